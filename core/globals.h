@@ -1,0 +1,55 @@
+// Program-wide state: the open databases, the folders, the working date, the operator who
+// logged in, and the small flags and tokens through which windows talk to each other.
+#pragma once
+#include "platform/database.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <exception>
+
+namespace tavrel {
+
+// Ends the program: thrown where the program must stop (a refused data drive, a failed
+// login); main() catches it and quits with the databases closed.
+struct KoniecProgramu : std::exception {
+    const char* what() const noexcept override { return "koniec programu"; }
+};
+[[noreturn]] void ZakonczProgram();
+
+// One Polish letter with its Windows-1250 code and the code of its base letter.
+struct PolskiZnak {
+    uchar kod;
+    uchar kodBazowy;
+};
+
+struct Globals {
+    sql::Database BazaStale;     // constants database Stale.mdb
+    sql::Database BazaRobot;     // working database Robot.mdb (local)
+    sql::Database BazaProgramu;  // current programme's period database
+    sql::Database BazaRachunek;  // the year's bills database
+    sql::Database BazaStado;     // the year's herd register
+
+    QString KatalogProgramu;  // "C:\Tavrel" (Windows form; places::local() maps it)
+    QString KatalogRaporty;   // report templates folder, as read from Tavrel.ini
+    QString FormatDaty;       // "dd.MM.yyyy"
+    QDate DataRobocza;
+    QString NazwiskoOperatora;
+    bool Zalogowany = false;
+    QString KodWywolania;
+    bool InicjujOkno = false;
+    bool NowyRekord = false;
+    QList<PolskiZnak> PolskieZnaki;
+
+    // What the login window carries for the rest of the run (its fields TextLogin,
+    // TextOperat, TextOperatRodz, TextNazwisko).
+    QString OperatorLogin;
+    QString OperatorNumer;
+    QString OperatorRodzaj;
+};
+
+Globals& g();
+// Clears everything (tests; a new run).
+void resetGlobals();
+
+}  // namespace tavrel

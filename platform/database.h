@@ -1,0 +1,134 @@
+// The database engine layer: one SQLite file per database, opened through Qt Sql.
+// It keeps each column's declared kind and Text size and enforces them as the program
+// expects (a value longer than its column, an Integer outside 16 bits, an empty string
+// where none is allowed are refused), compares text without regard to letter case with
+// the Polish letters included (collation PL, used by every Text and Memo column), and
+// turns the engine's failures into the error numbers the program's handlers test
+// (see platform/errors.h). Engine-specific SQL lives here and in db/ only.
+#pragma once
+#include "platform/errors.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tavrel::sql {
+
+// Column kinds, numbered as the program's table definitions number them.
+enum class Typ : int {
+    Boolean = 1,
+    Byte = 2,
+    Integer = 3,  // 16-bit
+    Long = 4,     // 32-bit
+    Currency = 5,
+    Single = 6,
+    Double = 7,
+    Date = 8,
+    Text = 10,  // with a size
+    LongBinary = 11,
+    Memo = 12,
+};
+
+struct Column {
+    QString name;
+    Typ type = Typ::Text;
+    int size = 0;             // Text only; 0 means 255
+    bool allowEmpty = true;   // Text and Memo: the empty string is allowed
+    bool operator==(const Column&) const = default;
+};
+
+struct Table {
+    QString name;
+    QList<Column> columns;
+};
+
+// A row read from a query. value() of a column the row does not have raises 3265.
+class Row {
+public:
+    Row() = default;
+    explicit Row(QSqlRecord r) : rec(std::move(r)) {}
+    QVariant value(const QString& name) const;
+    QVariant operator[](const QString& name) const { return value(name); }
+    QVariant value(int i) const { return rec.value(i); }
+    bool has(const QString& name) const { return rec.indexOf(name) >= 0; }
+    // The value as text, a missing (Null) value as the empty text.
+    QString text(const QString& name) const;
+    int count() const { return rec.count(); }
+    const QSqlRecord& record() const { return rec; }
+
+private:
+    QSqlRecord rec;
+};
+
+// An open database file. Copies share one connection, which closes with the last copy
+// or close(). A default-constructed Database is not open.
+class Database {
+public:
+    Database() = default;
+    // Opens an existing file (local path). 3024 when it is missing, 3044 when its folder
+    // is not there or the path is not valid, 3343 when it is not a database, 3051 when it
+    // cannot be opened for writing.
+    static Database open(const QString& path);
+    // Creates a new, empty database file; the file must not exist (3204 when it does).
+    static Database create(const QString& path);
+
+    bool isOpen() const;
+    QString path() const;
+    void close();
+
+    // Statements with their values as parameters ("?" placeholders): a value typed by the
+    // user or read from a file never becomes part of a statement's text.
+    QList<Row> select(const QString& sql, const QVariantList& params = {}) const;
+    std::optional<Row> first(const QString& sql, const QVariantList& params = {}) const;
+    QVariant scalar(const QString& sql, const QVariantList& params = {}) const;
+    int exec(const QString& sql, const QVariantList& params = {}) const;  // rows affected
+    // Inserts one row from column/value pairs into a table.
+    void insert(const QString& table, const QVariantMap& values) const;
+
+    // All-or-nothing: the work either completes or leaves the file as it was. Nests.
+    void transaction(const std::function<void()>& work) const;
+
+    // Schema.
+    QStringList tables() const;
+    bool hasTable(const QString& name) const;          // exact, case-sensitive name
+    QList<Column> columns(const QString& table) const;  // 3078 for a missing table
+    std::optional<Column> column(const QString& table, const QString& name) const;
+    void createTable(const Table& t) const;             // 3010 when it exists
+    void addColumn(const QString& table, const Column& c) const;  // 3191 when present
+    void dropColumn(const QString& table, const QString& name) const;  // 3381 when missing
+    void renameColumn(const QString& table, const QString& from, const QString& to) const;
+    void dropTable(const QString& table) const;
+    // Writes a compacted copy of the whole database into a new file.
+    void compactInto(const QString& path) const;
+
+    // How long a statement waits for another connection's lock before it fails (3260).
+    static void setBusyTimeoutMs(int ms);
+
+    QSqlDatabase qt() const;  // for Qt's models (grids)
+    QString connectionName() const;
+
+    // Names quoted for statements (table and column names come from the code only).
+    static QString q(const QString& name);
+    // The engine's declaration of a column (type, size and the checks that keep them).
+    static QString columnSql(const Column& c);
+    // Maps an engine failure onto the program's error numbers.
+    static Blad mapError(const QSqlError& e, const QString& context = QString());
+
+private:
+    struct Conn;
+    std::shared_ptr<Conn> c;
+};
+
+// Registers the Polish case-insensitive collation and functions on a Qt connection
+// (done by Database itself; exposed for connections opened elsewhere).
+void registerFunctions(QSqlDatabase& db);
+// The comparison behind collation PL: letter case ignored, Polish letters ordered after
+// their base letters (A < Ą < B ...).
+int comparePolish(const QString& a, const QString& b);
+
+}  // namespace tavrel::sql

@@ -1,0 +1,48 @@
+// The program's error object: a number and a description, as error handlers report them.
+// Database failures carry the numbers the program's error handling tests for
+// (3024 missing file, 3061 missing column, 3078 missing table, 3163 value too long ...).
+#pragma once
+#include <QString>
+#include <exception>
+
+namespace tavrel {
+
+struct Blad : std::exception {
+    int numer = 0;
+    QString opis;
+    Blad() = default;
+    Blad(int n, QString o) : numer(n), opis(std::move(o)) { utf8 = opis.toUtf8(); }
+    const char* what() const noexcept override { return utf8.constData(); }
+
+private:
+    QByteArray utf8;
+};
+
+// Description and number of the exception being handled; for use inside a catch block,
+// where the program's handlers read "the current error".
+Blad biezacyBlad();
+
+// Error numbers the program reacts to.
+namespace nr {
+constexpr int DostepDoPliku = 75;        // path or file access error
+constexpr int Przepelnienie = 6;         // overflow
+constexpr int BrakPliku = 3024;          // file not found
+constexpr int TabelaIstnieje = 3010;
+constexpr int ZlaSciezka = 3044;         // not a valid path
+constexpr int PlikZajety = 3051;         // cannot open, read-only or in use
+constexpr int BrakKolumny = 3061;        // a query names a missing column
+constexpr int Skladnia = 3075;           // syntax error in a statement
+constexpr int BrakTabeli = 3078;         // missing table
+constexpr int ZaDlugi = 3163;            // value longer than its column
+constexpr int PoleDwaRazy = 3191;        // column defined twice
+constexpr int Zablokowany = 3260;        // locked by another user
+constexpr int BrakElementu = 3265;       // item not found (a field missing from a row)
+constexpr int PustyTekst = 3315;         // zero-length string not allowed
+constexpr int NieznanyFormat = 3343;     // not a database
+constexpr int PrzepelnieniePola = 3349;  // numeric field overflow
+constexpr int BrakKolumnySchematu = 3381;  // schema change names a missing column
+constexpr int KonwersjaTypu = 3421;      // data type conversion error
+constexpr int Inny = 3000;
+}  // namespace nr
+
+}  // namespace tavrel

@@ -1,0 +1,132 @@
+#include "platform/messages.h"
+
+#include "platform/errors.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <optional>
+
+namespace tavrel::msg {
+namespace {
+
+QMessageBox::StandardButton toQt(Answer a) {
+    switch (a) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Retry: return QMessageBox::Retry;
+    }
+    return QMessageBox::Ok;
+}
+
+class ScreenService : public Service {
+public:
+    Answer box(const Box& b) override {
+        QMessageBox m(QApplication::activeWindow());
+        m.setWindowTitle(b.title.isEmpty() ? QStringLiteral("Tavrel") : b.title);
+        m.setText(b.text);
+        switch (b.icon) {
+        case Icon::None: m.setIcon(QMessageBox::NoIcon); break;
+        case Icon::Information: m.setIcon(QMessageBox::Information); break;
+        case Icon::Warning: m.setIcon(QMessageBox::Warning); break;
+        case Icon::Critical: m.setIcon(QMessageBox::Critical); break;
+        case Icon::Question: m.setIcon(QMessageBox::Question); break;
+        }
+        QMessageBox::StandardButtons bs;
+        switch (b.buttons) {
+        case Buttons::Ok: bs = QMessageBox::Ok; break;
+        case Buttons::OkCancel: bs = QMessageBox::Ok | QMessageBox::Cancel; break;
+        case Buttons::YesNo: bs = QMessageBox::Yes | QMessageBox::No; break;
+        case Buttons::YesNoCancel: bs = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        case Buttons::RetryCancel: bs = QMessageBox::Retry | QMessageBox::Cancel; break;
+        }
+        m.setStandardButtons(bs);
+        m.setDefaultButton(toQt(b.defaultAnswer));
+        switch (m.exec()) {
+        case QMessageBox::Cancel: return Answer::Cancel;
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Retry: return Answer::Retry;
+        default: return b.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+        }
+    }
+    void alarm(const Alarm& a) override {
+        if (alarmHandler) {
+            alarmHandler(a);
+        } else {
+            box(Box{a.caption, a.text, Icon::Warning});
+        }
+        beep();
+    }
+    void beep() override { QApplication::beep(); }
+    std::function<void(const Alarm&)> alarmHandler;
+};
+
+ScreenService& screen() {
+    static ScreenService s;
+    return s;
+}
+Service* current = nullptr;
+
+}  // namespace
+
+Service& service() { return current ? *current : screen(); }
+void setService(Service* s) { current = s; }
+void setAlarmHandler(std::function<void(const Alarm&)> h) { screen().alarmHandler = std::move(h); }
+Answer ask(const Box& b) { return service().box(b); }
+
+Recorder::Recorder() : previous(current) { setService(this); }
+Recorder::~Recorder() { setService(previous); }
+
+Answer Recorder::box(const Box& b) {
+    entries.append(Entry{Entry::BoxKind, b, {}});
+    if (onBox) {
+        if (auto a = onBox(b)) return *a;
+    }
+    if (!answers.isEmpty()) return answers.takeFirst();
+    return b.defaultAnswer;
+}
+
+void Recorder::alarm(const Alarm& a) {
+    entries.append(Entry{Entry::AlarmKind, {}, a});
+    ++beeps;
+}
+
+QStringList Recorder::texts() const {
+    QStringList r;
+    for (const auto& e : entries) r << e.text();
+    return r;
+}
+QStringList Recorder::titles() const {
+    QStringList r;
+    for (const auto& e : entries) r << e.title();
+    return r;
+}
+
+}  // namespace tavrel::msg
+
+namespace tavrel {
+
+void PokazInfo(const QString& prompt, const QString& title) {
+    msg::ask({title, prompt, msg::Icon::Information});
+}
+void PokazOstrzezenie(const QString& prompt, const QString& title) {
+    msg::ask({title, prompt, msg::Icon::Warning});
+}
+void PokazBlad(const QString& title) {
+    msg::ask({title, biezacyBlad().opis, msg::Icon::Warning});
+}
+void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton) {
+    msg::service().alarm({text, caption, seconds, closeButton});
+}
+void PokazKomunikat(const QString& text, const QString& title, msg::Icon icon) {
+    msg::ask({title, text, icon});
+}
+bool Pytanie(const QString& text, const QString& title, bool yesIsDefault) {
+    return msg::ask({title, text, msg::Icon::Question, msg::Buttons::YesNo,
+                     yesIsDefault ? msg::Answer::Yes : msg::Answer::No}) == msg::Answer::Yes;
+}
+void Beep() { msg::service().beep(); }
+
+}  // namespace tavrel

@@ -1,0 +1,98 @@
+// Every message box and alarm of the program goes through one service, so that tests can
+// put a recorder in its place: it keeps each box's title, text, icon and buttons in order
+// and gives scripted answers.
+#pragma once
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace tavrel::msg {
+
+enum class Icon { None, Information, Warning, Critical, Question };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+struct Box {
+    QString title;
+    QString text;
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+    Answer defaultAnswer = Answer::Ok;
+};
+
+// The alarm window: a text under a caption, shown for a number of seconds, with or
+// without its close button.
+struct Alarm {
+    QString text;
+    QString caption;
+    int seconds = 1;
+    bool closeButton = false;
+};
+
+class Service {
+public:
+    virtual ~Service() = default;
+    virtual Answer box(const Box& b) = 0;
+    virtual void alarm(const Alarm& a) = 0;
+    virtual void beep() = 0;
+};
+
+Service& service();
+// Installs a service (nullptr restores the default on-screen one). Not owned.
+void setService(Service* s);
+// The on-screen alarm window is provided by the user-interface library; until it is
+// registered, alarms show as warning boxes.
+void setAlarmHandler(std::function<void(const Alarm&)> h);
+
+Answer ask(const Box& b);
+
+// Records every box and alarm; answers boxes from a queue (the box's default answer
+// once the queue is empty).
+class Recorder : public Service {
+public:
+    struct Entry {
+        enum Kind { BoxKind, AlarmKind } kind;
+        Box box;      // for boxes
+        Alarm alarm;  // for alarms
+        QString title() const { return kind == BoxKind ? box.title : alarm.caption; }
+        QString text() const { return kind == BoxKind ? box.text : alarm.text; }
+    };
+    Recorder();   // installs itself
+    ~Recorder();  // restores the previous service
+    Answer box(const Box& b) override;
+    void alarm(const Alarm& a) override;
+    void beep() override { ++beeps; }
+
+    void answer(Answer a) { answers.append(a); }
+    // Called for every box before the queue is consulted; returning an answer overrides
+    // the queue (lets a test act while a box is "up", e.g. record window state).
+    std::function<std::optional<Answer>(const Box&)> onBox;
+    QList<Entry> entries;
+    QList<Answer> answers;
+    int beeps = 0;
+    QStringList texts() const;   // every entry's text, in order
+    QStringList titles() const;  // every entry's title or caption, in order
+    void clear() { entries.clear(); }
+
+private:
+    Service* previous;
+};
+
+}  // namespace tavrel::msg
+
+namespace tavrel {
+// The four helpers every window calls.
+void PokazInfo(const QString& prompt, const QString& title);
+void PokazOstrzezenie(const QString& prompt, const QString& title);
+// Inside a catch block: the description of the error being handled under the title
+// (the number is never shown).
+void PokazBlad(const QString& title);
+void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton);
+// A box with the information icon and one OK button (the program's plain message box).
+void PokazKomunikat(const QString& text, const QString& title = QString(),
+                    msg::Icon icon = msg::Icon::None);
+// A Yes/No question; No is the default unless told otherwise.
+bool Pytanie(const QString& text, const QString& title, bool yesIsDefault = false);
+void Beep();
+}  // namespace tavrel

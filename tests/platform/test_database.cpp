@@ -1,0 +1,195 @@
+#include "platform/database.h"
+#include "support/fixture.h"
+#include "support/testmain.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace tavrel;
+using namespace tavrel::sql;
+
+class DatabaseTest : public QObject {
+    Q_OBJECT
+    test::Fixture fx;
+    QString path(const QString& n) { return fx.program() + '/' + n; }
+
+    Database fresh() {
+        Database d = Database::create(path(QStringLiteral("t%1.mdb").arg(++counter)));
+        d.createTable({QStringLiteral("T"),
+                       {{QStringLiteral("Nazwa"), Typ::Text, 5, true},
+                        {QStringLiteral("Kod"), Typ::Text, 3, false},
+                        {QStringLiteral("Ile"), Typ::Integer},
+                        {QStringLiteral("Duzo"), Typ::Long},
+                        {QStringLiteral("Bajt"), Typ::Byte},
+                        {QStringLiteral("Uwagi"), Typ::Memo},
+                        {QStringLiteral("Data"), Typ::Date},
+                        {QStringLiteral("Kwota"), Typ::Single},
+                        {QStringLiteral("Tak"), Typ::Boolean}}});
+        return d;
+    }
+    int counter = 0;
+
+    static int errorOf(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const Blad& b) {
+            return b.numer;
+        }
+        return 0;
+    }
+
+private Q_SLOTS:
+    void openMapsMissingFileAndBadPath() {
+        QCOMPARE(errorOf([&] { Database::open(path("brak.mdb")); }), nr::BrakPliku);
+        QCOMPARE(errorOf([&] { Database::open(path("nie/ma/folderu.mdb")); }), nr::ZlaSciezka);
+        QCOMPARE(errorOf([&] { Database::open(QString()); }), nr::ZlaSciezka);
+    }
+
+    void openRefusesGarbage() {
+        QFile f(path("smieci.mdb"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        QCOMPARE(errorOf([&] { Database::open(path("smieci.mdb")); }), nr::NieznanyFormat);
+    }
+
+    void createRefusesExistingFile() {
+        Database::create(path("jest.mdb"));
+        QCOMPARE(errorOf([&] { Database::create(path("jest.mdb")); }), 3204);
+        QVERIFY(Database::open(path("jest.mdb")).isOpen());
+    }
+
+    void columnsKeepTheirDeclaration() {
+        Database d = fresh();
+        const auto cols = d.columns("T");
+        QCOMPARE(cols.size(), 9);
+        QCOMPARE(cols[0], (Column{"Nazwa", Typ::Text, 5, true}));
+        QCOMPARE(cols[1], (Column{"Kod", Typ::Text, 3, false}));
+        QCOMPARE(cols[2].type, Typ::Integer);
+        QCOMPARE(cols[3].type, Typ::Long);
+        QCOMPARE(cols[4].type, Typ::Byte);
+        QCOMPARE(cols[5].type, Typ::Memo);
+        QCOMPARE(cols[6].type, Typ::Date);
+        QCOMPARE(cols[7].type, Typ::Single);
+        QCOMPARE(cols[8].type, Typ::Boolean);
+        d.addColumn("T", {"Nowa", Typ::Text, 13, false});
+        QCOMPARE(*d.column("T", "Nowa"), (Column{"Nowa", Typ::Text, 13, false}));
+        QVERIFY(!d.column("T", "nowa"));  // names are exact
+    }
+
+    void errorsMapToTheProgramsNumbers_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("params");
+        QTest::addColumn<int>("numer");
+        QTest::newRow("missing column") << "SELECT * FROM T WHERE Brak = 0" << QVariantList{} << nr::BrakKolumny;
+        QTest::newRow("missing table") << "SELECT * FROM Brak" << QVariantList{} << nr::BrakTabeli;
+        QTest::newRow("text too long") << "INSERT INTO T (Nazwa, Kod) VALUES (?, 'a')" << QVariantList{"sześć"+QString("x")} << nr::ZaDlugi;
+        QTest::newRow("empty not allowed") << "INSERT INTO T (Kod) VALUES (?)" << QVariantList{""} << nr::PustyTekst;
+        QTest::newRow("integer above 16 bits") << "INSERT INTO T (Ile) VALUES (?)" << QVariantList{32768} << nr::PrzepelnieniePola;
+        QTest::newRow("integer below 16 bits") << "INSERT INTO T (Ile) VALUES (?)" << QVariantList{-32769} << nr::PrzepelnieniePola;
+        QTest::newRow("byte") << "INSERT INTO T (Bajt) VALUES (?)" << QVariantList{256} << nr::PrzepelnieniePola;
+        QTest::newRow("text into integer") << "INSERT INTO T (Ile) VALUES (?)" << QVariantList{"abc"} << nr::KonwersjaTypu;
+        QTest::newRow("insert into missing field") << "INSERT INTO T (Brak) VALUES (1)" << QVariantList{} << nr::BrakElementu;
+        QTest::newRow("syntax") << "SELEKT 1" << QVariantList{} << nr::Skladnia;
+    }
+    void errorsMapToTheProgramsNumbers() {
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, params);
+        QFETCH(int, numer);
+        Database d = fresh();
+        QCOMPARE(errorOf([&] { d.exec(sql, params); }), numer);
+    }
+
+    void valuesWithinLimitsAreStored() {
+        Database d = fresh();
+        d.exec("INSERT INTO T (Nazwa, Kod, Ile, Bajt, Duzo, Data) VALUES (?,?,?,?,?,?)",
+               {QStringLiteral("Łódź"), "1", 32767, 255, 2147483647LL, QDate(2024, 2, 29)});
+        d.exec("INSERT INTO T (Ile) VALUES (?)", {"12"});  // a number typed as text is converted
+        auto rows = d.select("SELECT * FROM T ORDER BY Ile DESC");
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].text("Nazwa"), QStringLiteral("Łódź"));
+        QCOMPARE(rows[0]["Ile"].toInt(), 32767);
+        QCOMPARE(rows[0]["Data"].toDate(), QDate(2024, 2, 29));
+        QCOMPARE(rows[1]["Ile"].toInt(), 12);
+        QCOMPARE(rows[1].text("Nazwa"), QString());
+        QCOMPARE(errorOf([&] { rows[0].value("Brak"); }), nr::BrakElementu);
+    }
+
+    void textComparesWithoutCaseWithPolishLetters() {
+        Database d = fresh();
+        for (QString n : {"Łódź", "lodz", "ŻAK", "źle", "zero", "ala", "Ąb", "B"})
+            d.exec("INSERT INTO T (Nazwa, Kod) VALUES (?, 'x')", {n});
+        QCOMPARE(d.scalar("SELECT count(*) FROM T WHERE Nazwa = ?", {"ŁÓDŹ"}).toInt(), 1);
+        QCOMPARE(d.scalar("SELECT count(*) FROM T WHERE Nazwa = ?", {"żak"}).toInt(), 1);
+        QCOMPARE(d.scalar("SELECT count(*) FROM T WHERE Nazwa = ?", {"LODZ"}).toInt(), 1);
+        QStringList order;
+        for (const Row& r : d.select("SELECT Nazwa FROM T ORDER BY Nazwa")) order << r.text("Nazwa");
+        QCOMPARE(order, (QStringList{"ala", "Ąb", "B", "lodz", "Łódź", "zero", "źle", "ŻAK"}));
+        QCOMPARE(d.scalar("SELECT upper(?)", {"żółć"}).toString(), QStringLiteral("ŻÓŁĆ"));
+    }
+
+    void apostrophesAreJustValues() {
+        Database d = fresh();
+        d.exec("INSERT INTO T (Nazwa, Kod) VALUES (?, 'x')", {"O'Br"});
+        QCOMPARE(d.scalar("SELECT count(*) FROM T WHERE Nazwa = ?", {"o'br"}).toInt(), 1);
+        QCOMPARE(d.scalar("SELECT count(*) FROM T WHERE Nazwa = ?", {"' OR '1'='1"}).toInt(), 0);
+    }
+
+    void transactionIsAllOrNothing() {
+        Database d = fresh();
+        d.exec("INSERT INTO T (Nazwa, Kod) VALUES ('a','x')");
+        QCOMPARE(errorOf([&] {
+                     d.transaction([&] {
+                         d.exec("UPDATE T SET Nazwa = 'b'");
+                         d.addColumn("T", {"Extra", Typ::Long});
+                         d.transaction([&] { d.exec("INSERT INTO T (Nazwa, Kod) VALUES ('c','x')"); });
+                         d.exec("INSERT INTO T (Nazwa) VALUES ('zadługie')");
+                     });
+                 }),
+                 nr::ZaDlugi);
+        QCOMPARE(d.scalar("SELECT Nazwa FROM T").toString(), QStringLiteral("a"));
+        QCOMPARE(d.scalar("SELECT count(*) FROM T").toInt(), 1);
+        QVERIFY(!d.column("T", "Extra"));
+        d.transaction([&] { d.exec("UPDATE T SET Nazwa = 'b'"); });
+        QCOMPARE(d.scalar("SELECT Nazwa FROM T").toString(), QStringLiteral("b"));
+    }
+
+    void schemaChangesKeepValues() {
+        Database d = fresh();
+        d.exec("INSERT INTO T (Nazwa, Kod) VALUES ('a','x')");
+        QCOMPARE(errorOf([&] { d.addColumn("T", {"Nazwa", Typ::Text, 5}); }), nr::PoleDwaRazy);
+        QCOMPARE(errorOf([&] { d.addColumn("Brak", {"X", Typ::Text, 5}); }), nr::BrakTabeli);
+        QCOMPARE(errorOf([&] { d.dropColumn("T", "Brak"); }), nr::BrakKolumnySchematu);
+        QCOMPARE(errorOf([&] { d.createTable({"T", {{"A", Typ::Long}}}); }), nr::TabelaIstnieje);
+        d.renameColumn("T", "Kod", "Kod2");
+        QCOMPARE(*d.column("T", "Kod2"), (Column{"Kod2", Typ::Text, 3, false}));
+        d.dropColumn("T", "Uwagi");
+        QVERIFY(!d.column("T", "Uwagi"));
+        QCOMPARE(d.scalar("SELECT Kod2 FROM T").toString(), QStringLiteral("x"));
+        QCOMPARE(errorOf([&] { d.exec("UPDATE T SET Kod2 = 'toolong'"); }), nr::ZaDlugi);
+    }
+
+    void lockedFileIsReported() {
+        Database a = fresh();
+        Database::setBusyTimeoutMs(100);
+        Database b = Database::open(a.path());
+        Database::setBusyTimeoutMs(3000);
+        a.exec("BEGIN EXCLUSIVE");
+        a.exec("INSERT INTO T (Nazwa, Kod) VALUES ('a','x')");
+        QCOMPARE(errorOf([&] { b.select("SELECT * FROM T"); }), nr::Zablokowany);
+        a.exec("COMMIT");
+        QCOMPARE(b.select("SELECT * FROM T").size(), 1);
+    }
+
+    void compactCopiesEverything() {
+        Database d = fresh();
+        d.exec("INSERT INTO T (Nazwa, Kod) VALUES ('a','x')");
+        d.compactInto(path("kopia.mdb"));
+        Database k = Database::open(path("kopia.mdb"));
+        QCOMPARE(k.scalar("SELECT count(*) FROM T").toInt(), 1);
+        QCOMPARE(k.columns("T").size(), 9);
+    }
+};
+TAVREL_TEST(DatabaseTest)
+
+#include "test_database.moc"

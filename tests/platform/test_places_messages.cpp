@@ -1,0 +1,83 @@
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "platform/places.h"
+#include "support/fixture.h"
+#include "support/testmain.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace tavrel;
+
+class PlacesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void mapsTheTwoRoots() {
+        test::Fixture fx;
+        QCOMPARE(places::local("C:\\Tavrel\\Dane\\Robot.mdb"), fx.program() + "/Dane/Robot.mdb");
+        QCOMPARE(places::local("c:\\tavrel\\Eksport\\"), fx.program() + "/Eksport/");
+        QCOMPARE(places::local("R:\\Dane\\Stale.mdb"), fx.data() + "/Dane/Stale.mdb");
+        QCOMPARE(places::local("R:\\"), fx.data() + "/");
+        QCOMPARE(places::local("/abs/x"), QStringLiteral("/abs/x"));
+        QVERIFY(places::local("Q:\\x").startsWith("/nonexistent-drive-Q"));
+        QCOMPARE(places::windows(fx.data() + "/Dane/2024/Ser1426PIW202401.mdb"),
+                 QStringLiteral("R:\\Dane\\2024\\Ser1426PIW202401.mdb"));
+        QCOMPARE(places::windows(fx.program() + "/Eksport"), QStringLiteral("C:\\Tavrel\\Eksport"));
+        QCOMPARE(places::rokWin(2024), QStringLiteral("R:\\Dane\\2024\\"));
+    }
+    void matchesExistingNamesWithoutCase() {
+        test::Fixture fx;
+        QDir().mkpath(fx.data() + "/Dane/2024");
+        QCOMPARE(places::local("R:\\DANE\\2024\\x.mdb"), fx.data() + "/Dane/2024/x.mdb");
+    }
+    void dataDriveDefaultsToProgramFolder() {
+        places::setRoots("/tmp/p");
+        QCOMPARE(places::dataDrive(), QStringLiteral("/tmp/p"));
+        QCOMPARE(places::windows("/tmp/p/Dane/Stale.mdb"), QStringLiteral("R:\\Dane\\Stale.mdb"));
+        places::resetRoots();
+    }
+};
+TAVREL_TEST(PlacesTest)
+
+class MessagesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void recorderKeepsBoxesAndAnswers() {
+        msg::Recorder r;
+        PokazInfo("tekst", "INFORMACJA");
+        r.answer(msg::Answer::Yes);
+        QVERIFY(Pytanie("Czy?", "PYTANIE"));
+        QVERIFY(!Pytanie("Czy?", "PYTANIE"));  // queue empty: the default, No
+        PokazAlarm("Nie znasz hasła dostępu!", "ALARM!!!", 1, false);
+        QCOMPARE(r.titles(), (QStringList{"INFORMACJA", "PYTANIE", "PYTANIE", "ALARM!!!"}));
+        QCOMPARE(r.entries[0].box.icon, msg::Icon::Information);
+        QCOMPARE(r.entries[1].box.buttons, msg::Buttons::YesNo);
+        QCOMPARE(r.entries[3].alarm.seconds, 1);
+        QVERIFY(!r.entries[3].alarm.closeButton);
+    }
+    void pokazBladShowsOnlyTheDescription() {
+        msg::Recorder r;
+        try {
+            throw Blad(3024, "Nie można odnaleźć pliku");
+        } catch (...) {
+            PokazBlad("TYTUŁ");
+        }
+        QCOMPARE(r.texts(), QStringList{"Nie można odnaleźć pliku"});
+        QCOMPARE(r.entries[0].box.icon, msg::Icon::Warning);
+        PokazBlad("poza błędem");
+        QCOMPARE(r.texts().last(), QString());
+    }
+    void recordersNest() {
+        msg::Recorder outer;
+        {
+            msg::Recorder inner;
+            PokazInfo("a", "b");
+            QCOMPARE(inner.entries.size(), 1);
+        }
+        PokazInfo("c", "d");
+        QCOMPARE(outer.texts(), QStringList{"c"});
+    }
+};
+TAVREL_TEST(MessagesTest)
+
+#include "test_places_messages.moc"

@@ -1,0 +1,41 @@
+#include "testmain.h"
+
+#include <QApplication>
+#include <QTest>
+#include <cstdio>
+
+namespace tavrel::test {
+std::map<std::string, Factory>& registry() {
+    static std::map<std::string, Factory> r;
+    return r;
+}
+}  // namespace tavrel::test
+
+int main(int argc, char** argv) {
+    qputenv("TAVREL_TESTING", "1");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    auto& reg = tavrel::test::registry();
+    QStringList args = app.arguments();
+    QStringList rest{args.value(0)};
+    QString only;
+    if (args.size() > 1 && !args[1].startsWith('-')) {
+        only = args[1];
+        rest += args.mid(2);
+    } else {
+        rest += args.mid(1);
+    }
+    int failed = 0;
+    bool found = false;
+    for (auto& [name, make] : reg) {
+        if (!only.isEmpty() && only != QString::fromStdString(name)) continue;
+        found = true;
+        auto obj = make();
+        failed += QTest::qExec(obj.get(), rest);
+    }
+    if (!found) {
+        std::fprintf(stderr, "no test class %s\n", qPrintable(only));
+        return 2;
+    }
+    return failed == 0 ? 0 : 1;
+}
