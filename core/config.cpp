@@ -1,5 +1,7 @@
 #include "core/config.h"
 
+#include "core/tekst.h"
+#include "platform/codepage.h"
 #include "platform/database.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -9,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace tavrel {
 
@@ -23,12 +24,16 @@ const QString PlikIni = QStringLiteral("C:\\Tavrel\\Tavrel.ini");
 constexpr int BrakPlikuWe = 53;     // file not found (plain files, not databases)
 constexpr int PlikIstnieje = 58;    // file already exists
 
-// The installation file is written in the Windows code page of Polish workstations.
-QString z1250(const QByteArray& bajty, bool* blad) {
-    QStringDecoder dekoder("windows-1250");
-    const QString tekst = dekoder(bajty);
-    if (blad) *blad = dekoder.hasError() || !dekoder.isValid();
-    return tekst;
+// The lines of the installation file (Windows-1250 text). A missing file, one that cannot
+// be read or one that is not text raises Blad naming the file.
+QStringList czytajIni() {
+    if (!QFileInfo::exists(places::local(PlikIni)))
+        throw Blad(BrakPlikuWe, QStringLiteral("Nie znaleziono pliku %1").arg(PlikIni));
+    QStringList linie = cp1250::readLines(PlikIni);
+    for (const QString& l : linie)
+        if (l.contains(QChar(0)))
+            throw Blad(nr::Inny, QStringLiteral("Plik %1 jest uszkodzony: nie jest plikiem tekstowym").arg(PlikIni));
+    return linie;
 }
 
 // The marker files of the sibling programs, always looked for on R:\.
@@ -108,45 +113,6 @@ void TworzKatalog(const QString& winPath) {
         throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(winPath));
 }
 
-PodzialLinii PodzielLinieIni(const QString& linia, const QString& separator) {
-    PodzialLinii w{linia, QString(), separator};
-    if (linia.isEmpty()) return w;
-    qsizetype i = linia.indexOf(separator);
-    if (i < 0) {
-        w.separator = QStringLiteral("#");
-        i = linia.indexOf(w.separator);
-    }
-    if (i < 0) {
-        w.separator = QStringLiteral(";");
-        i = linia.indexOf(w.separator);
-    }
-    if (i < 0) return w;
-    w.klucz = linia.left(i);
-    w.wartosc = linia.mid(i + w.separator.size());
-    return w;
-}
-
-QStringList CzytajLinie1250(const QString& localPath, const QString& winPath) {
-    QFileInfo fi(localPath);
-    if (!fi.exists()) throw Blad(BrakPlikuWe, QStringLiteral("Nie znaleziono pliku %1").arg(winPath));
-    QFile f(localPath);
-    if (fi.isDir() || !f.open(QIODevice::ReadOnly))
-        throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(winPath));
-    const QByteArray bajty = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd odczytu pliku %1").arg(winPath));
-    bool blad = false;
-    const QString tekst = z1250(bajty, &blad);
-    if (blad || bajty.contains('\0'))
-        throw Blad(nr::Inny, QStringLiteral("Plik %1 jest uszkodzony: nie jest plikiem tekstowym").arg(winPath));
-    QString t = tekst;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace('\r', '\n');
-    QStringList linie = t.split('\n');
-    if (!linie.isEmpty() && linie.last().isEmpty()) linie.removeLast();
-    return linie;
-}
-
 void SprPolaczenie(const QString& path) {
     const QString poprzedni = QDir::currentPath();
     const QString local = path.isEmpty() ? QString() : places::local(path);
@@ -222,17 +188,17 @@ void WczytajParametry() {
     try {
         MoveFileRok();
         g().FormatDaty = QStringLiteral("dd.MM.yyyy");
-        const QStringList linie = CzytajLinie1250(places::local(PlikIni), PlikIni);
-        for (const QString& linia : linie) {
-            const PodzialLinii p = PodzielLinieIni(linia);
-            const QString klucz = p.klucz.toUpper();
+        for (QString linia : czytajIni()) {
+            QString wartosc, separator = QStringLiteral("=");
+            PodzielLinie(linia, wartosc, separator, 0);
+            const QString klucz = linia.toUpper();
             if (klucz == QLatin1String("STALE")) {
-                SprPolaczenie(p.wartosc.left(3));
-                otworzBaze(g().BazaStale, p.wartosc + QStringLiteral("Stale.mdb"));
+                SprPolaczenie(wartosc.left(3));
+                otworzBaze(g().BazaStale, wartosc + QStringLiteral("Stale.mdb"));
             } else if (klucz == QLatin1String("ROBOT")) {
-                otworzBaze(g().BazaRobot, p.wartosc + QStringLiteral("Robot.mdb"));
+                otworzBaze(g().BazaRobot, wartosc + QStringLiteral("Robot.mdb"));
             } else if (klucz == QLatin1String("RAPORTY")) {
-                g().KatalogRaporty = p.wartosc;
+                g().KatalogRaporty = wartosc;
             }
             // DZIEN and any other key: accepted and ignored
         }

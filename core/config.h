@@ -31,19 +31,4 @@ void MoveFileRok();
 // Fills the table of the Polish letters (Windows-1250 codes with their base letters).
 void UstawPolskieZnaki(QList<PolskiZnak>& lista);
 
-// Splits a line of the installation file: at the first occurrence of the separator, else
-// at the first "#", else at the first ";". The separator found is left in `separator`;
-// with none of the three the key is the whole line, the value is empty and `separator`
-// holds ";". Nothing is trimmed.
-struct PodzialLinii {
-    QString klucz;
-    QString wartosc;
-    QString separator;
-};
-PodzialLinii PodzielLinieIni(const QString& linia, const QString& separator = QStringLiteral("="));
-
-// Lines of a Windows-1250 text file (CR LF, LF or CR line ends). Raises Blad when the file
-// cannot be read or is not text (NUL bytes, bytes outside the code page).
-QStringList CzytajLinie1250(const QString& localPath, const QString& winPath);
-
 }  // namespace tavrel

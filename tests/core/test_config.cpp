@@ -53,27 +53,6 @@ bool konczy(const std::function<void()>& f) {
 class ConfigIniTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void splitsLines_data() {
-        QTest::addColumn<QString>("linia");
-        QTest::addColumn<QString>("klucz");
-        QTest::addColumn<QString>("wartosc");
-        QTest::addColumn<QString>("separator");
-        QTest::newRow("equals") << "STALE=R:\\Dane" << "STALE" << "R:\\Dane" << "=";
-        QTest::newRow("none") << "ABC" << "ABC" << "" << ";";
-        QTest::newRow("hash") << "KLUCZ#x" << "KLUCZ" << "x" << "#";
-        QTest::newRow("semicolon") << "RAPORTY;C:\\R\\" << "RAPORTY" << "C:\\R\\" << ";";
-        QTest::newRow("first equals wins") << "A=b=c;d" << "A" << "b=c;d" << "=";
-        QTest::newRow("blank kept") << "STALE =R:\\ " << "STALE " << "R:\\ " << "=";
-        QTest::newRow("empty") << "" << "" << "" << "=";
-    }
-    void splitsLines() {
-        QFETCH(QString, linia);
-        const PodzialLinii p = PodzielLinieIni(linia);
-        QTEST(p.klucz, "klucz");
-        QTEST(p.wartosc, "wartosc");
-        QTEST(p.separator, "separator");
-    }
-
     void readsKeysAsWritten_data() {
         QTest::addColumn<QByteArray>("ini");
         QTest::addColumn<bool>("stale");
