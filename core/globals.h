@@ -5,6 +5,8 @@
 
 #include <QDate>
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <exception>
 
@@ -46,7 +48,15 @@ struct Globals {
     QString OperatorLogin;
     QString OperatorNumer;
     QString OperatorRodzaj;
+
+    // The main window: other windows read its labels (LabelKodPiw, LabelData, LabMonth,
+    // LabelVer, LabelMailLab, LabelMailDAD ...) through EtykietaGlowna.
+    QPointer<QWidget> OknoGlowne;
 };
+
+// Text of a label (QLabel, or QLineEdit) of the main window found by objectName; empty
+// when there is no main window or no such control.
+QString EtykietaGlowna(const QString& nazwa);
 
 Globals& g();
 // Clears everything (tests; a new run).
