@@ -1,6 +1,7 @@
 #include "core/operatorzy.h"
 
 #include "core/globals.h"
+#include "core/tekst.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 
@@ -61,20 +62,6 @@ qint64 wartosc(const QString& s) {
     while (i < s.size() && s[i].isSpace()) ++i;
     for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) n = n * 10 + (s[i].unicode() - '0');
     return n;
-}
-
-// The digits of a text padded on the left with zeros to the length; more digits than the
-// length: the warning and the empty text.
-QString dopelnijZerami(const QString& tekst, int dlugosc) {
-    QString cyfry;
-    for (QChar c : tekst)
-        if (c >= '0' && c <= '9') cyfry += c;
-    if (cyfry.size() > dlugosc) {
-        PokazKomunikat(QStringLiteral("Przekroczono długość łańcucha: ") + tekst, QStringLiteral("Uwaga!"),
-                       msg::Icon::Warning);
-        return {};
-    }
-    return cyfry.rightJustified(dlugosc, '0');
 }
 
 }  // namespace
@@ -216,7 +203,7 @@ bool OstatniAdministrator(const sql::Database& baza, qint64 wiersz) {
 QString NastepnyNumerOperatora(const sql::Database& baza) {
     const QList<sql::Row> rows = baza.select(QStringLiteral("SELECT OP_NUMER FROM OPERATORZY ORDER BY OP_NUMER"));
     if (rows.isEmpty()) return QStringLiteral("001");
-    return dopelnijZerami(QString::number(wartosc(rows.last().text("OP_NUMER")) + 1), 3);
+    return DopelnijZerami(QString::number(wartosc(rows.last().text("OP_NUMER")) + 1), true, 3);
 }
 
 bool BadajHaslo(const QString& haslo, const QString& powtorzenie, const QString& nazwisko) {
