@@ -138,8 +138,15 @@ int RozmiarPola(const sql::Column& c) {
     return 0;
 }
 
+QString NazwaTabeli(const sql::Database& baza, const QString& tabela) {
+    if (baza.hasTable(tabela)) return tabela;
+    for (const QString& t : baza.tables())
+        if (t.compare(tabela, Qt::CaseInsensitive) == 0) return t;
+    throw Blad(nr::BrakTabeli, QStringLiteral("Aparat bazy danych nie może odnaleźć tabeli lub kwerendy: %1").arg(tabela));
+}
+
 std::optional<sql::Column> Pole(const sql::Database& baza, const QString& tabela, const QString& nazwa) {
-    for (const sql::Column& c : baza.columns(tabela))
+    for (const sql::Column& c : baza.columns(NazwaTabeli(baza, tabela)))
         if (c.name.compare(nazwa, Qt::CaseInsensitive) == 0) return c;
     return std::nullopt;
 }

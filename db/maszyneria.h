@@ -81,8 +81,11 @@ bool TworzBazeZTabel(const QString& sciezka, const QList<Tworca>& tabele);
 // Boolean and Byte, 2 Integer, 4 Long and Single, 8 Currency, Double and Date, 0 Memo
 // and LongBinary.
 int RozmiarPola(const sql::Column& c);
-// A column of a table found by name without regard to letter case (as the engine finds
-// names); 3078 when the table is missing.
+// The name a table has in the file, found without regard to letter case (as the engine
+// finds names); 3078 when there is none.
+QString NazwaTabeli(const sql::Database& baza, const QString& tabela);
+// A column of a table, both found by name without regard to letter case; 3078 when the
+// table is missing.
 std::optional<sql::Column> Pole(const sql::Database& baza, const QString& tabela, const QString& nazwa);
 // A table or column name written for an expression of a statement. (A double-quoted
 // name that the table lacks would be read as a text, so expressions use brackets.)
