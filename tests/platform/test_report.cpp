@@ -41,7 +41,6 @@ const QString Polish = QStringLiteral("Zażółć gęślą jaźń ZAŻÓŁĆ GĘ
 class ReportTest : public QObject {
     Q_OBJECT
     test::Fixture fx;
-    sql::Database robot;
     int dbCounter = 0;
 
     // A working database with the header table and a list table.
