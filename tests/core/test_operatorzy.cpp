@@ -602,6 +602,15 @@ private Q_SLOTS:
         nowy(w, "", "", "", "");
         b(w, "ComAnuluj")->click();
         QCOMPARE(s.ile(), 1);
+        // The close box drops an open edit too.
+        b(w, "ComPopraw")->click();
+        wpisz(w, "TextNazw", "Inny");
+        w.close();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(s.wiersz(id).record(), przed.record());
+        w.show();
+        QVERIFY(!ramka(w));
+        QVERIFY(b(w, "ComPopraw")->isEnabled());
     }
 
     void deleting() {
