@@ -281,6 +281,11 @@ void FormOperat::anuluj() {
     Klawisze(true);
 }
 
+void FormOperat::reject() {
+    if (ui->FrameOperat->isVisible()) anuluj();
+    QDialog::reject();
+}
+
 void FormOperat::usun() {
     const std::optional<qint64> id = biezacyWiersz();
     if (!id) {

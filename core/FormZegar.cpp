@@ -1,5 +1,6 @@
 #include "core/FormZegar.h"
 
+#include "core/tekst.h"
 #include "platform/messages.h"
 #include "ui_FormZegar.h"
 
@@ -13,7 +14,7 @@ QPointer<FormZegar>& okno() {
     static QPointer<FormZegar> w;
     return w;
 }
-QString dwieCyfry(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString dwieCyfry(int n) { return DopelnijZerami(QString::number(n), true, 2); }
 }  // namespace
 
 FormZegar::FormZegar(QWidget* parent) : OknoWyboru(parent), ui(std::make_unique<Ui::FormZegar>()) {

@@ -23,12 +23,6 @@ QDate PokazKalendarz(QString& dataTekst, const QString& tytul);
 // unselected list gives the empty text).
 QString WybierzGodzine(QString& czasTekst);
 
-// The program's date format and the date a typed text stands for, with any separator.
-QString formatDatyProgramu();
-// Rewrites the text with the program's separator in place of the text's own and returns
-// the date it stands for (an invalid date when it is none).
-QDate tekstNaDate(QString& tekst);
-
 // What the picker windows share: closing through the window system marks the window to be
 // unloaded once its modal display has ended.
 class OknoWyboru : public QDialog {

@@ -24,10 +24,6 @@ constexpr Wojewodztwo Wojewodztwa[] = {
     {"32", "Zachodniopomorskie"},
 };
 
-std::function<QString()>& zrodloWersji() {
-    static std::function<QString()> f;
-    return f;
-}
 std::function<void(const QString&)>& otwieranieZakladow() {
     static std::function<void(const QString&)> f;
     return f;
@@ -74,11 +70,8 @@ QString WersjaPliku(const QString& etykietaWersji) {
 }
 
 QString WersjaPliku() {
-    const auto& f = zrodloWersji();
-    return WersjaPliku(f ? f() : QStringLiteral("Wersja " TAVREL_VERSION));
+    return WersjaPliku(g().OknoGlowne ? EtykietaGlowna(QStringLiteral("LabelVer")) : QStringLiteral("Wersja " TAVREL_VERSION));
 }
-
-void UstawZrodloWersji(std::function<QString()> etykietaWersji) { zrodloWersji() = std::move(etykietaWersji); }
 
 void SprDodajWartosc(const sql::Database& baza, const QString& tabela, const QString& kolumnaId,
                      const QString& kolumnaWartosci, const QString& wartosc) {

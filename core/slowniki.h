@@ -27,10 +27,9 @@ QString UsunPierwszyZnak(const QString& tekst, const QString& znak);
 // label ("Wersja 23.06.30" gives "__wersja23_06_30"): its first 7 characters are dropped
 // and every "." becomes "_".
 QString WersjaPliku(const QString& etykietaWersji);
-// The same from the label the main window registers (until it does: "Wersja " and the
-// program's version).
+// The same from the main window's label `LabelVer` ("Wersja " and the program's version
+// while there is no main window).
 QString WersjaPliku();
-void UstawZrodloWersji(std::function<QString()> etykietaWersji);
 
 // Makes sure the dictionary `tabela` holds `wartosc` in `kolumnaWartosci`: when no row has
 // it (compared as text, letter case ignored), adds one with the highest 16-bit id of

@@ -1,4 +1,5 @@
 #include "core/FormOperat.h"
+#include "core/FormPierwszyAdministrator.h"
 #include "core/globals.h"
 #include "core/operatorzy.h"
 #include "db/tabele.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace tavrel;
 
@@ -600,6 +602,15 @@ private Q_SLOTS:
         nowy(w, "", "", "", "");
         b(w, "ComAnuluj")->click();
         QCOMPARE(s.ile(), 1);
+        // The close box drops an open edit too.
+        b(w, "ComPopraw")->click();
+        wpisz(w, "TextNazw", "Inny");
+        w.close();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(s.wiersz(id).record(), przed.record());
+        w.show();
+        QVERIFY(!ramka(w));
+        QVERIFY(b(w, "ComPopraw")->isEnabled());
     }
 
     void deleting() {
@@ -695,5 +706,107 @@ private Q_SLOTS:
     }
 };
 TAVREL_TEST(FormOperatTest)
+
+// The first administrator of an empty installation.
+class PierwszyAdministratorTest : public QObject {
+    Q_OBJECT
+
+    static void wypelnij(QWidget& w, const QString& nazwisko, const QString& login, const QString& h1,
+                         const QString& h2) {
+        const QList<QPair<const char*, QString>> pola = {
+            {"TextNazw", nazwisko}, {"TextLogin", login}, {"TextPass1", h1}, {"TextPass2", h2}};
+        for (const auto& [n, t] : pola) {
+            auto* e = w.findChild<QLineEdit*>(n);
+            e->selectAll();
+            e->insert(t);
+        }
+        w.findChild<QPushButton*>("ComZapisz")->click();
+    }
+
+private Q_SLOTS:
+    void createsOperator001WithEveryRight() {
+        Stale s;
+        FormPierwszyAdministrator w;
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Pierwsze uruchomienie"));
+        QCOMPARE(w.findChild<QLineEdit*>("TextPass1")->echoMode(), QLineEdit::Password);
+        wypelnij(w, "Kowalski Jan", " admin ", "Tajne1", "Tajne1");
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QVERIFY(w.utworzony());
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(s.ile(), 1);
+        const sql::Row r = s.wiersz(1);
+        QCOMPARE(r.text("OP_NUMER"), QStringLiteral("001"));
+        QCOMPARE(r.text("OP_NAZWISKO"), QStringLiteral("Kowalski Jan"));
+        QCOMPARE(r.text("OP_LOGIN"), QStringLiteral("admin"));
+        QCOMPARE(r.text("OP_RODZAJ"), QStringLiteral("Administrator"));
+        QCOMPARE(r.text("OP_KLUCZ"), QStringLiteral("KOWALSKI JAN"));
+        QVERIFY(SprawdzHaslo("TAJNE1", r.text("OP_HASLO")));
+        for (const Uprawnienie& u : Uprawnienia()) QCOMPARE(r.text(u.kolumna), QStringLiteral("T"));
+    }
+
+    void checks_data() {
+        QTest::addColumn<QString>("nazwisko");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("h1");
+        QTest::addColumn<QString>("h2");
+        QTest::addColumn<QString>("tytul");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("no login") << "X" << "" << "abc" << "abc" << "ALARM!!!" << "Wpisz login operatora!";
+        QTest::newRow("short") << "X" << "a" << "ab" << "ab" << "Od 3 do 10 znaków" << "Hasło za krótkie";
+        QTest::newRow("long") << "X" << "a" << "abcdefghijk" << "abcdefghijk" << "Od 3 do 10 znaków"
+                              << "Hasło za długie";
+        QTest::newRow("repetition") << "X" << "a" << "abc" << "abx" << "ALARM!!!" << "Niezgodność haseł!";
+        QTest::newRow("no surname") << "" << "a" << "abc" << "abc" << "ALARM!!!" << "Wprowadź nazwisko operatora";
+        QTest::newRow("login too long") << "X" << QString(21, 'a') << "abc" << "abc" << "ZAPIS OPERATORA"
+                                        << "Nie zapisano danych operatora!\rPole jest za małe, aby przyjąć dane, "
+                                           "które próbujesz dodać (OP_LOGIN).";
+    }
+    void checks() {
+        QFETCH(QString, nazwisko);
+        QFETCH(QString, login);
+        QFETCH(QString, h1);
+        QFETCH(QString, h2);
+        QFETCH(QString, tytul);
+        QFETCH(QString, tekst);
+        Stale s;
+        FormPierwszyAdministrator w;
+        w.show();
+        wypelnij(w, nazwisko, login, h1, h2);
+        QCOMPARE(s.fx.messages.titles(), QStringList{tytul});
+        QCOMPARE(s.fx.messages.texts(), QStringList{tekst});
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.utworzony());
+        QCOMPARE(s.ile(), 0);
+        s.fx.messages.clear();
+        wypelnij(w, "Admin", "admin", "abc", "abc");
+        QVERIFY(w.utworzony());
+        QCOMPARE(s.ile(), 1);
+    }
+
+    void neverAddsToATableWithOperators() {
+        Stale s;
+        FormPierwszyAdministrator w;
+        w.show();
+        s.dodaj("001", "Inny", "inny", "Administrator");  // another workstation was first
+        wypelnij(w, "Admin", "admin", "abc", "abc");
+        QCOMPARE(s.fx.messages.titles(), QStringList{"PIERWSZE URUCHOMIENIE"});
+        QVERIFY(!w.utworzony());
+        QVERIFY(!w.isVisible());
+        QCOMPARE(s.ile(), 1);
+    }
+
+    void entryPointAnswersWhetherCreated() {
+        Stale s;
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->findChild<QPushButton*>("ComAnuluj")->click(); });
+        QVERIFY(!UtworzPierwszegoAdministratora());
+        QCOMPARE(s.ile(), 0);
+        QTimer::singleShot(0, [] { wypelnij(*QApplication::activeModalWidget(), "Admin", "admin", "abc", "abc"); });
+        QVERIFY(UtworzPierwszegoAdministratora());
+        QCOMPARE(s.ile(), 1);
+        QVERIFY(s.fx.messages.entries.isEmpty());
+    }
+};
+TAVREL_TEST(PierwszyAdministratorTest)
 
 #include "test_operatorzy.moc"

@@ -57,33 +57,11 @@ void dwuklik(QListWidget* l, int wiersz) {
 class PickersTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void dateTextWithAnySeparator_data() {
-        QTest::addColumn<QString>("tekst");
-        QTest::addColumn<QString>("poprawiony");
-        QTest::addColumn<QDate>("data");
-        QTest::newRow("myślniki") << "15-03-2024" << "15.03.2024" << QDate(2024, 3, 15);
-        QTest::newRow("kropki") << "15.03.2024" << "15.03.2024" << QDate(2024, 3, 15);
-        QTest::newRow("ukośniki") << "30/06/2023" << "30.06.2023" << QDate(2023, 6, 30);
-        QTest::newRow("jedna cyfra") << "1-3-2024" << "1.3.2024" << QDate(2024, 3, 1);
-        QTest::newRow("zła data") << "32-13-2023" << "32.13.2023" << QDate();
-        QTest::newRow("pusty") << "" << "" << QDate();
-    }
-    void dateTextWithAnySeparator() {
-        QFETCH(QString, tekst);
-        QFETCH(QString, poprawiony);
-        QFETCH(QDate, data);
-        test::Fixture fx;
-        g().FormatDaty = "dd.MM.yyyy";
-        QCOMPARE(tekstNaDate(tekst), data);
-        QCOMPARE(tekst, poprawiony);
-    }
-
     // The data windows' calendar: opens on the text's date (rewritten), a click on a day
     // returns that day; an empty text opens on the last date; Enter after arrow keys
     // returns the date the calendar holds; the window stays loaded.
     void kalendarz1() {
         test::Fixture fx;
-        g().FormatDaty = "dd.MM.yyyy";
         const bool pierwszy = !FormKalendarz1::zaladowany();
         FormKalendarz1* w = FormKalendarz1::instancja();
         if (pierwszy) QCOMPARE(w->kalendarz()->selectedDate(), QDate::currentDate());
@@ -119,6 +97,16 @@ private Q_SLOTS:
         QCOMPARE(otwarta, QDate(2024, 3, 20));
         QCOMPARE(pusty, QString());
         QCOMPARE(w->windowTitle(), QStringLiteral("Data pobrania"));
+
+        // Not a date: the text stays as it is and the calendar keeps its last date.
+        QString zly = "32-13-2023";
+        Podczas p3([&] {
+            otwarta = w->kalendarz()->selectedDate();
+            QTest::keyClick(widokDni(w->kalendarz()), Qt::Key_Enter);
+        });
+        QCOMPARE(PokazKalendarz1(zly, ""), QDate(2024, 3, 28));
+        QCOMPARE(otwarta, QDate(2024, 3, 28));
+        QCOMPARE(zly, QStringLiteral("32-13-2023"));
     }
 
     // Closed through the window system: unloaded, and the date read is today's.

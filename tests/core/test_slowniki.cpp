@@ -3,6 +3,7 @@
 #include "support/fixture.h"
 #include "support/testmain.h"
 
+#include <QLabel>
 #include <QTest>
 
 using namespace tavrel;
@@ -108,9 +109,12 @@ private Q_SLOTS:
         QFETCH(QString, etykieta);
         QFETCH(QString, wynik);
         QCOMPARE(WersjaPliku(etykieta), wynik);
-        UstawZrodloWersji([&] { return etykieta; });
+        QWidget glowne;
+        auto* ver = new QLabel(etykieta, &glowne);
+        ver->setObjectName("LabelVer");
+        g().OknoGlowne = &glowne;
         QCOMPARE(WersjaPliku(), wynik);
-        UstawZrodloWersji(nullptr);
+        g().OknoGlowne = nullptr;
     }
     void wersjaPlikuDefaultsToTheProgramsVersion() {
         QCOMPARE(WersjaPliku(), "__wersja" + QStringLiteral(TAVREL_VERSION).replace('.', '_'));
