@@ -3,12 +3,15 @@
 #include "ui_aMain.h"
 
 #include "core/FormOperat.h"
+#include "core/FormPierwszyAdministrator.h"
 #include "core/FrmInfo.h"
 #include "core/config.h"
 #include "core/globals.h"
+#include "core/frmLoginLab.h"
 #include "db/maszyneria.h"
 #include "mainwindow/pierwszystart.h"
 #include "platform/database.h"
+#include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/places.h"
@@ -102,12 +105,11 @@ void aMain::ladujKroki() {
     PierwszyStart();
     WczytajParametry();
 
-    if (BrakOperatorow()) {
-        // TODO(wiring: login) the first administrator is made here (nobody could log in):
-        // UtworzPierwszegoAdministratora();
-    }
-    // TODO(wiring: login) the login window frmLoginLab, with "aMain" in its TextProg,
-    // shown modally; it sets Zalogowany and the operator's data.
+    // A new installation has no operator yet: nobody could log in before the first
+    // administrator is made.
+    if (BrakOperatorow() && !UtworzPierwszegoAdministratora(this)) ZakonczProgram();
+    frmLoginLab* login = frmLoginLab::instance();
+    if (!login->zaloguj(QStringLiteral("aMain")) && login->anulowano()) ZakonczProgram();
     if (!g().Zalogowany) {
         PokazAlarm(QStringLiteral("Nie masz uprawnień do pracy z tym programem!!!"), QStringLiteral("ALARM!!!"), 1,
                    false);
@@ -222,8 +224,10 @@ void aMain::closeEvent(QCloseEvent* e) {
 
 void aMain::ComEnd_Click() {
     QDir::setCurrent(places::local(g().KatalogProgramu.isEmpty() ? places::ProgramWin : g().KatalogProgramu));
-    // TODO(wiring: login) when today written in the format saved at login (LabDataOld)
-    // differs from today in the current format, UstawFormatDaty(LabDataOld).
+    // The short date format found at login is put back when it differs from the current one.
+    const QString przedLogowaniem = frmLoginLab::instance()->formatDatyPrzedLogowaniem();
+    const QDate dzis = QDate::currentDate();
+    if (dzis.toString(przedLogowaniem) != dzis.toString(PodajFormatDaty())) UstawFormatDaty(przedLogowaniem);
     close();
 }
 

@@ -1,4 +1,6 @@
 #include "core/FrmInfo.h"
+#include "core/frmLoginLab.h"
+#include "core/operatorzy.h"
 #include "core/config.h"
 #include "core/globals.h"
 #include "db/maszyneria.h"
@@ -6,6 +8,7 @@
 #include "mainwindow/aMain.h"
 #include "mainwindow/pierwszystart.h"
 #include "platform/database.h"
+#include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/places.h"
 #include "support/fixture.h"
@@ -20,6 +23,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -78,6 +82,40 @@ struct Wzorce {
             f.open(QIODevice::WriteOnly);
             f.write(QByteArray("wzorzec ") + n);
         }
+    }
+};
+
+// An installation with its operator "jan" and, when given, one institution row.
+void gotowa(const test::Fixture& fx, const QVariantMap& podatnik = {{"KodPIW1", "1426"}}) {
+    PierwszyStart(QString());
+    sql::Database b = sql::Database::open(fx.local("R:\\Dane\\Stale.mdb"));
+    b.insert("OPERATORZY", {{"OP_NUMER", "001"}, {"OP_NAZWISKO", "Kowalski Jan"}, {"OP_LOGIN", "jan"},
+                            {"OP_RODZAJ", "Administrator"}, {"OP_HASLO", KodujHaslo("Tajne1")}});
+    if (!podatnik.isEmpty()) b.insert("PODATNIK", podatnik);
+}
+
+// What the operator does in the login window once it is up: logs in, cancels or closes it.
+enum class Login { Wejdz, Anuluj, Zamknij };
+void przyLogowaniu(Login co) {
+    QTimer::singleShot(0, [co] {
+        frmLoginLab* w = frmLoginLab::instance();
+        if (co == Login::Anuluj) return w->findChild<QPushButton*>("cmdCancel")->click();
+        if (co == Login::Zamknij) return w->reject();
+        auto* login = w->findChild<QLineEdit*>("TextLogin");
+        login->insert("jan");
+        QTest::keyClick(login, Qt::Key_Return);
+        w->findChild<QLineEdit*>("txtPassword")->insert("Tajne1");
+        w->findChild<QPushButton*>("cmdOK")->click();
+    });
+}
+
+// The login window lives for the run; each test starts a run of its own.
+struct Przebieg {
+    test::Fixture fx;
+    Przebieg() { resetFormatDaty(); }
+    ~Przebieg() {
+        frmLoginLab::zwolnij();
+        resetFormatDaty();
     }
 };
 
@@ -244,14 +282,6 @@ TAVREL_TEST(PierwszyStartTest)
 class StartGlownegoOknaTest : public QObject {
     Q_OBJECT
 
-    // An installation with one institution row; the operator counts as logged in.
-    static void gotowa(const test::Fixture& fx, const QVariantMap& podatnik = {{"KodPIW1", "1426"}}) {
-        PierwszyStart(QString());
-        sql::Database b = sql::Database::open(fx.local("R:\\Dane\\Stale.mdb"));
-        if (!podatnik.isEmpty()) b.insert("PODATNIK", podatnik);
-        g().Zalogowany = true;
-        g().NazwiskoOperatora = "Kowalski Jan";
-    }
     static QString etykieta(const aMain& w, const char* n) { return w.findChild<QLabel*>(n)->text(); }
     static QStringList plcie() {
         QStringList r;
@@ -261,25 +291,54 @@ class StartGlownegoOknaTest : public QObject {
     }
 
 private Q_SLOTS:
-    void loginRefusedEndsWithTheAlarm() {
-        test::Fixture fx;
+    void firstStartAsksForTheAdministrator() {
+        Przebieg p;
+        bool zapytano = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* okno = QApplication::activeModalWidget()) {
+                zapytano = okno->objectName() == "FormPierwszyAdministrator";
+                okno->close();
+            }
+        });
         aMain w;
         QVERIFY(konczy([&] { w.Laduj(); }));
-        QCOMPARE(fx.messages.entries.size(), 1);
-        const auto& a = fx.messages.entries[0];
+        QVERIFY(zapytano);
+        QCOMPARE(p.fx.messages.entries.size(), 0);
+        // the installation was made before
+        QVERIFY(QFileInfo::exists(p.fx.local("R:\\Dane\\Stale.mdb")));
+        QVERIFY(QFileInfo::exists(p.fx.local("C:\\Tavrel\\Dane\\Robot.mdb")));
+    }
+
+    void noLoginEndsTheProgram_data() {
+        QTest::addColumn<int>("co");
+        QTest::addColumn<bool>("alarm");
+        QTest::newRow("Anuluj: at once") << int(Login::Anuluj) << false;
+        QTest::newRow("close box: the alarm") << int(Login::Zamknij) << true;
+    }
+    void noLoginEndsTheProgram() {
+        QFETCH(int, co);
+        QFETCH(bool, alarm);
+        Przebieg p;
+        gotowa(p.fx);
+        przyLogowaniu(Login(co));
+        aMain w;
+        QVERIFY(konczy([&] { w.Laduj(); }));
+        QCOMPARE(p.fx.messages.entries.size(), alarm ? 1 : 0);
+        if (!alarm) return;
+        const auto& a = p.fx.messages.entries[0];
         QCOMPARE(a.kind, msg::Recorder::Entry::AlarmKind);
         QCOMPARE(a.alarm.text, QStringLiteral("Nie masz uprawnień do pracy z tym programem!!!"));
         QCOMPARE(a.alarm.caption, QStringLiteral("ALARM!!!"));
         QCOMPARE(a.alarm.seconds, 1);
         QVERIFY(!a.alarm.closeButton);
-        // the first start has made the installation before the login
-        QVERIFY(QFileInfo::exists(fx.local("R:\\Dane\\Stale.mdb")));
     }
 
     void loadsLabelsStatusBarAndRecord() {
-        test::Fixture fx;
+        Przebieg p;
+        auto& fx = p.fx;
         gotowa(fx, {{"KodPIW1", "1426"}, {"MailDAD", "dad@wiw.pl"}, {"MailLab", "lab@piw.pl"},
                     {"DrukSzerokiAuj", "T"}, {"Uzytkownik", "PIW"}});
+        przyLogowaniu(Login::Wejdz);
         aMain w;
         QCOMPARE(g().OknoGlowne.data(), &w);
         w.Laduj();
@@ -316,8 +375,9 @@ private Q_SLOTS:
         QFETCH(QString, kodPIW1);
         QFETCH(QString, etykieta);
         QCOMPARE(KodPowiatuStartu(kodPIW1), etykieta);
-        test::Fixture fx;
-        gotowa(fx, {{"KodPIW1", kodPIW1}});
+        Przebieg p;
+        gotowa(p.fx, {{"KodPIW1", kodPIW1}});
+        przyLogowaniu(Login::Wejdz);
         aMain w;
         w.Laduj();
         QCOMPARE(w.findChild<QLabel*>("LabelKodPiw")->text(), etykieta);
@@ -343,8 +403,10 @@ private Q_SLOTS:
     }
 
     void noInstitutionRowLeavesLabelsEmpty() {
-        test::Fixture fx;
+        Przebieg p;
+        auto& fx = p.fx;
         gotowa(fx, {});
+        przyLogowaniu(Login::Wejdz);
         aMain w;
         w.Laduj();
         QCOMPARE(fx.messages.entries.size(), 0);
@@ -353,8 +415,10 @@ private Q_SLOTS:
     }
 
     void sexDictionaryFixUps() {
-        test::Fixture fx;
+        Przebieg p;
+        auto& fx = p.fx;
         gotowa(fx);
+        przyLogowaniu(Login::Wejdz);
         {
             sql::Database b = sql::Database::open(fx.local("R:\\Dane\\Stale.mdb"));
             for (const auto& [n, id] : QList<QPair<QString, int>>{
@@ -374,8 +438,10 @@ private Q_SLOTS:
     }
 
     void outdatedInstitutionTableEndsTheProgram() {
-        test::Fixture fx;
+        Przebieg p;
+        auto& fx = p.fx;
         gotowa(fx);
+        przyLogowaniu(Login::Wejdz);
         {
             sql::Database b = sql::Database::open(fx.local("R:\\Dane\\Stale.mdb"));
             b.dropColumn("PODATNIK", "Uzytkownik");
@@ -391,8 +457,10 @@ private Q_SLOTS:
     }
 
     void otherLoadingErrorStopsThereAndTheWindowStays() {
-        test::Fixture fx;
+        Przebieg p;
+        auto& fx = p.fx;
         gotowa(fx);
+        przyLogowaniu(Login::Wejdz);
         {
             sql::Database b = sql::Database::open(fx.local("R:\\Dane\\Stale.mdb"));
             b.dropTable("PLEC");
@@ -408,8 +476,10 @@ private Q_SLOTS:
     }
 
     void lockedDatabaseIsReportedAndTheProgramGoesOn() {
-        test::Fixture fx;
+        Przebieg p;
+        auto& fx = p.fx;
         gotowa(fx);
+        przyLogowaniu(Login::Zamknij);
         QSqlDatabase blok = QSqlDatabase::addDatabase("QSQLITE", "blokada_start");
         blok.setDatabaseName(fx.local("R:\\Dane\\Stale.mdb"));
         QVERIFY(blok.open());
@@ -425,8 +495,10 @@ private Q_SLOTS:
         blok.close();
         blok = QSqlDatabase();
         QSqlDatabase::removeDatabase("blokada_start");
-        QVERIFY(!konczyl);
-        QCOMPARE(fx.messages.titles(), (QStringList{"Błąd wczytania parametrów instalacyjnych", "ŁADOWANIE PROGRAMU"}));
+        // the login finds no database and cannot let anyone in: the program ends after its alarm
+        QVERIFY(konczyl);
+        QCOMPARE(fx.messages.titles().first(), QStringLiteral("Błąd wczytania parametrów instalacyjnych"));
+        QCOMPARE(fx.messages.titles().last(), QStringLiteral("ALARM!!!"));
         QVERIFY(fx.messages.texts().first().contains("zablokowana"));
         QVERIFY(fx.messages.texts().first().contains("R:\\Dane\\Stale.mdb"));
     }
@@ -456,11 +528,14 @@ private Q_SLOTS:
     }
     void endingClosesTheDatabases() {
         QFETCH(QString, sposob);
-        test::Fixture fx;
-        PierwszyStart(QString());
-        g().Zalogowany = true;
+        Przebieg p;
+        auto& fx = p.fx;
+        gotowa(fx);
+        UstawFormatDaty("yyyy-MM-dd");  // the user's own, until the login
+        przyLogowaniu(Login::Wejdz);
         aMain w;
         w.Laduj();
+        QCOMPARE(PodajFormatDaty(), QStringLiteral("dd.MM.yyyy"));
         g().BazaProgramu = sql::Database::open(fx.local("C:\\Tavrel\\Dane\\Robot.mdb"));
         QVERIFY(g().BazaStale.isOpen() && g().BazaRobot.isOpen());
         w.show();
@@ -473,6 +548,8 @@ private Q_SLOTS:
         QVERIFY(!g().BazaStale.isOpen());
         QVERIFY(!g().BazaRobot.isOpen());
         QVERIFY(!g().BazaProgramu.isOpen());
+        // only "Koniec" puts the user's date format back
+        QCOMPARE(PodajFormatDaty(), sposob == "ComEnd" ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("dd.MM.yyyy"));
         if (sposob == "ComEnd") QCOMPARE(QDir::currentPath(), QDir(fx.program()).canonicalPath());
         QDir::setCurrent(przed);
     }
@@ -492,7 +569,7 @@ private Q_SLOTS:
     }
 
     void operatorsWindowOpens() {
-        test::Fixture fx;
+        Przebieg p;
         PierwszyStart(QString());
         WczytajParametry();
         aMain w;
