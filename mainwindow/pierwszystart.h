@@ -1,6 +1,6 @@
 // The installation the program completes at every start: the program folder with its
 // folders, the data folder R:\Dane\, Tavrel.ini, the constants and working databases with
-// their tables and the report templates. Each piece is made only when it is missing, so an
+// their tables and the report templates. Each is made only when it is missing, so an
 // empty program folder becomes a working installation and a partly made one is completed;
 // nothing that exists is ever overwritten.
 #pragma once
