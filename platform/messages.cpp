@@ -25,7 +25,11 @@ public:
     Answer box(const Box& b) override {
         QMessageBox m(QApplication::activeWindow());
         m.setWindowTitle(b.title.isEmpty() ? QStringLiteral("Tavrel") : b.title);
-        m.setText(b.text);
+        // The program's texts break lines with a carriage return, which a Qt label does
+        // not show as a new line.
+        QString text = b.text;
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n');
+        m.setText(text);
         switch (b.icon) {
         case Icon::None: m.setIcon(QMessageBox::NoIcon); break;
         case Icon::Information: m.setIcon(QMessageBox::Information); break;
