@@ -239,6 +239,15 @@ void SondaKolumny(const sql::Database& baza, const QString& tabela, const QStrin
     baza.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(N(tabela), N(kolumna)) + warunek);
 }
 
+void SondaSzerokosci(const sql::Database& baza, const QString& tabela, const QString& kolumna, int dlugosc) {
+    const auto pole = Pole(baza, tabela, kolumna);
+    if (!pole)
+        throw Blad(nr::BrakElementu, QStringLiteral("Element nie został odnaleziony w tej kolekcji: %1").arg(kolumna));
+    if (pole->type == sql::Typ::Text && RozmiarPola(*pole) < dlugosc)
+        throw Blad(nr::ZaDlugi,
+                   QStringLiteral("Pole jest za małe, aby przyjąć dane, które próbujesz dodać (%1).").arg(pole->name));
+}
+
 Sprawdzenie SprBrakKol(const sql::Database& baza, const QString& tabela, const QString& nazBrakKol, sql::Typ typ,
                        bool zerDlDozw, int rozmiar) {
     int numer = 0;

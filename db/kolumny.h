@@ -66,6 +66,11 @@ Sprawdzenie SprBrakKol(const sql::Database& baza, const QString& tabela, const Q
 // 3078 for a missing table.
 void SondaKolumny(const sql::Database& baza, const QString& tabela, const QString& kolumna, sql::Typ typ);
 
+// The width probe: raises 3163 (the value would not fit) when the Text column `kolumna`
+// is shorter than `dlugosc` characters, 3265 when the table has no such column and 3078
+// when the table is missing; nothing is written.
+void SondaSzerokosci(const sql::Database& baza, const QString& tabela, const QString& kolumna, int dlugosc);
+
 // A stored value converted to a column type (Null stays Null, an empty or blank text
 // becomes Null for a number or a date); Blad 3421 when it does not convert.
 QVariant KonwertujWartosc(const QVariant& wartosc, sql::Typ typ);
