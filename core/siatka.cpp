@@ -1,0 +1,90 @@
+#include "core/siatka.h"
+
+#include "core/globals.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace tavrel {
+
+using sql::Database;
+
+void ZaznaczWiersz(QAbstractItemView* lista) {
+    if (!lista) return;
+    QItemSelectionModel* zaznaczenie = lista->selectionModel();
+    const QModelIndex biezacy = lista->currentIndex();
+    if (!zaznaczenie || !biezacy.isValid()) return;
+    const QModelIndexList zaznaczone = zaznaczenie->selectedRows();
+    if (!zaznaczone.isEmpty())
+        zaznaczenie->select(zaznaczone.first(), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    zaznaczenie->select(biezacy, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void WypelnijPodpowiedzi(QWidget* okno, const QString& tabelaPodpowiedzi) {
+    try {
+        auto* combo = okno ? okno->findChild<QComboBox*>(QStringLiteral("ComboUwagi")) : nullptr;
+        if (!combo) return;
+        combo->clear();
+        const auto wiersze = g().BazaStale.select(
+            QStringLiteral("SELECT PODPOWIEDZ FROM %1 ORDER BY PODPOWIEDZ").arg(Database::q(tabelaPodpowiedzi)));
+        for (const sql::Row& r : wiersze) {
+            const QVariant v = r.value(0);
+            if (v.isNull()) return;  // a hint without text ends the list, as any error does
+            combo->addItem(v.toString());
+        }
+    } catch (const Blad&) {
+    }
+}
+
+void NastepnePole() {
+    QWidget* pole = QApplication::focusWidget();
+    if (!pole) return;
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QApplication::sendEvent(pole, &tab);
+}
+
+bool EnterJakoTab::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (zdarzenie->type() == QEvent::KeyPress) {
+        auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
+        const bool enter = klawisz->key() == Qt::Key_Return || klawisz->key() == Qt::Key_Enter;
+        const auto inne = klawisz->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        if (enter && !inne) {
+            // An open drop-down list takes Enter as the choice of its item.
+            if (auto* combo = qobject_cast<QComboBox*>(obiekt); combo && combo->view() && combo->view()->isVisible())
+                return false;
+            NastepnePole();
+            return true;
+        }
+    }
+    return QObject::eventFilter(obiekt, zdarzenie);
+}
+
+void WlaczEnterJakoTab(QWidget* okno) {
+    if (!okno) return;
+    auto* filtr = new EnterJakoTab(okno);
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        const bool pole = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                          qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QCheckBox*>(w) ||
+                          qobject_cast<QRadioButton*>(w);
+        if (pole) w->installEventFilter(filtr);
+    }
+}
+
+bool SprCzyIstStale(const QString& tabela, const QString& kolumna, const QString& wartosc) {
+    try {
+        return g().BazaStale
+            .first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(Database::q(tabela), Database::q(kolumna)), {wartosc})
+            .has_value();
+    } catch (const Blad&) {
+        return false;
+    }
+}
+
+}  // namespace tavrel

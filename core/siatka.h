@@ -1,0 +1,43 @@
+// Behaviour shared by the windows' lists and fields: the marked row of a list follows its
+// current row, the remarks hint list, Enter acting as Tab, and the check that a typed
+// value exists in a dictionary of the constants database.
+#pragma once
+#include <QObject>
+#include <QString>
+
+class QAbstractItemView;
+class QWidget;
+
+namespace tavrel {
+
+// Marks the list's current row: the first marked row loses its mark and the current one
+// gains it, so a list marked only through this has exactly one marked row. A list with
+// no current row is left alone.
+void ZaznaczWiersz(QAbstractItemView* lista);
+
+// Fills the window's `ComboUwagi` with `PODPOWIEDZ` of the hints table of BazaStale
+// ("UwagiPartia", "UwagiProbka") in alphabetical order. Any error ends it silently,
+// keeping what was added.
+void WypelnijPodpowiedzi(QWidget* okno, const QString& tabelaPodpowiedzi);
+
+// Moves the focus on from the focused field exactly as a Tab keystroke would (the last
+// field of a window passes it to the first).
+void NastepnePole();
+
+// Event filter that turns Enter (Return or the keypad's Enter, without Ctrl, Alt or Shift)
+// in a watched field into NastepnePole().
+class EnterJakoTab : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+};
+// Installs one EnterJakoTab (owned by the window) on every field of the window: line
+// edits, combo boxes, spin and date boxes, check boxes and radio buttons. Multi-line
+// editors, lists and push buttons keep their own Enter.
+void WlaczEnterJakoTab(QWidget* okno);
+
+// Whether BazaStale holds a row of `tabela` whose `kolumna` equals `wartosc` (letter
+// case ignored); false on any error, without a message.
+bool SprCzyIstStale(const QString& tabela, const QString& kolumna, const QString& wartosc);
+
+}  // namespace tavrel

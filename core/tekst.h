@@ -1,0 +1,60 @@
+// Text and field helpers: the configuration line split, the fields of a separated line,
+// single-character replacement, zero padding, dates typed with any separator, and the
+// null-safe reading of a value.
+#pragma once
+#include <QChar>
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace tavrel {
+
+// The program's short date format ("dd.MM.yyyy"), the one dates are typed and shown in.
+QString FormatDatyKrotki();
+
+// The date value zero: the first day of the date type's count.
+inline QDate DataZero() { return QDate(1899, 12, 30); }
+
+// Splits a configuration line into key and value at the first separator. When the given
+// separator is not in the line, "#" and then ";" are tried; `separator` comes back as the
+// one found (";" when none was). With no separator at all the line stays as it is and the
+// value is empty. The key is cut to `najdluzszyKlucz` characters when that is above 0.
+// Neither part is trimmed; an empty line changes nothing.
+void PodzielLinie(QString& linia, QString& wartosc, QString& separator, int najdluzszyKlucz);
+
+// Field `numer` (0 for the first) of a line of fields separated by `separator`.
+// Field 0 is the text before the first separator, or the whole line when it has none.
+// Any later field is the text between the n-th separator and the next one; when no
+// separator follows the n-th, Blad 5 is raised (readers append a run of separators to
+// every line first). Fewer than n separators before the line's last character, an empty
+// line or a negative number give nothing (a null text): "a|b|c|" has no field 3.
+// Fields are not trimmed.
+QString PobierzPole(const QString& linia, int numer, QChar separator);
+// The same routine under the name the establishment import uses.
+inline QString PobierzPole2(const QString& linia, int numer, QChar separator) {
+    return PobierzPole(linia, numer, separator);
+}
+
+// The text with `zamiana` in place of every character equal to `znak` (exact,
+// case-sensitive). A `znak` that is not exactly one character matches nothing.
+QString ZamienZnak(const QString& tekst, const QString& znak, const QString& zamiana);
+
+// Keeps only the digits of the text and pads them with "0" to `dlugosc`, on the left or
+// on the right. More digits than the length: the warning "Przekroczono długość łańcucha: "
+// with the text under "Uwaga!", and the empty text.
+QString DopelnijZerami(const QString& tekst, bool zLewej, int dlugosc);
+
+// A date typed with any separator: the text's first non-digit character is replaced
+// everywhere by the separator of the program's date format and the result written back
+// into `tekst`. Returns the date, or DataZero() when the result is not a valid date.
+QDate NaDate(QString& tekst);
+// Whether a text is a valid date in the program's format (day and month may be written
+// with one digit).
+std::optional<QDate> CzytajDate(const QString& tekst);
+
+// The default when the value is missing: Null, never assigned, or a text of length 0.
+// Any other value comes back unchanged with its own type (a text of blanks, 0, a date).
+QVariant ZamienNull(const QVariant& wartosc, const QVariant& domyslna);
+
+}  // namespace tavrel

@@ -1,0 +1,183 @@
+#include "core/siatka.h"
+#include "support/fixture.h"
+#include "support/testmain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace tavrel;
+using sql::Typ;
+
+namespace {
+QStringList pozycje(const QComboBox& c) {
+    QStringList r;
+    for (int i = 0; i < c.count(); ++i) r << c.itemText(i);
+    return r;
+}
+
+// A shown, active window with three line edits, a check box and a multi-line editor, in
+// this tab order.
+struct Okno {
+    QWidget okno;
+    QLineEdit* a = new QLineEdit(&okno);
+    QCheckBox* b = new QCheckBox(&okno);
+    QLineEdit* c = new QLineEdit(&okno);
+    QPlainTextEdit* uwagi = new QPlainTextEdit(&okno);
+    Okno() {
+        auto* l = new QVBoxLayout(&okno);
+        for (QWidget* w : std::initializer_list<QWidget*>{a, b, c, uwagi}) l->addWidget(w);
+        okno.show();
+        okno.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+    }
+};
+}  // namespace
+
+class SiatkaTest : public QObject {
+    Q_OBJECT
+    test::Fixture fx;
+
+private Q_SLOTS:
+    void init() {
+        fx.messages.clear();
+        g().BazaStale.close();
+    }
+
+    void zaznaczWiersz() {
+        QStandardItemModel model(4, 2);
+        QTableView lista;
+        lista.setModel(&model);
+        auto zaznaczone = [&] {
+            QList<int> r;
+            for (const QModelIndex& i : lista.selectionModel()->selectedRows()) r << i.row();
+            std::sort(r.begin(), r.end());
+            return r;
+        };
+        ZaznaczWiersz(&lista);  // no current row: nothing
+        QVERIFY(zaznaczone().isEmpty());
+        lista.selectionModel()->setCurrentIndex(model.index(2, 1), QItemSelectionModel::NoUpdate);
+        ZaznaczWiersz(&lista);
+        QCOMPARE(zaznaczone(), QList<int>{2});
+        lista.selectionModel()->setCurrentIndex(model.index(0, 0), QItemSelectionModel::NoUpdate);
+        ZaznaczWiersz(&lista);
+        QCOMPARE(zaznaczone(), QList<int>{0});
+
+        QStandardItemModel pusty(0, 2);
+        QTableView pustaLista;
+        pustaLista.setModel(&pusty);
+        ZaznaczWiersz(&pustaLista);
+        QVERIFY(pustaLista.selectionModel()->selectedRows().isEmpty());
+        ZaznaczWiersz(nullptr);
+        QVERIFY(fx.messages.entries.isEmpty());
+    }
+
+    void wypelnijPodpowiedzi() {
+        g().BazaStale = sql::Database::create(fx.program() + "/Stale1.mdb");
+        const auto& stale = g().BazaStale;
+        stale.createTable({"UwagiPartia", {{"IDPODP", Typ::Integer}, {"PODPOWIEDZ", Typ::Text, 100}}});
+        stale.createTable({"UwagiProbka", {{"IDPODP", Typ::Integer}, {"PODPOWIEDZ", Typ::Text, 100}}});
+        stale.insert("UwagiPartia", {{"IDPODP", 1}, {"PODPOWIEDZ", "zwłoka"}});
+        stale.insert("UwagiPartia", {{"IDPODP", 2}, {"PODPOWIEDZ", "Ąb"}});
+        stale.insert("UwagiPartia", {{"IDPODP", 3}, {"PODPOWIEDZ", "ab"}});
+
+        QWidget okno;
+        auto* combo = new QComboBox(&okno);
+        combo->setObjectName("ComboUwagi");
+        combo->addItem("stara");
+        WypelnijPodpowiedzi(&okno, "UwagiPartia");
+        QCOMPARE(pozycje(*combo), (QStringList{"ab", "Ąb", "zwłoka"}));
+        WypelnijPodpowiedzi(&okno, "UwagiProbka");
+        QVERIFY(pozycje(*combo).isEmpty());
+        combo->addItem("x");
+        WypelnijPodpowiedzi(&okno, "BRAK");  // the combo is emptied, nothing reported
+        QVERIFY(pozycje(*combo).isEmpty());
+        QWidget bezCombo;
+        WypelnijPodpowiedzi(&bezCombo, "UwagiPartia");
+        g().BazaStale.close();
+        combo->addItem("x");
+        WypelnijPodpowiedzi(&okno, "UwagiPartia");
+        QVERIFY(pozycje(*combo).isEmpty());
+        QVERIFY(fx.messages.entries.isEmpty());
+    }
+
+    void nastepnePoleActsAsTab() {
+        Okno o;
+        o.a->setFocus();
+        QCOMPARE(QApplication::focusWidget(), o.a);
+        NastepnePole();
+        QCOMPARE(QApplication::focusWidget(), o.b);
+        o.uwagi->setFocus();
+        NastepnePole();  // a multi-line editor takes the Tab as a Tab would be taken
+        QCOMPARE(QApplication::focusWidget(), o.uwagi);
+        QCOMPARE(o.uwagi->toPlainText(), QStringLiteral("\t"));
+    }
+    void nastepnePoleFromTheLastFieldWraps() {
+        QWidget okno;
+        auto* a = new QLineEdit(&okno);
+        auto* b = new QLineEdit(&okno);
+        auto* l = new QVBoxLayout(&okno);
+        l->addWidget(a);
+        l->addWidget(b);
+        okno.show();
+        okno.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        b->setFocus();
+        NastepnePole();
+        QCOMPARE(QApplication::focusWidget(), a);
+    }
+
+    void enterActsAsTab() {
+        Okno o;
+        WlaczEnterJakoTab(&o.okno);
+        o.a->setFocus();
+        QTest::keyClick(o.a, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), o.b);
+        QTest::keyClick(o.b, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(QApplication::focusWidget(), o.c);
+        QTest::keyClick(o.c, Qt::Key_Return, Qt::ControlModifier);  // not plain Enter
+        QCOMPARE(QApplication::focusWidget(), o.c);
+        QTest::keyClick(o.c, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), o.uwagi);
+        QTest::keyClick(o.uwagi, Qt::Key_Return);  // a new line in the remarks
+        QCOMPARE(QApplication::focusWidget(), o.uwagi);
+        QCOMPARE(o.uwagi->toPlainText(), QStringLiteral("\n"));
+    }
+
+    void sprCzyIstStale_data() {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("kolumna");
+        QTest::addColumn<QString>("wartosc");
+        QTest::addColumn<bool>("jest");
+        QTest::newRow("equal") << "GATUNEK" << "NazGatunek" << "Bydło" << true;
+        QTest::newRow("case") << "GATUNEK" << "NazGatunek" << "bYDŁO" << true;
+        QTest::newRow("apostrophe") << "GATUNEK" << "NazGatunek" << "Koń d'Arab" << true;
+        QTest::newRow("apostrophe exact only") << "GATUNEK" << "NazGatunek" << "Koń d'" << false;
+        QTest::newRow("missing") << "GATUNEK" << "NazGatunek" << "Owca" << false;
+        QTest::newRow("no table") << "BRAK" << "NazGatunek" << "Bydło" << false;
+        QTest::newRow("no column") << "GATUNEK" << "Brak" << "Bydło" << false;
+    }
+    void sprCzyIstStale() {
+        QFETCH(QString, tabela);
+        QFETCH(QString, kolumna);
+        QFETCH(QString, wartosc);
+        QFETCH(bool, jest);
+        g().BazaStale = sql::Database::create(fx.program() + "/Stale2.mdb");
+        g().BazaStale.createTable({"GATUNEK", {{"IDGatunek", Typ::Integer}, {"NazGatunek", Typ::Text, 50}}});
+        g().BazaStale.insert("GATUNEK", {{"IDGatunek", 1}, {"NazGatunek", "Bydło"}});
+        g().BazaStale.insert("GATUNEK", {{"IDGatunek", 2}, {"NazGatunek", "Koń d'Arab"}});
+        QCOMPARE(SprCzyIstStale(tabela, kolumna, wartosc), jest);
+        g().BazaStale.close();
+        QFile::remove(fx.program() + "/Stale2.mdb");
+        QVERIFY(fx.messages.entries.isEmpty());
+    }
+    void sprCzyIstStaleWithoutTheDatabase() { QVERIFY(!SprCzyIstStale("GATUNEK", "NazGatunek", "Bydło")); }
+};
+TAVREL_TEST(SiatkaTest)
+
+#include "test_siatka.moc"
