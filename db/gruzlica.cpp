@@ -2,6 +2,8 @@
 
 #include "core/config.h"
 #include "core/globals.h"
+#include "core/operatorzy.h"
+#include "core/slowniki.h"
 #include "db/deklaracje.h"
 #include "db/kolumny.h"
 #include "db/okna.h"
@@ -37,7 +39,7 @@ bool TworzBazeGr(const QString& sciezka, const Okres& okres) {
                                   {QStringLiteral("Klucz3"), [] { return KolumnyBoviAvi(QStringLiteral("Klucz3")); }}});
     if (pelna)
         PokazInfo(QStringLiteral("Tworzenie nowej bazy danych w module gruźlicy, dla powiatu: ") + kod +
-                      QStringLiteral(", na m-c ") + MiesiacNazwa(okres.data.month()) + QStringLiteral(", w katalogu: ") +
+                      QStringLiteral(", na m-c ") + NazwaMiesiaca(okres.data.toString(QStringLiteral("MM"))) + QStringLiteral(", w katalogu: ") +
                       sciezka + QStringLiteral(" zakończone powodzeniem!"),
                   QStringLiteral("INFORMACJA"));
     return pelna;
@@ -226,8 +228,7 @@ UstawieniaPartiiGr UstawieniaOknaPartiiGr(const Okres& okres) {
 }
 
 void ComGruzlica() {
-    // TODO(login): the operator's right, SprUprawnienia("UprGruzlica", " grużlicy"), comes
-    // with the operators' module; until then every operator may open the module.
+    if (!SprUprawnienia(QStringLiteral("UprGruzlica"), QStringLiteral(" grużlicy"))) return;
     const QString kod = EtykietaGlowna(QStringLiteral("LabelKodPiw"));
     const QString mail = EtykietaGlowna(QStringLiteral("LabelMailLab"));
     if (kod.isEmpty() || mail.isEmpty()) {

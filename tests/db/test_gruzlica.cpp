@@ -2,6 +2,7 @@
 #include "db/gruzlica.h"
 #include "db/kolumna.h"
 #include "db/okna.h"
+#include "db/tabele.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 
@@ -244,10 +245,17 @@ TAVREL_TEST(GruzlicaTest)
 
 namespace {
 
-// The labels of the main window that the entry and the commands read.
+// The labels of the main window that the entry and the commands read, and the operator
+// who logged in, with or without the right to the module.
 struct OknoGlowne {
     QWidget okno;
-    explicit OknoGlowne(const QString& kod, const QString& mail = QStringLiteral("lab@example.pl")) {
+    explicit OknoGlowne(const QString& kod, const QString& mail = QStringLiteral("lab@example.pl"),
+                        const QString& prawo = QStringLiteral("T")) {
+        QDir().mkpath(places::local(R"(R:\Dane)"));
+        g().BazaStale = sql::Database::create(places::local(R"(R:\Dane\Stale.mdb)"));
+        utworzBrakujaceTabele(g().BazaStale, tabeleStale());
+        g().BazaStale.exec("INSERT INTO OPERATORZY (OP_LOGIN, UprGruzlica) VALUES ('adam', ?)", {prawo});
+        g().OperatorLogin = QStringLiteral("adam");
         for (auto [nazwa, tekst] : {std::pair{"LabelData", QStringLiteral("15.10.2023")}, {"LabelKodPiw", kod},
                                     {"LabMonth", QStringLiteral("PAŹDZIERNIK")}, {"LabelMailLab", mail}}) {
             auto* l = new QLabel(tekst, &okno);
@@ -277,6 +285,18 @@ private Q_SLOTS:
     void cleanup() {
         UstawOknoPartiaGr(nullptr);
         UstawOknoUzytkownik(nullptr);
+    }
+
+    void operatorWithoutTheRightOpensNothing() {
+        test::Fixture fx;
+        OknoGlowne okno("1426", "lab@example.pl", "N");
+        ComGruzlica();
+        QCOMPARE(fx.messages.entries.size(), 1);
+        QVERIFY(fx.messages.texts()[0].startsWith("Brak uprawnień do modułu grużlicy!"));
+        QVERIFY(!pokazane);
+        QCOMPARE(uzytkownik, 0);
+        QVERIFY(!QDir(fx.local(R"(R:\Dane\2023)")).exists());
+        QVERIFY(!g().BazaProgramu.isOpen());
     }
 
     void institutionDataMustBeFilledIn_data() {
