@@ -144,6 +144,14 @@ std::optional<sql::Column> Pole(const sql::Database& baza, const QString& tabela
 
 QString N(const QString& nazwa) { return '[' + nazwa + ']'; }
 
+Klepsydra::Klepsydra() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+Klepsydra::~Klepsydra() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::restoreOverrideCursor();
+}
+
 Czekaj::Czekaj(const QString& tekst) {
     if (QWidget* okno = g().OknoGlowne) {
         auto* ramka = okno->findChild<QWidget*>(QStringLiteral("FrameCzekaj"));
@@ -154,15 +162,11 @@ Czekaj::Czekaj(const QString& tekst) {
             ramka->repaint();
         }
     }
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 Czekaj::~Czekaj() {
     if (QWidget* okno = g().OknoGlowne)
         if (auto* ramka = okno->findChild<QWidget*>(QStringLiteral("FrameCzekaj"))) ramka->setVisible(false);
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::restoreOverrideCursor();
 }
 
 }  // namespace tavrel::db

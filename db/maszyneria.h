@@ -89,6 +89,15 @@ std::optional<sql::Column> Pole(const sql::Database& baza, const QString& tabela
 // name that the table lacks would be read as a text, so expressions use brackets.)
 QString N(const QString& nazwa);
 
+// The hourglass pointer for as long as the object lives.
+class Klepsydra {
+public:
+    Klepsydra();
+    ~Klepsydra();
+    Klepsydra(const Klepsydra&) = delete;
+    Klepsydra& operator=(const Klepsydra&) = delete;
+};
+
 // The main window's waiting frame (FrameCzekaj with its label LabelPrCz, when the main
 // window has them) and the hourglass pointer, for as long as the object lives.
 class Czekaj {
@@ -97,6 +106,9 @@ public:
     ~Czekaj();
     Czekaj(const Czekaj&) = delete;
     Czekaj& operator=(const Czekaj&) = delete;
+
+private:
+    Klepsydra klepsydra;
 };
 
 }  // namespace tavrel::db
