@@ -112,6 +112,13 @@ private Q_SLOTS:
         test::Fixture fx;
         staryRejestr(Ogolny, Dodane + QStringList{"BadanieNr", "BadanieNrX"},
                      {kol::Calk("LICZBA"), kol::Calk("LICZBAz")});
+        int numer = 0;
+        try {
+            OtworzBaze(Ogolny).exec("UPDATE SWINIE SET LICZBA = 70000");  // a 16-bit count overflows
+        } catch (const Blad& e) {
+            numer = e.numer;
+        }
+        QCOMPARE(numer, int(nr::PrzepelnieniePola));
         QVERIFY(ComTworzBazeStado(rok2024()));
         QVERIFY(fx.messages.entries.isEmpty());
         auto& b = g().BazaStado;
