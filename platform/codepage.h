@@ -1,0 +1,32 @@
+// Windows-1250 text: the code page of the exchange files, the collector files and
+// Tavrel.ini. Every byte decodes (the five bytes the code page leaves undefined come back as
+// the control characters of the same number, so they survive a round trip). A character
+// the code page has no byte for is written as "?" and the caller is told, so that a lost
+// character is never silent.
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace tavrel::cp1250 {
+
+QString decode(const QByteArray& bytes);
+// Characters without a Windows-1250 byte become "?"; *replaced (when given) tells whether
+// that happened.
+QByteArray encode(const QString& text, bool* replaced = nullptr);
+// Whether every character of the text has a Windows-1250 byte.
+bool representable(const QString& text);
+
+// Splits decoded text into lines: CR LF, a lone CR and a lone LF each end a line; the end
+// of the last line is optional (a file ending in a line end has no empty last line).
+QStringList splitLines(const QString& text);
+
+// The lines of a whole text file. The path is a Windows-form or local path. A file that
+// cannot be opened or read raises Blad 75 naming the file in its Windows form.
+QStringList readLines(const QString& path);
+// Writes (replacing) a file of lines, each, the last one included, ended by CR LF.
+// Returns true when some character had to be written as "?". A file that cannot be
+// written raises Blad 75 naming the file; the file is then not left half written.
+bool writeLines(const QString& path, const QStringList& lines);
+
+}  // namespace tavrel::cp1250

@@ -1,0 +1,73 @@
+#include "platform/dateformat.h"
+
+#include <QSettings>
+
+namespace tavrel {
+namespace {
+
+const QString Klucz = QStringLiteral("format/data");
+
+bool testy() { return qEnvironmentVariable("TAVREL_TESTING") == QLatin1String("1"); }
+
+// Under tests: the format kept in memory (empty: never set).
+QString& wPamieci() {
+    static QString f;
+    return f;
+}
+
+QString zapisany() {
+    if (testy()) return wPamieci();
+    QSettings s(QStringLiteral("Tavrel"), QStringLiteral("tavrel"));
+    return s.value(Klucz).toString();
+}
+
+void zapisz(const QString& format) {
+    if (testy()) {
+        wPamieci() = format;
+        return;
+    }
+    QSettings s(QStringLiteral("Tavrel"), QStringLiteral("tavrel"));
+    s.setValue(Klucz, format);
+    s.sync();
+}
+
+QLocale polski() { return QLocale(QLocale::Polish, QLocale::Poland); }
+
+}  // namespace
+
+QString PodajFormatDaty() {
+    const QString f = zapisany();
+    return f.isEmpty() ? DomyslnyFormatDaty : f;
+}
+
+void UstawFormatDaty(const QString& format) {
+    if (format.isEmpty()) return;
+    if (PodajFormatDaty().compare(format, Qt::CaseInsensitive) == 0) return;
+    zapisz(format);
+}
+
+void resetFormatDaty() { wPamieci().clear(); }
+
+QString dataTekst(const QDate& d) {
+    if (!d.isValid()) return {};
+    return polski().toString(d, PodajFormatDaty());
+}
+
+QDate dataZTekstu(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return {};
+    const QString format = PodajFormatDaty();
+    const QDate d = polski().toDate(t, format);
+    // The parser is lenient about the width of numbers ("1.2.2024" for "dd.MM.yyyy");
+    // only a text that the format writes back exactly is a date in that format.
+    if (!d.isValid() || polski().toString(d, format) != t) return {};
+    return d;
+}
+
+QLocale liczby() {
+    QLocale l = polski();
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l;
+}
+
+}  // namespace tavrel

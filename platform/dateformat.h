@@ -1,0 +1,37 @@
+// The short date format and the number locale in which the program reads, shows and
+// writes dates and numbers.
+//
+// The format is the program's own setting (QSettings "Tavrel"/"tavrel", key
+// "format/data"), kept apart from the desktop's locale, which the program never changes:
+// the login makes it "dd.MM.yyyy" and the main window's "Koniec" puts the one it found back.
+// Patterns are those of a Windows short date format (d, dd, M, MM, yy, yyyy; quoted text),
+// which Qt's date patterns read the same way. Under tests (TAVREL_TESTING=1) the value is
+// kept in memory only, so that tests never touch the user's settings.
+#pragma once
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+namespace tavrel {
+
+inline const QString DomyslnyFormatDaty = QStringLiteral("dd.MM.yyyy");
+
+// The current short date format; "dd.MM.yyyy" when it has never been set.
+QString PodajFormatDaty();
+// Sets the short date format when it differs from the current one (compared without
+// regard to letter case). An empty format is not a format and changes nothing.
+void UstawFormatDaty(const QString& format);
+// Tests: forgets the in-memory format (back to "never set").
+void resetFormatDaty();
+
+// A date written in the current format; the empty text for an invalid (missing) date.
+QString dataTekst(const QDate& d);
+// The date a text holds in the current format; an invalid QDate when the text is not
+// exactly a valid date in that format (blanks around it are ignored).
+QDate dataZTekstu(const QString& text);
+
+// Numbers as the program reads and writes them: Polish, decimal comma ("1,5" is one and a
+// half), written without thousands separators.
+QLocale liczby();
+
+}  // namespace tavrel

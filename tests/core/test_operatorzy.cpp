@@ -1,0 +1,812 @@
+#include "core/FormOperat.h"
+#include "core/FormPierwszyAdministrator.h"
+#include "core/globals.h"
+#include "core/operatorzy.h"
+#include "db/tabele.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "support/fixture.h"
+#include "support/testmain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+using namespace tavrel;
+
+namespace {
+
+// A constants database holding only OPERATORZY, as a new installation creates it.
+struct Stale {
+    test::Fixture fx;
+    Stale() {
+        QDir().mkpath(fx.local("R:\\Dane\\"));
+        g().BazaStale = sql::Database::create(fx.local("R:\\Dane\\Stale.mdb"));
+        g().BazaStale.createTable(db::tabela(db::tabeleStale(), "OPERATORZY"));
+    }
+    sql::Database& baza() { return g().BazaStale; }
+    qint64 dodaj(const QString& numer, const QString& nazwisko, const QString& login,
+                 const QString& rodzaj = "Operator", const QString& haslo = "abc",
+                 const QString& prawo = "T") {
+        QVariantMap m{{"OP_NUMER", numer}, {"OP_NAZWISKO", nazwisko}, {"OP_LOGIN", login},
+                      {"OP_RODZAJ", rodzaj}, {"OP_HASLO", haslo.isEmpty() ? QStringLiteral("") : KodujHaslo(haslo)}};
+        for (const Uprawnienie& u : Uprawnienia()) m.insert(u.kolumna, prawo);
+        baza().insert("OPERATORZY", m);
+        return baza().scalar("SELECT max(rowid) FROM OPERATORZY").toLongLong();
+    }
+    sql::Row wiersz(qint64 id) { return *baza().first("SELECT * FROM OPERATORZY WHERE rowid = ?", {id}); }
+    int ile() { return baza().scalar("SELECT count(*) FROM OPERATORZY").toInt(); }
+    // The operator the login left in the program-wide state.
+    void zalogujJako(const QString& nazwisko, const QString& numer, const QString& rodzaj, const QString& login) {
+        g().NazwiskoOperatora = nazwisko;
+        g().OperatorNumer = numer;
+        g().OperatorRodzaj = rodzaj;
+        g().OperatorLogin = login;
+    }
+};
+
+}  // namespace
+
+class OperatorzyTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void passwordHashIgnoresCaseAndRefusesForeignValues() {
+        const QString h = KodujHaslo("Żółw1");
+        QVERIFY(h.startsWith("$argon2id$"));
+        QVERIFY(h.size() <= 128);
+        QVERIFY(!h.contains("Żółw1", Qt::CaseInsensitive));
+        QVERIFY(KodujHaslo("Żółw1") != h);  // a new salt every time
+        QVERIFY(SprawdzHaslo("żółw1", h));
+        QVERIFY(SprawdzHaslo("ŻÓŁW1", h));
+        QVERIFY(!SprawdzHaslo("zolw1", h));
+        QVERIFY(!SprawdzHaslo("", h));
+        // A missing or empty stored value matches only an empty password.
+        QVERIFY(SprawdzHaslo("", ""));
+        QVERIFY(SprawdzHaslo("", QString()));
+        QVERIFY(!SprawdzHaslo("abc", ""));
+        // A password kept in clear by an earlier version never matches.
+        QVERIFY(!SprawdzHaslo("ABC", "ABC"));
+        QVERIFY(!SprawdzHaslo("abc", "abc"));
+        QVERIFY(!SprawdzHaslo("x", "$argon2id$zepsuty"));
+    }
+    void programCostHashFitsTheColumn() {
+        const QByteArray was = qgetenv("TAVREL_TESTING");
+        qunsetenv("TAVREL_TESTING");
+        const QString h = KodujHaslo("abcdefghij");
+        qputenv("TAVREL_TESTING", was);
+        QVERIFY(h.size() <= 128);
+        QVERIFY(h.contains("m=65536"));
+        QVERIFY(SprawdzHaslo("ABCDEFGHIJ", h));
+    }
+
+    void key_data() {
+        QTest::addColumn<QString>("nazwisko");
+        QTest::addColumn<QString>("imie");
+        QTest::addColumn<int>("dlugosc");
+        QTest::addColumn<QString>("klucz");
+        QTest::addColumn<int>("dlugoscPo");
+        QTest::newRow("plain") << "Kowalski Jan" << "" << 0 << "KOWALSKI JAN" << 12;
+        QTest::newRow("trimmed and joined") << "  nowak " << " adam " << 0 << "NOWAKADAM" << 9;
+        QTest::newRow("polish letters cut") << "Łęcki" << "" << 0 << "LzEzC" << 5;
+        QTest::newRow("all nine") << "ĄĆĘŁŃÓŚŹŻ" << "" << 0 << "AzCzEzLzN" << 9;
+        QTest::newRow("lower polish") << "żak" << "" << 0 << "ZzA" << 3;
+        QTest::newRow("given length") << "Kowalski" << "" << 3 << "KOW" << 3;
+        QTest::newRow("given length longer") << "Łoś" << "" << 10 << "LzOSz" << 10;
+        QTest::newRow("empty") << "" << "" << 0 << "" << 0;
+    }
+    void key() {
+        QFETCH(QString, nazwisko);
+        QFETCH(QString, imie);
+        QFETCH(int, dlugosc);
+        QFETCH(QString, klucz);
+        QFETCH(int, dlugoscPo);
+        test::Fixture fx;
+        int d = dlugosc;
+        QCOMPARE(TworzKlucz(nazwisko, imie, d), klucz);
+        QCOMPARE(d, dlugoscPo);
+        // The same with the program's letter table filled (its upper-case rows are read).
+        g().PolskieZnaki = {{0xA5, 'A'}, {0xC6, 'C'}, {0xCA, 'E'}, {0xA3, 'L'}, {0xD1, 'N'}, {0xD3, 'O'},
+                            {0x8C, 'S'}, {0x8F, 'Z'}, {0xAF, 'Z'}, {0xB9, 'a'}, {0xE6, 'c'}, {0xEA, 'e'},
+                            {0xB3, 'l'}, {0xF1, 'n'}, {0xF3, 'o'}, {0x9C, 's'}, {0x9F, 'z'}, {0xBF, 'z'}};
+        d = dlugosc;
+        QCOMPARE(TworzKlucz(nazwisko, imie, d), klucz);
+    }
+
+    void rightsTableMatchesTheColumns() {
+        QCOMPARE(Uprawnienia().size(), 11);
+        QStringList kolumny;
+        for (const sql::Column& c : db::tabela(db::tabeleStale(), "OPERATORZY").columns)
+            if (c.name.startsWith("Upr")) kolumny << c.name;
+        QStringList nasze;
+        for (const Uprawnienie& u : Uprawnienia()) {
+            nasze << u.kolumna;
+            QVERIFY(u.modul.startsWith(' '));
+        }
+        QCOMPARE(nasze, kolumny);
+        QCOMPARE(Uprawnienia()[1].modul, QStringLiteral(" grużlicy"));
+        QCOMPARE(Uprawnienia()[10].podpis, QStringLiteral("Afrykański pomór świń ASF"));
+    }
+
+    void rightsCheck_data() {
+        QTest::addColumn<QString>("prawo");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<bool>("wynik");
+        QTest::addColumn<QStringList>("komunikaty");
+        const QString brak = QStringLiteral(
+            "Brak uprawnień do modułu grużlicy!\rW celu nadania uprawnień skontaktuj się z administratorem systemu!");
+        QTest::newRow("granted") << "T" << "jan" << true << QStringList{};
+        QTest::newRow("login in other case") << "T" << "JAN" << true << QStringList{};
+        QTest::newRow("empty") << "" << "jan" << false << QStringList{brak};
+        QTest::newRow("lower-case t") << "t" << "jan" << false << QStringList{brak};
+        QTest::newRow("unknown login: silent") << "T" << "ktos" << false << QStringList{};
+    }
+    void rightsCheck() {
+        QFETCH(QString, prawo);
+        QFETCH(QString, login);
+        QFETCH(bool, wynik);
+        QFETCH(QStringList, komunikaty);
+        Stale s;
+        s.dodaj("001", "Kowalski Jan", "jan", "Operator", "abc", prawo);
+        g().OperatorLogin = login;
+        QCOMPARE(SprUprawnienia("UprGruzlica", " grużlicy"), wynik);
+        QCOMPARE(s.fx.messages.texts(), komunikaty);
+        for (const QString& t : s.fx.messages.titles()) QCOMPARE(t, QStringLiteral("INFORMACJA"));
+    }
+    void rightsCheckReportsErrors() {
+        Stale s;
+        s.dodaj("001", "Kowalski Jan", "jan");
+        g().OperatorLogin = "jan";
+        s.baza().dropColumn("OPERATORZY", "UprASF");
+        QVERIFY(!SprUprawnienia("UprASF", " afrykańskiego pomoru świń - ASF"));
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+        QCOMPARE(s.fx.messages.titles(), QStringList{"INFORMACJA"});
+        QVERIFY(s.fx.messages.texts()[0].startsWith("Błąd sprawdzania uprawnień! 3265Element"));
+        s.fx.messages.clear();
+        g().BazaStale.close();
+        QVERIFY(!SprUprawnienia("UprSerologia", " serologii"));
+        QCOMPARE(s.fx.messages.texts(),
+                 QStringList{"Błąd sprawdzania uprawnień! 3000Baza danych nie jest otwarta."});
+    }
+
+    void numbering_data() {
+        QTest::addColumn<QStringList>("numery");
+        QTest::addColumn<QString>("nastepny");
+        QTest::newRow("empty table") << QStringList{} << "001";
+        QTest::newRow("after 009") << QStringList{"003", "009", "001"} << "010";
+        QTest::newRow("after 099") << QStringList{"099", "010"} << "100";
+        QTest::newRow("empty number") << QStringList{""} << "001";
+    }
+    void numbering() {
+        QFETCH(QStringList, numery);
+        QFETCH(QString, nastepny);
+        Stale s;
+        int i = 0;
+        for (const QString& n : numery) s.dodaj(n, "X", QString::number(++i));
+        QCOMPARE(NastepnyNumerOperatora(s.baza()), nastepny);
+        QVERIFY(s.fx.messages.entries.isEmpty());
+    }
+    void numberingPastThreeDigitsWarns() {
+        Stale s;
+        s.dodaj("999", "X", "x");
+        QCOMPARE(NastepnyNumerOperatora(s.baza()), QString());
+        QCOMPARE(s.fx.messages.titles(), QStringList{"Uwaga!"});
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Przekroczono długość łańcucha: 1000"});
+    }
+
+    void saveWritesEveryColumn() {
+        Stale s;
+        DaneOperatora d{"004", " Żółć Anna ", "  anna ", "Administrator", {"UprCSF", "UprASF"}, QString("Tajne1")};
+        const qint64 id = ZapiszOperat(s.baza(), std::nullopt, d);
+        sql::Row r = s.wiersz(id);
+        QCOMPARE(r.text("OP_NUMER"), QStringLiteral("004"));
+        QCOMPARE(r.text("OP_NAZWISKO"), QStringLiteral(" Żółć Anna "));
+        QCOMPARE(r.text("OP_KLUCZ"), QStringLiteral("ZzOzLzCz "));
+        QCOMPARE(r.text("OP_LOGIN"), QStringLiteral("anna"));
+        QCOMPARE(r.text("OP_RODZAJ"), QStringLiteral("Administrator"));
+        QVERIFY(SprawdzHaslo("tajne1", r.text("OP_HASLO")));
+        for (const Uprawnienie& u : Uprawnienia())
+            QCOMPARE(r.text(u.kolumna), (u.kolumna == "UprCSF" || u.kolumna == "UprASF") ? "T" : "");
+        // Correcting without a password keeps the stored one; a long surname is cut to 50.
+        const QString hash = r.text("OP_HASLO");
+        d.haslo.reset();
+        d.nazwisko = "  " + QString(50, 'a');
+        d.prawa.clear();
+        QCOMPARE(ZapiszOperat(s.baza(), id, d), id);
+        r = s.wiersz(id);
+        QCOMPARE(r.text("OP_HASLO"), hash);
+        QCOMPARE(r.text("OP_NAZWISKO"), "  " + QString(48, 'a'));
+        QCOMPARE(r.text("OP_KLUCZ"), QString(50, 'A'));
+        QCOMPARE(r.text("UprCSF"), QString());
+        QCOMPARE(s.ile(), 1);
+    }
+    void saveRefusedLeavesTheTableAsItWas() {
+        Stale s;
+        const qint64 id = s.dodaj("001", "Nowak", "nowak");
+        const sql::Row przed = s.wiersz(id);
+        DaneOperatora d{"001", "Nowak", QString(21, 'x'), "Operator", {}, QString("nowe")};
+        try {
+            ZapiszOperat(s.baza(), id, d);
+            QFAIL("the too long login was written");
+        } catch (const Blad& b) {
+            QCOMPARE(b.numer, nr::ZaDlugi);
+        }
+        QCOMPARE(s.wiersz(id).record(), przed.record());
+        d.numer = "002";
+        QVERIFY_THROWS_EXCEPTION(Blad, ZapiszOperat(s.baza(), std::nullopt, d));
+        QCOMPARE(s.ile(), 1);
+    }
+    void lastAdministrator() {
+        Stale s;
+        const qint64 op = s.dodaj("001", "Op", "op", "Operator");
+        const qint64 a1 = s.dodaj("002", "Admin", "admin", " administrator ");
+        QVERIFY(OstatniAdministrator(s.baza(), a1));
+        QVERIFY(!OstatniAdministrator(s.baza(), op));
+        const qint64 a2 = s.dodaj("003", "Admin2", "admin2", "Administrator");
+        QVERIFY(!OstatniAdministrator(s.baza(), a1));
+        QVERIFY(!OstatniAdministrator(s.baza(), a2));
+    }
+};
+TAVREL_TEST(OperatorzyTest)
+
+// The operators window, driven through its controls.
+class FormOperatTest : public QObject {
+    Q_OBJECT
+
+    template <class T> static T* c(QWidget& w, const char* n) {
+        T* x = w.findChild<T*>(n);
+        if (!x) qFatal("no control %s", n);
+        return x;
+    }
+    static QPushButton* b(QWidget& w, const char* n) { return c<QPushButton>(w, n); }
+    static QLineEdit* e(QWidget& w, const char* n) { return c<QLineEdit>(w, n); }
+    static bool ramka(QWidget& w) { return c<QGroupBox>(w, "FrameOperat")->isVisible(); }
+    static void wybierz(QWidget& w, int wiersz) {
+        auto* t = c<QTableView>(w, "DBGridOper");
+        t->setCurrentIndex(t->model()->index(wiersz, 0));
+    }
+    static QString komorka(QWidget& w, int wiersz, int kolumna) {
+        auto* t = c<QTableView>(w, "DBGridOper");
+        return t->model()->index(wiersz, kolumna).data().toString();
+    }
+    static int biezacy(QWidget& w) { return c<QTableView>(w, "DBGridOper")->currentIndex().row(); }
+    static void wpisz(QWidget& w, const char* pole, const QString& tekst) {
+        QLineEdit* x = e(w, pole);
+        x->selectAll();
+        x->insert(tekst);  // as typed over the whole text (keyClicks takes only ASCII)
+    }
+    // Fills the frame's fields of a new operator and saves.
+    static void nowy(QWidget& w, const QString& login, const QString& nazwisko, const QString& h1,
+                     const QString& h2) {
+        wpisz(w, "TextLogin", login);
+        wpisz(w, "TextNazw", nazwisko);
+        wpisz(w, "TextPass1", h1);
+        wpisz(w, "TextPass2", h2);
+        b(w, "ComZapisz")->click();
+    }
+
+private Q_SLOTS:
+    void listShowsFourColumnsAndTheButtons() {
+        Stale s;
+        s.dodaj("001", "Admin Adam", "adam", "Administrator");
+        s.dodaj("002", "Nowak Jan", "jan");
+        s.zalogujJako("Admin Adam", "001", "Administrator", "adam");
+        FormOperat w;
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("OPERATORZY"));
+        QVERIFY(w.findChild<QLabel*>("LabelTytul")->text() == "OPERATORZY SYSTEMU");
+        auto* grid = c<QTableView>(w, "DBGridOper");
+        QCOMPARE(grid->model()->columnCount(), 4);
+        QStringList naglowki;
+        for (int i = 0; i < 4; ++i) naglowki << grid->model()->headerData(i, Qt::Horizontal).toString();
+        QCOMPARE(naglowki, (QStringList{"NUMER", "NAZWISKO", "RODZAJ", "LOGIN"}));
+        QCOMPARE(komorka(w, 1, 3), QStringLiteral("jan"));
+        QCOMPARE(biezacy(w), 0);
+        QVERIFY(!ramka(w));
+        QCOMPARE(b(w, "ComDodaj")->text(), QStringLiteral("&Dodaj"));
+        QCOMPARE(b(w, "ComDodaj")->toolTip(), QStringLiteral("Dodaj nowego operatora"));
+        QCOMPARE(b(w, "ComUsun")->toolTip(), QStringLiteral("Usuń operatora z listy"));
+        QCOMPARE(b(w, "ComZapisz")->text(), QStringLiteral("Z&apisz"));
+        QCOMPARE(e(w, "TextPass1")->echoMode(), QLineEdit::Password);
+        auto* combo = c<QComboBox>(w, "ComboOperat");
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->itemText(0), QStringLiteral("Operator"));
+        QCOMPARE(combo->itemText(1), QStringLiteral("Administrator"));
+        for (const Uprawnienie& u : Uprawnienia())
+            QCOMPARE(w.findChild<QCheckBox*>("Check" + u.kolumna)->text(), u.podpis);
+        QVERIFY(b(w, "ComDodaj")->isEnabled());
+        QVERIFY(b(w, "ComUsun")->isEnabled());
+        // Hidden, not destroyed; shown again it runs its activation step again.
+        b(w, "ComZamknij")->click();
+        QVERIFY(!w.isVisible());
+        w.show();
+        QVERIFY(b(w, "ComDodaj")->isEnabled());
+    }
+
+    void operatorCorrectsOnlyHisOwnRecord() {
+        Stale s;
+        s.dodaj("001", "Admin Adam", "adam", "Administrator");
+        const qint64 jan = s.dodaj("002", "Nowak Jan", "jan", "Operator", "abc", "");
+        s.zalogujJako("Nowak Jan", "002", " operator", "jan");
+        FormOperat w;
+        w.show();
+        QVERIFY(!b(w, "ComDodaj")->isEnabled());
+        QVERIFY(!b(w, "ComUsun")->isEnabled());
+        QVERIFY(b(w, "ComPopraw")->isEnabled());
+
+        wybierz(w, 0);
+        b(w, "ComPopraw")->click();
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Nie posiadasz uprawnień administratora!"});
+        QCOMPARE(s.fx.messages.entries[0].alarm.caption, QStringLiteral("ALARM!!!"));
+        QCOMPARE(s.fx.messages.entries[0].alarm.seconds, 1);
+        QVERIFY(!s.fx.messages.entries[0].alarm.closeButton);
+        QVERIFY(!ramka(w));
+
+        s.fx.messages.clear();
+        wybierz(w, 1);
+        b(w, "ComPopraw")->click();
+        QVERIFY(ramka(w));
+        QCOMPARE(c<QGroupBox>(w, "FrameOperat")->title(), QStringLiteral("KOREKTA DANYCH OPERATORA"));
+        QVERIFY(!c<QComboBox>(w, "ComboOperat")->isEnabled());
+        QVERIFY(!c<QCheckBox>(w, "CheckUprSerologia")->isEnabled());
+        QVERIFY(!b(w, "ComPopraw")->isEnabled());
+        QVERIFY(!c<QTableView>(w, "DBGridOper")->isEnabled());
+        // The buttons stay off whatever the kind.
+        QVERIFY(!b(w, "ComDodaj")->isEnabled());
+        wpisz(w, "TextNazw", "Nowak Jan Maria");
+        wpisz(w, "TextPass1", "nowe");
+        wpisz(w, "TextPass2", "nowe");
+        b(w, "ComZapisz")->click();
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QVERIFY(!ramka(w));
+        QVERIFY(b(w, "ComPopraw")->isEnabled());
+        QVERIFY(!b(w, "ComDodaj")->isEnabled());
+        const sql::Row r = s.wiersz(jan);
+        QCOMPARE(r.text("OP_NAZWISKO"), QStringLiteral("Nowak Jan Maria"));
+        QCOMPARE(r.text("OP_RODZAJ"), QStringLiteral("Operator"));
+        QCOMPARE(r.text("UprSerologia"), QString());
+        QVERIFY(SprawdzHaslo("NOWE", r.text("OP_HASLO")));
+    }
+
+    void addingNumbersAndWritesANewOperator() {
+        Stale s;
+        s.zalogujJako("Admin Adam", "001", "Administrator", "adam");
+        FormOperat w;
+        w.show();
+        b(w, "ComDodaj")->click();
+        QVERIFY(ramka(w));
+        QCOMPARE(c<QGroupBox>(w, "FrameOperat")->title(), QStringLiteral("NOWY OPERATOR"));
+        QCOMPARE(e(w, "MaskEdBoxKod")->text(), QStringLiteral("001"));
+        QCOMPARE(c<QComboBox>(w, "ComboOperat")->currentText(), QStringLiteral("Operator"));
+        for (const Uprawnienie& u : Uprawnienia()) QVERIFY(c<QCheckBox>(w, ("Check" + u.kolumna).toLatin1().constData())->isChecked());
+        QVERIFY(!b(w, "ComDodaj")->isEnabled());
+        c<QComboBox>(w, "ComboOperat")->setCurrentIndex(1);
+        c<QCheckBox>(w, "CheckUprFMD")->setChecked(false);
+        nowy(w, " adam ", "Admin Adam", "abc", "abc");
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QVERIFY(!ramka(w));
+        QCOMPARE(s.ile(), 1);
+        const sql::Row r = s.wiersz(1);
+        QCOMPARE(r.text("OP_NUMER"), QStringLiteral("001"));
+        QCOMPARE(r.text("OP_LOGIN"), QStringLiteral("adam"));
+        QCOMPARE(r.text("OP_RODZAJ"), QStringLiteral("Administrator"));
+        QCOMPARE(r.text("OP_KLUCZ"), QStringLiteral("ADMIN ADAM"));
+        QCOMPARE(r.text("UprFMD"), QString());
+        QCOMPARE(r.text("UprASF"), QStringLiteral("T"));
+        QVERIFY(SprawdzHaslo("ABC", r.text("OP_HASLO")));
+        QVERIFY(b(w, "ComDodaj")->isEnabled());
+
+        for (int i = 2; i <= 9; ++i) s.dodaj(QStringLiteral("00%1").arg(i), "X", QString::number(i));
+        b(w, "ComDodaj")->click();
+        QCOMPARE(e(w, "MaskEdBoxKod")->text(), QStringLiteral("010"));
+        QVERIFY(e(w, "TextLogin")->text().isEmpty());
+        nowy(w, "dziesiaty", "Dziesiąty", "haslo", "haslo");
+        QCOMPARE(s.ile(), 10);
+        // The new operator is the list's current row.
+        QCOMPARE(komorka(w, biezacy(w), 0), QStringLiteral("010"));
+    }
+
+    void passwordChecks_data() {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("nazwisko");
+        QTest::addColumn<QString>("h1");
+        QTest::addColumn<QString>("h2");
+        QTest::addColumn<QString>("alarm");
+        QTest::addColumn<QString>("tytul");
+        const QString dl = QStringLiteral("Od 3 do 10 znaków");
+        const QString al = QStringLiteral("ALARM!!!");
+        QTest::newRow("2 characters") << "x" << "X" << "ab" << "ab" << "Hasło za krótkie" << dl;
+        QTest::newRow("3 characters") << "x" << "X" << "abc" << "abc" << "" << "";
+        QTest::newRow("10 characters") << "x" << "X" << "abcdefghij" << "abcdefghij" << "" << "";
+        QTest::newRow("11 characters") << "x" << "X" << "abcdefghijk" << "abcdefghijk" << "Hasło za długie" << dl;
+        QTest::newRow("short before mismatch") << "x" << "" << "ab" << "cd" << "Hasło za krótkie" << dl;
+        QTest::newRow("repetition differs") << "x" << "X" << "abc" << "abd" << "Niezgodność haseł!" << al;
+        QTest::newRow("repetition in other case") << "x" << "X" << "abc" << "ABC" << "Niezgodność haseł!" << al;
+        QTest::newRow("no surname") << "x" << "" << "abc" << "abc" << "Wprowadź nazwisko operatora" << al;
+        QTest::newRow("no login") << "" << "X" << "abc" << "abc" << "Wpisz login operatora!" << al;
+        QTest::newRow("login taken") << "Jan" << "X" << "abc" << "abc" << "Taki login juz istnieje!" << al;
+        QTest::newRow("login taken, blanks") << " Jan " << "X" << "abc" << "abc" << "Taki login juz istnieje!" << al;
+        QTest::newRow("login in other case is free") << "JAN" << "X" << "abc" << "abc" << "" << "";
+    }
+    void passwordChecks() {
+        QFETCH(QString, login);
+        QFETCH(QString, nazwisko);
+        QFETCH(QString, h1);
+        QFETCH(QString, h2);
+        QFETCH(QString, alarm);
+        QFETCH(QString, tytul);
+        Stale s;
+        s.dodaj("001", "Admin", "Jan", "Administrator");
+        s.zalogujJako("Admin", "001", "Administrator", "Jan");
+        FormOperat w;
+        w.show();
+        b(w, "ComDodaj")->click();
+        nowy(w, login, nazwisko, h1, h2);
+        if (alarm.isEmpty()) {
+            QVERIFY(s.fx.messages.entries.isEmpty());
+            QVERIFY(!ramka(w));
+            QCOMPARE(s.ile(), 2);
+            return;
+        }
+        QCOMPARE(s.fx.messages.texts(), QStringList{alarm});
+        QCOMPARE(s.fx.messages.entries[0].kind, msg::Recorder::Entry::AlarmKind);
+        QCOMPARE(s.fx.messages.entries[0].alarm.caption, tytul);
+        QVERIFY(ramka(w));
+        QVERIFY(!b(w, "ComPopraw")->isEnabled());
+        QCOMPARE(s.ile(), 1);
+        // Put right, the same frame saves.
+        s.fx.messages.clear();
+        nowy(w, "nowy", "Nowy", "abc", "abc");
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QCOMPARE(s.ile(), 2);
+    }
+
+    void correctingKeepsPasswordUntilTyped() {
+        Stale s;
+        s.dodaj("001", "Admin", "admin", "Administrator");
+        const qint64 id = s.dodaj("002", "Nowak", "nowak", "Operator", "stare", "t");
+        const QString hash = s.wiersz(id).text("OP_HASLO");
+        s.zalogujJako("Admin", "001", "Administrator", "admin");
+        FormOperat w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        wybierz(w, 1);
+        b(w, "ComPopraw")->click();
+        QCOMPARE(e(w, "MaskEdBoxKod")->text(), QStringLiteral("002"));
+        QCOMPARE(e(w, "TextNazw")->text(), QStringLiteral("Nowak"));
+        QCOMPARE(e(w, "TextLogin")->text(), QStringLiteral("nowak"));
+        QCOMPARE(e(w, "TextPass1")->text(), QStringLiteral("*****"));
+        QCOMPARE(e(w, "TextPass2")->text(), QStringLiteral("*****"));
+        QVERIFY(e(w, "TextLogin")->hasFocus());
+        // "t" is not a right.
+        QVERIFY(!c<QCheckBox>(w, "CheckUprSerologia")->isChecked());
+        QVERIFY(c<QCheckBox>(w, "CheckUprSerologia")->isEnabled());
+        // An empty surname goes through: without a new password nothing is checked.
+        wpisz(w, "TextNazw", "");
+        c<QCheckBox>(w, "CheckUprGruzlica")->setChecked(true);
+        b(w, "ComZapisz")->click();
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        sql::Row r = s.wiersz(id);
+        QCOMPARE(r.text("OP_HASLO"), hash);
+        QCOMPARE(r.text("OP_NAZWISKO"), QString());
+        QCOMPARE(r.text("UprGruzlica"), QStringLiteral("T"));
+        QCOMPARE(r.text("UprSerologia"), QString());
+        QCOMPARE(komorka(w, biezacy(w), 0), QStringLiteral("002"));
+
+        // Focus on a password field selects its asterisks; typing then runs the whole check.
+        b(w, "ComPopraw")->click();
+        e(w, "TextPass1")->setFocus();
+        QCOMPARE(e(w, "TextPass1")->selectedText(), QStringLiteral("*****"));
+        QTest::keyClicks(e(w, "TextPass1"), "nowe1");
+        b(w, "ComZapisz")->click();
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Niezgodność haseł!"});
+        e(w, "TextPass2")->setFocus();
+        QCOMPARE(e(w, "TextPass2")->selectedText(), QStringLiteral("*****"));
+        QTest::keyClicks(e(w, "TextPass2"), "nowe1");
+        b(w, "ComZapisz")->click();
+        QCOMPARE(s.fx.messages.texts().last(), QStringLiteral("Wprowadź nazwisko operatora"));
+        wpisz(w, "TextNazw", "Nowak");
+        s.fx.messages.clear();
+        b(w, "ComZapisz")->click();
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QVERIFY(!ramka(w));
+        r = s.wiersz(id);
+        QVERIFY(r.text("OP_HASLO") != hash);
+        QVERIFY(SprawdzHaslo("NOWE1", r.text("OP_HASLO")));
+    }
+
+    void correctingLogin_data() {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("alarm");
+        QTest::newRow("only letter case") << "NOWAK" << "";
+        QTest::newRow("another's login") << "admin" << "Taki login juz istnieje!";
+        QTest::newRow("another's login in other case") << "Admin" << "";
+        QTest::newRow("emptied") << "" << "Wpisz login operatora!";
+        QTest::newRow("unchanged") << "nowak" << "";
+    }
+    void correctingLogin() {
+        QFETCH(QString, login);
+        QFETCH(QString, alarm);
+        Stale s;
+        s.dodaj("001", "Admin", "admin", "Administrator");
+        const qint64 id = s.dodaj("002", "Nowak", "nowak");
+        s.zalogujJako("Admin", "001", "Administrator", "admin");
+        FormOperat w;
+        w.show();
+        wybierz(w, 1);
+        b(w, "ComPopraw")->click();
+        wpisz(w, "TextLogin", login);
+        b(w, "ComZapisz")->click();
+        if (alarm.isEmpty()) {
+            QVERIFY(s.fx.messages.entries.isEmpty());
+            QCOMPARE(s.wiersz(id).text("OP_LOGIN"), login);
+        } else {
+            QCOMPARE(s.fx.messages.texts(), QStringList{alarm});
+            QVERIFY(ramka(w));
+            QCOMPARE(s.wiersz(id).text("OP_LOGIN"), QStringLiteral("nowak"));
+        }
+    }
+
+    void refusedSaveKeepsTheFrameAndTheTable() {
+        Stale s;
+        const qint64 id = s.dodaj("001", "Admin", "admin", "Administrator");
+        const sql::Row przed = s.wiersz(id);
+        s.zalogujJako("Admin", "001", "Administrator", "admin");
+        FormOperat w;
+        w.show();
+        b(w, "ComPopraw")->click();
+        wpisz(w, "TextLogin", QString(21, 'a'));
+        wpisz(w, "TextPass1", "nowe");
+        wpisz(w, "TextPass2", "nowe");
+        b(w, "ComZapisz")->click();
+        QCOMPARE(s.fx.messages.titles(), QStringList{"ZAPIS OPERATORA"});
+        QVERIFY(s.fx.messages.texts()[0].startsWith("Nie zapisano danych operatora!\rPole jest za małe"));
+        QVERIFY(ramka(w));
+        QVERIFY(!b(w, "ComPopraw")->isEnabled());
+        QCOMPARE(s.wiersz(id).record(), przed.record());
+
+        b(w, "ComAnuluj")->click();
+        b(w, "ComDodaj")->click();
+        s.fx.messages.clear();
+        nowy(w, QString(21, 'b'), "Nowy", "abc", "abc");
+        QCOMPARE(s.fx.messages.titles(), QStringList{"ZAPIS OPERATORA"});
+        QVERIFY(ramka(w));
+        QCOMPARE(s.ile(), 1);
+        nowy(w, "nowy", "Nowy", "abc", "abc");
+        QCOMPARE(s.ile(), 2);
+    }
+
+    void cancelWritesNothing() {
+        Stale s;
+        const qint64 id = s.dodaj("001", "Admin", "admin", "Administrator");
+        const sql::Row przed = s.wiersz(id);
+        s.zalogujJako("Admin", "001", "Administrator", "admin");
+        FormOperat w;
+        w.show();
+        b(w, "ComPopraw")->click();
+        wpisz(w, "TextNazw", "Inny");
+        wpisz(w, "TextPass1", "nowe");
+        b(w, "ComAnuluj")->click();
+        QVERIFY(!ramka(w));
+        QVERIFY(b(w, "ComPopraw")->isEnabled());
+        QVERIFY(b(w, "ComDodaj")->isEnabled());
+        QCOMPARE(s.wiersz(id).record(), przed.record());
+        b(w, "ComDodaj")->click();
+        nowy(w, "", "", "", "");
+        b(w, "ComAnuluj")->click();
+        QCOMPARE(s.ile(), 1);
+        // The close box drops an open edit too.
+        b(w, "ComPopraw")->click();
+        wpisz(w, "TextNazw", "Inny");
+        w.close();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(s.wiersz(id).record(), przed.record());
+        w.show();
+        QVERIFY(!ramka(w));
+        QVERIFY(b(w, "ComPopraw")->isEnabled());
+    }
+
+    void deleting() {
+        Stale s;
+        s.dodaj("001", "Admin", "admin", "Administrator");
+        s.dodaj("002", "  Nowak  ", "nowak");
+        s.dodaj("003", "Kowal", "kowal");
+        s.zalogujJako("Admin", "001", "Administrator", "admin");
+        FormOperat w;
+        w.show();
+        wybierz(w, 1);
+        bool wylaczone = false;
+        s.fx.messages.onBox = [&](const msg::Box&) -> std::optional<msg::Answer> {
+            wylaczone = !b(w, "ComPopraw")->isEnabled();
+            return std::nullopt;
+        };
+        b(w, "ComUsun")->click();  // the default answer, No
+        QVERIFY(wylaczone);
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Czy usunąć tego operatora?"});
+        QCOMPARE(s.fx.messages.titles(), QStringList{"Nowak"});
+        QCOMPARE(s.fx.messages.entries[0].box.defaultAnswer, msg::Answer::No);
+        QCOMPARE(s.fx.messages.entries[0].box.buttons, msg::Buttons::YesNo);
+        QCOMPARE(s.ile(), 3);
+        QCOMPARE(s.fx.messages.beeps, 0);
+        QVERIFY(b(w, "ComPopraw")->isEnabled());
+
+        s.fx.messages.answer(msg::Answer::Yes);
+        b(w, "ComUsun")->click();
+        QCOMPARE(s.ile(), 2);
+        QCOMPARE(s.fx.messages.beeps, 1);
+        QCOMPARE(komorka(w, biezacy(w), 0), QStringLiteral("003"));  // the next one
+        s.fx.messages.answer(msg::Answer::Yes);
+        b(w, "ComUsun")->click();
+        QCOMPARE(komorka(w, biezacy(w), 0), QStringLiteral("001"));  // the last one
+        QVERIFY(b(w, "ComUsun")->isEnabled());
+    }
+
+    void lastAdministratorIsKept() {
+        Stale s;
+        const qint64 admin = s.dodaj("001", "Admin", "admin", "Administrator");
+        s.dodaj("002", "Nowak", "nowak");
+        s.zalogujJako("Admin", "001", "Administrator", "admin");
+        FormOperat w;
+        w.show();
+        wybierz(w, 0);
+        s.fx.messages.answer(msg::Answer::Yes);
+        b(w, "ComUsun")->click();
+        QCOMPARE(s.fx.messages.titles(), QStringList{"OPERATORZY"});
+        QVERIFY(s.fx.messages.texts()[0].startsWith("Nie można usunąć ostatniego administratora systemu!"));
+        QCOMPARE(s.ile(), 2);
+        QVERIFY(b(w, "ComUsun")->isEnabled());
+
+        s.fx.messages.clear();
+        b(w, "ComPopraw")->click();
+        c<QComboBox>(w, "ComboOperat")->setCurrentIndex(0);
+        b(w, "ComZapisz")->click();
+        QCOMPARE(s.fx.messages.titles(), QStringList{"OPERATORZY"});
+        QVERIFY(s.fx.messages.texts()[0].startsWith("Nie można odebrać uprawnień administratora"));
+        QVERIFY(ramka(w));
+        QCOMPARE(s.wiersz(admin).text("OP_RODZAJ"), QStringLiteral("Administrator"));
+        b(w, "ComAnuluj")->click();
+
+        // With a second administrator, the first may go.
+        wybierz(w, 1);
+        b(w, "ComPopraw")->click();
+        c<QComboBox>(w, "ComboOperat")->setCurrentIndex(1);
+        b(w, "ComZapisz")->click();
+        wybierz(w, 0);
+        b(w, "ComPopraw")->click();
+        c<QComboBox>(w, "ComboOperat")->setCurrentIndex(0);
+        s.fx.messages.clear();
+        b(w, "ComZapisz")->click();
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QCOMPARE(s.wiersz(admin).text("OP_RODZAJ"), QStringLiteral("Operator"));
+    }
+
+    void emptyTableBeeps() {
+        Stale s;
+        s.zalogujJako("Admin", "001", "Administrator", "admin");
+        FormOperat w;
+        w.show();
+        b(w, "ComPopraw")->click();
+        b(w, "ComUsun")->click();
+        QCOMPARE(s.fx.messages.beeps, 2);
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QVERIFY(!ramka(w));
+        // An operator who is not an administrator gets the alarm instead.
+        s.zalogujJako("Nowak", "002", "Operator", "nowak");
+        FormOperat w2;
+        w2.show();
+        b(w2, "ComPopraw")->click();
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Nie posiadasz uprawnień administratora!"});
+    }
+};
+TAVREL_TEST(FormOperatTest)
+
+// The first administrator of an empty installation.
+class PierwszyAdministratorTest : public QObject {
+    Q_OBJECT
+
+    static void wypelnij(QWidget& w, const QString& nazwisko, const QString& login, const QString& h1,
+                         const QString& h2) {
+        const QList<QPair<const char*, QString>> pola = {
+            {"TextNazw", nazwisko}, {"TextLogin", login}, {"TextPass1", h1}, {"TextPass2", h2}};
+        for (const auto& [n, t] : pola) {
+            auto* e = w.findChild<QLineEdit*>(n);
+            e->selectAll();
+            e->insert(t);
+        }
+        w.findChild<QPushButton*>("ComZapisz")->click();
+    }
+
+private Q_SLOTS:
+    void createsOperator001WithEveryRight() {
+        Stale s;
+        FormPierwszyAdministrator w;
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Pierwsze uruchomienie"));
+        QCOMPARE(w.findChild<QLineEdit*>("TextPass1")->echoMode(), QLineEdit::Password);
+        wypelnij(w, "Kowalski Jan", " admin ", "Tajne1", "Tajne1");
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QVERIFY(w.utworzony());
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(s.ile(), 1);
+        const sql::Row r = s.wiersz(1);
+        QCOMPARE(r.text("OP_NUMER"), QStringLiteral("001"));
+        QCOMPARE(r.text("OP_NAZWISKO"), QStringLiteral("Kowalski Jan"));
+        QCOMPARE(r.text("OP_LOGIN"), QStringLiteral("admin"));
+        QCOMPARE(r.text("OP_RODZAJ"), QStringLiteral("Administrator"));
+        QCOMPARE(r.text("OP_KLUCZ"), QStringLiteral("KOWALSKI JAN"));
+        QVERIFY(SprawdzHaslo("TAJNE1", r.text("OP_HASLO")));
+        for (const Uprawnienie& u : Uprawnienia()) QCOMPARE(r.text(u.kolumna), QStringLiteral("T"));
+    }
+
+    void checks_data() {
+        QTest::addColumn<QString>("nazwisko");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("h1");
+        QTest::addColumn<QString>("h2");
+        QTest::addColumn<QString>("tytul");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("no login") << "X" << "" << "abc" << "abc" << "ALARM!!!" << "Wpisz login operatora!";
+        QTest::newRow("short") << "X" << "a" << "ab" << "ab" << "Od 3 do 10 znaków" << "Hasło za krótkie";
+        QTest::newRow("long") << "X" << "a" << "abcdefghijk" << "abcdefghijk" << "Od 3 do 10 znaków"
+                              << "Hasło za długie";
+        QTest::newRow("repetition") << "X" << "a" << "abc" << "abx" << "ALARM!!!" << "Niezgodność haseł!";
+        QTest::newRow("no surname") << "" << "a" << "abc" << "abc" << "ALARM!!!" << "Wprowadź nazwisko operatora";
+        QTest::newRow("login too long") << "X" << QString(21, 'a') << "abc" << "abc" << "ZAPIS OPERATORA"
+                                        << "Nie zapisano danych operatora!\rPole jest za małe, aby przyjąć dane, "
+                                           "które próbujesz dodać (OP_LOGIN).";
+    }
+    void checks() {
+        QFETCH(QString, nazwisko);
+        QFETCH(QString, login);
+        QFETCH(QString, h1);
+        QFETCH(QString, h2);
+        QFETCH(QString, tytul);
+        QFETCH(QString, tekst);
+        Stale s;
+        FormPierwszyAdministrator w;
+        w.show();
+        wypelnij(w, nazwisko, login, h1, h2);
+        QCOMPARE(s.fx.messages.titles(), QStringList{tytul});
+        QCOMPARE(s.fx.messages.texts(), QStringList{tekst});
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.utworzony());
+        QCOMPARE(s.ile(), 0);
+        s.fx.messages.clear();
+        wypelnij(w, "Admin", "admin", "abc", "abc");
+        QVERIFY(w.utworzony());
+        QCOMPARE(s.ile(), 1);
+    }
+
+    void neverAddsToATableWithOperators() {
+        Stale s;
+        FormPierwszyAdministrator w;
+        w.show();
+        s.dodaj("001", "Inny", "inny", "Administrator");  // another workstation was first
+        wypelnij(w, "Admin", "admin", "abc", "abc");
+        QCOMPARE(s.fx.messages.titles(), QStringList{"PIERWSZE URUCHOMIENIE"});
+        QVERIFY(!w.utworzony());
+        QVERIFY(!w.isVisible());
+        QCOMPARE(s.ile(), 1);
+    }
+
+    void entryPointAnswersWhetherCreated() {
+        Stale s;
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->findChild<QPushButton*>("ComAnuluj")->click(); });
+        QVERIFY(!UtworzPierwszegoAdministratora());
+        QCOMPARE(s.ile(), 0);
+        QTimer::singleShot(0, [] { wypelnij(*QApplication::activeModalWidget(), "Admin", "admin", "abc", "abc"); });
+        QVERIFY(UtworzPierwszegoAdministratora());
+        QCOMPARE(s.ile(), 1);
+        QVERIFY(s.fx.messages.entries.isEmpty());
+    }
+};
+TAVREL_TEST(PierwszyAdministratorTest)
+
+#include "test_operatorzy.moc"

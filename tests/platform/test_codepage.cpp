@@ -1,0 +1,124 @@
+#include "platform/codepage.h"
+#include "platform/errors.h"
+#include "support/fixture.h"
+#include "support/testmain.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace tavrel;
+
+class CodePageTest : public QObject {
+    Q_OBJECT
+    test::Fixture fx;
+
+    QByteArray readRaw(const QString& win) {
+        QFile f(fx.local(win));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+private Q_SLOTS:
+    void polishLettersHaveTheirBytes_data() {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<int>("byte");
+        const struct { const char* letter; int byte; } rows[] = {
+            {"Ą", 0xA5}, {"Ć", 0xC6}, {"Ę", 0xCA}, {"Ł", 0xA3}, {"Ń", 0xD1}, {"Ó", 0xD3},
+            {"Ś", 0x8C}, {"Ź", 0x8F}, {"Ż", 0xAF}, {"ą", 0xB9}, {"ć", 0xE6}, {"ę", 0xEA},
+            {"ł", 0xB3}, {"ń", 0xF1}, {"ó", 0xF3}, {"ś", 0x9C}, {"ź", 0x9F}, {"ż", 0xBF},
+            {"—", 0x97},  // the em dash of the clinic lists
+        };
+        for (const auto& r : rows) QTest::newRow(r.letter) << QString::fromUtf8(r.letter) << r.byte;
+    }
+    void polishLettersHaveTheirBytes() {
+        QFETCH(QString, letter);
+        QFETCH(int, byte);
+        bool replaced = true;
+        QCOMPARE(cp1250::encode(letter, &replaced), QByteArray(1, char(byte)));
+        QVERIFY(!replaced);
+        QCOMPARE(cp1250::decode(QByteArray(1, char(byte))), letter);
+    }
+
+    void everyByteRoundTrips() {
+        QByteArray all(256, '\0');
+        for (int i = 0; i < 256; ++i) all[i] = char(i);
+        const QString text = cp1250::decode(all);
+        QCOMPARE(text.size(), 256);
+        bool replaced = true;
+        QCOMPARE(cp1250::encode(text, &replaced), all);
+        QVERIFY(!replaced);
+    }
+
+    void unrepresentableCharactersBecomeQuestionMarksAndAreReported() {
+        bool replaced = false;
+        // A Cyrillic letter, an arrow, a CJK character and an emoji (two UTF-16 units).
+        const QString text = QString::fromUtf8("Zażółć Ж→中😀 gęślą");
+        QCOMPARE(cp1250::encode(text, &replaced), cp1250::encode(QStringLiteral("Zażółć ???? gęślą")));
+        QVERIFY(replaced);
+        QVERIFY(!cp1250::representable(text));
+        QVERIFY(cp1250::representable(QString::fromUtf8("Źdźbło żółwia")));
+        // A literal "?" is not a replacement.
+        cp1250::encode(QStringLiteral("Czy?"), &replaced);
+        QVERIFY(!replaced);
+    }
+
+    void splitLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << QString() << QStringList{};
+        QTest::newRow("crlf") << "a\r\nb\r\n" << QStringList{"a", "b"};
+        QTest::newRow("lf") << "a\nb\n" << QStringList{"a", "b"};
+        QTest::newRow("no end") << "a\r\nb" << QStringList{"a", "b"};
+        QTest::newRow("lone cr") << "a\rb\r" << QStringList{"a", "b"};
+        QTest::newRow("cr then crlf") << "a\r\r\nb" << QStringList{"a", "", "b"};
+        QTest::newRow("empty lines") << "\r\n\r\nx\r\n" << QStringList{"", "", "x"};
+        QTest::newRow("blanks kept") << " a |b \r\n" << QStringList{" a |b "};
+    }
+    void splitLines() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QCOMPARE(cp1250::splitLines(text), lines);
+    }
+
+    void writeThenRead() {
+        const QString win = QStringLiteral("C:\\Tavrel\\wymiana.txt");
+        const QStringList lines{QStringLiteral("[Partia]|0201|2024"),
+                                QString::fromUtf8("ZAŻÓŁĆ GĘŚLĄ JAŹŃ|zażółć gęślą jaźń"), QString(),
+                                QStringLiteral("koniec")};
+        QVERIFY(!cp1250::writeLines(win, lines));
+        const QByteArray raw = readRaw(win);
+        QVERIFY(raw.endsWith("koniec\r\n"));
+        QVERIFY(raw.contains("\r\n\r\nkoniec"));
+        QVERIFY(raw.contains("ZA\xAF\xD3\xA3\xC6 G\xCA\x8C\x4C\xA5 JA\x8F\xD1|za\xBF\xF3\xB3\xE6"));
+        QCOMPARE(raw.count('\n'), 4);
+        QCOMPARE(cp1250::readLines(win), lines);
+        // Local paths are accepted as well.
+        QCOMPARE(cp1250::readLines(fx.local(win)), lines);
+    }
+
+    void writingReportsReplacedCharacters() {
+        const QString win = QStringLiteral("C:\\Tavrel\\znaki.txt");
+        QVERIFY(cp1250::writeLines(win, {QStringLiteral("ok"), QString::fromUtf8("Ж")}));
+        QCOMPARE(readRaw(win), QByteArray("ok\r\n?\r\n"));
+    }
+
+    void fileErrorsNameTheFileInWindowsForm() {
+        try {
+            cp1250::readLines(QStringLiteral("R:\\Dane\\brak.txt"));
+            QFAIL("no error");
+        } catch (const Blad& b) {
+            QCOMPARE(b.numer, nr::DostepDoPliku);
+            QVERIFY2(b.opis.contains(QStringLiteral("R:\\Dane\\brak.txt")), qPrintable(b.opis));
+        }
+        try {
+            cp1250::writeLines(QStringLiteral("C:\\Tavrel\\NieMa\\plik.txt"), {QStringLiteral("x")});
+            QFAIL("no error");
+        } catch (const Blad& b) {
+            QCOMPARE(b.numer, nr::DostepDoPliku);
+            QVERIFY2(b.opis.contains(QStringLiteral("C:\\Tavrel\\NieMa\\plik.txt")), qPrintable(b.opis));
+        }
+    }
+};
+
+TAVREL_TEST(CodePageTest)
+
+#include "test_codepage.moc"
