@@ -1,11 +1,13 @@
 #include "core/tekst.h"
 
+#include "platform/dateformat.h"
+
 #include "core/bledy.h"
 #include "platform/messages.h"
 
 namespace tavrel {
 
-QString FormatDatyKrotki() { return QStringLiteral("dd.MM.yyyy"); }
+QString FormatDatyKrotki() { return PodajFormatDaty(); }
 
 void PodzielLinie(QString& linia, QString& wartosc, QString& separator, int najdluzszyKlucz) {
     if (linia.isEmpty()) return;

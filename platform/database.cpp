@@ -181,11 +181,16 @@ Database Database::open(const QString& path) {
     QSqlDatabase db = openConnection(d.c->name, d.c->path);
     if (!db.open()) throw mapError(db.lastError(), path);
     registerFunctions(db);
-    QSqlQuery probe(db);
-    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        Blad b = mapError(probe.lastError(), path);
+    std::optional<Blad> failure;
+    {
+        QSqlQuery probe(db);
+        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+            failure = mapError(probe.lastError(), path);
+    }
+    if (failure) {
+        db = QSqlDatabase();
         d.close();
-        throw b;
+        throw *failure;
     }
     return d;
 }
@@ -300,7 +305,7 @@ int Database::exec(const QString& sql, const QVariantList& params) const {
     return q.numRowsAffected();
 }
 
-void Database::insert(const QString& table, const QVariantMap& values) const {
+qint64 Database::insert(const QString& table, const QVariantMap& values) const {
     QStringList cols, marks;
     QVariantList params;
     for (auto it = values.begin(); it != values.end(); ++it) {
@@ -308,7 +313,8 @@ void Database::insert(const QString& table, const QVariantMap& values) const {
         marks << QStringLiteral("?");
         params << it.value();
     }
-    exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(q(table), cols.join(','), marks.join(',')), params);
+    QSqlQuery r = run(*this, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(q(table), cols.join(','), marks.join(',')), params);
+    return r.lastInsertId().toLongLong();
 }
 
 void Database::transaction(const std::function<void()>& work) const {

@@ -87,8 +87,9 @@ public:
     std::optional<Row> first(const QString& sql, const QVariantList& params = {}) const;
     QVariant scalar(const QString& sql, const QVariantList& params = {}) const;
     int exec(const QString& sql, const QVariantList& params = {}) const;  // rows affected
-    // Inserts one row from column/value pairs into a table.
-    void insert(const QString& table, const QVariantMap& values) const;
+    // Inserts one row from column/value pairs into a table; returns the new row's identity
+    // (the engine's row id, which every table has: see rowId()).
+    qint64 insert(const QString& table, const QVariantMap& values) const;
 
     // All-or-nothing: the work either completes or leaves the file as it was. Nests.
     void transaction(const std::function<void()>& work) const;
@@ -114,6 +115,9 @@ public:
 
     // Names quoted for statements (table and column names come from the code only).
     static QString q(const QString& name);
+    // The name of the row identity every table has (the program's tables declare no keys;
+    // windows that edit or delete "the current row" address it by this identity).
+    static QString rowId() { return QStringLiteral("rowid"); }
     // The engine's declaration of a column (type, size and the checks that keep them).
     static QString columnSql(const Column& c);
     // Maps an engine failure onto the program's error numbers.

@@ -4,4 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 type="${BUILD_TYPE:-Release}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+# Qt's code generators keep a timestamp that does not notice files added since the last
+# configure (new windows, new tests); removing it makes them look again (cheap).
+find build -path '*_autogen/timestamp' -delete 2>/dev/null || true
 cmake --build build -j "$(nproc)"

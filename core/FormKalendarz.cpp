@@ -1,0 +1,49 @@
+#include "core/FormKalendarz.h"
+
+#include "core/globals.h"
+#include "ui_FormKalendarz.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace tavrel {
+
+namespace {
+QPointer<FormKalendarz>& okno() {
+    static QPointer<FormKalendarz> w;
+    return w;
+}
+}  // namespace
+
+FormKalendarz::FormKalendarz(QWidget* parent)
+    : OknoWyboru(parent), ui(std::make_unique<Ui::FormKalendarz>()) {
+    ui->setupUi(this);
+    ui->Kalendarz->setSelectedDate(QDate::currentDate());
+    connect(ui->Kalendarz, &QCalendarWidget::clicked, this, &QDialog::accept);
+    connect(ui->Kalendarz, &QCalendarWidget::activated, this, &QDialog::accept);
+    connect(ui->Command1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->Command2, &QPushButton::clicked, this, [this] {
+        g().KodWywolania = QStringLiteral("Anuluj");
+        reject();
+    });
+}
+
+FormKalendarz::~FormKalendarz() = default;
+
+FormKalendarz* FormKalendarz::instancja() {
+    if (!okno()) okno() = new FormKalendarz;
+    return okno();
+}
+
+bool FormKalendarz::zaladowany() { return !okno().isNull(); }
+
+QCalendarWidget* FormKalendarz::kalendarz() const { return ui->Kalendarz; }
+
+void FormKalendarz::keyPressEvent(QKeyEvent* e) {
+    // Any key that reaches the window itself (one the calendar and the buttons leave
+    // alone, Escape among them) ends the choice with the calendar's date.
+    e->accept();
+    accept();
+}
+
+}  // namespace tavrel

@@ -1,0 +1,32 @@
+// The date picker with "Zatwierdź" and "Anuluj" (the main window's change of the working
+// date). A day clicked, Enter in the calendar, either button or any key that reaches the
+// window itself hides it; "Anuluj" first leaves "Anuluj" in KodWywolania.
+#pragma once
+#include "core/pickers.h"
+
+#include <memory>
+
+class QCalendarWidget;
+namespace Ui {
+class FormKalendarz;
+}
+
+namespace tavrel {
+
+class FormKalendarz : public OknoWyboru {
+    Q_OBJECT
+public:
+    ~FormKalendarz() override;
+    static FormKalendarz* instancja();
+    static bool zaladowany();
+    QCalendarWidget* kalendarz() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    explicit FormKalendarz(QWidget* parent = nullptr);
+    std::unique_ptr<Ui::FormKalendarz> ui;
+};
+
+}  // namespace tavrel

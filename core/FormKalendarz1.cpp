@@ -1,0 +1,42 @@
+#include "core/FormKalendarz1.h"
+
+#include "ui_FormKalendarz1.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace tavrel {
+
+namespace {
+QPointer<FormKalendarz1>& okno() {
+    static QPointer<FormKalendarz1> w;
+    return w;
+}
+}  // namespace
+
+FormKalendarz1::FormKalendarz1(QWidget* parent)
+    : OknoWyboru(parent), ui(std::make_unique<Ui::FormKalendarz1>()) {
+    ui->setupUi(this);
+    ui->Kalendarz1->setSelectedDate(QDate::currentDate());
+    // A day clicked, or Enter (activated) in the calendar, ends the choice.
+    connect(ui->Kalendarz1, &QCalendarWidget::clicked, this, &QDialog::accept);
+    connect(ui->Kalendarz1, &QCalendarWidget::activated, this, &QDialog::accept);
+}
+
+FormKalendarz1::~FormKalendarz1() = default;
+
+FormKalendarz1* FormKalendarz1::instancja() {
+    if (!okno()) okno() = new FormKalendarz1;
+    return okno();
+}
+
+bool FormKalendarz1::zaladowany() { return !okno().isNull(); }
+
+QCalendarWidget* FormKalendarz1::kalendarz() const { return ui->Kalendarz1; }
+
+void FormKalendarz1::keyPressEvent(QKeyEvent* e) {
+    // No cancel here: a key that reaches the window itself (Escape among them) does nothing.
+    e->accept();
+}
+
+}  // namespace tavrel

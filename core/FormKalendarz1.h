@@ -1,0 +1,32 @@
+// The date picker of the data windows: a month calendar and nothing else. A day clicked
+// or Enter in the calendar hides it; there is no cancel.
+#pragma once
+#include "core/pickers.h"
+
+#include <memory>
+
+class QCalendarWidget;
+namespace Ui {
+class FormKalendarz1;
+}
+
+namespace tavrel {
+
+class FormKalendarz1 : public OknoWyboru {
+    Q_OBJECT
+public:
+    ~FormKalendarz1() override;
+    // The window, loaded at its first use (today's date in the calendar).
+    static FormKalendarz1* instancja();
+    static bool zaladowany();
+    QCalendarWidget* kalendarz() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    explicit FormKalendarz1(QWidget* parent = nullptr);
+    std::unique_ptr<Ui::FormKalendarz1> ui;
+};
+
+}  // namespace tavrel

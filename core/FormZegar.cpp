@@ -1,0 +1,84 @@
+#include "core/FormZegar.h"
+
+#include "core/tekst.h"
+#include "platform/messages.h"
+#include "ui_FormZegar.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace tavrel {
+
+namespace {
+QPointer<FormZegar>& okno() {
+    static QPointer<FormZegar> w;
+    return w;
+}
+QString dwieCyfry(int n) { return DopelnijZerami(QString::number(n), true, 2); }
+}  // namespace
+
+FormZegar::FormZegar(QWidget* parent) : OknoWyboru(parent), ui(std::make_unique<Ui::FormZegar>()) {
+    ui->setupUi(this);
+    for (int h = 0; h < 24; ++h) ui->ListGodz->addItem(dwieCyfry(h));
+    for (int m = 0; m < 60; ++m) ui->ListMin->addItem(dwieCyfry(m));
+    connect(ui->ListMin, &QListWidget::itemDoubleClicked, this, &FormZegar::sprobujZamknac);
+    ui->ListMin->installEventFilter(this);
+}
+
+FormZegar::~FormZegar() = default;
+
+FormZegar* FormZegar::instancja() {
+    if (!okno()) okno() = new FormZegar;
+    return okno();
+}
+
+bool FormZegar::zaladowany() { return !okno().isNull(); }
+
+QListWidget* FormZegar::listaGodzin() const { return ui->ListGodz; }
+QListWidget* FormZegar::listaMinut() const { return ui->ListMin; }
+
+bool FormZegar::wybierz(QListWidget* lista, const QString& tekst) {
+    const auto znalezione = lista->findItems(tekst, Qt::MatchExactly);
+    if (tekst.isEmpty() || znalezione.isEmpty()) return false;
+    lista->setCurrentItem(znalezione.first());
+    znalezione.first()->setSelected(true);
+    return true;
+}
+
+QString FormZegar::wybrany(const QListWidget* lista) {
+    const auto s = lista->selectedItems();
+    return s.isEmpty() ? QString() : s.first()->text();
+}
+
+void FormZegar::sprobujZamknac() {
+    if (wybrany(ui->ListGodz).isEmpty()) {
+        Beep();
+        wybierz(ui->ListGodz, QStringLiteral("00"));
+        return;
+    }
+    accept();
+}
+
+bool FormZegar::eventFilter(QObject* o, QEvent* e) {
+    // A key that types something (Enter among them) while the minute list has the focus
+    // ends the choice; the arrow keys still move through the list.
+    if (o == ui->ListMin && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (!k->text().isEmpty()) {
+            sprobujZamknac();
+            return true;
+        }
+    }
+    return OknoWyboru::eventFilter(o, e);
+}
+
+void FormZegar::keyPressEvent(QKeyEvent* e) {
+    // There is no cancel: Escape elsewhere in the window does nothing.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    OknoWyboru::keyPressEvent(e);
+}
+
+}  // namespace tavrel

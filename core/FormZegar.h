@@ -1,0 +1,39 @@
+// The time picker: a list of the hours and a list of the minutes. A double click on the
+// minute list, or a key typed while it has the focus, hides the window, but only when an
+// hour is selected; otherwise it beeps and selects the first hour.
+#pragma once
+#include "core/pickers.h"
+
+#include <memory>
+
+class QListWidget;
+namespace Ui {
+class FormZegar;
+}
+
+namespace tavrel {
+
+class FormZegar : public OknoWyboru {
+    Q_OBJECT
+public:
+    ~FormZegar() override;
+    static FormZegar* instancja();
+    static bool zaladowany();
+    QListWidget* listaGodzin() const;
+    QListWidget* listaMinut() const;
+    // Selects the entry equal to the text; false (selection kept) when there is none.
+    static bool wybierz(QListWidget* lista, const QString& tekst);
+    // The selected entry, or the empty text.
+    static QString wybrany(const QListWidget* lista);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    explicit FormZegar(QWidget* parent = nullptr);
+    void sprobujZamknac();
+    std::unique_ptr<Ui::FormZegar> ui;
+};
+
+}  // namespace tavrel

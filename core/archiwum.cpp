@@ -1,0 +1,106 @@
+#include "core/archiwum.h"
+
+#include "core/globals.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "platform/places.h"
+#include "platform/sevenzip.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tavrel {
+
+namespace {
+
+const QString RozszerzenieArchiwum = QStringLiteral(".7z");
+
+struct Plik {
+    QString folder;  // local folder to run the archiver in
+    QString nazwa;   // the bare name
+};
+
+Plik podziel(const QString& sciezka) {
+    const qsizetype i = qMax(sciezka.lastIndexOf(QLatin1Char('\\')), sciezka.lastIndexOf(QLatin1Char('/')));
+    if (i < 0) return {QDir::currentPath(), sciezka};
+    return {places::local(sciezka.left(i + 1)), sciezka.mid(i + 1)};
+}
+
+QString haslo() { return EtykietaGlowna(QStringLiteral("LabelKodPiw")).left(2); }
+
+bool brakArchiwizatora() {
+    if (!sevenzip::program().isEmpty()) return false;
+    PokazInfo(QStringLiteral("Brak pliku szyfrowania danych!\nSkontaktuj się z programistą!"),
+              QStringLiteral("INFORMACJA"));
+    return true;
+}
+
+[[noreturn]] void bladArchiwizatora(const sevenzip::Wynik& w, const QString& brakujacy) {
+    switch (w.stan) {
+    case sevenzip::Wynik::Blad:
+        throw Blad(w.kod, QStringLiteral("Program 7za zakończył pracę z kodem %1. %2").arg(w.kod).arg(w.bledy).trimmed());
+    case sevenzip::Wynik::PrzekroczonyCzas:
+        throw Blad(255, QStringLiteral("Program 7za nie zakończył pracy w ciągu %1 s.")
+                            .arg(sevenzip::DomyslnyLimitMs / 1000));
+    case sevenzip::Wynik::Awaria:
+    case sevenzip::Wynik::NieUruchomiony:
+        throw Blad(2, QStringLiteral("Program 7za nie zadziałał. %1").arg(w.bledy).trimmed());
+    case sevenzip::Wynik::Gotowe:
+        break;
+    }
+    throw Blad(2, QStringLiteral("Program 7za nie utworzył pliku ") + brakujacy);
+}
+
+// The box every failure shows before it passes on to the caller.
+void pokazBladEksportu(const Blad& b) {
+    const QString tekst = b.numer == nr::DostepDoPliku
+                              ? QStringLiteral("Błąd dostępu do ścieżki/pliku!\nSpróbuj ponownie!\n")
+                              : QStringLiteral("Błąd eksportu! ");
+    msg::ask({QStringLiteral("EKSPORT DO PLIKU"), tekst + QString::number(b.numer) + b.opis, msg::Icon::Information});
+}
+
+QString szyfruj(const QString& sciezka) {
+    if (brakArchiwizatora()) return sciezka;
+    const Plik p = podziel(sciezka);
+    const QString archiwum = p.nazwa + RozszerzenieArchiwum;
+    const QString archiwumLokalnie = QDir(p.folder).filePath(archiwum);
+    const bool bylo = QFileInfo::exists(archiwumLokalnie);
+    const sevenzip::Wynik w = sevenzip::spakuj(p.folder, archiwum, p.nazwa, haslo());
+    if (w.ok() && QFileInfo::exists(archiwumLokalnie)) return sciezka + RozszerzenieArchiwum;
+    // An archive begun by this failed call holds nothing worth sending.
+    if (!bylo) QFile::remove(archiwumLokalnie);
+    bladArchiwizatora(w, archiwum);
+}
+
+QString odszyfruj(const QString& sciezka) {
+    if (sciezka.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) return sciezka;
+    if (brakArchiwizatora()) return sciezka;
+    if (!sciezka.endsWith(RozszerzenieArchiwum, Qt::CaseInsensitive)) return sciezka;
+    const Plik p = podziel(sciezka);
+    const QString plik = p.nazwa.chopped(RozszerzenieArchiwum.size());
+    const sevenzip::Wynik w = sevenzip::rozpakuj(p.folder, p.nazwa, haslo());
+    if (w.ok() && QFileInfo::exists(QDir(p.folder).filePath(plik))) return sciezka.chopped(RozszerzenieArchiwum.size());
+    bladArchiwizatora(w, plik);
+}
+
+}  // namespace
+
+QString SzyfrujPlik(const QString& sciezka) {
+    try {
+        return szyfruj(sciezka);
+    } catch (const Blad& b) {
+        pokazBladEksportu(b);
+        throw;
+    }
+}
+
+QString OdszyfrujPlik(const QString& sciezka) {
+    try {
+        return odszyfruj(sciezka);
+    } catch (const Blad& b) {
+        pokazBladEksportu(b);
+        throw;
+    }
+}
+
+}  // namespace tavrel

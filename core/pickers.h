@@ -1,0 +1,41 @@
+// The date and time pickers the windows open from a button beside a field. Each picker
+// window is loaded at its first use and then only hidden, so it keeps its last date or
+// selection between uses; closing one through the window system unloads it.
+#pragma once
+#include <QDate>
+#include <QDialog>
+#include <QString>
+
+namespace tavrel {
+
+// The date picker the data windows place beside their date field (move it through
+// FormKalendarz1::instancja() before the call). When the text is a date it is rewritten
+// with the program's date separator and the calendar opens on it; otherwise the calendar
+// opens on the date it showed last. Returns the calendar's date once the window is hidden.
+QDate PokazKalendarz1(QString& dataTekst, const QString& tytul);
+
+// The same on the picker with "Zatwierdź" and "Anuluj"; "Anuluj" leaves "Anuluj" in
+// KodWywolania (the calendar's date is returned all the same).
+QDate PokazKalendarz(QString& dataTekst, const QString& tytul);
+
+// The time picker: opens on the hour and minute of the text (the current time when it has
+// no colon, written back into the text) and returns "hh:mm" from the two lists (an
+// unselected list gives the empty text).
+QString WybierzGodzine(QString& czasTekst);
+
+// What the picker windows share: closing through the window system marks the window to be
+// unloaded once its modal display has ended.
+class OknoWyboru : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+    bool zamknietePrzezSystem() const { return zamkniete_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool zamkniete_ = false;
+};
+
+}  // namespace tavrel

@@ -1,0 +1,515 @@
+#include "platform/report.h"
+
+#include "platform/dateformat.h"
+#include "platform/errors.h"
+#include "platform/places.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <charconv>
+#include <algorithm>
+
+namespace tavrel::report {
+namespace {
+
+// Pages are laid out at this resolution whatever they are painted on.
+constexpr double LayoutDpi = 300.0;
+constexpr double MarginMm = 15.0;
+constexpr double FooterMm = 10.0;
+constexpr double FooterPoints = 8.0;
+const QString FontFamily = QStringLiteral("DejaVu Sans");
+
+double mmToLayout(double mm) { return mm / 25.4 * LayoutDpi; }
+
+// ------------------------------------------------------------------ template
+
+struct Part {
+    enum Kind { Text, Field, Title, Ordinal, Section } kind = Text;
+    QString text;            // Text: the rich text; Field: the column
+    QString table;           // Section
+    QStringList order;       // Section
+    QList<Part> parts;       // Section
+    int line = 0;            // where it stands in the template
+};
+
+struct Template {
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    double fontPoints = 10;
+    QList<Part> parts;
+};
+
+const QRegularExpression& identifier() {
+    static const QRegularExpression re(QStringLiteral("^[\\p{L}_][\\p{L}\\p{N}_]*$"));
+    return re;
+}
+
+class Parser {
+public:
+    Parser(QString source, QString fileWin) : src(std::move(source)), file(std::move(fileWin)) {}
+
+    Template parse() {
+        Template t;
+        if (src.startsWith(QChar(0xFEFF))) src.remove(0, 1);
+        // Directive, comment and empty lines, up to the first line of the body.
+        qsizetype pos = 0;
+        int line = 1;
+        while (pos < src.size()) {
+            qsizetype end = src.indexOf(u'\n', pos);
+            if (end < 0) end = src.size();
+            const QString l = src.mid(pos, end - pos).trimmed();
+            if (!l.isEmpty() && !l.startsWith(u'#') && !l.startsWith(u'@')) break;
+            if (l.startsWith(u'@')) directive(t, l, line);
+            pos = end + 1;
+            ++line;
+        }
+        t.parts = body(std::min(pos, src.size()));
+        return t;
+    }
+
+private:
+    [[noreturn]] void fail(int line, const QString& what) const {
+        throw Blad(nr::Inny, QStringLiteral("Błąd w szablonie wydruku %1, wiersz %2: %3").arg(file).arg(line).arg(what));
+    }
+
+    int lineAt(qsizetype offset) const { return 1 + int(src.left(offset).count(u'\n')); }
+
+    void directive(Template& t, const QString& l, int line) {
+        const QStringList w = l.mid(1).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        const QString name = w.value(0).toLower();
+        if (name == QLatin1String("page") && w.size() == 2) {
+            const QString o = w[1].toLower();
+            if (o == QLatin1String("portrait")) return void(t.orientation = QPageLayout::Portrait);
+            if (o == QLatin1String("landscape")) return void(t.orientation = QPageLayout::Landscape);
+        } else if (name == QLatin1String("font") && w.size() == 2) {
+            bool ok = false;
+            const double pt = w[1].toDouble(&ok);
+            if (ok && pt >= 4 && pt <= 72) return void(t.fontPoints = pt);
+        }
+        fail(line, QStringLiteral("nieznane ustawienie \"%1\"").arg(l));
+    }
+
+    QList<Part> body(qsizetype from) {
+        static const QRegularExpression field(QStringLiteral("\\{\\{(.*?)\\}\\}"), QRegularExpression::DotMatchesEverythingOption);
+        QList<Part> top;
+        QList<Part>* out = &top;
+        Part section;
+        bool inSection = false;
+        qsizetype pos = from;
+        auto text = [&](qsizetype a, qsizetype b) {
+            const QString s = src.mid(a, b - a);
+            const qsizetype open = s.indexOf(QLatin1String("{{"));
+            if (open >= 0) fail(lineAt(a + open), QStringLiteral("niezamknięte pole \"{{\""));
+            if (!s.isEmpty()) out->append(Part{Part::Text, s, {}, {}, {}, 0});
+        };
+        auto it = field.globalMatch(src, from);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            text(pos, m.capturedStart());
+            pos = m.capturedEnd();
+            const int line = lineAt(m.capturedStart());
+            const QString inner = m.captured(1).trimmed();
+            if (inner.startsWith(QLatin1String("#rows"))) {
+                if (inSection) fail(line, QStringLiteral("sekcja {{#rows}} wewnątrz innej sekcji"));
+                section = sectionHead(inner, line);
+                inSection = true;
+                out = &section.parts;
+            } else if (inner == QLatin1String("/rows")) {
+                if (!inSection) fail(line, QStringLiteral("{{/rows}} bez początku sekcji"));
+                inSection = false;
+                out = &top;
+                top.append(section);
+            } else if (inner == QLatin1String("@title")) {
+                out->append(Part{Part::Title, {}, {}, {}, {}, line});
+            } else if (inner == QLatin1String("@lp")) {
+                if (!inSection) fail(line, QStringLiteral("pole {{@lp}} poza sekcją {{#rows}}"));
+                out->append(Part{Part::Ordinal, {}, {}, {}, {}, line});
+            } else if (identifier().match(inner).hasMatch()) {
+                out->append(Part{Part::Field, inner, {}, {}, {}, line});
+            } else {
+                fail(line, QStringLiteral("nieznane pole \"{{%1}}\"").arg(m.captured(1)));
+            }
+        }
+        text(pos, src.size());
+        if (inSection) fail(section.line, QStringLiteral("sekcja {{#rows %1}} nie jest zamknięta {{/rows}}").arg(section.table));
+        return top;
+    }
+
+    Part sectionHead(const QString& inner, int line) {
+        // "#rows TABLE" or "#rows TABLE order A, B"
+        static const QRegularExpression head(QStringLiteral("^#rows\\s+(\\S+)(?:\\s+order\\s+(.+))?$"));
+        const auto m = head.match(inner);
+        if (!m.hasMatch() || !identifier().match(m.captured(1)).hasMatch())
+            fail(line, QStringLiteral("nieprawidłowy początek sekcji \"{{%1}}\"").arg(inner));
+        Part p{Part::Section, {}, m.captured(1), {}, {}, line};
+        if (m.hasCaptured(2)) {
+            for (const QString& c : m.captured(2).split(u',')) {
+                const QString name = c.trimmed();
+                if (!identifier().match(name).hasMatch())
+                    fail(line, QStringLiteral("nieprawidłowa kolumna porządku \"%1\"").arg(name));
+                p.order << name;
+            }
+        }
+        return p;
+    }
+
+    QString src;
+    QString file;
+};
+
+// ------------------------------------------------------------------ values
+
+QString decimal(double v, bool single) {
+    char buf[64];
+    const auto r = single ? std::to_chars(buf, buf + sizeof buf, float(v), std::chars_format::fixed)
+                          : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    if (r.ec != std::errc()) return liczby().toString(v);
+    QString s = QString::fromLatin1(buf, int(r.ptr - buf));
+    if (s == QLatin1String("-0")) s = QStringLiteral("0");
+    s.replace(u'.', liczby().decimalPoint());
+    return s;
+}
+
+QString dateValue(const QVariant& v) {
+    QDateTime dt;
+    if (v.typeId() == QMetaType::QDate) dt = QDateTime(v.toDate(), QTime(0, 0));
+    else if (v.typeId() == QMetaType::QDateTime) dt = v.toDateTime();
+    else {
+        const QString s = v.toString().trimmed();
+        dt = QDateTime::fromString(s, Qt::ISODateWithMs);
+        if (!dt.isValid()) dt = QDateTime::fromString(s, Qt::ISODate);
+        if (!dt.isValid()) dt = QDateTime(QDate::fromString(s.left(10), Qt::ISODate), QTime(0, 0));
+        if (!dt.isValid()) return s;
+    }
+    QString out = dataTekst(dt.date());
+    if (dt.time().isValid() && dt.time() != QTime(0, 0)) out += u' ' + dt.time().toString(QStringLiteral("HH:mm:ss"));
+    return out;
+}
+
+QString valueText(const QVariant& v, sql::Typ typ) {
+    if (v.isNull()) return {};
+    switch (typ) {
+    case sql::Typ::Date: return dateValue(v);
+    case sql::Typ::Currency: return liczby().toString(v.toDouble(), 'f', 2);
+    case sql::Typ::Single: return decimal(v.toDouble(), true);
+    case sql::Typ::Double: return decimal(v.toDouble(), false);
+    case sql::Typ::Boolean: return v.toLongLong() != 0 ? QStringLiteral("Tak") : QStringLiteral("Nie");
+    case sql::Typ::LongBinary: return {};
+    default: return v.toString();
+    }
+}
+
+QString html(const QString& text) {
+    QString s = text.toHtmlEscaped();
+    s.replace(QLatin1String("\r\n"), QLatin1String("<br/>"));
+    s.replace(u'\r', QLatin1String("<br/>"));
+    s.replace(u'\n', QLatin1String("<br/>"));
+    return s;
+}
+
+// The columns of a table by name (letter case ignored, as the engine does), with their kinds.
+struct Columns {
+    QHash<QString, sql::Column> byName;
+    std::optional<sql::Column> find(const QString& name) const {
+        auto it = byName.constFind(name.toLower());
+        if (it == byName.constEnd()) return std::nullopt;
+        return *it;
+    }
+};
+
+Columns columnsOf(const sql::Database& db, const QString& table) {
+    Columns c;
+    for (const sql::Column& col : db.columns(table)) c.byName.insert(col.name.toLower(), col);
+    return c;
+}
+
+class Renderer {
+public:
+    Renderer(const Report& r, const sql::Database& d, QString fileWin) : report(r), db(d), file(std::move(fileWin)) {}
+
+    QString run(const QList<Part>& parts) {
+        QString out;
+        for (const Part& p : parts) {
+            switch (p.kind) {
+            case Part::Text: out += p.text; break;
+            case Part::Title: out += html(report.title); break;
+            case Part::Field: out += html(header(p)); break;
+            case Part::Ordinal: break;  // only inside sections (the parser sees to it)
+            case Part::Section: out += section(p); break;
+            }
+        }
+        return out;
+    }
+
+private:
+    [[noreturn]] void missingField(const Part& p, const QString& where) const {
+        throw Blad(nr::BrakElementu, QStringLiteral("Element nie został odnaleziony w tej kolekcji: %1 (%2; szablon wydruku %3, wiersz %4)")
+                                         .arg(p.text, where, file)
+                                         .arg(p.line));
+    }
+
+    void requireTable(const QString& table, int line) const {
+        if (!db.hasTable(table))
+            throw Blad(nr::BrakTabeli, QStringLiteral("Aparat bazy danych nie może odnaleźć tabeli lub kwerendy: %1 (szablon wydruku %2, wiersz %3)")
+                                           .arg(table, file)
+                                           .arg(line));
+    }
+
+    // The header row: the first row of OGOLNE, read once.
+    void loadOgolne() {
+        if (ogolneLoaded) return;
+        ogolneLoaded = true;
+        ogolneExists = db.hasTable(QStringLiteral("OGOLNE"));
+        if (!ogolneExists) return;
+        ogolneColumns = columnsOf(db, QStringLiteral("OGOLNE"));
+        ogolne = db.first(QStringLiteral("SELECT * FROM OGOLNE LIMIT 1"));
+    }
+
+    std::optional<sql::Column> ogolneColumn(const QString& name) {
+        loadOgolne();
+        return ogolneColumns.find(name);
+    }
+
+    // A header field: a column of the header row.
+    QString header(const Part& p) {
+        const auto col = ogolneColumn(p.text);
+        if (!col) {
+            if (!ogolneExists) requireTable(QStringLiteral("OGOLNE"), p.line);
+            missingField(p, QStringLiteral("tabela OGOLNE"));
+        }
+        return ogolne ? valueText(ogolne->value(col->name), col->type) : QString();
+    }
+
+    QString section(const Part& s) {
+        requireTable(s.table, s.line);
+        const Columns cols = columnsOf(db, s.table);
+        // Every field is checked before any row is read, so that a fault shows at once.
+        for (const Part& p : s.parts) {
+            if (p.kind == Part::Field && !cols.find(p.text) && !ogolneColumn(p.text))
+                missingField(p, QStringLiteral("tabela %1 ani OGOLNE").arg(s.table));
+        }
+        QStringList order;
+        for (const QString& o : s.order) {
+            if (!cols.find(o)) missingField(Part{Part::Field, o, {}, {}, {}, s.line}, QStringLiteral("tabela ") + s.table);
+            order << sql::Database::q(cols.find(o)->name);
+        }
+        QString sql = QStringLiteral("SELECT * FROM ") + sql::Database::q(s.table);
+        if (!report.selection.trimmed().isEmpty()) sql += QStringLiteral(" WHERE (") + report.selection + u')';
+        if (!order.isEmpty()) sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+        const QList<sql::Row> rows = db.select(sql, report.params);
+        QString out;
+        int lp = 0;
+        for (const sql::Row& row : rows) {
+            ++lp;
+            for (const Part& p : s.parts) {
+                switch (p.kind) {
+                case Part::Text: out += p.text; break;
+                case Part::Title: out += html(report.title); break;
+                case Part::Ordinal: out += QString::number(lp); break;
+                case Part::Field:
+                    if (const auto col = cols.find(p.text)) out += html(valueText(row.value(col->name), col->type));
+                    else out += html(header(p));
+                    break;
+                case Part::Section: break;  // sections do not nest (the parser sees to it)
+                }
+            }
+        }
+        return out;
+    }
+
+    const Report& report;
+    const sql::Database& db;
+    QString file;
+    bool ogolneLoaded = false;
+    bool ogolneExists = false;
+    Columns ogolneColumns;
+    std::optional<sql::Row> ogolne;
+};
+
+bool windowsForm(const QString& path) {
+    return path.contains(u'\\') || (path.size() >= 2 && path[1] == u':' && path[0].isLetter());
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ Printout
+
+Printout::Printout(const QString& html, QPageLayout::Orientation orientation, double fontPoints)
+    : device(1, 1, QImage::Format_RGB32),
+      layout(QPageSize(QPageSize::A4), orientation, QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
+             QPageLayout::Millimeter) {
+    const int dpm = qRound(LayoutDpi / 0.0254);
+    device.setDotsPerMeterX(dpm);
+    device.setDotsPerMeterY(dpm);
+    doc.documentLayout()->setPaintDevice(&device);
+    QFont font(FontFamily);
+    font.setPointSizeF(fontPoints);
+    doc.setDefaultFont(font);
+    doc.setDocumentMargin(0);
+    const QRectF paint = layout.paintRect(QPageLayout::Millimeter);
+    footerHeight = mmToLayout(FooterMm);
+    body = QSizeF(mmToLayout(paint.width()), mmToLayout(paint.height()) - footerHeight);
+    doc.setPageSize(body);
+    doc.setHtml(html);
+}
+
+int Printout::pageCount() const { return std::max(1, doc.pageCount()); }
+
+QString Printout::footer(int page) const { return QStringLiteral("Strona %1 z %2").arg(page).arg(pageCount()); }
+
+QStringList Printout::pagesText() const {
+    QStringList pages(pageCount());
+    QAbstractTextDocumentLayout* l = doc.documentLayout();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* tl = b.layout();
+        if (!tl) continue;
+        const QRectF r = l->blockBoundingRect(b);
+        // The block's lines, gathered by the page each one stands on.
+        int lastPage = -1;
+        QString piece;
+        auto flush = [&] {
+            if (lastPage >= 0) pages[lastPage] += piece.trimmed() + u'\n';
+            piece.clear();
+        };
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine line = tl->lineAt(i);
+            const double mid = r.top() + line.y() + line.height() / 2;
+            const int page = std::clamp(int(mid / body.height()), 0, int(pages.size()) - 1);
+            if (page != lastPage) flush();
+            piece += b.text().mid(line.textStart(), line.textLength());
+            lastPage = page;
+        }
+        flush();
+    }
+    for (int i = 0; i < pages.size(); ++i) pages[i] += footer(i + 1) + u'\n';
+    return pages;
+}
+
+void Printout::paint(QPagedPaintDevice* out, int from, int to) const {
+    const int count = pageCount();
+    if (from < 1) from = 1;
+    if (to < 1 || to > count) to = count;
+    out->setPageLayout(layout);
+    QPainter p;
+    if (!p.begin(out)) throw Blad(nr::DostepDoPliku, QStringLiteral("Nie można rozpocząć wydruku."));
+    const double sx = out->logicalDpiX() / LayoutDpi, sy = out->logicalDpiY() / LayoutDpi;
+    QFont footerFont(FontFamily);
+    footerFont.setPointSizeF(FooterPoints);
+    for (int page = from; page <= to; ++page) {
+        if (page > from) out->newPage();
+        p.save();
+        p.scale(sx, sy);
+        const QRectF area(0, 0, body.width(), body.height());
+        p.setClipRect(area);
+        p.translate(0, -(page - 1) * body.height());
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.clip = QRectF(0, (page - 1) * body.height(), body.width(), body.height());
+        ctx.palette.setColor(QPalette::Text, Qt::black);
+        doc.documentLayout()->draw(&p, ctx);
+        p.restore();
+        // The footer in the device's own units, so that its font has its true size.
+        p.save();
+        p.setFont(footerFont);
+        p.setPen(Qt::black);
+        const QRectF foot(0, body.height() * sy, body.width() * sx, footerHeight * sy);
+        p.drawText(foot, Qt::AlignHCenter | Qt::AlignBottom, footer(page));
+        p.restore();
+    }
+    p.end();
+}
+
+// ------------------------------------------------------------------ Reports
+
+Reports::Reports(QString f) : folder(std::move(f)) {}
+
+QString Reports::templateWin(const QString& name) const {
+    if (windowsForm(folder)) {
+        QString f = folder;
+        while (f.endsWith(u'\\')) f.chop(1);
+        return f + u'\\' + name + QStringLiteral(".rpt");
+    }
+    QString f = folder;
+    while (f.size() > 1 && f.endsWith(u'/')) f.chop(1);
+    return places::windows(f + u'/' + name + QStringLiteral(".rpt"));
+}
+
+QString Reports::templateLocal(const QString& name) const { return places::local(templateWin(name)); }
+
+std::unique_ptr<Printout> Reports::render(const Report& report, const sql::Database& db) const {
+    const QString win = templateWin(report.templateName);
+    QFile f(templateLocal(report.templateName));
+    if (report.templateName.trimmed().isEmpty() || !QFileInfo(f).isFile() || !f.open(QIODevice::ReadOnly))
+        throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: nie można odczytać szablonu wydruku %1").arg(win));
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: nie można odczytać szablonu wydruku %1").arg(win));
+    const Template t = Parser(QString::fromUtf8(bytes), win).parse();
+    const QString html = Renderer(report, db, win).run(t.parts);
+    return std::make_unique<Printout>(html, t.orientation, t.fontPoints);
+}
+
+void Reports::toPdf(const Report& report, const sql::Database& db, const QString& pdfPath) const {
+    const auto printout = render(report, db);
+    const QString local = places::local(pdfPath);
+    auto failed = [&] {
+        return Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(places::windows(local)));
+    };
+    // QPdfWriter does not tell when its file cannot be made; the file is tried first.
+    {
+        QFile probe(local);
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw failed();
+    }
+    {
+        QPdfWriter w(local);
+        w.setResolution(1200);
+        w.setTitle(report.title);
+        w.setCreator(QStringLiteral("Tavrel"));
+        printout->paint(&w);
+    }
+    if (QFileInfo(local).size() == 0) throw failed();
+}
+
+void Reports::preview(const Report& report, const sql::Database& db, QWidget* parent) const {
+    const auto printout = render(report, db);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(printout->pageLayout());
+    printer.setDocName(report.title);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(report.title);
+    // An error must not cross the dialog's event loop: it closes the dialog and is raised
+    // once the dialog is gone.
+    std::optional<Blad> error;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* p) {
+        try {
+            printout->paint(p);
+        } catch (...) {
+            if (!error) error = biezacyBlad();
+            dialog.reject();
+        }
+    });
+    dialog.exec();
+    if (error) throw *error;
+}
+
+bool Reports::print(const Report& report, const sql::Database& db, QWidget* parent) const {
+    const auto printout = render(report, db);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(printout->pageLayout());
+    printer.setDocName(report.title);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, printout->pageCount());
+    if (dialog.exec() != QDialog::Accepted) return false;
+    printout->paint(&printer, printer.fromPage(), printer.toPage());
+    return true;
+}
+
+}  // namespace tavrel::report

@@ -1,0 +1,115 @@
+// Printouts. A printing window empties and fills work tables of the working database and
+// then prints a report template over them; this layer renders the template into a paged
+// document that is previewed, printed or written as PDF.
+//
+// Templates. One file "<name>.rpt" per printout in the reports folder (KatalogRaporty),
+// UTF-8 text:
+//
+//     @page portrait              A4 upright (the default); "@page landscape": A4 lying
+//     @font 10                    base text size in points (default 10)
+//     # a comment
+//     <body>
+//
+// Directive, comment and empty lines come first; the first other line starts the body.
+// The body is rich text in the HTML subset that QTextDocument reads (p, br, b, i, u, h1-h4,
+// hr, div, span, font, table/thead/tr/th/td with border, cellpadding, cellspacing, width
+// and align; lengths in pixels at 96 per inch; a <thead> row repeats on every page), with
+// fields in double braces:
+//
+//     {{@title}}                  the report's title
+//     {{Naglowek1}}               outside a section: a column of the first row of the work
+//                                 table OGOLNE (the header lines Naglowek1 to Naglowek8;
+//                                 no row: every such field is empty)
+//     {{#rows TABLE}} ... {{/rows}}
+//     {{#rows TABLE order A, B}} ... {{/rows}}
+//                                 the text between, once per row of the work table TABLE of
+//                                 the working database, in the table's order or ordered by
+//                                 the columns named; sections do not nest
+//     {{COLUMN}}                  inside a section: a column of the section's row (a name
+//                                 that table lacks is looked up in OGOLNE)
+//     {{@lp}}                     inside a section: the row's ordinal number, 1, 2, ...
+//
+// Values are written as text (HTML-escaped; a line break in a value breaks the line), by
+// the column's kind: Date in the program's date format (and HH:mm:ss when it has a time),
+// Currency with two decimals, Single and Double with a decimal comma, Boolean "Tak"/"Nie",
+// a missing value (Null) empty. The report's selection, a condition written by the code
+// with its values as "?" parameters, limits the rows of every section.
+// Every page ends with the footer "Strona N z M". The text is set in DejaVu Sans, which
+// has the Polish letters, and the PDF carries the font.
+//
+// Failures are raised as Blad: a template that cannot be read is error 75 naming the file
+// in its Windows form; a fault in a template names the file and the line; a field that
+// is neither a column of its table nor of OGOLNE is 3265, a missing work table 3078.
+// Nothing is shown or printed when rendering fails.
+#pragma once
+#include "platform/database.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QString>
+#include <QStringList>
+#include <QTextDocument>
+#include <QVariantList>
+#include <memory>
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace tavrel::report {
+
+struct Report {
+    QString templateName;  // file name without ".rpt"
+    QString title;
+    QString selection;     // optional condition on the rows; written by code only
+    QVariantList params;   // values of the selection's "?" placeholders
+};
+
+// A rendered printout: the document, laid out on its pages, and the page footers.
+class Printout {
+public:
+    Printout(const QString& html, QPageLayout::Orientation orientation, double fontPoints);
+    Printout(const Printout&) = delete;
+    Printout& operator=(const Printout&) = delete;
+
+    QTextDocument* document() { return &doc; }
+    const QTextDocument* document() const { return &doc; }
+    QPageLayout pageLayout() const { return layout; }
+    int pageCount() const;
+    QString footer(int page) const;  // 1-based: "Strona 1 z 3"
+    // The text of each page as it is laid out, its footer last.
+    QStringList pagesText() const;
+    // Paints the pages from..to (1-based; 0 for "to the last") on a paged device (a PDF
+    // writer or a printer) whose page layout is this printout's.
+    void paint(QPagedPaintDevice* device, int from = 1, int to = 0) const;
+
+private:
+    QImage device;  // the layout's resolution (fixed, so pages break the same everywhere)
+    QTextDocument doc;
+    QPageLayout layout;
+    QSizeF body;          // one page's text area, in layout pixels
+    double footerHeight;  // in layout pixels
+};
+
+class Reports {
+public:
+    // The reports folder, in Windows form ("C:\Tavrel\Raporty") or as a local path.
+    explicit Reports(QString folder);
+
+    QString templateWin(const QString& name) const;    // for messages
+    QString templateLocal(const QString& name) const;  // the file to read
+
+    // Renders the report over the working database.
+    std::unique_ptr<Printout> render(const Report& report, const sql::Database& db) const;
+    // Writes the report as a PDF file (Windows-form or local path); error 75 when the file
+    // cannot be written.
+    void toPdf(const Report& report, const sql::Database& db, const QString& pdfPath) const;
+    // The print preview window (modal).
+    void preview(const Report& report, const sql::Database& db, QWidget* parent = nullptr) const;
+    // The print dialog, then the printer; false when the dialog was cancelled.
+    bool print(const Report& report, const sql::Database& db, QWidget* parent = nullptr) const;
+
+private:
+    QString folder;
+};
+
+}  // namespace tavrel::report

@@ -1,0 +1,330 @@
+#include "platform/dateformat.h"
+#include "platform/errors.h"
+#include "platform/report.h"
+#include "support/fixture.h"
+#include "support/testmain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+using namespace tavrel;
+using namespace tavrel::report;
+
+namespace {
+
+// The program's reports folder in the source tree: found above the test program or
+// beside this source file.
+QString sourceReports() {
+    QStringList starts{QCoreApplication::applicationDirPath(), QFileInfo(QStringLiteral(__FILE__)).absolutePath()};
+    for (const QString& start : starts) {
+        QDir d(start);
+        for (int up = 0; up < 6; ++up) {
+            if (QFileInfo::exists(d.filePath(QStringLiteral("reports/Lista.rpt")))) return d.filePath(QStringLiteral("reports"));
+            if (!d.cdUp()) break;
+        }
+    }
+    return {};
+}
+
+const QString Polish = QStringLiteral("Zażółć gęślą jaźń ZAŻÓŁĆ GĘŚLĄ JAŹŃ");
+
+}  // namespace
+
+class ReportTest : public QObject {
+    Q_OBJECT
+    test::Fixture fx;
+    int dbCounter = 0;
+
+    // A working database with the header table and a list table.
+    sql::Database freshRobot() {
+        QDir().mkpath(fx.program() + QStringLiteral("/Dane"));
+        sql::Database d = sql::Database::create(fx.program() + QStringLiteral("/Dane/Robot%1.mdb").arg(++dbCounter));
+        QList<sql::Column> header;
+        for (int i = 1; i <= 8; ++i) header.append({QStringLiteral("Naglowek%1").arg(i), sql::Typ::Text, 255});
+        d.createTable({QStringLiteral("OGOLNE"), header});
+        d.createTable({QStringLiteral("Lista"),
+                       {{QStringLiteral("Kolumna1"), sql::Typ::Text, 50},
+                        {QStringLiteral("Kolumna2"), sql::Typ::Text, 100},
+                        {QStringLiteral("Kolumna3"), sql::Typ::Text, 100},
+                        {QStringLiteral("Kolumna4"), sql::Typ::Text, 100}}});
+        return d;
+    }
+
+    void headers(const sql::Database& d, const QStringList& lines) {
+        QVariantMap row;
+        for (int i = 0; i < 8; ++i) row.insert(QStringLiteral("Naglowek%1").arg(i + 1), lines.value(i));
+        d.insert(QStringLiteral("OGOLNE"), row);
+    }
+
+    // A template of a test's own in the fixture's reports folder.
+    QString writeTemplate(const QString& name, const QString& text) {
+        fx.write(QStringLiteral("C:\\Tavrel\\Raporty\\") + name + QStringLiteral(".rpt"), text.toUtf8());
+        return name;
+    }
+    Reports own() const { return Reports(QStringLiteral("C:\\Tavrel\\Raporty")); }
+
+    static Blad errorOf(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const Blad& b) {
+            return b;
+        }
+        return Blad();
+    }
+
+    // Fills the list printout's tables: headers with Polish letters and n rows.
+    void fillList(const sql::Database& d, int n) {
+        headers(d, {QStringLiteral("Powiatowy Inspektorat Weterynarii w Łodzi"), QStringLiteral("ul. Źródlana 7"),
+                    QStringLiteral("Okres: 01.03.2024 - 31.03.2024"), QString(), QStringLiteral("Nr stada"),
+                    QStringLiteral("Właściciel"), QStringLiteral("Miejscowość"), QStringLiteral("Uwagi")});
+        d.transaction([&] {
+            for (int i = 1; i <= n; ++i)
+                d.insert(QStringLiteral("Lista"), {{QStringLiteral("Kolumna1"), QStringLiteral("PL%1").arg(i, 10, 10, QChar('0'))},
+                                                   {QStringLiteral("Kolumna2"), i == 1 ? Polish : QStringLiteral("Właściciel %1").arg(i)},
+                                                   {QStringLiteral("Kolumna3"), QStringLiteral("Śmiałów")},
+                                                   {QStringLiteral("Kolumna4"), i == 2 ? QStringLiteral("<b>&amp; nie znacznik</b>") : QString()}});
+        });
+    }
+
+private Q_SLOTS:
+    void init() { resetFormatDaty(); }
+
+    void listPrintoutPagesAndFooters() {
+        const QString folder = sourceReports();
+        QVERIFY2(!folder.isEmpty(), "reports/Lista.rpt not found");
+        sql::Database d = freshRobot();
+        fillList(d, 150);
+        const auto p = Reports(folder).render({QStringLiteral("Lista"), QStringLiteral("Wykaz gospodarstw"), {}, {}}, d);
+        const int n = p->pageCount();
+        QVERIFY2(n >= 3, qPrintable(QString::number(n)));
+        QCOMPARE(p->pageLayout().orientation(), QPageLayout::Portrait);
+        QCOMPARE(p->pageLayout().pageSize().id(), QPageSize::A4);
+
+        const QStringList pages = p->pagesText();
+        QCOMPARE(pages.size(), n);
+        const QString all = pages.join(u'\n');
+        for (const QString& s : {QStringLiteral("Powiatowy Inspektorat Weterynarii w Łodzi"), QStringLiteral("ul. Źródlana 7"),
+                                 QStringLiteral("Okres: 01.03.2024 - 31.03.2024"), QStringLiteral("Wykaz gospodarstw"),
+                                 QStringLiteral("Właściciel"), QStringLiteral("Miejscowość"), Polish,
+                                 QStringLiteral("PL0000000150"), QStringLiteral("<b>&amp; nie znacznik</b>")})
+            QVERIFY2(all.contains(s), qPrintable(s));
+        QVERIFY(pages.first().contains(QStringLiteral("Powiatowy Inspektorat")));
+        QVERIFY(pages.first().contains(QStringLiteral("PL0000000001")));
+        QVERIFY(pages.last().contains(QStringLiteral("PL0000000150")));
+        QVERIFY(!pages.first().contains(QStringLiteral("PL0000000150")));
+        for (int i = 1; i <= n; ++i) {
+            QCOMPARE(p->footer(i), QStringLiteral("Strona %1 z %2").arg(i).arg(n));
+            QVERIFY(pages[i - 1].contains(QStringLiteral("Strona %1 z %2").arg(i).arg(n)));
+        }
+        // The document itself: the ordinal numbers run on and the values are text.
+        const QString plain = p->document()->toPlainText();
+        QVERIFY(plain.contains(QStringLiteral("150")));
+        QVERIFY(plain.contains(QStringLiteral("<b>&amp; nie znacznik</b>")));
+    }
+
+    void listPrintoutAsPdf() {
+        const QString folder = sourceReports();
+        QVERIFY(!folder.isEmpty());
+        sql::Database d = freshRobot();
+        fillList(d, 150);
+        const Report r{QStringLiteral("Lista"), QStringLiteral("Wykaz gospodarstw"), {}, {}};
+        const int n = Reports(folder).render(r, d)->pageCount();
+        const QString pdf = fx.program() + QStringLiteral("/Lista.pdf");
+        Reports(folder).toPdf(r, d, QStringLiteral("C:\\Tavrel\\Lista.pdf"));
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(5).startsWith("%PDF"));
+        f.close();
+
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (tool.isEmpty()) QSKIP("pdftotext is not installed");
+        QProcess proc;
+        proc.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        QVERIFY(proc.waitForFinished(30000));
+        QCOMPARE(proc.exitCode(), 0);
+        const QString text = QString::fromUtf8(proc.readAllStandardOutput());
+        QStringList pages = text.split(u'\f');
+        if (pages.last().trimmed().isEmpty()) pages.removeLast();
+        QCOMPARE(pages.size(), n);
+        for (int i = 1; i <= n; ++i)
+            QVERIFY2(pages[i - 1].contains(QStringLiteral("Strona %1 z %2").arg(i).arg(n)), qPrintable(pages[i - 1].right(200)));
+        for (const QString& s : {QStringLiteral("Zażółć gęślą jaźń"), QStringLiteral("ZAŻÓŁĆ GĘŚLĄ JAŹŃ"),
+                                 QStringLiteral("Weterynarii w Łodzi"), QStringLiteral("Źródlana"), QStringLiteral("Śmiałów")})
+            QVERIFY2(pages.first().simplified().contains(s), qPrintable(s));  // a cell may wrap it
+    }
+
+    void landscapeAndFontFromTheTemplate() {
+        sql::Database d = freshRobot();
+        const QString name = writeTemplate(QStringLiteral("Poziomo"), QStringLiteral("# lying\n@page landscape\n@font 8\n\n<p>{{@title}}</p>\n"));
+        const auto p = own().render({name, QStringLiteral("Tytuł"), {}, {}}, d);
+        QCOMPARE(p->pageLayout().orientation(), QPageLayout::Landscape);
+        QCOMPARE(p->document()->defaultFont().pointSizeF(), 8.0);
+        QCOMPARE(p->pageCount(), 1);
+        QCOMPARE(p->pagesText(), QStringList{QStringLiteral("Tytuł\nStrona 1 z 1\n")});
+        own().toPdf({name, QStringLiteral("Tytuł"), {}, {}}, d, fx.program() + QStringLiteral("/poziomo.pdf"));
+        QFile f(fx.program() + QStringLiteral("/poziomo.pdf"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        // The page is A4 lying: 842 x 595 points.
+        const auto m = QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]")).match(QString::fromLatin1(bytes));
+        QVERIFY(m.hasMatch());
+        QCOMPARE(qRound(m.captured(1).toDouble()), 842);
+        QCOMPARE(qRound(m.captured(2).toDouble()), 595);
+    }
+
+    void valuesByColumnKindSelectionAndOrder() {
+        sql::Database d = freshRobot();  // OGOLNE stays empty: its fields print empty
+        d.createTable({QStringLiteral("Wyniki"),
+                       {{QStringLiteral("Nazwa"), sql::Typ::Text, 50},
+                        {QStringLiteral("Data"), sql::Typ::Date},
+                        {QStringLiteral("Kwota"), sql::Typ::Currency},
+                        {QStringLiteral("Wynik"), sql::Typ::Double},
+                        {QStringLiteral("Waga"), sql::Typ::Single},
+                        {QStringLiteral("Sztuk"), sql::Typ::Long},
+                        {QStringLiteral("Dodatni"), sql::Typ::Boolean},
+                        {QStringLiteral("Uwagi"), sql::Typ::Memo}}});
+        auto add = [&](const QString& nazwa, const QVariant& data, double kwota, double wynik, float waga, int sztuk,
+                       bool dodatni, const QVariant& uwagi) {
+            d.insert(QStringLiteral("Wyniki"), {{QStringLiteral("Nazwa"), nazwa}, {QStringLiteral("Data"), data},
+                                                {QStringLiteral("Kwota"), kwota}, {QStringLiteral("Wynik"), wynik},
+                                                {QStringLiteral("Waga"), waga}, {QStringLiteral("Sztuk"), sztuk},
+                                                {QStringLiteral("Dodatni"), dodatni}, {QStringLiteral("Uwagi"), uwagi}});
+        };
+        add(QStringLiteral("Żabno"), QDate(2024, 3, 5), 12.5, 1.25, 0.1f, 7, true, QStringLiteral("a < b & c\ndruga linia"));
+        add(QStringLiteral("Adamów"), QDateTime(QDate(2024, 12, 31), QTime(8, 30)), 1000, 2, 3.5f, 0, false, QVariant());
+        add(QStringLiteral("Ćmielów"), QVariant(), 5, -0.5, 1, 1, false, QStringLiteral("mało"));
+        const QString name = writeTemplate(
+            QStringLiteral("Formaty"),
+            QStringLiteral("<p>[{{Naglowek1}}]</p>\n{{#rows Wyniki order Nazwa}}<p>{{@lp}}|{{Nazwa}}|{{Data}}|{{Kwota}}|{{Wynik}}|"
+                           "{{Waga}}|{{Sztuk}}|{{Dodatni}}|{{Uwagi}}|{{naglowek2}}</p>\n{{/rows}}"));
+        auto lines = [&](const Report& r) {
+            QStringList l;
+            for (const QString& line : own().render(r, d)->document()->toPlainText().split(u'\n'))
+                if (!line.trimmed().isEmpty()) l << line.trimmed();
+            return l;
+        };
+        QCOMPARE(lines({name, {}, {}, {}}),
+                 (QStringList{QStringLiteral("[]"),
+                              QStringLiteral("1|Adamów|31.12.2024 08:30:00|1000,00|2|3,5|0|Nie||"),
+                              QStringLiteral("2|Ćmielów||5,00|-0,5|1|1|Nie|mało|"),
+                              QStringLiteral("3|Żabno|05.03.2024|12,50|1,25|0,1|7|Tak|a < b & c"),
+                              QStringLiteral("druga linia|")}));
+        // The selection with its value as a parameter; dates in the program's format.
+        UstawFormatDaty(QStringLiteral("yyyy-MM-dd"));
+        QCOMPARE(lines({name, {}, QStringLiteral("Kwota > ? AND Nazwa <> ?"), {10, QStringLiteral("x')--")}}),
+                 (QStringList{QStringLiteral("[]"),
+                              QStringLiteral("1|Adamów|2024-12-31 08:30:00|1000,00|2|3,5|0|Nie||"),
+                              QStringLiteral("2|Żabno|2024-03-05|12,50|1,25|0,1|7|Tak|a < b & c"),
+                              QStringLiteral("druga linia|")}));
+        // Header lines come from the first row of OGOLNE.
+        headers(d, {QStringLiteral("Pierwszy"), QStringLiteral("Drugi")});
+        headers(d, {QStringLiteral("Inny")});
+        const QStringList l = lines({name, {}, QStringLiteral("Nazwa = ?"), {QStringLiteral("ŻABNO")}});
+        QCOMPARE(l.value(0), QStringLiteral("[Pierwszy]"));
+        QVERIFY(l.value(1).endsWith(QStringLiteral("|Tak|a < b & c")));
+        QCOMPARE(l.value(2), QStringLiteral("druga linia|Drugi"));
+    }
+
+    void templateFaultsAreClearErrors_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("mentions");
+        QTest::newRow("unclosed section") << "<p>a</p>\n{{#rows Lista}}\n<p>{{Kolumna1}}</p>\n" << int(nr::Inny) << "wiersz 2";
+        QTest::newRow("stray end") << "{{/rows}}" << int(nr::Inny) << "wiersz 1";
+        QTest::newRow("nested") << "{{#rows Lista}}{{#rows Lista}}{{/rows}}{{/rows}}" << int(nr::Inny) << "wewnątrz";
+        QTest::newRow("unclosed field") << "<p>\n{{Naglowek1</p>" << int(nr::Inny) << "wiersz 2";
+        QTest::newRow("odd field") << "{{Nagl owek}}" << int(nr::Inny) << "Nagl owek";
+        QTest::newRow("ordinal outside") << "{{@lp}}" << int(nr::Inny) << "@lp";
+        QTest::newRow("bad directive") << "@page A3\n<p/>" << int(nr::Inny) << "@page A3";
+        QTest::newRow("bad table name") << "{{#rows Lista; DROP TABLE Lista}}{{/rows}}" << int(nr::Inny) << "wiersz 1";
+        QTest::newRow("bad order") << "{{#rows Lista order Kolumna1 DESC}}{{/rows}}" << int(nr::Inny) << "Kolumna1 DESC";
+        QTest::newRow("unknown column") << "{{#rows Lista}}{{Kolumna9}}{{/rows}}" << int(nr::BrakElementu) << "Kolumna9";
+        QTest::newRow("unknown order column") << "{{#rows Lista order Brak}}{{/rows}}" << int(nr::BrakElementu) << "Brak";
+        QTest::newRow("unknown header") << "{{Naglowek9}}" << int(nr::BrakElementu) << "Naglowek9";
+        QTest::newRow("missing table") << "\n\n{{#rows Zniknela}}{{/rows}}" << int(nr::BrakTabeli) << "wiersz 3";
+    }
+    void templateFaultsAreClearErrors() {
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        QFETCH(QString, mentions);
+        sql::Database d = freshRobot();
+        fillList(d, 2);
+        const QString name = writeTemplate(QStringLiteral("Zly"), text);
+        const Blad b = errorOf([&] { own().render({name, QStringLiteral("T"), {}, {}}, d); });
+        QCOMPARE(b.numer, number);
+        QVERIFY2(b.opis.contains(QStringLiteral("C:\\Tavrel\\Raporty\\Zly.rpt")), qPrintable(b.opis));
+        QVERIFY2(b.opis.contains(mentions), qPrintable(b.opis));
+        QCOMPARE(d.scalar(QStringLiteral("SELECT count(*) FROM Lista")).toInt(), 2);
+    }
+
+    void missingTemplateIsAFileErrorAndNothingIsWritten() {
+        sql::Database d = freshRobot();
+        const QString pdf = fx.program() + QStringLiteral("/brak.pdf");
+        for (const auto& call : std::initializer_list<std::function<void()>>{
+                 [&] { own().render({QStringLiteral("Brak"), {}, {}, {}}, d); },
+                 [&] { own().toPdf({QStringLiteral("Brak"), {}, {}, {}}, d, pdf); },
+                 [&] { own().preview({QStringLiteral("Brak"), {}, {}, {}}, d); },
+                 [&] { own().print({QStringLiteral("Brak"), {}, {}, {}}, d); }}) {
+            const Blad b = errorOf(call);
+            QCOMPARE(b.numer, nr::DostepDoPliku);
+            QVERIFY2(b.opis.contains(QStringLiteral("C:\\Tavrel\\Raporty\\Brak.rpt")), qPrintable(b.opis));
+        }
+        QVERIFY(!QFile::exists(pdf));
+        // A local folder is named in its Windows form as well.
+        const Blad b = errorOf([&] { Reports(fx.program() + QStringLiteral("/Raporty")).render({QStringLiteral("Brak"), {}, {}, {}}, d); });
+        QVERIFY2(b.opis.contains(QStringLiteral("C:\\Tavrel\\Raporty\\Brak.rpt")), qPrintable(b.opis));
+    }
+
+    void pdfThatCannotBeWrittenIsAFileError() {
+        sql::Database d = freshRobot();
+        const QString name = writeTemplate(QStringLiteral("Prosty"), QStringLiteral("<p>x</p>"));
+        const Blad b = errorOf([&] { own().toPdf({name, {}, {}, {}}, d, QStringLiteral("C:\\Tavrel\\NieMa\\x.pdf")); });
+        QCOMPARE(b.numer, nr::DostepDoPliku);
+        QVERIFY2(b.opis.contains(QStringLiteral("C:\\Tavrel\\NieMa\\x.pdf")), qPrintable(b.opis));
+    }
+
+    void previewShowsThePages() {
+        sql::Database d = freshRobot();
+        fillList(d, 150);
+        const QString folder = sourceReports();
+        int shownPages = -1;
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w) return;
+            caption = w->windowTitle();
+            if (auto* pw = w->findChild<QPrintPreviewWidget*>()) shownPages = pw->pageCount();
+            w->close();
+        });
+        const Report r{QStringLiteral("Lista"), QStringLiteral("Wykaz gospodarstw"), {}, {}};
+        Reports(folder).preview(r, d);
+        QCOMPARE(caption, QStringLiteral("Wykaz gospodarstw"));
+        QCOMPARE(shownPages, Reports(folder).render(r, d)->pageCount());
+    }
+
+    void cancelledPrintDialogPrintsNothing() {
+        sql::Database d = freshRobot();
+        const QString name = writeTemplate(QStringLiteral("Prosty"), QStringLiteral("<p>x</p>"));
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = true;
+                dlg->reject();
+            }
+        });
+        QVERIFY(!own().print({name, {}, {}, {}}, d));
+        QVERIFY(shown);
+    }
+};
+
+TAVREL_TEST(ReportTest)
+
+#include "test_report.moc"
