@@ -9,6 +9,9 @@
 #include "platform/messages.h"
 #include "core/globals.h"
 
+#include <QGuiApplication>
+#include <QWidget>
+
 namespace tavrel::db::programy {
 
 namespace {
@@ -40,6 +43,15 @@ NazwaPliku nazwaPliku(PlikProgramu p) {
     case PlikProgramu::AIV: return {"AIV", true};
     }
     return {"", true};
+}
+
+// Before the failure box: the main window's waiting frame hidden and the pointer back to
+// the default (the structure update shows both while it runs the chains).
+void koniecCzekania() {
+    if (QWidget* okno = g().OknoGlowne)
+        if (auto* ramka = okno->findChild<QWidget*>(QStringLiteral("FrameCzekaj"))) ramka->setVisible(false);
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
 
 // The folder of a Windows-form file path.
@@ -164,6 +176,7 @@ bool Lancuch(const QString& sciezka, const Okres& okres, const Opis& opis) {
         if (opis.aktualizuj && !opis.aktualizuj(baza)) return false;
         return !opis.poOtwarciu || opis.poOtwarciu();
     } catch (const Blad&) {
+        koniecCzekania();
         PokazBlad(QStringLiteral("Tworzenie nowej bazy!"));
         return false;
     }

@@ -4,6 +4,7 @@
 #include "support/testmain.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QTest>
 
 using namespace tavrel;
@@ -201,6 +202,26 @@ private Q_SLOTS:
         b.exec("CREATE VIEW Statusy AS SELECT 1 AS x");
         QVERIFY(!TworzBazySzczep(s, Pazdziernik));
         QCOMPARE(fx.messages.entries.size(), 1);
+    }
+
+    // A failing chain takes the waiting frame and the hourglass away before its box.
+    void failureEndsTheWaiting() {
+        test::Fixture fx;
+        QWidget glowne;
+        auto* ramka = new QWidget(&glowne);
+        ramka->setObjectName("FrameCzekaj");
+        g().OknoGlowne = &glowne;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        bool widoczna = true;
+        fx.messages.onBox = [&](const msg::Box& b) -> std::optional<msg::Answer> {
+            if (b.title == "Tworzenie nowej bazy!") widoczna = !ramka->isHidden() || QGuiApplication::overrideCursor();
+            return std::nullopt;
+        };
+        ramka->show();
+        fx.write(R"(R:\Dane\2023)", "a file where the year folder should be");
+        QVERIFY(!ComTworzBazyBTV(Pazdziernik));
+        QVERIFY(!widoczna);
+        g().OknoGlowne = nullptr;
     }
 
     void constantsColumnChange() {
