@@ -4,6 +4,7 @@
 #include "platform/singleinstance.h"
 
 #include <QApplication>
+#include <QScreen>
 
 using namespace tavrel;
 
@@ -35,9 +36,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(TAVREL_VERSION));
     InstalujOknoAlarmu();
 
-    // One running copy: a later one brings the running copy's window to the front and ends.
+    // One running copy: a later one brings the running copy's window to the front and ends
+    // (when the running copy cannot be reached, this one starts as a second copy).
     SingleInstance kopia;
-    if (!kopia.tryBecomePrimary()) return 0;
+    if (ActivatePrevInstance(kopia)) return 0;
 
     int wynik = 0;
     try {
@@ -53,7 +55,9 @@ int main(int argc, char** argv) {
             ZamknijBazy();
             return 0;
         }
-        okno.show();
+        // The window takes the screen's working area.
+        if (QScreen* ekran = QGuiApplication::primaryScreen()) okno.setGeometry(ekran->availableGeometry());
+        okno.showMaximized();
         wynik = QApplication::exec();
     } catch (const KoniecProgramu&) {
         wynik = 0;

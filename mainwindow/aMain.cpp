@@ -2,32 +2,63 @@
 
 #include "ui_aMain.h"
 
-#include "core/FormOperat.h"
 #include "core/FormPierwszyAdministrator.h"
 #include "core/FrmInfo.h"
 #include "core/config.h"
-#include "core/globals.h"
 #include "core/frmLoginLab.h"
+#include "core/globals.h"
+#include "core/pickers.h"
+#include "core/siatka.h"
+#include "db/defrag.h"
+#include "db/gruzlica.h"
 #include "db/maszyneria.h"
+#include "db/programy/bazy_programow.h"
+#include "db/programy/wejscia.h"
+#include "db/rachunki.h"
+#include "db/serologia.h"
+#include "db/stado.h"
+#include "db/stale_aktualizacja.h"
+#include "mainwindow/FormOpcje.h"
+#include "mainwindow/FormUzytkownik.h"
+#include "mainwindow/otwieranie.h"
 #include "mainwindow/pierwszystart.h"
+#include "mainwindow/profil.h"
+#include "mainwindow/rejestr_okien.h"
+#include "mainwindow/sesje.h"
+#include "mainwindow/wpisy.h"
+#include "mainwindow/wpisy_menu.h"
 #include "platform/database.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/places.h"
+#include "platform/singleinstance.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QLocalSocket>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 using namespace tavrel;
+namespace prog = tavrel::db::programy;
 
 namespace tavrel {
 
 namespace {
 constexpr int ZlaWartoscWlasciwosci = 380;  // invalid property value (a date the format refuses)
+constexpr int PrzerwanieAktualizacji = 38000;  // the structure update stopped without a message
 const QString TytulLadowania = QStringLiteral("ŁADOWANIE PROGRAMU");
+
+// The voivodeships whose current month database is the ASF farm one.
+bool wojewodztwoAsf(const QString& kod) {
+    const QString woj = kod.left(2);
+    return woj == QLatin1String("28") || woj == QLatin1String("20") || woj == QLatin1String("06");
+}
 }  // namespace
 
 QString TekstWersji() { return QStringLiteral("Wersja ") + QStringLiteral(TAVREL_VERSION); }
@@ -48,9 +79,22 @@ QString DrukSzerokiStartu(const QString& wartosc, const QString& kodPowiatu) {
 void ZamknijBazy() {
     // Closing cannot fail here; the bills and herd databases are left to the end of the
     // process.
+    glowne::ZakonczSesje();
     g().BazaStale.close();
     g().BazaProgramu.close();
     g().BazaRobot.close();
+}
+
+bool ActivatePrevInstance(SingleInstance& kopia) {
+    if (kopia.tryBecomePrimary()) return false;
+    // The running copy listens when it is up: it has been asked to come to the front.
+    QLocalSocket s;
+    s.connectToServer(kopia.serverName());
+    if (s.waitForConnected(1000)) {
+        s.disconnectFromServer();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace tavrel
@@ -58,16 +102,30 @@ void ZamknijBazy() {
 aMain::aMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::aMain>()) {
     ui->setupUi(this);
     ui->LabelVer->setText(TekstWersji());
+    ui->Image1->setText(QStringLiteral("<span style=\"font-size:28pt; font-weight:700; color:#1f4e79;\">TAV-REL</span>"
+                                       "<br><span style=\"font-size:11pt; color:#1f4e79;\">"
+                                       "Powiatowy Inspektorat Weterynarii</span>"));
     for (int i = 0; i < 3; ++i) {
         panele[i] = new QLabel(this);
         panele[i]->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i + 1));
         ui->StatusBar1->addPermanentWidget(panele[i], i == 1 ? 1 : 0);
     }
-    connect(ui->ComEnd, &QPushButton::clicked, this, &aMain::ComEnd_Click);
-    connect(ui->Men1Exit, &QAction::triggered, this, &aMain::Men1Exit_Click);
-    connect(ui->OAutorze, &QAction::triggered, this, &aMain::OAutorze_Click);
-    connect(ui->Operatorzy, &QAction::triggered, this, &aMain::Operatorzy_Click);
+    // The sub-buttons keep their places while hidden, so the others do not move.
+    for (QPushButton* b : {ui->ComAsfSwinie, ui->ComAsfDziki, ui->ComAivFermowe, ui->ComAivDzikie,
+                           ui->ComAsfSwiniePerlustracja, ui->ComAsfSwinieWywoz, ui->ComAsfSwinieInne}) {
+        QSizePolicy p = b->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(p);
+    }
+    ui->ukladPrzyciski->setColumnStretch(0, 2);
+    ui->ukladPrzyciski->setColumnStretch(5, 3);
+    for (QLabel* l : {ui->LabelData, ui->LabMonth, ui->LabelKodPiw}) l->installEventFilter(this);
+    pulsSesji = new QTimer(this);
+    pulsSesji->setInterval(glowne::SekundyPulsuSesji * 1000);
+    connect(pulsSesji, &QTimer::timeout, this, [] { glowne::OdswiezSesje(); });
     g().OknoGlowne = this;
+    glowne::ZarejestrujOkna();
+    polacz();
 }
 
 aMain::~aMain() {
@@ -75,6 +133,125 @@ aMain::~aMain() {
 }
 
 QLabel* aMain::panel(int nr) const { return panele[nr - 1]; }
+
+// --- Wiring of the buttons and menu items ----------------------------------------------------
+
+void aMain::polacz() {
+    // A handler that fails with an error shows it and the program goes on.
+    const auto bezpiecznie = [this](const std::function<void()>& f) {
+        return [this, f] {
+            try {
+                f();
+            } catch (const Blad&) {
+                unsetCursor();
+                PokazBlad(windowTitle());
+            }
+        };
+    };
+    const auto podlacz = [&](const QString& nazwa, const std::function<void()>& f) {
+        const auto h = bezpiecznie(f);
+        if (auto* b = findChild<QPushButton*>(nazwa)) connect(b, &QPushButton::clicked, this, h);
+        else if (auto* a = findChild<QAction*>(nazwa)) connect(a, &QAction::triggered, this, h);
+        else qWarning("aMain: brak kontrolki %s", qPrintable(nazwa));
+    };
+
+    // Programme entries of the table.
+    for (const glowne::WpisProgramu& w : glowne::WpisyProgramow())
+        for (const QString& o : w.obiekty) podlacz(o, [&w] { glowne::UruchomWpis(w); });
+    // Programme entries of the modules that carry their own checks.
+    podlacz(QStringLiteral("ComGruzlica"), [] { db::ComGruzlica(); });
+    podlacz(QStringLiteral("men2Gruzlica"), [] { db::ComGruzlica(); });
+    podlacz(QStringLiteral("ComSzczep"), [] { prog::ComSzczep(); });
+    podlacz(QStringLiteral("ComASF"), [this] { ComASF_Click(); });
+    podlacz(QStringLiteral("ComAsfDziki"), [this] { ComAsf([] { prog::ComAsfDziki(); }); });
+    podlacz(QStringLiteral("ComAsfSwinie"), [this] { ComAsf([] { prog::ComAsfSwinie(); }); });
+    podlacz(QStringLiteral("ComAsfSwiniePerlustracja"), [this] { ComAsf([] { prog::ComAsfSwiniePerlustracja(); }); });
+    podlacz(QStringLiteral("ComAsfSwinieWywoz"), [this] { ComAsf([] { prog::ComAsfSwinieWywoz(); }); });
+    podlacz(QStringLiteral("ComAIV"), [this] { ComAIV_Click(); });
+    podlacz(QStringLiteral("ComAivFermowe"), [this] { ComAsf([] { prog::ComAivFermowe(); }); });
+    podlacz(QStringLiteral("menRaportPLW"), [] { prog::menRaportPLW(); });
+    podlacz(QStringLiteral("menRaportSalmonellaIndykiHodowlane"), [] { prog::menRaportSalmonellaIndykiHodowlane(); });
+    podlacz(QStringLiteral("menRaportSalmonellaIndykiRzezne"), [] { prog::menRaportSalmonellaIndykiRzezne(); });
+    podlacz(QStringLiteral("menRaportSalmonellaKuryHodowlane"), [] { prog::menRaportSalmonellaKuryHodowlane(); });
+    podlacz(QStringLiteral("menRaportSalmonellaKuryNioski"), [] { prog::menRaportSalmonellaKuryNioski(); });
+    podlacz(QStringLiteral("menRaportSalmonellaKuryBrojlery"), [] { prog::menRaportSalmonellaKuryBrojlery(); });
+    podlacz(QStringLiteral("ComWczytaj"), [] { glowne::PokazUzytkownika(); });
+
+    // Summaries, reports, plans, bills, billing.
+    const QList<QPair<QString, void (*)()>> menu{
+        {QStringLiteral("Zestawienie"), &glowne::Zestawienie},
+        {QStringLiteral("menGrZestaw"), &glowne::menGrZestaw},
+        {QStringLiteral("menAujZestaw"), &glowne::menAujZestaw},
+        {QStringLiteral("menBTVZestaw"), &glowne::menBTVZestaw},
+        {QStringLiteral("menASFswinieZestaw"), &glowne::menASFswinieZestaw},
+        {QStringLiteral("menWscZestawienia"), &glowne::menWscZestawienia},
+        {QStringLiteral("menSzczepBadZwalcz"), &glowne::menSzczepBadZwalcz},
+        {QStringLiteral("menSpr"), &glowne::menSpr},
+        {QStringLiteral("menStatusy"), &glowne::menStatusy},
+        {QStringLiteral("menStalyMon"), &glowne::menStalyMon},
+        {QStringLiteral("MenZwiazek"), &glowne::MenZwiazek},
+        {QStringLiteral("menAktualizacja"), &glowne::menAktualizacja},
+        {QStringLiteral("menPlanBadan"), &glowne::menPlanBadan},
+        {QStringLiteral("menPlanBadanMonCha"), &glowne::menPlanBadanMonCha},
+        {QStringLiteral("menPrzygPlanMonChA"), &glowne::menPrzygPlanMonChA},
+        {QStringLiteral("menPrzygPlanChA"), &glowne::menPrzygPlanChA},
+        {QStringLiteral("menPustyProtokol"), &glowne::menPustyProtokol},
+        {QStringLiteral("menRachZap"), &glowne::menRachZap},
+        {QStringLiteral("menRachZapAuj"), &glowne::menRachZapAuj},
+        {QStringLiteral("menRachZapBTV"), &glowne::menRachZapBTV},
+        {QStringLiteral("menRachZapSzczep"), &glowne::menRachZapSzczep},
+        {QStringLiteral("menRachZapASF"), &glowne::menRachZapASF},
+        {QStringLiteral("menRachWsc"), &glowne::menRachWsc},
+        {QStringLiteral("ModLiczSGr"), &glowne::ModLiczSGr},
+        {QStringLiteral("ModLiczAuj"), &glowne::ModLiczAuj},
+        {QStringLiteral("ModLiczBTV"), &glowne::ModLiczBTV},
+        {QStringLiteral("ModLiczSzczep"), &glowne::ModLiczSzczep},
+        {QStringLiteral("ModLiczASF"), &glowne::ModLiczASF},
+        {QStringLiteral("menPracuja"), &glowne::menPracuja},
+        {QStringLiteral("MenDefrag"), &db::MenDefrag},
+        {QStringLiteral("menCzyszcGr"), &db::menCzyszcGr},
+    };
+    for (const auto& [nazwa, f] : menu) podlacz(nazwa, f);
+    // Dictionaries, registers and settings.
+    for (const QString& p : glowne::PozycjeSlownikow()) podlacz(p, [p] { glowne::OtworzSlownik(p); });
+    podlacz(QStringLiteral("menStrukturaBaz"), [this] { menStrukturaBaz_Click(); });
+
+    // Operations of the modules that register them.
+    podlacz(QStringLiteral("ComArchiwizacja"), [] { glowne::WykonajCzynnosc(QStringLiteral("ComArchiwizacja")); });
+    podlacz(QStringLiteral("Archiwizacja"), [] { glowne::WykonajCzynnosc(QStringLiteral("ComArchiwizacja")); });
+    for (const char* c : {"menCzyszc", "menSzyfruj", "menOdszyfruj", "menEksportDADSer", "menEksportDADAuj",
+                          "menEksportWIWBTV", "ASFdzikiZestaw"}) {
+        const QString n = QString::fromLatin1(c);
+        podlacz(n, [n] { glowne::WykonajCzynnosc(n); });
+    }
+
+    // The hidden buttons: other windows run their operations.
+    podlacz(QStringLiteral("Command5"), [this] { Command5_Click(); });
+    podlacz(QStringLiteral("ComTworzBazy"), [this] { ComTworzBazy_Click(); });
+    podlacz(QStringLiteral("ComTworzBazeStado"), [this] { ComTworzBazeStado_Click(); });
+    podlacz(QStringLiteral("ComTworzBazeStadoM"), [this] { ComTworzBazeStadoM_Click(); });
+    podlacz(QStringLiteral("ComRachunek"), [this] { ComRachunek_Click(); });
+    podlacz(QStringLiteral("ComTworzBazyAuj"), [] { prog::ComTworzBazyAuj(); });
+    podlacz(QStringLiteral("ComTworzBazyWlosien"), [] { prog::ComTworzBazyWlosien(); });
+    podlacz(QStringLiteral("ComTworzBazyBTV"), [] { prog::ComTworzBazyBTV(); });
+    podlacz(QStringLiteral("ComTworzBazySzczep"), [] { prog::ComTworzBazySzczep(); });
+    podlacz(QStringLiteral("ComTworzBazyCSF"), [] { prog::ComTworzBazyCSF(); });
+    podlacz(QStringLiteral("ComTworzBazyWscieklizna"), [] { prog::ComTworzBazyWscieklizna(); });
+    podlacz(QStringLiteral("ComTworzBazyASF"), [] { prog::ComTworzBazyASF(); });
+    podlacz(QStringLiteral("ComTworzBazyASF14_2019"), [this] { ComTworzBazyASF14_2019_Click(); });
+    podlacz(QStringLiteral("Command4"), [] {
+        glowne::UstawieniaOkna u;
+        u.okno = QStringLiteral("FormRoboczy");
+        glowne::OtworzOkno(u);
+    });
+
+    // Ending.
+    connect(ui->ComEnd, &QPushButton::clicked, this, &aMain::ComEnd_Click);
+    connect(ui->Men1Exit, &QAction::triggered, this, &aMain::Men1Exit_Click);
+    connect(ui->OAutorze, &QAction::triggered, this, &aMain::OAutorze_Click);
+}
+
+// --- Start-up -------------------------------------------------------------------------------
 
 void aMain::Laduj() {
     g().OknoGlowne = this;
@@ -115,9 +292,17 @@ void aMain::ladujKroki() {
                    false);
         ZakonczProgram();
     }
+    glowne::RozpocznijSesje();
+    pulsSesji->start();
 
     setCursor(Qt::WaitCursor);
-    // TODO(wiring: dbm) the column upgrades of the constants database (SprBrakKol list).
+    // The column upgrades of the constants database: a column that cannot be added is
+    // reported, and the others are tried again at the next start.
+    try {
+        db::AktualizujStale();
+    } catch (const Blad&) {
+        PokazBlad(TytulLadowania);
+    }
     wczytajPodatnika();
 
     // The working date: today, through its text form.
@@ -125,67 +310,153 @@ void aMain::ladujKroki() {
                                         QStringLiteral("dd.MM.yyyy"));
     UstawDateRobocza(g().DataRobocza);
 
-    // TODO(wiring: windows) the remark hint lists of the batch and sample windows.
+    // The remark hints of the batch and sample windows (loaded by this).
+    for (const auto& [okno, tabela] : QList<QPair<QString, QString>>{
+             {QStringLiteral("FormPartia"), QStringLiteral("UwagiPartia")},
+             {QStringLiteral("FormBadanie"), QStringLiteral("UwagiProbka")},
+             {QStringLiteral("FormBadanieGr"), QStringLiteral("UwagiProbka")},
+             {QStringLiteral("FormPartiaAuj"), QStringLiteral("UwagiPartia")},
+             {QStringLiteral("FormBadanieAuj"), QStringLiteral("UwagiProbka")}})
+        if (QWidget* w = glowne::InstancjaOkna(okno)) WypelnijPodpowiedzi(w, tabela);
 
     panele[1]->setText(g().NazwiskoOperatora);
     panele[0]->setText(ui->LabelVer->text());
     panele[2]->setText(ui->LabelData->text());
 
-    // TODO(wiring: dbm) the working year's herd register (ComTworzBazeStado_Click).
+    // The working year's herd register of the district (none without a district: its file
+    // would be named for no district).
+    if (!ui->LabelKodPiw->text().isEmpty()) ComTworzBazeStado_Click();
 
-    SprPlec(QStringLiteral("Wałach"), QString(), QStringLiteral("Wałah"));
-    for (const QString& n : {QStringLiteral("Locha"), QStringLiteral("Tucznik"), QStringLiteral("Prosię"),
-                             QStringLiteral("Warchlak"), QStringLiteral("Wieprzek"), QStringLiteral("Dzik"),
-                             QStringLiteral("Świniodzik")})
-        SprPlec(n, QStringLiteral("4"), QString());
-    SprPlec(QStringLiteral("Świnia"), QString(), QStringLiteral("Świnia"));
+    // The sex dictionary's fix-ups and the widening of Rachunek.W.
+    db::AktualizujStalePozne();
 
-    // TODO(wiring: dbm) Rachunek.W widened to Text(100) (ZmienDlugPolaStale).
     setCursor(Qt::WaitCursor);
-    // TODO(wiring: compaction) the monthly compaction of the working database ("DefragRobo").
-    // TODO(wiring: options) the options loaded into the hidden options window.
+    db::DefragRobotPrzyStarcie();
+    FormOpcje::instancja()->Aktywuj();
 }
 
 void aMain::wczytajPodatnika() {
-    const auto wiersz =
-        g().BazaStale.first(QStringLiteral("SELECT rowid AS tavrel_wiersz, * FROM PODATNIK"));
+    const auto wiersz = g().BazaStale.first(QStringLiteral("SELECT rowid AS tavrel_wiersz, * FROM PODATNIK"));
     if (!wiersz) return;
     const sql::Row& r = *wiersz;
-    // TODO(wiring: institution window) Uzytkownik selects OptionUzytkPIW ("PIW") or
-    // OptionUzytkLek (anything else) of FormUzytkownik.
-    r.text(QStringLiteral("Uzytkownik"));
-    ui->LabelKodPiw->setText(KodPowiatuStartu(r.text(QStringLiteral("KodPIW1"))));
-    // TODO(wiring: regional profile) a change of the district code runs its rules.
-    ui->LabelMailDAD->setText(r.text(QStringLiteral("MailDAD")));
-    ui->LabelMailLab->setText(r.text(QStringLiteral("MailLab")));
-    // TODO(wiring: institution window) these go into FormUzytkownik's fields, where the
-    // programme windows read them.
-    for (const char* pole : {"MailLabAuj", "MailLabBTV", "MailLabCSF", "MailLabWscieklizna", "MailLabASF",
-                             "MailLabAIV", "Miejsc", "MailLabWlosien", "ZhwWlosien"})
-        r.text(QString::fromLatin1(pole));
+    // Every field start-up reads must be there (a missing one raises 3265: an outdated
+    // constants database).
+    for (const char* pole : {"Uzytkownik", "KodPIW1", "MailDAD", "MailLab", "MailLabAuj", "MailLabBTV", "MailLabCSF",
+                             "MailLabWscieklizna", "MailLabASF", "MailLabAIV", "Miejsc", "MailLabWlosien",
+                             "ZhwWlosien", "DrukSzerokiAuj"})
+        r.value(QString::fromLatin1(pole));
+    // The user kind first: the regional rules of the code read it.
+    FormUzytkownik::instancja()->WczytajStart(r);
+    UstawKodPowiatu(KodPowiatuStartu(r.text(QStringLiteral("KodPIW1"))));
+    UstawMaile(r.text(QStringLiteral("MailDAD")), r.text(QStringLiteral("MailLab")));
     const QString druk = DrukSzerokiStartu(r.text(QStringLiteral("DrukSzerokiAuj")), ui->LabelKodPiw->text());
     g().BazaStale.exec(QStringLiteral("UPDATE PODATNIK SET Wersja = ?, DrukSzerokiAuj = ? WHERE rowid = ?"),
                        {ui->LabelVer->text(), druk, r.value(QStringLiteral("tavrel_wiersz"))});
 }
 
+// --- Working date and district ---------------------------------------------------------------
+
 void aMain::UstawDateRobocza(const QDate& data) {
-    const QString tekst = data.toString(g().FormatDaty.isEmpty() ? QStringLiteral("dd.MM.yyyy") : g().FormatDaty);
+    UstawLabelData(data.toString(g().FormatDaty.isEmpty() ? QStringLiteral("dd.MM.yyyy") : g().FormatDaty));
+}
+
+void aMain::UstawLabelData(const QString& tekst) {
     if (tekst == ui->LabelData->text()) return;
     ui->LabelData->setText(tekst);
     LabelData_Change();
 }
 
 void aMain::LabelData_Change() {
-    const QDate d = QDate::fromString(ui->LabelData->text(), QStringLiteral("dd.MM.yyyy"));
+    const QDate d = QDate::fromString(ui->LabelData->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
     ui->LabMonth->setText(db::MiesiacWielkimi(d.month()));
-    if (ui->LabelKodPiw->text().isEmpty()) return;
-    // TODO(wiring: dbm) the month's databases of the district: the ASF farm month in the
-    // voivodeships "28", "20" and "06", else the tuberculosis and then the serology month.
+    const QString kod = ui->LabelKodPiw->text();
+    if (kod.isEmpty()) return;
+    // Each chain reports its own failure; the next one still runs.
+    const db::Okres okres = db::OkresRoboczy();
+    try {
+        if (wojewodztwoAsf(kod)) {
+            prog::ComTworzBazyASF14_2019(okres);
+            return;
+        }
+        db::TworzBazyGr(okres);
+        db::ComTworzBazy(okres);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Tworzenie nowej bazy!"));
+    }
 }
+
+void aMain::ZmienDate() {
+    g().KodWywolania = QStringLiteral("ZMIANADATY");
+    const QString zapamietana = ui->LabelData->text();
+    const QDate przed = QDate::fromString(zapamietana.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    QString tekst = przed.toString(QStringLiteral("dd.MM.yyyy"));
+    g().DataRobocza = PokazKalendarz(tekst, QStringLiteral("WYBIERZ DATĘ"));
+    if (g().KodWywolania == QLatin1String("Anuluj")) g().DataRobocza = przed;
+    g().KodWywolania.clear();
+    UstawDateRobocza(g().DataRobocza);
+}
+
+void aMain::UstawKodPowiatu(const QString& kod) {
+    if (kod == ui->LabelKodPiw->text()) return;
+    ui->LabelKodPiw->setText(kod);
+    LabelKodPiw_Change();
+}
+
+void aMain::UstawMaile(const QString& mailDAD, const QString& mailLab) {
+    ui->LabelMailDAD->setText(mailDAD);
+    ui->LabelMailLab->setText(mailLab);
+}
+
+void aMain::LabelKodPiw_Change() {
+    const QString kod = ui->LabelKodPiw->text();
+    const glowne::Profil p = glowne::ProfilRegionalny(kod, FormUzytkownik::instancja()->uzytkownikPIW());
+    ui->LabelAktywPiwNazwa->clear();
+    ui->menPrzygPlanMonChA->setVisible(p.planyPrzygotowania);
+    ui->menPrzygPlanChA->setVisible(p.planyPrzygotowania);
+    ui->menPustyProtokol->setVisible(p.pustyProtokol);
+    if (QWidget* partia = glowne::InstancjaOkna(QStringLiteral("FormPartia"))) {
+        for (const char* n : {"ComboStatus", "LabStatus"})
+            if (QWidget* w = partia->findChild<QWidget*>(QString::fromLatin1(n))) w->setVisible(p.pustyProtokol);
+    }
+    Command5_Click();
+    // A failure of the reminder or of the office's name is reported; the other rules hold.
+    if (p.przypomnienieGr) {
+        try {
+            glowne::PrzypomnienieGr();
+        } catch (const Blad&) {
+            PokazBlad(QStringLiteral("INFORMACJA"));
+        }
+    }
+    if (p.nazwaUrzedu) {
+        try {
+            ui->LabelAktywPiwNazwa->setText(glowne::NazwaAktywnegoUrzedu(kod));
+        } catch (const Blad&) {
+            PokazBlad(QStringLiteral("INFORMACJA"));
+        }
+    }
+}
+
+void aMain::OtworzBazyPowiatu() {
+    if (wojewodztwoAsf(ui->LabelKodPiw->text())) ComTworzBazyASF14_2019_Click();
+    else ComTworzBazy_Click();
+    ComTworzBazeStado_Click();
+}
+
+// --- The hidden buttons --------------------------------------------------------------------
+
+void aMain::ComTworzBazy_Click() { db::ComTworzBazy(); }
+void aMain::ComTworzBazeStado_Click() { db::ComTworzBazeStado(); }
+void aMain::ComTworzBazeStadoM_Click() { db::ComTworzBazeStadoM(); }
+void aMain::ComRachunek_Click() { db::ComRachunek(); }
+void aMain::ComTworzBazyASF14_2019_Click() { prog::ComTworzBazyASF14_2019(); }
+
+// --- Layout, frames and sub-buttons --------------------------------------------------------------
 
 void aMain::PokazCzekaj(const QString& operacja) {
     ui->LabelPrCz->setText(operacja);
+    Command5_Click();
     ui->FrameCzekaj->setVisible(true);
+    ui->FrameCzekaj->raise();
     ui->FrameCzekaj->repaint();
     setCursor(Qt::WaitCursor);
 }
@@ -195,28 +466,144 @@ void aMain::UkryjCzekaj() {
     unsetCursor();
 }
 
-void aMain::SprPlec(const QString& nazwa, const QString& idGatunek, const QString& tryb) {
-    const sql::Database& b = g().BazaStale;
-    if (tryb.isEmpty()) {
-        if (b.first(QStringLiteral("SELECT * FROM Plec WHERE NazPlec = ?"), {nazwa})) return;
-        bool liczba = false;
-        const int id = idGatunek.toInt(&liczba);
-        b.insert(QStringLiteral("Plec"),
-                 {{QStringLiteral("IDGatunek"), liczba ? QVariant(id) : QVariant(idGatunek)},
-                  {QStringLiteral("NazPlec"), nazwa}});
-    } else if (tryb == QStringLiteral("Świnia")) {
-        const auto w = b.first(QStringLiteral("SELECT rowid AS tavrel_wiersz FROM Plec WHERE NazPlec = ?"),
-                               {QStringLiteral("Świnia")});
-        if (w) b.exec(QStringLiteral("DELETE FROM Plec WHERE rowid = ?"), {w->value(0)});
-    } else {
-        const auto w = b.first(QStringLiteral("SELECT rowid AS tavrel_wiersz FROM Plec WHERE NazPlec = ?"),
-                               {QStringLiteral("Wałah")});
-        if (w)
-            b.exec(QStringLiteral("UPDATE Plec SET NazPlec = ? WHERE rowid = ?"), {QStringLiteral("Wałach"), w->value(0)});
-    }
+void aMain::Command5_Click() {
+    // The frames of long operations over the middle of the window, the export frame
+    // directly below the waiting frame.
+    QWidget* srodek = centralWidget();
+    const int szer = std::max(ui->FrameCzekaj->width(), ui->FrameDoDAD->width());
+    const int x = std::max(0, (srodek->width() - szer) / 2);
+    const int y = std::max(0, (srodek->height() - ui->FrameCzekaj->height()) / 2);
+    ui->FrameCzekaj->move(x, y);
+    ui->FrameDoDAD->move(x, y + ui->FrameCzekaj->height());
+    ui->FrameCzekaj->raise();
+    ui->FrameDoDAD->raise();
 }
 
+void aMain::UkryjPrzyciskiASF() {
+    if (!ui->ComAsfDziki->isVisibleTo(this)) return;
+    for (QPushButton* b : {ui->ComAsfDziki, ui->ComAsfSwinie, ui->ComAsfSwiniePerlustracja, ui->ComAsfSwinieWywoz,
+                           ui->ComAsfSwinieInne})
+        b->setVisible(false);
+}
+
+void aMain::UkryjPrzyciskiAIV() {
+    if (!ui->ComAivDzikie->isVisibleTo(this) && !ui->ComAivFermowe->isVisibleTo(this)) return;
+    ui->ComAivDzikie->setVisible(false);
+    ui->ComAivFermowe->setVisible(false);
+}
+
+void aMain::ComASF_Click() {
+    if (prog::ComASF() == prog::Wejscie::Podprzyciski) {
+        ui->ComAsfDziki->setVisible(true);
+        ui->ComAsfSwinie->setVisible(true);
+        return;
+    }
+    UkryjPrzyciskiASF();
+    UkryjPrzyciskiAIV();
+}
+
+void aMain::ComAIV_Click() { ComAsf([] { prog::ComAIV(); }); }
+
+void aMain::ComAsf(const std::function<void()>& wejscie) {
+    wejscie();
+    UkryjPrzyciskiASF();
+    UkryjPrzyciskiAIV();
+}
+
+void aMain::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    Command5_Click();
+}
+
+void aMain::mousePressEvent(QMouseEvent* e) {
+    UkryjPrzyciskiASF();
+    UkryjPrzyciskiAIV();
+    QMainWindow::mousePressEvent(e);
+}
+
+void aMain::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The window goes up to the top of the screen; a maximised or minimised one stays.
+    if (!isMaximized() && !isMinimized() && !isFullScreen()) {
+        const QRect ekran = screen() ? screen()->availableGeometry() : QRect();
+        move(x(), ekran.top() + 7);
+    }
+    QMainWindow::mouseDoubleClickEvent(e);
+}
+
+bool aMain::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonDblClick) {
+        try {
+            if (o == ui->LabelData || o == ui->LabMonth) {
+                ZmienDate();
+                return true;
+            }
+            if (o == ui->LabelKodPiw) {
+                glowne::PokazUzytkownika();
+                return true;
+            }
+        } catch (const Blad&) {
+            PokazBlad(windowTitle());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+// --- Structure update ---------------------------------------------------------------------------
+
+void aMain::menStrukturaBaz_Click() {
+    if (!Pytanie(QStringLiteral("Czy na pewno wykonać aktualizazję struktury baz danych?"), QStringLiteral("PYTANIE")))
+        return;
+    PokazCzekaj(QStringLiteral("Aktualizazja baz danych. Proszę czekać ..."));
+    const QString zapamietana = ui->LabelData->text();
+    const int rok = QDate::fromString(zapamietana.trimmed(), QStringLiteral("dd.MM.yyyy")).year();
+    const QString kod = ui->LabelKodPiw->text();
+    using Lancuch = bool (*)(const db::Okres&);
+    const QList<QPair<QString, Lancuch>> miesieczne{
+        {QStringLiteral("Ser"), &db::ComTworzBazy},
+        {QStringLiteral("Auj"), &prog::ComTworzBazyAuj},
+        {QStringLiteral("G"), &db::TworzBazyGr},
+        {QStringLiteral("BTV"), &prog::ComTworzBazyBTV},
+        {QStringLiteral("Szczep"), &prog::ComTworzBazySzczep},
+    };
+    const QList<QPair<QString, Lancuch>> roczne{
+        {QStringLiteral("Stado"), &db::ComTworzBazeStado},
+        {QStringLiteral("StadoM"), &db::ComTworzBazeStadoM},
+        {QStringLiteral("Rachunek"), &db::ComRachunek},
+    };
+    try {
+        for (int m = 12; m >= 1; --m) {
+            ui->FrameCzekaj->repaint();
+            const QDate pierwszy(rok, m, 1);
+            for (const auto& [prefiks, lancuch] : miesieczne) {
+                if (!db::PlikIstnieje(db::SciezkaMiesiaca(prefiks, kod, pierwszy))) continue;
+                UstawLabelData(pierwszy.toString(QStringLiteral("dd.MM.yyyy")));
+                lancuch(db::OkresRoboczy());
+            }
+        }
+        for (const auto& [prefiks, lancuch] : roczne)
+            if (db::PlikIstnieje(db::SciezkaRoku(prefiks, kod, rok))) lancuch(db::OkresRoboczy());
+        UstawLabelData(zapamietana);
+    } catch (const Blad& b) {
+        // The working date stays where the run stopped.
+        UkryjCzekaj();
+        if (b.numer != PrzerwanieAktualizacji) PokazBlad(QStringLiteral("Aktualizazja baz danych!"));
+        return;
+    }
+    UkryjCzekaj();
+    PokazInfo(QStringLiteral("Aktualizacja struktury baz danych zakończona powodzeniem!"), QStringLiteral("INFORMACJA"));
+}
+
+// --- Sex dictionary -----------------------------------------------------------------------------
+
+void aMain::SprPlec(const QString& nazwa, const QString& idGatunek, const QString& tryb) {
+    db::PoprawPlec(g().BazaStale, nazwa, idGatunek, tryb);
+}
+
+// --- Ending -------------------------------------------------------------------------------------
+
 void aMain::closeEvent(QCloseEvent* e) {
+    pulsSesji->stop();
     ZamknijBazy();
     e->accept();
     Q_EMIT zamknieto();
@@ -234,5 +621,3 @@ void aMain::ComEnd_Click() {
 void aMain::Men1Exit_Click() { close(); }
 
 void aMain::OAutorze_Click() { PokazInformacje(ui->LabelVer->text()); }
-
-void aMain::Operatorzy_Click() { FormOperat::pokaz(this); }

@@ -1,19 +1,31 @@
 // The main window: the program's first and last window. Loading it runs the start-up
-// (installation, configuration, login, the institution record, the working date, the
-// status bar and the fix-ups of the sex dictionary); closing it closes the databases and
-// ends the program.
+// (installation, configuration, login, the upgrade of the constants database, the
+// institution record with the district code and its regional rules, the working date with
+// the month's databases, the hint lists, the status bar, the herd register, the fix-ups of
+// the sex dictionary, the monthly compaction and the options); its buttons and menus open
+// the programme windows, summaries, plans, bills, dictionaries and settings; closing it
+// closes the databases and ends the program.
+//
+// Its labels are the program's shared state: the active district code (LabelKodPiw), the
+// working date (LabelData), the month (LabMonth) and the institution's addresses
+// (LabelMailLab, LabelMailDAD). Setting the code runs the regional rules; setting the date
+// opens the month's databases.
 #pragma once
 #include <QDate>
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QLabel;
+class QTimer;
 namespace Ui {
 class aMain;
 }
 
 namespace tavrel {
+
+class SingleInstance;
 
 // "Wersja " followed by the program's version.
 QString TekstWersji();
@@ -25,8 +37,13 @@ QString KodPowiatuStartu(const QString& kodPIW1);
 QString DrukSzerokiStartu(const QString& wartosc, const QString& kodPowiatu);
 
 // Closes the constants, current-programme and working databases (the bills and herd
-// databases stay open until the process ends).
+// databases stay open until the process ends) and ends the session's record.
 void ZamknijBazy();
+
+// The single-copy check: true when another copy is running and has been asked to come to
+// the front (this copy ends); false when this is the only copy, or when the running copy
+// cannot be reached, in which case this one starts as a second copy.
+bool ActivatePrevInstance(SingleInstance& kopia);
 
 }  // namespace tavrel
 
@@ -42,16 +59,44 @@ public:
     // there, the window staying with what was loaded so far.
     void Laduj();
 
-    // The working date: LabelData, and the month name with it.
+    // The working date: LabelData takes the date; when its text changes, the month's name
+    // and the month's databases follow.
     void UstawDateRobocza(const QDate& data);
+    void UstawLabelData(const QString& tekst);
+    // The double click on the date or the month: the date picker.
+    void ZmienDate();
+
+    // The active district code: when the text changes, the regional rules are applied.
+    void UstawKodPowiatu(const QString& kod);
+    void UstawMaile(const QString& mailDAD, const QString& mailLab);
+    // After the institution window has made another district active: its month database
+    // (serology, or the ASF farm month in the voivodeships "28", "20" and "06") and its
+    // herd register for the working date.
+    void OtworzBazyPowiatu();
 
     // The waiting frame of long operations.
     void PokazCzekaj(const QString& operacja);
     void UkryjCzekaj();
 
-    // One fix-up of the sex dictionary: with an empty mode adds the name for the species
-    // when no row has that name; with the mode "Wałah" renames the first "Wałah" to
-    // "Wałach"; with the mode "Świnia" deletes the first "Świnia".
+    // The arrangement: the layouts place the buttons and labels; the waiting and export
+    // frames are centred on the window.
+    void Command5_Click();
+    // Hide the ASF sub-buttons (when "ASF DZIKI" shows) and the AIV sub-buttons.
+    void UkryjPrzyciskiASF();
+    void UkryjPrzyciskiAIV();
+
+    // The hidden buttons' operations, called by other windows by name.
+    void ComTworzBazy_Click();
+    void ComTworzBazeStado_Click();
+    void ComTworzBazeStadoM_Click();
+    void ComRachunek_Click();
+    void ComTworzBazyASF14_2019_Click();
+
+    // "Aktualizacja struktury baz danych": every existing database of the working year of
+    // the district through its chain, month by month.
+    void menStrukturaBaz_Click();
+
+    // One fix-up of the sex dictionary (see db::PoprawPlec).
     static void SprPlec(const QString& nazwa, const QString& idGatunek, const QString& tryb);
 
     QLabel* panel(int nr) const;  // the status bar's panels 1 to 3
@@ -62,16 +107,25 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void polacz();
     void ladujKroki();
     void wczytajPodatnika();
     void LabelData_Change();
+    void LabelKodPiw_Change();
     void ComEnd_Click();
     void Men1Exit_Click();
     void OAutorze_Click();
-    void Operatorzy_Click();
+    void ComASF_Click();
+    void ComAIV_Click();
+    void ComAsf(const std::function<void()>& wejscie);
 
     std::unique_ptr<Ui::aMain> ui;
     QLabel* panele[3];
+    QTimer* pulsSesji;
 };

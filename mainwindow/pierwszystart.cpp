@@ -152,18 +152,24 @@ void PierwszyStart(const QString& wzorceRaportow) {
     const QString stale = folderZIni(QStringLiteral("STALE"));
     const bool staleNaR = stale.left(2).compare(QStringLiteral("R:"), Qt::CaseInsensitive) == 0;
     if (zDyskiem(stale) && (daneDostepne || !staleNaR))
-        UtworzBazeDanych(stale + QStringLiteral("Stale.mdb"), db::tabeleStale());
+        // The institution record is one row that every installation has; it starts empty
+        // and the institution window fills it.
+        UtworzBazeDanych(stale + QStringLiteral("Stale.mdb"), db::tabeleStale(), [](const sql::Database& b) {
+            b.exec(QStringLiteral("INSERT INTO PODATNIK DEFAULT VALUES"));
+        });
     const QString robot = folderZIni(QStringLiteral("ROBOT"));
     if (zDyskiem(robot)) UtworzBazeDanych(robot + QStringLiteral("Robot.mdb"), db::tabeleRobot());
 }
 
-void UtworzBazeDanych(const QString& winPath, const QList<sql::Table>& tabele) {
+void UtworzBazeDanych(const QString& winPath, const QList<sql::Table>& tabele,
+                      const std::function<void(const sql::Database&)>& wypelnij) {
     const QString local = places::local(winPath);
     if (QFileInfo::exists(local) || !QFileInfo(QFileInfo(local).absolutePath()).isDir()) return;
     const QString roboczy = nazwaRobocza(local);
     try {
         sql::Database b = sql::Database::create(roboczy);
         db::utworzBrakujaceTabele(b, tabele);
+        if (wypelnij) wypelnij(b);
         b.close();
     } catch (const Blad& b) {
         usunRoboczy(roboczy);

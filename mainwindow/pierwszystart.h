@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace tavrel {
 
@@ -23,11 +24,12 @@ QString KatalogWzorcowRaportow();
 // reports the drive, rather than a new empty database standing in for the shared one.
 void PierwszyStart(const QString& wzorceRaportow = KatalogWzorcowRaportow());
 
-// Creates a database file (Windows-form path) with the tables when the file is missing and
-// its folder exists. The file is built under a working name and takes its own name only
+// Creates a database file (Windows-form path) with the tables (and the rows `wypelnij`
+// adds) when the file is missing and its folder exists. The file is built under a working name and takes its own name only
 // when complete; on a failure the working file is removed, the box names the path and the
 // program ends.
-void UtworzBazeDanych(const QString& winPath, const QList<sql::Table>& tabele);
+void UtworzBazeDanych(const QString& winPath, const QList<sql::Table>& tabele,
+                      const std::function<void(const sql::Database&)>& wypelnij = {});
 
 // Whether the operators table of the open constants database has no row yet (then the
 // first administrator has to be made before anyone can log in). False when the database

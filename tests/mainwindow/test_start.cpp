@@ -91,6 +91,7 @@ void gotowa(const test::Fixture& fx, const QVariantMap& podatnik = {{"KodPIW1", 
     sql::Database b = sql::Database::open(fx.local("R:\\Dane\\Stale.mdb"));
     b.insert("OPERATORZY", {{"OP_NUMER", "001"}, {"OP_NAZWISKO", "Kowalski Jan"}, {"OP_LOGIN", "jan"},
                             {"OP_RODZAJ", "Administrator"}, {"OP_HASLO", KodujHaslo("Tajne1")}});
+    b.exec("DELETE FROM PODATNIK");
     if (!podatnik.isEmpty()) b.insert("PODATNIK", podatnik);
 }
 
@@ -342,7 +343,12 @@ private Q_SLOTS:
         aMain w;
         QCOMPARE(g().OknoGlowne.data(), &w);
         w.Laduj();
-        QCOMPARE(fx.messages.entries.size(), 0);
+        // the reminder of voivodeship "14", then the notices of the month's new databases
+        QCOMPARE(fx.messages.texts().first().left(30), QStringLiteral("Przypomnienie o wysłaniu do DA"));
+        QVERIFY(QFileInfo::exists(fx.local(db::SciezkaMiesiaca("G", "1426", QDate::currentDate()))));
+        QVERIFY(QFileInfo::exists(fx.local(db::SciezkaMiesiaca("Ser", "1426", QDate::currentDate()))));
+        QCOMPARE(QFileInfo(g().BazaProgramu.path()).fileName(),
+                 QFileInfo(fx.local(db::SciezkaMiesiaca("Ser", "1426", QDate::currentDate()))).fileName());
         const QString dzis = QDate::currentDate().toString("dd.MM.yyyy");
         QCOMPARE(etykieta(w, "LabelKodPiw"), QStringLiteral("1426"));
         QCOMPARE(etykieta(w, "LabelMailDAD"), QStringLiteral("dad@wiw.pl"));
@@ -417,7 +423,7 @@ private Q_SLOTS:
     void sexDictionaryFixUps() {
         Przebieg p;
         auto& fx = p.fx;
-        gotowa(fx);
+        gotowa(fx, {{"KodPIW1", ""}});
         przyLogowaniu(Login::Wejdz);
         {
             sql::Database b = sql::Database::open(fx.local("R:\\Dane\\Stale.mdb"));
@@ -444,7 +450,7 @@ private Q_SLOTS:
         przyLogowaniu(Login::Wejdz);
         {
             sql::Database b = sql::Database::open(fx.local("R:\\Dane\\Stale.mdb"));
-            b.dropColumn("PODATNIK", "Uzytkownik");
+            b.dropColumn("PODATNIK", "MailDAD");
         }
         aMain w;
         QVERIFY(konczy([&] { w.Laduj(); }));
@@ -459,17 +465,18 @@ private Q_SLOTS:
     void otherLoadingErrorStopsThereAndTheWindowStays() {
         Przebieg p;
         auto& fx = p.fx;
-        gotowa(fx);
+        gotowa(fx, {{"KodPIW1", "0201"}, {"MailLab", "lab@piw.pl"}});
+        fx.messages.onBox = [](const msg::Box&) { return std::optional<msg::Answer>(); };
         przyLogowaniu(Login::Wejdz);
         {
             sql::Database b = sql::Database::open(fx.local("R:\\Dane\\Stale.mdb"));
-            b.dropTable("PLEC");
+            b.dropTable("PARAMETRY");
         }
         aMain w;
         QVERIFY(!konczy([&] { w.Laduj(); }));
-        QCOMPARE(fx.messages.titles(), QStringList{"ŁADOWANIE PROGRAMU"});
+        QCOMPARE(fx.messages.titles().last(), QStringLiteral("ŁADOWANIE PROGRAMU"));
         // what was loaded before the failing step stays
-        QCOMPARE(w.findChild<QLabel*>("LabelKodPiw")->text(), QStringLiteral("1426"));
+        QCOMPARE(w.findChild<QLabel*>("LabelKodPiw")->text(), QStringLiteral("0201"));
         QCOMPARE(w.panel(2)->text(), QStringLiteral("Kowalski Jan"));
         QVERIFY(g().BazaStale.isOpen());
         QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);

@@ -1,0 +1,131 @@
+#include "mainwindow/FormOpcje.h"
+
+#include "ui_FormOpcje.h"
+
+#include "core/globals.h"
+#include "mainwindow/aMain.h"
+#include "platform/database.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+
+#include <QPointer>
+
+using namespace tavrel;
+
+namespace {
+
+QPointer<FormOpcje>& okno() {
+    static QPointer<FormOpcje> w;
+    return w;
+}
+
+}  // namespace
+
+void UstawCheck(QCheckBox* check, const QString& klucz) {
+    const sql::Database& b = g().BazaStale;
+    const auto w = b.first(QStringLiteral("SELECT PARAM3 FROM PARAMETRY WHERE KLUCZ = ?"), {klucz});
+    if (w) {
+        check->setEnabled(true);
+        check->setChecked(w->value(QStringLiteral("PARAM3")).toBool());
+        return;
+    }
+    b.insert(QStringLiteral("PARAMETRY"), {{QStringLiteral("KLUCZ"), klucz}, {QStringLiteral("PARAM3"), false}});
+    check->setChecked(false);
+}
+
+void ZapiszCheck(const QCheckBox* check, const QString& klucz) {
+    const sql::Database& b = g().BazaStale;
+    const auto w = b.first(QStringLiteral("SELECT rowid AS tavrel_wiersz FROM PARAMETRY WHERE KLUCZ = ?"), {klucz});
+    if (!w) return;
+    b.exec(QStringLiteral("UPDATE PARAMETRY SET PARAM3 = ? WHERE rowid = ?"),
+           {check->isChecked(), w->value(QStringLiteral("tavrel_wiersz"))});
+}
+
+FormOpcje::FormOpcje(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FormOpcje>()) {
+    ui->setupUi(this);
+    setModal(true);
+    ui->TabStrip1->addTab(QStringLiteral("&Parametry"));
+    ui->TabStrip1->addTab(QStringLiteral("&Ogólne"));
+    connect(ui->TabStrip1, &QTabBar::tabBarClicked, this, &FormOpcje::TabStrip1_Click);
+    for (QRadioButton* r : {ui->OptionSzer1, ui->OptionSzer2, ui->OptionSzer3})
+        connect(r, &QRadioButton::toggled, this, &FormOpcje::koloruj);
+    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormOpcje::ComZapisz_Click);
+    connect(ui->ComZamk, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+FormOpcje::~FormOpcje() = default;
+
+FormOpcje* FormOpcje::instancja() {
+    if (!okno()) okno() = new FormOpcje(g().OknoGlowne);
+    return okno();
+}
+
+void FormOpcje::zwolnij() { delete okno().data(); }
+
+void FormOpcje::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    try {
+        Aktywuj();
+    } catch (const Blad&) {
+        PokazBlad(windowTitle());
+    }
+}
+
+void FormOpcje::Aktywuj() {
+    const QString woj = EtykietaGlowna(QStringLiteral("LabelKodPiw")).left(2);
+    ui->FrameSzyfr7z->setVisible(woj == QLatin1String("24") || woj == QLatin1String("12"));
+    if (const auto p = g().BazaStale.first(QStringLiteral("SELECT DrukSzerokiAuj FROM PODATNIK"))) {
+        const QString typ = p->text(QStringLiteral("DrukSzerokiAuj"));
+        if (typ == QLatin1String("2")) ui->OptionSzer2->setChecked(true);
+        else if (typ == QLatin1String("3")) ui->OptionSzer3->setChecked(true);
+        else ui->OptionSzer1->setChecked(true);
+        koloruj();
+    }
+    UstawCheck(ui->CheckPobierzPlan, QStringLiteral("PobPlan"));
+    UstawCheck(ui->CheckSzyfr7z, QStringLiteral("Szyfr7z"));
+    UstawCheck(ui->CheckDefragRobo, QStringLiteral("DefragRobo"));
+}
+
+void FormOpcje::koloruj() {
+    for (QRadioButton* r : {ui->OptionSzer1, ui->OptionSzer2, ui->OptionSzer3})
+        r->setStyleSheet(r->isChecked() ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
+}
+
+void FormOpcje::TabStrip1_Click(int indeks) {
+    if (indeks == 0) {
+        ui->FrameParametry->setVisible(true);
+        ui->FrameOgolne->setVisible(false);
+    } else if (indeks == 1) {
+        ui->FrameParametry->setVisible(false);
+        ui->FrameOgolne->setVisible(true);
+    }
+}
+
+void FormOpcje::ComZapisz_Click() {
+    try {
+        ZapiszCheck(ui->CheckTloaMain, QStringLiteral("TloaMain"));
+        if (!ui->CheckTloaMain->isChecked()) {
+            if (auto* glowne = qobject_cast<aMain*>(g().OknoGlowne.data())) glowne->Command5_Click();
+        } else {
+            PokazInfo(QStringLiteral("Wyłączenie cieniowania w oknie głównym będzie obowiązywać po ponownym uruchomieniu "
+                                     "programu!"),
+                      QStringLiteral("INFORMACJA"));
+        }
+        if (const auto p = g().BazaStale.first(QStringLiteral("SELECT rowid AS tavrel_wiersz FROM PODATNIK"))) {
+            QString typ;
+            if (ui->OptionSzer1->isChecked()) typ = QStringLiteral("1");
+            else if (ui->OptionSzer2->isChecked()) typ = QStringLiteral("2");
+            else if (ui->OptionSzer3->isChecked()) typ = QStringLiteral("3");
+            if (!typ.isEmpty())
+                g().BazaStale.exec(QStringLiteral("UPDATE PODATNIK SET DrukSzerokiAuj = ? WHERE rowid = ?"),
+                                   {typ, p->value(QStringLiteral("tavrel_wiersz"))});
+        }
+        ZapiszCheck(ui->CheckPobierzPlan, QStringLiteral("PobPlan"));
+        ZapiszCheck(ui->CheckSzyfr7z, QStringLiteral("Szyfr7z"));
+        ZapiszCheck(ui->CheckDefragRobo, QStringLiteral("DefragRobo"));
+    } catch (const Blad&) {
+        PokazBlad(windowTitle());
+        return;
+    }
+    hide();
+}

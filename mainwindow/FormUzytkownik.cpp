@@ -1,0 +1,198 @@
+#include "mainwindow/FormUzytkownik.h"
+
+#include "ui_FormUzytkownik.h"
+
+#include "core/globals.h"
+#include "db/maszyneria.h"
+#include "mainwindow/aMain.h"
+#include "platform/database.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+
+#include <QPointer>
+#include <QSettings>
+
+using namespace tavrel;
+
+namespace {
+
+QPointer<FormUzytkownik>& okno() {
+    static QPointer<FormUzytkownik> w;
+    return w;
+}
+
+const QString Informacja = QStringLiteral("INFORMACJA");
+
+std::optional<sql::Row> podatnik() {
+    return g().BazaStale.first(QStringLiteral("SELECT rowid AS tavrel_wiersz, * FROM PODATNIK"));
+}
+
+// A column's text, Null and a column the row lacks as empty.
+QString pole(const sql::Row& r, const char* nazwa) {
+    const QString n = QString::fromLatin1(nazwa);
+    return r.has(n) ? r.text(n) : QString();
+}
+
+}  // namespace
+
+FormUzytkownik::FormUzytkownik(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FormUzytkownik>()) {
+    ui->setupUi(this);
+    setModal(true);
+    const QStringList skrzynki = SkrzynkiLaboratorium();
+    ui->ComboMailLabASF->addItems(skrzynki);
+    ui->ComboMailLabAIV->addItems(skrzynki);
+    ui->ComboMailLabASF->setEditText(QString());
+    ui->ComboMailLabAIV->setEditText(QString());
+    // The preview of the header lines follows what is typed.
+    QLineEdit* teksty[] = {ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6};
+    QLabel* podglad[] = {ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6};
+    for (int i = 0; i < 5; ++i) connect(teksty[i], &QLineEdit::textChanged, podglad[i], &QLabel::setText);
+    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormUzytkownik::ComZapisz_Click);
+    connect(ui->ComZamk, &QPushButton::clicked, this, &FormUzytkownik::ComZamk_Click);
+}
+
+FormUzytkownik::~FormUzytkownik() = default;
+
+FormUzytkownik* FormUzytkownik::instancja() {
+    if (!okno()) okno() = new FormUzytkownik(g().OknoGlowne);
+    return okno();
+}
+
+bool FormUzytkownik::zaladowane() { return !okno().isNull(); }
+
+void FormUzytkownik::zwolnij() { delete okno().data(); }
+
+QStringList FormUzytkownik::SkrzynkiLaboratorium() {
+    QSettings s(QStringLiteral("Tavrel"), QStringLiteral("tavrel"));
+    QStringList l;
+    for (const char* k : {"instalacja/skrzynka_lab_1", "instalacja/skrzynka_lab_2"}) {
+        const QString v = s.value(QString::fromLatin1(k)).toString().trimmed();
+        if (!v.isEmpty()) l << v;
+    }
+    return l;
+}
+
+bool FormUzytkownik::uzytkownikPIW() const { return ui->OptionUzytkPIW->isChecked(); }
+
+void FormUzytkownik::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    try {
+        Aktywuj();
+    } catch (const Blad&) {
+        PokazBlad(windowTitle());
+    }
+}
+
+void FormUzytkownik::WczytajStart(const sql::Row& r) {
+    if (pole(r, "Uzytkownik") == QLatin1String("PIW")) ui->OptionUzytkPIW->setChecked(true);
+    else ui->OptionUzytkLek->setChecked(true);
+    ui->TextMailLabAuj->setText(pole(r, "MailLabAuj"));
+    ui->TextMailLabBTV->setText(pole(r, "MailLabBTV"));
+    ui->TextMailLabCSF->setText(pole(r, "MailLabCSF"));
+    ui->TextMailLabWscieklizna->setText(pole(r, "MailLabWscieklizna"));
+    ui->ComboMailLabASF->setEditText(pole(r, "MailLabASF"));
+    ui->ComboMailLabAIV->setEditText(pole(r, "MailLabAIV"));
+    ui->TextMiejsc->setText(pole(r, "Miejsc"));
+    ui->TextMailLabWlosien->setText(pole(r, "MailLabWlosien"));
+    ui->TextZhwWlosien->setText(pole(r, "ZhwWlosien"));
+}
+
+void FormUzytkownik::Aktywuj() {
+    kodPrzyOtwarciu = EtykietaGlowna(QStringLiteral("LabelKodPiw"));
+    const auto wiersz = podatnik();
+    if (!wiersz) return;
+    const sql::Row& r = *wiersz;
+    QLineEdit* teksty[] = {ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6};
+    QLabel* podglad[] = {ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6};
+    const char* kolumny[] = {"TX2", "TX3", "TX4", "TX5", "TX6"};
+    for (int i = 0; i < 5; ++i) {
+        podglad[i]->setText(pole(r, kolumny[i]));
+        teksty[i]->setText(pole(r, kolumny[i]));
+    }
+    ui->OptionPIW1->setChecked(true);
+    ui->TextKodPIW1->setText(pole(r, "KodPIW1"));
+    ui->TextKodPIW2->setText(pole(r, "KodPIW2"));
+    ui->TextMailDAD->setText(pole(r, "MailDAD"));
+    ui->TextMailLab->setText(pole(r, "MailLab"));
+    WczytajStart(r);
+    // Code no. 1 wins when both codes equal the active one.
+    if (ui->TextKodPIW2->text() == kodPrzyOtwarciu) {
+        ui->OptionPIW2->setChecked(true);
+        ui->TextKodPIW2->setFocus();
+    }
+    if (ui->TextKodPIW1->text() == kodPrzyOtwarciu) {
+        ui->OptionPIW1->setChecked(true);
+        ui->TextKodPIW1->setFocus();
+    }
+}
+
+bool FormUzytkownik::sprawdzKod() {
+    if (ui->OptionPIW1->isChecked() && ui->TextKodPIW1->text().isEmpty()) {
+        PokazInfo(QStringLiteral("Wprowadź 4 cyfrowy kod powiatu!"), Informacja);
+        ui->TextKodPIW1->setFocus();
+        return false;
+    }
+    if (ui->OptionPIW2->isChecked() && ui->TextKodPIW1->text().isEmpty()) {
+        PokazInfo(QStringLiteral("Aby wprowadzić kod powiatu nr 2, należy wcześńiej uzupełnić podstawowy kod powiatu nr 1!\r"
+                                 "Kod powiatu nr 2 jest alternatywny i może pozostać pusty!\r"
+                                 "Uzupełnij kod powiatu nr 1!"),
+                  Informacja);
+        ui->OptionPIW1->setChecked(true);
+        ui->TextKodPIW1->setFocus();
+        return false;
+    }
+    if (ui->OptionPIW2->isChecked() && ui->TextKodPIW2->text().isEmpty()) {
+        PokazInfo(QStringLiteral("Jako aktywny został zaznaczony kod powiatu nr 2, który jest pusty.\r"
+                                 "Uzupełnij kod powiatu nr 2 lub uaktywnij kod powiatu nr 1"),
+                  Informacja);
+        ui->TextKodPIW2->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void FormUzytkownik::ComZapisz_Click() {
+    aMain* glowne = qobject_cast<aMain*>(g().OknoGlowne.data());
+    try {
+        const auto wiersz = podatnik();
+        if (wiersz) {
+            if (!sprawdzKod()) return;
+            const QString aktywny = ui->OptionPIW2->isChecked() ? ui->TextKodPIW2->text() : ui->TextKodPIW1->text();
+            const QVariantList wartosci{
+                ui->Label2->text().trimmed(), ui->Label3->text().trimmed(), ui->Label4->text().trimmed(),
+                ui->Label5->text().trimmed(), ui->Label6->text().trimmed(), ui->TextKodPIW1->text(),
+                ui->TextKodPIW2->text(), aktywny, ui->TextMailDAD->text(), ui->TextMailLab->text(),
+                ui->TextMailLabAuj->text(), ui->TextMailLabBTV->text(), ui->TextMailLabCSF->text(),
+                ui->TextMailLabWscieklizna->text(), ui->ComboMailLabASF->currentText(),
+                ui->ComboMailLabAIV->currentText(), ui->TextMiejsc->text(), ui->TextMailLabWlosien->text(),
+                ui->TextZhwWlosien->text(),
+                ui->OptionUzytkPIW->isChecked() ? QStringLiteral("PIW") : QStringLiteral("LEKARZ"),
+                wiersz->value(QStringLiteral("tavrel_wiersz"))};
+            // The record is stored before the main window takes the new code, so that a
+            // refused store leaves the main window on the code that is stored.
+            g().BazaStale.exec(
+                QStringLiteral("UPDATE PODATNIK SET TX2 = ?, TX3 = ?, TX4 = ?, TX5 = ?, TX6 = ?, KodPIW1 = ?, "
+                               "KodPIW2 = ?, KodPIW = ?, MailDAD = ?, MailLab = ?, MailLabAuj = ?, MailLabBTV = ?, "
+                               "MailLabCSF = ?, MailLabWscieklizna = ?, MailLabASF = ?, MailLabAIV = ?, Miejsc = ?, "
+                               "MailLabWlosien = ?, ZhwWlosien = ?, Uzytkownik = ? WHERE rowid = ?"),
+                wartosci);
+            if (glowne) {
+                glowne->UstawKodPowiatu(aktywny);
+                glowne->UstawMaile(ui->TextMailDAD->text(), ui->TextMailLab->text());
+            }
+        }
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Użytkownik"));
+        return;
+    }
+    // A new active district: its month and herd databases for the working date.
+    const QString kod = EtykietaGlowna(QStringLiteral("LabelKodPiw"));
+    if (glowne && kod != kodPrzyOtwarciu && !kod.isEmpty()) glowne->OtworzBazyPowiatu();
+    hide();
+}
+
+void FormUzytkownik::ComZamk_Click() {
+    for (QLabel* l : {ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6}) l->clear();
+    for (QLineEdit* t : {ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6}) t->clear();
+    hide();
+}

@@ -1,0 +1,57 @@
+// The institution window: the one row of PODATNIK in the constants database (the two
+// district codes and the active one, the five header lines of the printouts, the e-mail
+// addresses of the voivodeship office and of each programme's laboratory, the trichinella
+// laboratory, the town and the kind of user).
+//
+// It is also shared state: it is loaded at start-up and only hidden afterwards, a child of
+// the main window, and the programme windows read their mail recipients straight from its
+// boxes (TextMailLabAuj, ComboMailLabASF ...) and the user kind from OptionUzytkPIW.
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace Ui {
+class FormUzytkownik;
+}
+namespace tavrel::sql {
+class Row;
+}
+
+class FormUzytkownik : public QDialog {
+    Q_OBJECT
+public:
+    ~FormUzytkownik() override;
+
+    // The window, loaded at its first use as a child of the main window.
+    static FormUzytkownik* instancja();
+    static bool zaladowane();
+    static void zwolnij();  // tests
+
+    // Loads every box from the institution row (Null as empty) and selects the active
+    // code's option, as at every activation. Without a row the boxes stay as they are.
+    void Aktywuj();
+
+    // Start-up: the user kind and the addresses the programme windows read, from the row.
+    void WczytajStart(const tavrel::sql::Row& podatnik);
+
+    bool uzytkownikPIW() const;
+
+    // The two mailboxes the ASF and avian influenza lists offer: the installation settings
+    // instalacja/skrzynka_lab_1 and instalacja/skrzynka_lab_2 (empty ones left out).
+    static QStringList SkrzynkiLaboratorium();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    explicit FormUzytkownik(QWidget* parent);
+    void ComZapisz_Click();
+    void ComZamk_Click();
+    // The save's checks of the active code; false after the refusal's box.
+    bool sprawdzKod();
+
+    std::unique_ptr<Ui::FormUzytkownik> ui;
+    QString kodPrzyOtwarciu;
+};

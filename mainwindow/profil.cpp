@@ -1,0 +1,56 @@
+#include "mainwindow/profil.h"
+
+#include "core/globals.h"
+#include "platform/messages.h"
+
+namespace tavrel::glowne {
+
+namespace {
+const QString Klucz = QStringLiteral("SendInfoGr");
+const QString FormatDaty = QStringLiteral("dd.MM.yyyy");
+}  // namespace
+
+QString Wojewodztwo(const QString& kodPowiatu) { return kodPowiatu.left(2); }
+
+Profil ProfilRegionalny(const QString& kodPowiatu, bool uzytkownikPIW) {
+    const QString woj = Wojewodztwo(kodPowiatu);
+    Profil p;
+    p.planyPrzygotowania = uzytkownikPIW;
+    p.pustyProtokol = woj == QLatin1String("30");
+    p.przypomnienieGr = uzytkownikPIW && woj == QLatin1String("14");
+    p.nazwaUrzedu = woj == QLatin1String("14");
+    return p;
+}
+
+bool PrzypomnienieNalezne(const QString& param1, const QDate& dzis) {
+    const QDate d = QDate::fromString(param1.trimmed(), FormatDaty);
+    if (!d.isValid()) return false;
+    return d.year() * 12 + d.month() < dzis.year() * 12 + dzis.month();
+}
+
+void PrzypomnienieGr(const QDate& dzis) {
+    const sql::Database& b = g().BazaStale;
+    const auto pokaz = [] {
+        PokazInfo(QStringLiteral("Przypomnienie o wysłaniu do DAD danych dotyczących\n"
+                                 "badań gruźlicy wykonanych w poprzednim miesiącu!"),
+                  QStringLiteral("INFORMACJA"));
+    };
+    const auto wiersz = b.first(QStringLiteral("SELECT rowid AS tavrel_wiersz, PARAM1 FROM PARAMETRY WHERE KLUCZ = ?"), {Klucz});
+    if (!wiersz) {
+        b.insert(QStringLiteral("PARAMETRY"), {{QStringLiteral("KLUCZ"), Klucz}, {QStringLiteral("PARAM1"), dzis.toString(FormatDaty)}});
+        pokaz();
+        return;
+    }
+    if (!PrzypomnienieNalezne(wiersz->text(QStringLiteral("PARAM1")), dzis)) return;
+    pokaz();
+    b.exec(QStringLiteral("UPDATE PARAMETRY SET PARAM1 = ? WHERE rowid = ?"),
+           {dzis.toString(FormatDaty), wiersz->value(QStringLiteral("tavrel_wiersz"))});
+}
+
+QString NazwaAktywnegoUrzedu(const QString& kodPowiatu) {
+    const auto w = g().BazaStale.first(QStringLiteral("SELECT Miasto FROM PIW WHERE IDPIW = ?"), {kodPowiatu});
+    if (!w) return {};
+    return QStringLiteral("  PIW ") + w->text(QStringLiteral("Miasto"));
+}
+
+}  // namespace tavrel::glowne

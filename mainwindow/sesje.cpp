@@ -1,0 +1,134 @@
+#include "mainwindow/sesje.h"
+
+#include "core/globals.h"
+#include "platform/database.h"
+#include "platform/errors.h"
+
+#include <QFileInfo>
+#include <QHostInfo>
+#include <QUuid>
+
+namespace tavrel::glowne {
+
+namespace {
+
+QString& identyfikator() {
+    static QString id;
+    return id;
+}
+
+const sql::Table TabelaSesji{QStringLiteral("SESJE"),
+                             {{QStringLiteral("Id"), sql::Typ::Text, 40, false},
+                              {QStringLiteral("Login"), sql::Typ::Text, 20, true},
+                              {QStringLiteral("Nazwisko"), sql::Typ::Text, 50, true},
+                              {QStringLiteral("Stanowisko"), sql::Typ::Text, 255, true},
+                              {QStringLiteral("Od"), sql::Typ::Text, 20, true},
+                              {QStringLiteral("Puls"), sql::Typ::Text, 20, true}}};
+
+// Times are kept as UTC text of one fixed form, so that they compare as text.
+QString czas(const QDateTime& t) { return t.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")); }
+QDateTime zCzasu(const QString& t) {
+    QDateTime d = QDateTime::fromString(t, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    d.setTimeSpec(Qt::UTC);
+    return d;
+}
+
+void dopisz(const sql::Database& b, const QString& id, const QDateTime& teraz) {
+    b.insert(QStringLiteral("SESJE"), {{QStringLiteral("Id"), id},
+                                       {QStringLiteral("Login"), g().OperatorLogin.left(20)},
+                                       {QStringLiteral("Nazwisko"), g().NazwiskoOperatora.left(50)},
+                                       {QStringLiteral("Stanowisko"), QHostInfo::localHostName().left(255)},
+                                       {QStringLiteral("Od"), czas(teraz)},
+                                       {QStringLiteral("Puls"), czas(teraz)}});
+}
+
+sql::Database otworz(bool tworz) {
+    const QString plik = PlikSesji();
+    if (plik.isEmpty()) throw Blad(nr::BrakPliku, QStringLiteral("Baza stałych nie jest otwarta."));
+    sql::Database b = QFileInfo::exists(plik) ? sql::Database::open(plik)
+                      : tworz                 ? sql::Database::create(plik)
+                                              : sql::Database::open(plik);
+    if (!b.hasTable(TabelaSesji.name)) b.createTable(TabelaSesji);
+    return b;
+}
+
+void usunNieaktualne(const sql::Database& b, const QDateTime& teraz) {
+    b.exec(QStringLiteral("DELETE FROM SESJE WHERE Puls IS NULL OR Puls < ?"),
+           {czas(teraz.addSecs(-60 * MinutyWaznosciSesji))});
+}
+
+}  // namespace
+
+QString PlikSesji() {
+    if (!g().BazaStale.isOpen()) return {};
+    return QFileInfo(g().BazaStale.path()).absolutePath() + QStringLiteral("/Pracuja.db");
+}
+
+void RozpocznijSesje(const QDateTime& teraz) {
+    try {
+        sql::Database b = otworz(true);
+        const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        b.transaction([&] {
+            usunNieaktualne(b, teraz);
+            dopisz(b, id, teraz);
+        });
+        identyfikator() = id;
+    } catch (const Blad& b) {
+        qWarning("Zapis sesji pominięty: %s", qPrintable(b.opis));
+    }
+}
+
+void OdswiezSesje(const QDateTime& teraz) {
+    if (identyfikator().isEmpty()) return;
+    try {
+        sql::Database b = otworz(false);
+        // A record cleared meanwhile (this copy was taken for gone) is written again.
+        if (b.exec(QStringLiteral("UPDATE SESJE SET Puls = ? WHERE Id = ?"), {czas(teraz), identyfikator()}) == 0)
+            dopisz(b, identyfikator(), teraz);
+    } catch (const Blad& b) {
+        qWarning("Odświeżenie sesji pominięte: %s", qPrintable(b.opis));
+    }
+}
+
+void ZakonczSesje() {
+    if (identyfikator().isEmpty()) return;
+    try {
+        sql::Database b = otworz(false);
+        b.exec(QStringLiteral("DELETE FROM SESJE WHERE Id = ?"), {identyfikator()});
+    } catch (const Blad& b) {
+        qWarning("Usunięcie sesji pominięte: %s", qPrintable(b.opis));
+    }
+    identyfikator().clear();
+}
+
+bool SesjaRozpoczeta() { return !identyfikator().isEmpty(); }
+
+QList<Sesja> AktywneSesje(const QDateTime& teraz) {
+    QList<Sesja> wynik;
+    if (!QFileInfo::exists(PlikSesji())) return wynik;
+    sql::Database b = otworz(false);
+    for (const sql::Row& r :
+         b.select(QStringLiteral("SELECT * FROM SESJE WHERE Puls >= ? ORDER BY Od, Login"),
+                  {czas(teraz.addSecs(-60 * MinutyWaznosciSesji))})) {
+        Sesja s;
+        s.login = r.text(QStringLiteral("Login"));
+        s.nazwisko = r.text(QStringLiteral("Nazwisko"));
+        s.stanowisko = r.text(QStringLiteral("Stanowisko"));
+        s.od = zCzasu(r.text(QStringLiteral("Od")));
+        s.puls = zCzasu(r.text(QStringLiteral("Puls")));
+        wynik.append(s);
+    }
+    return wynik;
+}
+
+QString TekstSesji(const QList<Sesja>& sesje) {
+    QString t;
+    for (const Sesja& s : sesje) {
+        t += s.login + QStringLiteral(" (") + s.nazwisko + QStringLiteral("), stanowisko ") + s.stanowisko +
+             QStringLiteral(", od ") + s.od.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")) +
+             QStringLiteral("\r\n");
+    }
+    return t;
+}
+
+}  // namespace tavrel::glowne
