@@ -1,0 +1,135 @@
+// What the main window's tests share: an installation with one operator and the
+// institution row, the login typed in when the login window comes up, a run that cleans
+// up the windows that live for the program's run, and a recorder of the windows the main
+// window opens by name.
+#pragma once
+#include "core/frmLoginLab.h"
+#include "core/globals.h"
+#include "core/operatorzy.h"
+#include "mainwindow/FormOpcje.h"
+#include "mainwindow/FormPracuja.h"
+#include "mainwindow/FormUzytkownik.h"
+#include "mainwindow/aMain.h"
+#include "mainwindow/otwieranie.h"
+#include "mainwindow/pierwszystart.h"
+#include "mainwindow/sesje.h"
+#include "core/config.h"
+#include "platform/database.h"
+#include "platform/dateformat.h"
+#include "support/fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace tavrel::test {
+
+// Every rights column of OPERATORZY.
+inline QStringList WszystkiePrawa() {
+    QStringList l;
+    for (const Uprawnienie& u : Uprawnienia()) l << u.kolumna;
+    return l;
+}
+
+// One run of the program: the fixture, the user's date format, and the windows that live
+// for the run released at its end.
+struct Przebieg {
+    Fixture fx;
+    Przebieg() { resetFormatDaty(); }
+    ~Przebieg() {
+        glowne::ZakonczSesje();
+        FormUzytkownik::zwolnij();
+        FormOpcje::zwolnij();
+        FormPracuja::zwolnij();
+        frmLoginLab::zwolnij();
+        glowne::WyczyscOkna();
+        resetFormatDaty();
+    }
+    // Answers every box with its default (OK, or No for a question) unless told.
+    sql::Database stale() const { return sql::Database::open(fx.local("R:\\Dane\\Stale.mdb")); }
+};
+
+// The installation made by the first start, with the operator "jan" (password "Tajne1")
+// holding the rights given, and the institution row's columns set.
+inline void Instalacja(const Fixture& fx, const QVariantMap& podatnik, const QStringList& prawa = WszystkiePrawa()) {
+    PierwszyStart(QString());
+    sql::Database b = sql::Database::open(fx.local("R:\\Dane\\Stale.mdb"));
+    QVariantMap op{{"OP_NUMER", "001"}, {"OP_NAZWISKO", "Kowalski Jan"}, {"OP_LOGIN", "jan"},
+                   {"OP_RODZAJ", "Administrator"}, {"OP_HASLO", KodujHaslo("Tajne1")}};
+    for (const QString& p : prawa) op.insert(p, "T");
+    b.insert("OPERATORZY", op);
+    for (auto it = podatnik.cbegin(); it != podatnik.cend(); ++it)
+        b.exec("UPDATE PODATNIK SET [" + it.key() + "] = ?", {it.value()});
+}
+
+// The operator logs in as soon as the login window is up.
+inline void PrzyLogowaniu() {
+    QTimer::singleShot(0, [] {
+        frmLoginLab* w = frmLoginLab::instance();
+        auto* login = w->findChild<QLineEdit*>("TextLogin");
+        login->insert("jan");
+        QTest::keyClick(login, Qt::Key_Return);
+        w->findChild<QLineEdit*>("txtPassword")->insert("Tajne1");
+        w->findChild<QPushButton*>("cmdOK")->click();
+    });
+}
+
+// The state after a login without the main window's start-up: the databases open and the
+// operator known (the entries' tests set the labels themselves).
+inline void PoZalogowaniu(const QString& login = "jan") {
+    WczytajParametry();
+    g().Zalogowany = true;
+    g().OperatorLogin = login;
+    g().NazwiskoOperatora = "Kowalski Jan";
+}
+
+inline QString Etykieta(const QWidget& w, const char* nazwa) { return w.findChild<QLabel*>(nazwa)->text(); }
+
+// Presses a button or chooses a menu item of a window by its objectName.
+inline void Kliknij(QWidget& w, const QString& nazwa) {
+    if (auto* b = w.findChild<QPushButton*>(nazwa)) return b->click();
+    auto* a = w.findChild<QAction*>(nazwa);
+    QVERIFY2(a, qPrintable(nazwa));
+    a->trigger();
+}
+
+// Stands in for the windows opened by name: records what each opening hands over and
+// which programme database is current at that moment.
+struct Okna {
+    struct Otwarcie {
+        glowne::UstawieniaOkna u;
+        QString bazaProgramu;  // file name of BazaProgramu when the window opened
+        QString bazaStado;
+        QString bazaRachunek;
+        bool inicjuj;
+        QString kodWywolania;
+    };
+    QList<Otwarcie> otwarte;
+    explicit Okna(const QStringList& nazwy) {
+        for (const QString& n : nazwy) zarejestruj(n);
+    }
+    void zarejestruj(const QString& n) {
+        glowne::UstawOkno(n, [this](const glowne::UstawieniaOkna& u) {
+            const auto plik = [](const sql::Database& b) {
+                return b.isOpen() ? QFileInfo(b.path()).fileName() : QString();
+            };
+            otwarte.append({u, plik(g().BazaProgramu), plik(g().BazaStado), plik(g().BazaRachunek), g().InicjujOkno,
+                            g().KodWywolania});
+            g().InicjujOkno = false;  // the window's first activation lowers it
+        });
+    }
+    QStringList nazwy() const {
+        QStringList l;
+        for (const auto& o : otwarte) l << o.u.okno;
+        return l;
+    }
+};
+
+inline QString Plik(const sql::Database& b) { return b.isOpen() ? QFileInfo(b.path()).fileName() : QString(); }
+
+}  // namespace tavrel::test
