@@ -120,6 +120,8 @@ aMain::aMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::aMa
     ui->ukladPrzyciski->setColumnStretch(0, 2);
     ui->ukladPrzyciski->setColumnStretch(5, 3);
     for (QLabel* l : {ui->LabelData, ui->LabMonth, ui->LabelKodPiw}) l->installEventFilter(this);
+    // Until a district's rules say otherwise: no blank protocol, no plan preparation.
+    for (QAction* a : {ui->menPustyProtokol, ui->menPrzygPlanMonChA, ui->menPrzygPlanChA}) a->setVisible(false);
     pulsSesji = new QTimer(this);
     pulsSesji->setInterval(glowne::SekundyPulsuSesji * 1000);
     connect(pulsSesji, &QTimer::timeout, this, [] { glowne::OdswiezSesje(); });
@@ -347,7 +349,10 @@ void aMain::wczytajPodatnika() {
         r.value(QString::fromLatin1(pole));
     // The user kind first: the regional rules of the code read it.
     FormUzytkownik::instancja()->WczytajStart(r);
-    UstawKodPowiatu(KodPowiatuStartu(r.text(QStringLiteral("KodPIW1"))));
+    // The rules apply also to an empty code (a new installation): the plan items follow the
+    // user kind.
+    ui->LabelKodPiw->setText(KodPowiatuStartu(r.text(QStringLiteral("KodPIW1"))));
+    LabelKodPiw_Change();
     UstawMaile(r.text(QStringLiteral("MailDAD")), r.text(QStringLiteral("MailLab")));
     const QString druk = DrukSzerokiStartu(r.text(QStringLiteral("DrukSzerokiAuj")), ui->LabelKodPiw->text());
     g().BazaStale.exec(QStringLiteral("UPDATE PODATNIK SET Wersja = ?, DrukSzerokiAuj = ? WHERE rowid = ?"),
