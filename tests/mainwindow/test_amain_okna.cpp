@@ -1,0 +1,457 @@
+// The windows of the main window's own: the institution window (the record PODATNIK and
+// the active district), the options window (PARAMETRY and the protocol type) and the
+// window of the users now working with its record of sessions.
+#include "mainwindow/FormOpcje.h"
+#include "support/testmain.h"
+#include "test_amain_pomoc.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+
+using namespace tavrel;
+
+namespace {
+
+// The main window after a login on district "1426", without its start-up.
+struct Glowne {
+    test::Przebieg p;
+    std::unique_ptr<aMain> w;
+    explicit Glowne(const QVariantMap& podatnik = {{"KodPIW1", "1426"}}, bool wiersz = true) {
+        test::Instalacja(p.fx, podatnik);
+        if (!wiersz) p.stale().exec("DELETE FROM PODATNIK");
+        test::PoZalogowaniu();
+        w = std::make_unique<aMain>();
+        w->UstawKodPowiatu(podatnik.value("KodPIW1").toString());
+        p.fx.messages.clear();
+    }
+    QVariant podatnik(const char* kolumna) const {
+        return g().BazaStale.scalar(QStringLiteral("SELECT %1 FROM PODATNIK").arg(kolumna));
+    }
+};
+
+template <class T>
+T* pole(QWidget* w, const char* nazwa) {
+    T* p = w->findChild<T*>(nazwa);
+    if (!p) qFatal("brak kontrolki %s", nazwa);
+    return p;
+}
+
+}  // namespace
+
+class FormUzytkownikTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void activationLoadsTheRecord() {
+        Glowne m({{"KodPIW1", "1426"}, {"KodPIW2", "1434"}, {"TX2", "PIW w Radomiu"}, {"MailDAD", "wiw@wiw.pl"},
+                  {"MailLab", "lab@piw.pl"}, {"MailLabBTV", "btv@lab.pl"}, {"MailLabAIV", "aiv@lab.pl"},
+                  {"Uzytkownik", "PIW"}, {"ZhwWlosien", "ZHW"}, {"MailLabWlosien", QVariant()}});
+        FormUzytkownik* u = FormUzytkownik::instancja();
+        u->show();
+        QCOMPARE(pole<QLineEdit>(u, "Text2")->text(), QStringLiteral("PIW w Radomiu"));
+        QCOMPARE(pole<QLabel>(u, "Label2")->text(), QStringLiteral("PIW w Radomiu"));
+        QCOMPARE(pole<QLineEdit>(u, "TextKodPIW1")->text(), QStringLiteral("1426"));
+        QCOMPARE(pole<QLineEdit>(u, "TextKodPIW2")->text(), QStringLiteral("1434"));
+        QCOMPARE(pole<QLineEdit>(u, "TextMailDAD")->text(), QStringLiteral("wiw@wiw.pl"));
+        QCOMPARE(pole<QLineEdit>(u, "TextMailLabBTV")->text(), QStringLiteral("btv@lab.pl"));
+        QCOMPARE(pole<QComboBox>(u, "ComboMailLabAIV")->currentText(), QStringLiteral("aiv@lab.pl"));
+        QCOMPARE(pole<QLineEdit>(u, "TextMailLabWlosien")->text(), QString());
+        QVERIFY(pole<QRadioButton>(u, "OptionUzytkPIW")->isChecked());
+        QVERIFY(pole<QRadioButton>(u, "OptionPIW1")->isChecked());
+        // every row shown, the trichinella frame too; the box lengths
+        QVERIFY(!pole<QGroupBox>(u, "FrameWlosien")->isHidden());
+        QCOMPARE(pole<QLineEdit>(u, "TextKodPIW1")->maxLength(), 4);
+        QCOMPARE(pole<QLineEdit>(u, "TextMiejsc")->maxLength(), 30);
+        QCOMPARE(pole<QLineEdit>(u, "TextZhwWlosien")->maxLength(), 100);
+        QCOMPARE(pole<QLineEdit>(u, "TextMailLabWlosien")->maxLength(), 30);
+        QCOMPARE(pole<QLineEdit>(u, "TextMailLabCSF")->maxLength(), 50);
+        QCOMPARE(u->windowTitle(), QStringLiteral("Użytkownik"));
+        // typing a header line shows it in the preview at once
+        pole<QLineEdit>(u, "Text3")->setText("ul. Długa 1");
+        QCOMPARE(pole<QLabel>(u, "Label3")->text(), QStringLiteral("ul. Długa 1"));
+        u->hide();
+    }
+
+    void activeCodeSelectsItsOption_data() {
+        QTest::addColumn<QString>("kod1");
+        QTest::addColumn<QString>("kod2");
+        QTest::addColumn<QString>("aktywny");
+        QTest::addColumn<QString>("opcja");
+        QTest::newRow("code 1") << "1426" << "1434" << "1426" << "OptionPIW1";
+        QTest::newRow("code 2") << "1426" << "1434" << "1434" << "OptionPIW2";
+        QTest::newRow("both equal: code 1") << "1426" << "1426" << "1426" << "OptionPIW1";
+    }
+    void activeCodeSelectsItsOption() {
+        QFETCH(QString, kod1);
+        QFETCH(QString, kod2);
+        QFETCH(QString, aktywny);
+        QFETCH(QString, opcja);
+        Glowne m({{"KodPIW1", kod1}, {"KodPIW2", kod2}});
+        m.w->UstawKodPowiatu(aktywny);
+        FormUzytkownik* u = FormUzytkownik::instancja();
+        u->show();
+        QVERIFY(pole<QRadioButton>(u, qPrintable(opcja))->isChecked());
+        u->hide();
+    }
+
+    void refusalsStoreNothing_data() {
+        QTest::addColumn<QString>("kod1");
+        QTest::addColumn<QString>("kod2");
+        QTest::addColumn<bool>("opcja2");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("naOpcji1");
+        QTest::newRow("code 1 empty") << "" << "1434" << false << "Wprowadź 4 cyfrowy kod powiatu!" << true;
+        QTest::newRow("option 2, code 1 empty")
+            << "" << "1434" << true
+            << "Aby wprowadzić kod powiatu nr 2, należy wcześńiej uzupełnić podstawowy kod powiatu nr 1!\r"
+               "Kod powiatu nr 2 jest alternatywny i może pozostać pusty!\rUzupełnij kod powiatu nr 1!"
+            << true;
+        QTest::newRow("option 2, code 2 empty")
+            << "1426" << "" << true
+            << "Jako aktywny został zaznaczony kod powiatu nr 2, który jest pusty.\r"
+               "Uzupełnij kod powiatu nr 2 lub uaktywnij kod powiatu nr 1"
+            << false;
+    }
+    void refusalsStoreNothing() {
+        QFETCH(QString, kod1);
+        QFETCH(QString, kod2);
+        QFETCH(bool, opcja2);
+        QFETCH(QString, tekst);
+        QFETCH(bool, naOpcji1);
+        Glowne m({{"KodPIW1", "1426"}, {"TX2", "stary"}});
+        FormUzytkownik* u = FormUzytkownik::instancja();
+        u->show();
+        pole<QLineEdit>(u, "Text2")->setText("nowy");
+        pole<QLineEdit>(u, "TextKodPIW1")->setText(kod1);
+        pole<QLineEdit>(u, "TextKodPIW2")->setText(kod2);
+        if (opcja2) pole<QRadioButton>(u, "OptionPIW2")->setChecked(true);
+        pole<QPushButton>(u, "ComZapisz")->click();
+        QCOMPARE(m.p.fx.messages.titles(), QStringList{"INFORMACJA"});
+        QCOMPARE(m.p.fx.messages.texts().first(), tekst);
+        QVERIFY(u->isVisible());
+        QCOMPARE(m.podatnik("TX2").toString(), QStringLiteral("stary"));
+        QCOMPARE(m.podatnik("KodPIW1").toString(), QStringLiteral("1426"));
+        QCOMPARE(pole<QRadioButton>(u, "OptionPIW1")->isChecked(), naOpcji1);
+        QCOMPARE(test::Etykieta(*m.w, "LabelKodPiw"), QStringLiteral("1426"));
+        u->hide();
+    }
+
+    void saveStoresTheRecordAndTheLabels() {
+        Glowne m;
+        FormUzytkownik* u = FormUzytkownik::instancja();
+        u->show();
+        pole<QLineEdit>(u, "Text2")->setText("  Powiatowy Inspektorat  ");
+        pole<QLineEdit>(u, "TextMailDAD")->setText(" wiw@wiw.pl ");
+        pole<QLineEdit>(u, "TextMailLab")->setText("lab@piw.pl");
+        pole<QComboBox>(u, "ComboMailLabASF")->setEditText("asf@lab.pl");
+        pole<QLineEdit>(u, "TextKodPIW1")->setText("142");  // stored and made active as typed
+        pole<QRadioButton>(u, "OptionUzytkLek")->setChecked(true);
+        pole<QPushButton>(u, "ComZapisz")->click();
+        QVERIFY(!u->isVisible());
+        QCOMPARE(m.podatnik("TX2").toString(), QStringLiteral("Powiatowy Inspektorat"));
+        QCOMPARE(m.podatnik("MailDAD").toString(), QStringLiteral(" wiw@wiw.pl "));
+        QCOMPARE(m.podatnik("MailLabASF").toString(), QStringLiteral("asf@lab.pl"));
+        QCOMPARE(m.podatnik("KodPIW1").toString(), QStringLiteral("142"));
+        QCOMPARE(m.podatnik("KodPIW").toString(), QStringLiteral("142"));
+        QCOMPARE(m.podatnik("Uzytkownik").toString(), QStringLiteral("LEKARZ"));
+        QCOMPARE(test::Etykieta(*m.w, "LabelKodPiw"), QStringLiteral("142"));
+        QCOMPARE(test::Etykieta(*m.w, "LabelMailDAD"), QStringLiteral(" wiw@wiw.pl "));
+        QCOMPARE(test::Etykieta(*m.w, "LabelMailLab"), QStringLiteral("lab@piw.pl"));
+        // the next start takes a code of three characters for none
+        QCOMPARE(KodPowiatuStartu(m.podatnik("KodPIW1").toString()), QString());
+        // a "PIW" institution
+        u->show();
+        pole<QRadioButton>(u, "OptionUzytkPIW")->setChecked(true);
+        pole<QPushButton>(u, "ComZapisz")->click();
+        QCOMPARE(m.podatnik("Uzytkownik").toString(), QStringLiteral("PIW"));
+    }
+
+    void cancelKeepsTypedAddressesUntilTheNextActivation() {
+        Glowne m({{"KodPIW1", "1426"}, {"MailLabAuj", "auj@lab.pl"}, {"TX2", "nagłówek"}});
+        FormUzytkownik* u = FormUzytkownik::instancja();
+        u->show();
+        pole<QLineEdit>(u, "TextMailLabAuj")->setText("inny@lab.pl");
+        pole<QPushButton>(u, "ComZamk")->click();
+        QVERIFY(!u->isVisible());
+        QCOMPARE(pole<QLineEdit>(u, "Text2")->text(), QString());
+        QCOMPARE(pole<QLabel>(u, "Label2")->text(), QString());
+        // still the recipient the programme windows read, though not stored
+        QCOMPARE(EtykietaGlowna("TextMailLabAuj"), QStringLiteral("inny@lab.pl"));
+        QCOMPARE(m.podatnik("MailLabAuj").toString(), QStringLiteral("auj@lab.pl"));
+        u->show();
+        QCOMPARE(EtykietaGlowna("TextMailLabAuj"), QStringLiteral("auj@lab.pl"));
+        QCOMPARE(pole<QLineEdit>(u, "Text2")->text(), QStringLiteral("nagłówek"));
+        u->hide();
+    }
+
+    void withoutARowNothingIsStored() {
+        Glowne m({{"KodPIW1", "1426"}}, false);
+        FormUzytkownik* u = FormUzytkownik::instancja();
+        u->show();
+        QCOMPARE(pole<QLineEdit>(u, "TextKodPIW1")->text(), QString());
+        pole<QLineEdit>(u, "TextKodPIW1")->setText("0201");
+        pole<QPushButton>(u, "ComZapisz")->click();
+        QVERIFY(!u->isVisible());
+        QCOMPARE(m.p.fx.messages.entries.size(), 0);
+        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM PODATNIK").toInt(), 0);
+        QCOMPARE(test::Etykieta(*m.w, "LabelKodPiw"), QStringLiteral("1426"));
+    }
+};
+TAVREL_TEST(FormUzytkownikTest)
+
+class FormOpcjeTest : public QObject {
+    Q_OBJECT
+
+    static bool flaga(const QString& klucz) {
+        return g().BazaStale.scalar("SELECT PARAM3 FROM PARAMETRY WHERE KLUCZ = ?", {klucz}).toBool();
+    }
+    static int wiersze(const QString& klucz) {
+        return g().BazaStale.scalar("SELECT count(*) FROM PARAMETRY WHERE KLUCZ = ?", {klucz}).toInt();
+    }
+
+private Q_SLOTS:
+    void firstActivationMakesTheOptionRows() {
+        Glowne m({{"KodPIW1", "2401"}});
+        FormOpcje* o = FormOpcje::instancja();
+        auto* szyfr = pole<QCheckBox>(o, "CheckSzyfr7z");
+        auto* plan = pole<QCheckBox>(o, "CheckPobierzPlan");
+        QVERIFY(!szyfr->isChecked() && !szyfr->isEnabled());
+        QVERIFY(plan->isChecked() && plan->isEnabled());
+        QVERIFY(pole<QCheckBox>(o, "CheckDefragRobo")->isChecked());
+        QVERIFY(!pole<QCheckBox>(o, "CheckDefragRobo")->isEnabled());
+        QVERIFY(pole<QCheckBox>(o, "CheckTloaMain")->isChecked());
+        QVERIFY(!pole<QCheckBox>(o, "CheckTloaMain")->isEnabled());
+        o->Aktywuj();
+        QCOMPARE(wiersze("PobPlan"), 1);
+        QCOMPARE(wiersze("Szyfr7z"), 1);
+        QCOMPARE(wiersze("DefragRobo"), 1);
+        QVERIFY(!flaga("PobPlan") && !flaga("Szyfr7z") && !flaga("DefragRobo"));
+        QVERIFY(!szyfr->isChecked() && !szyfr->isEnabled() && !plan->isChecked());
+        // the rows exist now: the boxes are usable from the next activation
+        o->Aktywuj();
+        QVERIFY(szyfr->isEnabled());
+        QVERIFY(pole<QCheckBox>(o, "CheckDefragRobo")->isEnabled());
+        QCOMPARE(wiersze("PobPlan"), 1);
+    }
+
+    void encryptionFrameByVoivodeship_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("widoczna");
+        QTest::newRow("14") << "1410" << false;
+        QTest::newRow("24") << "2401" << true;
+        QTest::newRow("12") << "1201" << true;
+        QTest::newRow("none") << "" << false;
+    }
+    void encryptionFrameByVoivodeship() {
+        QFETCH(QString, kod);
+        QFETCH(bool, widoczna);
+        Glowne m({{"KodPIW1", kod}});
+        FormOpcje::instancja()->Aktywuj();
+        QCOMPARE(!pole<QGroupBox>(FormOpcje::instancja(), "FrameSzyfr7z")->isHidden(), widoczna);
+    }
+
+    void protocolTypeIsSelectedAndColoured_data() {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<QString>("opcja");
+        QTest::newRow("1") << "1" << "OptionSzer1";
+        QTest::newRow("2") << "2" << "OptionSzer2";
+        QTest::newRow("3") << "3" << "OptionSzer3";
+        QTest::newRow("other") << "T" << "OptionSzer1";
+    }
+    void protocolTypeIsSelectedAndColoured() {
+        QFETCH(QString, typ);
+        QFETCH(QString, opcja);
+        Glowne m({{"KodPIW1", "1426"}, {"DrukSzerokiAuj", typ}});
+        FormOpcje* o = FormOpcje::instancja();
+        o->Aktywuj();
+        for (const char* n : {"OptionSzer1", "OptionSzer2", "OptionSzer3"}) {
+            auto* r = pole<QRadioButton>(o, n);
+            QCOMPARE(r->isChecked(), opcja == n);
+            QCOMPARE(r->styleSheet(), opcja == n ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
+        }
+    }
+
+    void saveStoresFlagsAndType() {
+        Glowne m({{"KodPIW1", "2401"}, {"DrukSzerokiAuj", "1"}});
+        FormOpcje* o = FormOpcje::instancja();
+        o->show();
+        o->Aktywuj();  // the rows exist: every box usable
+        pole<QCheckBox>(o, "CheckSzyfr7z")->setChecked(true);
+        pole<QCheckBox>(o, "CheckPobierzPlan")->setChecked(true);
+        pole<QRadioButton>(o, "OptionSzer3")->setChecked(true);
+        pole<QPushButton>(o, "ComZapisz")->click();
+        QVERIFY(!o->isVisible());
+        QVERIFY(flaga("Szyfr7z") && flaga("PobPlan"));
+        QCOMPARE(m.podatnik("DrukSzerokiAuj").toString(), QStringLiteral("3"));
+        // no "TloaMain" row: none is made, and the box, ticked, brings the notice
+        QCOMPARE(wiersze("TloaMain"), 0);
+        QCOMPARE(m.p.fx.messages.texts(),
+                 QStringList{"Wyłączenie cieniowania w oknie głównym będzie obowiązywać po ponownym uruchomieniu programu!"});
+        // with the row and the box cleared: stored, no notice
+        g().BazaStale.insert("PARAMETRY", {{"KLUCZ", "TloaMain"}, {"PARAM3", true}});
+        m.p.fx.messages.clear();
+        o->show();
+        pole<QCheckBox>(o, "CheckTloaMain")->setChecked(false);
+        pole<QPushButton>(o, "ComZapisz")->click();
+        QVERIFY(!flaga("TloaMain"));
+        QCOMPARE(m.p.fx.messages.entries.size(), 0);
+    }
+
+    void noOptionSelectedLeavesTheTypeAlone() {
+        Glowne m({{"KodPIW1", "1426"}, {"DrukSzerokiAuj", "2"}});
+        FormOpcje* o = FormOpcje::instancja();
+        o->show();
+        for (const char* n : {"OptionSzer1", "OptionSzer2", "OptionSzer3"}) {
+            auto* r = pole<QRadioButton>(o, n);
+            r->setAutoExclusive(false);
+            r->setChecked(false);
+        }
+        pole<QPushButton>(o, "ComZapisz")->click();
+        QCOMPARE(m.podatnik("DrukSzerokiAuj").toString(), QStringLiteral("2"));
+    }
+
+    void cancelKeepsTheBoxUntilTheNextActivation() {
+        Glowne m({{"KodPIW1", "2401"}});
+        FormOpcje* o = FormOpcje::instancja();
+        o->Aktywuj();
+        o->show();
+        auto* szyfr = pole<QCheckBox>(o, "CheckSzyfr7z");
+        szyfr->setChecked(true);
+        pole<QPushButton>(o, "ComZamk")->click();
+        QVERIFY(!o->isVisible());
+        // the exchange windows read the box as it was left
+        auto* zGlownego = m.w->findChild<QCheckBox*>("CheckSzyfr7z");
+        QVERIFY(zGlownego && zGlownego->isChecked());
+        QVERIFY(!flaga("Szyfr7z"));
+        o->show();
+        QVERIFY(!szyfr->isChecked());
+        o->hide();
+    }
+
+    void tabsShowAndHideTheSettings() {
+        Glowne m;
+        FormOpcje* o = FormOpcje::instancja();
+        o->show();
+        auto* tab = pole<QTabBar>(o, "TabStrip1");
+        QCOMPARE(tab->count(), 2);
+        QCOMPARE(tab->tabText(0), QStringLiteral("&Parametry"));
+        Q_EMIT tab->tabBarClicked(1);
+        QVERIFY(pole<QWidget>(o, "FrameParametry")->isHidden());
+        QVERIFY(!pole<QWidget>(o, "FrameOgolne")->isHidden());
+        Q_EMIT tab->tabBarClicked(0);
+        QVERIFY(!pole<QWidget>(o, "FrameParametry")->isHidden());
+        o->hide();
+    }
+
+    void ustawCheckLoadsAStoredFlag() {
+        Glowne m;
+        g().BazaStale.insert("PARAMETRY", {{"KLUCZ", "PobPlan"}, {"PARAM3", true}});
+        g().BazaStale.insert("PARAMETRY", {{"KLUCZ", "Pusty"}, {"PARAM3", QVariant()}});
+        QCheckBox box;
+        box.setEnabled(false);
+        UstawCheck(&box, "PobPlan");
+        QVERIFY(box.isChecked() && box.isEnabled());
+        box.setEnabled(false);
+        UstawCheck(&box, "Pusty");  // Null counts as false
+        QVERIFY(!box.isChecked() && box.isEnabled());
+        QCheckBox nowy;
+        nowy.setChecked(true);
+        nowy.setEnabled(false);
+        UstawCheck(&nowy, "Nowy");
+        QVERIFY(!nowy.isChecked() && !nowy.isEnabled());
+        QCOMPARE(wiersze("Nowy"), 1);
+        nowy.setChecked(true);
+        ZapiszCheck(&nowy, "Nowy");
+        QVERIFY(flaga("Nowy"));
+        ZapiszCheck(&nowy, "Brak");  // saving never makes a row
+        QCOMPARE(wiersze("Brak"), 0);
+    }
+};
+TAVREL_TEST(FormOpcjeTest)
+
+class PracujaTest : public QObject {
+    Q_OBJECT
+
+    // The list of the window opened from the menu, as shown.
+    static QString lista(aMain& w) {
+        QString tekst;
+        QTimer::singleShot(0, [&] {
+            QWidget* okno = QApplication::activeModalWidget();
+            QVERIFY(okno && okno->objectName() == "FormPracuja");
+            QCOMPARE(okno->windowTitle(), QStringLiteral("PRACUJĄ"));
+            tekst = okno->findChild<QPlainTextEdit*>("TextPracuja")->toPlainText();
+            okno->findChild<QPushButton*>("ComOk")->click();
+        });
+        test::Kliknij(w, "menPracuja");
+        return tekst;
+    }
+
+private Q_SLOTS:
+    void listsTheFreshSessions() {
+        Glowne m;
+        const QDateTime teraz = QDateTime::currentDateTimeUtc();
+        glowne::RozpocznijSesje(teraz);
+        {
+            sql::Database b = sql::Database::open(glowne::PlikSesji());
+            const QString f = "yyyy-MM-ddTHH:mm:ss";
+            b.insert("SESJE", {{"Id", "inny"}, {"Login", "ewa"}, {"Nazwisko", "Nowak Ewa"}, {"Stanowisko", "PIW-02"},
+                               {"Od", teraz.addSecs(-3600).toString(f)}, {"Puls", teraz.addSecs(-60).toString(f)}});
+            b.insert("SESJE", {{"Id", "stary"}, {"Login", "adam"}, {"Nazwisko", "Adam"}, {"Stanowisko", "PIW-03"},
+                               {"Od", teraz.addSecs(-7200).toString(f)},
+                               {"Puls", teraz.addSecs(-60 * (glowne::MinutyWaznosciSesji + 1)).toString(f)}});
+        }
+        const auto sesje = glowne::AktywneSesje(teraz);
+        QCOMPARE(sesje.size(), 2);
+        QCOMPARE(sesje[0].login, QStringLiteral("ewa"));
+        QCOMPARE(sesje[1].login, QStringLiteral("jan"));
+        const QStringList linie = lista(*m.w).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(linie.size(), 2);
+        QVERIFY(linie[0].startsWith("ewa (Nowak Ewa), stanowisko PIW-02, od "));
+        QVERIFY(linie[1].startsWith("jan (Kowalski Jan), stanowisko "));
+        QVERIFY(!g().InicjujOkno);
+        // a new session clears the stale record; a session that ends goes from the list
+        glowne::ZakonczSesje();
+        glowne::RozpocznijSesje(teraz);
+        QCOMPARE(sql::Database::open(glowne::PlikSesji()).scalar("SELECT count(*) FROM SESJE").toInt(), 2);
+        glowne::ZakonczSesje();
+        const QString druga = lista(*m.w);
+        QVERIFY(druga.startsWith("ewa"));
+        QCOMPARE(druga.split('\n', Qt::SkipEmptyParts).size(), 1);
+    }
+
+    void heartbeatKeepsTheSession() {
+        Glowne m;
+        const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-3600);
+        glowne::RozpocznijSesje(start);
+        QCOMPARE(glowne::AktywneSesje().size(), 0);  // no heartbeat for an hour
+        glowne::OdswiezSesje();
+        QCOMPARE(glowne::AktywneSesje().size(), 1);
+        // cleared by another copy meanwhile: the heartbeat writes it again
+        sql::Database::open(glowne::PlikSesji()).exec("DELETE FROM SESJE");
+        glowne::OdswiezSesje();
+        QCOMPARE(glowne::AktywneSesje().size(), 1);
+    }
+
+    void flagDownLeavesTheList() {
+        Glowne m;
+        FormPracuja* o = FormPracuja::instancja();
+        o->findChild<QPlainTextEdit*>("TextPracuja")->setPlainText("poprzednia");
+        g().InicjujOkno = false;
+        o->Aktywuj();
+        QCOMPARE(o->findChild<QPlainTextEdit*>("TextPracuja")->toPlainText(), QStringLiteral("poprzednia"));
+    }
+
+    void anUnreadableRecordIsExplained() {
+        Glowne m;
+        m.p.fx.write("R:\\Dane\\Pracuja.db", "to nie jest baza");
+        const QString t = lista(*m.w);
+        QVERIFY(t.startsWith("Nie można odczytać listy pracujących: "));
+        QCOMPARE(m.p.fx.messages.entries.size(), 0);
+    }
+};
+TAVREL_TEST(PracujaTest)
+
+#include "test_amain_okna.moc"
