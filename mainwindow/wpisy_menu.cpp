@@ -82,8 +82,12 @@ void zestawienieLancuch(const std::function<bool(const db::Okres&)>& lancuch, co
 void raportMiesieczny(const QString& okno, const QString& sqlDane) {
     const db::Okres o = db::OkresRoboczy();
     try {
-        if (!prog::ComTworzBazySzczep(o)) return;
+        // A file the chain could not open cannot be opened here either: the entry's box
+        // follows the chain's own message. A file it opened but could not bring up to date
+        // gets no window.
+        const bool gotowa = prog::ComTworzBazySzczep(o);
         g().BazaStado = db::OtworzBaze(prog::SciezkaPliku(prog::PlikProgramu::Szczep, o));
+        if (!gotowa) return;
         UstawieniaOkna u;
         u.okno = okno;
         u.zrodla.append({QStringLiteral("DataDane"), Baza::Stado, sqlDane, {}});
@@ -183,7 +187,8 @@ void modulRozliczeniowy(const std::function<bool(const db::Okres&)>& lancuch, co
     const db::Okres o = db::OkresRoboczy();
     try {
         if (!otworzRachunki(o)) return;
-        if (!lancuch(o)) return;
+        // A month database the chain could not make is said below, after the chain's box.
+        lancuch(o);
         g().InicjujOkno = true;
         if (o.kodPiw.isEmpty()) {
             PokazInfo(BrakKodu, Informacja);
@@ -363,7 +368,7 @@ void ModLiczSGr() {
     const db::Okres o = db::OkresRoboczy();
     try {
         if (!otworzRachunki(o)) return;
-        if (!db::ComTworzBazy(o)) return;
+        db::ComTworzBazy(o);
         g().InicjujOkno = true;
         if (o.kodPiw.isEmpty()) {
             PokazInfo(BrakKodu, Informacja);
