@@ -82,6 +82,7 @@ private Q_SLOTS:
         QTest::addColumn<QVariantList>("params");
         QTest::addColumn<int>("numer");
         QTest::newRow("missing column") << "SELECT * FROM T WHERE Brak = 0" << QVariantList{} << nr::BrakKolumny;
+        QTest::newRow("missing quoted column") << "SELECT * FROM T WHERE \"Brak\" = 0" << QVariantList{} << nr::BrakKolumny;
         QTest::newRow("missing table") << "SELECT * FROM Brak" << QVariantList{} << nr::BrakTabeli;
         QTest::newRow("text too long") << "INSERT INTO T (Nazwa, Kod) VALUES (?, 'a')" << QVariantList{"sześć"+QString("x")} << nr::ZaDlugi;
         QTest::newRow("empty not allowed") << "INSERT INTO T (Kod) VALUES (?)" << QVariantList{""} << nr::PustyTekst;
