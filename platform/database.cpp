@@ -383,11 +383,11 @@ QStringList Database::tables() const {
 }
 
 bool Database::hasTable(const QString& name) const {
-    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name = ? COLLATE BINARY"), {name}).toInt() > 0;
+    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"), {name}).toInt() > 0;
 }
 
 QList<Column> Database::columns(const QString& table) const {
-    const auto sqlRow = first(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name = ? COLLATE BINARY"), {table});
+    const auto sqlRow = first(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"), {table});
     if (!sqlRow) throw Blad(nr::BrakTabeli, QStringLiteral("Aparat bazy danych nie może odnaleźć tabeli lub kwerendy: %1").arg(table));
     const QString tableSql = sqlRow->value(0).toString();
     QList<Column> r;

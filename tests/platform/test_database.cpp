@@ -74,7 +74,9 @@ private Q_SLOTS:
         QCOMPARE(cols[8].type, Typ::Boolean);
         d.addColumn("T", {"Nowa", Typ::Text, 13, false});
         QCOMPARE(*d.column("T", "Nowa"), (Column{"Nowa", Typ::Text, 13, false}));
-        QVERIFY(!d.column("T", "nowa"));  // names are exact
+        QVERIFY(!d.column("T", "nowa"));  // column names are exact
+        QVERIFY(d.hasTable("t"));         // table names are not, as in the engine's statements
+        QCOMPARE(d.columns("t").size(), 10);
     }
 
     void errorsMapToTheProgramsNumbers_data() {
