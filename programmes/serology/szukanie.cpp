@@ -22,7 +22,7 @@ QDate dataZWiersza(const QVariant& v) {
 
 // "Begins with" as the database compares text (letter case ignored, Polish letters
 // included); the typed text is a value, so "%" or a quote in it means itself.
-const QString Poczatek = QStringLiteral("substr(%1, 1, length(?)) = ?");
+const QString Poczatek = QStringLiteral("upper(substr(%1, 1, length(?))) = upper(?)");
 
 }  // namespace
 
