@@ -1,17 +1,211 @@
 #include "core/config.h"
 
+#include "core/tekst.h"
+#include "platform/codepage.h"
+#include "platform/database.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 #include "platform/places.h"
 
+#include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace tavrel {
+
+namespace {
+
+const QString TytulBladParametrow = QStringLiteral("Błąd wczytania parametrów instalacyjnych");
+const QString TytulZlaSciezka =
+    QStringLiteral("Popraw ścieżkę dostępu do bazy danych (Zbiór parametrów w funkcjach technicznych)");
+const QString PlikIni = QStringLiteral("C:\\Tavrel\\Tavrel.ini");
+
+constexpr int BrakPlikuWe = 53;     // file not found (plain files, not databases)
+constexpr int PlikIstnieje = 58;    // file already exists
+
+// The lines of the installation file (Windows-1250 text). A missing file, one that cannot
+// be read or one that is not text raises Blad naming the file.
+QStringList czytajIni() {
+    if (!QFileInfo::exists(places::local(PlikIni)))
+        throw Blad(BrakPlikuWe, QStringLiteral("Nie znaleziono pliku %1").arg(PlikIni));
+    QStringList linie = cp1250::readLines(PlikIni);
+    for (const QString& l : linie)
+        if (l.contains(QChar(0)))
+            throw Blad(nr::Inny, QStringLiteral("Plik %1 jest uszkodzony: nie jest plikiem tekstowym").arg(PlikIni));
+    return linie;
+}
+
+// The marker files of the sibling programs, always looked for on R:\.
+QString ostrzezenieSiostry(const QString& program) {
+    return QStringLiteral("Próbujesz uruchomić program Tavrel.\n"
+                          "Mapowanie dysku R:\\ wskazuje na program %1.\n"
+                          "Usuń mapowanie wywołując plik C:\\Tavrel\\UnSubstR.bat,\n"
+                          "wywołaj mapowanie dysku R:\\ plikiem C:\\Tavrel\\SubstR.bat\n"
+                          "i uruchom program ponownie!")
+        .arg(program);
+}
+
+[[noreturn]] void brakPolaczenia(const QString& path) {
+    PokazKomunikat(QStringLiteral("Brak połączenia z dyskiem (") + path +
+                       QStringLiteral(") na którym znajdują się bazy danych!\n"
+                                      "Przed ponownym uruchomieniem programu zamapuj katalog z bazami "
+                                      "danych jako dysk ") +
+                       path.left(2) +
+                       QStringLiteral("\n(lokalnie jest to C:\\Tavrel\\, sieciowo katalog \\Tavrel na serwerze)!"),
+                   QStringLiteral("POŁĄCZENIE"), msg::Icon::Warning);
+    ZakonczProgram();
+}
+
+bool istniejePlik(const QString& win) { return QFileInfo(places::local(win)).isFile(); }
+
+// Moves one file; the target name must not exist. Raises Blad with the number a failed
+// move reports.
+void przenies(const QString& zWin, const QString& doWin) {
+    const QString z = places::local(zWin);
+    const QString doL = places::local(doWin);
+    if (QFileInfo::exists(doL)) throw Blad(PlikIstnieje, QStringLiteral("Plik już istnieje"));
+    if (!QFileInfo::exists(z)) throw Blad(BrakPlikuWe, QStringLiteral("Nie znaleziono pliku"));
+    QFile f(z);
+    if (!f.rename(doL))
+        throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku (%1)").arg(f.errorString()));
+}
+
+// PokazBlad reads the error being handled: shows a given one under a title.
+void pokazBlad(const Blad& b, const QString& tytul) {
+    try {
+        throw b;
+    } catch (const Blad&) {
+        PokazBlad(tytul);
+    }
+}
+
+// Opens one of the two databases named by the installation file. A missing file stays
+// unopened without a word; a path that is not valid is reported and reading goes on;
+// anything else goes to the caller (reading stops). Messages name the file in its
+// Windows form.
+void otworzBaze(sql::Database& baza, const QString& winPath) {
+    const QString local = places::local(winPath);
+    try {
+        baza = sql::Database::open(local);
+    } catch (const Blad& b) {
+        if (b.numer == nr::BrakPliku) return;
+        const Blad wlasny(b.numer, QString(b.opis).replace(local, winPath));
+        if (b.numer == nr::ZlaSciezka) {
+            pokazBlad(wlasny, TytulZlaSciezka);
+            return;
+        }
+        throw wlasny;
+    }
+}
+
+// A failure while a clash is being dealt with: it goes to the caller of MoveFileRok.
+struct BladKolizji : Blad {
+    explicit BladKolizji(const Blad& b) : Blad(b.numer, b.opis) {}
+};
+
+}  // namespace
 
 void TworzKatalog(const QString& winPath) {
     const QString p = places::local(winPath);
     if (QDir(p).exists()) return;
     if (!QDir().mkpath(p))
         throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(winPath));
+}
+
+void SprPolaczenie(const QString& path) {
+    const QString poprzedni = QDir::currentPath();
+    const QString local = path.isEmpty() ? QString() : places::local(path);
+    if (local.isEmpty() || !QFileInfo(local).isDir()) brakPolaczenia(path);
+    if (istniejePlik(QStringLiteral("R:\\Mervok.exe"))) {
+        PokazOstrzezenie(ostrzezenieSiostry(QStringLiteral("Mervok")), QStringLiteral("OSTRZEŻENIE"));
+        ZakonczProgram();
+    }
+    if (!QDir::setCurrent(local)) brakPolaczenia(path);
+    if (istniejePlik(QStringLiteral("R:\\Dolsen.exe"))) {
+        QDir::setCurrent(poprzedni);
+        PokazOstrzezenie(ostrzezenieSiostry(QStringLiteral("Dolsen")), QStringLiteral("OSTRZEŻENIE"));
+        ZakonczProgram();
+    }
+    if (!QDir::setCurrent(poprzedni)) brakPolaczenia(path);
+}
+
+void MoveFileRok() {
+    g().KatalogProgramu = places::ProgramWin;
+    const QString dane = places::daneWin();
+    const int rokBiezacy = QDate::currentDate().year();
+    try {
+        for (int rok = 2005; rok <= rokBiezacy; ++rok) {
+            const QStringList wzor{QStringLiteral("*PIW%1*.mdb").arg(rok)};
+            auto lista = [&] { return QDir(places::local(dane)).entryList(wzor, QDir::Files, QDir::Name); };
+            QStringList pliki = lista();
+            if (pliki.isEmpty()) continue;
+            const QString folderRoku = places::rokWin(rok);
+            TworzKatalog(folderRoku);
+            for (; !pliki.isEmpty(); pliki = lista()) {
+                const QString nazwa = pliki.first();
+                try {
+                    przenies(dane + nazwa, folderRoku + nazwa);
+                } catch (const Blad& b) {
+                    if (b.numer != PlikIstnieje) throw;
+                    // The year folder has that name already: the file goes aside to TMP.
+                    PokazKomunikat(QStringLiteral("Plik ") + dane + nazwa + QStringLiteral("już istnieje w ") +
+                                   QStringLiteral(" R:\\Dane\\") + QString::number(rok) + QStringLiteral("\\") +
+                                   QStringLiteral("\n") + QString::number(b.numer) + QStringLiteral(" ") + b.opis);
+                    const QString tmp = dane + places::Tmp + QStringLiteral("\\");
+                    try {
+                        TworzKatalog(tmp);
+                        przenies(dane + nazwa, tmp + nazwa);
+                    } catch (const Blad& w) {
+                        throw BladKolizji(Blad(w.numer, w.opis + QStringLiteral(": ") + tmp + nazwa));
+                    }
+                }
+            }
+        }
+    } catch (const BladKolizji&) {
+        throw;  // the caller stops reading the installation file
+    } catch (const Blad& b) {
+        PokazKomunikat(QStringLiteral("MoveFileRok\n") + QString::number(b.numer) + QStringLiteral(" ") + b.opis);
+        PokazBlad(QStringLiteral("Problem z przenoszeniem baz do odpowiednigo roku! Zamknij program i "
+                                 "uruchom ponownie!\nPowiadom programistę!"));
+        ZakonczProgram();
+    }
+}
+
+void UstawPolskieZnaki(QList<PolskiZnak>& lista) {
+    // Ą Ć Ę Ł Ń Ó Ś Ź Ż, then ą ć ę ł ń ó ś ź ż, in Windows-1250, with their base letters.
+    static const PolskiZnak znaki[] = {
+        {0xA5, 'A'}, {0xC6, 'C'}, {0xCA, 'E'}, {0xA3, 'L'}, {0xD1, 'N'}, {0xD3, 'O'},
+        {0x8C, 'S'}, {0x8F, 'Z'}, {0xAF, 'Z'}, {0xB9, 'a'}, {0xE6, 'c'}, {0xEA, 'e'},
+        {0xB3, 'l'}, {0xF1, 'n'}, {0xF3, 'o'}, {0x9C, 's'}, {0x9F, 'z'}, {0xBF, 'z'},
+    };
+    lista.clear();
+    for (const PolskiZnak& z : znaki) lista.append(z);
+}
+
+void WczytajParametry() {
+    SprPolaczenie(places::DataDriveWin);
+    try {
+        MoveFileRok();
+        g().FormatDaty = QStringLiteral("dd.MM.yyyy");
+        for (QString linia : czytajIni()) {
+            QString wartosc, separator = QStringLiteral("=");
+            PodzielLinie(linia, wartosc, separator, 0);
+            const QString klucz = linia.toUpper();
+            if (klucz == QLatin1String("STALE")) {
+                SprPolaczenie(wartosc.left(3));
+                otworzBaze(g().BazaStale, wartosc + QStringLiteral("Stale.mdb"));
+            } else if (klucz == QLatin1String("ROBOT")) {
+                otworzBaze(g().BazaRobot, wartosc + QStringLiteral("Robot.mdb"));
+            } else if (klucz == QLatin1String("RAPORTY")) {
+                g().KatalogRaporty = wartosc;
+            }
+            // DZIEN and any other key: accepted and ignored
+        }
+        UstawPolskieZnaki(g().PolskieZnaki);
+    } catch (const Blad&) {
+        PokazBlad(TytulBladParametrow);
+    }
 }
 
 }  // namespace tavrel

@@ -10,6 +10,15 @@ using T = sql::Typ;
 
 namespace {
 Column txt(const char* n, int size) { return {QString::fromUtf8(n), T::Text, size, true}; }
+Column memo(const char* n) { return {QString::fromUtf8(n), T::Memo, 0, true}; }
+Column dlugie(const char* n) { return {QString::fromUtf8(n), T::Long, 0, true}; }
+Column tak(const char* n) { return {QString::fromUtf8(n), T::Boolean, 0, true}; }
+
+// The address block shared by the office, laboratory and veterinarian registers.
+QList<Column> adres(int email) {
+    return {txt("KodPocztowy", 6), txt("Miasto", 50), txt("Ulica", 50), txt("Telefon", 50),
+            txt("Email", email)};
+}
 }  // namespace
 
 const QList<Table>& tabeleStale() {
@@ -20,25 +29,72 @@ const QList<Table>& tabeleStale() {
           txt("UprChA", 1), txt("UprBTV", 1), txt("UprSzczepienia", 1), txt("UprCSF", 1),
           txt("UprWscieklizna", 1), txt("UprWlosien", 1), txt("UprSVD", 1), txt("UprFMD", 1),
           txt("UprASF", 1)}},
+        // The institution record: one row, delivered with the database.
+        {"PODATNIK",
+         {txt("TX2", 255), txt("TX3", 255), txt("TX4", 255), txt("TX5", 255), txt("TX6", 255),
+          txt("KodPIW1", 10), txt("KodPIW2", 10), txt("KodPIW", 10), txt("MailDAD", 50),
+          txt("MailLab", 50), txt("MailLabAuj", 50), txt("MailLabBTV", 50), txt("MailLabCSF", 50),
+          txt("MailLabWscieklizna", 50), txt("MailLabASF", 50), txt("MailLabAIV", 50),
+          txt("MailLabWlosien", 50), txt("ZhwWlosien", 100), txt("Miejsc", 30), txt("Uzytkownik", 10),
+          txt("Wersja", 20), txt("DrukSzerokiAuj", 1)}},
+        // Options, monthly flags and the rates of the billing modules, one row per key.
+        {"PARAMETRY",
+         {txt("KLUCZ", 50), txt("PARAM1", 255), txt("PARAM2", 255), tak("PARAM3"), txt("PARAM5", 50),
+          txt("KOMENT", 255)}},
+        // District and voivodeship offices.
+        {"PIW", QList<Column>{txt("IDPIW", 8), txt("NAZWA", 100)} + adres(50) + QList<Column>{txt("Uwagi", 255)}},
+        {"DAD", QList<Column>{txt("IDWIW", 8), txt("NAZWA", 100)} + adres(50) + QList<Column>{txt("Uwagi", 255)}},
+        // Single-name dictionaries and the two that belong to a species.
+        {"GATUNEK", {dlugie("IDGatunek"), txt("NazGatunek", 50), memo("UWAGI")}},
+        {"PLEC", {dlugie("IDGatunek"), txt("NazPlec", 50)}},
+        {"MASC", {dlugie("IDGatunek"), txt("KodMasc", 10), txt("NazMasc", 21)}},
+        {"TKANKA", {dlugie("IDTkanka"), txt("NazTkanka", 50), memo("UWAGI")}},
+        {"MPobrania", {dlugie("IDMPobrania"), txt("NazMPobrania", 50), memo("UWAGI")}},
+        {"CHOROBA", {dlugie("IDChoroba"), txt("KodChoroba", 7), txt("NazChoroba", 30), memo("Norma")}},
+        {"LABORATORIUM",
+         QList<Column>{dlugie("IDLabor"), txt("Nazwa", 100)} + adres(30) + QList<Column>{memo("Uwagi")}},
+        {"Lekarz",
+         QList<Column>{dlugie("IDLekarz"), txt("NAZWA", 50), txt("Imie", 15), txt("Nazwisko", 20)} + adres(30) +
+             QList<Column>{memo("Uwagi"), txt("KodPIW", 4)}},
+        // Remark hints of the batch and sample windows.
+        {"UwagiPartia", {dlugie("IDPODP"), txt("PODPOWIEDZ", 150)}},
+        {"UwagiProbka", {dlugie("IDPODP"), txt("PODPOWIEDZ", 150)}},
+        // The client register.
+        {"ZAKLAD",
+         {txt("IdRzezni", 14), txt("TypWNI", 30), txt("KodPIW", 4), txt("Nazwa", 100), txt("Miejscowosc", 30),
+          txt("Ulica", 50), txt("KodPocztowy", 6), txt("Miasto", 30), txt("Telefon", 15), txt("Email", 100),
+          memo("Uwagi"), txt("NIP", 13), txt("Nazwa2", 100), txt("Adres", 100), txt("Wojewodztwo", 50),
+          txt("RODZAJ", 50)}},
     };
     return tabele;
 }
 
 const QList<Table>& tabeleRobot() {
-    static const QList<Table> tabele = {};
+    static const QList<Table> tabele = {
+        // Header lines of the printouts (one row in use).
+        {"OGOLNE",
+         {txt("Naglowek1", 255), txt("Naglowek2", 255), txt("Naglowek3", 255), txt("Naglowek4", 255),
+          txt("Naglowek5", 255), txt("Naglowek6", 255), txt("Naglowek7", 255), txt("Naglowek8", 255)}},
+        // Localities of the year's herd seats by district, offered as a summary filter.
+        {"MiejscowoscPIW", {txt("Miejscowosc", 50), txt("PIW", 10)}},
+    };
     return tabele;
 }
 
 const Table& tabela(const QList<Table>& lista, const QString& nazwa) {
+    // Table names are told apart without regard to letter case, as the database does.
     for (const Table& t : lista)
-        if (t.name == nazwa) return t;
+        if (t.name.compare(nazwa, Qt::CaseInsensitive) == 0) return t;
     throw Blad(nr::BrakTabeli, QStringLiteral("Brak deklaracji tabeli %1").arg(nazwa));
 }
 
 void utworzBrakujaceTabele(const sql::Database& baza, const QList<Table>& lista) {
+    // An existing table may be spelled in another letter case (older installations):
+    // the database takes it for the same table, so it is not created again.
     baza.transaction([&] {
+        const QStringList sa = baza.tables();
         for (const Table& t : lista)
-            if (!baza.hasTable(t.name)) baza.createTable(t);
+            if (!sa.contains(t.name, Qt::CaseInsensitive)) baza.createTable(t);
     });
 }
 

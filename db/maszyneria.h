@@ -1,0 +1,104 @@
+// The making of database files and tables, the names of the period databases and what the
+// open-or-create chains share: the working period they are run for, the plain message
+// boxes of the creators, and the waiting pointer.
+//
+// A period database is one file per programme, district and period:
+// R:\Dane\<yyyy>\<prefix><district>PIW<yyyymm or yyyy>.mdb (Windows form; files are opened
+// through places::local()).
+#pragma once
+#include "platform/database.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace tavrel::db {
+
+// What a chain is run for: the working date (the main window's LabelData), the active
+// district code (LabelKodPiw, used as it stands) and the month name in capitals shown by
+// the main window (LabMonth), which only messages use.
+struct Okres {
+    QDate data;
+    QString kodPiw;
+    QString miesiac;
+};
+// The period the main window shows. Without a main window (or with an empty label) the
+// working date is DataRobocza and the month name that of the date.
+Okres OkresRoboczy();
+// "STYCZEŃ" ... "GRUDZIEŃ"; empty for another number.
+QString MiesiacWielkimi(int miesiac);
+// "Styczeń" ... "Grudzień"; empty for another number.
+QString MiesiacNazwa(int miesiac);
+
+// R:\Dane\<yyyy>\<prefix><district>PIW<yyyymm>.mdb and R:\Dane\<yyyy>\<prefix><district>PIW<yyyy>.mdb.
+QString SciezkaMiesiaca(const QString& prefiks, const QString& kodPiw, const QDate& data);
+QString SciezkaRoku(const QString& prefiks, const QString& kodPiw, int rok);
+
+// Does a file exist at the Windows-form path?
+bool PlikIstnieje(const QString& sciezka);
+// Opens the database file at the Windows-form path (errors as sql::Database::open).
+sql::Database OtworzBaze(const QString& sciezka);
+
+// A plain box: the text, only OK, no title of its own.
+void Komunikat(const QString& tekst);
+// The plain box of an error: its number immediately followed by its description.
+void KomunikatBledu(const Blad& b);
+
+// Creates a new, empty database file. An existing file is left untouched: "<path> już
+// istnieje! Skontaktuj się z programistą!" and false. When the engine cannot create it:
+// the error's box, "Tworzenie nowej bazy <path> nie powiodło się! Usuwam zbędne
+// informacje!", whatever the attempt left at the path is deleted, and false.
+bool CreateDB(const QString& sciezka);
+
+// Appends one column to a table definition being built. A column that cannot be made (a
+// name used twice, a Text size outside 1 to 255, no name) shows the error's box and gives
+// false, leaving the definition without it. The key flag of the old interface is gone:
+// no table has a key or an index.
+bool CreateDBField(QList<sql::Column>& td, const sql::Column& pole);
+
+// The table creator every database uses: on a connection of its own to the file, the
+// table `nazTab` with the columns given, each attempted in order through CreateDBField;
+// the table is added only when every column was made. A column that failed: "Tworzenie
+// nowej tabeli <name> nie powiodło się! Usuwam zbędne informacje!" and false. An error of
+// the engine or of the declaration (the file cannot be opened, the table exists): the
+// error's box and false. Never raises.
+bool UtworzTabele(const QString& sciezka, const QString& nazTab,
+                  const std::function<QList<sql::Column>()>& kolumny);
+
+// One table of a database creator: its name and its columns (the declaration may raise
+// a Blad, which the table creator reports).
+struct Tworca {
+    QString nazwa;
+    std::function<QList<sql::Column>()> kolumny;
+};
+// The database creator: CreateDB, then the tables in order, stopping at the first that
+// fails (the file keeps the tables made so far). True when every table was made.
+bool TworzBazeZTabel(const QString& sciezka, const QList<Tworca>& tabele);
+
+// The size of a column as the old engine reported it: a Text column's length, 1 for
+// Boolean and Byte, 2 Integer, 4 Long and Single, 8 Currency, Double and Date, 0 Memo
+// and LongBinary.
+int RozmiarPola(const sql::Column& c);
+// The name a table has in the file, found without regard to letter case (as the engine
+// finds names); 3078 when there is none.
+QString NazwaTabeli(const sql::Database& baza, const QString& tabela);
+// A column of a table, both found by name without regard to letter case; 3078 when the
+// table is missing.
+std::optional<sql::Column> Pole(const sql::Database& baza, const QString& tabela, const QString& nazwa);
+// A table or column name written for an expression of a statement. (A double-quoted
+// name that the table lacks would be read as a text, so expressions use brackets.)
+QString N(const QString& nazwa);
+
+// The main window's waiting frame (FrameCzekaj with its label LabelPrCz, when the main
+// window has them) and the hourglass pointer, for as long as the object lives.
+class Czekaj {
+public:
+    explicit Czekaj(const QString& tekst);
+    ~Czekaj();
+    Czekaj(const Czekaj&) = delete;
+    Czekaj& operator=(const Czekaj&) = delete;
+};
+
+}  // namespace tavrel::db
