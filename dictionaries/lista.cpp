@@ -104,6 +104,7 @@ bool Lista::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     case QEvent::MouseButtonPress:
     case QEvent::Enter:
         siatka_->lower();
+        for (QWidget* w : obnizane_) w->lower();
         break;
     default:
         break;
@@ -190,6 +191,15 @@ sql::Row Lista::wiersz() const {
 sql::Row Lista::wiersz(int i) const { return model_->wiersze().at(i); }
 
 QString Lista::tekst(const QString& pole) const { return wiersz().text(pole); }
+
+void Lista::usunBiezacy() {
+    const auto id = biezacyId();
+    if (!id) throw Blad(nr::BrakBiezacegoRekordu, QStringLiteral("Brak bieżącego rekordu."));
+    const int p = pozycja();
+    baza_.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Database::q(tabela_)), {*id});
+    wczytaj(std::nullopt);
+    ustawPozycje(std::min(p, ile() - 1));
+}
 
 void Lista::ustawWlaczona(bool wlacz) {
     siatka_->setEnabled(wlacz);

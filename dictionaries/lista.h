@@ -83,8 +83,15 @@ public:
     const Filtr& filtr() const { return filtr_; }
     const QString& kolejnosc() const { return kolejnosc_; }
 
+    // Deletes the current row from its table; the next row becomes current, or the last
+    // when the deleted row was the last. Errors (Blad) pass to the caller.
+    void usunBiezacy();
+
     // Enables or disables the grid and its navigator together (a data source and its grid).
     void ustawWlaczona(bool wlacz);
+    // A mouse event over this grid also sends `inny` to the back (a grid that the edit
+    // frame lies over too).
+    void obnizajRowniez(QWidget* inny) { obnizane_.append(inny); }
     QTableView* siatka() const { return siatka_; }
     QWidget* nawigator() const { return nawigator_; }
     ModelListy* model() const { return model_; }
@@ -111,6 +118,7 @@ private:
     QString kolejnosc_;
     bool otwarta_ = false;
     bool wczytywanie_ = false;
+    QList<QWidget*> obnizane_;
 };
 
 }  // namespace tavrel::slowniki
