@@ -7,6 +7,8 @@
 #include "core/slowniki.h"
 #include "core/tabele.h"
 #include "core/tekst.h"
+#include "dictionaries/FormLekarz.h"
+#include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "programmes/serology/okna_serologii.h"
@@ -83,6 +85,8 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
     zaladowane() = this;
+    // The registers' picks and the hints window write into this window by its name.
+    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormPartia"), this);
 
     DataPartia = new ZrodloDanych(QStringLiteral("DataPartia"), KolumnyPartii, this);
     DataPartiaG = new ZrodloDanych(QStringLiteral("DataPartiaG"), KolumnySiedzib, this);
@@ -199,7 +203,7 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
     ladowanie();
 }
 
-FormPartia::~FormPartia() = default;
+FormPartia::~FormPartia() { slowniki::RejestrWyboru::wyrejestruj(this); }
 
 FormPartia* FormPartia::instancja() {
     if (!zaladowane()) new FormPartia(g().OknoGlowne);
@@ -711,25 +715,6 @@ void FormPartia::wypelnijLekarzy() {
     }
 }
 
-// The practices of a district, each once, "Nazwa — Miasto — Ulica".
-void FormPartia::wypelnijLecznice(const QString& kodPiw) {
-    try {
-        ui->ComboLecznica->clear();
-        const auto wiersze = g().BazaStale.select(
-            QStringLiteral("SELECT Nazwa, Miasto, Ulica FROM Lekarz WHERE KodPIW = ? ORDER BY Nazwa, Miasto, Ulica"), {kodPiw});
-        QString poprzedni;
-        for (const sql::Row& r : wiersze) {
-            const QString pozycja = r.text(QStringLiteral("Nazwa")) + SeparatorLecznicy + r.text(QStringLiteral("Miasto")) +
-                                    SeparatorLecznicy + r.text(QStringLiteral("Ulica"));
-            if (pozycja == poprzedni) continue;
-            ui->ComboLecznica->addItem(pozycja);
-            poprzedni = pozycja;
-        }
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Nie mogę wypełnić Combo: ") + ui->ComboLecznica->currentText());
-    }
-}
-
 void FormPartia::wybranaLecznica() {
     const QString tekst = ui->ComboLecznica->currentText();
     if (tekst.isEmpty()) return;
@@ -740,27 +725,9 @@ void FormPartia::wybranaLecznica() {
     ui->ComboLekarz->setCurrentText(ui->ComboLekarz->count() > 0 ? ui->ComboLekarz->itemText(0) : QString());
 }
 
-void FormPartia::rejestrLekarzy() {
-    if (ui->TextPowiat->text().isEmpty()) {
-        PokazInfo(QStringLiteral("Wprowadź kod powiatu przed dopisaniem lekarza!"), QStringLiteral("INFORMACJA"));
-        ui->TextPowiat->setFocus();
-        return;
-    }
-    g().KodWywolania = QStringLiteral("PartiaLekarz");
-    ui->ComboLekarz->clear();
-    PokazRejestrLekarzy();
-    g().KodWywolania.clear();
-}
-
-void FormPartia::wpiszLekarza(const QString& nazwa, const QString& miasto, const QString& ulica, const QString& imie,
-                              const QString& nazwisko) {
-    wypelnijLecznice(ui->TextPowiat->text().trimmed());
-    ui->ComboLecznica->setCurrentText(nazwa + SeparatorLecznicy + miasto + SeparatorLecznicy + ulica);
-    ui->LabNazwa->setText(nazwa);
-    ui->LabMiasto->setText(miasto);
-    wypelnijLekarzy();
-    ui->ComboLekarz->setCurrentText(imie + u' ' + nazwisko);
-}
+// The vet register as the lookup of this frame: its pick fills the practice and vet lists
+// of the district and the chosen ones.
+void FormPartia::rejestrLekarzy() { WybierzLekarza(this); }
 
 void FormPartia::PokazNazwePowiatu() {
     try {

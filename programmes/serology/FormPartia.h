@@ -7,7 +7,11 @@
 // what they answer.
 //
 // The window is loaded once and then only hidden by "&Zamknij"; closing it through its
-// title bar unloads it (the next opening loads it anew).
+// title bar unloads it (the next opening loads it anew). It registers itself as
+// "FormPartia" with the registers' lookups (dictionaries/wybor.h): the herd-seat
+// register's and the plan's pick (caller code "Ser") write its TextNrGospodarstwa,
+// TextWlasciciel, TextMiejscowoscPobr and TextNrPosesja, the vet register's pick its
+// practice and vet boxes, the hints window its ComboUwagi.
 #pragma once
 #include "programmes/serology/wydruk_protokolu.h"
 
@@ -50,14 +54,6 @@ public:
     // list; `Funk1` the working-date label.
     void Klawisze(bool Funk, bool Funk1);
 
-    // The herd-seat register's and the plan's pick (caller code "Ser"): the herd number,
-    // owner, locality and street of the herd seat being entered.
-    void wpiszSiedzibe(const QString& nrGospod, const QString& wlasciciel, const QString& miejscowosc,
-                       const QString& nrPosesja);
-    // The vet register's pick (caller code "PartiaLekarz"): the practices of the district
-    // in the frame, the chosen practice and its vets, the chosen vet.
-    void wpiszLekarza(const QString& nazwa, const QString& miasto, const QString& ulica, const QString& imie,
-                      const QString& nazwisko);
 
     // State shared with the file side of the window.
     QString trybWczytania() const { return TrybWczytania; }
@@ -101,7 +97,6 @@ private:
     void zapiszPartie();
     void anulujPartie();
     DanePartii danePartii() const;
-    void wypelnijLecznice(const QString& kodPiw);
     void wypelnijLekarzy();
     void wybranaLecznica();
     void rejestrLekarzy();
@@ -119,6 +114,8 @@ private:
     bool usunSiedzibe();
     void pobierzSiedzibe();
     void szukajNumeru();
+    void wpiszSiedzibe(const QString& nrGospod, const QString& wlasciciel, const QString& miejscowosc,
+                       const QString& nrPosesja);
     DaneSiedziby daneSiedziby() const;
 
     // Search and deletion.

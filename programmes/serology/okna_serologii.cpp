@@ -23,10 +23,6 @@ std::function<void()>& planBadan() {
     static std::function<void()> f;
     return f;
 }
-std::function<void()>& rejestrLekarzy() {
-    static std::function<void()> f;
-    return f;
-}
 std::function<void()>& tworzenieStada() {
     static std::function<void()> f;
     return f;
@@ -75,12 +71,6 @@ void UstawPlanBadan(std::function<void()> pokaz) { planBadan() = std::move(pokaz
 void PokazPlanBadan() {
     if (planBadan()) planBadan()();
     else niedostepne(QStringLiteral("Plan badań"), true);
-}
-
-void UstawRejestrLekarzy(std::function<void()> pokaz) { rejestrLekarzy() = std::move(pokaz); }
-void PokazRejestrLekarzy() {
-    if (rejestrLekarzy()) rejestrLekarzy()();
-    else niedostepne(QStringLiteral("Rejestr lekarzy"), true);
 }
 
 void UstawTworzenieBazyStado(std::function<void()> tworz) { tworzenieStada() = std::move(tworz); }

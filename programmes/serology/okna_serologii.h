@@ -1,6 +1,6 @@
 // Windows and services that the serology batch window opens but that other parts of the
 // program provide: the sample window, the herd-seat register and the sampling plan as
-// lookups, the vet register, the creation of the year's herd register, and the output of a
+// lookups, the creation of the year's herd register, and the output of a
 // started report. Each provider registers its opener at start; until it has, opening one
 // says plainly that it is not available yet (the report goes to the print preview).
 #pragma once
@@ -31,16 +31,11 @@ void PokazOknoProbek(const UstawieniaProbek& u);
 
 // The herd-seat register (FormGospodarstwo) and the sampling plan (FormPlanPIW) shown
 // modally with their "&Pobierz" visible; KodWywolania and InicjujOkno are set by the
-// caller. Their pick writes into the caller through FormPartia::wpiszSiedzibe.
+// caller. Their pick writes into the caller's boxes, found through the lookups' registry.
 void UstawRejestrGospodarstw(std::function<void()> pokaz);
 void PokazRejestrGospodarstw();
 void UstawPlanBadan(std::function<void()> pokaz);
 void PokazPlanBadan();
-
-// The vet register (FormLekarz) as the batch frame's lookup; KodWywolania "PartiaLekarz"
-// is set by the caller. Its pick writes into the caller through FormPartia::wpiszLekarza.
-void UstawRejestrLekarzy(std::function<void()> pokaz);
-void PokazRejestrLekarzy();
 
 // Creates the herd register of the working year when it is missing and leaves it open as
 // BazaStado (the main window's procedure). Until one is registered, the file is made from

@@ -2,6 +2,7 @@
 // tests, the register row, the three-source lookup of a herd number, the picks, the
 // address mirroring and the deletion with samples and results.
 #include "db/gruzlica.h"
+#include "dictionaries/wybor.h"
 #include "programmes/serology/siedziby_reguly.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
@@ -365,8 +366,12 @@ private Q_SLOTS:
         QStringList wywolania;
         UstawRejestrGospodarstw([&] {
             wywolania << QStringLiteral("rejestr ") + g().KodWywolania + (g().InicjujOkno ? " T" : " N");
-            s.okno->wpiszSiedzibe(QStringLiteral("123456789-001"), QStringLiteral("Z rejestru"), QStringLiteral("Łódź"),
-                                  QStringLiteral("Polna 1"));
+            // The register's pick finds the caller by its name and writes its boxes.
+            QWidget* cel = slowniki::RejestrWyboru::okno(QStringLiteral("FormPartia"));
+            slowniki::WpiszDoPola(cel, QStringLiteral("TextNrGospodarstwa"), QStringLiteral("123456789-001"));
+            slowniki::WpiszDoPola(cel, QStringLiteral("TextWlasciciel"), QStringLiteral("Z rejestru"));
+            slowniki::WpiszDoPola(cel, QStringLiteral("TextMiejscowoscPobr"), QStringLiteral("Łódź"));
+            slowniki::WpiszDoPola(cel, QStringLiteral("TextNrPosesja"), QStringLiteral("Polna 1"));
         });
         UstawPlanBadan([&] { wywolania << QStringLiteral("plan ") + g().KodWywolania + (g().InicjujOkno ? " T" : " N"); });
         s.klik("ComDodajG");

@@ -3,6 +3,7 @@
 // voivodeship "30", the practice and vet lists, the recovery question, the date picker and
 // the save that two workstations make at once.
 #include "core/FormKalendarz1.h"
+#include "dictionaries/FormLekarz.h"
 #include "programmes/serology/partia_reguly.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
@@ -408,19 +409,25 @@ private Q_SLOTS:
         s.otworz();
         s.klik("ComDodajPr");
         QString kodPodczas;
-        UstawRejestrLekarzy([&] {
+        int lekarzyPodczas = -1;
+        QTimer::singleShot(0, [&] {
+            FormLekarz* f = FormLekarz::instancja();
             kodPodczas = g().KodWywolania;
-            s.okno->wpiszLekarza(QStringLiteral("Vet-Med"), QStringLiteral("Łódź"), QStringLiteral("Polna 2"),
-                                 QStringLiteral("Jan"), QStringLiteral("Kos"));
+            lekarzyPodczas = s.combo("ComboLekarz")->count();
+            f->lista().ustawPozycje(2);  // Animal: Sowa; Vet-Med: Bąk, Kos
+            QCOMPARE(f->lista().tekst(QStringLiteral("Nazwisko")), QStringLiteral("Kos"));
+            f->findChild<QPushButton*>(QStringLiteral("ComLaborZamk"))->click();
         });
         QTest::mouseDClick(s.combo("ComboLecznica")->lineEdit(), Qt::LeftButton);
         QCOMPARE(kodPodczas, QStringLiteral("PartiaLekarz"));
+        QCOMPARE(lekarzyPodczas, 0);
         QCOMPARE(g().KodWywolania, QString());
         QCOMPARE(s.combo("ComboLecznica")->count(), 1);  // the practices of the district 1401
         QCOMPARE(s.combo("ComboLecznica")->currentText(),
                  QStringLiteral("Vet-Med") + Sep + QStringLiteral("Łódź") + Sep + QStringLiteral("Polna 2"));
         QCOMPARE(s.combo("ComboLekarz")->currentText(), QStringLiteral("Jan Kos"));
         QCOMPARE(s.l("LabNazwa")->text(), QStringLiteral("Vet-Med"));
+        QCOMPARE(s.l("LabMiasto")->text(), QStringLiteral("Łódź"));
     }
 
     void remarkHintReplacesTheRemarks() {
