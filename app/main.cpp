@@ -1,6 +1,63 @@
+#include "core/FormAlarm.h"
+#include "core/globals.h"
+#include "mainwindow/aMain.h"
+#include "platform/singleinstance.h"
+
 #include <QApplication>
 
+using namespace tavrel;
+
+namespace {
+
+// Ends the program wherever KoniecProgramu is raised, also inside a window's event
+// handler: the databases are closed and every event loop, the modal ones included, ends.
+class Aplikacja : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* o, QEvent* e) override {
+        try {
+            return QApplication::notify(o, e);
+        } catch (const KoniecProgramu&) {
+            konczy = true;
+            ZamknijBazy();
+            exit(0);
+            return true;
+        }
+    }
+    bool konczy = false;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    Aplikacja app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tavrel"));
+    QApplication::setApplicationVersion(QStringLiteral(TAVREL_VERSION));
+    InstalujOknoAlarmu();
+
+    // One running copy: a later one brings the running copy's window to the front and ends.
+    SingleInstance kopia;
+    if (!kopia.tryBecomePrimary()) return 0;
+
+    int wynik = 0;
+    try {
+        aMain okno;
+        QObject::connect(&kopia, &SingleInstance::raiseRequested, &okno, [&okno] {
+            if (okno.isMinimized()) okno.showNormal();
+            okno.raise();
+            okno.activateWindow();
+        });
+        QObject::connect(&okno, &aMain::zamknieto, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        okno.Laduj();
+        if (app.konczy) {
+            ZamknijBazy();
+            return 0;
+        }
+        okno.show();
+        wynik = QApplication::exec();
+    } catch (const KoniecProgramu&) {
+        wynik = 0;
+    }
+    ZamknijBazy();
+    return wynik;
 }

@@ -2,6 +2,8 @@
 
 #include "core/config.h"
 #include "core/globals.h"
+#include "core/operatorzy.h"
+#include "core/slowniki.h"
 #include "db/deklaracje.h"
 #include "db/kolumny.h"
 #include "db/okna.h"
@@ -37,7 +39,7 @@ bool TworzBazeGr(const QString& sciezka, const Okres& okres) {
                                   {QStringLiteral("Klucz3"), [] { return KolumnyBoviAvi(QStringLiteral("Klucz3")); }}});
     if (pelna)
         PokazInfo(QStringLiteral("Tworzenie nowej bazy danych w module gruźlicy, dla powiatu: ") + kod +
-                      QStringLiteral(", na m-c ") + MiesiacNazwa(okres.data.month()) + QStringLiteral(", w katalogu: ") +
+                      QStringLiteral(", na m-c ") + NazwaMiesiaca(okres.data.toString(QStringLiteral("MM"))) + QStringLiteral(", w katalogu: ") +
                       sciezka + QStringLiteral(" zakończone powodzeniem!"),
                   QStringLiteral("INFORMACJA"));
     return pelna;
@@ -158,6 +160,94 @@ int RestrukturyzujBazyGr(int rok, const QString& kodPiw) {
         ++przerobione;
     }
     return przerobione;
+}
+
+bool CzyscOdczytyGr(const QString& tabela) {
+    try {
+        const sql::Database& baza = g().BazaProgramu;
+        const QString k = N(tabela);
+        const QString rodzaj = tabela.trimmed().right(1);
+        baza.transaction([&] {
+            baza.exec(QStringLiteral(
+                          "DELETE FROM %1 WHERE %1.[Partia] IS NOT NULL AND %1.[NrProbki] IS NOT NULL AND ("
+                          " NOT EXISTS (SELECT 1 FROM [BADANIE] WHERE [BADANIE].[Partia] = %1.[Partia]"
+                          " AND [BADANIE].[NrProbki] = %1.[NrProbki])"
+                          " OR (SELECT [Partia].[Badaj] FROM [Partia] WHERE [Partia].[Partia] ="
+                          " (SELECT [PartiaG].[Partia] FROM [PartiaG] WHERE [PartiaG].[PartiaG] = %1.[Partia]"
+                          " ORDER BY [PartiaG].rowid LIMIT 1) ORDER BY [Partia].rowid LIMIT 1) <> ?)")
+                          .arg(k),
+                      {rodzaj});
+        });
+        return true;
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+        return false;
+    }
+}
+
+void menCzyszcGr() {
+    try {
+        const Okres okres = OkresRoboczy();
+        if (!Pytanie(QStringLiteral("Czy na pewno wykonać czyszczenie zbiorów dotyczących gruźlicy w m-cu: ") +
+                         okres.miesiac + QStringLiteral("?"),
+                     QStringLiteral("PYTANIE")))
+            return;
+        if (!TworzBazyGr(okres)) return;
+        bool wszystkie = true;
+        {
+            Czekaj czekaj(QStringLiteral("Czyszczenie zbiorów. Proszę czekać ..."));
+            for (const char* t : {"Klucz1", "Klucz2", "Klucz3"})
+                if (!CzyscOdczytyGr(QString::fromLatin1(t))) wszystkie = false;
+        }
+        if (wszystkie) PokazInfo(QStringLiteral("Czyszczenie zbiorów zakończone powodzeniem!"), QStringLiteral("INFORMACJA"));
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Czyszczenie zbiorów!"));
+    }
+}
+
+UstawieniaPartiiGr UstawieniaOknaPartiiGr(const Okres& okres) {
+    UstawieniaPartiiGr u;
+    u.labData = EtykietaGlowna(QStringLiteral("LabelData"));
+    if (u.labData.isEmpty()) u.labData = okres.data.toString(QStringLiteral("dd.MM.yyyy"));
+    u.kodPiw = okres.kodPiw;
+    u.sqlPartie = QStringLiteral("SELECT * FROM PARTIA ORDER BY PARTIA DESC");
+    u.sqlGospodarstwa = QStringLiteral("SELECT * FROM PARTIAG WHERE PARTIA = ?");
+    const auto pierwsza = g().BazaProgramu.first(u.sqlPartie);
+    if (!pierwsza) {
+        u.parametryGospodarstw = {0};
+        return u;
+    }
+    const QVariant numer = pierwsza->value(QStringLiteral("Partia"));
+    u.partia = numer.toLongLong();
+    u.parametryGospodarstw = {numer};
+    u.podpisSiatki = QStringLiteral("GOSPODARTWA NALEŻĄCE DO ZLECENIA ") + numer.toString();
+    u.labInfo = pierwsza->text(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T")
+                    ? QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU")
+                    : QString();
+    return u;
+}
+
+void ComGruzlica() {
+    if (!SprUprawnienia(QStringLiteral("UprGruzlica"), QStringLiteral(" grużlicy"))) return;
+    const QString kod = EtykietaGlowna(QStringLiteral("LabelKodPiw"));
+    const QString mail = EtykietaGlowna(QStringLiteral("LabelMailLab"));
+    if (kod.isEmpty() || mail.isEmpty()) {
+        PokazInfo(QStringLiteral("Aby prawidłowo definiować próbki wprowadź 4-cyfrowy kod powiatu oraz e-mail laboratorium!\n"
+                                 "Uzupełnij dane użytkownika!"),
+                  QStringLiteral("INFORMACJA"));
+        PokazOknoUzytkownik();
+        return;
+    }
+    const Okres okres = OkresRoboczy();
+    if (!TworzBazyGr(okres)) return;
+    try {
+        const UstawieniaPartiiGr u = UstawieniaOknaPartiiGr(okres);
+        g().InicjujOkno = true;
+        PokazOknoPartiaGr(u);
+    } catch (const Blad&) {
+        g().InicjujOkno = false;
+        PokazBlad(QStringLiteral("GRUŹLICA"));
+    }
 }
 
 }  // namespace tavrel::db

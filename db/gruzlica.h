@@ -3,6 +3,7 @@
 // and the conversion of such files, the cleaning of the readings, and the programme entry.
 #pragma once
 #include "db/maszyneria.h"
+#include "db/okna.h"
 
 namespace tavrel::db {
 
@@ -44,5 +45,29 @@ bool TworzBazyGr(const Okres& okres = OkresRoboczy());
 // that batch already there is updated). Each file is converted all or nothing; an error
 // (Blad) stops the work and goes to the caller. Returns the number of files converted.
 int RestrukturyzujBazyGr(int rok, const QString& kodPiw);
+
+// Deletes from the readings table `tabela` ("Klucz1", "Klucz2", "Klucz3") of BazaProgramu
+// the readings whose animal (the row of Badanie with their herd seat and number) is gone,
+// and those whose batch's kind of test (Badaj) is not the table's digit; a reading whose
+// herd seat or batch is missing, or whose batch has no kind, stays. All or nothing; an
+// error is shown under "Powiadom programistę!" and gives false.
+bool CzyscOdczytyGr(const QString& tabela);
+
+// The command "Czyszczenie zbiorów (Gruźlica)": after the user's yes, opens the working
+// month's tuberculosis database (creating it when missing) and cleans its three readings
+// tables. The closing "Czyszczenie zbiorów zakończone powodzeniem!" comes only when all
+// three were cleaned; nothing is cleaned when the month's database could not be opened.
+void menCzyszcGr();
+
+// What the entry hands the batch window, read from the month's database in BazaProgramu
+// (raises Blad when it cannot be read).
+UstawieniaPartiiGr UstawieniaOknaPartiiGr(const Okres& okres);
+
+// The tuberculosis entry ("&Gruźlica", and "Gruźlica" of "Operacje dnia"): the operator's
+// right, the district code and the laboratory's e-mail address (else a notice and the
+// institution window), the month's database (TworzBazyGr), then the batch window over it.
+// When the chain fails the window is not opened; an error while setting the window up is
+// shown under "GRUŹLICA" and the program goes on.
+void ComGruzlica();
 
 }  // namespace tavrel::db

@@ -1,5 +1,6 @@
 #include "db/okna.h"
 
+#include "core/globals.h"
 #include "platform/messages.h"
 
 namespace tavrel::db {
@@ -19,8 +20,12 @@ void UstawOknoUzytkownik(std::function<void()> pokaz) { oknoUzytkownik = std::mo
 void UstawOknoRestrukturyzacjiGr(std::function<void()> pokaz) { oknoRestrukturyzacjiGr = std::move(pokaz); }
 
 void PokazOknoPartiaGr(const UstawieniaPartiiGr& u) {
-    if (oknoPartiaGr) oknoPartiaGr(u);
-    else niedostepne(QStringLiteral("Okno partii badań w kierunku gruźlicy"));
+    if (oknoPartiaGr) {
+        oknoPartiaGr(u);
+        return;
+    }
+    g().InicjujOkno = false;  // no window will take the first activation
+    niedostepne(QStringLiteral("Okno partii badań w kierunku gruźlicy"));
 }
 
 void PokazOknoUzytkownik() {

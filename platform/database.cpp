@@ -181,11 +181,16 @@ Database Database::open(const QString& path) {
     QSqlDatabase db = openConnection(d.c->name, d.c->path);
     if (!db.open()) throw mapError(db.lastError(), path);
     registerFunctions(db);
-    QSqlQuery probe(db);
-    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        Blad b = mapError(probe.lastError(), path);
+    std::optional<Blad> failure;
+    {
+        QSqlQuery probe(db);
+        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+            failure = mapError(probe.lastError(), path);
+    }
+    if (failure) {
+        db = QSqlDatabase();
         d.close();
-        throw b;
+        throw *failure;
     }
     return d;
 }

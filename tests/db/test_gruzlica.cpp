@@ -2,10 +2,12 @@
 #include "db/gruzlica.h"
 #include "db/kolumna.h"
 #include "db/okna.h"
+#include "db/tabele.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 
 using namespace tavrel;
@@ -240,5 +242,226 @@ private Q_SLOTS:
     }
 };
 TAVREL_TEST(GruzlicaTest)
+
+namespace {
+
+// The labels of the main window that the entry and the commands read, and the operator
+// who logged in, with or without the right to the module.
+struct OknoGlowne {
+    QWidget okno;
+    explicit OknoGlowne(const QString& kod, const QString& mail = QStringLiteral("lab@example.pl"),
+                        const QString& prawo = QStringLiteral("T")) {
+        QDir().mkpath(places::local(R"(R:\Dane)"));
+        g().BazaStale = sql::Database::create(places::local(R"(R:\Dane\Stale.mdb)"));
+        utworzBrakujaceTabele(g().BazaStale, tabeleStale());
+        g().BazaStale.exec("INSERT INTO OPERATORZY (OP_LOGIN, UprGruzlica) VALUES ('adam', ?)", {prawo});
+        g().OperatorLogin = QStringLiteral("adam");
+        for (auto [nazwa, tekst] : {std::pair{"LabelData", QStringLiteral("15.10.2023")}, {"LabelKodPiw", kod},
+                                    {"LabMonth", QStringLiteral("PAŹDZIERNIK")}, {"LabelMailLab", mail}}) {
+            auto* l = new QLabel(tekst, &okno);
+            l->setObjectName(QString::fromLatin1(nazwa));
+        }
+        g().OknoGlowne = &okno;
+    }
+};
+
+}  // namespace
+
+class GruzlicaWejscieTest : public QObject {
+    Q_OBJECT
+    std::optional<UstawieniaPartiiGr> pokazane;
+    int uzytkownik = 0;
+
+private Q_SLOTS:
+    void init() {
+        pokazane.reset();
+        uzytkownik = 0;
+        UstawOknoPartiaGr([this](const UstawieniaPartiiGr& u) {
+            QVERIFY(g().InicjujOkno);
+            pokazane = u;
+        });
+        UstawOknoUzytkownik([this] { ++uzytkownik; });
+    }
+    void cleanup() {
+        UstawOknoPartiaGr(nullptr);
+        UstawOknoUzytkownik(nullptr);
+    }
+
+    void operatorWithoutTheRightOpensNothing() {
+        test::Fixture fx;
+        OknoGlowne okno("1426", "lab@example.pl", "N");
+        ComGruzlica();
+        QCOMPARE(fx.messages.entries.size(), 1);
+        QVERIFY(fx.messages.texts()[0].startsWith("Brak uprawnień do modułu grużlicy!"));
+        QVERIFY(!pokazane);
+        QCOMPARE(uzytkownik, 0);
+        QVERIFY(!QDir(fx.local(R"(R:\Dane\2023)")).exists());
+        QVERIFY(!g().BazaProgramu.isOpen());
+    }
+
+    void institutionDataMustBeFilledIn_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("mail");
+        QTest::newRow("no district") << "" << "lab@example.pl";
+        QTest::newRow("no laboratory address") << "1426" << "";
+    }
+    void institutionDataMustBeFilledIn() {
+        QFETCH(QString, kod);
+        QFETCH(QString, mail);
+        test::Fixture fx;
+        OknoGlowne okno(kod, mail);
+        ComGruzlica();
+        QCOMPARE(fx.messages.texts(), QStringList{"Aby prawidłowo definiować próbki wprowadź 4-cyfrowy kod powiatu oraz "
+                                                  "e-mail laboratorium!\nUzupełnij dane użytkownika!"});
+        QCOMPARE(uzytkownik, 1);
+        QVERIFY(!pokazane);
+        QVERIFY(!QDir(fx.local(R"(R:\Dane\2023)")).exists());
+        QVERIFY(!g().BazaProgramu.isOpen());
+    }
+
+    void firstUseInTheMonth() {
+        test::Fixture fx;
+        OknoGlowne okno("1426");
+        ComGruzlica();
+        QCOMPARE(fx.messages.entries.size(), 2);  // the chain's notice and its confirmation
+        QVERIFY(pokazane);
+        QCOMPARE(pokazane->labData, QStringLiteral("15.10.2023"));
+        QCOMPARE(pokazane->kodPiw, QStringLiteral("1426"));
+        QVERIFY(!pokazane->partia);
+        QCOMPARE(pokazane->parametryGospodarstw, QVariantList{0});
+        QVERIFY(!pokazane->podpisSiatki);
+        QVERIFY(!pokazane->labInfo);
+        QCOMPARE(g().BazaProgramu.path(), fx.local(Sciezka));
+    }
+
+    void opensOnTheHighestBatch_data() {
+        QTest::addColumn<QVariant>("uzdrowienie");
+        QTest::addColumn<QString>("info");
+        QTest::newRow("recovery") << QVariant("T") << "UWAGA: BADANIE STAD NA UZDROWIENIU";
+        QTest::newRow("N") << QVariant("N") << "";
+        QTest::newRow("empty") << QVariant("") << "";
+        QTest::newRow("Null") << QVariant() << "";
+    }
+    void opensOnTheHighestBatch() {
+        QFETCH(QVariant, uzdrowienie);
+        QFETCH(QString, info);
+        test::Fixture fx;
+        OknoGlowne okno("1426");
+        QVERIFY(TworzBazyGr(OkresRoboczy()));
+        g().BazaProgramu.exec("INSERT INTO Partia (Partia, NaUzdrowieniu) VALUES (3, 'T'), (12, ?), (7, 'T')", {uzdrowienie});
+        g().BazaProgramu.exec("INSERT INTO PartiaG (PartiaG, Partia) VALUES (1, 12), (2, 12), (3, 7)");
+        ComGruzlica();
+        QVERIFY(pokazane);
+        QCOMPARE(*pokazane->partia, 12LL);
+        QCOMPARE(*pokazane->podpisSiatki, QStringLiteral("GOSPODARTWA NALEŻĄCE DO ZLECENIA 12"));
+        QCOMPARE(*pokazane->labInfo, info);
+        QCOMPARE(g().BazaProgramu.select(pokazane->sqlGospodarstwa, pokazane->parametryGospodarstw).size(), 2);
+        QCOMPARE(g().BazaProgramu.select(pokazane->sqlPartie).first()["Partia"].toInt(), 12);
+    }
+
+    void failedChainOpensNoWindow() {
+        test::Fixture fx;
+        OknoGlowne okno("1426");
+        QVERIFY(TworzBazyGr({QDate(2023, 9, 1), "1426", "WRZESIEŃ"}));
+        const QString wrzesien = g().BazaProgramu.path();
+        fx.write(Sciezka, "uszkodzony plik");
+        fx.messages.clear();
+        ComGruzlica();
+        QVERIFY(!pokazane);
+        QCOMPARE(fx.messages.titles(), QStringList{"Tworzenie nowej bazy!"});
+        QCOMPARE(g().BazaProgramu.path(), wrzesien);
+    }
+
+    void fileWithoutItsBatchTableIsReported() {
+        test::Fixture fx;
+        OknoGlowne okno("1426");
+        staraBaza(Sciezka, {"Partia"}, {});
+        ComGruzlica();
+        QVERIFY(!pokazane);
+        QCOMPARE(fx.messages.titles(), QStringList{"GRUŹLICA"});
+        QVERIFY(!g().InicjujOkno);
+    }
+
+    void batchWindowNotAvailableYet() {
+        test::Fixture fx;
+        OknoGlowne okno("1426");
+        QVERIFY(TworzBazyGr(OkresRoboczy()));
+        fx.messages.clear();
+        UstawOknoPartiaGr(nullptr);
+        ComGruzlica();
+        QCOMPARE(fx.messages.titles(), QStringList{"INFORMACJA"});
+        QVERIFY(fx.messages.texts()[0].contains("nie jest jeszcze dostępne"));
+        QVERIFY(!g().InicjujOkno);
+    }
+};
+TAVREL_TEST(GruzlicaWejscieTest)
+
+class CzyszczenieGrTest : public QObject {
+    Q_OBJECT
+
+    // A month: batch 1 single test, batch 2 comparative, batch 3 without a kind; herd seat
+    // 10 in batch 1, 20 in batch 2, 30 in batch 3; animals 10/1, 20/1, 30/1 and 40/1 (its
+    // herd seat is gone).
+    static void miesiac() {
+        QVERIFY(TworzBazyGr(pazdziernik()));
+        auto& b = g().BazaProgramu;
+        b.exec("INSERT INTO Partia (Partia, Badaj) VALUES (1, '1'), (2, '2'), (3, NULL)");
+        b.exec("INSERT INTO PartiaG (PartiaG, Partia) VALUES (10, 1), (20, 2), (30, 3)");
+        b.exec("INSERT INTO Badanie (Partia, NrProbki) VALUES (10, 1), (20, 1), (30, 1), (40, 1)");
+    }
+    static QStringList odczyty(const QString& t) {
+        QStringList r;
+        for (const auto& w : g().BazaProgramu.select(QStringLiteral("SELECT Partia, NrProbki FROM %1 ORDER BY rowid").arg(t)))
+            r << w.text("Partia") + '/' + w.text("NrProbki");
+        return r;
+    }
+
+private Q_SLOTS:
+    void readingsThatNoLongerFitAreRemoved() {
+        test::Fixture fx;
+        miesiac();
+        fx.messages.clear();
+        for (auto t : {"Klucz1", "Klucz2"})
+            g().BazaProgramu.exec(
+                QStringLiteral("INSERT INTO %1 (Partia, NrProbki) VALUES (10, 1), (20, 1), (30, 1), (40, 1), (10, 2), (NULL, 1)").arg(t));
+        QVERIFY(CzyscOdczytyGr("Klucz1"));
+        QVERIFY(CzyscOdczytyGr("Klucz2"));
+        // 20/1 is of a comparative batch, 10/2 has no animal; 30/1 (no kind) and 40/1 (no herd seat) stay
+        QCOMPARE(odczyty("Klucz1"), (QStringList{"10/1", "30/1", "40/1", "/1"}));
+        QCOMPARE(odczyty("Klucz2"), (QStringList{"20/1", "30/1", "40/1", "/1"}));
+        QVERIFY(fx.messages.entries.isEmpty());
+    }
+
+    void commandAsksFirst() {
+        test::Fixture fx;
+        OknoGlowne okno("1426");
+        fx.messages.answer(msg::Answer::No);
+        menCzyszcGr();
+        QCOMPARE(fx.messages.texts(), QStringList{"Czy na pewno wykonać czyszczenie zbiorów dotyczących gruźlicy w m-cu: PAŹDZIERNIK?"});
+        QCOMPARE(fx.messages.titles(), QStringList{"PYTANIE"});
+        QCOMPARE(fx.messages.entries[0].box.defaultAnswer, msg::Answer::No);
+        QVERIFY(!QDir(fx.local(R"(R:\Dane\2023)")).exists());
+    }
+
+    void commandOnAMonthWithoutItsFile() {
+        test::Fixture fx;
+        OknoGlowne okno("1426");
+        fx.messages.answer(msg::Answer::Yes);
+        menCzyszcGr();
+        QCOMPARE(fx.messages.entries.size(), 4);
+        QCOMPARE(fx.messages.texts().last(), QStringLiteral("Czyszczenie zbiorów zakończone powodzeniem!"));
+        QCOMPARE(g().BazaProgramu.path(), fx.local(Sciezka));
+    }
+
+    void commandReportsNoSuccessAfterAnError() {
+        test::Fixture fx;
+        OknoGlowne okno("1426");
+        staraBaza(Sciezka, {"Klucz3"}, {});
+        fx.messages.answer(msg::Answer::Yes);
+        menCzyszcGr();
+        QCOMPARE(fx.messages.titles(), (QStringList{"PYTANIE", "Powiadom programistę!"}));
+    }
+};
+TAVREL_TEST(CzyszczenieGrTest)
 
 #include "test_gruzlica.moc"

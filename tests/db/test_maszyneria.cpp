@@ -61,8 +61,8 @@ private Q_SLOTS:
         QCOMPARE(o.data, QDate(2024, 5, 7));
         QCOMPARE(o.miesiac, QStringLiteral("MAJ"));
         QCOMPARE(MiesiacWielkimi(10), QStringLiteral("PAŹDZIERNIK"));
-        QCOMPARE(MiesiacNazwa(12), QStringLiteral("Grudzień"));
-        QCOMPARE(MiesiacNazwa(13), QString());
+        QCOMPARE(MiesiacWielkimi(13), QString());
+        QVERIFY(fx.messages.entries.isEmpty());
     }
 
     void newFileHasNoTablesAndOpens() {

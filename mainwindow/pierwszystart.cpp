@@ -1,0 +1,184 @@
+#include "mainwindow/pierwszystart.h"
+
+#include "core/config.h"
+#include "core/globals.h"
+#include "core/tekst.h"
+#include "db/tabele.h"
+#include "platform/codepage.h"
+#include "platform/database.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "platform/places.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+namespace tavrel {
+
+namespace {
+
+const QString Tytul = QStringLiteral("INSTALACJA PROGRAMU");
+const QString PlikIni = QStringLiteral("C:\\Tavrel\\Tavrel.ini");
+const QString KatalogRaportowWin = QStringLiteral("C:\\Tavrel\\Raporty\\");
+
+// The failure box: what could not be made, its path in the program's own form, the reason.
+[[noreturn]] void niePowiodloSie(const QString& co, const QString& winPath, const QString& powod) {
+    PokazKomunikat(QStringLiteral("Nie można utworzyć %1 %2\n%3\nProgram kończy pracę.").arg(co, winPath, powod),
+                   Tytul, msg::Icon::Critical);
+    ZakonczProgram();
+}
+
+void katalog(const QString& winPath) {
+    try {
+        TworzKatalog(winPath);
+    } catch (const Blad&) {
+        niePowiodloSie(QStringLiteral("katalogu"), winPath,
+                       QStringLiteral("Brak uprawnień do zapisu, dysk jest niedostępny lub istnieje plik o tej nazwie."));
+    }
+}
+
+// A name beside the target that nothing else uses: the new file is made there and takes
+// its name only when it is complete.
+QString nazwaRobocza(const QString& local) {
+    const QFileInfo fi(local);
+    return fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".") +
+           QUuid::createUuid().toString(QUuid::Id128).left(12);
+}
+
+void usunRoboczy(const QString& roboczy) {
+    QFile::remove(roboczy);
+    QFile::remove(roboczy + QStringLiteral("-journal"));
+    QFile::remove(roboczy + QStringLiteral("-wal"));
+    QFile::remove(roboczy + QStringLiteral("-shm"));
+}
+
+// Takes the working name to the file's name; when another workstation has made the file
+// meanwhile, that one stays and the working copy goes.
+void nadajNazwe(const QString& roboczy, const QString& local, const QString& winPath, const QString& co) {
+    if (QFileInfo::exists(local)) {
+        usunRoboczy(roboczy);
+        return;
+    }
+    QFile f(roboczy);
+    if (!f.rename(local)) {
+        const QString powod = f.errorString();
+        usunRoboczy(roboczy);
+        niePowiodloSie(co, winPath, powod);
+    }
+}
+
+bool dyskDanychNaszy() {
+    const QString r = places::local(places::DataDriveWin);
+    if (!QFileInfo(r).isDir()) return false;
+    for (const char* znacznik : {"R:\\Mervok.exe", "R:\\Dolsen.exe"})
+        if (QFileInfo::exists(places::local(QString::fromLatin1(znacznik)))) return false;
+    return true;
+}
+
+void plikIni() {
+    if (QFileInfo::exists(places::local(PlikIni))) return;
+    try {
+        cp1250::writeLines(PlikIni, {QStringLiteral("STALE=") + places::daneWin(),
+                                     QStringLiteral("ROBOT=") + places::programSubWin(places::Dane),
+                                     QStringLiteral("RAPORTY=") + KatalogRaportowWin});
+    } catch (const Blad& b) {
+        niePowiodloSie(QStringLiteral("pliku"), PlikIni, b.opis);
+    }
+}
+
+void kopiujWzorce(const QString& zrodlo) {
+    katalog(KatalogRaportowWin);
+    if (zrodlo.isEmpty() || !QFileInfo(zrodlo).isDir()) return;
+    const QString cel = places::local(KatalogRaportowWin);
+    const QStringList pliki = QDir(zrodlo).entryList(QDir::Files, QDir::Name);
+    for (const QString& n : pliki) {
+        const QString docelowy = cel + (cel.endsWith('/') ? QString() : QStringLiteral("/")) + n;
+        if (QFileInfo::exists(docelowy)) continue;
+        const QString roboczy = nazwaRobocza(docelowy);
+        const QString win = KatalogRaportowWin + n;
+        QFile zr(zrodlo + QStringLiteral("/") + n);
+        if (!zr.copy(roboczy)) {
+            const QString powod = zr.errorString();
+            usunRoboczy(roboczy);
+            niePowiodloSie(QStringLiteral("pliku"), win, powod);
+        }
+        nadajNazwe(roboczy, docelowy, win, QStringLiteral("pliku"));
+    }
+}
+
+bool zDyskiem(const QString& folder) {
+    return folder.size() >= 3 && folder[0].isLetter() && folder[1] == ':' && folder[2] == '\\';
+}
+
+// The folder named by a key of the installation file (the last line of that key).
+QString folderZIni(const QString& szukany) {
+    QString wynik;
+    try {
+        for (QString linia : cp1250::readLines(PlikIni)) {
+            QString wartosc, separator = QStringLiteral("=");
+            PodzielLinie(linia, wartosc, separator, 0);
+            if (linia.toUpper() == szukany) wynik = wartosc;
+        }
+    } catch (const Blad&) {
+        return {};  // the start-up reports an unreadable installation file
+    }
+    return wynik;
+}
+
+}  // namespace
+
+QString KatalogWzorcowRaportow() {
+    const QString bin = QCoreApplication::applicationDirPath();
+    for (const QString& k : {bin + QStringLiteral("/../share/tavrel/reports"), bin + QStringLiteral("/reports"),
+                             bin + QStringLiteral("/../reports")})
+        if (QFileInfo(k).isDir()) return QDir::cleanPath(k);
+    return {};
+}
+
+void PierwszyStart(const QString& wzorceRaportow) {
+    katalog(places::ProgramWin);
+    for (const QString& k : {places::Dane, places::Eksport, places::Import, places::Archiwum})
+        katalog(places::programSubWin(k));
+    const bool daneDostepne = dyskDanychNaszy();
+    if (daneDostepne) katalog(places::daneWin());
+    plikIni();
+    kopiujWzorce(wzorceRaportow);
+
+    // Only folders named with their drive are made into databases: anything else in the
+    // installation file is left to the start-up's own messages.
+    const QString stale = folderZIni(QStringLiteral("STALE"));
+    const bool staleNaR = stale.left(2).compare(QStringLiteral("R:"), Qt::CaseInsensitive) == 0;
+    if (zDyskiem(stale) && (daneDostepne || !staleNaR))
+        UtworzBazeDanych(stale + QStringLiteral("Stale.mdb"), db::tabeleStale());
+    const QString robot = folderZIni(QStringLiteral("ROBOT"));
+    if (zDyskiem(robot)) UtworzBazeDanych(robot + QStringLiteral("Robot.mdb"), db::tabeleRobot());
+}
+
+void UtworzBazeDanych(const QString& winPath, const QList<sql::Table>& tabele) {
+    const QString local = places::local(winPath);
+    if (QFileInfo::exists(local) || !QFileInfo(QFileInfo(local).absolutePath()).isDir()) return;
+    const QString roboczy = nazwaRobocza(local);
+    try {
+        sql::Database b = sql::Database::create(roboczy);
+        db::utworzBrakujaceTabele(b, tabele);
+        b.close();
+    } catch (const Blad& b) {
+        usunRoboczy(roboczy);
+        niePowiodloSie(QStringLiteral("bazy danych"), winPath, QString(b.opis).replace(roboczy, winPath));
+    }
+    nadajNazwe(roboczy, local, winPath, QStringLiteral("bazy danych"));
+}
+
+bool BrakOperatorow() {
+    if (!g().BazaStale.isOpen()) return false;
+    try {
+        return g().BazaStale.scalar(QStringLiteral("SELECT count(*) FROM OPERATORZY")).toInt() == 0;
+    } catch (const Blad&) {
+        return false;
+    }
+}
+
+}  // namespace tavrel
