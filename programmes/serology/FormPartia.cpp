@@ -1046,7 +1046,7 @@ void FormPartia::drukuj() {
         msg::ask({Drukowanie, QStringLiteral("Brak danych do wydruku!"), msg::Icon::Warning});
         return;
     }
-    if (ui->FrameWynik->isVisible()) {
+    if (!ui->FrameWynik->isHidden()) {
         ui->FrameWynik->hide();
         Klawisze(true, true);
     } else {

@@ -1,7 +1,6 @@
 // Windows and services that the serology batch window opens but that other parts of the
 // program provide: the sample window, the herd-seat register and the sampling plan as
-// lookups, the creation of the year's herd register, and the output of a
-// started report. Each provider registers its opener at start; until it has, opening one
+// lookups, and the output of a started report. Each provider registers its opener at start; until it has, opening one
 // says plainly that it is not available yet (the report goes to the print preview).
 #pragma once
 #include "platform/report.h"
@@ -36,12 +35,6 @@ void UstawRejestrGospodarstw(std::function<void()> pokaz);
 void PokazRejestrGospodarstw();
 void UstawPlanBadan(std::function<void()> pokaz);
 void PokazPlanBadan();
-
-// Creates the herd register of the working year when it is missing and leaves it open as
-// BazaStado (the main window's procedure). Until one is registered, the file is made from
-// the herd register's table declarations.
-void UstawTworzenieBazyStado(std::function<void()> tworz);
-void TworzBazeStado();
 
 // Where a started report goes: the print preview over the working database unless another
 // output is set (tests).

@@ -1,7 +1,7 @@
 #include "programmes/serology/siedziby_reguly.h"
 
 #include "db/maszyneria.h"
-#include "programmes/serology/okna_serologii.h"
+#include "db/stado.h"
 
 namespace tavrel::serologia {
 
@@ -179,7 +179,7 @@ std::optional<ZnalezionaSiedziba> SzukajSiedziby(const QString& nrGospod, const 
                                                  const sql::Database& stale) {
     // 1. The herd register of the year, made first when it is missing.
     const QString stado = db::SciezkaRoku(QStringLiteral("Stado"), kodPiw, data.year());
-    if (!db::PlikIstnieje(stado)) TworzBazeStado();
+    if (!db::PlikIstnieje(stado)) db::ComTworzBazeStado({data, kodPiw, db::MiesiacWielkimi(data.month())});
     {
         const sql::Database rejestr = db::OtworzBaze(stado);
         if (const auto r = rejestr.first(QStringLiteral("SELECT * FROM BYDLO WHERE NR_STADA = ?"), {nrGospod}))

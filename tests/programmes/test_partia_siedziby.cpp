@@ -2,6 +2,7 @@
 // tests, the register row, the three-source lookup of a herd number, the picks, the
 // address mirroring and the deletion with samples and results.
 #include "db/gruzlica.h"
+#include "db/stado.h"
 #include "dictionaries/wybor.h"
 #include "programmes/serology/siedziby_reguly.h"
 #include "support/testmain.h"
@@ -32,7 +33,7 @@ void wpisz(Srodowisko& s, const QString& nr, const QString& wlasciciel = QString
 
 // The herd register of the working year with one cattle herd seat.
 void rejestrStad(const QVariantMap& wiersz) {
-    TworzBazeStado();
+    QVERIFY(db::ComTworzBazeStado({Marzec, QStringLiteral("1401"), QStringLiteral("MARZEC")}));
     const auto stado = db::OtworzBaze(db::SciezkaRoku(QStringLiteral("Stado"), QStringLiteral("1401"), 2024));
     stado.insert(QStringLiteral("BYDLO"), wiersz);
 }

@@ -55,7 +55,6 @@ public:
         serologia::UstawOknoProbek({});
         serologia::UstawRejestrGospodarstw({});
         serologia::UstawPlanBadan({});
-        serologia::UstawTworzenieBazyStado({});
         serologia::UstawWyjscieRaportow({});
         g().OknoGlowne = nullptr;
     }
