@@ -25,7 +25,8 @@ public:
     void ustawPartie(const QString& partia);
 
 public Q_SLOTS:
-    void reject() override {}  // no cancel: only "&OK" ends the dialog
+    // There is no cancel: the close box hides the dialog as it stands, storing nothing.
+    void reject() override { hide(); }
 
 private:
     void ok();

@@ -416,6 +416,7 @@ void FormPartia::uklad() {
     przenies(ui->ComUsun, ui->ComPopraw->x() - g - ui->ComUsun->width(), ui->ComDodajPr->y());
     przenies(ui->ComWczytPart, ui->ComUsun->x(), ui->ComDodajPr->geometry().bottom() + 1 + g);
     przenies(ui->CheckWczyt, ui->ComUsun->x(), ui->ComWczytPart->geometry().bottom() + 1);
+    ui->CheckWczyt->resize(std::max(ui->CheckWczyt->sizeHint().width(), W - ui->CheckWczyt->x() - 5), ui->CheckWczyt->height());
     przenies(ui->ComWczytKolektor, ui->ComWczytPart->x(), ui->CheckWczyt->geometry().bottom() + 1);
 
     QTableView* partie = ui->DBGridPartia;

@@ -66,6 +66,7 @@ void ZrodloDanych::powiaz(const sql::Database& baza, const QString& tabela, cons
     model_->setRowCount(0);
     model_->setRowCount(int(wiersze_.size()));
     for (int i = 0; i < wiersze_.size(); ++i) wypelnijWiersz(i);
+    if (siatka_) siatka_->resizeColumnsToContents();
     ustawianie_ = false;
     ustawPozycje(wiersze_.isEmpty() ? -1 : 0);
 }
