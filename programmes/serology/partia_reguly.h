@@ -1,6 +1,6 @@
 // Rules of the serology batches (rows of Partia in the month's serology database), kept
 // apart from the batch window so that they can be run without it: the refusals of a
-// batch's save in their fixed order, the proposed number, the save itself, and the pieces
+// batch's save in their fixed order, the proposed number, the save itself, and the split
 // of the practice text.
 #pragma once
 #include "platform/database.h"
