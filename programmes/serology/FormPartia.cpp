@@ -48,20 +48,22 @@ const QString Powiadom = QStringLiteral("Powiadom programistę!");
 const QString Drukowanie = QStringLiteral("DRUKOWANIE");
 const QString Uzdrowienie = QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU");
 
-// A value of a row as the boxes take it: a missing value as the empty text, a date in the
-// program's short format.
-QString wBox(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return {};
-    if (v.typeId() == QMetaType::QString) {
-        const QString s = v.toString();
-        // Dates come from the engine as ISO text.
-        static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}([ T].*)?$"));
-        if (iso.match(s).hasMatch()) return dataTekst(QDate::fromString(s.left(10), Qt::ISODate));
-        return s;
-    }
-    if (v.typeId() == QMetaType::QDate) return dataTekst(v.toDate());
-    return v.toString();
+// A value of a row as the boxes take it: a missing value as the empty text.
+QString wBox(const QVariant& v) { return !v.isValid() || v.isNull() ? QString() : v.toString(); }
+// A text loaded into a box whose typing limit is below its column's width is kept whole,
+// as typing is what the limit bounds; a new entry brings the limit back.
+void wczytajTekst(QLineEdit* pole, const QString& tekst) {
+    if (!pole->property("limit").isValid()) pole->setProperty("limit", pole->maxLength());
+    pole->setMaxLength(std::max(pole->property("limit").toInt(), int(tekst.size())));
+    pole->setText(tekst);
 }
+void nowyTekst(QLineEdit* pole) {
+    if (pole->property("limit").isValid()) pole->setMaxLength(pole->property("limit").toInt());
+    pole->clear();
+}
+
+// A date column's value in the program's short format.
+QString wData(const QVariant& v) { return TekstWartosci(v, sql::Typ::Date); }
 
 const QList<ZrodloDanych::Kolumna> KolumnyPartii{
     {"PARTIA", "Partia"},          {"ILOŚĆ PRÓBEK", "IlProbek"}, {"OZNACZENIE", "Oznaczenie"},
@@ -365,7 +367,7 @@ void FormPartia::otworzProbki() {
                     DataPartiaG->tekst(QStringLiteral("MIEJSCOWOSCPOBR")) + QStringLiteral("        Właściciel: ") +
                     DataPartiaG->tekst(QStringLiteral("Wlasciciel"));
         u.labelKod = DataPartia->tekst(QStringLiteral("Powiat"));
-        u.labData = wBox(DataPartia->pole(QStringLiteral("DataPobr")));
+        u.labData = wData(DataPartia->pole(QStringLiteral("DataPobr")));
         u.naUzdrowieniu = DataPartia->tekst(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T");
         u.sqlBadania = QStringLiteral("SELECT * FROM BADANIE WHERE PARTIAG = ? ORDER BY NrProbki");
         u.parametryBadania = {DataPartiaG->pole(QStringLiteral("PartiaG"))};
@@ -543,7 +545,7 @@ void FormPartia::nowaPartia() {
         const QString kod = kodAktywny();
         const bool w30 = Wojewodztwo(kod) == QLatin1String("30");
         ui->TextIloscProbek->clear();
-        ui->TextOznKod->clear();
+        nowyTekst(ui->TextOznKod);
         ui->TextPowiat->setText(kod.trimmed());
         ui->ComboLecznica->clear();
         ui->ComboLecznica->setCurrentText(QString());
@@ -598,7 +600,7 @@ void FormPartia::edycjaPartii() {
         ui->TextPowiat->setText(pole("Powiat"));
         PokazNazwePowiatu();
         ui->TextIloscProbek->setText(pole("IlProbek"));
-        ui->TextOznKod->setText(pole("Oznaczenie"));
+        wczytajTekst(ui->TextOznKod, pole("Oznaczenie"));
         WypelnijComboUnikalne(ui->ComboLecznica, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"),
                               QStringLiteral("Miasto"), QStringLiteral("Ulica"), SeparatorLecznicy);
         const QString lecznica = pole("Lecznica");
@@ -610,14 +612,14 @@ void FormPartia::edycjaPartii() {
         ui->ComboLekarz->setCurrentText(pole("Lekarz"));
         ui->ComboKodKraju->setCurrentText(pole("KODKRAJ"));
         ui->ComboTkanka->setCurrentText(pole("NazTkanka"));
-        ui->TextDataPobr->setText(pole("DataPobr"));
+        ui->TextDataPobr->setText(wData(DataPartia->pole(QStringLiteral("DataPobr"))));
         PytajOUzdrowienie = false;
         ui->CheckNaUzdr->setChecked(pole("NaUzdrowieniu") == QLatin1String("T"));
         PytajOUzdrowienie = true;
         ui->CheckPoPoronieniu->setChecked(pole("PoPoronieniu") == QLatin1String("T"));
         ui->CheckWyjasniajace->setChecked(pole("Wyjasniajace") == QLatin1String("T"));
         ui->CheckWyniki->setChecked(pole("Wyniki") == QLatin1String("T"));
-        ui->TextDataWyniki->setText(pole("DataWyniki"));
+        ui->TextDataWyniki->setText(wData(DataPartia->pole(QStringLiteral("DataWyniki"))));
         ui->TextUwagi->setPlainText(pole("Uwagi"));
         if (Wojewodztwo(kodAktywny()) == QLatin1String("30")) {
             ui->ComboCelBadania->setCurrentText(pole("CelBadania"));

@@ -301,7 +301,8 @@ private Q_SLOTS:
         Srodowisko::partia(g().BazaProgramu, 9,
                            {{"LECZNICA", QStringLiteral("Vet-Med") + Sep + QStringLiteral("Łódź") + Sep + QStringLiteral("Polna 2")},
                             {"LEKARZ", "Jan Kos"}, {"NaUzdrowieniu", "T"}, {"Wyniki", "T"},
-                            {"DataWyniki", QDate(2024, 3, 20)}, {"Uwagi", QVariant()}});
+                            {"DataWyniki", QDate(2024, 3, 20)}, {"Uwagi", QVariant()},
+                            {"Oznaczenie", "2024-03-01 partia"}});
         Srodowisko::partia(g().BazaProgramu, 7);
         s.otworz();
         s.zrodlo("DataPartia")->ustawPozycje(1);  // batch 8 (newest first: 9, 8, 7)
@@ -317,6 +318,8 @@ private Q_SLOTS:
         QVERIFY(s.check("CheckWyniki")->isChecked());
         QCOMPARE(s.check("CheckWyniki")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(s.e("TextDataWyniki")->text(), QStringLiteral("20.03.2024"));
+        QCOMPARE(s.e("TextOznKod")->text(), QStringLiteral("2024-03-01 partia"));  // loaded whole, as text
+        QCOMPARE(s.c<QPlainTextEdit>("TextUwagi")->toPlainText(), QString());  // a Null loads empty
         QCOMPARE(s.l("LabNazwa")->text(), QStringLiteral("Vet-Med"));
         QCOMPARE(s.l("LabMiasto")->text(), QStringLiteral("Łódź"));
         QCOMPARE(s.combo("ComboLekarz")->count(), 2);
@@ -327,13 +330,17 @@ private Q_SLOTS:
         s.e("TextDataPobr")->clear();
         s.klik("ComZapiszFr");
         QVERIFY(s.fx.messages.entries.isEmpty());
-        const auto r = g().BazaProgramu.first(QStringLiteral("SELECT IlProbek, DataPobr, Uwagi FROM Partia WHERE Partia = 9"));
+        const auto r = g().BazaProgramu.first(QStringLiteral("SELECT IlProbek, DataPobr, Oznaczenie FROM Partia WHERE Partia = 9"));
         QCOMPARE(r->text("IlProbek"), QStringLiteral("30"));
+        QCOMPARE(r->text("Oznaczenie"), QStringLiteral("2024-03-01 partia"));
         QCOMPARE(r->text("DataPobr").left(10), QStringLiteral("2024-03-15"));
         QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia"), 3);
         QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"9", "8", "7"}));
         QCOMPARE(s.kolumna("DBGridPartia", 1).first(), QStringLiteral("30"));
         QCOMPARE(s.zrodlo("DataPartia")->pozycja(), 0);
+        // A new batch types within the limit again.
+        s.klik("ComDodajPr");
+        QCOMPARE(s.e("TextOznKod")->maxLength(), 10);
     }
 
     void uncheckingRecoveryAsksFirst() {
