@@ -347,7 +347,10 @@ private Q_SLOTS:
         UtworzTabeleRobocze(g().BazaRobot);
         UtworzTabeleRobocze(g().BazaRobot);
         QVERIFY(g().BazaRobot.column(QStringLiteral("PARTIA"), QStringLiteral("NrKolczPaszp")));
-        QVERIFY(!g().BazaRobot.hasTable(QStringLiteral("Partia")));
+        // The older table is kept under its own spelling; no second one is made.
+        QCOMPARE(g().BazaRobot.tables().filter(QRegularExpression(QStringLiteral("^partia$"),
+                                                                  QRegularExpression::CaseInsensitiveOption)),
+                 QStringList{QStringLiteral("PARTIA")});
         for (const char* t : {"PartiaG", "EBB", "Br"}) QVERIFY(g().BazaRobot.hasTable(QString::fromLatin1(t)));
     }
 
