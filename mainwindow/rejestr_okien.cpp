@@ -3,11 +3,15 @@
 #include "core/FormOperat.h"
 #include "core/globals.h"
 #include "db/okna.h"
+#include "dictionaries/FormLekarz.h"
+#include "dictionaries/FormPIW.h"
+#include "dictionaries/menu_slownikow.h"
 #include "mainwindow/FormOpcje.h"
 #include "mainwindow/FormPracuja.h"
 #include "mainwindow/FormUzytkownik.h"
 #include "mainwindow/otwieranie.h"
 #include "mainwindow/wpisy.h"
+#include "programmes/serology/FormPartia.h"
 
 namespace tavrel::glowne {
 
@@ -27,6 +31,12 @@ void dialog(const QString& nazwa) {
         [] { return static_cast<QWidget*>(Okno::instancja()); });
 }
 
+// A dictionary window of the dictionaries' library: its opener sets its own record sets,
+// the same ones the menu entry names.
+void slownik(const QString& nazwa, void (*pokaz)(QWidget*)) {
+    UstawOkno(nazwa, [pokaz](const UstawieniaOkna&) { pokaz(g().OknoGlowne); });
+}
+
 }  // namespace
 
 void ZarejestrujOkna() {
@@ -34,6 +44,23 @@ void ZarejestrujOkna() {
     dialog<FormOpcje>(QStringLiteral("FormOpcje"));
     dialog<FormPracuja>(QStringLiteral("FormPracuja"));
     UstawOkno(QStringLiteral("FormOperat"), [](const UstawieniaOkna&) { FormOperat::pokaz(g().OknoGlowne); });
+
+    // Dictionaries and registers.
+    slownik(QStringLiteral("FormGatunek"), &PokazGatunek);
+    slownik(QStringLiteral("FormTkanka"), &PokazTkanka);
+    slownik(QStringLiteral("FormChoroba"), &PokazChoroba);
+    slownik(QStringLiteral("FormPlec"), &PokazPlec);
+    slownik(QStringLiteral("FormMasc"), &PokazMasc);
+    slownik(QStringLiteral("FormRasa"), &PokazRasa);
+    slownik(QStringLiteral("FormLekarz"), &PokazLekarz);
+    slownik(QStringLiteral("FormPIW"), &PokazPIW);
+    slownik(QStringLiteral("FormDAD"), &PokazDAD);
+
+    // Programme windows. The serology batch window copies the working date and the
+    // district and binds its batches itself when it is opened.
+    UstawOkno(
+        QStringLiteral("FormPartia"), [](const UstawieniaOkna&) { serologia::FormPartia::otworz(); },
+        [] { return static_cast<QWidget*>(serologia::FormPartia::instancja()); });
 
     // The database entries open the institution window when the user data are missing.
     db::UstawOknoUzytkownik([] { PokazUzytkownika(); });

@@ -537,6 +537,15 @@ private Q_SLOTS:
         QCOMPARE(m.p.fx.messages.entries.size(), 0);
     }
 
+    void windowsOfThisBuildAreRegistered() {
+        test::Przebieg p;
+        aMain w;
+        for (const char* n : {"FormUzytkownik", "FormOpcje", "FormPracuja", "FormOperat", "FormGatunek", "FormTkanka",
+                              "FormChoroba", "FormPlec", "FormMasc", "FormRasa", "FormLekarz", "FormPIW", "FormDAD",
+                              "FormPartia"})
+            QVERIFY2(glowne::OknoDostepne(n), n);
+    }
+
     void dictionaryWindowNotYetAvailable() {
         Glowne m("0201", QDate(2024, 7, 1));
         glowne::WyczyscOkna();

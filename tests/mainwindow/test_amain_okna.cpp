@@ -348,6 +348,7 @@ private Q_SLOTS:
 
     void ustawCheckLoadsAStoredFlag() {
         Glowne m;
+        g().BazaStale.exec("DELETE FROM PARAMETRY");
         g().BazaStale.insert("PARAMETRY", {{"KLUCZ", "PobPlan"}, {"PARAM3", true}});
         g().BazaStale.insert("PARAMETRY", {{"KLUCZ", "Pusty"}, {"PARAM3", QVariant()}});
         QCheckBox box;
