@@ -17,6 +17,11 @@ QString& identyfikator() {
     return id;
 }
 
+QDateTime& poczatek() {
+    static QDateTime t;
+    return t;
+}
+
 const sql::Table TabelaSesji{QStringLiteral("SESJE"),
                              {{QStringLiteral("Id"), sql::Typ::Text, 40, false},
                               {QStringLiteral("Login"), sql::Typ::Text, 20, true},
@@ -33,12 +38,12 @@ QDateTime zCzasu(const QString& t) {
     return d;
 }
 
-void dopisz(const sql::Database& b, const QString& id, const QDateTime& teraz) {
+void dopisz(const sql::Database& b, const QString& id, const QDateTime& od, const QDateTime& teraz) {
     b.insert(QStringLiteral("SESJE"), {{QStringLiteral("Id"), id},
                                        {QStringLiteral("Login"), g().OperatorLogin.left(20)},
                                        {QStringLiteral("Nazwisko"), g().NazwiskoOperatora.left(50)},
                                        {QStringLiteral("Stanowisko"), QHostInfo::localHostName().left(255)},
-                                       {QStringLiteral("Od"), czas(teraz)},
+                                       {QStringLiteral("Od"), czas(od)},
                                        {QStringLiteral("Puls"), czas(teraz)}});
 }
 
@@ -70,9 +75,10 @@ void RozpocznijSesje(const QDateTime& teraz) {
         const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         b.transaction([&] {
             usunNieaktualne(b, teraz);
-            dopisz(b, id, teraz);
+            dopisz(b, id, teraz, teraz);
         });
         identyfikator() = id;
+        poczatek() = teraz;
     } catch (const Blad& b) {
         qWarning("Zapis sesji pominięty: %s", qPrintable(b.opis));
     }
@@ -84,7 +90,7 @@ void OdswiezSesje(const QDateTime& teraz) {
         sql::Database b = otworz(false);
         // A record cleared meanwhile (this copy was taken for gone) is written again.
         if (b.exec(QStringLiteral("UPDATE SESJE SET Puls = ? WHERE Id = ?"), {czas(teraz), identyfikator()}) == 0)
-            dopisz(b, identyfikator(), teraz);
+            dopisz(b, identyfikator(), poczatek(), teraz);
     } catch (const Blad& b) {
         qWarning("Odświeżenie sesji pominięte: %s", qPrintable(b.opis));
     }
