@@ -311,6 +311,49 @@ private Q_SLOTS:
         QCOMPARE(m.p.fx.messages.entries.size(), 0);
     }
 
+    // The entries whose modules carry their own checks are run by their buttons and items.
+    void entriesOfTheModules_data() {
+        QTest::addColumn<QString>("obiekt");
+        QTest::addColumn<QString>("prawo");
+        QTest::addColumn<QString>("modul");
+        QTest::addColumn<QString>("plik");
+        QTest::newRow("Gruźlica") << "ComGruzlica" << "UprGruzlica" << " grużlicy" << "G0201PIW202310.mdb";
+        QTest::newRow("menu Gruźlica") << "men2Gruzlica" << "UprGruzlica" << " grużlicy" << "G0201PIW202310.mdb";
+        QTest::newRow("Szczepienia") << "ComSzczep" << "UprSzczepienia" << " szczepień" << "Szczep0201PIW202310.mdb";
+        QTest::newRow("AIV") << "ComAIV" << "" << "" << "AIV0201PIW202310.mdb";
+        QTest::newRow("Raport PLW") << "menRaportPLW" << "" << "" << "Raport0201PIW2023.mdb";
+        QTest::newRow("Salmonella") << "menRaportSalmonellaKuryNioski" << "" << ""
+                                    << "RaportSalmonellaKN0201PIW2023.mdb";
+    }
+    void entriesOfTheModules() {
+        QFETCH(QString, obiekt);
+        QFETCH(QString, prawo);
+        QFETCH(QString, modul);
+        QFETCH(QString, plik);
+        const QDate data(2023, 10, 15);
+        if (!prawo.isEmpty()) {
+            QStringList prawa = test::WszystkiePrawa();
+            prawa.removeAll(prawo);
+            Glowne m("0201", "lab@piw.pl", data, prawa);
+            test::Kliknij(*m.w, obiekt);
+            QCOMPARE(m.p.fx.messages.texts(), QStringList{"Brak uprawnień do modułu" + modul + "!" + Odmowa});
+            QCOMPARE(m.plikiRoku(2023), QStringList{});
+        }
+        {
+            Glowne m("", "lab@piw.pl", data);
+            test::Kliknij(*m.w, obiekt);
+            QVERIFY(m.p.fx.messages.texts().first().endsWith("Uzupełnij dane użytkownika!"));
+            QCOMPARE(m.okna->nazwy(), QStringList{"FormUzytkownik"});
+            QCOMPARE(m.plikiRoku(2023), QStringList{});
+        }
+        {
+            Glowne m("0201", "lab@piw.pl", data);
+            test::Kliknij(*m.w, obiekt);
+            QVERIFY(m.plikiRoku(2023).contains(plik));
+            QCOMPARE(test::Plik(g().BazaProgramu), plik);
+        }
+    }
+
     void everyEntryOfTheTableIsWired() {
         test::Przebieg p;
         aMain w;
