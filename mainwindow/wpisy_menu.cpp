@@ -284,7 +284,6 @@ void menWscZestawienia() {
     if (EtykietaGlowna(QStringLiteral("LabelKodPiw")).isEmpty()) return;
     const db::Okres o = db::OkresRoboczy();
     if (!prog::ComTworzBazyWscieklizna(o)) return;
-    db::Klepsydra k;
     UstawieniaOkna u;
     u.okno = QStringLiteral("FormZestawienieWsc");
     u.inicjuj = true;
