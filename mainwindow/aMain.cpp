@@ -102,7 +102,7 @@ bool ActivatePrevInstance(SingleInstance& kopia) {
 aMain::aMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::aMain>()) {
     ui->setupUi(this);
     ui->LabelVer->setText(TekstWersji());
-    ui->Image1->setText(QStringLiteral("<span style=\"font-size:28pt; font-weight:700; color:#1f4e79;\">TAV-REL</span>"
+    ui->Image1->setText(QStringLiteral("<span style=\"font-size:28pt; font-weight:700; color:#1f4e79;\">Tavrel</span>"
                                        "<br><span style=\"font-size:11pt; color:#1f4e79;\">"
                                        "Powiatowy Inspektorat Weterynarii</span>"));
     for (int i = 0; i < 3; ++i) {
