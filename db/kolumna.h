@@ -15,3 +15,18 @@ inline sql::Column Poj(const char* nazwa) { return {QString::fromUtf8(nazwa), sq
 inline sql::Column Data(const char* nazwa) { return {QString::fromUtf8(nazwa), sql::Typ::Date, 0, false}; }
 
 }  // namespace tavrel::db::kol
+
+namespace tavrel::db::kol {
+
+// POWIAT of a batch table, whose form the district code fixes when the table is made: a
+// code beginning with "0" (the voivodeships 02 to 08) is kept as Text(4) with its leading
+// zero, any other digit makes it an Integer. A code that does not begin with a digit
+// cannot be compared with 0: Blad 13.
+inline sql::Column Powiat(const QString& kodPiw) {
+    if (kodPiw.isEmpty() || !kodPiw[0].isDigit())
+        throw Blad(13, QStringLiteral("Niezgodność typów"));
+    if (kodPiw[0] == QLatin1Char('0')) return Tekst("POWIAT", 4);
+    return Calk("POWIAT");
+}
+
+}  // namespace tavrel::db::kol

@@ -1,6 +1,10 @@
 #include "db/kolumny.h"
 
+#include "db/gruzlica.h"
+#include "db/instalacja.h"
 #include "db/maszyneria.h"
+#include "db/serologia.h"
+#include "db/stale_aktualizacja.h"
 #include "platform/messages.h"
 
 #include <QDateTime>
@@ -139,6 +143,137 @@ bool ZmienDlugPola(const sql::Database& baza, const QString& nazwaTabeli, const 
         PokazBlad(QStringLiteral("ZmienDlugPola-") + QString::number(b.numer) + b.opis);
         return false;
     }
+}
+
+namespace {
+
+// A table that later versions introduced, created when a probe finds it missing. The
+// programme databases add their own rows here as they come (vaccine, ASF farm and
+// wild-boar registers, Salmonella henhouses).
+struct NowaTabela {
+    QString tabela;
+    QStringList kolumny;  // the probed columns that create it; empty: any
+    std::function<void(const sql::Database& baza, const QString& sciezka)> utworz;
+};
+
+const QList<NowaTabela>& noweTabele() {
+    static const QList<NowaTabela> lista{
+        {QStringLiteral("Gospodarstwo"), {},
+         [](const sql::Database&, const QString& s) { CreateTableGospodarstwo(s, QStringLiteral("Gospodarstwo")); }},
+        {QStringLiteral("Rachunek"), {},
+         [](const sql::Database& b, const QString& s) {
+             CreateTableRachunek(s, QStringLiteral("Rachunek"));
+             DomyslnyWierszRachunku(b);
+         }},
+        {QStringLiteral("PartiaG"), {QStringLiteral("IlAmpulekB"), QStringLiteral("PartiaG")},
+         [](const sql::Database&, const QString& s) { CreateTablePartiaGGr(s, QStringLiteral("PartiaG")); }},
+    };
+    return lista;
+}
+
+// The first row of a table (tables have no key: the first row is the first stored).
+QString pierwszyWiersz(const QString& tabela) {
+    return QStringLiteral(" WHERE rowid = (SELECT min(rowid) FROM %1)").arg(N(tabela));
+}
+
+// Serology months of the older layout kept the owner with each sample: a herd seat gets
+// the owner of its first sample that has one; then five columns get their present forms.
+void wlascicielDoGospodarstw(const sql::Database& baza) {
+    if (Pole(baza, QStringLiteral("Badanie"), QStringLiteral("Wlasciciel"))) {
+        const auto gospodarstwa = baza.select(QStringLiteral("SELECT rowid AS r, [PartiaG] FROM [PartiaG] ORDER BY [PartiaG]"));
+        for (const sql::Row& g : gospodarstwa) {
+            const auto probka = baza.first(
+                QStringLiteral("SELECT [Wlasciciel] FROM [Badanie] WHERE [PartiaG] = ? AND length([Wlasciciel]) > 0 ORDER BY rowid"),
+                {g.value(1)});
+            if (probka)
+                baza.exec(QStringLiteral("UPDATE [PartiaG] SET [Wlasciciel] = ? WHERE rowid = ?"), {probka->value(0), g.value(0)});
+        }
+    }
+    ZmienDlugPola(baza, QStringLiteral("PartiaG"), QStringLiteral("NRGOSPOD"), sql::Typ::Text, true, 13);
+    ZmienDlugPola(baza, QStringLiteral("Badanie"), QStringLiteral("Rasa"), sql::Typ::Text, true, 12);
+    ZmienDlugPola(baza, QStringLiteral("Badanie"), QStringLiteral("Masc"), sql::Typ::Text, true, 21);
+    ZmienDlugPola(baza, QStringLiteral("Badanie"), QStringLiteral("Wiek"), sql::Typ::Single, false, 0);
+    ZmienDlugPola(baza, QStringLiteral("Badanie"), QStringLiteral("Ciaza"), sql::Typ::Text, true, 3);
+}
+
+void migracja(const sql::Database& baza, const QString& tabela, const QString& kolumna) {
+    auto jest = [&](const char* t, const char* k) { return tabela == QLatin1String(t) && kolumna == QLatin1String(k); };
+    auto ustawPierwszy = [&](const QString& wartosc) {
+        if (wartosc.isEmpty()) return;
+        baza.exec(QStringLiteral("UPDATE %1 SET %2 = ?").arg(N(tabela), N(kolumna)) + pierwszyWiersz(tabela), {wartosc});
+    };
+    if (jest("PartiaG", "Wlasciciel")) {
+        wlascicielDoGospodarstw(baza);
+    } else if (jest("Podatnik", "Uzytkownik")) {
+        ustawPierwszy(QStringLiteral("LEKARZ"));
+    } else if (jest("Choroba", "Wynik")) {
+        const auto choroby = baza.select(QStringLiteral("SELECT rowid AS r, [KodChoroba] FROM [Choroba] WHERE [Wynik] IS NULL"));
+        for (const sql::Row& c : choroby)
+            baza.exec(QStringLiteral("UPDATE [Choroba] SET [Wynik] = ? WHERE rowid = ?"),
+                      {KolWynik(c.text(QStringLiteral("KodChoroba"))), c.value(0)});
+    } else if (jest("Podatnik", "DrukSzerokiAuj")) {
+        ustawPierwszy(QStringLiteral("T"));
+    } else if (jest("StalyMonitoring", "BadanieNrX")) {
+        baza.exec(QStringLiteral("UPDATE [StalyMonitoring] SET [BadanieNrX] = '1' WHERE [BadanieNrX] IS NULL"));
+    } else if (tabela.toUpper() == QLatin1String("OPERATORZY") && kolumna.startsWith(QLatin1String("Upr"))) {
+        baza.exec(QStringLiteral("UPDATE %1 SET %2 = 'T'").arg(N(tabela), N(kolumna)));
+    } else if (jest("Podatnik", "MailLabASF")) {
+        ustawPierwszy(DomyslnyMailLabASF());
+    } else if (jest("Podatnik", "MailLabAIV")) {
+        ustawPierwszy(DomyslnyMailLabAIV());
+    }
+}
+
+}  // namespace
+
+void SondaKolumny(const sql::Database& baza, const QString& tabela, const QString& kolumna, sql::Typ typ) {
+    QString warunek;
+    switch (typ) {
+    case sql::Typ::Byte:
+    case sql::Typ::Integer:
+    case sql::Typ::Long:
+    case sql::Typ::Single: warunek = QStringLiteral(" = 0"); break;
+    case sql::Typ::Date: warunek = QStringLiteral(" = '1111-11-11'"); break;
+    default: warunek = QStringLiteral(" = '0'"); break;
+    }
+    baza.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(N(tabela), N(kolumna)) + warunek);
+}
+
+void SondaSzerokosci(const sql::Database& baza, const QString& tabela, const QString& kolumna, int dlugosc) {
+    const auto pole = Pole(baza, tabela, kolumna);
+    if (!pole)
+        throw Blad(nr::BrakElementu, QStringLiteral("Element nie został odnaleziony w tej kolekcji: %1").arg(kolumna));
+    if (pole->type == sql::Typ::Text && RozmiarPola(*pole) < dlugosc)
+        throw Blad(nr::ZaDlugi,
+                   QStringLiteral("Pole jest za małe, aby przyjąć dane, które próbujesz dodać (%1).").arg(pole->name));
+}
+
+Sprawdzenie SprBrakKol(const sql::Database& baza, const QString& tabela, const QString& nazBrakKol, sql::Typ typ,
+                       bool zerDlDozw, int rozmiar) {
+    int numer = 0;
+    try {
+        SondaKolumny(baza, tabela, nazBrakKol, typ);
+        return Sprawdzenie::Jest;
+    } catch (const Blad& b) {
+        numer = b.numer;
+        if (numer != nr::BrakKolumny && numer != nr::BrakTabeli) {
+            PokazBlad(QStringLiteral("SprBrakKol"));
+            return Sprawdzenie::Blad;
+        }
+    }
+    if (numer == nr::BrakTabeli) {
+        for (const NowaTabela& n : noweTabele()) {
+            if (n.tabela != tabela || (!n.kolumny.isEmpty() && !n.kolumny.contains(nazBrakKol))) continue;
+            n.utworz(baza, baza.path());
+            return Sprawdzenie::TabelaUtworzona;
+        }
+        return Sprawdzenie::Pominieta;
+    }
+    baza.transaction([&] {
+        baza.addColumn(NazwaTabeli(baza, tabela), {nazBrakKol, typ, rozmiar, zerDlDozw});
+        migracja(baza, tabela, nazBrakKol);
+    });
+    return Sprawdzenie::Dodana;
 }
 
 }  // namespace tavrel::db

@@ -1,6 +1,7 @@
 #include "db/maszyneria.h"
 
 #include "core/globals.h"
+#include "core/slowniki.h"
 #include "platform/messages.h"
 #include "platform/places.h"
 
@@ -12,17 +13,7 @@
 
 namespace tavrel::db {
 
-namespace {
-const char* const miesiace[] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień", "Maj",         "Czerwiec",
-                                "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
-}
-
-QString MiesiacNazwa(int miesiac) {
-    if (miesiac < 1 || miesiac > 12) return {};
-    return QString::fromUtf8(miesiace[miesiac - 1]);
-}
-
-QString MiesiacWielkimi(int miesiac) { return MiesiacNazwa(miesiac).toUpper(); }
+QString MiesiacWielkimi(const QDate& data) { return NazwaMiesiaca(QString::number(data.month())).toUpper(); }
 
 Okres OkresRoboczy() {
     Okres o;
@@ -31,7 +22,7 @@ Okres OkresRoboczy() {
     if (!o.data.isValid()) o.data = g().DataRobocza;
     o.kodPiw = EtykietaGlowna(QStringLiteral("LabelKodPiw"));
     o.miesiac = EtykietaGlowna(QStringLiteral("LabMonth"));
-    if (o.miesiac.isEmpty() && o.data.isValid()) o.miesiac = MiesiacWielkimi(o.data.month());
+    if (o.miesiac.isEmpty() && o.data.isValid()) o.miesiac = MiesiacWielkimi(o.data);
     return o;
 }
 
@@ -153,6 +144,14 @@ std::optional<sql::Column> Pole(const sql::Database& baza, const QString& tabela
 
 QString N(const QString& nazwa) { return '[' + nazwa + ']'; }
 
+Klepsydra::Klepsydra() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+Klepsydra::~Klepsydra() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::restoreOverrideCursor();
+}
+
 Czekaj::Czekaj(const QString& tekst) {
     if (QWidget* okno = g().OknoGlowne) {
         auto* ramka = okno->findChild<QWidget*>(QStringLiteral("FrameCzekaj"));
@@ -163,15 +162,11 @@ Czekaj::Czekaj(const QString& tekst) {
             ramka->repaint();
         }
     }
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 Czekaj::~Czekaj() {
     if (QWidget* okno = g().OknoGlowne)
         if (auto* ramka = okno->findChild<QWidget*>(QStringLiteral("FrameCzekaj"))) ramka->setVisible(false);
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::restoreOverrideCursor();
 }
 
 }  // namespace tavrel::db

@@ -27,10 +27,8 @@ struct Okres {
 // The period the main window shows. Without a main window (or with an empty label) the
 // working date is DataRobocza and the month name that of the date.
 Okres OkresRoboczy();
-// "STYCZEŃ" ... "GRUDZIEŃ"; empty for another number.
-QString MiesiacWielkimi(int miesiac);
-// "Styczeń" ... "Grudzień"; empty for another number.
-QString MiesiacNazwa(int miesiac);
+// "STYCZEŃ" ... "GRUDZIEŃ" for the month of a valid date (as the main window's LabMonth).
+QString MiesiacWielkimi(const QDate& data);
 
 // R:\Dane\<yyyy>\<prefix><district>PIW<yyyymm>.mdb and R:\Dane\<yyyy>\<prefix><district>PIW<yyyy>.mdb.
 QString SciezkaMiesiaca(const QString& prefiks, const QString& kodPiw, const QDate& data);
@@ -91,6 +89,15 @@ std::optional<sql::Column> Pole(const sql::Database& baza, const QString& tabela
 // name that the table lacks would be read as a text, so expressions use brackets.)
 QString N(const QString& nazwa);
 
+// The hourglass pointer for as long as the object lives.
+class Klepsydra {
+public:
+    Klepsydra();
+    ~Klepsydra();
+    Klepsydra(const Klepsydra&) = delete;
+    Klepsydra& operator=(const Klepsydra&) = delete;
+};
+
 // The main window's waiting frame (FrameCzekaj with its label LabelPrCz, when the main
 // window has them) and the hourglass pointer, for as long as the object lives.
 class Czekaj {
@@ -99,6 +106,9 @@ public:
     ~Czekaj();
     Czekaj(const Czekaj&) = delete;
     Czekaj& operator=(const Czekaj&) = delete;
+
+private:
+    Klepsydra klepsydra;
 };
 
 }  // namespace tavrel::db

@@ -1,6 +1,8 @@
 #include "db/kolumna.h"
+#include "db/gruzlica.h"
 #include "db/kolumny.h"
 #include "db/maszyneria.h"
+#include "db/serologia.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 
@@ -177,5 +179,219 @@ private Q_SLOTS:
     }
 };
 TAVREL_TEST(ZmienDlugPolaTest)
+
+class SprBrakKolTest : public QObject {
+    Q_OBJECT
+
+    static sql::Database baza() {
+        CreateDB(R"(R:\s.mdb)");
+        return OtworzBaze(R"(R:\s.mdb)");
+    }
+    static int blad(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const Blad& b) {
+            return b.numer;
+        }
+        return 0;
+    }
+
+private Q_SLOTS:
+    void existingColumnChangesNothing_data() {
+        QTest::addColumn<int>("typ");
+        for (Typ t : {Typ::Text, Typ::Memo, Typ::Long, Typ::Integer, Typ::Byte, Typ::Single, Typ::Date})
+            QTest::newRow(qPrintable(QString::number(int(t)))) << int(t);
+    }
+    void existingColumnChangesNothing() {
+        QFETCH(int, typ);
+        test::Fixture fx;
+        auto b = baza();
+        b.createTable({"T", {kol::Dlugi("Id"), Column{"K", Typ(typ), Typ(typ) == Typ::Text ? 5 : 0, true}}});
+        b.exec("INSERT INTO T (Id) VALUES (1)");
+        const auto przed = b.columns("T");
+        QCOMPARE(SprBrakKol(b, "T", "K", Typ(typ), true, 5), Sprawdzenie::Jest);
+        QCOMPARE(SprBrakKol(b, "t", "k", Typ(typ), true, 5), Sprawdzenie::Jest);  // names without regard to case
+        QCOMPARE(b.columns("T"), przed);
+        QVERIFY(fx.messages.entries.isEmpty());
+    }
+
+    void missingColumnIsAddedEmpty() {
+        test::Fixture fx;
+        auto b = baza();
+        b.createTable({"T", {kol::Dlugi("Id")}});
+        b.exec("INSERT INTO T (Id) VALUES (1)");
+        QCOMPARE(SprBrakKol(b, "T", "Nowa", Typ::Text, true, 30), Sprawdzenie::Dodana);
+        QCOMPARE(*b.column("T", "Nowa"), kol::Tekst("Nowa", 30));
+        QVERIFY(b.scalar("SELECT Nowa FROM T").isNull());
+        QCOMPARE(SprBrakKol(b, "T", "Data", Typ::Date, false, 0), Sprawdzenie::Dodana);
+        QCOMPARE(b.column("T", "Data")->type, Typ::Date);
+        QVERIFY(fx.messages.entries.isEmpty());
+    }
+
+    void ownersMoveToTheHerdSeats() {
+        test::Fixture fx;
+        auto b = baza();
+        b.createTable({"PartiaG", {kol::Dlugi("PartiaG"), kol::Dlugi("Partia"), kol::Tekst("NrGospod", 10)}});
+        b.createTable({"Badanie", {kol::Dlugi("PartiaG"), kol::Calk("NrProbki"), kol::Tekst("Wlasciciel", 30),
+                                   kol::Tekst("Rasa", 10), kol::Tekst("Masc", 10), kol::Tekst("Wiek", 5),
+                                   kol::Tekst("Ciaza", 2)}});
+        b.exec("INSERT INTO PartiaG VALUES (5, 1, '1234567890'), (6, 1, NULL)");
+        b.exec("INSERT INTO Badanie VALUES (5, 1, '', 'HF', 'cz', '12', 'n'), (5, 2, 'Kowalski Jan', 'HF', 'cz', '3,5', NULL),"
+               " (5, 3, 'Nowak', NULL, NULL, NULL, NULL), (6, 1, NULL, NULL, NULL, '2', NULL), (6, 2, '', NULL, NULL, NULL, NULL)");
+        QCOMPARE(SprBrakKol(b, "PartiaG", "Wlasciciel", Typ::Text, true, 30), Sprawdzenie::Dodana);
+        QCOMPARE(b.scalar("SELECT Wlasciciel FROM PartiaG WHERE PartiaG = 5").toString(), QStringLiteral("Kowalski Jan"));
+        QVERIFY(b.scalar("SELECT Wlasciciel FROM PartiaG WHERE PartiaG = 6").isNull());
+        QCOMPARE(*b.column("PartiaG", "NrGospod"), kol::Tekst("NrGospod", 13));
+        QCOMPARE(b.scalar("SELECT NrGospod FROM PartiaG WHERE PartiaG = 5").toString(), QStringLiteral("1234567890"));
+        QCOMPARE(b.column("Badanie", "Wiek")->type, Typ::Single);
+        QCOMPARE(b.scalar("SELECT Wiek FROM Badanie WHERE PartiaG = 5 AND NrProbki = 2").toDouble(), 3.5);
+        QCOMPARE(*b.column("Badanie", "Masc"), kol::Tekst("Masc", 21));
+        QCOMPARE(*b.column("Badanie", "Ciaza"), kol::Tekst("Ciaza", 3));
+        QCOMPARE(b.scalar("SELECT count(*) FROM Badanie").toInt(), 5);
+        QVERIFY(fx.messages.entries.isEmpty());
+    }
+
+    void everyOperatorGetsTheNewRight_data() {
+        QTest::addColumn<QString>("nazwa");
+        QTest::newRow("as at start") << "Operatorzy";
+        QTest::newRow("upper case") << "OPERATORZY";
+        QTest::newRow("lower case") << "operatorzy";
+    }
+    void everyOperatorGetsTheNewRight() {
+        QFETCH(QString, nazwa);
+        test::Fixture fx;
+        auto b = baza();
+        b.createTable({"OPERATORZY", {kol::Tekst("OP_LOGIN", 20)}});
+        b.exec("INSERT INTO OPERATORZY VALUES ('a'), ('b')");
+        QCOMPARE(SprBrakKol(b, nazwa, "UprASF", Typ::Text, true, 1), Sprawdzenie::Dodana);
+        QCOMPARE(b.scalar("SELECT count(*) FROM OPERATORZY WHERE UprASF = 'T'").toInt(), 2);
+        QCOMPARE(SprBrakKol(b, nazwa, "Inna", Typ::Text, true, 1), Sprawdzenie::Dodana);  // not a right: no "T"
+        QCOMPARE(b.scalar("SELECT count(*) FROM OPERATORZY WHERE Inna IS NULL").toInt(), 2);
+    }
+
+    void institutionMigrationsNeedTheExactName_data() {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("kolumna");
+        QTest::addColumn<int>("wierszy");
+        QTest::addColumn<QString>("pierwszy");
+        QTest::newRow("Uzytkownik") << "Podatnik" << "Uzytkownik" << 2 << "LEKARZ";
+        QTest::newRow("Uzytkownik, lower case table") << "podatnik" << "Uzytkownik" << 2 << "";
+        QTest::newRow("Uzytkownik, no row") << "Podatnik" << "Uzytkownik" << 0 << "";
+        QTest::newRow("DrukSzerokiAuj") << "Podatnik" << "DrukSzerokiAuj" << 1 << "T";
+        QTest::newRow("MailLabASF, no address set") << "Podatnik" << "MailLabASF" << 1 << "";
+    }
+    void institutionMigrationsNeedTheExactName() {
+        QFETCH(QString, tabela);
+        QFETCH(QString, kolumna);
+        QFETCH(int, wierszy);
+        QFETCH(QString, pierwszy);
+        test::Fixture fx;
+        auto b = baza();
+        b.createTable({"PODATNIK", {kol::Tekst("Nazwa", 20)}});
+        for (int i = 0; i < wierszy; ++i) b.exec("INSERT INTO PODATNIK (Nazwa) VALUES (?)", {QString::number(i)});
+        QCOMPARE(SprBrakKol(b, tabela, kolumna, Typ::Text, true, 10), Sprawdzenie::Dodana);
+        QVERIFY(b.column("PODATNIK", kolumna));
+        const auto w = b.select(QStringLiteral("SELECT %1 FROM PODATNIK ORDER BY rowid").arg(kolumna));
+        QCOMPARE(w.size(), wierszy);
+        for (int i = 0; i < w.size(); ++i) QCOMPARE(w[i].text(kolumna), i == 0 ? pierwszy : QString());
+    }
+
+    void diseasesGetTheirResultColumn() {
+        test::Fixture fx;
+        auto b = baza();
+        b.createTable({"Choroba", {kol::Tekst("KodChoroba", 10)}});
+        b.exec("INSERT INTO Choroba VALUES ('EBB'), ('ZSt'), ('IBRIPV'), ('br'), ('X')");
+        QCOMPARE(SprBrakKol(b, "Choroba", "Wynik", Typ::Text, true, 20), Sprawdzenie::Dodana);
+        QStringList wyniki;
+        for (const auto& r : b.select("SELECT Wynik FROM Choroba ORDER BY rowid")) wyniki << r.text("Wynik");
+        QCOMPARE(wyniki, (QStringList{"WynikOgolny", "OWDmiano", "Wynik", "brak", "brak"}));
+    }
+
+    void missingTablesOfLaterVersionsAreCreated() {
+        test::Fixture fx;
+        auto b = baza();
+        QCOMPARE(SprBrakKol(b, "Rachunek", "CenaZuzLek1", Typ::Text, true, 7), Sprawdzenie::TabelaUtworzona);
+        QCOMPARE(b.columns("Rachunek").size(), 10);
+        QVERIFY(!b.column("Rachunek", "CenaZuzLek1"));
+        QCOMPARE(b.scalar("SELECT count(*) FROM Rachunek").toInt(), 1);
+        QVERIFY(qAbs(b.scalar("SELECT DojazdStawka FROM Rachunek").toDouble() - 0.8358) < 1e-6);
+        QCOMPARE(SprBrakKol(b, "Rachunek", "CenaZuzLek1", Typ::Text, true, 7), Sprawdzenie::Dodana);
+        QCOMPARE(SprBrakKol(b, "Gospodarstwo", "Gmina", Typ::Text, true, 50), Sprawdzenie::TabelaUtworzona);
+        QCOMPARE(b.columns("Gospodarstwo").size(), 6);
+        // the tuberculosis herd-seat table, only for its two columns
+        QCOMPARE(SprBrakKol(b, "PartiaG", "Status", Typ::Text, true, 100), Sprawdzenie::Pominieta);
+        QVERIFY(!b.hasTable("PartiaG"));
+        QCOMPARE(SprBrakKol(b, "PartiaG", "IlAmpulekB", Typ::Single, false, 0), Sprawdzenie::TabelaUtworzona);
+        QCOMPARE(b.columns("PartiaG").size(), 13);
+        // names are exact: another letter case creates nothing
+        QCOMPARE(SprBrakKol(b, "szczepionka_x", "A", Typ::Text, true, 1), Sprawdzenie::Pominieta);
+        QCOMPARE(b.tables(), (QStringList{"Gospodarstwo", "PartiaG", "Rachunek"}));
+        QVERIFY(fx.messages.entries.isEmpty());
+    }
+
+    void aFailedMigrationLeavesNoColumn() {
+        test::Fixture fx;
+        auto b = baza();
+        b.createTable({"OPERATORZY", {kol::Tekst("OP_LOGIN", 20)}});
+        b.exec("INSERT INTO OPERATORZY VALUES ('a')");
+        b.exec("CREATE TRIGGER blokada BEFORE UPDATE ON OPERATORZY BEGIN SELECT RAISE(ABORT, 'zablokowane'); END");
+        QVERIFY(blad([&] { SprBrakKol(b, "OPERATORZY", "UprASF", Typ::Text, true, 1); }) != 0);
+        QVERIFY(!b.column("OPERATORZY", "UprASF"));
+        b.exec("DROP TRIGGER blokada");
+        QCOMPARE(SprBrakKol(b, "OPERATORZY", "UprASF", Typ::Text, true, 1), Sprawdzenie::Dodana);
+        QCOMPARE(b.scalar("SELECT UprASF FROM OPERATORZY").toString(), QStringLiteral("T"));
+    }
+
+    void aLockedTableRefusesTheAdditionAndKeepsEverything() {
+        test::Fixture fx;
+        auto b = baza();
+        b.createTable({"T", {kol::Tekst("A", 5)}});
+        b.exec("INSERT INTO T VALUES ('x')");
+        sql::Database::setBusyTimeoutMs(50);
+        auto inna = OtworzBaze(R"(R:\s.mdb)");
+        auto moja = OtworzBaze(R"(R:\s.mdb)");
+        sql::Database::setBusyTimeoutMs(3000);
+        inna.exec("BEGIN IMMEDIATE");  // another workstation writes
+        QCOMPARE(blad([&] { SprBrakKol(moja, "T", "B", Typ::Text, true, 5); }), nr::Zablokowany);
+        inna.exec("ROLLBACK");
+        QVERIFY(!moja.column("T", "B"));
+        QCOMPARE(moja.scalar("SELECT A FROM T").toString(), QStringLiteral("x"));
+    }
+
+    void otherProbeFailuresAreShown() {
+        test::Fixture fx;
+        sql::Database zamknieta;
+        QCOMPARE(SprBrakKol(zamknieta, "T", "A", Typ::Text, true, 1), Sprawdzenie::Blad);
+        QCOMPARE(fx.messages.titles(), QStringList{"SprBrakKol"});
+        QCOMPARE(fx.messages.entries[0].box.icon, msg::Icon::Warning);
+    }
+
+    void herdSeatTableCreatorRefusesAnExistingTable() {
+        test::Fixture fx;
+        auto b = baza();
+        b.createTable({"PartiaG", {kol::Dlugi("Partia")}});
+        QVERIFY(!CreateTablePartiaGGr(b.path(), "PartiaG"));
+        QCOMPARE(fx.messages.entries.size(), 1);
+        QVERIFY(fx.messages.texts()[0].startsWith("3010"));
+        QCOMPARE(b.columns("PartiaG").size(), 1);
+    }
+
+    void resultColumnOfATest_data() {
+        QTest::addColumn<QString>("test");
+        QTest::addColumn<QString>("kolumna");
+        for (auto t : {"EBB", "Br", "BrOK"}) QTest::newRow(t) << t << "WynikOgolny";
+        for (auto t : {"IBRIPV", "NZK", "Par"}) QTest::newRow(t) << t << "Wynik";
+        for (auto t : {"Nos", "Q", "ZSt"}) QTest::newRow(t) << t << "OWDmiano";
+        QTest::newRow("lower case br") << "br" << "brak";
+        QTest::newRow("ZST") << "ZST" << "brak";
+        QTest::newRow("empty") << "" << "brak";
+    }
+    void resultColumnOfATest() {
+        QFETCH(QString, test);
+        QFETCH(QString, kolumna);
+        QCOMPARE(KolWynik(test), kolumna);
+    }
+};
+TAVREL_TEST(SprBrakKolTest)
 
 #include "test_kolumny.moc"

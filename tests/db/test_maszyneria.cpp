@@ -60,9 +60,7 @@ private Q_SLOTS:
         const Okres o = OkresRoboczy();
         QCOMPARE(o.data, QDate(2024, 5, 7));
         QCOMPARE(o.miesiac, QStringLiteral("MAJ"));
-        QCOMPARE(MiesiacWielkimi(10), QStringLiteral("PAŹDZIERNIK"));
-        QCOMPARE(MiesiacNazwa(12), QStringLiteral("Grudzień"));
-        QCOMPARE(MiesiacNazwa(13), QString());
+        QCOMPARE(MiesiacWielkimi(QDate(2023, 10, 1)), QStringLiteral("PAŹDZIERNIK"));
     }
 
     void newFileHasNoTablesAndOpens() {

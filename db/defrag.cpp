@@ -1,0 +1,114 @@
+#include "db/defrag.h"
+
+#include "core/globals.h"
+#include "db/instalacja.h"
+#include "db/maszyneria.h"
+#include "platform/messages.h"
+#include "platform/places.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace tavrel::db {
+
+namespace {
+
+const QString Nazwa = QStringLiteral("Robot.mdb");
+
+// The file counts only under its exact name, letter case included.
+bool jest(const QString& lokalna) {
+    const QFileInfo fi(lokalna);
+    return fi.isFile() && fi.fileName() == Nazwa;
+}
+
+void usun(const QString& lokalna) {
+    if (QFileInfo::exists(lokalna) && !QFile::remove(lokalna))
+        throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(places::windows(lokalna)));
+}
+
+// A compacted copy of `zrodlo` takes the place of `cel` only once it is complete.
+void kompaktuj(const QString& zrodlo, const QString& cel) {
+    const QString tymczasowy = cel + QStringLiteral(".nowy");
+    usun(tymczasowy);
+    try {
+        sql::Database::open(zrodlo).compactInto(tymczasowy);
+    } catch (...) {
+        QFile::remove(tymczasowy);
+        throw;
+    }
+    usun(cel);
+    if (!QFile::rename(tymczasowy, cel))
+        throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(places::windows(cel)));
+}
+
+}  // namespace
+
+bool DefragRobot(const QString& plik, const QString& kopia) {
+    const QString robot = places::local(plik);
+    const QString zapas = places::local(kopia + Nazwa);
+    try {
+        if (!jest(robot)) {
+            if (jest(zapas)) {
+                kompaktuj(zapas, robot);
+                g().BazaRobot = sql::Database::open(robot);
+            } else {
+                PokazOstrzezenie(QStringLiteral("Brak tymczasowej bazy roboczej!\nZamknij program i zainstaluj najnowszą "
+                                                "aktualizację!\nSkontaktuj się z programistą: ") +
+                                     MailPomocy(),
+                                 QStringLiteral("OSTRZEŻENIE"));
+            }
+        }
+        const QString otwarta = g().BazaRobot.isOpen() ? g().BazaRobot.path() : robot;
+        g().BazaRobot = sql::Database();
+        kompaktuj(robot, zapas);
+        bool gotowe = false;
+        if (jest(zapas)) {
+            kompaktuj(zapas, robot);
+            gotowe = true;
+        } else {
+            msg::ask({QString(),
+                      QStringLiteral("Defragmentacja bazy roboczej chwilowo niemożliwa! Zrestartuj komputer i spróbuj ponownie!"),
+                      msg::Icon::Warning, msg::Buttons::RetryCancel, msg::Answer::Retry});
+        }
+        g().BazaRobot = sql::Database::open(otwarta);
+        return gotowe;
+    } catch (const Blad&) {
+        if (!g().BazaRobot.isOpen() && jest(robot)) {
+            try {
+                g().BazaRobot = sql::Database::open(robot);
+            } catch (const Blad&) {
+            }
+        }
+        return false;
+    }
+}
+
+void MenDefrag() {
+    if (msg::ask({QStringLiteral("DEFRAGMENTACJA"), QStringLiteral("Czy na pewno wykonać defragmentację baz danych?"),
+                  msg::Icon::Information, msg::Buttons::YesNo, msg::Answer::Yes}) != msg::Answer::Yes)
+        return;
+    Klepsydra klepsydra;
+    DefragRobot();
+}
+
+void DefragRobotPrzyStarcie(const QDate& dzis) {
+    const sql::Database& stale = g().BazaStale;
+    const int miesiac = dzis.month();
+    const auto wiersz = stale.first(QStringLiteral("SELECT rowid AS r, [PARAM1], [PARAM3] FROM [PARAMETRY] WHERE [KLUCZ] = ?"),
+                                    {QStringLiteral("DefragRobo")});
+    if (!wiersz) {
+        stale.exec(QStringLiteral("INSERT INTO [PARAMETRY] ([KLUCZ], [PARAM1], [PARAM3]) VALUES (?, ?, ?)"),
+                   {QStringLiteral("DefragRobo"), miesiac, true});
+        return;
+    }
+    const QString param1 = wiersz->text(QStringLiteral("PARAM1")).trimmed();
+    const int ostatni = param1.isEmpty() ? 0 : param1.toInt();
+    if (!wiersz->value(QStringLiteral("PARAM3")).toBool() && ostatni == miesiac) return;
+    {
+        Klepsydra klepsydra;
+        DefragRobot();
+    }
+    stale.exec(QStringLiteral("UPDATE [PARAMETRY] SET [PARAM1] = ? WHERE rowid = ?"), {miesiac, wiersz->value(0)});
+}
+
+}  // namespace tavrel::db

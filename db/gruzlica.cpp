@@ -1,0 +1,253 @@
+#include "db/gruzlica.h"
+
+#include "core/config.h"
+#include "core/globals.h"
+#include "core/operatorzy.h"
+#include "core/slowniki.h"
+#include "db/deklaracje.h"
+#include "db/kolumny.h"
+#include "db/okna.h"
+#include "platform/messages.h"
+#include "platform/places.h"
+
+namespace tavrel::db {
+
+bool CreateTableBadanieGr(const QString& sciezka, const QString& nazTab) {
+    return UtworzTabele(sciezka, nazTab, [] { return KolumnyBadanieGr(); });
+}
+
+bool CreateTablePartiaGr(const QString& sciezka, const QString& nazTab, const QString& kodPiw) {
+    return UtworzTabele(sciezka, nazTab, [&] { return KolumnyPartiaGr(kodPiw); });
+}
+
+bool CreateTablePartiaGGr(const QString& sciezka, const QString& nazTab) {
+    return UtworzTabele(sciezka, nazTab, [] { return KolumnyPartiaGGr(); });
+}
+
+bool CreateTableBoviAvi(const QString& sciezka, const QString& nazTab) {
+    return UtworzTabele(sciezka, nazTab, [&] { return KolumnyBoviAvi(nazTab); });
+}
+
+bool TworzBazeGr(const QString& sciezka, const Okres& okres) {
+    const QString kod = okres.kodPiw;
+    const bool pelna =
+        TworzBazeZTabel(sciezka, {{QStringLiteral("Badanie"), [] { return KolumnyBadanieGr(); }},
+                                  {QStringLiteral("Partia"), [kod] { return KolumnyPartiaGr(kod); }},
+                                  {QStringLiteral("PartiaG"), [] { return KolumnyPartiaGGr(); }},
+                                  {QStringLiteral("Klucz1"), [] { return KolumnyBoviAvi(QStringLiteral("Klucz1")); }},
+                                  {QStringLiteral("Klucz2"), [] { return KolumnyBoviAvi(QStringLiteral("Klucz2")); }},
+                                  {QStringLiteral("Klucz3"), [] { return KolumnyBoviAvi(QStringLiteral("Klucz3")); }}});
+    if (pelna)
+        PokazInfo(QStringLiteral("Tworzenie nowej bazy danych w module gruźlicy, dla powiatu: ") + kod +
+                      QStringLiteral(", na m-c ") + NazwaMiesiaca(okres.data.toString(QStringLiteral("MM"))) + QStringLiteral(", w katalogu: ") +
+                      sciezka + QStringLiteral(" zakończone powodzeniem!"),
+                  QStringLiteral("INFORMACJA"));
+    return pelna;
+}
+
+bool SprBrakKolGrTworzPartiaG(const sql::Database& baza, const QString& tabela, const QString& nazBrakKol, sql::Typ typ) {
+    try {
+        // Integer columns are compared with a text here, as this probe always did.
+        SondaKolumny(baza, tabela, nazBrakKol, typ == sql::Typ::Integer ? sql::Typ::Text : typ);
+        return true;
+    } catch (const Blad& b) {
+        if (b.numer == 1) return true;
+        if (b.numer != nr::BrakKolumny && b.numer != nr::BrakTabeli) {
+            PokazBlad(QStringLiteral("SprBrakKol"));
+            return true;
+        }
+    }
+    if (tabela == QLatin1String("PartiaG") &&
+        (nazBrakKol == QLatin1String("PartiaG") || nazBrakKol == QLatin1String("IlAmpulekB"))) {
+        PokazOknoRestrukturyzacjiGr();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+struct Dodana {
+    const char* tabela;
+    const char* kolumna;
+    sql::Typ typ;
+    int rozmiar;
+    bool zerDlDozw;
+};
+const Dodana dodanePrzed[] = {{"Partia", "LECZNICA", sql::Typ::Text, 100, true},
+                              {"Partia", "LEKARZ", sql::Typ::Text, 100, true}};
+const Dodana dodanePo[] = {{"Badanie", "DataUr", sql::Typ::Text, 10, true},
+                           {"PartiaG", "MiejscowoscPobr1", sql::Typ::Text, 30, true},
+                           {"PartiaG", "NrPosesja1", sql::Typ::Text, 20, true},
+                           {"PartiaG", "IlAmpulekBU", sql::Typ::Single, 0, false},
+                           {"PartiaG", "IlAmpulekAU", sql::Typ::Single, 0, false}};
+
+void sprawdz(const sql::Database& baza, const Dodana& d) {
+    SprBrakKol(baza, QString::fromLatin1(d.tabela), QString::fromLatin1(d.kolumna), d.typ, d.zerDlDozw, d.rozmiar);
+}
+
+}  // namespace
+
+bool TworzBazyGr(const Okres& okres) {
+    try {
+        if (!okres.data.isValid()) throw Blad(13, QStringLiteral("Niezgodność typów"));
+        TworzKatalog(places::rokWin(okres.data.year()));
+        const QString sciezka = SciezkaMiesiaca(QStringLiteral("G"), okres.kodPiw, okres.data);
+        if (PlikIstnieje(sciezka)) {
+            const sql::Database baza = OtworzBaze(sciezka);
+            g().BazaProgramu = baza;
+            for (const Dodana& d : dodanePrzed) sprawdz(baza, d);
+            bool uklad = SprBrakKolGrTworzPartiaG(baza, QStringLiteral("PartiaG"), QStringLiteral("PartiaG"), sql::Typ::Long);
+            uklad = SprBrakKolGrTworzPartiaG(baza, QStringLiteral("PartiaG"), QStringLiteral("IlAmpulekB"), sql::Typ::Single) &&
+                    uklad;
+            for (const Dodana& d : dodanePo) sprawdz(baza, d);
+            return uklad;
+        }
+        PokazInfo(QStringLiteral("Brak bazy danych w module gruźlicy, dla powiatu: ") + okres.kodPiw +
+                      QStringLiteral(", na m-c ") + okres.miesiac + QStringLiteral(", w katalogu: ") + sciezka +
+                      QStringLiteral("\nPo kliknięciu OK, utworzę nową bazę!"),
+                  QStringLiteral("INFORMACJA"));
+        const bool pelna = TworzBazeGr(sciezka, okres);
+        g().BazaProgramu = OtworzBaze(sciezka);
+        return pelna;
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Tworzenie nowej bazy!"));
+        return false;
+    }
+}
+
+int RestrukturyzujBazyGr(int rok, const QString& kodPiw) {
+    static const char* const przenoszone[] = {"NrGospod",   "Wlasciciel", "MiejscowoscPobr", "NrPosesja",
+                                              "IlAmpulekB", "IlAmpulekA", "IlAmpulekBU",     "IlAmpulekAU"};
+    int przerobione = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const QString sciezka = SciezkaMiesiaca(QStringLiteral("G"), kodPiw, QDate(rok, m, 1));
+        if (!PlikIstnieje(sciezka)) continue;
+        const sql::Database baza = OtworzBaze(sciezka);
+        // The table is created when missing (with all its columns); otherwise the columns are added.
+        for (const char* k : {"PartiaG", "IlAmpulekB", "IlAmpulekA", "IlAmpulekBU", "IlAmpulekAU"})
+            SprBrakKol(baza, QStringLiteral("PartiaG"), QString::fromLatin1(k),
+                       qstrcmp(k, "PartiaG") == 0 ? sql::Typ::Long : sql::Typ::Single, false, 0);
+        // What the batches of the older layout kept of their one herd.
+        QStringList kolumny;
+        for (const char* k : przenoszone)
+            if (Pole(baza, QStringLiteral("Partia"), QString::fromLatin1(k)) &&
+                Pole(baza, QStringLiteral("PartiaG"), QString::fromLatin1(k)))
+                kolumny << QString::fromLatin1(k);
+        baza.transaction([&] {
+            QStringList wybor{QStringLiteral("[Partia]")};
+            for (const QString& k : kolumny) wybor << N(k);
+            for (const sql::Row& p : baza.select(QStringLiteral("SELECT %1 FROM [Partia] ORDER BY [Partia]").arg(wybor.join(',')))) {
+                const QVariant numer = p.value(0);
+                QVariantList wartosci;
+                QStringList ustaw;
+                for (int i = 0; i < kolumny.size(); ++i) {
+                    wartosci << p.value(i + 1);
+                    ustaw << N(kolumny[i]) + QStringLiteral(" = ?");
+                }
+                const bool jest = baza.scalar(QStringLiteral("SELECT count(*) FROM [PartiaG] WHERE [Partia] = ?"), {numer}).toInt() > 0;
+                if (jest) {
+                    if (!ustaw.isEmpty())
+                        baza.exec(QStringLiteral("UPDATE [PartiaG] SET %1 WHERE [Partia] = ?").arg(ustaw.join(',')),
+                                  wartosci + QVariantList{numer});
+                } else {
+                    QVariantMap wiersz{{QStringLiteral("PartiaG"), numer}, {QStringLiteral("Partia"), numer}};
+                    for (int i = 0; i < kolumny.size(); ++i) wiersz.insert(kolumny[i], wartosci[i]);
+                    baza.insert(QStringLiteral("PartiaG"), wiersz);
+                }
+            }
+        });
+        ++przerobione;
+    }
+    return przerobione;
+}
+
+bool CzyscOdczytyGr(const QString& tabela) {
+    try {
+        const sql::Database& baza = g().BazaProgramu;
+        const QString k = N(tabela);
+        const QString rodzaj = tabela.trimmed().right(1);
+        baza.transaction([&] {
+            baza.exec(QStringLiteral(
+                          "DELETE FROM %1 WHERE %1.[Partia] IS NOT NULL AND %1.[NrProbki] IS NOT NULL AND ("
+                          " NOT EXISTS (SELECT 1 FROM [BADANIE] WHERE [BADANIE].[Partia] = %1.[Partia]"
+                          " AND [BADANIE].[NrProbki] = %1.[NrProbki])"
+                          " OR (SELECT [Partia].[Badaj] FROM [Partia] WHERE [Partia].[Partia] ="
+                          " (SELECT [PartiaG].[Partia] FROM [PartiaG] WHERE [PartiaG].[PartiaG] = %1.[Partia]"
+                          " ORDER BY [PartiaG].rowid LIMIT 1) ORDER BY [Partia].rowid LIMIT 1) <> ?)")
+                          .arg(k),
+                      {rodzaj});
+        });
+        return true;
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+        return false;
+    }
+}
+
+void menCzyszcGr() {
+    try {
+        const Okres okres = OkresRoboczy();
+        if (!Pytanie(QStringLiteral("Czy na pewno wykonać czyszczenie zbiorów dotyczących gruźlicy w m-cu: ") +
+                         okres.miesiac + QStringLiteral("?"),
+                     QStringLiteral("PYTANIE")))
+            return;
+        if (!TworzBazyGr(okres)) return;
+        bool wszystkie = true;
+        {
+            Czekaj czekaj(QStringLiteral("Czyszczenie zbiorów. Proszę czekać ..."));
+            for (const char* t : {"Klucz1", "Klucz2", "Klucz3"})
+                if (!CzyscOdczytyGr(QString::fromLatin1(t))) wszystkie = false;
+        }
+        if (wszystkie) PokazInfo(QStringLiteral("Czyszczenie zbiorów zakończone powodzeniem!"), QStringLiteral("INFORMACJA"));
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Czyszczenie zbiorów!"));
+    }
+}
+
+UstawieniaPartiiGr UstawieniaOknaPartiiGr(const Okres& okres) {
+    UstawieniaPartiiGr u;
+    u.labData = EtykietaGlowna(QStringLiteral("LabelData"));
+    if (u.labData.isEmpty()) u.labData = okres.data.toString(QStringLiteral("dd.MM.yyyy"));
+    u.kodPiw = okres.kodPiw;
+    u.sqlPartie = QStringLiteral("SELECT * FROM PARTIA ORDER BY PARTIA DESC");
+    u.sqlGospodarstwa = QStringLiteral("SELECT * FROM PARTIAG WHERE PARTIA = ?");
+    const auto pierwsza = g().BazaProgramu.first(u.sqlPartie);
+    if (!pierwsza) {
+        u.parametryGospodarstw = {0};
+        return u;
+    }
+    const QVariant numer = pierwsza->value(QStringLiteral("Partia"));
+    u.partia = numer.toLongLong();
+    u.parametryGospodarstw = {numer};
+    u.podpisSiatki = QStringLiteral("GOSPODARTWA NALEŻĄCE DO ZLECENIA ") + numer.toString();
+    u.labInfo = pierwsza->text(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T")
+                    ? QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU")
+                    : QString();
+    return u;
+}
+
+void ComGruzlica() {
+    if (!SprUprawnienia(QStringLiteral("UprGruzlica"), QStringLiteral(" grużlicy"))) return;
+    const QString kod = EtykietaGlowna(QStringLiteral("LabelKodPiw"));
+    const QString mail = EtykietaGlowna(QStringLiteral("LabelMailLab"));
+    if (kod.isEmpty() || mail.isEmpty()) {
+        PokazInfo(QStringLiteral("Aby prawidłowo definiować próbki wprowadź 4-cyfrowy kod powiatu oraz e-mail laboratorium!\n"
+                                 "Uzupełnij dane użytkownika!"),
+                  QStringLiteral("INFORMACJA"));
+        PokazOknoUzytkownik();
+        return;
+    }
+    const Okres okres = OkresRoboczy();
+    if (!TworzBazyGr(okres)) return;
+    try {
+        const UstawieniaPartiiGr u = UstawieniaOknaPartiiGr(okres);
+        g().InicjujOkno = true;
+        PokazOknoPartiaGr(u);
+    } catch (const Blad&) {
+        g().InicjujOkno = false;
+        PokazBlad(QStringLiteral("GRUŹLICA"));
+    }
+}
+
+}  // namespace tavrel::db

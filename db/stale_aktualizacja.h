@@ -1,0 +1,41 @@
+// The constants database (Stale.mdb) brought up to date at every start: the 46 column
+// probes run right after the login, and the two late upgrades run after the herd register
+// has been opened. Both work on BazaStale and run as well over a constants database the
+// first start has just created as over one of any older version.
+#pragma once
+#include "platform/database.h"
+
+namespace tavrel::db {
+
+// The two tables older installations lack (their creators, as every table creator).
+bool CreateTableGospodarstwo(const QString& sciezka, const QString& nazTab);
+bool CreateTableRachunek(const QString& sciezka, const QString& nazTab);
+// The default row of the bill defaults: the first row of Rachunek (added when the table is
+// empty) gets the installation's town and place of issue and the travel rate 0.8358.
+void DomyslnyWierszRachunku(const sql::Database& baza);
+
+// The 46 column probes of the constants database, in their fixed order, on BazaStale: a
+// missing column is added (with its migration), Rachunek and Gospodarstwo are created when
+// missing, and a table of the installation that is not there (Lekarz, Podatnik, Choroba,
+// PIW, PARAMETRY) is passed over silently. A probe's own failure is shown under
+// "SprBrakKol" and the next probe follows. When adding a column or its migration fails
+// (the table is held by another workstation, the file is read-only) that column is left
+// as it was, the columns added before it stay, and the error (Blad) goes to the caller:
+// the start-up reports it, and the remaining probes run at the next start.
+void AktualizujStale();
+
+// The two late upgrades, run after the herd register has been opened: the sex dictionary
+// Plec is corrected ("Wałah" becomes "Wałach"; "Locha", "Tucznik", "Prosię", "Warchlak",
+// "Wieprzek", "Dzik" and "Świniodzik" are added for species 4 when missing; "Świnia" is
+// removed), and Rachunek.W is widened to Text(100). A constants database without Plec
+// has nothing to correct. An error of the corrections goes to the caller (Blad); the
+// widening reports its own.
+void AktualizujStalePozne();
+
+// One fix-up of the sex dictionary: with an empty mode, adds `nazwa` for the species
+// `idGatunek` when no row has it; with the mode "Świnia" deletes the first "Świnia"; with
+// any other mode corrects the first "Wałah" to "Wałach". Names compare as the database
+// compares text (letter case ignored, Polish letters included).
+void PoprawPlec(const sql::Database& baza, const QString& nazwa, const QString& idGatunek, const QString& tryb);
+
+}  // namespace tavrel::db
