@@ -13,7 +13,10 @@
 
 namespace tavrel::db {
 
-QString MiesiacWielkimi(const QDate& data) { return NazwaMiesiaca(QString::number(data.month())).toUpper(); }
+QString MiesiacWielkimi(int miesiac) {
+    if (miesiac < 1 || miesiac > 12) return {};
+    return NazwaMiesiaca(QString::number(miesiac)).toUpper();
+}
 
 Okres OkresRoboczy() {
     Okres o;
@@ -22,7 +25,7 @@ Okres OkresRoboczy() {
     if (!o.data.isValid()) o.data = g().DataRobocza;
     o.kodPiw = EtykietaGlowna(QStringLiteral("LabelKodPiw"));
     o.miesiac = EtykietaGlowna(QStringLiteral("LabMonth"));
-    if (o.miesiac.isEmpty() && o.data.isValid()) o.miesiac = MiesiacWielkimi(o.data);
+    if (o.miesiac.isEmpty() && o.data.isValid()) o.miesiac = MiesiacWielkimi(o.data.month());
     return o;
 }
 

@@ -27,8 +27,8 @@ struct Okres {
 // The period the main window shows. Without a main window (or with an empty label) the
 // working date is DataRobocza and the month name that of the date.
 Okres OkresRoboczy();
-// "STYCZEŃ" ... "GRUDZIEŃ" for the month of a valid date (as the main window's LabMonth).
-QString MiesiacWielkimi(const QDate& data);
+// "STYCZEŃ" ... "GRUDZIEŃ" (as the main window's LabMonth); empty for another number.
+QString MiesiacWielkimi(int miesiac);
 
 // R:\Dane\<yyyy>\<prefix><district>PIW<yyyymm>.mdb and R:\Dane\<yyyy>\<prefix><district>PIW<yyyy>.mdb.
 QString SciezkaMiesiaca(const QString& prefiks, const QString& kodPiw, const QDate& data);

@@ -60,7 +60,9 @@ private Q_SLOTS:
         const Okres o = OkresRoboczy();
         QCOMPARE(o.data, QDate(2024, 5, 7));
         QCOMPARE(o.miesiac, QStringLiteral("MAJ"));
-        QCOMPARE(MiesiacWielkimi(QDate(2023, 10, 1)), QStringLiteral("PAŹDZIERNIK"));
+        QCOMPARE(MiesiacWielkimi(10), QStringLiteral("PAŹDZIERNIK"));
+        QCOMPARE(MiesiacWielkimi(13), QString());
+        QVERIFY(fx.messages.entries.isEmpty());
     }
 
     void newFileHasNoTablesAndOpens() {

@@ -46,7 +46,10 @@ sql::Database nowaStale() {
 // The constants database of an old installation: the dictionaries of that time, without
 // the columns later versions added.
 sql::Database staraStale() {
-    auto b = nowaStale();
+    QDir().mkpath(places::local(R"(R:\Dane)"));
+    g().BazaStale = sql::Database::create(places::local(R"(R:\Dane\Stale.mdb)"));
+    auto b = g().BazaStale;
+    b.createTable(tabela(tabeleStale(), "OPERATORZY"));
     b.dropColumn("OPERATORZY", "UprASF");
     b.dropColumn("OPERATORZY", "UprFMD");
     b.exec("INSERT INTO OPERATORZY (OP_LOGIN, UprSerologia) VALUES ('adam', 'T'), ('ewa', 'N')");
@@ -84,12 +87,17 @@ private Q_SLOTS:
         QCOMPARE(kolumny(b, "Gospodarstwo"), (QStringList{"NRGOSPOD", "Wlasciciel", "MiejscowoscPobr", "NrPosesja",
                                                           "MiejscowoscPobr1", "NrPosesja1", "Gmina"}));
         QCOMPARE(b.columns("OPERATORZY").size(), tabela(tabeleStale(), "OPERATORZY").columns.size());
-        // the second start adds CenaZuzLek1; the late upgrades widen W
+        QCOMPARE(b.columns("PODATNIK").size(), tabela(tabeleStale(), "PODATNIK").columns.size());
+        QCOMPARE(*b.column("Lekarz", "Rodzaj"), kol::Tekst("Rodzaj", 30));
+        QCOMPARE(*b.column("CHOROBA", "Wynik"), kol::Tekst("Wynik", 20));
+        QVERIFY(b.column("PIW", "NIP"));
+        // the second start adds CenaZuzLek1; the late upgrades widen W and fill the pigs' sexes
         AktualizujStale();
         QCOMPARE(b.columns("Rachunek").size(), 22);
         QVERIFY(b.column("Rachunek", "CenaZuzLek1"));
         AktualizujStalePozne();
         QCOMPARE(b.column("Rachunek", "W")->size, 100);
+        QCOMPARE(b.scalar("SELECT count(*) FROM PLEC WHERE IDGatunek = 4").toInt(), 7);
         QVERIFY(fx.messages.entries.isEmpty());
     }
 
