@@ -195,7 +195,10 @@ FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique
             if (auto* c = findChild<QComboBox*>(w.kontrolka)) c->setCurrentIndex(-1);
 }
 
-FormBadanie::~FormBadanie() = default;
+FormBadanie::~FormBadanie() {
+    // The children go after this object's own part: none of their signals may reach it.
+    for (QObject* o : findChildren<QObject*>()) o->disconnect(this);
+}
 
 FormBadanie* FormBadanie::instancja() {
     static QPointer<FormBadanie> okno;
@@ -326,8 +329,15 @@ bool FormBadanie::event(QEvent* e) {
 
 void FormBadanie::aktywacja() {
     if (!g().InicjujOkno) return;
+    const int przed = ui->ComboGatunek->count();
+    const QString tekstPrzed = ui->ComboGatunek->currentText();
     WypelnijCombo(ui->ComboGatunek, g().BazaStale, QStringLiteral("Gatunek"), QStringLiteral("NazGatunek"),
                   QStringLiteral("NazGatunek"), QString(), QString());
+    // A refilled list has no item chosen.
+    if (ui->ComboGatunek->count() != przed || ui->ComboGatunek->currentText() != tekstPrzed) {
+        ui->ComboGatunek->setCurrentIndex(-1);
+        ui->ComboGatunek->setEditText(QString());
+    }
     g().InicjujOkno = false;
     if (kodPiw() == QLatin1String("3012")) ui->ComWczyt->setVisible(true);
 }
@@ -377,17 +387,31 @@ bool FormBadanie::eventFilter(QObject* o, QEvent* e) {
 
 // ---------------------------------------------------------------- entry frame
 
+// Refills a list of the species' sexes, breeds or colours. As the operator's lists do, a
+// list refilled from rows is left with no item chosen and an empty text; with no rows it
+// stays as it was.
+void FormBadanie::wypelnijListe(QComboBox* combo, const QString& tabela, const QString& pole, const QString& id) {
+    const Filtr gatunek{QStringLiteral("IDGatunek = ?"), {id}};
+    bool sa = false;
+    try {
+        sa = g().BazaStale
+                 .first(QStringLiteral("SELECT 1 FROM %1 WHERE IDGatunek = ?").arg(sql::Database::q(tabela)), {id})
+                 .has_value();
+    } catch (const Blad&) {
+    }
+    WypelnijCombo(combo, g().BazaStale, tabela, pole, pole, QString(), QString(), gatunek);
+    if (sa) {
+        combo->setCurrentIndex(-1);
+        combo->setEditText(QString());
+    }
+}
+
 void FormBadanie::listyGatunku(bool plcie, bool rasyIMasci) {
-    const sql::Database& stale = g().BazaStale;
-    const Filtr gatunek{QStringLiteral("IDGatunek = ?"), {ui->LabIDGatunek->text()}};
-    if (plcie)
-        WypelnijCombo(ui->ComboPlec, stale, QStringLiteral("PLEC"), QStringLiteral("NazPlec"), QStringLiteral("NazPlec"),
-                      QString(), QString(), gatunek);
+    const QString id = ui->LabIDGatunek->text();
+    if (plcie) wypelnijListe(ui->ComboPlec, QStringLiteral("PLEC"), QStringLiteral("NazPlec"), id);
     if (rasyIMasci) {
-        WypelnijCombo(ui->ComboRasa, stale, QStringLiteral("RASA"), QStringLiteral("KodRasa"), QStringLiteral("KodRasa"),
-                      QString(), QString(), gatunek);
-        WypelnijCombo(ui->ComboMasc, stale, QStringLiteral("MASC"), QStringLiteral("NazMasc"), QStringLiteral("NazMasc"),
-                      QString(), QString(), gatunek);
+        wypelnijListe(ui->ComboRasa, QStringLiteral("RASA"), QStringLiteral("KodRasa"), id);
+        wypelnijListe(ui->ComboMasc, QStringLiteral("MASC"), QStringLiteral("NazMasc"), id);
     }
 }
 
@@ -400,16 +424,14 @@ void FormBadanie::wyborGatunku() {
     ui->ComboRasa->setEditText(QString());
     ui->ComboMasc->clear();
     ui->ComboMasc->setEditText(QString());
-    const Filtr filtr{QStringLiteral("IDGatunek = ?"), {ui->LabIDGatunek->text()}};
-    WypelnijCombo(ui->ComboRasa, g().BazaStale, QStringLiteral("RASA"), QStringLiteral("KodRasa"),
-                  QStringLiteral("KodRasa"), QString(), QString(), filtr);
-    if (gatunek == QLatin1String("Bydło")) {
+    const QString id = ui->LabIDGatunek->text();
+    wypelnijListe(ui->ComboRasa, QStringLiteral("RASA"), QStringLiteral("KodRasa"), id);
+    if (gatunek == QStringLiteral("Bydło")) {
         ustawKombo(ui->ComboRasa, QStringLiteral("HO"));
         if (ui->ComboPlec->currentText().isEmpty()) ustawKombo(ui->ComboPlec, QStringLiteral("Krowa"));
     }
-    WypelnijCombo(ui->ComboMasc, g().BazaStale, QStringLiteral("MASC"), QStringLiteral("NazMasc"),
-                  QStringLiteral("NazMasc"), QString(), QString(), filtr);
-    if (gatunek == QLatin1String("Bydło"))
+    wypelnijListe(ui->ComboMasc, QStringLiteral("MASC"), QStringLiteral("NazMasc"), id);
+    if (gatunek == QStringLiteral("Bydło"))
         ustawKombo(ui->ComboMasc, QStringLiteral("czarno-biała"));
     else if (gatunek == QLatin1String("Owce"))
         ustawKombo(ui->ComboMasc, QStringLiteral("biała"));
@@ -938,9 +960,7 @@ void FormBadanie::wypelnijWynik() {
                   QStringLiteral("NazGatunek"), QStringLiteral("IDGatunek"));
     ui->TextRasaW->setText(r->text(QStringLiteral("Rasa")));
     if (!ui->LabIDGatunekW->text().isEmpty())
-        WypelnijCombo(ui->ComboPlecW, g().BazaStale, QStringLiteral("PLEC"), QStringLiteral("NazPlec"),
-                      QStringLiteral("NazPlec"), QString(), QString(),
-                      Filtr{QStringLiteral("IDGatunek = ?"), {ui->LabIDGatunekW->text()}});
+        wypelnijListe(ui->ComboPlecW, QStringLiteral("PLEC"), QStringLiteral("NazPlec"), ui->LabIDGatunekW->text());
     ustawKombo(ui->ComboPlecW, r->text(QStringLiteral("Plec")));
     ui->TextMascW->setText(r->text(QStringLiteral("Masc")));
     ui->TextWiekW->setText(tekstPola(r->value(QStringLiteral("Wiek"))));

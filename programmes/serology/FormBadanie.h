@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
 class QStandardItemModel;
 namespace Ui {
 class FormBadanie;
@@ -114,6 +115,7 @@ private:
     void przelaczNieBadaj(bool);
     void przelaczGruzlice(bool);
     void pobierzZGruzlicy();
+    void wypelnijListe(QComboBox* combo, const QString& tabela, const QString& pole, const QString& id);
     void listyGatunku(bool plcie, bool rasyIMasci);
     tavrel::serologia::Probka probkaZRamki() const;
     tavrel::serologia::KontekstProbki kontekst() const;

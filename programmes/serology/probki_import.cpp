@@ -66,7 +66,7 @@ WierszArkusza CzytajWiersz(const spreadsheet::Sheet& a, int w, const KolumnyArku
 }
 
 QString PlecZKodu(const QString& kod, const QString& gatunek, const QString& wiek, const QString& wiekTyp) {
-    if (gatunek != QLatin1String("Bydło")) return QString();
+    if (gatunek != QStringLiteral("Bydło")) return QString();
     if (kod == QLatin1String("XY")) return QStringLiteral("Buhaj");
     if (kod == QLatin1String("XX")) {
         const auto lata = Liczba(wiek);

@@ -80,7 +80,7 @@ std::optional<Komunikat> k06CiazaDlugosc(const Probka& p, const KontekstProbki&)
 }
 
 std::optional<Komunikat> k07KolczykBydla(const Probka& p, const KontekstProbki&) {
-    if (p.gatunek == QLatin1String("Bydło") && p.nrKolczyka.trimmed().size() < 14)
+    if (p.gatunek == QStringLiteral("Bydło") && p.nrKolczyka.trimmed().size() < 14)
         return zwykly("Wprowadź pełny nr kolczyka o długości 14 znaków." + CR +
                           "W przypadku sztuk zagranicznych należy uzupełnić nr kolczyka małymi x do 14 znaków np. "
                           "DE3456789xxxxx",
