@@ -121,6 +121,10 @@ void registerFunctions(QSqlDatabase& db) {
     if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return;
     sqlite3* h = *static_cast<sqlite3* const*>(v.constData());
     if (!h) return;
+    // A double-quoted name that is not a column must fail as a missing column (3061),
+    // not be read as a text literal: the column probes depend on it.
+    sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_create_collation(h, "PL", SQLITE_UTF8, nullptr, collatePl);
     sqlite3_create_function(h, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, upperFn, nullptr, nullptr);
     sqlite3_create_function(h, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, lowerFn, nullptr, nullptr);
@@ -379,11 +383,11 @@ QStringList Database::tables() const {
 }
 
 bool Database::hasTable(const QString& name) const {
-    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name = ? COLLATE BINARY"), {name}).toInt() > 0;
+    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"), {name}).toInt() > 0;
 }
 
 QList<Column> Database::columns(const QString& table) const {
-    const auto sqlRow = first(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name = ? COLLATE BINARY"), {table});
+    const auto sqlRow = first(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"), {table});
     if (!sqlRow) throw Blad(nr::BrakTabeli, QStringLiteral("Aparat bazy danych nie może odnaleźć tabeli lub kwerendy: %1").arg(table));
     const QString tableSql = sqlRow->value(0).toString();
     QList<Column> r;

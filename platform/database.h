@@ -96,7 +96,7 @@ public:
 
     // Schema.
     QStringList tables() const;
-    bool hasTable(const QString& name) const;          // exact, case-sensitive name
+    bool hasTable(const QString& name) const;  // table names ignore letter case, as the engine does
     QList<Column> columns(const QString& table) const;  // 3078 for a missing table
     std::optional<Column> column(const QString& table, const QString& name) const;
     void createTable(const Table& t) const;             // 3010 when it exists

@@ -74,7 +74,9 @@ private Q_SLOTS:
         QCOMPARE(cols[8].type, Typ::Boolean);
         d.addColumn("T", {"Nowa", Typ::Text, 13, false});
         QCOMPARE(*d.column("T", "Nowa"), (Column{"Nowa", Typ::Text, 13, false}));
-        QVERIFY(!d.column("T", "nowa"));  // names are exact
+        QVERIFY(!d.column("T", "nowa"));  // column names are exact
+        QVERIFY(d.hasTable("t"));         // table names are not, as in the engine's statements
+        QCOMPARE(d.columns("t").size(), 10);
     }
 
     void errorsMapToTheProgramsNumbers_data() {
@@ -82,6 +84,7 @@ private Q_SLOTS:
         QTest::addColumn<QVariantList>("params");
         QTest::addColumn<int>("numer");
         QTest::newRow("missing column") << "SELECT * FROM T WHERE Brak = 0" << QVariantList{} << nr::BrakKolumny;
+        QTest::newRow("missing quoted column") << "SELECT * FROM T WHERE \"Brak\" = 0" << QVariantList{} << nr::BrakKolumny;
         QTest::newRow("missing table") << "SELECT * FROM Brak" << QVariantList{} << nr::BrakTabeli;
         QTest::newRow("text too long") << "INSERT INTO T (Nazwa, Kod) VALUES (?, 'a')" << QVariantList{"sześć"+QString("x")} << nr::ZaDlugi;
         QTest::newRow("empty not allowed") << "INSERT INTO T (Kod) VALUES (?)" << QVariantList{""} << nr::PustyTekst;

@@ -1,0 +1,51 @@
+#include "db/programy/okna_programow.h"
+
+#include "core/globals.h"
+#include "platform/messages.h"
+
+#include <QMap>
+
+namespace tavrel::db::programy {
+
+namespace {
+
+QMap<OknoProgramu, std::function<void(const UstawieniaOkna&)>>& okna() {
+    static QMap<OknoProgramu, std::function<void(const UstawieniaOkna&)>> m;
+    return m;
+}
+
+QString opis(OknoProgramu o) {
+    switch (o) {
+    case OknoProgramu::PartiaSzczep: return QStringLiteral("Okno ewidencji szczepień");
+    case OknoProgramu::PartiaASF: return QStringLiteral("Okno partii badań w kierunku ASF");
+    case OknoProgramu::ProbkaASF14: return QStringLiteral("Okno ewidencji próbek ASF dzików i świń");
+    case OknoProgramu::PartiaASF14: return QStringLiteral("Okno partii badań ASF świń");
+    case OknoProgramu::ASF14Perlustracja: return QStringLiteral("Okno perlustracji gospodarstw");
+    case OknoProgramu::ASF14Wywoz: return QStringLiteral("Okno próbkobrania przy wywozie świń");
+    case OknoProgramu::PartiaAIV: return QStringLiteral("Okno partii badań w kierunku ptasiej grypy");
+    case OknoProgramu::RaportSalmonella: return QStringLiteral("Okno raportu Salmonella");
+    case OknoProgramu::RaportPLW: return QStringLiteral("Okno raportu PLW o chorobie podlegającej notyfikacji");
+    }
+    return QStringLiteral("Okno");
+}
+
+}  // namespace
+
+void UstawOknoProgramu(OknoProgramu okno, std::function<void(const UstawieniaOkna&)> pokaz) {
+    if (pokaz) okna().insert(okno, std::move(pokaz));
+    else okna().remove(okno);
+}
+
+bool PokazOknoProgramu(OknoProgramu okno, const UstawieniaOkna& u) {
+    const auto pokaz = okna().value(okno);
+    if (!pokaz) {
+        PokazInfo(opis(okno) + QStringLiteral(" nie jest jeszcze dostępne w tej wersji programu."),
+                  QStringLiteral("INFORMACJA"));
+        return false;
+    }
+    g().InicjujOkno = true;
+    pokaz(u);
+    return true;
+}
+
+}  // namespace tavrel::db::programy

@@ -1,0 +1,52 @@
+// The programme windows that the entries of the programme modules open. The windows
+// themselves belong to the user-interface library, which registers each window's opener
+// at start; until it has, an entry says plainly that the window is not available yet.
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace tavrel::db::programy {
+
+enum class OknoProgramu {
+    PartiaSzczep,       // FormPartiaSzczep: vaccination records
+    PartiaASF,          // FormPartiaASF: ASF batches, first register
+    ProbkaASF14,        // FormProbkaASF14: ASF single samples of wild boar and pigs
+    PartiaASF14,        // FormPartiaASF14: ASF farm batches
+    ASF14Perlustracja,  // FormASF14Perlustracja: farm inspections
+    ASF14Wywoz,         // FormASF14Wywoz: pig movements
+    PartiaAIV,          // FormPartiaAIV: avian influenza batches
+    RaportSalmonella,   // FormRaportSalmonella: Salmonella report records
+    RaportPLW,          // FormRaportPLW: the outbreak report
+};
+
+// What an entry hands to the window it opens; the window works on BazaProgramu.
+struct UstawieniaOkna {
+    QString tytul;     // the heading (Label9, or LabEwidencja of the Salmonella window); empty: left as designed
+    QString labData;   // LabData: the working date as the main window shows it
+    QString kodPiw;    // LabelKodPiw
+    QString kierunek;  // LabKierunek: the table or register shown (ASFDO, ASF, ASF-WYWÓZ)
+    QString klasa;     // LabKlasa and LabPodklasa: the Salmonella category's words
+    QString podklasa;
+    QString sqlGlowne;  // the main data control's records, newest first
+    QString sqlPusty;   // the dependent data control's empty list, for a period without records
+};
+
+// Headings the entries write.
+namespace tytul {
+inline const QString PartiaAuj = QStringLiteral("REDAGOWANIE ZLECENIA AUJESZKY");
+inline const QString PartiaWlosien = QStringLiteral("REDAGOWANIE ZLECENIA");
+inline const QString PartiaBTV = QStringLiteral("REDAGOWANIE ZLECENIA BLUETONGUE");
+inline const QString PartiaSzczep = QStringLiteral("SZCZEPIENIA");
+inline const QString PartiaCSF = QStringLiteral("REDAGOWANIE ZLECENIA - KLASYCZNY POMÓR ŚWIŃ");
+inline const QString PartiaASF = QStringLiteral("REDAGOWANIE ZLECENIA - AFRYKAŃSKI POMÓR ŚWIŃ");  // both ASF batch windows
+inline const QString PartiaAIV = QStringLiteral("REDAGOWANIE ZLECENIA - PTASIA GRYPA");
+}  // namespace tytul
+
+void UstawOknoProgramu(OknoProgramu okno, std::function<void(const UstawieniaOkna&)> pokaz);
+
+// Raises InicjujOkno (the window sets itself up at its first activation), shows the
+// window modally and returns when it is closed: true. A window not registered yet: the
+// "INFORMACJA" box that it is not available, and false.
+bool PokazOknoProgramu(OknoProgramu okno, const UstawieniaOkna& u);
+
+}  // namespace tavrel::db::programy

@@ -1,0 +1,352 @@
+#include "dictionaries/FormLekarz.h"
+
+#include "core/globals.h"
+#include "core/siatka.h"
+#include "dictionaries/combo.h"
+#include "dictionaries/pomocnicze.h"
+#include "dictionaries/wybor.h"
+#include "platform/messages.h"
+#include "ui_FormLekarz.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace tavrel;
+using namespace tavrel::slowniki;
+
+namespace {
+
+const QString Tabela = QStringLiteral("Lekarz");
+// A clinic item of the batch windows: name, locality and street joined by an em dash
+// between blanks.
+const QString Separator = QStringLiteral(" \u2014 ");
+const QString Lekarz = QStringLiteral("Lekarz");
+const QString Zaklad = QStringLiteral("Zakład leczniczy");
+
+}  // namespace
+
+FormLekarz::FormLekarz(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FormLekarz>()) {
+    ui->setupUi(this);
+    setModal(true);
+    DataLekarz = new Lista(ui->DBGridLekarz, ui->DataLekarz, QStringLiteral("LEKARZ"),
+                           {{QStringLiteral("Nr identyfikacyjny"), QStringLiteral("LekarzNr")},
+                            {QStringLiteral("Nazwa"), QStringLiteral("Nazwa")},
+                            {QStringLiteral("Imie"), QStringLiteral("Imie")},
+                            {QStringLiteral("Nazwisko"), QStringLiteral("Nazwisko")},
+                            {QStringLiteral("KodPocztowy"), QStringLiteral("KodPocztowy")},
+                            {QStringLiteral("Miasto"), QStringLiteral("Miasto")},
+                            {QStringLiteral("Ulica"), QStringLiteral("Ulica")},
+                            {QStringLiteral("Telefon"), QStringLiteral("Telefon")},
+                            {QStringLiteral("Email"), QStringLiteral("Email")},
+                            {QStringLiteral("Rodzaj"), QStringLiteral("Rodzaj")},
+                            {QStringLiteral("Uwagi"), QStringLiteral("Uwagi")}});
+    ui->TextID->hide();
+    ui->FrameLabor->hide();
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+    WlaczEnterJakoTab(ui->FrameLabor);
+
+    connect(ui->ComLaborDod, &QPushButton::clicked, this, &FormLekarz::dodaj);
+    connect(ui->ComKopiuj, &QPushButton::clicked, this, &FormLekarz::kopiuj);
+    connect(ui->ComLaborKor, &QPushButton::clicked, this, &FormLekarz::popraw);
+    connect(ui->ComLaborZap, &QPushButton::clicked, this, &FormLekarz::zapisz);
+    connect(ui->ComLaborRez, &QPushButton::clicked, this, &FormLekarz::anuluj);
+    connect(ui->ComLaborKas, &QPushButton::clicked, this, &FormLekarz::usun);
+    connect(ui->ComLaborZamk, &QPushButton::clicked, this, &FormLekarz::zamknij);
+    connect(ui->OptionLekarz, &QRadioButton::toggled, this, &FormLekarz::kolorujRodzaj);
+    connect(ui->OptionZaklad, &QRadioButton::toggled, this, &FormLekarz::kolorujRodzaj);
+    connect(DataLekarz, &Lista::podwojneKlikniecie, this, [this] {
+        if (g().KodWywolania == QLatin1String("PartiaLekarz")) wybierz();
+    });
+}
+
+FormLekarz::~FormLekarz() = default;
+
+FormLekarz* FormLekarz::instancja() {
+    static QPointer<FormLekarz> okno;
+    if (!okno) okno = new FormLekarz();
+    return okno;
+}
+
+void FormLekarz::ustawListe(const QString& kolejnosc) { DataLekarz->otworz(g().BazaStale, Tabela, {}, kolejnosc); }
+
+void FormLekarz::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    UkladRejestru u;
+    u.okno = this;
+    u.tytul = ui->LabelTytul;
+    u.ramka = ui->FrameLabor;
+    u.zamknij = ui->ComLaborZamk;
+    u.przyciski = {ui->ComLaborDod, ui->ComLaborKor, ui->ComLaborKas, ui->ComKopiuj};
+    u.nawigator = ui->DataLekarz;
+    u.siatka = ui->DBGridLekarz;
+    UlozRejestr(u);
+}
+
+void FormLekarz::Klawisze(bool wlacz) {
+    for (QWidget* w : {static_cast<QWidget*>(ui->ComLaborZamk), static_cast<QWidget*>(ui->ComLaborKor),
+                       static_cast<QWidget*>(ui->ComLaborKas), static_cast<QWidget*>(ui->ComLaborDod)})
+        w->setEnabled(wlacz);
+    DataLekarz->ustawWlaczona(wlacz);
+}
+
+void FormLekarz::wyczyscRodzaj() {
+    for (QRadioButton* o : {ui->OptionLekarz, ui->OptionZaklad}) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+    kolorujRodzaj();
+}
+
+void FormLekarz::kolorujRodzaj() {
+    // The selected kind is shown in red, the other in black.
+    for (QRadioButton* o : {ui->OptionLekarz, ui->OptionZaklad})
+        o->setStyleSheet(o->isChecked() ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
+}
+
+void FormLekarz::pokazKodPocztowy(const QString& kod) {
+    if (kod.isNull()) UstawMaskePoczty(ui->MEBKodPoczt);
+    else ZdejmijMaske(ui->MEBKodPoczt, kod);
+}
+
+void FormLekarz::otworzRamke(const QString& tytul, QWidget* fokus) {
+    ui->FrameLabor->setTitle(tytul);
+    ui->FrameLabor->show();
+    ui->FrameLabor->raise();
+    fokus->setFocus();
+    Klawisze(false);
+}
+
+void FormLekarz::dodaj() {
+    try {
+        if (!DataLekarz->pusta()) {
+            DataLekarz->otworz(g().BazaStale, Tabela, {}, QStringLiteral("IDLekarz"));
+            DataLekarz->ostatni();
+            ui->TextID->setText(QString::number(DataLekarz->wiersz().value(QStringLiteral("IDLekarz")).toLongLong() + 1));
+        } else {
+            ui->TextID->setText(QStringLiteral("1"));
+        }
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Lekarz"));
+        return;
+    }
+    nowy = true;
+    edytowany.reset();
+    for (QLineEdit* e : {ui->TextLekarzNr, ui->TextNazwa, ui->TextImie, ui->TextNazwisko, ui->TextMiasto, ui->TextAdres,
+                         ui->TextMail, ui->TextTelefon})
+        e->clear();
+    ui->TextUwagi->clear();
+    UstawMaskePoczty(ui->MEBKodPoczt);
+    wyczyscRodzaj();
+    otworzRamke(QStringLiteral("NOWY LEKARZ"), ui->TextLekarzNr);
+}
+
+void FormLekarz::kopiuj() {
+    if (DataLekarz->pusta()) {
+        Beep();
+        return;
+    }
+    sql::Row r;
+    qint64 numer = 0;
+    try {
+        r = DataLekarz->wiersz();
+        numer = NastepnyNumer(g().BazaStale, Tabela, QStringLiteral("IDLekarz"));
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Lekarz"));
+        return;
+    }
+    nowy = true;
+    edytowany.reset();
+    ui->FrameLabor->setTitle(QStringLiteral(" NOWY LEKARZ NA PODSTAWIE KOPII "));
+    ui->TextImie->clear();
+    ui->TextNazwisko->clear();
+    ui->TextNazwa->setText(r.text(QStringLiteral("Nazwa")));
+    pokazKodPocztowy(r.value(QStringLiteral("KodPocztowy")).isNull() ? QString() : r.text(QStringLiteral("KodPocztowy")));
+    ui->TextMiasto->setText(r.text(QStringLiteral("Miasto")));
+    ui->TextAdres->setText(r.text(QStringLiteral("Ulica")));
+    ui->TextTelefon->setText(r.text(QStringLiteral("Telefon")));
+    ui->TextMail->setText(r.text(QStringLiteral("Email")));
+    ui->TextUwagi->setPlainText(r.text(QStringLiteral("Uwagi")));
+    ui->TextID->setText(QString::number(numer));
+    // The identifying number and the kind stay as the frame's last use left them.
+    ui->FrameLabor->show();
+    ui->FrameLabor->raise();
+    ui->TextImie->setFocus();
+    Klawisze(false);
+}
+
+void FormLekarz::popraw() {
+    nowy = false;
+    if (DataLekarz->pusta()) {
+        Beep();
+        return;
+    }
+    sql::Row r;
+    try {
+        r = DataLekarz->wiersz();
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Lekarz"));
+        return;
+    }
+    Klawisze(false);
+    edytowany = DataLekarz->biezacyId();
+    ui->TextID->setText(r.text(QStringLiteral("IDLekarz")));
+    ui->TextLekarzNr->setText(r.text(QStringLiteral("LekarzNr")));
+    ui->TextNazwa->setText(r.text(QStringLiteral("Nazwa")));
+    ui->TextNazwisko->setText(r.text(QStringLiteral("Nazwisko")));
+    ui->TextImie->setText(r.text(QStringLiteral("Imie")));
+    ui->TextMiasto->setText(r.text(QStringLiteral("Miasto")));
+    ui->TextAdres->setText(r.text(QStringLiteral("Ulica")));
+    ui->TextTelefon->setText(r.text(QStringLiteral("Telefon")));
+    ui->TextMail->setText(r.text(QStringLiteral("Email")));
+    ui->TextUwagi->setPlainText(r.text(QStringLiteral("Uwagi")));
+    pokazKodPocztowy(r.value(QStringLiteral("KodPocztowy")).isNull() ? QString() : r.text(QStringLiteral("KodPocztowy")));
+    wyczyscRodzaj();
+    const QString rodzaj = r.text(QStringLiteral("Rodzaj"));
+    if (rodzaj == Lekarz) ui->OptionLekarz->setChecked(true);
+    else if (rodzaj == Zaklad) ui->OptionZaklad->setChecked(true);
+    otworzRamke(QStringLiteral("KOREKTA LEKARZA"), ui->TextNazwa);
+}
+
+void FormLekarz::zapisz() {
+    auto odmowa = [](const QString& tekst, QWidget* fokus) {
+        PokazInfo(tekst, QStringLiteral("INFORMACJA"));
+        if (fokus) fokus->setFocus();
+    };
+    if (!CzyLiczba(ui->TextLekarzNr->text()))
+        return odmowa(QStringLiteral("W polu kod lekarza wprować wartość numeryczną!\rUnikalny nr lekarza w PIW"),
+                      ui->TextLekarzNr);
+    if (Obetnij(ui->TextNazwa->text()).isEmpty())
+        return odmowa(QStringLiteral("Wpisz nazwę lecznicy\rlub nazwę działalności gospodarczej pod jaką funkcjonuje "
+                                     "lekarz\rlub imię i nazwisko!"),
+                      ui->TextNazwa);
+    if (Obetnij(ui->TextImie->text()).isEmpty()) return odmowa(QStringLiteral("Wpisz imię!"), ui->TextImie);
+    if (Obetnij(ui->TextNazwisko->text()).isEmpty()) return odmowa(QStringLiteral("Wpisz nazwisko!"), ui->TextNazwisko);
+    if (Obetnij(ui->TextMiasto->text()).isEmpty()) return odmowa(QStringLiteral("Wpisz miejscowość!"), ui->TextMiasto);
+    if (ui->TextNazwisko->text().contains(u' '))
+        return odmowa(QStringLiteral("W polu Imię i Nazwisko nie może znajdować się spacja!\rNazwiska podwójne proszę "
+                                     "zapisywać np. z myślnikiem '-'"),
+                      nullptr);
+
+    QVariantMap pola;
+    if (nowy) pola.insert(QStringLiteral("IDLekarz"), ui->TextID->text().toLongLong());
+    pola.insert(QStringLiteral("NAZWA"), ui->TextNazwa->text());
+    pola.insert(QStringLiteral("Imie"), ui->TextImie->text());
+    pola.insert(QStringLiteral("Nazwisko"), ui->TextNazwisko->text());
+    pola.insert(QStringLiteral("KodPocztowy"), KodPocztowyDoZapisu(ui->MEBKodPoczt));
+    pola.insert(QStringLiteral("Miasto"), Lewe(Obetnij(ui->TextMiasto->text()), 50));
+    pola.insert(QStringLiteral("Ulica"), Lewe(ui->TextAdres->text(), 50));
+    pola.insert(QStringLiteral("Telefon"), Obetnij(ui->TextTelefon->text()));
+    pola.insert(QStringLiteral("Email"), Lewe(ui->TextMail->text(), 30));
+    pola.insert(QStringLiteral("Uwagi"), Obetnij(ui->TextUwagi->toPlainText()));
+    pola.insert(QStringLiteral("LekarzNr"), Obetnij(ui->TextLekarzNr->text()));
+    if (ui->OptionLekarz->isChecked()) pola.insert(QStringLiteral("Rodzaj"), Lekarz);
+    else if (ui->OptionZaklad->isChecked()) pola.insert(QStringLiteral("Rodzaj"), Zaklad);
+    try {
+        const qint64 id = ZapiszWiersz(g().BazaStale, Tabela, nowy ? std::nullopt : edytowany, pola);
+        DataLekarz->odswiez();
+        DataLekarz->ustawNaId(id);
+    } catch (const Blad&) {
+        // The row is not stored; the frame stays open for a correction or a cancel.
+        PokazBlad(QStringLiteral("Zapis lekarza"));
+        return;
+    }
+    ui->FrameLabor->hide();
+    Klawisze(true);
+}
+
+void FormLekarz::anuluj() {
+    ui->FrameLabor->hide();
+    Klawisze(true);
+}
+
+void FormLekarz::usun() {
+    if (DataLekarz->pusta()) return;
+    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczone Lekarz?"), QStringLiteral("PYTANIE"))) return;
+    try {
+        if (const auto id = DataLekarz->biezacyId())
+            g().BazaStale.exec(QStringLiteral("DELETE FROM Lekarz WHERE rowid = ?"), {*id});
+        DataLekarz->odswiezNaPierwszy();
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Usuwanie lekarza"));
+    }
+}
+
+void FormLekarz::zamknij() {
+    if (g().KodWywolania == QLatin1String("PartiaLekarz")) wybierz();
+    else hide();
+}
+
+void FormLekarz::reject() {
+    // The close box leaves like "&Anuluj" and hides the window; it picks nothing.
+    if (ui->FrameLabor->isVisible()) anuluj();
+    hide();
+}
+
+void FormLekarz::wybierz() {
+    QWidget* t = cel;
+    if (DataLekarz->pusta() || !t) {
+        hide();
+        return;
+    }
+    try {
+        const sql::Row r = DataLekarz->wiersz();
+        const QString nazwa = NieNull(r.text(QStringLiteral("Nazwa")));
+        const QString miasto = NieNull(r.text(QStringLiteral("Miasto")));
+        const QString ulica = r.text(QStringLiteral("Ulica"));
+        const QString powiat = NieNull(TekstKontrolki(t->findChild<QWidget*>(QStringLiteral("TextPowiat"))));
+        if (auto* lecznica = t->findChild<QComboBox*>(QStringLiteral("ComboLecznica"))) {
+            WypelnijComboUnikalne(lecznica, g().BazaStale, Tabela, {QStringLiteral("KodPIW = ?"), {powiat}},
+                                  QStringLiteral("Nazwa"), QStringLiteral("Miasto"), QStringLiteral("Ulica"), Separator);
+        }
+        WpiszDoPola(t, QStringLiteral("ComboLecznica"), nazwa + Separator + miasto + Separator + ulica);
+        WpiszDoPola(t, QStringLiteral("LabNazwa"), nazwa);
+        WpiszDoPola(t, QStringLiteral("LabMiasto"), miasto);
+        if (auto* lekarz = t->findChild<QComboBox*>(QStringLiteral("ComboLekarz"))) {
+            WypelnijComboPola(lekarz, g().BazaStale, Tabela, {QStringLiteral("Nazwa = ? AND Miasto = ?"), {nazwa, miasto}},
+                              QStringLiteral("Imie"), QStringLiteral("Nazwisko"), QStringLiteral(" "), QString());
+        }
+        WpiszDoPola(t, QStringLiteral("ComboLekarz"), r.text(QStringLiteral("Imie")) + u' ' + r.text(QStringLiteral("Nazwisko")));
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Lekarz"));
+    }
+    hide();
+}
+
+// ---------------------------------------------------------------- openers
+
+void PokazLekarz(QWidget*) {
+    FormLekarz* f = FormLekarz::instancja();
+    try {
+        f->ustawListe(QStringLiteral("Nazwisko, Imie"));
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Lekarz"));
+        return;
+    }
+    f->exec();
+}
+
+void WybierzLekarza(QWidget* oknoPartii) {
+    if (!oknoPartii) return;
+    QWidget* powiat = oknoPartii->findChild<QWidget*>(QStringLiteral("TextPowiat"));
+    if (TekstKontrolki(powiat).isEmpty()) {
+        PokazInfo(QStringLiteral("Wprowadź kod powiatu przed dopisaniem lekarza!"), QStringLiteral("INFORMACJA"));
+        if (powiat) powiat->setFocus();
+        return;
+    }
+    g().KodWywolania = QStringLiteral("PartiaLekarz");
+    if (auto* lekarz = oknoPartii->findChild<QComboBox*>(QStringLiteral("ComboLekarz"))) {
+        lekarz->clear();
+        lekarz->setCurrentText(QString());
+    }
+    FormLekarz* f = FormLekarz::instancja();
+    f->ustawWywolujacego(oknoPartii);
+    try {
+        f->ustawListe(QStringLiteral("Nazwa, Nazwisko, Imie"));
+        f->exec();
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Lekarz"));
+    }
+    g().KodWywolania.clear();
+}

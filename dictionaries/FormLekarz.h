@@ -1,0 +1,76 @@
+// The veterinarians register (table Lekarz of the constants database): the veterinarians
+// and veterinary establishments that take samples for the inspectorate, listed, added,
+// corrected, copied and deleted through an edit frame over the list. Opened from the
+// menu it keeps the register; opened from a batch window's clinic box (caller token
+// "PartiaLekarz") a chosen row is copied into that batch window's clinic and veterinarian
+// boxes.
+#pragma once
+#include "dictionaries/lista.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class FormLekarz;
+}
+
+class FormLekarz : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormLekarz(QWidget* parent = nullptr);
+    ~FormLekarz() override;
+
+    // The one window the program shows (made at its first use).
+    static FormLekarz* instancja();
+
+    // What an opener sets: the list ("SELECT * FROM Lekarz ORDER BY <kolejnosc>" on
+    // BazaStale) and, for a lookup, the batch window the pick writes into.
+    void ustawListe(const QString& kolejnosc);
+    void ustawWywolujacego(QWidget* oknoPartii) { cel = oknoPartii; }
+    QWidget* wywolujacy() const { return cel; }
+    tavrel::slowniki::Lista& lista() { return *DataLekarz; }
+
+    // Enables or disables "&Zamknij", "&Popraw", "&Usuń", "&Dodaj", the navigator and the
+    // list ("&Kopiuj" is not among them).
+    void Klawisze(bool wlacz);
+
+public Q_SLOTS:
+    void reject() override;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void dodaj();
+    void kopiuj();
+    void popraw();
+    void zapisz();
+    void anuluj();
+    void usun();
+    void zamknij();
+    void wybierz();
+    void wyczyscRodzaj();
+    void kolorujRodzaj();
+    void pokazKodPocztowy(const QString& kod);
+    void otworzRamke(const QString& tytul, QWidget* fokus);
+
+    std::unique_ptr<Ui::FormLekarz> ui;
+    tavrel::slowniki::Lista* DataLekarz;
+    QPointer<QWidget> cel;
+    bool nowy = false;
+    std::optional<qint64> edytowany;
+};
+
+// The menu "Definicje", "Lekarz": the register ordered by surname and first name, for
+// keeping (the window also opens so from the Aujeszky-type batch windows' material box).
+void PokazLekarz(QWidget* parent = nullptr);
+
+// The clinic box's double click of a batch window (`oknoPartii`, a window with the boxes
+// TextPowiat, ComboLecznica, LabNazwa, LabMiasto and ComboLekarz): with an empty district
+// box, "Wprowadź kod powiatu przed dopisaniem lekarza!" and the focus to it; otherwise the
+// caller token "PartiaLekarz", the window's veterinarian box emptied, the register shown
+// as a lookup (ordered by clinic, surname, first name) writing into that window, and the
+// token cleared once the register is hidden.
+void WybierzLekarza(QWidget* oknoPartii);

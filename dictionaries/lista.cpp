@@ -1,0 +1,209 @@
+#include "dictionaries/lista.h"
+
+#include "core/bledy.h"
+#include "core/siatka.h"
+#include "platform/dateformat.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QToolButton>
+
+namespace tavrel::slowniki {
+
+using sql::Database;
+
+// ---------------------------------------------------------------- model
+
+ModelListy::ModelListy(QList<KolumnaListy> kolumny, QObject* parent)
+    : QAbstractTableModel(parent), kolumny_(std::move(kolumny)) {}
+
+int ModelListy::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(wiersze_.size()); }
+int ModelListy::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(kolumny_.size()); }
+
+QVariant ModelListy::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
+    const sql::Row& r = wiersze_[index.row()];
+    const QString& pole = kolumny_[index.column()].pole;
+    if (!r.has(pole)) return {};
+    const QVariant v = r.value(pole);
+    if (v.isNull()) return QString();
+    if (v.typeId() == QMetaType::QDate) return dataTekst(v.toDate());
+    if (v.typeId() == QMetaType::Double) return liczby().toString(v.toDouble());
+    return v.toString();
+}
+
+QVariant ModelListy::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal && section >= 0 && section < kolumny_.size()) return kolumny_[section].naglowek;
+    return {};
+}
+
+void ModelListy::ustaw(QList<sql::Row> wiersze) {
+    beginResetModel();
+    wiersze_ = std::move(wiersze);
+    endResetModel();
+}
+
+// ---------------------------------------------------------------- list
+
+Lista::Lista(QTableView* siatka, QWidget* nawigator, const QString& podpis, QList<KolumnaListy> kolumny)
+    : QObject(siatka), siatka_(siatka), nawigator_(nawigator), model_(new ModelListy(std::move(kolumny), this)) {
+    siatka_->setModel(model_);
+    siatka_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    siatka_->setSelectionMode(QAbstractItemView::SingleSelection);
+    siatka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    siatka_->setAlternatingRowColors(true);
+    siatka_->verticalHeader()->setDefaultSectionSize(20);
+    siatka_->horizontalHeader()->setStretchLastSection(true);
+    siatka_->setMouseTracking(true);
+    siatka_->viewport()->setMouseTracking(true);
+    siatka_->viewport()->installEventFilter(this);
+    siatka_->installEventFilter(this);
+
+    connect(siatka_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (wczytywanie_) return;
+        ZaznaczWiersz(siatka_);
+        Q_EMIT zmianaWiersza();
+    });
+    connect(siatka_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (i.isValid()) Q_EMIT podwojneKlikniecie();
+    });
+
+    if (nawigator_) {
+        auto* uklad = new QHBoxLayout(nawigator_);
+        uklad->setContentsMargins(0, 0, 0, 0);
+        uklad->setSpacing(0);
+        auto przycisk = [&](const QString& nazwa, const QString& napis, auto dzialanie) {
+            auto* b = new QToolButton(nawigator_);
+            b->setObjectName(nawigator_->objectName() + nazwa);
+            b->setText(napis);
+            b->setAutoRaise(false);
+            connect(b, &QToolButton::clicked, this, dzialanie);
+            uklad->addWidget(b);
+        };
+        przycisk(QStringLiteral("Pierwszy"), QStringLiteral("|<"), [this] { pierwszy(); });
+        przycisk(QStringLiteral("Poprzedni"), QStringLiteral("<"), [this] { ustawPozycje(std::max(0, pozycja() - 1)); });
+        podpis_ = new QLabel(podpis, nawigator_);
+        podpis_->setAlignment(Qt::AlignCenter);
+        podpis_->setFrameShape(QFrame::Panel);
+        podpis_->setFrameShadow(QFrame::Sunken);
+        uklad->addWidget(podpis_, 1);
+        przycisk(QStringLiteral("Nastepny"), QStringLiteral(">"), [this] { ustawPozycje(std::min(ile() - 1, pozycja() + 1)); });
+        przycisk(QStringLiteral("Ostatni"), QStringLiteral(">|"), [this] { ostatni(); });
+    }
+}
+
+bool Lista::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    // The edit frame lies over the grid: any mouse event over the grid sends it to the
+    // back, so that the frame, when shown, stays in front of it.
+    switch (zdarzenie->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::Enter:
+        siatka_->lower();
+        for (QWidget* w : obnizane_) w->lower();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(obiekt, zdarzenie);
+}
+
+void Lista::otworz(const sql::Database& baza, const QString& tabela, const Filtr& filtr, const QString& kolejnosc) {
+    baza_ = baza;
+    tabela_ = tabela;
+    filtr_ = filtr;
+    kolejnosc_ = kolejnosc;
+    otwarta_ = true;
+    wczytaj(std::nullopt);
+}
+
+void Lista::odswiez() { wczytaj(biezacyId()); }
+void Lista::odswiezNaPierwszy() { wczytaj(std::nullopt); }
+
+void Lista::wczytaj(std::optional<qint64> zostanNa) {
+    wczytywanie_ = true;
+    QList<sql::Row> wiersze;
+    std::optional<Blad> blad;
+    try {
+        const QString gdzie = filtr_.warunek.trimmed().isEmpty() ? QString() : QStringLiteral(" WHERE ") + filtr_.warunek;
+        const QString porzadek =
+            kolejnosc_.trimmed().isEmpty() ? QStringLiteral("rowid") : kolejnosc_ + QStringLiteral(", rowid");
+        wiersze = baza_.select(QStringLiteral("SELECT rowid AS rowid, * FROM %1%2 ORDER BY %3")
+                                   .arg(Database::q(tabela_), gdzie, porzadek),
+                               filtr_.parametry);
+    } catch (const Blad& b) {
+        blad = b;
+    }
+    model_->ustaw(wiersze);
+    int gdzieStanac = wiersze.isEmpty() ? -1 : 0;
+    if (zostanNa)
+        for (int i = 0; i < wiersze.size(); ++i)
+            if (wiersze[i].value(0).toLongLong() == *zostanNa) {
+                gdzieStanac = i;
+                break;
+            }
+    siatka_->selectionModel()->clearSelection();
+    if (gdzieStanac >= 0) siatka_->setCurrentIndex(model_->index(gdzieStanac, 0));
+    wczytywanie_ = false;
+    ZaznaczWiersz(siatka_);
+    Q_EMIT zmianaWiersza();
+    if (blad) throw *blad;
+}
+
+int Lista::pozycja() const {
+    const QModelIndex i = siatka_->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void Lista::ustawPozycje(int wiersz) {
+    if (pusta() || wiersz < 0) return;
+    wiersz = std::min(wiersz, ile() - 1);
+    siatka_->setCurrentIndex(model_->index(wiersz, std::max(0, siatka_->currentIndex().column())));
+    siatka_->scrollTo(model_->index(wiersz, 0));
+}
+
+bool Lista::ustawNaId(qint64 id) {
+    const auto& w = model_->wiersze();
+    for (int i = 0; i < w.size(); ++i)
+        if (w[i].value(0).toLongLong() == id) {
+            ustawPozycje(i);
+            return true;
+        }
+    return false;
+}
+
+std::optional<qint64> Lista::biezacyId() const {
+    const int p = pozycja();
+    if (p < 0) return std::nullopt;
+    return model_->wiersze()[p].value(0).toLongLong();
+}
+
+sql::Row Lista::wiersz() const {
+    const int p = pozycja();
+    if (p < 0) throw Blad(nr::BrakBiezacegoRekordu, QStringLiteral("Brak bieżącego rekordu."));
+    return model_->wiersze()[p];
+}
+
+sql::Row Lista::wiersz(int i) const { return model_->wiersze().at(i); }
+
+QString Lista::tekst(const QString& pole) const { return wiersz().text(pole); }
+
+void Lista::usunBiezacy() {
+    const auto id = biezacyId();
+    if (!id) throw Blad(nr::BrakBiezacegoRekordu, QStringLiteral("Brak bieżącego rekordu."));
+    const int p = pozycja();
+    baza_.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Database::q(tabela_)), {*id});
+    wczytaj(std::nullopt);
+    ustawPozycje(std::min(p, ile() - 1));
+}
+
+void Lista::ustawWlaczona(bool wlacz) {
+    siatka_->setEnabled(wlacz);
+    if (nawigator_) nawigator_->setEnabled(wlacz);
+}
+
+}  // namespace tavrel::slowniki

@@ -1,0 +1,125 @@
+#include "dictionaries/pomocnicze.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTextEdit>
+
+namespace tavrel::slowniki {
+
+QString Obetnij(const QString& tekst) {
+    qsizetype od = 0, doKonca = tekst.size();
+    while (od < doKonca && tekst[od] == u' ') ++od;
+    while (doKonca > od && tekst[doKonca - 1] == u' ') --doKonca;
+    return tekst.mid(od, doKonca - od);
+}
+
+qint64 ZapiszWiersz(const sql::Database& baza, const QString& tabela, std::optional<qint64> rowid,
+                    const QVariantMap& pola) {
+    QVariantMap wartosci;
+    for (auto it = pola.begin(); it != pola.end(); ++it) {
+        const QVariant& v = it.value();
+        wartosci.insert(it.key(), v.typeId() == QMetaType::QString ? QVariant(NieNull(v.toString())) : v);
+    }
+    if (!rowid) return baza.insert(tabela, wartosci);
+    QStringList przypisania;
+    QVariantList parametry;
+    for (auto it = wartosci.begin(); it != wartosci.end(); ++it) {
+        przypisania << sql::Database::q(it.key()) + QStringLiteral(" = ?");
+        parametry << it.value();
+    }
+    parametry << *rowid;
+    baza.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(sql::Database::q(tabela), przypisania.join(u',')),
+              parametry);
+    return *rowid;
+}
+
+bool CzyLiczba(const QString& tekst) {
+    static const QRegularExpression liczba(
+        QStringLiteral("^ *[+-]? *(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)? *$"));
+    return liczba.match(tekst).hasMatch();
+}
+
+void UstawMaskePoczty(QLineEdit* pole) {
+    pole->setInputMask(QString());
+    pole->clear();
+    pole->setInputMask(QStringLiteral("99-999;_"));
+}
+
+void ZdejmijMaske(QLineEdit* pole, const QString& tekst) {
+    pole->setInputMask(QString());
+    pole->setText(tekst);
+}
+
+QString TekstMaski(const QLineEdit* pole) {
+    return pole->inputMask().isEmpty() ? pole->text() : pole->displayText();
+}
+
+QString KodPocztowyDoZapisu(const QLineEdit* pole) {
+    if (!pole->inputMask().isEmpty()) {
+        bool cyfra = false;
+        for (QChar c : pole->displayText()) cyfra = cyfra || c.isDigit();
+        if (!cyfra) return QStringLiteral("");
+    }
+    return NieNull(TekstMaski(pole));
+}
+
+qint64 NastepnyNumer(const sql::Database& baza, const QString& tabela, const QString& kolumna) {
+    const QVariant v =
+        baza.scalar(QStringLiteral("SELECT max(%1) FROM %2").arg(sql::Database::q(kolumna), sql::Database::q(tabela)));
+    return v.isNull() ? 1 : v.toLongLong() + 1;
+}
+
+QString TekstKontrolki(const QWidget* k) {
+    if (auto* e = qobject_cast<const QLineEdit*>(k)) return e->text();
+    if (auto* c = qobject_cast<const QComboBox*>(k)) return c->currentText();
+    if (auto* l = qobject_cast<const QLabel*>(k)) return l->text();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(k)) return t->toPlainText();
+    if (auto* t = qobject_cast<const QTextEdit*>(k)) return t->toPlainText();
+    if (auto* b = qobject_cast<const QAbstractButton*>(k)) return b->text();
+    return {};
+}
+
+void UstawTekstKontrolki(QWidget* k, const QString& tekst) {
+    if (auto* e = qobject_cast<QLineEdit*>(k)) e->setText(tekst);
+    else if (auto* c = qobject_cast<QComboBox*>(k)) {
+        if (c->isEditable()) c->setEditText(tekst);
+        else c->setCurrentIndex(c->findText(tekst));
+    } else if (auto* l = qobject_cast<QLabel*>(k)) l->setText(tekst);
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(k)) t->setPlainText(tekst);
+    else if (auto* t = qobject_cast<QTextEdit*>(k)) t->setPlainText(tekst);
+    else if (auto* b = qobject_cast<QAbstractButton*>(k)) b->setText(tekst);
+}
+
+void UlozRejestr(const UkladRejestru& u) {
+    const int W = u.okno->width(), H = u.okno->height();
+    auto naSrodek = [&](QWidget* w) {
+        if (w) w->move(std::max(0, W / 2 - w->width() / 2), w->y());
+    };
+    naSrodek(u.tytul);
+    naSrodek(u.ramka);
+    QWidget* z = u.zamknij;
+    const int zh = z->height();
+    const int top = std::max(0, int(H - 2.6 * zh));
+    z->move(std::max(0, W - z->width() - Tw(650)), top);
+    const int g = std::clamp(int(std::lround(z->width() / 20.0)), 0, 255);
+    int lewa = z->x();
+    for (QWidget* b : u.przyciski) {
+        lewa = lewa - b->width() - g;
+        b->move(std::max(0, lewa), top);
+    }
+    int navTop = top;
+    if (u.nawigator) {
+        if (u.nawigatorNadLinia) navTop = std::max(0, top - zh - g);
+        u.nawigator->move(u.siatka->x(), navTop);
+    }
+    u.siatka->resize(std::max(0, W - Tw(600)), std::max(0, int(navTop - 2.5 * zh)));
+}
+
+}  // namespace tavrel::slowniki

@@ -1,0 +1,37 @@
+// The windows that the dictionaries and registers write into. A lookup copies its choice
+// into the window that asked for it (the herd-seat register by the caller code in
+// KodWywolania, the client register by its mode letter, the veterinarians register into
+// the batch window that opened it), and the hints window refills the hint lists of the
+// batch and sample windows. Those windows live in libraries above this one, so each of
+// them registers itself here under its name when it is made, and the lookups find it by
+// that name; a window that is gone is forgotten by itself.
+//
+// What a lookup writes is the lookup's own rule (its table of caller codes and boxes);
+// the target is found here and written through its boxes' objectNames, exactly as if the
+// user had typed into them, so the window's own handling of a changed box runs.
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace tavrel::slowniki {
+
+class RejestrWyboru {
+public:
+    // Registers `okno` under `nazwa` ("FormPartia", "FormPartiaAuj", "FormBadanie" ...);
+    // an empty name takes the window's objectName. A later registration under the same
+    // name takes the place of the earlier one.
+    static void zarejestruj(const QString& nazwa, QWidget* okno);
+    static void zarejestruj(QWidget* okno) { zarejestruj(QString(), okno); }
+    static void wyrejestruj(QWidget* okno);
+    // The window registered under the name, nullptr when none is (or it is gone).
+    static QWidget* okno(const QString& nazwa);
+    static QStringList nazwy();
+};
+
+// Writes `tekst` into the box `pole` (an objectName) of `okno`; false when the window has
+// no such box.
+bool WpiszDoPola(QWidget* okno, const QString& pole, const QString& tekst);
+
+}  // namespace tavrel::slowniki

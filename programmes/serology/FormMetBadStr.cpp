@@ -1,0 +1,95 @@
+#include "programmes/serology/FormMetBadStr.h"
+
+#include "core/globals.h"
+#include "db/maszyneria.h"
+#include "platform/messages.h"
+#include "programmes/serology/partia_reguly.h"
+#include "programmes/serology/tabele_robocze.h"
+#include "programmes/serology/wydruk_protokolu.h"
+#include "ui_FormMetBadStr.h"
+
+#include <QPointer>
+
+namespace tavrel::serologia {
+
+namespace {
+QPointer<FormMetBadStr>& okno() {
+    static QPointer<FormMetBadStr> o;
+    return o;
+}
+}  // namespace
+
+FormMetBadStr::FormMetBadStr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormMetBadStr>()) {
+    ui->setupUi(this);
+    ui->ComOk->setAutoDefault(false);
+    connect(ui->ComOk, &QPushButton::clicked, this, &FormMetBadStr::ok);
+}
+
+FormMetBadStr::~FormMetBadStr() = default;
+
+FormMetBadStr* FormMetBadStr::instancja() {
+    if (!okno()) okno() = new FormMetBadStr(g().OknoGlowne);
+    return okno();
+}
+
+void FormMetBadStr::pokaz(const QString& partia, QWidget* rodzic) {
+    FormMetBadStr* d = instancja();
+    if (rodzic && d->parentWidget() != rodzic) d->setParent(rodzic, d->windowFlags());
+    d->ustawPartie(partia);
+    d->exec();
+}
+
+void FormMetBadStr::ustawPartie(const QString& partia) { ui->LabPartia->setText(partia); }
+
+void FormMetBadStr::ok() {
+    try {
+        const sql::Database& robot = g().BazaRobot;
+        UtworzTabeleRobocze(robot);
+        auto wiersze = robot.select(QStringLiteral("SELECT rowid FROM Partia"));
+        // The report's caller empties the work tables before it asks for the header: the
+        // batch's row is staged here from the month's database, so that the entries have
+        // a row to go to.
+        const QString partia = ui->LabPartia->text().trimmed();
+        if (wiersze.isEmpty() && !partia.isEmpty()) {
+            const QString powiat =
+                g().BazaProgramu.scalar(QStringLiteral("SELECT Powiat FROM Partia WHERE Partia = ?"), {partia.toLongLong()}).toString();
+            PrzedDr(QStringLiteral("Partia"), QStringLiteral("Partia"), partia, false, QString(), QStringLiteral("Nr kolczyka"), powiat);
+            wiersze = robot.select(QStringLiteral("SELECT rowid FROM Partia"));
+        }
+        if (wiersze.size() == 1) {
+            const QString strony = ui->TextLiczbaStron->text();
+            if (strony.isEmpty() || !CzyLiczba(strony)) {
+                PokazInfo(QStringLiteral("Wprowadź prawidłową ilość stron pisma przewodniego!"), QStringLiteral("INFORMACJA"));
+                ui->TextLiczbaStron->setFocus();
+                return;
+            }
+            robot.exec(QStringLiteral("UPDATE Partia SET MetodaBad = ?, StronPismoPrzew = ?, Norma1 = ?, ZlecenieNr = ? WHERE rowid = ?"),
+                       {ui->TextMetBad->text(), strony,
+                        ui->TextNorma1->toPlainText() + QStringLiteral("\r\r") + ui->TextNorma2->toPlainText(),
+                        ui->TextZlecenieNr->text(), wiersze[0].value(0)});
+            if (ui->CheckNorma->isChecked()) {
+                // NORMY is not made by the program: without it, or without exactly one
+                // "PCA" row, the norm is not remembered.
+                std::optional<QString> normy;
+                try {
+                    normy = db::NazwaTabeli(g().BazaStale, QStringLiteral("NORMY"));
+                } catch (const Blad&) {
+                }
+                if (normy) {
+                    const auto pca = g().BazaStale.select(
+                        QStringLiteral("SELECT rowid FROM %1 WHERE IDNORMY = ?").arg(sql::Database::q(*normy)), {QStringLiteral("PCA")});
+                    if (pca.size() == 1)
+                        g().BazaStale.exec(QStringLiteral("UPDATE %1 SET Norma = ? WHERE rowid = ?").arg(sql::Database::q(*normy)),
+                                           {ui->TextNorma2->toPlainText(), pca[0].value(0)});
+                }
+            }
+        } else {
+            db::Komunikat(QStringLiteral("Brak rekordu!"));
+        }
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+    }
+    hide();
+}
+
+}  // namespace tavrel::serologia

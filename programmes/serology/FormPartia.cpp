@@ -1,0 +1,1088 @@
+#include "programmes/serology/FormPartia.h"
+
+#include "core/FormKalendarz1.h"
+#include "core/globals.h"
+#include "core/pickers.h"
+#include "core/siatka.h"
+#include "core/slowniki.h"
+#include "core/tabele.h"
+#include "core/tekst.h"
+#include "dictionaries/FormLekarz.h"
+#include "dictionaries/wybor.h"
+#include "platform/dateformat.h"
+#include "platform/messages.h"
+#include "programmes/serology/okna_serologii.h"
+#include "programmes/serology/partia_reguly.h"
+#include "programmes/serology/siedziby_reguly.h"
+#include "programmes/serology/szukanie.h"
+#include "programmes/serology/zrodlo_danych.h"
+#include "ui_FormPartia.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QTextCursor>
+#include <cmath>
+
+namespace tavrel::serologia {
+
+namespace {
+
+QPointer<FormPartia>& zaladowane() {
+    static QPointer<FormPartia> okno;
+    return okno;
+}
+
+std::function<void(FormPartia&)>& stronaPlikowa() {
+    static std::function<void(FormPartia&)> f;
+    return f;
+}
+
+const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
+const QString Powiadom = QStringLiteral("Powiadom programistę!");
+const QString Drukowanie = QStringLiteral("DRUKOWANIE");
+const QString Uzdrowienie = QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU");
+
+// A value of a row as the boxes take it: a missing value as the empty text.
+QString wBox(const QVariant& v) { return !v.isValid() || v.isNull() ? QString() : v.toString(); }
+// A text loaded into a box whose typing limit is below its column's width is kept whole,
+// as typing is what the limit bounds; a new entry brings the limit back.
+void wczytajTekst(QLineEdit* pole, const QString& tekst) {
+    if (!pole->property("limit").isValid()) pole->setProperty("limit", pole->maxLength());
+    pole->setMaxLength(std::max(pole->property("limit").toInt(), int(tekst.size())));
+    pole->setText(tekst);
+}
+void nowyTekst(QLineEdit* pole) {
+    if (pole->property("limit").isValid()) pole->setMaxLength(pole->property("limit").toInt());
+    pole->clear();
+}
+
+// A date column's value in the program's short format.
+QString wData(const QVariant& v) { return TekstWartosci(v, sql::Typ::Date); }
+
+const QList<ZrodloDanych::Kolumna> KolumnyPartii{
+    {"PARTIA", "Partia"},          {"ILOŚĆ PRÓBEK", "IlProbek"}, {"OZNACZENIE", "Oznaczenie"},
+    {"WYNIKI", "Wyniki"},          {"POWIAT", "POWIAT"},         {"LECZNICA", "LECZNICA"},
+    {"LEKARZ", "LEKARZ"},          {"KRAJ", "KODKRAJ"},          {"DATA POBRANIA", "DataPobr"},
+    {"DataDoLab", "DataDoLab"},    {"DataRozpBad", "DataRozpBad"}, {"DataZakBad", "DataZakBad"},
+    {"RODZAJ MATERIAŁU", "NazTkanka"}, {"Plik1 (wynik PDF)", "Plik1"}, {"Plik2 (wynik PDF)", "Plik2"},
+    {"UWAGI", "Uwagi"},            {"Data wpisu wyników", "DataWyniki"}};
+
+const QList<ZrodloDanych::Kolumna> KolumnySiedzib{
+    {"PartiaG", "PartiaG"},          {"Partia", "Partia"},           {"Nr siedziby stada", "NRGOSPOD"},
+    {"Własciciel", "Wlasciciel"},    {"Miejscowość", "MIEJSCOWOSCPOBR"}, {"Ulica/Nr posesji", "NrPosesja"},
+    {"Uwagi", "Uwagi"}};
+
+}  // namespace
+
+// ================================================================== window
+
+FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormPartia>()) {
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    setSizeGripEnabled(true);
+    zaladowane() = this;
+    // The registers' picks and the hints window write into this window by its name.
+    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormPartia"), this);
+
+    DataPartia = new ZrodloDanych(QStringLiteral("DataPartia"), KolumnyPartii, this);
+    DataPartiaG = new ZrodloDanych(QStringLiteral("DataPartiaG"), KolumnySiedzib, this);
+    DataPartia->ustawSiatke(ui->DBGridPartia);
+    DataPartiaG->ustawSiatke(ui->DBGridPartiaG);
+    connect(DataPartia, &ZrodloDanych::wierszZmieniony, this, [this] {
+        if (!otwieranie) OdswiezStada();
+    });
+    connect(DataPartiaG, &ZrodloDanych::wierszZmieniony, this, &FormPartia::wierszSiedziby);
+    connect(ui->DBGridPartia->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) { sortuj(true, k); });
+    connect(ui->DBGridPartiaG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) { sortuj(false, k); });
+    ui->DBGridPartia->viewport()->installEventFilter(this);
+    ui->DBGridPartia->installEventFilter(this);
+
+    // Enter in a box never presses a button of the window.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+
+    // Enter as Tab in the six boxes of the entry frames; in the remarks Enter breaks no line.
+    auto* enter = new EnterJakoTab(this);
+    for (QWidget* w : {static_cast<QWidget*>(ui->TextNrPartii), static_cast<QWidget*>(ui->TextPowiat),
+                       static_cast<QWidget*>(ui->TextNrGospodarstwa), static_cast<QWidget*>(ui->TextWlasciciel),
+                       static_cast<QWidget*>(ui->TextMiejscowoscPobr), static_cast<QWidget*>(ui->TextNrPosesja)})
+        w->installEventFilter(enter);
+    ui->TextUwagi->installEventFilter(this);
+    ui->TextUwagiG->installEventFilter(this);
+    ui->TextNrGospodarstwa->installEventFilter(this);
+    ui->ComboLecznica->lineEdit()->installEventFilter(this);
+    ui->FramePartia->installEventFilter(this);
+    ui->LabelNazPowiat->installEventFilter(this);
+
+    // The popup menu of the batch frame.
+    menu1 = new QMenu(this);
+    menu1->setObjectName(QStringLiteral("menu1"));
+    QAction* menLecznica = menu1->addAction(QStringLiteral("Dopisz lecznicę/lekarza"));
+    menLecznica->setObjectName(QStringLiteral("menLecznica"));
+    menu1->addSeparator();
+    QAction* menUkryj = menu1->addAction(QStringLiteral("Ukryj"));
+    menUkryj->setObjectName(QStringLiteral("menUkryj"));
+    connect(menLecznica, &QAction::triggered, this, &FormPartia::rejestrLekarzy);
+
+    // Window buttons.
+    connect(ui->ComEdytuj, &QPushButton::clicked, this, [this] {
+        g().InicjujOkno = true;
+        otworzProbki();
+    });
+    connect(ui->ComZamk, &QPushButton::clicked, this, &FormPartia::hide);
+    connect(ui->ComSzukaj, &QPushButton::clicked, this, &FormPartia::otworzSzukanie);
+    connect(ui->ComUsun, &QPushButton::clicked, this, &FormPartia::usunPartie);
+    connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormPartia::drukuj);
+
+    // Batch frame.
+    connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormPartia::nowaPartia);
+    connect(ui->ComPopraw, &QPushButton::clicked, this, &FormPartia::edycjaPartii);
+    connect(ui->ComZapiszFr, &QPushButton::clicked, this, &FormPartia::zapiszPartie);
+    connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormPartia::anulujPartie);
+    connect(ui->ComboLecznica, &QComboBox::activated, this, &FormPartia::wybranaLecznica);
+    connect(ui->ComboUwagi, &QComboBox::activated, this, &FormPartia::wybranaPodpowiedz);
+    connect(ui->ComDataPobr, &QPushButton::clicked, this, [this] { wybierzDate(true); });
+    connect(ui->ComDataWyniki, &QPushButton::clicked, this, [this] { wybierzDate(false); });
+    connect(ui->CheckNaUzdr, &QCheckBox::toggled, this, &FormPartia::zmianaNaUzdr);
+    connect(ui->CheckPoPoronieniu, &QCheckBox::toggled, this,
+            [this](bool z) { kolorCheck(ui->CheckPoPoronieniu, z, QColor(255, 0, 0)); });
+    connect(ui->CheckWyjasniajace, &QCheckBox::toggled, this,
+            [this](bool z) { kolorCheck(ui->CheckWyjasniajace, z, QColor(255, 0, 0)); });
+    connect(ui->CheckWyniki, &QCheckBox::toggled, this, [this](bool z) { kolorCheck(ui->CheckWyniki, z, QColor(0, 0, 255)); });
+
+    // Herd-seat frame.
+    connect(ui->ComDodajG, &QPushButton::clicked, this, &FormPartia::nowaSiedziba);
+    connect(ui->ComPoprawG, &QPushButton::clicked, this, &FormPartia::edycjaSiedziby);
+    connect(ui->ComUsunG, &QPushButton::clicked, this, [this] { usunSiedzibe(); });
+    connect(ui->ComZapiszFrNaPIW, &QPushButton::clicked, this, &FormPartia::zapiszSiedzibe);
+    connect(ui->ComAnulujFrNaPIW, &QPushButton::clicked, this, &FormPartia::anulujSiedzibe);
+    connect(ui->ComPobGosp, &QPushButton::clicked, this, &FormPartia::pobierzSiedzibe);
+    connect(ui->ComboStatus, &QComboBox::activated, this, [this] { ui->ComZapiszFrNaPIW->setFocus(); });
+    connect(ui->CheckWstawG, &QCheckBox::toggled, this, [this](bool z) {
+        if (!z) return;
+        ui->TextMiejscowoscPobr1->setText(ui->TextMiejscowoscPobr->text());
+        ui->TextNrPosesja1->setText(ui->TextNrPosesja->text());
+    });
+    connect(ui->TextMiejscowoscPobr, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (ui->CheckWstawG->isChecked()) ui->TextMiejscowoscPobr1->setText(t);
+    });
+    connect(ui->TextNrPosesja, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (ui->CheckWstawG->isChecked()) ui->TextNrPosesja1->setText(t);
+    });
+
+    // Search frame.
+    connect(ui->ComSzukFrS, &QPushButton::clicked, this, &FormPartia::szukaj);
+    connect(ui->ComAnulujFrS, &QPushButton::clicked, this, &FormPartia::zamknijSzukanie);
+    connect(ui->ComDataPobrFrS, &QPushButton::clicked, this, &FormPartia::dataSzukania);
+
+    // Print column.
+    for (Test t : Testy()) {
+        auto* b = findChild<QPushButton*>(Opis(t).przycisk);
+        connect(b, &QPushButton::clicked, this, [this, t] { drukujTest(t); });
+    }
+
+    // The file side.
+    if (stronaPlikowa()) {
+        stronaPlikowa()(*this);
+    } else {
+        for (QPushButton* b : {ui->ComWczytPart, ui->ComPlik, ui->ComMail, ui->ComWczytWynik, ui->ComWczytKolektor,
+                               ui->ComCelabT, ui->ComKolektor2011, ui->ComPlikKolektor, ui->ComPlik1, ui->ComPlik2,
+                               ui->ComOtworzPlik1, ui->ComOtworzPlik2})
+            connect(b, &QPushButton::clicked, this, [] {
+                PokazInfo(QStringLiteral("Wymiana plików z laboratorium nie jest jeszcze dostępna w tej wersji programu."),
+                          QStringLiteral("INFORMACJA"));
+            });
+    }
+
+    ladowanie();
+}
+
+FormPartia::~FormPartia() { slowniki::RejestrWyboru::wyrejestruj(this); }
+
+FormPartia* FormPartia::instancja() {
+    if (!zaladowane()) new FormPartia(g().OknoGlowne);
+    return zaladowane();
+}
+
+bool FormPartia::zaladowana() { return !zaladowane().isNull(); }
+
+void FormPartia::UstawStronePlikowa(std::function<void(FormPartia&)> podlacz) { stronaPlikowa() = std::move(podlacz); }
+
+void FormPartia::otworz() {
+    FormPartia* okno = instancja();
+    okno->przygotuj();
+    okno->setWindowState(okno->windowState() | Qt::WindowMaximized);
+    okno->exec();
+}
+
+QString FormPartia::kodAktywny() const { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
+
+QDate FormPartia::dataRobocza() const {
+    const QString t = EtykietaGlowna(QStringLiteral("LabelData")).trimmed();
+    if (const auto d = CzytajDate(t)) return *d;
+    return g().DataRobocza.isValid() ? g().DataRobocza : QDate::currentDate();
+}
+
+// What loading the window does: the plan option and the herd status of voivodeship "30".
+void FormPartia::ladowanie() {
+    UstawCheck(ui->CheckPobierzPlan, QStringLiteral("PobPlan"));
+    const bool w30 = kodAktywny().startsWith(QLatin1String("30"));
+    ui->ComboStatus->setVisible(w30);
+    ui->LabStatus->setVisible(w30);
+    ui->ComboStatus->setCurrentIndex(9);
+    ui->ComWczytKolektor->hide();
+    ui->ComCelabT->hide();
+}
+
+// The options window's loader of an option box: one PARAMETRY row of the key sets the box,
+// none (or several) adds the key switched off.
+void FormPartia::UstawCheck(QCheckBox* check, const QString& klucz) {
+    try {
+        const auto wiersze = g().BazaStale.select(QStringLiteral("SELECT PARAM3 FROM PARAMETRY WHERE KLUCZ = ?"), {klucz});
+        if (wiersze.size() == 1) {
+            check->setEnabled(true);
+            check->setChecked(wiersze[0].value(0).toBool());
+        } else {
+            g().BazaStale.insert(QStringLiteral("PARAMETRY"), {{QStringLiteral("KLUCZ"), klucz}, {QStringLiteral("PARAM3"), false}});
+            check->setChecked(false);
+        }
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormPartia::przygotuj() {
+    g().InicjujOkno = true;
+    ui->LabData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
+    ui->LabelKodPiw->setText(EtykietaGlowna(QStringLiteral("LabelKodPiw")));
+    otwieranie = true;
+    try {
+        DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
+        if (DataPartia->pusty()) {
+            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = 0"));
+        } else {
+            const QVariant nr = DataPartia->pole(QStringLiteral("Partia"));
+            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {nr},
+                                QStringLiteral("MIEJSCOWOSCPOBR, NRGOSPOD"));
+            ZaznaczWiersz(ui->DBGridPartia);
+            ZaznaczWiersz(ui->DBGridPartiaG);
+            podpisSiedzib(QStringLiteral("GOSPODARTWA NALEŻĄCE DO ZLECENIA ") + nr.toString());
+            ui->LabiNFO->setText(DataPartia->tekst(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T") ? Uzdrowienie : QString());
+            ui->LabPartia->setText(nr.toString());
+        }
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Otwieranie okna partii"));
+    }
+    otwieranie = false;
+}
+
+void FormPartia::podpisSiedzib(const QString& podpis) { ui->DBGridPartiaGCaption->setText(podpis); }
+
+bool FormPartia::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) pierwszaAktywacja();
+    return QDialog::event(e);
+}
+
+void FormPartia::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    pierwszaAktywacja();
+    uklad();
+}
+
+void FormPartia::pierwszaAktywacja() {
+    if (!g().InicjujOkno) return;
+    ui->ComWczytKolektor->hide();
+    WypelnijCombo(ui->ComboTkanka, g().BazaStale, QStringLiteral("TKANKA"), QStringLiteral("NazTkanka"), QString(),
+                  QString(), QString());
+    const bool w30 = kodAktywny().startsWith(QLatin1String("30"));
+    for (QWidget* w : {static_cast<QWidget*>(ui->LabCelBadania), static_cast<QWidget*>(ui->ComboCelBadania),
+                       static_cast<QWidget*>(ui->LabProbkePobrano), static_cast<QWidget*>(ui->ComboProbkePobrano)})
+        w->setVisible(w30);
+    g().InicjujOkno = false;
+}
+
+void FormPartia::Klawisze(bool Funk, bool Funk1) {
+    ui->ComZamk->setEnabled(Funk);
+    ui->ComDodajPr->setEnabled(Funk);
+    ui->ComPopraw->setEnabled(Funk);
+    ui->ComUsun->setEnabled(Funk);
+    ui->ComWczytPart->setEnabled(Funk);
+    ui->ComMail->setEnabled(Funk);
+    ui->ComDrukuj->setEnabled(Funk);
+    ui->ComPlik->setEnabled(Funk);
+    DataPartia->setEnabled(Funk);
+    ui->ComSzukaj->setEnabled(Funk);
+    ui->ComEdytuj->setEnabled(Funk);
+    ui->DBGridPartia->setEnabled(Funk);
+    ui->DBGridPartiaG->setEnabled(Funk);
+    ui->LabData->setEnabled(Funk1);
+    ui->ComDodajG->setEnabled(Funk);
+    ui->ComPoprawG->setEnabled(Funk);
+    ui->ComUsunG->setEnabled(Funk);
+    ui->CheckWczyt->setEnabled(Funk);
+    ui->ComWczytWynik->setEnabled(Funk);
+    ui->ComWczytKolektor->setEnabled(Funk);
+    ui->ComCelabT->setEnabled(Funk);
+}
+
+void FormPartia::OdswiezStada() {
+    if (DataPartia->pusty()) return;
+    try {
+        const QVariant nr = DataPartia->pole(QStringLiteral("Partia"));
+        ui->LabPartia->setText(nr.toString());
+        ZaznaczWiersz(ui->DBGridPartia);
+        DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {nr});
+        ZaznaczWiersz(ui->DBGridPartiaG);
+        podpisSiedzib(QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA NR: ") + nr.toString() +
+                      QStringLiteral("               ILOŚĆ STAD: ") + QString::number(DataPartiaG->ile()));
+        ui->LabiNFO->setText(DataPartia->tekst(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T") ? Uzdrowienie : QString());
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Odczyt siedzib stad partii"));
+    }
+}
+
+void FormPartia::wierszSiedziby() {
+    ZaznaczWiersz(ui->DBGridPartiaG);
+    if (DataPartia->pusty() || DataPartiaG->pusty()) return;
+    ui->TextNrGospodarstwa->setText(DataPartiaG->tekst(QStringLiteral("NRGOSPOD")));
+}
+
+void FormPartia::otworzProbki() {
+    if (DataPartiaG->pusty()) return;
+    try {
+        const QString partiaG = DataPartiaG->tekst(QStringLiteral("PartiaG"));
+        ui->TextNrPartiiG->setText(partiaG);
+        UstawieniaProbek u;
+        u.labPartia = ui->LabPartia->text();
+        u.labPartiaG = partiaG;
+        u.labGosp = QStringLiteral("Siedziba stada: ") + DataPartiaG->tekst(QStringLiteral("NRGOSPOD")) + QStringLiteral(", ") +
+                    DataPartiaG->tekst(QStringLiteral("MIEJSCOWOSCPOBR")) + QStringLiteral("        Właściciel: ") +
+                    DataPartiaG->tekst(QStringLiteral("Wlasciciel"));
+        u.labelKod = DataPartia->tekst(QStringLiteral("Powiat"));
+        u.labData = wData(DataPartia->pole(QStringLiteral("DataPobr")));
+        u.naUzdrowieniu = DataPartia->tekst(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T");
+        u.sqlBadania = QStringLiteral("SELECT * FROM BADANIE WHERE PARTIAG = ? ORDER BY NrProbki");
+        u.parametryBadania = {DataPartiaG->pole(QStringLiteral("PartiaG"))};
+        PokazOknoProbek(u);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Otwieranie okna próbek"));
+    }
+}
+
+void FormPartia::sortuj(bool siatkaPartii, int kolumna) {
+    ZrodloDanych* zrodlo = siatkaPartii ? DataPartia : DataPartiaG;
+    if (kolumna < 0 || kolumna >= zrodlo->kolumny().size()) return;
+    const QString pole = zrodlo->kolumny()[kolumna].pole;
+    QString kierunek;
+    if (Sortowanie.contains(QLatin1String("DESC"))) kierunek = QStringLiteral(" ASC");
+    else if (Sortowanie.contains(pole)) kierunek = QStringLiteral(" DESC");
+    else kierunek = QStringLiteral(" ASC");
+    Sortowanie = pole + kierunek;
+    try {
+        if (siatkaPartii) {
+            DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, Sortowanie);
+        } else {
+            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"),
+                                {DataPartia->pole(QStringLiteral("Partia"))}, Sortowanie);
+        }
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Sortowanie"));
+    }
+}
+
+void FormPartia::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    uklad();
+}
+
+// The controls placed from the window's size and the size of "&Zamknij" (h its height, g
+// a fifteenth of its width): the batch grid across the top, the batch buttons and the file
+// reads at the right between the halves, the herd-seat grid at the lower left with its
+// buttons under it, the column of general buttons at the lower right.
+void FormPartia::uklad() {
+    const int W = width(), H = height();
+    const int w = ui->ComZamk->width(), h = ui->ComZamk->height();
+    const int g = int(std::lround(w / 15.0));
+    auto przenies = [](QWidget* c, int x, int y) { c->move(x, y); };
+
+    przenies(ui->ComDodajPr, W - w - 43, int(H / 2 - 2.6 * h));
+    przenies(ui->ComPopraw, ui->ComDodajPr->x() - g - ui->ComPopraw->width(), ui->ComDodajPr->y());
+    przenies(ui->ComUsun, ui->ComPopraw->x() - g - ui->ComUsun->width(), ui->ComDodajPr->y());
+    przenies(ui->ComWczytPart, ui->ComUsun->x(), ui->ComDodajPr->geometry().bottom() + 1 + g);
+    przenies(ui->CheckWczyt, ui->ComUsun->x(), ui->ComWczytPart->geometry().bottom() + 1);
+    ui->CheckWczyt->resize(std::max(ui->CheckWczyt->sizeHint().width(), W - ui->CheckWczyt->x() - 5), ui->CheckWczyt->height());
+    przenies(ui->ComWczytKolektor, ui->ComWczytPart->x(), ui->CheckWczyt->geometry().bottom() + 1);
+
+    QTableView* partie = ui->DBGridPartia;
+    partie->resize(std::max(100, W - 40), std::max(60, int(ui->ComDodajPr->y() - 2.4 * h) - partie->y() + 30));
+    ui->LabiNFO->move(partie->x(), partie->geometry().bottom() + 1);
+
+    ui->ComZamk->move(ui->ComPopraw->x(), int(H - 1.6 * h));
+    QTableView* siedziby = ui->DBGridPartiaG;
+    const int podpis = ui->DBGridPartiaGCaption->height();
+    ui->DBGridPartiaGCaption->move(partie->x(), ui->ComDodajPr->y());
+    const int szer = std::max(100, ui->ComWczytPart->x() - ui->ComDodajPr->width());
+    siedziby->setGeometry(partie->x(), ui->ComDodajPr->y() + podpis, szer,
+                          std::max(40, int(ui->ComZamk->y() - 0.7 * h) - ui->ComDodajPr->y() - podpis));
+    ui->DBGridPartiaGCaption->resize(szer, podpis);
+    ui->LabiNFO->resize(szer, ui->LabiNFO->height());
+
+    int gora = ui->ComZamk->y();
+    for (QWidget* b : {static_cast<QWidget*>(ui->ComDrukuj), static_cast<QWidget*>(ui->ComSzukaj),
+                       static_cast<QWidget*>(ui->ComWczytWynik), static_cast<QWidget*>(ui->ComMail),
+                       static_cast<QWidget*>(ui->ComPlik), static_cast<QWidget*>(ui->ComEdytuj)}) {
+        gora -= g + b->height();
+        b->move(ui->ComZamk->x(), gora);
+    }
+    ui->ComDodajG->move(siedziby->geometry().right() + 1 - ui->ComDodajG->width(), ui->ComZamk->y());
+    QWidget* poprzedni = ui->ComDodajG;
+    for (QWidget* b : {static_cast<QWidget*>(ui->ComPoprawG), static_cast<QWidget*>(ui->ComUsunG),
+                       static_cast<QWidget*>(ui->ComCelabT)}) {
+        b->move(poprzedni->x() - g - b->width(), ui->ComZamk->y());
+        poprzedni = b;
+    }
+    ui->FrameWynik->move(ui->ComDrukuj->x() - ui->FrameWynik->width(),
+                         ui->ComDrukuj->geometry().bottom() + 1 - ui->FrameWynik->height());
+    for (QWidget* f : {static_cast<QWidget*>(ui->FramePartia), static_cast<QWidget*>(ui->FramePartiaG),
+                       static_cast<QWidget*>(ui->FrameSzukaj), static_cast<QWidget*>(ui->FrameCzekaj)})
+        f->move((W - f->width()) / 2, (H - f->height()) / 2);
+    ui->LabData->move(partie->geometry().right() + 1 - ui->LabData->width(), ui->LabData->y());
+    ui->LabDataDTP->move(ui->LabData->x() - g - ui->LabDataDTP->width(), ui->LabDataDTP->y());
+
+    const int linia = int(ui->ComDodajPr->geometry().bottom() + 1 + 0.5 * h);
+    ui->Linia1->setGeometry(0, linia, W, 3);
+    ui->Linia2->setGeometry(int(W / 1.5), linia, 3, H - linia);
+    ui->Linia1->lower();
+    ui->Linia2->lower();
+}
+
+void FormPartia::closeEvent(QCloseEvent* e) {
+    // Closing through the title bar unloads the window with whatever an open frame holds.
+    e->accept();
+    if (zaladowane() == this) zaladowane() = nullptr;
+    QDialog::done(QDialog::Rejected);
+    deleteLater();
+}
+
+void FormPartia::keyPressEvent(QKeyEvent* e) {
+    // Escape does not close the window (it has no cancel button).
+    if (e->key() == Qt::Key_Escape) return e->ignore();
+    QDialog::keyPressEvent(e);
+}
+
+void FormPartia::mouseDoubleClickEvent(QMouseEvent* e) {
+    // Only the window's own background.
+    if (childAt(e->position().toPoint())) return QDialog::mouseDoubleClickEvent(e);
+    ui->ComWczytKolektor->setVisible(!ui->ComWczytKolektor->isVisibleTo(this));
+    if (Wojewodztwo(kodAktywny()) == QLatin1String("16")) ui->ComCelabT->setVisible(!ui->ComCelabT->isVisibleTo(this));
+}
+
+bool FormPartia::eventFilter(QObject* o, QEvent* e) {
+    const QEvent::Type typ = e->type();
+    if ((o == ui->DBGridPartia || o == ui->DBGridPartia->viewport()) &&
+        (typ == QEvent::MouseButtonPress || typ == QEvent::MouseButtonDblClick || typ == QEvent::MouseMove)) {
+        // The batch grid stays behind the frames that lie over it.
+        ui->DBGridPartia->lower();
+        if (typ == QEvent::MouseButtonDblClick && o == ui->DBGridPartia->viewport()) {
+            otworzProbki();
+            return true;
+        }
+        return false;
+    }
+    if (typ == QEvent::KeyPress && (o == ui->TextUwagi || o == ui->TextUwagiG)) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (o == ui->TextUwagiG) NastepnePole();
+            return true;
+        }
+    }
+    if (o == ui->TextNrGospodarstwa && typ == QEvent::FocusOut) szukajNumeru();
+    if (o == ui->ComboLecznica->lineEdit() && typ == QEvent::MouseButtonDblClick) {
+        rejestrLekarzy();
+        return true;
+    }
+    if ((o == ui->FramePartia || o == ui->LabelNazPowiat) && typ == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::RightButton) {
+            menu1->popup(m->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void FormPartia::pokazOdmowe(const Odmowa& o) {
+    msg::ask(o.okno);
+    if (o.pole.isEmpty()) return;
+    if (auto* w = findChild<QWidget*>(o.pole)) {
+        w->setFocus();
+        if (o.zaznacz)
+            if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+    }
+}
+
+// ================================================================== batch frame
+
+void FormPartia::nowaPartia() {
+    try {
+        ui->TextNrPartii->setEnabled(true);
+        ui->TextPowiat->setEnabled(true);
+        Klawisze(false, false);
+        ui->FramePartia->setTitle(QStringLiteral("NOWA PARTIA"));
+        ui->LabelNazPowiat->clear();
+        ui->FramePartia->show();
+        ui->FramePartia->raise();
+        TrybEdycji = QStringLiteral("Dodaj");
+
+        const QString kod = kodAktywny();
+        const bool w30 = Wojewodztwo(kod) == QLatin1String("30");
+        ui->TextIloscProbek->clear();
+        nowyTekst(ui->TextOznKod);
+        ui->TextPowiat->setText(kod.trimmed());
+        ui->ComboLecznica->clear();
+        ui->ComboLecznica->setCurrentText(QString());
+        ui->ComboLekarz->clear();
+        ui->ComboLekarz->setCurrentText(QString());
+        WypelnijComboUnikalne(ui->ComboLecznica, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"),
+                              QStringLiteral("Miasto"), QStringLiteral("Ulica"), SeparatorLecznicy);
+        ui->ComboLecznica->setCurrentText(QString());
+        ui->ComboKodKraju->setCurrentText(QStringLiteral("PL"));
+        if (w30) {
+            const QString surowica = QStringLiteral("surowica krwi bydła");
+            ui->ComboTkanka->setCurrentText(surowica);
+            SprDodajWartosc(g().BazaStale, QStringLiteral("Tkanka"), QStringLiteral("IDTkanka"), QStringLiteral("NazTkanka"), surowica);
+        } else {
+            ui->ComboTkanka->setCurrentText(QString());
+        }
+        PytajOUzdrowienie = false;
+        for (QCheckBox* c : {ui->CheckNaUzdr, ui->CheckPoPoronieniu, ui->CheckWyjasniajace, ui->CheckWyniki}) c->setChecked(false);
+        PytajOUzdrowienie = true;
+        ui->TextUwagi->clear();
+        ui->TextDataPobr->setText(EtykietaGlowna(QStringLiteral("LabelData")).trimmed());
+        ui->TextDataWyniki->clear();
+        if (w30) {
+            ui->ComboCelBadania->setCurrentText(CeleBadania().first());
+            ui->ComboProbkePobrano->setCurrentText(QString());
+        }
+        ui->TextPlik1->clear();
+        ui->TextPlik2->clear();
+        Dodawanie = true;
+        ui->TextNrPartii->setText(QString::number(ProponowanyNrPartii(g().BazaProgramu)));
+        ui->TextNrPartii->setFocus();
+    } catch (const Blad&) {
+        Klawisze(true, true);
+        PokazBlad(PowiadomBezOgonka);
+    }
+}
+
+void FormPartia::edycjaPartii() {
+    if (DataPartia->pusty()) return;
+    try {
+        TrybEdycji = QStringLiteral("Popraw");
+        ui->TextNrPartii->setEnabled(false);
+        ui->TextPowiat->setEnabled(false);
+        Klawisze(false, false);
+        Dodawanie = false;
+        ui->FramePartia->setTitle(QStringLiteral("EDYCJA PARTII"));
+        ui->FramePartia->show();
+        ui->FramePartia->raise();
+
+        auto pole = [this](const char* n) { return wBox(DataPartia->pole(QString::fromLatin1(n))); };
+        ui->TextNrPartii->setText(pole("Partia"));
+        ui->TextPowiat->setText(pole("Powiat"));
+        PokazNazwePowiatu();
+        ui->TextIloscProbek->setText(pole("IlProbek"));
+        wczytajTekst(ui->TextOznKod, pole("Oznaczenie"));
+        WypelnijComboUnikalne(ui->ComboLecznica, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"),
+                              QStringLiteral("Miasto"), QStringLiteral("Ulica"), SeparatorLecznicy);
+        const QString lecznica = pole("Lecznica");
+        ui->ComboLecznica->setCurrentText(lecznica);
+        const Lecznica l = RozbijLecznice(lecznica);
+        ui->LabNazwa->setText(l.nazwa);
+        if (l.zMyslnikiem) ui->LabMiasto->setText(l.miasto);
+        wypelnijLekarzy();
+        ui->ComboLekarz->setCurrentText(pole("Lekarz"));
+        ui->ComboKodKraju->setCurrentText(pole("KODKRAJ"));
+        ui->ComboTkanka->setCurrentText(pole("NazTkanka"));
+        ui->TextDataPobr->setText(wData(DataPartia->pole(QStringLiteral("DataPobr"))));
+        PytajOUzdrowienie = false;
+        ui->CheckNaUzdr->setChecked(pole("NaUzdrowieniu") == QLatin1String("T"));
+        PytajOUzdrowienie = true;
+        ui->CheckPoPoronieniu->setChecked(pole("PoPoronieniu") == QLatin1String("T"));
+        ui->CheckWyjasniajace->setChecked(pole("Wyjasniajace") == QLatin1String("T"));
+        ui->CheckWyniki->setChecked(pole("Wyniki") == QLatin1String("T"));
+        ui->TextDataWyniki->setText(wData(DataPartia->pole(QStringLiteral("DataWyniki"))));
+        ui->TextUwagi->setPlainText(pole("Uwagi"));
+        if (Wojewodztwo(kodAktywny()) == QLatin1String("30")) {
+            ui->ComboCelBadania->setCurrentText(pole("CelBadania"));
+            ui->ComboProbkePobrano->setCurrentText(pole("ProbkePobrano"));
+        }
+        ui->TextPlik1->setText(pole("Plik1"));
+        ui->TextPlik2->setText(pole("Plik2"));
+        ui->ComZapiszFr->setFocus();
+    } catch (const Blad&) {
+        Klawisze(true, true);
+        PokazBlad(Powiadom);
+    }
+}
+
+DanePartii FormPartia::danePartii() const {
+    DanePartii d;
+    d.nr = ui->TextNrPartii->text();
+    d.powiat = ui->TextPowiat->text();
+    d.iloscProbek = ui->TextIloscProbek->text();
+    d.oznaczenie = ui->TextOznKod->text();
+    d.lecznica = ui->ComboLecznica->currentText();
+    d.lekarz = ui->ComboLekarz->currentText();
+    d.kodKraju = ui->ComboKodKraju->currentText();
+    d.tkanka = ui->ComboTkanka->currentText();
+    d.dataPobr = ui->TextDataPobr->text();
+    d.dataWyniki = ui->TextDataWyniki->text();
+    d.celBadania = ui->ComboCelBadania->currentText();
+    d.probkePobrano = ui->ComboProbkePobrano->currentText();
+    d.plik1 = ui->TextPlik1->text();
+    d.plik2 = ui->TextPlik2->text();
+    d.uwagi = ui->TextUwagi->toPlainText();
+    d.naUzdrowieniu = ui->CheckNaUzdr->isChecked();
+    d.poPoronieniu = ui->CheckPoPoronieniu->isChecked();
+    d.wyjasniajace = ui->CheckWyjasniajace->isChecked();
+    d.wyniki = ui->CheckWyniki->isChecked();
+    return d;
+}
+
+void FormPartia::zapiszPartie() {
+    try {
+        const DanePartii d = danePartii();
+        const QString kod = kodAktywny();
+        if (const auto o = SprawdzPartie(d, kod, Dodawanie, g().BazaProgramu, g().BazaStale)) return pokazOdmowe(*o);
+        const WynikZapisu w = ZapiszPartie(g().BazaProgramu, d, kod,
+                                           Dodawanie ? std::nullopt : std::optional<qint64>(DataPartia->rowid()));
+        if (w.odmowa) return pokazOdmowe(*w.odmowa);
+
+        Dodawanie = false;
+        ui->FramePartia->hide();
+        Klawisze(true, true);
+        if (TrybEdycji != QLatin1String("Popraw")) {
+            // The month's batches, newest first, with the one just saved current.
+            {
+                const QSignalBlocker cisza(DataPartia);
+                DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
+            }
+            DataPartia->ustawPozycje(DataPartia->znajdzRowid(w.rowid));
+            ZaznaczWiersz(ui->DBGridPartia);
+            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"),
+                                {DataPartia->pole(QStringLiteral("Partia"))});
+            ZaznaczWiersz(ui->DBGridPartiaG);
+        } else {
+            DataPartia->odswiezBiezacy();
+        }
+        TrybEdycji.clear();
+        if (TrybWczytania == QLatin1String("WczytAuto") && ui->CheckWczyt->isChecked()) {
+            ui->ComPlik->click();
+            TrybWczytania.clear();
+        }
+    } catch (const Blad&) {
+        TrybEdycji.clear();
+        TrybWczytania.clear();
+        Klawisze(true, true);
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormPartia::anulujPartie() {
+    ui->FramePartia->hide();
+    Klawisze(true, true);
+}
+
+// The vets of the chosen practice (LabNazwa, LabMiasto), "Imie Nazwisko" ordered by Imie;
+// with none the list keeps what it had.
+void FormPartia::wypelnijLekarzy() {
+    try {
+        const auto wiersze = g().BazaStale.select(
+            QStringLiteral("SELECT Imie, Nazwisko FROM Lekarz WHERE Nazwa = ? AND Miasto = ? ORDER BY Imie"),
+            {ui->LabNazwa->text(), ui->LabMiasto->text()});
+        if (wiersze.isEmpty()) return;
+        ui->ComboLekarz->clear();
+        for (const sql::Row& r : wiersze)
+            ui->ComboLekarz->addItem(r.text(QStringLiteral("Imie")) + u' ' + r.text(QStringLiteral("Nazwisko")));
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Nie mogę wypełnić Combo: ") + ui->ComboLekarz->currentText());
+    }
+}
+
+void FormPartia::wybranaLecznica() {
+    const QString tekst = ui->ComboLecznica->currentText();
+    if (tekst.isEmpty()) return;
+    const Lecznica l = RozbijLecznice(tekst);
+    ui->LabNazwa->setText(l.nazwa);
+    ui->LabMiasto->setText(l.miasto);
+    wypelnijLekarzy();
+    ui->ComboLekarz->setCurrentText(ui->ComboLekarz->count() > 0 ? ui->ComboLekarz->itemText(0) : QString());
+}
+
+// The vet register as the lookup of this frame: its pick fills the practice and vet lists
+// of the district and the chosen ones.
+void FormPartia::rejestrLekarzy() { WybierzLekarza(this); }
+
+void FormPartia::PokazNazwePowiatu() {
+    try {
+        if (!g().BazaStale.first(QStringLiteral("SELECT 1 FROM PIW"))) return;
+        const auto r = g().BazaStale.first(QStringLiteral("SELECT Nazwa, Miasto FROM PIW WHERE IDPIW = ?"),
+                                           {ui->TextPowiat->text().trimmed()});
+        ui->LabelNazPowiat->setText(r ? r->text(QStringLiteral("Nazwa")) + QStringLiteral(", ") + r->text(QStringLiteral("Miasto"))
+                                      : QString());
+    } catch (const Blad&) {
+        ui->LabelNazPowiat->clear();
+    }
+}
+
+void FormPartia::kolorCheck(QCheckBox* c, bool zaznaczony, const QColor& kolor) {
+    QPalette p = c->palette();
+    const QColor k = zaznaczony ? kolor : QColor(Qt::black);
+    p.setColor(QPalette::WindowText, k);
+    p.setColor(QPalette::ButtonText, k);
+    c->setPalette(p);
+}
+
+void FormPartia::zmianaNaUzdr(bool zaznaczony) {
+    kolorCheck(ui->CheckNaUzdr, zaznaczony, QColor(255, 0, 0));
+    if (zaznaczony || !PytajOUzdrowienie) return;
+    const msg::Answer a = msg::ask(
+        {QStringLiteral("Wysyłanie!"),
+         QStringLiteral("Przy wyłączonym badaniu na uzdrowienie będzie obowiązywał wiek od 24 m-ca dla EBB, oraz od 12 m-ca dla Br!\n") +
+             QStringLiteral("Czy na pewno chcesz wyłączyć badanie na uzdrowienie?"),
+         msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No});
+    if (a != msg::Answer::Yes) ui->CheckNaUzdr->setChecked(true);
+}
+
+void FormPartia::wybierzDate(bool pobrania) {
+    QLineEdit* pole = pobrania ? ui->TextDataPobr : ui->TextDataWyniki;
+    QPushButton* przycisk = pobrania ? ui->ComDataPobr : ui->ComDataWyniki;
+    FormKalendarz1::instancja()->move(ui->FramePartia->mapToGlobal(QPoint(pole->x(), przycisk->y() + 2 * przycisk->height())));
+    QString tekst = pole->text();
+    const QDate d = PokazKalendarz1(tekst, QString());
+    pole->setText(dataTekst(d));
+    if (pobrania) {
+        const QDate robocza = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
+        if (d.toString(QStringLiteral("yyyyMM")) != robocza.toString(QStringLiteral("yyyyMM"))) {
+            PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + pole->text() +
+                          QStringLiteral(" są niezgodne z datą ustawioną w programie!\nWybierz datę ponownie!"),
+                      QStringLiteral("INFORMACJA"));
+            pole->clear();
+        }
+    }
+    NastepnePole();
+}
+
+void FormPartia::wybranaPodpowiedz() {
+    ui->TextUwagi->setPlainText(ui->ComboUwagi->currentText());
+    ui->ComboUwagi->setCurrentIndex(-1);
+    ui->ComboUwagi->setCurrentText(QString());
+    ui->TextUwagi->setFocus();
+    ui->TextUwagi->moveCursor(QTextCursor::End);
+}
+
+// ================================================================== herd-seat frame
+
+void FormPartia::nowaSiedziba() {
+    if (DataPartia->pusty()) return;
+    try {
+        TrybEdycji = QStringLiteral("Dodaj");
+        Klawisze(false, false);
+        ui->FramePartiaG->setTitle(QStringLiteral("NOWA SIEDZIBA STADA"));
+        for (QLineEdit* e : {ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextMiejscowoscPobr, ui->TextMiejscowoscPobr1,
+                             ui->TextNrPosesja, ui->TextNrPosesja1})
+            e->clear();
+        ui->TextUwagiG->clear();
+        ui->ComboStatus->setCurrentIndex(-1);
+        ui->ComboStatus->setCurrentText(QString());
+        ui->FramePartiaG->show();
+        ui->FramePartiaG->raise();
+        Dodawanie = true;
+        ui->TextNrPartiiG->setText(QString::number(ProponowanyNrSiedziby(g().BazaProgramu)));
+        ui->TextNrGospodarstwa->setFocus();
+    } catch (const Blad&) {
+        Klawisze(true, true);
+        PokazBlad(PowiadomBezOgonka);
+    }
+}
+
+void FormPartia::edycjaSiedziby() {
+    if (DataPartiaG->pusty()) return;
+    try {
+        ui->CheckWstawG->setChecked(false);
+        TrybEdycji = QStringLiteral("Popraw");
+        g().KodWywolania = QStringLiteral("Popraw");
+        Klawisze(false, false);
+        Dodawanie = false;
+        ui->FramePartiaG->setTitle(QStringLiteral("EDYCJA SIEDZIBY STADA"));
+        ui->FramePartiaG->show();
+        ui->FramePartiaG->raise();
+        ui->TextUwagiG->setFocus();
+
+        auto pole = [this](const char* n) { return wBox(DataPartiaG->pole(QString::fromLatin1(n))); };
+        ui->TextNrPartiiG->setText(pole("PartiaG"));
+        ui->TextNrGospodarstwa->setText(pole("NrGospod"));
+        StaryNrGospod = ui->TextNrGospodarstwa->text();
+        ui->TextWlasciciel->setText(pole("Wlasciciel"));
+        ui->TextMiejscowoscPobr->setText(pole("MiejscowoscPobr"));
+        ui->TextNrPosesja->setText(pole("NrPosesja"));
+        ui->TextMiejscowoscPobr1->setText(pole("MiejscowoscPobr1"));
+        ui->TextNrPosesja1->setText(pole("NrPosesja1"));
+        ui->TextUwagiG->setPlainText(pole("Uwagi"));
+        ui->ComboStatus->setCurrentText(pole("Status"));
+    } catch (const Blad&) {
+        Klawisze(true, true);
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormPartia::anulujSiedzibe() {
+    ui->FramePartiaG->hide();
+    Klawisze(true, true);
+}
+
+DaneSiedziby FormPartia::daneSiedziby() const {
+    DaneSiedziby d;
+    d.nrGospod = ui->TextNrGospodarstwa->text();
+    d.wlasciciel = ui->TextWlasciciel->text();
+    d.miejscowosc = ui->TextMiejscowoscPobr->text();
+    d.nrPosesja = ui->TextNrPosesja->text();
+    d.miejscowosc1 = ui->TextMiejscowoscPobr1->text();
+    d.nrPosesja1 = ui->TextNrPosesja1->text();
+    d.uwagi = ui->TextUwagiG->toPlainText();
+    d.status = ui->ComboStatus->currentText();
+    return d;
+}
+
+void FormPartia::zapiszSiedzibe() {
+    try {
+        const DaneSiedziby d = daneSiedziby();
+        if (const auto o = SprawdzSiedzibe(d, kodAktywny())) return pokazOdmowe(*o);
+        const bool sprawdz = Dodawanie || d.nrGospod.trimmed() != StaryNrGospod;
+        const qint64 partia = DataPartia->pole(QStringLiteral("Partia")).toLongLong();
+        if (sprawdz) {
+            if (const auto o = SiedzibaWPartii(g().BazaProgramu, partia, d.nrGospod)) return pokazOdmowe(*o);
+            if (const auto ostrzezenie = SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) msg::ask(*ostrzezenie);
+        }
+        const WynikSiedziby w =
+            ZapiszSiedzibe(g().BazaProgramu, d, ui->LabPartia->text().toLongLong(), ui->TextNrPartiiG->text().toLongLong(),
+                           Dodawanie ? std::nullopt : std::optional<qint64>(DataPartiaG->rowid()), sprawdz);
+        if (w.odmowa) return pokazOdmowe(*w.odmowa);
+        ui->TextNrPartiiG->setText(QString::number(w.partiaG));
+        DataPartiaG->odswiez(w.rowid);
+        DopiszDoRejestru(g().BazaStale, d);
+        ui->FramePartiaG->hide();
+        Klawisze(true, true);
+    } catch (const Blad&) {
+        Klawisze(true, true);
+        PokazBlad(Powiadom);
+    }
+}
+
+bool FormPartia::usunSiedzibe() {
+    if (DataPartiaG->pusty()) return false;
+    try {
+        const qint64 partiaG = DataPartiaG->pole(QStringLiteral("PartiaG")).toLongLong();
+        const QString nr = DataPartiaG->tekst(QStringLiteral("NrGospod"));
+        const bool zProbkami = g().BazaProgramu.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ?"), {partiaG}).has_value();
+        const QString pytanie =
+            zProbkami ? QStringLiteral("Siedziba stada: ") + nr +
+                            QStringLiteral(" posiada przypisane próbki!\nCzy na pewno usunąć partię wraz z próbkami?")
+                      : QStringLiteral("Czy na pewno usunąć siedzibę stada: ") + nr + QStringLiteral(" z partii: ") +
+                            DataPartia->tekst(QStringLiteral("Partia"));
+        if (!Pytanie(pytanie, QStringLiteral("USUWANIE!"))) return false;
+        UsunSiedzibe(g().BazaProgramu, DataPartiaG->rowid(), partiaG, zProbkami);
+        DataPartiaG->odswiez();
+        return true;
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+        return false;
+    }
+}
+
+void FormPartia::pobierzSiedzibe() {
+    g().KodWywolania = QStringLiteral("Ser");
+    g().InicjujOkno = true;
+    if (ui->CheckPobierzPlan->isChecked()) PokazPlanBadan();
+    else PokazRejestrGospodarstw();
+    if (!ui->TextWlasciciel->text().isEmpty()) ui->TextUwagiG->setFocus();
+    else ui->TextWlasciciel->setFocus();
+}
+
+void FormPartia::wpiszSiedzibe(const QString& nrGospod, const QString& wlasciciel, const QString& miejscowosc,
+                               const QString& nrPosesja) {
+    ui->TextNrGospodarstwa->setText(nrGospod);
+    ui->TextWlasciciel->setText(wlasciciel);
+    ui->TextMiejscowoscPobr->setText(miejscowosc);
+    ui->TextNrPosesja->setText(nrPosesja);
+}
+
+void FormPartia::szukajNumeru() {
+    const QString nr = ui->TextNrGospodarstwa->text();
+    if (nr.isEmpty()) return;
+    if (g().KodWywolania == QLatin1String("Popraw")) {
+        g().KodWywolania.clear();
+        return;
+    }
+    try {
+        const auto s = SzukajSiedziby(nr, kodAktywny(), dataRobocza(), g().BazaStale);
+        if (!s) return;
+        wpiszSiedzibe(s->nrGospod, s->wlasciciel, s->miejscowosc, s->nrPosesja);
+        ui->TextUwagiG->setFocus();
+    } catch (const Blad&) {
+        const Blad b = biezacyBlad();
+        PokazInfo(QStringLiteral("Błąd pobierania danych o siedzibie stada z modułu gruźlicy! ") + QString::number(b.numer) + b.opis,
+                  QStringLiteral("POBIERANIE DANYCH"));
+    }
+}
+
+// ================================================================== search and deletion
+
+void FormPartia::otworzSzukanie() {
+    ui->FrameSzukaj->show();
+    ui->FrameSzukaj->raise();
+    Klawisze(false, true);
+    ui->TextNrGosp->clear();
+    ui->TextWlascicielS->clear();
+    ui->TextNrKolczykaS->clear();
+    ui->LabelDataPobrFrS->clear();
+    ui->TextNrGosp->setFocus();
+    ui->TextNrGosp->end(false);
+}
+
+void FormPartia::zamknijSzukanie() {
+    ui->FrameSzukaj->hide();
+    Klawisze(true, true);
+}
+
+void FormPartia::dataSzukania() {
+    ui->TextNrKolczykaS->clear();
+    FormKalendarz1* k = FormKalendarz1::instancja();
+    const QRect ekran = frameGeometry();
+    k->move(ekran.x() + ekran.width() / 2 - k->width() / 2, ekran.y() + ekran.height() / 2 - k->height() / 2);
+    QString tekst = ui->LabelDataPobrFrS->text().isEmpty() ? ui->LabData->text() : ui->LabelDataPobrFrS->text();
+    ui->LabelDataPobrFrS->setText(dataTekst(PokazKalendarz1(tekst, QString())));
+}
+
+void FormPartia::szukaj() {
+    KryteriaSzukania k;
+    k.nrGosp = ui->TextNrGosp->text();
+    k.wlasciciel = ui->TextWlascicielS->text();
+    k.nrKolczyka = ui->TextNrKolczykaS->text();
+    k.data = ui->LabelDataPobrFrS->text();
+    if (const auto o = SprawdzKryteria(k)) return pokazOdmowe(*o);
+    if (!k.nrKolczyka.isEmpty()) msg::ask(UwagaKolczyka());
+    try {
+        const WynikSzukania w = SzukajPartii(k, ui->LabelKodPiw->text(), dataRobocza().year(), [&](const Trafienie& t) {
+            return msg::ask(PytanieTrafienia(t, k)) == msg::Answer::Yes;
+        });
+        if (!w.zatrzymane) {
+            msg::ask(KoniecSzukania(w.pokazano));
+            return;
+        }
+        const Trafienie& t = *w.zatrzymane;
+        const QDate robocza = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
+        const QDate data = DataTrafienia(t, k);
+        const bool tenMiesiac = data.isValid() && robocza.isValid() && data.month() == robocza.month();
+        if (tenMiesiac) zaznaczTrafienie(t);
+        else if (!t.kolczyk) zamknijSzukanie();
+        else msg::ask(KoniecSzukania(true));
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Szukanie"));
+    }
+}
+
+void FormPartia::zaznaczTrafienie(const Trafienie& t) {
+    const int i = DataPartia->znajdz(QStringLiteral("Partia"), t.partia);
+    if (i >= 0) {
+        DataPartia->ustawPozycje(i);
+        ZaznaczWiersz(ui->DBGridPartia);
+    }
+    DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {t.partia});
+    podpisSiedzib(QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA ") + QString::number(t.partia));
+    const int j = DataPartiaG->znajdz(QStringLiteral("PartiaG"), t.partiaG);
+    if (j >= 0) DataPartiaG->ustawPozycje(j);
+    ZaznaczWiersz(ui->DBGridPartiaG);
+    zamknijSzukanie();
+}
+
+void FormPartia::usunPartie() {
+    if (DataPartia->pusty()) return;
+    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczoną partię?"), QStringLiteral("USUWANIE!"))) return;
+    try {
+        // Each herd seat once, with its own question; one kept keeps the batch.
+        QList<qint64> siedziby;
+        for (int i = 0; i < DataPartiaG->ile(); ++i) siedziby << DataPartiaG->wiersz(i).value(0).toLongLong();
+        for (qint64 id : siedziby) {
+            const int i = DataPartiaG->znajdzRowid(id);
+            if (i < 0) continue;
+            DataPartiaG->ustawPozycje(i);
+            usunSiedzibe();
+        }
+        const QVariant partia = DataPartia->pole(QStringLiteral("Partia"));
+        if (!g().BazaProgramu.first(QStringLiteral("SELECT 1 FROM PartiaG WHERE Partia = ?"), {partia})) {
+            g().BazaProgramu.exec(QStringLiteral("DELETE FROM Partia WHERE rowid = ?"), {DataPartia->rowid()});
+            DataPartia->odswiez();
+            if (DataPartia->pusty()) {
+                DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = 0"));
+                ui->LabPartia->clear();
+            }
+        }
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+}
+
+// ================================================================== printing
+
+void FormPartia::drukuj() {
+    if (DataPartiaG->pusty()) {
+        msg::ask({Drukowanie, QStringLiteral("Brak danych do wydruku!"), msg::Icon::Warning});
+        return;
+    }
+    if (!ui->FrameWynik->isHidden()) {
+        ui->FrameWynik->hide();
+        Klawisze(true, true);
+    } else {
+        ui->FrameWynik->show();
+        ui->FrameWynik->raise();
+        Klawisze(false, true);
+        ui->ComDrukuj->setEnabled(true);
+    }
+}
+
+void FormPartia::drukujTest(Test t) {
+    if (DataPartia->pusty()) {
+        msg::ask({Drukowanie, QStringLiteral("Brak danych do wydruku!"), msg::Icon::Warning});
+        return drukuj();
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        const Partia partia{ui->LabPartia->text(), DataPartia->tekst(QStringLiteral("Powiat")),
+                            DataPartia->tekst(QStringLiteral("NaUzdrowieniu"))};
+        const auto raport = PrzygotujProtokol(t, partia, kodAktywny());
+        QApplication::restoreOverrideCursor();
+        if (!raport) {
+            // The staging failed and said why: no protocol from half the data.
+            Klawisze(true, false);
+            return;
+        }
+        UruchomRaport(*raport, this);
+        drukuj();
+    } catch (const Blad&) {
+        if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        PokazBlad(QStringLiteral("Drukowanie"));
+        Klawisze(true, false);
+    }
+}
+
+}  // namespace tavrel::serologia

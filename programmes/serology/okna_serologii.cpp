@@ -1,0 +1,59 @@
+#include "programmes/serology/okna_serologii.h"
+
+#include "core/globals.h"
+#include "platform/messages.h"
+
+namespace tavrel::serologia {
+
+namespace {
+
+std::function<void(const UstawieniaProbek&)>& oknoProbek() {
+    static std::function<void(const UstawieniaProbek&)> f;
+    return f;
+}
+std::function<void()>& rejestrGospodarstw() {
+    static std::function<void()> f;
+    return f;
+}
+std::function<void()>& planBadan() {
+    static std::function<void()> f;
+    return f;
+}
+std::function<void(const report::Report&)>& wyjscieRaportow() {
+    static std::function<void(const report::Report&)> f;
+    return f;
+}
+
+void niedostepne(const QString& opis, bool rodzajMeski) {
+    PokazInfo(opis + (rodzajMeski ? QStringLiteral(" nie jest jeszcze dostępny") : QStringLiteral(" nie jest jeszcze dostępne")) +
+                  QStringLiteral(" w tej wersji programu."),
+              QStringLiteral("INFORMACJA"));
+}
+
+}  // namespace
+
+void UstawOknoProbek(std::function<void(const UstawieniaProbek&)> pokaz) { oknoProbek() = std::move(pokaz); }
+void PokazOknoProbek(const UstawieniaProbek& u) {
+    if (oknoProbek()) oknoProbek()(u);
+    else niedostepne(QStringLiteral("Okno próbek serologicznych"), false);
+}
+
+void UstawRejestrGospodarstw(std::function<void()> pokaz) { rejestrGospodarstw() = std::move(pokaz); }
+void PokazRejestrGospodarstw() {
+    if (rejestrGospodarstw()) rejestrGospodarstw()();
+    else niedostepne(QStringLiteral("Rejestr siedzib stad"), true);
+}
+
+void UstawPlanBadan(std::function<void()> pokaz) { planBadan() = std::move(pokaz); }
+void PokazPlanBadan() {
+    if (planBadan()) planBadan()();
+    else niedostepne(QStringLiteral("Plan badań"), true);
+}
+
+void UstawWyjscieRaportow(std::function<void(const report::Report&)> wyjscie) { wyjscieRaportow() = std::move(wyjscie); }
+void UruchomRaport(const report::Report& r, QWidget* rodzic) {
+    if (wyjscieRaportow()) return wyjscieRaportow()(r);
+    report::Reports(g().KatalogRaporty).preview(r, g().BazaRobot, rodzic);
+}
+
+}  // namespace tavrel::serologia

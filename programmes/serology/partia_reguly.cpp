@@ -1,0 +1,220 @@
+#include "programmes/serology/partia_reguly.h"
+
+#include "core/tekst.h"
+#include "platform/dateformat.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace tavrel::serologia {
+
+using msg::Box;
+using msg::Icon;
+
+namespace {
+
+const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
+const QString Informacja = QStringLiteral("INFORMACJA");
+
+// The program's plain box: OK only, no icon, the application's own title.
+Odmowa zwykla(int numer, const QString& tekst, const QString& pole = {}) {
+    return {numer, Box{QString(), tekst, Icon::None}, pole, false};
+}
+Odmowa ostrzezenie(int numer, const QString& tekst, const QString& pole = {}) {
+    return {numer, Box{Ostrzezenie, tekst, Icon::Warning}, pole, false};
+}
+
+// A date typed in a box, as the database converts it: the program's format, or the same
+// written with another separator.
+QDate dataZPola(const QString& tekst, const QString& kolumna) {
+    if (const auto d = CzytajDate(tekst.trimmed())) return *d;
+    QString t = tekst.trimmed();
+    const QDate d = NaDate(t);
+    if (d.isValid() && d != DataZero()) return d;
+    throw Blad(nr::KonwersjaTypu, QStringLiteral("Błąd konwersji typu danych (%1): \"%2\" nie jest datą.").arg(kolumna, tekst));
+}
+
+QVariant tn(bool zaznaczone) { return zaznaczone ? QVariant(QStringLiteral("T")) : QVariant(); }
+
+}  // namespace
+
+QStringList CeleBadania() {
+    return {QStringLiteral("spełnienie wymagań prawnych"), QStringLiteral("sprawdzenie stanu zdrowia zwierzęcia/stada")};
+}
+
+QStringList SposobyPobrania() {
+    return {QStringLiteral("zgodnie z planem badań monitoringowych DAD i Podręcznikiem pobierania próbek GIW"),
+            QStringLiteral("poza planem badań monitoringowych DAD, zgodnie z Podręcznikiem pobierania próbek GIW")};
+}
+
+bool CzyLiczba(const QString& tekst) {
+    const QString t = tekst.trimmed();
+    if (t.isEmpty()) return false;
+    bool ok = false;
+    const double v = liczby().toDouble(t, &ok);
+    return ok && std::isfinite(v);
+}
+
+std::optional<int> NaCalkowita16(const QString& tekst) {
+    const QString t = tekst.trimmed();
+    bool ok = false;
+    const double v = liczby().toDouble(t, &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    const int tryb = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(v);
+    std::fesetround(tryb);
+    if (r < -32768 || r > 32767) return std::nullopt;
+    return int(r);
+}
+
+QString NiedozwolonyZnakPartii(const DanePartii& d) {
+    const QList<std::pair<const QString*, const char*>> pola{
+        {&d.iloscProbek, "Ilość próbek"}, {&d.oznaczenie, "Oznaczenie kodowe"}, {&d.powiat, "Kod powiatu"},
+        {&d.lecznica, "Lecznica"},         {&d.lekarz, "Lekarz"},                 {&d.kodKraju, "Kod kraju"},
+        {&d.tkanka, "Materiał"},           {&d.uwagi, "Uwaga"}};
+    QString etykieta;
+    for (const auto& [tekst, nazwa] : pola)
+        if (tekst->contains(u'|')) etykieta = QString::fromUtf8(nazwa);
+    return etykieta;
+}
+
+Box OstrzezenieZnakuPartii(const QString& etykieta) {
+    return Box{Ostrzezenie,
+               QStringLiteral("W polu ") + etykieta + QStringLiteral(", znajduje się niedozwolony znak: |\n") +
+                   QStringLiteral("Usuń znak | i zapisz ponownie!"),
+               Icon::Warning};
+}
+
+std::optional<Odmowa> PartiaIstnieje(const sql::Database& program, int numer) {
+    if (!program.first(QStringLiteral("SELECT 1 FROM Partia WHERE Partia = ?"), {numer})) return std::nullopt;
+    return Odmowa{16,
+                  Box{QString(),
+                      QStringLiteral("Partia o numerze: ") + QString::number(numer) + QStringLiteral(" już istnieje.\n") +
+                          QStringLiteral("Zwiększ nr partii o 1!"),
+                      Icon::Warning},
+                  QStringLiteral("TextNrPartii"), false};
+}
+
+std::optional<Odmowa> SprawdzPartie(const DanePartii& d, const QString& kodAktywny, bool dodawanie,
+                                    const sql::Database& program, const sql::Database& stale) {
+    const QString woj = Wojewodztwo(kodAktywny);
+    if (d.powiat != kodAktywny)
+        return ostrzezenie(1,
+                           QStringLiteral("Aktualnie program ustawiony jest na pracę z powiatem o kodzie: ") + kodAktywny +
+                               QStringLiteral("\nPróbujesz zapisać dane przeznaczone dla powiatu: ") + d.powiat +
+                               QStringLiteral("\nZmień kod powiatu z którym aktualnie chcesz pracować") +
+                               QStringLiteral("\nlub Anuluj proces zapisywania!"),
+                           QStringLiteral("ComAnulujFr"));
+    if (const QString etykieta = NiedozwolonyZnakPartii(d); !etykieta.isEmpty())
+        return Odmowa{2, OstrzezenieZnakuPartii(etykieta), {}, false};
+    if (!d.iloscProbek.isEmpty() && !CzyLiczba(d.iloscProbek))
+        return zwykla(3, QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), QStringLiteral("TextIloscProbek"));
+    if (d.nr.isEmpty()) return zwykla(4, QStringLiteral("Wprowadź numer partii!"), QStringLiteral("TextNrPartii"));
+    if (!stale.first(QStringLiteral("SELECT 1 FROM PIW")))
+        return zwykla(5, QStringLiteral("Brak danych. Uzupełnij informacje o powiatach!"));
+    if (!stale.first(QStringLiteral("SELECT 1 FROM PIW WHERE IDPIW = ?"), {d.powiat.trimmed()})) {
+        Odmowa o = zwykla(6,
+                          QStringLiteral("Brak zdefiniowanego powiatu o numerze ") + d.powiat.trimmed() +
+                              QStringLiteral("\nDopisz powiat w menu Definicje -> PIW i spróbuj ponownie!"),
+                          QStringLiteral("TextPowiat"));
+        o.zaznacz = true;
+        return o;
+    }
+    if (!CzyLiczba(d.nr)) return zwykla(7, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
+    if (d.powiat.isEmpty()) return zwykla(8, QStringLiteral("Wprowadź poprawny numer powiatu!"), QStringLiteral("TextPowiat"));
+    const QString dopisz = QStringLiteral("\nDane o lecznicy/lekarzu należy uzupełnić w menu Definicje -> Lekarz");
+    if (woj == QLatin1String("02") && d.lecznica.isEmpty())
+        return ostrzezenie(9, QStringLiteral("Wybierz lecznicę!") + dopisz, QStringLiteral("ComboLecznica"));
+    if (woj == QLatin1String("02") && d.lekarz.isEmpty())
+        return ostrzezenie(10, QStringLiteral("Wybierz lekarza!") + dopisz, QStringLiteral("ComboLekarz"));
+    if (d.tkanka.isEmpty()) return zwykla(11, QStringLiteral("Wybierz rodzaj materiału!"), QStringLiteral("ComboTkanka"));
+    if (d.wyniki && !CzytajDate(d.dataWyniki.trimmed()))
+        return Odmowa{12,
+                      Box{Informacja,
+                          QStringLiteral("Przy zaznaczeniu fiszki 'Wszystkie próbki w partii mają przypisane wyniki'\n") +
+                              QStringLiteral("wybierz datę przypisania wyników!"),
+                          Icon::Information},
+                      QStringLiteral("ComDataWyniki"), false};
+    if (d.naUzdrowieniu && d.poPoronieniu)
+        return ostrzezenie(13, QStringLiteral("Nie można zaznaczyć jednocześnie badania na uzdrowaniu i badania po poronieniu!\nPopraw!"));
+    if (d.wyjasniajace && d.poPoronieniu)
+        return ostrzezenie(14, QStringLiteral("Nie można zaznaczyć jednocześnie badania wyjaśniającego i po poronieniu!\nPopraw!"));
+    if (woj == QLatin1String("30") && d.probkePobrano.isEmpty())
+        return ostrzezenie(15, QStringLiteral("Wybierz wartość dla pola: Próbkę pobrano!"), QStringLiteral("ComboProbkePobrano"));
+    if (!dodawanie) return std::nullopt;
+    // The number is stored as a 16-bit whole number: one outside its range is refused here
+    // rather than failing in the write.
+    const auto numer = NaCalkowita16(d.nr);
+    if (!numer)
+        return zwykla(17, QStringLiteral("Numer partii musi być liczbą od -32768 do 32767. Popraw!"),
+                      QStringLiteral("TextNrPartii"));
+    return PartiaIstnieje(program, *numer);
+}
+
+qint64 ProponowanyNrPartii(const sql::Database& program) {
+    const QVariant max = program.scalar(QStringLiteral("SELECT max(Partia) FROM Partia"));
+    return max.isNull() ? 1 : max.toLongLong() + 1;
+}
+
+WynikZapisu ZapiszPartie(const sql::Database& program, const DanePartii& d, const QString& kodAktywny,
+                         std::optional<qint64> edytowany) {
+    QVariantMap w;
+    w.insert(QStringLiteral("IlProbek"), d.iloscProbek);
+    w.insert(QStringLiteral("Oznaczenie"), d.oznaczenie);
+    w.insert(QStringLiteral("LECZNICA"), d.lecznica);
+    w.insert(QStringLiteral("LEKARZ"), d.lekarz);
+    w.insert(QStringLiteral("KODKRAJ"), d.kodKraju);
+    w.insert(QStringLiteral("NazTkanka"), d.tkanka);
+    // An empty sampling date leaves the stored one (a new row has none).
+    if (!d.dataPobr.isEmpty()) w.insert(QStringLiteral("DataPobr"), dataZPola(d.dataPobr, QStringLiteral("DataPobr")));
+    w.insert(QStringLiteral("NaUzdrowieniu"), d.naUzdrowieniu ? QStringLiteral("T") : QStringLiteral("N"));
+    w.insert(QStringLiteral("PoPoronieniu"), tn(d.poPoronieniu));
+    w.insert(QStringLiteral("Wyjasniajace"), tn(d.wyjasniajace));
+    w.insert(QStringLiteral("Wyniki"), tn(d.wyniki));
+    w.insert(QStringLiteral("DataWyniki"),
+             d.dataWyniki.isEmpty() ? QVariant() : QVariant(dataZPola(d.dataWyniki, QStringLiteral("DataWyniki"))));
+    if (Wojewodztwo(kodAktywny) == QLatin1String("30")) {
+        w.insert(QStringLiteral("CelBadania"), d.celBadania);
+        w.insert(QStringLiteral("ProbkePobrano"), d.probkePobrano);
+    }
+    w.insert(QStringLiteral("Plik1"), d.plik1);
+    w.insert(QStringLiteral("Plik2"), d.plik2);
+    w.insert(QStringLiteral("Uwagi"), d.uwagi);
+
+    WynikZapisu wynik;
+    if (edytowany) {
+        QStringList ustaw;
+        QVariantList parametry;
+        for (auto it = w.cbegin(); it != w.cend(); ++it) {
+            ustaw << sql::Database::q(it.key()) + QStringLiteral(" = ?");
+            parametry << it.value();
+        }
+        parametry << *edytowany;
+        program.exec(QStringLiteral("UPDATE Partia SET %1 WHERE rowid = ?").arg(ustaw.join(QStringLiteral(", "))), parametry);
+        wynik.rowid = *edytowany;
+        return wynik;
+    }
+    const auto numer = NaCalkowita16(d.nr);
+    if (!numer) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+    w.insert(QStringLiteral("Partia"), *numer);
+    w.insert(QStringLiteral("POWIAT"), d.powiat.trimmed());
+    // The test and the insert hold the file for this workstation alone (BEGIN IMMEDIATE):
+    // another workstation's batch of the same number is either seen here or waits.
+    program.transaction([&] {
+        wynik.odmowa = PartiaIstnieje(program, *numer);
+        if (!wynik.odmowa) wynik.rowid = program.insert(QStringLiteral("Partia"), w);
+    });
+    return wynik;
+}
+
+Lecznica RozbijLecznice(const QString& tekst) {
+    Lecznica l;
+    l.zMyslnikiem = tekst.contains(MyslnikLecznicy);
+    const QString z = tekst + MyslnikLecznicy;
+    l.nazwa = PobierzPole(z, 0, MyslnikLecznicy).trimmed();
+    l.miasto = l.zMyslnikiem ? PobierzPole(z, 1, MyslnikLecznicy).trimmed() : QString();
+    return l;
+}
+
+}  // namespace tavrel::serologia

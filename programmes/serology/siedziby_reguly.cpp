@@ -1,0 +1,222 @@
+#include "programmes/serology/siedziby_reguly.h"
+
+#include "db/maszyneria.h"
+#include "db/stado.h"
+
+namespace tavrel::serologia {
+
+using msg::Box;
+using msg::Icon;
+
+namespace {
+
+const QString Informacja = QStringLiteral("INFORMACJA");
+
+bool maZnak(const QString& tekst, const QString& znak) {
+    if (znak == QLatin1String("\n") || znak == QLatin1String("\r"))
+        return tekst.contains(u'\n') || tekst.contains(u'\r');
+    return tekst.contains(znak);
+}
+
+Odmowa informacja(int numer, const QString& tekst, const QString& pole) {
+    return {numer, Box{Informacja, tekst, Icon::Information}, pole, false};
+}
+
+QString tekstWiersza(const sql::Row& r, const QString& pole) { return r.text(pole); }
+
+}  // namespace
+
+QStringList StatusyStada() {
+    return {QStringLiteral("stado urzędowo wolne od EBB"),
+            QStringLiteral("stado objęte badaniem monitoringowym w kierunku brucelozy"),
+            QStringLiteral("stado uzdrawiane od EBB"),
+            QStringLiteral("stado objęte badaniem monitoringowym w kierunku brucelozy (II badanie po 30 dniach)"),
+            QStringLiteral("stado urzędowo wolne od EBB i objęte badaniem monitoringowym w kierunku brucelozy"),
+            QStringLiteral("stado uzdrawiane od EBB i objęte badaniem monitoringowym w kierunku brucelozy"),
+            QStringLiteral("stado z którego zwierzęta kieruje się do handlu UE"),
+            QStringLiteral("stado z którego zwierzęta kieruje do obrotu krajowego"),
+            QStringLiteral("stado objęte badaniem monitoringowym w kierunku brucelozy (badanie po poronieniu)"),
+            QStringLiteral("stado objęte badaniem monitoringowym w kierunku brucelozy (po usunięciu sztuki podejrzanej)")};
+}
+
+QString NiedozwolonyZnakSiedziby(const DaneSiedziby& d, const QString& znak) {
+    QList<std::pair<const QString*, const char*>> pola{
+        {&d.nrGospod, "Nr siedziby stada"},  {&d.wlasciciel, "Właściciel"},     {&d.miejscowosc, "Miejscowość"},
+        {&d.nrPosesja, "Ulica/Nr posesji"},   {&d.miejscowosc1, "Miejscowość"},  {&d.nrPosesja1, "Ulica/Nr posesji"}};
+    if (znak == QLatin1String("|")) pola.append({&d.uwagi, "Uwagi"});
+    QString pole;
+    for (const auto& [tekst, nazwa] : pola)
+        if (maZnak(*tekst, znak)) pole = QString::fromUtf8(nazwa);
+    return pole;
+}
+
+Box OstrzezenieZnakuSiedziby(const QString& pole, const QString& znak) {
+    return Box{QStringLiteral("OSTRZEŻENIE"),
+               QStringLiteral("W polu ") + pole + QStringLiteral(", znajduje się niedozwolony znak: ") + znak +
+                   QStringLiteral("\nUsuń znak ") + znak + QStringLiteral(" i zapisz ponownie!"),
+               Icon::Warning};
+}
+
+std::optional<Odmowa> SprawdzSiedzibe(const DaneSiedziby& d, const QString& kodAktywny) {
+    for (const QString& znak : {QStringLiteral("|"), QStringLiteral("\r")}) {
+        if (const QString pole = NiedozwolonyZnakSiedziby(d, znak); !pole.isEmpty())
+            return Odmowa{1, OstrzezenieZnakuSiedziby(pole, znak), {}, false};
+    }
+    if (d.nrGospod.isEmpty())
+        return informacja(2, QStringLiteral("Wpisz numer siedziby stada!"), QStringLiteral("TextNrGospodarstwa"));
+    if (Wojewodztwo(kodAktywny) == QLatin1String("02")) {
+        const QString nr = d.nrGospod;
+        const QChar czwarty = nr.size() >= 4 ? nr[nr.size() - 4] : nr[0];
+        if (czwarty != u'-')
+            return informacja(3, QStringLiteral("Wpisz prawidłowy numer siedziby stada np: 123456789-001"),
+                              QStringLiteral("TextNrGospodarstwa"));
+    }
+    if (d.wlasciciel.isEmpty())
+        return informacja(4, QStringLiteral("Wpisz imię i nazwisko właściciela!"), QStringLiteral("TextWlasciciel"));
+    if (d.miejscowosc.isEmpty())
+        return Odmowa{5, Box{QString(), QStringLiteral("Wpisz miejscowość!"), Icon::None}, QStringLiteral("TextMiejscowoscPobr"), false};
+    if (Wojewodztwo(kodAktywny) == QLatin1String("30") && d.status.isEmpty())
+        return Odmowa{6, Box{QStringLiteral("OSTRZEŻENIE"), QStringLiteral("Wybierz status stada!"), Icon::Warning},
+                      QStringLiteral("ComboStatus"), false};
+    return std::nullopt;
+}
+
+std::optional<Odmowa> SiedzibaWPartii(const sql::Database& program, qint64 partia, const QString& nrGospod) {
+    if (!program.first(QStringLiteral("SELECT 1 FROM PartiaG WHERE Partia = ? AND NrGospod = ?"), {partia, nrGospod}))
+        return std::nullopt;
+    return Odmowa{7,
+                  Box{QStringLiteral("KONTROLA POPRAWNOŚCI"),
+                      QStringLiteral("Nr siedziby stada: ") + nrGospod + QStringLiteral(" już istnieje. Popraw!"),
+                      Icon::Warning},
+                  QStringLiteral("TextNrGospodarstwa"), false};
+}
+
+std::optional<Box> SiedzibaWMiesiacu(const sql::Database& program, const QString& nrGospod) {
+    const auto r = program.first(QStringLiteral("SELECT Partia FROM PartiaG WHERE NrGospod = ?"), {nrGospod});
+    if (!r) return std::nullopt;
+    return Box{QStringLiteral("OSTRZEŻENIE"),
+               QStringLiteral("Nr siedziby stada: ") + nrGospod +
+                   QStringLiteral(" w aktualnie ustawionym miesiącu już występuje w partii nr: ") + r->text(QStringLiteral("Partia")) +
+                   QStringLiteral("."),
+               Icon::Warning};
+}
+
+qint64 ProponowanyNrSiedziby(const sql::Database& program) {
+    const QVariant max = program.scalar(QStringLiteral("SELECT max(PartiaG) FROM PartiaG"));
+    return max.isNull() ? 1 : max.toLongLong() + 1;
+}
+
+WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const DaneSiedziby& d, qint64 partia, qint64 proponowany,
+                             std::optional<qint64> edytowany, bool sprawdzPartie) {
+    QVariantMap w;
+    w.insert(QStringLiteral("NrGospod"), d.nrGospod.trimmed());
+    w.insert(QStringLiteral("Wlasciciel"), d.wlasciciel.trimmed());
+    w.insert(QStringLiteral("MiejscowoscPobr"), d.miejscowosc.trimmed());
+    w.insert(QStringLiteral("NrPosesja"), d.nrPosesja.trimmed());
+    w.insert(QStringLiteral("MiejscowoscPobr1"), d.miejscowosc1.trimmed());
+    w.insert(QStringLiteral("NrPosesja1"), d.nrPosesja1.trimmed());
+    w.insert(QStringLiteral("Uwagi"), d.uwagi.trimmed());
+    w.insert(QStringLiteral("Status"), d.status.trimmed());
+
+    WynikSiedziby wynik;
+    // The duplicate test, the id and the write are one step for this workstation alone.
+    program.transaction([&] {
+        if (sprawdzPartie) {
+            const qint64 partiaSiedziby =
+                edytowany ? program.scalar(QStringLiteral("SELECT Partia FROM PartiaG WHERE rowid = ?"), {*edytowany}).toLongLong()
+                          : partia;
+            wynik.odmowa = SiedzibaWPartii(program, partiaSiedziby, d.nrGospod);
+            if (wynik.odmowa) return;
+        }
+        if (edytowany) {
+            QStringList ustaw;
+            QVariantList parametry;
+            for (auto it = w.cbegin(); it != w.cend(); ++it) {
+                ustaw << sql::Database::q(it.key()) + QStringLiteral(" = ?");
+                parametry << it.value();
+            }
+            parametry << *edytowany;
+            program.exec(QStringLiteral("UPDATE PartiaG SET %1 WHERE rowid = ?").arg(ustaw.join(QStringLiteral(", "))), parametry);
+            wynik.rowid = *edytowany;
+            wynik.partiaG = program.scalar(QStringLiteral("SELECT PartiaG FROM PartiaG WHERE rowid = ?"), {*edytowany}).toLongLong();
+            return;
+        }
+        qint64 id = proponowany;
+        if (program.first(QStringLiteral("SELECT 1 FROM PartiaG WHERE PartiaG = ?"), {id})) id = ProponowanyNrSiedziby(program);
+        w.insert(QStringLiteral("PartiaG"), id);
+        w.insert(QStringLiteral("Partia"), partia);
+        wynik.rowid = program.insert(QStringLiteral("PartiaG"), w);
+        wynik.partiaG = id;
+    });
+    return wynik;
+}
+
+void DopiszDoRejestru(const sql::Database& stale, const DaneSiedziby& d) {
+    const QString nr = d.nrGospod.trimmed();
+    if (nr.isEmpty()) return;
+    stale.transaction([&] {
+        if (stale.first(QStringLiteral("SELECT 1 FROM Gospodarstwo WHERE NRGOSPOD = ?"), {d.nrGospod})) return;
+        stale.insert(QStringLiteral("Gospodarstwo"), {{QStringLiteral("NRGOSPOD"), nr},
+                                                      {QStringLiteral("Wlasciciel"), d.wlasciciel.trimmed()},
+                                                      {QStringLiteral("MiejscowoscPobr"), d.miejscowosc.trimmed()},
+                                                      {QStringLiteral("NrPosesja"), d.nrPosesja.trimmed()},
+                                                      {QStringLiteral("MiejscowoscPobr1"), d.miejscowosc1.trimmed()},
+                                                      {QStringLiteral("NrPosesja1"), d.nrPosesja1.trimmed()}});
+    });
+}
+
+ZnalezionaSiedziba ZWierszaStada(const sql::Row& r) {
+    auto t = [&](const char* pole) { return tekstWiersza(r, QString::fromLatin1(pole)); };
+    ZnalezionaSiedziba s;
+    s.nrGospod = t("NR_STADA");
+    s.wlasciciel = t("NAZWISKOLUBNAZWA").trimmed().left(30) + u' ' + t("IMIELUBNAZWASKROCONA").trimmed();
+    s.miejscowosc = t("MIEJSCOWOSC").left(30);
+    s.nrPosesja = t("ULICA").trimmed().left(20) + u' ' + t("POSESJA").trimmed() + u' ' + t("LOKAL").trimmed();
+    return s;
+}
+
+std::optional<ZnalezionaSiedziba> SzukajSiedziby(const QString& nrGospod, const QString& kodPiw, const QDate& data,
+                                                 const sql::Database& stale) {
+    // 1. The herd register of the year, made first when it is missing.
+    const QString stado = db::SciezkaRoku(QStringLiteral("Stado"), kodPiw, data.year());
+    if (!db::PlikIstnieje(stado)) db::ComTworzBazeStado({data, kodPiw, db::MiesiacWielkimi(data.month())});
+    {
+        const sql::Database rejestr = db::OtworzBaze(stado);
+        if (const auto r = rejestr.first(QStringLiteral("SELECT * FROM BYDLO WHERE NR_STADA = ?"), {nrGospod}))
+            return ZWierszaStada(*r);
+    }
+    // 2. The herd-seat register.
+    auto zRejestru = [](const sql::Row& r) {
+        return ZnalezionaSiedziba{r.text(QStringLiteral("NrGospod")), r.text(QStringLiteral("Wlasciciel")),
+                                  r.text(QStringLiteral("MiejscowoscPobr")), r.text(QStringLiteral("NrPosesja"))};
+    };
+    if (const auto r = stale.first(QStringLiteral("SELECT * FROM Gospodarstwo WHERE NRGOSPOD = ?"), {nrGospod}))
+        return zRejestru(*r);
+    // 3. The tuberculosis month, only when its file is there.
+    const QString gruzlica = db::SciezkaMiesiaca(QStringLiteral("G"), kodPiw, data);
+    if (db::PlikIstnieje(gruzlica)) {
+        const sql::Database g = db::OtworzBaze(gruzlica);
+        if (const auto r = g.first(QStringLiteral("SELECT * FROM PartiaG WHERE NrGospod = ?"), {nrGospod})) return zRejestru(*r);
+    }
+    return std::nullopt;
+}
+
+QStringList TabeleWynikow() {
+    return {QStringLiteral("EBB"), QStringLiteral("Br"), QStringLiteral("NZK"), QStringLiteral("ZST"), QStringLiteral("Nos"),
+            QStringLiteral("IBRIPV"), QStringLiteral("Q"), QStringLiteral("Par"), QStringLiteral("BrOK")};
+}
+
+void UsunSiedzibe(const sql::Database& program, qint64 rowid, qint64 partiaG, bool zProbkami) {
+    // All or nothing: a herd seat is never left half deleted, with results whose samples
+    // are gone.
+    program.transaction([&] {
+        if (zProbkami) {
+            for (const QString& t : TabeleWynikow())
+                program.exec(QStringLiteral("DELETE FROM %1 WHERE Partia = ?").arg(sql::Database::q(t)), {partiaG});
+            program.exec(QStringLiteral("DELETE FROM Badanie WHERE PartiaG = ?"), {partiaG});
+        }
+        program.exec(QStringLiteral("DELETE FROM PartiaG WHERE rowid = ?"), {rowid});
+    });
+}
+
+}  // namespace tavrel::serologia

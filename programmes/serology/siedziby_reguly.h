@@ -1,0 +1,88 @@
+// Rules of the herd seats of a serology batch (rows of PartiaG in the month's serology
+// database), apart from the window: the refusals of the save, the duplicate tests, the
+// save with its id, the register row, the three-source lookup of a herd number and the
+// deletion of a herd seat with its samples and results.
+#pragma once
+#include "programmes/serology/partia_reguly.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace tavrel::serologia {
+
+// The ten herd statuses of voivodeship "30", in the order of the list.
+QStringList StatusyStada();
+
+// What the herd-seat frame holds (texts as typed).
+struct DaneSiedziby {
+    QString nrGospod;      // TextNrGospodarstwa
+    QString wlasciciel;    // TextWlasciciel
+    QString miejscowosc;   // TextMiejscowoscPobr
+    QString nrPosesja;     // TextNrPosesja
+    QString miejscowosc1;  // TextMiejscowoscPobr1
+    QString nrPosesja1;    // TextNrPosesja1
+    QString uwagi;         // TextUwagiG
+    QString status;        // ComboStatus
+};
+
+// The field name of the last box (in the fixed order) that holds the character; the
+// remarks are examined only for "|". A line break is sought as "\r" or "\n". Empty: none.
+QString NiedozwolonyZnakSiedziby(const DaneSiedziby& d, const QString& znak);
+msg::Box OstrzezenieZnakuSiedziby(const QString& pole, const QString& znak);
+
+// Steps 1 to 6 of the save: the forbidden characters ("|", then the line break), the
+// herd number (empty; in voivodeship "02" without "-" as fourth character from the end),
+// the owner, the locality and, in voivodeship "30", the status.
+std::optional<Odmowa> SprawdzSiedzibe(const DaneSiedziby& d, const QString& kodAktywny);
+
+// The same batch already holds the herd number: the refusal (step 7.1).
+std::optional<Odmowa> SiedzibaWPartii(const sql::Database& program, qint64 partia, const QString& nrGospod);
+// Another herd seat of the month holds it: the warning naming the first one's batch.
+std::optional<msg::Box> SiedzibaWMiesiacu(const sql::Database& program, const QString& nrGospod);
+
+// The id a new herd seat is shown with: the month's highest PartiaG + 1, 1 when none.
+qint64 ProponowanyNrSiedziby(const sql::Database& program);
+
+// Writes the herd seat: adding (edytowany empty) to batch `partia` under `proponowany`
+// (replaced by the highest + 1 when that id is taken by now), or the row being edited.
+// With `sprawdzPartie` the same-batch test is repeated inside the write, which holds the
+// database from the tests to the insert; a duplicate found there comes back as the
+// refusal and nothing is written. The texts are stored trimmed.
+struct WynikSiedziby {
+    std::optional<Odmowa> odmowa;
+    qint64 partiaG = 0;
+    qint64 rowid = -1;
+};
+WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const DaneSiedziby& d, qint64 partia, qint64 proponowany,
+                             std::optional<qint64> edytowany, bool sprawdzPartie);
+
+// Adds the herd seat to the register Gospodarstwo of the constants database when its
+// (trimmed, not empty) number is not there; an existing row is never changed.
+void DopiszDoRejestru(const sql::Database& stale, const DaneSiedziby& d);
+
+// A herd seat found by its number.
+struct ZnalezionaSiedziba {
+    QString nrGospod;
+    QString wlasciciel;
+    QString miejscowosc;
+    QString nrPosesja;
+};
+// The plan's and the herd register's row turned into the four boxes (first 30 characters
+// of the trimmed surname or name, a blank and the trimmed first name; first 30 characters
+// of the locality; first 20 of the trimmed street, a blank, the house, a blank, the flat).
+ZnalezionaSiedziba ZWierszaStada(const sql::Row& r);
+// Seeks the herd number, as typed, in the herd register of the year (created first when
+// its file is missing), then the register Gospodarstwo, then the tuberculosis database of
+// the month (only when its file exists). The year and the month are those of `data`, the
+// files those of the district `kodPiw`. Errors (Blad) go to the caller.
+std::optional<ZnalezionaSiedziba> SzukajSiedziby(const QString& nrGospod, const QString& kodPiw, const QDate& data,
+                                                 const sql::Database& stale);
+
+// The result tables a herd seat's samples have rows in, in the order of their deletion.
+QStringList TabeleWynikow();
+// Deletes the herd seat (the PartiaG row `rowid` whose id is `partiaG`; with `zProbkami`
+// also its rows in the nine result tables and its samples), all or nothing.
+void UsunSiedzibe(const sql::Database& program, qint64 rowid, qint64 partiaG, bool zProbkami);
+
+}  // namespace tavrel::serologia

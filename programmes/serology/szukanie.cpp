@@ -1,0 +1,147 @@
+#include "programmes/serology/szukanie.h"
+
+#include "core/tekst.h"
+#include "db/maszyneria.h"
+#include "platform/dateformat.h"
+
+namespace tavrel::serologia {
+
+using msg::Box;
+using msg::Icon;
+
+namespace {
+
+const QString Szukanie = QStringLiteral("SZUKANIE!");
+
+QDate dataZWiersza(const QVariant& v) {
+    if (v.isNull()) return {};
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+// "Begins with" as the database compares text (letter case ignored, Polish letters
+// included); the typed text is a value, so "%" or a quote in it means itself.
+const QString Poczatek = QStringLiteral("upper(substr(%1, 1, length(?))) = upper(?)");
+
+}  // namespace
+
+std::optional<Odmowa> SprawdzKryteria(const KryteriaSzukania& k) {
+    const Box pusty{QStringLiteral("INFORMACJA"), QString(), Icon::Information};
+    if (k.nrGosp.isEmpty() && k.wlasciciel.isEmpty() && k.nrKolczyka.isEmpty() && k.data.isEmpty()) {
+        Box b = pusty;
+        b.text = QStringLiteral("Wprowadź parametr szukania!");
+        return Odmowa{1, b, QStringLiteral("TextNrGosp"), false};
+    }
+    if (k.nrKolczyka.isEmpty() && k.nrGosp.trimmed().isEmpty() && k.wlasciciel.trimmed().isEmpty()) {
+        Box b = pusty;
+        b.text = QStringLiteral("Wpisz parametry szukania!");
+        return Odmowa{4, b, QStringLiteral("TextNrGosp"), false};
+    }
+    return std::nullopt;
+}
+
+Box UwagaKolczyka() {
+    return Box{Szukanie,
+               QStringLiteral("W przypadku szukania nr kolczyka, pozostałe kryteria zostaną pominięte!\n") +
+                   QStringLiteral("Aby szukać wg pozostałych kryteriów, należy pole nr kolczyka pozostawić puste!"),
+               Icon::Information};
+}
+
+Box PytanieTrafienia(const Trafienie& t, const KryteriaSzukania& k) {
+    const QString pierwsza = t.kolczyk ? QStringLiteral("Nr kolczyka: ") + k.nrKolczyka +
+                                             QStringLiteral(" znaleziono w partii nr:  ") + QString::number(t.partia)
+                                       : QStringLiteral("Pozycję o zadanym kryterium znaleziono w partii nr:  ") +
+                                             QString::number(t.partia);
+    const QString tekst = pierwsza + QStringLiteral("\n     Data pobrania próbek:  ") + dataTekst(t.dataPobr) +
+                          QStringLiteral("\n     Nr siedziby stada:  ") + t.nrGospod +
+                          QStringLiteral("\n     Właściciel:  ") + t.wlasciciel + QStringLiteral("\n\nCzy szukać dalej?");
+    return Box{Szukanie, tekst, Icon::Information, msg::Buttons::YesNo, msg::Answer::No};
+}
+
+QDate DataTrafienia(const Trafienie& t, const KryteriaSzukania& k) {
+    if (!t.kolczyk && !k.data.isEmpty()) {
+        if (const auto d = CzytajDate(k.data)) return *d;
+    }
+    return t.dataPobr;
+}
+
+Box KoniecSzukania(bool pokazano) {
+    return Box{Szukanie,
+               QStringLiteral("Nie znaleziono ") + (pokazano ? QStringLiteral("więcej ") : QString()) +
+                   QStringLiteral("pozycji o zadanym kryterium!"),
+               Icon::Information};
+}
+
+WynikSzukania SzukajPartii(const KryteriaSzukania& k, const QString& kodPiw, int rok,
+                           const std::function<bool(const Trafienie&)>& dalej) {
+    WynikSzukania wynik;
+    const bool poKolczyku = !k.nrKolczyka.isEmpty();
+    QString warunek;
+    QVariantList parametry;
+    if (!poKolczyku) {
+        QStringList czesci;
+        if (!k.nrGosp.trimmed().isEmpty()) {
+            czesci << QStringLiteral("NrGospod = ?");
+            parametry << k.nrGosp;
+        }
+        if (!k.wlasciciel.trimmed().isEmpty()) {
+            czesci << Poczatek.arg(QStringLiteral("Wlasciciel"));
+            parametry << k.wlasciciel << k.wlasciciel;
+        }
+        warunek = czesci.join(QStringLiteral(" AND "));
+    }
+    const std::optional<QDate> data = k.data.isEmpty() ? std::nullopt : CzytajDate(k.data);
+
+    for (int miesiac = 12; miesiac >= 1; --miesiac) {
+        const QString plik = db::SciezkaMiesiaca(QStringLiteral("Ser"), kodPiw, QDate(rok, miesiac, 1));
+        if (!db::PlikIstnieje(plik)) continue;
+        const sql::Database baza = db::OtworzBaze(plik);
+
+        auto trafienie = [&](const sql::Row& siedziba, bool kolczyk) -> std::optional<Trafienie> {
+            Trafienie t;
+            t.miesiac = miesiac;
+            t.kolczyk = kolczyk;
+            t.partiaG = siedziba.value(QStringLiteral("PartiaG")).toLongLong();
+            t.partia = siedziba.value(QStringLiteral("Partia")).toLongLong();
+            t.nrGospod = siedziba.text(QStringLiteral("NrGospod"));
+            t.wlasciciel = siedziba.text(QStringLiteral("Wlasciciel"));
+            const auto partia = baza.first(QStringLiteral("SELECT DataPobr FROM Partia WHERE Partia = ?"), {t.partia});
+            if (!partia) return std::nullopt;
+            t.dataPobr = dataZWiersza(partia->value(0));
+            return t;
+        };
+
+        if (poKolczyku) {
+            const auto probki = baza.select(
+                QStringLiteral("SELECT PartiaG FROM Badanie WHERE ") + Poczatek.arg(QStringLiteral("NrKolczyka")),
+                {k.nrKolczyka, k.nrKolczyka});
+            for (const sql::Row& p : probki) {
+                const auto siedziba = baza.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = ?"), {p.value(0)});
+                if (!siedziba) continue;
+                const auto t = trafienie(*siedziba, true);
+                if (!t) continue;
+                wynik.pokazano = true;
+                if (!dalej(*t)) {
+                    wynik.zatrzymane = t;
+                    return wynik;
+                }
+            }
+        } else {
+            const auto siedziby = baza.select(QStringLiteral("SELECT * FROM PartiaG WHERE ") + warunek, parametry);
+            for (const sql::Row& s : siedziby) {
+                const auto t = trafienie(s, false);
+                if (!t) continue;
+                if (data && t->dataPobr != *data) continue;
+                wynik.pokazano = true;
+                if (!dalej(*t)) {
+                    wynik.zatrzymane = t;
+                    return wynik;
+                }
+            }
+        }
+    }
+    return wynik;
+}
+
+}  // namespace tavrel::serologia

@@ -1,0 +1,219 @@
+#include "programmes/serology/wydruk_protokolu.h"
+
+#include "core/globals.h"
+#include "core/robocze.h"
+#include "core/tabele.h"
+#include "platform/messages.h"
+#include "programmes/serology/tabele_robocze.h"
+
+namespace tavrel::serologia {
+
+using sql::Database;
+
+namespace {
+
+const QString Drukowanie = QStringLiteral("Drukowanie");
+
+const QStringList KolumnyProbki{"NrKolczyka", "Gatunek", "Rasa", "Plec", "Masc", "Wiek", "WiekTyp", "Ciaza", "KodKreskowy"};
+
+QString zrodlo(const QString& tabela, const QString& kolumnaKlucza, bool naProbke) {
+    return QStringLiteral("SELECT * FROM %1 WHERE %2 = ?%3")
+        .arg(Database::q(tabela), Database::q(kolumnaKlucza),
+             naProbke ? QStringLiteral(" ORDER BY NrProbki, rowid") : QStringLiteral(" ORDER BY rowid"));
+}
+
+std::optional<sql::Row> probka(const QString& partiaG, const QVariant& nrProbki) {
+    return g().BazaProgramu.first(QStringLiteral("SELECT * FROM Badanie WHERE PartiaG = ? AND NrProbki = ?"),
+                                  {partiaG.toLongLong(), nrProbki});
+}
+
+// The place printed after "Powiatowy Lekarz Weterynarii w" for a district.
+QString miejscePiw(const QString& powiat) {
+    QString w;
+    if (const auto r = g().BazaStale.first(QStringLiteral("SELECT W FROM PIW WHERE IDPIW = ?"), {powiat}))
+        w = r->text(QStringLiteral("W"));
+    if (w.isEmpty()) {
+        PokazInfo(QStringLiteral("Uzupełnij: Definicje -> PIW -> Powiatowy Lekarz Weterynarii w:"), QStringLiteral("INFORMACJA"));
+        return QStringLiteral(" ");
+    }
+    return w;
+}
+
+}  // namespace
+
+bool PrzedDr(const QString& tabela, const QString& kolumnaKlucza, const QString& klucz, bool naProbke,
+             const QString& klient, const QString& naglowek, const QString& powiat) {
+    try {
+        const auto wiersze = g().BazaProgramu.select(zrodlo(tabela, kolumnaKlucza, naProbke), {klucz.toLongLong()});
+        int lp = 0;
+        for (const sql::Row& r : wiersze) {
+            QVariantMap w;
+            for (int i = 0; i < r.count(); ++i) {
+                const QVariant v = r.value(i);
+                if (!v.isNull()) w.insert(r.record().fieldName(i), v);
+            }
+            if (naProbke) {
+                ++lp;
+                if (const auto p = probka(klucz, r.value(QStringLiteral("NrProbki")))) {
+                    w.insert(QStringLiteral("NrStado"), lp);
+                    for (const QString& k : KolumnyProbki) w.insert(k, p->value(k));
+                }
+            }
+            if (!klient.isEmpty()) w.insert(QStringLiteral("Klient"), klient);
+            if (tabela == QLatin1String("Partia")) {
+                w.insert(QStringLiteral("NrKolczPaszp"), naglowek);
+                w.insert(QStringLiteral("PIW"), miejscePiw(powiat));
+            }
+            g().BazaRobot.insert(tabela, w);
+        }
+        return true;
+    } catch (const Blad&) {
+        PokazBlad(Drukowanie + tabela);
+        return false;
+    }
+}
+
+bool PrzedDrInne(const QString& zrodloTab, const QString& cel, const QString& kolumnaKlucza, const QString& klucz,
+                 bool naProbke, const QString& klient) {
+    try {
+        const auto wiersze = g().BazaProgramu.select(zrodlo(zrodloTab, kolumnaKlucza, naProbke), {klucz.toLongLong()});
+        int lp = 0;
+        for (const sql::Row& r : wiersze) {
+            QVariantMap w;
+            if (naProbke) {
+                ++lp;
+                if (const auto p = probka(klucz, r.value(QStringLiteral("NrProbki")))) {
+                    w.insert(QStringLiteral("Partia"), p->value(QStringLiteral("PartiaG")));
+                    w.insert(QStringLiteral("NrProbki"), p->value(QStringLiteral("NrProbki")));
+                    w.insert(QStringLiteral("NrStado"), lp);
+                    for (const QString& k : KolumnyProbki) w.insert(k, p->value(k));
+                    w.insert(QStringLiteral("Uwagi"), p->value(QStringLiteral("Uwagi")));
+                }
+            }
+            if (!klient.isEmpty()) w.insert(QStringLiteral("Klient"), klient);
+            if (w.isEmpty()) g().BazaRobot.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Database::q(cel)));
+            else g().BazaRobot.insert(cel, w);
+        }
+        return true;
+    } catch (const Blad&) {
+        PokazBlad(Drukowanie + zrodloTab);
+        return false;
+    }
+}
+
+bool LiczDodUjem(const QString& tabela, const QString& kolumnaWyniku) {
+    try {
+        const sql::Database& robot = g().BazaRobot;
+        const auto siedziby = robot.select(QStringLiteral("SELECT rowid, PartiaG FROM PartiaG ORDER BY PartiaG"));
+        const bool zapisz = tabela == QLatin1String("Br") || tabela == QLatin1String("EBB") || tabela == QLatin1String("BrOK");
+        for (const sql::Row& s : siedziby) {
+            int zbadano = 0, dod = 0, ujem = 0, watpliwe = 0;
+            const auto wyniki = robot.select(
+                QStringLiteral("SELECT %1 FROM %2 WHERE Partia = ?").arg(Database::q(kolumnaWyniku), Database::q(tabela)),
+                {s.value(1)});
+            for (const sql::Row& w : wyniki) {
+                ++zbadano;
+                // The comparison is exact: "Dodatni" with a capital letter counts only as examined.
+                const QString poczatek = w.value(0).toString().trimmed().left(3);
+                if (poczatek == QLatin1String("dod")) ++dod;
+                else if (poczatek == QLatin1String("uje")) ++ujem;
+                else if (poczatek == QStringLiteral("wąt")) ++watpliwe;
+            }
+            if (zapisz)
+                robot.exec(QStringLiteral("UPDATE PartiaG SET Zbadano = ?, Dod = ?, Ujem = ?, DodUjem = ? WHERE rowid = ?"),
+                           {zbadano, dod, ujem, watpliwe, s.value(0)});
+        }
+        return true;
+    } catch (const Blad&) {
+        PokazBlad(Drukowanie + tabela);
+        return false;
+    }
+}
+
+QList<Test> Testy() { return {Test::BrOK, Test::Par, Test::IBRIPV, Test::Q, Test::Nos, Test::ZSt, Test::NZK, Test::Br, Test::EBB}; }
+
+OpisTestu Opis(Test t) {
+    const QString kolczyk = QStringLiteral("Nr kolczyka"), paszport = QStringLiteral("Nr paszportu");
+    switch (t) {
+    case Test::BrOK: return {"ComDrBrOK", " Br.O/K", "BrOK", "BRUCELOZY OWIEC I KÓZ", kolczyk, true};
+    case Test::Par: return {"ComDrPar", "Par.", "Par", "PARATUBERKULOZY BYDŁA", kolczyk, false};
+    case Test::IBRIPV: return {"ComDrIBRIPV", "IBR/IPV", "IBRIPV", "IBR/IPV", kolczyk, false};
+    case Test::Q: return {"ComDrQ", "Q", "Q", "GORĄCZKI Q", kolczyk, false};
+    case Test::Nos: return {"ComDrNos", "Nos.", "Nos", "NOSACIZNY", paszport, false};
+    case Test::ZSt: return {"ComDrZSt", "Z.St.", "ZST", "ZARAZY STADNICZEJ", paszport, false};
+    case Test::NZK: return {"ComDrNZK", "NZK", "NZK", "NIEDOKRWISTOŚCI ZAKAŹNEJ KONI", paszport, false};
+    case Test::Br: return {"ComDrBr", "Br.", "Br", "BRUCELOZY BYDŁA", kolczyk, true};
+    case Test::EBB: return {"ComDrEBB", "EBB", "EBB", "ENZOOTYCZNEJ BIAŁACZKI BYDŁA", kolczyk, true};
+    }
+    return {};
+}
+
+QString SzablonProtokolu(Test t, const QString& kodAktywny) {
+    const QString woj = kodAktywny.left(2);
+    const bool w06 = woj == QLatin1String("06"), w30 = woj == QLatin1String("30");
+    switch (t) {
+    case Test::Br:
+        return w06 ? QStringLiteral("ProtokolBr_06.rpt") : w30 ? QStringLiteral("ProtokolBrKodKr.rpt") : QStringLiteral("ProtokolBr.rpt");
+    case Test::BrOK:
+        return w06 ? QStringLiteral("ProtokolBr_06.rpt") : w30 ? QStringLiteral("ProtokolBrKodKr.rpt") : QStringLiteral("ProtokolEBB.rpt");
+    case Test::EBB:
+        return w06 ? QStringLiteral("ProtokolEBB_06.rpt") : w30 ? QStringLiteral("ProtokolEbbKodKr.rpt") : QStringLiteral("ProtokolEBB.rpt");
+    default: return QStringLiteral("ProtokolEBB.rpt");
+    }
+}
+
+QString TytulProtokolu(Test t, const QString& naUzdrowieniu) {
+    return QStringLiteral("PROTOKÓŁ POBRANIA PRÓB W KIERUNKU ") + Opis(t).temat +
+           (naUzdrowieniu == QLatin1String("T") ? QStringLiteral(", STADO NA UZDROWIENIU") : QString());
+}
+
+std::optional<report::Report> PrzygotujProtokol(Test t, const Partia& partia, const QString& kodAktywny) {
+    const OpisTestu opis = Opis(t);
+    const bool brOK = t == Test::BrOK;
+    const bool inne = t != Test::Br && t != Test::EBB;
+    const QString celTestu = t == Test::Br ? QStringLiteral("Br") : QStringLiteral("EBB");
+
+    UtworzTabeleRobocze(g().BazaRobot);
+    CzyscTabeleRobot(QStringLiteral("Partia"));
+    CzyscTabeleRobot(QStringLiteral("PartiaG"));
+    CzyscTabeleRobot(celTestu);
+    if (brOK) CzyscTabeleRobot(QStringLiteral("Br"));
+
+    if (!PrzedDr(QStringLiteral("Partia"), QStringLiteral("Partia"), partia.numer, false, QString(), opis.naglowek, partia.powiat))
+        return std::nullopt;
+    if (opis.kolumnyDruku && g().BazaRobot.first(QStringLiteral("SELECT 1 FROM Partia")))
+        g().BazaRobot.exec(QStringLiteral("UPDATE Partia SET Left2PIW = ?, CzyLP = '', CzyPieczatka = ''"), {kodAktywny.left(2)});
+    if (!PrzedDr(QStringLiteral("PartiaG"), QStringLiteral("Partia"), partia.numer, false, QString(),
+                 QStringLiteral("Nr kolczyka"), partia.powiat))
+        return std::nullopt;
+
+    for (const sql::Row& s : g().BazaRobot.select(QStringLiteral("SELECT PartiaG FROM PartiaG ORDER BY rowid"))) {
+        const QString partiaG = s.text(QStringLiteral("PartiaG"));
+        bool ok = true;
+        if (!inne) {
+            ok = PrzedDr(opis.tabela, QStringLiteral("Partia"), partiaG, true, QString(), QStringLiteral("Nr kolczyka"), partia.powiat);
+        } else {
+            ok = PrzedDrInne(opis.tabela, QStringLiteral("EBB"), QStringLiteral("Partia"), partiaG, true, QString());
+            if (ok && brOK) ok = PrzedDrInne(opis.tabela, QStringLiteral("Br"), QStringLiteral("Partia"), partiaG, true, QString());
+        }
+        if (!ok) return std::nullopt;
+    }
+    if (t == Test::Br && !LiczDodUjem(QStringLiteral("Br"), QStringLiteral("OKAP"))) return std::nullopt;
+
+    SztucznyRuch(g().BazaRobot, celTestu);
+    if (brOK) SztucznyRuch(g().BazaRobot, QStringLiteral("Br"));
+
+    report::Report r;
+    QString szablon = SzablonProtokolu(t, kodAktywny);
+    szablon.chop(4);  // ".rpt"
+    r.templateName = szablon;
+    r.title = TytulProtokolu(t, partia.naUzdrowieniu);
+    // The batch whose work Partia row has the number: the work tables hold that batch
+    // alone, and in the test tables Partia is the herd seat's id, so the condition names
+    // the batch row rather than each table's own Partia.
+    r.selection = QStringLiteral("EXISTS (SELECT 1 FROM Partia AS wybrana WHERE wybrana.Partia = ?)");
+    r.params = {partia.numer.toLongLong()};
+    return r;
+}
+
+}  // namespace tavrel::serologia

@@ -1,0 +1,162 @@
+#include "programmes/serology/zrodlo_danych.h"
+
+#include "db/maszyneria.h"
+#include "platform/dateformat.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace tavrel::serologia {
+
+QString TekstWartosci(const QVariant& v, sql::Typ typ) {
+    if (v.isNull() || !v.isValid()) return {};
+    if (typ == sql::Typ::Date) {
+        QDate d;
+        if (v.typeId() == QMetaType::QDate) d = v.toDate();
+        else if (v.typeId() == QMetaType::QDateTime) d = v.toDateTime().date();
+        else d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+        return d.isValid() ? dataTekst(d) : v.toString();
+    }
+    if (typ == sql::Typ::Single || typ == sql::Typ::Double) return liczby().toString(v.toDouble());
+    return v.toString();
+}
+
+ZrodloDanych::ZrodloDanych(const QString& nazwa, QList<Kolumna> kolumny, QObject* rodzic)
+    : QObject(rodzic), kolumny_(std::move(kolumny)), model_(new QStandardItemModel(this)) {
+    setObjectName(nazwa);
+    model_->setColumnCount(int(kolumny_.size()));
+    for (int i = 0; i < kolumny_.size(); ++i) model_->setHeaderData(i, Qt::Horizontal, kolumny_[i].podpis);
+}
+
+void ZrodloDanych::ustawSiatke(QTableView* siatka) {
+    siatka_ = siatka;
+    siatka_->setModel(model_);
+    siatka_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    siatka_->setSelectionMode(QAbstractItemView::SingleSelection);
+    siatka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(siatka_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& biezacy) { zGrida(biezacy.isValid() ? biezacy.row() : -1); });
+}
+
+void ZrodloDanych::powiaz(const sql::Database& baza, const QString& tabela, const QString& warunek,
+                          const QVariantList& parametry, const QString& kolejnosc) {
+    QString sql = QStringLiteral("SELECT rowid AS rowid, * FROM %1").arg(sql::Database::q(tabela));
+    if (!warunek.trimmed().isEmpty()) sql += QStringLiteral(" WHERE ") + warunek;
+    if (!kolejnosc.trimmed().isEmpty()) sql += QStringLiteral(" ORDER BY ") + kolejnosc;
+    QList<sql::Row> nowe = baza.select(sql, parametry);
+    baza_ = baza;
+    tabela_ = tabela;
+    warunek_ = warunek;
+    parametry_ = parametry;
+    kolejnosc_ = kolejnosc;
+    wiersze_ = std::move(nowe);
+    // The kinds of the shown columns, so that dates are shown as dates.
+    const QList<sql::Column> kolumnyTabeli = baza_.columns(db::NazwaTabeli(baza_, tabela_));
+    typy_.clear();
+    for (const Kolumna& k : kolumny_) {
+        sql::Typ typ = sql::Typ::Text;
+        for (const sql::Column& c : kolumnyTabeli)
+            if (c.name.compare(k.pole, Qt::CaseInsensitive) == 0) typ = c.type;
+        typy_ << typ;
+    }
+    poz_ = -1;
+    ustawianie_ = true;
+    model_->setRowCount(0);
+    model_->setRowCount(int(wiersze_.size()));
+    for (int i = 0; i < wiersze_.size(); ++i) wypelnijWiersz(i);
+    if (siatka_) siatka_->resizeColumnsToContents();
+    ustawianie_ = false;
+    ustawPozycje(wiersze_.isEmpty() ? -1 : 0);
+}
+
+void ZrodloDanych::wypelnijWiersz(int i) {
+    const sql::Row& r = wiersze_[i];
+    for (int k = 0; k < kolumny_.size(); ++k) {
+        const sql::Typ typ = typy_.value(k, sql::Typ::Text);
+        const QVariant v = r.has(kolumny_[k].pole) ? r.value(kolumny_[k].pole) : QVariant();
+        auto* element = new QStandardItem(TekstWartosci(v, typ));
+        element->setEditable(false);
+        model_->setItem(i, k, element);
+    }
+}
+
+void ZrodloDanych::odswiezBiezacy() {
+    if (poz_ < 0) return;
+    const auto r = baza_.first(QStringLiteral("SELECT rowid AS rowid, * FROM %1 WHERE rowid = ?").arg(sql::Database::q(tabela_)),
+                               {rowid()});
+    if (!r) return;
+    wiersze_[poz_] = *r;
+    wypelnijWiersz(poz_);
+}
+
+void ZrodloDanych::odswiez(std::optional<qint64> naRowid) {
+    const sql::Database baza = baza_;
+    const QString tabela = tabela_, warunek = warunek_, kolejnosc = kolejnosc_;
+    const QVariantList parametry = parametry_;
+    if (!naRowid) return powiaz(baza, tabela, warunek, parametry, kolejnosc);
+    // The binding without its first positioning, then straight onto the row.
+    QSignalBlocker cisza(this);
+    powiaz(baza, tabela, warunek, parametry, kolejnosc);
+    const int i = znajdzRowid(*naRowid);
+    cisza.unblock();
+    ustawPozycje(i >= 0 ? i : (wiersze_.isEmpty() ? -1 : 0));
+}
+
+int ZrodloDanych::znajdz(const QString& pole, const QVariant& wartosc) const {
+    for (int i = 0; i < wiersze_.size(); ++i) {
+        if (!wiersze_[i].has(pole)) return -1;
+        const QVariant v = wiersze_[i].value(pole);
+        bool a = false, b = false;
+        const double x = v.toDouble(&a), y = wartosc.toDouble(&b);
+        if (a && b ? x == y : v.toString() == wartosc.toString()) return i;
+    }
+    return -1;
+}
+
+int ZrodloDanych::znajdzRowid(qint64 rowid) const {
+    for (int i = 0; i < wiersze_.size(); ++i)
+        if (wiersze_[i].value(0).toLongLong() == rowid) return i;
+    return -1;
+}
+
+void ZrodloDanych::ustawPozycje(int wiersz) {
+    poz_ = wiersze_.isEmpty() || wiersz < 0 ? -1 : std::min(wiersz, int(wiersze_.size()) - 1);
+    if (siatka_) {
+        ustawianie_ = true;
+        if (poz_ >= 0) siatka_->setCurrentIndex(model_->index(poz_, 0));
+        else siatka_->selectionModel()->clearCurrentIndex();
+        ustawianie_ = false;
+    }
+    Q_EMIT wierszZmieniony();
+}
+
+void ZrodloDanych::zGrida(int wiersz) {
+    if (ustawianie_) return;
+    poz_ = wiersz;
+    Q_EMIT wierszZmieniony();
+}
+
+std::optional<sql::Row> ZrodloDanych::biezacy() const {
+    if (poz_ < 0 || poz_ >= wiersze_.size()) return std::nullopt;
+    return wiersze_[poz_];
+}
+
+QVariant ZrodloDanych::pole(const QString& nazwa) const {
+    const auto r = biezacy();
+    if (!r || !r->has(nazwa)) return {};
+    return r->value(nazwa);
+}
+
+QString ZrodloDanych::tekst(const QString& nazwa) const {
+    const QVariant v = pole(nazwa);
+    return v.isNull() || !v.isValid() ? QString() : v.toString();
+}
+
+qint64 ZrodloDanych::rowid() const {
+    const auto r = biezacy();
+    return r ? r->value(0).toLongLong() : -1;
+}
+
+}  // namespace tavrel::serologia

@@ -1,0 +1,181 @@
+#include "db/programy/tabele_programow.h"
+#include "support/testmain.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace tavrel;
+using namespace tavrel::db::programy;
+using sql::Typ;
+
+namespace {
+
+// Every declared table, by "<file>.<table>".
+QMap<QString, sql::Table> katalog(const QString& kod) {
+    QMap<QString, sql::Table> m;
+    const auto plik = [&](const QString& nazwa, const QList<sql::Table>& l) {
+        for (const sql::Table& t : l) m.insert(nazwa + '.' + t.name, t);
+    };
+    plik("Auj", UkladAuj(kod));
+    plik("Wlosien", UkladWlosien());
+    plik("BTV", UkladBTV(kod));
+    plik("Wscieklizna", UkladWscieklizna());
+    plik("Szczep", UkladSzczep(kod));
+    plik("Stale", {Szczepionka()});
+    plik("CSF14", UkladCSF14());
+    plik("Raport", UkladRaportPLW());
+    plik("RaportSalmonella", UkladSalmonella());
+    plik("ASF-pierwszy", {PartiaASF(kod), PartiaGASF(), BadanieASF()});
+    plik("ASF-fermy", {PartiaASF14(kod), PartiaGASF14(), BadanieASF14()});
+    plik("ASF-miesiac", UkladAsfMiesiac(kod));
+    plik("ASF-rok", UkladASF14() + UkladASF14_New());
+    plik("CSF", UkladCSF(kod));
+    plik("AIV", UkladAIV(kod));
+    return m;
+}
+
+QStringList nazwy(const QList<sql::Table>& l) {
+    QStringList n;
+    for (const sql::Table& t : l) n << t.name;
+    return n;
+}
+
+}  // namespace
+
+class ProgramyTabeleTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void columnCounts_data() {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<int>("kolumn");
+        const QList<QPair<const char*, int>> oczekiwane{
+            {"Auj.Partia", 21},           {"Auj.PartiaG", 26},           {"Auj.Badanie", 15},
+            {"Wlosien.Partia", 12},       {"Wlosien.Badanie", 10},       {"BTV.Partia", 19},
+            {"BTV.PartiaG", 14},          {"BTV.Badanie", 20},           {"Wscieklizna.Partia", 18},
+            {"Wscieklizna.Badanie", 8},   {"Szczep.Partia", 39},         {"Szczep.Badanie", 4},
+            {"Szczep.Sprawozdanie", 11},  {"Szczep.BadanieZwalczanie", 19}, {"Szczep.Statusy", 16},
+            {"Szczep.StalyMonitoring", 16}, {"Stale.Szczepionka", 3},    {"CSF14.Probka", 27},
+            {"Raport.RaportPLW", 105},    {"RaportSalmonella.Ferma", 36}, {"RaportSalmonella.Stado", 32},
+            {"RaportSalmonella.Badanie", 63}, {"RaportSalmonella.Kurnik", 6},
+            {"ASF-pierwszy.Partia", 20},  {"ASF-pierwszy.PartiaG", 9},   {"ASF-pierwszy.Badanie", 24},
+            {"ASF-fermy.Partia", 34},     {"ASF-fermy.PartiaG", 28},     {"ASF-fermy.Badanie", 17},
+            // the month file serving both registers: the farm columns and the 6, 0 and 10
+            // columns only the first register has
+            {"ASF-miesiac.Partia", 40},   {"ASF-miesiac.PartiaG", 28},   {"ASF-miesiac.Badanie", 27},
+            {"ASF-rok.ASFDO", 85},        {"ASF-rok.ASFDP", 85},         {"ASF-rok.ASFSZ", 85},
+            {"ASF-rok.ASFSP", 85},        {"ASF-rok.Perlustracja", 31},  {"ASF-rok.PerlustracjaProbkobranie", 17},
+            {"ASF-rok.PerlustracjaKontrola", 7}, {"ASF-rok.PerlustracjaUchybienia", 5}, {"ASF-rok.Wywoz", 31},
+            {"ASF-rok.WywozProbkobranie", 17}, {"CSF.Partia", 18},       {"CSF.PartiaG", 9},
+            {"CSF.Badanie", 22},          {"AIV.Partia", 34},            {"AIV.PartiaG", 27},
+            {"AIV.Badanie", 16},
+        };
+        for (const auto& [t, n] : oczekiwane) QTest::newRow(t) << QString::fromUtf8(t) << n;
+        QCOMPARE(oczekiwane.size(), katalog("1401").size());  // every declaration is listed
+    }
+    void columnCounts() {
+        QFETCH(QString, tabela);
+        QFETCH(int, kolumn);
+        for (const QString& kod : {QStringLiteral("1401"), QStringLiteral("0201")}) {
+            const auto m = katalog(kod);
+            QVERIFY2(m.contains(tabela), qPrintable(tabela));
+            QCOMPARE(m.value(tabela).columns.size(), kolumn);
+        }
+    }
+
+    // Names unique, Text sizes 1 to 255, the empty-string flag on Text and Memo only.
+    void everyColumnIsWellFormed() {
+        for (const auto& [nazwa, t] : katalog("0201").asKeyValueRange()) {
+            QSet<QString> widziane;
+            for (const sql::Column& c : t.columns) {
+                const QString gdzie = nazwa + '.' + c.name;
+                QVERIFY2(!widziane.contains(c.name.toLower()), qPrintable(gdzie));
+                widziane.insert(c.name.toLower());
+                if (c.type == Typ::Text) QVERIFY2(c.size >= 1 && c.size <= 255, qPrintable(gdzie));
+                else QVERIFY2(c.size == 0, qPrintable(gdzie));
+                QCOMPARE(c.allowEmpty, c.type == Typ::Text || c.type == Typ::Memo);
+            }
+        }
+    }
+
+    void createOrders() {
+        QCOMPARE(nazwy(UkladAuj("1401")), QStringList({"Badanie", "PartiaG", "Partia"}));
+        QCOMPARE(nazwy(UkladWlosien()), QStringList({"Partia", "Badanie"}));
+        QCOMPARE(nazwy(UkladBTV("1401")), QStringList({"Badanie", "PartiaG", "Partia"}));
+        QCOMPARE(nazwy(UkladWscieklizna()), QStringList({"Partia", "Badanie"}));
+        QCOMPARE(nazwy(UkladSzczep("1401")), QStringList({"Partia", "Badanie", "Sprawozdanie", "BadanieZwalczanie",
+                                                          "Statusy", "StalyMonitoring"}));
+        QCOMPARE(nazwy(UkladSalmonella()), QStringList({"Ferma", "Stado", "Badanie", "Kurnik"}));
+        QCOMPARE(nazwy(UkladAsfMiesiac("1401")), QStringList({"Badanie", "PartiaG", "Partia"}));
+        QCOMPARE(nazwy(UkladASF14()), QStringList({"ASFDO", "ASFDP", "ASFSZ", "ASFSP"}));
+        QCOMPARE(nazwy(UkladASF14_New()), QStringList({"Perlustracja", "PerlustracjaProbkobranie",
+                                                       "PerlustracjaKontrola", "PerlustracjaUchybienia", "Wywoz",
+                                                       "WywozProbkobranie"}));
+        QCOMPARE(nazwy(UkladCSF("1401")), QStringList({"Badanie", "PartiaG", "Partia"}));
+        QCOMPARE(nazwy(UkladAIV("1401")), QStringList({"Partia", "PartiaG", "Badanie"}));
+    }
+
+    void districtColumnFollowsTheFirstDigit_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("tekst");
+        QTest::newRow("0201") << "0201" << true;
+        QTest::newRow("0805") << "0805" << true;
+        QTest::newRow("1401") << "1401" << false;
+        QTest::newRow("3021") << "3021" << false;
+    }
+    void districtColumnFollowsTheFirstDigit() {
+        QFETCH(QString, kod);
+        QFETCH(bool, tekst);
+        const sql::Column oczekiwana = tekst ? sql::Column{"POWIAT", Typ::Text, 4, true}
+                                             : sql::Column{"POWIAT", Typ::Integer, 0, false};
+        for (const sql::Table& t : {PartiaAuj(kod), PartiaBTV(kod), PartiaSzczep(kod), PartiaCSF(kod),
+                                    PartiaASF(kod), PartiaASF14(kod), PartiaAIV(kod)}) {
+            int ile = 0;
+            for (const sql::Column& c : t.columns)
+                if (c.name == "POWIAT") {
+                    QCOMPARE(c, oczekiwana);
+                    ++ile;
+                }
+            QCOMPARE(ile, 1);
+        }
+        // the rabies order and the single-sample protocol keep the district as text always
+        QCOMPARE(PartiaWscieklizna().columns.at(2), (sql::Column{"POWIAT", Typ::Text, 4, true}));
+        QCOMPARE(ProbkaCSF14().columns.at(1), (sql::Column{"POWIAT", Typ::Text, 4, true}));
+    }
+
+    // The month file holds every column either register needs, declared as that register
+    // declares it.
+    void asfMonthTablesHoldBothRegisters() {
+        const QList<QPair<sql::Table, QList<sql::Table>>> pary{
+            {PartiaAsfMiesiac("0201"), {PartiaASF("0201"), PartiaASF14("0201")}},
+            {PartiaGAsfMiesiac(), {PartiaGASF(), PartiaGASF14()}},
+            {BadanieAsfMiesiac(), {BadanieASF(), BadanieASF14()}},
+        };
+        for (const auto& [razem, czesci] : pary)
+            for (const sql::Table& czesc : czesci)
+                for (const sql::Column& c : czesc.columns) QVERIFY2(razem.columns.contains(c), qPrintable(c.name));
+        // a column declared differently in the two layouts is a programming error
+        sql::Table inna = PartiaASF("0201");
+        inna.columns[11].size = 30;  // NazTkanka
+        sql::Table farmowa = PartiaASF14("0201");
+        farmowa.columns << sql::Column{"NazTkanka", Typ::Text, 60, true};
+        QVERIFY_THROWS_EXCEPTION(Blad, Polacz(farmowa, inna));
+    }
+
+    void sharedLayoutsDifferOnlyWhereTheyShould() {
+        // inspections and movements: only the names of the first fields differ
+        const sql::Table p = Perlustracja(), w = Wywoz();
+        QCOMPARE(w.columns.at(0).name, QStringLiteral("NrWywoz"));
+        QCOMPARE(w.columns.at(1).name, QStringLiteral("DataWywoz"));
+        QCOMPARE(w.columns.mid(2), p.columns.mid(2));
+        QCOMPARE(WywozProbkobranie().columns.mid(1), PerlustracjaProbkobranie().columns.mid(1));
+        // avian influenza batches: wider material columns, NrProbkiPIW in place of the ELISA count
+        const sql::Table aiv = PartiaAIV("1401"), asf = PartiaASF14("1401");
+        QCOMPARE(aiv.columns.at(12), (sql::Column{"MaterialPobrany1A", Typ::Text, 40, true}));
+        QCOMPARE(aiv.columns.at(32), (sql::Column{"NrProbkiPIW", Typ::Text, 50, true}));
+        QCOMPARE(asf.columns.at(32), (sql::Column{"LiczbaAnalizELISA", Typ::Integer, 0, false}));
+        QCOMPARE(ProbkaASF14("ASFSP").name, QStringLiteral("ASFSP"));
+    }
+};
+
+TAVREL_TEST(ProgramyTabeleTest)
+#include "test_programy_tabele.moc"

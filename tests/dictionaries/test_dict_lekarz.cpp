@@ -1,0 +1,368 @@
+#include "dictionaries/FormLekarz.h"
+#include "dictionaries/wybor.h"
+#include "dict_fixture.h"
+#include "support/testmain.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableView>
+
+using namespace tavrel;
+using namespace tavrel::test;
+
+namespace {
+
+const QString S = QStringLiteral(" \u2014 ");
+
+qint64 lekarz(Slowniki& s, qint64 id, const QString& nazwa, const QString& imie, const QString& nazwisko,
+              const QString& miasto, const QString& ulica = QString(), const QString& kodPiw = QString()) {
+    QVariantMap m{{"IDLekarz", id}, {"NAZWA", nazwa}, {"Imie", imie}, {"Nazwisko", nazwisko}, {"Miasto", miasto}};
+    if (!ulica.isNull()) m.insert("Ulica", ulica);
+    if (!kodPiw.isNull()) m.insert("KodPIW", kodPiw);
+    return s.dodaj("Lekarz", m);
+}
+
+// A batch window as the veterinarians lookup sees it.
+struct OknoPartii : QWidget {
+    QLineEdit* powiat = new QLineEdit(this);
+    QComboBox* lecznica = new QComboBox(this);
+    QLabel* nazwa = new QLabel(this);
+    QLabel* miasto = new QLabel(this);
+    QComboBox* lekarz = new QComboBox(this);
+    OknoPartii() {
+        powiat->setObjectName("TextPowiat");
+        lecznica->setObjectName("ComboLecznica");
+        nazwa->setObjectName("LabNazwa");
+        miasto->setObjectName("LabMiasto");
+        lekarz->setObjectName("ComboLekarz");
+        lecznica->setEditable(true);
+        lekarz->setEditable(true);
+    }
+    QStringList pozycje(QComboBox* c) const {
+        QStringList r;
+        for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+        return r;
+    }
+};
+
+struct Okno {
+    FormLekarz w;
+    explicit Okno(const QString& kolejnosc = "Nazwisko, Imie") {
+        w.ustawListe(kolejnosc);
+        w.show();
+    }
+    QTableView* siatka() { return kontrolka<QTableView>(&w, "DBGridLekarz"); }
+    QString id() { return kontrolka<QLineEdit>(&w, "TextID")->text(); }
+    bool ramka() { return kontrolka<QGroupBox>(&w, "FrameLabor")->isVisible(); }
+    void wypelnij(const QString& nr, const QString& nazwa, const QString& imie, const QString& nazwisko,
+                  const QString& miasto) {
+        wpisz(&w, "TextLekarzNr", nr);
+        wpisz(&w, "TextNazwa", nazwa);
+        wpisz(&w, "TextImie", imie);
+        wpisz(&w, "TextNazwisko", nazwisko);
+        wpisz(&w, "TextMiasto", miasto);
+    }
+};
+
+}  // namespace
+
+class LekarzTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void emptyRegister() {
+        Slowniki s;
+        Okno o;
+        klik(&o.w, "ComLaborKor");
+        klik(&o.w, "ComKopiuj");
+        QCOMPARE(s.komunikaty().beeps, 2);
+        QVERIFY(!o.ramka());
+        klik(&o.w, "ComLaborKas");
+        QVERIFY(s.komunikaty().entries.isEmpty());
+        klik(&o.w, "ComLaborDod");
+        QVERIFY(o.ramka());
+        QCOMPARE(o.id(), QString("1"));
+        QCOMPARE(kontrolka<QGroupBox>(&o.w, "FrameLabor")->title(), QString("NOWY LEKARZ"));
+        QVERIFY(!kontrolka<QPushButton>(&o.w, "ComLaborZamk")->isEnabled());
+        QVERIFY(!o.siatka()->isEnabled());
+        QVERIFY(!kontrolka(&o.w, "DataLekarz")->isEnabled());
+        QVERIFY(kontrolka<QPushButton>(&o.w, "ComKopiuj")->isEnabled());
+        QCOMPARE(kontrolka<QLineEdit>(&o.w, "MEBKodPoczt")->displayText(), QString("__-___"));
+        o.wypelnij("0417", "Lecznica Azor", "Jan Maria", "Kowalski-Nowak", "Radom");
+        klik(&o.w, "ComLaborZap");
+        QVERIFY(!o.ramka());
+        QVERIFY(kontrolka<QPushButton>(&o.w, "ComLaborZamk")->isEnabled());
+        QCOMPARE(s.ile("Lekarz"), 1);
+        const sql::Row r = *s.stale().first("SELECT * FROM Lekarz");
+        QCOMPARE(r.text("IDLekarz"), QString("1"));
+        QCOMPARE(r.text("LekarzNr"), QString("0417"));
+        QCOMPARE(r.text("Imie"), QString("Jan Maria"));
+        QCOMPARE(r.text("Nazwisko"), QString("Kowalski-Nowak"));
+        QCOMPARE(r.value("KodPocztowy").toString(), QString(""));
+        QVERIFY(r.value("Rodzaj").isNull());  // no kind chosen: nothing written
+        QCOMPARE(o.w.lista().ile(), 1);
+        QCOMPARE(o.w.lista().tekst("Nazwisko"), QString("Kowalski-Nowak"));
+    }
+
+    void nextNumberAndCopy() {
+        Slowniki s;
+        lekarz(s, 3, "Vet", "Adam", "Zieliński", "Kielce", "Polna 1");
+        lekarz(s, 41, "Vet", "Ewa", "Adamska", "Kielce", "Polna 1");
+        const qint64 skasowany = lekarz(s, 50, "X", "Y", "Z", "W");
+        s.stale().exec("DELETE FROM Lekarz WHERE rowid = ?", {skasowany});
+        s.stale().exec("UPDATE Lekarz SET KodPocztowy = '25-001', Telefon = '41 1', Email = 'a@b.pl', Uwagi = 'u' "
+                       "WHERE IDLekarz = 41");
+        Okno o;
+        QCOMPARE(o.w.lista().tekst("Nazwisko"), QString("Adamska"));
+        // Copy: same clinic, a new person; the list stays where it was.
+        wpisz(&o.w, "TextLekarzNr", "");
+        klik(&o.w, "ComKopiuj");
+        QCOMPARE(kontrolka<QGroupBox>(&o.w, "FrameLabor")->title(), QString(" NOWY LEKARZ NA PODSTAWIE KOPII "));
+        QCOMPARE(o.id(), QString("42"));
+        QCOMPARE(kontrolka<QLineEdit>(&o.w, "TextNazwa")->text(), QString("Vet"));
+        QCOMPARE(kontrolka<QLineEdit>(&o.w, "TextImie")->text(), QString());
+        QCOMPARE(kontrolka<QLineEdit>(&o.w, "TextNazwisko")->text(), QString());
+        QCOMPARE(kontrolka<QLineEdit>(&o.w, "MEBKodPoczt")->text(), QString("25-001"));
+        QCOMPARE(kontrolka<QLineEdit>(&o.w, "TextTelefon")->text(), QString("41 1"));
+        QCOMPARE(kontrolka<QLineEdit>(&o.w, "TextMail")->text(), QString("a@b.pl"));
+        QCOMPARE(kontrolka<QPlainTextEdit>(&o.w, "TextUwagi")->toPlainText(), QString("u"));
+        QCOMPARE(o.w.lista().pozycja(), 0);
+        QCOMPARE(o.w.lista().tekst("Nazwisko"), QString("Adamska"));
+        wpisz(&o.w, "TextImie", "Olga");
+        wpisz(&o.w, "TextNazwisko", "Bąk");
+        klik(&o.w, "ComLaborZap");  // the identifying number the frame left empty is refused
+        QCOMPARE(s.komunikaty().texts().last(), QString("W polu kod lekarza wprować wartość numeryczną!\rUnikalny nr lekarza w PIW"));
+        wpisz(&o.w, "TextLekarzNr", "12");
+        klik(&o.w, "ComLaborZap");
+        const sql::Row r = *s.stale().first("SELECT * FROM Lekarz WHERE Imie = 'Olga'");
+        QCOMPARE(r.text("IDLekarz"), QString("42"));
+        QCOMPARE(r.text("Ulica"), QString("Polna 1"));
+        QCOMPARE(r.text("KodPocztowy"), QString("25-001"));
+        // Add: the list is put in number order on its last row; the next number is 43.
+        klik(&o.w, "ComLaborDod");
+        QCOMPARE(o.id(), QString("43"));
+        QCOMPARE(o.w.lista().kolejnosc(), QString("IDLekarz"));
+        QCOMPARE(o.w.lista().pozycja(), o.w.lista().ile() - 1);
+        QCOMPARE(o.w.lista().tekst("Imie"), QString("Olga"));
+        klik(&o.w, "ComLaborRez");
+        QVERIFY(!o.ramka());
+        QCOMPARE(s.ile("Lekarz"), 3);
+    }
+
+    void saveRefusals_data() {
+        QTest::addColumn<QString>("nr");
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QString>("imie");
+        QTest::addColumn<QString>("nazwisko");
+        QTest::addColumn<QString>("miasto");
+        QTest::addColumn<QString>("komunikat");
+        QTest::addColumn<QString>("fokus");
+        const QString liczba = "W polu kod lekarza wprować wartość numeryczną!\rUnikalny nr lekarza w PIW";
+        QTest::newRow("number with a letter") << "12a" << "N" << "I" << "S" << "M" << liczba << "TextLekarzNr";
+        QTest::newRow("number empty") << "" << "N" << "I" << "S" << "M" << liczba << "TextLekarzNr";
+        QTest::newRow("name of blanks")
+            << "1" << "   " << "I" << "S" << "M"
+            << "Wpisz nazwę lecznicy\rlub nazwę działalności gospodarczej pod jaką funkcjonuje lekarz\rlub imię i nazwisko!"
+            << "TextNazwa";
+        QTest::newRow("first name") << "1" << "N" << " " << "S" << "M" << "Wpisz imię!" << "TextImie";
+        QTest::newRow("surname") << "1" << "N" << "I" << "" << "M" << "Wpisz nazwisko!" << "TextNazwisko";
+        QTest::newRow("locality") << "1" << "N" << "I" << "S" << "  " << "Wpisz miejscowość!" << "TextMiasto";
+        QTest::newRow("surname of two words")
+            << "1" << "N" << "I" << "Kowalski Nowak" << "M"
+            << "W polu Imię i Nazwisko nie może znajdować się spacja!\rNazwiska podwójne proszę zapisywać np. z myślnikiem '-'"
+            << "";
+    }
+    void saveRefusals() {
+        QFETCH(QString, nr);
+        QFETCH(QString, nazwa);
+        QFETCH(QString, imie);
+        QFETCH(QString, nazwisko);
+        QFETCH(QString, miasto);
+        QFETCH(QString, komunikat);
+        QFETCH(QString, fokus);
+        Slowniki s;
+        Okno o;
+        o.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&o.w));
+        klik(&o.w, "ComLaborDod");
+        o.wypelnij(nr, nazwa, imie, nazwisko, miasto);
+        kontrolka(&o.w, "TextUwagi")->setFocus();
+        klik(&o.w, "ComLaborZap");
+        QCOMPARE(s.komunikaty().texts(), QStringList{komunikat});
+        QCOMPARE(s.komunikaty().titles(), QStringList{"INFORMACJA"});
+        QVERIFY(o.ramka());
+        QCOMPARE(s.ile("Lekarz"), 0);
+        if (!fokus.isEmpty()) QCOMPARE(QApplication::focusWidget(), kontrolka(&o.w, qPrintable(fokus)));
+        else QCOMPARE(QApplication::focusWidget(), kontrolka(&o.w, "TextUwagi"));
+    }
+
+    void storedForms() {
+        Slowniki s;
+        Okno o;
+        klik(&o.w, "ComLaborDod");
+        o.wypelnij(" 7 ", " Lecznica", "Jan", "Nowak", QString(" ") + QString(60, 'a') + " ");
+        wpisz(&o.w, "TextAdres", "  " + QString(60, 'u'));
+        wpisz(&o.w, "TextMail", QString(40, 'm'));
+        wpisz(&o.w, "TextTelefon", " 123 ");
+        kontrolka<QPlainTextEdit>(&o.w, "TextUwagi")->setPlainText("  uwagi  ");
+        QTest::keyClicks(kontrolka<QLineEdit>(&o.w, "MEBKodPoczt"), "12345");
+        kontrolka<QRadioButton>(&o.w, "OptionZaklad")->setChecked(true);
+        QVERIFY(kontrolka<QRadioButton>(&o.w, "OptionZaklad")->styleSheet().contains("red"));
+        QVERIFY(kontrolka<QRadioButton>(&o.w, "OptionLekarz")->styleSheet().contains("black"));
+        klik(&o.w, "ComLaborZap");
+        const sql::Row r = *s.stale().first("SELECT * FROM Lekarz");
+        QCOMPARE(r.text("LekarzNr"), QString("7"));
+        QCOMPARE(r.text("Nazwa"), QString(" Lecznica"));
+        QCOMPARE(r.text("Miasto"), QString(50, 'a'));
+        QCOMPARE(r.text("Ulica"), "  " + QString(48, 'u'));
+        QCOMPARE(r.text("Email"), QString(30, 'm'));
+        QCOMPARE(r.text("Telefon"), QString("123"));
+        QCOMPARE(r.text("Uwagi"), QString("uwagi"));
+        QCOMPARE(r.text("KodPocztowy"), QString("12-345"));
+        QCOMPARE(r.text("Rodzaj"), QString("Zakład leczniczy"));
+    }
+
+    void correctKeepsAnOtherKindAndShowsTheStoredOne() {
+        Slowniki s;
+        const qint64 a = lekarz(s, 1, "A", "Jan", "Abacki", "M");
+        const qint64 b = lekarz(s, 2, "B", "Jan", "Babacki", "M");
+        s.stale().exec("UPDATE Lekarz SET Rodzaj = 'inny' WHERE rowid = ?", {a});
+        s.stale().exec("UPDATE Lekarz SET Rodzaj = 'Lekarz', LekarzNr = '5' WHERE rowid = ?", {b});
+        Okno o;
+        wpisz(&o.w, "TextLekarzNr", "9");
+        klik(&o.w, "ComLaborKor");
+        QCOMPARE(kontrolka<QGroupBox>(&o.w, "FrameLabor")->title(), QString("KOREKTA LEKARZA"));
+        QVERIFY(!kontrolka<QRadioButton>(&o.w, "OptionLekarz")->isChecked());
+        QVERIFY(!kontrolka<QRadioButton>(&o.w, "OptionZaklad")->isChecked());
+        QCOMPARE(kontrolka<QLineEdit>(&o.w, "TextLekarzNr")->text(), QString(""));
+        QCOMPARE(kontrolka<QLineEdit>(&o.w, "MEBKodPoczt")->displayText(), QString("__-___"));
+        wpisz(&o.w, "TextLekarzNr", "3");
+        klik(&o.w, "ComLaborZap");
+        QCOMPARE(s.wiersz("Lekarz", a).text("Rodzaj"), QString("inny"));
+        QCOMPARE(s.wiersz("Lekarz", a).text("IDLekarz"), QString("1"));
+        QCOMPARE(o.w.lista().biezacyId(), std::optional<qint64>(a));
+        o.w.lista().ustawNaId(b);
+        klik(&o.w, "ComLaborKor");
+        QVERIFY(kontrolka<QRadioButton>(&o.w, "OptionLekarz")->isChecked());
+        QVERIFY(kontrolka<QRadioButton>(&o.w, "OptionLekarz")->styleSheet().contains("red"));
+        klik(&o.w, "ComLaborRez");
+        QCOMPARE(s.ile("Lekarz"), 2);
+    }
+
+    void deleteAsks() {
+        Slowniki s;
+        lekarz(s, 1, "A", "Jan", "Abacki", "M");
+        lekarz(s, 2, "B", "Jan", "Babacki", "M");
+        Okno o;
+        o.w.lista().ostatni();
+        s.komunikaty().answer(msg::Answer::No);
+        klik(&o.w, "ComLaborKas");
+        QCOMPARE(s.ile("Lekarz"), 2);
+        QCOMPARE(s.komunikaty().entries.first().box.text, QString("Czy na pewno usunąć zaznaczone Lekarz?"));
+        QCOMPARE(s.komunikaty().entries.first().box.title, QString("PYTANIE"));
+        QCOMPARE(s.komunikaty().entries.first().box.defaultAnswer, msg::Answer::No);
+        s.komunikaty().answer(msg::Answer::Yes);
+        klik(&o.w, "ComLaborKas");
+        QCOMPARE(s.ile("Lekarz"), 1);
+        QCOMPARE(o.w.lista().pozycja(), 0);
+        QCOMPARE(o.w.lista().tekst("Nazwisko"), QString("Abacki"));
+    }
+
+    void registerModeDoesNotPick() {
+        Slowniki s;
+        lekarz(s, 1, "A", "Jan", "Abacki", "M");
+        OknoPartii p;
+        Okno o;
+        o.w.ustawWywolujacego(&p);
+        podwojnieKliknij(o.siatka(), 0);
+        QVERIFY(o.w.isVisible());
+        QCOMPARE(p.nazwa->text(), QString());
+        klik(&o.w, "ComLaborZamk");
+        QVERIFY(!o.w.isVisible());
+        QCOMPARE(p.nazwa->text(), QString());
+    }
+
+    void lookupPicksIntoTheCallerOnly() {
+        Slowniki s;
+        lekarz(s, 1, "Vet O'Neil", "Jan", "Abacki", "Kielce", "Polna 1", "1401");
+        lekarz(s, 2, "Vet O'Neil", "Adam", "Cabacki", "Kielce", "Polna 1", "1401");
+        lekarz(s, 3, "Vet O'Neil", "Ewa", "Dudek", "Radom", "Lipowa", "1401");
+        lekarz(s, 4, "Inna", "Ola", "Ewicka", "Kielce", "Krótka 2", "2602");
+        lekarz(s, 5, "Vet O'Neil", "Zofia", "Fabacka", "Kielce", "Polna 1", "1401");
+        OknoPartii p, inne;
+        p.powiat->setText("1401");
+        p.lekarz->addItem("stary");
+        inne.powiat->setText("1401");
+        for (bool dwuklik : {true, false}) {
+            bool pokazane = false;
+            gdyModalne([&](QWidget* w) {
+                pokazane = true;
+                auto* f = qobject_cast<FormLekarz*>(w);
+                QCOMPARE(g().KodWywolania, QString("PartiaLekarz"));
+                QCOMPARE(f->lista().kolejnosc(), QString("Nazwa, Nazwisko, Imie"));
+                QCOMPARE(p.lekarz->count(), 0);  // emptied before the lookup opened
+                f->lista().ustawPozycje(4);      // Inna, then Vet O'Neil: Abacki, Cabacki, Dudek, Fabacka
+                QCOMPARE(f->lista().tekst("Nazwisko"), QString("Fabacka"));
+                if (dwuklik) podwojnieKliknij(kontrolka<QTableView>(f, "DBGridLekarz"), 4);
+                else klik(f, "ComLaborZamk");
+            });
+            WybierzLekarza(&p);
+            QVERIFY(pokazane);
+            QCOMPARE(g().KodWywolania, QString());
+            QCOMPARE(p.pozycje(p.lecznica),
+                     (QStringList{"Vet O'Neil" + S + "Kielce" + S + "Polna 1", "Vet O'Neil" + S + "Radom" + S + "Lipowa"}));
+            QCOMPARE(p.lecznica->currentText(), "Vet O'Neil" + S + "Kielce" + S + "Polna 1");
+            QCOMPARE(p.nazwa->text(), QString("Vet O'Neil"));
+            QCOMPARE(p.miasto->text(), QString("Kielce"));
+            QCOMPARE(p.pozycje(p.lekarz), (QStringList{"Adam Cabacki", "Jan Abacki", "Zofia Fabacka"}));
+            QCOMPARE(p.lekarz->currentText(), QString("Zofia Fabacka"));
+            QCOMPARE(inne.lecznica->count(), 0);
+            QCOMPARE(inne.nazwa->text(), QString());
+        }
+        // A clinic of another district is not listed, but the picked one is still shown.
+        gdyModalne([&](QWidget* w) {
+            auto* f = qobject_cast<FormLekarz*>(w);
+            f->lista().ustawPozycje(0);
+            klik(f, "ComLaborZamk");
+        });
+        WybierzLekarza(&p);
+        QCOMPARE(p.lecznica->count(), 2);
+        QCOMPARE(p.lecznica->currentText(), "Inna" + S + "Kielce" + S + "Krótka 2");
+        QCOMPARE(p.pozycje(p.lekarz), QStringList{"Ola Ewicka"});
+        QVERIFY(s.komunikaty().entries.isEmpty());
+    }
+
+    void lookupWithEmptyRegisterWritesNothing() {
+        Slowniki s;
+        OknoPartii p;
+        p.powiat->setText("1401");
+        p.lecznica->setEditText("było");
+        gdyModalne([&](QWidget* w) { klik(w, "ComLaborZamk"); });
+        WybierzLekarza(&p);
+        QCOMPARE(p.lecznica->currentText(), QString("było"));
+        QCOMPARE(p.lekarz->count(), 0);
+        QCOMPARE(g().KodWywolania, QString());
+    }
+
+    void lookupNeedsTheDistrict() {
+        Slowniki s;
+        OknoPartii p;
+        p.show();
+        bool pokazane = false;
+        gdyModalne([&](QWidget* w) {
+            pokazane = true;
+            w->hide();
+        });
+        WybierzLekarza(&p);
+        QCoreApplication::processEvents();
+        QVERIFY(!pokazane);
+        QCOMPARE(s.komunikaty().texts(), QStringList{"Wprowadź kod powiatu przed dopisaniem lekarza!"});
+        QCOMPARE(g().KodWywolania, QString());
+    }
+};
+
+TAVREL_TEST(LekarzTest)
+
+#include "test_dict_lekarz.moc"

@@ -1,0 +1,326 @@
+#include "dictionaries/FormPIW.h"
+#include "dict_fixture.h"
+#include "platform/codepage.h"
+#include "platform/desktop.h"
+#include "support/testmain.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTableView>
+
+using namespace tavrel;
+using namespace tavrel::test;
+
+namespace {
+
+void urzedy(Slowniki& s) {
+    s.dodaj("PIW", {{"IDPIW", "1401"}, {"NAZWA", "Powiatowy Inspektorat Weterynarii w Białobrzegach"}});
+    s.dodaj("PIW", {{"IDPIW", "1465"}, {"NAZWA", "Krakowski O'Brien"}});
+    s.dodaj("PIW", {{"IDPIW", "0201"}, {"NAZWA", "kraśnik"}});
+    s.dodaj("PIW", {{"NAZWA", "Bez kodu"}});
+    s.dodaj("PIW", {{"IDPIW", "1432"}, {"NAZWA", "PIW *?"}});
+}
+
+struct Okno {
+    FormPIW w;
+    Okno() {
+        w.otworz();
+        w.show();
+    }
+    QString kod() { return w.lista().tekst("IDPIW"); }
+    QLineEdit* szuk() { return kontrolka<QLineEdit>(&w, "TextSzuk"); }
+    bool ramka() { return kontrolka(&w, "FrameEdycja")->isVisible(); }
+};
+
+}  // namespace
+
+class UrzedyTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void addRefusesAnExistingCode() {
+        Slowniki s;
+        urzedy(s);
+        Okno o;
+        klik(&o.w, "ComDodaj");
+        QCOMPARE(kontrolka<QGroupBox>(&o.w, "FrameEdycja")->title(), QString("NOWY PIW"));
+        QVERIFY(kontrolka(&o.w, "TextKod")->isEnabled());
+        QCOMPARE(kontrolka<QLineEdit>(&o.w, "MEBKodPoczt")->displayText(), QString("__-___"));
+        wpisz(&o.w, "TextKod", " 1401 ");
+        klik(&o.w, "ComZapisz");
+        QCOMPARE(s.komunikaty().texts(), QStringList{"PIW o podanym kodzie już istnieje!"});
+        QCOMPARE(s.komunikaty().titles(), QStringList{"ZAPISYWANIE"});
+        QCOMPARE(s.komunikaty().entries.first().box.icon, msg::Icon::Warning);
+        QVERIFY(o.ramka());
+        // Not a number (an empty box is not either): refused before anything is looked up.
+        s.komunikaty().clear();
+        wpisz(&o.w, "TextKod", "");
+        klik(&o.w, "ComZapisz");
+        QCOMPARE(s.komunikaty().texts(), QStringList{"Kod powiatu powinien być wartością numeryczną! Popraw!"});
+        QCOMPARE(s.komunikaty().titles(), QStringList{"INFORMACJA"});
+        QCOMPARE(s.ile("PIW"), 5);
+        // A new code is stored without its blanks; a town of 60 is cut to 50, an address
+        // keeps its leading blanks, an empty postal code is not written.
+        s.komunikaty().clear();
+        wpisz(&o.w, "TextKod", " 1402 ");
+        wpisz(&o.w, "TextNazwa", " PIW Grójec");
+        wpisz(&o.w, "TextMiasto", " " + QString(60, 'g') + " ");
+        wpisz(&o.w, "TextAdres", "  " + QString(60, 'u'));
+        wpisz(&o.w, "TextW", " Grójcu ");
+        wpisz(&o.w, "TextNIP", "123-456-78-90");
+        klik(&o.w, "ComZapisz");
+        QVERIFY(s.komunikaty().entries.isEmpty());
+        QVERIFY(!o.ramka());
+        QCOMPARE(o.kod(), QString("1402"));
+        const sql::Row r = *s.stale().first("SELECT * FROM PIW WHERE IDPIW = '1402'");
+        QCOMPARE(r.text("NAZWA"), QString(" PIW Grójec"));
+        QCOMPARE(r.text("Miasto"), QString(50, 'g'));
+        QCOMPARE(r.text("Ulica"), "  " + QString(48, 'u'));
+        QCOMPARE(r.text("W"), QString("Grójcu"));
+        QCOMPARE(r.text("NIP"), QString("123-456-78-90"));
+        QVERIFY(r.value("KodPocztowy").isNull());
+        QCOMPARE(r.value("Email").toString(), QString(""));
+        QVERIFY(!r.value("Email").isNull());
+    }
+
+    void voivodeshipCodeIsNotTestedForANumber() {
+        Slowniki s;
+        s.dodaj("DAD", {{"IDWIW", "WIW14"}, {"NAZWA", "WIW Warszawa"}});
+        FormDAD w;
+        w.otworz();
+        w.show();
+        klik(&w, "ComDodaj");
+        QCOMPARE(kontrolka<QGroupBox>(&w, "FrameEdycja")->title(), QString("NOWY DAD"));
+        wpisz(&w, "TextKod", "wiw14");
+        klik(&w, "ComZapisz");
+        QCOMPARE(s.komunikaty().texts(), QStringList{"DAD o podanym kodzie już istnieje!"});
+        wpisz(&w, "TextKod", "WIW12");
+        klik(&w, "ComZapisz");
+        QCOMPARE(s.ile("DAD"), 2);
+        QCOMPARE(w.lista().tekst("IDWIW"), QString("WIW12"));
+    }
+
+    void postalCode() {
+        Slowniki s;
+        const qint64 id = s.dodaj("PIW", {{"IDPIW", "1401"}, {"NAZWA", "A"}, {"KodPocztowy", "26-800"}});
+        Okno o;
+        klik(&o.w, "ComPopraw");
+        QCOMPARE(kontrolka<QGroupBox>(&o.w, "FrameEdycja")->title(), QString("KOREKTA PIW"));
+        QVERIFY(!kontrolka(&o.w, "TextKod")->isEnabled());
+        auto* poczta = kontrolka<QLineEdit>(&o.w, "MEBKodPoczt");
+        QCOMPARE(poczta->inputMask(), QString());
+        QCOMPARE(poczta->text(), QString("26-800"));
+        poczta->clear();
+        klik(&o.w, "ComZapisz");
+        QCOMPARE(s.wiersz("PIW", id).value("KodPocztowy").toString(), QString(""));
+        // A masked box: only a complete code is written, with its dash.
+        s.stale().exec("UPDATE PIW SET KodPocztowy = NULL");
+        o.w.lista().odswiez();
+        klik(&o.w, "ComPopraw");
+        QCOMPARE(poczta->displayText(), QString("__-___"));
+        QTest::keyClicks(poczta, "123");
+        klik(&o.w, "ComZapisz");
+        QVERIFY(s.wiersz("PIW", id).value("KodPocztowy").isNull());
+        klik(&o.w, "ComPopraw");
+        QTest::keyClicks(poczta, "12345");
+        klik(&o.w, "ComZapisz");
+        QCOMPARE(s.wiersz("PIW", id).text("KodPocztowy"), QString("12-345"));
+    }
+
+    void searchByName() {
+        Slowniki s;
+        urzedy(s);
+        Okno o;
+        kontrolka<QRadioButton>(&o.w, "OptionN")->click();
+        QCOMPARE(o.w.lista().kolejnosc(), QString("Nazwa, IDPIW"));
+        QCOMPARE(o.w.lista().pozycja(), 0);
+        klik(&o.w, "ComSzukaj");
+        QVERIFY(o.szuk()->isVisible());
+        QCOMPARE(o.szuk()->text(), QString());
+        QVERIFY(!kontrolka(&o.w, "ComZamknij")->isEnabled());
+        QVERIFY(!kontrolka(&o.w, "DBGridZlew")->isEnabled());
+        QVERIFY(kontrolka(&o.w, "OptionN")->isEnabled());
+        QVERIFY(!kontrolka(&o.w, "OptionK")->isEnabled());
+        QTest::keyClicks(o.szuk(), "kra");
+        QCOMPARE(o.w.lista().tekst("NAZWA"), QString("Krakowski O'Brien"));
+        o.szuk()->insert("ś");
+        QCOMPARE(o.w.lista().tekst("NAZWA"), QString("kraśnik"));
+        o.szuk()->setText("krakowski o'");
+        QCOMPARE(o.w.lista().tekst("NAZWA"), QString("Krakowski O'Brien"));
+        // Pattern characters are characters: "*" finds only a name with a "*".
+        o.szuk()->setText("PIW *");
+        QCOMPARE(o.w.lista().tekst("IDPIW"), QString("1432"));
+        o.szuk()->setText("P*W");  // matches nothing: the list stays
+        QCOMPARE(o.w.lista().tekst("IDPIW"), QString("1432"));
+        QVERIFY(s.komunikaty().entries.isEmpty());
+        QTest::keyClick(o.szuk(), Qt::Key_Return);
+        QVERIFY(!o.szuk()->isVisible());
+        QVERIFY(kontrolka(&o.w, "ComZamknij")->isEnabled());
+        QVERIFY(kontrolka(&o.w, "OptionK")->isEnabled());
+    }
+
+    void searchByCode() {
+        Slowniki s;
+        s.dodaj("PIW", {{"NAZWA", "Bez kodu"}});
+        urzedy(s);
+        Okno o;
+        QCOMPARE(o.w.lista().tekst("NAZWA"), QString("Bez kodu"));  // an empty code first
+        klik(&o.w, "ComSzukaj");
+        QCOMPARE(o.szuk()->text(), QString());  // a row without a code: the box stays empty
+        o.szuk()->setText("x");
+        klik(&o.w, "ComOK");
+        klik(&o.w, "ComSzukaj");  // emptying the box finds the first row with a code
+        QCOMPARE(o.kod(), QString("0201"));
+        QCOMPARE(o.szuk()->text(), QString("0201"));
+        QCOMPARE(o.szuk()->selectedText(), QString("0201"));
+        QTest::keyClicks(o.szuk(), "14");
+        QCOMPARE(o.kod(), QString("1401"));
+        QTest::keyClicks(o.szuk(), "6");
+        QCOMPARE(o.kod(), QString("1465"));
+        klik(&o.w, "ComOK");
+        QVERIFY(!kontrolka(&o.w, "ComOK")->isVisible());
+    }
+
+    void emptyListAndDeletion() {
+        Slowniki s;
+        {
+            Okno o;
+            klik(&o.w, "ComUsun");
+            QVERIFY(s.komunikaty().entries.isEmpty());
+            QCOMPARE(s.komunikaty().beeps, 0);
+            klik(&o.w, "ComPopraw");
+            QCOMPARE(s.komunikaty().beeps, 1);
+            QVERIFY(!o.ramka());
+        }
+        urzedy(s);
+        Okno o;
+        o.w.lista().ostatni();
+        s.komunikaty().answer(msg::Answer::No);
+        klik(&o.w, "ComUsun");
+        QCOMPARE(s.ile("PIW"), 5);
+        QCOMPARE(s.komunikaty().titles(), QStringList{"USUWANIE!"});
+        QCOMPARE(s.komunikaty().texts(), QStringList{"Czy na pewno usunąć PIW?"});
+        s.komunikaty().answer(msg::Answer::Yes);
+        klik(&o.w, "ComUsun");
+        QCOMPARE(s.ile("PIW"), 4);
+        QCOMPARE(o.w.lista().pozycja(), 0);
+    }
+
+    void saveErrorKeepsTheFrame() {
+        Slowniki s;
+        Okno o;
+        klik(&o.w, "ComDodaj");
+        wpisz(&o.w, "TextKod", "1401");
+        wpisz(&o.w, "TextTelefon", QString(60, '1'));  // longer than its column
+        klik(&o.w, "ComZapisz");
+        QCOMPARE(s.komunikaty().titles(), QStringList{"Zapis PIW"});
+        QVERIFY(o.ramka());
+        QVERIFY(!kontrolka(&o.w, "ComZamknij")->isEnabled());
+        QCOMPARE(s.ile("PIW"), 0);
+        wpisz(&o.w, "TextTelefon", "22 1");
+        klik(&o.w, "ComZapisz");
+        QCOMPARE(s.ile("PIW"), 1);
+    }
+
+    void lookup() {
+        Slowniki s;
+        urzedy(s);
+        // From a batch window: the token, code order, the pick hides and writes nothing.
+        for (int jak = 0; jak < 3; ++jak) {
+            g().KodWywolania.clear();
+            bool pokazane = false;
+            gdyModalne([&](QWidget* w) {
+                pokazane = true;
+                auto* f = static_cast<FormPIW*>(w);
+                QCOMPARE(f->lista().kolejnosc(), QString("IDPIW"));
+                QVERIFY(kontrolka<QRadioButton>(f, "OptionK")->isChecked());
+                if (jak == 0) klik(f, "ComZamknij");
+                else if (jak == 1) podwojnieKliknij(kontrolka<QTableView>(f, "DBGridZlew"), 2);
+                else kontrolka<QAction>(f, "menPartia")->trigger();
+            });
+            WybierzPIW();
+            QVERIFY(pokazane);
+            QCOMPARE(g().KodWywolania, QString("PartiaPIW"));
+        }
+        QVERIFY(s.komunikaty().entries.isEmpty());
+    }
+
+    void plantsImport() {
+        Slowniki s;
+        s.dodaj("DAD", {{"IDWIW", "14"}, {"NAZWA", "WIW"}});
+        s.dodaj("ZAKLAD", {{"IdRzezni", "14010001"}, {"Nazwa", "Stara"}});
+        desktop::Recorder pliki;
+        FormDAD w;
+        w.otworz();
+        w.show();
+        // Cancelling the file dialog changes nothing.
+        podwojnieKliknij(kontrolka<QTableView>(&w, "DBGridZlew"), 0);
+        QCOMPARE(pliki.dialogs.size(), 1);
+        QCOMPARE(pliki.dialogs.first().filter, QString("All Files (*.*);;Pliki Tekstowe (*.txt)"));
+        QCOMPARE(s.ile("ZAKLAD"), 1);
+        QVERIFY(kontrolka(&w, "ComZamknij")->isEnabled());
+        QCOMPARE(w.lista().tabela(), QString("DAD"));
+
+        const QString sciezka = s.fx.local("C:\\Tavrel\\Import\\zaklady.txt");
+        QDir().mkpath(QFileInfo(sciezka).absolutePath());
+        QStringList linie;
+        auto pola = [](const QString& poczatek, int ile) {
+            QStringList p{poczatek};
+            for (int i = 1; i < ile; ++i) p << QString("f%1").arg(i);
+            return p;
+        };
+        linie << pola("14010001xx", 23).join(';');  // a plant already held
+        QStringList nowy = pola("14010002ab", 23);
+        nowy[9] = "Ubojnia Łąka";
+        nowy[10] = "26-600";
+        nowy[12] = "Radom";
+        nowy[13] = " Polna 1 ";
+        nowy[21] = "48 111";
+        nowy[22] = "uwagi; z średnikiem";  // the last field runs to the end of the line
+        linie << nowy.join(';');
+        linie << pola("14010002zz", 23).join(';');  // the same plant again: only the first counts
+        linie << "";
+        QStringList krotki = pola("14010003", 10);
+        krotki[9] = "Dziesięć pól";
+        linie << krotki.join(';');
+        cp1250::writeLines(sciezka, linie);
+        pliki.choose(sciezka);
+        podwojnieKliknij(kontrolka<QTableView>(&w, "DBGridZlew"), 0);
+        QVERIFY(s.komunikaty().entries.isEmpty());
+        QCOMPARE(s.ile("ZAKLAD"), 3);
+        const sql::Row r = *s.stale().first("SELECT * FROM ZAKLAD WHERE IdRzezni = '14010002'");
+        QCOMPARE(r.text("Nazwa"), QString("Ubojnia Łąka"));
+        QCOMPARE(r.text("KodPocztowy"), QString("26-600"));
+        QCOMPARE(r.text("Miasto"), QString("Radom"));
+        QCOMPARE(r.text("Ulica"), QString(" Polna 1 "));
+        QCOMPARE(r.text("Telefon"), QString("48 111"));
+        QCOMPARE(r.text("Uwagi"), QString("uwagi"));
+        const sql::Row k = *s.stale().first("SELECT * FROM ZAKLAD WHERE IdRzezni = '14010003'");
+        QCOMPARE(k.text("Nazwa"), QString("Dziesięć pól"));
+        QCOMPARE(k.value("Miasto").toString(), QString(""));
+        QCOMPARE(k.value("Uwagi").toString(), QString(""));
+        QCOMPARE(s.wiersz("ZAKLAD", 1).text("Nazwa"), QString("Stara"));
+        QCOMPARE(w.lista().tabela(), QString("ZAKLAD"));
+        QCOMPARE(w.lista().ile(), 3);
+        QVERIFY(kontrolka(&w, "ComZamknij")->isEnabled());
+        // Client rows are not corrected or deleted as offices.
+        klik(&w, "ComPopraw");
+        klik(&w, "ComUsun");
+        QCOMPARE(s.ile("ZAKLAD"), 3);
+
+        // A line the register cannot take stops the import; the plants before it stay.
+        QStringList zle = pola("14010004", 23);
+        zle[9] = QString(120, 'n');
+        cp1250::writeLines(sciezka, {pola("14010005", 23).join(';'), zle.join(';'), pola("14010006", 23).join(';')});
+        pliki.choose(sciezka);
+        podwojnieKliknij(kontrolka<QTableView>(&w, "DBGridZlew"), 0);
+        QCOMPARE(s.komunikaty().texts(), QStringList{"Błąd wczytania! Poinformuj dostawcę programu!"});
+        QCOMPARE(s.komunikaty().titles(), QStringList{"IMPORT"});
+        QCOMPARE(s.ile("ZAKLAD"), 4);
+        QVERIFY(kontrolka(&w, "ComZamknij")->isEnabled());
+    }
+};
+
+TAVREL_TEST(UrzedyTest)
+
+#include "test_dict_piw.moc"

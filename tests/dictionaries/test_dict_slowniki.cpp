@@ -1,0 +1,356 @@
+#include "dictionaries/menu_slownikow.h"
+#include "dictionaries/slowniki_male.h"
+#include "dict_fixture.h"
+#include "support/testmain.h"
+
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QTableView>
+
+using namespace tavrel;
+using namespace tavrel::test;
+using tavrel::slowniki::OknoSlownika;
+using tavrel::slowniki::OknoSlownikaGatunku;
+
+namespace {
+
+// What a single-name dictionary is, for the table-driven cases.
+struct Czlonek {
+    QString tabela, numer, nazwa, siatka;
+    QString pytanie;
+    std::function<OknoSlownika*()> nowe;
+};
+
+Czlonek czlonek(const QString& ktory) {
+    if (ktory == "Gatunek")
+        return {"GATUNEK", "IDGatunek", "NazGatunek", "DBGridGatunek", "Czy usunąć Gatunek: ", [] { return new FormGatunek; }};
+    if (ktory == "Tkanka")
+        return {"TKANKA", "IDTkanka", "NazTkanka", "DBGridTkanka", "Czy usunąć tkankę: ", [] { return new FormTkanka; }};
+    return {"CHOROBA", "IDChoroba", "NazChoroba", "DBGridChoroba", "Czy usunąć chorobę: ", [] { return new FormChoroba; }};
+}
+
+void czlonkowie() {
+    QTest::addColumn<QString>("ktory");
+    QTest::newRow("species") << "Gatunek";
+    QTest::newRow("material") << "Tkanka";
+    QTest::newRow("disease") << "Choroba";
+}
+
+}  // namespace
+
+class SlownikTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void emptyTableOffersOne_data() { czlonkowie(); }
+    void emptyTableOffersOne() {
+        QFETCH(QString, ktory);
+        Slowniki s;
+        const Czlonek c = czlonek(ktory);
+        std::unique_ptr<OknoSlownika> w(c.nowe());
+        w->otworz();
+        w->show();
+        klik(w.get(), "ComPopraw");
+        klik(w.get(), "ComUsun");
+        QCOMPARE(s.komunikaty().beeps, 2);
+        QVERIFY(s.komunikaty().entries.isEmpty());
+        QVERIFY(!kontrolka(w.get(), "TextID")->isEnabled());
+        klik(w.get(), "ComDodaj");
+        QCOMPARE(kontrolka<QLineEdit>(w.get(), "TextID")->text(), QString("1"));
+        QVERIFY(!kontrolka(w.get(), "ComZamknij")->isEnabled());
+        QVERIFY(!kontrolka(w.get(), qPrintable(c.siatka))->isEnabled());
+        if (ktory == "Choroba") wpisz(w.get(), "TextKod", "EBB");
+        wpisz(w.get(), "TextNazwa", "Choroba Aujeszky'ego");
+        klik(w.get(), "ComZapisz");
+        QCOMPARE(s.ile(c.tabela), 1);
+        QVERIFY(kontrolka(w.get(), "ComZamknij")->isEnabled());
+        QCOMPARE(w->lista().tekst(c.nazwa), QString("Choroba Aujeszky'ego"));
+        // The same name again, in other letters, is refused: the frame stays open.
+        klik(w.get(), "ComDodaj");
+        QCOMPARE(kontrolka<QLineEdit>(w.get(), "TextID")->text(), QString("2"));
+        wpisz(w.get(), "TextNazwa", "CHOROBA AUJESZKY'EGO");
+        klik(w.get(), "ComZapisz");
+        QCOMPARE(s.komunikaty().texts(), QStringList{"Pozycja: CHOROBA AUJESZKY'EGO już istnieje. Popraw!"});
+        QCOMPARE(s.komunikaty().titles(), QStringList{"INFORMACJA"});
+        QVERIFY(kontrolka(w.get(), "ComZapisz")->isVisible());
+        QCOMPARE(s.ile(c.tabela), 1);
+        // With a leading blank it passes the test and is stored trimmed: twice in the table.
+        wpisz(w.get(), "TextNazwa", " Choroba Aujeszky'ego");
+        klik(w.get(), "ComZapisz");
+        QCOMPARE(s.stale().scalar(QString("SELECT count(*) FROM %1 WHERE %2 = 'Choroba Aujeszky''ego'").arg(c.tabela, c.nazwa)).toInt(), 2);
+    }
+
+    void nextNumberAndDeletion_data() { czlonkowie(); }
+    void nextNumberAndDeletion() {
+        QFETCH(QString, ktory);
+        Slowniki s;
+        const Czlonek c = czlonek(ktory);
+        for (auto [n, nazwa] : {std::pair{7, "Siedem"}, std::pair{2, "Dwa"}, std::pair{5, "Pięć"}})
+            s.dodaj(c.tabela, {{c.numer, n}, {c.nazwa, QString::fromUtf8(nazwa)}});
+        std::unique_ptr<OknoSlownika> w(c.nowe());
+        w->otworz();
+        w->show();
+        klik(w.get(), "ComDodaj");
+        QCOMPARE(kontrolka<QLineEdit>(w.get(), "TextID")->text(), QString("8"));
+        QCOMPARE(w->lista().tekst(c.nazwa), QString("Siedem"));  // number order, last row
+        klik(w.get(), "ComAnuluj");
+        QCOMPARE(s.ile(c.tabela), 3);
+        // "No" deletes nothing and does not beep.
+        w->lista().ustawPozycje(1);
+        s.komunikaty().answer(msg::Answer::No);
+        klik(w.get(), "ComUsun");
+        QCOMPARE(s.ile(c.tabela), 3);
+        QCOMPARE(s.komunikaty().beeps, 0);
+        QCOMPARE(s.komunikaty().texts(), QStringList{c.pytanie + "Pięć"});
+        QCOMPARE(s.komunikaty().entries.first().box.defaultAnswer, msg::Answer::No);
+        QVERIFY(kontrolka(w.get(), "ComZamknij")->isEnabled());
+        // Deleting the last row leaves the new last row current.
+        s.komunikaty().answer(msg::Answer::Yes);
+        w->lista().ostatni();
+        klik(w.get(), "ComUsun");
+        QCOMPARE(s.ile(c.tabela), 2);
+        QCOMPARE(s.komunikaty().beeps, 1);
+        QCOMPARE(w->lista().tekst(c.nazwa), QString("Pięć"));
+        s.komunikaty().answer(msg::Answer::Yes);
+        s.komunikaty().answer(msg::Answer::Yes);
+        klik(w.get(), "ComUsun");
+        klik(w.get(), "ComUsun");
+        QCOMPARE(s.ile(c.tabela), 0);
+        QVERIFY(w->lista().pusta());
+        klik(w.get(), "ComDodaj");
+        QCOMPARE(kontrolka<QLineEdit>(w.get(), "TextID")->text(), QString("1"));
+    }
+
+    void correctStoresTheRemarks() {
+        Slowniki s;
+        const qint64 id = s.dodaj("GATUNEK", {{"IDGatunek", 3}, {"NazGatunek", "Bydło"}, {"UWAGI", "stare"}});
+        FormGatunek w;
+        w.otworz();
+        w.show();
+        klik(&w, "ComPopraw");
+        QCOMPARE(kontrolka<QGroupBox>(&w, "FrameGatunek")->title(), QString(" KOREKTA GATUNKU "));
+        QCOMPARE(kontrolka<QLineEdit>(&w, "TextID")->text(), QString("3"));
+        QCOMPARE(kontrolka<QLineEdit>(&w, "TextNazwa")->text(), QString("Bydło"));
+        kontrolka<QPlainTextEdit>(&w, "TextUwagi")->setPlainText("  nowe\nuwagi ");
+        klik(&w, "ComZapisz");
+        QVERIFY(s.komunikaty().entries.isEmpty());
+        QCOMPARE(s.wiersz("GATUNEK", id).text("UWAGI"), QString("nowe\nuwagi"));
+        QCOMPARE(s.wiersz("GATUNEK", id).text("IDGatunek"), QString("3"));
+        QCOMPARE(s.ile("GATUNEK"), 1);
+    }
+
+    void enterInTheNameMovesOn() {
+        Slowniki s;
+        FormGatunek w;
+        w.otworz();
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        klik(&w, "ComDodaj");
+        QCOMPARE(QApplication::focusWidget(), kontrolka(&w, "TextNazwa"));
+        QTest::keyClicks(kontrolka(&w, "TextNazwa"), "Koza");
+        QTest::keyClick(kontrolka(&w, "TextNazwa"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), kontrolka(&w, "TextUwagi"));
+        QCOMPARE(s.ile("GATUNEK"), 0);
+    }
+
+    void diseaseFields() {
+        Slowniki s;
+        s.dodaj("CHOROBA", {{"IDChoroba", 1}, {"KodChoroba", "EBB"}, {"NazChoroba", "Białaczka"}, {"Wynik", "WynikOgolny"}});
+        FormChoroba w;
+        w.otworz();
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        klik(&w, "ComDodaj");
+        QCOMPARE(kontrolka<QGroupBox>(&w, "FrameChoroba")->title(), QString(" NOWA CHOROBA "));
+        QCOMPARE(QApplication::focusWidget(), kontrolka(&w, "TextKod"));
+        wpisz(&w, "TextKod", " Br123456");  // 7 characters at most
+        wpisz(&w, "TextNazwa", "Bruceloza ");
+        kontrolka<QPlainTextEdit>(&w, "TextNorma")->setPlainText("Norma");
+        klik(&w, "ComZapisz");
+        const sql::Row r = *s.stale().first("SELECT * FROM CHOROBA WHERE IDChoroba = 2");
+        QCOMPARE(r.text("KodChoroba"), QString("Br1234"));
+        QCOMPARE(r.text("NazChoroba"), QString("Bruceloza"));
+        QCOMPARE(r.text("Norma"), QString("Norma"));
+        QVERIFY(r.value("Wynik").isNull());
+        // The correction fills the three boxes; the result column stays as it was.
+        w.lista().pierwszy();
+        klik(&w, "ComPopraw");
+        QCOMPARE(kontrolka<QGroupBox>(&w, "FrameChoroba")->title(), QString(" KOREKTA CHOROBY "));
+        QCOMPARE(kontrolka<QLineEdit>(&w, "TextKod")->text(), QString("EBB"));
+        wpisz(&w, "TextNazwa", "Enzootyczna białaczka");
+        klik(&w, "ComZapisz");
+        const sql::Row e = *s.stale().first("SELECT * FROM CHOROBA WHERE IDChoroba = 1");
+        QCOMPARE(e.text("NazChoroba"), QString("Enzootyczna białaczka"));
+        QCOMPARE(e.text("Wynik"), QString("WynikOgolny"));
+    }
+
+    void menuEntriesOpenTheCurrentContent() {
+        Slowniki s;
+        s.dodaj("TKANKA", {{"IDTkanka", 2}, {"NazTkanka", "Krew"}});
+        s.dodaj("TKANKA", {{"IDTkanka", 1}, {"NazTkanka", "Mleko"}});
+        QString pierwszy;
+        gdyModalne([&](QWidget* w) {
+            pierwszy = static_cast<OknoSlownika*>(w)->lista().tekst("NazTkanka");
+            QCOMPARE(w->windowTitle(), QString("MATERIAŁ"));
+            klik(w, "ComZamknij");
+        });
+        PokazTkanka();
+        QCOMPARE(pierwszy, QString("Mleko"));
+        g().InicjujOkno = false;
+        gdyModalne([&](QWidget* w) { klik(w, "ComZamknij"); });
+        PokazChoroba();
+        QVERIFY(g().InicjujOkno);
+    }
+};
+
+TAVREL_TEST(SlownikTest)
+
+class SlownikGatunkuTest : public QObject {
+    Q_OBJECT
+
+    static void gatunki(Slowniki& s) {
+        s.dodaj("GATUNEK", {{"IDGatunek", 1}, {"NazGatunek", "Bydło"}});
+        s.dodaj("GATUNEK", {{"IDGatunek", 2}, {"NazGatunek", "Świnie"}});
+        s.dodaj("GATUNEK", {{"IDGatunek", 3}, {"NazGatunek", "Kozy"}});
+    }
+
+private Q_SLOTS:
+    void entriesFollowTheSpecies_data() {
+        QTest::addColumn<QString>("ktory");
+        QTest::newRow("sex") << "PLEC";
+        QTest::newRow("colour") << "MASC";
+        QTest::newRow("breed") << "RASA";
+    }
+    void entriesFollowTheSpecies() {
+        QFETCH(QString, ktory);
+        Slowniki s;
+        gatunki(s);
+        const QString nazwa = ktory == "PLEC" ? "NazPlec" : ktory == "MASC" ? "NazMasc" : "NazRasa";
+        s.dodaj(ktory, {{"IDGatunek", 1}, {nazwa, "Krowa"}});
+        s.dodaj(ktory, {{"IDGatunek", 1}, {nazwa, "Byk"}});
+        std::unique_ptr<OknoSlownikaGatunku> w(ktory == "PLEC"   ? static_cast<OknoSlownikaGatunku*>(new FormPlec)
+                                               : ktory == "MASC" ? static_cast<OknoSlownikaGatunku*>(new FormMasc)
+                                                                 : static_cast<OknoSlownikaGatunku*>(new FormRasa));
+        w->otworz();
+        w->show();
+        QCOMPARE(w->wpisy().ile(), 2);
+        QCOMPARE(w->wpisy().tekst(nazwa), QString("Byk"));  // by name
+        // A species without entries: correcting and deleting only beep.
+        w->gatunki().ustawPozycje(2);
+        QVERIFY(w->wpisy().pusta());
+        klik(w.get(), "ComPopraw");
+        klik(w.get(), "ComUsun");
+        QCOMPARE(s.komunikaty().beeps, 2);
+        QVERIFY(s.komunikaty().entries.isEmpty());
+        klik(w.get(), "ComDodaj");
+        QCOMPARE(kontrolka<QLineEdit>(w.get(), "TextNazwaGat")->text(), QString("Kozy"));
+        QVERIFY(!kontrolka(w.get(), "TextNazwaGat")->isEnabled());
+        QVERIFY(!kontrolka(w.get(), "ComZamknij")->isEnabled());
+        QVERIFY(kontrolka(w.get(), "DBGridGatunek")->isEnabled());  // the lists stay usable
+        wpisz(w.get(), "TextNazwa", "KROWA");
+        if (ktory != "PLEC") wpisz(w.get(), "TextKod", " K1 ");
+        klik(w.get(), "ComZapisz");
+        if (ktory == "MASC") {
+            // Colours are stored without a test.
+            QVERIFY(s.komunikaty().entries.isEmpty());
+            QCOMPARE(w->wpisy().ile(), 1);
+            QCOMPARE(w->wpisy().tekst("KodMasc"), QString("K1"));
+            QCOMPARE(w->wpisy().tekst("IDGatunek"), QString("3"));
+        } else {
+            // A name of another species is refused.
+            QCOMPARE(s.komunikaty().texts(), QStringList{"Pozycja: KROWA już istnieje. Popraw!"});
+            QCOMPARE(w->wpisy().ile(), 0);
+            QVERIFY(kontrolka(w.get(), "ComZapisz")->isVisible());
+            wpisz(w.get(), "TextNazwa", "Cap");
+            klik(w.get(), "ComZapisz");
+            QCOMPARE(w->wpisy().ile(), 1);
+            QCOMPARE(w->wpisy().tekst("IDGatunek"), QString("3"));
+        }
+        QVERIFY(kontrolka(w.get(), "ComZamknij")->isEnabled());
+        // Deleting the only entry of the species leaves its list empty; the window beeps.
+        const int beeps = s.komunikaty().beeps;
+        s.komunikaty().answer(msg::Answer::Yes);
+        klik(w.get(), "ComUsun");
+        QVERIFY(w->wpisy().pusta());
+        QCOMPARE(s.komunikaty().beeps, beeps + 1);
+        QCOMPARE(s.ile(ktory), 2);
+    }
+
+    void correctionKeepsItsNameWithoutATest() {
+        Slowniki s;
+        gatunki(s);
+        const qint64 id = s.dodaj("PLEC", {{"IDGatunek", 1}, {"NazPlec", "Krowa"}});
+        FormPlec w;
+        w.otworz();
+        w.show();
+        klik(&w, "ComPopraw");
+        QCOMPARE(kontrolka<QGroupBox>(&w, "FrameGatunek")->title(), QString(" KOREKTA PŁCI "));
+        QCOMPARE(kontrolka<QLineEdit>(&w, "TextNazwa")->text(), QString("Krowa"));
+        klik(&w, "ComZapisz");
+        QVERIFY(s.komunikaty().entries.isEmpty());
+        QCOMPARE(s.wiersz("PLEC", id).text("NazPlec"), QString("Krowa"));
+        QCOMPARE(s.ile("PLEC"), 1);
+        // "No" to the question changes nothing and gives no beep.
+        s.komunikaty().answer(msg::Answer::No);
+        klik(&w, "ComUsun");
+        QCOMPARE(s.komunikaty().texts(), QStringList{"Czy usunąć płeć: Krowa"});
+        QCOMPARE(s.komunikaty().beeps, 0);
+        QCOMPARE(s.ile("PLEC"), 1);
+    }
+
+    void colourNameTakesTwentyOneCharacters() {
+        Slowniki s;
+        gatunki(s);
+        FormMasc w;
+        w.otworz();
+        w.show();
+        klik(&w, "ComDodaj");
+        QCOMPARE(kontrolka<QGroupBox>(&w, "FrameGatunek")->title(), QString(" NOWA MAŚĆ "));
+        wpisz(&w, "TextNazwa", QString(22, 'x'));
+        QCOMPARE(kontrolka<QLineEdit>(&w, "TextNazwa")->text(), QString(21, 'x'));
+        klik(&w, "ComZapisz");
+        QCOMPARE(w.wpisy().tekst("NazMasc"), QString(21, 'x'));
+    }
+
+    void breedCorrectionGoesToItsBreedAndTheSpeciesOfTheSave() {
+        Slowniki s;
+        gatunki(s);
+        const qint64 a = s.dodaj("RASA", {{"IDGatunek", 1}, {"NazRasa", "Holsztyńska"}, {"KodRasa", "HO"}});
+        s.dodaj("RASA", {{"IDGatunek", 1}, {"NazRasa", "Limousine"}, {"KodRasa", "LM"}});
+        FormRasa w;
+        w.otworz();
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        klik(&w, "ComPopraw");
+        QCOMPARE(kontrolka<QGroupBox>(&w, "FrameGatunek")->title(), QString(" KOREKTA RASY "));
+        QCOMPARE(QApplication::focusWidget(), kontrolka(&w, "TextNazwa"));
+        QTest::keyClick(kontrolka(&w, "TextNazwa"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), kontrolka(&w, "TextKod"));
+        wpisz(&w, "TextNazwa", "Limousine");  // another breed's name: accepted on a correction
+        w.wpisy().ostatni();
+        w.gatunki().ustawPozycje(1);
+        klik(&w, "ComZapisz");
+        QVERIFY(s.komunikaty().entries.isEmpty());
+        QCOMPARE(s.wiersz("RASA", a).text("NazRasa"), QString("Limousine"));
+        QCOMPARE(s.wiersz("RASA", a).text("KodRasa"), QString("HO"));
+        QCOMPARE(s.wiersz("RASA", a).text("IDGatunek"), QString("2"));
+        QCOMPARE(s.stale().scalar("SELECT count(*) FROM RASA WHERE IDGatunek = 1").toInt(), 1);
+        QCOMPARE(w.wpisy().tekst("NazRasa"), QString("Limousine"));
+    }
+
+    void noSpeciesNothingToAdd() {
+        Slowniki s;
+        FormRasa w;
+        w.otworz();
+        w.show();
+        klik(&w, "ComDodaj");
+        QCOMPARE(s.komunikaty().beeps, 1);
+        QVERIFY(!kontrolka(&w, "FrameGatunek")->isVisible());
+    }
+};
+
+TAVREL_TEST(SlownikGatunkuTest)
+
+#include "test_dict_slowniki.moc"

@@ -1,0 +1,330 @@
+// The serology batch window as a whole: opening, the two grids in step, the button states,
+// the column-header sorts, the sample window, the regional controls, the key filters and
+// the popup menu.
+#include "support/testmain.h"
+#include "test_partia_wspolne.h"
+
+#include <QHeaderView>
+#include <QMenu>
+
+using namespace tavrel;
+using namespace tavrel::test;
+using serologia::FormPartia;
+
+namespace {
+
+// Three batches: 5 on recovery with two herd seats, 7 (the newest) with one, 6 with none.
+void trzyPartie(Srodowisko& s) {
+    const auto& b = g().BazaProgramu;
+    Srodowisko::partia(b, 5, {{"NaUzdrowieniu", "T"}, {"IlProbek", "20"}});
+    Srodowisko::partia(b, 7, {{"IlProbek", "4"}});
+    Srodowisko::partia(b, 6);
+    Srodowisko::siedziba(b, 1, 5, "111111111-001", "Nowak Adam", "Bełchatów");
+    Srodowisko::siedziba(b, 2, 5, "222222222-001", "Adamczyk Ewa", "Aleksandrów");
+    Srodowisko::siedziba(b, 3, 7, "333333333-001", "Zieliński Piotr", "Zgierz");
+}
+
+}  // namespace
+
+class PartiaOknoTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void openingShowsTheNewestBatchAndItsHerdSeats() {
+        Srodowisko s;
+        trzyPartie(s);
+        s.otworz();
+        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"7", "6", "5"}));
+        QCOMPARE(s.kolumna("DBGridPartiaG", 2), QStringList{"333333333-001"});
+        QCOMPARE(s.l("LabPartia")->text(), QStringLiteral("7"));
+        QCOMPARE(s.podpisSiedzib(), QStringLiteral("GOSPODARTWA NALEŻĄCE DO ZLECENIA 7"));
+        QCOMPARE(s.l("LabiNFO")->text(), QString());
+        QCOMPARE(s.l("LabelKodPiw")->text(), QStringLiteral("1401"));
+        QCOMPARE(s.l("LabData")->text(), QStringLiteral("15.03.2024"));
+        QCOMPARE(s.e("TextNrGospodarstwa")->text(), QStringLiteral("333333333-001"));
+        // The grid shows dates in the program's format.
+        QCOMPARE(s.kolumna("DBGridPartia", 8).first(), QStringLiteral("15.03.2024"));
+        // The first activation ran and lowered the flag.
+        QVERIFY(!g().InicjujOkno);
+        for (const char* f : {"FramePartia", "FramePartiaG", "FrameSzukaj", "FrameWynik", "FrameCzekaj"})
+            QVERIFY2(!s.w(f)->isVisible(), f);
+    }
+
+    void emptyMonthOpensEmptyAndTheSamplesButtonDoesNothing() {
+        Srodowisko s;
+        bool otwarte = false;
+        serologia::UstawOknoProbek([&](const serologia::UstawieniaProbek&) { otwarte = true; });
+        s.otworz();
+        QCOMPARE(s.zrodlo("DataPartia")->ile(), 0);
+        QCOMPARE(s.zrodlo("DataPartiaG")->ile(), 0);
+        s.klik("ComEdytuj");
+        QVERIFY(g().InicjujOkno);  // raised, and nothing else
+        QVERIFY(!otwarte);
+        QVERIFY(s.fx.messages.entries.isEmpty());
+    }
+
+    void choosingABatchFollowsWithItsHerdSeatsCaptionAndNotice() {
+        Srodowisko s;
+        trzyPartie(s);
+        s.otworz();
+        auto* partie = s.zrodlo("DataPartia");
+        partie->ustawPozycje(2);  // batch 5
+        QCOMPARE(s.l("LabPartia")->text(), QStringLiteral("5"));
+        QCOMPARE(s.kolumna("DBGridPartiaG", 2), (QStringList{"111111111-001", "222222222-001"}));
+        QCOMPARE(s.podpisSiedzib(), QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA NR: 5               ILOŚĆ STAD: 2"));
+        QCOMPARE(s.l("LabiNFO")->text(), QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU"));
+        QCOMPARE(s.e("TextNrGospodarstwa")->text(), QStringLiteral("111111111-001"));
+        // The grid's own current row drives the same.
+        auto* siatka = s.c<QTableView>("DBGridPartia");
+        siatka->setCurrentIndex(siatka->model()->index(1, 0));  // batch 6, no herd seats
+        QCOMPARE(s.l("LabPartia")->text(), QStringLiteral("6"));
+        QCOMPARE(s.podpisSiedzib(), QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA NR: 6               ILOŚĆ STAD: 0"));
+        QCOMPARE(s.l("LabiNFO")->text(), QString());
+        QVERIFY(siatka->selectionModel()->isRowSelected(1, {}));
+        QCOMPARE(siatka->selectionModel()->selectedRows().size(), 1);
+    }
+
+    void klawiszeSetsEveryControlOfItsList_data() {
+        QTest::addColumn<bool>("funk");
+        QTest::addColumn<bool>("funk1");
+        QTest::newRow("frame opened") << false << false;
+        QTest::newRow("search opened") << false << true;
+        QTest::newRow("file read ended") << true << false;
+        QTest::newRow("frame closed") << true << true;
+    }
+    void klawiszeSetsEveryControlOfItsList() {
+        QFETCH(bool, funk);
+        QFETCH(bool, funk1);
+        Srodowisko s;
+        s.otworz();
+        s.okno->Klawisze(funk, funk1);
+        for (const char* n : {"ComZamk", "ComDodajPr", "ComPopraw", "ComUsun", "ComWczytPart", "ComMail", "ComDrukuj",
+                              "ComPlik", "ComSzukaj", "ComEdytuj", "DBGridPartia", "DBGridPartiaG", "ComDodajG",
+                              "ComPoprawG", "ComUsunG", "CheckWczyt", "ComWczytWynik", "ComWczytKolektor", "ComCelabT"})
+            QVERIFY2(s.w(n)->isEnabled() == funk, n);
+        QCOMPARE(s.zrodlo("DataPartia")->isEnabled(), funk);
+        QCOMPARE(s.w("LabData")->isEnabled(), funk1);
+        // Nothing inside the frames.
+        QVERIFY(s.w("ComZapiszFr")->isEnabled());
+        QVERIFY(s.w("ComDrBr")->isEnabled());
+    }
+
+    void headerClicksAlternateAndShareOneSortText() {
+        Srodowisko s;
+        trzyPartie(s);
+        s.otworz();
+        auto* naglowek = s.c<QTableView>("DBGridPartia")->horizontalHeader();
+        auto* naglowekG = s.c<QTableView>("DBGridPartiaG")->horizontalHeader();
+        Q_EMIT naglowek->sectionClicked(0);  // Partia ascending
+        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"5", "6", "7"}));
+        // The first batch of the new order is current, with its herd seats and notice.
+        QCOMPARE(s.l("LabPartia")->text(), QStringLiteral("5"));
+        QCOMPARE(s.zrodlo("DataPartiaG")->ile(), 2);
+        QCOMPARE(s.l("LabiNFO")->text(), QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU"));
+        Q_EMIT naglowek->sectionClicked(0);  // descending
+        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"7", "6", "5"}));
+        Q_EMIT naglowek->sectionClicked(0);  // ascending again
+        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"5", "6", "7"}));
+        Q_EMIT naglowek->sectionClicked(1);  // another column: ascending
+        QCOMPARE(s.kolumna("DBGridPartia", 1), (QStringList{"20", "3", "4"}));  // text order
+        Q_EMIT naglowek->sectionClicked(1);  // descending
+        QCOMPARE(s.kolumna("DBGridPartia", 1), (QStringList{"4", "3", "20"}));
+        s.zrodlo("DataPartia")->ustawPozycje(2);  // batch 5
+        // After a descending sort any column of the other grid sorts ascending.
+        Q_EMIT naglowekG->sectionClicked(4);  // MIEJSCOWOSCPOBR of batch 5's herd seats
+        QCOMPARE(s.kolumna("DBGridPartiaG", 4), (QStringList{"Aleksandrów", "Bełchatów"}));
+        // The herd-seat grid's caption is left as it was.
+        QVERIFY(s.podpisSiedzib().startsWith(QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA NR: ")));
+        // One sort text for both grids: "Partia" occurs in the herd grid's "PartiaG ASC".
+        Q_EMIT naglowekG->sectionClicked(0);  // PartiaG: ascending
+        QCOMPARE(s.kolumna("DBGridPartiaG", 0), (QStringList{"1", "2"}));
+        Q_EMIT naglowek->sectionClicked(0);  // Partia: descending
+        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"7", "6", "5"}));
+        Q_EMIT naglowek->sectionClicked(0);  // after a descending sort: ascending
+        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"5", "6", "7"}));
+    }
+
+    void closingKeepsTheSortTextForTheNextOpening() {
+        Srodowisko s;
+        trzyPartie(s);
+        s.otworz();
+        Q_EMIT s.c<QTableView>("DBGridPartia")->horizontalHeader()->sectionClicked(0);
+        s.klik("ComZamk");
+        QVERIFY(!s.okno->isVisible());
+        s.okno->przygotuj();
+        s.okno->show();
+        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"7", "6", "5"}));  // opening binds afresh
+        Q_EMIT s.c<QTableView>("DBGridPartia")->horizontalHeader()->sectionClicked(0);
+        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"7", "6", "5"}));  // "Partia ASC" remembered: descending
+    }
+
+    void samplesButtonAndDoubleClickHandOverTheSameHerdSeat() {
+        Srodowisko s;
+        trzyPartie(s);
+        s.otworz();
+        s.zrodlo("DataPartia")->ustawPozycje(2);  // batch 5
+        s.zrodlo("DataPartiaG")->ustawPozycje(1);  // herd seat 2
+        QList<serologia::UstawieniaProbek> przekazane;
+        QList<bool> flagi;
+        serologia::UstawOknoProbek([&](const serologia::UstawieniaProbek& u) {
+            przekazane << u;
+            flagi << g().InicjujOkno;
+            g().InicjujOkno = false;  // as the sample window's first activation does
+        });
+        g().InicjujOkno = false;
+        s.klik("ComEdytuj");
+        auto* siatka = s.c<QTableView>("DBGridPartia");
+        const QRect r = siatka->visualRect(siatka->model()->index(2, 0));
+        QTest::mouseDClick(siatka->viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(przekazane.size(), 2);
+        QCOMPARE(flagi, (QList<bool>{true, false}));
+        for (const auto& u : przekazane) {
+            QCOMPARE(u.labPartia, QStringLiteral("5"));
+            QCOMPARE(u.labPartiaG, QStringLiteral("2"));
+            QCOMPARE(u.labGosp, QStringLiteral("Siedziba stada: 222222222-001, Aleksandrów        Właściciel: Adamczyk Ewa"));
+            QCOMPARE(u.labelKod, QStringLiteral("1401"));
+            QCOMPARE(u.labData, QStringLiteral("15.03.2024"));
+            QVERIFY(u.naUzdrowieniu);
+            QCOMPARE(u.parametryBadania, QVariantList{2});
+        }
+        QCOMPARE(s.e("TextNrPartiiG")->text(), QStringLiteral("2"));
+    }
+
+    void samplesWindowNotThereYetSaysSo() {
+        Srodowisko s;
+        trzyPartie(s);
+        s.otworz();
+        s.klik("ComEdytuj");
+        QCOMPARE(s.fx.messages.texts(),
+                 QStringList{"Okno próbek serologicznych nie jest jeszcze dostępne w tej wersji programu."});
+        QCOMPARE(s.fx.messages.entries[0].box.icon, msg::Icon::Information);
+    }
+
+    void regionalControlsFollowTheVoivodeship_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("widoczne");
+        QTest::newRow("30") << "3012" << true;
+        QTest::newRow("14") << "1401" << false;
+    }
+    void regionalControlsFollowTheVoivodeship() {
+        QFETCH(QString, kod);
+        QFETCH(bool, widoczne);
+        Srodowisko s(kod);
+        s.otworz();
+        for (const char* n : {"ComboStatus", "LabStatus", "LabCelBadania", "ComboCelBadania", "LabProbkePobrano",
+                              "ComboProbkePobrano"})
+            QVERIFY2(s.w(n)->isHidden() != widoczne, n);
+        QCOMPARE(s.combo("ComboStatus")->currentText(),
+                 QStringLiteral("stado objęte badaniem monitoringowym w kierunku brucelozy (po usunięciu sztuki podejrzanej)"));
+    }
+
+    void doubleClickOnTheBackgroundTogglesTheHiddenButtons_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("eksport");
+        QTest::newRow("16") << "1601" << true;
+        QTest::newRow("14") << "1401" << false;
+    }
+    void doubleClickOnTheBackgroundTogglesTheHiddenButtons() {
+        QFETCH(QString, kod);
+        QFETCH(bool, eksport);
+        Srodowisko s(kod);
+        s.otworz();
+        const QPoint tlo(s.okno->width() - 5, 3);
+        QVERIFY(!s.okno->childAt(tlo));
+        QVERIFY(!s.w("ComWczytKolektor")->isVisibleTo(s.okno));
+        QTest::mouseDClick(s.okno, Qt::LeftButton, {}, tlo);
+        QVERIFY(s.w("ComWczytKolektor")->isVisibleTo(s.okno));
+        QCOMPARE(s.w("ComCelabT")->isVisibleTo(s.okno), eksport);
+        QTest::mouseDClick(s.okno, Qt::LeftButton, {}, tlo);
+        QVERIFY(!s.w("ComWczytKolektor")->isVisibleTo(s.okno));
+        QVERIFY(!s.w("ComCelabT")->isVisibleTo(s.okno));
+        // A new opening hides the collector button again, not the export button.
+        QTest::mouseDClick(s.okno, Qt::LeftButton, {}, tlo);
+        s.klik("ComZamk");
+        s.okno->przygotuj();
+        s.okno->show();
+        QVERIFY(!s.w("ComWczytKolektor")->isVisibleTo(s.okno));
+        QCOMPARE(s.w("ComCelabT")->isVisibleTo(s.okno), eksport);
+    }
+
+    void enterInTheRemarksBreaksNoLine() {
+        Srodowisko s;
+        trzyPartie(s);
+        s.otworz();
+        s.klik("ComDodajPr");
+        auto* uwagi = s.c<QPlainTextEdit>("TextUwagi");
+        uwagi->setPlainText(QStringLiteral("ab"));
+        uwagi->moveCursor(QTextCursor::End);
+        QTest::keyClick(uwagi, Qt::Key_Return);
+        QCOMPARE(uwagi->toPlainText(), QStringLiteral("ab"));
+        s.klik("ComAnulujFr");
+
+        s.klik("ComDodajG");
+        s.okno->activateWindow();
+        auto* uwagiG = s.c<QPlainTextEdit>("TextUwagiG");
+        uwagiG->setPlainText(QStringLiteral("abcd"));
+        uwagiG->setFocus();
+        QTextCursor k = uwagiG->textCursor();
+        k.setPosition(2);
+        uwagiG->setTextCursor(k);
+        QTest::keyClick(uwagiG, Qt::Key_Enter);
+        QCOMPARE(uwagiG->toPlainText(), QStringLiteral("abcd"));
+        if (QApplication::focusWidget()) QVERIFY(QApplication::focusWidget() != uwagiG);
+    }
+
+    void enterMovesOnInTheNumberBoxesAndPressesNoButton() {
+        Srodowisko s;
+        s.otworz();
+        s.klik("ComDodajPr");
+        s.okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.okno));
+        s.e("TextNrPartii")->setFocus();
+        QTest::keyClick(s.e("TextNrPartii"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), s.w("TextPowiat"));
+        QVERIFY(s.w("FramePartia")->isVisible());  // no button pressed
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia"), 0);
+    }
+
+    void rightClickOnTheBatchFrameOpensTheMenu() {
+        Srodowisko s;
+        s.otworz();
+        s.klik("ComDodajPr");
+        auto* ramka = s.w("FramePartia");
+        QTest::mousePress(ramka, Qt::RightButton, {}, QPoint(5, ramka->height() - 5));
+        auto* menu = s.c<QMenu>("menu1");
+        QVERIFY(menu->isVisible());
+        const QStringList pozycje{menu->actions()[0]->text(), menu->actions()[2]->text()};
+        QCOMPARE(pozycje, (QStringList{"Dopisz lecznicę/lekarza", "Ukryj"}));
+        QVERIFY(menu->actions()[1]->isSeparator());
+        s.okno->findChild<QAction*>("menUkryj")->trigger();
+        menu->hide();
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        // The first item is the vet lookup: without a district it asks for one.
+        s.e("TextPowiat")->clear();
+        s.okno->findChild<QAction*>("menLecznica")->trigger();
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Wprowadź kod powiatu przed dopisaniem lekarza!"});
+    }
+
+    void layoutKeepsTheButtonsInsideTheWindow() {
+        Srodowisko s;
+        s.otworz();
+        for (const QSize rozmiar : {QSize(1280, 800), QSize(1920, 1050)}) {
+            s.okno->resize(rozmiar);
+            QCoreApplication::processEvents();
+            for (const char* n : {"ComDodajPr", "ComPopraw", "ComUsun", "ComZamk", "ComDrukuj", "ComEdytuj", "ComDodajG",
+                                  "ComUsunG", "DBGridPartia", "DBGridPartiaG"}) {
+                const QRect r = s.w(n)->geometry();
+                QVERIFY2(QRect(QPoint(0, 0), rozmiar).contains(r), n);
+            }
+            // The batch buttons in a row from the right, the general column above "&Zamknij".
+            QVERIFY(s.w("ComPopraw")->x() < s.w("ComDodajPr")->x());
+            QVERIFY(s.w("ComUsun")->x() < s.w("ComPopraw")->x());
+            QCOMPARE(s.w("ComDrukuj")->x(), s.w("ComZamk")->x());
+            QVERIFY(s.w("ComEdytuj")->y() < s.w("ComDrukuj")->y());
+            QVERIFY(s.w("DBGridPartiaG")->geometry().bottom() < s.w("ComZamk")->y());
+        }
+    }
+};
+
+TAVREL_TEST(PartiaOknoTest)
+#include "test_partia_okno.moc"

@@ -1,0 +1,455 @@
+// The herd seats of a serology batch: the refusals of the save, the ids, the duplicate
+// tests, the register row, the three-source lookup of a herd number, the picks, the
+// address mirroring and the deletion with samples and results.
+#include "db/gruzlica.h"
+#include "db/stado.h"
+#include "dictionaries/wybor.h"
+#include "programmes/serology/siedziby_reguly.h"
+#include "support/testmain.h"
+#include "test_partia_wspolne.h"
+
+#include <QFile>
+
+using namespace tavrel;
+using namespace tavrel::test;
+using namespace tavrel::serologia;
+
+namespace {
+
+// A batch 5 of the month (and batch 4 holding herd 999999999-001), the window on batch 5.
+void partia5(Srodowisko& s) {
+    Srodowisko::partia(g().BazaProgramu, 4);
+    Srodowisko::siedziba(g().BazaProgramu, 1, 4, "999999999-001");
+    Srodowisko::partia(g().BazaProgramu, 5);
+    s.otworz();
+}
+
+void wpisz(Srodowisko& s, const QString& nr, const QString& wlasciciel = QStringLiteral("Kowalski Jan"),
+           const QString& miejscowosc = QStringLiteral("Zgierz")) {
+    s.e("TextNrGospodarstwa")->setText(nr);
+    s.e("TextWlasciciel")->setText(wlasciciel);
+    s.e("TextMiejscowoscPobr")->setText(miejscowosc);
+}
+
+// The herd register of the working year with one cattle herd seat.
+void rejestrStad(const QVariantMap& wiersz) {
+    QVERIFY(db::ComTworzBazeStado({Marzec, QStringLiteral("1401"), QStringLiteral("MARZEC")}));
+    const auto stado = db::OtworzBaze(db::SciezkaRoku(QStringLiteral("Stado"), QStringLiteral("1401"), 2024));
+    stado.insert(QStringLiteral("BYDLO"), wiersz);
+}
+
+}  // namespace
+
+class PartiaSiedzibyTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void refusalsOfTheSave_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<int>("przypadek");
+        QTest::addColumn<QString>("tytul");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("fokus");
+        QTest::newRow("separator in the owner")
+            << "1401" << 1 << "OSTRZEŻENIE" << "W polu Właściciel, znajduje się niedozwolony znak: |\nUsuń znak | i zapisz ponownie!"
+            << "TextUwagiG";
+        QTest::newRow("separator in the number and the remarks names the remarks")
+            << "1401" << 2 << "OSTRZEŻENIE" << "W polu Uwagi, znajduje się niedozwolony znak: |\nUsuń znak | i zapisz ponownie!"
+            << "TextUwagiG";
+        QTest::newRow("line break in the keeper's street")
+            << "1401" << 3 << "OSTRZEŻENIE"
+            << "W polu Ulica/Nr posesji, znajduje się niedozwolony znak: \r\nUsuń znak \r i zapisz ponownie!" << "TextUwagiG";
+        QTest::newRow("empty herd number") << "1401" << 4 << "INFORMACJA" << "Wpisz numer siedziby stada!" << "TextNrGospodarstwa";
+        QTest::newRow("02 number without its hyphen")
+            << "0201" << 5 << "INFORMACJA" << "Wpisz prawidłowy numer siedziby stada np: 123456789-001" << "TextNrGospodarstwa";
+        QTest::newRow("empty owner") << "1401" << 6 << "INFORMACJA" << "Wpisz imię i nazwisko właściciela!" << "TextWlasciciel";
+        QTest::newRow("empty locality") << "1401" << 7 << "" << "Wpisz miejscowość!" << "TextMiejscowoscPobr";
+        QTest::newRow("30 without a status") << "3012" << 8 << "OSTRZEŻENIE" << "Wybierz status stada!" << "ComboStatus";
+        QTest::newRow("number already in the batch")
+            << "1401" << 9 << "KONTROLA POPRAWNOŚCI" << "Nr siedziby stada: 555555555-001 już istnieje. Popraw!"
+            << "TextNrGospodarstwa";
+    }
+    void refusalsOfTheSave() {
+        QFETCH(QString, kod);
+        QFETCH(int, przypadek);
+        QFETCH(QString, tytul);
+        QFETCH(QString, tekst);
+        QFETCH(QString, fokus);
+        Srodowisko s(kod);
+        Srodowisko::partia(g().BazaProgramu, 5);
+        Srodowisko::siedziba(g().BazaProgramu, 1, 5, "555555555-001");
+        s.otworz();
+        s.klik("ComDodajG");
+        wpisz(s, QStringLiteral("123456789-001"));
+        switch (przypadek) {
+        case 1: s.e("TextWlasciciel")->setText(QStringLiteral("Kowal|ski")); break;
+        case 2:
+            s.e("TextNrGospodarstwa")->setText(QStringLiteral("1|2"));
+            s.c<QPlainTextEdit>("TextUwagiG")->setPlainText(QStringLiteral("a|b"));
+            break;
+        case 3:
+            s.e("TextNrPosesja1")->setText(QStringLiteral("Polna\r1"));
+            s.c<QPlainTextEdit>("TextUwagiG")->setPlainText(QStringLiteral("dwa\nwiersze"));
+            break;
+        case 4: s.e("TextNrGospodarstwa")->clear(); break;
+        case 5: s.e("TextNrGospodarstwa")->setText(QStringLiteral("123456789001")); break;
+        case 6: s.e("TextWlasciciel")->clear(); break;
+        case 7: s.e("TextMiejscowoscPobr")->clear(); break;
+        case 8: s.combo("ComboStatus")->setCurrentText(QString()); break;
+        case 9: s.e("TextNrGospodarstwa")->setText(QStringLiteral("555555555-001")); break;
+        default: break;
+        }
+        s.w("TextUwagiG")->setFocus();
+        s.fx.messages.clear();
+        s.klik("ComZapiszFrNaPIW");
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+        QCOMPARE(s.fx.messages.entries[0].box.title, tytul);
+        QCOMPARE(s.fx.messages.entries[0].box.text, tekst);
+        QVERIFY(s.maFokus(fokus.toLatin1().constData()));
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "PartiaG"), 1);
+        QVERIFY(s.w("FramePartiaG")->isVisible());
+    }
+
+    void whatPassesTheChecks() {
+        // 02: any text whose fourth character from the end is a hyphen; a line break in
+        // the remarks; 30: a typed status not in the list.
+        QVERIFY(!SprawdzSiedzibe({"abcdefghi-xyz", "A", "B", "", "", "", "a\nb", ""}, QStringLiteral("0205")));
+        QVERIFY(SprawdzSiedzibe({"12-", "A", "B", "", "", "", "", ""}, QStringLiteral("0205")));
+        QVERIFY(!SprawdzSiedzibe({"-", "A", "B", "", "", "", "", ""}, QStringLiteral("0205")));
+        QVERIFY(!SprawdzSiedzibe({"12345", "A", "B", "", "", "", "", "własny status"}, QStringLiteral("3012")));
+        QVERIFY(!SprawdzSiedzibe({"12345", "A", "B", "", "", "", "", ""}, QStringLiteral("1401")));
+    }
+
+    void addingNumbersTheHerdSeatAfterTheMonthsHighest() {
+        Srodowisko s;
+        partia5(s);
+        g().BazaProgramu.exec(QStringLiteral("UPDATE PartiaG SET PartiaG = 57"));
+        s.klik("ComDodajG");
+        QCOMPARE(s.c<QGroupBox>("FramePartiaG")->title(), QStringLiteral("NOWA SIEDZIBA STADA"));
+        QCOMPARE(s.e("TextNrPartiiG")->text(), QStringLiteral("58"));
+        QVERIFY(s.maFokus("TextNrGospodarstwa"));
+        wpisz(s, QStringLiteral("123456789-001"), QStringLiteral(" Nowak Anna "));
+        s.e("TextNrPosesja")->setText(QStringLiteral("Polna 3 "));
+        s.combo("ComboStatus")->setCurrentText(QStringLiteral("stado uzdrawiane od EBB"));
+        // Another workstation takes 58 in the meantime.
+        Srodowisko::siedziba(sql::Database::open(g().BazaProgramu.path()), 58, 4, "777777777-001");
+        s.klik("ComZapiszFrNaPIW");
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QCOMPARE(s.e("TextNrPartiiG")->text(), QStringLiteral("59"));
+        const auto r = g().BazaProgramu.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = 59"));
+        QVERIFY(r);
+        QCOMPARE(r->value("Partia").toInt(), 5);
+        QCOMPARE(r->text("NrGospod"), QStringLiteral("123456789-001"));
+        QCOMPARE(r->text("Wlasciciel"), QStringLiteral("Nowak Anna"));
+        QCOMPARE(r->text("NrPosesja"), QStringLiteral("Polna 3"));
+        QCOMPARE(r->text("Status"), QStringLiteral("stado uzdrawiane od EBB"));
+        // Back to browsing with the new herd seat current.
+        QVERIFY(!s.w("FramePartiaG")->isVisible());
+        QVERIFY(s.w("ComZamk")->isEnabled());
+        QCOMPARE(s.zrodlo("DataPartiaG")->tekst("PartiaG"), QStringLiteral("59"));
+    }
+
+    void theFirstHerdSeatOfAMonthIsOne() {
+        Srodowisko s;
+        Srodowisko::partia(g().BazaProgramu, 1);
+        s.otworz();
+        s.klik("ComDodajG");
+        QCOMPARE(s.e("TextNrPartiiG")->text(), QStringLiteral("1"));
+    }
+
+    void nothingToAddEditOrDeleteWithoutRows() {
+        Srodowisko s;
+        s.otworz();
+        s.klik("ComDodajG");
+        QVERIFY(!s.w("FramePartiaG")->isVisible());
+        Srodowisko::partia(g().BazaProgramu, 1);
+        s.okno->przygotuj();
+        s.klik("ComPoprawG");
+        s.klik("ComUsunG");
+        QVERIFY(!s.w("FramePartiaG")->isVisible());
+        QVERIFY(s.fx.messages.entries.isEmpty());
+    }
+
+    void aHerdOfAnotherBatchIsWarnedAboutAndStored() {
+        Srodowisko s;
+        partia5(s);
+        s.klik("ComDodajG");
+        wpisz(s, QStringLiteral("999999999-001"));
+        s.klik("ComZapiszFrNaPIW");
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+        const msg::Box& b = s.fx.messages.entries[0].box;
+        QCOMPARE(b.title, QStringLiteral("OSTRZEŻENIE"));
+        QCOMPARE(b.text, QStringLiteral("Nr siedziby stada: 999999999-001 w aktualnie ustawionym miesiącu już występuje w partii nr: 4."));
+        QCOMPARE(b.icon, msg::Icon::Warning);
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "PartiaG", "NrGospod = ?", {"999999999-001"}), 2);
+    }
+
+    void editingTestsDuplicatesOnlyWhenTheNumberChanges() {
+        Srodowisko s;
+        partia5(s);
+        Srodowisko::siedziba(g().BazaProgramu, 2, 5, "999999999-001", "Nowak Adam", "Łask");
+        Srodowisko::siedziba(g().BazaProgramu, 3, 5, "888888888-001");
+        s.okno->przygotuj();
+        s.zrodlo("DataPartiaG")->ustawPozycje(s.zrodlo("DataPartiaG")->znajdz("PartiaG", 2));
+        s.check("CheckWstawG")->setChecked(true);
+        s.klik("ComPoprawG");
+        QVERIFY(!s.check("CheckWstawG")->isChecked());
+        QCOMPARE(s.c<QGroupBox>("FramePartiaG")->title(), QStringLiteral("EDYCJA SIEDZIBY STADA"));
+        QCOMPARE(s.e("TextNrPartiiG")->text(), QStringLiteral("2"));
+        QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Nowak Adam"));
+        QCOMPARE(s.e("TextMiejscowoscPobr1")->text(), QString());  // the keeper's address is not overwritten
+        QVERIFY(s.maFokus("TextUwagiG"));
+        s.e("TextWlasciciel")->setText(QStringLiteral("Nowak Adam Jan"));
+        s.klik("ComZapiszFrNaPIW");
+        QVERIFY(s.fx.messages.entries.isEmpty());  // the month holds the number elsewhere: no test
+        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT Wlasciciel FROM PartiaG WHERE PartiaG = 2")).toString(),
+                 QStringLiteral("Nowak Adam Jan"));
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "PartiaG"), 3);
+        // Changed to a number of the same batch: refused.
+        s.klik("ComPoprawG");
+        s.e("TextNrGospodarstwa")->setText(QStringLiteral("888888888-001"));
+        s.klik("ComZapiszFrNaPIW");
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Nr siedziby stada: 888888888-001 już istnieje. Popraw!"});
+        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT NrGospod FROM PartiaG WHERE PartiaG = 2")).toString(),
+                 QStringLiteral("999999999-001"));
+    }
+
+    void aNewNumberIsAddedToTheRegisterOnce() {
+        Srodowisko s;
+        partia5(s);
+        g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NRGOSPOD", "444444444-001"}, {"Wlasciciel", "Stary"}});
+        s.klik("ComDodajG");
+        wpisz(s, QStringLiteral("123456789-001"), QStringLiteral("Kowalski Jan"));
+        s.e("TextNrPosesja")->setText(QStringLiteral("Polna 1"));
+        s.e("TextMiejscowoscPobr1")->setText(QStringLiteral("Łódź"));
+        s.e("TextNrPosesja1")->setText(QStringLiteral("Długa 2"));
+        s.combo("ComboStatus")->setCurrentText(QStringLiteral("status"));
+        s.c<QPlainTextEdit>("TextUwagiG")->setPlainText(QStringLiteral("uwagi"));
+        s.klik("ComZapiszFrNaPIW");
+        const auto r = g().BazaStale.select(QStringLiteral("SELECT * FROM Gospodarstwo WHERE NRGOSPOD = '123456789-001'"));
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r[0].text("Wlasciciel"), QStringLiteral("Kowalski Jan"));
+        QCOMPARE(r[0].text("MiejscowoscPobr"), QStringLiteral("Zgierz"));
+        QCOMPARE(r[0].text("NrPosesja"), QStringLiteral("Polna 1"));
+        QCOMPARE(r[0].text("MiejscowoscPobr1"), QStringLiteral("Łódź"));
+        QCOMPARE(r[0].text("NrPosesja1"), QStringLiteral("Długa 2"));
+        // In another batch, and a number the register holds already: the register is untouched.
+        Srodowisko::partia(g().BazaProgramu, 6);
+        s.okno->przygotuj();
+        s.klik("ComDodajG");
+        wpisz(s, QStringLiteral("123456789-001"), QStringLiteral("Inny"));
+        s.klik("ComZapiszFrNaPIW");
+        s.klik("ComDodajG");
+        wpisz(s, QStringLiteral("444444444-001"), QStringLiteral("Nowy"));
+        s.klik("ComZapiszFrNaPIW");
+        QCOMPARE(Srodowisko::ile(g().BazaStale, "Gospodarstwo"), 2);
+        QCOMPARE(g().BazaStale.scalar(QStringLiteral("SELECT Wlasciciel FROM Gospodarstwo WHERE NRGOSPOD = '444444444-001'")).toString(),
+                 QStringLiteral("Stary"));
+    }
+
+    void lookupTakesTheHerdRegisterFirst() {
+        Srodowisko s;
+        partia5(s);
+        rejestrStad({{"NR_STADA", "123456789-001"},
+                     {"NAZWISKOLUBNAZWA", QStringLiteral(" Abcdefghijklmnopqrstuvwxyzab ")},  // 28 letters
+                     {"IMIELUBNAZWASKROCONA", "Janek"},
+                     {"MIEJSCOWOSC", "Głowno"},
+                     {"ULICA", " Polna "},
+                     {"POSESJA", "3"}});
+        g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NRGOSPOD", "123456789-001"}, {"Wlasciciel", "Z rejestru"}});
+        s.klik("ComDodajG");
+        s.e("TextNrGospodarstwa")->setText(QStringLiteral("123456789-001"));
+        Srodowisko::opusc(s.e("TextNrGospodarstwa"));
+        QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Abcdefghijklmnopqrstuvwxyzab J"));  // cut to 30
+        QCOMPARE(s.e("TextMiejscowoscPobr")->text(), QStringLiteral("Głowno"));
+        QCOMPARE(s.e("TextNrPosesja")->text(), QStringLiteral("Polna 3 "));
+        QVERIFY(s.maFokus("TextUwagiG"));
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        // The save trims the trailing blank.
+        s.klik("ComZapiszFrNaPIW");
+        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT NrPosesja FROM PartiaG WHERE Partia = 5")).toString(),
+                 QStringLiteral("Polna 3"));
+    }
+
+    void lookupFallsBackToTheRegisterThenTheTuberculosisMonth() {
+        Srodowisko s;
+        partia5(s);
+        g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NRGOSPOD", "111111111-001"}, {"Wlasciciel", "Z rejestru"},
+                                                              {"MiejscowoscPobr", "Ozorków"}, {"NrPosesja", "Lipowa 1"},
+                                                              {"MiejscowoscPobr1", "Nie kopiować"}});
+        const QString gruzlica = db::SciezkaMiesiaca(QStringLiteral("G"), QStringLiteral("1401"), Marzec);
+        QVERIFY(db::TworzBazeGr(gruzlica, {Marzec, QStringLiteral("1401"), QStringLiteral("MARZEC")}));
+        db::OtworzBaze(gruzlica).insert(QStringLiteral("PartiaG"), {{"PartiaG", 1}, {"Partia", 1}, {"NrGospod", "222222222-001"},
+                                                                   {"Wlasciciel", "Z gruźlicy"}, {"MiejscowoscPobr", "Parzęczew"},
+                                                                   {"NrPosesja", "Leśna 4"}});
+        s.fx.messages.clear();
+        s.klik("ComDodajG");
+        s.e("TextNrGospodarstwa")->setText(QStringLiteral("111111111-001"));
+        Srodowisko::opusc(s.e("TextNrGospodarstwa"));
+        QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Z rejestru"));
+        QCOMPARE(s.e("TextMiejscowoscPobr")->text(), QStringLiteral("Ozorków"));
+        QCOMPARE(s.e("TextMiejscowoscPobr1")->text(), QString());
+        s.e("TextNrGospodarstwa")->setText(QStringLiteral("222222222-001"));
+        Srodowisko::opusc(s.e("TextNrGospodarstwa"));
+        QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Z gruźlicy"));
+        QCOMPARE(s.e("TextNrPosesja")->text(), QStringLiteral("Leśna 4"));
+        // Found nowhere: the typed values stay, nothing is shown.
+        s.e("TextWlasciciel")->setText(QStringLiteral("Wpisany"));
+        s.e("TextNrGospodarstwa")->setText(QStringLiteral("333333333-001"));
+        Srodowisko::opusc(s.e("TextNrGospodarstwa"));
+        QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Wpisany"));
+        QVERIFY(s.fx.messages.entries.isEmpty());
+    }
+
+    void aMissingHerdRegisterIsCreatedAndAMissingTuberculosisMonthSkipped() {
+        Srodowisko s;
+        partia5(s);
+        const QString stado = db::SciezkaRoku(QStringLiteral("Stado"), QStringLiteral("1401"), 2024);
+        QVERIFY(!db::PlikIstnieje(stado));
+        s.klik("ComDodajG");
+        s.e("TextNrGospodarstwa")->setText(QStringLiteral("123"));
+        Srodowisko::opusc(s.e("TextNrGospodarstwa"));
+        QVERIFY(db::PlikIstnieje(stado));
+        QVERIFY(!db::PlikIstnieje(db::SciezkaMiesiaca(QStringLiteral("G"), QStringLiteral("1401"), Marzec)));
+        QVERIFY(s.fx.messages.entries.isEmpty());
+    }
+
+    void aLookupErrorIsReported() {
+        Srodowisko s;
+        partia5(s);
+        s.fx.write(db::SciezkaMiesiaca(QStringLiteral("G"), QStringLiteral("1401"), Marzec), "to nie jest baza danych");
+        s.klik("ComDodajG");
+        s.e("TextNrGospodarstwa")->setText(QStringLiteral("123"));
+        Srodowisko::opusc(s.e("TextNrGospodarstwa"));
+        QCOMPARE(s.fx.messages.titles(), QStringList{"POBIERANIE DANYCH"});
+        QVERIFY(s.fx.messages.texts().first().startsWith(QStringLiteral("Błąd pobierania danych o siedzibie stada z modułu gruźlicy! 3343")));
+    }
+
+    void afterEditTheFirstLeavingDoesNotLookUp() {
+        Srodowisko s;
+        partia5(s);
+        Srodowisko::siedziba(g().BazaProgramu, 2, 5, "123456789-001", "Zapisany");
+        g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NRGOSPOD", "123456789-001"}, {"Wlasciciel", "Z rejestru"}});
+        s.okno->przygotuj();
+        s.klik("ComPoprawG");
+        Srodowisko::opusc(s.e("TextNrGospodarstwa"));
+        QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Zapisany"));
+        QCOMPARE(g().KodWywolania, QString());
+        Srodowisko::opusc(s.e("TextNrGospodarstwa"));
+        QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Z rejestru"));
+    }
+
+    void theKeepersAddressMirrorsTheHerdSeatsWhileTicked() {
+        Srodowisko s;
+        partia5(s);
+        s.klik("ComDodajG");
+        s.e("TextMiejscowoscPobr")->setText(QStringLiteral("Łódź"));
+        s.e("TextNrPosesja")->setText(QStringLiteral("Polna 1"));
+        s.check("CheckWstawG")->setChecked(true);
+        QCOMPARE(s.e("TextMiejscowoscPobr1")->text(), QStringLiteral("Łódź"));
+        QCOMPARE(s.e("TextNrPosesja1")->text(), QStringLiteral("Polna 1"));
+        QTest::keyClicks(s.e("TextMiejscowoscPobr"), QStringLiteral("-Widzew"));
+        QCOMPARE(s.e("TextMiejscowoscPobr1")->text(), QStringLiteral("Łódź-Widzew"));
+        s.check("CheckWstawG")->setChecked(false);
+        s.e("TextMiejscowoscPobr")->setText(QStringLiteral("Zgierz"));
+        QCOMPARE(s.e("TextMiejscowoscPobr1")->text(), QStringLiteral("Łódź-Widzew"));
+        // "&Dodaj" keeps the tick, and its emptying is mirrored.
+        s.check("CheckWstawG")->setChecked(true);
+        s.klik("ComAnulujFrNaPIW");
+        s.klik("ComDodajG");
+        QVERIFY(s.check("CheckWstawG")->isChecked());
+        QCOMPARE(s.e("TextMiejscowoscPobr1")->text(), QString());
+    }
+
+    void pickFromTheRegisterOrThePlan() {
+        Srodowisko s;
+        partia5(s);
+        QStringList wywolania;
+        UstawRejestrGospodarstw([&] {
+            wywolania << QStringLiteral("rejestr ") + g().KodWywolania + (g().InicjujOkno ? " T" : " N");
+            // The register's pick finds the caller by its name and writes its boxes.
+            QWidget* cel = slowniki::RejestrWyboru::okno(QStringLiteral("FormPartia"));
+            slowniki::WpiszDoPola(cel, QStringLiteral("TextNrGospodarstwa"), QStringLiteral("123456789-001"));
+            slowniki::WpiszDoPola(cel, QStringLiteral("TextWlasciciel"), QStringLiteral("Z rejestru"));
+            slowniki::WpiszDoPola(cel, QStringLiteral("TextMiejscowoscPobr"), QStringLiteral("Łódź"));
+            slowniki::WpiszDoPola(cel, QStringLiteral("TextNrPosesja"), QStringLiteral("Polna 1"));
+        });
+        UstawPlanBadan([&] { wywolania << QStringLiteral("plan ") + g().KodWywolania + (g().InicjujOkno ? " T" : " N"); });
+        s.klik("ComDodajG");
+        s.check("CheckPobierzPlan")->setChecked(false);
+        s.klik("ComPobGosp");
+        QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Z rejestru"));
+        QCOMPARE(s.e("TextNrPosesja")->text(), QStringLiteral("Polna 1"));
+        QVERIFY(s.maFokus("TextUwagiG"));
+        s.e("TextWlasciciel")->clear();
+        s.check("CheckPobierzPlan")->setChecked(true);
+        s.klik("ComPobGosp");
+        QVERIFY(s.maFokus("TextWlasciciel"));
+        QCOMPARE(wywolania, (QStringList{"rejestr Ser T", "plan Ser T"}));
+    }
+
+    void thePlanOptionIsLoadedFromTheParameters() {
+        Srodowisko s;
+        s.otworz();
+        QVERIFY(!s.check("CheckPobierzPlan")->isChecked());
+        QCOMPARE(Srodowisko::ile(g().BazaStale, "PARAMETRY", "KLUCZ = 'PobPlan'"), 1);  // added switched off
+        g().BazaStale.exec(QStringLiteral("UPDATE PARAMETRY SET PARAM3 = 1 WHERE KLUCZ = 'PobPlan'"));
+        s.otworz();
+        QVERIFY(s.check("CheckPobierzPlan")->isChecked());
+    }
+
+    void choosingAStatusMovesToTheSave() {
+        Srodowisko s(QStringLiteral("3012"));
+        partia5(s);
+        s.klik("ComDodajG");
+        s.combo("ComboStatus")->setCurrentIndex(2);
+        Q_EMIT s.combo("ComboStatus")->activated(2);
+        QVERIFY(s.maFokus("ComZapiszFrNaPIW"));
+    }
+
+    void deletingAHerdSeatAsksAndTakesItsSamplesAndResults() {
+        Srodowisko s;
+        partia5(s);
+        const auto& b = g().BazaProgramu;
+        Srodowisko::siedziba(b, 2, 5, "222222222-001");
+        Srodowisko::siedziba(b, 3, 5, "333333333-001");
+        Srodowisko::probka(b, 3, 1, "PL001");
+        Srodowisko::probka(b, 3, 2, "PL002");
+        Srodowisko::probka(b, 1, 1, "PL900");  // batch 4's herd seat keeps its own
+        for (const QString& t : TabeleWynikow()) {
+            Srodowisko::wynik(b, t, 3, 1);
+            Srodowisko::wynik(b, t, 1, 1);
+        }
+        s.okno->przygotuj();
+        auto* siedziby = s.zrodlo("DataPartiaG");
+        siedziby->ustawPozycje(siedziby->znajdz("PartiaG", 2));
+        s.fx.messages.answer(msg::Answer::No);
+        s.klik("ComUsunG");
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Czy na pewno usunąć siedzibę stada: 222222222-001 z partii: 5"});
+        QCOMPARE(s.fx.messages.entries[0].box.title, QStringLiteral("USUWANIE!"));
+        QCOMPARE(s.fx.messages.entries[0].box.icon, msg::Icon::Question);
+        QCOMPARE(s.fx.messages.entries[0].box.defaultAnswer, msg::Answer::No);
+        QCOMPARE(Srodowisko::ile(b, "PartiaG", "Partia = 5"), 2);
+        s.fx.messages.answer(msg::Answer::Yes);
+        s.klik("ComUsunG");
+        QCOMPARE(Srodowisko::ile(b, "PartiaG", "Partia = 5"), 1);
+        QCOMPARE(s.zrodlo("DataPartiaG")->ile(), 1);
+
+        s.fx.messages.clear();
+        s.fx.messages.answer(msg::Answer::Yes);
+        s.klik("ComUsunG");
+        QCOMPARE(s.fx.messages.texts(),
+                 QStringList{"Siedziba stada: 333333333-001 posiada przypisane próbki!\nCzy na pewno usunąć partię wraz z próbkami?"});
+        QCOMPARE(Srodowisko::ile(b, "PartiaG", "Partia = 5"), 0);
+        QCOMPARE(Srodowisko::ile(b, "Badanie", "PartiaG = 3"), 0);
+        for (const QString& t : TabeleWynikow()) {
+            QCOMPARE(Srodowisko::ile(b, t, "Partia = 3"), 0);
+            QCOMPARE(Srodowisko::ile(b, t, "Partia = 1"), 1);
+        }
+        QCOMPARE(Srodowisko::ile(b, "Badanie"), 1);
+        QCOMPARE(Srodowisko::ile(b, "Partia", "Partia = 5"), 1);  // the batch stays
+    }
+};
+
+TAVREL_TEST(PartiaSiedzibyTest)
+#include "test_partia_siedziby.moc"
