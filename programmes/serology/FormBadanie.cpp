@@ -117,6 +117,11 @@ OtwarcieProbek OtwarcieDlaSiedziby(qint64 partiaG) {
     return o;
 }
 
+void PrzygotujOknoProbek() {
+    WypelnijPodpowiedzi(FormBadanie::instancja(), QStringLiteral("UwagiProbka"));
+    UstawOknoProbek([](const UstawieniaProbek& u) { FormBadanie::otworz(u); });
+}
+
 }  // namespace tavrel::serologia
 
 // ---------------------------------------------------------------- window
@@ -190,7 +195,7 @@ FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique
     ui->ComboCiazaW->setCurrentIndex(-1);
     ui->ComboPlecW->setCurrentIndex(-1);
     ui->ComboWiekW->setCurrentIndex(-1);
-    for (const auto& t : Testy())
+    for (const auto& t : TestyProbek())
         for (const auto& w : t.wyniki)
             if (auto* c = findChild<QComboBox*>(w.kontrolka)) c->setCurrentIndex(-1);
 }
@@ -226,6 +231,18 @@ void FormBadanie::otworz(const OtwarcieProbek& o) {
     FormBadanie* f = instancja();
     f->przygotuj(o);
     f->exec();
+}
+
+void FormBadanie::otworz(const UstawieniaProbek& u) {
+    const auto partiaG = NumerCalkowity(u.labPartiaG);
+    if (!partiaG) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+    OtwarcieProbek o = OtwarcieDlaSiedziby(*partiaG);
+    o.labPartia = u.labPartia;
+    o.labGosp = u.labGosp;
+    o.labelKod = u.labelKod;
+    o.labData = u.labData;
+    o.naUzdrowieniu = u.naUzdrowieniu;
+    otworz(o);
 }
 
 void FormBadanie::Klawisze(bool funk, bool) {
@@ -636,7 +653,7 @@ void FormBadanie::dodajPrzygotuj(bool& doRobota) {
         ustawKombo(ui->ComboWiek, QStringLiteral("lat"));
         ustawKombo(ui->ComboCiaza, QStringLiteral("0"));
         ui->CheckNieBadaj->setChecked(false);
-        for (const auto& t : Testy()) findChild<QCheckBox*>(t.checkProbki)->setChecked(false);
+        for (const auto& t : TestyProbek()) findChild<QCheckBox*>(t.checkProbki)->setChecked(false);
         ui->CheckGatunek->setChecked(false);
         ui->CheckGatunek->setEnabled(false);
     }
@@ -782,7 +799,7 @@ void FormBadanie::zapisz() {
         for (int t : OdznaczoneTesty(z, p.badaj))
             if (!Pytanie(PytanieOdznaczenia(t).tekst, QStringLiteral("Wysyłanie!"))) return;
 
-        const WynikZapisu w = ZapiszProbke(g().BazaProgramu, p, z);
+        const ZapisanaProbka w = ZapiszProbke(g().BazaProgramu, p, z);
         if (NowaProbka) {
             const auto r =
                 g().BazaProgramu.first(QStringLiteral("SELECT rowid, * FROM Badanie WHERE rowid = ?"), {w.rowid});
@@ -1178,7 +1195,7 @@ void FormBadanie::WczytajProbkiXLS() {
             z.zImportu = true;
             z.nrGospod = otwarcie.nrGospod;
             if (otwarcie.ustawNrPartiiG) otwarcie.ustawNrPartiiG(z.partiaG);
-            const WynikZapisu wz = ZapiszProbke(g().BazaProgramu, p, z);
+            const ZapisanaProbka wz = ZapiszProbke(g().BazaProgramu, p, z);
             for (const QString& t : wz.istniejace) PokazInfo(t, Informacja);
             otworzBad(QStringLiteral("NrProbki"));
             for (int i = 0; i < liczbaBad(); ++i)

@@ -8,6 +8,7 @@
 // The window is made once and only hidden when closed, so its controls keep their contents
 // from one opening to the next, except what an opening or a command sets again.
 #pragma once
+#include "programmes/serology/okna_serologii.h"
 #include "programmes/serology/probki_kontrole.h"
 
 #include <QColor>
@@ -49,6 +50,11 @@ struct OtwarcieProbek {
 // seat or its batch cannot be read.
 OtwarcieProbek OtwarcieDlaSiedziby(qint64 partiaG);
 
+// What the main window does for the sample window while it starts: the window is made and
+// its remark hints filled (UwagiProbka), and it becomes the window that the batch window's
+// "&Próbki" and double click open (PokazOknoProbek).
+void PrzygotujOknoProbek();
+
 }  // namespace tavrel::serologia
 
 class FormBadanie : public QDialog {
@@ -65,6 +71,9 @@ public:
     // Fills and shows the window modally; returns when it is hidden. The "&Próbki" button of
     // the batch window raises InicjujOkno first.
     static void otworz(const tavrel::serologia::OtwarcieProbek& o);
+    // The same for what the batch window hands over: its labels as it shows them, the rest
+    // read for its herd seat (Blad when the herd seat or its batch cannot be read).
+    static void otworz(const tavrel::serologia::UstawieniaProbek& u);
 
     // Enables or disables the commands, the grid and the data source as one group.
     void Klawisze(bool funk, bool funk1 = false);

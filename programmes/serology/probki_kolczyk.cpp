@@ -88,7 +88,7 @@ QString SzukajWRoku(const QString& nrKolczyka, const QString& prefiks, const QSt
     QStringList warunki;
     for (const QString& f : flagiTestow) {
         bool znana = false;
-        for (const auto& t : Testy()) znana = znana || t.flaga == f;
+        for (const auto& t : TestyProbek()) znana = znana || t.flaga == f;
         if (!znana) throw Blad(nr::BrakKolumny, QStringLiteral("Nieznana kolumna badania: %1").arg(f));
         warunki << db::N(f) + QStringLiteral(" = 'T'");
     }
@@ -112,7 +112,7 @@ QString SzukajWRoku(const QString& nrKolczyka, const QString& prefiks, const QSt
                             QString::number(rok);
         if (prefiks == QLatin1String("Ser")) {
             QStringList testy;
-            for (const auto& t : Testy())
+            for (const auto& t : TestyProbek())
                 if (Zlecony(wiersz->text(t.flaga))) testy << t.etykietaRoku;
             odpowiedz += QStringLiteral(" (") + testy.join(QStringLiteral(", ")) + ')';
         }

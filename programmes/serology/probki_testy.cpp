@@ -5,7 +5,7 @@ namespace tavrel::serologia {
 const std::array<int, LiczbaTestow> KolejnoscWynikow{EBB, Br, NZK, IBRIPV, Par, ZSt, Nos, Q, BrOK};
 const std::array<int, LiczbaTestow> KolejnoscOdznaczania{EBB, Br, NZK, ZSt, Nos, Par, IBRIPV, Q, BrOK};
 
-const std::array<TestSerologiczny, LiczbaTestow>& Testy() {
+const std::array<TestSerologiczny, LiczbaTestow>& TestyProbek() {
     static const std::array<TestSerologiczny, LiczbaTestow> t{{
         {"EBB", "BadajEBB", "CheckBadEBB", "CheckBadEBBW", "LabelEBB", "EBB", "EBB", "EBB",
          {{"Elisa", "ComboEBBElisa"}, {"ID", "ComboEBBID"}, {"WynikOgolny", "ComboEBBWynikOgolny"}}},

@@ -12,7 +12,7 @@ namespace tavrel::serologia {
 constexpr int LiczbaTestow = 9;
 
 // Indexes in the order of the flag columns.
-enum Test : int { EBB = 0, Br, NZK, ZSt, Nos, Q, IBRIPV, Par, BrOK };
+enum TestProbki : int { EBB = 0, Br, NZK, ZSt, Nos, Q, IBRIPV, Par, BrOK };
 
 struct WynikTestu {
     QString kolumna;   // result column of the test's table
@@ -32,8 +32,8 @@ struct TestSerologiczny {
 };
 
 // The nine tests in the order of the flag columns.
-const std::array<TestSerologiczny, LiczbaTestow>& Testy();
-inline const TestSerologiczny& TestNr(int i) { return Testy()[size_t(i)]; }
+const std::array<TestSerologiczny, LiczbaTestow>& TestyProbek();
+inline const TestSerologiczny& TestNr(int i) { return TestyProbek()[size_t(i)]; }
 
 // Nine flags, "T" for a test asked for; only the exact text "T" asks.
 using Flagi = std::array<bool, LiczbaTestow>;

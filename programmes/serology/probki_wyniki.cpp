@@ -97,8 +97,8 @@ Komunikat PytanieOdznaczenia(int test) {
     return k;
 }
 
-WynikZapisu ZapiszProbke(const Database& baza, const Probka& p, const ZapisProbki& z) {
-    WynikZapisu w;
+ZapisanaProbka ZapiszProbke(const Database& baza, const Probka& p, const ZapisProbki& z) {
+    ZapisanaProbka w;
     baza.transaction([&] {
         QVariantMap v;
         v[QStringLiteral("NrStado")] = numer(p.nrStado);

@@ -61,7 +61,7 @@ QList<int> OdznaczoneTesty(const ZapisProbki& z, const Flagi& teraz);
 // under "Wysyłanie!", Yes/No with No the default.
 Komunikat PytanieOdznaczenia(int test);
 
-struct WynikZapisu {
+struct ZapisanaProbka {
     qint64 rowid = -1;        // the stored Badanie row
     QStringList istniejace;   // "Próbka: ... istnieje!" for result rows that were there already
 };
@@ -73,7 +73,7 @@ struct WynikZapisu {
 // and the tests newly asked for get theirs. The texts are written as typed (an empty text
 // as empty, NieBadaj "T" or Null, the flags "T" or "N", the birth date only when it is a
 // date, the age only when given). Errors pass to the caller with nothing changed.
-WynikZapisu ZapiszProbke(const sql::Database& baza, const Probka& p, const ZapisProbki& z);
+ZapisanaProbka ZapiszProbke(const sql::Database& baza, const Probka& p, const ZapisProbki& z);
 
 // Deletes a sample with the rows of all nine result tables that carry its herd seat and
 // number, as one operation.

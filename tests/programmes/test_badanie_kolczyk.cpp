@@ -34,7 +34,7 @@ void zwierze(const sql::Database& b, bool ser, qint64 siedziba, const QString& k
                   {"Plec", "Krowa"},                       {"Masc", "m-" + gatunek.left(3)},
                   {"DataUr", dataUr}};
     if (ser)
-        for (const auto& t : Testy()) v[t.flaga] = testy.contains(t.nazwa) ? "T" : "N";
+        for (const auto& t : TestyProbek()) v[t.flaga] = testy.contains(t.nazwa) ? "T" : "N";
     b.insert("Badanie", v);
 }
 

@@ -7,6 +7,7 @@
 #include "test_badanie_wspolne.h"
 
 #include <QHeaderView>
+#include <QTimer>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -29,7 +30,7 @@ void wybierz(QComboBox* c, const QString& tekst) {
 
 int wierszeWynikow(const Probki& p, qint64 siedziba, int nr) {
     int n = 0;
-    for (const auto& t : serologia::Testy())
+    for (const auto& t : serologia::TestyProbek())
         n += p.ile("SELECT count(*) FROM " + t.tabela + " WHERE Partia = ? AND NrProbki = ?", {siedziba, nr});
     return n;
 }
@@ -457,7 +458,7 @@ private Q_SLOTS:
         Probki p;
         p.dodajProbke(p.siedziba1, 1, 5, Kolczyk(1), {"EBB", "Br", "Par"});
         // Rows in every table, asked or not.
-        for (const auto& t : serologia::Testy())
+        for (const auto& t : serologia::TestyProbek())
             p.baza().insert(t.tabela, {{"Partia", p.siedziba1}, {"NrProbki", 5}});
         p.baza().exec("UPDATE EBB SET Elisa = 'dodatni'");
         p.otworz();
@@ -476,7 +477,7 @@ private Q_SLOTS:
         }
         QCOMPARE(zadane, pytania);
         QStringList sa;
-        for (const auto& t : serologia::Testy())
+        for (const auto& t : serologia::TestyProbek())
             if (p.ile("SELECT count(*) FROM " + t.tabela + " WHERE Partia = 101 AND NrProbki = ?", {nr})) sa << t.nazwa;
         QCOMPARE(sa, zostaja);
         QCOMPARE(p.ile("SELECT count(*) FROM Badanie WHERE NrProbki = ?", {nr}), 1);
@@ -540,7 +541,7 @@ private Q_SLOTS:
         Probki p;
         p.dodajProbke(p.siedziba1, 1, 1, Kolczyk(1), {"EBB"});
         p.dodajProbke(p.siedziba1, 2, 2, Kolczyk(2), {"EBB"});
-        for (const auto& t : serologia::Testy())
+        for (const auto& t : serologia::TestyProbek())
             for (int nr : {1, 2}) p.baza().insert(t.tabela, {{"Partia", p.siedziba1}, {"NrProbki", nr}});
         p.otworz();
         p.klik("ComUsun");  // No by default
@@ -574,6 +575,36 @@ private Q_SLOTS:
         QVERIFY(!p.ramkaOtwarta());
         QVERIFY(p.komendyWlaczone());
         QVERIFY(p.w.isVisible());
+    }
+
+    // Once prepared at start, the batch window's opening shows this window modally for the
+    // herd seat it hands over, with its remark hints.
+    void batchWindowOpensTheSampleWindow() {
+        Probki p;
+        p.dodajProbke(p.siedziba2, 1, 1, Kolczyk(1));
+        serologia::PrzygotujOknoProbek();
+        FormBadanie* f = FormBadanie::instancja();
+        QCOMPARE(f->findChild<QComboBox*>("ComboUwagi")->count(), 2);
+        serologia::UstawieniaProbek u;
+        u.labPartia = "7";
+        u.labPartiaG = "102";
+        u.labGosp = "Siedziba stada: 987654321-001, Lipno        Właściciel: Nowak Ewa";
+        u.labelKod = "0805";
+        u.labData = "10.03.2024";
+        QStringList widziane;
+        QTimer::singleShot(0, f, [&] {
+            widziane << f->findChild<QLabel*>("LabPartiaG")->text() << f->findChild<QLabel*>("LabGosp")->text()
+                     << QString::number(f->findChild<QTableView*>("DBGridBad")->model()->rowCount())
+                     << (f->isModal() ? "modal" : "");
+            f->findChild<QPushButton*>("ComZamk")->click();
+        });
+        g().InicjujOkno = true;
+        serologia::PokazOknoProbek(u);
+        QCOMPARE(widziane, (QStringList{"102", u.labGosp, "1", "modal"}));
+        QVERIFY(!f->isVisible());
+        QVERIFY(!g().InicjujOkno);
+        QCOMPARE(f->findChild<QComboBox*>("ComboGatunek")->count(), 4);
+        serologia::UstawOknoProbek({});
     }
 };
 TAVREL_TEST(BadanieOknoTest)

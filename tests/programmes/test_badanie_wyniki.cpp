@@ -9,7 +9,7 @@
 
 using namespace tavrel;
 using namespace tavrel::test;
-using serologia::Testy;
+using serologia::TestyProbek;
 
 namespace {
 
@@ -46,7 +46,7 @@ private Q_SLOTS:
         serologia::WpiszDoWynik("101", "123456789-001", 4, ::flagi(flagi));
         QVERIFY(p.fx.messages.entries.isEmpty());
         QStringList sa;
-        for (const auto& t : Testy())
+        for (const auto& t : TestyProbek())
             if (p.ile("SELECT count(*) FROM " + t.tabela + " WHERE Partia = 101 AND NrProbki = 4")) sa << t.nazwa;
         QCOMPARE(sa, tabele);
         // Called again: nothing new, one box per test, in the order of the work.
@@ -58,7 +58,7 @@ private Q_SLOTS:
             QCOMPARE(p.fx.messages.texts()[5], "Próbka: 4 w siedzibie stada: 123456789-001  w tabeli: ZSt istnieje!");
             QCOMPARE(p.fx.messages.titles()[0], "INFORMACJA");
         }
-        for (const auto& t : Testy()) QVERIFY(p.ile("SELECT count(*) FROM " + t.tabela) <= 1);
+        for (const auto& t : TestyProbek()) QVERIFY(p.ile("SELECT count(*) FROM " + t.tabela) <= 1);
     }
 
     void importWithoutAHerdSeatIdShowsTheErrorAndGoesOn() {
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QVERIFY(!p.pole("TextNrKolczykaW")->isEnabled());
 
         const QColor zolty(255, 255, 192), bialy = QApplication::palette().color(QPalette::Base);
-        for (const auto& t : Testy()) {
+        for (const auto& t : TestyProbek()) {
             const bool zlecony = t.nazwa == "EBB" || t.nazwa == "Br";
             QCOMPARE(p.check(t.checkWyniku)->isChecked(), zlecony);
             QVERIFY(!p.check(t.checkWyniku)->isEnabled());
