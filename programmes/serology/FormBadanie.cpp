@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QStandardItemModel>
@@ -267,7 +268,6 @@ void FormBadanie::otworzBad(const QString& kolejnosc) {
     }
     modelBad->setRowCount(int(wierszeBad.size()));
     for (int i = 0; i < wierszeBad.size(); ++i) pokazWierszBad(i);
-    otwartyBad = true;
     pozBad = -1;
     ustawBiezacyBad(wierszeBad.isEmpty() ? -1 : 0);
 }
@@ -327,7 +327,6 @@ void FormBadanie::zamknij() {
     idyBad.clear();
     wierszeBad.clear();
     modelBad->setRowCount(0);
-    otwartyBad = false;
     pozBad = -1;
     hide();
 }
@@ -387,8 +386,15 @@ bool FormBadanie::eventFilter(QObject* o, QEvent* e) {
     if ((o == ui->DBGridBad || o == ui->DBGridBad->viewport()) &&
         (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseMove))
         ui->DBGridBad->lower();
-    if (o == ui->TextDataUr && e->type() == QEvent::FocusOut) wiekZDaty();
-    if (o == ui->TextNrKolczyka && e->type() == QEvent::FocusOut) sprawdzKolczyk();
+    // Leaving a field for another field of the window (not the window losing the focus to a
+    // message box or another window).
+    if (e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
+        if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) {
+            if (o == ui->TextDataUr) wiekZDaty();
+            if (o == ui->TextNrKolczyka) sprawdzKolczyk();
+        }
+    }
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
@@ -1103,10 +1109,11 @@ void FormBadanie::WczytajProbkiXLS() {
                   Informacja);
         return;
     }
+    QString filtrArkusza = QStringLiteral("Excel (*.xls*)");
     const QString sciezka = wyborPliku() ? wyborPliku()()
                                          : QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                                        QStringLiteral("All Files (*.*);;Excel (*.xls*)"),
-                                                                        nullptr);
+                                                                        QStringLiteral("All Files (*.*);;") + filtrArkusza,
+                                                                        &filtrArkusza);
     if (sciezka.isEmpty()) return;
 
     RamkaProbek ramka(ui->FrameCzekaj, ui->LabelPrCz);

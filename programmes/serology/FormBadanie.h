@@ -151,7 +151,6 @@ private:
     QList<qint64> idyBad;
     QList<tavrel::sql::Row> wierszeBad;
     int pozBad = -1;
-    bool otwartyBad = false;
     QString kolejnoscBad;  // the ORDER BY of the list as last read
 
     tavrel::serologia::OtwarcieProbek otwarcie;

@@ -75,6 +75,10 @@ void OznaczPobrane(const sql::Database& bazaRobot, qint64 nrProbki) {
     bazaRobot.insert(QStringLiteral("BadanieGr"), {{QStringLiteral("NrProbki"), nrProbki}});
 }
 
-void CzyscPobrane(const sql::Database& bazaRobot) { bazaRobot.exec(QStringLiteral("DELETE FROM BadanieGr")); }
+void CzyscPobrane(const sql::Database& bazaRobot) {
+    // A working database without the table has no animal taken over.
+    if (!bazaRobot.tables().contains(QStringLiteral("BadanieGr"), Qt::CaseInsensitive)) return;
+    bazaRobot.exec(QStringLiteral("DELETE FROM BadanieGr"));
+}
 
 }  // namespace tavrel::serologia

@@ -35,7 +35,7 @@ std::variant<std::monostate, ZwierzeGr, BrakSiedzibyGr> NastepneZwierzeGr(const 
                                                                           const sql::Database& bazaRobot);
 // Marks the animal as taken over.
 void OznaczPobrane(const sql::Database& bazaRobot, qint64 nrProbki);
-// Empties the list of animals taken over.
+// Empties the list of animals taken over (a working database without the list has none).
 void CzyscPobrane(const sql::Database& bazaRobot);
 
 }  // namespace tavrel::serologia

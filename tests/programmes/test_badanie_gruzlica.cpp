@@ -172,6 +172,23 @@ private Q_SLOTS:
         QCOMPARE(pobrane(), 0);
     }
 
+    // A working database without the list: new samples can be added; taking over reports
+    // the missing table.
+    void withoutTheListInTheWorkingDatabase() {
+        Probki p;
+        g().BazaRobot.dropTable("BadanieGr");
+        auto b = gruzlica(p);
+        partiaGr(b, 1, 11, QDate(2024, 3, 10));
+        zwierzeGr(b, 11, 1);
+        p.otworz();
+        p.klik("ComDodajPr");
+        QVERIFY(p.fx.messages.entries.isEmpty());
+        QVERIFY(p.ramkaOtwarta());
+        p.ustaw("CheckNastSer", "1");
+        p.klik("ComPobierzZser");
+        QCOMPARE(p.fx.messages.titles(), QStringList{"Powiadom programistę!"});
+    }
+
     // With the option and "next sample" ticked, saving one animal brings the next at once.
     void seriesOfAnimals() {
         Probki p;
