@@ -1,0 +1,1227 @@
+#include "programmes/serology/FormBadanie.h"
+
+#include "core/FormKalendarz1.h"
+#include "core/globals.h"
+#include "core/pickers.h"
+#include "core/siatka.h"
+#include "core/tabele.h"
+#include "core/tekst.h"
+#include "core/wiek.h"
+#include "core/worksheet.h"
+#include "db/maszyneria.h"
+#include "platform/messages.h"
+#include "platform/spreadsheet.h"
+#include "programmes/serology/probki_gruzlica.h"
+#include "programmes/serology/probki_import.h"
+#include "programmes/serology/probki_kolczyk.h"
+#include "programmes/serology/probki_numeracja.h"
+#include "programmes/serology/probki_wyniki.h"
+#include "ui_FormBadanie.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <cmath>
+
+using namespace tavrel;
+using namespace tavrel::serologia;
+
+namespace {
+
+const QString Programista = QStringLiteral("Powiadom programistę!");
+const QString Informacja = QStringLiteral("INFORMACJA");
+const QString Wczytywanie = QStringLiteral("WCZYTYWANIE");
+const QColor ZolteTlo(255, 255, 192);
+
+struct KolumnaSiatki {
+    const char* podpis;
+    const char* pole;
+};
+const KolumnaSiatki KolumnySiatki[] = {
+    {"Numer w stadzie", "NrStado"}, {"Numer próbki", "NrProbki"}, {"Numer kolczyka", "NrKolczyka"},
+    {"Kod kreskowy", "KodKreskowy"}, {"Gatunek", "Gatunek"},       {"Rasa", "Rasa"},
+    {"Płeć", "Plec"},               {"Maść", "Masc"},             {"Wiek", "Wiek"},
+    {"Typ wieku", "WiekTyp"},       {"Ciąża", "Ciaza"},           {"EBB", "BadajEBB"},
+    {"Br", "BadajBr"},              {"NZK", "BadajNZK"},          {"ZSt", "BadajZSt"},
+    {"Nos", "BadajNos"},            {"Q", "BadajQ"},              {"IBRIPV", "BadajIBRIPV"},
+    {"Par", "BadajPar"},            {"BrOK", "BadajBrOK"},        {"Uwagi", "Uwagi"},
+};
+
+std::function<QString()>& wyborPliku() {
+    static std::function<QString()> f;
+    return f;
+}
+
+// A value as the grid and the fields show it: numbers with the decimal comma.
+QString tekstPola(const QVariant& v) {
+    if (v.isNull()) return QString();
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        QString s = QString::number(v.toDouble(), 'g', 7);
+        s.replace(u'.', u',');
+        return s;
+    }
+    default: return v.toString();
+    }
+}
+
+QVariant numer(const QString& t) {
+    if (auto n = NumerCalkowity(t)) return *n;
+    return t.trimmed();
+}
+
+void ustawKombo(QComboBox* c, const QString& tekst) {
+    if (c->isEditable()) {
+        c->setEditText(tekst);
+    } else {
+        c->setCurrentIndex(c->findText(tekst, Qt::MatchExactly));
+    }
+}
+
+void kolorEtykiety(QWidget* w, const QColor& kolor) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, kolor);
+    p.setColor(QPalette::ButtonText, kolor);
+    w->setPalette(p);
+}
+
+}  // namespace
+
+namespace tavrel::serologia {
+
+OtwarcieProbek OtwarcieDlaSiedziby(qint64 partiaG) {
+    const sql::Database& baza = g().BazaProgramu;
+    const auto siedziba = baza.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = ?"), {partiaG});
+    if (!siedziba) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+    const auto partia =
+        baza.first(QStringLiteral("SELECT * FROM Partia WHERE Partia = ?"), {siedziba->value(QStringLiteral("Partia"))});
+    if (!partia) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+    OtwarcieProbek o;
+    o.labPartia = partia->text(QStringLiteral("Partia"));
+    o.labPartiaG = siedziba->text(QStringLiteral("PartiaG"));
+    o.labGosp = QStringLiteral("Siedziba stada: ") + siedziba->text(QStringLiteral("NrGospod")) + QStringLiteral(", ") +
+                siedziba->text(QStringLiteral("MiejscowoscPobr")) + QStringLiteral("        Właściciel: ") +
+                siedziba->text(QStringLiteral("Wlasciciel"));
+    o.labelKod = partia->text(QStringLiteral("Powiat"));
+    o.dataPobr = DataZBazy(partia->value(QStringLiteral("DataPobr")));
+    o.labData = o.dataPobr.toString(FormatDatyKrotki());
+    o.flagaNaUzdrowieniu = partia->text(QStringLiteral("NaUzdrowieniu"));
+    o.flagaPoPoronieniu = partia->text(QStringLiteral("PoPoronieniu"));
+    o.flagaWyjasniajace = partia->text(QStringLiteral("Wyjasniajace"));
+    o.naUzdrowieniu = o.flagaNaUzdrowieniu == QLatin1String("T");
+    o.nrGospod = siedziba->text(QStringLiteral("NrGospod"));
+    return o;
+}
+
+void PrzygotujOknoProbek() {
+    WypelnijPodpowiedzi(FormBadanie::instancja(), QStringLiteral("UwagiProbka"));
+    UstawOknoProbek([](const UstawieniaProbek& u) { FormBadanie::otworz(u); });
+}
+
+}  // namespace tavrel::serologia
+
+// ---------------------------------------------------------------- window
+
+FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FormBadanie>()) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("FormBadanie"));
+
+    modelBad = new QStandardItemModel(0, int(std::size(KolumnySiatki)), this);
+    modelBad->setObjectName(QStringLiteral("ModelBad"));
+    QStringList naglowki;
+    for (const auto& k : KolumnySiatki) naglowki << QString::fromUtf8(k.podpis);
+    modelBad->setHorizontalHeaderLabels(naglowki);
+    ui->DBGridBad->setModel(modelBad);
+    ui->DBGridBad->horizontalHeader()->setSectionsClickable(true);
+    ui->DBGridBad->installEventFilter(this);
+    ui->DBGridBad->viewport()->installEventFilter(this);
+    ui->DBGridBad->setMouseTracking(true);
+    connect(ui->DBGridBad->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormBadanie::sortuj);
+    connect(ui->DBGridBad->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& biezacy) {
+                if (biezacy.isValid()) pozBad = biezacy.row();
+                ZaznaczWiersz(ui->DBGridBad);
+            });
+    connect(ui->DataBadPierwszy, &QToolButton::clicked, this, [this] { ustawBiezacyBad(liczbaBad() ? 0 : -1); });
+    connect(ui->DataBadPoprzedni, &QToolButton::clicked, this, [this] {
+        if (pozBad > 0) ustawBiezacyBad(pozBad - 1);
+    });
+    connect(ui->DataBadNastepny, &QToolButton::clicked, this, [this] {
+        if (pozBad + 1 < liczbaBad()) ustawBiezacyBad(pozBad + 1);
+    });
+    connect(ui->DataBadOstatni, &QToolButton::clicked, this, [this] { ustawBiezacyBad(liczbaBad() - 1); });
+
+    connect(ui->ComZamk, &QPushButton::clicked, this, &FormBadanie::zamknij);
+    connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormBadanie::dodaj);
+    connect(ui->ComPopraw, &QPushButton::clicked, this, &FormBadanie::popraw);
+    connect(ui->ComUsun, &QPushButton::clicked, this, &FormBadanie::usun);
+    connect(ui->ComWynik, &QPushButton::clicked, this, &FormBadanie::wynik);
+    connect(ui->ComWczyt, &QPushButton::clicked, this, &FormBadanie::wczytaj);
+
+    // Entry frame.
+    connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormBadanie::anuluj);
+    connect(ui->ComZapiszFr, &QPushButton::clicked, this, &FormBadanie::zapisz);
+    connect(ui->ComboGatunek, &QComboBox::activated, this, &FormBadanie::wyborGatunku);
+    connect(ui->ComboRasa, &QComboBox::activated, this, &FormBadanie::wyborRasy);
+    connect(ui->ComboUwagi, &QComboBox::activated, this, &FormBadanie::wyborPodpowiedzi);
+    connect(ui->ComDataUr, &QPushButton::clicked, this, &FormBadanie::kalendarz);
+    connect(ui->TextNrKolczyka, &QLineEdit::textChanged, this, &FormBadanie::zmianaKolczyka);
+    connect(ui->CheckNast, &QCheckBox::toggled, this, &FormBadanie::przelaczNast);
+    connect(ui->CheckAutoKodKr, &QCheckBox::toggled, this, &FormBadanie::przelaczAutoKod);
+    connect(ui->CheckNieBadaj, &QCheckBox::toggled, this, &FormBadanie::przelaczNieBadaj);
+    connect(ui->CheckNastSer, &QCheckBox::toggled, this, &FormBadanie::przelaczGruzlice);
+    connect(ui->ComPobierzZser, &QPushButton::clicked, this, &FormBadanie::pobierzZGruzlicy);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->TextDataUr, ui->TextNrKolczyka, ui->TextKodKreskowy,
+                                                      ui->TextUwagi})
+        w->installEventFilter(this);
+    // Enter moves on from the sex, the age unit and the ear tag.
+    auto* enter = new EnterJakoTab(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->ComboPlec, ui->ComboWiek, ui->TextNrKolczyka})
+        w->installEventFilter(enter);
+
+    // Result frame.
+    connect(ui->ComZapiszFrW, &QPushButton::clicked, this, &FormBadanie::zapiszWyniki);
+    connect(ui->ComAnulujFrW, &QPushButton::clicked, this, &FormBadanie::anulujWynik);
+    connect(ui->ComZamknijFrW, &QPushButton::clicked, this, &FormBadanie::zamknijWynik);
+
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+    ui->ComboWiek->setCurrentIndex(-1);
+    ui->ComboCiaza->setCurrentIndex(-1);
+    ui->ComboUwagi->setCurrentIndex(-1);
+    ui->ComboCiazaW->setCurrentIndex(-1);
+    ui->ComboPlecW->setCurrentIndex(-1);
+    ui->ComboWiekW->setCurrentIndex(-1);
+    for (const auto& t : TestyProbek())
+        for (const auto& w : t.wyniki)
+            if (auto* c = findChild<QComboBox*>(w.kontrolka)) c->setCurrentIndex(-1);
+}
+
+FormBadanie::~FormBadanie() {
+    // The children go after this object's own part: none of their signals may reach it.
+    for (QObject* o : findChildren<QObject*>()) o->disconnect(this);
+}
+
+FormBadanie* FormBadanie::instancja() {
+    static QPointer<FormBadanie> okno;
+    if (!okno) okno = new FormBadanie(g().OknoGlowne);
+    return okno;
+}
+
+void FormBadanie::UstawWyborPliku(std::function<QString()> wybor) { wyborPliku() = std::move(wybor); }
+
+QString FormBadanie::kodPiw() const { return db::OkresRoboczy().kodPiw; }
+
+void FormBadanie::przygotuj(const OtwarcieProbek& o) {
+    otwarcie = o;
+    ui->LabPartia->setText(o.labPartia);
+    ui->LabPartiaG->setText(o.labPartiaG);
+    ui->LabGosp->setText(o.labGosp);
+    ui->LabelKod->setText(o.labelKod);
+    ui->LabData->setText(o.labData);
+    ui->CheckNaUzdr->setChecked(o.naUzdrowieniu);
+    // Every opening lists the samples by their number, whatever the last header click was.
+    otworzBad(QStringLiteral("NrProbki"));
+}
+
+void FormBadanie::otworz(const OtwarcieProbek& o) {
+    FormBadanie* f = instancja();
+    f->przygotuj(o);
+    f->exec();
+}
+
+void FormBadanie::otworz(const UstawieniaProbek& u) {
+    const auto partiaG = NumerCalkowity(u.labPartiaG);
+    if (!partiaG) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+    OtwarcieProbek o = OtwarcieDlaSiedziby(*partiaG);
+    o.labPartia = u.labPartia;
+    o.labGosp = u.labGosp;
+    o.labelKod = u.labelKod;
+    o.labData = u.labData;
+    o.naUzdrowieniu = u.naUzdrowieniu;
+    otworz(o);
+}
+
+void FormBadanie::Klawisze(bool funk, bool) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun,
+                                                      ui->ComWynik, ui->DBGridBad, ui->DataBad, ui->ComWczyt})
+        w->setEnabled(funk);
+}
+
+// ---------------------------------------------------------------- sample list
+
+void FormBadanie::otworzBad(const QString& kolejnosc) {
+    const auto wiersze = g().BazaProgramu.select(
+        QStringLiteral("SELECT rowid, * FROM Badanie WHERE PartiaG = ? ORDER BY ") + kolejnosc,
+        {numer(otwarcie.labPartiaG)});
+    kolejnoscBad = kolejnosc;
+    idyBad.clear();
+    wierszeBad.clear();
+    modelBad->setRowCount(0);
+    for (const sql::Row& r : wiersze) {
+        idyBad << r.value(0).toLongLong();
+        wierszeBad << r;
+    }
+    modelBad->setRowCount(int(wierszeBad.size()));
+    for (int i = 0; i < wierszeBad.size(); ++i) pokazWierszBad(i);
+    pozBad = -1;
+    ustawBiezacyBad(wierszeBad.isEmpty() ? -1 : 0);
+}
+
+void FormBadanie::pokazWierszBad(int i) {
+    for (int k = 0; k < int(std::size(KolumnySiatki)); ++k) {
+        auto* item = new QStandardItem(tekstPola(wierszeBad[i].value(QString::fromLatin1(KolumnySiatki[k].pole))));
+        item->setEditable(false);
+        modelBad->setItem(i, k, item);
+    }
+}
+
+void FormBadanie::ustawBiezacyBad(int i) {
+    pozBad = i;
+    if (i < 0) {
+        ui->DBGridBad->selectionModel()->clearSelection();
+        return;
+    }
+    ui->DBGridBad->setCurrentIndex(modelBad->index(i, 0));
+    ZaznaczWiersz(ui->DBGridBad);
+}
+
+// Reads the current row again (its place in the list stays, as a record set keeps an
+// edited row where it stood until it is read again).
+void FormBadanie::odswiezBiezacyBad() {
+    if (pozBad < 0 || pozBad >= liczbaBad()) return;
+    const auto r = g().BazaProgramu.first(QStringLiteral("SELECT rowid, * FROM Badanie WHERE rowid = ?"), {idyBad[pozBad]});
+    if (!r) return;
+    wierszeBad[pozBad] = *r;
+    pokazWierszBad(pozBad);
+}
+
+std::optional<sql::Row> FormBadanie::biezacyBad() const {
+    if (pozBad < 0 || pozBad >= liczbaBad()) return std::nullopt;
+    return wierszeBad[pozBad];
+}
+
+void FormBadanie::sortuj(int kolumna) {
+    if (kolumna < 0 || kolumna >= int(std::size(KolumnySiatki))) return;
+    const QString pole = QString::fromLatin1(KolumnySiatki[kolumna].pole);
+    QString kierunek;
+    if (Sortowanie.contains(QLatin1String("DESC")))
+        kierunek = QStringLiteral(" ASC");
+    else if (Sortowanie.contains(pole))
+        kierunek = QStringLiteral(" DESC");
+    else
+        kierunek = QStringLiteral(" ASC");
+    Sortowanie = pole + kierunek;
+    try {
+        otworzBad(Sortowanie);
+    } catch (const Blad&) {
+        PokazBlad(Programista);
+    }
+}
+
+void FormBadanie::zamknij() {
+    idyBad.clear();
+    wierszeBad.clear();
+    modelBad->setRowCount(0);
+    pozBad = -1;
+    hide();
+}
+
+// ---------------------------------------------------------------- activation and layout
+
+void FormBadanie::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    aktywacja();
+}
+
+bool FormBadanie::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) aktywacja();
+    return QDialog::event(e);
+}
+
+void FormBadanie::aktywacja() {
+    if (!g().InicjujOkno) return;
+    const int przed = ui->ComboGatunek->count();
+    const QString tekstPrzed = ui->ComboGatunek->currentText();
+    WypelnijCombo(ui->ComboGatunek, g().BazaStale, QStringLiteral("Gatunek"), QStringLiteral("NazGatunek"),
+                  QStringLiteral("NazGatunek"), QString(), QString());
+    // A refilled list has no item chosen.
+    if (ui->ComboGatunek->count() != przed || ui->ComboGatunek->currentText() != tekstPrzed) {
+        ui->ComboGatunek->setCurrentIndex(-1);
+        ui->ComboGatunek->setEditText(QString());
+    }
+    g().InicjujOkno = false;
+    if (kodPiw() == QLatin1String("3012")) ui->ComWczyt->setVisible(true);
+}
+
+void FormBadanie::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    const int w = width(), h = height();
+    for (QWidget* f : std::initializer_list<QWidget*>{ui->FrameProbka, ui->FrameProbkaW, ui->FrameCzekaj})
+        f->move(w / 2 - f->width() / 2, h / 2 - f->height() / 2);
+    QWidget* siatka = ui->DBGridBad;
+    siatka->resize(w - 40, siatka->height());
+    QPushButton* zamk = ui->ComZamk;
+    const int prawy = siatka->x() + siatka->width();
+    zamk->move(prawy - zamk->width(), int(h - 2.6 * zamk->height()));
+    const int odstep = int(std::lround(zamk->width() / 25.0));
+    QWidget* sasiad = zamk;
+    for (QWidget* b : std::initializer_list<QWidget*>{ui->ComDodajPr, ui->ComPopraw, ui->ComUsun, ui->ComWynik,
+                                                      ui->ComWczyt}) {
+        b->move(sasiad->x() - odstep - b->width(), zamk->y());
+        sasiad = b;
+    }
+    ui->DataBad->move(siatka->x(), zamk->y());
+    siatka->resize(siatka->width(), std::max(50, int(zamk->y() - 3.8 * zamk->height())));
+    ui->LabData->move(prawy - ui->LabData->width(), ui->LabData->y());
+    ui->LabDataOp->move(ui->LabData->x() - odstep - ui->LabDataOp->width(), ui->LabDataOp->y());
+}
+
+bool FormBadanie::eventFilter(QObject* o, QEvent* e) {
+    // The grid goes behind the frames centred over it.
+    if ((o == ui->DBGridBad || o == ui->DBGridBad->viewport()) &&
+        (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseMove))
+        ui->DBGridBad->lower();
+    // Leaving a field for another field of the window (not the window losing the focus to a
+    // message box or another window).
+    if (e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
+        if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) {
+            if (o == ui->TextDataUr) wiekZDaty();
+            if (o == ui->TextNrKolczyka) sprawdzKolczyk();
+        }
+    }
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (enter && o == ui->TextKodKreskowy) {
+            enterKodKreskowy();
+            return true;
+        }
+        // Enter at the end of the remarks leaves them as they are.
+        if (enter && o == ui->TextUwagi) return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------- entry frame
+
+// Refills a list of the species' sexes, breeds or colours. As the operator's lists do, a
+// list refilled from rows is left with no item chosen and an empty text; with no rows it
+// stays as it was.
+void FormBadanie::wypelnijListe(QComboBox* combo, const QString& tabela, const QString& pole, const QString& id) {
+    const Filtr gatunek{QStringLiteral("IDGatunek = ?"), {id}};
+    bool sa = false;
+    try {
+        sa = g().BazaStale
+                 .first(QStringLiteral("SELECT 1 FROM %1 WHERE IDGatunek = ?").arg(sql::Database::q(tabela)), {id})
+                 .has_value();
+    } catch (const Blad&) {
+    }
+    WypelnijCombo(combo, g().BazaStale, tabela, pole, pole, QString(), QString(), gatunek);
+    if (sa) {
+        combo->setCurrentIndex(-1);
+        combo->setEditText(QString());
+    }
+}
+
+void FormBadanie::listyGatunku(bool plcie, bool rasyIMasci) {
+    const QString id = ui->LabIDGatunek->text();
+    if (plcie) wypelnijListe(ui->ComboPlec, QStringLiteral("PLEC"), QStringLiteral("NazPlec"), id);
+    if (rasyIMasci) {
+        wypelnijListe(ui->ComboRasa, QStringLiteral("RASA"), QStringLiteral("KodRasa"), id);
+        wypelnijListe(ui->ComboMasc, QStringLiteral("MASC"), QStringLiteral("NazMasc"), id);
+    }
+}
+
+void FormBadanie::wyborGatunku() {
+    const QString gatunek = ui->ComboGatunek->currentText();
+    UstawEtykiete(ui->LabIDGatunek, g().BazaStale, QStringLiteral("GATUNEK"), gatunek, QStringLiteral("NazGatunek"),
+                  QStringLiteral("IDGatunek"));
+    listyGatunku(true, false);
+    ui->ComboRasa->clear();
+    ui->ComboRasa->setEditText(QString());
+    ui->ComboMasc->clear();
+    ui->ComboMasc->setEditText(QString());
+    const QString id = ui->LabIDGatunek->text();
+    wypelnijListe(ui->ComboRasa, QStringLiteral("RASA"), QStringLiteral("KodRasa"), id);
+    if (gatunek == QStringLiteral("Bydło")) {
+        ustawKombo(ui->ComboRasa, QStringLiteral("HO"));
+        if (ui->ComboPlec->currentText().isEmpty()) ustawKombo(ui->ComboPlec, QStringLiteral("Krowa"));
+    }
+    wypelnijListe(ui->ComboMasc, QStringLiteral("MASC"), QStringLiteral("NazMasc"), id);
+    if (gatunek == QStringLiteral("Bydło"))
+        ustawKombo(ui->ComboMasc, QStringLiteral("czarno-biała"));
+    else if (gatunek == QLatin1String("Owce"))
+        ustawKombo(ui->ComboMasc, QStringLiteral("biała"));
+    else
+        ustawKombo(ui->ComboMasc, QString());
+    ui->LabNrKolczyka->setText(gatunek == QLatin1String("Koniowate") ? QStringLiteral("Nr paszportu")
+                                                                     : QStringLiteral("Nr kolczyka"));
+    ustawFokus(QStringLiteral("TextNrKolczyka"), true);
+}
+
+void FormBadanie::wyborRasy() {
+    if (kodPiw().left(2).toInt() != 12) return;
+    static const QMap<QString, QString> masci{{"HO", "czarno-biała"},   {"RW", "czerwono-biała"}, {"RP", "czerwona"},
+                                              {"SM", "czerwono-biała"}, {"JE", "jasno-brązowa"},  {"CH", "jasno-brązowa"},
+                                              {"PI", "siwo-biała"},     {"LM", "czerwona"},       {"HH", "czerwona"}};
+    const auto it = masci.find(ui->ComboRasa->currentText());
+    if (it != masci.end()) ustawKombo(ui->ComboMasc, it.value());
+}
+
+void FormBadanie::wyborPodpowiedzi() {
+    ui->TextUwagi->setPlainText(ui->ComboUwagi->currentText());
+    ui->ComboUwagi->setCurrentIndex(-1);
+    ui->ComboUwagi->setEditText(QString());
+    ustawFokus(QStringLiteral("TextUwagi"), true);
+}
+
+void FormBadanie::wiekZDaty() {
+    try {
+        LiczWiek(this, ui->LabData->text());
+    } catch (const Blad&) {
+        PokazBlad(Programista);
+    }
+}
+
+void FormBadanie::kalendarz() {
+    FormKalendarz1* k = FormKalendarz1::instancja();
+    const QPoint p = mapToGlobal(QPoint(ui->FrameProbka->x() + ui->TextDataUr->x(),
+                                        ui->FrameProbka->y() + ui->ComDataUr->y() + 2 * ui->ComDataUr->height()));
+    k->move(p);
+    QString tekst = ui->TextDataUr->text();
+    const QDate d = PokazKalendarz1(tekst, QStringLiteral("Data urodzenia"));
+    ui->TextDataUr->setText(d.toString(FormatDatyKrotki()));
+    wiekZDaty();
+    ui->TextDataUr->setFocus();
+    NastepnePole();
+}
+
+void FormBadanie::zmianaKolczyka() {
+    if (ui->TextNrKolczyka->text().size() == 14)
+        sprawdzKolczyk();
+    else
+        ui->LabSprK->clear();
+}
+
+void FormBadanie::sprawdzKolczyk() {
+    const OcenaKolczyka o = OcenKolczyk(ui->TextNrKolczyka->text());
+    ui->LabSprK->setText(o.tekst);
+    if (o.kolor) kolorEtykiety(ui->LabSprK, *o.kolor);
+    if (NowaProbka) {
+        bool dalej = true;
+        ZnajdzKolczyk(this, ui->TextNrKolczyka->text(), QStringLiteral("Ser"), dalej);
+    }
+}
+
+void FormBadanie::enterKodKreskowy() {
+    if (NowaProbka) {
+        NastepnePole();
+    } else if (ui->CheckAutoKodKr->isChecked()) {
+        zapisz();
+    } else {
+        ui->ComZapiszFr->setFocus();
+    }
+}
+
+void FormBadanie::przelaczNast(bool zaznaczony) {
+    if (!NowaProbka) return;
+    if (zaznaczony) {
+        ui->CheckGatunek->setEnabled(true);
+        ui->CheckKodKresk->setEnabled(true);
+    } else {
+        ui->CheckGatunek->setChecked(false);
+        ui->CheckGatunek->setEnabled(false);
+        ui->CheckKodKresk->setEnabled(false);
+    }
+}
+
+void FormBadanie::przelaczAutoKod(bool zaznaczony) {
+    if (zaznaczony) {
+        ui->CheckNast->setChecked(true);
+        ui->TextKodKreskowy->setFocus();
+    } else {
+        ui->CheckNast->setChecked(false);
+    }
+}
+
+void FormBadanie::przelaczNieBadaj(bool zaznaczony) {
+    kolorEtykiety(ui->CheckNieBadaj, zaznaczony ? QColor(Qt::red) : palette().color(QPalette::ButtonText));
+}
+
+void FormBadanie::przelaczGruzlice(bool zaznaczony) {
+    if (!NowaProbka) return;
+    if (zaznaczony && ui->CheckGatunek->isChecked()) {
+        ui->CheckNastSer->setChecked(false);
+        PokazInfo(QStringLiteral("Nie można zaznaczyć: 'Pobieraj dane z gruźlicy' przy jednoczesnym zaznaczeniu: "
+                                 "'Kopiuj gatunek, rasę, maść'!\r"
+                                 "Aby zaznaczyć: 'Pobieraj dane z gruźlicy' należy wcześniej odznaczyć: 'Kopiuj "
+                                 "gatunek, rasę, maść'!"),
+                  Informacja);
+        return;
+    }
+    ui->ComPobierzZser->setEnabled(zaznaczony);
+}
+
+void FormBadanie::ustawFokus(const QString& pole, bool naKoniec) {
+    if (pole.isEmpty()) return;
+    if (auto* e = findChild<QLineEdit*>(pole)) {
+        e->setFocus();
+        if (naKoniec) e->setCursorPosition(int(e->text().size()));
+    } else if (auto* c = findChild<QComboBox*>(pole)) {
+        c->setFocus();
+    } else if (auto* t = findChild<QPlainTextEdit*>(pole)) {
+        t->setFocus();
+        if (naKoniec) t->moveCursor(QTextCursor::End);
+    }
+}
+
+void FormBadanie::dodaj() {
+    bool doRobota = false;
+    try {
+        dodajPrzygotuj(doRobota);
+    } catch (...) {
+        const Blad b = biezacyBlad();
+        // The frame is left closed and the window usable: a failed preparation writes
+        // nothing, so the program goes on.
+        ui->FrameProbka->hide();
+        Klawisze(true);
+        QString tekst;
+        if (b.numer == 91) {
+            tekst = (doRobota ? QStringLiteral("Sprawdź czy istnieje plik C:\\Tavrel\\Dane\\Robot.mdb") : QString()) +
+                    QStringLiteral("\r\r") + QString::number(b.numer) + '-' + b.opis + QStringLiteral("\r\r") + Programista;
+        } else {
+            tekst = QStringLiteral("Powiadom programistę! ") + QString::number(b.numer) + b.opis;
+        }
+        PokazInfo(tekst, QStringLiteral("Dodawanie próbki"));
+    }
+}
+
+void FormBadanie::dodajPrzygotuj(bool& doRobota) {
+    ui->LabSprK->clear();
+    Klawisze(false);
+    ui->FrameProbka->setTitle(QStringLiteral("NOWA PRÓBKA"));
+    ui->FrameProbka->show();
+    ui->FrameProbka->raise();
+    ui->CheckAutoKodKr->setChecked(false);
+    ui->CheckAutoKodKr->hide();
+    ui->ComPobierzZser->show();
+    ui->CheckNastSer->show();
+    if (ui->CheckNastSer->isChecked()) {
+        ui->ComPobierzZser->setEnabled(true);
+    } else {
+        doRobota = true;
+        if (!g().BazaRobot.isOpen())
+            throw Blad(91, QStringLiteral("Nie ustawiono zmiennej obiektowej lub zmiennej bloku With"));
+        CzyscPobrane(g().BazaRobot);
+        ui->ComPobierzZser->setEnabled(false);
+    }
+    ui->TextNrStado->setEnabled(true);
+    if (ui->CheckNast->isChecked()) {
+        StaryNrStado.clear();
+        StaryNrProbki.clear();
+        StaryKodKreskowy.clear();
+        ui->TextUwagi->clear();
+        ui->ComboUwagi->setCurrentIndex(-1);
+        ui->ComboUwagi->setEditText(QString());
+        ui->TextNrKolczyka->setText(QStringLiteral("PL005"));
+        if (!ui->CheckGatunek->isChecked()) {
+            ustawKombo(ui->ComboGatunek, QStringLiteral("Bydło"));
+            wyborGatunku();
+        }
+        ui->TextDataUr->clear();
+        ui->TextWiek->clear();
+        ustawKombo(ui->ComboWiek, QStringLiteral("lat"));
+        ustawKombo(ui->ComboCiaza, QStringLiteral("0"));
+    } else {
+        const sql::Database& baza = g().BazaProgramu;
+        ui->TextNrStado->setText(QString::number(NastepnyNrStado(baza, numer(ui->LabPartiaG->text()))));
+        ui->TextNrProbki->setText(QString::number(NastepnyNrProbki(baza, numer(ui->LabPartia->text()))));
+        StaryNrStado.clear();
+        StaryNrProbki.clear();
+        StaryKodKreskowy.clear();
+        StaryNrKolczyka.clear();
+        ui->TextKodKreskowy->clear();
+        ui->TextUwagi->clear();
+        ui->ComboUwagi->setCurrentIndex(-1);
+        ui->ComboUwagi->setEditText(QString());
+        ui->TextNrKolczyka->setText(QStringLiteral("PL005"));
+        ustawKombo(ui->ComboGatunek, QStringLiteral("Bydło"));
+        ui->LabNrKolczyka->setText(QStringLiteral("Nr kolczyka"));
+        ui->TextDataUr->clear();
+        wyborGatunku();
+        ui->TextWiek->clear();
+        ustawKombo(ui->ComboWiek, QStringLiteral("lat"));
+        ustawKombo(ui->ComboCiaza, QStringLiteral("0"));
+        ui->CheckNieBadaj->setChecked(false);
+        for (const auto& t : TestyProbek()) findChild<QCheckBox*>(t.checkProbki)->setChecked(false);
+        ui->CheckGatunek->setChecked(false);
+        ui->CheckGatunek->setEnabled(false);
+    }
+    NowaProbka = true;
+    ustawFokus(QStringLiteral("TextNrKolczyka"), true);
+}
+
+void FormBadanie::popraw() {
+    try {
+        ui->LabSprK->clear();
+        ui->ComPobierzZser->hide();
+        ui->CheckNastSer->hide();
+        ui->TextNrStado->setEnabled(false);
+        StaryBadaj = {};
+        if (liczbaBad() == 0) return;
+        ui->CheckAutoKodKr->show();
+        if (ui->CheckAutoKodKr->isChecked()) ui->CheckNast->setChecked(true);
+        ui->CheckKodKresk->setChecked(false);
+        Klawisze(false);
+        NowaProbka = false;
+        ui->FrameProbka->setTitle(QStringLiteral("EDYCJA PRÓBKI"));
+        ui->FrameProbka->show();
+        ui->FrameProbka->raise();
+
+        const auto r = biezacyBad();
+        if (!r) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+        StaryNrProbki = r->text(QStringLiteral("NrProbki"));
+        StaryNrStado = r->text(QStringLiteral("NrStado"));
+        StaryKodKreskowy = r->text(QStringLiteral("KodKreskowy"));
+        StaryNrKolczyka = r->text(QStringLiteral("NrKolczyka"));
+        ui->TextNrStado->setText(StaryNrStado);
+        ui->TextNrProbki->setText(StaryNrProbki);
+        ui->TextKodKreskowy->setText(StaryKodKreskowy);
+        ui->TextUwagi->setPlainText(r->text(QStringLiteral("Uwagi")));
+        ui->TextNrKolczyka->setText(StaryNrKolczyka);
+        ui->TextDataUr->setText(r->text(QStringLiteral("DataUr")));
+        const QString gatunek = r->text(QStringLiteral("Gatunek"));
+        ustawKombo(ui->ComboGatunek, gatunek);
+        if (!gatunek.isEmpty()) {
+            UstawEtykiete(ui->LabIDGatunek, g().BazaStale, QStringLiteral("GATUNEK"), gatunek,
+                          QStringLiteral("NazGatunek"), QStringLiteral("IDGatunek"));
+            listyGatunku(false, true);
+            ui->LabNrKolczyka->setText(gatunek == QLatin1String("Koniowate") ? QStringLiteral("Nr paszportu")
+                                                                             : QStringLiteral("Nr kolczyka"));
+        } else {
+            ui->LabIDGatunek->clear();
+            ui->LabNrKolczyka->setText(QStringLiteral("Nr kolczyka"));
+        }
+        ustawKombo(ui->ComboRasa, r->text(QStringLiteral("Rasa")));
+        if (!ui->LabIDGatunek->text().isEmpty()) listyGatunku(true, false);
+        ustawKombo(ui->ComboPlec, r->text(QStringLiteral("Plec")));
+        ustawKombo(ui->ComboMasc, r->text(QStringLiteral("Masc")));
+        ui->TextWiek->setText(tekstPola(r->value(QStringLiteral("Wiek"))));
+        ustawKombo(ui->ComboWiek, r->text(QStringLiteral("WiekTyp")));
+        const QString ciaza = r->text(QStringLiteral("Ciaza"));
+        ustawKombo(ui->ComboCiaza, ciaza.isEmpty() ? QStringLiteral("0") : ciaza);
+        ui->CheckNieBadaj->setChecked(r->text(QStringLiteral("NieBadaj")) == QLatin1String("T"));
+        for (int i = 0; i < LiczbaTestow; ++i) {
+            auto* c = findChild<QCheckBox*>(TestNr(i).checkProbki);
+            c->setChecked(Zlecony(r->text(TestNr(i).flaga)));
+            StaryBadaj[size_t(i)] = c->isChecked();
+        }
+        ui->CheckGatunek->setChecked(false);
+        ui->CheckGatunek->setEnabled(false);
+        sprawdzKolczyk();
+        ui->TextKodKreskowy->setFocus();
+    } catch (const Blad&) {
+        // The frame stays as far as it was filled; while it is open the commands stay off,
+        // so that the list cannot move under it.
+        PokazBlad(Programista);
+    }
+}
+
+void FormBadanie::anuluj() {
+    ui->FrameProbka->hide();
+    ui->CheckNast->setChecked(false);
+    ui->CheckNastSer->setChecked(false);
+    Klawisze(true);
+}
+
+Probka FormBadanie::probkaZRamki() const {
+    Probka p;
+    p.nrStado = ui->TextNrStado->text();
+    p.nrProbki = ui->TextNrProbki->text();
+    p.kodKreskowy = ui->TextKodKreskowy->text();
+    p.nrKolczyka = ui->TextNrKolczyka->text();
+    p.gatunek = ui->ComboGatunek->currentText();
+    p.rasa = ui->ComboRasa->currentText();
+    p.plec = ui->ComboPlec->currentText();
+    p.masc = ui->ComboMasc->currentText();
+    p.dataUr = ui->TextDataUr->text();
+    p.wiek = ui->TextWiek->text();
+    p.wiekTyp = ui->ComboWiek->currentText();
+    p.ciaza = ui->ComboCiaza->currentText();
+    p.uwagi = ui->TextUwagi->toPlainText();
+    p.nieBadaj = ui->CheckNieBadaj->isChecked();
+    for (int i = 0; i < LiczbaTestow; ++i) p.badaj[size_t(i)] = findChild<QCheckBox*>(TestNr(i).checkProbki)->isChecked();
+    return p;
+}
+
+KontekstProbki FormBadanie::kontekst() const {
+    KontekstProbki k;
+    k.baza = g().BazaProgramu;
+    k.bazaStale = g().BazaStale;
+    const db::Okres okres = db::OkresRoboczy();
+    k.kodPiw = okres.kodPiw;
+    k.dataRobocza = okres.data;
+    k.partia = ui->LabPartia->text().trimmed();
+    k.partiaG = ui->LabPartiaG->text().trimmed();
+    k.naUzdrowieniu = ui->CheckNaUzdr->isChecked();
+    k.flagaNaUzdrowieniu = otwarcie.flagaNaUzdrowieniu;
+    k.flagaPoPoronieniu = otwarcie.flagaPoPoronieniu;
+    k.flagaWyjasniajace = otwarcie.flagaWyjasniajace;
+    k.nrGospod = otwarcie.nrGospod;
+    k.nowa = NowaProbka;
+    k.staryNrKolczyka = StaryNrKolczyka;
+    k.staryKodKreskowy = StaryKodKreskowy;
+    k.staryNrStado = StaryNrStado;
+    k.staryNrProbki = StaryNrProbki;
+    k.okno = const_cast<FormBadanie*>(this);
+    return k;
+}
+
+void FormBadanie::zapisz() {
+    try {
+        const Probka p = probkaZRamki();
+        if (auto odmowa = SprawdzProbke(p, kontekst())) {
+            if (odmowa->rodzaj != Komunikat::Pytanie) Pokaz(*odmowa);
+            ustawFokus(odmowa->pole, odmowa->kursorNaKoniec);
+            return;
+        }
+        ZapisProbki z;
+        z.nowa = NowaProbka;
+        z.partiaG = ui->LabPartiaG->text().trimmed();
+        z.staryNrProbki = StaryNrProbki;
+        z.stareBadaj = StaryBadaj;
+        if (!NowaProbka) {
+            if (pozBad < 0) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+            z.rowid = idyBad[pozBad];
+        }
+        // The tests no longer asked lose their results only when the operator agrees to
+        // each; a No leaves the sample and its rows as they were.
+        for (int t : OdznaczoneTesty(z, p.badaj))
+            if (!Pytanie(PytanieOdznaczenia(t).tekst, QStringLiteral("Wysyłanie!"))) return;
+
+        const ZapisanaProbka w = ZapiszProbke(g().BazaProgramu, p, z);
+        if (NowaProbka) {
+            const auto r =
+                g().BazaProgramu.first(QStringLiteral("SELECT rowid, * FROM Badanie WHERE rowid = ?"), {w.rowid});
+            if (r) {
+                idyBad << w.rowid;
+                wierszeBad << *r;
+                modelBad->setRowCount(liczbaBad());
+                pokazWierszBad(liczbaBad() - 1);
+                ustawBiezacyBad(liczbaBad() - 1);
+            }
+        } else {
+            odswiezBiezacyBad();
+        }
+        for (const QString& t : w.istniejace) PokazInfo(t, Informacja);
+
+        if (NowaProbka && ui->CheckNast->isChecked()) {
+            OstatniNrStado = NumerCalkowity(ui->TextNrStado->text()).value_or(0);
+            OstatniNrProbki = NumerCalkowity(ui->TextNrProbki->text()).value_or(0);
+            if (ui->CheckKodKresk->isChecked()) {
+                if (auto nowy = ZwiekszKodKreskowy(ui->TextKodKreskowy->text()))
+                    ui->TextKodKreskowy->setText(*nowy);
+                else
+                    PokazInfo(QStringLiteral("Pole 'Kod kreskowy' w zapisanej poprzednio próbce nie jest wartością "
+                                             "numeryczną!\rNie mogę automatycznie zwiększyć o 1!"),
+                              Informacja);
+            } else {
+                ui->TextKodKreskowy->clear();
+            }
+            dodaj();
+            ui->TextNrStado->setText(QString::number(OstatniNrStado + 1));
+            ui->TextNrProbki->setText(QString::number(OstatniNrProbki + 1));
+            if (ui->CheckNastSer->isChecked()) pobierzZGruzlicy();
+            ustawFokus(QStringLiteral("TextNrKolczyka"), false);
+        } else if (NowaProbka) {
+            NowaProbka = false;
+            ui->FrameProbka->hide();
+            Klawisze(true);
+        } else if (ui->CheckNast->isChecked()) {
+            if (pozBad + 1 < liczbaBad()) {
+                ustawBiezacyBad(pozBad + 1);
+                popraw();
+            } else {
+                ui->FrameProbka->hide();
+                ui->CheckNast->setChecked(false);
+                Klawisze(true);
+            }
+        } else {
+            ui->FrameProbka->hide();
+            ui->CheckNast->setChecked(false);
+            Klawisze(true);
+        }
+    } catch (const Blad&) {
+        // Nothing of the sample was written; the frame stays open with what was typed, and
+        // the commands stay off until it is saved or cancelled.
+        PokazBlad(Programista);
+    }
+}
+
+void FormBadanie::pobierzZGruzlicy() {
+    try {
+        const db::Okres okres = db::OkresRoboczy();
+        const auto r = NastepneZwierzeGr(okres.kodPiw, okres.data, otwarcie.nrGospod, otwarcie.dataPobr, g().BazaRobot);
+        if (auto* brak = std::get_if<BrakSiedzibyGr>(&r)) {
+            PokazInfo(brak->tekst, Informacja);
+            return;
+        }
+        const auto* z = std::get_if<ZwierzeGr>(&r);
+        if (!z) return;
+        ui->TextUwagi->setPlainText(z->uwagi);
+        ui->TextNrKolczyka->setText(z->nrKolczyka);
+        ustawKombo(ui->ComboGatunek, z->gatunek);
+        if (!z->gatunek.isEmpty()) {
+            UstawEtykiete(ui->LabIDGatunek, g().BazaStale, QStringLiteral("GATUNEK"), z->gatunek,
+                          QStringLiteral("NazGatunek"), QStringLiteral("IDGatunek"));
+            listyGatunku(false, true);
+        } else {
+            ui->LabIDGatunek->clear();
+        }
+        ustawKombo(ui->ComboRasa, z->rasa);
+        if (!ui->LabIDGatunek->text().isEmpty()) listyGatunku(true, false);
+        ustawKombo(ui->ComboPlec, z->plec);
+        ustawKombo(ui->ComboMasc, z->masc);
+        ui->TextWiek->setText(z->wiek);
+        ustawKombo(ui->ComboWiek, z->wiekTyp);
+        ustawKombo(ui->ComboCiaza, z->ciaza.isEmpty() ? QStringLiteral("0") : z->ciaza);
+        OznaczPobrane(g().BazaRobot, z->nrProbki);
+    } catch (const Blad&) {
+        PokazBlad(Programista);
+    }
+}
+
+// ---------------------------------------------------------------- deletion
+
+void FormBadanie::usun() {
+    if (liczbaBad() == 0) return;
+    if (!Pytanie(QStringLiteral("Czy na pewno usunąć próbkę?"), QStringLiteral("USUWANIE!"))) return;
+    try {
+        const auto r = biezacyBad();
+        if (!r) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+        UsunProbke(g().BazaProgramu, idyBad[pozBad], numer(ui->LabPartiaG->text()), r->value(QStringLiteral("NrProbki")));
+        otworzBad(kolejnoscBad);
+    } catch (const Blad&) {
+        PokazBlad(Programista);
+    }
+}
+
+// ---------------------------------------------------------------- result frame
+
+void FormBadanie::Tlo(int test, const QColor& kolor) {
+    for (const auto& w : TestNr(test).wyniki) {
+        if (auto* c = findChild<QWidget*>(w.kontrolka)) {
+            QPalette p = c->palette();
+            p.setColor(QPalette::Base, kolor);
+            c->setPalette(p);
+            if (auto* combo = qobject_cast<QComboBox*>(c); combo && combo->lineEdit()) combo->lineEdit()->setPalette(p);
+        }
+    }
+}
+
+void FormBadanie::TloAll(const QColor& kolor) {
+    for (int t : KolejnoscWynikow) Tlo(t, kolor);
+}
+
+void FormBadanie::wynik() {
+    if (liczbaBad() == 0) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        wypelnijWynik();
+        QApplication::restoreOverrideCursor();
+    } catch (const Blad& b) {
+        QApplication::restoreOverrideCursor();
+        // The frame closes: with the commands on again, the list could otherwise move
+        // under a half-filled frame.
+        ui->FrameProbkaW->hide();
+        ui->ComZamknijFrW->hide();
+        Klawisze(true);
+        if (b.numer == 3021)
+            PokazInfo(QStringLiteral("Zaznacz próbkę!"), Informacja);
+        else
+            PokazBlad(Programista);
+    }
+}
+
+void FormBadanie::wypelnijWynik() {
+    const QColor tloOkna = QApplication::palette().color(QPalette::Base);
+    TloAll(tloOkna);
+    ui->LabIDGatunekW->clear();
+    Klawisze(false);
+    NowaProbka = false;
+    ui->FrameProbkaW->setTitle(QStringLiteral(" WYNIK BADANIA "));
+    ui->FrameProbkaW->show();
+    ui->FrameProbkaW->raise();
+    if (kodPiw().left(2).toInt() == 14) {
+        ui->CheckNastW->hide();
+        ui->FrameProbkaW->setEnabled(false);
+        ui->ComZamknijFrW->move(ui->FrameProbkaW->pos() + ui->ComAnulujFrW->pos());
+        ui->ComZamknijFrW->resize(ui->ComZapiszFrW->x() + ui->ComZapiszFrW->width() - ui->ComAnulujFrW->x(),
+                                  ui->ComAnulujFrW->height());
+        ui->ComZamknijFrW->show();
+        ui->ComZamknijFrW->raise();
+    } else {
+        ui->CheckNastW->show();
+        ui->ComZamknijFrW->hide();
+        ui->FrameProbkaW->setEnabled(true);
+    }
+
+    const auto r = biezacyBad();
+    if (!r) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+    ui->TextNrStadoW->setText(r->text(QStringLiteral("NrStado")));
+    ui->TextNrProbkiW->setText(r->text(QStringLiteral("NrProbki")));
+    ui->TextUwagiW->setPlainText(r->text(QStringLiteral("Uwagi")));
+    ui->TextNrKolczykaW->setText(r->text(QStringLiteral("NrKolczyka")));
+    ustawKombo(ui->ComboGatunekW, r->text(QStringLiteral("Gatunek")));
+    UstawEtykiete(ui->LabIDGatunekW, g().BazaStale, QStringLiteral("GATUNEK"), ui->ComboGatunekW->currentText(),
+                  QStringLiteral("NazGatunek"), QStringLiteral("IDGatunek"));
+    ui->TextRasaW->setText(r->text(QStringLiteral("Rasa")));
+    if (!ui->LabIDGatunekW->text().isEmpty())
+        wypelnijListe(ui->ComboPlecW, QStringLiteral("PLEC"), QStringLiteral("NazPlec"), ui->LabIDGatunekW->text());
+    ustawKombo(ui->ComboPlecW, r->text(QStringLiteral("Plec")));
+    ui->TextMascW->setText(r->text(QStringLiteral("Masc")));
+    ui->TextWiekW->setText(tekstPola(r->value(QStringLiteral("Wiek"))));
+    ustawKombo(ui->ComboWiekW, r->text(QStringLiteral("WiekTyp")));
+    ustawKombo(ui->ComboCiazaW, r->text(QStringLiteral("Ciaza")));
+
+    const QColor tekstPrzycisku = QApplication::palette().color(QPalette::ButtonText);
+    for (int i : {EBB, Br, NZK, ZSt, Nos, Q, IBRIPV, Par, BrOK}) {
+        const TestSerologiczny& t = TestNr(i);
+        const bool zlecony = Zlecony(r->text(t.flaga));
+        findChild<QCheckBox*>(t.checkWyniku)->setChecked(zlecony);
+        kolorEtykiety(findChild<QLabel*>(t.etykietaWyniku), zlecony ? QColor(Qt::red) : tekstPrzycisku);
+        if (zlecony) Tlo(i, ZolteTlo);
+    }
+    const QVariant partiaG = r->value(QStringLiteral("PartiaG")), nrProbki = r->value(QStringLiteral("NrProbki"));
+    for (int i : KolejnoscWynikow) {
+        const TestSerologiczny& t = TestNr(i);
+        const bool zlecony = findChild<QCheckBox*>(t.checkWyniku)->isChecked();
+        std::optional<sql::Row> wiersz;
+        if (zlecony) wiersz = WierszWyniku(g().BazaProgramu, i, partiaG, nrProbki);
+        for (const auto& w : t.wyniki) {
+            QWidget* c = findChild<QWidget*>(w.kontrolka);
+            c->setEnabled(zlecony);
+            const QString wartosc = wiersz ? wiersz->text(w.kolumna) : QString();
+            if (auto* e = qobject_cast<QLineEdit*>(c))
+                e->setText(wartosc);
+            else if (auto* combo = qobject_cast<QComboBox*>(c))
+                ustawKombo(combo, wartosc);
+        }
+    }
+}
+
+void FormBadanie::zapiszWyniki() {
+    try {
+        const auto r = biezacyBad();
+        if (!r) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+        QList<WynikiTestu> wyniki;
+        for (int i : KolejnoscWynikow) {
+            const TestSerologiczny& t = TestNr(i);
+            if (!findChild<QCheckBox*>(t.checkWyniku)->isChecked()) continue;
+            WynikiTestu w{i, {}};
+            for (const auto& k : t.wyniki) {
+                QWidget* c = findChild<QWidget*>(k.kontrolka);
+                if (auto* e = qobject_cast<QLineEdit*>(c))
+                    w.wartosci << e->text();
+                else if (auto* combo = qobject_cast<QComboBox*>(c))
+                    w.wartosci << combo->currentText();
+            }
+            wyniki << w;
+        }
+        ZapiszWyniki(g().BazaProgramu, r->value(QStringLiteral("PartiaG")), r->value(QStringLiteral("NrProbki")),
+                     wyniki);
+    } catch (const Blad&) {
+        // Nothing was written; the frame stays open on the same sample, the commands off.
+        PokazBlad(Programista);
+        return;
+    }
+    if (ui->CheckNastW->isChecked()) {
+        if (pozBad + 1 < liczbaBad()) {
+            ustawBiezacyBad(pozBad + 1);
+            wynik();
+            return;
+        }
+        ui->FrameProbkaW->hide();
+        ui->CheckNastW->setChecked(false);
+    } else {
+        ui->FrameProbkaW->hide();
+        ui->CheckNastW->setChecked(false);
+    }
+    Klawisze(true);
+}
+
+void FormBadanie::anulujWynik() {
+    ui->FrameProbkaW->hide();
+    ui->CheckNastW->setChecked(false);
+    Klawisze(true);
+}
+
+void FormBadanie::zamknijWynik() {
+    anulujWynik();
+    ui->ComZamknijFrW->hide();
+}
+
+// ---------------------------------------------------------------- import
+
+void FormBadanie::wczytaj() {
+    if (kodPiw() == QLatin1String("3012")) WczytajProbkiXLS();
+}
+
+namespace {
+
+// The import's waiting frame.
+class RamkaProbek : public RamkaCzekania {
+public:
+    RamkaProbek(QWidget* ramka, QLabel* etykieta) : ramka(ramka), etykieta(etykieta) {}
+    ~RamkaProbek() override { ukryj(); }
+    void pokaz(const QString& tekst) override {
+        etykieta->setText(tekst);
+        ramka->show();
+        ramka->raise();
+        if (!widoczna) QApplication::setOverrideCursor(Qt::WaitCursor);
+        widoczna = true;
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    void ukryj() override {
+        ramka->hide();
+        if (widoczna) QApplication::restoreOverrideCursor();
+        widoczna = false;
+    }
+
+private:
+    bool widoczna = false;
+    QWidget* ramka;
+    QLabel* etykieta;
+};
+
+}  // namespace
+
+void FormBadanie::WczytajProbkiXLS() {
+    if (liczbaBad() > 0) {
+        PokazInfo(QStringLiteral("Możesz wczytać dane tylko do pustego protokołu!\r"
+                                 "Usuń wszystkie próbki edytowanej siedziby stada i wczytaj ponownie!"),
+                  Informacja);
+        return;
+    }
+    QString filtrArkusza = QStringLiteral("Excel (*.xls*)");
+    const QString sciezka = wyborPliku() ? wyborPliku()()
+                                         : QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                                        QStringLiteral("All Files (*.*);;") + filtrArkusza,
+                                                                        &filtrArkusza);
+    if (sciezka.isEmpty()) return;
+
+    RamkaProbek ramka(ui->FrameCzekaj, ui->LabelPrCz);
+    const int n = LiczWierszeXLS(sciezka, &ramka) + 1;
+    ramka.pokaz(TekstCzekania);
+
+    bool naglowek = false;
+    auto koniec = [&] {
+        ramka.ukryj();
+        try {
+            otworzBad(QStringLiteral("NrProbki"));
+        } catch (const Blad&) {
+        }
+    };
+    int wiersz = 0;
+    try {
+        const spreadsheet::Sheet arkusz = spreadsheet::Workbook::open(sciezka).sheet(1);
+        KolumnyArkusza kolumny;
+        for (wiersz = 1; wiersz <= n; ++wiersz) {
+            const QString a = arkusz.text(wiersz, 1);
+            if (WierszNaglowka(a)) {
+                CzytajNaglowek(arkusz, wiersz, kolumny);
+                if (!kolumny.wymagane()) {
+                    ramka.ukryj();
+                    PokazOstrzezenie(TekstNiezgodnyFormat(), Wczytywanie);
+                    koniec();
+                    return;
+                }
+                naglowek = true;
+                continue;
+            }
+            if (!naglowek) continue;
+            const WierszArkusza w = CzytajWiersz(arkusz, wiersz, kolumny);
+            if (w.koniecDanych()) {
+                koniec();
+                return;
+            }
+            if (w.niekompletny()) {
+                ramka.ukryj();
+                PokazOstrzezenie(TekstNiepelneDane(), Wczytywanie);
+                koniec();
+                return;
+            }
+            if (w.bezSerologii()) continue;
+
+            // The row becomes a sample as if typed: the age comes from the birth date
+            // through the entry frame's fields, and the sample passes the same checks.
+            Probka p;
+            p.nrStado = w.nrStado;
+            p.nrProbki = w.nrProbki;
+            p.kodKreskowy = w.kodKreskowy;
+            p.nrKolczyka = w.nrKolczyka;
+            p.gatunek = w.gatunek;
+            if (!w.dataUr.isEmpty() && CzytajDate(w.dataUr)) {
+                p.dataUr = w.dataUr;
+                ui->TextDataUr->setText(w.dataUr);
+                ui->TextWiek->clear();
+                ui->ComboWiek->setEditText(QString());
+                LiczWiek(this, ui->LabData->text());
+                if (Liczba(ui->TextWiek->text())) {
+                    p.wiek = ui->TextWiek->text();
+                    p.wiekTyp = ui->ComboWiek->currentText();
+                }
+            }
+            if (!w.plec.isEmpty()) p.plec = PlecZKodu(w.plec, w.gatunek, p.wiek, p.wiekTyp);
+            p.ciaza = w.ciaza.isEmpty() ? QStringLiteral("0") : w.ciaza;
+            p.badaj[EBB] = !w.ebb.isEmpty();
+            p.badaj[Br] = !w.bruc.isEmpty();
+
+            KontekstProbki k = kontekst();
+            k.nowa = true;
+            k.staryNrKolczyka = k.staryKodKreskowy = k.staryNrStado = k.staryNrProbki = QString();
+            if (auto odmowa = SprawdzProbke(p, k)) {
+                ramka.ukryj();
+                if (odmowa->rodzaj != Komunikat::Pytanie) {
+                    Komunikat m = *odmowa;
+                    m.tekst = QStringLiteral("Wiersz arkusza nr %1:\r").arg(wiersz) + m.tekst;
+                    Pokaz(m);
+                }
+                koniec();
+                return;
+            }
+            ZapisProbki z;
+            z.nowa = true;
+            z.partiaG = ui->LabPartiaG->text().trimmed();
+            z.zImportu = true;
+            z.nrGospod = otwarcie.nrGospod;
+            if (otwarcie.ustawNrPartiiG) otwarcie.ustawNrPartiiG(z.partiaG);
+            const ZapisanaProbka wz = ZapiszProbke(g().BazaProgramu, p, z);
+            for (const QString& t : wz.istniejace) PokazInfo(t, Informacja);
+            otworzBad(QStringLiteral("NrProbki"));
+            for (int i = 0; i < liczbaBad(); ++i)
+                if (idyBad[i] == wz.rowid) ustawBiezacyBad(i);
+        }
+    } catch (const Blad& b) {
+        ramka.ukryj();
+        PokazInfo(QStringLiteral("Błąd wczytania!\rDane niekompletne!\rPoinformuj dostawcę programu!") +
+                      QString::number(b.numer) + b.opis,
+                  QStringLiteral("IMPORT"));
+        koniec();
+        return;
+    }
+    ramka.ukryj();
+    if (!naglowek) {
+        PokazOstrzezenie(TekstNiepoprawnyFormat(), Wczytywanie);
+        koniec();
+        return;
+    }
+    if (liczbaBad() > 0) ustawBiezacyBad(0);
+    PokazInfo(QStringLiteral("Wczytywanie danych zakończone powodzeniem!"), Informacja);
+}

@@ -1,0 +1,84 @@
+#include "programmes/serology/probki_gruzlica.h"
+
+#include "core/tekst.h"
+#include "db/maszyneria.h"
+#include "programmes/serology/probki_kontrole.h"
+#include "programmes/serology/probki_numeracja.h"
+
+namespace tavrel::serologia {
+
+namespace {
+
+// The age as the sample's field shows a stored number (decimal comma).
+QString tekstWieku(const QVariant& v) {
+    if (v.isNull()) return QString();
+    if (v.typeId() == QMetaType::QString) return v.toString();
+    QString s = QString::number(v.toDouble(), 'g', 7);
+    s.replace(u'.', u',');
+    return s;
+}
+
+}  // namespace
+
+std::variant<std::monostate, ZwierzeGr, BrakSiedzibyGr> NastepneZwierzeGr(const QString& kodPiw,
+                                                                          const QDate& dataRobocza,
+                                                                          const QString& nrGospod,
+                                                                          const QDate& dataPobr,
+                                                                          const sql::Database& bazaRobot) {
+    const sql::Database baza = db::OtworzBaze(db::SciezkaMiesiaca(QStringLiteral("G"), kodPiw, dataRobocza));
+
+    // The herd seat of the tuberculin test: the only one of the herd, or the first whose
+    // batch was tested on the sampling date (in the order of the herd seats' ids).
+    std::optional<QVariant> siedziba;
+    const auto siedziby = baza.select(
+        QStringLiteral("SELECT PartiaG, Partia FROM PartiaG WHERE NrGospod = ? ORDER BY PartiaG"), {nrGospod});
+    if (siedziby.size() == 1) {
+        siedziba = siedziby.first().value(QStringLiteral("PartiaG"));
+    } else {
+        for (const sql::Row& s : siedziby) {
+            const auto partia = baza.first(QStringLiteral("SELECT Partia, DataBadania FROM Partia WHERE Partia = ?"),
+                                           {s.value(QStringLiteral("Partia"))});
+            if (!partia || DataZBazy(partia->value(QStringLiteral("DataBadania"))) != dataPobr) continue;
+            const auto pierwsza = baza.first(
+                QStringLiteral("SELECT PartiaG FROM PartiaG WHERE Partia = ? AND NrGospod = ? ORDER BY PartiaG"),
+                {partia->value(QStringLiteral("Partia")), nrGospod});
+            if (pierwsza) siedziba = pierwsza->value(0);
+            break;
+        }
+    }
+    if (!siedziba)
+        return BrakSiedzibyGr{QStringLiteral("Brak danych do pobrania z modułu gruźlicy,\ro nr siedziby stada: ") +
+                              nrGospod + QStringLiteral(" i dacie badania: ") + dataPobr.toString(FormatDatyKrotki())};
+
+    const auto zwierzeta =
+        baza.select(QStringLiteral("SELECT * FROM Badanie WHERE Partia = ? ORDER BY NrProbki"), {*siedziba});
+    for (const sql::Row& z : zwierzeta) {
+        const QVariant nr = z.value(QStringLiteral("NrProbki"));
+        if (bazaRobot.first(QStringLiteral("SELECT 1 FROM BadanieGr WHERE NrProbki = ?"), {nr})) continue;
+        ZwierzeGr w;
+        w.nrProbki = nr.toLongLong();
+        w.uwagi = z.text(QStringLiteral("Uwagi"));
+        w.nrKolczyka = z.text(QStringLiteral("NrKolczyka"));
+        w.gatunek = z.text(QStringLiteral("Gatunek"));
+        w.rasa = z.text(QStringLiteral("Rasa"));
+        w.plec = z.text(QStringLiteral("Plec"));
+        w.masc = z.text(QStringLiteral("Masc"));
+        w.wiek = tekstWieku(z.value(QStringLiteral("Wiek")));
+        w.wiekTyp = z.text(QStringLiteral("WiekTyp"));
+        w.ciaza = z.text(QStringLiteral("Ciaza"));
+        return w;
+    }
+    return std::monostate{};
+}
+
+void OznaczPobrane(const sql::Database& bazaRobot, qint64 nrProbki) {
+    bazaRobot.insert(QStringLiteral("BadanieGr"), {{QStringLiteral("NrProbki"), nrProbki}});
+}
+
+void CzyscPobrane(const sql::Database& bazaRobot) {
+    // A working database without the table has no animal taken over.
+    if (!bazaRobot.tables().contains(QStringLiteral("BadanieGr"), Qt::CaseInsensitive)) return;
+    bazaRobot.exec(QStringLiteral("DELETE FROM BadanieGr"));
+}
+
+}  // namespace tavrel::serologia

@@ -1,0 +1,41 @@
+// The animals of a herd that were tuberculin-tested in the working month, taken over one
+// at a time into new serology samples. The month's tuberculosis database is opened on a
+// connection of its own and only read; the animals already taken over are listed by their
+// number in the work table BadanieGr of the working database.
+#pragma once
+#include "platform/database.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <variant>
+
+namespace tavrel::serologia {
+
+// An animal of the tuberculosis database, the columns the sample takes over.
+struct ZwierzeGr {
+    qint64 nrProbki = 0;
+    QString uwagi, nrKolczyka, gatunek, rasa, plec, masc, wiek, wiekTyp, ciaza;
+};
+
+// No herd seat of the herd in the month: the information the operator is given.
+struct BrakSiedzibyGr {
+    QString tekst;
+};
+
+// The next animal not yet taken over, of the herd seat of `nrGospod` in the month's
+// tuberculosis database (the month of `dataRobocza`, district `kodPiw`): with one herd
+// seat of that herd its animals; with several, those of the first whose test batch was
+// tested on `dataPobr`. Nothing when the herd seat has no animal left. The file must
+// exist; errors pass to the caller. The animal is not yet marked as taken over.
+std::variant<std::monostate, ZwierzeGr, BrakSiedzibyGr> NastepneZwierzeGr(const QString& kodPiw,
+                                                                          const QDate& dataRobocza,
+                                                                          const QString& nrGospod,
+                                                                          const QDate& dataPobr,
+                                                                          const sql::Database& bazaRobot);
+// Marks the animal as taken over.
+void OznaczPobrane(const sql::Database& bazaRobot, qint64 nrProbki);
+// Empties the list of animals taken over (a working database without the list has none).
+void CzyscPobrane(const sql::Database& bazaRobot);
+
+}  // namespace tavrel::serologia

@@ -1,0 +1,175 @@
+#include "programmes/serology/probki_kolczyk.h"
+
+#include "core/slowniki.h"
+#include "core/tekst.h"
+#include "core/wiek.h"
+#include "db/maszyneria.h"
+#include "platform/messages.h"
+#include "platform/places.h"
+#include "programmes/serology/probki_testy.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace tavrel::serologia {
+
+namespace {
+
+// The window's pointer is the hourglass while the object lives.
+class Zajety {
+public:
+    explicit Zajety(QWidget* w) : okno(w) {
+        if (okno) okno->setCursor(Qt::WaitCursor);
+    }
+    ~Zajety() {
+        if (okno) okno->unsetCursor();
+    }
+    Zajety(const Zajety&) = delete;
+    Zajety& operator=(const Zajety&) = delete;
+
+private:
+    QWidget* okno;
+};
+
+// The month's file, open for reading, or nothing when there is no file.
+std::optional<sql::Database> otworzMiesiac(const QString& prefiks, const QString& kodPiw, int rok, int miesiac) {
+    const QString sciezka = db::SciezkaMiesiaca(prefiks, kodPiw, QDate(rok, miesiac, 1));
+    if (!db::PlikIstnieje(sciezka)) return std::nullopt;
+    return db::OtworzBaze(sciezka);
+}
+
+void ustawTekst(QWidget* f, const QString& nazwa, const QString& wartosc) {
+    if (auto* c = f->findChild<QComboBox*>(nazwa)) {
+        c->setEditText(wartosc);
+        if (!c->isEditable()) {
+            const int i = c->findText(wartosc, Qt::MatchExactly);
+            c->setCurrentIndex(i);
+        }
+    } else if (auto* e = f->findChild<QLineEdit*>(nazwa)) {
+        e->setText(wartosc);
+    }
+}
+
+QString tekst(QWidget* f, const QString& nazwa) {
+    if (auto* e = f->findChild<QLineEdit*>(nazwa)) return e->text();
+    if (auto* l = f->findChild<QLabel*>(nazwa)) return l->text();
+    if (auto* c = f->findChild<QComboBox*>(nazwa)) return c->currentText();
+    return QString();
+}
+
+}  // namespace
+
+QString PrefiksProgramu(const QString& serGr) {
+    return serGr == QLatin1String("Ser") ? QStringLiteral("Ser") : QStringLiteral("G");
+}
+
+std::optional<OpisZwierzecia> SzukajOpisu(const QString& nrKolczyka, const QString& prefiks, const QString& kodPiw,
+                                          int rok) {
+    for (int r = rok; r >= rok - 3; --r) {
+        for (int m = 12; m >= 1; --m) {
+            auto baza = otworzMiesiac(prefiks, kodPiw, r, m);
+            if (!baza) continue;
+            const auto wiersz = baza->first(
+                QStringLiteral("SELECT * FROM Badanie WHERE NrKolczyka = ? ORDER BY NrKolczyka"), {nrKolczyka});
+            if (!wiersz) continue;
+            return OpisZwierzecia{wiersz->text(QStringLiteral("Gatunek")), wiersz->text(QStringLiteral("Rasa")),
+                                  wiersz->text(QStringLiteral("Plec")), wiersz->text(QStringLiteral("Masc")),
+                                  wiersz->text(QStringLiteral("DataUr"))};
+        }
+    }
+    return std::nullopt;
+}
+
+QString SzukajWRoku(const QString& nrKolczyka, const QString& prefiks, const QString& kodPiw, int rok,
+                    const QStringList& flagiTestow, const QString& polePartiaG, const QString& nrGospod) {
+    // The condition names flag columns only, taken from the list of the nine tests.
+    QStringList warunki;
+    for (const QString& f : flagiTestow) {
+        bool znana = false;
+        for (const auto& t : TestyProbek()) znana = znana || t.flaga == f;
+        if (!znana) throw Blad(nr::BrakKolumny, QStringLiteral("Nieznana kolumna badania: %1").arg(f));
+        warunki << db::N(f) + QStringLiteral(" = 'T'");
+    }
+    QString zapytanie = QStringLiteral("SELECT * FROM Badanie WHERE NrKolczyka = ?");
+    if (!warunki.isEmpty()) zapytanie += QStringLiteral(" AND (") + warunki.join(QStringLiteral(" OR ")) + ')';
+    zapytanie += QStringLiteral(" ORDER BY NrKolczyka");
+    if (!polePartiaG.isEmpty() && polePartiaG != QLatin1String("PartiaG") && polePartiaG != QLatin1String("Partia"))
+        throw Blad(nr::BrakKolumny, QStringLiteral("Nieznana kolumna siedziby stada: %1").arg(polePartiaG));
+
+    for (int m = 12; m >= 1; --m) {
+        auto baza = otworzMiesiac(prefiks, kodPiw, rok, m);
+        if (!baza) continue;
+        const auto wiersz = baza->first(zapytanie, {nrKolczyka});
+        if (!wiersz) continue;
+        if (!polePartiaG.isEmpty()) {
+            const auto siedziba = baza->first(QStringLiteral("SELECT NrGospod FROM PartiaG WHERE PartiaG = ?"),
+                                              {wiersz->value(polePartiaG)});
+            if (siedziba && siedziba->text(QStringLiteral("NrGospod")) != nrGospod) continue;
+        }
+        QString odpowiedz = QStringLiteral(" w miesiącu: ") + NazwaMiesiaca(QString::number(m)) + ' ' +
+                            QString::number(rok);
+        if (prefiks == QLatin1String("Ser")) {
+            QStringList testy;
+            for (const auto& t : TestyProbek())
+                if (Zlecony(wiersz->text(t.flaga))) testy << t.etykietaRoku;
+            odpowiedz += QStringLiteral(" (") + testy.join(QStringLiteral(", ")) + ')';
+        }
+        return odpowiedz;
+    }
+    return QString();
+}
+
+void ZnajdzKolczyk(QWidget* f, const QString& nrKolczyka, const QString& serGr, bool& sprDalej) {
+    if (!f) return;
+    const db::Okres okres = db::OkresRoboczy();
+    QString kolczyk = nrKolczyka;
+    QString program = serGr;
+    for (;;) {
+        Zajety zajety(f);
+        try {
+            const auto opis = SzukajOpisu(kolczyk, PrefiksProgramu(program), okres.kodPiw, okres.data.year());
+            if (opis) {
+                for (auto [nazwa, wartosc] : {std::pair{"ComboGatunek", opis->gatunek},
+                                              {"ComboRasa", opis->rasa},
+                                              {"ComboPlec", opis->plec},
+                                              {"ComboMasc", opis->masc}})
+                    ustawTekst(f, QString::fromLatin1(nazwa), wartosc);
+                if (CzytajDate(opis->dataUr)) {
+                    ustawTekst(f, QStringLiteral("TextDataUr"), opis->dataUr);
+                    LiczWiek(f, tekst(f, QStringLiteral("LabData")));
+                }
+                return;
+            }
+        } catch (const Blad& b) {
+            if (b.numer != nr::BrakElementu) PokazBlad(QStringLiteral("Powiadom programistę!"));
+            return;
+        }
+        if (!sprDalej) return;
+        sprDalej = false;
+        // The other programme, for the ear tag the window now holds.
+        if (f->objectName() == QLatin1String("FormBadanie"))
+            program = QStringLiteral("Gr");
+        else if (f->objectName() == QLatin1String("FormBadanieGr"))
+            program = QStringLiteral("Ser");
+        else
+            return;
+        kolczyk = tekst(f, QStringLiteral("TextNrKolczyka"));
+    }
+}
+
+QString RokZnajdzKolczyk(QWidget* f, const QString& nrKolczyka, const QString& serGr, const QStringList& flagiTestow,
+                         const QString& polePartiaG, const QString& nrGospod) {
+    Zajety zajety(f);
+    try {
+        const db::Okres okres = db::OkresRoboczy();
+        return SzukajWRoku(nrKolczyka, PrefiksProgramu(serGr), okres.kodPiw, okres.data.year(), flagiTestow,
+                           polePartiaG, nrGospod);
+    } catch (const Blad& b) {
+        if (b.numer != nr::BrakElementu) PokazBlad(QStringLiteral("Powiadom programistę!"));
+        return QString();
+    }
+}
+
+}  // namespace tavrel::serologia

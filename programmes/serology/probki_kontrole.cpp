@@ -1,0 +1,454 @@
+#include "programmes/serology/probki_kontrole.h"
+
+#include "core/siatka.h"
+#include "core/tekst.h"
+#include "platform/messages.h"
+#include "programmes/serology/probki_kolczyk.h"
+#include "programmes/serology/probki_numeracja.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace tavrel::serologia {
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+const QString Popraw = QStringLiteral("Popraw!");
+
+Komunikat info(const QString& t, const QString& pole = {}, bool naKoniec = false) {
+    return {Komunikat::Informacja, t, pole, naKoniec, 0};
+}
+Komunikat ostrzezenie(const QString& t, const QString& pole = {}) { return {Komunikat::Ostrzezenie, t, pole, false, 0}; }
+Komunikat zwykly(const QString& t, const QString& pole = {}, bool naKoniec = false) {
+    return {Komunikat::Zwykly, t, pole, naKoniec, 0};
+}
+Komunikat kontrola(const QString& t, const QString& pole = {}) { return {Komunikat::Kontrola, t, pole, false, 0}; }
+
+QString woj(const KontekstProbki& k) { return k.kodPiw.left(2); }
+
+// The identifier takes part in a lookup: a new sample, or a value changed by the edit.
+bool zmieniony(const KontekstProbki& k, const QString& wartosc, const QString& stara) {
+    return k.nowa || wartosc.trimmed() != stara;
+}
+
+// A whole number for a query (a text that is no number goes as it is and matches nothing).
+QVariant numer(const QString& t) {
+    if (auto n = NumerCalkowity(t)) return *n;
+    return t.trimmed();
+}
+
+const QStringList Samce{"Buhaj", "Baran", "Kozioł", "Knur", "Ogier", "Pies", "Kot", "Samiec"};
+
+std::optional<Komunikat> k01Plec(const Probka& p, const KontekstProbki&) {
+    if (p.plec.isEmpty()) return info("Wybierz płeć!", "ComboPlec");
+    return {};
+}
+
+std::optional<Komunikat> k02Znaki(const Probka& p, const KontekstProbki&) {
+    if (auto pole = PoleZeZnakiemNiedozwolonym(p))
+        return ostrzezenie("W polu " + *pole + ", znajduje się niedozwolony znak: |" + CR +
+                           "Usuń znak | i zapisz ponownie!");
+    return {};
+}
+
+std::optional<Komunikat> k03CiazaLiczba(const Probka& p, const KontekstProbki&) {
+    if (!Liczba(p.ciaza))
+        return info("Pole okres ciąży powinno mieć wartość numeryczną!" + CR +
+                        "W przypadku braku okresu ciązy należy wpisać cyfrę zero!" + CR + Popraw,
+                    "ComboCiaza");
+    return {};
+}
+
+std::optional<Komunikat> k04CiazaMax(const Probka& p, const KontekstProbki&) {
+    if (*Liczba(p.ciaza) > 8.5)
+        return info("Nie należy przeprowadzać badania dwa tygodnie przed końcem okresu ciąży!" + CR +
+                        "Maksymalny okres ciąży w którym można przprowadzić badanie to 8.5 miesiąca!" + CR + Popraw,
+                    "ComboCiaza");
+    return {};
+}
+
+std::optional<Komunikat> k05CiazaSamca(const Probka& p, const KontekstProbki&) {
+    if (Samce.contains(p.plec) && *Liczba(p.ciaza) != 0)
+        return info("Blokada wpisu okresu ciąży powyżej 0, dla płci: " + p.plec + "!" + CR + Popraw, "ComboCiaza");
+    return {};
+}
+
+std::optional<Komunikat> k06CiazaDlugosc(const Probka& p, const KontekstProbki&) {
+    if (p.ciaza.size() > 3) return zwykly("Maksymalna dopuszczlna długość ciąży to 3 znaki. Popraw!", "ComboCiaza");
+    return {};
+}
+
+std::optional<Komunikat> k07KolczykBydla(const Probka& p, const KontekstProbki&) {
+    if (p.gatunek == QStringLiteral("Bydło") && p.nrKolczyka.trimmed().size() < 14)
+        return zwykly("Wprowadź pełny nr kolczyka o długości 14 znaków." + CR +
+                          "W przypadku sztuk zagranicznych należy uzupełnić nr kolczyka małymi x do 14 znaków np. "
+                          "DE3456789xxxxx",
+                      "TextNrKolczyka", true);
+    return {};
+}
+
+bool kozyOwce(const QString& g) {
+    const QString d = g.toUpper();
+    return d == QLatin1String("KOZY") || d == QLatin1String("OWCE");
+}
+
+std::optional<Komunikat> k08GatunekPartii(const Probka& p, const KontekstProbki& k) {
+    if (woj(k) != QLatin1String("12") && woj(k) != QLatin1String("14")) return {};
+    const auto siedziba = k.baza.first(QStringLiteral("SELECT PartiaG FROM PartiaG WHERE Partia = ? ORDER BY PartiaG"),
+                                       {numer(k.partia)});
+    if (!siedziba) return {};
+    const auto pierwsza = k.baza.first(
+        QStringLiteral("SELECT Gatunek FROM Badanie WHERE PartiaG = ? ORDER BY NrProbki"), {siedziba->value(0)});
+    if (!pierwsza) return {};
+    const QString g = pierwsza->text(QStringLiteral("Gatunek"));
+    if (g == p.gatunek || (kozyOwce(g) && kozyOwce(p.gatunek))) return {};
+    return kontrola("Gatunek musi być zgodny z zadeklarowaną w pierwszej próbce partii wartością: " + g + "!" + CR +
+                        "Popraw wybierając z listy prawidłowy gatunek!",
+                    "ComboGatunek");
+}
+
+std::optional<Komunikat> k09Reguly14(const Probka& p, const KontekstProbki& k) {
+    if (woj(k) != QLatin1String("14")) return {};
+    const QString g = p.gatunek.toUpper();
+    const QString zmien = QStringLiteral("Popraw wybierając z listy prawidłowy gatunek lub zmień kierunek badania!");
+    if (p.badaj[BrOK] && !kozyOwce(p.gatunek))
+        return kontrola("Został zaznaczony kierunek badania BrOK - Bruceloza Owiec i Kóz" + CR +
+                        "Nie możesz badać gatunku: " + p.gatunek + " w kierunku BrOK!" + CR + zmien);
+    if (p.badaj[Br] && g != QStringLiteral("BYDŁO"))
+        return kontrola("Został zaznaczony kierunek badania Br - Bruceloza bydła" + CR + "Nie możesz badać gatunku: " +
+                        p.gatunek + " w kierunku Brucelozy bydła!" + CR + zmien);
+    const QString dad = CR + "W celu rozszerzenia listy wyboru skontaktuj się z informatykiem DAD!";
+    const auto wSlowniku =
+        k.bazaStale.first(QStringLiteral("SELECT NazGatunek FROM GATUNEK WHERE NazGatunek = ?"), {p.gatunek});
+    if (!wSlowniku) return info("Wybierz gatunek z listy rozwijanej!" + dad, "ComboGatunek");
+    auto plcie = [&](const QStringList& dozwolone) -> std::optional<Komunikat> {
+        if (dozwolone.contains(p.plec)) return {};
+        return info("Wybierz płeć z listy rozwijanej: " + dozwolone.join(QStringLiteral(", ")) + "!" + dad, "ComboPlec");
+    };
+    if (g == QStringLiteral("BYDŁO")) return plcie({"Buhaj", "Jałówka", "Krowa"});
+    if (g == QLatin1String("KOZY")) return plcie({"Koza", "Kozioł"});
+    if (g == QLatin1String("OWCE")) return plcie({"Owca", "Baran"});
+    return {};
+}
+
+std::optional<Komunikat> k10Rasa(const Probka& p, const KontekstProbki&) {
+    if (p.rasa.size() > 12) return zwykly("Maksymalna dopuszczlna długość kodu rasy to 12 znaków. Popraw!", "ComboRasa");
+    return {};
+}
+
+std::optional<Komunikat> k11Masc(const Probka& p, const KontekstProbki&) {
+    if (p.masc.size() > 21)
+        return zwykly("Maksymalna dopuszczlna długość nazwy masci to 21 znaków. Popraw!", "ComboMasc");
+    return {};
+}
+
+std::optional<Komunikat> k12NrStado(const Probka& p, const KontekstProbki&) {
+    if (!Liczba(p.nrStado)) return zwykly("Nieprawidłowy numer w stadzie. Popraw!", "TextNrStado");
+    return {};
+}
+
+std::optional<Komunikat> k13NrProbki(const Probka& p, const KontekstProbki&) {
+    if (!Liczba(p.nrProbki)) return info("Nieprawidłowy numer próbki. Popraw!", "TextNrProbki");
+    return {};
+}
+
+std::optional<Komunikat> k14Badanie(const Probka& p, const KontekstProbki&) {
+    for (bool b : p.badaj)
+        if (b) return {};
+    return info("Zaznacz badanie!");
+}
+
+// Whether a test of the group is ticked together with a test outside it.
+bool zInnymi(const Probka& p, std::initializer_list<int> grupa) {
+    bool wGrupie = false, poza = false;
+    for (int i = 0; i < LiczbaTestow; ++i) {
+        if (!p.badaj[size_t(i)]) continue;
+        (std::find(grupa.begin(), grupa.end(), i) != grupa.end() ? wGrupie : poza) = true;
+    }
+    return wGrupie && poza;
+}
+
+Komunikat samotne(const QString& pierwszaLinia) {
+    return ostrzezenie(pierwszaLinia + CR + "to nie mogą być zaznaczone inne jednostki!" + CR + Popraw);
+}
+
+std::optional<Komunikat> k15IbrQ(const Probka& p, const KontekstProbki& k) {
+    if ((woj(k) == QLatin1String("14") || woj(k) == QLatin1String("02")) && zInnymi(p, {IBRIPV, Q}))
+        return samotne("Jeżeli zaznaczasz badanie w kierunku IBR/IPV i/lub gorączki Q");
+    return {};
+}
+
+std::optional<Komunikat> k16EbbBr(const Probka& p, const KontekstProbki& k) {
+    if (woj(k) == QLatin1String("02") && zInnymi(p, {EBB, Br}))
+        return samotne("Jeżeli zaznaczasz badanie w kierunku EBB i/lub Brucelozy");
+    return {};
+}
+
+std::optional<Komunikat> k17BrOK(const Probka& p, const KontekstProbki& k) {
+    if (woj(k) == QLatin1String("02") && zInnymi(p, {BrOK}))
+        return samotne("Jeżeli zaznaczasz badanie w kierunku brucelozy owiec i kóz");
+    return {};
+}
+
+std::optional<Komunikat> k18Pojedyncze(const Probka& p, const KontekstProbki& k) {
+    if (woj(k) != QLatin1String("02")) return {};
+    const std::pair<int, const char*> testy[] = {{NZK, "NZK"},
+                                                 {ZSt, "zarazy stadniczej"},
+                                                 {Nos, "nosacizny"},
+                                                 {Par, "paratuberkulozy"}};
+    for (auto [test, nazwa] : testy)
+        if (zInnymi(p, {test}))
+            return samotne("Jeżeli zaznaczasz badanie w kierunku " + QString::fromUtf8(nazwa));
+    return {};
+}
+
+std::optional<Komunikat> k19Bydlo(const Probka& p, const KontekstProbki&) {
+    if (p.gatunek.left(3).toLower() == QLatin1String("byd") && (p.badaj[NZK] || p.badaj[ZSt] || p.badaj[Nos]))
+        return ostrzezenie("Dla wybranego gatunuku 'Bydło' nie należy zaznaczać kierunków:" + CR +
+                           "NZK, Zaraza stadnicza oraz Nosacizna!" + CR + Popraw);
+    return {};
+}
+
+std::optional<Komunikat> k20Wiek(const Probka& p, const KontekstProbki&) {
+    const QString pole = QStringLiteral("TextWiek");
+    if (p.wiek.trimmed().isEmpty()) return info("Wpisz wiek!", pole);
+    const auto wiek = Liczba(p.wiek);
+    if (!wiek) return info("Nieprawidłowy wiek. Popraw!", pole);
+    if (p.wiekTyp == QLatin1String("tyg") && *wiek > 7)
+        return info("Dla typu wieku podawanego w tygodniach, możesz max wpisać 7 tyg." + CR +
+                        "Wartość 8 tygodni należy zapisać jako 2 m-c." + CR +
+                        "Większe wartości zapisuj jako miesiące lub lata!",
+                    pole);
+    if (p.wiekTyp == QLatin1String("m-c") && *wiek > 23.5)
+        return info("Dla typu wieku m-c, możesz max wpisać 23,5 miesiąca." + CR + "Większe wartości zapisuj jako lata!",
+                    pole);
+    if (p.wiekTyp == QLatin1String("lat") && *wiek < 2)
+        return info("Wiek poniżej 2 lat zapisuj w miesiącach (1-23 m-c)" + CR + "Większe wartości zapisuj jako lata!",
+                    pole);
+    return {};
+}
+
+// Unit "tyg", or unit "m-c" and fewer months than `miesiace`.
+bool ponizej(const Probka& p, double miesiace) {
+    return p.wiekTyp == QLatin1String("tyg") || (p.wiekTyp == QLatin1String("m-c") && *Liczba(p.wiek) < miesiace);
+}
+
+std::optional<Komunikat> k21WiekEBB(const Probka& p, const KontekstProbki& k) {
+    if (!p.badaj[EBB]) return {};
+    const QString pole = QStringLiteral("TextWiek");
+    if (k.naUzdrowieniu) {
+        if (ponizej(p, 12))
+            return info("W badaniu na uzdrowienie, dla zaznaczonego badania EBB obowiązuje wiek od 12-go miesiąca!" + CR +
+                            "Popraw wiek lub wyłącz badanie EBB!",
+                        pole);
+        return {};
+    }
+    if (p.wiekTyp != QLatin1String("lat"))
+        return info("Dla zaznaczonego badania EBB obowiązuje wiek od 24-go miesiąca!" + CR +
+                        "Wyjątkiem jest badanie na uzdrowienie (od 12 m-ca), należy wówczas zaznaczyć badanie na "
+                        "uzdrowienie!" +
+                        CR + "Popraw wiek lub wyłącz badanie EBB!",
+                    pole);
+    return {};
+}
+
+std::optional<Komunikat> k22WiekBr(const Probka& p, const KontekstProbki& k) {
+    if (!p.badaj[Br] || k.naUzdrowieniu) return {};
+    const QString pole = QStringLiteral("TextWiek");
+    if (woj(k) == QLatin1String("12")) {
+        if (ponizej(p, 24))
+            return info("Dla zaznaczonego badania Br obowiązuje wiek od 24-go miesiąca!" + CR +
+                            "Wyjątkiem jest badanie na uzdrowienie, należy wówczas zaznaczyć badanie na uzdrowienie!" +
+                            CR + "Popraw wiek lub wyłącz badanie Br!",
+                        pole);
+        return {};
+    }
+    if (ponizej(p, 12))
+        return info("Dla zaznaczonego badania Br obowiązuje wiek od 12-go miesiąca!" + CR +
+                        "Wyjątkiem jest badanie na uzdrowienie (od 6-go miesiąca), należy wówczas zaznaczyć badanie "
+                        "na uzdrowienie!" +
+                        CR + "Popraw wiek lub wyłącz badanie Br!",
+                    pole);
+    return {};
+}
+
+std::optional<Komunikat> k23KolczykWStadzie(const Probka& p, const KontekstProbki& k) {
+    if (!zmieniony(k, p.nrKolczyka, k.staryNrKolczyka)) return {};
+    if (k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ? AND NrKolczyka = ?"),
+                     {numer(k.partiaG), p.nrKolczyka.trimmed()}))
+        return kontrola("Zwierzę o nr kolczyka: " + p.nrKolczyka + " już istnieje w edytowanej partii próbek! Popraw!",
+                        "TextNrKolczyka");
+    return {};
+}
+
+std::optional<Komunikat> k24KolczykWMiesiacu(const Probka& p, const KontekstProbki& k) {
+    if (!zmieniony(k, p.nrKolczyka, k.staryNrKolczyka)) return {};
+    if (k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE NrKolczyka = ?"), {p.nrKolczyka.trimmed()}))
+        return Komunikat{Komunikat::Pytanie,
+                         "Nr kolczyka: " + p.nrKolczyka + " już istnieje w aktualnie ustawionym miesiącu!" + CR +
+                             "Czy zapisać pomimo to?",
+                         QStringLiteral("TextNrKolczyka"), false, 0};
+    return {};
+}
+
+std::optional<Komunikat> k25KolczykWRoku(const Probka& p, const KontekstProbki& k) {
+    if (k.kodPiw != QLatin1String("1415")) return {};
+    for (const QString& f : {k.flagaNaUzdrowieniu, k.flagaPoPoronieniu, k.flagaWyjasniajace})
+        if (f == QLatin1String("T")) return {};
+    if (!zmieniony(k, p.nrKolczyka, k.staryNrKolczyka)) return {};
+    QStringList flagi;
+    for (int i = 0; i < LiczbaTestow; ++i)
+        if (p.badaj[size_t(i)]) flagi << TestNr(i).flaga;
+    const QString odpowiedz = RokZnajdzKolczyk(k.okno, p.nrKolczyka.trimmed(), QStringLiteral("Ser"), flagi,
+                                               QStringLiteral("PartiaG"), k.nrGospod);
+    if (odpowiedz.isEmpty()) return {};
+    Komunikat m = ostrzezenie("Nr kolczyka: " + p.nrKolczyka + " już istnieje " + odpowiedz + CR + Popraw,
+                              "TextNrKolczyka");
+    return m;
+}
+
+std::optional<Komunikat> k26KodDlugi(const Probka& p, const KontekstProbki& k) {
+    if (!k.nowa && p.kodKreskowy.size() == 20)
+        return ostrzezenie("Zbyt długi kod kreskowy!" + CR + Popraw, "TextKodKreskowy");
+    return {};
+}
+
+std::optional<Komunikat> k27KodWMiesiacu(const Probka& p, const KontekstProbki& k) {
+    const QString kod = p.kodKreskowy.trimmed();
+    if (kod.isEmpty() || !zmieniony(k, p.kodKreskowy, k.staryKodKreskowy)) return {};
+    const auto probka = k.baza.first(QStringLiteral("SELECT PartiaG, NrProbki FROM Badanie WHERE KodKreskowy = ?"), {kod});
+    if (!probka) return {};
+    // The sample's herd seat and batch must be there: a sample left without them is a
+    // damaged month, reported as an error rather than as a duplicate.
+    const auto siedziba = k.baza.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = ?"),
+                                       {probka->value(QStringLiteral("PartiaG"))});
+    if (!siedziba) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+    const auto partia = k.baza.first(QStringLiteral("SELECT DataPobr FROM Partia WHERE Partia = ?"),
+                                     {siedziba->value(QStringLiteral("Partia"))});
+    if (!partia) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+    const QString dataTekst = DataZBazy(partia->value(QStringLiteral("DataPobr"))).toString(FormatDatyKrotki());
+    return kontrola("Kod kreskowy: " + p.kodKreskowy + " już istnieje w partii nr:  " +
+                        siedziba->text(QStringLiteral("Partia")) + CR + "     Data pobrania próbek:  " + dataTekst +
+                        CR + "     Nr siedziby stada:  " + siedziba->text(QStringLiteral("NrGospod")) + CR +
+                        "     Właściciel:  " + siedziba->text(QStringLiteral("Wlasciciel")) + CR +
+                        "     Próbka nr:  " + probka->text(QStringLiteral("NrProbki")) + CR + Popraw,
+                    "TextKodKreskowy");
+}
+
+std::optional<Komunikat> k28NrStadoWSiedzibie(const Probka& p, const KontekstProbki& k) {
+    if (!zmieniony(k, p.nrStado, k.staryNrStado)) return {};
+    if (k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ? AND NrStado = ?"),
+                     {numer(k.partiaG), numer(p.nrStado)}))
+        return kontrola("Nr w stadzie: " + p.nrStado + " już istnieje! Popraw!", "TextNrStado");
+    return {};
+}
+
+std::optional<Komunikat> k29NrProbkiWPartii(const Probka& p, const KontekstProbki& k) {
+    if (!zmieniony(k, p.nrProbki, k.staryNrProbki)) return {};
+    if (k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE NrProbki = ? AND PartiaG IN "
+                                    "(SELECT PartiaG FROM PartiaG WHERE Partia = ?)"),
+                     {numer(p.nrProbki), numer(k.partia)}))
+        return kontrola("Nr probki: " + p.nrProbki + " w edytowanej partii już istnieje! Popraw!", "TextNrProbki");
+    return {};
+}
+
+bool wSlowniku(const KontekstProbki& k, const QString& tabela, const QString& pole, const QString& wartosc) {
+    try {
+        return k.bazaStale
+            .first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(sql::Database::q(tabela), sql::Database::q(pole)),
+                   {wartosc})
+            .has_value();
+    } catch (const Blad&) {
+        return false;
+    }
+}
+
+std::optional<Komunikat> k30GatunekSlownik(const Probka& p, const KontekstProbki& k) {
+    if (!wSlowniku(k, QStringLiteral("Gatunek"), QStringLiteral("NazGatunek"), p.gatunek))
+        return info("Wybierz prawidłowy gatunek!", "ComboGatunek");
+    return {};
+}
+
+std::optional<Komunikat> k31PlecSlownik(const Probka& p, const KontekstProbki& k) {
+    if (!wSlowniku(k, QStringLiteral("Plec"), QStringLiteral("NazPlec"), p.plec))
+        return info("Wybierz prawidłową płeć!", "ComboPlec");
+    return {};
+}
+
+}  // namespace
+
+QString Komunikat::tytul() const {
+    switch (rodzaj) {
+    case Informacja: return QStringLiteral("INFORMACJA");
+    case Ostrzezenie: return QStringLiteral("OSTRZEŻENIE");
+    case Zwykly: return QString();
+    case Kontrola: return QStringLiteral("KONTROLA POPRAWNOŚCI");
+    case Pytanie: return QStringLiteral("KONTROLA POPRAWNOŚCI!");
+    }
+    return QString();
+}
+
+bool Pokaz(const Komunikat& k) {
+    switch (k.rodzaj) {
+    case Komunikat::Informacja: PokazInfo(k.tekst, k.tytul()); return false;
+    case Komunikat::Ostrzezenie:
+    case Komunikat::Kontrola: PokazOstrzezenie(k.tekst, k.tytul()); return false;
+    case Komunikat::Zwykly: PokazKomunikat(k.tekst); return false;
+    case Komunikat::Pytanie: return Pytanie(k.tekst, k.tytul());
+    }
+    return false;
+}
+
+std::optional<double> Liczba(const QString& tekst) {
+    const QString t = tekst.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    bool ok = false;
+    const double v = QLocale(QLocale::Polish, QLocale::Poland).toDouble(t, &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<qint64> NumerCalkowity(const QString& tekst) {
+    const auto v = Liczba(tekst);
+    if (!v || std::fabs(*v) > 9e15) return std::nullopt;
+    return qint64(std::nearbyint(*v));  // halves to the even number, as the engine rounds
+}
+
+std::optional<QString> PoleZeZnakiemNiedozwolonym(const Probka& p) {
+    const std::pair<const QString*, const char*> pola[] = {
+        {&p.gatunek, "Gatunek"}, {&p.nrKolczyka, "Nr kolczyka"}, {&p.rasa, "Rasa"},   {&p.plec, "Pleć"},
+        {&p.masc, "Maść"},       {&p.wiek, "Wiek"},              {&p.ciaza, "Ciąża"}, {&p.uwagi, "Uwaga"}};
+    std::optional<QString> ostatnie;
+    for (auto [wartosc, nazwa] : pola)
+        if (wartosc->contains(u'|')) ostatnie = QString::fromUtf8(nazwa);
+    return ostatnie;
+}
+
+const QList<Kontrola>& Kontrole() {
+    static const QList<Kontrola> k{
+        k01Plec,           k02Znaki,          k03CiazaLiczba,      k04CiazaMax,          k05CiazaSamca,
+        k06CiazaDlugosc,   k07KolczykBydla,   k08GatunekPartii,    k09Reguly14,          k10Rasa,
+        k11Masc,           k12NrStado,        k13NrProbki,         k14Badanie,           k15IbrQ,
+        k16EbbBr,          k17BrOK,           k18Pojedyncze,       k19Bydlo,             k20Wiek,
+        k21WiekEBB,        k22WiekBr,         k23KolczykWStadzie,  k24KolczykWMiesiacu,  k25KolczykWRoku,
+        k26KodDlugi,       k27KodWMiesiacu,   k28NrStadoWSiedzibie, k29NrProbkiWPartii,  k30GatunekSlownik,
+        k31PlecSlownik,
+    };
+    return k;
+}
+
+std::optional<Komunikat> SprawdzProbke(const Probka& p, const KontekstProbki& k,
+                                       const std::function<bool(const Komunikat&)>& pytaj) {
+    const auto& kontrole = Kontrole();
+    for (int i = 0; i < kontrole.size(); ++i) {
+        auto m = kontrole[i](p, k);
+        if (!m) continue;
+        m->kontrola = i + 1;
+        if (m->rodzaj == Komunikat::Pytanie && pytaj && pytaj(*m)) continue;
+        return m;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tavrel::serologia

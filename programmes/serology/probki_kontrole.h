@@ -1,0 +1,99 @@
+// The checks a serology sample passes before it is written: first the values typed
+// (sex, forbidden characters, pregnancy, ear tag, species and sex rules of the regions,
+// lengths, numbers, tests and their combinations, age and the minimum ages of EBB and Br),
+// then the identifiers against the month's database (ear tag in the herd seat, in the
+// month and in the year, bar code, number in the herd, sample number) and the species and
+// sex against the dictionaries. One ordered list of plain functions, each answering the
+// refusal it makes; the sample window and the spreadsheet import both run it.
+#pragma once
+#include "platform/database.h"
+#include "programmes/serology/probki_testy.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace tavrel::serologia {
+
+// One sample as the entry frame (or an imported row) holds it: the texts as typed.
+struct Probka {
+    QString nrStado;
+    QString nrProbki;
+    QString kodKreskowy;
+    QString nrKolczyka;
+    QString gatunek;
+    QString rasa;
+    QString plec;
+    QString masc;
+    QString dataUr;
+    QString wiek;
+    QString wiekTyp;
+    QString ciaza;
+    QString uwagi;
+    bool nieBadaj = false;
+    Flagi badaj{};
+};
+
+// Where a sample is saved and what the save compares it with.
+struct KontekstProbki {
+    sql::Database baza;       // the month's serology database
+    sql::Database bazaStale;  // the dictionaries
+    QString kodPiw;           // the active district code
+    QString partia;           // the batch number (LabPartia)
+    QString partiaG;          // the herd seat's id (LabPartiaG)
+    bool naUzdrowieniu = false;  // the batch is an examination on recovery (CheckNaUzdr)
+    // The batch's flags and the herd seat's number as the batch window holds them.
+    QString flagaNaUzdrowieniu, flagaPoPoronieniu, flagaWyjasniajace;
+    QString nrGospod;
+    QDate dataRobocza;        // its year is the year of the ear-tag check
+    // A new sample, or an edited one with the identifiers its row had when the edit began.
+    bool nowa = true;
+    QString staryNrKolczyka, staryKodKreskowy, staryNrStado, staryNrProbki;
+    // The window whose pointer shows the hourglass while earlier months are searched.
+    QWidget* okno = nullptr;
+};
+
+// A message of a check, as the box shows it, and the field the input focus goes to.
+struct Komunikat {
+    enum Rodzaj {
+        Informacja,   // "INFORMACJA", information icon
+        Ostrzezenie,  // "OSTRZEŻENIE", exclamation icon
+        Zwykly,       // no title of its own, no icon
+        Kontrola,     // "KONTROLA POPRAWNOŚCI", exclamation icon
+        Pytanie,      // "KONTROLA POPRAWNOŚCI!", Yes/No, No the default; Yes lets the save go on
+    };
+    Rodzaj rodzaj = Informacja;
+    QString tekst;
+    QString pole;              // objectName of the field to focus; empty: the focus stays
+    bool kursorNaKoniec = false;
+    int kontrola = 0;          // the number of the check that gave it (1 to 31)
+    QString tytul() const;
+};
+
+// Shows the message in its box (a question answers whether the save may go on).
+bool Pokaz(const Komunikat& k);
+
+// A number typed by the operator, read as the workstation reads numbers (decimal comma).
+std::optional<double> Liczba(const QString& tekst);
+// A whole number of a sample's numbering (rounded as the database rounds a number into an
+// Integer column); nothing when the text is not a number.
+std::optional<qint64> NumerCalkowity(const QString& tekst);
+
+using Kontrola = std::function<std::optional<Komunikat>(const Probka&, const KontekstProbki&)>;
+// The 31 checks in their order (index 0 is check 1).
+const QList<Kontrola>& Kontrole();
+
+// Runs the checks in order and answers the first refusal. A question (check 24) is put
+// through `pytaj`: Yes goes on, No ends with that question as the refusal. Database errors
+// of the lookups pass to the caller.
+std::optional<Komunikat> SprawdzProbke(const Probka& p, const KontekstProbki& k,
+                                       const std::function<bool(const Komunikat&)>& pytaj = Pokaz);
+
+// The field of the first of these holding "|" (the last in their order when several do),
+// as the message names it: "Gatunek", "Nr kolczyka", "Rasa", "Pleć", "Maść", "Wiek",
+// "Ciąża", "Uwaga".
+std::optional<QString> PoleZeZnakiemNiedozwolonym(const Probka& p);
+
+}  // namespace tavrel::serologia

@@ -1,0 +1,216 @@
+#include "programmes/serology/probki_wyniki.h"
+
+#include "core/bledy.h"
+#include "core/globals.h"
+#include "core/tekst.h"
+#include "platform/messages.h"
+
+namespace tavrel::serologia {
+
+using sql::Database;
+
+namespace {
+
+QString tab(const QString& tabela) { return Database::q(tabela); }
+
+QVariant numer(const QString& t) {
+    if (auto n = NumerCalkowity(t)) return *n;
+    return t.trimmed();
+}
+
+// A text for a column: an empty text stays an empty text (a null one would be stored as
+// Null).
+QVariant t(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
+
+}  // namespace
+
+bool UtworzWierszWyniku(const Database& baza, const QString& tabela, const QVariant& partiaG,
+                        const QVariant& nrProbki) {
+    if (baza.first(QStringLiteral("SELECT 1 FROM %1 WHERE Partia = ? AND NrProbki = ?").arg(tab(tabela)),
+                   {partiaG, nrProbki}))
+        return false;
+    baza.exec(QStringLiteral("INSERT INTO %1 (Partia, NrProbki) VALUES (?, ?)").arg(tab(tabela)), {partiaG, nrProbki});
+    return true;
+}
+
+void ZmienNrWyniku(const Database& baza, const QString& tabela, const QVariant& partiaG, const QVariant& stary,
+                   const QVariant& nowy) {
+    const auto wiersz = baza.first(
+        QStringLiteral("SELECT rowid FROM %1 WHERE Partia = ? AND NrProbki = ? ORDER BY rowid").arg(tab(tabela)),
+        {partiaG, stary});
+    if (!wiersz) return;
+    baza.exec(QStringLiteral("UPDATE %1 SET NrProbki = ? WHERE rowid = ?").arg(tab(tabela)), {nowy, wiersz->value(0)});
+}
+
+void UsunWierszWyniku(const Database& baza, const QString& tabela, const QVariant& partiaG,
+                      const QVariant& nrProbki) {
+    baza.exec(QStringLiteral("DELETE FROM %1 WHERE Partia = ? AND NrProbki = ?").arg(tab(tabela)), {partiaG, nrProbki});
+}
+
+QStringList UtworzWierszeImportu(const Database& baza, const QVariant& partiaG, const QString& nrGospod,
+                                 qint16 nrProbki, const Flagi& flagi) {
+    QStringList istniejace;
+    for (int i : KolejnoscWynikow) {
+        if (!flagi[size_t(i)]) continue;
+        const TestSerologiczny& test = TestNr(i);
+        if (UtworzWierszWyniku(baza, test.tabela, partiaG, nrProbki)) continue;
+        const QString siedziba = i == IBRIPV ? QStringLiteral(" w siedzibie: ") : QStringLiteral(" w siedzibie stada: ");
+        istniejace << QStringLiteral("Próbka: ") + QString::number(nrProbki) + siedziba + nrGospod +
+                          QStringLiteral("  w tabeli: ") + test.tabela + QStringLiteral(" istnieje!");
+    }
+    return istniejace;
+}
+
+void WpiszDoWynik(const QString& nrPartiiG, const QString& nrGospod, qint16 nrProbki,
+                  const std::array<QString, LiczbaTestow>& flagi, const std::function<void()>& poBledzie) {
+    Flagi f{};
+    for (int i = 0; i < LiczbaTestow; ++i) f[size_t(i)] = Zlecony(flagi[size_t(i)]);
+    QStringList istniejace;
+    try {
+        // A herd-seat id that is no number is no herd seat.
+        const auto partiaG = NumerCalkowity(nrPartiiG);
+        if (!partiaG || nrPartiiG.trimmed().isEmpty()) throw BladTypu();
+        const Database& baza = g().BazaProgramu;
+        baza.transaction([&] { istniejace = UtworzWierszeImportu(baza, *partiaG, nrGospod, nrProbki, f); });
+    } catch (...) {
+        if (poBledzie) poBledzie();
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+        return;
+    }
+    for (const QString& t : istniejace) PokazInfo(t, QStringLiteral("INFORMACJA"));
+}
+
+QList<int> OdznaczoneTesty(const ZapisProbki& z, const Flagi& teraz) {
+    QList<int> r;
+    if (z.nowa) return r;
+    for (int i : KolejnoscOdznaczania)
+        if (z.stareBadaj[size_t(i)] && !teraz[size_t(i)]) r << i;
+    return r;
+}
+
+Komunikat PytanieOdznaczenia(int test) {
+    static const char* const nazwy[LiczbaTestow] = {"EBB", "Br", "NZK", "ZST", "Nos", "Q", "IBR/IPV", "PAR", "BrOK"};
+    Komunikat k;
+    k.rodzaj = Komunikat::Pytanie;
+    k.tekst = QStringLiteral("Odznaczono badanie ") + QString::fromUtf8(nazwy[test]) + QStringLiteral("!\r") +
+              QStringLiteral("Czy na pewno usunąć dane dotyczące tego badania?");
+    return k;
+}
+
+ZapisanaProbka ZapiszProbke(const Database& baza, const Probka& p, const ZapisProbki& z) {
+    ZapisanaProbka w;
+    baza.transaction([&] {
+        QVariantMap v;
+        v[QStringLiteral("NrStado")] = numer(p.nrStado);
+        v[QStringLiteral("NrProbki")] = numer(p.nrProbki);
+        v[QStringLiteral("KodKreskowy")] = t(p.kodKreskowy);
+        v[QStringLiteral("Uwagi")] = t(p.uwagi);
+        v[QStringLiteral("NrKolczyka")] = t(p.nrKolczyka);
+        v[QStringLiteral("DataUr")] = t(CzytajDate(p.dataUr) ? p.dataUr : QString());
+        v[QStringLiteral("Gatunek")] = t(p.gatunek);
+        v[QStringLiteral("Rasa")] = t(p.rasa);
+        v[QStringLiteral("Plec")] = t(p.plec);
+        v[QStringLiteral("Masc")] = t(p.masc);
+        if (!p.wiek.isEmpty()) {
+            const auto wiek = Liczba(p.wiek);
+            if (!wiek) throw BladTypu();
+            v[QStringLiteral("Wiek")] = *wiek;
+        }
+        v[QStringLiteral("WiekTyp")] = t(p.wiekTyp);
+        v[QStringLiteral("Ciaza")] = t(p.ciaza);
+        v[QStringLiteral("NieBadaj")] = p.nieBadaj ? QVariant(QStringLiteral("T")) : QVariant(QMetaType::fromType<QString>());
+        for (int i = 0; i < LiczbaTestow; ++i)
+            v[TestNr(i).flaga] = p.badaj[size_t(i)] ? QStringLiteral("T") : QStringLiteral("N");
+
+        if (z.nowa) {
+            v[QStringLiteral("PartiaG")] = numer(z.partiaG);
+            w.rowid = baza.insert(QStringLiteral("Badanie"), v);
+        } else {
+            QStringList pola;
+            QVariantList wartosci;
+            for (auto it = v.cbegin(); it != v.cend(); ++it) {
+                pola << Database::q(it.key()) + QStringLiteral(" = ?");
+                wartosci << it.value();
+            }
+            wartosci << z.rowid;
+            if (baza.exec(QStringLiteral("UPDATE Badanie SET %1 WHERE rowid = ?").arg(pola.join(QStringLiteral(", "))),
+                          wartosci) != 1)
+                throw Blad(3167, QStringLiteral("Rekord jest usunięty."));
+            w.rowid = z.rowid;
+        }
+
+        const auto wiersz = baza.first(QStringLiteral("SELECT PartiaG, NrProbki FROM Badanie WHERE rowid = ?"), {w.rowid});
+        if (!wiersz) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+        const QVariant partiaG = wiersz->value(0), nrProbki = wiersz->value(1);
+        auto istnieje = [&](const QString& tabela) {
+            w.istniejace << QStringLiteral("Próbka: ") + nrProbki.toString() + QStringLiteral(" i partia: ") +
+                                partiaG.toString() + QStringLiteral("  w tabeli: ") + tabela + QStringLiteral(" istnieje!");
+        };
+
+        if (z.nowa && z.zImportu) {
+            w.istniejace = UtworzWierszeImportu(baza, partiaG, z.nrGospod, qint16(nrProbki.toInt()), p.badaj);
+            return;
+        }
+        if (z.nowa) {
+            for (int i : KolejnoscWynikow)
+                if (p.badaj[size_t(i)] && !UtworzWierszWyniku(baza, TestNr(i).tabela, partiaG, nrProbki))
+                    istnieje(TestNr(i).tabela);
+            return;
+        }
+        if (p.nrProbki != z.staryNrProbki) {
+            const QVariant stary = numer(z.staryNrProbki);
+            for (int i : {EBB, Br, NZK, ZSt, Nos, Q, Par, IBRIPV, BrOK})
+                ZmienNrWyniku(baza, TestNr(i).tabela, partiaG, stary, nrProbki);
+        }
+        for (int i : OdznaczoneTesty(z, p.badaj)) UsunWierszWyniku(baza, TestNr(i).tabela, partiaG, nrProbki);
+        for (int i : KolejnoscOdznaczania)
+            if (!z.stareBadaj[size_t(i)] && p.badaj[size_t(i)] &&
+                !UtworzWierszWyniku(baza, TestNr(i).tabelaEdycji, partiaG, nrProbki))
+                istnieje(TestNr(i).tabelaEdycji);
+    });
+    return w;
+}
+
+void UsunProbke(const Database& baza, qint64 rowid, const QVariant& partiaG, const QVariant& nrProbki) {
+    baza.transaction([&] {
+        for (int i : {EBB, Br, NZK, ZSt, Nos, IBRIPV, Q, Par, BrOK})
+            UsunWierszWyniku(baza, TestNr(i).tabela, partiaG, nrProbki);
+        baza.exec(QStringLiteral("DELETE FROM Badanie WHERE rowid = ?"), {rowid});
+    });
+}
+
+void ZapiszWyniki(const Database& baza, const QVariant& partiaG, const QVariant& nrProbki,
+                  const QList<WynikiTestu>& wyniki) {
+    baza.transaction([&] {
+        for (const WynikiTestu& w : wyniki) {
+            const TestSerologiczny& test = TestNr(w.test);
+            QStringList pola;
+            QVariantList wartosci;
+            for (int j = 0; j < test.wyniki.size(); ++j) {
+                pola << Database::q(test.wyniki[j].kolumna) + QStringLiteral(" = ?");
+                wartosci << t(j < w.wartosci.size() ? w.wartosci[j] : QString());
+            }
+            const auto wiersz = baza.first(
+                QStringLiteral("SELECT rowid FROM %1 WHERE Partia = ? AND NrProbki = ? ORDER BY rowid").arg(tab(test.tabela)),
+                {partiaG, nrProbki});
+            qint64 rowid;
+            if (wiersz) {
+                rowid = wiersz->value(0).toLongLong();
+            } else {
+                rowid = baza.insert(test.tabela, {{QStringLiteral("Partia"), partiaG}, {QStringLiteral("NrProbki"), nrProbki}});
+            }
+            wartosci << rowid;
+            baza.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(tab(test.tabela), pola.join(QStringLiteral(", "))),
+                      wartosci);
+        }
+    });
+}
+
+std::optional<sql::Row> WierszWyniku(const Database& baza, int test, const QVariant& partiaG,
+                                     const QVariant& nrProbki) {
+    return baza.first(QStringLiteral("SELECT * FROM %1 WHERE Partia = ? AND NrProbki = ? ORDER BY rowid")
+                          .arg(tab(TestNr(test).tabela)),
+                      {partiaG, nrProbki});
+}
+
+}  // namespace tavrel::serologia
