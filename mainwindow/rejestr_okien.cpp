@@ -11,6 +11,8 @@
 #include "mainwindow/FormUzytkownik.h"
 #include "mainwindow/otwieranie.h"
 #include "mainwindow/wpisy.h"
+#include "platform/messages.h"
+#include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
 
 namespace tavrel::glowne {
@@ -61,6 +63,15 @@ void ZarejestrujOkna() {
     UstawOkno(
         QStringLiteral("FormPartia"), [](const UstawieniaOkna&) { serologia::FormPartia::otworz(); },
         [] { return static_cast<QWidget*>(serologia::FormPartia::instancja()); });
+    // The batch window opens its sample window through the opener this registers; the
+    // main window knows the instance only to fill its remark hints at start.
+    serologia::PrzygotujOknoProbek();
+    UstawOkno(
+        QStringLiteral("FormBadanie"),
+        [](const UstawieniaOkna&) {
+            PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
+        },
+        [] { return static_cast<QWidget*>(FormBadanie::instancja()); });
 
     // The database entries open the institution window when the user data are missing.
     db::UstawOknoUzytkownik([] { PokazUzytkownika(); });

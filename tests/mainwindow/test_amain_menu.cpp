@@ -4,6 +4,7 @@
 #include "db/maszyneria.h"
 #include "mainwindow/wpisy_menu.h"
 #include "platform/desktop.h"
+#include "programmes/serology/FormBadanie.h"
 #include "support/testmain.h"
 #include "test_amain_pomoc.h"
 
@@ -542,8 +543,9 @@ private Q_SLOTS:
         aMain w;
         for (const char* n : {"FormUzytkownik", "FormOpcje", "FormPracuja", "FormOperat", "FormGatunek", "FormTkanka",
                               "FormChoroba", "FormPlec", "FormMasc", "FormRasa", "FormLekarz", "FormPIW", "FormDAD",
-                              "FormPartia"})
+                              "FormPartia", "FormBadanie"})
             QVERIFY2(glowne::OknoDostepne(n), n);
+        QVERIFY(qobject_cast<FormBadanie*>(glowne::InstancjaOkna("FormBadanie")));
     }
 
     void dictionaryWindowNotYetAvailable() {
