@@ -77,6 +77,11 @@ const QList<Table>& tabeleRobot() {
           txt("Naglowek5", 255), txt("Naglowek6", 255), txt("Naglowek7", 255), txt("Naglowek8", 255)}},
         // Localities of the year's herd seats by district, offered as a summary filter.
         {"MiejscowoscPIW", {txt("Miejscowosc", 50), txt("PIW", 10)}},
+        // Animals of a tuberculosis batch copied for its protocols; the serology sample
+        // window keeps in it the animals it has taken over (by NrProbki).
+        {"BadanieGr",
+         {{"NrProbki", T::Integer}, txt("NrKolczyka", 20), txt("Gatunek", 30), txt("Rasa", 30), txt("Plec", 30),
+          txt("Masc", 30), txt("Wiek", 10), txt("Ciaza", 1)}},
     };
     return tabele;
 }

@@ -1,5 +1,7 @@
 #include "mainwindow/aMain.h"
 
+#include "db/tabele.h"
+
 #include "ui_aMain.h"
 
 #include "core/FormPierwszyAdministrator.h"
@@ -283,6 +285,15 @@ void aMain::ladujKroki() {
     // The single running copy is settled by the program's entry before this window loads.
     PierwszyStart();
     WczytajParametry();
+    // Work tables that a newer version prints from are added to an existing working
+    // database (it is local to the workstation and holds nothing that outlives a print).
+    if (g().BazaRobot.isOpen()) {
+        try {
+            db::utworzBrakujaceTabele(g().BazaRobot, db::tabeleRobot());
+        } catch (const Blad&) {
+            // A working database that cannot take them is reported where it is used.
+        }
+    }
 
     // A new installation has no operator yet: nobody could log in before the first
     // administrator is made.

@@ -132,6 +132,8 @@ private Q_SLOTS:
         sql::Database::open(p.fx.local("R:\\Dane\\Stale.mdb"))
             .exec("UPDATE PARAMETRY SET PARAM1 = ? WHERE KLUCZ = 'DefragRobo'",
                   {QDate::currentDate().addMonths(-1).month()});
+        // a working database of an older version lacks a work table printed from now
+        sql::Database::open(p.fx.local("C:\\Tavrel\\Dane\\Robot.mdb")).dropTable("BadanieGr");
         {  // the next start finds them: no notice; it compacts the working database (the
             // row's flag is on), the serology month is current and the herd register open
             test::PrzyLogowaniu();
@@ -143,6 +145,7 @@ private Q_SLOTS:
             QVERIFY(QFileInfo::exists(places::local("C:\\Tavrel\\Import\\Robot.mdb")));
             QCOMPARE(parametr("DefragRobo", "PARAM1").toInt(), QDate::currentDate().month());
             QVERIFY(g().BazaRobot.isOpen());
+            QVERIFY(g().BazaRobot.hasTable("BadanieGr"));
             QCOMPARE(test::Etykieta(w, "LabelMailLab"), QStringLiteral("lab@piw.pl"));
         }
     }
