@@ -1,0 +1,39 @@
+// The number of data rows of a worksheet, asked by the spreadsheet imports before they walk
+// a sheet row by row (to size their progress display and their loop).
+#pragma once
+#include <QString>
+
+namespace tavrel {
+
+// The waiting frame of the window that asks (the plan window's FrameCzekaj with its label
+// LabelPrCz). The window that owns the frame implements it.
+class RamkaCzekania {
+public:
+    virtual ~RamkaCzekania() = default;
+    // Puts the text into the frame's label, shows the frame, lets the window repaint and
+    // sets the window's busy pointer (which the count leaves set).
+    virtual void pokaz(const QString& tekst) = 0;
+    virtual void ukryj() = 0;
+};
+
+inline const QString TekstCzekania = QStringLiteral("Wczytywanie danych. Proszę czekać ...");
+// The count looks at no more rows than this.
+constexpr int LimitWierszyXLS = 500000;
+
+// The number of data rows of the first worksheet of the workbook at SWczytPlik (.xls or
+// .xlsx, a local path): the consecutive cells of column A, from row 1 down to the first
+// empty one (a cell of blanks only is empty), less the header row. An empty A1 gives -1, a
+// header alone 0. At most LimitWierszyXLS rows are counted (499 999 data rows); a sheet
+// that goes on below that is cut there, and an information box says so. A workbook that
+// cannot be read gives 0 after the "IMPORT" box with the error's number and description.
+// The waiting frame, when given, is shown while the sheet is read and hidden before the
+// count returns or reports a failure.
+int LiczWierszeXLS(const QString& SWczytPlik, RamkaCzekania* ramka = nullptr);
+
+namespace detail {
+// The count with another row limit, so that the handling of the limit can be tried on
+// small sheets.
+int LiczWierszeXLS(const QString& SWczytPlik, RamkaCzekania* ramka, int limit);
+}  // namespace detail
+
+}  // namespace tavrel
