@@ -40,6 +40,11 @@ public:
 // register shown as a lookup (ordered by clinic, surname, first name) that writes into
 // that window, and the token cleared once the register is hidden.
 void WybierzLekarza(QWidget* oknoPartii);
+// The herd-seat "&Pobierz" of a batch, inspection or movement window (when it does not
+// take the herd seat from the sampling plan): the caller code set, InicjujOkno raised,
+// and the herd-seat register shown with its "&Pobierz"; a pick writes into the window
+// that the code names (its boxes as the register's pick table says).
+void WybierzSiedzibeStada(const QString& kodWywolania);
 // The district box's double click: the caller token "PartiaPIW" and the district offices
 // shown in code order; nothing is read back.
 void WybierzPIW();
