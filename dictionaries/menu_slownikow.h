@@ -21,3 +21,8 @@ void PokazDAD(QWidget* parent = nullptr);          // "DAD"
 void PokazUwagiPartia(QWidget* parent = nullptr);  // "Uwagi do partii"
 void PokazUwagiProbka(QWidget* parent = nullptr);  // "Uwagi do próbek"
 void PokazGospodarstwo(QWidget* parent = nullptr);  // "Siedziba stada"
+void PokazZaklad(QWidget* parent = nullptr);        // "Zakład"
+
+// Called once at start: the lower libraries open these windows through it (the client
+// lookup of WybierzZaklad, the tuberculosis restructuring of the tuberculosis chain).
+void ZarejestrujOknaSlownikow();
