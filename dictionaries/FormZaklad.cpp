@@ -275,6 +275,4 @@ void otworzWyborZakladu(const QString& tryb) {
 }
 }  // namespace
 
-void ZarejestrujOknaSlownikow() {
-    UstawOtwieranieRejestruZakladow(otworzWyborZakladu);
-}
+void OtworzWyborZakladu(const QString& tryb) { otworzWyborZakladu(tryb); }

@@ -49,3 +49,7 @@ private:
     QString PoprzedniIdRzezni;
     std::optional<qint64> edytowany;
 };
+
+// The client lookup in mode `tryb` ("W": the trichinella batch window), as WybierzZaklad
+// opens it once InicjujOkno is raised and the caller token is "Uzyj".
+void OtworzWyborZakladu(const QString& tryb);
