@@ -22,6 +22,7 @@ void PokazUwagiPartia(QWidget* parent = nullptr);  // "Uwagi do partii"
 void PokazUwagiProbka(QWidget* parent = nullptr);  // "Uwagi do próbek"
 void PokazGospodarstwo(QWidget* parent = nullptr);  // "Siedziba stada"
 void PokazZaklad(QWidget* parent = nullptr);        // "Zakład"
+void PokazRoboczy(QWidget* parent = nullptr);       // the hidden button "Roboczy"
 
 // Called once at start: the lower libraries open these windows through it (the client
 // lookup of WybierzZaklad, the tuberculosis restructuring of the tuberculosis chain).
