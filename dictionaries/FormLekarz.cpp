@@ -1,4 +1,5 @@
 #include "dictionaries/FormLekarz.h"
+#include "dictionaries/menu_slownikow.h"
 
 #include "core/globals.h"
 #include "core/siatka.h"
@@ -327,7 +328,7 @@ void PokazLekarz(QWidget*) {
     f->exec();
 }
 
-void WybierzLekarza(QWidget* oknoPartii) {
+void tavrel::slowniki::WybierzLekarza(QWidget* oknoPartii) {
     if (!oknoPartii) return;
     QWidget* powiat = oknoPartii->findChild<QWidget*>(QStringLiteral("TextPowiat"));
     if (TekstKontrolki(powiat).isEmpty()) {

@@ -63,14 +63,3 @@ private:
     std::optional<qint64> edytowany;
 };
 
-// The menu "Definicje", "Lekarz": the register ordered by surname and first name, for
-// keeping (the window also opens so from the Aujeszky-type batch windows' material box).
-void PokazLekarz(QWidget* parent = nullptr);
-
-// The clinic box's double click of a batch window (`oknoPartii`, a window with the boxes
-// TextPowiat, ComboLecznica, LabNazwa, LabMiasto and ComboLekarz): with an empty district
-// box, "Wprowadź kod powiatu przed dopisaniem lekarza!" and the focus to it; otherwise the
-// caller token "PartiaLekarz", the window's veterinarian box emptied, the register shown
-// as a lookup (ordered by clinic, surname, first name) writing into that window, and the
-// token cleared once the register is hidden.
-void WybierzLekarza(QWidget* oknoPartii);

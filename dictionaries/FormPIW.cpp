@@ -1,4 +1,6 @@
 #include "dictionaries/FormPIW.h"
+#include "dictionaries/menu_slownikow.h"
+#include "dictionaries/wybor.h"
 
 #include "core/globals.h"
 #include "core/siatka.h"
@@ -409,7 +411,7 @@ void pokazUrzad() {
 void PokazPIW(QWidget*) { pokazUrzad<FormPIW>(); }
 void PokazDAD(QWidget*) { pokazUrzad<FormDAD>(); }
 
-void WybierzPIW() {
+void tavrel::slowniki::WybierzPIW() {
     g().KodWywolania = QStringLiteral("PartiaPIW");
     pokazUrzad<FormPIW>();
 }

@@ -120,10 +120,3 @@ protected:
 private:
     std::unique_ptr<Ui::FormDAD> ui;
 };
-
-// The menu "Definicje", "PIW" and "DAD".
-void PokazPIW(QWidget* parent = nullptr);
-void PokazDAD(QWidget* parent = nullptr);
-// The district box's double click of a batch window: the caller token "PartiaPIW" and
-// the district window shown in code order; nothing is read back from it.
-void WybierzPIW();

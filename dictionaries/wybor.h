@@ -30,6 +30,25 @@ public:
     static QStringList nazwy();
 };
 
+// The lookups a batch window opens (each shows its window modally and returns when it is
+// hidden):
+//
+// The clinic box's double click (`oknoPartii`, a window with the boxes TextPowiat,
+// ComboLecznica, LabNazwa, LabMiasto and ComboLekarz): with an empty district box,
+// "Wprowadź kod powiatu przed dopisaniem lekarza!" and the focus to it; otherwise the
+// caller token "PartiaLekarz", the window's veterinarian box emptied, the veterinarians
+// register shown as a lookup (ordered by clinic, surname, first name) that writes into
+// that window, and the token cleared once the register is hidden.
+void WybierzLekarza(QWidget* oknoPartii);
+// The herd-seat "&Pobierz" of a batch, inspection or movement window (when it does not
+// take the herd seat from the sampling plan): the caller code set, InicjujOkno raised,
+// and the herd-seat register shown with its "&Pobierz"; a pick writes into the window
+// that the code names (its boxes as the register's pick table says).
+void WybierzSiedzibeStada(const QString& kodWywolania);
+// The district box's double click: the caller token "PartiaPIW" and the district offices
+// shown in code order; nothing is read back.
+void WybierzPIW();
+
 // Writes `tekst` into the box `pole` (an objectName) of `okno`; false when the window has
 // no such box.
 bool WpiszDoPola(QWidget* okno, const QString& pole, const QString& tekst);

@@ -1,4 +1,5 @@
 #include "dictionaries/FormLekarz.h"
+#include "dictionaries/menu_slownikow.h"
 #include "dictionaries/wybor.h"
 #include "dict_fixture.h"
 #include "support/testmain.h"
@@ -12,6 +13,7 @@
 
 using namespace tavrel;
 using namespace tavrel::test;
+using tavrel::slowniki::WybierzLekarza;
 
 namespace {
 

@@ -1,4 +1,6 @@
 #include "dictionaries/FormPIW.h"
+#include "dictionaries/menu_slownikow.h"
+#include "dictionaries/wybor.h"
 #include "dict_fixture.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
@@ -11,6 +13,7 @@
 
 using namespace tavrel;
 using namespace tavrel::test;
+using tavrel::slowniki::WybierzPIW;
 
 namespace {
 

@@ -1,0 +1,391 @@
+#include "dictionaries/FormGospodarstwo.h"
+
+#include "core/globals.h"
+#include "core/siatka.h"
+#include "core/tabele.h"
+#include "db/maszyneria.h"
+#include "dictionaries/gospodarstwo.h"
+#include "dictionaries/menu_slownikow.h"
+#include "dictionaries/pomocnicze.h"
+#include "dictionaries/wybor.h"
+#include "platform/desktop.h"
+#include "platform/messages.h"
+#include "ui_FormGospodarstwo.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QStyle>
+
+using namespace tavrel;
+using namespace tavrel::slowniki;
+
+namespace {
+const QString Tabela = QStringLiteral("Gospodarstwo");
+const QString WgNumeru = QStringLiteral("Nr siedziby stada");
+
+// Lets the window repaint while a long walk runs.
+void odswiezEkran() { QCoreApplication::processEvents(); }
+}  // namespace
+
+FormGospodarstwo::FormGospodarstwo(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FormGospodarstwo>()) {
+    ui->setupUi(this);
+    setModal(true);
+    DataDane = new Lista(ui->DBGridLekarz, ui->DataDane, QStringLiteral("Siedziby stad"),
+                         {{QStringLiteral("Nr siedziby stada"), QStringLiteral("NRGOSPOD")},
+                          {QStringLiteral("Właściciel"), QStringLiteral("Wlasciciel")},
+                          {QStringLiteral("Miejscowość"), QStringLiteral("MIEJSCOWOSCPOBR")},
+                          {QStringLiteral("Nr posesji"), QStringLiteral("NrPosesja")},
+                          {QStringLiteral("Gmina"), QStringLiteral("Gmina")}});
+    ui->FrameLabor->hide();
+    ui->FrameCzekaj->hide();
+    ui->ComZnajdz->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+    WlaczEnterJakoTab(ui->FrameLabor);
+
+    connect(ui->OptionN, &QRadioButton::clicked, this, &FormGospodarstwo::sortuj);
+    connect(ui->OptionP, &QRadioButton::clicked, this, &FormGospodarstwo::sortuj);
+    connect(ui->TextSzuk, &QLineEdit::textChanged, this, &FormGospodarstwo::szukaj);
+    connect(ui->ComboSzukajWg, &QComboBox::activated, this, [this] { ui->TextSzuk->setFocus(); });
+    connect(ui->ComLaborDod, &QPushButton::clicked, this, &FormGospodarstwo::dodaj);
+    connect(ui->ComLaborKor, &QPushButton::clicked, this, &FormGospodarstwo::popraw);
+    connect(ui->ComLaborZap, &QPushButton::clicked, this, &FormGospodarstwo::zapisz);
+    connect(ui->ComLaborRez, &QPushButton::clicked, this, &FormGospodarstwo::anuluj);
+    connect(ui->ComLaborKas, &QPushButton::clicked, this, &FormGospodarstwo::usun);
+    connect(ui->ComLaborKasAll, &QPushButton::clicked, this, &FormGospodarstwo::usunWszystkie);
+    connect(ui->ComLaborZamk, &QPushButton::clicked, this, &FormGospodarstwo::zamknij);
+    connect(ui->ComUzyj, &QPushButton::clicked, this, &FormGospodarstwo::PobierzSiedzibe);
+    connect(ui->ComZnajdz, &QPushButton::clicked, this, &FormGospodarstwo::znajdzWystapienia);
+    connect(ui->ComUzupelnij, &QPushButton::clicked, this, &FormGospodarstwo::uzupelnij);
+    connect(ui->ComWczytaj, &QPushButton::clicked, this, &FormGospodarstwo::wczytaj);
+    connect(DataDane, &Lista::podwojneKlikniecie, this, &FormGospodarstwo::PobierzSiedzibe);
+}
+
+FormGospodarstwo::~FormGospodarstwo() = default;
+
+FormGospodarstwo* FormGospodarstwo::instancja() {
+    static QPointer<FormGospodarstwo> okno;
+    if (!okno) okno = new FormGospodarstwo();
+    return okno;
+}
+
+void FormGospodarstwo::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (g().InicjujOkno) aktywuj();
+}
+
+void FormGospodarstwo::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    ui->FrameCzekaj->move(width() / 2 - ui->FrameCzekaj->width() / 2, height() / 2 - ui->FrameCzekaj->height() / 2);
+}
+
+void FormGospodarstwo::aktywuj() {
+    ui->OptionP->setChecked(true);
+    try {
+        DataDane->otworz(g().BazaStale, Tabela, {}, QStringLiteral("Wlasciciel, NrGospod"));
+    } catch (const Blad&) {
+        PokazBlad(windowTitle());
+    }
+    // The whole register stays listed: emptying the box is not a search.
+    {
+        const QSignalBlocker cicho(ui->TextSzuk);
+        ui->TextSzuk->clear();
+    }
+    ui->TextSzuk->setFocus();
+    ui->ComboSzukajWg->setEditText(QStringLiteral("Wlasciciel"));
+    ui->LabelWait->clear();
+}
+
+void FormGospodarstwo::Klawisze(bool wlacz) {
+    for (QPushButton* b : {ui->ComLaborZamk, ui->ComLaborKor, ui->ComLaborKas, ui->ComLaborDod}) b->setEnabled(wlacz);
+    DataDane->ustawWlaczona(wlacz);
+}
+
+void FormGospodarstwo::sortuj() {
+    try {
+        DataDane->otworz(g().BazaStale, Tabela, {}, ui->OptionN->isChecked() ? QStringLiteral("NrGospod") : QStringLiteral("Wlasciciel"));
+    } catch (const Blad&) {
+        PokazBlad(windowTitle());
+    }
+}
+
+void FormGospodarstwo::szukaj() {
+    // The typed text is a value: it is looked for as it stands, anywhere in the column,
+    // letter case ignored; no character of it is a pattern.
+    const QString tekst = NieNull(Obetnij(ui->TextSzuk->text()));
+    const bool wgNumeru = ui->ComboSzukajWg->currentText() == WgNumeru;
+    const QString kolumna = wgNumeru ? QStringLiteral("NrGospod") : QStringLiteral("Wlasciciel");
+    try {
+        DataDane->otworz(g().BazaStale, Tabela,
+                         {QStringLiteral("instr(upper(%1), upper(?)) > 0").arg(kolumna), {tekst}},
+                         wgNumeru ? QStringLiteral("NrGospod") : QStringLiteral("Wlasciciel, NrGospod"));
+    } catch (const Blad&) {
+        PokazBlad(windowTitle());
+    }
+    Klawisze(true);
+}
+
+void FormGospodarstwo::dodaj() {
+    Dodawanie = true;
+    edytowany.reset();
+    ui->FrameLabor->setTitle(QStringLiteral(" NOWA SIEDZIBA STADA "));
+    ui->TextNRGOSPOD->setEnabled(true);
+    ui->TextNRGOSPOD->clear();
+    StaryNrGospod.clear();
+    for (QLineEdit* e : {ui->TextWlasciciel, ui->TextMIEJSCOWOSCPOBR, ui->TextNrPosesja, ui->TextGmina}) e->clear();
+    ui->FrameLabor->show();
+    ui->FrameLabor->raise();
+    ui->TextNRGOSPOD->setFocus();
+    Klawisze(false);
+}
+
+void FormGospodarstwo::popraw() {
+    Dodawanie = false;
+    if (DataDane->pusta()) {
+        Beep();
+        return;
+    }
+    SiedzibaStada s;
+    try {
+        s = SiedzibaZWiersza(DataDane->wiersz());
+    } catch (const Blad&) {
+        PokazBlad(windowTitle());
+        return;
+    }
+    Klawisze(false);
+    edytowany = DataDane->biezacyId();
+    ui->TextNRGOSPOD->setText(s.nrGospod);
+    ui->TextWlasciciel->setText(s.wlasciciel);
+    ui->TextMIEJSCOWOSCPOBR->setText(s.miejscowosc);
+    ui->TextNrPosesja->setText(s.nrPosesja);
+    ui->TextGmina->setText(s.gmina);
+    StaryNrGospod = ui->TextNRGOSPOD->text();
+    ui->FrameLabor->setTitle(QStringLiteral("KOREKTA SIEDZIBY STADA"));
+    ui->FrameLabor->show();
+    ui->FrameLabor->raise();
+    ui->TextWlasciciel->setFocus();
+}
+
+void FormGospodarstwo::czekaj(bool tak, const QString& tekst) {
+    if (tak) {
+        ui->LabelWait->setText(tekst);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        ui->LabelWait->clear();
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+void FormGospodarstwo::zapisz() {
+    if (wBiegu) return;
+    const sql::Database& baza = g().BazaStale;
+    const QString nowy = NieNull(ui->TextNRGOSPOD->text());
+    if (Dodawanie && SprCzyIst(baza, Tabela, QStringLiteral("NrGospod"), nowy)) {
+        PokazInfo(QStringLiteral("Nr siedziby stada o numerze: ") + nowy + QStringLiteral(" już istnieje. Popraw!"),
+                  QStringLiteral("INFORMACJA"));
+        ui->TextNRGOSPOD->setFocus();
+        return;
+    }
+    const QString stary = StaryNrGospod;
+    QList<ZmianaPliku> zmiany;
+    bool zamiana = false;
+    if (!Dodawanie && nowy != stary) {
+        const QString pytanie = QStringLiteral("Został zmieniony nr siedziby stada!\r") +
+                                QStringLiteral("Zalecana jest zmiana tego nr we wszysktich wcześniejszych wystąpieniach!\r") +
+                                QStringLiteral("Czy wyszukać i automatycznie zmienić wszystkie wystąpienia nr: ") + stary +
+                                QStringLiteral("\rna nr ") + nowy + QStringLiteral(" (również w poprzednich latach)?");
+        if (Pytanie(pytanie, QStringLiteral("PYTANIE"), true)) {
+            wBiegu = true;
+            czekaj(true, QStringLiteral("Trwa zamiana nr stada ") + stary + QStringLiteral(" na ") + nowy +
+                             QStringLiteral(". Proszę czekać ..."));
+            const auto z = ZamienNrStada(stary, nowy, odswiezEkran);
+            czekaj(false);
+            wBiegu = false;
+            // A failed renumbering changed nothing anywhere; the frame stays open.
+            if (!z) return;
+            zmiany = *z;
+            zamiana = true;
+        } else {
+            PokazInfo(QStringLiteral("Zrezygnowałeś z automatycznej zamiany!\r") +
+                          QStringLiteral("W celu zgodności danych sprawdć i wykonaj zamianę samodzielnie!\r") +
+                          QStringLiteral("Po kliknięciu OK zmiana zostanie dokonana tylko w zaznaczonym wierszu!"),
+                      QStringLiteral("INFORMACJA"));
+        }
+    }
+    qint64 id = 0;
+    try {
+        id = ZapiszWiersz(baza, Tabela, Dodawanie ? std::nullopt : edytowany,
+                          {{QStringLiteral("NrGospod"), nowy},
+                           {QStringLiteral("Wlasciciel"), ui->TextWlasciciel->text()},
+                           {QStringLiteral("MiejscowoscPobr"), ui->TextMIEJSCOWOSCPOBR->text()},
+                           {QStringLiteral("NrPosesja"), ui->TextNrPosesja->text()},
+                           {QStringLiteral("Gmina"), ui->TextGmina->text()}});
+    } catch (const Blad& b) {
+        // The programme databases go back to the number the register keeps.
+        const QStringList nieudane = CofnijZmiany(zmiany);
+        QString tekst = b.opis;
+        if (!nieudane.isEmpty())
+            tekst += QStringLiteral("\rNie udało się przywrócić poprzedniego nr w plikach: ") + nieudane.join(QStringLiteral(", "));
+        PokazOstrzezenie(tekst, QStringLiteral("Zapis pracownik"));
+        return;
+    }
+    if (zamiana) {
+        try {
+            DrukujRaportNrStada(QStringLiteral("RAPORT ZMIANY NR STADA Z ") + stary + QStringLiteral(" NA ") + nowy, true, this);
+        } catch (const Blad&) {
+            PokazBlad(QStringLiteral("Zapis pracownik"));
+        }
+    }
+    try {
+        DataDane->odswiez();
+        DataDane->ustawNaId(id);
+    } catch (const Blad&) {
+        PokazBlad(windowTitle());
+    }
+    ui->FrameLabor->hide();
+    Klawisze(true);
+}
+
+void FormGospodarstwo::anuluj() {
+    ui->FrameLabor->hide();
+    Klawisze(true);
+}
+
+void FormGospodarstwo::usun() {
+    if (DataDane->pusta()) return;
+    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczoną siedzibę stada?"), QStringLiteral("PYTANIE"))) return;
+    try {
+        DataDane->usunBiezacy();
+    } catch (const Blad&) {
+        PokazBlad(windowTitle());
+    }
+}
+
+void FormGospodarstwo::usunWszystkie() {
+    if (DataDane->pusta()) return;
+    if (!Pytanie(QStringLiteral("Czy na pewno usunąć wszystkie siedziby stad?"), QStringLiteral("PYTANIE"))) return;
+    try {
+        g().BazaStale.exec(QStringLiteral("DELETE FROM Gospodarstwo"));
+        DataDane->odswiez();
+    } catch (const Blad&) {
+        PokazBlad(windowTitle());
+    }
+}
+
+void FormGospodarstwo::zamknij() {
+    g().InicjujOkno = false;
+    hide();
+}
+
+void FormGospodarstwo::reject() {
+    if (wBiegu) return;
+    if (ui->FrameLabor->isVisible()) anuluj();
+    zamknij();
+}
+
+void FormGospodarstwo::PobierzSiedzibe() {
+    if (DataDane->pusta()) return;
+    SiedzibaStada s;
+    try {
+        s = SiedzibaZWiersza(DataDane->wiersz());
+    } catch (const Blad&) {
+        PokazBlad(windowTitle());
+        return;
+    }
+    if (!slowniki::PobierzSiedzibe(g().KodWywolania, s)) return;
+    ui->ComUzyj->hide();
+    g().InicjujOkno = false;
+    hide();
+}
+
+void FormGospodarstwo::znajdzWystapienia() {
+    if (wBiegu) return;
+    const QString numer = ui->TextNRGOSPOD->text();
+    if (!Pytanie(QStringLiteral("Czy na pewno znaleźć wszystkie wystąpienia nr stada: ") + numer +
+                     QStringLiteral(" (również w poprzednich latach)?"),
+                 QStringLiteral("PYTANIE")))
+        return;
+    wBiegu = true;
+    czekaj(true, QStringLiteral("Trwa sprawdzanie wystąpień nr stada. Proszę czekać ..."));
+    try {
+        if (SzukajWystapien(NieNull(numer), odswiezEkran) > 0)
+            DrukujRaportNrStada(QStringLiteral("RAPORT WYSTĄPIEŃ NR STADA ") + numer, false, this);
+        else
+            PokazInfo(QStringLiteral("Brak wystąpień nr stada ") + numer, QStringLiteral("INFORMACJA"));
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Zapis pracownik"));
+    }
+    czekaj(false);
+    wBiegu = false;
+}
+
+void FormGospodarstwo::uzupelnij() {
+    if (!Pytanie(QStringLiteral("Czy na pewno uzupełnić dane o siedzibach stad na podstawie danych z poprzednich miesięcy?"),
+                 QStringLiteral("PYTANIE")))
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const db::Okres okres = db::OkresRoboczy();
+    try {
+        UzupelnijZPartii(okres.data, okres.kodPiw);
+    } catch (const Blad& b) {
+        PokazInfo(QStringLiteral("Błąd! Poinformuj dostawcę programu!") + QString::number(b.numer) + b.opis,
+                  QStringLiteral("Automatyczne uzupełnianie siedzib stad"));
+    }
+    try {
+        DataDane->odswiez();
+    } catch (const Blad&) {
+        PokazBlad(windowTitle());
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void FormGospodarstwo::wczytaj() {
+    QString filtr = QStringLiteral("Excel (*.xls *.xlsx)");
+    const QString plik =
+        desktop::getOpenFileName(this, QString(), QString(), QStringLiteral("All Files (*.*);;Excel (*.xls *.xlsx)"), &filtr);
+    if (plik.isEmpty()) return;
+    ui->FrameCzekaj->show();
+    ui->FrameCzekaj->raise();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ui->FrameCzekaj->repaint();
+    try {
+        const auto ostatni = WczytajArkuszSiedzib(plik);
+        DataDane->odswiez();
+        if (ostatni) DataDane->ustawNaId(*ostatni);
+    } catch (const NiezgodnyArkusz&) {
+        QStringList linie{QStringLiteral("Wczytywany plik jest niezgodny z formatem!"),
+                          QStringLiteral("Plik w formacie *.xls powinien zawierać kolumny o nazwach:")};
+        for (const QString& k : KolumnyArkuszaSiedzib()) linie << QStringLiteral("  ") + k;
+        linie << QStringLiteral("Przerywam wczytywanie!");
+        ui->FrameCzekaj->hide();
+        QGuiApplication::restoreOverrideCursor();
+        PokazOstrzezenie(linie.join(u'\r'), QStringLiteral("WCZYTYWANIE"));
+        return;
+    } catch (const Blad& b) {
+        ui->FrameCzekaj->hide();
+        QGuiApplication::restoreOverrideCursor();
+        Klawisze(true);
+        PokazInfo(QStringLiteral("Błąd wczytania! Poinformuj dostawcę programu!") + QString::number(b.numer) + u' ' + b.opis +
+                      QStringLiteral("\rNie zapisano żadnego wiersza arkusza."),
+                  QStringLiteral("IMPORT"));
+        return;
+    }
+    ui->FrameCzekaj->hide();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+// ---------------------------------------------------------------- openers
+
+void PokazGospodarstwo(QWidget*) {
+    FormGospodarstwo* f = FormGospodarstwo::instancja();
+    g().InicjujOkno = true;
+    f->findChild<QWidget*>(QStringLiteral("ComUzyj"))->hide();
+    f->exec();
+}
+
+void tavrel::slowniki::WybierzSiedzibeStada(const QString& kodWywolania) {
+    g().KodWywolania = kodWywolania;
+    g().InicjujOkno = true;
+    FormGospodarstwo* f = FormGospodarstwo::instancja();
+    f->findChild<QWidget*>(QStringLiteral("ComUzyj"))->show();
+    f->exec();
+}

@@ -1,0 +1,278 @@
+#include "dictionaries/FormZaklad.h"
+
+#include "core/globals.h"
+#include "core/siatka.h"
+#include "core/slowniki.h"
+#include "core/tabele.h"
+#include "dictionaries/menu_slownikow.h"
+#include "dictionaries/pomocnicze.h"
+#include "dictionaries/wybor.h"
+#include "platform/messages.h"
+#include "ui_FormZaklad.h"
+
+#include <QPointer>
+
+using namespace tavrel;
+using namespace tavrel::slowniki;
+
+namespace {
+const QString Tabela = QStringLiteral("ZAKLAD");
+}
+
+FormZaklad::FormZaklad(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FormZaklad>()) {
+    ui->setupUi(this);
+    setModal(true);
+    DataDane = new Lista(ui->DBGridLekarz, ui->DataDane, QStringLiteral("Klienci"),
+                         {{QStringLiteral("WNI"), QStringLiteral("IdRzezni")},
+                          {QStringLiteral("Kod PIW"), QStringLiteral("KodPIW")},
+                          {QStringLiteral("Nazwa"), QStringLiteral("Nazwa")},
+                          {QStringLiteral("Nazwa2"), QStringLiteral("Nazwa2")},
+                          {QStringLiteral("Adres"), QStringLiteral("Adres")},
+                          {QStringLiteral("KodPocztowy"), QStringLiteral("KodPocztowy")},
+                          {QStringLiteral("Miejscowość"), QStringLiteral("Miasto")},
+                          {QStringLiteral("Telefon"), QStringLiteral("Telefon")},
+                          {QStringLiteral("Email"), QStringLiteral("Email")},
+                          {QStringLiteral("Województwo"), QStringLiteral("Wojewodztwo")},
+                          {QStringLiteral("RODZAJ"), QStringLiteral("RODZAJ")},
+                          {QStringLiteral("Uwagi"), QStringLiteral("Uwagi")}});
+    ui->FrameEdycja->hide();
+    ui->LabelWPZ->hide();
+    ui->ComboTypWNI->setCurrentIndex(0);
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+    WlaczEnterJakoTab(ui->FrameEdycja);
+
+    connect(ui->OptionN, &QRadioButton::clicked, this, &FormZaklad::sortuj);
+    connect(ui->OptionP, &QRadioButton::clicked, this, &FormZaklad::sortuj);
+    connect(ui->TextSzuk, &QLineEdit::textChanged, this, &FormZaklad::szukaj);
+    connect(ui->ComboTypWNI, &QComboBox::activated, this, [this] { ui->TextIDKlient->setFocus(); });
+    connect(ui->ComLaborDod, &QPushButton::clicked, this, &FormZaklad::dodaj);
+    connect(ui->ComLaborKor, &QPushButton::clicked, this, &FormZaklad::popraw);
+    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormZaklad::zapisz);
+    connect(ui->ComAnuluj, &QPushButton::clicked, this, &FormZaklad::anuluj);
+    connect(ui->ComLaborKas, &QPushButton::clicked, this, &FormZaklad::usun);
+    connect(ui->ComLaborZamk, &QPushButton::clicked, this, &FormZaklad::zamknij);
+    connect(ui->ComUzyj, &QPushButton::clicked, this, &FormZaklad::pobierz);
+    connect(DataDane, &Lista::podwojneKlikniecie, this, &FormZaklad::pobierz);
+}
+
+FormZaklad::~FormZaklad() = default;
+
+FormZaklad* FormZaklad::instancja() {
+    static QPointer<FormZaklad> okno;
+    if (!okno) okno = new FormZaklad();
+    return okno;
+}
+
+void FormZaklad::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!g().InicjujOkno) return;
+    ui->OptionN->setChecked(true);
+    try {
+        DataDane->otworz(g().BazaStale, Tabela, {}, QStringLiteral("Nazwa"));
+    } catch (const Blad&) {
+        PokazBlad(windowTitle());
+    }
+    ui->TextSzuk->setFocus();
+    ui->ComboSzukajWg->setEditText(QStringLiteral("Nazwa"));
+}
+
+void FormZaklad::Klawisze(bool Funk) {
+    for (QPushButton* b : {ui->ComLaborZamk, ui->ComLaborKor, ui->ComLaborKas, ui->ComLaborDod}) b->setEnabled(Funk);
+    DataDane->ustawWlaczona(Funk);
+}
+
+void FormZaklad::sortuj() {
+    try {
+        DataDane->otworz(g().BazaStale, Tabela, {}, ui->OptionN->isChecked() ? QStringLiteral("Nazwa") : QStringLiteral("IdRzezni"));
+    } catch (const Blad&) {
+        PokazBlad(windowTitle());
+    }
+}
+
+void FormZaklad::szukaj() {
+    // The typed text is a value: the column must begin with it as it stands (letter case
+    // ignored); no character of it is a pattern.
+    const QString tekst = NieNull(Obetnij(ui->TextSzuk->text()));
+    const bool wgNazwy = ui->ComboSzukajWg->currentText() == QLatin1String("Nazwa");
+    const QString kolumna = wgNazwy ? QStringLiteral("Nazwa") : QStringLiteral("NIP");
+    try {
+        DataDane->otworz(g().BazaStale, Tabela, {QStringLiteral("instr(upper(%1), upper(?)) = 1").arg(kolumna), {tekst}},
+                         wgNazwy ? QStringLiteral("Nazwa") : QStringLiteral("IdRzezni"));
+    } catch (const Blad&) {
+        PokazBlad(windowTitle());
+    }
+    Klawisze(true);
+}
+
+void FormZaklad::dodaj() {
+    Dodawanie = true;
+    edytowany.reset();
+    ui->TextIDKlient->setEnabled(true);
+    PoprzedniIdRzezni.clear();
+    ui->FrameEdycja->setTitle(QStringLiteral(" NOWY KLIENT "));
+    for (QLineEdit* e : {ui->TextIDKlient, ui->TextNazwa, ui->TextMiejscowosc, ui->TextUlica, ui->TextMiasto, ui->TextTelefon,
+                         ui->TextMail, ui->TextKodPIW})
+        e->clear();
+    ui->TextUwagi->clear();
+    UstawMaskePoczty(ui->MEBKodPoczt);
+    ui->FrameEdycja->show();
+    ui->FrameEdycja->raise();
+    ui->TextIDKlient->setFocus();
+    Klawisze(false);
+}
+
+void FormZaklad::popraw() {
+    Dodawanie = false;
+    if (DataDane->pusta()) {
+        Beep();
+        return;
+    }
+    sql::Row r;
+    try {
+        r = DataDane->wiersz();
+    } catch (const Blad&) {
+        PokazBlad(windowTitle());
+        return;
+    }
+    Klawisze(false);
+    edytowany = DataDane->biezacyId();
+    PoprzedniIdRzezni = r.text(QStringLiteral("IdRzezni"));
+    ui->TextIDKlient->setText(PoprzedniIdRzezni);
+    ui->ComboTypWNI->setEditText(r.text(QStringLiteral("TypWNI")));
+    ui->TextNazwa->setText(r.text(QStringLiteral("Nazwa")));
+    ui->TextMiejscowosc->setText(r.text(QStringLiteral("Miejscowosc")));
+    ui->TextUlica->setText(r.text(QStringLiteral("Ulica")));
+    ui->TextMiasto->setText(r.text(QStringLiteral("Miasto")));
+    ui->TextTelefon->setText(r.text(QStringLiteral("Telefon")));
+    ui->TextMail->setText(r.text(QStringLiteral("Email")));
+    ui->TextKodPIW->setText(r.text(QStringLiteral("KodPIW")));
+    ui->TextUwagi->setPlainText(r.text(QStringLiteral("Uwagi")));
+    UstawMaskePoczty(ui->MEBKodPoczt);
+    ui->MEBKodPoczt->setText(r.text(QStringLiteral("KodPocztowy")));
+    ui->FrameEdycja->setTitle(QStringLiteral("KOREKTA KLIENTA"));
+    ui->FrameEdycja->show();
+    ui->FrameEdycja->raise();
+    ui->ComAnuluj->setFocus();
+}
+
+void FormZaklad::zapisz() {
+    auto odmowa = [](const QString& tekst, QWidget* fokus) {
+        PokazInfo(tekst, QStringLiteral("INFORMACJA"));
+        fokus->setFocus();
+    };
+    const QString numer = NieNull(ui->TextIDKlient->text());
+    const QString kodPiw = Obetnij(ui->TextKodPIW->text());
+    const QString poczta = TekstMaski(ui->MEBKodPoczt);
+    if (Obetnij(numer).isEmpty()) return odmowa(QStringLiteral("Wpisz WNI!"), ui->TextIDKlient);
+    if (!kodPiw.isEmpty() && !CzyLiczba(kodPiw)) return odmowa(QStringLiteral("Popraw kod PIW!"), ui->TextKodPIW);
+    if (Obetnij(ui->TextNazwa->text()).isEmpty())
+        return odmowa(QStringLiteral("Wpisz nazwę lub imię i nazwisko!"), ui->TextNazwa);
+    if (Obetnij(ui->TextMiejscowosc->text()).isEmpty()) return odmowa(QStringLiteral("Wpisz miejscowość!"), ui->TextMiejscowosc);
+    if (poczta.isEmpty() || !poczta.at(0).isDigit()) return odmowa(QStringLiteral("Wpisz kod pocztowy!"), ui->MEBKodPoczt);
+    if (Obetnij(ui->TextMiasto->text()).isEmpty()) return odmowa(QStringLiteral("Wpisz pocztę!"), ui->TextMiasto);
+    if (Obetnij(ui->TextTelefon->text()).isEmpty())
+        return odmowa(QStringLiteral("Wpisz nr telefonu kontaktowego!"), ui->TextTelefon);
+    if ((Dodawanie || numer != PoprzedniIdRzezni) && SprCzyIst(g().BazaStale, Tabela, QStringLiteral("IdRzezni"), numer))
+        return odmowa(QStringLiteral("Klient o numerze: ") + numer + QStringLiteral(" już istnieje. Popraw!"), ui->TextIDKlient);
+
+    const QVariantMap pola{{QStringLiteral("IdRzezni"), numer},
+                           {QStringLiteral("TypWNI"), Obetnij(ui->ComboTypWNI->currentText())},
+                           {QStringLiteral("KodPIW"), kodPiw.isEmpty() ? QVariant() : QVariant(kodPiw)},
+                           {QStringLiteral("Nazwa"), ui->TextNazwa->text()},
+                           {QStringLiteral("Miejscowosc"), Obetnij(ui->TextMiejscowosc->text())},
+                           {QStringLiteral("Ulica"), Obetnij(ui->TextUlica->text())},
+                           {QStringLiteral("KodPocztowy"), poczta},
+                           {QStringLiteral("Miasto"), Obetnij(ui->TextMiasto->text())},
+                           {QStringLiteral("Telefon"), Obetnij(ui->TextTelefon->text())},
+                           {QStringLiteral("Email"), Obetnij(ui->TextMail->text())},
+                           {QStringLiteral("Uwagi"), Obetnij(ui->TextUwagi->toPlainText())}};
+    try {
+        const qint64 id = ZapiszWiersz(g().BazaStale, Tabela, Dodawanie ? std::nullopt : edytowany, pola);
+        DataDane->odswiez();
+        DataDane->ustawNaId(id);
+    } catch (const Blad&) {
+        // Nothing is stored; the frame stays open.
+        PokazBlad(QStringLiteral("Zapis klienta"));
+        return;
+    }
+    ui->FrameEdycja->hide();
+    Klawisze(true);
+}
+
+void FormZaklad::anuluj() {
+    ui->FrameEdycja->hide();
+    Klawisze(true);
+}
+
+void FormZaklad::usun() {
+    if (DataDane->pusta()) return;
+    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczonego klienta?"), QStringLiteral("PYTANIE"))) return;
+    try {
+        DataDane->usunBiezacy();
+    } catch (const Blad&) {
+        PokazBlad(windowTitle());
+    }
+}
+
+void FormZaklad::koniecWyboru() {
+    ui->ComUzyj->hide();
+    g().InicjujOkno = false;
+    g().KodWywolania.clear();
+}
+
+void FormZaklad::zamknij() {
+    if (g().KodWywolania == QLatin1String("Uzyj")) koniecWyboru();
+    hide();
+}
+
+void FormZaklad::reject() {
+    if (ui->FrameEdycja->isVisible()) anuluj();
+    zamknij();
+}
+
+void FormZaklad::pobierz() {
+    if (g().KodWywolania != QLatin1String("Uzyj")) return;
+    // With no client listed there is nothing to take: the lookup stays open.
+    if (DataDane->pusta()) return;
+    if (ui->LabelWPZ->text() == QLatin1String("W")) {
+        try {
+            const sql::Row r = DataDane->wiersz();
+            auto t = [&](const char* k) { return r.text(QString::fromLatin1(k)); };
+            QWidget* cel = RejestrWyboru::okno(QStringLiteral("FormPartiaWlosien"));
+            WpiszDoPola(cel, QStringLiteral("TextZaklad"), t("IdRzezni"));
+            WpiszDoPola(cel, QStringLiteral("TextKodPiw"), t("KodPIW"));
+            WpiszDoPola(cel, QStringLiteral("TextMiejscowoscPobr"), t("Miejscowosc"));
+            WpiszDoPola(cel, QStringLiteral("LabTypWNI"), t("TypWNI"));
+            WpiszDoPola(cel, QStringLiteral("LabelNazZak"),
+                        t("Nazwa") + QStringLiteral(", ") + t("Miejscowosc") + u' ' + t("Ulica") + QStringLiteral(", ") +
+                            t("KodPocztowy") + u' ' + t("Miasto") + QStringLiteral(", ") + QStringLiteral("tel.: ") +
+                            t("Telefon"));
+        } catch (const Blad&) {
+            PokazBlad(windowTitle());
+        }
+    }
+    koniecWyboru();
+    hide();
+}
+
+// ---------------------------------------------------------------- openers
+
+void PokazZaklad(QWidget*) {
+    FormZaklad* f = FormZaklad::instancja();
+    g().InicjujOkno = true;
+    f->findChild<QWidget*>(QStringLiteral("ComUzyj"))->hide();
+    f->exec();
+}
+
+namespace {
+// The client lookup that WybierzZaklad opens (it has raised InicjujOkno and set the
+// caller token "Uzyj").
+void otworzWyborZakladu(const QString& tryb) {
+    FormZaklad* f = FormZaklad::instancja();
+    f->findChild<QWidget*>(QStringLiteral("ComUzyj"))->show();
+    UstawTekstKontrolki(f->findChild<QWidget*>(QStringLiteral("LabelWPZ")), tryb);
+    f->exec();
+}
+}  // namespace
+
+void OtworzWyborZakladu(const QString& tryb) { otworzWyborZakladu(tryb); }

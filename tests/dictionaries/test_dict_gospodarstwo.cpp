@@ -1,0 +1,368 @@
+#include "dictionaries/FormGospodarstwo.h"
+#include "dictionaries/gospodarstwo.h"
+#include "dictionaries/menu_slownikow.h"
+#include "dictionaries/wybor.h"
+#include "dict_fixture.h"
+#include "support/testmain.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableView>
+
+using namespace tavrel;
+using namespace tavrel::test;
+using namespace tavrel::slowniki;
+
+namespace {
+
+qint64 siedziba(Slowniki& s, const QVariant& nr, const QVariant& wl, const QString& miejsc = "Wola",
+                const QVariant& posesja = "12", const QVariant& gmina = QVariant()) {
+    QVariantMap m{{"NRGOSPOD", nr}, {"Wlasciciel", wl}, {"MiejscowoscPobr", miejsc}, {"NrPosesja", posesja}};
+    if (gmina.isValid()) m.insert("Gmina", gmina);
+    return s.dodaj("Gospodarstwo", m);
+}
+
+void rejestr(Slowniki& s) {
+    siedziba(s, "140112345-001", "Nowak Jan");
+    siedziba(s, "140112399-001", "Kowal O'Brien");
+    siedziba(s, "140177712-002", "Adamski 100% Ania");
+    siedziba(s, "140100001-001", "Żak Ewa");
+    siedziba(s, QVariant(), "Bez numeru");
+    siedziba(s, "140100002-001", QVariant());
+}
+
+struct Okno {
+    FormGospodarstwo w;
+    Okno() {
+        g().InicjujOkno = true;
+        w.show();
+    }
+    QLineEdit* szuk() { return kontrolka<QLineEdit>(&w, "TextSzuk"); }
+    QComboBox* tryb() { return kontrolka<QComboBox>(&w, "ComboSzukajWg"); }
+    QStringList kolumna(const QString& pole) {
+        QStringList r;
+        for (int i = 0; i < w.lista().ile(); ++i) r << w.lista().wiersz(i).text(pole);
+        return r;
+    }
+    bool ramka() { return kontrolka(&w, "FrameLabor")->isVisible(); }
+};
+
+// A window the pick writes into: the boxes of the batch windows or of the farm windows.
+struct OknoCelu : QWidget {
+    QMap<QString, QLineEdit*> pola;
+    OknoCelu(const QString& nazwa, const QStringList& nazwyPol) {
+        for (const QString& p : nazwyPol) {
+            auto* e = new QLineEdit(this);
+            e->setObjectName(p);
+            e->setText("było");
+            pola.insert(p, e);
+        }
+        RejestrWyboru::zarejestruj(nazwa, this);
+    }
+    QString operator[](const QString& p) const { return pola.value(p)->text(); }
+};
+
+const QStringList Czworka{"TextNrGospodarstwa", "TextWlasciciel", "TextMiejscowoscPobr", "TextNrPosesja", "TextGmina"};
+const QStringList Ferma{"TextNrGospod",           "TextWlascicielImie",    "TextWlascicielNazwisko",
+                        "TextSiedzibaGmina",      "TextSiedzibaMiejscowosc", "TextSiedzibaUlica",
+                        "TextSiedzibaNrPosesji",  "TextSiedzibaNrBudynku"};
+
+}  // namespace
+
+class GospodarstwoTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void activationListsByOwner() {
+        Slowniki s;
+        rejestr(s);
+        Okno o;
+        QVERIFY(kontrolka<QRadioButton>(&o.w, "OptionP")->isChecked());
+        QCOMPARE(o.w.lista().kolejnosc(), QString("Wlasciciel, NrGospod"));
+        QCOMPARE(o.w.lista().ile(), 6);
+        QCOMPARE(o.tryb()->currentText(), QString("Wlasciciel"));
+        QCOMPARE(o.szuk()->text(), QString());
+        QCOMPARE(o.w.windowTitle(), QString("SIEDZIBA STADA"));
+        // The search text of an earlier use is emptied at the next opening.
+        o.szuk()->setText("Nowak");
+        QCOMPARE(o.w.lista().ile(), 1);
+        o.w.hide();
+        g().InicjujOkno = true;
+        o.w.show();
+        QCOMPARE(o.szuk()->text(), QString());
+        QCOMPARE(o.w.lista().ile(), 6);
+    }
+
+    void searchTextIsAValue_data() {
+        QTest::addColumn<QString>("tryb");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QStringList>("wlasciciele");
+        QTest::newRow("number part") << "Nr siedziby stada" << "12" << QStringList{"Nowak Jan", "Kowal O'Brien", "Adamski 100% Ania"};
+        QTest::newRow("number, cleared") << "Nr siedziby stada" << "  " << QStringList{"Żak Ewa", "", "Nowak Jan", "Kowal O'Brien", "Adamski 100% Ania"};
+        QTest::newRow("owner, item") << "Właściciel" << "ak" << QStringList{"Nowak Jan", "Żak Ewa"};
+        QTest::newRow("owner, initial") << "Wlasciciel" << "ak" << QStringList{"Nowak Jan", "Żak Ewa"};
+        QTest::newRow("owner, typed mode") << "cokolwiek" << "AK" << QStringList{"Nowak Jan", "Żak Ewa"};
+        QTest::newRow("polish letters, any case") << "Wlasciciel" << "żAK" << QStringList{"Żak Ewa"};
+        QTest::newRow("quote") << "Wlasciciel" << "o'b" << QStringList{"Kowal O'Brien"};
+        QTest::newRow("percent is a character") << "Wlasciciel" << "100%" << QStringList{"Adamski 100% Ania"};
+        QTest::newRow("underscore is a character") << "Wlasciciel" << "k_w" << QStringList{};
+        QTest::newRow("star is a character") << "Wlasciciel" << "*" << QStringList{};
+        QTest::newRow("question mark is a character") << "Nr siedziby stada" << "1401?" << QStringList{};
+        QTest::newRow("set is characters") << "Wlasciciel" << "[N]" << QStringList{};
+    }
+    void searchTextIsAValue() {
+        QFETCH(QString, tryb);
+        QFETCH(QString, tekst);
+        QFETCH(QStringList, wlasciciele);
+        Slowniki s;
+        rejestr(s);
+        Okno o;
+        o.tryb()->setEditText(tryb);
+        o.szuk()->setText("x");
+        o.szuk()->setText(tekst);
+        QCOMPARE(o.kolumna("Wlasciciel"), wlasciciele);
+        QVERIFY(s.komunikaty().entries.isEmpty());
+    }
+
+    void modeChoiceWaitsForTheText() {
+        Slowniki s;
+        rejestr(s);
+        Okno o;
+        o.szuk()->setText("12");
+        QCOMPARE(o.w.lista().ile(), 0);  // no owner holds "12"
+        o.tryb()->setCurrentIndex(0);
+        Q_EMIT o.tryb()->activated(0);
+        QCOMPARE(o.w.lista().ile(), 0);
+        o.szuk()->setText("12 ");
+        QCOMPARE(o.w.lista().ile(), 3);
+        QCOMPARE(o.w.lista().kolejnosc(), QString("NrGospod"));
+        // Sorting lists the whole table again; the search text stays.
+        kontrolka<QRadioButton>(&o.w, "OptionN")->click();
+        QCOMPARE(o.w.lista().ile(), 6);
+        QCOMPARE(o.szuk()->text(), QString("12 "));
+        QCOMPARE(o.kolumna("NRGOSPOD").first(), QString());  // a missing number sorts first
+        kontrolka<QRadioButton>(&o.w, "OptionP")->click();
+        QCOMPARE(o.w.lista().kolejnosc(), QString("Wlasciciel"));
+    }
+
+    void addCorrectDelete() {
+        Slowniki s;
+        rejestr(s);
+        Okno o;
+        klik(&o.w, "ComLaborDod");
+        QCOMPARE(kontrolka<QGroupBox>(&o.w, "FrameLabor")->title(), QString(" NOWA SIEDZIBA STADA "));
+        QVERIFY(!kontrolka(&o.w, "ComLaborZamk")->isEnabled());
+        QVERIFY(!kontrolka(&o.w, "DataDane")->isEnabled());
+        QVERIFY(kontrolka(&o.w, "ComLaborKasAll")->isEnabled());
+        wpisz(&o.w, "TextNRGOSPOD", "140112345-001");
+        klik(&o.w, "ComLaborZap");
+        QCOMPARE(s.komunikaty().texts(), QStringList{"Nr siedziby stada o numerze: 140112345-001 już istnieje. Popraw!"});
+        QVERIFY(o.ramka());
+        // An empty number is saved as typed while no row has an empty number.
+        wpisz(&o.w, "TextNRGOSPOD", "");
+        wpisz(&o.w, "TextWlasciciel", " Nowy ");
+        klik(&o.w, "ComLaborZap");
+        QVERIFY(!o.ramka());
+        QCOMPARE(s.ile("Gospodarstwo"), 7);
+        const sql::Row r = *s.stale().first("SELECT * FROM Gospodarstwo WHERE Wlasciciel = ' Nowy '");
+        QCOMPARE(r.value("NRGOSPOD").toString(), QString(""));
+        QVERIFY(!r.value("NRGOSPOD").isNull());
+        QCOMPARE(r.value("Gmina").toString(), QString(""));
+        QCOMPARE(o.w.lista().tekst("Wlasciciel"), QString(" Nowy "));
+        // A correction without a new number asks nothing and goes to the row it was opened on.
+        o.szuk()->setText("Nowak");
+        klik(&o.w, "ComLaborKor");
+        QCOMPARE(kontrolka<QGroupBox>(&o.w, "FrameLabor")->title(), QString("KOREKTA SIEDZIBY STADA"));
+        QCOMPARE(kontrolka<QLineEdit>(&o.w, "TextNRGOSPOD")->text(), QString("140112345-001"));
+        QVERIFY(kontrolka(&o.w, "TextNRGOSPOD")->isEnabled());
+        wpisz(&o.w, "TextGmina", "Gmina Wola");
+        o.szuk()->setText("Żak");  // the list moves meanwhile
+        QVERIFY(kontrolka(&o.w, "ComLaborZamk")->isEnabled());  // a search ends with the buttons on
+        s.komunikaty().clear();
+        klik(&o.w, "ComLaborZap");
+        QVERIFY(s.komunikaty().entries.isEmpty());
+        QCOMPARE(s.stale().scalar("SELECT Gmina FROM Gospodarstwo WHERE NRGOSPOD = '140112345-001'").toString(), QString("Gmina Wola"));
+        QCOMPARE(s.stale().scalar("SELECT count(*) FROM Gospodarstwo WHERE Gmina = 'Gmina Wola'").toInt(), 1);
+        // Deleting one asks; "Usuń Wszystkie" empties the table whatever the list shows.
+        s.komunikaty().answer(msg::Answer::Yes);
+        klik(&o.w, "ComLaborKas");
+        QCOMPARE(s.komunikaty().texts(), QStringList{"Czy na pewno usunąć zaznaczoną siedzibę stada?"});
+        QCOMPARE(s.ile("Gospodarstwo"), 6);
+        o.szuk()->setText("Nowak");
+        s.komunikaty().clear();
+        s.komunikaty().answer(msg::Answer::No);
+        klik(&o.w, "ComLaborKasAll");
+        QCOMPARE(s.komunikaty().texts(), QStringList{"Czy na pewno usunąć wszystkie siedziby stad?"});
+        QCOMPARE(s.komunikaty().entries.first().box.defaultAnswer, msg::Answer::No);
+        QCOMPARE(s.ile("Gospodarstwo"), 6);
+        s.komunikaty().answer(msg::Answer::Yes);
+        klik(&o.w, "ComLaborKasAll");
+        QCOMPARE(s.ile("Gospodarstwo"), 0);
+        QVERIFY(o.w.lista().pusta());
+        klik(&o.w, "ComLaborKor");
+        QCOMPARE(s.komunikaty().beeps, 1);
+        QVERIFY(!o.ramka());
+    }
+
+    void renumberingDeclined() {
+        Slowniki s;
+        const qint64 id = siedziba(s, "140112345-001", "Nowak Jan");
+        Okno o;
+        klik(&o.w, "ComLaborKor");
+        wpisz(&o.w, "TextNRGOSPOD", "140112345-00A");
+        s.komunikaty().answer(msg::Answer::No);
+        klik(&o.w, "ComLaborZap");
+        QCOMPARE(s.komunikaty().titles(), (QStringList{"PYTANIE", "INFORMACJA"}));
+        QCOMPARE(s.komunikaty().texts().first(),
+                 QString("Został zmieniony nr siedziby stada!\rZalecana jest zmiana tego nr we wszysktich wcześniejszych "
+                         "wystąpieniach!\rCzy wyszukać i automatycznie zmienić wszystkie wystąpienia nr: 140112345-001\rna "
+                         "nr 140112345-00A (również w poprzednich latach)?"));
+        QCOMPARE(s.komunikaty().entries.first().box.defaultAnswer, msg::Answer::Yes);
+        QCOMPARE(s.komunikaty().texts().last(),
+                 QString("Zrezygnowałeś z automatycznej zamiany!\rW celu zgodności danych sprawdć i wykonaj zamianę "
+                         "samodzielnie!\rPo kliknięciu OK zmiana zostanie dokonana tylko w zaznaczonym wierszu!"));
+        QCOMPARE(s.wiersz("Gospodarstwo", id).text("NRGOSPOD"), QString("140112345-00A"));
+        // A change of letter case alone asks too.
+        klik(&o.w, "ComLaborKor");
+        wpisz(&o.w, "TextNRGOSPOD", "140112345-00a");
+        s.komunikaty().clear();
+        s.komunikaty().answer(msg::Answer::No);
+        klik(&o.w, "ComLaborZap");
+        QCOMPARE(s.komunikaty().titles().first(), QString("PYTANIE"));
+        QCOMPARE(s.wiersz("Gospodarstwo", id).text("NRGOSPOD"), QString("140112345-00a"));
+    }
+
+    void pickByCallerCode_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("okno");
+        QTest::addColumn<bool>("gmina");
+        QTest::addColumn<bool>("ferma");
+        QTest::newRow("Ser") << "Ser" << "FormPartia" << false << false;
+        QTest::newRow("Gr") << "Gr" << "FormPartiaGr" << false << false;
+        QTest::newRow("Auj") << "Auj" << "FormPartiaAuj" << true << false;
+        QTest::newRow("AujM") << "AujM" << "FormPartiaAuj" << true << false;
+        QTest::newRow("BTV") << "BTV" << "FormPartiaBTV" << false << false;
+        QTest::newRow("Szczep") << "Szczep" << "FormPartiaSzczep" << false << false;
+        QTest::newRow("CSF") << "CSF" << "FormPartiaCSF" << false << false;
+        QTest::newRow("ASF") << "ASF" << "FormPartiaASF" << false << false;
+        QTest::newRow("ASF14") << "ASF14" << "FormPartiaASF14" << true << false;
+        QTest::newRow("AIV") << "AIV" << "FormPartiaAIV" << true << false;
+        QTest::newRow("inspection") << "ASF14Perlustracja" << "FormASF14Perlustracja" << false << true;
+        QTest::newRow("inspection M") << "ASF14PerlustracjaM" << "FormASF14Perlustracja" << false << true;
+        QTest::newRow("movement") << "ASF14Wywoz" << "FormASF14Wywoz" << false << true;
+        QTest::newRow("movement M") << "ASF14WywozM" << "FormASF14Wywoz" << false << true;
+    }
+    void pickByCallerCode() {
+        QFETCH(QString, kod);
+        QFETCH(QString, okno);
+        QFETCH(bool, gmina);
+        QFETCH(bool, ferma);
+        Slowniki s;
+        siedziba(s, "140112345-001", "  Nowak Jan  ", "Wola", " ul. Polna 1 ", "Gmina W");
+        siedziba(s, "140100002-001", "Abacki", "Lipie", QVariant());
+        OknoCelu cel(okno, ferma ? Ferma : Czworka);
+        OknoCelu inny(okno == "FormPartia" ? "FormPartiaGr" : "FormPartia", Czworka);
+        bool pokazane = false;
+        gdyModalne([&](QWidget* w) {
+            pokazane = true;
+            QVERIFY(kontrolka(w, "ComUzyj")->isVisible());
+            auto* f = static_cast<FormGospodarstwo*>(w);
+            QCOMPARE(f->lista().ile(), 2);
+            f->lista().ustawPozycje(0);  // by owner: the blanks before "Nowak" come first
+            klik(w, "ComUzyj");
+        });
+        WybierzSiedzibeStada(kod);
+        QVERIFY(pokazane);
+        QVERIFY(!g().InicjujOkno);
+        QCOMPARE(g().KodWywolania, kod);
+        QVERIFY(!kontrolka(FormGospodarstwo::instancja(), "ComUzyj")->isVisible());
+        if (ferma) {
+            QCOMPARE(cel["TextNrGospod"], QString("140112345-001"));
+            QCOMPARE(cel["TextWlascicielImie"], QString());
+            QCOMPARE(cel["TextWlascicielNazwisko"], QString("Nowak Jan"));
+            QCOMPARE(cel["TextSiedzibaGmina"], QString());
+            QCOMPARE(cel["TextSiedzibaMiejscowosc"], QString("Wola"));
+            QCOMPARE(cel["TextSiedzibaUlica"], QString("ul. Polna 1"));
+            QCOMPARE(cel["TextSiedzibaNrPosesji"], QString());
+            QCOMPARE(cel["TextSiedzibaNrBudynku"], QString());
+        } else {
+            QCOMPARE(cel["TextNrGospodarstwa"], QString("140112345-001"));
+            QCOMPARE(cel["TextWlasciciel"], QString("  Nowak Jan  "));
+            QCOMPARE(cel["TextMiejscowoscPobr"], QString("Wola"));
+            QCOMPARE(cel["TextNrPosesja"], QString(" ul. Polna 1 "));
+            QCOMPARE(cel["TextGmina"], gmina ? QString("Gmina W") : QString("było"));
+        }
+        QCOMPARE(inny["TextNrGospodarstwa"], QString("było"));
+    }
+
+    void pickOfAMissingStreetAndDoubleClick() {
+        Slowniki s;
+        siedziba(s, "140100002-001", "Abacki", "Lipie", QVariant());
+        OknoCelu cel("FormPartia", Czworka);
+        gdyModalne([&](QWidget* w) { podwojnieKliknij(kontrolka<QTableView>(w, "DBGridLekarz"), 0); });
+        WybierzSiedzibeStada("Ser");
+        QCOMPARE(cel["TextNrPosesja"], QString());
+        QCOMPARE(cel["TextWlasciciel"], QString("Abacki"));
+    }
+
+    void codesOfNoWindowLeaveTheRegisterOpen_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::newRow("empty") << "";
+        QTest::newRow("ASF farm monitoring") << "Asf14M";
+        QTest::newRow("AIV monitoring") << "AIVM";
+        QTest::newRow("other lookup's token") << "PartiaLekarz";
+        QTest::newRow("case differs") << "ser";
+    }
+    void codesOfNoWindowLeaveTheRegisterOpen() {
+        QFETCH(QString, kod);
+        Slowniki s;
+        siedziba(s, "140100002-001", "Abacki");
+        OknoCelu cel("FormPartia", Czworka);
+        OknoCelu aiv("FormPartiaAIV", Czworka);
+        g().KodWywolania = kod;
+        Okno o;
+        klik(&o.w, "ComUzyj");
+        podwojnieKliknij(kontrolka<QTableView>(&o.w, "DBGridLekarz"), 0);
+        QVERIFY(o.w.isVisible());
+        QVERIFY(g().InicjujOkno);
+        QCOMPARE(cel["TextNrGospodarstwa"], QString("było"));
+        QCOMPARE(aiv["TextNrGospodarstwa"], QString("było"));
+        // "&Zamknij" lowers the set-up flag and hides the register.
+        klik(&o.w, "ComLaborZamk");
+        QVERIFY(!o.w.isVisible());
+        QVERIFY(!g().InicjujOkno);
+    }
+
+    void menuOpensForKeeping() {
+        Slowniki s;
+        siedziba(s, "140100002-001", "Abacki");
+        OknoCelu cel("FormPartiaGr", Czworka);
+        g().KodWywolania = "Gr";  // left by an earlier lookup
+        bool ukryty = false;
+        gdyModalne([&](QWidget* w) {
+            ukryty = !kontrolka(w, "ComUzyj")->isVisible();
+            podwojnieKliknij(kontrolka<QTableView>(w, "DBGridLekarz"), 0);  // follows the code left behind
+        });
+        PokazGospodarstwo();
+        QVERIFY(ukryty);
+        QCOMPARE(cel["TextNrGospodarstwa"], QString("140100002-001"));
+        // An empty list: a double click does nothing.
+        s.stale().exec("DELETE FROM Gospodarstwo");
+        Okno o;
+        FormGospodarstwo* f = &o.w;
+        f->PobierzSiedzibe();
+        QVERIFY(f->isVisible());
+    }
+
+    void pickTableNamesItsWindows() {
+        QCOMPARE(OknoWyboruSiedziby("AujM"), QString("FormPartiaAuj"));
+        QCOMPARE(OknoWyboruSiedziby("ASF14WywozM"), QString("FormASF14Wywoz"));
+        QCOMPARE(OknoWyboruSiedziby("Asf14M"), QString());
+        QVERIFY(!PobierzSiedzibe("BTV", {"1", "2", "3", "4", "5"}));  // no such window registered
+    }
+};
+
+TAVREL_TEST(GospodarstwoTest)
+
+#include "test_dict_gospodarstwo.moc"
