@@ -48,6 +48,7 @@ const QList<Table>& tabeleStale() {
         {"GATUNEK", {dlugie("IDGatunek"), txt("NazGatunek", 50), memo("UWAGI")}},
         {"PLEC", {dlugie("IDGatunek"), txt("NazPlec", 50)}},
         {"MASC", {dlugie("IDGatunek"), txt("KodMasc", 10), txt("NazMasc", 21)}},
+        {"RASA", {dlugie("IDGatunek"), txt("KodRasa", 4), txt("NazRasa", 50)}},
         {"TKANKA", {dlugie("IDTkanka"), txt("NazTkanka", 50), memo("UWAGI")}},
         {"MPobrania", {dlugie("IDMPobrania"), txt("NazMPobrania", 50), memo("UWAGI")}},
         {"CHOROBA", {dlugie("IDChoroba"), txt("KodChoroba", 7), txt("NazChoroba", 30), memo("Norma")}},
@@ -77,6 +78,11 @@ const QList<Table>& tabeleRobot() {
           txt("Naglowek5", 255), txt("Naglowek6", 255), txt("Naglowek7", 255), txt("Naglowek8", 255)}},
         // Localities of the year's herd seats by district, offered as a summary filter.
         {"MiejscowoscPIW", {txt("Miejscowosc", 50), txt("PIW", 10)}},
+        // Summary rows of the serology results (the herd-number report writes these
+        // columns; the serology summaries add their own).
+        {"SerWynik",
+         {txt("UwagiPartia", 255), txt("UwagiBadanie", 255), dlugie("Partia"), dlugie("W2"), txt("W1", 50),
+          {"DataRozpBad", T::Date}, dlugie("PIW"), txt("NazPIW", 255)}},
         // Animals of a tuberculosis batch copied for its protocols; the serology sample
         // window keeps in it the animals it has taken over (by NrProbki).
         {"BadanieGr",

@@ -285,13 +285,15 @@ void aMain::ladujKroki() {
     // The single running copy is settled by the program's entry before this window loads.
     PierwszyStart();
     WczytajParametry();
-    // Work tables that a newer version prints from are added to an existing working
-    // database (it is local to the workstation and holds nothing that outlives a print).
-    if (g().BazaRobot.isOpen()) {
+    // Tables that a newer version reads (dictionaries, work tables) are added to existing
+    // databases; what is stored is never touched.
+    for (auto [baza, tabele] : {std::pair{&g().BazaStale, &db::tabeleStale()},
+                                std::pair{&g().BazaRobot, &db::tabeleRobot()}}) {
+        if (!baza->isOpen()) continue;
         try {
-            db::utworzBrakujaceTabele(g().BazaRobot, db::tabeleRobot());
+            db::utworzBrakujaceTabele(*baza, *tabele);
         } catch (const Blad&) {
-            // A working database that cannot take them is reported where it is used.
+            // A database that cannot take them (locked, read-only) is reported where used.
         }
     }
 

@@ -57,6 +57,17 @@ void ZarejestrujOkna() {
     slownik(QStringLiteral("FormLekarz"), &PokazLekarz);
     slownik(QStringLiteral("FormPIW"), &PokazPIW);
     slownik(QStringLiteral("FormDAD"), &PokazDAD);
+    slownik(QStringLiteral("FormLabor"), &PokazLabor);
+    slownik(QStringLiteral("FormGospodarstwo"), &PokazGospodarstwo);
+    slownik(QStringLiteral("FormZaklad"), &PokazZaklad);
+    // One hints window serves both lists; the entry names the list by its data source.
+    UstawOkno(QStringLiteral("FormPodp"), [](const UstawieniaOkna& u) {
+        const bool partii = !u.zrodla.isEmpty() && u.zrodla.first().sql.contains(QLatin1String("UwagiPartia"));
+        partii ? PokazUwagiPartia(g().OknoGlowne) : PokazUwagiProbka(g().OknoGlowne);
+    });
+    // The client picker and the tuberculosis restructuring reach their windows through
+    // the hooks this sets.
+    ZarejestrujOknaSlownikow();
 
     // Programme windows. The serology batch window copies the working date and the
     // district and binds its batches itself when it is opened.

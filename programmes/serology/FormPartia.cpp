@@ -730,7 +730,7 @@ void FormPartia::wybranaLecznica() {
 
 // The vet register as the lookup of this frame: its pick fills the practice and vet lists
 // of the district and the chosen ones.
-void FormPartia::rejestrLekarzy() { WybierzLekarza(this); }
+void FormPartia::rejestrLekarzy() { slowniki::WybierzLekarza(this); }
 
 void FormPartia::PokazNazwePowiatu() {
     try {

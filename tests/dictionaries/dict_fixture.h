@@ -5,7 +5,6 @@
 #include "core/globals.h"
 #include "db/stale_aktualizacja.h"
 #include "db/tabele.h"
-#include "db/tabele_slowniki.h"
 #include "platform/messages.h"
 #include "support/fixture.h"
 
@@ -29,10 +28,8 @@ struct Slowniki {
         g().BazaStale = sql::Database::create(fx.local("R:\\Dane\\Stale.mdb"));
         db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
         db::AktualizujStale();
-        g().BazaStale.createTable(db::TabelaRasa());
         g().BazaRobot = sql::Database::create(fx.local("C:\\Tavrel\\Dane\\Robot.mdb"));
         db::utworzBrakujaceTabele(g().BazaRobot, db::tabeleRobot());
-        g().BazaRobot.createTable(db::TabelaSerWynik());
         fx.messages.clear();
     }
     const sql::Database& stale() const { return g().BazaStale; }

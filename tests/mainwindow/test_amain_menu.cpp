@@ -543,6 +543,7 @@ private Q_SLOTS:
         aMain w;
         for (const char* n : {"FormUzytkownik", "FormOpcje", "FormPracuja", "FormOperat", "FormGatunek", "FormTkanka",
                               "FormChoroba", "FormPlec", "FormMasc", "FormRasa", "FormLekarz", "FormPIW", "FormDAD",
+                              "FormLabor", "FormGospodarstwo", "FormZaklad", "FormPodp",
                               "FormPartia", "FormBadanie"})
             QVERIFY2(glowne::OknoDostepne(n), n);
         QVERIFY(qobject_cast<FormBadanie*>(glowne::InstancjaOkna("FormBadanie")));

@@ -470,7 +470,9 @@ private Q_SLOTS:
         przyLogowaniu(Login::Wejdz);
         {
             sql::Database b = sql::Database::open(fx.local("R:\\Dane\\Stale.mdb"));
+            // a table of the wrong shape: the start-up adds missing tables, not this
             b.dropTable("PARAMETRY");
+            b.createTable({"PARAMETRY", {{"X", sql::Typ::Long}}});
         }
         aMain w;
         QVERIFY(!konczy([&] { w.Laduj(); }));

@@ -54,7 +54,6 @@ struct Probki {
         QDir().mkpath(fx.local(R"(C:\Tavrel\Dane)"));
         g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
         db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
-        g().BazaStale.createTable({"RASA", {{"IDGatunek", sql::Typ::Long}, {"KodRasa", sql::Typ::Text, 4}}});
         const QList<std::pair<int, QString>> gatunki{{1, "Bydło"}, {2, "Owce"}, {3, "Kozy"}, {4, "Koniowate"}};
         for (auto [id, nazwa] : gatunki) g().BazaStale.insert("GATUNEK", {{"IDGatunek", id}, {"NazGatunek", nazwa}});
         const QList<std::pair<int, QString>> plcie{{1, "Buhaj"}, {1, "Jałówka"}, {1, "Krowa"}, {2, "Owca"},
