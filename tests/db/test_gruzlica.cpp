@@ -5,6 +5,7 @@
 #include "db/tabele.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
+#include "support/zrzut.h"
 
 #include <QDir>
 #include <QLabel>
@@ -17,24 +18,12 @@ using sql::Typ;
 
 namespace {
 
+using test::zrzut;
+
 const QString Sciezka = QStringLiteral(R"(R:\Dane\2023\G1426PIW202310.mdb)");
 
 Okres pazdziernik(const QString& kod = QStringLiteral("1426")) {
     return {QDate(2023, 10, 15), kod, QStringLiteral("PAŹDZIERNIK")};
-}
-
-QString zrzut(const sql::Database& b) {
-    QString s;
-    for (const QString& t : b.tables()) {
-        s += t + ':';
-        for (const Column& c : b.columns(t)) s += QStringLiteral(" %1/%2/%3").arg(c.name).arg(int(c.type)).arg(c.size);
-        for (const auto& r : b.select(QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(t))) {
-            s += '\n';
-            for (int i = 0; i < r.count(); ++i) s += r.value(i).toString() + '|';
-        }
-        s += '\n';
-    }
-    return s;
 }
 
 // A tuberculosis month of an older version: the present tables without the given ones and

@@ -2,6 +2,7 @@
 #include "db/programy/tabele_programow.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
+#include "support/zrzut.h"
 
 #include <QDir>
 #include <QTest>
@@ -13,6 +14,8 @@ using sql::Column;
 using sql::Typ;
 
 namespace {
+
+using test::zrzut;
 
 const Okres Pazdziernik{QDate(2023, 10, 15), QStringLiteral("1401"), QStringLiteral("PAŹDZIERNIK")};
 const QString Po = QStringLiteral("\nPo kliknięciu OK, utworzę nową bazę!");
@@ -165,21 +168,6 @@ QList<Column> norm(const QList<Column>& l) {
     QList<Column> r;
     for (const Column& c : l) r << norm(c);
     return r;
-}
-
-// Everything a file holds: each table's columns (in order) and rows.
-QString zrzut(const sql::Database& b) {
-    QString s;
-    for (const QString& t : b.tables()) {
-        s += t + ':';
-        for (const Column& c : b.columns(t)) s += QStringLiteral(" %1/%2/%3").arg(c.name).arg(int(c.type)).arg(c.size);
-        for (const auto& r : b.select(QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(t))) {
-            s += '\n';
-            for (int i = 0; i < r.count(); ++i) s += r.value(i).toString() + '|';
-        }
-        s += '\n';
-    }
-    return s;
 }
 
 // The tables of a file in the order they were made.

@@ -3,6 +3,7 @@
 #include "db/serologia.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
+#include "support/zrzut.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,25 +16,12 @@ using sql::Typ;
 
 namespace {
 
+using test::zrzut;
+
 const QString Sciezka = QStringLiteral(R"(R:\Dane\2024\Ser0805PIW202403.mdb)");
 
 Okres marzec(const QString& kod = QStringLiteral("0805")) {
     return {QDate(2024, 3, 15), kod, QStringLiteral("MARZEC")};
-}
-
-// Everything a file holds: each table's columns and rows.
-QString zrzut(const sql::Database& b) {
-    QString s;
-    for (const QString& t : b.tables()) {
-        s += t + ':';
-        for (const Column& c : b.columns(t)) s += QStringLiteral(" %1/%2/%3").arg(c.name).arg(int(c.type)).arg(c.size);
-        for (const auto& r : b.select(QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(t))) {
-            s += '\n';
-            for (int i = 0; i < r.count(); ++i) s += r.value(i).toString() + '|';
-        }
-        s += '\n';
-    }
-    return s;
 }
 
 // A month of an older version: the present tables without the given columns, the given

@@ -3,6 +3,7 @@
 #include "db/stado.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
+#include "support/zrzut.h"
 
 #include <QDir>
 #include <QTest>
@@ -14,25 +15,13 @@ using sql::Typ;
 
 namespace {
 
+using test::zrzut;
+
 const QString Ogolny = QStringLiteral(R"(R:\Dane\2024\Stado0612PIW2024.mdb)");
 const QString Monitoring = QStringLiteral(R"(R:\Dane\2024\StadoM0612PIW2024.mdb)");
 const QStringList Gatunki{"BYDLO", "KOZY", "OWCE", "SWINIE"};
 
 Okres rok2024() { return {QDate(2024, 3, 15), QStringLiteral("0612"), QStringLiteral("MARZEC")}; }
-
-QString zrzut(const sql::Database& b) {
-    QString s;
-    for (const QString& t : b.tables()) {
-        s += t + ':';
-        for (const Column& c : b.columns(t)) s += QStringLiteral(" %1/%2/%3").arg(c.name).arg(int(c.type)).arg(c.size);
-        for (const auto& r : b.select(QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(t))) {
-            s += '\n';
-            for (int i = 0; i < r.count(); ++i) s += r.value(i).toString() + '|';
-        }
-        s += '\n';
-    }
-    return s;
-}
 
 // A register of an older version: the four tables without the given columns and with the
 // given columns in other forms; one herd in each.

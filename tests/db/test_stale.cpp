@@ -4,6 +4,7 @@
 #include "db/tabele.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
+#include "support/zrzut.h"
 
 #include <QDir>
 #include <QTest>
@@ -15,19 +16,7 @@ using sql::Typ;
 
 namespace {
 
-QString zrzut(const sql::Database& b) {
-    QString s;
-    for (const QString& t : b.tables()) {
-        s += t + ':';
-        for (const Column& c : b.columns(t)) s += QStringLiteral(" %1/%2/%3").arg(c.name).arg(int(c.type)).arg(c.size);
-        for (const auto& r : b.select(QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(t))) {
-            s += '\n';
-            for (int i = 0; i < r.count(); ++i) s += r.value(i).toString() + '|';
-        }
-        s += '\n';
-    }
-    return s;
-}
+using test::zrzut;
 
 QStringList kolumny(const sql::Database& b, const QString& t) {
     QStringList r;
