@@ -132,8 +132,10 @@ QString folderZIni(const QString& szukany) {
 
 QString KatalogWzorcowRaportow() {
     const QString bin = QCoreApplication::applicationDirPath();
+    // Installed beside the program, or, for a program run from its build folder, the
+    // source tree's templates.
     for (const QString& k : {bin + QStringLiteral("/../share/tavrel/reports"), bin + QStringLiteral("/reports"),
-                             bin + QStringLiteral("/../reports")})
+                             bin + QStringLiteral("/../reports"), QStringLiteral(TAVREL_SOURCE_REPORTS)})
         if (QFileInfo(k).isDir()) return QDir::cleanPath(k);
     return {};
 }

@@ -4,6 +4,8 @@
 #include "db/maszyneria.h"
 #include "mainwindow/wpisy_menu.h"
 #include "platform/desktop.h"
+#include "mainwindow/pierwszystart.h"
+#include "platform/report.h"
 #include "programmes/serology/FormBadanie.h"
 #include "support/testmain.h"
 #include "test_amain_pomoc.h"
@@ -308,6 +310,12 @@ private Q_SLOTS:
         m.kliknij("MenZwiazek");  // no template in this installation: reported, the program goes on
         QCOMPARE(m.p.fx.messages.titles(), QStringList{"Związek"});
         QVERIFY(m.p.fx.messages.texts().first().contains("zwiazek.rpt"));
+        // the template the program ships prints without any work table filled
+        const QString pdf = m.p.fx.local("C:\\Tavrel\\zwiazek.pdf");
+        report::Reports(KatalogWzorcowRaportow()).toPdf({"zwiazek", "Związek", {}, {}}, g().BazaRobot, pdf);
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(4) == "%PDF");
     }
 };
 TAVREL_TEST(ZestawieniaTest)
