@@ -1,6 +1,7 @@
 #include "core/FormAlarm.h"
 #include "core/globals.h"
 #include "mainwindow/aMain.h"
+#include "platform/messages.h"
 #include "platform/singleinstance.h"
 
 #include <QApplication>
@@ -23,6 +24,11 @@ public:
             ZamknijBazy();
             exit(0);
             return true;
+        } catch (const std::exception&) {
+            // An error no window handled: reported, and the program goes on rather than
+            // losing what the user has open.
+            PokazBlad(QStringLiteral("Powiadom programistę!"));
+            return false;
         }
     }
     bool konczy = false;
