@@ -784,6 +784,20 @@ private Q_SLOTS:
         QCOMPARE(s.ile(), 1);
     }
 
+    void enterInTheLastFieldSaves() {
+        Stale s;
+        FormPierwszyAdministrator w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (auto [pole, t] : {std::pair{"TextNazw", "Kowalski Jan"}, std::pair{"TextLogin", "admin"},
+                               std::pair{"TextPass1", "tajne1"}, std::pair{"TextPass2", "tajne1"}})
+            w.findChild<QLineEdit*>(pole)->setText(QString::fromUtf8(t));
+        QTest::keyClick(w.findChild<QLineEdit*>("TextPass2"), Qt::Key_Return);
+        QCOMPARE(s.fx.messages.texts(), QStringList{});
+        QVERIFY(w.utworzony());
+        QCOMPARE(s.ile(), 1);
+    }
+
     void neverAddsToATableWithOperators() {
         Stale s;
         FormPierwszyAdministrator w;
