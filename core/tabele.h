@@ -31,8 +31,9 @@ public:
     Zestaw() = default;
     Zestaw(sql::Database baza, QString tabela, Filtr filtr = {}, QString kolejnosc = {});
 
-    // Reads the rows' identities again; the current position is kept when it still
-    // exists, else moves to the last row (-1 when there is none).
+    // Reads the rows' identities again; the current row stays current when it still
+    // exists, else the row now at its position (the next one) becomes current, or the
+    // last row when it was past the end (-1 when there is none).
     void odswiez();
     // The statement that lists the set: the rowid as the first column "rowid", then all
     // columns of the table. Its parameters are parametry().
