@@ -66,6 +66,20 @@ void OknoUrzedu::przygotuj(OpisUrzedu opis) {
     connect(findChild<QPushButton*>(QStringLiteral("ComAnuluj")), &QPushButton::clicked, this, &OknoUrzedu::anuluj);
     connect(lista_, &Lista::podwojneKlikniecie, this, &OknoUrzedu::podwojneKlikniecie);
     WlaczEnterJakoTab(ramka_);
+    zamknij_->installEventFilter(this);
+}
+
+bool OknoUrzedu::eventFilter(QObject* o, QEvent* e) {
+    // The search ends with the focus on "&Zamknij": Enter there closes the window (or
+    // picks the row found), as a click does.
+    if (o == zamknij_ && e->type() == QEvent::KeyPress && zamknij_->isEnabled()) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            zamknij_->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void OknoUrzedu::otworz() {

@@ -6,6 +6,7 @@
 #include "dictionaries/FormLekarz.h"
 #include "dictionaries/FormPIW.h"
 #include "dictionaries/menu_slownikow.h"
+#include "dictionaries/wybor.h"
 #include "mainwindow/FormOpcje.h"
 #include "mainwindow/FormPracuja.h"
 #include "mainwindow/FormUzytkownik.h"
@@ -77,6 +78,9 @@ void ZarejestrujOkna() {
     // The batch window opens its sample window through the opener this registers; the
     // main window knows the instance only to fill its remark hints at start.
     serologia::PrzygotujOknoProbek();
+    // Closing the hints window refills the hint list of every batch and sample window it
+    // finds among the windows that take picks; the serology sample window is one of them.
+    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormBadanie"), FormBadanie::instancja());
     UstawOkno(
         QStringLiteral("FormBadanie"),
         [](const UstawieniaOkna&) {

@@ -162,6 +162,21 @@ private Q_SLOTS:
         QVERIFY(kontrolka(&o.w, "OptionK")->isEnabled());
     }
 
+    void enterAfterTheSearchClosesOrPicks() {
+        Slowniki s;
+        urzedy(s);
+        Okno o;
+        klik(&o.w, "ComSzukaj");
+        QTest::keyClicks(o.szuk(), "14");
+        QTest::keyClick(o.szuk(), Qt::Key_Return);
+        auto* zamknij = kontrolka(&o.w, "ComZamknij");
+        QCOMPARE(o.w.focusWidget(), zamknij);
+        QVERIFY(o.w.isVisible());
+        QTest::keyClick(zamknij, Qt::Key_Return);  // the second Enter
+        QVERIFY(!o.w.isVisible());
+        QCOMPARE(o.kod(), QString("1401"));
+    }
+
     void searchByCode() {
         Slowniki s;
         s.dodaj("PIW", {{"NAZWA", "Bez kodu"}});

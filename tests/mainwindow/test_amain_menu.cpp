@@ -2,6 +2,7 @@
 // the frames; the summary, monthly report, plan, saved-bills, billing, dictionary and
 // settings entries with the databases they prepare and what their windows are handed.
 #include "db/maszyneria.h"
+#include "dictionaries/FormPodp.h"
 #include "mainwindow/wpisy_menu.h"
 #include "platform/desktop.h"
 #include "mainwindow/pierwszystart.h"
@@ -10,6 +11,7 @@
 #include "support/testmain.h"
 #include "test_amain_pomoc.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -555,6 +557,16 @@ private Q_SLOTS:
                               "FormPartia", "FormBadanie"})
             QVERIFY2(glowne::OknoDostepne(n), n);
         QVERIFY(qobject_cast<FormBadanie*>(glowne::InstancjaOkna("FormBadanie")));
+    }
+
+    void closingTheHintsWindowRefillsTheSampleWindowsHints() {
+        Glowne m("0201", QDate(2024, 7, 1));
+        g().BazaStale.insert("UwagiProbka", {{"IDPODP", 1}, {"PODPOWIEDZ", "hemoliza"}});
+        OdswiezPodpowiedzi();  // what closing the hints window runs
+        auto* uwagi = FormBadanie::instancja()->findChild<QComboBox*>("ComboUwagi");
+        QVERIFY(uwagi);
+        QCOMPARE(uwagi->count(), 1);
+        QCOMPARE(uwagi->itemText(0), QString("hemoliza"));
     }
 
     void dictionaryWindowNotYetAvailable() {
