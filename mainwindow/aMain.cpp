@@ -589,6 +589,9 @@ void aMain::menStrukturaBaz_Click() {
         {QStringLiteral("StadoM"), &db::ComTworzBazeStadoM},
         {QStringLiteral("Rachunek"), &db::ComRachunek},
     };
+    // A chain reports its own failure and the run goes on with the next file; the end of
+    // the run then must not claim that everything was brought up to date.
+    bool wszystkie = true;
     try {
         for (int m = 12; m >= 1; --m) {
             ui->FrameCzekaj->repaint();
@@ -596,11 +599,11 @@ void aMain::menStrukturaBaz_Click() {
             for (const auto& [prefiks, lancuch] : miesieczne) {
                 if (!db::PlikIstnieje(db::SciezkaMiesiaca(prefiks, kod, pierwszy))) continue;
                 UstawLabelData(pierwszy.toString(QStringLiteral("dd.MM.yyyy")));
-                lancuch(db::OkresRoboczy());
+                wszystkie = lancuch(db::OkresRoboczy()) && wszystkie;
             }
         }
         for (const auto& [prefiks, lancuch] : roczne)
-            if (db::PlikIstnieje(db::SciezkaRoku(prefiks, kod, rok))) lancuch(db::OkresRoboczy());
+            if (db::PlikIstnieje(db::SciezkaRoku(prefiks, kod, rok))) wszystkie = lancuch(db::OkresRoboczy()) && wszystkie;
         UstawLabelData(zapamietana);
     } catch (const Blad& b) {
         // The working date stays where the run stopped.
@@ -609,6 +612,12 @@ void aMain::menStrukturaBaz_Click() {
         return;
     }
     UkryjCzekaj();
+    if (!wszystkie) {
+        PokazOstrzezenie(QStringLiteral("Aktualizacja struktury baz danych zakończona z błędami!\r"
+                                        "Nie wszystkie bazy danych zostały zaktualizowane (patrz poprzednie komunikaty)."),
+                         QStringLiteral("OSTRZEŻENIE"));
+        return;
+    }
     PokazInfo(QStringLiteral("Aktualizacja struktury baz danych zakończona powodzeniem!"), QStringLiteral("INFORMACJA"));
 }
 

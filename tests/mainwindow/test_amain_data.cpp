@@ -5,6 +5,9 @@
 #include "db/programy/bazy_programow.h"
 #include "db/stado.h"
 #include "support/testmain.h"
+
+#include <QDir>
+#include <QFile>
 #include "test_amain_pomoc.h"
 
 #include <QCalendarWidget>
@@ -204,6 +207,26 @@ private Q_SLOTS:
         QCOMPARE(test::Plik(g().BazaStado), QStringLiteral("Stado0201PIW2023.mdb"));
         QCOMPARE(m.p.fx.messages.texts().last(), QStringLiteral("Aktualizacja struktury baz danych zakończona powodzeniem!"));
         QVERIFY(m.w->findChild<QWidget*>("FrameCzekaj")->isHidden());
+    }
+
+    void aFileThatCannotBeUpgradedIsNotCalledSuccess() {
+        Glowne m("0201", QDate(2023, 6, 15));
+        // a damaged Aujeszky file of March: its chain reports it, the run goes on
+        QDir().mkpath(m.p.fx.local("R:\\Dane\\2023"));
+        QFile f(m.p.fx.local(db::SciezkaMiesiaca("Auj", "0201", QDate(2023, 3, 1))));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        m.p.fx.messages.clear();
+        m.p.fx.messages.answer(msg::Answer::Yes);
+        test::Kliknij(*m.w, "menStrukturaBaz");
+        QVERIFY(!m.p.fx.messages.texts().contains("Aktualizacja struktury baz danych zakończona powodzeniem!"));
+        QCOMPARE(m.p.fx.messages.titles().last(), QStringLiteral("OSTRZEŻENIE"));
+        QVERIFY(m.p.fx.messages.texts().last().startsWith("Aktualizacja struktury baz danych zakończona z błędami!"));
+        QCOMPARE(m.data(), QStringLiteral("15.06.2023"));
+        // the damaged file is left as it was
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray(4096, 'x'));
     }
 
     void withoutADistrictNothingIsVisited() {
