@@ -19,6 +19,7 @@
 #include "ui_FormBadanie.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QFocusEvent>
@@ -379,6 +380,20 @@ void FormBadanie::resizeEvent(QResizeEvent* e) {
     siatka->resize(siatka->width(), std::max(50, int(zamk->y() - 3.8 * zamk->height())));
     ui->LabData->move(prawy - ui->LabData->width(), ui->LabData->y());
     ui->LabDataOp->move(ui->LabData->x() - odstep - ui->LabDataOp->width(), ui->LabDataOp->y());
+}
+
+void FormBadanie::keyPressEvent(QKeyEvent* e) {
+    // Escape does not leave the window: it is left through "&Zamknij" only.
+    if (e->key() == Qt::Key_Escape) return e->ignore();
+    QDialog::keyPressEvent(e);
+}
+
+void FormBadanie::closeEvent(QCloseEvent* e) {
+    // Closed through its title bar, the window drops what an open frame holds: the next
+    // opening is for another herd seat, and a frame left open would save into it.
+    if (!ui->FrameProbka->isHidden()) anuluj();
+    if (!ui->FrameProbkaW->isHidden()) zamknijWynik();
+    QDialog::closeEvent(e);
 }
 
 bool FormBadanie::eventFilter(QObject* o, QEvent* e) {

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -504,7 +505,12 @@ bool FormPartia::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
-    if (o == ui->TextNrGospodarstwa && typ == QEvent::FocusOut) szukajNumeru();
+    // Leaving the box for another control of the window, not the window losing the focus to
+    // a message box, a popup or another program.
+    if (o == ui->TextNrGospodarstwa && typ == QEvent::FocusOut) {
+        const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
+        if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) szukajNumeru();
+    }
     if (o == ui->ComboLecznica->lineEdit() && typ == QEvent::MouseButtonDblClick) {
         rejestrLekarzy();
         return true;

@@ -577,6 +577,28 @@ private Q_SLOTS:
         QVERIFY(p.w.isVisible());
     }
 
+    // The window is left only through "&Zamknij": Escape does not hide it with a frame open,
+    // and closing it through its title bar leaves no frame open for the next herd seat, whose
+    // first sample a save would otherwise overwrite with the edited one.
+    void leavingTheWindowLeavesNoFrameForTheNextHerdSeat() {
+        Probki p;
+        p.dodajProbke(p.siedziba1, 1, 1, Kolczyk(1));
+        p.dodajProbke(p.siedziba2, 1, 2, Kolczyk(2));
+        p.otworz();
+        p.klik("ComPopraw");
+        QVERIFY(p.ramkaOtwarta());
+        QTest::keyClick(&p.w, Qt::Key_Escape);
+        QVERIFY(p.w.isVisible());
+        QVERIFY(p.ramkaOtwarta());
+
+        p.w.close();
+        QVERIFY(!p.w.isVisible());
+        p.otworz(p.siedziba2);
+        QVERIFY(!p.ramkaOtwarta());
+        QVERIFY(p.komendyWlaczone());
+        QCOMPARE(p.c<QGroupBox>("FrameProbka")->isHidden(), true);
+    }
+
     // Once prepared at start, the batch window's opening shows this window modally for the
     // herd seat it hands over, with its remark hints.
     void batchWindowOpensTheSampleWindow() {

@@ -339,6 +339,24 @@ private Q_SLOTS:
         QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Z rejestru"));
     }
 
+    // Another window taking the focus (a message box, another program) is no leaving of the
+    // herd-number box: it neither looks the number up nor uses up the edit's one skip.
+    void switchingToAnotherWindowIsNoLeavingOfTheHerdNumber() {
+        Srodowisko s;
+        partia5(s);
+        Srodowisko::siedziba(g().BazaProgramu, 2, 5, "123456789-001", "Zapisany");
+        g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NRGOSPOD", "123456789-001"}, {"Wlasciciel", "Z rejestru"}});
+        s.okno->przygotuj();
+        s.klik("ComPoprawG");
+        for (Qt::FocusReason powod : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+            QFocusEvent fe(QEvent::FocusOut, powod);
+            QCoreApplication::sendEvent(s.e("TextNrGospodarstwa"), &fe);
+        }
+        QCOMPARE(g().KodWywolania, QStringLiteral("Popraw"));
+        Srodowisko::opusc(s.e("TextNrGospodarstwa"));
+        QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Zapisany"));
+    }
+
     void theKeepersAddressMirrorsTheHerdSeatsWhileTicked() {
         Srodowisko s;
         partia5(s);
