@@ -134,6 +134,13 @@ int RestrukturyzujBazyGr(int rok, const QString& kodPiw) {
             if (Pole(baza, QStringLiteral("Partia"), QString::fromLatin1(k)) &&
                 Pole(baza, QStringLiteral("PartiaG"), QString::fromLatin1(k)))
                 kolumny << QString::fromLatin1(k);
+        // Batches that keep nothing of a herd belong to a month of the present layout: its
+        // herd seats are numbered on their own, and a row numbered as a batch could take the
+        // number of another batch's herd seat.
+        if (kolumny.isEmpty()) {
+            ++przerobione;
+            continue;
+        }
         baza.transaction([&] {
             QStringList wybor{QStringLiteral("[Partia]")};
             for (const QString& k : kolumny) wybor << N(k);

@@ -42,7 +42,8 @@ bool TworzBazyGr(const Okres& okres = OkresRoboczy());
 // gets its columns PartiaG, IlAmpulekB, IlAmpulekA, IlAmpulekBU and IlAmpulekAU (the
 // table is created when missing), and every batch gets its herd-seat row, numbered as the
 // batch, with the herd number, owner, address and ampoule counts the batch kept (a row of
-// that batch already there is updated). Each file is converted all or nothing; an error
+// that batch already there is updated; a month whose batches keep none of these is of the
+// present layout and gets no rows). Each file is converted all or nothing; an error
 // (Blad) stops the work and goes to the caller. Returns the number of files converted.
 int RestrukturyzujBazyGr(int rok, const QString& kodPiw);
 

@@ -192,6 +192,28 @@ private Q_SLOTS:
         QVERIFY(fx.messages.entries.isEmpty());
     }
 
+    void restructuringLeavesAMonthOfThePresentLayoutAlone() {
+        test::Fixture fx;
+        {
+            // the working month, still of the older layout
+            auto b = jednoStado(Sciezka);
+            b.exec("INSERT INTO Partia (Partia, NrGospod) VALUES (1, '123456789-001')");
+            // a month made by the present version: herd seats numbered on their own, and
+            // batch 2 without a herd seat yet
+            auto c = staraBaza(R"(R:\Dane\2023\G1426PIW202311.mdb)", {}, {});
+            c.exec("INSERT INTO Partia (Partia) VALUES (1), (2)");
+            c.exec("INSERT INTO PartiaG (PartiaG, Partia, NrGospod) VALUES (1, 1, '111111111-001'), "
+                   "(2, 1, '222222222-001')");
+        }
+        QCOMPARE(RestrukturyzujBazyGr(2023, "1426"), 2);
+        auto c = OtworzBaze(R"(R:\Dane\2023\G1426PIW202311.mdb)");
+        QCOMPARE(c.scalar("SELECT count(*) FROM PartiaG").toInt(), 2);
+        QCOMPARE(c.scalar("SELECT count(*) FROM PartiaG WHERE PartiaG = 2").toInt(), 1);
+        QCOMPARE(c.scalar("SELECT NrGospod FROM PartiaG WHERE PartiaG = 2").toString(), QStringLiteral("222222222-001"));
+        auto b = OtworzBaze(Sciezka);
+        QCOMPARE(b.scalar("SELECT NrGospod FROM PartiaG WHERE PartiaG = 1").toString(), QStringLiteral("123456789-001"));
+    }
+
     void damagedOrLockedFileIsReportedAndTheOldDatabaseStays_data() {
         QTest::addColumn<bool>("zablokowany");
         QTest::newRow("damaged") << false;
