@@ -1,6 +1,6 @@
 #include "core/robocze.h"
 
-#include "core/bledy.h"
+#include "platform/errors.h"
 #include "core/globals.h"
 #include "core/tabele.h"
 #include "platform/messages.h"

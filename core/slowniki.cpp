@@ -1,6 +1,6 @@
 #include "core/slowniki.h"
 
-#include "core/bledy.h"
+#include "platform/errors.h"
 #include "core/globals.h"
 #include "core/tekst.h"
 #include "platform/messages.h"

@@ -1,6 +1,6 @@
 #include "core/tabele.h"
 
-#include "core/bledy.h"
+#include "platform/errors.h"
 #include "platform/messages.h"
 
 #include <QComboBox>

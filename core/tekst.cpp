@@ -2,7 +2,7 @@
 
 #include "platform/dateformat.h"
 
-#include "core/bledy.h"
+#include "platform/errors.h"
 #include "platform/messages.h"
 
 namespace tavrel {

@@ -1,6 +1,6 @@
 #include "core/wiek.h"
 
-#include "core/bledy.h"
+#include "platform/errors.h"
 #include "core/tekst.h"
 #include "platform/messages.h"
 

@@ -90,7 +90,7 @@ void sprawdz(const sql::Database& baza, const Dodana& d) {
 
 bool TworzBazyGr(const Okres& okres) {
     try {
-        if (!okres.data.isValid()) throw Blad(13, QStringLiteral("Niezgodność typów"));
+        if (!okres.data.isValid()) throw BladTypu();
         TworzKatalog(places::rokWin(okres.data.year()));
         const QString sciezka = SciezkaMiesiaca(QStringLiteral("G"), okres.kodPiw, okres.data);
         if (PlikIstnieje(sciezka)) {

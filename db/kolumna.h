@@ -24,7 +24,7 @@ namespace tavrel::db::kol {
 // cannot be compared with 0: Blad 13.
 inline sql::Column Powiat(const QString& kodPiw) {
     if (kodPiw.isEmpty() || !kodPiw[0].isDigit())
-        throw Blad(13, QStringLiteral("Niezgodność typów"));
+        throw BladTypu();
     if (kodPiw[0] == QLatin1Char('0')) return Tekst("POWIAT", 4);
     return Calk("POWIAT");
 }

@@ -106,7 +106,7 @@ bool ComRachunek(const Okres& okres) {
     const int rok = okres.data.year();
     QString sondowana;  // the bill table being probed, when a probe finds it missing
     try {
-        if (!okres.data.isValid()) throw Blad(13, QStringLiteral("Niezgodność typów"));
+        if (!okres.data.isValid()) throw BladTypu();
         TworzKatalog(places::rokWin(rok));
         const QString sciezka = SciezkaRoku(QStringLiteral("Rachunek"), okres.kodPiw, rok);
         if (!PlikIstnieje(sciezka)) return TworzBazeRachunek(sciezka);

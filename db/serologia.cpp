@@ -94,7 +94,7 @@ bool TworzBaze(const QString& sciezka, const Okres& okres) {
 
 bool ComTworzBazy(const Okres& okres) {
     try {
-        if (!okres.data.isValid()) throw Blad(13, QStringLiteral("Niezgodność typów"));
+        if (!okres.data.isValid()) throw BladTypu();
         TworzKatalog(places::rokWin(okres.data.year()));
         const QString sciezka = SciezkaMiesiaca(QStringLiteral("Ser"), okres.kodPiw, okres.data);
         if (!PlikIstnieje(sciezka)) {

@@ -58,7 +58,7 @@ void sonda(const sql::Database& baza, const QString& sql) {
 bool lancuch(const Okres& okres, bool monitoring) {
     const int rok = okres.data.year();
     try {
-        if (!okres.data.isValid()) throw Blad(13, QStringLiteral("Niezgodność typów"));
+        if (!okres.data.isValid()) throw BladTypu();
         TworzKatalog(places::rokWin(rok));
         const QString sciezka =
             SciezkaRoku(monitoring ? QStringLiteral("StadoM") : QStringLiteral("Stado"), okres.kodPiw, rok);

@@ -1,6 +1,6 @@
 #include "dictionaries/lista.h"
 
-#include "core/bledy.h"
+#include "platform/errors.h"
 #include "core/siatka.h"
 #include "platform/dateformat.h"
 

@@ -43,6 +43,17 @@ constexpr int PrzepelnieniePola = 3349;  // numeric field overflow
 constexpr int BrakKolumnySchematu = 3381;  // schema change names a missing column
 constexpr int KonwersjaTypu = 3421;      // data type conversion error
 constexpr int Inny = 3000;
+// Run-time errors the helpers raise as the callers' handlers expect them.
+constexpr int ZleWywolanie = 5;        // invalid procedure call or argument
+constexpr int NiezgodnoscTypow = 13;   // type mismatch
+constexpr int UzycieNull = 94;         // invalid use of Null
+constexpr int BrakBiezacegoRekordu = 3021;
 }  // namespace nr
+
+inline Blad BladWywolania() {
+    return Blad(nr::ZleWywolanie, QStringLiteral("Nieprawidłowe wywołanie procedury lub argument"));
+}
+inline Blad BladTypu() { return Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów")); }
+inline Blad BladNull() { return Blad(nr::UzycieNull, QStringLiteral("Nieprawidłowe użycie wartości Null")); }
 
 }  // namespace tavrel

@@ -158,7 +158,7 @@ bool uzupelnijTabele(const QString& sciezka, const sql::Database& baza, const QL
 
 bool Lancuch(const QString& sciezka, const Okres& okres, const Opis& opis) {
     try {
-        if (!okres.data.isValid()) throw Blad(13, QStringLiteral("Niezgodność typów"));
+        if (!okres.data.isValid()) throw BladTypu();
         if (!PlikIstnieje(sciezka)) {
             PokazInfo(opis.brak, QStringLiteral("INFORMACJA"));
             TworzKatalog(katalog(sciezka));

@@ -28,19 +28,8 @@ sql::Table PartiaCSF(const QString& kodPiw) {
     });
 }
 
-sql::Table PartiaGCSF() {
-    return Tabela("PartiaG", {
-        Dlugi("PartiaG"),
-        Dlugi("Partia"),
-        Tekst("NrGospod", 13),
-        Tekst("Wlasciciel", 30),
-        Tekst("MiejscowoscPobr", 30),
-        Tekst("NrPosesja", 20),
-        Tekst("MiejscowoscPobr1", 30),
-        Tekst("NrPosesja1", 20),
-        Memo("Uwagi"),
-    });
-}
+// The herd seats of a CSF batch are kept exactly as those of the first ASF register.
+sql::Table PartiaGCSF() { return PartiaGASF(); }
 
 sql::Table BadanieCSF() {
     return Tabela("Badanie", {

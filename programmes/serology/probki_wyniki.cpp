@@ -1,6 +1,6 @@
 #include "programmes/serology/probki_wyniki.h"
 
-#include "core/bledy.h"
+#include "platform/errors.h"
 #include "core/globals.h"
 #include "core/tekst.h"
 #include "platform/messages.h"

@@ -1,4 +1,4 @@
-#include "core/bledy.h"
+#include "platform/errors.h"
 #include "core/tabele.h"
 #include "support/fixture.h"
 #include "support/testmain.h"

@@ -1,4 +1,4 @@
-#include "core/bledy.h"
+#include "platform/errors.h"
 #include "core/tekst.h"
 #include "platform/database.h"
 #include "support/fixture.h"
