@@ -16,10 +16,6 @@ QString gdzie(const Filtr& f) {
     return f.warunek.trimmed().isEmpty() ? QString() : QStringLiteral(" WHERE ") + f.warunek;
 }
 
-Blad brakBiezacego() {
-    return Blad(nr::BrakBiezacegoRekordu, QStringLiteral("Brak bieżącego rekordu."));
-}
-
 // A field's value as text, a Null as the empty text.
 QString jakoTekst(const sql::Row& r, const QString& pole) {
     const QVariant v = r.value(pole);
@@ -66,13 +62,13 @@ void Zestaw::ustawPozycje(int wiersz) {
 }
 
 qint64 Zestaw::rowid() const {
-    if (poz_ < 0 || poz_ >= idy_.size()) throw brakBiezacego();
+    if (poz_ < 0 || poz_ >= idy_.size()) throw BladBrakRekordu();
     return idy_[poz_];
 }
 
 sql::Row Zestaw::wiersz() const {
     const auto r = baza_.first(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(Database::q(tabela_)), {rowid()});
-    if (!r) throw brakBiezacego();
+    if (!r) throw BladBrakRekordu();
     return *r;
 }
 

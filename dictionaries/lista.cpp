@@ -184,7 +184,7 @@ std::optional<qint64> Lista::biezacyId() const {
 
 sql::Row Lista::wiersz() const {
     const int p = pozycja();
-    if (p < 0) throw Blad(nr::BrakBiezacegoRekordu, QStringLiteral("Brak bieżącego rekordu."));
+    if (p < 0) throw BladBrakRekordu();
     return model_->wiersze()[p];
 }
 
@@ -194,7 +194,7 @@ QString Lista::tekst(const QString& pole) const { return wiersz().text(pole); }
 
 void Lista::usunBiezacy() {
     const auto id = biezacyId();
-    if (!id) throw Blad(nr::BrakBiezacegoRekordu, QStringLiteral("Brak bieżącego rekordu."));
+    if (!id) throw BladBrakRekordu();
     const int p = pozycja();
     baza_.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Database::q(tabela_)), {*id});
     wczytaj(std::nullopt);

@@ -55,5 +55,6 @@ inline Blad BladWywolania() {
 }
 inline Blad BladTypu() { return Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów")); }
 inline Blad BladNull() { return Blad(nr::UzycieNull, QStringLiteral("Nieprawidłowe użycie wartości Null")); }
+inline Blad BladBrakRekordu() { return Blad(nr::BrakBiezacegoRekordu, QStringLiteral("Brak bieżącego rekordu.")); }
 
 }  // namespace tavrel

@@ -98,10 +98,10 @@ namespace tavrel::serologia {
 OtwarcieProbek OtwarcieDlaSiedziby(qint64 partiaG) {
     const sql::Database& baza = g().BazaProgramu;
     const auto siedziba = baza.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = ?"), {partiaG});
-    if (!siedziba) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+    if (!siedziba) throw BladBrakRekordu();
     const auto partia =
         baza.first(QStringLiteral("SELECT * FROM Partia WHERE Partia = ?"), {siedziba->value(QStringLiteral("Partia"))});
-    if (!partia) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+    if (!partia) throw BladBrakRekordu();
     OtwarcieProbek o;
     o.labPartia = partia->text(QStringLiteral("Partia"));
     o.labPartiaG = siedziba->text(QStringLiteral("PartiaG"));
@@ -237,7 +237,7 @@ void FormBadanie::otworz(const OtwarcieProbek& o) {
 
 void FormBadanie::otworz(const UstawieniaProbek& u) {
     const auto partiaG = NumerCalkowity(u.labPartiaG);
-    if (!partiaG) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+    if (!partiaG) throw BladBrakRekordu();
     OtwarcieProbek o = OtwarcieDlaSiedziby(*partiaG);
     o.labPartia = u.labPartia;
     o.labGosp = u.labGosp;
@@ -700,7 +700,7 @@ void FormBadanie::popraw() {
         ui->FrameProbka->raise();
 
         const auto r = biezacyBad();
-        if (!r) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+        if (!r) throw BladBrakRekordu();
         StaryNrProbki = r->text(QStringLiteral("NrProbki"));
         StaryNrStado = r->text(QStringLiteral("NrStado"));
         StaryKodKreskowy = r->text(QStringLiteral("KodKreskowy"));
@@ -812,7 +812,7 @@ void FormBadanie::zapisz() {
         z.staryNrProbki = StaryNrProbki;
         z.stareBadaj = StaryBadaj;
         if (!NowaProbka) {
-            if (pozBad < 0) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+            if (pozBad < 0) throw BladBrakRekordu();
             z.rowid = idyBad[pozBad];
         }
         // The tests no longer asked lose their results only when the operator agrees to
@@ -919,7 +919,7 @@ void FormBadanie::usun() {
     if (!Pytanie(QStringLiteral("Czy na pewno usunąć próbkę?"), QStringLiteral("USUWANIE!"))) return;
     try {
         const auto r = biezacyBad();
-        if (!r) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+        if (!r) throw BladBrakRekordu();
         UsunProbke(g().BazaProgramu, idyBad[pozBad], numer(ui->LabPartiaG->text()), r->value(QStringLiteral("NrProbki")));
         otworzBad(kolejnoscBad);
     } catch (const Blad&) {
@@ -988,7 +988,7 @@ void FormBadanie::wypelnijWynik() {
     }
 
     const auto r = biezacyBad();
-    if (!r) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+    if (!r) throw BladBrakRekordu();
     ui->TextNrStadoW->setText(r->text(QStringLiteral("NrStado")));
     ui->TextNrProbkiW->setText(r->text(QStringLiteral("NrProbki")));
     ui->TextUwagiW->setPlainText(r->text(QStringLiteral("Uwagi")));
@@ -1034,7 +1034,7 @@ void FormBadanie::wypelnijWynik() {
 void FormBadanie::zapiszWyniki() {
     try {
         const auto r = biezacyBad();
-        if (!r) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+        if (!r) throw BladBrakRekordu();
         QList<WynikiTestu> wyniki;
         for (int i : KolejnoscWynikow) {
             const TestSerologiczny& t = TestNr(i);

@@ -323,10 +323,10 @@ std::optional<Komunikat> k27KodWMiesiacu(const Probka& p, const KontekstProbki& 
     // damaged month, reported as an error rather than as a duplicate.
     const auto siedziba = k.baza.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = ?"),
                                        {probka->value(QStringLiteral("PartiaG"))});
-    if (!siedziba) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+    if (!siedziba) throw BladBrakRekordu();
     const auto partia = k.baza.first(QStringLiteral("SELECT DataPobr FROM Partia WHERE Partia = ?"),
                                      {siedziba->value(QStringLiteral("Partia"))});
-    if (!partia) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+    if (!partia) throw BladBrakRekordu();
     const QString dataTekst = DataZBazy(partia->value(QStringLiteral("DataPobr"))).toString(FormatDatyKrotki());
     return kontrola("Kod kreskowy: " + p.kodKreskowy + " już istnieje w partii nr:  " +
                         siedziba->text(QStringLiteral("Partia")) + CR + "     Data pobrania próbek:  " + dataTekst +

@@ -140,7 +140,7 @@ ZapisanaProbka ZapiszProbke(const Database& baza, const Probka& p, const ZapisPr
         }
 
         const auto wiersz = baza.first(QStringLiteral("SELECT PartiaG, NrProbki FROM Badanie WHERE rowid = ?"), {w.rowid});
-        if (!wiersz) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+        if (!wiersz) throw BladBrakRekordu();
         const QVariant partiaG = wiersz->value(0), nrProbki = wiersz->value(1);
         auto istnieje = [&](const QString& tabela) {
             w.istniejace << QStringLiteral("Próbka: ") + nrProbki.toString() + QStringLiteral(" i partia: ") +
