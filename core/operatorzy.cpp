@@ -168,20 +168,12 @@ qint64 ZapiszOperat(const sql::Database& baza, std::optional<qint64> wiersz, con
         if (!wiersz) {
             QVariantMap m;
             for (const auto& [k, v] : pola) m.insert(k, v);
-            baza.insert(Tabela, m);
-            id = baza.scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+            id = baza.insert(Tabela, m);
             return;
         }
-        QStringList przypisania;
-        QVariantList wartosci;
-        for (const auto& [k, v] : pola) {
-            przypisania << sql::Database::q(k) + QStringLiteral(" = ?");
-            wartosci << v;
-        }
-        wartosci << *wiersz;
-        const int n = baza.exec(QStringLiteral("UPDATE OPERATORZY SET %1 WHERE rowid = ?").arg(przypisania.join(", ")),
-                                wartosci);
-        if (n == 0)
+        QVariantMap m;
+        for (const auto& [k, v] : pola) m.insert(k, v);
+        if (baza.update(Tabela, *wiersz, m) == 0)
             throw Blad(nr::BrakElementu,
                        QStringLiteral("Operator został w międzyczasie usunięty na innym stanowisku."));
         id = *wiersz;

@@ -30,20 +30,10 @@ void WpiszNaglowki(const QString& naglowek1, const QString& naglowek2, const QSt
     const QStringList wartosci{naglowek1, naglowek2, naglowek3, naglowek4,
                                naglowek5, naglowek6, naglowek7, naglowek8};
     const QVariant pierwszy = baza.scalar(QStringLiteral("SELECT rowid FROM OGOLNE ORDER BY rowid LIMIT 1"));
-    if (pierwszy.isNull()) {
-        QVariantMap wiersz;
-        for (int i = 0; i < 8; ++i) wiersz.insert(QStringLiteral("Naglowek%1").arg(i + 1), wartosci[i]);
-        baza.insert(QStringLiteral("OGOLNE"), wiersz);
-        return;
-    }
-    QStringList przypisania;
-    QVariantList parametry;
-    for (int i = 0; i < 8; ++i) {
-        przypisania << QStringLiteral("Naglowek%1 = ?").arg(i + 1);
-        parametry << wartosci[i];
-    }
-    parametry << pierwszy;
-    baza.exec(QStringLiteral("UPDATE OGOLNE SET %1 WHERE rowid = ?").arg(przypisania.join(QStringLiteral(", "))), parametry);
+    QVariantMap wiersz;
+    for (int i = 0; i < 8; ++i) wiersz.insert(QStringLiteral("Naglowek%1").arg(i + 1), wartosci[i]);
+    if (pierwszy.isNull()) baza.insert(QStringLiteral("OGOLNE"), wiersz);
+    else baza.update(QStringLiteral("OGOLNE"), pierwszy.toLongLong(), wiersz);
 }
 
 void ZbierzMiejscowosci(const QString& prefiks) {

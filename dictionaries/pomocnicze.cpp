@@ -28,15 +28,7 @@ qint64 ZapiszWiersz(const sql::Database& baza, const QString& tabela, std::optio
         wartosci.insert(it.key(), v.typeId() == QMetaType::QString ? QVariant(NieNull(v.toString())) : v);
     }
     if (!rowid) return baza.insert(tabela, wartosci);
-    QStringList przypisania;
-    QVariantList parametry;
-    for (auto it = wartosci.begin(); it != wartosci.end(); ++it) {
-        przypisania << sql::Database::q(it.key()) + QStringLiteral(" = ?");
-        parametry << it.value();
-    }
-    parametry << *rowid;
-    baza.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(sql::Database::q(tabela), przypisania.join(u',')),
-              parametry);
+    baza.update(tabela, *rowid, wartosci);
     return *rowid;
 }
 

@@ -321,6 +321,17 @@ qint64 Database::insert(const QString& table, const QVariantMap& values) const {
     return r.lastInsertId().toLongLong();
 }
 
+int Database::update(const QString& table, qint64 rowId, const QVariantMap& values) const {
+    QStringList sets;
+    QVariantList params;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        sets << q(it.key()) + QStringLiteral(" = ?");
+        params << it.value();
+    }
+    params << rowId;
+    return exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(q(table), sets.join(',')), params);
+}
+
 void Database::transaction(const std::function<void()>& work) const {
     if (!isOpen()) throw Blad(nr::Inny, QStringLiteral("Baza danych nie jest otwarta."));
     const int level = c->depth;

@@ -90,6 +90,9 @@ public:
     // Inserts one row from column/value pairs into a table; returns the new row's identity
     // (the engine's row id, which every table has: see rowId()).
     qint64 insert(const QString& table, const QVariantMap& values) const;
+    // Sets the given columns of the row with that identity; returns the rows changed (0
+    // when the row is gone).
+    int update(const QString& table, qint64 rowId, const QVariantMap& values) const;
 
     // All-or-nothing: the work either completes or leaves the file as it was. Nests.
     void transaction(const std::function<void()>& work) const;

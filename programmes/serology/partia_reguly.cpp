@@ -184,14 +184,7 @@ WynikZapisu ZapiszPartie(const sql::Database& program, const DanePartii& d, cons
 
     WynikZapisu wynik;
     if (edytowany) {
-        QStringList ustaw;
-        QVariantList parametry;
-        for (auto it = w.cbegin(); it != w.cend(); ++it) {
-            ustaw << sql::Database::q(it.key()) + QStringLiteral(" = ?");
-            parametry << it.value();
-        }
-        parametry << *edytowany;
-        program.exec(QStringLiteral("UPDATE Partia SET %1 WHERE rowid = ?").arg(ustaw.join(QStringLiteral(", "))), parametry);
+        program.update(QStringLiteral("Partia"), *edytowany, w);
         wynik.rowid = *edytowany;
         return wynik;
     }

@@ -126,15 +126,7 @@ ZapisanaProbka ZapiszProbke(const Database& baza, const Probka& p, const ZapisPr
             v[QStringLiteral("PartiaG")] = numer(z.partiaG);
             w.rowid = baza.insert(QStringLiteral("Badanie"), v);
         } else {
-            QStringList pola;
-            QVariantList wartosci;
-            for (auto it = v.cbegin(); it != v.cend(); ++it) {
-                pola << Database::q(it.key()) + QStringLiteral(" = ?");
-                wartosci << it.value();
-            }
-            wartosci << z.rowid;
-            if (baza.exec(QStringLiteral("UPDATE Badanie SET %1 WHERE rowid = ?").arg(pola.join(QStringLiteral(", "))),
-                          wartosci) != 1)
+            if (baza.update(QStringLiteral("Badanie"), z.rowid, v) != 1)
                 throw Blad(3167, QStringLiteral("Rekord jest usunięty."));
             w.rowid = z.rowid;
         }

@@ -129,14 +129,7 @@ WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const DaneSiedziby& d
             if (wynik.odmowa) return;
         }
         if (edytowany) {
-            QStringList ustaw;
-            QVariantList parametry;
-            for (auto it = w.cbegin(); it != w.cend(); ++it) {
-                ustaw << sql::Database::q(it.key()) + QStringLiteral(" = ?");
-                parametry << it.value();
-            }
-            parametry << *edytowany;
-            program.exec(QStringLiteral("UPDATE PartiaG SET %1 WHERE rowid = ?").arg(ustaw.join(QStringLiteral(", "))), parametry);
+            program.update(QStringLiteral("PartiaG"), *edytowany, w);
             wynik.rowid = *edytowany;
             wynik.partiaG = program.scalar(QStringLiteral("SELECT PartiaG FROM PartiaG WHERE rowid = ?"), {*edytowany}).toLongLong();
             return;

@@ -118,6 +118,19 @@ private Q_SLOTS:
         QCOMPARE(errorOf([&] { rows[0].value("Brak"); }), nr::BrakElementu);
     }
 
+    void insertAndUpdateAddressRowsByIdentity() {
+        Database d = fresh();
+        const qint64 a = d.insert("T", {{"Nazwa", "a"}, {"Kod", "x"}});
+        const qint64 b = d.insert("T", {{"Nazwa", "b"}, {"Kod", "y"}});
+        QVERIFY(a != b);
+        QCOMPARE(d.update("T", b, {{"Nazwa", "O'B"}, {"Ile", 7}}), 1);
+        QCOMPARE(d.scalar("SELECT Nazwa FROM T WHERE rowid = ?", {a}).toString(), QStringLiteral("a"));
+        QCOMPARE(d.scalar("SELECT Nazwa FROM T WHERE rowid = ?", {b}).toString(), QStringLiteral("O'B"));
+        QCOMPARE(d.scalar("SELECT Ile FROM T WHERE rowid = ?", {b}).toInt(), 7);
+        QCOMPARE(d.update("T", b + 100, {{"Nazwa", "z"}}), 0);  // a row that is gone
+        QCOMPARE(errorOf([&] { d.update("T", a, {{"Kod", "toolong"}}); }), nr::ZaDlugi);
+    }
+
     void textComparesWithoutCaseWithPolishLetters() {
         Database d = fresh();
         for (QString n : {"Łódź", "lodz", "ŻAK", "źle", "zero", "ala", "Ąb", "B"})
