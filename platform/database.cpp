@@ -229,6 +229,18 @@ QString Database::q(const QString& name) {
     return '"' + n + '"';
 }
 
+Silnik Database::silnik() const { return Silnik::SQLite; }
+
+QString Database::id() const { return QStringLiteral("rowid"); }
+
+QString Database::containsText(const QString& col) const {
+    return QStringLiteral("instr(upper(%1), upper(?)) > 0").arg(col);
+}
+
+QString Database::startsWithText(const QString& col) const {
+    return QStringLiteral("instr(upper(%1), upper(?)) = 1").arg(col);
+}
+
 // ---------------------------------------------------------------- errors
 
 Blad Database::mapError(const QSqlError& e, const QString& context) {

@@ -19,6 +19,13 @@
 
 namespace tavrel::sql {
 
+// The name under which a statement selects a row's identity (see Database::id()):
+// "SELECT " + baza.idSelect() + ", * FROM ..." and then row.value(sql::Wiersz).
+inline const QString Wiersz = QStringLiteral("tavrel_wiersz");
+
+// The engine that holds a database.
+enum class Silnik { SQLite, PostgreSQL };
+
 // Column kinds, numbered as the program's table definitions number them.
 enum class Typ : int {
     Boolean = 1,
@@ -115,6 +122,17 @@ public:
 
     QSqlDatabase qt() const;  // for Qt's models (grids)
     QString connectionName() const;
+
+    Silnik silnik() const;
+    // The identity every row of every table has, for WHERE and ORDER BY ("WHERE " + id() +
+    // " = ?"); it follows the order in which rows were added. idSelect() selects it under
+    // the name sql::Wiersz. A "*" never lists it, so rows copied by "*" carry no identity.
+    QString id() const;
+    QString idSelect() const { return id() + QStringLiteral(" AS ") + Wiersz; }
+    // Conditions on a text column, letter case ignored, the value a parameter ("?") taken as
+    // it stands (no character of it is a wildcard): the column contains it / begins with it.
+    QString containsText(const QString& columnExpr) const;
+    QString startsWithText(const QString& columnExpr) const;
 
     // Names quoted for statements (table and column names come from the code only).
     static QString q(const QString& name);
