@@ -1,11 +1,16 @@
 #include "core/FormAlarm.h"
 #include "core/globals.h"
+#include "db/przeniesienie.h"
 #include "mainwindow/aMain.h"
+#include "platform/database.h"
 #include "platform/messages.h"
+#include "platform/places.h"
 #include "platform/singleinstance.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <cstdio>
+#include <cstring>
 
 using namespace tavrel;
 
@@ -36,8 +41,22 @@ public:
 
 }  // namespace
 
+// "tavrel --przenies-na-serwer": moves this installation's shared database files onto the
+// server named by the settings, reporting each file; no window is shown.
+int przeniesNaSerwer(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    sql::wczytajUstawieniaSerwera();
+    const QString dane = places::local(places::daneWin());
+    const auto w = db::PrzeniesNaSerwer(dane, [](const QString& linia) { std::printf("%s\n", qPrintable(linia)); });
+    std::printf("Przeniesiono plików: %d (wierszy: %lld), już na serwerze: %d, błędów: %d.\n", w.przeniesione,
+                static_cast<long long>(w.wiersze), w.wczesniej, w.bledy);
+    return w.bledy == 0 ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--przenies-na-serwer") == 0) return przeniesNaSerwer(argc, argv);
     Aplikacja app(argc, argv);
+    sql::wczytajUstawieniaSerwera();
     QApplication::setApplicationName(QStringLiteral("Tavrel"));
     QApplication::setApplicationVersion(QStringLiteral(TAVREL_VERSION));
     InstalujOknoAlarmu();

@@ -2,6 +2,9 @@
 // serology and tuberculosis months (96 files) of 2,000 samples each. It times the lookup of
 // a tag that only the oldest file holds (every file is opened) and of a tag found nowhere,
 // and the check of the working year (12 files).
+//
+// With TAVREL_BENCH_PG_HOST and TAVREL_BENCH_PG_PORT (and TAVREL_BENCH_PG_DB, a database
+// that may be emptied; TAVREL_BENCH_PG_USER) the months are schemas on that server.
 #include "core/globals.h"
 #include "db/deklaracje.h"
 #include "db/maszyneria.h"
@@ -33,24 +36,26 @@ QString kolczyk(int n, int i) { return QStringLiteral("PL%1").arg(qint64(n) * 10
 void miesiac(const QString& prefiks, int rok, int m, int n) {
     const QString plik = places::local(db::SciezkaMiesiaca(prefiks, Kod, QDate(rok, m, 1)));
     QDir().mkpath(QFileInfo(plik).path());
-    auto b = sql::Database::create(plik);
     const bool ser = prefiks == QLatin1String("Ser");
-    b.createTable({QStringLiteral("Badanie"), ser ? db::KolumnyBadanieSer() : db::KolumnyBadanieGr()});
-    b.createTable({QStringLiteral("PartiaG"), ser ? db::KolumnyPartiaGSer() : db::KolumnyPartiaGGr()});
-    b.transaction([&] {
+    sql::Database::remove(plik);
+    sql::Database::createWith(plik, [&](const sql::Database& b) {
+        b.createTable({QStringLiteral("Badanie"), ser ? db::KolumnyBadanieSer() : db::KolumnyBadanieGr()});
+        b.createTable({QStringLiteral("PartiaG"), ser ? db::KolumnyPartiaGSer() : db::KolumnyPartiaGGr()});
         b.exec(QStringLiteral("INSERT INTO PartiaG (PartiaG, Partia, NrGospod) VALUES (1, 1, '123456789-001')"));
         const QString siedziba = ser ? QStringLiteral("PartiaG") : QStringLiteral("Partia");
-        QString testy, wartosci;
-        if (ser) {
-            testy = QStringLiteral(", BadajEBB, BadajBr");
-            wartosci = QStringLiteral(", 'T', 'N'");
+        const QString kolumny = siedziba + QStringLiteral(", NrProbki, NrKolczyka, Gatunek, Rasa, Plec, Masc, DataUr") +
+                                (ser ? QStringLiteral(", BadajEBB, BadajBr") : QString());
+        // Rows in statements of 500, so that both engines fill a month in moments.
+        for (int od = 1; od <= Probek; od += 500) {
+            QStringList grupy;
+            QVariantList w;
+            for (int i = od; i < od + 500 && i <= Probek; ++i) {
+                grupy << (ser ? QStringLiteral("(1,?,?,'Bydło','HO','Krowa','czarno-biała','01.01.2020','T','N')")
+                              : QStringLiteral("(1,?,?,'Bydło','HO','Krowa','czarno-biała','01.01.2020')"));
+                w << i << kolczyk(n, i);
+            }
+            b.exec(QStringLiteral("INSERT INTO Badanie (%1) VALUES %2").arg(kolumny, grupy.join(',')), w);
         }
-        b.exec(QStringLiteral("WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < ") +
-               QString::number(Probek) + QStringLiteral(") INSERT INTO Badanie (") + siedziba +
-               QStringLiteral(", NrProbki, NrKolczyka, Gatunek, Rasa, Plec, Masc, DataUr") + testy +
-               QStringLiteral(") SELECT 1, i, 'PL' || printf('%012d', ") + QString::number(qint64(n) * 100000) +
-               QStringLiteral(" + i), 'Bydło', 'HO', 'Krowa', 'czarno-biała', '01.01.2020'") + wartosci +
-               QStringLiteral(" FROM s"));
     });
 }
 
@@ -126,6 +131,15 @@ BENCHMARK(BM_RokZnajdzKolczyk_brak)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!qEnvironmentVariableIsEmpty("TAVREL_BENCH_PG_HOST")) {
+        sql::Serwer s;
+        s.host = qEnvironmentVariable("TAVREL_BENCH_PG_HOST");
+        s.port = qEnvironmentVariableIntValue("TAVREL_BENCH_PG_PORT");
+        s.baza = qEnvironmentVariable("TAVREL_BENCH_PG_DB", QStringLiteral("tavrel_bench"));
+        s.uzytkownik = qEnvironmentVariable("TAVREL_BENCH_PG_USER", QStringLiteral("tavrel"));
+        sql::ustawSerwer(s);
+        std::fprintf(stderr, "month databases on the server %s:%d/%s\n", qPrintable(s.host), s.port, qPrintable(s.baza));
+    }
     benchmark::Initialize(&argc, argv);
     QElapsedTimer t;
     t.start();

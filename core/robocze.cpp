@@ -43,7 +43,7 @@ void ZbierzMiejscowosci(const QString& prefiks) {
         for (int miesiac = 12; miesiac >= 1; --miesiac) {
             const QString plik = places::local(prefiks + rok + QString::number(miesiac).rightJustified(2, u'0') +
                                                QStringLiteral(".mdb"));
-            if (!QFileInfo(plik).isFile()) continue;
+            if (!Database::exists(plik)) continue;
             // The month's database is released at the end of each pass, before the next.
             const Database baza = Database::open(plik);
             const auto stada = baza.select(QStringLiteral("SELECT * FROM PARTIAG ORDER BY MiejscowoscPobr"));
@@ -54,7 +54,7 @@ void ZbierzMiejscowosci(const QString& prefiks) {
                 const QVariant miejscowosc = stado.value(QStringLiteral("MiejscowoscPobr"));
                 const QVariant piw = partia->value(QStringLiteral("Powiat"));
                 const bool jest =
-                    robot.first(QStringLiteral("SELECT 1 FROM MiejscowoscPIW WHERE Miejscowosc IS ? AND PIW IS ?"),
+                    robot.first(QStringLiteral("SELECT 1 FROM MiejscowoscPIW WHERE Miejscowosc IS NOT DISTINCT FROM ? AND PIW IS NOT DISTINCT FROM ?"),
                                 {miejscowosc, piw})
                         .has_value();
                 if (!jest)

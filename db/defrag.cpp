@@ -94,10 +94,10 @@ void MenDefrag() {
 void DefragRobotPrzyStarcie(const QDate& dzis) {
     const sql::Database& stale = g().BazaStale;
     const int miesiac = dzis.month();
-    const auto wiersz = stale.first(QStringLiteral("SELECT rowid AS r, [PARAM1], [PARAM3] FROM [PARAMETRY] WHERE [KLUCZ] = ?"),
+    const auto wiersz = stale.first(QStringLiteral("SELECT %1 AS r, PARAM1, PARAM3 FROM PARAMETRY WHERE KLUCZ = ?").arg(stale.id()),
                                     {QStringLiteral("DefragRobo")});
     if (!wiersz) {
-        stale.exec(QStringLiteral("INSERT INTO [PARAMETRY] ([KLUCZ], [PARAM1], [PARAM3]) VALUES (?, ?, ?)"),
+        stale.exec(QStringLiteral("INSERT INTO PARAMETRY (KLUCZ, PARAM1, PARAM3) VALUES (?, ?, ?)"),
                    {QStringLiteral("DefragRobo"), miesiac, true});
         return;
     }
@@ -108,7 +108,7 @@ void DefragRobotPrzyStarcie(const QDate& dzis) {
         Klepsydra klepsydra;
         DefragRobot();
     }
-    stale.exec(QStringLiteral("UPDATE [PARAMETRY] SET [PARAM1] = ? WHERE rowid = ?"), {miesiac, wiersz->value(0)});
+    stale.exec(QStringLiteral("UPDATE PARAMETRY SET PARAM1 = ? WHERE %1 = ?").arg(stale.id()), {miesiac, wiersz->value(0)});
 }
 
 }  // namespace tavrel::db

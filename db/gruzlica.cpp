@@ -28,15 +28,24 @@ bool CreateTableBoviAvi(const QString& sciezka, const QString& nazTab) {
     return UtworzTabele(sciezka, nazTab, [&] { return KolumnyBoviAvi(nazTab); });
 }
 
+namespace {
+
+// The tables of a tuberculosis month, in the order a new file gets them. A file of the
+// older layout has no herd-seat table: the restructuring makes it from its batches.
+QList<Tworca> tabeleMiesiaca(const QString& kod, bool zSiedzibami) {
+    QList<Tworca> t{{QStringLiteral("Badanie"), [] { return KolumnyBadanieGr(); }},
+                    {QStringLiteral("Partia"), [kod] { return KolumnyPartiaGr(kod); }}};
+    if (zSiedzibami) t << Tworca{QStringLiteral("PartiaG"), [] { return KolumnyPartiaGGr(); }};
+    for (const char* k : {"Klucz1", "Klucz2", "Klucz3"})
+        t << Tworca{QString::fromLatin1(k), [k] { return KolumnyBoviAvi(QString::fromLatin1(k)); }};
+    return t;
+}
+
+}  // namespace
+
 bool TworzBazeGr(const QString& sciezka, const Okres& okres) {
     const QString kod = okres.kodPiw;
-    const bool pelna =
-        TworzBazeZTabel(sciezka, {{QStringLiteral("Badanie"), [] { return KolumnyBadanieGr(); }},
-                                  {QStringLiteral("Partia"), [kod] { return KolumnyPartiaGr(kod); }},
-                                  {QStringLiteral("PartiaG"), [] { return KolumnyPartiaGGr(); }},
-                                  {QStringLiteral("Klucz1"), [] { return KolumnyBoviAvi(QStringLiteral("Klucz1")); }},
-                                  {QStringLiteral("Klucz2"), [] { return KolumnyBoviAvi(QStringLiteral("Klucz2")); }},
-                                  {QStringLiteral("Klucz3"), [] { return KolumnyBoviAvi(QStringLiteral("Klucz3")); }}});
+    const bool pelna = TworzBazeZTabel(sciezka, tabeleMiesiaca(kod, true));
     if (pelna)
         PokazInfo(QStringLiteral("Tworzenie nowej bazy danych w module gruźlicy, dla powiatu: ") + kod +
                       QStringLiteral(", na m-c ") + NazwaMiesiaca(okres.data.toString(QStringLiteral("MM"))) + QStringLiteral(", w katalogu: ") +
@@ -96,6 +105,7 @@ bool TworzBazyGr(const Okres& okres) {
         if (PlikIstnieje(sciezka)) {
             const sql::Database baza = OtworzBaze(sciezka);
             g().BazaProgramu = baza;
+            if (!UzupelnijTabele(baza, tabeleMiesiaca(okres.kodPiw, false))) return false;
             for (const Dodana& d : dodanePrzed) sprawdz(baza, d);
             bool uklad = SprBrakKolGrTworzPartiaG(baza, QStringLiteral("PartiaG"), QStringLiteral("PartiaG"), sql::Typ::Long);
             uklad = SprBrakKolGrTworzPartiaG(baza, QStringLiteral("PartiaG"), QStringLiteral("IlAmpulekB"), sql::Typ::Single) &&
@@ -107,9 +117,9 @@ bool TworzBazyGr(const Okres& okres) {
                       QStringLiteral(", na m-c ") + okres.miesiac + QStringLiteral(", w katalogu: ") + sciezka +
                       QStringLiteral("\nPo kliknięciu OK, utworzę nową bazę!"),
                   QStringLiteral("INFORMACJA"));
-        const bool pelna = TworzBazeGr(sciezka, okres);
+        if (!TworzBazeGr(sciezka, okres)) return false;
         g().BazaProgramu = OtworzBaze(sciezka);
-        return pelna;
+        return true;
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Tworzenie nowej bazy!"));
         return false;
@@ -142,9 +152,9 @@ int RestrukturyzujBazyGr(int rok, const QString& kodPiw) {
             continue;
         }
         baza.transaction([&] {
-            QStringList wybor{QStringLiteral("[Partia]")};
+            QStringList wybor{QStringLiteral("Partia")};
             for (const QString& k : kolumny) wybor << N(k);
-            for (const sql::Row& p : baza.select(QStringLiteral("SELECT %1 FROM [Partia] ORDER BY [Partia]").arg(wybor.join(',')))) {
+            for (const sql::Row& p : baza.select(QStringLiteral("SELECT %1 FROM Partia ORDER BY Partia").arg(wybor.join(',')))) {
                 const QVariant numer = p.value(0);
                 QVariantList wartosci;
                 QStringList ustaw;
@@ -152,10 +162,10 @@ int RestrukturyzujBazyGr(int rok, const QString& kodPiw) {
                     wartosci << p.value(i + 1);
                     ustaw << N(kolumny[i]) + QStringLiteral(" = ?");
                 }
-                const bool jest = baza.scalar(QStringLiteral("SELECT count(*) FROM [PartiaG] WHERE [Partia] = ?"), {numer}).toInt() > 0;
+                const bool jest = baza.scalar(QStringLiteral("SELECT count(*) FROM PartiaG WHERE Partia = ?"), {numer}).toInt() > 0;
                 if (jest) {
                     if (!ustaw.isEmpty())
-                        baza.exec(QStringLiteral("UPDATE [PartiaG] SET %1 WHERE [Partia] = ?").arg(ustaw.join(',')),
+                        baza.exec(QStringLiteral("UPDATE PartiaG SET %1 WHERE Partia = ?").arg(ustaw.join(',')),
                                   wartosci + QVariantList{numer});
                 } else {
                     QVariantMap wiersz{{QStringLiteral("PartiaG"), numer}, {QStringLiteral("Partia"), numer}};
@@ -176,13 +186,13 @@ bool CzyscOdczytyGr(const QString& tabela) {
         const QString rodzaj = tabela.trimmed().right(1);
         baza.transaction([&] {
             baza.exec(QStringLiteral(
-                          "DELETE FROM %1 WHERE %1.[Partia] IS NOT NULL AND %1.[NrProbki] IS NOT NULL AND ("
-                          " NOT EXISTS (SELECT 1 FROM [BADANIE] WHERE [BADANIE].[Partia] = %1.[Partia]"
-                          " AND [BADANIE].[NrProbki] = %1.[NrProbki])"
-                          " OR (SELECT [Partia].[Badaj] FROM [Partia] WHERE [Partia].[Partia] ="
-                          " (SELECT [PartiaG].[Partia] FROM [PartiaG] WHERE [PartiaG].[PartiaG] = %1.[Partia]"
-                          " ORDER BY [PartiaG].rowid LIMIT 1) ORDER BY [Partia].rowid LIMIT 1) <> ?)")
-                          .arg(k),
+                          "DELETE FROM %1 WHERE %1.Partia IS NOT NULL AND %1.NrProbki IS NOT NULL AND ("
+                          " NOT EXISTS (SELECT 1 FROM BADANIE WHERE BADANIE.Partia = %1.Partia"
+                          " AND BADANIE.NrProbki = %1.NrProbki)"
+                          " OR (SELECT Partia.Badaj FROM Partia WHERE Partia.Partia ="
+                          " (SELECT PartiaG.Partia FROM PartiaG WHERE PartiaG.PartiaG = %1.Partia"
+                          " ORDER BY PartiaG.%2 LIMIT 1) ORDER BY Partia.%2 LIMIT 1) <> ?)")
+                          .arg(k, baza.id()),
                       {rodzaj});
         });
         return true;

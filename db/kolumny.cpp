@@ -128,9 +128,9 @@ bool ZmienDlugPola(const sql::Database& baza, const QString& nazwaTabeli, const 
             uprzatnijTmp(baza, tabela);
             baza.addColumn(tabela, {Tmp, typ, nowa.size, zerDlDozw});
             const auto wiersze =
-                baza.select(QStringLiteral("SELECT rowid AS r, %1 AS v FROM %2").arg(N(pole->name), N(tabela)));
+                baza.select(QStringLiteral("SELECT %3 AS r, %1 AS v FROM %2").arg(N(pole->name), N(tabela), baza.id()));
             for (const sql::Row& w : wiersze)
-                baza.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(N(tabela), N(Tmp)),
+                baza.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(N(tabela), N(Tmp), baza.id()),
                           {KonwertujWartosc(w.value(1), typ), w.value(0)});
             baza.dropColumn(tabela, pole->name);
             baza.addColumn(tabela, nowa);
@@ -172,21 +172,21 @@ const QList<NowaTabela>& noweTabele() {
 }
 
 // The first row of a table (tables have no key: the first row is the first stored).
-QString pierwszyWiersz(const QString& tabela) {
-    return QStringLiteral(" WHERE rowid = (SELECT min(rowid) FROM %1)").arg(N(tabela));
+QString pierwszyWiersz(const sql::Database& baza, const QString& tabela) {
+    return QStringLiteral(" WHERE %2 = (SELECT min(%2) FROM %1)").arg(N(tabela), baza.id());
 }
 
 // Serology months of the older layout kept the owner with each sample: a herd seat gets
 // the owner of its first sample that has one; then five columns get their present forms.
 void wlascicielDoGospodarstw(const sql::Database& baza) {
     if (Pole(baza, QStringLiteral("Badanie"), QStringLiteral("Wlasciciel"))) {
-        const auto gospodarstwa = baza.select(QStringLiteral("SELECT rowid AS r, [PartiaG] FROM [PartiaG] ORDER BY [PartiaG]"));
+        const auto gospodarstwa = baza.select(QStringLiteral("SELECT %1 AS r, PartiaG FROM PartiaG ORDER BY PartiaG").arg(baza.id()));
         for (const sql::Row& g : gospodarstwa) {
             const auto probka = baza.first(
-                QStringLiteral("SELECT [Wlasciciel] FROM [Badanie] WHERE [PartiaG] = ? AND length([Wlasciciel]) > 0 ORDER BY rowid"),
+                QStringLiteral("SELECT Wlasciciel FROM Badanie WHERE PartiaG = ? AND length(Wlasciciel) > 0 ORDER BY %1").arg(baza.id()),
                 {g.value(1)});
             if (probka)
-                baza.exec(QStringLiteral("UPDATE [PartiaG] SET [Wlasciciel] = ? WHERE rowid = ?"), {probka->value(0), g.value(0)});
+                baza.exec(QStringLiteral("UPDATE PartiaG SET Wlasciciel = ? WHERE %1 = ?").arg(baza.id()), {probka->value(0), g.value(0)});
         }
     }
     ZmienDlugPola(baza, QStringLiteral("PartiaG"), QStringLiteral("NRGOSPOD"), sql::Typ::Text, true, 13);
@@ -200,21 +200,21 @@ void migracja(const sql::Database& baza, const QString& tabela, const QString& k
     auto jest = [&](const char* t, const char* k) { return tabela == QLatin1String(t) && kolumna == QLatin1String(k); };
     auto ustawPierwszy = [&](const QString& wartosc) {
         if (wartosc.isEmpty()) return;
-        baza.exec(QStringLiteral("UPDATE %1 SET %2 = ?").arg(N(tabela), N(kolumna)) + pierwszyWiersz(tabela), {wartosc});
+        baza.exec(QStringLiteral("UPDATE %1 SET %2 = ?").arg(N(tabela), N(kolumna)) + pierwszyWiersz(baza, tabela), {wartosc});
     };
     if (jest("PartiaG", "Wlasciciel")) {
         wlascicielDoGospodarstw(baza);
     } else if (jest("Podatnik", "Uzytkownik")) {
         ustawPierwszy(QStringLiteral("LEKARZ"));
     } else if (jest("Choroba", "Wynik")) {
-        const auto choroby = baza.select(QStringLiteral("SELECT rowid AS r, [KodChoroba] FROM [Choroba] WHERE [Wynik] IS NULL"));
+        const auto choroby = baza.select(QStringLiteral("SELECT %1 AS r, KodChoroba FROM Choroba WHERE Wynik IS NULL").arg(baza.id()));
         for (const sql::Row& c : choroby)
-            baza.exec(QStringLiteral("UPDATE [Choroba] SET [Wynik] = ? WHERE rowid = ?"),
+            baza.exec(QStringLiteral("UPDATE Choroba SET Wynik = ? WHERE %1 = ?").arg(baza.id()),
                       {KolWynik(c.text(QStringLiteral("KodChoroba"))), c.value(0)});
     } else if (jest("Podatnik", "DrukSzerokiAuj")) {
         ustawPierwszy(QStringLiteral("T"));
     } else if (jest("StalyMonitoring", "BadanieNrX")) {
-        baza.exec(QStringLiteral("UPDATE [StalyMonitoring] SET [BadanieNrX] = '1' WHERE [BadanieNrX] IS NULL"));
+        baza.exec(QStringLiteral("UPDATE StalyMonitoring SET BadanieNrX = '1' WHERE BadanieNrX IS NULL"));
     } else if (tabela.toUpper() == QLatin1String("OPERATORZY") && kolumna.startsWith(QLatin1String("Upr"))) {
         baza.exec(QStringLiteral("UPDATE %1 SET %2 = 'T'").arg(N(tabela), N(kolumna)));
     } else if (jest("Podatnik", "MailLabASF")) {
@@ -236,7 +236,9 @@ void SondaKolumny(const sql::Database& baza, const QString& tabela, const QStrin
     case sql::Typ::Date: warunek = QStringLiteral(" = '1111-11-11'"); break;
     default: warunek = QStringLiteral(" = '0'"); break;
     }
-    baza.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(N(tabela), N(kolumna)) + warunek);
+    // The column is named with its table: a column missing from a table of the same name
+    // must be missing, not read as the table's whole row (as the server would).
+    baza.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %1.%2").arg(N(tabela), N(kolumna)) + warunek);
 }
 
 void SondaSzerokosci(const sql::Database& baza, const QString& tabela, const QString& kolumna, int dlugosc) {

@@ -39,10 +39,7 @@ QString SciezkaRoku(const QString& prefiks, const QString& kodPiw, int rok) {
            QStringLiteral(".mdb");
 }
 
-bool PlikIstnieje(const QString& sciezka) {
-    const QFileInfo fi(places::local(sciezka));
-    return fi.exists() && fi.isFile();
-}
+bool PlikIstnieje(const QString& sciezka) { return sql::Database::exists(places::local(sciezka)); }
 
 sql::Database OtworzBaze(const QString& sciezka) { return sql::Database::open(places::local(sciezka)); }
 
@@ -52,18 +49,17 @@ void KomunikatBledu(const Blad& b) { Komunikat(QString::number(b.numer) + b.opis
 
 bool CreateDB(const QString& sciezka) {
     const QString lokalna = places::local(sciezka);
-    if (QFileInfo::exists(lokalna)) {
+    if (sql::Database::exists(lokalna)) {
         Komunikat(sciezka + QStringLiteral(" już istnieje! Skontaktuj się z programistą!"));
         return false;
     }
     try {
-        sql::Database::create(lokalna).close();
+        sql::Database::createWith(lokalna, {}).close();
         return true;
     } catch (const Blad& b) {
         KomunikatBledu(b);
         Komunikat(QStringLiteral("Tworzenie nowej bazy ") + sciezka +
                   QStringLiteral(" nie powiodło się! Usuwam zbędne informacje!"));
-        if (QFileInfo(lokalna).isFile()) QFile::remove(lokalna);
         return false;
     }
 }
@@ -86,21 +82,33 @@ bool CreateDBField(QList<sql::Column>& td, const sql::Column& pole) {
     }
 }
 
+namespace {
+
+// The table's declaration, each column through CreateDBField; a column that failed:
+// "Tworzenie nowej tabeli ..." and nothing. Errors of the declaration raise.
+std::optional<sql::Table> deklaracja(const QString& nazTab, const std::function<QList<sql::Column>()>& kolumny) {
+    const QList<sql::Column> lista = kolumny();
+    QList<sql::Column> td;
+    bool wszystkie = true;
+    for (const sql::Column& c : lista)
+        if (!CreateDBField(td, c)) wszystkie = false;
+    if (!wszystkie) {
+        Komunikat(QStringLiteral("Tworzenie nowej tabeli ") + nazTab +
+                  QStringLiteral(" nie powiodło się! Usuwam zbędne informacje!"));
+        return std::nullopt;
+    }
+    return sql::Table{nazTab, td};
+}
+
+}  // namespace
+
 bool UtworzTabele(const QString& sciezka, const QString& nazTab,
                   const std::function<QList<sql::Column>()>& kolumny) {
     try {
         const sql::Database baza = OtworzBaze(sciezka);
-        const QList<sql::Column> lista = kolumny();
-        QList<sql::Column> td;
-        bool wszystkie = true;
-        for (const sql::Column& c : lista)
-            if (!CreateDBField(td, c)) wszystkie = false;
-        if (!wszystkie) {
-            Komunikat(QStringLiteral("Tworzenie nowej tabeli ") + nazTab +
-                      QStringLiteral(" nie powiodło się! Usuwam zbędne informacje!"));
-            return false;
-        }
-        baza.createTable({nazTab, td});
+        const auto t = deklaracja(nazTab, kolumny);
+        if (!t) return false;
+        baza.createTable(*t);
         return true;
     } catch (const Blad& b) {
         KomunikatBledu(b);
@@ -109,10 +117,58 @@ bool UtworzTabele(const QString& sciezka, const QString& nazTab,
 }
 
 bool TworzBazeZTabel(const QString& sciezka, const QList<Tworca>& tabele) {
-    if (!CreateDB(sciezka)) return false;
-    for (const Tworca& t : tabele)
-        if (!UtworzTabele(sciezka, t.nazwa, t.kolumny)) return false;
-    return true;
+    const QString lokalna = places::local(sciezka);
+    auto nieUdalo = [&] {
+        Komunikat(QStringLiteral("Tworzenie nowej bazy ") + sciezka +
+                  QStringLiteral(" nie powiodło się! Usuwam zbędne informacje!"));
+        return false;
+    };
+    QList<sql::Table> gotowe;
+    try {
+        if (sql::Database::exists(lokalna)) {
+            Komunikat(sciezka + QStringLiteral(" już istnieje! Skontaktuj się z programistą!"));
+            return false;
+        }
+        for (const Tworca& t : tabele) {
+            const auto d = deklaracja(t.nazwa, t.kolumny);
+            if (!d) return false;
+            gotowe << *d;
+        }
+    } catch (const Blad& b) {
+        KomunikatBledu(b);
+        return false;
+    }
+    try {
+        // The database appears with all its tables or not at all: a program stopped half
+        // way leaves nothing that later openings would refuse.
+        sql::Database::createWith(lokalna, [&](const sql::Database& b) {
+            for (const sql::Table& t : gotowe) b.createTable(t);
+        });
+        return true;
+    } catch (const Blad& b) {
+        KomunikatBledu(b);
+        return nieUdalo();
+    }
+}
+
+bool UzupelnijTabele(const sql::Database& baza, const QList<Tworca>& tabele) {
+    try {
+        QList<sql::Table> brakujace;
+        for (const Tworca& t : tabele) {
+            if (baza.hasTable(t.nazwa)) continue;
+            const auto d = deklaracja(t.nazwa, t.kolumny);
+            if (!d) return false;
+            brakujace << *d;
+        }
+        if (brakujace.isEmpty()) return true;
+        baza.transaction([&] {
+            for (const sql::Table& t : brakujace) baza.createTable(t);
+        });
+        return true;
+    } catch (const Blad& b) {
+        KomunikatBledu(b);
+        return false;
+    }
 }
 
 int RozmiarPola(const sql::Column& c) {
@@ -145,7 +201,7 @@ std::optional<sql::Column> Pole(const sql::Database& baza, const QString& tabela
     return std::nullopt;
 }
 
-QString N(const QString& nazwa) { return '[' + nazwa + ']'; }
+QString N(const QString& nazwa) { return sql::Database::q(nazwa); }
 
 Klepsydra::Klepsydra() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::setOverrideCursor(Qt::WaitCursor);

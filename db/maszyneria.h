@@ -44,10 +44,10 @@ void Komunikat(const QString& tekst);
 // The plain box of an error: its number immediately followed by its description.
 void KomunikatBledu(const Blad& b);
 
-// Creates a new, empty database file. An existing file is left untouched: "<path> już
+// Creates a new, empty database. An existing one is left untouched: "<path> już
 // istnieje! Skontaktuj się z programistą!" and false. When the engine cannot create it:
 // the error's box, "Tworzenie nowej bazy <path> nie powiodło się! Usuwam zbędne
-// informacje!", whatever the attempt left at the path is deleted, and false.
+// informacje!", nothing is left at the path, and false.
 bool CreateDB(const QString& sciezka);
 
 // Appends one column to a table definition being built. A column that cannot be made (a
@@ -71,9 +71,14 @@ struct Tworca {
     QString nazwa;
     std::function<QList<sql::Column>()> kolumny;
 };
-// The database creator: CreateDB, then the tables in order, stopping at the first that
-// fails (the file keeps the tables made so far). True when every table was made.
+// The database creator: the database with all the tables, in order, as one step. An
+// existing database: "<path> już istnieje! ..." and false. A table whose declaration
+// fails, or an engine error: its boxes, no database at all, and false.
 bool TworzBazeZTabel(const QString& sciezka, const QList<Tworca>& tabele);
+// Adds the tables of the layout that an existing database lacks (a file made by an older
+// version, or one whose creation an older version left half way), all in one step.
+// False, after the error's box, when one cannot be made.
+bool UzupelnijTabele(const sql::Database& baza, const QList<Tworca>& tabele);
 
 // The size of a column as the old engine reported it: a Text column's length, 1 for
 // Boolean and Byte, 2 Integer, 4 Long and Single, 8 Currency, Double and Date, 0 Memo
@@ -85,8 +90,8 @@ QString NazwaTabeli(const sql::Database& baza, const QString& tabela);
 // A column of a table, both found by name without regard to letter case; 3078 when the
 // table is missing.
 std::optional<sql::Column> Pole(const sql::Database& baza, const QString& tabela, const QString& nazwa);
-// A table or column name written for an expression of a statement. (A double-quoted
-// name that the table lacks would be read as a text, so expressions use brackets.)
+// A table or column name written for an expression of a statement (quoted as both
+// engines read it).
 QString N(const QString& nazwa);
 
 // The hourglass pointer for as long as the object lives.

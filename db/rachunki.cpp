@@ -32,19 +32,14 @@ bool CreateTableFakturaWsc(const QString& sciezka, const QString& nazTab) {
 
 namespace {
 
-struct Tabela {
-    QString nazwa;
-    bool (*tworca)(const QString&, const QString&);
-};
 // The bill tables in the order a new file gets them.
-const QList<Tabela>& tabele() {
-    static const QList<Tabela> t{{QStringLiteral("Rachunek"), &CreateTableFaktura},
-                                 {QStringLiteral("RachunekAuj"), &CreateTableFakturaAuj},
-                                 {QStringLiteral("RachunekBTV"), &CreateTableFakturaBTV},
-                                 {QStringLiteral("RachunekSzczep"), &CreateTableFakturaSzczep},
-                                 {QStringLiteral("RachunekWsc"), &CreateTableFakturaWsc},
-                                 {QStringLiteral("RachunekASF"), &CreateTableFakturaAsf}};
-    return t;
+QList<Tworca> tabele() {
+    return {{QStringLiteral("Rachunek"), &KolumnyFaktura},
+            {QStringLiteral("RachunekAuj"), &KolumnyFakturaAuj},
+            {QStringLiteral("RachunekBTV"), &KolumnyFakturaBTV},
+            {QStringLiteral("RachunekSzczep"), &KolumnyFakturaSzczep},
+            {QStringLiteral("RachunekWsc"), &KolumnyFakturaWsc},
+            {QStringLiteral("RachunekASF"), &KolumnyFakturaAsf}};
 }
 
 struct Dodana {
@@ -95,12 +90,7 @@ QList<Dodana> dodane() {
 
 }  // namespace
 
-bool TworzBazeRachunek(const QString& sciezka) {
-    if (!CreateDB(sciezka)) return false;
-    for (const Tabela& t : tabele())
-        if (!t.tworca(sciezka, t.nazwa)) return false;
-    return true;
-}
+bool TworzBazeRachunek(const QString& sciezka) { return TworzBazeZTabel(sciezka, tabele()); }
 
 bool ComRachunek(const Okres& okres) {
     const int rok = okres.data.year();
@@ -133,8 +123,8 @@ bool ComRachunek(const Okres& okres) {
         if (b.numer == nr::BrakTabeli) {
             // A bill table missing: created now, and the call ends (the next one goes on).
             // Without Rachunek itself the file is left as it is.
-            for (const Tabela& t : tabele())
-                if (!sondowana.isEmpty() && t.nazwa == sondowana) t.tworca(g().BazaRachunek.path(), t.nazwa);
+            for (const Tworca& t : tabele())
+                if (!sondowana.isEmpty() && t.nazwa == sondowana) UzupelnijTabele(g().BazaRachunek, {t});
             return true;
         }
         if (b.numer == nr::ZaDlugi) return true;  // an old quantity column: left as it is

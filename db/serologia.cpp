@@ -68,12 +68,9 @@ const Dodana dodane[] = {
 const char* const poszerzane[][2] = {{"BrOK", "OWDmiano"}, {"Br", "OWDmiano"}, {"Br", "OAmiano"}, {"Nos", "OWDmiano"},
                                      {"Q", "OWDmiano"},    {"ZST", "OWDmiano"}, {"Badanie", "Plec"}};
 
-}  // namespace
-
-bool TworzBaze(const QString& sciezka, const Okres& okres) {
-    const QString kod = okres.kodPiw;
-    const bool pelna = TworzBazeZTabel(
-        sciezka, {{QStringLiteral("Badanie"), [] { return KolumnyBadanieSer(); }},
+// The tables of a serology month, in the order a new file gets them.
+QList<Tworca> tabeleMiesiaca(const QString& kod) {
+    return {{QStringLiteral("Badanie"), [] { return KolumnyBadanieSer(); }},
                   {QStringLiteral("PartiaG"), [] { return KolumnyPartiaGSer(); }},
                   {QStringLiteral("Partia"), [kod] { return KolumnyPartiaSer(kod); }},
                   {QStringLiteral("EBB"), [] { return KolumnyEBB(); }},
@@ -84,7 +81,14 @@ bool TworzBaze(const QString& sciezka, const Okres& okres) {
                   {QStringLiteral("Par"), [] { return KolumnyIBRIPViNZKiPar(); }},
                   {QStringLiteral("Nos"), [] { return KolumnyNosiQiZST(); }},
                   {QStringLiteral("Q"), [] { return KolumnyNosiQiZST(); }},
-                  {QStringLiteral("ZST"), [] { return KolumnyNosiQiZST(); }}});
+                  {QStringLiteral("ZST"), [] { return KolumnyNosiQiZST(); }}};
+}
+
+}  // namespace
+
+bool TworzBaze(const QString& sciezka, const Okres& okres) {
+    const QString kod = okres.kodPiw;
+    const bool pelna = TworzBazeZTabel(sciezka, tabeleMiesiaca(kod));
     if (pelna)
         PokazInfo(QStringLiteral("Tworzenie nowej bazy danych dla powiatu: ") + kod + QStringLiteral(", na m-c ") +
                       okres.miesiac + QStringLiteral(", w katalogu: ") + sciezka + QStringLiteral(" zakończone powodzeniem!"),
@@ -102,12 +106,13 @@ bool ComTworzBazy(const Okres& okres) {
                           okres.miesiac + QStringLiteral(", w katalogu: ") + sciezka +
                           QStringLiteral("\nPo kliknięciu OK, utworzę nową bazę!"),
                       QStringLiteral("INFORMACJA"));
-            const bool pelna = TworzBaze(sciezka, okres);
+            if (!TworzBaze(sciezka, okres)) return false;
             g().BazaProgramu = OtworzBaze(sciezka);
-            return pelna;
+            return true;
         }
         const sql::Database baza = OtworzBaze(sciezka);
         g().BazaProgramu = baza;
+        if (!UzupelnijTabele(baza, tabeleMiesiaca(okres.kodPiw))) return false;
         Czekaj czekaj(QStringLiteral("Aktualizacja baz danych. Proszę czekać ..."));
         try {
             SondaSzerokosci(baza, QStringLiteral("BrOK"), QStringLiteral("OWDmiano"), 8);
@@ -134,9 +139,9 @@ bool UsunWynikiBezProbki(const QString& tabela) {
         const sql::Database& baza = g().BazaProgramu;
         const QString t = N(tabela);
         baza.transaction([&] {
-            baza.exec(QStringLiteral("DELETE FROM %1 WHERE %1.[Partia] IS NOT NULL AND %1.[NrProbki] IS NOT NULL AND NOT EXISTS "
-                                     "(SELECT 1 FROM [BADANIE] WHERE [BADANIE].[PartiaG] = %1.[Partia] "
-                                     "AND [BADANIE].[NrProbki] = %1.[NrProbki])")
+            baza.exec(QStringLiteral("DELETE FROM %1 WHERE %1.Partia IS NOT NULL AND %1.NrProbki IS NOT NULL AND NOT EXISTS "
+                                     "(SELECT 1 FROM BADANIE WHERE BADANIE.PartiaG = %1.Partia "
+                                     "AND BADANIE.NrProbki = %1.NrProbki)")
                           .arg(t));
         });
         return true;

@@ -67,10 +67,10 @@ bool lancuch(const Okres& okres, bool monitoring) {
         g().BazaStado = baza;
 
         if (!monitoring) {
-            sonda(baza, QStringLiteral("SELECT count(*) FROM [BYDLO] WHERE [MlodeAuj] = 'T'"));
-            sonda(baza, QStringLiteral("SELECT count(*) FROM [SWINIE] WHERE [DataDodania] IS NULL"));
+            sonda(baza, QStringLiteral("SELECT count(*) FROM BYDLO WHERE MlodeAuj = 'T'"));
+            sonda(baza, QStringLiteral("SELECT count(*) FROM SWINIE WHERE DataDodania IS NULL"));
         }
-        sonda(baza, QStringLiteral("SELECT count(*) FROM [BYDLO] WHERE [Lekarz] IS NULL"));
+        sonda(baza, QStringLiteral("SELECT count(*) FROM BYDLO WHERE Lekarz IS NULL"));
 
         if (!monitoring) {
             for (const char* t : gatunki)

@@ -19,11 +19,11 @@ bool CreateTableRachunek(const QString& sciezka, const QString& nazTab) {
 void DomyslnyWierszRachunku(const sql::Database& baza) {
     const QVariantList wartosci{DomyslnaMiejscowoscRachunku(), DomyslneMiejsceRachunku(), 0.8358};
     baza.transaction([&] {
-        const QVariant pierwszy = baza.scalar(QStringLiteral("SELECT min(rowid) FROM [Rachunek]"));
+        const QVariant pierwszy = baza.scalar(QStringLiteral("SELECT min(%1) FROM Rachunek").arg(baza.id()));
         if (pierwszy.isNull())
-            baza.exec(QStringLiteral("INSERT INTO [Rachunek] ([Miejscowosc], [W], [DojazdStawka]) VALUES (?, ?, ?)"), wartosci);
+            baza.exec(QStringLiteral("INSERT INTO Rachunek (Miejscowosc, W, DojazdStawka) VALUES (?, ?, ?)"), wartosci);
         else
-            baza.exec(QStringLiteral("UPDATE [Rachunek] SET [Miejscowosc] = ?, [W] = ?, [DojazdStawka] = ? WHERE rowid = ?"),
+            baza.exec(QStringLiteral("UPDATE Rachunek SET Miejscowosc = ?, W = ?, DojazdStawka = ? WHERE %1 = ?").arg(baza.id()),
                       wartosci + QVariantList{pierwszy});
     });
 }
@@ -76,14 +76,14 @@ void AktualizujStale() {
 }
 
 void PoprawPlec(const sql::Database& baza, const QString& nazwa, const QString& idGatunek, const QString& tryb) {
-    const QString pierwszy = QStringLiteral("SELECT min(rowid) FROM [Plec] WHERE [NazPlec] = ?");
+    const QString pierwszy = QStringLiteral("SELECT min(%1) FROM Plec WHERE NazPlec = ?").arg(baza.id());
     if (tryb.isEmpty()) {
-        if (baza.scalar(QStringLiteral("SELECT count(*) FROM [Plec] WHERE [NazPlec] = ?"), {nazwa}).toInt() == 0)
-            baza.exec(QStringLiteral("INSERT INTO [Plec] ([NazPlec], [IDGatunek]) VALUES (?, ?)"), {nazwa, idGatunek});
+        if (baza.scalar(QStringLiteral("SELECT count(*) FROM Plec WHERE NazPlec = ?"), {nazwa}).toInt() == 0)
+            baza.exec(QStringLiteral("INSERT INTO Plec (NazPlec, IDGatunek) VALUES (?, ?)"), {nazwa, idGatunek});
     } else if (tryb == QStringLiteral("Świnia")) {
-        baza.exec(QStringLiteral("DELETE FROM [Plec] WHERE rowid = (%1)").arg(pierwszy), {QStringLiteral("Świnia")});
+        baza.exec(QStringLiteral("DELETE FROM Plec WHERE %1 = (%2)").arg(baza.id(), pierwszy), {QStringLiteral("Świnia")});
     } else {
-        baza.exec(QStringLiteral("UPDATE [Plec] SET [NazPlec] = ? WHERE rowid = (%1)").arg(pierwszy),
+        baza.exec(QStringLiteral("UPDATE Plec SET NazPlec = ? WHERE %1 = (%2)").arg(baza.id(), pierwszy),
                   {QStringLiteral("Wałach"), QStringLiteral("Wałah")});
     }
 }

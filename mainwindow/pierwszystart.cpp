@@ -166,18 +166,21 @@ void PierwszyStart(const QString& wzorceRaportow) {
 void UtworzBazeDanych(const QString& winPath, const QList<sql::Table>& tabele,
                       const std::function<void(const sql::Database&)>& wypelnij) {
     const QString local = places::local(winPath);
-    if (QFileInfo::exists(local) || !QFileInfo(QFileInfo(local).absolutePath()).isDir()) return;
-    const QString roboczy = nazwaRobocza(local);
     try {
-        sql::Database b = sql::Database::create(roboczy);
-        db::utworzBrakujaceTabele(b, tabele);
-        if (wypelnij) wypelnij(b);
-        b.close();
+        if (sql::naSerwerze(local)) {
+            if (sql::Database::exists(local)) return;
+        } else if (QFileInfo::exists(local) || !QFileInfo(QFileInfo(local).absolutePath()).isDir()) {
+            return;
+        }
+        // Made whole or not at all; when another workstation made it meanwhile, that one stays.
+        sql::Database::createWith(local, [&](const sql::Database& b) {
+            db::utworzBrakujaceTabele(b, tabele);
+            if (wypelnij) wypelnij(b);
+        });
     } catch (const Blad& b) {
-        usunRoboczy(roboczy);
-        niePowiodloSie(QStringLiteral("bazy danych"), winPath, QString(b.opis).replace(roboczy, winPath));
+        if (b.numer == 3204) return;
+        niePowiodloSie(QStringLiteral("bazy danych"), winPath, QString(b.opis).replace(local, winPath));
     }
-    nadajNazwe(roboczy, local, winPath, QStringLiteral("bazy danych"));
 }
 
 bool BrakOperatorow() {

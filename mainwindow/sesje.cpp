@@ -50,9 +50,14 @@ void dopisz(const sql::Database& b, const QString& id, const QDateTime& od, cons
 sql::Database otworz(bool tworz) {
     const QString plik = PlikSesji();
     if (plik.isEmpty()) throw Blad(nr::BrakPliku, QStringLiteral("Baza stałych nie jest otwarta."));
-    sql::Database b = QFileInfo::exists(plik) ? sql::Database::open(plik)
-                      : tworz                 ? sql::Database::create(plik)
-                                              : sql::Database::open(plik);
+    if (tworz && !sql::Database::exists(plik)) {
+        try {
+            return sql::Database::createWith(plik, [](const sql::Database& b) { b.createTable(TabelaSesji); });
+        } catch (const Blad& b) {
+            if (b.numer != 3204) throw;  // another workstation made it meanwhile
+        }
+    }
+    sql::Database b = sql::Database::open(plik);
     if (!b.hasTable(TabelaSesji.name)) b.createTable(TabelaSesji);
     return b;
 }
@@ -111,7 +116,7 @@ bool SesjaRozpoczeta() { return !identyfikator().isEmpty(); }
 
 QList<Sesja> AktywneSesje(const QDateTime& teraz) {
     QList<Sesja> wynik;
-    if (!QFileInfo::exists(PlikSesji())) return wynik;
+    if (!sql::Database::exists(PlikSesji())) return wynik;
     sql::Database b = otworz(false);
     for (const sql::Row& r :
          b.select(QStringLiteral("SELECT * FROM SESJE WHERE Puls >= ? ORDER BY Od, Login"),

@@ -1,12 +1,20 @@
 #include "platform/database.h"
 
+#include "platform/places.h"
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
+#include <QUuid>
 #include <atomic>
+#include <mutex>
 #include <sqlite3.h>
 
 namespace tavrel::sql {
@@ -56,6 +64,13 @@ void lowerFn(sqlite3_context* c, int n, sqlite3_value** v) { caseFunction(c, n, 
 int busyTimeoutMs = 3000;
 std::atomic<int> connectionCounter{0};
 
+// A name quoted as it is to be kept (declarations on SQLite, constraint names).
+QString qDokladnie(const QString& name) {
+    QString n = name;
+    n.replace('"', QLatin1String("\"\""));
+    return '"' + n + '"';
+}
+
 QString typeSql(const Column& c) {
     switch (c.type) {
     case Typ::Boolean: return QStringLiteral("BIT");
@@ -99,7 +114,7 @@ Column parseColumn(const QString& name, const QString& declared, const QString& 
     } else if (t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("FLOA"))) c.type = Typ::Double;
     else c.type = Typ::Memo;
     if (c.type == Typ::Text || c.type == Typ::Memo) {
-        c.allowEmpty = !tableSql.contains(QStringLiteral("CHECK(%1 <> '')").arg(Database::q(name)));
+        c.allowEmpty = !tableSql.contains(QStringLiteral("CHECK(%1 <> '')").arg(qDokladnie(name)));
     }
     return c;
 }
@@ -143,23 +158,156 @@ QString Row::text(const QString& name) const {
     return v.isNull() ? QString() : v.toString();
 }
 
+// ---------------------------------------------------------------- the server
+
+namespace {
+
+std::mutex serwerMutex;
+std::optional<Serwer> biezacySerwer;
+std::function<bool(const QString&)> regulaWspolnych;
+
+// The identity column of every server table; a "*" never shows it (see stripIdentity).
+const QString IdSerwera = QStringLiteral("tavrel_id");
+const QString KolacjaSerwera = QStringLiteral("public.tavrel_pl");
+
+bool pod(const QString& folder, const QString& path) {
+    const QString f = QDir::cleanPath(folder);
+    const QString p = QDir::cleanPath(path);
+    return p.startsWith(f + '/', Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+namespace {
+void oproznijPule();
+}
+
+void ustawSerwer(std::optional<Serwer> s, std::function<bool(const QString&)> wspolna) {
+    {
+        std::lock_guard<std::mutex> l(serwerMutex);
+        biezacySerwer = std::move(s);
+        regulaWspolnych = std::move(wspolna);
+    }
+    oproznijPule();  // idle connections belong to the server set before
+}
+
+std::optional<Serwer> serwer() {
+    std::lock_guard<std::mutex> l(serwerMutex);
+    return biezacySerwer;
+}
+
+void wczytajUstawieniaSerwera() {
+    QSettings ust(QStringLiteral("Tavrel"), QStringLiteral("tavrel"));
+    auto wartosc = [&](const char* zmienna, const QString& klucz, const QString& domyslna = {}) {
+        const QString z = qEnvironmentVariable(zmienna);
+        if (!z.isEmpty()) return z;
+        return ust.value(klucz, domyslna).toString();
+    };
+    const QString silnik = wartosc("TAVREL_DB_ENGINE", QStringLiteral("baza/silnik"), QStringLiteral("sqlite")).trimmed().toLower();
+    if (silnik != QLatin1String("postgresql")) {
+        ustawSerwer(std::nullopt);
+        return;
+    }
+    Serwer s;
+    s.host = wartosc("TAVREL_DB_HOST", QStringLiteral("baza/host"), QStringLiteral("localhost"));
+    s.port = wartosc("TAVREL_DB_PORT", QStringLiteral("baza/port"), QStringLiteral("5432")).toInt();
+    s.baza = wartosc("TAVREL_DB_NAME", QStringLiteral("baza/nazwa"), QStringLiteral("tavrel"));
+    s.uzytkownik = wartosc("TAVREL_DB_USER", QStringLiteral("baza/uzytkownik"), qEnvironmentVariable("USER"));
+    ustawSerwer(s);
+}
+
+bool naSerwerze(const QString& path) {
+    if (!serwer()) return false;
+    std::function<bool(const QString&)> regula;
+    {
+        std::lock_guard<std::mutex> l(serwerMutex);
+        regula = regulaWspolnych;
+    }
+    if (regula) return regula(QFileInfo(path).absoluteFilePath());
+    const QString dane = places::local(places::daneWin());
+    const QString abs = QFileInfo(path).absoluteFilePath();
+    if (!pod(dane, abs)) return false;
+    // The working database and its spare or temporary copies stay on this workstation.
+    return !QFileInfo(abs).fileName().startsWith(QLatin1String("Robot"), Qt::CaseInsensitive);
+}
+
+QString nazwaSchematu(const QString& path) {
+    QString n = QFileInfo(path).fileName();
+    const int kropka = n.lastIndexOf('.');
+    if (kropka > 0) n.truncate(kropka);
+    return n.toLower();
+}
+
 // ---------------------------------------------------------------- connection
 
 struct Database::Conn {
     QString name;
     QString path;
+    Silnik silnik = Silnik::SQLite;
+    QString schema;  // the server's schema
     mutable int depth = 0;
-    ~Conn() {
-        {
-            QSqlDatabase db = QSqlDatabase::database(name, false);
-            if (db.isValid()) db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
+    ~Conn();
 };
 
 namespace {
 
+// Server connections are costly to make, so a closed database hands its connection back
+// here and the next opening of any schema takes it up again.
+struct Pula {
+    std::mutex m;
+    QStringList wolne;
+};
+Pula& pula() {
+    static Pula p;
+    return p;
+}
+
+// The pooled connections are closed while the application object still exists (its
+// database drivers go with it).
+void oproznijPule() {
+    QStringList wolne;
+    {
+        std::lock_guard<std::mutex> l(pula().m);
+        wolne.swap(pula().wolne);
+    }
+    for (const QString& n : wolne) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(n, false);
+            if (db.isValid()) db.close();
+        }
+        QSqlDatabase::removeDatabase(n);
+    }
+}
+constexpr int WielkoscPuli = 8;
+
+QString nowaNazwa() { return QStringLiteral("tavrel_%1").arg(++connectionCounter); }
+
+}  // namespace
+
+Database::Conn::~Conn() {
+    if (silnik == Silnik::PostgreSQL && depth == 0) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isValid() && db.isOpen()) {
+            std::lock_guard<std::mutex> l(pula().m);
+            if (pula().wolne.size() < WielkoscPuli && QCoreApplication::instance()) {
+                static const bool zapisane = [] {
+                    qAddPostRoutine(oproznijPule);
+                    return true;
+                }();
+                Q_UNUSED(zapisane);
+                pula().wolne << name;
+                return;
+            }
+        }
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isValid()) db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+namespace {
 
 QSqlDatabase openConnection(const QString& name, const QString& path) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -168,9 +316,120 @@ QSqlDatabase openConnection(const QString& name, const QString& path) {
     return db;
 }
 
+Blad bladSerwera(const QString& tekst) {
+    return Blad(nr::PlikZajety, QStringLiteral("Nie można połączyć się z serwerem bazy danych: %1").arg(tekst.trimmed()));
+}
+
+// Runs a statement without values on a server connection (several statements may be
+// separated by ";").
+void wykonaj(QSqlDatabase& db, const QString& sql, const QString& context) {
+    QSqlQuery q(db);
+    if (!q.exec(sql)) throw Database::mapError(q.lastError(), context);
+}
+
+void utworzKolacje(QSqlDatabase& db) {
+    QSqlQuery(db).exec(QStringLiteral("SET client_min_messages = warning"));
+    // Letter case ignored, Polish letters after their base letters, as on SQLite.
+    const QString sql = QStringLiteral(
+        "CREATE COLLATION IF NOT EXISTS %1 (provider = icu, locale = 'pl-u-ks-level2', deterministic = false)")
+                            .arg(KolacjaSerwera);
+    QSqlQuery q(db);
+    if (q.exec(sql)) return;
+    // Another workstation made it at the same moment.
+    QSqlQuery jest(db);
+    if (jest.exec(QStringLiteral("SELECT 1 FROM pg_collation WHERE collname = 'tavrel_pl'")) && jest.next()) return;
+    throw Database::mapError(q.lastError(), QStringLiteral("tavrel_pl"));
+}
+
+// A server connection, from the pool or new, set to the schema.
+QString polaczSerwer(const QString& schema) {
+    const auto s = serwer();
+    if (!s) throw bladSerwera(QStringLiteral("nie wskazano serwera"));
+    QString name;
+    {
+        std::lock_guard<std::mutex> l(pula().m);
+        if (!pula().wolne.isEmpty()) name = pula().wolne.takeLast();
+    }
+    if (!name.isEmpty()) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        QSqlQuery q(db);
+        if (db.isOpen() && q.exec(QStringLiteral("SET search_path TO %1; SET lock_timeout = %2")
+                                       .arg(Database::q(schema))
+                                       .arg(busyTimeoutMs)))
+            return name;
+        db.close();
+        QSqlDatabase::removeDatabase(name);
+    }
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+        throw bladSerwera(QStringLiteral("brak sterownika PostgreSQL (pakiet libqt6sql6-psql)"));
+    name = nowaNazwa();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(s->host);
+        db.setPort(s->port);
+        db.setDatabaseName(s->baza);
+        db.setUserName(s->uzytkownik);
+        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        if (!db.open()) {
+            const QString tekst = db.lastError().text();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw bladSerwera(tekst);
+        }
+        try {
+            static std::once_flag kolacja;
+            static std::optional<Blad> bladKolacji;
+            std::call_once(kolacja, [&] {
+                try {
+                    utworzKolacje(db);
+                } catch (const Blad& b) {
+                    bladKolacji = b;
+                }
+            });
+            if (bladKolacji) throw *bladKolacji;
+            wykonaj(db,
+                    QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
+                                   "SET search_path TO %1; SET lock_timeout = %2")
+                        .arg(Database::q(schema))
+                        .arg(busyTimeoutMs),
+                    s->baza);
+        } catch (...) {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw;
+        }
+    }
+    return name;
+}
+
+bool schematIstnieje(const QString& name, const QString& schema) {
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"));
+    q.addBindValue(schema);
+    if (!q.exec()) throw Database::mapError(q.lastError(), schema);
+    return q.next();
+}
+
 }  // namespace
 
 Database Database::open(const QString& path) {
+    if (naSerwerze(path)) {
+        Database d;
+        d.c = std::make_shared<Conn>();
+        d.c->silnik = Silnik::PostgreSQL;
+        d.c->path = QFileInfo(path).absoluteFilePath();
+        d.c->schema = nazwaSchematu(path);
+        d.c->name = polaczSerwer(d.c->schema);
+        if (!schematIstnieje(d.c->name, d.c->schema))
+            throw Blad(nr::BrakPliku, QStringLiteral("Nie można odnaleźć pliku '%1'.").arg(path));
+        return d;
+    }
+    return openLocal(path);
+}
+
+Database Database::openLocal(const QString& path) {
     const QFileInfo fi(path);
     if (path.trimmed().isEmpty() || fi.isDir() || !fi.absoluteDir().exists())
         throw Blad(nr::ZlaSciezka, QStringLiteral("'%1' nie jest prawidłową ścieżką.").arg(path));
@@ -180,7 +439,7 @@ Database Database::open(const QString& path) {
         throw Blad(nr::PlikZajety, QStringLiteral("Nie można otworzyć pliku '%1': brak uprawnień lub plik jest w użyciu.").arg(path));
     Database d;
     d.c = std::make_shared<Conn>();
-    d.c->name = QStringLiteral("tavrel_%1").arg(++connectionCounter);
+    d.c->name = nowaNazwa();
     d.c->path = fi.absoluteFilePath();
     QSqlDatabase db = openConnection(d.c->name, d.c->path);
     if (!db.open()) throw mapError(db.lastError(), path);
@@ -200,19 +459,111 @@ Database Database::open(const QString& path) {
 }
 
 Database Database::create(const QString& path) {
+    if (naSerwerze(path)) {
+        Database d;
+        d.c = std::make_shared<Conn>();
+        d.c->silnik = Silnik::PostgreSQL;
+        d.c->path = QFileInfo(path).absoluteFilePath();
+        d.c->schema = nazwaSchematu(path);
+        d.c->name = polaczSerwer(d.c->schema);
+        if (schematIstnieje(d.c->name, d.c->schema))
+            throw Blad(3204, QStringLiteral("Baza danych już istnieje: %1").arg(path));
+        d.exec(QStringLiteral("CREATE SCHEMA ") + q(d.c->schema));
+        return d;
+    }
     const QFileInfo fi(path);
     if (path.trimmed().isEmpty() || !fi.absoluteDir().exists())
         throw Blad(nr::ZlaSciezka, QStringLiteral("'%1' nie jest prawidłową ścieżką.").arg(path));
     if (fi.exists()) throw Blad(3204, QStringLiteral("Baza danych już istnieje: %1").arg(path));
+    if (!QFileInfo(fi.absolutePath()).isWritable())
+        throw Blad(nr::DostepDoPliku,
+                   QStringLiteral("Nie można utworzyć bazy danych '%1': brak prawa zapisu w folderze %2.")
+                       .arg(path, fi.absolutePath()));
     Database d;
     d.c = std::make_shared<Conn>();
-    d.c->name = QStringLiteral("tavrel_%1").arg(++connectionCounter);
+    d.c->name = nowaNazwa();
     d.c->path = fi.absoluteFilePath();
     QSqlDatabase db = openConnection(d.c->name, d.c->path);
     if (!db.open()) throw mapError(db.lastError(), path);
     registerFunctions(db);
     d.exec(QStringLiteral("PRAGMA user_version = 1"));  // writes the file's header now
     return d;
+}
+
+namespace {
+
+void usunPlik(const QString& p) {
+    for (const QString& s : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(p + s);
+}
+
+}  // namespace
+
+Database Database::createWith(const QString& path, const std::function<void(const Database&)>& fill) {
+    if (naSerwerze(path)) {
+        Database d;
+        d.c = std::make_shared<Conn>();
+        d.c->silnik = Silnik::PostgreSQL;
+        d.c->path = QFileInfo(path).absoluteFilePath();
+        d.c->schema = nazwaSchematu(path);
+        d.c->name = polaczSerwer(d.c->schema);
+        d.transaction([&] {
+            if (schematIstnieje(d.c->name, d.c->schema))
+                throw Blad(3204, QStringLiteral("Baza danych już istnieje: %1").arg(path));
+            d.exec(QStringLiteral("CREATE SCHEMA ") + q(d.c->schema));
+            if (fill) fill(d);
+        });
+        return d;
+    }
+    const QFileInfo fi(path);
+    if (fi.exists()) throw Blad(3204, QStringLiteral("Baza danych już istnieje: %1").arg(path));
+    const QString roboczy = fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".") +
+                            QUuid::createUuid().toString(QUuid::Id128).left(12);
+    try {
+        Database d = create(roboczy);
+        if (fill) d.transaction([&] { fill(d); });
+        d.close();
+    } catch (Blad& b) {
+        usunPlik(roboczy);
+        b.opis.replace(roboczy, path);
+        throw;
+    } catch (...) {
+        usunPlik(roboczy);
+        throw;
+    }
+    // Another workstation may have made the file meanwhile: that one stays.
+    if (QFileInfo::exists(path) || !QFile::rename(roboczy, path)) {
+        usunPlik(roboczy);
+        if (!QFileInfo::exists(path))
+            throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(path));
+    }
+    return open(path);
+}
+
+bool Database::exists(const QString& path) {
+    if (naSerwerze(path)) {
+        Database d;
+        d.c = std::make_shared<Conn>();
+        d.c->silnik = Silnik::PostgreSQL;
+        d.c->schema = nazwaSchematu(path);
+        d.c->name = polaczSerwer(QStringLiteral("public"));
+        return schematIstnieje(d.c->name, d.c->schema);
+    }
+    return QFileInfo(path).isFile();
+}
+
+void Database::remove(const QString& path) {
+    if (naSerwerze(path)) {
+        Database d;
+        d.c = std::make_shared<Conn>();
+        d.c->silnik = Silnik::PostgreSQL;
+        d.c->schema = nazwaSchematu(path);
+        d.c->name = polaczSerwer(QStringLiteral("public"));
+        d.exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(q(d.c->schema)));
+        return;
+    }
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(path));
 }
 
 void Database::setBusyTimeoutMs(int ms) { busyTimeoutMs = ms; }
@@ -222,32 +573,46 @@ QString Database::path() const { return c ? c->path : QString(); }
 void Database::close() { c.reset(); }
 QSqlDatabase Database::qt() const { return c ? QSqlDatabase::database(c->name, false) : QSqlDatabase(); }
 QString Database::connectionName() const { return c ? c->name : QString(); }
+Silnik Database::silnik() const { return c ? c->silnik : Silnik::SQLite; }
 
-QString Database::q(const QString& name) {
-    QString n = name;
-    n.replace('"', QLatin1String("\"\""));
-    return '"' + n + '"';
-}
-
-Silnik Database::silnik() const { return Silnik::SQLite; }
-
-QString Database::id() const { return QStringLiteral("rowid"); }
+QString Database::id() const { return silnik() == Silnik::PostgreSQL ? IdSerwera : QStringLiteral("rowid"); }
 
 QString Database::containsText(const QString& col) const {
+    if (silnik() == Silnik::PostgreSQL)
+        return QStringLiteral("strpos(upper(%1) COLLATE \"C\", upper((?)::text COLLATE %2) COLLATE \"C\") > 0").arg(col, KolacjaSerwera);
     return QStringLiteral("instr(upper(%1), upper(?)) > 0").arg(col);
 }
 
 QString Database::startsWithText(const QString& col) const {
+    if (silnik() == Silnik::PostgreSQL)
+        return QStringLiteral("strpos(upper(%1) COLLATE \"C\", upper((?)::text COLLATE %2) COLLATE \"C\") = 1").arg(col, KolacjaSerwera);
     return QStringLiteral("instr(upper(%1), upper(?)) = 1").arg(col);
 }
+
+QString Database::q(const QString& name) {
+    QString n = name.toLower();
+    n.replace('"', QLatin1String("\"\""));
+    return '"' + n + '"';
+}
+
+namespace {
+
+QString literal(const QString& s) {
+    QString t = s;
+    t.replace('\'', QLatin1String("''"));
+    return '\'' + t + '\'';
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------- errors
 
 Blad Database::mapError(const QSqlError& e, const QString& context) {
     const QString t = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-    const int code = e.nativeErrorCode().toInt() & 0xff;
+    const QString stan = e.nativeErrorCode();
     auto with = [&](int n, const QString& opis) { return Blad(n, opis); };
-    static const QRegularExpression check(QStringLiteral("CHECK constraint failed: (len|rng|typ|nzl)_(.*)"));
+    static const QRegularExpression check(
+        QStringLiteral("(?:CHECK constraint failed: |violates check constraint \")(len|rng|typ|nzl)_([^\"]*)"));
     const auto m = check.match(t);
     if (m.hasMatch()) {
         const QString kind = m.captured(1), col = m.captured(2);
@@ -259,6 +624,43 @@ Blad Database::mapError(const QSqlError& e, const QString& context) {
             return with(nr::KonwersjaTypu, QStringLiteral("Błąd konwersji typu danych (%1).").arg(col));
         return with(nr::PustyTekst, QStringLiteral("Pole '%1' nie może być ciągiem o zerowej długości.").arg(col));
     }
+    const QString gdzie = context.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(context);
+    // The server names its failures by SQLSTATE.
+    if (stan.size() == 5) {  // SQLite's own codes have at most four digits
+        static const QRegularExpression nazwa(QStringLiteral("\"([^\"]+)\""));
+        const QString n = nazwa.match(t).captured(1);
+        if (stan == QLatin1String("22001"))
+            return with(nr::ZaDlugi, QStringLiteral("Pole jest za małe, aby przyjąć dane, które próbujesz dodać."));
+        if (stan == QLatin1String("22003"))
+            return with(nr::PrzepelnieniePola, QStringLiteral("Przepełnienie pola numerycznego."));
+        if (stan == QLatin1String("22P02") || stan == QLatin1String("22007") || stan == QLatin1String("22008") ||
+            stan == QLatin1String("42804") || stan == QLatin1String("22018"))
+            return with(nr::KonwersjaTypu, QStringLiteral("Błąd konwersji typu danych: %1").arg(t));
+        if (stan == QLatin1String("42703")) {
+            if (t.contains(QLatin1String(" of relation ")))
+                return with(nr::BrakElementu, QStringLiteral("Element nie został odnaleziony w tej kolekcji: %1").arg(n));
+            return with(nr::BrakKolumny, QStringLiteral("Nieznana kolumna: %1").arg(n));
+        }
+        if (stan == QLatin1String("42P01"))
+            return with(nr::BrakTabeli, QStringLiteral("Aparat bazy danych nie może odnaleźć tabeli lub kwerendy: %1").arg(n));
+        if (stan == QLatin1String("42701"))
+            return with(nr::PoleDwaRazy, QStringLiteral("Nie można zdefiniować pola więcej niż raz: %1").arg(n));
+        if (stan == QLatin1String("42P07") || stan == QLatin1String("42P06"))
+            return with(nr::TabelaIstnieje, QStringLiteral("Tabela już istnieje: %1").arg(n));
+        if (stan == QLatin1String("55P03") || stan == QLatin1String("40P01") || stan == QLatin1String("40001") ||
+            stan == QLatin1String("57014"))
+            return with(nr::Zablokowany, QStringLiteral("Baza danych jest zablokowana przez innego użytkownika%1.").arg(gdzie));
+        if (stan == QLatin1String("3F000"))
+            return with(nr::BrakPliku, QStringLiteral("Nie można odnaleźć pliku '%1'.").arg(context));
+        if (stan == QLatin1String("42601"))
+            return with(nr::Skladnia, QStringLiteral("Błąd składni: %1").arg(t));
+        if (stan.startsWith(QLatin1String("08")) || stan.startsWith(QLatin1String("57P")))
+            return bladSerwera(t);
+        if (stan == QLatin1String("42501"))
+            return with(nr::PlikZajety, QStringLiteral("Brak uprawnień do bazy danych%1: %2").arg(gdzie, t));
+        return with(nr::Inny, t);
+    }
+    const int code = stan.toInt() & 0xff;
     if (t.contains(QLatin1String("no such column")))
         return with(nr::BrakKolumny, QStringLiteral("Nieznana kolumna: %1").arg(t.section(':', 1).trimmed()));
     if (t.contains(QLatin1String("has no column named")))
@@ -270,11 +672,11 @@ Blad Database::mapError(const QSqlError& e, const QString& context) {
     if (t.contains(QLatin1String("already exists")))
         return with(nr::TabelaIstnieje, QStringLiteral("Tabela już istnieje: %1").arg(t));
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED || t.contains(QLatin1String("locked")))
-        return with(nr::Zablokowany, QStringLiteral("Baza danych jest zablokowana przez innego użytkownika%1.").arg(context.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(context)));
+        return with(nr::Zablokowany, QStringLiteral("Baza danych jest zablokowana przez innego użytkownika%1.").arg(gdzie));
     if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT || t.contains(QLatin1String("not a database")) || t.contains(QLatin1String("malformed")))
         return with(nr::NieznanyFormat, QStringLiteral("Nierozpoznany format bazy danych%1.").arg(context.isEmpty() ? QString() : QStringLiteral(" '%1'").arg(context)));
     if (code == SQLITE_READONLY)
-        return with(nr::PlikZajety, QStringLiteral("Baza danych jest tylko do odczytu%1.").arg(context.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(context)));
+        return with(nr::PlikZajety, QStringLiteral("Baza danych jest tylko do odczytu%1.").arg(gdzie));
     if (code == SQLITE_CANTOPEN || t.contains(QLatin1String("unable to open")))
         return with(nr::ZlaSciezka, QStringLiteral("'%1' nie jest prawidłową ścieżką.").arg(context));
     if (t.contains(QLatin1String("syntax error")))
@@ -286,39 +688,125 @@ Blad Database::mapError(const QSqlError& e, const QString& context) {
 
 namespace {
 
-QSqlQuery run(const Database& d, const QString& sql, const QVariantList& params) {
+// A value written into a server statement: the server reads a quoted literal as the type
+// its place asks for (a column, an operand), as SQLite takes any value anywhere; Null
+// stays Null, a Boolean is 1 or 0 as SQLite stores it, dates and times are written
+// without a zone (they are the workstation's wall-clock times).
+QString wartoscSerwera(const QSqlDriver* driver, const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return QStringLiteral("NULL");
+    switch (v.typeId()) {
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::QDate: return literal(v.toDate().toString(Qt::ISODate));
+    case QMetaType::QDateTime: return literal(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    case QMetaType::QTime: return literal(v.toTime().toString(QStringLiteral("HH:mm:ss")));
+    case QMetaType::QByteArray: {
+        QSqlField f(QStringLiteral("v"), QMetaType(QMetaType::QByteArray));
+        f.setValue(v);
+        return driver->formatValue(f);
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: return literal(QString::number(v.toDouble(), 'g', 17));
+    default: return literal(v.toString());
+    }
+}
+
+// The statement with its "?" replaced by the values (a "?" inside a quoted text or name
+// is left alone).
+QString zWartosciami(const QSqlDriver* driver, const QString& sql, const QVariantList& params) {
+    QString out;
+    out.reserve(sql.size() + params.size() * 8);
+    int i = 0;
+    QChar cudzyslow;
+    for (const QChar ch : sql) {
+        if (!cudzyslow.isNull()) {
+            if (ch == cudzyslow) cudzyslow = QChar();
+            out += ch;
+        } else if (ch == '\'' || ch == '"') {
+            cudzyslow = ch;
+            out += ch;
+        } else if (ch == '?') {
+            if (i >= params.size()) throw Blad(nr::Inny, QStringLiteral("Za mało wartości dla zapytania: %1").arg(sql));
+            out += wartoscSerwera(driver, params[i++]);
+        } else {
+            out += ch;
+        }
+    }
+    if (i != params.size()) throw Blad(nr::Inny, QStringLiteral("Za dużo wartości dla zapytania: %1").arg(sql));
+    return out;
+}
+
+// A "*" on the server lists the identity column too; the program's rows never carry it
+// under that name (code selects it as sql::Wiersz).
+QSqlRecord bezIdentyfikatora(QSqlRecord r) {
+    const int i = r.indexOf(IdSerwera);
+    if (i >= 0 && r.fieldName(i) == IdSerwera) r.remove(i);
+    return r;
+}
+
+void wykonajNaSerwerze(QSqlQuery& q, const Database& d, const QString& tekst) {
+    if (!q.exec(tekst)) throw Database::mapError(q.lastError(), d.path());
+}
+
+struct Wykonanie {
+    QSqlQuery q;
+    bool serwer;
+};
+
+Wykonanie run(const Database& d, const QString& sql, const QVariantList& params, int depth) {
     if (!d.isOpen()) throw Blad(nr::Inny, QStringLiteral("Baza danych nie jest otwarta."));
-    QSqlQuery q(d.qt());
-    q.setForwardOnly(true);
+    QSqlDatabase db = d.qt();
+    QSqlQuery q(db);
+    // On the server a forward-only query is read a row at a time and the next statement on
+    // the connection would discard the rest: its whole result is taken at once instead.
+    q.setForwardOnly(d.silnik() != Silnik::PostgreSQL);
+    if (d.silnik() == Silnik::PostgreSQL) {
+        const QString tekst = zWartosciami(db.driver(), sql, params);
+        if (depth == 0) {
+            wykonajNaSerwerze(q, d, tekst);
+            return {std::move(q), true};
+        }
+        // Inside a transaction a failed statement must not spoil the statements before it
+        // (as on SQLite, where the caller may go on after catching the failure).
+        QSqlQuery sp(db);
+        wykonajNaSerwerze(sp, d, QStringLiteral("SAVEPOINT tavrel_st"));
+        if (!q.exec(tekst)) {
+            const QSqlError blad = q.lastError();
+            QSqlQuery cofnij(db);
+            cofnij.exec(QStringLiteral("ROLLBACK TO SAVEPOINT tavrel_st; RELEASE SAVEPOINT tavrel_st"));
+            throw Database::mapError(blad, d.path());
+        }
+        wykonajNaSerwerze(sp, d, QStringLiteral("RELEASE SAVEPOINT tavrel_st"));
+        return {std::move(q), true};
+    }
     if (!q.prepare(sql)) throw Database::mapError(q.lastError(), d.path());
     for (const QVariant& p : params) q.addBindValue(p);
     if (!q.exec()) throw Database::mapError(q.lastError(), d.path());
-    return q;
+    return {std::move(q), false};
 }
 
 }  // namespace
 
 QList<Row> Database::select(const QString& sql, const QVariantList& params) const {
-    QSqlQuery q = run(*this, sql, params);
+    Wykonanie w = run(*this, sql, params, c ? c->depth : 0);
     QList<Row> rows;
-    while (q.next()) rows.append(Row(q.record()));
+    while (w.q.next()) rows.append(Row(w.serwer ? bezIdentyfikatora(w.q.record()) : w.q.record()));
     return rows;
 }
 
 std::optional<Row> Database::first(const QString& sql, const QVariantList& params) const {
-    QSqlQuery q = run(*this, sql, params);
-    if (q.next()) return Row(q.record());
+    Wykonanie w = run(*this, sql, params, c ? c->depth : 0);
+    if (w.q.next()) return Row(w.serwer ? bezIdentyfikatora(w.q.record()) : w.q.record());
     return std::nullopt;
 }
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params) const {
-    QSqlQuery q = run(*this, sql, params);
-    return q.next() ? q.value(0) : QVariant();
+    Wykonanie w = run(*this, sql, params, c ? c->depth : 0);
+    return w.q.next() ? w.q.value(0) : QVariant();
 }
 
 int Database::exec(const QString& sql, const QVariantList& params) const {
-    QSqlQuery q = run(*this, sql, params);
-    return q.numRowsAffected();
+    Wykonanie w = run(*this, sql, params, c ? c->depth : 0);
+    return w.q.numRowsAffected();
 }
 
 qint64 Database::insert(const QString& table, const QVariantMap& values) const {
@@ -329,8 +817,12 @@ qint64 Database::insert(const QString& table, const QVariantMap& values) const {
         marks << QStringLiteral("?");
         params << it.value();
     }
-    QSqlQuery r = run(*this, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(q(table), cols.join(','), marks.join(',')), params);
-    return r.lastInsertId().toLongLong();
+    const QString wstaw = values.isEmpty()
+                              ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(q(table))
+                              : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(q(table), cols.join(','), marks.join(','));
+    if (silnik() == Silnik::PostgreSQL) return scalar(wstaw + QStringLiteral(" RETURNING ") + IdSerwera, params).toLongLong();
+    Wykonanie w = run(*this, wstaw, params, c ? c->depth : 0);
+    return w.q.lastInsertId().toLongLong();
 }
 
 int Database::update(const QString& table, qint64 rowId, const QVariantMap& values) const {
@@ -341,75 +833,203 @@ int Database::update(const QString& table, qint64 rowId, const QVariantMap& valu
         params << it.value();
     }
     params << rowId;
-    return exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(q(table), sets.join(',')), params);
+    return exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(q(table), sets.join(','), id()), params);
 }
+
+namespace {
+
+// A statement that begins, marks or ends a transaction: run as it stands, never inside a
+// statement's own savepoint.
+void sterowanie(const Database& d, const QString& sql) { run(d, sql, {}, 0); }
+
+// Undoes the whole transaction after a failure that is already on its way to the caller.
+void wycofaj(const Database& d) {
+    try {
+        sterowanie(d, QStringLiteral("ROLLBACK"));
+    } catch (...) {
+    }
+}
+
+}  // namespace
 
 void Database::transaction(const std::function<void()>& work) const {
     if (!isOpen()) throw Blad(nr::Inny, QStringLiteral("Baza danych nie jest otwarta."));
     const int level = c->depth;
     const QString sp = QStringLiteral("tavrel_sp%1").arg(level);
-    exec(level == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + sp);
+    const bool serwer = c->silnik == Silnik::PostgreSQL;
+    if (level == 0) {
+        if (serwer) {
+            // One writer at a time per database, as SQLite's write lock gives: another
+            // workstation's transaction on the same schema waits (up to the lock timeout).
+            sterowanie(*this, QStringLiteral("BEGIN"));
+            try {
+                scalar(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {c->schema});
+            } catch (...) {
+                wycofaj(*this);
+                throw;
+            }
+        } else {
+            sterowanie(*this, QStringLiteral("BEGIN IMMEDIATE"));
+        }
+    } else {
+        sterowanie(*this, QStringLiteral("SAVEPOINT ") + sp);
+    }
     ++c->depth;
     try {
         work();
     } catch (...) {
         --c->depth;
-        try {
-            if (level == 0) exec(QStringLiteral("ROLLBACK"));
-            else {
-                exec(QStringLiteral("ROLLBACK TO ") + sp);
-                exec(QStringLiteral("RELEASE ") + sp);
+        if (level == 0) {
+            wycofaj(*this);
+        } else {
+            try {
+                sterowanie(*this, QStringLiteral("ROLLBACK TO SAVEPOINT ") + sp);
+                sterowanie(*this, QStringLiteral("RELEASE SAVEPOINT ") + sp);
+            } catch (...) {
             }
-        } catch (...) {
         }
         throw;
     }
     --c->depth;
-    exec(level == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + sp);
+    if (level == 0) {
+        try {
+            sterowanie(*this, QStringLiteral("COMMIT"));
+        } catch (...) {
+            wycofaj(*this);
+            throw;
+        }
+    } else {
+        sterowanie(*this, QStringLiteral("RELEASE SAVEPOINT ") + sp);
+    }
 }
 
 // ---------------------------------------------------------------- schema
 
-QString Database::columnSql(const Column& c) {
-    const QString n = q(c.name);
-    QString s = n + ' ' + typeSql(c);
+namespace {
+
+QString typSerwera(const Column& c) {
+    switch (c.type) {
+    case Typ::Boolean: return QStringLiteral("SMALLINT");
+    case Typ::Byte: return QStringLiteral("SMALLINT");
+    case Typ::Integer: return QStringLiteral("INTEGER");
+    case Typ::Long: return QStringLiteral("INTEGER");
+    case Typ::Currency: return QStringLiteral("NUMERIC(19,4)");
+    case Typ::Single: return QStringLiteral("REAL");
+    case Typ::Double: return QStringLiteral("DOUBLE PRECISION");
+    case Typ::Date: return QStringLiteral("TIMESTAMP(0)");
+    case Typ::Text: return QStringLiteral("VARCHAR(%1)").arg(c.size > 0 ? c.size : 255);
+    case Typ::LongBinary: return QStringLiteral("BYTEA");
+    case Typ::Memo: return QStringLiteral("TEXT");
+    }
+    return QStringLiteral("TEXT");
+}
+
+// The declaration kept with a server column (its comment): the name as declared, kind,
+// size and whether the empty text is allowed.
+QString opisKolumny(Column c) {
+    // As SQLite's declaration reads back: a size for Text only, the empty text a matter of
+    // Text and Memo only.
+    if (c.type != Typ::Text) c.size = 0;
+    else if (c.size <= 0) c.size = 255;
+    if (c.type != Typ::Text && c.type != Typ::Memo) c.allowEmpty = true;
+    return QStringLiteral("%1|%2|%3|%4").arg(c.name).arg(int(c.type)).arg(c.size).arg(c.allowEmpty ? 1 : 0);
+}
+
+std::optional<Column> zOpisu(const QString& opis) {
+    const QStringList p = opis.split('|');
+    if (p.size() != 4) return std::nullopt;
+    Column c;
+    c.name = p[0];
+    c.type = Typ(p[1].toInt());
+    c.size = p[2].toInt();
+    c.allowEmpty = p[3] == QLatin1String("1");
+    return c;
+}
+
+}  // namespace
+
+QString Database::columnSql(const Column& c) const {
+    const bool serwer = silnik() == Silnik::PostgreSQL;
+    const QString n = serwer ? q(c.name) : qDokladnie(c.name);
+    QString s = n + ' ' + (serwer ? typSerwera(c) : typeSql(c));
     auto constraint = [&](const QString& kind, const QString& expr) {
-        s += QStringLiteral(" CONSTRAINT %1 CHECK(%2)").arg(q(kind + '_' + c.name), expr);
+        s += QStringLiteral(" CONSTRAINT %1 CHECK(%2)").arg(qDokladnie(kind + '_' + c.name), expr);
     };
     auto range = [&](qint64 lo, qint64 hi) {
-        constraint(QStringLiteral("typ"), QStringLiteral("typeof(%1) IN ('integer','null')").arg(n));
+        if (!serwer) constraint(QStringLiteral("typ"), QStringLiteral("typeof(%1) IN ('integer','null')").arg(n));
         constraint(QStringLiteral("rng"), QStringLiteral("%1 BETWEEN %2 AND %3").arg(n).arg(lo).arg(hi));
     };
     switch (c.type) {
     case Typ::Text:
-        s += QStringLiteral(" COLLATE PL");
-        constraint(QStringLiteral("len"), QStringLiteral("length(%1) <= %2").arg(n).arg(c.size > 0 ? c.size : 255));
+        if (serwer) {
+            s += QStringLiteral(" COLLATE ") + KolacjaSerwera;
+        } else {
+            s += QStringLiteral(" COLLATE PL");
+            constraint(QStringLiteral("len"), QStringLiteral("length(%1) <= %2").arg(n).arg(c.size > 0 ? c.size : 255));
+        }
         if (!c.allowEmpty) constraint(QStringLiteral("nzl"), QStringLiteral("%1 <> ''").arg(n));
         break;
     case Typ::Memo:
-        s += QStringLiteral(" COLLATE PL");
+        s += serwer ? QStringLiteral(" COLLATE ") + KolacjaSerwera : QStringLiteral(" COLLATE PL");
         if (!c.allowEmpty) constraint(QStringLiteral("nzl"), QStringLiteral("%1 <> ''").arg(n));
         break;
     case Typ::Byte: range(0, 255); break;
     case Typ::Integer: range(-32768, 32767); break;
-    case Typ::Long: range(-2147483648LL, 2147483647LL); break;
+    case Typ::Long:
+        if (!serwer) range(-2147483648LL, 2147483647LL);
+        break;
     default: break;
     }
     return s;
 }
 
+namespace {
+
+const QString TabeleSerwera = QStringLiteral(
+    "SELECT c.relname, obj_description(c.oid, 'pg_class') AS opis FROM pg_class c "
+    "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = current_schema() AND c.relkind = 'r'");
+
+}  // namespace
+
 QStringList Database::tables() const {
     QStringList r;
+    if (silnik() == Silnik::PostgreSQL) {
+        for (const Row& row : select(TabeleSerwera)) {
+            const QString opis = row.text(QStringLiteral("opis"));
+            r << (opis.isEmpty() ? row.text(QStringLiteral("relname")) : opis);
+        }
+        std::sort(r.begin(), r.end());
+        return r;
+    }
     for (const Row& row : select(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name")))
         r << row.value(0).toString();
     return r;
 }
 
 bool Database::hasTable(const QString& name) const {
+    if (silnik() == Silnik::PostgreSQL)
+        return scalar(TabeleSerwera + QStringLiteral(" AND c.relname = ?"), {name.toLower()}).isValid();
     return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"), {name}).toInt() > 0;
 }
 
 QList<Column> Database::columns(const QString& table) const {
+    if (silnik() == Silnik::PostgreSQL) {
+        if (!hasTable(table))
+            throw Blad(nr::BrakTabeli, QStringLiteral("Aparat bazy danych nie może odnaleźć tabeli lub kwerendy: %1").arg(table));
+        QList<Column> r;
+        const auto wiersze = select(QStringLiteral(
+            "SELECT a.attname, col_description(a.attrelid, a.attnum) AS opis, format_type(a.atttypid, a.atttypmod) AS typ "
+            "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+            "WHERE n.nspname = current_schema() AND c.relname = ? AND a.attnum > 0 AND NOT a.attisdropped "
+            "ORDER BY a.attnum"), {table.toLower()});
+        for (const Row& w : wiersze) {
+            const QString nazwa = w.text(QStringLiteral("attname"));
+            if (nazwa == IdSerwera) continue;
+            if (auto k = zOpisu(w.text(QStringLiteral("opis")))) r << *k;
+            else r << parseColumn(nazwa, w.text(QStringLiteral("typ")), QString());
+        }
+        return r;
+    }
     const auto sqlRow = first(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"), {table});
     if (!sqlRow) throw Blad(nr::BrakTabeli, QStringLiteral("Aparat bazy danych nie może odnaleźć tabeli lub kwerendy: %1").arg(table));
     const QString tableSql = sqlRow->value(0).toString();
@@ -427,12 +1047,30 @@ std::optional<Column> Database::column(const QString& table, const QString& name
 
 void Database::createTable(const Table& t) const {
     QStringList cols;
+    if (silnik() == Silnik::PostgreSQL) {
+        cols << IdSerwera + QStringLiteral(" BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY");
+        for (const Column& c : t.columns) cols << columnSql(c);
+        transaction([&] {
+            exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(q(t.name), cols.join(QStringLiteral(", "))));
+            exec(QStringLiteral("COMMENT ON TABLE %1 IS %2").arg(q(t.name), literal(t.name)));
+            for (const Column& c : t.columns)
+                exec(QStringLiteral("COMMENT ON COLUMN %1.%2 IS %3").arg(q(t.name), q(c.name), literal(opisKolumny(c))));
+        });
+        return;
+    }
     for (const Column& c : t.columns) cols << columnSql(c);
-    exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(q(t.name), cols.join(QStringLiteral(", "))));
+    exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(qDokladnie(t.name), cols.join(QStringLiteral(", "))));
 }
 
 void Database::addColumn(const QString& table, const Column& c) const {
     if (!hasTable(table)) throw Blad(nr::BrakTabeli, QStringLiteral("Aparat bazy danych nie może odnaleźć tabeli lub kwerendy: %1").arg(table));
+    if (silnik() == Silnik::PostgreSQL) {
+        transaction([&] {
+            exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(q(table), columnSql(c)));
+            exec(QStringLiteral("COMMENT ON COLUMN %1.%2 IS %3").arg(q(table), q(c.name), literal(opisKolumny(c))));
+        });
+        return;
+    }
     exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(q(table), columnSql(c)));
 }
 
@@ -442,13 +1080,38 @@ void Database::dropColumn(const QString& table, const QString& name) const {
 }
 
 void Database::renameColumn(const QString& table, const QString& from, const QString& to) const {
-    if (!column(table, from)) throw Blad(nr::BrakKolumnySchematu, QStringLiteral("Brak pola '%1' w tabeli %2.").arg(from, table));
-    exec(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(q(table), q(from), q(to)));
+    const auto c = column(table, from);
+    if (!c) throw Blad(nr::BrakKolumnySchematu, QStringLiteral("Brak pola '%1' w tabeli %2.").arg(from, table));
+    if (silnik() == Silnik::PostgreSQL) {
+        Column nowa = *c;
+        nowa.name = to;
+        transaction([&] {
+            if (from.compare(to, Qt::CaseInsensitive) != 0)
+                exec(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(q(table), q(from), q(to)));
+            exec(QStringLiteral("COMMENT ON COLUMN %1.%2 IS %3").arg(q(table), q(to), literal(opisKolumny(nowa))));
+        });
+        return;
+    }
+    exec(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(q(table), q(from), qDokladnie(to)));
 }
 
 void Database::dropTable(const QString& table) const { exec(QStringLiteral("DROP TABLE %1").arg(q(table))); }
 
+void Database::renameTable(const QString& from, const QString& to) const {
+    if (silnik() == Silnik::PostgreSQL) {
+        transaction([&] {
+            if (from.compare(to, Qt::CaseInsensitive) != 0)
+                exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(q(from), q(to)));
+            exec(QStringLiteral("COMMENT ON TABLE %1 IS %2").arg(q(to), literal(to)));
+        });
+        return;
+    }
+    exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(q(from), qDokladnie(to)));
+}
+
 void Database::compactInto(const QString& path) const {
+    if (silnik() == Silnik::PostgreSQL)
+        throw Blad(nr::Inny, QStringLiteral("Bazę danych na serwerze porządkuje serwer."));
     QString p = path;
     p.replace('\'', QLatin1String("''"));
     exec(QStringLiteral("VACUUM INTO '%1'").arg(p));

@@ -1,9 +1,13 @@
-// The database engine layer: one SQLite file per database, opened through Qt Sql.
-// It keeps each column's declared kind and Text size and enforces them as the program
-// expects (a value longer than its column, an Integer outside 16 bits, an empty string
-// where none is allowed are refused), compares text without regard to letter case with
-// the Polish letters included (collation PL, used by every Text and Memo column), and
-// turns the engine's failures into the error numbers the program's handlers test
+// The database engine layer. The program names each database by a file path; a database
+// is either a local SQLite file or, for the shared data when a server is set (the
+// constants database, the period databases and the record of who is working, all under
+// R:\Dane), one schema of a PostgreSQL database named after the file ("Ser1426PIW202403.mdb"
+// is schema ser1426piw202403). The working database (Robot*) always stays a local file.
+// Both engines keep each column's declared kind and Text size and enforce them as the
+// program expects (a value longer than its column, an Integer outside 16 bits, an empty
+// string where none is allowed are refused), compare text without regard to letter case
+// with the Polish letters included (collation PL on SQLite, an ICU collation on the
+// server), and turn their failures into the error numbers the program's handlers test
 // (see platform/errors.h). Engine-specific SQL lives here and in db/ only.
 #pragma once
 #include "platform/errors.h"
@@ -25,6 +29,29 @@ inline const QString Wiersz = QStringLiteral("tavrel_wiersz");
 
 // The engine that holds a database.
 enum class Silnik { SQLite, PostgreSQL };
+
+// The server that holds the shared databases. The password is never kept here: the
+// server's client library reads it from the user's ~/.pgpass.
+struct Serwer {
+    QString host;  // a host name, or the folder of the server's Unix socket
+    int port = 5432;
+    QString baza;
+    QString uzytkownik;
+};
+// Sets the server for the shared databases (std::nullopt: every database is a local
+// file). Databases already open stay where they are. `wspolna`, when given, replaces the
+// rule of which databases are shared (naSerwerze).
+void ustawSerwer(std::optional<Serwer> s, std::function<bool(const QString&)> wspolna = {});
+std::optional<Serwer> serwer();
+// Reads the server from the settings ("baza/silnik" = sqlite | postgresql, "baza/host",
+// "baza/port", "baza/nazwa", "baza/uzytkownik"; the variables TAVREL_DB_ENGINE,
+// TAVREL_DB_HOST, TAVREL_DB_PORT, TAVREL_DB_NAME, TAVREL_DB_USER win).
+void wczytajUstawieniaSerwera();
+// Whether the database at that local path is held by the server: a server is set and
+// the path lies under the data drive's Dane folder, except the working database.
+bool naSerwerze(const QString& path);
+// The server schema of a database file: its name without the extension, in lower case.
+QString nazwaSchematu(const QString& path);
 
 // Column kinds, numbered as the program's table definitions number them.
 enum class Typ : int {
@@ -81,8 +108,20 @@ public:
     // is not there or the path is not valid, 3343 when it is not a database, 3051 when it
     // cannot be opened for writing.
     static Database open(const QString& path);
+    // Opens a local SQLite file even where a server holds the shared databases (the move
+    // of an installation's files onto the server reads them so).
+    static Database openLocal(const QString& path);
     // Creates a new, empty database file; the file must not exist (3204 when it does).
     static Database create(const QString& path);
+    // Creates the database and fills it (tables, first rows) as one step: until `fill`
+    // has finished nobody sees the database, and when it fails nothing is left behind
+    // (a file is made under a working name and takes its name when complete; on the
+    // server the schema and its tables are one transaction). 3204 when it exists.
+    static Database createWith(const QString& path, const std::function<void(const Database&)>& fill);
+    // Whether the database exists (the file, or the server's schema).
+    static bool exists(const QString& path);
+    // Deletes the database (the file, or the schema with everything in it).
+    static void remove(const QString& path);
 
     bool isOpen() const;
     QString path() const;
@@ -114,7 +153,9 @@ public:
     void dropColumn(const QString& table, const QString& name) const;  // 3381 when missing
     void renameColumn(const QString& table, const QString& from, const QString& to) const;
     void dropTable(const QString& table) const;
-    // Writes a compacted copy of the whole database into a new file.
+    void renameTable(const QString& from, const QString& to) const;
+    // Writes a compacted copy of the whole database into a new local file (SQLite only:
+    // a server database is compacted by the server itself).
     void compactInto(const QString& path) const;
 
     // How long a statement waits for another connection's lock before it fails (3260).
@@ -135,12 +176,14 @@ public:
     QString startsWithText(const QString& columnExpr) const;
 
     // Names quoted for statements (table and column names come from the code only).
+    // Names are matched without regard to letter case on both engines, as unquoted
+    // names are, so a quoted name is written in lower case.
     static QString q(const QString& name);
     // The name of the row identity every table has (the program's tables declare no keys;
     // windows that edit or delete "the current row" address it by this identity).
     static QString rowId() { return QStringLiteral("rowid"); }
     // The engine's declaration of a column (type, size and the checks that keep them).
-    static QString columnSql(const Column& c);
+    QString columnSql(const Column& c) const;
     // Maps an engine failure onto the program's error numbers.
     static Blad mapError(const QSqlError& e, const QString& context = QString());
 

@@ -2,9 +2,10 @@
 # Installs the Debian packages the build, the program and its tests need (only the missing ones).
 set -euo pipefail
 pkgs=(cmake ninja-build g++ ccache pkg-config
-      qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
+      qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev
       libsqlite3-dev libfreexl-dev libzip-dev libsodium-dev libbenchmark-dev
-      p7zip-full xdg-utils fonts-dejavu-core poppler-utils xvfb)
+      p7zip-full xdg-utils fonts-dejavu-core poppler-utils xvfb
+      postgresql)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

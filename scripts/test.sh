@@ -1,8 +1,42 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole test suite (widgets offscreen).
+# When PostgreSQL's server programs are installed, a throw-away server is started in a
+# temporary folder for the tests that run the shared databases on a server, and stopped
+# afterwards; without them those tests are skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
+
+pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true)
+pgdir=""
+stop_server() {
+  if [ -n "$pgdir" ]; then
+    as_pg "$pgbin/pg_ctl" -D "$pgdir/data" -m immediate stop >/dev/null 2>&1 || true
+    rm -rf "$pgdir"
+  fi
+}
+trap stop_server EXIT
+as_pg() {
+  # The server refuses to run as root: it runs as the postgres account then.
+  if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
+}
+if [ -n "$pgbin" ] && [ -x "$pgbin/initdb" ] && { [ "$(id -u)" -ne 0 ] || id postgres >/dev/null 2>&1; }; then
+  pgdir=$(mktemp -d /tmp/tavrel-pg.XXXXXX)
+  [ "$(id -u)" -eq 0 ] && chown postgres "$pgdir"
+  port=$(( 20000 + RANDOM % 20000 ))
+  if as_pg "$pgbin/initdb" -D "$pgdir/data" -A trust -U tavrel -E UTF8 --locale=C.UTF-8 >"$pgdir/initdb.log" 2>&1 &&
+     as_pg "$pgbin/pg_ctl" -D "$pgdir/data" -l "$pgdir/server.log" -w \
+       -o "-k $pgdir -p $port -c listen_addresses='' -c fsync=off -c max_connections=300" start >/dev/null; then
+    export TAVREL_TEST_PG_HOST="$pgdir" TAVREL_TEST_PG_PORT="$port" TAVREL_TEST_PG_USER=tavrel
+    echo "Database server for the tests: $pgdir (port $port)"
+  else
+    echo "The test database server did not start; the server tests are skipped."
+    cat "$pgdir/initdb.log" "$pgdir/server.log" 2>/dev/null | tail -n 20 || true
+  fi
+else
+  echo "PostgreSQL's server programs are not installed; the server tests are skipped."
+fi
+
 ctest --test-dir build --output-on-failure -j "$(nproc)"

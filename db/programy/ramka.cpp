@@ -164,10 +164,9 @@ bool Lancuch(const QString& sciezka, const Okres& okres, const Opis& opis) {
             TworzKatalog(katalog(sciezka));
             QList<Tworca> tworcy;
             for (const sql::Table& t : opis.uklad) tworcy.append({t.name, [t] { return t.columns; }});
-            const bool pelna = TworzBazeZTabel(sciezka, tworcy);
-            if (pelna) PokazInfo(opis.sukces, QStringLiteral("INFORMACJA"));
+            if (!TworzBazeZTabel(sciezka, tworcy)) return false;
+            PokazInfo(opis.sukces, QStringLiteral("INFORMACJA"));
             g().BazaProgramu = OtworzBaze(sciezka);
-            if (!pelna) return false;
             return !opis.poOtwarciu || opis.poOtwarciu();
         }
         const sql::Database baza = OtworzBaze(sciezka);
@@ -194,6 +193,7 @@ struct Wycofaj {};
 // A constants-database table delivered with a primary key is rebuilt without it: the same
 // columns, the same rows.
 void usunKluczGlowny(const sql::Database& baza, const QString& tabela) {
+    if (baza.silnik() != sql::Silnik::SQLite) return;  // the server's tables never had keys
     const auto indeksy = baza.select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND "
                                                     "tbl_name = ? AND name = 'PrimaryKey' COLLATE NOCASE AND sql IS NOT NULL"),
                                      {tabela});
@@ -210,7 +210,7 @@ void usunKluczGlowny(const sql::Database& baza, const QString& tabela) {
     baza.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
                   .arg(sql::Database::q(nowa), nazwy.join(QStringLiteral(", ")), sql::Database::q(tabela)));
     baza.dropTable(tabela);
-    baza.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(sql::Database::q(nowa), sql::Database::q(tabela)));
+    baza.renameTable(nowa, tabela);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void robocza(int wierszy, const QString& sciezka = RobotPlik) {
     QDir().mkpath(places::local(RobotKopia));
     auto b = sql::Database::create(places::local(sciezka));
     b.createTable({"OGOLNE", {kol::Tekst("Pole1", 50)}});
-    for (int i = 0; i < wierszy; ++i) b.exec("INSERT INTO OGOLNE VALUES (?)", {QStringLiteral("wiersz %1").arg(i)});
+    for (int i = 0; i < wierszy; ++i) b.exec("INSERT INTO OGOLNE (Pole1) VALUES (?)", {QStringLiteral("wiersz %1").arg(i)});
     if (sciezka == RobotPlik) g().BazaRobot = b;
 }
 

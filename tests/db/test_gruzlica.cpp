@@ -4,6 +4,7 @@
 #include "db/okna.h"
 #include "db/tabele.h"
 #include "support/fixture.h"
+#include "support/serwer.h"
 #include "support/testmain.h"
 #include "support/zrzut.h"
 
@@ -174,6 +175,7 @@ private Q_SLOTS:
             c.exec("INSERT INTO PartiaG (Partia, NrGospod) VALUES (4, '111111111-001')");
         }
         QCOMPARE(RestrukturyzujBazyGr(2023, "1426"), 2);
+        QVERIFY2(fx.messages.entries.isEmpty(), qPrintable(fx.messages.texts().join('|')));
         auto b = OtworzBaze(Sciezka);
         QCOMPARE(b.columns("PartiaG").size(), 13);
         const auto w = b.select("SELECT * FROM PartiaG ORDER BY PartiaG");
@@ -221,6 +223,7 @@ private Q_SLOTS:
     }
     void damagedOrLockedFileIsReportedAndTheOldDatabaseStays() {
         QFETCH(bool, zablokowany);
+        if (test::naSerwerze()) QSKIP("a damaged file and SQLite's whole-file lock");
         test::Fixture fx;
         QVERIFY(TworzBazyGr({QDate(2023, 9, 1), "1426", "WRZESIEŃ"}));
         const QString poprzednia = g().BazaProgramu.path();
@@ -244,10 +247,10 @@ private Q_SLOTS:
         }
     }
 
-    void creationThatStopsHalfWay() {
+    void creationThatFailsLeavesNoFile() {
         test::Fixture fx;
         QVERIFY(!TworzBazyGr(pazdziernik("X426")));
-        QCOMPARE(g().BazaProgramu.tables(), QStringList{"Badanie"});
+        QVERIFY(!PlikIstnieje(R"(R:\Dane\2023\GX426PIW202310.mdb)"));
         QCOMPARE(fx.messages.entries.size(), 2);  // the notice and the creator's error; no success
         QVERIFY(fx.messages.texts()[1].startsWith("13"));
     }
@@ -371,6 +374,7 @@ private Q_SLOTS:
     }
 
     void failedChainOpensNoWindow() {
+        if (test::naSerwerze()) QSKIP("a damaged file");
         test::Fixture fx;
         OknoGlowne okno("1426");
         QVERIFY(TworzBazyGr({QDate(2023, 9, 1), "1426", "WRZESIEŃ"}));
@@ -383,14 +387,15 @@ private Q_SLOTS:
         QCOMPARE(g().BazaProgramu.path(), wrzesien);
     }
 
-    void fileWithoutItsBatchTableIsReported() {
+    // A file an older version left without some of its tables is completed when opened.
+    void fileWithoutItsBatchTableIsCompleted() {
         test::Fixture fx;
         OknoGlowne okno("1426");
-        staraBaza(Sciezka, {"Partia"}, {});
-        ComGruzlica();
-        QVERIFY(!pokazane);
-        QCOMPARE(fx.messages.titles(), QStringList{"GRUŹLICA"});
-        QVERIFY(!g().InicjujOkno);
+        staraBaza(Sciezka, {"Partia", "Klucz2"}, {});
+        QVERIFY(TworzBazyGr(OkresRoboczy()));
+        QVERIFY(fx.messages.entries.isEmpty());
+        QVERIFY(OtworzBaze(Sciezka).hasTable("Partia"));
+        QVERIFY(OtworzBaze(Sciezka).hasTable("Klucz2"));
     }
 
     void batchWindowNotAvailableYet() {
@@ -422,7 +427,7 @@ class CzyszczenieGrTest : public QObject {
     }
     static QStringList odczyty(const QString& t) {
         QStringList r;
-        for (const auto& w : g().BazaProgramu.select(QStringLiteral("SELECT Partia, NrProbki FROM %1 ORDER BY rowid").arg(t)))
+        for (const auto& w : g().BazaProgramu.select(QStringLiteral("SELECT Partia, NrProbki FROM %1 ORDER BY %2").arg(t, g().BazaProgramu.id())))
             r << w.text("Partia") + '/' + w.text("NrProbki");
         return r;
     }
@@ -467,7 +472,7 @@ private Q_SLOTS:
     void commandReportsNoSuccessAfterAnError() {
         test::Fixture fx;
         OknoGlowne okno("1426");
-        staraBaza(Sciezka, {"Klucz3"}, {});
+        staraBaza(Sciezka, {}, {{"Klucz3", {"NrProbki"}}});
         fx.messages.answer(msg::Answer::Yes);
         menCzyszcGr();
         QCOMPARE(fx.messages.titles(), (QStringList{"PYTANIE", "Powiadom programistę!"}));

@@ -4,6 +4,7 @@
 #include "db/maszyneria.h"
 #include "db/serologia.h"
 #include "support/fixture.h"
+#include "support/serwer.h"
 #include "support/testmain.h"
 
 #include <QTest>
@@ -235,8 +236,8 @@ private Q_SLOTS:
         b.createTable({"Badanie", {kol::Dlugi("PartiaG"), kol::Calk("NrProbki"), kol::Tekst("Wlasciciel", 30),
                                    kol::Tekst("Rasa", 10), kol::Tekst("Masc", 10), kol::Tekst("Wiek", 5),
                                    kol::Tekst("Ciaza", 2)}});
-        b.exec("INSERT INTO PartiaG VALUES (5, 1, '1234567890'), (6, 1, NULL)");
-        b.exec("INSERT INTO Badanie VALUES (5, 1, '', 'HF', 'cz', '12', 'n'), (5, 2, 'Kowalski Jan', 'HF', 'cz', '3,5', NULL),"
+        b.exec("INSERT INTO PartiaG (PartiaG, Partia, NrGospod) VALUES (5, 1, '1234567890'), (6, 1, NULL)");
+        b.exec("INSERT INTO Badanie (PartiaG, NrProbki, Wlasciciel, Rasa, Masc, Wiek, Ciaza) VALUES (5, 1, '', 'HF', 'cz', '12', 'n'), (5, 2, 'Kowalski Jan', 'HF', 'cz', '3,5', NULL),"
                " (5, 3, 'Nowak', NULL, NULL, NULL, NULL), (6, 1, NULL, NULL, NULL, '2', NULL), (6, 2, '', NULL, NULL, NULL, NULL)");
         QCOMPARE(SprBrakKol(b, "PartiaG", "Wlasciciel", Typ::Text, true, 30), Sprawdzenie::Dodana);
         QCOMPARE(b.scalar("SELECT Wlasciciel FROM PartiaG WHERE PartiaG = 5").toString(), QStringLiteral("Kowalski Jan"));
@@ -262,7 +263,7 @@ private Q_SLOTS:
         test::Fixture fx;
         auto b = baza();
         b.createTable({"OPERATORZY", {kol::Tekst("OP_LOGIN", 20)}});
-        b.exec("INSERT INTO OPERATORZY VALUES ('a'), ('b')");
+        b.exec("INSERT INTO OPERATORZY (OP_LOGIN) VALUES ('a'), ('b')");
         QCOMPARE(SprBrakKol(b, nazwa, "UprASF", Typ::Text, true, 1), Sprawdzenie::Dodana);
         QCOMPARE(b.scalar("SELECT count(*) FROM OPERATORZY WHERE UprASF = 'T'").toInt(), 2);
         QCOMPARE(SprBrakKol(b, nazwa, "Inna", Typ::Text, true, 1), Sprawdzenie::Dodana);  // not a right: no "T"
@@ -291,7 +292,7 @@ private Q_SLOTS:
         for (int i = 0; i < wierszy; ++i) b.exec("INSERT INTO PODATNIK (Nazwa) VALUES (?)", {QString::number(i)});
         QCOMPARE(SprBrakKol(b, tabela, kolumna, Typ::Text, true, 10), Sprawdzenie::Dodana);
         QVERIFY(b.column("PODATNIK", kolumna));
-        const auto w = b.select(QStringLiteral("SELECT %1 FROM PODATNIK ORDER BY rowid").arg(kolumna));
+        const auto w = b.select(QStringLiteral("SELECT %1 FROM PODATNIK ORDER BY %2").arg(kolumna, b.id()));
         QCOMPARE(w.size(), wierszy);
         for (int i = 0; i < w.size(); ++i) QCOMPARE(w[i].text(kolumna), i == 0 ? pierwszy : QString());
     }
@@ -300,10 +301,10 @@ private Q_SLOTS:
         test::Fixture fx;
         auto b = baza();
         b.createTable({"Choroba", {kol::Tekst("KodChoroba", 10)}});
-        b.exec("INSERT INTO Choroba VALUES ('EBB'), ('ZSt'), ('IBRIPV'), ('br'), ('X')");
+        b.exec("INSERT INTO Choroba (KodChoroba) VALUES ('EBB'), ('ZSt'), ('IBRIPV'), ('br'), ('X')");
         QCOMPARE(SprBrakKol(b, "Choroba", "Wynik", Typ::Text, true, 20), Sprawdzenie::Dodana);
         QStringList wyniki;
-        for (const auto& r : b.select("SELECT Wynik FROM Choroba ORDER BY rowid")) wyniki << r.text("Wynik");
+        for (const auto& r : b.select("SELECT Wynik FROM Choroba ORDER BY " + b.id())) wyniki << r.text("Wynik");
         QCOMPARE(wyniki, (QStringList{"WynikOgolny", "OWDmiano", "Wynik", "brak", "brak"}));
     }
 
@@ -333,7 +334,8 @@ private Q_SLOTS:
         test::Fixture fx;
         auto b = baza();
         b.createTable({"OPERATORZY", {kol::Tekst("OP_LOGIN", 20)}});
-        b.exec("INSERT INTO OPERATORZY VALUES ('a')");
+        b.exec("INSERT INTO OPERATORZY (OP_LOGIN) VALUES ('a')");
+        if (test::naSerwerze()) QSKIP("the failure is made by a trigger of SQLite's");
         b.exec("CREATE TRIGGER blokada BEFORE UPDATE ON OPERATORZY BEGIN SELECT RAISE(ABORT, 'zablokowane'); END");
         QVERIFY(blad([&] { SprBrakKol(b, "OPERATORZY", "UprASF", Typ::Text, true, 1); }) != 0);
         QVERIFY(!b.column("OPERATORZY", "UprASF"));
@@ -346,14 +348,14 @@ private Q_SLOTS:
         test::Fixture fx;
         auto b = baza();
         b.createTable({"T", {kol::Tekst("A", 5)}});
-        b.exec("INSERT INTO T VALUES ('x')");
+        b.exec("INSERT INTO T (A) VALUES ('x')");
         sql::Database::setBusyTimeoutMs(50);
         auto inna = OtworzBaze(R"(R:\s.mdb)");
         auto moja = OtworzBaze(R"(R:\s.mdb)");
         sql::Database::setBusyTimeoutMs(3000);
-        inna.exec("BEGIN IMMEDIATE");  // another workstation writes
-        QCOMPARE(blad([&] { SprBrakKol(moja, "T", "B", Typ::Text, true, 5); }), nr::Zablokowany);
-        inna.exec("ROLLBACK");
+        inna.transaction([&] {  // another workstation writes
+            QCOMPARE(blad([&] { SprBrakKol(moja, "T", "B", Typ::Text, true, 5); }), nr::Zablokowany);
+        });
         QVERIFY(!moja.column("T", "B"));
         QCOMPARE(moja.scalar("SELECT A FROM T").toString(), QStringLiteral("x"));
     }

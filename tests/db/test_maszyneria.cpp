@@ -1,9 +1,11 @@
 #include "db/kolumna.h"
 #include "db/maszyneria.h"
 #include "support/fixture.h"
+#include "support/serwer.h"
 #include "support/testmain.h"
 
 #include <QFile>
+#include <QDir>
 #include <QTest>
 
 using namespace tavrel;
@@ -73,6 +75,7 @@ private Q_SLOTS:
     }
 
     void existingFileIsLeftUntouched() {
+        if (test::naSerwerze()) QSKIP("a local file only");
         test::Fixture fx;
         fx.write(R"(R:\jest.mdb)", "cokolwiek, co tu leży");
         QVERIFY(!CreateDB(R"(R:\jest.mdb)"));
@@ -86,6 +89,7 @@ private Q_SLOTS:
     }
 
     void creationThatFailsSaysSoTwice() {
+        if (test::naSerwerze()) QSKIP("a schema needs no folder");
         test::Fixture fx;
         QVERIFY(!CreateDB(R"(R:\brak\folderu.mdb)"));
         QCOMPARE(fx.messages.entries.size(), 2);
@@ -145,12 +149,13 @@ private Q_SLOTS:
         QVERIFY(blad);
     }
 
-    void databaseCreatorStopsAtTheFirstFailure() {
+    void databaseCreatorMakesAllTablesOrNoFile() {
         test::Fixture fx;
         auto t = [](const char* n, int zly) { return Tworca{QString::fromUtf8(n), [zly] { return dziesiec(zly); }}; };
         QVERIFY(!TworzBazeZTabel(R"(R:\b.mdb)", {t("A", -1), t("B", -1), t("C", 3), t("D", -1)}));
-        QCOMPARE(OtworzBaze(R"(R:\b.mdb)").tables(), (QStringList{"A", "B"}));
+        QVERIFY(!PlikIstnieje(R"(R:\b.mdb)"));
         QCOMPARE(fx.messages.entries.size(), 2);
+        QVERIFY(QDir(fx.data()).entryList(QDir::Files | QDir::Hidden).isEmpty());  // no working copy left
         QVERIFY(TworzBazeZTabel(R"(R:\c.mdb)", {t("A", -1), t("B", -1)}));
         // an existing file: its message, no tables are added
         fx.messages.clear();

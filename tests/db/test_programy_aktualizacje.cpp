@@ -1,6 +1,7 @@
 #include "db/programy/bazy_programow.h"
 #include "db/programy/tabele_programow.h"
 #include "support/fixture.h"
+#include "support/serwer.h"
 #include "support/testmain.h"
 
 #include <QDir>
@@ -49,7 +50,8 @@ sql::Database otworzStale() {
 int rozmiar(const sql::Database& b, const QString& t, const QString& k) { return b.column(t, k)->size; }
 
 bool maKlucz(const sql::Database& b, const QString& t) {
-    for (const auto& r : b.select(QStringLiteral("PRAGMA table_info([%1])").arg(t)))
+    if (b.silnik() != sql::Silnik::SQLite) return false;  // the server's tables have no keys of the program's
+    for (const auto& r : b.select(QStringLiteral("PRAGMA table_info(%1)").arg(sql::Database::q(t))))
         if (r.value("pk").toInt() > 0) return true;
     return false;
 }
@@ -124,6 +126,7 @@ private Q_SLOTS:
     // The plants table: missing columns added, the veterinary number widened to 14 with the
     // delivered key dropped and every plant kept; the probe never leaves a row.
     void trichinellaBringsThePlantsTableUpToDate() {
+        if (test::naSerwerze()) QSKIP("an older file's key is SQLite's");
         test::Fixture fx;
         const auto stale = otworzStale();
         stale.exec("CREATE TABLE Zaklad (IdRzezni VARCHAR(10) PRIMARY KEY, Nazwa VARCHAR(50))");
@@ -247,6 +250,7 @@ private Q_SLOTS:
 
     // A change that cannot be made leaves the table as it was, key included.
     void constantsColumnChangeIsAllOrNothing() {
+        if (test::naSerwerze()) QSKIP("an older file's key is SQLite's");
         test::Fixture fx;
         const auto b = otworzStale();
         b.exec("CREATE TABLE Zaklad (IdRzezni VARCHAR(20) PRIMARY KEY, Nazwa VARCHAR(50))");

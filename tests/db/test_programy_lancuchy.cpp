@@ -1,6 +1,7 @@
 #include "db/programy/bazy_programow.h"
 #include "db/programy/tabele_programow.h"
 #include "support/fixture.h"
+#include "support/serwer.h"
 #include "support/testmain.h"
 #include "support/zrzut.h"
 
@@ -172,6 +173,14 @@ QList<Column> norm(const QList<Column>& l) {
 
 // The tables of a file in the order they were made.
 QStringList wKolejnosci(const sql::Database& b) {
+    if (b.silnik() != sql::Silnik::SQLite) {
+        QStringList n;
+        for (const auto& r : b.select("SELECT obj_description(c.oid, 'pg_class') FROM pg_class c JOIN pg_namespace s "
+                                      "ON s.oid = c.relnamespace WHERE s.nspname = current_schema() AND c.relkind = 'r' "
+                                      "ORDER BY c.oid"))
+            n << r.value(0).toString();
+        return n;
+    }
     QStringList n;
     for (const auto& r : b.select("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"))
         n << r.value(0).toString();
@@ -230,7 +239,7 @@ private Q_SLOTS:
         stale();
         QVERIFY(p.lancuch(p.sciezka, Pazdziernik));
         QVERIFY(p.lancuch(p.sciezka, Pazdziernik));  // the opening after the creation settles it
-        g().BazaProgramu.exec(QStringLiteral("INSERT INTO [%1] DEFAULT VALUES").arg(p.uklad.first().name));
+        g().BazaProgramu.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sql::Database::q(p.uklad.first().name)));
         const QString przed = zrzut(g().BazaProgramu);
         const QString stalePrzed = zrzut(g().BazaStale);
         fx.messages.clear();
@@ -273,7 +282,7 @@ private Q_SLOTS:
             if (!std::any_of(p.uklad.begin(), p.uklad.end(), [&](const sql::Table& u) { return u.name == t.name; }))
                 QCOMPARE(norm(b.columns(t.name)), norm(t.columns));
         if (!p.wartosc.tabela.isEmpty())
-            QCOMPARE(b.scalar(QStringLiteral("SELECT [%1] FROM [%2]").arg(p.wartosc.kolumna, p.wartosc.tabela)),
+            QCOMPARE(b.scalar(QStringLiteral("SELECT %1 FROM %2").arg(sql::Database::q(p.wartosc.kolumna), sql::Database::q(p.wartosc.tabela))),
                      p.wartosc.po);
     }
 

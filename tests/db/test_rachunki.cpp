@@ -2,6 +2,7 @@
 #include "db/kolumna.h"
 #include "db/rachunki.h"
 #include "support/fixture.h"
+#include "support/serwer.h"
 #include "support/testmain.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ QString zrzut(const sql::Database& b) {
     for (const QString& t : b.tables()) {
         s += t + ':';
         for (const Column& c : b.columns(t)) s += QStringLiteral(" %1/%2/%3").arg(c.name).arg(int(c.type)).arg(c.size);
-        s += QStringLiteral(" rows %1\n").arg(b.scalar(QStringLiteral("SELECT count(*) FROM [%1]").arg(t)).toInt());
+        s += QStringLiteral(" rows %1\n").arg(b.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(sql::Database::q(t))).toInt());
     }
     return s;
 }
@@ -109,8 +110,8 @@ private Q_SLOTS:
         auto b = OtworzBaze(Sciezka);
         // columns whose names begin with a digit
         b.insert("Rachunek", {{"RachNr", 1}, {"1sztL1", "3"}, {"Kwota1L1", "15,25"}, {"6sztL2L3", ""}});
-        QCOMPARE(b.scalar("SELECT [1sztL1] FROM Rachunek").toString(), QStringLiteral("3"));
-        QCOMPARE(b.scalar("SELECT count(*) FROM Rachunek WHERE [6sztL2L3] = ''").toInt(), 1);
+        QCOMPARE(b.scalar("SELECT " + sql::Database::q("1sztL1") + " FROM Rachunek").toString(), QStringLiteral("3"));
+        QCOMPARE(b.scalar("SELECT count(*) FROM Rachunek WHERE " + sql::Database::q("6sztL2L3") + " = ''").toInt(), 1);
         // a bill number above 32767 cannot be stored
         int numer = 0;
         try {
@@ -123,6 +124,7 @@ private Q_SLOTS:
     }
 
     void noFileIsCreatedSilentlyAndNotOpened() {
+        if (test::naSerwerze()) QSKIP("renames a local file");
         test::Fixture fx;
         staryPlik({"Rachunek"});  // another year's file stands in as the open one
         QFile::rename(fx.local(Sciezka), fx.local(R"(R:\Dane\2024\inny.mdb)"));
@@ -210,6 +212,7 @@ private Q_SLOTS:
     }
 
     void damagedFileIsReported() {
+        if (test::naSerwerze()) QSKIP("a damaged file");
         test::Fixture fx;
         fx.write(Sciezka, "to nie są rachunki");
         QVERIFY(!ComRachunek(rok2024()));
@@ -220,7 +223,7 @@ private Q_SLOTS:
     void emptyDistrictNamesTheFileWithoutIt() {
         test::Fixture fx;
         QVERIFY(ComRachunek({QDate(2024, 3, 15), QString(), QString()}));
-        QVERIFY(QFile::exists(fx.local(R"(R:\Dane\2024\RachunekPIW2024.mdb)")));
+        QVERIFY(PlikIstnieje(R"(R:\Dane\2024\RachunekPIW2024.mdb)"));
     }
 };
 TAVREL_TEST(RachunkiTest)

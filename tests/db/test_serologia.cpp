@@ -2,6 +2,7 @@
 #include "db/kolumna.h"
 #include "db/serologia.h"
 #include "support/fixture.h"
+#include "support/serwer.h"
 #include "support/testmain.h"
 #include "support/zrzut.h"
 
@@ -89,7 +90,7 @@ private Q_SLOTS:
         QCOMPARE(b.tables().size(), 12);
         QVERIFY(b.hasTable(tabela));
         QCOMPARE(b.columns(tabela).size(), kolumn);
-        QCOMPARE(b.scalar(QStringLiteral("SELECT count(*) FROM [%1]").arg(tabela)).toInt(), 0);
+        QCOMPARE(b.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(sql::Database::q(tabela))).toInt(), 0);
         for (const Column& c : b.columns(tabela))
             if (c.type == Typ::Text || c.type == Typ::Memo) QVERIFY(c.allowEmpty);
     }
@@ -215,6 +216,7 @@ private Q_SLOTS:
     }
     void damagedOrLockedFileIsReportedAndTheOldDatabaseStays() {
         QFETCH(bool, zablokowany);
+        if (test::naSerwerze()) QSKIP("a damaged file and SQLite's whole-file lock");
         test::Fixture fx;
         QVERIFY(ComTworzBazy({QDate(2024, 2, 1), "0805", "LUTY"}));
         const QString poprzednia = g().BazaProgramu.path();
@@ -251,17 +253,37 @@ private Q_SLOTS:
         }
     }
 
-    void creationThatStopsHalfWayIsNotReportedAsSuccess() {
+    void creationThatFailsLeavesNoFile() {
         test::Fixture fx;
         // a district code that does not begin with a digit cannot give POWIAT its form
         QVERIFY(!ComTworzBazy(marzec("X805")));
         QCOMPARE(fx.messages.entries.size(), 2);  // the notice, then the creator's error box
         QVERIFY(fx.messages.texts()[1].startsWith("13"));
-        QCOMPARE(g().BazaProgramu.tables(), (QStringList{"Badanie", "PartiaG"}));
-        // at the next opening the missing table is reported
+        QVERIFY(!PlikIstnieje(R"(R:\Dane\2024\SerX805PIW202403.mdb)"));
+        QVERIFY(!g().BazaProgramu.isOpen());
+        // the next opening tries again from the start
         fx.messages.clear();
         QVERIFY(!ComTworzBazy(marzec("X805")));
-        QCOMPARE(fx.messages.titles(), QStringList{"Tworzenie nowej bazy!"});
+        QCOMPARE(fx.messages.entries.size(), 2);
+    }
+
+    // A file an older version left half made (its creation stopped after two tables)
+    // gets the tables it lacks at its next opening.
+    void anOlderFileLackingTablesIsCompleted() {
+        test::Fixture fx;
+        QDir().mkpath(fx.local(R"(R:\Dane\2024)"));
+        {
+            auto b = sql::Database::create(places::local(Sciezka));
+            b.createTable({"Badanie", KolumnyBadanieSer()});
+            b.createTable({"PartiaG", KolumnyPartiaGSer()});
+            b.exec("INSERT INTO Badanie (NrProbki) VALUES (5)");
+        }
+        QVERIFY(ComTworzBazy(marzec()));
+        QVERIFY(fx.messages.entries.isEmpty());
+        const auto b = OtworzBaze(Sciezka);
+        QCOMPARE(b.tables().size(), 12);
+        QCOMPARE(b.scalar("SELECT NrProbki FROM Badanie").toInt(), 5);
+        QCOMPARE(b.scalar("SELECT count(*) FROM BrOK").toInt(), 0);
     }
 
     void invalidWorkingDateIsReported() {

@@ -2,6 +2,7 @@
 #include "db/kolumna.h"
 #include "db/stado.h"
 #include "support/fixture.h"
+#include "support/serwer.h"
 #include "support/testmain.h"
 #include "support/zrzut.h"
 
@@ -164,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(b.column("BYDLO", "LICZBA")->type, Typ::Integer);
         // without Lekarz the monitoring register gets the 24 columns too
         fx.messages.clear();
-        QFile::remove(fx.local(Monitoring));
+        sql::Database::remove(fx.local(Monitoring));
         staryRejestr(Monitoring, {"MlodeAuj", "Lekarz"});
         QVERIFY(ComTworzBazeStadoM(rok2024()));
         QVERIFY(g().BazaStado.column("KOZY", "MlodeAuj"));
@@ -178,6 +179,7 @@ private Q_SLOTS:
     }
     void damagedOrLockedRegisterIsReported() {
         QFETCH(bool, zablokowany);
+        if (test::naSerwerze()) QSKIP("a damaged file and SQLite's whole-file lock");
         test::Fixture fx;
         QVERIFY(ComTworzBazeStado({QDate(2023, 3, 15), "0612", "MARZEC"}));
         const QString poprzedni = g().BazaStado.path();

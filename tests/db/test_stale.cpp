@@ -3,6 +3,7 @@
 #include "db/stale_aktualizacja.h"
 #include "db/tabele.h"
 #include "support/fixture.h"
+#include "support/serwer.h"
 #include "support/testmain.h"
 #include "support/zrzut.h"
 
@@ -49,9 +50,9 @@ sql::Database staraStale() {
     b.createTable({"PARAMETRY", {kol::Tekst("KLUCZ", 20), kol::Tekst("PARAM1", 50), kol::Tekst("PARAM2", 50),
                                  Column{"PARAM3", Typ::Boolean}, kol::Tekst("KOMENT", 100)}});
     b.createTable({"Plec", {kol::Calk("IDPlec"), kol::Tekst("NazPlec", 20), kol::Tekst("IDGatunek", 3)}});
-    b.exec("INSERT INTO Lekarz VALUES ('001', 'Kowalski')");
-    b.exec("INSERT INTO PODATNIK VALUES ('PIW Łódź', 'lab@example.pl')");
-    b.exec("INSERT INTO Choroba VALUES ('EBB', 'Białaczka'), ('Nos', 'Nosacizna')");
+    b.exec("INSERT INTO Lekarz (IDLekarz, Nazwisko) VALUES ('001', 'Kowalski')");
+    b.exec("INSERT INTO PODATNIK (Nazwa, MailLab) VALUES ('PIW Łódź', 'lab@example.pl')");
+    b.exec("INSERT INTO Choroba (KodChoroba, NazChoroba) VALUES ('EBB', 'Białaczka'), ('Nos', 'Nosacizna')");
     b.exec("INSERT INTO Plec (IDPlec, NazPlec, IDGatunek) VALUES (1, 'Krowa', '1'), (2, 'wałah', '3'),"
            " (3, 'LOCHA', '4'), (4, 'Świnia', '4'), (5, 'Świnia', '4')");
     return b;
@@ -131,7 +132,7 @@ private Q_SLOTS:
         b.exec("UPDATE Rachunek SET W = 'ul. Długa 1'");
         AktualizujStalePozne();
         QStringList plcie;
-        for (const auto& r : b.select("SELECT NazPlec, IDGatunek FROM Plec ORDER BY rowid"))
+        for (const auto& r : b.select("SELECT NazPlec, IDGatunek FROM Plec ORDER BY " + b.id()))
             plcie << r.text("NazPlec") + '/' + r.text("IDGatunek");
         QCOMPARE(plcie, (QStringList{"Krowa/1", "Wałach/3", "LOCHA/4", "Świnia/4", "Tucznik/4", "Prosię/4",
                                      "Warchlak/4", "Wieprzek/4", "Dzik/4", "Świniodzik/4"}));
@@ -147,14 +148,14 @@ private Q_SLOTS:
         g().BazaStale = OtworzBaze(R"(R:\Dane\Stale.mdb)");
         auto inna = OtworzBaze(R"(R:\Dane\Stale.mdb)");
         sql::Database::setBusyTimeoutMs(3000);
-        inna.exec("BEGIN IMMEDIATE");
         int numer = 0;
-        try {
-            AktualizujStale();
-        } catch (const Blad& e) {
-            numer = e.numer;
-        }
-        inna.exec("ROLLBACK");
+        inna.transaction([&] {  // another workstation writes meanwhile
+            try {
+                AktualizujStale();
+            } catch (const Blad& e) {
+                numer = e.numer;
+            }
+        });
         QCOMPARE(numer, int(nr::Zablokowany));
         QVERIFY(!b.column("Lekarz", "Rodzaj"));
         QCOMPARE(b.scalar("SELECT count(*) FROM OPERATORZY").toInt(), 2);

@@ -1,9 +1,12 @@
 #include "platform/database.h"
 #include "support/fixture.h"
+#include "support/serwer.h"
 #include "support/testmain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
+#include <unistd.h>
 
 using namespace tavrel;
 using namespace tavrel::sql;
@@ -41,11 +44,13 @@ class DatabaseTest : public QObject {
 private Q_SLOTS:
     void openMapsMissingFileAndBadPath() {
         QCOMPARE(errorOf([&] { Database::open(path("brak.mdb")); }), nr::BrakPliku);
+        if (test::naSerwerze()) QSKIP("a schema has no folder");
         QCOMPARE(errorOf([&] { Database::open(path("nie/ma/folderu.mdb")); }), nr::ZlaSciezka);
         QCOMPARE(errorOf([&] { Database::open(QString()); }), nr::ZlaSciezka);
     }
 
     void openRefusesGarbage() {
+        if (test::naSerwerze()) QSKIP("a local file only");
         QFile f(path("smieci.mdb"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
@@ -57,6 +62,22 @@ private Q_SLOTS:
         Database::create(path("jest.mdb"));
         QCOMPARE(errorOf([&] { Database::create(path("jest.mdb")); }), 3204);
         QVERIFY(Database::open(path("jest.mdb")).isOpen());
+    }
+
+    void createInAFolderThatCannotBeWrittenSaysSo() {
+        if (test::naSerwerze()) QSKIP("a local folder only");
+        if (::geteuid() == 0) QSKIP("every folder is writable for root");
+        const QString folder = path("tylkodoodczytu");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        try {
+            Database::create(folder + "/nowa.mdb");
+            QFAIL("created");
+        } catch (const Blad& b) {
+            QCOMPARE(b.numer, nr::DostepDoPliku);
+            QVERIFY(b.opis.contains("brak prawa zapisu"));
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void columnsKeepTheirDeclaration() {
@@ -124,9 +145,10 @@ private Q_SLOTS:
         const qint64 b = d.insert("T", {{"Nazwa", "b"}, {"Kod", "y"}});
         QVERIFY(a != b);
         QCOMPARE(d.update("T", b, {{"Nazwa", "O'B"}, {"Ile", 7}}), 1);
-        QCOMPARE(d.scalar("SELECT Nazwa FROM T WHERE rowid = ?", {a}).toString(), QStringLiteral("a"));
-        QCOMPARE(d.scalar("SELECT Nazwa FROM T WHERE rowid = ?", {b}).toString(), QStringLiteral("O'B"));
-        QCOMPARE(d.scalar("SELECT Ile FROM T WHERE rowid = ?", {b}).toInt(), 7);
+        const QString poId = "SELECT %1 FROM T WHERE " + d.id() + " = ?";
+        QCOMPARE(d.scalar(poId.arg("Nazwa"), {a}).toString(), QStringLiteral("a"));
+        QCOMPARE(d.scalar(poId.arg("Nazwa"), {b}).toString(), QStringLiteral("O'B"));
+        QCOMPARE(d.scalar(poId.arg("Ile"), {b}).toInt(), 7);
         QCOMPARE(d.update("T", b + 100, {{"Nazwa", "z"}}), 0);  // a row that is gone
         QCOMPARE(errorOf([&] { d.update("T", a, {{"Kod", "toolong"}}); }), nr::ZaDlugi);
     }
@@ -185,7 +207,23 @@ private Q_SLOTS:
         QCOMPARE(errorOf([&] { d.exec("UPDATE T SET Kod2 = 'toolong'"); }), nr::ZaDlugi);
     }
 
+    // A write waits for another workstation's write and gives up after the timeout.
+    void aWriteWaitsForAnotherWritersTransaction() {
+        Database a = fresh();
+        Database::setBusyTimeoutMs(100);
+        Database b = Database::open(a.path());
+        Database::setBusyTimeoutMs(3000);
+        a.transaction([&] {
+            a.exec("INSERT INTO T (Nazwa, Kod) VALUES ('a','x')");
+            QCOMPARE(errorOf([&] { b.transaction([&] { b.exec("INSERT INTO T (Nazwa, Kod) VALUES ('b','x')"); }); }),
+                     nr::Zablokowany);
+        });
+        b.transaction([&] { b.exec("INSERT INTO T (Nazwa, Kod) VALUES ('b','x')"); });
+        QCOMPARE(b.select("SELECT * FROM T").size(), 2);
+    }
+
     void lockedFileIsReported() {
+        if (test::naSerwerze()) QSKIP("the server lets readers read while another writes");
         Database a = fresh();
         Database::setBusyTimeoutMs(100);
         Database b = Database::open(a.path());
@@ -197,7 +235,98 @@ private Q_SLOTS:
         QCOMPARE(b.select("SELECT * FROM T").size(), 1);
     }
 
+    // Inside a transaction a failed statement leaves the statements before it standing,
+    // so a caller that catches the failure can go on.
+    void aFailedStatementInsideATransactionSpoilsNothingElse() {
+        Database d = fresh();
+        d.transaction([&] {
+            d.exec("INSERT INTO T (Nazwa, Kod) VALUES ('a','x')");
+            QCOMPARE(errorOf([&] { d.exec("SELECT Brak FROM T"); }), nr::BrakKolumny);
+            d.exec("INSERT INTO T (Nazwa, Kod) VALUES ('b','x')");
+        });
+        QCOMPARE(d.scalar("SELECT count(*) FROM T").toInt(), 2);
+    }
+
+    void identityIsSelectedByNameAndNeverListedByStar() {
+        Database d = fresh();
+        d.insert("T", {{"Nazwa", "a"}, {"Kod", "x"}});
+        const qint64 b = d.insert("T", {{"Nazwa", "b"}, {"Kod", "y"}});
+        const auto r = d.first("SELECT " + d.idSelect() + ", * FROM T WHERE Nazwa = ?", {"B"});
+        QVERIFY(r);
+        QCOMPARE(r->value(Wiersz).toLongLong(), b);
+        QCOMPARE(r->count(), 10);  // the identity and the nine declared columns
+        QCOMPARE(d.select("SELECT * FROM T").first().count(), 9);
+        QStringList kolejnosc;
+        for (const Row& w : d.select("SELECT Nazwa FROM T ORDER BY " + d.id() + " DESC")) kolejnosc << w.text("Nazwa");
+        QCOMPARE(kolejnosc, (QStringList{"b", "a"}));
+    }
+
+    void textSearchesTakeTheValueLiterally_data() {
+        QTest::addColumn<QString>("szukany");
+        QTest::addColumn<QStringList>("zawiera");
+        QTest::addColumn<QStringList>("zaczyna");
+        QTest::newRow("letter case") << "ŁÓ" << QStringList{"Łódź"} << QStringList{"Łódź"};
+        QTest::newRow("middle") << "ód" << QStringList{"Łódź"} << QStringList{};
+        QTest::newRow("percent") << "%" << QStringList{"50%"} << QStringList{};
+        QTest::newRow("underscore") << "_" << QStringList{"a_b"} << QStringList{};
+        QTest::newRow("star and question") << "*?" << QStringList{} << QStringList{};
+        QTest::newRow("apostrophe") << "'" << QStringList{"O'B"} << QStringList{};
+    }
+    void textSearchesTakeTheValueLiterally() {
+        QFETCH(QString, szukany);
+        QFETCH(QStringList, zawiera);
+        QFETCH(QStringList, zaczyna);
+        Database d = fresh();
+        for (QString n : {"Łódź", "50%", "a_b", "O'B", "ab"}) d.exec("INSERT INTO T (Nazwa, Kod) VALUES (?, 'x')", {n});
+        auto znajdz = [&](const QString& warunek) {
+            QStringList r;
+            for (const Row& w : d.select("SELECT Nazwa FROM T WHERE " + warunek + " ORDER BY Nazwa", {szukany}))
+                r << w.text("Nazwa");
+            return r;
+        };
+        QCOMPARE(znajdz(d.containsText("Nazwa")), zawiera);
+        QCOMPARE(znajdz(d.startsWithText("Nazwa")), zaczyna);
+    }
+
+    void valuesKeepTheirKindsThroughTheEngine() {
+        Database d = fresh();
+        const QDateTime chwila(QDate(2024, 3, 31), QTime(23, 30, 5));
+        d.exec("INSERT INTO T (Uwagi, Kod, Tak, Data, Kwota) VALUES (?, ?, ?, ?, ?)",
+               {"ja? 'nie'", "?", true, chwila, 3.25});
+        const auto r = d.first("SELECT * FROM T WHERE Tak = ? AND Data = ? AND Kod = '?'", {1, chwila});
+        QVERIFY(r);
+        QCOMPARE(r->text("Uwagi"), QStringLiteral("ja? 'nie'"));
+        QCOMPARE(r->value("Tak").toInt(), 1);
+        QCOMPARE(r->value("Data").toDateTime(), chwila);
+        QCOMPARE(r->value("Kwota").toDouble(), 3.25);
+        QCOMPARE(d.scalar("SELECT count(*) FROM T WHERE Data >= ? AND Data < ?", {QDate(2024, 3, 31), QDate(2024, 4, 1)}).toInt(), 1);
+        QVERIFY(d.scalar("SELECT Ile FROM T").isNull());
+    }
+
+    void creationWithItsTablesIsOneStep() {
+        const QString p = path("calosc.mdb");
+        QCOMPARE(errorOf([&] {
+                     Database::createWith(p, [](const Database& b) {
+                         b.createTable({"A", {{"X", Typ::Long}}});
+                         throw Blad(nr::Inny, "przerwane");
+                     });
+                 }),
+                 nr::Inny);
+        QVERIFY(!Database::exists(p));
+        Database d = Database::createWith(p, [](const Database& b) {
+            b.createTable({"A", {{"X", Typ::Long}}});
+            b.exec("INSERT INTO A (X) VALUES (1)");
+        });
+        QVERIFY(Database::exists(p));
+        QCOMPARE(d.scalar("SELECT X FROM A").toInt(), 1);
+        QCOMPARE(errorOf([&] { Database::createWith(p, {}); }), 3204);
+        d.close();
+        Database::remove(p);
+        QVERIFY(!Database::exists(p));
+    }
+
     void compactCopiesEverything() {
+        if (test::naSerwerze()) QSKIP("the server compacts its own databases");
         Database d = fresh();
         d.exec("INSERT INTO T (Nazwa, Kod) VALUES ('a','x')");
         d.compactInto(path("kopia.mdb"));

@@ -1,5 +1,7 @@
 #include "support/fixture.h"
 
+#include "support/serwer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,11 +13,13 @@ Fixture::Fixture() {
     QDir().mkpath(data());
     places::setRoots(program(), data());
     resetGlobals();
+    wyczyscSerwer();
 }
 
 Fixture::~Fixture() {
     resetGlobals();
     places::resetRoots();
+    wyczyscSerwer();
 }
 
 void Fixture::write(const QString& win, const QByteArray& content) const {

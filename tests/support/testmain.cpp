@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "support/serwer.h"
+
 #include <QApplication>
 #include <QTest>
 #include <cstdio>
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
     qputenv("TAVREL_TESTING", "1");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    bool pominiete = false;
+    if (!tavrel::test::przygotujSerwer(pominiete)) return pominiete ? 77 : 2;
     auto& reg = tavrel::test::registry();
     QStringList args = app.arguments();
     QStringList rest{args.value(0)};
@@ -33,6 +37,7 @@ int main(int argc, char** argv) {
         auto obj = make();
         failed += QTest::qExec(obj.get(), rest);
     }
+    tavrel::test::zakonczSerwer();
     if (!found) {
         std::fprintf(stderr, "no test class %s\n", qPrintable(only));
         return 2;

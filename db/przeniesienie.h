@@ -1,0 +1,32 @@
+// The move of a single workstation's shared databases onto the server: every database
+// file under the data drive's Dane folder (the constants database, the period databases
+// in the year folders, the record of who is working; not the working database) becomes
+// its schema on the server with the same tables, columns and rows, in the same order.
+//
+// Each file moves as one step: a failure half way leaves its schema as it was (absent),
+// and the other files go on. A file whose schema already exists is not touched: when the
+// schema holds the same tables and row counts the file counts as moved before, otherwise
+// it is reported as a conflict for the administrator to settle. So a second run changes
+// nothing.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace tavrel::db {
+
+struct WynikPrzeniesienia {
+    int przeniesione = 0;  // files moved by this run
+    int wczesniej = 0;     // files found on the server already
+    int bledy = 0;         // files that failed or conflict
+    qint64 wiersze = 0;    // rows moved by this run
+};
+
+// Moves the files found under `folderDanych` (the local Dane folder). The server must be
+// set (sql::ustawSerwer). `raport` receives one line per file, in Polish.
+WynikPrzeniesienia PrzeniesNaSerwer(const QString& folderDanych, const std::function<void(const QString&)>& raport);
+
+// The files that would move, in the order they move.
+QStringList PlikiDoPrzeniesienia(const QString& folderDanych);
+
+}  // namespace tavrel::db

@@ -1,0 +1,26 @@
+// The test run's database server. When the test script has started a throw-away server
+// (TAVREL_TEST_PG_HOST, TAVREL_TEST_PG_PORT) and a test entry asks for it
+// (TAVREL_TEST_SERWER=1), every database of the tests except the working one lives on it,
+// in a database of this process's own that is dropped at the end.
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace tavrel::test {
+
+// Sets up the server for this process: true when the tests run against it. Returns
+// false (and says why on standard error) when the entry asks for the server but none
+// was started.
+bool przygotujSerwer(bool& pominiete);
+void zakonczSerwer();
+// Whether this run's databases are on the server.
+bool naSerwerze();
+// This process's database on the server (empty without one); a child process given it in
+// TAVREL_TEST_PG_BAZA works in it too.
+QString bazaSerwera();
+// Drops every schema of this process's server database (a fixture's fresh start).
+void wyczyscSerwer();
+// Runs `f` with every database a local file, then puts the server back.
+void bezSerwera(const std::function<void()>& f);
+
+}  // namespace tavrel::test
