@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "core/operatorzy.h"
+
 #include <QApplication>
 #include <QTest>
 #include <cstdio>
@@ -13,6 +15,8 @@ std::map<std::string, Factory>& registry() {
 
 int main(int argc, char** argv) {
     qputenv("TAVREL_TESTING", "1");
+    // Operators made by the tests are hashed at the smallest cost, so that the tests stay fast.
+    tavrel::UstawKosztHasha(tavrel::KosztHasha::Testowy);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     auto& reg = tavrel::test::registry();
