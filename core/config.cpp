@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace tavrel {
 
@@ -24,16 +25,23 @@ const QString PlikIni = QStringLiteral("C:\\Tavrel\\Tavrel.ini");
 constexpr int BrakPlikuWe = 53;     // file not found (plain files, not databases)
 constexpr int PlikIstnieje = 58;    // file already exists
 
-// The lines of the installation file (Windows-1250 text). A missing file, one that cannot
-// be read or one that is not text raises Blad naming the file.
-QStringList czytajIni() {
+[[noreturn]] void iniNieTekstem() {
+    throw Blad(nr::Inny, QStringLiteral("Plik %1 jest uszkodzony: nie jest plikiem tekstowym").arg(PlikIni));
+}
+
+// The lines of the installation file: Windows-1250 text, or UTF-8 after its byte-order mark
+// (as an editor may save it).
+QStringList linieIni() {
     if (!QFileInfo::exists(places::local(PlikIni)))
         throw Blad(BrakPlikuWe, QStringLiteral("Nie znaleziono pliku %1").arg(PlikIni));
-    QStringList linie = cp1250::readLines(PlikIni);
-    for (const QString& l : linie)
-        if (l.contains(QChar(0)))
-            throw Blad(nr::Inny, QStringLiteral("Plik %1 jest uszkodzony: nie jest plikiem tekstowym").arg(PlikIni));
-    return linie;
+    const QByteArray bajty = cp1250::readFile(PlikIni);
+    if (bajty.contains('\0')) iniNieTekstem();
+    static const QByteArray ZnacznikUtf8("\xEF\xBB\xBF");
+    if (!bajty.startsWith(ZnacznikUtf8)) return cp1250::splitLines(cp1250::decode(bajty));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString tekst = utf8(bajty.mid(ZnacznikUtf8.size()));
+    if (utf8.hasError()) iniNieTekstem();
+    return cp1250::splitLines(tekst);
 }
 
 // The marker files of the sibling programs, always looked for on R:\.
@@ -99,12 +107,47 @@ void otworzBaze(sql::Database& baza, const QString& winPath) {
     }
 }
 
+// A constants database file that exists and holds nothing was cut short (a full disk, a
+// copy broken off), not made new: opened, it would pass for an empty installation and
+// the first-start set-up would build on it as if the data had never been. The box names it
+// and the program ends, leaving the file for the administrator to restore.
+void pustaBazaStalych(const QString& winPath) {
+    const QFileInfo fi(places::local(winPath));
+    if (!fi.isFile() || fi.size() != 0) return;
+    PokazKomunikat(QStringLiteral("Plik bazy danych %1 jest pusty (0 bajtów), czyli uszkodzony.\n"
+                                  "Odtwórz go z kopii zapasowej i uruchom program ponownie.\n"
+                                  "Program kończy pracę.")
+                       .arg(winPath),
+                   TytulBladParametrow, msg::Icon::Critical);
+    ZakonczProgram();
+}
+
 // A failure while a clash is being dealt with: it goes to the caller of MoveFileRok.
 struct BladKolizji : Blad {
     explicit BladKolizji(const Blad& b) : Blad(b.numer, b.opis) {}
 };
 
 }  // namespace
+
+Ini CzytajIni() {
+    Ini ini;
+    const QStringList linie = linieIni();
+    for (qsizetype i = 0; i < linie.size(); ++i) {
+        QString klucz = linie[i];
+        if (klucz.trimmed().isEmpty()) continue;
+        QString wartosc, separator = QStringLiteral("=");
+        PodzielLinie(klucz, wartosc, separator, 0);
+        klucz = klucz.trimmed();
+        // With no separator in the line, the one tried last comes back.
+        const bool bezSeparatora = !linie[i].contains(separator);
+        if (bezSeparatora || (separator == QLatin1String("=") && klucz.isEmpty())) {
+            ini.nieczytelne << QStringLiteral("wiersz %1: %2").arg(i + 1).arg(linie[i].left(80));
+            continue;
+        }
+        ini.ustawienia.append({klucz.toUpper(), wartosc.trimmed()});
+    }
+    return ini;
+}
 
 void TworzKatalog(const QString& winPath) {
     const QString p = places::local(winPath);
@@ -188,12 +231,17 @@ void WczytajParametry() {
     try {
         MoveFileRok();
         g().FormatDaty = QStringLiteral("dd.MM.yyyy");
-        for (QString linia : czytajIni()) {
-            QString wartosc, separator = QStringLiteral("=");
-            PodzielLinie(linia, wartosc, separator, 0);
-            const QString klucz = linia.toUpper();
+        const Ini ini = CzytajIni();
+        // A line that cannot be read is named, so that a setting typed wrongly is not lost
+        // without a word; the settings that can be read are acted on.
+        if (!ini.nieczytelne.isEmpty())
+            PokazKomunikat(QStringLiteral("Nie można odczytać wierszy pliku %1 (oczekiwano: klucz=wartość):\n%2")
+                               .arg(PlikIni, ini.nieczytelne.join(u'\n')),
+                           TytulBladParametrow, msg::Icon::Warning);
+        for (const auto& [klucz, wartosc] : ini.ustawienia) {
             if (klucz == QLatin1String("STALE")) {
                 SprPolaczenie(wartosc.left(3));
+                pustaBazaStalych(wartosc + QStringLiteral("Stale.mdb"));
                 otworzBaze(g().BazaStale, wartosc + QStringLiteral("Stale.mdb"));
             } else if (klucz == QLatin1String("ROBOT")) {
                 otworzBaze(g().BazaRobot, wartosc + QStringLiteral("Robot.mdb"));

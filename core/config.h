@@ -7,15 +7,35 @@
 
 namespace tavrel {
 
+// The installation file C:\Tavrel\Tavrel.ini: lines of a key, "=" and a value, in the
+// system code page, or in UTF-8 when the file begins with the UTF-8 byte-order mark. A line
+// without "=" is split at its first "#", failing that at its first ";". The key (upper
+// case) and the value lose the blanks around them, so "STALE = R:\Dane\" reads as
+// "STALE=R:\Dane\". Empty lines are skipped; a line with none of the three separators, or
+// with nothing before its "=", cannot be read: it goes to `nieczytelne` as "wiersz <n>:
+// <the line>" for the caller to report. A missing file, one that cannot be read or one that
+// is not text (a NUL byte, or broken UTF-8 after the mark) raises Blad naming the file.
+struct UstawienieIni {
+    QString klucz;
+    QString wartosc;
+};
+struct Ini {
+    QList<UstawienieIni> ustawienia;  // in file order
+    QStringList nieczytelne;
+};
+Ini CzytajIni();
+
 // Creates the folder (Windows form, e.g. "R:\Dane\2024") when it does not exist; a failure
 // raises Blad (75) to the caller.
 void TworzKatalog(const QString& winPath);
 
 // The start-up steps before the login: data drive check on R:\, the year folders, the
 // date format, Tavrel.ini with the constants and working databases and the reports
-// folder, the Polish letters. Ends the program (KoniecProgramu) when the data drive is
-// refused or a year file cannot be moved; every other failure is reported and the start
-// goes on.
+// folder (its lines that cannot be read named in one warning box, the others read on),
+// the Polish letters. Ends the program (KoniecProgramu) when the data drive is
+// refused, a year file cannot be moved or the constants database file is empty (0 bytes:
+// a damaged file, never taken for a new installation); every other failure is reported
+// and the start goes on.
 void WczytajParametry();
 
 // Checks that the folder (Windows form, as a rule "R:\" or the first three characters of a

@@ -24,9 +24,10 @@ void inicjujSodium() {
     if (wynik < 0) throw Blad(nr::Inny, QStringLiteral("Nie można uruchomić biblioteki szyfrującej."));
 }
 
-// Tests hash with the smallest cost so that they stay fast; a hash carries its own cost,
-// so checking works for either.
-bool trybTestowy() { return qgetenv("TAVREL_TESTING") == "1"; }
+KosztHasha& koszt() {
+    static KosztHasha k = KosztHasha::Programu;
+    return k;
+}
 
 QByteArray doHasha(const QString& haslo) { return haslo.toUpper().toUtf8(); }
 
@@ -87,13 +88,15 @@ QString KodujHaslo(const QString& haslo) {
     inicjujSodium();
     const QByteArray p = doHasha(haslo);
     char wynik[crypto_pwhash_STRBYTES];
-    const bool test = trybTestowy();
+    const bool test = koszt() == KosztHasha::Testowy;
     const unsigned long long ops = test ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
     const size_t mem = test ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
     if (crypto_pwhash_str(wynik, p.constData(), static_cast<unsigned long long>(p.size()), ops, mem) != 0)
         throw Blad(nr::Inny, QStringLiteral("Za mało pamięci, aby zakodować hasło."));
     return QString::fromLatin1(wynik);
 }
+
+void UstawKosztHasha(KosztHasha k) { koszt() = k; }
 
 bool SprawdzHaslo(const QString& wpisane, const QString& zapisane) {
     if (zapisane.isEmpty()) return wpisane.isEmpty();

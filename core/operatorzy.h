@@ -27,6 +27,12 @@ const QList<Uprawnienie>& Uprawnienia();
 // case, so that passwords compare without regard to letter case. Every call gives a
 // different text (a new salt); it always fits OP_HASLO (128 characters).
 QString KodujHaslo(const QString& haslo);
+// The cost KodujHaslo hashes with: the program's own, or the smallest one the library
+// allows, which only the test programs choose (through this call, never through the
+// environment a user could set) so that making operators stays fast. A hash carries its
+// own cost, so SprawdzHaslo checks either.
+enum class KosztHasha { Programu, Testowy };
+void UstawKosztHasha(KosztHasha koszt);
 // Does the typed password match the stored form? A missing or empty stored value matches
 // only an empty password; a stored value that is not a hash of ours (for instance a
 // password kept in clear by an earlier version) never matches: an administrator sets such

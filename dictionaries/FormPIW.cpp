@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "dictionaries/pomocnicze.h"
-#include "platform/codepage.h"
+#include "dictionaries/zaklady.h"
 #include "platform/desktop.h"
 #include "platform/messages.h"
 #include "ui_FormDAD.h"
@@ -371,26 +371,18 @@ void FormDAD::wczytajZaklady() {
     }
     const sql::Database& baza = g().BazaStale;
     try {
-        for (const QString& linia : cp1250::readLines(plik)) {
-            const QString numer = linia.left(8);
-            // An empty line names no plant.
-            if (numer.isEmpty()) continue;
-            if (baza.first(QStringLiteral("SELECT 1 FROM ZAKLAD WHERE IdRzezni = ?"), {numer})) continue;
-            const QStringList pola = linia.split(u';');
-            auto pole = [&](int n) { return NieNull(pola.value(n)); };
-            baza.insert(QStringLiteral("ZAKLAD"), {{QStringLiteral("IdRzezni"), numer},
-                                                   {QStringLiteral("Nazwa"), pole(9)},
-                                                   {QStringLiteral("KodPocztowy"), pole(10)},
-                                                   {QStringLiteral("Miasto"), pole(12)},
-                                                   {QStringLiteral("Ulica"), pole(13)},
-                                                   {QStringLiteral("Telefon"), pole(21)},
-                                                   {QStringLiteral("Uwagi"), pole(22)}});
-        }
+        // The whole file is checked before the first row is written, and its plants go in
+        // together or not at all.
+        const int dodane = DodajZaklady(baza, CzytajZaklady(plik));
         QDir::setCurrent(katalog);
         lista().otworz(baza, QStringLiteral("ZAKLAD"));
         Klawisze(true);
+        PokazInfo(QStringLiteral("Liczba dodanych zakładów: %1.").arg(dodane), QStringLiteral("IMPORT"));
+    } catch (const NieWykazZakladow& b) {
+        Klawisze(true);
+        QDir::setCurrent(katalog);
+        PokazOstrzezenie(b.opis + QStringLiteral("\nNie dodano żadnego zakładu."), QStringLiteral("IMPORT"));
     } catch (const Blad&) {
-        // The plants stored before the error stay: each is whole, and a new run skips them.
         Klawisze(true);
         QDir::setCurrent(katalog);
         PokazInfo(QStringLiteral("Błąd wczytania! Poinformuj dostawcę programu!"), QStringLiteral("IMPORT"));

@@ -112,7 +112,9 @@ public:
     ~FormDAD() override;
 
     // The plants import: reads a ";"-separated text file chosen by the user and adds to
-    // ZAKLAD each plant whose number (the first 8 characters of its line) is not there.
+    // ZAKLAD each plant whose number (the first 8 characters of its line) is not there, all
+    // of them or, when the file is no plants list or a row cannot be stored, none; a box
+    // tells how many were added, or why none was.
     void wczytajZaklady();
 
 protected:

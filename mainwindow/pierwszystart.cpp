@@ -117,11 +117,8 @@ bool zDyskiem(const QString& folder) {
 QString folderZIni(const QString& szukany) {
     QString wynik;
     try {
-        for (QString linia : cp1250::readLines(PlikIni)) {
-            QString wartosc, separator = QStringLiteral("=");
-            PodzielLinie(linia, wartosc, separator, 0);
-            if (linia.toUpper() == szukany) wynik = wartosc;
-        }
+        for (const auto& [klucz, wartosc] : CzytajIni().ustawienia)
+            if (klucz == szukany) wynik = wartosc;
     } catch (const Blad&) {
         return {};  // the start-up reports an unreadable installation file
     }

@@ -94,14 +94,16 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-QStringList readLines(const QString& path) {
+QByteArray readFile(const QString& path) {
     const QString p = places::local(path);
     QFile f(p);
     if (!f.open(QIODevice::ReadOnly)) throw fileError(p);
-    const QByteArray bytes = f.readAll();
+    QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) throw fileError(p);
-    return splitLines(decode(bytes));
+    return bytes;
 }
+
+QStringList readLines(const QString& path) { return splitLines(decode(readFile(path))); }
 
 bool writeLines(const QString& path, const QStringList& lines) {
     const QString p = places::local(path);

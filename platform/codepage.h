@@ -21,6 +21,9 @@ bool representable(const QString& text);
 // of the last line is optional (a file ending in a line end has no empty last line).
 QStringList splitLines(const QString& text);
 
+// The bytes of a whole file. The path is a Windows-form or local path. A file that cannot
+// be opened or read raises Blad 75 naming the file in its Windows form.
+QByteArray readFile(const QString& path);
 // The lines of a whole text file. The path is a Windows-form or local path. A file that
 // cannot be opened or read raises Blad 75 naming the file in its Windows form.
 QStringList readLines(const QString& path);

@@ -16,6 +16,11 @@ QString polecenie() {
     return s.isEmpty() ? QStringLiteral("7za") : s;
 }
 
+// What the archiver reads when it asks for the password.
+QByteArray hasloNaWejscie(const QString& haslo) {
+    return haslo.isEmpty() ? QByteArray() : haslo.toUtf8() + '\n';
+}
+
 }  // namespace
 
 QString program() {
@@ -27,7 +32,7 @@ QString program() {
     return QStandardPaths::findExecutable(p);
 }
 
-Wynik uruchom(const QString& folder, const QStringList& argumenty, int limitMs) {
+Wynik uruchom(const QString& folder, const QStringList& argumenty, const QByteArray& wejscie, int limitMs) {
     Wynik w;
     const QString exe = program();
     if (exe.isEmpty()) return w;
@@ -35,12 +40,15 @@ Wynik uruchom(const QString& folder, const QStringList& argumenty, int limitMs) 
     p.setProgram(exe);
     p.setArguments(argumenty);
     p.setWorkingDirectory(folder);
-    p.setStandardInputFile(QProcess::nullDevice());
     p.start();
     if (!p.waitForStarted(limitMs)) {
         w.bledy = p.errorString();
         return w;
     }
+    // The input is written whole and closed: the archiver reads the password from it, and
+    // a second question finds the end of input instead of waiting.
+    if (!wejscie.isEmpty()) p.write(wejscie);
+    p.closeWriteChannel();
     if (!p.waitForFinished(limitMs)) {
         p.kill();
         p.waitForFinished(5000);
@@ -60,15 +68,15 @@ Wynik uruchom(const QString& folder, const QStringList& argumenty, int limitMs) 
 Wynik spakuj(const QString& folder, const QString& archiwum, const QString& plik, const QString& haslo,
              int limitMs) {
     return uruchom(folder,
-                   {QStringLiteral("a"), QStringLiteral("-p") + haslo, QStringLiteral("--"), archiwum, plik},
-                   limitMs);
+                   {QStringLiteral("a"), QStringLiteral("-p"), QStringLiteral("-spd"), QStringLiteral("--"), archiwum,
+                    plik},
+                   hasloNaWejscie(haslo), limitMs);
 }
 
 Wynik rozpakuj(const QString& folder, const QString& archiwum, const QString& haslo, int limitMs) {
     return uruchom(folder,
-                   {QStringLiteral("e"), QStringLiteral("-p") + haslo, QStringLiteral("-aoa"), QStringLiteral("--"),
-                    archiwum},
-                   limitMs);
+                   {QStringLiteral("e"), QStringLiteral("-aoa"), QStringLiteral("-spd"), QStringLiteral("--"), archiwum},
+                   hasloNaWejscie(haslo), limitMs);
 }
 
 }  // namespace tavrel::sevenzip

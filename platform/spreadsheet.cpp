@@ -1208,8 +1208,14 @@ Workbook Workbook::open(const QString& path) {
         throw Blad(blad::BrakPliku, QStringLiteral("Nie znaleziono pliku %1.").arg(shown(path)));
     const QString ext = fi.suffix().toLower();
     if (ext != u"xls" && ext != u"xlsx" && ext != u"xlsm") nieArkusz(path);
+    // Only a regular file is opened: opening a named pipe waits for a writer, and a device
+    // gives bytes without end.
+    if (!fi.isFile())
+        throw Blad(blad::DostepDoPliku,
+                   fi.isDir() ? QStringLiteral("Nie można odczytać pliku %1.").arg(shown(path))
+                              : QStringLiteral("Nie można odczytać pliku %1: nie jest zwykłym plikiem.").arg(shown(path)));
     QFile f(path);
-    if (fi.isDir() || !f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly))
         throw Blad(blad::DostepDoPliku, QStringLiteral("Nie można odczytać pliku %1.").arg(shown(path)));
 
     // The content, not the name, tells the kind: a workbook saved under the other

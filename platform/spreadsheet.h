@@ -31,7 +31,11 @@ constexpr int ZlyFormat = 321;         // not a spreadsheet, damaged, unknown ki
 
 // Sizes beyond which a file is refused as too large.
 constexpr qint64 MaxXlsFile = 200LL * 1024 * 1024;  // a whole .xls file
-constexpr qint64 MaxXmlPart = 200LL * 1024 * 1024;  // one XML part of an .xlsx, unpacked
+// One XML part of an .xlsx (a sheet, the shared strings), unpacked. The imports read tens
+// of thousands of rows (a sheet of 50 000 rows of 20 filled cells is some 40 MB); a zip
+// packs such XML a thousandfold, so a larger cap would let a file of a few hundred
+// kilobytes make the program take a gigabyte of memory.
+constexpr qint64 MaxXmlPart = 48LL * 1024 * 1024;
 constexpr int MaxRows = 1048576;                    // rows of a sheet
 constexpr int MaxColumns = 16384;                   // columns of a sheet
 
@@ -97,8 +101,9 @@ class Workbook {
 public:
     // Opens a workbook file (a local path). The kind is told by the file's content; only
     // files named .xls, .xlsx or .xlsm are accepted. Raises Blad: 53 missing file, 75 a
-    // file that cannot be read, 321 an unknown kind, not a spreadsheet, damaged, password
-    // protected or too large.
+    // file that cannot be read (a folder, a named pipe or a device among them: reading one
+    // could wait for ever or never end), 321 an unknown kind, not a spreadsheet, damaged,
+    // password protected or too large.
     static Workbook open(const QString& path);
 
     QString path() const;

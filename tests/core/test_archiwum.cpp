@@ -39,6 +39,13 @@ void zapisz(const QString& p, const QByteArray& b) {
 // Puts a program in the archiver's place for the duration of a test.
 struct Archiwizator {
     explicit Archiwizator(const QByteArray& polecenie) { qputenv("TAVREL_7ZA_COMMAND", polecenie); }
+    // A shell script of the given lines in the fixture's program folder.
+    Archiwizator(const test::Fixture& fx, const QByteArray& skrypt) {
+        const QString sciezka = fx.program() + "/7za";
+        zapisz(sciezka, "#!/bin/sh\n" + skrypt);
+        QFile(sciezka).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        qputenv("TAVREL_7ZA_COMMAND", sciezka.toUtf8());
+    }
     ~Archiwizator() { qunsetenv("TAVREL_7ZA_COMMAND"); }
 };
 
@@ -98,6 +105,56 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(fx.program() + "/-Plik.txt.7z"));
     }
 
+    // "*" and "?" in a name are the name's own letters: packing "star*.txt" packs that file
+    // alone, never the others the pattern would match, and unpacking "star*.txt.7z" opens
+    // that archive alone.
+    void wildcardsAreLiteral() {
+        test::Fixture fx;
+        OknoGlowne okno("1426");
+        const QString folder = fx.program() + "/Eksport";
+        zapisz(folder + "/star*.txt", Tresc);
+        zapisz(folder + "/starX.txt", "inny plik");
+        zapisz(folder + "/st?r.txt", "znak zapytania");
+        zapisz(folder + "/stXr.txt", "inny plik");
+        QCOMPARE(SzyfrujPlik(folder + "/star*.txt"), folder + "/star*.txt.7z");
+        QCOMPARE(SzyfrujPlik(folder + "/st?r.txt"), folder + "/st?r.txt.7z");
+        QVERIFY(sevenzip::spakuj(folder, "starY.txt.7z", "starX.txt", "14").ok());
+        for (const char* n : {"star*.txt", "starX.txt", "st?r.txt", "stXr.txt"}) QFile::remove(folder + "/" + n);
+
+        QCOMPARE(OdszyfrujPlik(folder + "/star*.txt.7z"), folder + "/star*.txt");
+        QCOMPARE(OdszyfrujPlik(folder + "/st?r.txt.7z"), folder + "/st?r.txt");
+        QCOMPARE(czytaj(folder + "/star*.txt"), Tresc);
+        QCOMPARE(czytaj(folder + "/st?r.txt"), QByteArray("znak zapytania"));
+        QVERIFY(!QFileInfo::exists(folder + "/starX.txt"));  // neither packed nor unpacked
+        QVERIFY(!QFileInfo::exists(folder + "/stXr.txt"));
+        QVERIFY(fx.messages.entries.isEmpty());
+    }
+
+    // The password is no argument, where other users could read it in the process list: the
+    // archiver asks for it and gets it, with a line end, on its standard input.
+    void passwordGoesThroughTheInput_data() {
+        QTest::addColumn<bool>("pakowanie");
+        QTest::newRow("packing") << true;
+        QTest::newRow("unpacking") << false;
+    }
+    void passwordGoesThroughTheInput() {
+        QFETCH(bool, pakowanie);
+        test::Fixture fx;
+        OknoGlowne okno("1426");
+        const QString folder = fx.program() + "/Eksport";
+        // Writes what it is given and makes what the real one would have made.
+        Archiwizator a(fx, "printf '%s\\n' \"$@\" > '" + fx.program().toUtf8() + "/argumenty'\ncat > '" +
+                               fx.program().toUtf8() + "/wejscie'\ntouch Partia.txt Partia.txt.7z\n");
+        zapisz(folder + "/Partia.txt", Tresc);
+        if (pakowanie) SzyfrujPlik(folder + "/Partia.txt");
+        else OdszyfrujPlik(folder + "/Partia.txt.7z");
+        const QList<QByteArray> argumenty = czytaj(fx.program() + "/argumenty").split('\n');
+        for (const QByteArray& arg : argumenty) QVERIFY2(!arg.contains("14"), arg.constData());
+        QVERIFY(argumenty.contains("-spd"));
+        QCOMPARE(czytaj(fx.program() + "/wejscie"), QByteArray("14\n"));
+        QVERIFY(fx.messages.entries.isEmpty());
+    }
+
     // Packing into an existing archive adds the file to it.
     void packingIntoAnExistingArchive() {
         test::Fixture fx;
@@ -127,10 +184,7 @@ private Q_SLOTS:
         test::Fixture fx;
         OknoGlowne okno("1426");
         const QString znacznik = fx.program() + "/uruchomiono";
-        const QString skrypt = fx.program() + "/7za";
-        zapisz(skrypt, "#!/bin/sh\ntouch '" + znacznik.toUtf8() + "'\n");
-        QFile(skrypt).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-        Archiwizator a(skrypt.toUtf8());
+        Archiwizator a(fx, "touch '" + znacznik.toUtf8() + "'\n");
         QCOMPARE(OdszyfrujPlik(fx.program() + "/" + nazwa), fx.program() + "/" + nazwa);
         QVERIFY(!QFileInfo::exists(znacznik));
         QVERIFY(fx.messages.entries.isEmpty());
@@ -192,10 +246,7 @@ private Q_SLOTS:
 
     void timeBound() {
         test::Fixture fx;
-        const QString skrypt = fx.program() + "/7za";
-        zapisz(skrypt, "#!/bin/sh\nexec sleep 10\n");
-        QFile(skrypt).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-        Archiwizator a(skrypt.toUtf8());
+        Archiwizator a(fx, "exec sleep 10\n");
         QElapsedTimer t;
         t.start();
         const sevenzip::Wynik w = sevenzip::spakuj(fx.program(), "x.7z", "x", "14", 300);

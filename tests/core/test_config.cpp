@@ -61,17 +61,21 @@ private Q_SLOTS:
         QTest::newRow("standard") << IniStandard << true << true << "C:\\Tavrel\\Raporty\\";
         QTest::newRow("lower and mixed case keys")
             << QByteArray("stale=R:\\Dane\\\nRobot=C:\\Tavrel\\Dane\\\nraPorty=X\\\n") << true << true << "X\\";
-        QTest::newRow("blank before equals is another key")
-            << QByteArray("STALE =R:\\Dane\\\r\nROBOT=C:\\Tavrel\\Dane\\\r\n") << false << true << "";
+        QTest::newRow("blanks around equals")
+            << QByteArray("STALE =R:\\Dane\\\r\n ROBOT\t= C:\\Tavrel\\Dane\\ \r\n") << true << true << "";
         QTest::newRow("semicolon line sets the reports")
             << QByteArray("RAPORTY;C:\\Tavrel\\Raporty\\\r\n") << false << false << "C:\\Tavrel\\Raporty\\";
         QTest::newRow("later value wins, DZIEN and others ignored")
             << QByteArray("DZIEN=5\r\nRAPORTY=A\\\r\n\r\nINNY=1\r\nRAPORTY=B\\\r\n") << false << false << "B\\";
-        QTest::newRow("value not trimmed") << QByteArray("RAPORTY= C:\\R\\ \r\n") << false << false << " C:\\R\\ ";
+        QTest::newRow("value trimmed") << QByteArray("RAPORTY= C:\\R\\ \r\n") << false << false << "C:\\R\\";
         QTest::newRow("no line end at the end") << QByteArray("ROBOT=C:\\Tavrel\\Dane\\") << false << true << "";
         QTest::newRow("Windows-1250 value")
             << QByteArray("RAPORTY=C:\\Tavrel\\Wydruki \xa3\xf3\x64\x9f\\\r\n") << false << false
             << QStringLiteral("C:\\Tavrel\\Wydruki Łódź\\");
+        QTest::newRow("UTF-8 with its byte-order mark")
+            << (QByteArray("\xEF\xBB\xBFSTALE=R:\\Dane\\\r\nRAPORTY=C:\\Tavrel\\Wydruki ") +
+                QStringLiteral("Łódź").toUtf8() + "\\\r\n")
+            << true << false << QStringLiteral("C:\\Tavrel\\Wydruki Łódź\\");
     }
     void readsKeysAsWritten() {
         QFETCH(QByteArray, ini);
@@ -107,6 +111,32 @@ private Q_SLOTS:
         QVERIFY(!g().BazaStale.isOpen());
         QVERIFY(!g().BazaRobot.isOpen());
         QVERIFY(g().PolskieZnaki.isEmpty());
+    }
+
+    // A line that cannot be read is named in a warning box; the lines around it are read.
+    void unreadableLinesAreNamed() {
+        test::Fixture fx;
+        instalacja(fx, "[Tavrel]\r\nSTALE=R:\\Dane\\\r\nROBOT C:\\Tavrel\\Dane\\\r\n  \r\n=C:\\X\\\r\n"
+                       "# uwaga\r\nRAPORTY=C:\\Tavrel\\Raporty\\\r\n");
+        WczytajParametry();
+        QCOMPARE(fx.messages.titles(), QStringList{TytulParametry});
+        QCOMPARE(fx.messages.texts().first(),
+                 QStringLiteral("Nie można odczytać wierszy pliku C:\\Tavrel\\Tavrel.ini (oczekiwano: klucz=wartość):\n"
+                                "wiersz 1: [Tavrel]\nwiersz 3: ROBOT C:\\Tavrel\\Dane\\\nwiersz 5: =C:\\X\\"));
+        QCOMPARE(fx.messages.entries[0].box.icon, msg::Icon::Warning);
+        QVERIFY(g().BazaStale.isOpen());
+        QVERIFY(!g().BazaRobot.isOpen());
+        QCOMPARE(g().KatalogRaporty, QStringLiteral("C:\\Tavrel\\Raporty\\"));
+    }
+
+    // Broken UTF-8 after the mark is no text.
+    void brokenUtf8IsNoText() {
+        test::Fixture fx;
+        instalacja(fx, "\xEF\xBB\xBFSTALE=R:\\Dane\\\xff\xfe\r\n");
+        WczytajParametry();
+        QCOMPARE(fx.messages.titles(), QStringList{TytulParametry});
+        QVERIFY(fx.messages.texts().first().contains("nie jest plikiem tekstowym"));
+        QVERIFY(!g().BazaStale.isOpen());
     }
 
     void missingRobotIsSilent() {
@@ -146,6 +176,25 @@ private Q_SLOTS:
         QFile f(stale);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), smieci);
+    }
+
+    // An empty constants file is a damaged one, not a new installation: the box names it,
+    // the program ends, and the file is neither opened nor filled.
+    void emptyConstantsDatabaseEndsTheProgram() {
+        test::Fixture fx;
+        instalacja(fx, IniStandard);
+        const QString stale = fx.local("R:\\Dane\\Stale.mdb");
+        QFile::remove(stale);
+        fx.write("R:\\Dane\\Stale.mdb", QByteArray());
+        QVERIFY(konczy(WczytajParametry));
+        QCOMPARE(fx.messages.titles(), QStringList{TytulParametry});
+        QCOMPARE(fx.messages.texts().first(),
+                 QStringLiteral("Plik bazy danych R:\\Dane\\Stale.mdb jest pusty (0 bajtów), czyli uszkodzony.\n"
+                                "Odtwórz go z kopii zapasowej i uruchom program ponownie.\nProgram kończy pracę."));
+        QCOMPARE(fx.messages.entries[0].box.icon, msg::Icon::Critical);
+        QVERIFY(!g().BazaStale.isOpen());
+        QVERIFY(QFileInfo(stale).isFile());
+        QCOMPARE(QFileInfo(stale).size(), 0);
     }
 
     void lockedDatabaseIsReportedAndStartGoesOn() {

@@ -76,14 +76,31 @@ private Q_SLOTS:
         QVERIFY(!SprawdzHaslo("abc", "abc"));
         QVERIFY(!SprawdzHaslo("x", "$argon2id$zepsuty"));
     }
+    // The program's cost, whatever the environment says: no variable a user sets makes
+    // the program store cheap hashes.
+    void programCostHashFitsTheColumn_data() {
+        QTest::addColumn<QByteArray>("zmienna");
+        QTest::addColumn<QByteArray>("wartosc");
+        QTest::newRow("no variable") << QByteArray() << QByteArray();
+        QTest::newRow("TAVREL_TESTING=1") << QByteArray("TAVREL_TESTING") << QByteArray("1");
+    }
     void programCostHashFitsTheColumn() {
+        QFETCH(QByteArray, zmienna);
+        QFETCH(QByteArray, wartosc);
         const QByteArray was = qgetenv("TAVREL_TESTING");
         qunsetenv("TAVREL_TESTING");
+        if (!zmienna.isEmpty()) qputenv(zmienna.constData(), wartosc);
+        UstawKosztHasha(KosztHasha::Programu);
         const QString h = KodujHaslo("abcdefghij");
+        UstawKosztHasha(KosztHasha::Testowy);
         qputenv("TAVREL_TESTING", was);
         QVERIFY(h.size() <= 128);
-        QVERIFY(h.contains("m=65536"));
+        QVERIFY2(h.contains("m=65536"), qPrintable(h));
         QVERIFY(SprawdzHaslo("ABCDEFGHIJ", h));
+        // The tests' own cost is the smallest one, and still checks.
+        const QString tani = KodujHaslo("abcdefghij");
+        QVERIFY2(tani.contains("m=8,"), qPrintable(tani));
+        QVERIFY(SprawdzHaslo("ABCDEFGHIJ", tani));
     }
 
     void key_data() {

@@ -1,6 +1,7 @@
 #include "dictionaries/FormPIW.h"
 #include "dictionaries/menu_slownikow.h"
 #include "dictionaries/wybor.h"
+#include "dictionaries/zaklady.h"
 #include "dict_fixture.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
@@ -304,7 +305,10 @@ private Q_SLOTS:
         cp1250::writeLines(sciezka, linie);
         pliki.choose(sciezka);
         podwojnieKliknij(kontrolka<QTableView>(&w, "DBGridZlew"), 0);
-        QVERIFY(s.komunikaty().entries.isEmpty());
+        QCOMPARE(s.komunikaty().texts(), QStringList{"Liczba dodanych zakładów: 2."});
+        QCOMPARE(s.komunikaty().titles(), QStringList{"IMPORT"});
+        QCOMPARE(s.komunikaty().entries.first().box.icon, msg::Icon::Information);
+        s.komunikaty().clear();
         QCOMPARE(s.ile("ZAKLAD"), 3);
         const sql::Row r = *s.stale().first("SELECT * FROM ZAKLAD WHERE IdRzezni = '14010002'");
         QCOMPARE(r.text("Nazwa"), QString("Ubojnia Łąka"));
@@ -326,7 +330,8 @@ private Q_SLOTS:
         klik(&w, "ComUsun");
         QCOMPARE(s.ile("ZAKLAD"), 3);
 
-        // A line the register cannot take stops the import; the plants before it stay.
+        // A line the register cannot take stops the import, and the plants before it go
+        // too: a file is stored whole or not at all.
         QStringList zle = pola("14010004", 23);
         zle[9] = QString(120, 'n');
         cp1250::writeLines(sciezka, {pola("14010005", 23).join(';'), zle.join(';'), pola("14010006", 23).join(';')});
@@ -334,8 +339,67 @@ private Q_SLOTS:
         podwojnieKliknij(kontrolka<QTableView>(&w, "DBGridZlew"), 0);
         QCOMPARE(s.komunikaty().texts(), QStringList{"Błąd wczytania! Poinformuj dostawcę programu!"});
         QCOMPARE(s.komunikaty().titles(), QStringList{"IMPORT"});
-        QCOMPARE(s.ile("ZAKLAD"), 4);
+        QCOMPARE(s.ile("ZAKLAD"), 3);
         QVERIFY(kontrolka(&w, "ComZamknij")->isEnabled());
+    }
+
+    // A file of another kind is refused before anything is written, naming the line that
+    // does not fit; the window stays usable.
+    void plantsImportRefusesOtherFiles() {
+        Slowniki s;
+        s.dodaj("DAD", {{"IDWIW", "14"}, {"NAZWA", "WIW"}});
+        desktop::Recorder pliki;
+        FormDAD w;
+        w.otworz();
+        w.show();
+        const QString sciezka = s.fx.local("C:\\Tavrel\\Import\\program.exe");
+        QByteArray binarny;
+        for (int i = 0; i < 64 * 1024; ++i) binarny += char((i * 7919) % 251);
+        binarny.replace(0, 200, QByteArray("14010001;a;b;c;d;e;f;g;h;Nazwa\r\n").repeated(6).left(200));
+        s.fx.write("C:\\Tavrel\\Import\\program.exe", binarny);
+        pliki.choose(sciezka);
+        podwojnieKliknij(kontrolka<QTableView>(&w, "DBGridZlew"), 0);
+        QCOMPARE(s.ile("ZAKLAD"), 0);
+        QCOMPARE(s.komunikaty().titles(), QStringList{"IMPORT"});
+        QCOMPARE(s.komunikaty().entries.first().box.icon, msg::Icon::Warning);
+        const QString tekst = s.komunikaty().texts().first();
+        QVERIFY2(tekst.startsWith("Plik C:\\Tavrel\\Import\\program.exe nie jest wykazem zakładów: wiersz "), qPrintable(tekst));
+        QVERIFY2(tekst.endsWith("\nNie dodano żadnego zakładu."), qPrintable(tekst));
+        QCOMPARE(w.lista().tabela(), QString("DAD"));
+        QVERIFY(kontrolka(&w, "ComZamknij")->isEnabled());
+    }
+
+    // The file check, line by line: the first line that does not fit is named with why.
+    void plantsFileCheck_data() {
+        QTest::addColumn<QByteArray>("plik");
+        QTest::addColumn<QString>("wada");  // empty: the file is read
+        const QByteArray dobry = "14010001;1;2;3;4;5;6;7;8;Nazwa;26-600;11;Radom\r\n";
+        QTest::newRow("plants, empty lines between") << dobry + "\r\n" + dobry << "";
+        QTest::newRow("a tab inside a value") << QByteArray("14010001;1;2;3;4;5;6;7;8;Nazwa\tnowa\r\n") << "";
+        QTest::newRow("nothing but empty lines") << QByteArray("\r\n\r\n") << "";
+        QTest::newRow("a NUL byte") << dobry + QByteArray("14010002;1;2;3;4;5;6;7;8;N\0a\r\n", 30)
+                                    << "wiersz 2 zawiera znaki sterujące (plik nie jest tekstowy)";
+        QTest::newRow("a byte the code page leaves undefined")
+            << QByteArray("14010001;1;2;3;4;5;6;7;8;Na\x81zwa\r\n") << "wiersz 1 zawiera znaki sterujące (plik nie jest tekstowy)";
+        QTest::newRow("fewer than ten fields") << dobry + "14010002;Nazwa;26-600\r\n" << "wiersz 2 ma mniej niż 10 pól";
+        QTest::newRow("short number") << QByteArray("1401;1;2;3;4;5;6;7;8;Nazwa\r\n")
+                                      << "wiersz 1 nie zaczyna się 8-znakowym numerem zakładu";
+        QTest::newRow("blank number") << QByteArray("        ;1;2;3;4;5;6;7;8;Nazwa\r\n")
+                                      << "wiersz 1 nie zaczyna się 8-znakowym numerem zakładu";
+        QTest::newRow("short line") << QByteArray("140100\r\n") << "wiersz 1 nie zaczyna się 8-znakowym numerem zakładu";
+    }
+    void plantsFileCheck() {
+        QFETCH(QByteArray, plik);
+        QFETCH(QString, wada);
+        Slowniki s;
+        s.fx.write("C:\\Tavrel\\Import\\z.txt", plik);
+        try {
+            const QList<slowniki::ZakladZPliku> z = slowniki::CzytajZaklady("C:\\Tavrel\\Import\\z.txt");
+            QVERIFY2(wada.isEmpty(), "the file was read");
+            QCOMPARE(z.size(), int(plik.count("Nazwa")));
+        } catch (const slowniki::NieWykazZakladow& b) {
+            QCOMPARE(b.opis, "Plik C:\\Tavrel\\Import\\z.txt nie jest wykazem zakładów: " + wada + ".");
+        }
     }
 };
 

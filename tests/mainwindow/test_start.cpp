@@ -310,6 +310,30 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(p.fx.local("C:\\Tavrel\\Dane\\Robot.mdb")));
     }
 
+    // A constants file left empty is damaged: the start says so and ends, and nothing
+    // treats it as a new installation (no tables, no first administrator).
+    void emptyConstantsFileIsNoNewInstallation() {
+        Przebieg p;
+        PierwszyStart(QString());
+        const QString stale = p.fx.local("R:\\Dane\\Stale.mdb");
+        QVERIFY(QFile::remove(stale));
+        p.fx.write("R:\\Dane\\Stale.mdb", QByteArray());
+        QString okno;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                okno = w->objectName();
+                w->close();
+            }
+        });
+        aMain w;
+        QVERIFY(konczy([&] { w.Laduj(); }));
+        QCOMPARE(okno, QString());
+        QCOMPARE(p.fx.messages.entries.size(), 1);
+        QVERIFY(p.fx.messages.texts().first().contains("R:\\Dane\\Stale.mdb jest pusty (0 bajtów)"));
+        QCOMPARE(QFileInfo(stale).size(), 0);
+        QVERIFY(!g().BazaStale.isOpen());
+    }
+
     void noLoginEndsTheProgram_data() {
         QTest::addColumn<int>("co");
         QTest::addColumn<bool>("alarm");

@@ -5,13 +5,21 @@
 #include "support/testmain.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QtEndian>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
 #include <freexl.h>
 #include <functional>
+#include <future>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace tavrel;
@@ -500,6 +508,80 @@ private Q_SLOTS:
                 QVERIFY2(b.opis.contains(c.says), qPrintable(QStringLiteral("%1: %2").arg(c.what, b.opis)));
             }
         }
+    }
+
+    // A named pipe or a device given as a workbook is refused at once: read, it would wait
+    // for a writer, or give bytes without end.
+    void refusesPipesAndDevices() {
+        test::Fixture fx;
+        const QString potok = fx.program() + "/potok.xlsx";
+        QVERIFY(::mkfifo(QFile::encodeName(potok).constData(), 0600) == 0);
+        const QString urzadzenie = fx.program() + "/zero.xls";
+        QVERIFY(QFile::link("/dev/zero", urzadzenie));
+        for (const QString& plik : {potok, urzadzenie}) {
+            auto wynik = std::async(std::launch::async, [plik]() -> std::optional<Blad> {
+                try {
+                    Workbook::open(plik);
+                } catch (const Blad& b) {
+                    return b;
+                }
+                return std::nullopt;
+            });
+            if (wynik.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+                // Let the waiting reader go before failing.
+                const int fd = ::open(QFile::encodeName(potok).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) ::close(fd);
+                wynik.wait();
+                QFAIL(qPrintable(plik + ": still reading after 5 s"));
+            }
+            const std::optional<Blad> b = wynik.get();
+            QVERIFY2(b.has_value(), qPrintable(plik));
+            QCOMPARE(b->numer, blad::DostepDoPliku);
+            QVERIFY2(b->opis.endsWith(QStringLiteral(": nie jest zwykłym plikiem.")), qPrintable(b->opis));
+        }
+    }
+
+    // What one sheet may unpack fits the imports' tens of thousands of rows, and a small file
+    // whose sheet unpacks past that is refused before it takes the memory.
+    void capsWhatASheetMayUnpack() {
+        test::Fixture fx;
+        const int wiersze = 20000, kolumny = 8;
+        QByteArray xml = "<sheetData>";
+        xml.reserve(qsizetype(wiersze) * kolumny * 32);
+        for (int r = 1; r <= wiersze; ++r) {
+            const QByteArray n = QByteArray::number(r);
+            xml += "<row r=\"" + n + "\">";
+            for (int k = 0; k < kolumny; ++k)
+                xml += "<c r=\"" + QByteArray(1, char('A' + k)) + n + "\"><v>" + QByteArray::number(r * 100 + k) + "</v></c>";
+            xml += "</row>";
+        }
+        xml += "</sheetData>";
+        auto parts = test::xlsxParts({TestSheet{"A", {{1}}}});
+        parts["xl/worksheets/sheet1.xml"] = sheetXml(xml);
+        const QString duzy = fx.program() + "/duzy.xlsx";
+        test::writeZip(duzy, parts, false);
+        QElapsedTimer t;
+        t.start();
+        const Sheet arkusz = Workbook::open(duzy).sheet(1);
+        QCOMPARE(arkusz.rowCount(), wiersze);
+        QCOMPARE(arkusz.columnCount(), kolumny);
+        QCOMPARE(arkusz.text(wiersze, kolumny), QString::number(wiersze * 100 + kolumny - 1));
+        qInfo("%d rows of %d cells read in %lld ms", wiersze, kolumny, t.elapsed());
+
+        // 64 MB of blanks between two tags packs into some 64 kB.
+        parts["xl/worksheets/sheet1.xml"] = sheetXml("<sheetData>" + QByteArray(64 * 1024 * 1024, ' ') + "</sheetData>");
+        const QString bomba = fx.program() + "/bomba.xlsx";
+        test::writeZip(bomba, parts);
+        QVERIFY(QFileInfo(bomba).size() < 1024 * 1024);
+        t.restart();
+        try {
+            Workbook::open(bomba).sheet(1);
+            QFAIL("a sheet of 64 MB was read");
+        } catch (const Blad& b) {
+            QCOMPARE(b.numer, blad::ZlyFormat);
+            QVERIFY2(b.opis.contains("zbyt duży do wczytania"), qPrintable(b.opis));
+        }
+        qInfo("the small file refused in %lld ms", t.elapsed());
     }
 
     void convertsSerialDates_data() {

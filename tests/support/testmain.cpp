@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "core/operatorzy.h"
 #include "support/serwer.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@ std::map<std::string, Factory>& registry() {
 
 int main(int argc, char** argv) {
     qputenv("TAVREL_TESTING", "1");
+    // Operators made by the tests are hashed at the smallest cost, so that the tests stay fast.
+    tavrel::UstawKosztHasha(tavrel::KosztHasha::Testowy);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bool pominiete = false;
