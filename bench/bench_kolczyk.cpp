@@ -48,8 +48,9 @@ void miesiac(const QString& prefiks, int rok, int m, int n) {
         b.exec(QStringLiteral("WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < ") +
                QString::number(Probek) + QStringLiteral(") INSERT INTO Badanie (") + siedziba +
                QStringLiteral(", NrProbki, NrKolczyka, Gatunek, Rasa, Plec, Masc, DataUr") + testy +
-               QStringLiteral(") SELECT 1, i, 'PL' || printf('%012d', ") + QString::number(qint64(n) * 100000) +
-               QStringLiteral(" + i), 'Bydło', 'HO', 'Krowa', 'czarno-biała', '01.01.2020'") + wartosci +
+               // The tag's twelve digits, zero-padded: the tail of 10^12 + the number.
+               QStringLiteral(") SELECT 1, i, 'PL' || substr(CAST(1000000000000 + ") + QString::number(qint64(n) * 100000) +
+               QStringLiteral(" + i AS TEXT), 2), 'Bydło', 'HO', 'Krowa', 'czarno-biała', '01.01.2020'") + wartosci +
                QStringLiteral(" FROM s"));
     });
 }

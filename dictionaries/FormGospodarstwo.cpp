@@ -116,7 +116,7 @@ void FormGospodarstwo::szukaj() {
     const QString kolumna = wgNumeru ? QStringLiteral("NrGospod") : QStringLiteral("Wlasciciel");
     try {
         DataDane->otworz(g().BazaStale, Tabela,
-                         {QStringLiteral("instr(upper(%1), upper(?)) > 0").arg(kolumna), {tekst}},
+                         {g().BazaStale.containsText(kolumna), {tekst}},
                          wgNumeru ? QStringLiteral("NrGospod") : QStringLiteral("Wlasciciel, NrGospod"));
     } catch (const Blad&) {
         PokazBlad(windowTitle());

@@ -30,11 +30,11 @@ QString klucz(const QString& nr) { return nr.toUpper(); }
 // The register's herd numbers (each with the first row that holds it).
 QHash<QString, qint64> numeryRejestru(const Database& baza) {
     QHash<QString, qint64> m;
-    for (const sql::Row& r : baza.select(QStringLiteral("SELECT rowid, NRGOSPOD FROM Gospodarstwo ORDER BY rowid"))) {
+    for (const sql::Row& r : baza.select(QStringLiteral("SELECT %1, NRGOSPOD FROM Gospodarstwo ORDER BY %2").arg(baza.idSelect(), baza.id()))) {
         const QVariant v = r.value(1);
         if (v.isNull()) continue;
         const QString k = klucz(v.toString());
-        if (!m.contains(k)) m.insert(k, r.value(0).toLongLong());
+        if (!m.contains(k)) m.insert(k, r.value(sql::Wiersz).toLongLong());
     }
     return m;
 }
@@ -161,7 +161,7 @@ void WystapieniaNrStada(const QString& tabela, const QString& prefiks, int rokOd
             };
             przebieg([&] {
                 const auto wiersze = plik.select(
-                    QStringLiteral("SELECT rowid AS rowid, * FROM %1 WHERE NrGospod = ? ORDER BY rowid").arg(Database::q(tabela)),
+                    QStringLiteral("SELECT %1, * FROM %2 WHERE NrGospod = ? ORDER BY %3").arg(plik.idSelect(), Database::q(tabela), plik.id()),
                     {stary});
                 for (const sql::Row& w : wiersze) {
                     const QVariant partia = w.value(QStringLiteral("Partia"));
@@ -187,9 +187,8 @@ void WystapieniaNrStada(const QString& tabela, const QString& prefiks, int rokOd
                     }
                     robot.insert(QStringLiteral("SerWynik"), s);
                     if (zamien) {
-                        const qint64 id = w.value(QStringLiteral("rowid")).toLongLong();
-                        plik.exec(QStringLiteral("UPDATE %1 SET NrGospod = ? WHERE rowid = ?").arg(Database::q(tabela)),
-                                  {nowy, id});
+                        const qint64 id = w.value(sql::Wiersz).toLongLong();
+                        plik.update(tabela, id, {{QStringLiteral("NrGospod"), nowy}});
                         zmiana.wiersze.append({id, w.text(QStringLiteral("NrGospod"))});
                     }
                 }
@@ -206,8 +205,7 @@ QStringList CofnijZmiany(const QList<ZmianaPliku>& zmiany) {
             Database plik = db::OtworzBaze(z.sciezka);
             plik.transaction([&] {
                 for (const auto& [id, numer] : z.wiersze)
-                    plik.exec(QStringLiteral("UPDATE %1 SET NrGospod = ? WHERE rowid = ?").arg(Database::q(z.tabela)),
-                              {numer, id});
+                    plik.update(z.tabela, id, {{QStringLiteral("NrGospod"), numer}});
             });
         } catch (const Blad&) {
             nieudane << z.sciezka;

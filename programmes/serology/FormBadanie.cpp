@@ -38,6 +38,12 @@ const QString Informacja = QStringLiteral("INFORMACJA");
 const QString Wczytywanie = QStringLiteral("WCZYTYWANIE");
 const QColor ZolteTlo(255, 255, 192);
 
+// One sample row with its identity, as the sample list holds it.
+std::optional<sql::Row> probkaNr(qint64 id) {
+    const sql::Database& b = g().BazaProgramu;
+    return b.first(QStringLiteral("SELECT %1, * FROM Badanie WHERE %2 = ?").arg(b.idSelect(), b.id()), {id});
+}
+
 struct KolumnaSiatki {
     const char* podpis;
     const char* pole;
@@ -257,14 +263,14 @@ void FormBadanie::Klawisze(bool funk, bool) {
 
 void FormBadanie::otworzBad(const QString& kolejnosc) {
     const auto wiersze = g().BazaProgramu.select(
-        QStringLiteral("SELECT rowid, * FROM Badanie WHERE PartiaG = ? ORDER BY ") + kolejnosc,
+        QStringLiteral("SELECT %1, * FROM Badanie WHERE PartiaG = ? ORDER BY ").arg(g().BazaProgramu.idSelect()) + kolejnosc,
         {numer(otwarcie.labPartiaG)});
     kolejnoscBad = kolejnosc;
     idyBad.clear();
     wierszeBad.clear();
     modelBad->setRowCount(0);
     for (const sql::Row& r : wiersze) {
-        idyBad << r.value(0).toLongLong();
+        idyBad << r.value(sql::Wiersz).toLongLong();
         wierszeBad << r;
     }
     modelBad->setRowCount(int(wierszeBad.size()));
@@ -295,7 +301,7 @@ void FormBadanie::ustawBiezacyBad(int i) {
 // edited row where it stood until it is read again).
 void FormBadanie::odswiezBiezacyBad() {
     if (pozBad < 0 || pozBad >= liczbaBad()) return;
-    const auto r = g().BazaProgramu.first(QStringLiteral("SELECT rowid, * FROM Badanie WHERE rowid = ?"), {idyBad[pozBad]});
+    const auto r = probkaNr(idyBad[pozBad]);
     if (!r) return;
     wierszeBad[pozBad] = *r;
     pokazWierszBad(pozBad);
@@ -813,7 +819,7 @@ void FormBadanie::zapisz() {
         z.stareBadaj = StaryBadaj;
         if (!NowaProbka) {
             if (pozBad < 0) throw BladBrakRekordu();
-            z.rowid = idyBad[pozBad];
+            z.id = idyBad[pozBad];
         }
         // The tests no longer asked lose their results only when the operator agrees to
         // each; a No leaves the sample and its rows as they were.
@@ -822,10 +828,9 @@ void FormBadanie::zapisz() {
 
         const ZapisanaProbka w = ZapiszProbke(g().BazaProgramu, p, z);
         if (NowaProbka) {
-            const auto r =
-                g().BazaProgramu.first(QStringLiteral("SELECT rowid, * FROM Badanie WHERE rowid = ?"), {w.rowid});
+            const auto r = probkaNr(w.id);
             if (r) {
-                idyBad << w.rowid;
+                idyBad << w.id;
                 wierszeBad << *r;
                 modelBad->setRowCount(liczbaBad());
                 pokazWierszBad(liczbaBad() - 1);
@@ -1221,7 +1226,7 @@ void FormBadanie::WczytajProbkiXLS() {
             for (const QString& t : wz.istniejace) PokazInfo(t, Informacja);
             otworzBad(QStringLiteral("NrProbki"));
             for (int i = 0; i < liczbaBad(); ++i)
-                if (idyBad[i] == wz.rowid) ustawBiezacyBad(i);
+                if (idyBad[i] == wz.id) ustawBiezacyBad(i);
         }
     } catch (const Blad& b) {
         ramka.ukryj();

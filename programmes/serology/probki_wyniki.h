@@ -44,7 +44,7 @@ QStringList UtworzWierszeImportu(const sql::Database& baza, const QVariant& part
 // How a sample is stored from the entry frame.
 struct ZapisProbki {
     bool nowa = true;
-    qint64 rowid = -1;        // the edited row (an edit only)
+    qint64 id = -1;           // the edited row (an edit only)
     QString partiaG;          // the herd seat's id (LabPartiaG), written for a new sample
     QString staryNrProbki;    // an edit: the sample number when the edit began
     Flagi stareBadaj{};       // an edit: the tests asked for when the edit began
@@ -62,7 +62,7 @@ QList<int> OdznaczoneTesty(const ZapisProbki& z, const Flagi& teraz);
 Komunikat PytanieOdznaczenia(int test);
 
 struct ZapisanaProbka {
-    qint64 rowid = -1;        // the stored Badanie row
+    qint64 id = -1;           // the stored Badanie row
     QStringList istniejace;   // "Próbka: ... istnieje!" for result rows that were there already
 };
 
@@ -77,7 +77,7 @@ ZapisanaProbka ZapiszProbke(const sql::Database& baza, const Probka& p, const Za
 
 // Deletes a sample with the rows of all nine result tables that carry its herd seat and
 // number, as one operation.
-void UsunProbke(const sql::Database& baza, qint64 rowid, const QVariant& partiaG, const QVariant& nrProbki);
+void UsunProbke(const sql::Database& baza, qint64 id, const QVariant& partiaG, const QVariant& nrProbki);
 
 // The results typed for one test, in the order of the test's result columns.
 struct WynikiTestu {

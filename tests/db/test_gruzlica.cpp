@@ -422,7 +422,7 @@ class CzyszczenieGrTest : public QObject {
     }
     static QStringList odczyty(const QString& t) {
         QStringList r;
-        for (const auto& w : g().BazaProgramu.select(QStringLiteral("SELECT Partia, NrProbki FROM %1 ORDER BY rowid").arg(t)))
+        for (const auto& w : g().BazaProgramu.select(QStringLiteral("SELECT Partia, NrProbki FROM %1 ORDER BY %2").arg(t, g().BazaProgramu.id())))
             r << w.text("Partia") + '/' + w.text("NrProbki");
         return r;
     }

@@ -291,7 +291,7 @@ private Q_SLOTS:
         for (int i = 0; i < wierszy; ++i) b.exec("INSERT INTO PODATNIK (Nazwa) VALUES (?)", {QString::number(i)});
         QCOMPARE(SprBrakKol(b, tabela, kolumna, Typ::Text, true, 10), Sprawdzenie::Dodana);
         QVERIFY(b.column("PODATNIK", kolumna));
-        const auto w = b.select(QStringLiteral("SELECT %1 FROM PODATNIK ORDER BY rowid").arg(kolumna));
+        const auto w = b.select(QStringLiteral("SELECT %1 FROM PODATNIK ORDER BY %2").arg(kolumna, b.id()));
         QCOMPARE(w.size(), wierszy);
         for (int i = 0; i < w.size(); ++i) QCOMPARE(w[i].text(kolumna), i == 0 ? pierwszy : QString());
     }
@@ -303,7 +303,7 @@ private Q_SLOTS:
         b.exec("INSERT INTO Choroba VALUES ('EBB'), ('ZSt'), ('IBRIPV'), ('br'), ('X')");
         QCOMPARE(SprBrakKol(b, "Choroba", "Wynik", Typ::Text, true, 20), Sprawdzenie::Dodana);
         QStringList wyniki;
-        for (const auto& r : b.select("SELECT Wynik FROM Choroba ORDER BY rowid")) wyniki << r.text("Wynik");
+        for (const auto& r : b.select("SELECT Wynik FROM Choroba ORDER BY " + b.id())) wyniki << r.text("Wynik");
         QCOMPARE(wyniki, (QStringList{"WynikOgolny", "OWDmiano", "Wynik", "brak", "brak"}));
     }
 

@@ -230,7 +230,7 @@ private Q_SLOTS:
         stale();
         QVERIFY(p.lancuch(p.sciezka, Pazdziernik));
         QVERIFY(p.lancuch(p.sciezka, Pazdziernik));  // the opening after the creation settles it
-        g().BazaProgramu.exec(QStringLiteral("INSERT INTO [%1] DEFAULT VALUES").arg(p.uklad.first().name));
+        g().BazaProgramu.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sql::Database::q(p.uklad.first().name)));
         const QString przed = zrzut(g().BazaProgramu);
         const QString stalePrzed = zrzut(g().BazaStale);
         fx.messages.clear();
@@ -273,7 +273,7 @@ private Q_SLOTS:
             if (!std::any_of(p.uklad.begin(), p.uklad.end(), [&](const sql::Table& u) { return u.name == t.name; }))
                 QCOMPARE(norm(b.columns(t.name)), norm(t.columns));
         if (!p.wartosc.tabela.isEmpty())
-            QCOMPARE(b.scalar(QStringLiteral("SELECT [%1] FROM [%2]").arg(p.wartosc.kolumna, p.wartosc.tabela)),
+            QCOMPARE(b.scalar(QStringLiteral("SELECT %1 FROM %2").arg(sql::Database::q(p.wartosc.kolumna), sql::Database::q(p.wartosc.tabela))),
                      p.wartosc.po);
     }
 

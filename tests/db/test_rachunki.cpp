@@ -22,7 +22,7 @@ QString zrzut(const sql::Database& b) {
     for (const QString& t : b.tables()) {
         s += t + ':';
         for (const Column& c : b.columns(t)) s += QStringLiteral(" %1/%2/%3").arg(c.name).arg(int(c.type)).arg(c.size);
-        s += QStringLiteral(" rows %1\n").arg(b.scalar(QStringLiteral("SELECT count(*) FROM [%1]").arg(t)).toInt());
+        s += QStringLiteral(" rows %1\n").arg(b.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(sql::Database::q(t))).toInt());
     }
     return s;
 }

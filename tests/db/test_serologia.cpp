@@ -89,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(b.tables().size(), 12);
         QVERIFY(b.hasTable(tabela));
         QCOMPARE(b.columns(tabela).size(), kolumn);
-        QCOMPARE(b.scalar(QStringLiteral("SELECT count(*) FROM [%1]").arg(tabela)).toInt(), 0);
+        QCOMPARE(b.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(sql::Database::q(tabela))).toInt(), 0);
         for (const Column& c : b.columns(tabela))
             if (c.type == Typ::Text || c.type == Typ::Memo) QVERIFY(c.allowEmpty);
     }

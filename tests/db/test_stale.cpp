@@ -131,7 +131,7 @@ private Q_SLOTS:
         b.exec("UPDATE Rachunek SET W = 'ul. Długa 1'");
         AktualizujStalePozne();
         QStringList plcie;
-        for (const auto& r : b.select("SELECT NazPlec, IDGatunek FROM Plec ORDER BY rowid"))
+        for (const auto& r : b.select("SELECT NazPlec, IDGatunek FROM Plec ORDER BY " + b.id()))
             plcie << r.text("NazPlec") + '/' + r.text("IDGatunek");
         QCOMPARE(plcie, (QStringList{"Krowa/1", "Wałach/3", "LOCHA/4", "Świnia/4", "Tucznik/4", "Prosię/4",
                                      "Warchlak/4", "Wieprzek/4", "Dzik/4", "Świniodzik/4"}));

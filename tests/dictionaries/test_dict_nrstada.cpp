@@ -62,10 +62,10 @@ struct Nr : Slowniki {
                              {"MiejscowoscPobr", "Wola"}, {"NrPosesja", "12"}});
     }
     static void partia(const sql::Database& b, int nr, const QDate& d) { b.insert("PARTIA", {{"Partia", nr}, {"DataPobr", d}}); }
-    QList<sql::Row> wynik() const { return g().BazaRobot.select("SELECT * FROM SerWynik ORDER BY rowid"); }
+    QList<sql::Row> wynik() const { return g().BazaRobot.select("SELECT * FROM SerWynik ORDER BY " + g().BazaRobot.id()); }
     static QStringList numery(const sql::Database& b, const QString& tabela = "PartiaG") {
         QStringList r;
-        for (const sql::Row& w : b.select(QString("SELECT NrGospod FROM %1 ORDER BY rowid").arg(tabela))) r << w.text("NrGospod");
+        for (const sql::Row& w : b.select(QString("SELECT NrGospod FROM %1 ORDER BY %2").arg(tabela, b.id()))) r << w.text("NrGospod");
         return r;
     }
 };

@@ -124,9 +124,10 @@ private Q_SLOTS:
         const qint64 b = d.insert("T", {{"Nazwa", "b"}, {"Kod", "y"}});
         QVERIFY(a != b);
         QCOMPARE(d.update("T", b, {{"Nazwa", "O'B"}, {"Ile", 7}}), 1);
-        QCOMPARE(d.scalar("SELECT Nazwa FROM T WHERE rowid = ?", {a}).toString(), QStringLiteral("a"));
-        QCOMPARE(d.scalar("SELECT Nazwa FROM T WHERE rowid = ?", {b}).toString(), QStringLiteral("O'B"));
-        QCOMPARE(d.scalar("SELECT Ile FROM T WHERE rowid = ?", {b}).toInt(), 7);
+        const QString wg = " FROM T WHERE " + d.id() + " = ?";
+        QCOMPARE(d.scalar("SELECT Nazwa" + wg, {a}).toString(), QStringLiteral("a"));
+        QCOMPARE(d.scalar("SELECT Nazwa" + wg, {b}).toString(), QStringLiteral("O'B"));
+        QCOMPARE(d.scalar("SELECT Ile" + wg, {b}).toInt(), 7);
         QCOMPARE(d.update("T", b + 100, {{"Nazwa", "z"}}), 0);  // a row that is gone
         QCOMPARE(errorOf([&] { d.update("T", a, {{"Kod", "toolong"}}); }), nr::ZaDlugi);
     }

@@ -8,7 +8,7 @@ QString zrzut(const sql::Database& b) {
         s += t + ':';
         for (const sql::Column& c : b.columns(t))
             s += QStringLiteral(" %1/%2/%3").arg(c.name).arg(int(c.type)).arg(c.size);
-        for (const auto& r : b.select(QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(t))) {
+        for (const auto& r : b.select(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(sql::Database::q(t), b.id()))) {
             s += '\n';
             for (int i = 0; i < r.count(); ++i) s += r.value(i).toString() + '|';
         }
