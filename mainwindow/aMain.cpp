@@ -20,6 +20,7 @@
 #include "db/serologia.h"
 #include "db/stado.h"
 #include "db/stale_aktualizacja.h"
+#include "dictionaries/gospodarstwo.h"
 #include "mainwindow/FormOpcje.h"
 #include "mainwindow/FormUzytkownik.h"
 #include "mainwindow/otwieranie.h"
@@ -319,6 +320,9 @@ void aMain::ladujKroki() {
         PokazBlad(TytulLadowania);
     }
     wczytajPodatnika();
+    // A herd renumbering that a program killed half-way left behind is finished before
+    // anyone works with the files it touches.
+    slowniki::DokonczZamianyNrStada();
 
     // The working date: today, through its text form.
     g().DataRobocza = QDate::fromString(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),

@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "dziecko.h"
+
 #include <QApplication>
 #include <QTest>
 #include <cstdio>
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
     qputenv("TAVREL_TESTING", "1");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (const auto wynik = tavrel::test::runChild(app.arguments())) return *wynik;
     auto& reg = tavrel::test::registry();
     QStringList args = app.arguments();
     QStringList rest{args.value(0)};
