@@ -7,6 +7,7 @@
 #include "core/tabele.h"
 #include "core/tekst.h"
 #include "core/wiek.h"
+#include "core/zajetosc.h"
 #include "core/worksheet.h"
 #include "db/maszyneria.h"
 #include "platform/messages.h"
@@ -807,12 +808,14 @@ KontekstProbki FormBadanie::kontekst() const {
 void FormBadanie::zapisz() {
     try {
         const Probka p = probkaZRamki();
-        if (auto odmowa = SprawdzProbke(p, kontekst())) {
-            if (odmowa->rodzaj != Komunikat::Pytanie) Pokaz(*odmowa);
-            ustawFokus(odmowa->pole, odmowa->kursorNaKoniec);
-            return;
-        }
+        const KontekstProbki k = kontekst();
+        const auto odmow = [&](const Komunikat& odmowa) {
+            if (odmowa.rodzaj != Komunikat::Pytanie) Pokaz(odmowa);
+            ustawFokus(odmowa.pole, odmowa.kursorNaKoniec);
+        };
+        if (auto odmowa = SprawdzProbke(p, k)) return odmow(*odmowa);
         ZapisProbki z;
+        z.numery = &k;
         z.nowa = NowaProbka;
         z.partiaG = ui->LabPartiaG->text().trimmed();
         z.staryNrProbki = StaryNrProbki;
@@ -827,6 +830,7 @@ void FormBadanie::zapisz() {
             if (!Pytanie(PytanieOdznaczenia(t).tekst, QStringLiteral("Wysyłanie!"))) return;
 
         const ZapisanaProbka w = ZapiszProbke(g().BazaProgramu, p, z);
+        if (w.odmowa) return odmow(*w.odmowa);
         if (NowaProbka) {
             const auto r = probkaNr(w.id);
             if (r) {
@@ -877,10 +881,10 @@ void FormBadanie::zapisz() {
             ui->CheckNast->setChecked(false);
             Klawisze(true);
         }
-    } catch (const Blad&) {
+    } catch (const Blad& b) {
         // Nothing of the sample was written; the frame stays open with what was typed, and
         // the commands stay off until it is saved or cancelled.
-        PokazBlad(Programista);
+        if (!BazaZajeta(b)) PokazBlad(Programista);
     }
 }
 
@@ -1206,23 +1210,25 @@ void FormBadanie::WczytajProbkiXLS() {
             KontekstProbki k = kontekst();
             k.nowa = true;
             k.staryNrKolczyka = k.staryKodKreskowy = k.staryNrStado = k.staryNrProbki = QString();
-            if (auto odmowa = SprawdzProbke(p, k)) {
+            const auto odmow = [&](const Komunikat& odmowa) {
                 ramka.ukryj();
-                if (odmowa->rodzaj != Komunikat::Pytanie) {
-                    Komunikat m = *odmowa;
+                if (odmowa.rodzaj != Komunikat::Pytanie) {
+                    Komunikat m = odmowa;
                     m.tekst = QStringLiteral("Wiersz arkusza nr %1:\r").arg(wiersz) + m.tekst;
                     Pokaz(m);
                 }
                 koniec();
-                return;
-            }
+            };
+            if (auto odmowa = SprawdzProbke(p, k)) return odmow(*odmowa);
             ZapisProbki z;
             z.nowa = true;
             z.partiaG = ui->LabPartiaG->text().trimmed();
             z.zImportu = true;
             z.nrGospod = otwarcie.nrGospod;
+            z.numery = &k;
             if (otwarcie.ustawNrPartiiG) otwarcie.ustawNrPartiiG(z.partiaG);
             const ZapisanaProbka wz = ZapiszProbke(g().BazaProgramu, p, z);
+            if (wz.odmowa) return odmow(*wz.odmowa);
             for (const QString& t : wz.istniejace) PokazInfo(t, Informacja);
             otworzBad(QStringLiteral("NrProbki"));
             for (int i = 0; i < liczbaBad(); ++i)
@@ -1230,9 +1236,10 @@ void FormBadanie::WczytajProbkiXLS() {
         }
     } catch (const Blad& b) {
         ramka.ukryj();
-        PokazInfo(QStringLiteral("Błąd wczytania!\rDane niekompletne!\rPoinformuj dostawcę programu!") +
-                      QString::number(b.numer) + b.opis,
-                  QStringLiteral("IMPORT"));
+        if (!BazaZajeta(b, QStringLiteral("Wiersz arkusza nr %1:\r").arg(wiersz)))
+            PokazInfo(QStringLiteral("Błąd wczytania!\rDane niekompletne!\rPoinformuj dostawcę programu!") +
+                          QString::number(b.numer) + b.opis,
+                      QStringLiteral("IMPORT"));
         koniec();
         return;
     }

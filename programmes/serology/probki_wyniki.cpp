@@ -108,6 +108,7 @@ Komunikat PytanieOdznaczenia(int test) {
 ZapisanaProbka ZapiszProbke(const Database& baza, const Probka& p, const ZapisProbki& z) {
     ZapisanaProbka w;
     baza.transaction([&] {
+        if (z.numery && (w.odmowa = SprawdzNumeryProbki(p, *z.numery))) return;
         QVariantMap v;
         v[QStringLiteral("NrStado")] = numer(p.nrStado);
         v[QStringLiteral("NrProbki")] = numer(p.nrProbki);
