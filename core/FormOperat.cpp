@@ -101,14 +101,16 @@ bool FormOperat::eventFilter(QObject* o, QEvent* e) {
 void FormOperat::wczytajListe(std::optional<qint64> biezacy, int wierszZapasowy) {
     DataOperat->removeRows(0, DataOperat->rowCount());
     try {
-        const auto rows = g().BazaStale.select(
-            QStringLiteral("SELECT rowid AS id, OP_NUMER, OP_NAZWISKO, OP_RODZAJ, OP_LOGIN FROM OPERATORZY ORDER BY rowid"));
+        const sql::Database& baza = g().BazaStale;
+        const auto rows = baza.select(QStringLiteral("SELECT ") + baza.idSelect() +
+                                      QStringLiteral(", OP_NUMER, OP_NAZWISKO, OP_RODZAJ, OP_LOGIN FROM OPERATORZY ORDER BY ") +
+                                      baza.id());
         int wybrany = -1;
         for (const sql::Row& r : rows) {
             QList<QStandardItem*> items;
             for (const char* k : {"OP_NUMER", "OP_NAZWISKO", "OP_RODZAJ", "OP_LOGIN"})
                 items << new QStandardItem(r.text(QString::fromLatin1(k)));
-            const qint64 id = r.value("id").toLongLong();
+            const qint64 id = r.value(sql::Wiersz).toLongLong();
             items[0]->setData(id, Qt::UserRole);
             if (biezacy && *biezacy == id) wybrany = DataOperat->rowCount();
             DataOperat->appendRow(items);
@@ -183,7 +185,7 @@ void FormOperat::popraw() {
     std::optional<sql::Row> r;
     QList<bool> prawa;
     try {
-        if (id) r = g().BazaStale.first(QStringLiteral("SELECT * FROM OPERATORZY WHERE rowid = ?"), {*id});
+        if (id) r = g().BazaStale.first(QStringLiteral("SELECT * FROM OPERATORZY WHERE ") + g().BazaStale.id() + QStringLiteral(" = ?"), {*id});
         if (r)
             for (const Uprawnienie& u : Uprawnienia()) prawa << (r->text(u.kolumna) == QLatin1String("T"));
     } catch (...) {
@@ -300,7 +302,7 @@ void FormOperat::usun() {
             PokazOstrzezenie(QStringLiteral("Nie można usunąć ostatniego administratora systemu!\r") + BezAdministratora,
                              QStringLiteral("OPERATORZY"));
         } else if (Pytanie(QStringLiteral("Czy usunąć tego operatora?"), nazwisko, false)) {
-            g().BazaStale.exec(QStringLiteral("DELETE FROM OPERATORZY WHERE rowid = ?"), {*id});
+            g().BazaStale.exec(QStringLiteral("DELETE FROM OPERATORZY WHERE ") + g().BazaStale.id() + QStringLiteral(" = ?"), {*id});
             Beep();
             // The next operator becomes the current one, or the last when there is none.
             wczytajListe(std::nullopt, wiersz);

@@ -187,9 +187,9 @@ qint64 ZapiszOperat(const sql::Database& baza, std::optional<qint64> wiersz, con
 bool OstatniAdministrator(const sql::Database& baza, qint64 wiersz) {
     bool ten = false;
     int inni = 0;
-    for (const sql::Row& r : baza.select(QStringLiteral("SELECT rowid AS id, OP_RODZAJ FROM OPERATORZY"))) {
+    for (const sql::Row& r : baza.select(QStringLiteral("SELECT ") + baza.idSelect() + QStringLiteral(", OP_RODZAJ FROM OPERATORZY"))) {
         if (!JestAdministratorem(r.text("OP_RODZAJ"))) continue;
-        if (r.value("id").toLongLong() == wiersz) ten = true;
+        if (r.value(sql::Wiersz).toLongLong() == wiersz) ten = true;
         else ++inni;
     }
     return ten && inni == 0;

@@ -29,7 +29,7 @@ void WpiszNaglowki(const QString& naglowek1, const QString& naglowek2, const QSt
     const Database& baza = g().BazaRobot;
     const QStringList wartosci{naglowek1, naglowek2, naglowek3, naglowek4,
                                naglowek5, naglowek6, naglowek7, naglowek8};
-    const QVariant pierwszy = baza.scalar(QStringLiteral("SELECT rowid FROM OGOLNE ORDER BY rowid LIMIT 1"));
+    const QVariant pierwszy = baza.scalar(QStringLiteral("SELECT %1 FROM OGOLNE ORDER BY %1 LIMIT 1").arg(baza.id()));
     QVariantMap wiersz;
     for (int i = 0; i < 8; ++i) wiersz.insert(QStringLiteral("Naglowek%1").arg(i + 1), wartosci[i]);
     if (pierwszy.isNull()) baza.insert(QStringLiteral("OGOLNE"), wiersz);

@@ -41,9 +41,8 @@ Zestaw::Zestaw(sql::Database baza, QString tabela, Filtr filtr, QString kolejnos
 }
 
 QString Zestaw::zapytanie() const {
-    const QString porzadek = kolejnosc_.trimmed().isEmpty() ? QStringLiteral("rowid")
-                                                            : kolejnosc_ + QStringLiteral(", rowid");
-    return QStringLiteral("SELECT rowid AS rowid, * FROM %1%2 ORDER BY %3").arg(Database::q(tabela_), gdzie(filtr_), porzadek);
+    const QString porzadek = kolejnosc_.trimmed().isEmpty() ? baza_.id() : kolejnosc_ + QStringLiteral(", ") + baza_.id();
+    return QStringLiteral("SELECT %1, * FROM %2%3 ORDER BY %4").arg(baza_.idSelect(), Database::q(tabela_), gdzie(filtr_), porzadek);
 }
 
 void Zestaw::odswiez() {
@@ -61,20 +60,20 @@ void Zestaw::ustawPozycje(int wiersz) {
     poz_ = idy_.isEmpty() || wiersz < 0 ? -1 : std::min(wiersz, int(idy_.size()) - 1);
 }
 
-qint64 Zestaw::rowid() const {
+qint64 Zestaw::id() const {
     if (poz_ < 0 || poz_ >= idy_.size()) throw BladBrakRekordu();
     return idy_[poz_];
 }
 
 sql::Row Zestaw::wiersz() const {
-    const auto r = baza_.first(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(Database::q(tabela_)), {rowid()});
+    const auto r = baza_.first(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Database::q(tabela_), baza_.id()), {id()});
     if (!r) throw BladBrakRekordu();
     return *r;
 }
 
 void Zestaw::usunBiezacy() {
-    const qint64 id = rowid();
-    baza_.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Database::q(tabela_)), {id});
+    const qint64 biezacy = id();
+    baza_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Database::q(tabela_), baza_.id()), {biezacy});
     idy_.removeAt(poz_);
     if (idy_.isEmpty()) poz_ = -1;
     else if (poz_ >= idy_.size()) poz_ = int(idy_.size()) - 1;
@@ -89,7 +88,7 @@ void Zestaw::usunWszystkie() {
             QVariantList parametry;
             for (qint64 id : czesc) parametry << id;
             QStringList znaki(czesc.size(), QStringLiteral("?"));
-            baza_.exec(QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2)").arg(Database::q(tabela_), znaki.join(u',')),
+            baza_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)").arg(Database::q(tabela_), baza_.id(), znaki.join(u',')),
                        parametry);
         }
     });

@@ -23,8 +23,8 @@ struct Filtr {
 };
 
 // The rows of one table (optionally filtered and ordered) that a window works on, with a
-// current row: the program's record set. It keeps the identity of each row (the engine's
-// rowid) in the order read, so a grid built from zapytanie() with the same parameters
+// current row: the program's record set. It keeps the identity of each row (see
+// sql::Database::id()) in the order read, so a grid built from zapytanie() with the same parameters
 // shows the same rows in the same order, and row i of the grid is row i of the set.
 class Zestaw {
 public:
@@ -35,8 +35,8 @@ public:
     // exists, else the row now at its position (the next one) becomes current, or the
     // last row when it was past the end (-1 when there is none).
     void odswiez();
-    // The statement that lists the set: the rowid as the first column "rowid", then all
-    // columns of the table. Its parameters are parametry().
+    // The statement that lists the set: the row identity as the first column (named
+    // sql::Wiersz), then all columns of the table. Its parameters are parametry().
     QString zapytanie() const;
     const QVariantList& parametry() const { return filtr_.parametry; }
 
@@ -44,7 +44,7 @@ public:
     bool pusty() const { return idy_.isEmpty(); }
     int pozycja() const { return poz_; }  // -1: no current row
     void ustawPozycje(int wiersz);        // clamped to the rows; -1 for none
-    qint64 rowid() const;                 // of the current row (Blad 3021 when none)
+    qint64 id() const;                    // of the current row (Blad 3021 when none)
     sql::Row wiersz() const;              // the current row's columns (Blad 3021 when none)
 
     // Deletes the current row; when rows remain the next one becomes current, or the

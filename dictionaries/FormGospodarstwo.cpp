@@ -116,7 +116,7 @@ void FormGospodarstwo::szukaj() {
     const QString kolumna = wgNumeru ? QStringLiteral("NrGospod") : QStringLiteral("Wlasciciel");
     try {
         DataDane->otworz(g().BazaStale, Tabela,
-                         {QStringLiteral("instr(upper(%1), upper(?)) > 0").arg(kolumna), {tekst}},
+                         {g().BazaStale.containsText(kolumna), {tekst}},
                          wgNumeru ? QStringLiteral("NrGospod") : QStringLiteral("Wlasciciel, NrGospod"));
     } catch (const Blad&) {
         PokazBlad(windowTitle());
@@ -186,8 +186,7 @@ void FormGospodarstwo::zapisz() {
         return;
     }
     const QString stary = StaryNrGospod;
-    QList<ZmianaPliku> zmiany;
-    bool zamiana = false;
+    std::optional<ZamianaNrStada> zamiana;
     if (!Dodawanie && nowy != stary) {
         const QString pytanie = QStringLiteral("Został zmieniony nr siedziby stada!\r") +
                                 QStringLiteral("Zalecana jest zmiana tego nr we wszysktich wcześniejszych wystąpieniach!\r") +
@@ -197,13 +196,11 @@ void FormGospodarstwo::zapisz() {
             wBiegu = true;
             czekaj(true, QStringLiteral("Trwa zamiana nr stada ") + stary + QStringLiteral(" na ") + nowy +
                              QStringLiteral(". Proszę czekać ..."));
-            const auto z = ZamienNrStada(stary, nowy, odswiezEkran);
+            zamiana = ZamienNrStada(stary, nowy, edytowany, odswiezEkran);
             czekaj(false);
             wBiegu = false;
             // A failed renumbering changed nothing anywhere; the frame stays open.
-            if (!z) return;
-            zmiany = *z;
-            zamiana = true;
+            if (!zamiana) return;
         } else {
             PokazInfo(QStringLiteral("Zrezygnowałeś z automatycznej zamiany!\r") +
                           QStringLiteral("W celu zgodności danych sprawdć i wykonaj zamianę samodzielnie!\r") +
@@ -212,19 +209,23 @@ void FormGospodarstwo::zapisz() {
         }
     }
     qint64 id = 0;
-    try {
+    const auto zapiszRejestr = [&] {
         id = ZapiszWiersz(baza, Tabela, Dodawanie ? std::nullopt : edytowany,
                           {{QStringLiteral("NrGospod"), nowy},
                            {QStringLiteral("Wlasciciel"), ui->TextWlasciciel->text()},
                            {QStringLiteral("MiejscowoscPobr"), ui->TextMIEJSCOWOSCPOBR->text()},
                            {QStringLiteral("NrPosesja"), ui->TextNrPosesja->text()},
                            {QStringLiteral("Gmina"), ui->TextGmina->text()}});
+    };
+    try {
+        // The register takes the new number together with the end of the renumbering's
+        // record: a program killed before it leaves the record for the next start.
+        if (zamiana) ZakonczZamiane(*zamiana, zapiszRejestr);
+        else zapiszRejestr();
     } catch (const Blad& b) {
         // The programme databases go back to the number the register keeps.
-        const QStringList nieudane = CofnijZmiany(zmiany);
-        QString tekst = b.opis;
-        if (!nieudane.isEmpty())
-            tekst += QStringLiteral("\rNie udało się przywrócić poprzedniego nr w plikach: ") + nieudane.join(QStringLiteral(", "));
+        const QStringList nieudane = zamiana ? CofnijZamiane(*zamiana) : QStringList();
+        const QString tekst = b.opis + TekstNieprzywroconych(nieudane);
         PokazOstrzezenie(tekst, QStringLiteral("Zapis pracownik"));
         return;
     }

@@ -69,8 +69,8 @@ void FormGrTworzPartiaG::przetworzMiesiac(const QString& sciezka) {
             const QVariant v = p.value(QString::fromLatin1(a));
             pola.insert(QString::fromLatin1(a), v.isNull() ? QVariant(0.0) : QVariant(v.toDouble()));
         }
-        const auto gosp = baza.first(QStringLiteral("SELECT rowid FROM PartiaG WHERE Partia = ? ORDER BY rowid"), {numer});
-        ZapiszWiersz(baza, t, gosp ? std::optional<qint64>(gosp->value(0).toLongLong()) : std::nullopt, pola);
+        const auto gosp = baza.first(QStringLiteral("SELECT %1 FROM PartiaG WHERE Partia = ? ORDER BY %2").arg(baza.idSelect(), baza.id()), {numer});
+        ZapiszWiersz(baza, t, gosp ? std::optional<qint64>(gosp->value(sql::Wiersz).toLongLong()) : std::nullopt, pola);
     }
 }
 

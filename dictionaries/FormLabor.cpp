@@ -158,7 +158,7 @@ void FormLabor::usun() {
     if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczone Laboratorium?"), QStringLiteral("PYTANIE"))) return;
     try {
         if (const auto id = DataLabor->biezacyId())
-            g().BazaStale.exec(QStringLiteral("DELETE FROM LABORATORIUM WHERE rowid = ?"), {*id});
+            g().BazaStale.exec(QStringLiteral("DELETE FROM LABORATORIUM WHERE ") + g().BazaStale.id() + QStringLiteral(" = ?"), {*id});
         DataLabor->odswiezNaPierwszy();
     } catch (const Blad&) {
         PokazBlad(windowTitle());

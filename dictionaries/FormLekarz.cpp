@@ -267,7 +267,7 @@ void FormLekarz::usun() {
     if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczone Lekarz?"), QStringLiteral("PYTANIE"))) return;
     try {
         if (const auto id = DataLekarz->biezacyId())
-            g().BazaStale.exec(QStringLiteral("DELETE FROM Lekarz WHERE rowid = ?"), {*id});
+            g().BazaStale.exec(QStringLiteral("DELETE FROM Lekarz WHERE ") + g().BazaStale.id() + QStringLiteral(" = ?"), {*id});
         DataLekarz->odswiezNaPierwszy();
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Usuwanie lekarza"));

@@ -281,7 +281,8 @@ void OknoUrzedu::usun() {
     if (!Pytanie(opis_.pytanieUsun, QStringLiteral("USUWANIE!"))) return;
     try {
         if (const auto id = lista_->biezacyId())
-            g().BazaStale.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sql::Database::q(opis_.tabela)), {*id});
+            g().BazaStale.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(sql::Database::q(opis_.tabela), g().BazaStale.id()),
+                               {*id});
         lista_->odswiezNaPierwszy();
     } catch (const Blad&) {
         PokazBlad(windowTitle());

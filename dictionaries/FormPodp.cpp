@@ -140,7 +140,8 @@ void FormPodp::usun() {
     if (DataPodp->pusta()) return;
     try {
         if (const auto id = DataPodp->biezacyId())
-            g().BazaStale.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sql::Database::q(DataPodp->tabela())), {*id});
+            g().BazaStale.exec(
+                QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(sql::Database::q(DataPodp->tabela()), g().BazaStale.id()), {*id});
         DataPodp->odswiezNaPierwszy();
     } catch (const Blad&) {
         PokazBlad(windowTitle());

@@ -59,32 +59,33 @@ void FormRoboczy::scal() {
             const QVariant nowaPartia = ui->TextNr->text().toLongLong();
             // A day is merged whole or not at all.
             baza.transaction([&] {
+                // The day's batches: a sampling date from its midnight to the next one.
                 const auto partie = baza.select(
-                    QStringLiteral("SELECT rowid AS rowid, Partia FROM Partia WHERE substr(DataPobr, 1, 10) = ?"),
-                    {dzien.toString(Qt::ISODate)});
+                    QStringLiteral("SELECT %1, Partia FROM Partia WHERE DataPobr >= ? AND DataPobr < ?").arg(baza.idSelect()),
+                    {dzien, dzien.addDays(1)});
                 for (const sql::Row& p : partie) {
                     const auto siedziby = baza.select(
-                        QStringLiteral("SELECT rowid AS rowid, PartiaG FROM PartiaG WHERE Partia = ? ORDER BY Partia, PartiaG"),
+                        QStringLiteral("SELECT %1, PartiaG FROM PartiaG WHERE Partia = ? ORDER BY Partia, PartiaG").arg(baza.idSelect()),
                         {p.value(QStringLiteral("Partia"))});
                     for (const sql::Row& s : siedziby) {
                         ++biezacy;
                         const QVariant stary = s.value(QStringLiteral("PartiaG"));
                         const auto probki = baza.select(
-                            QStringLiteral("SELECT rowid AS rowid, NrProbki FROM Badanie WHERE PartiaG = ?"), {stary});
+                            QStringLiteral("SELECT %1, NrProbki FROM Badanie WHERE PartiaG = ?").arg(baza.idSelect()), {stary});
                         for (const sql::Row& b : probki) {
                             for (const QString& t : wyniki)
-                                baza.exec(QStringLiteral("UPDATE %1 SET Partia = ? WHERE rowid = (SELECT rowid FROM %1 WHERE "
-                                                         "Partia = ? AND NrProbki = ? ORDER BY rowid LIMIT 1)")
-                                              .arg(Database::q(t)),
+                                baza.exec(QStringLiteral("UPDATE %1 SET Partia = ? WHERE %2 = (SELECT %2 FROM %1 WHERE "
+                                                         "Partia = ? AND NrProbki = ? ORDER BY %2 LIMIT 1)")
+                                              .arg(Database::q(t), baza.id()),
                                           {biezacy, stary, b.value(QStringLiteral("NrProbki"))});
-                            baza.exec(QStringLiteral("UPDATE Badanie SET PartiaG = ? WHERE rowid = ?"),
-                                      {biezacy, b.value(QStringLiteral("rowid"))});
+                            baza.update(QStringLiteral("Badanie"), b.value(sql::Wiersz).toLongLong(),
+                                        {{QStringLiteral("PartiaG"), biezacy}});
                         }
-                        baza.exec(QStringLiteral("UPDATE PartiaG SET Partia = ?, PartiaG = ? WHERE rowid = ?"),
-                                  {nowaPartia, biezacy, s.value(QStringLiteral("rowid"))});
+                        baza.update(QStringLiteral("PartiaG"), s.value(sql::Wiersz).toLongLong(),
+                                    {{QStringLiteral("Partia"), nowaPartia}, {QStringLiteral("PartiaG"), biezacy}});
                     }
-                    baza.exec(QStringLiteral("UPDATE Partia SET Partia = ? WHERE rowid = ?"),
-                              {nowaPartia, p.value(QStringLiteral("rowid"))});
+                    baza.update(QStringLiteral("Partia"), p.value(sql::Wiersz).toLongLong(),
+                                {{QStringLiteral("Partia"), nowaPartia}});
                 }
             });
             PokazInfo(ui->TextNr->text() + QStringLiteral(": OK"), QStringLiteral("INFORMACJA"));

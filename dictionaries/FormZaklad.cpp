@@ -96,7 +96,7 @@ void FormZaklad::szukaj() {
     const bool wgNazwy = ui->ComboSzukajWg->currentText() == QLatin1String("Nazwa");
     const QString kolumna = wgNazwy ? QStringLiteral("Nazwa") : QStringLiteral("NIP");
     try {
-        DataDane->otworz(g().BazaStale, Tabela, {QStringLiteral("instr(upper(%1), upper(?)) = 1").arg(kolumna), {tekst}},
+        DataDane->otworz(g().BazaStale, Tabela, {g().BazaStale.startsWithText(kolumna), {tekst}},
                          wgNazwy ? QStringLiteral("Nazwa") : QStringLiteral("IdRzezni"));
     } catch (const Blad&) {
         PokazBlad(windowTitle());

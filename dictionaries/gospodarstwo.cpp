@@ -12,7 +12,11 @@
 #include "platform/report.h"
 #include "platform/spreadsheet.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
+#include <QSysInfo>
 
 namespace tavrel::slowniki {
 
@@ -30,11 +34,11 @@ QString klucz(const QString& nr) { return nr.toUpper(); }
 // The register's herd numbers (each with the first row that holds it).
 QHash<QString, qint64> numeryRejestru(const Database& baza) {
     QHash<QString, qint64> m;
-    for (const sql::Row& r : baza.select(QStringLiteral("SELECT rowid, NRGOSPOD FROM Gospodarstwo ORDER BY rowid"))) {
+    for (const sql::Row& r : baza.select(QStringLiteral("SELECT %1, NRGOSPOD FROM Gospodarstwo ORDER BY %2").arg(baza.idSelect(), baza.id()))) {
         const QVariant v = r.value(1);
         if (v.isNull()) continue;
         const QString k = klucz(v.toString());
-        if (!m.contains(k)) m.insert(k, r.value(0).toLongLong());
+        if (!m.contains(k)) m.insert(k, r.value(sql::Wiersz).toLongLong());
     }
     return m;
 }
@@ -138,6 +142,28 @@ const QList<ProgramNrStada>& ProgramyNrStada() {
     return p;
 }
 
+namespace {
+
+// The month files of a programme and district from `rokDo` down to `rokOd`, December to
+// January: `coMiesiac` for every month, `praca` for every file that exists.
+void kazdyPlik(const QString& prefiks, const QString& kodPiw, int rokOd, int rokDo, const std::function<void()>& coMiesiac,
+               const std::function<void(const QString& sciezka, int miesiac)>& praca) {
+    for (int rok = rokDo; rok >= rokOd; --rok) {
+        for (int miesiac = 12; miesiac >= 1; --miesiac) {
+            const QString sciezka = db::SciezkaMiesiaca(prefiks, kodPiw, QDate(rok, miesiac, 1));
+            if (coMiesiac) coMiesiac();
+            if (db::PlikIstnieje(sciezka)) praca(sciezka, miesiac);
+        }
+    }
+}
+
+// Every row of the file's table that holds the old number takes the new one.
+void zamienWPliku(const Database& plik, const QString& tabela, const QString& stary, const QString& nowy) {
+    plik.exec(QStringLiteral("UPDATE %1 SET NrGospod = ? WHERE NrGospod = ?").arg(Database::q(tabela)), {nowy, stary});
+}
+
+}  // namespace
+
 void WystapieniaNrStada(const QString& tabela, const QString& prefiks, int rokOd, int rokDo, const QString& stary,
                         const QString& nowy, bool zamien, QList<ZmianaPliku>* zmiany,
                         const std::function<void()>& coMiesiac) {
@@ -145,58 +171,48 @@ void WystapieniaNrStada(const QString& tabela, const QString& prefiks, int rokOd
     for (const ProgramNrStada& p : ProgramyNrStada())
         if (p.prefiks == prefiks) etykieta = p.etykieta;
     const bool partie = tabela.compare(QLatin1String("PartiaG"), Qt::CaseInsensitive) == 0;
-    const QString kodPiw = db::OkresRoboczy().kodPiw;
     const Database& robot = g().BazaRobot;
-    for (int rok = rokDo; rok >= rokOd; --rok) {
-        for (int miesiac = 12; miesiac >= 1; --miesiac) {
-            const QString sciezka = db::SciezkaMiesiaca(prefiks, kodPiw, QDate(rok, miesiac, 1));
-            if (coMiesiac) coMiesiac();
-            if (!db::PlikIstnieje(sciezka)) continue;
-            Database plik = db::OtworzBaze(sciezka);
-            ZmianaPliku zmiana{sciezka, tabela, {}};
-            // A search only reads; a renumbering changes the file's rows all at once.
-            const auto przebieg = [&](const std::function<void()>& praca) {
-                if (zamien) plik.transaction(praca);
-                else praca();
-            };
-            przebieg([&] {
-                const auto wiersze = plik.select(
-                    QStringLiteral("SELECT rowid AS rowid, * FROM %1 WHERE NrGospod = ? ORDER BY rowid").arg(Database::q(tabela)),
-                    {stary});
-                for (const sql::Row& w : wiersze) {
-                    const QVariant partia = w.value(QStringLiteral("Partia"));
-                    QDate data;
-                    bool jestData = false;
-                    if (partie) {
-                        if (const auto p = plik.first(QStringLiteral("SELECT DataPobr FROM PARTIA WHERE Partia = ?"), {partia})) {
-                            data = dataZ(p->value(0));
-                            jestData = true;
-                        }
-                    } else {
-                        data = dataZ(w.value(QStringLiteral("DataSzczep")));
+    kazdyPlik(prefiks, db::OkresRoboczy().kodPiw, rokOd, rokDo, coMiesiac, [&](const QString& sciezka, int miesiac) {
+        Database plik = db::OtworzBaze(sciezka);
+        ZmianaPliku zmiana{sciezka, tabela, {}};
+        // A search only reads; a renumbering changes the file's rows all at once.
+        const auto przebieg = [&](const std::function<void()>& praca) {
+            if (zamien) plik.transaction(praca);
+            else praca();
+        };
+        przebieg([&] {
+            const auto wiersze = plik.select(QStringLiteral("SELECT %1, * FROM %2 WHERE NrGospod = ? ORDER BY %3")
+                                                 .arg(plik.idSelect(), Database::q(tabela), plik.id()),
+                                             {stary});
+            for (const sql::Row& w : wiersze) {
+                const QVariant partia = w.value(QStringLiteral("Partia"));
+                QDate data;
+                bool jestData = false;
+                if (partie) {
+                    if (const auto p = plik.first(QStringLiteral("SELECT DataPobr FROM PARTIA WHERE Partia = ?"), {partia})) {
+                        data = dataZ(p->value(0));
                         jestData = true;
                     }
-                    QVariantMap s{{QStringLiteral("UwagiPartia"), etykieta},
-                                  {QStringLiteral("UwagiBadanie"), pole(w, "Wlasciciel") + QStringLiteral(", ") +
-                                                                       pole(w, "MIEJSCOWOSCPOBR") + u' ' + pole(w, "NrPosesja")},
-                                  {QStringLiteral("Partia"), partia}};
-                    if (jestData) {
-                        s.insert(QStringLiteral("W2"), data.isValid() ? QVariant(data.year()) : QVariant());
-                        s.insert(QStringLiteral("W1"), QStringLiteral("%1").arg(miesiac, 2, 10, QLatin1Char('0')));
-                        s.insert(QStringLiteral("DataRozpBad"), data.isValid() ? QVariant(data) : QVariant());
-                    }
-                    robot.insert(QStringLiteral("SerWynik"), s);
-                    if (zamien) {
-                        const qint64 id = w.value(QStringLiteral("rowid")).toLongLong();
-                        plik.exec(QStringLiteral("UPDATE %1 SET NrGospod = ? WHERE rowid = ?").arg(Database::q(tabela)),
-                                  {nowy, id});
-                        zmiana.wiersze.append({id, w.text(QStringLiteral("NrGospod"))});
-                    }
+                } else {
+                    data = dataZ(w.value(QStringLiteral("DataSzczep")));
+                    jestData = true;
                 }
-            });
-            if (zmiany && !zmiana.wiersze.isEmpty()) zmiany->append(zmiana);
-        }
-    }
+                QVariantMap s{{QStringLiteral("UwagiPartia"), etykieta},
+                              {QStringLiteral("UwagiBadanie"), pole(w, "Wlasciciel") + QStringLiteral(", ") +
+                                                                   pole(w, "MIEJSCOWOSCPOBR") + u' ' + pole(w, "NrPosesja")},
+                              {QStringLiteral("Partia"), partia}};
+                if (jestData) {
+                    s.insert(QStringLiteral("W2"), data.isValid() ? QVariant(data.year()) : QVariant());
+                    s.insert(QStringLiteral("W1"), QStringLiteral("%1").arg(miesiac, 2, 10, QLatin1Char('0')));
+                    s.insert(QStringLiteral("DataRozpBad"), data.isValid() ? QVariant(data) : QVariant());
+                }
+                robot.insert(QStringLiteral("SerWynik"), s);
+                if (zamien) zmiana.wiersze.append({w.value(sql::Wiersz).toLongLong(), w.text(QStringLiteral("NrGospod"))});
+            }
+            if (!zmiana.wiersze.isEmpty()) zamienWPliku(plik, tabela, stary, nowy);
+        });
+        if (zmiany && !zmiana.wiersze.isEmpty()) zmiany->append(zmiana);
+    });
 }
 
 QStringList CofnijZmiany(const QList<ZmianaPliku>& zmiany) {
@@ -206,8 +222,7 @@ QStringList CofnijZmiany(const QList<ZmianaPliku>& zmiany) {
             Database plik = db::OtworzBaze(z.sciezka);
             plik.transaction([&] {
                 for (const auto& [id, numer] : z.wiersze)
-                    plik.exec(QStringLiteral("UPDATE %1 SET NrGospod = ? WHERE rowid = ?").arg(Database::q(z.tabela)),
-                              {numer, id});
+                    plik.update(z.tabela, id, {{QStringLiteral("NrGospod"), numer}});
             });
         } catch (const Blad&) {
             nieudane << z.sciezka;
@@ -216,25 +231,214 @@ QStringList CofnijZmiany(const QList<ZmianaPliku>& zmiany) {
     return nieudane;
 }
 
-std::optional<QList<ZmianaPliku>> ZamienNrStada(const QString& stary, const QString& nowy,
-                                                 const std::function<void()>& coMiesiac) {
-    QList<ZmianaPliku> zmiany;
+// ---------------------------------------------------------------- the renumbering's record
+
+namespace {
+
+const QString TabelaZamian = QStringLiteral("ZamianaNrStada");
+
+// Declared here, beside its only user; made in the constants database by the first
+// renumbering.
+const sql::Table& DeklaracjaZamian() {
+    static const sql::Table t{TabelaZamian,
+                              {{QStringLiteral("Stary"), sql::Typ::Text, 255, true},
+                               {QStringLiteral("Nowy"), sql::Typ::Text, 255, true},
+                               {QStringLiteral("KodPIW"), sql::Typ::Text, 10, true},
+                               {QStringLiteral("RokOd"), sql::Typ::Long},
+                               {QStringLiteral("RokDo"), sql::Typ::Long},
+                               {QStringLiteral("Rejestr"), sql::Typ::Long},
+                               {QStringLiteral("Stanowisko"), sql::Typ::Text, 255, true},
+                               {QStringLiteral("Uzytkownik"), sql::Typ::Text, 255, true},
+                               {QStringLiteral("Puls"), sql::Typ::Text, 20, true}}};
+    return t;
+}
+
+// A record not renewed for this long belongs to a program that has ended; a running
+// renumbering renews its record this often.
+constexpr int MinutyPorzucenia = 5;
+constexpr int SekundyPulsu = 60;
+
+const QString NieZmieniony = QStringLiteral("\rNr siedziby stada nie został zmieniony ani w rejestrze, ani w bazach danych "
+                                            "programów.");
+
+// Times are kept as UTC text of one fixed form, so that they compare as text.
+QString czasUtc(const QDateTime& t) { return t.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")); }
+
+// Who runs the renumbering: the workstation and its user (one running copy per user).
+QVariantMap wlasciciel() {
+    QString uzytkownik = qEnvironmentVariable("USER");
+    if (uzytkownik.isEmpty()) uzytkownik = qEnvironmentVariable("USERNAME");
+    // Never Null, so that they compare.
+    return {{QStringLiteral("Stanowisko"), QStringLiteral("%1").arg(QSysInfo::machineHostName().left(255))},
+            {QStringLiteral("Uzytkownik"), QStringLiteral("%1").arg(uzytkownik.left(255))},
+            {QStringLiteral("Puls"), czasUtc(QDateTime::currentDateTimeUtc())}};
+}
+
+void zapiszZamiar(ZamianaNrStada& z) {
+    const Database& stale = g().BazaStale;
     try {
-        CzyscTabele(g().BazaRobot, QStringLiteral("SerWynik"), false);
-        for (const ProgramNrStada& p : ProgramyNrStada())
-            WystapieniaNrStada(p.tabela, p.prefiks, PierwszyRokWystapien, QDate::currentDate().year(), stary, nowy, true,
-                               &zmiany, coMiesiac);
+        if (!stale.hasTable(TabelaZamian)) stale.createTable(DeklaracjaZamian());
     } catch (const Blad& b) {
-        // Every file keeps the number the register keeps: what was changed is set back.
-        const QStringList nieudane = CofnijZmiany(zmiany);
-        QString tekst = b.opis + QStringLiteral("\rNr siedziby stada nie został zmieniony ani w rejestrze, ani w bazach "
-                                                "danych programów.");
-        if (!nieudane.isEmpty())
-            tekst += QStringLiteral("\rNie udało się przywrócić poprzedniego nr w plikach: ") + nieudane.join(QStringLiteral(", "));
-        PokazOstrzezenie(tekst, QStringLiteral("Powiadom programistę!"));
+        if (b.numer != nr::TabelaIstnieje) throw;  // another workstation made it just now
+    }
+    QVariantMap m = wlasciciel();
+    m.insert(QStringLiteral("Stary"), z.stary);
+    m.insert(QStringLiteral("Nowy"), z.nowy);
+    m.insert(QStringLiteral("KodPIW"), z.kodPiw);
+    m.insert(QStringLiteral("RokOd"), z.rokOd);
+    m.insert(QStringLiteral("RokDo"), z.rokDo);
+    m.insert(QStringLiteral("Rejestr"), z.wierszRejestru ? QVariant(*z.wierszRejestru) : QVariant());
+    z.zapis = stale.insert(TabelaZamian, m);
+}
+
+void usunZapis(const Database& stale, qint64 zapis) {
+    stale.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Database::q(TabelaZamian), stale.id()), {zapis});
+}
+
+ZamianaNrStada zZapisu(const sql::Row& r) {
+    ZamianaNrStada z;
+    z.zapis = r.value(sql::Wiersz).toLongLong();
+    z.stary = r.text(QStringLiteral("Stary"));
+    z.nowy = r.text(QStringLiteral("Nowy"));
+    z.kodPiw = r.text(QStringLiteral("KodPIW"));
+    z.rokOd = r.value(QStringLiteral("RokOd")).toInt();
+    z.rokDo = r.value(QStringLiteral("RokDo")).toInt();
+    if (const QVariant w = r.value(QStringLiteral("Rejestr")); !w.isNull()) z.wierszRejestru = w.toLongLong();
+    return z;
+}
+
+// Finishes a renumbering from its record: the files first (each all or nothing), then the
+// register row and the record's removal together.
+void dokoncz(const ZamianaNrStada& z) {
+    for (const ProgramNrStada& p : ProgramyNrStada())
+        kazdyPlik(p.prefiks, z.kodPiw, z.rokOd, z.rokDo, {}, [&](const QString& sciezka, int) {
+            Database plik = db::OtworzBaze(sciezka);
+            plik.transaction([&] { zamienWPliku(plik, p.tabela, z.stary, z.nowy); });
+        });
+    const Database& stale = g().BazaStale;
+    stale.transaction([&] {
+        if (z.wierszRejestru) stale.update(Rejestr, *z.wierszRejestru, {{QStringLiteral("NrGospod"), z.nowy}});
+        usunZapis(stale, z.zapis);
+    });
+}
+
+}  // namespace
+
+std::optional<ZamianaNrStada> ZamienNrStada(const QString& stary, const QString& nowy,
+                                            std::optional<qint64> wierszRejestru,
+                                            const std::function<void()>& coMiesiac) {
+    ZamianaNrStada z;
+    z.stary = stary;
+    z.nowy = nowy;
+    z.kodPiw = db::OkresRoboczy().kodPiw;
+    z.rokOd = PierwszyRokWystapien;
+    z.rokDo = QDate::currentDate().year();
+    z.wierszRejestru = wierszRejestru;
+    try {
+        zapiszZamiar(z);
+    } catch (const Blad& b) {
+        PokazOstrzezenie(b.opis + NieZmieniony, QStringLiteral("Powiadom programistę!"));
         return std::nullopt;
     }
-    return zmiany;
+    // The record is renewed now and then, so that no other workstation takes it for the
+    // leftover of a program that ended; a renewal that fails is tried again later.
+    QElapsedTimer odPulsu;
+    odPulsu.start();
+    const auto miesiac = [&] {
+        if (odPulsu.elapsed() >= SekundyPulsu * 1000) {
+            try {
+                g().BazaStale.update(TabelaZamian, z.zapis, {{QStringLiteral("Puls"), czasUtc(QDateTime::currentDateTimeUtc())}});
+                odPulsu.restart();
+            } catch (const Blad&) {
+            }
+        }
+        if (coMiesiac) coMiesiac();
+    };
+    const Database& robot = g().BazaRobot;
+    try {
+        robot.transaction([&] {
+            CzyscTabele(robot, QStringLiteral("SerWynik"), false);
+            for (const ProgramNrStada& p : ProgramyNrStada())
+                WystapieniaNrStada(p.tabela, p.prefiks, z.rokOd, z.rokDo, stary, nowy, true, &z.zmiany, miesiac);
+        });
+    } catch (const Blad& b) {
+        // Every file keeps the number the register keeps: what was changed is set back.
+        const QStringList nieudane = CofnijZamiane(z);
+        PokazOstrzezenie(b.opis + NieZmieniony + TekstNieprzywroconych(nieudane), QStringLiteral("Powiadom programistę!"));
+        return std::nullopt;
+    }
+    return z;
+}
+
+void ZakonczZamiane(const ZamianaNrStada& z, const std::function<void()>& zapiszRejestr) {
+    const Database& stale = g().BazaStale;
+    stale.transaction([&] {
+        zapiszRejestr();
+        usunZapis(stale, z.zapis);
+    });
+}
+
+QString TekstNieprzywroconych(const QStringList& nieudane) {
+    if (nieudane.isEmpty()) return {};
+    return QStringLiteral("\rNie udało się przywrócić poprzedniego nr w plikach: ") + nieudane.join(QStringLiteral(", ")) +
+           QStringLiteral("\rZamiana zostanie dokończona przy następnym uruchomieniu programu.");
+}
+
+QStringList CofnijZamiane(const ZamianaNrStada& z) {
+    QStringList nieudane = CofnijZmiany(z.zmiany);
+    if (!nieudane.isEmpty()) return nieudane;
+    try {
+        usunZapis(g().BazaStale, z.zapis);
+    } catch (const Blad&) {
+        // The record stays: the next start would finish what was set back here.
+        nieudane << QFileInfo(g().BazaStale.path()).fileName();
+    }
+    return nieudane;
+}
+
+int DokonczZamianyNrStada() {
+    const Database& stale = g().BazaStale;
+    QList<sql::Row> zapisy;
+    try {
+        if (!stale.isOpen() || !stale.hasTable(TabelaZamian)) return 0;
+        const QVariantMap ja = wlasciciel();
+        zapisy = stale.select(QStringLiteral("SELECT %1, * FROM %2 WHERE (COALESCE(Stanowisko, '') = ? AND "
+                                             "COALESCE(Uzytkownik, '') = ?) OR Puls IS NULL "
+                                             "OR Puls < ? ORDER BY %3")
+                                  .arg(stale.idSelect(), Database::q(TabelaZamian), stale.id()),
+                              {ja.value(QStringLiteral("Stanowisko")), ja.value(QStringLiteral("Uzytkownik")),
+                               czasUtc(QDateTime::currentDateTimeUtc().addSecs(-60 * MinutyPorzucenia))});
+    } catch (const Blad& b) {
+        PokazOstrzezenie(QStringLiteral("Nie można sprawdzić przerwanych zamian nr siedziby stada:\r") + b.opis,
+                         QStringLiteral("Powiadom programistę!"));
+        return 0;
+    }
+    int dokonczone = 0;
+    for (const sql::Row& r : zapisy) {
+        const ZamianaNrStada z = zZapisu(r);
+        const QString opis = QStringLiteral(" nr siedziby stada ") + z.stary + QStringLiteral(" na ") + z.nowy;
+        try {
+            // Taken over only when nobody took it since it was read (two workstations
+            // starting at once finish it once).
+            const int przejete = stale.exec(QStringLiteral("UPDATE %1 SET Stanowisko = ?, Uzytkownik = ?, Puls = ? WHERE %2 = ? "
+                                                           "AND COALESCE(Puls, '') = ?")
+                                                .arg(Database::q(TabelaZamian), stale.id()),
+                                            {wlasciciel().value(QStringLiteral("Stanowisko")),
+                                             wlasciciel().value(QStringLiteral("Uzytkownik")),
+                                             czasUtc(QDateTime::currentDateTimeUtc()), z.zapis, r.text(QStringLiteral("Puls"))});
+            if (przejete == 0) continue;
+            dokoncz(z);
+            ++dokonczone;
+            PokazInfo(QStringLiteral("Dokończono przerwaną zamianę") + opis +
+                          QStringLiteral(" w rejestrze i w bazach danych programów."),
+                      QStringLiteral("INFORMACJA"));
+        } catch (const Blad& b) {
+            PokazOstrzezenie(QStringLiteral("Nie udało się dokończyć przerwanej zamiany") + opis + QStringLiteral(":\r") + b.opis +
+                                 QStringLiteral("\rZamiana zostanie ponowiona przy następnym uruchomieniu programu."),
+                             QStringLiteral("Powiadom programistę!"));
+        }
+    }
+    return dokonczone;
 }
 
 void DrukujRaportNrStada(const QString& tytul, bool zawszeDrukuj, QWidget* rodzic) {
@@ -254,16 +458,22 @@ void DrukujRaportNrStada(const QString& tytul, bool zawszeDrukuj, QWidget* rodzi
 }
 
 int SzukajWystapien(const QString& numer, const std::function<void()>& coMiesiac) {
-    CzyscTabele(g().BazaRobot, QStringLiteral("SerWynik"), false);
-    for (const ProgramNrStada& p : ProgramyNrStada()) {
-        try {
-            WystapieniaNrStada(p.tabela, p.prefiks, PierwszyRokWystapien, QDate::currentDate().year(), numer, numer, false,
-                               nullptr, coMiesiac);
-        } catch (const Blad&) {
-            PokazBlad(QStringLiteral("Powiadom programistę!"));
+    const Database& robot = g().BazaRobot;
+    // The work table's rows in one transaction; a walk that fails adds none of its own.
+    robot.transaction([&] {
+        CzyscTabele(robot, QStringLiteral("SerWynik"), false);
+        for (const ProgramNrStada& p : ProgramyNrStada()) {
+            try {
+                robot.transaction([&] {
+                    WystapieniaNrStada(p.tabela, p.prefiks, PierwszyRokWystapien, QDate::currentDate().year(), numer, numer,
+                                       false, nullptr, coMiesiac);
+                });
+            } catch (const Blad&) {
+                PokazBlad(QStringLiteral("Powiadom programistę!"));
+            }
         }
-    }
-    return g().BazaRobot.scalar(QStringLiteral("SELECT count(*) FROM SerWynik")).toInt();
+    });
+    return robot.scalar(QStringLiteral("SELECT count(*) FROM SerWynik")).toInt();
 }
 
 // ---------------------------------------------------------------- bulk fills

@@ -66,12 +66,47 @@ void WystapieniaNrStada(const QString& tabela, const QString& prefiks, int rokOd
 // (Windows form) that could not be set back; an empty list when all were.
 QStringList CofnijZmiany(const QList<ZmianaPliku>& zmiany);
 
-// The renumbering across the programme databases, from 2008 to the current year: SerWynik
-// emptied and filled by the five walks with replacement. All or nothing: when any walk
-// fails, every file it changed is set back, the failure is shown under
-// "Powiadom programistę!" and the result is empty; otherwise the files changed.
-std::optional<QList<ZmianaPliku>> ZamienNrStada(const QString& stary, const QString& nowy,
-                                                 const std::function<void()>& coMiesiac = {});
+// A renumbering under way. It is recorded in the constants database (table
+// ZamianaNrStada) before the first file is touched and the record is removed in the
+// transaction that writes the register, so that a program killed at any moment leaves a
+// record behind, and the next start finishes it (DokonczZamianyNrStada).
+struct ZamianaNrStada {
+    qint64 zapis = -1;  // the record's identity
+    QString stary, nowy;
+    QString kodPiw;     // the district whose files are walked
+    int rokOd = 0, rokDo = 0;
+    std::optional<qint64> wierszRejestru;  // the register row that takes the new number
+    QList<ZmianaPliku> zmiany;             // the files changed so far, to set them back
+};
+
+// The renumbering across the programme databases, from 2008 to the current year: the
+// intent recorded first, then SerWynik emptied and filled by the five walks with
+// replacement (its rows in one transaction). All or nothing: when any walk fails, every
+// file it changed is set back, the record removed, the failure shown under "Powiadom
+// programistę!" and the result is empty; otherwise the renumbering waits for
+// ZakonczZamiane (or CofnijZamiane). A record that cannot be made stops it before any file.
+std::optional<ZamianaNrStada> ZamienNrStada(const QString& stary, const QString& nowy,
+                                            std::optional<qint64> wierszRejestru,
+                                            const std::function<void()>& coMiesiac = {});
+// Runs the register's write (`zapiszRejestr`, in the constants database) and removes the
+// record, in one transaction. Errors pass to the caller with neither done.
+void ZakonczZamiane(const ZamianaNrStada& z, const std::function<void()>& zapiszRejestr);
+// Sets the files back (CofnijZmiany) and, when all were, removes the record. Returns the
+// files that could not be set back: their record stays, and the next start finishes the
+// renumbering.
+QStringList CofnijZamiane(const ZamianaNrStada& z);
+// The lines that name those files and say when the renumbering will be finished; empty
+// when there are none.
+QString TekstNieprzywroconych(const QStringList& nieudane);
+
+// The start's repair of renumberings that a program left unfinished (killed, or the drive
+// lost): the records of this workstation's user and those not kept fresh for a few minutes
+// (another workstation's program that ended). Each is finished: in every file of its walk
+// the old number becomes the new one, then the register row takes the new number and the
+// record goes, in one transaction; an information box names it. One that cannot be
+// finished keeps its record (tried again at the next start) and a warning names the
+// failure. Returns the number finished.
+int DokonczZamianyNrStada();
 
 // The herd-number report over SerWynik: the header lines (title, "Kierunek"), with an
 // empty table and `zawszeDrukuj` one placeholder row, settled and printed from
@@ -79,8 +114,9 @@ std::optional<QList<ZmianaPliku>> ZamienNrStada(const QString& stary, const QStr
 void DrukujRaportNrStada(const QString& tytul, bool zawszeDrukuj, QWidget* rodzic);
 
 // The occurrence search: the five walks without replacement, from 2008 to the current
-// year, into an emptied SerWynik. An error of one walk is shown under "Powiadom
-// programistę!" and the next walk runs. Returns the number of occurrences found.
+// year, into an emptied SerWynik (its rows in one transaction). An error of one walk is
+// shown under "Powiadom programistę!", that walk adds no rows, and the next walk runs.
+// Returns the number of occurrences found.
 int SzukajWystapien(const QString& numer, const std::function<void()>& coMiesiac = {});
 
 // ---------------------------------------------------------------- bulk fills

@@ -131,9 +131,9 @@ void Lista::wczytaj(std::optional<qint64> zostanNa) {
     try {
         const QString gdzie = filtr_.warunek.trimmed().isEmpty() ? QString() : QStringLiteral(" WHERE ") + filtr_.warunek;
         const QString porzadek =
-            kolejnosc_.trimmed().isEmpty() ? QStringLiteral("rowid") : kolejnosc_ + QStringLiteral(", rowid");
-        wiersze = baza_.select(QStringLiteral("SELECT rowid AS rowid, * FROM %1%2 ORDER BY %3")
-                                   .arg(Database::q(tabela_), gdzie, porzadek),
+            kolejnosc_.trimmed().isEmpty() ? baza_.id() : kolejnosc_ + QStringLiteral(", ") + baza_.id();
+        wiersze = baza_.select(QStringLiteral("SELECT %1, * FROM %2%3 ORDER BY %4")
+                                   .arg(baza_.idSelect(), Database::q(tabela_), gdzie, porzadek),
                                filtr_.parametry);
     } catch (const Blad& b) {
         blad = b;
@@ -142,7 +142,7 @@ void Lista::wczytaj(std::optional<qint64> zostanNa) {
     int gdzieStanac = wiersze.isEmpty() ? -1 : 0;
     if (zostanNa)
         for (int i = 0; i < wiersze.size(); ++i)
-            if (wiersze[i].value(0).toLongLong() == *zostanNa) {
+            if (wiersze[i].value(sql::Wiersz).toLongLong() == *zostanNa) {
                 gdzieStanac = i;
                 break;
             }
@@ -169,7 +169,7 @@ void Lista::ustawPozycje(int wiersz) {
 bool Lista::ustawNaId(qint64 id) {
     const auto& w = model_->wiersze();
     for (int i = 0; i < w.size(); ++i)
-        if (w[i].value(0).toLongLong() == id) {
+        if (w[i].value(sql::Wiersz).toLongLong() == id) {
             ustawPozycje(i);
             return true;
         }
@@ -179,7 +179,7 @@ bool Lista::ustawNaId(qint64 id) {
 std::optional<qint64> Lista::biezacyId() const {
     const int p = pozycja();
     if (p < 0) return std::nullopt;
-    return model_->wiersze()[p].value(0).toLongLong();
+    return model_->wiersze()[p].value(sql::Wiersz).toLongLong();
 }
 
 sql::Row Lista::wiersz() const {
@@ -196,7 +196,7 @@ void Lista::usunBiezacy() {
     const auto id = biezacyId();
     if (!id) throw BladBrakRekordu();
     const int p = pozycja();
-    baza_.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(Database::q(tabela_)), {*id});
+    baza_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Database::q(tabela_), baza_.id()), {*id});
     wczytaj(std::nullopt);
     ustawPozycje(std::min(p, ile() - 1));
 }

@@ -20,16 +20,16 @@ QString Obetnij(const QString& tekst) {
     return tekst.mid(od, doKonca - od);
 }
 
-qint64 ZapiszWiersz(const sql::Database& baza, const QString& tabela, std::optional<qint64> rowid,
+qint64 ZapiszWiersz(const sql::Database& baza, const QString& tabela, std::optional<qint64> id,
                     const QVariantMap& pola) {
     QVariantMap wartosci;
     for (auto it = pola.begin(); it != pola.end(); ++it) {
         const QVariant& v = it.value();
         wartosci.insert(it.key(), v.typeId() == QMetaType::QString ? QVariant(NieNull(v.toString())) : v);
     }
-    if (!rowid) return baza.insert(tabela, wartosci);
-    baza.update(tabela, *rowid, wartosci);
-    return *rowid;
+    if (!id) return baza.insert(tabela, wartosci);
+    baza.update(tabela, *id, wartosci);
+    return *id;
 }
 
 bool CzyLiczba(const QString& tekst) {

@@ -23,10 +23,10 @@ inline QString Lewe(const QString& tekst, int n) { return tekst.left(n); }
 // A text to store: never the missing value, an empty text stays an empty text.
 inline QString NieNull(const QString& tekst) { return tekst.isNull() ? QStringLiteral("") : tekst; }
 
-// Stores a row of `tabela`: a new one when `rowid` is empty, else the row with that
+// Stores a row of `tabela`: a new one when `id` is empty, else the row with that
 // identity. Texts are stored as given (an empty text as an empty text). Returns the
 // row's identity. Errors (Blad) pass to the caller; nothing is written then.
-qint64 ZapiszWiersz(const sql::Database& baza, const QString& tabela, std::optional<qint64> rowid,
+qint64 ZapiszWiersz(const sql::Database& baza, const QString& tabela, std::optional<qint64> id,
                     const QVariantMap& pola);
 
 // Whether a typed text reads as a number, as the program reads numbers: blanks around it

@@ -35,10 +35,9 @@ void UstawCheck(QCheckBox* check, const QString& klucz) {
 
 void ZapiszCheck(const QCheckBox* check, const QString& klucz) {
     const sql::Database& b = g().BazaStale;
-    const auto w = b.first(QStringLiteral("SELECT rowid AS tavrel_wiersz FROM PARAMETRY WHERE KLUCZ = ?"), {klucz});
+    const auto w = b.first(QStringLiteral("SELECT %1 FROM PARAMETRY WHERE KLUCZ = ?").arg(b.idSelect()), {klucz});
     if (!w) return;
-    b.exec(QStringLiteral("UPDATE PARAMETRY SET PARAM3 = ? WHERE rowid = ?"),
-           {check->isChecked(), w->value(QStringLiteral("tavrel_wiersz"))});
+    b.update(QStringLiteral("PARAMETRY"), w->value(sql::Wiersz).toLongLong(), {{QStringLiteral("PARAM3"), check->isChecked()}});
 }
 
 FormOpcje::FormOpcje(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FormOpcje>()) {
@@ -111,14 +110,15 @@ void FormOpcje::ComZapisz_Click() {
                                      "programu!"),
                       QStringLiteral("INFORMACJA"));
         }
-        if (const auto p = g().BazaStale.first(QStringLiteral("SELECT rowid AS tavrel_wiersz FROM PODATNIK"))) {
+        const sql::Database& stale = g().BazaStale;
+        if (const auto p = stale.first(QStringLiteral("SELECT %1 FROM PODATNIK").arg(stale.idSelect()))) {
             QString typ;
             if (ui->OptionSzer1->isChecked()) typ = QStringLiteral("1");
             else if (ui->OptionSzer2->isChecked()) typ = QStringLiteral("2");
             else if (ui->OptionSzer3->isChecked()) typ = QStringLiteral("3");
             if (!typ.isEmpty())
-                g().BazaStale.exec(QStringLiteral("UPDATE PODATNIK SET DrukSzerokiAuj = ? WHERE rowid = ?"),
-                                   {typ, p->value(QStringLiteral("tavrel_wiersz"))});
+                stale.update(QStringLiteral("PODATNIK"), p->value(sql::Wiersz).toLongLong(),
+                             {{QStringLiteral("DrukSzerokiAuj"), typ}});
         }
         ZapiszCheck(ui->CheckPobierzPlan, QStringLiteral("PobPlan"));
         ZapiszCheck(ui->CheckSzyfr7z, QStringLiteral("Szyfr7z"));

@@ -24,7 +24,7 @@ QPointer<FormUzytkownik>& okno() {
 const QString Informacja = QStringLiteral("INFORMACJA");
 
 std::optional<sql::Row> podatnik() {
-    return g().BazaStale.first(QStringLiteral("SELECT rowid AS tavrel_wiersz, * FROM PODATNIK"));
+    return g().BazaStale.first(QStringLiteral("SELECT %1, * FROM PODATNIK").arg(g().BazaStale.idSelect()));
 }
 
 // A column's text, Null and a column the row lacks as empty.
@@ -167,14 +167,15 @@ void FormUzytkownik::ComZapisz_Click() {
                 ui->ComboMailLabAIV->currentText(), ui->TextMiejsc->text(), ui->TextMailLabWlosien->text(),
                 ui->TextZhwWlosien->text(),
                 ui->OptionUzytkPIW->isChecked() ? QStringLiteral("PIW") : QStringLiteral("LEKARZ"),
-                wiersz->value(QStringLiteral("tavrel_wiersz"))};
+                wiersz->value(sql::Wiersz)};
             // The record is stored before the main window takes the new code, so that a
             // refused store leaves the main window on the code that is stored.
             g().BazaStale.exec(
                 QStringLiteral("UPDATE PODATNIK SET TX2 = ?, TX3 = ?, TX4 = ?, TX5 = ?, TX6 = ?, KodPIW1 = ?, "
                                "KodPIW2 = ?, KodPIW = ?, MailDAD = ?, MailLab = ?, MailLabAuj = ?, MailLabBTV = ?, "
                                "MailLabCSF = ?, MailLabWscieklizna = ?, MailLabASF = ?, MailLabAIV = ?, Miejsc = ?, "
-                               "MailLabWlosien = ?, ZhwWlosien = ?, Uzytkownik = ? WHERE rowid = ?"),
+                               "MailLabWlosien = ?, ZhwWlosien = ?, Uzytkownik = ? WHERE ") +
+                    g().BazaStale.id() + QStringLiteral(" = ?"),
                 wartosci);
             if (glowne) {
                 glowne->UstawKodPowiatu(aktywny);

@@ -20,6 +20,7 @@
 #include "db/serologia.h"
 #include "db/stado.h"
 #include "db/stale_aktualizacja.h"
+#include "dictionaries/gospodarstwo.h"
 #include "mainwindow/FormOpcje.h"
 #include "mainwindow/FormUzytkownik.h"
 #include "mainwindow/otwieranie.h"
@@ -319,6 +320,9 @@ void aMain::ladujKroki() {
         PokazBlad(TytulLadowania);
     }
     wczytajPodatnika();
+    // A herd renumbering that a program killed half-way left behind is finished before
+    // anyone works with the files it touches.
+    slowniki::DokonczZamianyNrStada();
 
     // The working date: today, through its text form.
     g().DataRobocza = QDate::fromString(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
@@ -351,7 +355,7 @@ void aMain::ladujKroki() {
 }
 
 void aMain::wczytajPodatnika() {
-    const auto wiersz = g().BazaStale.first(QStringLiteral("SELECT rowid AS tavrel_wiersz, * FROM PODATNIK"));
+    const auto wiersz = g().BazaStale.first(QStringLiteral("SELECT %1, * FROM PODATNIK").arg(g().BazaStale.idSelect()));
     if (!wiersz) return;
     const sql::Row& r = *wiersz;
     // Every field start-up reads must be there (a missing one raises 3265: an outdated
@@ -368,8 +372,8 @@ void aMain::wczytajPodatnika() {
     LabelKodPiw_Change();
     UstawMaile(r.text(QStringLiteral("MailDAD")), r.text(QStringLiteral("MailLab")));
     const QString druk = DrukSzerokiStartu(r.text(QStringLiteral("DrukSzerokiAuj")), ui->LabelKodPiw->text());
-    g().BazaStale.exec(QStringLiteral("UPDATE PODATNIK SET Wersja = ?, DrukSzerokiAuj = ? WHERE rowid = ?"),
-                       {ui->LabelVer->text(), druk, r.value(QStringLiteral("tavrel_wiersz"))});
+    g().BazaStale.update(QStringLiteral("PODATNIK"), r.value(sql::Wiersz).toLongLong(),
+                         {{QStringLiteral("Wersja"), ui->LabelVer->text()}, {QStringLiteral("DrukSzerokiAuj"), druk}});
 }
 
 // --- Working date and district ---------------------------------------------------------------

@@ -35,7 +35,7 @@ void PrzypomnienieGr(const QDate& dzis) {
                                  "badań gruźlicy wykonanych w poprzednim miesiącu!"),
                   QStringLiteral("INFORMACJA"));
     };
-    const auto wiersz = b.first(QStringLiteral("SELECT rowid AS tavrel_wiersz, PARAM1 FROM PARAMETRY WHERE KLUCZ = ?"), {Klucz});
+    const auto wiersz = b.first(QStringLiteral("SELECT %1, PARAM1 FROM PARAMETRY WHERE KLUCZ = ?").arg(b.idSelect()), {Klucz});
     if (!wiersz) {
         b.insert(QStringLiteral("PARAMETRY"), {{QStringLiteral("KLUCZ"), Klucz}, {QStringLiteral("PARAM1"), dzis.toString(FormatDaty)}});
         pokaz();
@@ -43,8 +43,8 @@ void PrzypomnienieGr(const QDate& dzis) {
     }
     if (!PrzypomnienieNalezne(wiersz->text(QStringLiteral("PARAM1")), dzis)) return;
     pokaz();
-    b.exec(QStringLiteral("UPDATE PARAMETRY SET PARAM1 = ? WHERE rowid = ?"),
-           {dzis.toString(FormatDaty), wiersz->value(QStringLiteral("tavrel_wiersz"))});
+    b.update(QStringLiteral("PARAMETRY"), wiersz->value(sql::Wiersz).toLongLong(),
+             {{QStringLiteral("PARAM1"), dzis.toString(FormatDaty)}});
 }
 
 QString NazwaAktywnegoUrzedu(const QString& kodPowiatu) {

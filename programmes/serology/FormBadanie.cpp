@@ -7,6 +7,7 @@
 #include "core/tabele.h"
 #include "core/tekst.h"
 #include "core/wiek.h"
+#include "core/zajetosc.h"
 #include "core/worksheet.h"
 #include "db/maszyneria.h"
 #include "platform/messages.h"
@@ -37,6 +38,12 @@ const QString Programista = QStringLiteral("Powiadom programistę!");
 const QString Informacja = QStringLiteral("INFORMACJA");
 const QString Wczytywanie = QStringLiteral("WCZYTYWANIE");
 const QColor ZolteTlo(255, 255, 192);
+
+// One sample row with its identity, as the sample list holds it.
+std::optional<sql::Row> probkaNr(qint64 id) {
+    const sql::Database& b = g().BazaProgramu;
+    return b.first(QStringLiteral("SELECT %1, * FROM Badanie WHERE %2 = ?").arg(b.idSelect(), b.id()), {id});
+}
 
 struct KolumnaSiatki {
     const char* podpis;
@@ -257,14 +264,14 @@ void FormBadanie::Klawisze(bool funk, bool) {
 
 void FormBadanie::otworzBad(const QString& kolejnosc) {
     const auto wiersze = g().BazaProgramu.select(
-        QStringLiteral("SELECT rowid, * FROM Badanie WHERE PartiaG = ? ORDER BY ") + kolejnosc,
+        QStringLiteral("SELECT %1, * FROM Badanie WHERE PartiaG = ? ORDER BY ").arg(g().BazaProgramu.idSelect()) + kolejnosc,
         {numer(otwarcie.labPartiaG)});
     kolejnoscBad = kolejnosc;
     idyBad.clear();
     wierszeBad.clear();
     modelBad->setRowCount(0);
     for (const sql::Row& r : wiersze) {
-        idyBad << r.value(0).toLongLong();
+        idyBad << r.value(sql::Wiersz).toLongLong();
         wierszeBad << r;
     }
     modelBad->setRowCount(int(wierszeBad.size()));
@@ -295,7 +302,7 @@ void FormBadanie::ustawBiezacyBad(int i) {
 // edited row where it stood until it is read again).
 void FormBadanie::odswiezBiezacyBad() {
     if (pozBad < 0 || pozBad >= liczbaBad()) return;
-    const auto r = g().BazaProgramu.first(QStringLiteral("SELECT rowid, * FROM Badanie WHERE rowid = ?"), {idyBad[pozBad]});
+    const auto r = probkaNr(idyBad[pozBad]);
     if (!r) return;
     wierszeBad[pozBad] = *r;
     pokazWierszBad(pozBad);
@@ -801,19 +808,21 @@ KontekstProbki FormBadanie::kontekst() const {
 void FormBadanie::zapisz() {
     try {
         const Probka p = probkaZRamki();
-        if (auto odmowa = SprawdzProbke(p, kontekst())) {
-            if (odmowa->rodzaj != Komunikat::Pytanie) Pokaz(*odmowa);
-            ustawFokus(odmowa->pole, odmowa->kursorNaKoniec);
-            return;
-        }
+        const KontekstProbki k = kontekst();
+        const auto odmow = [&](const Komunikat& odmowa) {
+            if (odmowa.rodzaj != Komunikat::Pytanie) Pokaz(odmowa);
+            ustawFokus(odmowa.pole, odmowa.kursorNaKoniec);
+        };
+        if (auto odmowa = SprawdzProbke(p, k)) return odmow(*odmowa);
         ZapisProbki z;
+        z.numery = &k;
         z.nowa = NowaProbka;
         z.partiaG = ui->LabPartiaG->text().trimmed();
         z.staryNrProbki = StaryNrProbki;
         z.stareBadaj = StaryBadaj;
         if (!NowaProbka) {
             if (pozBad < 0) throw BladBrakRekordu();
-            z.rowid = idyBad[pozBad];
+            z.id = idyBad[pozBad];
         }
         // The tests no longer asked lose their results only when the operator agrees to
         // each; a No leaves the sample and its rows as they were.
@@ -821,11 +830,11 @@ void FormBadanie::zapisz() {
             if (!Pytanie(PytanieOdznaczenia(t).tekst, QStringLiteral("Wysyłanie!"))) return;
 
         const ZapisanaProbka w = ZapiszProbke(g().BazaProgramu, p, z);
+        if (w.odmowa) return odmow(*w.odmowa);
         if (NowaProbka) {
-            const auto r =
-                g().BazaProgramu.first(QStringLiteral("SELECT rowid, * FROM Badanie WHERE rowid = ?"), {w.rowid});
+            const auto r = probkaNr(w.id);
             if (r) {
-                idyBad << w.rowid;
+                idyBad << w.id;
                 wierszeBad << *r;
                 modelBad->setRowCount(liczbaBad());
                 pokazWierszBad(liczbaBad() - 1);
@@ -872,10 +881,10 @@ void FormBadanie::zapisz() {
             ui->CheckNast->setChecked(false);
             Klawisze(true);
         }
-    } catch (const Blad&) {
+    } catch (const Blad& b) {
         // Nothing of the sample was written; the frame stays open with what was typed, and
         // the commands stay off until it is saved or cancelled.
-        PokazBlad(Programista);
+        if (!BazaZajeta(b)) PokazBlad(Programista);
     }
 }
 
@@ -1201,33 +1210,36 @@ void FormBadanie::WczytajProbkiXLS() {
             KontekstProbki k = kontekst();
             k.nowa = true;
             k.staryNrKolczyka = k.staryKodKreskowy = k.staryNrStado = k.staryNrProbki = QString();
-            if (auto odmowa = SprawdzProbke(p, k)) {
+            const auto odmow = [&](const Komunikat& odmowa) {
                 ramka.ukryj();
-                if (odmowa->rodzaj != Komunikat::Pytanie) {
-                    Komunikat m = *odmowa;
+                if (odmowa.rodzaj != Komunikat::Pytanie) {
+                    Komunikat m = odmowa;
                     m.tekst = QStringLiteral("Wiersz arkusza nr %1:\r").arg(wiersz) + m.tekst;
                     Pokaz(m);
                 }
                 koniec();
-                return;
-            }
+            };
+            if (auto odmowa = SprawdzProbke(p, k)) return odmow(*odmowa);
             ZapisProbki z;
             z.nowa = true;
             z.partiaG = ui->LabPartiaG->text().trimmed();
             z.zImportu = true;
             z.nrGospod = otwarcie.nrGospod;
+            z.numery = &k;
             if (otwarcie.ustawNrPartiiG) otwarcie.ustawNrPartiiG(z.partiaG);
             const ZapisanaProbka wz = ZapiszProbke(g().BazaProgramu, p, z);
+            if (wz.odmowa) return odmow(*wz.odmowa);
             for (const QString& t : wz.istniejace) PokazInfo(t, Informacja);
             otworzBad(QStringLiteral("NrProbki"));
             for (int i = 0; i < liczbaBad(); ++i)
-                if (idyBad[i] == wz.rowid) ustawBiezacyBad(i);
+                if (idyBad[i] == wz.id) ustawBiezacyBad(i);
         }
     } catch (const Blad& b) {
         ramka.ukryj();
-        PokazInfo(QStringLiteral("Błąd wczytania!\rDane niekompletne!\rPoinformuj dostawcę programu!") +
-                      QString::number(b.numer) + b.opis,
-                  QStringLiteral("IMPORT"));
+        if (!BazaZajeta(b, QStringLiteral("Wiersz arkusza nr %1:\r").arg(wiersz)))
+            PokazInfo(QStringLiteral("Błąd wczytania!\rDane niekompletne!\rPoinformuj dostawcę programu!") +
+                          QString::number(b.numer) + b.opis,
+                      QStringLiteral("IMPORT"));
         koniec();
         return;
     }

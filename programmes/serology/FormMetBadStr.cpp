@@ -45,7 +45,7 @@ void FormMetBadStr::ok() {
     try {
         const sql::Database& robot = g().BazaRobot;
         UtworzTabeleRobocze(robot);
-        auto wiersze = robot.select(QStringLiteral("SELECT rowid FROM Partia"));
+        auto wiersze = robot.select(QStringLiteral("SELECT ") + robot.idSelect() + QStringLiteral(" FROM Partia"));
         // The report's caller empties the work tables before it asks for the header: the
         // batch's row is staged here from the month's database, so that the entries have
         // a row to go to.
@@ -54,7 +54,7 @@ void FormMetBadStr::ok() {
             const QString powiat =
                 g().BazaProgramu.scalar(QStringLiteral("SELECT Powiat FROM Partia WHERE Partia = ?"), {partia.toLongLong()}).toString();
             PrzedDr(QStringLiteral("Partia"), QStringLiteral("Partia"), partia, false, QString(), QStringLiteral("Nr kolczyka"), powiat);
-            wiersze = robot.select(QStringLiteral("SELECT rowid FROM Partia"));
+            wiersze = robot.select(QStringLiteral("SELECT ") + robot.idSelect() + QStringLiteral(" FROM Partia"));
         }
         if (wiersze.size() == 1) {
             const QString strony = ui->TextLiczbaStron->text();
@@ -63,10 +63,12 @@ void FormMetBadStr::ok() {
                 ui->TextLiczbaStron->setFocus();
                 return;
             }
-            robot.exec(QStringLiteral("UPDATE Partia SET MetodaBad = ?, StronPismoPrzew = ?, Norma1 = ?, ZlecenieNr = ? WHERE rowid = ?"),
-                       {ui->TextMetBad->text(), strony,
-                        ui->TextNorma1->toPlainText() + QStringLiteral("\r\r") + ui->TextNorma2->toPlainText(),
-                        ui->TextZlecenieNr->text(), wiersze[0].value(0)});
+            robot.update(QStringLiteral("Partia"), wiersze[0].value(sql::Wiersz).toLongLong(),
+                         {{QStringLiteral("MetodaBad"), ui->TextMetBad->text()},
+                          {QStringLiteral("StronPismoPrzew"), strony},
+                          {QStringLiteral("Norma1"),
+                           ui->TextNorma1->toPlainText() + QStringLiteral("\r\r") + ui->TextNorma2->toPlainText()},
+                          {QStringLiteral("ZlecenieNr"), ui->TextZlecenieNr->text()}});
             if (ui->CheckNorma->isChecked()) {
                 // NORMY is not made by the program: without it, or without exactly one
                 // "PCA" row, the norm is not remembered.
@@ -76,11 +78,13 @@ void FormMetBadStr::ok() {
                 } catch (const Blad&) {
                 }
                 if (normy) {
-                    const auto pca = g().BazaStale.select(
-                        QStringLiteral("SELECT rowid FROM %1 WHERE IDNORMY = ?").arg(sql::Database::q(*normy)), {QStringLiteral("PCA")});
+                    const sql::Database& stale = g().BazaStale;
+                    const auto pca = stale.select(
+                        QStringLiteral("SELECT %1 FROM %2 WHERE IDNORMY = ?").arg(stale.idSelect(), sql::Database::q(*normy)),
+                        {QStringLiteral("PCA")});
                     if (pca.size() == 1)
-                        g().BazaStale.exec(QStringLiteral("UPDATE %1 SET Norma = ? WHERE rowid = ?").arg(sql::Database::q(*normy)),
-                                           {ui->TextNorma2->toPlainText(), pca[0].value(0)});
+                        stale.update(*normy, pca[0].value(sql::Wiersz).toLongLong(),
+                                     {{QStringLiteral("Norma"), ui->TextNorma2->toPlainText()}});
                 }
             }
         } else {

@@ -670,7 +670,7 @@ void FormPartia::zapiszPartie() {
         const QString kod = kodAktywny();
         if (const auto o = SprawdzPartie(d, kod, Dodawanie, g().BazaProgramu, g().BazaStale)) return pokazOdmowe(*o);
         const WynikZapisu w = ZapiszPartie(g().BazaProgramu, d, kod,
-                                           Dodawanie ? std::nullopt : std::optional<qint64>(DataPartia->rowid()));
+                                           Dodawanie ? std::nullopt : std::optional<qint64>(DataPartia->id()));
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
 
         Dodawanie = false;
@@ -682,7 +682,7 @@ void FormPartia::zapiszPartie() {
                 const QSignalBlocker cisza(DataPartia);
                 DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
             }
-            DataPartia->ustawPozycje(DataPartia->znajdzRowid(w.rowid));
+            DataPartia->ustawPozycje(DataPartia->znajdzId(w.id));
             ZaznaczWiersz(ui->DBGridPartia);
             DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"),
                                 {DataPartia->pole(QStringLiteral("Partia"))});
@@ -881,10 +881,10 @@ void FormPartia::zapiszSiedzibe() {
         }
         const WynikSiedziby w =
             ZapiszSiedzibe(g().BazaProgramu, d, ui->LabPartia->text().toLongLong(), ui->TextNrPartiiG->text().toLongLong(),
-                           Dodawanie ? std::nullopt : std::optional<qint64>(DataPartiaG->rowid()), sprawdz);
+                           Dodawanie ? std::nullopt : std::optional<qint64>(DataPartiaG->id()), sprawdz);
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
         ui->TextNrPartiiG->setText(QString::number(w.partiaG));
-        DataPartiaG->odswiez(w.rowid);
+        DataPartiaG->odswiez(w.id);
         DopiszDoRejestru(g().BazaStale, d);
         ui->FramePartiaG->hide();
         Klawisze(true, true);
@@ -906,7 +906,7 @@ bool FormPartia::usunSiedzibe() {
                       : QStringLiteral("Czy na pewno usunąć siedzibę stada: ") + nr + QStringLiteral(" z partii: ") +
                             DataPartia->tekst(QStringLiteral("Partia"));
         if (!Pytanie(pytanie, QStringLiteral("USUWANIE!"))) return false;
-        UsunSiedzibe(g().BazaProgramu, DataPartiaG->rowid(), partiaG, zProbkami);
+        UsunSiedzibe(g().BazaProgramu, DataPartiaG->id(), partiaG, zProbkami);
         DataPartiaG->odswiez();
         return true;
     } catch (const Blad&) {
@@ -1027,16 +1027,16 @@ void FormPartia::usunPartie() {
     try {
         // Each herd seat once, with its own question; one kept keeps the batch.
         QList<qint64> siedziby;
-        for (int i = 0; i < DataPartiaG->ile(); ++i) siedziby << DataPartiaG->wiersz(i).value(0).toLongLong();
+        for (int i = 0; i < DataPartiaG->ile(); ++i) siedziby << DataPartiaG->wiersz(i).value(sql::Wiersz).toLongLong();
         for (qint64 id : siedziby) {
-            const int i = DataPartiaG->znajdzRowid(id);
+            const int i = DataPartiaG->znajdzId(id);
             if (i < 0) continue;
             DataPartiaG->ustawPozycje(i);
             usunSiedzibe();
         }
         const QVariant partia = DataPartia->pole(QStringLiteral("Partia"));
         if (!g().BazaProgramu.first(QStringLiteral("SELECT 1 FROM PartiaG WHERE Partia = ?"), {partia})) {
-            g().BazaProgramu.exec(QStringLiteral("DELETE FROM Partia WHERE rowid = ?"), {DataPartia->rowid()});
+            g().BazaProgramu.exec(QStringLiteral("DELETE FROM Partia WHERE %1 = ?").arg(g().BazaProgramu.id()), {DataPartia->id()});
             DataPartia->odswiez();
             if (DataPartia->pusty()) {
                 DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = 0"));

@@ -185,7 +185,7 @@ WynikZapisu ZapiszPartie(const sql::Database& program, const DanePartii& d, cons
     WynikZapisu wynik;
     if (edytowany) {
         program.update(QStringLiteral("Partia"), *edytowany, w);
-        wynik.rowid = *edytowany;
+        wynik.id = *edytowany;
         return wynik;
     }
     const auto numer = NaCalkowita16(d.nr);
@@ -196,7 +196,7 @@ WynikZapisu ZapiszPartie(const sql::Database& program, const DanePartii& d, cons
     // another workstation's batch of the same number is either seen here or waits.
     program.transaction([&] {
         wynik.odmowa = PartiaIstnieje(program, *numer);
-        if (!wynik.odmowa) wynik.rowid = program.insert(QStringLiteral("Partia"), w);
+        if (!wynik.odmowa) wynik.id = program.insert(QStringLiteral("Partia"), w);
     });
     return wynik;
 }

@@ -77,14 +77,14 @@ std::optional<Odmowa> PartiaIstnieje(const sql::Database& program, int numer);
 // The number a new batch starts with: the month's highest + 1, 1 in an empty month.
 qint64 ProponowanyNrPartii(const sql::Database& program);
 
-// Writes the batch: a new row (rowid empty) or the row being edited. The number is tested
+// Writes the batch: a new row (id empty) or the row being edited. The number is tested
 // again inside the write, which holds the database for itself from the test to the
 // insert, so that two workstations cannot both take one number; a number taken meanwhile
 // comes back as refusal 16 and nothing is written. A date text that is not a date raises
-// Blad (3421). Returns the rowid written.
+// Blad (3421). Returns the identity of the row written.
 struct WynikZapisu {
     std::optional<Odmowa> odmowa;
-    qint64 rowid = -1;
+    qint64 id = -1;
 };
 WynikZapisu ZapiszPartie(const sql::Database& program, const DanePartii& d, const QString& kodAktywny,
                          std::optional<qint64> edytowany);

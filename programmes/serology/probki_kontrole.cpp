@@ -438,6 +438,16 @@ const QList<Kontrola>& Kontrole() {
     return k;
 }
 
+std::optional<Komunikat> SprawdzNumeryProbki(const Probka& p, const KontekstProbki& k) {
+    for (int numer : {28, 29}) {
+        if (auto m = Kontrole()[numer - 1](p, k)) {
+            m->kontrola = numer;
+            return m;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Komunikat> SprawdzProbke(const Probka& p, const KontekstProbki& k,
                                        const std::function<bool(const Komunikat&)>& pytaj) {
     const auto& kontrole = Kontrole();

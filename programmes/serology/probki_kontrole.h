@@ -85,6 +85,11 @@ using Kontrola = std::function<std::optional<Komunikat>(const Probka&, const Kon
 // The 31 checks in their order (index 0 is check 1).
 const QList<Kontrola>& Kontrole();
 
+// The checks that a number is still free (the number in the herd seat, check 28, and the
+// sample number in the batch, check 29), for the save to run again inside its transaction:
+// another workstation may have stored either since SprawdzProbke.
+std::optional<Komunikat> SprawdzNumeryProbki(const Probka& p, const KontekstProbki& k);
+
 // Runs the checks in order and answers the first refusal. A question (check 24) is put
 // through `pytaj`: Yes goes on, No ends with that question as the refusal. Database errors
 // of the lookups pass to the caller.

@@ -22,6 +22,16 @@ QVariant numer(const QString& t) {
 // Null).
 QVariant t(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
 
+// The identity of the first result row of a sample in a result table.
+std::optional<qint64> pierwszyWynik(const Database& baza, const QString& tabela, const QVariant& partiaG,
+                                    const QVariant& nrProbki) {
+    const auto wiersz =
+        baza.first(QStringLiteral("SELECT %1 FROM %2 WHERE Partia = ? AND NrProbki = ? ORDER BY %3").arg(baza.idSelect(), tab(tabela), baza.id()),
+                   {partiaG, nrProbki});
+    if (!wiersz) return std::nullopt;
+    return wiersz->value(sql::Wiersz).toLongLong();
+}
+
 }  // namespace
 
 bool UtworzWierszWyniku(const Database& baza, const QString& tabela, const QVariant& partiaG,
@@ -35,11 +45,9 @@ bool UtworzWierszWyniku(const Database& baza, const QString& tabela, const QVari
 
 void ZmienNrWyniku(const Database& baza, const QString& tabela, const QVariant& partiaG, const QVariant& stary,
                    const QVariant& nowy) {
-    const auto wiersz = baza.first(
-        QStringLiteral("SELECT rowid FROM %1 WHERE Partia = ? AND NrProbki = ? ORDER BY rowid").arg(tab(tabela)),
-        {partiaG, stary});
+    const auto wiersz = pierwszyWynik(baza, tabela, partiaG, stary);
     if (!wiersz) return;
-    baza.exec(QStringLiteral("UPDATE %1 SET NrProbki = ? WHERE rowid = ?").arg(tab(tabela)), {nowy, wiersz->value(0)});
+    baza.update(tabela, *wiersz, {{QStringLiteral("NrProbki"), nowy}});
 }
 
 void UsunWierszWyniku(const Database& baza, const QString& tabela, const QVariant& partiaG,
@@ -100,6 +108,7 @@ Komunikat PytanieOdznaczenia(int test) {
 ZapisanaProbka ZapiszProbke(const Database& baza, const Probka& p, const ZapisProbki& z) {
     ZapisanaProbka w;
     baza.transaction([&] {
+        if (z.numery && (w.odmowa = SprawdzNumeryProbki(p, *z.numery))) return;
         QVariantMap v;
         v[QStringLiteral("NrStado")] = numer(p.nrStado);
         v[QStringLiteral("NrProbki")] = numer(p.nrProbki);
@@ -124,14 +133,14 @@ ZapisanaProbka ZapiszProbke(const Database& baza, const Probka& p, const ZapisPr
 
         if (z.nowa) {
             v[QStringLiteral("PartiaG")] = numer(z.partiaG);
-            w.rowid = baza.insert(QStringLiteral("Badanie"), v);
+            w.id = baza.insert(QStringLiteral("Badanie"), v);
         } else {
-            if (baza.update(QStringLiteral("Badanie"), z.rowid, v) != 1)
+            if (baza.update(QStringLiteral("Badanie"), z.id, v) != 1)
                 throw Blad(3167, QStringLiteral("Rekord jest usunięty."));
-            w.rowid = z.rowid;
+            w.id = z.id;
         }
 
-        const auto wiersz = baza.first(QStringLiteral("SELECT PartiaG, NrProbki FROM Badanie WHERE rowid = ?"), {w.rowid});
+        const auto wiersz = baza.first(QStringLiteral("SELECT PartiaG, NrProbki FROM Badanie WHERE %1 = ?").arg(baza.id()), {w.id});
         if (!wiersz) throw BladBrakRekordu();
         const QVariant partiaG = wiersz->value(0), nrProbki = wiersz->value(1);
         auto istnieje = [&](const QString& tabela) {
@@ -163,11 +172,11 @@ ZapisanaProbka ZapiszProbke(const Database& baza, const Probka& p, const ZapisPr
     return w;
 }
 
-void UsunProbke(const Database& baza, qint64 rowid, const QVariant& partiaG, const QVariant& nrProbki) {
+void UsunProbke(const Database& baza, qint64 id, const QVariant& partiaG, const QVariant& nrProbki) {
     baza.transaction([&] {
         for (int i : {EBB, Br, NZK, ZSt, Nos, IBRIPV, Q, Par, BrOK})
             UsunWierszWyniku(baza, TestNr(i).tabela, partiaG, nrProbki);
-        baza.exec(QStringLiteral("DELETE FROM Badanie WHERE rowid = ?"), {rowid});
+        baza.exec(QStringLiteral("DELETE FROM Badanie WHERE %1 = ?").arg(baza.id()), {id});
     });
 }
 
@@ -176,32 +185,20 @@ void ZapiszWyniki(const Database& baza, const QVariant& partiaG, const QVariant&
     baza.transaction([&] {
         for (const WynikiTestu& w : wyniki) {
             const TestSerologiczny& test = TestNr(w.test);
-            QStringList pola;
-            QVariantList wartosci;
-            for (int j = 0; j < test.wyniki.size(); ++j) {
-                pola << Database::q(test.wyniki[j].kolumna) + QStringLiteral(" = ?");
-                wartosci << t(j < w.wartosci.size() ? w.wartosci[j] : QString());
-            }
-            const auto wiersz = baza.first(
-                QStringLiteral("SELECT rowid FROM %1 WHERE Partia = ? AND NrProbki = ? ORDER BY rowid").arg(tab(test.tabela)),
-                {partiaG, nrProbki});
-            qint64 rowid;
-            if (wiersz) {
-                rowid = wiersz->value(0).toLongLong();
-            } else {
-                rowid = baza.insert(test.tabela, {{QStringLiteral("Partia"), partiaG}, {QStringLiteral("NrProbki"), nrProbki}});
-            }
-            wartosci << rowid;
-            baza.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(tab(test.tabela), pola.join(QStringLiteral(", "))),
-                      wartosci);
+            QVariantMap wartosci;
+            for (int j = 0; j < test.wyniki.size(); ++j)
+                wartosci.insert(test.wyniki[j].kolumna, t(j < w.wartosci.size() ? w.wartosci[j] : QString()));
+            std::optional<qint64> id = pierwszyWynik(baza, test.tabela, partiaG, nrProbki);
+            if (!id) id = baza.insert(test.tabela, {{QStringLiteral("Partia"), partiaG}, {QStringLiteral("NrProbki"), nrProbki}});
+            baza.update(test.tabela, *id, wartosci);
         }
     });
 }
 
 std::optional<sql::Row> WierszWyniku(const Database& baza, int test, const QVariant& partiaG,
                                      const QVariant& nrProbki) {
-    return baza.first(QStringLiteral("SELECT * FROM %1 WHERE Partia = ? AND NrProbki = ? ORDER BY rowid")
-                          .arg(tab(TestNr(test).tabela)),
+    return baza.first(QStringLiteral("SELECT * FROM %1 WHERE Partia = ? AND NrProbki = ? ORDER BY %2")
+                          .arg(tab(TestNr(test).tabela), baza.id()),
                       {partiaG, nrProbki});
 }
 

@@ -44,7 +44,7 @@ QStringList UtworzWierszeImportu(const sql::Database& baza, const QVariant& part
 // How a sample is stored from the entry frame.
 struct ZapisProbki {
     bool nowa = true;
-    qint64 rowid = -1;        // the edited row (an edit only)
+    qint64 id = -1;           // the edited row (an edit only)
     QString partiaG;          // the herd seat's id (LabPartiaG), written for a new sample
     QString staryNrProbki;    // an edit: the sample number when the edit began
     Flagi stareBadaj{};       // an edit: the tests asked for when the edit began
@@ -52,6 +52,9 @@ struct ZapisProbki {
     // (their messages name the herd `nrGospod`).
     bool zImportu = false;
     QString nrGospod;
+    // Given: the numbers are checked again (SprawdzNumeryProbki) inside the save, which
+    // holds the database for this workstation alone from the check to the insert.
+    const KontekstProbki* numery = nullptr;
 };
 
 // The tests that were asked for when the edit began and are not asked now, in the order
@@ -62,8 +65,9 @@ QList<int> OdznaczoneTesty(const ZapisProbki& z, const Flagi& teraz);
 Komunikat PytanieOdznaczenia(int test);
 
 struct ZapisanaProbka {
-    qint64 rowid = -1;        // the stored Badanie row
+    qint64 id = -1;           // the stored Badanie row
     QStringList istniejace;   // "Próbka: ... istnieje!" for result rows that were there already
+    std::optional<Komunikat> odmowa;  // a number stored meanwhile elsewhere: nothing written
 };
 
 // Stores the sample and keeps its result rows in step, as one operation: the row is added
@@ -72,12 +76,14 @@ struct ZapisanaProbka {
 // unticked tests lose their rows (the caller has asked the operator about each of them),
 // and the tests newly asked for get theirs. The texts are written as typed (an empty text
 // as empty, NieBadaj "T" or Null, the flags "T" or "N", the birth date only when it is a
-// date, the age only when given). Errors pass to the caller with nothing changed.
+// date, the age only when given). With `z.numery` a number found taken inside the save
+// comes back as the refusal, nothing written. Errors pass to the caller with nothing
+// changed; a database another workstation held longer than the wait raises Blad 3260.
 ZapisanaProbka ZapiszProbke(const sql::Database& baza, const Probka& p, const ZapisProbki& z);
 
 // Deletes a sample with the rows of all nine result tables that carry its herd seat and
 // number, as one operation.
-void UsunProbke(const sql::Database& baza, qint64 rowid, const QVariant& partiaG, const QVariant& nrProbki);
+void UsunProbke(const sql::Database& baza, qint64 id, const QVariant& partiaG, const QVariant& nrProbki);
 
 // The results typed for one test, in the order of the test's result columns.
 struct WynikiTestu {

@@ -123,22 +123,22 @@ WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const DaneSiedziby& d
     program.transaction([&] {
         if (sprawdzPartie) {
             const qint64 partiaSiedziby =
-                edytowany ? program.scalar(QStringLiteral("SELECT Partia FROM PartiaG WHERE rowid = ?"), {*edytowany}).toLongLong()
+                edytowany ? program.scalar(QStringLiteral("SELECT Partia FROM PartiaG WHERE %1 = ?").arg(program.id()), {*edytowany}).toLongLong()
                           : partia;
             wynik.odmowa = SiedzibaWPartii(program, partiaSiedziby, d.nrGospod);
             if (wynik.odmowa) return;
         }
         if (edytowany) {
             program.update(QStringLiteral("PartiaG"), *edytowany, w);
-            wynik.rowid = *edytowany;
-            wynik.partiaG = program.scalar(QStringLiteral("SELECT PartiaG FROM PartiaG WHERE rowid = ?"), {*edytowany}).toLongLong();
+            wynik.id = *edytowany;
+            wynik.partiaG = program.scalar(QStringLiteral("SELECT PartiaG FROM PartiaG WHERE %1 = ?").arg(program.id()), {*edytowany}).toLongLong();
             return;
         }
         qint64 id = proponowany;
         if (program.first(QStringLiteral("SELECT 1 FROM PartiaG WHERE PartiaG = ?"), {id})) id = ProponowanyNrSiedziby(program);
         w.insert(QStringLiteral("PartiaG"), id);
         w.insert(QStringLiteral("Partia"), partia);
-        wynik.rowid = program.insert(QStringLiteral("PartiaG"), w);
+        wynik.id = program.insert(QStringLiteral("PartiaG"), w);
         wynik.partiaG = id;
     });
     return wynik;
@@ -199,7 +199,7 @@ QStringList TabeleWynikow() {
             QStringLiteral("IBRIPV"), QStringLiteral("Q"), QStringLiteral("Par"), QStringLiteral("BrOK")};
 }
 
-void UsunSiedzibe(const sql::Database& program, qint64 rowid, qint64 partiaG, bool zProbkami) {
+void UsunSiedzibe(const sql::Database& program, qint64 id, qint64 partiaG, bool zProbkami) {
     // All or nothing: a herd seat is never left half deleted, with results whose samples
     // are gone.
     program.transaction([&] {
@@ -208,7 +208,7 @@ void UsunSiedzibe(const sql::Database& program, qint64 rowid, qint64 partiaG, bo
                 program.exec(QStringLiteral("DELETE FROM %1 WHERE Partia = ?").arg(sql::Database::q(t)), {partiaG});
             program.exec(QStringLiteral("DELETE FROM Badanie WHERE PartiaG = ?"), {partiaG});
         }
-        program.exec(QStringLiteral("DELETE FROM PartiaG WHERE rowid = ?"), {rowid});
+        program.exec(QStringLiteral("DELETE FROM PartiaG WHERE %1 = ?").arg(program.id()), {id});
     });
 }
 

@@ -52,7 +52,7 @@ qint64 ProponowanyNrSiedziby(const sql::Database& program);
 struct WynikSiedziby {
     std::optional<Odmowa> odmowa;
     qint64 partiaG = 0;
-    qint64 rowid = -1;
+    qint64 id = -1;
 };
 WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const DaneSiedziby& d, qint64 partia, qint64 proponowany,
                              std::optional<qint64> edytowany, bool sprawdzPartie);
@@ -81,8 +81,8 @@ std::optional<ZnalezionaSiedziba> SzukajSiedziby(const QString& nrGospod, const 
 
 // The result tables a herd seat's samples have rows in, in the order of their deletion.
 QStringList TabeleWynikow();
-// Deletes the herd seat (the PartiaG row `rowid` whose id is `partiaG`; with `zProbkami`
+// Deletes the herd seat (the PartiaG row with the identity `id`, numbered `partiaG`; with `zProbkami`
 // also its rows in the nine result tables and its samples), all or nothing.
-void UsunSiedzibe(const sql::Database& program, qint64 rowid, qint64 partiaG, bool zProbkami);
+void UsunSiedzibe(const sql::Database& program, qint64 id, qint64 partiaG, bool zProbkami);
 
 }  // namespace tavrel::serologia

@@ -20,10 +20,6 @@ QDate dataZWiersza(const QVariant& v) {
     return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
-// "Begins with" as the database compares text (letter case ignored, Polish letters
-// included); the typed text is a value, so "%" or a quote in it means itself.
-const QString Poczatek = QStringLiteral("upper(substr(%1, 1, length(?))) = upper(?)");
-
 }  // namespace
 
 std::optional<Odmowa> SprawdzKryteria(const KryteriaSzukania& k) {
@@ -77,20 +73,20 @@ WynikSzukania SzukajPartii(const KryteriaSzukania& k, const QString& kodPiw, int
                            const std::function<bool(const Trafienie&)>& dalej) {
     WynikSzukania wynik;
     const bool poKolczyku = !k.nrKolczyka.isEmpty();
-    QString warunek;
+    const bool poNumerze = !poKolczyku && !k.nrGosp.trimmed().isEmpty();
+    const bool poWlascicielu = !poKolczyku && !k.wlasciciel.trimmed().isEmpty();
     QVariantList parametry;
-    if (!poKolczyku) {
+    if (poNumerze) parametry << k.nrGosp;
+    if (poWlascicielu) parametry << k.wlasciciel;
+    // The herd-seat condition. "Begins with" compares as the database compares text (letter
+    // case ignored, Polish letters included); the typed text is a value, so "%" or a quote
+    // in it means itself.
+    const auto warunek = [&](const sql::Database& b) {
         QStringList czesci;
-        if (!k.nrGosp.trimmed().isEmpty()) {
-            czesci << QStringLiteral("NrGospod = ?");
-            parametry << k.nrGosp;
-        }
-        if (!k.wlasciciel.trimmed().isEmpty()) {
-            czesci << Poczatek.arg(QStringLiteral("Wlasciciel"));
-            parametry << k.wlasciciel << k.wlasciciel;
-        }
-        warunek = czesci.join(QStringLiteral(" AND "));
-    }
+        if (poNumerze) czesci << QStringLiteral("NrGospod = ?");
+        if (poWlascicielu) czesci << b.startsWithText(QStringLiteral("Wlasciciel"));
+        return czesci.join(QStringLiteral(" AND "));
+    };
     const std::optional<QDate> data = k.data.isEmpty() ? std::nullopt : CzytajDate(k.data);
 
     for (int miesiac = 12; miesiac >= 1; --miesiac) {
@@ -114,8 +110,8 @@ WynikSzukania SzukajPartii(const KryteriaSzukania& k, const QString& kodPiw, int
 
         if (poKolczyku) {
             const auto probki = baza.select(
-                QStringLiteral("SELECT PartiaG FROM Badanie WHERE ") + Poczatek.arg(QStringLiteral("NrKolczyka")),
-                {k.nrKolczyka, k.nrKolczyka});
+                QStringLiteral("SELECT PartiaG FROM Badanie WHERE ") + baza.startsWithText(QStringLiteral("NrKolczyka")),
+                {k.nrKolczyka});
             for (const sql::Row& p : probki) {
                 const auto siedziba = baza.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = ?"), {p.value(0)});
                 if (!siedziba) continue;
@@ -128,7 +124,7 @@ WynikSzukania SzukajPartii(const KryteriaSzukania& k, const QString& kodPiw, int
                 }
             }
         } else {
-            const auto siedziby = baza.select(QStringLiteral("SELECT * FROM PartiaG WHERE ") + warunek, parametry);
+            const auto siedziby = baza.select(QStringLiteral("SELECT * FROM PartiaG WHERE ") + warunek(baza), parametry);
             for (const sql::Row& s : siedziby) {
                 const auto t = trafienie(s, false);
                 if (!t) continue;

@@ -19,7 +19,7 @@ const QStringList KolumnyProbki{"NrKolczyka", "Gatunek", "Rasa", "Plec", "Masc",
 QString zrodlo(const QString& tabela, const QString& kolumnaKlucza, bool naProbke) {
     return QStringLiteral("SELECT * FROM %1 WHERE %2 = ?%3")
         .arg(Database::q(tabela), Database::q(kolumnaKlucza),
-             naProbke ? QStringLiteral(" ORDER BY NrProbki, rowid") : QStringLiteral(" ORDER BY rowid"));
+             (naProbke ? QStringLiteral(" ORDER BY NrProbki, ") : QStringLiteral(" ORDER BY ")) + g().BazaProgramu.id());
 }
 
 std::optional<sql::Row> probka(const QString& partiaG, const QVariant& nrProbki) {
@@ -104,13 +104,13 @@ bool PrzedDrInne(const QString& zrodloTab, const QString& cel, const QString& ko
 bool LiczDodUjem(const QString& tabela, const QString& kolumnaWyniku) {
     try {
         const sql::Database& robot = g().BazaRobot;
-        const auto siedziby = robot.select(QStringLiteral("SELECT rowid, PartiaG FROM PartiaG ORDER BY PartiaG"));
+        const auto siedziby = robot.select(QStringLiteral("SELECT %1, PartiaG FROM PartiaG ORDER BY PartiaG").arg(robot.idSelect()));
         const bool zapisz = tabela == QLatin1String("Br") || tabela == QLatin1String("EBB") || tabela == QLatin1String("BrOK");
         for (const sql::Row& s : siedziby) {
             int zbadano = 0, dod = 0, ujem = 0, watpliwe = 0;
             const auto wyniki = robot.select(
                 QStringLiteral("SELECT %1 FROM %2 WHERE Partia = ?").arg(Database::q(kolumnaWyniku), Database::q(tabela)),
-                {s.value(1)});
+                {s.value(QStringLiteral("PartiaG"))});
             for (const sql::Row& w : wyniki) {
                 ++zbadano;
                 // The comparison is exact: "Dodatni" with a capital letter counts only as examined.
@@ -120,8 +120,11 @@ bool LiczDodUjem(const QString& tabela, const QString& kolumnaWyniku) {
                 else if (poczatek == QStringLiteral("wąt")) ++watpliwe;
             }
             if (zapisz)
-                robot.exec(QStringLiteral("UPDATE PartiaG SET Zbadano = ?, Dod = ?, Ujem = ?, DodUjem = ? WHERE rowid = ?"),
-                           {zbadano, dod, ujem, watpliwe, s.value(0)});
+                robot.update(QStringLiteral("PartiaG"), s.value(sql::Wiersz).toLongLong(),
+                             {{QStringLiteral("Zbadano"), zbadano},
+                              {QStringLiteral("Dod"), dod},
+                              {QStringLiteral("Ujem"), ujem},
+                              {QStringLiteral("DodUjem"), watpliwe}});
         }
         return true;
     } catch (const Blad&) {
@@ -187,7 +190,7 @@ std::optional<report::Report> PrzygotujProtokol(Test t, const Partia& partia, co
                  QStringLiteral("Nr kolczyka"), partia.powiat))
         return std::nullopt;
 
-    for (const sql::Row& s : g().BazaRobot.select(QStringLiteral("SELECT PartiaG FROM PartiaG ORDER BY rowid"))) {
+    for (const sql::Row& s : g().BazaRobot.select(QStringLiteral("SELECT PartiaG FROM PartiaG ORDER BY ") + g().BazaRobot.id())) {
         const QString partiaG = s.text(QStringLiteral("PartiaG"));
         bool ok = true;
         if (!inne) {

@@ -42,7 +42,7 @@ void ZrodloDanych::ustawSiatke(QTableView* siatka) {
 
 void ZrodloDanych::powiaz(const sql::Database& baza, const QString& tabela, const QString& warunek,
                           const QVariantList& parametry, const QString& kolejnosc) {
-    QString sql = QStringLiteral("SELECT rowid AS rowid, * FROM %1").arg(sql::Database::q(tabela));
+    QString sql = QStringLiteral("SELECT %1, * FROM %2").arg(baza.idSelect(), sql::Database::q(tabela));
     if (!warunek.trimmed().isEmpty()) sql += QStringLiteral(" WHERE ") + warunek;
     if (!kolejnosc.trimmed().isEmpty()) sql += QStringLiteral(" ORDER BY ") + kolejnosc;
     QList<sql::Row> nowe = baza.select(sql, parametry);
@@ -84,22 +84,22 @@ void ZrodloDanych::wypelnijWiersz(int i) {
 
 void ZrodloDanych::odswiezBiezacy() {
     if (poz_ < 0) return;
-    const auto r = baza_.first(QStringLiteral("SELECT rowid AS rowid, * FROM %1 WHERE rowid = ?").arg(sql::Database::q(tabela_)),
-                               {rowid()});
+    const auto r = baza_.first(
+        QStringLiteral("SELECT %1, * FROM %2 WHERE %3 = ?").arg(baza_.idSelect(), sql::Database::q(tabela_), baza_.id()), {id()});
     if (!r) return;
     wiersze_[poz_] = *r;
     wypelnijWiersz(poz_);
 }
 
-void ZrodloDanych::odswiez(std::optional<qint64> naRowid) {
+void ZrodloDanych::odswiez(std::optional<qint64> naId) {
     const sql::Database baza = baza_;
     const QString tabela = tabela_, warunek = warunek_, kolejnosc = kolejnosc_;
     const QVariantList parametry = parametry_;
-    if (!naRowid) return powiaz(baza, tabela, warunek, parametry, kolejnosc);
+    if (!naId) return powiaz(baza, tabela, warunek, parametry, kolejnosc);
     // The binding without its first positioning, then straight onto the row.
     QSignalBlocker cisza(this);
     powiaz(baza, tabela, warunek, parametry, kolejnosc);
-    const int i = znajdzRowid(*naRowid);
+    const int i = znajdzId(*naId);
     cisza.unblock();
     ustawPozycje(i >= 0 ? i : (wiersze_.isEmpty() ? -1 : 0));
 }
@@ -115,9 +115,9 @@ int ZrodloDanych::znajdz(const QString& pole, const QVariant& wartosc) const {
     return -1;
 }
 
-int ZrodloDanych::znajdzRowid(qint64 rowid) const {
+int ZrodloDanych::znajdzId(qint64 id) const {
     for (int i = 0; i < wiersze_.size(); ++i)
-        if (wiersze_[i].value(0).toLongLong() == rowid) return i;
+        if (wiersze_[i].value(sql::Wiersz).toLongLong() == id) return i;
     return -1;
 }
 
@@ -154,9 +154,9 @@ QString ZrodloDanych::tekst(const QString& nazwa) const {
     return v.isNull() || !v.isValid() ? QString() : v.toString();
 }
 
-qint64 ZrodloDanych::rowid() const {
+qint64 ZrodloDanych::id() const {
     const auto r = biezacy();
-    return r ? r->value(0).toLongLong() : -1;
+    return r ? r->value(sql::Wiersz).toLongLong() : -1;
 }
 
 }  // namespace tavrel::serologia

@@ -1,6 +1,6 @@
 // A window's data source: the rows of one table of a database (optionally filtered and
 // ordered) with a current row, shown by a grid through its model. Each row keeps the
-// engine's identity (rowid), so the current row can be read, changed or deleted. Values
+// database's row identity, so the current row can be read, changed or deleted. Values
 // are shown as the program shows them (dates in its short format).
 #pragma once
 #include "platform/database.h"
@@ -31,13 +31,13 @@ public:
                 const QVariantList& parametry = {}, const QString& kolejnosc = {});
     // Reads the current row again from the database and shows it where it stands.
     void odswiezBiezacy();
-    // Binds the source again as it was last bound; the row `naRowid` becomes current when
+    // Binds the source again as it was last bound; the row `naId` becomes current when
     // it is there, else the first.
-    void odswiez(std::optional<qint64> naRowid = std::nullopt);
+    void odswiez(std::optional<qint64> naId = std::nullopt);
     // The first row whose field equals the value (compared as numbers when both are), -1
     // when none.
     int znajdz(const QString& pole, const QVariant& wartosc) const;
-    int znajdzRowid(qint64 rowid) const;
+    int znajdzId(qint64 id) const;
     QString kolejnosc() const { return kolejnosc_; }
 
     // The grid that shows the source; its current row and the source's follow each other.
@@ -55,7 +55,7 @@ public:
     // A field of the current row; a missing row or value gives an invalid QVariant.
     QVariant pole(const QString& nazwa) const;
     QString tekst(const QString& nazwa) const;  // the same as text, missing as ""
-    qint64 rowid() const;                       // -1 when there is no current row
+    qint64 id() const;                          // -1 when there is no current row
     const sql::Row& wiersz(int i) const { return wiersze_[i]; }
 
     bool isEnabled() const { return wlaczony_; }

@@ -39,9 +39,9 @@ struct Stale {
                       {"OP_RODZAJ", rodzaj}, {"OP_HASLO", haslo.isEmpty() ? QStringLiteral("") : KodujHaslo(haslo)}};
         for (const Uprawnienie& u : Uprawnienia()) m.insert(u.kolumna, prawo);
         baza().insert("OPERATORZY", m);
-        return baza().scalar("SELECT max(rowid) FROM OPERATORZY").toLongLong();
+        return baza().scalar("SELECT max(" + baza().id() + ") FROM OPERATORZY").toLongLong();
     }
-    sql::Row wiersz(qint64 id) { return *baza().first("SELECT * FROM OPERATORZY WHERE rowid = ?", {id}); }
+    sql::Row wiersz(qint64 id) { return *baza().first("SELECT * FROM OPERATORZY WHERE " + baza().id() + " = ?", {id}); }
     int ile() { return baza().scalar("SELECT count(*) FROM OPERATORZY").toInt(); }
     // The operator the login left in the program-wide state.
     void zalogujJako(const QString& nazwisko, const QString& numer, const QString& rodzaj, const QString& login) {

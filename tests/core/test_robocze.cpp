@@ -39,7 +39,7 @@ class RoboczeTest : public QObject {
     }
     Pary miejscowosci() {
         Pary r;
-        for (const auto& w : g().BazaRobot.select("SELECT * FROM MiejscowoscPIW ORDER BY rowid"))
+        for (const auto& w : g().BazaRobot.select("SELECT * FROM MiejscowoscPIW ORDER BY " + g().BazaRobot.id()))
             r.append({w.text("Miejscowosc"), w.text("PIW")});
         return r;
     }
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QCOMPARE(wiersze(robot, "SELECT * FROM OGOLNE"), QStringList{"1|2|3|4|5|6|7|8"});
         robot.insert("OGOLNE", {{"Naglowek1", "drugi"}});
         WpiszNaglowki("a", "", "c", "", "", "", "", "h'");
-        QCOMPARE(wiersze(robot, "SELECT * FROM OGOLNE ORDER BY rowid"),
+        QCOMPARE(wiersze(robot, "SELECT * FROM OGOLNE ORDER BY " + robot.id()),
                  (QStringList{"a||c|||||h'", "drugi|||||||"}));
     }
 

@@ -140,8 +140,12 @@ private Q_SLOTS:
         SprDodajWartosc(baza, "Tkanka", "IDTkanka", "NazTkanka", wartosc);
         SprDodajWartosc(baza, "Tkanka", "IDTkanka", "NazTkanka", wartosc);  // a second call adds nothing
         QCOMPARE(baza.scalar("SELECT count(*) FROM Tkanka").toInt(), idy.size() + (noweId ? 1 : 0));
-        if (noweId)
-            QCOMPARE(baza.scalar("SELECT IDTkanka FROM Tkanka WHERE NazTkanka = ? COLLATE BINARY", {wartosc}).toInt(), noweId);
+        if (noweId) {
+            int dodany = 0;  // the row holding the value exactly as given
+            for (const auto& r : baza.select("SELECT IDTkanka, NazTkanka FROM Tkanka"))
+                if (r.text("NazTkanka") == wartosc) dodany = r.value("IDTkanka").toInt();
+            QCOMPARE(dodany, noweId);
+        }
         QVERIFY(fx.messages.entries.isEmpty());
     }
     void sprDodajWartoscReportsErrors() {

@@ -40,7 +40,7 @@ class TabeleTest : public QObject {
     }
     QStringList kolumnaA(const sql::Database& b) {
         QStringList r;
-        for (const auto& w : b.select("SELECT A FROM T ORDER BY rowid")) r << w.text("A");
+        for (const auto& w : b.select("SELECT A FROM T ORDER BY " + b.id())) r << w.text("A");
         return r;
     }
 
@@ -280,15 +280,15 @@ private Q_SLOTS:
         QCOMPARE(model.rowCount(), z.ile());
         for (int i = 0; i < z.ile(); ++i) {
             z.ustawPozycje(i);
-            QCOMPARE(model.data(model.index(i, 0)).toLongLong(), z.rowid());
+            QCOMPARE(model.data(model.index(i, 0)).toLongLong(), z.id());
             QCOMPARE(model.data(model.index(i, 1)).toString(), z.wiersz().text("A"));
         }
         // Re-reading keeps the current row where it still is.
         z.ustawPozycje(2);
-        const qint64 id = z.rowid();
+        const qint64 id = z.id();
         b.insert("T", {{"A", "0"}});
         z.odswiez();
-        QCOMPARE(z.rowid(), id);
+        QCOMPARE(z.id(), id);
         QCOMPARE(z.pozycja(), 3);
     }
 };

@@ -38,7 +38,7 @@ struct Slowniki {
         return stale().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(tabela)).toInt();
     }
     sql::Row wiersz(const QString& tabela, qint64 id) const {
-        return *stale().first(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(tabela), {id});
+        return *stale().first(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(tabela, stale().id()), {id});
     }
     msg::Recorder& komunikaty() { return fx.messages; }
 };

@@ -80,7 +80,7 @@ private Q_SLOTS:
         QCOMPARE(rok, QString("2023"));
         QCOMPARE(s.komunikaty().texts(), QStringList{Koniec});
         QCOMPARE(s.komunikaty().titles(), QStringList{"INFORMACJA"});
-        const auto rows = marzec.select("SELECT * FROM PartiaG ORDER BY rowid");
+        const auto rows = marzec.select("SELECT * FROM PartiaG ORDER BY " + marzec.id());
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0].text("PartiaG"), QString("7"));
         QCOMPARE(rows[0].text("NrGospod"), QString("140112345-001"));

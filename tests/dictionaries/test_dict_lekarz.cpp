@@ -113,7 +113,7 @@ private Q_SLOTS:
         lekarz(s, 3, "Vet", "Adam", "Zieliński", "Kielce", "Polna 1");
         lekarz(s, 41, "Vet", "Ewa", "Adamska", "Kielce", "Polna 1");
         const qint64 skasowany = lekarz(s, 50, "X", "Y", "Z", "W");
-        s.stale().exec("DELETE FROM Lekarz WHERE rowid = ?", {skasowany});
+        s.stale().exec("DELETE FROM Lekarz WHERE " + s.stale().id() + " = ?", {skasowany});
         s.stale().exec("UPDATE Lekarz SET KodPocztowy = '25-001', Telefon = '41 1', Email = 'a@b.pl', Uwagi = 'u' "
                        "WHERE IDLekarz = 41");
         Okno o;
@@ -230,8 +230,8 @@ private Q_SLOTS:
         Slowniki s;
         const qint64 a = lekarz(s, 1, "A", "Jan", "Abacki", "M");
         const qint64 b = lekarz(s, 2, "B", "Jan", "Babacki", "M");
-        s.stale().exec("UPDATE Lekarz SET Rodzaj = 'inny' WHERE rowid = ?", {a});
-        s.stale().exec("UPDATE Lekarz SET Rodzaj = 'Lekarz', LekarzNr = '5' WHERE rowid = ?", {b});
+        s.stale().update("Lekarz", a, {{"Rodzaj", "inny"}});
+        s.stale().update("Lekarz", b, {{"Rodzaj", "Lekarz"}, {"LekarzNr", "5"}});
         Okno o;
         wpisz(&o.w, "TextLekarzNr", "9");
         klik(&o.w, "ComLaborKor");

@@ -3,12 +3,16 @@
 #include "dictionaries/gospodarstwo.h"
 #include "dict_fixture.h"
 #include "platform/report.h"
+#include "support/dziecko.h"
 #include "support/testmain.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrintPreviewDialog>
+#include <QProcess>
+#include <csignal>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -62,16 +66,62 @@ struct Nr : Slowniki {
                              {"MiejscowoscPobr", "Wola"}, {"NrPosesja", "12"}});
     }
     static void partia(const sql::Database& b, int nr, const QDate& d) { b.insert("PARTIA", {{"Partia", nr}, {"DataPobr", d}}); }
-    QList<sql::Row> wynik() const { return g().BazaRobot.select("SELECT * FROM SerWynik ORDER BY rowid"); }
+    QList<sql::Row> wynik() const { return g().BazaRobot.select("SELECT * FROM SerWynik ORDER BY " + g().BazaRobot.id()); }
     static QStringList numery(const sql::Database& b, const QString& tabela = "PartiaG") {
         QStringList r;
-        for (const sql::Row& w : b.select(QString("SELECT NrGospod FROM %1 ORDER BY rowid").arg(tabela))) r << w.text("NrGospod");
+        for (const sql::Row& w : b.select(QString("SELECT NrGospod FROM %1 ORDER BY %2").arg(tabela, b.id()))) r << w.text("NrGospod");
         return r;
     }
 };
 
 const QString Stary = "140112345-001";
 const QString Nowy = "140112345-002";
+
+// A register row and a serology file holding Stary, renumbered to Nowy and left there:
+// the files changed, the register not, the record kept.
+std::pair<qint64, sql::Database> zamianaPrzerwana(Nr& s) {
+    const qint64 id = s.dodaj("Gospodarstwo", {{"NRGOSPOD", Stary}});
+    auto ser = s.plik("Ser", 2020, 5);
+    Nr::gosp(ser, 1, 1, Stary);
+    if (!ZamienNrStada(Stary, Nowy, id)) qFatal("renumbering refused");
+    return {id, ser};
+}
+
+// The renumberings a program left unfinished.
+int zapisyZamian() {
+    if (!g().BazaStale.hasTable("ZamianaNrStada")) return 0;
+    return g().BazaStale.scalar("SELECT count(*) FROM ZamianaNrStada").toInt();
+}
+
+// The walks examine the months of five programmes, each from the current year down to
+// 2008, December to January: the place of a month among them (from 1).
+int miesiacWalki(int program, int rok, int miesiac) {
+    const int rokDo = QDate::currentDate().year();
+    return program * 12 * (rokDo - 2008 + 1) + (rokDo - rok) * 12 + (12 - miesiac) + 1;
+}
+
+// A child process renumbers Stary to Nowy in the installation whose program and data
+// folders it is given (register row as the third argument) and is killed (SIGKILL) when
+// the walks reach the month numbered by the fourth argument, or, for -1, after the walks
+// and before the register is written.
+int zamianaZabita(const QStringList& a) {
+    places::setRoots(a.value(0), a.value(1));
+    msg::Recorder komunikaty;
+    g().BazaStale = sql::Database::open(places::local("R:\\Dane\\Stale.mdb"));
+    g().BazaRobot = sql::Database::open(places::local("C:\\Tavrel\\Dane\\Robot.mdb"));
+    OknoGlowne glowne;
+    const qint64 rejestr = a.value(2).toLongLong();
+    const int zabij = a.value(3).toInt();
+    int miesiac = 0;
+    const auto z = ZamienNrStada(Stary, Nowy, rejestr, [&] {
+        if (++miesiac == zabij) std::raise(SIGKILL);
+    });
+    if (!z) return 3;
+    if (zabij < 0) std::raise(SIGKILL);
+    ZakonczZamiane(*z, [&] { g().BazaStale.update("Gospodarstwo", rejestr, {{"NrGospod", Nowy}}); });
+    return 0;
+}
+TAVREL_CHILD(zamianaZabita, zamianaZabita)
 
 }  // namespace
 
@@ -186,6 +236,7 @@ private Q_SLOTS:
         QCOMPARE(Nr::numery(szcz, "Partia"), QStringList{Nowy});
         QCOMPARE(s.wiersz("Gospodarstwo", id).text("NRGOSPOD"), Nowy);
         QCOMPARE(s.wynik().size(), 3);
+        QCOMPARE(zapisyZamian(), 0);
         QVERIFY(!kontrolka(&w, "FrameLabor")->isVisible());
         QCOMPARE(kontrolka<QLabel>(&w, "LabelWait")->text(), QString());
     }
@@ -258,6 +309,7 @@ private Q_SLOTS:
         QCOMPARE(Nr::numery(ser), QStringList{Stary.toUpper()});  // set back exactly as it was
         QCOMPARE(Nr::numery(auj), QStringList{Stary});
         QCOMPARE(s.wiersz("Gospodarstwo", id).text("NRGOSPOD"), Stary);
+        QCOMPARE(zapisyZamian(), 0);
         QVERIFY(kontrolka(&w, "FrameLabor")->isVisible());
         QCOMPARE(kontrolka<QLabel>(&w, "LabelWait")->text(), QString());
         klik(&w, "ComLaborRez");
@@ -280,7 +332,109 @@ private Q_SLOTS:
         QCOMPARE(s.komunikaty().titles().last(), QString("Zapis pracownik"));
         QCOMPARE(Nr::numery(ser), QStringList{Stary});
         QCOMPARE(s.wiersz("Gospodarstwo", id).text("NRGOSPOD"), Stary);
+        QCOMPARE(zapisyZamian(), 0);
         QVERIFY(kontrolka(&w, "FrameLabor")->isVisible());
+    }
+
+    // A program killed at any moment of a renumbering: the next start finishes it, and
+    // every file and the register carry the new number.
+    void aKilledRenumberingIsFinishedAtTheNextStart_data() {
+        QTest::addColumn<int>("zabij");
+        QTest::addColumn<QStringList>("nowePrzedStartem");  // the files renumbered when it died
+        QTest::newRow("before the first file") << 1 << QStringList{};
+        QTest::newRow("before the serology file") << miesiacWalki(0, 2019, 4) << QStringList{};
+        QTest::newRow("after the serology file") << miesiacWalki(0, 2019, 4) + 1 << QStringList{"Ser"};
+        QTest::newRow("after the Aujeszky file") << miesiacWalki(1, 2018, 4) + 1 << QStringList{"Ser", "Auj"};
+        QTest::newRow("in the last walk") << miesiacWalki(4, 2022, 1) << QStringList{"Ser", "Auj", "G", "BTV"};
+        QTest::newRow("before the register") << -1 << QStringList{"Ser", "Auj", "G", "BTV", "Szczep"};
+    }
+    void aKilledRenumberingIsFinishedAtTheNextStart() {
+        QFETCH(int, zabij);
+        QFETCH(QStringList, nowePrzedStartem);
+        Nr s;
+        const qint64 id = s.dodaj("Gospodarstwo", {{"NRGOSPOD", Stary}, {"Wlasciciel", "Nowak"}});
+        const QList<std::pair<QString, sql::Database>> pliki{
+            {"Ser", s.plik("Ser", 2019, 4)}, {"Auj", s.plik("Auj", 2018, 4)}, {"G", s.plik("G", 2016, 8)},
+            {"BTV", s.plik("BTV", 2021, 9)}, {"Szczep", s.plik("Szczep", 2022, 1)}};
+        for (const auto& [prefiks, b] : pliki) {
+            if (prefiks == "Szczep") {
+                b.insert("Partia", {{"Partia", 1}, {"NrGospod", Stary}});
+                b.insert("Partia", {{"Partia", 2}, {"NrGospod", "inny"}});
+            } else {
+                Nr::gosp(b, 1, 1, Stary);
+                Nr::gosp(b, 2, 1, "inny");
+                Nr::gosp(b, 3, 1, Stary);
+            }
+        }
+        const auto tabela = [](const QString& prefiks) { return prefiks == "Szczep" ? QString("Partia") : QString("PartiaG"); };
+
+        QProcess dziecko;
+        dziecko.setProcessChannelMode(QProcess::ForwardedChannels);
+        dziecko.start(childProgram(), childArguments("zamianaZabita", {s.fx.program(), s.fx.data(), QString::number(id),
+                                                                       QString::number(zabij)}));
+        QVERIFY(dziecko.waitForFinished(120000));
+        QCOMPARE(dziecko.exitStatus(), QProcess::CrashExit);
+
+        // As the kill left them: some files renumbered, the others and the register not.
+        for (const auto& [prefiks, b] : pliki) {
+            const QString numer = nowePrzedStartem.contains(prefiks) ? Nowy : Stary;
+            QCOMPARE(Nr::numery(b, tabela(prefiks)).value(0), numer);
+        }
+        QCOMPARE(s.wiersz("Gospodarstwo", id).text("NRGOSPOD"), Stary);
+        QCOMPARE(zapisyZamian(), 1);
+
+        // The next start.
+        QCOMPARE(DokonczZamianyNrStada(), 1);
+        for (const auto& [prefiks, b] : pliki) {
+            const QStringList oczekiwane =
+                prefiks == "Szczep" ? QStringList{Nowy, "inny"} : QStringList{Nowy, "inny", Nowy};
+            QCOMPARE(Nr::numery(b, tabela(prefiks)), oczekiwane);
+        }
+        QCOMPARE(s.wiersz("Gospodarstwo", id).text("NRGOSPOD"), Nowy);
+        QCOMPARE(zapisyZamian(), 0);
+        QCOMPARE(s.komunikaty().texts(),
+                 QStringList{"Dokończono przerwaną zamianę nr siedziby stada " + Stary + " na " + Nowy +
+                             " w rejestrze i w bazach danych programów."});
+        // A second start has nothing left to do.
+        QCOMPARE(DokonczZamianyNrStada(), 0);
+    }
+
+    // Another workstation's renumbering is left alone while its record is kept fresh, and
+    // finished once it is not (its program ended).
+    void anotherWorkstationsRecordWaitsUntilItIsStale() {
+        Nr s;
+        const auto [id, ser] = zamianaPrzerwana(s);
+        QCOMPARE(Nr::numery(ser), QStringList{Nowy});
+        // The record as "another workstation" keeps it.
+        const QString teraz = QDateTime::currentDateTimeUtc().toString("yyyy-MM-ddTHH:mm:ss");
+        s.stale().exec("UPDATE ZamianaNrStada SET Stanowisko = 'inne', Puls = ?", {teraz});
+        QCOMPARE(DokonczZamianyNrStada(), 0);
+        QCOMPARE(zapisyZamian(), 1);
+        QCOMPARE(s.wiersz("Gospodarstwo", id).text("NRGOSPOD"), Stary);
+        const QString dawno = QDateTime::currentDateTimeUtc().addSecs(-600).toString("yyyy-MM-ddTHH:mm:ss");
+        s.stale().exec("UPDATE ZamianaNrStada SET Puls = ?", {dawno});
+        QCOMPARE(DokonczZamianyNrStada(), 1);
+        QCOMPARE(s.wiersz("Gospodarstwo", id).text("NRGOSPOD"), Nowy);
+        QCOMPARE(zapisyZamian(), 0);
+    }
+
+    // A renumbering that cannot be finished keeps its record and says so; the next start
+    // tries again.
+    void anUnfinishableRenumberingIsTriedAgain() {
+        Nr s;
+        const auto [id, ser] = zamianaPrzerwana(s);
+        ser.exec("UPDATE PartiaG SET NrGospod = ?", {Stary});  // as if it were never reached
+        ser.exec("CREATE TRIGGER blokada BEFORE UPDATE ON PartiaG BEGIN SELECT RAISE(ABORT, 'zablokowany'); END");
+        s.komunikaty().clear();
+        QCOMPARE(DokonczZamianyNrStada(), 0);
+        QCOMPARE(s.komunikaty().titles(), QStringList{"Powiadom programistę!"});
+        QVERIFY(s.komunikaty().texts().value(0).contains("ponowiona przy następnym uruchomieniu"));
+        QCOMPARE(zapisyZamian(), 1);
+        QCOMPARE(s.wiersz("Gospodarstwo", id).text("NRGOSPOD"), Stary);
+        ser.exec("DROP TRIGGER blokada");
+        QCOMPARE(DokonczZamianyNrStada(), 1);
+        QCOMPARE(Nr::numery(ser), QStringList{Nowy});
+        QCOMPARE(s.wiersz("Gospodarstwo", id).text("NRGOSPOD"), Nowy);
     }
 };
 

@@ -38,7 +38,7 @@ struct Roboczy : Slowniki {
     }
     QStringList lista() const {
         QStringList r;
-        for (const sql::Row& w : g().BazaRobot.select("SELECT * FROM EBB ORDER BY rowid"))
+        for (const sql::Row& w : g().BazaRobot.select("SELECT * FROM EBB ORDER BY " + g().BazaRobot.id()))
             r << QString("%1|%2|%3|%4").arg(w.text("Partia"), w.text("NrKolczyka"), w.text("Gatunek"), w.text("Uwagi"));
         return r;
     }
@@ -129,7 +129,7 @@ private Q_SLOTS:
         klik(&w, "Command1");
         QCOMPARE(s.komunikaty().entries.size(), 6);
         QCOMPARE(b.scalar("SELECT count(*) FROM Partia WHERE Partia = 102").toInt(), 2);
-        QCOMPARE(b.scalar("SELECT Partia FROM Partia WHERE substr(DataPobr, 1, 10) = '2006-07-09'").toInt(), 3);
+        QCOMPARE(b.scalar("SELECT Partia FROM Partia WHERE DataPobr = ?", {QDate(2006, 7, 9)}).toInt(), 3);
         // The running numbers start above every number in use (30): batch by batch, each by old number.
         QStringList siedziby;
         for (const sql::Row& r : b.select("SELECT * FROM PartiaG ORDER BY PartiaG"))
@@ -141,6 +141,20 @@ private Q_SLOTS:
             for (const sql::Row& w : b.select(QString("SELECT * FROM %1 ORDER BY NrProbki").arg(t))) r << w.text(kol);
             QCOMPARE(r, (QStringList{"31", "32", "33", "34", "30"}));
         }
+    }
+
+    // A sampling date stored with an hour belongs to its day, and only to it.
+    void mergeTakesTheWholeDay() {
+        Slowniki s;
+        auto b = seroMiesiac(s);
+        b.insert("Partia", {{"Partia", 1}, {"DataPobr", QDateTime(QDate(2006, 7, 3), QTime(23, 59))}});
+        b.insert("Partia", {{"Partia", 2}, {"DataPobr", QDate(2006, 7, 4)}});
+        b.insert("Partia", {{"Partia", 3}, {"DataPobr", QDateTime(QDate(2006, 7, 7), QTime(0, 0))}});
+        FormRoboczy w;
+        klik(&w, "Command1");
+        QStringList partie;
+        for (const sql::Row& r : b.select("SELECT Partia FROM Partia ORDER BY " + b.id())) partie << r.text("Partia");
+        QCOMPARE(partie, (QStringList{"103", "104", "3"}));
     }
 
     void openedByTheHiddenButton() {

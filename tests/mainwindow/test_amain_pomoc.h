@@ -64,7 +64,7 @@ inline void Instalacja(const Fixture& fx, const QVariantMap& podatnik, const QSt
     for (const QString& p : prawa) op.insert(p, "T");
     b.insert("OPERATORZY", op);
     for (auto it = podatnik.cbegin(); it != podatnik.cend(); ++it)
-        b.exec("UPDATE PODATNIK SET [" + it.key() + "] = ?", {it.value()});
+        b.exec("UPDATE PODATNIK SET " + sql::Database::q(it.key()) + " = ?", {it.value()});
 }
 
 // The operator logs in as soon as the login window is up.

@@ -286,7 +286,7 @@ class StartGlownegoOknaTest : public QObject {
     static QString etykieta(const aMain& w, const char* n) { return w.findChild<QLabel*>(n)->text(); }
     static QStringList plcie() {
         QStringList r;
-        for (const auto& w : g().BazaStale.select("SELECT NazPlec, IDGatunek FROM PLEC ORDER BY rowid"))
+        for (const auto& w : g().BazaStale.select("SELECT NazPlec, IDGatunek FROM PLEC ORDER BY " + g().BazaStale.id()))
             r << w.text("NazPlec") + "/" + w.text("IDGatunek");
         return r;
     }

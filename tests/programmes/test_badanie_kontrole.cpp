@@ -327,7 +327,12 @@ private Q_SLOTS:
         }
         p.fx.messages.clear();
         const int przed = p.ile("SELECT count(*) FROM Badanie");
-        const QString przedTekst = p.baza().scalar("SELECT group_concat(Wiek) FROM Badanie").toString();
+        const auto wieki = [&] {
+            QStringList r;
+            for (const auto& w : p.baza().select("SELECT Wiek FROM Badanie ORDER BY " + p.baza().id())) r << w.text("Wiek");
+            return r;
+        };
+        const QStringList przedWieki = wieki();
         p.w.setFocus();  // the focus is nowhere in particular before the save
         p.klik("ComZapiszFr");
 
@@ -346,7 +351,7 @@ private Q_SLOTS:
         if (fokus != "-") QCOMPARE(p.fokus(), fokus);
         // A refusal writes nothing and leaves the frame open in its mode.
         QCOMPARE(p.ile("SELECT count(*) FROM Badanie"), przed);
-        QCOMPARE(p.baza().scalar("SELECT group_concat(Wiek) FROM Badanie").toString(), przedTekst);
+        QCOMPARE(wieki(), przedWieki);
         QVERIFY(p.ramkaOtwarta());
         QCOMPARE(p.c<QGroupBox>("FrameProbka")->title(), edycja ? "EDYCJA PRÓBKI" : "NOWA PRÓBKA");
         QVERIFY(!p.komendyWlaczone());

@@ -160,7 +160,7 @@ private Q_SLOTS:
         QVERIFY(!p.ramkaWynikuOtwarta());
         QVERIFY(p.komendyWlaczone());
         // The first row is updated, the second left; an emptied control stores "" (not Null).
-        const auto ebb = p.baza().select("SELECT Elisa, ID, WynikOgolny FROM EBB ORDER BY rowid");
+        const auto ebb = p.baza().select("SELECT Elisa, ID, WynikOgolny FROM EBB ORDER BY " + p.baza().id());
         QCOMPARE(ebb[0].text("Elisa"), "Ujemny");
         QVERIFY(!ebb[0].value("ID").isNull() && ebb[0].text("ID").isEmpty());
         QCOMPARE(ebb[0].text("WynikOgolny"), "ujemny");

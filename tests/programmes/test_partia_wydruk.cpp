@@ -75,7 +75,7 @@ private Q_SLOTS:
 
         // Samples in order of their numbers, numbered 1, 2, 3 within their herd seat; a
         // row whose sample is gone keeps its result and still counts.
-        const auto br = robot.select(QStringLiteral("SELECT Partia, NrProbki, NrStado, NrKolczyka, OKAP FROM Br ORDER BY rowid"));
+        const auto br = robot.select(QStringLiteral("SELECT Partia, NrProbki, NrStado, NrKolczyka, OKAP FROM Br ORDER BY ") + robot.id());
         QStringList wiersze;
         for (const auto& w : br)
             wiersze << QStringLiteral("%1/%2/%3/%4/%5").arg(w.text("Partia"), w.text("NrProbki"), w.text("NrStado"),

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "core/operatorzy.h"
+#include "support/dziecko.h"
 #include "support/serwer.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bool pominiete = false;
     if (!tavrel::test::przygotujSerwer(pominiete)) return pominiete ? 77 : 2;
+    if (const auto wynik = tavrel::test::runChild(app.arguments())) return *wynik;
     auto& reg = tavrel::test::registry();
     QStringList args = app.arguments();
     QStringList rest{args.value(0)};

@@ -1,0 +1,168 @@
+// Samples saved by several workstations into one herd seat at once: a number is checked and
+// taken in one step, a number taken meanwhile is refused, and a save that waits too long
+// for another workstation is told to try again.
+#include "programmes/serology/probki_numeracja.h"
+#include "programmes/serology/probki_wyniki.h"
+#include "support/dziecko.h"
+#include "support/testmain.h"
+#include "test_badanie_wspolne.h"
+
+#include <QProcess>
+#include <cstdio>
+
+using namespace tavrel;
+using namespace tavrel::test;
+using namespace tavrel::serologia;
+
+namespace {
+
+constexpr qint64 Partia = 7, Siedziba = 101;
+
+// A new EBB sample of the herd seat with the given numbers.
+Probka probka(qint64 nrStado, qint64 nrProbki) {
+    Probka p;
+    p.nrStado = QString::number(nrStado);
+    p.nrProbki = QString::number(nrProbki);
+    p.gatunek = QStringLiteral("Bydło");
+    p.badaj[EBB] = true;
+    return p;
+}
+
+KontekstProbki kontekst(const sql::Database& baza) {
+    KontekstProbki k;
+    k.baza = baza;
+    k.partia = QString::number(Partia);
+    k.partiaG = QString::number(Siedziba);
+    k.nowa = true;
+    return k;
+}
+
+// One workstation in a child process: saves as many samples as asked into the herd seat of
+// the month file it is given, each with the next numbers as the sample window proposes
+// them; a number refused (taken meanwhile) or a wait too long is tried again.
+int zapisujProbki(const QStringList& a) {
+    msg::Recorder komunikaty;
+    const sql::Database baza = sql::Database::open(a.value(0));
+    const int ile = a.value(1).toInt();
+    int zapisane = 0, odmowy = 0, czekania = 0;
+    while (zapisane < ile && odmowy + czekania < 100 * ile) {
+        const Probka p = probka(NastepnyNrStado(baza, Siedziba), NastepnyNrProbki(baza, Partia));
+        const KontekstProbki k = kontekst(baza);
+        try {
+            if (SprawdzNumeryProbki(p, k)) {
+                ++odmowy;
+                continue;
+            }
+            ZapisProbki z;
+            z.partiaG = k.partiaG;
+            z.numery = &k;
+            if (ZapiszProbke(baza, p, z).odmowa) ++odmowy;
+            else ++zapisane;
+        } catch (const Blad& b) {
+            if (b.numer != nr::Zablokowany) {
+                std::fprintf(stderr, "%d %s\n", b.numer, qPrintable(b.opis));
+                return 4;
+            }
+            ++czekania;
+        }
+    }
+    std::fprintf(stderr, "saved %d, refused %d, waited %d\n", zapisane, odmowy, czekania);
+    return zapisane == ile ? 0 : 1;
+}
+TAVREL_CHILD(zapisujProbki, zapisujProbki)
+
+// The busy wait of the connections opened while it lives.
+struct KrotkieCzekanie {
+    explicit KrotkieCzekanie(int ms) { sql::Database::setBusyTimeoutMs(ms); }
+    ~KrotkieCzekanie() { sql::Database::setBusyTimeoutMs(3000); }
+};
+
+}  // namespace
+
+class BadanieRownoczesneTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void twoWorkstationsNeverTakeOneNumberTwice() {
+        Probki p;
+        const QString plik = p.baza().path();
+        constexpr int Ile = 150;
+        QList<QProcess*> stanowiska;
+        for (int i = 0; i < 2; ++i) {
+            auto* s = new QProcess(this);
+            s->setProcessChannelMode(QProcess::ForwardedChannels);
+            s->start(childProgram(), childArguments("zapisujProbki", {plik, QString::number(Ile)}));
+            stanowiska << s;
+        }
+        for (QProcess* s : stanowiska) {
+            QVERIFY(s->waitForFinished(240000));
+            QCOMPARE(s->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(s->exitCode(), 0);
+        }
+        const auto ile = [&](const QString& sql) { return p.baza().scalar(sql).toInt(); };
+        QCOMPARE(ile("SELECT count(*) FROM Badanie"), 2 * Ile);
+        QCOMPARE(ile("SELECT count(*) FROM (SELECT NrProbki FROM Badanie GROUP BY NrProbki HAVING count(*) > 1) d"), 0);
+        QCOMPARE(ile("SELECT count(*) FROM (SELECT NrStado FROM Badanie GROUP BY NrStado HAVING count(*) > 1) d"), 0);
+        // Each sample has its own result row.
+        QCOMPARE(ile("SELECT count(*) FROM EBB"), 2 * Ile);
+        QCOMPARE(ile("SELECT count(*) FROM (SELECT Partia, NrProbki FROM EBB GROUP BY Partia, NrProbki HAVING count(*) > 1) d"),
+                 0);
+    }
+
+    void aNumberTakenMeanwhileIsRefusedInsideTheSave_data() {
+        QTest::addColumn<int>("nrStado");
+        QTest::addColumn<int>("nrProbki");
+        QTest::addColumn<int>("kontrola");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("number in the herd seat") << 3 << 20 << 28 << "Nr w stadzie: 3 już istnieje! Popraw!";
+        QTest::newRow("sample number in the batch") << 4 << 9 << 29 << "Nr probki: 9 w edytowanej partii już istnieje! Popraw!";
+    }
+    void aNumberTakenMeanwhileIsRefusedInsideTheSave() {
+        QFETCH(int, nrStado);
+        QFETCH(int, nrProbki);
+        QFETCH(int, kontrola);
+        QFETCH(QString, tekst);
+        Probki p;
+        // Stored by "another workstation" after this one's checks.
+        p.dodajProbke(p.siedziba1, 3, 8, Kolczyk(1));
+        p.dodajProbke(p.siedziba2, 1, 9, Kolczyk(2));
+        const KontekstProbki k = kontekst(p.baza());
+        ZapisProbki z;
+        z.partiaG = k.partiaG;
+        z.numery = &k;
+        const ZapisanaProbka w = ZapiszProbke(p.baza(), probka(nrStado, nrProbki), z);
+        QVERIFY(w.odmowa);
+        QCOMPARE(w.odmowa->kontrola, kontrola);
+        QCOMPARE(w.odmowa->tekst, tekst);
+        QCOMPARE(p.ile("SELECT count(*) FROM Badanie"), 2);
+        QCOMPARE(p.ile("SELECT count(*) FROM EBB"), 0);
+        // Free numbers go through.
+        const ZapisanaProbka dobra = ZapiszProbke(p.baza(), probka(4, 20), z);
+        QVERIFY(!dobra.odmowa);
+        QCOMPARE(p.ile("SELECT count(*) FROM Badanie"), 3);
+        QCOMPARE(p.ile("SELECT count(*) FROM EBB"), 1);
+    }
+
+    void aSaveThatWaitsTooLongIsToldToTryAgain() {
+        KrotkieCzekanie czekanie(200);
+        Probki p;
+        p.otworz();
+        p.dobraProbka();
+        // Another workstation holds the month's database for its own write meanwhile.
+        const sql::Database inna = sql::Database::open(p.baza().path());
+        inna.transaction([&] { p.klik("ComZapiszFr"); });
+        QCOMPARE(p.fx.messages.titles(), QStringList{"BAZA ZAJĘTA"});
+        QCOMPARE(p.fx.messages.texts(),
+                 QStringList{"Inne stanowisko zapisuje teraz dane w tej bazie.\rNic nie zostało zapisane. Spróbuj ponownie za chwilę."});
+        QCOMPARE(p.ile("SELECT count(*) FROM Badanie"), 0);
+        QVERIFY(p.ramkaOtwarta());
+        // Once the other workstation is done, the same save goes through.
+        p.fx.messages.clear();
+        p.klik("ComZapiszFr");
+        QVERIFY2(p.fx.messages.entries.isEmpty(), qPrintable(p.fx.messages.texts().join(" / ")));
+        QCOMPARE(p.ile("SELECT count(*) FROM Badanie"), 1);
+    }
+};
+
+TAVREL_TEST(BadanieRownoczesneTest)
+
+#include "test_badanie_rownoczesne.moc"
