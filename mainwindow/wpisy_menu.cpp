@@ -176,10 +176,7 @@ const QString BrakKodu = QStringLiteral(
     "Aby wejść do modułu rozliczeniowego musisz wcześniej uzupełnić 4-cyfrowy kod powiatu w danych użytkownika!");
 
 QString brakBazy(const QString& modul, const QString& prefiks, const db::Okres& o, const QString& dalej) {
-    return QStringLiteral("Brak bazy danych w module ") + modul + QStringLiteral(", dla powiatu: ") + o.kodPiw +
-           QStringLiteral(", na m-c ") + o.miesiac + QStringLiteral(", w katalogu: R:\\Dane\\") + yyyy(o) +
-           QStringLiteral("\\") + prefiks + o.kodPiw + QStringLiteral("PIW") + yyyymm(o) + QStringLiteral(".mdb\r") +
-           dalej;
+    return db::KomunikatBrakuBazy(modul, prefiks, o, dalej);
 }
 
 void modulRozliczeniowy(const std::function<bool(const db::Okres&)>& lancuch, const QString& prefiks,
