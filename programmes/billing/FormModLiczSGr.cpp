@@ -16,6 +16,7 @@
 
 #include <QPointer>
 #include <QRegularExpressionValidator>
+#include <QSettings>
 
 namespace tavrel::rozliczenia {
 
@@ -28,8 +29,13 @@ QPointer<FormModLiczSGr>& okno() {
 
 const QString Wszystkie = QStringLiteral("wszystkie...");
 const QString Tabela = QStringLiteral("WyliczeniowySGr");
-// The seat of the voivodeship inspectorate "14", as its message names it.
-const QString SiedzibaWIW14 = QStringLiteral("Warszawie");
+// The seat of the voivodeship inspectorate "14" in the locative, as its message names it
+// (a setting of the installation).
+QString siedzibaWIW14() {
+    return QSettings(QStringLiteral("Tavrel"), QStringLiteral("tavrel"))
+        .value(QStringLiteral("instalacja/siedziba_wiw_14"), QStringLiteral("Warszawie"))
+        .toString();
+}
 
 QList<serologia::ZrodloDanych::Kolumna> kolumnySiatki() {
     QList<serologia::ZrodloDanych::Kolumna> k;
@@ -149,7 +155,7 @@ void FormModLiczSGr::przelacz(QAbstractButton* przycisk, QGroupBox* ramka) {
                       QStringLiteral("INFORMACJA"));
         else if (woj == QLatin1String("14"))
             PokazInfo(QStringLiteral("Zgodnie z rozporządzeniem Wojewódzkiego Inspektoratu Weterynarii z siedzibą w ") +
-                          SiedzibaWIW14 +
+                          siedzibaWIW14() +
                           QStringLiteral(",\rod dnia 01.03.2008 obowiązuje wystawianie rachunków z poziomu przycisku "
                                          "'Rachunek L1-L2-L3'\r") +
                           reszta,
