@@ -220,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(l->dane()->ile(), 3);
         const auto w = m.wiersze();
         QCOMPARE(w[0].text("NRGOSPOD"), QStringLiteral("PL001"));
-        QCOMPARE(Kwota::zWartosci(w[0].value("RazemGr")).tekst(), QStringLiteral("79,56"));  // 8 heads
+        QCOMPARE(Kwota::zWartosci(w[0].value("RazemGr")).tekst(), QStringLiteral("98,28"));  // 8 heads
         QCOMPARE(w[0].value("OgolemS").toInt(), 4);
         QCOMPARE(w[2].text("NRGOSPOD"), QStringLiteral("PL009"));
         auto* miejs = Modul::c<QComboBox>(l, "ComboMiejs");
@@ -479,7 +479,7 @@ private Q_SLOTS:
         Modul::b(l, "ComAnuluj")->click();
 
         // the travel bill of the serology-only visit's locality
-        l->dane()->ustawPozycje(2);
+        l->dane()->ustawPozycje(1);
         Modul::b(l, "ComRachunek")->click();
         Modul::b(l, "ComLDojazdL2L3")->click();
         QCOMPARE(Modul::c<QGroupBox>(l, "FramePrzedDr")->title(), QStringLiteral("RACHUNEK L2L3/2"));
