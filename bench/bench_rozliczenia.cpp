@@ -31,7 +31,7 @@ const QDate Data(2024, 5, 15);
 constexpr int Partii = 100;
 
 QString kolczyk(int n) { return QStringLiteral("PL%1").arg(n, 12, 10, QLatin1Char('0')); }
-QString stado(int n) { return QStringLiteral("PL%1-001").arg(n, 9, 10, QLatin1Char('0')); }
+QString stado(int n) { return QStringLiteral("%1-001").arg(n, 9, 10, QLatin1Char('0')); }
 
 sql::Database miesiac(const QString& prefiks) {
     const QString plik = places::local(db::SciezkaMiesiaca(prefiks, Kod, Data));

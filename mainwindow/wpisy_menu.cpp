@@ -23,7 +23,6 @@ namespace {
 const QString Informacja = QStringLiteral("INFORMACJA");
 
 QString yyyy(const db::Okres& o) { return QString::number(o.data.year()); }
-QString yyyymm(const db::Okres& o) { return o.data.toString(QStringLiteral("yyyyMM")); }
 QString labelData() { return EtykietaGlowna(QStringLiteral("LabelData")); }
 
 QString tytulTworzenia(const db::Okres& o) { return QStringLiteral("Tworzenie nowej bazy na rok ") + yyyy(o); }

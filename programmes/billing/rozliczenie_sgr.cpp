@@ -50,7 +50,7 @@ QVariantMap kolumny(const QString& czesc, const Progi& p, bool pusteZnaki = fals
         v.insert(QStringLiteral("Za") + n + QStringLiteral("szt") + czesc,
                  progi[i]->kwota ? QVariant(progi[i]->kwota->naDouble()) : QVariant());
         v.insert(QStringLiteral("M") + n + QStringLiteral("szt") + czesc,
-                 progi[i]->kwota ? QVariant(progi[i]->znak) : pusteZnaki ? QVariant(QString()) : QVariant());
+                 progi[i]->kwota ? QVariant(progi[i]->znak) : pusteZnaki ? QVariant(QStringLiteral("")) : QVariant());
     }
     return v;
 }

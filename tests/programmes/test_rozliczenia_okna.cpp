@@ -234,7 +234,7 @@ private Q_SLOTS:
         QCOMPARE(l->dane()->ile(), 3);
         QVERIFY(Modul::c<QCheckBox>(l, "CheckNrGosp")->isChecked());
         QVERIFY(!Modul::c<QCheckBox>(l, "CheckD")->isChecked());
-        QVERIFY(!Modul::b(l, "Com2Dojazd")->isVisibleTo(l));
+        QVERIFY(Modul::b(l, "Com2Dojazd")->isHidden());
     }
 
     void frameTogglesLockTheMainButtons() {
@@ -275,8 +275,8 @@ private Q_SLOTS:
         m.ser();
         auto* l = m.lista();
         QCOMPARE(l->dane()->ile(), 0);
-        QVERIFY(Modul::b(l, "Com2Dojazd")->isVisibleTo(l));  // voivodeship "30"
-        QVERIFY(Modul::b(l, "Com2Miejs")->isVisibleTo(l));
+        QVERIFY(!Modul::b(l, "Com2Dojazd")->isHidden());  // voivodeship "30"
+        QVERIFY(!Modul::b(l, "Com2Miejs")->isHidden());
         for (const char* n : {"ComFaktura", "ComRachunek", "ComDrukuj"}) Modul::b(l, n)->click();
         QCOMPARE(m.fx.messages.texts(), QStringList(3, "Brak danych do rachunku!"));
         QCOMPARE(m.fx.messages.titles(), QStringList(3, "DRUKOWANIE"));
@@ -569,7 +569,7 @@ private Q_SLOTS:
         QVERIFY(tekst.contains("PL009"));
         QVERIFY(!tekst.contains("PL002"));  // Łódź is not selected
         QVERIFY(tekst.contains("4*11,70"));
-        pdf(m, r, "rozliczenie");
+        pdf(m, r, "rozliczenie", true);
     }
 
     void aBillRendersToPdf() {
@@ -595,19 +595,19 @@ private Q_SLOTS:
         QVERIFY(tekst.contains("08:00"));
         // services 98,28, travel 14 x 0,8358 = 11,70, drugs 3 x 2,10 = 6,30
         QVERIFY(tekst.contains(QStringLiteral("sto szesnaście  28/100  PLN")));
-        pdf(m, m.raporty.last(), "rachunek");
+        pdf(m, m.raporty.last(), "rachunek", true);
         obraz(l, "FormModLiczSGr");
     }
 
 private:
-    // The printout written as PDF (and, when TAVREL_DOCS names a folder, its first page as
-    // a picture there).
-    static void pdf(Rozliczenia& m, const report::Report& r, const char* nazwa) {
+    // The printout written as PDF (and, with `doDokumentacji` when TAVREL_DOCS names a
+    // folder, its first page as a picture there).
+    static void pdf(Rozliczenia& m, const report::Report& r, const char* nazwa, bool doDokumentacji = false) {
         const QString plik = m.fx.local(R"(C:\Tavrel\)") + QString::fromLatin1(nazwa) + ".pdf";
         report::Reports(g().KatalogRaporty).toPdf(r, g().BazaRobot, plik);
         QVERIFY(QFileInfo(plik).size() > 1000);
         const QString docs = qEnvironmentVariable("TAVREL_DOCS");
-        if (docs.isEmpty()) return;
+        if (docs.isEmpty() || !doDokumentacji) return;
         const auto wydruk = report::Reports(g().KatalogRaporty).render(r, g().BazaRobot);
         const QSizeF strona = wydruk->document()->pageSize();
         QImage img(strona.toSize(), QImage::Format_RGB32);
