@@ -273,17 +273,18 @@ private Q_SLOTS:
         QTEST(kwota(w, "Razem"), "razem");
     }
 
-    // Voivodeship "02": IBR/IPV and Q rows are settled as continuations of their visit.
+    // Voivodeship "02": IBR/IPV and Q rows are settled as continuations of their visit
+    // (the tiers the rule clears keep an empty mark, "=-").
     void continuationsOfTheVisit_data() {
         QTest::addColumn<QString>("kod");
         QTest::addColumn<int>("przed");      // serology heads of an earlier row of another batch (0: none)
         QTest::addColumn<int>("ogolem");
         QTest::addColumn<QStringList>("testy");
         QTest::addColumn<QString>("tiers");
-        QTest::newRow("02 after 3") << "0201" << 3 << 4 << QStringList{"IloscIBRIPV"} << "-=- 2*7,02=14,04 2*5,304=10,608 | 24,648";
-        QTest::newRow("02 after 5") << "0201" << 5 << 2 << QStringList{"IloscQ"} << "-=- -=- 2*5,304=10,608 | 10,608";
-        QTest::newRow("02 after 1") << "0201" << 1 << 1 << QStringList{"IloscQ"} << "-=- 1*7,02=7,02 -=- | 7,02";
-        QTest::newRow("02 first") << "0201" << 0 << 3 << QStringList{"IloscIBRIPV"} << "1*23,40=23,4 2*7,02=14,04 -=- | 37,44";
+        QTest::newRow("02 after 3") << "0201" << 3 << 4 << QStringList{"IloscIBRIPV"} << "=- 2*7,02=14,04 2*5,304=10,608 | 24,648";
+        QTest::newRow("02 after 5") << "0201" << 5 << 2 << QStringList{"IloscQ"} << "=- =- 2*5,304=10,608 | 10,608";
+        QTest::newRow("02 after 1") << "0201" << 1 << 1 << QStringList{"IloscQ"} << "=- 1*7,02=7,02 =- | 7,02";
+        QTest::newRow("02 first") << "0201" << 0 << 3 << QStringList{"IloscIBRIPV"} << "1*23,40=23,4 2*7,02=14,04 =- | 37,44";
         QTest::newRow("02 with EBB") << "0201" << 0 << 3 << QStringList{"IloscIBRIPV", "IloscEBB"} << "=- =- =- | 0";
         QTest::newRow("14 own first head") << "1426" << 3 << 4 << QStringList{"IloscIBRIPV"}
                                            << "1*23,40=23,4 3*7,02=21,06 -=- | 44,46";
