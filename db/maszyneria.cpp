@@ -39,6 +39,13 @@ QString SciezkaRoku(const QString& prefiks, const QString& kodPiw, int rok) {
            QStringLiteral(".mdb");
 }
 
+QString KomunikatBrakuBazy(const QString& modul, const QString& prefiks, const Okres& o, const QString& dalej) {
+    return QStringLiteral("Brak bazy danych w module ") + modul + QStringLiteral(", dla powiatu: ") + o.kodPiw +
+           QStringLiteral(", na m-c ") + o.miesiac + QStringLiteral(", w katalogu: R:\\Dane\\") +
+           QString::number(o.data.year()) + QStringLiteral("\\") + prefiks + o.kodPiw + QStringLiteral("PIW") +
+           o.data.toString(QStringLiteral("yyyyMM")) + QStringLiteral(".mdb\r") + dalej;
+}
+
 bool PlikIstnieje(const QString& sciezka) { return sql::Database::exists(places::local(sciezka)); }
 
 sql::Database OtworzBaze(const QString& sciezka) { return sql::Database::open(places::local(sciezka)); }

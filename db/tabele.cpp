@@ -13,6 +13,9 @@ Column txt(const char* n, int size) { return {QString::fromUtf8(n), T::Text, siz
 Column memo(const char* n) { return {QString::fromUtf8(n), T::Memo, 0, true}; }
 Column dlugie(const char* n) { return {QString::fromUtf8(n), T::Long, 0, true}; }
 Column tak(const char* n) { return {QString::fromUtf8(n), T::Boolean, 0, true}; }
+Column data(const char* n) { return {QString::fromUtf8(n), T::Date, 0, true}; }
+Column poj(const char* n) { return {QString::fromUtf8(n), T::Single, 0, true}; }
+Column podw(const char* n) { return {QString::fromUtf8(n), T::Double, 0, true}; }
 
 // The address block shared by the office, laboratory and veterinarian registers.
 QList<Column> adres(int email) {
@@ -88,6 +91,38 @@ const QList<Table>& tabeleRobot() {
         {"BadanieGr",
          {{"NrProbki", T::Integer}, txt("NrKolczyka", 20), txt("Gatunek", 30), txt("Rasa", 30), txt("Plec", 30),
           txt("Masc", 30), txt("Wiek", 10), txt("Ciaza", 1)}},
+        // The settlement of the billing windows: one row per herd visit (herd number and
+        // date) of the period, its head and test counts, and the amounts and marks of the
+        // three tiers (first head, heads 2 to 5, heads above 5) of the tuberculin (Gr) and
+        // serology (S) parts. Rows keep the order they were added in.
+        {"WyliczeniowySGr",
+         {dlugie("PartiaGr"), dlugie("PartiaS"), dlugie("PartiaG"), data("DataPobr"), data("DataBadania"),
+          data("DataOdczytu"), txt("NaUzdrowieniu", 1), txt("NRGOSPOD", 13), txt("Wlasciciel", 30),
+          txt("MIEJSCOWOSCPOBR", 30), txt("NrPosesja", 20), txt("Lekarz", 30), dlugie("OgolemGr"),
+          poj("IlAmpulekB"), poj("IlAmpulekA"), poj("IlAmpulekBU"), poj("IlAmpulekAU"), dlugie("OgolemS"),
+          dlugie("IloscEBB"), dlugie("IloscBr"), dlugie("IloscBrOK"), dlugie("IloscIBRIPV"), dlugie("IloscQ"),
+          dlugie("Kolczyki"), podw("Za1sztGr"), txt("M1sztGr", 50), podw("Za2sztGr"), txt("M2sztGr", 50),
+          podw("Za6sztGr"), txt("M6sztGr", 50), podw("Za1sztS"), txt("M1sztS", 50), podw("Za2sztS"),
+          txt("M2sztS", 50), podw("Za6sztS"), txt("M6sztS", 50), podw("RazemGr"), podw("RazemS"),
+          podw("Razem")}},
+        // The vets of the month's batches, offered as the settlement's vet choice.
+        {"LekarzTMP", {txt("Lekarz", 100)}},
+        // The localities of the settlement, offered as its filter.
+        {"MiejscowoscTMP", {txt("MIEJSCOWOSCPOBR", 30)}},
+        // The one bill being printed from a settlement window's bill frame: the frame's
+        // texts as shown (amounts only when they are numbers) and the issuer's lines.
+        {"Rachunek",
+         {txt("BadanieGatunek", 50), txt("DniaM", 50), txt("DniaData", 50), txt("SymbolZ1", 10), txt("LiczbaZ1", 20),
+          txt("SymbolZ2", 10), txt("LiczbaZ2", 20), txt("RachNr", 100), txt("Dla", 50), txt("W", 100),
+          txt("WykonaneDnia", 255), txt("GodzOd", 5), txt("GodzDo", 5), txt("Wlasciciel", 255), txt("Sztuk", 255),
+          txt("1szt", 100), txt("2szt", 100), txt("6szt", 100), txt("Kwota1", 30), txt("Kwota2", 30),
+          txt("Kwota6", 30), txt("RazemUslugi", 30), txt("Razem", 30), txt("Slownie", 255), memo("Uwagi"),
+          txt("RazemDojazd", 30), txt("DojazdKm", 30), txt("DojazdStawka", 30), txt("BadanieNa", 50),
+          txt("NazZuzLek1", 50), txt("NazZuzLek2", 50), txt("NazZuzLek3", 50), txt("IlZuzLek1", 30),
+          txt("IlZuzLek2", 30), txt("IlZuzLek3", 30), txt("CenaZuzLek1", 30), txt("CenaZuzLek2", 30),
+          txt("CenaZuzLek3", 30), txt("WartZuzLek1", 30), txt("WartZuzLek2", 30), txt("WartZuzLek3", 30),
+          txt("RazemZuzyte", 30), txt("L123", 10), txt("W1", 50), txt("W2", 50), txt("W3", 50), txt("W4", 50),
+          txt("W5", 50), txt("W6", 50), txt("W7", 50)}},
     };
     return tabele;
 }

@@ -13,6 +13,8 @@
 #include "mainwindow/otwieranie.h"
 #include "mainwindow/wpisy.h"
 #include "platform/messages.h"
+#include "programmes/billing/FormModLiczSerGr.h"
+#include "programmes/billing/okna_rozliczen.h"
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
 
@@ -87,6 +89,16 @@ void ZarejestrujOkna() {
             PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
         },
         [] { return static_cast<QWidget*>(FormBadanie::instancja()); });
+
+    // The serology and tuberculosis billing: the rates window opened by the menu entry,
+    // and the windows of the bills' own module that the settlement list opens by name.
+    dialog<rozliczenia::FormModLiczSerGr>(QStringLiteral("FormModLiczSerGr"));
+    rozliczenia::UstawOtwieranieOkien([](const rozliczenia::OknoZNazwy& o) {
+        UstawieniaOkna u;
+        u.okno = o.nazwa;
+        if (!o.zrodloRachunkow.isEmpty()) u.zrodla = {{QStringLiteral("DataDane"), Baza::Rachunek, o.zrodloRachunkow, {}}};
+        OtworzOkno(u);
+    });
 
     // The database entries open the institution window when the user data are missing.
     db::UstawOknoUzytkownik([] { PokazUzytkownika(); });

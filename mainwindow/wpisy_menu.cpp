@@ -23,7 +23,6 @@ namespace {
 const QString Informacja = QStringLiteral("INFORMACJA");
 
 QString yyyy(const db::Okres& o) { return QString::number(o.data.year()); }
-QString yyyymm(const db::Okres& o) { return o.data.toString(QStringLiteral("yyyyMM")); }
 QString labelData() { return EtykietaGlowna(QStringLiteral("LabelData")); }
 
 QString tytulTworzenia(const db::Okres& o) { return QStringLiteral("Tworzenie nowej bazy na rok ") + yyyy(o); }
@@ -176,10 +175,7 @@ const QString BrakKodu = QStringLiteral(
     "Aby wejść do modułu rozliczeniowego musisz wcześniej uzupełnić 4-cyfrowy kod powiatu w danych użytkownika!");
 
 QString brakBazy(const QString& modul, const QString& prefiks, const db::Okres& o, const QString& dalej) {
-    return QStringLiteral("Brak bazy danych w module ") + modul + QStringLiteral(", dla powiatu: ") + o.kodPiw +
-           QStringLiteral(", na m-c ") + o.miesiac + QStringLiteral(", w katalogu: R:\\Dane\\") + yyyy(o) +
-           QStringLiteral("\\") + prefiks + o.kodPiw + QStringLiteral("PIW") + yyyymm(o) + QStringLiteral(".mdb\r") +
-           dalej;
+    return db::KomunikatBrakuBazy(modul, prefiks, o, dalej);
 }
 
 void modulRozliczeniowy(const std::function<bool(const db::Okres&)>& lancuch, const QString& prefiks,

@@ -134,7 +134,7 @@ public:
     QVariant scalar(const QString& sql, const QVariantList& params = {}) const;
     int exec(const QString& sql, const QVariantList& params = {}) const;  // rows affected
     // Inserts one row from column/value pairs into a table; returns the new row's identity
-    // (the engine's row id, which every table has: see rowId()).
+    // (the identity every table has: see id()).
     qint64 insert(const QString& table, const QVariantMap& values) const;
     // Sets the given columns of the row with that identity; returns the rows changed (0
     // when the row is gone).
@@ -179,9 +179,6 @@ public:
     // Names are matched without regard to letter case on both engines, as unquoted
     // names are, so a quoted name is written in lower case.
     static QString q(const QString& name);
-    // The name of the row identity every table has (the program's tables declare no keys;
-    // windows that edit or delete "the current row" address it by this identity).
-    static QString rowId() { return QStringLiteral("rowid"); }
     // The engine's declaration of a column (type, size and the checks that keep them).
     QString columnSql(const Column& c) const;
     // Maps an engine failure onto the program's error numbers.

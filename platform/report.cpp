@@ -49,7 +49,7 @@ struct Template {
 };
 
 const QRegularExpression& identifier() {
-    static const QRegularExpression re(QStringLiteral("^[\\p{L}_][\\p{L}\\p{N}_]*$"));
+    static const QRegularExpression re(QStringLiteral("^[\\p{L}\\p{N}_][\\p{L}\\p{N}_]*$"));
     return re;
 }
 

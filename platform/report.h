@@ -26,7 +26,8 @@
 //                                 the working database, in the table's order or ordered by
 //                                 the columns named; sections do not nest
 //     {{COLUMN}}                  inside a section: a column of the section's row (a name
-//                                 that table lacks is looked up in OGOLNE)
+//                                 that table lacks is looked up in OGOLNE); a column name
+//                                 may begin with a digit ("1szt")
 //     {{@lp}}                     inside a section: the row's ordinal number, 1, 2, ...
 //
 // Values are written as text (HTML-escaped; a line break in a value breaks the line), by

@@ -1,0 +1,308 @@
+#include "programmes/billing/FormModLiczSGr.h"
+
+#include "core/globals.h"
+#include "core/tabele.h"
+#include "db/tabele.h"
+#include "platform/messages.h"
+#include "programmes/billing/FormModLiczSerGr.h"
+#include "programmes/billing/FormWystawil.h"
+#include "programmes/billing/dane_sgr.h"
+#include "programmes/billing/okna_rozliczen.h"
+#include "programmes/billing/ustawienia_rachunku.h"
+#include "programmes/billing/wydruk_rachunku.h"
+#include "programmes/serology/okna_serologii.h"
+#include "programmes/serology/zrodlo_danych.h"
+#include "ui_FormModLiczSGr.h"
+
+#include <QPointer>
+#include <QRegularExpressionValidator>
+#include <QSettings>
+
+namespace tavrel::rozliczenia {
+
+namespace {
+
+QPointer<FormModLiczSGr>& okno() {
+    static QPointer<FormModLiczSGr> o;
+    return o;
+}
+
+const QString Wszystkie = QStringLiteral("wszystkie...");
+const QString Tabela = QStringLiteral("WyliczeniowySGr");
+// The seat of the voivodeship inspectorate "14" in the locative, as its message names it
+// (a setting of the installation).
+QString siedzibaWIW14() {
+    return QSettings(QStringLiteral("Tavrel"), QStringLiteral("tavrel"))
+        .value(QStringLiteral("instalacja/siedziba_wiw_14"), QStringLiteral("Warszawie"))
+        .toString();
+}
+
+QList<serologia::ZrodloDanych::Kolumna> kolumnySiatki() {
+    QList<serologia::ZrodloDanych::Kolumna> k;
+    for (const auto& c : db::tabela(db::tabeleRobot(), Tabela).columns) k.append({c.name, c.name});
+    return k;
+}
+
+}  // namespace
+
+FormModLiczSGr::FormModLiczSGr(QWidget* rodzic)
+    : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczSGr>()), ramka_(new RamkaRachunku(this)) {
+    ui->setupUi(this);
+    dane_ = new serologia::ZrodloDanych(QStringLiteral("DataDane"), kolumnySiatki(), this);
+    dane_->ustawSiatke(ui->DBGridPlan);
+    const auto* godzina = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}:?\\d{0,2}")), this);
+    ui->MaskEdBoxGodzOd->setValidator(godzina);
+    ui->MaskEdBoxGodzDo->setValidator(godzina);
+    PowiazRamke(ui->FramePrzedDr, ramka_);
+
+    connect(ui->ComFaktura, &QPushButton::clicked, this, [this] { przelacz(ui->ComFaktura, ui->FrameSpr2); });
+    connect(ui->ComDrukuj, &QPushButton::clicked, this, [this] { przelacz(ui->ComDrukuj, ui->FrameDruk); });
+    connect(ui->ComRachunek, &QPushButton::clicked, this, [this] { przelacz(ui->ComRachunek, ui->FrameSpr); });
+    connect(ui->ComboMiejs, &QComboBox::activated, this, [this] { filtr(); });
+    connect(ui->Com2Faktury, &QPushButton::clicked, this, &FormModLiczSGr::rachunkiZapisane);
+    for (QPushButton* b : {ui->Com2Rachunek, ui->Com2Miejs, ui->Com2Dojazd})
+        connect(b, &QPushButton::clicked, this, &FormModLiczSGr::edytorRachunku);
+    connect(ui->ComL1, &QPushButton::clicked, this, [this] { rachunekStado(QStringLiteral("L1"), QStringLiteral("RACHUNEK L1/1")); });
+    connect(ui->ComL2L3, &QPushButton::clicked, this,
+            [this] { rachunekStado(QStringLiteral("L2L3"), QStringLiteral("RACHUNEK L2L3/1")); });
+    connect(ui->ComMiejsL1, &QPushButton::clicked, this,
+            [this] { rachunekMiejs(QStringLiteral("MiejsL1"), QStringLiteral("RACHUNEK - gruźlica dla miejscowości: ")); });
+    connect(ui->ComMiejsL2L3, &QPushButton::clicked, this,
+            [this] { rachunekMiejs(QStringLiteral("MiejsL2L3"), QStringLiteral("RACHUNEK - serologia dla miejscowości: ")); });
+    connect(ui->ComLDojazdL1, &QPushButton::clicked, this,
+            [this] { rachunekDojazd(QStringLiteral("L1D"), QStringLiteral("RACHUNEK L1/2")); });
+    connect(ui->ComLDojazdL2L3, &QPushButton::clicked, this,
+            [this] { rachunekDojazd(QStringLiteral("L2L3D"), QStringLiteral("RACHUNEK L2L3/2")); });
+    connect(ui->ComWystawil, &QPushButton::clicked, this, [this] { FormWystawil::pokaz(this); });
+    connect(ui->ComAnuluj, &QPushButton::clicked, this, [this] {
+        ui->FramePrzedDr->hide();
+        Klawisze(true);
+    });
+    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormModLiczSGr::drukujRachunek);
+    connect(ui->ComZapamietaj, &QPushButton::clicked, this, &FormModLiczSGr::zapamietaj);
+    connect(ui->ComDrIloscPr, &QPushButton::clicked, this, [this] { drukujZestawienie(false); });
+    connect(ui->ComDrRozlicz, &QPushButton::clicked, this, [this] { drukujZestawienie(true); });
+    connect(ui->ComZamk, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+FormModLiczSGr::~FormModLiczSGr() = default;
+
+FormModLiczSGr* FormModLiczSGr::instancja() {
+    if (!okno()) okno() = new FormModLiczSGr(g().OknoGlowne);
+    return okno();
+}
+
+void FormModLiczSGr::ustawOpis(const QString& opis) { ui->LabOpis->setText(opis); }
+
+void FormModLiczSGr::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (g().InicjujOkno) inicjuj();
+}
+
+void FormModLiczSGr::inicjuj() {
+    const sql::Database& robot = g().BazaRobot;
+    try {
+        LiczKwotyStad(robot, kontekst.stawki, kontekst.kodPiw);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+    }
+    SztucznyRuch(robot, Tabela);
+    PrzygotujMiejscowosci(robot);
+    SztucznyRuch(robot, QStringLiteral("MiejscowoscTMP"));
+    // The list starts from this settlement's localities only, never from the last one's.
+    ui->ComboMiejs->clear();
+    ui->ComboMiejs->addItem(Wszystkie);
+    WypelnijCombo(ui->ComboMiejs, robot, QStringLiteral("MiejscowoscTMP"), QStringLiteral("MIEJSCOWOSCPOBR"), QString(),
+                  QString(), Wszystkie);
+    ui->ComboMiejs->setCurrentText(Wszystkie);
+    try {
+        dane_->powiaz(robot, Tabela, {}, {}, robot.id());
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+    }
+    g().InicjujOkno = false;
+    ui->CheckNrGosp->setChecked(true);
+    ui->CheckAmpBoviAvi->setChecked(true);
+    ui->CheckD->setChecked(false);
+    ui->CheckG->setChecked(false);
+    const bool dojazd = kontekst.kodPiw.left(2) == QLatin1String("30") || kontekst.kodPiw == QLatin1String("0611");
+    ui->Com2Dojazd->setVisible(dojazd);
+    ui->Com2Miejs->setVisible(dojazd);
+}
+
+void FormModLiczSGr::Klawisze(bool wlaczone, bool) {
+    for (QPushButton* b : {ui->ComZamk, ui->ComDrukuj, ui->ComRachunek, ui->ComFaktura}) b->setEnabled(wlaczone);
+}
+
+void FormModLiczSGr::przelacz(QAbstractButton* przycisk, QGroupBox* ramka) {
+    if (dane_->pusty()) {
+        PokazOstrzezenie(QStringLiteral("Brak danych do rachunku!"), QStringLiteral("DRUKOWANIE"));
+        return;
+    }
+    if (ramka->isVisible()) {
+        ramka->hide();
+        Klawisze(true);
+        return;
+    }
+    if (przycisk == ui->ComRachunek) {
+        const QString woj = kontekst.kodPiw.left(2);
+        const QString reszta =
+            QStringLiteral("Wszystkie dane uzyskane z poziomu przycisku 'Rachunek', mają jedynie funkcję informująco-sprawdzającą!");
+        if (woj == QLatin1String("02"))
+            PokazInfo(QStringLiteral("Zgodnie z rozporządzeniem Wojewódzkiego Inspektoratu Weterynarii,\r"
+                                     "obowiązuje wystawianie rachunków z poziomu przycisku 'Rachunek L1-L2-L3'\r") +
+                          reszta,
+                      QStringLiteral("INFORMACJA"));
+        else if (woj == QLatin1String("14"))
+            PokazInfo(QStringLiteral("Zgodnie z rozporządzeniem Wojewódzkiego Inspektoratu Weterynarii z siedzibą w ") +
+                          siedzibaWIW14() +
+                          QStringLiteral(",\rod dnia 01.03.2008 obowiązuje wystawianie rachunków z poziomu przycisku "
+                                         "'Rachunek L1-L2-L3'\r") +
+                          reszta,
+                      QStringLiteral("INFORMACJA"));
+    }
+    ramka->show();
+    Klawisze(false);
+    przycisk->setEnabled(true);
+}
+
+void FormModLiczSGr::filtr() {
+    const QString m = ui->ComboMiejs->currentText();
+    try {
+        const sql::Database& robot = g().BazaRobot;
+        if (m == Wszystkie) dane_->powiaz(robot, Tabela, {}, {}, robot.id());
+        else dane_->powiaz(robot, Tabela, QStringLiteral("MIEJSCOWOSCPOBR = ?"), {m}, robot.id());
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Miejscowość"));
+    }
+}
+
+void FormModLiczSGr::rachunkiZapisane() {
+    OtworzOknoZNazwy({QStringLiteral("FormModLiczSGrFaktura"), QStringLiteral("SELECT * FROM Rachunek ORDER BY RachNr DESC")});
+    przelacz(ui->ComFaktura, ui->FrameSpr2);
+}
+
+void FormModLiczSGr::edytorRachunku() {
+    OtworzOknoZNazwy({QStringLiteral("FormModLiczSGrL123"), {}});
+    przelacz(ui->ComFaktura, ui->FrameSpr2);
+}
+
+KontekstRamki FormModLiczSGr::kontekstRamki() const {
+    KontekstRamki k;
+    k.ustawienia = WczytajUstawieniaRachunku(g().BazaStale);
+    k.opcje = {ui->CheckNrGosp->isChecked(), ui->CheckAmpBoviAvi->isChecked(), ui->CheckD->isChecked(),
+               ui->CheckG->isChecked()};
+    k.dzis = QDate::currentDate();
+    return k;
+}
+
+void FormModLiczSGr::pokazRamke() {
+    ui->FramePrzedDr->show();
+    przelacz(ui->ComRachunek, ui->FrameSpr);
+    Klawisze(false);
+}
+
+void FormModLiczSGr::rachunekStado(const QString& rodzaj, const QString& podpis) {
+    try {
+        const auto wiersz = dane_->biezacy();
+        if (!wiersz) return;
+        const KontekstRamki k = kontekstRamki();
+        UstawRodzaj(*ramka_, rodzaj, podpis);
+        ramka_->ustaw(QStringLiteral("LabWlasciciel"), QStringLiteral("u Pana (ni) Nazwisko i imię"));
+        WypelnijRamkeStado(*ramka_, rodzaj, *wiersz, k);
+        pokazRamke();
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Rachunek"));
+    }
+}
+
+void FormModLiczSGr::rachunekMiejs(const QString& rodzaj, const QString& podpis) {
+    const QString miejscowosc = ui->ComboMiejs->currentText();
+    if (miejscowosc == Wszystkie) {
+        PokazInfo(QStringLiteral("Wybierz miejscowość!"), QStringLiteral("INFORMACJA"));
+        przelacz(ui->ComRachunek, ui->FrameSpr);
+        return;
+    }
+    try {
+        const sql::Database& robot = g().BazaRobot;
+        const auto wiersze = robot.select(QStringLiteral("SELECT * FROM WyliczeniowySGr WHERE MIEJSCOWOSCPOBR = ? ORDER BY DataPobr, NRGOSPOD"),
+                                          {miejscowosc});
+        const KontekstRamki k = kontekstRamki();
+        UstawRodzaj(*ramka_, rodzaj, podpis + miejscowosc);
+        WypelnijRamkeMiejs(*ramka_, rodzaj, miejscowosc, wiersze, k, kontekst.od, kontekst.do_);
+        ramka_->ustaw(QStringLiteral("LabWlasciciel"), QStringLiteral("w miejscowości"));
+        pokazRamke();
+        ramka_->ustaw(QStringLiteral("Lab1PrRoz"), QStringLiteral("      Ilość [szt.]"));
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Rachunek"));
+    }
+}
+
+void FormModLiczSGr::rachunekDojazd(const QString& rodzaj, const QString& podpis) {
+    try {
+        const auto wiersz = dane_->biezacy();
+        if (!wiersz) return;
+        const QString miejscowosc = wiersz->text(QStringLiteral("MIEJSCOWOSCPOBR"));
+        const auto wiersze = g().BazaRobot.select(QStringLiteral("SELECT * FROM WyliczeniowySGr WHERE MIEJSCOWOSCPOBR = ?"), {miejscowosc});
+        const KontekstRamki k = kontekstRamki();
+        UstawRodzaj(*ramka_, rodzaj, podpis);
+        ramka_->ustaw(QStringLiteral("LabWlasciciel"), QStringLiteral("u Pana (ni) Nazwisko i imię"));
+        WypelnijRamkeDojazd(*ramka_, rodzaj, *wiersz, wiersze, k);
+        pokazRamke();
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Rachunek"));
+    }
+}
+
+void FormModLiczSGr::drukujRachunek() {
+    try {
+        if (!PrzygotujWydrukRachunku(g().BazaRobot, g().BazaStale, *ramka_, OpisWydrukuSGr())) return;
+        SztucznyRuch(g().BazaRobot, QStringLiteral("Rachunek"));
+        serologia::UruchomRaport({SzablonRachunku(ramka_->tekst(QStringLiteral("RodzajRachunku"))), QString(), {}, {}}, this);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Drukowanie rachunku"));
+    }
+}
+
+void FormModLiczSGr::zapamietaj() {
+    try {
+        ZapamietajUstawieniaRachunku(g().BazaStale, ramka_->tekst(QStringLiteral("TextDniaM")), ramka_->tekst(QStringLiteral("TextW")),
+                                     ramka_->tekst(QStringLiteral("TextDojazdStawka")),
+                                     {ramka_->tekst(QStringLiteral("TextNazZuzLek1")), ramka_->tekst(QStringLiteral("TextNazZuzLek2")),
+                                      ramka_->tekst(QStringLiteral("TextNazZuzLek3"))});
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Zapamiętanie danych rachunku"));
+    }
+}
+
+void FormModLiczSGr::drukujZestawienie(bool rozliczenie) {
+    if (dane_->pusty()) {
+        PokazOstrzezenie(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"));
+    } else {
+        if (rozliczenie)
+            PokazInfo(QStringLiteral("Uwaga!\rZestawienie zawiera symulację rozliczenia wg aktualnych stawek bez uwzględnienia "
+                                     "kwoty minimalnej 34 zł, +15%, +20%\rZestawienie z rzeczywistym rozliczeniem należy "
+                                     "wykonać z poziomu utworzonych rachunków:\rRachunek L1-L2-L3 -> Rachunki Zapisane -> "
+                                     "Drukuj -> Zestawienie"),
+                      QStringLiteral("INFORMACJA"));
+        report::Report r;
+        r.templateName = rozliczenie ? QStringLiteral("WyliczeniowySGr") : QStringLiteral("RozliczIlosc");
+        r.title = (rozliczenie ? QStringLiteral("ROZLICZENIE ILOŚCI WYKONANYCH BADAŃ ") : QStringLiteral("ILOŚCI POBRANYCH PRÓBEK ")) +
+                  QStringLiteral("OKRES OD ") + kontekst.od + QStringLiteral(" DO ") + kontekst.do_;
+        SztucznyRuch(g().BazaRobot, Tabela);
+        if (ui->ComboMiejs->currentText() != Wszystkie) {
+            r.selection = QStringLiteral("MIEJSCOWOSCPOBR = ?");
+            r.params = {dane_->tekst(QStringLiteral("MIEJSCOWOSCPOBR"))};
+            r.title += QStringLiteral(", MIEJSCOWOŚĆ: ") + ui->ComboMiejs->currentText();
+        }
+        if (kontekst.lekarz != WszyscyLekarze) r.title += QStringLiteral(", LEKARZ: ") + kontekst.lekarz;
+        try {
+            serologia::UruchomRaport(r, this);
+        } catch (const Blad&) {
+            PokazBlad(QStringLiteral("Drukowanie"));
+        }
+    }
+    przelacz(ui->ComDrukuj, ui->FrameDruk);
+}
+
+}  // namespace tavrel::rozliczenia

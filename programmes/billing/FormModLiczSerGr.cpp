@@ -1,0 +1,226 @@
+#include "programmes/billing/FormModLiczSerGr.h"
+
+#include "core/FormKalendarz1.h"
+#include "core/globals.h"
+#include "core/pickers.h"
+#include "core/tabele.h"
+#include "core/tekst.h"
+#include "db/maszyneria.h"
+#include "platform/messages.h"
+#include "programmes/billing/FormModLiczSGr.h"
+#include "programmes/billing/dane_sgr.h"
+#include "programmes/billing/okna_rozliczen.h"
+#include "ui_FormModLiczSerGr.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+
+namespace tavrel::rozliczenia {
+
+namespace {
+
+QPointer<FormModLiczSerGr>& okno() {
+    static QPointer<FormModLiczSerGr> o;
+    return o;
+}
+
+const QString Informacja = QStringLiteral("INFORMACJA");
+const QString TytulZmiany = QStringLiteral("UWAGA - ZMIANA CENNIKA!");
+
+// The busy pointer for as long as the operation runs, whichever way it ends.
+struct Klepsydra {
+    Klepsydra() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Klepsydra() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+// The two price lists as the questions show them, each under its heading line.
+QString cennikNowy() {
+    return QStringLiteral("     L1      Serologia     Gruźica\r   34,00       23,40         23,40\r"
+                          "   11,70         7,02         11,70\r     9,36       5,304           9,36");
+}
+QString cennikPoprzedni() {
+    return QStringLiteral("     L1      Serologia     Gruźica\r   30,00       19,50        19,50\r"
+                          "     9,75         5,85          9,75\r     7,80         4,42          7,80");
+}
+
+}  // namespace
+
+FormModLiczSerGr::FormModLiczSerGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczSerGr>()) {
+    ui->setupUi(this);
+    connect(ui->ComZapiszStawki, &QPushButton::clicked, this, [this] {
+        try {
+            zapiszStawki();
+        } catch (const Blad&) {
+            PokazBlad(QStringLiteral("Moduł rozliczeniowy"));
+        }
+    });
+    connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
+    connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormModLiczSerGr::ok);
+    connect(ui->ComDatOd, &QPushButton::clicked, this, [this] { kalendarz(ui->MebOd, ui->ComDatOd); });
+    connect(ui->ComDatDo, &QPushButton::clicked, this, [this] { kalendarz(ui->MebDo, ui->ComDatDo); });
+}
+
+FormModLiczSerGr::~FormModLiczSerGr() = default;
+
+FormModLiczSerGr* FormModLiczSerGr::instancja() {
+    if (!okno()) okno() = new FormModLiczSerGr(g().OknoGlowne);
+    return okno();
+}
+
+Stawki FormModLiczSerGr::stawkiSer() const {
+    return {ui->Text1sztS->text(), ui->Text2sztS->text(), ui->Text6sztS->text(), ui->TextNizszeNizS->text()};
+}
+Stawki FormModLiczSerGr::stawkiGr() const {
+    return {ui->Text1sztGr->text(), ui->Text2sztGr->text(), ui->Text6sztGr->text(), ui->TextNizszeNizGr->text()};
+}
+Stawki FormModLiczSerGr::stawkiL1() const { return {ui->Text1szt->text(), ui->Text2szt->text(), ui->Text6szt->text(), {}}; }
+
+void FormModLiczSerGr::ustawStawki(const Stawki& ser, const Stawki& gr) {
+    ui->Text1sztS->setText(ser.za1);
+    ui->Text2sztS->setText(ser.za2);
+    ui->Text6sztS->setText(ser.za6);
+    ui->Text1sztGr->setText(gr.za1);
+    ui->Text2sztGr->setText(gr.za2);
+    ui->Text6sztGr->setText(gr.za6);
+}
+
+void FormModLiczSerGr::ustawL1(const Stawki& l1) {
+    ui->Text1szt->setText(l1.za1);
+    ui->Text2szt->setText(l1.za2);
+    ui->Text6szt->setText(l1.za6);
+}
+
+void FormModLiczSerGr::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (g().InicjujOkno) inicjuj();
+}
+
+void FormModLiczSerGr::inicjuj() {
+    ustawL1({});
+    try {
+        const Stawki gr = WczytajStawki(g().BazaStale, KluczStawekGr);
+        const Stawki ser = WczytajStawki(g().BazaStale, KluczStawekSer);
+        ustawStawki(ser, gr);
+        ui->TextNizszeNizGr->setText(gr.nizszeNiz);
+        ui->TextNizszeNizS->setText(ser.nizszeNiz);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Moduł rozliczeniowy"));
+    }
+    PrzygotujLekarzy(g().BazaRobot, db::OkresRoboczy());
+    SztucznyRuch(g().BazaRobot, QStringLiteral("LekarzTMP"));
+    ui->ComboLekarz->clear();
+    ui->ComboLekarz->addItem(WszyscyLekarze);
+    WypelnijCombo(ui->ComboLekarz, g().BazaRobot, QStringLiteral("LekarzTMP"), QStringLiteral("Lekarz"), QString(), QString(),
+                  WszyscyLekarze);
+    ui->ComboLekarz->setCurrentText(WszyscyLekarze);
+    g().InicjujOkno = false;
+}
+
+void FormModLiczSerGr::zapiszStawki() {
+    ZapiszStawki(g().BazaStale, KluczStawekSer, stawkiSer());
+    ZapiszStawki(g().BazaStale, KluczStawekGr, stawkiGr());
+}
+
+void FormModLiczSerGr::kalendarz(QLineEdit* pole, QWidget* przycisk) {
+    FormKalendarz1* k = FormKalendarz1::instancja();
+    k->move(przycisk->mapToGlobal(QPoint(0, 2 * przycisk->height())));
+    QString t = pole->text();
+    const QDate d = PokazKalendarz1(t, QString());
+    pole->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+void FormModLiczSerGr::ok() {
+    try {
+        const auto od = CzytajDate(ui->MebOd->text());
+        const auto do_ = CzytajDate(ui->MebDo->text());
+        if (!od || !do_) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów"));
+        const QDate zmiana = DataZmianyCennika;
+        if (*od < zmiana && *do_ >= zmiana) {
+            PokazInfo(QStringLiteral("Uwaga!\rPróbujesz wystawić rachunki z przełomu okresów obowiązywania stawek!\r"
+                                     "Od dnia 11.08.2022 obowiązują nowe stawki!\r"
+                                     "Rachunki przed tym okresem należy wystawić wg poprzednich stawek!\r\r"
+                                     "Zalecane jest wystawienie rachunków:\r1) za okres do 10.08.2022 wg starych stawek\r"
+                                     "2) za okres od 11.08.2022 zgodnie z nowym cennikiem\r\r"
+                                     "Po ustawieniu zakresu dat od 11.08.2022 i kliknięciu OK zostanie zaproponowana "
+                                     "automatyczna zmiana stawek!"),
+                      Informacja);
+            return;
+        }
+        if (*od < zmiana && *do_ < zmiana && !CzyCennik(CennikPoprzedni(), stawkiSer(), stawkiGr())) {
+            if (!Pytanie(QStringLiteral("Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio:\r") + cennikNowy() +
+                             QStringLiteral("\rRachunki przed tym okresem powinny być wystawione wg stawek:\r") +
+                             cennikPoprzedni() + QStringLiteral("\rCzy przywrócić poprzednie (nieaktualne już) stawki?"),
+                         TytulZmiany))
+                return;
+            const Cennik& c = CennikPoprzedni();
+            ustawL1(c.l1);
+            ustawStawki(c.ser, c.gr);
+            PokazKomunikat(QStringLiteral("Poprzednie stawki zostały przywrócone!\rJeżeli chcesz je zapisać kliknij przycisk: \r"
+                                          "'Zapamiętaj aktualnie ustawione stawki'"));
+        }
+        if ((*od >= zmiana || *do_ >= zmiana) && !CzyCennik(CennikNowy(), stawkiSer(), stawkiGr())) {
+            if (!Pytanie(QStringLiteral("Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio:\r") + cennikNowy() +
+                             QStringLiteral("\rRachunki przed tym okresem należy wystawić wg poprzednich stawek:\r") +
+                             cennikPoprzedni() + QStringLiteral("\r\rCzy zmienić automatycznie stawki na nowe teraz?"),
+                         TytulZmiany))
+                return;
+            ustawStawki(CennikNowy().ser, CennikNowy().gr);
+            zapiszStawki();
+            PokazKomunikat(QStringLiteral("Nowe stawki zostały ustawione!"));
+        }
+
+        Klepsydra k;
+        if (*od > *do_) {
+            PokazOstrzezenie(QStringLiteral("Nieprawidłowy zakres dat! Popraw!"), QStringLiteral("Data"));
+            return;
+        }
+        const db::Okres okres = db::OkresRoboczy();
+        auto wMiesiacu = [&](const QDate& d) { return d.year() == okres.data.year() && d.month() == okres.data.month(); };
+        if (!wMiesiacu(*od) || !wMiesiacu(*do_)) {
+            PokazKomunikat(QStringLiteral("Aktualnie ustawiony miesiąc to: ") + okres.miesiac +
+                           QStringLiteral("\rMożesz utworzyć zestawienie w zakresie od 1-go do ostatniego dnia tego miesiąca!\r"
+                                          "Aby wykonać zestawienie za inny miesiąc, zmień datę systemową lub miesiąc!"));
+            return;
+        }
+
+        // Every rate box is checked and each bad one said; a settlement needs them all.
+        const QString bledy[4] = {QStringLiteral("Błędna stawka za pierwszą sztukę w stadzie. Popraw!"),
+                                  QStringLiteral("Błędna stawka od 2 do 5 sztuk. Popraw!"),
+                                  QStringLiteral("Błędna stawka powyżej 5 sztuk:. Popraw!"),
+                                  QStringLiteral("Błędna stawka za wynagrodzenie nie niższe niż. Popraw!")};
+        QLineEdit* const pola[8] = {ui->Text1sztGr, ui->Text2sztGr, ui->Text6sztGr, ui->TextNizszeNizGr,
+                                    ui->Text1sztS,  ui->Text2sztS,  ui->Text6sztS,  ui->TextNizszeNizS};
+        bool dobre = true;
+        for (int i = 0; i < 8; ++i) {
+            if (Kwota::czyLiczba(pola[i]->text())) continue;
+            dobre = false;
+            PokazInfo(bledy[i % 4], Informacja);
+            pola[i]->setFocus();
+        }
+        if (!dobre) return;
+
+        const OkresRozliczenia p{okres, *od, *do_, ui->ComboLekarz->currentText()};
+        if (!PrzygotujDaneGr(g().BazaRobot, p)) return;
+        if (!PrzygotujDaneSer(g().BazaRobot, p)) return;
+
+        const Stawki gr = stawkiGr(), ser = stawkiSer();
+        KontekstListy kontekst;
+        kontekst.stawki = {*Stawka::z(gr.za1), *Stawka::z(gr.za2), *Stawka::z(gr.za6),
+                           *Stawka::z(ser.za1), *Stawka::z(ser.za2), *Stawka::z(ser.za6)};
+        kontekst.od = ui->MebOd->text();
+        kontekst.do_ = ui->MebDo->text();
+        kontekst.lekarz = ui->ComboLekarz->currentText();
+        kontekst.kodPiw = okres.kodPiw;
+        FormModLiczSGr* lista = FormModLiczSGr::instancja();
+        lista->ustawKontekst(kontekst);
+        g().InicjujOkno = true;
+        lista->ustawOpis(QStringLiteral("DANE ZA OKRES OD ") + kontekst.od + QStringLiteral(" DO ") + kontekst.do_);
+        QGuiApplication::restoreOverrideCursor();
+        PokazModalnie(lista);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Moduł rozliczeniowy"));
+    }
+}
+
+}  // namespace tavrel::rozliczenia

@@ -1,0 +1,54 @@
+// The first window of the serology and tuberculosis billing: the per-head rates of both
+// programmes (kept in PARAMETRY), the lowest fee of a bill in each, the vet and the period
+// of the working month. Its "&OK" enforces the price list of 11 August 2022, checks the
+// period and the rates, prepares the month's settlement and shows the settlement list
+// FormModLiczSGr, which it hands the rates, the period and the vet. The window is hidden,
+// not destroyed, when it closes; it sets itself up each time it is shown with the
+// first-activation flag InicjujOkno raised.
+#pragma once
+#include "programmes/billing/rozliczenie_sgr.h"
+#include "programmes/billing/stawki.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLineEdit;
+
+namespace Ui {
+class FormModLiczSerGr;
+}
+
+namespace tavrel::rozliczenia {
+
+class FormModLiczSerGr : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormModLiczSerGr(QWidget* rodzic = nullptr);
+    ~FormModLiczSerGr() override;
+    static FormModLiczSerGr* instancja();
+
+    // The rate boxes as they stand.
+    Stawki stawkiSer() const;
+    Stawki stawkiGr() const;
+    Stawki stawkiL1() const;
+
+    // The set-up of a fresh opening: the L1 rates emptied, the rates read from PARAMETRY
+    // (rows missing are added with the defaults), the vet list rebuilt from the working
+    // month with "wszyscy..." chosen. Run on showing while InicjujOkno is raised.
+    void inicjuj();
+    // "&OK": the settlement driver.
+    void ok();
+    // "Zapamiętaj aktualnie ustawione stawki": both programmes' rates into PARAMETRY.
+    void zapiszStawki();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void ustawStawki(const Stawki& ser, const Stawki& gr);
+    void ustawL1(const Stawki& l1);
+    void kalendarz(QLineEdit* pole, QWidget* przycisk);
+    std::unique_ptr<Ui::FormModLiczSerGr> ui;
+};
+
+}  // namespace tavrel::rozliczenia

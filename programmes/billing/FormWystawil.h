@@ -1,0 +1,41 @@
+// The bill-issuer window every settlement window opens from its "&Wystawił": the seven
+// lines naming who issues the bills, kept in the remembered bill settings of the constants
+// database, which every bill printed afterwards copies. The window is hidden, not
+// destroyed, when it closes.
+#pragma once
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class FormWystawil;
+}
+
+namespace tavrel::rozliczenia {
+
+class FormWystawil : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormWystawil(QWidget* rodzic = nullptr);
+    ~FormWystawil() override;
+    static FormWystawil* instancja();
+
+    // Raises the first-activation flag and shows the window modally (PokazModalnie); the
+    // lines are loaded when it shows, and the flag is lowered again, so that the opener
+    // comes back as it was.
+    static void pokaz(QWidget* rodzic);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+public Q_SLOTS:
+    // The close box and Escape cancel as "&Anuluj" does.
+    void reject() override { anuluj(); }
+
+private:
+    void wczytaj();
+    void zapisz();
+    void anuluj();
+    std::unique_ptr<Ui::FormWystawil> ui;
+};
+
+}  // namespace tavrel::rozliczenia

@@ -1,0 +1,107 @@
+#include "programmes/billing/kwota.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tavrel::rozliczenia {
+
+namespace {
+
+// Divides rounding halves to even (b > 0).
+__int128 dzielBankowo(__int128 a, __int128 b) {
+    __int128 q = a / b;
+    __int128 r = a % b;
+    if (r < 0) r = -r;
+    const __int128 dwaR = 2 * r;
+    if (dwaR > b || (dwaR == b && (q % 2 != 0))) q += a < 0 ? -1 : 1;
+    return q;
+}
+
+bool wZakresie(__int128 x) {
+    return x <= std::numeric_limits<qint64>::max() && x >= std::numeric_limits<qint64>::min();
+}
+
+}  // namespace
+
+Kwota Kwota::zWartosci(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return {};
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok || !std::isfinite(d) || std::fabs(d) > 9e14) return {};
+    return zSurowej(qint64(std::llround(d * Skala)));
+}
+
+std::optional<Kwota> Kwota::czytaj(const QString& tekst) {
+    const QString t = tekst.trimmed();
+    qsizetype i = 0;
+    bool ujemna = false;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) ujemna = t[i++] == u'-';
+    QString calk, ulamek;
+    bool przecinek = false;
+    for (; i < t.size(); ++i) {
+        const QChar z = t[i];
+        if (z == u',' && !przecinek) przecinek = true;
+        else if (z >= u'0' && z <= u'9') (przecinek ? ulamek : calk) += z;
+        else return std::nullopt;
+    }
+    if (calk.isEmpty() && ulamek.isEmpty()) return std::nullopt;
+    while (calk.size() > 1 && calk.startsWith(u'0')) calk.remove(0, 1);
+    if (calk.size() > 14) return std::nullopt;
+    __int128 wartosc = calk.isEmpty() ? 0 : calk.toLongLong();
+    // The fraction to four places; what lies beyond decides the rounding.
+    const QString cztery = (ulamek + QStringLiteral("0000")).left(4);
+    wartosc = wartosc * Skala + cztery.toInt();
+    if (ulamek.size() > 4) {
+        const QString reszta = ulamek.mid(4);
+        const int pierwsza = reszta[0].digitValue();
+        const bool dalej = reszta.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
+        if (pierwsza > 5 || (pierwsza == 5 && (dalej || wartosc % 2 != 0))) ++wartosc;
+    }
+    if (ujemna) wartosc = -wartosc;
+    if (!wZakresie(wartosc)) return std::nullopt;
+    return zSurowej(qint64(wartosc));
+}
+
+std::optional<Kwota> Kwota::czytajPusteJakoZero(const QString& tekst) {
+    if (tekst.isEmpty()) return Kwota();
+    return czytaj(tekst);
+}
+
+Kwota Kwota::zaokraglona(int miejsc) const {
+    miejsc = std::clamp(miejsc, 0, 4);
+    qint64 krok = 1;
+    for (int i = miejsc; i < 4; ++i) krok *= 10;
+    const qint64 bez = v < 0 ? -v : v;
+    const qint64 r = (bez + krok / 2) / krok * krok;
+    return zSurowej(v < 0 ? -r : r);
+}
+
+qint64 Kwota::zaokraglonaBankowo() const { return qint64(dzielBankowo(v, Skala)); }
+
+QString Kwota::format() const {
+    const qint64 setne = zaokraglona(2).v / 100;
+    const qint64 bez = setne < 0 ? -setne : setne;
+    return QStringLiteral("%1%2,%3")
+        .arg(setne < 0 ? QStringLiteral("-") : QString())
+        .arg(bez / 100)
+        .arg(bez % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString Kwota::tekst() const {
+    const qint64 bez = v < 0 ? -v : v;
+    QString s = QString::number(bez / Skala);
+    QString ulamek = QStringLiteral("%1").arg(bez % Skala, 4, 10, QLatin1Char('0'));
+    while (ulamek.endsWith(u'0')) ulamek.chop(1);
+    if (!ulamek.isEmpty()) s += u',' + ulamek;
+    return v < 0 ? u'-' + s : s;
+}
+
+std::optional<Kwota> Kwota::iloczyn(Kwota a, Kwota b) {
+    const __int128 w = dzielBankowo(__int128(a.v) * b.v, Skala);
+    if (!wZakresie(w)) return std::nullopt;
+    return zSurowej(qint64(w));
+}
+
+}  // namespace tavrel::rozliczenia

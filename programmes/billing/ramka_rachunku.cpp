@@ -1,0 +1,169 @@
+#include "programmes/billing/ramka_rachunku.h"
+
+#include "platform/messages.h"
+#include "programmes/billing/kwota.h"
+#include "programmes/billing/slownie.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace tavrel::rozliczenia {
+
+namespace {
+const QString Informacja = QStringLiteral("INFORMACJA");
+const QString Kwoty[3] = {QStringLiteral("TextKwota1"), QStringLiteral("TextKwota2"), QStringLiteral("TextKwota6")};
+const QString Wartosci[3] = {QStringLiteral("TextWartZuzLek1"), QStringLiteral("TextWartZuzLek2"),
+                             QStringLiteral("TextWartZuzLek3")};
+QString ilosc(int n) { return QStringLiteral("TextIlZuzLek%1").arg(n); }
+QString cena(int n) { return QStringLiteral("TextCenaZuzLek%1").arg(n); }
+}  // namespace
+
+RamkaRachunku::RamkaRachunku(QObject* rodzic) : QObject(rodzic) {}
+
+void RamkaRachunku::ustaw(const QString& pole, const QString& tekst) {
+    auto it = teksty_.find(pole);
+    if (it != teksty_.end() ? *it == tekst : tekst.isEmpty()) {
+        teksty_.insert(pole, tekst);
+        return;
+    }
+    teksty_.insert(pole, tekst);
+    Q_EMIT tekstZmieniony(pole, tekst);
+    poZmianie(pole);
+}
+
+void RamkaRachunku::ustawWidoczne(const QString& pole, bool widoczne) {
+    if (widocznosc_.value(pole, true) == widoczne && widocznosc_.contains(pole)) return;
+    widocznosc_.insert(pole, widoczne);
+    Q_EMIT widocznoscZmieniona(pole, widoczne);
+}
+
+void RamkaRachunku::poZmianie(const QString& pole) {
+    if (pole == Kwoty[0] || pole == Kwoty[1] || pole == Kwoty[2]) return sumujUslugi();
+    for (int n = 1; n <= 3; ++n)
+        if (pole == ilosc(n) || pole == cena(n)) return liczWartLek(n);
+    if (pole == Wartosci[0] || pole == Wartosci[1] || pole == Wartosci[2]) return sumujLeki();
+    if (pole == QLatin1String("TextDojazdKm") || pole == QLatin1String("TextDojazdStawka")) return liczDojazd();
+    if (pole == QLatin1String("TextRazemUslugi") || pole == QLatin1String("TextRazemDojazd") ||
+        pole == QLatin1String("TextRazemZuzyte"))
+        return sumujRachunek();
+    if (pole == QLatin1String("TextRazem")) return slownie();
+}
+
+void RamkaRachunku::sumuj(const QString (&pola)[3], const QString& komunikat, const QString& wynik) {
+    for (int i = 0; i < 3; ++i) {
+        if (!Kwota::czytajPusteJakoZero(tekst(pola[i]))) {
+            PokazInfo(komunikat.arg(i + 1), Informacja);
+            Q_EMIT fokus(pola[i]);
+        }
+    }
+    Kwota suma;
+    for (const QString& p : pola)
+        if (const auto k = Kwota::czytaj(tekst(p))) suma += k->zaokraglona(2);
+    if (suma > Kwota()) ustaw(wynik, suma.format());
+}
+
+void RamkaRachunku::sumujUslugi() {
+    sumuj(Kwoty, QStringLiteral("Błędna kwota %1. Popraw!"), QStringLiteral("TextRazemUslugi"));
+}
+
+void RamkaRachunku::sumujLeki() {
+    sumuj(Wartosci, QStringLiteral("Błędna wartość %1. Popraw!"), QStringLiteral("TextRazemZuzyte"));
+}
+
+void RamkaRachunku::liczWartLek(int linia) {
+    const auto il = Kwota::czytaj(tekst(ilosc(linia)));
+    const auto c = Kwota::czytaj(tekst(cena(linia)));
+    const auto w = il && c ? Kwota::iloczyn(*il, *c) : std::nullopt;
+    if (w) {
+        ustaw(Wartosci[linia - 1], w->tekst());
+        return;
+    }
+    ustaw(Wartosci[linia - 1], QString());
+    if (linia == 1) sumujLeki();
+}
+
+void RamkaRachunku::liczDojazd() {
+    const auto km = Kwota::czytaj(tekst(QStringLiteral("TextDojazdKm")));
+    const auto stawka = Kwota::czytaj(tekst(QStringLiteral("TextDojazdStawka")));
+    if (!km || !stawka) return;
+    if (const auto w = Kwota::iloczyn(*km, *stawka)) ustaw(QStringLiteral("TextRazemDojazd"), w->format());
+}
+
+void RamkaRachunku::sumujRachunek() {
+    Kwota suma;
+    for (const char* p : {"TextRazemUslugi", "TextRazemDojazd", "TextRazemZuzyte"}) {
+        const auto k = Kwota::czytajPusteJakoZero(tekst(QString::fromLatin1(p)));
+        if (!k) {
+            // A total typed as text: the grand total cannot be formed.
+            ustaw(QStringLiteral("TextRazem"), QString());
+            return;
+        }
+        suma += *k;
+    }
+    ustaw(QStringLiteral("TextRazem"), suma.format());
+}
+
+void RamkaRachunku::slownie() {
+    const QString razem = tekst(QStringLiteral("TextRazem"));
+    if (!Kwota::czyLiczba(razem)) {
+        ustaw(QStringLiteral("TextRazem"), QString());
+        return;
+    }
+    if (const auto s = SlownieRachunku(razem)) {
+        ustaw(QStringLiteral("TextSlownie"), *s);
+        return;
+    }
+    // Beyond the range of the words: the words box is emptied and the operator told.
+    ustaw(QStringLiteral("TextSlownie"), QString());
+    PokazInfo(QStringLiteral("Kwota jest zbyt duża, aby zapisać ją słownie. Popraw kwoty rachunku!"), Informacja);
+}
+
+namespace {
+
+// Selects the whole content of a box when the focus enters it, so that typing replaces it.
+class ZaznaczCalosc : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn)
+            if (auto* pole = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, pole, [pole] { pole->selectAll(); });
+        return false;
+    }
+};
+
+}  // namespace
+
+void PowiazRamke(QWidget* ramka, RamkaRachunku* model) {
+    auto* zaznacz = new ZaznaczCalosc(ramka);
+    for (QLineEdit* pole : ramka->findChildren<QLineEdit*>()) {
+        const QString nazwa = pole->objectName();
+        if (nazwa.isEmpty()) continue;
+        model->ustaw(nazwa, pole->text());
+        QObject::connect(pole, &QLineEdit::textChanged, model, [model, nazwa](const QString& t) { model->ustaw(nazwa, t); });
+        if (nazwa.startsWith(QLatin1String("MaskEdBoxGodz")) || nazwa == QLatin1String("TextDojazdKm"))
+            pole->installEventFilter(zaznacz);
+    }
+    QObject::connect(model, &RamkaRachunku::tekstZmieniony, ramka, [ramka](const QString& nazwa, const QString& t) {
+        if (nazwa == ramka->objectName()) {
+            if (auto* gb = qobject_cast<QGroupBox*>(ramka)) gb->setTitle(t);
+            return;
+        }
+        QWidget* w = ramka->findChild<QWidget*>(nazwa);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (e->text() != t) e->setText(t);
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            l->setText(t);
+        }
+    });
+    QObject::connect(model, &RamkaRachunku::widocznoscZmieniona, ramka, [ramka](const QString& nazwa, bool widoczne) {
+        if (QWidget* w = ramka->findChild<QWidget*>(nazwa)) w->setVisible(widoczne);
+    });
+    QObject::connect(model, &RamkaRachunku::fokus, ramka, [ramka](const QString& nazwa) {
+        if (QWidget* w = ramka->findChild<QWidget*>(nazwa)) w->setFocus();
+    });
+}
+
+}  // namespace tavrel::rozliczenia

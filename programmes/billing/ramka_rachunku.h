@@ -1,0 +1,63 @@
+// The bill frame of a settlement window as a plain model: the texts of its boxes and
+// labels, which of them are shown, and the arithmetic that ties the amount boxes together.
+// Every change of an amount, quantity, price, travel or total box recomputes the boxes
+// that depend on it, down to the grand total and its words, whether the operator typed
+// it or a bill composition wrote it; a write that leaves a text as it was recomputes
+// nothing. The window binds its controls to the model by their objectNames
+// (PowiazRamke), so the frame can be composed and checked without widgets.
+//
+// Boxes taking part: the tier amounts TextKwota1, TextKwota2, TextKwota6 and their total
+// TextRazemUslugi; three drug lines TextIlZuzLekN × TextCenaZuzLekN = TextWartZuzLekN and
+// their total TextRazemZuzyte; travel TextDojazdKm × TextDojazdStawka = TextRazemDojazd;
+// the grand total TextRazem and its words TextSlownie.
+#pragma once
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace tavrel::rozliczenia {
+
+class RamkaRachunku : public QObject {
+    Q_OBJECT
+public:
+    explicit RamkaRachunku(QObject* rodzic = nullptr);
+
+    // The text of a box or label ("" when never written).
+    QString tekst(const QString& pole) const { return teksty_.value(pole); }
+    // Writes the text; when it differs from the one held, the box's change handler runs
+    // (and the boxes it writes run theirs) before this returns.
+    void ustaw(const QString& pole, const QString& tekst);
+    bool widoczne(const QString& pole) const { return widocznosc_.value(pole, true); }
+    void ustawWidoczne(const QString& pole, bool widoczne);
+
+Q_SIGNALS:
+    void tekstZmieniony(const QString& pole, const QString& tekst);
+    void widocznoscZmieniona(const QString& pole, bool widoczne);
+    // The handlers move the focus to a box whose text is refused.
+    void fokus(const QString& pole);
+
+private:
+    void poZmianie(const QString& pole);
+    // Adds up three boxes after rounding each to two places; a box that is not a number
+    // (a blank counts as 0) gets its message and the focus, and is left out.
+    void sumuj(const QString (&pola)[3], const QString& komunikat, const QString& wynik);
+    void sumujUslugi();
+    void sumujLeki();
+    void liczWartLek(int linia);
+    void liczDojazd();
+    void sumujRachunek();
+    void slownie();
+
+    QHash<QString, QString> teksty_;
+    QHash<QString, bool> widocznosc_;
+};
+
+// Binds the frame's controls to the model by objectName: line edits both ways (typing
+// writes the model, the model's writes show in the box), labels and the frame's own caption
+// (under the frame's objectName) from the model, and each control's visibility. The
+// hour boxes and the km box select their whole content when the focus enters them.
+void PowiazRamke(QWidget* ramka, RamkaRachunku* model);
+
+}  // namespace tavrel::rozliczenia

@@ -1,0 +1,51 @@
+// The settlement of the serology and tuberculosis sampling work: the price list in force
+// and its change of 11 August 2022, the tiers of each herd visit's heads at the rates of
+// the rates window (LiczKwotyStad) and the localities of the settlement offered as its
+// filter.
+#pragma once
+#include "platform/database.h"
+#include "programmes/billing/stawki.h"
+
+#include <QDate>
+#include <QString>
+
+namespace tavrel::rozliczenia {
+
+inline const QString KluczStawekSer = QStringLiteral("StawkiSer");
+inline const QString KluczStawekGr = QStringLiteral("StawkiGr");
+
+// The day the price list changed.
+inline const QDate DataZmianyCennika = QDate(2022, 8, 11);
+
+// The three rate texts of each column of the rates window: L1, serology, tuberculosis.
+struct Cennik {
+    Stawki l1, ser, gr;  // nizszeNiz is not part of a price list
+};
+const Cennik& CennikPoprzedni();
+const Cennik& CennikNowy();
+
+// Whether the six programme boxes hold exactly (as texts: "23,4" is not "23,40") the
+// rates of the price list.
+bool CzyCennik(const Cennik& c, const Stawki& ser, const Stawki& gr);
+
+// The six rates the tiering uses.
+struct StawkiRozliczenia {
+    Stawka gr1, gr2, gr6, s1, s2, s6;
+};
+
+// Tiers every row of WyliczeniowySGr in the table's order and writes its tier amounts,
+// marks and totals: the tuberculin part (OgolemGr heads) and the serology part (OgolemS
+// heads) each from its own first head; a part without heads is left as it is. In the
+// voivodeship "02" (first two digits of `kodPiw`) a row with IBR/IPV or Q samples loses its
+// serology tiers, and, without EBB and Br samples, is tiered as a continuation of its
+// visit after the serology heads of the visit's rows of other batches before it. All rows
+// or none are written; errors (Blad) go to the caller.
+void LiczKwotyStad(const sql::Database& robot, const StawkiRozliczenia& s, const QString& kodPiw);
+
+// Rebuilds MiejscowoscTMP with each locality of the settlement's rows once. A table still
+// holding rows after the emptying: "Przygotowanie tabeli MiejscowoscTMP nie powiodło
+// się. ..." and the table is left as it is. A database error: its box under "Powiadom
+// programistę!".
+void PrzygotujMiejscowosci(const sql::Database& robot);
+
+}  // namespace tavrel::rozliczenia

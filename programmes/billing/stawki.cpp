@@ -1,0 +1,73 @@
+#include "programmes/billing/stawki.h"
+
+namespace tavrel::rozliczenia {
+
+namespace {
+std::optional<qint64> pierwszyWiersz(const sql::Database& stale, const QString& klucz) {
+    const auto w = stale.first(QStringLiteral("SELECT ") + stale.idSelect() + QStringLiteral(" FROM PARAMETRY WHERE KLUCZ = ? ORDER BY ") +
+                                   stale.id(),
+                               {klucz});
+    if (!w) return std::nullopt;
+    return w->value(sql::Wiersz).toLongLong();
+}
+
+QVariantMap wartosci(const Stawki& s) {
+    return {{QStringLiteral("PARAM1"), s.za1},
+            {QStringLiteral("PARAM2"), s.za2},
+            {QStringLiteral("KOMENT"), s.za6},
+            {QStringLiteral("PARAM5"), s.nizszeNiz}};
+}
+}  // namespace
+
+Stawki WczytajStawki(const sql::Database& stale, const QString& klucz) {
+    const auto w = stale.first(QStringLiteral("SELECT PARAM1, PARAM2, KOMENT, PARAM5 FROM PARAMETRY WHERE KLUCZ = ? ORDER BY ") +
+                                   stale.id(),
+                               {klucz});
+    if (!w) {
+        QVariantMap v = wartosci(StawkiDomyslne);
+        v.insert(QStringLiteral("KLUCZ"), klucz);
+        stale.insert(QStringLiteral("PARAMETRY"), v);
+        return StawkiDomyslne;
+    }
+    Stawki s{w->text(QStringLiteral("PARAM1")), w->text(QStringLiteral("PARAM2")), w->text(QStringLiteral("KOMENT")),
+             w->text(QStringLiteral("PARAM5"))};
+    if (s.nizszeNiz.isEmpty()) s.nizszeNiz = StawkiDomyslne.nizszeNiz;
+    return s;
+}
+
+void ZapiszStawki(const sql::Database& stale, const QString& klucz, const Stawki& s) {
+    stale.transaction([&] {
+        if (const auto id = pierwszyWiersz(stale, klucz)) {
+            stale.update(QStringLiteral("PARAMETRY"), *id, wartosci(s));
+        } else {
+            QVariantMap v = wartosci(s);
+            v.insert(QStringLiteral("KLUCZ"), klucz);
+            stale.insert(QStringLiteral("PARAMETRY"), v);
+        }
+    });
+}
+
+Kwota Progi::razem() const {
+    Kwota r;
+    for (const Prog* p : {&p1, &p2, &p6})
+        if (p->kwota) r += *p->kwota;
+    return r;
+}
+
+std::optional<Stawka> Stawka::z(const QString& tekst) {
+    const auto k = Kwota::czytaj(tekst);
+    if (!k) return std::nullopt;
+    return Stawka{tekst, *k};
+}
+
+Progi LiczProgi(int n, const Stawka& s1, const Stawka& s2, const Stawka& s6) {
+    Progi p;
+    if (n <= 0) return p;
+    auto prog = [](int ile, const Stawka& s) { return Prog{s.wartosc * ile, QString::number(ile) + u'*' + s.tekst}; };
+    p.p1 = prog(1, s1);
+    if (n >= 2) p.p2 = prog(std::min(n, 5) - 1, s2);
+    if (n >= 6) p.p6 = prog(n - 5, s6);
+    return p;
+}
+
+}  // namespace tavrel::rozliczenia

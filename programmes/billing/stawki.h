@@ -1,0 +1,57 @@
+// Rates of the billing windows: one row per programme in the key/value table PARAMETRY of
+// the constants database, its texts exactly as typed (the first head in PARAM1, heads 2 to
+// 5 in PARAM2, heads above 5 in KOMENT, the lowest fee of a bill in PARAM5), and the tiers
+// by which a herd visit's heads are paid.
+#pragma once
+#include "platform/database.h"
+#include "programmes/billing/kwota.h"
+
+#include <QString>
+#include <optional>
+
+namespace tavrel::rozliczenia {
+
+// The four rate texts of a programme as the rate boxes hold them.
+struct Stawki {
+    QString za1;        // the first head of a herd visit
+    QString za2;        // each of heads 2 to 5
+    QString za6;        // each head above the 5th
+    QString nizszeNiz;  // the lowest fee of a bill
+    bool operator==(const Stawki&) const = default;
+};
+
+// A row that is missing is created with these texts.
+inline const Stawki StawkiDomyslne{QStringLiteral("23,40"), QStringLiteral("7,02"), QStringLiteral("5,304"),
+                                   QStringLiteral("34,00")};
+
+// The first row of the key; a missing row is added with the defaults, which come back.
+// A Null rate reads as "", an empty lowest fee as "34,00" (the row is not changed).
+// Errors (Blad) go to the caller.
+Stawki WczytajStawki(const sql::Database& stale, const QString& klucz);
+// Writes the four texts into the first row of the key, adding the row when there is none.
+void ZapiszStawki(const sql::Database& stale, const QString& klucz, const Stawki& s);
+
+// One tier of a herd visit: its amount (none when the tier does not apply) and its mark,
+// the number of heads, "*" and the rate as typed ("4*7,02").
+struct Prog {
+    std::optional<Kwota> kwota;
+    QString znak;
+};
+struct Progi {
+    Prog p1, p2, p6;
+    Kwota razem() const;
+};
+
+// A rate as typed and its value.
+struct Stawka {
+    QString tekst;
+    Kwota wartosc;
+    // None when the text is not a number.
+    static std::optional<Stawka> z(const QString& tekst);
+};
+
+// The tiers of `n` heads: the first head at rate 1, heads 2 to 5 at rate 2, the rest at
+// rate 6; no tier for n = 0.
+Progi LiczProgi(int n, const Stawka& s1, const Stawka& s2, const Stawka& s6);
+
+}  // namespace tavrel::rozliczenia

@@ -1,0 +1,56 @@
+#include "programmes/billing/ustawienia_rachunku.h"
+
+#include "programmes/billing/kwota.h"
+
+namespace tavrel::rozliczenia {
+
+namespace {
+const QString Tabela = QStringLiteral("Rachunek");
+
+std::optional<qint64> pierwszy(const sql::Database& stale) {
+    const auto w = stale.first(QStringLiteral("SELECT ") + stale.idSelect() + QStringLiteral(" FROM Rachunek ORDER BY ") + stale.id());
+    if (!w) return std::nullopt;
+    return w->value(sql::Wiersz).toLongLong();
+}
+
+// Edits the first row, or adds one, with the values given.
+void zapiszPierwszy(const sql::Database& stale, const QVariantMap& wartosci) {
+    stale.transaction([&] {
+        if (const auto id = pierwszy(stale)) stale.update(Tabela, *id, wartosci);
+        else stale.insert(Tabela, wartosci);
+    });
+}
+}  // namespace
+
+std::optional<UstawieniaRachunku> WczytajUstawieniaRachunku(const sql::Database& stale) {
+    const auto w = stale.first(QStringLiteral("SELECT * FROM Rachunek ORDER BY ") + stale.id());
+    if (!w) return std::nullopt;
+    UstawieniaRachunku u;
+    auto tekst = [&](const QString& k) { return w->has(k) ? w->text(k) : QString(); };
+    u.miejscowosc = tekst(QStringLiteral("Miejscowosc"));
+    u.w = tekst(QStringLiteral("W"));
+    u.dojazdStawka = w->has(QStringLiteral("DojazdStawka")) ? w->value(QStringLiteral("DojazdStawka")) : QVariant();
+    for (int i = 0; i < 3; ++i) u.nazZuzLek[i] = tekst(QStringLiteral("NazZuzLek%1").arg(i + 1));
+    for (int i = 1; i <= 7; ++i) u.linie << tekst(QStringLiteral("W%1").arg(i));
+    return u;
+}
+
+void ZapamietajUstawieniaRachunku(const sql::Database& stale, const QString& miejscowosc, const QString& w,
+                                  const QString& dojazdStawka, const QStringList& nazZuzLek) {
+    QVariantMap v{{QStringLiteral("Miejscowosc"), miejscowosc}, {QStringLiteral("W"), w}};
+    if (const auto k = Kwota::czytaj(dojazdStawka)) v.insert(QStringLiteral("DojazdStawka"), k->naDouble());
+    for (int i = 0; i < 3; ++i) v.insert(QStringLiteral("NazZuzLek%1").arg(i + 1), nazZuzLek.value(i));
+    zapiszPierwszy(stale, v);
+}
+
+void ZapiszLinieWystawcy(const sql::Database& stale, const QStringList& linie) {
+    QVariantMap v;
+    for (int i = 0; i < 7; ++i) v.insert(QStringLiteral("W%1").arg(i + 1), linie.value(i));
+    zapiszPierwszy(stale, v);
+}
+
+int NastepnyNumerRachunku(const sql::Database& rachunki, const QString& tabela) {
+    return rachunki.scalar(QStringLiteral("SELECT max(RachNr) FROM ") + sql::Database::q(tabela)).toInt() + 1;
+}
+
+}  // namespace tavrel::rozliczenia

@@ -1,0 +1,219 @@
+// Money of the bills: reading and writing amounts with a decimal comma, the amount in
+// words of every bill, and the bill frame's arithmetic that recomputes the totals and
+// words whenever a box changes.
+#include "programmes/billing/kwota.h"
+#include "programmes/billing/ramka_rachunku.h"
+#include "programmes/billing/slownie.h"
+#include "support/fixture.h"
+#include "support/testmain.h"
+
+#include <QTest>
+
+using namespace tavrel;
+using namespace tavrel::rozliczenia;
+
+class RozliczeniaKwotyTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void amountsReadWithTheDecimalComma_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("liczba");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("zwykly");
+        QTest::newRow("rate") << "23,40" << true << "23,40" << "23,4";
+        QTest::newRow("three places") << "5,304" << true << "5,30" << "5,304";
+        QTest::newRow("whole") << "12" << true << "12,00" << "12";
+        QTest::newRow("half") << "12,5" << true << "12,50" << "12,5";
+        QTest::newRow("leading comma") << ",5" << true << "0,50" << "0,5";
+        QTest::newRow("blanks around") << " 7,02 " << true << "7,02" << "7,02";
+        QTest::newRow("negative") << "-5,50" << true << "-5,50" << "-5,5";
+        QTest::newRow("rounds up") << "0,125" << true << "0,13" << "0,125";
+        QTest::newRow("fifth place") << "1,23456" << true << "1,23" << "1,2346";
+        QTest::newRow("point") << "23.40" << false << "" << "";
+        QTest::newRow("letters") << "abc" << false << "" << "";
+        QTest::newRow("empty") << "" << false << "" << "";
+        QTest::newRow("two commas") << "1,2,3" << false << "" << "";
+        QTest::newRow("blank inside") << "101 000,00" << false << "" << "";
+        QTest::newRow("sign alone") << "-" << false << "" << "";
+    }
+    void amountsReadWithTheDecimalComma() {
+        QFETCH(QString, tekst);
+        QFETCH(bool, liczba);
+        const auto k = Kwota::czytaj(tekst);
+        QCOMPARE(k.has_value(), liczba);
+        if (!liczba) return;
+        QTEST(k->format(), "format");
+        QTEST(k->tekst(), "zwykly");
+    }
+
+    void productsAreExact() {
+        QCOMPARE(Kwota::iloczyn(*Kwota::czytaj("3"), *Kwota::czytaj("1,255"))->tekst(), QStringLiteral("3,765"));
+        QCOMPARE(Kwota::iloczyn(*Kwota::czytaj("10"), *Kwota::czytaj("0,8358"))->format(), QStringLiteral("8,36"));
+        QCOMPARE(Kwota::iloczyn(*Kwota::czytaj("12"), *Kwota::czytaj("0,8358"))->format(), QStringLiteral("10,03"));
+        // 0,1 + 0,2 is exactly 0,3 here.
+        QCOMPARE((*Kwota::czytaj("0,1") + *Kwota::czytaj("0,2")).tekst(), QStringLiteral("0,3"));
+        QCOMPARE(Kwota::czytaj("0,50")->zaokraglonaBankowo(), 0);
+        QCOMPARE(Kwota::czytaj("0,51")->zaokraglonaBankowo(), 1);
+        QCOMPARE(Kwota::czytaj("1,50")->zaokraglonaBankowo(), 2);
+        QCOMPARE(Kwota::zWartosci(15.912).tekst(), QStringLiteral("15,912"));
+        QVERIFY(!Kwota::iloczyn(*Kwota::czytaj("99999999999999"), *Kwota::czytaj("99999999999999")));
+    }
+
+    void totalsInWords_data() {
+        QTest::addColumn<QString>("razem");
+        QTest::addColumn<QString>("slowa");
+        QTest::newRow("0,00") << "0,00" << "ZERO  00/100  PLN";
+        QTest::newRow("0,50") << "0,50" << "ZERO  50/100  PLN";
+        QTest::newRow("1,00") << "1,00" << "jeden  00/100  PLN";
+        QTest::newRow("12,00") << "12,00" << "dwanaście  00/100  PLN";
+        QTest::newRow("21,00") << "21,00" << "dwadzieścia jeden  00/100  PLN";
+        QTest::newRow("112,11") << "112,11" << "sto dwanaście  11/100  PLN";
+        QTest::newRow("170,80") << "170,80" << "sto siedemdziesiąt  80/100  PLN";
+        QTest::newRow("170") << "170" << "sto siedemdziesiąt  00/100  PLN";
+        QTest::newRow("170,8") << "170,8" << "sto siedemdziesiąt  8/100  PLN";
+        QTest::newRow("1000,00") << "1000,00" << "jeden tysiąc  00/100  PLN";
+        QTest::newRow("2500,50") << "2500,50" << "dwa tysiące pięćset  50/100  PLN";
+        QTest::newRow("5000,00") << "5000,00" << "pięć tysięcy  00/100  PLN";
+        QTest::newRow("22000,00") << "22000,00" << "dwadzieścia dwa tysiące  00/100  PLN";
+        QTest::newRow("101000,00") << "101000,00" << "sto jeden tysięcy  00/100  PLN";
+        QTest::newRow("1000000,00") << "1000000,00" << "jeden milion   00/100  PLN";
+        QTest::newRow("1000001,00") << "1000001,00" << "jeden milion  jeden  00/100  PLN";
+        QTest::newRow("2000000,00") << "2000000,00" << "dwa miliony  00/100  PLN";
+        QTest::newRow("5000000,00") << "5000000,00" << "pięć milionów  00/100  PLN";
+        QTest::newRow("-5,50") << "-5,50" << "- pięć  50/100  PLN";
+        QTest::newRow("-0,50") << "-0,50" << "ZERO  50/100  PLN";
+        QTest::newRow("15,912") << "15,912" << "piętnaście  912/100  PLN";
+        QTest::newRow("largest") << "2147483647,00"
+                                 << "dwa miliardy sto czterdzieści siedem milionów czterysta osiemdziesiąt trzy tysiące "
+                                    "sześćset czterdzieści siedem  00/100  PLN";
+        QTest::newRow("1 billion") << "1000000000" << "jeden miliard   00/100  PLN";
+        QTest::newRow("teens of thousands") << "13000" << "trzynaście tysięcy  00/100  PLN";
+    }
+    void totalsInWords() {
+        QFETCH(QString, razem);
+        QTEST(SlownieRachunku(razem).value_or(QStringLiteral("(brak)")), "slowa");
+    }
+
+    void amountsBeyondTheWordsHaveNone() {
+        QVERIFY(!Slownie(*Kwota::czytaj("2147483648")));
+        QVERIFY(!Slownie(*Kwota::czytaj("-2147483648,00")));
+        QVERIFY(!SlownieRachunku(QStringLiteral("abc")));
+        QString tx, kon;
+        TRIADA(0, tx, kon);
+        QCOMPARE(tx, QStringLiteral(" "));
+        QCOMPARE(kon, QStringLiteral(" "));
+        TRIADA(412, tx, kon);
+        QCOMPARE(tx, QStringLiteral(" czterysta dwanaście"));
+        QCOMPARE(kon, QStringLiteral("ów"));
+        TRIADA(23, tx, kon);
+        QCOMPARE(kon, QStringLiteral("y"));
+        TRIADA(1, tx, kon);
+        QCOMPARE(kon, QStringLiteral(" "));
+    }
+
+    // The frame's cascade: each write recomputes what depends on it, down to the words.
+    void amountsAddUpToTheTotalAndItsWords() {
+        test::Fixture fx;
+        RamkaRachunku r;
+        r.ustaw("TextKwota1", "12,5");
+        QCOMPARE(r.tekst("TextRazemUslugi"), QStringLiteral("12,50"));
+        QCOMPARE(r.tekst("TextRazem"), QStringLiteral("12,50"));
+        QCOMPARE(r.tekst("TextSlownie"), QStringLiteral("dwanaście  50/100  PLN"));
+        r.ustaw("TextRazemUslugi", "100,00");
+        r.ustaw("TextDojazdStawka", "0,8358");
+        r.ustaw("TextDojazdKm", "10");
+        QCOMPARE(r.tekst("TextRazemDojazd"), QStringLiteral("8,36"));
+        r.ustaw("TextIlZuzLek1", "3");
+        r.ustaw("TextCenaZuzLek1", "1,25");
+        QCOMPARE(r.tekst("TextWartZuzLek1"), QStringLiteral("3,75"));
+        QCOMPARE(r.tekst("TextRazemZuzyte"), QStringLiteral("3,75"));
+        QCOMPARE(r.tekst("TextRazem"), QStringLiteral("112,11"));
+        QCOMPARE(r.tekst("TextSlownie"), QStringLiteral("sto dwanaście  11/100  PLN"));
+        r.ustaw("TextCenaZuzLek1", "1,255");
+        QCOMPARE(r.tekst("TextWartZuzLek1"), QStringLiteral("3,765"));
+        QCOMPARE(r.tekst("TextRazemZuzyte"), QStringLiteral("3,77"));
+        QVERIFY(fx.messages.entries.isEmpty());
+    }
+
+    void zeroSumsKeepTheTotalsTheyHad() {
+        test::Fixture fx;
+        RamkaRachunku r;
+        r.ustaw("TextKwota1", "20");
+        r.ustaw("TextKwota1", "");
+        // the sum 0 does not overwrite the services total, nor the grand total
+        QCOMPARE(r.tekst("TextRazemUslugi"), QStringLiteral("20,00"));
+        QCOMPARE(r.tekst("TextRazem"), QStringLiteral("20,00"));
+        r.ustaw("TextIlZuzLek1", "1");
+        r.ustaw("TextCenaZuzLek1", "5");
+        QCOMPARE(r.tekst("TextRazem"), QStringLiteral("25,00"));
+        r.ustaw("TextIlZuzLek1", "");
+        QCOMPARE(r.tekst("TextWartZuzLek1"), QString());
+        QCOMPARE(r.tekst("TextRazemZuzyte"), QStringLiteral("5,00"));
+        QCOMPARE(r.tekst("TextRazem"), QStringLiteral("25,00"));
+        r.ustaw("TextDojazdKm", "10");
+        QCOMPARE(r.tekst("TextRazemDojazd"), QString());  // no rate: nothing changes
+        QVERIFY(fx.messages.entries.isEmpty());
+    }
+
+    void badBoxesAreSaidAndLeftOut_data() {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("komunikat");
+        QTest::newRow("amount 2") << "TextKwota2" << "Błędna kwota 2. Popraw!";
+        QTest::newRow("amount 3") << "TextKwota6" << "Błędna kwota 3. Popraw!";
+        QTest::newRow("value 3") << "TextWartZuzLek3" << "Błędna wartość 3. Popraw!";
+    }
+    void badBoxesAreSaidAndLeftOut() {
+        QFETCH(QString, pole);
+        QFETCH(QString, komunikat);
+        test::Fixture fx;
+        RamkaRachunku r;
+        QStringList fokusy;
+        connect(&r, &RamkaRachunku::fokus, this, [&](const QString& p) { fokusy << p; });
+        const bool kwota = pole.startsWith(QLatin1String("TextKwota"));
+        const QString inne = kwota ? QStringLiteral("TextKwota1") : QStringLiteral("TextWartZuzLek1");
+        const QString suma = kwota ? QStringLiteral("TextRazemUslugi") : QStringLiteral("TextRazemZuzyte");
+        r.ustaw(inne, "10");
+        r.ustaw(pole, "abc");
+        QCOMPARE(fx.messages.texts(), QStringList{komunikat});
+        QCOMPARE(fx.messages.titles(), QStringList{"INFORMACJA"});
+        QCOMPARE(fokusy, QStringList{pole});
+        QCOMPARE(r.tekst(suma), QStringLiteral("10,00"));  // the others still add up
+        // while it holds letters, every change of the group says it again
+        r.ustaw(inne, "11");
+        QCOMPARE(fx.messages.texts().size(), 2);
+        QCOMPARE(r.tekst(suma), QStringLiteral("11,00"));
+    }
+
+    void aTotalTypedAsTextEmptiesTheGrandTotal() {
+        test::Fixture fx;
+        RamkaRachunku r;
+        r.ustaw("TextKwota1", "12");
+        r.ustaw("TextRazem", "abc");
+        QCOMPARE(r.tekst("TextRazem"), QString());
+        QCOMPARE(r.tekst("TextSlownie"), QStringLiteral("dwanaście  00/100  PLN"));  // the words stay
+        r.ustaw("TextRazemDojazd", "xx");
+        QCOMPARE(r.tekst("TextRazem"), QString());
+        // a drug quantity with letters empties its line value without a message
+        r.ustaw("TextCenaZuzLek2", "2");
+        r.ustaw("TextIlZuzLek2", "12 amp");
+        QCOMPARE(r.tekst("TextWartZuzLek2"), QString());
+        QVERIFY(fx.messages.entries.isEmpty());
+    }
+
+    void aTotalBeyondTheWordsIsSaidAndTheFrameGoesOn() {
+        test::Fixture fx;
+        RamkaRachunku r;
+        r.ustaw("TextKwota1", "1000");
+        QCOMPARE(r.tekst("TextSlownie"), QStringLiteral("jeden tysiąc  00/100  PLN"));
+        r.ustaw("TextRazemUslugi", "2147483648,00");
+        QCOMPARE(r.tekst("TextRazem"), QStringLiteral("2147483648,00"));
+        QCOMPARE(r.tekst("TextSlownie"), QString());
+        QCOMPARE(fx.messages.texts().size(), 1);
+        r.ustaw("TextRazemUslugi", "5");
+        QCOMPARE(r.tekst("TextSlownie"), QStringLiteral("pięć  00/100  PLN"));
+    }
+};
+
+TAVREL_TEST(RozliczeniaKwotyTest)
+#include "test_rozliczenia_kwoty.moc"

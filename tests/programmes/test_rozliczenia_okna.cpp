@@ -1,0 +1,627 @@
+// The windows of the serology and tuberculosis billing driven through their controls: the
+// rates window (rates, price-list change, period and rate checks), the settlement list
+// (filter, frames, buttons by district, issuer window), the bills composed in its bill
+// frame box by box, their printing and the remembered settings, and both printouts
+// rendered to PDF.
+#include "platform/report.h"
+#include "programmes/billing/FormModLiczSGr.h"
+#include "programmes/billing/FormModLiczSerGr.h"
+#include "programmes/billing/FormWystawil.h"
+#include "programmes/billing/rozliczenie_sgr.h"
+#include "programmes/billing/wydruk_rachunku.h"
+#include "programmes/serology/zrodlo_danych.h"
+#include "support/testmain.h"
+#include "test_rozliczenia_wspolne.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tavrel;
+using namespace tavrel::test;
+using namespace tavrel::rozliczenia;
+
+namespace {
+
+QString szablony() { return QFileInfo(QFINDTESTDATA("../../reports/RachunekL123.rpt")).absolutePath(); }
+
+// The billing of May 2024 in district 1401: two herd visits in Zgierz (one tuberculin
+// and serology, one serology only) and one tuberculin visit in Łódź.
+struct Modul : Rozliczenia {
+    explicit Modul(const QString& kod = QStringLiteral("1401"), bool dane = true) : Rozliczenia(kod) {
+        g().KatalogRaporty = szablony();
+        if (!dane) return;
+        auto gr = this->gr();
+        auto ser = this->ser();
+        const QVariant powiat = kod.startsWith('0') ? QVariant(kod) : QVariant(kod.toInt());
+        partia(gr, 1, QDate(2024, 5, 6), {{"POWIAT", powiat}});
+        siedziba(gr, 1, 1, "PL001", "Zgierz", {{"Wlasciciel", "Kowalski Jan"}, {"IlAmpulekB", 3}, {"IlAmpulekA", 0}});
+        siedziba(gr, 2, 1, "PL002", QStringLiteral("Łódź"), {{"IlAmpulekB", 1}, {"IlAmpulekA", 2}});
+        zwierzeta(gr, 1, 8);
+        zwierzeta(gr, 2, 1, 100);
+        partia(ser, 5, QDate(2024, 5, 6), {{"POWIAT", powiat}});
+        partia(ser, 6, QDate(2024, 5, 7), {{"POWIAT", powiat}});
+        siedziba(ser, 50, 5, "PL001");
+        siedziba(ser, 60, 6, "PL009", "Zgierz", {{"Wlasciciel", "Nowak Ewa"}});
+        probki(ser, 50, 4, {"EBB", "Br"});
+        probki(ser, 60, 7, {"Br"}, 2000);
+    }
+    FormModLiczSerGr* stawki() {
+        g().InicjujOkno = true;
+        auto* w = FormModLiczSerGr::instancja();
+        w->show();
+        e(w, "MebOd")->setText("01.05.2024");
+        e(w, "MebDo")->setText("31.05.2024");
+        return w;
+    }
+    // "&OK" of the rates window, the settlement list shown.
+    FormModLiczSGr* lista() {
+        auto* w = stawki();
+        b(w, "ComDrukuj")->click();
+        return FormModLiczSGr::instancja();
+    }
+    template <typename T>
+    static T* c(QWidget* okno, const char* nazwa) {
+        T* w = okno->findChild<T*>(QString::fromLatin1(nazwa));
+        if (!w) qFatal("Brak kontrolki %s", nazwa);
+        return w;
+    }
+    static QLineEdit* e(QWidget* o, const char* n) { return c<QLineEdit>(o, n); }
+    static QPushButton* b(QWidget* o, const char* n) { return c<QPushButton>(o, n); }
+    static QString t(QWidget* o, const char* n) { return e(o, n)->text(); }
+    static QStringList stawkiOkna(QWidget* w) {
+        QStringList s;
+        for (const char* n : {"Text1szt", "Text2szt", "Text6szt", "Text1sztS", "Text2sztS", "Text6sztS", "Text1sztGr",
+                              "Text2sztGr", "Text6sztGr", "TextNizszeNizS", "TextNizszeNizGr"})
+            s << t(w, n);
+        return s;
+    }
+    static void wybierz(QComboBox* c, const QString& tekst) {
+        c->setCurrentText(tekst);
+        Q_EMIT c->activated(c->currentIndex());
+    }
+};
+
+void noweStawki() {
+    ZapiszStawki(g().BazaStale, KluczStawekSer, {"23,40", "7,02", "5,304", "34,00"});
+    ZapiszStawki(g().BazaStale, KluczStawekGr, {"23,40", "11,70", "9,36", "34,00"});
+}
+
+}  // namespace
+
+class RozliczeniaOknaTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void ratesComeFromTheirRowsOrTheDefaults() {
+        Modul m;
+        auto* w = m.stawki();
+        QCOMPARE(Modul::stawkiOkna(w), (QStringList{"", "", "", "23,40", "7,02", "5,304", "23,40", "7,02", "5,304", "34,00", "34,00"}));
+        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM PARAMETRY").toInt(), 2);
+        QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekGr), StawkiDomyslne);
+        auto* lekarz = Modul::c<QComboBox>(w, "ComboLekarz");
+        QCOMPARE(lekarz->currentText(), QStringLiteral("wszyscy..."));
+        QCOMPARE(lekarz->count(), 2);  // "wszyscy..." and the month's one vet
+        QVERIFY(!g().InicjujOkno);
+        // typed rates are remembered as typed
+        Modul::e(w, "Text6sztGr")->setText("9,360");
+        Modul::b(w, "ComZapiszStawki")->click();
+        QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekGr).za6, QStringLiteral("9,360"));
+        QVERIFY(m.fx.messages.entries.isEmpty());
+    }
+
+    void aPeriodAcrossThePriceChangeIsRefused() {
+        Modul m(QStringLiteral("1401"), false);
+        auto* w = m.stawki();
+        Modul::e(w, "MebOd")->setText("10.08.2022");
+        Modul::e(w, "MebDo")->setText("11.08.2022");
+        Modul::b(w, "ComDrukuj")->click();
+        QCOMPARE(m.fx.messages.entries.size(), 1);
+        QVERIFY(m.fx.messages.texts()[0].startsWith("Uwaga!\rPróbujesz wystawić rachunki z przełomu okresów"));
+        QCOMPARE(Modul::t(w, "Text1sztS"), QStringLiteral("23,40"));  // nothing changed
+        QVERIFY(!FormModLiczSGr::instancja()->isVisible());
+    }
+
+    void earlierRatesAreRestoredUnsaved() {
+        Modul m(QStringLiteral("1401"), false);
+        g().DataRobocza = QDate(2022, 8, 1);
+        m.glowne.findChild<QLabel*>("LabelData")->setText("01.08.2022");
+        m.glowne.findChild<QLabel*>("LabMonth")->setText(QStringLiteral("SIERPIEŃ"));
+        noweStawki();
+        auto* w = m.stawki();
+        Modul::e(w, "MebOd")->setText("01.08.2022");
+        Modul::e(w, "MebDo")->setText("10.08.2022");
+        m.fx.messages.answer(msg::Answer::Yes);
+        Modul::b(w, "ComDrukuj")->click();
+        QCOMPARE(m.fx.messages.titles().first(), QStringLiteral("UWAGA - ZMIANA CENNIKA!"));
+        QVERIFY(m.fx.messages.texts().first().endsWith("Czy przywrócić poprzednie (nieaktualne już) stawki?"));
+        QVERIFY(m.fx.messages.texts().first().contains("\r   34,00       23,40         23,40\r"));
+        QCOMPARE(m.fx.messages.texts()[1], QStringLiteral("Poprzednie stawki zostały przywrócone!\rJeżeli chcesz je zapisać "
+                                                          "kliknij przycisk: \r'Zapamiętaj aktualnie ustawione stawki'"));
+        QCOMPARE(Modul::stawkiOkna(w), (QStringList{"30,00", "9,75", "7,80", "19,50", "5,85", "4,42", "19,50", "9,75", "7,80",
+                                                    "34,00", "34,00"}));
+        QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekSer).za1, QStringLiteral("23,40"));
+        QVERIFY(FormModLiczSGr::instancja()->isVisible());
+        QCOMPARE(Modul::c<QLabel>(FormModLiczSGr::instancja(), "LabOpis")->text(),
+                 QStringLiteral("DANE ZA OKRES OD 01.08.2022 DO 10.08.2022"));
+    }
+
+    void newRatesAreOfferedAndSaved_data() {
+        QTest::addColumn<bool>("tak");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void newRatesAreOfferedAndSaved() {
+        QFETCH(bool, tak);
+        Modul m;
+        auto* w = m.stawki();  // the defaults: the tuberculosis rates are not the new ones
+        m.fx.messages.answer(tak ? msg::Answer::Yes : msg::Answer::No);
+        Modul::b(w, "ComDrukuj")->click();
+        QVERIFY(m.fx.messages.texts().first().endsWith("\r\rCzy zmienić automatycznie stawki na nowe teraz?"));
+        QCOMPARE(FormModLiczSGr::instancja()->isVisible(), tak);
+        QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekGr).za2, tak ? QStringLiteral("11,70") : QStringLiteral("7,02"));
+        if (!tak) return;
+        QCOMPARE(m.fx.messages.texts()[1], QStringLiteral("Nowe stawki zostały ustawione!"));
+        // with the new rates in place nothing is asked again
+        FormModLiczSGr::instancja()->hide();
+        m.fx.messages.clear();
+        Modul::b(w, "ComDrukuj")->click();
+        QVERIFY(m.fx.messages.entries.isEmpty());
+    }
+
+    void refusalsStopBeforeAnythingIsPrepared_data() {
+        QTest::addColumn<QString>("od");
+        QTest::addColumn<QString>("do_");
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QStringList>("komunikaty");
+        QTest::newRow("start after end") << "20.05.2024" << "10.05.2024" << "" << QStringList{"Nieprawidłowy zakres dat! Popraw!"};
+        QTest::newRow("another month") << "20.04.2024" << "10.05.2024" << ""
+                                       << QStringList{"Aktualnie ustawiony miesiąc to: MAJ\rMożesz utworzyć zestawienie w "
+                                                      "zakresie od 1-go do ostatniego dnia tego miesiąca!\rAby wykonać "
+                                                      "zestawienie za inny miesiąc, zmień datę systemową lub miesiąc!"};
+        QTest::newRow("bad fee of serology") << "01.05.2024" << "31.05.2024" << "TextNizszeNizS"
+                                             << QStringList{"Błędna stawka za wynagrodzenie nie niższe niż. Popraw!"};
+        QTest::newRow("bad fee") << "01.05.2024" << "31.05.2024" << "TextNizszeNizGr"
+                                 << QStringList{"Błędna stawka za wynagrodzenie nie niższe niż. Popraw!"};
+        QTest::newRow("bad date") << "01.05.2024" << "31.13.2024" << "" << QStringList{"Niezgodność typów"};
+    }
+    void refusalsStopBeforeAnythingIsPrepared() {
+        QFETCH(QString, od);
+        QFETCH(QString, do_);
+        QFETCH(QString, pole);
+        Modul m;
+        noweStawki();
+        Rozliczenia::wizyta({{"NRGOSPOD", "poprzednie"}});
+        auto* w = m.stawki();
+        Modul::e(w, "MebOd")->setText(od);
+        Modul::e(w, "MebDo")->setText(do_);
+        if (!pole.isEmpty()) Modul::e(w, pole.toLatin1())->setText("abc");
+        Modul::b(w, "ComDrukuj")->click();
+        QTEST(m.fx.messages.texts(), "komunikaty");
+        if (!pole.isEmpty()) QCOMPARE(w->focusWidget(), Modul::e(w, pole.toLatin1()));
+        QCOMPARE(m.wiersze().size(), 1);  // nothing prepared
+        QVERIFY(!FormModLiczSGr::instancja()->isVisible());
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    void theListShowsTheTieredVisitsAndFiltersThem() {
+        Modul m;
+        noweStawki();
+        auto* l = m.lista();
+        QVERIFY(m.fx.messages.entries.isEmpty());
+        QCOMPARE(l->dane()->ile(), 3);
+        const auto w = m.wiersze();
+        QCOMPARE(w[0].text("NRGOSPOD"), QStringLiteral("PL001"));
+        QCOMPARE(Kwota::zWartosci(w[0].value("RazemGr")).tekst(), QStringLiteral("98,28"));  // 8 heads
+        QCOMPARE(w[0].value("OgolemS").toInt(), 4);
+        QCOMPARE(w[2].text("NRGOSPOD"), QStringLiteral("PL009"));
+        auto* miejs = Modul::c<QComboBox>(l, "ComboMiejs");
+        QStringList pozycje;
+        for (int i = 0; i < miejs->count(); ++i) pozycje << miejs->itemText(i);
+        QCOMPARE(pozycje, (QStringList{"wszystkie...", QStringLiteral("Łódź"), "Zgierz"}));
+        QCOMPARE(miejs->currentText(), QStringLiteral("wszystkie..."));
+        Modul::wybierz(miejs, "Zgierz");
+        QCOMPARE(l->dane()->ile(), 2);
+        Modul::wybierz(miejs, "wszystkie...");
+        QCOMPARE(l->dane()->ile(), 3);
+        QVERIFY(Modul::c<QCheckBox>(l, "CheckNrGosp")->isChecked());
+        QVERIFY(!Modul::c<QCheckBox>(l, "CheckD")->isChecked());
+        QVERIFY(Modul::b(l, "Com2Dojazd")->isHidden());
+    }
+
+    void frameTogglesLockTheMainButtons() {
+        Modul m;
+        noweStawki();
+        auto* l = m.lista();
+        auto* druk = Modul::b(l, "ComDrukuj");
+        druk->click();
+        QVERIFY(Modul::c<QGroupBox>(l, "FrameDruk")->isVisible());
+        QVERIFY(druk->isEnabled());
+        QVERIFY(!Modul::b(l, "ComZamk")->isEnabled());
+        QVERIFY(!Modul::b(l, "ComRachunek")->isEnabled());
+        druk->click();
+        QVERIFY(!Modul::c<QGroupBox>(l, "FrameDruk")->isVisible());
+        for (const char* n : {"ComZamk", "ComDrukuj", "ComRachunek", "ComFaktura"}) QVERIFY(Modul::b(l, n)->isEnabled());
+        // the district "14" message comes before the bill buttons
+        Modul::b(l, "ComRachunek")->click();
+        QVERIFY(m.fx.messages.texts().first().startsWith("Zgodnie z rozporządzeniem Wojewódzkiego Inspektoratu Weterynarii z "
+                                                         "siedzibą w Warszawie,\rod dnia 01.03.2008"));
+        QVERIFY(Modul::c<QGroupBox>(l, "FrameSpr")->isVisible());
+        // saved bills open by name on the year's bills, then the frame closes
+        QList<OknoZNazwy> otwarte;
+        UstawOtwieranieOkien([&](const OknoZNazwy& o) { otwarte << o; });
+        Modul::b(l, "ComRachunek")->click();
+        Modul::b(l, "ComFaktura")->click();
+        Modul::b(l, "Com2Faktury")->click();
+        QCOMPARE(otwarte.size(), 1);
+        QCOMPARE(otwarte[0].nazwa, QStringLiteral("FormModLiczSGrFaktura"));
+        QCOMPARE(otwarte[0].zrodloRachunkow, QStringLiteral("SELECT * FROM Rachunek ORDER BY RachNr DESC"));
+        QVERIFY(!Modul::c<QGroupBox>(l, "FrameSpr2")->isVisible());
+        QVERIFY(Modul::b(l, "ComZamk")->isEnabled());
+    }
+
+    void anEmptyPeriodRefusesEveryFrame() {
+        Modul m(QStringLiteral("3014"), false);
+        noweStawki();
+        m.gr();
+        m.ser();
+        auto* l = m.lista();
+        QCOMPARE(l->dane()->ile(), 0);
+        QVERIFY(!Modul::b(l, "Com2Dojazd")->isHidden());  // voivodeship "30"
+        QVERIFY(!Modul::b(l, "Com2Miejs")->isHidden());
+        for (const char* n : {"ComFaktura", "ComRachunek", "ComDrukuj"}) Modul::b(l, n)->click();
+        QCOMPARE(m.fx.messages.texts(), QStringList(3, "Brak danych do rachunku!"));
+        QCOMPARE(m.fx.messages.titles(), QStringList(3, "DRUKOWANIE"));
+    }
+
+    void theIssuerWindowLeavesTheListAsItWas() {
+        Modul m;
+        noweStawki();
+        ZapiszLinieWystawcy(g().BazaStale, {"Lek. wet. Jan Kos", "ul. Polna 1", "", "", "", "", "NIP 123"});
+        auto* l = m.lista();
+        auto* miejs = Modul::c<QComboBox>(l, "ComboMiejs");
+        Modul::wybierz(miejs, "Zgierz");
+        Modul::c<QCheckBox>(l, "CheckD")->setChecked(true);
+        Modul::b(l, "ComRachunek")->click();
+        Modul::b(l, "ComL1")->click();
+        Modul::b(l, "ComWystawil")->click();
+        auto* wyst = FormWystawil::instancja();
+        QVERIFY(wyst->isVisible());
+        QCOMPARE(Modul::t(wyst, "Text1"), QStringLiteral("Lek. wet. Jan Kos"));
+        QCOMPARE(Modul::e(wyst, "Text1")->maxLength(), 50);
+        Modul::e(wyst, "Text3")->setText("tel. 42 000 00 00");
+        Modul::b(wyst, "ComZapisz")->click();
+        QVERIFY(!wyst->isVisible());
+        QCOMPARE(WczytajUstawieniaRachunku(g().BazaStale)->linie.value(2), QStringLiteral("tel. 42 000 00 00"));
+        // the list becomes active again without setting itself up anew
+        l->hide();
+        l->show();
+        QCOMPARE(miejs->currentText(), QStringLiteral("Zgierz"));
+        QVERIFY(Modul::c<QCheckBox>(l, "CheckD")->isChecked());
+        QVERIFY(Modul::c<QGroupBox>(l, "FramePrzedDr")->isVisible());
+        // "&Anuluj" empties the boxes and stores nothing
+        Modul::b(l, "ComWystawil")->click();
+        Modul::e(wyst, "Text1")->setText("zmiana");
+        Modul::b(wyst, "ComZamk")->click();
+        QCOMPARE(Modul::t(wyst, "Text1"), QString());
+        QCOMPARE(WczytajUstawieniaRachunku(g().BazaStale)->linie.value(0), QStringLiteral("Lek. wet. Jan Kos"));
+    }
+
+    // The bills composed in the bill frame, box by box.
+    void aTuberculinBillOfOneHerd() {
+        Modul m;
+        noweStawki();
+        ZapamietajUstawieniaRachunku(g().BazaStale, "Zgierz", "Zgierzu", "0,8358", {QStringLiteral("Igłoprobówki"), "Lek 2", "Lek 3"});
+        auto* l = m.lista();
+        Modul::b(l, "ComRachunek")->click();
+        Modul::b(l, "ComL1")->click();
+        auto* ramka = Modul::c<QGroupBox>(l, "FramePrzedDr");
+        QVERIFY(ramka->isVisible());
+        QCOMPARE(ramka->title(), QStringLiteral("RACHUNEK L1/1"));
+        QVERIFY(!Modul::c<QGroupBox>(l, "FrameSpr")->isVisible());
+        for (const char* n : {"ComZamk", "ComDrukuj", "ComRachunek", "ComFaktura"}) QVERIFY(!Modul::b(l, n)->isEnabled());
+        const QList<QPair<const char*, QString>> pola{
+            {"TextRachNr", "RACHUNEK Nr "},
+            {"TextDniaM", "Zgierz"},
+            {"TextDniaData", QDate::currentDate().toString("dd.MM.yyyy") + " r."},
+            {"TextW", "Zgierzu"},
+            {"TextSymbolZ1", "L1"},
+            {"TextLiczbaZ1", "8"},
+            {"TextSymbolZ2", ""},
+            {"TextWykonaneDnia", "06.05.2024"},
+            {"TextWlasciciel", "Kowalski Jan  (PL001),  Zgierz Polna 1"},
+            {"TextSztuk", QStringLiteral("na gruźlicę 8 szt.")},
+            {"Text1szt", "1 x 23,40"},
+            {"Text2szt", "4 x 11,70"},
+            {"Text6szt", "3 x 9,36"},
+            {"TextKwota1", "23,40"},
+            {"TextKwota2", "46,80"},
+            {"TextKwota6", "28,08"},
+            {"TextRazemUslugi", "98,28"},
+            {"TextNazZuzLek1", "Bovituberkulina"},
+            {"TextIlZuzLek1", "3"},
+            {"TextNazZuzLek2", "Lek 2"},
+            {"TextIlZuzLek2", ""},
+            {"TextDojazdStawka", "0,8358"},
+            {"TextDojazdKm", "0"},
+            {"TextRazemDojazd", ""},
+            {"TextRazem", "98,28"},
+            {"TextSlownie", QStringLiteral("dziewięćdziesiąt osiem  28/100  PLN")}};
+        for (const auto& [n, w] : pola) QCOMPARE(Modul::t(l, n) + " <" + n + ">", w + " <" + n + ">");
+        QVERIFY(!Modul::e(l, "TextSymbolZ2")->isVisibleTo(l));
+        QCOMPARE(Modul::c<QLabel>(l, "LabWlasciciel")->text(), QStringLiteral("u Pana (ni) Nazwisko i imię"));
+        // a price typed recomputes the line, the drugs and the total
+        QTest::keyClicks(Modul::e(l, "TextCenaZuzLek1"), "1,50");
+        QCOMPARE(Modul::t(l, "TextWartZuzLek1"), QStringLiteral("4,5"));
+        QCOMPARE(Modul::t(l, "TextRazemZuzyte"), QStringLiteral("4,50"));
+        QCOMPARE(Modul::t(l, "TextRazem"), QStringLiteral("102,78"));
+        QVERIFY(m.fx.messages.texts().size() == 1);  // only the district "14" note
+        // "&Anuluj" hides the bill and gives the buttons back
+        Modul::b(l, "ComAnuluj")->click();
+        QVERIFY(!ramka->isVisible());
+        QVERIFY(Modul::b(l, "ComZamk")->isEnabled());
+    }
+
+    void aSerologyBillAfterTheTuberculinOne() {
+        Modul m;
+        noweStawki();
+        auto* l = m.lista();
+        Modul::b(l, "ComRachunek")->click();
+        Modul::b(l, "ComL2L3")->click();
+        QCOMPARE(Modul::t(l, "TextSymbolZ1"), QStringLiteral("L2"));
+        QCOMPARE(Modul::t(l, "TextSymbolZ2"), QStringLiteral("L3"));
+        QVERIFY(Modul::e(l, "TextSymbolZ2")->isVisibleTo(l));
+        QCOMPARE(Modul::t(l, "TextSztuk"), QStringLiteral("na brucelozę 4 szt., na białaczkę 4 szt."));
+        QCOMPARE(Modul::t(l, "Text1szt"), QString());
+        QCOMPARE(Modul::t(l, "TextKwota1"), QString());
+        QCOMPARE(Modul::t(l, "Text2szt"), QStringLiteral("3 x 7,02"));
+        QCOMPARE(Modul::t(l, "TextKwota2"), QStringLiteral("21,06"));
+        QCOMPARE(Modul::t(l, "TextRazemUslugi"), QStringLiteral("21,06"));
+        QCOMPARE(Modul::c<QLabel>(l, "Lab1PrRoz")->text(), QStringLiteral("Pierwsza szt. rozliczona przy gruźlicy!"));
+        QCOMPARE(Modul::t(l, "TextNazZuzLek1"), QString());  // no settings remembered
+        // printed: the work table's row and the per-herd template
+        Modul::b(l, "ComZapisz")->click();
+        const auto r = g().BazaRobot.select("SELECT * FROM Rachunek");
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r[0].text("BadanieGatunek"), QStringLiteral("Badanie bydła"));
+        QCOMPARE(r[0].text("BadanieNa"), QStringLiteral("Badanie na brucelozę"));
+        QCOMPARE(r[0].text("L123"), QStringLiteral("L2L3"));
+        QVERIFY(r[0].value("Kwota1").isNull());
+        QCOMPARE(r[0].text("Kwota2"), QStringLiteral("21,06"));
+        QVERIFY(r[0].value("RazemDojazd").isNull());
+        QVERIFY(r[0].value("DojazdKm").isNull());
+        QVERIFY(r[0].value("W1").isNull());  // nothing remembered
+        QCOMPARE(r[0].text("Slownie"), QStringLiteral("dwadzieścia jeden  06/100  PLN"));
+        QCOMPARE(m.raporty.size(), 1);
+        QCOMPARE(m.raporty[0].templateName, QStringLiteral("RachunekL123"));
+        QVERIFY(Modul::c<QGroupBox>(l, "FramePrzedDr")->isVisible());  // printing leaves it on screen
+    }
+
+    void theWordingOfAPrintedBill_data() {
+        QTest::addColumn<QString>("rodzaj");
+        QTest::addColumn<QString>("z1");
+        QTest::addColumn<QString>("z2");
+        QTest::addColumn<QString>("badanieNa");
+        QTest::addColumn<QString>("szablon");
+        QTest::newRow("L1") << "L1" << "3" << "" << QStringLiteral("Badanie na gruźlicę") << "RachunekL123";
+        QTest::newRow("leukosis only") << "L2L3" << "0" << "5" << QStringLiteral("Badanie na białaczkę") << "RachunekL123";
+        QTest::newRow("both") << "L2L3" << "3" << "5" << QStringLiteral("Badanie na brucelozę") << "RachunekL123";
+        QTest::newRow("blank") << "L2L3" << "" << "" << QStringLiteral("Badanie na brucelozę") << "RachunekL123";
+        QTest::newRow("travel") << "L1D" << "4" << "" << "" << "RachunekL123";
+        QTest::newRow("locality") << "MiejsL1" << "4" << "" << "" << "RachunekL123Miejs";
+    }
+    void theWordingOfAPrintedBill() {
+        QFETCH(QString, rodzaj);
+        QFETCH(QString, z1);
+        QFETCH(QString, z2);
+        Rozliczenia m;
+        RamkaRachunku r;
+        r.ustaw("RodzajRachunku", rodzaj);
+        r.ustaw("TextLiczbaZ1", z1);
+        r.ustaw("TextLiczbaZ2", z2);
+        r.ustaw("TextRazemDojazd", "abc");
+        r.ustaw("TextDojazdKm", "12");
+        QVERIFY(PrzygotujWydrukRachunku(g().BazaRobot, g().BazaStale, r, OpisWydrukuSGr()));
+        const auto w = g().BazaRobot.select("SELECT * FROM Rachunek");
+        QCOMPARE(w.size(), 1);
+        QTEST(w[0].text("BadanieNa"), "badanieNa");
+        QTEST(SzablonRachunku(rodzaj), "szablon");
+        QVERIFY(w[0].value("DojazdKm").isNull());  // a travel amount that is no number leaves all three out
+        // a task number that is not whole stops the print of a serology bill
+        if (rodzaj == QLatin1String("L2L3")) {
+            r.ustaw("TextLiczbaZ1", "1,5");
+            QVERIFY_THROWS_EXCEPTION(Blad, PrzygotujWydrukRachunku(g().BazaRobot, g().BazaStale, r, OpisWydrukuSGr()));
+        }
+    }
+
+    void aLocalityBillAndATravelBill() {
+        Modul m;
+        noweStawki();
+        ZapamietajUstawieniaRachunku(g().BazaStale, "Łask", "Zgierzu", "0,8358", {"A", "B", "C"});
+        ZapiszLinieWystawcy(g().BazaStale, {"Jan Kos", "", "", "", "", "", "7"});
+        auto* l = m.lista();
+        // no locality chosen: said, and the panel closes
+        Modul::b(l, "ComRachunek")->click();
+        m.fx.messages.clear();
+        Modul::b(l, "ComMiejsL1")->click();
+        QCOMPARE(m.fx.messages.texts(), QStringList{QStringLiteral("Wybierz miejscowość!")});
+        QVERIFY(!Modul::c<QGroupBox>(l, "FrameSpr")->isVisible());
+        QVERIFY(!Modul::c<QGroupBox>(l, "FramePrzedDr")->isVisible());
+        Modul::wybierz(Modul::c<QComboBox>(l, "ComboMiejs"), "Zgierz");
+        Modul::b(l, "ComRachunek")->click();
+        Modul::b(l, "ComMiejsL1")->click();
+        QCOMPARE(Modul::c<QGroupBox>(l, "FramePrzedDr")->title(), QStringLiteral("RACHUNEK - gruźlica dla miejscowości: Zgierz"));
+        QCOMPARE(Modul::t(l, "TextDniaM"), QStringLiteral("Zgierz"));
+        QCOMPARE(Modul::t(l, "TextWlasciciel"), QStringLiteral("Zgierz"));
+        QCOMPARE(Modul::t(l, "TextWykonaneDnia"), QStringLiteral("01.05.2024-31.05.2024"));
+        QCOMPARE(Modul::t(l, "TextLiczbaZ1"), QStringLiteral("8"));
+        QCOMPARE(Modul::t(l, "TextSztuk"), QStringLiteral("na gruźlicę, 8 szt."));
+        QCOMPARE(Modul::t(l, "Text1szt") + '|' + Modul::t(l, "Text2szt") + '|' + Modul::t(l, "Text6szt"), QStringLiteral("1|4|3"));
+        QCOMPARE(Modul::t(l, "TextKwota6"), QStringLiteral("28,08"));
+        QCOMPARE(Modul::t(l, "TextRazem"), QStringLiteral("98,28"));
+        QCOMPARE(Modul::c<QLabel>(l, "Lab1PrRoz")->text(), QStringLiteral("      Ilość [szt.]"));
+        QCOMPARE(Modul::c<QLabel>(l, "LabWlasciciel")->text(), QStringLiteral("w miejscowości"));
+        Modul::b(l, "ComZapisz")->click();
+        QCOMPARE(m.raporty.last().templateName, QStringLiteral("RachunekL123Miejs"));
+        const auto r = g().BazaRobot.select("SELECT * FROM Rachunek");
+        QCOMPARE(r[0].text("W1"), QStringLiteral("Jan Kos"));
+        QCOMPARE(r[0].text("W7"), QStringLiteral("7"));
+        QCOMPARE(r[0].text("Wlasciciel"), QStringLiteral("Zgierz"));
+        pdf(m, m.raporty.last(), "rachunek_miejscowosc");
+        Modul::b(l, "ComAnuluj")->click();
+
+        // the travel bill of the serology-only visit's locality
+        l->dane()->ustawPozycje(1);
+        Modul::b(l, "ComRachunek")->click();
+        Modul::b(l, "ComLDojazdL2L3")->click();
+        QCOMPARE(Modul::c<QGroupBox>(l, "FramePrzedDr")->title(), QStringLiteral("RACHUNEK L2L3/2"));
+        QVERIFY(!Modul::e(l, "TextWlasciciel")->isVisibleTo(l));
+        QVERIFY(!Modul::c<QLabel>(l, "LabWlasciciel")->isVisibleTo(l));
+        QCOMPARE(Modul::t(l, "TextLiczbaZ1") + '/' + Modul::t(l, "TextLiczbaZ2"), QStringLiteral("11/4"));
+        QCOMPARE(Modul::t(l, "TextSztuk"), QStringLiteral("na brucelozę  we wsi Zgierz"));
+        QCOMPARE(Modul::t(l, "TextDniaM"), QStringLiteral("Łask"));
+        QCOMPARE(Modul::t(l, "TextWykonaneDnia"), QStringLiteral("07.05.2024"));
+        QCOMPARE(Modul::t(l, "TextRazemUslugi"), QString());
+        QCOMPARE(Modul::t(l, "TextNazZuzLek1"), QStringLiteral("A"));
+        QCOMPARE(Modul::t(l, "TextNazZuzLek2"), QString());
+        auto* km = Modul::e(l, "TextDojazdKm");
+        km->selectAll();
+        QTest::keyClicks(km, "12");
+        QCOMPARE(Modul::t(l, "TextRazemDojazd"), QStringLiteral("10,03"));
+        QCOMPARE(Modul::t(l, "TextRazem"), QStringLiteral("10,03"));
+        QCOMPARE(Modul::t(l, "TextSlownie"), QStringLiteral("dziesięć  03/100  PLN"));
+        Modul::b(l, "ComZapisz")->click();
+        QCOMPARE(m.raporty.last().templateName, QStringLiteral("RachunekL123"));
+        const auto d = g().BazaRobot.select("SELECT * FROM Rachunek");
+        QCOMPARE(d.size(), 1);
+        QCOMPARE(d[0].text("DojazdKm"), QStringLiteral("12"));
+        QCOMPARE(d[0].text("RazemDojazd"), QStringLiteral("10,03"));
+        QCOMPARE(d[0].text("BadanieNa"), QString());
+        pdf(m, m.raporty.last(), "rachunek_dojazd");
+        // the next per-herd bill shows the owner line again
+        Modul::b(l, "ComAnuluj")->click();
+        Modul::b(l, "ComRachunek")->click();
+        Modul::b(l, "ComL2L3")->click();
+        QVERIFY(Modul::e(l, "TextWlasciciel")->isVisibleTo(l));
+        QCOMPARE(Modul::t(l, "TextSztuk"), QStringLiteral("na brucelozę 7 szt., na białaczkę 0 szt."));
+        QCOMPARE(Modul::t(l, "Text1szt"), QStringLiteral("1 x 23,40"));  // no tuberculin test: first head here
+        QCOMPARE(Modul::c<QLabel>(l, "Lab1PrRoz")->text(), QString());
+    }
+
+    void theDefaultsAreRemembered() {
+        Modul m;
+        noweStawki();
+        auto* l = m.lista();
+        Modul::b(l, "ComRachunek")->click();
+        Modul::b(l, "ComL1")->click();
+        Modul::e(l, "TextDniaM")->setText("Zgierz");
+        Modul::e(l, "TextW")->setText("Zgierzu, ul. Długa 1");
+        Modul::e(l, "TextDojazdStawka")->setText("0,90");
+        Modul::e(l, "TextNazZuzLek3")->setText("Strzykawki");
+        Modul::b(l, "ComZapamietaj")->click();
+        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM Rachunek").toInt(), 1);  // added to an empty table
+        auto u = WczytajUstawieniaRachunku(g().BazaStale);
+        QCOMPARE(u->w, QStringLiteral("Zgierzu, ul. Długa 1"));
+        QCOMPARE(Kwota::zWartosci(u->dojazdStawka).tekst(), QStringLiteral("0,9"));
+        QCOMPARE(u->nazZuzLek[2], QStringLiteral("Strzykawki"));
+        // a rate that is no number is not remembered; the rest is
+        Modul::e(l, "TextDojazdStawka")->setText("abc");
+        Modul::e(l, "TextDniaM")->setText("Łask");
+        Modul::b(l, "ComZapamietaj")->click();
+        u = WczytajUstawieniaRachunku(g().BazaStale);
+        QCOMPARE(u->miejscowosc, QStringLiteral("Łask"));
+        QCOMPARE(Kwota::zWartosci(u->dojazdStawka).tekst(), QStringLiteral("0,9"));
+        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM Rachunek").toInt(), 1);
+    }
+
+    void theSettlementPrintouts() {
+        Modul m;
+        noweStawki();
+        auto* l = m.lista();
+        Modul::b(l, "ComDrukuj")->click();
+        Modul::b(l, "ComDrIloscPr")->click();
+        QVERIFY(m.fx.messages.entries.isEmpty());
+        QCOMPARE(m.raporty.last().templateName, QStringLiteral("RozliczIlosc"));
+        QCOMPARE(m.raporty.last().title, QStringLiteral("ILOŚCI POBRANYCH PRÓBEK OKRES OD 01.05.2024 DO 31.05.2024"));
+        QVERIFY(m.raporty.last().selection.isEmpty());
+        QVERIFY(!Modul::c<QGroupBox>(l, "FrameDruk")->isVisible());
+        pdf(m, m.raporty.last(), "ilosci_probek");
+        Modul::wybierz(Modul::c<QComboBox>(l, "ComboMiejs"), "Zgierz");
+        Modul::b(l, "ComDrukuj")->click();
+        Modul::b(l, "ComDrRozlicz")->click();
+        QCOMPARE(m.fx.messages.texts().size(), 1);
+        QVERIFY(m.fx.messages.texts()[0].startsWith("Uwaga!\rZestawienie zawiera symulację rozliczenia"));
+        const report::Report r = m.raporty.last();
+        QCOMPARE(r.templateName, QStringLiteral("WyliczeniowySGr"));
+        QCOMPARE(r.title, QStringLiteral("ROZLICZENIE ILOŚCI WYKONANYCH BADAŃ OKRES OD 01.05.2024 DO 31.05.2024, MIEJSCOWOŚĆ: Zgierz"));
+        QCOMPARE(r.selection, QStringLiteral("MIEJSCOWOSCPOBR = ?"));
+        QCOMPARE(r.params, QVariantList{"Zgierz"});
+        const auto wydruk = report::Reports(g().KatalogRaporty).render(r, g().BazaRobot);
+        const QString tekst = wydruk->pagesText().join('\n');
+        QVERIFY(tekst.contains("PL009"));
+        QVERIFY(!tekst.contains("PL002"));  // Łódź is not selected
+        QVERIFY(tekst.contains("4*11,70"));
+        pdf(m, r, "rozliczenie", true);
+    }
+
+    void aBillRendersToPdf() {
+        Modul m;
+        noweStawki();
+        ZapamietajUstawieniaRachunku(g().BazaStale, "Zgierz", "Zgierzu", "0,8358", {QStringLiteral("Igłoprobówki"), "", ""});
+        ZapiszLinieWystawcy(g().BazaStale, {"lek. wet. Jan Kos", "Gabinet Weterynaryjny", "ul. Polna 1, 95-100 Zgierz",
+                                            "NIP 732-000-00-00", "", "", ""});
+        auto* l = m.lista();
+        Modul::b(l, "ComRachunek")->click();
+        Modul::b(l, "ComL1")->click();
+        Modul::e(l, "TextRachNr")->setText("RACHUNEK Nr 12/2024");
+        Modul::e(l, "MaskEdBoxGodzOd")->setText("08:00");
+        Modul::e(l, "MaskEdBoxGodzDo")->setText("10:30");
+        Modul::e(l, "TextCenaZuzLek1")->setText("2,10");
+        Modul::e(l, "TextDojazdKm")->setText("14");
+        Modul::b(l, "ComZapisz")->click();
+        const auto wydruk = report::Reports(g().KatalogRaporty).render(m.raporty.last(), g().BazaRobot);
+        const QString tekst = wydruk->pagesText().join('\n');
+        QVERIFY(tekst.contains("RACHUNEK Nr 12/2024"));
+        QVERIFY(tekst.contains("lek. wet. Jan Kos"));
+        QVERIFY(tekst.contains("Badanie na gruźlicę"));
+        QVERIFY(tekst.contains("08:00"));
+        // services 98,28, travel 14 x 0,8358 = 11,70, drugs 3 x 2,10 = 6,30
+        QVERIFY(tekst.contains(QStringLiteral("sto szesnaście  28/100  PLN")));
+        pdf(m, m.raporty.last(), "rachunek", true);
+        obraz(l, "FormModLiczSGr");
+    }
+
+private:
+    // The printout written as PDF (and, with `doDokumentacji` when TAVREL_DOCS names a
+    // folder, its first page as a picture there).
+    static void pdf(Rozliczenia& m, const report::Report& r, const char* nazwa, bool doDokumentacji = false) {
+        const QString plik = m.fx.local(R"(C:\Tavrel\)") + QString::fromLatin1(nazwa) + ".pdf";
+        report::Reports(g().KatalogRaporty).toPdf(r, g().BazaRobot, plik);
+        QVERIFY(QFileInfo(plik).size() > 1000);
+        const QString docs = qEnvironmentVariable("TAVREL_DOCS");
+        if (docs.isEmpty() || !doDokumentacji) return;
+        const auto wydruk = report::Reports(g().KatalogRaporty).render(r, g().BazaRobot);
+        const QSizeF strona = wydruk->document()->pageSize();
+        QImage img(strona.toSize(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        wydruk->document()->drawContents(&p, QRectF(QPointF(0, 0), strona));
+        p.end();
+        img.save(docs + "/" + QString::fromLatin1(nazwa) + ".png");
+    }
+    static void obraz(QWidget* w, const char* nazwa) {
+        const QString docs = qEnvironmentVariable("TAVREL_DOCS");
+        if (!docs.isEmpty()) w->grab().save(docs + "/" + QString::fromLatin1(nazwa) + ".png");
+    }
+};
+
+TAVREL_TEST(RozliczeniaOknaTest)
+#include "test_rozliczenia_okna.moc"
