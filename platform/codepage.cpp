@@ -79,13 +79,13 @@ bool representable(const QString& text) {
     return !replaced;
 }
 
-QStringList splitLines(const QString& text) {
+QStringList splitLines(const QString& text, LoneLf lf) {
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
-        if (c != u'\r' && c != u'\n') continue;
+        if (c != u'\r' && (c != u'\n' || lf == LoneLf::InLine)) continue;
         lines.append(text.mid(start, i - start));
         if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
         start = i + 1;
@@ -94,32 +94,32 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-QStringList readLines(const QString& path) {
+QStringList readLines(const QString& path, LoneLf lf) {
     const QString p = places::local(path);
     QFile f(p);
     if (!f.open(QIODevice::ReadOnly)) throw fileError(p);
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) throw fileError(p);
-    return splitLines(decode(bytes));
+    return splitLines(decode(bytes), lf);
 }
 
 bool writeLines(const QString& path, const QStringList& lines) {
+    QString text;
+    for (const QString& line : lines) text += line + QLatin1String("\r\n");
+    return writeText(path, text);
+}
+
+bool writeText(const QString& path, const QString& text) {
     const QString p = places::local(path);
-    bool anyReplaced = false;
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        bool replaced = false;
-        bytes += encode(line, &replaced);
-        bytes += "\r\n";
-        anyReplaced = anyReplaced || replaced;
-    }
+    bool replaced = false;
+    const QByteArray bytes = encode(text, &replaced);
     QSaveFile f(p);
     if (!f.open(QIODevice::WriteOnly)) throw fileError(p);
     if (f.write(bytes) != bytes.size() || !f.commit()) {
         f.cancelWriting();
         throw fileError(p);
     }
-    return anyReplaced;
+    return replaced;
 }
 
 }  // namespace tavrel::cp1250
