@@ -1,0 +1,19 @@
+#include "db/indeksy.h"
+
+namespace tavrel::db {
+
+void IndeksyWynikow(const sql::Database& baza) {
+    const QList<std::pair<QString, QString>> indeksy{
+        {QStringLiteral("Badanie"), QStringLiteral("PartiaG, NrStado")}, {QStringLiteral("EBB"), QStringLiteral("Partia, NrProbki")},
+        {QStringLiteral("Br"), QStringLiteral("Partia, NrProbki")},      {QStringLiteral("BrOK"), QStringLiteral("Partia, NrProbki")},
+        {QStringLiteral("NZK"), QStringLiteral("Partia, NrProbki")},     {QStringLiteral("ZSt"), QStringLiteral("Partia, NrProbki")},
+        {QStringLiteral("Nos"), QStringLiteral("Partia, NrProbki")},     {QStringLiteral("Q"), QStringLiteral("Partia, NrProbki")},
+        {QStringLiteral("IBRIPV"), QStringLiteral("Partia, NrProbki")},  {QStringLiteral("Par"), QStringLiteral("Partia, NrProbki")}};
+    for (const auto& [tabela, kolumny] : indeksy) {
+        if (!baza.hasTable(tabela)) continue;
+        baza.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                      .arg(sql::Database::q(QStringLiteral("ix_wymiana_") + tabela.toLower()), sql::Database::q(tabela), kolumny));
+    }
+}
+
+}  // namespace tavrel::db
