@@ -7,6 +7,10 @@
 
 namespace tavrel::db {
 
+// An index of the table on the columns (a comma-separated list written by the code), made
+// when the table has none of that name; nothing for a table the file lacks.
+void Indeks(const sql::Database& baza, const QString& tabela, const QString& kolumny);
+// Samples by herd seat and number, and the nine result tables by herd seat and sample.
 void IndeksyWynikow(const sql::Database& baza);
 
 }  // namespace tavrel::db

@@ -1,6 +1,7 @@
 #include "programmes/common/import_wynikow.h"
 
 #include "core/exchange/linie.h"
+#include "db/indeksy.h"
 #include "platform/dateformat.h"
 
 #include <QHash>
@@ -111,6 +112,9 @@ WynikWczytania WczytajWyniki(const sql::Database& baza, const QStringList& linie
     WynikWczytania w;
     try {
         baza.transaction([&] {
+            // The completeness check that follows looks result rows up one by one.
+            db::Indeks(baza, u.tabelaProbek, QStringLiteral("PartiaG, NrStado"));
+            for (const TestWynikow& t : u.testy) db::Indeks(baza, t.tabela, QStringLiteral("Partia, NrProbki"));
             Pamiec pamiec(baza, u);
             QString nrGospod;
             for (int i = od; i < linie.size(); ++i) {
