@@ -17,6 +17,7 @@
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
+#include "programmes/serology/FormPartiaPliki.h"
 
 namespace tavrel::glowne {
 
@@ -80,6 +81,7 @@ void ZarejestrujOkna() {
     // The batch window opens its sample window through the opener this registers; the
     // main window knows the instance only to fill its remark hints at start.
     serologia::PrzygotujOknoProbek();
+    serologia::PodlaczWymianePlikow();
     // Closing the hints window refills the hint list of every batch and sample window it
     // finds among the windows that take picks; the serology sample window is one of them.
     slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormBadanie"), FormBadanie::instancja());

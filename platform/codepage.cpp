@@ -79,13 +79,13 @@ bool representable(const QString& text) {
     return !replaced;
 }
 
-QStringList splitLines(const QString& text) {
+QStringList splitLines(const QString& text, LoneLf lf) {
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
-        if (c != u'\r' && c != u'\n') continue;
+        if (c != u'\r' && (c != u'\n' || lf == LoneLf::InLine)) continue;
         lines.append(text.mid(start, i - start));
         if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
         start = i + 1;
@@ -103,25 +103,25 @@ QByteArray readFile(const QString& path) {
     return bytes;
 }
 
-QStringList readLines(const QString& path) { return splitLines(decode(readFile(path))); }
+QStringList readLines(const QString& path, LoneLf lf) { return splitLines(decode(readFile(path)), lf); }
 
 bool writeLines(const QString& path, const QStringList& lines) {
+    QString text;
+    for (const QString& line : lines) text += line + QLatin1String("\r\n");
+    return writeText(path, text);
+}
+
+bool writeText(const QString& path, const QString& text) {
     const QString p = places::local(path);
-    bool anyReplaced = false;
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        bool replaced = false;
-        bytes += encode(line, &replaced);
-        bytes += "\r\n";
-        anyReplaced = anyReplaced || replaced;
-    }
+    bool replaced = false;
+    const QByteArray bytes = encode(text, &replaced);
     QSaveFile f(p);
     if (!f.open(QIODevice::WriteOnly)) throw fileError(p);
     if (f.write(bytes) != bytes.size() || !f.commit()) {
         f.cancelWriting();
         throw fileError(p);
     }
-    return anyReplaced;
+    return replaced;
 }
 
 }  // namespace tavrel::cp1250

@@ -17,19 +17,27 @@ QByteArray encode(const QString& text, bool* replaced = nullptr);
 // Whether every character of the text has a Windows-1250 byte.
 bool representable(const QString& text);
 
-// Splits decoded text into lines: CR LF, a lone CR and a lone LF each end a line; the end
-// of the last line is optional (a file ending in a line end has no empty last line).
-QStringList splitLines(const QString& text);
+// What a lone LF (one not preceded by CR) does in a line split: ends the line, or stays a
+// character of the line (the exchange files end their lines at CR or CR LF only).
+enum class LoneLf { EndsLine, InLine };
+
+// Splits decoded text into lines: CR LF, a lone CR and (unless told otherwise) a lone LF
+// each end a line; the end of the last line is optional (a file ending in a line end has
+// no empty last line).
+QStringList splitLines(const QString& text, LoneLf lf = LoneLf::EndsLine);
 
 // The bytes of a whole file. The path is a Windows-form or local path. A file that cannot
 // be opened or read raises Blad 75 naming the file in its Windows form.
 QByteArray readFile(const QString& path);
 // The lines of a whole text file. The path is a Windows-form or local path. A file that
 // cannot be opened or read raises Blad 75 naming the file in its Windows form.
-QStringList readLines(const QString& path);
+QStringList readLines(const QString& path, LoneLf lf = LoneLf::EndsLine);
 // Writes (replacing) a file of lines, each, the last one included, ended by CR LF.
 // Returns true when some character had to be written as "?". A file that cannot be
 // written raises Blad 75 naming the file; the file is then not left half written.
 bool writeLines(const QString& path, const QStringList& lines);
+// Writes (replacing) a file holding exactly the text, line ends included, under the same
+// guarantees.
+bool writeText(const QString& path, const QString& text);
 
 }  // namespace tavrel::cp1250

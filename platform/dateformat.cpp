@@ -1,6 +1,7 @@
 #include "platform/dateformat.h"
 
 #include <QSettings>
+#include <charconv>
 
 namespace tavrel {
 namespace {
@@ -68,6 +69,16 @@ QLocale liczby() {
     QLocale l = polski();
     l.setNumberOptions(QLocale::OmitGroupSeparator);
     return l;
+}
+
+QString liczbaSingle(double v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, float(v), std::chars_format::fixed);
+    if (r.ec != std::errc()) return liczby().toString(v);
+    QString s = QString::fromLatin1(buf, int(r.ptr - buf));
+    if (s == QLatin1String("-0")) s = QStringLiteral("0");
+    s.replace(u'.', liczby().decimalPoint());
+    return s;
 }
 
 }  // namespace tavrel

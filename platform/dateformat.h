@@ -33,5 +33,9 @@ QDate dataZTekstu(const QString& text);
 // Numbers as the program reads and writes them: Polish, decimal comma ("1,5" is one and a
 // half), written without thousands separators.
 QLocale liczby();
+// A single-precision value as the program writes it: the shortest text that reads back as
+// the same Single, with the decimal comma and no trailing zeros (3.2 gives "3,2", 36 gives
+// "36").
+QString liczbaSingle(double v);
 
 }  // namespace tavrel

@@ -169,9 +169,9 @@ private:
 // ------------------------------------------------------------------ values
 
 QString decimal(double v, bool single) {
+    if (single) return liczbaSingle(v);
     char buf[64];
-    const auto r = single ? std::to_chars(buf, buf + sizeof buf, float(v), std::chars_format::fixed)
-                          : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     if (r.ec != std::errc()) return liczby().toString(v);
     QString s = QString::fromLatin1(buf, int(r.ptr - buf));
     if (s == QLatin1String("-0")) s = QStringLiteral("0");

@@ -35,6 +35,9 @@ struct Trafienie;
 
 class FormPartia : public QDialog {
     Q_OBJECT
+    // The window's file side works on its controls and frames.
+    friend class StronaPlikowa;
+
 public:
     explicit FormPartia(QWidget* rodzic = nullptr);
     ~FormPartia() override;

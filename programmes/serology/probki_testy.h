@@ -31,6 +31,10 @@ struct TestSerologiczny {
     QList<WynikTestu> wyniki;  // result columns in the order they are written
 };
 
+// The main result of a test, the one that decides whether the test has its result: the
+// last of its result columns (WynikOgolny or Wynik).
+inline QString KolWynik(const TestSerologiczny& t) { return t.wyniki.back().kolumna; }
+
 // The nine tests in the order of the flag columns.
 const std::array<TestSerologiczny, LiczbaTestow>& TestyProbek();
 inline const TestSerologiczny& TestNr(int i) { return TestyProbek()[size_t(i)]; }

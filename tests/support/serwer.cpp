@@ -73,6 +73,8 @@ bool przygotujSerwer(bool& pominiete) {
     s.uzytkownik = qEnvironmentVariable("TAVREL_TEST_PG_USER", QStringLiteral("tavrel"));
     // Every database but the working one, wherever a test makes it.
     sql::ustawSerwer(s, wszystkieProczRoboczej);
+    // Child processes of a test inherit the database.
+    qputenv("TAVREL_TEST_PG_BAZA", bazaTestu.toUtf8());
     wlaczony = true;
     return true;
 }

@@ -15,8 +15,8 @@ bool przygotujSerwer(bool& pominiete);
 void zakonczSerwer();
 // Whether this run's databases are on the server.
 bool naSerwerze();
-// This process's database on the server (empty without one); a child process given it in
-// TAVREL_TEST_PG_BAZA works in it too.
+// This process's database on the server (empty without one); its child processes work in
+// it too (TAVREL_TEST_PG_BAZA).
 QString bazaSerwera();
 // Drops every schema of this process's server database (a fixture's fresh start).
 void wyczyscSerwer();

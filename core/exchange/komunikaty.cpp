@@ -1,0 +1,56 @@
+#include "core/exchange/komunikaty.h"
+
+#include "core/slowniki.h"
+#include "platform/messages.h"
+
+namespace tavrel::wymiana {
+
+namespace {
+QString numerIOpis(const Blad& b) { return QString::number(b.numer) + b.opis; }
+}  // namespace
+
+void PokazBladEksportu(const Blad& b) {
+    if (Cichy(b)) return;
+    QString tekst;
+    if (b.numer == nr::DostepDoPliku || b.numer == nr::BrakBiezacegoRekordu)
+        tekst = (b.numer == nr::DostepDoPliku ? QStringLiteral("Błąd dostępu do ścieżki/pliku!")
+                                              : QStringLiteral("Wybierz (kliknij) pozycję do eksportu!")) +
+                QStringLiteral("\nSpróbuj ponownie!\n") + numerIOpis(b);
+    else
+        tekst = QStringLiteral("Błąd eksportu! ") + numerIOpis(b);
+    PokazKomunikat(tekst, QStringLiteral("EKSPORT DO PLIKU"), msg::Icon::Information);
+}
+
+void PokazBladImportu(const Blad& b) {
+    if (Cichy(b)) return;
+    PokazKomunikat(QStringLiteral("Błąd wczytania! Poinformuj dostawcę programu!") + numerIOpis(b), QStringLiteral("IMPORT"),
+                   msg::Icon::Information);
+}
+
+void PokazZlyFormat(const QString& dodatkowaLinia) {
+    PokazOstrzezenie(QStringLiteral("Niepoprawny format wczytywanego pliku!\n") +
+                         (dodatkowaLinia.isEmpty() ? QString() : dodatkowaLinia + u'\n') +
+                         QStringLiteral("Sprawdź plik i wczytaj ponownie!"),
+                     QStringLiteral("WCZYTYWANIE"));
+}
+
+void PokazInnyPowiat(const QString& kodAktywny, const QString& kodPliku) {
+    PokazOstrzezenie(QStringLiteral("Aktualnie program ustawiony jest na pracę z powiatem o kodzie: ") + kodAktywny +
+                         QStringLiteral("\nPróbujesz zapisać dane przeznaczone dla powiatu: ") + kodPliku +
+                         QStringLiteral("\nZmień kod powiatu z którym aktualnie chcesz pracować\nlub Anuluj proces zapisywania!"),
+                     QStringLiteral("OSTRZEŻENIE"));
+}
+
+void PokazInnyMiesiac(const QString& miesiac) {
+    const QString nazwa = NazwaMiesiaca(miesiac);
+    PokazInfo(QStringLiteral("Wczytywany plik zawiera dane z miesiąca ") + miesiac + QStringLiteral(" (") + nazwa +
+                  QStringLiteral(")\nW oknie głównym programu zmień datę na miesiąc ") + nazwa +
+                  QStringLiteral(" i wczytaj ponownie!"),
+              QStringLiteral("INFORMACJA"));
+}
+
+bool TenSamMiesiac(const QDate& plik, const QDate& robocza) {
+    return plik.isValid() && robocza.isValid() && plik.month() == robocza.month();
+}
+
+}  // namespace tavrel::wymiana

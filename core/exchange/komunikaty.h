@@ -1,0 +1,41 @@
+// The boxes the exchange operations share: the error boxes of the exports and the imports
+// that write batches ("EKSPORT DO PLIKU"), of the header and result imports ("IMPORT"),
+// the format warning of a file without its marker, and the district and month checks of
+// an imported file against the main window.
+#pragma once
+#include "platform/errors.h"
+
+#include <QDate>
+#include <QString>
+
+namespace tavrel::wymiana {
+
+// Errors that end an operation without a message: the cancelled file dialog and the mail
+// layer's request that is not supported.
+constexpr int AnulowanoDialog = 32755;
+constexpr int BezKomunikatu = 32026;
+inline bool Cichy(const Blad& b) { return b.numer == AnulowanoDialog || b.numer == BezKomunikatu; }
+
+// Under "EKSPORT DO PLIKU", information icon: 75 "Błąd dostępu do ścieżki/pliku!", 3021
+// "Wybierz (kliknij) pozycję do eksportu!" (each with "Spróbuj ponownie!" and the number
+// and description on lines of their own), any other "Błąd eksportu! " with the number
+// and description. The silent errors show nothing.
+void PokazBladEksportu(const Blad& b);
+// Under "IMPORT": "Błąd wczytania! Poinformuj dostawcę programu!" with the number and
+// description. The silent errors show nothing.
+void PokazBladImportu(const Blad& b);
+
+// "Niepoprawny format wczytywanego pliku!" under "WCZYTYWANIE", exclamation icon, with
+// the extra line (when given) before "Sprawdź plik i wczytaj ponownie!".
+void PokazZlyFormat(const QString& dodatkowaLinia = {});
+
+// The refusal of a file meant for another district ("Aktualnie program ustawiony jest na
+// pracę z powiatem o kodzie: ..."), under "OSTRZEŻENIE".
+void PokazInnyPowiat(const QString& kodAktywny, const QString& kodPliku);
+// The refusal of a file of another month ("Wczytywany plik zawiera dane z miesiąca MM
+// (<name>)"), under "INFORMACJA"; `miesiac` is the file's two-digit month.
+void PokazInnyMiesiac(const QString& miesiac);
+// Whether a date of the file lies in the working month (the month only, not the year).
+bool TenSamMiesiac(const QDate& plik, const QDate& robocza);
+
+}  // namespace tavrel::wymiana

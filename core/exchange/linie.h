@@ -1,0 +1,53 @@
+// The lines of the laboratory exchange files: text in Windows-1250, fields joined by "|",
+// the first line and each section opened by a marker in square brackets.
+//
+// Reading: a line ends at CR or CR LF (a lone LF is part of the line); a reader trims each
+// line and appends a run of separators before it tests the marker or takes a field, so
+// that a line ending a few fields early reads as empty fields.
+//
+// Writing: every value goes in as it stands except that a line break (CR or LF) becomes a
+// blank; a value holding the separator would shift the fields of its line for every
+// reader, so a line with one is refused as a whole, naming the value. Every line ends with
+// its closing separator. A file is written whole or not at all.
+#pragma once
+#include "platform/errors.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace tavrel::wymiana {
+
+inline constexpr QChar Separator = u'|';
+
+// The lines of an exchange file (Windows or local path); Blad 75 when it cannot be read.
+QStringList CzytajLinie(const QString& sciezka);
+
+// The line trimmed, with `separatory` separators appended.
+QString Dopelnij(const QString& linia, int separatory);
+// Field n (from 0) of a line prepared by Dopelnij: PobierzPole's field, a missing one as
+// the empty text. Raises Blad 5 when no separator closes the field.
+QString Pole(const QString& linia, int n);
+// Whether the line begins with the marker (exact, letter case included).
+inline bool Znacznik(const QString& linia, const QString& znacznik) { return linia.startsWith(znacznik); }
+
+// The value as it is written into a field: each CR and LF a blank.
+QString WartoscPola(const QString& wartosc);
+// The fields of one line joined by separators, with the closing one.
+QString ZlozLinie(const QStringList& pola);
+
+// A value that holds the separator: the export is refused before anything is written.
+struct NiedozwolonySeparator {
+    QString wartosc;
+};
+// The first value of the lines' fields (before WartoscPola) that holds the separator.
+std::optional<NiedozwolonySeparator> ZnajdzSeparator(const QList<QStringList>& linie);
+// The refusal's box under "EKSPORT DO PLIKU", naming the value.
+void PokazNiedozwolonySeparator(const NiedozwolonySeparator& n);
+
+// Writes the lines, each ended by CR LF, replacing the file; the file appears only
+// complete (Blad 75 naming it when it cannot be written).
+void ZapiszLinie(const QString& sciezka, const QStringList& linie);
+
+}  // namespace tavrel::wymiana

@@ -1,0 +1,52 @@
+#include "core/exchange/przebieg.h"
+
+#include "core/archiwum.h"
+#include "core/globals.h"
+#include "core/poczta.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace tavrel::wymiana {
+
+PrzebiegImportu::PrzebiegImportu(std::function<void(bool)> klawisze, QWidget* ramkaCzekaj)
+    : klawisze_(std::move(klawisze)), ramka_(ramkaCzekaj) {
+    if (klawisze_) klawisze_(false);
+}
+
+PrzebiegImportu::~PrzebiegImportu() {
+    ukryjCzekanie();
+    if (klawisze_) klawisze_(true);
+}
+
+void PrzebiegImportu::pokazCzekanie() {
+    if (ramka_) {
+        ramka_->show();
+        ramka_->raise();
+    }
+    if (!kursor_) QApplication::setOverrideCursor(Qt::WaitCursor);
+    kursor_ = true;
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void PrzebiegImportu::ukryjCzekanie() {
+    if (ramka_) ramka_->hide();
+    if (kursor_) QApplication::restoreOverrideCursor();
+    kursor_ = false;
+}
+
+bool Szyfrowanie() {
+    if (!g().BazaStale.isOpen()) return false;
+    const QVariant v =
+        g().BazaStale.scalar(QStringLiteral("SELECT PARAM3 FROM PARAMETRY WHERE KLUCZ = ?"), {QStringLiteral("Szyfr7z")});
+    return v.isValid() && !v.isNull() && v.toBool();
+}
+
+bool WyslijPlik(const QString& sciezka, bool pakuj, const QString& adresat, const QString& temat, const QString& tresc) {
+    const QString zalacznik = pakuj ? SzyfrujPlik(sciezka) : sciezka;
+    return Send_Mail(adresat, temat, tresc, zalacznik);
+}
+
+QString PlikDoOdczytu(const QString& sciezka, bool rozpakuj) { return rozpakuj ? OdszyfrujPlik(sciezka) : sciezka; }
+
+}  // namespace tavrel::wymiana

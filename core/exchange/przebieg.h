@@ -1,0 +1,46 @@
+// The run of an exchange operation: the window's buttons off and the waiting frame with
+// the hourglass while an import reads, and the way a file leaves and enters through the
+// archiver and the mail program.
+#pragma once
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace tavrel::wymiana {
+
+// An import run. From its start the window's buttons are off (`klawisze(false)`); from
+// pokazCzekanie() the waiting frame is shown with the hourglass. However the run ends,
+// the frame is hidden, the pointer restored and the buttons turned on (`klawisze(true)`).
+class PrzebiegImportu {
+public:
+    PrzebiegImportu(std::function<void(bool)> klawisze, QWidget* ramkaCzekaj);
+    ~PrzebiegImportu();
+    PrzebiegImportu(const PrzebiegImportu&) = delete;
+    PrzebiegImportu& operator=(const PrzebiegImportu&) = delete;
+    void pokazCzekanie();
+    // Hides the frame and restores the pointer now (before a closing message).
+    void ukryjCzekanie();
+    // The run ends leaving the buttons as they are (an edit frame it opened keeps them off).
+    void zostawKlawisze() { klawisze_ = nullptr; }
+
+private:
+    std::function<void(bool)> klawisze_;
+    QWidget* ramka_;
+    bool kursor_ = false;
+};
+
+// Whether files for the laboratory are packed before mailing and unpacked after opening:
+// the option "  Włącz szyfrowanie plików" (parameter Szyfr7z of the constants database).
+bool Szyfrowanie();
+
+// Mails the file to the laboratory, packed first when `pakuj`. A packing that fails
+// raises its Blad (its box already shown), so nothing is mailed in place of the archive.
+// Answers whether the mail program took the message (Send_Mail shows its own boxes).
+bool WyslijPlik(const QString& sciezka, bool pakuj, const QString& adresat, const QString& temat, const QString& tresc);
+
+// The file an import reads: the chosen one, or when `rozpakuj` the one unpacked beside it
+// (a ".txt" file as it is). A failed unpacking raises its Blad.
+QString PlikDoOdczytu(const QString& sciezka, bool rozpakuj);
+
+}  // namespace tavrel::wymiana

@@ -1,0 +1,80 @@
+// The XML import file of the laboratory information system ("celab_teren"): the header
+// with the sampling vet, then one group per herd seat and kind of test with its samples
+// and their coded fields. Lines end as the laboratory's reader expects them: the header
+// lines with a CR alone and the whole header closed by CR LF, every group line with CR LF and an empty
+// line after each sample's fields and after each group. Every value taken from the data
+// is written with "&", "<" and ">" as entity references.
+//
+// Three values belong to the laboratory and are settings ("celab/przestrzen" the import's
+// namespace URI, "celab/strona" the upload page, "celab/sha1" the installation's SHA-1
+// value); the README names them.
+#pragma once
+#include "platform/database.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tavrel::wspolne {
+
+struct UstawieniaCelab {
+    QString przestrzen, strona, sha1;
+};
+UstawieniaCelab UstawieniaCelabu();
+
+// The species code: "bydło"/"bydlo" 65001, "owce"/"owca" 318001, "kozy"/"koza" 307001 (letter
+// case ignored); any other word, an empty one included, "0" after the warning "Proba
+// wysłania do CT gatunku: ..." under "OSTRZEŻENIE".
+QString GatunekCLab(const QString& gatunek);
+// The sex code: the female words ("krowa", "jałówka", "owca", "koza", "klacz", "suka",
+// "kotka", "samica", "locha", "prosię", letter case ignored) "272001", every other "271001".
+QString PlecCLab(const QString& plec);
+// The age-unit code: "tyg" 721001, "m-c" 722001, "lat" 723001, any other "".
+QString JednostkaCLab(const QString& jednostka);
+
+// Character data: "&", "<", ">" as entity references.
+QString XmlTekst(const QString& t);
+
+// The sampling vet of the header.
+struct LekarzCelab {
+    QString numer, nazwa, adres1, adres2, email, telefon;
+};
+// The batch's vet text split into first name and surname as the register holds them: two
+// words one each, three the first two and the last, four two and two. Blad 5 for a text
+// without a blank.
+std::pair<QString, QString> RozbijLekarza(const QString& lekarz);
+
+// The declaration, the root's start tag and the vet's elements.
+QString NaglowekCelab(const UstawieniaCelab& u, const LekarzCelab& l);
+inline QString KoniecCelab() { return QStringLiteral("</celab_teren>\r\n"); }
+
+// The column-settings text of a group (escaped mark-up, 1,936 characters).
+QString UstawieniaKolumnCelab();
+
+// One sample of a group.
+struct ProbkaCelab {
+    QString nrStado, plec, wiekTyp, wiek, ciaza, kolczyk, gatunek;
+};
+// One group: a herd seat's samples of one kind of test.
+struct GrupaCelab {
+    int porzadek = 1;      // the kind's ordinal, 1..6
+    QString kod;           // the kind's code
+    QDate dataPobr;
+    qint64 partiaG = 0;
+    QString nip, uwagi, sha1;
+    QString miejscowosc, wlasciciel, nrPosesja, nrGospod, powiat;
+    QList<ProbkaCelab> probki;  // in ascending NrStado
+};
+// The group's lines as the file carries them, each followed by CR LF.
+QString GrupaCelabTekst(const GrupaCelab& g);
+
+// The kinds of test: ordinal, code and the sample flags that put a sample in the kind.
+struct RodzajCelab {
+    int porzadek;
+    QString kod;
+    QStringList flagi;
+};
+const QList<RodzajCelab>& RodzajeCelab();
+
+}  // namespace tavrel::wspolne

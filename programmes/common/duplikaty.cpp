@@ -1,0 +1,79 @@
+#include "programmes/common/duplikaty.h"
+
+#include "core/exchange/linie.h"
+#include "platform/dateformat.h"
+
+#include <QHash>
+
+namespace tavrel::wspolne {
+
+namespace {
+
+QDate dataZWartosci(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return {};
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+}  // namespace
+
+WynikSkanu SzukajDuplikatow(const sql::Database& baza, const QStringList& linie, const UkladDuplikatow& u,
+                            const std::function<bool(const Duplikat&)>& pytaj) {
+    if (linie.isEmpty()) return WynikSkanu::ZlyFormat;
+    if (!wymiana::Dopelnij(linie.first(), u.separatory).startsWith(u.naglowek)) return WynikSkanu::ZlyFormat;
+
+    // The month's samples by ear tag (letter case ignored, as the database compares), their
+    // herd seats and batches: read once for the whole file.
+    QHash<QString, QList<qint64>> probki;
+    for (const sql::Row& r : baza.select(QStringLiteral("SELECT NrKolczyka, PartiaG FROM Badanie ORDER BY NrKolczyka, ") + baza.id()))
+        probki[r.text(QStringLiteral("NrKolczyka")).toLower()].append(r.value(1).toLongLong());
+    QHash<qint64, sql::Row> siedziby;
+    for (const sql::Row& r : baza.select(QStringLiteral("SELECT PartiaG, Partia, NrGospod, Wlasciciel, MiejscowoscPobr, NrPosesja "
+                                                        "FROM PartiaG ORDER BY ") + baza.id()))
+        if (!siedziby.contains(r.value(0).toLongLong())) siedziby.insert(r.value(0).toLongLong(), r);
+    QHash<qint64, QVariant> partie;
+    for (const sql::Row& r : baza.select(QStringLiteral("SELECT Partia, DataPobr FROM Partia ORDER BY ") + baza.id()))
+        if (!partie.contains(r.value(0).toLongLong())) partie.insert(r.value(0).toLongLong(), r.value(1));
+
+    QString nrGospod;
+    for (const QString& surowa : linie) {
+        if (u.koniecPoPrzycieciu ? surowa.trimmed().isEmpty() : surowa.isEmpty()) break;
+        const QString l = wymiana::Dopelnij(surowa, u.separatory);
+        if (wymiana::Znacznik(l, u.znacznikSiedziby)) {
+            nrGospod = wymiana::Pole(l, u.poleNrGospod);
+            if (u.nrGospod) nrGospod = u.nrGospod(nrGospod);
+            continue;
+        }
+        if (wymiana::Znacznik(l, u.znacznikNaglowka)) continue;
+        if (u.czytana && !u.czytana(l)) continue;
+        const QString kolczyk = wymiana::Pole(l, u.poleKolczyka);
+        const auto it = probki.constFind(kolczyk.toLower());
+        if (it == probki.constEnd()) continue;
+        for (qint64 partiaG : *it) {
+            const auto s = siedziby.constFind(partiaG);
+            if (s == siedziby.constEnd() || s->text(QStringLiteral("NrGospod")) != nrGospod) continue;
+            const qint64 partia = s->value(QStringLiteral("Partia")).toLongLong();
+            const auto p = partie.constFind(partia);
+            if (p == partie.constEnd()) continue;
+            const Duplikat d{kolczyk, nrGospod, s->text(QStringLiteral("Wlasciciel")), s->text(QStringLiteral("MiejscowoscPobr")),
+                             s->text(QStringLiteral("NrPosesja")), QString::number(partia), dataZWartosci(*p)};
+            if (!pytaj(d)) return WynikSkanu::Odmowa;
+            break;
+        }
+    }
+    return WynikSkanu::Dalej;
+}
+
+QString TekstDuplikatu(const Duplikat& d) {
+    return QStringLiteral("Nr kolczyka: ") + d.kolczyk + QStringLiteral(" naleący do siedziby stada: ") + d.nrGospod +
+           QStringLiteral(" (") + d.wlasciciel + QStringLiteral(", ") + d.miejscowosc + u' ' + d.nrPosesja +
+           QStringLiteral(")\njuż istnieje w partii nr:  ") + d.partia + QStringLiteral(", z datą pobrania:  ") +
+           dataTekst(d.dataPobr) +
+           QStringLiteral("\nCzy szukać dalej istniejących pozycji?\n"
+                          "Wciśnięcie TAK pozwoli na zapisanie danych pomimo wcześniejszego ich wystąpienia oraz rozpocznie "
+                          "szukanie następnej istniejącej pozycji! \n"
+                          "Wciśnięie NIE spowoduje przerwanie procesu wczytywania pliku!");
+}
+
+}  // namespace tavrel::wspolne

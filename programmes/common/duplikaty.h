@@ -1,0 +1,47 @@
+// The ear-tag duplicate scan before an order or collector file is imported: every sample
+// line whose ear tag the month already holds under the same herd number is named, with
+// the herd seat and batch that hold it, and the operator decides whether to go on. The
+// scan reads only; it looks at exactly the lines the import will read.
+#pragma once
+#include "platform/database.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace tavrel::wspolne {
+
+struct UkladDuplikatow {
+    int poleKolczyka = 3;                 // the ear tag of a sample line
+    int poleNrGospod = 1;                 // the herd number of a herd-seat line
+    int separatory = 5;
+    QString naglowek = QStringLiteral("[Partia]|");  // the first line begins with it
+    QString znacznikNaglowka = QStringLiteral("[Partia]");
+    QString znacznikSiedziby = QStringLiteral("[PartiaG]");
+    // The herd number as the import stores it (the collector's "0" rule); none: as read.
+    std::function<QString(const QString&)> nrGospod;
+    // Where the import stops: at a line that is empty when trimmed (order files) or only at
+    // one that is empty as read (collector files).
+    bool koniecPoPrzycieciu = true;
+    // Whether the import reads a sample line at all (the collector skips animals asking no
+    // test); none: every one.
+    std::function<bool(const QString&)> czytana;
+};
+
+// What a question names.
+struct Duplikat {
+    QString kolczyk, nrGospod, wlasciciel, miejscowosc, nrPosesja;
+    QString partia;
+    QDate dataPobr;
+};
+
+enum class WynikSkanu { Dalej, Odmowa, ZlyFormat };
+// Scans the lines; `pytaj` answers whether to go on after each duplicate (false stops).
+WynikSkanu SzukajDuplikatow(const sql::Database& baza, const QStringList& linie, const UkladDuplikatow& u,
+                            const std::function<bool(const Duplikat&)>& pytaj);
+
+// The question's text ("Nr kolczyka: ... już istnieje w partii nr: ...").
+QString TekstDuplikatu(const Duplikat& d);
+
+}  // namespace tavrel::wspolne

@@ -1,0 +1,654 @@
+#include "programmes/serology/FormPartiaPliki.h"
+
+#include "core/exchange/komunikaty.h"
+#include "core/exchange/linie.h"
+#include "core/exchange/plik.h"
+#include "core/exchange/przebieg.h"
+#include "core/globals.h"
+#include "core/tekst.h"
+#include "platform/dateformat.h"
+#include "core/siatka.h"
+#include "core/slowniki.h"
+#include "platform/codepage.h"
+#include "platform/desktop.h"
+#include "platform/places.h"
+#include "platform/messages.h"
+#include "programmes/serology/FormPartia.h"
+#include "programmes/serology/partia_reguly.h"
+#include "programmes/serology/plik_partii.h"
+#include "programmes/serology/wyniki_laboratorium.h"
+#include "programmes/common/duplikaty.h"
+#include "programmes/common/celab.h"
+#include "programmes/serology/kolektor.h"
+#include "db/maszyneria.h"
+#include "programmes/serology/zrodlo_danych.h"
+#include "ui_FormPartia.h"
+
+#include <QApplication>
+#include <QUrl>
+
+namespace tavrel::serologia {
+
+namespace {
+const QString TytulEksportu = QStringLiteral("EKSPORT DO PLIKU");
+const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
+const QString Kontrola = QStringLiteral("Kontrola poprawności!");
+
+// The hourglass for the length of a scope.
+struct Klepsydra {
+    Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Klepsydra() { QApplication::restoreOverrideCursor(); }
+};
+}  // namespace
+
+class StronaPlikowa {
+public:
+    explicit StronaPlikowa(FormPartia& okno) : o(okno), ui(*okno.ui) {}
+
+    void podlacz() {
+        QObject::connect(ui.ComMail, &QPushButton::clicked, &o, [this] { ComMail(); });
+        QObject::connect(ui.ComWczytWynik, &QPushButton::clicked, &o, [this] { ComWczytWynik(); });
+        QObject::connect(ui.ComPlik, &QPushButton::clicked, &o, [this] { ComPlik(); });
+        QObject::connect(ui.ComWczytPart, &QPushButton::clicked, &o, [this] { ComWczytPart(); });
+        QObject::connect(ui.ComKolektor2011, &QPushButton::clicked, &o, [this] { ComKolektor2011(); });
+        QObject::connect(ui.ComWczytKolektor, &QPushButton::clicked, &o, [this] { ComKolektor2011(); });
+        QObject::connect(ui.ComCelabT, &QPushButton::clicked, &o, [this] { ZapiszPlikCelab(); });
+        QObject::connect(ui.ComPlik1, &QPushButton::clicked, &o, [this] { WybierzPlik(ui.TextPlik1); });
+        QObject::connect(ui.ComPlik2, &QPushButton::clicked, &o, [this] { WybierzPlik(ui.TextPlik2); });
+        QObject::connect(ui.ComOtworzPlik1, &QPushButton::clicked, &o, [this] { OtworzPlik(ui.TextPlik1); });
+        QObject::connect(ui.ComOtworzPlik2, &QPushButton::clicked, &o, [this] { OtworzPlik(ui.TextPlik2); });
+    }
+
+    // ------------------------------------------------------------ order file out
+
+    // The declared sample count against the samples recorded, then the writer.
+    void ComMail() {
+        ZrodloDanych* G = o.DataPartiaG;
+        if (G->pusty()) return ZapiszPlikPartii();
+        try {
+            G->ustawPozycje(0);
+            const sql::Database& baza = g().BazaProgramu;
+            const int rzeczywista = RzeczywistaLiczbaProbek(baza, o.DataPartia->pole(QStringLiteral("Partia")));
+            const QString deklarowana = o.DataPartia->tekst(QStringLiteral("IlProbek"));
+            const QString ile = QString::number(rzeczywista);
+            bool wpisz = false;
+            if (deklarowana.isEmpty()) {
+                wpisz = pytanieTak(QStringLiteral("Brak zdefiniowanej ilości próbek w całej partii!\n"
+                                                  "Rzeczywista ilość próbek wpisanych do poszczególnych siedzib stad w "
+                                                  "zaznaczonej partii wynosi: ") +
+                                   ile + QStringLiteral("\nCzy wpisać do pola ilość próbek: ") + ile + u'?');
+            } else if (const auto n = NaCalkowita16(deklarowana); !n) {
+                PokazOstrzezenie(QStringLiteral("Przerywam wysyłanie z powodu nieprawidłowego wpisu iliści próbek na poziomie partii!\n"
+                                                "W polu tym powinna znajdować się wartość numeryczna!\n"
+                                                "Możesz również usunąć wszystkie znaki i zostawić to pole puste,\n"
+                                                "przed wysłaniem zostanie automatycznie zliczona ilość próbek w całej partii!\n"
+                                                "Popraw!"),
+                                 Ostrzezenie);
+                o.edycjaPartii();
+                ui.TextIloscProbek->setFocus();
+                return;
+            } else if (*n != rzeczywista) {
+                wpisz = pytanieTak(QStringLiteral("Niezgodność pomiędzy zadeklarowaną ilością próbek a wpisaną do poszczególnych "
+                                                  "siedzib stad w całej partii!\nRzeczywista ilość próbek wpisanych do programu "
+                                                  "wynosi: ") +
+                                   ile + QStringLiteral("\nCzy wpisać do pola ilość próbek: ") + ile + u'?');
+                if (!wpisz) {
+                    PokazOstrzezenie(QStringLiteral("Przerwanie wysyłania z powodu niezgodności zadeklarowanej i rzeczywistej "
+                                                    "iliści próbek!\nPopraw!"),
+                                     Ostrzezenie);
+                    return;
+                }
+            }
+            if (wpisz) {
+                baza.update(QStringLiteral("Partia"), o.DataPartia->id(), {{QStringLiteral("IlProbek"), ile}});
+                o.DataPartia->odswiezBiezacy();
+            }
+            if (NaCalkowita16(o.DataPartia->tekst(QStringLiteral("IlProbek"))).value_or(0) == 0) {
+                PokazOstrzezenie(QStringLiteral("Brak ilości próbek!\nPozwól zliczyć automatycznie lub uzupełnij przed "
+                                                "wysłaniem pliku!"),
+                                 Ostrzezenie);
+                return;
+            }
+        } catch (const Blad& b) {
+            return wymiana::PokazBladEksportu(b);
+        }
+        ZapiszPlikPartii();
+    }
+
+    static bool pytanieTak(const QString& tekst) {
+        return msg::ask({Kontrola, tekst, msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::Yes}) == msg::Answer::Yes;
+    }
+
+    // The faulty samples of the month listed in BlednaProbka.txt; true when there are none.
+    // A failure of the check stops the export as well.
+    bool SprBledneProbki() {
+        ui.FrameCzekaj->show();
+        ui.FrameCzekaj->raise();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        bool dalej = true;
+        try {
+            const QStringList bledne = BledneProbki(g().BazaProgramu);
+            wymiana::ZapiszLinie(PlikBlednychProbek(), bledne);
+            if (!bledne.isEmpty()) {
+                PokazKomunikat(QStringLiteral("Przerywam eksport danych z powodu błędnych próbek!\n"
+                                              "Prawdopodonie próbki takie należy usunąć i wykonać eksport ponownie!\n"
+                                              "Błędne próbki w ilości: ") +
+                                   QString::number(bledne.size()) +
+                                   QStringLiteral("\nSzczegóły zostały zapisane do pliku C:\\Tavrel\\Eksport\\BlednaProbka.txt"),
+                               QStringLiteral("UWAGA!"), msg::Icon::Information);
+                dalej = false;
+            }
+        } catch (const Blad& b) {
+            ui.FrameCzekaj->hide();
+            wymiana::PokazBladEksportu(b);
+            return false;
+        }
+        ui.FrameCzekaj->hide();
+        return dalej;
+    }
+
+    QDate dataOkna() const { return CzytajDate(ui.LabData->text().trimmed()).value_or(o.dataRobocza()); }
+
+    void ZapiszPlikPartii() {
+        ZrodloDanych* G = o.DataPartiaG;
+        if (G->pusty()) {
+            PokazKomunikat(QStringLiteral("Brak wyników badań!"), QStringLiteral("EKSPORT"), msg::Icon::Information);
+            return;
+        }
+        try {
+            std::optional<Klepsydra> kursor(std::in_place);
+            if (!SprBledneProbki()) return;
+            const auto partia = o.DataPartia->biezacy();
+            if (!partia) throw BladBrakRekordu();
+            const QDate robocza = dataOkna();
+            const QString folder = wymiana::UtworzFolderDnia(robocza);
+            const QString nazwa = NazwaPlikuPartii(partia->text(QStringLiteral("Powiat")), robocza,
+                                                   partia->text(QStringLiteral("Partia")), WersjaPliku());
+            const auto sciezka = wymiana::WybierzZapis(
+                &o, folder + nazwa, {QStringLiteral("All Files (*.*)|*.*|Plik tekstowy (*.txt)|*.txt"), 2});
+            if (!sciezka) return;
+            QList<qint64> siedziby;
+            for (int i = 0; i < G->ile(); ++i) siedziby << G->wiersz(i).value(QStringLiteral("PartiaG")).toLongLong();
+            const auto linie = LiniePlikuPartii(g().BazaProgramu, *partia, siedziby);
+            if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&linie)) {
+                kursor.reset();
+                return wymiana::PokazNiedozwolonySeparator(*n);
+            }
+            const LiniePartii& l = std::get<LiniePartii>(linie);
+            serologia::ZapiszPlikPartii(g().BazaProgramu, *sciezka, l);
+            if (!l.uwagiSiedzib.isEmpty()) G->odswiez();
+            G->ustawPozycje(0);
+            kursor.reset();
+            if (!Pytanie(QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać jako załącznik e-mail teraz?"),
+                         QStringLiteral("Wysyłanie!")))
+                return;
+            const QString temat = QStringLiteral("Powiat: ") + partia->text(QStringLiteral("Powiat")) +
+                                  QStringLiteral(", data pobrania: ") + TekstPola(*partia, QStringLiteral("DataPobr")) +
+                                  QStringLiteral(", ilość próbek: ") + partia->text(QStringLiteral("IlProbek"));
+            wymiana::WyslijPlik(*sciezka, wymiana::Szyfrowanie(), EtykietaGlowna(QStringLiteral("LabelMailLab")).trimmed(),
+                                temat, QStringLiteral(" "));
+        } catch (const Blad& b) {
+            if (!G->pusty()) G->ustawPozycje(0);
+            wymiana::PokazBladEksportu(b);
+        }
+    }
+
+    // ------------------------------------------------------------ results in
+
+    bool wczytAuto() const { return o.TrybWczytania == QLatin1String("WczytAuto"); }
+    std::function<void(bool)> klawisze() {
+        return [this](bool w) { o.Klawisze(w, false); };
+    }
+    QString kodAktywny() const { return o.kodAktywny(); }
+
+    // The file an import reads: the remembered one while an automatic read is pending,
+    // else the operator's choice (unpacked when the option says so); nothing on cancel.
+    std::optional<QString> plikImportu(const wymiana::Filtr& filtr, bool rozpakuj) {
+        if (wczytAuto()) return sciezkaTag;
+        const auto p = wymiana::WybierzOdczyt(&o, filtr);
+        if (!p) return std::nullopt;
+        return rozpakuj ? wymiana::PlikDoOdczytu(*p, true) : *p;
+    }
+
+    void ComWczytWynik() {
+        if (o.DataPartia->pusty()) return;
+        wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
+        try {
+            const bool szyfr = wymiana::Szyfrowanie();
+            const auto plik = plikImportu({QStringLiteral("All Files (*.*)|*.*|Tekst (*.txt)|*.txt"), szyfr ? 1 : 2}, szyfr);
+            if (!plik) return o.TrybWczytania.clear();
+            const QStringList linie = wymiana::CzytajLinie(*plik);
+            przebieg.pokazCzekanie();
+            const wspolne::UkladWynikow& u = UkladWynikowSerologii();
+            const wspolne::NaglowekWynikow n = wspolne::ZnajdzNaglowek(linie, u);
+            if (n.pustaLinia) return o.TrybWczytania.clear();
+            if (n.linia < 0) {
+                przebieg.ukryjCzekanie();
+                return wymiana::PokazZlyFormat();
+            }
+            const QString kod = kodAktywny();
+            if (n.powiat != kod) {
+                o.TrybWczytania.clear();
+                przebieg.ukryjCzekanie();
+                return PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki przeznaczone dla powiatu: ") + n.powiat +
+                                            QStringLiteral("\nPrzerywam wczytywanie pliku!"),
+                                        Ostrzezenie);
+            }
+            const QString miesiacPliku = CzytajDate(n.data).value_or(QDate()).toString(QStringLiteral("yyyyMM"));
+            if (miesiacPliku != o.dataRobocza().toString(QStringLiteral("yyyyMM")) || miesiacPliku.isEmpty()) {
+                o.TrybWczytania.clear();
+                przebieg.ukryjCzekanie();
+                return PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki z miesiąca: ") + miesiacPliku +
+                                            QStringLiteral("\nZmień datę i wczytaj ponownie!"),
+                                        Ostrzezenie);
+            }
+            const QString dataWynikow = Wojewodztwo(kod) == QLatin1String("24") ? n.dataWynikow : QString();
+            const wspolne::WynikWczytania w = wspolne::WczytajWyniki(g().BazaProgramu, linie, n.linia + 1, u);
+            if (w.koniec == wspolne::WynikWczytania::Niezgodnosc) {
+                o.TrybWczytania.clear();
+                przebieg.ukryjCzekanie();
+                return PokazInfo(QStringLiteral("Wczytywany wynik dla numeru kolczyka: ") + w.kolczyk +
+                                     QStringLiteral(", nie pasuje do siedziby stada o numerze: ") + w.nrGospod +
+                                     QStringLiteral("\nPrawdopodobnie występuje ten sam nr kolczyka w różnych siedzibach stad!\n"
+                                                    "W zestawieniach zajduje się raport 'Kolczyki występujące wielokrotnie', "
+                                                    "który pozwoli w rozwiązaniu problemu.\nPrzerywam wczytywanie wyników!"),
+                                 QStringLiteral("INFORMACJA"));
+            }
+            if (w.koniec == wspolne::WynikWczytania::PustaLinia) return o.TrybWczytania.clear();
+            przebieg.ukryjCzekanie();
+            for (qint64 partia : w.partie) SprawdzKompletWynikow(partia, dataWynikow);
+        } catch (const Blad& b) {
+            o.TrybWczytania.clear();
+            przebieg.ukryjCzekanie();
+            wymiana::PokazBladImportu(b);
+        }
+    }
+
+    // The batch's results flag and results date after its results were read.
+    void SprawdzKompletWynikow(qint64 partia, const QString& dataWynikow) {
+        const sql::Database& baza = g().BazaProgramu;
+        const auto wiersz = baza.first(QStringLiteral("SELECT ") + baza.idSelect() + QStringLiteral(", DataWyniki FROM Partia WHERE Partia = ?"), {partia});
+        if (!wiersz) return;
+        const qint64 id = wiersz->value(sql::Wiersz).toLongLong();
+        const bool komplet = wspolne::KompletWynikow(baza, partia, UkladWynikowSerologii(), [this] {
+            o.Klawisze(true, true);
+            PokazBlad(QStringLiteral("Powiadom programistę!"));
+        });
+        const bool woj24 = Wojewodztwo(kodAktywny()) == QLatin1String("24");
+        QVariantMap zmiany;
+        if (komplet) {
+            zmiany.insert(QStringLiteral("Wyniki"), QStringLiteral("T"));
+            const int i = o.DataPartia->znajdz(QStringLiteral("Partia"), partia);
+            if (i >= 0) {
+                o.DataPartia->ustawPozycje(i);
+                ZaznaczWiersz(ui.DBGridPartia);
+                if (!woj24) {
+                    const QString dzis = dataTekst(QDate::currentDate());
+                    const QString stara = TekstPola(*wiersz, QStringLiteral("DataWyniki"));
+                    if (stara.isEmpty()) {
+                        zmiany.insert(QStringLiteral("DataWyniki"), QDate::currentDate());
+                    } else if (msg::ask({QStringLiteral("OSTRZEŻENIE!"),
+                                         QStringLiteral("Uwaga!\nPartia nr ") + QString::number(partia) +
+                                             QStringLiteral(" ma już ustawioną datę wpisu wyników: ") + stara +
+                                             QStringLiteral("\nZamiana daty wpisu wyników ma wpływ na raporty DAD/GIW w "
+                                                            "przypadku kiedy zostały już wygenerowane i wysłane!\n"
+                                                            "Czy zamienić datę wpisu wyników na: ") +
+                                             dzis + u'?',
+                                         msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::Yes}) == msg::Answer::Yes) {
+                        zmiany.insert(QStringLiteral("DataWyniki"), QDate::currentDate());
+                    } else {
+                        PokazInfo(QStringLiteral("Zrezygnowano z zamiany daty wpisu wyników!\nSprawdź "), QStringLiteral("INFORMACJA"));
+                    }
+                }
+            }
+        } else {
+            zmiany.insert(QStringLiteral("Wyniki"), QVariant());
+        }
+        if (woj24)
+            if (const auto d = CzytajDate(dataWynikow)) zmiany.insert(QStringLiteral("DataWyniki"), *d);
+        baza.update(QStringLiteral("Partia"), id, zmiany);
+        if (komplet) o.DataPartia->odswiezBiezacy();
+        else o.DataPartia->odswiez(o.DataPartia->id());
+        PokazInfo(QStringLiteral("Wyniki zostały wczytane do partii nr: ") + QString::number(partia) +
+                      (komplet ? QStringLiteral("\nPartia zawiera komplet wyników!\nUstawiam znacznik 'Wyniki' na Tak!")
+                               : QStringLiteral("\nUwaga! Wyniki w partii nie są kompletne!")),
+                  QStringLiteral("INFORMACJA"));
+    }
+
+    // ------------------------------------------------------------ order files in
+
+    // The duplicate scan of a file before its import; true when the import must not start.
+    bool czyWczytIstn(const QString& plik, const wspolne::UkladDuplikatow& u) {
+        const QString tytul = QStringLiteral("Kontrola poprawności!");
+        try {
+            const QStringList linie = wymiana::CzytajLinie(plik);
+            ui.FrameCzekaj->show();
+            ui.FrameCzekaj->raise();
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            const wspolne::WynikSkanu w = wspolne::SzukajDuplikatow(g().BazaProgramu, linie, u, [&](const wspolne::Duplikat& d) {
+                return msg::ask({tytul, wspolne::TekstDuplikatu(d), msg::Icon::Information, msg::Buttons::YesNo,
+                                 msg::Answer::No}) == msg::Answer::Yes;
+            });
+            ui.FrameCzekaj->hide();
+            if (w == wspolne::WynikSkanu::ZlyFormat)
+                wymiana::PokazZlyFormat(QStringLiteral("Być może plik został stworzony w starszej nieaktualnej już wersji programu! "));
+            return w != wspolne::WynikSkanu::Dalej;
+        } catch (const Blad& b) {
+            ui.FrameCzekaj->hide();
+            PokazKomunikat(QString::number(b.numer) + b.opis, QStringLiteral("Tavrel"));
+            return true;
+        }
+    }
+    bool CzyWczytIstnP(const QString& plik) { return czyWczytIstn(plik, wspolne::UkladDuplikatow{}); }
+
+    void ComPlik() {
+        if (o.DataPartia->pusty()) {
+            PokazInfo(QStringLiteral("Przed wczytaniem pliku należy założyć partię ręcznie lub kliknąć przycisk: 'Wczytaj "
+                                     "nagłówek partii z pliku'\na następnie po zaznaczeniu partii kliknąć 'Wczytaj plik'!\n"
+                                     "Pozostałe metody wczytywania danych - patrz instrukcja!"),
+                      QStringLiteral("INFORMACJA"));
+            return;
+        }
+        ui.LabPartia->setText(o.DataPartia->tekst(QStringLiteral("Partia")));
+        if (!o.DataPartiaG->pusty()) {
+            PokazInfo(QStringLiteral("Nie można wczytywać danych do partii która posiada przypisane siedziby stad!\n"
+                                     "Aby wczytać nowy plik kliknij przycisk 'Wczytaj nagłówek partii z pliku'"),
+                      QStringLiteral("INFORMACJA"));
+            return;
+        }
+        wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
+        try {
+            const auto plik = plikImportu({QStringLiteral("All Files (*.*)|*.*|Tekst (*.txt)|*.txt"), 2}, false);
+            if (!plik) return o.TrybWczytania.clear();
+            if (CzyWczytIstnP(*plik)) return;
+            const QStringList linie = wymiana::CzytajLinie(*plik);
+            przebieg.pokazCzekanie();
+            const qint64 partia = ui.LabPartia->text().trimmed().toLongLong();
+            const QDate dataPobr = CzytajDate(TekstPola(*o.DataPartia->biezacy(), QStringLiteral("DataPobr"))).value_or(QDate());
+            const WczytanaPartia w = WczytajPlikPartii(g().BazaProgramu, linie, partia, dataPobr, kodAktywny(), o.dataRobocza());
+            if (w.pustaLinia) o.TrybWczytania.clear();
+            if (!w.siedziby.isEmpty()) {
+                ui.TextNrPartiiG->setText(QString::number(w.siedziby.last()));
+                o.DataPartiaG->odswiez();
+                const int i = o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), w.siedziby.last());
+                if (i >= 0) o.DataPartiaG->ustawPozycje(i);
+            }
+            przebieg.ukryjCzekanie();
+            for (const QString& m : w.komunikaty) PokazInfo(m, QStringLiteral("INFORMACJA"));
+            if (!w.naglowek) wymiana::PokazZlyFormat();
+        } catch (const Blad& b) {
+            o.TrybWczytania.clear();
+            przebieg.ukryjCzekanie();
+            wymiana::PokazBladEksportu(b);
+        }
+    }
+
+    // A new batch started from the header of an order file.
+    void ComWczytPart() {
+        try {
+            const bool szyfr = wymiana::Szyfrowanie();
+            const auto wybrany = wymiana::WybierzOdczyt(&o, {QStringLiteral("All Files (*.*)|*.*|Tekst (*.txt)|*.txt"), szyfr ? 1 : 2});
+            if (!wybrany) return;
+            const QString plik = wymiana::PlikDoOdczytu(*wybrany, szyfr);
+            const QStringList linie = wymiana::CzytajLinie(plik);
+            sciezkaTag = plik;
+            QString naglowek;
+            for (const QString& l : linie) {
+                const QString d = wymiana::Dopelnij(l, 5);
+                if (wymiana::Znacznik(d, ZnacznikPartii)) {
+                    naglowek = d;
+                    break;
+                }
+            }
+            if (naglowek.isEmpty()) return wymiana::PokazZlyFormat();
+            auto pole = [&](int n) { return wymiana::Pole(naglowek, n); };
+            o.nowaPartia();
+            ui.TextPowiat->setText(pole(1));
+            ui.TextIloscProbek->setText(pole(2));
+            ui.ComboLecznica->setCurrentText(pole(3));
+            ui.ComboLekarz->setCurrentText(pole(4));
+            ui.ComboKodKraju->setCurrentText(pole(5));
+            ui.ComboTkanka->setCurrentText(pole(6));
+            ui.TextDataPobr->setText(pole(7));
+            const QString kod = kodAktywny();
+            if (ui.TextPowiat->text() != kod) {
+                wymiana::PokazInnyPowiat(kod, ui.TextPowiat->text());
+                ui.ComAnulujFr->setFocus();
+                return;
+            }
+            const auto data = CzytajDate(ui.TextDataPobr->text());
+            if (!data) {
+                o.anulujPartie();
+                return wymiana::PokazZlyFormat();
+            }
+            if (!wymiana::TenSamMiesiac(*data, o.dataRobocza())) {
+                wymiana::PokazInnyMiesiac(data->toString(QStringLiteral("MM")));
+                o.anulujPartie();
+                return;
+            }
+            ui.TextUwagi->setPlainText(pole(8));
+            o.PytajOUzdrowienie = false;
+            ui.CheckNaUzdr->setChecked(pole(9) == QLatin1String("T"));
+            o.PytajOUzdrowienie = true;
+            ui.TextOznKod->setText(pole(10));
+            ui.CheckPoPoronieniu->setChecked(pole(11) == QLatin1String("T"));
+            ui.CheckWyjasniajace->setChecked(pole(12) == QLatin1String("T"));
+            if (Wojewodztwo(kod) == QLatin1String("30")) {
+                ui.ComboCelBadania->setCurrentText(pole(13));
+                ui.ComboProbkePobrano->setCurrentText(pole(14));
+            }
+            if (ui.CheckWczyt->isChecked()) {
+                o.TrybWczytania = QStringLiteral("WczytAuto");
+                ui.CheckNast->setChecked(false);
+                ui.CheckNast->setEnabled(false);
+            }
+        } catch (const Blad& b) {
+            wymiana::PokazBladImportu(b);
+        }
+    }
+
+    // ------------------------------------------------------------ collector files
+
+    static void pokaz(const QList<msg::Box>& komunikaty) {
+        for (const msg::Box& b : komunikaty) msg::ask(b);
+    }
+
+    void ComKolektor2011() {
+        wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
+        try {
+            const auto plik = wymiana::WybierzOdczyt(&o, {QStringLiteral("All Files (*.*)|*.*|Tekst (*.SER)|*.SER"), 2});
+            if (!plik) return o.TrybWczytania.clear();
+            if (czyWczytIstn(*plik, UkladDuplikatowKolektora())) return;
+            const QStringList linie = wymiana::CzytajLinie(*plik);
+            przebieg.pokazCzekanie();
+            const QString kod = kodAktywny();
+            const QDate robocza = o.dataRobocza();
+            const PlanKolektora plan = PlanujKolektor(linie, kod, robocza, g().BazaStale,
+                                                      db::SciezkaRoku(QStringLiteral("Stado"), kod, robocza.year()));
+            przebieg.ukryjCzekanie();
+            if (!plan.przeczytane) return wymiana::PokazZlyFormat();
+            if (plan.odmowa != PlanKolektora::Brak) {
+                pokaz(plan.komunikaty);
+                if (plan.odmowa == PlanKolektora::Miesiac) return wymiana::PokazInnyMiesiac(plan.miesiacOdrzucony);
+                // The batch frame keeps the file's values for the operator to correct or cancel.
+                przebieg.zostawKlawisze();
+                o.nowaPartia();
+                const PartiaKolektora& p = plan.odrzucona;
+                ui.TextPowiat->setText(p.powiat);
+                ui.TextDataPobr->setText(p.dataPobr);
+                ui.ComboLecznica->setCurrentText(p.lecznica);
+                ui.ComboLekarz->setCurrentText(p.lekarz);
+                ui.ComboKodKraju->setCurrentText(QStringLiteral("PL"));
+                ui.ComboTkanka->setCurrentText(QStringLiteral("krew"));
+                wymiana::PokazInnyPowiat(kod, p.powiat);
+                ui.ComAnulujFr->setFocus();
+                return;
+            }
+            const ZapisKolektora z = ZapiszKolektor(g().BazaProgramu, plan);
+            o.TrybEdycji.clear();
+            if (z.partia >= 0) pokazPartie(z.partia, z.partiaG);
+            pokaz(plan.komunikaty);
+            for (const QString& m : z.istniejace) PokazInfo(m, QStringLiteral("INFORMACJA"));
+        } catch (const Blad& b) {
+            o.TrybWczytania.clear();
+            przebieg.ukryjCzekanie();
+            wymiana::PokazBladEksportu(b);
+        }
+    }
+
+    // The window shows the batch with its herd seats in id order, the given one current.
+    void pokazPartie(qint64 partia, qint64 partiaG) {
+        {
+            const QSignalBlocker cisza(o.DataPartia);
+            o.DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
+        }
+        o.DataPartia->ustawPozycje(o.DataPartia->znajdz(QStringLiteral("Partia"), partia));
+        ZaznaczWiersz(ui.DBGridPartia);
+        o.DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {partia},
+                              QStringLiteral("PartiaG"));
+        if (partiaG >= 0) o.DataPartiaG->ustawPozycje(o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), partiaG));
+        ZaznaczWiersz(ui.DBGridPartiaG);
+        ui.LabPartia->setText(QString::number(partia));
+        ui.LabPartiaG->setText(partiaG >= 0 ? QString::number(partiaG) : QString());
+        ui.TextNrPartiiG->setText(ui.LabPartiaG->text());
+    }
+
+    // ------------------------------------------------------------ laboratory-system XML
+
+    wspolne::LekarzCelab lekarzCelab(const QString& lekarz) {
+        const auto [imie, nazwisko] = wspolne::RozbijLekarza(lekarz);
+        wspolne::LekarzCelab l;
+        l.nazwa = lekarz;
+        if (const auto r = g().BazaStale.first(QStringLiteral("SELECT LekarzNr, Ulica, KodPocztowy, Miasto, Email, Telefon FROM Lekarz "
+                                                              "WHERE Imie = ? AND Nazwisko = ?"),
+                                               {imie, nazwisko})) {
+            l.numer = r->text(QStringLiteral("LekarzNr"));
+            l.adres1 = r->text(QStringLiteral("Ulica"));
+            l.adres2 = r->text(QStringLiteral("KodPocztowy")) + u' ' + r->text(QStringLiteral("Miasto"));
+            l.email = r->text(QStringLiteral("Email"));
+            l.telefon = r->text(QStringLiteral("Telefon"));
+        }
+        if (l.numer.isEmpty())
+            PokazInfo(QStringLiteral("Brak numeru lakarza!\nUzupełnij w menu Definicje->Lekarz i wyślij ponownie!"),
+                      QStringLiteral("INFORMACJA"));
+        return l;
+    }
+
+    // The groups of one herd seat, one per kind of test it has samples for.
+    QStringList grupyCelab(const sql::Row& partia, const sql::Row& siedziba, const QString& sha1) {
+        const sql::Database& baza = g().BazaProgramu;
+        QStringList grupy;
+        for (const wspolne::RodzajCelab& r : wspolne::RodzajeCelab()) {
+            QStringList warunki;
+            for (const QString& f : r.flagi) warunki << sql::Database::q(f) + QStringLiteral(" = 'T'");
+            const auto probki = baza.select(QStringLiteral("SELECT * FROM Badanie WHERE PartiaG = ? AND (") + warunki.join(QStringLiteral(" OR ")) +
+                                                QStringLiteral(") ORDER BY NrStado, ") + baza.id(),
+                                            {siedziba.value(QStringLiteral("PartiaG"))});
+            if (probki.isEmpty()) continue;
+            wspolne::GrupaCelab gr;
+            gr.porzadek = r.porzadek;
+            gr.kod = r.kod;
+            gr.dataPobr = CzytajDate(TekstPola(partia, QStringLiteral("DataPobr"))).value_or(QDate());
+            gr.partiaG = siedziba.value(QStringLiteral("PartiaG")).toLongLong();
+            gr.powiat = partia.text(QStringLiteral("Powiat"));
+            gr.nip = g().BazaStale.scalar(QStringLiteral("SELECT NIP FROM PIW WHERE IDPIW = ?"), {gr.powiat}).toString();
+            if (gr.nip.isEmpty())
+                PokazInfo(QStringLiteral("Stwierdzono brak nr NIP!\nW oknie głównym programu wejdź do menu Definicje->PIW i dopisz NIP!\n"
+                                         "Następnie wykonaj zapis do pliku ponownie!"),
+                          QStringLiteral("INFORMACJA"));
+            gr.uwagi = siedziba.text(QStringLiteral("Uwagi"));
+            gr.sha1 = sha1;
+            gr.miejscowosc = siedziba.text(QStringLiteral("MiejscowoscPobr"));
+            gr.wlasciciel = siedziba.text(QStringLiteral("Wlasciciel"));
+            gr.nrPosesja = siedziba.text(QStringLiteral("NrPosesja"));
+            gr.nrGospod = siedziba.text(QStringLiteral("NrGospod"));
+            for (const sql::Row& p : probki)
+                gr.probki << wspolne::ProbkaCelab{p.text(QStringLiteral("NrStado")), p.text(QStringLiteral("Plec")),
+                                                  p.text(QStringLiteral("WiekTyp")), TekstPola(p, QStringLiteral("Wiek")),
+                                                  p.text(QStringLiteral("Ciaza")), p.text(QStringLiteral("NrKolczyka")),
+                                                  p.text(QStringLiteral("Gatunek"))};
+            grupy << wspolne::GrupaCelabTekst(gr);
+        }
+        return grupy;
+    }
+
+    // The batch on screen as the laboratory system's import file; the file appears only
+    // complete, and any failure leaves none.
+    void ZapiszPlikCelab() {
+        ZrodloDanych* G = o.DataPartiaG;
+        try {
+            const auto partia = o.DataPartia->biezacy();
+            if (G->pusty() || !partia) throw BladBrakRekordu();
+            std::optional<Klepsydra> kursor(std::in_place);
+            const QDate data = CzytajDate(TekstPola(*partia, QStringLiteral("DataPobr"))).value_or(QDate());
+            const QString nazwa = QStringLiteral("CT_Serologia_Partia") + partia->text(QStringLiteral("Partia")) +
+                                  QStringLiteral("_DataPobrania") + data.toString(QStringLiteral("yyyy-MM-dd"));
+            const QString folder = wymiana::UtworzFolderDnia(o.dataRobocza());
+            const auto sciezka = wymiana::WybierzZapis(&o, folder + nazwa, {QStringLiteral("All Files (*.*)|*.*|Plik XML (*.xml)|*.xml"), 2});
+            if (!sciezka) return;
+            const wspolne::UstawieniaCelab u = wspolne::UstawieniaCelabu();
+            QString tekst = wspolne::NaglowekCelab(u, lekarzCelab(partia->text(QStringLiteral("Lekarz"))));
+            bool wszystkie = true;
+            for (int i = 0; i < G->ile(); ++i) {
+                const QStringList grupy = grupyCelab(*partia, G->wiersz(i), u.sha1);
+                tekst += grupy.join(QString());
+                if (!grupy.isEmpty()) continue;
+                wszystkie = false;
+                PokazInfo(QStringLiteral("Uwaga!\nW siedzibie stada ") + G->wiersz(i).text(QStringLiteral("NrGospod")) +
+                              QStringLiteral(" brak zdefiniowanych próbek!\nUtworzony plik będzie nieprawidłowy!\n"
+                                             "Uzupełnij próbki i wygeneruj plik ponownie!"),
+                          QStringLiteral("INFORMACJA"));
+            }
+            tekst += wspolne::KoniecCelab();
+            cp1250::writeText(*sciezka, tekst);
+            kursor.reset();
+            G->ustawPozycje(G->ile() - 1);
+            ZaznaczWiersz(ui.DBGridPartiaG);
+            if (!wszystkie) return;
+            if (Pytanie(QStringLiteral("Eksport danych zakończony powodzeniem!\nWszystkie siedziby stad z partii nr ") +
+                            partia->text(QStringLiteral("Partia")) + QStringLiteral(" zostały zapisane do pliku:\n") +
+                            places::windows(*sciezka) +
+                            QStringLiteral("\nCzy połączyć się z serwisem www, w celu załadowania danych na serwer ZHW?"),
+                        TytulEksportu))
+                desktop::openUrl(QUrl(u.strona));
+        } catch (const Blad& b) {
+            wymiana::PokazBladEksportu(b);
+        }
+    }
+
+    // ------------------------------------------------------------ result documents
+
+    void WybierzPlik(QLineEdit* pole) {
+        try {
+            const auto p = wymiana::WybierzOdczyt(&o, {QStringLiteral("All Files (*.*)|*.*|PDF (*.pdf)|*.pdf"), 2}, pole->text());
+            if (p) pole->setText(*p);
+        } catch (const Blad& b) {
+            PokazKomunikat(QStringLiteral("Błąd wczytania! Poinformuj dostawcę programu!") + QString::number(b.numer) + b.opis,
+                           QStringLiteral("WSKAZANIE PLIKU"), msg::Icon::Information);
+        }
+    }
+
+    // The document opened with its associated program through the desktop, the path taken
+    // as a file name whatever it holds.
+    void OtworzPlik(QLineEdit* pole) {
+        const QString sciezka = pole->text();
+        if (sciezka.isEmpty()) return;
+        if (!desktop::openUrl(QUrl::fromLocalFile(places::local(sciezka))))
+            PokazInfo(QStringLiteral("Nie można otworzyć pliku: ") + sciezka, QStringLiteral("Podgląd pliku"));
+    }
+
+private:
+    QString sciezkaTag;  // the file the header import read, for the automatic import
+    FormPartia& o;
+    Ui::FormPartia& ui;
+};
+
+void PodlaczWymianePlikow() {
+    FormPartia::UstawStronePlikowa([](FormPartia& okno) {
+        auto* strona = new StronaPlikowa(okno);
+        QObject::connect(&okno, &QObject::destroyed, [strona] { delete strona; });
+        strona->podlacz();
+    });
+}
+
+}  // namespace tavrel::serologia

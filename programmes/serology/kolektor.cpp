@@ -1,0 +1,237 @@
+#include "programmes/serology/kolektor.h"
+
+#include "core/exchange/linie.h"
+#include "core/tekst.h"
+#include "core/wiek.h"
+#include "db/indeksy.h"
+#include "db/maszyneria.h"
+#include "platform/dateformat.h"
+#include "programmes/serology/partia_reguly.h"
+#include "programmes/serology/probki_import.h"
+#include "programmes/serology/probki_wyniki.h"
+
+#include <QHash>
+
+namespace tavrel::serologia {
+
+namespace {
+
+using wymiana::Pole;
+
+const QString Informacja = QStringLiteral("INFORMACJA");
+
+bool liczba(const QString& t) {
+    bool ok = false;
+    liczby().toDouble(t.trimmed(), &ok);
+    return ok && !t.trimmed().isEmpty();
+}
+
+// The owner, locality and street of a herd seat in the year's register or in Gospodarstwo.
+class Rejestry {
+public:
+    Rejestry(const sql::Database& stale, const QString& rejestr) : stale(stale), sciezka(rejestr) {}
+    void szukaj(SiedzibaKolektora& s) {
+        if (!wczytany) wczytaj();
+        if (const auto it = bydlo.constFind(s.nrGospod); it != bydlo.constEnd()) {
+            const sql::Row& r = *it;
+            s.wlasciciel = (r.text(QStringLiteral("NAZWISKOLUBNAZWA")).trimmed() + u' ' +
+                            r.text(QStringLiteral("IMIELUBNAZWASKROCONA")).trimmed()).left(30);
+            s.miejscowosc = r.text(QStringLiteral("MIEJSCOWOSC")).left(30);
+            s.nrPosesja = (r.text(QStringLiteral("ULICA")).trimmed() + u' ' + r.text(QStringLiteral("POSESJA")).trimmed() + u' ' +
+                           r.text(QStringLiteral("LOKAL")).trimmed()).left(20);
+            return;
+        }
+        if (const auto g = stale.first(QStringLiteral("SELECT Wlasciciel, MiejscowoscPobr, NrPosesja FROM Gospodarstwo WHERE NrGospod = ?"),
+                                       {s.nrGospod})) {
+            s.wlasciciel = g->text(QStringLiteral("Wlasciciel"));
+            s.miejscowosc = g->text(QStringLiteral("MiejscowoscPobr"));
+            s.nrPosesja = g->text(QStringLiteral("NrPosesja"));
+        }
+    }
+
+private:
+    void wczytaj() {
+        const sql::Database r = db::OtworzBaze(sciezka);
+        for (const sql::Row& w : r.select(QStringLiteral("SELECT NR_STADA, NAZWISKOLUBNAZWA, IMIELUBNAZWASKROCONA, MIEJSCOWOSC, ULICA, "
+                                                         "POSESJA, LOKAL FROM BYDLO ORDER BY ") + r.id())) {
+            const QString nr = w.text(QStringLiteral("NR_STADA"));
+            if (!bydlo.contains(nr)) bydlo.insert(nr, w);
+        }
+        wczytany = true;
+    }
+    const sql::Database& stale;
+    QString sciezka;
+    bool wczytany = false;
+    QHash<QString, sql::Row> bydlo;
+};
+
+ZwierzeKolektora zwierze(const QString& l, const QDate& dataPobr, QList<msg::Box>& komunikaty) {
+    ZwierzeKolektora z;
+    QVariantMap& b = z.badanie;
+    QString gatunek = Pole(l, 1);
+    if (gatunek == QStringLiteral("bydło")) gatunek = QStringLiteral("Bydło");
+    QString wiek = Pole(l, 6).replace(u'.', u',');
+    QString jednostka = Pole(l, 7);
+    const QString dataUr = Pole(l, 5);
+    const auto urodzenie = dataUr.size() == 10 ? CzytajDate(dataUr) : std::nullopt;
+    if ((wiek.isEmpty() || jednostka.isEmpty()) && urodzenie) {
+        if (const auto w = ObliczWiek(*urodzenie, dataPobr)) {
+            wiek = w->liczba;
+            jednostka = w->jednostka;
+        } else {
+            komunikaty << msg::Box{QStringLiteral("OSTRZEŻENIE"),
+                                   QStringLiteral("Data urodzenia musi być mniejsza od aktualnie ustawionej daty badania/pobrania!\nPopraw!"),
+                                   msg::Icon::Warning};
+            wiek.clear();
+        }
+    }
+    QString plec = Pole(l, 2);
+    if (!plec.isEmpty()) {
+        if (gatunek == QStringLiteral("Bydło") && plec == QLatin1String("XX") && !liczba(wiek)) throw BladTypu();
+        const QString p = PlecZKodu(plec, gatunek, wiek, jednostka);
+        if (!p.isEmpty()) plec = p;
+    }
+    QString ciaza = Pole(l, 8);
+    if (ciaza.isEmpty()) ciaza = QStringLiteral("0");
+    ciaza.replace(u'.', u',');
+
+    b.insert(QStringLiteral("NrKolczyka"), Pole(l, 0));
+    b.insert(QStringLiteral("Gatunek"), gatunek);
+    b.insert(QStringLiteral("Rasa"), Pole(l, 3));
+    b.insert(QStringLiteral("Plec"), plec);
+    b.insert(QStringLiteral("Masc"), Pole(l, 4));
+    if (liczba(wiek)) b.insert(QStringLiteral("Wiek"), liczby().toDouble(wiek.trimmed()));
+    if (urodzenie) b.insert(QStringLiteral("DataUr"), dataUr);
+    b.insert(QStringLiteral("WiekTyp"), jednostka);
+    if (liczba(ciaza)) b.insert(QStringLiteral("Ciaza"), ciaza);
+    const std::array<int, 3> pozycje{9, 10, 12};
+    const std::array<int, 3> testy{EBB, Br, BrOK};
+    for (int t = 0; t < LiczbaTestow; ++t) b.insert(TestNr(t).flaga, QStringLiteral("N"));
+    for (size_t i = 0; i < pozycje.size(); ++i) {
+        const bool jest = !Pole(l, pozycje[i]).isEmpty();
+        z.flagi[size_t(testy[i])] = jest;
+        b.insert(TestNr(testy[i]).flaga, jest ? QStringLiteral("T") : QStringLiteral("N"));
+    }
+    b.insert(QStringLiteral("KodKreskowy"), Pole(l, 13));
+    return z;
+}
+
+bool czytaneZwierze(const QString& l) { return !Pole(l, 9).isEmpty() || !Pole(l, 10).isEmpty(); }
+
+}  // namespace
+
+QString NrGospodKolektora(const QString& nr) {
+    return nr.size() < 13 && !nr.startsWith(u'0') ? QStringLiteral("0") + nr : nr;
+}
+
+wspolne::UkladDuplikatow UkladDuplikatowKolektora() {
+    wspolne::UkladDuplikatow u;
+    u.poleKolczyka = 0;
+    u.nrGospod = NrGospodKolektora;
+    u.koniecPoPrzycieciu = false;
+    u.czytana = czytaneZwierze;
+    return u;
+}
+
+PlanKolektora PlanujKolektor(const QStringList& linie, const QString& kodAktywny, const QDate& robocza,
+                             const sql::Database& stale, const QString& rejestr) {
+    PlanKolektora plan;
+    Rejestry rejestry(stale, rejestr);
+    QDate dataPobr;
+    for (const QString& surowa : linie) {
+        if (surowa.isEmpty()) break;
+        const QString l = wymiana::Dopelnij(surowa, 5);
+        if (wymiana::Znacznik(l, QStringLiteral("[Partia]"))) {
+            plan.przeczytane = true;
+            PartiaKolektora p;
+            p.powiat = Pole(l, 1).trimmed();
+            if (const auto lek = stale.first(QStringLiteral("SELECT Nazwa, Miasto, Ulica, Imie, Nazwisko FROM Lekarz WHERE LekarzNr = ?"),
+                                             {Pole(l, 2)})) {
+                p.lecznica = lek->text(QStringLiteral("Nazwa")) + MyslnikLecznicy + lek->text(QStringLiteral("Miasto")) +
+                             MyslnikLecznicy + lek->text(QStringLiteral("Ulica"));
+                p.lekarz = lek->text(QStringLiteral("Imie")) + u' ' + lek->text(QStringLiteral("Nazwisko"));
+            }
+            p.dataPobr = Pole(l, 3);
+            if (p.powiat != kodAktywny)
+                plan.komunikaty << msg::Box{Informacja,
+                                           QStringLiteral("Wczytywany plik zawiera dane z kodem powiatu ") + p.powiat +
+                                               QStringLiteral(".\nZmień kod powiatu z którym aktualnie chcesz pracować!"),
+                                           msg::Icon::Information};
+            const auto data = CzytajDate(p.dataPobr);
+            if (!data) throw BladTypu();
+            dataPobr = *data;
+            if (data->month() != robocza.month()) {
+                plan.odmowa = PlanKolektora::Miesiac;
+                plan.miesiacOdrzucony = data->toString(QStringLiteral("MM"));
+                plan.odrzucona = p;
+                return plan;
+            }
+            if (p.powiat != kodAktywny) {
+                plan.odmowa = PlanKolektora::Powiat;
+                plan.odrzucona = p;
+                return plan;
+            }
+            plan.partie << p;
+            continue;
+        }
+        if (wymiana::Znacznik(l, QStringLiteral("[PartiaG]"))) {
+            plan.przeczytane = true;
+            if (plan.partie.isEmpty()) throw Blad(nr::ZleWywolanie, QStringLiteral("Siedziba stada przed nagłówkiem partii"));
+            SiedzibaKolektora s;
+            s.nrGospod = NrGospodKolektora(Pole(l, 1));
+            s.uwagi = Pole(l, 2).replace(u'\r', u' ');
+            rejestry.szukaj(s);
+            if (s.wlasciciel.trimmed().isEmpty())
+                plan.komunikaty << msg::Box{Informacja,
+                                           QStringLiteral("Brak siedziby stada: ") + s.nrGospod +
+                                               QStringLiteral(", w planie badań!\nUzupełnij dane samodzielnie!"),
+                                           msg::Icon::Information};
+            plan.partie.last().siedziby << s;
+            continue;
+        }
+        if (!czytaneZwierze(l)) continue;
+        if (plan.partie.isEmpty() || plan.partie.last().siedziby.isEmpty())
+            throw Blad(nr::ZleWywolanie, QStringLiteral("Zwierzę przed pierwszą siedzibą stada partii: ") + surowa.trimmed());
+        plan.partie.last().siedziby.last().zwierzeta << zwierze(l, dataPobr, plan.komunikaty);
+    }
+    return plan;
+}
+
+ZapisKolektora ZapiszKolektor(const sql::Database& baza, const PlanKolektora& plan) {
+    ZapisKolektora z;
+    baza.transaction([&] {
+        db::IndeksyWynikow(baza);
+        for (const PartiaKolektora& p : plan.partie) {
+            z.partia = ProponowanyNrPartii(baza);
+            QVariantMap w{{QStringLiteral("Partia"), z.partia},          {QStringLiteral("Powiat"), p.powiat},
+                          {QStringLiteral("IlProbek"), QString()},       {QStringLiteral("Oznaczenie"), QString()},
+                          {QStringLiteral("Uwagi"), QString()},          {QStringLiteral("Lecznica"), p.lecznica},
+                          {QStringLiteral("Lekarz"), p.lekarz},          {QStringLiteral("KODKRAJ"), QStringLiteral("PL")},
+                          {QStringLiteral("NazTkanka"), QStringLiteral("krew")}, {QStringLiteral("NaUzdrowieniu"), QStringLiteral("N")}};
+            if (!p.dataPobr.isEmpty()) w.insert(QStringLiteral("DataPobr"), *CzytajDate(p.dataPobr));
+            baza.insert(QStringLiteral("Partia"), w);
+            int nrProbki = 0;
+            for (const SiedzibaKolektora& s : p.siedziby) {
+                z.partiaG = baza.scalar(QStringLiteral("SELECT COALESCE(MAX(PartiaG), 0) + 1 FROM PartiaG")).toLongLong();
+                baza.insert(QStringLiteral("PartiaG"),
+                            {{QStringLiteral("PartiaG"), z.partiaG},          {QStringLiteral("Partia"), z.partia},
+                             {QStringLiteral("NrGospod"), s.nrGospod},        {QStringLiteral("Wlasciciel"), s.wlasciciel},
+                             {QStringLiteral("MiejscowoscPobr"), s.miejscowosc}, {QStringLiteral("MiejscowoscPobr1"), s.miejscowosc},
+                             {QStringLiteral("NrPosesja"), s.nrPosesja},      {QStringLiteral("NrPosesja1"), s.nrPosesja},
+                             {QStringLiteral("Uwagi"), s.uwagi}});
+                int nrStado = 0;
+                for (const ZwierzeKolektora& zw : s.zwierzeta) {
+                    QVariantMap b = zw.badanie;
+                    b.insert(QStringLiteral("PartiaG"), z.partiaG);
+                    b.insert(QStringLiteral("NrStado"), ++nrStado);
+                    b.insert(QStringLiteral("NrProbki"), ++nrProbki);
+                    baza.insert(QStringLiteral("Badanie"), b);
+                    z.istniejace << UtworzWierszeImportu(baza, z.partiaG, s.nrGospod, qint16(nrProbki), zw.flagi);
+                }
+            }
+        }
+    });
+    return z;
+}
+
+}  // namespace tavrel::serologia

@@ -1,0 +1,94 @@
+// The serology order file "[Partia]": a batch as the laboratory receives it. One header
+// line, then per herd seat its "[PartiaG]" line followed by one line per sample. The
+// layouts below are the one definition of the fields; the writer and the readers (the
+// order-file import, the header import, the duplicate scan) all go through them.
+#pragma once
+#include "core/exchange/linie.h"
+#include "platform/database.h"
+
+#include <QDate>
+#include <QVariantMap>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <variant>
+
+namespace tavrel::serologia {
+
+inline const QString ZnacznikPartii = QStringLiteral("[Partia]");
+inline const QString ZnacznikSiedziby = QStringLiteral("[PartiaG]");
+
+// How a field is read back into its column.
+enum class RegulaPola {
+    Tekst,        // as it stands ("" for an empty field)
+    Calkowita16,  // a 16-bit whole number (Blad 13 / 6 otherwise)
+    Liczba,       // a number, written only when it reads as one (decimal comma)
+    TekstLiczby,  // the text as it stands, written only when it reads as a number
+    Pomijane,     // not read
+};
+struct PoleUkladu {
+    QString kolumna;  // empty: a field always written empty
+    RegulaPola regula = RegulaPola::Tekst;
+};
+// Fields 1.. of the header line (field 0 the marker), then three empty ones.
+const QList<PoleUkladu>& UkladNaglowka();
+// Fields 1.. of the herd-seat line (field 0 the marker), then three empty ones.
+const QList<PoleUkladu>& UkladSiedziby();
+// Fields 0..21 of the sample line.
+const QList<PoleUkladu>& UkladProbki();
+// The field of the sample line holding the ear tag.
+constexpr int PoleKolczyka = 3;
+
+// The lines of batch `partia` (its Partia row) with its herd seats in the list's order
+// (their PartiaG ids), each with its samples in stored order. Remarks of herd seats that
+// hold a carriage return come back cleaned in `uwagiSiedzib` (id -> remarks: up to two
+// characters become empty, longer ones have each CR a blank and are trimmed): the writer
+// stores them. A value holding "|" refuses the file.
+struct LiniePartii {
+    QStringList linie;
+    QList<std::pair<qint64, QString>> uwagiSiedzib;
+};
+std::variant<LiniePartii, wymiana::NiedozwolonySeparator> LiniePlikuPartii(const sql::Database& baza,
+                                                                          const sql::Row& partia,
+                                                                          const QList<qint64>& siedziby);
+// Stores the cleaned remarks and writes the file (all or nothing for the remarks; the
+// file appears only complete).
+void ZapiszPlikPartii(const sql::Database& baza, const QString& sciezka, const LiniePartii& l);
+
+// Reads an order file into batch `partia` (its number and sampling date) as one
+// transaction: each "[PartiaG]" line a new herd seat (the month's highest id + 1, taken
+// inside the transaction), each sample line a sample of the herd seat above it (an
+// existing one with the same numbers under that herd seat is updated) with the empty
+// result rows of its tests. Lines before the header are skipped; the end of the file and
+// an empty line keep what was read; an error (Blad) leaves the database as it was, as does
+// a sample line before the first herd seat. In district "1415" each new herd seat's
+// planned test date in the year's herd register is compared with the sampling date.
+// Returns the messages to show afterwards (plan dates, result rows that existed), in order.
+struct WczytanaPartia {
+    bool naglowek = false;     // the header line was found
+    bool pustaLinia = false;   // reading stopped at an empty line
+    QList<qint64> siedziby;    // the new herd seats' ids
+    QStringList komunikaty;
+};
+WczytanaPartia WczytajPlikPartii(const sql::Database& baza, const QStringList& linie, qint64 partia, const QDate& dataPobr,
+                                 const QString& kodAktywny, const QDate& robocza);
+
+// The proposed name: district, "-", working date yyyyMMdd, "-", batch number and the
+// version tag.
+QString NazwaPlikuPartii(const QString& powiat, const QDate& robocza, const QString& partia, const QString& wersja);
+
+// The faulty samples of the month (BadajEBB empty, their herd seat and batch present), one
+// line each ("Partia: <n>, Właściciel: <owner>, Próbka nr: <n>"), in stored order.
+QStringList BledneProbki(const sql::Database& baza);
+// The list file C:\Tavrel\Eksport\BlednaProbka.txt.
+QString PlikBlednychProbek();
+
+// The real number of samples under the batch's herd seats.
+int RzeczywistaLiczbaProbek(const sql::Database& baza, const QVariant& partia);
+
+// A column value as the file carries it: dates (the Data* columns but the birth date)
+// dd.MM.yyyy, Single with the decimal comma,
+// Null empty.
+QString TekstPola(const sql::Row& r, const QString& kolumna);
+
+}  // namespace tavrel::serologia

@@ -1,0 +1,90 @@
+// The lines of the exchange files: a line ends at CR or CR LF only, a short line reads as
+// empty fields once padded, a written value loses its line breaks, a value holding the
+// separator refuses its file, the day folder and the single-precision numbers as the files
+// carry them.
+#include "core/exchange/linie.h"
+#include "core/exchange/plik.h"
+#include "platform/codepage.h"
+#include "platform/dateformat.h"
+#include "platform/places.h"
+#include "support/fixture.h"
+#include "support/testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace tavrel;
+
+class WymianaLinieTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void linesEndAtCrOrCrLf() {
+        QCOMPARE(cp1250::splitLines("a\r\nb\rc\nd", cp1250::LoneLf::InLine), (QStringList{"a", "b", "c\nd"}));
+        QCOMPARE(cp1250::splitLines("a\r\nb\rc\nd"), (QStringList{"a", "b", "c", "d"}));
+    }
+
+    void paddedFields_data() {
+        QTest::addColumn<QString>("linia");
+        QTest::addColumn<int>("pole");
+        QTest::addColumn<QString>("wartosc");
+        QTest::newRow("first") << "  [PartiaG]|123|x  " << 0 << "[PartiaG]";
+        QTest::newRow("inner") << "[PartiaG]|123|x" << 2 << "x";
+        QTest::newRow("missing, closed by the padding") << "a|b" << 5 << "";
+        QTest::newRow("blank kept") << "a| b |c" << 1 << " b ";
+    }
+    void paddedFields() {
+        QFETCH(QString, linia);
+        QFETCH(int, pole);
+        QFETCH(QString, wartosc);
+        const QString p = wymiana::Pole(wymiana::Dopelnij(linia, 5), pole);
+        QCOMPARE(p, wartosc);
+        QVERIFY(!p.isNull());
+    }
+
+    void fieldBeyondThePaddingFails() {
+        QVERIFY_THROWS_EXCEPTION(Blad, wymiana::Pole(QStringLiteral("a|b|c"), 2));
+    }
+
+    void writtenLines() {
+        QCOMPARE(wymiana::ZlozLinie({"[Partia]", "a\r\nb", "", "c\rd"}), QString("[Partia]|a  b||c d|"));
+        QCOMPARE(wymiana::ZnajdzSeparator({{"a", "b"}, {"c|d", "e|f"}})->wartosc, QString("c|d"));
+        QVERIFY(!wymiana::ZnajdzSeparator({{"a", "b"}}));
+    }
+
+    void singleAsTheFilesWriteIt_data() {
+        QTest::addColumn<double>("v");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("fraction") << 3.2 << "3,2";
+        QTest::newRow("single rounding") << double(3.2f) << "3,2";
+        QTest::newRow("whole") << 36.0 << "36";
+        QTest::newRow("half") << 0.5 << "0,5";
+    }
+    void singleAsTheFilesWriteIt() {
+        QFETCH(double, v);
+        QFETCH(QString, tekst);
+        QCOMPARE(liczbaSingle(v), tekst);
+    }
+
+    void dayFolder() {
+        test::Fixture fx;
+        const QDate d(2024, 3, 5);
+        QCOMPARE(wymiana::FolderDnia(d), QString(R"(C:\Tavrel\Eksport\20240305\)"));
+        // Only the last level is made: without the export folder the folder is refused.
+        QVERIFY_THROWS_EXCEPTION(Blad, wymiana::UtworzFolderDnia(d));
+        QDir().mkpath(fx.local(R"(C:\Tavrel\Eksport)"));
+        QCOMPARE(wymiana::UtworzFolderDnia(d), wymiana::FolderDnia(d));
+        QVERIFY(QDir(fx.local(wymiana::FolderDnia(d))).exists());
+    }
+
+    void writerLeavesNoHalfFile() {
+        test::Fixture fx;
+        const QString plik = fx.local(R"(C:\Tavrel\brak\plik.txt)");
+        QVERIFY_THROWS_EXCEPTION(Blad, wymiana::ZapiszLinie(plik, {"a"}));
+        QVERIFY(!QFile::exists(plik));
+    }
+};
+
+TAVREL_TEST(WymianaLinieTest)
+#include "test_wymiana_linie.moc"
