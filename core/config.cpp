@@ -28,11 +28,11 @@ constexpr int PlikIstnieje = 58;    // file already exists
 // be read or one that is not text raises Blad naming the file.
 QStringList czytajIni() {
     if (!QFileInfo::exists(places::local(PlikIni)))
-        throw Blad(BrakPlikuWe, QStringLiteral("Nie znaleziono pliku %1").arg(PlikIni));
+        throw Blad(BrakPlikuWe, QStringLiteral("Nie znaleziono pliku %1").arg(places::local(PlikIni)));
     QStringList linie = cp1250::readLines(PlikIni);
     for (const QString& l : linie)
         if (l.contains(QChar(0)))
-            throw Blad(nr::Inny, QStringLiteral("Plik %1 jest uszkodzony: nie jest plikiem tekstowym").arg(PlikIni));
+            throw Blad(nr::Inny, QStringLiteral("Plik %1 jest uszkodzony: nie jest plikiem tekstowym").arg(places::local(PlikIni)));
     return linie;
 }
 
@@ -82,15 +82,15 @@ void pokazBlad(const Blad& b, const QString& tytul) {
 
 // Opens one of the two databases named by the installation file. A missing file stays
 // unopened without a word; a path that is not valid is reported and reading goes on;
-// anything else goes to the caller (reading stops). Messages name the file in its
-// Windows form.
+// anything else goes to the caller (reading stops). Messages name the file by its path
+// on this machine.
 void otworzBaze(sql::Database& baza, const QString& winPath) {
     const QString local = places::local(winPath);
     try {
         baza = sql::Database::open(local);
     } catch (const Blad& b) {
         if (b.numer == nr::BrakPliku) return;
-        const Blad wlasny(b.numer, QString(b.opis).replace(local, winPath));
+        const Blad wlasny(b.numer, b.opis);
         if (b.numer == nr::ZlaSciezka) {
             pokazBlad(wlasny, TytulZlaSciezka);
             return;
@@ -110,7 +110,7 @@ void TworzKatalog(const QString& winPath) {
     const QString p = places::local(winPath);
     if (QDir(p).exists()) return;
     if (!QDir().mkpath(p))
-        throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(winPath));
+        throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(p));
 }
 
 void SprPolaczenie(const QString& path) {

@@ -53,7 +53,7 @@ void KomunikatBledu(const Blad& b) { Komunikat(QString::number(b.numer) + b.opis
 bool CreateDB(const QString& sciezka) {
     const QString lokalna = places::local(sciezka);
     if (QFileInfo::exists(lokalna)) {
-        Komunikat(sciezka + QStringLiteral(" już istnieje! Skontaktuj się z programistą!"));
+        Komunikat(lokalna + QStringLiteral(" już istnieje! Skontaktuj się z programistą!"));
         return false;
     }
     try {
@@ -61,7 +61,7 @@ bool CreateDB(const QString& sciezka) {
         return true;
     } catch (const Blad& b) {
         KomunikatBledu(b);
-        Komunikat(QStringLiteral("Tworzenie nowej bazy ") + sciezka +
+        Komunikat(QStringLiteral("Tworzenie nowej bazy ") + lokalna +
                   QStringLiteral(" nie powiodło się! Usuwam zbędne informacje!"));
         if (QFileInfo(lokalna).isFile()) QFile::remove(lokalna);
         return false;

@@ -87,7 +87,7 @@ bool TworzBaze(const QString& sciezka, const Okres& okres) {
                   {QStringLiteral("ZST"), [] { return KolumnyNosiQiZST(); }}});
     if (pelna)
         PokazInfo(QStringLiteral("Tworzenie nowej bazy danych dla powiatu: ") + kod + QStringLiteral(", na m-c ") +
-                      okres.miesiac + QStringLiteral(", w katalogu: ") + sciezka + QStringLiteral(" zakończone powodzeniem!"),
+                      okres.miesiac + QStringLiteral(", w katalogu: ") + places::local(sciezka) + QStringLiteral(" zakończone powodzeniem!"),
                   QStringLiteral("INFORMACJA"));
     return pelna;
 }
@@ -99,7 +99,7 @@ bool ComTworzBazy(const Okres& okres) {
         const QString sciezka = SciezkaMiesiaca(QStringLiteral("Ser"), okres.kodPiw, okres.data);
         if (!PlikIstnieje(sciezka)) {
             PokazInfo(QStringLiteral("Brak bazy danych dla powiatu: ") + okres.kodPiw + QStringLiteral(", na m-c ") +
-                          okres.miesiac + QStringLiteral(", w katalogu: ") + sciezka +
+                          okres.miesiac + QStringLiteral(", w katalogu: ") + places::local(sciezka) +
                           QStringLiteral("\nPo kliknięciu OK, utworzę nową bazę!"),
                       QStringLiteral("INFORMACJA"));
             const bool pelna = TworzBaze(sciezka, okres);

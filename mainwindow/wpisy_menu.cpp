@@ -8,6 +8,7 @@
 #include "platform/desktop.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/places.h"
 #include "platform/report.h"
 
 #include <QApplication>
@@ -23,7 +24,6 @@ namespace {
 const QString Informacja = QStringLiteral("INFORMACJA");
 
 QString yyyy(const db::Okres& o) { return QString::number(o.data.year()); }
-QString yyyymm(const db::Okres& o) { return o.data.toString(QStringLiteral("yyyyMM")); }
 QString labelData() { return EtykietaGlowna(QStringLiteral("LabelData")); }
 
 QString tytulTworzenia(const db::Okres& o) { return QStringLiteral("Tworzenie nowej bazy na rok ") + yyyy(o); }
@@ -177,9 +177,8 @@ const QString BrakKodu = QStringLiteral(
 
 QString brakBazy(const QString& modul, const QString& prefiks, const db::Okres& o, const QString& dalej) {
     return QStringLiteral("Brak bazy danych w module ") + modul + QStringLiteral(", dla powiatu: ") + o.kodPiw +
-           QStringLiteral(", na m-c ") + o.miesiac + QStringLiteral(", w katalogu: R:\\Dane\\") + yyyy(o) +
-           QStringLiteral("\\") + prefiks + o.kodPiw + QStringLiteral("PIW") + yyyymm(o) + QStringLiteral(".mdb\r") +
-           dalej;
+           QStringLiteral(", na m-c ") + o.miesiac + QStringLiteral(", w katalogu: ") +
+           places::local(db::SciezkaMiesiaca(prefiks, o.kodPiw, o.data)) + QStringLiteral("\r") + dalej;
 }
 
 void modulRozliczeniowy(const std::function<bool(const db::Okres&)>& lancuch, const QString& prefiks,

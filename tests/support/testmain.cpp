@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "platform/jezyk.h"
+
 #include <QApplication>
 #include <QTest>
 #include <cstdio>
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
     qputenv("TAVREL_TESTING", "1");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Qt's own texts in Polish, as the program shows them.
+    tavrel::UstawJezykPolski();
     auto& reg = tavrel::test::registry();
     QStringList args = app.arguments();
     QStringList rest{args.value(0)};
