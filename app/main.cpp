@@ -3,6 +3,7 @@
 #include "db/przeniesienie.h"
 #include "mainwindow/aMain.h"
 #include "platform/database.h"
+#include "platform/jezyk.h"
 #include "platform/messages.h"
 #include "platform/places.h"
 #include "platform/singleinstance.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     sql::wczytajUstawieniaSerwera();
     QApplication::setApplicationName(QStringLiteral("Tavrel"));
     QApplication::setApplicationVersion(QStringLiteral(TAVREL_VERSION));
+    UstawJezykPolski();
     InstalujOknoAlarmu();
 
     // One running copy: a later one brings the running copy's window to the front and ends
@@ -75,14 +77,20 @@ int main(int argc, char** argv) {
             okno.activateWindow();
         });
         QObject::connect(&okno, &aMain::zamknieto, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        // The window takes the screen's working area, shown as soon as the operator has logged
+        // in: no message of the start-up then stands alone on an empty screen.
+        auto pokaz = [&okno] {
+            if (okno.isVisible()) return;
+            if (QScreen* ekran = QGuiApplication::primaryScreen()) okno.setGeometry(ekran->availableGeometry());
+            okno.showMaximized();
+        };
+        okno.PoZalogowaniu = pokaz;
         okno.Laduj();
         if (app.konczy) {
             ZamknijBazy();
             return 0;
         }
-        // The window takes the screen's working area.
-        if (QScreen* ekran = QGuiApplication::primaryScreen()) okno.setGeometry(ekran->availableGeometry());
-        okno.showMaximized();
+        pokaz();
         wynik = QApplication::exec();
     } catch (const KoniecProgramu&) {
         wynik = 0;

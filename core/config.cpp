@@ -26,14 +26,14 @@ constexpr int BrakPlikuWe = 53;     // file not found (plain files, not database
 constexpr int PlikIstnieje = 58;    // file already exists
 
 [[noreturn]] void iniNieTekstem() {
-    throw Blad(nr::Inny, QStringLiteral("Plik %1 jest uszkodzony: nie jest plikiem tekstowym").arg(PlikIni));
+    throw Blad(nr::Inny, QStringLiteral("Plik %1 jest uszkodzony: nie jest plikiem tekstowym").arg(places::local(PlikIni)));
 }
 
 // The lines of the installation file: Windows-1250 text, or UTF-8 after its byte-order mark
 // (as an editor may save it).
 QStringList linieIni() {
     if (!QFileInfo::exists(places::local(PlikIni)))
-        throw Blad(BrakPlikuWe, QStringLiteral("Nie znaleziono pliku %1").arg(PlikIni));
+        throw Blad(BrakPlikuWe, QStringLiteral("Nie znaleziono pliku %1").arg(places::local(PlikIni)));
     const QByteArray bajty = cp1250::readFile(PlikIni);
     if (bajty.contains('\0')) iniNieTekstem();
     static const QByteArray ZnacznikUtf8("\xEF\xBB\xBF");
@@ -90,15 +90,15 @@ void pokazBlad(const Blad& b, const QString& tytul) {
 
 // Opens one of the two databases named by the installation file. A missing file stays
 // unopened without a word; a path that is not valid is reported and reading goes on;
-// anything else goes to the caller (reading stops). Messages name the file in its
-// Windows form.
+// anything else goes to the caller (reading stops). Messages name the file by its path
+// on this machine.
 void otworzBaze(sql::Database& baza, const QString& winPath) {
     const QString local = places::local(winPath);
     try {
         baza = sql::Database::open(local);
     } catch (const Blad& b) {
         if (b.numer == nr::BrakPliku) return;
-        const Blad wlasny(b.numer, QString(b.opis).replace(local, winPath));
+        const Blad wlasny(b.numer, b.opis);
         if (b.numer == nr::ZlaSciezka) {
             pokazBlad(wlasny, TytulZlaSciezka);
             return;
@@ -153,7 +153,7 @@ void TworzKatalog(const QString& winPath) {
     const QString p = places::local(winPath);
     if (QDir(p).exists()) return;
     if (!QDir().mkpath(p))
-        throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(winPath));
+        throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(p));
 }
 
 void SprPolaczenie(const QString& path) {

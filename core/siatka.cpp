@@ -10,7 +10,9 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QRadioButton>
+#include <QTableView>
 
 namespace tavrel {
 
@@ -25,6 +27,17 @@ void ZaznaczWiersz(QAbstractItemView* lista) {
     if (!zaznaczone.isEmpty())
         zaznaczenie->select(zaznaczone.first(), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     zaznaczenie->select(biezacy, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void DopasujKolumny(QTableView* lista) {
+    if (!lista || !lista->model()) return;
+    lista->setTextElideMode(Qt::ElideRight);
+    QHeaderView* naglowek = lista->horizontalHeader();
+    naglowek->setStretchLastSection(true);
+    lista->resizeColumnsToContents();
+    const int najwyzej = std::max(240, lista->viewport()->width() / 2);
+    for (int k = 0; k < naglowek->count(); ++k)
+        if (naglowek->sectionSize(k) > najwyzej) naglowek->resizeSection(k, najwyzej);
 }
 
 void WypelnijPodpowiedzi(QWidget* okno, const QString& tabelaPodpowiedzi) {
@@ -62,14 +75,18 @@ bool EnterJakoTab::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
             NastepnePole();
             return true;
         }
+        // Alt alone (AltGr, which types the Polish letters, is not Alt).
+        const auto alt = klawisz->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (alt == Qt::AltModifier && !klawisz->text().isEmpty() && klawisz->text().at(0).isPrint()) return true;
     }
     return QObject::eventFilter(obiekt, zdarzenie);
 }
 
-void WlaczEnterJakoTab(QWidget* okno) {
+void WlaczEnterJakoTab(QWidget* okno, const QList<QWidget*>& bez) {
     if (!okno) return;
     auto* filtr = new EnterJakoTab(okno);
     for (QWidget* w : okno->findChildren<QWidget*>()) {
+        if (bez.contains(w) || (w->parentWidget() && bez.contains(w->parentWidget()))) continue;
         const bool pole = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
                           qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QCheckBox*>(w) ||
                           qobject_cast<QRadioButton*>(w);

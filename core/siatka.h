@@ -2,10 +2,12 @@
 // current row, the remarks hint list, Enter acting as Tab, and the check that a typed
 // value exists in a dictionary of the constants database.
 #pragma once
+#include <QList>
 #include <QObject>
 #include <QString>
 
 class QAbstractItemView;
+class QTableView;
 class QWidget;
 
 namespace tavrel {
@@ -14,6 +16,11 @@ namespace tavrel {
 // gains it, so a list marked only through this has exactly one marked row. A list with
 // no current row is left alone.
 void ZaznaczWiersz(QAbstractItemView* lista);
+
+// Fits a list's columns to their captions and contents: no column wider than half the
+// list (a longer text ends in "…"), and the last one taking what is left of the list's
+// width. Called after every filling of the list.
+void DopasujKolumny(QTableView* lista);
 
 // Fills the window's `ComboUwagi` with `PODPOWIEDZ` of the hints table of BazaStale
 // ("UwagiPartia", "UwagiProbka") in alphabetical order. Any error ends it silently,
@@ -25,7 +32,8 @@ void WypelnijPodpowiedzi(QWidget* okno, const QString& tabelaPodpowiedzi);
 void NastepnePole();
 
 // Event filter that turns Enter (Return or the keypad's Enter, without Ctrl, Alt or Shift)
-// in a watched field into NastepnePole().
+// in a watched field into NastepnePole(). An Alt letter that no enabled button took (its
+// button is off while a frame is open) is dropped rather than typed into the field.
 class EnterJakoTab : public QObject {
 public:
     using QObject::QObject;
@@ -33,8 +41,9 @@ public:
 };
 // Installs one EnterJakoTab (owned by the window) on every field of the window: line
 // edits, combo boxes, spin and date boxes, check boxes and radio buttons. Multi-line
-// editors, lists and push buttons keep their own Enter.
-void WlaczEnterJakoTab(QWidget* okno);
+// editors, lists and push buttons keep their own Enter, and so do the fields of `bez` (a list
+// whose Enter chooses its item for the window).
+void WlaczEnterJakoTab(QWidget* okno, const QList<QWidget*>& bez = {});
 
 // Whether BazaStale holds a row of `tabela` whose `kolumna` equals `wartosc` (letter
 // case ignored); false on any error, without a message.

@@ -73,6 +73,23 @@ QString WersjaPliku() {
     return WersjaPliku(g().OknoGlowne ? EtykietaGlowna(QStringLiteral("LabelVer")) : QStringLiteral("Wersja " TAVREL_VERSION));
 }
 
+QString GdzieUzupelnic(const sql::Database& baza, const QString& tabela, const QString& pozycja,
+                       const QString& gatunek) {
+    try {
+        const QString z = QStringLiteral("SELECT 1 FROM %1").arg(sql::Database::q(tabela));
+        const bool sa =
+            gatunek.isEmpty()
+                ? baza.first(z).has_value()
+                : baza.first(z + QStringLiteral(" WHERE IDGatunek IN (SELECT IDGatunek FROM GATUNEK WHERE NazGatunek = ?)"),
+                             {gatunek})
+                      .has_value();
+        if (sa) return {};
+    } catch (const Blad&) {
+        return {};
+    }
+    return QStringLiteral("\nLista jest pusta: uzupełnij ją w menu Definicje -> ") + pozycja + QStringLiteral("!");
+}
+
 void SprDodajWartosc(const sql::Database& baza, const QString& tabela, const QString& kolumnaId,
                      const QString& kolumnaWartosci, const QString& wartosc) {
     using sql::Database;

@@ -38,6 +38,13 @@ QString WersjaPliku();
 void SprDodajWartosc(const sql::Database& baza, const QString& tabela, const QString& kolumnaId,
                      const QString& kolumnaWartosci, const QString& wartosc);
 
+// For a refusal that an empty dictionary causes: a new line naming the menu entry where the
+// dictionary is filled ("Definicje -> <pozycja>") when `tabela` of `baza` has no row (with
+// `gatunek` given: no row of the species of that name); the empty text otherwise, and when
+// the table cannot be read.
+QString GdzieUzupelnic(const sql::Database& baza, const QString& tabela, const QString& pozycja,
+                       const QString& gatunek = QString());
+
 // Opens the client register as a picker in mode `tryb` ("W"): raises InicjujOkno, sets
 // KodWywolania to "Uzyj" and calls the register's opener, which shows its "&Pobierz"
 // button, puts the mode in its label and returns when the register is closed. Until the

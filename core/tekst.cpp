@@ -90,6 +90,11 @@ std::optional<QDate> CzytajDate(const QString& tekst) {
     return d;
 }
 
+QString KomunikatZlejDaty(const QString& pole, const QString& tekst) {
+    return QStringLiteral("Pole '%1' nie zawiera prawidłowej daty: %2\nWpisz datę w postaci %3 lub wybierz ją z kalendarza!")
+        .arg(pole, tekst.trimmed(), FormatDatyKrotki().toLower().replace(QLatin1Char('y'), QLatin1Char('r')));
+}
+
 QDate NaDate(QString& tekst) {
     const QString separatorSystemu =
         pierwszyNiecyfrowy(QDate::currentDate().toString(FormatDatyKrotki()).trimmed());

@@ -52,6 +52,9 @@ QDate NaDate(QString& tekst);
 // Whether a text is a valid date in the program's format (day and month may be written
 // with one digit).
 std::optional<QDate> CzytajDate(const QString& tekst);
+// The refusal of a date box whose text is not a date (31.02.2026): names the field by its
+// caption and shows what was typed and the form expected.
+QString KomunikatZlejDaty(const QString& pole, const QString& tekst);
 
 // The default when the value is missing: Null, never assigned, or a text of length 0.
 // Any other value comes back unchanged with its own type (a text of blanks, 0, a date).

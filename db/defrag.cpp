@@ -23,7 +23,7 @@ bool jest(const QString& lokalna) {
 
 void usun(const QString& lokalna) {
     if (QFileInfo::exists(lokalna) && !QFile::remove(lokalna))
-        throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(places::windows(lokalna)));
+        throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(lokalna));
 }
 
 // A compacted copy of `zrodlo` takes the place of `cel` only once it is complete.
@@ -38,7 +38,7 @@ void kompaktuj(const QString& zrodlo, const QString& cel) {
     }
     usun(cel);
     if (!QFile::rename(tymczasowy, cel))
-        throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(places::windows(cel)));
+        throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(cel));
 }
 
 }  // namespace

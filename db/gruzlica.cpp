@@ -49,7 +49,7 @@ bool TworzBazeGr(const QString& sciezka, const Okres& okres) {
     if (pelna)
         PokazInfo(QStringLiteral("Tworzenie nowej bazy danych w module gruźlicy, dla powiatu: ") + kod +
                       QStringLiteral(", na m-c ") + NazwaMiesiaca(okres.data.toString(QStringLiteral("MM"))) + QStringLiteral(", w katalogu: ") +
-                      sciezka + QStringLiteral(" zakończone powodzeniem!"),
+                      places::local(sciezka) + QStringLiteral(" zakończone powodzeniem!"),
                   QStringLiteral("INFORMACJA"));
     return pelna;
 }
@@ -114,7 +114,7 @@ bool TworzBazyGr(const Okres& okres) {
             return uklad;
         }
         PokazInfo(QStringLiteral("Brak bazy danych w module gruźlicy, dla powiatu: ") + okres.kodPiw +
-                      QStringLiteral(", na m-c ") + okres.miesiac + QStringLiteral(", w katalogu: ") + sciezka +
+                      QStringLiteral(", na m-c ") + okres.miesiac + QStringLiteral(", w katalogu: ") + places::local(sciezka) +
                       QStringLiteral("\nPo kliknięciu OK, utworzę nową bazę!"),
                   QStringLiteral("INFORMACJA"));
         if (!TworzBazeGr(sciezka, okres)) return false;

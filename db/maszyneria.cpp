@@ -41,9 +41,8 @@ QString SciezkaRoku(const QString& prefiks, const QString& kodPiw, int rok) {
 
 QString KomunikatBrakuBazy(const QString& modul, const QString& prefiks, const Okres& o, const QString& dalej) {
     return QStringLiteral("Brak bazy danych w module ") + modul + QStringLiteral(", dla powiatu: ") + o.kodPiw +
-           QStringLiteral(", na m-c ") + o.miesiac + QStringLiteral(", w katalogu: R:\\Dane\\") +
-           QString::number(o.data.year()) + QStringLiteral("\\") + prefiks + o.kodPiw + QStringLiteral("PIW") +
-           o.data.toString(QStringLiteral("yyyyMM")) + QStringLiteral(".mdb\r") + dalej;
+           QStringLiteral(", na m-c ") + o.miesiac + QStringLiteral(", w katalogu: ") +
+           places::local(SciezkaMiesiaca(prefiks, o.kodPiw, o.data)) + QStringLiteral("\r") + dalej;
 }
 
 bool PlikIstnieje(const QString& sciezka) { return sql::Database::exists(places::local(sciezka)); }
@@ -57,7 +56,7 @@ void KomunikatBledu(const Blad& b) { Komunikat(QString::number(b.numer) + b.opis
 bool CreateDB(const QString& sciezka) {
     const QString lokalna = places::local(sciezka);
     if (sql::Database::exists(lokalna)) {
-        Komunikat(sciezka + QStringLiteral(" już istnieje! Skontaktuj się z programistą!"));
+        Komunikat(lokalna + QStringLiteral(" już istnieje! Skontaktuj się z programistą!"));
         return false;
     }
     try {
@@ -65,7 +64,7 @@ bool CreateDB(const QString& sciezka) {
         return true;
     } catch (const Blad& b) {
         KomunikatBledu(b);
-        Komunikat(QStringLiteral("Tworzenie nowej bazy ") + sciezka +
+        Komunikat(QStringLiteral("Tworzenie nowej bazy ") + lokalna +
                   QStringLiteral(" nie powiodło się! Usuwam zbędne informacje!"));
         return false;
     }
@@ -126,14 +125,14 @@ bool UtworzTabele(const QString& sciezka, const QString& nazTab,
 bool TworzBazeZTabel(const QString& sciezka, const QList<Tworca>& tabele) {
     const QString lokalna = places::local(sciezka);
     auto nieUdalo = [&] {
-        Komunikat(QStringLiteral("Tworzenie nowej bazy ") + sciezka +
+        Komunikat(QStringLiteral("Tworzenie nowej bazy ") + lokalna +
                   QStringLiteral(" nie powiodło się! Usuwam zbędne informacje!"));
         return false;
     };
     QList<sql::Table> gotowe;
     try {
         if (sql::Database::exists(lokalna)) {
-            Komunikat(sciezka + QStringLiteral(" już istnieje! Skontaktuj się z programistą!"));
+            Komunikat(lokalna + QStringLiteral(" już istnieje! Skontaktuj się z programistą!"));
             return false;
         }
         for (const Tworca& t : tabele) {

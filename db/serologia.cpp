@@ -91,7 +91,7 @@ bool TworzBaze(const QString& sciezka, const Okres& okres) {
     const bool pelna = TworzBazeZTabel(sciezka, tabeleMiesiaca(kod));
     if (pelna)
         PokazInfo(QStringLiteral("Tworzenie nowej bazy danych dla powiatu: ") + kod + QStringLiteral(", na m-c ") +
-                      okres.miesiac + QStringLiteral(", w katalogu: ") + sciezka + QStringLiteral(" zakończone powodzeniem!"),
+                      okres.miesiac + QStringLiteral(", w katalogu: ") + places::local(sciezka) + QStringLiteral(" zakończone powodzeniem!"),
                   QStringLiteral("INFORMACJA"));
     return pelna;
 }
@@ -103,7 +103,7 @@ bool ComTworzBazy(const Okres& okres) {
         const QString sciezka = SciezkaMiesiaca(QStringLiteral("Ser"), okres.kodPiw, okres.data);
         if (!PlikIstnieje(sciezka)) {
             PokazInfo(QStringLiteral("Brak bazy danych dla powiatu: ") + okres.kodPiw + QStringLiteral(", na m-c ") +
-                          okres.miesiac + QStringLiteral(", w katalogu: ") + sciezka +
+                          okres.miesiac + QStringLiteral(", w katalogu: ") + places::local(sciezka) +
                           QStringLiteral("\nPo kliknięciu OK, utworzę nową bazę!"),
                       QStringLiteral("INFORMACJA"));
             if (!TworzBaze(sciezka, okres)) return false;

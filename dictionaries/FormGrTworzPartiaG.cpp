@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/slowniki.h"
+#include "platform/places.h"
 #include "db/kolumny.h"
 #include "db/maszyneria.h"
 #include "dictionaries/pomocnicze.h"
@@ -45,10 +46,10 @@ void FormGrTworzPartiaG::przetworzMiesiac(const QString& sciezka) {
     const sql::Database baza = db::OtworzBaze(sciezka);
     const QString t = QStringLiteral("PartiaG");
     if (db::SprBrakKol(baza, t, QStringLiteral("PartiaG"), sql::Typ::Long, false, 0) == db::Sprawdzenie::Blad)
-        throw Blad(nr::BrakTabeli, QStringLiteral("Nie można przygotować tabeli PartiaG w pliku %1.").arg(sciezka));
+        throw Blad(nr::BrakTabeli, QStringLiteral("Nie można przygotować tabeli PartiaG w pliku %1.").arg(places::local(sciezka)));
     for (const char* a : Ampulki)
         if (db::SprBrakKol(baza, t, QString::fromLatin1(a), sql::Typ::Single, false, 0) == db::Sprawdzenie::Blad)
-            throw Blad(nr::BrakKolumny, QStringLiteral("Nie można dodać pola %1 w pliku %2.").arg(QString::fromLatin1(a), sciezka));
+            throw Blad(nr::BrakKolumny, QStringLiteral("Nie można dodać pola %1 w pliku %2.").arg(QString::fromLatin1(a), places::local(sciezka)));
     const auto partie = baza.select(QStringLiteral("SELECT * FROM PARTIA ORDER BY Partia"));
     if (partie.isEmpty()) return;
     ui->ProgressBar1->setRange(0, int(partie.size()));

@@ -139,6 +139,7 @@ void Lista::wczytaj(std::optional<qint64> zostanNa) {
         blad = b;
     }
     model_->ustaw(wiersze);
+    DopasujKolumny(siatka_);
     int gdzieStanac = wiersze.isEmpty() ? -1 : 0;
     if (zostanNa)
         for (int i = 0; i < wiersze.size(); ++i)

@@ -10,9 +10,36 @@
 #include "platform/messages.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSettings>
 
 using namespace tavrel;
+
+bool tavrel::DopiszPowiatZInstytucji(const sql::Database& baza, const QString& kod) {
+    bool dopisany = false;
+    baza.transaction([&] {
+        if (baza.first(QStringLiteral("SELECT 1 FROM PIW WHERE IDPIW = ?"), {kod})) return;
+        const auto r = baza.first(QStringLiteral("SELECT * FROM PODATNIK"));
+        if (!r) return;
+        auto linia = [&](const char* k) { return r->text(QString::fromLatin1(k)).simplified(); };
+        QVariantMap w{{QStringLiteral("IDPIW"), kod},
+                      {QStringLiteral("NAZWA"), (linia("TX2") + u' ' + linia("TX3")).trimmed().left(100)},
+                      {QStringLiteral("Ulica"), linia("TX4").left(50)},
+                      {QStringLiteral("Telefon"), linia("TX6").left(50)}};
+        // "00-001 Warszawa": the postal code and the town; otherwise the user's town.
+        static const QRegularExpression adres(QStringLiteral("^(\\d{2}-\\d{3})\\s*(.*)$"));
+        const auto m = adres.match(linia("TX5"));
+        w.insert(QStringLiteral("KodPocztowy"), m.hasMatch() ? m.captured(1) : QString());
+        w.insert(QStringLiteral("Miasto"), (m.hasMatch() && !m.captured(2).isEmpty() ? m.captured(2) : linia("Miejsc")).left(50));
+        const QString drugaLinia = linia("TX3");
+        if (baza.column(QStringLiteral("PIW"), QStringLiteral("W")) &&
+            drugaLinia.startsWith(QLatin1String("w "), Qt::CaseInsensitive))
+            w.insert(QStringLiteral("W"), drugaLinia.mid(2).trimmed().left(50));
+        baza.insert(QStringLiteral("PIW"), w);
+        dopisany = true;
+    });
+    return dopisany;
+}
 
 namespace {
 
@@ -177,6 +204,8 @@ void FormUzytkownik::ComZapisz_Click() {
                                "MailLabWlosien = ?, ZhwWlosien = ?, Uzytkownik = ? WHERE ") +
                     g().BazaStale.id() + QStringLiteral(" = ?"),
                 wartosci);
+            for (const QString& kod : {ui->TextKodPIW1->text().trimmed(), ui->TextKodPIW2->text().trimmed()})
+                if (!kod.isEmpty()) DopiszPowiatZInstytucji(g().BazaStale, kod);
             if (glowne) {
                 glowne->UstawKodPowiatu(aktywny);
                 glowne->UstawMaile(ui->TextMailDAD->text(), ui->TextMailLab->text());

@@ -17,7 +17,18 @@ class FormUzytkownik;
 }
 namespace tavrel::sql {
 class Row;
+class Database;
 }
+
+namespace tavrel {
+// The district's own row of the office dictionary (PIW), made from the institution record
+// when a district code is saved and the dictionary has no row of that code yet: the name
+// from the first two header lines, the street, postal code, town and telephone from the
+// others, and the place after "Powiatowy Lekarz Weterynarii w" from the second line
+// ("w Warszawie"). A batch of the district can then be saved without a visit to
+// "Definicje → PIW". An existing row is never changed. True when a row was added.
+bool DopiszPowiatZInstytucji(const sql::Database& baza, const QString& kod);
+}  // namespace tavrel
 
 class FormUzytkownik : public QDialog {
     Q_OBJECT

@@ -310,6 +310,7 @@ void aMain::ladujKroki() {
     }
     glowne::RozpocznijSesje();
     pulsSesji->start();
+    if (PoZalogowaniu) PoZalogowaniu();
 
     setCursor(Qt::WaitCursor);
     // The column upgrades of the constants database: a column that cannot be added is

@@ -58,6 +58,10 @@ public:
     // Any other failure is reported under "ŁADOWANIE PROGRAMU" and the loading stops
     // there, the window staying with what was loaded so far.
     void Laduj();
+    // Called by the start-up right after a successful login, before the databases of the
+    // district are opened: the program shows its window there, so that the boxes those
+    // openings may show (a new month's file, the year's herd register) stand over it.
+    std::function<void()> PoZalogowaniu;
 
     // The working date: LabelData takes the date; when its text changes, the month's name
     // and the month's databases follow.

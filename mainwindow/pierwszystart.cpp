@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/globals.h"
 #include "core/tekst.h"
+#include "db/slowniki_startowe.h"
 #include "db/tabele.h"
 #include "platform/codepage.h"
 #include "platform/database.h"
@@ -24,9 +25,9 @@ const QString Tytul = QStringLiteral("INSTALACJA PROGRAMU");
 const QString PlikIni = QStringLiteral("C:\\Tavrel\\Tavrel.ini");
 const QString KatalogRaportowWin = QStringLiteral("C:\\Tavrel\\Raporty\\");
 
-// The failure box: what could not be made, its path in the program's own form, the reason.
+// The failure box: what could not be made, its path on this machine, the reason.
 [[noreturn]] void niePowiodloSie(const QString& co, const QString& winPath, const QString& powod) {
-    PokazKomunikat(QStringLiteral("Nie można utworzyć %1 %2\n%3\nProgram kończy pracę.").arg(co, winPath, powod),
+    PokazKomunikat(QStringLiteral("Nie można utworzyć %1 %2\n%3\nProgram kończy pracę.").arg(co, places::local(winPath), powod),
                    Tytul, msg::Icon::Critical);
     ZakonczProgram();
 }
@@ -152,9 +153,11 @@ void PierwszyStart(const QString& wzorceRaportow) {
     const bool staleNaR = stale.left(2).compare(QStringLiteral("R:"), Qt::CaseInsensitive) == 0;
     if (zDyskiem(stale) && (daneDostepne || !staleNaR))
         // The institution record is one row that every installation has; it starts empty
-        // and the institution window fills it.
+        // and the institution window fills it. The dictionaries start with the values the
+        // sample and batch windows propose.
         UtworzBazeDanych(stale + QStringLiteral("Stale.mdb"), db::tabeleStale(), [](const sql::Database& b) {
             b.exec(QStringLiteral("INSERT INTO PODATNIK DEFAULT VALUES"));
+            db::WpiszSlownikiStartowe(b);
         });
     const QString robot = folderZIni(QStringLiteral("ROBOT"));
     if (zDyskiem(robot)) UtworzBazeDanych(robot + QStringLiteral("Robot.mdb"), db::tabeleRobot());
@@ -176,7 +179,7 @@ void UtworzBazeDanych(const QString& winPath, const QList<sql::Table>& tabele,
         });
     } catch (const Blad& b) {
         if (b.numer == 3204) return;
-        niePowiodloSie(QStringLiteral("bazy danych"), winPath, QString(b.opis).replace(local, winPath));
+        niePowiodloSie(QStringLiteral("bazy danych"), winPath, b.opis);
     }
 }
 

@@ -25,9 +25,9 @@ QString KatalogWzorcowRaportow();
 void PierwszyStart(const QString& wzorceRaportow = KatalogWzorcowRaportow());
 
 // Creates a database file (Windows-form path) with the tables (and the rows `wypelnij`
-// adds) when the file is missing and its folder exists. The file is built under a working name and takes its own name only
-// when complete; on a failure the working file is removed, the box names the path and the
-// program ends.
+// adds, in the same transaction) when the file is missing and its folder exists. The file
+// is built under a working name and takes its own name only when complete; on a failure
+// the working file is removed, the box names the path and the program ends.
 void UtworzBazeDanych(const QString& winPath, const QList<sql::Table>& tabele,
                       const std::function<void(const sql::Database&)>& wypelnij = {});
 

@@ -8,6 +8,7 @@
 #include "platform/desktop.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/places.h"
 #include "platform/report.h"
 
 #include <QApplication>

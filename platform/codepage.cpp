@@ -39,7 +39,7 @@ const Table& table() {
 
 Blad fileError(const QString& localPath) {
     return Blad(nr::DostepDoPliku,
-                QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(places::windows(localPath)));
+                QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(localPath));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ QStringList splitLines(const QString& text, LoneLf lf = LoneLf::EndsLine);
 // be opened or read raises Blad 75 naming the file in its Windows form.
 QByteArray readFile(const QString& path);
 // The lines of a whole text file. The path is a Windows-form or local path. A file that
-// cannot be opened or read raises Blad 75 naming the file in its Windows form.
+// cannot be opened or read raises Blad 75 naming the file by its local path.
 QStringList readLines(const QString& path, LoneLf lf = LoneLf::EndsLine);
 // Writes (replacing) a file of lines, each, the last one included, ended by CR LF.
 // Returns true when some character had to be written as "?". A file that cannot be

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <optional>
 
@@ -18,6 +19,16 @@ QMessageBox::StandardButton toQt(Answer a) {
     case Answer::Retry: return QMessageBox::Retry;
     }
     return QMessageBox::Ok;
+}
+
+// A box is as wide as its text and buttons need, which leaves a long title cut in the title
+// bar: the box is widened to the title (and the title bar's own buttons).
+void szerokoscNaTytul(QMessageBox& m) {
+    auto* siatka = qobject_cast<QGridLayout*>(m.layout());
+    if (!siatka) return;
+    const int szerokosc = m.fontMetrics().horizontalAdvance(m.windowTitle()) + 120;
+    siatka->addItem(new QSpacerItem(szerokosc, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), siatka->rowCount(), 0, 1,
+                    siatka->columnCount());
 }
 
 class ScreenService : public Service {
@@ -47,6 +58,7 @@ public:
         }
         m.setStandardButtons(bs);
         m.setDefaultButton(toQt(b.defaultAnswer));
+        szerokoscNaTytul(m);
         switch (m.exec()) {
         case QMessageBox::Cancel: return Answer::Cancel;
         case QMessageBox::Yes: return Answer::Yes;

@@ -5,7 +5,8 @@
 // "places/data" move them (e.g. the data drive onto a shared folder of a server).
 //
 // Code names files in their Windows form ("R:\Dane\Stale.mdb") and asks local() for the
-// file to open; messages keep showing the Windows form.
+// file to open; messages name files by their local path, the only one that means
+// something on this machine.
 #pragma once
 #include <QString>
 
@@ -35,8 +36,7 @@ void resetRoots();
 // "places/drive_<letter>" or, when none, to a folder that does not exist. A path that is
 // already local (starting with "/") or relative is only given forward slashes.
 QString local(const QString& windowsPath);
-// The Windows form of a local path under one of the roots (for messages); other paths
-// come back unchanged.
+// The Windows form of a local path under one of the roots; other paths come back unchanged.
 QString windows(const QString& localPath);
 
 // Windows forms of the usual folders, each ending in "\".

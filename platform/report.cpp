@@ -12,6 +12,8 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -445,8 +447,9 @@ QString Reports::templateWin(const QString& name) const {
 QString Reports::templateLocal(const QString& name) const { return places::local(templateWin(name)); }
 
 std::unique_ptr<Printout> Reports::render(const Report& report, const sql::Database& db) const {
-    const QString win = templateWin(report.templateName);
-    QFile f(templateLocal(report.templateName));
+    // Messages name the template by its path on this machine.
+    const QString win = templateLocal(report.templateName);
+    QFile f(win);
     if (report.templateName.trimmed().isEmpty() || !QFileInfo(f).isFile() || !f.open(QIODevice::ReadOnly))
         throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: nie można odczytać szablonu wydruku %1").arg(win));
     const QByteArray bytes = f.readAll();
@@ -461,7 +464,7 @@ void Reports::toPdf(const Report& report, const sql::Database& db, const QString
     const auto printout = render(report, db);
     const QString local = places::local(pdfPath);
     auto failed = [&] {
-        return Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(places::windows(local)));
+        return Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(local));
     };
     // QPdfWriter does not tell when its file cannot be made; the file is tried first.
     {
@@ -485,6 +488,10 @@ void Reports::preview(const Report& report, const sql::Database& db, QWidget* pa
     printer.setDocName(report.title);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(report.title);
+    // A readable size: most of the screen, the page as wide as the preview.
+    if (QScreen* ekran = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        dialog.resize(ekran->availableGeometry().size() * 0.85);
+    if (auto* podglad = dialog.findChild<QPrintPreviewWidget*>()) podglad->setZoomMode(QPrintPreviewWidget::FitToWidth);
     // An error must not cross the dialog's event loop: it closes the dialog and is raised
     // once the dialog is gone.
     std::optional<Blad> error;

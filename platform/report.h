@@ -39,7 +39,7 @@
 // has the Polish letters, and the PDF carries the font.
 //
 // Failures are raised as Blad: a template that cannot be read is error 75 naming the file
-// in its Windows form; a fault in a template names the file and the line; a field that
+// by its path on this machine; a fault in a template names the file and the line; a field that
 // is neither a column of its table nor of OGOLNE is 3265, a missing work table 3078.
 // Nothing is shown or printed when rendering fails.
 #pragma once

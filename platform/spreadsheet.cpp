@@ -19,7 +19,7 @@ namespace {
 
 // ------------------------------------------------------------------ errors
 
-QString shown(const QString& path) { return places::windows(path); }
+QString shown(const QString& path) { return places::local(path); }
 
 [[noreturn]] void zlyFormat(const QString& text) { throw Blad(blad::ZlyFormat, text); }
 

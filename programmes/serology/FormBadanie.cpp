@@ -11,6 +11,7 @@
 #include "core/worksheet.h"
 #include "db/maszyneria.h"
 #include "platform/messages.h"
+#include "platform/places.h"
 #include "platform/spreadsheet.h"
 #include "programmes/serology/probki_gruzlica.h"
 #include "programmes/serology/probki_import.h"
@@ -35,6 +36,8 @@ using namespace tavrel::serologia;
 namespace {
 
 const QString Programista = QStringLiteral("Powiadom programistę!");
+const QString WynikTylkoZLaboratorium =
+    QStringLiteral(" WYNIK BADANIA – tylko do odczytu: w tym województwie wyniki wczytuje się z pliku laboratorium ");
 const QString Informacja = QStringLiteral("INFORMACJA");
 const QString Wczytywanie = QStringLiteral("WCZYTYWANIE");
 const QColor ZolteTlo(255, 255, 192);
@@ -89,6 +92,12 @@ void ustawKombo(QComboBox* c, const QString& tekst) {
     } else {
         c->setCurrentIndex(c->findText(tekst, Qt::MatchExactly));
     }
+}
+
+// A proposal of the entry frame: taken only when the list offers it, so that the frame
+// never starts with a value its own checks then refuse; otherwise the box stays as it is.
+void proponuj(QComboBox* c, const QString& tekst) {
+    if (c->findText(tekst, Qt::MatchExactly) >= 0) ustawKombo(c, tekst);
 }
 
 void kolorEtykiety(QWidget* w, const QColor& kolor) {
@@ -184,6 +193,19 @@ FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique
     connect(ui->CheckNieBadaj, &QCheckBox::toggled, this, &FormBadanie::przelaczNieBadaj);
     connect(ui->CheckNastSer, &QCheckBox::toggled, this, &FormBadanie::przelaczGruzlice);
     connect(ui->ComPobierzZser, &QPushButton::clicked, this, &FormBadanie::pobierzZGruzlicy);
+    // Enter moves on in every box of the entry and result frames; the lists whose Enter
+    // chooses (species, breed, hint) and the window's own handling of a box (installed
+    // after, so asked first) keep theirs.
+    WlaczEnterJakoTab(ui->FrameProbka, {ui->ComboGatunek, ui->ComboRasa, ui->ComboUwagi});
+    WlaczEnterJakoTab(ui->FrameProbkaW);
+    // The frames are solid, and the list makes room for the one that opens.
+    for (QWidget* f : std::initializer_list<QWidget*>{ui->FrameProbka, ui->FrameProbkaW, ui->FrameCzekaj}) {
+        f->setAutoFillBackground(true);
+        f->installEventFilter(this);
+    }
+    setMinimumHeight(ui->DBGridBad->y() + 120 + std::max(ui->FrameProbka->height(), ui->FrameProbkaW->height()) +
+                     3 * ui->ComZamk->height());
+    resize(width(), std::max(height(), minimumHeight()));
     for (QWidget* w : std::initializer_list<QWidget*>{ui->TextDataUr, ui->TextNrKolczyka, ui->TextKodKreskowy,
                                                       ui->TextUwagi})
         w->installEventFilter(this);
@@ -276,6 +298,7 @@ void FormBadanie::otworzBad(const QString& kolejnosc) {
     }
     modelBad->setRowCount(int(wierszeBad.size()));
     for (int i = 0; i < wierszeBad.size(); ++i) pokazWierszBad(i);
+    DopasujKolumny(ui->DBGridBad);
     pozBad = -1;
     ustawBiezacyBad(wierszeBad.isEmpty() ? -1 : 0);
 }
@@ -369,8 +392,7 @@ void FormBadanie::aktywacja() {
 void FormBadanie::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     const int w = width(), h = height();
-    for (QWidget* f : std::initializer_list<QWidget*>{ui->FrameProbka, ui->FrameProbkaW, ui->FrameCzekaj})
-        f->move(w / 2 - f->width() / 2, h / 2 - f->height() / 2);
+    ui->FrameCzekaj->move(w / 2 - ui->FrameCzekaj->width() / 2, h / 2 - ui->FrameCzekaj->height() / 2);
     QWidget* siatka = ui->DBGridBad;
     siatka->resize(w - 40, siatka->height());
     QPushButton* zamk = ui->ComZamk;
@@ -387,11 +409,34 @@ void FormBadanie::resizeEvent(QResizeEvent* e) {
     siatka->resize(siatka->width(), std::max(50, int(zamk->y() - 3.8 * zamk->height())));
     ui->LabData->move(prawy - ui->LabData->width(), ui->LabData->y());
     ui->LabDataOp->move(ui->LabData->x() - odstep - ui->LabDataOp->width(), ui->LabDataOp->y());
+    ukladRamek();
+}
+
+// The entry and result frames lie above the command row, and while one is open the list
+// ends above it: no row, scroll bar or caption of the list is hidden under a frame, and
+// the current row stays in view.
+void FormBadanie::ukladRamek() {
+    QTableView* siatka = ui->DBGridBad;
+    QPushButton* zamk = ui->ComZamk;
+    const int dol = zamk->y() - zamk->height() / 3;
+    int gora = dol;
+    for (QWidget* f : std::initializer_list<QWidget*>{ui->FrameProbka, ui->FrameProbkaW}) {
+        f->move(std::max(0, (width() - f->width()) / 2), std::max(siatka->y(), dol - f->height()));
+        if (f->isVisibleTo(this)) gora = std::min(gora, f->y());
+    }
+    const int pelna = std::max(50, int(zamk->y() - 3.8 * zamk->height()));
+    siatka->resize(siatka->width(), gora < dol ? std::max(0, gora - 6 - siatka->y()) : pelna);
+    if (siatka->currentIndex().isValid()) siatka->scrollTo(siatka->currentIndex());
 }
 
 void FormBadanie::keyPressEvent(QKeyEvent* e) {
-    // Escape does not leave the window: it is left through "&Zamknij" only.
-    if (e->key() == Qt::Key_Escape) return e->ignore();
+    // Escape cancels an open frame; it does not leave the window, which is left through
+    // "&Zamknij" only.
+    if (e->key() == Qt::Key_Escape) {
+        if (ui->FrameProbka->isVisible()) anuluj();
+        else if (ui->FrameProbkaW->isVisible()) anulujWynik();
+        return e->accept();
+    }
     QDialog::keyPressEvent(e);
 }
 
@@ -404,6 +449,8 @@ void FormBadanie::closeEvent(QCloseEvent* e) {
 }
 
 bool FormBadanie::eventFilter(QObject* o, QEvent* e) {
+    if ((o == ui->FrameProbka || o == ui->FrameProbkaW) && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
+        ukladRamek();
     // The grid goes behind the frames centred over it.
     if ((o == ui->DBGridBad || o == ui->DBGridBad->viewport()) &&
         (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseMove))
@@ -472,14 +519,14 @@ void FormBadanie::wyborGatunku() {
     const QString id = ui->LabIDGatunek->text();
     wypelnijListe(ui->ComboRasa, QStringLiteral("RASA"), QStringLiteral("KodRasa"), id);
     if (gatunek == QStringLiteral("Bydło")) {
-        ustawKombo(ui->ComboRasa, QStringLiteral("HO"));
-        if (ui->ComboPlec->currentText().isEmpty()) ustawKombo(ui->ComboPlec, QStringLiteral("Krowa"));
+        proponuj(ui->ComboRasa, QStringLiteral("HO"));
+        if (ui->ComboPlec->currentText().isEmpty()) proponuj(ui->ComboPlec, QStringLiteral("Krowa"));
     }
     wypelnijListe(ui->ComboMasc, QStringLiteral("MASC"), QStringLiteral("NazMasc"), id);
     if (gatunek == QStringLiteral("Bydło"))
-        ustawKombo(ui->ComboMasc, QStringLiteral("czarno-biała"));
+        proponuj(ui->ComboMasc, QStringLiteral("czarno-biała"));
     else if (gatunek == QLatin1String("Owce"))
-        ustawKombo(ui->ComboMasc, QStringLiteral("biała"));
+        proponuj(ui->ComboMasc, QStringLiteral("biała"));
     else
         ustawKombo(ui->ComboMasc, QString());
     ui->LabNrKolczyka->setText(gatunek == QLatin1String("Koniowate") ? QStringLiteral("Nr paszportu")
@@ -493,7 +540,7 @@ void FormBadanie::wyborRasy() {
                                               {"SM", "czerwono-biała"}, {"JE", "jasno-brązowa"},  {"CH", "jasno-brązowa"},
                                               {"PI", "siwo-biała"},     {"LM", "czerwona"},       {"HH", "czerwona"}};
     const auto it = masci.find(ui->ComboRasa->currentText());
-    if (it != masci.end()) ustawKombo(ui->ComboMasc, it.value());
+    if (it != masci.end()) proponuj(ui->ComboMasc, it.value());
 }
 
 void FormBadanie::wyborPodpowiedzi() {
@@ -615,7 +662,8 @@ void FormBadanie::dodaj() {
         Klawisze(true);
         QString tekst;
         if (b.numer == 91) {
-            tekst = (doRobota ? QStringLiteral("Sprawdź czy istnieje plik C:\\Tavrel\\Dane\\Robot.mdb") : QString()) +
+            const QString robot = places::local(QStringLiteral("C:\\Tavrel\\Dane\\Robot.mdb"));
+            tekst = (doRobota ? QStringLiteral("Sprawdź czy istnieje plik ") + robot : QString()) +
                     QStringLiteral("\r\r") + QString::number(b.numer) + '-' + b.opis + QStringLiteral("\r\r") + Programista;
         } else {
             tekst = QStringLiteral("Powiadom programistę! ") + QString::number(b.numer) + b.opis;
@@ -653,7 +701,7 @@ void FormBadanie::dodajPrzygotuj(bool& doRobota) {
         ui->ComboUwagi->setEditText(QString());
         ui->TextNrKolczyka->setText(QStringLiteral("PL005"));
         if (!ui->CheckGatunek->isChecked()) {
-            ustawKombo(ui->ComboGatunek, QStringLiteral("Bydło"));
+            proponuj(ui->ComboGatunek, QStringLiteral("Bydło"));
             wyborGatunku();
         }
         ui->TextDataUr->clear();
@@ -673,7 +721,7 @@ void FormBadanie::dodajPrzygotuj(bool& doRobota) {
         ui->ComboUwagi->setCurrentIndex(-1);
         ui->ComboUwagi->setEditText(QString());
         ui->TextNrKolczyka->setText(QStringLiteral("PL005"));
-        ustawKombo(ui->ComboGatunek, QStringLiteral("Bydło"));
+        proponuj(ui->ComboGatunek, QStringLiteral("Bydło"));
         ui->LabNrKolczyka->setText(QStringLiteral("Nr kolczyka"));
         ui->TextDataUr->clear();
         wyborGatunku();
@@ -983,6 +1031,8 @@ void FormBadanie::wypelnijWynik() {
     ui->FrameProbkaW->show();
     ui->FrameProbkaW->raise();
     if (kodPiw().left(2).toInt() == 14) {
+        // Said in the frame, so that the disabled boxes are not taken for a fault.
+        ui->FrameProbkaW->setTitle(WynikTylkoZLaboratorium);
         ui->CheckNastW->hide();
         ui->FrameProbkaW->setEnabled(false);
         ui->ComZamknijFrW->move(ui->FrameProbkaW->pos() + ui->ComAnulujFrW->pos());

@@ -104,6 +104,7 @@ private:
     int liczbaBad() const { return int(idyBad.size()); }
 
     void aktywacja();
+    void ukladRamek();
     void sortuj(int kolumna);
     void zamknij();
 

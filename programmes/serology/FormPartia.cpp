@@ -99,6 +99,7 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
         if (!otwieranie) OdswiezStada();
     });
     connect(DataPartiaG, &ZrodloDanych::wierszZmieniony, this, &FormPartia::wierszSiedziby);
+    connect(DataPartiaG, &ZrodloDanych::wierszZmieniony, this, [this] { podpiszSiedziby(false); });
     connect(ui->DBGridPartia->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) { sortuj(true, k); });
     connect(ui->DBGridPartiaG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) { sortuj(false, k); });
     ui->DBGridPartia->viewport()->installEventFilter(this);
@@ -110,7 +111,23 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
         b->setDefault(false);
     }
 
-    // Enter as Tab in the six boxes of the entry frames; in the remarks Enter breaks no line.
+    // Enter as Tab in every box of the entry frames (the window's own filters, installed
+    // after, are asked first); in the remarks Enter breaks no line.
+    WlaczEnterJakoTab(ui->FramePartia, {ui->ComboLecznica, ui->ComboUwagi});
+    WlaczEnterJakoTab(ui->FramePartiaG, {ui->ComboStatus});
+    // The frames lying over the lists are solid: no row of a list shows through them.
+    for (QWidget* f : {static_cast<QWidget*>(ui->FramePartia), static_cast<QWidget*>(ui->FramePartiaG),
+                       static_cast<QWidget*>(ui->FrameSzukaj), static_cast<QWidget*>(ui->FrameCzekaj)})
+        f->setAutoFillBackground(true);
+    // The herd seat is typed herd number, owner, address; the register's pick and its
+    // switch come after the frame's own buttons, so that a blank typed after Tab never
+    // presses "Pobierz".
+    const QList<QWidget*> kolejnosc{ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextMiejscowoscPobr,
+                                    ui->TextNrPosesja,      ui->TextMiejscowoscPobr1, ui->TextNrPosesja1,
+                                    ui->ComboStatus,        ui->TextUwagiG,     ui->ComZapiszFrNaPIW,
+                                    ui->ComAnulujFrNaPIW,   ui->CheckWstawG,    ui->CheckPobierzPlan,
+                                    ui->ComPobGosp};
+    for (qsizetype i = 1; i < kolejnosc.size(); ++i) QWidget::setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
     auto* enter = new EnterJakoTab(this);
     for (QWidget* w : {static_cast<QWidget*>(ui->TextNrPartii), static_cast<QWidget*>(ui->TextPowiat),
                        static_cast<QWidget*>(ui->TextNrGospodarstwa), static_cast<QWidget*>(ui->TextWlasciciel),
@@ -342,12 +359,20 @@ void FormPartia::OdswiezStada() {
         ZaznaczWiersz(ui->DBGridPartia);
         DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {nr});
         ZaznaczWiersz(ui->DBGridPartiaG);
-        podpisSiedzib(QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA NR: ") + nr.toString() +
-                      QStringLiteral("               ILOŚĆ STAD: ") + QString::number(DataPartiaG->ile()));
+        podpiszSiedziby(true);
         ui->LabiNFO->setText(DataPartia->tekst(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T") ? Uzdrowienie : QString());
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Odczyt siedzib stad partii"));
     }
+}
+
+// The herd-seat list's caption with its count, after every binding, add and delete.
+void FormPartia::podpiszSiedziby(bool zawsze) {
+    // Between bindings a caption of its own (a search's hit) is left as it is.
+    if (DataPartia->pusty() || (!zawsze && !ui->DBGridPartiaGCaption->text().contains(QStringLiteral("ILOŚĆ STAD:"))))
+        return;
+    podpisSiedzib(QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA NR: ") + ui->LabPartia->text() +
+                  QStringLiteral("               ILOŚĆ STAD: ") + QString::number(DataPartiaG->ile()));
 }
 
 void FormPartia::wierszSiedziby() {
@@ -474,8 +499,13 @@ void FormPartia::closeEvent(QCloseEvent* e) {
 }
 
 void FormPartia::keyPressEvent(QKeyEvent* e) {
-    // Escape does not close the window (it has no cancel button).
-    if (e->key() == Qt::Key_Escape) return e->ignore();
+    // Escape cancels an open frame; it does not close the window (it has no cancel button).
+    if (e->key() == Qt::Key_Escape) {
+        if (ui->FramePartia->isVisible()) anulujPartie();
+        else if (ui->FramePartiaG->isVisible()) anulujSiedzibe();
+        else if (ui->FrameSzukaj->isVisible()) zamknijSzukanie();
+        return e->accept();
+    }
     QDialog::keyPressEvent(e);
 }
 
@@ -696,9 +726,8 @@ void FormPartia::zapiszPartie() {
             TrybWczytania.clear();
         }
     } catch (const Blad&) {
-        TrybEdycji.clear();
-        TrybWczytania.clear();
-        Klawisze(true, true);
+        // Nothing was written: the frame stays open with what was typed, in its mode, and
+        // the list's commands stay off until it is saved or cancelled.
         PokazBlad(Powiadom);
     }
 }
@@ -799,7 +828,12 @@ void FormPartia::wybranaPodpowiedz() {
 // ================================================================== herd-seat frame
 
 void FormPartia::nowaSiedziba() {
-    if (DataPartia->pusty()) return;
+    if (DataPartia->pusty()) {
+        PokazInfo(QStringLiteral("Siedziba stada należy do partii, a w tym miesiącu nie ma jeszcze żadnej partii.\n"
+                                 "Najpierw dodaj partię przyciskiem \"Dodaj\" obok listy partii!"),
+                  QStringLiteral("INFORMACJA"));
+        return;
+    }
     try {
         TrybEdycji = QStringLiteral("Dodaj");
         Klawisze(false, false);
@@ -889,7 +923,7 @@ void FormPartia::zapiszSiedzibe() {
         ui->FramePartiaG->hide();
         Klawisze(true, true);
     } catch (const Blad&) {
-        Klawisze(true, true);
+        // As a refused batch: the frame stays open, the commands off.
         PokazBlad(Powiadom);
     }
 }

@@ -84,6 +84,7 @@ private:
     void ladowanie();
     void pierwszaAktywacja();
     void OdswiezStada();
+    void podpiszSiedziby(bool zawsze);
     void wierszSiedziby();
     void otworzProbki();
     void sortuj(bool siatkaPartii, int kolumna);

@@ -1,5 +1,6 @@
 #include "programmes/serology/partia_reguly.h"
 
+#include "core/slowniki.h"
 #include "core/tekst.h"
 #include "platform/dateformat.h"
 
@@ -26,11 +27,16 @@ Odmowa ostrzezenie(int numer, const QString& tekst, const QString& pole = {}) {
 
 // A date typed in a box, as the database converts it: the program's format, or the same
 // written with another separator.
-QDate dataZPola(const QString& tekst, const QString& kolumna) {
+std::optional<QDate> dataPola(const QString& tekst) {
     if (const auto d = CzytajDate(tekst.trimmed())) return *d;
     QString t = tekst.trimmed();
     const QDate d = NaDate(t);
     if (d.isValid() && d != DataZero()) return d;
+    return std::nullopt;
+}
+
+QDate dataZPola(const QString& tekst, const QString& kolumna) {
+    if (const auto d = dataPola(tekst)) return *d;
     throw Blad(nr::KonwersjaTypu, QStringLiteral("Błąd konwersji typu danych (%1): \"%2\" nie jest datą.").arg(kolumna, tekst));
 }
 
@@ -112,7 +118,7 @@ std::optional<Odmowa> SprawdzPartie(const DanePartii& d, const QString& kodAktyw
         return zwykla(3, QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), QStringLiteral("TextIloscProbek"));
     if (d.nr.isEmpty()) return zwykla(4, QStringLiteral("Wprowadź numer partii!"), QStringLiteral("TextNrPartii"));
     if (!stale.first(QStringLiteral("SELECT 1 FROM PIW")))
-        return zwykla(5, QStringLiteral("Brak danych. Uzupełnij informacje o powiatach!"));
+        return zwykla(5, QStringLiteral("Brak danych. Uzupełnij informacje o powiatach w menu Definicje -> PIW!"));
     if (!stale.first(QStringLiteral("SELECT 1 FROM PIW WHERE IDPIW = ?"), {d.powiat.trimmed()})) {
         Odmowa o = zwykla(6,
                           QStringLiteral("Brak zdefiniowanego powiatu o numerze ") + d.powiat.trimmed() +
@@ -128,7 +134,23 @@ std::optional<Odmowa> SprawdzPartie(const DanePartii& d, const QString& kodAktyw
         return ostrzezenie(9, QStringLiteral("Wybierz lecznicę!") + dopisz, QStringLiteral("ComboLecznica"));
     if (woj == QLatin1String("02") && d.lekarz.isEmpty())
         return ostrzezenie(10, QStringLiteral("Wybierz lekarza!") + dopisz, QStringLiteral("ComboLekarz"));
-    if (d.tkanka.isEmpty()) return zwykla(11, QStringLiteral("Wybierz rodzaj materiału!"), QStringLiteral("ComboTkanka"));
+    if (d.tkanka.isEmpty())
+        return zwykla(11, QStringLiteral("Wybierz rodzaj materiału!") + GdzieUzupelnic(stale, QStringLiteral("TKANKA"), QStringLiteral("Rodzaj materiału")),
+                      QStringLiteral("ComboTkanka"));
+    // A date box holding no date is named, with the cursor put there, before anything is written.
+    struct PoleDaty {
+        int numer;
+        const QString& tekst;
+        const char* pole;
+        const char* nazwa;
+    };
+    for (const PoleDaty& p : {PoleDaty{18, d.dataPobr, "TextDataPobr", "Data pobrania"},
+                              PoleDaty{19, d.dataWyniki, "TextDataWyniki", "Data wprowadzenia wyników"}}) {
+        if (p.tekst.isEmpty() || dataPola(p.tekst)) continue;
+        Odmowa o = zwykla(p.numer, KomunikatZlejDaty(QString::fromUtf8(p.nazwa), p.tekst), QString::fromLatin1(p.pole));
+        o.zaznacz = true;
+        return o;
+    }
     if (d.wyniki && !CzytajDate(d.dataWyniki.trimmed()))
         return Odmowa{12,
                       Box{Informacja,

@@ -1,6 +1,7 @@
 #include "programmes/serology/probki_kontrole.h"
 
 #include "core/siatka.h"
+#include "core/slowniki.h"
 #include "core/tekst.h"
 #include "platform/messages.h"
 #include "programmes/serology/probki_kolczyk.h"
@@ -40,8 +41,10 @@ QVariant numer(const QString& t) {
 
 const QStringList Samce{"Buhaj", "Baran", "Kozioł", "Knur", "Ogier", "Pies", "Kot", "Samiec"};
 
-std::optional<Komunikat> k01Plec(const Probka& p, const KontekstProbki&) {
-    if (p.plec.isEmpty()) return info("Wybierz płeć!", "ComboPlec");
+std::optional<Komunikat> k01Plec(const Probka& p, const KontekstProbki& k) {
+    if (p.plec.isEmpty())
+        return info("Wybierz płeć!" + GdzieUzupelnic(k.bazaStale, QStringLiteral("PLEC"), QStringLiteral("Płeć"), p.gatunek),
+                    "ComboPlec");
     return {};
 }
 
@@ -366,14 +369,24 @@ bool wSlowniku(const KontekstProbki& k, const QString& tabela, const QString& po
 
 std::optional<Komunikat> k30GatunekSlownik(const Probka& p, const KontekstProbki& k) {
     if (!wSlowniku(k, QStringLiteral("Gatunek"), QStringLiteral("NazGatunek"), p.gatunek))
-        return info("Wybierz prawidłowy gatunek!", "ComboGatunek");
+        return info("Wybierz prawidłowy gatunek!" + GdzieUzupelnic(k.bazaStale, QStringLiteral("GATUNEK"), QStringLiteral("Gatunek")),
+                    "ComboGatunek");
     return {};
 }
 
 std::optional<Komunikat> k31PlecSlownik(const Probka& p, const KontekstProbki& k) {
     if (!wSlowniku(k, QStringLiteral("Plec"), QStringLiteral("NazPlec"), p.plec))
-        return info("Wybierz prawidłową płeć!", "ComboPlec");
+        return info("Wybierz prawidłową płeć!" + GdzieUzupelnic(k.bazaStale, QStringLiteral("PLEC"), QStringLiteral("Płeć"), p.gatunek),
+                    "ComboPlec");
     return {};
+}
+
+// A birth date is optional; one typed must be a date (it would otherwise be lost unsaid).
+std::optional<Komunikat> k32DataUr(const Probka& p, const KontekstProbki&) {
+    if (p.dataUr.trimmed().isEmpty() || CzytajDate(p.dataUr.trimmed())) return {};
+    Komunikat m = info(KomunikatZlejDaty(QStringLiteral("Data urodzenia"), p.dataUr), "TextDataUr");
+    m.kursorNaKoniec = true;
+    return m;
 }
 
 }  // namespace
@@ -433,7 +446,7 @@ const QList<Kontrola>& Kontrole() {
         k16EbbBr,          k17BrOK,           k18Pojedyncze,       k19Bydlo,             k20Wiek,
         k21WiekEBB,        k22WiekBr,         k23KolczykWStadzie,  k24KolczykWMiesiacu,  k25KolczykWRoku,
         k26KodDlugi,       k27KodWMiesiacu,   k28NrStadoWSiedzibie, k29NrProbkiWPartii,  k30GatunekSlownik,
-        k31PlecSlownik,
+        k31PlecSlownik,    k32DataUr,
     };
     return k;
 }

@@ -68,7 +68,7 @@ struct Komunikat {
     QString tekst;
     QString pole;              // objectName of the field to focus; empty: the focus stays
     bool kursorNaKoniec = false;
-    int kontrola = 0;          // the number of the check that gave it (1 to 31)
+    int kontrola = 0;          // the number of the check that gave it (1 to 32)
     QString tytul() const;
 };
 
@@ -82,7 +82,7 @@ std::optional<double> Liczba(const QString& tekst);
 std::optional<qint64> NumerCalkowity(const QString& tekst);
 
 using Kontrola = std::function<std::optional<Komunikat>(const Probka&, const KontekstProbki&)>;
-// The 31 checks in their order (index 0 is check 1).
+// The 32 checks in their order (index 0 is check 1).
 const QList<Kontrola>& Kontrole();
 
 // The checks that a number is still free (the number in the herd seat, check 28, and the

@@ -1,5 +1,6 @@
 #include "programmes/serology/zrodlo_danych.h"
 
+#include "core/siatka.h"
 #include "db/maszyneria.h"
 #include "platform/dateformat.h"
 
@@ -66,7 +67,7 @@ void ZrodloDanych::powiaz(const sql::Database& baza, const QString& tabela, cons
     model_->setRowCount(0);
     model_->setRowCount(int(wiersze_.size()));
     for (int i = 0; i < wiersze_.size(); ++i) wypelnijWiersz(i);
-    if (siatka_) siatka_->resizeColumnsToContents();
+    DopasujKolumny(siatka_);
     ustawianie_ = false;
     ustawPozycje(wiersze_.isEmpty() ? -1 : 0);
 }

@@ -107,7 +107,7 @@ private Q_SLOTS:
         if (rodzaj == 2) QDir().mkpath(ini);
         QVERIFY(!konczy(WczytajParametry));
         QCOMPARE(fx.messages.titles(), QStringList{TytulParametry});
-        QVERIFY(fx.messages.texts().first().contains("C:\\Tavrel\\Tavrel.ini"));
+        QVERIFY(fx.messages.texts().first().contains(fx.local("C:\\Tavrel\\Tavrel.ini")));
         QVERIFY(!g().BazaStale.isOpen());
         QVERIFY(!g().BazaRobot.isOpen());
         QVERIFY(g().PolskieZnaki.isEmpty());
@@ -169,8 +169,8 @@ private Q_SLOTS:
         fx.write("R:\\Dane\\Stale.mdb", smieci);
         QVERIFY(!konczy(WczytajParametry));
         QCOMPARE(fx.messages.titles(), QStringList{TytulParametry});
-        // named in the program's own form
-        QVERIFY2(fx.messages.texts().first().contains("R:\\Dane\\Stale.mdb"), qPrintable(fx.messages.texts().first()));
+        // named by its path on this machine
+        QVERIFY2(fx.messages.texts().first().contains(fx.local("R:\\Dane\\Stale.mdb")), qPrintable(fx.messages.texts().first()));
         QVERIFY(!g().BazaStale.isOpen());
         QVERIFY(!g().BazaRobot.isOpen());  // reading stopped at the STALE line
         QFile f(stale);

@@ -135,12 +135,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("description");
         QTest::addColumn<bool>("frameShown");
         QTest::newRow("missing file") << "brak.xls" << QByteArray() << 53
-                                      << "Nie znaleziono pliku C:\\Tavrel\\brak.xls." << false;
+                                      << "Nie znaleziono pliku {P}/brak.xls." << false;
         QTest::newRow("not a workbook") << "tekst.xls" << QByteArray("NR_STADA;NAZWISKO\r\n") << 321
-                                        << "Plik C:\\Tavrel\\tekst.xls nie jest skoroszytem programu Excel (*.xls, *.xlsx)."
+                                        << "Plik {P}/tekst.xls nie jest skoroszytem programu Excel (*.xls, *.xlsx)."
                                         << false;
         QTest::newRow("damaged sheet") << "uszkodzony.xlsx" << QByteArray("<sheetData><row><c r=\"A1\">") << 321
-                                       << "Plik C:\\Tavrel\\uszkodzony.xlsx jest uszkodzony (część "
+                                       << "Plik {P}/uszkodzony.xlsx jest uszkodzony (część "
                                           "xl/worksheets/sheet1.xml, wiersz 1: błędny XML)."
                                        << true;
         QTest::newRow("error value in column A")
@@ -179,7 +179,8 @@ private Q_SLOTS:
         QCOMPARE(box.title, QStringLiteral("IMPORT"));
         QCOMPARE(box.icon, msg::Icon::Information);
         QCOMPARE(box.buttons, msg::Buttons::Ok);
-        QCOMPARE(box.text, PoczatekBledu + QString::number(number) + description);
+        // the file named by its path on this machine ({P}: the program folder)
+        QCOMPARE(box.text, PoczatekBledu + QString::number(number) + QString(description).replace("{P}", fx.program()));
         QCOMPARE(frameAtBox, std::optional<bool>(false));  // hidden before the box
         QCOMPARE(ramka.log.value(0).startsWith(u"pokaz"), frameShown);
         QCOMPARE(ramka.log.last(), QStringLiteral("ukryj"));

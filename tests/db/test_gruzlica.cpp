@@ -70,11 +70,11 @@ private Q_SLOTS:
         QVERIFY(TworzBazyGr(pazdziernik()));
         QVERIFY(QDir(fx.local(R"(R:\Dane\2023)")).exists());
         QCOMPARE(fx.messages.texts(),
-                 (QStringList{"Brak bazy danych w module gruźlicy, dla powiatu: 1426, na m-c PAŹDZIERNIK, w katalogu: "
-                              R"(R:\Dane\2023\G1426PIW202310.mdb)"
-                              "\nPo kliknięciu OK, utworzę nową bazę!",
+                 (QStringList{"Brak bazy danych w module gruźlicy, dla powiatu: 1426, na m-c PAŹDZIERNIK, w katalogu: " +
+                                  fx.local(R"(R:\Dane\2023\G1426PIW202310.mdb)") +
+                                  "\nPo kliknięciu OK, utworzę nową bazę!",
                               "Tworzenie nowej bazy danych w module gruźlicy, dla powiatu: 1426, na m-c Październik, w "
-                              R"(katalogu: R:\Dane\2023\G1426PIW202310.mdb zakończone powodzeniem!)"}));
+                              "katalogu: " + fx.local(R"(R:\Dane\2023\G1426PIW202310.mdb)") + " zakończone powodzeniem!"}));
         QCOMPARE(fx.messages.titles(), (QStringList{"INFORMACJA", "INFORMACJA"}));
         QCOMPARE(g().BazaProgramu.path(), fx.local(Sciezka));
         // the next opening probes the nine columns and finds them all

@@ -80,7 +80,7 @@ private Q_SLOTS:
         fx.write(R"(R:\jest.mdb)", "cokolwiek, co tu leży");
         QVERIFY(!CreateDB(R"(R:\jest.mdb)"));
         QCOMPARE(fx.messages.texts(),
-                 QStringList{R"(R:\jest.mdb już istnieje! Skontaktuj się z programistą!)"});
+                 QStringList{fx.local(R"(R:\jest.mdb)") + " już istnieje! Skontaktuj się z programistą!"});
         QCOMPARE(fx.messages.entries[0].box.buttons, msg::Buttons::Ok);
         QVERIFY(fx.messages.entries[0].box.title.isEmpty());
         QFile f(fx.local(R"(R:\jest.mdb)"));
@@ -94,7 +94,8 @@ private Q_SLOTS:
         QVERIFY(!CreateDB(R"(R:\brak\folderu.mdb)"));
         QCOMPARE(fx.messages.entries.size(), 2);
         QVERIFY(fx.messages.texts()[0].startsWith(QString::number(nr::ZlaSciezka)));
-        QCOMPARE(fx.messages.texts()[1], QStringLiteral(R"(Tworzenie nowej bazy R:\brak\folderu.mdb nie powiodło się! Usuwam zbędne informacje!)"));
+        QCOMPARE(fx.messages.texts()[1], "Tworzenie nowej bazy " + fx.local(R"(R:\brak\folderu.mdb)") +
+                                              " nie powiodło się! Usuwam zbędne informacje!");
         QVERIFY(!QFile::exists(fx.local(R"(R:\brak\folderu.mdb)")));
     }
 

@@ -218,7 +218,10 @@ private Q_SLOTS:
         g().BazaProgramu = poprzednia;
 
         QVERIFY(p.lancuch(p.sciezka, Pazdziernik));
-        QCOMPARE(fx.messages.texts(), p.komunikaty);
+        // the notices name the file by its path on this machine
+        QStringList oczekiwane = p.komunikaty;
+        oczekiwane.replaceInStrings(p.sciezka, fx.local(p.sciezka));
+        QCOMPARE(fx.messages.texts(), oczekiwane);
         QCOMPARE(fx.messages.titles(), QStringList({"INFORMACJA", "INFORMACJA"}));
         QCOMPARE(g().BazaProgramu.path(), fx.local(p.sciezka));
         // every table of the layout, in create order, column for column

@@ -58,11 +58,11 @@ private Q_SLOTS:
         QVERIFY(!QDir(fx.local(R"(R:\Dane\2024)")).exists());
         QVERIFY(ComTworzBazy(marzec()));
         QCOMPARE(fx.messages.texts(),
-                 (QStringList{"Brak bazy danych dla powiatu: 0805, na m-c MARZEC, w katalogu: "
-                              R"(R:\Dane\2024\Ser0805PIW202403.mdb)"
-                              "\nPo kliknięciu OK, utworzę nową bazę!",
-                              "Tworzenie nowej bazy danych dla powiatu: 0805, na m-c MARZEC, w katalogu: "
-                              R"(R:\Dane\2024\Ser0805PIW202403.mdb zakończone powodzeniem!)"}));
+                 (QStringList{"Brak bazy danych dla powiatu: 0805, na m-c MARZEC, w katalogu: " +
+                                  fx.local(R"(R:\Dane\2024\Ser0805PIW202403.mdb)") +
+                                  "\nPo kliknięciu OK, utworzę nową bazę!",
+                              "Tworzenie nowej bazy danych dla powiatu: 0805, na m-c MARZEC, w katalogu: " +
+                                  fx.local(R"(R:\Dane\2024\Ser0805PIW202403.mdb)") + " zakończone powodzeniem!"}));
         QCOMPARE(fx.messages.titles(), (QStringList{"INFORMACJA", "INFORMACJA"}));
         QCOMPARE(fx.messages.entries[0].box.buttons, msg::Buttons::Ok);
         QVERIFY(g().BazaProgramu.isOpen());

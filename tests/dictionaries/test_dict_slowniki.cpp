@@ -282,6 +282,7 @@ private Q_SLOTS:
         gatunki(s);
         const qint64 id = s.dodaj("PLEC", {{"IDGatunek", 1}, {"NazPlec", "Krowa"}});
         FormPlec w;
+        QCOMPARE(w.windowTitle(), QString("Płeć"));  // the sexes window is not titled as the species one
         w.otworz();
         w.show();
         klik(&w, "ComPopraw");

@@ -456,8 +456,9 @@ private Q_SLOTS:
         m.kliknij("ModLiczBTV");
         QVERIFY(m.okna->otwarte.isEmpty());
         QCOMPARE(m.p.fx.messages.texts().last(),
-                 QStringLiteral("Brak bazy danych w module BTV, dla powiatu: 0201, na m-c LIPIEC, w katalogu: "
-                                "R:\\Dane\\2024\\BTV0201PIW202407.mdb\rWprowadź dane do modułu BTV i spróbuj ponownie!"));
+                 "Brak bazy danych w module BTV, dla powiatu: 0201, na m-c LIPIEC, w katalogu: " +
+                     m.p.fx.local("R:\\Dane\\2024\\BTV0201PIW202407.mdb") +
+                     "\rWprowadź dane do modułu BTV i spróbuj ponownie!");
     }
 
     void serologyAndTuberculosisBilling() {
@@ -466,9 +467,9 @@ private Q_SLOTS:
         // the serology chain makes its month; no tuberculosis month: said, and the window
         // opens on serology
         QCOMPARE(m.p.fx.messages.texts().last(),
-                 QStringLiteral("Brak bazy danych w module gruźlicy, dla powiatu: 0201, na m-c LIPIEC, w katalogu: "
-                                "R:\\Dane\\2024\\G0201PIW202407.mdb\rWprowadź dane do modułu gruźlicy i spróbuj "
-                                "ponownie lub wykonaj raport tylko dla modułu serologii!"));
+                 "Brak bazy danych w module gruźlicy, dla powiatu: 0201, na m-c LIPIEC, w katalogu: " +
+                     m.p.fx.local("R:\\Dane\\2024\\G0201PIW202407.mdb") +
+                     "\rWprowadź dane do modułu gruźlicy i spróbuj ponownie lub wykonaj raport tylko dla modułu serologii!");
         QCOMPARE(m.okna->nazwy(), QStringList{"FormModLiczSerGr"});
         QCOMPARE(m.ostatnie().bazaProgramu, QStringLiteral("Ser0201PIW202407.mdb"));
         // with both months: tuberculosis is current

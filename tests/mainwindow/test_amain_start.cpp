@@ -104,7 +104,11 @@ private Q_SLOTS:
         FormOpcje::instancja()->Aktywuj();
         QVERIFY(szyfr->isEnabled());
         // the sex dictionary's additions
-        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM PLEC WHERE IDGatunek = 4").toInt(), 7);
+        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM PLEC WHERE IDGatunek = 4 AND NazPlec IN ('Locha', "
+                                      "'Tucznik', 'Prosię', 'Warchlak', 'Wieprzek', 'Dzik', 'Świniodzik')")
+                     .toInt(),
+                 7);
+        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM PLEC WHERE NazPlec IN ('Świnia', 'Wałah')").toInt(), 0);
         // the session is recorded under the login and the workstation
         const auto sesje = glowne::AktywneSesje();
         QCOMPARE(sesje.size(), 1);

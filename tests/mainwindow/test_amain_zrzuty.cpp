@@ -1,5 +1,6 @@
 // Pictures of the main window, the institution window and the options window after a
-// start-up. With TAVREL_ZRZUTY set to a folder the pictures are saved there as PNG files
+// start-up, and of the serology batch window with a herd seat and the sample window with
+// its entry frame and its result frame open. With TAVREL_ZRZUTY set to a folder the pictures are saved there as PNG files
 // (run under a real display, e.g. xvfb-run with QT_QPA_PLATFORM=xcb, for the documentation).
 #include "core/frmLoginLab.h"
 #include "core/operatorzy.h"
@@ -10,6 +11,8 @@
 #include "mainwindow/pierwszystart.h"
 #include "platform/database.h"
 #include "platform/dateformat.h"
+#include "programmes/test_badanie_wspolne.h"
+#include "programmes/test_partia_wspolne.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 
@@ -80,6 +83,35 @@ private Q_SLOTS:
         }
         frmLoginLab::zwolnij();
         resetFormatDaty();
+    }
+
+    void serologyWindows() {
+        {
+            test::Srodowisko s(QStringLiteral("1426"));
+            test::Srodowisko::partia(g().BazaProgramu, 1, {{"POWIAT", 1426}, {"LECZNICA", "Lecznica Weterynaryjna Vet-Med"},
+                                                           {"LEKARZ", "Jan Kowalski"},
+                                                           {"NazTkanka", "surowica krwi bydła"}});
+            test::Srodowisko::siedziba(g().BazaProgramu, 1, 1, QStringLiteral("123456789-001"),
+                                       QStringLiteral("Wiśniewski Józef"), QStringLiteral("Lipno"));
+            test::Srodowisko::siedziba(g().BazaProgramu, 2, 1, QStringLiteral("987654321-001"),
+                                       QStringLiteral("Żółkowska Łucja"), QStringLiteral("Kikół"));
+            s.otworz()->resize(1280, 800);
+            QVERIFY(QTest::qWaitForWindowExposed(s.okno));
+            zapisz(s.okno, "FormPartia");
+        }
+        test::Probki p;
+        for (int i = 0; i < 6; ++i)
+            p.dodajProbke(p.siedziba1, i + 1, i + 1, test::Kolczyk(i), i % 2 ? QStringList{"EBB", "Br"} : QStringList{"EBB"});
+        p.otworz();
+        p.w.resize(1280, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(&p.w));
+        p.klik("ComDodajPr");
+        QVERIFY(p.ramkaOtwarta());
+        zapisz(&p.w, "FormBadanie_probka");
+        p.klik("ComAnulujFr");
+        p.klik("ComWynik");
+        QVERIFY(p.ramkaWynikuOtwarta());
+        zapisz(&p.w, "FormBadanie_wynik");
     }
 };
 TAVREL_TEST(ZrzutyTest)

@@ -237,7 +237,7 @@ private Q_SLOTS:
         QVERIFY(konczy([] { PierwszyStart(QString()); }));
         QCOMPARE(fx.messages.titles(), QStringList{TytulInstalacji});
         QCOMPARE(fx.messages.entries[0].box.icon, msg::Icon::Critical);
-        QVERIFY(fx.messages.texts().first().startsWith("Nie można utworzyć katalogu C:\\Tavrel\\Eksport\\\n"));
+        QVERIFY(fx.messages.texts().first().startsWith("Nie można utworzyć katalogu " + fx.local("C:\\Tavrel\\Eksport\\") + "\n"));
         QVERIFY(fx.messages.texts().first().endsWith("\nProgram kończy pracę."));
     }
 
@@ -246,7 +246,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(fx.program() + "/brak/folder/Tavrel.ini", fx.program() + "/Tavrel.ini"));
         QVERIFY(konczy([] { PierwszyStart(QString()); }));
         QCOMPARE(fx.messages.titles(), QStringList{TytulInstalacji});
-        QVERIFY(fx.messages.texts().first().startsWith("Nie można utworzyć pliku C:\\Tavrel\\Tavrel.ini\n"));
+        QVERIFY(fx.messages.texts().first().startsWith("Nie można utworzyć pliku " + fx.local("C:\\Tavrel\\Tavrel.ini") + "\n"));
         QVERIFY(!QFileInfo::exists(fx.program() + "/brak"));
         QVERIFY(!QFileInfo::exists(places::local("R:\\Dane\\Stale.mdb")));
     }
@@ -259,8 +259,9 @@ private Q_SLOTS:
                                     {"B", {{"y", sql::Typ::Text, 10, true}, {"y", sql::Typ::Text, 10, true}}}};
         QVERIFY(konczy([&] { UtworzBazeDanych("R:\\Dane\\Stale.mdb", zle); }));
         QCOMPARE(fx.messages.titles(), QStringList{TytulInstalacji});
-        QVERIFY(fx.messages.texts().first().startsWith("Nie można utworzyć bazy danych R:\\Dane\\Stale.mdb\n"));
-        QVERIFY(!fx.messages.texts().first().contains(fx.data()));
+        // named by its path on this machine, never by the working name it was begun under
+        QVERIFY(fx.messages.texts().first().startsWith("Nie można utworzyć bazy danych " + fx.local("R:\\Dane\\Stale.mdb") + "\n"));
+        QVERIFY(!fx.messages.texts().first().contains("/.Stale.mdb."));
         QCOMPARE(QDir(places::local("R:\\Dane")).entryList(QDir::Files | QDir::Hidden), QStringList{});
     }
 
@@ -451,6 +452,7 @@ private Q_SLOTS:
         przyLogowaniu(Login::Wejdz);
         {
             sql::Database b = sql::Database::open(fx.local("R:\\Dane\\Stale.mdb"));
+            b.exec("DELETE FROM PLEC");  // an older installation's own dictionary, not the one a new one brings
             for (const auto& [n, id] : QList<QPair<QString, int>>{
                      {"Wałah", 5}, {"Locha", 2}, {"Świnia", 4}, {"Świnia", 4}, {"Krowa", 1}})
                 b.insert("PLEC", {{"NazPlec", n}, {"IDGatunek", id}});
@@ -533,7 +535,7 @@ private Q_SLOTS:
         QCOMPARE(fx.messages.titles().first(), QStringLiteral("Błąd wczytania parametrów instalacyjnych"));
         QCOMPARE(fx.messages.titles().last(), QStringLiteral("ALARM!!!"));
         QVERIFY(fx.messages.texts().first().contains("zablokowana"));
-        QVERIFY(fx.messages.texts().first().contains("R:\\Dane\\Stale.mdb"));
+        QVERIFY(fx.messages.texts().first().contains(fx.local("R:\\Dane\\Stale.mdb")));
     }
 
     void waitingFrame() {

@@ -101,20 +101,20 @@ private Q_SLOTS:
         QCOMPARE(readRaw(win), QByteArray("ok\r\n?\r\n"));
     }
 
-    void fileErrorsNameTheFileInWindowsForm() {
+    void fileErrorsNameTheFileByItsLocalPath() {
         try {
             cp1250::readLines(QStringLiteral("R:\\Dane\\brak.txt"));
             QFAIL("no error");
         } catch (const Blad& b) {
             QCOMPARE(b.numer, nr::DostepDoPliku);
-            QVERIFY2(b.opis.contains(QStringLiteral("R:\\Dane\\brak.txt")), qPrintable(b.opis));
+            QVERIFY2(b.opis.contains(places::local(QStringLiteral("R:\\Dane\\brak.txt"))), qPrintable(b.opis));
         }
         try {
             cp1250::writeLines(QStringLiteral("C:\\Tavrel\\NieMa\\plik.txt"), {QStringLiteral("x")});
             QFAIL("no error");
         } catch (const Blad& b) {
             QCOMPARE(b.numer, nr::DostepDoPliku);
-            QVERIFY2(b.opis.contains(QStringLiteral("C:\\Tavrel\\NieMa\\plik.txt")), qPrintable(b.opis));
+            QVERIFY2(b.opis.contains(places::local(QStringLiteral("C:\\Tavrel\\NieMa\\plik.txt"))), qPrintable(b.opis));
         }
     }
 };

@@ -4,8 +4,12 @@
 #include "support/fixture.h"
 #include "support/testmain.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 using namespace tavrel;
 
@@ -76,6 +80,30 @@ private Q_SLOTS:
         }
         PokazInfo("c", "d");
         QCOMPARE(outer.texts(), QStringList{"c"});
+    }
+    // The on-screen box (no recorder): Qt's own button texts are Polish, and the box is as
+    // wide as its title.
+    void questionBoxOnScreenReadsTakNieAndShowsItsTitle() {
+        const QString tytul = QStringLiteral("USUWANIE! Usunięcie wszystkich próbek partii z bazy danych");
+        QStringList przyciski;
+        int szerokosc = 0;
+        QTimer zegar;
+        QObject::connect(&zegar, &QTimer::timeout, [&] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!m || !m->isVisible()) return;
+            zegar.stop();
+            for (QAbstractButton* b : m->buttons()) przyciski << b->text().remove('&');
+            szerokosc = m->width();
+            m->button(QMessageBox::Yes)->click();
+        });
+        zegar.start(10);
+        QVERIFY(Pytanie(QStringLiteral("Czy?"), tytul));
+        przyciski.sort();
+        QCOMPARE(przyciski, (QStringList{"Nie", "Tak"}));
+        QVERIFY(szerokosc >= QFontMetrics(QApplication::font()).horizontalAdvance(tytul));
+        // the calendar speaks Polish too: Monday first, Polish month names
+        QCOMPARE(QLocale().firstDayOfWeek(), Qt::Monday);
+        QCOMPARE(QLocale().standaloneMonthName(3), QStringLiteral("marzec"));
     }
 };
 TAVREL_TEST(MessagesTest)

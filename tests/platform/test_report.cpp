@@ -260,7 +260,7 @@ private Q_SLOTS:
         const QString name = writeTemplate(QStringLiteral("Zly"), text);
         const Blad b = errorOf([&] { own().render({name, QStringLiteral("T"), {}, {}}, d); });
         QCOMPARE(b.numer, number);
-        QVERIFY2(b.opis.contains(QStringLiteral("C:\\Tavrel\\Raporty\\Zly.rpt")), qPrintable(b.opis));
+        QVERIFY2(b.opis.contains(places::local(QStringLiteral("C:\\Tavrel\\Raporty\\Zly.rpt"))), qPrintable(b.opis));
         QVERIFY2(b.opis.contains(mentions), qPrintable(b.opis));
         QCOMPARE(d.scalar(QStringLiteral("SELECT count(*) FROM Lista")).toInt(), 2);
     }
@@ -275,12 +275,12 @@ private Q_SLOTS:
                  [&] { own().print({QStringLiteral("Brak"), {}, {}, {}}, d); }}) {
             const Blad b = errorOf(call);
             QCOMPARE(b.numer, nr::DostepDoPliku);
-            QVERIFY2(b.opis.contains(QStringLiteral("C:\\Tavrel\\Raporty\\Brak.rpt")), qPrintable(b.opis));
+            QVERIFY2(b.opis.contains(places::local(QStringLiteral("C:\\Tavrel\\Raporty\\Brak.rpt"))), qPrintable(b.opis));
         }
         QVERIFY(!QFile::exists(pdf));
-        // A local folder is named in its Windows form as well.
+        // A local folder is named by the same path.
         const Blad b = errorOf([&] { Reports(fx.program() + QStringLiteral("/Raporty")).render({QStringLiteral("Brak"), {}, {}, {}}, d); });
-        QVERIFY2(b.opis.contains(QStringLiteral("C:\\Tavrel\\Raporty\\Brak.rpt")), qPrintable(b.opis));
+        QVERIFY2(b.opis.contains(places::local(QStringLiteral("C:\\Tavrel\\Raporty\\Brak.rpt"))), qPrintable(b.opis));
     }
 
     void pdfThatCannotBeWrittenIsAFileError() {
@@ -288,7 +288,7 @@ private Q_SLOTS:
         const QString name = writeTemplate(QStringLiteral("Prosty"), QStringLiteral("<p>x</p>"));
         const Blad b = errorOf([&] { own().toPdf({name, {}, {}, {}}, d, QStringLiteral("C:\\Tavrel\\NieMa\\x.pdf")); });
         QCOMPARE(b.numer, nr::DostepDoPliku);
-        QVERIFY2(b.opis.contains(QStringLiteral("C:\\Tavrel\\NieMa\\x.pdf")), qPrintable(b.opis));
+        QVERIFY2(b.opis.contains(places::local(QStringLiteral("C:\\Tavrel\\NieMa\\x.pdf"))), qPrintable(b.opis));
     }
 
     void previewShowsThePages() {

@@ -21,7 +21,9 @@ const QString SamotneKoniec = "\rto nie mogą być zaznaczone inne jednostki!\rP
 // Database states some checks compare with.
 void przygotuj(Probki& p, const QString& stan) {
     if (stan.isEmpty()) return;
-    if (stan == "kozyPierwsza") {
+    if (stan == "bezPlciBydla") {
+        g().BazaStale.exec("DELETE FROM PLEC WHERE IDGatunek = 1");
+    } else if (stan == "kozyPierwsza") {
         p.dodajProbke(p.siedziba1, 1, 1, Kolczyk(5), {"EBB"}, "Kozy");
     } else if (stan == "kolczykWStadzie") {
         p.dodajProbke(p.siedziba1, 1, 1, Kolczyk(1));
@@ -77,6 +79,9 @@ private Q_SLOTS:
         // 1 to 7
         r("1 empty sex comes first") << w << false << "" << false << QStringList{"ComboPlec=", "ComboCiaza=x"}
                                      << "Wybierz płeć!" << Info << "ComboPlec";
+        r("1 empty sex, the species has none: where they are filled")
+            << w << false << "bezPlciBydla" << false << QStringList{"ComboPlec="}
+            << "Wybierz płeć!\nLista jest pusta: uzupełnij ją w menu Definicje -> Płeć!" << Info << "ComboPlec";
         r("2 bar in species and remarks names the last")
             << w << false << "" << false << QStringList{"ComboGatunek=By|dło", "TextUwagi=a|b"}
             << "W polu Uwaga, znajduje się niedozwolony znak: |\rUsuń znak | i zapisz ponownie!" << Ostrz << "-";
@@ -294,6 +299,12 @@ private Q_SLOTS:
                                                << "Wybierz prawidłowy gatunek!" << Info << "ComboGatunek";
         r("31 sex outside the dictionary") << w << false << "" << false << QStringList{"ComboPlec=Samica"}
                                            << "Wybierz prawidłową płeć!" << Info << "ComboPlec";
+        r("32 a birth date that is no date") << w << false << "" << false << QStringList{"TextDataUr=31.02.2023"}
+                                             << "Pole 'Data urodzenia' nie zawiera prawidłowej daty: 31.02.2023\n"
+                                                "Wpisz datę w postaci dd.mm.rrrr lub wybierz ją z kalendarza!"
+                                             << Info << "TextDataUr";
+        r("32 a valid birth date passes") << w << false << "" << false << QStringList{"TextDataUr=01.02.2021"}
+                                          << Przechodzi << "" << "-";
         r("an edit keeping its identifiers passes")
             << w << false << "" << true << QStringList{"TextWiek=4"} << Przechodzi << "" << "-";
     }
@@ -386,10 +397,10 @@ private Q_SLOTS:
         if (!tak) QCOMPARE(p.fokus(), "TextNrKolczyka");
     }
 
-    // The list of checks is one ordered pipeline of 31 functions; an error in a lookup
+    // The list of checks is one ordered pipeline of 32 functions; an error in a lookup
     // ends the save with the programmer's box, writing nothing.
     void pipelineAndLookupError() {
-        QCOMPARE(serologia::Kontrole().size(), 31);
+        QCOMPARE(serologia::Kontrole().size(), 32);
         Probki p;
         p.otworz();
         p.dobraProbka();

@@ -330,7 +330,7 @@ private Q_SLOTS:
         p.dodajProbke(p.siedziba1, 1, 1, Kolczyk(1));
         p.otworz();
         p.dobraProbka(Kolczyk(0));
-        p.ustaw("TextDataUr", "31.02.2020");  // no date: stored empty, not refused
+        p.ustaw("TextDataUr", "");  // a birth date is optional (one that is no date is refused: BadanieKontroleTest)
         p.ustaw("TextWiek", "2,5");
         p.ustaw("CheckBadEBB", "0");
         p.ustaw("CheckBadIBRIPV", "1");
@@ -570,16 +570,16 @@ private Q_SLOTS:
         g().BazaRobot.close();
         p.klik("ComDodajPr");
         QCOMPARE(p.fx.messages.titles(), QStringList{"Dodawanie próbki"});
-        QVERIFY(p.fx.messages.texts()[0].startsWith("Sprawdź czy istnieje plik C:\\Tavrel\\Dane\\Robot.mdb\r\r91-"));
+        QVERIFY(p.fx.messages.texts()[0].startsWith("Sprawdź czy istnieje plik " + p.fx.local("C:\\Tavrel\\Dane\\Robot.mdb") + "\r\r91-"));
         QVERIFY(p.fx.messages.texts()[0].endsWith("\r\rPowiadom programistę!"));
         QVERIFY(!p.ramkaOtwarta());
         QVERIFY(p.komendyWlaczone());
         QVERIFY(p.w.isVisible());
     }
 
-    // The window is left only through "&Zamknij": Escape does not hide it with a frame open,
-    // and closing it through its title bar leaves no frame open for the next herd seat, whose
-    // first sample a save would otherwise overwrite with the edited one.
+    // The window is left only through "&Zamknij": Escape cancels an open frame but does not
+    // hide the window, and closing it through its title bar leaves no frame open for the next
+    // herd seat, whose first sample a save would otherwise overwrite with the edited one.
     void leavingTheWindowLeavesNoFrameForTheNextHerdSeat() {
         Probki p;
         p.dodajProbke(p.siedziba1, 1, 1, Kolczyk(1));
@@ -589,6 +589,11 @@ private Q_SLOTS:
         QVERIFY(p.ramkaOtwarta());
         QTest::keyClick(&p.w, Qt::Key_Escape);
         QVERIFY(p.w.isVisible());
+        QVERIFY(!p.ramkaOtwarta());
+        QVERIFY(p.komendyWlaczone());
+        QTest::keyClick(&p.w, Qt::Key_Escape);
+        QVERIFY(p.w.isVisible());
+        p.klik("ComPopraw");
         QVERIFY(p.ramkaOtwarta());
 
         p.w.close();

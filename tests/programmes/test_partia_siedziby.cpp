@@ -162,6 +162,9 @@ private Q_SLOTS:
         s.otworz();
         s.klik("ComDodajG");
         QVERIFY(!s.w("FramePartiaG")->isVisible());
+        // without a batch "Dodaj" says why (KlawiaturaTest); the rest is silent
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+        s.fx.messages.clear();
         Srodowisko::partia(g().BazaProgramu, 1);
         s.okno->przygotuj();
         s.klik("ComPoprawG");

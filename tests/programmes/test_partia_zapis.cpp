@@ -68,7 +68,8 @@ private Q_SLOTS:
         QTest::newRow("4 empty number, before the empty district table")
             << "1401" << 4 << "" << "Wprowadź numer partii!" << brak << "TextNrPartii";
         QTest::newRow("5 no district offices, before the bad number")
-            << "1401" << 5 << "" << "Brak danych. Uzupełnij informacje o powiatach!" << brak << "TextUwagi";
+            << "1401" << 5 << "" << "Brak danych. Uzupełnij informacje o powiatach w menu Definicje -> PIW!" << brak
+            << "TextUwagi";
         QTest::newRow("6 district not among the offices")
             << "1401" << 6 << ""
             << "Brak zdefiniowanego powiatu o numerze 1499\nDopisz powiat w menu Definicje -> PIW i spróbuj ponownie!"
@@ -81,7 +82,22 @@ private Q_SLOTS:
         QTest::newRow("10 vet in 02")
             << "0201" << 10 << "OSTRZEŻENIE"
             << "Wybierz lekarza!\nDane o lecznicy/lekarzu należy uzupełnić w menu Definicje -> Lekarz" << uwaga << "ComboLekarz";
-        QTest::newRow("11 material") << "1401" << 11 << "" << "Wybierz rodzaj materiału!" << brak << "ComboTkanka";
+        QTest::newRow("11 material, its dictionary empty: where it is filled")
+            << "1401" << 11 << ""
+            << "Wybierz rodzaj materiału!\nLista jest pusta: uzupełnij ją w menu Definicje -> Rodzaj materiału!" << brak
+            << "ComboTkanka";
+        QTest::newRow("11 material, its dictionary filled") << "1401" << 111 << "" << "Wybierz rodzaj materiału!" << brak
+                                                            << "ComboTkanka";
+        QTest::newRow("18 a sampling date that is no date, before the results' date")
+            << "1401" << 18 << ""
+            << "Pole 'Data pobrania' nie zawiera prawidłowej daty: 31.02.2026\n"
+               "Wpisz datę w postaci dd.mm.rrrr lub wybierz ją z kalendarza!"
+            << brak << "TextDataPobr";
+        QTest::newRow("19 a results' date that is no date")
+            << "1401" << 19 << ""
+            << "Pole 'Data wprowadzenia wyników' nie zawiera prawidłowej daty: 12.13.2024\n"
+               "Wpisz datę w postaci dd.mm.rrrr lub wybierz ją z kalendarza!"
+            << brak << "TextDataWyniki";
         QTest::newRow("12 results ticked without their date")
             << "1401" << 12 << "INFORMACJA"
             << "Przy zaznaczeniu fiszki 'Wszystkie próbki w partii mają przypisane wyniki'\nwybierz datę przypisania wyników!"
@@ -149,6 +165,18 @@ private Q_SLOTS:
             break;
         case 10: s.combo("ComboLekarz")->setCurrentText(QString()); break;
         case 11: s.combo("ComboTkanka")->setCurrentText(QString()); break;
+        case 111:
+            g().BazaStale.insert(QStringLiteral("TKANKA"), {{"IDTkanka", 1}, {"NazTkanka", "surowica krwi bydła"}});
+            s.combo("ComboTkanka")->setCurrentText(QString());
+            break;
+        case 18:
+            s.e("TextDataPobr")->setText(QStringLiteral("31.02.2026"));
+            s.e("TextDataWyniki")->setText(QStringLiteral("x"));
+            break;
+        case 19:
+            s.e("TextDataWyniki")->setText(QStringLiteral("12.13.2024"));
+            s.check("CheckWyniki")->setChecked(true);
+            break;
         case 12: s.check("CheckWyniki")->setChecked(true); break;
         case 13:
             s.check("CheckNaUzdr")->setChecked(true);
@@ -175,6 +203,7 @@ private Q_SLOTS:
         QCOMPARE(b.buttons, msg::Buttons::Ok);
         QVERIFY2(s.maFokus(fokus.toLatin1().constData()), qPrintable(s.okno->focusWidget()->objectName()));
         if (przypadek == 6) QCOMPARE(s.e("TextPowiat")->selectedText(), QStringLiteral("1499"));
+        if (przypadek == 18) QCOMPARE(s.e("TextDataPobr")->selectedText(), QStringLiteral("31.02.2026"));
         // Nothing written, the frame and its input stay.
         QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia"), przed);
         QVERIFY(s.w("FramePartia")->isVisible());
@@ -481,7 +510,9 @@ private Q_SLOTS:
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT DataPobr FROM Partia")).toString().left(10), QStringLiteral("2024-02-28"));
     }
 
-    void aDateThatIsNoDateEndsInTheErrorPathAndWritesNothing() {
+    // A date that is no date is refused naming its field, with the cursor there; the frame
+    // stays open in its mode, the list's commands off, and the corrected save goes through.
+    void aDateThatIsNoDateIsRefusedNamingItsFieldAndWritesNothing() {
         Srodowisko s;
         s.otworz();
         s.klik("ComDodajPr");
@@ -489,12 +520,21 @@ private Q_SLOTS:
         s.combo("ComboTkanka")->setCurrentText(QStringLiteral("surowica"));
         s.e("TextDataPobr")->setText(QStringLiteral("31.02.2024"));
         s.klik("ComZapiszFr");
-        QCOMPARE(s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
-        QVERIFY(s.fx.messages.texts().first().contains(QStringLiteral("31.02.2024")));
+        QCOMPARE(s.fx.messages.titles(), QStringList{QString()});
+        QVERIFY(s.fx.messages.texts().first().startsWith(QStringLiteral("Pole 'Data pobrania' nie zawiera prawidłowej daty: 31.02.2024")));
+        QVERIFY(!s.fx.messages.texts().first().contains(QStringLiteral("konwersji")));
+        QVERIFY(s.maFokus("TextDataPobr"));
         QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia"), 0);
         QVERIFY(s.w("FramePartia")->isVisible());
+        QVERIFY(!s.w("ComZamk")->isEnabled());
+        QCOMPARE(s.okno->trybWczytania(), QStringLiteral("WczytAuto"));
+        s.e("TextDataPobr")->setText(QStringLiteral("29.02.2024"));
+        s.fx.messages.clear();
+        s.okno->ustawTrybWczytania(QString());
+        s.klik("ComZapiszFr");
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia"), 1);
         QVERIFY(s.w("ComZamk")->isEnabled());
-        QCOMPARE(s.okno->trybWczytania(), QString());
     }
 
     void aHeaderReadWithAutomaticLoadingRunsTheFileReadOnce() {
@@ -557,6 +597,7 @@ private Q_SLOTS:
         s.klik("ComZapiszFr");
         QCOMPARE(s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
         QVERIFY(s.w("FramePartia")->isVisible());
+        QVERIFY(!s.w("ComZamk")->isEnabled());  // the commands stay off until saved or cancelled
         inna.exec(QStringLiteral("ROLLBACK"));
         QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia"), 0);
         // Once the other is done the same save goes through.

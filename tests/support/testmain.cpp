@@ -3,6 +3,7 @@
 #include "core/operatorzy.h"
 #include "support/dziecko.h"
 #include "support/serwer.h"
+#include "platform/jezyk.h"
 
 #include <QApplication>
 #include <QTest>
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     tavrel::UstawKosztHasha(tavrel::KosztHasha::Testowy);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Qt's own texts in Polish, as the program shows them.
+    tavrel::UstawJezykPolski();
     bool pominiete = false;
     if (!tavrel::test::przygotujSerwer(pominiete)) return pominiete ? 77 : 2;
     if (const auto wynik = tavrel::test::runChild(app.arguments())) return *wynik;

@@ -1,0 +1,155 @@
+// A new installation's first day, as a clerk goes through it: the first start, the login,
+// the institution record with the district code, then a batch, its herd seat and a sample,
+// without ever opening a dictionary.
+#include "db/maszyneria.h"
+#include "db/serologia.h"
+#include "programmes/serology/FormBadanie.h"
+#include "programmes/serology/FormPartia.h"
+#include "support/testmain.h"
+#include "test_amain_pomoc.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace tavrel;
+
+namespace {
+
+template <class T>
+T* c(QWidget& okno, const char* nazwa) {
+    T* w = okno.findChild<T*>(QString::fromLatin1(nazwa));
+    if (!w) qFatal("no control %s", nazwa);
+    return w;
+}
+void klik(QWidget& okno, const char* nazwa) { c<QPushButton>(okno, nazwa)->click(); }
+void wpisz(QWidget& okno, const char* nazwa, const QString& tekst) { c<QLineEdit>(okno, nazwa)->setText(tekst); }
+
+}  // namespace
+
+class PierwszyDzienTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void newInstallationEntersItsFirstBatchAndSample() {
+        test::Fixture fx;
+        resetFormatDaty();
+        test::Instalacja(fx, {});
+        test::PrzyLogowaniu();
+        aMain glowne;
+        glowne.Laduj();
+
+        // The institution record with the district code makes the district's own office row.
+        FormUzytkownik* u = FormUzytkownik::instancja();
+        u->Aktywuj();
+        wpisz(*u, "Text2", QStringLiteral("Powiatowy Inspektorat Weterynarii"));
+        wpisz(*u, "Text3", QStringLiteral("w Lipnie"));
+        wpisz(*u, "Text4", QStringLiteral("ul. Polna 1"));
+        wpisz(*u, "Text5", QStringLiteral("87-600 Lipno"));
+        wpisz(*u, "Text6", QStringLiteral("tel. 54 000 00 00"));
+        wpisz(*u, "TextKodPIW1", QStringLiteral("1426"));
+        klik(*u, "ComZapisz");
+        const auto piw = g().BazaStale.first("SELECT * FROM PIW WHERE IDPIW = '1426'");
+        QVERIFY(piw);
+        QCOMPARE(piw->text("NAZWA"), QStringLiteral("Powiatowy Inspektorat Weterynarii w Lipnie"));
+        QCOMPARE(piw->text("Ulica"), QStringLiteral("ul. Polna 1"));
+        QCOMPARE(piw->text("KodPocztowy"), QStringLiteral("87-600"));
+        QCOMPARE(piw->text("Miasto"), QStringLiteral("Lipno"));
+        QCOMPARE(piw->text("W"), QStringLiteral("Lipnie"));
+        // saved again: the row is neither doubled nor changed
+        g().BazaStale.exec("UPDATE PIW SET W = 'Lipnie n/Wisłą'");
+        QVERIFY(!DopiszPowiatZInstytucji(g().BazaStale, QStringLiteral("1426")));
+        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM PIW").toInt(), 1);
+
+        QVERIFY(db::ComTworzBazy(db::OkresRoboczy()));
+        fx.messages.clear();
+
+        // A batch: the proposals and the material from the dictionary the installation brought.
+        auto* partie = new serologia::FormPartia(&glowne);
+        partie->przygotuj();
+        partie->show();
+        klik(*partie, "ComDodajPr");
+        auto* tkanka = c<QComboBox>(*partie, "ComboTkanka");
+        const int surowica = tkanka->findText(QStringLiteral("surowica krwi bydła"));
+        QVERIFY(surowica >= 0);
+        tkanka->setCurrentIndex(surowica);
+        klik(*partie, "ComZapiszFr");
+        QVERIFY2(fx.messages.entries.isEmpty(), qPrintable(fx.messages.texts().join(" / ")));
+        QCOMPARE(g().BazaProgramu.scalar("SELECT count(*) FROM Partia").toInt(), 1);
+
+        klik(*partie, "ComDodajG");
+        wpisz(*partie, "TextNrGospodarstwa", QStringLiteral("123456789-001"));
+        wpisz(*partie, "TextWlasciciel", QStringLiteral("Kowalski Jan"));
+        wpisz(*partie, "TextMiejscowoscPobr", QStringLiteral("Lipno"));
+        klik(*partie, "ComZapiszFrNaPIW");
+        QVERIFY2(fx.messages.entries.isEmpty(), qPrintable(fx.messages.texts().join(" / ")));
+        const qint64 siedziba = g().BazaProgramu.scalar("SELECT PartiaG FROM PartiaG").toLongLong();
+
+        // A sample: the frame proposes what its own checks accept.
+        FormBadanie probki;
+        g().InicjujOkno = true;  // as the batch window opens it
+        probki.przygotuj(serologia::OtwarcieDlaSiedziby(siedziba));
+        probki.show();
+        klik(probki, "ComDodajPr");
+        QCOMPARE(c<QComboBox>(probki, "ComboGatunek")->currentText(), QStringLiteral("Bydło"));
+        QCOMPARE(c<QComboBox>(probki, "ComboPlec")->currentText(), QStringLiteral("Krowa"));
+        QCOMPARE(c<QComboBox>(probki, "ComboRasa")->currentText(), QStringLiteral("HO"));
+        QCOMPARE(c<QComboBox>(probki, "ComboMasc")->currentText(), QStringLiteral("czarno-biała"));
+        wpisz(probki, "TextNrKolczyka", QStringLiteral("PL123456789012"));
+        wpisz(probki, "TextWiek", QStringLiteral("3"));
+        c<QCheckBox>(probki, "CheckBadEBB")->setChecked(true);
+        klik(probki, "ComZapiszFr");
+        QVERIFY2(fx.messages.entries.isEmpty(), qPrintable(fx.messages.texts().join(" / ")));
+        const auto r = g().BazaProgramu.first("SELECT Gatunek, Plec, Rasa, Masc FROM Badanie");
+        QVERIFY(r);
+        QCOMPARE(r->text("Plec"), QStringLiteral("Krowa"));
+        QCOMPARE(r->text("Masc"), QStringLiteral("czarno-biała"));
+
+        delete partie;
+        FormUzytkownik::zwolnij();
+        frmLoginLab::zwolnij();
+        resetFormatDaty();
+    }
+
+    // The dictionaries a new constants database starts with, made in the tables' own
+    // transaction: a species' sexes are its own, and the disease codes are the tests'.
+    void newConstantsDatabaseCarriesTheStandardDictionaries() {
+        test::Fixture fx;
+        PierwszyStart(QString());
+        sql::Database b = sql::Database::open(fx.local("R:\\Dane\\Stale.mdb"));
+        auto plcie = [&](const QString& gatunek) {
+            QStringList l;
+            for (const auto& w : b.select("SELECT NazPlec FROM PLEC WHERE IDGatunek = (SELECT IDGatunek FROM GATUNEK "
+                                          "WHERE NazGatunek = ?) ORDER BY NazPlec",
+                                          {gatunek}))
+                l << w.text("NazPlec");
+            return l;
+        };
+        QCOMPARE(plcie("Bydło"), (QStringList{"Buhaj", "Jałówka", "Krowa"}));
+        QCOMPARE(plcie("Owce"), (QStringList{"Baran", "Owca"}));
+        QCOMPARE(plcie("Kozy"), (QStringList{"Koza", "Kozioł"}));
+        QCOMPARE(b.scalar("SELECT IDGatunek FROM GATUNEK WHERE NazGatunek = 'Świnie'").toInt(), 4);
+        // no sex twice, as the sex window requires
+        QCOMPARE(b.scalar("SELECT count(*) FROM PLEC").toInt(),
+                 b.scalar("SELECT count(DISTINCT NazPlec) FROM PLEC").toInt());
+        QVERIFY(b.first("SELECT 1 FROM RASA WHERE KodRasa = 'HO' AND IDGatunek = 1"));
+        QVERIFY(b.first("SELECT 1 FROM MASC WHERE NazMasc = 'czarno-biała' AND IDGatunek = 1"));
+        QVERIFY(b.first("SELECT 1 FROM MASC WHERE NazMasc = 'biała' AND IDGatunek = 2"));
+        QVERIFY(b.first("SELECT 1 FROM TKANKA WHERE NazTkanka = 'surowica krwi bydła'"));
+        QStringList kody;
+        for (const auto& w : b.select("SELECT KodChoroba FROM CHOROBA ORDER BY IDChoroba")) kody << w.text("KodChoroba");
+        QCOMPARE(kody, (QStringList{"EBB", "Br", "BrOK", "IBRIPV", "NZK", "ZSt", "Nos", "Q", "Par"}));
+        // an existing database is never refilled
+        b.exec("DELETE FROM GATUNEK");
+        b.close();
+        PierwszyStart(QString());
+        QCOMPARE(sql::Database::open(fx.local("R:\\Dane\\Stale.mdb")).scalar("SELECT count(*) FROM GATUNEK").toInt(), 0);
+    }
+};
+TAVREL_TEST(PierwszyDzienTest)
+
+#include "test_pierwszy_dzien.moc"

@@ -1,0 +1,167 @@
+// The keyboard in the entry frames of the batch and sample windows (Enter moves on, Escape
+// cancels an open frame, an Alt letter never types, the herd seat's tab order), and what the
+// batch window says and shows around its herd-seat list.
+#include "support/testmain.h"
+#include "test_badanie_wspolne.h"
+#include "test_partia_wspolne.h"
+
+#include <QGroupBox>
+
+using namespace tavrel;
+using namespace tavrel::test;
+
+namespace {
+
+// The focused control's name.
+QString fokus(QWidget& okno) { return okno.focusWidget() ? okno.focusWidget()->objectName() : QString(); }
+
+void aktywuj(QWidget& okno) {
+    okno.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&okno));
+}
+
+}  // namespace
+
+class KlawiaturaTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Enter moves on from a box of the sample frame without saving; an Alt letter is not typed;
+    // Escape closes the frame, writing nothing, and the list's commands come back.
+    void sampleFrameEnterAltAndEscape() {
+        Probki p;
+        p.otworz();
+        aktywuj(p.w);
+        p.dobraProbka();
+        QLineEdit* wiek = p.pole("TextWiek");
+        wiek->setFocus();
+        QTest::keyClick(wiek, Qt::Key_Return);
+        QVERIFY(p.fokus() != "TextWiek");
+        QVERIFY(p.ramkaOtwarta());
+        QCOMPARE(p.ile("SELECT count(*) FROM Badanie"), 0);
+
+        wiek->setFocus();
+        wiek->setText("3");
+        QTest::keyClick(wiek, Qt::Key_D, Qt::AltModifier);  // "&Dodaj" is off while the frame is open
+        QCOMPARE(wiek->text(), QStringLiteral("3"));
+
+        QTest::keyClick(wiek, Qt::Key_Escape);
+        QVERIFY(!p.ramkaOtwarta());
+        QVERIFY(p.komendyWlaczone());
+        QVERIFY(p.w.isVisible());
+        QCOMPARE(p.ile("SELECT count(*) FROM Badanie"), 0);
+    }
+
+    void resultFrameEscape() {
+        Probki p;
+        p.dodajProbke(p.siedziba1, 1, 1, Kolczyk(0));
+        p.otworz();
+        aktywuj(p.w);
+        p.klik("ComWynik");
+        QVERIFY(p.ramkaWynikuOtwarta());
+        QTest::keyClick(&p.w, Qt::Key_Escape);
+        QVERIFY(!p.ramkaWynikuOtwarta());
+        QVERIFY(p.komendyWlaczone());
+        QVERIFY(p.w.isVisible());
+    }
+
+    // In districts 14xx the results come from the laboratory's file: the frame says so.
+    void resultFrameSaysWhyItIsReadOnly_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("zPliku");
+        QTest::newRow("14xx: from the laboratory's file") << "1426" << true;
+        QTest::newRow("elsewhere: typed in") << "0805" << false;
+    }
+    void resultFrameSaysWhyItIsReadOnly() {
+        QFETCH(QString, kod);
+        QFETCH(bool, zPliku);
+        Probki p(kod);
+        p.dodajProbke(p.siedziba1, 1, 1, Kolczyk(0));
+        p.otworz();
+        p.klik("ComWynik");
+        auto* ramka = p.c<QGroupBox>("FrameProbkaW");
+        QCOMPARE(ramka->isEnabled(), !zPliku);
+        QCOMPARE(ramka->title().contains(QStringLiteral("z pliku laboratorium")), zPliku);
+    }
+
+    // The herd seat is typed herd number, owner, address: Tab from the number goes to the
+    // owner (a blank typed there is the owner's, not a press of "Pobierz"); Enter moves on
+    // as Tab; Escape cancels.
+    void herdSeatFrameTabOrderEnterAndEscape() {
+        Srodowisko s;
+        Srodowisko::partia(g().BazaProgramu, 5);
+        s.otworz();
+        aktywuj(*s.okno);
+        s.klik("ComDodajG");
+        QVERIFY(s.maFokus("TextNrGospodarstwa"));
+        const QStringList kolejno{"TextWlasciciel", "TextMiejscowoscPobr", "TextNrPosesja", "TextMiejscowoscPobr1",
+                                  "TextNrPosesja1"};
+        for (const QString& n : kolejno) {
+            QTest::keyClick(s.okno->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(fokus(*s.okno), n);
+        }
+        s.e("TextNrGospodarstwa")->setFocus();
+        QTest::keyClick(s.e("TextNrGospodarstwa"), Qt::Key_Tab);
+        QTest::keyClick(s.okno->focusWidget(), Qt::Key_Space);
+        QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral(" "));
+        QTest::keyClick(s.e("TextWlasciciel"), Qt::Key_Return);
+        QVERIFY(s.maFokus("TextMiejscowoscPobr"));
+        QVERIFY(s.w("FramePartiaG")->isVisible());
+
+        QTest::keyClick(s.okno->focusWidget(), Qt::Key_Escape);
+        QVERIFY(!s.w("FramePartiaG")->isVisible());
+        QVERIFY(s.w("ComZamk")->isEnabled());
+        QVERIFY(s.okno->isVisible());
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "PartiaG"), 0);
+    }
+
+    void batchFrameEnterAndEscape() {
+        Srodowisko s;
+        s.otworz();
+        aktywuj(*s.okno);
+        s.klik("ComDodajPr");
+        QVERIFY(s.maFokus("TextNrPartii"));
+        QTest::keyClick(s.e("TextNrPartii"), Qt::Key_Return);
+        QVERIFY(!s.maFokus("TextNrPartii"));
+        s.e("TextIloscProbek")->setFocus();
+        QTest::keyClick(s.e("TextIloscProbek"), Qt::Key_Return);
+        QVERIFY(!s.maFokus("TextIloscProbek"));
+        QVERIFY(s.w("FramePartia")->isVisible());
+        QTest::keyClick(s.okno->focusWidget(), Qt::Key_Escape);
+        QVERIFY(!s.w("FramePartia")->isVisible());
+        QVERIFY(s.w("ComZamk")->isEnabled());
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia"), 0);
+    }
+
+    // "Dodaj" of a herd seat with no batch says why instead of doing nothing.
+    void herdSeatWithoutABatchSaysWhy() {
+        Srodowisko s;
+        s.otworz();
+        s.klik("ComDodajG");
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+        QVERIFY(s.fx.messages.texts().first().contains(QStringLiteral("Najpierw dodaj partię")));
+        QVERIFY(!s.w("FramePartiaG")->isVisible());
+    }
+
+    // The herd-seat count in the list's caption follows every add and delete.
+    void herdSeatCountFollowsAddAndDelete() {
+        Srodowisko s;
+        Srodowisko::partia(g().BazaProgramu, 5);
+        s.otworz();
+        s.zrodlo("DataPartia")->ustawPozycje(0);  // the batch chosen: the caption with its count
+        QVERIFY2(s.podpisSiedzib().endsWith(QStringLiteral("ILOŚĆ STAD: 0")), qPrintable(s.podpisSiedzib()));
+        s.klik("ComDodajG");
+        s.e("TextNrGospodarstwa")->setText(QStringLiteral("123456789-001"));
+        s.e("TextWlasciciel")->setText(QStringLiteral("Kowalski Jan"));
+        s.e("TextMiejscowoscPobr")->setText(QStringLiteral("Zgierz"));
+        s.klik("ComZapiszFrNaPIW");
+        QVERIFY2(s.podpisSiedzib().endsWith(QStringLiteral("ILOŚĆ STAD: 1")), qPrintable(s.podpisSiedzib()));
+        s.fx.messages.answer(msg::Answer::Yes);
+        s.klik("ComUsunG");
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "PartiaG"), 0);
+        QVERIFY2(s.podpisSiedzib().endsWith(QStringLiteral("ILOŚĆ STAD: 0")), qPrintable(s.podpisSiedzib()));
+    }
+};
+TAVREL_TEST(KlawiaturaTest)
+
+#include "test_klawiatura.moc"
