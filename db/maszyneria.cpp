@@ -44,7 +44,9 @@ bool PlikIstnieje(const QString& sciezka) {
     return fi.exists() && fi.isFile();
 }
 
-sql::Database OtworzBaze(const QString& sciezka) { return sql::Database::open(places::local(sciezka)); }
+sql::Database OtworzBaze(const QString& sciezka, bool tylkoOdczyt) {
+    return sql::Database::open(places::local(sciezka), tylkoOdczyt);
+}
 
 void Komunikat(const QString& tekst) { msg::ask({QString(), tekst, msg::Icon::None, msg::Buttons::Ok}); }
 

@@ -73,9 +73,10 @@ QString typeSql(const Column& c) {
     return QStringLiteral("LONGTEXT");
 }
 
-Column parseColumn(const QString& name, const QString& declared, const QString& tableSql) {
+Column parseColumn(const QString& name, const QString& declared, const QString& tableSql, const QVariant& dflt) {
     Column c;
     c.name = name;
+    c.zeroDefault = !dflt.isNull() && dflt.toString().trimmed() == QLatin1String("0");
     const QString t = declared.trimmed().toUpper();
     static const QRegularExpression varchar(QStringLiteral("^(?:VARCHAR|TEXT|CHAR)\\s*\\((\\d+)\\)"));
     auto m = varchar.match(t);
@@ -161,28 +162,29 @@ struct Database::Conn {
 namespace {
 
 
-QSqlDatabase openConnection(const QString& name, const QString& path) {
+QSqlDatabase openConnection(const QString& name, const QString& path, bool readOnly = false) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs) +
+                         (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
     return db;
 }
 
 }  // namespace
 
-Database Database::open(const QString& path) {
+Database Database::open(const QString& path, bool readOnly) {
     const QFileInfo fi(path);
     if (path.trimmed().isEmpty() || fi.isDir() || !fi.absoluteDir().exists())
         throw Blad(nr::ZlaSciezka, QStringLiteral("'%1' nie jest prawidłową ścieżką.").arg(path));
     if (!fi.exists())
         throw Blad(nr::BrakPliku, QStringLiteral("Nie można odnaleźć pliku '%1'.").arg(path));
-    if (!fi.isReadable() || !fi.isWritable())
+    if (!fi.isReadable() || (!readOnly && !fi.isWritable()))
         throw Blad(nr::PlikZajety, QStringLiteral("Nie można otworzyć pliku '%1': brak uprawnień lub plik jest w użyciu.").arg(path));
     Database d;
     d.c = std::make_shared<Conn>();
     d.c->name = QStringLiteral("tavrel_%1").arg(++connectionCounter);
     d.c->path = fi.absoluteFilePath();
-    QSqlDatabase db = openConnection(d.c->name, d.c->path);
+    QSqlDatabase db = openConnection(d.c->name, d.c->path, readOnly);
     if (!db.open()) throw mapError(db.lastError(), path);
     registerFunctions(db);
     std::optional<Blad> failure;
@@ -373,6 +375,7 @@ void Database::transaction(const std::function<void()>& work) const {
 QString Database::columnSql(const Column& c) {
     const QString n = q(c.name);
     QString s = n + ' ' + typeSql(c);
+    if (c.zeroDefault) s += QStringLiteral(" DEFAULT 0");
     auto constraint = [&](const QString& kind, const QString& expr) {
         s += QStringLiteral(" CONSTRAINT %1 CHECK(%2)").arg(q(kind + '_' + c.name), expr);
     };
@@ -415,7 +418,8 @@ QList<Column> Database::columns(const QString& table) const {
     const QString tableSql = sqlRow->value(0).toString();
     QList<Column> r;
     for (const Row& row : select(QStringLiteral("PRAGMA table_info(%1)").arg(q(table))))
-        r << parseColumn(row.value(QStringLiteral("name")).toString(), row.value(QStringLiteral("type")).toString(), tableSql);
+        r << parseColumn(row.value(QStringLiteral("name")).toString(), row.value(QStringLiteral("type")).toString(), tableSql,
+                         row.value(QStringLiteral("dflt_value")));
     return r;
 }
 
