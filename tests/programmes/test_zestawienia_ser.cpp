@@ -1,5 +1,6 @@
 #include "programmes/serology/summaries/zestawienia_ser.h"
 #include "programmes/summaries/dyspozytor.h"
+#include "programmes/summaries/reguly.h"
 #include "programmes/summaries/wspolne.h"
 #include "support/testmain.h"
 #include "zestawienia_wspolne.h"
@@ -7,6 +8,7 @@
 using namespace tavrel;
 using namespace tavrel::test;
 using namespace tavrel::serologia;
+using zestawienia::CzyscTabeleRaportu;
 using zestawienia::Zadanie;
 
 namespace {

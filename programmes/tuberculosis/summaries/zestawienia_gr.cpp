@@ -130,7 +130,7 @@ void PrzedDrIloscStad(const Zadanie& z) {
                                 const QString t = QString::number(i + 1);
                                 ++n[QStringLiteral("IloscZwierzat") + t];
                                 if (*o == QLatin1String("dodatni")) ++n[QStringLiteral("Kl%1Dod").arg(t)];
-                                else if (*o == QLatin1String("wątpliwy")) ++n[QStringLiteral("Kl%1DodUjem").arg(t)];
+                                else if (*o == QStringLiteral("wątpliwy")) ++n[QStringLiteral("Kl%1DodUjem").arg(t)];
                                 else if (*o == QLatin1String("ujemny")) ++n[QStringLiteral("Kl%1Ujem").arg(t)];
                             }
                         }
@@ -249,7 +249,7 @@ void PrzedDrZbiorczy(const QString& rodzaj, const Zadanie& z) {
                             if (o == kl.cend()) continue;
                             const QString pole = *o == QLatin1String("dodatni")    ? QStringLiteral("IlDod")
                                                  : *o == QLatin1String("ujemny")   ? QStringLiteral("IlUjem")
-                                                 : *o == QLatin1String("wątpliwy") ? QStringLiteral("IlWat")
+                                                 : *o == QStringLiteral("wątpliwy") ? QStringLiteral("IlWat")
                                                                                     : QStringLiteral("IlInne");
                             ++d[pole + sufiks];
                         }
