@@ -47,8 +47,11 @@ QHash<qint64, QList<sql::Row>> grupuj(const QList<sql::Row>& wiersze, const QStr
 QList<PartiaMiesiaca> CzytajPartie(const sql::Database& baza, const Uklad& u, const QDate& od, const QDate& do_,
                                    const Warunki& warunki, const Filtr& dodatkowy) {
     QVariantList p;
-    QString sql = QStringLiteral("SELECT * FROM PARTIA WHERE ") + WarunekOkresu(u.dataPartii, od, do_, p) +
-                  Dolacz(dodatkowy, p) + Dolacz(warunki.partia, p) + QStringLiteral(" ORDER BY ") + baza.id();
+    // One statement per piece: the values must follow the order of their conditions.
+    QString sql = QStringLiteral("SELECT * FROM PARTIA WHERE ") + WarunekOkresu(u.dataPartii, od, do_, p);
+    sql += Dolacz(dodatkowy, p);
+    sql += Dolacz(warunki.partia, p);
+    sql += QStringLiteral(" ORDER BY ") + baza.id();
     const QList<sql::Row> partie = baza.select(sql, p);
     QList<PartiaMiesiaca> r;
     if (partie.isEmpty()) return r;

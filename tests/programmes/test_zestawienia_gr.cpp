@@ -63,7 +63,6 @@ private Q_SLOTS:
     }
 
     void collectivePerTestKindReadsThePreviousKindsSets() {
-        QSKIP("the builder leaves IloscStadZwBadan empty over this month file; not yet explained");
         Zestawienia s;
         auto b = s.gr(2024, 5);
         Zestawienia::partia(b, 1, QDate(2024, 5, 2), {{"Badaj", "1"}});
