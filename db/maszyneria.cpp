@@ -47,7 +47,9 @@ QString KomunikatBrakuBazy(const QString& modul, const QString& prefiks, const O
 
 bool PlikIstnieje(const QString& sciezka) { return sql::Database::exists(places::local(sciezka)); }
 
-sql::Database OtworzBaze(const QString& sciezka) { return sql::Database::open(places::local(sciezka)); }
+sql::Database OtworzBaze(const QString& sciezka, bool tylkoOdczyt) {
+    return sql::Database::open(places::local(sciezka), tylkoOdczyt);
+}
 
 void Komunikat(const QString& tekst) { msg::ask({QString(), tekst, msg::Icon::None, msg::Buttons::Ok}); }
 

@@ -41,8 +41,9 @@ QString KomunikatBrakuBazy(const QString& modul, const QString& prefiks, const O
 
 // Does a file exist at the Windows-form path?
 bool PlikIstnieje(const QString& sciezka);
-// Opens the database file at the Windows-form path (errors as sql::Database::open).
-sql::Database OtworzBaze(const QString& sciezka);
+// Opens the database file at the Windows-form path (errors as sql::Database::open); with
+// `tylkoOdczyt` on a connection that only reads.
+sql::Database OtworzBaze(const QString& sciezka, bool tylkoOdczyt = false);
 
 // A plain box: the text, only OK, no title of its own.
 void Komunikat(const QString& tekst);

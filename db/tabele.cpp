@@ -16,6 +16,16 @@ Column tak(const char* n) { return {QString::fromUtf8(n), T::Boolean, 0, true}; 
 Column data(const char* n) { return {QString::fromUtf8(n), T::Date, 0, true}; }
 Column poj(const char* n) { return {QString::fromUtf8(n), T::Single, 0, true}; }
 Column podw(const char* n) { return {QString::fromUtf8(n), T::Double, 0, true}; }
+// A counter of a summary: a new row starts at 0, the builders only add to it.
+Column licznik(const QString& n) { return {n, T::Long, 0, true, true}; }
+Column ilosc(const QString& n) { return {n, T::Double, 0, true, true}; }
+QList<Column> liczniki(std::initializer_list<const char*> nazwy) {
+    QList<Column> r;
+    for (const char* n : nazwy) r << licznik(QString::fromUtf8(n));
+    return r;
+}
+// The herd-number and ear-tag sets of the summaries: one value per row.
+Table zbior(const char* nazwa, const char* pole) { return {QString::fromUtf8(nazwa), {txt(pole, 50)}}; }
 
 // The address block shared by the office, laboratory and veterinarian registers.
 QList<Column> adres(int email) {
@@ -81,11 +91,55 @@ const QList<Table>& tabeleRobot() {
           txt("Naglowek5", 255), txt("Naglowek6", 255), txt("Naglowek7", 255), txt("Naglowek8", 255)}},
         // Localities of the year's herd seats by district, offered as a summary filter.
         {"MiejscowoscPIW", {txt("Miejscowosc", 50), txt("PIW", 10)}},
-        // Summary rows of the serology results (the herd-number report writes these
-        // columns; the serology summaries add their own).
+        // Report lines of the detail, history and listing summaries: the union of the
+        // fields their builders write (each writes its own).
         {"SerWynik",
-         {txt("UwagiPartia", 255), txt("UwagiBadanie", 255), dlugie("Partia"), dlugie("W2"), txt("W1", 50),
-          {"DataRozpBad", T::Date}, dlugie("PIW"), txt("NazPIW", 255)}},
+         [] {
+             QList<Column> k{memo("UwagiPartia"), memo("UwagiBadanie"), dlugie("Partia"), dlugie("W2"), txt("W1", 50),
+                             data("DataRozpBad"), txt("PIW", 10), txt("NazPIW", 255), txt("LECZNICA", 100),
+                             txt("LEKARZ", 100), data("DataPobr"), txt("NazTkanka", 50), txt("NaUzdrowieniu", 10),
+                             txt("NRGOSPOD", 50), txt("Wlasciciel", 50), txt("MIEJSCOWOSCPOBR", 50), txt("NrPosesja", 50),
+                             memo("UwagiPartiaG"), dlugie("NrStado"), dlugie("NrProbki"), txt("NrKolczyka", 50),
+                             txt("Gatunek", 50), txt("Rasa", 50), txt("Plec", 50), txt("Masc", 50),
+                             {"Wiek", T::Single}, txt("WiekTyp", 10), txt("Ciaza", 10), txt("Wynik", 50),
+                             data("DataZakBad"), txt("IlProbek", 10)};
+             for (int i = 1; i <= 6; ++i) k << data(QStringLiteral("DataPobr%1").arg(i).toUtf8().constData());
+             for (int i = 1; i <= 6; ++i) k << memo(QStringLiteral("DataPobr%1%1").arg(i).toUtf8().constData());
+             return k;
+         }()},
+        // Tests asked for by species (serology).
+        {"Zbadano", QList<Column>{txt("GATUNEK", 50)} +
+                        liczniki({"IlProbek", "IlZwierzat", "EBB", "Br", "BrOK", "IBRIPV", "NZK", "Par", "Nos", "Q", "ZSt"})},
+        // Samples or animals by species and age class.
+        {"ZbadanoWiek", QList<Column>{txt("Gatunek", 50)} + liczniki({"Przedzial1", "Przedzial2", "Przedzial3"})},
+        // One row of counts: herds of the age summaries, and the tuberculosis count summary.
+        {"GRIloscStad",
+         liczniki({"IloscMiejscowosci", "IloscStad", "IloscStad1", "IloscStad2", "IloscStad3", "IloscZwierzat",
+                   "IloscZwierzat1", "IloscZwierzat2", "IloscZwierzat3", "Kl1Dod", "Kl1DodUjem", "Kl1Ujem", "Kl2Dod",
+                   "Kl2DodUjem", "Kl2Ujem", "Kl3Dod", "Kl3DodUjem", "Kl3Ujem"})},
+        // The collective summaries: one row per district.
+        {"IloscStadZwBadan",
+         QList<Column>{txt("PIW", 10), txt("NazPIW", 255)} +
+             liczniki({"IlProbek", "IlStad", "IlZwierzat", "IlDod", "IlUjem", "IlWat", "IlInne", "IlProbek2", "IlStad2",
+                       "IlZwierzat2", "IlDod2", "IlUjem2", "IlWat2", "IlInne2", "IlProbek3", "IlStad3", "IlZwierzat3",
+                       "IlDod3", "IlUjem3", "IlWat3", "IlInne3", "IlStad2w1", "IlZwierzat2w1", "IlStad3w2",
+                       "IlZwierzat3w2"})},
+        zbior("StadoTMP", "NrGospod"),
+        zbior("Stado2TMP", "NrGospod"),
+        zbior("Stado3TMP", "NrGospod"),
+        zbior("Stado4TMP", "NrGospod"),
+        zbior("ZwierzeTMP", "NrKolczyka"),
+        zbior("Zwierze2TMP", "NrKolczyka"),
+        zbior("Zwierze3TMP", "NrKolczyka"),
+        // Localities already counted, by district.
+        {"MiejscowoscTMP", {txt("Miejscowosc", 50), txt("PIW", 10)}},
+        // Tuberculin used per test day, veterinarian, locality and pair of series.
+        {"IloscBoviAvi",
+         QList<Column>{data("DataPobr"), txt("Lekarz", 100), txt("MIEJSCOWOSCPOBR", 50), txt("SeriaTestB", 15),
+                       txt("SeriaTestA", 15)} +
+             liczniki({"SztGr", "StadGr"}) +
+             QList<Column>{ilosc("IlAmpulekB"), ilosc("IlAmpulekA"), ilosc("IlAmpulekBU"), ilosc("IlAmpulekAU")} +
+             liczniki({"SztEBB", "StadEBB", "SztBr", "StadBr", "IlStadPustych"})},
         // Animals of a tuberculosis batch copied for its protocols; the serology sample
         // window keeps in it the animals it has taken over (by NrProbki).
         {"BadanieGr",
@@ -141,6 +195,22 @@ void utworzBrakujaceTabele(const sql::Database& baza, const QList<Table>& lista)
         const QStringList sa = baza.tables();
         for (const Table& t : lista)
             if (!sa.contains(t.name, Qt::CaseInsensitive)) baza.createTable(t);
+    });
+}
+
+void uzupelnijKolumny(const sql::Database& baza, const QList<Table>& lista) {
+    baza.transaction([&] {
+        const QStringList sa = baza.tables();
+        for (const Table& t : lista) {
+            if (!sa.contains(t.name, Qt::CaseInsensitive)) {
+                baza.createTable(t);
+                continue;
+            }
+            QStringList obecne;
+            for (const Column& c : baza.columns(t.name)) obecne << c.name;
+            for (const Column& c : t.columns)
+                if (!obecne.contains(c.name, Qt::CaseInsensitive)) baza.addColumn(t.name, c);
+        }
     });
 }
 

@@ -13,5 +13,8 @@ const QList<sql::Table>& tabeleRobot();
 const sql::Table& tabela(const QList<sql::Table>& lista, const QString& nazwa);
 // Creates every table of the list that the database does not have yet.
 void utworzBrakujaceTabele(const sql::Database& baza, const QList<sql::Table>& lista);
+// The same, and every declared column an existing table lacks is added (the working
+// database's work tables, which later summaries widen; never the stored data's tables).
+void uzupelnijKolumny(const sql::Database& baza, const QList<sql::Table>& lista);
 
 }  // namespace tavrel::db

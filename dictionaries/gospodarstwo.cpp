@@ -4,6 +4,7 @@
 #include "core/robocze.h"
 #include "core/slowniki.h"
 #include "core/tabele.h"
+#include "core/tekst.h"
 #include "db/maszyneria.h"
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
@@ -48,12 +49,7 @@ QString pole(const sql::Row& r, const char* nazwa) {
     return r.has(n) ? NieNull(r.text(n)) : QStringLiteral("");
 }
 
-QDate dataZ(const QVariant& v) {
-    if (v.isNull()) return {};
-    if (v.typeId() == QMetaType::QDate) return v.toDate();
-    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
+QDate dataZ(const QVariant& v) { return DataZWartosci(v); }
 
 }  // namespace
 

@@ -292,7 +292,8 @@ void aMain::ladujKroki() {
                                 std::pair{&g().BazaRobot, &db::tabeleRobot()}}) {
         if (!baza->isOpen()) continue;
         try {
-            db::utworzBrakujaceTabele(*baza, *tabele);
+            if (baza == &g().BazaRobot) db::uzupelnijKolumny(*baza, *tabele);
+            else db::utworzBrakujaceTabele(*baza, *tabele);
         } catch (const Blad&) {
             // A database that cannot take them (locked, read-only) is reported where used.
         }

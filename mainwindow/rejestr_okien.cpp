@@ -18,6 +18,8 @@
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
 #include "programmes/serology/FormPartiaPliki.h"
+#include "programmes/serology/summaries/FormZestawienieSer.h"
+#include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
 
 namespace tavrel::glowne {
 
@@ -72,6 +74,11 @@ void ZarejestrujOkna() {
     // The client picker and the tuberculosis restructuring reach their windows through
     // the hooks this sets.
     ZarejestrujOknaSlownikow();
+
+    // The serology and tuberculosis summaries: the menu entry writes the period and the
+    // chosen option into the window before its first activation.
+    dialog<serologia::FormZestawienieSer>(QStringLiteral("FormZestawienieSer"));
+    dialog<gruzlica::FormZestawienieGr>(QStringLiteral("FormZestawienieGr"));
 
     // Programme windows. The serology batch window copies the working date and the
     // district and binds its batches itself when it is opened.

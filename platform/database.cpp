@@ -88,9 +88,10 @@ QString typeSql(const Column& c) {
     return QStringLiteral("LONGTEXT");
 }
 
-Column parseColumn(const QString& name, const QString& declared, const QString& tableSql) {
+Column parseColumn(const QString& name, const QString& declared, const QString& tableSql, const QVariant& dflt) {
     Column c;
     c.name = name;
+    c.zeroDefault = !dflt.isNull() && dflt.toString().trimmed() == QLatin1String("0");
     const QString t = declared.trimmed().toUpper();
     static const QRegularExpression varchar(QStringLiteral("^(?:VARCHAR|TEXT|CHAR)\\s*\\((\\d+)\\)"));
     auto m = varchar.match(t);
@@ -309,10 +310,11 @@ Database::Conn::~Conn() {
 
 namespace {
 
-QSqlDatabase openConnection(const QString& name, const QString& path) {
+QSqlDatabase openConnection(const QString& name, const QString& path, bool readOnly = false) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs) +
+                         (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
     return db;
 }
 
@@ -353,7 +355,8 @@ QString polaczSerwer(const QString& schema) {
     if (!name.isEmpty()) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         QSqlQuery q(db);
-        if (db.isOpen() && q.exec(QStringLiteral("SET search_path TO %1; SET lock_timeout = %2")
+        if (db.isOpen() && q.exec(QStringLiteral("SET search_path TO %1; SET lock_timeout = %2; "
+                                                 "SET default_transaction_read_only = off")
                                        .arg(Database::q(schema))
                                        .arg(busyTimeoutMs)))
             return name;
@@ -414,7 +417,7 @@ bool schematIstnieje(const QString& name, const QString& schema) {
 
 }  // namespace
 
-Database Database::open(const QString& path) {
+Database Database::open(const QString& path, bool readOnly) {
     if (naSerwerze(path)) {
         Database d;
         d.c = std::make_shared<Conn>();
@@ -424,24 +427,25 @@ Database Database::open(const QString& path) {
         d.c->name = polaczSerwer(d.c->schema);
         if (!schematIstnieje(d.c->name, d.c->schema))
             throw Blad(nr::BrakPliku, QStringLiteral("Nie można odnaleźć pliku '%1'.").arg(path));
+        if (readOnly) d.exec(QStringLiteral("SET default_transaction_read_only = on"));
         return d;
     }
-    return openLocal(path);
+    return openLocal(path, readOnly);
 }
 
-Database Database::openLocal(const QString& path) {
+Database Database::openLocal(const QString& path, bool readOnly) {
     const QFileInfo fi(path);
     if (path.trimmed().isEmpty() || fi.isDir() || !fi.absoluteDir().exists())
         throw Blad(nr::ZlaSciezka, QStringLiteral("'%1' nie jest prawidłową ścieżką.").arg(path));
     if (!fi.exists())
         throw Blad(nr::BrakPliku, QStringLiteral("Nie można odnaleźć pliku '%1'.").arg(path));
-    if (!fi.isReadable() || !fi.isWritable())
+    if (!fi.isReadable() || (!readOnly && !fi.isWritable()))
         throw Blad(nr::PlikZajety, QStringLiteral("Nie można otworzyć pliku '%1': brak uprawnień lub plik jest w użyciu.").arg(path));
     Database d;
     d.c = std::make_shared<Conn>();
     d.c->name = nowaNazwa();
     d.c->path = fi.absoluteFilePath();
-    QSqlDatabase db = openConnection(d.c->name, d.c->path);
+    QSqlDatabase db = openConnection(d.c->name, d.c->path, readOnly);
     if (!db.open()) throw mapError(db.lastError(), path);
     registerFunctions(db);
     std::optional<Blad> failure;
@@ -932,17 +936,23 @@ QString opisKolumny(Column c) {
     if (c.type != Typ::Text) c.size = 0;
     else if (c.size <= 0) c.size = 255;
     if (c.type != Typ::Text && c.type != Typ::Memo) c.allowEmpty = true;
-    return QStringLiteral("%1|%2|%3|%4").arg(c.name).arg(int(c.type)).arg(c.size).arg(c.allowEmpty ? 1 : 0);
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(c.name)
+        .arg(int(c.type))
+        .arg(c.size)
+        .arg(c.allowEmpty ? 1 : 0)
+        .arg(c.zeroDefault ? 1 : 0);
 }
 
 std::optional<Column> zOpisu(const QString& opis) {
     const QStringList p = opis.split('|');
-    if (p.size() != 4) return std::nullopt;
+    if (p.size() < 4) return std::nullopt;
     Column c;
     c.name = p[0];
     c.type = Typ(p[1].toInt());
     c.size = p[2].toInt();
     c.allowEmpty = p[3] == QLatin1String("1");
+    c.zeroDefault = p.value(4) == QLatin1String("1");
     return c;
 }
 
@@ -952,6 +962,7 @@ QString Database::columnSql(const Column& c) const {
     const bool serwer = silnik() == Silnik::PostgreSQL;
     const QString n = serwer ? q(c.name) : qDokladnie(c.name);
     QString s = n + ' ' + (serwer ? typSerwera(c) : typeSql(c));
+    if (c.zeroDefault) s += QStringLiteral(" DEFAULT 0");
     auto constraint = [&](const QString& kind, const QString& expr) {
         s += QStringLiteral(" CONSTRAINT %1 CHECK(%2)").arg(qDokladnie(kind + '_' + c.name), expr);
     };
@@ -1026,7 +1037,7 @@ QList<Column> Database::columns(const QString& table) const {
             const QString nazwa = w.text(QStringLiteral("attname"));
             if (nazwa == IdSerwera) continue;
             if (auto k = zOpisu(w.text(QStringLiteral("opis")))) r << *k;
-            else r << parseColumn(nazwa, w.text(QStringLiteral("typ")), QString());
+            else r << parseColumn(nazwa, w.text(QStringLiteral("typ")), QString(), QVariant());
         }
         return r;
     }
@@ -1035,7 +1046,8 @@ QList<Column> Database::columns(const QString& table) const {
     const QString tableSql = sqlRow->value(0).toString();
     QList<Column> r;
     for (const Row& row : select(QStringLiteral("PRAGMA table_info(%1)").arg(q(table))))
-        r << parseColumn(row.value(QStringLiteral("name")).toString(), row.value(QStringLiteral("type")).toString(), tableSql);
+        r << parseColumn(row.value(QStringLiteral("name")).toString(), row.value(QStringLiteral("type")).toString(), tableSql,
+                         row.value(QStringLiteral("dflt_value")));
     return r;
 }
 

@@ -73,6 +73,7 @@ struct Column {
     Typ type = Typ::Text;
     int size = 0;             // Text only; 0 means 255
     bool allowEmpty = true;   // Text and Memo: the empty string is allowed
+    bool zeroDefault = false; // numbers: a new row holds 0 where it is given no value (counters)
     bool operator==(const Column&) const = default;
 };
 
@@ -106,11 +107,12 @@ public:
     Database() = default;
     // Opens an existing file (local path). 3024 when it is missing, 3044 when its folder
     // is not there or the path is not valid, 3343 when it is not a database, 3051 when it
-    // cannot be opened for writing.
-    static Database open(const QString& path);
+    // cannot be opened for writing. With `readOnly` the connection only reads (a write
+    // fails) and a file that cannot be written is opened all the same.
+    static Database open(const QString& path, bool readOnly = false);
     // Opens a local SQLite file even where a server holds the shared databases (the move
     // of an installation's files onto the server reads them so).
-    static Database openLocal(const QString& path);
+    static Database openLocal(const QString& path, bool readOnly = false);
     // Creates a new, empty database file; the file must not exist (3204 when it does).
     static Database create(const QString& path);
     // Creates the database and fills it (tables, first rows) as one step: until `fill`

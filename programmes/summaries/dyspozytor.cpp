@@ -1,0 +1,117 @@
+#include "programmes/summaries/dyspozytor.h"
+
+#include "core/globals.h"
+#include "core/robocze.h"
+#include "core/tabele.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+
+namespace tavrel::zestawienia {
+
+void Buduj(const std::function<void()>& praca, const std::function<void()>& zapis) {
+    try {
+        praca();
+    } catch (const Blad&) {
+        try {
+            if (zapis) zapis();
+        } catch (const Blad&) {
+        }
+        PokazBlad(PowiadomProgramiste);
+        return;
+    }
+    try {
+        if (zapis) zapis();
+    } catch (const Blad&) {
+        PokazBlad(PowiadomProgramiste);
+    }
+}
+
+void Oproznij(const QList<Tabela>& tabele) {
+    try {
+        for (const Tabela& t : tabele) CzyscTabele(g().BazaRobot, t.nazwa, t.sprawdz);
+    } catch (const Blad&) {
+        PokazBlad(PowiadomProgramiste);
+    }
+}
+
+const Opcja* Znajdz(const QList<Opcja>& opcje, const QString& nazwa) {
+    for (const Opcja& o : opcje)
+        if (o.nazwa == nazwa) return &o;
+    return nullptr;
+}
+
+QString OkresDwieSpacje(const Zadanie& z) {
+    return QStringLiteral("W OKRESIE OD  ") + z.odTekst + QStringLiteral("  DO  ") + z.doTekst;
+}
+
+QString OkresJednaSpacja(const Zadanie& z) {
+    return QStringLiteral("W OKRESIE OD ") + z.odTekst + QStringLiteral(" DO ") + z.doTekst;
+}
+
+namespace {
+
+const QString Informacja = QStringLiteral("INFORMACJA");
+
+bool rokPoprawny(const QString& t) {
+    bool ok = false;
+    t.toInt(&ok);
+    return t.size() == 4 && ok;
+}
+
+void naglowki(const Opcja& o, const Zadanie& z) {
+    const QString pierwszy = o.naglowek ? o.naglowek(z) : QString();
+    WpiszNaglowki(pierwszy, o.naglowek2, {}, {}, {}, {}, {}, {});
+}
+
+int wierszy(const QString& tabela) {
+    return g().BazaRobot.scalar(QStringLiteral("SELECT count(*) FROM ") + sql::Database::q(tabela)).toInt();
+}
+
+}  // namespace
+
+Wynik Wykonaj(const Opcja& o, Zadanie z) {
+    Wynik w;
+    try {
+        if (o.badanie && z.kodBadania.trimmed().isEmpty()) {
+            PokazInfo(QStringLiteral("Wybierz z listy badanie!"), Informacja);
+            w.odmowa = Odmowa::Badanie;
+            return w;
+        }
+        if (o.lata && !(rokPoprawny(z.rokOdTekst) && rokPoprawny(z.rokDoTekst))) {
+            PokazInfo(QStringLiteral("Wybierz prawidłowy zakres lat, których ma sięgać historia!"), Informacja);
+            w.odmowa = Odmowa::Lata;
+            return w;
+        }
+        if (!o.naglowekPoBudowie) naglowki(o, z);
+        if (o.czyszczenie) o.czyszczenie();
+        if (o.budowa) {
+            if (o.warunekBadania) {
+                // A test the program does not know stops the report's builder, not the print.
+                bool znany = false;
+                Buduj([&] {
+                    DodajWarunekBadania(z.warunki, z.kodBadania);
+                    znany = true;
+                });
+                if (znany) o.budowa(z);
+            } else {
+                o.budowa(z);
+            }
+        }
+        if (!o.wymaganeWiersze.isEmpty() && wierszy(o.wymaganeWiersze) == 0) {
+            PokazInfo(BrakDanych, Informacja);
+            w.odmowa = Odmowa::BrakDanych;
+            return w;
+        }
+        if (o.naglowekPoBudowie) naglowki(o, z);
+        if (!o.tabelaZaslepki.isEmpty() && wierszy(o.tabelaZaslepki) == 0)
+            g().BazaRobot.insert(o.tabelaZaslepki, o.zaslepka);
+        for (const QString& t : o.rozliczane) SztucznyRuch(g().BazaRobot, t);
+        w.raport = report::Report{o.szablon, o.tytul ? o.tytul(z) : QString(), {}, {}};
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Zestawienie"));
+        w.odmowa = Odmowa::Blad;
+    }
+    return w;
+}
+
+}  // namespace tavrel::zestawienia

@@ -1,0 +1,74 @@
+// The printing of a summary, driven by a table of its options: for the chosen option the
+// dispatcher checks what the report needs (a test, a range of years), writes the header
+// lines, empties the work tables, runs the builders, checks or settles the tables the
+// template reads, and gives back the report (template and title) to print. The serology
+// and tuberculosis summary windows hand it their options; later summary windows do the same.
+#pragma once
+#include "platform/report.h"
+#include "programmes/summaries/warunki.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+
+namespace tavrel::zestawienia {
+
+// The title every builder's and emptying procedure's error box carries.
+inline const QString PowiadomProgramiste = QStringLiteral("Powiadom programistę!");
+inline const QString BrakDanych = QStringLiteral("Brak danych spełniających ustawione kryteria!");
+
+// Runs a builder: an error ends it with its box under "Powiadom programistę!", after
+// `zapis` has written what the builder gathered until then (so it stays); the caller goes on.
+void Buduj(const std::function<void()>& praca, const std::function<void()>& zapis = {});
+
+// Empties work tables of the working database in order, each with or without the check
+// for remaining rows (CzyscTabele). An error shows its box under "Powiadom programistę!"
+// and leaves the tables after it as they were.
+struct Tabela {
+    QString nazwa;
+    bool sprawdz = false;
+};
+void Oproznij(const QList<Tabela>& tabele);
+
+// One option of a summary window.
+struct Opcja {
+    QString nazwa{};                 // the option button's objectName
+    bool badanie = false;          // needs the test chosen ("Wybierz z listy badanie!")
+    bool warunekBadania = false;   // the sample conditions get the test's flag
+    bool lata = false;             // the history's year test
+    // Header line 1 (and 2); nullptr: eight empty lines.
+    std::function<QString(const Zadanie&)> naglowek{};
+    QString naglowek2{};
+    bool naglowekPoBudowie = false;  // written after the builders and the no-data check
+    std::function<void()> czyszczenie{};
+    std::function<void(const Zadanie&)> budowa{};
+    std::function<QString(const Zadanie&)> tytul{};
+    QString wymaganeWiersze{};       // table that must have a row, else "Brak danych ..."
+    QString tabelaZaslepki{};        // table given one placeholder row when left empty ...
+    QVariantMap zaslepka{};          // ... with these values
+    QStringList rozliczane{};        // tables settled before printing
+    QString szablon{};               // template name, without ".rpt"
+};
+
+// Why nothing was printed.
+enum class Odmowa { Brak, Badanie, Lata, BrakDanych, Blad };
+
+struct Wynik {
+    std::optional<report::Report> raport;  // to print
+    Odmowa odmowa = Odmowa::Brak;
+};
+
+// Runs the option for the job (whose conditions the window has built). Messages are shown
+// here; an unexpected error shows its box under "Zestawienie".
+Wynik Wykonaj(const Opcja& opcja, Zadanie zadanie);
+
+// The option of a table by its button's name (nullptr when none).
+const Opcja* Znajdz(const QList<Opcja>& opcje, const QString& nazwa);
+
+// The period texts of the titles.
+QString OkresDwieSpacje(const Zadanie& z);   // "W OKRESIE OD  <od>  DO  <do>"
+QString OkresJednaSpacja(const Zadanie& z);  // "W OKRESIE OD <od> DO <do>"
+
+}  // namespace tavrel::zestawienia

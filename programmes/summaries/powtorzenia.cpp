@@ -1,0 +1,75 @@
+#include "programmes/summaries/powtorzenia.h"
+
+#include "core/globals.h"
+#include "core/tekst.h"
+#include "programmes/summaries/reguly.h"
+
+namespace tavrel::zestawienia {
+
+void PowtarzajaceSie(const Przejscie& przejdz, const std::function<QStringList(const sql::Database&)>& klucze,
+                     const std::function<QList<LiniaWartosci>(const sql::Database&, const QSet<QString>& powtorzone)>& linie) {
+    QHash<QString, int> ile;
+    QStringList kolejnosc;  // keys in the order first met
+    przejdz([&](const sql::Database& baza) {
+        for (const QString& w : klucze(baza)) {
+            const QString k = Klucz(w);
+            if (ile[k]++ == 0) kolejnosc << k;
+        }
+    });
+    QSet<QString> powtorzone;
+    for (auto it = ile.cbegin(); it != ile.cend(); ++it)
+        if (it.value() > 1) powtorzone.insert(it.key());
+    if (powtorzone.isEmpty()) return;
+    QHash<QString, QList<QVariantMap>> grupy;
+    przejdz([&](const sql::Database& baza) {
+        for (const LiniaWartosci& l : linie(baza, powtorzone)) grupy[Klucz(l.wartosc)].append(l.linia);
+    });
+    const sql::Database& robot = g().BazaRobot;
+    robot.transaction([&] {
+        for (const QString& k : kolejnosc)
+            for (const QVariantMap& l : grupy.value(k)) robot.insert(QStringLiteral("SerWynik"), l);
+    });
+}
+
+void HistoriaStad::scal(const sql::Row& s, const QVariant& lekarz, const QDate& data, const QList<int>& kolumny) {
+    const QString nr = s.text(QStringLiteral("NrGospod"));
+    const QString k = Klucz(nr);
+    auto it = indeks.find(k);
+    if (it == indeks.end()) {
+        Linia l;
+        l.tozsamosc = {{QStringLiteral("NrGospod"), s.value(QStringLiteral("NrGospod"))},
+                       {QStringLiteral("Wlasciciel"), s.value(QStringLiteral("Wlasciciel"))},
+                       {QStringLiteral("MIEJSCOWOSCPOBR"), s.value(QStringLiteral("MiejscowoscPobr"))},
+                       {QStringLiteral("NrPosesja"), s.value(QStringLiteral("NrPosesja"))},
+                       {QStringLiteral("LEKARZ"), lekarz}};
+        linie.append(l);
+        it = indeks.insert(k, int(linie.size()) - 1);
+    }
+    if (!data.isValid()) return;
+    Linia& l = linie[it.value()];
+    const QString tekst = data.toString(FormatDatyKrotki());
+    for (int kol : kolumny) {
+        const int i = kol - 1;
+        if (!l.pierwsza[i].isValid()) {
+            l.pierwsza[i] = data;
+            l.lista[i] = tekst;
+        } else if (!l.lista[i].contains(tekst, Qt::CaseInsensitive)) {
+            l.lista[i] += u'\r' + tekst;
+        }
+    }
+}
+
+void HistoriaStad::zapisz(const sql::Database& robot) const {
+    robot.transaction([&] {
+        for (const Linia& l : linie) {
+            QVariantMap w = l.tozsamosc;
+            for (int i = 0; i < 6; ++i) {
+                if (l.pierwsza[i].isValid()) w.insert(QStringLiteral("DataPobr%1").arg(i + 1), l.pierwsza[i]);
+                w.insert(QStringLiteral("DataPobr%1%1").arg(i + 1), l.lista[i]);
+            }
+            robot.insert(QStringLiteral("SerWynik"), w);
+        }
+    });
+}
+
+}  // namespace tavrel::zestawienia

@@ -1,0 +1,100 @@
+#include "programmes/summaries/warunki.h"
+
+#include "platform/errors.h"
+
+namespace tavrel::zestawienia {
+
+using sql::Database;
+
+void Dodaj(Filtr& f, const QString& warunek, const QVariantList& wartosci) {
+    f.warunek = f.warunek.isEmpty() ? warunek : f.warunek + QStringLiteral(" AND ") + warunek;
+    f.parametry += wartosci;
+}
+
+QString Dolacz(const Filtr& f, QVariantList& parametry) {
+    if (f.warunek.isEmpty()) return {};
+    parametry += f.parametry;
+    return QStringLiteral(" AND (") + f.warunek + u')';
+}
+
+Warunki ZbudujWarunki(const Filtry& f) {
+    Warunki w;
+    const QString T = QStringLiteral("T");
+    const auto rowne = [](const char* pole) { return Database::q(QString::fromLatin1(pole)) + QStringLiteral(" = ?"); };
+    if (!f.powiat.trimmed().isEmpty()) {
+        QVariant wartosc = f.powiat;
+        if (!f.kodAktywny.startsWith(u'0')) {
+            bool ok = false;
+            const int liczba = f.powiat.trimmed().toInt(&ok);
+            if (!ok) throw BladTypu();
+            wartosc = liczba;
+        }
+        Dodaj(w.partia, rowne("Powiat"), {wartosc});
+        w.opis += QStringLiteral(", POWIAT: ") + f.powiat;
+    }
+    const struct {
+        bool ustawiony;
+        const char* pole;
+        const char* opis;
+    } flagi[] = {{f.naUzdrowieniu, "NaUzdrowieniu", ", BADANIE NA UZDROWIENIU"},
+                 {f.poPoronieniu, "PoPoronieniu", ", BADANIE PO PORONIENIU"},
+                 {f.wyjasniajace, "Wyjasniajace", ", BADANIE WYJAŚNIAJĄCE"},
+                 {f.czystopis, "Czystopis", ", CZYSTOPIS"}};
+    for (const auto& fl : flagi) {
+        if (!fl.ustawiony) continue;
+        Dodaj(w.partia, rowne(fl.pole), {T});
+        w.opis += QString::fromUtf8(fl.opis);
+    }
+    if (f.stan == Filtry::Stan::Nadajace) {
+        Dodaj(w.probka, Database::q(QStringLiteral("NieBadaj")) + QStringLiteral(" <> ?"), {T});
+        w.opis += QStringLiteral(", NADAJĄCE SIĘ DO BADANIA");
+    } else if (f.stan == Filtry::Stan::NieNadajace) {
+        Dodaj(w.probka, rowne("NieBadaj"), {T});
+        w.opis += QStringLiteral(", NIE NADAJĄCE SIĘ DO BADANIA");
+    }
+    static const QMap<QString, QString> rodzaje{{QStringLiteral("1"), QStringLiteral(", BADANIE POJEDYNCZE")},
+                                               {QStringLiteral("2"), QStringLiteral(", BADANIE PORÓWNAWCZE")},
+                                               {QStringLiteral("3"), QStringLiteral(", BADANIE ZAOSTRZONE")}};
+    if (rodzaje.contains(f.rodzajBadania)) {
+        Dodaj(w.partia, rowne("Badaj"), {f.rodzajBadania});
+        w.opis += rodzaje.value(f.rodzajBadania);
+    }
+    if (f.gatunek && f.gatunek->trimmed() != QLatin1String("wszystkie")) {
+        Dodaj(w.probka, rowne("Gatunek"), {*f.gatunek});
+        w.opis += QStringLiteral(", GATUNEK: ") + *f.gatunek;
+    }
+    if (f.miejscowosc && !f.miejscowosc->trimmed().isEmpty() && f.miejscowosc->trimmed() != QLatin1String("wszystkie")) {
+        Dodaj(w.siedziba, rowne("MiejscowoscPobr"), {*f.miejscowosc});
+        w.opis += QStringLiteral(", MIEJSCOWOŚĆ: ") + *f.miejscowosc;
+    }
+    if (f.nrGospod && !f.nrGospod->trimmed().isEmpty()) {
+        Dodaj(w.siedziba, rowne("NrGospod"), {*f.nrGospod});
+        w.opis += QStringLiteral(", NR SIEDZIBY STADA: ") + *f.nrGospod;
+    }
+    return w;
+}
+
+const QStringList& TestySerologii() {
+    static const QStringList t{QStringLiteral("EBB"), QStringLiteral("Br"),  QStringLiteral("NZK"),
+                               QStringLiteral("ZSt"), QStringLiteral("Nos"), QStringLiteral("Q"),
+                               QStringLiteral("IBRIPV"), QStringLiteral("Par"), QStringLiteral("BrOK")};
+    return t;
+}
+
+QString TestSerologii(const QString& kod) {
+    for (const QString& t : TestySerologii())
+        if (t.compare(kod.trimmed(), Qt::CaseInsensitive) == 0) return t;
+    throw Blad(nr::BrakTabeli, QStringLiteral("Aparat bazy danych nie może odnaleźć tabeli lub kwerendy: %1").arg(kod));
+}
+
+void DodajWarunekBadania(Warunki& w, const QString& kodBadania) {
+    Dodaj(w.probka, Database::q(QStringLiteral("Badaj") + TestSerologii(kodBadania)) + QStringLiteral(" = ?"),
+          {QStringLiteral("T")});
+}
+
+QString WarunekOkresu(const QString& kolumna, const QDate& od, const QDate& do_, QVariantList& parametry) {
+    parametry << od << do_.addDays(1);
+    return Database::q(kolumna) + QStringLiteral(" >= ? AND ") + Database::q(kolumna) + QStringLiteral(" < ?");
+}
+
+}  // namespace tavrel::zestawienia

@@ -1,0 +1,74 @@
+// What a summary is built for: the period, the district whose month files are read, and
+// the three sets of conditions made once from a summary window's filters (on the batches,
+// the herd seats and the samples) with the filter description that ends a report title.
+// Every value of a condition is a bound parameter; table, column and test names enter a
+// statement only when they are among the names the code knows.
+#pragma once
+#include "core/tabele.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace tavrel::zestawienia {
+
+// The three sets of conditions and the filter description.
+struct Warunki {
+    Filtr partia;     // on PARTIA
+    Filtr siedziba;   // on PARTIAG
+    Filtr probka;     // on BADANIE
+    QString opis;     // ", POWIAT: 1401, CZYSTOPIS" ...
+};
+
+// The filters of a summary window as they stand when printing starts. A filter that its
+// window hides is not given (nullopt) and so does not filter.
+struct Filtry {
+    QString powiat;        // the window's district label (blank: no district condition)
+    QString kodAktywny;    // the active district code: a first digit 0 compares Powiat as text
+    bool naUzdrowieniu = false;
+    bool poPoronieniu = false;
+    bool wyjasniajace = false;
+    bool czystopis = false;
+    enum class Stan { Wszystkie, Nadajace, NieNadajace } stan = Stan::Wszystkie;
+    QString rodzajBadania;  // tuberculin test kind "1", "2", "3"; empty: all
+    std::optional<QString> gatunek, miejscowosc, nrGospod;
+};
+
+// The conditions and description in the order the windows list them: district, on
+// recovery, after abortion, explanatory, clean copy, state of the sample, test kind,
+// species, locality, herd number. Texts are used as they stand (untrimmed); trimmed only
+// to decide whether a filter applies. A district that is not a number where it must be
+// one raises Blad 13.
+Warunki ZbudujWarunki(const Filtry& f);
+
+// Appends `warunek` (with "?" for each value) to the set.
+void Dodaj(Filtr& f, const QString& warunek, const QVariantList& wartosci = {});
+// " AND (<conditions>)", or "" for an empty set; its values are appended to `parametry`.
+QString Dolacz(const Filtr& f, QVariantList& parametry);
+
+// The nine serology tests: a test code names its table and its flag Badaj<test>; any
+// other code is refused (Blad 3078, as for a missing table).
+const QStringList& TestySerologii();
+QString TestSerologii(const QString& kod);  // the code as the table is named
+// The sample condition "Badaj<test> = 'T'" of a test of the nine.
+void DodajWarunekBadania(Warunki& w, const QString& kodBadania);
+
+// What a report builder reads besides its conditions.
+struct Zadanie {
+    QString kodPiw;            // the active district: names the month files
+    QDate od, do_;             // the period's first and last day
+    QString odTekst, doTekst;  // as the window shows them (titles)
+    QDate dataRobocza;         // the working date
+    Warunki warunki;
+    QString kodBadania;        // serology test code of the test reports
+    QString kolumnaWyniku;     // its result column (the disease dictionary's Wynik)
+    QString rokOdTekst, rokDoTekst;  // the history's years
+    bool zwierzeta = false;    // age report: animals (true) or samples
+};
+
+// "col >= ? AND col < ?" for the days od..do_ both included, whatever time the stored
+// value carries.
+QString WarunekOkresu(const QString& kolumna, const QDate& od, const QDate& do_, QVariantList& parametry);
+
+}  // namespace tavrel::zestawienia

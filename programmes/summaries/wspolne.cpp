@@ -1,0 +1,281 @@
+#include "programmes/summaries/wspolne.h"
+
+#include "core/globals.h"
+#include "core/robocze.h"
+#include "core/tekst.h"
+#include "db/przeglad.h"
+#include "programmes/summaries/powtorzenia.h"
+#include "programmes/summaries/reguly.h"
+#include "programmes/summaries/zbiory.h"
+
+namespace tavrel::zestawienia {
+
+QString Miasta::operator()(const QString& kod) {
+    auto it = znane.find(kod);
+    if (it == znane.end()) it = znane.insert(kod, MiastoPIW(kod));
+    return it.value();
+}
+
+void Kopiuj(QVariantMap& linia, const sql::Row& zrodlo, std::initializer_list<std::pair<const char*, const char*>> pola) {
+    for (const auto& [cel, zr] : pola) {
+        const QVariant v = zrodlo.value(QString::fromLatin1(zr));
+        const QDate d = v.isNull() ? QDate() : DataZWartosci(v);
+        const bool data = QString::fromLatin1(zr).startsWith(QLatin1String("Data"));
+        linia.insert(QString::fromLatin1(cel), data && d.isValid() ? QVariant(d) : v);
+    }
+}
+
+void DopiszLinie(const QList<QVariantMap>& linie) {
+    if (linie.isEmpty()) return;
+    const sql::Database& robot = g().BazaRobot;
+    robot.transaction([&] {
+        for (const QVariantMap& l : linie) robot.insert(QStringLiteral("SerWynik"), l);
+    });
+}
+
+void CzyscTabeleRaportu() {
+    Oproznij({{QStringLiteral("IloscStadZwBadan"), true},
+              {QStringLiteral("ZwierzeTMP")},
+              {QStringLiteral("Zwierze2TMP")},
+              {QStringLiteral("StadoTMP")},
+              {QStringLiteral("MiejscowoscTMP")},
+              {QStringLiteral("SerWynik")}});
+}
+
+void CzyscTabeleWiekBez() {
+    Oproznij({{QStringLiteral("GRIloscStad"), true},
+              {QStringLiteral("ZbadanoWiek"), true},
+              {QStringLiteral("ZwierzeTMP")},
+              {QStringLiteral("StadoTMP")}});
+}
+
+QList<QVariantMap> DodatnieIWatpliwe(const sql::Database& baza, const Uklad& u, const Zadanie& z, const QString& tabela,
+                                     const QString& kolumna, const LiniaWyniku& linia) {
+    QList<QVariantMap> r;
+    const auto wyniki = baza.select(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? OR %2 = ? ORDER BY %3")
+                                        .arg(sql::Database::q(tabela), sql::Database::q(kolumna), baza.id()),
+                                    {QStringLiteral("dodatni"), QStringLiteral("wątpliwy")});
+    if (wyniki.isEmpty()) return r;
+    const Powiazania pw = CzytajPowiazania(baza, u, z.od, z.do_, z.warunki, true);
+    for (const sql::Row& w : wyniki) {
+        sql::Row pr, s, p;
+        if (pw.probkaSiedzibaIPartia(Id(w, QStringLiteral("Partia")), Id(w, QStringLiteral("NrProbki")), pr, s, p))
+            r.append(linia(w, pr, s, p));
+    }
+    return r;
+}
+
+QList<sql::Row> PartieBezOkresu(const sql::Database& baza, const Filtr& warunek) { return Wiersze(baza, QStringLiteral("PARTIA"), warunek); }
+
+void IloscWiek(const Uklad& u, const Zadanie& z, bool gatunkiZeSlownika) {
+    const sql::Database& robot = g().BazaRobot;
+    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
+    ZbiorLiczacy zwierzeta(QStringLiteral("ZwierzeTMP"), QStringLiteral("NrKolczyka"));
+    struct Wiersz {
+        qint64 id = -1;  // the row's identity when it was there before
+        QString gatunek;
+        int klasy[3] = {0, 0, 0};
+    };
+    QList<Wiersz> wiersze;
+    QHash<QString, int> indeks;
+    int stad = 0;
+    bool koniec = false;
+    const auto zapis = [&] {
+        robot.transaction([&] {
+            for (const Wiersz& w : wiersze) {
+                const QVariantMap wart{{QStringLiteral("Przedzial1"), w.klasy[0]},
+                                       {QStringLiteral("Przedzial2"), w.klasy[1]},
+                                       {QStringLiteral("Przedzial3"), w.klasy[2]}};
+                if (w.id < 0) {
+                    QVariantMap n = wart;
+                    n.insert(QStringLiteral("Gatunek"), w.gatunek);
+                    robot.insert(QStringLiteral("ZbadanoWiek"), n);
+                } else {
+                    robot.update(QStringLiteral("ZbadanoWiek"), w.id, wart);
+                }
+            }
+            stada.zapisz(robot);
+            zwierzeta.zapisz(robot);
+            if (!koniec) return;  // the herd count is written only by a whole walk
+            const auto pierwszy = robot.first(QStringLiteral("SELECT ") + robot.idSelect() +
+                                              QStringLiteral(", IloscStad FROM GRIloscStad ORDER BY ") + robot.id());
+            if (pierwszy)
+                robot.update(QStringLiteral("GRIloscStad"), pierwszy->value(sql::Wiersz).toLongLong(),
+                             {{QStringLiteral("IloscStad"), pierwszy->value(QStringLiteral("IloscStad")).toLongLong() + stad}});
+            else
+                robot.insert(QStringLiteral("GRIloscStad"), {{QStringLiteral("IloscStad"), stad}});
+        });
+    };
+    Buduj(
+        [&] {
+            stada.wczytaj(robot);
+            zwierzeta.wczytaj(robot);
+            for (const sql::Row& w : robot.select(QStringLiteral("SELECT ") + robot.idSelect() +
+                                                  QStringLiteral(", * FROM ZbadanoWiek ORDER BY ") + robot.id())) {
+                Wiersz n;
+                n.id = w.value(sql::Wiersz).toLongLong();
+                n.gatunek = w.text(QStringLiteral("Gatunek"));
+                for (int i = 0; i < 3; ++i) n.klasy[i] = w.value(QStringLiteral("Przedzial%1").arg(i + 1)).toInt();
+                const QString k = Klucz(n.gatunek);
+                if (!indeks.contains(k)) indeks.insert(k, int(wiersze.size()));
+                wiersze.append(n);
+            }
+            db::PrzejdzOkres(u.prefiks, z.kodPiw, z.od, z.do_, [&](const sql::Database& baza, const QDate&) {
+                for (const PartiaMiesiaca& p : CzytajPartie(baza, u, z.od, z.do_, z.warunki)) {
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        if (s.probki.isEmpty()) continue;
+                        if (stada.dodaj(s.wiersz.text(QStringLiteral("NrGospod")))) ++stad;
+                        for (const sql::Row& pr : s.probki) {
+                            const QString kolczyk = pr.text(QStringLiteral("NrKolczyka"));
+                            if (z.zwierzeta && KolczykIdentyfikujacy(kolczyk) && !zwierzeta.dodaj(kolczyk)) continue;
+                            const QString gatunek = pr.text(QStringLiteral("Gatunek"));
+                            int i = indeks.value(Klucz(gatunek), -1);
+                            if (i < 0 && gatunkiZeSlownika) i = indeks.value(Klucz(QStringLiteral("Inne")), -1);
+                            if (i < 0 && gatunkiZeSlownika)
+                                throw Blad(nr::BrakElementu, QStringLiteral("Brak wiersza gatunku: ") + gatunek);
+                            if (i < 0) {
+                                Wiersz n;
+                                n.gatunek = gatunek;
+                                i = int(wiersze.size());
+                                indeks.insert(Klucz(gatunek), i);
+                                wiersze.append(n);
+                            }
+                            const int klasa = KlasaWieku(pr.value(QStringLiteral("Wiek")), pr.text(QStringLiteral("WiekTyp")));
+                            if (klasa > 0) ++wiersze[i].klasy[klasa - 1];
+                        }
+                    }
+                }
+            });
+            koniec = true;
+        },
+        zapis);
+}
+
+void PowtarzajaceSieKolczyki(const Uklad& u, const Zadanie& z, const LiniaProbki& linia) {
+    const Przejscie lata = [&](const std::function<void(const sql::Database&)>& krok) {
+        db::PrzejdzOkres(u.prefiks, z.kodPiw, z.od, z.do_, [&](const sql::Database& b, const QDate&) { krok(b); });
+    };
+    Buduj([&] {
+        PowtarzajaceSie(
+            lata,
+            [](const sql::Database& b) {
+                QStringList r;
+                for (const sql::Row& w : b.select(QStringLiteral("SELECT NrKolczyka FROM BADANIE WHERE NrKolczyka IS NOT NULL ORDER BY ") + b.id()))
+                    r << w.value(0).toString();
+                return r;
+            },
+            [&](const sql::Database& b, const QSet<QString>& powtorzone) {
+                QList<LiniaWartosci> r;
+                const auto siedziby = PierwszePoKluczu(b, QStringLiteral("PARTIAG"), QStringLiteral("PartiaG"));
+                const auto partie = PierwszePoKluczu(b, QStringLiteral("PARTIA"), QStringLiteral("Partia"));
+                for (const sql::Row& pr : Wiersze(b, QStringLiteral("BADANIE"))) {
+                    const QVariant tag = pr.value(QStringLiteral("NrKolczyka"));
+                    if (tag.isNull() || !powtorzone.contains(Klucz(tag.toString()))) continue;
+                    const auto s = siedziby.constFind(Id(pr, u.probkaSiedziby));
+                    if (s == siedziby.cend()) continue;
+                    const auto p = partie.constFind(Id(*s, QStringLiteral("Partia")));
+                    if (p == partie.cend()) continue;
+                    r.append({tag.toString(), linia(pr, *s, *p)});
+                }
+                return r;
+            });
+    });
+}
+
+QString SztukiGatunkow(const QList<sql::Row>& probki) {
+    int bydlo = 0, owce = 0;
+    for (const sql::Row& p : probki) {
+        const QString g = Klucz(p.text(QStringLiteral("Gatunek")));
+        if (g == Klucz(QStringLiteral("Bydło"))) ++bydlo;
+        else if (g == Klucz(QStringLiteral("Owce")) || g == Klucz(QStringLiteral("Kozy"))) ++owce;
+    }
+    QString t;
+    if (bydlo > 0) t += QStringLiteral("Bydło: %1 szt., ").arg(bydlo);
+    if (owce > 0) t += QStringLiteral("Owce i kozy: %1 szt., ").arg(owce);
+    return t;
+}
+
+QString BezKoncowegoPrzecinka(QString t) {
+    if (t.endsWith(QLatin1String(", "))) t.chop(2);
+    return t;
+}
+
+void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const UwagiSiedziby& uwagi) {
+    const int rok = z.dataRobocza.year();
+    const Przejscie rokRoboczy = [&](const std::function<void(const sql::Database&)>& krok) {
+        db::PrzejdzRok(u.prefiks, z.kodPiw, rok, [&](const sql::Database& b, const QDate&) { krok(b); });
+    };
+    const Warunki bez;  // no filter of the window applies
+    Buduj([&] {
+        PowtarzajaceSie(
+            rokRoboczy,
+            [&](const sql::Database& b) {
+                QStringList r;
+                for (const PartiaMiesiaca& p : CzytajPartie(b, u, z.od, z.do_, bez))
+                    for (const SiedzibaMiesiaca& s : p.siedziby)
+                        if (!s.wiersz.value(QStringLiteral("NrGospod")).isNull()) r << s.wiersz.text(QStringLiteral("NrGospod"));
+                return r;
+            },
+            [&](const sql::Database& b, const QSet<QString>& powtorzone) {
+                QList<LiniaWartosci> r;
+                Miasta miasta;
+                for (const PartiaMiesiaca& p : CzytajPartie(b, u, z.od, z.do_, bez)) {
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        const QVariant nr = s.wiersz.value(QStringLiteral("NrGospod"));
+                        if (nr.isNull() || !powtorzone.contains(Klucz(nr.toString()))) continue;
+                        QVariantMap l;
+                        Kopiuj(l, p.wiersz, {{"Partia", "Partia"}, {"PIW", "Powiat"}, {"LECZNICA", "LECZNICA"},
+                                             {"LEKARZ", "LEKARZ"}, {"DataPobr", u.dataPartii == QLatin1String("DataPobr") ? "DataPobr" : "DataBadania"}});
+                        l.insert(QStringLiteral("NazPIW"), miasta(p.wiersz.text(QStringLiteral("Powiat"))));
+                        Kopiuj(l, s.wiersz, {{"NRGOSPOD", "NrGospod"}, {"Wlasciciel", "Wlasciciel"},
+                                             {"MIEJSCOWOSCPOBR", "MiejscowoscPobr"}, {"NrPosesja", "NrPosesja"}});
+                        l.insert(QStringLiteral("NaUzdrowieniu"), QString(QLatin1String("")));
+                        l.insert(QStringLiteral("UwagiPartiaG"), uwagi(p.wiersz, s.probki));
+                        r.append({nr.toString(), l});
+                    }
+                }
+                return r;
+            });
+    });
+}
+
+Opcja OpcjaKolczykow(const QString& tytul, Budowa budowa) {
+    return {.nazwa = QStringLiteral("OptPowtKolczyki"),
+            .czyszczenie = [] { CzyscTabeleRaportu(); },
+            .budowa = std::move(budowa),
+            .tytul = Staly(tytul),
+            .rozliczane = {QStringLiteral("SerWynik")},
+            .szablon = QStringLiteral("SerSzczegolDodWat")};
+}
+
+Opcja OpcjaHistorii(const QString& naglowek, const QString& szablon, Budowa budowa) {
+    return {.nazwa = QStringLiteral("OptHistoriaSiedzibaAll"),
+            .lata = true,
+            .naglowek = Staly(naglowek),
+            .naglowekPoBudowie = true,
+            .czyszczenie = [] { CzyscTabeleRaportu(); },
+            .budowa = std::move(budowa),
+            .tytul = [](const Zadanie& z) {
+                return QStringLiteral("W LATACH OD ") + z.rokOdTekst + QStringLiteral(" DO ") + z.rokDoTekst + z.warunki.opis;
+            },
+            .wymaganeWiersze = QStringLiteral("SerWynik"),
+            .szablon = szablon};
+}
+
+Opcja OpcjaSiedzibWielokrotnych(const QString& tytul, Budowa budowa) {
+    return {.nazwa = QStringLiteral("OptPowtSiedzibyStad"),
+            .czyszczenie = [] { CzyscTabeleRaportu(); },
+            .budowa = std::move(budowa),
+            .tytul = [tytul](const Zadanie& z) { return tytul + u'\r' + OkresJednaSpacja(z); },
+            .wymaganeWiersze = QStringLiteral("SerWynik"),
+            .rozliczane = {QStringLiteral("SerWynik")},
+            .szablon = QStringLiteral("StadoWielokrotnie")};
+}
+
+QString TytulOkresu(const Zadanie& z) { return OkresDwieSpacje(z) + z.warunki.opis; }
+
+std::function<QString(const Zadanie&)> Staly(const QString& tekst) {
+    return [tekst](const Zadanie&) { return tekst; };
+}
+
+}  // namespace tavrel::zestawienia

@@ -1,0 +1,81 @@
+// What the summary builders of several programmes share beyond the walk: the district
+// town lookup kept for a run, copying a month row's fields into a report line, the
+// emptying lists of the work tables, and the age report, the repeated-tag listing, the
+// history of herd seats and the repeated-herd-seat listing, each parameterised by the
+// programme's month database.
+#pragma once
+#include "platform/database.h"
+#include "programmes/summaries/dyspozytor.h"
+#include "programmes/summaries/odczyt.h"
+
+#include <QHash>
+#include <QVariantMap>
+
+namespace tavrel::zestawienia {
+
+// MiastoPIW of a district code, asked once per code in a run.
+class Miasta {
+public:
+    QString operator()(const QString& kod);
+
+private:
+    QHash<QString, QString> znane;
+};
+
+// Copies the columns of `zrodlo` into `linia`: pairs of (line field, source column). A
+// source column the row lacks raises 3265 (the builder's error). Dates are kept as dates.
+void Kopiuj(QVariantMap& linia, const sql::Row& zrodlo, std::initializer_list<std::pair<const char*, const char*>> pola);
+// Appends the lines to SerWynik in one transaction.
+void DopiszLinie(const QList<QVariantMap>& linie);
+
+// The emptying procedures of the summary windows (their tables in order, the first with
+// the check for remaining rows).
+void CzyscTabeleRaportu();   // the detail reports
+void CzyscTabeleWiekBez();   // the age reports: GRIloscStad, ZbadanoWiek (checked), ZwierzeTMP, StadoTMP
+
+// The age report (samples or animals by species and age class, with the number of herds)
+// over the period's months of the programme. With `gatunkiZeSlownika` the species rows
+// are those already in ZbadanoWiek and a species without one counts under "Inne";
+// otherwise a species gets its row when first counted.
+void IloscWiek(const Uklad& u, const Zadanie& z, bool gatunkiZeSlownika);
+
+// The samples of the whole years of the period that carry an ear tag met more than once;
+// `linia` makes the report line of a sample from its herd seat and batch.
+using LiniaProbki = std::function<QVariantMap(const sql::Row& probka, const sql::Row& siedziba, const sql::Row& partia)>;
+void PowtarzajaceSieKolczyki(const Uklad& u, const Zadanie& z, const LiniaProbki& linia);
+
+// The herd seats of the working year's batches of the period whose herd number occurs
+// more than once, one line per occurrence; `uwagi` composes the remark of a herd seat
+// from its batch and its samples.
+using UwagiSiedziby = std::function<QString(const sql::Row& partia, const QList<sql::Row>& probki)>;
+void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const UwagiSiedziby& uwagi);
+
+// The lines of one month's positive and doubtful results of a result table (its result
+// column `kolumna`, letter case ignored), in stored order, each whose sample, herd seat and
+// batch meet the conditions and whose batch lies in the period; `linia` makes the line.
+using LiniaWyniku = std::function<QVariantMap(const sql::Row& wynik, const sql::Row& probka, const sql::Row& siedziba,
+                                              const sql::Row& partia)>;
+QList<QVariantMap> DodatnieIWatpliwe(const sql::Database& baza, const Uklad& u, const Zadanie& z, const QString& tabela,
+                                     const QString& kolumna, const LiniaWyniku& linia);
+
+// The batches of a month that meet the batch conditions, whatever their date.
+QList<sql::Row> PartieBezOkresu(const sql::Database& baza, const Filtr& warunek);
+
+// The options both summary windows offer with the same shape: the repeated ear tags (a
+// fixed title), the history of herd seats (its heading written after the builder) and the
+// herd seats met more than once (the title, a carriage return and the period).
+using Budowa = std::function<void(const Zadanie&)>;
+Opcja OpcjaKolczykow(const QString& tytul, Budowa budowa);
+Opcja OpcjaHistorii(const QString& naglowek, const QString& szablon, Budowa budowa);
+Opcja OpcjaSiedzibWielokrotnych(const QString& tytul, Budowa budowa);
+// The period title of most reports: "W OKRESIE OD  <od>  DO  <do>" and the description.
+QString TytulOkresu(const Zadanie& z);
+// A header line that does not depend on the job.
+std::function<QString(const Zadanie&)> Staly(const QString& tekst);
+
+// The piece "Bydło: n szt., Owce i kozy: m szt., " of a herd seat's remark.
+QString SztukiGatunkow(const QList<sql::Row>& probki);
+// The text without a final ", ".
+QString BezKoncowegoPrzecinka(QString t);
+
+}  // namespace tavrel::zestawienia
