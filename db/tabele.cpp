@@ -131,8 +131,9 @@ const QList<Table>& tabeleRobot() {
         zbior("ZwierzeTMP", "NrKolczyka"),
         zbior("Zwierze2TMP", "NrKolczyka"),
         zbior("Zwierze3TMP", "NrKolczyka"),
-        // Localities already counted, by district.
-        {"MiejscowoscTMP", {txt("Miejscowosc", 50), txt("PIW", 10)}},
+        // Localities: those already counted by a summary, by district (Miejscowosc, PIW),
+        // and those offered as a settlement's filter (MIEJSCOWOSCPOBR).
+        {"MiejscowoscTMP", {txt("Miejscowosc", 50), txt("PIW", 10), txt("MIEJSCOWOSCPOBR", 30)}},
         // Tuberculin used per test day, veterinarian, locality and pair of series.
         {"IloscBoviAvi",
          QList<Column>{data("DataPobr"), txt("Lekarz", 100), txt("MIEJSCOWOSCPOBR", 50), txt("SeriaTestB", 15),
@@ -161,8 +162,6 @@ const QList<Table>& tabeleRobot() {
           podw("Razem")}},
         // The vets of the month's batches, offered as the settlement's vet choice.
         {"LekarzTMP", {txt("Lekarz", 100)}},
-        // The localities of the settlement, offered as its filter.
-        {"MiejscowoscTMP", {txt("MIEJSCOWOSCPOBR", 30)}},
         // The one bill being printed from a settlement window's bill frame: the frame's
         // texts as shown (amounts only when they are numbers) and the issuer's lines.
         {"Rachunek",

@@ -320,13 +320,15 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(stale));
         p.fx.write("R:\\Dane\\Stale.mdb", QByteArray());
         QString okno;
-        QTimer::singleShot(0, [&] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                okno = w->objectName();
-                w->close();
+        aMain w;
+        // Tied to the window, so that a timer the start never reaches dies with the test
+        // instead of closing the next test's login window.
+        QTimer::singleShot(0, &w, [&] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                okno = m->objectName();
+                m->close();
             }
         });
-        aMain w;
         QVERIFY(konczy([&] { w.Laduj(); }));
         QCOMPARE(okno, QString());
         QCOMPARE(p.fx.messages.entries.size(), 1);

@@ -115,11 +115,13 @@ private Q_SLOTS:
         QCOMPARE(r.wiersze().size(), 0);
         QVERIFY(PrzygotujDaneSer(g().BazaRobot, r.okresRozliczenia()));
         QCOMPARE(r.fx.messages.texts(),
-                 (QStringList{"Brak bazy danych w module gruźlicy, dla powiatu: 1401, na m-c MAJ, w katalogu: "
-                              "R:\\Dane\\2024\\G1401PIW202405.mdb\rWprowadź dane do modułu gruźlicy i spróbuj ponownie "
-                              "lub wykonaj raport tylko dla modułu serologii!",
-                              "Brak bazy danych w module serologii, dla powiatu: 1401, na m-c MAJ, w katalogu: "
-                              "R:\\Dane\\2024\\Ser1401PIW202405.mdb\rWprowadź dane do modułu serologii i spróbuj ponownie!"}));
+                 (QStringList{"Brak bazy danych w module gruźlicy, dla powiatu: 1401, na m-c MAJ, w katalogu: " +
+                                  places::local("R:\\Dane\\2024\\G1401PIW202405.mdb") +
+                                  "\rWprowadź dane do modułu gruźlicy i spróbuj ponownie "
+                                  "lub wykonaj raport tylko dla modułu serologii!",
+                              "Brak bazy danych w module serologii, dla powiatu: 1401, na m-c MAJ, w katalogu: " +
+                                  places::local("R:\\Dane\\2024\\Ser1401PIW202405.mdb") +
+                                  "\rWprowadź dane do modułu serologii i spróbuj ponownie!"}));
     }
 
     void serologyJoinsTheVisitOrMakesItsOwnRow() {

@@ -38,9 +38,9 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("powiat");
         QTest::newRow("district as number") << "1401" << true << 1
                                             << ", POWIAT: 1401, CZYSTOPIS, NADAJĄCE SIĘ DO BADANIA"
-                                            << "\"Powiat\" = ? AND \"Czystopis\" = ?" << QVariant(1401);
+                                            << "\"powiat\" = ? AND \"czystopis\" = ?" << QVariant(1401);
         QTest::newRow("district as text") << "0201" << false << 2 << ", POWIAT: 0201, NIE NADAJĄCE SIĘ DO BADANIA"
-                                          << "\"Powiat\" = ?" << QVariant("0201");
+                                          << "\"powiat\" = ?" << QVariant("0201");
     }
     void conditionsAndDescriptionInTheWindowsOrder() {
         QFETCH(QString, kodAktywny);
