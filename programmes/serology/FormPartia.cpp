@@ -347,7 +347,7 @@ void FormPartia::Klawisze(bool Funk, bool Funk1) {
     ui->ComUsunG->setEnabled(Funk);
     ui->CheckWczyt->setEnabled(Funk);
     ui->ComWczytWynik->setEnabled(Funk);
-    ui->ComWczytKolektor->setEnabled(Funk);
+    ui->ComWczytKolektor->setEnabled(Funk && KolektorDozwolony(kodAktywny()));
     ui->ComCelabT->setEnabled(Funk);
 }
 
@@ -513,6 +513,7 @@ void FormPartia::mouseDoubleClickEvent(QMouseEvent* e) {
     // Only the window's own background.
     if (childAt(e->position().toPoint())) return QDialog::mouseDoubleClickEvent(e);
     ui->ComWczytKolektor->setVisible(!ui->ComWczytKolektor->isVisibleTo(this));
+    ui->ComWczytKolektor->setEnabled(KolektorDozwolony(kodAktywny()));
     if (Wojewodztwo(kodAktywny()) == QLatin1String("16")) ui->ComCelabT->setVisible(!ui->ComCelabT->isVisibleTo(this));
 }
 

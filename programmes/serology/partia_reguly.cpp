@@ -9,6 +9,13 @@
 
 namespace tavrel::serologia {
 
+bool KolektorDozwolony(const QString& kodPiw) {
+    static const QStringList kody{"3001", "3002", "3005", "3006", "3007", "3008", "3009", "3010", "3011", "3013",
+                                  "3014", "3015", "3016", "3018", "3019", "3020", "3021", "3022", "3023", "3024",
+                                  "3025", "3026", "3029", "3030", "3031", "3064", "1603", "1609", "1661"};
+    return kody.contains(kodPiw);
+}
+
 using msg::Box;
 using msg::Icon;
 

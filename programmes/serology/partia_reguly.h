@@ -52,6 +52,9 @@ struct DanePartii {
 
 // The voivodeship of a district code: its first two characters.
 inline QString Wojewodztwo(const QString& kodPiw) { return kodPiw.left(2); }
+// Whether the districts's offices read collector files (the collector button is enabled
+// for them only).
+bool KolektorDozwolony(const QString& kodPiw);
 
 // Whether the text reads as a number as the program reads numbers (Polish: decimal comma,
 // a sign and an exponent allowed; blanks around it ignored).

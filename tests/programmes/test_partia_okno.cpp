@@ -100,8 +100,9 @@ private Q_SLOTS:
         s.okno->Klawisze(funk, funk1);
         for (const char* n : {"ComZamk", "ComDodajPr", "ComPopraw", "ComUsun", "ComWczytPart", "ComMail", "ComDrukuj",
                               "ComPlik", "ComSzukaj", "ComEdytuj", "DBGridPartia", "DBGridPartiaG", "ComDodajG",
-                              "ComPoprawG", "ComUsunG", "CheckWczyt", "ComWczytWynik", "ComWczytKolektor", "ComCelabT"})
+                              "ComPoprawG", "ComUsunG", "CheckWczyt", "ComWczytWynik", "ComCelabT"})
             QVERIFY2(s.w(n)->isEnabled() == funk, n);
+        QVERIFY(!s.w("ComWczytKolektor")->isEnabled());  // district 1401 reads no collector files
         QCOMPARE(s.zrodlo("DataPartia")->isEnabled(), funk);
         QCOMPARE(s.w("LabData")->isEnabled(), funk1);
         // Nothing inside the frames.
@@ -221,12 +222,16 @@ private Q_SLOTS:
     void doubleClickOnTheBackgroundTogglesTheHiddenButtons_data() {
         QTest::addColumn<QString>("kod");
         QTest::addColumn<bool>("eksport");
-        QTest::newRow("16") << "1601" << true;
-        QTest::newRow("14") << "1401" << false;
+        QTest::addColumn<bool>("kolektor");
+        QTest::newRow("16") << "1601" << true << false;
+        QTest::newRow("14") << "1401" << false << false;
+        QTest::newRow("16 with collectors") << "1609" << true << true;
+        QTest::newRow("30 with collectors") << "3064" << false << true;
     }
     void doubleClickOnTheBackgroundTogglesTheHiddenButtons() {
         QFETCH(QString, kod);
         QFETCH(bool, eksport);
+        QFETCH(bool, kolektor);
         Srodowisko s(kod);
         s.otworz();
         const QPoint tlo(s.okno->width() - 5, 3);
@@ -234,6 +239,7 @@ private Q_SLOTS:
         QVERIFY(!s.w("ComWczytKolektor")->isVisibleTo(s.okno));
         QTest::mouseDClick(s.okno, Qt::LeftButton, {}, tlo);
         QVERIFY(s.w("ComWczytKolektor")->isVisibleTo(s.okno));
+        QCOMPARE(s.w("ComWczytKolektor")->isEnabled(), kolektor);
         QCOMPARE(s.w("ComCelabT")->isVisibleTo(s.okno), eksport);
         QTest::mouseDClick(s.okno, Qt::LeftButton, {}, tlo);
         QVERIFY(!s.w("ComWczytKolektor")->isVisibleTo(s.okno));
