@@ -417,14 +417,20 @@ bool schematIstnieje(const QString& name, const QString& schema) {
 
 }  // namespace
 
+// A server connection for the database at `path`, its search path set to `schemat`.
+Database Database::naSerwerzeDla(const QString& path, const QString& schemat) {
+    Database d;
+    d.c = std::make_shared<Conn>();
+    d.c->silnik = Silnik::PostgreSQL;
+    d.c->path = QFileInfo(path).absoluteFilePath();
+    d.c->schema = schemat;
+    d.c->name = polaczSerwer(schemat);
+    return d;
+}
+
 Database Database::open(const QString& path, bool readOnly) {
     if (naSerwerze(path)) {
-        Database d;
-        d.c = std::make_shared<Conn>();
-        d.c->silnik = Silnik::PostgreSQL;
-        d.c->path = QFileInfo(path).absoluteFilePath();
-        d.c->schema = nazwaSchematu(path);
-        d.c->name = polaczSerwer(d.c->schema);
+        Database d = naSerwerzeDla(path, nazwaSchematu(path));
         if (!schematIstnieje(d.c->name, d.c->schema))
             throw Blad(nr::BrakPliku, QStringLiteral("Nie można odnaleźć pliku '%1'.").arg(path));
         if (readOnly) d.exec(QStringLiteral("SET default_transaction_read_only = on"));
@@ -464,12 +470,7 @@ Database Database::openLocal(const QString& path, bool readOnly) {
 
 Database Database::create(const QString& path) {
     if (naSerwerze(path)) {
-        Database d;
-        d.c = std::make_shared<Conn>();
-        d.c->silnik = Silnik::PostgreSQL;
-        d.c->path = QFileInfo(path).absoluteFilePath();
-        d.c->schema = nazwaSchematu(path);
-        d.c->name = polaczSerwer(d.c->schema);
+        Database d = naSerwerzeDla(path, nazwaSchematu(path));
         if (schematIstnieje(d.c->name, d.c->schema))
             throw Blad(3204, QStringLiteral("Baza danych już istnieje: %1").arg(path));
         d.exec(QStringLiteral("CREATE SCHEMA ") + q(d.c->schema));
@@ -505,12 +506,7 @@ void usunPlik(const QString& p) {
 
 Database Database::createWith(const QString& path, const std::function<void(const Database&)>& fill) {
     if (naSerwerze(path)) {
-        Database d;
-        d.c = std::make_shared<Conn>();
-        d.c->silnik = Silnik::PostgreSQL;
-        d.c->path = QFileInfo(path).absoluteFilePath();
-        d.c->schema = nazwaSchematu(path);
-        d.c->name = polaczSerwer(d.c->schema);
+        Database d = naSerwerzeDla(path, nazwaSchematu(path));
         d.transaction([&] {
             if (schematIstnieje(d.c->name, d.c->schema))
                 throw Blad(3204, QStringLiteral("Baza danych już istnieje: %1").arg(path));
@@ -546,11 +542,8 @@ Database Database::createWith(const QString& path, const std::function<void(cons
 
 bool Database::exists(const QString& path) {
     if (naSerwerze(path)) {
-        Database d;
-        d.c = std::make_shared<Conn>();
-        d.c->silnik = Silnik::PostgreSQL;
+        Database d = naSerwerzeDla(path, QStringLiteral("public"));
         d.c->schema = nazwaSchematu(path);
-        d.c->name = polaczSerwer(QStringLiteral("public"));
         return schematIstnieje(d.c->name, d.c->schema);
     }
     return QFileInfo(path).isFile();
@@ -558,11 +551,8 @@ bool Database::exists(const QString& path) {
 
 void Database::remove(const QString& path) {
     if (naSerwerze(path)) {
-        Database d;
-        d.c = std::make_shared<Conn>();
-        d.c->silnik = Silnik::PostgreSQL;
+        Database d = naSerwerzeDla(path, QStringLiteral("public"));
         d.c->schema = nazwaSchematu(path);
-        d.c->name = polaczSerwer(QStringLiteral("public"));
         d.exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(q(d.c->schema)));
         return;
     }

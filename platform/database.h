@@ -187,6 +187,7 @@ public:
     static Blad mapError(const QSqlError& e, const QString& context = QString());
 
 private:
+    static Database naSerwerzeDla(const QString& path, const QString& schemat);
     struct Conn;
     std::shared_ptr<Conn> c;
 };
