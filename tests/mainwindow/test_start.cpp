@@ -318,13 +318,18 @@ private Q_SLOTS:
         const QString stale = p.fx.local("R:\\Dane\\Stale.mdb");
         QVERIFY(QFile::remove(stale));
         p.fx.write("R:\\Dane\\Stale.mdb", QByteArray());
+        // Closes a window that should not come up; it dies with the test, so that it never
+        // fires into the next one.
         QString okno;
-        QTimer::singleShot(0, [&] {
+        QTimer zamykacz;
+        zamykacz.setSingleShot(true);
+        connect(&zamykacz, &QTimer::timeout, [&] {
             if (QWidget* w = QApplication::activeModalWidget()) {
                 okno = w->objectName();
                 w->close();
             }
         });
+        zamykacz.start(0);
         aMain w;
         QVERIFY(konczy([&] { w.Laduj(); }));
         QCOMPARE(okno, QString());
