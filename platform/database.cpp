@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDriver>
@@ -25,7 +26,10 @@ namespace {
 
 // Weight of one character: letter case folded, each Polish letter right after its base
 // letter (Ż after Ź).
+inline uint asciiWeight(uchar c) { return uint(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c) * 4; }
+
 inline uint weight(QChar ch) {
+    if (ch.unicode() < 0x80) return asciiWeight(uchar(ch.unicode()));
     const QChar u = ch.toUpper();
     const ushort c = u.unicode();
     switch (c) {
@@ -43,9 +47,22 @@ inline uint weight(QChar ch) {
 }
 
 int collatePl(void*, int n1, const void* s1, int n2, const void* s2) {
-    const QString a = QString::fromUtf8(static_cast<const char*>(s1), n1);
-    const QString b = QString::fromUtf8(static_cast<const char*>(s2), n2);
-    return comparePolish(a, b);
+    // Ear tags, herd numbers and most other values are plain ASCII: compared byte by byte
+    // with the same weights, without building strings. At the first byte of a wider
+    // character the rest of both values is compared in full (the equal prefix is the same
+    // number of characters in both).
+    const auto* a = static_cast<const uchar*>(s1);
+    const auto* b = static_cast<const uchar*>(s2);
+    const int n = std::min(n1, n2);
+    int i = 0;
+    for (; i < n; ++i) {
+        if ((a[i] | b[i]) & 0x80) break;
+        const uint wa = asciiWeight(a[i]), wb = asciiWeight(b[i]);
+        if (wa != wb) return wa < wb ? -1 : 1;
+    }
+    if (i == n) return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
+    return comparePolish(QString::fromUtf8(reinterpret_cast<const char*>(a + i), n1 - i),
+                         QString::fromUtf8(reinterpret_cast<const char*>(b + i), n2 - i));
 }
 
 void caseFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool upper) {
@@ -148,10 +165,45 @@ void registerFunctions(QSqlDatabase& db) {
 
 // ---------------------------------------------------------------- rows
 
+struct Row::Naglowek {
+    QSqlRecord nazwy;             // the columns, without values
+    QHash<QString, int> indeks;   // each column's own name: where a lookup by it lands
+    explicit Naglowek(QSqlRecord r) : nazwy(std::move(r)) {
+        nazwy.clearValues();
+        // A name met as written lands where the case-insensitive lookup would (the first
+        // column of that name whatever its letter case); others go through that lookup.
+        for (int i = 0; i < nazwy.count(); ++i) {
+            const QString n = nazwy.fieldName(i);
+            if (!indeks.contains(n)) indeks.insert(n, nazwy.indexOf(n));
+        }
+    }
+};
+
+Row::Row(QSqlRecord r) {
+    QVariantList w;
+    w.reserve(r.count());
+    for (int i = 0; i < r.count(); ++i) w.append(r.value(i));
+    nag = std::make_shared<const Naglowek>(std::move(r));
+    v = std::move(w);
+}
+
+int Row::indexOf(const QString& name) const {
+    if (!nag) return -1;
+    const auto it = nag->indeks.constFind(name);
+    return it != nag->indeks.cend() ? it.value() : nag->nazwy.indexOf(name);
+}
+
 QVariant Row::value(const QString& name) const {
-    const int i = rec.indexOf(name);
+    const int i = indexOf(name);
     if (i < 0) throw Blad(nr::BrakElementu, QStringLiteral("Element nie został odnaleziony w tej kolekcji: %1").arg(name));
-    return rec.value(i);
+    return v.at(i);
+}
+
+QSqlRecord Row::record() const {
+    if (!nag) return {};
+    QSqlRecord r = nag->nazwy;
+    for (int i = 0; i < v.size(); ++i) r.setValue(i, v.at(i));
+    return r;
 }
 
 QString Row::text(const QString& name) const {
@@ -730,11 +782,10 @@ QString zWartosciami(const QSqlDriver* driver, const QString& sql, const QVarian
 }
 
 // A "*" on the server lists the identity column too; the program's rows never carry it
-// under that name (code selects it as sql::Wiersz).
-QSqlRecord bezIdentyfikatora(QSqlRecord r) {
+// under that name (code selects it as sql::Wiersz). Its place in the record, or -1.
+int miejsceIdentyfikatora(const QSqlRecord& r) {
     const int i = r.indexOf(IdSerwera);
-    if (i >= 0 && r.fieldName(i) == IdSerwera) r.remove(i);
-    return r;
+    return i >= 0 && r.fieldName(i) == IdSerwera ? i : -1;
 }
 
 void wykonajNaSerwerze(QSqlQuery& q, const Database& d, const QString& tekst) {
@@ -780,17 +831,45 @@ Wykonanie run(const Database& d, const QString& sql, const QVariantList& params,
 
 }  // namespace
 
+namespace {
+// The rows of an executed statement: the names read once, then only the values of each row.
+class Czytnik {
+public:
+    explicit Czytnik(Wykonanie& w) : w(w) {}
+    std::optional<Row> nastepny() {
+        if (!w.q.next()) return std::nullopt;
+        if (!nag) {
+            QSqlRecord nazwy = w.q.record();
+            const int bez = w.serwer ? miejsceIdentyfikatora(nazwy) : -1;
+            for (int i = 0; i < nazwy.count(); ++i)
+                if (i != bez) zrodla.append(i);
+            if (bez >= 0) nazwy.remove(bez);
+            nag = std::make_shared<const Row::Naglowek>(std::move(nazwy));
+        }
+        QVariantList wartosci;
+        wartosci.reserve(zrodla.size());
+        for (int i : zrodla) wartosci.append(w.q.value(i));
+        return Row(nag, std::move(wartosci));
+    }
+
+private:
+    Wykonanie& w;
+    std::shared_ptr<const Row::Naglowek> nag;
+    QList<int> zrodla;  // the statement's columns the rows keep
+};
+}  // namespace
+
 QList<Row> Database::select(const QString& sql, const QVariantList& params) const {
     Wykonanie w = run(*this, sql, params, c ? c->depth : 0);
+    Czytnik czytnik(w);
     QList<Row> rows;
-    while (w.q.next()) rows.append(Row(w.serwer ? bezIdentyfikatora(w.q.record()) : w.q.record()));
+    while (auto r = czytnik.nastepny()) rows.append(std::move(*r));
     return rows;
 }
 
 std::optional<Row> Database::first(const QString& sql, const QVariantList& params) const {
     Wykonanie w = run(*this, sql, params, c ? c->depth : 0);
-    if (w.q.next()) return Row(w.serwer ? bezIdentyfikatora(w.q.record()) : w.q.record());
-    return std::nullopt;
+    return Czytnik(w).nastepny();
 }
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params) const {
