@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDriver>
@@ -165,45 +164,10 @@ void registerFunctions(QSqlDatabase& db) {
 
 // ---------------------------------------------------------------- rows
 
-struct Row::Naglowek {
-    QSqlRecord nazwy;             // the columns, without values
-    QHash<QString, int> indeks;   // each column's own name: where a lookup by it lands
-    explicit Naglowek(QSqlRecord r) : nazwy(std::move(r)) {
-        nazwy.clearValues();
-        // A name met as written lands where the case-insensitive lookup would (the first
-        // column of that name whatever its letter case); others go through that lookup.
-        for (int i = 0; i < nazwy.count(); ++i) {
-            const QString n = nazwy.fieldName(i);
-            if (!indeks.contains(n)) indeks.insert(n, nazwy.indexOf(n));
-        }
-    }
-};
-
-Row::Row(QSqlRecord r) {
-    QVariantList w;
-    w.reserve(r.count());
-    for (int i = 0; i < r.count(); ++i) w.append(r.value(i));
-    nag = std::make_shared<const Naglowek>(std::move(r));
-    v = std::move(w);
-}
-
-int Row::indexOf(const QString& name) const {
-    if (!nag) return -1;
-    const auto it = nag->indeks.constFind(name);
-    return it != nag->indeks.cend() ? it.value() : nag->nazwy.indexOf(name);
-}
-
 QVariant Row::value(const QString& name) const {
-    const int i = indexOf(name);
+    const int i = rec.indexOf(name);
     if (i < 0) throw Blad(nr::BrakElementu, QStringLiteral("Element nie został odnaleziony w tej kolekcji: %1").arg(name));
-    return v.at(i);
-}
-
-QSqlRecord Row::record() const {
-    if (!nag) return {};
-    QSqlRecord r = nag->nazwy;
-    for (int i = 0; i < v.size(); ++i) r.setValue(i, v.at(i));
-    return r;
+    return rec.value(i);
 }
 
 QString Row::text(const QString& name) const {
@@ -782,10 +746,11 @@ QString zWartosciami(const QSqlDriver* driver, const QString& sql, const QVarian
 }
 
 // A "*" on the server lists the identity column too; the program's rows never carry it
-// under that name (code selects it as sql::Wiersz). Its place in the record, or -1.
-int miejsceIdentyfikatora(const QSqlRecord& r) {
+// under that name (code selects it as sql::Wiersz).
+QSqlRecord bezIdentyfikatora(QSqlRecord r) {
     const int i = r.indexOf(IdSerwera);
-    return i >= 0 && r.fieldName(i) == IdSerwera ? i : -1;
+    if (i >= 0 && r.fieldName(i) == IdSerwera) r.remove(i);
+    return r;
 }
 
 void wykonajNaSerwerze(QSqlQuery& q, const Database& d, const QString& tekst) {
@@ -831,45 +796,17 @@ Wykonanie run(const Database& d, const QString& sql, const QVariantList& params,
 
 }  // namespace
 
-namespace {
-// The rows of an executed statement: the names read once, then only the values of each row.
-class Czytnik {
-public:
-    explicit Czytnik(Wykonanie& w) : w(w) {}
-    std::optional<Row> nastepny() {
-        if (!w.q.next()) return std::nullopt;
-        if (!nag) {
-            QSqlRecord nazwy = w.q.record();
-            const int bez = w.serwer ? miejsceIdentyfikatora(nazwy) : -1;
-            for (int i = 0; i < nazwy.count(); ++i)
-                if (i != bez) zrodla.append(i);
-            if (bez >= 0) nazwy.remove(bez);
-            nag = std::make_shared<const Row::Naglowek>(std::move(nazwy));
-        }
-        QVariantList wartosci;
-        wartosci.reserve(zrodla.size());
-        for (int i : zrodla) wartosci.append(w.q.value(i));
-        return Row(nag, std::move(wartosci));
-    }
-
-private:
-    Wykonanie& w;
-    std::shared_ptr<const Row::Naglowek> nag;
-    QList<int> zrodla;  // the statement's columns the rows keep
-};
-}  // namespace
-
 QList<Row> Database::select(const QString& sql, const QVariantList& params) const {
     Wykonanie w = run(*this, sql, params, c ? c->depth : 0);
-    Czytnik czytnik(w);
     QList<Row> rows;
-    while (auto r = czytnik.nastepny()) rows.append(std::move(*r));
+    while (w.q.next()) rows.append(Row(w.serwer ? bezIdentyfikatora(w.q.record()) : w.q.record()));
     return rows;
 }
 
 std::optional<Row> Database::first(const QString& sql, const QVariantList& params) const {
     Wykonanie w = run(*this, sql, params, c ? c->depth : 0);
-    return Czytnik(w).nastepny();
+    if (w.q.next()) return Row(w.serwer ? bezIdentyfikatora(w.q.record()) : w.q.record());
+    return std::nullopt;
 }
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params) const {

@@ -83,29 +83,21 @@ struct Table {
 };
 
 // A row read from a query. value() of a column the row does not have raises 3265.
-// The rows of one statement share their column names and the index of them, so a row
-// costs only its values: a walk over a month's thousands of rows reads them cheaply.
 class Row {
 public:
-    // The column names of a statement's rows, and where a name is found.
-    struct Naglowek;
     Row() = default;
-    explicit Row(QSqlRecord r);
-    Row(std::shared_ptr<const Naglowek> n, QVariantList wartosci) : nag(std::move(n)), v(std::move(wartosci)) {}
+    explicit Row(QSqlRecord r) : rec(std::move(r)) {}
     QVariant value(const QString& name) const;
     QVariant operator[](const QString& name) const { return value(name); }
-    QVariant value(int i) const { return i >= 0 && i < v.size() ? v.at(i) : QVariant(); }
-    bool has(const QString& name) const { return indexOf(name) >= 0; }
+    QVariant value(int i) const { return rec.value(i); }
+    bool has(const QString& name) const { return rec.indexOf(name) >= 0; }
     // The value as text, a missing (Null) value as the empty text.
     QString text(const QString& name) const;
-    int count() const { return int(v.size()); }
-    // The names with the values, as Qt's models take them.
-    QSqlRecord record() const;
+    int count() const { return rec.count(); }
+    const QSqlRecord& record() const { return rec; }
 
 private:
-    int indexOf(const QString& name) const;
-    std::shared_ptr<const Naglowek> nag;
-    QVariantList v;
+    QSqlRecord rec;
 };
 
 // An open database file. Copies share one connection, which closes with the last copy
@@ -151,14 +143,6 @@ public:
     int update(const QString& table, qint64 rowId, const QVariantMap& values) const;
 
     // All-or-nothing: the work either completes or leaves the file as it was. Nests.
-    //
-    // The rule for every loop over rows, which the imports, summaries and work tables
-    // follow: a loop that writes rows runs inside one transaction (one commit, not one per
-    // row; on a shared database it also holds the write lock, so numbers checked inside
-    // stay free until written); and a loop does not query per row where one statement
-    // can do the work (a join, a set condition, INSERT ... SELECT, an UPDATE over the whole
-    // set) or where the values can be read once into memory. A lookup users wait on goes
-    // through an index (db/indeksy.h).
     void transaction(const std::function<void()>& work) const;
 
     // Schema.
