@@ -17,7 +17,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QSysInfo>
+#include <exception>
 
 namespace tavrel::slowniki {
 
@@ -486,10 +488,14 @@ int SzukajWystapien(const QString& numer, const std::function<void()>& coMiesiac
 int UzupelnijZPartii(const QDate& data, const QString& kodPiw) {
     const Database& baza = g().BazaStale;
     QHash<QString, qint64> rejestr = numeryRejestru(baza);
-    int dodane = 0;
     const QString folder = places::rokWin(data.year());
-    // The register's new rows go in one transaction.
-    baza.transaction([&] {
+    // The month files are read first and the register's new rows written afterwards in one
+    // transaction; a file that cannot be read ends the walk, but the herd seats found
+    // before it are still written, as they were when each row was saved on its own.
+    QList<QVariantMap> nowe;
+    QSet<QString> widziane;
+    std::exception_ptr blad;
+    try {
         for (int rok = data.year(); rok >= PierwszyRokUzupelniania; --rok) {
             for (int miesiac = 12; miesiac >= 1; --miesiac) {
                 const QString okres = QString::number(rok) + QStringLiteral("%1").arg(miesiac, 2, 10, QLatin1Char('0'));
@@ -507,19 +513,24 @@ int UzupelnijZPartii(const QDate& data, const QString& kodPiw) {
                     }
                     for (const sql::Row& w : wiersze) {
                         const QString numer = pole(w, "NrGospod");
-                        if (rejestr.contains(klucz(numer))) continue;
-                        const qint64 id = baza.insert(Rejestr, {{QStringLiteral("NRGOSPOD"), numer},
-                                                               {QStringLiteral("Wlasciciel"), pole(w, "Wlasciciel")},
-                                                               {QStringLiteral("MIEJSCOWOSCPOBR"), pole(w, "MIEJSCOWOSCPOBR")},
-                                                               {QStringLiteral("NrPosesja"), pole(w, "NrPosesja")}});
-                        rejestr.insert(klucz(numer), id);
-                        ++dodane;
+                        if (rejestr.contains(klucz(numer)) || widziane.contains(klucz(numer))) continue;
+                        widziane.insert(klucz(numer));
+                        nowe.append({{QStringLiteral("NRGOSPOD"), numer},
+                                     {QStringLiteral("Wlasciciel"), pole(w, "Wlasciciel")},
+                                     {QStringLiteral("MIEJSCOWOSCPOBR"), pole(w, "MIEJSCOWOSCPOBR")},
+                                     {QStringLiteral("NrPosesja"), pole(w, "NrPosesja")}});
                     }
                 }
             }
         }
+    } catch (...) {
+        blad = std::current_exception();
+    }
+    baza.transaction([&] {
+        for (const QVariantMap& wiersz : nowe) baza.insert(Rejestr, wiersz);
     });
-    return dodane;
+    if (blad) std::rethrow_exception(blad);
+    return int(nowe.size());
 }
 
 const QStringList& KolumnyArkuszaSiedzib() {
