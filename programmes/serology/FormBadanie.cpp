@@ -16,6 +16,7 @@
 #include "programmes/serology/probki_gruzlica.h"
 #include "programmes/serology/probki_import.h"
 #include "programmes/serology/probki_kolczyk.h"
+#include "programmes/common/klawisze.h"
 #include "programmes/serology/probki_numeracja.h"
 #include "programmes/serology/probki_wyniki.h"
 #include "ui_FormBadanie.h"
@@ -277,9 +278,9 @@ void FormBadanie::otworz(const UstawieniaProbek& u) {
 }
 
 void FormBadanie::Klawisze(bool funk, bool) {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun,
-                                                      ui->ComWynik, ui->DBGridBad, ui->DataBad, ui->ComWczyt})
-        w->setEnabled(funk);
+    wspolne::Klawisze({ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun, ui->ComWynik, ui->DBGridBad,
+                       ui->DataBad, ui->ComWczyt},
+                      funk);
 }
 
 // ---------------------------------------------------------------- sample list
@@ -339,14 +340,7 @@ std::optional<sql::Row> FormBadanie::biezacyBad() const {
 void FormBadanie::sortuj(int kolumna) {
     if (kolumna < 0 || kolumna >= int(std::size(KolumnySiatki))) return;
     const QString pole = QString::fromLatin1(KolumnySiatki[kolumna].pole);
-    QString kierunek;
-    if (Sortowanie.contains(QLatin1String("DESC")))
-        kierunek = QStringLiteral(" ASC");
-    else if (Sortowanie.contains(pole))
-        kierunek = QStringLiteral(" DESC");
-    else
-        kierunek = QStringLiteral(" ASC");
-    Sortowanie = pole + kierunek;
+    Sortowanie = wspolne::NastepneSortowanie(Sortowanie, pole);
     try {
         otworzBad(Sortowanie);
     } catch (const Blad&) {
@@ -897,7 +891,7 @@ void FormBadanie::zapisz() {
             OstatniNrStado = NumerCalkowity(ui->TextNrStado->text()).value_or(0);
             OstatniNrProbki = NumerCalkowity(ui->TextNrProbki->text()).value_or(0);
             if (ui->CheckKodKresk->isChecked()) {
-                if (auto nowy = ZwiekszKodKreskowy(ui->TextKodKreskowy->text()))
+                if (auto nowy = NastepnyKodKreskowy(ui->TextKodKreskowy->text()))
                     ui->TextKodKreskowy->setText(*nowy);
                 else
                     PokazInfo(QStringLiteral("Pole 'Kod kreskowy' w zapisanej poprzednio próbce nie jest wartością "
