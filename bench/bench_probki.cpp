@@ -114,6 +114,52 @@ void BM_ImportArkusza(benchmark::State& s) {
 }
 BENCHMARK(BM_ImportArkusza)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// For comparison, the way the rows were saved before: each row checked against the month
+// without its indexes and saved in a transaction of its own (the list's reload after each
+// row, which the window also did, left out). Its time grows with the square of the rows,
+// so it is timed for the first `range(0)` rows.
+void BM_ImportWierszPoWierszu(benchmark::State& s) {
+    const int wierszy = int(s.range(0));
+    for (auto _ : s) {
+        s.PauseTiming();
+        serologia::KontekstProbki k;
+        k.baza = zestaw->miesiac();
+        k.bazaStale = g().BazaStale;
+        k.kodPiw = Kod;
+        k.dataRobocza = Data;
+        k.partia = QStringLiteral("101");
+        k.partiaG = QStringLiteral("501");
+        serologia::ZapisProbki z;
+        z.partiaG = QStringLiteral("501");
+        z.nrGospod = QStringLiteral("301200500-001");
+        z.zImportu = true;
+        z.numery = &k;
+        zestaw->komunikaty.clear();
+        s.ResumeTiming();
+        for (int i = 1; i <= wierszy; ++i) {
+            serologia::Probka p;
+            p.nrStado = p.nrProbki = QString::number(i);
+            p.nrKolczyka = zestaw->arkusz.text(i + 1, 4);
+            p.dataUr = QStringLiteral("01.03.2020");
+            const auto w = ObliczWiek(*CzytajDate(p.dataUr), Data);
+            p.wiek = w->liczba;
+            p.wiekTyp = w->jednostka;
+            p.gatunek = QStringLiteral("Bydło");
+            p.plec = serologia::PlecZKodu(QStringLiteral("XX"), p.gatunek, p.wiek, p.wiekTyp);
+            p.ciaza = QStringLiteral("0");
+            p.badaj[serologia::EBB] = true;
+            if (serologia::SprawdzProbke(p, k) || serologia::ZapiszProbke(k.baza, p, z).odmowa) {
+                s.SkipWithError("refused");
+                break;
+            }
+        }
+        s.PauseTiming();
+        k.baza.close();
+        s.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ImportWierszPoWierszu)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -2,12 +2,23 @@
 
 namespace tavrel::db {
 
+namespace {
+// Whether the database has an index of that name. Asked first, so that opening a month
+// that has its indexes writes nothing (and waits for no other workstation's lock).
+bool jest(const sql::Database& baza, const QString& nazwa) {
+    const QString pytanie = baza.silnik() == sql::Silnik::SQLite
+                                ? QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?")
+                                : QStringLiteral("SELECT 1 FROM pg_indexes WHERE schemaname = current_schema() AND indexname = ?");
+    return baza.first(pytanie, {nazwa}).has_value();
+}
+}  // namespace
+
 void Indeks(const sql::Database& baza, const QString& tabela, const QString& kolumny) {
-    if (!baza.hasTable(tabela)) return;
-    for (const QString& k : kolumny.split(u','))
-        if (!baza.column(tabela, k.trimmed())) return;  // an old layout without the column
     QString nazwa = QStringLiteral("ix_") + tabela.toLower();
     for (const QString& k : kolumny.split(u',')) nazwa += u'_' + k.trimmed().toLower();
+    if (jest(baza, nazwa) || !baza.hasTable(tabela)) return;
+    for (const QString& k : kolumny.split(u','))
+        if (!baza.column(tabela, k.trimmed())) return;  // an old layout without the column
     baza.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(sql::Database::q(nazwa), sql::Database::q(tabela), kolumny));
 }
 

@@ -2,6 +2,12 @@
 // the lookups read a district's month files one by one, newest first. A month's file is
 // found and opened only by its computed name (db::SciezkaMiesiaca), so the walk works the
 // same whether the months are files or, on a server, schemas of one database.
+//
+// What a walk does with a month follows the rule of sql::Database::transaction(): it
+// reads each table it needs once per month (one statement, the columns it uses) and
+// joins the rows in memory, never one query per row; a report is built from one walk
+// (kinds, passes and counting sets kept in memory, not a walk each); what it writes
+// into the working database goes in one transaction at the end.
 #pragma once
 #include "platform/database.h"
 

@@ -143,6 +143,14 @@ public:
     int update(const QString& table, qint64 rowId, const QVariantMap& values) const;
 
     // All-or-nothing: the work either completes or leaves the file as it was. Nests.
+    //
+    // The rule for every loop over rows (imports, summaries, work tables, walks over the
+    // month files): a loop that writes rows runs inside one transaction (one commit, not
+    // one per row; on a shared database it also holds the write lock, so numbers checked
+    // inside stay free until written); and a loop does not query per row where one
+    // statement can do the work (a join, a set condition, INSERT ... SELECT, an UPDATE of
+    // the whole set) or where the values can be read once into memory. A lookup users
+    // wait on goes through an index (db/indeksy.h).
     void transaction(const std::function<void()>& work) const;
 
     // Schema.
