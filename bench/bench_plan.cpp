@@ -27,7 +27,7 @@ QString plikPlanu() {
                       "LOKAL;KOD_POCZTOWY;POCZTA;STATUS_EPIZOOTYCZNY;BYDLO_6T_12M;BYDLO_12_24M;BYDLO_POW_24M;BADAJEBB;BADAJBR;"
                       "DATABAD;NAUZDROWIENIU"};
     for (int i = 1; i <= 10000; ++i)
-        linie << QStringLiteral("PL%1-001;%2;Jan;Kowalski %1;lipnowski;Lipno;Wieś %3;Polna;%4;;87-600;Lipno;W;1;2;%2;T;;01.06.2024;")
+        linie << QStringLiteral("%1-001;%2;Jan;Kowalski %1;lipnowski;Lipno;Wieś %3;Polna;%4;;87-600;Lipno;W;1;2;%2;T;;01.06.2024;")
                      .arg(i, 9, 10, QLatin1Char('0'))
                      .arg(i % 50 + 3)
                      .arg(i % 200)

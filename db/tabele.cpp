@@ -112,8 +112,15 @@ const QList<Table>& tabeleRobot() {
              return k;
          }()},
         // Herd seats gathered for a printout or a plan sheet: the herd registers' columns and
-        // the kind, date and vet of the batch in which a herd was found.
-        {"Stado", KolumnyStado() + QList<Column>{txt("Rodzaj", 30), data("DataPobr"), txt("LEKARZ", 100)}},
+        // the kind and date of the batch in which a herd was found; its vet goes into Lekarz,
+        // as wide as a batch's.
+        {"Stado",
+         [] {
+             QList<Column> k = KolumnyStado();
+             for (Column& c : k)
+                 if (c.name == QLatin1String("Lekarz")) c.size = 100;
+             return k + QList<Column>{txt("Rodzaj", 30), data("DataPobr")};
+         }()},
         // Tests asked for by species (serology).
         {"Zbadano", QList<Column>{txt("GATUNEK", 50)} +
                         liczniki({"IlProbek", "IlZwierzat", "EBB", "Br", "BrOK", "IBRIPV", "NZK", "Par", "Nos", "Q", "ZSt"})},

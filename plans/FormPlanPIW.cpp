@@ -821,13 +821,14 @@ void FormPlanPIW::zapiszArkusz() {
         const auto plik = wymiana::WybierzZapis(this, dzien + nazwa, {QStringLiteral("All Files (*.*)|*.*|Plik Excel (*.xls)|*.xls"), 2});
         if (plik) {
             db::Klepsydra k;
+            const QList<sql::Column> kolumny = g().BazaStado.columns(tabela());
             QStringList naglowek;
-            for (const sql::Column& c : g().BazaStado.columns(tabela())) naglowek << c.name;
+            for (const sql::Column& c : kolumny) naglowek << c.name;
             QList<QStringList> wiersze;
             for (int i = 0; i < lista->ile(); ++i) {
                 const sql::Row w = lista->wiersz(i);
                 QStringList pola;
-                for (const QString& n : naglowek) pola << TekstWartosci(w.value(n));
+                for (const sql::Column& c : kolumny) pola << TekstWartosci(w.value(c.name), c.type);
                 wiersze << pola;
             }
             cp1250::writeLines(*plik, LinieArkusza(naglowek, wiersze));

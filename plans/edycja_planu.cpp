@@ -124,13 +124,16 @@ PodzialNazwiska Zamien(const sql::Row& w) {
     return p;
 }
 
-QString TekstWartosci(const QVariant& v) {
+QString TekstWartosci(const QVariant& v, sql::Typ typ) {
     if (v.isNull()) return {};
-    switch (v.typeId()) {
-    case QMetaType::QDate: return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-    case QMetaType::QDateTime: return v.toDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
-    case QMetaType::Double:
-    case QMetaType::Float: return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    switch (typ) {
+    case sql::Typ::Date: {
+        const QDate d = DataZWartosci(v);
+        return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : v.toString();
+    }
+    case sql::Typ::Single:
+    case sql::Typ::Double:
+    case sql::Typ::Currency: return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
     default: return v.toString();
     }
 }

@@ -61,8 +61,8 @@ PodzialNazwiska Zamien(const sql::Row& w);
 // The lines of a tab sheet: the header names, then one line per row; every field (the
 // last included) followed by a tab; a tab or line break inside a value becomes a blank.
 QStringList LinieArkusza(const QStringList& naglowek, const QList<QStringList>& wiersze);
-// A stored value as the sheet writes it: Null as nothing, a date dd.MM.yyyy, numbers in
-// plain digits (a fraction with the decimal comma), texts as stored.
-QString TekstWartosci(const QVariant& v);
+// A stored value of a column of that kind as the sheet writes it: Null as nothing, a date
+// dd.MM.yyyy, numbers in plain digits (a fraction with the decimal comma), texts as stored.
+QString TekstWartosci(const QVariant& v, sql::Typ typ);
 
 }  // namespace tavrel::plany

@@ -153,9 +153,11 @@ QStringList LinieArkuszaChA(PlanChA plan) {
     kolumny.replaceInStrings(QStringLiteral("Badał"), QStringLiteral("LEKARZ"));
     QList<QStringList> wiersze;
     const Database& robot = g().BazaRobot;
+    QList<sql::Typ> typy;
+    for (const QString& k : kolumny) typy << robot.column(QStringLiteral("Stado"), k).value_or(sql::Column{}).type;
     for (const sql::Row& r : robot.select(QStringLiteral("SELECT * FROM Stado ORDER BY ") + robot.id())) {
         QStringList pola;
-        for (const QString& k : kolumny) pola << TekstWartosci(r.value(k));
+        for (int i = 0; i < kolumny.size(); ++i) pola << TekstWartosci(r.value(kolumny[i]), typy[i]);
         wiersze << pola;
     }
     return LinieArkusza(NaglowekArkuszaChA(plan), wiersze);

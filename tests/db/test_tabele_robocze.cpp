@@ -36,10 +36,13 @@ private Q_SLOTS:
 
     void workingDatabaseDeclaresTheGatheredHerds() {
         const sql::Table& t = db::tabela(db::tabeleRobot(), "Stado");
-        QCOMPARE(t.columns.size(), 51);
+        QCOMPARE(t.columns.size(), 50);
         QCOMPARE(t.columns.first().name, QStringLiteral("NR_STADA"));
         QCOMPARE(t.columns.at(48).name, QStringLiteral("Rodzaj"));
-        QCOMPARE(t.columns.last().name, QStringLiteral("LEKARZ"));
+        QCOMPARE(t.columns.last().name, QStringLiteral("DataPobr"));
+        QStringList nazwy;
+        for (const sql::Column& c : t.columns) nazwy << c.name.toLower();
+        QCOMPARE(nazwy.removeDuplicates(), 0);
         QStringList serWynik;
         for (const sql::Column& c : db::tabela(db::tabeleRobot(), "SerWynik").columns) serWynik << c.name;
         for (const char* k : {"NRGOSPOD", "Wlasciciel", "MIEJSCOWOSCPOBR", "NrPosesja", "NazPIW", "GMINA", "DataPobr11",

@@ -3,6 +3,7 @@
 #include "plan_wspolne.h"
 #include "plans/FormPrzygPlanChA.h"
 #include "plans/plan_chA.h"
+#include "platform/spreadsheet.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
 #include "support/testmain.h"

@@ -30,7 +30,7 @@ const QStringList PolaPerlustracji{"TextNrGospod",           "TextWlascicielImie
                                    "TextSiedzibaNrPosesji",  "TextSiedzibaNrBudynku"};
 
 sql::Row wiersz(const test::Plan& p, QVariantMap m) {
-    m.insert("NR_STADA", m.value("NR_STADA", "PL123456789-001"));
+    m.insert("NR_STADA", m.value("NR_STADA", "123456789-001"));
     return p.stado.select("SELECT * FROM BYDLO WHERE " + p.stado.id() + " = ?", {p.stado.insert("BYDLO", m)}).first();
 }
 
@@ -52,9 +52,9 @@ private Q_SLOTS:
                     P{"Asf14M", "FormPartiaASF14", "-"}, P{"AIV", "FormPartiaAIV", "-"}, P{"AIVM", "FormPartiaAIV", "-"}})
             QTest::newRow(x.kod) << x.kod << x.okno << x.gmina << partia;
         QTest::newRow("AujRachunek") << "AujRachunek" << "FormModLiczAujL123" << "-"
-                                     << "Kowalski Jan  (PL123456789-001),   Brzoza 12 ";
+                                     << "Kowalski Jan  (123456789-001),   Brzoza 12 ";
         QTest::newRow("BTVRachunek") << "BTVRachunek" << "FormModLiczBTVL123" << "-"
-                                     << "Kowalski Jan  (PL123456789-001),   Brzoza 12 ";
+                                     << "Kowalski Jan  (123456789-001),   Brzoza 12 ";
         QTest::newRow("WscRachunek") << "WscRachunek" << "FormModLiczWscL123" << "-" << "Kowalski Jan,   Brzoza 12 ";
     }
     void everyCallerCodeFillsItsWindow() {
@@ -68,7 +68,7 @@ private Q_SLOTS:
         const sql::Row r = wiersz(p, {{"NAZWISKOLUBNAZWA", " Kowalski "}, {"IMIELUBNAZWASKROCONA", "Jan"},
                                       {"MIEJSCOWOSC", " Brzoza"}, {"POSESJA", "12 "}, {"GMINA", " Lipno"}});
         QVERIFY(WpiszWybor(kod, r));
-        QCOMPARE(w.pole(rachunek ? "TextNrGospod" : "TextNrGospodarstwa"), QStringLiteral("PL123456789-001"));
+        QCOMPARE(w.pole(rachunek ? "TextNrGospod" : "TextNrGospodarstwa"), QStringLiteral("123456789-001"));
         QCOMPARE(w.pole("TextWlasciciel"), wlasciciel);
         QCOMPARE(w.pole("TextMiejscowoscPobr"), QStringLiteral(" Brzoza"));
         if (!rachunek) {
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(rachunek.pole("TextWlasciciel"), QStringLiteral("A ,   "));
         box->setChecked(true);
         QVERIFY(WpiszWybor("BTVRachunek", r));
-        QCOMPARE(rachunek.pole("TextWlasciciel"), QStringLiteral("A   (PL123456789-001),   "));
+        QCOMPARE(rachunek.pole("TextWlasciciel"), QStringLiteral("A   (123456789-001),   "));
         slowniki::RejestrWyboru::wyrejestruj(&rozliczenie);
     }
 
