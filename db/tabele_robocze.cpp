@@ -29,6 +29,9 @@ QList<Column> kolumnyStadaAuj() {
             Dlugi("Warchlakow")};
 }
 
+// The empty text as a value: a text column that holds it, not one left without a value.
+QVariant pusty(const QString& t = {}) { return t.isEmpty() ? QVariant(QString(0, QChar())) : QVariant(t); }
+
 }  // namespace
 
 const QList<sql::Table>& tabeleRoboczeProtokolu() {
@@ -107,25 +110,25 @@ void PrzygotujPustyProtokol(const sql::Database& robot, const PustyProtokol& p) 
         QVariantMap partia{{QStringLiteral("Partia"), 1},
                            {QStringLiteral("Left2PIW"), p.left2Piw.left(2)},
                            {QStringLiteral("Lekarz"), p.lekarz},
-                           {QStringLiteral("NrPismaPrzewodniego"), QString()},
-                           {QStringLiteral("CzyLP"), p.drukujLp ? QString() : QStringLiteral("N")},
-                           {QStringLiteral("CzyPieczatka"), p.drukujPieczatke ? QString() : QStringLiteral("N")}};
+                           {QStringLiteral("NrPismaPrzewodniego"), pusty()},
+                           {QStringLiteral("CzyLP"), pusty(p.drukujLp ? QString() : QStringLiteral("N"))},
+                           {QStringLiteral("CzyPieczatka"), pusty(p.drukujPieczatke ? QString() : QStringLiteral("N"))}};
         if (auj && !p.badanieNr.isEmpty()) partia.insert(QStringLiteral("BadanieNr"), p.badanieNr);
         robot.insert(QStringLiteral("Partia"), partia);
 
         QVariantMap siedziba{{QStringLiteral("Partia"), 1},
                              {QStringLiteral("PartiaG"), 1},
-                             {QStringLiteral("NrGospod"), p.siedziba.nrGospod},
-                             {QStringLiteral("Wlasciciel"), p.siedziba.wlasciciel},
-                             {QStringLiteral("MiejscowoscPobr"), p.siedziba.miejscowoscPobr},
-                             {QStringLiteral("NrPosesja"), p.siedziba.nrPosesja},
-                             {QStringLiteral("WgAgencji"), p.siedziba.wgAgencji},
-                             {QStringLiteral("Uwagi"), QString()},
+                             {QStringLiteral("NrGospod"), pusty(p.siedziba.nrGospod)},
+                             {QStringLiteral("Wlasciciel"), pusty(p.siedziba.wlasciciel)},
+                             {QStringLiteral("MiejscowoscPobr"), pusty(p.siedziba.miejscowoscPobr)},
+                             {QStringLiteral("NrPosesja"), pusty(p.siedziba.nrPosesja)},
+                             {QStringLiteral("WgAgencji"), pusty(p.siedziba.wgAgencji)},
+                             {QStringLiteral("Uwagi"), pusty()},
                              {QStringLiteral("MiejscowoscPobr1"), QStringLiteral("...   ")},
                              {QStringLiteral("NrPosesja1"), QStringLiteral("...   ")}};
         if (auj) {
-            siedziba.insert(QStringLiteral("Rodzaj"), QString());
-            siedziba.insert(QStringLiteral("Status"), QString());
+            siedziba.insert(QStringLiteral("Rodzaj"), pusty());
+            siedziba.insert(QStringLiteral("Status"), pusty());
         }
         robot.insert(QStringLiteral("PartiaG"), siedziba);
 

@@ -103,6 +103,8 @@ private Q_SLOTS:
         QCOMPARE(g[0].text("MiejscowoscPobr1"), QStringLiteral("...   "));
         QCOMPARE(g[0].text("NrPosesja1"), QStringLiteral("...   "));
         QCOMPARE(g[0].value("NrGospod"), QVariant(QString()));
+        QVERIFY(!g[0].value("NrGospod").isNull());  // the empty text, not a missing value
+        QVERIFY(!partia[0].value("CzyLP").isNull());
         QCOMPARE(g[0].value("Rodzaj").isNull(), !auj);
         QVERIFY(g[0].value("Ogolem").isNull());
 

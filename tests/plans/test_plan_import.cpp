@@ -59,6 +59,7 @@ private Q_SLOTS:
         const sql::Row a = *p.stado.first("SELECT * FROM BYDLO WHERE NR_STADA = 'PL1-001'");
         QCOMPARE(a.text("NAZWISKOLUBNAZWA"), QStringLiteral("Kowalski"));
         QCOMPARE(a.value("POWIAT"), QVariant(QString()));  // always written: emptied
+        QVERIFY(!a.value("POWIAT").isNull());
         QCOMPARE(a.text("BadajEBB"), QStringLiteral("T"));   // "N" keeps the mark
         QCOMPARE(a.text("BadajBr"), QStringLiteral("T"));
         QCOMPARE(a.value("LICZBA").toInt(), 7);              // no count, no ages: kept
