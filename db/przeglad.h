@@ -38,4 +38,9 @@ void PrzejdzRok(const QString& prefiks, const QString& kodPiw, int rok, const Kr
 void PrzejdzRokDoZapisu(const QString& prefiks, const QString& kodPiw, int rok, const KrokMiesiaca& krok,
                         const std::function<void(const QDate& miesiac)>& coMiesiac = {});
 
+// A step that can end the walk: false stops it (the months after it are not opened).
+using KrokMiesiacaDopoki = std::function<bool(const sql::Database& baza, const QDate& miesiac)>;
+// The walk of one year that stops when the step says so; true when it was stopped.
+bool PrzejdzRokDopoki(const QString& prefiks, const QString& kodPiw, int rok, const KrokMiesiacaDopoki& krok);
+
 }  // namespace tavrel::db
