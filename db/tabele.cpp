@@ -1,5 +1,7 @@
 #include "db/tabele.h"
 
+#include "db/deklaracje.h"
+
 #include "platform/errors.h"
 
 namespace tavrel::db {
@@ -105,7 +107,19 @@ const QList<Table>& tabeleRobot() {
                              data("DataZakBad"), txt("IlProbek", 10)};
              for (int i = 1; i <= 6; ++i) k << data(QStringLiteral("DataPobr%1").arg(i).toUtf8().constData());
              for (int i = 1; i <= 6; ++i) k << memo(QStringLiteral("DataPobr%1%1").arg(i).toUtf8().constData());
+             // The empty-herd history: the commune and the entries of no known year.
+             k << txt("GMINA", 50) << memo("DataPobrUU");
              return k;
+         }()},
+        // Herd seats gathered for a printout or a plan sheet: the herd registers' columns and
+        // the kind and date of the batch in which a herd was found; its vet goes into Lekarz,
+        // as wide as a batch's.
+        {"Stado",
+         [] {
+             QList<Column> k = KolumnyStado();
+             for (Column& c : k)
+                 if (c.name == QLatin1String("Lekarz")) c.size = 100;
+             return k + QList<Column>{txt("Rodzaj", 30), data("DataPobr")};
          }()},
         // Tests asked for by species (serology).
         {"Zbadano", QList<Column>{txt("GATUNEK", 50)} +
