@@ -69,8 +69,10 @@ Box KoniecSzukania(bool pokazano) {
                Icon::Information};
 }
 
+ProgramSzukania ProgramGruzlicy() { return {QStringLiteral("G"), QStringLiteral("DataBadania"), QStringLiteral("Partia")}; }
+
 WynikSzukania SzukajPartii(const KryteriaSzukania& k, const QString& kodPiw, int rok,
-                           const std::function<bool(const Trafienie&)>& dalej) {
+                           const std::function<bool(const Trafienie&)>& dalej, const ProgramSzukania& program) {
     WynikSzukania wynik;
     const bool poKolczyku = !k.nrKolczyka.isEmpty();
     const bool poNumerze = !poKolczyku && !k.nrGosp.trimmed().isEmpty();
@@ -90,7 +92,7 @@ WynikSzukania SzukajPartii(const KryteriaSzukania& k, const QString& kodPiw, int
     const std::optional<QDate> data = k.data.isEmpty() ? std::nullopt : CzytajDate(k.data);
 
     for (int miesiac = 12; miesiac >= 1; --miesiac) {
-        const QString plik = db::SciezkaMiesiaca(QStringLiteral("Ser"), kodPiw, QDate(rok, miesiac, 1));
+        const QString plik = db::SciezkaMiesiaca(program.prefiks, kodPiw, QDate(rok, miesiac, 1));
         if (!db::PlikIstnieje(plik)) continue;
         const sql::Database baza = db::OtworzBaze(plik);
 
@@ -102,7 +104,7 @@ WynikSzukania SzukajPartii(const KryteriaSzukania& k, const QString& kodPiw, int
             t.partia = siedziba.value(QStringLiteral("Partia")).toLongLong();
             t.nrGospod = siedziba.text(QStringLiteral("NrGospod"));
             t.wlasciciel = siedziba.text(QStringLiteral("Wlasciciel"));
-            const auto partia = baza.first(QStringLiteral("SELECT DataPobr FROM Partia WHERE Partia = ?"), {t.partia});
+            const auto partia = baza.first(QStringLiteral("SELECT %1 FROM Partia WHERE Partia = ?").arg(sql::Database::q(program.kolumnaDaty)), {t.partia});
             if (!partia) return std::nullopt;
             t.dataPobr = dataZWiersza(partia->value(0));
             return t;
@@ -110,7 +112,7 @@ WynikSzukania SzukajPartii(const KryteriaSzukania& k, const QString& kodPiw, int
 
         if (poKolczyku) {
             const auto probki = baza.select(
-                QStringLiteral("SELECT PartiaG FROM Badanie WHERE ") + baza.startsWithText(QStringLiteral("NrKolczyka")),
+                QStringLiteral("SELECT %1 FROM Badanie WHERE ").arg(sql::Database::q(program.kolumnaSiedziby)) + baza.startsWithText(QStringLiteral("NrKolczyka")),
                 {k.nrKolczyka});
             for (const sql::Row& p : probki) {
                 const auto siedziba = baza.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = ?"), {p.value(0)});

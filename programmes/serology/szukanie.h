@@ -46,10 +46,20 @@ struct WynikSzukania {
     std::optional<Trafienie> zatrzymane;  // the hit the operator stopped at
     bool pokazano = false;                // a hit was offered
 };
+// Which programme's month files are searched: their file prefix, the batch's date column
+// and the column of Badanie that links a sample to its herd seat's PartiaG.
+struct ProgramSzukania {
+    QString prefiks = QStringLiteral("Ser");
+    QString kolumnaDaty = QStringLiteral("DataPobr");
+    QString kolumnaSiedziby = QStringLiteral("PartiaG");
+};
+// The tuberculosis files: test date DataBadania, animals linked through their Partia.
+ProgramSzukania ProgramGruzlicy();
+
 // Walks the months of `rok` from December to January in the district `kodPiw`; each hit is
 // offered to `dalej`, which answers whether to search on. A sample whose herd seat, or a
 // herd seat whose batch, is no longer in its file is passed over.
 WynikSzukania SzukajPartii(const KryteriaSzukania& k, const QString& kodPiw, int rok,
-                           const std::function<bool(const Trafienie&)>& dalej);
+                           const std::function<bool(const Trafienie&)>& dalej, const ProgramSzukania& program = {});
 
 }  // namespace tavrel::serologia
