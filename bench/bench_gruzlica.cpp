@@ -60,7 +60,7 @@ sql::Database miesiac(int m) {
         }
     });
     const sql::Database b = db::OtworzBaze(db::SciezkaMiesiaca(QStringLiteral("G"), Kod, QDate(Rok, m, 1)));
-    db::IndeksyGr(b);
+    db::IndeksyMiesiacaGr(b);
     return b;
 }
 

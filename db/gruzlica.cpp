@@ -5,7 +5,6 @@
 #include "core/operatorzy.h"
 #include "core/slowniki.h"
 #include "db/deklaracje.h"
-#include "db/indeksy.h"
 #include "db/kolumny.h"
 #include "db/okna.h"
 #include "platform/messages.h"
@@ -112,7 +111,6 @@ bool TworzBazyGr(const Okres& okres) {
             uklad = SprBrakKolGrTworzPartiaG(baza, QStringLiteral("PartiaG"), QStringLiteral("IlAmpulekB"), sql::Typ::Single) &&
                     uklad;
             for (const Dodana& d : dodanePo) sprawdz(baza, d);
-            if (uklad) IndeksyGr(baza);
             return uklad;
         }
         PokazInfo(QStringLiteral("Brak bazy danych w module gruźlicy, dla powiatu: ") + okres.kodPiw +
@@ -121,7 +119,6 @@ bool TworzBazyGr(const Okres& okres) {
                   QStringLiteral("INFORMACJA"));
         if (!TworzBazeGr(sciezka, okres)) return false;
         g().BazaProgramu = OtworzBaze(sciezka);
-        IndeksyGr(g().BazaProgramu);
         return true;
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Tworzenie nowej bazy!"));

@@ -19,13 +19,4 @@ void IndeksyWynikow(const sql::Database& baza) {
     for (const auto& [tabela, kolumny] : indeksy) Indeks(baza, tabela, kolumny);
 }
 
-void IndeksyGr(const sql::Database& baza) {
-    const QList<std::pair<QString, QString>> indeksy{
-        {QStringLiteral("Badanie"), QStringLiteral("Partia, NrProbki")}, {QStringLiteral("Badanie"), QStringLiteral("NrKolczyka")},
-        {QStringLiteral("Klucz1"), QStringLiteral("Partia, NrProbki")},  {QStringLiteral("Klucz2"), QStringLiteral("Partia, NrProbki")},
-        {QStringLiteral("Klucz3"), QStringLiteral("Partia, NrProbki")},  {QStringLiteral("PartiaG"), QStringLiteral("PartiaG")},
-        {QStringLiteral("PartiaG"), QStringLiteral("NrGospod")}};
-    for (const auto& [tabela, kolumny] : indeksy) Indeks(baza, tabela, kolumny);
-}
-
 }  // namespace tavrel::db

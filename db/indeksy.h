@@ -12,8 +12,5 @@ namespace tavrel::db {
 void Indeks(const sql::Database& baza, const QString& tabela, const QString& kolumny);
 // Samples by herd seat and number, and the nine result tables by herd seat and sample.
 void IndeksyWynikow(const sql::Database& baza);
-// The tuberculosis month: animals by herd seat and number and by ear tag, readings by
-// herd seat and number, herd seats by id and herd number.
-void IndeksyGr(const sql::Database& baza);
 
 }  // namespace tavrel::db

@@ -3,6 +3,7 @@
 // ("02" form, ampoules, register row), the three-source lookup, the deletes with their
 // animals and readings, and the search by ear tag.
 #include "db/stado.h"
+#include "platform/dateformat.h"
 #include "support/testmain.h"
 #include "test_gruzlica_wspolne.h"
 
