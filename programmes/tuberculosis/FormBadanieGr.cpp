@@ -439,7 +439,7 @@ void FormBadanieGr::wyborGatunku() {
     ustawKombo(ui->ComboRasa, QString());
     ustawKombo(ui->ComboMasc, QString());
     listyGatunku(false, true);
-    if (gatunek == QLatin1String("Bydło")) {
+    if (gatunek == QStringLiteral("Bydło")) {
         ustawKombo(ui->ComboRasa, QStringLiteral("HO"));
         if (ui->ComboPlec->currentText().isEmpty()) ustawKombo(ui->ComboPlec, QStringLiteral("Krowa"));
         ustawKombo(ui->ComboMasc, QStringLiteral("czarno-biała"));

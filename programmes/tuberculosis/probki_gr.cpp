@@ -76,7 +76,7 @@ std::optional<Odmowa> SprawdzZwierze(const DaneZwierzecia& d, const QString& bad
             if (tekst.contains(u'|')) etykieta = QString::fromUtf8(nazwa);
         if (!etykieta.isEmpty()) return Odmowa{4, serologia::OstrzezenieZnakuPartii(etykieta), {}, false};
     }
-    if (d.gatunek == QLatin1String("Bydło") && d.nrKolczyka.trimmed().size() < 14)
+    if (d.gatunek == QStringLiteral("Bydło") && d.nrKolczyka.trimmed().size() < 14)
         return zwykla(5, QStringLiteral("Wprowadź pełny nr kolczyka o długości 14 znaków. Popraw!"), QStringLiteral("TextNrKolczyka"));
     const auto ciaza = Liczba(d.ciaza);
     const QString ciazaPole = QStringLiteral("ComboCiaza");

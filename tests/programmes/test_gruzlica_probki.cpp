@@ -45,7 +45,11 @@ private Q_SLOTS:
         for (int n : {1, 2, 5}) s.zwierze(1, n, "PL00000000000" + QString::number(n));
         s.otworzGr();
         s.probki();
+        s.fx.messages.clear();
         s.klikB("ComDodajPr");
+        QCOMPARE(s.fx.messages.texts(), QStringList{});
+        QCOMPARE(s.w<QLabel>(SrodowiskoGr::FormBadanieGrOkno(), "LabIDGatunek")->text(), QStringLiteral("1"));
+        QCOMPARE(s.cb("ComboRasa")->count(), 2);
         QCOMPARE(s.pb("TextNrProbki")->text(), QStringLiteral("6"));
         QCOMPARE(s.pb("TextNrKolczyka")->text(), QStringLiteral("PL005"));
         QCOMPARE(s.cb("ComboGatunek")->currentText(), QStringLiteral("Bydło"));
