@@ -23,6 +23,8 @@
 #include "programmes/serology/FormPartiaPliki.h"
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/serology/summaries/FormZestawienieSer.h"
+#include "programmes/tuberculosis/FormBadanieGr.h"
+#include "programmes/tuberculosis/FormPartiaGr.h"
 #include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
 
 namespace tavrel::glowne {
@@ -125,6 +127,17 @@ void ZarejestrujOkna() {
         if (!o.zrodloRachunkow.isEmpty()) u.zrodla = {{QStringLiteral("DataDane"), Baza::Rachunek, o.zrodloRachunkow, {}}};
         OtworzOkno(u);
     });
+
+    // The tuberculosis batch window, opened by the entry over the month's database; its
+    // sample window takes the remark hints like the serology one.
+    db::UstawOknoPartiaGr([](const db::UstawieniaPartiiGr& u) { gruzlica::FormPartiaGr::otworz(u); });
+    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormBadanieGr"), gruzlica::FormBadanieGr::instancja());
+    UstawOkno(
+        QStringLiteral("FormBadanieGr"),
+        [](const UstawieniaOkna&) {
+            PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
+        },
+        [] { return static_cast<QWidget*>(gruzlica::FormBadanieGr::instancja()); });
 
     // The database entries open the institution window when the user data are missing.
     db::UstawOknoUzytkownik([] { PokazUzytkownika(); });

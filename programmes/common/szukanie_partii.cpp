@@ -98,7 +98,7 @@ WynikSzukania SzukajPartii(const RodzajSzukania& rodzaj, const KryteriaSzukania&
             t.partia = siedziba.value(QStringLiteral("Partia")).toLongLong();
             t.nrGospod = siedziba.text(QStringLiteral("NrGospod"));
             t.wlasciciel = siedziba.text(QStringLiteral("Wlasciciel"));
-            const auto partia = baza.first(QStringLiteral("SELECT DataPobr FROM Partia WHERE Partia = ?"), {t.partia});
+            const auto partia = baza.first(QStringLiteral("SELECT %1 FROM Partia WHERE Partia = ?").arg(sql::Database::q(rodzaj.kolumnaDaty)), {t.partia});
             if (!partia) return std::nullopt;
             t.dataPobr = dataZWiersza(partia->value(0));
             return t;
@@ -112,7 +112,7 @@ WynikSzukania SzukajPartii(const RodzajSzukania& rodzaj, const KryteriaSzukania&
         };
 
         if (poKolczyku) {
-            const auto probki = baza.select(QStringLiteral("SELECT PartiaG FROM Badanie WHERE ") +
+            const auto probki = baza.select(QStringLiteral("SELECT %1 FROM Badanie WHERE ").arg(sql::Database::q(rodzaj.kolumnaSiedziby)) +
                                                 baza.startsWithText(sql::Database::q(rodzaj.poleProbki)),
                                             {k.nrKolczyka});
             for (const sql::Row& p : probki) {

@@ -17,11 +17,16 @@ struct RodzajSzukania {
     QString prefiks;       // of the month files: "Ser", "Auj"
     QString poleProbki;    // the Badanie column matched by its beginning
     QString podpisProbki;  // "Nr kolczyka: ", "Kod kreskowy: "
+    QString kolumnaDaty = QStringLiteral("DataPobr");      // the batch's date in Partia
+    QString kolumnaSiedziby = QStringLiteral("PartiaG");   // Badanie's link to its herd seat
 };
 inline const RodzajSzukania SzukanieSerologii{QStringLiteral("Ser"), QStringLiteral("NrKolczyka"),
                                               QStringLiteral("Nr kolczyka: ")};
 inline const RodzajSzukania SzukanieAujeszky{QStringLiteral("Auj"), QStringLiteral("KodKreskowy"),
                                              QStringLiteral("Kod kreskowy: ")};
+// Tuberculosis: the test date, and animals linked to their herd seat through Partia.
+inline const RodzajSzukania SzukanieGruzlicy{QStringLiteral("G"), QStringLiteral("NrKolczyka"), QStringLiteral("Nr kolczyka: "),
+                                             QStringLiteral("DataBadania"), QStringLiteral("Partia")};
 
 struct KryteriaSzukania {
     QString nrGosp;      // TextNrGosp: NrGospod equal to the text as typed

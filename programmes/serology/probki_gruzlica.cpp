@@ -20,12 +20,28 @@ QString tekstWieku(const QVariant& v) {
 
 }  // namespace
 
+ZrodloPrzejecia ZGruzlicy() {
+    return {QStringLiteral("G"), QStringLiteral("DataBadania"), QStringLiteral("Partia"), QStringLiteral("gruźlicy"),
+            QStringLiteral("badania")};
+}
+
+ZrodloPrzejecia ZSerologii() {
+    return {QStringLiteral("Ser"), QStringLiteral("DataPobr"), QStringLiteral("PartiaG"), QStringLiteral("serologii"),
+            QStringLiteral("pobrania")};
+}
+
 std::variant<std::monostate, ZwierzeGr, BrakSiedzibyGr> NastepneZwierzeGr(const QString& kodPiw,
                                                                           const QDate& dataRobocza,
                                                                           const QString& nrGospod,
                                                                           const QDate& dataPobr,
                                                                           const sql::Database& bazaRobot) {
-    const sql::Database baza = db::OtworzBaze(db::SciezkaMiesiaca(QStringLiteral("G"), kodPiw, dataRobocza));
+    return NastepneZwierze(ZGruzlicy(), kodPiw, dataRobocza, nrGospod, dataPobr, bazaRobot);
+}
+
+std::variant<std::monostate, ZwierzeGr, BrakSiedzibyGr> NastepneZwierze(const ZrodloPrzejecia& zr, const QString& kodPiw,
+                                                                        const QDate& dataRobocza, const QString& nrGospod,
+                                                                        const QDate& dataPobr, const sql::Database& bazaRobot) {
+    const sql::Database baza = db::OtworzBaze(db::SciezkaMiesiaca(zr.prefiks, kodPiw, dataRobocza));
 
     // The herd seat of the tuberculin test: the only one of the herd, or the first whose
     // batch was tested on the sampling date (in the order of the herd seats' ids).
@@ -36,9 +52,9 @@ std::variant<std::monostate, ZwierzeGr, BrakSiedzibyGr> NastepneZwierzeGr(const 
         siedziba = siedziby.first().value(QStringLiteral("PartiaG"));
     } else {
         for (const sql::Row& s : siedziby) {
-            const auto partia = baza.first(QStringLiteral("SELECT Partia, DataBadania FROM Partia WHERE Partia = ?"),
+            const auto partia = baza.first(QStringLiteral("SELECT Partia, %1 FROM Partia WHERE Partia = ?").arg(sql::Database::q(zr.kolumnaDaty)),
                                            {s.value(QStringLiteral("Partia"))});
-            if (!partia || DataZBazy(partia->value(QStringLiteral("DataBadania"))) != dataPobr) continue;
+            if (!partia || DataZBazy(partia->value(1)) != dataPobr) continue;
             const auto pierwsza = baza.first(
                 QStringLiteral("SELECT PartiaG FROM PartiaG WHERE Partia = ? AND NrGospod = ? ORDER BY PartiaG"),
                 {partia->value(QStringLiteral("Partia")), nrGospod});
@@ -47,11 +63,13 @@ std::variant<std::monostate, ZwierzeGr, BrakSiedzibyGr> NastepneZwierzeGr(const 
         }
     }
     if (!siedziba)
-        return BrakSiedzibyGr{QStringLiteral("Brak danych do pobrania z modułu gruźlicy,\ro nr siedziby stada: ") +
-                              nrGospod + QStringLiteral(" i dacie badania: ") + dataPobr.toString(FormatDatyKrotki())};
+        return BrakSiedzibyGr{QStringLiteral("Brak danych do pobrania z modułu ") + zr.modul +
+                              QStringLiteral(",\ro nr siedziby stada: ") + nrGospod + QStringLiteral(" i dacie ") + zr.opisDaty +
+                              QStringLiteral(": ") + dataPobr.toString(FormatDatyKrotki())};
 
-    const auto zwierzeta =
-        baza.select(QStringLiteral("SELECT * FROM Badanie WHERE Partia = ? ORDER BY NrProbki"), {*siedziba});
+    const auto zwierzeta = baza.select(
+        QStringLiteral("SELECT * FROM Badanie WHERE %1 = ? ORDER BY NrProbki").arg(sql::Database::q(zr.kolumnaSiedziby)),
+        {*siedziba});
     for (const sql::Row& z : zwierzeta) {
         const QVariant nr = z.value(QStringLiteral("NrProbki"));
         if (bazaRobot.first(QStringLiteral("SELECT 1 FROM BadanieGr WHERE NrProbki = ?"), {nr})) continue;

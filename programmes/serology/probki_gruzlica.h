@@ -28,6 +28,18 @@ struct BrakSiedzibyGr {
 // seat of that herd its animals; with several, those of the first whose test batch was
 // tested on `dataPobr`. Nothing when the herd seat has no animal left. The file must
 // exist; errors pass to the caller. The animal is not yet marked as taken over.
+// The other programme an animal is taken over from: its month files' prefix, its batch's
+// date column, the column of Badanie that holds the herd seat's PartiaG, and the words
+// of the "no data" notice.
+struct ZrodloPrzejecia {
+    QString prefiks, kolumnaDaty, kolumnaSiedziby, modul, opisDaty;
+};
+ZrodloPrzejecia ZGruzlicy();   // serology samples take tuberculin-tested animals
+ZrodloPrzejecia ZSerologii();  // tuberculin tests take serology samples
+// The next animal not yet taken over from the other programme (see NastepneZwierzeGr).
+std::variant<std::monostate, ZwierzeGr, BrakSiedzibyGr> NastepneZwierze(const ZrodloPrzejecia& z, const QString& kodPiw,
+                                                                        const QDate& dataRobocza, const QString& nrGospod,
+                                                                        const QDate& data, const sql::Database& bazaRobot);
 std::variant<std::monostate, ZwierzeGr, BrakSiedzibyGr> NastepneZwierzeGr(const QString& kodPiw,
                                                                           const QDate& dataRobocza,
                                                                           const QString& nrGospod,

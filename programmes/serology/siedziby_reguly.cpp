@@ -108,15 +108,20 @@ WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const DaneSiedziby& d
     w.insert(QStringLiteral("NrPosesja1"), d.nrPosesja1.trimmed());
     w.insert(QStringLiteral("Uwagi"), d.uwagi.trimmed());
     w.insert(QStringLiteral("Status"), d.status.trimmed());
+    return ZapiszSiedzibe(program, w, partia, proponowany, edytowany, sprawdzPartie);
+}
 
+WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const QVariantMap& w, qint64 partia, qint64 proponowany,
+                             std::optional<qint64> edytowany, bool sprawdzPartie) {
     WynikSiedziby wynik;
+    const QString nrGospod = w.value(QStringLiteral("NrGospod")).toString();
     // The duplicate test, the id and the write are one step for this workstation alone.
     program.transaction([&] {
         if (sprawdzPartie) {
             const qint64 partiaSiedziby =
                 edytowany ? program.scalar(QStringLiteral("SELECT Partia FROM PartiaG WHERE %1 = ?").arg(program.id()), {*edytowany}).toLongLong()
                           : partia;
-            wynik.odmowa = SiedzibaWPartii(program, partiaSiedziby, d.nrGospod);
+            wynik.odmowa = SiedzibaWPartii(program, partiaSiedziby, nrGospod);
             if (wynik.odmowa) return;
         }
         if (edytowany) {
@@ -125,32 +130,36 @@ WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const DaneSiedziby& d
             wynik.partiaG = program.scalar(QStringLiteral("SELECT PartiaG FROM PartiaG WHERE %1 = ?").arg(program.id()), {*edytowany}).toLongLong();
             return;
         }
+        QVariantMap nowy = w;
         qint64 id = proponowany;
         if (program.first(QStringLiteral("SELECT 1 FROM PartiaG WHERE PartiaG = ?"), {id})) id = ProponowanyNrSiedziby(program);
-        w.insert(QStringLiteral("PartiaG"), id);
-        w.insert(QStringLiteral("Partia"), partia);
-        wynik.id = program.insert(QStringLiteral("PartiaG"), w);
+        nowy.insert(QStringLiteral("PartiaG"), id);
+        nowy.insert(QStringLiteral("Partia"), partia);
+        wynik.id = program.insert(QStringLiteral("PartiaG"), nowy);
         wynik.partiaG = id;
     });
     return wynik;
 }
 
-void DopiszDoRejestru(const sql::Database& stale, const DaneSiedziby& d) {
+void DopiszDoRejestru(const sql::Database& stale, const DaneSiedziby& d, bool zPosiadaczem) {
     const QString nr = d.nrGospod.trimmed();
     if (nr.isEmpty()) return;
+    QVariantMap w{{QStringLiteral("NRGOSPOD"), nr},
+                  {QStringLiteral("Wlasciciel"), d.wlasciciel.trimmed()},
+                  {QStringLiteral("MiejscowoscPobr"), d.miejscowosc.trimmed()},
+                  {QStringLiteral("NrPosesja"), d.nrPosesja.trimmed()}};
+    if (zPosiadaczem) {
+        w.insert(QStringLiteral("MiejscowoscPobr1"), d.miejscowosc1.trimmed());
+        w.insert(QStringLiteral("NrPosesja1"), d.nrPosesja1.trimmed());
+    }
     stale.transaction([&] {
         if (stale.first(QStringLiteral("SELECT 1 FROM Gospodarstwo WHERE NRGOSPOD = ?"), {d.nrGospod})) return;
-        stale.insert(QStringLiteral("Gospodarstwo"), {{QStringLiteral("NRGOSPOD"), nr},
-                                                      {QStringLiteral("Wlasciciel"), d.wlasciciel.trimmed()},
-                                                      {QStringLiteral("MiejscowoscPobr"), d.miejscowosc.trimmed()},
-                                                      {QStringLiteral("NrPosesja"), d.nrPosesja.trimmed()},
-                                                      {QStringLiteral("MiejscowoscPobr1"), d.miejscowosc1.trimmed()},
-                                                      {QStringLiteral("NrPosesja1"), d.nrPosesja1.trimmed()}});
+        stale.insert(QStringLiteral("Gospodarstwo"), w);
     });
 }
 
 std::optional<ZnalezionaSiedziba> SzukajSiedziby(const QString& nrGospod, const QString& kodPiw, const QDate& data,
-                                                 const sql::Database& stale) {
+                                                 const sql::Database& stale, const QString& inny) {
     // 1. The herd register of the year, made first when it is missing.
     if (auto s = wspolne::SzukajWRejestrzeStad(nrGospod, kodPiw, data, QStringLiteral("BYDLO"))) return s;
     // 2. The herd-seat register.
@@ -160,10 +169,10 @@ std::optional<ZnalezionaSiedziba> SzukajSiedziby(const QString& nrGospod, const 
     };
     if (const auto r = stale.first(QStringLiteral("SELECT * FROM Gospodarstwo WHERE NRGOSPOD = ?"), {nrGospod}))
         return zRejestru(*r);
-    // 3. The tuberculosis month, only when its file is there.
-    const QString gruzlica = db::SciezkaMiesiaca(QStringLiteral("G"), kodPiw, data);
-    if (db::PlikIstnieje(gruzlica)) {
-        const sql::Database g = db::OtworzBaze(gruzlica);
+    // 3. The other programme's month, only when its file is there.
+    const QString plik = db::SciezkaMiesiaca(inny, kodPiw, data);
+    if (db::PlikIstnieje(plik)) {
+        const sql::Database g = db::OtworzBaze(plik);
         if (const auto r = g.first(QStringLiteral("SELECT * FROM PartiaG WHERE NrGospod = ?"), {nrGospod})) return zRejestru(*r);
     }
     return std::nullopt;

@@ -57,20 +57,27 @@ struct WynikSiedziby {
 };
 WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const DaneSiedziby& d, qint64 partia, qint64 proponowany,
                              std::optional<qint64> edytowany, bool sprawdzPartie);
+// The same for any programme's herd-seat table PartiaG: `kolumny` are the columns its
+// frame writes (NrGospod among them, the herd number the duplicate test looks for).
+WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const QVariantMap& kolumny, qint64 partia, qint64 proponowany,
+                             std::optional<qint64> edytowany, bool sprawdzPartie);
 
 // Adds the herd seat to the register Gospodarstwo of the constants database when its
-// (trimmed, not empty) number is not there; an existing row is never changed.
-void DopiszDoRejestru(const sql::Database& stale, const DaneSiedziby& d);
+// (trimmed, not empty) number is not there; an existing row is never changed. Without
+// `zPosiadaczem` the keeper's address is not recorded.
+void DopiszDoRejestru(const sql::Database& stale, const DaneSiedziby& d, bool zPosiadaczem = true);
 
 using wspolne::ZnalezionaSiedziba;
 using wspolne::ZWierszaStada;
 
 // Seeks the herd number, as typed, in the herd register of the year (created first when
-// its file is missing), then the register Gospodarstwo, then the tuberculosis database of
-// the month (only when its file exists). The year and the month are those of `data`, the
-// files those of the district `kodPiw`. Errors (Blad) go to the caller.
+// its file is missing), then the register Gospodarstwo, then the herd seats of the other
+// programme's database of the month (file prefix `inny`: "G" tuberculosis, "Ser"
+// serology; only when its file exists, a missing file or value being "not found" and
+// empty). The year and the month are those of `data`, the files those of the district
+// `kodPiw`. Errors (Blad) go to the caller.
 std::optional<ZnalezionaSiedziba> SzukajSiedziby(const QString& nrGospod, const QString& kodPiw, const QDate& data,
-                                                 const sql::Database& stale);
+                                                 const sql::Database& stale, const QString& inny = QStringLiteral("G"));
 
 // The result tables a herd seat's samples have rows in, in the order of their deletion.
 QStringList TabeleWynikow();

@@ -1,0 +1,767 @@
+#include "programmes/tuberculosis/FormBadanieGr.h"
+
+#include "core/FormKalendarz1.h"
+#include "core/globals.h"
+#include "core/pickers.h"
+#include "core/siatka.h"
+#include "core/tabele.h"
+#include "core/tekst.h"
+#include "core/wiek.h"
+#include "dictionaries/wybor.h"
+#include "platform/dateformat.h"
+#include "platform/messages.h"
+#include "programmes/serology/probki_gruzlica.h"
+#include "programmes/serology/probki_kolczyk.h"
+#include "programmes/serology/probki_numeracja.h"
+#include "programmes/serology/zrodlo_danych.h"
+#include "programmes/tuberculosis/FormPartiaGr.h"
+#include "programmes/tuberculosis/odczyty.h"
+#include "programmes/tuberculosis/partia_gr.h"
+#include "programmes/tuberculosis/probki_gr.h"
+#include "ui_FormBadanieGr.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace tavrel::gruzlica {
+
+using serologia::Odmowa;
+using serologia::ZrodloDanych;
+
+namespace {
+
+QPointer<FormBadanieGr>& zrobione() {
+    static QPointer<FormBadanieGr> okno;
+    return okno;
+}
+
+const QString Powiadom = QStringLiteral("Powiadom programistę!");
+
+const QList<ZrodloDanych::Kolumna> KolumnyBadania{
+    {"Nr próbki", "NrProbki"}, {"Nr kolczyka", "NrKolczyka"}, {"Gatunek", "Gatunek"}, {"Rasa", "Rasa"},
+    {"Płeć", "Plec"},          {"Maść", "Masc"},              {"Data ur.", "DataUr"},  {"Wiek", "Wiek"},
+    {"Typ wieku", "WiekTyp"},  {"Ciąża", "Ciaza"},            {"Uwagi", "Uwagi"}};
+
+QString wBox(const QVariant& v) { return !v.isValid() || v.isNull() ? QString() : v.toString(); }
+
+void ustawKombo(QComboBox* c, const QString& tekst) {
+    const int i = c->findText(tekst);
+    c->setCurrentIndex(i);
+    c->setEditText(tekst);
+}
+
+}  // namespace
+
+FormBadanieGr::FormBadanieGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormBadanieGr>()) {
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    setSizeGripEnabled(true);
+    zrobione() = this;
+    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormBadanieGr"), this);
+    DataBad = new ZrodloDanych(QStringLiteral("DataBad"), KolumnyBadania, this);
+    DataBad->ustawSiatke(ui->DBGridBad);
+    connect(DataBad, &ZrodloDanych::wierszZmieniony, this, [this] { ZaznaczWiersz(ui->DBGridBad); });
+    connect(ui->DBGridBad->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormBadanieGr::sortuj);
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    WlaczEnterJakoTab(ui->FrameProbka, {ui->ComboUwagi});
+    ui->TextUwagi->installEventFilter(this);
+    ui->TextDataUr->installEventFilter(this);
+    ui->TextNrKolczyka->installEventFilter(this);
+
+    connect(ui->ComZamk, &QPushButton::clicked, this, &FormBadanieGr::hide);
+    connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormBadanieGr::nowaProbka);
+    connect(ui->ComPopraw, &QPushButton::clicked, this, &FormBadanieGr::edycja);
+    connect(ui->ComUsun, &QPushButton::clicked, this, &FormBadanieGr::usun);
+    connect(ui->ComZapiszFr, &QPushButton::clicked, this, &FormBadanieGr::zapisz);
+    connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormBadanieGr::anuluj);
+    connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormBadanieGr::drukuj);
+    connect(ui->ComPobierzZser, &QPushButton::clicked, this, &FormBadanieGr::pobierzZSerologii);
+    for (QPushButton* b : {ui->ComKartaBad, ui->ComDrSpr})
+        connect(b, &QPushButton::clicked, this, [this] {
+            PokazInfo(QStringLiteral("Wydruki gruźlicy nie są jeszcze dostępne w tej wersji programu."), QStringLiteral("INFORMACJA"));
+            drukuj();
+        });
+    connect(ui->ComWczyt, &QPushButton::clicked, this, [] {
+        PokazInfo(QStringLiteral("Wczytywanie zwierząt z pliku nie jest jeszcze dostępne w tej wersji programu."),
+                  QStringLiteral("INFORMACJA"));
+    });
+
+    // Identity fields.
+    connect(ui->ComboGatunek, &QComboBox::activated, this, &FormBadanieGr::wyborGatunku);
+    connect(ui->ComboRasa, &QComboBox::activated, this, &FormBadanieGr::wyborRasy);
+    connect(ui->ComboUwagi, &QComboBox::activated, this, [this] {
+        ui->TextUwagi->setText(ui->ComboUwagi->currentText());
+        ui->ComboUwagi->setCurrentIndex(-1);
+        ui->ComboUwagi->setEditText(QString());
+        ui->TextUwagi->setFocus();
+        ui->TextUwagi->end(false);
+    });
+    connect(ui->TextNrKolczyka, &QLineEdit::textChanged, this, &FormBadanieGr::zmianaKolczyka);
+    connect(ui->ComDataUr, &QPushButton::clicked, this, &FormBadanieGr::kalendarz);
+
+    // Options of the frame.
+    connect(ui->CheckNast, &QCheckBox::clicked, this, [this](bool z) {
+        if (!DodajRekord) return;
+        ui->CheckGatunek->setEnabled(z);
+        if (!z) ui->CheckGatunek->setChecked(false);
+    });
+    connect(ui->CheckGatunek, &QCheckBox::clicked, this, [this](bool z) {
+        if (!z || !ui->CheckNastSer->isChecked()) return;
+        ui->CheckGatunek->setChecked(false);
+        PokazInfo(QStringLiteral("Nie można zaznaczyć: 'Kopiuj gatunek, rasę, maść' przy jednoczesnym zaznaczeniu: 'Pobieraj "
+                                 "dane z serologii'!\rAby zaznaczyć: 'Kopiuj gatunek, rasę, maść' należy wcześniej odznaczyć: "
+                                 "'Pobieraj dane z serologii'!"),
+                  QStringLiteral("INFORMACJA"));
+    });
+    connect(ui->CheckNastSer, &QCheckBox::clicked, this, [this](bool z) {
+        if (!DodajRekord) return;
+        if (z && ui->CheckGatunek->isChecked()) {
+            ui->CheckNastSer->setChecked(false);
+            ui->ComPobierzZser->setEnabled(false);
+            PokazInfo(QStringLiteral("Nie można zaznaczyć: 'Pobieraj dane z serologii' przy jednoczesnym zaznaczeniu: 'Kopiuj "
+                                     "gatunek, rasę, maść'!\rAby zaznaczyć: 'Pobieraj dane z serologii' należy wcześniej "
+                                     "odznaczyć: 'Kopiuj gatunek, rasę, maść'!"),
+                      QStringLiteral("INFORMACJA"));
+            return;
+        }
+        ui->ComPobierzZser->setEnabled(z);
+    });
+    podlaczOdczyty();
+}
+
+FormBadanieGr::~FormBadanieGr() { slowniki::RejestrWyboru::wyrejestruj(this); }
+
+FormBadanieGr* FormBadanieGr::instancja() {
+    if (!zrobione()) new FormBadanieGr(g().OknoGlowne);
+    return zrobione();
+}
+
+void FormBadanieGr::otworz(const OtwarcieProbekGr& o, FormPartiaGr* partie) {
+    FormBadanieGr* okno = instancja();
+    okno->przygotuj(o, partie);
+    okno->exec();
+}
+
+void FormBadanieGr::przygotuj(const OtwarcieProbekGr& o, FormPartiaGr* partie) {
+    Partie = partie;
+    ui->LabPartia->setText(o.labPartia);
+    ui->LabPartiaG->setText(QString::number(o.partiaG));
+    ui->LabData->setText(o.labData);
+    ui->LabZaklOp->setText(o.labZakl);
+    ui->CheckNaUzdr->setChecked(o.naUzdrowieniu);
+    if (!TytulBadania(o.badaj).isEmpty()) {
+        ui->LabBadaj->setText(o.badaj);
+        ui->LabBadanie->setText(TytulBadania(o.badaj));
+    }
+    DataBad->powiaz(g().BazaProgramu, QStringLiteral("Badanie"), QStringLiteral("Partia = ?"), {o.partiaG});
+    if (!o.wskazanaProbka.isEmpty()) {
+        const int i = DataBad->znajdz(QStringLiteral("NrProbki"), o.wskazanaProbka);
+        if (i >= 0) DataBad->ustawPozycje(i);
+        ZaznaczWiersz(ui->DBGridBad);
+    }
+}
+
+QString FormBadanieGr::kodAktywny() const { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
+QString FormBadanieGr::badaj() const { return ui->LabBadaj->text(); }
+qint64 FormBadanieGr::partiaG() const { return ui->LabPartiaG->text().trimmed().toLongLong(); }
+
+bool FormBadanieGr::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) pierwszaAktywacja();
+    return QDialog::event(e);
+}
+
+void FormBadanieGr::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    pierwszaAktywacja();
+    uklad();
+}
+
+void FormBadanieGr::pierwszaAktywacja() {
+    if (!g().InicjujOkno) return;
+    WypelnijCombo(ui->ComboGatunek, g().BazaStale, QStringLiteral("GATUNEK"), QStringLiteral("NazGatunek"), QString(), QString(),
+                  QString());
+    g().InicjujOkno = false;
+    Wczytano = true;
+    ui->ComWczyt->setVisible(kodAktywny() == QLatin1String("3012"));
+}
+
+void FormBadanieGr::Klawisze(bool Funk, bool) {
+    for (QWidget* w : {static_cast<QWidget*>(ui->ComZamk), static_cast<QWidget*>(ui->ComDodajPr),
+                       static_cast<QWidget*>(ui->ComPopraw), static_cast<QWidget*>(ui->ComUsun),
+                       static_cast<QWidget*>(ui->DBGridBad), static_cast<QWidget*>(ui->ComWczyt)})
+        w->setEnabled(Funk);
+    DataBad->setEnabled(Funk);
+}
+
+void FormBadanieGr::sortuj(int kolumna) {
+    if (kolumna < 0 || kolumna >= DataBad->kolumny().size()) return;
+    const QString pole = DataBad->kolumny()[kolumna].pole;
+    QString kierunek;
+    if (Sortowanie.contains(QLatin1String("DESC"))) kierunek = QStringLiteral(" ASC");
+    else if (Sortowanie.contains(pole)) kierunek = QStringLiteral(" DESC");
+    else kierunek = QStringLiteral(" ASC");
+    const QString poprzedni = Sortowanie;
+    Sortowanie = pole + kierunek;
+    try {
+        DataBad->powiaz(g().BazaProgramu, QStringLiteral("Badanie"), QStringLiteral("Partia = ?"), {partiaG()}, Sortowanie);
+    } catch (const Blad&) {
+        Sortowanie = poprzedni;
+        PokazBlad(QStringLiteral("Sortowanie"));
+    }
+}
+
+void FormBadanieGr::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    uklad();
+}
+
+void FormBadanieGr::uklad() {
+    ui->FrameProbka->adjustSize();
+    ui->FrameProbka->move(std::max(0, (width() - ui->FrameProbka->width()) / 2),
+                          std::max(0, (height() - ui->FrameProbka->height()) / 2));
+    ui->FrameSpr->adjustSize();
+    const QPoint p = ui->ComDrukuj->mapTo(this, QPoint(0, 0));
+    ui->FrameSpr->move(std::max(0, p.x() + (ui->ComDrukuj->width() - ui->FrameSpr->width()) / 2),
+                       std::max(0, p.y() - ui->FrameSpr->height()));
+}
+
+bool FormBadanieGr::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && o == ui->TextUwagi) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return true;
+    }
+    if (e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
+        if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) {
+            if (o == ui->TextDataUr) {
+                try {
+                    LiczWiek(this, ui->LabData->text());
+                } catch (const Blad&) {
+                    PokazBlad(Powiadom);
+                }
+            }
+            if (o == ui->TextNrKolczyka) sprawdzKolczyk();
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void FormBadanieGr::pokazOdmowe(const Odmowa& o) {
+    if (!o.okno.text.isEmpty()) msg::ask(o.okno);
+    if (o.pole.isEmpty()) return;
+    if (auto* w = findChild<QWidget*>(o.pole)) {
+        w->setFocus();
+        if (auto* l = qobject_cast<QLineEdit*>(w)) l->end(false);
+    }
+}
+
+void FormBadanieGr::pokazRamkeBadania() {
+    const QString k = badaj();
+    static const QStringList tytuly{QStringLiteral("1) BADANIE POJEDYNCZE"), QStringLiteral("2) BADANIE PORÓWNAWCZE"),
+                                    QStringLiteral("3) BADANIE PORÓWNAWCZE ZAOSTRZONE")};
+    const int i = k.toInt();
+    if (TabelaOdczytow(k).isEmpty()) {
+        PokazInfo(QStringLiteral("Uwaga błędny nr badania: ") + k, QStringLiteral("INFORMACJA"));
+        return;
+    }
+    ui->LabBadanieF->setText(tytuly[i - 1]);
+    ui->FrameBad1->setVisible(i == 1);
+    ui->FrameBad2->setVisible(i == 2);
+    ui->FrameBad3->setVisible(i == 3);
+}
+
+// ================================================================== readings
+
+QLineEdit* FormBadanieGr::pole(const char* nazwa, int k) const {
+    return findChild<QLineEdit*>(QString::fromLatin1(nazwa) + QString::number(k));
+}
+QComboBox* FormBadanieGr::lista(const char* nazwa, int k) const {
+    return findChild<QComboBox*>(QString::fromLatin1(nazwa) + QString::number(k));
+}
+
+void FormBadanieGr::podlaczOdczyty() {
+    for (int k = 1; k <= 3; ++k) {
+        for (const QString& t : (k == 1 ? QStringList{QStringLiteral("B")} : QStringList{QStringLiteral("B"), QStringLiteral("A")})) {
+            for (const QString& n : {QStringLiteral("TextPrzedIniekcja"), QStringLiteral("TextPoIniekcja")}) {
+                QLineEdit* e = findChild<QLineEdit*>(n + t + QString::number(k));
+                connect(e, &QLineEdit::textChanged, this, [this, e, t, k] { zmianaOdczytu(e, t, k); });
+            }
+            QLineEdit* r = findChild<QLineEdit*>(QStringLiteral("TextRoznica") + t + QString::number(k));
+            connect(r, &QLineEdit::textChanged, this, [this, t, k] {
+                if (!WpisOdczytu) return;
+                if (t == QLatin1String("B")) ustawWynikBydlecy(k);
+                else ustawWynikPtasi(k);
+            });
+        }
+        if (k > 1) {
+            connect(pole("TextRoznicaBA", k), &QLineEdit::textChanged, this, [this, k] {
+                if (WpisOdczytu) ustawWynikZwierzecia(k);
+            });
+            connect(lista("ComboObrzek", k), &QComboBox::activated, this, [this, k] {
+                ustawWynikBydlecy(k);
+                ustawWynikZwierzecia(k);
+                ui->ComZapiszFr->setFocus();
+            });
+        }
+    }
+    auto obrzek1 = [this] {
+        if (!Wczytano || !WpisOdczytu) return;
+        ui->ComboWynik1->setEditText(QString());
+        ui->ComboWynik1->setCurrentIndex(-1);
+        ustawWynikBydlecy(1);
+    };
+    connect(ui->ComboObrzek1, &QComboBox::activated, this, obrzek1);
+    connect(ui->ComboObrzek1->lineEdit(), &QLineEdit::textEdited, this, obrzek1);
+    for (QComboBox* c : {ui->ComboWynikB2, ui->ComboWynikA2})
+        connect(c, &QComboBox::activated, this, [this] {
+            if (Wczytano) ustawWynikZwierzecia(2);
+        });
+}
+
+void FormBadanieGr::zmianaOdczytu(QLineEdit* e, const QString& tuberkulina, int k) {
+    if (e->text().contains(u'.')) {
+        e->setText(Przecinek(e->text()));
+        e->end(false);
+        return;  // the nested change has done the rest
+    }
+    if (WpisOdczytu) liczRoznice(tuberkulina, k);
+}
+
+void FormBadanieGr::liczRoznice(const QString& t, int k) {
+    if (!Wczytano) return;
+    const QString n = QString::number(k);
+    const auto r = Roznica(findChild<QLineEdit*>(QStringLiteral("TextPrzedIniekcja") + t + n)->text(),
+                           findChild<QLineEdit*>(QStringLiteral("TextPoIniekcja") + t + n)->text());
+    if (!r) return;
+    findChild<QLineEdit*>(QStringLiteral("TextRoznica") + t + n)->setText(*r);
+    if (k == 1) return;
+    const auto b = Liczba(pole("TextRoznicaB", k)->text());
+    const auto a = Liczba(pole("TextRoznicaA", k)->text());
+    if (b && a) pole("TextRoznicaBA", k)->setText(TekstLiczby(Zaokraglij(*b - *a)));
+}
+
+void FormBadanieGr::ustawWynikBydlecy(int k) {
+    if (!Wczytano) return;
+    const auto w = WynikBydlecy(pole("TextRoznicaB", k)->text(), lista("ComboObrzek", k)->currentText());
+    if (w) ustawKombo(k == 1 ? ui->ComboWynik1 : lista("ComboWynikB", k), *w);
+}
+
+void FormBadanieGr::ustawWynikPtasi(int k) {
+    if (!Wczytano) return;
+    if (const auto w = WynikPtasi(pole("TextRoznicaA", k)->text())) ustawKombo(lista("ComboWynikA", k), *w);
+}
+
+void FormBadanieGr::ustawWynikZwierzecia(int k) {
+    if (!Wczytano || k == 1) return;
+    const Porownanie p{pole("TextRoznicaB", k)->text(),      pole("TextRoznicaA", k)->text(),
+                       pole("TextRoznicaBA", k)->text(),     lista("ComboWynikB", k)->currentText(),
+                       lista("ComboWynikA", k)->currentText(), lista("ComboObrzek", k)->currentText()};
+    if (const auto w = WynikPorownawczy(p, k == 3)) ustawKombo(lista("ComboWynik", k), *w);
+}
+
+void FormBadanieGr::czyscOdczyty() {
+    for (QWidget* f : {static_cast<QWidget*>(ui->FrameBad1), static_cast<QWidget*>(ui->FrameBad2),
+                       static_cast<QWidget*>(ui->FrameBad3)}) {
+        for (QLineEdit* e : f->findChildren<QLineEdit*>())
+            if (e->parent() == f || qobject_cast<QGroupBox*>(e->parent())) e->clear();
+        for (QComboBox* c : f->findChildren<QComboBox*>()) {
+            if (c->objectName().startsWith(QLatin1String("ComboObrzek"))) ustawKombo(c, QStringLiteral("brak"));
+            else ustawKombo(c, QString());
+        }
+    }
+}
+
+Odczyt FormBadanieGr::odczyt() const {
+    const int k = badaj().toInt();
+    Odczyt o;
+    if (k < 1 || k > 3) return o;
+    o.obrzek = lista("ComboObrzek", k)->currentText();
+    o.przedB = pole("TextPrzedIniekcjaB", k)->text();
+    o.poB = pole("TextPoIniekcjaB", k)->text();
+    o.roznicaB = pole("TextRoznicaB", k)->text();
+    o.wynik = lista("ComboWynik", k)->currentText();
+    if (k > 1) {
+        o.wynikB = lista("ComboWynikB", k)->currentText();
+        o.przedA = pole("TextPrzedIniekcjaA", k)->text();
+        o.poA = pole("TextPoIniekcjaA", k)->text();
+        o.roznicaA = pole("TextRoznicaA", k)->text();
+        o.roznicaBA = pole("TextRoznicaBA", k)->text();
+        o.wynikA = lista("ComboWynikA", k)->currentText();
+    }
+    return o;
+}
+
+void FormBadanieGr::wczytajOdczyt(int k, const Odczyt& o) {
+    ustawKombo(lista("ComboObrzek", k), o.obrzek);
+    pole("TextPrzedIniekcjaB", k)->setText(o.przedB);
+    pole("TextPoIniekcjaB", k)->setText(o.poB);
+    pole("TextRoznicaB", k)->setText(o.roznicaB);
+    ustawKombo(lista("ComboWynik", k), o.wynik);
+    if (k == 1) return;
+    ustawKombo(lista("ComboWynikB", k), o.wynikB);
+    pole("TextPrzedIniekcjaA", k)->setText(o.przedA);
+    pole("TextPoIniekcjaA", k)->setText(o.poA);
+    pole("TextRoznicaA", k)->setText(o.roznicaA);
+    pole("TextRoznicaBA", k)->setText(o.roznicaBA);
+    ustawKombo(lista("ComboWynikA", k), o.wynikA);
+}
+
+// ================================================================== identity fields
+
+// A species' list of sexes, breeds or colours, refilled when the dictionary has rows for
+// it (the text then emptied); left as it was otherwise.
+void FormBadanieGr::listyGatunku(bool plcie, bool rasyIMasci) {
+    const QString id = ui->LabIDGatunek->text();
+    auto wypelnij = [&](QComboBox* c, const QString& tabela, const QString& pole) {
+        const bool sa = g().BazaStale.first(QStringLiteral("SELECT 1 FROM %1 WHERE IDGatunek = ?").arg(sql::Database::q(tabela)), {id})
+                            .has_value();
+        WypelnijCombo(c, g().BazaStale, tabela, pole, pole, QString(), QString(), Filtr{QStringLiteral("IDGatunek = ?"), {id}});
+        if (sa) ustawKombo(c, QString());
+    };
+    if (plcie) wypelnij(ui->ComboPlec, QStringLiteral("PLEC"), QStringLiteral("NazPlec"));
+    if (rasyIMasci) {
+        wypelnij(ui->ComboRasa, QStringLiteral("RASA"), QStringLiteral("KodRasa"));
+        wypelnij(ui->ComboMasc, QStringLiteral("MASC"), QStringLiteral("NazMasc"));
+    }
+}
+
+void FormBadanieGr::wyborGatunku() {
+    const QString gatunek = ui->ComboGatunek->currentText();
+    UstawEtykiete(ui->LabIDGatunek, g().BazaStale, QStringLiteral("GATUNEK"), gatunek, QStringLiteral("NazGatunek"),
+                  QStringLiteral("IDGatunek"));
+    listyGatunku(true, false);
+    ui->ComboRasa->clear();
+    ui->ComboMasc->clear();
+    ustawKombo(ui->ComboRasa, QString());
+    ustawKombo(ui->ComboMasc, QString());
+    listyGatunku(false, true);
+    if (gatunek == QStringLiteral("Bydło")) {
+        ustawKombo(ui->ComboRasa, QStringLiteral("HO"));
+        if (ui->ComboPlec->currentText().isEmpty()) ustawKombo(ui->ComboPlec, QStringLiteral("Krowa"));
+        ustawKombo(ui->ComboMasc, QStringLiteral("czarno-biała"));
+    } else if (gatunek == QLatin1String("Owce")) {
+        ustawKombo(ui->ComboMasc, QStringLiteral("biała"));
+    }
+}
+
+void FormBadanieGr::wyborRasy() {
+    if (kodAktywny().left(2) != QLatin1String("12")) return;
+    static const QMap<QString, QString> masci{{"HO", "czarno-biała"},   {"RW", "czerwono-biała"}, {"RP", "czerwona"},
+                                              {"SM", "czerwono-biała"}, {"JE", "jasno-brązowa"},  {"CH", "jasno-brązowa"},
+                                              {"PI", "siwo-biała"},     {"LM", "czerwona"},       {"HH", "czerwona"}};
+    const auto it = masci.find(ui->ComboRasa->currentText());
+    if (it != masci.end()) ustawKombo(ui->ComboMasc, it.value());
+}
+
+void FormBadanieGr::zmianaKolczyka() {
+    if (ui->TextNrKolczyka->text().size() == 14) sprawdzKolczyk();
+    else ui->LabSprK->clear();
+}
+
+void FormBadanieGr::sprawdzKolczyk() {
+    const serologia::OcenaKolczyka o = serologia::OcenKolczyk(ui->TextNrKolczyka->text());
+    ui->LabSprK->setText(o.tekst);
+    if (o.kolor) {
+        QPalette p = ui->LabSprK->palette();
+        p.setColor(QPalette::WindowText, *o.kolor);
+        ui->LabSprK->setPalette(p);
+    }
+    if (ui->TextNrKolczyka->text().size() == 14 && DodajRekord && SzukajKolczyka) {
+        bool dalej = true;
+        serologia::ZnajdzKolczyk(this, ui->TextNrKolczyka->text(), QStringLiteral("G"), dalej);
+    }
+}
+
+void FormBadanieGr::kalendarz() {
+    FormKalendarz1::instancja()->move(ui->ComDataUr->mapToGlobal(QPoint(0, 2 * ui->ComDataUr->height())));
+    QString tekst = ui->TextDataUr->text();
+    const QDate d = PokazKalendarz1(tekst, QString());
+    ui->TextDataUr->setText(dataTekst(d));
+    try {
+        LiczWiek(this, ui->LabData->text());
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+    ui->TextDataUr->setFocus();
+    NastepnePole();
+}
+
+DaneZwierzecia FormBadanieGr::daneZwierzecia() const {
+    DaneZwierzecia d;
+    d.nrProbki = ui->TextNrProbki->text();
+    d.nrKolczyka = ui->TextNrKolczyka->text();
+    d.gatunek = ui->ComboGatunek->currentText();
+    d.rasa = ui->ComboRasa->currentText();
+    d.plec = ui->ComboPlec->currentText();
+    d.masc = ui->ComboMasc->currentText();
+    d.dataUr = ui->TextDataUr->text();
+    d.wiek = ui->TextWiek->text();
+    d.wiekTyp = ui->ComboWiek->currentText();
+    d.ciaza = ui->ComboCiaza->currentText();
+    d.uwagi = ui->TextUwagi->text();
+    return d;
+}
+
+// ================================================================== commands
+
+void FormBadanieGr::nowaProbka() {
+    try {
+        if (kodAktywny() == QLatin1String("1415") && Partie && !Partie->liczAmpulkiB()) {
+            const msg::Answer a = msg::ask({QStringLiteral("Uwaga!"),
+                                            QStringLiteral("Wyłączone jest automatyczne przeliczanie zużytej tuberkuliny na "
+                                                           "podstawie ilości zbadanych sztuk * 0,05\rCzy włączyć automatyczne "
+                                                           "przeliczanie?"),
+                                            msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::Yes});
+            if (a == msg::Answer::Yes) Partie->ustawLiczenieAmpulek(true, badaj() != QLatin1String("1") || Partie->liczAmpulkiA());
+        }
+        SzukajKolczyka = true;
+        ui->LabSprK->clear();
+        Klawisze(false);
+        ui->FrameProbka->setTitle(QStringLiteral("NOWA PRÓBKA"));
+        ui->FrameProbka->show();
+        ui->FrameProbka->raise();
+        ui->ComPobierzZser->setVisible(true);
+        ui->CheckNastSer->setVisible(true);
+        if (ui->CheckNastSer->isChecked()) {
+            ui->ComPobierzZser->setEnabled(true);
+        } else {
+            serologia::CzyscPobrane(g().BazaRobot);
+            ui->ComPobierzZser->setEnabled(false);
+        }
+        pokazRamkeBadania();
+        StaryNrKolczyka.clear();
+        WpisOdczytu = false;
+        const bool seria = ui->CheckNast->isChecked();
+        if (!seria) {
+            const QVariant max = g().BazaProgramu.scalar(QStringLiteral("SELECT max(NrProbki) FROM Badanie WHERE Partia = ?"), {partiaG()});
+            ui->TextNrProbki->setText(QString::number(max.isNull() ? 1 : max.toLongLong() + 1));
+        }
+        StaryNrProbki.clear();
+        ui->TextUwagi->clear();
+        ustawKombo(ui->ComboUwagi, QString());
+        ui->TextNrKolczyka->setText(QStringLiteral("PL005"));
+        ui->TextDataUr->clear();
+        ui->TextWiek->clear();
+        ustawKombo(ui->ComboWiek, QStringLiteral("lat"));
+        ustawKombo(ui->ComboCiaza, QStringLiteral("0"));
+        czyscOdczyty();
+        ui->LabSprK->clear();
+        if (!seria || !ui->CheckGatunek->isChecked()) {
+            ustawKombo(ui->ComboGatunek, QStringLiteral("Bydło"));
+            wyborGatunku();
+        }
+        Wczytano = true;
+        if (!seria) {
+            ui->CheckGatunek->setChecked(false);
+            ui->CheckGatunek->setEnabled(false);
+            ui->CheckNastSer->setChecked(false);
+            ui->ComPobierzZser->setEnabled(false);
+        }
+        WpisOdczytu = true;
+        DodajRekord = true;
+        uklad();
+        ui->TextNrKolczyka->setFocus();
+        ui->TextNrKolczyka->end(false);
+    } catch (const Blad&) {
+        Klawisze(true);
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormBadanieGr::edycja() {
+    try {
+        ui->LabSprK->clear();
+        ui->ComPobierzZser->hide();
+        ui->CheckNastSer->hide();
+        Wczytano = false;
+        pokazRamkeBadania();
+        if (DataBad->pusty()) return;
+        WpisOdczytu = true;
+        Klawisze(false);
+        DodajRekord = false;
+        ui->FrameProbka->setTitle(QStringLiteral("EDYCJA PRÓBKI"));
+        ui->FrameProbka->show();
+        ui->FrameProbka->raise();
+        auto p = [this](const char* n) { return wBox(DataBad->pole(QString::fromLatin1(n))); };
+        StaryNrProbki = p("NrProbki");
+        ui->TextNrProbki->setText(StaryNrProbki);
+        ui->TextUwagi->setText(p("Uwagi"));
+        ui->TextNrKolczyka->setText(p("NrKolczyka"));
+        StaryNrKolczyka = ui->TextNrKolczyka->text();
+        ustawKombo(ui->ComboGatunek, p("Gatunek"));
+        if (!p("Gatunek").isEmpty()) {
+            UstawEtykiete(ui->LabIDGatunek, g().BazaStale, QStringLiteral("GATUNEK"), p("Gatunek"), QStringLiteral("NazGatunek"),
+                          QStringLiteral("IDGatunek"));
+            listyGatunku(false, true);
+        } else {
+            ui->LabIDGatunek->clear();
+        }
+        ustawKombo(ui->ComboRasa, p("Rasa"));
+        if (!ui->LabIDGatunek->text().isEmpty()) listyGatunku(true, false);
+        ustawKombo(ui->ComboPlec, p("Plec"));
+        ustawKombo(ui->ComboMasc, p("Masc"));
+        ui->TextDataUr->setText(p("DataUr"));
+        const QVariant wiek = DataBad->pole(QStringLiteral("Wiek"));
+        ui->TextWiek->setText(wiek.isNull() || !wiek.isValid() ? QString() : liczbaSingle(wiek.toDouble()));
+        ustawKombo(ui->ComboWiek, p("WiekTyp"));
+        ustawKombo(ui->ComboCiaza, p("Ciaza").isEmpty() ? QStringLiteral("0") : p("Ciaza"));
+        czyscOdczyty();
+        const int k = badaj().toInt();
+        if (k >= 1 && k <= 3)
+            if (const auto o = WczytajOdczyt(g().BazaProgramu, badaj(), partiaG(), p("NrProbki").toInt())) wczytajOdczyt(k, *o);
+        Wczytano = true;
+        ui->CheckGatunek->setChecked(false);
+        ui->CheckGatunek->setEnabled(false);
+        sprawdzKolczyk();
+        uklad();
+        if (k >= 1 && k <= 3) pole("TextPoIniekcjaB", k)->setFocus();
+    } catch (const Blad&) {
+        Klawisze(true);
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormBadanieGr::zamknijRamke() {
+    ui->FrameProbka->hide();
+    ui->CheckNast->setChecked(false);
+    ui->CheckNastSer->setChecked(false);
+    Klawisze(true);
+}
+
+void FormBadanieGr::anuluj() { zamknijRamke(); }
+
+void FormBadanieGr::zapisz() {
+    try {
+        const DaneZwierzecia d = daneZwierzecia();
+        const Odczyt o = odczyt();
+        const QStringList obrzeki{ui->ComboObrzek1->currentText(), ui->ComboObrzek2->currentText(), ui->ComboObrzek3->currentText()};
+        if (const auto r = SprawdzZwierze(d, badaj(), o, obrzeki, g().BazaStale)) return pokazOdmowe(*r);
+        KontekstZwierzecia k;
+        k.dodawanie = DodajRekord;
+        k.staryNrProbki = StaryNrProbki;
+        k.staryNrKolczyka = StaryNrKolczyka;
+        k.partiaG = partiaG();
+        k.badaj = badaj();
+        k.kodAktywny = kodAktywny();
+        QString nrGospod;
+        if (Partie) {
+            k.naUzdrowieniu = Partie->zrodloPartii()->tekst(QStringLiteral("NaUzdrowieniu"));
+            nrGospod = Partie->zrodloSiedzib()->tekst(QStringLiteral("NrGospod"));
+        }
+        const auto r = SprawdzPowtorzenia(
+            d, k, g().BazaProgramu, [](const msg::Box& b) { return msg::ask(b) == msg::Answer::Yes; },
+            [&] {
+                return serologia::RokZnajdzKolczyk(this, d.nrKolczyka.trimmed(), QStringLiteral("G"), {}, QStringLiteral("Partia"),
+                                                   nrGospod);
+            });
+        if (r) return pokazOdmowe(*r);
+
+        const qint64 id = ZapiszZwierze(g().BazaProgramu, d, partiaG(), DodajRekord ? std::nullopt : std::optional<qint64>(DataBad->id()),
+                                        badaj(), o);
+        DataBad->odswiez(id);
+        if (const auto w = OstrzezenieWyniku(badaj(), o.wynik)) msg::ask(*w);
+
+        if (DodajRekord) {
+            if (ui->CheckNast->isChecked()) {
+                const int n = d.nrProbki.trimmed().toInt();
+                nowaProbka();
+                ui->TextNrProbki->setText(QString::number(n + 1));
+                if (ui->CheckNastSer->isChecked()) pobierzZSerologii();
+                ui->TextNrKolczyka->setFocus();
+            } else {
+                DodajRekord = false;
+                zamknijRamke();
+            }
+        } else if (ui->CheckNast->isChecked()) {
+            const int i = DataBad->pozycja();
+            if (i + 1 >= DataBad->ile()) {
+                zamknijRamke();
+                DataBad->ustawPozycje(i);
+            } else {
+                DataBad->ustawPozycje(i + 1);
+                edycja();
+            }
+        } else {
+            zamknijRamke();
+        }
+        przeliczAmpulki();
+    } catch (const Blad&) {
+        Klawisze(true);
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormBadanieGr::przeliczAmpulki() {
+    if (kodAktywny() != QLatin1String("1415") || !Partie) return;
+    PrzeliczAmpulki(g().BazaProgramu, partiaG(), Partie->liczAmpulkiB(), Partie->liczAmpulkiA());
+    Partie->odswiezSiedzibe();
+}
+
+void FormBadanieGr::usun() {
+    if (DataBad->pusty()) return;
+    if (!Pytanie(QStringLiteral("Czy na pewno usunąć próbkę?"), QStringLiteral("USUWANIE!"))) return;
+    try {
+        UsunZwierze(g().BazaProgramu, DataBad->id(), partiaG(), DataBad->pole(QStringLiteral("NrProbki")).toInt(), badaj());
+        DataBad->odswiez();
+        przeliczAmpulki();
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormBadanieGr::pobierzZSerologii() {
+    try {
+        const QDate robocza = CzytajDate(EtykietaGlowna(QStringLiteral("LabelData")).trimmed()).value_or(g().DataRobocza);
+        const QString nrGospod = Partie ? Partie->zrodloSiedzib()->tekst(QStringLiteral("NrGospod")) : QString();
+        const QDate dataBadania = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
+        const auto r = serologia::NastepneZwierze(serologia::ZSerologii(), kodAktywny(), robocza, nrGospod, dataBadania, g().BazaRobot);
+        if (const auto* brak = std::get_if<serologia::BrakSiedzibyGr>(&r)) {
+            PokazInfo(brak->tekst, QStringLiteral("INFORMACJA"));
+            return;
+        }
+        const auto* z = std::get_if<serologia::ZwierzeGr>(&r);
+        if (!z) return;
+        ui->TextUwagi->setText(z->uwagi);
+        ui->TextNrKolczyka->setText(z->nrKolczyka);
+        ustawKombo(ui->ComboGatunek, z->gatunek);
+        if (!z->gatunek.isEmpty()) {
+            UstawEtykiete(ui->LabIDGatunek, g().BazaStale, QStringLiteral("GATUNEK"), z->gatunek, QStringLiteral("NazGatunek"),
+                          QStringLiteral("IDGatunek"));
+            listyGatunku(false, true);
+        } else {
+            ui->LabIDGatunek->clear();
+        }
+        ustawKombo(ui->ComboRasa, z->rasa);
+        if (!ui->LabIDGatunek->text().isEmpty()) listyGatunku(true, false);
+        ustawKombo(ui->ComboPlec, z->plec);
+        ustawKombo(ui->ComboMasc, z->masc);
+        ui->TextWiek->setText(z->wiek);
+        ustawKombo(ui->ComboWiek, z->wiekTyp);
+        ustawKombo(ui->ComboCiaza, z->ciaza.isEmpty() ? QStringLiteral("0") : z->ciaza);
+        serologia::OznaczPobrane(g().BazaRobot, z->nrProbki);
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormBadanieGr::drukuj() {
+    if (DataBad->pusty()) {
+        msg::ask({QStringLiteral("DRUKOWANIE"), QStringLiteral("Brak danych do wydruku!"), msg::Icon::Warning});
+        return;
+    }
+    if (ui->FrameSpr->isVisible()) {
+        ui->FrameSpr->hide();
+        Klawisze(true, true);
+    } else {
+        ui->FrameSpr->show();
+        ui->FrameSpr->raise();
+        uklad();
+        Klawisze(false, true);
+    }
+}
+
+}  // namespace tavrel::gruzlica

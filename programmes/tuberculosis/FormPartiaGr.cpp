@@ -1,0 +1,936 @@
+#include "programmes/tuberculosis/FormPartiaGr.h"
+
+#include "core/FormKalendarz1.h"
+#include "core/globals.h"
+#include "core/pickers.h"
+#include "core/siatka.h"
+#include "core/tabele.h"
+#include "core/tekst.h"
+#include "dictionaries/wybor.h"
+#include "platform/dateformat.h"
+#include "platform/messages.h"
+#include "programmes/serology/okna_serologii.h"
+#include "programmes/serology/szukanie.h"
+#include "programmes/serology/zrodlo_danych.h"
+#include "programmes/tuberculosis/FormBadanieGr.h"
+#include "programmes/tuberculosis/partia_gr.h"
+#include "ui_FormPartiaGr.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace tavrel::gruzlica {
+
+using serologia::Odmowa;
+using serologia::ZrodloDanych;
+
+namespace {
+
+QPointer<FormPartiaGr>& zaladowane() {
+    static QPointer<FormPartiaGr> okno;
+    return okno;
+}
+
+const QString Powiadom = QStringLiteral("Powiadom programistę!");
+const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
+const QString Uzdrowienie = QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU");
+
+QString wBox(const QVariant& v) { return !v.isValid() || v.isNull() ? QString() : v.toString(); }
+QString wData(const QVariant& v) { return serologia::TekstWartosci(v, sql::Typ::Date); }
+// An ampoule count as the boxes show it ("1,5"); a missing count as "0".
+QString wIlosc(const QVariant& v) { return !v.isValid() || v.isNull() ? QStringLiteral("0") : liczbaSingle(v.toDouble()); }
+
+const QList<ZrodloDanych::Kolumna> KolumnyPartii{
+    {"Partia", "Partia"},           {"Ilość próbek", "IlProbek"},
+    {"Powiat", "POWIAT"},           {"Lekarz", "LEKARZ"},
+    {"Data badania", "DataBadania"}, {"Data odczytu", "DataOdczytu"},
+    {"Seria testu Bovi", "SeriaTestB"}, {"Data ważności Tuberkuliny Bydlęcej", "DataWaznTB"},
+    {"Seria testu Avi", "SeriaTestA"},  {"Data ważności Tuberkuliny Ptasiej", "DataWaznTA"},
+    {"Uwagi", "Uwagi"}};
+
+const QList<ZrodloDanych::Kolumna> KolumnySiedzib{
+    {"PartiaG", "PartiaG"},           {"Partia", "Partia"},
+    {"Nr siedziby stada", "NRGOSPOD"}, {"Własciciel", "Wlasciciel"},
+    {"Miejscowość", "MIEJSCOWOSCPOBR"}, {"Ulica/Nr posesji", "NrPosesja"},
+    {"Ilość ampułek Bovi", "IlAmpulekB"}, {"Ilość ampułek Avi", "IlAmpulekA"},
+    {"Ilość ampułek Bovi (utylizacja)", "IlAmpulekBU"}, {"Ilość ampułek Avi (utylizacja)", "IlAmpulekAU"},
+    {"Uwagi", "Uwagi"}};
+
+void kolor(QCheckBox* c, bool czerwony) {
+    QPalette p = c->palette();
+    const QColor k = czerwony ? QColor(255, 0, 0) : QColor(Qt::black);
+    p.setColor(QPalette::WindowText, k);
+    p.setColor(QPalette::ButtonText, k);
+    c->setPalette(p);
+}
+
+}  // namespace
+
+FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormPartiaGr>()) {
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    setSizeGripEnabled(true);
+    zaladowane() = this;
+    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormPartiaGr"), this);
+
+    DataPartia = new ZrodloDanych(QStringLiteral("DataPartia"), KolumnyPartii, this);
+    DataPartiaG = new ZrodloDanych(QStringLiteral("DataPartiaG"), KolumnySiedzib, this);
+    DataPartia->ustawSiatke(ui->DBGridPartia);
+    DataPartiaG->ustawSiatke(ui->DBGridPartiaG);
+    connect(DataPartia, &ZrodloDanych::wierszZmieniony, this, [this] {
+        if (!otwieranie) OdswiezStada();
+    });
+    connect(DataPartiaG, &ZrodloDanych::wierszZmieniony, this, &FormPartiaGr::wierszSiedziby);
+    connect(ui->DBGridPartia->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) { sortuj(true, k); });
+    connect(ui->DBGridPartiaG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) { sortuj(false, k); });
+    ui->DBGridPartia->viewport()->installEventFilter(this);
+
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    WlaczEnterJakoTab(ui->FramePartia, {ui->ComboLecznica});
+    WlaczEnterJakoTab(ui->FramePartiaG);
+    ui->TextUwagi->installEventFilter(this);
+    ui->TextUwagiG->installEventFilter(this);
+    ui->TextNrGospodarstwa->installEventFilter(this);
+    ui->TextPowiat->installEventFilter(this);
+    ui->ComboLecznica->lineEdit()->installEventFilter(this);
+
+    // Window buttons.
+    connect(ui->ComEdytuj, &QPushButton::clicked, this, [this] {
+        g().InicjujOkno = true;
+        otworzProbki();
+    });
+    connect(ui->ComZamk, &QPushButton::clicked, this, &FormPartiaGr::hide);
+    connect(ui->ComSzukaj, &QPushButton::clicked, this, &FormPartiaGr::otworzSzukanie);
+    connect(ui->ComUsun, &QPushButton::clicked, this, &FormPartiaGr::usunPartie);
+    connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormPartiaGr::drukuj);
+
+    // Batch frame.
+    connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormPartiaGr::nowaPartia);
+    connect(ui->ComPopraw, &QPushButton::clicked, this, &FormPartiaGr::edycjaPartii);
+    connect(ui->ComZapiszFr, &QPushButton::clicked, this, &FormPartiaGr::zapiszPartie);
+    connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormPartiaGr::anulujPartie);
+    connect(ui->OptionBad1, &QRadioButton::toggled, this, [this](bool z) { ui->FrameA->setVisible(!z); });
+    connect(ui->CheckNaUzdr, &QCheckBox::toggled, this, &FormPartiaGr::zmianaNaUzdr);
+    connect(ui->ComboLecznica, &QComboBox::activated, this, &FormPartiaGr::wybranaLecznica);
+    connect(ui->ComDataBadania, &QPushButton::clicked, this, [this] { wybierzDate(ui->TextDataBadania, ui->ComDataBadania, true); });
+    connect(ui->ComDataOdczytu, &QPushButton::clicked, this, [this] { wybierzDate(ui->TextDataOdczytu, ui->ComDataOdczytu, false); });
+    connect(ui->ComDataWaznTB, &QPushButton::clicked, this, [this] { wybierzDate(ui->TextDataWaznTB, ui->ComDataWaznTB, false); });
+    connect(ui->ComDataWaznTA, &QPushButton::clicked, this, [this] { wybierzDate(ui->TextDataWaznTA, ui->ComDataWaznTA, false); });
+
+    // Herd-seat frame.
+    connect(ui->ComDodajG, &QPushButton::clicked, this, &FormPartiaGr::nowaSiedziba);
+    connect(ui->ComPoprawG, &QPushButton::clicked, this, &FormPartiaGr::edycjaSiedziby);
+    connect(ui->ComUsunG, &QPushButton::clicked, this, [this] { usunSiedzibe(); });
+    connect(ui->ComZapiszFrNaPIW, &QPushButton::clicked, this, &FormPartiaGr::zapiszSiedzibe);
+    connect(ui->ComAnulujFrNaPIW, &QPushButton::clicked, this, &FormPartiaGr::anulujSiedzibe);
+    connect(ui->ComPobGosp, &QPushButton::clicked, this, &FormPartiaGr::pobierzSiedzibe);
+    connect(ui->CheckWstawG, &QCheckBox::toggled, this, [this](bool z) {
+        if (!z) return;
+        ui->TextMiejscowoscPobr1->setText(ui->TextMiejscowoscPobr->text());
+        ui->TextNrPosesja1->setText(ui->TextNrPosesja->text());
+    });
+    connect(ui->TextMiejscowoscPobr, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (ui->CheckWstawG->isChecked()) ui->TextMiejscowoscPobr1->setText(t);
+    });
+    connect(ui->TextNrPosesja, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (ui->CheckWstawG->isChecked()) ui->TextNrPosesja1->setText(t);
+    });
+    connect(ui->CheckIlAmpulekBauto, &QCheckBox::toggled, this, [this](bool z) { kolor(ui->CheckIlAmpulekBauto, z); });
+    connect(ui->CheckIlAmpulekAauto, &QCheckBox::toggled, this, [this](bool z) { kolor(ui->CheckIlAmpulekAauto, z); });
+
+    // Search frame.
+    connect(ui->ComSzukFrS, &QPushButton::clicked, this, &FormPartiaGr::szukaj);
+    connect(ui->ComAnulujFrS, &QPushButton::clicked, this, &FormPartiaGr::zamknijSzukanie);
+    connect(ui->ComDataPobrFrS, &QPushButton::clicked, this, &FormPartiaGr::dataSzukania);
+
+    // The file side and the prints come with their own work.
+    for (QPushButton* b : {ui->ComWczytPart, ui->ComPlik, ui->ComMail, ui->ComWczytKolektor, ui->ComKolektor2011,
+                           ui->ComPlikKolektor, ui->ComWczytajMc, ui->ComWyslijMc})
+        connect(b, &QPushButton::clicked, this, [] {
+            PokazInfo(QStringLiteral("Wymiana plików gruźlicy nie jest jeszcze dostępna w tej wersji programu."),
+                      QStringLiteral("INFORMACJA"));
+        });
+    for (QPushButton* b : {ui->ComDrWszystkie, ui->ComDrDodatnie, ui->ComDrWatpliwe, ui->ComKartaBad})
+        connect(b, &QPushButton::clicked, this, [this] {
+            PokazInfo(QStringLiteral("Wydruki gruźlicy nie są jeszcze dostępne w tej wersji programu."), QStringLiteral("INFORMACJA"));
+            ui->FrameSpr->hide();
+            Klawisze(true, true);
+        });
+
+    UstawCheck(ui->CheckPobierzPlan, QStringLiteral("PobPlan"));
+}
+
+FormPartiaGr::~FormPartiaGr() { slowniki::RejestrWyboru::wyrejestruj(this); }
+
+FormPartiaGr* FormPartiaGr::instancja() {
+    if (!zaladowane()) new FormPartiaGr(g().OknoGlowne);
+    return zaladowane();
+}
+
+bool FormPartiaGr::zaladowana() { return !zaladowane().isNull(); }
+
+void FormPartiaGr::otworz(const db::UstawieniaPartiiGr& u) {
+    FormPartiaGr* okno = instancja();
+    okno->przygotuj(u);
+    okno->setWindowState(okno->windowState() | Qt::WindowMaximized);
+    okno->exec();
+}
+
+QString FormPartiaGr::kodAktywny() const { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
+
+QDate FormPartiaGr::dataRobocza() const {
+    if (const auto d = CzytajDate(EtykietaGlowna(QStringLiteral("LabelData")).trimmed())) return *d;
+    return g().DataRobocza.isValid() ? g().DataRobocza : QDate::currentDate();
+}
+
+void FormPartiaGr::UstawCheck(QCheckBox* check, const QString& klucz) {
+    try {
+        const auto wiersze = g().BazaStale.select(QStringLiteral("SELECT PARAM3 FROM PARAMETRY WHERE KLUCZ = ?"), {klucz});
+        if (wiersze.size() == 1) {
+            check->setEnabled(true);
+            check->setChecked(wiersze[0].value(0).toBool());
+        } else {
+            g().BazaStale.insert(QStringLiteral("PARAMETRY"), {{QStringLiteral("KLUCZ"), klucz}, {QStringLiteral("PARAM3"), false}});
+            check->setChecked(false);
+        }
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormPartiaGr::przygotuj(const db::UstawieniaPartiiGr& u) {
+    g().InicjujOkno = true;
+    ui->LabData->setText(u.labData);
+    ui->LabelKodPiw->setText(u.kodPiw);
+    otwieranie = true;
+    try {
+        DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
+        DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"),
+                            {u.partia ? QVariant(*u.partia) : QVariant(0)});
+        if (!DataPartia->pusty()) {
+            ui->LabPartia->setText(DataPartia->tekst(QStringLiteral("Partia")));
+            ZaznaczWiersz(ui->DBGridPartia);
+            ZaznaczWiersz(ui->DBGridPartiaG);
+        }
+        if (u.podpisSiatki) ui->DBGridPartiaGCaption->setText(*u.podpisSiatki);
+        if (u.labInfo) ui->LabiNFO->setText(*u.labInfo);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Otwieranie okna partii"));
+    }
+    otwieranie = false;
+}
+
+bool FormPartiaGr::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) pierwszaAktywacja();
+    return QDialog::event(e);
+}
+
+void FormPartiaGr::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    pierwszaAktywacja();
+    uklad();
+}
+
+void FormPartiaGr::pierwszaAktywacja() {
+    if (!g().InicjujOkno) return;
+    ui->ComWczytKolektor->hide();
+    g().InicjujOkno = false;
+    Powiat1415 = kodAktywny() == QLatin1String("1415");
+    for (QWidget* w : {static_cast<QWidget*>(ui->CheckIlAmpulekBauto), static_cast<QWidget*>(ui->CheckIlAmpulekAauto),
+                       static_cast<QWidget*>(ui->TextIlAmpulekBU), static_cast<QWidget*>(ui->TextIlAmpulekAU),
+                       static_cast<QWidget*>(ui->LabIlAmpulekBU), static_cast<QWidget*>(ui->LabIlAmpulekAU)})
+        w->setVisible(Powiat1415);
+    for (int k : {8, 9}) ui->DBGridPartiaG->setColumnHidden(k, !Powiat1415);
+    for (QLabel* l : {ui->LabAkcjaTMP, ui->LabWierszPartia, ui->LabWierszPartiaG, ui->LabWierszBadanie}) l->clear();
+}
+
+void FormPartiaGr::Klawisze(bool Funk, bool Funk1) {
+    for (QWidget* w : {static_cast<QWidget*>(ui->ComZamk), static_cast<QWidget*>(ui->ComDodajPr),
+                       static_cast<QWidget*>(ui->ComPopraw), static_cast<QWidget*>(ui->ComUsun),
+                       static_cast<QWidget*>(ui->ComWczytPart), static_cast<QWidget*>(ui->ComMail),
+                       static_cast<QWidget*>(ui->ComDrukuj), static_cast<QWidget*>(ui->ComPlik),
+                       static_cast<QWidget*>(ui->ComSzukaj), static_cast<QWidget*>(ui->ComEdytuj),
+                       static_cast<QWidget*>(ui->DBGridPartia), static_cast<QWidget*>(ui->DBGridPartiaG),
+                       static_cast<QWidget*>(ui->ComDodajG), static_cast<QWidget*>(ui->ComPoprawG),
+                       static_cast<QWidget*>(ui->ComUsunG), static_cast<QWidget*>(ui->CheckWczyt),
+                       static_cast<QWidget*>(ui->ComWczytajMc), static_cast<QWidget*>(ui->ComWyslijMc),
+                       static_cast<QWidget*>(ui->ComWczytKolektor)})
+        w->setEnabled(Funk);
+    DataPartia->setEnabled(Funk);
+    ui->LabData->setEnabled(Funk1);
+}
+
+bool FormPartiaGr::liczAmpulkiB() const { return ui->CheckIlAmpulekBauto->isChecked(); }
+bool FormPartiaGr::liczAmpulkiA() const { return ui->CheckIlAmpulekAauto->isChecked(); }
+void FormPartiaGr::ustawLiczenieAmpulek(bool b, bool a) {
+    ui->CheckIlAmpulekBauto->setChecked(b);
+    ui->CheckIlAmpulekAauto->setChecked(a);
+}
+void FormPartiaGr::odswiezSiedzibe() { DataPartiaG->odswiezBiezacy(); }
+
+void FormPartiaGr::OdswiezStada() {
+    if (DataPartia->pusty()) return;
+    try {
+        const QVariant nr = DataPartia->pole(QStringLiteral("Partia"));
+        ui->LabPartia->setText(nr.toString());
+        ZaznaczWiersz(ui->DBGridPartia);
+        DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {nr});
+        ZaznaczWiersz(ui->DBGridPartiaG);
+        ui->DBGridPartiaGCaption->setText(QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA NR ") + nr.toString());
+        ui->LabiNFO->setText(DataPartia->tekst(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T") ? Uzdrowienie : QString());
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Odczyt siedzib stad partii"));
+    }
+}
+
+void FormPartiaGr::wierszSiedziby() {
+    ZaznaczWiersz(ui->DBGridPartiaG);
+    if (DataPartia->pusty() || DataPartiaG->pusty()) return;
+    ui->TextNrGospodarstwa->setText(DataPartiaG->tekst(QStringLiteral("NRGOSPOD")));
+}
+
+void FormPartiaGr::otworzProbki() {
+    if (DataPartiaG->pusty()) {
+        PokazInfo(QStringLiteral("Brak zdefiniowanego nr siedziby stada!"), QStringLiteral("INFORMACJA"));
+        return;
+    }
+    try {
+        OtwarcieProbekGr o;
+        o.labPartia = ui->LabPartia->text();
+        o.partiaG = DataPartiaG->pole(QStringLiteral("PartiaG")).toLongLong();
+        o.labData = wData(DataPartia->pole(QStringLiteral("DataBadania")));
+        o.labZakl = QStringLiteral("Gospodarstwo: ") + DataPartiaG->tekst(QStringLiteral("NRGOSPOD")) + QStringLiteral(", ") +
+                    DataPartiaG->tekst(QStringLiteral("MIEJSCOWOSCPOBR")) + QStringLiteral("        Właściciel: ") +
+                    DataPartiaG->tekst(QStringLiteral("Wlasciciel"));
+        o.naUzdrowieniu = DataPartia->tekst(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T");
+        o.badaj = DataPartia->tekst(QStringLiteral("Badaj"));
+        o.wskazanaProbka = WskazanaProbka;
+        WskazanaProbka.clear();
+        if (TytulBadania(o.badaj).isEmpty())
+            PokazInfo(QStringLiteral("Uwaga błędny nr badania: ") + o.badaj, QStringLiteral("INFORMACJA"));
+        FormBadanieGr::otworz(o, this);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Otwieranie okna próbek"));
+    }
+}
+
+void FormPartiaGr::sortuj(bool siatkaPartii, int kolumna) {
+    ZrodloDanych* zrodlo = siatkaPartii ? DataPartia : DataPartiaG;
+    if (kolumna < 0 || kolumna >= zrodlo->kolumny().size()) return;
+    const QString pole = zrodlo->kolumny()[kolumna].pole;
+    QString kierunek;
+    if (Sortowanie.contains(QLatin1String("DESC"))) kierunek = QStringLiteral(" ASC");
+    else if (Sortowanie.contains(pole)) kierunek = QStringLiteral(" DESC");
+    else kierunek = QStringLiteral(" ASC");
+    Sortowanie = pole + kierunek;
+    // A memo column is not sorted by; the term stays.
+    if (pole == QLatin1String("Uwagi")) return;
+    try {
+        if (siatkaPartii) {
+            DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, Sortowanie);
+        } else {
+            if (DataPartia->pusty()) return;
+            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"),
+                                {DataPartia->pole(QStringLiteral("Partia"))}, Sortowanie);
+        }
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Sortowanie"));
+    }
+}
+
+void FormPartiaGr::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    uklad();
+}
+
+// The frames lie centred over the lists; the print choices stand over "D&rukuj".
+void FormPartiaGr::uklad() {
+    for (QWidget* f : {static_cast<QWidget*>(ui->FramePartia), static_cast<QWidget*>(ui->FramePartiaG),
+                       static_cast<QWidget*>(ui->FrameSzukaj), static_cast<QWidget*>(ui->FrameCzekaj)}) {
+        f->adjustSize();
+        f->move(std::max(0, (width() - f->width()) / 2), std::max(0, (height() - f->height()) / 2));
+    }
+    ui->FrameDoDAD->move(ui->FrameCzekaj->x(), ui->FrameCzekaj->geometry().bottom() + 1);
+    ui->FrameSpr->adjustSize();
+    const QPoint p = ui->ComDrukuj->mapTo(this, QPoint(0, 0));
+    ui->FrameSpr->move(std::max(0, p.x() + ui->ComDrukuj->width() / 2 - ui->FrameSpr->width()),
+                       std::max(0, p.y() - ui->FrameSpr->height()));
+}
+
+void FormPartiaGr::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        if (ui->FramePartia->isVisible()) anulujPartie();
+        else if (ui->FramePartiaG->isVisible()) anulujSiedzibe();
+        else if (ui->FrameSzukaj->isVisible()) zamknijSzukanie();
+        return e->accept();
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void FormPartiaGr::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (childAt(e->position().toPoint())) return QDialog::mouseDoubleClickEvent(e);
+    ui->ComWczytKolektor->setEnabled(serologia::KolektorDozwolony(kodAktywny()));
+    ui->ComWczytKolektor->setVisible(!ui->ComWczytKolektor->isVisibleTo(this));
+}
+
+bool FormPartiaGr::eventFilter(QObject* o, QEvent* e) {
+    const QEvent::Type typ = e->type();
+    if (o == ui->DBGridPartia->viewport() && typ == QEvent::MouseButtonDblClick) {
+        otworzProbki();
+        return true;
+    }
+    if (typ == QEvent::KeyPress && (o == ui->TextUwagi || o == ui->TextUwagiG)) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (o == ui->TextUwagiG) NastepnePole();
+            return true;
+        }
+    }
+    if (typ == QEvent::FocusOut) {
+        const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
+        const bool wOknie = powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason;
+        if (o == ui->TextNrGospodarstwa && wOknie) szukajNumeru();
+        if (o == ui->TextPowiat && wOknie) {
+            if (g().KodWywolania != QLatin1String("PartiaPIW")) {
+                PokazNazwePowiatu();
+                g().KodWywolania.clear();
+            }
+        }
+    }
+    if (o == ui->TextPowiat && typ == QEvent::MouseButtonDblClick) {
+        slowniki::WybierzPIW();
+        return true;
+    }
+    if (o == ui->ComboLecznica->lineEdit() && typ == QEvent::MouseButtonDblClick) {
+        slowniki::WybierzLekarza(this);
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void FormPartiaGr::pokazOdmowe(const Odmowa& o) {
+    if (!o.okno.text.isEmpty()) msg::ask(o.okno);
+    if (o.pole.isEmpty()) return;
+    if (auto* w = findChild<QWidget*>(o.pole)) {
+        w->setFocus();
+        if (o.zaznacz)
+            if (auto* l = qobject_cast<QLineEdit*>(w)) l->selectAll();
+    }
+}
+
+// ================================================================== batch frame
+
+void FormPartiaGr::nowaPartia() {
+    try {
+        ui->OptionBad1->setEnabled(true);
+        PoprzednieBadanie.clear();
+        ui->TextNrPartii->setEnabled(true);
+        ui->TextPowiat->setEnabled(true);
+        Klawisze(false, false);
+        ui->FramePartia->setTitle(QStringLiteral("NOWA PARTIA"));
+        ui->LabelNazPowiat->clear();
+        ui->FramePartia->show();
+        ui->FramePartia->raise();
+        Akcja = QStringLiteral("Dodaj");
+        DodajRekord = true;
+        ui->TextIloscProbek->clear();
+        ui->TextPowiat->setText(ui->LabelKodPiw->text());
+        if (g().KodWywolania != QLatin1String("PartiaPIW")) {
+            PokazNazwePowiatu();
+            g().KodWywolania.clear();
+        }
+        for (QLineEdit* e : {ui->TextMiejscowoscPobr, ui->TextNrPosesja, ui->TextWlasciciel, ui->TextDataBadania,
+                             ui->TextDataOdczytu, ui->TextSeriaTestB, ui->TextDataWaznTB, ui->TextSeriaTestA, ui->TextDataWaznTA})
+            e->clear();
+        ui->TextUwagi->clear();
+        ui->OptionBad1->setChecked(true);
+        ui->FrameA->hide();
+        ui->ComboLecznica->clear();
+        ui->ComboLekarz->clear();
+        WypelnijComboUnikalne(ui->ComboLecznica, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"),
+                              QStringLiteral("Miasto"), QStringLiteral("Ulica"), serologia::SeparatorLecznicy);
+        ui->ComboLecznica->setCurrentIndex(-1);
+        ui->ComboLecznica->setCurrentText(QString());
+        ui->ComboLekarz->setCurrentText(QString());
+        ui->CheckNaUzdr->setChecked(false);
+        ui->CheckNast->setEnabled(true);
+        ui->TextNrPartii->setText(QString::number(serologia::ProponowanyNrPartii(g().BazaProgramu)));
+        ui->TextIloscProbek->setFocus();
+        uklad();
+    } catch (const Blad&) {
+        ui->CheckNast->setEnabled(true);
+        Klawisze(true, true);
+        PokazBlad(PowiadomBezOgonka);
+    }
+}
+
+void FormPartiaGr::edycjaPartii() {
+    if (DataPartia->pusty()) return;
+    try {
+        Akcja = QStringLiteral("Popraw");
+        ui->TextNrPartii->setEnabled(false);
+        Klawisze(false, false);
+        DodajRekord = false;
+        ui->FramePartia->setTitle(QStringLiteral("EDYCJA PARTII"));
+        ui->FramePartia->show();
+        ui->FramePartia->raise();
+        auto pole = [this](const char* n) { return wBox(DataPartia->pole(QString::fromLatin1(n))); };
+        ui->TextNrPartii->setText(pole("Partia"));
+        ui->TextPowiat->setText(pole("Powiat"));
+        PokazNazwePowiatu();
+        ui->TextIloscProbek->setText(pole("IlProbek"));
+        WypelnijComboUnikalne(ui->ComboLecznica, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"),
+                              QStringLiteral("Miasto"), QStringLiteral("Ulica"), serologia::SeparatorLecznicy);
+        const QString lecznica = pole("Lecznica");
+        ui->ComboLecznica->setCurrentText(lecznica);
+        if (lecznica.size() > 1) {
+            const serologia::Lecznica l = serologia::RozbijLecznice(lecznica);
+            ui->LabNazwa->setText(l.nazwa);
+            ui->LabMiasto->setText(l.miasto);
+        }
+        wypelnijLekarzy();
+        ui->ComboLekarz->setCurrentText(pole("Lekarz"));
+        ui->TextDataBadania->setText(wData(DataPartia->pole(QStringLiteral("DataBadania"))));
+        ui->TextDataOdczytu->setText(wData(DataPartia->pole(QStringLiteral("DataOdczytu"))));
+        const QString badaj = pole("Badaj");
+        if (!TabelaOdczytow(badaj).isEmpty()) {
+            wybierzBadanie(badaj);
+            PoprzednieBadanie = badaj;
+        }
+        ui->TextUwagi->setPlainText(pole("Uwagi"));
+        ui->TextSeriaTestB->setText(pole("SeriaTestB"));
+        ui->TextDataWaznTB->setText(wData(DataPartia->pole(QStringLiteral("DataWaznTB"))));
+        ui->TextSeriaTestA->setText(pole("SeriaTestA"));
+        ui->TextDataWaznTA->setText(wData(DataPartia->pole(QStringLiteral("DataWaznTA"))));
+        const bool uzdr = pole("NaUzdrowieniu") == QLatin1String("T");
+        {
+            const QSignalBlocker cisza(ui->CheckNaUzdr);
+            ui->CheckNaUzdr->setChecked(uzdr);
+        }
+        kolor(ui->CheckNaUzdr, uzdr);
+        ui->OptionBad1->setEnabled(!uzdr);
+        ui->ComZapiszFr->setFocus();
+        uklad();
+    } catch (const Blad&) {
+        Klawisze(true, true);
+        PokazBlad(Powiadom);
+    }
+}
+
+QString FormPartiaGr::wybraneBadanie() const {
+    if (ui->OptionBad2->isChecked()) return QStringLiteral("2");
+    if (ui->OptionBad3->isChecked()) return QStringLiteral("3");
+    return QStringLiteral("1");
+}
+
+void FormPartiaGr::wybierzBadanie(const QString& badaj) {
+    QRadioButton* o = badaj == QLatin1String("2") ? ui->OptionBad2 : badaj == QLatin1String("3") ? ui->OptionBad3 : ui->OptionBad1;
+    o->setChecked(true);
+    ui->FrameA->setVisible(o != ui->OptionBad1);
+}
+
+void FormPartiaGr::zmianaNaUzdr(bool zaznaczony) {
+    kolor(ui->CheckNaUzdr, zaznaczony);
+    ui->OptionBad1->setEnabled(!zaznaczony);
+    if (zaznaczony && ui->OptionBad1->isChecked()) wybierzBadanie(QStringLiteral("2"));
+}
+
+DanePartiiGr FormPartiaGr::danePartii() const {
+    DanePartiiGr d;
+    d.nr = ui->TextNrPartii->text();
+    d.powiat = ui->TextPowiat->text();
+    d.iloscProbek = ui->TextIloscProbek->text();
+    d.lecznica = ui->ComboLecznica->currentText();
+    d.lekarz = ui->ComboLekarz->currentText();
+    d.dataBadania = ui->TextDataBadania->text();
+    d.dataOdczytu = ui->TextDataOdczytu->text();
+    d.seriaB = ui->TextSeriaTestB->text();
+    d.dataWaznB = ui->TextDataWaznTB->text();
+    d.seriaA = ui->TextSeriaTestA->text();
+    d.dataWaznA = ui->TextDataWaznTA->text();
+    d.uwagi = ui->TextUwagi->toPlainText();
+    d.badaj = wybraneBadanie();
+    d.naUzdrowieniu = ui->CheckNaUzdr->isChecked();
+    return d;
+}
+
+void FormPartiaGr::zapiszPartie() {
+    try {
+        const DanePartiiGr d = danePartii();
+        bool zmiana = false;
+        const auto odmowa = SprawdzPartieGr(d, DodajRekord, PoprzednieBadanie, g().BazaProgramu, g().BazaStale,
+                                            [&](const msg::Box& b) { return zmiana = msg::ask(b) == msg::Answer::Yes; });
+        if (odmowa) return pokazOdmowe(*odmowa);
+        const auto w = ZapiszPartieGr(g().BazaProgramu, d, DodajRekord ? std::nullopt : std::optional<qint64>(DataPartia->id()),
+                                      zmiana ? TabelaOdczytow(PoprzednieBadanie) : QString());
+        if (w.odmowa) return pokazOdmowe(*w.odmowa);
+        if (!DodajRekord) PoprzednieBadanie = d.badaj;
+        DodajRekord = false;
+        ui->FramePartia->hide();
+        Klawisze(true, true);
+        const bool edycja = Akcja == QLatin1String("Popraw");
+        Akcja.clear();
+        if (ui->CheckNast->isChecked()) {
+            {
+                const QSignalBlocker cisza(DataPartia);
+                DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
+                DataPartia->ustawPozycje(DataPartia->znajdzId(w.id));
+            }
+            OdswiezStada();
+            otworzProbki();
+            DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
+            ZaznaczWiersz(ui->DBGridPartia);
+        } else if (!edycja) {
+            {
+                const QSignalBlocker cisza(DataPartia);
+                DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
+            }
+            DataPartia->ustawPozycje(DataPartia->znajdzId(w.id));
+        } else {
+            DataPartia->odswiezBiezacy();
+            ui->LabiNFO->setText(d.naUzdrowieniu ? Uzdrowienie : QString());
+        }
+    } catch (const Blad&) {
+        Akcja.clear();
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormPartiaGr::anulujPartie() {
+    ui->FramePartia->hide();
+    ui->CheckNast->setChecked(false);
+    Klawisze(true, true);
+}
+
+void FormPartiaGr::wypelnijLekarzy() {
+    try {
+        const auto wiersze = g().BazaStale.select(
+            QStringLiteral("SELECT Imie, Nazwisko FROM Lekarz WHERE Nazwa = ? AND Miasto = ? ORDER BY Imie"),
+            {ui->LabNazwa->text(), ui->LabMiasto->text()});
+        if (wiersze.isEmpty()) return;
+        ui->ComboLekarz->clear();
+        for (const sql::Row& r : wiersze)
+            ui->ComboLekarz->addItem(r.text(QStringLiteral("Imie")) + u' ' + r.text(QStringLiteral("Nazwisko")));
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Nie mogę wypełnić Combo: ") + ui->ComboLekarz->currentText());
+    }
+}
+
+void FormPartiaGr::wybranaLecznica() {
+    const QString tekst = ui->ComboLecznica->currentText();
+    // A text without a dash names no clinic of the register: the list stays as it is.
+    if (tekst.isEmpty() || !tekst.contains(serologia::MyslnikLecznicy)) return;
+    const serologia::Lecznica l = serologia::RozbijLecznice(tekst);
+    ui->LabNazwa->setText(l.nazwa);
+    ui->LabMiasto->setText(l.miasto);
+    wypelnijLekarzy();
+    ui->ComboLekarz->setCurrentText(ui->ComboLekarz->count() > 0 ? ui->ComboLekarz->itemText(0) : QString());
+}
+
+void FormPartiaGr::PokazNazwePowiatu() {
+    try {
+        if (!g().BazaStale.first(QStringLiteral("SELECT 1 FROM PIW"))) return;
+        const auto r = g().BazaStale.first(QStringLiteral("SELECT * FROM PIW WHERE IDPIW = ?"), {ui->TextPowiat->text().trimmed()});
+        ui->LabelNazPowiat->setText(r ? r->text(QStringLiteral("Nazwa")) + QStringLiteral(", ") + r->text(QStringLiteral("KodPocztowy")) +
+                                            u' ' + r->text(QStringLiteral("Miasto")) + QStringLiteral(", ") +
+                                            r->text(QStringLiteral("Ulica"))
+                                      : QString());
+    } catch (const Blad&) {
+        ui->LabelNazPowiat->clear();
+    }
+}
+
+void FormPartiaGr::wybierzDate(QLineEdit* pole, QWidget* przycisk, bool miesiacRoboczy) {
+    FormKalendarz1::instancja()->move(przycisk->mapToGlobal(QPoint(0, 2 * przycisk->height())));
+    QString tekst = pole->text();
+    const QDate d = PokazKalendarz1(tekst, QString());
+    pole->setText(dataTekst(d));
+    if (miesiacRoboczy) {
+        const QDate robocza = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
+        if (d.toString(QStringLiteral("yyyyMM")) != robocza.toString(QStringLiteral("yyyyMM"))) {
+            PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + pole->text() +
+                          QStringLiteral(" są niezgodne z datą ustawioną w programie!\rWybierz datę ponownie w ramach "
+                                         "aktualnie ustawionego m-ca!"),
+                      QStringLiteral("INFORMACJA"));
+            pole->clear();
+        }
+    }
+    NastepnePole();
+}
+
+// ================================================================== herd-seat frame
+
+void FormPartiaGr::nowaSiedziba() {
+    if (DataPartia->pusty()) return;
+    try {
+        ui->CheckIlAmpulekBauto->setChecked(Powiat1415);
+        Klawisze(false, false);
+        ui->FramePartiaG->setTitle(QStringLiteral("NOWA SIEDZIBA STADA"));
+        for (QLineEdit* e : {ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextMiejscowoscPobr, ui->TextMiejscowoscPobr1,
+                             ui->TextNrPosesja, ui->TextNrPosesja1})
+            e->clear();
+        ui->TextUwagiG->clear();
+        for (QLineEdit* e : {ui->TextIlAmpulekB, ui->TextIlAmpulekA, ui->TextIlAmpulekBU, ui->TextIlAmpulekAU})
+            e->setText(QStringLiteral("0"));
+        const bool pojedyncze = DataPartia->tekst(QStringLiteral("Badaj")) == QLatin1String("1");
+        ui->FrameGA->setVisible(!pojedyncze);
+        if (Powiat1415) ui->CheckIlAmpulekAauto->setChecked(!pojedyncze);
+        ui->FramePartiaG->show();
+        ui->FramePartiaG->raise();
+        DodajRekord = true;
+        ui->TextNrPartiiG->setText(QString::number(serologia::ProponowanyNrSiedziby(g().BazaProgramu)));
+        ui->TextNrGospodarstwa->setFocus();
+        uklad();
+    } catch (const Blad&) {
+        Klawisze(true, true);
+        PokazBlad(PowiadomBezOgonka);
+    }
+}
+
+void FormPartiaGr::edycjaSiedziby() {
+    if (DataPartiaG->pusty()) return;
+    try {
+        for (QCheckBox* c : {ui->CheckWstawG, ui->CheckIlAmpulekBauto, ui->CheckIlAmpulekAauto}) c->setChecked(false);
+        Klawisze(false, false);
+        DodajRekord = false;
+        ui->FramePartiaG->setTitle(QStringLiteral("EDYCJA SIEDZIBY STADA"));
+        ui->FramePartiaG->show();
+        ui->FramePartiaG->raise();
+        auto pole = [this](const char* n) { return wBox(DataPartiaG->pole(QString::fromLatin1(n))); };
+        ui->TextNrPartiiG->setText(pole("PartiaG"));
+        ui->TextNrGospodarstwa->setText(pole("NrGospod"));
+        StaryNrGospod = ui->TextNrGospodarstwa->text();
+        ui->TextWlasciciel->setText(pole("Wlasciciel"));
+        ui->TextMiejscowoscPobr->setText(pole("MiejscowoscPobr"));
+        ui->TextNrPosesja->setText(pole("NrPosesja"));
+        ui->TextIlAmpulekB->setText(wIlosc(DataPartiaG->pole(QStringLiteral("IlAmpulekB"))));
+        ui->TextIlAmpulekA->setText(wIlosc(DataPartiaG->pole(QStringLiteral("IlAmpulekA"))));
+        ui->TextIlAmpulekBU->setText(wIlosc(DataPartiaG->pole(QStringLiteral("IlAmpulekBU"))));
+        ui->TextIlAmpulekAU->setText(wIlosc(DataPartiaG->pole(QStringLiteral("IlAmpulekAU"))));
+        ui->TextUwagiG->setPlainText(pole("Uwagi"));
+        ui->TextMiejscowoscPobr1->setText(pole("MiejscowoscPobr1"));
+        ui->TextNrPosesja1->setText(pole("NrPosesja1"));
+        ui->FrameGA->setVisible(DataPartia->tekst(QStringLiteral("Badaj")) != QLatin1String("1"));
+        // The number loaded by the edit is not looked up when its box is left.
+        g().KodWywolania = QStringLiteral("Popraw");
+        ui->TextUwagiG->setFocus();
+        uklad();
+    } catch (const Blad&) {
+        Klawisze(true, true);
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormPartiaGr::anulujSiedzibe() {
+    ui->FramePartiaG->hide();
+    Klawisze(true, true);
+}
+
+DaneSiedzibyGr FormPartiaGr::daneSiedziby() const {
+    DaneSiedzibyGr d;
+    d.nrGospod = ui->TextNrGospodarstwa->text();
+    d.wlasciciel = ui->TextWlasciciel->text();
+    d.miejscowosc = ui->TextMiejscowoscPobr->text();
+    d.nrPosesja = ui->TextNrPosesja->text();
+    d.miejscowosc1 = ui->TextMiejscowoscPobr1->text();
+    d.nrPosesja1 = ui->TextNrPosesja1->text();
+    d.uwagi = ui->TextUwagiG->toPlainText();
+    d.ampB = ui->TextIlAmpulekB->text();
+    d.ampA = ui->TextIlAmpulekA->text();
+    d.ampBU = ui->TextIlAmpulekBU->text();
+    d.ampAU = ui->TextIlAmpulekAU->text();
+    return d;
+}
+
+void FormPartiaGr::zapiszSiedzibe() {
+    try {
+        const DaneSiedzibyGr d = daneSiedziby();
+        if (const auto o = SprawdzSiedzibeGr(d, kodAktywny())) return pokazOdmowe(*o);
+        const bool sprawdz = DodajRekord || d.nrGospod.trimmed() != StaryNrGospod;
+        if (sprawdz) {
+            const qint64 partia = DataPartia->pole(QStringLiteral("Partia")).toLongLong();
+            if (const auto o = serologia::SiedzibaWPartii(g().BazaProgramu, partia, d.nrGospod)) return pokazOdmowe(*o);
+            if (const auto ostrzezenie = serologia::SiedzibaWMiesiacu(g().BazaProgramu, d.nrGospod)) msg::ask(*ostrzezenie);
+        }
+        const auto w = ZapiszSiedzibeGr(g().BazaProgramu, d, ui->LabPartia->text().toLongLong(), ui->TextNrPartiiG->text().toLongLong(),
+                                        DodajRekord ? std::nullopt : std::optional<qint64>(DataPartiaG->id()), sprawdz);
+        if (w.odmowa) return pokazOdmowe(*w.odmowa);
+        ui->TextNrPartiiG->setText(QString::number(w.partiaG));
+        DataPartiaG->odswiez(w.id);
+        DopiszDoRejestruGr(g().BazaStale, d);
+        ui->FramePartiaG->hide();
+        Klawisze(true, true);
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+}
+
+bool FormPartiaGr::usunSiedzibe() {
+    if (DataPartiaG->pusty()) return false;
+    try {
+        const qint64 partiaG = DataPartiaG->pole(QStringLiteral("PartiaG")).toLongLong();
+        const QString nr = DataPartiaG->tekst(QStringLiteral("NrGospod"));
+        const bool zProbkami = g().BazaProgramu.first(QStringLiteral("SELECT 1 FROM Badanie WHERE Partia = ?"), {partiaG}).has_value();
+        const QString pytanie = zProbkami ? QStringLiteral("Siedziba stada: ") + nr +
+                                                QStringLiteral(" posiada przypisane próbki!\rCzy na pewno usunąć siedzibę stada wraz z próbkami?")
+                                          : QStringLiteral("Czy na pewno usunąć siedzibę stada: ") + nr +
+                                                QStringLiteral(" z partii: ") + ui->LabPartia->text();
+        if (!Pytanie(pytanie, QStringLiteral("USUWANIE!"))) return false;
+        UsunSiedzibeGr(g().BazaProgramu, DataPartiaG->id(), partiaG);
+        DataPartiaG->odswiez();
+        return true;
+    } catch (const Blad&) {
+        const Blad b = biezacyBlad();
+        PokazInfo(QStringLiteral("Usuwanie siedziby stada!") + QString::number(b.numer) + b.opis, QStringLiteral("USUWANIE"));
+        return false;
+    }
+}
+
+void FormPartiaGr::pobierzSiedzibe() {
+    g().KodWywolania = QStringLiteral("Gr");
+    g().InicjujOkno = true;
+    if (ui->CheckPobierzPlan->isChecked()) serologia::PokazPlanBadan();
+    else serologia::PokazRejestrGospodarstw();
+    if (!ui->TextWlasciciel->text().isEmpty()) ui->TextUwagiG->setFocus();
+    else ui->TextWlasciciel->setFocus();
+}
+
+void FormPartiaGr::szukajNumeru() {
+    const QString nr = ui->TextNrGospodarstwa->text();
+    if (nr.isEmpty()) return;
+    if (g().KodWywolania == QLatin1String("Popraw")) {
+        g().KodWywolania.clear();
+        return;
+    }
+    try {
+        const auto s = serologia::SzukajSiedziby(nr, kodAktywny(), dataRobocza(), g().BazaStale, QStringLiteral("Ser"));
+        if (!s) return;
+        ui->TextNrGospodarstwa->setText(s->nrGospod);
+        ui->TextWlasciciel->setText(s->wlasciciel);
+        ui->TextMiejscowoscPobr->setText(s->miejscowosc);
+        ui->TextNrPosesja->setText(s->nrPosesja);
+        ui->TextUwagiG->setFocus();
+    } catch (const Blad&) {
+        const Blad b = biezacyBlad();
+        PokazInfo(QStringLiteral("Błąd pobierania danych o siedzibie stada z modułu gruźlicy! ") + QString::number(b.numer) + b.opis,
+                  QStringLiteral("POBIERANIE DANYCH"));
+    }
+}
+
+// ================================================================== search, deletion, printing
+
+void FormPartiaGr::otworzSzukanie() {
+    ui->FrameSzukaj->show();
+    ui->FrameSzukaj->raise();
+    Klawisze(false, true);
+    ui->TextNrGosp->clear();
+    ui->LabelDataPobrFrS->clear();
+    ui->TextWlascicielS->clear();
+    ui->TextNrKolczykaS->clear();
+    ui->TextNrGosp->setFocus();
+    uklad();
+}
+
+void FormPartiaGr::zamknijSzukanie() {
+    ui->FrameSzukaj->hide();
+    Klawisze(true, true);
+}
+
+void FormPartiaGr::dataSzukania() {
+    ui->TextNrKolczykaS->clear();
+    FormKalendarz1* k = FormKalendarz1::instancja();
+    const QRect r = frameGeometry();
+    k->move(r.x() + (r.width() - k->width()) / 2, r.y() + (r.height() - k->height()) / 2);
+    QString tekst = ui->LabelDataPobrFrS->text().isEmpty() ? ui->LabData->text() : ui->LabelDataPobrFrS->text();
+    ui->LabelDataPobrFrS->setText(dataTekst(PokazKalendarz1(tekst, QString())));
+}
+
+void FormPartiaGr::szukaj() {
+    serologia::KryteriaSzukania k;
+    k.nrGosp = ui->TextNrGosp->text();
+    k.wlasciciel = ui->TextWlascicielS->text();
+    k.nrKolczyka = ui->TextNrKolczykaS->text();
+    k.data = ui->LabelDataPobrFrS->text();
+    if (const auto o = serologia::SprawdzKryteria(k)) return pokazOdmowe(*o);
+    if (!k.nrKolczyka.isEmpty()) msg::ask(serologia::UwagaKolczyka());
+    try {
+        const auto w = wspolne::SzukajPartii(
+            wspolne::SzukanieGruzlicy, k, ui->LabelKodPiw->text(), dataRobocza().year(),
+            [&](const serologia::Trafienie& t) { return msg::ask(serologia::PytanieTrafienia(t, k)) == msg::Answer::Yes; });
+        if (!w.zatrzymane) {
+            msg::ask(serologia::KoniecSzukania(w.pokazano));
+            return;
+        }
+        const serologia::Trafienie& t = *w.zatrzymane;
+        const QDate robocza = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
+        const QDate data = serologia::DataTrafienia(t, k);
+        if (data.isValid() && robocza.isValid() && data.month() == robocza.month()) {
+            const int i = DataPartia->znajdz(QStringLiteral("Partia"), t.partia);
+            if (i >= 0) DataPartia->ustawPozycje(i);
+            ZaznaczWiersz(ui->DBGridPartia);
+            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {t.partia});
+            ui->DBGridPartiaGCaption->setText(QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA ") + QString::number(t.partia));
+            const int j = DataPartiaG->znajdz(QStringLiteral("PartiaG"), t.partiaG);
+            if (j >= 0) DataPartiaG->ustawPozycje(j);
+            ZaznaczWiersz(ui->DBGridPartiaG);
+            zamknijSzukanie();
+        } else if (!t.kolczyk) {
+            zamknijSzukanie();
+        } else {
+            msg::ask(serologia::KoniecSzukania(true));
+        }
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Szukanie"));
+    }
+}
+
+void FormPartiaGr::usunPartie() {
+    if (DataPartia->pusty()) return;
+    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczoną partię?"), QStringLiteral("USUWANIE!"))) return;
+    try {
+        // Each herd seat once, with its own question; one kept keeps the batch. A batch
+        // whose only herd seat goes in this press goes too.
+        QList<qint64> siedziby;
+        for (int i = 0; i < DataPartiaG->ile(); ++i) siedziby << DataPartiaG->wiersz(i).value(sql::Wiersz).toLongLong();
+        for (qint64 id : siedziby) {
+            const int i = DataPartiaG->znajdzId(id);
+            if (i < 0) continue;
+            DataPartiaG->ustawPozycje(i);
+            ZaznaczWiersz(ui->DBGridPartiaG);
+            usunSiedzibe();
+        }
+        const QVariant partia = DataPartia->pole(QStringLiteral("Partia"));
+        if (g().BazaProgramu.first(QStringLiteral("SELECT 1 FROM PartiaG WHERE Partia = ?"), {partia})) return;
+        UsunPartieGr(g().BazaProgramu, DataPartia->id());
+        DataPartia->odswiez();
+        if (DataPartia->pusty()) {
+            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = 0"));
+            ui->LabPartia->clear();
+        }
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormPartiaGr::drukuj() {
+    if (!ui->FrameSpr->isHidden()) {
+        ui->FrameSpr->hide();
+        Klawisze(true, true);
+        return;
+    }
+    if (DataPartia->pusty() || DataPartia->pole(QStringLiteral("DataOdczytu")).isNull()) {
+        msg::ask({QStringLiteral("DRUKOWANIE"), QStringLiteral("Brak danych do wydruku!"), msg::Icon::Warning});
+        return;
+    }
+    ui->FrameSpr->show();
+    ui->FrameSpr->raise();
+    uklad();
+    Klawisze(false, true);
+    ui->ComDrukuj->setEnabled(true);
+}
+
+}  // namespace tavrel::gruzlica

@@ -1,0 +1,128 @@
+// The tuberculosis batch window: the tuberculin test batches of the working month (Partia
+// of the month's tuberculosis database, BazaProgramu) in the upper grid and the herd seats
+// of the current batch (PartiaG) in the lower one, with the batch frame, the herd-seat
+// frame with its tuberculin ampoules, the search frame and the print choices shown one at
+// a time over them. The rules live beside it (partia_gr.h); this class reads the controls,
+// calls them and shows what they answer. The herd seat's animals are entered in the sample
+// window (FormBadanieGr), which reads this window's current batch and herd seat and its two
+// automatic ampoule-count boxes.
+//
+// The window is loaded once and only hidden by "&Zamknij".
+#pragma once
+#include "db/okna.h"
+
+#include <QDialog>
+#include <memory>
+
+class QCheckBox;
+class QMenu;
+class QLineEdit;
+namespace Ui {
+class FormPartiaGr;
+}
+namespace tavrel::serologia {
+class ZrodloDanych;
+struct Odmowa;
+}
+
+namespace tavrel::gruzlica {
+
+struct DanePartiiGr;
+struct DaneSiedzibyGr;
+
+class FormPartiaGr : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FormPartiaGr(QWidget* rodzic = nullptr);
+    ~FormPartiaGr() override;
+
+    static FormPartiaGr* instancja();
+    static bool zaladowana();
+    // What the main window's "&Gruźlica" does once the month's database is open: prepares
+    // the window (przygotuj) and shows it modally.
+    static void otworz(const db::UstawieniaPartiiGr& u);
+    void przygotuj(const db::UstawieniaPartiiGr& u);
+
+    // `Funk` the window's buttons, both grids and the batch list; `Funk1` the date label.
+    void Klawisze(bool Funk, bool Funk1);
+
+    // What the sample window reads of this window.
+    serologia::ZrodloDanych* zrodloPartii() const { return DataPartia; }
+    serologia::ZrodloDanych* zrodloSiedzib() const { return DataPartiaG; }
+    bool liczAmpulkiB() const;
+    bool liczAmpulkiA() const;
+    void ustawLiczenieAmpulek(bool b, bool a);
+    // The herd seat's row read again after the sample window changed its ampoule count.
+    void odswiezSiedzibe();
+    // The sample to select at the next opening of the sample window.
+    void ustawWskazanaProbke(const QString& nr) { WskazanaProbka = nr; }
+    // Opens the sample window on the current herd seat (the grid's double click).
+    void otworzProbki();
+
+protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void pierwszaAktywacja();
+    void OdswiezStada();
+    void wierszSiedziby();
+    void sortuj(bool siatkaPartii, int kolumna);
+    void uklad();
+    QString kodAktywny() const;
+    QDate dataRobocza() const;
+    void pokazOdmowe(const serologia::Odmowa& o);
+    void UstawCheck(QCheckBox* check, const QString& klucz);
+
+    // Batch frame.
+    void nowaPartia();
+    void edycjaPartii();
+    void zapiszPartie();
+    void anulujPartie();
+    DanePartiiGr danePartii() const;
+    QString wybraneBadanie() const;
+    void wybierzBadanie(const QString& badaj);
+    void zmianaNaUzdr(bool zaznaczony);
+    void wypelnijLekarzy();
+    void wybranaLecznica();
+    void PokazNazwePowiatu();
+    void wybierzDate(QLineEdit* pole, QWidget* przycisk, bool miesiacRoboczy);
+
+    // Herd-seat frame.
+    void nowaSiedziba();
+    void edycjaSiedziby();
+    void zapiszSiedzibe();
+    void anulujSiedzibe();
+    bool usunSiedzibe();
+    void pobierzSiedzibe();
+    void szukajNumeru();
+    DaneSiedzibyGr daneSiedziby() const;
+
+    // Search, deletion, printing.
+    void otworzSzukanie();
+    void zamknijSzukanie();
+    void dataSzukania();
+    void szukaj();
+    void usunPartie();
+    void drukuj();
+
+    std::unique_ptr<Ui::FormPartiaGr> ui;
+    serologia::ZrodloDanych* DataPartia;
+    serologia::ZrodloDanych* DataPartiaG;
+
+    QString Sortowanie;
+    QString WskazanaProbka;
+    bool DodajRekord = false;
+    QString Akcja;
+    QString PoprzednieBadanie;
+    QString StaryNrGospod;
+    bool Powiat1415 = false;
+    bool otwieranie = false;
+};
+
+}  // namespace tavrel::gruzlica
