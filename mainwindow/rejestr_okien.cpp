@@ -130,7 +130,18 @@ void ZarejestrujOkna() {
 
     // The tuberculosis batch window, opened by the entry over the month's database; its
     // sample window takes the remark hints like the serology one.
-    db::UstawOknoPartiaGr([](const db::UstawieniaPartiiGr& u) { gruzlica::FormPartiaGr::otworz(u); });
+    // The entry hands its settings on and opens the window by name, as every other window
+    // is opened (so it can be stood in for like the others).
+    static db::UstawieniaPartiiGr ustawieniaPartiiGr;
+    db::UstawOknoPartiaGr([](const db::UstawieniaPartiiGr& u) {
+        ustawieniaPartiiGr = u;
+        UstawieniaOkna o;
+        o.okno = QStringLiteral("FormPartiaGr");
+        OtworzOkno(o);
+    });
+    UstawOkno(
+        QStringLiteral("FormPartiaGr"), [](const UstawieniaOkna&) { gruzlica::FormPartiaGr::otworz(ustawieniaPartiiGr); },
+        [] { return static_cast<QWidget*>(gruzlica::FormPartiaGr::instancja()); });
     slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormBadanieGr"), gruzlica::FormBadanieGr::instancja());
     UstawOkno(
         QStringLiteral("FormBadanieGr"),

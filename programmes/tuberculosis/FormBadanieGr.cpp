@@ -13,7 +13,7 @@
 #include "programmes/serology/probki_gruzlica.h"
 #include "programmes/serology/probki_kolczyk.h"
 #include "programmes/serology/probki_numeracja.h"
-#include "programmes/serology/zrodlo_danych.h"
+#include "programmes/common/zrodlo_danych.h"
 #include "programmes/tuberculosis/FormPartiaGr.h"
 #include "programmes/tuberculosis/odczyty.h"
 #include "programmes/tuberculosis/partia_gr.h"
@@ -27,7 +27,7 @@
 namespace tavrel::gruzlica {
 
 using serologia::Odmowa;
-using serologia::ZrodloDanych;
+using wspolne::ZrodloDanych;
 
 namespace {
 

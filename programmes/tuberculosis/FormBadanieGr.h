@@ -17,7 +17,7 @@ class QLineEdit;
 namespace Ui {
 class FormBadanieGr;
 }
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 class ZrodloDanych;
 struct Odmowa;
 }
@@ -67,7 +67,7 @@ private:
     void pierwszaAktywacja();
     void sortuj(int kolumna);
     void uklad();
-    void pokazOdmowe(const serologia::Odmowa& o);
+    void pokazOdmowe(const wspolne::Odmowa& o);
     QString kodAktywny() const;
     QString badaj() const;
     qint64 partiaG() const;
@@ -105,7 +105,7 @@ private:
     void drukuj();
 
     std::unique_ptr<Ui::FormBadanieGr> ui;
-    serologia::ZrodloDanych* DataBad;
+    wspolne::ZrodloDanych* DataBad;
     FormPartiaGr* Partie = nullptr;
 
     bool DodajRekord = false;

@@ -11,7 +11,7 @@
 #include "platform/messages.h"
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/serology/szukanie.h"
-#include "programmes/serology/zrodlo_danych.h"
+#include "programmes/common/zrodlo_danych.h"
 #include "programmes/tuberculosis/FormBadanieGr.h"
 #include "programmes/tuberculosis/partia_gr.h"
 #include "ui_FormPartiaGr.h"
@@ -23,7 +23,7 @@
 namespace tavrel::gruzlica {
 
 using serologia::Odmowa;
-using serologia::ZrodloDanych;
+using wspolne::ZrodloDanych;
 
 namespace {
 
@@ -37,7 +37,7 @@ const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
 const QString Uzdrowienie = QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU");
 
 QString wBox(const QVariant& v) { return !v.isValid() || v.isNull() ? QString() : v.toString(); }
-QString wData(const QVariant& v) { return serologia::TekstWartosci(v, sql::Typ::Date); }
+QString wData(const QVariant& v) { return wspolne::TekstWartosci(v, sql::Typ::Date); }
 // An ampoule count as the boxes show it ("1,5"); a missing count as "0".
 QString wIlosc(const QVariant& v) { return !v.isValid() || v.isNull() ? QStringLiteral("0") : liczbaSingle(v.toDouble()); }
 

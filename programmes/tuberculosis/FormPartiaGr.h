@@ -20,7 +20,7 @@ class QLineEdit;
 namespace Ui {
 class FormPartiaGr;
 }
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 class ZrodloDanych;
 struct Odmowa;
 }
@@ -48,8 +48,8 @@ public:
     void Klawisze(bool Funk, bool Funk1);
 
     // What the sample window reads of this window.
-    serologia::ZrodloDanych* zrodloPartii() const { return DataPartia; }
-    serologia::ZrodloDanych* zrodloSiedzib() const { return DataPartiaG; }
+    wspolne::ZrodloDanych* zrodloPartii() const { return DataPartia; }
+    wspolne::ZrodloDanych* zrodloSiedzib() const { return DataPartiaG; }
     bool liczAmpulkiB() const;
     bool liczAmpulkiA() const;
     void ustawLiczenieAmpulek(bool b, bool a);
@@ -76,7 +76,7 @@ private:
     void uklad();
     QString kodAktywny() const;
     QDate dataRobocza() const;
-    void pokazOdmowe(const serologia::Odmowa& o);
+    void pokazOdmowe(const wspolne::Odmowa& o);
     void UstawCheck(QCheckBox* check, const QString& klucz);
 
     // Batch frame.
@@ -112,8 +112,8 @@ private:
     void drukuj();
 
     std::unique_ptr<Ui::FormPartiaGr> ui;
-    serologia::ZrodloDanych* DataPartia;
-    serologia::ZrodloDanych* DataPartiaG;
+    wspolne::ZrodloDanych* DataPartia;
+    wspolne::ZrodloDanych* DataPartiaG;
 
     QString Sortowanie;
     QString WskazanaProbka;

@@ -22,7 +22,7 @@ const QString BrzmienieW = QStringLiteral(
     "Aby prawidłowo definiować próbki wprowadź 4-cyfrowy kod powiatu oraz e-mail laboratorium badania włośnia!\n"
     "Uzupełnij dane użytkownika!");
 
-const QStringList OknaProgramow{"FormPartia",    "FormPartiaAuj",         "FormPartiaBTV",   "FormPartiaCSF",
+const QStringList OknaProgramow{"FormPartia",    "FormPartiaGr", "FormPartiaAuj",         "FormPartiaBTV",   "FormPartiaCSF",
                                 "FormProbkaCSF14", "FormPartiaWlosien",   "FormPartiaWscieklizna", "FormUzytkownik"};
 
 // The main window after a login, on a working date, a district and a laboratory address;

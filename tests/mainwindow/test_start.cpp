@@ -145,7 +145,7 @@ private Q_SLOTS:
             for (const sql::Table& t : tabele) {
                 QVERIFY2(b.hasTable(t.name), qPrintable(t.name));
                 QCOMPARE(nazwyKolumn(b.columns(t.name)), nazwyKolumn(t.columns));
-                QCOMPARE(b.columns(t.name), t.columns);
+                QVERIFY2(b.columns(t.name) == t.columns, qPrintable(win + ": " + t.name));
             }
         };
         sprawdz("R:\\Dane\\Stale.mdb", db::tabeleStale());
