@@ -1,5 +1,6 @@
 #include "db/tabele.h"
 
+#include "db/deklaracje.h"
 #include "platform/errors.h"
 
 namespace tavrel::db {
@@ -98,11 +99,11 @@ const QList<Table>& tabeleRobot() {
              QList<Column> k{memo("UwagiPartia"), memo("UwagiBadanie"), dlugie("Partia"), dlugie("W2"), txt("W1", 50),
                              data("DataRozpBad"), txt("PIW", 10), txt("NazPIW", 255), txt("LECZNICA", 100),
                              txt("LEKARZ", 100), data("DataPobr"), txt("NazTkanka", 50), txt("NaUzdrowieniu", 10),
-                             txt("NRGOSPOD", 50), txt("Wlasciciel", 50), txt("MIEJSCOWOSCPOBR", 50), txt("NrPosesja", 50),
+                             txt("NRGOSPOD", 50), txt("Wlasciciel", 255), txt("MIEJSCOWOSCPOBR", 50), txt("NrPosesja", 50),
                              memo("UwagiPartiaG"), dlugie("NrStado"), dlugie("NrProbki"), txt("NrKolczyka", 50),
                              txt("Gatunek", 50), txt("Rasa", 50), txt("Plec", 50), txt("Masc", 50),
                              {"Wiek", T::Single}, txt("WiekTyp", 10), txt("Ciaza", 10), txt("Wynik", 50),
-                             data("DataZakBad"), txt("IlProbek", 10)};
+                             data("DataZakBad"), txt("IlProbek", 10), txt("GMINA", 50)};
              for (int i = 1; i <= 6; ++i) k << data(QStringLiteral("DataPobr%1").arg(i).toUtf8().constData());
              for (int i = 1; i <= 6; ++i) k << memo(QStringLiteral("DataPobr%1%1").arg(i).toUtf8().constData());
              return k;
@@ -160,6 +161,10 @@ const QList<Table>& tabeleRobot() {
           podw("Za6sztGr"), txt("M6sztGr", 50), podw("Za1sztS"), txt("M1sztS", 50), podw("Za2sztS"),
           txt("M2sztS", 50), podw("Za6sztS"), txt("M6sztS", 50), podw("RazemGr"), podw("RazemS"),
           podw("Razem")}},
+        // The plan printouts: copies of herd-register rows (every column of the species
+        // tables, by name), or one row per locality with its sums; the sampling windows
+        // add the kind of herd and the sampling date of their own lists.
+        {"Stado", KolumnyStado() + QList<Column>{txt("Rodzaj", 30), data("DataPobr")}},
         // The vets of the month's batches, offered as the settlement's vet choice.
         {"LekarzTMP", {txt("Lekarz", 100)}},
         // The one bill being printed from a settlement window's bill frame: the frame's
