@@ -200,12 +200,17 @@ WynikMlodych AktualizujMlode(const sql::Database& stado, const sql::Database& ro
         const QString nr = w.text(QStringLiteral("NR_STADA"));
         LicznikiMlodych l;
         for (int m = 1; m <= 12 && !l.wielokrotne(); ++m) {
-            const auto g = gr.value(m).constFind(nr);
-            if (g == gr.value(m).cend()) continue;
+            const auto gm = gr.constFind(m);
+            if (gm == gr.cend()) continue;
+            const auto g = gm->constFind(nr);
+            if (g == gm->cend()) continue;
             l.gruzlica += g->wierszy;
             if (g->pierwsza.probek > 0) l.tb = g->pierwsza.probek;
-            const auto s = ser.value(m).constFind(nr);
-            if (s == ser.value(m).cend()) continue;
+            // Serology counts only in the month the herd was tuberculin-tested.
+            const auto sm = ser.constFind(m);
+            if (sm == ser.cend()) continue;
+            const auto s = sm->constFind(nr);
+            if (s == sm->cend()) continue;
             l.serologia += s->wierszy;
             if (s->pierwsza.flagi.value(0) > 0) l.br = s->pierwsza.flagi.value(0);
             if (s->pierwsza.flagi.value(1) > 0) l.ebb = s->pierwsza.flagi.value(1);
