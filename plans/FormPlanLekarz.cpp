@@ -46,9 +46,9 @@ const QStringList KolumnyPrzypisanych{
 const QString Kolejnosc = QStringLiteral("MIEJSCOWOSC, NAZWISKOLUBNAZWA, IMIELUBNAZWASKROCONA");
 
 // A window's waiting frames shown for as long as the object lives.
-class Postep {
+class RamkiPostepu {
 public:
-    Postep(Ui::FormPlanLekarz* ui, const QString& rodzaj, int ile) : ui_(ui) {
+    RamkiPostepu(Ui::FormPlanLekarz* ui, const QString& rodzaj, int ile) : ui_(ui) {
         ui->LabRodzajStada->setText(rodzaj);
         ui->LabTab->clear();
         ui->LabWczytano->setText(QStringLiteral("Zapisano:"));
@@ -60,7 +60,7 @@ public:
         ui->FrameDoDAD->show();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    ~Postep() {
+    ~RamkiPostepu() {
         ui_->FrameCzekaj->hide();
         ui_->FrameDoDAD->hide();
     }
@@ -393,7 +393,7 @@ void FormPlanLekarz::mail() {
                 sciezka = *wybrana;
             }
             {
-                Postep p(ui.get(), QStringLiteral("Lekarz: ") + l.nazwisko + u' ' + l.imie, int(linie.size()) - 1);
+                RamkiPostepu p(ui.get(), QStringLiteral("Lekarz: ") + l.nazwisko + u' ' + l.imie, int(linie.size()) - 1);
                 if (const auto n = wymiana::ZapiszPola(sciezka, linie, u';')) {
                     wymiana::PokazNiedozwolonySeparator(*n);
                     blad = true;

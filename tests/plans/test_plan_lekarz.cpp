@@ -1,4 +1,5 @@
 #include "dictionaries/dict_fixture.h"
+#include "core/exchange/przebieg.h"
 #include "plan_wspolne.h"
 #include "plans/FormPlanLekarz.h"
 #include "plans/wykonanie_okno.h"

@@ -1,4 +1,5 @@
 #include "core/exchange/plik.h"
+#include "core/exchange/przebieg.h"
 #include "plan_wspolne.h"
 #include "plans/wykonanie_okno.h"
 #include "platform/codepage.h"

@@ -104,7 +104,7 @@ private Q_SLOTS:
         p.dodaj("PODATNIK", {{"Uzytkownik", "PIW"}});
         QCOMPARE(adresat(), std::optional<QString>("wiw@x.pl"));
         p.stale().exec("UPDATE PODATNIK SET Uzytkownik = ?", {"LEKARZ"});
-        QCOMPARE(adresat(), std::nullopt);
+        QVERIFY(!adresat());
         p.dodaj("PIW", {{"IDPIW", "1401"}});
         QCOMPARE(adresat(), std::optional<QString>(""));
         p.stale().exec("UPDATE PIW SET email = ?", {" piw@x.pl"});

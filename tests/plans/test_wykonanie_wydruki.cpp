@@ -40,6 +40,10 @@ private Q_SLOTS:
         QCOMPARE(kolumna(p.robocze("Stado"), "NR_STADA"), (QStringList{"2", "4"}));
         QCOMPARE(kolumna(p.robocze("Stado"), "Uwagi"), (QStringList{"x", ""}));
         QVERIFY(strony(p, *r).join("\n").contains("Abramów"));
+        // the page kept with the documentation (written when asked for)
+        const QString pdf = qEnvironmentVariable("TAVREL_PDF_DIR", p.fx.program()) + "/plan_badan_niezbadane.pdf";
+        report::Reports(TAVREL_SOURCE_REPORTS).toPdf(*r, g().BazaRobot, pdf);
+        QVERIFY(QFileInfo(pdf).size() > 0);
         QVERIFY(CzyStadoZbadane("Ser", "1", p.kodPiw, 2024));
         QVERIFY(!CzyStadoZbadane("G", "1", p.kodPiw, 2024));
         QVERIFY(CzyStadoZbadane("Auj", "4", p.kodPiw, 2024));
@@ -49,7 +53,7 @@ private Q_SLOTS:
         DrukujNiezbadane(p.stado, g().BazaRobot, "SWINIE", p.kodPiw, 2024);
         QCOMPARE(kolumna(p.robocze("Stado"), "NR_STADA"), QStringList{"1"});
         // no due date anywhere: nothing to print, the table left empty
-        QCOMPARE(DrukujNiezbadane(p.stado, g().BazaRobot, "OWCE", p.kodPiw, 2024), std::nullopt);
+        QVERIFY(!DrukujNiezbadane(p.stado, g().BazaRobot, "OWCE", p.kodPiw, 2024));
         QVERIFY(p.robocze("Stado").isEmpty());
     }
 
@@ -131,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(w[0].text("NazPIW"), "Pw");
         QCOMPARE(w[1].text("DataPobr22"), "");
         strony(p, *r);
-        QCOMPARE(DrukujPusteHistoria(g().BazaRobot, "OWCE", p.kodPiw, 2024, "Owce"), std::nullopt);
+        QVERIFY(!DrukujPusteHistoria(g().BazaRobot, "OWCE", p.kodPiw, 2024, "Owce"));
     }
 };
 
