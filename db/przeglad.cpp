@@ -13,15 +13,30 @@ QList<QDate> MiesiaceOdNajnowszego(int rokOd, int rokDo) {
     return r;
 }
 
-void PrzejdzMiesiace(const QString& prefiks, const QString& kodPiw, int rokOd, int rokDo, const KrokMiesiaca& krok) {
+namespace {
+
+void przejdz(const QString& prefiks, const QString& kodPiw, int rokOd, int rokDo, bool doZapisu, const KrokMiesiaca& krok,
+             const std::function<void(const QDate&)>& coMiesiac) {
     for (const QDate& miesiac : MiesiaceOdNajnowszego(rokOd, rokDo)) {
+        if (coMiesiac) coMiesiac(miesiac);
         QCoreApplication::processEvents();
         const QString sciezka = SciezkaMiesiaca(prefiks, kodPiw, miesiac);
         if (!PlikIstnieje(sciezka)) continue;
-        sql::Database baza = OtworzBaze(sciezka, true);
+        sql::Database baza = OtworzBaze(sciezka, !doZapisu);
         krok(baza, miesiac);
         baza.close();
     }
+}
+
+}  // namespace
+
+void PrzejdzMiesiace(const QString& prefiks, const QString& kodPiw, int rokOd, int rokDo, const KrokMiesiaca& krok) {
+    przejdz(prefiks, kodPiw, rokOd, rokDo, false, krok, {});
+}
+
+void PrzejdzRokDoZapisu(const QString& prefiks, const QString& kodPiw, int rok, const KrokMiesiaca& krok,
+                        const std::function<void(const QDate&)>& coMiesiac) {
+    przejdz(prefiks, kodPiw, rok, rok, true, krok, coMiesiac);
 }
 
 void PrzejdzOkres(const QString& prefiks, const QString& kodPiw, const QDate& od, const QDate& do_, const KrokMiesiaca& krok) {

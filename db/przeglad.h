@@ -34,6 +34,11 @@ void PrzejdzMiesiace(const QString& prefiks, const QString& kodPiw, int rokOd, i
 void PrzejdzOkres(const QString& prefiks, const QString& kodPiw, const QDate& od, const QDate& do_, const KrokMiesiaca& krok);
 // one year (the working year).
 void PrzejdzRok(const QString& prefiks, const QString& kodPiw, int rok, const KrokMiesiaca& krok);
+// One year whose files the step may write to (a column an older file lacks is added before
+// it is read): each file opened for writing, once; `coMiesiac` is told of every month of
+// the walk, December first, whether its file exists or not, before its step.
+void PrzejdzRokDoZapisu(const QString& prefiks, const QString& kodPiw, int rok, const KrokMiesiaca& krok,
+                        const std::function<void(const QDate& miesiac)>& coMiesiac = {});
 
 }  // namespace tavrel::db
 

@@ -1,6 +1,7 @@
 #include "db/tabele.h"
 
 #include "db/deklaracje.h"
+
 #include "platform/errors.h"
 
 namespace tavrel::db {
@@ -103,11 +104,16 @@ const QList<Table>& tabeleRobot() {
                              memo("UwagiPartiaG"), dlugie("NrStado"), dlugie("NrProbki"), txt("NrKolczyka", 50),
                              txt("Gatunek", 50), txt("Rasa", 50), txt("Plec", 50), txt("Masc", 50),
                              {"Wiek", T::Single}, txt("WiekTyp", 10), txt("Ciaza", 10), txt("Wynik", 50),
-                             data("DataZakBad"), txt("IlProbek", 10), txt("GMINA", 50)};
+                             data("DataZakBad"), txt("IlProbek", 10)};
              for (int i = 1; i <= 6; ++i) k << data(QStringLiteral("DataPobr%1").arg(i).toUtf8().constData());
              for (int i = 1; i <= 6; ++i) k << memo(QStringLiteral("DataPobr%1%1").arg(i).toUtf8().constData());
+             // The empty-herd history: the commune and the entries of no known year.
+             k << txt("GMINA", 50) << memo("DataPobrUU");
              return k;
          }()},
+        // Herd seats gathered for a printout or a plan sheet: the herd registers' columns and
+        // the kind, date and vet of the batch in which a herd was found.
+        {"Stado", KolumnyStado() + QList<Column>{txt("Rodzaj", 30), data("DataPobr"), txt("LEKARZ", 100)}},
         // Tests asked for by species (serology).
         {"Zbadano", QList<Column>{txt("GATUNEK", 50)} +
                         liczniki({"IlProbek", "IlZwierzat", "EBB", "Br", "BrOK", "IBRIPV", "NZK", "Par", "Nos", "Q", "ZSt"})},
@@ -161,10 +167,6 @@ const QList<Table>& tabeleRobot() {
           podw("Za6sztGr"), txt("M6sztGr", 50), podw("Za1sztS"), txt("M1sztS", 50), podw("Za2sztS"),
           txt("M2sztS", 50), podw("Za6sztS"), txt("M6sztS", 50), podw("RazemGr"), podw("RazemS"),
           podw("Razem")}},
-        // The plan printouts: copies of herd-register rows (every column of the species
-        // tables, by name), or one row per locality with its sums; the sampling windows
-        // add the kind of herd and the sampling date of their own lists.
-        {"Stado", KolumnyStado() + QList<Column>{txt("Rodzaj", 30), data("DataPobr")}},
         // The vets of the month's batches, offered as the settlement's vet choice.
         {"LekarzTMP", {txt("Lekarz", 100)}},
         // The one bill being printed from a settlement window's bill frame: the frame's

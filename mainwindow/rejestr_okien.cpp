@@ -12,12 +12,16 @@
 #include "mainwindow/FormUzytkownik.h"
 #include "mainwindow/otwieranie.h"
 #include "mainwindow/wpisy.h"
+#include "plans/FormPlanPIW.h"
+#include "plans/FormPrzygPlanChA.h"
+#include "plans/FormPustyProtokol.h"
 #include "platform/messages.h"
 #include "programmes/billing/FormModLiczSerGr.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
 #include "programmes/serology/FormPartiaPliki.h"
+#include "programmes/serology/okna_serologii.h"
 #include "programmes/serology/summaries/FormZestawienieSer.h"
 #include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
 
@@ -98,6 +102,19 @@ void ZarejestrujOkna() {
             PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
         },
         [] { return static_cast<QWidget*>(FormBadanie::instancja()); });
+
+    // The sampling plan: the register opened by the menu entries (which set its species,
+    // table and title and hide "&Pobierz"), and the lookup of the batch windows, which show
+    // its "&Pobierz" after setting their caller code.
+    dialog<plany::FormPlanPIW>(QStringLiteral("FormPlanPIW"));
+    dialog<plany::FormPustyProtokol>(QStringLiteral("FormPustyProtokol"));
+    dialog<plany::FormPrzygPlanChA>(QStringLiteral("FormPrzygPlanChA"));
+    dialog<plany::FormPrzygPlanMonChA>(QStringLiteral("FormPrzygPlanMonChA"));
+    serologia::UstawPlanBadan([] {
+        plany::FormPlanPIW* w = plany::FormPlanPIW::instancja();
+        w->findChild<QWidget*>(QStringLiteral("ComUzyj"))->show();
+        w->exec();
+    });
 
     // The serology and tuberculosis billing: the rates window opened by the menu entry,
     // and the windows of the bills' own module that the settlement list opens by name.

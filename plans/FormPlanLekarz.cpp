@@ -10,6 +10,7 @@
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "core/tekst.h"
+#include "core/wydruk.h"
 #include "db/maszyneria.h"
 #include "plans/wykonanie.h"
 #include "plans/wykonanie_okno.h"
@@ -353,7 +354,7 @@ void FormPlanLekarz::drukuj() {
             db::Klepsydra k;
             r = DrukujLekarza(stado_, g().BazaRobot, tabela_, *id, ui->ComboLekarz->currentText());
         }
-        Drukuj(r, this);
+        UruchomWydruk(r, this);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Powiadom programistę!"));
     }

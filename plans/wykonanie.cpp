@@ -67,7 +67,7 @@ bool Spelnia(const db::SiedzibaMiesiaca& s, int warunek) {
 }
 
 // The plan rows (identity and herd number) in herd-number order.
-QList<sql::Row> WierszePlanu(const sql::Database& stado, const QString& tabela, const QString& kolumny) {
+QList<sql::Row> PlanWgNumeru(const sql::Database& stado, const QString& tabela, const QString& kolumny) {
     return stado.select(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY NR_STADA, %4")
                             .arg(stado.idSelect(), kolumny, q(tabela), stado.id()));
 }
@@ -106,11 +106,11 @@ const QStringList& TabeleGatunkow() {
                                QStringLiteral("SWINIE")};
     return t;
 }
-bool TabelaGatunku(const QString& tabela) { return TabeleGatunkow().contains(tabela); }
+bool JestTabelaGatunku(const QString& tabela) { return TabeleGatunkow().contains(tabela); }
 
 QStringList KolumnyTerminow(const QString& tabela) {
     if (tabela == QLatin1String("SWINIE")) return {QStringLiteral("DataZbadaniaAuj"), QStringLiteral("DataZbadaniaCSF")};
-    if (TabelaGatunku(tabela))
+    if (JestTabelaGatunku(tabela))
         return {QStringLiteral("DataZbadaniaEBB"), QStringLiteral("DataZbadaniaBr"), QStringLiteral("DataZbadaniaGr"),
                 QStringLiteral("DataZbadaniaBTV"), QStringLiteral("DataZbadaniaFMD"), QStringLiteral("DataZbadaniaQ")};
     return {};
@@ -156,7 +156,7 @@ void PrzeliczTerminy(const sql::Database& stado, const QString& tabela, const QS
         ++zrobione;
     }
 
-    const QList<sql::Row> plan = WierszePlanu(stado, tabela, QStringLiteral("NR_STADA"));
+    const QList<sql::Row> plan = PlanWgNumeru(stado, tabela, QStringLiteral("NR_STADA"));
     QStringList puste;
     for (const QString& k : kolumny) puste << q(k) + QStringLiteral(" = NULL");
     stado.transaction([&] {
@@ -193,7 +193,7 @@ WynikMlodych AktualizujMlode(const sql::Database& stado, const sql::Database& ro
     zbierz(QStringLiteral("Ser"), QStringLiteral("DataPobr"), QStringLiteral("PartiaG"),
            {QStringLiteral("BadajBr"), QStringLiteral("BadajEBB")}, ser);
 
-    const QList<sql::Row> plan = WierszePlanu(stado, tabela, QStringLiteral("*"));
+    const QList<sql::Row> plan = PlanWgNumeru(stado, tabela, QStringLiteral("*"));
     QList<sql::Row> wielokrotne;
     QHash<qint64, QVariantMap> zmiany;
     for (const sql::Row& w : plan) {
@@ -293,7 +293,7 @@ std::optional<report::Report> DrukujNiezbadane(const sql::Database& stado, const
     if (wiersze.isEmpty()) return std::nullopt;
     QList<QSet<QString>> zbadane;
     if (tabela == QLatin1String("SWINIE")) zbadane << StadaZbadane(QStringLiteral("Auj"), kodPiw, rok);
-    else if (TabelaGatunku(tabela))
+    else if (JestTabelaGatunku(tabela))
         zbadane << StadaZbadane(QStringLiteral("G"), kodPiw, rok) << StadaZbadane(QStringLiteral("Ser"), kodPiw, rok);
     QList<sql::Row> niezbadane;
     if (!zbadane.isEmpty())
@@ -419,7 +419,7 @@ std::optional<report::Report> DrukujPusteHistoria(const sql::Database& robot, co
                           {QStringLiteral("GMINA"), w.text(QStringLiteral("GMINA"))},
                           {QStringLiteral("DataPobr11"), wpis}};
             for (const char* k : {"UwagiPartia", "UwagiPartiaG", "UwagiBadanie", "DataPobr22", "DataPobr33", "DataPobr44",
-                                  "DataPobr55", "DataPobr66"})
+                                  "DataPobr55", "DataPobr66", "DataPobrUU"})
                 s.insert(QString::fromLatin1(k), QStringLiteral(""));
             wiersze << s;
         }
@@ -462,7 +462,7 @@ WynikWczytania WczytajWykonanie(const sql::Database& stado, const QString& sciez
     }
     const QString naglowek = wymiana::Dopelnij(linie.first(), 10);
     wynik.tabela = Pole(naglowek, 1);
-    if (!wymiana::Znacznik(naglowek, ZnacznikWykonania) || !TabelaGatunku(wynik.tabela)) {
+    if (!wymiana::Znacznik(naglowek, ZnacznikWykonania) || !JestTabelaGatunku(wynik.tabela)) {
         wynik.stan = WynikWczytania::ZlyFormat;
         return wynik;
     }

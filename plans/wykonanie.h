@@ -21,7 +21,7 @@ namespace tavrel::plany {
 
 // The four species tables of the herd register.
 const QStringList& TabeleGatunkow();
-bool TabelaGatunku(const QString& tabela);  // exact name
+bool JestTabelaGatunku(const QString& tabela);  // exact name
 
 // Progress of a long run: what is being read and how many of how many steps are done.
 using Postep = std::function<void(const QString& etap, int zrobione, int wszystkie)>;

@@ -6,17 +6,13 @@
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "core/poczta.h"
+#include "core/wydruk.h"
 #include "db/maszyneria.h"
 #include "platform/messages.h"
 
 namespace tavrel::plany {
 
 namespace {
-
-std::function<void(const report::Report&)>& wyjscie() {
-    static std::function<void(const report::Report&)> w;
-    return w;
-}
 
 const QString Info = QStringLiteral("INFORMACJA");
 const QString Pyt = QStringLiteral("PYTANIE");
@@ -77,20 +73,13 @@ void wydruk(const OknoPlanu& o, const std::function<std::optional<report::Report
     }
     if (!r) return;
     try {
-        Drukuj(*r, o.okno);
+        UruchomWydruk(*r, o.okno);
     } catch (const Blad&) {
         PokazBlad(Blad_);
     }
 }
 
 }  // namespace
-
-void UstawWyjscieWydrukow(std::function<void(const report::Report&)> w) { wyjscie() = std::move(w); }
-
-void Drukuj(const report::Report& r, QWidget* rodzic) {
-    if (wyjscie()) return wyjscie()(r);
-    report::Reports(g().KatalogRaporty).preview(r, g().BazaRobot, rodzic);
-}
 
 void ComPrzeliczTermin(const OknoPlanu& o) {
     if (o.wierszy < 1) {
@@ -161,7 +150,7 @@ void ComAutoAktulaizuj(const OknoPlanu& o) {
                                "Czy pokazać teraz listę stad występujących wielokrotnie?"),
                 Pyt)) {
         try {
-            Drukuj({QStringLiteral("PlanPIW"), TytulWielokrotne, {}, {}}, o.okno);
+            UruchomWydruk({QStringLiteral("PlanPIW"), TytulWielokrotne, {}, {}}, o.okno);
         } catch (const Blad&) {
             bladOperacji(o);
         }
@@ -338,7 +327,7 @@ void ComDrPusteHistoria(const OknoPlanu& o) {
     try {
         const db::Okres okres = db::OkresRoboczy();
         r = DrukujPusteHistoria(g().BazaRobot, o.tabela, okres.kodPiw, okres.data.year(), o.gatunek);
-        if (r) Drukuj(*r, o.okno);
+        if (r) UruchomWydruk(*r, o.okno);
         else PokazInfo(QStringLiteral("Brak pustych siedzib stad!"), Info);
     } catch (const Blad& b) {
         PokazKomunikat(QStringLiteral("Błąd eksportu! ") + QString::number(b.numer) + b.opis,

@@ -30,11 +30,6 @@ struct OknoPlanu {
     std::function<void()> ukryjPostep;
 };
 
-// Where the plan printouts go: the preview window, unless a test has put its own output
-// in place (an empty function restores the preview).
-void UstawWyjscieWydrukow(std::function<void(const report::Report&)> wyjscie);
-void Drukuj(const report::Report& r, QWidget* rodzic);
-
 void ComPrzeliczTermin(const OknoPlanu& o);
 void ComAutoAktulaizuj(const OknoPlanu& o);
 void ComWykWyslij(const OknoPlanu& o);

@@ -1,5 +1,6 @@
 #include "platform/spreadsheet.h"
 
+#include "platform/codepage.h"
 #include "platform/places.h"
 
 #include <QFile>
@@ -1202,12 +1203,47 @@ private:
 
 // ================================================================== opening
 
+namespace {
+
+// The program's own sheets: tab-separated text in Windows-1250 written under a name with
+// no extension or with ".xls" (the plan sheets, the summaries' lists). One sheet; every
+// field a text cell, the file's lines its rows.
+struct TekstImpl : Workbook::Impl {
+    QByteArray dane;
+    TekstImpl(const QString& p, QByteArray d) : dane(std::move(d)) {
+        path = p;
+        names << QFileInfo(p).completeBaseName();
+    }
+    Sheet load(int) override {
+        SheetBuilder b(names.first(), path);
+        const QStringList linie = cp1250::splitLines(cp1250::decode(dane));
+        if (linie.size() > MaxRows) zaDuzy(path, MaxRows);
+        for (int r = 0; r < linie.size(); ++r) {
+            const QStringList pola = linie[r].split(u'\t');
+            for (int c = 0; c < pola.size() && c < MaxColumns; ++c)
+                if (!pola[c].isEmpty()) b.set(r + 1, c + 1, Cell{CellType::Text, NumberFormat::General, 0, pola[c]});
+        }
+        return b.take();
+    }
+};
+
+// A tab sheet, not a binary file nor other text: no NUL byte where a sheet's text would
+// be, and a tab in its first line (the header of every such sheet ends in one).
+bool tekstowy(const QByteArray& poczatek) {
+    if (poczatek.contains('\0')) return false;
+    qsizetype koniec = poczatek.indexOf('\n');
+    if (const qsizetype cr = poczatek.indexOf('\r'); cr >= 0 && (koniec < 0 || cr < koniec)) koniec = cr;
+    return poczatek.left(koniec < 0 ? poczatek.size() : koniec).contains('\t');
+}
+
+}  // namespace
+
 Workbook Workbook::open(const QString& path) {
     const QFileInfo fi(path);
     if (!fi.exists())
         throw Blad(blad::BrakPliku, QStringLiteral("Nie znaleziono pliku %1.").arg(shown(path)));
     const QString ext = fi.suffix().toLower();
-    if (ext != u"xls" && ext != u"xlsx" && ext != u"xlsm") nieArkusz(path);
+    if (ext != u"xls" && ext != u"xlsx" && ext != u"xlsm" && !ext.isEmpty()) nieArkusz(path);
     // Only a regular file is opened: opening a named pipe waits for a writer, and a device
     // gives bytes without end.
     if (!fi.isFile())
@@ -1238,6 +1274,12 @@ Workbook Workbook::open(const QString& path) {
         zlyFormat(QStringLiteral("Skoroszyt %1 jest zapisany w formacie starszym niż Excel 5.0, "
                                  "którego nie można wczytać.")
                       .arg(shown(path)));
+    } else if ((ext == u"xls" || ext.isEmpty()) && tekstowy(f.peek(4096))) {
+        if (f.size() > MaxXlsFile) zaDuzy(path, MaxXlsFile);
+        QByteArray all = f.readAll();
+        if (all.size() != f.size())
+            throw Blad(blad::DostepDoPliku, QStringLiteral("Nie można odczytać pliku %1.").arg(shown(path)));
+        w.d = std::make_shared<TekstImpl>(path, std::move(all));
     } else {
         nieArkusz(path);
     }

@@ -1,6 +1,7 @@
 #include "programmes/serology/okna_serologii.h"
 
 #include "core/globals.h"
+#include "core/wydruk.h"
 #include "platform/messages.h"
 
 namespace tavrel::serologia {
@@ -17,10 +18,6 @@ std::function<void()>& rejestrGospodarstw() {
 }
 std::function<void()>& planBadan() {
     static std::function<void()> f;
-    return f;
-}
-std::function<void(const report::Report&)>& wyjscieRaportow() {
-    static std::function<void(const report::Report&)> f;
     return f;
 }
 
@@ -50,10 +47,7 @@ void PokazPlanBadan() {
     else niedostepne(QStringLiteral("Plan badań"), true);
 }
 
-void UstawWyjscieRaportow(std::function<void(const report::Report&)> wyjscie) { wyjscieRaportow() = std::move(wyjscie); }
-void UruchomRaport(const report::Report& r, QWidget* rodzic) {
-    if (wyjscieRaportow()) return wyjscieRaportow()(r);
-    report::Reports(g().KatalogRaporty).preview(r, g().BazaRobot, rodzic);
-}
+void UstawWyjscieRaportow(std::function<void(const report::Report&)> wyjscie) { UstawWyjscieWydrukow(std::move(wyjscie)); }
+void UruchomRaport(const report::Report& r, QWidget* rodzic) { UruchomWydruk(r, rodzic); }
 
 }  // namespace tavrel::serologia

@@ -555,7 +555,8 @@ private Q_SLOTS:
         for (const char* n : {"FormUzytkownik", "FormOpcje", "FormPracuja", "FormOperat", "FormGatunek", "FormTkanka",
                               "FormChoroba", "FormPlec", "FormMasc", "FormRasa", "FormLekarz", "FormPIW", "FormDAD",
                               "FormLabor", "FormGospodarstwo", "FormZaklad", "FormPodp",
-                              "FormPartia", "FormBadanie"})
+                              "FormPartia", "FormBadanie", "FormPlanPIW", "FormPustyProtokol", "FormPrzygPlanChA",
+                              "FormPrzygPlanMonChA"})
             QVERIFY2(glowne::OknoDostepne(n), n);
         QVERIFY(qobject_cast<FormBadanie*>(glowne::InstancjaOkna("FormBadanie")));
     }

@@ -1,6 +1,6 @@
 #include "dictionaries/dict_fixture.h"
 #include "core/exchange/przebieg.h"
-#include "plan_wspolne.h"
+#include "wykonanie_wspolne.h"
 #include "plans/FormPlanLekarz.h"
 #include "plans/wykonanie_okno.h"
 #include "platform/codepage.h"
@@ -20,7 +20,7 @@ using msg::Answer;
 
 namespace {
 
-struct Przydzial : Plan {
+struct Przydzial : Wykonanie {
     std::unique_ptr<FormPlanLekarz> okno;
     QList<report::Report> wydruki;
     QList<mail::Wiadomosc> poczta;
@@ -38,7 +38,7 @@ struct Przydzial : Plan {
         siedziba(tabela, "3", {{"MIEJSCOWOSC", "Lipno"}});
         siedziba(tabela, "4", {{"MIEJSCOWOSC", "Lipno"}, {"IDLekarz", "9"}, {"Lekarz", "Adamska Ewa"}});
         QDir().mkpath(fx.local("C:\\Tavrel\\Eksport\\"));
-        plany::UstawWyjscieWydrukow([this](const report::Report& r) { wydruki << r; });
+        tavrel::UstawWyjscieWydrukow([this](const report::Report& r) { wydruki << r; });
         mail::setNadawca([this](const mail::Wiadomosc& w) {
             poczta << w;
             return mail::Wynik{};
@@ -49,7 +49,7 @@ struct Przydzial : Plan {
         fx.messages.clear();
     }
     ~Przydzial() {
-        plany::UstawWyjscieWydrukow({});
+        tavrel::UstawWyjscieWydrukow({});
         mail::setNadawca({});
     }
     QString etykieta(const char* n) const { return kontrolka<QLabel>(okno.get(), n)->text(); }

@@ -1,6 +1,6 @@
 #include "core/exchange/plik.h"
 #include "core/exchange/przebieg.h"
-#include "plan_wspolne.h"
+#include "wykonanie_wspolne.h"
 #include "plans/wykonanie_okno.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
@@ -19,7 +19,7 @@ namespace {
 
 // The plan window's state and actions as the operations see them, with a log of what
 // they asked the window to do.
-struct Okno : Plan {
+struct Okno : Wykonanie {
     QStringList log;
     QList<report::Report> wydruki;
     desktop::Recorder pulpit;
@@ -27,7 +27,7 @@ struct Okno : Plan {
     OknoPlanu o;
     Okno() {
         QDir().mkpath(fx.local("C:\\Tavrel\\Eksport\\"));
-        UstawWyjscieWydrukow([this](const report::Report& r) { wydruki << r; });
+        tavrel::UstawWyjscieWydrukow([this](const report::Report& r) { wydruki << r; });
         mail::setNadawca([this](const mail::Wiadomosc& w) {
             poczta << w;
             return mail::Wynik{};
@@ -44,7 +44,7 @@ struct Okno : Plan {
         o.ukryjPostep = [this] { log << "ukryj"; };
     }
     ~Okno() {
-        UstawWyjscieWydrukow({});
+        tavrel::UstawWyjscieWydrukow({});
         mail::setNadawca({});
     }
 };
@@ -95,8 +95,8 @@ private Q_SLOTS:
         w.o.tabela = "BYDLO";
         w.siedziba("BYDLO", "1");
         auto gr = w.miesiac("G", 4);
-        Plan::siedz(gr, 1, 1, "1");
-        Plan::siedz(gr, 2, 1, "1");
+        Wykonanie::siedz(gr, 1, 1, "1");
+        Wykonanie::siedz(gr, 2, 1, "1");
         w.fx.messages.clear();
         w.fx.messages.answer(Answer::Yes);
         w.fx.messages.answer(Answer::Yes);

@@ -1,5 +1,5 @@
 #include "core/exchange/linie.h"
-#include "plan_wspolne.h"
+#include "wykonanie_wspolne.h"
 #include "plans/wykonanie.h"
 #include "platform/codepage.h"
 #include "support/testmain.h"
@@ -24,7 +24,7 @@ class WykonaniePlikiTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void executionFileIsWrittenByteForByteAndReadInAnotherDistrict() {
-        Plan p;
+        Wykonanie p;
         p.siedziba("BYDLO", H1, {{"Puste", "T"}, {"PusteData", QDate(2024, 2, 3)}, {"Uwagi", "zła\r\nuwaga"},
                                  {"MlodeAuj", "T"}, {"MIEJSCOWOSC", "Wola"}});
         p.siedziba("BYDLO", H2, {{"MIEJSCOWOSC", "Lipno"}});
@@ -42,7 +42,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(plik + "2"));
 
         // another district reads it into its own register
-        Plan inny;
+        Wykonanie inny;
         const qint64 a = inny.siedziba("BYDLO", H1, {{"MlodeEBB", "T"}, {"Uwagi", "stara"}});
         const qint64 b = inny.siedziba("BYDLO", H1);
         const qint64 c = inny.siedziba("BYDLO", H2, {{"MlodeBr", "T"}, {"PusteData", QDate(2020, 1, 1)}});
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, tresc);
         QFETCH(int, stan);
         QFETCH(QString, mlodeBr);
-        Plan p;
+        Wykonanie p;
         const qint64 s = p.siedziba("SWINIE", H1, {{"MlodeBr", "T"}, {"Puste", "T"}});
         const qint64 b = p.siedziba("BYDLO", H1, {{"MlodeBr", "T"}});
         p.fx.write("C:\\Tavrel\\plik.txt", tresc);
@@ -89,7 +89,7 @@ private Q_SLOTS:
     }
 
     void aMarkTooLongUndoesTheWholeFile() {
-        Plan p;
+        Wykonanie p;
         const qint64 a = p.siedziba("OWCE", H1);
         p.siedziba("OWCE", H2);
         p.fx.write("C:\\Tavrel\\plik.txt", "[WykonaniePlanuBadan];PIW1401|OWCE|\r\n111111111-001|T|\r\n222222222-001|TT|\r\n");
@@ -98,7 +98,7 @@ private Q_SLOTS:
     }
 
     void recipientByInstallationKind() {
-        Plan p;
+        Wykonanie p;
         const auto adresat = [&] { return AdresatWykonania(p.stale(), "1401", " wiw@x.pl "); };
         QCOMPARE(adresat(), std::optional<QString>(""));  // no institution record
         p.dodaj("PODATNIK", {{"Uzytkownik", "PIW"}});
@@ -112,7 +112,7 @@ private Q_SLOTS:
     }
 
     void exportForTheVoivodeshipOffice() {
-        Plan p;
+        Wykonanie p;
         p.siedziba("KOZY", H1, {{"LICZBA", 12}, {"NAZWISKOLUBNAZWA", "Żak"}, {"WIEK_POW_24M", 3}, {"DataBad", QDate(2024, 6, 1)},
                                 {"BadajCSF", "T"}, {"PusteData", QDate(2024, 1, 2)}, {"IDLekarz", "7"}});
         p.siedziba("KOZY", H2);

@@ -1,5 +1,5 @@
 #include "core/exchange/linie.h"
-#include "plan_wspolne.h"
+#include "wykonanie_wspolne.h"
 #include "plans/wykonanie.h"
 #include "plans/wykonanie_przydzial.h"
 #include "platform/codepage.h"
@@ -50,7 +50,7 @@ private Q_SLOTS:
     }
 
     void assignAndUnassignOneAndByLocality() {
-        Plan p;
+        Wykonanie p;
         const Lekarz kowal{"7", "Kowalski", "Jan", ""};
         const qint64 a = p.siedziba("BYDLO", "1", {{"MIEJSCOWOSC", "Wola"}, {"BadajBr", "T"}});
         const qint64 b = p.siedziba("BYDLO", "2", {{"MIEJSCOWOSC", "wola"}, {"BadajBr", "T"}});
@@ -89,7 +89,7 @@ private Q_SLOTS:
     }
 
     void vetsCarryTheirIds() {
-        Plan p;
+        Wykonanie p;
         p.dodaj("Lekarz", {{"IDLekarz", 3}, {"Nazwisko", "Nowak"}, {"Imie", "Anna Maria"}, {"Email", " a@x.pl "}});
         p.dodaj("Lekarz", {{"IDLekarz", 1}, {"Nazwisko", "Kowalska"}, {"Imie", "Ewa"}});
         const auto l = Lekarze(p.stale());
@@ -103,7 +103,7 @@ private Q_SLOTS:
     }
 
     void herdListIsLoadableByThePlanImport() {
-        Plan p;
+        Wykonanie p;
         p.siedziba("OWCE", "123456789-001", {{"IDLekarz", "7"}, {"LICZBA", 30}, {"NAZWISKOLUBNAZWA", "Żółć"},
                                              {"DataBad", QDate(2024, 9, 30)}, {"BadajBr", "T"}, {"NaUzdrowieniu", "T"}});
         p.siedziba("OWCE", "123456789-002", {{"IDLekarz", "8"}});

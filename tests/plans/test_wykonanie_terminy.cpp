@@ -1,4 +1,4 @@
-#include "plan_wspolne.h"
+#include "wykonanie_wspolne.h"
 #include "plans/wykonanie.h"
 #include "support/testmain.h"
 
@@ -16,46 +16,46 @@ class WykonanieTerminyTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void cattleDatesComeFromTheEarliestMonthAndTheFirstHerdSeat() {
-        Plan p;
+        Wykonanie p;
         const qint64 h1 = p.siedziba("BYDLO", H1, {{"DataZbadaniaBTV", d(1)}, {"DataZbadaniaIBRIPV", d(2)}});
         const qint64 h2 = p.siedziba("BYDLO", H2);
         // serology: Br in March and June, EBB only in June; H2's first herd seat in April
         // has no Br, its second has
         auto mar = p.miesiac("Ser", 3);
-        Plan::partia(mar, 1, d(3));
-        Plan::siedz(mar, 1, 1, H1);
-        Plan::probki(mar, 1, 2, {"BadajBr"});
+        Wykonanie::partia(mar, 1, d(3));
+        Wykonanie::siedz(mar, 1, 1, H1);
+        Wykonanie::probki(mar, 1, 2, {"BadajBr"});
         auto cze = p.miesiac("Ser", 6);
-        Plan::partia(cze, 1, d(6));
-        Plan::siedz(cze, 1, 1, H1);
-        Plan::probki(cze, 1, 1, {"BadajBr", "BadajEBB"});
+        Wykonanie::partia(cze, 1, d(6));
+        Wykonanie::siedz(cze, 1, 1, H1);
+        Wykonanie::probki(cze, 1, 1, {"BadajBr", "BadajEBB"});
         auto kwi = p.miesiac("Ser", 4);
-        Plan::partia(kwi, 1, d(4));
-        Plan::siedz(kwi, 1, 1, H2);
-        Plan::siedz(kwi, 2, 1, H2);
-        Plan::probki(kwi, 1, 1, {"BadajQ"});
-        Plan::probki(kwi, 2, 1, {"BadajBr"});
+        Wykonanie::partia(kwi, 1, d(4));
+        Wykonanie::siedz(kwi, 1, 1, H2);
+        Wykonanie::siedz(kwi, 2, 1, H2);
+        Wykonanie::probki(kwi, 1, 1, {"BadajQ"});
+        Wykonanie::probki(kwi, 2, 1, {"BadajBr"});
         // tuberculosis: a February batch without test date, a May one with
         auto lut = p.miesiac("G", 2);
-        Plan::partia(lut, 1, QVariant(), true);
-        Plan::siedz(lut, 1, 1, H1);
+        Wykonanie::partia(lut, 1, QVariant(), true);
+        Wykonanie::siedz(lut, 1, 1, H1);
         auto maj = p.miesiac("G", 5);
-        Plan::partia(maj, 1, d(5, 20), true);
-        Plan::siedz(maj, 1, 1, H1);
+        Wykonanie::partia(maj, 1, d(5, 20), true);
+        Wykonanie::siedz(maj, 1, 1, H1);
         // goats' flag BrOK does not count for cattle
         auto lip = p.miesiac("Ser", 7);
-        Plan::partia(lip, 1, d(7));
-        Plan::siedz(lip, 1, 1, H2);
-        Plan::probki(lip, 1, 1, {"BadajBrOK"});
+        Wykonanie::partia(lip, 1, d(7));
+        Wykonanie::siedz(lip, 1, 1, H2);
+        Wykonanie::probki(lip, 1, 1, {"BadajBrOK"});
         // FMD register: the earliest sampling; a CSF register is not read for cattle
         auto fmd = p.rejestr("FMD");
         fmd.insert("Probka", {{"NrProbki", 1}, {"WNI", H1}, {"DataPobr", d(9)}});
         fmd.insert("Probka", {{"NrProbki", 2}, {"WNI", H1}, {"DataPobr", d(8)}});
         // another year's file is not read
         auto stary = p.miesiac("Ser", 1, 2023);
-        Plan::partia(stary, 1, QDate(2023, 1, 5));
-        Plan::siedz(stary, 1, 1, H2);
-        Plan::probki(stary, 1, 1, {"BadajEBB"});
+        Wykonanie::partia(stary, 1, QDate(2023, 1, 5));
+        Wykonanie::siedz(stary, 1, 1, H2);
+        Wykonanie::probki(stary, 1, 1, {"BadajEBB"});
 
         PrzeliczTerminy(p.stado, "BYDLO", p.kodPiw, 2024);
         const QList<std::tuple<qint64, const char*, QVariant>> oczekiwane{
@@ -86,12 +86,12 @@ private Q_SLOTS:
         QFETCH(QStringList, flagi);
         QFETCH(QString, kolumna);
         QFETCH(bool, data);
-        Plan p;
+        Wykonanie p;
         const qint64 h = p.siedziba(tabela, H1, {{"DataZbadaniaGr", d(1)}});
         auto b = p.miesiac(prefiks, 8);
-        Plan::partia(b, 1, d(8));
-        Plan::siedz(b, 1, 1, H1);
-        Plan::probki(b, 1, 1, flagi);
+        Wykonanie::partia(b, 1, d(8));
+        Wykonanie::siedz(b, 1, 1, H1);
+        Wykonanie::probki(b, 1, 1, flagi);
         PrzeliczTerminy(p.stado, tabela, p.kodPiw, 2024);
         QCOMPARE(DataZWartosci(p.pole(tabela, h, kolumna)), data ? d(8) : QDate());
         // pigs keep the cattle columns; the others empty them
@@ -99,7 +99,7 @@ private Q_SLOTS:
     }
 
     void pigsCsfRegisterAndAFileWithoutProbkaIsPassedOver() {
-        Plan p;
+        Wykonanie p;
         const qint64 h = p.siedziba("SWINIE", H1, {{"DataZbadaniaCSF", d(1)}});
         p.rejestr("CSF", false);
         PrzeliczTerminy(p.stado, "SWINIE", p.kodPiw, 2024);
@@ -113,7 +113,7 @@ private Q_SLOTS:
     }
 
     void aDeletedBatchEmptiesItsDateAndAFailedRunKeepsThePreviousOnes() {
-        Plan p;
+        Wykonanie p;
         const qint64 h = p.siedziba("BYDLO", H1, {{"DataZbadaniaBTV", d(2)}, {"DataZbadaniaBr", d(3)}});
         PrzeliczTerminy(p.stado, "BYDLO", p.kodPiw, 2024);
         QCOMPARE(p.pole("BYDLO", h, "DataZbadaniaBTV"), QVariant());
@@ -151,7 +151,7 @@ private Q_SLOTS:
     }
 
     void youngAnimalUpdateJudgesTheTuberculinMonthAndListsRepeatedHerds() {
-        Plan p;
+        Wykonanie p;
         const QString H3 = "333333333-001", H4 = "444444444-001", H5 = "555555555-001";
         const qint64 h1 = p.siedziba("BYDLO", H1);  // tuberculin March, blood May: both marks
         const qint64 h2 = p.siedziba("BYDLO", H2, {{"MlodeEBB", "T"}});  // equal counts: the mark stays
@@ -159,28 +159,28 @@ private Q_SLOTS:
         const qint64 h4 = p.siedziba("BYDLO", H4);  // tuberculosis herd seat without animals: nothing
         const qint64 h5 = p.siedziba("BYDLO", H5);  // two serology herd seats in the tuberculin month
         auto gMar = p.miesiac("G", 3);
-        Plan::partia(gMar, 1, d(3), true);
-        Plan::siedz(gMar, 1, 1, H1);
-        Plan::probki(gMar, 1, 4, {}, true);
-        Plan::siedz(gMar, 2, 1, H2);
-        Plan::probki(gMar, 2, 3, {}, true);
-        Plan::siedz(gMar, 3, 1, H3);
-        Plan::siedz(gMar, 4, 1, H4);
-        Plan::siedz(gMar, 5, 1, H5);
-        Plan::probki(gMar, 5, 2, {}, true);
+        Wykonanie::partia(gMar, 1, d(3), true);
+        Wykonanie::siedz(gMar, 1, 1, H1);
+        Wykonanie::probki(gMar, 1, 4, {}, true);
+        Wykonanie::siedz(gMar, 2, 1, H2);
+        Wykonanie::probki(gMar, 2, 3, {}, true);
+        Wykonanie::siedz(gMar, 3, 1, H3);
+        Wykonanie::siedz(gMar, 4, 1, H4);
+        Wykonanie::siedz(gMar, 5, 1, H5);
+        Wykonanie::probki(gMar, 5, 2, {}, true);
         auto gGru = p.miesiac("G", 12);
-        Plan::partia(gGru, 1, d(12), true);
-        Plan::siedz(gGru, 1, 1, H3);
+        Wykonanie::partia(gGru, 1, d(12), true);
+        Wykonanie::siedz(gGru, 1, 1, H3);
         auto sMar = p.miesiac("Ser", 3);
-        Plan::partia(sMar, 1, d(3));
-        Plan::siedz(sMar, 1, 1, H2);
-        Plan::probki(sMar, 1, 3, {"BadajBr", "BadajEBB"});
-        Plan::siedz(sMar, 2, 1, H5);
-        Plan::siedz(sMar, 3, 1, H5);
+        Wykonanie::partia(sMar, 1, d(3));
+        Wykonanie::siedz(sMar, 1, 1, H2);
+        Wykonanie::probki(sMar, 1, 3, {"BadajBr", "BadajEBB"});
+        Wykonanie::siedz(sMar, 2, 1, H5);
+        Wykonanie::siedz(sMar, 3, 1, H5);
         auto sMaj = p.miesiac("Ser", 5);
-        Plan::partia(sMaj, 1, d(5));
-        Plan::siedz(sMaj, 1, 1, H1);
-        Plan::probki(sMaj, 1, 4, {"BadajBr", "BadajEBB"});
+        Wykonanie::partia(sMaj, 1, d(5));
+        Wykonanie::siedz(sMaj, 1, 1, H1);
+        Wykonanie::probki(sMaj, 1, 4, {"BadajBr", "BadajEBB"});
         g().BazaRobot.insert("Stado", {{"NR_STADA", "stary"}});
 
         const WynikMlodych w = AktualizujMlode(p.stado, g().BazaRobot, "BYDLO", p.kodPiw, 2024);

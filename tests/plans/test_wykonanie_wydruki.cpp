@@ -1,4 +1,4 @@
-#include "plan_wspolne.h"
+#include "wykonanie_wspolne.h"
 #include "plans/wykonanie.h"
 #include "support/testmain.h"
 
@@ -15,7 +15,7 @@ QStringList kolumna(const QList<sql::Row>& w, const QString& k) {
     return r;
 }
 // The printout renders from what it left in the working database.
-QStringList strony(const Plan& p, const report::Report& r) {
+QStringList strony(const Wykonanie& p, const report::Report& r) {
     return report::Reports(TAVREL_SOURCE_REPORTS).render(r, g().BazaRobot)->pagesText();
 }
 }  // namespace
@@ -24,15 +24,15 @@ class WykonanieWydrukiTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void unexaminedHerdSeatsByTheYearsBatches() {
-        Plan p;
+        Wykonanie p;
         p.siedziba("BYDLO", "1", {{"DataBad", QDate(2024, 5, 1)}, {"MIEJSCOWOSC", "Wola"}});  // serology only: examined
         p.siedziba("BYDLO", "2", {{"DataBad", QDate(2024, 5, 1)}, {"MIEJSCOWOSC", "Abramów"}, {"Uwagi", "x"}});
         p.siedziba("BYDLO", "3", {{"MIEJSCOWOSC", "Abramów"}});  // no due date
         p.siedziba("BYDLO", "4", {{"DataBad", QDate(2024, 5, 1)}, {"MIEJSCOWOSC", "Wola"}});  // Aujeszky does not count
         auto ser = p.miesiac("Ser", 12);
-        Plan::siedz(ser, 1, 1, "1");
+        Wykonanie::siedz(ser, 1, 1, "1");
         auto auj = p.miesiac("Auj", 2);
-        Plan::siedz(auj, 1, 1, "4");
+        Wykonanie::siedz(auj, 1, 1, "4");
         p.miesiac("G", 7);
         const auto r = DrukujNiezbadane(p.stado, g().BazaRobot, "BYDLO", p.kodPiw, 2024);
         QVERIFY(r);
@@ -58,7 +58,7 @@ private Q_SLOTS:
     }
 
     void herdSeatsOfALocalityAndTheMarkedLists() {
-        Plan p;
+        Wykonanie p;
         p.siedziba("KOZY", "1", {{"MIEJSCOWOSC", "O'Wola"}, {"POSESJA", "2"}, {"Puste", "T"}});
         p.siedziba("KOZY", "2", {{"MIEJSCOWOSC", "o'wola"}, {"POSESJA", "1"}, {"MlodeBr", "T"}});
         p.siedziba("KOZY", "3", {{"MIEJSCOWOSC", "Lipno"}, {"Puste", "T"}});
@@ -84,7 +84,7 @@ private Q_SLOTS:
     }
 
     void localitySummarySumsWithinTheColumnsWidth() {
-        Plan p;
+        Wykonanie p;
         p.siedziba("BYDLO", "1", {{"MIEJSCOWOSC", "Wola"}, {"LICZBA", 10}, {"WIEK_POW_24M", 4}, {"BadajEBB", "T"},
                                   {"DataBad", QDate(2024, 4, 1)}});
         p.siedziba("BYDLO", "2", {{"MIEJSCOWOSC", "WOLA"}, {"LICZBA", 40000}, {"DataBad", QDate(2024, 2, 1)}});
@@ -110,7 +110,7 @@ private Q_SLOTS:
     }
 
     void emptyHerdHistoryOverFourYears() {
-        Plan p;
+        Wykonanie p;
         auto r2022 = p.rejestrRoku(2022);
         auto r2020 = p.rejestrRoku(2020);  // five years back: not read
         p.siedziba("BYDLO", "1", {{"Puste", "T"}, {"NAZWISKOLUBNAZWA", "Nowak"}, {"IMIELUBNAZWASKROCONA", "Jan"},
@@ -118,10 +118,10 @@ private Q_SLOTS:
         p.siedziba("BYDLO", "2", {{"PusteData", QDate(2024, 1, 5)}});
         p.siedziba("BYDLO", "3");
         p.siedziba("SWINIE", "9", {{"Puste", "T"}});
-        Plan::siedziba(r2022, "BYDLO", "1", {{"Puste", "T"}, {"PusteData", QDate(2022, 3, 1)}, {"NAZWISKOLUBNAZWA", "Stary"}});
-        Plan::siedziba(r2022, "BYDLO", "3", {{"Puste", "T"}});
-        Plan::siedziba(r2022, "BYDLO", "3", {{"Puste", "T"}});
-        Plan::siedziba(r2020, "BYDLO", "1", {{"Puste", "T"}});
+        Wykonanie::siedziba(r2022, "BYDLO", "1", {{"Puste", "T"}, {"PusteData", QDate(2022, 3, 1)}, {"NAZWISKOLUBNAZWA", "Stary"}});
+        Wykonanie::siedziba(r2022, "BYDLO", "3", {{"Puste", "T"}});
+        Wykonanie::siedziba(r2022, "BYDLO", "3", {{"Puste", "T"}});
+        Wykonanie::siedziba(r2020, "BYDLO", "1", {{"Puste", "T"}});
         r2022.dropColumn("BYDLO", "PusteData");  // an old file: only Puste, the year
         r2022.close();
         const auto r = DrukujPusteHistoria(g().BazaRobot, "BYDLO", p.kodPiw, 2024, "Bydło");

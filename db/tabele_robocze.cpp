@@ -1,0 +1,140 @@
+#include "db/tabele_robocze.h"
+
+#include "db/deklaracje.h"
+#include "db/kolumna.h"
+
+namespace tavrel::db {
+
+using sql::Column;
+using namespace kol;
+
+namespace {
+
+// The sample columns a protocol lists beside each result row, with the types of Badanie.
+QList<Column> kolumnyProbki() {
+    QList<Column> k;
+    const QStringList nazwy{"NrKolczyka", "Gatunek", "Rasa", "Plec", "Masc", "Wiek",
+                            "WiekTyp",    "Ciaza",   "KodKreskowy", "Uwagi"};
+    const QList<Column> badanie = KolumnyBadanieSer();
+    for (const QString& n : nazwy)
+        for (const Column& c : badanie)
+            if (c.name == n) k << c;
+    return k << Calk("NrStado") << Tekst("Klient", 255);
+}
+
+// The pig-herd details the Aujeszky protocol prints under its herd seat.
+QList<Column> kolumnyStadaAuj() {
+    return {Tekst("Rodzaj", 30), Dlugi("Ogolem"),    Dlugi("Budynkow"), Dlugi("BudynekNr"), Dlugi("WBudynku"),
+            Dlugi("LochKnur"),   Dlugi("Tucznikow"), Dlugi("Loch"),     Dlugi("Knurow"),    Dlugi("Prosiat"),
+            Dlugi("Warchlakow")};
+}
+
+}  // namespace
+
+const QList<sql::Table>& tabeleRoboczeProtokolu() {
+    static const QList<sql::Table> tabele = [] {
+        // The batch: the month table's columns (the district as text, whatever its form in
+        // the month's file), the printout's own columns and the report header.
+        QList<Column> partia;
+        for (Column c : KolumnyPartiaSer(QStringLiteral("0000"))) partia << c;
+        partia << Tekst("NrKolczPaszp", 20) << Tekst("PIW", 50) << Tekst("Klient", 255) << Tekst("Left2PIW", 2)
+               << Tekst("CzyLP", 1) << Tekst("CzyPieczatka", 1) << Tekst("MetodaBad", 20)
+               << Tekst("StronPismoPrzew", 3) << Memo("Norma1") << Tekst("ZlecenieNr", 50) << Calk("Zbadano")
+               << Calk("Dod") << Calk("Ujem") << Calk("DodUjem") << Calk("OgolemBr") << Calk("DodBr")
+               << Calk("UjemBr") << Tekst("NrPismaPrzewodniego", 50) << Tekst("Platnosc", 50)
+               << Tekst("BadanieNr", 2);
+
+        QList<Column> partiaG = KolumnyPartiaGSer();
+        partiaG << Calk("Zbadano") << Calk("Dod") << Calk("Ujem") << Calk("DodUjem") << Tekst("Klient", 255)
+                << Tekst("WgAgencji", 100) << kolumnyStadaAuj();
+
+        return QList<sql::Table>{{QStringLiteral("Partia"), partia},
+                                 {QStringLiteral("PartiaG"), partiaG},
+                                 {QStringLiteral("Badanie"), KolumnyBadanieSer()},
+                                 {QStringLiteral("EBB"), KolumnyEBB() + kolumnyProbki()},
+                                 {QStringLiteral("Br"), KolumnyBr(QStringLiteral("Br")) + kolumnyProbki()}};
+    }();
+    return tabele;
+}
+
+void UtworzTabeleRobocze(const sql::Database& robot) {
+    robot.transaction([&] {
+        const QStringList sa = robot.tables();
+        for (const sql::Table& t : tabeleRoboczeProtokolu()) {
+            // The engine takes a name in another letter case for the same table.
+            QString nazwa;
+            for (const QString& s : sa)
+                if (s.compare(t.name, Qt::CaseInsensitive) == 0) nazwa = s;
+            if (nazwa.isEmpty()) {
+                robot.createTable(t);
+                continue;
+            }
+            QStringList ma;
+            for (const Column& c : robot.columns(nazwa)) ma << c.name;
+            for (const Column& c : t.columns)
+                if (!ma.contains(c.name, Qt::CaseInsensitive)) robot.addColumn(nazwa, c);
+        }
+    });
+}
+
+QString TabelaProbekProtokolu(KierunekProtokolu k) {
+    switch (k) {
+    case KierunekProtokolu::EBB: return QStringLiteral("EBB");
+    case KierunekProtokolu::Br: return QStringLiteral("Br");
+    case KierunekProtokolu::Auj: break;
+    }
+    return QStringLiteral("Badanie");
+}
+
+QString SzablonPustegoProtokolu(KierunekProtokolu k) {
+    switch (k) {
+    case KierunekProtokolu::EBB: return QStringLiteral("ProtokolEbbKodKr.rpt");
+    case KierunekProtokolu::Br: return QStringLiteral("ProtokolBrKodKr.rpt");
+    case KierunekProtokolu::Auj: break;
+    }
+    return QStringLiteral("ProtokolAuj.rpt");
+}
+
+void PrzygotujPustyProtokol(const sql::Database& robot, const PustyProtokol& p) {
+    UtworzTabeleRobocze(robot);
+    const bool auj = p.kierunek == KierunekProtokolu::Auj;
+    const QString probki = TabelaProbekProtokolu(p.kierunek);
+    robot.transaction([&] {
+        QStringList czyszczone{QStringLiteral("Partia"), QStringLiteral("PartiaG"), QStringLiteral("Badanie")};
+        if (!auj) czyszczone << probki;
+        for (const QString& t : czyszczone) robot.exec(QStringLiteral("DELETE FROM ") + sql::Database::q(t));
+
+        QVariantMap partia{{QStringLiteral("Partia"), 1},
+                           {QStringLiteral("Left2PIW"), p.left2Piw.left(2)},
+                           {QStringLiteral("Lekarz"), p.lekarz},
+                           {QStringLiteral("NrPismaPrzewodniego"), QString()},
+                           {QStringLiteral("CzyLP"), p.drukujLp ? QString() : QStringLiteral("N")},
+                           {QStringLiteral("CzyPieczatka"), p.drukujPieczatke ? QString() : QStringLiteral("N")}};
+        if (auj && !p.badanieNr.isEmpty()) partia.insert(QStringLiteral("BadanieNr"), p.badanieNr);
+        robot.insert(QStringLiteral("Partia"), partia);
+
+        QVariantMap siedziba{{QStringLiteral("Partia"), 1},
+                             {QStringLiteral("PartiaG"), 1},
+                             {QStringLiteral("NrGospod"), p.siedziba.nrGospod},
+                             {QStringLiteral("Wlasciciel"), p.siedziba.wlasciciel},
+                             {QStringLiteral("MiejscowoscPobr"), p.siedziba.miejscowoscPobr},
+                             {QStringLiteral("NrPosesja"), p.siedziba.nrPosesja},
+                             {QStringLiteral("WgAgencji"), p.siedziba.wgAgencji},
+                             {QStringLiteral("Uwagi"), QString()},
+                             {QStringLiteral("MiejscowoscPobr1"), QStringLiteral("...   ")},
+                             {QStringLiteral("NrPosesja1"), QStringLiteral("...   ")}};
+        if (auj) {
+            siedziba.insert(QStringLiteral("Rodzaj"), QString());
+            siedziba.insert(QStringLiteral("Status"), QString());
+        }
+        robot.insert(QStringLiteral("PartiaG"), siedziba);
+
+        // The EBB and Br result rows refer to their herd seat by Partia; a sample row by PartiaG.
+        const QString link = auj ? QStringLiteral("PartiaG") : QStringLiteral("Partia");
+        const QString wstaw = QStringLiteral("INSERT INTO ") + sql::Database::q(probki) + QStringLiteral(" (") +
+                              sql::Database::q(link) + QStringLiteral(", NrStado) VALUES (1, ?)");
+        for (int k = 1; k <= p.wiersze; ++k) robot.exec(wstaw, {k});
+    });
+}
+
+}  // namespace tavrel::db

@@ -1,0 +1,153 @@
+#include "plans/edycja_planu.h"
+
+#include "core/tekst.h"
+#include "plans/plan.h"
+
+namespace tavrel::plany {
+
+const QStringList& KolumnySiedziby() {
+    static const QStringList k{"NR_STADA", "IMIELUBNAZWASKROCONA", "NAZWISKOLUBNAZWA", "POWIAT", "GMINA", "MIEJSCOWOSC",
+                               "ULICA",    "POSESJA",              "LOKAL",            "KOD_POCZTOWY", "POCZTA"};
+    return k;
+}
+
+std::optional<Odmowa> SprawdzSiedzibe(const sql::Database& stado, const QString& tabela, const DaneSiedziby& d,
+                                      std::optional<qint64> id) {
+    const QString nr = d.pola.value(0);
+    if (nr.isEmpty())
+        return Odmowa{QStringLiteral("Wpisz numer siedziby stada!"), QStringLiteral("INFORMACJA"), RodzajOdmowy::Informacja,
+                      QStringLiteral("TextNR_STADA")};
+    if (d.pola.value(2).isEmpty())
+        return Odmowa{QStringLiteral("Wpisz nazwisko lub nazwę!"), QStringLiteral("INFORMACJA"), RodzajOdmowy::Informacja,
+                      QStringLiteral("TextNAZWISKOLUBNAZWA")};
+    if (d.pola.value(5).isEmpty())
+        return Odmowa{QStringLiteral("Wpisz miejscowość!"), QString(), RodzajOdmowy::Zwykly, QStringLiteral("TextMIEJSCOWOSC")};
+    // A correction may keep its own number but not take another row's.
+    if (ZnajdzSiedzibe(stado, tabela, nr, id))
+        return Odmowa{QStringLiteral("Nr siedziby stada: ") + nr + QStringLiteral(" już istnieje w bazie danych. Popraw!"),
+                      QStringLiteral("KONTROLA POPRAWNOŚCI"), RodzajOdmowy::Ostrzezenie, QStringLiteral("TextNR_STADA")};
+    if (!id && !CzytajDate(d.dataDodania))
+        return Odmowa{QStringLiteral("Wybierz datę dodania siedziby stada do planu!"), QStringLiteral("INFORMACJA"),
+                      RodzajOdmowy::Informacja, QStringLiteral("ComDataDodania")};
+    return std::nullopt;
+}
+
+qint64 ZapiszSiedzibe(const sql::Database& stado, const QString& tabela, const DaneSiedziby& d, std::optional<qint64> id) {
+    QVariantMap v;
+    for (int i = 0; i < KolumnySiedziby().size(); ++i) v.insert(KolumnySiedziby()[i], d.pola.value(i));
+    if (d.dataDodania.isEmpty()) {
+        v.insert(QStringLiteral("DataDodania"), QVariant());
+    } else {
+        const auto data = CzytajDate(d.dataDodania);
+        if (!data) throw BladTypu();
+        v.insert(QStringLiteral("DataDodania"), *data);
+    }
+    qint64 wynik = 0;
+    stado.transaction([&] {
+        // The number is checked again inside the write, so that two workstations adding
+        // the same herd seat at once cannot both succeed.
+        if (ZnajdzSiedzibe(stado, tabela, d.pola.value(0), id))
+            throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Nr siedziby stada już istnieje w bazie danych."));
+        if (id) {
+            if (stado.update(tabela, *id, v) == 0) throw BladBrakRekordu();
+            wynik = *id;
+        } else {
+            wynik = stado.insert(tabela, v);
+        }
+    });
+    return wynik;
+}
+
+InformacjeStada CzytajInformacje(const sql::Row& w) {
+    InformacjeStada i;
+    auto tak = [&](const char* p) { return w.text(QString::fromLatin1(p)) == QLatin1String("T"); };
+    i.puste = tak("Puste");
+    i.mlodeEBB = tak("MlodeEBB");
+    i.mlodeBr = tak("MlodeBr");
+    i.mlodeAuj = tak("MlodeAuj");
+    const QDate d = DataZWartosci(w.value(QStringLiteral("PusteData")));
+    i.pusteData = d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    i.uwagi = w.text(QStringLiteral("Uwagi"));
+    return i;
+}
+
+void ZapiszInformacje(const sql::Database& stado, const QString& tabela, qint64 id, const InformacjeStada& i) {
+    auto tak = [](bool b) { return b ? QVariant(QStringLiteral("T")) : QVariant(); };
+    QVariant data;
+    if (!i.pusteData.trimmed().isEmpty()) {
+        const auto d = CzytajDate(i.pusteData.trimmed());
+        if (!d) throw BladTypu();
+        data = *d;
+    }
+    if (stado.update(tabela, id,
+                     {{QStringLiteral("Puste"), tak(i.puste)},
+                      {QStringLiteral("PusteData"), data},
+                      {QStringLiteral("MlodeEBB"), tak(i.mlodeEBB)},
+                      {QStringLiteral("MlodeBr"), tak(i.mlodeBr)},
+                      {QStringLiteral("MlodeAuj"), tak(i.mlodeAuj)},
+                      {QStringLiteral("Uwagi"), i.uwagi.trimmed()}}) == 0)
+        throw BladBrakRekordu();
+}
+
+PodzialNazwiska Rozdziel(const sql::Row& w, const QString& tryb) {
+    PodzialNazwiska p;
+    const QString rada = QStringLiteral("W celu uniknięcia błędnej interpretacji, popraw imię i nazwisko samodzielnie!");
+    if (!w.text(QStringLiteral("IMIELUBNAZWASKROCONA")).isEmpty()) {
+        p.odmowa = QStringLiteral("Pole IMIELUBNAZWASKROCONA nie jest puste!\n") + rada;
+        return p;
+    }
+    const QString nazwa = w.text(QStringLiteral("NAZWISKOLUBNAZWA"));
+    const int spacja = nazwa.indexOf(QLatin1Char(' '));
+    if (spacja < 0) {
+        p.odmowa = QStringLiteral("Brak separatora spacji w polu NAZWISKOLUBNAZWA!\n") + rada;
+        return p;
+    }
+    const QString pierwsza = nazwa.left(spacja).trimmed(), druga = nazwa.mid(spacja).trimmed();
+    if (tryb == QLatin1String("NI")) {
+        p.nazwisko = pierwsza;
+        p.imie = druga;
+    } else {
+        p.imie = pierwsza;
+        p.nazwisko = druga;
+    }
+    return p;
+}
+
+PodzialNazwiska Zamien(const sql::Row& w) {
+    PodzialNazwiska p;
+    if (w.text(QStringLiteral("IMIELUBNAZWASKROCONA")).isEmpty()) {
+        p.odmowa = QStringLiteral("Pole IMIELUBNAZWASKROCONA jest puste!\nPopraw imię i nazwisko samodzielnie!");
+        return p;
+    }
+    p.nazwisko = w.text(QStringLiteral("IMIELUBNAZWASKROCONA"));
+    p.imie = w.text(QStringLiteral("NAZWISKOLUBNAZWA"));
+    return p;
+}
+
+QString TekstWartosci(const QVariant& v) {
+    if (v.isNull()) return {};
+    switch (v.typeId()) {
+    case QMetaType::QDate: return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case QMetaType::QDateTime: return v.toDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
+    case QMetaType::Double:
+    case QMetaType::Float: return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    default: return v.toString();
+    }
+}
+
+QStringList LinieArkusza(const QStringList& naglowek, const QList<QStringList>& wiersze) {
+    auto linia = [](const QStringList& pola) {
+        QString l;
+        for (QString p : pola) {
+            for (QChar& c : p)
+                if (c == u'\t' || c == u'\r' || c == u'\n') c = u' ';
+            l += p + u'\t';
+        }
+        return l;
+    };
+    QStringList r{linia(naglowek)};
+    for (const QStringList& w : wiersze) r << linia(w);
+    return r;
+}
+
+}  // namespace tavrel::plany
