@@ -1,5 +1,6 @@
 #include "dictionaries/dict_fixture.h"
 #include "core/exchange/przebieg.h"
+#include "core/wydruk.h"
 #include "wykonanie_wspolne.h"
 #include "plans/FormPlanLekarz.h"
 #include "plans/wykonanie_okno.h"

@@ -1,5 +1,6 @@
 #include "core/exchange/plik.h"
 #include "core/exchange/przebieg.h"
+#include "core/wydruk.h"
 #include "wykonanie_wspolne.h"
 #include "plans/wykonanie_okno.h"
 #include "platform/codepage.h"

@@ -3,6 +3,7 @@
 // FMD and CSF registers), written small by the tests over a constants and a working
 // database, with the main window's district and working date.
 #pragma once
+#include "core/tekst.h"
 #include "db/maszyneria.h"
 #include "db/stado.h"
 #include "programmes/zestawienia_wspolne.h"
