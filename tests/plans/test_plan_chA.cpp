@@ -5,6 +5,7 @@
 #include "plans/plan_chA.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
+#include "platform/spreadsheet.h"
 #include "support/testmain.h"
 
 #include <QTest>
