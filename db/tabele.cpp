@@ -113,7 +113,14 @@ const QList<Table>& tabeleRobot() {
          }()},
         // Herd seats gathered for a printout or a plan sheet: the herd registers' columns and
         // the kind, date and vet of the batch in which a herd was found.
-        {"Stado", KolumnyStado() + QList<Column>{txt("Rodzaj", 30), data("DataPobr"), txt("LEKARZ", 100)}},
+        // (The register's Lekarz is that vet column, widened to a batch's vet.)
+        {"Stado",
+         [] {
+             QList<Column> k = KolumnyStado();
+             for (Column& c : k)
+                 if (c.name.compare(QStringLiteral("Lekarz"), Qt::CaseInsensitive) == 0) c.size = 100;
+             return k + QList<Column>{txt("Rodzaj", 30), data("DataPobr")};
+         }()},
         // Tests asked for by species (serology).
         {"Zbadano", QList<Column>{txt("GATUNEK", 50)} +
                         liczniki({"IlProbek", "IlZwierzat", "EBB", "Br", "BrOK", "IBRIPV", "NZK", "Par", "Nos", "Q", "ZSt"})},
