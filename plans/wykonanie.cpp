@@ -99,6 +99,16 @@ QList<sql::Row> WierszeMiejscowosci(const sql::Database& stado, const QString& t
 
 const QString PoMiejscowosci = QStringLiteral("MIEJSCOWOSC, POSESJA");
 
+// A column of a plan row as a field's text; the date columns as dates.
+QString Tekst(const sql::Row& w, const QString& k) {
+    const QVariant v = w.value(k);
+    if (k.startsWith(QLatin1String("Data")) || k == QLatin1String("PusteData")) {
+        const QDate d = DataZWartosci(v);
+        return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("");
+    }
+    return wymiana::TekstWartosci(v);
+}
+
 }  // namespace
 
 const QStringList& TabeleGatunkow() {
@@ -446,7 +456,7 @@ QList<QStringList> LinieWykonania(const sql::Database& stado, const QString& tab
     for (const sql::Row& w : stado.select(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
                                               .arg(kolumny.join(QStringLiteral(", ")), q(tabela), stado.id()))) {
         QStringList l;
-        for (const QString& k : kolumny) l << wymiana::TekstWartosci(w.value(k));
+        for (const QString& k : kolumny) l << Tekst(w, k);
         r << l;
     }
     return r;
@@ -538,8 +548,7 @@ QList<QStringList> LiniePlanu(const QList<sql::Row>& wiersze, const QStringList&
     QList<QStringList> r{naglowek};
     for (const sql::Row& w : wiersze) {
         QStringList l;
-        for (const QString& k : kolumny)
-            l << (k == QLatin1String("WOJEWODZTWO") ? QStringLiteral("") : wymiana::TekstWartosci(w.value(k)));
+        for (const QString& k : kolumny) l << (k == QLatin1String("WOJEWODZTWO") ? QStringLiteral("") : Tekst(w, k));
         r << l;
     }
     return r;

@@ -108,7 +108,9 @@ void DrukujProtokol(FormPlanPIW* w) {
             if (ui->CheckDrStado->isChecked()) p.siedziba = SiedzibaZPlanu(w->DataNaPIW()->wiersz());
             p.wiersze = l.wiersze;
             db::PrzygotujPustyProtokol(g().BazaRobot, p);
-            r = {db::SzablonPustegoProtokolu(p.kierunek),
+            QString szablon = db::SzablonPustegoProtokolu(p.kierunek);
+            if (szablon.endsWith(QLatin1String(".rpt"))) szablon.chop(4);
+            r = {szablon,
                  QStringLiteral("PROTOKÓŁ POBRANIA PRÓB DO BADAŃ W KIERUNKU CHOROBY AUJESZKYEGO") +
                      (p.badanieNr.isEmpty() ? QString() : QStringLiteral(" (") + p.badanieNr + u')'),
                  {}, {}};

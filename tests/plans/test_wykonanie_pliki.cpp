@@ -51,12 +51,12 @@ private Q_SLOTS:
         QCOMPARE(w.tabela, "BYDLO");
         QCOMPARE(w.linii, 2);
         QCOMPARE(inny.pole("BYDLO", a, "Puste").toString(), "T");
-        QCOMPARE(inny.pole("BYDLO", a, "MlodeEBB"), QVariant());
+        QVERIFY(inny.pole("BYDLO", a, "MlodeEBB").isNull());
         QCOMPARE(inny.pole("BYDLO", a, "Uwagi").toString(), "zła  uwaga");
         QCOMPARE(DataZWartosci(inny.pole("BYDLO", a, "PusteData")), QDate(2024, 2, 3));
-        QCOMPARE(inny.pole("BYDLO", b, "Puste"), QVariant());  // only the first of a number
-        QCOMPARE(inny.pole("BYDLO", c, "MlodeBr"), QVariant());
-        QCOMPARE(inny.pole("BYDLO", c, "PusteData"), QVariant());
+        QVERIFY(inny.pole("BYDLO", b, "Puste").isNull());  // only the first of a number
+        QVERIFY(inny.pole("BYDLO", c, "MlodeBr").isNull());
+        QVERIFY(inny.pole("BYDLO", c, "PusteData").isNull());
         QCOMPARE(inny.pole("BYDLO", c, "Uwagi").toString(), "");
     }
 
@@ -94,7 +94,7 @@ private Q_SLOTS:
         p.siedziba("OWCE", H2);
         p.fx.write("C:\\Tavrel\\plik.txt", "[WykonaniePlanuBadan];PIW1401|OWCE|\r\n111111111-001|T|\r\n222222222-001|TT|\r\n");
         QVERIFY_THROWS_EXCEPTION(Blad, WczytajWykonanie(p.stado, p.fx.local("C:\\Tavrel\\plik.txt")));
-        QCOMPARE(p.pole("OWCE", a, "Puste"), QVariant());
+        QVERIFY(p.pole("OWCE", a, "Puste").isNull());
     }
 
     void recipientByInstallationKind() {

@@ -60,14 +60,14 @@ private Q_SLOTS:
         PrzypiszStado(p.stado, "BYDLO", a, pr);
         QCOMPARE(p.pole("BYDLO", a, "IDLekarz").toString(), "7");
         QCOMPARE(p.pole("BYDLO", a, "Lekarz").toString(), "Kowalski Jan");
-        QCOMPARE(p.pole("BYDLO", a, "BadajBr"), QVariant());  // unticked: cleared
+        QVERIFY(p.pole("BYDLO", a, "BadajBr").isNull());  // unticked: cleared
         QCOMPARE(p.pole("BYDLO", a, "BadajEBB").toString(), "T");
         QCOMPARE(p.pole("BYDLO", a, "NaUzdrowieniu").toString(), "T");
         // by locality: only those without a due date; unticked tests keep their values
         QCOMPARE(PrzypiszMiejscowosc(p.stado, "BYDLO", "WOLA", {kowal, QDate(2024, 7, 1), tylko(0), false}), "2");
         QCOMPARE(p.pole("BYDLO", b, "BadajBr").toString(), "T");
         QCOMPARE(p.pole("BYDLO", b, "BadajEBB").toString(), "T");
-        QCOMPARE(p.pole("BYDLO", c, "IDLekarz"), QVariant());
+        QVERIFY(p.pole("BYDLO", c, "IDLekarz").isNull());
         QCOMPARE(DataZWartosci(p.pole("BYDLO", a, "DataBad")), QDate(2024, 6, 1));
         QCOMPARE(IleWMiejscowosci(p.stado, "BYDLO", "Wola", true, std::nullopt), 2);
         QCOMPARE(IleWMiejscowosci(p.stado, "BYDLO", "Wola", false, std::nullopt), 1);
@@ -76,13 +76,13 @@ private Q_SLOTS:
         QCOMPARE(OdpiszMiejscowosc(p.stado, "BYDLO", "Wola", QString("8")), 0);
         // under all vets: only the herd seats that have a vet are cleared
         QCOMPARE(OdpiszMiejscowosc(p.stado, "BYDLO", "Wola", std::nullopt), 2);
-        QCOMPARE(p.pole("BYDLO", b, "BadajBr"), QVariant());
+        QVERIFY(p.pole("BYDLO", b, "BadajBr").isNull());
         QCOMPARE(p.pole("BYDLO", c, "BadajGr").toString(), "T");
         QCOMPARE(DataZWartosci(p.pole("BYDLO", c, "DataBad")), QDate(2024, 1, 1));
         PrzypiszStado(p.stado, "BYDLO", d, pr);
         OdpiszStado(p.stado, "BYDLO", d);
         for (const char* k : {"IDLekarz", "Lekarz", "DataBad", "BadajEBB", "NaUzdrowieniu"})
-            QCOMPARE(p.pole("BYDLO", d, k), QVariant());
+            QVERIFY(p.pole("BYDLO", d, k).isNull());
         // a herd seat gone meanwhile
         p.stado.exec("DELETE FROM BYDLO WHERE NR_STADA = '4'");
         QVERIFY_THROWS_EXCEPTION(Blad, PrzypiszStado(p.stado, "BYDLO", d, pr));

@@ -103,7 +103,7 @@ private Q_SLOTS:
         const qint64 h = p.siedziba("SWINIE", H1, {{"DataZbadaniaCSF", d(1)}});
         p.rejestr("CSF", false);
         PrzeliczTerminy(p.stado, "SWINIE", p.kodPiw, 2024);
-        QCOMPARE(p.pole("SWINIE", h, "DataZbadaniaCSF"), QVariant());
+        QVERIFY(p.pole("SWINIE", h, "DataZbadaniaCSF").isNull());
         QDir().remove(p.fx.local(db::SciezkaRoku("CSF", p.kodPiw, 2024)));
         auto csf = p.rejestr("CSF");
         csf.insert("Probka", {{"NrProbki", 1}, {"WNI", H1}, {"DataPobr", d(11)}});
@@ -116,7 +116,7 @@ private Q_SLOTS:
         Wykonanie p;
         const qint64 h = p.siedziba("BYDLO", H1, {{"DataZbadaniaBTV", d(2)}, {"DataZbadaniaBr", d(3)}});
         PrzeliczTerminy(p.stado, "BYDLO", p.kodPiw, 2024);
-        QCOMPARE(p.pole("BYDLO", h, "DataZbadaniaBTV"), QVariant());
+        QVERIFY(p.pole("BYDLO", h, "DataZbadaniaBTV").isNull());
         p.stado.update("BYDLO", h, {{"DataZbadaniaBr", d(3)}});
         // a month file without BADANIE fails the run: nothing changes
         auto zly = p.miesiac("Ser", 5);

@@ -23,6 +23,7 @@ struct Wykonanie : Slowniki {
     sql::Database stado;
 
     explicit Wykonanie(int r = 2024) : rok(r) {
+        QDir().mkpath(fx.local("C:\\Tavrel\\Eksport\\"));
         stado = rejestrRoku(rok);
         g().BazaStado = stado;
         fx.messages.clear();
