@@ -39,7 +39,7 @@ QString TekstWartosci(const QVariant& v) {
                                        : d.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     }
     case QMetaType::Float:
-        return QString::number(v.toFloat(), 'g', QLocale::FloatingPointShortest).replace(u'.', u',');
+        return QLocale::c().toString(v.toFloat(), 'g', QLocale::FloatingPointShortest).replace(u'.', u',');
     case QMetaType::Double:
         return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest).replace(u'.', u',');
     default:
