@@ -39,7 +39,9 @@ QString TekstWartosci(const QVariant& v) {
                                        : d.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     }
     case QMetaType::Float:
-        return QLocale::c().toString(v.toFloat(), 'g', QLocale::FloatingPointShortest).replace(u'.', u',');
+        // A Single holds about seven significant digits; beyond them are the binary's own.
+        return QString::number(QString::number(v.toFloat(), 'g', 7).toDouble(), 'g', QLocale::FloatingPointShortest)
+            .replace(u'.', u',');
     case QMetaType::Double:
         return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest).replace(u'.', u',');
     default:
