@@ -63,3 +63,44 @@ void PrzejdzRok(const QString& prefiks, const QString& kodPiw, int rok, const Kr
 }
 
 }  // namespace tavrel::db
+
+namespace tavrel::db {
+
+QList<SiedzibaMiesiaca> SiedzibyMiesiaca(const sql::Database& baza, const QString& kolumnaDaty,
+                                         const QString& linkProbki, const QStringList& flagi) {
+    // The counts of samples per herd seat in one grouped pass over BADANIE, joined to the
+    // herd seats, so a file costs one statement however many herds the plan has.
+    QString liczniki;
+    QVariantList param;
+    for (int i = 0; i < flagi.size(); ++i) {
+        liczniki += QStringLiteral(", SUM(CASE WHEN %1 = ? THEN 1 ELSE 0 END) AS f%2").arg(sql::Database::q(flagi[i])).arg(i);
+        param << QStringLiteral("T");
+    }
+    QString kolumnyFlag;
+    for (int i = 0; i < flagi.size(); ++i) kolumnyFlag += QStringLiteral(", b.f%1").arg(i);
+    const QString sql =
+        QStringLiteral("SELECT g.NrGospod AS nr, p.%1 AS data, b.n AS n%2 FROM PARTIAG g "
+                       "LEFT JOIN PARTIA p ON p.Partia = g.Partia "
+                       "LEFT JOIN (SELECT %3 AS pg, COUNT(*) AS n%4 FROM BADANIE GROUP BY %3) b ON b.pg = g.PartiaG "
+                       "ORDER BY g.NrGospod, g.%5")
+            .arg(sql::Database::q(kolumnaDaty), kolumnyFlag, sql::Database::q(linkProbki), liczniki, baza.id());
+    QList<SiedzibaMiesiaca> r;
+    for (const sql::Row& w : baza.select(sql, param)) {
+        SiedzibaMiesiaca s{w.text(QStringLiteral("nr")), w.value(QStringLiteral("data")), w.value(QStringLiteral("n")).toInt(), {}};
+        for (int i = 0; i < flagi.size(); ++i) s.flagi << w.value(QStringLiteral("f%1").arg(i)).toInt();
+        r << s;
+    }
+    return r;
+}
+
+QHash<QString, PierwszaSiedziba> PierwszeSiedziby(const QList<SiedzibaMiesiaca>& siedziby) {
+    QHash<QString, PierwszaSiedziba> r;
+    for (const SiedzibaMiesiaca& s : siedziby) {
+        auto it = r.find(s.nrGospod);
+        if (it == r.end()) r.insert(s.nrGospod, {s, 1});
+        else ++it->wierszy;
+    }
+    return r;
+}
+
+}  // namespace tavrel::db

@@ -12,6 +12,8 @@
 #include "platform/database.h"
 
 #include <QDate>
+#include <QHash>
+#include <QVariant>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -48,5 +50,31 @@ void PrzejdzRokDoZapisu(const QString& prefiks, const QString& kodPiw, int rok, 
 using KrokMiesiacaDopoki = std::function<bool(const sql::Database& baza, const QDate& miesiac)>;
 // The walk of one year that stops when the step says so; true when it was stopped.
 bool PrzejdzRokDopoki(const QString& prefiks, const QString& kodPiw, int rok, const KrokMiesiacaDopoki& krok);
+
+}  // namespace tavrel::db
+
+namespace tavrel::db {
+
+// One herd seat of a month's batch database as the plan's execution reads it: its herd
+// number, the date of its batch (PARTIA's `kolumnaDaty`), how many samples it has and, per
+// flag column asked for, how many of them have that flag "T".
+struct SiedzibaMiesiaca {
+    QString nrGospod;
+    QVariant data;
+    int probek = 0;
+    QList<int> flagi;
+};
+// The herd seats of a month's PARTIAG in the order of herd number, then of entry, each with
+// its batch date and its sample counts from BADANIE (linked by its column `linkProbki`:
+// "PartiaG", or "Partia" in the tuberculosis database). One statement per file.
+QList<SiedzibaMiesiaca> SiedzibyMiesiaca(const sql::Database& baza, const QString& kolumnaDaty,
+                                         const QString& linkProbki, const QStringList& flagi = {});
+
+// The first herd seat of each herd number and how many herd seats the number has.
+struct PierwszaSiedziba {
+    SiedzibaMiesiaca pierwsza;
+    int wierszy = 0;
+};
+QHash<QString, PierwszaSiedziba> PierwszeSiedziby(const QList<SiedzibaMiesiaca>& siedziby);
 
 }  // namespace tavrel::db

@@ -100,7 +100,7 @@ const QList<Table>& tabeleRobot() {
              QList<Column> k{memo("UwagiPartia"), memo("UwagiBadanie"), dlugie("Partia"), dlugie("W2"), txt("W1", 50),
                              data("DataRozpBad"), txt("PIW", 10), txt("NazPIW", 255), txt("LECZNICA", 100),
                              txt("LEKARZ", 100), data("DataPobr"), txt("NazTkanka", 50), txt("NaUzdrowieniu", 10),
-                             txt("NRGOSPOD", 50), txt("Wlasciciel", 50), txt("MIEJSCOWOSCPOBR", 50), txt("NrPosesja", 50),
+                             txt("NRGOSPOD", 50), txt("Wlasciciel", 255), txt("MIEJSCOWOSCPOBR", 50), txt("NrPosesja", 50),
                              memo("UwagiPartiaG"), dlugie("NrStado"), dlugie("NrProbki"), txt("NrKolczyka", 50),
                              txt("Gatunek", 50), txt("Rasa", 50), txt("Plec", 50), txt("Masc", 50),
                              {"Wiek", T::Single}, txt("WiekTyp", 10), txt("Ciaza", 10), txt("Wynik", 50),
@@ -112,13 +112,13 @@ const QList<Table>& tabeleRobot() {
              return k;
          }()},
         // Herd seats gathered for a printout or a plan sheet: the herd registers' columns and
-        // the kind and date of the batch in which a herd was found; its vet goes into Lekarz,
-        // as wide as a batch's.
+        // the kind, date and vet of the batch in which a herd was found.
+        // (The register's Lekarz is that vet column, widened to a batch's vet.)
         {"Stado",
          [] {
              QList<Column> k = KolumnyStado();
              for (Column& c : k)
-                 if (c.name == QLatin1String("Lekarz")) c.size = 100;
+                 if (c.name.compare(QStringLiteral("Lekarz"), Qt::CaseInsensitive) == 0) c.size = 100;
              return k + QList<Column>{txt("Rodzaj", 30), data("DataPobr")};
          }()},
         // Tests asked for by species (serology).

@@ -1,4 +1,5 @@
 #include "plans/FormPlanPIW.h"
+#include "plans/wykonanie_podlaczenie.h"
 
 #include "core/FormKalendarz1.h"
 #include "core/exchange/komunikaty.h"
@@ -145,6 +146,7 @@ FormPlanPIW::FormPlanPIW(QWidget* parent) : QDialog(parent), ui(new ::Ui::FormPl
     WypelnijComboPola(ui->ComboLekarz, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwisko"),
                       QStringLiteral("Imie"), QStringLiteral(" "), QStringLiteral(" "));
     slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormPlanPIW"), this);
+    PodlaczWykonanie(this);
 }
 
 FormPlanPIW::~FormPlanPIW() { delete ui; }

@@ -1,6 +1,8 @@
 #include "core/exchange/komunikaty.h"
 
+#include "core/poczta.h"
 #include "core/slowniki.h"
+#include "platform/mail.h"
 #include "platform/messages.h"
 
 namespace tavrel::wymiana {
@@ -11,11 +13,14 @@ QString numerIOpis(const Blad& b) { return QString::number(b.numer) + b.opis; }
 
 void PokazBladEksportu(const Blad& b) {
     if (Cichy(b)) return;
+    if (b.numer == mail::nr::ZalacznikOdrzucony || b.numer == mail::nr::ZalacznikOdrzucony2) return KomunikatPoczta();
     QString tekst;
     if (b.numer == nr::DostepDoPliku || b.numer == nr::BrakBiezacegoRekordu)
         tekst = (b.numer == nr::DostepDoPliku ? QStringLiteral("Błąd dostępu do ścieżki/pliku!")
                                               : QStringLiteral("Wybierz (kliknij) pozycję do eksportu!")) +
                 QStringLiteral("\nSpróbuj ponownie!\n") + numerIOpis(b);
+    else if (b.numer == mail::nr::Anulowano)
+        tekst = QStringLiteral("Przerwano wysyłanie pliku na życzenie użytkownika!");
     else
         tekst = QStringLiteral("Błąd eksportu! ") + numerIOpis(b);
     PokazKomunikat(tekst, QStringLiteral("EKSPORT DO PLIKU"), msg::Icon::Information);

@@ -18,8 +18,10 @@ inline bool Cichy(const Blad& b) { return b.numer == AnulowanoDialog || b.numer 
 
 // Under "EKSPORT DO PLIKU", information icon: 75 "Błąd dostępu do ścieżki/pliku!", 3021
 // "Wybierz (kliknij) pozycję do eksportu!" (each with "Spróbuj ponownie!" and the number
-// and description on lines of their own), any other "Błąd eksportu! " with the number
-// and description. The silent errors show nothing.
+// and description on lines of their own), 32001 "Przerwano wysyłanie pliku na życzenie
+// użytkownika!", any other "Błąd eksportu! " with the number and description; the mail
+// program's refusal of attachments (32053, 48389) explains how to set the default mail
+// program (KomunikatPoczta). The silent errors show nothing.
 void PokazBladEksportu(const Blad& b);
 // Under "IMPORT": "Błąd wczytania! Poinformuj dostawcę programu!" with the number and
 // description. The silent errors show nothing.

@@ -8,10 +8,10 @@ namespace tavrel::wymiana {
 
 QStringList CzytajLinie(const QString& sciezka) { return cp1250::readLines(sciezka, cp1250::LoneLf::InLine); }
 
-QString Dopelnij(const QString& linia, int separatory) { return linia.trimmed() + QString(separatory, Separator); }
+QString Dopelnij(const QString& linia, int separatory, QChar sep) { return linia.trimmed() + QString(separatory, sep); }
 
-QString Pole(const QString& linia, int n) {
-    const QString p = PobierzPole(linia, n, Separator);
+QString Pole(const QString& linia, int n, QChar sep) {
+    const QString p = PobierzPole(linia, n, sep);
     return p.isNull() ? QStringLiteral("") : p;
 }
 
@@ -22,25 +22,55 @@ QString WartoscPola(const QString& wartosc) {
     return w;
 }
 
-QString ZlozLinie(const QStringList& pola) {
+QString ZlozLinie(const QStringList& pola, QChar sep) {
     QString l;
-    for (const QString& p : pola) l += WartoscPola(p) + Separator;
+    for (const QString& p : pola) l += WartoscPola(p) + sep;
     return l;
 }
 
-std::optional<NiedozwolonySeparator> ZnajdzSeparator(const QList<QStringList>& linie) {
+QString TekstWartosci(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return QStringLiteral("");
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case QMetaType::QDateTime: {
+        const QDateTime d = v.toDateTime();
+        return d.time() == QTime(0, 0) ? d.date().toString(QStringLiteral("dd.MM.yyyy"))
+                                       : d.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    }
+    case QMetaType::Float:
+        // A Single holds about seven significant digits; beyond them are the binary's own.
+        return QString::number(QString::number(v.toFloat(), 'g', 7).toDouble(), 'g', QLocale::FloatingPointShortest)
+            .replace(u'.', u',');
+    case QMetaType::Double:
+        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest).replace(u'.', u',');
+    default:
+        return v.toString();
+    }
+}
+
+std::optional<NiedozwolonySeparator> ZnajdzSeparator(const QList<QStringList>& linie, QChar sep) {
     for (const QStringList& l : linie)
         for (const QString& p : l)
-            if (p.contains(Separator)) return NiedozwolonySeparator{p};
+            if (p.contains(sep)) return NiedozwolonySeparator{p, sep};
     return std::nullopt;
 }
 
 void PokazNiedozwolonySeparator(const NiedozwolonySeparator& n) {
-    PokazKomunikat(QStringLiteral("Wartość: ") + n.wartosc + QStringLiteral("\nzawiera znak \"|\", niedozwolony w pliku wymiany!\n") +
+    PokazKomunikat(QStringLiteral("Wartość: ") + n.wartosc + QStringLiteral("\nzawiera znak \"") + n.separator + QStringLiteral("\", niedozwolony w pliku wymiany!\n") +
                        QStringLiteral("Popraw dane i wykonaj eksport ponownie!"),
                    QStringLiteral("EKSPORT DO PLIKU"), msg::Icon::Information);
 }
 
 void ZapiszLinie(const QString& sciezka, const QStringList& linie) { cp1250::writeLines(sciezka, linie); }
+
+std::optional<NiedozwolonySeparator> ZapiszPola(const QString& sciezka, const QList<QStringList>& linie, QChar sep) {
+    if (auto n = ZnajdzSeparator(linie, sep)) return n;
+    QStringList tekst;
+    tekst.reserve(linie.size());
+    for (const QStringList& l : linie) tekst << ZlozLinie(l, sep);
+    ZapiszLinie(sciezka, tekst);
+    return std::nullopt;
+}
 
 }  // namespace tavrel::wymiana

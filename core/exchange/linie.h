@@ -1,5 +1,6 @@
-// The lines of the laboratory exchange files: text in Windows-1250, fields joined by "|",
-// the first line and each section opened by a marker in square brackets.
+// The lines of the exchange files: text in Windows-1250, fields joined by a separator ("|"
+// in the laboratory and plan-execution files, ";" in the plan lists, a tab in the sheets),
+// the first line and each section of the "|" files opened by a marker in square brackets.
 //
 // Reading: a line ends at CR or CR LF (a lone LF is part of the line); a reader trims each
 // line and appends a run of separators before it tests the marker or takes a field, so
@@ -15,6 +16,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 namespace tavrel::wymiana {
@@ -25,29 +27,38 @@ inline constexpr QChar Separator = u'|';
 QStringList CzytajLinie(const QString& sciezka);
 
 // The line trimmed, with `separatory` separators appended.
-QString Dopelnij(const QString& linia, int separatory);
+QString Dopelnij(const QString& linia, int separatory, QChar sep = Separator);
 // Field n (from 0) of a line prepared by Dopelnij: PobierzPole's field, a missing one as
 // the empty text. Raises Blad 5 when no separator closes the field.
-QString Pole(const QString& linia, int n);
+QString Pole(const QString& linia, int n, QChar sep = Separator);
 // Whether the line begins with the marker (exact, letter case included).
 inline bool Znacznik(const QString& linia, const QString& znacznik) { return linia.startsWith(znacznik); }
 
 // The value as it is written into a field: each CR and LF a blank.
 QString WartoscPola(const QString& wartosc);
 // The fields of one line joined by separators, with the closing one.
-QString ZlozLinie(const QStringList& pola);
+QString ZlozLinie(const QStringList& pola, QChar sep = Separator);
+// A stored value as a field's text, as the printouts write it: a date dd.MM.yyyy (with
+// HH:mm:ss when it has a time), a fraction in its shortest form with the decimal comma
+// (2.3 is "2,3"), whole numbers in plain digits, Null as the empty text.
+QString TekstWartosci(const QVariant& v);
 
 // A value that holds the separator: the export is refused before anything is written.
 struct NiedozwolonySeparator {
     QString wartosc;
+    QChar separator = Separator;
 };
 // The first value of the lines' fields (before WartoscPola) that holds the separator.
-std::optional<NiedozwolonySeparator> ZnajdzSeparator(const QList<QStringList>& linie);
+std::optional<NiedozwolonySeparator> ZnajdzSeparator(const QList<QStringList>& linie, QChar sep = Separator);
 // The refusal's box under "EKSPORT DO PLIKU", naming the value.
 void PokazNiedozwolonySeparator(const NiedozwolonySeparator& n);
 
 // Writes the lines, each ended by CR LF, replacing the file; the file appears only
 // complete (Blad 75 naming it when it cannot be written).
 void ZapiszLinie(const QString& sciezka, const QStringList& linie);
+// Writes lines of fields joined by `sep` (ZlozLinie), or, when a value holds the separator,
+// writes nothing and returns that value (for PokazNiedozwolonySeparator).
+std::optional<NiedozwolonySeparator> ZapiszPola(const QString& sciezka, const QList<QStringList>& linie,
+                                                QChar sep = Separator);
 
 }  // namespace tavrel::wymiana

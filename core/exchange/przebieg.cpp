@@ -49,4 +49,9 @@ bool WyslijPlik(const QString& sciezka, bool pakuj, const QString& adresat, cons
 
 QString PlikDoOdczytu(const QString& sciezka, bool rozpakuj) { return rozpakuj ? OdszyfrujPlik(sciezka) : sciezka; }
 
+QString AdresatLubZastepczy(const QString& adres) {
+    const QString a = adres.trimmed();
+    return a.isEmpty() ? AdresZastepczy : a;
+}
+
 }  // namespace tavrel::wymiana

@@ -34,6 +34,11 @@ private:
 // the option "  Włącz szyfrowanie plików" (parameter Szyfr7z of the constants database).
 bool Szyfrowanie();
 
+// The recipient of a mailed file: the address trimmed, or when it is empty a fixed address
+// that cannot be delivered and tells the user to put the right one in the mail program.
+QString AdresatLubZastepczy(const QString& adres);
+inline const QString AdresZastepczy = QStringLiteral("wpisz.adres.odbiorcy@brak.adresu");
+
 // Mails the file to the laboratory, packed first when `pakuj`. A packing that fails
 // raises its Blad (its box already shown), so nothing is mailed in place of the archive.
 // Answers whether the mail program took the message (Send_Mail shows its own boxes).

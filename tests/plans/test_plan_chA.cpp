@@ -6,6 +6,7 @@
 #include "platform/spreadsheet.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
+#include "platform/spreadsheet.h"
 #include "support/testmain.h"
 
 #include <QTest>
