@@ -381,7 +381,7 @@ private Q_SLOTS:
     void billFileNameHoldsNoPathCharacters() {
         QCOMPARE(NazwaPlikuRachunkow("05", "Kos Jan", QDate(2024, 6, 3)), QStringLiteral("Rachunki_Mc05_Kos Jan_2024-06-03.txt"));
         QCOMPARE(NazwaPlikuRachunkow("05", "..\\a/b:c*?\"<>|", QDate(2024, 6, 3)),
-                 QStringLiteral("Rachunki_Mc05_.._a_b_c______2024-06-03.txt"));
+                 QStringLiteral("Rachunki_Mc05_.._a_b_c_______2024-06-03.txt"));
         QCOMPARE(NazwaPlikuRachunkow("11", "", QDate(2024, 12, 1)), QStringLiteral("Rachunki_Mc11__2024-12-01.txt"));
     }
 };
