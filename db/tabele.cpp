@@ -1,4 +1,5 @@
 #include "db/tabele.h"
+#include "db/deklaracje.h"
 
 #include "db/deklaracje.h"
 
@@ -190,6 +191,14 @@ const QList<Table>& tabeleRobot() {
           txt("CenaZuzLek3", 30), txt("WartZuzLek1", 30), txt("WartZuzLek2", 30), txt("WartZuzLek3", 30),
           txt("RazemZuzyte", 30), txt("L123", 10), txt("W1", 50), txt("W2", 50), txt("W3", 50), txt("W4", 50),
           txt("W5", 50), txt("W6", 50), txt("W7", 50)}},
+        // The saved serology and tuberculosis bill being printed (one row), or the bills of
+        // the month summary: every column of the bill row and two composed print lines.
+        {"RachunekL1L2L3",
+         [] {
+             QList<Column> k = KolumnyFaktura();
+             k << txt("DoBadanWkierunku", 100) << memo("DrukWykonaneDniaL1");
+             return k;
+         }()},
     };
     return tabele;
 }

@@ -16,6 +16,8 @@
 #include "plans/FormPrzygPlanChA.h"
 #include "plans/FormPustyProtokol.h"
 #include "platform/messages.h"
+#include "programmes/billing/FormModLiczSGrFaktura.h"
+#include "programmes/billing/FormModLiczSGrL123.h"
 #include "programmes/billing/FormModLiczSerGr.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/serology/FormBadanie.h"
@@ -121,6 +123,26 @@ void ZarejestrujOkna() {
     // The serology and tuberculosis billing: the rates window opened by the menu entry,
     // and the windows of the bills' own module that the settlement list opens by name.
     dialog<rozliczenia::FormModLiczSerGr>(QStringLiteral("FormModLiczSerGr"));
+    // The saved bills bind their list (every bill of the open bills database, highest
+    // number first) and open maximised; the bill editor is filled by its openers.
+    UstawOkno(
+        QStringLiteral("FormModLiczSGrFaktura"),
+        [](const UstawieniaOkna& u) {
+            auto* w = rozliczenia::FormModLiczSGrFaktura::instancja();
+            WpiszPola(w, u);
+            w->powiaz();
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            rozliczenia::PokazModalnie(w);
+        },
+        [] { return static_cast<QWidget*>(rozliczenia::FormModLiczSGrFaktura::instancja()); });
+    UstawOkno(
+        QStringLiteral("FormModLiczSGrL123"),
+        [](const UstawieniaOkna& u) {
+            auto* w = rozliczenia::FormModLiczSGrL123::instancja();
+            WpiszPola(w, u);
+            rozliczenia::PokazModalnie(w);
+        },
+        [] { return static_cast<QWidget*>(rozliczenia::FormModLiczSGrL123::instancja()); });
     rozliczenia::UstawOtwieranieOkien([](const rozliczenia::OknoZNazwy& o) {
         UstawieniaOkna u;
         u.okno = o.nazwa;

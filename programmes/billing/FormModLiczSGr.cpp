@@ -3,13 +3,16 @@
 #include "core/globals.h"
 #include "core/tabele.h"
 #include "db/tabele.h"
+#include "platform/errors.h"
 #include "platform/messages.h"
+#include "programmes/billing/FormModLiczSGrL123.h"
 #include "programmes/billing/FormModLiczSerGr.h"
 #include "programmes/billing/FormWystawil.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "programmes/billing/wydruk_rachunku.h"
+#include "programmes/billing/wypelnij_edytor.h"
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormModLiczSGr.h"
@@ -61,7 +64,7 @@ FormModLiczSGr::FormModLiczSGr(QWidget* rodzic)
     connect(ui->ComboMiejs, &QComboBox::activated, this, [this] { filtr(); });
     connect(ui->Com2Faktury, &QPushButton::clicked, this, &FormModLiczSGr::rachunkiZapisane);
     for (QPushButton* b : {ui->Com2Rachunek, ui->Com2Miejs, ui->Com2Dojazd})
-        connect(b, &QPushButton::clicked, this, &FormModLiczSGr::edytorRachunku);
+        connect(b, &QPushButton::clicked, this, [this, b] { edytorRachunku(b); });
     connect(ui->ComL1, &QPushButton::clicked, this, [this] { rachunekStado(QStringLiteral("L1"), QStringLiteral("RACHUNEK L1/1")); });
     connect(ui->ComL2L3, &QPushButton::clicked, this,
             [this] { rachunekStado(QStringLiteral("L2L3"), QStringLiteral("RACHUNEK L2L3/1")); });
@@ -182,9 +185,48 @@ void FormModLiczSGr::rachunkiZapisane() {
     przelacz(ui->ComFaktura, ui->FrameSpr2);
 }
 
-void FormModLiczSGr::edytorRachunku() {
-    OtworzOknoZNazwy({QStringLiteral("FormModLiczSGrL123"), {}});
+void FormModLiczSGr::edytorRachunku(QAbstractButton* przycisk) {
+    FormModLiczSGrL123* edytor = FormModLiczSGrL123::instancja();
+    ModelRachunku& m = *edytor->model();
+    edytor->findChild<QWidget*>(QStringLiteral("TextRachNr"))->setEnabled(true);
+    const QString miejscowosc = ui->ComboMiejs->currentText();
+    if (przycisk == ui->Com2Miejs && miejscowosc == Wszystkie) {
+        PokazInfo(QStringLiteral("Wybierz miejscowość!"), QStringLiteral("INFORMACJA"));
+        przelacz(ui->ComFaktura, ui->FrameSpr2);
+        return;
+    }
+    try {
+        const auto wiersz = dane_->biezacy();
+        if (!wiersz) return;
+        DaneWypelnienia d;
+        d.robocza = g().DataRobocza;
+        d.dzis = QDate::currentDate();
+        d.kodPiw = kontekst.kodPiw;
+        d.ustawienia = g().BazaStale.first(QStringLiteral("SELECT * FROM Rachunek ORDER BY ") + g().BazaStale.id());
+        d.numer = NastepnyNumerRachunku(g().BazaRachunek);
+        d.nrGosp = ui->CheckNrGosp->isChecked();
+        d.ampBoviAvi = ui->CheckAmpBoviAvi->isChecked();
+        d.nizszeNizGr = kontekst.nizszeNizGr;
+        d.nizszeNizS = kontekst.nizszeNizS;
+        if (przycisk == ui->Com2Rachunek) {
+            WypelnijRachunekStado(m, *wiersz, d);
+        } else if (przycisk == ui->Com2Miejs) {
+            const auto wizyty = g().BazaRobot.select(
+                QStringLiteral("SELECT * FROM WyliczeniowySGr WHERE MIEJSCOWOSCPOBR = ? ORDER BY DATAPOBR, NRGOSPOD"), {miejscowosc});
+            WypelnijRachunekMiejscowosc(m, miejscowosc, *wiersz, wizyty, d);
+        } else {
+            WypelnijRachunekDojazd(m, wiersz->text(QStringLiteral("Lekarz")), d);
+        }
+    } catch (const Blad&) {
+        const Blad b = biezacyBlad();
+        PokazInfo(QStringLiteral("Rachunek! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
+        return;
+    }
     przelacz(ui->ComFaktura, ui->FrameSpr2);
+    g().NowyRekord = true;
+    // Only the herd bill sets the editor up for a new bill on its activation.
+    g().InicjujOkno = przycisk == ui->Com2Rachunek;
+    PokazModalnie(edytor);
 }
 
 KontekstRamki FormModLiczSGr::kontekstRamki() const {

@@ -32,6 +32,7 @@ struct KontekstListy {
     QString od, do_;   // the period as typed (dd.MM.yyyy)
     QString lekarz;    // the vet, or "wszyscy..."
     QString kodPiw;    // the active district
+    QString nizszeNizGr, nizszeNizS;  // the minimum fees of the two sections of a bill
 };
 
 class FormModLiczSGr : public QDialog {
@@ -60,7 +61,9 @@ private:
     void przelacz(QAbstractButton* przycisk, QGroupBox* ramka);
     void filtr();
     void rachunkiZapisane();
-    void edytorRachunku();
+    // The three new bills of the bill editor: of the selected herd visit, of the chosen
+    // locality, of the travel alone.
+    void edytorRachunku(QAbstractButton* przycisk);
     void rachunekStado(const QString& rodzaj, const QString& podpis);
     void rachunekMiejs(const QString& rodzaj, const QString& podpis);
     void rachunekDojazd(const QString& rodzaj, const QString& podpis);

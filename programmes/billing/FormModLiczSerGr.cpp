@@ -211,6 +211,8 @@ void FormModLiczSerGr::ok() {
         kontekst.do_ = ui->MebDo->text();
         kontekst.lekarz = ui->ComboLekarz->currentText();
         kontekst.kodPiw = okres.kodPiw;
+        kontekst.nizszeNizGr = gr.nizszeNiz;
+        kontekst.nizszeNizS = ser.nizszeNiz;
         FormModLiczSGr* lista = FormModLiczSGr::instancja();
         lista->ustawKontekst(kontekst);
         g().InicjujOkno = true;

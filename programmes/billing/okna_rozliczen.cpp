@@ -1,5 +1,6 @@
 #include "programmes/billing/okna_rozliczen.h"
 
+#include "core/globals.h"
 #include "platform/messages.h"
 
 #include <QDialog>
@@ -15,7 +16,20 @@ std::function<void(const OknoZNazwy&)>& otwieranie() {
     static std::function<void(const OknoZNazwy&)> o;
     return o;
 }
+std::function<void(const report::Report&, bool)>& drukowanie() {
+    static std::function<void(const report::Report&, bool)> d;
+    return d;
+}
 }  // namespace
+
+void UstawDrukowanieRachunkow(std::function<void(const report::Report&, bool)> druk) { drukowanie() = std::move(druk); }
+
+void DrukujRaportRachunku(const report::Report& r, bool naDrukarke, QWidget* rodzic) {
+    if (drukowanie()) return drukowanie()(r, naDrukarke);
+    const report::Reports raporty(g().KatalogRaporty);
+    if (naDrukarke) raporty.print(r, g().BazaRobot, rodzic);
+    else raporty.preview(r, g().BazaRobot, rodzic);
+}
 
 void PokazModalnie(QDialog* okno) {
     if (pokazModalny()) pokazModalny()(okno);

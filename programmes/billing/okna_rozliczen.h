@@ -4,10 +4,13 @@
 // the bill editor), through an opener the main window sets at start. Until it has, such
 // a window is said not to be available yet.
 #pragma once
+#include "platform/report.h"
+
 #include <QString>
 #include <functional>
 
 class QDialog;
+class QWidget;
 
 namespace tavrel::rozliczenia {
 
@@ -23,5 +26,11 @@ struct OknoZNazwy {
 };
 void UstawOtwieranieOkien(std::function<void(const OknoZNazwy&)> otworz);
 void OtworzOknoZNazwy(const OknoZNazwy& okno);
+
+// Prints a bill report over the working database: to the printer when asked (the print
+// dialog of the platform), else in the preview window; or through another way when one is
+// set (tests).
+void DrukujRaportRachunku(const report::Report& r, bool naDrukarke, QWidget* rodzic);
+void UstawDrukowanieRachunkow(std::function<void(const report::Report&, bool naDrukarke)> druk);
 
 }  // namespace tavrel::rozliczenia

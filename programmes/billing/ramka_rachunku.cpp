@@ -2,7 +2,6 @@
 
 #include "platform/messages.h"
 #include "programmes/billing/kwota.h"
-#include "programmes/billing/slownie.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -21,24 +20,7 @@ QString ilosc(int n) { return QStringLiteral("TextIlZuzLek%1").arg(n); }
 QString cena(int n) { return QStringLiteral("TextCenaZuzLek%1").arg(n); }
 }  // namespace
 
-RamkaRachunku::RamkaRachunku(QObject* rodzic) : QObject(rodzic) {}
-
-void RamkaRachunku::ustaw(const QString& pole, const QString& tekst) {
-    auto it = teksty_.find(pole);
-    if (it != teksty_.end() ? *it == tekst : tekst.isEmpty()) {
-        teksty_.insert(pole, tekst);
-        return;
-    }
-    teksty_.insert(pole, tekst);
-    Q_EMIT tekstZmieniony(pole, tekst);
-    poZmianie(pole);
-}
-
-void RamkaRachunku::ustawWidoczne(const QString& pole, bool widoczne) {
-    if (widocznosc_.value(pole, true) == widoczne && widocznosc_.contains(pole)) return;
-    widocznosc_.insert(pole, widoczne);
-    Q_EMIT widocznoscZmieniona(pole, widoczne);
-}
+RamkaRachunku::RamkaRachunku(QObject* rodzic) : PolaRachunku(rodzic) {}
 
 void RamkaRachunku::poZmianie(const QString& pole) {
     if (pole == Kwoty[0] || pole == Kwoty[1] || pole == Kwoty[2]) return sumujUslugi();
@@ -104,21 +86,6 @@ void RamkaRachunku::sumujRachunek() {
         suma += *k;
     }
     ustaw(QStringLiteral("TextRazem"), suma.format());
-}
-
-void RamkaRachunku::slownie() {
-    const QString razem = tekst(QStringLiteral("TextRazem"));
-    if (!Kwota::czyLiczba(razem)) {
-        ustaw(QStringLiteral("TextRazem"), QString());
-        return;
-    }
-    if (const auto s = SlownieRachunku(razem)) {
-        ustaw(QStringLiteral("TextSlownie"), *s);
-        return;
-    }
-    // Beyond the range of the words: the words box is emptied and the operator told.
-    ustaw(QStringLiteral("TextSlownie"), QString());
-    PokazInfo(QStringLiteral("Kwota jest zbyt duża, aby zapisać ją słownie. Popraw kwoty rachunku!"), Informacja);
 }
 
 namespace {

@@ -11,35 +11,23 @@
 // their total TextRazemZuzyte; travel TextDojazdKm × TextDojazdStawka = TextRazemDojazd;
 // the grand total TextRazem and its words TextSlownie.
 #pragma once
-#include <QHash>
-#include <QObject>
+#include "programmes/billing/pola_rachunku.h"
+
 #include <QString>
 
 class QWidget;
 
 namespace tavrel::rozliczenia {
 
-class RamkaRachunku : public QObject {
+class RamkaRachunku : public PolaRachunku {
     Q_OBJECT
 public:
     explicit RamkaRachunku(QObject* rodzic = nullptr);
 
-    // The text of a box or label ("" when never written).
-    QString tekst(const QString& pole) const { return teksty_.value(pole); }
-    // Writes the text; when it differs from the one held, the box's change handler runs
-    // (and the boxes it writes run theirs) before this returns.
-    void ustaw(const QString& pole, const QString& tekst);
-    bool widoczne(const QString& pole) const { return widocznosc_.value(pole, true); }
-    void ustawWidoczne(const QString& pole, bool widoczne);
-
-Q_SIGNALS:
-    void tekstZmieniony(const QString& pole, const QString& tekst);
-    void widocznoscZmieniona(const QString& pole, bool widoczne);
-    // The handlers move the focus to a box whose text is refused.
-    void fokus(const QString& pole);
+protected:
+    void poZmianie(const QString& pole) override;
 
 private:
-    void poZmianie(const QString& pole);
     // Adds up three boxes after rounding each to two places; a box that is not a number
     // (a blank counts as 0) gets its message and the focus, and is left out.
     void sumuj(const QString (&pola)[3], const QString& komunikat, const QString& wynik);
@@ -48,10 +36,6 @@ private:
     void liczWartLek(int linia);
     void liczDojazd();
     void sumujRachunek();
-    void slownie();
-
-    QHash<QString, QString> teksty_;
-    QHash<QString, bool> widocznosc_;
 };
 
 // Binds the frame's controls to the model by objectName: line edits both ways (typing

@@ -13,14 +13,14 @@ std::optional<qint64> pierwszy(const sql::Database& stale) {
     return w->value(sql::Wiersz).toLongLong();
 }
 
-// Edits the first row, or adds one, with the values given.
-void zapiszPierwszy(const sql::Database& stale, const QVariantMap& wartosci) {
+}  // namespace
+
+void ZapiszWierszUstawien(const sql::Database& stale, const QVariantMap& wartosci) {
     stale.transaction([&] {
         if (const auto id = pierwszy(stale)) stale.update(Tabela, *id, wartosci);
         else stale.insert(Tabela, wartosci);
     });
 }
-}  // namespace
 
 std::optional<UstawieniaRachunku> WczytajUstawieniaRachunku(const sql::Database& stale) {
     const auto w = stale.first(QStringLiteral("SELECT * FROM Rachunek ORDER BY ") + stale.id());
@@ -40,13 +40,13 @@ void ZapamietajUstawieniaRachunku(const sql::Database& stale, const QString& mie
     QVariantMap v{{QStringLiteral("Miejscowosc"), miejscowosc}, {QStringLiteral("W"), w}};
     if (const auto k = Kwota::czytaj(dojazdStawka)) v.insert(QStringLiteral("DojazdStawka"), k->naDouble());
     for (int i = 0; i < 3; ++i) v.insert(QStringLiteral("NazZuzLek%1").arg(i + 1), nazZuzLek.value(i));
-    zapiszPierwszy(stale, v);
+    ZapiszWierszUstawien(stale, v);
 }
 
 void ZapiszLinieWystawcy(const sql::Database& stale, const QStringList& linie) {
     QVariantMap v;
     for (int i = 0; i < 7; ++i) v.insert(QStringLiteral("W%1").arg(i + 1), linie.value(i));
-    zapiszPierwszy(stale, v);
+    ZapiszWierszUstawien(stale, v);
 }
 
 int NastepnyNumerRachunku(const sql::Database& rachunki, const QString& tabela) {

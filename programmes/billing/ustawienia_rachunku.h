@@ -30,6 +30,10 @@ std::optional<UstawieniaRachunku> WczytajUstawieniaRachunku(const sql::Database&
 void ZapamietajUstawieniaRachunku(const sql::Database& stale, const QString& miejscowosc, const QString& w,
                                   const QString& dojazdStawka, const QStringList& nazZuzLek);
 
+// Writes the values into the first row, or adds a row when the table is empty; the row's
+// other columns keep their values.
+void ZapiszWierszUstawien(const sql::Database& stale, const QVariantMap& wartosci);
+
 // The issuer's seven lines written into the first row (added when the table is empty),
 // exactly as given ("" stored for an empty line).
 void ZapiszLinieWystawcy(const sql::Database& stale, const QStringList& linie);

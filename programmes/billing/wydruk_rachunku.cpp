@@ -40,15 +40,20 @@ qint64 liczbaZadan(const QString& t) {
 QString godzina(const QString& t) { return t.contains(QRegularExpression(QStringLiteral("\\d"))) ? t : QString(); }
 }  // namespace
 
-bool PrzygotujWydrukRachunku(const sql::Database& robot, const sql::Database& stale, const RamkaRachunku& r,
-                             const OpisWydruku& opis) {
-    robot.exec(QStringLiteral("DELETE FROM Rachunek"));
-    if (robot.scalar(QStringLiteral("SELECT count(*) FROM Rachunek")).toInt() > 0) {
+bool OproznijTabeleWydruku(const sql::Database& robot, const QString& tabela) {
+    robot.exec(QStringLiteral("DELETE FROM ") + sql::Database::q(tabela));
+    if (robot.scalar(QStringLiteral("SELECT count(*) FROM ") + sql::Database::q(tabela)).toInt() > 0) {
         PokazInfo(QStringLiteral("Przygotowanie danych do wydruku nie powiodło się.\rJedna z baz danych jest zablokowana! \r"
                                  "Zamknij a następnie uruchom program i spróbuj ponownie!"),
                   QStringLiteral("INFORMACJA"));
         return false;
     }
+    return true;
+}
+
+bool PrzygotujWydrukRachunku(const sql::Database& robot, const sql::Database& stale, const RamkaRachunku& r,
+                             const OpisWydruku& opis) {
+    if (!OproznijTabeleWydruku(robot, QStringLiteral("Rachunek"))) return false;
     auto t = [&](const char* pole) { return r.tekst(QString::fromLatin1(pole)); };
     const QString rodzaj = t("RodzajRachunku");
     QVariantMap v{{QStringLiteral("BadanieGatunek"), opis.badanieGatunek},

@@ -26,6 +26,11 @@ const OpisWydruku& OpisWydrukuSGr();
 // "RachunekL123Miejs" for a bill of a locality ("MiejsL1", "MiejsL2L3"), else "RachunekL123".
 QString SzablonRachunku(const QString& rodzaj);
 
+// Empties a print work table of the working database. A table that still holds rows
+// afterwards (another copy of the program holds the database) shows "Przygotowanie danych
+// do wydruku nie powiodło się. ..." and gives false.
+bool OproznijTabeleWydruku(const sql::Database& robot, const QString& tabela);
+
 // Empties the work table and fills its one row from the frame (the kind of bill in the
 // frame's RodzajRachunku). A table still holding a row after the emptying shows
 // "Przygotowanie danych do wydruku nie powiodło się. ..." and gives false (nothing to

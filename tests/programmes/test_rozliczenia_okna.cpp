@@ -68,15 +68,6 @@ struct Modul : Rozliczenia {
         b(w, "ComDrukuj")->click();
         return FormModLiczSGr::instancja();
     }
-    template <typename T>
-    static T* c(QWidget* okno, const char* nazwa) {
-        T* w = okno->findChild<T*>(QString::fromLatin1(nazwa));
-        if (!w) qFatal("Brak kontrolki %s", nazwa);
-        return w;
-    }
-    static QLineEdit* e(QWidget* o, const char* n) { return c<QLineEdit>(o, n); }
-    static QPushButton* b(QWidget* o, const char* n) { return c<QPushButton>(o, n); }
-    static QString t(QWidget* o, const char* n) { return e(o, n)->text(); }
     static QStringList stawkiOkna(QWidget* w) {
         QStringList s;
         for (const char* n : {"Text1szt", "Text2szt", "Text6szt", "Text1sztS", "Text2sztS", "Text6sztS", "Text1sztGr",

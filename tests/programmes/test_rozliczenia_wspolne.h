@@ -15,6 +15,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace tavrel::test {
 
@@ -100,6 +102,17 @@ public:
         return g().BazaRobot.select(QStringLiteral("SELECT ") + kolumny + QStringLiteral(" FROM WyliczeniowySGr ORDER BY ") +
                                     g().BazaRobot.id());
     }
+    // A window's control by objectName (the test stops when it is missing).
+    template <typename T>
+    static T* c(QWidget* okno, const char* nazwa) {
+        T* w = okno->findChild<T*>(QString::fromLatin1(nazwa));
+        if (!w) qFatal("Brak kontrolki %s", nazwa);
+        return w;
+    }
+    static QLineEdit* e(QWidget* o, const char* n) { return c<QLineEdit>(o, n); }
+    static QPushButton* b(QWidget* o, const char* n) { return c<QPushButton>(o, n); }
+    static QString t(QWidget* o, const char* n) { return e(o, n)->text(); }
+
     // A settlement row put straight into the work table.
     static void wizyta(const QVariantMap& w) { g().BazaRobot.insert(QStringLiteral("WyliczeniowySGr"), w); }
 

@@ -1,0 +1,250 @@
+#include "programmes/billing/FormModLiczSGrL123.h"
+
+#include "core/FormKalendarz1.h"
+#include "core/globals.h"
+#include "core/pickers.h"
+#include "platform/dateformat.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "programmes/billing/FormModLiczSGrFaktura.h"
+#include "programmes/billing/kwota.h"
+#include "programmes/billing/zapis_rachunku.h"
+#include "ui_FormModLiczSGrL123.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+namespace tavrel::rozliczenia {
+
+namespace {
+
+QPointer<FormModLiczSGrL123>& okno() {
+    static QPointer<FormModLiczSGrL123> o;
+    return o;
+}
+
+const QString Tabela = QStringLiteral("Rachunek");
+
+// The boxes that cannot take the focus in voivodeship "14": they are filled by the openers
+// or computed.
+QStringList pomijane() {
+    QStringList p;
+    for (const char* s : {"L1", "L2L3"})
+        for (const char* b : {"Text1szt", "Text2szt", "Text6szt", "TextKwota1", "TextKwota2", "TextKwota6", "TextUslugi",
+                              "TextNizszeNiz", "TextUslugiPlus15", "TextUslugiPlus20", "TextRazemUslugi"})
+            p << QString::fromLatin1(b) + QString::fromLatin1(s);
+    p << QStringLiteral("TextRazemUslugi") << QStringLiteral("TextIloscStad");
+    for (int i = 1; i <= 6; ++i) p << QStringLiteral("TextLiczbaZ%1").arg(i) << QStringLiteral("TextWartZuzLek%1").arg(i);
+    p << QStringLiteral("TextRazemZuzyte") << QStringLiteral("TextRazemDojazd") << QStringLiteral("TextRazem");
+    return p;
+}
+
+void pokazOdmowe(const Odmowa& o) {
+    switch (o.rodzaj) {
+    case Odmowa::Info: PokazInfo(o.tekst, o.tytul); break;
+    case Odmowa::Ostrzezenie: PokazOstrzezenie(o.tekst, o.tytul); break;
+    case Odmowa::Wykrzyknik: msg::ask({o.tytul, o.tekst, msg::Icon::Warning, msg::Buttons::Ok, msg::Answer::Ok}); break;
+    }
+}
+
+}  // namespace
+
+QString KodPiw() { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
+
+void LabelBrEBB(ModelRachunku& m) {
+    auto liczba = [&](int n) {
+        return Kwota::czytaj(m.tekst(QStringLiteral("TextLiczbaZ%1").arg(n))).value_or(Kwota()) > Kwota();
+    };
+    struct Test {
+        bool jest;
+        const char* krotko;
+        const char* dlugo;
+    };
+    const Test testy[] = {{liczba(2) || liczba(4), "Bruceloza,", "Brucelozy, "},
+                          {liczba(3), "EBB,", "EBB, "},
+                          {liczba(5), "IBR/IPV,", "IBR/IPV, "},
+                          {liczba(6), "Q", "Gorączki Q, "}};
+    QString krotka, dluga;
+    for (const Test& t : testy)
+        if (t.jest) {
+            krotka += QString::fromUtf8(t.krotko);
+            dluga += QString::fromUtf8(t.dlugo);
+        }
+    krotka = krotka.trimmed();
+    if (krotka.endsWith(u',')) krotka.chop(1);
+    if (!liczba(1)) {
+        m.ustaw(QStringLiteral("TextWykonaneDniaL1"), QString());
+        m.ustaw(QStringLiteral("TextWykonaneDniaL1odczyt"), QString());
+    }
+    m.ustaw(QStringLiteral("TextBrEBB"), krotka);
+    m.ustaw(QStringLiteral("LabBadanieL2L3"), QStringLiteral("Pobranie próbek do badań w  kierunku ") + dluga + QStringLiteral("w dniu"));
+}
+
+FormModLiczSGrL123::FormModLiczSGrL123(QWidget* rodzic)
+    : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczSGrL123>()),
+      model_(new ModelRachunku({QStringLiteral("L1"), QStringLiteral("L2L3")}, 6, this)) {
+    ui->setupUi(this);
+    ui->TextDniaData->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    ui->ComboSilnik->setEditText(QStringLiteral("powyżej 900 cm3"));
+    for (QComboBox* c : {ui->ComboNazZuzLek4, ui->ComboNazZuzLek5, ui->ComboNazZuzLek6}) c->setEditText(QString());
+    ui->ComboTerminDni->setEditText(QString());
+    const auto* godzina = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}:?\\d{0,2}")), this);
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (e->objectName().startsWith(QLatin1String("MaskEdBoxGodz"))) e->setValidator(godzina);
+    for (const QString& p : pomijane())
+        if (QWidget* w = findChild<QWidget*>(p)) w->installEventFilter(this);
+    ui->TextDojazdKm->installEventFilter(this);
+    ui->TextUwagi->installEventFilter(this);
+    for (const char* l : {"LabNRGOSPOD", "LabMIEJSCOWOSCPOBR", "LabDataPobr", "LabLekarz", "LabDataBadania", "LabDataOdczytu"})
+        findChild<QWidget*>(QString::fromLatin1(l))->hide();
+    PowiazEdytor(this, model_);
+
+    connect(ui->CheckNaUzdr, &QCheckBox::toggled, this, &FormModLiczSGrL123::kolorUzdrowienia);
+    connect(ui->ComboSilnik, &QComboBox::activated, this, [this] { silnik(); });
+    connect(ui->ComPrzeliczTermin, &QPushButton::clicked, model_, &ModelRachunku::przeliczTermin);
+    connect(ui->ComDniaData, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDniaData")); });
+    connect(ui->ComDataKosztu, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDataKosztu")); });
+    connect(ui->ComCzas, &QPushButton::clicked, this, &FormModLiczSGrL123::czas);
+    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormModLiczSGrL123::zapisz);
+    connect(ui->ComZapamietaj, &QPushButton::clicked, this, &FormModLiczSGrL123::zapamietaj);
+    connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+FormModLiczSGrL123::~FormModLiczSGrL123() = default;
+
+FormModLiczSGrL123* FormModLiczSGrL123::instancja() {
+    if (!okno()) okno() = new FormModLiczSGrL123(g().OknoGlowne);
+    return okno();
+}
+
+void FormModLiczSGrL123::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (g().InicjujOkno) aktywacja();
+}
+
+void FormModLiczSGrL123::aktywacja() {
+    g().InicjujOkno = false;
+    const QString kod = KodPiw();
+    if (!g().NowyRekord) {
+        ui->CheckNast->show();
+        return;
+    }
+    ui->CheckNast->setChecked(false);
+    ui->CheckNast->hide();
+    if (kod.left(2) != QLatin1String("14")) return;
+    for (QComboBox* c : {ui->ComboNazZuzLek4, ui->ComboNazZuzLek5, ui->ComboNazZuzLek6}) {
+        c->clear();
+        c->setEditText(QString());
+    }
+    if (kod != QLatin1String("1415")) return;
+    const std::pair<QComboBox*, QString> utylizacja[] = {{ui->ComboNazZuzLek4, QStringLiteral("Bovituberkulina (utylizacja)")},
+                                                          {ui->ComboNazZuzLek5, QStringLiteral("Avituberkulina (utylizacja)")}};
+    for (const auto& [c, nazwa] : utylizacja) {
+        c->addItem(nazwa);
+        c->setEditText(nazwa);
+    }
+}
+
+bool FormModLiczSGrL123::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn) {
+        if (o == ui->TextDojazdKm) {
+            QTimer::singleShot(0, ui->TextDojazdKm, [this] { ui->TextDojazdKm->selectAll(); });
+        } else if (o != ui->TextUwagi && KodPiw().left(2) == QLatin1String("14")) {
+            // Boxes filled by the openers or computed cannot be typed into there.
+            ui->ComAnuluj->setFocus();
+        }
+    } else if (e->type() == QEvent::KeyPress && o == ui->TextUwagi) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            // Enter ends the remarks: the focus moves on and no line break is added.
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void FormModLiczSGrL123::kolorUzdrowienia(bool zaznaczone) {
+    ui->CheckNaUzdr->setStyleSheet(zaznaczone ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
+}
+
+void FormModLiczSGrL123::silnik() {
+    if (const auto p = SprawdzStawkeSilnika(KodPiw(), ui->ComboSilnik->currentText(), ui->TextDojazdStawka->text()))
+        if (msg::ask({QStringLiteral("KONTROLA POPRAWNOŚCI!"), p->tekst, msg::Icon::Question, msg::Buttons::YesNo,
+                      msg::Answer::Yes}) == msg::Answer::Yes)
+            model_->ustaw(QStringLiteral("TextDojazdStawka"), p->stawka);
+    if (KodPiw().left(2) == QLatin1String("30")) ui->ComZapamietaj->setFocus();
+}
+
+void FormModLiczSGrL123::kalendarz(const QString& pole) {
+    QWidget* pudelko = findChild<QWidget*>(pole);
+    FormKalendarz1::instancja()->move(pudelko->mapToGlobal(QPoint(0, pudelko->height())));
+    QString tekst = model_->tekst(pole);
+    const QDate d = PokazKalendarz1(tekst, QString());
+    if (d.isValid()) model_->ustaw(pole, d.toString(QStringLiteral("dd.MM.yyyy")));
+    focusNextChild();
+}
+
+void FormModLiczSGrL123::czas() {
+    if (KodPiw() != QLatin1String("1415")) return;
+    const bool zIniekcja = dataZTekstu(model_->tekst(QStringLiteral("TextWykonaneDniaL2L3"))).isValid();
+    if (const auto b = SprawdzGodziny(*model_, zIniekcja)) {
+        PokazOstrzezenie(b->tekst, QStringLiteral("OSTRZEŻENIE"));
+        if (QWidget* w = findChild<QWidget*>(b->pole)) w->setFocus();
+    }
+}
+
+void FormModLiczSGrL123::zapisz() {
+    const bool nowy = g().NowyRekord;
+    if (const auto o = SprawdzRachunek(*model_, KodPiw())) {
+        pokazOdmowe(*o);
+        if (QWidget* w = findChild<QWidget*>(o->pole)) w->setFocus();
+        return;
+    }
+    FormModLiczSGrFaktura* rejestr = FormModLiczSGrFaktura::instancja();
+    int numer = 0;
+    try {
+        const sql::Database& baza = g().BazaRachunek;
+        numer = NumerRachunku(*model_);
+        auto zajety = [&] {
+            pokazOdmowe(NumerZajety(model_->tekst(QStringLiteral("TextRachNr"))));
+            ui->TextRachNr->setFocus();
+        };
+        if (nowy) {
+            if (NumerIstnieje(baza, Tabela, numer)) return zajety();
+            if (const auto inny = TaSamaPraca(baza, Tabela, *model_))
+                if (!Pytanie(QStringLiteral("Dane zostały już zapisane wcześniej w rachunku nr ") + QString::number(*inny) +
+                                 QStringLiteral("\rCzy zapisać pomimo to?"),
+                             QStringLiteral("KONTROLA POPRAWNOŚCI!")))
+                    return;
+        }
+        // The number is checked once more inside the write: another workstation may have
+        // taken it since.
+        if (!ZapiszRachunek(baza, Tabela, *model_, KolumnyZapisuSGr(), nowy)) return zajety();
+        if (ui->CheckDrukuj->isChecked()) {
+            if (nowy) rejestr->powiaz();
+            if (nowy || !ui->CheckNast->isChecked()) rejestr->ustawBiezacy(numer);
+            rejestr->Drukuj(0, true);
+        }
+    } catch (const Blad&) {
+        const Blad b = biezacyBlad();
+        PokazInfo(QStringLiteral("Błąd eksportu! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
+        return;
+    }
+    g().NowyRekord = false;
+    hide();
+    if (ui->CheckNast->isChecked()) rejestr->edytujNastepny(numer);
+}
+
+void FormModLiczSGrL123::zapamietaj() {
+    try {
+        ZapamietajDomyslne(g().BazaStale, *model_);
+    } catch (const Blad&) {
+        const Blad b = biezacyBlad();
+        PokazInfo(QStringLiteral("Błąd eksportu! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
+    }
+}
+
+}  // namespace tavrel::rozliczenia

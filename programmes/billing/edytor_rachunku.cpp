@@ -1,0 +1,260 @@
+#include "programmes/billing/edytor_rachunku.h"
+
+#include "platform/dateformat.h"
+#include "platform/messages.h"
+#include "programmes/billing/kwota.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace tavrel::rozliczenia {
+
+namespace {
+const QString Informacja = QStringLiteral("INFORMACJA");
+const QString Uslugi = QStringLiteral("TextUslugi");
+const QString RazemSekcji = QStringLiteral("TextRazemUslugi");
+const QString RazemUslug = QStringLiteral("TextRazemUslugi");
+const QString RazemZuzyte = QStringLiteral("TextRazemZuzyte");
+const QString RazemDojazd = QStringLiteral("TextRazemDojazd");
+const QString Razem = QStringLiteral("TextRazem");
+
+QString ilosc(int n) { return QStringLiteral("TextIlZuzLek%1").arg(n); }
+QString cena(int n) { return QStringLiteral("TextCenaZuzLek%1").arg(n); }
+QString wartosc(int n) { return QStringLiteral("TextWartZuzLek%1").arg(n); }
+QString doplataPole(int p, const QString& s) { return QStringLiteral("TextUslugiPlus%1").arg(p) + s; }
+QString doplataCheck(int p, const QString& s) { return QStringLiteral("CheckPlus%1").arg(p) + s; }
+}  // namespace
+
+QStringList KwotySekcji(const QString& sekcja) {
+    return {QStringLiteral("TextKwota1") + sekcja, QStringLiteral("TextKwota2") + sekcja, QStringLiteral("TextKwota6") + sekcja};
+}
+
+ModelRachunku::ModelRachunku(QStringList sekcje, int linieLekow, QObject* rodzic)
+    : PolaRachunku(rodzic), sekcje_(std::move(sekcje)), linie_(linieLekow) {}
+
+void ModelRachunku::zaznacz(const QString& pole, bool tak) {
+    if (zaznaczenia_.value(pole) == tak) return;
+    zaznaczenia_.insert(pole, tak);
+    Q_EMIT zaznaczenieZmienione(pole, tak);
+    for (const QString& s : sekcje_)
+        for (int p : {15, 20})
+            if (pole == doplataCheck(p, s)) return doplata(s, p);
+}
+
+void ModelRachunku::poZmianie(const QString& pole) {
+    for (const QString& s : sekcje_) {
+        if (KwotySekcji(s).contains(pole)) return sumujKwoty();
+        if (pole == Uslugi + s) return uslugi(s);
+        if (pole == RazemSekcji + s) return sumujSekcje();
+    }
+    for (int n = 1; n <= linie_; ++n) {
+        if (pole == ilosc(n) || pole == cena(n)) return liczWartosc(n);
+        if (pole == wartosc(n)) return sumujZuzyte();
+    }
+    if (pole == QLatin1String("TextDojazdKm") || pole == QLatin1String("TextDojazdStawka")) return liczDojazd();
+    if (pole == RazemUslug || pole == RazemDojazd || pole == RazemZuzyte) return liczRazem();
+    if (pole == Razem) return slownie();
+}
+
+void ModelRachunku::sumujKwoty() {
+    for (const QString& s : sekcje_) {
+        const QStringList kwoty = KwotySekcji(s);
+        for (int i = 0; i < kwoty.size(); ++i)
+            if (!Kwota::czytajPusteJakoZero(tekst(kwoty[i]))) {
+                PokazInfo(QStringLiteral("Błędna kwota %1. Popraw!").arg(i + 1), Informacja);
+                Q_EMIT fokus(kwoty[i]);
+            }
+    }
+    for (const QString& s : sekcje_) {
+        Kwota suma;
+        for (const QString& k : KwotySekcji(s))
+            if (const auto v = Kwota::czytaj(tekst(k))) suma += v->zaokraglona(2);
+        if (suma > Kwota()) {
+            ustaw(Uslugi + s, suma.format());
+            ustaw(RazemSekcji + s, suma.format());
+        }
+    }
+}
+
+void ModelRachunku::uslugi(const QString& s) {
+    // A surcharge ticked before stays ticked, but the total drops it until it is ticked again.
+    if (const auto u = Kwota::czytajPusteJakoZero(tekst(Uslugi + s))) ustaw(RazemSekcji + s, u->format());
+}
+
+void ModelRachunku::doplata(const QString& s, int procent) {
+    const QString uslugiTekst = tekst(Uslugi + s);
+    const auto u = Kwota::czytaj(uslugiTekst);
+    if (zaznaczone(doplataCheck(procent, s)) && !u) {
+        // Nothing to add a surcharge to: the tick is taken back and nothing else changes.
+        zaznaczenia_.insert(doplataCheck(procent, s), false);
+        Q_EMIT zaznaczenieZmienione(doplataCheck(procent, s), false);
+        return;
+    }
+    if (zaznaczone(doplataCheck(procent, s))) {
+        zaznacz(doplataCheck(procent == 15 ? 20 : 15, s), false);
+        const Kwota d = Kwota::iloczyn(*u, Kwota::zSurowej(procent * Kwota::Skala / 100)).value_or(Kwota()).zaokraglona(2);
+        ustaw(doplataPole(procent, s), d.format());
+        const Kwota razem = Kwota::czytajPusteJakoZero(tekst(RazemSekcji + s)).value_or(Kwota());
+        ustaw(RazemSekcji + s, (razem + d).format());
+        return;
+    }
+    ustaw(doplataPole(procent, s), QString());
+    uslugi(s);
+}
+
+void ModelRachunku::sumujSekcje() {
+    Kwota suma;
+    for (const QString& s : sekcje_) {
+        const auto k = Kwota::czytajPusteJakoZero(tekst(RazemSekcji + s));
+        if (!k) return;  // a total typed as text: the services total stays as it was
+        suma += *k;
+    }
+    ustaw(RazemUslug, suma.format());
+}
+
+void ModelRachunku::liczWartosc(int linia) {
+    const auto il = Kwota::czytaj(tekst(ilosc(linia)));
+    const auto c = Kwota::czytaj(tekst(cena(linia)));
+    const auto w = il && c ? Kwota::iloczyn(*il, *c) : std::nullopt;
+    ustaw(wartosc(linia), w ? w->tekst() : QString());
+}
+
+void ModelRachunku::sumujZuzyte() {
+    for (int n = 1; n <= linie_; ++n)
+        if (!Kwota::czytajPusteJakoZero(tekst(wartosc(n)))) {
+            PokazInfo(QStringLiteral("Błędna wartość %1. Popraw!").arg(n), Informacja);
+            Q_EMIT fokus(wartosc(n));
+        }
+    Kwota suma;
+    for (int n = 1; n <= linie_; ++n)
+        if (const auto v = Kwota::czytaj(tekst(wartosc(n)))) suma += v->zaokraglona(2);
+    ustaw(RazemZuzyte, suma > Kwota() ? suma.format() : QString());
+}
+
+void ModelRachunku::liczDojazd() {
+    const auto km = Kwota::czytaj(tekst(QStringLiteral("TextDojazdKm")));
+    const auto stawka = Kwota::czytaj(tekst(QStringLiteral("TextDojazdStawka")));
+    if (!km || !stawka) return;
+    if (const auto w = Kwota::iloczyn(*km, *stawka)) ustaw(RazemDojazd, w->format());
+}
+
+void ModelRachunku::liczRazem() {
+    Kwota suma;
+    for (const QString& p : {RazemUslug, RazemDojazd, RazemZuzyte}) {
+        const auto k = Kwota::czytajPusteJakoZero(tekst(p));
+        if (!k) {
+            // A total typed as text: the total to pay cannot be formed.
+            ustaw(Razem, QString());
+            return;
+        }
+        suma += *k;
+    }
+    ustaw(Razem, suma.format());
+}
+
+void ModelRachunku::przeliczTermin() {
+    const QString dni = tekst(QStringLiteral("ComboTerminDni"));
+    if (!Kwota::czyLiczba(dni)) {
+        PokazInfo(QStringLiteral("Wybierz ilość dni"), Informacja);
+        Q_EMIT fokus(QStringLiteral("ComboTerminDni"));
+        return;
+    }
+    const QString termin = TerminPlatnosci(tekst(QStringLiteral("TextDniaData")), dni);
+    if (!termin.isEmpty()) ustaw(QStringLiteral("TextDataKosztu"), termin);
+}
+
+QString TerminPlatnosci(const QString& dniaData, const QString& dni) {
+    const QDate d = dataZTekstu(dniaData);
+    const auto n = Kwota::czytaj(dni);
+    if (!d.isValid() || !n) return {};
+    const QDate t = d.addDays(n->zaokraglonaBankowo());
+    // A date the program's four-digit years cannot hold is no due date.
+    return t.isValid() && t.year() >= 100 && t.year() <= 9999 ? t.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+std::optional<PytanieStawki> SprawdzStawkeSilnika(const QString& kodPiw, const QString& silnik, const QString& stawka) {
+    if (kodPiw.left(2) != QLatin1String("30")) return std::nullopt;
+    for (const auto& [klasa, wlasciwa] : {std::pair{QStringLiteral("do 900 cm3"), QStringLiteral("0,5214")},
+                                          std::pair{QStringLiteral("powyżej 900 cm3"), QStringLiteral("0,8358")}}) {
+        if (silnik.trimmed() != klasa || stawka.trimmed() == wlasciwa) continue;
+        return PytanieStawki{QStringLiteral("Nieprawidłowa stawka za km dla pojazdów o pojemności ") + klasa +
+                                 QStringLiteral("\rCzy zmienić na ") + wlasciwa + QStringLiteral("?"),
+                             wlasciwa};
+    }
+    return std::nullopt;
+}
+
+std::optional<BladGodzin> SprawdzGodziny(const ModelRachunku& m, bool zIniekcja) {
+    struct Para {
+        const char* od;
+        const char* do_;
+        const char* tekst;
+    };
+    static const Para pary[] = {
+        {"MaskEdBoxGodzOdL1", "MaskEdBoxGodzDoL1", "Godzina iniekcji OD nie może być większa od godziny iniekcji DO!"},
+        {"MaskEdBoxGodzOdL1odczyt", "MaskEdBoxGodzDoL1odczyt", "Godzina odczytu OD nie może być większa od godziny odczytu DO!"},
+        {"MaskEdBoxGodzOdL2L3", "MaskEdBoxGodzDoL2L3", "Godzina pobrania OD nie może być większa od godziny pobrania DO!"}};
+    for (const Para& p : pary) {
+        if (!zIniekcja && p.od == pary[0].od) continue;
+        if (m.tekst(QString::fromLatin1(p.od)) > m.tekst(QString::fromLatin1(p.do_)))
+            return BladGodzin{QString::fromUtf8(p.tekst) + QStringLiteral("\rPopraw!"), QString::fromLatin1(p.od)};
+    }
+    return std::nullopt;
+}
+
+void PowiazEdytor(QWidget* okno, ModelRachunku* model) {
+    for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
+        const QString n = e->objectName();
+        if (n.isEmpty() || n.startsWith(QLatin1String("qt_"))) continue;
+        model->ustaw(n, e->text());
+        QObject::connect(e, &QLineEdit::textChanged, model, [model, n](const QString& t) { model->ustaw(n, t); });
+    }
+    for (QComboBox* c : okno->findChildren<QComboBox*>()) {
+        const QString n = c->objectName();
+        if (n.isEmpty() || !c->isEditable()) continue;
+        model->ustaw(n, c->currentText());
+        QObject::connect(c, &QComboBox::editTextChanged, model, [model, n](const QString& t) { model->ustaw(n, t); });
+    }
+    for (QPlainTextEdit* t : okno->findChildren<QPlainTextEdit*>()) {
+        const QString n = t->objectName();
+        model->ustaw(n, t->toPlainText());
+        QObject::connect(t, &QPlainTextEdit::textChanged, model, [model, n, t] { model->ustaw(n, t->toPlainText()); });
+    }
+    for (QCheckBox* k : okno->findChildren<QCheckBox*>()) {
+        const QString n = k->objectName();
+        model->zaznacz(n, k->isChecked());
+        QObject::connect(k, &QCheckBox::toggled, model, [model, n](bool tak) { model->zaznacz(n, tak); });
+    }
+    for (QLabel* l : okno->findChildren<QLabel*>())
+        if (!l->objectName().isEmpty()) model->ustaw(l->objectName(), l->text());
+
+    QObject::connect(model, &ModelRachunku::tekstZmieniony, okno, [okno](const QString& n, const QString& t) {
+        QWidget* w = okno->findChild<QWidget*>(n);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (e->text() != t) e->setText(t);
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            l->setText(t);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (c->currentText() != t) c->setEditText(t);
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            if (p->toPlainText() != t) p->setPlainText(t);
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            g->setTitle(t);
+        }
+    });
+    QObject::connect(model, &ModelRachunku::zaznaczenieZmienione, okno, [okno](const QString& n, bool tak) {
+        if (auto* k = okno->findChild<QCheckBox*>(n); k && k->isChecked() != tak) k->setChecked(tak);
+    });
+    QObject::connect(model, &ModelRachunku::widocznoscZmieniona, okno, [okno](const QString& n, bool tak) {
+        if (QWidget* w = okno->findChild<QWidget*>(n)) w->setVisible(tak);
+    });
+    QObject::connect(model, &ModelRachunku::fokus, okno, [okno](const QString& n) {
+        if (QWidget* w = okno->findChild<QWidget*>(n)) w->setFocus();
+    });
+}
+
+}  // namespace tavrel::rozliczenia

@@ -1,0 +1,96 @@
+// The bill editor of a billing programme as a plain model: the texts of its boxes and
+// labels and the ticks of its check boxes, with the arithmetic that ties them together.
+// A bill has sections of services (each a box suffix: "L1", "L2L3" ...), every section
+// with three rate tiers, its services (the tiers' sum or a minimum fee), an exclusive
+// surcharge of 15 % or 20 % and its total; then consumable lines (quantity × unit price),
+// travel (km × rate), the total to pay and the total in words, and the payment due date.
+//
+// Writing a box runs its change step at once, before the write returns, and the steps
+// cascade: tier amount → services → section total → services total → total to pay →
+// words; quantity or price → line value → consumables → total to pay; km or rate →
+// travel → total to pay. A write that leaves the text as it was runs nothing. Ticking a
+// surcharge from code runs its click step as the operator's tick does. The window binds
+// its controls to the model by objectName (PowiazEdytor), so a bill can be composed,
+// checked and saved without widgets.
+#pragma once
+#include "programmes/billing/pola_rachunku.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace tavrel::rozliczenia {
+
+class ModelRachunku : public PolaRachunku {
+    Q_OBJECT
+public:
+    ModelRachunku(QStringList sekcje, int linieLekow, QObject* rodzic = nullptr);
+
+    const QStringList& sekcje() const { return sekcje_; }
+    int linieLekow() const { return linie_; }
+
+    bool zaznaczone(const QString& pole) const { return zaznaczenia_.value(pole); }
+    // Ticks or unticks a check box; a change runs its click step.
+    void zaznacz(const QString& pole, bool tak);
+
+    // The payment due date from the date of issue and the term box: "Wybierz ilość dni"
+    // when the term is no number; nothing when the date of issue is no date.
+    void przeliczTermin();
+
+Q_SIGNALS:
+    void zaznaczenieZmienione(const QString& pole, bool tak);
+
+protected:
+    void poZmianie(const QString& pole) override;
+
+private:
+    void sumujKwoty();
+    void uslugi(const QString& sekcja);
+    void doplata(const QString& sekcja, int procent);
+    void sumujSekcje();
+    void liczWartosc(int linia);
+    void sumujZuzyte();
+    void liczDojazd();
+    void liczRazem();
+
+    QStringList sekcje_;
+    int linie_;
+    QHash<QString, bool> zaznaczenia_;
+};
+
+// The tier amount boxes of a section, tier 1, 2 and 3.
+QStringList KwotySekcji(const QString& sekcja);
+
+// The due date: the date of issue (dd.MM.yyyy) plus the days, rounded to whole days with
+// halves to the even neighbour; empty when the date of issue is no date or the sum is
+// beyond the calendar.
+QString TerminPlatnosci(const QString& dniaData, const QString& dni);
+
+// The question about the rate per km when the engine size is chosen in voivodeship "30":
+// the question's text and the rate it offers; nothing when the rate fits the engine or
+// another voivodeship is active. The rates are compared as texts.
+struct PytanieStawki {
+    QString tekst;
+    QString stawka;
+};
+std::optional<PytanieStawki> SprawdzStawkeSilnika(const QString& kodPiw, const QString& silnik, const QString& stawka);
+
+// The first pair of hour boxes (from, to) out of order, compared as texts: the warning
+// and the box that gets the focus. The injection pair is compared only with
+// `zIniekcja`.
+struct BladGodzin {
+    QString tekst;  // the message, "\r" and "Popraw!"
+    QString pole;
+};
+std::optional<BladGodzin> SprawdzGodziny(const ModelRachunku& m, bool zIniekcja);
+
+// Binds a window's controls to the model by objectName: line edits, plain-text boxes and
+// editable combo boxes both ways, labels and group-box captions from the model, check
+// boxes both ways (a click runs the model's click step), and each control's visibility.
+void PowiazEdytor(QWidget* okno, ModelRachunku* model);
+
+}  // namespace tavrel::rozliczenia

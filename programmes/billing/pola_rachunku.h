@@ -1,0 +1,41 @@
+// The boxes of a bill window as a plain model: the texts of its boxes and labels and which
+// of them are shown. Writing a box that changes its text runs the box's change step
+// (poZmianie) at once, before the write returns, so that the boxes it feeds recompute in a
+// cascade; a write that leaves the text as it was runs nothing. The bill frames of the
+// settlement windows and the bill editors are such models, each with its own steps.
+#pragma once
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+namespace tavrel::rozliczenia {
+
+class PolaRachunku : public QObject {
+    Q_OBJECT
+public:
+    explicit PolaRachunku(QObject* rodzic = nullptr) : QObject(rodzic) {}
+
+    // The text of a box or label ("" when never written).
+    QString tekst(const QString& pole) const { return teksty_.value(pole); }
+    void ustaw(const QString& pole, const QString& tekst);
+    bool widoczne(const QString& pole) const { return widocznosc_.value(pole, true); }
+    void ustawWidoczne(const QString& pole, bool widoczne);
+
+Q_SIGNALS:
+    void tekstZmieniony(const QString& pole, const QString& tekst);
+    void widocznoscZmieniona(const QString& pole, bool widoczne);
+    // A step moves the focus to a box whose text it refuses.
+    void fokus(const QString& pole);
+
+protected:
+    virtual void poZmianie(const QString& pole) = 0;
+    // The words of the total to pay (TextRazem) into TextSlownie; a total that is no number
+    // is emptied and the words stay.
+    void slownie();
+
+private:
+    QHash<QString, QString> teksty_;
+    QHash<QString, bool> widocznosc_;
+};
+
+}  // namespace tavrel::rozliczenia

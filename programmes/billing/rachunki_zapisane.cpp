@@ -1,0 +1,148 @@
+#include "programmes/billing/rachunki_zapisane.h"
+
+#include "db/deklaracje.h"
+#include "programmes/serology/zrodlo_danych.h"
+
+#include <QHash>
+
+namespace tavrel::rozliczenia {
+
+namespace {
+
+sql::Typ typKolumny(const QString& kolumna) {
+    static const QHash<QString, sql::Typ> typy = [] {
+        QHash<QString, sql::Typ> t;
+        for (const sql::Column& c : db::KolumnyFaktura()) t.insert(c.name.toLower(), c.type);
+        return t;
+    }();
+    return typy.value(kolumna.toLower(), sql::Typ::Text);
+}
+
+QVariant wartosc(const sql::Row& r, const QString& kolumna) { return r.has(kolumna) ? r.value(kolumna) : QVariant(); }
+QString tekst(const sql::Row& r, const QString& kolumna) { return TekstRachunku(r, kolumna); }
+qint64 liczba(const sql::Row& r, const QString& kolumna) { return wartosc(r, kolumna).toLongLong(); }
+
+}  // namespace
+
+QString TekstRachunku(const sql::Row& rachunek, const QString& kolumna) {
+    return serologia::TekstWartosci(wartosc(rachunek, kolumna), typKolumny(kolumna));
+}
+
+QString DoBadanWkierunku(const sql::Row& rachunek) {
+    static const std::pair<const char*, const char*> testy[] = {{"LiczbaZ2", "Brucelozy, "},
+                                                                {"LiczbaZ3", "EBB, "},
+                                                                {"LiczbaZ4", "Brucelozy owiec i kóz, "},
+                                                                {"LiczbaZ5", "IBR/IPV, "},
+                                                                {"LiczbaZ6", "Gorączki Q, "}};
+    QString lista;
+    for (const auto& [kolumna, nazwa] : testy)
+        if (liczba(rachunek, QString::fromLatin1(kolumna)) > 0) lista += QString::fromUtf8(nazwa);
+    lista = lista.trimmed();
+    if (lista.endsWith(u',')) lista.chop(1);
+    return QStringLiteral("Pobranie próbek do badań w kierunku ") + lista;
+}
+
+QString DrukWykonaneDniaL1(const QString& dniaL1, const QString& odL1, const QString& doL1, const QString& dniaOdczyt,
+                           const QString& odOdczyt, const QString& doOdczyt) {
+    const QString poczatek = QStringLiteral("Badanie bydła w kierunku gruźlicy w dniach");
+    if (!dniaOdczyt.isEmpty()) {
+        const QString pierwsza =
+            poczatek + u' ' + dniaL1 + QStringLiteral(" w godz. od ") + odL1 + QStringLiteral(" do ") + doL1;
+        const QString druga = dniaOdczyt + QStringLiteral(" w godz. od ") + odOdczyt + QStringLiteral(" do ") + doOdczyt;
+        // A first part too long for one printed line runs on after a comma.
+        return pierwsza + (pierwsza.size() <= 105 ? QStringLiteral("\r") : QStringLiteral(", ")) + druga;
+    }
+    if (!dniaL1.isEmpty())
+        return poczatek + QStringLiteral(", ") + dniaL1 + QStringLiteral(" w godz. od ") + odL1 + QStringLiteral(" do ") + doL1;
+    return poczatek + u' ';
+}
+
+QVariantMap WierszWydrukuRachunku(const sql::Row& rachunek) {
+    QVariantMap w;
+    for (int i = 0; i < rachunek.count(); ++i) {
+        const QString nazwa = rachunek.record().fieldName(i);
+        if (nazwa == sql::Wiersz || rachunek.value(i).isNull()) continue;
+        w.insert(nazwa, rachunek.value(i));
+    }
+    w.insert(QStringLiteral("DoBadanWkierunku"), DoBadanWkierunku(rachunek));
+    auto t = [&](const char* k) { return tekst(rachunek, QString::fromLatin1(k)); };
+    w.insert(QStringLiteral("DrukWykonaneDniaL1"), DrukWykonaneDniaL1(t("WykonaneDniaL1"), t("GodzOdL1"), t("GodzDoL1"),
+                                                                      t("WykonaneDniaL1odczyt"), t("GodzOdL1odczyt"),
+                                                                      t("GodzDoL1odczyt")));
+    return w;
+}
+
+QVariantMap WierszZestawieniaRachunkow(const sql::Row& rachunek) {
+    QVariantMap w;
+    auto t = [&](const QString& k) { return tekst(rachunek, k); };
+    auto kwota = [&](const QString& k) {
+        const QString s = t(k);
+        return s.isEmpty() ? QStringLiteral("0") : QString(s).replace(u'.', u',');
+    };
+    // The number stays a number (missing when it is), the texts an empty text for none.
+    if (!wartosc(rachunek, QStringLiteral("RachNr")).isNull()) w.insert(QStringLiteral("RachNr"), liczba(rachunek, QStringLiteral("RachNr")));
+    for (const char* k : {"LekarzNr", "Mc", "Rok"}) w.insert(QString::fromLatin1(k), t(QString::fromLatin1(k)));
+    for (int i = 1; i <= 6; ++i) w.insert(QStringLiteral("LiczbaZ%1").arg(i), liczba(rachunek, QStringLiteral("LiczbaZ%1").arg(i)));
+    for (int i = 1; i <= 5; ++i) w.insert(QStringLiteral("IlZuzLek%1").arg(i), kwota(QStringLiteral("IlZuzLek%1").arg(i)));
+    for (const char* k : {"RazemUslugi", "RazemZuzyte", "RazemDojazd", "Razem"}) w.insert(QString::fromLatin1(k), kwota(QString::fromLatin1(k)));
+    for (const char* k : {"LabLekarz", "Uwagi"}) w.insert(QString::fromLatin1(k), t(QString::fromLatin1(k)));
+    for (const char* k : {"UslugiL1", "NizszeNizL1", "UslugiPlus15L1", "UslugiPlus20L1", "UslugiL2L3", "NizszeNizL2L3",
+                          "UslugiPlus15L2L3", "UslugiPlus20L2L3"}) {
+        const QString s = t(QString::fromLatin1(k));
+        w.insert(QString::fromLatin1(k), s.isEmpty() ? QStringLiteral("0") : s);
+    }
+    return w;
+}
+
+const OpisPlikuRachunkow& PlikRachunkowSGr() {
+    static const OpisPlikuRachunkow o = [] {
+        QStringList k{"LabNRGOSPOD", "LabMIEJSCOWOSCPOBR", "LabLekarz", "LabDataPobr", "LabDataBadania", "LabDataOdczytu",
+                      "RachNr",      "LekarzNr",           "Mc",        "Rok",         "DniaM",          "DniaData",
+                      "IloscStad",   "LiczbaZ1",           "LiczbaZ2",  "LiczbaZ3",    "Dla",            "W",
+                      "LabWlasciciel", "Wlasciciel",       "WykonaneDniaL1", "GodzOdL1", "GodzDoL1",     "WykonaneDniaL2L3",
+                      "GodzOdL2L3",  "GodzDoL2L3",         "Sztuk"};
+        for (const char* s : {"L1", "L2L3"})
+            k << QStringLiteral("1szt%1").arg(QLatin1String(s)) << QStringLiteral("Kwota1%1").arg(QLatin1String(s))
+              << QStringLiteral("2szt%1").arg(QLatin1String(s)) << QStringLiteral("Kwota2%1").arg(QLatin1String(s))
+              << QStringLiteral("6szt%1").arg(QLatin1String(s)) << QStringLiteral("Kwota6%1").arg(QLatin1String(s))
+              << QStringLiteral("RazemUslugi%1").arg(QLatin1String(s));
+        k << QStringLiteral("RazemUslugi");
+        for (const char* c : {"NazZuzLek", "IlZuzLek", "CenaZuzLek", "WartZuzLek"})
+            for (int i = 1; i <= 3; ++i) k << QString::fromLatin1(c) + QString::number(i);
+        k << QStringList{"RazemZuzyte", "DojazdKm", "DojazdStawka", "RazemDojazd", "Silnik", "Razem", "Slownie", "Uwagi",
+                         "LiczbaZ4",    "NaUzdrowieniu", "LiczbaZ5", "LiczbaZ6", "WykonaneDniaL1odczyt", "GodzOdL1odczyt",
+                         "GodzDoL1odczyt"};
+        for (const char* c : {"NazZuzLek", "IlZuzLek", "CenaZuzLek", "WartZuzLek"})
+            for (int i = 4; i <= 6; ++i) k << QString::fromLatin1(c) + QString::number(i);
+        k << QStringList{"DataKosztu",   "UslugiL1",   "NizszeNizL1",   "UslugiPlus15L1",   "UslugiPlus20L1",
+                         "UslugiL2L3",   "NizszeNizL2L3", "UslugiPlus15L2L3", "UslugiPlus20L2L3"};
+        return OpisPlikuRachunkow{QStringLiteral("RACHUNEK"), k, 5};
+    }();
+    return o;
+}
+
+QStringList LiniePlikuRachunkow(const OpisPlikuRachunkow& opis, const QList<sql::Row>& rachunki, const QString& rok,
+                                const QString& mc, const QString& wersja) {
+    QStringList linie{opis.znacznik + QStringLiteral(";ROK;") + rok + QStringLiteral(";MC;") + mc + u'|' + wersja +
+                      QStringLiteral("||||")};
+    for (const sql::Row& r : rachunki) {
+        QString linia;
+        for (const QString& k : opis.kolumny) {
+            QString t = tekst(r, k);
+            if (k == QLatin1String("Uwagi")) t.replace(u'\r', u' ');
+            linia += t + u'|';
+        }
+        linia += QString(opis.pustePola, u'|');
+        linie << linia;
+    }
+    return linie;
+}
+
+QString NazwaPlikuRachunkow(const QString& mc, const QString& lekarz, const QDate& dzis) {
+    QString l = lekarz;
+    for (QChar& c : l)
+        if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32) c = u'_';
+    return QStringLiteral("Rachunki_Mc") + mc + u'_' + l + u'_' + dzis.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".txt");
+}
+
+}  // namespace tavrel::rozliczenia

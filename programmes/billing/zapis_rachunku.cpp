@@ -1,0 +1,224 @@
+#include "programmes/billing/zapis_rachunku.h"
+
+#include "platform/dateformat.h"
+#include "platform/errors.h"
+#include "programmes/billing/kwota.h"
+#include "programmes/billing/ustawienia_rachunku.h"
+
+namespace tavrel::rozliczenia {
+
+namespace {
+
+const QString Informacja = QStringLiteral("INFORMACJA");
+const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
+
+Blad niezgodnosc(const QString& tekst) {
+    return Blad(13, QStringLiteral("Niezgodność typów (") + tekst + QStringLiteral(")."));
+}
+
+std::optional<qint64> calkowita(const QString& tekst) {
+    const auto k = Kwota::czytaj(tekst);
+    if (!k) return std::nullopt;
+    return k->zaokraglonaBankowo();
+}
+
+}  // namespace
+
+const QList<KolumnaZapisu>& KolumnyZapisuSGr() {
+    static const QList<KolumnaZapisu> k = [] {
+        QList<KolumnaZapisu> l;
+        auto tekst = [&](const QString& kol) { l.append({kol, QStringLiteral("Text") + kol, Regula::Zawsze}); };
+        auto teksty = [&](const QStringList& kol) {
+            for (const QString& c : kol) tekst(c);
+        };
+        for (const char* c : {"LabNRGOSPOD", "LabMIEJSCOWOSCPOBR", "LabLekarz"})
+            l.append({QString::fromLatin1(c), QString::fromLatin1(c), Regula::Zawsze});
+        for (const char* c : {"LabDataPobr", "LabDataBadania", "LabDataOdczytu"})
+            l.append({QString::fromLatin1(c), QString::fromLatin1(c), Regula::NiePusty});
+        l.append({QStringLiteral("RachNr"), QStringLiteral("TextRachNr"), Regula::Zawsze});
+        teksty({QStringLiteral("LekarzNr"), QStringLiteral("Mc"), QStringLiteral("Rok"), QStringLiteral("DniaM"),
+                QStringLiteral("DniaData")});
+        l.append({QStringLiteral("IloscStad"), QStringLiteral("TextIloscStad"), Regula::Liczba});
+        for (int i = 1; i <= 6; ++i) l.append({QStringLiteral("LiczbaZ%1").arg(i), QStringLiteral("TextLiczbaZ%1").arg(i), Regula::Liczba});
+        l.append({QStringLiteral("Dla"), QString(), Regula::Nic});
+        tekst(QStringLiteral("W"));
+        l.append({QStringLiteral("LabWlasciciel"), QStringLiteral("LabWlasciciel"), Regula::Zawsze});
+        teksty({QStringLiteral("Wlasciciel"), QStringLiteral("WykonaneDniaL1")});
+        auto godziny = [&](const QString& s) {
+            for (const QString& c : {QStringLiteral("GodzOd") + s, QStringLiteral("GodzDo") + s})
+                l.append({c, QStringLiteral("MaskEdBox") + c, Regula::Zawsze});
+        };
+        godziny(QStringLiteral("L1"));
+        tekst(QStringLiteral("WykonaneDniaL1odczyt"));
+        godziny(QStringLiteral("L1odczyt"));
+        tekst(QStringLiteral("WykonaneDniaL2L3"));
+        godziny(QStringLiteral("L2L3"));
+        tekst(QStringLiteral("Sztuk"));
+        auto tiery = [&](const QString& s) {
+            teksty({QStringLiteral("1szt") + s, QStringLiteral("Kwota1") + s, QStringLiteral("2szt") + s, QStringLiteral("Kwota2") + s,
+                    QStringLiteral("6szt") + s, QStringLiteral("Kwota6") + s, QStringLiteral("RazemUslugi") + s});
+        };
+        auto uslugi = [&](const QString& s) {
+            teksty({QStringLiteral("Uslugi") + s, QStringLiteral("NizszeNiz") + s, QStringLiteral("UslugiPlus15") + s,
+                    QStringLiteral("UslugiPlus20") + s});
+        };
+        tiery(QStringLiteral("L1"));
+        uslugi(QStringLiteral("L1"));
+        uslugi(QStringLiteral("L2L3"));
+        tiery(QStringLiteral("L2L3"));
+        tekst(QStringLiteral("RazemUslugi"));
+        for (int i = 1; i <= 3; ++i) tekst(QStringLiteral("NazZuzLek%1").arg(i));
+        for (int i = 4; i <= 6; ++i) l.append({QStringLiteral("NazZuzLek%1").arg(i), QStringLiteral("ComboNazZuzLek%1").arg(i)});
+        for (const char* c : {"IlZuzLek", "CenaZuzLek", "WartZuzLek"})
+            for (int i = 1; i <= 6; ++i) tekst(QString::fromLatin1(c) + QString::number(i));
+        teksty({QStringLiteral("RazemZuzyte"), QStringLiteral("DojazdKm"), QStringLiteral("DojazdStawka"),
+                QStringLiteral("RazemDojazd")});
+        l.append({QStringLiteral("Silnik"), QStringLiteral("ComboSilnik")});
+        teksty({QStringLiteral("Razem"), QStringLiteral("Slownie"), QStringLiteral("Uwagi")});
+        l.append({QStringLiteral("NaUzdrowieniu"), QStringLiteral("CheckNaUzdr"), Regula::TakNic});
+        l.append({QStringLiteral("DataKosztu"), QStringLiteral("TextDataKosztu"), Regula::DataLubNic});
+        return l;
+    }();
+    return k;
+}
+
+int NumerRachunku(const ModelRachunku& m) {
+    bool ok = false;
+    const int n = m.tekst(QStringLiteral("TextRachNr")).trimmed().toInt(&ok);
+    if (!ok) throw niezgodnosc(m.tekst(QStringLiteral("TextRachNr")));
+    return n;
+}
+
+QVariantMap WartosciZapisu(const ModelRachunku& m, const QList<KolumnaZapisu>& kolumny) {
+    QVariantMap w;
+    for (const KolumnaZapisu& k : kolumny) {
+        const QString t = m.tekst(k.pole);
+        switch (k.regula) {
+        case Regula::Zawsze:
+            w.insert(k.kolumna, k.kolumna == QLatin1String("RachNr") ? QVariant(NumerRachunku(m)) : QVariant(t));
+            break;
+        case Regula::NiePusty:
+            if (t.isEmpty()) break;
+            if (const QDate d = dataZTekstu(t); d.isValid()) w.insert(k.kolumna, d);
+            else throw niezgodnosc(t);
+            break;
+        case Regula::Liczba:
+            if (const auto n = calkowita(t)) w.insert(k.kolumna, *n);
+            break;
+        case Regula::Nic:
+            w.insert(k.kolumna, QVariant());
+            break;
+        case Regula::TakNic:
+            w.insert(k.kolumna, m.zaznaczone(k.pole) ? QVariant(QStringLiteral("T")) : QVariant());
+            break;
+        case Regula::DataLubNic:
+            if (const QDate d = dataZTekstu(t); d.isValid()) w.insert(k.kolumna, d);
+            else w.insert(k.kolumna, QVariant());
+            break;
+        }
+    }
+    return w;
+}
+
+std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kodPiw) {
+    if (!dataZTekstu(m.tekst(QStringLiteral("TextDniaData"))).isValid())
+        return Odmowa{Odmowa::Info, QStringLiteral("Wybierz datę wystawienia rachunku"), Informacja, QStringLiteral("TextDniaData")};
+    if (m.tekst(QStringLiteral("TextLekarzNr")).isEmpty())
+        return Odmowa{Odmowa::Info,
+                      QStringLiteral("Wprowadź nr lekarza wykonującego usługę!\r"
+                                     "W celu automatycznego wstawiania nr lekarza przy następnym rachunku,\r"
+                                     "po wprowadzeniu nr kliknij przycisk: 'Zapamiętaj aktualnie ustawione dane'"),
+                      Informacja, QStringLiteral("TextLekarzNr")};
+    QStringList liczby;
+    for (int i = 1; i <= 3; ++i)
+        liczby << QStringLiteral("TextIlZuzLek%1").arg(i) << QStringLiteral("TextCenaZuzLek%1").arg(i)
+               << QStringLiteral("TextWartZuzLek%1").arg(i);
+    liczby << QStringLiteral("TextRazemZuzyte");
+    for (const QString& p : liczby)
+        if (!m.tekst(p).isEmpty() && !Kwota::czyLiczba(m.tekst(p)))
+            return Odmowa{Odmowa::Ostrzezenie, QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!"), Ostrzezenie, p};
+    if (kodPiw == QLatin1String("1415"))
+        if (const auto b = SprawdzGodziny(m, true)) return Odmowa{Odmowa::Ostrzezenie, b->tekst, Ostrzezenie, b->pole};
+    return std::nullopt;
+}
+
+Odmowa NumerZajety(const QString& numer) {
+    return Odmowa{Odmowa::Wykrzyknik,
+                  QStringLiteral("Rachunek o numerze: ") + numer.trimmed() + QStringLiteral(" już istnieje.\r\nPopraw nr rachunku!"),
+                  QString(), QStringLiteral("TextRachNr")};
+}
+
+std::optional<int> TaSamaPraca(const sql::Database& baza, const QString& tabela, const ModelRachunku& m) {
+    QString gdzie = QStringLiteral("COALESCE(LabNRGOSPOD, '') = ? AND COALESCE(LabMIEJSCOWOSCPOBR, '') = ? AND COALESCE(Mc, '') = ?");
+    QVariantList p{m.tekst(QStringLiteral("LabNRGOSPOD")), m.tekst(QStringLiteral("LabMIEJSCOWOSCPOBR")), m.tekst(QStringLiteral("TextMc"))};
+    // A count that is no number is stored as no value, so it matches the bills without one.
+    for (int i = 1; i <= 3; ++i) {
+        const QString kol = QStringLiteral("LiczbaZ%1").arg(i);
+        if (const auto n = calkowita(m.tekst(QStringLiteral("Text") + kol))) {
+            gdzie += QStringLiteral(" AND ") + kol + QStringLiteral(" = ?");
+            p << *n;
+        } else {
+            gdzie += QStringLiteral(" AND ") + kol + QStringLiteral(" IS NULL");
+        }
+    }
+    for (const char* c : {"LabDataPobr", "LabDataBadania"}) {
+        const QString kol = QString::fromLatin1(c);
+        if (const QDate d = dataZTekstu(m.tekst(kol)); d.isValid()) {
+            gdzie += QStringLiteral(" AND ") + kol + QStringLiteral(" = ?");
+            p << d;
+        }
+    }
+    const auto w = baza.first(QStringLiteral("SELECT RachNr FROM ") + sql::Database::q(tabela) + QStringLiteral(" WHERE ") + gdzie +
+                                  QStringLiteral(" ORDER BY ") + baza.id(),
+                              p);
+    if (!w) return std::nullopt;
+    return w->value(QStringLiteral("RachNr")).toInt();
+}
+
+bool NumerIstnieje(const sql::Database& baza, const QString& tabela, int numer) {
+    return baza.first(QStringLiteral("SELECT RachNr FROM ") + sql::Database::q(tabela) + QStringLiteral(" WHERE RachNr = ?"), {numer})
+        .has_value();
+}
+
+bool ZapiszRachunek(const sql::Database& baza, const QString& tabela, const ModelRachunku& m, const QList<KolumnaZapisu>& kolumny,
+                    bool nowy) {
+    const QVariantMap w = WartosciZapisu(m, kolumny);
+    const int numer = w.value(QStringLiteral("RachNr")).toInt();
+    bool zapisany = true;
+    baza.transaction([&] {
+        if (nowy) {
+            if (NumerIstnieje(baza, tabela, numer)) {
+                zapisany = false;
+                return;
+            }
+            baza.insert(tabela, w);
+            return;
+        }
+        QStringList ustaw;
+        QVariantList p;
+        for (auto it = w.begin(); it != w.end(); ++it) {
+            ustaw << sql::Database::q(it.key()) + QStringLiteral(" = ?");
+            p << it.value();
+        }
+        p << numer;
+        const int ile = baza.exec(QStringLiteral("UPDATE ") + sql::Database::q(tabela) + QStringLiteral(" SET ") +
+                                      ustaw.join(QStringLiteral(", ")) + QStringLiteral(" WHERE RachNr = ?"),
+                                  p);
+        if (ile == 0) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
+    });
+    return zapisany;
+}
+
+void ZapamietajDomyslne(const sql::Database& stale, const ModelRachunku& m) {
+    QVariantMap v{{QStringLiteral("Miejscowosc"), m.tekst(QStringLiteral("TextDniaM"))},
+                  {QStringLiteral("Dla"), QVariant()},
+                  {QStringLiteral("W"), m.tekst(QStringLiteral("TextW"))},
+                  {QStringLiteral("LekarzNr"), m.tekst(QStringLiteral("TextLekarzNr"))},
+                  {QStringLiteral("Silnik"), m.tekst(QStringLiteral("ComboSilnik"))},
+                  {QStringLiteral("Uwagi"), m.tekst(QStringLiteral("TextUwagi"))}};
+    if (const auto k = Kwota::czytaj(m.tekst(QStringLiteral("TextDojazdStawka")))) v.insert(QStringLiteral("DojazdStawka"), k->naDouble());
+    for (int i = 1; i <= 3; ++i) v.insert(QStringLiteral("CenaZuzLek%1").arg(i), m.tekst(QStringLiteral("TextCenaZuzLek%1").arg(i)));
+    ZapiszWierszUstawien(stale, v);
+}
+
+}  // namespace tavrel::rozliczenia

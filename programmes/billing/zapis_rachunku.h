@@ -1,0 +1,80 @@
+// Saving a bill of a bill editor into the year's bills database: the checks that refuse a
+// bill before anything is written, the columns written from the editor's boxes (one list
+// per billing programme, in the order they are set), the "same work billed before" query,
+// and the write itself, in which the check that a new bill's number is free and the insert
+// are one write transaction, so that two workstations cannot store one number twice.
+// Also the defaults row of the constants database that new bills are filled from.
+#pragma once
+#include "platform/database.h"
+#include "programmes/billing/edytor_rachunku.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace tavrel::rozliczenia {
+
+// How a column is written from its box or label.
+enum class Regula {
+    Zawsze,      // the text as it stands
+    NiePusty,    // a date caption: only when not empty (as the date it reads as)
+    Liczba,      // a whole number: only when the box reads as a number
+    Nic,         // no value
+    TakNic,      // a check box: "T" when ticked, else no value
+    DataLubNic,  // a date when the box reads as one, else no value
+};
+
+struct KolumnaZapisu {
+    QString kolumna;
+    QString pole;  // the box, label, combo box or check box of the editor
+    Regula regula = Regula::Zawsze;
+};
+
+// The 90 columns of a serology and tuberculosis bill (table Rachunek), in the order the
+// save sets them.
+const QList<KolumnaZapisu>& KolumnyZapisuSGr();
+
+// The values of a bill row from the editor. A column whose rule skips it is absent (a
+// changed row keeps its value, a new one leaves it empty); the caption dates and whole
+// numbers are converted here, so that a caption that is no date raises Blad (13).
+QVariantMap WartosciZapisu(const ModelRachunku& m, const QList<KolumnaZapisu>& kolumny);
+
+// A refusal of the save: its box, and the box that gets the focus.
+struct Odmowa {
+    enum Rodzaj { Info, Ostrzezenie, Wykrzyknik } rodzaj = Info;
+    QString tekst;
+    QString tytul;  // empty: the application's name
+    QString pole;
+};
+
+// The checks of the boxes in their order (date of issue, vet number, the consumables of
+// lines 1 to 3 and their total, the hours in district "1415"); nothing when the bill passes.
+std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kodPiw);
+// The refusal of a new bill's number that a stored bill carries.
+Odmowa NumerZajety(const QString& numer);
+
+// The first stored bill of the same herd, locality, the first three counts, month and (when
+// the captions read as dates) sampling and test dates; its number, or nothing.
+std::optional<int> TaSamaPraca(const sql::Database& baza, const QString& tabela, const ModelRachunku& m);
+
+// Whether a bill of that number is stored.
+bool NumerIstnieje(const sql::Database& baza, const QString& tabela, int numer);
+
+// Writes the bill. New: in one write transaction the number is checked and, when free, the
+// row is inserted (false when the number is taken, nothing written). Saved: the row of that
+// number is changed (Blad 3021 when it is no longer there). Column errors raise Blad and
+// leave the table unchanged.
+bool ZapiszRachunek(const sql::Database& baza, const QString& tabela, const ModelRachunku& m,
+                    const QList<KolumnaZapisu>& kolumny, bool nowy);
+
+// The editor's number as a whole number (blanks around it ignored); Blad 13 when it is no
+// whole number.
+int NumerRachunku(const ModelRachunku& m);
+
+// The defaults row of the constants database (its first row, added when the table is
+// empty): place of issue, office, vet number, rate per km (only when it reads as a number),
+// engine, remarks and the prices of lines 1 to 3; `Dla` cleared.
+void ZapamietajDomyslne(const sql::Database& stale, const ModelRachunku& m);
+
+}  // namespace tavrel::rozliczenia

@@ -1,0 +1,439 @@
+// The bill editor and the saved-bills register of the serology and tuberculosis billing
+// driven through their controls: a new bill filled as the settlement list fills it, saved
+// past every refusal; a saved bill reopened, deleted, printed, summarised per vet and
+// written with the month's other bills into the bill file that is mailed; two connections
+// saving one number; both printouts rendered to PDF.
+#include "core/exchange/linie.h"
+#include "db/deklaracje.h"
+#include "platform/codepage.h"
+#include "platform/desktop.h"
+#include "platform/mail.h"
+#include "platform/messages.h"
+#include "platform/report.h"
+#include "programmes/billing/FormModLiczSGrFaktura.h"
+#include "programmes/billing/FormModLiczSGrL123.h"
+#include "programmes/billing/ustawienia_rachunku.h"
+#include "programmes/billing/wypelnij_edytor.h"
+#include "programmes/billing/zapis_rachunku.h"
+#include "programmes/serology/zrodlo_danych.h"
+#include "support/testmain.h"
+#include "test_rozliczenia_wspolne.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tavrel;
+using namespace tavrel::test;
+using namespace tavrel::rozliczenia;
+
+namespace {
+
+QString szablony() { return QFileInfo(QFINDTESTDATA("../../reports/RachunekL1L2L3.rpt")).absolutePath(); }
+
+struct Druk {
+    report::Report raport;
+    bool naDrukarke;
+};
+
+// The billing of May 2024 with the year's bills database and the bill defaults.
+struct Rachunki : Rozliczenia {
+    Rachunki() {
+        g().KatalogRaporty = szablony();
+        g().BazaRachunek = sql::Database::create(fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)"));
+        g().BazaRachunek.createTable({QStringLiteral("Rachunek"), db::KolumnyFaktura()});
+        QList<sql::Column> stale = db::KolumnyRachunekStale();
+        stale << sql::Column{"LekarzNr", sql::Typ::Text, 10} << sql::Column{"Uwagi", sql::Typ::Memo}
+              << sql::Column{"CenaZuzLek1", sql::Typ::Text, 7} << sql::Column{"CenaZuzLek2", sql::Typ::Text, 7}
+              << sql::Column{"CenaZuzLek3", sql::Typ::Text, 7};
+        g().BazaStale.exec(QStringLiteral("DROP TABLE Rachunek"));
+        g().BazaStale.createTable({QStringLiteral("Rachunek"), stale});
+        g().BazaStale.insert("Rachunek", {{"Miejscowosc", "Zgierz"}, {"W", "Zgierzu"}, {"DojazdStawka", 0.8358},
+                                          {"Silnik", "powyżej 900 cm3"}, {"LekarzNr", "77"}, {"Uwagi", "uwagi stałe"},
+                                          {"CenaZuzLek1", "0,50"}, {"CenaZuzLek2", "0,125"}, {"CenaZuzLek3", "1,20"}});
+        UstawDrukowanieRachunkow([this](const report::Report& r, bool naDrukarke) { druki.append({r, naDrukarke}); });
+        g().NowyRekord = false;
+        g().InicjujOkno = false;
+    }
+    ~Rachunki() { UstawDrukowanieRachunkow({}); }
+
+    // A settlement row of one herd visit: 8 tuberculin heads, 4 EBB and Br samples.
+    static sql::Row wizyta() {
+        wizyta({{"DataPobr", QDate(2024, 5, 6)}, {"DataBadania", QDate(2024, 5, 3)}, {"DataOdczytu", QDate(2024, 5, 6)},
+                {"NaUzdrowieniu", "T"}, {"NRGOSPOD", "PL001"}, {"Wlasciciel", "Kowalski Jan"}, {"MIEJSCOWOSCPOBR", "Zgierz"},
+                {"NrPosesja", "Polna 1"}, {"Lekarz", "Kos Jan"}, {"OgolemGr", 8}, {"OgolemS", 4}, {"IloscEBB", 4},
+                {"IloscBr", 4}, {"IlAmpulekB", 3}, {"M1sztGr", "1*23,40"}, {"Za1sztGr", 23.4}, {"M2sztGr", "4*7,02"},
+                {"Za2sztGr", 28.08}, {"M6sztGr", "3*5,304"}, {"Za6sztGr", 15.912}, {"RazemGr", 67.39}, {"M1sztS", "1*10"},
+                {"Za1sztS", 10.0}, {"M2sztS", "3*5"}, {"Za2sztS", 15.0}, {"RazemS", 25.0}});
+        return *g().BazaRobot.first("SELECT * FROM WyliczeniowySGr");
+    }
+    using Rozliczenia::wizyta;
+
+    DaneWypelnienia dane() const {
+        DaneWypelnienia d;
+        d.robocza = data;
+        d.dzis = QDate(2024, 5, 20);
+        d.kodPiw = kodPiw;
+        d.ustawienia = g().BazaStale.first("SELECT * FROM Rachunek");
+        d.numer = NastepnyNumerRachunku(g().BazaRachunek);
+        d.nizszeNizGr = "34,00";
+        d.nizszeNizS = "34,00";
+        return d;
+    }
+
+    // The editor with a new bill of the visit, shown as the settlement list shows it.
+    FormModLiczSGrL123* nowy() {
+        auto* e = FormModLiczSGrL123::instancja();
+        WypelnijRachunekStado(*e->model(), wizyta(), dane());
+        g().NowyRekord = true;
+        g().InicjujOkno = true;
+        e->show();
+        return e;
+    }
+    // A stored bill with the values given.
+    static void rachunek(const QVariantMap& w) { g().BazaRachunek.insert("Rachunek", w); }
+    static QList<sql::Row> zapisane() { return g().BazaRachunek.select("SELECT * FROM Rachunek ORDER BY RachNr"); }
+
+    FormModLiczSGrFaktura* rejestr() {
+        auto* r = FormModLiczSGrFaktura::instancja();
+        r->powiaz();
+        r->show();
+        return r;
+    }
+
+
+    QList<Druk> druki;
+};
+
+}  // namespace
+
+class RachunkiOknaTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aNewBillIsFilledAndSavedPastEveryRefusal() {
+        Rachunki r;
+        msg::Recorder rec;
+        auto* w = r.nowy();
+        // As the herd filler left it.
+        QCOMPARE(Rachunki::t(w, "TextRachNr"), QStringLiteral("1"));
+        QCOMPARE(Rachunki::t(w, "TextWlasciciel"), QStringLiteral("Kowalski Jan  (PL001),  Zgierz Polna 1"));
+        QCOMPARE(Rachunki::t(w, "TextSztuk"), QStringLiteral("na gruźlicę 8 szt., na brucelozę 4 szt., na białaczkę 4 szt."));
+        QCOMPARE(Rachunki::t(w, "TextKwota6L1"), QStringLiteral("15,91"));
+        QCOMPARE(Rachunki::t(w, "TextUslugiL1"), QStringLiteral("67,39"));
+        QCOMPARE(Rachunki::t(w, "TextUslugiL2L3"), QStringLiteral("34,00"));  // below the minimum fee
+        QCOMPARE(Rachunki::t(w, "TextNizszeNizL2L3"), QStringLiteral("34,00"));
+        QCOMPARE(Rachunki::c<QLabel>(w, "LabelNizszeNizL2L3")->text(), QStringLiteral("25,00 <"));
+        QCOMPARE(Rachunki::t(w, "TextIlZuzLek2"), QStringLiteral("3"));
+        QCOMPARE(Rachunki::t(w, "TextWartZuzLek2"), QStringLiteral("0,375"));
+        QCOMPARE(Rachunki::t(w, "TextRazemZuzyte"), QStringLiteral("0,38"));
+        QCOMPARE(Rachunki::t(w, "TextRazem"), QStringLiteral("101,77"));
+        QCOMPARE(Rachunki::t(w, "TextSlownie"), QStringLiteral("sto jeden  77/100  PLN"));
+        QCOMPARE(Rachunki::t(w, "TextBrEBB"), QStringLiteral("Bruceloza,EBB"));
+        QCOMPARE(Rachunki::t(w, "TextWykonaneDniaL1"), QStringLiteral("data iniekcji: 03.05.2024"));
+        QVERIFY(Rachunki::c<QCheckBox>(w, "CheckNaUzdr")->isChecked());
+        QVERIFY(Rachunki::c<QCheckBox>(w, "CheckNast")->isHidden());
+        QVERIFY(!g().InicjujOkno);
+
+        // The refusals in their order; nothing is written by any of them.
+        Rachunki::e(w, "TextDniaData")->setText("abc");
+        Rachunki::e(w, "TextLekarzNr")->setText("");
+        Rachunki::e(w, "TextCenaZuzLek2")->setText("abc");
+        Rachunki::b(w, "ComZapisz")->click();
+        QCOMPARE(rec.texts().last(), QStringLiteral("Wybierz datę wystawienia rachunku"));
+        Rachunki::e(w, "TextDniaData")->setText("20.05.2024");
+        Rachunki::b(w, "ComZapisz")->click();
+        QVERIFY(rec.texts().last().startsWith(QStringLiteral("Wprowadź nr lekarza wykonującego usługę!\r")));
+        Rachunki::e(w, "TextLekarzNr")->setText("77");
+        Rachunki::b(w, "ComZapisz")->click();
+        QCOMPARE(rec.texts().last(), QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!"));
+        QCOMPARE(rec.titles().last(), QStringLiteral("OSTRZEŻENIE"));
+        Rachunki::e(w, "TextCenaZuzLek2")->setText("0,125");
+        Rachunki::rachunek({{"RachNr", 1}, {"Mc", "04"}});
+        Rachunki::b(w, "ComZapisz")->click();
+        QCOMPARE(rec.texts().last(), QStringLiteral("Rachunek o numerze: 1 już istnieje.\r\nPopraw nr rachunku!"));
+        QCOMPARE(rec.titles().last(), QString());
+        // Bill 17 of the same herd, counts and month: the question names it; No saves nothing.
+        Rachunki::rachunek({{"RachNr", 17}, {"Mc", "05"}, {"LabNRGOSPOD", "PL001"}, {"LabMIEJSCOWOSCPOBR", "Zgierz"}, {"LiczbaZ1", 8},
+                            {"LiczbaZ2", 4}, {"LiczbaZ3", 4}, {"LabDataPobr", QDate(2024, 5, 6)}, {"LabDataBadania", QDate(2024, 5, 3)},
+                            {"Razem", "1,00"}});
+        Rachunki::e(w, "TextRachNr")->setText("18");
+        Rachunki::b(w, "ComZapisz")->click();
+        QCOMPARE(rec.texts().last(), QStringLiteral("Dane zostały już zapisane wcześniej w rachunku nr 17\rCzy zapisać pomimo to?"));
+        QCOMPARE(rec.entries.last().box.defaultAnswer, msg::Answer::No);
+        QCOMPARE(Rachunki::zapisane().size(), 2);
+        QVERIFY(w->isVisible());
+        rec.answer(msg::Answer::Yes);
+        Rachunki::b(w, "ComZapisz")->click();
+        QVERIFY(!w->isVisible());
+        QVERIFY(!g().NowyRekord);
+        const QList<sql::Row> z = Rachunki::zapisane();
+        QCOMPARE(z.size(), 3);
+        const sql::Row& s = z.last();
+        QCOMPARE(s.value("RachNr").toInt(), 18);
+        QCOMPARE(s.text("Razem"), QStringLiteral("101,77"));
+        QCOMPARE(s.text("UslugiL2L3"), QStringLiteral("34,00"));
+        QCOMPARE(s.text("NaUzdrowieniu"), QStringLiteral("T"));
+        QCOMPARE(s.value("LiczbaZ3").toInt(), 4);
+        QVERIFY(s.value("Dla").isNull());
+        QVERIFY(s.value("DataKosztu").isNull());
+        QCOMPARE(s.text("Mc"), QStringLiteral("05"));
+        QCOMPARE(s.text("LekarzNr"), QStringLiteral("77"));
+        QCOMPARE(s.text("Slownie"), QStringLiteral("sto jeden  77/100  PLN"));
+    }
+
+    void theDefaultsAreRemembered() {
+        Rachunki r;
+        msg::Recorder rec;
+        auto* w = r.nowy();
+        Rachunki::e(w, "TextDojazdStawka")->setText("");
+        Rachunki::e(w, "TextLekarzNr")->setText("12");
+        Rachunki::b(w, "ComZapamietaj")->click();
+        auto u = *g().BazaStale.first("SELECT * FROM Rachunek");
+        QCOMPARE(u.text("LekarzNr"), QStringLiteral("12"));
+        QCOMPARE(u.value("DojazdStawka").toFloat(), 0.8358f);  // an empty rate keeps the stored one
+        Rachunki::e(w, "TextDojazdStawka")->setText("0,5214");
+        Rachunki::b(w, "ComZapamietaj")->click();
+        u = *g().BazaStale.first("SELECT * FROM Rachunek");
+        QCOMPARE(u.value("DojazdStawka").toFloat(), 0.5214f);
+        QVERIFY(u.value("Dla").isNull());
+        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM Rachunek").toInt(), 1);
+        QVERIFY(rec.entries.isEmpty());
+    }
+
+    void twoConnectionsCannotSaveOneNumberTwice() {
+        Rachunki r;
+        msg::Recorder rec;
+        const QString sciezka = r.fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)");
+        const sql::Database a = sql::Database::open(sciezka), b = sql::Database::open(sciezka);
+        ModelRachunku m({"L1", "L2L3"}, 6);
+        m.ustaw("TextRachNr", "5");
+        m.ustaw("TextDniaData", "20.05.2024");
+        QVERIFY(ZapiszRachunek(a, "Rachunek", m, KolumnyZapisuSGr(), true));
+        QVERIFY(!ZapiszRachunek(b, "Rachunek", m, KolumnyZapisuSGr(), true));
+        QCOMPARE(g().BazaRachunek.scalar("SELECT count(*) FROM Rachunek WHERE RachNr = 5").toInt(), 1);
+        // A saved bill that is no longer there cannot be changed.
+        m.ustaw("TextRachNr", "6");
+        QVERIFY_THROWS_EXCEPTION(Blad, ZapiszRachunek(a, "Rachunek", m, KolumnyZapisuSGr(), false));
+    }
+
+    void theRegisterReopensABillWithItsStoredTotals() {
+        Rachunki r;
+        msg::Recorder rec;
+        Rachunki::rachunek({{"RachNr", 3}, {"Mc", "05"}, {"UslugiL2L3", "100,00"}, {"UslugiPlus20L2L3", "20,00"},
+                            {"RazemUslugiL2L3", "120,00"}, {"RazemUslugi", "120,00"}, {"Razem", "120,00"}, {"Slownie", "słowa zapisane"},
+                            {"LiczbaZ1", 0}, {"LiczbaZ3", 2}, {"WykonaneDniaL1", "03.05.2024"}, {"NaUzdrowieniu", "T"},
+                            {"GodzOdL1odczyt", ""}, {"LabDataPobr", QDate(2024, 5, 6)}, {"DataKosztu", QDate(2024, 6, 5)},
+                            {"DniaData", "20.05.2024"}});
+        Rachunki::rachunek({{"RachNr", 2}, {"Mc", "05"}, {"Razem", "7,00"}, {"DniaData", "21.05.2024"}, {"LekarzNr", "5"}});
+        auto* rej = r.rejestr();
+        QCOMPARE(rej->dane()->tekst("RachNr"), QStringLiteral("3"));
+        auto* ed = FormModLiczSGrL123::instancja();
+        Rachunki::e(ed, "MaskEdBoxGodzOdL1odczyt")->setText("07:00");
+        Rachunki::b(rej, "ComEdytuj")->click();
+        QVERIFY(ed->isVisible());
+        QVERIFY(!Rachunki::e(ed, "TextRachNr")->isEnabled());
+        QVERIFY(Rachunki::c<QCheckBox>(ed, "CheckPlus20L2L3")->isChecked());
+        QVERIFY(!Rachunki::c<QCheckBox>(ed, "CheckPlus15L2L3")->isChecked());
+        QCOMPARE(Rachunki::t(ed, "TextUslugiPlus20L2L3"), QStringLiteral("20,00"));
+        QCOMPARE(Rachunki::t(ed, "TextRazemUslugiL2L3"), QStringLiteral("120,00"));
+        QCOMPARE(Rachunki::t(ed, "TextSlownie"), QStringLiteral("słowa zapisane"));
+        QCOMPARE(Rachunki::t(ed, "TextWykonaneDniaL1"), QString());  // no tuberculin count
+        QCOMPARE(Rachunki::t(ed, "TextBrEBB"), QStringLiteral("EBB"));
+        QCOMPARE(Rachunki::t(ed, "MaskEdBoxGodzOdL1odczyt"), QStringLiteral("07:00"));
+        QCOMPARE(Rachunki::t(ed, "TextDataKosztu"), QStringLiteral("05.06.2024"));
+        QCOMPARE(Rachunki::c<QLabel>(ed, "LabDataPobr")->text(), QStringLiteral("06.05.2024"));
+        QVERIFY(Rachunki::c<QCheckBox>(ed, "CheckNaUzdr")->isChecked());
+        QVERIFY(!Rachunki::c<QCheckBox>(ed, "CheckNast")->isHidden());
+        QVERIFY(!g().NowyRekord);
+
+        // The next-bill chain: saving bill 3 opens bill 2; saving bill 2, the last, opens nothing.
+        Rachunki::c<QCheckBox>(ed, "CheckNast")->setChecked(true);
+        Rachunki::e(ed, "TextLekarzNr")->setText("9");
+        Rachunki::c<QCheckBox>(ed, "CheckNaUzdr")->setChecked(false);
+        Rachunki::e(ed, "TextDataKosztu")->setText("");
+        Rachunki::b(ed, "ComZapisz")->click();
+        QVERIFY(ed->isVisible());
+        QCOMPARE(Rachunki::t(ed, "TextRachNr"), QStringLiteral("2"));
+        const sql::Row trzeci = *g().BazaRachunek.first("SELECT * FROM Rachunek WHERE RachNr = 3");
+        QCOMPARE(trzeci.text("LekarzNr"), QStringLiteral("9"));
+        QVERIFY(trzeci.value("NaUzdrowieniu").isNull());
+        QVERIFY(trzeci.value("DataKosztu").isNull());
+        QCOMPARE(trzeci.text("Slownie"), QStringLiteral("słowa zapisane"));
+        Rachunki::b(ed, "ComZapisz")->click();
+        QVERIFY(!ed->isVisible());
+        QCOMPARE(rej->dane()->tekst("RachNr"), QStringLiteral("2"));
+        const sql::Row drugi = *g().BazaRachunek.first("SELECT * FROM Rachunek WHERE RachNr = 2");
+        QCOMPARE(drugi.text("LekarzNr"), QStringLiteral("5"));
+        QCOMPARE(drugi.text("Razem"), QStringLiteral("7,00"));
+        QCOMPARE(drugi.text("Slownie"), QString());
+    }
+
+    void deletingAsksWithNoAsTheDefault() {
+        Rachunki r;
+        msg::Recorder rec;
+        Rachunki::rachunek({{"RachNr", 4}, {"Mc", "05"}});
+        Rachunki::rachunek({{"RachNr", 5}, {"Mc", "05"}});
+        auto* rej = r.rejestr();
+        Rachunki::b(rej, "ComUsun")->click();
+        QCOMPARE(rec.texts().last(), QStringLiteral("Czy na pewno usunąć rachunek nr 5?"));
+        QCOMPARE(rec.titles().last(), QStringLiteral("USUWANIE!"));
+        QCOMPARE(rec.entries.last().box.defaultAnswer, msg::Answer::No);
+        QCOMPARE(Rachunki::zapisane().size(), 2);
+        rec.answer(msg::Answer::Yes);
+        Rachunki::b(rej, "ComUsun")->click();
+        QCOMPARE(Rachunki::zapisane().size(), 1);
+        QCOMPARE(rej->dane()->tekst("RachNr"), QStringLiteral("4"));
+    }
+
+    void printChoiceAndPrintouts() {
+        Rachunki r;
+        msg::Recorder rec;
+        auto* rej = r.rejestr();
+        Rachunki::b(rej, "ComDrukuj")->click();
+        QCOMPARE(rec.texts(), QStringList{"Brak danych do rachunku!"});
+        Rachunki::rachunek({{"RachNr", 1}, {"Mc", "03"}, {"LabLekarz", "Kos Jan"}, {"LiczbaZ2", 12}, {"LiczbaZ3", 12},
+                            {"WykonaneDniaL1", "03.02.2008"}, {"GodzOdL1", "08:00"}, {"GodzDoL1", "12:00"},
+                            {"WykonaneDniaL1odczyt", "06.02.2008"}, {"GodzOdL1odczyt", "09:00"}, {"GodzDoL1odczyt", "10:00"},
+                            {"Razem", "12.50"}, {"IlZuzLek5", "2.5"}});
+        Rachunki::rachunek({{"RachNr", 2}, {"Mc", "03"}, {"LabLekarz", "Nowak Ewa"}, {"Razem", "30,00"}});
+        Rachunki::rachunek({{"RachNr", 3}, {"Mc", "11"}, {"LabLekarz", "Kos Jan"}, {"Razem", "5,00"}});
+        rej->powiaz();
+        rej->ustawBiezacy(1);
+        // Pressed twice, the choice opens and closes and every button works again.
+        Rachunki::b(rej, "ComDrukuj")->click();
+        QVERIFY(Rachunki::c<QGroupBox>(rej, "FrameDruk")->isVisible());
+        QVERIFY(!Rachunki::b(rej, "ComEdytuj")->isEnabled());
+        QVERIFY(Rachunki::b(rej, "ComDrukuj")->isEnabled());
+        Rachunki::b(rej, "ComDrukuj")->click();
+        QVERIFY(!Rachunki::c<QGroupBox>(rej, "FrameDruk")->isVisible());
+        QVERIFY(Rachunki::b(rej, "ComEdytuj")->isEnabled());
+
+        Rachunki::b(rej, "ComDrukuj")->click();
+        Rachunki::b(rej, "ComDrRachunek")->click();
+        QVERIFY(!Rachunki::c<QGroupBox>(rej, "FrameDruk")->isVisible());
+        QCOMPARE(r.druki.size(), 1);
+        QCOMPARE(r.druki[0].raport.templateName, QStringLiteral("RachunekL1L2L3"));
+        QVERIFY(!r.druki[0].naDrukarke);
+        const auto wiersz = *g().BazaRobot.first("SELECT * FROM RachunekL1L2L3");
+        QCOMPARE(g().BazaRobot.scalar("SELECT count(*) FROM RachunekL1L2L3").toInt(), 1);
+        QCOMPARE(wiersz.text("DoBadanWkierunku"), QStringLiteral("Pobranie próbek do badań w kierunku Brucelozy, EBB"));
+        QCOMPARE(wiersz.text("DrukWykonaneDniaL1"), QStringLiteral("Badanie bydła w kierunku gruźlicy w dniach 03.02.2008 w godz. od "
+                                                                   "08:00 do 12:00\r06.02.2008 w godz. od 09:00 do 10:00"));
+        QVERIFY(wiersz.value("DataKosztu").isNull());
+        const auto druk = report::Reports(g().KatalogRaporty).render(r.druki[0].raport, g().BazaRobot);
+        QCOMPARE(druk->pageCount(), 1);
+        QVERIFY(druk->pagesText().join("\n").contains("Kos Jan"));
+
+        // The month summary per vet: every bill of March, a point turned into a comma.
+        Rachunki::b(rej, "ComDrukuj")->click();
+        Rachunki::b(rej, "ComDrZestawienie")->click();
+        QVERIFY(!Rachunki::c<QGroupBox>(rej, "FrameDruk")->isVisible());
+        QVERIFY(Rachunki::b(rej, "ComEdytuj")->isEnabled());
+        QCOMPARE(r.druki.size(), 2);
+        QCOMPARE(r.druki[1].raport.templateName, QStringLiteral("ZestawRach"));
+        QCOMPARE(r.druki[1].raport.title, QStringLiteral("ZESTAWIENIE RACHUNKÓW W PODZIALE NA LEKARZY, MIESIĄC: Marzec"));
+        const auto zest = g().BazaRobot.select("SELECT * FROM RachunekL1L2L3 ORDER BY RachNr");
+        QCOMPARE(zest.size(), 2);
+        QCOMPARE(zest[0].text("Razem"), QStringLiteral("12,50"));
+        QCOMPARE(zest[0].text("IlZuzLek5"), QStringLiteral("2,5"));
+        QCOMPARE(zest[0].text("IlZuzLek1"), QStringLiteral("0"));
+        QCOMPARE(zest[1].text("LabLekarz"), QStringLiteral("Nowak Ewa"));
+        QCOMPARE(zest[1].value("LiczbaZ2").toInt(), 0);
+
+        // Printing after saving goes to the printer and leaves the closed choice closed.
+        auto* ed = FormModLiczSGrL123::instancja();
+        Rachunki::b(rej, "ComEdytuj")->click();
+        Rachunki::e(ed, "TextDniaData")->setText("01.04.2024");
+        Rachunki::e(ed, "TextLekarzNr")->setText("3");
+        Rachunki::c<QCheckBox>(ed, "CheckDrukuj")->setChecked(true);
+        Rachunki::b(ed, "ComZapisz")->click();
+        QCOMPARE(r.druki.size(), 3);
+        QVERIFY(r.druki[2].naDrukarke);
+        QCOMPARE(g().BazaRobot.first("SELECT RachNr FROM RachunekL1L2L3")->value("RachNr").toInt(), 1);
+        QVERIFY(!Rachunki::c<QGroupBox>(rej, "FrameDruk")->isVisible());
+    }
+
+    void theMonthsBillFileIsWrittenAndMailed() {
+        Rachunki r;
+        msg::Recorder rec;
+        desktop::Recorder pliki;
+        QList<mail::Wiadomosc> wyslane;
+        mail::setNadawca([&](const mail::Wiadomosc& w) {
+            wyslane << w;
+            return mail::Wynik{};
+        });
+        auto* glowna = new QLabel("Wersja 24.05.01", &r.glowne);
+        glowna->setObjectName("LabelVer");
+        QDir().mkpath(r.fx.local(R"(C:\Tavrel\Eksport)"));
+        g().BazaStale.insert("PIW", {{"IDPIW", "1401"}, {"NAZWA", "PIW Zgierz"}, {"Email", " piw@zgierz.pl "}});
+        Rachunki::rachunek({{"RachNr", 7}, {"Mc", "03"}});
+        Rachunki::rachunek({{"RachNr", 8}, {"Mc", "03"}, {"LabLekarz", "Kos/Jan"}, {"Uwagi", "a\r\nb"}, {"LiczbaZ4", 2}});
+        Rachunki::rachunek({{"RachNr", 9}, {"Mc", "3"}});
+        auto* rej = r.rejestr();
+        rej->ustawBiezacy(8);
+        const QString plik = r.fx.local(R"(C:\Tavrel\Eksport\rachunki.txt)");
+        pliki.choose(plik);
+        rec.answer(msg::Answer::Yes);
+        Rachunki::b(rej, "ComRachunek")->click();
+        QCOMPARE(pliki.dialogs.size(), 1);
+        QVERIFY(pliki.dialogs[0].dir.endsWith(QStringLiteral("Rachunki_Mc03_Kos_Jan_") + QDate::currentDate().toString("yyyy-MM-dd") +
+                                              ".txt"));
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bajty = f.readAll();
+        QByteArray oczekiwane = "RACHUNEK;ROK;2024;MC;03|Wersja 24.05.01||||\r\n";
+        oczekiwane += "||||||7||03|" + QByteArray(86, '|') + "\r\n";
+        QByteArray osmy = "||Kos/Jan||||8||03|" + QByteArray(52, '|') + "a \nb|2|" + QByteArray(32, '|');
+        oczekiwane += osmy + "\r\n";
+        QCOMPARE(bajty, oczekiwane);
+        QCOMPARE(osmy.count('|'), 95);
+        QCOMPARE(wyslane.size(), 1);
+        QCOMPARE(wyslane[0].temat, QStringLiteral("Rachunki20240515"));
+        QCOMPARE(wyslane[0].adresat, QStringLiteral("piw@zgierz.pl"));
+        QCOMPARE(wyslane[0].zalacznik, plik);
+        mail::setNadawca({});
+
+        // A cancelled dialog writes nothing and shows nothing.
+        rec.clear();
+        Rachunki::b(rej, "ComRachunek")->click();
+        QVERIFY(rec.entries.isEmpty());
+    }
+
+    void printoutsAsPdf() {
+        Rachunki r;
+        msg::Recorder rec;
+        auto* w = r.nowy();
+        Rachunki::e(w, "TextDojazdKm")->setText("12");
+        Rachunki::e(w, "MaskEdBoxGodzOdL1")->setText("08:00");
+        Rachunki::e(w, "MaskEdBoxGodzDoL1")->setText("12:00");
+        Rachunki::c<QCheckBox>(w, "CheckPlus15L1")->setChecked(true);
+        Rachunki::b(w, "ComZapisz")->click();
+        QVERIFY(!w->isVisible());
+        auto* rej = r.rejestr();
+        rej->Drukuj(0, false);
+        QTemporaryDir tmp;
+        const QString folder = qEnvironmentVariableIsSet("TAVREL_DOKUMENTY") ? qEnvironmentVariable("TAVREL_DOKUMENTY") : tmp.path();
+        const report::Reports raporty(g().KatalogRaporty);
+        const auto druk = raporty.render(r.druki.last().raport, g().BazaRobot);
+        QCOMPARE(druk->pageCount(), 1);
+        const QString tekst = druk->pagesText().join("\n");
+        QVERIFY2(tekst.contains("Kowalski Jan") && tekst.contains("121,91") && tekst.contains("sto dwadzieścia jeden"), qPrintable(tekst));
+        raporty.toPdf(r.druki.last().raport, g().BazaRobot, QDir(folder).filePath("RachunekL1L2L3.pdf"));
+        QVERIFY(QFileInfo(QDir(folder).filePath("RachunekL1L2L3.pdf")).size() > 1000);
+        Rachunki::b(rej, "ComDrukuj")->click();
+        Rachunki::b(rej, "ComDrZestawienie")->click();
+        raporty.toPdf(r.druki.last().raport, g().BazaRobot, QDir(folder).filePath("ZestawRach.pdf"));
+        QVERIFY(QFileInfo(QDir(folder).filePath("ZestawRach.pdf")).size() > 1000);
+        QVERIFY(raporty.render(r.druki.last().raport, g().BazaRobot)->pagesText().join("\n").contains("Kos Jan"));
+    }
+};
+
+TAVREL_TEST(RachunkiOknaTest)
+#include "test_rachunki_okna.moc"
