@@ -7,11 +7,13 @@
 #include "dictionaries/FormPIW.h"
 #include "dictionaries/menu_slownikow.h"
 #include "dictionaries/wybor.h"
+#include "exports/czynnosci.h"
 #include "mainwindow/FormOpcje.h"
 #include "mainwindow/FormPracuja.h"
 #include "mainwindow/FormUzytkownik.h"
 #include "mainwindow/otwieranie.h"
 #include "mainwindow/wpisy.h"
+#include "mainwindow/wpisy_menu.h"
 #include "platform/messages.h"
 #include "programmes/billing/FormModLiczSerGr.h"
 #include "programmes/billing/okna_rozliczen.h"
@@ -108,6 +110,10 @@ void ZarejestrujOkna() {
         if (!o.zrodloRachunkow.isEmpty()) u.zrodla = {{QStringLiteral("DataDane"), Baza::Rachunek, o.zrodloRachunkow, {}}};
         OtworzOkno(u);
     });
+
+    // The monthly files for the voivodeship office, the archive and the maintenance tools.
+    for (const eksport::Czynnosc& c : eksport::Czynnosci()) UstawCzynnosc(c.nazwa, c.wykonaj);
+    UstawCzynnosc(QStringLiteral("ASFdzikiZestaw"), &ASFdzikiZestaw);
 
     // The database entries open the institution window when the user data are missing.
     db::UstawOknoUzytkownik([] { PokazUzytkownika(); });

@@ -144,6 +144,10 @@ public:
 
     // All-or-nothing: the work either completes or leaves the file as it was. Nests.
     void transaction(const std::function<void()>& work) const;
+    // Reads that see one state of the database: every statement of `work` reads the same
+    // snapshot, whatever other connections write meanwhile; nothing is locked for writing.
+    // Inside a transaction it only runs `work`.
+    void snapshot(const std::function<void()>& work) const;
 
     // Schema.
     QStringList tables() const;
