@@ -46,7 +46,7 @@ void miesiacSerologii() {
     wstaw("EBB", {{"Partia", 11}, {"NrProbki", 1}, {"Elisa", "0,5"}, {"ID", "12"}, {"WynikOgolny", "ujemny"}});
     wstaw("EBB", {{"Partia", 11}, {"NrProbki", 2}});
     wstaw("Br", {{"Partia", 11}, {"NrProbki", 1}, {"OKAP", "ujemny"}, {"WynikOgolny", "ujemny"}});
-    wstaw("BrOK", {{"Partia", 11}, {"NrProbki", 1}, {"OKAP", "u"}, {"OAmiano", "x"}, {"OAIU", "y"}, {"Elisa", "z"},
+    wstaw("BrOK", {{"Partia", 11}, {"NrProbki", 1}, {"OKAP", "u"},
                    {"OWDmiano", "1:5"}, {"WynikOgolny", "ujemny"}});
 }
 
@@ -111,7 +111,7 @@ private Q_SLOTS:
     void mailGoesToThePlaceholderWithTheYearFirst() {
         Glowne m;
         miesiacSerologii();
-        m.tak = {"Czy wysłać"};
+        m.tak = {"Czy wysłać", "Plik spakowano"};
         const QString cel = m.dzien() + "/serologia";
         m.pliki.choose(cel);
         Eksportuj(eksport::Serologia());
@@ -182,7 +182,8 @@ private Q_SLOTS:
         m.fx.messages.clear();
         Eksportuj(eksport::Serologia());
         QCOMPARE(m.fx.messages.titles().last(), QString("EKSPORT DO PLIKU"));
-        QVERIFY(m.fx.messages.texts().last().startsWith("Błąd eksportu! 76"));
+        // The list of faulty samples is the first file it cannot write.
+        QVERIFY(m.fx.messages.texts().last().startsWith("Błąd dostępu do ścieżki/pliku!"));
         QVERIFY(m.pliki.dialogs.isEmpty());
     }
 
@@ -192,7 +193,7 @@ private Q_SLOTS:
         miesiacSerologii();
         m.szyfrowanie();
         m.mailDad->setText("dad@wiw.pl");
-        m.tak = {"Czy wysłać"};
+        m.tak = {"Czy wysłać", "Plik spakowano"};
         const QString cel = m.dzien() + "/PIW1401-Łódź_Serologia_Miesiac_03-2024";
         m.pliki.choose(cel);
         m.fx.messages.clear();
@@ -216,7 +217,7 @@ private Q_SLOTS:
         miesiacSerologii();
         m.szyfrowanie();
         qputenv("TAVREL_7ZA_COMMAND", "/nie/ma/7za");
-        m.tak = {"Czy wysłać"};
+        m.tak = {"Czy wysłać", "Plik spakowano"};
         const QString cel = m.dzien() + "/plik";
         m.pliki.choose(cel);
         m.fx.messages.clear();
@@ -265,7 +266,7 @@ private Q_SLOTS:
                           {"Plec", "loch"}, {"Wiek", 1.5}, {"WiekTyp", "lat"}, {"KodKreskowy", "K9"},
                           {"NrIndywidualny", "I1"}, {"Elisa", "0,1"}, {"Wynik", "ujemny"}});
         wstaw("Badanie", {{"PartiaG", 8}, {"NrStado", 1}, {"NrProbki", 2}});  // its herd seat is gone
-        m.tak = {"Czy wysłać"};
+        m.tak = {"Czy wysłać", "Plik spakowano"};
         const QString cel = m.dzien() + "/auj";
         m.pliki.choose(cel);
         m.fx.messages.clear();
