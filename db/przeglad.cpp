@@ -13,15 +13,32 @@ QList<QDate> MiesiaceOdNajnowszego(int rokOd, int rokDo) {
     return r;
 }
 
-void PrzejdzMiesiace(const QString& prefiks, const QString& kodPiw, int rokOd, int rokDo, const KrokMiesiaca& krok) {
+namespace {
+
+bool przejdz(const QString& prefiks, const QString& kodPiw, int rokOd, int rokDo, const KrokMiesiacaDopoki& krok) {
     for (const QDate& miesiac : MiesiaceOdNajnowszego(rokOd, rokDo)) {
         QCoreApplication::processEvents();
         const QString sciezka = SciezkaMiesiaca(prefiks, kodPiw, miesiac);
         if (!PlikIstnieje(sciezka)) continue;
         sql::Database baza = OtworzBaze(sciezka, true);
-        krok(baza, miesiac);
+        const bool dalej = krok(baza, miesiac);
         baza.close();
+        if (!dalej) return true;
     }
+    return false;
+}
+
+}  // namespace
+
+void PrzejdzMiesiace(const QString& prefiks, const QString& kodPiw, int rokOd, int rokDo, const KrokMiesiaca& krok) {
+    przejdz(prefiks, kodPiw, rokOd, rokDo, [&](const sql::Database& baza, const QDate& miesiac) {
+        krok(baza, miesiac);
+        return true;
+    });
+}
+
+bool PrzejdzRokDopoki(const QString& prefiks, const QString& kodPiw, int rok, const KrokMiesiacaDopoki& krok) {
+    return przejdz(prefiks, kodPiw, rok, rok, krok);
 }
 
 void PrzejdzOkres(const QString& prefiks, const QString& kodPiw, const QDate& od, const QDate& do_, const KrokMiesiaca& krok) {

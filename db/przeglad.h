@@ -33,4 +33,9 @@ void PrzejdzOkres(const QString& prefiks, const QString& kodPiw, const QDate& od
 // one year (the working year).
 void PrzejdzRok(const QString& prefiks, const QString& kodPiw, int rok, const KrokMiesiaca& krok);
 
+// A step that can end the walk: false stops it (the months after it are not opened).
+using KrokMiesiacaDopoki = std::function<bool(const sql::Database& baza, const QDate& miesiac)>;
+// The walk of one year that stops when the step says so; true when it was stopped.
+bool PrzejdzRokDopoki(const QString& prefiks, const QString& kodPiw, int rok, const KrokMiesiacaDopoki& krok);
+
 }  // namespace tavrel::db

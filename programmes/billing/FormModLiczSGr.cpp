@@ -11,7 +11,7 @@
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "programmes/billing/wydruk_rachunku.h"
 #include "programmes/serology/okna_serologii.h"
-#include "programmes/serology/zrodlo_danych.h"
+#include "programmes/common/zrodlo_danych.h"
 #include "ui_FormModLiczSGr.h"
 
 #include <QPointer>
@@ -37,8 +37,8 @@ QString siedzibaWIW14() {
         .toString();
 }
 
-QList<serologia::ZrodloDanych::Kolumna> kolumnySiatki() {
-    QList<serologia::ZrodloDanych::Kolumna> k;
+QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
+    QList<wspolne::ZrodloDanych::Kolumna> k;
     for (const auto& c : db::tabela(db::tabeleRobot(), Tabela).columns) k.append({c.name, c.name});
     return k;
 }
@@ -48,7 +48,7 @@ QList<serologia::ZrodloDanych::Kolumna> kolumnySiatki() {
 FormModLiczSGr::FormModLiczSGr(QWidget* rodzic)
     : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczSGr>()), ramka_(new RamkaRachunku(this)) {
     ui->setupUi(this);
-    dane_ = new serologia::ZrodloDanych(QStringLiteral("DataDane"), kolumnySiatki(), this);
+    dane_ = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumnySiatki(), this);
     dane_->ustawSiatke(ui->DBGridPlan);
     const auto* godzina = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}:?\\d{0,2}")), this);
     ui->MaskEdBoxGodzOd->setValidator(godzina);

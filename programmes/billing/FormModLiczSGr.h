@@ -20,7 +20,7 @@ class FormModLiczSGr;
 class QAbstractButton;
 class QGroupBox;
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 class ZrodloDanych;
 }
 
@@ -51,7 +51,7 @@ public:
     void Klawisze(bool wlaczone, bool etykieta = false);
 
     RamkaRachunku* ramka() const { return ramka_; }
-    serologia::ZrodloDanych* dane() const { return dane_; }
+    wspolne::ZrodloDanych* dane() const { return dane_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -72,7 +72,7 @@ private:
 
     std::unique_ptr<Ui::FormModLiczSGr> ui;
     RamkaRachunku* ramka_;
-    serologia::ZrodloDanych* dane_;
+    wspolne::ZrodloDanych* dane_;
     KontekstListy kontekst;
 };
 

@@ -15,7 +15,8 @@
 #include "programmes/serology/partia_reguly.h"
 #include "programmes/serology/siedziby_reguly.h"
 #include "programmes/serology/szukanie.h"
-#include "programmes/serology/zrodlo_danych.h"
+#include "programmes/common/klawisze.h"
+#include "programmes/common/zrodlo_danych.h"
 #include "ui_FormPartia.h"
 
 #include <QApplication>
@@ -64,7 +65,7 @@ void nowyTekst(QLineEdit* pole) {
 }
 
 // A date column's value in the program's short format.
-QString wData(const QVariant& v) { return TekstWartosci(v, sql::Typ::Date); }
+QString wData(const QVariant& v) { return wspolne::TekstWartosci(v, sql::Typ::Date); }
 
 const QList<ZrodloDanych::Kolumna> KolumnyPartii{
     {"PARTIA", "Partia"},          {"ILOŚĆ PRÓBEK", "IlProbek"}, {"OZNACZENIE", "Oznaczenie"},
@@ -328,27 +329,13 @@ void FormPartia::pierwszaAktywacja() {
 }
 
 void FormPartia::Klawisze(bool Funk, bool Funk1) {
-    ui->ComZamk->setEnabled(Funk);
-    ui->ComDodajPr->setEnabled(Funk);
-    ui->ComPopraw->setEnabled(Funk);
-    ui->ComUsun->setEnabled(Funk);
-    ui->ComWczytPart->setEnabled(Funk);
-    ui->ComMail->setEnabled(Funk);
-    ui->ComDrukuj->setEnabled(Funk);
-    ui->ComPlik->setEnabled(Funk);
+    wspolne::Klawisze({ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun, ui->ComWczytPart, ui->ComMail,
+                       ui->ComDrukuj, ui->ComPlik, ui->ComSzukaj, ui->ComEdytuj, ui->DBGridPartia, ui->DBGridPartiaG,
+                       ui->ComDodajG, ui->ComPoprawG, ui->ComUsunG, ui->CheckWczyt, ui->ComWczytWynik, ui->ComCelabT},
+                      Funk);
     DataPartia->setEnabled(Funk);
-    ui->ComSzukaj->setEnabled(Funk);
-    ui->ComEdytuj->setEnabled(Funk);
-    ui->DBGridPartia->setEnabled(Funk);
-    ui->DBGridPartiaG->setEnabled(Funk);
     ui->LabData->setEnabled(Funk1);
-    ui->ComDodajG->setEnabled(Funk);
-    ui->ComPoprawG->setEnabled(Funk);
-    ui->ComUsunG->setEnabled(Funk);
-    ui->CheckWczyt->setEnabled(Funk);
-    ui->ComWczytWynik->setEnabled(Funk);
     ui->ComWczytKolektor->setEnabled(Funk && KolektorDozwolony(kodAktywny()));
-    ui->ComCelabT->setEnabled(Funk);
 }
 
 void FormPartia::OdswiezStada() {
@@ -407,11 +394,7 @@ void FormPartia::sortuj(bool siatkaPartii, int kolumna) {
     ZrodloDanych* zrodlo = siatkaPartii ? DataPartia : DataPartiaG;
     if (kolumna < 0 || kolumna >= zrodlo->kolumny().size()) return;
     const QString pole = zrodlo->kolumny()[kolumna].pole;
-    QString kierunek;
-    if (Sortowanie.contains(QLatin1String("DESC"))) kierunek = QStringLiteral(" ASC");
-    else if (Sortowanie.contains(pole)) kierunek = QStringLiteral(" DESC");
-    else kierunek = QStringLiteral(" ASC");
-    Sortowanie = pole + kierunek;
+    Sortowanie = wspolne::NastepneSortowanie(Sortowanie, pole);
     try {
         if (siatkaPartii) {
             DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, Sortowanie);
@@ -1020,23 +1003,13 @@ void FormPartia::szukaj() {
     k.wlasciciel = ui->TextWlascicielS->text();
     k.nrKolczyka = ui->TextNrKolczykaS->text();
     k.data = ui->LabelDataPobrFrS->text();
-    if (const auto o = SprawdzKryteria(k)) return pokazOdmowe(*o);
-    if (!k.nrKolczyka.isEmpty()) msg::ask(UwagaKolczyka());
     try {
-        const WynikSzukania w = SzukajPartii(k, ui->LabelKodPiw->text(), dataRobocza().year(), [&](const Trafienie& t) {
-            return msg::ask(PytanieTrafienia(t, k)) == msg::Answer::Yes;
-        });
-        if (!w.zatrzymane) {
-            msg::ask(KoniecSzukania(w.pokazano));
-            return;
-        }
-        const Trafienie& t = *w.zatrzymane;
         const QDate robocza = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
-        const QDate data = DataTrafienia(t, k);
-        const bool tenMiesiac = data.isValid() && robocza.isValid() && data.month() == robocza.month();
-        if (tenMiesiac) zaznaczTrafienie(t);
-        else if (!t.kolczyk) zamknijSzukanie();
-        else msg::ask(KoniecSzukania(true));
+        const auto r = wspolne::SzukajZPytaniami(wspolne::SzukanieSerologii, k, ui->LabelKodPiw->text(),
+                                                 dataRobocza().year(), robocza);
+        if (r.co == wspolne::Rozstrzygniecie::Odmowiono) pokazOdmowe(*r.odmowa);
+        else if (r.co == wspolne::Rozstrzygniecie::Pokaz) zaznaczTrafienie(r.trafienie);
+        else if (r.co == wspolne::Rozstrzygniecie::Zamknij) zamknijSzukanie();
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Szukanie"));
     }

@@ -25,13 +25,19 @@ namespace Ui {
 class FormPartia;
 }
 
-namespace tavrel::serologia {
-
+namespace tavrel::wspolne {
 class ZrodloDanych;
-struct DanePartii;
-struct DaneSiedziby;
 struct Odmowa;
 struct Trafienie;
+}  // namespace tavrel::wspolne
+
+namespace tavrel::serologia {
+
+using wspolne::Odmowa;
+using wspolne::Trafienie;
+using wspolne::ZrodloDanych;
+struct DanePartii;
+struct DaneSiedziby;
 
 class FormPartia : public QDialog {
     Q_OBJECT

@@ -21,7 +21,7 @@
 #include "programmes/common/celab.h"
 #include "programmes/serology/kolektor.h"
 #include "db/maszyneria.h"
-#include "programmes/serology/zrodlo_danych.h"
+#include "programmes/common/zrodlo_danych.h"
 #include "ui_FormPartia.h"
 
 #include <QApplication>

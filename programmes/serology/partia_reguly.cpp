@@ -4,8 +4,6 @@
 #include "core/tekst.h"
 #include "platform/dateformat.h"
 
-#include <cfenv>
-#include <cmath>
 
 namespace tavrel::serologia {
 
@@ -24,23 +22,12 @@ namespace {
 const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
 const QString Informacja = QStringLiteral("INFORMACJA");
 
-// The program's plain box: OK only, no icon, the application's own title.
-Odmowa zwykla(int numer, const QString& tekst, const QString& pole = {}) {
-    return {numer, Box{QString(), tekst, Icon::None}, pole, false};
-}
+// The program's plain box, the warning, and a date typed in a box.
+Odmowa zwykla(int numer, const QString& tekst, const QString& pole = {}) { return wspolne::OdmowaZwykla(numer, tekst, pole); }
 Odmowa ostrzezenie(int numer, const QString& tekst, const QString& pole = {}) {
-    return {numer, Box{Ostrzezenie, tekst, Icon::Warning}, pole, false};
+    return wspolne::OdmowaOstrzezenie(numer, tekst, pole);
 }
-
-// A date typed in a box, as the database converts it: the program's format, or the same
-// written with another separator.
-std::optional<QDate> dataPola(const QString& tekst) {
-    if (const auto d = CzytajDate(tekst.trimmed())) return *d;
-    QString t = tekst.trimmed();
-    const QDate d = NaDate(t);
-    if (d.isValid() && d != DataZero()) return d;
-    return std::nullopt;
-}
+std::optional<QDate> dataPola(const QString& tekst) { return wspolne::DataPola(tekst); }
 
 QDate dataZPola(const QString& tekst, const QString& kolumna) {
     if (const auto d = dataPola(tekst)) return *d;
@@ -60,54 +47,18 @@ QStringList SposobyPobrania() {
             QStringLiteral("poza planem badań monitoringowych DAD, zgodnie z Podręcznikiem pobierania próbek GIW")};
 }
 
-bool CzyLiczba(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    if (t.isEmpty()) return false;
-    bool ok = false;
-    const double v = liczby().toDouble(t, &ok);
-    return ok && std::isfinite(v);
-}
-
-std::optional<int> NaCalkowita16(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    bool ok = false;
-    const double v = liczby().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    const int tryb = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(v);
-    std::fesetround(tryb);
-    if (r < -32768 || r > 32767) return std::nullopt;
-    return int(r);
-}
-
 QString NiedozwolonyZnakPartii(const DanePartii& d) {
-    const QList<std::pair<const QString*, const char*>> pola{
-        {&d.iloscProbek, "Ilość próbek"}, {&d.oznaczenie, "Oznaczenie kodowe"}, {&d.powiat, "Kod powiatu"},
-        {&d.lecznica, "Lecznica"},         {&d.lekarz, "Lekarz"},                 {&d.kodKraju, "Kod kraju"},
-        {&d.tkanka, "Materiał"},           {&d.uwagi, "Uwaga"}};
-    QString etykieta;
-    for (const auto& [tekst, nazwa] : pola)
-        if (tekst->contains(u'|')) etykieta = QString::fromUtf8(nazwa);
-    return etykieta;
+    return wspolne::PodpisZeZnakiem({{QStringLiteral("Ilość próbek"), d.iloscProbek},
+                                     {QStringLiteral("Oznaczenie kodowe"), d.oznaczenie},
+                                     {QStringLiteral("Kod powiatu"), d.powiat},
+                                     {QStringLiteral("Lecznica"), d.lecznica},
+                                     {QStringLiteral("Lekarz"), d.lekarz},
+                                     {QStringLiteral("Kod kraju"), d.kodKraju},
+                                     {QStringLiteral("Materiał"), d.tkanka},
+                                     {QStringLiteral("Uwaga"), d.uwagi}});
 }
 
-Box OstrzezenieZnakuPartii(const QString& etykieta) {
-    return Box{Ostrzezenie,
-               QStringLiteral("W polu ") + etykieta + QStringLiteral(", znajduje się niedozwolony znak: |\n") +
-                   QStringLiteral("Usuń znak | i zapisz ponownie!"),
-               Icon::Warning};
-}
-
-std::optional<Odmowa> PartiaIstnieje(const sql::Database& program, int numer) {
-    if (!program.first(QStringLiteral("SELECT 1 FROM Partia WHERE Partia = ?"), {numer})) return std::nullopt;
-    return Odmowa{16,
-                  Box{QString(),
-                      QStringLiteral("Partia o numerze: ") + QString::number(numer) + QStringLiteral(" już istnieje.\n") +
-                          QStringLiteral("Zwiększ nr partii o 1!"),
-                      Icon::Warning},
-                  QStringLiteral("TextNrPartii"), false};
-}
+Box OstrzezenieZnakuPartii(const QString& etykieta) { return wspolne::OstrzezenieZnaku(etykieta); }
 
 std::optional<Odmowa> SprawdzPartie(const DanePartii& d, const QString& kodAktywny, bool dodawanie,
                                     const sql::Database& program, const sql::Database& stale) {
@@ -179,11 +130,6 @@ std::optional<Odmowa> SprawdzPartie(const DanePartii& d, const QString& kodAktyw
         return zwykla(17, QStringLiteral("Numer partii musi być liczbą od -32768 do 32767. Popraw!"),
                       QStringLiteral("TextNrPartii"));
     return PartiaIstnieje(program, *numer);
-}
-
-qint64 ProponowanyNrPartii(const sql::Database& program) {
-    const QVariant max = program.scalar(QStringLiteral("SELECT max(Partia) FROM Partia"));
-    return max.isNull() ? 1 : max.toLongLong() + 1;
 }
 
 WynikZapisu ZapiszPartie(const sql::Database& program, const DanePartii& d, const QString& kodAktywny,

@@ -5,6 +5,8 @@
 #pragma once
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "programmes/common/odmowa.h"
+#include "programmes/common/partie.h"
 
 #include <QString>
 #include <optional>
@@ -19,14 +21,11 @@ inline const QString SeparatorLecznicy = QStringLiteral(" ") + QChar(0x2014) + Q
 QStringList CeleBadania();
 QStringList SposobyPobrania();
 
-// A refusal: the box to show and the control (objectName) that takes the focus; an empty
-// name leaves the focus where it is. `zaznacz`: the control's whole text is selected.
-struct Odmowa {
-    int numer = 0;
-    msg::Box okno;
-    QString pole;
-    bool zaznacz = false;
-};
+using wspolne::CzyLiczba;
+using wspolne::NaCalkowita16;
+using wspolne::Odmowa;
+using wspolne::ProponowanyNrPartii;
+using wspolne::Wojewodztwo;
 
 // What the batch frame holds when "&Zapisz" is pressed (texts as typed).
 struct DanePartii {
@@ -50,18 +49,9 @@ struct DanePartii {
     bool wyniki = false;
 };
 
-// The voivodeship of a district code: its first two characters.
-inline QString Wojewodztwo(const QString& kodPiw) { return kodPiw.left(2); }
 // Whether the districts's offices read collector files (the collector button is enabled
 // for them only).
 bool KolektorDozwolony(const QString& kodPiw);
-
-// Whether the text reads as a number as the program reads numbers (Polish: decimal comma,
-// a sign and an exponent allowed; blanks around it ignored).
-bool CzyLiczba(const QString& tekst);
-// The number as the 16-bit conversion takes it (rounded half to even); nullopt when the
-// text is not a number or lies outside -32768 .. 32767.
-std::optional<int> NaCalkowita16(const QString& tekst);
 
 // The label of the last batch field (in the fixed order of the check) that holds "|", the
 // separator of the exchange files; empty when none does.
@@ -76,9 +66,9 @@ msg::Box OstrzezenieZnakuPartii(const QString& etykieta);
 std::optional<Odmowa> SprawdzPartie(const DanePartii& d, const QString& kodAktywny, bool dodawanie,
                                     const sql::Database& program, const sql::Database& stale);
 // Refusal 16 alone: a batch of the month already has the number.
-std::optional<Odmowa> PartiaIstnieje(const sql::Database& program, int numer);
-// The number a new batch starts with: the month's highest + 1, 1 in an empty month.
-qint64 ProponowanyNrPartii(const sql::Database& program);
+inline std::optional<Odmowa> PartiaIstnieje(const sql::Database& program, int numer) {
+    return wspolne::PartiaIstnieje(program, numer, 16);
+}
 
 // Writes the batch: a new row (id empty) or the row being edited. The number is tested
 // again inside the write, which holds the database for itself from the test to the

@@ -9,7 +9,7 @@
 #include "platform/places.h"
 #include "programmes/common/import_wynikow.h"
 #include "programmes/serology/probki_wyniki.h"
-#include "programmes/serology/zrodlo_danych.h"
+#include "programmes/common/zrodlo_danych.h"
 
 #include <QHash>
 
@@ -63,7 +63,7 @@ QString TekstPola(const sql::Row& r, const QString& kolumna) {
     if (v.isNull() || !v.isValid()) return {};
     // The date columns (DataUr, a birth date, is kept as text).
     if (kolumna.startsWith(QLatin1String("Data"), Qt::CaseInsensitive) && kolumna.compare(QLatin1String("DataUr"), Qt::CaseInsensitive) != 0)
-        return TekstWartosci(v, sql::Typ::Date);
+        return wspolne::TekstWartosci(v, sql::Typ::Date);
     if (kolumna.compare(QLatin1String("Wiek"), Qt::CaseInsensitive) == 0) return liczbaSingle(v.toDouble());
     return v.toString();
 }
@@ -127,7 +127,7 @@ QString terminPlanu(const QString& nrGospod, const QDate& dataPobr, const QStrin
     const sql::Database rejestr = db::OtworzBaze(db::SciezkaRoku(QStringLiteral("Stado"), kodAktywny, robocza.year()));
     const auto r = rejestr.first(QStringLiteral("SELECT DataBad FROM BYDLO WHERE NR_STADA = ?"), {nrGospod});
     if (!r) return {};
-    const QString plan = TekstWartosci(r->value(0), sql::Typ::Date);
+    const QString plan = wspolne::TekstWartosci(r->value(0), sql::Typ::Date);
     const auto d = CzytajDate(plan);
     if (!d || !dataPobr.isValid() || dataPobr <= *d) return {};
     return QStringLiteral("Przekroczony termin badania dla stada: ") + nrGospod + QStringLiteral("\nData pobrania wg planu: ") +

@@ -4,6 +4,7 @@
 #include "core/slowniki.h"
 #include "core/tekst.h"
 #include "platform/messages.h"
+#include "programmes/common/odmowa.h"
 #include "programmes/serology/probki_kolczyk.h"
 #include "programmes/serology/probki_numeracja.h"
 
@@ -429,13 +430,13 @@ std::optional<qint64> NumerCalkowity(const QString& tekst) {
 }
 
 std::optional<QString> PoleZeZnakiemNiedozwolonym(const Probka& p) {
-    const std::pair<const QString*, const char*> pola[] = {
-        {&p.gatunek, "Gatunek"}, {&p.nrKolczyka, "Nr kolczyka"}, {&p.rasa, "Rasa"},   {&p.plec, "Pleć"},
-        {&p.masc, "Maść"},       {&p.wiek, "Wiek"},              {&p.ciaza, "Ciąża"}, {&p.uwagi, "Uwaga"}};
-    std::optional<QString> ostatnie;
-    for (auto [wartosc, nazwa] : pola)
-        if (wartosc->contains(u'|')) ostatnie = QString::fromUtf8(nazwa);
-    return ostatnie;
+    const QString pole = wspolne::PodpisZeZnakiem(
+        {{QStringLiteral("Gatunek"), p.gatunek}, {QStringLiteral("Nr kolczyka"), p.nrKolczyka},
+         {QStringLiteral("Rasa"), p.rasa},       {QStringLiteral("Pleć"), p.plec},
+         {QStringLiteral("Maść"), p.masc},       {QStringLiteral("Wiek"), p.wiek},
+         {QStringLiteral("Ciąża"), p.ciaza},     {QStringLiteral("Uwaga"), p.uwagi}});
+    if (pole.isEmpty()) return std::nullopt;
+    return pole;
 }
 
 const QList<Kontrola>& Kontrole() {

@@ -1,7 +1,6 @@
 #include "programmes/serology/siedziby_reguly.h"
 
 #include "db/maszyneria.h"
-#include "db/stado.h"
 
 namespace tavrel::serologia {
 
@@ -12,17 +11,9 @@ namespace {
 
 const QString Informacja = QStringLiteral("INFORMACJA");
 
-bool maZnak(const QString& tekst, const QString& znak) {
-    if (znak == QLatin1String("\n") || znak == QLatin1String("\r"))
-        return tekst.contains(u'\n') || tekst.contains(u'\r');
-    return tekst.contains(znak);
-}
-
 Odmowa informacja(int numer, const QString& tekst, const QString& pole) {
     return {numer, Box{Informacja, tekst, Icon::Information}, pole, false};
 }
-
-QString tekstWiersza(const sql::Row& r, const QString& pole) { return r.text(pole); }
 
 }  // namespace
 
@@ -40,14 +31,14 @@ QStringList StatusyStada() {
 }
 
 QString NiedozwolonyZnakSiedziby(const DaneSiedziby& d, const QString& znak) {
-    QList<std::pair<const QString*, const char*>> pola{
-        {&d.nrGospod, "Nr siedziby stada"},  {&d.wlasciciel, "Właściciel"},     {&d.miejscowosc, "Miejscowość"},
-        {&d.nrPosesja, "Ulica/Nr posesji"},   {&d.miejscowosc1, "Miejscowość"},  {&d.nrPosesja1, "Ulica/Nr posesji"}};
-    if (znak == QLatin1String("|")) pola.append({&d.uwagi, "Uwagi"});
-    QString pole;
-    for (const auto& [tekst, nazwa] : pola)
-        if (maZnak(*tekst, znak)) pole = QString::fromUtf8(nazwa);
-    return pole;
+    QList<wspolne::PodpisTekst> pola{{QStringLiteral("Nr siedziby stada"), d.nrGospod},
+                                     {QStringLiteral("Właściciel"), d.wlasciciel},
+                                     {QStringLiteral("Miejscowość"), d.miejscowosc},
+                                     {QStringLiteral("Ulica/Nr posesji"), d.nrPosesja},
+                                     {QStringLiteral("Miejscowość"), d.miejscowosc1},
+                                     {QStringLiteral("Ulica/Nr posesji"), d.nrPosesja1}};
+    if (znak == QLatin1String("|")) pola.append({QStringLiteral("Uwagi"), d.uwagi});
+    return wspolne::PodpisZeZnakiem(pola, znak);
 }
 
 Box OstrzezenieZnakuSiedziby(const QString& pole, const QString& znak) {
@@ -158,26 +149,10 @@ void DopiszDoRejestru(const sql::Database& stale, const DaneSiedziby& d) {
     });
 }
 
-ZnalezionaSiedziba ZWierszaStada(const sql::Row& r) {
-    auto t = [&](const char* pole) { return tekstWiersza(r, QString::fromLatin1(pole)); };
-    ZnalezionaSiedziba s;
-    s.nrGospod = t("NR_STADA");
-    s.wlasciciel = t("NAZWISKOLUBNAZWA").trimmed().left(30) + u' ' + t("IMIELUBNAZWASKROCONA").trimmed();
-    s.miejscowosc = t("MIEJSCOWOSC").left(30);
-    s.nrPosesja = t("ULICA").trimmed().left(20) + u' ' + t("POSESJA").trimmed() + u' ' + t("LOKAL").trimmed();
-    return s;
-}
-
 std::optional<ZnalezionaSiedziba> SzukajSiedziby(const QString& nrGospod, const QString& kodPiw, const QDate& data,
                                                  const sql::Database& stale) {
     // 1. The herd register of the year, made first when it is missing.
-    const QString stado = db::SciezkaRoku(QStringLiteral("Stado"), kodPiw, data.year());
-    if (!db::PlikIstnieje(stado)) db::ComTworzBazeStado({data, kodPiw, db::MiesiacWielkimi(data.month())});
-    {
-        const sql::Database rejestr = db::OtworzBaze(stado);
-        if (const auto r = rejestr.first(QStringLiteral("SELECT * FROM BYDLO WHERE NR_STADA = ?"), {nrGospod}))
-            return ZWierszaStada(*r);
-    }
+    if (auto s = wspolne::SzukajWRejestrzeStad(nrGospod, kodPiw, data, QStringLiteral("BYDLO"))) return s;
     // 2. The herd-seat register.
     auto zRejestru = [](const sql::Row& r) {
         return ZnalezionaSiedziba{r.text(QStringLiteral("NrGospod")), r.text(QStringLiteral("Wlasciciel")),

@@ -3,6 +3,7 @@
 // save with its id, the register row, the three-source lookup of a herd number and the
 // deletion of a herd seat with its samples and results.
 #pragma once
+#include "programmes/common/rejestr_stad.h"
 #include "programmes/serology/partia_reguly.h"
 
 #include <QDate>
@@ -61,17 +62,9 @@ WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const DaneSiedziby& d
 // (trimmed, not empty) number is not there; an existing row is never changed.
 void DopiszDoRejestru(const sql::Database& stale, const DaneSiedziby& d);
 
-// A herd seat found by its number.
-struct ZnalezionaSiedziba {
-    QString nrGospod;
-    QString wlasciciel;
-    QString miejscowosc;
-    QString nrPosesja;
-};
-// The plan's and the herd register's row turned into the four boxes (first 30 characters
-// of the trimmed surname or name, a blank and the trimmed first name; first 30 characters
-// of the locality; first 20 of the trimmed street, a blank, the house, a blank, the flat).
-ZnalezionaSiedziba ZWierszaStada(const sql::Row& r);
+using wspolne::ZnalezionaSiedziba;
+using wspolne::ZWierszaStada;
+
 // Seeks the herd number, as typed, in the herd register of the year (created first when
 // its file is missing), then the register Gospodarstwo, then the tuberculosis database of
 // the month (only when its file exists). The year and the month are those of `data`, the

@@ -264,7 +264,7 @@ private Q_SLOTS:
     void barCodeOfTheNextSample() {
         QFETCH(QString, kod);
         QFETCH(QString, nastepny);
-        const auto r = serologia::ZwiekszKodKreskowy(kod);
+        const auto r = serologia::NastepnyKodKreskowy(kod);
         QCOMPARE(r.value_or("<none>"), nastepny);
     }
 

@@ -9,7 +9,7 @@
 #include "db/tabele.h"
 #include "programmes/serology/FormPartia.h"
 #include "programmes/serology/okna_serologii.h"
-#include "programmes/serology/zrodlo_danych.h"
+#include "programmes/common/zrodlo_danych.h"
 #include "support/fixture.h"
 
 #include <QCheckBox>
@@ -132,7 +132,7 @@ public:
     QCheckBox* check(const char* n) const { return c<QCheckBox>(n); }
     QLabel* l(const char* n) const { return c<QLabel>(n); }
     QWidget* w(const char* n) const { return c<QWidget>(n); }
-    serologia::ZrodloDanych* zrodlo(const char* n) const { return c<serologia::ZrodloDanych>(n); }
+    wspolne::ZrodloDanych* zrodlo(const char* n) const { return c<wspolne::ZrodloDanych>(n); }
     void klik(const char* n) const { b(n)->click(); }
     QString podpisSiedzib() const { return l("DBGridPartiaGCaption")->text(); }
     // A column of the grid's rows, as shown.

@@ -68,7 +68,7 @@ struct Laboratorium {
         return g().BazaProgramu.scalar(QString("SELECT %1 FROM Partia WHERE Partia = ?").arg(kolumna), {nr});
     }
     // The batch's results date as the window shows it.
-    QString data() const { return TekstWartosci(partia("DataWyniki"), sql::Typ::Date); }
+    QString data() const { return wspolne::TekstWartosci(partia("DataWyniki"), sql::Typ::Date); }
     Srodowisko s;
     desktop::Recorder pliki;
     QString plik;

@@ -9,7 +9,7 @@
 #include "programmes/billing/FormWystawil.h"
 #include "programmes/billing/rozliczenie_sgr.h"
 #include "programmes/billing/wydruk_rachunku.h"
-#include "programmes/serology/zrodlo_danych.h"
+#include "programmes/common/zrodlo_danych.h"
 #include "support/testmain.h"
 #include "test_rozliczenia_wspolne.h"
 

@@ -1,4 +1,4 @@
-#include "programmes/serology/zrodlo_danych.h"
+#include "programmes/common/zrodlo_danych.h"
 
 #include "core/siatka.h"
 #include "db/maszyneria.h"
@@ -9,7 +9,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 QString TekstWartosci(const QVariant& v, sql::Typ typ) {
     if (v.isNull() || !v.isValid()) return {};
@@ -160,4 +160,4 @@ qint64 ZrodloDanych::id() const {
     return r ? r->value(sql::Wiersz).toLongLong() : -1;
 }
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

@@ -1,10 +1,10 @@
-#include "programmes/serology/szukanie.h"
+#include "programmes/common/szukanie_partii.h"
 
 #include "core/tekst.h"
-#include "db/maszyneria.h"
+#include "db/przeglad.h"
 #include "platform/dateformat.h"
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 using msg::Box;
 using msg::Icon;
@@ -44,8 +44,8 @@ Box UwagaKolczyka() {
                Icon::Information};
 }
 
-Box PytanieTrafienia(const Trafienie& t, const KryteriaSzukania& k) {
-    const QString pierwsza = t.kolczyk ? QStringLiteral("Nr kolczyka: ") + k.nrKolczyka +
+Box PytanieTrafienia(const Trafienie& t, const KryteriaSzukania& k, const RodzajSzukania& rodzaj) {
+    const QString pierwsza = t.kolczyk ? rodzaj.podpisProbki + k.nrKolczyka +
                                              QStringLiteral(" znaleziono w partii nr:  ") + QString::number(t.partia)
                                        : QStringLiteral("Pozycję o zadanym kryterium znaleziono w partii nr:  ") +
                                              QString::number(t.partia);
@@ -69,7 +69,7 @@ Box KoniecSzukania(bool pokazano) {
                Icon::Information};
 }
 
-WynikSzukania SzukajPartii(const KryteriaSzukania& k, const QString& kodPiw, int rok,
+WynikSzukania SzukajPartii(const RodzajSzukania& rodzaj, const KryteriaSzukania& k, const QString& kodPiw, int rok,
                            const std::function<bool(const Trafienie&)>& dalej) {
     WynikSzukania wynik;
     const bool poKolczyku = !k.nrKolczyka.isEmpty();
@@ -89,14 +89,10 @@ WynikSzukania SzukajPartii(const KryteriaSzukania& k, const QString& kodPiw, int
     };
     const std::optional<QDate> data = k.data.isEmpty() ? std::nullopt : CzytajDate(k.data);
 
-    for (int miesiac = 12; miesiac >= 1; --miesiac) {
-        const QString plik = db::SciezkaMiesiaca(QStringLiteral("Ser"), kodPiw, QDate(rok, miesiac, 1));
-        if (!db::PlikIstnieje(plik)) continue;
-        const sql::Database baza = db::OtworzBaze(plik);
-
+    db::PrzejdzRokDopoki(rodzaj.prefiks, kodPiw, rok, [&](const sql::Database& baza, const QDate& miesiac) {
         auto trafienie = [&](const sql::Row& siedziba, bool kolczyk) -> std::optional<Trafienie> {
             Trafienie t;
-            t.miesiac = miesiac;
+            t.miesiac = miesiac.month();
             t.kolczyk = kolczyk;
             t.partiaG = siedziba.value(QStringLiteral("PartiaG")).toLongLong();
             t.partia = siedziba.value(QStringLiteral("Partia")).toLongLong();
@@ -107,37 +103,63 @@ WynikSzukania SzukajPartii(const KryteriaSzukania& k, const QString& kodPiw, int
             t.dataPobr = dataZWiersza(partia->value(0));
             return t;
         };
+        // Offers the hit; false when the operator stops at it.
+        auto zaproponuj = [&](const Trafienie& t) {
+            wynik.pokazano = true;
+            if (dalej(t)) return true;
+            wynik.zatrzymane = t;
+            return false;
+        };
 
         if (poKolczyku) {
-            const auto probki = baza.select(
-                QStringLiteral("SELECT PartiaG FROM Badanie WHERE ") + baza.startsWithText(QStringLiteral("NrKolczyka")),
-                {k.nrKolczyka});
+            const auto probki = baza.select(QStringLiteral("SELECT PartiaG FROM Badanie WHERE ") +
+                                                baza.startsWithText(sql::Database::q(rodzaj.poleProbki)),
+                                            {k.nrKolczyka});
             for (const sql::Row& p : probki) {
                 const auto siedziba = baza.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = ?"), {p.value(0)});
                 if (!siedziba) continue;
                 const auto t = trafienie(*siedziba, true);
-                if (!t) continue;
-                wynik.pokazano = true;
-                if (!dalej(*t)) {
-                    wynik.zatrzymane = t;
-                    return wynik;
-                }
+                if (t && !zaproponuj(*t)) return false;
             }
         } else {
             const auto siedziby = baza.select(QStringLiteral("SELECT * FROM PartiaG WHERE ") + warunek(baza), parametry);
             for (const sql::Row& s : siedziby) {
                 const auto t = trafienie(s, false);
-                if (!t) continue;
-                if (data && t->dataPobr != *data) continue;
-                wynik.pokazano = true;
-                if (!dalej(*t)) {
-                    wynik.zatrzymane = t;
-                    return wynik;
-                }
+                if (!t || (data && t->dataPobr != *data)) continue;
+                if (!zaproponuj(*t)) return false;
             }
         }
-    }
+        return true;
+    });
     return wynik;
 }
 
-}  // namespace tavrel::serologia
+Rozstrzygniecie SzukajZPytaniami(const RodzajSzukania& rodzaj, const KryteriaSzukania& k, const QString& kodPiw,
+                                 int rok, const QDate& miesiacOkna) {
+    Rozstrzygniecie r;
+    if (auto o = SprawdzKryteria(k)) {
+        r.co = Rozstrzygniecie::Odmowiono;
+        r.odmowa = o;
+        return r;
+    }
+    if (!k.nrKolczyka.isEmpty()) msg::ask(UwagaKolczyka());
+    const WynikSzukania w = SzukajPartii(rodzaj, k, kodPiw, rok, [&](const Trafienie& t) {
+        return msg::ask(PytanieTrafienia(t, k, rodzaj)) == msg::Answer::Yes;
+    });
+    if (!w.zatrzymane) {
+        msg::ask(KoniecSzukania(w.pokazano));
+        return r;
+    }
+    r.trafienie = *w.zatrzymane;
+    const QDate data = DataTrafienia(r.trafienie, k);
+    if (data.isValid() && miesiacOkna.isValid() && data.month() == miesiacOkna.month()) {
+        r.co = Rozstrzygniecie::Pokaz;
+    } else if (!r.trafienie.kolczyk) {
+        r.co = Rozstrzygniecie::Zamknij;
+    } else {
+        msg::ask(KoniecSzukania(true));
+    }
+    return r;
+}
+
+}  // namespace tavrel::wspolne

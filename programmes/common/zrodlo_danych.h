@@ -14,7 +14,7 @@
 class QStandardItemModel;
 class QTableView;
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 
 class ZrodloDanych : public QObject {
     Q_OBJECT
@@ -90,4 +90,4 @@ private:
 // A value as the grids show it: dates in the program's short format, a missing value empty.
 QString TekstWartosci(const QVariant& v, sql::Typ typ);
 
-}  // namespace tavrel::serologia
+}  // namespace tavrel::wspolne

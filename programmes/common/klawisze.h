@@ -1,0 +1,21 @@
+// What every batch and sample window repeats: the order a click on a grid's
+// header gives (one clause, the clicked column, toggling between ascending and
+// descending), and the switching of a window's buttons and grids on and off together
+// while a frame is open over them.
+#pragma once
+#include <QString>
+#include <initializer_list>
+
+class QWidget;
+
+namespace tavrel::wspolne {
+
+// The order clause after a click on the column bound to `pole`, given the clause now in
+// force: after a descending clause ascending again; after an ascending one of the same
+// field descending; otherwise ascending.
+QString NastepneSortowanie(const QString& sortowanie, const QString& pole);
+
+// Enables or disables the controls together.
+void Klawisze(std::initializer_list<QWidget*> kontrolki, bool wlaczone);
+
+}  // namespace tavrel::wspolne

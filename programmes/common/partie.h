@@ -1,0 +1,22 @@
+// What every programme's batch save shares: the voivodeship a district code lies in, the
+// number a new batch is offered, and the refusal of a number the month already holds.
+#pragma once
+#include "platform/database.h"
+#include "programmes/common/odmowa.h"
+
+#include <QString>
+#include <optional>
+
+namespace tavrel::wspolne {
+
+// The voivodeship of a district code: its first two characters.
+inline QString Wojewodztwo(const QString& kodPiw) { return kodPiw.left(2); }
+
+// A batch of the month already has the number: the refusal numbered `numer` ("Partia o
+// numerze: N już istnieje." and "Zwiększ nr partii o 1!", exclamation icon, the
+// program's own title; the focus to TextNrPartii); nothing when the number is free.
+std::optional<Odmowa> PartiaIstnieje(const sql::Database& program, int nrPartii, int numer);
+// The number a new batch starts with: the month's highest + 1, 1 in an empty month.
+qint64 ProponowanyNrPartii(const sql::Database& program);
+
+}  // namespace tavrel::wspolne
