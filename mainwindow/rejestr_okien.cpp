@@ -7,6 +7,7 @@
 #include "dictionaries/FormPIW.h"
 #include "dictionaries/menu_slownikow.h"
 #include "dictionaries/wybor.h"
+#include "exports/czynnosci.h"
 #include "mainwindow/FormOpcje.h"
 #include "mainwindow/FormPracuja.h"
 #include "mainwindow/FormUzytkownik.h"
@@ -15,6 +16,7 @@
 #include "plans/FormPlanPIW.h"
 #include "plans/FormPrzygPlanChA.h"
 #include "plans/FormPustyProtokol.h"
+#include "mainwindow/wpisy_menu.h"
 #include "platform/messages.h"
 #include "programmes/billing/FormModLiczSGrFaktura.h"
 #include "programmes/billing/FormModLiczSGrL123.h"
@@ -171,6 +173,9 @@ void ZarejestrujOkna() {
             PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
         },
         [] { return static_cast<QWidget*>(gruzlica::FormBadanieGr::instancja()); });
+    // The monthly files for the voivodeship office, the archive and the maintenance tools.
+    for (const eksport::Czynnosc& c : eksport::Czynnosci()) UstawCzynnosc(c.nazwa, c.wykonaj);
+    UstawCzynnosc(QStringLiteral("ASFdzikiZestaw"), &ASFdzikiZestaw);
 
     // The database entries open the institution window when the user data are missing.
     db::UstawOknoUzytkownik([] { PokazUzytkownika(); });

@@ -277,6 +277,22 @@ void menASFswinieZestaw() {
                        QStringLiteral("FormZestawienieAsf"), QStringLiteral("OptIloscStad"));
 }
 
+void ASFdzikiZestaw() {
+    const db::Okres o = db::OkresRoboczy();
+    // Only the districts of voivodeship "14" keep the wild-boar register current here; the
+    // summaries of the others open the registers of their period themselves.
+    if (o.kodPiw.startsWith(QLatin1String("14"))) {
+        db::Klepsydra k;
+        if (!prog::OtworzBazeASF14(QString(), o)) return;  // the chain has said why
+    }
+    UstawieniaOkna u;
+    u.okno = QStringLiteral("FormZestawienieASF14dziki");
+    u.inicjuj = true;
+    okres(u);
+    u.ustaw(QStringLiteral("OptASFDO"), QStringLiteral("1"));
+    OtworzOkno(u);
+}
+
 void menWscZestawienia() {
     if (EtykietaGlowna(QStringLiteral("LabelKodPiw")).isEmpty()) return;
     const db::Okres o = db::OkresRoboczy();

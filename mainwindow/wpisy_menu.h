@@ -20,6 +20,8 @@ void menAujZestaw();
 void menBTVZestaw();
 void menASFswinieZestaw();
 void menWscZestawienia();
+// The wild-boar summaries, preset to the working date and the shot wild boar.
+void ASFdzikiZestaw();
 
 // The monthly Aujeszky eradication and herd-status reports on the working month's
 // vaccination database (opened also as BazaStado).

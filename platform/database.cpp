@@ -913,6 +913,34 @@ void Database::transaction(const std::function<void()>& work) const {
     }
 }
 
+void Database::snapshot(const std::function<void()>& work) const {
+    if (!isOpen()) throw Blad(nr::Inny, QStringLiteral("Baza danych nie jest otwarta."));
+    if (c->depth > 0) {
+        work();
+        return;
+    }
+    // SQLite's deferred transaction keeps the snapshot of its first read; the server's
+    // repeatable-read one does the same without waiting for any writer.
+    sterowanie(*this, c->silnik == Silnik::PostgreSQL
+                          ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
+                          : QStringLiteral("BEGIN"));
+    ++c->depth;
+    try {
+        work();
+    } catch (...) {
+        --c->depth;
+        wycofaj(*this);
+        throw;
+    }
+    --c->depth;
+    try {
+        sterowanie(*this, QStringLiteral("COMMIT"));
+    } catch (...) {
+        wycofaj(*this);
+        throw;
+    }
+}
+
 // ---------------------------------------------------------------- schema
 
 namespace {

@@ -152,6 +152,10 @@ public:
     // the whole set) or where the values can be read once into memory. A lookup users
     // wait on goes through an index (db/indeksy.h).
     void transaction(const std::function<void()>& work) const;
+    // Reads that see one state of the database: every statement of `work` reads the same
+    // snapshot, whatever other connections write meanwhile; nothing is locked for writing.
+    // Inside a transaction it only runs `work`.
+    void snapshot(const std::function<void()>& work) const;
 
     // Schema.
     QStringList tables() const;

@@ -127,17 +127,7 @@ public:
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         bool dalej = true;
         try {
-            const QStringList bledne = BledneProbki(g().BazaProgramu);
-            wymiana::ZapiszLinie(PlikBlednychProbek(), bledne);
-            if (!bledne.isEmpty()) {
-                PokazKomunikat(QStringLiteral("Przerywam eksport danych z powodu błędnych próbek!\n"
-                                              "Prawdopodonie próbki takie należy usunąć i wykonać eksport ponownie!\n"
-                                              "Błędne próbki w ilości: ") +
-                                   QString::number(bledne.size()) +
-                                   QStringLiteral("\nSzczegóły zostały zapisane do pliku C:\\Tavrel\\Eksport\\BlednaProbka.txt"),
-                               QStringLiteral("UWAGA!"), msg::Icon::Information);
-                dalej = false;
-            }
+            dalej = SprawdzBledneProbki(g().BazaProgramu);
         } catch (const Blad& b) {
             ui.FrameCzekaj->hide();
             wymiana::PokazBladEksportu(b);

@@ -5,6 +5,7 @@
 #include "db/indeksy.h"
 #include "db/maszyneria.h"
 #include "platform/dateformat.h"
+#include "platform/messages.h"
 #include "platform/places.h"
 #include "programmes/common/import_wynikow.h"
 #include "programmes/serology/probki_wyniki.h"
@@ -210,6 +211,19 @@ QStringList BledneProbki(const sql::Database& baza) {
 }
 
 QString PlikBlednychProbek() { return wymiana::PlikEksportu(QStringLiteral("BlednaProbka.txt")); }
+
+bool SprawdzBledneProbki(const sql::Database& baza) {
+    const QStringList bledne = BledneProbki(baza);
+    wymiana::ZapiszLinie(PlikBlednychProbek(), bledne);
+    if (bledne.isEmpty()) return true;
+    PokazKomunikat(QStringLiteral("Przerywam eksport danych z powodu błędnych próbek!\n"
+                                  "Prawdopodonie próbki takie należy usunąć i wykonać eksport ponownie!\n"
+                                  "Błędne próbki w ilości: ") +
+                       QString::number(bledne.size()) +
+                       QStringLiteral("\nSzczegóły zostały zapisane do pliku C:\\Tavrel\\Eksport\\BlednaProbka.txt"),
+                   QStringLiteral("UWAGA!"), msg::Icon::Information);
+    return false;
+}
 
 int RzeczywistaLiczbaProbek(const sql::Database& baza, const QVariant& partia) {
     return baza

@@ -82,6 +82,11 @@ QString NazwaPlikuPartii(const QString& powiat, const QDate& robocza, const QStr
 QStringList BledneProbki(const sql::Database& baza);
 // The list file C:\Tavrel\Eksport\BlednaProbka.txt.
 QString PlikBlednychProbek();
+// The check before a file of the month leaves: the faulty samples listed anew in the list
+// file (empty when there are none) and, when there are any, the box under "UWAGA!" that
+// stops the export with their count. True when there are none; Blad when the list cannot
+// be read or written.
+bool SprawdzBledneProbki(const sql::Database& baza);
 
 // The real number of samples under the batch's herd seats.
 int RzeczywistaLiczbaProbek(const sql::Database& baza, const QVariant& partia);

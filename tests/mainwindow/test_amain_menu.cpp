@@ -153,14 +153,32 @@ private Q_SLOTS:
         w.close();
     }
 
-    void operationsOfLaterModulesSayTheyAreNotAvailable() {
+    void operationEntriesRunTheirOperations() {
         Glowne m("0201", QDate(2023, 10, 15));
-        for (const char* n : {"menEksportDADSer", "ComArchiwizacja", "Archiwizacja", "menSzyfruj", "ASFdzikiZestaw"}) {
+        // Each entry asks its first question (answered No) before it touches anything.
+        const QList<QPair<const char*, QString>> pytania{
+            {"menEksportDADSer", "Czy wysłać dane (Serologia PAŹDZIERNIK 2023) do DAD?"},
+            {"menEksportDADAuj", "Czy wysłać dane (Aujeszky PAŹDZIERNIK 2023) do DAD?"},
+            {"ComArchiwizacja", "Czy na pewno wykonać archiwum aktualnych baz danych?"},
+            {"Archiwizacja", "Czy na pewno wykonać archiwum aktualnych baz danych?"},
+            {"menCzyszc", "Czy na pewno wykonać czyszczenie zbiorów w m-cu: PAŹDZIERNIK?"}};
+        for (const auto& [n, pytanie] : pytania) {
             m.p.fx.messages.clear();
             m.kliknij(n);
-            QCOMPARE(m.p.fx.messages.texts(),
-                     QStringList{"Ta funkcja nie jest jeszcze dostępna w tej wersji programu."});
+            QCOMPARE(m.p.fx.messages.texts(), QStringList{pytanie});
         }
+        QVERIFY(!g().BazaProgramu.isOpen());
+        // The wild-boar summaries: outside voivodeship "14" nothing is opened, and the window
+        // of a later module says it is not there yet.
+        m.p.fx.messages.clear();
+        m.kliknij("ASFdzikiZestaw");
+        QCOMPARE(m.p.fx.messages.texts(),
+                 QStringList{"Okno FormZestawienieASF14dziki nie jest jeszcze dostępne w tej wersji programu."});
+        QVERIFY(!g().BazaProgramu.isOpen());
+        // A name nobody registered says so.
+        m.p.fx.messages.clear();
+        glowne::WykonajCzynnosc("menNieznana");
+        QCOMPARE(m.p.fx.messages.texts(), QStringList{"Ta funkcja nie jest jeszcze dostępna w tej wersji programu."});
         // a registered one runs
         int ile = 0;
         glowne::UstawCzynnosc("ComArchiwizacja", [&] { ++ile; });
@@ -169,6 +187,15 @@ private Q_SLOTS:
         QCOMPARE(ile, 2);
         m.kliknij("Command4");
         QCOMPARE(m.okna->nazwy().last(), QStringLiteral("FormRoboczy"));
+    }
+
+    void wildBoarSummariesMakeTheRegisterCurrentInVoivodeship14() {
+        Glowne m("1426", QDate(2023, 10, 15));
+        m.kliknij("ASFdzikiZestaw");
+        QVERIFY(db::PlikIstnieje(db::SciezkaRoku("ASF", "1426", 2023)));
+        QVERIFY(g().BazaProgramu.isOpen());
+        QCOMPARE(m.p.fx.messages.texts().last(),
+                 QString("Okno FormZestawienieASF14dziki nie jest jeszcze dostępne w tej wersji programu."));
     }
 };
 TAVREL_TEST(UkladTest)
