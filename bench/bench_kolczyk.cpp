@@ -1,7 +1,9 @@
 // The ear-tag lookup in earlier months, timed over a full set of month files: four years of
 // serology and tuberculosis months (96 files) of 2,000 samples each. It times the lookup of
 // a tag that only the oldest file holds (every file is opened) and of a tag found nowhere,
-// and the check of the working year (12 files).
+// and the check of the working year (12 files). For comparison, the same 96 lookups made by
+// the `sqlite3` program (the Debian package sqlite3; skipped when it is not installed) in
+// one run over the same files, with SQLite's own case-insensitive comparison.
 //
 // With TAVREL_BENCH_PG_HOST and TAVREL_BENCH_PG_PORT (and TAVREL_BENCH_PG_DB, a database
 // that may be emptied; TAVREL_BENCH_PG_USER) the months are schemas on that server.
@@ -18,6 +20,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -103,6 +107,34 @@ void BM_ZnajdzKolczyk_najstarszy(benchmark::State& s) {
     }
 }
 BENCHMARK(BM_ZnajdzKolczyk_najstarszy)->Unit(benchmark::kMillisecond);
+
+// The oldest-file lookup's 96 statements by the sqlite3 program: one process opens the
+// files in the lookup's order (serology, then tuberculosis, newest first) and asks each.
+void BM_ZnajdzKolczyk_najstarszy_sqlite3(benchmark::State& s) {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (program.isEmpty()) {
+        s.SkipWithError("the sqlite3 program is not installed");
+        return;
+    }
+    const QString tag = kolczyk(95, 1234);
+    QByteArray skrypt;
+    for (const QString& prefiks : {QStringLiteral("Ser"), QStringLiteral("G")})
+        for (int rok = Rok; rok > Rok - 4; --rok)
+            for (int m = 12; m >= 1; --m) {
+                skrypt += ".open '" + places::local(db::SciezkaMiesiaca(prefiks, Kod, QDate(rok, m, 1))).toUtf8() + "'\n";
+                skrypt += "SELECT * FROM Badanie WHERE NrKolczyka = '" + tag.toUtf8() +
+                          "' COLLATE NOCASE ORDER BY NrKolczyka COLLATE NOCASE;\n";
+            }
+    for (auto _ : s) {
+        QProcess p;
+        p.start(program, {QStringLiteral(":memory:")});
+        p.write(skrypt);
+        p.closeWriteChannel();
+        p.waitForFinished(-1);
+        if (p.exitCode() != 0 || !p.readAllStandardOutput().contains("Bydło")) s.SkipWithError("sqlite3 failed");
+    }
+}
+BENCHMARK(BM_ZnajdzKolczyk_najstarszy_sqlite3)->Unit(benchmark::kMillisecond);
 
 void BM_ZnajdzKolczyk_brak(benchmark::State& s) {
     const QString tag = QStringLiteral("PL999999999999");

@@ -117,7 +117,7 @@ void BM_GrZbiorczyRok(benchmark::State& s) {
     const auto z = zestaw->rok();
     for (auto _ : s) {
         gruzlica::CzyscTabeleZbiorczy();
-        for (const char* r : {"1", "2", "3"}) gruzlica::PrzedDrZbiorczy(QString::fromLatin1(r), z);
+        gruzlica::PrzedDrZbiorczyRodzaje(z);
     }
     s.counters["wierszy"] = wierszy("IloscStadZwBadan");
 }

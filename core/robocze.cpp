@@ -7,6 +7,8 @@
 #include "platform/places.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 namespace tavrel {
 
@@ -39,7 +41,26 @@ void WpiszNaglowki(const QString& naglowek1, const QString& naglowek2, const QSt
 void ZbierzMiejscowosci(const QString& prefiks) {
     const Database& robot = g().BazaRobot;
     const QString rok = QString::number(g().DataRobocza.year()).rightJustified(4, u'0');
+    // A pair as the work table compares it: letter case ignored, a missing value equal
+    // only to a missing one.
+    const auto klucz = [](const QVariant& miejscowosc, const QVariant& piw) {
+        const auto czesc = [](const QVariant& v) { return v.isNull() ? QStringLiteral("0") : u'1' + v.toString().toUpper(); };
+        return czesc(miejscowosc) + QChar(0x1f) + czesc(piw);
+    };
+    // The new pairs are gathered month by month and written in one transaction, those
+    // gathered before an error too.
+    QList<QPair<QVariant, QVariant>> nowe;
+    const auto zapisz = [&] {
+        if (nowe.isEmpty()) return;
+        robot.transaction([&] {
+            for (const auto& [miejscowosc, piw] : nowe)
+                robot.insert(QStringLiteral("MiejscowoscPIW"), {{QStringLiteral("Miejscowosc"), miejscowosc}, {QStringLiteral("PIW"), piw}});
+        });
+    };
     try {
+        QSet<QString> znane;
+        for (const sql::Row& w : robot.select(QStringLiteral("SELECT Miejscowosc, PIW FROM MiejscowoscPIW")))
+            znane.insert(klucz(w.value(0), w.value(1)));
         for (int miesiac = 12; miesiac >= 1; --miesiac) {
             const QString plik = places::local(prefiks + rok + QString::number(miesiac).rightJustified(2, u'0') +
                                                QStringLiteral(".mdb"));
@@ -47,22 +68,31 @@ void ZbierzMiejscowosci(const QString& prefiks) {
             // The month's database is released at the end of each pass, before the next.
             const Database baza = Database::open(plik);
             const auto stada = baza.select(QStringLiteral("SELECT * FROM PARTIAG ORDER BY MiejscowoscPobr"));
+            if (stada.isEmpty()) continue;
+            // Each batch's district (the first row of a batch number), read once.
+            QHash<QString, QVariant> powiaty;
+            for (const sql::Row& p : baza.select(QStringLiteral("SELECT Partia, Powiat FROM PARTIA WHERE Partia IS NOT NULL ORDER BY ") +
+                                                 baza.id())) {
+                const QString k = p.value(0).toString();
+                if (!powiaty.contains(k)) powiaty.insert(k, p.value(1));
+            }
             for (const sql::Row& stado : stada) {
-                const auto partia = baza.first(QStringLiteral("SELECT * FROM PARTIA WHERE Partia = ?"),
-                                               {stado.value(QStringLiteral("Partia"))});
-                if (!partia) continue;
+                const QVariant partia = stado.value(QStringLiteral("Partia"));
+                const auto p = partia.isNull() ? powiaty.cend() : powiaty.constFind(partia.toString());
+                if (p == powiaty.cend()) continue;
                 const QVariant miejscowosc = stado.value(QStringLiteral("MiejscowoscPobr"));
-                const QVariant piw = partia->value(QStringLiteral("Powiat"));
-                const bool jest =
-                    robot.first(QStringLiteral("SELECT 1 FROM MiejscowoscPIW WHERE Miejscowosc IS NOT DISTINCT FROM ? AND PIW IS NOT DISTINCT FROM ?"),
-                                {miejscowosc, piw})
-                        .has_value();
-                if (!jest)
-                    robot.insert(QStringLiteral("MiejscowoscPIW"),
-                                 {{QStringLiteral("Miejscowosc"), miejscowosc}, {QStringLiteral("PIW"), piw}});
+                const QString k = klucz(miejscowosc, *p);
+                if (znane.contains(k)) continue;
+                znane.insert(k);
+                nowe.append({miejscowosc, *p});
             }
         }
+        zapisz();
     } catch (const Blad&) {
+        try {
+            zapisz();
+        } catch (const Blad&) {
+        }
         PokazBlad(QStringLiteral("Powiadom programistę!"));
     }
 }

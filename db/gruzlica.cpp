@@ -5,6 +5,7 @@
 #include "core/operatorzy.h"
 #include "core/slowniki.h"
 #include "db/deklaracje.h"
+#include "db/indeksy.h"
 #include "db/kolumny.h"
 #include "db/okna.h"
 #include "platform/messages.h"
@@ -111,6 +112,7 @@ bool TworzBazyGr(const Okres& okres) {
             uklad = SprBrakKolGrTworzPartiaG(baza, QStringLiteral("PartiaG"), QStringLiteral("IlAmpulekB"), sql::Typ::Single) &&
                     uklad;
             for (const Dodana& d : dodanePo) sprawdz(baza, d);
+            IndeksyNaOtwarcie(baza, IndeksyMiesiacaGr);
             return uklad;
         }
         PokazInfo(QStringLiteral("Brak bazy danych w module gruźlicy, dla powiatu: ") + okres.kodPiw +
@@ -119,6 +121,7 @@ bool TworzBazyGr(const Okres& okres) {
                   QStringLiteral("INFORMACJA"));
         if (!TworzBazeGr(sciezka, okres)) return false;
         g().BazaProgramu = OtworzBaze(sciezka);
+        IndeksyNaOtwarcie(g().BazaProgramu, IndeksyMiesiacaGr);
         return true;
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Tworzenie nowej bazy!"));

@@ -1,9 +1,13 @@
-// Indexes of the month's serology tables that the imports look rows up by: samples by
-// their herd seat and result rows by herd seat and sample number. The tables are declared
-// without keys; an import adds the indexes it needs to the month's file the first time
-// (a table missing from an old month is left alone).
+// Indexes of a month's tables that the lookups users wait on read by: samples by ear tag,
+// by herd seat and number, by bar code; herd seats and batches by batch number; result
+// rows by herd seat and sample number. The tables are declared without keys; the
+// open-or-create chains add the indexes to a new month's file and to an existing one that
+// lacks them, and the imports do the same for the files they write (a table missing from
+// an old month is left alone).
 #pragma once
 #include "platform/database.h"
+
+#include <functional>
 
 namespace tavrel::db {
 
@@ -12,5 +16,11 @@ namespace tavrel::db {
 void Indeks(const sql::Database& baza, const QString& tabela, const QString& kolumny);
 // Samples by herd seat and number, and the nine result tables by herd seat and sample.
 void IndeksyWynikow(const sql::Database& baza);
+// Every index of a serology month (with those of IndeksyWynikow) or of a tuberculosis month.
+void IndeksyMiesiacaSer(const sql::Database& baza);
+void IndeksyMiesiacaGr(const sql::Database& baza);
+// What an open-or-create chain runs: the indexes, a failure (a locked or read-only file)
+// passed over.
+void IndeksyNaOtwarcie(const sql::Database& baza, const std::function<void(const sql::Database&)>& indeksy);
 
 }  // namespace tavrel::db

@@ -127,11 +127,17 @@ bool ZmienDlugPola(const sql::Database& baza, const QString& nazwaTabeli, const 
         baza.transaction([&] {
             uprzatnijTmp(baza, tabela);
             baza.addColumn(tabela, {Tmp, typ, nowa.size, zerDlDozw});
-            const auto wiersze =
-                baza.select(QStringLiteral("SELECT %3 AS r, %1 AS v FROM %2").arg(N(pole->name), N(tabela), baza.id()));
-            for (const sql::Row& w : wiersze)
-                baza.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(N(tabela), N(Tmp), baza.id()),
-                          {KonwertujWartosc(w.value(1), typ), w.value(0)});
+            const auto tekst = [](sql::Typ t) { return t == sql::Typ::Text || t == sql::Typ::Memo; };
+            if (tekst(typ) && tekst(pole->type)) {
+                // Text into text keeps every value as it is: one statement for the table.
+                baza.exec(QStringLiteral("UPDATE %1 SET %2 = %3").arg(N(tabela), N(Tmp), N(pole->name)));
+            } else {
+                const auto wiersze =
+                    baza.select(QStringLiteral("SELECT %3 AS r, %1 AS v FROM %2").arg(N(pole->name), N(tabela), baza.id()));
+                for (const sql::Row& w : wiersze)
+                    baza.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(N(tabela), N(Tmp), baza.id()),
+                              {KonwertujWartosc(w.value(1), typ), w.value(0)});
+            }
             baza.dropColumn(tabela, pole->name);
             baza.addColumn(tabela, nowa);
             baza.exec(QStringLiteral("UPDATE %1 SET %2 = %3").arg(N(tabela), N(nowa.name), N(Tmp)));

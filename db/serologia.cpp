@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/globals.h"
 #include "db/deklaracje.h"
+#include "db/indeksy.h"
 #include "db/kolumny.h"
 #include "platform/messages.h"
 #include "platform/places.h"
@@ -108,11 +109,13 @@ bool ComTworzBazy(const Okres& okres) {
                       QStringLiteral("INFORMACJA"));
             if (!TworzBaze(sciezka, okres)) return false;
             g().BazaProgramu = OtworzBaze(sciezka);
+            IndeksyNaOtwarcie(g().BazaProgramu, IndeksyMiesiacaSer);
             return true;
         }
         const sql::Database baza = OtworzBaze(sciezka);
         g().BazaProgramu = baza;
         if (!UzupelnijTabele(baza, tabeleMiesiaca(okres.kodPiw))) return false;
+        IndeksyNaOtwarcie(baza, IndeksyMiesiacaSer);
         Czekaj czekaj(QStringLiteral("Aktualizacja baz danych. Proszę czekać ..."));
         try {
             SondaSzerokosci(baza, QStringLiteral("BrOK"), QStringLiteral("OWDmiano"), 8);

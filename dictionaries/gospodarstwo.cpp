@@ -180,13 +180,22 @@ void WystapieniaNrStada(const QString& tabela, const QString& prefiks, int rokOd
             const auto wiersze = plik.select(QStringLiteral("SELECT %1, * FROM %2 WHERE NrGospod = ? ORDER BY %3")
                                                  .arg(plik.idSelect(), Database::q(tabela), plik.id()),
                                              {stary});
+            // The batches' dates, read once for the file (the first row of a batch number).
+            QHash<QString, QVariant> daty;
+            if (partie && !wiersze.isEmpty())
+                for (const sql::Row& p : plik.select(QStringLiteral("SELECT Partia, DataPobr FROM PARTIA WHERE Partia IS NOT NULL ORDER BY ") +
+                                                     plik.id())) {
+                    const QString k = p.value(0).toString();
+                    if (!daty.contains(k)) daty.insert(k, p.value(1));
+                }
             for (const sql::Row& w : wiersze) {
                 const QVariant partia = w.value(QStringLiteral("Partia"));
                 QDate data;
                 bool jestData = false;
                 if (partie) {
-                    if (const auto p = plik.first(QStringLiteral("SELECT DataPobr FROM PARTIA WHERE Partia = ?"), {partia})) {
-                        data = dataZ(p->value(0));
+                    const auto p = partia.isNull() ? daty.cend() : daty.constFind(partia.toString());
+                    if (p != daty.cend()) {
+                        data = dataZ(*p);
                         jestData = true;
                     }
                 } else {
@@ -479,34 +488,37 @@ int UzupelnijZPartii(const QDate& data, const QString& kodPiw) {
     QHash<QString, qint64> rejestr = numeryRejestru(baza);
     int dodane = 0;
     const QString folder = places::rokWin(data.year());
-    for (int rok = data.year(); rok >= PierwszyRokUzupelniania; --rok) {
-        for (int miesiac = 12; miesiac >= 1; --miesiac) {
-            const QString okres = QString::number(rok) + QStringLiteral("%1").arg(miesiac, 2, 10, QLatin1Char('0'));
-            for (const char* prefiks : {"Ser", "G"}) {
-                const QString sciezka =
-                    folder + QString::fromLatin1(prefiks) + kodPiw + QStringLiteral("PIW") + okres + QStringLiteral(".mdb");
-                if (!db::PlikIstnieje(sciezka)) continue;
-                Database plik = db::OtworzBaze(sciezka);
-                QList<sql::Row> wiersze;
-                try {
-                    wiersze = plik.select(QStringLiteral("SELECT * FROM PartiaG ORDER BY NrGospod"));
-                } catch (const Blad& b) {
-                    if (b.numer != nr::BrakKolumny && b.numer != nr::BrakElementu) throw;
-                    wiersze = plik.select(QStringLiteral("SELECT * FROM PartiaG"));
-                }
-                for (const sql::Row& w : wiersze) {
-                    const QString numer = pole(w, "NrGospod");
-                    if (rejestr.contains(klucz(numer))) continue;
-                    const qint64 id = baza.insert(Rejestr, {{QStringLiteral("NRGOSPOD"), numer},
-                                                           {QStringLiteral("Wlasciciel"), pole(w, "Wlasciciel")},
-                                                           {QStringLiteral("MIEJSCOWOSCPOBR"), pole(w, "MIEJSCOWOSCPOBR")},
-                                                           {QStringLiteral("NrPosesja"), pole(w, "NrPosesja")}});
-                    rejestr.insert(klucz(numer), id);
-                    ++dodane;
+    // The register's new rows go in one transaction.
+    baza.transaction([&] {
+        for (int rok = data.year(); rok >= PierwszyRokUzupelniania; --rok) {
+            for (int miesiac = 12; miesiac >= 1; --miesiac) {
+                const QString okres = QString::number(rok) + QStringLiteral("%1").arg(miesiac, 2, 10, QLatin1Char('0'));
+                for (const char* prefiks : {"Ser", "G"}) {
+                    const QString sciezka =
+                        folder + QString::fromLatin1(prefiks) + kodPiw + QStringLiteral("PIW") + okres + QStringLiteral(".mdb");
+                    if (!db::PlikIstnieje(sciezka)) continue;
+                    Database plik = db::OtworzBaze(sciezka);
+                    QList<sql::Row> wiersze;
+                    try {
+                        wiersze = plik.select(QStringLiteral("SELECT * FROM PartiaG ORDER BY NrGospod"));
+                    } catch (const Blad& b) {
+                        if (b.numer != nr::BrakKolumny && b.numer != nr::BrakElementu) throw;
+                        wiersze = plik.select(QStringLiteral("SELECT * FROM PartiaG"));
+                    }
+                    for (const sql::Row& w : wiersze) {
+                        const QString numer = pole(w, "NrGospod");
+                        if (rejestr.contains(klucz(numer))) continue;
+                        const qint64 id = baza.insert(Rejestr, {{QStringLiteral("NRGOSPOD"), numer},
+                                                               {QStringLiteral("Wlasciciel"), pole(w, "Wlasciciel")},
+                                                               {QStringLiteral("MIEJSCOWOSCPOBR"), pole(w, "MIEJSCOWOSCPOBR")},
+                                                               {QStringLiteral("NrPosesja"), pole(w, "NrPosesja")}});
+                        rejestr.insert(klucz(numer), id);
+                        ++dodane;
+                    }
                 }
             }
         }
-    }
+    });
     return dodane;
 }
 

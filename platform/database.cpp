@@ -25,7 +25,10 @@ namespace {
 
 // Weight of one character: letter case folded, each Polish letter right after its base
 // letter (Ż after Ź).
+inline uint asciiWeight(uchar c) { return uint(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c) * 4; }
+
 inline uint weight(QChar ch) {
+    if (ch.unicode() < 0x80) return asciiWeight(uchar(ch.unicode()));
     const QChar u = ch.toUpper();
     const ushort c = u.unicode();
     switch (c) {
@@ -43,9 +46,22 @@ inline uint weight(QChar ch) {
 }
 
 int collatePl(void*, int n1, const void* s1, int n2, const void* s2) {
-    const QString a = QString::fromUtf8(static_cast<const char*>(s1), n1);
-    const QString b = QString::fromUtf8(static_cast<const char*>(s2), n2);
-    return comparePolish(a, b);
+    // Ear tags, herd numbers and most other values are plain ASCII: compared byte by byte
+    // with the same weights, without building strings. At the first byte of a wider
+    // character the rest of both values is compared in full (the equal prefix is the same
+    // number of characters in both).
+    const auto* a = static_cast<const uchar*>(s1);
+    const auto* b = static_cast<const uchar*>(s2);
+    const int n = std::min(n1, n2);
+    int i = 0;
+    for (; i < n; ++i) {
+        if ((a[i] | b[i]) & 0x80) break;
+        const uint wa = asciiWeight(a[i]), wb = asciiWeight(b[i]);
+        if (wa != wb) return wa < wb ? -1 : 1;
+    }
+    if (i == n) return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
+    return comparePolish(QString::fromUtf8(reinterpret_cast<const char*>(a + i), n1 - i),
+                         QString::fromUtf8(reinterpret_cast<const char*>(b + i), n2 - i));
 }
 
 void caseFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool upper) {

@@ -1188,111 +1188,37 @@ void FormBadanie::WczytajProbkiXLS() {
     const int n = LiczWierszeXLS(sciezka, &ramka) + 1;
     ramka.pokaz(TekstCzekania);
 
-    bool naglowek = false;
-    auto koniec = [&] {
-        ramka.ukryj();
-        try {
-            otworzBad(QStringLiteral("NrProbki"));
-        } catch (const Blad&) {
-        }
+    ImportProbek imp;
+    imp.kontekst = kontekst();
+    imp.zapis.partiaG = ui->LabPartiaG->text().trimmed();
+    imp.zapis.nrGospod = otwarcie.nrGospod;
+    imp.wiek = [this](const QString& dataUr) -> std::pair<QString, QString> {
+        ui->TextDataUr->setText(dataUr);
+        ui->TextWiek->clear();
+        ui->ComboWiek->setEditText(QString());
+        LiczWiek(this, ui->LabData->text());
+        if (!Liczba(ui->TextWiek->text())) return {};
+        return {ui->TextWiek->text(), ui->ComboWiek->currentText()};
     };
-    int wiersz = 0;
+    imp.przedZapisem = [&] {
+        if (otwarcie.ustawNrPartiiG) otwarcie.ustawNrPartiiG(imp.zapis.partiaG);
+    };
+    imp.ukryj = [&] { ramka.ukryj(); };
+    KoniecImportu koniec = KoniecImportu::Przerwany;
     try {
         const spreadsheet::Sheet arkusz = spreadsheet::Workbook::open(sciezka).sheet(1);
-        KolumnyArkusza kolumny;
-        for (wiersz = 1; wiersz <= n; ++wiersz) {
-            const QString a = arkusz.text(wiersz, 1);
-            if (WierszNaglowka(a)) {
-                CzytajNaglowek(arkusz, wiersz, kolumny);
-                if (!kolumny.wymagane()) {
-                    ramka.ukryj();
-                    PokazOstrzezenie(TekstNiezgodnyFormat(), Wczytywanie);
-                    koniec();
-                    return;
-                }
-                naglowek = true;
-                continue;
-            }
-            if (!naglowek) continue;
-            const WierszArkusza w = CzytajWiersz(arkusz, wiersz, kolumny);
-            if (w.koniecDanych()) {
-                koniec();
-                return;
-            }
-            if (w.niekompletny()) {
-                ramka.ukryj();
-                PokazOstrzezenie(TekstNiepelneDane(), Wczytywanie);
-                koniec();
-                return;
-            }
-            if (w.bezSerologii()) continue;
-
-            // The row becomes a sample as if typed: the age comes from the birth date
-            // through the entry frame's fields, and the sample passes the same checks.
-            Probka p;
-            p.nrStado = w.nrStado;
-            p.nrProbki = w.nrProbki;
-            p.kodKreskowy = w.kodKreskowy;
-            p.nrKolczyka = w.nrKolczyka;
-            p.gatunek = w.gatunek;
-            if (!w.dataUr.isEmpty() && CzytajDate(w.dataUr)) {
-                p.dataUr = w.dataUr;
-                ui->TextDataUr->setText(w.dataUr);
-                ui->TextWiek->clear();
-                ui->ComboWiek->setEditText(QString());
-                LiczWiek(this, ui->LabData->text());
-                if (Liczba(ui->TextWiek->text())) {
-                    p.wiek = ui->TextWiek->text();
-                    p.wiekTyp = ui->ComboWiek->currentText();
-                }
-            }
-            if (!w.plec.isEmpty()) p.plec = PlecZKodu(w.plec, w.gatunek, p.wiek, p.wiekTyp);
-            p.ciaza = w.ciaza.isEmpty() ? QStringLiteral("0") : w.ciaza;
-            p.badaj[EBB] = !w.ebb.isEmpty();
-            p.badaj[Br] = !w.bruc.isEmpty();
-
-            KontekstProbki k = kontekst();
-            k.nowa = true;
-            k.staryNrKolczyka = k.staryKodKreskowy = k.staryNrStado = k.staryNrProbki = QString();
-            const auto odmow = [&](const Komunikat& odmowa) {
-                ramka.ukryj();
-                if (odmowa.rodzaj != Komunikat::Pytanie) {
-                    Komunikat m = odmowa;
-                    m.tekst = QStringLiteral("Wiersz arkusza nr %1:\r").arg(wiersz) + m.tekst;
-                    Pokaz(m);
-                }
-                koniec();
-            };
-            if (auto odmowa = SprawdzProbke(p, k)) return odmow(*odmowa);
-            ZapisProbki z;
-            z.nowa = true;
-            z.partiaG = ui->LabPartiaG->text().trimmed();
-            z.zImportu = true;
-            z.nrGospod = otwarcie.nrGospod;
-            z.numery = &k;
-            if (otwarcie.ustawNrPartiiG) otwarcie.ustawNrPartiiG(z.partiaG);
-            const ZapisanaProbka wz = ZapiszProbke(g().BazaProgramu, p, z);
-            if (wz.odmowa) return odmow(*wz.odmowa);
-            for (const QString& t : wz.istniejace) PokazInfo(t, Informacja);
-            otworzBad(QStringLiteral("NrProbki"));
-            for (int i = 0; i < liczbaBad(); ++i)
-                if (idyBad[i] == wz.id) ustawBiezacyBad(i);
-        }
+        koniec = WczytajProbki(arkusz, n, imp);
     } catch (const Blad& b) {
         ramka.ukryj();
-        if (!BazaZajeta(b, QStringLiteral("Wiersz arkusza nr %1:\r").arg(wiersz)))
-            PokazInfo(QStringLiteral("Błąd wczytania!\rDane niekompletne!\rPoinformuj dostawcę programu!") +
-                          QString::number(b.numer) + b.opis,
-                      QStringLiteral("IMPORT"));
-        koniec();
-        return;
+        PokazBladImportu(b, 0);
     }
     ramka.ukryj();
-    if (!naglowek) {
-        PokazOstrzezenie(TekstNiepoprawnyFormat(), Wczytywanie);
-        koniec();
-        return;
+    // The list is read again once, after the whole sheet.
+    try {
+        otworzBad(QStringLiteral("NrProbki"));
+    } catch (const Blad&) {
     }
+    if (koniec != KoniecImportu::Wczytany) return;
     if (liczbaBad() > 0) ustawBiezacyBad(0);
     PokazInfo(QStringLiteral("Wczytywanie danych zakończone powodzeniem!"), Informacja);
 }

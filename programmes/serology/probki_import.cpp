@@ -1,7 +1,12 @@
 #include "programmes/serology/probki_import.h"
 
 #include "core/slowniki.h"
-#include "programmes/serology/probki_kontrole.h"
+#include "core/tekst.h"
+#include "core/zajetosc.h"
+#include "db/indeksy.h"
+#include "platform/messages.h"
+
+#include <tuple>
 
 namespace tavrel::serologia {
 
@@ -115,6 +120,108 @@ QString TekstNiepelneDane() {
 
 QString TekstNiepoprawnyFormat() {
     return QStringLiteral("Niepoprawny format wczytywanego pliku!\rSprawdź plik i wczytaj ponownie!");
+}
+
+void PokazBladImportu(const Blad& b, int wiersz) {
+    if (!BazaZajeta(b, QStringLiteral("Wiersz arkusza nr %1:\r").arg(wiersz)))
+        PokazInfo(QStringLiteral("Błąd wczytania!\rDane niekompletne!\rPoinformuj dostawcę programu!") +
+                      QString::number(b.numer) + b.opis,
+                  QStringLiteral("IMPORT"));
+}
+
+KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const ImportProbek& imp) {
+    const QString wczytywanie = QStringLiteral("WCZYTYWANIE");
+    const auto ukryj = [&] {
+        if (imp.ukryj) imp.ukryj();
+    };
+    bool naglowek = false;
+    int wiersz = 0;
+    KoniecImportu koniec = KoniecImportu::Wczytany;
+    try {
+        const sql::Database& baza = imp.kontekst.baza;
+        // The checks look the month's numbers and ear tags up once per row.
+        db::IndeksyNaOtwarcie(baza, db::IndeksyMiesiacaSer);
+        baza.transaction([&] {
+            KolumnyArkusza kolumny;
+            for (wiersz = 1; wiersz <= wierszy; ++wiersz) {
+                const QString a = arkusz.text(wiersz, 1);
+                if (WierszNaglowka(a)) {
+                    CzytajNaglowek(arkusz, wiersz, kolumny);
+                    if (!kolumny.wymagane()) {
+                        ukryj();
+                        PokazOstrzezenie(TekstNiezgodnyFormat(), wczytywanie);
+                        koniec = KoniecImportu::Przerwany;
+                        return;
+                    }
+                    naglowek = true;
+                    continue;
+                }
+                if (!naglowek) continue;
+                const WierszArkusza w = CzytajWiersz(arkusz, wiersz, kolumny);
+                if (w.koniecDanych()) {
+                    koniec = KoniecImportu::Przerwany;
+                    return;
+                }
+                if (w.niekompletny()) {
+                    ukryj();
+                    PokazOstrzezenie(TekstNiepelneDane(), wczytywanie);
+                    koniec = KoniecImportu::Przerwany;
+                    return;
+                }
+                if (w.bezSerologii()) continue;
+
+                // The row becomes a sample as if typed: the age comes from the birth date
+                // as the entry frame computes it, and the sample passes the same checks.
+                Probka p;
+                p.nrStado = w.nrStado;
+                p.nrProbki = w.nrProbki;
+                p.kodKreskowy = w.kodKreskowy;
+                p.nrKolczyka = w.nrKolczyka;
+                p.gatunek = w.gatunek;
+                if (!w.dataUr.isEmpty() && CzytajDate(w.dataUr)) {
+                    p.dataUr = w.dataUr;
+                    if (imp.wiek) std::tie(p.wiek, p.wiekTyp) = imp.wiek(w.dataUr);
+                }
+                if (!w.plec.isEmpty()) p.plec = PlecZKodu(w.plec, w.gatunek, p.wiek, p.wiekTyp);
+                p.ciaza = w.ciaza.isEmpty() ? QStringLiteral("0") : w.ciaza;
+                p.badaj[EBB] = !w.ebb.isEmpty();
+                p.badaj[Br] = !w.bruc.isEmpty();
+
+                KontekstProbki k = imp.kontekst;
+                k.nowa = true;
+                k.staryNrKolczyka = k.staryKodKreskowy = k.staryNrStado = k.staryNrProbki = QString();
+                const auto odmow = [&](const Komunikat& odmowa) {
+                    ukryj();
+                    if (odmowa.rodzaj != Komunikat::Pytanie) {
+                        Komunikat m = odmowa;
+                        m.tekst = QStringLiteral("Wiersz arkusza nr %1:\r").arg(wiersz) + m.tekst;
+                        Pokaz(m);
+                    }
+                    koniec = KoniecImportu::Przerwany;
+                };
+                if (auto odmowa = SprawdzProbke(p, k)) return odmow(*odmowa);
+                ZapisProbki z = imp.zapis;
+                z.nowa = true;
+                z.zImportu = true;
+                z.numery = &k;
+                if (imp.przedZapisem) imp.przedZapisem();
+                const ZapisanaProbka wz = ZapiszProbke(baza, p, z);
+                if (wz.odmowa) return odmow(*wz.odmowa);
+                for (const QString& t : wz.istniejace) PokazInfo(t, QStringLiteral("INFORMACJA"));
+            }
+        });
+    } catch (const Blad& b) {
+        ukryj();
+        PokazBladImportu(b, wiersz);
+        return KoniecImportu::Przerwany;
+    }
+    if (koniec == KoniecImportu::Przerwany) return koniec;
+    ukryj();
+    if (!naglowek) {
+        PokazOstrzezenie(TekstNiepoprawnyFormat(), wczytywanie);
+        return KoniecImportu::BezNaglowka;
+    }
+    return KoniecImportu::Wczytany;
 }
 
 }  // namespace tavrel::serologia

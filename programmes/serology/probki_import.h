@@ -5,8 +5,12 @@
 // bovine brucellosis and tuberculin tests.
 #pragma once
 #include "platform/spreadsheet.h"
+#include "programmes/serology/probki_kontrole.h"
+#include "programmes/serology/probki_wyniki.h"
 
 #include <QString>
+#include <functional>
+#include <utility>
 
 namespace tavrel::serologia {
 
@@ -41,6 +45,32 @@ WierszArkusza CzytajWiersz(const spreadsheet::Sheet& arkusz, int wiersz, const K
 // The sex written for a sex code: cattle "XY" a bull, "XX" a cow from two years of age
 // (the age just computed), else a heifer; nothing for any other code or species.
 QString PlecZKodu(const QString& kod, const QString& gatunek, const QString& wiek, const QString& wiekTyp);
+
+// What the import of a sheet takes from its window.
+struct ImportProbek {
+    KontekstProbki kontekst;  // the herd seat's context (a new sample each row)
+    ZapisProbki zapis;        // a new sample from an import: its herd seat and herd number
+    // The age and its unit computed from a birth date as the entry frame computes them
+    // (empty when it gives no number).
+    std::function<std::pair<QString, QString>(const QString& dataUr)> wiek;
+    std::function<void()> przedZapisem;  // before each sample is saved
+    std::function<void()> ukryj;         // before a message of the import
+};
+// How the import ended: the rows up to the end of the sheet read (the window reports
+// success), no header row at all, or stopped (a message already shown, or silently at the
+// end of the data).
+enum class KoniecImportu { Wczytany, BezNaglowka, Przerwany };
+
+// Reads rows 1 to `wierszy` of the sheet into the month as samples typed into the entry
+// frame: each passes the sample checks and is saved with its result rows. The whole sheet
+// is one transaction, so the lookups of the checks run against the month's indexes
+// without another workstation writing in between; a refusal stops the import with the
+// rows before it kept, an error (shown here) keeps none.
+KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const ImportProbek& imp);
+
+// The message of an error of the import at a row of the sheet (0 before the first): a
+// database another workstation holds, or "Błąd wczytania!" with the error.
+void PokazBladImportu(const Blad& b, int wiersz);
 
 // The messages of the import.
 QString TekstNiezgodnyFormat();     // a header without a required column

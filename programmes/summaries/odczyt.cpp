@@ -19,11 +19,26 @@ qint64 Id(const sql::Row& w, const QString& kolumna) {
     return v.isNull() ? -1 : v.toLongLong();
 }
 
-QList<sql::Row> Wiersze(const sql::Database& baza, const QString& tabela, const Filtr& filtr) {
+QList<sql::Row> Wiersze(const sql::Database& baza, const QString& tabela, const Filtr& filtr, const QStringList& kolumny) {
     QVariantList p;
-    QString sql = QStringLiteral("SELECT * FROM %1").arg(Database::q(tabela));
+    QStringList lista;
+    for (const QString& k : kolumny) lista << Database::q(k);
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(lista.isEmpty() ? QStringLiteral("*") : lista.join(u','), Database::q(tabela));
     if (!filtr.warunek.isEmpty()) sql += QStringLiteral(" WHERE 1 = 1") + Dolacz(filtr, p);
     return baza.select(sql + QStringLiteral(" ORDER BY ") + baza.id(), p);
+}
+
+QList<sql::Row> WierszePoId(const sql::Database& baza, const QString& tabela, const QVariantList& ids) {
+    constexpr int Grupa = 500;  // values per statement, well within both engines' limits
+    QList<sql::Row> r;
+    for (qsizetype od = 0; od < ids.size(); od += Grupa) {
+        const QVariantList grupa = ids.mid(od, Grupa);
+        QStringList znaki(grupa.size(), QStringLiteral("?"));
+        r += baza.select(QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3) ORDER BY %2")
+                             .arg(Database::q(tabela), baza.id(), znaki.join(u',')),
+                         grupa);
+    }
+    return r;
 }
 
 QHash<qint64, sql::Row> PierwszePoKluczu(const sql::Database& baza, const QString& tabela, const QString& kolumna,
@@ -45,7 +60,7 @@ QHash<qint64, QList<sql::Row>> grupuj(const QList<sql::Row>& wiersze, const QStr
 }  // namespace
 
 QList<PartiaMiesiaca> CzytajPartie(const sql::Database& baza, const Uklad& u, const QDate& od, const QDate& do_,
-                                   const Warunki& warunki, const Filtr& dodatkowy) {
+                                   const Warunki& warunki, const Filtr& dodatkowy, const QStringList& kolumnyProbek) {
     QVariantList p;
     // One statement per piece: the values must follow the order of their conditions.
     QString sql = QStringLiteral("SELECT * FROM PARTIA WHERE ") + WarunekOkresu(u.dataPartii, od, do_, p);
@@ -56,7 +71,9 @@ QList<PartiaMiesiaca> CzytajPartie(const sql::Database& baza, const Uklad& u, co
     QList<PartiaMiesiaca> r;
     if (partie.isEmpty()) return r;
     const auto siedziby = grupuj(Wiersze(baza, QStringLiteral("PARTIAG"), warunki.siedziba), QStringLiteral("Partia"));
-    const auto probki = grupuj(Wiersze(baza, QStringLiteral("BADANIE"), warunki.probka), u.probkaSiedziby);
+    QStringList kolumny = kolumnyProbek;
+    if (!kolumny.isEmpty() && !kolumny.contains(u.probkaSiedziby, Qt::CaseInsensitive)) kolumny << u.probkaSiedziby;
+    const auto probki = grupuj(Wiersze(baza, QStringLiteral("BADANIE"), warunki.probka, kolumny), u.probkaSiedziby);
     for (const sql::Row& partia : partie) {
         PartiaMiesiaca pm{partia, {}};
         for (const sql::Row& s : siedziby.value(Id(partia, QStringLiteral("Partia"))))

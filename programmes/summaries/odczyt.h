@@ -32,14 +32,21 @@ struct PartiaMiesiaca {
 // The batches of the month dated within od..do_ that meet `warunki` (and `dodatkowy`, a
 // condition of the code's own on PARTIA), with their herd seats and samples. Herd seats
 // without a sample are kept (with an empty list).
+// `kolumnyProbek`, when given, are the only sample columns a builder reads (the herd-seat
+// link is added): a month's thousands of samples are read without their other columns.
 QList<PartiaMiesiaca> CzytajPartie(const sql::Database& baza, const Uklad& u, const QDate& od, const QDate& do_,
-                                   const Warunki& warunki, const Filtr& dodatkowy = {});
+                                   const Warunki& warunki, const Filtr& dodatkowy = {},
+                                   const QStringList& kolumnyProbek = {});
 
 // Rows of a table keyed by a column (the first row stored wins), for lookups by id.
 QHash<qint64, sql::Row> PierwszePoKluczu(const sql::Database& baza, const QString& tabela, const QString& kolumna,
                                          const Filtr& filtr = {});
-// All rows of a table (meeting the filter), in stored order.
-QList<sql::Row> Wiersze(const sql::Database& baza, const QString& tabela, const Filtr& filtr = {});
+// All rows of a table (meeting the filter), in stored order; only the columns named, when
+// `kolumny` names any (names written by the code).
+QList<sql::Row> Wiersze(const sql::Database& baza, const QString& tabela, const Filtr& filtr = {},
+                        const QStringList& kolumny = {});
+// The rows of a table with the identities given (read in groups), in stored order.
+QList<sql::Row> WierszePoId(const sql::Database& baza, const QString& tabela, const QVariantList& ids);
 // The way back from a result or reading row to its sample, herd seat and batch in one
 // month: the first row of each id that meets its conditions, the batches dated within the
 // period.

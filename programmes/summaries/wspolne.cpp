@@ -166,9 +166,16 @@ void PowtarzajaceSieKolczyki(const Uklad& u, const Zadanie& z, const LiniaProbki
             },
             [&](const sql::Database& b, const QSet<QString>& powtorzone) {
                 QList<LiniaWartosci> r;
+                // Only the samples of a repeated tag are read whole: first every sample's
+                // tag, then those rows by their identities.
+                QVariantList ids;
+                for (const sql::Row& w : b.select(QStringLiteral("SELECT ") + b.idSelect() +
+                                                  QStringLiteral(", NrKolczyka FROM BADANIE WHERE NrKolczyka IS NOT NULL ORDER BY ") + b.id()))
+                    if (powtorzone.contains(Klucz(w.text(QStringLiteral("NrKolczyka"))))) ids << w.value(sql::Wiersz);
+                if (ids.isEmpty()) return r;
                 const auto siedziby = PierwszePoKluczu(b, QStringLiteral("PARTIAG"), QStringLiteral("PartiaG"));
                 const auto partie = PierwszePoKluczu(b, QStringLiteral("PARTIA"), QStringLiteral("Partia"));
-                for (const sql::Row& pr : Wiersze(b, QStringLiteral("BADANIE"))) {
+                for (const sql::Row& pr : WierszePoId(b, QStringLiteral("BADANIE"), ids)) {
                     const QVariant tag = pr.value(QStringLiteral("NrKolczyka"));
                     if (tag.isNull() || !powtorzone.contains(Klucz(tag.toString()))) continue;
                     const auto s = siedziby.constFind(Id(pr, u.probkaSiedziby));

@@ -146,6 +146,29 @@ private Q_SLOTS:
         QCOMPARE(zrzut(g().BazaProgramu), przed);
     }
 
+    // The lookups of the sample checks and of the ear-tag search read through indexes that
+    // the chain gives a new month and an existing one alike.
+    void monthsGetTheIndexesOfTheirLookups() {
+        test::Fixture fx;
+        QVERIFY(ComTworzBazy(marzec()));
+        if (g().BazaProgramu.silnik() != sql::Silnik::SQLite) QSKIP("the index list is read from the file");
+        const auto indeksy = [] {
+            QStringList r;
+            for (const auto& w : g().BazaProgramu.select("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name"))
+                r << w.text("name");
+            return r;
+        };
+        const QStringList nowe = indeksy();
+        for (const char* n : {"ix_badanie_nrkolczyka", "ix_badanie_partiag_nrprobki", "ix_badanie_partiag_nrstado",
+                              "ix_badanie_kodkreskowy", "ix_partiag_partia", "ix_partia_partia", "ix_ebb_partia_nrprobki"})
+            QVERIFY2(nowe.contains(n), n);
+        g().BazaProgramu.close();
+        QVERIFY(QFile::remove(places::local(Sciezka)));
+        staraBaza({});
+        QVERIFY(ComTworzBazy(marzec()));
+        QCOMPARE(indeksy(), nowe);
+    }
+
     void olderFileIsUpgradedAndKeepsItsValues() {
         test::Fixture fx;
         staraBaza({{"Partia", {"CelBadania", "Plik1", "Plik2", "DataWyniki", "Wyniki"}},

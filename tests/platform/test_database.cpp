@@ -166,6 +166,55 @@ private Q_SLOTS:
         QCOMPARE(d.scalar("SELECT upper(?)", {"żółć"}).toString(), QStringLiteral("ŻÓŁĆ"));
     }
 
+    // Plain ASCII values are compared byte by byte; the result must be the one the full
+    // comparison gives, also where a Polish letter follows an equal ASCII beginning.
+    void asciiComparisonAgreesWithTheFullOne_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        for (auto [a, b] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"PL123", "pl123"}, {"PL123", "PL124"}, {"PL12", "PL123"}, {"abc_", "ABCa"}, {"Z", "_"},
+                 {"", "a"}, {"AbĄ", "abA"}, {"abĄ", "ABB"}, {"abŻ", "ABź"}, {"abc", "abcŁ"}, {"ŁA", "LZ"},
+                 {"x1", "X1"}, {"ko@", "KO["}})
+            QTest::newRow(qPrintable(QStringLiteral("%1 / %2").arg(QString::fromUtf8(a), QString::fromUtf8(b))))
+                << QString::fromUtf8(a) << QString::fromUtf8(b);
+    }
+    void asciiComparisonAgreesWithTheFullOne() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        Database d = fresh();
+        d.exec("INSERT INTO T (Nazwa, Kod) VALUES (?, 'x')", {a});
+        const int oczekiwany = comparePolish(a, b);
+        const int mniejszy = d.scalar("SELECT count(*) FROM T WHERE Nazwa < ?", {b}).toInt();
+        const int rowny = d.scalar("SELECT count(*) FROM T WHERE Nazwa = ?", {b}).toInt();
+        QCOMPARE(mniejszy, oczekiwany < 0 ? 1 : 0);
+        QCOMPARE(rowny, oczekiwany == 0 ? 1 : 0);
+    }
+
+    // The rows of a statement share their column names; a name is found whatever its
+    // letter case, the first column of that name winning, as before.
+    void rowsFindTheirColumns() {
+        Database d = fresh();
+        d.exec("INSERT INTO T (Nazwa, Kod, Ile) VALUES ('a', 'x', 1)");
+        d.exec("INSERT INTO T (Nazwa, Kod, Ile) VALUES ('b', 'y', 2)");
+        const auto rows = d.select("SELECT Nazwa, Kod AS nazwa, Ile FROM T ORDER BY Ile");
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].value("NAZWA").toString(), QStringLiteral("a"));
+        QCOMPARE(rows[1].value("nazwa").toString(), QStringLiteral("b"));
+        QCOMPARE(rows[1].value("ile").toInt(), 2);
+        QCOMPARE(rows[1].value(1).toString(), QStringLiteral("y"));
+        QCOMPARE(rows[0].value(7), QVariant());
+        QVERIFY(rows[0].has("iLE"));
+        QVERIFY(!rows[0].has("Brak"));
+        QCOMPARE(rows[0].count(), 3);
+        QCOMPARE(rows[1].record().fieldName(0), QStringLiteral("Nazwa"));
+        QCOMPARE(rows[1].record().value("Ile").toInt(), 2);
+        QCOMPARE(errorOf([&] { rows[1].value("Brak"); }), nr::BrakElementu);
+        const auto jeden = d.first("SELECT Kod FROM T WHERE Ile = ?", {2});
+        QVERIFY(jeden);
+        QCOMPARE(jeden->text("kod"), QStringLiteral("y"));
+        QVERIFY(!d.first("SELECT Kod FROM T WHERE Ile = ?", {3}));
+    }
+
     void apostrophesAreJustValues() {
         Database d = fresh();
         d.exec("INSERT INTO T (Nazwa, Kod) VALUES (?, 'x')", {"O'Br"});

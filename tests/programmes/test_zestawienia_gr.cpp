@@ -22,6 +22,17 @@ int pole(const QString& tabela, int wiersz, const QString& nazwa) {
     return Zestawienia::wiersze(tabela).at(wiersz).value(nazwa).toInt();
 }
 
+// Every row's values in stored order.
+QList<QVariantList> wartosci(const QString& tabela) {
+    QList<QVariantList> r;
+    for (const sql::Row& w : Zestawienia::wiersze(tabela)) {
+        QVariantList v;
+        for (int i = 0; i < w.count(); ++i) v << w.value(i);
+        r << v;
+    }
+    return r;
+}
+
 }  // namespace
 
 class ZestawieniaGrTest : public QObject {
@@ -97,6 +108,14 @@ private Q_SLOTS:
         QCOMPARE(pole("IloscStadZwBadan", 0, "IlZwierzat3w2"), 1);
         QCOMPARE(Zestawienia::ile("Stado2TMP"), 1);
         QCOMPARE(Zestawienia::ile("Zwierze3TMP"), 1);
+        // The option's single walk for the three kinds leaves the same rows in every table.
+        const QStringList tabele{"IloscStadZwBadan", "StadoTMP", "Stado2TMP", "Stado3TMP", "ZwierzeTMP", "Zwierze2TMP", "Zwierze3TMP"};
+        QList<QList<QVariantList>> przed;
+        for (const QString& t : tabele) przed << wartosci(t);
+        CzyscTabeleZbiorczy();
+        PrzedDrZbiorczyRodzaje(z);
+        QVERIFY2(s.fx.messages.entries.isEmpty(), qPrintable(s.fx.messages.texts().join("|")));
+        for (int i = 0; i < tabele.size(); ++i) QVERIFY2(wartosci(tabele[i]) == przed[i], qPrintable(tabele[i]));
     }
 
     void ageRowsFollowTheDictionary() {

@@ -155,7 +155,7 @@ void PrzedDrZbiorczy(const Zadanie& z) {
             stada.wczytaj(robot());
             zwierzeta.wczytaj(robot());
             db::PrzejdzOkres(U().prefiks, z.kodPiw, z.od, z.do_, [&](const sql::Database& baza, const QDate&) {
-                for (const PartiaMiesiaca& p : CzytajPartie(baza, U(), z.od, z.do_, z.warunki)) {
+                for (const PartiaMiesiaca& p : CzytajPartie(baza, U(), z.od, z.do_, z.warunki, {}, {QStringLiteral("NrKolczyka")})) {
                     const QVariant powiat = p.wiersz.value(QStringLiteral("Powiat"));
                     if (powiat.isNull()) throw BladNull();
                     for (const SiedzibaMiesiaca& s : p.siedziby)

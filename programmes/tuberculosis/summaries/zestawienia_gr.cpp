@@ -13,6 +13,10 @@
 #include "programmes/summaries/wspolne.h"
 #include "programmes/summaries/zbiory.h"
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 namespace tavrel::gruzlica {
 
 using namespace zestawienia;
@@ -29,7 +33,7 @@ KluczProbki kluczProbki(const sql::Row& w) { return {Id(w, QStringLiteral("Parti
 // The first reading of each animal in a reading table (its Wynik, missing read as "").
 QHash<KluczProbki, QString> odczyty(const sql::Database& baza, const QString& tabela) {
     QHash<KluczProbki, QString> r;
-    for (const sql::Row& w : Wiersze(baza, tabela)) {
+    for (const sql::Row& w : Wiersze(baza, tabela, {}, {QStringLiteral("Partia"), QStringLiteral("NrProbki"), QStringLiteral("Wynik")})) {
         const auto k = kluczProbki(w);
         if (!r.contains(k)) r.insert(k, w.text(QStringLiteral("Wynik")));
     }
@@ -189,27 +193,72 @@ void CzyscTabeleZbiorczy() {
               {QStringLiteral("MiejscowoscTMP")}});
 }
 
-void PrzedDrZbiorczy(const QString& rodzaj, const Zadanie& z) {
-    const QString sufiks = rodzaj == QLatin1String("1") ? QString() : rodzaj;
-    const QString poprzedni = rodzaj == QLatin1String("2") ? QString() : rodzaj == QLatin1String("3") ? QStringLiteral("2") : QStringLiteral("-");
-    const QString w = rodzaj == QLatin1String("1") ? QString() : rodzaj + QStringLiteral("w") + (rodzaj == QLatin1String("2") ? QStringLiteral("1") : QStringLiteral("2"));
-    ZbiorLiczacy stada(QStringLiteral("Stado%1TMP").arg(sufiks), QStringLiteral("NrGospod"));
-    ZbiorLiczacy zwierzeta(QStringLiteral("Zwierze%1TMP").arg(sufiks), QStringLiteral("NrKolczyka"));
-    const bool zPoprzednim = rodzaj != QLatin1String("1");
-    ZbiorLiczacy stadaPoprz(QStringLiteral("Stado%1TMP").arg(poprzedni), QStringLiteral("NrGospod"));
-    ZbiorLiczacy zwierzetaPoprz(QStringLiteral("Zwierze%1TMP").arg(poprzedni), QStringLiteral("NrKolczyka"));
+namespace {
+
+// A sample of the collective report as its counting needs it, with the reading of its kind.
+struct ProbkaZbiorcza {
+    QString piw, nrGospod, kolczyk;
+    std::optional<QString> odczyt;
+};
+
+// The collective report of the kinds, in their order, from one walk over the months: the
+// samples of each kind are gathered in walk order and then counted kind after kind, as
+// if each kind's builder had walked the months after the one before. A kind's herd and
+// animal sets are those its successor reads (kind 2 reads kind 1's, kind 3 kind 2's).
+void zbiorczy(const QStringList& rodzaje, const Zadanie& z) {
+    std::vector<std::pair<QString, std::unique_ptr<ZbiorLiczacy>>> zbiory;  // in the order first used
+    const auto zbior = [&](const QString& tabela, const QString& pole) -> ZbiorLiczacy& {
+        for (auto& [t, zb] : zbiory)
+            if (t == tabela) return *zb;
+        zbiory.emplace_back(tabela, std::make_unique<ZbiorLiczacy>(tabela, pole));
+        zbiory.back().second->wczytaj(robot());
+        return *zbiory.back().second;
+    };
     QList<Licznik> linie;
     QHash<QString, int> indeks;
     Miasta miasta;
+    QHash<QString, QList<ProbkaZbiorcza>> probki;  // by kind
+    const auto licz = [&](const QString& rodzaj) {
+        const QString sufiks = rodzaj == QLatin1String("1") ? QString() : rodzaj;
+        const QString poprzedni = rodzaj == QLatin1String("2") ? QString() : QStringLiteral("2");
+        const QString w = rodzaj == QLatin1String("1") ? QString()
+                                                       : rodzaj + QStringLiteral("w") + (rodzaj == QLatin1String("2") ? QStringLiteral("1") : QStringLiteral("2"));
+        const bool zPoprzednim = rodzaj != QLatin1String("1");
+        ZbiorLiczacy& stada = zbior(QStringLiteral("Stado%1TMP").arg(sufiks), QStringLiteral("NrGospod"));
+        ZbiorLiczacy& zwierzeta = zbior(QStringLiteral("Zwierze%1TMP").arg(sufiks), QStringLiteral("NrKolczyka"));
+        ZbiorLiczacy* stadaPoprz = zPoprzednim ? &zbior(QStringLiteral("Stado%1TMP").arg(poprzedni), QStringLiteral("NrGospod")) : nullptr;
+        ZbiorLiczacy* zwierzetaPoprz =
+            zPoprzednim ? &zbior(QStringLiteral("Zwierze%1TMP").arg(poprzedni), QStringLiteral("NrKolczyka")) : nullptr;
+        for (const ProbkaZbiorcza& pr : probki.value(rodzaj)) {
+            int i = indeks.value(Klucz(pr.piw), -1);
+            if (i < 0) {
+                i = int(linie.size());
+                indeks.insert(Klucz(pr.piw), i);
+                linie.append({-1, {{QStringLiteral("PIW"), pr.piw}, {QStringLiteral("NazPIW"), miasta(pr.piw)}}, {}});
+            }
+            QHash<QString, double>& d = linie[i].dodane;
+            ++d[QStringLiteral("IlProbek") + sufiks];
+            if (stadaPoprz && stadaPoprz->ma(pr.nrGospod)) ++d[QStringLiteral("IlStad") + w];
+            if (stada.dodaj(pr.nrGospod)) ++d[QStringLiteral("IlStad") + sufiks];
+            if (!KolczykIdentyfikujacy(pr.kolczyk)) {
+                ++d[QStringLiteral("IlZwierzat") + sufiks];
+            } else {
+                if (zwierzetaPoprz && zwierzetaPoprz->ma(pr.kolczyk)) ++d[QStringLiteral("IlZwierzat") + w];
+                if (zwierzeta.dodaj(pr.kolczyk)) ++d[QStringLiteral("IlZwierzat") + sufiks];
+            }
+            if (!pr.odczyt) continue;
+            const QString& o = *pr.odczyt;
+            const QString pole = o == QLatin1String("dodatni")    ? QStringLiteral("IlDod")
+                                 : o == QLatin1String("ujemny")   ? QStringLiteral("IlUjem")
+                                 : o == QStringLiteral("wątpliwy") ? QStringLiteral("IlWat")
+                                                                    : QStringLiteral("IlInne");
+            ++d[pole + sufiks];
+        }
+    };
+    QHash<QString, QString> tabele;  // kind -> its reading table
     Buduj(
         [&] {
-            const QString klucz = tabelaOdczytow(rodzaj);
-            stada.wczytaj(robot());
-            zwierzeta.wczytaj(robot());
-            if (zPoprzednim) {
-                stadaPoprz.wczytaj(robot());
-                zwierzetaPoprz.wczytaj(robot());
-            }
+            for (const QString& r : rodzaje) tabele.insert(r, tabelaOdczytow(r));
             for (const sql::Row& r : robot().select(QStringLiteral("SELECT ") + robot().idSelect() +
                                                     QStringLiteral(", PIW FROM IloscStadZwBadan ORDER BY ") + robot().id())) {
                 const QString k = Klucz(r.text(QStringLiteral("PIW")));
@@ -217,52 +266,45 @@ void PrzedDrZbiorczy(const QString& rodzaj, const Zadanie& z) {
                 indeks.insert(k, int(linie.size()));
                 linie.append({r.value(sql::Wiersz).toLongLong(), {}, {}});
             }
-            Filtr rodzajBadania;
-            Dodaj(rodzajBadania, QStringLiteral("Badaj = ?"), {rodzaj});
             db::PrzejdzOkres(U().prefiks, z.kodPiw, z.od, z.do_, [&](const sql::Database& baza, const QDate&) {
-                const auto partie = CzytajPartie(baza, U(), z.od, z.do_, z.warunki, rodzajBadania);
-                if (partie.isEmpty()) return;
-                const auto kl = odczyty(baza, klucz);
-                for (const PartiaMiesiaca& p : partie)
-                    for (const SiedzibaMiesiaca& s : p.siedziby)
+                const auto partie = CzytajPartie(baza, U(), z.od, z.do_, z.warunki, {},
+                                                 {QStringLiteral("NrProbki"), QStringLiteral("NrKolczyka")});
+                QHash<QString, QHash<KluczProbki, QString>> kl;  // read only for a kind the month has
+                for (const PartiaMiesiaca& p : partie) {
+                    const QString rodzaj = p.wiersz.text(QStringLiteral("Badaj"));
+                    if (!tabele.contains(rodzaj)) continue;
+                    auto o = kl.find(rodzaj);
+                    if (o == kl.end()) o = kl.insert(rodzaj, odczyty(baza, tabele.value(rodzaj)));
+                    QList<ProbkaZbiorcza>& lista = probki[rodzaj];
+                    const QString piw = p.wiersz.text(QStringLiteral("Powiat"));
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        const QString nr = s.wiersz.text(QStringLiteral("NrGospod"));
                         for (const sql::Row& pr : s.probki) {
-                            const QString piw = p.wiersz.text(QStringLiteral("Powiat"));
-                            int i = indeks.value(Klucz(piw), -1);
-                            if (i < 0) {
-                                i = int(linie.size());
-                                indeks.insert(Klucz(piw), i);
-                                linie.append({-1, {{QStringLiteral("PIW"), piw}, {QStringLiteral("NazPIW"), miasta(piw)}}, {}});
-                            }
-                            QHash<QString, double>& d = linie[i].dodane;
-                            ++d[QStringLiteral("IlProbek") + sufiks];
-                            const QString nr = s.wiersz.text(QStringLiteral("NrGospod"));
-                            if (zPoprzednim && stadaPoprz.ma(nr)) ++d[QStringLiteral("IlStad") + w];
-                            if (stada.dodaj(nr)) ++d[QStringLiteral("IlStad") + sufiks];
-                            const QString kolczyk = pr.text(QStringLiteral("NrKolczyka"));
-                            if (!KolczykIdentyfikujacy(kolczyk)) {
-                                ++d[QStringLiteral("IlZwierzat") + sufiks];
-                            } else {
-                                if (zPoprzednim && zwierzetaPoprz.ma(kolczyk)) ++d[QStringLiteral("IlZwierzat") + w];
-                                if (zwierzeta.dodaj(kolczyk)) ++d[QStringLiteral("IlZwierzat") + sufiks];
-                            }
-                            const auto o = kl.constFind(kluczProbki(pr));
-                            if (o == kl.cend()) continue;
-                            const QString pole = *o == QLatin1String("dodatni")    ? QStringLiteral("IlDod")
-                                                 : *o == QLatin1String("ujemny")   ? QStringLiteral("IlUjem")
-                                                 : *o == QStringLiteral("wątpliwy") ? QStringLiteral("IlWat")
-                                                                                    : QStringLiteral("IlInne");
-                            ++d[pole + sufiks];
+                            const auto odczyt = o->constFind(kluczProbki(pr));
+                            lista.append({piw, nr, pr.text(QStringLiteral("NrKolczyka")),
+                                          odczyt == o->cend() ? std::nullopt : std::optional<QString>(*odczyt)});
                         }
+                    }
+                }
             });
         },
         [&] {
+            // What a broken walk gathered is counted and written, as each kind's builder
+            // writes what it gathered.
+            for (const QString& r : rodzaje)
+                if (tabele.contains(r)) licz(r);
             robot().transaction([&] {
                 zapiszLiczniki(QStringLiteral("IloscStadZwBadan"), linie);
-                stada.zapisz(robot());
-                zwierzeta.zapisz(robot());
+                for (auto& [t, zb] : zbiory) zb->zapisz(robot());
             });
         });
 }
+
+}  // namespace
+
+void PrzedDrZbiorczy(const QString& rodzaj, const Zadanie& z) { zbiorczy({rodzaj}, z); }
+
+void PrzedDrZbiorczyRodzaje(const Zadanie& z) { zbiorczy({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, z); }
 
 // ---------------------------------------------------------------- listings
 
@@ -527,7 +569,7 @@ const QList<Opcja>& OpcjeZestawieniaGr() {
         {.nazwa = QStringLiteral("OptZbiorczy"),
          .naglowek = Staly(QStringLiteral("RAPORT ZBIORCZY WYKONANIA BADAŃ KONTROLNYCH W KIERUNKU GRUŹLICY")),
          .czyszczenie = [] { CzyscTabeleZbiorczy(); },
-         .budowa = kazdyRodzaj(PrzedDrZbiorczy),
+         .budowa = PrzedDrZbiorczyRodzaje,
          .tytul = TytulOkresu,
          .tabelaZaslepki = QStringLiteral("IloscStadZwBadan"),
          .zaslepka = {{QStringLiteral("PIW"), QStringLiteral("-")}},

@@ -26,6 +26,8 @@ void PrzedDrIloscWiek(const Zadanie& z);
 // animal sets are read by the next kind's builder.
 void CzyscTabeleZbiorczy();
 void PrzedDrZbiorczy(const QString& rodzaj, const Zadanie& z);
+// The three kinds in order, from one walk over the months (what the option prints).
+void PrzedDrZbiorczyRodzaje(const Zadanie& z);
 // The positive and doubtful readings of one test kind.
 void PrzedDrSzczegolDodWat(const QString& rodzaj, const Zadanie& z);
 // Every test of the period's whole years of an ear tag tested more than once.
