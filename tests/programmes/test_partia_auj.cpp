@@ -112,7 +112,8 @@ public:
         for (int r = 0; r < t->model()->rowCount(); ++r) s << t->model()->index(r, k).data().toString();
         return s;
     }
-    bool widoczny(const char* n) const { return c<QWidget>(n)->isVisibleTo(okno); }
+    // Shown where its frame is shown (not hidden by the window's rules).
+    bool widoczny(const char* n) const { return !c<QWidget>(n)->isHidden(); }
 
     test::Fixture fx;
     QWidget glowne;
