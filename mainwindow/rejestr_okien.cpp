@@ -20,6 +20,7 @@
 #include "platform/messages.h"
 #include "programmes/billing/FormModLiczSGrFaktura.h"
 #include "programmes/billing/FormModLiczSGrL123.h"
+#include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/billing/FormModLiczSerGr.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/serology/FormBadanie.h"
@@ -121,6 +122,18 @@ void ZarejestrujOkna() {
         w->findChild<QWidget*>(QStringLiteral("ComUzyj"))->show();
         w->exec();
     });
+    // The Aujeszky batch window: the entry's fields (its heading, working date, the red
+    // line) are written in, then the window binds its lists itself.
+    UstawOkno(
+        QStringLiteral("FormPartiaAuj"),
+        [](const UstawieniaOkna& u) {
+            aujeszky::FormPartiaAuj* w = aujeszky::FormPartiaAuj::instancja();
+            WpiszPola(w, u);
+            w->przygotuj();
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            w->exec();
+        },
+        [] { return static_cast<QWidget*>(aujeszky::FormPartiaAuj::instancja()); });
 
     // The serology and tuberculosis billing: the rates window opened by the menu entry,
     // and the windows of the bills' own module that the settlement list opens by name.

@@ -19,4 +19,13 @@ std::optional<Odmowa> PartiaIstnieje(const sql::Database& program, int nrPartii,
 // The number a new batch starts with: the month's highest + 1, 1 in an empty month.
 qint64 ProponowanyNrPartii(const sql::Database& program);
 
+// The batch frame's texts searched for "|", in their fixed order: the caption of the last
+// one holding it, empty when none does.
+QString ZnakWPartii(const QString& iloscProbek, const QString& oznaczenie, const QString& powiat,
+                    const QString& lecznica, const QString& lekarz, const QString& kodKraju, const QString& tkanka,
+                    const QString& uwagi);
+// The first refusal of every batch save: the frame's district is not the active one
+// (warning, the focus to ComAnulujFr).
+std::optional<Odmowa> InnyPowiat(const QString& powiat, const QString& kodAktywny);
+
 }  // namespace tavrel::wspolne

@@ -48,14 +48,8 @@ QStringList SposobyPobrania() {
 }
 
 QString NiedozwolonyZnakPartii(const DanePartii& d) {
-    return wspolne::PodpisZeZnakiem({{QStringLiteral("Ilość próbek"), d.iloscProbek},
-                                     {QStringLiteral("Oznaczenie kodowe"), d.oznaczenie},
-                                     {QStringLiteral("Kod powiatu"), d.powiat},
-                                     {QStringLiteral("Lecznica"), d.lecznica},
-                                     {QStringLiteral("Lekarz"), d.lekarz},
-                                     {QStringLiteral("Kod kraju"), d.kodKraju},
-                                     {QStringLiteral("Materiał"), d.tkanka},
-                                     {QStringLiteral("Uwaga"), d.uwagi}});
+    return wspolne::ZnakWPartii(d.iloscProbek, d.oznaczenie, d.powiat, d.lecznica, d.lekarz, d.kodKraju, d.tkanka,
+                                d.uwagi);
 }
 
 Box OstrzezenieZnakuPartii(const QString& etykieta) { return wspolne::OstrzezenieZnaku(etykieta); }
@@ -63,13 +57,7 @@ Box OstrzezenieZnakuPartii(const QString& etykieta) { return wspolne::Ostrzezeni
 std::optional<Odmowa> SprawdzPartie(const DanePartii& d, const QString& kodAktywny, bool dodawanie,
                                     const sql::Database& program, const sql::Database& stale) {
     const QString woj = Wojewodztwo(kodAktywny);
-    if (d.powiat != kodAktywny)
-        return ostrzezenie(1,
-                           QStringLiteral("Aktualnie program ustawiony jest na pracę z powiatem o kodzie: ") + kodAktywny +
-                               QStringLiteral("\nPróbujesz zapisać dane przeznaczone dla powiatu: ") + d.powiat +
-                               QStringLiteral("\nZmień kod powiatu z którym aktualnie chcesz pracować") +
-                               QStringLiteral("\nlub Anuluj proces zapisywania!"),
-                           QStringLiteral("ComAnulujFr"));
+    if (auto o = wspolne::InnyPowiat(d.powiat, kodAktywny)) return o;
     if (const QString etykieta = NiedozwolonyZnakPartii(d); !etykieta.isEmpty())
         return Odmowa{2, OstrzezenieZnakuPartii(etykieta), {}, false};
     if (!d.iloscProbek.isEmpty() && !CzyLiczba(d.iloscProbek))

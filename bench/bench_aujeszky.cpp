@@ -1,0 +1,108 @@
+// The Aujeszky batch search over the working year: 12 month files of 1,000 batches, 4,000
+// herd seats and 10,000 samples each. It times a bar-code search that only January holds
+// (every file is read, December first) and a herd-number search found nowhere.
+#include "core/globals.h"
+#include "db/maszyneria.h"
+#include "db/programy/tabele_programow.h"
+#include "platform/database.h"
+#include "platform/places.h"
+#include "programmes/common/szukanie_partii.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace tavrel;
+
+namespace {
+
+constexpr int Rok = 2024;
+constexpr int Partii = 1000, Siedzib = 4000, Probek = 10000;
+const QString Kod = QStringLiteral("1401");
+
+QString kodKreskowy(int m, int i) { return QStringLiteral("AJ%1").arg(qint64(m) * 1000000 + i, 10, 10, QLatin1Char('0')); }
+
+// Rows in statements of 250 values each.
+void wstaw(const sql::Database& b, const QString& tabela, const QString& kolumny, const QString& grupa, int ile,
+           const std::function<QVariantList(int)>& wiersz) {
+    for (int od = 1; od <= ile; od += 250) {
+        QStringList grupy;
+        QVariantList w;
+        for (int i = od; i < od + 250 && i <= ile; ++i) {
+            grupy << grupa;
+            w << wiersz(i);
+        }
+        b.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(tabela, kolumny, grupy.join(',')), w);
+    }
+}
+
+void miesiac(int m) {
+    const QString plik = places::local(db::SciezkaMiesiaca(QStringLiteral("Auj"), Kod, QDate(Rok, m, 1)));
+    QDir().mkpath(QFileInfo(plik).path());
+    sql::Database::remove(plik);
+    sql::Database::createWith(plik, [&](const sql::Database& b) {
+        for (const sql::Table& t : db::programy::UkladAuj(Kod)) b.createTable(t);
+        const QDate data(Rok, m, 10);
+        wstaw(b, QStringLiteral("Partia"), QStringLiteral("Partia, POWIAT, DataPobr"), QStringLiteral("(?,?,?)"), Partii,
+              [&](int i) { return QVariantList{i, Kod, data}; });
+        wstaw(b, QStringLiteral("PartiaG"), QStringLiteral("PartiaG, Partia, NrGospod, Wlasciciel"),
+              QStringLiteral("(?,?,?,?)"), Siedzib, [&](int i) {
+                  return QVariantList{i, (i - 1) / 4 + 1, QStringLiteral("PL%1-001").arg(m * 100000 + i, 9, 10, QLatin1Char('0')),
+                                      QStringLiteral("Kowalski %1").arg(i)};
+              });
+        wstaw(b, QStringLiteral("Badanie"), QStringLiteral("PartiaG, NrStado, NrProbki, KodKreskowy"),
+              QStringLiteral("(?,?,?,?)"), Probek, [&](int i) {
+                  return QVariantList{(i - 1) / 3 % Siedzib + 1, i, i, kodKreskowy(m, i)};
+              });
+    });
+}
+
+struct Zestaw {
+    QTemporaryDir katalog;
+    Zestaw() {
+        places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
+        for (int m = 1; m <= 12; ++m) miesiac(m);
+    }
+};
+
+int trafienia(const wspolne::KryteriaSzukania& k) {
+    int n = 0;
+    wspolne::SzukajPartii(wspolne::SzukanieAujeszky, k, Kod, Rok, [&](const wspolne::Trafienie&) {
+        ++n;
+        return true;
+    });
+    return n;
+}
+
+void BM_KodKreskowy_styczen(benchmark::State& s) {
+    wspolne::KryteriaSzukania k;
+    k.nrKolczyka = kodKreskowy(1, 7777);
+    for (auto _ : s)
+        if (trafienia(k) != 1) s.SkipWithError("not found once");
+}
+BENCHMARK(BM_KodKreskowy_styczen)->Unit(benchmark::kMillisecond);
+
+void BM_NrGospod_brak(benchmark::State& s) {
+    wspolne::KryteriaSzukania k;
+    k.nrGosp = QStringLiteral("PL999999999-001");
+    for (auto _ : s)
+        if (trafienia(k) != 0) s.SkipWithError("found");
+}
+BENCHMARK(BM_NrGospod_brak)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QElapsedTimer t;
+    t.start();
+    Zestaw z;
+    std::fprintf(stderr, "12 month files made in %lld ms\n", qint64(t.elapsed()));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,847 @@
+#include "programmes/aujeszky/FormPartiaAuj.h"
+
+#include "core/FormKalendarz1.h"
+#include "core/globals.h"
+#include "core/pickers.h"
+#include "core/siatka.h"
+#include "core/slowniki.h"
+#include "core/tabele.h"
+#include "core/tekst.h"
+#include "dictionaries/wybor.h"
+#include "platform/dateformat.h"
+#include "platform/desktop.h"
+#include "platform/messages.h"
+#include "programmes/aujeszky/partia_auj.h"
+#include "programmes/common/klawisze.h"
+#include "programmes/common/szukanie_partii.h"
+#include "programmes/common/zrodlo_danych.h"
+#include "programmes/serology/partia_reguly.h"
+#include "ui_FormPartiaAuj.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTextCursor>
+
+namespace tavrel::aujeszky {
+
+using wspolne::Odmowa;
+
+namespace {
+
+QPointer<FormPartiaAuj>& zaladowane() {
+    static QPointer<FormPartiaAuj> okno;
+    return okno;
+}
+
+std::function<void(FormPartiaAuj&)>& oknoProbek() {
+    static std::function<void(FormPartiaAuj&)> f;
+    return f;
+}
+
+const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
+const QString Powiadom = QStringLiteral("Powiadom programistę!");
+const QString Uzdrowienie = QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU");
+const QString Usuwanie = QStringLiteral("USUWANIE!");
+const QColor Czerwony(255, 0, 0);
+const QColor Niebieski(0, 0, 255);
+
+QString wBox(const QVariant& v) { return !v.isValid() || v.isNull() ? QString() : v.toString(); }
+QString wData(const QVariant& v) { return wspolne::TekstWartosci(v, sql::Typ::Date); }
+
+const QList<ZrodloDanych::Kolumna> KolumnyPartii{
+    {"Partia", "Partia"},
+    {"Ilość próbek", "IlProbek"},
+    {"Oznaczenie", "Oznaczenie"},
+    {"Wyniki", "Wyniki"},
+    {"Data wpisu wyników", "DataWyniki"},
+    {"Próbko -branie", "BadanieNr"},
+    {"Lecznica", "LECZNICA"},
+    {"Lekarz", "LEKARZ"},
+    {"Badanie Płatne", "Platne"},
+    {"Badanie na uzdrowieniu", "NaUzdrowieniu"},
+    {"Data pobrania", "DataPobr"},
+    {"Data do laboratorium", "DataDoLab"},
+    {"Data rozp. badania", "DataRozpBad"},
+    {"Data zak. badania", "DataZakBad"},
+    {"Nazwa tkanki", "NazTkanka"},
+    {"Uwagi", "Uwagi"}};
+
+// "Stan pogłowia" and "Liczba budynków" are shown twice, as the operators know the list.
+const QList<ZrodloDanych::Kolumna> KolumnySiedzib{
+    {"PartiaG", "PartiaG"},
+    {"Partia", "Partia"},
+    {"Nr siedziby stada", "NrGospod"},
+    {"Właściciel", "Wlasciciel"},
+    {"Miejscowość", "MiejscowoscPobr"},
+    {"Ulica/Nr posesji", "NrPosesja"},
+    {"Pobrano z budynku nr", "BudynekNr"},
+    {"Liczba budynków", "Budynkow"},
+    {"Stan pogłowia", "Ogolem"},
+    {"Rodzaj stada", "Rodzaj"},
+    {"Stan pogłowia", "Ogolem"},
+    {"Liczba budynków", "Budynkow"},
+    {"Wolne/Uwalniane", "Wolne"},
+    {"Szczepienie", "Szczepienie"},
+    {"Gmina", "Gmina"},
+    {"Uwagi", "Uwagi"}};
+constexpr int KolumnaSzczepienia = 13;
+
+}  // namespace
+
+// ================================================================== window
+
+FormPartiaAuj::FormPartiaAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormPartiaAuj>()) {
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    setSizeGripEnabled(true);
+    zaladowane() = this;
+    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormPartiaAuj"), this);
+
+    DataPartia = new ZrodloDanych(QStringLiteral("DataPartia"), KolumnyPartii, this);
+    DataPartiaG = new ZrodloDanych(QStringLiteral("DataPartiaG"), KolumnySiedzib, this);
+    DataPartia->ustawSiatke(ui->DBGridPartia);
+    DataPartiaG->ustawSiatke(ui->DBGridPartiaG);
+    connect(DataPartia, &ZrodloDanych::wierszZmieniony, this, [this] {
+        if (!otwieranie) PokazSiedzibyPartii();
+    });
+    connect(DataPartiaG, &ZrodloDanych::wierszZmieniony, this, [this] { ZaznaczWiersz(ui->DBGridPartiaG); });
+    connect(ui->DBGridPartia->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) { sortuj(true, k); });
+    connect(ui->DBGridPartiaG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) { sortuj(false, k); });
+    ui->DBGridPartia->viewport()->installEventFilter(this);
+    ui->DBGridPartia->installEventFilter(this);
+
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    WlaczEnterJakoTab(ui->FramePartia, {ui->ComboLecznica, ui->ComboUwagi});
+    WlaczEnterJakoTab(ui->FrameSzukaj);
+    ui->TextUwagi->installEventFilter(this);
+    ui->ComboLecznica->lineEdit()->installEventFilter(this);
+    ui->TextPowiat->installEventFilter(this);
+    ui->FramePartia->installEventFilter(this);
+    ui->LabelNazPowiat->installEventFilter(this);
+
+    // The popup menu of the batch frame.
+    menu1 = new QMenu(this);
+    menu1->setObjectName(QStringLiteral("menu1"));
+    QAction* menPIW = menu1->addAction(QStringLiteral("Wstaw kod powiatu"));
+    menPIW->setObjectName(QStringLiteral("menPIW"));
+    QAction* menLecznica = menu1->addAction(QStringLiteral("Dopisz lecznicę/lekarza"));
+    menLecznica->setObjectName(QStringLiteral("menLecznica"));
+    menu1->addSeparator()->setObjectName(QStringLiteral("k"));
+    QAction* menUkryj = menu1->addAction(QStringLiteral("Ukryj"));
+    menUkryj->setObjectName(QStringLiteral("menUkryj"));
+    connect(menPIW, &QAction::triggered, this, &FormPartiaAuj::rejestrPowiatow);
+    connect(menLecznica, &QAction::triggered, this, &FormPartiaAuj::rejestrLekarzy);
+
+    // Window buttons.
+    connect(ui->ComEdytuj, &QPushButton::clicked, this, &FormPartiaAuj::otworzProbki);
+    connect(ui->ComZamk, &QPushButton::clicked, this, &FormPartiaAuj::hide);
+    connect(ui->ComSzukaj, &QPushButton::clicked, this, &FormPartiaAuj::otworzSzukanie);
+    connect(ui->ComUsun, &QPushButton::clicked, this, &FormPartiaAuj::usunPartie);
+    connect(ui->ComUsunG, &QPushButton::clicked, this, [this] { usunSiedzibe(); });
+    connect(ui->ComMapa, &QPushButton::clicked, this, &FormPartiaAuj::mapa);
+
+    // Batch frame.
+    connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormPartiaAuj::nowaPartia);
+    connect(ui->ComPopraw, &QPushButton::clicked, this, &FormPartiaAuj::edycjaPartii);
+    connect(ui->ComZapiszFr, &QPushButton::clicked, this, &FormPartiaAuj::zapiszPartie);
+    connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormPartiaAuj::anulujPartie);
+    connect(ui->ComboLecznica, &QComboBox::activated, this, &FormPartiaAuj::wybranaLecznica);
+    connect(ui->ComboUwagi, &QComboBox::activated, this, &FormPartiaAuj::wybranaPodpowiedz);
+    connect(ui->ComDataPobr, &QPushButton::clicked, this,
+            [this] { wybierzDate(ui->TextDataPobr, ui->ComDataPobr, ui->FramePartia, true); });
+    connect(ui->ComDataWyniki, &QPushButton::clicked, this,
+            [this] { wybierzDate(ui->TextDataWyniki, ui->ComDataWyniki, ui->FramePartia, false); });
+    connect(ui->ComDataTerminDo, &QPushButton::clicked, this,
+            [this] { wybierzDate(ui->TextDataTerminDo, ui->ComDataTerminDo, ui->FrameTermin, false); });
+    for (QCheckBox* c : {ui->CheckNaUzdr, ui->CheckPlatne, ui->CheckPowtorne, ui->CheckSortM, ui->CheckTermin3Tuczarnia})
+        connect(c, &QCheckBox::toggled, this, [this, c](bool z) { kolor(c, z, Czerwony); });
+    connect(ui->CheckWyniki, &QCheckBox::toggled, this, [this](bool z) {
+        kolor(ui->CheckWyniki, z, Niebieski);
+        if (z && ui->ComDataWyniki->isVisible()) ui->ComDataWyniki->setFocus();
+    });
+    for (const Probkobranie& p : Probkobrania) {
+        auto* o = findChild<QRadioButton*>(QString::fromLatin1(p.opcja));
+        connect(o, &QRadioButton::toggled, this, [this] { kolorOpcji(); });
+    }
+    connect(ui->OptionBadM, &QRadioButton::clicked, this, [this] {
+        if (ui->ComboBadanieNrX->isVisible()) ui->ComboBadanieNrX->setFocus();
+    });
+    for (QRadioButton* o : {ui->OptionW, ui->OptionU})
+        connect(o, &QRadioButton::toggled, this, [this] {
+            kolor(ui->OptionW, ui->OptionW->isChecked(), Czerwony);
+            kolor(ui->OptionU, ui->OptionU->isChecked(), Czerwony);
+        });
+    ui->ComboBadanieNrX->setToolTip(QStringLiteral("Wybierz nr badania monitoringowego!"));
+
+    // Herd-seat frame: the owner's address follows the herd seat's while the box is ticked.
+    connect(ui->ComAnulujFrNaPIW, &QPushButton::clicked, this, [this] {
+        ui->FramePartiaG->hide();
+        Klawisze(true, true);
+    });
+    connect(ui->CheckWstawG, &QCheckBox::toggled, this, [this](bool z) {
+        if (!z) return;
+        ui->TextMiejscowoscPobr1->setText(ui->TextMiejscowoscPobr->text());
+        ui->TextNrPosesja1->setText(ui->TextNrPosesja->text());
+    });
+
+    // Search frame: the bar code excludes the other criteria.
+    connect(ui->ComSzukFrS, &QPushButton::clicked, this, &FormPartiaAuj::szukaj);
+    connect(ui->ComAnulujFrS, &QPushButton::clicked, this, &FormPartiaAuj::zamknijSzukanie);
+    connect(ui->ComDataPobrFrS, &QPushButton::clicked, this, &FormPartiaAuj::dataSzukania);
+    connect(ui->TextNrKolczykaS, &QLineEdit::textEdited, this, [this] {
+        ui->TextNrGosp->clear();
+        ui->TextWlascicielS->clear();
+        ui->LabelDataPobrFrS->clear();
+    });
+    for (QLineEdit* e : {ui->TextNrGosp, ui->TextWlascicielS})
+        connect(e, &QLineEdit::textEdited, this, [this] { ui->TextNrKolczykaS->clear(); });
+
+    // The file, print and herd-seat entry sides come with their own modules; until then
+    // their buttons say so.
+    for (QPushButton* b : {ui->ComWczytPart, ui->ComPlik, ui->ComMail, ui->ComWczytWynik, ui->ComWczytKolektor,
+                           ui->ComCelabT, ui->ComDrukuj, ui->ComDodajG, ui->ComPoprawG,
+                           ui->ComDuplikujG})
+        connect(b, &QPushButton::clicked, this, [] {
+            PokazInfo(QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tej wersji programu."),
+                      QStringLiteral("INFORMACJA"));
+        });
+    // The due lists' frame closes with its button whatever the lists can do yet.
+    connect(ui->ComTerminZamknij, &QPushButton::clicked, this, [this] {
+        ui->FrameTermin->hide();
+        Klawisze(true, true);
+    });
+    ladowanie();
+}
+
+FormPartiaAuj::~FormPartiaAuj() { slowniki::RejestrWyboru::wyrejestruj(this); }
+
+FormPartiaAuj* FormPartiaAuj::instancja() {
+    if (!zaladowane()) new FormPartiaAuj(g().OknoGlowne);
+    return zaladowane();
+}
+
+bool FormPartiaAuj::zaladowana() { return !zaladowane().isNull(); }
+
+void FormPartiaAuj::UstawOknoProbek(std::function<void(FormPartiaAuj&)> otworz) { oknoProbek() = std::move(otworz); }
+
+QString FormPartiaAuj::kodAktywny() const { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
+QString FormPartiaAuj::wojewodztwo() const { return wspolne::Wojewodztwo(kodAktywny()); }
+
+QDate FormPartiaAuj::dataRobocza() const {
+    if (const auto d = CzytajDate(ui->LabData->text().trimmed())) return *d;
+    if (const auto d = CzytajDate(EtykietaGlowna(QStringLiteral("LabelData")).trimmed())) return *d;
+    return g().DataRobocza.isValid() ? g().DataRobocza : QDate::currentDate();
+}
+
+// Loading: the plan option and the years of the herd-seat frame's plan list.
+void FormPartiaAuj::ladowanie() {
+    try {
+        const auto wiersze =
+            g().BazaStale.select(QStringLiteral("SELECT PARAM3 FROM PARAMETRY WHERE KLUCZ = ?"), {QStringLiteral("PobPlan")});
+        if (wiersze.size() == 1) {
+            ui->CheckPobierzPlan->setChecked(wiersze[0].value(0).toBool());
+        } else {
+            g().BazaStale.insert(QStringLiteral("PARAMETRY"),
+                                 {{QStringLiteral("KLUCZ"), QStringLiteral("PobPlan")}, {QStringLiteral("PARAM3"), false}});
+            ui->CheckPobierzPlan->setChecked(false);
+        }
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+    ui->ComboRok->clear();
+    for (int rok = dataRobocza().year(); rok >= 2008; --rok) ui->ComboRok->addItem(QString::number(rok));
+    ui->ComboBadanieNrX->clear();
+    ui->ComboBadanieNrX->addItems(NumeryMonitoringu());
+    ui->ComboBadanieNrX->setCurrentText(QString());
+    ui->ComWczytKolektor->hide();
+    ui->ComCelabT->hide();
+}
+
+void FormPartiaAuj::przygotuj() {
+    g().InicjujOkno = true;
+    ui->LabData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
+    ui->LabiNFO->clear();
+    otwieranie = true;
+    try {
+        DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
+        if (DataPartia->pusty())
+            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = 0"));
+        else
+            PokazSiedzibyPartii();
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+    otwieranie = false;
+}
+
+bool FormPartiaAuj::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) pierwszaAktywacja();
+    return QDialog::event(e);
+}
+
+void FormPartiaAuj::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    pierwszaAktywacja();
+    uklad();
+}
+
+// The opening's set-up, once per opening: the material list and the regional rules.
+void FormPartiaAuj::pierwszaAktywacja() {
+    if (!g().InicjujOkno) return;
+    g().InicjujOkno = false;
+    const QString woj = wojewodztwo();
+    ui->ComWczytKolektor->hide();
+    try {
+        WypelnijCombo(ui->ComboTkanka, g().BazaStale, QStringLiteral("TKANKA"), QStringLiteral("NazTkanka"), QString(),
+                      QString(), QString());
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+    const bool w14 = woj == QLatin1String("14"), w30 = woj == QLatin1String("30"), w16 = woj == QLatin1String("16");
+    for (QWidget* w : {static_cast<QWidget*>(ui->CheckPowtorne), static_cast<QWidget*>(ui->LabStatusPowod),
+                       static_cast<QWidget*>(ui->ComboStatusPowod)})
+        w->setVisible(w14);
+    for (QWidget* w : {static_cast<QWidget*>(ui->OptionBadU1), static_cast<QWidget*>(ui->OptionBadU2),
+                       static_cast<QWidget*>(ui->LabCelBadania), static_cast<QWidget*>(ui->ComboCelBadania),
+                       static_cast<QWidget*>(ui->LabProbkePobrano), static_cast<QWidget*>(ui->ComboProbkePobrano)})
+        w->setVisible(w30);
+    ui->LabSzczepienie->setVisible(w16);
+    ui->ComboSzczepienie->setVisible(w16);
+    ui->DBGridPartiaG->setColumnHidden(KolumnaSzczepienia, !w16);
+    if (ui->ComboProbkePobrano->count() == 0) ui->ComboProbkePobrano->addItems(serologia::SposobyPobrania());
+    if (w14 || woj == QLatin1String("02") || w30) {
+        const bool tak = msg::ask({QStringLiteral("PYTANIE"),
+                                   QStringLiteral("Czy pokazać siedziby stad w których należy wykonać kolejne próbkobranie?"),
+                                   msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No}) == msg::Answer::Yes;
+        try {
+            DataPartia->odswiez(DataPartia->pusty() ? std::nullopt : std::optional<qint64>(DataPartia->id()));
+        } catch (const Blad&) {
+            PokazBlad(Powiadom);
+        }
+        if (tak) {
+            const QDate robocza = dataRobocza();
+            ui->TextDataTerminDo->setText(EtykietaGlowna(QStringLiteral("LabelData")));
+            ui->TextDataTerminOd->setText(dataTekst(robocza.addDays(-90)));
+            ui->CheckTermin3Tuczarnia->setChecked(false);
+            ui->FrameTermin->show();
+            ui->FrameTermin->raise();
+            Klawisze(false, true);
+            uklad();
+        }
+    }
+}
+
+void FormPartiaAuj::Klawisze(bool Funk, bool Funk1) {
+    wspolne::Klawisze({ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun, ui->ComWczytPart, ui->ComMail,
+                       ui->ComDrukuj, ui->ComPlik, ui->ComSzukaj, ui->ComEdytuj, ui->DBGridPartia, ui->DBGridPartiaG,
+                       ui->ComDodajG, ui->ComPoprawG, ui->ComUsunG, ui->ComDuplikujG, ui->CheckWczyt,
+                       ui->ComWczytWynik, ui->ComWczytKolektor, ui->ComCelabT, ui->ComMapa},
+                      Funk);
+    DataPartia->setEnabled(Funk);
+    ui->LabData->setEnabled(Funk1);
+}
+
+void FormPartiaAuj::podpisSiedzib(const QString& podpis) { ui->DBGridPartiaGCaption->setText(podpis); }
+
+// The herd-seat list's caption with the current batch and its count.
+void FormPartiaAuj::podpiszSiedziby() {
+    podpisSiedzib(QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA NR: ") + DataPartia->tekst(QStringLiteral("Partia")) +
+                  QStringLiteral("               ILOŚĆ STAD: ") + QString::number(DataPartiaG->ile()));
+}
+
+void FormPartiaAuj::PokazSiedzibyPartii() {
+    if (DataPartia->pusty()) return;
+    try {
+        const QVariant nr = DataPartia->pole(QStringLiteral("Partia"));
+        ui->LabPartia->setText(nr.toString());
+        ZaznaczWiersz(ui->DBGridPartia);
+        DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {nr});
+        ZaznaczWiersz(ui->DBGridPartiaG);
+        podpiszSiedziby();
+        ui->LabiNFO->setText(DataPartia->tekst(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T") ? Uzdrowienie
+                                                                                                       : QString());
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormPartiaAuj::sortuj(bool siatkaPartii, int kolumna) {
+    ZrodloDanych* zrodlo = siatkaPartii ? DataPartia : DataPartiaG;
+    if (kolumna < 0 || kolumna >= zrodlo->kolumny().size()) return;
+    // With no batch there is no herd-seat list to order.
+    if (!siatkaPartii && DataPartia->pusty()) return;
+    Sortowanie = wspolne::NastepneSortowanie(Sortowanie, zrodlo->kolumny()[kolumna].pole);
+    try {
+        if (siatkaPartii) {
+            DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, Sortowanie);
+        } else {
+            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"),
+                                {DataPartia->pole(QStringLiteral("Partia"))}, Sortowanie);
+        }
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Sortowanie"));
+    }
+}
+
+void FormPartiaAuj::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    uklad();
+}
+
+// The frames lie centred over the lists (the search frame somewhat higher); the print
+// choice at the left of "D&rukuj".
+void FormPartiaAuj::uklad() {
+    const int W = width(), H = height();
+    if (W <= 0 || H <= 0) return;
+    for (QWidget* f : {static_cast<QWidget*>(ui->FramePartia), static_cast<QWidget*>(ui->FramePartiaG),
+                       static_cast<QWidget*>(ui->FrameCzekaj), static_cast<QWidget*>(ui->FrameTermin),
+                       static_cast<QWidget*>(ui->FrameSzukaj)}) {
+        QSize s = f->sizeHint().boundedTo(size());
+        f->resize(s);
+        const int y = f == ui->FrameSzukaj ? std::max(0, int(H / 2 - 1.4 * s.height())) : (H - s.height()) / 2;
+        f->move((W - s.width()) / 2, std::max(0, y));
+    }
+    ui->FrameWynik->resize(ui->FrameWynik->sizeHint());
+    const QRect d = ui->ComDrukuj->geometry();
+    ui->FrameWynik->move(std::max(0, d.left() - ui->FrameWynik->width()), std::max(0, d.bottom() - ui->FrameWynik->height()));
+}
+
+void FormPartiaAuj::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        if (ui->FramePartia->isVisible()) anulujPartie();
+        else if (ui->FrameSzukaj->isVisible()) zamknijSzukanie();
+        return e->accept();
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void FormPartiaAuj::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (childAt(e->position().toPoint())) return QDialog::mouseDoubleClickEvent(e);
+    ui->ComWczytKolektor->setEnabled(serologia::KolektorDozwolony(kodAktywny()));
+    ui->ComWczytKolektor->setVisible(!ui->ComWczytKolektor->isVisibleTo(this));
+    if (wojewodztwo() == QLatin1String("16")) ui->ComCelabT->setVisible(!ui->ComCelabT->isVisibleTo(this));
+}
+
+bool FormPartiaAuj::eventFilter(QObject* o, QEvent* e) {
+    const QEvent::Type typ = e->type();
+    if ((o == ui->DBGridPartia || o == ui->DBGridPartia->viewport()) &&
+        (typ == QEvent::MouseButtonPress || typ == QEvent::MouseButtonDblClick || typ == QEvent::FocusIn)) {
+        // The batch grid stays behind the frames that lie over it.
+        ui->DBGridPartia->lower();
+        if (typ == QEvent::MouseButtonDblClick && o == ui->DBGridPartia->viewport()) {
+            otworzProbki();
+            return true;
+        }
+        return false;
+    }
+    if (typ == QEvent::KeyPress && o == ui->TextUwagi) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return true;  // no line of its own
+    }
+    if (o == ui->ComboLecznica->lineEdit() && typ == QEvent::MouseButtonDblClick) {
+        rejestrLekarzy();
+        return true;
+    }
+    if (o == ui->TextPowiat && typ == QEvent::MouseButtonDblClick) {
+        rejestrPowiatow();
+        return true;
+    }
+    if ((o == ui->FramePartia || o == ui->LabelNazPowiat || o == ui->TextPowiat) && typ == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::RightButton) {
+            menu1->popup(m->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void FormPartiaAuj::pokazOdmowe(const Odmowa& o) {
+    msg::ask(o.okno);
+    if (o.pole.isEmpty()) return;
+    if (auto* w = findChild<QWidget*>(o.pole); w && w->isEnabled()) {
+        w->setFocus();
+        if (o.zaznacz)
+            if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+    }
+}
+
+void FormPartiaAuj::kolor(QWidget* w, bool zaznaczony, const QColor& k) {
+    QPalette p = w->palette();
+    const QColor c = zaznaczony ? k : QColor(Qt::black);
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+void FormPartiaAuj::kolorOpcji() {
+    for (const Probkobranie& p : Probkobrania) {
+        auto* o = findChild<QRadioButton*>(QString::fromLatin1(p.opcja));
+        kolor(o, o->isChecked(), Czerwony);
+    }
+}
+
+void FormPartiaAuj::otworzProbki() {
+    if (DataPartiaG->pusty()) return;
+    if (!oknoProbek()) {
+        PokazInfo(QStringLiteral("Okno FormBadanieAuj nie jest jeszcze dostępne w tej wersji programu."),
+                  QStringLiteral("INFORMACJA"));
+        return;
+    }
+    oknoProbek()(*this);
+}
+
+// ================================================================== batch frame
+
+void FormPartiaAuj::nowaPartia() {
+    try {
+        ui->TextNrPartii->setEnabled(true);
+        ui->TextPowiat->setEnabled(true);
+        Klawisze(false, false);
+        ui->FramePartia->setTitle(QStringLiteral("NOWA PARTIA"));
+        ui->LabelNazPowiat->clear();
+        ui->FramePartia->show();
+        ui->FramePartia->raise();
+        uklad();
+        TrybRamki = QStringLiteral("Dodaj");
+
+        ui->TextIloscProbek->clear();
+        ui->ComboOznaczenie->setCurrentText(QStringLiteral("ChA"));
+        ui->TextPowiat->setText(kodAktywny().trimmed());
+        ui->ComboLecznica->clear();
+        ui->ComboLecznica->setCurrentText(QString());
+        ui->ComboLekarz->clear();
+        ui->ComboLekarz->setCurrentText(QString());
+        WypelnijComboUnikalne(ui->ComboLecznica, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"),
+                              QStringLiteral("Miasto"), QStringLiteral("Ulica"), serologia::SeparatorLecznicy);
+        ui->ComboLecznica->setCurrentText(QString());
+        ui->ComboKodKraju->setCurrentText(QStringLiteral("PL"));
+        ui->ComboTkanka->setCurrentText(QStringLiteral("krew"));
+        for (QCheckBox* c : {ui->CheckNaUzdr, ui->CheckPlatne, ui->CheckWyniki}) c->setChecked(false);
+        ui->TextDataWyniki->clear();
+        ui->TextUwagi->clear();
+        ui->TextDataPobr->setText(EtykietaGlowna(QStringLiteral("LabelData")).trimmed());
+        // No round chosen: the group lets go of its choice only with its exclusivity off.
+        for (const Probkobranie& p : Probkobrania) {
+            auto* o = findChild<QRadioButton*>(QString::fromLatin1(p.opcja));
+            o->setAutoExclusive(false);
+            o->setChecked(false);
+            o->setAutoExclusive(true);
+        }
+        kolorOpcji();
+        ui->ComboBadanieNrX->setCurrentText(QString());
+        if (wojewodztwo() == QLatin1String("30")) {
+            ui->ComboCelBadania->setCurrentText(serologia::CeleBadania().first());
+            ui->ComboProbkePobrano->setCurrentIndex(-1);
+        }
+        NowyWpis = true;
+        ui->TextNrPartii->setText(QString::number(wspolne::ProponowanyNrPartii(g().BazaProgramu)));
+        ui->TextNrPartii->setFocus();
+    } catch (const Blad&) {
+        Klawisze(true, true);
+        PokazBlad(PowiadomBezOgonka);
+    }
+}
+
+void FormPartiaAuj::edycjaPartii() {
+    if (DataPartia->pusty()) return;
+    try {
+        TrybRamki = QStringLiteral("Popraw");
+        ui->ComboBadanieNrX->setCurrentText(QString());
+        ui->TextNrPartii->setEnabled(false);
+        ui->TextPowiat->setEnabled(false);
+        Klawisze(false, false);
+        NowyWpis = false;
+        ui->FramePartia->setTitle(QStringLiteral("EDYCJA PARTII"));
+        ui->FramePartia->show();
+        ui->FramePartia->raise();
+        uklad();
+
+        auto pole = [this](const char* n) { return wBox(DataPartia->pole(QString::fromLatin1(n))); };
+        ui->TextNrPartii->setText(pole("Partia"));
+        ui->TextPowiat->setText(pole("Powiat"));
+        PokazNazwePowiatu();
+        ui->TextIloscProbek->setText(pole("IlProbek"));
+        ui->ComboOznaczenie->setCurrentText(pole("Oznaczenie"));
+        WypelnijComboUnikalne(ui->ComboLecznica, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"),
+                              QStringLiteral("Miasto"), QStringLiteral("Ulica"), serologia::SeparatorLecznicy);
+        ui->ComboLecznica->setCurrentText(pole("Lecznica"));
+        ui->ComboLekarz->setCurrentText(pole("Lekarz"));
+        ui->ComboKodKraju->setCurrentText(pole("KODKRAJ"));
+        ui->ComboTkanka->setCurrentText(pole("NazTkanka"));
+        ui->TextDataPobr->setText(wData(DataPartia->pole(QStringLiteral("DataPobr"))));
+        ui->CheckNaUzdr->setChecked(pole("NaUzdrowieniu") == QLatin1String("T"));
+        ui->CheckPlatne->setChecked(pole("Platne") == QLatin1String("T"));
+        ui->CheckWyniki->setChecked(pole("Wyniki") == QLatin1String("T"));
+        ui->TextDataWyniki->setText(wData(DataPartia->pole(QStringLiteral("DataWyniki"))));
+        ui->TextUwagi->setPlainText(pole("Uwagi"));
+        const QString runda = pole("BadanieNr");
+        for (const Probkobranie& p : Probkobrania)
+            if (runda == QLatin1String(p.kod)) findChild<QRadioButton*>(QString::fromLatin1(p.opcja))->setChecked(true);
+        if (runda == QLatin1String("M")) ui->ComboBadanieNrX->setCurrentText(pole("BadanieNrX"));
+        if (wojewodztwo() == QLatin1String("30")) {
+            ui->ComboCelBadania->setCurrentText(pole("CelBadania"));
+            ui->ComboProbkePobrano->setCurrentText(pole("ProbkePobrano"));
+        }
+        ui->ComZapiszFr->setFocus();
+    } catch (const Blad&) {
+        Klawisze(true, true);
+        PokazBlad(Powiadom);
+    }
+}
+
+QString FormPartiaAuj::wybraneProbkobranie() const {
+    for (const Probkobranie& p : Probkobrania) {
+        auto* o = findChild<QRadioButton*>(QString::fromLatin1(p.opcja));
+        if (o->isChecked()) return QString::fromLatin1(p.kod);
+    }
+    return {};
+}
+
+DanePartiiAuj FormPartiaAuj::danePartii() const {
+    DanePartiiAuj d;
+    d.nr = ui->TextNrPartii->text();
+    d.powiat = ui->TextPowiat->text();
+    d.iloscProbek = ui->TextIloscProbek->text();
+    d.oznaczenie = ui->ComboOznaczenie->currentText();
+    d.lecznica = ui->ComboLecznica->currentText();
+    d.lekarz = ui->ComboLekarz->currentText();
+    d.kodKraju = ui->ComboKodKraju->currentText();
+    d.tkanka = ui->ComboTkanka->currentText();
+    d.dataPobr = ui->TextDataPobr->text();
+    d.dataWyniki = ui->TextDataWyniki->text();
+    d.uwagi = ui->TextUwagi->toPlainText();
+    d.badanieNr = wybraneProbkobranie();
+    d.badanieNrX = ui->ComboBadanieNrX->currentText();
+    d.celBadania = ui->ComboCelBadania->currentText();
+    d.probkePobrano = ui->ComboProbkePobrano->currentText();
+    d.naUzdrowieniu = ui->CheckNaUzdr->isChecked();
+    d.platne = ui->CheckPlatne->isChecked();
+    d.wyniki = ui->CheckWyniki->isChecked();
+    return d;
+}
+
+void FormPartiaAuj::zapiszPartie() {
+    try {
+        const DanePartiiAuj d = danePartii();
+        const QString kod = kodAktywny();
+        if (const auto o = SprawdzPartieAuj(d, kod, NowyWpis, g().BazaProgramu, g().BazaStale)) return pokazOdmowe(*o);
+        const WynikZapisuAuj w =
+            ZapiszPartieAuj(g().BazaProgramu, d, kod, NowyWpis ? std::nullopt : std::optional<qint64>(DataPartia->id()));
+        if (w.odmowa) return pokazOdmowe(*w.odmowa);
+
+        NowyWpis = false;
+        ui->FramePartia->hide();
+        Klawisze(true, true);
+        if (TrybRamki != QLatin1String("Popraw")) {
+            {
+                const QSignalBlocker cisza(DataPartia);
+                DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
+            }
+            DataPartia->ustawPozycje(DataPartia->znajdzId(w.id));
+        } else {
+            DataPartia->odswiezBiezacy();
+        }
+        TrybRamki.clear();
+        if (KodAutoWczytania == QLatin1String("WczytAuto") && ui->CheckWczyt->isChecked()) {
+            ui->ComPlik->click();
+            KodAutoWczytania.clear();
+        }
+    } catch (const Blad&) {
+        // Nothing was written: the frame stays open with what was typed.
+        TrybRamki.clear();
+        KodAutoWczytania.clear();
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormPartiaAuj::anulujPartie() {
+    ui->FramePartia->hide();
+    // A batch begun from a file header and then given up takes no file later.
+    KodAutoWczytania.clear();
+    Klawisze(true, true);
+}
+
+void FormPartiaAuj::wypelnijLekarzy() {
+    try {
+        const auto wiersze = g().BazaStale.select(
+            QStringLiteral("SELECT Imie, Nazwisko FROM Lekarz WHERE Nazwa = ? AND Miasto = ? ORDER BY Imie"),
+            {ui->LabNazwa->text(), ui->LabMiasto->text()});
+        if (wiersze.isEmpty()) return;
+        ui->ComboLekarz->clear();
+        for (const sql::Row& r : wiersze)
+            ui->ComboLekarz->addItem(r.text(QStringLiteral("Imie")) + u' ' + r.text(QStringLiteral("Nazwisko")));
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Nie mogę wypełnić Combo: ") + ui->ComboLekarz->currentText());
+    }
+}
+
+void FormPartiaAuj::wybranaLecznica() {
+    const QString tekst = ui->ComboLecznica->currentText();
+    if (tekst.isEmpty()) return;
+    const serologia::Lecznica l = serologia::RozbijLecznice(tekst);
+    ui->LabNazwa->setText(l.nazwa);
+    ui->LabMiasto->setText(l.miasto);
+    wypelnijLekarzy();
+    ui->ComboLekarz->setCurrentText(ui->ComboLekarz->count() > 0 ? ui->ComboLekarz->itemText(0) : QString());
+}
+
+void FormPartiaAuj::rejestrLekarzy() { slowniki::WybierzLekarza(this); }
+void FormPartiaAuj::rejestrPowiatow() { slowniki::WybierzPIW(); }
+
+void FormPartiaAuj::PokazNazwePowiatu() {
+    try {
+        ui->LabelNazPowiat->setText(NazwaPowiatu(g().BazaStale, ui->TextPowiat->text()));
+    } catch (const Blad&) {
+        ui->LabelNazPowiat->clear();
+    }
+}
+
+void FormPartiaAuj::wybierzDate(QWidget* pole, QWidget* przycisk, QWidget* ramka, bool miesiacRoboczy) {
+    auto* e = qobject_cast<QLineEdit*>(pole);
+    FormKalendarz1::instancja()->move(ramka->mapToGlobal(QPoint(pole->x(), przycisk->y() + 2 * przycisk->height())));
+    QString tekst = e->text();
+    const QDate d = PokazKalendarz1(tekst, QString());
+    e->setText(dataTekst(d));
+    if (miesiacRoboczy && d.toString(QStringLiteral("yyyyMM")) != dataRobocza().toString(QStringLiteral("yyyyMM"))) {
+        PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + e->text() +
+                      QStringLiteral(" są niezgodne z datą ustawioną w programie!\n") +
+                      QStringLiteral("Wybierz datę ponownie w ramach aktualnie ustawionego m-ca!"),
+                  QStringLiteral("INFORMACJA"));
+        e->clear();
+    }
+    NastepnePole();
+}
+
+void FormPartiaAuj::wybranaPodpowiedz() {
+    ui->TextUwagi->setPlainText(ui->ComboUwagi->currentText());
+    ui->ComboUwagi->setCurrentIndex(-1);
+    ui->TextUwagi->setFocus();
+    ui->TextUwagi->moveCursor(QTextCursor::End);
+}
+
+// ================================================================== search, deletion, map
+
+void FormPartiaAuj::otworzSzukanie() {
+    ui->FrameSzukaj->show();
+    ui->FrameSzukaj->raise();
+    uklad();
+    Klawisze(false, true);
+    ui->TextNrGosp->clear();
+    ui->LabelDataPobrFrS->clear();
+    ui->TextWlascicielS->clear();
+    ui->TextNrKolczykaS->clear();
+    ui->TextNrGosp->setFocus();
+    ui->TextNrGosp->end(false);
+}
+
+void FormPartiaAuj::zamknijSzukanie() {
+    ui->FrameSzukaj->hide();
+    Klawisze(true, true);
+}
+
+void FormPartiaAuj::dataSzukania() {
+    ui->TextNrKolczykaS->clear();
+    FormKalendarz1* k = FormKalendarz1::instancja();
+    const QRect r = frameGeometry();
+    k->move(r.x() + r.width() / 2 - k->width() / 2, r.y() + r.height() / 2 - k->height() / 2);
+    QString tekst = ui->LabelDataPobrFrS->text().isEmpty() ? ui->LabData->text() : ui->LabelDataPobrFrS->text();
+    ui->LabelDataPobrFrS->setText(dataTekst(PokazKalendarz1(tekst, QString())));
+}
+
+void FormPartiaAuj::szukaj() {
+    using namespace wspolne;
+    KryteriaSzukania k;
+    k.nrGosp = ui->TextNrGosp->text();
+    k.wlasciciel = ui->TextWlascicielS->text();
+    k.nrKolczyka = ui->TextNrKolczykaS->text();
+    k.data = ui->LabelDataPobrFrS->text();
+    try {
+        const auto r = SzukajZPytaniami(SzukanieAujeszky, k, kodAktywny(), dataRobocza().year(), dataRobocza());
+        if (r.co == Rozstrzygniecie::Odmowiono) pokazOdmowe(*r.odmowa);
+        else if (r.co == Rozstrzygniecie::Pokaz) zaznaczTrafienie(r.trafienie);
+        else if (r.co == Rozstrzygniecie::Zamknij) zamknijSzukanie();
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Szukanie"));
+    }
+}
+
+void FormPartiaAuj::zaznaczTrafienie(const wspolne::Trafienie& t) {
+    const int i = DataPartia->znajdz(QStringLiteral("Partia"), t.partia);
+    if (i >= 0) {
+        const QSignalBlocker cisza(DataPartia);
+        DataPartia->ustawPozycje(i);
+        ZaznaczWiersz(ui->DBGridPartia);
+    }
+    const QVariant biezaca = DataPartia->pole(QStringLiteral("Partia"));
+    ui->LabPartia->setText(biezaca.toString());
+    DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {biezaca});
+    podpisSiedzib(QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA ") + biezaca.toString());
+    const int j = DataPartiaG->znajdz(QStringLiteral("PartiaG"), t.partiaG);
+    if (j >= 0) DataPartiaG->ustawPozycje(j);
+    ZaznaczWiersz(ui->DBGridPartiaG);
+    zamknijSzukanie();
+}
+
+void FormPartiaAuj::usunPartie() {
+    if (DataPartia->pusty()) return;
+    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczoną partię?"), Usuwanie)) return;
+    try {
+        // Each herd seat once, with its own question; one kept keeps the batch.
+        QList<qint64> siedziby;
+        for (int i = 0; i < DataPartiaG->ile(); ++i) siedziby << DataPartiaG->wiersz(i).value(sql::Wiersz).toLongLong();
+        for (qint64 id : siedziby) {
+            const int i = DataPartiaG->znajdzId(id);
+            if (i < 0) continue;
+            DataPartiaG->ustawPozycje(i);
+            usunSiedzibe();
+        }
+        if (UsunPartieAuj(g().BazaProgramu, DataPartia->id(), DataPartia->pole(QStringLiteral("Partia")).toLongLong())) {
+            DataPartia->odswiez();
+            if (DataPartia->pusty()) {
+                DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = 0"));
+                ui->LabPartia->clear();
+            }
+        }
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+}
+
+bool FormPartiaAuj::usunSiedzibe() {
+    if (DataPartiaG->pusty()) return false;
+    try {
+        const qint64 partiaG = DataPartiaG->pole(QStringLiteral("PartiaG")).toLongLong();
+        const QString nr = DataPartiaG->tekst(QStringLiteral("NrGospod"));
+        const bool zProbkami =
+            g().BazaProgramu.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ?"), {partiaG}).has_value();
+        const QString pytanie =
+            zProbkami ? QStringLiteral("Gospodarstwo: ") + nr +
+                            QStringLiteral(" posiada przypisane próbki!\nCzy na pewno usunąć partię wraz z próbkami?")
+                      : QStringLiteral("Czy na pewno usunąć gospodarstwo: ") + nr + QStringLiteral(" z partii: ") +
+                            DataPartia->tekst(QStringLiteral("Partia"));
+        if (!Pytanie(pytanie, Usuwanie)) return false;
+        UsunSiedzibeAuj(g().BazaProgramu, DataPartiaG->id(), partiaG);
+        DataPartiaG->odswiez();
+        podpiszSiedziby();
+        return true;
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+        return false;
+    }
+}
+
+void FormPartiaAuj::mapa() {
+    if (DataPartiaG->pusty()) return;
+    const QString adres = AdresMapy(NazwaWojewodztwa(wojewodztwo()), DataPartiaG->tekst(QStringLiteral("MiejscowoscPobr")),
+                                    DataPartiaG->tekst(QStringLiteral("NrPosesja")));
+    desktop::openUrl(QUrl(adres, QUrl::TolerantMode));
+}
+
+}  // namespace tavrel::aujeszky

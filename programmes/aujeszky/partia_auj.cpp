@@ -1,0 +1,180 @@
+#include "programmes/aujeszky/partia_auj.h"
+
+#include "core/tekst.h"
+#include "platform/dateformat.h"
+
+namespace tavrel::aujeszky {
+
+using msg::Box;
+using msg::Icon;
+using wspolne::Wojewodztwo;
+
+namespace {
+
+using wspolne::DataPola;
+Odmowa zwykla(int numer, const QString& tekst, const QString& pole = {}) { return wspolne::OdmowaZwykla(numer, tekst, pole); }
+Odmowa ostrzezenie(int numer, const QString& tekst, const QString& pole = {}) {
+    return wspolne::OdmowaOstrzezenie(numer, tekst, pole);
+}
+Odmowa informacja(int numer, const QString& tekst, const QString& pole = {}) {
+    return wspolne::OdmowaInformacja(numer, tekst, pole);
+}
+
+QVariant tn(bool zaznaczone) { return zaznaczone ? QVariant(QStringLiteral("T")) : QVariant(); }
+
+}  // namespace
+
+QStringList NumeryMonitoringu() {
+    QStringList l;
+    for (int i = 1; i <= 9; ++i) l << QStringLiteral(" ") + QString::number(i);
+    l << QStringLiteral("10");
+    return l;
+}
+
+QString NiedozwolonyZnakPartiiAuj(const DanePartiiAuj& d) {
+    return wspolne::ZnakWPartii(d.iloscProbek, d.oznaczenie, d.powiat, d.lecznica, d.lekarz, d.kodKraju, d.tkanka,
+                                d.uwagi);
+}
+
+std::optional<Odmowa> SprawdzPartieAuj(const DanePartiiAuj& d, const QString& kodAktywny, bool dodawanie,
+                                       const sql::Database& program, const sql::Database& stale) {
+    const QString woj = Wojewodztwo(kodAktywny);
+    if (auto o = wspolne::InnyPowiat(d.powiat, kodAktywny)) return o;
+    if (d.badanieNr.isEmpty())
+        return informacja(
+            2, woj == QLatin1String("30")
+                   ? QStringLiteral("Zaznacz próbkobranie: pierwsze, drugie, trzecie, monitoring, uzdrawiające (po "
+                                    "szczepieniu 1 lub 2)!\nW przypadku 'drugiego monitoringu' i kolejnych wybierz z "
+                                    "listy nr badania monitoringowego!")
+                   : QStringLiteral("Zaznacz próbkobranie: pierwsze, drugie, trzecie lub monitoring!\nW przypadku "
+                                    "'monitoringu' wybierz z listy nr badania monitoringowego!"));
+    if (d.badanieNr == QLatin1String("M")) {
+        const QString x = d.badanieNrX.trimmed();
+        if (!wspolne::CzyLiczba(x) || x.size() > 2)
+            return informacja(3, QStringLiteral("Wybierz z listy prawidłowy nr badania monitoringowego!"),
+                              QStringLiteral("ComboBadanieNrX"));
+    }
+    if (const QString podpis = NiedozwolonyZnakPartiiAuj(d); !podpis.isEmpty())
+        return Odmowa{4, wspolne::OstrzezenieZnaku(podpis), {}, false};
+    if (!d.iloscProbek.isEmpty() && !wspolne::CzyLiczba(d.iloscProbek))
+        return zwykla(5, QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), QStringLiteral("TextIloscProbek"));
+    if (d.nr.isEmpty()) return zwykla(6, QStringLiteral("Wprowadź numer partii!"), QStringLiteral("TextNrPartii"));
+    if (!stale.first(QStringLiteral("SELECT 1 FROM PIW")))
+        return zwykla(7, QStringLiteral("Brak danych. Uzupełnij informacje o powiatach!"));
+    if (!stale.first(QStringLiteral("SELECT 1 FROM PIW WHERE IDPIW = ?"), {d.powiat.trimmed()})) {
+        Odmowa o = zwykla(8,
+                          d.powiat.trimmed().isEmpty()
+                              ? QStringLiteral("Wprowadź kod powiatu!")
+                              : QStringLiteral("Brak zdefiniowanego powiatu o numerze ") + d.powiat.trimmed() +
+                                    QStringLiteral("\nDopisz powiat w menu Definicje -> PIW i spróbuj ponownie!"),
+                          QStringLiteral("TextPowiat"));
+        o.zaznacz = true;
+        return o;
+    }
+    if (!wspolne::CzyLiczba(d.nr))
+        return zwykla(9, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
+    if (d.powiat.isEmpty()) return zwykla(10, QStringLiteral("Wprowadź poprawny numer powiatu!"), QStringLiteral("TextPowiat"));
+    const QString dopisz = QStringLiteral("\nDane o lecznicy/lekarzu należy uzupełnić w menu Definicje -> Lekarz");
+    if (woj == QLatin1String("02") && d.lecznica.isEmpty())
+        return ostrzezenie(11, QStringLiteral("Wybierz lecznicę!") + dopisz, QStringLiteral("ComboLecznica"));
+    if (woj == QLatin1String("02") && d.lekarz.isEmpty())
+        return ostrzezenie(12, QStringLiteral("Wybierz lekarza!") + dopisz, QStringLiteral("ComboLekarz"));
+    if (d.tkanka.isEmpty()) return zwykla(13, QStringLiteral("Wybierz rodzaj materiału!"), QStringLiteral("ComboTkanka"));
+    if (!DataPola(d.dataPobr)) return zwykla(14, QStringLiteral("Wybierz datę pobrania!"), QStringLiteral("ComDataPobr"));
+    if (d.wyniki && !DataPola(d.dataWyniki))
+        return informacja(15,
+                          QStringLiteral("Przy zaznaczeniu fiszki 'Wszystkie próbki w partii mają przypisane wyniki'\n") +
+                              QStringLiteral("wybierz datę przypisania wyników!"),
+                          QStringLiteral("ComDataWyniki"));
+    // A results date that is no date is named before anything is written, rather than
+    // failing in the write.
+    if (!d.dataWyniki.isEmpty() && !DataPola(d.dataWyniki)) {
+        Odmowa o = zwykla(15, KomunikatZlejDaty(QStringLiteral("Data wpisu wyników"), d.dataWyniki),
+                          QStringLiteral("TextDataWyniki"));
+        o.zaznacz = true;
+        return o;
+    }
+    if (woj == QLatin1String("30") && d.probkePobrano.isEmpty())
+        return ostrzezenie(16, QStringLiteral("Wybierz wartość dla pola: Próbkę pobrano!"), QStringLiteral("ComboProbkePobrano"));
+    if (!dodawanie) return std::nullopt;
+    // The number is stored as a 16-bit whole number: one outside that range is refused
+    // here rather than failing in the write.
+    const auto numer = wspolne::NaCalkowita16(d.nr);
+    if (!numer)
+        return zwykla(17, QStringLiteral("Numer partii musi być liczbą od -32768 do 32767. Popraw!"),
+                      QStringLiteral("TextNrPartii"));
+    return wspolne::PartiaIstnieje(program, *numer, 17);
+}
+
+WynikZapisuAuj ZapiszPartieAuj(const sql::Database& program, const DanePartiiAuj& d, const QString& kodAktywny,
+                               std::optional<qint64> edytowany) {
+    QVariantMap w;
+    w.insert(QStringLiteral("IlProbek"), d.iloscProbek);
+    w.insert(QStringLiteral("Oznaczenie"), d.oznaczenie);
+    w.insert(QStringLiteral("LECZNICA"), d.lecznica);
+    w.insert(QStringLiteral("LEKARZ"), d.lekarz);
+    w.insert(QStringLiteral("KODKRAJ"), d.kodKraju);
+    w.insert(QStringLiteral("NazTkanka"), d.tkanka);
+    w.insert(QStringLiteral("DataPobr"), DataPola(d.dataPobr) ? QVariant(*DataPola(d.dataPobr)) : QVariant());
+    w.insert(QStringLiteral("NaUzdrowieniu"), d.naUzdrowieniu ? QStringLiteral("T") : QStringLiteral("N"));
+    w.insert(QStringLiteral("Platne"), tn(d.platne));
+    w.insert(QStringLiteral("Wyniki"), tn(d.wyniki));
+    const auto dataWyn = DataPola(d.dataWyniki);
+    w.insert(QStringLiteral("DataWyniki"), dataWyn ? QVariant(*dataWyn) : QVariant());
+    w.insert(QStringLiteral("Uwagi"), d.uwagi);
+    w.insert(QStringLiteral("BadanieNr"), d.badanieNr);
+    w.insert(QStringLiteral("BadanieNrX"),
+             d.badanieNr == QLatin1String("M") ? QVariant(d.badanieNrX.trimmed()) : QVariant());
+    if (Wojewodztwo(kodAktywny) == QLatin1String("30")) {
+        w.insert(QStringLiteral("CelBadania"), d.celBadania);
+        w.insert(QStringLiteral("ProbkePobrano"), d.probkePobrano);
+    }
+    WynikZapisuAuj wynik;
+    if (edytowany) {
+        program.update(QStringLiteral("Partia"), *edytowany, w);
+        wynik.id = *edytowany;
+        return wynik;
+    }
+    const auto numer = wspolne::NaCalkowita16(d.nr);
+    if (!numer) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+    w.insert(QStringLiteral("Partia"), *numer);
+    w.insert(QStringLiteral("POWIAT"), d.powiat.trimmed());
+    program.transaction([&] {
+        wynik.odmowa = wspolne::PartiaIstnieje(program, *numer, 17);
+        if (!wynik.odmowa) wynik.id = program.insert(QStringLiteral("Partia"), w);
+    });
+    return wynik;
+}
+
+QString NazwaPowiatu(const sql::Database& stale, const QString& kod) {
+    const auto r = stale.first(QStringLiteral("SELECT * FROM PIW WHERE IDPIW = ?"), {kod.trimmed()});
+    if (!r) return {};
+    return r->text(QStringLiteral("Nazwa")) + QStringLiteral(", ") + r->text(QStringLiteral("KodPocztowy")) +
+           QStringLiteral(" ") + r->text(QStringLiteral("Miasto")) + QStringLiteral(", ") + r->text(QStringLiteral("Ulica"));
+}
+
+void UsunSiedzibeAuj(const sql::Database& program, qint64 id, qint64 partiaG) {
+    // A herd seat never stays without some of its samples, nor samples without their seat.
+    program.transaction([&] {
+        program.exec(QStringLiteral("DELETE FROM Badanie WHERE PartiaG = ?"), {partiaG});
+        program.exec(QStringLiteral("DELETE FROM PartiaG WHERE %1 = ?").arg(program.id()), {id});
+    });
+}
+
+bool UsunPartieAuj(const sql::Database& program, qint64 id, qint64 partia) {
+    bool usunieta = false;
+    program.transaction([&] {
+        if (program.first(QStringLiteral("SELECT 1 FROM PartiaG WHERE Partia = ?"), {partia})) return;
+        program.exec(QStringLiteral("DELETE FROM Partia WHERE %1 = ?").arg(program.id()), {id});
+        usunieta = true;
+    });
+    return usunieta;
+}
+
+QString AdresMapy(const QString& wojewodztwo, const QString& miejscowosc, const QString& nrPosesja) {
+    QString adres = miejscowosc + u'+' + nrPosesja;
+    adres.replace(u' ', u'+');
+    return PrefiksMapy + wojewodztwo + u'+' + adres;
+}
+
+}  // namespace tavrel::aujeszky
