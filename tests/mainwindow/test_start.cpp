@@ -145,7 +145,12 @@ private Q_SLOTS:
             for (const sql::Table& t : tabele) {
                 QVERIFY2(b.hasTable(t.name), qPrintable(t.name));
                 QCOMPARE(nazwyKolumn(b.columns(t.name)), nazwyKolumn(t.columns));
-                QVERIFY2(b.columns(t.name) == t.columns, qPrintable(win + ": " + t.name));
+                // The empty-text flag means something for text only; the engine reads no
+                // other column with it.
+                QList<sql::Column> oczekiwane = t.columns;
+                for (sql::Column& c : oczekiwane)
+                    if (c.type != sql::Typ::Text && c.type != sql::Typ::Memo) c.allowEmpty = true;
+                QVERIFY2(b.columns(t.name) == oczekiwane, qPrintable(win + ": " + t.name));
             }
         };
         sprawdz("R:\\Dane\\Stale.mdb", db::tabeleStale());

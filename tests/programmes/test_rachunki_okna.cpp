@@ -15,7 +15,7 @@
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "programmes/billing/wypelnij_edytor.h"
 #include "programmes/billing/zapis_rachunku.h"
-#include "programmes/serology/zrodlo_danych.h"
+#include "programmes/common/zrodlo_danych.h"
 #include "support/testmain.h"
 #include "test_rozliczenia_wspolne.h"
 
