@@ -13,7 +13,7 @@
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/rachunki_zapisane.h"
 #include "programmes/billing/wydruk_rachunku.h"
-#include "programmes/serology/zrodlo_danych.h"
+#include "programmes/common/zrodlo_danych.h"
 #include "ui_FormModLiczSGrFaktura.h"
 
 #include <QGuiApplication>
@@ -32,7 +32,7 @@ const QString Tabela = QStringLiteral("Rachunek");
 const QString TabelaWydruku = QStringLiteral("RachunekL1L2L3");
 const QString EksportDoPliku = QStringLiteral("EKSPORT DO PLIKU");
 
-QList<serologia::ZrodloDanych::Kolumna> kolumnySiatki() {
+QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
     static const std::pair<const char*, const char*> k[] = {
         {"LabNRGOSPOD", ""},        {"LabMIEJSCOWOSCPOBR", ""},        {"LabLekarz", ""},
         {"LabDataPobr", ""},        {"LabDataBadania", ""},            {"LabDataOdczytu", ""},
@@ -55,7 +55,7 @@ QList<serologia::ZrodloDanych::Kolumna> kolumnySiatki() {
         {"RazemZuzyte", "Razem materialy zuzyte"}, {"DojazdKm", "Dojazd km"}, {"DojazdStawka", ""},
         {"RazemDojazd", "Razem dojazd"}, {"Razem", ""},                {"Slownie", ""},
         {"Uwagi", ""}};
-    QList<serologia::ZrodloDanych::Kolumna> l;
+    QList<wspolne::ZrodloDanych::Kolumna> l;
     for (const auto& [pole, podpis] : k)
         l.append({*podpis ? QString::fromUtf8(podpis) : QString::fromLatin1(pole), QString::fromLatin1(pole)});
     return l;
@@ -77,7 +77,7 @@ struct Klepsydra {
 
 FormModLiczSGrFaktura::FormModLiczSGrFaktura(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczSGrFaktura>()) {
     ui->setupUi(this);
-    dane_ = new serologia::ZrodloDanych(QStringLiteral("DataDane"), kolumnySiatki(), this);
+    dane_ = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumnySiatki(), this);
     dane_->ustawSiatke(ui->DBGridPlan);
     ui->FrameDruk->hide();
     ui->FrameCzekaj->hide();

@@ -11,7 +11,7 @@ namespace Ui {
 class FormModLiczSGrFaktura;
 }
 
-namespace tavrel::serologia {
+namespace tavrel::wspolne {
 class ZrodloDanych;
 }
 
@@ -24,7 +24,7 @@ public:
     ~FormModLiczSGrFaktura() override;
     static FormModLiczSGrFaktura* instancja();
 
-    serologia::ZrodloDanych* dane() const { return dane_; }
+    wspolne::ZrodloDanych* dane() const { return dane_; }
     // Binds the list to every bill of the open bills database, highest number first.
     void powiaz();
     // Makes the bill of that number current (the list as bound).
@@ -47,7 +47,7 @@ private:
     void zamknij();
 
     std::unique_ptr<Ui::FormModLiczSGrFaktura> ui;
-    serologia::ZrodloDanych* dane_;
+    wspolne::ZrodloDanych* dane_;
 };
 
 }  // namespace tavrel::rozliczenia

@@ -1,7 +1,7 @@
 #include "programmes/billing/rachunki_zapisane.h"
 
 #include "db/deklaracje.h"
-#include "programmes/serology/zrodlo_danych.h"
+#include "programmes/common/zrodlo_danych.h"
 
 #include <QHash>
 
@@ -25,7 +25,7 @@ qint64 liczba(const sql::Row& r, const QString& kolumna) { return wartosc(r, kol
 }  // namespace
 
 QString TekstRachunku(const sql::Row& rachunek, const QString& kolumna) {
-    return serologia::TekstWartosci(wartosc(rachunek, kolumna), typKolumny(kolumna));
+    return wspolne::TekstWartosci(wartosc(rachunek, kolumna), typKolumny(kolumna));
 }
 
 QString DoBadanWkierunku(const sql::Row& rachunek) {

@@ -3,7 +3,7 @@
 #include "platform/dateformat.h"
 #include "programmes/billing/FormModLiczSGrL123.h"
 #include "programmes/billing/kwota.h"
-#include "programmes/serology/zrodlo_danych.h"
+#include "programmes/common/zrodlo_danych.h"
 
 namespace tavrel::rozliczenia {
 
@@ -18,7 +18,7 @@ QVariant wartosc(const sql::Row& r, const char* k) {
     return r.has(n) ? r.value(n) : QVariant();
 }
 QString tekst(const sql::Row& r, const char* k) { return wartosc(r, k).isNull() ? QString() : wartosc(r, k).toString(); }
-QString data(const sql::Row& r, const char* k) { return serologia::TekstWartosci(wartosc(r, k), sql::Typ::Date); }
+QString data(const sql::Row& r, const char* k) { return wspolne::TekstWartosci(wartosc(r, k), sql::Typ::Date); }
 // A number of the row as the editor shows it ("23,4"); Null as 0.
 Kwota liczba(const sql::Row& r, const char* k) { return Kwota::zWartosci(wartosc(r, k)); }
 
