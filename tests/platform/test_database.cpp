@@ -181,6 +181,7 @@ private Q_SLOTS:
     void asciiComparisonAgreesWithTheFullOne() {
         QFETCH(QString, a);
         QFETCH(QString, b);
+        if (test::naSerwerze()) QSKIP("the workstation engine's comparison; the server compares by its own collation");
         Database d = fresh();
         d.exec("INSERT INTO T (Nazwa, Kod) VALUES (?, 'x')", {a});
         const int oczekiwany = comparePolish(a, b);
@@ -206,7 +207,8 @@ private Q_SLOTS:
         QVERIFY(rows[0].has("iLE"));
         QVERIFY(!rows[0].has("Brak"));
         QCOMPARE(rows[0].count(), 3);
-        QCOMPARE(rows[1].record().fieldName(0), QStringLiteral("Nazwa"));
+        // (the server gives names in lower case)
+        QCOMPARE(rows[1].record().fieldName(0).toLower(), QStringLiteral("nazwa"));
         QCOMPARE(rows[1].record().value("Ile").toInt(), 2);
         QCOMPARE(errorOf([&] { rows[1].value("Brak"); }), nr::BrakElementu);
         const auto jeden = d.first("SELECT Kod FROM T WHERE Ile = ?", {2});
