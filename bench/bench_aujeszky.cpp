@@ -49,7 +49,7 @@ void miesiac(int m) {
               [&](int i) { return QVariantList{i, Kod, data}; });
         wstaw(b, QStringLiteral("PartiaG"), QStringLiteral("PartiaG, Partia, NrGospod, Wlasciciel"),
               QStringLiteral("(?,?,?,?)"), Siedzib, [&](int i) {
-                  return QVariantList{i, (i - 1) / 4 + 1, QStringLiteral("PL%1-001").arg(m * 100000 + i, 9, 10, QLatin1Char('0')),
+                  return QVariantList{i, (i - 1) / 4 + 1, QStringLiteral("%1-001").arg(m * 100000 + i, 9, 10, QLatin1Char('0')),
                                       QStringLiteral("Kowalski %1").arg(i)};
               });
         wstaw(b, QStringLiteral("Badanie"), QStringLiteral("PartiaG, NrStado, NrProbki, KodKreskowy"),
