@@ -16,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTemporaryDir>
+#include "bench/uruchom.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace tavrel;
@@ -95,17 +97,4 @@ BENCHMARK(BM_ZamienNrStada)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QElapsedTimer t;
-    t.start();
-    Zestaw z;
-    zestaw = &z;
-    std::fprintf(stderr, "36 month files made in %lld ms\n", qint64(t.elapsed()));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    zestaw = nullptr;
-    return 0;
-}
+int main(int argc, char** argv) { return tavrel::bench::UruchomZZestawem(argc, argv, zestaw, "36 month files"); }

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include "bench/uruchom.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace tavrel;
@@ -109,17 +111,4 @@ BENCHMARK(BM_AktualizujMlode)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QElapsedTimer t;
-    t.start();
-    Dane z;
-    zestaw = &z;
-    std::fprintf(stderr, "plan and 36 month files made in %lld ms\n", qint64(t.elapsed()));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    zestaw = nullptr;
-    return 0;
-}
+int main(int argc, char** argv) { return tavrel::bench::UruchomZZestawem(argc, argv, zestaw, "plan and 36 month files"); }

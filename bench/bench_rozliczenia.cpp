@@ -19,6 +19,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTemporaryDir>
+#include "bench/uruchom.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace tavrel;
@@ -150,17 +152,4 @@ BENCHMARK(BM_OkIRozliczenie)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QElapsedTimer t;
-    t.start();
-    Zestaw z;
-    zestaw = &z;
-    std::fprintf(stderr, "month files made in %lld ms\n", qint64(t.elapsed()));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    zestaw = nullptr;
-    return 0;
-}
+int main(int argc, char** argv) { return tavrel::bench::UruchomZZestawem(argc, argv, zestaw, "month files"); }
