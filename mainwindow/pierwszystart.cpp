@@ -1,3 +1,4 @@
+#include "katalog_zrodel.h"
 #include "mainwindow/pierwszystart.h"
 
 #include "core/config.h"

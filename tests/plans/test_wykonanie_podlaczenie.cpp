@@ -1,3 +1,4 @@
+#include "katalog_zrodel.h"
 #include "core/wydruk.h"
 #include "dictionaries/dict_fixture.h"
 #include "plan_wspolne.h"

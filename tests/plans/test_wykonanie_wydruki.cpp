@@ -1,3 +1,4 @@
+#include "katalog_zrodel.h"
 #include "wykonanie_wspolne.h"
 #include "plans/wykonanie.h"
 #include "support/testmain.h"

@@ -2,6 +2,7 @@
 // columns that the constants database gains by its upgrade (the vet's number, the
 // office's tax number).
 #pragma once
+#include "katalog_zrodel.h"
 #include "core/globals.h"
 
 #include <QByteArray>
