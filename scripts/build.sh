@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (Release unless BUILD_TYPE says otherwise): every
-# target, or only those BUILD_TARGETS names (e.g. BUILD_TARGETS=tavrel for the program alone).
+# target, or only those BUILD_TARGETS names (e.g. BUILD_TARGETS=tavrel for the program alone);
+# JOBS limits the parallel jobs (every core by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 type="${BUILD_TYPE:-Release}"
@@ -10,4 +11,4 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
 find build -path '*_autogen/timestamp' -delete 2>/dev/null || true
 targets=()
 for t in ${BUILD_TARGETS:-}; do targets+=(--target "$t"); done
-cmake --build build -j "$(nproc)" "${targets[@]}"
+cmake --build build -j "${JOBS:-$(nproc)}" "${targets[@]}"

@@ -39,4 +39,4 @@ else
   echo "PostgreSQL's server programs are not installed; the server tests are skipped."
 fi
 
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --test-dir build --output-on-failure -j "${JOBS:-$(nproc)}"
