@@ -1,6 +1,7 @@
 #include "core/exchange/linie.h"
 #include "wykonanie_wspolne.h"
 #include "plans/wykonanie.h"
+#include "plans/import_planu.h"
 #include "plans/wykonanie_przydzial.h"
 #include "platform/codepage.h"
 #include "support/testmain.h"
@@ -105,9 +106,11 @@ private Q_SLOTS:
     void herdListIsLoadableByThePlanImport() {
         Wykonanie p;
         p.siedziba("OWCE", "123456789-001", {{"IDLekarz", "7"}, {"LICZBA", 30}, {"NAZWISKOLUBNAZWA", "Żółć"},
+                                             {"IMIELUBNAZWASKROCONA", "Jan"}, {"MIEJSCOWOSC", "Kępno"},
                                              {"DataBad", QDate(2024, 9, 30)}, {"BadajBr", "T"}, {"NaUzdrowieniu", "T"}});
         p.siedziba("OWCE", "123456789-002", {{"IDLekarz", "8"}});
-        p.siedziba("OWCE", "123456789-003", {{"IDLekarz", "7"}});
+        p.siedziba("OWCE", "123456789-003", {{"IDLekarz", "7"}, {"IMIELUBNAZWASKROCONA", "Ewa"},
+                                             {"NAZWISKOLUBNAZWA", "Nowak"}, {"MIEJSCOWOSC", "Baranów"}});
         const Lekarz l{"7", "Nowak", "Jan", ""};
         QCOMPARE(NazwaListy(l, "OWCE", QDate(2024, 3, 15)), "PlanBadan_Nowak_Jan_SiedzibyStad_OWCE_20240315.txt");
         const QString plik = p.fx.local("C:\\Tavrel\\lista.txt");
@@ -117,8 +120,26 @@ private Q_SLOTS:
         QCOMPARE(linie[0], "NR_STADA;LICZBA_OWIEC;IMIELUBNAZWASKROCONA;NAZWISKOLUBNAZWA;WOJEWODZTWO;POWIAT;GMINA;MIEJSCOWOSC;"
                            "ULICA;POSESJA;LOKAL;KOD_POCZTOWY;POCZTA;STATUS_EPIZOOTYCZNY;WIEK_6T_12M;WIEK_12_24M;"
                            "WIEK_POW_24M;BadajEBB;BadajBR;BadajGR;BadajAuj;DataBad;NaUzdrowieniu;");
-        QCOMPARE(linie[1], "123456789-001;30;;Żółć;;;;;;;;;;;;;;;T;;;30.09.2024;T;");
+        QCOMPARE(linie[1], "123456789-001;30;Jan;Żółć;;;;Kępno;;;;;;;;;;;T;;;30.09.2024;T;");
         QCOMPARE(linie[2].count(';'), 23);
+
+        // A vet's list loads back through the plan import into an empty table.
+        p.stado.exec("DELETE FROM OWCE");
+        const WynikImportu w = ImportujPlikTekstowy(p.stado, "OWCE", plik);
+        QCOMPARE(int(w.koniec), int(WynikImportu::Koniec::Sukces));
+        QCOMPARE(w.zapisane, 2);
+        const auto wiersze = p.stado.select("SELECT NR_STADA, LICZBA, NAZWISKOLUBNAZWA, MIEJSCOWOSC, DataBad, BadajBr, "
+                                            "BadajEBB, NaUzdrowieniu FROM OWCE ORDER BY NR_STADA");
+        QCOMPARE(wiersze.size(), 2);
+        QCOMPARE(wiersze[0].value("NR_STADA").toString(), "123456789-001");
+        QCOMPARE(wiersze[0].value("LICZBA").toInt(), 30);
+        QCOMPARE(wiersze[0].value("NAZWISKOLUBNAZWA").toString(), "Żółć");
+        QCOMPARE(wiersze[0].value("MIEJSCOWOSC").toString(), "Kępno");
+        QCOMPARE(DataZWartosci(wiersze[0].value("DataBad")), QDate(2024, 9, 30));
+        QCOMPARE(wiersze[0].value("BadajBr").toString(), "T");
+        QCOMPARE(wiersze[0].value("NaUzdrowieniu").toString(), "T");
+        QCOMPARE(wiersze[1].value("NR_STADA").toString(), "123456789-003");
+        QVERIFY(wiersze[1].value("BadajEBB").toString().trimmed().isEmpty());
     }
 };
 
