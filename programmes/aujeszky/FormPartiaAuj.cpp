@@ -11,6 +11,7 @@
 #include "platform/dateformat.h"
 #include "platform/desktop.h"
 #include "platform/messages.h"
+#include "programmes/aujeszky/FormPartiaAujPliki.h"
 #include "programmes/aujeszky/partia_auj.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/szukanie_partii.h"
@@ -202,11 +203,11 @@ FormPartiaAuj::FormPartiaAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     for (QLineEdit* e : {ui->TextNrGosp, ui->TextWlascicielS})
         connect(e, &QLineEdit::textEdited, this, [this] { ui->TextNrKolczykaS->clear(); });
 
-    // The file, print and herd-seat entry sides come with their own modules; until then
+    // The file side: order files out and in, results, the laboratory-system XML, the print.
+    PodlaczPlikiAuj(*this);
+    // The collector import and the herd-seat entry come with their own modules; until then
     // their buttons say so.
-    for (QPushButton* b : {ui->ComWczytPart, ui->ComPlik, ui->ComMail, ui->ComWczytWynik, ui->ComWczytKolektor,
-                           ui->ComCelabT, ui->ComDrukuj, ui->ComDodajG, ui->ComPoprawG,
-                           ui->ComDuplikujG})
+    for (QPushButton* b : {ui->ComWczytKolektor, ui->ComDodajG, ui->ComPoprawG, ui->ComDuplikujG})
         connect(b, &QPushButton::clicked, this, [] {
             PokazInfo(QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tej wersji programu."),
                       QStringLiteral("INFORMACJA"));

@@ -309,25 +309,7 @@ public:
 
     // The duplicate scan of a file before its import; true when the import must not start.
     bool czyWczytIstn(const QString& plik, const wspolne::UkladDuplikatow& u) {
-        const QString tytul = QStringLiteral("Kontrola poprawności!");
-        try {
-            const QStringList linie = wymiana::CzytajLinie(plik);
-            ui.FrameCzekaj->show();
-            ui.FrameCzekaj->raise();
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            const wspolne::WynikSkanu w = wspolne::SzukajDuplikatow(g().BazaProgramu, linie, u, [&](const wspolne::Duplikat& d) {
-                return msg::ask({tytul, wspolne::TekstDuplikatu(d), msg::Icon::Information, msg::Buttons::YesNo,
-                                 msg::Answer::No}) == msg::Answer::Yes;
-            });
-            ui.FrameCzekaj->hide();
-            if (w == wspolne::WynikSkanu::ZlyFormat)
-                wymiana::PokazZlyFormat(QStringLiteral("Być może plik został stworzony w starszej nieaktualnej już wersji programu! "));
-            return w != wspolne::WynikSkanu::Dalej;
-        } catch (const Blad& b) {
-            ui.FrameCzekaj->hide();
-            PokazKomunikat(QString::number(b.numer) + b.opis, QStringLiteral("Tavrel"));
-            return true;
-        }
+        return wspolne::CzyWczytIstn(g().BazaProgramu, plik, u, ui.FrameCzekaj);
     }
     bool CzyWczytIstnP(const QString& plik) { return czyWczytIstn(plik, wspolne::UkladDuplikatow{}); }
 
@@ -505,25 +487,6 @@ public:
 
     // ------------------------------------------------------------ laboratory-system XML
 
-    wspolne::LekarzCelab lekarzCelab(const QString& lekarz) {
-        const auto [imie, nazwisko] = wspolne::RozbijLekarza(lekarz);
-        wspolne::LekarzCelab l;
-        l.nazwa = lekarz;
-        if (const auto r = g().BazaStale.first(QStringLiteral("SELECT LekarzNr, Ulica, KodPocztowy, Miasto, Email, Telefon FROM Lekarz "
-                                                              "WHERE Imie = ? AND Nazwisko = ?"),
-                                               {imie, nazwisko})) {
-            l.numer = r->text(QStringLiteral("LekarzNr"));
-            l.adres1 = r->text(QStringLiteral("Ulica"));
-            l.adres2 = r->text(QStringLiteral("KodPocztowy")) + u' ' + r->text(QStringLiteral("Miasto"));
-            l.email = r->text(QStringLiteral("Email"));
-            l.telefon = r->text(QStringLiteral("Telefon"));
-        }
-        if (l.numer.isEmpty())
-            PokazInfo(QStringLiteral("Brak numeru lakarza!\nUzupełnij w menu Definicje->Lekarz i wyślij ponownie!"),
-                      QStringLiteral("INFORMACJA"));
-        return l;
-    }
-
     // The groups of one herd seat, one per kind of test it has samples for.
     QStringList grupyCelab(const sql::Row& partia, const sql::Row& siedziba, const QString& sha1) {
         const sql::Database& baza = g().BazaProgramu;
@@ -541,11 +504,7 @@ public:
             gr.dataPobr = CzytajDate(TekstPola(partia, QStringLiteral("DataPobr"))).value_or(QDate());
             gr.partiaG = siedziba.value(QStringLiteral("PartiaG")).toLongLong();
             gr.powiat = partia.text(QStringLiteral("Powiat"));
-            gr.nip = g().BazaStale.scalar(QStringLiteral("SELECT NIP FROM PIW WHERE IDPIW = ?"), {gr.powiat}).toString();
-            if (gr.nip.isEmpty())
-                PokazInfo(QStringLiteral("Stwierdzono brak nr NIP!\nW oknie głównym programu wejdź do menu Definicje->PIW i dopisz NIP!\n"
-                                         "Następnie wykonaj zapis do pliku ponownie!"),
-                          QStringLiteral("INFORMACJA"));
+            gr.nip = wspolne::NipDoCelab(g().BazaStale, gr.powiat);
             gr.uwagi = siedziba.text(QStringLiteral("Uwagi"));
             gr.sha1 = sha1;
             gr.miejscowosc = siedziba.text(QStringLiteral("MiejscowoscPobr"));
@@ -556,7 +515,7 @@ public:
                 gr.probki << wspolne::ProbkaCelab{p.text(QStringLiteral("NrStado")), p.text(QStringLiteral("Plec")),
                                                   p.text(QStringLiteral("WiekTyp")), TekstPola(p, QStringLiteral("Wiek")),
                                                   p.text(QStringLiteral("Ciaza")), p.text(QStringLiteral("NrKolczyka")),
-                                                  p.text(QStringLiteral("Gatunek"))};
+                                                  p.text(QStringLiteral("Gatunek")), {}, {}};
             grupy << wspolne::GrupaCelabTekst(gr);
         }
         return grupy;
@@ -577,7 +536,7 @@ public:
             const auto sciezka = wymiana::WybierzZapis(&o, folder + nazwa, {QStringLiteral("All Files (*.*)|*.*|Plik XML (*.xml)|*.xml"), 2});
             if (!sciezka) return;
             const wspolne::UstawieniaCelab u = wspolne::UstawieniaCelabu();
-            QString tekst = wspolne::NaglowekCelab(u, lekarzCelab(partia->text(QStringLiteral("Lekarz"))));
+            QString tekst = wspolne::NaglowekCelab(u, wspolne::LekarzDoCelab(g().BazaStale, partia->text(QStringLiteral("Lekarz"))));
             bool wszystkie = true;
             for (int i = 0; i < G->ile(); ++i) {
                 const QStringList grupy = grupyCelab(*partia, G->wiersz(i), u.sha1);
