@@ -21,10 +21,10 @@
 #include "programmes/aujeszky/plik_partii_auj.h"
 #include "programmes/aujeszky/protokol_auj.h"
 #include "programmes/aujeszky/wyniki_auj.h"
+#include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/terminy.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "programmes/serology/plik_partii.h"
 #include "ui_FormPartiaAuj.h"
 
 #include <QApplication>
@@ -45,10 +45,6 @@ struct Klepsydra {
     ~Klepsydra() { QApplication::restoreOverrideCursor(); }
 };
 
-bool pytanieKontroli(const QString& tekst) {
-    return msg::ask({QStringLiteral("Kontrola poprawności!"), tekst, msg::Icon::Question, msg::Buttons::YesNo,
-                     msg::Answer::Yes}) == msg::Answer::Yes;
-}
 }  // namespace
 
 class StronaPlikowaAuj {
@@ -84,39 +80,13 @@ public:
         if (G->pusty()) return ZapiszPlikPartiiAuj();
         try {
             G->ustawPozycje(0);
-            const sql::Database& baza = g().BazaProgramu;
-            const QString ile =
-                QString::number(serologia::RzeczywistaLiczbaProbek(baza, o.DataPartia->pole(QStringLiteral("Partia"))));
-            const QString deklarowana = o.DataPartia->tekst(QStringLiteral("IlProbek"));
-            bool wpisz = false;
-            if (deklarowana.isEmpty()) {
-                wpisz = pytanieKontroli(QStringLiteral("Brak zdefiniowanej ilości próbek w całej partii!\n"
-                                                       "Rzeczywista ilość próbek wpisanych do poszczególnych siedzib stad w "
-                                                       "zaznaczonej partii wynosi: ") +
-                                        ile + QStringLiteral("\nCzy wpisać do pola ilość próbek: ") + ile + u'?');
-            } else if (const auto n = wspolne::NaCalkowita16(deklarowana); !n) {
+            switch (wspolne::SprawdzIloscProbek(*o.DataPartia, g().BazaProgramu,
+                                                QStringLiteral("Uzupełnij przed wysłaniem pliku!"))) {
+            case wspolne::IloscProbek::Dalej: break;
+            case wspolne::IloscProbek::Stop: return;
+            case wspolne::IloscProbek::NieLiczba:
                 // Text that is no 16-bit number cannot be compared: the operator corrects it.
-                PokazOstrzezenie(QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), Ostrzezenie);
-                return;
-            } else if (QString::number(*n) != ile) {
-                wpisz = pytanieKontroli(
-                    QStringLiteral("Niezgodność pomiędzy zadeklarowaną ilością próbek a wpisaną do poszczególnych siedzib "
-                                   "stad w całej partii!\nRzeczywista ilość próbek wpisanych do programu wynosi: ") +
-                    ile + QStringLiteral("\nCzy wpisać do pola ilość próbek: ") + ile + u'?');
-                if (!wpisz) {
-                    PokazOstrzezenie(QStringLiteral("Przerwanie wysyłania z powodu niezgodności zadeklarowanej i "
-                                                    "rzeczywistej iliści próbek!\nPopraw!"),
-                                     Ostrzezenie);
-                    return;
-                }
-            }
-            if (wpisz) {
-                baza.update(QStringLiteral("Partia"), o.DataPartia->id(), {{QStringLiteral("IlProbek"), ile}});
-                o.DataPartia->odswiezBiezacy();
-            }
-            if (wspolne::NaCalkowita16(o.DataPartia->tekst(QStringLiteral("IlProbek"))).value_or(0) == 0) {
-                PokazOstrzezenie(QStringLiteral("Brak ilości próbek!\nUzupełnij przed wysłaniem pliku!"), Ostrzezenie);
-                return;
+                return PokazOstrzezenie(QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), Ostrzezenie);
             }
         } catch (const Blad& b) {
             return wymiana::PokazBladEksportu(b);
@@ -262,20 +232,9 @@ public:
     }
 
     void ComPlik() {
-        if (o.DataPartia->pusty()) {
-            PokazInfo(QStringLiteral("Przed wczytaniem pliku należy założyć partię ręcznie lub kliknąć przycisk: 'Wczytaj "
-                                     "nagłówek partii z pliku'\na następnie po zaznaczeniu partii kliknąć 'Wczytaj plik'!\n"
-                                     "Pozostałe metody wczytywania danych - patrz instrukcja!"),
-                      Informacja);
-            return;
-        }
+        if (o.DataPartia->pusty()) return wspolne::PokazBrakPartiiDoWczytania();
         ui.LabPartia->setText(o.DataPartia->tekst(QStringLiteral("Partia")));
-        if (!o.DataPartiaG->pusty()) {
-            PokazInfo(QStringLiteral("Nie można wczytywać danych do partii która posiada przypisane siedziby stad!\n"
-                                     "Aby wczytać nowy plik kliknij przycisk 'Wczytaj nagłówek partii z pliku'"),
-                      Informacja);
-            return;
-        }
+        if (!o.DataPartiaG->pusty()) return wspolne::PokazPartiaMaSiedziby();
         wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
         try {
             const bool szyfr = wymiana::Szyfrowanie();
@@ -386,21 +345,11 @@ public:
                 o.DataPartia->ustawPozycje(i);
                 ZaznaczWiersz(ui.DBGridPartia);
             }
-            const QString stara = wspolne::TekstPola(*wiersz, QStringLiteral("DataWyniki"));
-            const QDate dzis = QDate::currentDate();
-            if (stada || (!woj24 && stara.isEmpty())) {
-                zmiany.insert(QStringLiteral("DataWyniki"), dzis);
+            if (stada) {
+                zmiany.insert(QStringLiteral("DataWyniki"), QDate::currentDate());
             } else if (!woj24) {
-                if (msg::ask({QStringLiteral("OSTRZEŻENIE!"),
-                              QStringLiteral("Uwaga!\nPartia nr ") + QString::number(partia) +
-                                  QStringLiteral(" ma już ustawioną datę wpisu wyników: ") + stara +
-                                  QStringLiteral("\nZamiana daty wpisu wyników ma wpływ na raporty DAD/GIW w przypadku kiedy "
-                                                 "zostały już wygenerowane i wysłane!\nCzy zamienić datę wpisu wyników na: ") +
-                                  dataTekst(dzis) + u'?',
-                              msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::Yes}) == msg::Answer::Yes)
-                    zmiany.insert(QStringLiteral("DataWyniki"), dzis);
-                else
-                    PokazInfo(QStringLiteral("Zrezygnowano z zamiany daty wpisu wyników!\nSprawdź "), Informacja);
+                if (const auto d = wspolne::NowaDataWynikow(partia, wspolne::TekstPola(*wiersz, QStringLiteral("DataWyniki"))))
+                    zmiany.insert(QStringLiteral("DataWyniki"), *d);
             }
             for (const auto& [kolumna, tekst] : {std::pair{"DataDoLab", n.dataDoLab}, {"DataRozpBad", n.dataRozpBad},
                                                  {"DataZakBad", n.dataZakBad}})

@@ -19,6 +19,7 @@
 #include "programmes/serology/wyniki_laboratorium.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/celab.h"
+#include "programmes/common/kontrola_wymiany.h"
 #include "programmes/serology/kolektor.h"
 #include "db/maszyneria.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -67,17 +68,11 @@ public:
         if (G->pusty()) return ZapiszPlikPartii();
         try {
             G->ustawPozycje(0);
-            const sql::Database& baza = g().BazaProgramu;
-            const int rzeczywista = RzeczywistaLiczbaProbek(baza, o.DataPartia->pole(QStringLiteral("Partia")));
-            const QString deklarowana = o.DataPartia->tekst(QStringLiteral("IlProbek"));
-            const QString ile = QString::number(rzeczywista);
-            bool wpisz = false;
-            if (deklarowana.isEmpty()) {
-                wpisz = pytanieTak(QStringLiteral("Brak zdefiniowanej ilości próbek w całej partii!\n"
-                                                  "Rzeczywista ilość próbek wpisanych do poszczególnych siedzib stad w "
-                                                  "zaznaczonej partii wynosi: ") +
-                                   ile + QStringLiteral("\nCzy wpisać do pola ilość próbek: ") + ile + u'?');
-            } else if (const auto n = NaCalkowita16(deklarowana); !n) {
+            switch (wspolne::SprawdzIloscProbek(*o.DataPartia, g().BazaProgramu,
+                                                QStringLiteral("Pozwól zliczyć automatycznie lub uzupełnij przed wysłaniem pliku!"))) {
+            case wspolne::IloscProbek::Dalej: break;
+            case wspolne::IloscProbek::Stop: return;
+            case wspolne::IloscProbek::NieLiczba:
                 PokazOstrzezenie(QStringLiteral("Przerywam wysyłanie z powodu nieprawidłowego wpisu iliści próbek na poziomie partii!\n"
                                                 "W polu tym powinna znajdować się wartość numeryczna!\n"
                                                 "Możesz również usunąć wszystkie znaki i zostawić to pole puste,\n"
@@ -87,27 +82,6 @@ public:
                 o.edycjaPartii();
                 ui.TextIloscProbek->setFocus();
                 return;
-            } else if (*n != rzeczywista) {
-                wpisz = pytanieTak(QStringLiteral("Niezgodność pomiędzy zadeklarowaną ilością próbek a wpisaną do poszczególnych "
-                                                  "siedzib stad w całej partii!\nRzeczywista ilość próbek wpisanych do programu "
-                                                  "wynosi: ") +
-                                   ile + QStringLiteral("\nCzy wpisać do pola ilość próbek: ") + ile + u'?');
-                if (!wpisz) {
-                    PokazOstrzezenie(QStringLiteral("Przerwanie wysyłania z powodu niezgodności zadeklarowanej i rzeczywistej "
-                                                    "iliści próbek!\nPopraw!"),
-                                     Ostrzezenie);
-                    return;
-                }
-            }
-            if (wpisz) {
-                baza.update(QStringLiteral("Partia"), o.DataPartia->id(), {{QStringLiteral("IlProbek"), ile}});
-                o.DataPartia->odswiezBiezacy();
-            }
-            if (NaCalkowita16(o.DataPartia->tekst(QStringLiteral("IlProbek"))).value_or(0) == 0) {
-                PokazOstrzezenie(QStringLiteral("Brak ilości próbek!\nPozwól zliczyć automatycznie lub uzupełnij przed "
-                                                "wysłaniem pliku!"),
-                                 Ostrzezenie);
-                return;
             }
         } catch (const Blad& b) {
             return wymiana::PokazBladEksportu(b);
@@ -115,9 +89,6 @@ public:
         ZapiszPlikPartii();
     }
 
-    static bool pytanieTak(const QString& tekst) {
-        return msg::ask({Kontrola, tekst, msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::Yes}) == msg::Answer::Yes;
-    }
 
     // The faulty samples of the month listed in BlednaProbka.txt; true when there are none.
     // A failure of the check stops the export as well.
@@ -272,24 +243,9 @@ public:
             if (i >= 0) {
                 o.DataPartia->ustawPozycje(i);
                 ZaznaczWiersz(ui.DBGridPartia);
-                if (!woj24) {
-                    const QString dzis = dataTekst(QDate::currentDate());
-                    const QString stara = TekstPola(*wiersz, QStringLiteral("DataWyniki"));
-                    if (stara.isEmpty()) {
-                        zmiany.insert(QStringLiteral("DataWyniki"), QDate::currentDate());
-                    } else if (msg::ask({QStringLiteral("OSTRZEŻENIE!"),
-                                         QStringLiteral("Uwaga!\nPartia nr ") + QString::number(partia) +
-                                             QStringLiteral(" ma już ustawioną datę wpisu wyników: ") + stara +
-                                             QStringLiteral("\nZamiana daty wpisu wyników ma wpływ na raporty DAD/GIW w "
-                                                            "przypadku kiedy zostały już wygenerowane i wysłane!\n"
-                                                            "Czy zamienić datę wpisu wyników na: ") +
-                                             dzis + u'?',
-                                         msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::Yes}) == msg::Answer::Yes) {
-                        zmiany.insert(QStringLiteral("DataWyniki"), QDate::currentDate());
-                    } else {
-                        PokazInfo(QStringLiteral("Zrezygnowano z zamiany daty wpisu wyników!\nSprawdź "), QStringLiteral("INFORMACJA"));
-                    }
-                }
+                if (!woj24)
+                    if (const auto d = wspolne::NowaDataWynikow(partia, TekstPola(*wiersz, QStringLiteral("DataWyniki"))))
+                        zmiany.insert(QStringLiteral("DataWyniki"), *d);
             }
         } else {
             zmiany.insert(QStringLiteral("Wyniki"), QVariant());
@@ -314,20 +270,9 @@ public:
     bool CzyWczytIstnP(const QString& plik) { return czyWczytIstn(plik, wspolne::UkladDuplikatow{}); }
 
     void ComPlik() {
-        if (o.DataPartia->pusty()) {
-            PokazInfo(QStringLiteral("Przed wczytaniem pliku należy założyć partię ręcznie lub kliknąć przycisk: 'Wczytaj "
-                                     "nagłówek partii z pliku'\na następnie po zaznaczeniu partii kliknąć 'Wczytaj plik'!\n"
-                                     "Pozostałe metody wczytywania danych - patrz instrukcja!"),
-                      QStringLiteral("INFORMACJA"));
-            return;
-        }
+        if (o.DataPartia->pusty()) return wspolne::PokazBrakPartiiDoWczytania();
         ui.LabPartia->setText(o.DataPartia->tekst(QStringLiteral("Partia")));
-        if (!o.DataPartiaG->pusty()) {
-            PokazInfo(QStringLiteral("Nie można wczytywać danych do partii która posiada przypisane siedziby stad!\n"
-                                     "Aby wczytać nowy plik kliknij przycisk 'Wczytaj nagłówek partii z pliku'"),
-                      QStringLiteral("INFORMACJA"));
-            return;
-        }
+        if (!o.DataPartiaG->pusty()) return wspolne::PokazPartiaMaSiedziby();
         wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
         try {
             const auto plik = plikImportu({QStringLiteral("All Files (*.*)|*.*|Tekst (*.txt)|*.txt"), 2}, false);
