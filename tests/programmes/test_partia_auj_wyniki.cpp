@@ -15,6 +15,9 @@
 #include "test_wymiana_wspolne.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QGroupBox>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -58,6 +61,22 @@ struct Robot {
     ~Robot() { UstawWyjscieWydrukow({}); }
     QList<report::Report> wydruki;
 };
+
+// The first page of a printout (and its PDF) for the documentation, when TAVREL_DOCS names
+// a folder.
+void DoDokumentacji(report::Printout& wydruk, const QString& pdf, const QString& nazwa) {
+    const QString docs = qEnvironmentVariable("TAVREL_DOCS");
+    if (docs.isEmpty()) return;
+    QFile::remove(docs + "/" + nazwa + ".pdf");
+    QFile::copy(pdf, docs + "/" + nazwa + ".pdf");
+    const QSizeF strona = wydruk.document()->pageSize();
+    QImage obraz(strona.toSize(), QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    QPainter malarz(&obraz);
+    wydruk.document()->drawContents(&malarz, QRectF(QPointF(0, 0), strona));
+    malarz.end();
+    obraz.save(docs + "/" + nazwa + ".png");
+}
 
 }  // namespace
 
@@ -382,6 +401,7 @@ private Q_SLOTS:
         const QString pdf = s.fx.local(R"(C:\Tavrel\SprStadoAuj.pdf)");
         raporty.toPdf(r, g().BazaRobot, pdf);
         QVERIFY(czytaj(pdf).startsWith("%PDF"));
+        DoDokumentacji(*wydruk, pdf, "lista_kolejne_probkobranie_auj");
     }
 
     // ------------------------------------------------------------ protocol
@@ -414,12 +434,14 @@ private Q_SLOTS:
         QCOMPARE(g().BazaProgramu.scalar("SELECT IlProbek FROM Partia").toString(), QString("10"));
         // The protocol renders.
         const report::Reports raporty(QStringLiteral(TAVREL_SOURCE_REPORTS));
-        const QString tekst = raporty.render(robot.wydruki[0], r)->pagesText().join('\n');
+        const auto wydruk = raporty.render(robot.wydruki[0], r);
+        const QString tekst = wydruk->pagesText().join('\n');
         QVERIFY(tekst.contains("123456789-003"));
         QVERIFY(tekst.contains("1401/M/2024/ChA"));
         const QString pdf = w.s.fx.local(R"(C:\Tavrel\ProtokolAuj.pdf)");
         raporty.toPdf(robot.wydruki[0], r, pdf);
         QVERIFY(czytaj(pdf).startsWith("%PDF"));
+        DoDokumentacji(*wydruk, pdf, "protokol_aujeszky_partia");
     }
 
     void protocolTitles_data() {
