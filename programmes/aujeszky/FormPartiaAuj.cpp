@@ -205,9 +205,8 @@ FormPartiaAuj::FormPartiaAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
 
     // The file side: order files out and in, results, the laboratory-system XML, the print.
     PodlaczPlikiAuj(*this);
-    // The collector import and the herd-seat entry come with their own modules; until then
-    // their buttons say so.
-    for (QPushButton* b : {ui->ComWczytKolektor, ui->ComDodajG, ui->ComPoprawG, ui->ComDuplikujG})
+    // The herd-seat entry comes with its own module; until then its buttons say so.
+    for (QPushButton* b : {ui->ComDodajG, ui->ComPoprawG, ui->ComDuplikujG})
         connect(b, &QPushButton::clicked, this, [] {
             PokazInfo(QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tej wersji programu."),
                       QStringLiteral("INFORMACJA"));

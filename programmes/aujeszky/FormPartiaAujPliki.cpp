@@ -5,6 +5,7 @@
 #include "core/exchange/plik.h"
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
+#include "db/maszyneria.h"
 #include "core/robocze.h"
 #include "core/wydruk.h"
 #include "core/siatka.h"
@@ -18,6 +19,7 @@
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/aujeszky/celab_auj.h"
 #include "programmes/aujeszky/partia_auj.h"
+#include "programmes/aujeszky/kolektor_auj.h"
 #include "programmes/aujeszky/plik_partii_auj.h"
 #include "programmes/aujeszky/protokol_auj.h"
 #include "programmes/aujeszky/wyniki_auj.h"
@@ -57,6 +59,7 @@ public:
         QObject::connect(ui.ComPlik, &QPushButton::clicked, &o, [this] { ComPlik(); });
         QObject::connect(ui.ComWczytWynik, &QPushButton::clicked, &o, [this] { ComWczytWynik(); });
         QObject::connect(ui.ComCelabT, &QPushButton::clicked, &o, [this] { ComCelabT(); });
+        QObject::connect(ui.ComWczytKolektor, &QPushButton::clicked, &o, [this] { ComWczytKolektor(); });
         QObject::connect(ui.ComDrukuj, &QPushButton::clicked, &o, [this] { ComDrukuj(); });
         QObject::connect(ui.ComDrAuj, &QPushButton::clicked, &o, [this] { ComDrAuj(); });
         QObject::connect(ui.ComTermin2, &QPushButton::clicked, &o, [this] { SprStadoAuj(wspolne::TerminAuj2()); });
@@ -263,6 +266,53 @@ public:
             przebieg.ukryjCzekanie();
             wymiana::PokazBladImportu(b, true);
         }
+    }
+
+    // ------------------------------------------------------------ collector files
+
+    // The collector's batches, herd seats and samples, written whole or not at all.
+    void ComWczytKolektor() {
+        wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
+        try {
+            const auto plik = wymiana::WybierzOdczyt(&o, {QStringLiteral("All Files (*.*)|*.*|Tekst (*.AUJ)|*.AUJ"), 2});
+            if (!plik) return;
+            const QStringList linie = wymiana::CzytajLinie(*plik);
+            przebieg.pokazCzekanie();
+            std::optional<BiezacaPartia> biezaca;
+            if (const auto r = o.DataPartia->biezacy())
+                biezaca = BiezacaPartia{r->value(QStringLiteral("Partia")).toLongLong(),
+                                        CzytajDate(wspolne::TekstPola(*r, QStringLiteral("DataPobr"))).value_or(QDate())};
+            const QString kod = o.kodAktywny();
+            const QDate robocza = o.dataRobocza();
+            const PlanKolektoraAuj plan = PlanujKolektorAuj(
+                linie, kod, robocza, g().BazaStale, db::SciezkaRoku(QStringLiteral("Stado"), kod, robocza.year()), biezaca);
+            const ZapisKolektoraAuj z = ZapiszKolektorAuj(g().BazaProgramu, plan, biezaca);
+            przebieg.ukryjCzekanie();
+            if (z.partia >= 0) pokazPartie(z.partia, z.partiaG);
+            for (const msg::Box& b : plan.komunikaty) msg::ask(b);
+            if (!plan.miesiacOdrzucony.isEmpty()) wymiana::PokazInnyMiesiac(plan.miesiacOdrzucony);
+            else if (!plan.przeczytane) wymiana::PokazZlyFormat();
+        } catch (const Blad& b) {
+            przebieg.ukryjCzekanie();
+            wymiana::PokazBladImportu(b, true);
+        }
+    }
+
+    // The window shows the batch with its herd seats, the given one current.
+    void pokazPartie(qint64 partia, qint64 partiaG) {
+        {
+            const QSignalBlocker cisza(o.DataPartia);
+            o.DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
+        }
+        o.DataPartia->ustawPozycje(o.DataPartia->znajdz(QStringLiteral("Partia"), partia));
+        ZaznaczWiersz(ui.DBGridPartia);
+        o.PokazSiedzibyPartii();
+        if (const int i = o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), partiaG); i >= 0) {
+            o.DataPartiaG->ustawPozycje(i);
+            ZaznaczWiersz(ui.DBGridPartiaG);
+        }
+        ui.LabPartia->setText(QString::number(partia));
+        ui.LabPartiaG->setText(partiaG >= 0 ? QString::number(partiaG) : QString());
     }
 
     // ------------------------------------------------------------ results in

@@ -9,6 +9,8 @@
 #include "support/testmain.h"
 
 #include <QTest>
+#include <QComboBox>
+#include <QCheckBox>
 
 using namespace tavrel;
 using namespace tavrel::plany;

@@ -7,6 +7,8 @@
 #include "platform/desktop.h"
 #include "platform/mail.h"
 #include "platform/places.h"
+#include "db/stado.h"
+#include "programmes/aujeszky/kolektor_auj.h"
 #include "programmes/aujeszky/plik_partii_auj.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/testmain.h"
@@ -351,6 +353,112 @@ private Q_SLOTS:
                              "ich wystąpienia oraz rozpocznie szukanie następnej istniejącej pozycji! \nWciśnięie NIE "
                              "spowoduje przerwanie procesu wczytywania pliku!"));
         QCOMPARE(w.ile("Badanie"), probek);
+    }
+
+    // ------------------------------------------------------------ collector files
+
+    void collectorFileBecomesBatches() {
+        WymianaAuj w(QStringLiteral("1401"), false);
+        QVERIFY(db::ComTworzBazeStado({QDate(2024, 3, 15), QStringLiteral("1401"), QStringLiteral("MARZEC")}));
+        db::OtworzBaze(db::SciezkaRoku("Stado", "1401", 2024))
+            .insert("SWINIE", {{"NR_STADA", "123456789-001"}, {"NAZWISKOLUBNAZWA", "Kowalski"}, {"IMIELUBNAZWASKROCONA", "Jan"},
+                               {"MIEJSCOWOSC", "Wola"}, {"ULICA", "Polna"}, {"POSESJA", "5"}, {"LOKAL", ""}, {"GMINA", "Zgierz"}});
+        KolumnyZAktualizacji();
+        g().BazaStale.createTable({"Gospodarstwo", db::KolumnyGospodarstwo()});
+        g().BazaStale.insert("Lekarz", {{"Imie", "Jan"}, {"Nazwisko", "Kos"}, {"LekarzNr", "77"}, {"Nazwa", "Vet"},
+                                        {"Miasto", "Łódź"}, {"Ulica", "Polna 1"}});
+        w.otworz();
+        w.pliki.choose(plik(w.s, "dane.AUJ",
+                            {"[partiaauj]|1401|77|14.03.2024|P2|", "[PARTIAG]|123456789-001|07|tuczarnia|120|2|1|60|5|50|",
+                             "K1|locha||1.5|m-c|IND1|", "", "K2|knur|01.01.2024|||", "[PARTIAAUJ]|1402|99|15.03.2024|M7|",
+                             "[PARTIAGAUJ]|23456789-002|11|Tuczarnia||||||", "K3|locha||2|lat||"}));
+        w.s.klik("ComWczytKolektor");
+        QCOMPARE(w.s.fx.messages.texts(),
+                 QStringList({"Wczytywany plik zawiera dane z kodem powiatu 1402.\nZmień kod powiatu z którym aktualnie chcesz "
+                              "pracować!",
+                              "Brak siedziby stada: 023456789-002, w planie badań!\nUzupełnij dane samodzielnie!",
+                              KomunikatStarejWersji}));
+        const sql::Database& b = g().BazaProgramu;
+        const auto p = b.select("SELECT Partia, Powiat, Lecznica, Lekarz, BadanieNr, BadanieNrX FROM Partia ORDER BY Partia");
+        QCOMPARE(p.size(), 2);
+        QCOMPARE(p[0].text("Lecznica"), QString("Vet") + QChar(0x2014) + "Łódź" + QChar(0x2014) + "Polna 1");
+        QCOMPARE(p[0].text("Lekarz"), QString("Jan Kos"));
+        QCOMPARE(p[0].text("BadanieNr") + "/" + p[0].text("BadanieNrX"), QString("2/"));
+        QCOMPARE(p[1].text("Powiat") + "/" + p[1].text("BadanieNr") + "/" + p[1].text("BadanieNrX"), QString("1402/M/7"));
+        const auto g1 = *b.first("SELECT * FROM PartiaG WHERE Partia = 1");
+        QCOMPARE(g1.text("Wlasciciel"), QString("Kowalski Jan"));
+        QCOMPARE(g1.text("Gmina"), QString("Zgierz"));
+        QCOMPARE(g1.text("Status"), QString("stado potencjalnie wolne od wirusa choroby Aujeszkyego"));
+        QCOMPARE(g1.text("Rodzaj"), QString("tuczarnia"));
+        QCOMPARE(g1.value("LochKnur").toInt(), 5);
+        const auto g2 = *b.first("SELECT * FROM PartiaG WHERE Partia = 2");
+        QCOMPARE(g2.text("NrGospod"), QString("023456789-002"));
+        QCOMPARE(g2.text("Status"), QString("status nieznany"));
+        QCOMPARE(g2.text("Rodzaj"), QString("o pełnym cyklu produkcji"));
+        QVERIFY(g2.value("Ogolem").isNull());
+        const auto pr = b.select("SELECT NrStado, NrProbki, NrKolczyka, Gatunek, Wiek, WiekTyp, KodKreskowy FROM Badanie ORDER BY "
+                                 "KodKreskowy");
+        QCOMPARE(pr.size(), 3);
+        QCOMPARE(pr[0].text("NrKolczyka"), QString("PL123456789001"));
+        QCOMPARE(pr[0].value("Wiek").toDouble(), 1.5);
+        QCOMPARE(pr[1].text("NrStado") + "/" + pr[1].text("NrProbki"), QString("2/2"));
+        QCOMPARE(pr[1].text("WiekTyp"), QString("m-c"));  // from the birth date
+        QCOMPARE(pr[2].text("NrStado") + "/" + pr[2].text("NrProbki") + "/" + pr[2].text("Gatunek"), QString("1/1/Świnie"));
+        QCOMPARE(w.zrodlo("DataPartia")->tekst("Partia"), QString("2"));
+    }
+
+    void collectorRefusals_data() {
+        QTest::addColumn<QStringList>("linie");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("partii");
+        QTest::newRow("blank lines only") << QStringList{"", "  "}
+                                          << "Niepoprawny format wczytywanego pliku!\nSprawdź plik i wczytaj ponownie!" << 0;
+        QTest::newRow("a sample before any herd seat")
+            << QStringList{"[PARTIAAUJ]|1401|77|14.03.2024|1|", "K1|locha||1|lat||"}
+            << "Błąd wczytania! Poinformuj dostawcę programu!5Wiersz próbki przed pierwszą siedzibą stada: K1|locha||1|lat||"
+               "\nŻadne dane z wczytywanego pliku nie zostały zapisane!"
+            << 0;
+        QTest::newRow("a status that is no number rolls everything back")
+            << QStringList{"[PARTIAAUJ]|1401|77|14.03.2024|1|", "[PARTIAG]|123456789-001|x|||"}
+            << "Błąd wczytania! Poinformuj dostawcę programu!13Niezgodność typów\nŻadne dane z wczytywanego pliku nie zostały "
+               "zapisane!"
+            << 0;
+        QTest::newRow("another month keeps the batches before it")
+            << QStringList{"[PARTIAAUJ]|1401|77|14.03.2024|1|", "[PARTIAAUJ]|1401|77|14.04.2024|1|"}
+            << "Wczytywany plik zawiera dane z miesiąca 04 (Kwiecień)\nW oknie głównym programu zmień datę na miesiąc Kwiecień "
+               "i wczytaj ponownie!"
+            << 1;
+        QTest::newRow("an unknown stage") << QStringList{"[PARTIAAUJ]|1401|77|14.03.2024|M11|"} << "Zazancz nr barania!" << 1;
+    }
+    void collectorRefusals() {
+        QFETCH(QStringList, linie);
+        QFETCH(QString, tekst);
+        QFETCH(int, partii);
+        WymianaAuj w(QStringLiteral("1401"), false);
+        KolumnyZAktualizacji();
+        g().BazaStale.createTable({"Gospodarstwo", db::KolumnyGospodarstwo()});
+        QVERIFY(db::ComTworzBazeStado({QDate(2024, 3, 15), QStringLiteral("1401"), QStringLiteral("MARZEC")}));
+        w.otworz();
+        w.pliki.choose(plik(w.s, "dane.AUJ", linie));
+        w.s.klik("ComWczytKolektor");
+        QCOMPARE(w.s.fx.messages.texts(), QStringList{tekst});
+        QCOMPARE(w.ile("Partia"), partii);
+        QCOMPARE(w.ile("PartiaG"), 0);
+    }
+
+    void collectorStageCodes_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("etap");
+        for (const auto& [k, e] : QList<std::pair<const char*, const char*>>{
+                 {"1", "1/"}, {"P1", "1/"}, {"P2", "2/"}, {"3", "3/"}, {"M", "M/"}, {"M1", "M/1"}, {"M10", "M/10"},
+                 {"U1", "U1/"}, {"U2", "U2/"}, {"M11", "-"}, {"p1", "-"}, {" P1", "-"}, {"M01", "-"}})
+            QTest::newRow(k) << QString(k) << QString(e);
+    }
+    void collectorStageCodes() {
+        QFETCH(QString, kod);
+        QFETCH(QString, etap);
+        const auto e = aujeszky::EtapZKodu(kod);
+        QCOMPARE(e ? e->badanieNr + "/" + e->badanieNrX.toString() : QString("-"), etap);
     }
 };
 
