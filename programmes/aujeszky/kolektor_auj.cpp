@@ -8,6 +8,8 @@
 #include "db/maszyneria.h"
 #include "platform/dateformat.h"
 #include "programmes/aujeszky/plik_partii_auj.h"
+#include "programmes/common/rejestr_stad.h"
+#include "programmes/serology/partia_reguly.h"
 #include "programmes/serology/kolektor.h"
 
 #include <QHash>
@@ -25,53 +27,6 @@ bool liczba(const QString& t) {
     liczby().toDouble(t.trimmed(), &ok);
     return ok && !t.trimmed().isEmpty();
 }
-
-// The owner, locality, street and commune of a herd in the year's pig register or in
-// Gospodarstwo; the register read once.
-class Rejestry {
-public:
-    Rejestry(const sql::Database& stale, const QString& rejestr) : stale(stale), sciezka(rejestr) {}
-    void szukaj(const QString& nr, QVariantMap& w) {
-        if (!wczytany) wczytaj();
-        QString wlasciciel, miejscowosc, posesja, gmina;
-        if (const auto it = swinie.constFind(nr); it != swinie.constEnd()) {
-            const sql::Row& r = *it;
-            wlasciciel = (r.text(QStringLiteral("NAZWISKOLUBNAZWA")).trimmed() + u' ' +
-                          r.text(QStringLiteral("IMIELUBNAZWASKROCONA")).trimmed()).left(30);
-            miejscowosc = r.text(QStringLiteral("MIEJSCOWOSC")).left(30);
-            posesja = (r.text(QStringLiteral("ULICA")).trimmed() + u' ' + r.text(QStringLiteral("POSESJA")).trimmed() + u' ' +
-                       r.text(QStringLiteral("LOKAL")).trimmed()).left(20);
-            gmina = r.text(QStringLiteral("GMINA")).left(50);
-        } else if (const auto g = stale.first(QStringLiteral("SELECT * FROM Gospodarstwo WHERE NrGospod = ?"), {nr})) {
-            wlasciciel = g->text(QStringLiteral("Wlasciciel"));
-            miejscowosc = g->text(QStringLiteral("MiejscowoscPobr"));
-            posesja = g->text(QStringLiteral("NrPosesja"));
-            // The commune came with a later version of the constants database.
-            if (g->record().indexOf(QStringLiteral("Gmina")) >= 0) gmina = g->text(QStringLiteral("Gmina")).left(50);
-        }
-        w.insert(QStringLiteral("Wlasciciel"), wlasciciel);
-        w.insert(QStringLiteral("MiejscowoscPobr"), miejscowosc);
-        w.insert(QStringLiteral("MiejscowoscPobr1"), miejscowosc);
-        w.insert(QStringLiteral("NrPosesja"), posesja);
-        w.insert(QStringLiteral("NrPosesja1"), posesja);
-        w.insert(QStringLiteral("Gmina"), gmina);
-    }
-
-private:
-    void wczytaj() {
-        const sql::Database r = db::OtworzBaze(sciezka);
-        for (const sql::Row& w : r.select(QStringLiteral("SELECT NR_STADA, NAZWISKOLUBNAZWA, IMIELUBNAZWASKROCONA, MIEJSCOWOSC, ULICA, "
-                                                         "POSESJA, LOKAL, GMINA FROM SWINIE ORDER BY ") + r.id())) {
-            const QString nr = w.text(QStringLiteral("NR_STADA"));
-            if (!swinie.contains(nr)) swinie.insert(nr, w);
-        }
-        wczytany = true;
-    }
-    const sql::Database& stale;
-    QString sciezka;
-    bool wczytany = false;
-    QHash<QString, sql::Row> swinie;
-};
 
 }  // namespace
 
@@ -118,7 +73,7 @@ PlanKolektoraAuj PlanujKolektorAuj(const QStringList& linie, const QString& kodA
                                    const sql::Database& stale, const QString& rejestr,
                                    const std::optional<BiezacaPartia>& biezaca) {
     PlanKolektoraAuj plan;
-    Rejestry rejestry(stale, rejestr);
+    wspolne::RejestrKolektora rejestry(stale, rejestr, QStringLiteral("SWINIE"));
     QDate dataPobr = biezaca ? biezaca->dataPobr : QDate();
     auto info = [&](const QString& t) { plan.komunikaty << msg::Box{Informacja, t, msg::Icon::Information}; };
     for (const QString& surowa : linie) {
@@ -133,9 +88,8 @@ PlanKolektoraAuj PlanujKolektorAuj(const QStringList& linie, const QString& kodA
             QString lecznica, lekarz;
             if (const auto r = stale.first(QStringLiteral("SELECT Nazwa, Miasto, Ulica, Imie, Nazwisko FROM Lekarz WHERE LekarzNr = ?"),
                                            {Pole(l, 2)})) {
-                const QChar kreska(0x2014);
-                lecznica = r->text(QStringLiteral("Nazwa")) + kreska + r->text(QStringLiteral("Miasto")) + kreska +
-                           r->text(QStringLiteral("Ulica"));
+                lecznica = r->text(QStringLiteral("Nazwa")) + serologia::MyslnikLecznicy + r->text(QStringLiteral("Miasto")) +
+                           serologia::MyslnikLecznicy + r->text(QStringLiteral("Ulica"));
                 lekarz = r->text(QStringLiteral("Imie")) + u' ' + r->text(QStringLiteral("Nazwisko"));
             }
             const auto etap = EtapZKodu(Pole(l, 4));
@@ -174,7 +128,13 @@ PlanKolektoraAuj PlanujKolektorAuj(const QStringList& linie, const QString& kodA
             QVariantMap& w = s.wiersz;
             const QString nr = serologia::NrGospodKolektora(Pole(l, 1));
             w.insert(QStringLiteral("NrGospod"), nr);
-            rejestry.szukaj(nr, w);
+            const wspolne::SiedzibaRejestru r = rejestry.szukaj(nr);
+            w.insert(QStringLiteral("Wlasciciel"), r.wlasciciel);
+            w.insert(QStringLiteral("MiejscowoscPobr"), r.miejscowosc);
+            w.insert(QStringLiteral("MiejscowoscPobr1"), r.miejscowosc);
+            w.insert(QStringLiteral("NrPosesja"), r.nrPosesja);
+            w.insert(QStringLiteral("NrPosesja1"), r.nrPosesja);
+            w.insert(QStringLiteral("Gmina"), r.gmina);
             if (w.value(QStringLiteral("Wlasciciel")).toString().isEmpty())
                 info(QStringLiteral("Brak siedziby stada: ") + nr + QStringLiteral(", w planie badań!\nUzupełnij dane samodzielnie!"));
             bool ok = false;
