@@ -1,12 +1,16 @@
 // The Aujeszky exchange over prepared data: a result file of 10,000 sample lines read into
 // a month of 10,000 samples (500 batches, 2,500 herd seats) with the batch's completeness,
-// and the second-sampling list over 12 month files of 500 batches and 2,000 herd seats each.
+// a collector file of 2,000 samples (500 herd seats of the year's register) planned and
+// written into a month, and the second-sampling list over 12 month files of 500 batches
+// and 2,000 herd seats each.
 #include "bench/uruchom.h"
+#include "db/deklaracje.h"
 #include "db/maszyneria.h"
 #include "db/programy/tabele_programow.h"
 #include "db/tabele.h"
 #include "platform/database.h"
 #include "platform/places.h"
+#include "programmes/aujeszky/kolektor_auj.h"
 #include "programmes/aujeszky/wyniki_auj.h"
 #include "programmes/common/terminy.h"
 
@@ -63,8 +67,9 @@ void miesiac(int m, int partii, int siedzib, int probek) {
 
 struct Zestaw {
     QTemporaryDir katalog;
-    sql::Database marzec, robot;
-    QStringList wyniki;
+    sql::Database marzec, robot, stale;
+    QStringList wyniki, kolektor;
+    QString rejestr;
     Zestaw() {
         places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
         for (int m = 1; m <= 12; ++m)
@@ -84,6 +89,24 @@ struct Zestaw {
         QDir().mkpath(places::local(QStringLiteral("C:\\Tavrel")));
         robot = sql::Database::create(places::local(QStringLiteral("C:\\Tavrel\\Robot.mdb")));
         db::utworzBrakujaceTabele(robot, db::tabeleRobot());
+        // The collector: one batch of 500 herd seats of the register, four pigs each.
+        stale = sql::Database::create(places::local(QStringLiteral("C:\\Tavrel\\Stale.mdb")));
+        db::utworzBrakujaceTabele(stale, db::tabeleStale());
+        stale.createTable({QStringLiteral("Gospodarstwo"), db::KolumnyGospodarstwo()});
+        stale.addColumn(QStringLiteral("Lekarz"), {QStringLiteral("LekarzNr"), sql::Typ::Text, 10, true});
+        rejestr = db::SciezkaRoku(QStringLiteral("Stado"), Kod, Rok);
+        sql::Database::createWith(places::local(rejestr), [&](const sql::Database& b) {
+            b.createTable({QStringLiteral("SWINIE"), db::KolumnyStado()});
+            wstaw(b, QStringLiteral("SWINIE"), QStringLiteral("NR_STADA, NAZWISKOLUBNAZWA, IMIELUBNAZWASKROCONA, MIEJSCOWOSC"),
+                  QStringLiteral("(?,?,?,?)"), 500, [&](int i) {
+                      return QVariantList{nrGospod(i), QStringLiteral("Nowak"), QStringLiteral("Jan"), QStringLiteral("Wola")};
+                  });
+        });
+        kolektor << QStringLiteral("[PARTIAAUJ]|1401|77|14.03.2024|P1|");
+        for (int i = 1; i <= 500; ++i) {
+            kolektor << QStringLiteral("[PARTIAG]|") + nrGospod(i) + QStringLiteral("|7|tuczarnia|120|2|1|60|5|50|");
+            for (int p = 1; p <= 4; ++p) kolektor << QStringLiteral("K%1|locha||1.5|m-c|IND%1|").arg(i * 10 + p);
+        }
     }
 };
 Zestaw* zestaw = nullptr;
@@ -96,6 +119,15 @@ void BM_WynikiMiesiaca(benchmark::State& s) {
     }
 }
 BENCHMARK(BM_WynikiMiesiaca)->Unit(benchmark::kMillisecond);
+
+void BM_Kolektor2000(benchmark::State& s) {
+    for (auto _ : s) {
+        const auto plan = aujeszky::PlanujKolektorAuj(zestaw->kolektor, Kod, QDate(Rok, 3, 15), zestaw->stale, zestaw->rejestr, {});
+        const auto z = aujeszky::ZapiszKolektorAuj(zestaw->marzec, plan, {});
+        if (z.partia < 0 || !plan.komunikaty.isEmpty()) s.SkipWithError("not written cleanly");
+    }
+}
+BENCHMARK(BM_Kolektor2000)->Unit(benchmark::kMillisecond);
 
 void BM_Termin2Roku(benchmark::State& s) {
     for (auto _ : s) {
