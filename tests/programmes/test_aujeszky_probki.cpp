@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -394,6 +395,32 @@ private Q_SLOTS:
         t.klik("ComUtworzKodKr");
         QCOMPARE(t.e("TextKodKreskowy")->text(), QStringLiteral("X0000130"));
         QCOMPARE(PoprzedniKodKreskowy(g().BazaProgramu, 6, 3, false), QStringLiteral("PL0000099"));
+    }
+
+    // Header clicks: ascending, descending, ascending again; after a descending sort any
+    // column ascending; the order lasts to the next opening's first click.
+    void headerSorting() {
+        Probki t;
+        t.probka(1, 1, 3);
+        t.probka(1, 2, 1);
+        t.probka(1, 3, 2);
+        t.otworz();
+        auto* siatka = t.c<QTableView>("DBGridBad");
+        auto kolumna = [&] {
+            QStringList r;
+            for (int i = 0; i < siatka->model()->rowCount(); ++i) r << siatka->model()->index(i, 1).data().toString();
+            return r;
+        };
+        QCOMPARE(kolumna(), (QStringList{"1", "2", "3"}));
+        auto klik = [&](int k) { Q_EMIT siatka->horizontalHeader()->sectionClicked(k); };
+        klik(1);
+        QCOMPARE(kolumna(), (QStringList{"1", "2", "3"}));
+        klik(1);
+        QCOMPARE(kolumna(), (QStringList{"3", "2", "1"}));
+        klik(0);
+        QCOMPARE(kolumna(), (QStringList{"3", "1", "2"}));
+        klik(0);
+        QCOMPARE(kolumna(), (QStringList{"2", "1", "3"}));
     }
 };
 

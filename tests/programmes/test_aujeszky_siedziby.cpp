@@ -5,6 +5,7 @@
 // caption, the single-building shortcut, the herd-number lookup and the due lists' period.
 #include "programmes/aujeszky/FormBadanieAuj.h"
 #include "programmes/aujeszky/siedziby_auj.h"
+#include "programmes/serology/okna_serologii.h"
 #include "programmes/test_aujeszky_wspolne.h"
 #include "support/testmain.h"
 
@@ -379,6 +380,48 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(s.e("TextNrGospodarstwa"), &wyjscie);
         QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Wiśniewski"));
         QCOMPARE(s.e("TextGmina")->text(), QStringLiteral("Dębowa"));
+    }
+
+    // "&Pobierz" in a monitoring round of 14 with no monitoring plan on disk: the message,
+    // then the general plan; the window goes on.
+    void takeWithoutAMonitoringPlan() {
+        Auj s(QStringLiteral("1401"));
+        Auj::partia(g().BazaProgramu, 7, Marzec, {{"BadanieNr", "M"}});
+        QString kodPlanu;
+        serologia::UstawPlanBadan([&] {
+            kodPlanu = g().KodWywolania;
+            s.e("TextWlasciciel")->setText(QStringLiteral("Z planu"));
+        });
+        s.otworz();
+        s.fx.messages.clear();
+        s.klik("ComDodajG");
+        s.c<QCheckBox>("CheckPobierzPlan")->setChecked(true);
+        s.klik("ComPobGosp");
+        serologia::UstawPlanBadan({});
+        QCOMPARE(s.fx.messages.texts(),
+                 QStringList{"Brak siedzib stad w oddzielnym planie na monitoring ChA.\nPrzełączam na ogólny plan badań!"});
+        QCOMPARE(kodPlanu, QStringLiteral("Auj"));
+        QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Z planu"));
+        QVERIFY(s.widoczny("FramePartiaG"));
+    }
+
+    void duplicateCopiesTheHerdSeat() {
+        Auj s(QStringLiteral("1601"));
+        dodajRejestr(g().BazaStale);
+        Auj::partia(g().BazaProgramu, 7);
+        const qint64 id = Auj::siedziba(g().BazaProgramu, 5, 7, QStringLiteral("PL77"));
+        g().BazaProgramu.update(QStringLiteral("PartiaG"), id, {{"Ogolem", 40}, {"Wolne", "W"}, {"WBudynku", 20}, {"Powtorne", "T"}});
+        s.otworz();
+        s.klik("ComDuplikujG");
+        QCOMPARE(s.c<QGroupBox>("FramePartiaG")->title(), QStringLiteral("NOWA SIEDZIBA STADA"));
+        QCOMPARE(s.e("TextNrPartiiG")->text(), QStringLiteral("6"));
+        QCOMPARE(s.e("TextNrGospodarstwa")->text(), QStringLiteral("PL77"));
+        QCOMPARE(s.e("TextOgolem")->text(), QStringLiteral("40"));
+        QVERIFY(s.c<QRadioButton>("OptionW")->isChecked());
+        QCOMPARE(s.e("TextBudynekNr")->text(), QString());
+        QCOMPARE(s.e("TextWBudynku")->text(), QString());
+        QVERIFY(!s.c<QCheckBox>("CheckPowtorne")->isChecked());
+        QCOMPARE(s.fx.messages.texts(), QStringList());
     }
 };
 
