@@ -75,6 +75,10 @@ FormBadanieAuj::FormBadanieAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_
     WlaczEnterJakoTab(ui->FrameProbka, {ui->ComboUwagi, ui->TextKodKreskowy});
     ui->TextKodKreskowy->installEventFilter(this);
     ui->TextUwagi->installEventFilter(this);
+    ui->DBGridBad->installEventFilter(this);
+    ui->DBGridBad->viewport()->installEventFilter(this);
+    ui->DBGridBad->viewport()->setMouseTracking(true);
+    ui->CheckAutoKodKr->hide();  // offered only while a sample is edited
 
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormBadanieAuj::hide);
     connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormBadanieAuj::dodaj);
@@ -237,6 +241,10 @@ bool FormBadanieAuj::eventFilter(QObject* o, QEvent* e) {
         else ui->ComZapiszFr->setFocus();
         return true;
     }
+    // The list stays behind the sample frame drawn over it.
+    if ((o == ui->DBGridBad || o == ui->DBGridBad->viewport()) &&
+        (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseMove))
+        ui->DBGridBad->lower();
     if (o == ui->TextUwagi && enter(e)) {
         ui->TextUwagi->moveCursor(QTextCursor::End);
         return true;

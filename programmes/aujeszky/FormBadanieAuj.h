@@ -9,6 +9,7 @@
 // options) lasts from one herd seat to the next.
 #pragma once
 #include <QDialog>
+#include <QPointer>
 #include <memory>
 
 namespace Ui {
@@ -77,7 +78,7 @@ private:
 
     std::unique_ptr<Ui::FormBadanieAuj> ui;
     wspolne::ZrodloDanych* DataBad;
-    FormPartiaAuj* Partie = nullptr;
+    QPointer<FormPartiaAuj> Partie;
 
     bool NowyWpis = false;
     QString StaryNrProbki, StaryNrStado, StaryKodKreskowy;
