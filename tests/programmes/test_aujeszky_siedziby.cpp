@@ -3,17 +3,20 @@
 // register row, the regional fields), duplicate buildings on add and edit, the id taken in
 // the meantime, the sample limit and its table, the sows-and-boars button, the list's
 // caption, the single-building shortcut, the herd-number lookup and the due lists' period.
+#include "core/FormKalendarz1.h"
 #include "programmes/aujeszky/FormBadanieAuj.h"
 #include "programmes/aujeszky/siedziby_auj.h"
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/test_aujeszky_wspolne.h"
 #include "support/testmain.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QFocusEvent>
 #include <QTest>
+#include <QTimer>
 
 using namespace tavrel;
 using namespace tavrel::aujeszky;
@@ -357,7 +360,12 @@ private Q_SLOTS:
         QCOMPARE(s.e("TextDataTerminDo")->text(), QStringLiteral("15.03.2024"));
         QCOMPARE(s.e("TextDataTerminOd")->text(), QStringLiteral("16.12.2023"));
         QVERIFY(!s.c<QPushButton>("ComDodajPr")->isEnabled());
-        QVERIFY(s.c<QPushButton>("ComDataTerminOd")->isEnabled());
+        QTimer::singleShot(0, [] {
+            FormKalendarz1::instancja()->kalendarz()->setSelectedDate(QDate(2024, 1, 2));
+            FormKalendarz1::instancja()->accept();
+        });
+        s.klik("ComDataTerminOd");
+        QCOMPARE(s.e("TextDataTerminOd")->text(), QStringLiteral("02.01.2024"));
         s.klik("CommZamkTermin");
         QVERIFY(!s.widoczny("FrameTermin"));
         QVERIFY(s.c<QPushButton>("ComDodajPr")->isEnabled());
