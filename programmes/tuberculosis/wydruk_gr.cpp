@@ -81,7 +81,8 @@ void PrzedDr(const Database& program, const Database& robot, const QString& tabe
     zapiszOdczyty(program, robot, partia, o, false);
 }
 
-OdczytyPartii PrzedDrGr(const Database& program, const QString& tabelaOdczytow, qint64 partia, const QString& tylkoWynik) {
+OdczytyPartii PrzedDrGr(const Database& program, const QString& tabelaOdczytow, qint64 partia, const QString& tylkoWynik,
+                        std::optional<qint64> tylkoSiedziba) {
     if (tabelaOdczytow.isEmpty())
         throw Blad(nr::BrakTabeli, QStringLiteral("Aparat bazy danych nie może odnaleźć tabeli lub kwerendy: brak tabeli "
                                                   "odczytów dla rodzaju badania tej partii."));
@@ -105,6 +106,7 @@ OdczytyPartii PrzedDrGr(const Database& program, const QString& tabelaOdczytow, 
     for (const sql::Row& r : odczyty) {
         const QString wynik = r.text(QStringLiteral("Wynik"));
         const qint64 siedziba = r.value(QStringLiteral("Partia")).toLongLong();
+        if (tylkoSiedziba && siedziba != *tylkoSiedziba) continue;
         const sql::Row* z = zwierzeta.znajdz(r.value(QStringLiteral("Partia")), r.value(QStringLiteral("NrProbki")));
         if (!tylkoWynik.isEmpty() && (wynik != tylkoWynik || !z)) continue;
         QVariantMap w = WartosciWiersza(r);
@@ -245,15 +247,9 @@ bool PrzygotujSprawozdanie(const Database& program, const Database& robot, const
                 wiersz << w;
             }
             Przepisz(robot, QStringLiteral("PartiaGr"), wiersz);
-            OdczytyPartii o = PrzedDrGr(program, TabelaOdczytow(p ? p->text(QStringLiteral("Badaj")) : QString()), partia);
             // Only the window's herd seat.
-            QList<QVariantMap> odczyty;
-            for (const QVariantMap& w : o.wiersze)
-                if (w.value(QStringLiteral("Partia")).toLongLong() == partiaG) odczyty << w;
-            QHash<qint64, Liczniki> liczniki;
-            liczniki.insert(partiaG, o.liczniki.value(partiaG));
-            o.liczniki = liczniki;
-            o.wiersze = odczyty;
+            OdczytyPartii o = PrzedDrGr(program, TabelaOdczytow(p ? p->text(QStringLiteral("Badaj")) : QString()), partia,
+                                        QString(), partiaG);
             QList<QVariantMap> siedziba;
             for (const sql::Row& s : siedziby(program, partia))
                 if (s.value(QStringLiteral("PartiaG")).toLongLong() == partiaG && siedziba.isEmpty()) {

@@ -28,13 +28,14 @@ void PrzedDr(const sql::Database& program, const sql::Database& robot, const QSt
 // The readings of the batch's herd seats in the reading table, each with its animal's
 // identity and herd number, in the order of the herd seats and of the readings; only those
 // whose result is `tylkoWynik` (exactly) and whose animal exists, when it is given. A
-// reading whose animal is gone keeps no identity and is not counted.
+// reading whose animal is gone keeps no identity and is not counted. `siedziba`, when
+// given, keeps the readings of that herd seat alone.
 struct OdczytyPartii {
     QList<QVariantMap> wiersze;
     QHash<qint64, Liczniki> liczniki;  // by herd seat (PartiaG)
 };
 OdczytyPartii PrzedDrGr(const sql::Database& program, const QString& tabelaOdczytow, qint64 partia,
-                        const QString& tylkoWynik = {});
+                        const QString& tylkoWynik = {}, std::optional<qint64> siedziba = std::nullopt);
 
 // Empties PartiaGr, PartiaG and BadanieGr and stages the result sheet of batch `partia`:
 // the whole batch, or (tylkoWynik "dodatni" or "wątpliwy") only the readings with that

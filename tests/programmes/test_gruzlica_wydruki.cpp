@@ -22,13 +22,20 @@ namespace {
 
 const QString Wszystkie;  // a full sheet: no result chosen
 
-// A reading of the batch's kind; the comparative tables get the avian readings too.
+// A reading of the batch's kind, its bovine reaction as large as its result says; the
+// comparative tables get the avian readings too.
 void odczyt(const sql::Database& b, const QString& tabela, int partiaG, int nr, const QVariant& wynik) {
-    QVariantMap w{{"Partia", partiaG}, {"NrProbki", nr},      {"Obrzek", "brak"}, {"PrzedIniekcjaB", 5},
-                  {"PoIniekcjaB", 9.5}, {"RoznicaB", 4.5},   {"Wynik", wynik}};
+    const QString r = wynik.toString().toLower();
+    const double roznica = r == Dodatni ? 6.5 : r == Watpliwy ? 3 : 1;
+    QVariantMap w{{"Partia", partiaG},           {"NrProbki", nr},        {"Obrzek", "brak"}, {"PrzedIniekcjaB", 5},
+                  {"PoIniekcjaB", 5 + roznica},  {"RoznicaB", roznica},   {"Wynik", wynik}};
     if (tabela != QLatin1String("Klucz1"))
-        for (auto [k, v] : {std::pair{"PrzedIniekcjaA", 5.0}, {"PoIniekcjaA", 6.0}, {"RoznicaA", 1.0}, {"RoznicaBA", 3.5}})
+        for (auto [k, v] : {std::pair{"PrzedIniekcjaA", 5.0}, {"PoIniekcjaA", 6.0}, {"RoznicaA", 1.0}, {"RoznicaBA", roznica - 1}})
             w.insert(QString::fromLatin1(k), v);
+    if (tabela != QLatin1String("Klucz1") && !r.isEmpty()) {
+        w.insert("WynikB", wynik);
+        w.insert("WynikA", Ujemny);
+    }
     b.insert(tabela, w);
 }
 
@@ -121,8 +128,8 @@ private Q_SLOTS:
         const auto r = g().BazaRobot.first("SELECT * FROM BadanieGr WHERE Partia = 2 AND NrProbki = 1");
         QCOMPARE(r->text("Rasa"), QStringLiteral("SM"));
         QCOMPARE(r->text("NrGospod"), QStringLiteral("222222222-001"));
-        QCOMPARE(r->text("WynikA"), QString());  // the comparative columns come from the reading
-        QCOMPARE(r->value("RoznicaBA").toDouble(), 3.5);
+        QCOMPARE(r->text("WynikA"), Ujemny);  // the comparative columns come from the reading
+        QCOMPARE(r->value("RoznicaBA").toDouble(), 5.5);
         QCOMPARE(g().BazaRobot.scalar("SELECT IlAmpulekB FROM PartiaG WHERE PartiaG = 1").toDouble(), 1.0);
         // The reading whose animal is gone stands with its herd seat and no identity.
         QCOMPARE(g().BazaRobot.scalar("SELECT NrGospod FROM BadanieGr WHERE NrProbki = 9").toString(),
@@ -450,7 +457,7 @@ private Q_SLOTS:
         const QString porownawczy = pdf(s, pelny, QStringLiteral("arkusz_gruzlica_porownawczy"));
         for (const QString& t : {QStringLiteral("ARKUSZ WYNIKÓW PORÓWNAWCZEJ"), QStringLiteral("Zlecenie (partia) nr 12"),
                                  QStringLiteral("B-77"), QStringLiteral("15.03.2025"), QStringLiteral("Żółć Łukasz"),
-                                 QStringLiteral("111111111-001"), QStringLiteral("PL000000000022"), QStringLiteral("4,5"),
+                                 QStringLiteral("111111111-001"), QStringLiteral("PL000000000022"), QStringLiteral("6,5"),
                                  QStringLiteral("wątpliwy"), QStringLiteral("Jan Kos"), QStringLiteral("Strona 1 z ")})
             QVERIFY2(porownawczy.contains(t), qPrintable(t));
         QVERIFY(!porownawczy.contains(QStringLiteral("333333333-001")));
