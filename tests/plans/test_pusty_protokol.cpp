@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QTest>
+#include <QCheckBox>
 
 using namespace tavrel;
 using namespace tavrel::plany;
