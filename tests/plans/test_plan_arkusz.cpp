@@ -9,8 +9,8 @@
 #include "support/testmain.h"
 
 #include <QTest>
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 
 using namespace tavrel;
 using namespace tavrel::plany;

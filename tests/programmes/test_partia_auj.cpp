@@ -13,6 +13,7 @@
 #include "programmes/aujeszky/partia_auj.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/fixture.h"
+#include "programmes/test_aujeszky_wspolne.h"
 #include "support/testmain.h"
 #include "test_partia_auj_wspolne.h"
 
@@ -287,7 +288,7 @@ private Q_SLOTS:
             QEvent a(QEvent::WindowActivate);
             QCoreApplication::sendEvent(s.okno, &a);
             QVERIFY(s.fx.messages.entries.isEmpty());
-            s.klik("ComTerminZamknij");
+            s.klik("CommZamkTermin");
             QVERIFY(s.c<QPushButton>("ComDodajPr")->isEnabled());
         }
     }
