@@ -8,6 +8,7 @@
 #include "db/maszyneria.h"
 #include "platform/dateformat.h"
 #include "programmes/aujeszky/plik_partii_auj.h"
+#include "programmes/aujeszky/probki_auj.h"
 #include "programmes/common/rejestr_stad.h"
 #include "programmes/serology/partia_reguly.h"
 #include "programmes/serology/kolektor.h"
@@ -61,12 +62,6 @@ QString StatusZKodu(int kod) {
 QString RodzajZKodu(const QString& kod) {
     if (kod == QLatin1String("tuczarnia") || kod == QLatin1String("zarodowe")) return kod;
     return QStringLiteral("o pełnym cyklu produkcji");
-}
-
-QString KolczykZNrGospod(const QString& nrGospod) {
-    QString k = nrGospod;
-    k.remove(u'-');
-    return k.startsWith(QLatin1String("PL"), Qt::CaseInsensitive) ? k : QStringLiteral("PL") + k;
 }
 
 PlanKolektoraAuj PlanujKolektorAuj(const QStringList& linie, const QString& kodAktywny, const QDate& robocza,

@@ -30,8 +30,6 @@ std::optional<EtapKolektora> EtapZKodu(const QString& kod);
 QString StatusZKodu(int kod);
 // The kind of herd of the collector's word.
 QString RodzajZKodu(const QString& kod);
-// The ear tag of a herd seat's pigs: "PL" and the herd number without its "-".
-QString KolczykZNrGospod(const QString& nrGospod);
 
 struct SiedzibaKolektoraAuj {
     QVariantMap wiersz;          // the PartiaG columns but PartiaG and Partia

@@ -15,7 +15,6 @@
 #include "support/fixture.h"
 #include "programmes/test_aujeszky_wspolne.h"
 #include "support/testmain.h"
-#include "test_partia_auj_wspolne.h"
 
 #include <QCheckBox>
 #include <QComboBox>
