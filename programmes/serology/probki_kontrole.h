@@ -9,6 +9,7 @@
 #include "platform/database.h"
 #include "programmes/serology/probki_testy.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 #include <optional>
