@@ -5,6 +5,7 @@
 #include "core/wydruk.h"
 #include "support/testmain.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
