@@ -237,10 +237,10 @@ private:
         return wynik != wspolne::WynikSkanu::Dalej;
     }
 
-    // The check's own failure: the file is refused and the window goes on.
-    void bladSprawdzenia(const Blad& b) {
-        PokazKomunikat(QString::number(b.numer) + u'-' + b.opis +
-                           QStringLiteral("\r\rZidentyfikowano błąd w pliku.\r\rPopraw plik i wczytaj ponownie!"),
+    // The check's own failure: the file is refused and the window goes on working.
+    void bladSprawdzenia(const Blad& b, const QString& sciezka) {
+        PokazKomunikat(QString::number(b.numer) + u'-' + b.opis + QStringLiteral("\r\rZidentyfikowano błąd w pliku: ") +
+                           places::windows(sciezka) + QStringLiteral("\r\rPopraw plik i wczytaj ponownie!"),
                        QApplication::applicationName(), msg::Icon::None);
     }
 
@@ -318,7 +318,7 @@ private:
             linie = wymiana::CzytajLinie(*sciezka);
             if (CzyWczytIstn(linie, u'P')) return;
         } catch (const Blad& b) {
-            return bladSprawdzenia(b);
+            return bladSprawdzenia(b, *sciezka);
         }
         wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
         przebieg.pokazCzekanie();
@@ -347,7 +347,7 @@ private:
             linie = wymiana::CzytajLinie(*sciezka);
             if (CzyWczytIstn(linie, u'M')) return;
         } catch (const Blad& b) {
-            return bladSprawdzenia(b);
+            return bladSprawdzenia(b, *sciezka);
         }
         wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
         przebieg.pokazCzekanie();

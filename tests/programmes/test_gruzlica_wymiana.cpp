@@ -215,6 +215,35 @@ private Q_SLOTS:
         QCOMPARE(czytaj(kopia), czytaj(cel));
     }
 
+    // The header import's refusals: nothing changes but for the month test, which closes the
+    // new batch again; a header without a test date leaves the frame open.
+    void headerImportRefusals_data() {
+        QTest::addColumn<QString>("linia");
+        QTest::addColumn<QString>("poczatek");
+        QTest::addColumn<bool>("ramka");
+        QTest::newRow("month file") << "[PartiaGruzlica][M][202403]|1401|3|15.03.2024|" << "Próba wczytania pliku miesięcznego" << false;
+        QTest::newRow("other kind") << "[Partia]|1401|" << "Niepoprawny format wczytywanego pliku!\nPrawdopodobnie" << false;
+        QTest::newRow("other month") << "[PartiaGruzlica][P][202403]|1401|3|15.02.2024|"
+                                     << "Wczytywany plik zawiera dane z miesiąca 02 (Luty)" << false;
+        QTest::newRow("no test date") << "[PartiaGruzlica][P][202403]|1401|3||" << "Błąd wczytania! Poinformuj dostawcę programu!13"
+                                      << true;
+    }
+    void headerImportRefusals() {
+        QFETCH(QString, linia);
+        QFETCH(QString, poczatek);
+        QFETCH(bool, ramka);
+        WymianaGr w;
+        w.otworz(1);
+        const QString plik = w.eksport("naglowek.txt");
+        zapiszPlik(plik, {linia});
+        w.pliki.choose(plik);
+        w.s.klikGr("ComWczytPart");
+        QCOMPARE(w.s.fx.messages.entries.size(), 1);
+        QVERIFY2(w.s.fx.messages.texts()[0].startsWith(poczatek), qPrintable(w.s.fx.messages.texts()[0]));
+        QCOMPARE(w.s.w<QWidget>(w.s.oknoGr, "FramePartia")->isVisible(), ramka);
+        QCOMPARE(w.ile("Partia"), 2);
+    }
+
     // The check's refusals before anything is read, by the button and the file's first line.
     void importRefusals_data() {
         QTest::addColumn<QString>("przycisk");
@@ -256,6 +285,19 @@ private Q_SLOTS:
         QCOMPARE(w.ile("Partia"), partii);
         QCOMPARE(w.ile("PartiaG"), siedzib);
         QCOMPARE(w.ile("Badanie"), zwierzat);
+        QVERIFY(w.s.w<QPushButton>(w.s.oknoGr, "ComDodajPr")->isEnabled());
+    }
+
+    // A file that cannot be read is refused with the error, and the window goes on.
+    void unreadableFileIsRefused() {
+        WymianaGr w;
+        w.otworz(1);
+        w.pliki.choose(w.eksport("brak.txt"));
+        w.s.klikGr("ComWczytajMc");
+        QCOMPARE(w.s.fx.messages.entries.size(), 1);
+        QVERIFY(w.s.fx.messages.texts()[0].startsWith("75-"));
+        QVERIFY(w.s.fx.messages.texts()[0].endsWith("\r\rPopraw plik i wczytaj ponownie!"));
+        QVERIFY(w.s.oknoGr->isVisible());
         QVERIFY(w.s.w<QPushButton>(w.s.oknoGr, "ComDodajPr")->isEnabled());
     }
 
