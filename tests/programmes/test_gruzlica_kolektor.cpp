@@ -178,6 +178,17 @@ private Q_SLOTS:
         k.wczytaj(inny);
         QVERIFY(k.s.fx.messages.texts().last().startsWith("Wczytywany plik zawiera dane z miesiąca 04 (Kwiecień)"));
         QCOMPARE(k.s.gr.scalar("SELECT count(*) FROM Partia").toInt(), 0);
+        // A batch of another district: told, then refused with its values left in the batch
+        // frame for the operator; nothing is written.
+        k.s.fx.messages.clear();
+        QStringList obcy = DwiePartie;
+        obcy[7] = "[Partia]|1402|L2|12.03.2024|GrI||";
+        k.wczytaj(obcy);
+        QCOMPARE(k.s.fx.messages.titles(), (QStringList{"INFORMACJA", "OSTRZEŻENIE"}));
+        QVERIFY(k.s.fx.messages.texts()[0].startsWith("Wczytywany plik zawiera dane z kodem powiatu 1402."));
+        QVERIFY(k.s.w<QWidget>(k.s.oknoGr, "FramePartia")->isVisible());
+        QCOMPARE(k.s.p("TextPowiat")->text(), QString("1402"));
+        QCOMPARE(k.s.gr.scalar("SELECT count(*) FROM Partia").toInt(), 0);
         // An animal already in the month under the same herd number: No writes nothing.
         k.s.partiaGr(1);
         k.s.siedzibaGr(1, 1, "123456789-001");
