@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
+#include <QCheckBox>
+#include <QComboBox>
 
 using namespace tavrel;
 using namespace tavrel::plany;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QCheckBox>
 
 using namespace tavrel;
 using namespace tavrel::plany;

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QDialog>
 
 using namespace tavrel;
 using namespace tavrel::report;
