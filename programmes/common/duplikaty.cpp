@@ -31,20 +31,24 @@ WynikSkanu SzukajDuplikatow(const sql::Database& baza, const QStringList& linie,
     // herd seats and batches: read once for the whole file.
     QHash<QString, QList<qint64>> probki;
     const QString k = sql::Database::q(u.kolumnaProbki);
-    for (const sql::Row& r : baza.select(QStringLiteral("SELECT ") + k + QStringLiteral(", PartiaG FROM Badanie ORDER BY ") + k +
-                                         QStringLiteral(", ") + baza.id()))
+    for (const sql::Row& r : baza.select(QStringLiteral("SELECT ") + k + QStringLiteral(", ") + sql::Database::q(u.kolumnaSiedziby) +
+                                         QStringLiteral(" FROM Badanie ORDER BY ") + k + QStringLiteral(", ") + baza.id()))
         probki[r.value(0).toString().toLower()].append(r.value(1).toLongLong());
     QHash<qint64, sql::Row> siedziby;
     for (const sql::Row& r : baza.select(QStringLiteral("SELECT PartiaG, Partia, NrGospod, Wlasciciel, MiejscowoscPobr, NrPosesja "
                                                         "FROM PartiaG ORDER BY ") + baza.id()))
         if (!siedziby.contains(r.value(0).toLongLong())) siedziby.insert(r.value(0).toLongLong(), r);
     QHash<qint64, QVariant> partie;
-    for (const sql::Row& r : baza.select(QStringLiteral("SELECT Partia, DataPobr FROM Partia ORDER BY ") + baza.id()))
+    for (const sql::Row& r : baza.select(QStringLiteral("SELECT Partia, ") + sql::Database::q(u.kolumnaDaty) +
+                                         QStringLiteral(" FROM Partia ORDER BY ") + baza.id()))
         if (!partie.contains(r.value(0).toLongLong())) partie.insert(r.value(0).toLongLong(), r.value(1));
 
     QString nrGospod;
     for (const QString& surowa : linie) {
-        if (u.koniecPoPrzycieciu ? surowa.trimmed().isEmpty() : surowa.isEmpty()) break;
+        if (u.koniecPoPrzycieciu ? surowa.trimmed().isEmpty() : surowa.isEmpty()) {
+            if (u.pustePomijane) continue;
+            break;
+        }
         const QString l = wymiana::Dopelnij(surowa, u.separatory);
         if (wymiana::Znacznik(l, u.znacznikSiedziby)) {
             nrGospod = wymiana::Pole(l, u.poleNrGospod);
@@ -63,8 +67,9 @@ WynikSkanu SzukajDuplikatow(const sql::Database& baza, const QStringList& linie,
             const qint64 partia = s->value(QStringLiteral("Partia")).toLongLong();
             const auto p = partie.constFind(partia);
             if (p == partie.constEnd()) continue;
-            const Duplikat d{u.poczatekPytania, u.srodekPytania, kolczyk, nrGospod, s->text(QStringLiteral("Wlasciciel")), s->text(QStringLiteral("MiejscowoscPobr")),
-                             s->text(QStringLiteral("NrPosesja")), QString::number(partia), dataZWartosci(*p)};
+            const Duplikat d{u.poczatekPytania, u.srodekPytania, kolczyk, nrGospod, s->text(QStringLiteral("Wlasciciel")),
+                             s->text(QStringLiteral("MiejscowoscPobr")), s->text(QStringLiteral("NrPosesja")),
+                             QString::number(partia), dataZWartosci(*p), u.podpisDaty};
             if (!pytaj(d)) return WynikSkanu::Odmowa;
             break;
         }
@@ -101,7 +106,7 @@ bool CzyWczytIstn(const sql::Database& baza, const QString& plik, const UkladDup
 QString TekstDuplikatu(const Duplikat& d) {
     return d.poczatek + d.kolczyk + d.srodek + d.nrGospod +
            QStringLiteral(" (") + d.wlasciciel + QStringLiteral(", ") + d.miejscowosc + u' ' + d.nrPosesja +
-           QStringLiteral(")\njuż istnieje w partii nr:  ") + d.partia + QStringLiteral(", z datą pobrania:  ") +
+           QStringLiteral(")\njuż istnieje w partii nr:  ") + d.partia + QStringLiteral(", ") + d.podpisDaty + QStringLiteral("  ") +
            dataTekst(d.dataPobr) +
            QStringLiteral("\nCzy szukać dalej istniejących pozycji?\n"
                           "Wciśnięcie TAK pozwoli na zapisanie danych pomimo wcześniejszego ich wystąpienia oraz rozpocznie "

@@ -47,9 +47,32 @@ std::optional<QVariant> WartoscUkladu(const QString& pole, RegulaPola r) {
         if (r == RegulaPola::Calkowita) return QVariant(qint64(std::nearbyint(v)));
         return r == RegulaPola::Liczba ? QVariant(v) : QVariant(pole);
     }
+    case RegulaPola::Data: {
+        if (pole.trimmed().isEmpty()) return std::nullopt;
+        const auto d = CzytajDate(pole.trimmed());
+        if (!d) throw BladTypu();
+        return QVariant(*d);
+    }
     case RegulaPola::Tekst: break;
     }
     return QVariant(pole);
+}
+
+std::optional<QVariant> WartoscZPola(const QString& pole, const PoleUkladu& p) {
+    if (pole.isEmpty() && p.zeroGdyPuste) return QVariant(0.0);
+    return WartoscUkladu(pole, p.regula);
+}
+
+QString TekstWedlugUkladu(const sql::Row& r, const PoleUkladu& p) {
+    if (p.kolumna.isEmpty()) return {};
+    const QVariant v = r.value(p.kolumna);
+    if (v.isNull() || !v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isEmpty()))
+        return p.zeroGdyPuste ? QStringLiteral("0") : QString();
+    switch (p.regula) {
+    case RegulaPola::Data: return TekstWartosci(v, sql::Typ::Date);
+    case RegulaPola::Liczba: return liczbaSingle(v.toDouble());
+    default: return v.toString();
+    }
 }
 
 std::optional<wymiana::NiedozwolonySeparator> SeparatorWUkladzie(const QStringList& wartosci,
@@ -114,7 +137,7 @@ WczytanaPartia WczytajPlikPartii(const sql::Database& baza, const QStringList& l
                 partiaG = baza.scalar(QStringLiteral("SELECT COALESCE(MAX(PartiaG), 0) + 1 FROM PartiaG")).toLongLong();
                 QVariantMap wiersz{{QStringLiteral("Partia"), partia}, {QStringLiteral("PartiaG"), partiaG}};
                 for (int k = 0; k < opis.siedziba.size(); ++k)
-                    if (const auto v = WartoscUkladu(wymiana::Pole(l, k + 1), opis.siedziba[k].regula))
+                    if (const auto v = WartoscZPola(wymiana::Pole(l, k + 1), opis.siedziba[k]))
                         wiersz.insert(opis.siedziba[k].kolumna, *v);
                 baza.insert(QStringLiteral("PartiaG"), wiersz);
                 w.siedziby << partiaG;
@@ -129,7 +152,7 @@ WczytanaPartia WczytajPlikPartii(const sql::Database& baza, const QStringList& l
                 throw Blad(nr::ZleWywolanie, QStringLiteral("Wiersz próbki przed pierwszą siedzibą stada: ") + linie[i].trimmed());
             QVariantMap wiersz;
             for (int k = 0; k < opis.probka.size(); ++k)
-                if (const auto v = WartoscUkladu(wymiana::Pole(l, k), opis.probka[k].regula))
+                if (const auto v = WartoscZPola(wymiana::Pole(l, k), opis.probka[k]))
                     wiersz.insert(opis.probka[k].kolumna, *v);
             const QVariant nrStado = wiersz.value(QStringLiteral("NrStado")), nrProbki = wiersz.value(QStringLiteral("NrProbki"));
             // Every herd seat of the file is new, so a sample with the same numbers under it

@@ -27,10 +27,12 @@ enum class RegulaPola {
     TekstLiczby,  // the text as it stands, written only when it reads as a number
     Niepusty,     // the text, written only when it is not empty
     Pomijane,     // not read
+    Data,         // a date dd.MM.yyyy, written only when the field is filled (Blad 13 otherwise)
 };
 struct PoleUkladu {
     QString kolumna;  // empty: a field always written empty
     RegulaPola regula = RegulaPola::Tekst;
+    bool zeroGdyPuste = false;  // an empty value is written and read as 0
 };
 // Text fields of the given columns, in order.
 QList<PoleUkladu> PolaTekstowe(std::initializer_list<const char*> kolumny);
@@ -42,6 +44,12 @@ QString TekstPola(const sql::Row& r, const QString& kolumna);
 QStringList WartosciUkladu(const sql::Row& r, const QList<PoleUkladu>& uklad);
 // A field as its layout stores it (nothing for a field that is not written).
 std::optional<QVariant> WartoscUkladu(const QString& pole, RegulaPola r);
+// The same for one field of a layout, an empty one 0 where the layout says so.
+std::optional<QVariant> WartoscZPola(const QString& pole, const PoleUkladu& p);
+// A stored value as its layout writes it: a date dd.MM.yyyy, a number (Liczba) in the
+// Single's shortest form with the decimal comma, anything else as stored, Null empty (or
+// "0" where the layout says so).
+QString TekstWedlugUkladu(const sql::Row& r, const PoleUkladu& p);
 
 // The first value of a row's layout that holds the separator, named by the row's
 // description and the field's column.

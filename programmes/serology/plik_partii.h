@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <variant>
 
 namespace tavrel::serologia {
@@ -22,6 +23,8 @@ inline const QString ZnacznikSiedziby = QStringLiteral("[PartiaG]");
 using wspolne::PoleUkladu;
 using wspolne::RegulaPola;
 using wspolne::TekstPola;
+using wspolne::TekstWedlugUkladu;
+using wspolne::WartoscZPola;
 using wspolne::WczytanaPartia;
 
 // Fields 1.. of the header line (field 0 the marker), then three empty ones.
