@@ -1,11 +1,14 @@
 // The Aujeszky batch search over the working year: 12 month files of 1,000 batches, 4,000
 // herd seats and 10,000 samples each. It times a bar-code search that only January holds
-// (every file is read, December first) and a herd-number search found nowhere.
+// (every file is read, December first), a herd-number search found nowhere, and the
+// uniqueness checks of a sample's save (bar code in the month, number in the herd seat,
+// number in the batch) in one of those files.
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "db/programy/tabele_programow.h"
 #include "platform/database.h"
 #include "platform/places.h"
+#include "programmes/aujeszky/probki_auj.h"
 #include "programmes/common/szukanie_partii.h"
 
 #include <QApplication>
@@ -91,6 +94,21 @@ void BM_NrGospod_brak(benchmark::State& s) {
         if (trafienia(k) != 0) s.SkipWithError("found");
 }
 BENCHMARK(BM_NrGospod_brak)->Unit(benchmark::kMillisecond);
+
+// A new sample whose bar code and numbers are free: every lookup runs to its end.
+void BM_ZapisProbki_kontrole(benchmark::State& s) {
+    const sql::Database b = db::OtworzBaze(places::local(db::SciezkaMiesiaca(QStringLiteral("Auj"), Kod, QDate(Rok, 6, 1))));
+    aujeszky::KontekstProbkiAuj k{b, {}, 500, 2000, true, {}, {}, {}};
+    aujeszky::ProbkaAuj p;
+    p.nrStado = QStringLiteral("30000");
+    p.nrProbki = QStringLiteral("30000");
+    p.kodKreskowy = QStringLiteral("AJ9999999999");
+    const auto& kontrole = aujeszky::KontroleProbki();
+    for (auto _ : s)
+        for (int i : {12, 13, 14})
+            if (kontrole[i](p, k)) s.SkipWithError("refused");
+}
+BENCHMARK(BM_ZapisProbki_kontrole)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

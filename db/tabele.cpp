@@ -3,6 +3,7 @@
 
 #include "db/deklaracje.h"
 
+#include "db/tabele_robocze.h"
 #include "platform/errors.h"
 
 namespace tavrel::db {
@@ -156,11 +157,9 @@ const QList<Table>& tabeleRobot() {
              liczniki({"SztGr", "StadGr"}) +
              QList<Column>{ilosc("IlAmpulekB"), ilosc("IlAmpulekA"), ilosc("IlAmpulekBU"), ilosc("IlAmpulekAU")} +
              liczniki({"SztEBB", "StadEBB", "SztBr", "StadBr", "IlStadPustych"})},
-        // Animals of a tuberculosis batch copied for its protocols; the serology sample
-        // window keeps in it the animals it has taken over (by NrProbki).
-        {"BadanieGr",
-         {{"NrProbki", T::Integer}, txt("NrKolczyka", 20), txt("Gatunek", 30), txt("Rasa", 30), txt("Plec", 30),
-          txt("Masc", 30), txt("Wiek", 10), txt("Ciaza", 1)}},
+        // The readings of a tuberculosis result sheet, declared with the printouts' work
+        // tables; the sample windows keep in it the animals they have taken over (by NrProbki).
+        tabela(tabeleRoboczeProtokolu(), QStringLiteral("BadanieGr")),
         // The settlement of the billing windows: one row per herd visit (herd number and
         // date) of the period, its head and test counts, and the amounts and marks of the
         // three tiers (first head, heads 2 to 5, heads above 5) of the tuberculin (Gr) and

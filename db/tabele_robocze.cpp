@@ -3,6 +3,9 @@
 #include "db/deklaracje.h"
 #include "db/kolumna.h"
 
+#include <QHash>
+#include <algorithm>
+
 namespace tavrel::db {
 
 using sql::Column;
@@ -47,15 +50,42 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
                << Calk("UjemBr") << Tekst("NrPismaPrzewodniego", 50) << Tekst("Platnosc", 50)
                << Tekst("BadanieNr", 2);
 
+        // Herd seats of a serology protocol and of a tuberculosis result sheet: the counts
+        // of both, the tuberculin ampoules of the second.
         QList<Column> partiaG = KolumnyPartiaGSer();
         partiaG << Calk("Zbadano") << Calk("Dod") << Calk("Ujem") << Calk("DodUjem") << Tekst("Klient", 255)
                 << Tekst("WgAgencji", 100) << kolumnyStadaAuj();
+        for (const Column& c : KolumnyPartiaGGr())
+            if (c.name.startsWith(QLatin1String("IlAmpulek"))) partiaG << c;
+
+        // The tuberculin test batch of a result sheet: the month table's columns (the
+        // district as text) and the two expiry dates as the sheet prints them.
+        QList<Column> partiaGr = KolumnyPartiaGr(QStringLiteral("0000"));
+        partiaGr << Tekst("DataWaznTBText", 10) << Tekst("DataWaznTAText", 10)
+                 // The test report of one herd seat: its recipients, norms and remarks.
+                 << Memo("Odbiorcy") << Memo("Normy") << Memo("UwagiSpr") << Tekst("NazwaBadania", 30);
+
+        // Readings of a result sheet (every column of the comparative reading table, those
+        // of the single test among them) with each animal's identity and herd number. The
+        // sample windows also keep in it the animals taken over from another programme.
+        QList<Column> badanieGr = KolumnyBoviAvi(QStringLiteral("Klucz2"));
+        for (const Column& c : KolumnyBadanieGr())
+            if (QStringList{"NrKolczyka", "Gatunek", "Rasa", "Plec", "Masc", "Wiek", "WiekTyp", "Ciaza"}.contains(c.name))
+                badanieGr << c;
+        badanieGr << Tekst("NrGospod", 13);
+
+        // The examination card: one batch.
+        const QList<Column> probka{Dlugi("Partia"), Tekst("IlProbek", 7), Tekst("KodRok", 10), Tekst("NazRodzajMat", 50),
+                                   Memo("Uwagi")};
 
         return QList<sql::Table>{{QStringLiteral("Partia"), partia},
                                  {QStringLiteral("PartiaG"), partiaG},
                                  {QStringLiteral("Badanie"), KolumnyBadanieSer()},
                                  {QStringLiteral("EBB"), KolumnyEBB() + kolumnyProbki()},
-                                 {QStringLiteral("Br"), KolumnyBr(QStringLiteral("Br")) + kolumnyProbki()}};
+                                 {QStringLiteral("Br"), KolumnyBr(QStringLiteral("Br")) + kolumnyProbki()},
+                                 {QStringLiteral("PartiaGr"), partiaGr},
+                                 {QStringLiteral("BadanieGr"), badanieGr},
+                                 {QStringLiteral("Probka"), probka}};
     }();
     return tabele;
 }
@@ -72,10 +102,21 @@ void UtworzTabeleRobocze(const sql::Database& robot) {
                 robot.createTable(t);
                 continue;
             }
-            QStringList ma;
-            for (const Column& c : robot.columns(nazwa)) ma << c.name;
+            QHash<QString, Column> ma;
+            for (const Column& c : robot.columns(nazwa)) ma.insert(c.name.toLower(), c);
+            // A work table whose column an older installation declared of another kind
+            // holds nothing that outlives a printout: it is made anew.
+            const bool inna = std::any_of(t.columns.begin(), t.columns.end(), [&](const Column& c) {
+                const auto it = ma.constFind(c.name.toLower());
+                return it != ma.constEnd() && it->type != c.type;
+            });
+            if (inna) {
+                robot.dropTable(nazwa);
+                robot.createTable(t);
+                continue;
+            }
             for (const Column& c : t.columns)
-                if (!ma.contains(c.name, Qt::CaseInsensitive)) robot.addColumn(nazwa, c);
+                if (!ma.contains(c.name.toLower())) robot.addColumn(nazwa, c);
         }
     });
 }

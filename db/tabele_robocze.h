@@ -1,9 +1,11 @@
 // The print copies of a batch in the working database (Robot.mdb), through which every
-// sampling protocol is printed: the batch (Partia), its herd seats (PartiaG), the samples
-// (Badanie) and the result rows of the leukosis and brucellosis protocols (EBB, Br). They
-// hold the columns of the month tables of the same names, what the printouts add (sample
-// details, headings, counts, the report header) and the pig-herd columns of the Aujeszky
-// protocol. Beside them, the staging of a protocol that belongs to no batch: one batch
+// sampling protocol and result sheet is printed: the batch (Partia; a tuberculin test batch
+// PartiaGr), its herd seats (PartiaG, shared by serology and tuberculosis), the samples
+// (Badanie), the result rows of the leukosis and brucellosis protocols (EBB, Br), the
+// tuberculin readings with each animal's identity (BadanieGr) and the batch of an
+// examination card (Probka). They hold the columns of the month tables of the same names,
+// what the printouts add (sample details, headings, counts, the report header) and the
+// pig-herd columns of the Aujeszky protocol. Beside them, the staging of a protocol that belongs to no batch: one batch
 // numbered 1 with one herd seat and a chosen number of empty sample rows.
 #pragma once
 #include "platform/database.h"
@@ -13,12 +15,13 @@
 
 namespace tavrel::db {
 
-// The five protocol work tables as this program declares them.
+// The print work tables as this program declares them, one declaration per table.
 const QList<sql::Table>& tabeleRoboczeProtokolu();
 
-// Makes the working database ready for a protocol: each work table that is missing is
-// created, and a table that an older installation holds without some of the columns gets
-// them. Errors (Blad) go to the caller.
+// Makes the working database ready for a printout: each work table that is missing is
+// created, a table that an older installation holds without some of the columns gets
+// them, and one holding a column of another kind is made anew (empty). Errors
+// (Blad) go to the caller.
 void UtworzTabeleRobocze(const sql::Database& robot);
 
 // The protocol that a blank print fills: its sample rows go into EBB or Br (linked to the

@@ -20,6 +20,7 @@
 #include "platform/messages.h"
 #include "programmes/billing/FormModLiczSGrFaktura.h"
 #include "programmes/billing/FormModLiczSGrL123.h"
+#include "programmes/aujeszky/FormBadanieAuj.h"
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/billing/FormModLiczSerGr.h"
 #include "programmes/billing/okna_rozliczen.h"
@@ -134,6 +135,14 @@ void ZarejestrujOkna() {
             w->exec();
         },
         [] { return static_cast<QWidget*>(aujeszky::FormPartiaAuj::instancja()); });
+    // Its sample window is opened by the batch window for the current herd seat; by name it
+    // only takes the remark hints.
+    UstawOkno(
+        QStringLiteral("FormBadanieAuj"),
+        [](const UstawieniaOkna&) {
+            PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
+        },
+        [] { return static_cast<QWidget*>(aujeszky::FormBadanieAuj::instancja()); });
 
     // The serology and tuberculosis billing: the rates window opened by the menu entry,
     // and the windows of the bills' own module that the settlement list opens by name.

@@ -7,14 +7,19 @@
 #include "core/slowniki.h"
 #include "core/tabele.h"
 #include "core/tekst.h"
+#include "db/maszyneria.h"
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
 #include "platform/desktop.h"
 #include "platform/messages.h"
+#include "programmes/aujeszky/FormBadanieAuj.h"
 #include "programmes/aujeszky/partia_auj.h"
+#include "programmes/aujeszky/siedziby_auj.h"
 #include "programmes/common/klawisze.h"
+#include "programmes/common/rejestr_stad.h"
 #include "programmes/common/szukanie_partii.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "programmes/serology/okna_serologii.h"
 #include "programmes/serology/partia_reguly.h"
 #include "ui_FormPartiaAuj.h"
 
@@ -189,6 +194,29 @@ FormPartiaAuj::FormPartiaAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
         ui->TextMiejscowoscPobr1->setText(ui->TextMiejscowoscPobr->text());
         ui->TextNrPosesja1->setText(ui->TextNrPosesja->text());
     });
+    connect(ui->TextMiejscowoscPobr, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (ui->CheckWstawG->isChecked()) ui->TextMiejscowoscPobr1->setText(t);
+    });
+    connect(ui->TextNrPosesja, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (ui->CheckWstawG->isChecked()) ui->TextNrPosesja1->setText(t);
+    });
+    connect(ui->ComDodajG, &QPushButton::clicked, this, &FormPartiaAuj::nowaSiedziba);
+    connect(ui->ComDuplikujG, &QPushButton::clicked, this, &FormPartiaAuj::duplikujSiedzibe);
+    connect(ui->ComPoprawG, &QPushButton::clicked, this, &FormPartiaAuj::edycjaSiedziby);
+    connect(ui->ComZapiszFrNaPIW, &QPushButton::clicked, this, &FormPartiaAuj::zapiszSiedzibe);
+    connect(ui->ComPobGosp, &QPushButton::clicked, this, &FormPartiaAuj::pobierzSiedzibe);
+    connect(ui->ComLochKnur, &QPushButton::clicked, this,
+            [this] { ui->TextLochKnur->setText(SumaLochKnur(ui->TextLoch->text(), ui->TextKnurow->text())); });
+    connect(ui->ComDataTerminOd, &QPushButton::clicked, this, &FormPartiaAuj::dataTerminOd);
+    ui->ComboRodzaj->addItems(RodzajeStada());
+    ui->ComboStatus->addItems(StatusyStadaAuj());
+    ui->ComboStatusPowod->addItems(PowodyZawieszenia());
+    ui->ComboStatusPowod->setToolTip(QStringLiteral("Wybierz jeżeli status = stado zawieszone"));
+    ui->ComboSzczepienie->addItems(Szczepienia());
+    for (QWidget* w : {static_cast<QWidget*>(ui->TextNrGospodarstwa), static_cast<QWidget*>(ui->TextBudynkow)})
+        w->installEventFilter(this);
+    // Enter moves on in the frame's fields (the building count tries its shortcut first).
+    WlaczEnterJakoTab(ui->FramePartiaG, {ui->TextBudynkow, ui->TextUwagiG});
 
     // Search frame: the bar code excludes the other criteria.
     connect(ui->ComSzukFrS, &QPushButton::clicked, this, &FormPartiaAuj::szukaj);
@@ -205,14 +233,13 @@ FormPartiaAuj::FormPartiaAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     // The file, print and herd-seat entry sides come with their own modules; until then
     // their buttons say so.
     for (QPushButton* b : {ui->ComWczytPart, ui->ComPlik, ui->ComMail, ui->ComWczytWynik, ui->ComWczytKolektor,
-                           ui->ComCelabT, ui->ComDrukuj, ui->ComDodajG, ui->ComPoprawG,
-                           ui->ComDuplikujG})
+                           ui->ComCelabT, ui->ComDrukuj})
         connect(b, &QPushButton::clicked, this, [] {
             PokazInfo(QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tej wersji programu."),
                       QStringLiteral("INFORMACJA"));
         });
     // The due lists' frame closes with its button whatever the lists can do yet.
-    connect(ui->ComTerminZamknij, &QPushButton::clicked, this, [this] {
+    connect(ui->CommZamkTermin, &QPushButton::clicked, this, [this] {
         ui->FrameTermin->hide();
         Klawisze(true, true);
     });
@@ -349,10 +376,11 @@ void FormPartiaAuj::Klawisze(bool Funk, bool Funk1) {
 
 void FormPartiaAuj::podpisSiedzib(const QString& podpis) { ui->DBGridPartiaGCaption->setText(podpis); }
 
-// The herd-seat list's caption with the current batch and its count.
-void FormPartiaAuj::podpiszSiedziby() {
-    podpisSiedzib(QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA NR: ") + DataPartia->tekst(QStringLiteral("Partia")) +
-                  QStringLiteral("               ILOŚĆ STAD: ") + QString::number(DataPartiaG->ile()));
+void FormPartiaAuj::podpiszSiedziby() { UstawNaglowekStad(); }
+
+void FormPartiaAuj::UstawNaglowekStad() {
+    if (DataPartia->pusty()) return;
+    podpisSiedzib(NaglowekStad(DataPartia->tekst(QStringLiteral("Partia")), DataPartiaG->ile()));
 }
 
 void FormPartiaAuj::PokazSiedzibyPartii() {
@@ -430,6 +458,23 @@ void FormPartiaAuj::mouseDoubleClickEvent(QMouseEvent* e) {
 
 bool FormPartiaAuj::eventFilter(QObject* o, QEvent* e) {
     const QEvent::Type typ = e->type();
+    if (o == ui->TextNrGospodarstwa && typ == QEvent::FocusOut && ui->FramePartiaG->isVisible()) {
+        szukajNrGospod();
+        return false;
+    }
+    if (o == ui->TextBudynkow && ui->FramePartiaG->isVisible()) {
+        if (typ == QEvent::FocusOut) {
+            jedenBudynek();
+            return false;
+        }
+        if (typ == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                if (!jedenBudynek()) NastepnePole();
+                return true;
+            }
+        }
+    }
     if ((o == ui->DBGridPartia || o == ui->DBGridPartia->viewport()) &&
         (typ == QEvent::MouseButtonPress || typ == QEvent::MouseButtonDblClick || typ == QEvent::FocusIn)) {
         // The batch grid stays behind the frames that lie over it.
@@ -489,12 +534,8 @@ void FormPartiaAuj::kolorOpcji() {
 
 void FormPartiaAuj::otworzProbki() {
     if (DataPartiaG->pusty()) return;
-    if (!oknoProbek()) {
-        PokazInfo(QStringLiteral("Okno FormBadanieAuj nie jest jeszcze dostępne w tej wersji programu."),
-                  QStringLiteral("INFORMACJA"));
-        return;
-    }
-    oknoProbek()(*this);
+    if (oknoProbek()) return oknoProbek()(*this);
+    FormBadanieAuj::otworz(*this);
 }
 
 // ================================================================== batch frame
@@ -724,6 +765,251 @@ void FormPartiaAuj::wybranaPodpowiedz() {
     ui->ComboUwagi->setCurrentIndex(-1);
     ui->TextUwagi->setFocus();
     ui->TextUwagi->moveCursor(QTextCursor::End);
+}
+
+// ================================================================== herd-seat frame
+
+void FormPartiaAuj::pokazRamkeSiedziby(const QString& tytul) {
+    Klawisze(false, false);
+    ui->FramePartiaG->setTitle(tytul);
+    ui->FramePartiaG->show();
+    ui->FramePartiaG->raise();
+    uklad();
+}
+
+void FormPartiaAuj::nowaSiedziba() {
+    if (DataPartia->pusty()) return;
+    try {
+        TrybRamki = QStringLiteral("Dodaj");
+        pokazRamkeSiedziby(QStringLiteral("NOWA SIEDZIBA STADA"));
+        {
+            // Filling the frame is no departure from the herd-number field.
+            const QSignalBlocker cisza(ui->TextNrGospodarstwa);
+            for (QLineEdit* e : {ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextGmina, ui->TextMiejscowoscPobr,
+                                 ui->TextNrPosesja, ui->TextMiejscowoscPobr1, ui->TextNrPosesja1, ui->TextUwagiG,
+                                 ui->TextOgolem, ui->TextBudynkow, ui->TextBudynekNr, ui->TextWBudynku, ui->TextLochKnur,
+                                 ui->TextTucznikow, ui->TextLoch, ui->TextKnurow, ui->TextProsiat, ui->TextWarchlakow})
+                e->clear();
+        }
+        for (QComboBox* c : {ui->ComboRodzaj, ui->ComboStatus, ui->ComboStatusPowod, ui->ComboSzczepienie}) {
+            c->setCurrentIndex(-1);
+            c->setCurrentText(QString());
+        }
+        ui->OptionU->setChecked(true);
+        ui->CheckPowtorne->setChecked(false);
+        NowyWpis = true;
+        StaryNrGospod.clear();
+        StaryBudynekNr.clear();
+        ui->TextNrPartiiG->setText(QString::number(wspolne::ProponowanyNrSiedziby(g().BazaProgramu)));
+        ui->TextNrGospodarstwa->setFocus();
+    } catch (const Blad&) {
+        Klawisze(true, true);
+        PokazBlad(PowiadomBezOgonka);
+    }
+}
+
+// The frame from the current herd seat: all of it (an edit) or what another building of the
+// same herd seat shares (a copy).
+void FormPartiaAuj::wczytajSiedzibe(bool kopia) {
+    auto t = [this](const char* n) { return DataPartiaG->tekst(QString::fromLatin1(n)); };
+    {
+        const QSignalBlocker cisza(ui->TextNrGospodarstwa);
+        ui->TextNrGospodarstwa->setText(t("NrGospod"));
+    }
+    ui->TextWlasciciel->setText(t("Wlasciciel"));
+    ui->TextGmina->setText(t("Gmina"));
+    ui->TextMiejscowoscPobr->setText(t("MiejscowoscPobr"));
+    ui->TextNrPosesja->setText(t("NrPosesja"));
+    ui->TextMiejscowoscPobr1->setText(t("MiejscowoscPobr1"));
+    ui->TextNrPosesja1->setText(t("NrPosesja1"));
+    ui->TextUwagiG->setText(t("Uwagi"));
+    (t("Wolne") == QLatin1String("W") ? ui->OptionW : ui->OptionU)->setChecked(true);
+    ui->TextOgolem->setText(t("Ogolem"));
+    ui->TextBudynkow->setText(t("Budynkow"));
+    ui->ComboRodzaj->setCurrentText(t("Rodzaj"));
+    ui->ComboStatus->setCurrentText(t("Status"));
+    ui->ComboStatusPowod->setCurrentText(t("StatusPowod"));
+    ui->ComboSzczepienie->setCurrentText(t("Szczepienie"));
+    const QList<std::pair<QLineEdit*, const char*>> budynek{
+        {ui->TextBudynekNr, "BudynekNr"}, {ui->TextWBudynku, "WBudynku"}, {ui->TextLochKnur, "LochKnur"},
+        {ui->TextTucznikow, "Tucznikow"}, {ui->TextLoch, "Loch"},         {ui->TextKnurow, "Knurow"},
+        {ui->TextProsiat, "Prosiat"},     {ui->TextWarchlakow, "Warchlakow"}};
+    for (const auto& [e, pole] : budynek) e->setText(kopia ? QString() : t(pole));
+    ui->CheckPowtorne->setChecked(!kopia && t("Powtorne") == QLatin1String("T"));
+}
+
+void FormPartiaAuj::duplikujSiedzibe() {
+    if (DataPartiaG->pusty()) return;
+    nowaSiedziba();
+    if (!ui->FramePartiaG->isVisible()) return;
+    try {
+        wczytajSiedzibe(true);
+        // The way to the building field leaves the herd-number field: its lookup runs.
+        szukajNrGospod();
+        if (!ui->TextOgolem->hasFocus()) ui->TextBudynekNr->setFocus();
+    } catch (const Blad&) {
+        Klawisze(true, true);
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormPartiaAuj::edycjaSiedziby() {
+    if (DataPartiaG->pusty()) return;
+    try {
+        TrybRamki = QStringLiteral("Popraw");
+        g().KodWywolania = QStringLiteral("Popraw");
+        NowyWpis = false;
+        pokazRamkeSiedziby(QStringLiteral("EDYCJA SIEDZIBY STADA"));
+        ui->TextNrPartiiG->setText(DataPartiaG->tekst(QStringLiteral("PartiaG")));
+        wczytajSiedzibe(false);
+        StaryNrGospod = ui->TextNrGospodarstwa->text();
+        StaryBudynekNr = ui->TextBudynekNr->text().trimmed();
+    } catch (const Blad&) {
+        Klawisze(true, true);
+        PokazBlad(Powiadom);
+    }
+}
+
+DaneSiedzibyAuj FormPartiaAuj::daneSiedziby() const {
+    DaneSiedzibyAuj d;
+    d.nrGospod = ui->TextNrGospodarstwa->text();
+    d.wlasciciel = ui->TextWlasciciel->text();
+    d.gmina = ui->TextGmina->text();
+    d.miejscowosc = ui->TextMiejscowoscPobr->text();
+    d.nrPosesja = ui->TextNrPosesja->text();
+    d.miejscowosc1 = ui->TextMiejscowoscPobr1->text();
+    d.nrPosesja1 = ui->TextNrPosesja1->text();
+    d.uwagi = ui->TextUwagiG->text();
+    d.wolne = ui->OptionW->isChecked();
+    d.rodzaj = ui->ComboRodzaj->currentText();
+    d.status = ui->ComboStatus->currentText();
+    d.statusPowod = ui->ComboStatusPowod->currentText();
+    d.szczepienie = ui->ComboSzczepienie->currentText();
+    d.ogolem = ui->TextOgolem->text();
+    d.budynkow = ui->TextBudynkow->text();
+    d.budynekNr = ui->TextBudynekNr->text();
+    d.wBudynku = ui->TextWBudynku->text();
+    d.lochKnur = ui->TextLochKnur->text();
+    d.tucznikow = ui->TextTucznikow->text();
+    d.loch = ui->TextLoch->text();
+    d.knurow = ui->TextKnurow->text();
+    d.prosiat = ui->TextProsiat->text();
+    d.warchlakow = ui->TextWarchlakow->text();
+    d.powtorne = ui->CheckPowtorne->isChecked();
+    d.pokazPowod = !ui->ComboStatusPowod->isHidden();
+    d.pokazSzczepienie = !ui->ComboSzczepienie->isHidden();
+    return d;
+}
+
+void FormPartiaAuj::LiczMaxIlPr(qint64 n) { FormBadanieAuj::instancja()->ustawMaxIlPr(QString::number(LimitProbek(n))); }
+
+void FormPartiaAuj::zapiszSiedzibe() {
+    try {
+        const DaneSiedzibyAuj d = daneSiedziby();
+        if (const auto o = SprawdzSiedzibeAuj(d, kodAktywny(), DataPartia->tekst(QStringLiteral("BadanieNr")),
+                                              [](qint64 n) { LiczMaxIlPr(n); }))
+            return pokazOdmowe(*o);
+        // An edit is compared with the other rows of the batch when it moves to another
+        // herd number or building; a new row always.
+        const bool sprawdz = NowyWpis || d.nrGospod.trimmed() != StaryNrGospod.trimmed() ||
+                             d.budynekNr.trimmed() != StaryBudynekNr;
+        const std::optional<qint64> edytowany = NowyWpis ? std::nullopt : std::optional<qint64>(DataPartiaG->id());
+        const qint64 partia = DataPartia->pole(QStringLiteral("Partia")).toLongLong();
+        if (sprawdz)
+            if (const auto o = BudynekWPartii(g().BazaProgramu, partia, d.nrGospod.trimmed(), d.budynekNr.trimmed(), edytowany))
+                return pokazOdmowe(*o);
+        const WynikSiedziby w = ZapiszSiedzibeAuj(g().BazaProgramu, g().BazaStale, d, partia,
+                                                  ui->TextNrPartiiG->text().toLongLong(), edytowany, sprawdz);
+        if (w.odmowa) return pokazOdmowe(*w.odmowa);
+        if (NowyWpis) ui->TextNrPartiiG->setText(QString::number(w.partiaG));
+        DataPartiaG->odswiez(w.id);
+        ZaznaczWiersz(ui->DBGridPartiaG);
+        UstawNaglowekStad();
+        ui->FramePartiaG->hide();
+        Klawisze(true, true);
+    } catch (const Blad&) {
+        Klawisze(true, true);
+        PokazBlad(Powiadom);
+    }
+}
+
+// "&Pobierz": the plan of the year (the monitoring plan in a monitoring round of
+// voivodeship "14") or the herd-seat register; the choice lands in the frame.
+void FormPartiaAuj::pobierzSiedzibe() {
+    QString kod = QStringLiteral("Auj");
+    if (wojewodztwo() == QLatin1String("14") && DataPartia->tekst(QStringLiteral("BadanieNr")) == QLatin1String("M")) {
+        qint64 ile = 0;
+        try {
+            const QString plik = db::SciezkaRoku(QStringLiteral("StadoM"), kodAktywny(), dataRobocza().year());
+            if (db::PlikIstnieje(plik)) ile = db::OtworzBaze(plik).scalar(QStringLiteral("SELECT count(*) FROM SWINIE")).toLongLong();
+        } catch (const Blad&) {
+            ile = 0;  // an unreadable monitoring plan is an empty one
+        }
+        if (ile > 0) kod = QStringLiteral("AujM");
+        else
+            PokazInfo(QStringLiteral("Brak siedzib stad w oddzielnym planie na monitoring ChA.\nPrzełączam na ogólny plan badań!"),
+                      QStringLiteral("INFORMACJA"));
+    }
+    g().KodWywolania = kod;
+    g().InicjujOkno = true;
+    if (ui->CheckPobierzPlan->isChecked()) serologia::PokazPlanBadan();
+    else slowniki::WybierzSiedzibeStada(kod);
+    (ui->TextWlasciciel->text().isEmpty() ? ui->TextWlasciciel : ui->TextOgolem)->setFocus();
+}
+
+// Leaving the herd-number field: the herd register of the year, then the register of herd
+// seats, fill the owner and address (the first departure after an edit opens keeps the
+// loaded values).
+void FormPartiaAuj::szukajNrGospod() {
+    const QString nr = ui->TextNrGospodarstwa->text();
+    if (nr.isEmpty()) return;
+    if (g().KodWywolania == QLatin1String("Popraw")) {
+        g().KodWywolania.clear();
+        return;
+    }
+    try {
+        std::optional<wspolne::ZnalezionaSiedziba> s =
+            wspolne::SzukajWRejestrzeStad(nr, kodAktywny(), dataRobocza(), QStringLiteral("SWINIE"));
+        if (!s) {
+            const auto r = g().BazaStale.first(QStringLiteral("SELECT * FROM Gospodarstwo WHERE NRGOSPOD = ?"), {nr});
+            if (!r) return;
+            s = wspolne::ZnalezionaSiedziba{r->text(QStringLiteral("NrGospod")), r->text(QStringLiteral("Wlasciciel")),
+                                            r->text(QStringLiteral("MiejscowoscPobr")), r->text(QStringLiteral("NrPosesja")),
+                                            r->has(QStringLiteral("Gmina")) ? r->text(QStringLiteral("Gmina")) : QString()};
+        }
+        {
+            const QSignalBlocker cisza(ui->TextNrGospodarstwa);
+            ui->TextNrGospodarstwa->setText(s->nrGospod);
+        }
+        ui->TextWlasciciel->setText(s->wlasciciel);
+        ui->TextGmina->setText(s->gmina);
+        ui->TextMiejscowoscPobr->setText(s->miejscowosc);
+        ui->TextNrPosesja->setText(s->nrPosesja);
+        ui->TextOgolem->setFocus();
+    } catch (const Blad& b) {
+        msg::ask({QStringLiteral("POBIERANIE DANYCH"),
+                  QStringLiteral("Błąd pobierania danych o siedzibie stada! ") + QString::number(b.numer) + b.opis,
+                  msg::Icon::Information});
+    }
+}
+
+// One building with pigs: it is the sampled one and holds the whole herd.
+bool FormPartiaAuj::jedenBudynek() {
+    if (ui->TextBudynkow->text().trimmed() != QLatin1String("1") || !ui->TextBudynekNr->text().isEmpty() ||
+        !ui->TextWBudynku->text().isEmpty())
+        return false;
+    ui->TextBudynekNr->setText(ui->TextBudynkow->text());
+    ui->TextWBudynku->setText(ui->TextOgolem->text());
+    ui->TextTucznikow->setFocus();
+    return true;
+}
+
+void FormPartiaAuj::dataTerminOd() {
+    FormKalendarz1::instancja()->move(ui->FrameTermin->mapToGlobal(
+        QPoint(ui->TextDataTerminOd->x(), ui->ComDataTerminOd->y() + 2 * ui->ComDataTerminOd->height())));
+    QString tekst = ui->TextDataTerminOd->text();
+    ui->TextDataTerminOd->setText(dataTekst(PokazKalendarz1(tekst, QString())));
+    NastepnePole();
 }
 
 // ================================================================== search, deletion, map

@@ -32,6 +32,7 @@ struct Trafienie;
 namespace tavrel::aujeszky {
 
 struct DanePartiiAuj;
+struct DaneSiedzibyAuj;
 using wspolne::ZrodloDanych;
 
 class FormPartiaAuj : public QDialog {
@@ -56,6 +57,12 @@ public:
     void PokazSiedzibyPartii();
     // The district office of TextPowiat into LabelNazPowiat.
     void PokazNazwePowiatu();
+    // The herd-seat list's caption: the current batch and its count of herd seats.
+    void UstawNaglowekStad();
+    // The sample limit of a herd seat of n pigs other than piglets, into the sample
+    // window's LabMaxIlPr.
+    static void LiczMaxIlPr(qint64 n);
+    QString kodAktywnyPiw() const { return kodAktywny(); }
 
     // The automatic-import marker the batch-header import sets ("WczytAuto"); the next
     // successful batch save answers it, a cancelled frame drops it.
@@ -105,6 +112,19 @@ private:
     void wybierzDate(QWidget* pole, QWidget* przycisk, QWidget* ramka, bool miesiacRoboczy);
     void wybranaPodpowiedz();
 
+    // Herd-seat frame.
+    void nowaSiedziba();
+    void duplikujSiedzibe();
+    void edycjaSiedziby();
+    void zapiszSiedzibe();
+    void pobierzSiedzibe();
+    void szukajNrGospod();
+    bool jedenBudynek();
+    void pokazRamkeSiedziby(const QString& tytul);
+    void wczytajSiedzibe(bool kopia);
+    DaneSiedzibyAuj daneSiedziby() const;
+    void dataTerminOd();
+
     // Search, deletion, map.
     void otworzSzukanie();
     void zamknijSzukanie();
@@ -124,6 +144,8 @@ private:
     QString TrybRamki;
     bool NowyWpis = false;
     QString KodAutoWczytania;
+    QString StaryNrGospod;
+    QString StaryBudynekNr;
     bool otwieranie = false;  // the opening binds the grids itself
 };
 

@@ -11,6 +11,7 @@ ZnalezionaSiedziba ZWierszaStada(const sql::Row& r) {
     s.nrGospod = t("NR_STADA");
     s.wlasciciel = t("NAZWISKOLUBNAZWA").trimmed().left(30) + u' ' + t("IMIELUBNAZWASKROCONA").trimmed();
     s.miejscowosc = t("MIEJSCOWOSC").left(30);
+    if (r.has(QStringLiteral("Gmina"))) s.gmina = t("Gmina").left(50);
     s.nrPosesja = t("ULICA").trimmed().left(20) + u' ' + t("POSESJA").trimmed() + u' ' + t("LOKAL").trimmed();
     return s;
 }

@@ -15,6 +15,7 @@ struct ZnalezionaSiedziba {
     QString wlasciciel;
     QString miejscowosc;
     QString nrPosesja;
+    QString gmina;  // first 50 characters of the commune
 };
 // The plan's and the herd register's row turned into the four boxes (first 30 characters
 // of the trimmed surname or name, a blank and the trimmed first name; first 30 characters

@@ -92,11 +92,6 @@ std::optional<Box> SiedzibaWMiesiacu(const sql::Database& program, const QString
                Icon::Warning};
 }
 
-qint64 ProponowanyNrSiedziby(const sql::Database& program) {
-    const QVariant max = program.scalar(QStringLiteral("SELECT max(PartiaG) FROM PartiaG"));
-    return max.isNull() ? 1 : max.toLongLong() + 1;
-}
-
 WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const DaneSiedziby& d, qint64 partia, qint64 proponowany,
                              std::optional<qint64> edytowany, bool sprawdzPartie) {
     QVariantMap w;
@@ -113,32 +108,10 @@ WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const DaneSiedziby& d
 
 WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const QVariantMap& w, qint64 partia, qint64 proponowany,
                              std::optional<qint64> edytowany, bool sprawdzPartie) {
-    WynikSiedziby wynik;
     const QString nrGospod = w.value(QStringLiteral("NrGospod")).toString();
-    // The duplicate test, the id and the write are one step for this workstation alone.
-    program.transaction([&] {
-        if (sprawdzPartie) {
-            const qint64 partiaSiedziby =
-                edytowany ? program.scalar(QStringLiteral("SELECT Partia FROM PartiaG WHERE %1 = ?").arg(program.id()), {*edytowany}).toLongLong()
-                          : partia;
-            wynik.odmowa = SiedzibaWPartii(program, partiaSiedziby, nrGospod);
-            if (wynik.odmowa) return;
-        }
-        if (edytowany) {
-            program.update(QStringLiteral("PartiaG"), *edytowany, w);
-            wynik.id = *edytowany;
-            wynik.partiaG = program.scalar(QStringLiteral("SELECT PartiaG FROM PartiaG WHERE %1 = ?").arg(program.id()), {*edytowany}).toLongLong();
-            return;
-        }
-        QVariantMap nowy = w;
-        qint64 id = proponowany;
-        if (program.first(QStringLiteral("SELECT 1 FROM PartiaG WHERE PartiaG = ?"), {id})) id = ProponowanyNrSiedziby(program);
-        nowy.insert(QStringLiteral("PartiaG"), id);
-        nowy.insert(QStringLiteral("Partia"), partia);
-        wynik.id = program.insert(QStringLiteral("PartiaG"), nowy);
-        wynik.partiaG = id;
-    });
-    return wynik;
+    wspolne::TestDuplikatu test;
+    if (sprawdzPartie) test = [&](qint64 p) { return SiedzibaWPartii(program, p, nrGospod); };
+    return wspolne::ZapiszSiedzibe(program, w, partia, proponowany, edytowany, test);
 }
 
 void DopiszDoRejestru(const sql::Database& stale, const DaneSiedziby& d, bool zPosiadaczem) {
@@ -152,10 +125,7 @@ void DopiszDoRejestru(const sql::Database& stale, const DaneSiedziby& d, bool zP
         w.insert(QStringLiteral("MiejscowoscPobr1"), d.miejscowosc1.trimmed());
         w.insert(QStringLiteral("NrPosesja1"), d.nrPosesja1.trimmed());
     }
-    stale.transaction([&] {
-        if (stale.first(QStringLiteral("SELECT 1 FROM Gospodarstwo WHERE NRGOSPOD = ?"), {d.nrGospod})) return;
-        stale.insert(QStringLiteral("Gospodarstwo"), w);
-    });
+    wspolne::DopiszDoRejestru(stale, w);
 }
 
 std::optional<ZnalezionaSiedziba> SzukajSiedziby(const QString& nrGospod, const QString& kodPiw, const QDate& data,

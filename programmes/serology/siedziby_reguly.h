@@ -4,6 +4,7 @@
 // deletion of a herd seat with its samples and results.
 #pragma once
 #include "programmes/common/rejestr_stad.h"
+#include "programmes/common/siedziby.h"
 #include "programmes/serology/partia_reguly.h"
 
 #include <QDate>
@@ -42,19 +43,14 @@ std::optional<Odmowa> SiedzibaWPartii(const sql::Database& program, qint64 parti
 // Another herd seat of the month holds it: the warning naming the first one's batch.
 std::optional<msg::Box> SiedzibaWMiesiacu(const sql::Database& program, const QString& nrGospod);
 
-// The id a new herd seat is shown with: the month's highest PartiaG + 1, 1 when none.
-qint64 ProponowanyNrSiedziby(const sql::Database& program);
+using wspolne::ProponowanyNrSiedziby;
+using wspolne::WynikSiedziby;
 
 // Writes the herd seat: adding (edytowany empty) to batch `partia` under `proponowany`
 // (replaced by the highest + 1 when that id is taken by now), or the row being edited.
 // With `sprawdzPartie` the same-batch test is repeated inside the write, which holds the
 // database from the tests to the insert; a duplicate found there comes back as the
 // refusal and nothing is written. The texts are stored trimmed.
-struct WynikSiedziby {
-    std::optional<Odmowa> odmowa;
-    qint64 partiaG = 0;
-    qint64 id = -1;
-};
 WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const DaneSiedziby& d, qint64 partia, qint64 proponowany,
                              std::optional<qint64> edytowany, bool sprawdzPartie);
 // The same for any programme's herd-seat table PartiaG: `kolumny` are the columns its

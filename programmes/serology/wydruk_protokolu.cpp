@@ -4,6 +4,7 @@
 #include "core/robocze.h"
 #include "core/tabele.h"
 #include "platform/messages.h"
+#include "programmes/common/kopia_robocza.h"
 #include "programmes/serology/tabele_robocze.h"
 
 namespace tavrel::serologia {
@@ -22,9 +23,11 @@ QString zrodlo(const QString& tabela, const QString& kolumnaKlucza, bool naProbk
              (naProbke ? QStringLiteral(" ORDER BY NrProbki, ") : QStringLiteral(" ORDER BY ")) + g().BazaProgramu.id());
 }
 
-std::optional<sql::Row> probka(const QString& partiaG, const QVariant& nrProbki) {
-    return g().BazaProgramu.first(QStringLiteral("SELECT * FROM Badanie WHERE PartiaG = ? AND NrProbki = ?"),
-                                  {partiaG.toLongLong(), nrProbki});
+// The samples of a herd seat, read once, found by their number.
+wspolne::Zwierzeta probki(const QString& partiaG) {
+    return {g().BazaProgramu.select(QStringLiteral("SELECT * FROM Badanie WHERE PartiaG = ? ORDER BY ") + g().BazaProgramu.id(),
+                                    {partiaG.toLongLong()}),
+            QStringLiteral("PartiaG")};
 }
 
 // The place printed after "Powiatowy Lekarz Weterynarii w" for a district.
@@ -45,16 +48,14 @@ bool PrzedDr(const QString& tabela, const QString& kolumnaKlucza, const QString&
              const QString& klient, const QString& naglowek, const QString& powiat) {
     try {
         const auto wiersze = g().BazaProgramu.select(zrodlo(tabela, kolumnaKlucza, naProbke), {klucz.toLongLong()});
+        const wspolne::Zwierzeta zProbkami = naProbke ? probki(klucz) : wspolne::Zwierzeta();
+        QList<QVariantMap> kopie;
         int lp = 0;
         for (const sql::Row& r : wiersze) {
-            QVariantMap w;
-            for (int i = 0; i < r.count(); ++i) {
-                const QVariant v = r.value(i);
-                if (!v.isNull()) w.insert(r.record().fieldName(i), v);
-            }
+            QVariantMap w = wspolne::WartosciWiersza(r);
             if (naProbke) {
                 ++lp;
-                if (const auto p = probka(klucz, r.value(QStringLiteral("NrProbki")))) {
+                if (const sql::Row* p = zProbkami.znajdz(klucz.toLongLong(), r.value(QStringLiteral("NrProbki")))) {
                     w.insert(QStringLiteral("NrStado"), lp);
                     for (const QString& k : KolumnyProbki) w.insert(k, p->value(k));
                 }
@@ -64,8 +65,9 @@ bool PrzedDr(const QString& tabela, const QString& kolumnaKlucza, const QString&
                 w.insert(QStringLiteral("NrKolczPaszp"), naglowek);
                 w.insert(QStringLiteral("PIW"), miejscePiw(powiat));
             }
-            g().BazaRobot.insert(tabela, w);
+            kopie << w;
         }
+        wspolne::Przepisz(g().BazaRobot, tabela, kopie);
         return true;
     } catch (const Blad&) {
         PokazBlad(Drukowanie + tabela);
@@ -77,12 +79,14 @@ bool PrzedDrInne(const QString& zrodloTab, const QString& cel, const QString& ko
                  bool naProbke, const QString& klient) {
     try {
         const auto wiersze = g().BazaProgramu.select(zrodlo(zrodloTab, kolumnaKlucza, naProbke), {klucz.toLongLong()});
+        const wspolne::Zwierzeta zProbkami = naProbke ? probki(klucz) : wspolne::Zwierzeta();
+        QList<QVariantMap> kopie;
         int lp = 0;
         for (const sql::Row& r : wiersze) {
             QVariantMap w;
             if (naProbke) {
                 ++lp;
-                if (const auto p = probka(klucz, r.value(QStringLiteral("NrProbki")))) {
+                if (const sql::Row* p = zProbkami.znajdz(klucz.toLongLong(), r.value(QStringLiteral("NrProbki")))) {
                     w.insert(QStringLiteral("Partia"), p->value(QStringLiteral("PartiaG")));
                     w.insert(QStringLiteral("NrProbki"), p->value(QStringLiteral("NrProbki")));
                     w.insert(QStringLiteral("NrStado"), lp);
@@ -91,9 +95,9 @@ bool PrzedDrInne(const QString& zrodloTab, const QString& cel, const QString& ko
                 }
             }
             if (!klient.isEmpty()) w.insert(QStringLiteral("Klient"), klient);
-            if (w.isEmpty()) g().BazaRobot.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Database::q(cel)));
-            else g().BazaRobot.insert(cel, w);
+            kopie << w;
         }
+        wspolne::Przepisz(g().BazaRobot, cel, kopie);
         return true;
     } catch (const Blad&) {
         PokazBlad(Drukowanie + zrodloTab);
@@ -106,6 +110,7 @@ bool LiczDodUjem(const QString& tabela, const QString& kolumnaWyniku) {
         const sql::Database& robot = g().BazaRobot;
         const auto siedziby = robot.select(QStringLiteral("SELECT %1, PartiaG FROM PartiaG ORDER BY PartiaG").arg(robot.idSelect()));
         const bool zapisz = tabela == QLatin1String("Br") || tabela == QLatin1String("EBB") || tabela == QLatin1String("BrOK");
+        robot.transaction([&] {
         for (const sql::Row& s : siedziby) {
             int zbadano = 0, dod = 0, ujem = 0, watpliwe = 0;
             const auto wyniki = robot.select(
@@ -126,6 +131,7 @@ bool LiczDodUjem(const QString& tabela, const QString& kolumnaWyniku) {
                               {QStringLiteral("Ujem"), ujem},
                               {QStringLiteral("DodUjem"), watpliwe}});
         }
+        });
         return true;
     } catch (const Blad&) {
         PokazBlad(Drukowanie + tabela);
@@ -170,25 +176,21 @@ QString TytulProtokolu(Test t, const QString& naUzdrowieniu) {
            (naUzdrowieniu == QLatin1String("T") ? QStringLiteral(", STADO NA UZDROWIENIU") : QString());
 }
 
-std::optional<report::Report> PrzygotujProtokol(Test t, const Partia& partia, const QString& kodAktywny) {
+namespace {
+
+// The batch, its herd seats and the test's samples into the emptied work tables; false
+// when a step failed (its error shown).
+bool wystaw(Test t, const Partia& partia, const QString& kodAktywny) {
     const OpisTestu opis = Opis(t);
     const bool brOK = t == Test::BrOK;
     const bool inne = t != Test::Br && t != Test::EBB;
-    const QString celTestu = t == Test::Br ? QStringLiteral("Br") : QStringLiteral("EBB");
-
-    UtworzTabeleRobocze(g().BazaRobot);
-    CzyscTabeleRobot(QStringLiteral("Partia"));
-    CzyscTabeleRobot(QStringLiteral("PartiaG"));
-    CzyscTabeleRobot(celTestu);
-    if (brOK) CzyscTabeleRobot(QStringLiteral("Br"));
-
     if (!PrzedDr(QStringLiteral("Partia"), QStringLiteral("Partia"), partia.numer, false, QString(), opis.naglowek, partia.powiat))
-        return std::nullopt;
+        return false;
     if (opis.kolumnyDruku && g().BazaRobot.first(QStringLiteral("SELECT 1 FROM Partia")))
         g().BazaRobot.exec(QStringLiteral("UPDATE Partia SET Left2PIW = ?, CzyLP = '', CzyPieczatka = ''"), {kodAktywny.left(2)});
     if (!PrzedDr(QStringLiteral("PartiaG"), QStringLiteral("Partia"), partia.numer, false, QString(),
                  QStringLiteral("Nr kolczyka"), partia.powiat))
-        return std::nullopt;
+        return false;
 
     for (const sql::Row& s : g().BazaRobot.select(QStringLiteral("SELECT PartiaG FROM PartiaG ORDER BY ") + g().BazaRobot.id())) {
         const QString partiaG = s.text(QStringLiteral("PartiaG"));
@@ -199,9 +201,31 @@ std::optional<report::Report> PrzygotujProtokol(Test t, const Partia& partia, co
             ok = PrzedDrInne(opis.tabela, QStringLiteral("EBB"), QStringLiteral("Partia"), partiaG, true, QString());
             if (ok && brOK) ok = PrzedDrInne(opis.tabela, QStringLiteral("Br"), QStringLiteral("Partia"), partiaG, true, QString());
         }
-        if (!ok) return std::nullopt;
+        if (!ok) return false;
     }
-    if (t == Test::Br && !LiczDodUjem(QStringLiteral("Br"), QStringLiteral("OKAP"))) return std::nullopt;
+    if (t == Test::Br && !LiczDodUjem(QStringLiteral("Br"), QStringLiteral("OKAP"))) return false;
+
+    return true;
+}
+
+}  // namespace
+
+std::optional<report::Report> PrzygotujProtokol(Test t, const Partia& partia, const QString& kodAktywny) {
+    const bool brOK = t == Test::BrOK;
+    const QString celTestu = t == Test::Br ? QStringLiteral("Br") : QStringLiteral("EBB");
+
+    UtworzTabeleRobocze(g().BazaRobot);
+    // The whole staging is one transaction of the working database: thousands of rows are
+    // one commit, not one each.
+    bool wystawiono = false;
+    g().BazaRobot.transaction([&] {
+        CzyscTabeleRobot(QStringLiteral("Partia"));
+        CzyscTabeleRobot(QStringLiteral("PartiaG"));
+        CzyscTabeleRobot(celTestu);
+        if (brOK) CzyscTabeleRobot(QStringLiteral("Br"));
+        wystawiono = wystaw(t, partia, kodAktywny);
+    });
+    if (!wystawiono) return std::nullopt;
 
     SztucznyRuch(g().BazaRobot, celTestu);
     if (brOK) SztucznyRuch(g().BazaRobot, QStringLiteral("Br"));

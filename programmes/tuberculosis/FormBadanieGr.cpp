@@ -80,11 +80,8 @@ FormBadanieGr::FormBadanieGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormBadanieGr::anuluj);
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormBadanieGr::drukuj);
     connect(ui->ComPobierzZser, &QPushButton::clicked, this, &FormBadanieGr::pobierzZSerologii);
-    for (QPushButton* b : {ui->ComKartaBad, ui->ComDrSpr})
-        connect(b, &QPushButton::clicked, this, [this] {
-            PokazInfo(QStringLiteral("Wydruki gruźlicy nie są jeszcze dostępne w tej wersji programu."), QStringLiteral("INFORMACJA"));
-            drukuj();
-        });
+    connect(ui->ComKartaBad, &QPushButton::clicked, this, &FormBadanieGr::drukujKarte);
+    connect(ui->ComDrSpr, &QPushButton::clicked, this, &FormBadanieGr::drukujSprawozdanie);
     connect(ui->ComWczyt, &QPushButton::clicked, this, [] {
         PokazInfo(QStringLiteral("Wczytywanie zwierząt z pliku nie jest jeszcze dostępne w tej wersji programu."),
                   QStringLiteral("INFORMACJA"));

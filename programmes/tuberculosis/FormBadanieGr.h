@@ -103,6 +103,9 @@ private:
     void przeliczAmpulki();
     void pobierzZSerologii();
     void drukuj();
+    // The print choices (wydruki_okien.cpp): the examination card and the test report.
+    void drukujKarte();
+    void drukujSprawozdanie();
 
     std::unique_ptr<Ui::FormBadanieGr> ui;
     wspolne::ZrodloDanych* DataBad;

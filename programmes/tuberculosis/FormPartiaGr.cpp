@@ -13,6 +13,7 @@
 #include "programmes/serology/szukanie.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/tuberculosis/FormBadanieGr.h"
+#include "programmes/tuberculosis/odczyty.h"
 #include "programmes/tuberculosis/partia_gr.h"
 #include "ui_FormPartiaGr.h"
 
@@ -154,12 +155,10 @@ FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
             PokazInfo(QStringLiteral("Wymiana plików gruźlicy nie jest jeszcze dostępna w tej wersji programu."),
                       QStringLiteral("INFORMACJA"));
         });
-    for (QPushButton* b : {ui->ComDrWszystkie, ui->ComDrDodatnie, ui->ComDrWatpliwe, ui->ComKartaBad})
-        connect(b, &QPushButton::clicked, this, [this] {
-            PokazInfo(QStringLiteral("Wydruki gruźlicy nie są jeszcze dostępne w tej wersji programu."), QStringLiteral("INFORMACJA"));
-            ui->FrameSpr->hide();
-            Klawisze(true, true);
-        });
+    connect(ui->ComBadWynik, &QPushButton::clicked, this, [this] { drukujArkusz(QString()); });
+    connect(ui->ComDrukDodOnly, &QPushButton::clicked, this, [this] { DrukujTylkoWynik(Dodatni); });
+    connect(ui->ComDrukWatpliweOnly, &QPushButton::clicked, this, [this] { DrukujTylkoWynik(Watpliwy); });
+    connect(ui->ComWydrukOgolny, &QPushButton::clicked, this, &FormPartiaGr::drukujKarte);
 
     UstawCheck(ui->CheckPobierzPlan, QStringLiteral("PobPlan"));
 }
@@ -917,13 +916,17 @@ void FormPartiaGr::usunPartie() {
 }
 
 void FormPartiaGr::drukuj() {
+    if (DataPartia->pusty()) {
+        msg::ask({QStringLiteral("DRUKOWANIE"), QStringLiteral("Brak danych do wydruku!"), msg::Icon::Warning});
+        return;
+    }
+    if (DataPartia->tekst(QStringLiteral("DataOdczytu")).isEmpty()) {
+        PokazInfo(QStringLiteral("Brak daty odczytu! Aby wydrukować wynik wpisz datę odzczytu!"), QStringLiteral("INFORMACJA"));
+        return;
+    }
     if (!ui->FrameSpr->isHidden()) {
         ui->FrameSpr->hide();
         Klawisze(true, true);
-        return;
-    }
-    if (DataPartia->pusty() || DataPartia->pole(QStringLiteral("DataOdczytu")).isNull()) {
-        msg::ask({QStringLiteral("DRUKOWANIE"), QStringLiteral("Brak danych do wydruku!"), msg::Icon::Warning});
         return;
     }
     ui->FrameSpr->show();

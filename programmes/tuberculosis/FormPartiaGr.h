@@ -110,6 +110,11 @@ private:
     void szukaj();
     void usunPartie();
     void drukuj();
+    // The print choices (wydruki_okien.cpp): a result sheet, full (empty) or limited to one
+    // result, and the examination card.
+    void drukujArkusz(const QString& tylkoWynik);
+    void DrukujTylkoWynik(const QString& wynik) { drukujArkusz(wynik); }
+    void drukujKarte();
 
     std::unique_ptr<Ui::FormPartiaGr> ui;
     wspolne::ZrodloDanych* DataPartia;

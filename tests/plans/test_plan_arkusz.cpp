@@ -9,6 +9,8 @@
 #include "support/testmain.h"
 
 #include <QTest>
+#include <QCheckBox>
+#include <QComboBox>
 
 using namespace tavrel;
 using namespace tavrel::plany;

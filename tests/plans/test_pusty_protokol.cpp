@@ -3,6 +3,7 @@
 #include "plan_wspolne.h"
 #include "plans/FormPustyProtokol.h"
 #include "core/wydruk.h"
+#include "support/strona.h"
 #include "support/testmain.h"
 
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QTest>
+#include <QCheckBox>
 
 using namespace tavrel;
 using namespace tavrel::plany;
@@ -85,13 +87,7 @@ private Q_SLOTS:
         QVERIFY(wydruk->pagesText().first().contains("CHOROBY AUJESZKYEGO (2)"));
         if (const QString docs = qEnvironmentVariable("TAVREL_DOCS"); !docs.isEmpty()) {
             QFile::copy(pdf, docs + "/protokol_aujeszky.pdf");
-            const QSizeF strona = wydruk->document()->pageSize();
-            QImage obraz(strona.toSize(), QImage::Format_RGB32);
-            obraz.fill(Qt::white);
-            QPainter malarz(&obraz);
-            wydruk->document()->drawContents(&malarz, QRectF(QPointF(0, 0), strona));
-            malarz.end();
-            obraz.save(docs + "/protokol_aujeszky.png");
+            test::ObrazStrony(*wydruk).save(docs + "/protokol_aujeszky.png");
         }
 
         test::wpisz(&okno, "TextIlw", "");

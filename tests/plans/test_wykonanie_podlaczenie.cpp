@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QCheckBox>
 
 using namespace tavrel;
 using namespace tavrel::plany;

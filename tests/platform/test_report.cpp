@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QDialog>
 
 using namespace tavrel;
 using namespace tavrel::report;

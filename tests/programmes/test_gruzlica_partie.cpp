@@ -7,6 +7,8 @@
 #include "support/testmain.h"
 #include "test_gruzlica_wspolne.h"
 
+#include <QHeaderView>
+
 using namespace tavrel;
 using namespace tavrel::test;
 

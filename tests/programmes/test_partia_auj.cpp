@@ -13,6 +13,7 @@
 #include "programmes/aujeszky/partia_auj.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/fixture.h"
+#include "programmes/test_aujeszky_wspolne.h"
 #include "support/testmain.h"
 
 #include <QCheckBox>
@@ -30,96 +31,9 @@
 
 using namespace tavrel;
 using namespace tavrel::aujeszky;
+using namespace tavrel::test;
 
 namespace {
-
-const QDate Marzec(2024, 3, 15);
-
-class Auj {
-public:
-    explicit Auj(const QString& kodPiw = QStringLiteral("1401"), const QDate& data = Marzec) {
-        glowne.setObjectName(QStringLiteral("aMain"));
-        kod = new QLabel(kodPiw, &glowne);
-        kod->setObjectName(QStringLiteral("LabelKodPiw"));
-        auto* d = new QLabel(data.toString(QStringLiteral("dd.MM.yyyy")), &glowne);
-        d->setObjectName(QStringLiteral("LabelData"));
-        g().OknoGlowne = &glowne;
-        g().DataRobocza = data;
-        QDir().mkpath(fx.local(R"(R:\Dane)"));
-        g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
-        g().BazaStale.insert(QStringLiteral("PIW"), {{"IDPIW", kodPiw}, {"NAZWA", "Powiatowy Inspektorat Weterynarii"},
-                                                    {"KodPocztowy", "90-001"}, {"Miasto", "Łódź"}, {"Ulica", "Polna 1"}});
-        g().BazaStale.insert(QStringLiteral("TKANKA"), {{"NazTkanka", "krew"}});
-        g().BazaProgramu = miesiac(data.month(), data.year());
-        fx.messages.clear();
-    }
-    ~Auj() {
-        delete okno;
-        g().OknoGlowne = nullptr;
-    }
-    // A month's Aujeszky file of the district (made when missing).
-    sql::Database miesiac(int m, int rok = 2024) {
-        const db::Okres o{QDate(rok, m, 1), kod->text(), db::MiesiacWielkimi(m)};
-        const QString sciezka = db::programy::SciezkaPliku(db::programy::PlikProgramu::Auj, o);
-        if (!db::PlikIstnieje(sciezka)) {
-            const sql::Database biezaca = g().BazaProgramu;
-            db::programy::TworzBazyAuj(sciezka, o);
-            g().BazaProgramu = biezaca;
-        }
-        return db::OtworzBaze(sciezka);
-    }
-    static qint64 partia(const sql::Database& b, int nr, const QDate& data = Marzec, const QVariantMap& inne = {}) {
-        QVariantMap w{{"Partia", nr}, {"POWIAT", "1401"}, {"IlProbek", "3"}, {"Oznaczenie", "ChA"},
-                      {"KODKRAJ", "PL"}, {"NazTkanka", "krew"}, {"DataPobr", data}, {"NaUzdrowieniu", "N"},
-                      {"BadanieNr", "1"}};
-        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
-        return b.insert(QStringLiteral("Partia"), w);
-    }
-    static qint64 siedziba(const sql::Database& b, int partiaG, int partia, const QString& nr,
-                           const QString& wlasciciel = QStringLiteral("Kowalski Jan")) {
-        return b.insert(QStringLiteral("PartiaG"), {{"PartiaG", partiaG}, {"Partia", partia}, {"NrGospod", nr},
-                                                     {"Wlasciciel", wlasciciel}, {"MiejscowoscPobr", "Nowa Wieś"},
-                                                     {"NrPosesja", "Polna 5"}, {"BudynekNr", "1"}});
-    }
-    static void probka(const sql::Database& b, int partiaG, int nr, const QString& kodKreskowy) {
-        b.insert(QStringLiteral("Badanie"),
-                 {{"PartiaG", partiaG}, {"NrStado", nr}, {"NrProbki", nr}, {"KodKreskowy", kodKreskowy}});
-    }
-    static int ile(const sql::Database& b, const QString& tabela) {
-        return b.scalar(QStringLiteral("SELECT count(*) FROM ") + tabela).toInt();
-    }
-
-    FormPartiaAuj* otworz() {
-        delete okno;
-        okno = new FormPartiaAuj(&glowne);
-        okno->przygotuj();
-        okno->show();
-        return okno;
-    }
-    template <typename T>
-    T* c(const char* nazwa) const {
-        T* w = okno->findChild<T*>(QString::fromLatin1(nazwa));
-        if (!w) qFatal("Brak kontrolki %s", nazwa);
-        return w;
-    }
-    QLineEdit* e(const char* n) const { return c<QLineEdit>(n); }
-    QComboBox* combo(const char* n) const { return c<QComboBox>(n); }
-    void klik(const char* n) const { c<QPushButton>(n)->click(); }
-    QStringList kolumna(const char* siatka, int k) const {
-        QStringList s;
-        auto* t = c<QTableView>(siatka);
-        for (int r = 0; r < t->model()->rowCount(); ++r) s << t->model()->index(r, k).data().toString();
-        return s;
-    }
-    // Shown where its frame is shown (not hidden by the window's rules).
-    bool widoczny(const char* n) const { return !c<QWidget>(n)->isHidden(); }
-
-    test::Fixture fx;
-    QWidget glowne;
-    QLabel* kod;
-    FormPartiaAuj* okno = nullptr;
-};
 
 // A batch frame that passes every check.
 DanePartiiAuj poprawna() {
@@ -373,7 +287,7 @@ private Q_SLOTS:
             QEvent a(QEvent::WindowActivate);
             QCoreApplication::sendEvent(s.okno, &a);
             QVERIFY(s.fx.messages.entries.isEmpty());
-            s.klik("ComTerminZamknij");
+            s.klik("CommZamkTermin");
             QVERIFY(s.c<QPushButton>("ComDodajPr")->isEnabled());
         }
     }

@@ -10,6 +10,7 @@
 #include "programmes/billing/rozliczenie_sgr.h"
 #include "programmes/billing/wydruk_rachunku.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "support/strona.h"
 #include "support/testmain.h"
 #include "test_rozliczenia_wspolne.h"
 
@@ -599,14 +600,8 @@ private:
         QVERIFY(QFileInfo(plik).size() > 1000);
         const QString docs = qEnvironmentVariable("TAVREL_DOCS");
         if (docs.isEmpty() || !doDokumentacji) return;
-        const auto wydruk = report::Reports(g().KatalogRaporty).render(r, g().BazaRobot);
-        const QSizeF strona = wydruk->document()->pageSize();
-        QImage img(strona.toSize(), QImage::Format_RGB32);
-        img.fill(Qt::white);
-        QPainter p(&img);
-        wydruk->document()->drawContents(&p, QRectF(QPointF(0, 0), strona));
-        p.end();
-        img.save(docs + "/" + QString::fromLatin1(nazwa) + ".png");
+        test::ObrazStrony(*report::Reports(g().KatalogRaporty).render(r, g().BazaRobot))
+            .save(docs + "/" + QString::fromLatin1(nazwa) + ".png");
     }
     static void obraz(QWidget* w, const char* nazwa) {
         const QString docs = qEnvironmentVariable("TAVREL_DOCS");

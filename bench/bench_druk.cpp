@@ -1,0 +1,150 @@
+// The staging of a batch printout into the work tables of the working database: a
+// serology batch of 2,000 samples (40 herd seats of 50) for its leukosis protocol, and a
+// tuberculin test batch of 2,000 animals (40 herd seats of 50, comparative readings) for
+// its full result sheet and for the sheet limited to positive readings.
+#include "core/globals.h"
+#include "db/deklaracje.h"
+#include "db/maszyneria.h"
+#include "db/tabele.h"
+#include "db/tabele_robocze.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "platform/places.h"
+#include "programmes/serology/wydruk_protokolu.h"
+#include "programmes/tuberculosis/odczyty.h"
+#include "programmes/tuberculosis/wydruk_gr.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+#include "bench/uruchom.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace tavrel;
+
+namespace {
+
+const QString Kod = QStringLiteral("1401");
+const QDate Data(2024, 5, 15);
+constexpr int Siedzib = 40;
+constexpr int NaSiedzibe = 50;
+
+QString kolczyk(int n) { return QStringLiteral("PL%1").arg(n, 12, 10, QLatin1Char('0')); }
+
+sql::Database miesiac(const QString& prefiks) {
+    const QString plik = places::local(db::SciezkaMiesiaca(prefiks, Kod, Data));
+    QDir().mkpath(QFileInfo(plik).path());
+    return sql::Database::create(plik);
+}
+
+// Batch 1 with 40 herd seats of 50 samples, each with its leukosis result.
+sql::Database serologia() {
+    const sql::Database b = miesiac(QStringLiteral("Ser"));
+    b.createTable({QStringLiteral("Partia"), db::KolumnyPartiaSer(Kod)});
+    b.createTable({QStringLiteral("PartiaG"), db::KolumnyPartiaGSer()});
+    b.createTable({QStringLiteral("Badanie"), db::KolumnyBadanieSer()});
+    b.createTable({QStringLiteral("EBB"), db::KolumnyEBB()});
+    b.transaction([&] {
+        b.insert(QStringLiteral("Partia"), {{"Partia", 1}, {"POWIAT", Kod.toInt()}, {"DataPobr", Data}, {"LEKARZ", "Jan Kos"}});
+        for (int h = 1; h <= Siedzib; ++h) {
+            b.insert(QStringLiteral("PartiaG"), {{"PartiaG", h}, {"Partia", 1}, {"NrGospod", QStringLiteral("%1-001").arg(h, 9, 10, QLatin1Char('0'))},
+                                                 {"Wlasciciel", "Kowalski Jan"}, {"MiejscowoscPobr", "Zgierz"}});
+            for (int i = 1; i <= NaSiedzibe; ++i) {
+                b.insert(QStringLiteral("Badanie"), {{"PartiaG", h}, {"NrProbki", i}, {"NrKolczyka", kolczyk(h * 100 + i)},
+                                                     {"Gatunek", "Bydło"}, {"Plec", "Krowa"}, {"Wiek", 3}, {"WiekTyp", "lat"}});
+                b.insert(QStringLiteral("EBB"), {{"Partia", h}, {"NrProbki", i}, {"Elisa", i % 10 ? "ujemny" : "dodatni"}});
+            }
+        }
+    });
+    return b;
+}
+
+// Batch 1 of the comparative test with 40 herd seats of 50 animals and their readings.
+sql::Database gruzlica() {
+    const sql::Database b = miesiac(QStringLiteral("G"));
+    b.createTable({QStringLiteral("Partia"), db::KolumnyPartiaGr(Kod)});
+    b.createTable({QStringLiteral("PartiaG"), db::KolumnyPartiaGGr()});
+    b.createTable({QStringLiteral("Badanie"), db::KolumnyBadanieGr()});
+    for (const char* t : {"Klucz1", "Klucz2", "Klucz3"})
+        b.createTable({QString::fromLatin1(t), db::KolumnyBoviAvi(QString::fromLatin1(t))});
+    b.transaction([&] {
+        b.insert(QStringLiteral("Partia"), {{"Partia", 1}, {"POWIAT", Kod.toInt()}, {"DataBadania", Data}, {"DataOdczytu", Data.addDays(3)},
+                                            {"Badaj", "2"}, {"NaUzdrowieniu", "N"}, {"DataWaznTB", Data.addYears(1)}});
+        for (int h = 1; h <= Siedzib; ++h) {
+            b.insert(QStringLiteral("PartiaG"), {{"PartiaG", h}, {"Partia", 1}, {"NrGospod", QStringLiteral("%1-001").arg(h, 9, 10, QLatin1Char('0'))},
+                                                 {"Wlasciciel", "Kowalski Jan"}, {"MiejscowoscPobr", "Zgierz"}, {"IlAmpulekB", 2.5}});
+            for (int i = 1; i <= NaSiedzibe; ++i) {
+                b.insert(QStringLiteral("Badanie"), {{"Partia", h}, {"NrProbki", i}, {"NrKolczyka", kolczyk(h * 100 + i)},
+                                                     {"Gatunek", "Bydło"}, {"Plec", "Krowa"}, {"Wiek", 3}, {"WiekTyp", "lat"}});
+                const bool dod = i % 10 == 0;
+                b.insert(QStringLiteral("Klucz2"), {{"Partia", h}, {"NrProbki", i}, {"Obrzek", "brak"}, {"PrzedIniekcjaB", 5},
+                                                    {"PoIniekcjaB", dod ? 12 : 6}, {"RoznicaB", dod ? 7 : 1}, {"PrzedIniekcjaA", 5},
+                                                    {"PoIniekcjaA", 6}, {"RoznicaA", 1}, {"RoznicaBA", dod ? 6 : 0},
+                                                    {"WynikB", dod ? "dodatni" : "ujemny"}, {"WynikA", "ujemny"},
+                                                    {"Wynik", dod ? "dodatni" : "ujemny"}});
+            }
+        }
+    });
+    return b;
+}
+
+struct Zestaw {
+    QTemporaryDir katalog;
+    QWidget glowne;
+    msg::Recorder komunikaty;
+    sql::Database ser, gr;
+    Zestaw() {
+        places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
+        (new QLabel(Kod, &glowne))->setObjectName(QStringLiteral("LabelKodPiw"));
+        g().OknoGlowne = &glowne;
+        QDir().mkpath(places::local(QStringLiteral("C:\\Tavrel\\Dane")));
+        g().BazaRobot = sql::Database::create(places::local(QStringLiteral("C:\\Tavrel\\Dane\\Robot.mdb")));
+        db::utworzBrakujaceTabele(g().BazaRobot, db::tabeleRobot());
+        db::UtworzTabeleRobocze(g().BazaRobot);
+        QDir().mkpath(places::local(QStringLiteral("R:\\Dane")));
+        g().BazaStale = sql::Database::create(places::local(QStringLiteral("R:\\Dane\\Stale.mdb")));
+        g().BazaStale.createTable({QStringLiteral("PIW"), {{"IDPIW", sql::Typ::Text, 4}, {"W", sql::Typ::Text, 50}}});
+        g().BazaStale.insert(QStringLiteral("PIW"), {{"IDPIW", Kod}, {"W", QStringLiteral("Łodzi")}});
+        ser = serologia();
+        gr = gruzlica();
+    }
+    ~Zestaw() { g().OknoGlowne = nullptr; }
+};
+
+Zestaw* zestaw = nullptr;
+
+void sprawdz(benchmark::State& s, const QString& tabela, int wierszy) {
+    const int n = g().BazaRobot.scalar(QStringLiteral("SELECT count(*) FROM ") + tabela).toInt();
+    if (n != wierszy) s.SkipWithError(qPrintable(QStringLiteral("%1 rows: %2").arg(tabela).arg(n)));
+    if (!zestaw->komunikaty.entries.isEmpty()) s.SkipWithError(qPrintable(zestaw->komunikaty.texts().join(u'|')));
+}
+
+void BM_ProtokolSerologii(benchmark::State& s) {
+    g().BazaProgramu = zestaw->ser;
+    for (auto _ : s)
+        if (!serologia::PrzygotujProtokol(serologia::Test::EBB, {QStringLiteral("1"), Kod, QStringLiteral("N")}, Kod))
+            s.SkipWithError("staging failed");
+    sprawdz(s, QStringLiteral("EBB"), Siedzib * NaSiedzibe);
+}
+BENCHMARK(BM_ProtokolSerologii)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ArkuszGruzlicy(benchmark::State& s) {
+    g().BazaProgramu = zestaw->gr;
+    for (auto _ : s)
+        if (!gruzlica::PrzygotujArkusz(g().BazaProgramu, g().BazaRobot, 1, {})) s.SkipWithError("staging failed");
+    sprawdz(s, QStringLiteral("BadanieGr"), Siedzib * NaSiedzibe);
+}
+BENCHMARK(BM_ArkuszGruzlicy)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ArkuszGruzlicyDodatnie(benchmark::State& s) {
+    g().BazaProgramu = zestaw->gr;
+    for (auto _ : s)
+        if (!gruzlica::PrzygotujArkusz(g().BazaProgramu, g().BazaRobot, 1, gruzlica::Dodatni)) s.SkipWithError("staging failed");
+    sprawdz(s, QStringLiteral("BadanieGr"), Siedzib * NaSiedzibe / 10);
+}
+BENCHMARK(BM_ArkuszGruzlicyDodatnie)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::UruchomZZestawem(argc, argv, zestaw, "The two batches"); }

@@ -1,0 +1,290 @@
+#include "programmes/aujeszky/probki_auj.h"
+
+#include "core/tekst.h"
+#include "platform/dateformat.h"
+#include "programmes/common/partie.h"
+#include "programmes/common/zrodlo_danych.h"
+
+namespace tavrel::aujeszky {
+
+using wspolne::OdmowaInformacja;
+using wspolne::OdmowaOstrzezenie;
+using wspolne::OdmowaZwykla;
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+
+Odmowa kontrola(int numer, const QString& tekst, const QString& pole) {
+    return {numer, msg::Box{QStringLiteral("KONTROLA POPRAWNOŚCI"), tekst, msg::Icon::Warning}, pole, false};
+}
+
+std::optional<double> liczba(const QString& t) {
+    if (!wspolne::CzyLiczba(t)) return std::nullopt;
+    return liczby().toDouble(t.trimmed());
+}
+
+// The identifier takes part in a lookup: a new sample, or a value the edit changed.
+bool zmieniony(const KontekstProbkiAuj& k, const QString& wartosc, const QString& stara) {
+    return k.nowa || wartosc.trimmed() != stara;
+}
+
+// Whether the dictionary holds the value, letter case ignored.
+bool wSlowniku(const sql::Database& stale, const QString& tabela, const QString& kolumna, const QString& wartosc) {
+    const auto wiersze = stale.select(QStringLiteral("SELECT %1 FROM %2").arg(sql::Database::q(kolumna), sql::Database::q(tabela)));
+    for (const sql::Row& r : wiersze)
+        if (r.value(0).toString().compare(wartosc, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+std::optional<Odmowa> k01Znak(const ProbkaAuj& p, const KontekstProbkiAuj&) {
+    const QString pole = ZnakWProbce(p);
+    if (pole.isEmpty()) return {};
+    return Odmowa{1, wspolne::OstrzezenieZnaku(pole), {}, false};
+}
+
+std::optional<Odmowa> k02NrStado(const ProbkaAuj& p, const KontekstProbkiAuj&) {
+    if (wspolne::NaCalkowita16(p.nrStado)) return {};
+    return OdmowaZwykla(2, QStringLiteral("Nieprawidłowy numer w stadzie. Popraw!"), QStringLiteral("TextNrStado"));
+}
+
+std::optional<Odmowa> k03NrProbki(const ProbkaAuj& p, const KontekstProbkiAuj&) {
+    if (wspolne::NaCalkowita16(p.nrProbki)) return {};
+    return OdmowaInformacja(3, QStringLiteral("Nieprawidłowy numer próbki. Popraw!"), QStringLiteral("TextNrProbki"));
+}
+
+std::optional<Odmowa> k04Wiek(const ProbkaAuj& p, const KontekstProbkiAuj&) {
+    if (p.wiek.trimmed().isEmpty()) return {};
+    const auto w = liczba(p.wiek);
+    if (!w) return OdmowaInformacja(4, QStringLiteral("Nieprawidłowy wiek. Popraw!"), QStringLiteral("TextWiek"));
+    if (p.wiekTyp == QLatin1String("m-c") && *w > 23.5)
+        return OdmowaInformacja(4, QStringLiteral("Dla typu wieku m-c, możesz max wpisać 23,5 miesiąca.") + CR +
+                                       QStringLiteral("Większe wartości zapisuj jako całe lata!"),
+                                QStringLiteral("TextWiek"));
+    return {};
+}
+
+std::optional<Odmowa> k05Gatunek(const ProbkaAuj& p, const KontekstProbkiAuj& k) {
+    if (p.gatunek.trimmed().isEmpty())
+        return OdmowaInformacja(5, QStringLiteral("Wybierz gatunek!"), QStringLiteral("ComboGatunek"));
+    if (!wSlowniku(k.stale, QStringLiteral("GATUNEK"), QStringLiteral("NazGatunek"), p.gatunek))
+        return OdmowaInformacja(5, QStringLiteral("Wybierz prawidłowy gatunek!"), QStringLiteral("ComboGatunek"));
+    return {};
+}
+
+std::optional<Odmowa> k06Plec(const ProbkaAuj& p, const KontekstProbkiAuj& k) {
+    if (p.plec.trimmed().isEmpty()) return OdmowaInformacja(6, QStringLiteral("Wybierz płeć!"), QStringLiteral("ComboPlec"));
+    if (!wSlowniku(k.stale, QStringLiteral("PLEC"), QStringLiteral("NazPLEC"), p.plec))
+        return OdmowaInformacja(6, QStringLiteral("Wybierz prawidłową płeć!"), QStringLiteral("ComboPlec"));
+    return {};
+}
+
+std::optional<Odmowa> k07WiekPusty(const ProbkaAuj& p, const KontekstProbkiAuj&) {
+    if (!p.wiek.trimmed().isEmpty()) return {};
+    return OdmowaInformacja(7, QStringLiteral("Wpisz wiek!"), QStringLiteral("TextWiek"));
+}
+
+std::optional<Odmowa> k08Jednostka(const ProbkaAuj& p, const KontekstProbkiAuj&) {
+    if (!p.wiekTyp.trimmed().isEmpty()) return {};
+    return OdmowaInformacja(8, QStringLiteral("Wybierz typ wieku!"), QStringLiteral("ComboWiek"));
+}
+
+std::optional<Odmowa> k09Tygodnie(const ProbkaAuj& p, const KontekstProbkiAuj&) {
+    if (p.wiekTyp != QLatin1String("tyg") || *liczba(p.wiek) <= 7) return {};
+    return OdmowaInformacja(9,
+                            QStringLiteral("Dla typu wieku podawanego w tygodniach, możesz max wpisać 7 tyg.") + CR +
+                                QStringLiteral("Wartość 8 tygodni należy zapisać jako 2 m-c.") + CR +
+                                QStringLiteral("Większe wartości zapisuj jako miesiące lub lata!"),
+                            QStringLiteral("TextWiek"));
+}
+
+std::optional<Odmowa> k10Lata(const ProbkaAuj& p, const KontekstProbkiAuj&) {
+    if (p.wiekTyp != QLatin1String("lat") || *liczba(p.wiek) >= 2) return {};
+    return OdmowaInformacja(10,
+                            QStringLiteral("Wiek poniżej 2 lat zapisuj w miesiącach (1-23 m-c)") + CR +
+                                QStringLiteral("Większe wartości zapisuj jako lata!"),
+                            QStringLiteral("TextWiek"));
+}
+
+std::optional<Odmowa> k11Mlode(const ProbkaAuj& p, const KontekstProbkiAuj&) {
+    if (p.wiekTyp != QLatin1String("tyg") && !(p.wiekTyp == QLatin1String("m-c") && *liczba(p.wiek) < 3)) return {};
+    return OdmowaInformacja(11,
+                            QStringLiteral("Świnie poniżej 12 tygodnia życia nie  podlegają badaniu!") + CR +
+                                QStringLiteral("Popraw wiek!"),
+                            QStringLiteral("TextWiek"));
+}
+
+std::optional<Odmowa> k12KodDlugi(const ProbkaAuj& p, const KontekstProbkiAuj& k) {
+    if (k.nowa || p.kodKreskowy.size() != 20) return {};
+    return OdmowaOstrzezenie(12, QStringLiteral("Zbyt długi kod kreskowy!") + CR + QStringLiteral("Popraw!"),
+                             QStringLiteral("TextKodKreskowy"));
+}
+
+std::optional<Odmowa> k13KodWMiesiacu(const ProbkaAuj& p, const KontekstProbkiAuj& k) {
+    const QString kod = p.kodKreskowy.trimmed();
+    if (kod.isEmpty() || !zmieniony(k, kod, k.staryKodKreskowy)) return {};
+    const auto r = k.baza.first(QStringLiteral("SELECT b.NrProbki, g.Partia, g.NrGospod, g.Wlasciciel, p.DataPobr "
+                                               "FROM Badanie b LEFT JOIN PartiaG g ON g.PartiaG = b.PartiaG "
+                                               "LEFT JOIN Partia p ON p.Partia = g.Partia WHERE b.KodKreskowy = ?"),
+                                {kod});
+    if (!r) return {};
+    const QString data = r->value(QStringLiteral("DataPobr")).isNull()
+                             ? QString()
+                             : wspolne::TekstWartosci(r->value(QStringLiteral("DataPobr")), sql::Typ::Date);
+    return kontrola(13,
+                    QStringLiteral("Kod kreskowy: ") + p.kodKreskowy + QStringLiteral(" już istnieje w partii nr:  ") +
+                        r->text(QStringLiteral("Partia")) + CR + QStringLiteral("     Data pobrania próbek:  ") + data + CR +
+                        QStringLiteral("     Nr siedziby stada:  ") + r->text(QStringLiteral("NrGospod")) + CR +
+                        QStringLiteral("     Właściciel:  ") + r->text(QStringLiteral("Wlasciciel")) + CR +
+                        QStringLiteral("     Próbka nr:  ") + r->text(QStringLiteral("NrProbki")) + CR + QStringLiteral("Popraw!"),
+                    QStringLiteral("TextKodKreskowy"));
+}
+
+std::optional<Odmowa> k14NrStadoWSiedzibie(const ProbkaAuj& p, const KontekstProbkiAuj& k) {
+    if (!zmieniony(k, p.nrStado, k.staryNrStado)) return {};
+    if (!k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ? AND NrStado = ?"),
+                      {k.partiaG, *wspolne::NaCalkowita16(p.nrStado)}))
+        return {};
+    return kontrola(14, QStringLiteral("Nr w stadzie: ") + p.nrStado + QStringLiteral(" już istnieje! Popraw!"),
+                    QStringLiteral("TextNrStado"));
+}
+
+std::optional<Odmowa> k15NrProbkiWPartii(const ProbkaAuj& p, const KontekstProbkiAuj& k) {
+    if (!zmieniony(k, p.nrProbki, k.staryNrProbki)) return {};
+    if (!k.baza.first(QStringLiteral("SELECT 1 FROM Badanie b INNER JOIN PartiaG g ON g.PartiaG = b.PartiaG "
+                                     "WHERE g.Partia = ? AND b.NrProbki = ?"),
+                      {k.partia, *wspolne::NaCalkowita16(p.nrProbki)}))
+        return {};
+    return kontrola(15, QStringLiteral("Nr probki: ") + p.nrProbki + QStringLiteral(" w edytowanej partii już istnieje! Popraw!"),
+                    QStringLiteral("TextNrProbki"));
+}
+
+std::optional<Odmowa> k16Objawy(const ProbkaAuj& p, const KontekstProbkiAuj&) {
+    if (!p.pokazObjawy || ObjawyChorobowe().contains(p.objawy)) return {};
+    return OdmowaOstrzezenie(16, QStringLiteral("Wybierz pozycję z listy rozwijanej dla pola: Objawy chorobowe"),
+                             QStringLiteral("ComboObjawy"));
+}
+
+}  // namespace
+
+QStringList JednostkiWieku() { return {QStringLiteral("tyg"), QStringLiteral("m-c"), QStringLiteral("lat")}; }
+QStringList WynikiElisa() { return {QStringLiteral("ujemny"), QStringLiteral("dodatni"), QStringLiteral("wątpliwy")}; }
+QStringList ObjawyChorobowe() {
+    return {QStringLiteral("brak"),         QStringLiteral("brak danych"),
+            QStringLiteral("gorączka"),     QStringLiteral("nie dotyczy"),
+            QStringLiteral("nieswoiste"),   QStringLiteral("ronienie"),
+            QStringLiteral("typowe"),       QStringLiteral("zapalenie gruczołu mlekowego"),
+            QStringLiteral("zapalenie płuc"), QStringLiteral("zapalenie stawów"),
+            QStringLiteral("zapalenie zatok")};
+}
+
+QString ZnakWProbce(const ProbkaAuj& p) {
+    return wspolne::PodpisZeZnakiem({{QStringLiteral("Gatunek"), p.gatunek},
+                                     {QStringLiteral("Nr kolczyka"), p.nrKolczyka},
+                                     {QStringLiteral("Pleć"), p.plec},
+                                     {QStringLiteral("Wiek"), p.wiek},
+                                     {QStringLiteral("Uwaga"), p.uwagi}});
+}
+
+const QList<KontrolaProbki>& KontroleProbki() {
+    static const QList<KontrolaProbki> k{k01Znak,        k02NrStado,  k03NrProbki,     k04Wiek,
+                                         k05Gatunek,     k06Plec,     k07WiekPusty,    k08Jednostka,
+                                         k09Tygodnie,    k10Lata,     k11Mlode,        k12KodDlugi,
+                                         k13KodWMiesiacu, k14NrStadoWSiedzibie, k15NrProbkiWPartii, k16Objawy};
+    return k;
+}
+
+std::optional<Odmowa> SprawdzProbkeAuj(const ProbkaAuj& p, const KontekstProbkiAuj& k) {
+    for (const KontrolaProbki& kontrola : KontroleProbki())
+        if (auto o = kontrola(p, k)) return o;
+    return std::nullopt;
+}
+
+QVariantMap KolumnyProbkiAuj(const ProbkaAuj& p, const KontekstProbkiAuj& k) {
+    QVariantMap w{{QStringLiteral("NrStado"), *wspolne::NaCalkowita16(p.nrStado)},
+                  {QStringLiteral("NrProbki"), *wspolne::NaCalkowita16(p.nrProbki)},
+                  {QStringLiteral("KodKreskowy"), p.kodKreskowy},
+                  {QStringLiteral("NrKolczyka"), p.nrKolczyka},
+                  {QStringLiteral("NrIndywidualny"), p.nrInd},
+                  {QStringLiteral("Gatunek"), p.gatunek},
+                  {QStringLiteral("Plec"), p.plec},
+                  {QStringLiteral("Wiek"), liczby().toDouble(p.wiek.trimmed())},
+                  {QStringLiteral("WiekTyp"), p.wiekTyp},
+                  {QStringLiteral("Elisa"), p.elisa},
+                  {QStringLiteral("Wynik"), p.wynik},
+                  {QStringLiteral("NieBadaj"), p.nieBadaj ? QVariant(QStringLiteral("T")) : QVariant()},
+                  {QStringLiteral("Uwagi"), p.uwagi}};
+    if (p.pokazObjawy) w.insert(QStringLiteral("ObjawyChorobowe"), p.objawy.trimmed());
+    if (k.nowa) w.insert(QStringLiteral("PartiaG"), k.partiaG);
+    return w;
+}
+
+WynikProbki ZapiszProbkeAuj(const ProbkaAuj& p, const KontekstProbkiAuj& k, std::optional<qint64> edytowany) {
+    WynikProbki wynik;
+    k.baza.transaction([&] {
+        for (const auto& kontrola : {k13KodWMiesiacu, k14NrStadoWSiedzibie, k15NrProbkiWPartii})
+            if ((wynik.odmowa = kontrola(p, k))) return;
+        const QVariantMap w = KolumnyProbkiAuj(p, k);
+        if (edytowany) {
+            k.baza.update(QStringLiteral("Badanie"), *edytowany, w);
+            wynik.id = *edytowany;
+        } else {
+            wynik.id = k.baza.insert(QStringLiteral("Badanie"), w);
+        }
+    });
+    return wynik;
+}
+
+std::optional<msg::Box> LimitDodania(const QString& kodAktywny, const QString& powtorne, const QString& maxIlPr,
+                                     const QString& ogolem, int ile) {
+    const QString woj = wspolne::Wojewodztwo(kodAktywny);
+    bool ok = false;
+    const int m = maxIlPr.trimmed().toInt(&ok);
+    if ((woj == QLatin1String("14") || woj == QLatin1String("02")) && powtorne != QLatin1String("T") && ok && ile >= m)
+        return msg::Box{QStringLiteral("INFORMACJA"),
+                        QStringLiteral("Maksymalna ilość próbek do pobrania w edytowanej siedzibie stada wynosi: ") +
+                            QString::number(m) + CR + QStringLiteral("Przerywam dodawanie!"),
+                        msg::Icon::Information};
+    if (!ogolem.trimmed().isEmpty() && ile >= ogolem.trimmed().toLongLong())
+        return msg::Box{QStringLiteral("INFORMACJA"),
+                        QStringLiteral("Nie można pobrać więcej próbek niż stan pogłowia świń w stadzie ogółem: ") +
+                            ogolem.trimmed() + CR + QStringLiteral("Przerywam dodawanie!"),
+                        msg::Icon::Information};
+    return std::nullopt;
+}
+
+QString KolczykZNrGospod(const QString& nrGospod) {
+    QString k = nrGospod;
+    k.remove(u'-');
+    return k.left(2).toUpper() == QLatin1String("PL") ? k : QStringLiteral("PL") + k;
+}
+
+QString PoprzedniKodKreskowy(const sql::Database& baza, qint64 partia, qint64 partiaG, bool maProbki) {
+    std::optional<sql::Row> r;
+    if (maProbki) {
+        r = baza.first(QStringLiteral("SELECT KodKreskowy FROM Badanie WHERE PartiaG = ? ORDER BY NrStado DESC"), {partiaG});
+    } else {
+        // The batch's first herd seat (by id) that has samples.
+        r = baza.first(QStringLiteral("SELECT b.KodKreskowy FROM Badanie b INNER JOIN PartiaG g ON g.PartiaG = b.PartiaG "
+                                      "WHERE g.Partia = ? ORDER BY g.PartiaG, b.NrStado DESC"),
+                       {partia});
+    }
+    return r ? r->text(QStringLiteral("KodKreskowy")) : QString();
+}
+
+msg::Box KodNieNumeryczny() {
+    return {QStringLiteral("INFORMACJA"),
+            QStringLiteral("Pole 'Kod kreskowy' w zapisanej poprzednio próbce nie jest wartością numeryczną!") + CR +
+                QStringLiteral("Nie mogę automatycznie zwiększyć o 1!"),
+            msg::Icon::Information};
+}
+
+void PrzenumerujProbki(const sql::Database& baza, const QList<qint64>& id, int nrStado, int nrProbki) {
+    baza.transaction([&] {
+        for (qint64 i : id)
+            baza.update(QStringLiteral("Badanie"), i,
+                        {{QStringLiteral("NrStado"), nrStado++}, {QStringLiteral("NrProbki"), nrProbki++}});
+    });
+}
+
+}  // namespace tavrel::aujeszky
