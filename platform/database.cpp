@@ -951,10 +951,18 @@ void Database::insertAll(const QString& table, const QList<QVariantMap>& rows) c
             insertAll(table, kolumny, grupa);
             grupa.clear();
         };
+        const auto teSameKolumny = [&](const QVariantMap& w) {
+            if (w.size() != kolumny.size()) return false;
+            qsizetype i = 0;
+            for (auto it = w.keyBegin(); it != w.keyEnd(); ++it, ++i)
+                if (*it != kolumny[i]) return false;
+            return true;
+        };
         for (const QVariantMap& w : rows) {
-            const QStringList k = w.keys();
-            if (k != kolumny && !grupa.isEmpty()) wypisz();
-            kolumny = k;
+            if (!teSameKolumny(w)) {
+                if (!grupa.isEmpty()) wypisz();
+                kolumny = w.keys();
+            }
             grupa.append(w.values());
         }
         wypisz();
