@@ -27,6 +27,7 @@
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
 #include "programmes/serology/FormPartiaPliki.h"
+#include "programmes/tuberculosis/FormPartiaGrPliki.h"
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/serology/summaries/FormZestawienieSer.h"
 #include "programmes/tuberculosis/FormBadanieGr.h"
@@ -101,6 +102,7 @@ void ZarejestrujOkna() {
     // main window knows the instance only to fill its remark hints at start.
     serologia::PrzygotujOknoProbek();
     serologia::PodlaczWymianePlikow();
+    gruzlica::PodlaczWymianePlikowGr();
     // Closing the hints window refills the hint list of every batch and sample window it
     // finds among the windows that take picks; the serology sample window is one of them.
     slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormBadanie"), FormBadanie::instancja());

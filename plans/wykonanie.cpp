@@ -506,15 +506,6 @@ WynikWczytania WczytajWykonanie(const sql::Database& stado, const QString& sciez
     return wynik;
 }
 
-std::optional<QString> AdresatWykonania(const sql::Database& stale, const QString& kodPiw, const QString& mailDAD) {
-    const auto podatnik = stale.first(QStringLiteral("SELECT Uzytkownik FROM PODATNIK"));
-    if (!podatnik) return QString();
-    if (podatnik->text(QStringLiteral("Uzytkownik")) == QLatin1String("PIW")) return mailDAD.trimmed();
-    const auto piw = stale.first(QStringLiteral("SELECT email FROM PIW WHERE IDPIW = ?"), {kodPiw});
-    if (!piw) return std::nullopt;
-    return piw->text(QStringLiteral("email")).trimmed();
-}
-
 QString NazwaLiczby(const QString& tabela) {
     static const QHash<QString, QString> nazwy{{QStringLiteral("BYDLO"), QStringLiteral("LICZBA_BYDLA")},
                                                {QStringLiteral("KOZY"), QStringLiteral("LICZBA_KOZ")},

@@ -6,6 +6,7 @@
 // OWCE or SWINIE of BazaStado) and the working database; the plan window shows their
 // messages and progress.
 #pragma once
+#include "core/exchange/przebieg.h"
 #include "platform/database.h"
 #include "platform/report.h"
 
@@ -147,10 +148,10 @@ struct WynikWczytania {
 // is skipped. A file without the marker, or naming no species table, changes nothing.
 WynikWczytania WczytajWykonanie(const sql::Database& stado, const QString& sciezka, const Postep& postep = {});
 
-// Who the execution file is mailed to: a district office ("PIW") mails its voivodeship
-// office (`mailDAD`), any other installation its district office (PIW.email). Nothing
-// when the district is missing from PIW (the caller asks whether to send anyway).
-std::optional<QString> AdresatWykonania(const sql::Database& stale, const QString& kodPiw, const QString& mailDAD);
+// Who the execution file is mailed to: the installation's recipient (wymiana::AdresatInstalacji).
+inline std::optional<QString> AdresatWykonania(const sql::Database& stale, const QString& kodPiw, const QString& mailDAD) {
+    return wymiana::AdresatInstalacji(stale, kodPiw, mailDAD);
+}
 
 // ---- Export for the voivodeship office ------------------------------------------------
 

@@ -35,6 +35,9 @@ void PrzebiegImportu::ukryjCzekanie() {
     kursor_ = false;
 }
 
+Klepsydra::Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+Klepsydra::~Klepsydra() { QApplication::restoreOverrideCursor(); }
+
 bool Szyfrowanie() {
     if (!g().BazaStale.isOpen()) return false;
     const QVariant v =
@@ -48,6 +51,15 @@ bool WyslijPlik(const QString& sciezka, bool pakuj, const QString& adresat, cons
 }
 
 QString PlikDoOdczytu(const QString& sciezka, bool rozpakuj) { return rozpakuj ? OdszyfrujPlik(sciezka) : sciezka; }
+
+std::optional<QString> AdresatInstalacji(const sql::Database& stale, const QString& kodPiw, const QString& mailDAD) {
+    const auto podatnik = stale.first(QStringLiteral("SELECT Uzytkownik FROM PODATNIK"));
+    if (!podatnik) return QString();
+    if (podatnik->text(QStringLiteral("Uzytkownik")) == QLatin1String("PIW")) return mailDAD.trimmed();
+    const auto piw = stale.first(QStringLiteral("SELECT email FROM PIW WHERE IDPIW = ?"), {kodPiw});
+    if (!piw) return std::nullopt;
+    return piw->text(QStringLiteral("email")).trimmed();
+}
 
 QString AdresatLubZastepczy(const QString& adres) {
     const QString a = adres.trimmed();

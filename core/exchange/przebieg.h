@@ -2,8 +2,11 @@
 // the hourglass while an import reads, and the way a file leaves and enters through the
 // archiver and the mail program.
 #pragma once
+#include "platform/database.h"
+
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -30,6 +33,14 @@ private:
     bool kursor_ = false;
 };
 
+// The hourglass for the length of a scope.
+struct Klepsydra {
+    Klepsydra();
+    ~Klepsydra();
+    Klepsydra(const Klepsydra&) = delete;
+    Klepsydra& operator=(const Klepsydra&) = delete;
+};
+
 // Whether files for the laboratory are packed before mailing and unpacked after opening:
 // the option "  Włącz szyfrowanie plików" (parameter Szyfr7z of the constants database).
 bool Szyfrowanie();
@@ -38,6 +49,14 @@ bool Szyfrowanie();
 // that cannot be delivered and tells the user to put the right one in the mail program.
 QString AdresatLubZastepczy(const QString& adres);
 inline const QString AdresZastepczy = QStringLiteral("wpisz.adres.odbiorcy@brak.adresu");
+
+// Who a file for the supervising office is mailed to, by the kind of installation in the
+// institution record (PODATNIK.Uzytkownik): a district office ("PIW") mails the
+// voivodeship office (`mailDAD`, trimmed), any other installation the office of its
+// district (PIW.email; an office without an address gives the empty text). The empty text
+// when the institution record is missing; nothing when the district is missing from PIW
+// (the caller asks whether to send anyway).
+std::optional<QString> AdresatInstalacji(const sql::Database& stale, const QString& kodPiw, const QString& mailDAD);
 
 // Mails the file to the laboratory, packed first when `pakuj`. A packing that fails
 // raises its Blad (its box already shown), so nothing is mailed in place of the archive.

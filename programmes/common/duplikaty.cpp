@@ -26,19 +26,24 @@ WynikSkanu SzukajDuplikatow(const sql::Database& baza, const QStringList& linie,
     // The month's samples by ear tag (letter case ignored, as the database compares), their
     // herd seats and batches: read once for the whole file.
     QHash<QString, QList<qint64>> probki;
-    for (const sql::Row& r : baza.select(QStringLiteral("SELECT NrKolczyka, PartiaG FROM Badanie ORDER BY NrKolczyka, ") + baza.id()))
+    for (const sql::Row& r : baza.select(QStringLiteral("SELECT NrKolczyka, ") + sql::Database::q(u.kolumnaSiedziby) +
+                                         QStringLiteral(" FROM Badanie ORDER BY NrKolczyka, ") + baza.id()))
         probki[r.text(QStringLiteral("NrKolczyka")).toLower()].append(r.value(1).toLongLong());
     QHash<qint64, sql::Row> siedziby;
     for (const sql::Row& r : baza.select(QStringLiteral("SELECT PartiaG, Partia, NrGospod, Wlasciciel, MiejscowoscPobr, NrPosesja "
                                                         "FROM PartiaG ORDER BY ") + baza.id()))
         if (!siedziby.contains(r.value(0).toLongLong())) siedziby.insert(r.value(0).toLongLong(), r);
     QHash<qint64, QVariant> partie;
-    for (const sql::Row& r : baza.select(QStringLiteral("SELECT Partia, DataPobr FROM Partia ORDER BY ") + baza.id()))
+    for (const sql::Row& r : baza.select(QStringLiteral("SELECT Partia, ") + sql::Database::q(u.kolumnaDaty) +
+                                         QStringLiteral(" FROM Partia ORDER BY ") + baza.id()))
         if (!partie.contains(r.value(0).toLongLong())) partie.insert(r.value(0).toLongLong(), r.value(1));
 
     QString nrGospod;
     for (const QString& surowa : linie) {
-        if (u.koniecPoPrzycieciu ? surowa.trimmed().isEmpty() : surowa.isEmpty()) break;
+        if (u.koniecPoPrzycieciu ? surowa.trimmed().isEmpty() : surowa.isEmpty()) {
+            if (u.pustePomijane) continue;
+            break;
+        }
         const QString l = wymiana::Dopelnij(surowa, u.separatory);
         if (wymiana::Znacznik(l, u.znacznikSiedziby)) {
             nrGospod = wymiana::Pole(l, u.poleNrGospod);
@@ -57,7 +62,7 @@ WynikSkanu SzukajDuplikatow(const sql::Database& baza, const QStringList& linie,
             const auto p = partie.constFind(partia);
             if (p == partie.constEnd()) continue;
             const Duplikat d{kolczyk, nrGospod, s->text(QStringLiteral("Wlasciciel")), s->text(QStringLiteral("MiejscowoscPobr")),
-                             s->text(QStringLiteral("NrPosesja")), QString::number(partia), dataZWartosci(*p)};
+                             s->text(QStringLiteral("NrPosesja")), QString::number(partia), dataZWartosci(*p), u.podpisDaty};
             if (!pytaj(d)) return WynikSkanu::Odmowa;
             break;
         }
@@ -68,7 +73,7 @@ WynikSkanu SzukajDuplikatow(const sql::Database& baza, const QStringList& linie,
 QString TekstDuplikatu(const Duplikat& d) {
     return QStringLiteral("Nr kolczyka: ") + d.kolczyk + QStringLiteral(" naleący do siedziby stada: ") + d.nrGospod +
            QStringLiteral(" (") + d.wlasciciel + QStringLiteral(", ") + d.miejscowosc + u' ' + d.nrPosesja +
-           QStringLiteral(")\njuż istnieje w partii nr:  ") + d.partia + QStringLiteral(", z datą pobrania:  ") +
+           QStringLiteral(")\njuż istnieje w partii nr:  ") + d.partia + QStringLiteral(", ") + d.podpisDaty + QStringLiteral("  ") +
            dataTekst(d.dataPobr) +
            QStringLiteral("\nCzy szukać dalej istniejących pozycji?\n"
                           "Wciśnięcie TAK pozwoli na zapisanie danych pomimo wcześniejszego ich wystąpienia oraz rozpocznie "

@@ -27,6 +27,13 @@ struct UkladDuplikatow {
     // Whether the import reads a sample line at all (the collector skips animals asking no
     // test); none: every one.
     std::function<bool(const QString&)> czytana;
+    // Whether an empty line is passed over instead of ending the reading.
+    bool pustePomijane = false;
+    // The month's tables: the column of Badanie naming its herd seat, the batch's date and
+    // how the question names it.
+    QString kolumnaSiedziby = QStringLiteral("PartiaG");
+    QString kolumnaDaty = QStringLiteral("DataPobr");
+    QString podpisDaty = QStringLiteral("z datą pobrania:");
 };
 
 // What a question names.
@@ -34,6 +41,7 @@ struct Duplikat {
     QString kolczyk, nrGospod, wlasciciel, miejscowosc, nrPosesja;
     QString partia;
     QDate dataPobr;
+    QString podpisDaty = QStringLiteral("z datą pobrania:");
 };
 
 enum class WynikSkanu { Dalej, Odmowa, ZlyFormat };

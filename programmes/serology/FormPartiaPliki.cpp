@@ -34,11 +34,6 @@ const QString TytulEksportu = QStringLiteral("EKSPORT DO PLIKU");
 const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
 const QString Kontrola = QStringLiteral("Kontrola poprawności!");
 
-// The hourglass for the length of a scope.
-struct Klepsydra {
-    Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Klepsydra() { QApplication::restoreOverrideCursor(); }
-};
 }  // namespace
 
 class StronaPlikowa {
@@ -146,7 +141,7 @@ public:
             return;
         }
         try {
-            std::optional<Klepsydra> kursor(std::in_place);
+            std::optional<wymiana::Klepsydra> kursor(std::in_place);
             if (!SprBledneProbki()) return;
             const auto partia = o.DataPartia->biezacy();
             if (!partia) throw BladBrakRekordu();
@@ -569,7 +564,7 @@ public:
         try {
             const auto partia = o.DataPartia->biezacy();
             if (G->pusty() || !partia) throw BladBrakRekordu();
-            std::optional<Klepsydra> kursor(std::in_place);
+            std::optional<wymiana::Klepsydra> kursor(std::in_place);
             const QDate data = CzytajDate(TekstPola(*partia, QStringLiteral("DataPobr"))).value_or(QDate());
             const QString nazwa = QStringLiteral("CT_Serologia_Partia") + partia->text(QStringLiteral("Partia")) +
                                   QStringLiteral("_DataPobrania") + data.toString(QStringLiteral("yyyy-MM-dd"));

@@ -117,6 +117,13 @@ ZwierzeKolektora zwierze(const QString& l, const QDate& dataPobr, QList<msg::Box
 }
 
 bool czytaneZwierze(const QString& l) { return !Pole(l, 9).isEmpty() || !Pole(l, 10).isEmpty(); }
+bool czytaneZwierzeGr(const QString& l) { return !Pole(l, 11).isEmpty(); }
+
+QString badajZKodu(const QString& kod) {
+    if (kod == QLatin1String("GrII")) return QStringLiteral("2");
+    if (kod == QLatin1String("GrIII")) return QStringLiteral("3");
+    return QStringLiteral("1");
+}
 
 }  // namespace
 
@@ -124,17 +131,24 @@ QString NrGospodKolektora(const QString& nr) {
     return nr.size() < 13 && !nr.startsWith(u'0') ? QStringLiteral("0") + nr : nr;
 }
 
-wspolne::UkladDuplikatow UkladDuplikatowKolektora() {
+wspolne::UkladDuplikatow UkladDuplikatowKolektora(RodzajKolektora rodzaj) {
     wspolne::UkladDuplikatow u;
     u.poleKolczyka = 0;
     u.nrGospod = NrGospodKolektora;
     u.koniecPoPrzycieciu = false;
     u.czytana = czytaneZwierze;
+    if (rodzaj == RodzajKolektora::Gruzlica) {
+        u.czytana = czytaneZwierzeGr;
+        u.kolumnaSiedziby = QStringLiteral("Partia");
+        u.kolumnaDaty = QStringLiteral("DataBadania");
+    }
     return u;
 }
 
 PlanKolektora PlanujKolektor(const QStringList& linie, const QString& kodAktywny, const QDate& robocza,
-                             const sql::Database& stale, const QString& rejestr) {
+                             const sql::Database& stale, const QString& rejestr, RodzajKolektora rodzaj) {
+    const bool gruzlica = rodzaj == RodzajKolektora::Gruzlica;
+    const auto czytane = gruzlica ? czytaneZwierzeGr : czytaneZwierze;
     PlanKolektora plan;
     Rejestry rejestry(stale, rejestr);
     QDate dataPobr;
@@ -152,6 +166,10 @@ PlanKolektora PlanujKolektor(const QStringList& linie, const QString& kodAktywny
                 p.lekarz = lek->text(QStringLiteral("Imie")) + u' ' + lek->text(QStringLiteral("Nazwisko"));
             }
             p.dataPobr = Pole(l, 3);
+            if (gruzlica) {
+                p.badaj = badajZKodu(Pole(l, 4));
+                if (CzytajDate(Pole(l, 5))) p.dataOdczytu = Pole(l, 5);
+            }
             if (p.powiat != kodAktywny)
                 plan.komunikaty << msg::Box{Informacja,
                                            QStringLiteral("Wczytywany plik zawiera dane z kodem powiatu ") + p.powiat +
@@ -189,10 +207,12 @@ PlanKolektora PlanujKolektor(const QStringList& linie, const QString& kodAktywny
             plan.partie.last().siedziby << s;
             continue;
         }
-        if (!czytaneZwierze(l)) continue;
+        if (!czytane(l)) continue;
         if (plan.partie.isEmpty() || plan.partie.last().siedziby.isEmpty())
             throw Blad(nr::ZleWywolanie, QStringLiteral("Zwierzę przed pierwszą siedzibą stada partii: ") + surowa.trimmed());
-        plan.partie.last().siedziby.last().zwierzeta << zwierze(l, dataPobr, plan.komunikaty);
+        ZwierzeKolektora z = zwierze(l, dataPobr, plan.komunikaty);
+        if (gruzlica) z.odczyt = {Pole(l, 16), Pole(l, 14), Pole(l, 15), Pole(l, 17), Pole(l, 18)};
+        plan.partie.last().siedziby.last().zwierzeta << z;
     }
     return plan;
 }

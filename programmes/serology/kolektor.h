@@ -21,17 +21,30 @@
 
 namespace tavrel::serologia {
 
+// The programme whose collector file is read: serology's animals are those asking the EBB
+// or Br test (fields 9, 10); tuberculosis's those with the tuberculin mark (field 11), its
+// batch line adds the kind of test and the reading date (fields 4, 5) and its animal line
+// the skin folds and the oedema code (fields 14 to 18).
+enum class RodzajKolektora { Serologia, Gruzlica };
+
 // The herd number as the collector import stores it: one shorter than 13 characters that
 // does not begin with "0" gets a "0" in front.
 QString NrGospodKolektora(const QString& nr);
 // The duplicate scan's view of a collector file: the ear tag in field 0, the "0" rule, the
 // reading ending only at a line empty as read, the animals without an EBB or Br mark left
 // out.
-wspolne::UkladDuplikatow UkladDuplikatowKolektora();
+wspolne::UkladDuplikatow UkladDuplikatowKolektora(RodzajKolektora rodzaj = RodzajKolektora::Serologia);
+
+// The tuberculin readings of an animal line (tuberculosis only), as the file gives them
+// (the oedema as its code).
+struct OdczytKolektora {
+    QString obrzek, przedB, przedA, poB, poA;
+};
 
 struct ZwierzeKolektora {
     QVariantMap badanie;  // the Badanie columns but the herd seat and the two numbers
     Flagi flagi{};
+    OdczytKolektora odczyt;
 };
 struct SiedzibaKolektora {
     QString nrGospod, uwagi, wlasciciel, miejscowosc, nrPosesja;
@@ -39,6 +52,7 @@ struct SiedzibaKolektora {
 };
 struct PartiaKolektora {
     QString powiat, lecznica, lekarz, dataPobr;
+    QString badaj, dataOdczytu;  // tuberculosis: "1", "2" or "3"; a valid date or empty
     QList<SiedzibaKolektora> siedziby;
 };
 struct PlanKolektora {
@@ -55,7 +69,8 @@ struct PlanKolektora {
 // a date or number is expected, a register that cannot be opened, an animal before its
 // batch's first herd seat) raise Blad.
 PlanKolektora PlanujKolektor(const QStringList& linie, const QString& kodAktywny, const QDate& robocza,
-                             const sql::Database& stale, const QString& rejestr);
+                             const sql::Database& stale, const QString& rejestr,
+                             RodzajKolektora rodzaj = RodzajKolektora::Serologia);
 
 struct ZapisKolektora {
     qint64 partia = -1, partiaG = -1;  // the last batch and herd seat written

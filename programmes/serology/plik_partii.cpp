@@ -58,6 +58,41 @@ const QList<PoleUkladu>& UkladProbki() {
     return u;
 }
 
+std::optional<QVariant> WartoscZPola(const QString& pole, const PoleUkladu& p) {
+    if (pole.isEmpty() && p.zeroGdyPuste) return QVariant(0.0);
+    switch (p.regula) {
+    case RegulaPola::Pomijane: return std::nullopt;
+    case RegulaPola::Calkowita16: return QVariant(wspolne::Calkowita16(pole));
+    case RegulaPola::Liczba:
+    case RegulaPola::TekstLiczby: {
+        bool ok = false;
+        const double v = liczby().toDouble(pole.trimmed(), &ok);
+        if (pole.isEmpty() || !ok) return std::nullopt;
+        return p.regula == RegulaPola::Liczba ? QVariant(v) : QVariant(pole);
+    }
+    case RegulaPola::Data: {
+        if (pole.trimmed().isEmpty()) return std::nullopt;
+        const auto d = CzytajDate(pole.trimmed());
+        if (!d) throw BladTypu();
+        return QVariant(*d);
+    }
+    case RegulaPola::Tekst: break;
+    }
+    return QVariant(pole);
+}
+
+QString TekstWedlugUkladu(const sql::Row& r, const PoleUkladu& p) {
+    if (p.kolumna.isEmpty()) return {};
+    const QVariant v = r.value(p.kolumna);
+    if (v.isNull() || !v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isEmpty()))
+        return p.zeroGdyPuste ? QStringLiteral("0") : QString();
+    switch (p.regula) {
+    case RegulaPola::Data: return wspolne::TekstWartosci(v, sql::Typ::Date);
+    case RegulaPola::Liczba: return liczbaSingle(v.toDouble());
+    default: return v.toString();
+    }
+}
+
 QString TekstPola(const sql::Row& r, const QString& kolumna) {
     const QVariant v = r.value(kolumna);
     if (v.isNull() || !v.isValid()) return {};
@@ -103,23 +138,6 @@ void ZapiszPlikPartii(const sql::Database& baza, const QString& sciezka, const L
 }
 
 namespace {
-
-// A field as its layout stores it (nothing for a field that is not written).
-std::optional<QVariant> wartoscPola(const QString& pole, RegulaPola r) {
-    switch (r) {
-    case RegulaPola::Pomijane: return std::nullopt;
-    case RegulaPola::Calkowita16: return QVariant(wspolne::Calkowita16(pole));
-    case RegulaPola::Liczba:
-    case RegulaPola::TekstLiczby: {
-        bool ok = false;
-        const double v = liczby().toDouble(pole.trimmed(), &ok);
-        if (pole.isEmpty() || !ok) return std::nullopt;
-        return r == RegulaPola::Liczba ? QVariant(v) : QVariant(pole);
-    }
-    case RegulaPola::Tekst: break;
-    }
-    return QVariant(pole);
-}
 
 // The planned test date of the herd in the year's register, compared with the sampling
 // date: the message when the sampling came later.
@@ -173,7 +191,7 @@ WczytanaPartia WczytajPlikPartii(const sql::Database& baza, const QStringList& l
             QVariantMap wiersz;
             const auto& uklad = UkladProbki();
             for (int k = 0; k < uklad.size(); ++k)
-                if (const auto v = wartoscPola(wymiana::Pole(l, k), uklad[k].regula)) wiersz.insert(uklad[k].kolumna, *v);
+                if (const auto v = WartoscZPola(wymiana::Pole(l, k), uklad[k])) wiersz.insert(uklad[k].kolumna, *v);
             const QVariant nrStado = wiersz.value(QStringLiteral("NrStado")), nrProbki = wiersz.value(QStringLiteral("NrProbki"));
             // Every herd seat of the file is new, so a sample with the same numbers under it
             // can only be one this file has just stored.

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <variant>
 
 namespace tavrel::serologia {
@@ -25,11 +26,19 @@ enum class RegulaPola {
     Liczba,       // a number, written only when it reads as one (decimal comma)
     TekstLiczby,  // the text as it stands, written only when it reads as a number
     Pomijane,     // not read
+    Data,         // a date dd.MM.yyyy, written only when the field is filled (Blad 13 otherwise)
 };
 struct PoleUkladu {
     QString kolumna;  // empty: a field always written empty
     RegulaPola regula = RegulaPola::Tekst;
+    bool zeroGdyPuste = false;  // an empty value is written and read as 0
 };
+// A field as its layout stores it; nothing for a field that is not written.
+std::optional<QVariant> WartoscZPola(const QString& pole, const PoleUkladu& p);
+// A stored value as its layout writes it: a date dd.MM.yyyy, a number (Liczba) in the
+// Single's shortest form with the decimal comma, anything else as stored, Null empty (or
+// "0" where the layout says so).
+QString TekstWedlugUkladu(const sql::Row& r, const PoleUkladu& p);
 // Fields 1.. of the header line (field 0 the marker), then three empty ones.
 const QList<PoleUkladu>& UkladNaglowka();
 // Fields 1.. of the herd-seat line (field 0 the marker), then three empty ones.

@@ -32,6 +32,9 @@ void CzytajNaglowek(const spreadsheet::Sheet& arkusz, int wiersz, KolumnyArkusza
         {"bad.ebb", &KolumnyArkusza::ebb},              {"bad. ebb", &KolumnyArkusza::ebb},
         {"bad.gruźl.", &KolumnyArkusza::gruzl},         {"bad. gruźl.", &KolumnyArkusza::gruzl},
         {"gatunek", &KolumnyArkusza::gatunek},
+        {"tbc.bovi.grub.i", &KolumnyArkusza::przedB},   {"tbc.bovi.grub.ii", &KolumnyArkusza::poB},
+        {"charakter obrzęku", &KolumnyArkusza::obrzek}, {"tbc.avi.grub.i", &KolumnyArkusza::przedA},
+        {"tbc.avi.grub.ii", &KolumnyArkusza::poA},
     };
     for (int kol = 1; kol <= 20; ++kol) {
         // An error value in a header cell reads as no name.
@@ -54,6 +57,11 @@ bool WierszArkusza::niekompletny() const {
            nrProbki.isEmpty() || bezSerologii();
 }
 
+bool WierszArkusza::niekompletnyGr() const {
+    return bezSerologii() && (dataUr.isEmpty() || nrKolczyka.isEmpty() || nrStado.isEmpty() || plec.isEmpty() ||
+                              gruzl.isEmpty() || gatunek.isEmpty());
+}
+
 WierszArkusza CzytajWiersz(const spreadsheet::Sheet& a, int w, const KolumnyArkusza& k) {
     WierszArkusza r;
     r.nrStado = komorka(a, w, k.nrStado);
@@ -67,6 +75,11 @@ WierszArkusza CzytajWiersz(const spreadsheet::Sheet& a, int w, const KolumnyArku
     r.ebb = komorka(a, w, k.ebb);
     r.gruzl = komorka(a, w, k.gruzl);
     r.gatunek = komorka(a, w, k.gatunek);
+    r.przedB = komorka(a, w, k.przedB);
+    r.poB = komorka(a, w, k.poB);
+    r.obrzek = komorka(a, w, k.obrzek);
+    r.przedA = komorka(a, w, k.przedA);
+    r.poA = komorka(a, w, k.poA);
     return r;
 }
 
@@ -141,6 +154,11 @@ KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const
         const sql::Database& baza = imp.kontekst.baza;
         // The checks look the month's numbers and ear tags up once per row.
         db::IndeksyNaOtwarcie(baza, db::IndeksyMiesiacaSer);
+        // The dictionaries the checks compare with are read once for the sheet.
+        KontekstProbki wzor = imp.kontekst;
+        wzor.slowniki = std::make_shared<const SlownikiProbki>(CzytajSlownikiProbki(wzor.bazaStale));
+        wzor.nowa = true;
+        wzor.staryNrKolczyka = wzor.staryKodKreskowy = wzor.staryNrStado = wzor.staryNrProbki = QString();
         baza.transaction([&] {
             KolumnyArkusza kolumny;
             for (wiersz = 1; wiersz <= wierszy; ++wiersz) {
@@ -187,9 +205,7 @@ KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const
                 p.badaj[EBB] = !w.ebb.isEmpty();
                 p.badaj[Br] = !w.bruc.isEmpty();
 
-                KontekstProbki k = imp.kontekst;
-                k.nowa = true;
-                k.staryNrKolczyka = k.staryKodKreskowy = k.staryNrStado = k.staryNrProbki = QString();
+                const KontekstProbki& k = wzor;
                 const auto odmow = [&](const Komunikat& odmowa) {
                     ukryj();
                     if (odmowa.rodzaj != Komunikat::Pytanie) {

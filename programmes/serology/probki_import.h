@@ -1,8 +1,8 @@
 // Reading a combined sampling list from a spreadsheet: its header rows (the first cell
-// beginning with "Numer"), the columns they name, and the data rows below them. Only the
-// serology side is read: the number in the herd, the sample number, the bar code, the ear
-// tag, the species, the sex code, the birth date, the pregnancy and the marks of the EBB,
-// bovine brucellosis and tuberculin tests.
+// beginning with "Numer"), the columns they name, and the data rows below them: the number
+// in the herd, the sample number, the bar code, the ear tag, the species, the sex code, the
+// birth date, the pregnancy, the marks of the EBB, bovine brucellosis and tuberculin tests,
+// and the tuberculin readings (skin folds before and after, the oedema's character).
 #pragma once
 #include "platform/spreadsheet.h"
 #include "programmes/serology/probki_kontrole.h"
@@ -18,6 +18,7 @@ namespace tavrel::serologia {
 struct KolumnyArkusza {
     int nrStado = 0, nrProbki = 0, kodKreskowy = 0, nrKolczyka = 0, dataUr = 0, plec = 0, ciaza = 0;
     int bruc = 0, ebb = 0, gruzl = 0, gatunek = 0;
+    int przedB = 0, poB = 0, obrzek = 0, przedA = 0, poA = 0;
     // The four columns a header must name.
     bool wymagane() const { return nrStado && nrProbki && nrKolczyka && dataUr; }
 };
@@ -32,12 +33,15 @@ void CzytajNaglowek(const spreadsheet::Sheet& arkusz, int wiersz, KolumnyArkusza
 // column).
 struct WierszArkusza {
     QString nrStado, nrProbki, kodKreskowy, nrKolczyka, dataUr, plec, ciaza, bruc, ebb, gruzl, gatunek;
+    QString przedB, poB, obrzek, przedA, poA;
     // Every value that marks a row as data is empty: the end of the data.
     bool koniecDanych() const;
     // A serology row lacking a value it must have (a row with the tuberculin mark is not
     // judged).
     bool niekompletny() const;
     bool bezSerologii() const { return ebb.isEmpty() && bruc.isEmpty(); }
+    // A row of no serology test lacking a value the tuberculin test needs.
+    bool niekompletnyGr() const;
 };
 // Raises Blad 13 for a cell holding an error value.
 WierszArkusza CzytajWiersz(const spreadsheet::Sheet& arkusz, int wiersz, const KolumnyArkusza& k);

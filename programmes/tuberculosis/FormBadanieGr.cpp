@@ -82,9 +82,8 @@ FormBadanieGr::FormBadanieGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     connect(ui->ComPobierzZser, &QPushButton::clicked, this, &FormBadanieGr::pobierzZSerologii);
     connect(ui->ComKartaBad, &QPushButton::clicked, this, &FormBadanieGr::drukujKarte);
     connect(ui->ComDrSpr, &QPushButton::clicked, this, &FormBadanieGr::drukujSprawozdanie);
-    connect(ui->ComWczyt, &QPushButton::clicked, this, [] {
-        PokazInfo(QStringLiteral("Wczytywanie zwierząt z pliku nie jest jeszcze dostępne w tej wersji programu."),
-                  QStringLiteral("INFORMACJA"));
+    connect(ui->ComWczyt, &QPushButton::clicked, this, [this] {
+        if (kodAktywny() == QLatin1String("3012")) WczytajProbkiXLS(*this);
     });
 
     // Identity fields.
@@ -759,6 +758,34 @@ void FormBadanieGr::drukuj() {
         uklad();
         Klawisze(false, true);
     }
+}
+
+void FormBadanieGr::wpisz(const WpisZwierzeciaGr& w) {
+    const DaneZwierzecia& d = w.dane;
+    // The file's values stand: no look-up of the ear tag in earlier months overwrites them.
+    SzukajKolczyka = false;
+    ui->TextNrKolczyka->setText(d.nrKolczyka);
+    ustawKombo(ui->ComboGatunek, d.gatunek);
+    wyborGatunku();
+    ustawKombo(ui->ComboRasa, d.rasa);
+    ustawKombo(ui->ComboMasc, d.masc);
+    ui->TextDataUr->setText(d.dataUr);
+    ui->TextWiek->setText(d.wiek);
+    ustawKombo(ui->ComboWiek, d.wiekTyp);
+    if (!d.plec.isEmpty()) ustawKombo(ui->ComboPlec, d.plec);
+    ustawKombo(ui->ComboCiaza, d.ciaza);
+    const int k = badaj().toInt();
+    if (k < 1 || k > 3) {
+        PokazInfo(QStringLiteral("Uwaga błędny nr badania: ") + badaj(), QStringLiteral("INFORMACJA"));
+        return;
+    }
+    const Odczyt& o = w.odczyt;
+    ustawKombo(lista("ComboObrzek", k), o.obrzek);
+    pole("TextPrzedIniekcjaB", k)->setText(o.przedB);
+    pole("TextPoIniekcjaB", k)->setText(o.poB);
+    if (k == 1) return;
+    pole("TextPrzedIniekcjaA", k)->setText(o.przedA);
+    pole("TextPoIniekcjaA", k)->setText(o.poA);
 }
 
 }  // namespace tavrel::gruzlica

@@ -27,6 +27,7 @@ namespace tavrel::gruzlica {
 class FormPartiaGr;
 struct DaneZwierzecia;
 struct Odczyt;
+struct WpisZwierzeciaGr;
 
 // What the batch window hands over for one herd seat.
 struct OtwarcieProbekGr {
@@ -39,8 +40,14 @@ struct OtwarcieProbekGr {
     QString wskazanaProbka;  // a sample number to select, may be empty
 };
 
+class FormBadanieGr;
+// "&Wczytaj" (district "3012"): the herd seat's animals read from an animal sheet.
+void WczytajProbkiXLS(FormBadanieGr& okno);
+
 class FormBadanieGr : public QDialog {
     Q_OBJECT
+    friend void WczytajProbkiXLS(FormBadanieGr& okno);
+
 public:
     explicit FormBadanieGr(QWidget* rodzic = nullptr);
     ~FormBadanieGr() override;
@@ -56,6 +63,10 @@ public:
     // The operations the imports also run.
     void nowaProbka();
     void zapisz();
+    // Puts an imported animal into the edit frame opened by nowaProbka: its identity (the
+    // ear tag looked up nowhere), then the oedema before the skin folds of the batch's
+    // kind, so that the readings are classified with the oedema as typing them would be.
+    void wpisz(const WpisZwierzeciaGr& w);
 
 protected:
     bool event(QEvent* e) override;

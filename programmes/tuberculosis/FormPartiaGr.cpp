@@ -33,6 +33,11 @@ QPointer<FormPartiaGr>& zaladowane() {
     return okno;
 }
 
+std::function<void(FormPartiaGr&)>& stronaPlikowa() {
+    static std::function<void(FormPartiaGr&)> f;
+    return f;
+}
+
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
 const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
 const QString Uzdrowienie = QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU");
@@ -148,9 +153,9 @@ FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
     connect(ui->ComAnulujFrS, &QPushButton::clicked, this, &FormPartiaGr::zamknijSzukanie);
     connect(ui->ComDataPobrFrS, &QPushButton::clicked, this, &FormPartiaGr::dataSzukania);
 
-    // The file side and the prints come with their own work.
-    for (QPushButton* b : {ui->ComWczytPart, ui->ComPlik, ui->ComMail, ui->ComWczytKolektor, ui->ComKolektor2011,
-                           ui->ComPlikKolektor, ui->ComWczytajMc, ui->ComWyslijMc})
+    // The file side is attached from outside.
+    if (stronaPlikowa()) stronaPlikowa()(*this);
+    for (QPushButton* b : {ui->ComPlikKolektor})
         connect(b, &QPushButton::clicked, this, [] {
             PokazInfo(QStringLiteral("Wymiana plików gruźlicy nie jest jeszcze dostępna w tej wersji programu."),
                       QStringLiteral("INFORMACJA"));
@@ -164,6 +169,8 @@ FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
 }
 
 FormPartiaGr::~FormPartiaGr() { slowniki::RejestrWyboru::wyrejestruj(this); }
+
+void FormPartiaGr::UstawStronePlikowa(std::function<void(FormPartiaGr&)> podlacz) { stronaPlikowa() = std::move(podlacz); }
 
 FormPartiaGr* FormPartiaGr::instancja() {
     if (!zaladowane()) new FormPartiaGr(g().OknoGlowne);
@@ -298,23 +305,28 @@ void FormPartiaGr::otworzProbki() {
         return;
     }
     try {
-        OtwarcieProbekGr o;
-        o.labPartia = ui->LabPartia->text();
-        o.partiaG = DataPartiaG->pole(QStringLiteral("PartiaG")).toLongLong();
-        o.labData = wData(DataPartia->pole(QStringLiteral("DataBadania")));
-        o.labZakl = QStringLiteral("Gospodarstwo: ") + DataPartiaG->tekst(QStringLiteral("NRGOSPOD")) + QStringLiteral(", ") +
-                    DataPartiaG->tekst(QStringLiteral("MIEJSCOWOSCPOBR")) + QStringLiteral("        Właściciel: ") +
-                    DataPartiaG->tekst(QStringLiteral("Wlasciciel"));
-        o.naUzdrowieniu = DataPartia->tekst(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T");
-        o.badaj = DataPartia->tekst(QStringLiteral("Badaj"));
-        o.wskazanaProbka = WskazanaProbka;
-        WskazanaProbka.clear();
+        const OtwarcieProbekGr o = otwarcieProbek();
         if (TytulBadania(o.badaj).isEmpty())
             PokazInfo(QStringLiteral("Uwaga błędny nr badania: ") + o.badaj, QStringLiteral("INFORMACJA"));
         FormBadanieGr::otworz(o, this);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Otwieranie okna próbek"));
     }
+}
+
+OtwarcieProbekGr FormPartiaGr::otwarcieProbek() {
+    OtwarcieProbekGr o;
+    o.labPartia = ui->LabPartia->text();
+    o.partiaG = DataPartiaG->pole(QStringLiteral("PartiaG")).toLongLong();
+    o.labData = wData(DataPartia->pole(QStringLiteral("DataBadania")));
+    o.labZakl = QStringLiteral("Gospodarstwo: ") + DataPartiaG->tekst(QStringLiteral("NRGOSPOD")) + QStringLiteral(", ") +
+                DataPartiaG->tekst(QStringLiteral("MIEJSCOWOSCPOBR")) + QStringLiteral("        Właściciel: ") +
+                DataPartiaG->tekst(QStringLiteral("Wlasciciel"));
+    o.naUzdrowieniu = DataPartia->tekst(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T");
+    o.badaj = DataPartia->tekst(QStringLiteral("Badaj"));
+    o.wskazanaProbka = WskazanaProbka;
+    WskazanaProbka.clear();
+    return o;
 }
 
 void FormPartiaGr::sortuj(bool siatkaPartii, int kolumna) {
@@ -592,6 +604,11 @@ void FormPartiaGr::zapiszPartie() {
         } else {
             DataPartia->odswiezBiezacy();
             ui->LabiNFO->setText(d.naUzdrowieniu ? Uzdrowienie : QString());
+        }
+        // A batch opened from a file's header reads the rest of that file once it is saved.
+        if (TrybWczytania == QLatin1String("WczytAuto") && ui->CheckWczyt->isChecked()) {
+            ui->ComPlik->click();
+            TrybWczytania.clear();
         }
     } catch (const Blad&) {
         Akcja.clear();

@@ -12,6 +12,7 @@
 #include "db/okna.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -28,10 +29,12 @@ struct Odmowa;
 namespace tavrel::gruzlica {
 
 struct DanePartiiGr;
+struct OtwarcieProbekGr;
 struct DaneSiedzibyGr;
 
 class FormPartiaGr : public QDialog {
     Q_OBJECT
+    friend class StronaPlikowaGr;
 
 public:
     explicit FormPartiaGr(QWidget* rodzic = nullptr);
@@ -59,6 +62,8 @@ public:
     void ustawWskazanaProbke(const QString& nr) { WskazanaProbka = nr; }
     // Opens the sample window on the current herd seat (the grid's double click).
     void otworzProbki();
+    // What attaches the file side (the exchange files' buttons) to each window built.
+    static void UstawStronePlikowa(std::function<void(FormPartiaGr&)> podlacz);
 
 protected:
     bool event(QEvent* e) override;
@@ -70,6 +75,8 @@ protected:
 
 private:
     void pierwszaAktywacja();
+    // What the sample window is opened with for the current herd seat.
+    OtwarcieProbekGr otwarcieProbek();
     void OdswiezStada();
     void wierszSiedziby();
     void sortuj(bool siatkaPartii, int kolumna);
@@ -122,6 +129,7 @@ private:
 
     QString Sortowanie;
     QString WskazanaProbka;
+    QString TrybWczytania;  // "WczytAuto": the saved new batch reads the header's file
     bool DodajRekord = false;
     QString Akcja;
     QString PoprzednieBadanie;

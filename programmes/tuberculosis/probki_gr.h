@@ -26,6 +26,13 @@ struct Odczyt {
     QString wynik;
 };
 
+// An animal as an import puts it into the sample window's edit frame: its identity and,
+// of its reading, the oedema and the four skin folds (the window computes the rest).
+struct WpisZwierzeciaGr {
+    DaneZwierzecia dane;
+    Odczyt odczyt;
+};
+
 // The sexes for which a pregnancy other than 0 is refused.
 QStringList PlcieMeskie();
 

@@ -8,6 +8,8 @@
 #include "support/sheetwriter.h"
 #include "support/testmain.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QTest>
 #include <QCheckBox>
 #include <QComboBox>

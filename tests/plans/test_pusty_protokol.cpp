@@ -6,6 +6,7 @@
 #include "support/strona.h"
 #include "support/testmain.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>

@@ -6,6 +6,7 @@
 #include "plans/FormPlanPIW.h"
 #include "support/testmain.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>

@@ -5,6 +5,7 @@
 #include "support/testmain.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -4,12 +4,15 @@
 // the meantime, the sample limit and its table, the sows-and-boars button, the list's
 // caption, the single-building shortcut, the herd-number lookup and the due lists' period.
 #include "core/FormKalendarz1.h"
+#include "db/stado.h"
 #include "programmes/aujeszky/FormBadanieAuj.h"
 #include "programmes/aujeszky/siedziby_auj.h"
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/test_aujeszky_wspolne.h"
 #include "support/testmain.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -350,6 +353,19 @@ private Q_SLOTS:
         s.klik("ComZapiszFrNaPIW");
         QCOMPARE(s.fx.messages.texts(), QStringList());
         QCOMPARE(FormBadanieAuj::instancja()->findChild<QLabel*>(QStringLiteral("LabMaxIlPr"))->text(), QStringLiteral("12"));
+
+        // "&Próbki" opens the sample window, modal, on the herd seat shown.
+        QString okno, siedziba;
+        QTimer::singleShot(0, [&] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                okno = d->objectName();
+                siedziba = d->findChild<QLabel*>(QStringLiteral("LabPartiaG"))->text().trimmed();
+                d->reject();
+            }
+        });
+        s.klik("ComEdytuj");
+        QCOMPARE(okno, QStringLiteral("FormBadanieAuj"));
+        QVERIFY(siedziba.toLongLong() > 0);
     }
 
     void duePeriodAndItsClosing() {
@@ -392,7 +408,7 @@ private Q_SLOTS:
 
     // "&Pobierz" in a monitoring round of 14 with no monitoring plan on disk: the message,
     // then the general plan; the window goes on.
-    void takeWithoutAMonitoringPlan() {
+    void takeFromTheMonitoringPlanOrTheGeneral() {
         Auj s(QStringLiteral("1401"));
         Auj::partia(g().BazaProgramu, 7, Marzec, {{"BadanieNr", "M"}});
         QString kodPlanu;
@@ -411,6 +427,16 @@ private Q_SLOTS:
         QCOMPARE(kodPlanu, QStringLiteral("Auj"));
         QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Z planu"));
         QVERIFY(s.widoczny("FramePartiaG"));
+
+        // With herd seats in the monitoring plan, the pick goes there without a word.
+        QVERIFY(db::ComTworzBazeStadoM());
+        g().BazaStado.exec(QStringLiteral("INSERT INTO SWINIE (NR_STADA, NAZWISKOLUBNAZWA) VALUES ('123456789-001', 'Nowak')"));
+        s.fx.messages.clear();
+        serologia::UstawPlanBadan([&] { kodPlanu = g().KodWywolania; });
+        s.klik("ComPobGosp");
+        serologia::UstawPlanBadan({});
+        QVERIFY(s.fx.messages.texts().isEmpty());
+        QCOMPARE(kodPlanu, QStringLiteral("AujM"));
     }
 
     void duplicateCopiesTheHerdSeat() {

@@ -1,0 +1,74 @@
+#include "programmes/tuberculosis/kolektor_gr.h"
+
+#include "core/tekst.h"
+#include "platform/dateformat.h"
+#include "programmes/serology/partia_reguly.h"
+#include "programmes/tuberculosis/odczyty.h"
+
+#include <algorithm>
+
+namespace tavrel::gruzlica {
+
+ZapisanaPartiaGr ZapiszPartieKolektoraGr(const sql::Database& baza, const serologia::PartiaKolektora& p) {
+    ZapisanaPartiaGr z;
+    baza.transaction([&] {
+        z.partia = serologia::ProponowanyNrPartii(baza);
+        QVariantMap w{{QStringLiteral("Partia"), z.partia},         {QStringLiteral("Powiat"), p.powiat.trimmed()},
+                      {QStringLiteral("IlProbek"), QString()},      {QStringLiteral("Uwagi"), QString()},
+                      {QStringLiteral("SeriaTestB"), QString()},    {QStringLiteral("SeriaTestA"), QString()},
+                      {QStringLiteral("Badaj"), p.badaj},           {QStringLiteral("Lecznica"), p.lecznica},
+                      {QStringLiteral("Lekarz"), p.lekarz},         {QStringLiteral("NaUzdrowieniu"), QStringLiteral("N")}};
+        const auto badania = CzytajDate(p.dataPobr);
+        if (!badania) throw BladTypu();
+        w.insert(QStringLiteral("DataBadania"), *badania);
+        if (const auto odczyt = CzytajDate(p.dataOdczytu)) w.insert(QStringLiteral("DataOdczytu"), *odczyt);
+        baza.insert(QStringLiteral("Partia"), w);
+        qint64 id = baza.scalar(QStringLiteral("SELECT COALESCE(MAX(PartiaG), 0) FROM PartiaG")).toLongLong();
+        for (const serologia::SiedzibaKolektora& s : p.siedziby) {
+            baza.insert(QStringLiteral("PartiaG"),
+                        {{QStringLiteral("PartiaG"), ++id},              {QStringLiteral("Partia"), z.partia},
+                         {QStringLiteral("NrGospod"), s.nrGospod},        {QStringLiteral("Wlasciciel"), s.wlasciciel},
+                         {QStringLiteral("MiejscowoscPobr"), s.miejscowosc}, {QStringLiteral("MiejscowoscPobr1"), s.miejscowosc},
+                         {QStringLiteral("NrPosesja"), s.nrPosesja},      {QStringLiteral("NrPosesja1"), s.nrPosesja},
+                         {QStringLiteral("Uwagi"), s.uwagi}});
+            z.siedziby << id;
+        }
+    });
+    return z;
+}
+
+QString ObrzekZKodu(const QString& kod) {
+    if (kod.trimmed().isEmpty()) return QStringLiteral("brak");
+    bool ok = false;
+    const double n = liczby().toDouble(kod.trimmed(), &ok);
+    if (!ok) throw BladTypu();
+    const QStringList teksty = Obrzeki();
+    const int i = int(n);
+    if (n != i || i < 0 || i > teksty.size()) return kod;
+    return teksty[std::max(i - 1, 0)];
+}
+
+WpisZwierzeciaGr WpisZKolektora(const serologia::ZwierzeKolektora& z) {
+    const QVariantMap& b = z.badanie;
+    auto t = [&](const char* k) { return b.value(QString::fromLatin1(k)).toString(); };
+    WpisZwierzeciaGr w;
+    w.dane.nrKolczyka = t("NrKolczyka");
+    w.dane.gatunek = t("Gatunek");
+    w.dane.rasa = t("Rasa");
+    w.dane.plec = t("Plec");
+    w.dane.masc = t("Masc");
+    w.dane.dataUr = t("DataUr");
+    const QVariant wiek = b.value(QStringLiteral("Wiek"));
+    w.dane.wiek = wiek.isValid() ? liczbaSingle(wiek.toDouble()) : QString();
+    w.dane.wiekTyp = t("WiekTyp");
+    w.dane.ciaza = b.contains(QStringLiteral("Ciaza")) ? t("Ciaza") : QStringLiteral("0");
+    const serologia::OdczytKolektora& o = z.odczyt;
+    w.odczyt.obrzek = ObrzekZKodu(o.obrzek);
+    w.odczyt.przedB = QString(o.przedB).replace(u'.', u',');
+    w.odczyt.poB = QString(o.poB).replace(u'.', u',');
+    w.odczyt.przedA = QString(o.przedA).replace(u'.', u',');
+    w.odczyt.poA = QString(o.poA).replace(u'.', u',');
+    return w;
+}
+
+}  // namespace tavrel::gruzlica
