@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
@@ -165,10 +166,45 @@ void registerFunctions(QSqlDatabase& db) {
 
 // ---------------------------------------------------------------- rows
 
+struct Row::Naglowek {
+    QSqlRecord nazwy;             // the columns, without values
+    QHash<QString, int> indeks;   // each column's own name: where a lookup by it lands
+    explicit Naglowek(QSqlRecord r) : nazwy(std::move(r)) {
+        nazwy.clearValues();
+        // A name met as written lands where the case-insensitive lookup would (the first
+        // column of that name whatever its letter case); others go through that lookup.
+        for (int i = 0; i < nazwy.count(); ++i) {
+            const QString n = nazwy.fieldName(i);
+            if (!indeks.contains(n)) indeks.insert(n, nazwy.indexOf(n));
+        }
+    }
+};
+
+Row::Row(QSqlRecord r) {
+    QVariantList w;
+    w.reserve(r.count());
+    for (int i = 0; i < r.count(); ++i) w.append(r.value(i));
+    nag = std::make_shared<const Naglowek>(std::move(r));
+    v = std::move(w);
+}
+
+int Row::indexOf(const QString& name) const {
+    if (!nag) return -1;
+    const auto it = nag->indeks.constFind(name);
+    return it != nag->indeks.cend() ? it.value() : nag->nazwy.indexOf(name);
+}
+
 QVariant Row::value(const QString& name) const {
-    const int i = rec.indexOf(name);
+    const int i = indexOf(name);
     if (i < 0) throw Blad(nr::BrakElementu, QStringLiteral("Element nie został odnaleziony w tej kolekcji: %1").arg(name));
-    return rec.value(i);
+    return v.at(i);
+}
+
+QSqlRecord Row::record() const {
+    if (!nag) return {};
+    QSqlRecord r = nag->nazwy;
+    for (int i = 0; i < v.size(); ++i) r.setValue(i, v.at(i));
+    return r;
 }
 
 QString Row::text(const QString& name) const {
@@ -752,11 +788,10 @@ QString zWartosciami(const QSqlDriver* driver, const QString& sql, const QVarian
 }
 
 // A "*" on the server lists the identity column too; the program's rows never carry it
-// under that name (code selects it as sql::Wiersz).
-QSqlRecord bezIdentyfikatora(QSqlRecord r) {
+// under that name (code selects it as sql::Wiersz). Its place in the record, or -1.
+int miejsceIdentyfikatora(const QSqlRecord& r) {
     const int i = r.indexOf(IdSerwera);
-    if (i >= 0 && r.fieldName(i) == IdSerwera) r.remove(i);
-    return r;
+    return i >= 0 && r.fieldName(i) == IdSerwera ? i : -1;
 }
 
 void wykonajNaSerwerze(QSqlQuery& q, const Database& d, const QString& tekst) {
@@ -849,17 +884,45 @@ Wykonanie run(const Database& d, const QString& sql, const QVariantList& params,
 
 }  // namespace
 
+namespace {
+// The rows of an executed statement: the names read once, then only the values of each row.
+class Czytnik {
+public:
+    explicit Czytnik(Wykonanie& w) : w(w) {}
+    std::optional<Row> nastepny() {
+        if (!w.q->next()) return std::nullopt;
+        if (!nag) {
+            QSqlRecord nazwy = w.q->record();
+            const int bez = w.serwer ? miejsceIdentyfikatora(nazwy) : -1;
+            for (int i = 0; i < nazwy.count(); ++i)
+                if (i != bez) zrodla.append(i);
+            if (bez >= 0) nazwy.remove(bez);
+            nag = std::make_shared<const Row::Naglowek>(std::move(nazwy));
+        }
+        QVariantList wartosci;
+        wartosci.reserve(zrodla.size());
+        for (int i : zrodla) wartosci.append(w.q->value(i));
+        return Row(nag, std::move(wartosci));
+    }
+
+private:
+    Wykonanie& w;
+    std::shared_ptr<const Row::Naglowek> nag;
+    QList<int> zrodla;  // the statement's columns the rows keep
+};
+}  // namespace
+
 QList<Row> Database::select(const QString& sql, const QVariantList& params) const {
     Wykonanie w = run(*this, sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
+    Czytnik czytnik(w);
     QList<Row> rows;
-    while (w.q->next()) rows.append(Row(w.serwer ? bezIdentyfikatora(w.q->record()) : w.q->record()));
+    while (auto r = czytnik.nastepny()) rows.append(std::move(*r));
     return rows;
 }
 
 std::optional<Row> Database::first(const QString& sql, const QVariantList& params) const {
     Wykonanie w = run(*this, sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
-    if (w.q->next()) return Row(w.serwer ? bezIdentyfikatora(w.q->record()) : w.q->record());
-    return std::nullopt;
+    return Czytnik(w).nastepny();
 }
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params) const {
@@ -886,6 +949,77 @@ qint64 Database::insert(const QString& table, const QVariantMap& values) const {
     if (silnik() == Silnik::PostgreSQL) return scalar(wstaw + QStringLiteral(" RETURNING ") + IdSerwera, params).toLongLong();
     Wykonanie w = run(*this, wstaw, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
     return w.q->lastInsertId().toLongLong();
+}
+
+void Database::insertAll(const QString& table, const QStringList& columns, const QList<QVariantList>& rows) const {
+    if (rows.isEmpty()) return;
+    if (columns.isEmpty()) {
+        transaction([&] {
+            for (qsizetype i = 0; i < rows.size(); ++i) insert(table, {});
+        });
+        return;
+    }
+    QStringList cols;
+    for (const QString& k : columns) cols << q(k);
+    const QString wstaw = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(q(table), cols.join(u','));
+    const QString znaki = u'(' + QStringList(columns.size(), QStringLiteral("?")).join(u',') + u')';
+    const auto sprawdz = [&](const QVariantList& w) {
+        if (w.size() != columns.size())
+            throw Blad(nr::Inny, QStringLiteral("Liczba wartości nie odpowiada liczbie kolumn tabeli %1").arg(table));
+    };
+    transaction([&] {
+        if (silnik() == Silnik::PostgreSQL) {
+            // The server takes a group of rows in one statement; the group stays well
+            // within the size of a statement.
+            constexpr qsizetype Grupa = 200;
+            for (qsizetype od = 0; od < rows.size(); od += Grupa) {
+                const qsizetype ile = std::min(Grupa, rows.size() - od);
+                QVariantList param;
+                param.reserve(ile * columns.size());
+                for (qsizetype i = od; i < od + ile; ++i) {
+                    sprawdz(rows[i]);
+                    param += rows[i];
+                }
+                exec(wstaw + QStringList(ile, znaki).join(u','), param);
+            }
+            return;
+        }
+        QSqlQuery zapytanie(qt());
+        if (!zapytanie.prepare(wstaw + znaki)) throw mapError(zapytanie.lastError(), path());
+        for (const QVariantList& w : rows) {
+            sprawdz(w);
+            for (qsizetype i = 0; i < w.size(); ++i) zapytanie.bindValue(int(i), w[i]);
+            if (!zapytanie.exec()) throw mapError(zapytanie.lastError(), path());
+        }
+    });
+}
+
+void Database::insertAll(const QString& table, const QList<QVariantMap>& rows) const {
+    if (rows.isEmpty()) return;
+    transaction([&] {
+        // Consecutive rows of the same columns go together, so the order stays as given.
+        QStringList kolumny;
+        QList<QVariantList> grupa;
+        const auto wypisz = [&] {
+            insertAll(table, kolumny, grupa);
+            grupa.clear();
+        };
+        const auto teSameKolumny = [&](const QVariantMap& w) {
+            if (w.size() != kolumny.size()) return false;
+            qsizetype i = 0;
+            for (auto it = w.keyBegin(); it != w.keyEnd(); ++it, ++i)
+                if (*it != kolumny[i]) return false;
+            return true;
+        };
+        for (const QVariantMap& w : rows) {
+            if (!teSameKolumny(w)) {
+                if (!grupa.isEmpty()) wypisz();
+                kolumny = w.keys();
+            }
+            grupa.append(w.values());
+        }
+        wypisz();
+    });
 }
 
 int Database::update(const QString& table, qint64 rowId, const QVariantMap& values) const {

@@ -83,21 +83,29 @@ struct Table {
 };
 
 // A row read from a query. value() of a column the row does not have raises 3265.
+// The rows of one statement share their column names and the index of them, so a row
+// costs only its values: a walk over a month's thousands of rows reads them cheaply.
 class Row {
 public:
+    // The column names of a statement's rows, and where a name is found.
+    struct Naglowek;
     Row() = default;
-    explicit Row(QSqlRecord r) : rec(std::move(r)) {}
+    explicit Row(QSqlRecord r);
+    Row(std::shared_ptr<const Naglowek> n, QVariantList wartosci) : nag(std::move(n)), v(std::move(wartosci)) {}
     QVariant value(const QString& name) const;
     QVariant operator[](const QString& name) const { return value(name); }
-    QVariant value(int i) const { return rec.value(i); }
-    bool has(const QString& name) const { return rec.indexOf(name) >= 0; }
+    QVariant value(int i) const { return i >= 0 && i < v.size() ? v.at(i) : QVariant(); }
+    bool has(const QString& name) const { return indexOf(name) >= 0; }
     // The value as text, a missing (Null) value as the empty text.
     QString text(const QString& name) const;
-    int count() const { return rec.count(); }
-    const QSqlRecord& record() const { return rec; }
+    int count() const { return int(v.size()); }
+    // The names with the values, as Qt's models take them.
+    QSqlRecord record() const;
 
 private:
-    QSqlRecord rec;
+    int indexOf(const QString& name) const;
+    std::shared_ptr<const Naglowek> nag;
+    QVariantList v;
 };
 
 // An open database file. Copies share one connection, which closes with the last copy
@@ -141,6 +149,13 @@ public:
     // Sets the given columns of the row with that identity; returns the rows changed (0
     // when the row is gone).
     int update(const QString& table, qint64 rowId, const QVariantMap& values) const;
+    // Inserts many rows, in the order given, as one all-or-nothing step: rows of the same
+    // columns one after another share one statement (prepared once, or on the server sent
+    // many rows at a time), so a work table of thousands of rows is written without a
+    // statement per row. A row with no values is inserted as insert() does.
+    void insertAll(const QString& table, const QList<QVariantMap>& rows) const;
+    // The same for rows of the columns `columns`, each row's values in that order.
+    void insertAll(const QString& table, const QStringList& columns, const QList<QVariantList>& rows) const;
 
     // All-or-nothing: the work either completes or leaves the file as it was. Nests.
     //

@@ -24,11 +24,9 @@ void PowtarzajaceSie(const Przejscie& przejdz, const std::function<QStringList(c
     przejdz([&](const sql::Database& baza) {
         for (const LiniaWartosci& l : linie(baza, powtorzone)) grupy[Klucz(l.wartosc)].append(l.linia);
     });
-    const sql::Database& robot = g().BazaRobot;
-    robot.transaction([&] {
-        for (const QString& k : kolejnosc)
-            for (const QVariantMap& l : grupy.value(k)) robot.insert(QStringLiteral("SerWynik"), l);
-    });
+    QList<QVariantMap> wiersze;
+    for (const QString& k : kolejnosc) wiersze += grupy.value(k);
+    g().BazaRobot.insertAll(QStringLiteral("SerWynik"), wiersze);
 }
 
 void HistoriaStad::scal(const sql::Row& s, const QVariant& lekarz, const QDate& data, const QList<int>& kolumny) {
@@ -60,16 +58,17 @@ void HistoriaStad::scal(const sql::Row& s, const QVariant& lekarz, const QDate& 
 }
 
 void HistoriaStad::zapisz(const sql::Database& robot) const {
-    robot.transaction([&] {
-        for (const Linia& l : linie) {
-            QVariantMap w = l.tozsamosc;
-            for (int i = 0; i < 6; ++i) {
-                if (l.pierwsza[i].isValid()) w.insert(QStringLiteral("DataPobr%1").arg(i + 1), l.pierwsza[i]);
-                w.insert(QStringLiteral("DataPobr%1%1").arg(i + 1), l.lista[i]);
-            }
-            robot.insert(QStringLiteral("SerWynik"), w);
+    QList<QVariantMap> wiersze;
+    wiersze.reserve(linie.size());
+    for (const Linia& l : linie) {
+        QVariantMap w = l.tozsamosc;
+        for (int i = 0; i < 6; ++i) {
+            if (l.pierwsza[i].isValid()) w.insert(QStringLiteral("DataPobr%1").arg(i + 1), l.pierwsza[i]);
+            w.insert(QStringLiteral("DataPobr%1%1").arg(i + 1), l.lista[i]);
         }
-    });
+        wiersze.append(w);
+    }
+    robot.insertAll(QStringLiteral("SerWynik"), wiersze);
 }
 
 }  // namespace tavrel::zestawienia

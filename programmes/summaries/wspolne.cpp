@@ -19,18 +19,16 @@ QString Miasta::operator()(const QString& kod) {
 void Kopiuj(QVariantMap& linia, const sql::Row& zrodlo, std::initializer_list<std::pair<const char*, const char*>> pola) {
     for (const auto& [cel, zr] : pola) {
         const QVariant v = zrodlo.value(QString::fromLatin1(zr));
-        const QDate d = v.isNull() ? QDate() : DataZWartosci(v);
-        const bool data = QString::fromLatin1(zr).startsWith(QLatin1String("Data"));
-        linia.insert(QString::fromLatin1(cel), data && d.isValid() ? QVariant(d) : v);
+        // Only a date column's value is read as a date.
+        const bool data = QLatin1String(zr).startsWith(QLatin1String("Data"));
+        const QDate d = !data || v.isNull() ? QDate() : DataZWartosci(v);
+        linia.insert(QString::fromLatin1(cel), d.isValid() ? QVariant(d) : v);
     }
 }
 
 void DopiszLinie(const QList<QVariantMap>& linie) {
     if (linie.isEmpty()) return;
-    const sql::Database& robot = g().BazaRobot;
-    robot.transaction([&] {
-        for (const QVariantMap& l : linie) robot.insert(QStringLiteral("SerWynik"), l);
-    });
+    g().BazaRobot.insertAll(QStringLiteral("SerWynik"), linie);
 }
 
 void CzyscTabeleRaportu() {
@@ -155,23 +153,29 @@ void PowtarzajaceSieKolczyki(const Uklad& u, const Zadanie& z, const LiniaProbki
     const Przejscie lata = [&](const std::function<void(const sql::Database&)>& krok) {
         db::PrzejdzOkres(u.prefiks, z.kodPiw, z.od, z.do_, [&](const sql::Database& b, const QDate&) { krok(b); });
     };
+    QHash<QString, QList<QPair<QVariant, QString>>> tagi;  // by month file: (identity, tag's key) in stored order
     Buduj([&] {
         PowtarzajaceSie(
             lata,
-            [](const sql::Database& b) {
+            [&](const sql::Database& b) {
+                // Every sample's tag with its identity, kept for the second walk.
                 QStringList r;
-                for (const sql::Row& w : b.select(QStringLiteral("SELECT NrKolczyka FROM BADANIE WHERE NrKolczyka IS NOT NULL ORDER BY ") + b.id()))
-                    r << w.value(0).toString();
+                QList<QPair<QVariant, QString>>& miesiac = tagi[b.path()];
+                miesiac.clear();
+                for (const sql::Row& w : b.select(QStringLiteral("SELECT ") + b.idSelect() +
+                                                  QStringLiteral(", NrKolczyka FROM BADANIE WHERE NrKolczyka IS NOT NULL ORDER BY ") + b.id())) {
+                    const QString tag = w.value(1).toString();
+                    r << tag;
+                    miesiac.append({w.value(0), Klucz(tag)});
+                }
                 return r;
             },
             [&](const sql::Database& b, const QSet<QString>& powtorzone) {
                 QList<LiniaWartosci> r;
-                // Only the samples of a repeated tag are read whole: first every sample's
-                // tag, then those rows by their identities.
+                // Only the samples of a repeated tag are read whole, by their identities.
                 QVariantList ids;
-                for (const sql::Row& w : b.select(QStringLiteral("SELECT ") + b.idSelect() +
-                                                  QStringLiteral(", NrKolczyka FROM BADANIE WHERE NrKolczyka IS NOT NULL ORDER BY ") + b.id()))
-                    if (powtorzone.contains(Klucz(w.text(QStringLiteral("NrKolczyka"))))) ids << w.value(sql::Wiersz);
+                for (const auto& [id, klucz] : tagi.value(b.path()))
+                    if (powtorzone.contains(klucz)) ids << id;
                 if (ids.isEmpty()) return r;
                 const auto siedziby = PierwszePoKluczu(b, QStringLiteral("PARTIAG"), QStringLiteral("PartiaG"));
                 const auto partie = PierwszePoKluczu(b, QStringLiteral("PARTIA"), QStringLiteral("Partia"));

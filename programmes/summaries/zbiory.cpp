@@ -7,7 +7,8 @@ namespace tavrel::zestawienia {
 using sql::Database;
 
 namespace {
-QString klucz(const QString& a, const QString& b) { return Klucz(a) + QChar(0x1f) + Klucz(b); }
+// A set of one column keeps the value's key alone (no second part to build per value).
+QString klucz(const QString& a, const QString& b, bool dwa) { return dwa ? Klucz(a) + QChar(0x1f) + Klucz(b) : Klucz(a); }
 }  // namespace
 
 ZbiorLiczacy::ZbiorLiczacy(QString tabela, QString pole, QString pole2)
@@ -19,30 +20,30 @@ void ZbiorLiczacy::wczytaj(const sql::Database& robot) {
     QString kolumny = Database::q(pole);
     if (!pole2.isEmpty()) kolumny += QStringLiteral(", ") + Database::q(pole2);
     for (const sql::Row& w : robot.select(QStringLiteral("SELECT %1 FROM %2").arg(kolumny, Database::q(tabela))))
-        klucze.insert(klucz(w.value(0).toString(), pole2.isEmpty() ? QString() : w.value(1).toString()));
+        klucze.insert(klucz(w.value(0).toString(), pole2.isEmpty() ? QString() : w.value(1).toString(), !pole2.isEmpty()));
 }
 
 bool ZbiorLiczacy::ma(const QString& wartosc, const QString& wartosc2) const {
-    return klucze.contains(klucz(wartosc, wartosc2));
+    return klucze.contains(klucz(wartosc, wartosc2, !pole2.isEmpty()));
 }
 
 bool ZbiorLiczacy::dodaj(const QString& wartosc, const QString& wartosc2) {
-    const QString k = klucz(wartosc, wartosc2);
-    if (klucze.contains(k)) return false;
+    const QString k = klucz(wartosc, wartosc2, !pole2.isEmpty());
+    const qsizetype przed = klucze.size();
     klucze.insert(k);
+    if (klucze.size() == przed) return false;
     nowe.append({wartosc, wartosc2});
     return true;
 }
 
 void ZbiorLiczacy::zapisz(const sql::Database& robot) {
     if (nowe.isEmpty()) return;
-    robot.transaction([&] {
-        for (const auto& [a, b] : nowe) {
-            QVariantMap w{{pole, a}};
-            if (!pole2.isEmpty()) w.insert(pole2, b);
-            robot.insert(tabela, w);
-        }
-    });
+    QStringList kolumny{pole};
+    if (!pole2.isEmpty()) kolumny << pole2;
+    QList<QVariantList> wiersze;
+    wiersze.reserve(nowe.size());
+    for (const auto& [a, b] : nowe) wiersze.append(pole2.isEmpty() ? QVariantList{a} : QVariantList{a, b});
+    robot.insertAll(tabela, kolumny, wiersze);
     nowe.clear();
 }
 

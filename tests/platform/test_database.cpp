@@ -153,6 +153,32 @@ private Q_SLOTS:
         QCOMPARE(errorOf([&] { d.update("T", a, {{"Kod", "toolong"}}); }), nr::ZaDlugi);
     }
 
+    // Many rows in one step keep their order and values, rows of other columns included;
+    // a failing row leaves none of them written.
+    void manyRowsAreInsertedInOrderAllOrNothing() {
+        Database d = fresh();
+        QList<QVariantMap> wiersze;
+        for (int i = 0; i < 450; ++i) wiersze.append({{"Ile", i}, {"Kod", "x"}});
+        wiersze.insert(3, {{"Nazwa", "O'B"}, {"Data", QDate(2024, 2, 29)}, {"Uwagi", QVariant()}});
+        wiersze.insert(4, {});
+        d.insertAll("T", wiersze);
+        const auto rows = d.select("SELECT Nazwa, Ile, Data, Uwagi FROM T ORDER BY " + d.id());
+        QCOMPARE(rows.size(), 452);
+        QCOMPARE(rows[2].value("Ile").toInt(), 2);
+        QCOMPARE(rows[3].text("Nazwa"), QStringLiteral("O'B"));
+        QCOMPARE(rows[3]["Data"].toDate(), QDate(2024, 2, 29));
+        QVERIFY(rows[3]["Uwagi"].isNull());
+        QVERIFY(rows[4]["Ile"].isNull());
+        QCOMPARE(rows[5].value("Ile").toInt(), 3);
+        QCOMPARE(rows[451].value("Ile").toInt(), 449);
+
+        d.insertAll("T", QList<QVariantMap>{});
+        const QList<QVariantList> zle{{"a", 1}, {"zadługie", 2}};
+        QCOMPARE(errorOf([&] { d.insertAll("T", {"Nazwa", "Ile"}, zle); }), nr::ZaDlugi);
+        QCOMPARE(errorOf([&] { d.insertAll("T", {"Nazwa", "Ile"}, {{"a"}}); }), nr::Inny);
+        QCOMPARE(d.scalar("SELECT count(*) FROM T").toInt(), 452);
+    }
+
     void textComparesWithoutCaseWithPolishLetters() {
         Database d = fresh();
         for (QString n : {"Łódź", "lodz", "ŻAK", "źle", "zero", "ala", "Ąb", "B"})

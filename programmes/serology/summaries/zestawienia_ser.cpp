@@ -158,10 +158,12 @@ void PrzedDrZbiorczy(const Zadanie& z) {
                 for (const PartiaMiesiaca& p : CzytajPartie(baza, U(), z.od, z.do_, z.warunki, {}, {QStringLiteral("NrKolczyka")})) {
                     const QVariant powiat = p.wiersz.value(QStringLiteral("Powiat"));
                     if (powiat.isNull()) throw BladNull();
-                    for (const SiedzibaMiesiaca& s : p.siedziby)
+                    const QString piw = powiat.toString();
+                    int i = -1;  // the batch's line, found at its first sample
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        const QString nrGospod = s.wiersz.text(QStringLiteral("NrGospod"));
                         for (const sql::Row& pr : s.probki) {
-                            const QString piw = powiat.toString();
-                            int i = indeks.value(Klucz(piw), -1);
+                            if (i < 0) i = indeks.value(Klucz(piw), -1);
                             if (i < 0) {
                                 i = int(linie.size());
                                 indeks.insert(Klucz(piw), i);
@@ -169,7 +171,7 @@ void PrzedDrZbiorczy(const Zadanie& z) {
                             }
                             Linia& l = linie[i];
                             ++l.probek;
-                            if (stada.dodaj(s.wiersz.text(QStringLiteral("NrGospod")))) ++l.stad;
+                            if (stada.dodaj(nrGospod)) ++l.stad;
                             const QString kolczyk = pr.text(QStringLiteral("NrKolczyka"));
                             if (!KolczykIdentyfikujacy(kolczyk) || zwierzeta.dodaj(kolczyk)) {
                                 ++l.zwierzat;
@@ -181,6 +183,7 @@ void PrzedDrZbiorczy(const Zadanie& z) {
                                           QStringLiteral("INFORMACJA"));
                             }
                         }
+                    }
                 }
             });
         },

@@ -217,7 +217,7 @@ void zbiorczy(const QStringList& rodzaje, const Zadanie& z) {
     QList<Licznik> linie;
     QHash<QString, int> indeks;
     Miasta miasta;
-    QHash<QString, QList<ProbkaZbiorcza>> probki;  // by kind
+    QHash<QString, std::vector<ProbkaZbiorcza>> probki;  // by kind (grown by moving, not copying)
     const auto licz = [&](const QString& rodzaj) {
         const QString sufiks = rodzaj == QLatin1String("1") ? QString() : rodzaj;
         const QString poprzedni = rodzaj == QLatin1String("2") ? QString() : QStringLiteral("2");
@@ -229,30 +229,40 @@ void zbiorczy(const QStringList& rodzaje, const Zadanie& z) {
         ZbiorLiczacy* stadaPoprz = zPoprzednim ? &zbior(QStringLiteral("Stado%1TMP").arg(poprzedni), QStringLiteral("NrGospod")) : nullptr;
         ZbiorLiczacy* zwierzetaPoprz =
             zPoprzednim ? &zbior(QStringLiteral("Zwierze%1TMP").arg(poprzedni), QStringLiteral("NrKolczyka")) : nullptr;
-        for (const ProbkaZbiorcza& pr : probki.value(rodzaj)) {
-            int i = indeks.value(Klucz(pr.piw), -1);
-            if (i < 0) {
-                i = int(linie.size());
-                indeks.insert(Klucz(pr.piw), i);
-                linie.append({-1, {{QStringLiteral("PIW"), pr.piw}, {QStringLiteral("NazPIW"), miasta(pr.piw)}}, {}});
+        const auto lista = probki.constFind(rodzaj);
+        if (lista == probki.cend()) return;
+        // The counters' names of the kind, made once for all its samples.
+        const QString ilProbek = QStringLiteral("IlProbek") + sufiks, ilStad = QStringLiteral("IlStad") + sufiks,
+                      ilStadW = QStringLiteral("IlStad") + w, ilZwierzat = QStringLiteral("IlZwierzat") + sufiks,
+                      ilZwierzatW = QStringLiteral("IlZwierzat") + w, ilDod = QStringLiteral("IlDod") + sufiks,
+                      ilUjem = QStringLiteral("IlUjem") + sufiks, ilWat = QStringLiteral("IlWat") + sufiks,
+                      ilInne = QStringLiteral("IlInne") + sufiks;
+        const QString watpliwy = QStringLiteral("wątpliwy");
+        QString poprzedniPiw;
+        int i = -1;
+        for (const ProbkaZbiorcza& pr : *lista) {
+            if (i < 0 || pr.piw != poprzedniPiw) {  // the samples of a batch follow one another
+                i = indeks.value(Klucz(pr.piw), -1);
+                if (i < 0) {
+                    i = int(linie.size());
+                    indeks.insert(Klucz(pr.piw), i);
+                    linie.append({-1, {{QStringLiteral("PIW"), pr.piw}, {QStringLiteral("NazPIW"), miasta(pr.piw)}}, {}});
+                }
+                poprzedniPiw = pr.piw;
             }
             QHash<QString, double>& d = linie[i].dodane;
-            ++d[QStringLiteral("IlProbek") + sufiks];
-            if (stadaPoprz && stadaPoprz->ma(pr.nrGospod)) ++d[QStringLiteral("IlStad") + w];
-            if (stada.dodaj(pr.nrGospod)) ++d[QStringLiteral("IlStad") + sufiks];
+            ++d[ilProbek];
+            if (stadaPoprz && stadaPoprz->ma(pr.nrGospod)) ++d[ilStadW];
+            if (stada.dodaj(pr.nrGospod)) ++d[ilStad];
             if (!KolczykIdentyfikujacy(pr.kolczyk)) {
-                ++d[QStringLiteral("IlZwierzat") + sufiks];
+                ++d[ilZwierzat];
             } else {
-                if (zwierzetaPoprz && zwierzetaPoprz->ma(pr.kolczyk)) ++d[QStringLiteral("IlZwierzat") + w];
-                if (zwierzeta.dodaj(pr.kolczyk)) ++d[QStringLiteral("IlZwierzat") + sufiks];
+                if (zwierzetaPoprz && zwierzetaPoprz->ma(pr.kolczyk)) ++d[ilZwierzatW];
+                if (zwierzeta.dodaj(pr.kolczyk)) ++d[ilZwierzat];
             }
             if (!pr.odczyt) continue;
             const QString& o = *pr.odczyt;
-            const QString pole = o == QLatin1String("dodatni")    ? QStringLiteral("IlDod")
-                                 : o == QLatin1String("ujemny")   ? QStringLiteral("IlUjem")
-                                 : o == QStringLiteral("wątpliwy") ? QStringLiteral("IlWat")
-                                                                    : QStringLiteral("IlInne");
-            ++d[pole + sufiks];
+            ++d[o == QLatin1String("dodatni") ? ilDod : o == QLatin1String("ujemny") ? ilUjem : o == watpliwy ? ilWat : ilInne];
         }
     };
     QHash<QString, QString> tabele;  // kind -> its reading table
@@ -275,14 +285,14 @@ void zbiorczy(const QStringList& rodzaje, const Zadanie& z) {
                     if (!tabele.contains(rodzaj)) continue;
                     auto o = kl.find(rodzaj);
                     if (o == kl.end()) o = kl.insert(rodzaj, odczyty(baza, tabele.value(rodzaj)));
-                    QList<ProbkaZbiorcza>& lista = probki[rodzaj];
+                    std::vector<ProbkaZbiorcza>& lista = probki[rodzaj];
                     const QString piw = p.wiersz.text(QStringLiteral("Powiat"));
                     for (const SiedzibaMiesiaca& s : p.siedziby) {
                         const QString nr = s.wiersz.text(QStringLiteral("NrGospod"));
                         for (const sql::Row& pr : s.probki) {
                             const auto odczyt = o->constFind(kluczProbki(pr));
-                            lista.append({piw, nr, pr.text(QStringLiteral("NrKolczyka")),
-                                          odczyt == o->cend() ? std::nullopt : std::optional<QString>(*odczyt)});
+                            lista.push_back({piw, nr, pr.text(QStringLiteral("NrKolczyka")),
+                                             odczyt == o->cend() ? std::nullopt : std::optional<QString>(*odczyt)});
                         }
                     }
                 }
