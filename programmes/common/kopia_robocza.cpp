@@ -1,7 +1,6 @@
 #include "programmes/common/kopia_robocza.h"
 
 #include "platform/errors.h"
-#include "platform/wstawianie.h"
 
 namespace tavrel::wspolne {
 
@@ -48,7 +47,8 @@ int Przepisz(const sql::Database& robot, const QString& cel, const QList<QVarian
             if (!it.value().isNull()) r[miejsce.value(it.key().toLower())] = it.value();
         wartosci << r;
     }
-    return sql::insertRows(robot, cel, nazwy, wartosci);
+    robot.insertAll(cel, nazwy, wartosci);
+    return int(wartosci.size());
 }
 
 Zwierzeta::Zwierzeta(const QList<sql::Row>& w, const QString& kolumnaSiedziby) : wiersze(w) {

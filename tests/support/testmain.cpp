@@ -6,6 +6,7 @@
 #include "platform/jezyk.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
@@ -18,6 +19,14 @@ std::map<std::string, Factory>& registry() {
 
 int main(int argc, char** argv) {
     qputenv("TAVREL_TESTING", "1");
+    // The user's settings stay untouched and test programs running side by side do not
+    // share them: each program (and the child processes it starts) has its own folder.
+    std::unique_ptr<QTemporaryDir> ustawienia;
+    if (qEnvironmentVariableIsEmpty("TAVREL_TEST_USTAWIENIA")) {
+        ustawienia = std::make_unique<QTemporaryDir>();
+        qputenv("TAVREL_TEST_USTAWIENIA", ustawienia->path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", ustawienia->path().toLocal8Bit());
+    }
     // Operators made by the tests are hashed at the smallest cost, so that the tests stay fast.
     tavrel::UstawKosztHasha(tavrel::KosztHasha::Testowy);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
