@@ -24,6 +24,9 @@ class FormPartiaGr;
 namespace tavrel::wspolne {
 class ZrodloDanych;
 struct Odmowa;
+struct SiatkiPartii;
+struct PolaSiedziby;
+struct PolaSzukania;
 }
 
 namespace tavrel::gruzlica {
@@ -84,7 +87,10 @@ private:
     QString kodAktywny() const;
     QDate dataRobocza() const;
     void pokazOdmowe(const wspolne::Odmowa& o);
-    void UstawCheck(QCheckBox* check, const QString& klucz);
+    // The controls the batch-window kit works on.
+    wspolne::SiatkiPartii siatki() const;
+    wspolne::PolaSiedziby polaSiedziby() const;
+    wspolne::PolaSzukania polaSzukania() const;
 
     // Batch frame.
     void nowaPartia();
