@@ -5,6 +5,7 @@
 #include "core/pickers.h"
 #include "core/tekst.h"
 #include "core/siatka.h"
+#include "core/tabele.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "programmes/common/szukanie_partii.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -114,6 +116,11 @@ void PokazRamke(QWidget* ramka) {
     ramka->raise();
 }
 
+void PokazRamke(QGroupBox* ramka, const QString& tytul) {
+    ramka->setTitle(tytul);
+    PokazRamke(ramka);
+}
+
 bool PrzelaczRamke(QWidget* ramka) {
     if (!ramka->isHidden()) {
         ramka->hide();
@@ -182,6 +189,11 @@ bool WyjscieWOknie(QEvent* e) {
 }
 
 // ------------------------------------------------------------------ the batch frame
+
+void WypelnijLecznice(QComboBox* lecznice, const QString& separator) {
+    WypelnijComboUnikalne(lecznice, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"), QStringLiteral("Miasto"),
+                          QStringLiteral("Ulica"), separator);
+}
 
 void WypelnijLekarzy(QComboBox* lekarze, const QString& nazwa, const QString& miasto) {
     try {

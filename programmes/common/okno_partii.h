@@ -17,6 +17,7 @@ class QColor;
 class QComboBox;
 class QDialog;
 class QEvent;
+class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -82,8 +83,9 @@ void PoUsunieciuPartii(const SiatkiPartii& s, QLabel* labPartia);
 
 // ------------------------------------------------------------------ frames and controls
 
-// A frame shown over the lists.
+// A frame shown over the lists (an entry frame with the title of what it does now).
 void PokazRamke(QWidget* ramka);
+void PokazRamke(QGroupBox* ramka, const QString& tytul);
 // A frame toggled (the print choices): shown and raised when hidden; whether it is shown now.
 bool PrzelaczRamke(QWidget* ramka);
 // The refusal shown (a box without a text is not shown) and its control focused, its whole
@@ -106,6 +108,8 @@ bool WyjscieWOknie(QEvent* e);
 
 // ------------------------------------------------------------------ the batch frame
 
+// The practices of the vet register, each once ("Nazwa<separator>Miasto, Ulica").
+void WypelnijLecznice(QComboBox* lecznice, const QString& separator);
 // The vets of the practice (name, town), "Imie Nazwisko" ordered by Imie; with none the
 // list keeps what it had.
 void WypelnijLekarzy(QComboBox* lekarze, const QString& nazwa, const QString& miasto);

@@ -496,9 +496,8 @@ void FormPartia::nowaPartia() {
         ui->TextNrPartii->setEnabled(true);
         ui->TextPowiat->setEnabled(true);
         Klawisze(false, false);
-        ui->FramePartia->setTitle(QStringLiteral("NOWA PARTIA"));
         ui->LabelNazPowiat->clear();
-        wspolne::PokazRamke(ui->FramePartia);
+        wspolne::PokazRamke(ui->FramePartia, QStringLiteral("NOWA PARTIA"));
         TrybEdycji = QStringLiteral("Dodaj");
 
         const QString kod = kodAktywny();
@@ -510,8 +509,7 @@ void FormPartia::nowaPartia() {
         ui->ComboLecznica->setCurrentText(QString());
         ui->ComboLekarz->clear();
         ui->ComboLekarz->setCurrentText(QString());
-        WypelnijComboUnikalne(ui->ComboLecznica, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"),
-                              QStringLiteral("Miasto"), QStringLiteral("Ulica"), SeparatorLecznicy);
+        wspolne::WypelnijLecznice(ui->ComboLecznica, SeparatorLecznicy);
         ui->ComboLecznica->setCurrentText(QString());
         ui->ComboKodKraju->setCurrentText(QStringLiteral("PL"));
         if (w30) {
@@ -550,8 +548,7 @@ void FormPartia::edycjaPartii() {
         ui->TextPowiat->setEnabled(false);
         Klawisze(false, false);
         Dodawanie = false;
-        ui->FramePartia->setTitle(QStringLiteral("EDYCJA PARTII"));
-        wspolne::PokazRamke(ui->FramePartia);
+        wspolne::PokazRamke(ui->FramePartia, QStringLiteral("EDYCJA PARTII"));
 
         auto pole = [this](const char* n) { return wBox(DataPartia->pole(QString::fromLatin1(n))); };
         ui->TextNrPartii->setText(pole("Partia"));
@@ -559,8 +556,7 @@ void FormPartia::edycjaPartii() {
         PokazNazwePowiatu();
         ui->TextIloscProbek->setText(pole("IlProbek"));
         wczytajTekst(ui->TextOznKod, pole("Oznaczenie"));
-        WypelnijComboUnikalne(ui->ComboLecznica, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"),
-                              QStringLiteral("Miasto"), QStringLiteral("Ulica"), SeparatorLecznicy);
+        wspolne::WypelnijLecznice(ui->ComboLecznica, SeparatorLecznicy);
         const QString lecznica = pole("Lecznica");
         ui->ComboLecznica->setCurrentText(lecznica);
         const Lecznica l = RozbijLecznice(lecznica);
@@ -728,11 +724,10 @@ void FormPartia::nowaSiedziba() {
     try {
         TrybEdycji = QStringLiteral("Dodaj");
         Klawisze(false, false);
-        ui->FramePartiaG->setTitle(QStringLiteral("NOWA SIEDZIBA STADA"));
         wspolne::WyczyscSiedzibe(polaSiedziby());
         ui->ComboStatus->setCurrentIndex(-1);
         ui->ComboStatus->setCurrentText(QString());
-        wspolne::PokazRamke(ui->FramePartiaG);
+        wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("NOWA SIEDZIBA STADA"));
         Dodawanie = true;
         ui->TextNrPartiiG->setText(QString::number(ProponowanyNrSiedziby(g().BazaProgramu)));
         ui->TextNrGospodarstwa->setFocus();
@@ -750,8 +745,7 @@ void FormPartia::edycjaSiedziby() {
         g().KodWywolania = QStringLiteral("Popraw");
         Klawisze(false, false);
         Dodawanie = false;
-        ui->FramePartiaG->setTitle(QStringLiteral("EDYCJA SIEDZIBY STADA"));
-        wspolne::PokazRamke(ui->FramePartiaG);
+        wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("EDYCJA SIEDZIBY STADA"));
         ui->TextUwagiG->setFocus();
 
         ui->TextNrPartiiG->setText(wBox(DataPartiaG->pole(QStringLiteral("PartiaG"))));

@@ -374,9 +374,8 @@ void FormPartiaGr::nowaPartia() {
         ui->TextNrPartii->setEnabled(true);
         ui->TextPowiat->setEnabled(true);
         Klawisze(false, false);
-        ui->FramePartia->setTitle(QStringLiteral("NOWA PARTIA"));
         ui->LabelNazPowiat->clear();
-        wspolne::PokazRamke(ui->FramePartia);
+        wspolne::PokazRamke(ui->FramePartia, QStringLiteral("NOWA PARTIA"));
         Akcja = QStringLiteral("Dodaj");
         DodajRekord = true;
         ui->TextIloscProbek->clear();
@@ -393,8 +392,7 @@ void FormPartiaGr::nowaPartia() {
         ui->FrameA->hide();
         ui->ComboLecznica->clear();
         ui->ComboLekarz->clear();
-        WypelnijComboUnikalne(ui->ComboLecznica, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"),
-                              QStringLiteral("Miasto"), QStringLiteral("Ulica"), serologia::SeparatorLecznicy);
+        wspolne::WypelnijLecznice(ui->ComboLecznica, serologia::SeparatorLecznicy);
         ui->ComboLecznica->setCurrentIndex(-1);
         ui->ComboLecznica->setCurrentText(QString());
         ui->ComboLekarz->setCurrentText(QString());
@@ -417,15 +415,13 @@ void FormPartiaGr::edycjaPartii() {
         ui->TextNrPartii->setEnabled(false);
         Klawisze(false, false);
         DodajRekord = false;
-        ui->FramePartia->setTitle(QStringLiteral("EDYCJA PARTII"));
-        wspolne::PokazRamke(ui->FramePartia);
+        wspolne::PokazRamke(ui->FramePartia, QStringLiteral("EDYCJA PARTII"));
         auto pole = [this](const char* n) { return wBox(DataPartia->pole(QString::fromLatin1(n))); };
         ui->TextNrPartii->setText(pole("Partia"));
         ui->TextPowiat->setText(pole("Powiat"));
         PokazNazwePowiatu();
         ui->TextIloscProbek->setText(pole("IlProbek"));
-        WypelnijComboUnikalne(ui->ComboLecznica, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"),
-                              QStringLiteral("Miasto"), QStringLiteral("Ulica"), serologia::SeparatorLecznicy);
+        wspolne::WypelnijLecznice(ui->ComboLecznica, serologia::SeparatorLecznicy);
         const QString lecznica = pole("Lecznica");
         ui->ComboLecznica->setCurrentText(lecznica);
         if (lecznica.size() > 1) {
@@ -592,14 +588,13 @@ void FormPartiaGr::nowaSiedziba() {
     try {
         ui->CheckIlAmpulekBauto->setChecked(Powiat1415);
         Klawisze(false, false);
-        ui->FramePartiaG->setTitle(QStringLiteral("NOWA SIEDZIBA STADA"));
         wspolne::WyczyscSiedzibe(polaSiedziby());
         for (QLineEdit* e : {ui->TextIlAmpulekB, ui->TextIlAmpulekA, ui->TextIlAmpulekBU, ui->TextIlAmpulekAU})
             e->setText(QStringLiteral("0"));
         const bool pojedyncze = DataPartia->tekst(QStringLiteral("Badaj")) == QLatin1String("1");
         ui->FrameGA->setVisible(!pojedyncze);
         if (Powiat1415) ui->CheckIlAmpulekAauto->setChecked(!pojedyncze);
-        wspolne::PokazRamke(ui->FramePartiaG);
+        wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("NOWA SIEDZIBA STADA"));
         DodajRekord = true;
         ui->TextNrPartiiG->setText(QString::number(serologia::ProponowanyNrSiedziby(g().BazaProgramu)));
         ui->TextNrGospodarstwa->setFocus();
@@ -616,8 +611,7 @@ void FormPartiaGr::edycjaSiedziby() {
         for (QCheckBox* c : {ui->CheckWstawG, ui->CheckIlAmpulekBauto, ui->CheckIlAmpulekAauto}) c->setChecked(false);
         Klawisze(false, false);
         DodajRekord = false;
-        ui->FramePartiaG->setTitle(QStringLiteral("EDYCJA SIEDZIBY STADA"));
-        wspolne::PokazRamke(ui->FramePartiaG);
+        wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("EDYCJA SIEDZIBY STADA"));
         ui->TextNrPartiiG->setText(wBox(DataPartiaG->pole(QStringLiteral("PartiaG"))));
         wspolne::WczytajSiedzibe(polaSiedziby(), *DataPartiaG);
         StaryNrGospod = ui->TextNrGospodarstwa->text();
