@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/pickers.h"
 #include "core/tekst.h"
+#include "dictionaries/wybor.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "platform/dateformat.h"
@@ -30,6 +31,19 @@ QString wBox(const QVariant& v) { return !v.isValid() || v.isNull() ? QString() 
 }  // namespace
 
 // ------------------------------------------------------------------ the window itself
+
+void UstawOknoPartii(QDialog* okno, const QString& nazwa) {
+    okno->setWindowFlags(okno->windowFlags() | Qt::WindowMinMaxButtonsHint);
+    okno->setSizeGripEnabled(true);
+    slowniki::RejestrWyboru::zarejestruj(nazwa, okno);
+}
+
+QString KodAktywny() { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
+
+QDate DataRobocza() {
+    if (const auto d = CzytajDate(EtykietaGlowna(QStringLiteral("LabelData")).trimmed())) return *d;
+    return g().DataRobocza.isValid() ? g().DataRobocza : QDate::currentDate();
+}
 
 void PolaczSiatki(QDialog* okno, const SiatkiPartii& s, const bool* wstrzymaj, std::function<void()> naPartie,
                   std::function<void()> naSiedzibe, std::function<void(bool, int)> sortuj) {

@@ -40,6 +40,18 @@ QPointer<Okno>& ZaladowaneOkno() {
     return okno;
 }
 
+// The window's loaded instance, loaded now (over the main window) when it is not.
+template <class Okno>
+Okno* InstancjaOkna();
+
+// A batch window's own set-up: resizable with its minimise and maximise buttons, and
+// registered under `nazwa` with the registers' lookups that write into it.
+void UstawOknoPartii(QDialog* okno, const QString& nazwa);
+// The active district's code and the working date of the main window (today when it shows
+// none and the program holds none).
+QString KodAktywny();
+QDate DataRobocza();
+
 // What attaches the file side (the exchange files' buttons) to each window of a kind built.
 template <class Okno>
 std::function<void(Okno&)>& StronaPlikowaOkna() {
@@ -167,8 +179,16 @@ void DataSzukania(QWidget* okno, const PolaSzukania& p, const QLabel* labData);
 
 }  // namespace tavrel::wspolne
 
+#include "core/globals.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+template <class Okno>
+Okno* tavrel::wspolne::InstancjaOkna() {
+    if (!ZaladowaneOkno<Okno>()) new Okno(g().OknoGlowne);
+    return ZaladowaneOkno<Okno>();
+}
 
 template <class Dane>
 void tavrel::wspolne::CzytajSiedzibe(const PolaSiedziby& p, Dane& d) {

@@ -80,11 +80,9 @@ const QList<ZrodloDanych::Kolumna> KolumnySiedzib{
 
 FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormPartia>()) {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    setSizeGripEnabled(true);
     zaladowane() = this;
     // The registers' picks and the hints window write into this window by its name.
-    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormPartia"), this);
+    wspolne::UstawOknoPartii(this, QStringLiteral("FormPartia"));
 
     DataPartia = new ZrodloDanych(QStringLiteral("DataPartia"), KolumnyPartii, this);
     DataPartiaG = new ZrodloDanych(QStringLiteral("DataPartiaG"), KolumnySiedzib, this);
@@ -200,10 +198,7 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
 
 FormPartia::~FormPartia() { slowniki::RejestrWyboru::wyrejestruj(this); }
 
-FormPartia* FormPartia::instancja() {
-    if (!zaladowane()) new FormPartia(g().OknoGlowne);
-    return zaladowane();
-}
+FormPartia* FormPartia::instancja() { return wspolne::InstancjaOkna<FormPartia>(); }
 
 bool FormPartia::zaladowana() { return !zaladowane().isNull(); }
 
@@ -216,13 +211,9 @@ void FormPartia::otworz() {
     okno->exec();
 }
 
-QString FormPartia::kodAktywny() const { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
+QString FormPartia::kodAktywny() const { return wspolne::KodAktywny(); }
 
-QDate FormPartia::dataRobocza() const {
-    const QString t = EtykietaGlowna(QStringLiteral("LabelData")).trimmed();
-    if (const auto d = CzytajDate(t)) return *d;
-    return g().DataRobocza.isValid() ? g().DataRobocza : QDate::currentDate();
-}
+QDate FormPartia::dataRobocza() const { return wspolne::DataRobocza(); }
 
 // What loading the window does: the plan option and the herd status of voivodeship "30".
 void FormPartia::ladowanie() {

@@ -64,10 +64,8 @@ void kolor(QCheckBox* c, bool czerwony) { wspolne::KolorCheck(c, czerwony, QColo
 
 FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormPartiaGr>()) {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    setSizeGripEnabled(true);
     zaladowane() = this;
-    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormPartiaGr"), this);
+    wspolne::UstawOknoPartii(this, QStringLiteral("FormPartiaGr"));
 
     DataPartia = new ZrodloDanych(QStringLiteral("DataPartia"), KolumnyPartii, this);
     DataPartiaG = new ZrodloDanych(QStringLiteral("DataPartiaG"), KolumnySiedzib, this);
@@ -141,10 +139,7 @@ FormPartiaGr::~FormPartiaGr() { slowniki::RejestrWyboru::wyrejestruj(this); }
 
 void FormPartiaGr::UstawStronePlikowa(std::function<void(FormPartiaGr&)> podlacz) { stronaPlikowa() = std::move(podlacz); }
 
-FormPartiaGr* FormPartiaGr::instancja() {
-    if (!zaladowane()) new FormPartiaGr(g().OknoGlowne);
-    return zaladowane();
-}
+FormPartiaGr* FormPartiaGr::instancja() { return wspolne::InstancjaOkna<FormPartiaGr>(); }
 
 bool FormPartiaGr::zaladowana() { return !zaladowane().isNull(); }
 
@@ -155,12 +150,9 @@ void FormPartiaGr::otworz(const db::UstawieniaPartiiGr& u) {
     okno->exec();
 }
 
-QString FormPartiaGr::kodAktywny() const { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
+QString FormPartiaGr::kodAktywny() const { return wspolne::KodAktywny(); }
 
-QDate FormPartiaGr::dataRobocza() const {
-    if (const auto d = CzytajDate(EtykietaGlowna(QStringLiteral("LabelData")).trimmed())) return *d;
-    return g().DataRobocza.isValid() ? g().DataRobocza : QDate::currentDate();
-}
+QDate FormPartiaGr::dataRobocza() const { return wspolne::DataRobocza(); }
 
 void FormPartiaGr::przygotuj(const db::UstawieniaPartiiGr& u) {
     g().InicjujOkno = true;
