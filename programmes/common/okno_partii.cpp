@@ -25,11 +25,6 @@
 
 namespace tavrel::wspolne {
 
-namespace {
-// A value of a row as the boxes take it: a missing value as the empty text.
-QString wBox(const QVariant& v) { return !v.isValid() || v.isNull() ? QString() : v.toString(); }
-}  // namespace
-
 // ------------------------------------------------------------------ the window itself
 
 void UstawOknoPartii(QDialog* okno, const QString& nazwa) {
@@ -204,6 +199,19 @@ bool WyjscieWOknie(QEvent* e) {
 
 // ------------------------------------------------------------------ the batch frame
 
+QString TekstDoPola(const QVariant& v) { return !v.isValid() || v.isNull() ? QString() : v.toString(); }
+
+QString WczytajPartie(const PolaPartii& p, const ZrodloDanych& partie, const QString& separator) {
+    auto pole = [&partie](const char* n) { return TekstDoPola(partie.pole(QString::fromLatin1(n))); };
+    p.nr->setText(pole("Partia"));
+    p.powiat->setText(pole("Powiat"));
+    p.iloscProbek->setText(pole("IlProbek"));
+    WypelnijLecznice(p.lecznica, separator);
+    const QString lecznica = pole("Lecznica");
+    p.lecznica->setCurrentText(lecznica);
+    return lecznica;
+}
+
 void WypelnijLecznice(QComboBox* lecznice, const QString& separator) {
     WypelnijComboUnikalne(lecznice, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"), QStringLiteral("Miasto"),
                           QStringLiteral("Ulica"), separator);
@@ -265,7 +273,7 @@ void WyczyscSiedzibe(const PolaSiedziby& p) {
 }
 
 void WczytajSiedzibe(const PolaSiedziby& p, const ZrodloDanych& siedziby) {
-    auto pole = [&siedziby](const char* n) { return wBox(siedziby.pole(QString::fromLatin1(n))); };
+    auto pole = [&siedziby](const char* n) { return TekstDoPola(siedziby.pole(QString::fromLatin1(n))); };
     p.nrGospod->setText(pole("NrGospod"));
     p.wlasciciel->setText(pole("Wlasciciel"));
     p.miejscowosc->setText(pole("MiejscowoscPobr"));

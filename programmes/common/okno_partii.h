@@ -120,6 +120,20 @@ bool WyjscieWOknie(QEvent* e);
 
 // ------------------------------------------------------------------ the batch frame
 
+// A value of a row as the boxes take it: a missing value as the empty text.
+QString TekstDoPola(const QVariant& v);
+
+struct PolaPartii {
+    QLineEdit* nr;
+    QLineEdit* powiat;
+    QLineEdit* iloscProbek;
+    QComboBox* lecznica;
+};
+// The edit of the current batch: its number, district and sample count from the current
+// Partia row, the practice list filled (`separator` between a practice's name and its
+// town) and the batch's practice written in it; the practice's text.
+QString WczytajPartie(const PolaPartii& p, const ZrodloDanych& partie, const QString& separator);
+
 // The practices of the vet register, each once ("Nazwa<separator>Miasto, Ulica").
 void WypelnijLecznice(QComboBox* lecznice, const QString& separator);
 // The vets of the practice (name, town), "Imie Nazwisko" ordered by Imie; with none the

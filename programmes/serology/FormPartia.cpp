@@ -44,8 +44,7 @@ const QString Powiadom = QStringLiteral("Powiadom programistę!");
 const QString Drukowanie = QStringLiteral("DRUKOWANIE");
 const QString Uzdrowienie = QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU");
 
-// A value of a row as the boxes take it: a missing value as the empty text.
-QString wBox(const QVariant& v) { return !v.isValid() || v.isNull() ? QString() : v.toString(); }
+using wspolne::TekstDoPola;
 // A text loaded into a box whose typing limit is below its column's width is kept whole,
 // as typing is what the limit bounds; a new entry brings the limit back.
 void wczytajTekst(QLineEdit* pole, const QString& tekst) {
@@ -465,6 +464,8 @@ void FormPartia::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o); }
 
 wspolne::SiatkiPartii FormPartia::siatki() const { return {DataPartia, DataPartiaG, ui->DBGridPartia, ui->DBGridPartiaG}; }
 
+wspolne::PolaPartii FormPartia::polaPartii() const { return {ui->TextNrPartii, ui->TextPowiat, ui->TextIloscProbek, ui->ComboLecznica}; }
+
 wspolne::PolaSiedziby FormPartia::polaSiedziby() const {
     return {ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextMiejscowoscPobr, ui->TextNrPosesja,
             ui->TextMiejscowoscPobr1, ui->TextNrPosesja1, ui->TextUwagiG,      ui->CheckWstawG};
@@ -541,15 +542,10 @@ void FormPartia::edycjaPartii() {
         Dodawanie = false;
         wspolne::PokazRamke(ui->FramePartia, QStringLiteral("EDYCJA PARTII"));
 
-        auto pole = [this](const char* n) { return wBox(DataPartia->pole(QString::fromLatin1(n))); };
-        ui->TextNrPartii->setText(pole("Partia"));
-        ui->TextPowiat->setText(pole("Powiat"));
+        auto pole = [this](const char* n) { return TekstDoPola(DataPartia->pole(QString::fromLatin1(n))); };
+        const QString lecznica = wspolne::WczytajPartie(polaPartii(), *DataPartia, SeparatorLecznicy);
         PokazNazwePowiatu();
-        ui->TextIloscProbek->setText(pole("IlProbek"));
         wczytajTekst(ui->TextOznKod, pole("Oznaczenie"));
-        wspolne::WypelnijLecznice(ui->ComboLecznica, SeparatorLecznicy);
-        const QString lecznica = pole("Lecznica");
-        ui->ComboLecznica->setCurrentText(lecznica);
         const Lecznica l = RozbijLecznice(lecznica);
         ui->LabNazwa->setText(l.nazwa);
         if (l.zMyslnikiem) ui->LabMiasto->setText(l.miasto);
@@ -739,10 +735,10 @@ void FormPartia::edycjaSiedziby() {
         wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("EDYCJA SIEDZIBY STADA"));
         ui->TextUwagiG->setFocus();
 
-        ui->TextNrPartiiG->setText(wBox(DataPartiaG->pole(QStringLiteral("PartiaG"))));
+        ui->TextNrPartiiG->setText(TekstDoPola(DataPartiaG->pole(QStringLiteral("PartiaG"))));
         wspolne::WczytajSiedzibe(polaSiedziby(), *DataPartiaG);
         StaryNrGospod = ui->TextNrGospodarstwa->text();
-        ui->ComboStatus->setCurrentText(wBox(DataPartiaG->pole(QStringLiteral("Status"))));
+        ui->ComboStatus->setCurrentText(TekstDoPola(DataPartiaG->pole(QStringLiteral("Status"))));
     } catch (const Blad&) {
         Klawisze(true, true);
         PokazBlad(Powiadom);

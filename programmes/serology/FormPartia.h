@@ -30,6 +30,7 @@ class ZrodloDanych;
 struct Odmowa;
 struct Trafienie;
 struct SiatkiPartii;
+struct PolaPartii;
 struct PolaSiedziby;
 struct PolaSzukania;
 }  // namespace tavrel::wspolne
@@ -103,6 +104,7 @@ private:
     void pokazOdmowe(const Odmowa& o);
     // The controls the batch-window kit works on.
     wspolne::SiatkiPartii siatki() const;
+    wspolne::PolaPartii polaPartii() const;
     wspolne::PolaSiedziby polaSiedziby() const;
     wspolne::PolaSzukania polaSzukania() const;
     bool escapeAnulujeRamke(QKeyEvent* e);

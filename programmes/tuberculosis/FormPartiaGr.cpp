@@ -37,7 +37,7 @@ const QString Powiadom = QStringLiteral("Powiadom programistę!");
 const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
 const QString Uzdrowienie = QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU");
 
-QString wBox(const QVariant& v) { return !v.isValid() || v.isNull() ? QString() : v.toString(); }
+using wspolne::TekstDoPola;
 QString wData(const QVariant& v) { return wspolne::TekstWartosci(v, sql::Typ::Date); }
 // An ampoule count as the boxes show it ("1,5"); a missing count as "0".
 QString wIlosc(const QVariant& v) { return !v.isValid() || v.isNull() ? QStringLiteral("0") : liczbaSingle(v.toDouble()); }
@@ -348,6 +348,8 @@ void FormPartiaGr::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o);
 
 wspolne::SiatkiPartii FormPartiaGr::siatki() const { return {DataPartia, DataPartiaG, ui->DBGridPartia, ui->DBGridPartiaG}; }
 
+wspolne::PolaPartii FormPartiaGr::polaPartii() const { return {ui->TextNrPartii, ui->TextPowiat, ui->TextIloscProbek, ui->ComboLecznica}; }
+
 wspolne::PolaSiedziby FormPartiaGr::polaSiedziby() const {
     return {ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextMiejscowoscPobr, ui->TextNrPosesja,
             ui->TextMiejscowoscPobr1, ui->TextNrPosesja1, ui->TextUwagiG,      ui->CheckWstawG};
@@ -408,14 +410,9 @@ void FormPartiaGr::edycjaPartii() {
         Klawisze(false, false);
         DodajRekord = false;
         wspolne::PokazRamke(ui->FramePartia, QStringLiteral("EDYCJA PARTII"));
-        auto pole = [this](const char* n) { return wBox(DataPartia->pole(QString::fromLatin1(n))); };
-        ui->TextNrPartii->setText(pole("Partia"));
-        ui->TextPowiat->setText(pole("Powiat"));
+        auto pole = [this](const char* n) { return TekstDoPola(DataPartia->pole(QString::fromLatin1(n))); };
+        const QString lecznica = wspolne::WczytajPartie(polaPartii(), *DataPartia, serologia::SeparatorLecznicy);
         PokazNazwePowiatu();
-        ui->TextIloscProbek->setText(pole("IlProbek"));
-        wspolne::WypelnijLecznice(ui->ComboLecznica, serologia::SeparatorLecznicy);
-        const QString lecznica = pole("Lecznica");
-        ui->ComboLecznica->setCurrentText(lecznica);
         if (lecznica.size() > 1) {
             const serologia::Lecznica l = serologia::RozbijLecznice(lecznica);
             ui->LabNazwa->setText(l.nazwa);
@@ -604,7 +601,7 @@ void FormPartiaGr::edycjaSiedziby() {
         Klawisze(false, false);
         DodajRekord = false;
         wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("EDYCJA SIEDZIBY STADA"));
-        ui->TextNrPartiiG->setText(wBox(DataPartiaG->pole(QStringLiteral("PartiaG"))));
+        ui->TextNrPartiiG->setText(TekstDoPola(DataPartiaG->pole(QStringLiteral("PartiaG"))));
         wspolne::WczytajSiedzibe(polaSiedziby(), *DataPartiaG);
         StaryNrGospod = ui->TextNrGospodarstwa->text();
         ui->TextIlAmpulekB->setText(wIlosc(DataPartiaG->pole(QStringLiteral("IlAmpulekB"))));

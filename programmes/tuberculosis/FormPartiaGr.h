@@ -25,6 +25,7 @@ namespace tavrel::wspolne {
 class ZrodloDanych;
 struct Odmowa;
 struct SiatkiPartii;
+struct PolaPartii;
 struct PolaSiedziby;
 struct PolaSzukania;
 }
@@ -89,6 +90,7 @@ private:
     void pokazOdmowe(const wspolne::Odmowa& o);
     // The controls the batch-window kit works on.
     wspolne::SiatkiPartii siatki() const;
+    wspolne::PolaPartii polaPartii() const;
     wspolne::PolaSiedziby polaSiedziby() const;
     wspolne::PolaSzukania polaSzukania() const;
 
