@@ -154,28 +154,26 @@ int RestrukturyzujBazyGr(int rok, const QString& kodPiw) {
             ++przerobione;
             continue;
         }
+        // Each batch's values go to the herd seats numbered with it, or to a new herd seat
+        // numbered as the batch when it has none. Of two batches stored with one number, the
+        // later stored gives the values (as when the batches were copied one by one).
         baza.transaction([&] {
-            QStringList wybor{QStringLiteral("Partia")};
-            for (const QString& k : kolumny) wybor << N(k);
-            for (const sql::Row& p : baza.select(QStringLiteral("SELECT %1 FROM Partia ORDER BY Partia").arg(wybor.join(',')))) {
-                const QVariant numer = p.value(0);
-                QVariantList wartosci;
-                QStringList ustaw;
-                for (int i = 0; i < kolumny.size(); ++i) {
-                    wartosci << p.value(i + 1);
-                    ustaw << N(kolumny[i]) + QStringLiteral(" = ?");
-                }
-                const bool jest = baza.scalar(QStringLiteral("SELECT count(*) FROM PartiaG WHERE Partia = ?"), {numer}).toInt() > 0;
-                if (jest) {
-                    if (!ustaw.isEmpty())
-                        baza.exec(QStringLiteral("UPDATE PartiaG SET %1 WHERE Partia = ?").arg(ustaw.join(',')),
-                                  wartosci + QVariantList{numer});
-                } else {
-                    QVariantMap wiersz{{QStringLiteral("PartiaG"), numer}, {QStringLiteral("Partia"), numer}};
-                    for (int i = 0; i < kolumny.size(); ++i) wiersz.insert(kolumny[i], wartosci[i]);
-                    baza.insert(QStringLiteral("PartiaG"), wiersz);
-                }
+            const QString id = baza.id();
+            const QString ostatnia = QStringLiteral("(SELECT max(x.%1) FROM Partia x WHERE x.Partia = p.Partia)").arg(id);
+            QStringList ustaw, kopiuj;
+            for (const QString& k : kolumny) {
+                ustaw << QStringLiteral("%1 = (SELECT p.%1 FROM Partia p WHERE p.Partia = PartiaG.Partia ORDER BY p.%2 DESC LIMIT 1)")
+                             .arg(N(k), id);
+                kopiuj << QStringLiteral("p.") + N(k);
             }
+            baza.exec(QStringLiteral("UPDATE PartiaG SET %1 WHERE EXISTS (SELECT 1 FROM Partia p WHERE p.Partia = PartiaG.Partia)")
+                          .arg(ustaw.join(',')));
+            QStringList cele;
+            for (const QString& k : kolumny) cele << N(k);
+            baza.exec(QStringLiteral("INSERT INTO PartiaG (PartiaG, Partia, %1) SELECT p.Partia, p.Partia, %2 FROM Partia p "
+                                     "WHERE NOT EXISTS (SELECT 1 FROM PartiaG s WHERE s.Partia = p.Partia) "
+                                     "AND (p.Partia IS NULL OR p.%3 = %4) ORDER BY p.Partia, p.%3")
+                          .arg(cele.join(','), kopiuj.join(','), id, ostatnia));
         });
         ++przerobione;
     }

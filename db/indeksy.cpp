@@ -48,8 +48,10 @@ void IndeksyNaOtwarcie(const sql::Database& baza, const std::function<void(const
 }
 
 void IndeksyMiesiacaSer(const sql::Database& baza) {
-    indeksy(baza, {{"Badanie", "NrKolczyka"}, {"Badanie", "PartiaG, NrProbki"}, {"Badanie", "KodKreskowy"},
-                   {"PartiaG", "Partia"}, {"Partia", "Partia"}});
+    // An ear tag within a herd seat is looked up by both columns: by the herd seat alone the
+    // lookup would walk every sample of a large herd seat.
+    indeksy(baza, {{"Badanie", "NrKolczyka"}, {"Badanie", "PartiaG, NrProbki"}, {"Badanie", "PartiaG, NrKolczyka"},
+                   {"Badanie", "KodKreskowy"}, {"PartiaG", "Partia"}, {"Partia", "Partia"}});
     IndeksyWynikow(baza);
 }
 

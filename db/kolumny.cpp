@@ -186,14 +186,10 @@ QString pierwszyWiersz(const sql::Database& baza, const QString& tabela) {
 // the owner of its first sample that has one; then five columns get their present forms.
 void wlascicielDoGospodarstw(const sql::Database& baza) {
     if (Pole(baza, QStringLiteral("Badanie"), QStringLiteral("Wlasciciel"))) {
-        const auto gospodarstwa = baza.select(QStringLiteral("SELECT %1 AS r, PartiaG FROM PartiaG ORDER BY PartiaG").arg(baza.id()));
-        for (const sql::Row& g : gospodarstwa) {
-            const auto probka = baza.first(
-                QStringLiteral("SELECT Wlasciciel FROM Badanie WHERE PartiaG = ? AND length(Wlasciciel) > 0 ORDER BY %1").arg(baza.id()),
-                {g.value(1)});
-            if (probka)
-                baza.exec(QStringLiteral("UPDATE PartiaG SET Wlasciciel = ? WHERE %1 = ?").arg(baza.id()), {probka->value(0), g.value(0)});
-        }
+        const QString probka = QStringLiteral("FROM Badanie b WHERE b.PartiaG = PartiaG.PartiaG AND length(b.Wlasciciel) > 0");
+        baza.exec(QStringLiteral("UPDATE PartiaG SET Wlasciciel = (SELECT b.Wlasciciel %1 ORDER BY b.%2 LIMIT 1) "
+                                 "WHERE EXISTS (SELECT 1 %1)")
+                      .arg(probka, baza.id()));
     }
     ZmienDlugPola(baza, QStringLiteral("PartiaG"), QStringLiteral("NRGOSPOD"), sql::Typ::Text, true, 13);
     ZmienDlugPola(baza, QStringLiteral("Badanie"), QStringLiteral("Rasa"), sql::Typ::Text, true, 12);

@@ -69,18 +69,16 @@ void FormRoboczy::scal() {
                         {p.value(QStringLiteral("Partia"))});
                     for (const sql::Row& s : siedziby) {
                         ++biezacy;
+                        // The herd seat's samples and their result rows take the new number,
+                        // each table in one statement (the results first: they are found by
+                        // the samples still under the old number).
                         const QVariant stary = s.value(QStringLiteral("PartiaG"));
-                        const auto probki = baza.select(
-                            QStringLiteral("SELECT %1, NrProbki FROM Badanie WHERE PartiaG = ?").arg(baza.idSelect()), {stary});
-                        for (const sql::Row& b : probki) {
-                            for (const QString& t : wyniki)
-                                baza.exec(QStringLiteral("UPDATE %1 SET Partia = ? WHERE %2 = (SELECT %2 FROM %1 WHERE "
-                                                         "Partia = ? AND NrProbki = ? ORDER BY %2 LIMIT 1)")
-                                              .arg(Database::q(t), baza.id()),
-                                          {biezacy, stary, b.value(QStringLiteral("NrProbki"))});
-                            baza.update(QStringLiteral("Badanie"), b.value(sql::Wiersz).toLongLong(),
-                                        {{QStringLiteral("PartiaG"), biezacy}});
-                        }
+                        for (const QString& t : wyniki)
+                            baza.exec(QStringLiteral("UPDATE %1 SET Partia = ? WHERE Partia = ? AND NrProbki IN "
+                                                     "(SELECT NrProbki FROM Badanie WHERE PartiaG = ?)")
+                                          .arg(Database::q(t)),
+                                      {biezacy, stary, stary});
+                        baza.exec(QStringLiteral("UPDATE Badanie SET PartiaG = ? WHERE PartiaG = ?"), {biezacy, stary});
                         baza.update(QStringLiteral("PartiaG"), s.value(sql::Wiersz).toLongLong(),
                                     {{QStringLiteral("Partia"), nowaPartia}, {QStringLiteral("PartiaG"), biezacy}});
                     }
@@ -99,20 +97,27 @@ int FormRoboczy::ZbierzMyslniki(const QString& prefiks, const QString& kolumna) 
     const db::Okres okres = db::OkresRoboczy();
     const int rok = okres.data.year();
     int dopisane = 0;
-    for (int m = 12; m >= 1; --m) {
-        const QString sciezka = db::SciezkaMiesiaca(prefiks, okres.kodPiw, QDate(rok, m, 1));
-        if (!db::PlikIstnieje(sciezka)) continue;
-        const Database plik = db::OtworzBaze(sciezka);
-        for (const sql::Row& p : plik.select(QStringLiteral("SELECT * FROM PARTIA"))) {
-            const QString lecznica = p.text(kolumna);
-            if (lecznica.isEmpty() || !lecznica.contains(u'-')) continue;
-            g().BazaRobot.insert(QStringLiteral("EBB"), {{QStringLiteral("Partia"), p.value(QStringLiteral("Partia"))},
-                                                          {QStringLiteral("NrKolczyka"), QString::number(rok)},
-                                                          {QStringLiteral("Gatunek"), QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'))},
-                                                          {QStringLiteral("Uwagi"), lecznica}});
-            ++dopisane;
+    // The whole year's listing is one transaction of the work database; each month gives
+    // its batches whose column holds a hyphen in one statement.
+    const Database& robot = g().BazaRobot;
+    robot.transaction([&] {
+        for (int m = 12; m >= 1; --m) {
+            const QString sciezka = db::SciezkaMiesiaca(prefiks, okres.kodPiw, QDate(rok, m, 1));
+            if (!db::PlikIstnieje(sciezka)) continue;
+            const Database plik = db::OtworzBaze(sciezka);
+            const QString k = Database::q(kolumna);
+            const auto partie = plik.select(QStringLiteral("SELECT Partia, %1 FROM PARTIA WHERE ").arg(k) + plik.containsText(k) +
+                                                QStringLiteral(" ORDER BY ") + plik.id(),
+                                            {QStringLiteral("-")});
+            for (const sql::Row& p : partie) {
+                robot.insert(QStringLiteral("EBB"), {{QStringLiteral("Partia"), p.value(0)},
+                                                     {QStringLiteral("NrKolczyka"), QString::number(rok)},
+                                                     {QStringLiteral("Gatunek"), QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'))},
+                                                     {QStringLiteral("Uwagi"), p.text(kolumna)}});
+                ++dopisane;
+            }
         }
-    }
+    });
     return dopisane;
 }
 

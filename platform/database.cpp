@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -263,6 +264,10 @@ struct Database::Conn {
     Silnik silnik = Silnik::SQLite;
     QString schema;  // the server's schema
     mutable int depth = 0;
+    // Statements prepared inside the running transaction, by their text, kept for the
+    // next run of the same text (a loop over rows runs a few statements many times). Each
+    // is reset after its run; all are dropped when the outermost transaction ends.
+    mutable QHash<QString, std::shared_ptr<QSqlQuery>> przygotowane;
     ~Conn();
 };
 
@@ -302,6 +307,7 @@ QString nowaNazwa() { return QStringLiteral("tavrel_%1").arg(++connectionCounter
 }  // namespace
 
 Database::Conn::~Conn() {
+    przygotowane.clear();  // before the connection they belong to goes
     if (silnik == Silnik::PostgreSQL && depth == 0) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         if (db.isValid() && db.isOpen()) {
@@ -757,66 +763,113 @@ void wykonajNaSerwerze(QSqlQuery& q, const Database& d, const QString& tekst) {
     if (!q.exec(tekst)) throw Database::mapError(q.lastError(), d.path());
 }
 
+// A statement's run. A statement kept for reuse is reset when its run is done with, so it
+// holds no read cursor open between runs.
 struct Wykonanie {
-    QSqlQuery q;
-    bool serwer;
+    std::shared_ptr<QSqlQuery> q;
+    bool serwer = false;
+    bool zachowane = false;
+    Wykonanie(std::shared_ptr<QSqlQuery> zapytanie, bool naSerwerze, bool doPonownego = false)
+        : q(std::move(zapytanie)), serwer(naSerwerze), zachowane(doPonownego) {}
+    Wykonanie(Wykonanie&& o) noexcept : q(std::move(o.q)), serwer(o.serwer), zachowane(o.zachowane) { o.zachowane = false; }
+    Wykonanie(const Wykonanie&) = delete;
+    Wykonanie& operator=(const Wykonanie&) = delete;
+    Wykonanie& operator=(Wykonanie&&) = delete;
+    ~Wykonanie() {
+        if (zachowane && q) q->finish();
+    }
 };
 
-Wykonanie run(const Database& d, const QString& sql, const QVariantList& params, int depth) {
+// How many prepared statements one transaction keeps at most (a loop runs a handful; a
+// transaction of many different statements starts the store again when it is full).
+constexpr qsizetype NajwiecejPrzygotowanych = 128;
+
+using Przygotowane = QHash<QString, std::shared_ptr<QSqlQuery>>;
+
+// Runs a statement. Inside a transaction on SQLite (`przygotowane` given) the statement is
+// prepared once and run again with new values by the next call of the same text.
+Wykonanie run(const Database& d, const QString& sql, const QVariantList& params, int depth,
+              Przygotowane* przygotowane = nullptr) {
     if (!d.isOpen()) throw Blad(nr::Inny, QStringLiteral("Baza danych nie jest otwarta."));
     QSqlDatabase db = d.qt();
-    QSqlQuery q(db);
+    const bool serwer = d.silnik() == Silnik::PostgreSQL;
+    if (!serwer && depth > 0 && przygotowane) {
+        auto it = przygotowane->constFind(sql);
+        // A statement still being read (never the case once its call returned) or given
+        // another number of values is prepared afresh.
+        if (it != przygotowane->cend() && !it.value()->isActive() &&
+            it.value()->boundValues().size() == params.size()) {
+            const std::shared_ptr<QSqlQuery> q = it.value();
+            for (qsizetype i = 0; i < params.size(); ++i) q->bindValue(int(i), params[i]);
+            if (!q->exec()) {
+                const QSqlError blad = q->lastError();
+                q->finish();
+                przygotowane->remove(sql);
+                throw Database::mapError(blad, d.path());
+            }
+            return {q, false, true};
+        }
+    }
+    auto q = std::make_shared<QSqlQuery>(db);
     // On the server a forward-only query is read a row at a time and the next statement on
     // the connection would discard the rest: its whole result is taken at once instead.
-    q.setForwardOnly(d.silnik() != Silnik::PostgreSQL);
-    if (d.silnik() == Silnik::PostgreSQL) {
+    q->setForwardOnly(!serwer);
+    if (serwer) {
         const QString tekst = zWartosciami(db.driver(), sql, params);
         if (depth == 0) {
-            wykonajNaSerwerze(q, d, tekst);
-            return {std::move(q), true};
+            wykonajNaSerwerze(*q, d, tekst);
+            return {q, true};
         }
         // Inside a transaction a failed statement must not spoil the statements before it
         // (as on SQLite, where the caller may go on after catching the failure).
         QSqlQuery sp(db);
         wykonajNaSerwerze(sp, d, QStringLiteral("SAVEPOINT tavrel_st"));
-        if (!q.exec(tekst)) {
-            const QSqlError blad = q.lastError();
+        if (!q->exec(tekst)) {
+            const QSqlError blad = q->lastError();
             QSqlQuery cofnij(db);
             cofnij.exec(QStringLiteral("ROLLBACK TO SAVEPOINT tavrel_st; RELEASE SAVEPOINT tavrel_st"));
             throw Database::mapError(blad, d.path());
         }
         wykonajNaSerwerze(sp, d, QStringLiteral("RELEASE SAVEPOINT tavrel_st"));
-        return {std::move(q), true};
+        return {q, true};
     }
-    if (!q.prepare(sql)) throw Database::mapError(q.lastError(), d.path());
-    for (const QVariant& p : params) q.addBindValue(p);
-    if (!q.exec()) throw Database::mapError(q.lastError(), d.path());
-    return {std::move(q), false};
+    if (!q->prepare(sql)) throw Database::mapError(q->lastError(), d.path());
+    for (const QVariant& p : params) q->addBindValue(p);
+    const bool zachowaj = depth > 0 && przygotowane;
+    if (zachowaj) {
+        if (przygotowane->size() >= NajwiecejPrzygotowanych) przygotowane->clear();
+        przygotowane->insert(sql, q);
+    }
+    if (!q->exec()) {
+        if (zachowaj) przygotowane->remove(sql);
+        throw Database::mapError(q->lastError(), d.path());
+    }
+    return {q, false, zachowaj};
 }
 
 }  // namespace
 
 QList<Row> Database::select(const QString& sql, const QVariantList& params) const {
-    Wykonanie w = run(*this, sql, params, c ? c->depth : 0);
+    Wykonanie w = run(*this, sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
     QList<Row> rows;
-    while (w.q.next()) rows.append(Row(w.serwer ? bezIdentyfikatora(w.q.record()) : w.q.record()));
+    while (w.q->next()) rows.append(Row(w.serwer ? bezIdentyfikatora(w.q->record()) : w.q->record()));
     return rows;
 }
 
 std::optional<Row> Database::first(const QString& sql, const QVariantList& params) const {
-    Wykonanie w = run(*this, sql, params, c ? c->depth : 0);
-    if (w.q.next()) return Row(w.serwer ? bezIdentyfikatora(w.q.record()) : w.q.record());
+    Wykonanie w = run(*this, sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
+    if (w.q->next()) return Row(w.serwer ? bezIdentyfikatora(w.q->record()) : w.q->record());
     return std::nullopt;
 }
 
 QVariant Database::scalar(const QString& sql, const QVariantList& params) const {
-    Wykonanie w = run(*this, sql, params, c ? c->depth : 0);
-    return w.q.next() ? w.q.value(0) : QVariant();
+    Wykonanie w = run(*this, sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
+    return w.q->next() ? w.q->value(0) : QVariant();
 }
 
 int Database::exec(const QString& sql, const QVariantList& params) const {
-    Wykonanie w = run(*this, sql, params, c ? c->depth : 0);
-    return w.q.numRowsAffected();
+    Wykonanie w = run(*this, sql, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
+    return w.q->numRowsAffected();
 }
 
 qint64 Database::insert(const QString& table, const QVariantMap& values) const {
@@ -831,8 +884,8 @@ qint64 Database::insert(const QString& table, const QVariantMap& values) const {
                               ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(q(table))
                               : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(q(table), cols.join(','), marks.join(','));
     if (silnik() == Silnik::PostgreSQL) return scalar(wstaw + QStringLiteral(" RETURNING ") + IdSerwera, params).toLongLong();
-    Wykonanie w = run(*this, wstaw, params, c ? c->depth : 0);
-    return w.q.lastInsertId().toLongLong();
+    Wykonanie w = run(*this, wstaw, params, c ? c->depth : 0, c ? &c->przygotowane : nullptr);
+    return w.q->lastInsertId().toLongLong();
 }
 
 int Database::update(const QString& table, qint64 rowId, const QVariantMap& values) const {
@@ -867,6 +920,19 @@ void Database::transaction(const std::function<void()>& work) const {
     const int level = c->depth;
     const QString sp = QStringLiteral("tavrel_sp%1").arg(level);
     const bool serwer = c->silnik == Silnik::PostgreSQL;
+    // The statements kept for reuse live as long as the outermost transaction.
+    const std::shared_ptr<Conn> polaczenie = c;
+    const auto koniec = qScopeGuard([&] {
+        if (level == 0) polaczenie->przygotowane.clear();
+    });
+    // A savepoint is marked by one of a few statements, run again for every nested one
+    // (one per saved row in a loop).
+    const auto znacznik = [&](const QString& tekst) {
+        if (serwer)
+            sterowanie(*this, tekst);
+        else
+            run(*this, tekst, {}, level, &c->przygotowane);
+    };
     if (level == 0) {
         if (serwer) {
             // One writer at a time per database, as SQLite's write lock gives: another
@@ -882,7 +948,7 @@ void Database::transaction(const std::function<void()>& work) const {
             sterowanie(*this, QStringLiteral("BEGIN IMMEDIATE"));
         }
     } else {
-        sterowanie(*this, QStringLiteral("SAVEPOINT ") + sp);
+        znacznik(QStringLiteral("SAVEPOINT ") + sp);
     }
     ++c->depth;
     try {
@@ -893,8 +959,8 @@ void Database::transaction(const std::function<void()>& work) const {
             wycofaj(*this);
         } else {
             try {
-                sterowanie(*this, QStringLiteral("ROLLBACK TO SAVEPOINT ") + sp);
-                sterowanie(*this, QStringLiteral("RELEASE SAVEPOINT ") + sp);
+                znacznik(QStringLiteral("ROLLBACK TO SAVEPOINT ") + sp);
+                znacznik(QStringLiteral("RELEASE SAVEPOINT ") + sp);
             } catch (...) {
             }
         }
@@ -909,7 +975,7 @@ void Database::transaction(const std::function<void()>& work) const {
             throw;
         }
     } else {
-        sterowanie(*this, QStringLiteral("RELEASE SAVEPOINT ") + sp);
+        znacznik(QStringLiteral("RELEASE SAVEPOINT ") + sp);
     }
 }
 
@@ -924,6 +990,8 @@ void Database::snapshot(const std::function<void()>& work) const {
     sterowanie(*this, c->silnik == Silnik::PostgreSQL
                           ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
                           : QStringLiteral("BEGIN"));
+    const std::shared_ptr<Conn> polaczenie = c;
+    const auto koniec = qScopeGuard([&] { polaczenie->przygotowane.clear(); });
     ++c->depth;
     try {
         work();

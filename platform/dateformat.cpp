@@ -2,6 +2,8 @@
 
 #include <QSettings>
 #include <charconv>
+#include <mutex>
+#include <optional>
 
 namespace tavrel {
 namespace {
@@ -16,10 +18,26 @@ QString& wPamieci() {
     return f;
 }
 
+// The stored format as this program last read or wrote it: dates are read many times a row
+// in an import, and each reading of the settings file costs a file lock.
+struct Zapamietany {
+    std::mutex m;
+    std::optional<QString> f;
+};
+Zapamietany& zapamietany() {
+    static Zapamietany z;
+    return z;
+}
+
 QString zapisany() {
     if (testy()) return wPamieci();
-    QSettings s(QStringLiteral("Tavrel"), QStringLiteral("tavrel"));
-    return s.value(Klucz).toString();
+    Zapamietany& z = zapamietany();
+    std::lock_guard<std::mutex> l(z.m);
+    if (!z.f) {
+        QSettings s(QStringLiteral("Tavrel"), QStringLiteral("tavrel"));
+        z.f = s.value(Klucz).toString();
+    }
+    return *z.f;
 }
 
 void zapisz(const QString& format) {
@@ -27,9 +45,12 @@ void zapisz(const QString& format) {
         wPamieci() = format;
         return;
     }
+    Zapamietany& z = zapamietany();
+    std::lock_guard<std::mutex> l(z.m);
     QSettings s(QStringLiteral("Tavrel"), QStringLiteral("tavrel"));
     s.setValue(Klucz, format);
     s.sync();
+    z.f = format;
 }
 
 QLocale polski() { return QLocale(QLocale::Polish, QLocale::Poland); }

@@ -83,51 +83,53 @@ WynikSzukania SzukajPartii(const RodzajSzukania& rodzaj, const KryteriaSzukania&
     // in it means itself.
     const auto warunek = [&](const sql::Database& b) {
         QStringList czesci;
-        if (poNumerze) czesci << QStringLiteral("NrGospod = ?");
-        if (poWlascicielu) czesci << b.startsWithText(QStringLiteral("Wlasciciel"));
+        if (poNumerze) czesci << QStringLiteral("s.NrGospod = ?");
+        if (poWlascicielu) czesci << b.startsWithText(QStringLiteral("s.Wlasciciel"));
         return czesci.join(QStringLiteral(" AND "));
     };
     const std::optional<QDate> data = k.data.isEmpty() ? std::nullopt : CzytajDate(k.data);
 
     db::PrzejdzRokDopoki(rodzaj.prefiks, kodPiw, rok, [&](const sql::Database& baza, const QDate& miesiac) {
-        auto trafienie = [&](const sql::Row& siedziba, bool kolczyk) -> std::optional<Trafienie> {
+        using sql::Database;
+        // One statement per month gives every hit with its herd seat and its batch's date,
+        // in the order of the rows searched (the samples, or the herd seats). A herd seat or
+        // batch number stored twice stands for its first row, as a lookup by number finds
+        // it; a sample whose herd seat, or a herd seat whose batch, is gone gives no hit.
+        const QString id = baza.id();
+        const QString pierwsza = QStringLiteral(" AND %1.%2 = (SELECT min(x.%2) FROM %3 x WHERE x.%4 = %5)");
+        const QString zPartia = QStringLiteral(" JOIN Partia p ON p.Partia = s.Partia") +
+                                pierwsza.arg(QStringLiteral("p"), id, QStringLiteral("Partia"), QStringLiteral("Partia"),
+                                             QStringLiteral("s.Partia"));
+        const QString kolumny = QStringLiteral("SELECT s.PartiaG, s.Partia, s.NrGospod, s.Wlasciciel, p.%1 FROM ")
+                                    .arg(Database::q(rodzaj.kolumnaDaty));
+        QList<sql::Row> wiersze;
+        if (poKolczyku) {
+            const QString link = QStringLiteral("b.") + Database::q(rodzaj.kolumnaSiedziby);
+            wiersze = baza.select(kolumny + QStringLiteral("Badanie b JOIN PartiaG s ON s.PartiaG = ") + link +
+                                      pierwsza.arg(QStringLiteral("s"), id, QStringLiteral("PartiaG"), QStringLiteral("PartiaG"), link) +
+                                      zPartia + QStringLiteral(" WHERE ") +
+                                      baza.startsWithText(QStringLiteral("b.") + Database::q(rodzaj.poleProbki)) +
+                                      QStringLiteral(" ORDER BY b.") + id,
+                                  {k.nrKolczyka});
+        } else {
+            wiersze = baza.select(kolumny + QStringLiteral("PartiaG s") + zPartia + QStringLiteral(" WHERE ") + warunek(baza) +
+                                      QStringLiteral(" ORDER BY s.") + id,
+                                  parametry);
+        }
+        for (const sql::Row& w : wiersze) {
             Trafienie t;
             t.miesiac = miesiac.month();
-            t.kolczyk = kolczyk;
-            t.partiaG = siedziba.value(QStringLiteral("PartiaG")).toLongLong();
-            t.partia = siedziba.value(QStringLiteral("Partia")).toLongLong();
-            t.nrGospod = siedziba.text(QStringLiteral("NrGospod"));
-            t.wlasciciel = siedziba.text(QStringLiteral("Wlasciciel"));
-            const auto partia = baza.first(QStringLiteral("SELECT %1 FROM Partia WHERE Partia = ?").arg(sql::Database::q(rodzaj.kolumnaDaty)), {t.partia});
-            if (!partia) return std::nullopt;
-            t.dataPobr = dataZWiersza(partia->value(0));
-            return t;
-        };
-        // Offers the hit; false when the operator stops at it.
-        auto zaproponuj = [&](const Trafienie& t) {
+            t.kolczyk = poKolczyku;
+            t.partiaG = w.value(0).toLongLong();
+            t.partia = w.value(1).toLongLong();
+            t.nrGospod = w.text(QStringLiteral("NrGospod"));
+            t.wlasciciel = w.text(QStringLiteral("Wlasciciel"));
+            t.dataPobr = dataZWiersza(w.value(4));
+            if (!poKolczyku && data && t.dataPobr != *data) continue;
             wynik.pokazano = true;
-            if (dalej(t)) return true;
+            if (dalej(t)) continue;
             wynik.zatrzymane = t;
             return false;
-        };
-
-        if (poKolczyku) {
-            const auto probki = baza.select(QStringLiteral("SELECT %1 FROM Badanie WHERE ").arg(sql::Database::q(rodzaj.kolumnaSiedziby)) +
-                                                baza.startsWithText(sql::Database::q(rodzaj.poleProbki)),
-                                            {k.nrKolczyka});
-            for (const sql::Row& p : probki) {
-                const auto siedziba = baza.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = ?"), {p.value(0)});
-                if (!siedziba) continue;
-                const auto t = trafienie(*siedziba, true);
-                if (t && !zaproponuj(*t)) return false;
-            }
-        } else {
-            const auto siedziby = baza.select(QStringLiteral("SELECT * FROM PartiaG WHERE ") + warunek(baza), parametry);
-            for (const sql::Row& s : siedziby) {
-                const auto t = trafienie(s, false);
-                if (!t || (data && t->dataPobr != *data)) continue;
-                if (!zaproponuj(*t)) return false;
-            }
         }
         return true;
     });

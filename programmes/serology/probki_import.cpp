@@ -154,6 +154,11 @@ KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const
         const sql::Database& baza = imp.kontekst.baza;
         // The checks look the month's numbers and ear tags up once per row.
         db::IndeksyNaOtwarcie(baza, db::IndeksyMiesiacaSer);
+        // The dictionaries the checks compare with are read once for the sheet.
+        KontekstProbki wzor = imp.kontekst;
+        wzor.slowniki = std::make_shared<const SlownikiProbki>(CzytajSlownikiProbki(wzor.bazaStale));
+        wzor.nowa = true;
+        wzor.staryNrKolczyka = wzor.staryKodKreskowy = wzor.staryNrStado = wzor.staryNrProbki = QString();
         baza.transaction([&] {
             KolumnyArkusza kolumny;
             for (wiersz = 1; wiersz <= wierszy; ++wiersz) {
@@ -200,9 +205,7 @@ KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const
                 p.badaj[EBB] = !w.ebb.isEmpty();
                 p.badaj[Br] = !w.bruc.isEmpty();
 
-                KontekstProbki k = imp.kontekst;
-                k.nowa = true;
-                k.staryNrKolczyka = k.staryKodKreskowy = k.staryNrStado = k.staryNrProbki = QString();
+                const KontekstProbki& k = wzor;
                 const auto odmow = [&](const Komunikat& odmowa) {
                     ukryj();
                     if (odmowa.rodzaj != Komunikat::Pytanie) {

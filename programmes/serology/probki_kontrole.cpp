@@ -40,6 +40,11 @@ QVariant numer(const QString& t) {
     return t.trimmed();
 }
 
+// Whether the name is on the dictionary's list, compared as the dictionary compares.
+bool naLiscie(const QStringList& lista, const QString& nazwa) {
+    return std::any_of(lista.begin(), lista.end(), [&](const QString& n) { return sql::comparePolish(n, nazwa) == 0; });
+}
+
 const QStringList Samce{"Buhaj", "Baran", "Kozioł", "Knur", "Ogier", "Pies", "Kot", "Samiec"};
 
 std::optional<Komunikat> k01Plec(const Probka& p, const KontekstProbki& k) {
@@ -123,8 +128,10 @@ std::optional<Komunikat> k09Reguly14(const Probka& p, const KontekstProbki& k) {
         return kontrola("Został zaznaczony kierunek badania Br - Bruceloza bydła" + CR + "Nie możesz badać gatunku: " +
                         p.gatunek + " w kierunku Brucelozy bydła!" + CR + zmien);
     const QString dad = CR + "W celu rozszerzenia listy wyboru skontaktuj się z informatykiem DAD!";
-    const auto wSlowniku =
-        k.bazaStale.first(QStringLiteral("SELECT NazGatunek FROM GATUNEK WHERE NazGatunek = ?"), {p.gatunek});
+    const bool wSlowniku = k.slowniki && k.slowniki->gatunki
+                               ? naLiscie(*k.slowniki->gatunki, p.gatunek)
+                               : k.bazaStale.first(QStringLiteral("SELECT NazGatunek FROM GATUNEK WHERE NazGatunek = ?"), {p.gatunek})
+                                     .has_value();
     if (!wSlowniku) return info("Wybierz gatunek z listy rozwijanej!" + dad, "ComboGatunek");
     auto plcie = [&](const QStringList& dozwolone) -> std::optional<Komunikat> {
         if (dozwolone.contains(p.plec)) return {};
@@ -369,14 +376,19 @@ bool wSlowniku(const KontekstProbki& k, const QString& tabela, const QString& po
 }
 
 std::optional<Komunikat> k30GatunekSlownik(const Probka& p, const KontekstProbki& k) {
-    if (!wSlowniku(k, QStringLiteral("Gatunek"), QStringLiteral("NazGatunek"), p.gatunek))
+    const bool jest = k.slowniki && k.slowniki->gatunki
+                          ? naLiscie(*k.slowniki->gatunki, p.gatunek)
+                          : wSlowniku(k, QStringLiteral("Gatunek"), QStringLiteral("NazGatunek"), p.gatunek);
+    if (!jest)
         return info("Wybierz prawidłowy gatunek!" + GdzieUzupelnic(k.bazaStale, QStringLiteral("GATUNEK"), QStringLiteral("Gatunek")),
                     "ComboGatunek");
     return {};
 }
 
 std::optional<Komunikat> k31PlecSlownik(const Probka& p, const KontekstProbki& k) {
-    if (!wSlowniku(k, QStringLiteral("Plec"), QStringLiteral("NazPlec"), p.plec))
+    const bool jest = k.slowniki && k.slowniki->plcie ? naLiscie(*k.slowniki->plcie, p.plec)
+                                                      : wSlowniku(k, QStringLiteral("Plec"), QStringLiteral("NazPlec"), p.plec);
+    if (!jest)
         return info("Wybierz prawidłową płeć!" + GdzieUzupelnic(k.bazaStale, QStringLiteral("PLEC"), QStringLiteral("Płeć"), p.gatunek),
                     "ComboPlec");
     return {};
@@ -391,6 +403,21 @@ std::optional<Komunikat> k32DataUr(const Probka& p, const KontekstProbki&) {
 }
 
 }  // namespace
+
+SlownikiProbki CzytajSlownikiProbki(const sql::Database& bazaStale) {
+    const auto lista = [&](const QString& tabela, const QString& pole) -> std::optional<QStringList> {
+        try {
+            QStringList r;
+            for (const sql::Row& w : bazaStale.select(QStringLiteral("SELECT %2 FROM %1 WHERE %2 IS NOT NULL")
+                                                          .arg(sql::Database::q(tabela), sql::Database::q(pole))))
+                r << w.value(0).toString();
+            return r;
+        } catch (const Blad&) {
+            return std::nullopt;
+        }
+    };
+    return {lista(QStringLiteral("Gatunek"), QStringLiteral("NazGatunek")), lista(QStringLiteral("Plec"), QStringLiteral("NazPlec"))};
+}
 
 QString Komunikat::tytul() const {
     switch (rodzaj) {
@@ -418,7 +445,8 @@ std::optional<double> Liczba(const QString& tekst) {
     const QString t = tekst.trimmed();
     if (t.isEmpty()) return std::nullopt;
     bool ok = false;
-    const double v = QLocale(QLocale::Polish, QLocale::Poland).toDouble(t, &ok);
+    static const QLocale polski(QLocale::Polish, QLocale::Poland);
+    const double v = polski.toDouble(t, &ok);
     if (!ok || !std::isfinite(v)) return std::nullopt;
     return v;
 }

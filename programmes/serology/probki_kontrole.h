@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -37,6 +38,16 @@ struct Probka {
     Flagi badaj{};
 };
 
+// The species and sexes of the dictionaries, read once for a run of many samples (the
+// import of a sheet); a list that could not be read is left empty and its checks read the
+// dictionary themselves. Names compare as the dictionary compares them (letter case
+// ignored, Polish letters included).
+struct SlownikiProbki {
+    std::optional<QStringList> gatunki;  // GATUNEK.NazGatunek
+    std::optional<QStringList> plcie;    // PLEC.NazPlec
+};
+SlownikiProbki CzytajSlownikiProbki(const sql::Database& bazaStale);
+
 // Where a sample is saved and what the save compares it with.
 struct KontekstProbki {
     sql::Database baza;       // the month's serology database
@@ -54,6 +65,8 @@ struct KontekstProbki {
     QString staryNrKolczyka, staryKodKreskowy, staryNrStado, staryNrProbki;
     // The window whose pointer shows the hourglass while earlier months are searched.
     QWidget* okno = nullptr;
+    // The dictionaries read beforehand (an import); none: each check reads them.
+    std::shared_ptr<const SlownikiProbki> slowniki;
 };
 
 // A message of a check, as the box shows it, and the field the input focus goes to.

@@ -143,6 +143,24 @@ private Q_SLOTS:
         }
     }
 
+    // Every result row of a herd seat's samples takes the new number, a sample's second
+    // row included; a result row of no sample of the herd seat keeps the old one.
+    void mergeMovesEveryResultRowOfTheSamples() {
+        Slowniki s;
+        auto b = seroMiesiac(s);
+        b.insert("Partia", {{"Partia", 1}, {"DataPobr", QDate(2006, 7, 5)}});
+        b.insert("PartiaG", {{"PartiaG", 10}, {"Partia", 1}, {"NrGospod", "G10"}});
+        for (int nr : {1, 2}) b.insert("Badanie", {{"PartiaG", 10}, {"NrProbki", nr}});
+        for (int nr : {1, 1, 2, 3}) b.insert("EBB", {{"Partia", 10}, {"NrProbki", nr}});
+        FormRoboczy w;
+        klik(&w, "Command1");
+        QStringList r;
+        for (const sql::Row& x : b.select("SELECT * FROM EBB ORDER BY " + b.id())) r << x.text("Partia") + ":" + x.text("NrProbki");
+        QCOMPARE(r, (QStringList{"11:1", "11:1", "11:2", "10:3"}));
+        QCOMPARE(b.scalar("SELECT count(*) FROM Badanie WHERE PartiaG = 11").toInt(), 2);
+        QCOMPARE(b.scalar("SELECT Partia FROM PartiaG").toInt(), 105);
+    }
+
     // A sampling date stored with an hour belongs to its day, and only to it.
     void mergeTakesTheWholeDay() {
         Slowniki s;

@@ -298,6 +298,44 @@ private Q_SLOTS:
         QCOMPARE(d.scalar("SELECT count(*) FROM T").toInt(), 2);
     }
 
+    // Inside a transaction one statement text runs many times with new values: each run
+    // reads its own values, a failure of one run spoils neither the later runs nor the
+    // file, and once the transaction is over the table can be changed and dropped.
+    void aStatementRunAgainInsideATransactionTakesItsNewValues() {
+        Database d = fresh();
+        const QString wstaw = QStringLiteral("INSERT INTO T (Nazwa, Kod, Ile) VALUES (?, ?, ?)");
+        const QString szukaj = QStringLiteral("SELECT Ile FROM T WHERE Nazwa = ?");
+        d.transaction([&] {
+            for (int i = 0; i < 50; ++i) d.exec(wstaw, {QStringLiteral("n%1").arg(i), QStringLiteral("x"), i});
+            for (int i = 0; i < 50; i += 7) QCOMPARE(d.scalar(szukaj, {QStringLiteral("N%1").arg(i)}).toInt(), i);
+            QVERIFY(!d.first(szukaj, {QStringLiteral("brak")}));
+            // A row refused by a check, then the same statement with good values.
+            QCOMPARE(errorOf([&] { d.exec(wstaw, {QStringLiteral("zadługie"), QStringLiteral("x"), 1}); }), nr::ZaDlugi);
+            d.exec(wstaw, {QStringLiteral("ok"), QStringLiteral("x"), 99});
+            // Another number of values is an error, not a run with the earlier ones.
+            QVERIFY(errorOf([&] { d.exec(wstaw, {QStringLiteral("zle"), QStringLiteral("x")}); }) != 0);
+            // A nested transaction, kept and then undone, around the same statements.
+            d.transaction([&] { d.exec(wstaw, {QStringLiteral("w1"), QStringLiteral("x"), 1}); });
+            QVERIFY(errorOf([&] {
+                        d.transaction([&] {
+                            d.exec(wstaw, {QStringLiteral("w2"), QStringLiteral("x"), 2});
+                            throw Blad(nr::Inny, QStringLiteral("stop"));
+                        });
+                    }) == nr::Inny);
+            // The table changed inside the transaction: the statements see its new form.
+            d.addColumn("T", {"Extra", Typ::Long});
+            d.exec(wstaw, {QStringLiteral("po"), QStringLiteral("x"), 5});
+            QCOMPARE(d.select(QStringLiteral("SELECT * FROM T WHERE Nazwa = ?"), {QStringLiteral("po")}).value(0).count(),
+                     d.columns("T").size());
+        });
+        QCOMPARE(d.scalar("SELECT count(*) FROM T").toInt(), 53);
+        QCOMPARE(d.scalar(szukaj, {QStringLiteral("ok")}).toInt(), 99);
+        QVERIFY(!d.first(szukaj, {QStringLiteral("w2")}));
+        d.dropColumn("T", "Extra");
+        d.dropTable("T");
+        QVERIFY(!d.hasTable("T"));
+    }
+
     void identityIsSelectedByNameAndNeverListedByStar() {
         Database d = fresh();
         d.insert("T", {{"Nazwa", "a"}, {"Kod", "x"}});

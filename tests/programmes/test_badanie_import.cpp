@@ -96,6 +96,22 @@ private Q_SLOTS:
         QVERIFY(!p.ramkaOtwarta());
     }
 
+    // The sexes are read from the dictionary once for the sheet and compared as the
+    // dictionary compares (letter case ignored); one it lacks stops the import at its row.
+    void theDictionaryReadOnceJudgesEveryRow() {
+        Import p;
+        g().BazaStale.exec("UPDATE Plec SET NazPlec = 'KROWA' WHERE NazPlec = 'Krowa'");
+        g().BazaStale.exec("DELETE FROM Plec WHERE NazPlec = 'Buhaj'");
+        p.zapisz({Naglowek,
+                  {1, 1, _, Kolczyk(0), QDate(2021, 3, 1), "XX", _, _, "x", _, "Bydło"},
+                  {2, 2, _, Kolczyk(1), QDate(2020, 1, 1), "XY", _, _, "x", _, "Bydło"}});
+        p.wczytaj();
+        QCOMPARE(p.fx.messages.entries.size(), 1);
+        QVERIFY2(p.fx.messages.texts()[0].startsWith("Wiersz arkusza nr 3:\rWybierz prawidłową płeć!"),
+                 qPrintable(p.fx.messages.texts()[0]));
+        QCOMPARE(p.ile("SELECT count(*) FROM Badanie"), 1);
+    }
+
     void onlyIntoAnEmptyHerdSeat() {
         Import p;
         p.dodajProbke(p.siedziba1, 1, 1, Kolczyk(1));

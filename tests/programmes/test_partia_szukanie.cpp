@@ -203,6 +203,37 @@ private Q_SLOTS:
         QCOMPARE(s.l("LabPartia")->text(), QStringLiteral("11"));
     }
 
+    // Hits come in the order the samples (or herd seats) were stored; a sample whose herd
+    // seat is gone, or a herd seat whose batch is gone, gives none; a herd seat number
+    // stored twice stands for its first row.
+    void hitsFollowTheStoredRowsAndPassOverWhatIsGone() {
+        Srodowisko s;
+        rok(s);
+        s.otworz();
+        const auto& marzec = g().BazaProgramu;
+        Srodowisko::probka(marzec, 99, 1, "PL0004");
+        Srodowisko::siedziba(marzec, 5, 77, "999999999-001", "Kowalski Piotr");
+        Srodowisko::probka(marzec, 5, 1, "PL0005");
+        Srodowisko::siedziba(marzec, 2, 10, "222222222-001", "Kowalski Adam");
+        Srodowisko::probka(marzec, 2, 1, "PL0006");
+        const auto zbierz = [](const KryteriaSzukania& k) {
+            QStringList r;
+            SzukajPartii(k, QStringLiteral("1401"), 2024, [&](const Trafienie& t) {
+                r << QStringLiteral("%1/%2/%3/%4").arg(t.miesiac).arg(t.partia).arg(t.partiaG).arg(t.nrGospod);
+                return true;
+            });
+            return r;
+        };
+        KryteriaSzukania poKolczyku;
+        poKolczyku.nrKolczyka = QStringLiteral("pl000");
+        QCOMPARE(zbierz(poKolczyku), (QStringList{"3/10/1/123456789-001", "3/10/1/123456789-001", "3/11/2/555555555-001",
+                                                  "2/3/7/123456789-001"}));
+        KryteriaSzukania poWlascicielu;
+        poWlascicielu.wlasciciel = QStringLiteral("kowal");
+        QCOMPARE(zbierz(poWlascicielu), (QStringList{"12/1/1/123456789-001", "3/11/2/555555555-001", "3/10/1/123456789-001",
+                                                     "3/10/2/222222222-001", "2/3/7/123456789-001"}));
+    }
+
     void aChosenDateLimitsTheHerdSeatSearchAndDecidesTheMonth() {
         Srodowisko s;
         rok(s);
