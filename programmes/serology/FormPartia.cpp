@@ -1,15 +1,12 @@
 #include "programmes/serology/FormPartia.h"
 
-#include "core/FormKalendarz1.h"
 #include "core/globals.h"
-#include "core/pickers.h"
 #include "core/siatka.h"
 #include "core/slowniki.h"
 #include "core/tabele.h"
 #include "core/tekst.h"
 #include "dictionaries/FormLekarz.h"
 #include "dictionaries/wybor.h"
-#include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/serology/partia_reguly.h"
@@ -22,8 +19,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFocusEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>

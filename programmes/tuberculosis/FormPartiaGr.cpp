@@ -1,8 +1,6 @@
 #include "programmes/tuberculosis/FormPartiaGr.h"
 
-#include "core/FormKalendarz1.h"
 #include "core/globals.h"
-#include "core/pickers.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "core/tekst.h"
@@ -19,7 +17,6 @@
 #include "programmes/tuberculosis/partia_gr.h"
 #include "ui_FormPartiaGr.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
 
