@@ -191,6 +191,26 @@ KryteriaSzukania CzytajKryteria(const PolaSzukania& p);
 // working date `labData` when none is picked yet); an ear tag is not sought with it.
 void DataSzukania(QWidget* okno, const PolaSzukania& p, const QLabel* labData);
 
+// The kit's controls read from a window's form by the names the batch windows share
+// (DBGridPartia, TextNrGospodarstwa, FrameSzukaj, ...).
+template <class Ui>
+SiatkiPartii SiatkiZ(const Ui& ui, ZrodloDanych* partie, ZrodloDanych* siedziby) {
+    return {partie, siedziby, ui.DBGridPartia, ui.DBGridPartiaG};
+}
+template <class Ui>
+PolaPartii PolaPartiiZ(const Ui& ui) {
+    return {ui.TextNrPartii, ui.TextPowiat, ui.TextIloscProbek, ui.ComboLecznica};
+}
+template <class Ui>
+PolaSiedziby PolaSiedzibyZ(const Ui& ui) {
+    return {ui.TextNrGospodarstwa, ui.TextWlasciciel, ui.TextMiejscowoscPobr, ui.TextNrPosesja,
+            ui.TextMiejscowoscPobr1, ui.TextNrPosesja1, ui.TextUwagiG, ui.CheckWstawG};
+}
+template <class Ui>
+PolaSzukania PolaSzukaniaZ(const Ui& ui) {
+    return {ui.FrameSzukaj, ui.TextNrGosp, ui.TextWlascicielS, ui.TextNrKolczykaS, ui.LabelDataPobrFrS};
+}
+
 }  // namespace tavrel::wspolne
 
 #include "core/globals.h"

@@ -457,18 +457,10 @@ bool FormPartia::eventFilter(QObject* o, QEvent* e) {
 
 void FormPartia::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o); }
 
-wspolne::SiatkiPartii FormPartia::siatki() const { return {DataPartia, DataPartiaG, ui->DBGridPartia, ui->DBGridPartiaG}; }
-
-wspolne::PolaPartii FormPartia::polaPartii() const { return {ui->TextNrPartii, ui->TextPowiat, ui->TextIloscProbek, ui->ComboLecznica}; }
-
-wspolne::PolaSiedziby FormPartia::polaSiedziby() const {
-    return {ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextMiejscowoscPobr, ui->TextNrPosesja,
-            ui->TextMiejscowoscPobr1, ui->TextNrPosesja1, ui->TextUwagiG,      ui->CheckWstawG};
-}
-
-wspolne::PolaSzukania FormPartia::polaSzukania() const {
-    return {ui->FrameSzukaj, ui->TextNrGosp, ui->TextWlascicielS, ui->TextNrKolczykaS, ui->LabelDataPobrFrS};
-}
+wspolne::SiatkiPartii FormPartia::siatki() const { return wspolne::SiatkiZ(*ui, DataPartia, DataPartiaG); }
+wspolne::PolaPartii FormPartia::polaPartii() const { return wspolne::PolaPartiiZ(*ui); }
+wspolne::PolaSiedziby FormPartia::polaSiedziby() const { return wspolne::PolaSiedzibyZ(*ui); }
+wspolne::PolaSzukania FormPartia::polaSzukania() const { return wspolne::PolaSzukaniaZ(*ui); }
 
 bool FormPartia::escapeAnulujeRamke(QKeyEvent* e) {
     return wspolne::EscapeAnulujeRamke(e, {{ui->FramePartia, [this] { anulujPartie(); }},

@@ -343,18 +343,10 @@ bool FormPartiaGr::eventFilter(QObject* o, QEvent* e) {
 
 void FormPartiaGr::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o); }
 
-wspolne::SiatkiPartii FormPartiaGr::siatki() const { return {DataPartia, DataPartiaG, ui->DBGridPartia, ui->DBGridPartiaG}; }
-
-wspolne::PolaPartii FormPartiaGr::polaPartii() const { return {ui->TextNrPartii, ui->TextPowiat, ui->TextIloscProbek, ui->ComboLecznica}; }
-
-wspolne::PolaSiedziby FormPartiaGr::polaSiedziby() const {
-    return {ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextMiejscowoscPobr, ui->TextNrPosesja,
-            ui->TextMiejscowoscPobr1, ui->TextNrPosesja1, ui->TextUwagiG,      ui->CheckWstawG};
-}
-
-wspolne::PolaSzukania FormPartiaGr::polaSzukania() const {
-    return {ui->FrameSzukaj, ui->TextNrGosp, ui->TextWlascicielS, ui->TextNrKolczykaS, ui->LabelDataPobrFrS};
-}
+wspolne::SiatkiPartii FormPartiaGr::siatki() const { return wspolne::SiatkiZ(*ui, DataPartia, DataPartiaG); }
+wspolne::PolaPartii FormPartiaGr::polaPartii() const { return wspolne::PolaPartiiZ(*ui); }
+wspolne::PolaSiedziby FormPartiaGr::polaSiedziby() const { return wspolne::PolaSiedzibyZ(*ui); }
+wspolne::PolaSzukania FormPartiaGr::polaSzukania() const { return wspolne::PolaSzukaniaZ(*ui); }
 
 // ================================================================== batch frame
 
