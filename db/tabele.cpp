@@ -140,6 +140,11 @@ const QList<Table>& tabeleRobot() {
                        "IlZwierzat2", "IlDod2", "IlUjem2", "IlWat2", "IlInne2", "IlProbek3", "IlStad3", "IlZwierzat3",
                        "IlDod3", "IlUjem3", "IlWat3", "IlInne3", "IlStad2w1", "IlZwierzat2w1", "IlStad3w2",
                        "IlZwierzat3w2"})},
+        // Herds due for their next sampling (Aujeszky, ASF farms, avian influenza): one row
+        // per herd, with the sampling that put it on the list and the suggested date.
+        {"SprStadoAuj", {dlugie("Partia"), txt("NrGospod", 13), txt("Wlasciciel", 30), txt("MiejscowoscPobr", 30),
+                         txt("NrPosesja", 20), data("DataPobr1"), data("DataPobr"), txt("BadanieNr1", 1),
+                         data("DataZbadaj2"), txt("Rodzaj", 30), txt("Wykrzyknik", 1)}},
         zbior("StadoTMP", "NrGospod"),
         zbior("Stado2TMP", "NrGospod"),
         zbior("Stado3TMP", "NrGospod"),

@@ -2,6 +2,7 @@
 
 #include "db/deklaracje.h"
 #include "db/kolumna.h"
+#include "db/programy/tabele_programow.h"
 
 #include <QHash>
 #include <algorithm>
@@ -25,11 +26,17 @@ QList<Column> kolumnyProbki() {
     return k << Calk("NrStado") << Tekst("Klient", 255);
 }
 
-// The pig-herd details the Aujeszky protocol prints under its herd seat.
-QList<Column> kolumnyStadaAuj() {
-    return {Tekst("Rodzaj", 30), Dlugi("Ogolem"),    Dlugi("Budynkow"), Dlugi("BudynekNr"), Dlugi("WBudynku"),
-            Dlugi("LochKnur"),   Dlugi("Tucznikow"), Dlugi("Loch"),     Dlugi("Knurow"),    Dlugi("Prosiat"),
-            Dlugi("Warchlakow")};
+// The columns of an Aujeszky month table that the copy declared so far lacks (the pig-herd
+// details of a herd seat, the bar code and findings of a sample, ...): the Aujeszky
+// protocol copies its batch column by column by name.
+QList<Column> kolumnyAuj(const QList<Column>& ma, const sql::Table& auj) {
+    QList<Column> k;
+    for (const Column& c : auj.columns) {
+        bool jest = false;
+        for (const Column& m : ma) jest = jest || m.name.compare(c.name, Qt::CaseInsensitive) == 0;
+        if (!jest) k << c;
+    }
+    return k;
 }
 
 // The empty text as a value: a text column that holds it, not one left without a value.
@@ -49,14 +56,18 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
                << Calk("Dod") << Calk("Ujem") << Calk("DodUjem") << Calk("OgolemBr") << Calk("DodBr")
                << Calk("UjemBr") << Tekst("NrPismaPrzewodniego", 50) << Tekst("Platnosc", 50)
                << Tekst("BadanieNr", 2);
+        partia << kolumnyAuj(partia, programy::PartiaAuj(QStringLiteral("0000")));
 
         // Herd seats of a serology protocol and of a tuberculosis result sheet: the counts
         // of both, the tuberculin ampoules of the second.
         QList<Column> partiaG = KolumnyPartiaGSer();
         partiaG << Calk("Zbadano") << Calk("Dod") << Calk("Ujem") << Calk("DodUjem") << Tekst("Klient", 255)
-                << Tekst("WgAgencji", 100) << kolumnyStadaAuj();
+                << Tekst("WgAgencji", 100);
+        partiaG << kolumnyAuj(partiaG, programy::PartiaGAuj());
         for (const Column& c : KolumnyPartiaGGr())
             if (c.name.startsWith(QLatin1String("IlAmpulek"))) partiaG << c;
+        QList<Column> badanie = KolumnyBadanieSer();
+        badanie << kolumnyAuj(badanie, programy::BadanieAuj());
 
         // The tuberculin test batch of a result sheet: the month table's columns (the
         // district as text) and the two expiry dates as the sheet prints them.
@@ -80,7 +91,7 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
 
         return QList<sql::Table>{{QStringLiteral("Partia"), partia},
                                  {QStringLiteral("PartiaG"), partiaG},
-                                 {QStringLiteral("Badanie"), KolumnyBadanieSer()},
+                                 {QStringLiteral("Badanie"), badanie},
                                  {QStringLiteral("EBB"), KolumnyEBB() + kolumnyProbki()},
                                  {QStringLiteral("Br"), KolumnyBr(QStringLiteral("Br")) + kolumnyProbki()},
                                  {QStringLiteral("PartiaGr"), partiaGr},

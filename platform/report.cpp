@@ -301,6 +301,10 @@ private:
                 missingField(p, QStringLiteral("tabela %1 ani OGOLNE").arg(s.table));
         }
         QStringList order;
+        bool sortable = !report.sortFields.isEmpty();
+        for (const QString& f : report.sortFields) sortable = sortable && cols.find(f);
+        if (sortable)
+            for (const QString& f : report.sortFields) order << sql::Database::q(cols.find(f)->name);
         for (const QString& o : s.order) {
             if (!cols.find(o)) missingField(Part{Part::Field, o, {}, {}, {}, s.line}, QStringLiteral("tabela ") + s.table);
             order << sql::Database::q(cols.find(o)->name);

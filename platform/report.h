@@ -63,6 +63,9 @@ struct Report {
     QString title;
     QString selection;     // optional condition on the rows; written by code only
     QVariantList params;   // values of the selection's "?" placeholders
+    // The caller's sort fields (column names, ascending), taken before a section's own
+    // order in every section whose table has them all.
+    QStringList sortFields = {};
 };
 
 // A rendered printout: the document, laid out on its pages, and the page footers.

@@ -26,10 +26,11 @@ void PokazBladEksportu(const Blad& b) {
     PokazKomunikat(tekst, QStringLiteral("EKSPORT DO PLIKU"), msg::Icon::Information);
 }
 
-void PokazBladImportu(const Blad& b) {
+void PokazBladImportu(const Blad& b, bool wycofano) {
     if (Cichy(b)) return;
-    PokazKomunikat(QStringLiteral("Błąd wczytania! Poinformuj dostawcę programu!") + numerIOpis(b), QStringLiteral("IMPORT"),
-                   msg::Icon::Information);
+    PokazKomunikat(QStringLiteral("Błąd wczytania! Poinformuj dostawcę programu!") + numerIOpis(b) +
+                       (wycofano ? QStringLiteral("\nŻadne dane z wczytywanego pliku nie zostały zapisane!") : QString()),
+                   QStringLiteral("IMPORT"), msg::Icon::Information);
 }
 
 void PokazZlyFormat(const QString& dodatkowaLinia) {

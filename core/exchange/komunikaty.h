@@ -24,8 +24,9 @@ inline bool Cichy(const Blad& b) { return b.numer == AnulowanoDialog || b.numer 
 // program (KomunikatPoczta). The silent errors show nothing.
 void PokazBladEksportu(const Blad& b);
 // Under "IMPORT": "Błąd wczytania! Poinformuj dostawcę programu!" with the number and
-// description. The silent errors show nothing.
-void PokazBladImportu(const Blad& b);
+// description; with `wycofano` (an import written as one transaction that the error rolled
+// back) a last line says that nothing of the file was stored. The silent errors show nothing.
+void PokazBladImportu(const Blad& b, bool wycofano = false);
 
 // "Niepoprawny format wczytywanego pliku!" under "WCZYTYWANIE", exclamation icon, with
 // the extra line (when given) before "Sprawdź plik i wczytaj ponownie!".

@@ -15,16 +15,16 @@ QString Pole(const QString& linia, int n, QChar sep) {
     return p.isNull() ? QStringLiteral("") : p;
 }
 
-QString WartoscPola(const QString& wartosc) {
+QString WartoscPola(const QString& wartosc, PodzialWartosci p) {
     QString w = wartosc;
     w.replace(u'\r', u' ');
-    w.replace(u'\n', u' ');
+    if (p == PodzialWartosci::CrILf) w.replace(u'\n', u' ');
     return w;
 }
 
-QString ZlozLinie(const QStringList& pola, QChar sep) {
+QString ZlozLinie(const QStringList& pola, QChar sep, PodzialWartosci podzial) {
     QString l;
-    for (const QString& p : pola) l += WartoscPola(p) + sep;
+    for (const QString& p : pola) l += WartoscPola(p, podzial) + sep;
     return l;
 }
 
@@ -52,12 +52,13 @@ QString TekstWartosci(const QVariant& v) {
 std::optional<NiedozwolonySeparator> ZnajdzSeparator(const QList<QStringList>& linie, QChar sep) {
     for (const QStringList& l : linie)
         for (const QString& p : l)
-            if (p.contains(sep)) return NiedozwolonySeparator{p, sep};
+            if (p.contains(sep)) return NiedozwolonySeparator{p, sep, {}};
     return std::nullopt;
 }
 
 void PokazNiedozwolonySeparator(const NiedozwolonySeparator& n) {
-    PokazKomunikat(QStringLiteral("Wartość: ") + n.wartosc + QStringLiteral("\nzawiera znak \"") + n.separator + QStringLiteral("\", niedozwolony w pliku wymiany!\n") +
+    const QString gdzie = n.miejsce.isEmpty() ? QString() : QStringLiteral(" (") + n.miejsce + u')';
+    PokazKomunikat(QStringLiteral("Wartość: ") + n.wartosc + gdzie + QStringLiteral("\nzawiera znak \"") + n.separator + QStringLiteral("\", niedozwolony w pliku wymiany!\n") +
                        QStringLiteral("Popraw dane i wykonaj eksport ponownie!"),
                    QStringLiteral("EKSPORT DO PLIKU"), msg::Icon::Information);
 }

@@ -34,10 +34,13 @@ QString Pole(const QString& linia, int n, QChar sep = Separator);
 // Whether the line begins with the marker (exact, letter case included).
 inline bool Znacznik(const QString& linia, const QString& znacznik) { return linia.startsWith(znacznik); }
 
-// The value as it is written into a field: each CR and LF a blank.
-QString WartoscPola(const QString& wartosc);
+// Which line breaks inside a value become a blank. Readers end a line only at CR or CR LF,
+// so a format may keep a lone LF inside a value (a remark typed over two lines).
+enum class PodzialWartosci { CrILf, TylkoCr };
+// The value as it is written into a field: each CR and LF (or CR alone) a blank.
+QString WartoscPola(const QString& wartosc, PodzialWartosci p = PodzialWartosci::CrILf);
 // The fields of one line joined by separators, with the closing one.
-QString ZlozLinie(const QStringList& pola, QChar sep = Separator);
+QString ZlozLinie(const QStringList& pola, QChar sep = Separator, PodzialWartosci p = PodzialWartosci::CrILf);
 // A stored value as a field's text, as the printouts write it: a date dd.MM.yyyy (with
 // HH:mm:ss when it has a time), a fraction in its shortest form with the decimal comma
 // (2.3 is "2,3"), whole numbers in plain digits, Null as the empty text.
@@ -47,10 +50,11 @@ QString TekstWartosci(const QVariant& v);
 struct NiedozwolonySeparator {
     QString wartosc;
     QChar separator = Separator;
+    QString miejsce;  // the row and field holding it, when the writer knows them
 };
 // The first value of the lines' fields (before WartoscPola) that holds the separator.
 std::optional<NiedozwolonySeparator> ZnajdzSeparator(const QList<QStringList>& linie, QChar sep = Separator);
-// The refusal's box under "EKSPORT DO PLIKU", naming the value.
+// The refusal's box under "EKSPORT DO PLIKU", naming the value (and its place).
 void PokazNiedozwolonySeparator(const NiedozwolonySeparator& n);
 
 // Writes the lines, each ended by CR LF, replacing the file; the file appears only

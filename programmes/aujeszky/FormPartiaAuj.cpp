@@ -13,6 +13,7 @@
 #include "platform/desktop.h"
 #include "platform/messages.h"
 #include "programmes/aujeszky/FormBadanieAuj.h"
+#include "programmes/aujeszky/FormPartiaAujPliki.h"
 #include "programmes/aujeszky/partia_auj.h"
 #include "programmes/aujeszky/siedziby_auj.h"
 #include "programmes/common/klawisze.h"
@@ -230,14 +231,8 @@ FormPartiaAuj::FormPartiaAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     for (QLineEdit* e : {ui->TextNrGosp, ui->TextWlascicielS})
         connect(e, &QLineEdit::textEdited, this, [this] { ui->TextNrKolczykaS->clear(); });
 
-    // The file, print and herd-seat entry sides come with their own modules; until then
-    // their buttons say so.
-    for (QPushButton* b : {ui->ComWczytPart, ui->ComPlik, ui->ComMail, ui->ComWczytWynik, ui->ComWczytKolektor,
-                           ui->ComCelabT, ui->ComDrukuj})
-        connect(b, &QPushButton::clicked, this, [] {
-            PokazInfo(QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tej wersji programu."),
-                      QStringLiteral("INFORMACJA"));
-        });
+    // The file side: order files out and in, results, the laboratory-system XML, the print.
+    PodlaczPlikiAuj(*this);
     // The due lists' frame closes with its button whatever the lists can do yet.
     connect(ui->CommZamkTermin, &QPushButton::clicked, this, [this] {
         ui->FrameTermin->hide();

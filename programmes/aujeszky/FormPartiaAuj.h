@@ -84,6 +84,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    friend class StronaPlikowaAuj;
     void ladowanie();
     void pierwszaAktywacja();
     void sortuj(bool siatkaPartii, int kolumna);

@@ -82,6 +82,34 @@ std::pair<QString, QString> RozbijLekarza(const QString& lekarz) {
     return {lekarz.left(dlugosc).trimmed(), lekarz.mid(dlugosc - 1).trimmed()};
 }
 
+LekarzCelab LekarzDoCelab(const sql::Database& stale, const QString& lekarz) {
+    const auto [imie, nazwisko] = RozbijLekarza(lekarz);
+    LekarzCelab l;
+    l.nazwa = lekarz;
+    if (const auto r = stale.first(QStringLiteral("SELECT LekarzNr, Ulica, KodPocztowy, Miasto, Email, Telefon FROM Lekarz "
+                                                  "WHERE Imie = ? AND Nazwisko = ?"),
+                                   {imie, nazwisko})) {
+        l.numer = r->text(QStringLiteral("LekarzNr"));
+        l.adres1 = r->text(QStringLiteral("Ulica"));
+        l.adres2 = r->text(QStringLiteral("KodPocztowy")) + u' ' + r->text(QStringLiteral("Miasto"));
+        l.email = r->text(QStringLiteral("Email"));
+        l.telefon = r->text(QStringLiteral("Telefon"));
+    }
+    if (l.numer.isEmpty())
+        PokazInfo(QStringLiteral("Brak numeru lakarza!\nUzupełnij w menu Definicje->Lekarz i wyślij ponownie!"),
+                  QStringLiteral("INFORMACJA"));
+    return l;
+}
+
+QString NipDoCelab(const sql::Database& stale, const QString& powiat) {
+    const QString nip = stale.scalar(QStringLiteral("SELECT NIP FROM PIW WHERE IDPIW = ?"), {powiat}).toString();
+    if (nip.isEmpty())
+        PokazInfo(QStringLiteral("Stwierdzono brak nr NIP!\nW oknie głównym programu wejdź do menu Definicje->PIW i dopisz NIP!\n"
+                                 "Następnie wykonaj zapis do pliku ponownie!"),
+                  QStringLiteral("INFORMACJA"));
+    return nip;
+}
+
 QString NaglowekCelab(const UstawieniaCelab& u, const LekarzCelab& l) {
     const QStringList linie{
         QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\" ?>"),
@@ -154,23 +182,24 @@ QString GrupaCelabTekst(const GrupaCelab& g) {
                    d10 + el(QStringLiteral("wlasc_stado"), XmlTekst(g.nrGospod)),
                    d10 + el(QStringLiteral("a_kraj"), QStringLiteral("PL")),
                    d10 + el(QStringLiteral("a_gus"), XmlTekst(g.powiat)),
-                   d10 + el(QStringLiteral("opis"), XmlTekst(p.nrStado)),
+                   d10 + el(QStringLiteral("opis"), XmlTekst(p.opis.value_or(p.nrStado))),
                    d10 + QStringLiteral("<pola>")},
                   false);
-        const QList<std::pair<const char*, QString>> pola{
-            {"15001", PlecCLab(p.plec)},   {"56001", JednostkaCLab(p.wiekTyp)}, {"57001", p.wiek},
-            {"4001", XmlTekst(p.ciaza)},   {"16001", QStringLiteral("275001")}, {"51001", XmlTekst(p.kolczyk)},
-            {"6001", GatunekCLab(p.gatunek)}};
+        const QList<PoleCelab> pola =
+            p.pola ? *p.pola
+                   : QList<PoleCelab>{{"15001", PlecCLab(p.plec)},   {"56001", JednostkaCLab(p.wiekTyp)}, {"57001", p.wiek},
+                                      {"4001", XmlTekst(p.ciaza)},   {"16001", QStringLiteral("275001")},
+                                      {"51001", XmlTekst(p.kolczyk)}, {"6001", GatunekCLab(p.gatunek)}};
         QStringList linie;
         const QString d12 = QString(12, u' ');
         for (const auto& [kod, wartosc] : pola)
-            linie << d12 + QStringLiteral("<cpole>") << d12 + el(QStringLiteral("cpole1_id"), QString::fromLatin1(kod))
+            linie << d12 + QStringLiteral("<cpole>") << d12 + el(QStringLiteral("cpole1_id"), kod)
                   << d12 + el(QStringLiteral("wartosc"), wartosc) << d12 + QStringLiteral("</cpole>");
         linie << d10 + QStringLiteral("</pola>") << d10 + QStringLiteral("</cprobka1>");
         t += blok(linie, true);
     }
     t += blok({wciecie(4, QStringLiteral("</probki>")), wciecie(4, QStringLiteral("</cgrupa1>"))}, true);
-    return liniamiCrLf(t);
+    return g.liniamiCrLf ? liniamiCrLf(t) : t;
 }
 
 const QList<RodzajCelab>& RodzajeCelab() {

@@ -15,6 +15,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <utility>
 
 namespace tavrel::wspolne {
 
@@ -45,6 +47,14 @@ struct LekarzCelab {
 // without a blank.
 std::pair<QString, QString> RozbijLekarza(const QString& lekarz);
 
+// The batch's vet as the constants' register holds him (looked up by first name and
+// surname); without his number the box "Brak numeru lakarza!" under "INFORMACJA" is shown
+// and the export goes on. Blad 5 for a vet text without a blank.
+LekarzCelab LekarzDoCelab(const sql::Database& stale, const QString& lekarz);
+// The district office's tax number; without one the box "Stwierdzono brak nr NIP!" under
+// "INFORMACJA" is shown and the export goes on with an empty number.
+QString NipDoCelab(const sql::Database& stale, const QString& powiat);
+
 // The declaration, the root's start tag and the vet's elements.
 QString NaglowekCelab(const UstawieniaCelab& u, const LekarzCelab& l);
 inline QString KoniecCelab() { return QStringLiteral("</celab_teren>\r\n"); }
@@ -52,9 +62,14 @@ inline QString KoniecCelab() { return QStringLiteral("</celab_teren>\r\n"); }
 // The column-settings text of a group (escaped mark-up, 1,936 characters).
 QString UstawieniaKolumnCelab();
 
-// One sample of a group.
+// A coded field of a sample record: the field's id and its value as written.
+using PoleCelab = std::pair<QString, QString>;
+// One sample of a group: the serology values the group codes itself, or (a programme with
+// its own codes) the record's description and its coded fields ready.
 struct ProbkaCelab {
     QString nrStado, plec, wiekTyp, wiek, ciaza, kolczyk, gatunek;
+    std::optional<QString> opis;
+    std::optional<QList<PoleCelab>> pola;
 };
 // One group: a herd seat's samples of one kind of test.
 struct GrupaCelab {
@@ -65,8 +80,11 @@ struct GrupaCelab {
     QString nip, uwagi, sha1;
     QString miejscowosc, wlasciciel, nrPosesja, nrGospod, powiat;
     QList<ProbkaCelab> probki;  // in ascending NrStado
+    // Each line ended by CR LF (serology's reader), or the blocks as written: lines ended by
+    // CR, each block closed by CR LF.
+    bool liniamiCrLf = true;
 };
-// The group's lines as the file carries them, each followed by CR LF.
+// The group's text as the file carries it.
 QString GrupaCelabTekst(const GrupaCelab& g);
 
 // The kinds of test: ordinal, code and the sample flags that put a sample in the kind.

@@ -1,9 +1,13 @@
 #include "programmes/common/duplikaty.h"
 
+#include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
+#include "platform/messages.h"
 #include "platform/dateformat.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QWidget>
 
 namespace tavrel::wspolne {
 
@@ -26,9 +30,10 @@ WynikSkanu SzukajDuplikatow(const sql::Database& baza, const QStringList& linie,
     // The month's samples by ear tag (letter case ignored, as the database compares), their
     // herd seats and batches: read once for the whole file.
     QHash<QString, QList<qint64>> probki;
-    for (const sql::Row& r : baza.select(QStringLiteral("SELECT NrKolczyka, ") + sql::Database::q(u.kolumnaSiedziby) +
-                                         QStringLiteral(" FROM Badanie ORDER BY NrKolczyka, ") + baza.id()))
-        probki[r.text(QStringLiteral("NrKolczyka")).toLower()].append(r.value(1).toLongLong());
+    const QString k = sql::Database::q(u.kolumnaProbki);
+    for (const sql::Row& r : baza.select(QStringLiteral("SELECT ") + k + QStringLiteral(", ") + sql::Database::q(u.kolumnaSiedziby) +
+                                         QStringLiteral(" FROM Badanie ORDER BY ") + k + QStringLiteral(", ") + baza.id()))
+        probki[r.value(0).toString().toLower()].append(r.value(1).toLongLong());
     QHash<qint64, sql::Row> siedziby;
     for (const sql::Row& r : baza.select(QStringLiteral("SELECT PartiaG, Partia, NrGospod, Wlasciciel, MiejscowoscPobr, NrPosesja "
                                                         "FROM PartiaG ORDER BY ") + baza.id()))
@@ -53,6 +58,7 @@ WynikSkanu SzukajDuplikatow(const sql::Database& baza, const QStringList& linie,
         if (wymiana::Znacznik(l, u.znacznikNaglowka)) continue;
         if (u.czytana && !u.czytana(l)) continue;
         const QString kolczyk = wymiana::Pole(l, u.poleKolczyka);
+        if (u.pomijajPuste && kolczyk.isEmpty()) continue;
         const auto it = probki.constFind(kolczyk.toLower());
         if (it == probki.constEnd()) continue;
         for (qint64 partiaG : *it) {
@@ -61,8 +67,9 @@ WynikSkanu SzukajDuplikatow(const sql::Database& baza, const QStringList& linie,
             const qint64 partia = s->value(QStringLiteral("Partia")).toLongLong();
             const auto p = partie.constFind(partia);
             if (p == partie.constEnd()) continue;
-            const Duplikat d{kolczyk, nrGospod, s->text(QStringLiteral("Wlasciciel")), s->text(QStringLiteral("MiejscowoscPobr")),
-                             s->text(QStringLiteral("NrPosesja")), QString::number(partia), dataZWartosci(*p), u.podpisDaty};
+            const Duplikat d{u.poczatekPytania, u.srodekPytania, kolczyk, nrGospod, s->text(QStringLiteral("Wlasciciel")),
+                             s->text(QStringLiteral("MiejscowoscPobr")), s->text(QStringLiteral("NrPosesja")),
+                             QString::number(partia), dataZWartosci(*p), u.podpisDaty};
             if (!pytaj(d)) return WynikSkanu::Odmowa;
             break;
         }
@@ -70,8 +77,34 @@ WynikSkanu SzukajDuplikatow(const sql::Database& baza, const QStringList& linie,
     return WynikSkanu::Dalej;
 }
 
+bool CzyWczytIstn(const sql::Database& baza, const QString& plik, const UkladDuplikatow& u, QWidget* ramkaCzekaj) {
+    auto ukryj = [&] {
+        if (ramkaCzekaj) ramkaCzekaj->hide();
+    };
+    try {
+        const QStringList linie = wymiana::CzytajLinie(plik);
+        if (ramkaCzekaj) {
+            ramkaCzekaj->show();
+            ramkaCzekaj->raise();
+        }
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const WynikSkanu w = SzukajDuplikatow(baza, linie, u, [&](const Duplikat& d) {
+            return msg::ask({QStringLiteral("Kontrola poprawności!"), TekstDuplikatu(d), msg::Icon::Information,
+                             msg::Buttons::YesNo, msg::Answer::No}) == msg::Answer::Yes;
+        });
+        ukryj();
+        if (w == WynikSkanu::ZlyFormat)
+            wymiana::PokazZlyFormat(QStringLiteral("Być może plik został stworzony w starszej nieaktualnej już wersji programu! "));
+        return w != WynikSkanu::Dalej;
+    } catch (const Blad& b) {
+        ukryj();
+        PokazKomunikat(QString::number(b.numer) + b.opis, QStringLiteral("Tavrel"));
+        return true;
+    }
+}
+
 QString TekstDuplikatu(const Duplikat& d) {
-    return QStringLiteral("Nr kolczyka: ") + d.kolczyk + QStringLiteral(" naleący do siedziby stada: ") + d.nrGospod +
+    return d.poczatek + d.kolczyk + d.srodek + d.nrGospod +
            QStringLiteral(" (") + d.wlasciciel + QStringLiteral(", ") + d.miejscowosc + u' ' + d.nrPosesja +
            QStringLiteral(")\njuż istnieje w partii nr:  ") + d.partia + QStringLiteral(", ") + d.podpisDaty + QStringLiteral("  ") +
            dataTekst(d.dataPobr) +

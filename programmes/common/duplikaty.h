@@ -10,10 +10,17 @@
 #include <QStringList>
 #include <functional>
 
+class QWidget;
+
 namespace tavrel::wspolne {
 
 struct UkladDuplikatow {
-    int poleKolczyka = 3;                 // the ear tag of a sample line
+    int poleKolczyka = 3;                 // the ear tag (or the programme's sample key) of a sample line
+    QString kolumnaProbki = QStringLiteral("NrKolczyka");  // the sample column holding that key
+    bool pomijajPuste = false;            // an empty key asks nothing
+    // The question's opening: what the key is and how it belongs to the herd seat.
+    QString poczatekPytania = QStringLiteral("Nr kolczyka: ");
+    QString srodekPytania = QStringLiteral(" naleący do siedziby stada: ");
     int poleNrGospod = 1;                 // the herd number of a herd-seat line
     int separatory = 5;
     QString naglowek = QStringLiteral("[Partia]|");  // the first line begins with it
@@ -38,6 +45,7 @@ struct UkladDuplikatow {
 
 // What a question names.
 struct Duplikat {
+    QString poczatek = QStringLiteral("Nr kolczyka: "), srodek = QStringLiteral(" naleący do siedziby stada: ");
     QString kolczyk, nrGospod, wlasciciel, miejscowosc, nrPosesja;
     QString partia;
     QDate dataPobr;
@@ -48,6 +56,13 @@ enum class WynikSkanu { Dalej, Odmowa, ZlyFormat };
 // Scans the lines; `pytaj` answers whether to go on after each duplicate (false stops).
 WynikSkanu SzukajDuplikatow(const sql::Database& baza, const QStringList& linie, const UkladDuplikatow& u,
                             const std::function<bool(const Duplikat&)>& pytaj);
+
+// The scan of a file before its import, with its boxes: the waiting frame shown while it
+// reads, each duplicate asked under "Kontrola poprawności!" (Yes goes on), a file not
+// opening with the header refused with the format warning and the note that it may come
+// from an older version, an error shown as its number and description. True when the
+// import must not start.
+bool CzyWczytIstn(const sql::Database& baza, const QString& plik, const UkladDuplikatow& u, QWidget* ramkaCzekaj);
 
 // The question's text ("Nr kolczyka: ... już istnieje w partii nr: ...").
 QString TekstDuplikatu(const Duplikat& d);

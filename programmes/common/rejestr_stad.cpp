@@ -27,4 +27,37 @@ std::optional<ZnalezionaSiedziba> SzukajWRejestrzeStad(const QString& nrGospod, 
     return ZWierszaStada(*r);
 }
 
+RejestrKolektora::RejestrKolektora(const sql::Database& stale, QString rejestr, QString tabela)
+    : stale_(stale), rejestr_(std::move(rejestr)), tabela_(std::move(tabela)) {}
+
+SiedzibaRejestru RejestrKolektora::szukaj(const QString& nrGospod) {
+    if (!wczytane_) {
+        wczytane_.emplace();
+        const sql::Database r = db::OtworzBaze(rejestr_);
+        for (const sql::Row& w : r.select(QStringLiteral("SELECT * FROM ") + sql::Database::q(tabela_) + QStringLiteral(" ORDER BY ") +
+                                          r.id())) {
+            const QString nr = w.text(QStringLiteral("NR_STADA"));
+            if (wczytane_->contains(nr)) continue;
+            SiedzibaRejestru s;
+            s.wlasciciel = (w.text(QStringLiteral("NAZWISKOLUBNAZWA")).trimmed() + u' ' +
+                            w.text(QStringLiteral("IMIELUBNAZWASKROCONA")).trimmed()).left(30);
+            s.miejscowosc = w.text(QStringLiteral("MIEJSCOWOSC")).left(30);
+            s.nrPosesja = (w.text(QStringLiteral("ULICA")).trimmed() + u' ' + w.text(QStringLiteral("POSESJA")).trimmed() + u' ' +
+                           w.text(QStringLiteral("LOKAL")).trimmed()).left(20);
+            if (w.record().indexOf(QStringLiteral("GMINA")) >= 0) s.gmina = w.text(QStringLiteral("GMINA")).left(50);
+            wczytane_->insert(nr, s);
+        }
+    }
+    if (const auto it = wczytane_->constFind(nrGospod); it != wczytane_->constEnd()) return *it;
+    SiedzibaRejestru s;
+    if (const auto g = stale_.first(QStringLiteral("SELECT * FROM Gospodarstwo WHERE NrGospod = ?"), {nrGospod})) {
+        s.wlasciciel = g->text(QStringLiteral("Wlasciciel"));
+        s.miejscowosc = g->text(QStringLiteral("MiejscowoscPobr"));
+        s.nrPosesja = g->text(QStringLiteral("NrPosesja"));
+        // The commune came with a later version of the constants database.
+        if (g->record().indexOf(QStringLiteral("Gmina")) >= 0) s.gmina = g->text(QStringLiteral("Gmina")).left(50);
+    }
+    return s;
+}
+
 }  // namespace tavrel::wspolne

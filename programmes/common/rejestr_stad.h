@@ -4,6 +4,7 @@
 #include "platform/database.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -27,5 +28,25 @@ ZnalezionaSiedziba ZWierszaStada(const sql::Row& r);
 // missing. Errors (Blad) go to the caller.
 std::optional<ZnalezionaSiedziba> SzukajWRejestrzeStad(const QString& nrGospod, const QString& kodPiw,
                                                        const QDate& data, const QString& tabela);
+
+// The herd seats a collector file names: looked up in one species table of the year's
+// herd register (the file at `rejestr`, read once, on the first lookup), else in the
+// constants' Gospodarstwo. Owner: the trimmed surname or name, a blank and the trimmed
+// first name, cut to 30; locality cut to 30; street, house and flat, trimmed and joined by
+// blanks, cut to 20; commune cut to 50 (empty where Gospodarstwo has none). Nothing found:
+// all empty. Errors (Blad, a register that cannot be opened) go to the caller.
+struct SiedzibaRejestru {
+    QString wlasciciel, miejscowosc, nrPosesja, gmina;
+};
+class RejestrKolektora {
+public:
+    RejestrKolektora(const sql::Database& stale, QString rejestr, QString tabela);
+    SiedzibaRejestru szukaj(const QString& nrGospod);
+
+private:
+    const sql::Database& stale_;
+    QString rejestr_, tabela_;
+    std::optional<QHash<QString, SiedzibaRejestru>> wczytane_;
+};
 
 }  // namespace tavrel::wspolne

@@ -19,6 +19,7 @@
 #include "programmes/serology/wyniki_laboratorium.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/celab.h"
+#include "programmes/common/kontrola_wymiany.h"
 #include "programmes/serology/kolektor.h"
 #include "db/maszyneria.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -62,17 +63,11 @@ public:
         if (G->pusty()) return ZapiszPlikPartii();
         try {
             G->ustawPozycje(0);
-            const sql::Database& baza = g().BazaProgramu;
-            const int rzeczywista = RzeczywistaLiczbaProbek(baza, o.DataPartia->pole(QStringLiteral("Partia")));
-            const QString deklarowana = o.DataPartia->tekst(QStringLiteral("IlProbek"));
-            const QString ile = QString::number(rzeczywista);
-            bool wpisz = false;
-            if (deklarowana.isEmpty()) {
-                wpisz = pytanieTak(QStringLiteral("Brak zdefiniowanej ilości próbek w całej partii!\n"
-                                                  "Rzeczywista ilość próbek wpisanych do poszczególnych siedzib stad w "
-                                                  "zaznaczonej partii wynosi: ") +
-                                   ile + QStringLiteral("\nCzy wpisać do pola ilość próbek: ") + ile + u'?');
-            } else if (const auto n = NaCalkowita16(deklarowana); !n) {
+            switch (wspolne::SprawdzIloscProbek(*o.DataPartia, g().BazaProgramu,
+                                                QStringLiteral("Pozwól zliczyć automatycznie lub uzupełnij przed wysłaniem pliku!"))) {
+            case wspolne::IloscProbek::Dalej: break;
+            case wspolne::IloscProbek::Stop: return;
+            case wspolne::IloscProbek::NieLiczba:
                 PokazOstrzezenie(QStringLiteral("Przerywam wysyłanie z powodu nieprawidłowego wpisu iliści próbek na poziomie partii!\n"
                                                 "W polu tym powinna znajdować się wartość numeryczna!\n"
                                                 "Możesz również usunąć wszystkie znaki i zostawić to pole puste,\n"
@@ -82,27 +77,6 @@ public:
                 o.edycjaPartii();
                 ui.TextIloscProbek->setFocus();
                 return;
-            } else if (*n != rzeczywista) {
-                wpisz = pytanieTak(QStringLiteral("Niezgodność pomiędzy zadeklarowaną ilością próbek a wpisaną do poszczególnych "
-                                                  "siedzib stad w całej partii!\nRzeczywista ilość próbek wpisanych do programu "
-                                                  "wynosi: ") +
-                                   ile + QStringLiteral("\nCzy wpisać do pola ilość próbek: ") + ile + u'?');
-                if (!wpisz) {
-                    PokazOstrzezenie(QStringLiteral("Przerwanie wysyłania z powodu niezgodności zadeklarowanej i rzeczywistej "
-                                                    "iliści próbek!\nPopraw!"),
-                                     Ostrzezenie);
-                    return;
-                }
-            }
-            if (wpisz) {
-                baza.update(QStringLiteral("Partia"), o.DataPartia->id(), {{QStringLiteral("IlProbek"), ile}});
-                o.DataPartia->odswiezBiezacy();
-            }
-            if (NaCalkowita16(o.DataPartia->tekst(QStringLiteral("IlProbek"))).value_or(0) == 0) {
-                PokazOstrzezenie(QStringLiteral("Brak ilości próbek!\nPozwól zliczyć automatycznie lub uzupełnij przed "
-                                                "wysłaniem pliku!"),
-                                 Ostrzezenie);
-                return;
             }
         } catch (const Blad& b) {
             return wymiana::PokazBladEksportu(b);
@@ -110,9 +84,6 @@ public:
         ZapiszPlikPartii();
     }
 
-    static bool pytanieTak(const QString& tekst) {
-        return msg::ask({Kontrola, tekst, msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::Yes}) == msg::Answer::Yes;
-    }
 
     // The faulty samples of the month listed in BlednaProbka.txt; true when there are none.
     // A failure of the check stops the export as well.
@@ -267,24 +238,9 @@ public:
             if (i >= 0) {
                 o.DataPartia->ustawPozycje(i);
                 ZaznaczWiersz(ui.DBGridPartia);
-                if (!woj24) {
-                    const QString dzis = dataTekst(QDate::currentDate());
-                    const QString stara = TekstPola(*wiersz, QStringLiteral("DataWyniki"));
-                    if (stara.isEmpty()) {
-                        zmiany.insert(QStringLiteral("DataWyniki"), QDate::currentDate());
-                    } else if (msg::ask({QStringLiteral("OSTRZEŻENIE!"),
-                                         QStringLiteral("Uwaga!\nPartia nr ") + QString::number(partia) +
-                                             QStringLiteral(" ma już ustawioną datę wpisu wyników: ") + stara +
-                                             QStringLiteral("\nZamiana daty wpisu wyników ma wpływ na raporty DAD/GIW w "
-                                                            "przypadku kiedy zostały już wygenerowane i wysłane!\n"
-                                                            "Czy zamienić datę wpisu wyników na: ") +
-                                             dzis + u'?',
-                                         msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::Yes}) == msg::Answer::Yes) {
-                        zmiany.insert(QStringLiteral("DataWyniki"), QDate::currentDate());
-                    } else {
-                        PokazInfo(QStringLiteral("Zrezygnowano z zamiany daty wpisu wyników!\nSprawdź "), QStringLiteral("INFORMACJA"));
-                    }
-                }
+                if (!woj24)
+                    if (const auto d = wspolne::NowaDataWynikow(partia, TekstPola(*wiersz, QStringLiteral("DataWyniki"))))
+                        zmiany.insert(QStringLiteral("DataWyniki"), *d);
             }
         } else {
             zmiany.insert(QStringLiteral("Wyniki"), QVariant());
@@ -304,43 +260,14 @@ public:
 
     // The duplicate scan of a file before its import; true when the import must not start.
     bool czyWczytIstn(const QString& plik, const wspolne::UkladDuplikatow& u) {
-        const QString tytul = QStringLiteral("Kontrola poprawności!");
-        try {
-            const QStringList linie = wymiana::CzytajLinie(plik);
-            ui.FrameCzekaj->show();
-            ui.FrameCzekaj->raise();
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            const wspolne::WynikSkanu w = wspolne::SzukajDuplikatow(g().BazaProgramu, linie, u, [&](const wspolne::Duplikat& d) {
-                return msg::ask({tytul, wspolne::TekstDuplikatu(d), msg::Icon::Information, msg::Buttons::YesNo,
-                                 msg::Answer::No}) == msg::Answer::Yes;
-            });
-            ui.FrameCzekaj->hide();
-            if (w == wspolne::WynikSkanu::ZlyFormat)
-                wymiana::PokazZlyFormat(QStringLiteral("Być może plik został stworzony w starszej nieaktualnej już wersji programu! "));
-            return w != wspolne::WynikSkanu::Dalej;
-        } catch (const Blad& b) {
-            ui.FrameCzekaj->hide();
-            PokazKomunikat(QString::number(b.numer) + b.opis, QStringLiteral("Tavrel"));
-            return true;
-        }
+        return wspolne::CzyWczytIstn(g().BazaProgramu, plik, u, ui.FrameCzekaj);
     }
     bool CzyWczytIstnP(const QString& plik) { return czyWczytIstn(plik, wspolne::UkladDuplikatow{}); }
 
     void ComPlik() {
-        if (o.DataPartia->pusty()) {
-            PokazInfo(QStringLiteral("Przed wczytaniem pliku należy założyć partię ręcznie lub kliknąć przycisk: 'Wczytaj "
-                                     "nagłówek partii z pliku'\na następnie po zaznaczeniu partii kliknąć 'Wczytaj plik'!\n"
-                                     "Pozostałe metody wczytywania danych - patrz instrukcja!"),
-                      QStringLiteral("INFORMACJA"));
-            return;
-        }
+        if (o.DataPartia->pusty()) return wspolne::PokazBrakPartiiDoWczytania();
         ui.LabPartia->setText(o.DataPartia->tekst(QStringLiteral("Partia")));
-        if (!o.DataPartiaG->pusty()) {
-            PokazInfo(QStringLiteral("Nie można wczytywać danych do partii która posiada przypisane siedziby stad!\n"
-                                     "Aby wczytać nowy plik kliknij przycisk 'Wczytaj nagłówek partii z pliku'"),
-                      QStringLiteral("INFORMACJA"));
-            return;
-        }
+        if (!o.DataPartiaG->pusty()) return wspolne::PokazPartiaMaSiedziby();
         wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
         try {
             const auto plik = plikImportu({QStringLiteral("All Files (*.*)|*.*|Tekst (*.txt)|*.txt"), 2}, false);
@@ -500,25 +427,6 @@ public:
 
     // ------------------------------------------------------------ laboratory-system XML
 
-    wspolne::LekarzCelab lekarzCelab(const QString& lekarz) {
-        const auto [imie, nazwisko] = wspolne::RozbijLekarza(lekarz);
-        wspolne::LekarzCelab l;
-        l.nazwa = lekarz;
-        if (const auto r = g().BazaStale.first(QStringLiteral("SELECT LekarzNr, Ulica, KodPocztowy, Miasto, Email, Telefon FROM Lekarz "
-                                                              "WHERE Imie = ? AND Nazwisko = ?"),
-                                               {imie, nazwisko})) {
-            l.numer = r->text(QStringLiteral("LekarzNr"));
-            l.adres1 = r->text(QStringLiteral("Ulica"));
-            l.adres2 = r->text(QStringLiteral("KodPocztowy")) + u' ' + r->text(QStringLiteral("Miasto"));
-            l.email = r->text(QStringLiteral("Email"));
-            l.telefon = r->text(QStringLiteral("Telefon"));
-        }
-        if (l.numer.isEmpty())
-            PokazInfo(QStringLiteral("Brak numeru lakarza!\nUzupełnij w menu Definicje->Lekarz i wyślij ponownie!"),
-                      QStringLiteral("INFORMACJA"));
-        return l;
-    }
-
     // The groups of one herd seat, one per kind of test it has samples for.
     QStringList grupyCelab(const sql::Row& partia, const sql::Row& siedziba, const QString& sha1) {
         const sql::Database& baza = g().BazaProgramu;
@@ -536,11 +444,7 @@ public:
             gr.dataPobr = CzytajDate(TekstPola(partia, QStringLiteral("DataPobr"))).value_or(QDate());
             gr.partiaG = siedziba.value(QStringLiteral("PartiaG")).toLongLong();
             gr.powiat = partia.text(QStringLiteral("Powiat"));
-            gr.nip = g().BazaStale.scalar(QStringLiteral("SELECT NIP FROM PIW WHERE IDPIW = ?"), {gr.powiat}).toString();
-            if (gr.nip.isEmpty())
-                PokazInfo(QStringLiteral("Stwierdzono brak nr NIP!\nW oknie głównym programu wejdź do menu Definicje->PIW i dopisz NIP!\n"
-                                         "Następnie wykonaj zapis do pliku ponownie!"),
-                          QStringLiteral("INFORMACJA"));
+            gr.nip = wspolne::NipDoCelab(g().BazaStale, gr.powiat);
             gr.uwagi = siedziba.text(QStringLiteral("Uwagi"));
             gr.sha1 = sha1;
             gr.miejscowosc = siedziba.text(QStringLiteral("MiejscowoscPobr"));
@@ -551,7 +455,7 @@ public:
                 gr.probki << wspolne::ProbkaCelab{p.text(QStringLiteral("NrStado")), p.text(QStringLiteral("Plec")),
                                                   p.text(QStringLiteral("WiekTyp")), TekstPola(p, QStringLiteral("Wiek")),
                                                   p.text(QStringLiteral("Ciaza")), p.text(QStringLiteral("NrKolczyka")),
-                                                  p.text(QStringLiteral("Gatunek"))};
+                                                  p.text(QStringLiteral("Gatunek")), {}, {}};
             grupy << wspolne::GrupaCelabTekst(gr);
         }
         return grupy;
@@ -572,7 +476,7 @@ public:
             const auto sciezka = wymiana::WybierzZapis(&o, folder + nazwa, {QStringLiteral("All Files (*.*)|*.*|Plik XML (*.xml)|*.xml"), 2});
             if (!sciezka) return;
             const wspolne::UstawieniaCelab u = wspolne::UstawieniaCelabu();
-            QString tekst = wspolne::NaglowekCelab(u, lekarzCelab(partia->text(QStringLiteral("Lekarz"))));
+            QString tekst = wspolne::NaglowekCelab(u, wspolne::LekarzDoCelab(g().BazaStale, partia->text(QStringLiteral("Lekarz"))));
             bool wszystkie = true;
             for (int i = 0; i < G->ile(); ++i) {
                 const QStringList grupy = grupyCelab(*partia, G->wiersz(i), u.sha1);

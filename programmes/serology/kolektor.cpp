@@ -6,6 +6,7 @@
 #include "db/indeksy.h"
 #include "db/maszyneria.h"
 #include "platform/dateformat.h"
+#include "programmes/common/rejestr_stad.h"
 #include "programmes/serology/partia_reguly.h"
 #include "programmes/serology/probki_import.h"
 #include "programmes/serology/probki_wyniki.h"
@@ -25,45 +26,6 @@ bool liczba(const QString& t) {
     liczby().toDouble(t.trimmed(), &ok);
     return ok && !t.trimmed().isEmpty();
 }
-
-// The owner, locality and street of a herd seat in the year's register or in Gospodarstwo.
-class Rejestry {
-public:
-    Rejestry(const sql::Database& stale, const QString& rejestr) : stale(stale), sciezka(rejestr) {}
-    void szukaj(SiedzibaKolektora& s) {
-        if (!wczytany) wczytaj();
-        if (const auto it = bydlo.constFind(s.nrGospod); it != bydlo.constEnd()) {
-            const sql::Row& r = *it;
-            s.wlasciciel = (r.text(QStringLiteral("NAZWISKOLUBNAZWA")).trimmed() + u' ' +
-                            r.text(QStringLiteral("IMIELUBNAZWASKROCONA")).trimmed()).left(30);
-            s.miejscowosc = r.text(QStringLiteral("MIEJSCOWOSC")).left(30);
-            s.nrPosesja = (r.text(QStringLiteral("ULICA")).trimmed() + u' ' + r.text(QStringLiteral("POSESJA")).trimmed() + u' ' +
-                           r.text(QStringLiteral("LOKAL")).trimmed()).left(20);
-            return;
-        }
-        if (const auto g = stale.first(QStringLiteral("SELECT Wlasciciel, MiejscowoscPobr, NrPosesja FROM Gospodarstwo WHERE NrGospod = ?"),
-                                       {s.nrGospod})) {
-            s.wlasciciel = g->text(QStringLiteral("Wlasciciel"));
-            s.miejscowosc = g->text(QStringLiteral("MiejscowoscPobr"));
-            s.nrPosesja = g->text(QStringLiteral("NrPosesja"));
-        }
-    }
-
-private:
-    void wczytaj() {
-        const sql::Database r = db::OtworzBaze(sciezka);
-        for (const sql::Row& w : r.select(QStringLiteral("SELECT NR_STADA, NAZWISKOLUBNAZWA, IMIELUBNAZWASKROCONA, MIEJSCOWOSC, ULICA, "
-                                                         "POSESJA, LOKAL FROM BYDLO ORDER BY ") + r.id())) {
-            const QString nr = w.text(QStringLiteral("NR_STADA"));
-            if (!bydlo.contains(nr)) bydlo.insert(nr, w);
-        }
-        wczytany = true;
-    }
-    const sql::Database& stale;
-    QString sciezka;
-    bool wczytany = false;
-    QHash<QString, sql::Row> bydlo;
-};
 
 ZwierzeKolektora zwierze(const QString& l, const QDate& dataPobr, QList<msg::Box>& komunikaty) {
     ZwierzeKolektora z;
@@ -150,7 +112,7 @@ PlanKolektora PlanujKolektor(const QStringList& linie, const QString& kodAktywny
     const bool gruzlica = rodzaj == RodzajKolektora::Gruzlica;
     const auto czytane = gruzlica ? czytaneZwierzeGr : czytaneZwierze;
     PlanKolektora plan;
-    Rejestry rejestry(stale, rejestr);
+    wspolne::RejestrKolektora rejestry(stale, rejestr, QStringLiteral("BYDLO"));
     QDate dataPobr;
     for (const QString& surowa : linie) {
         if (surowa.isEmpty()) break;
@@ -198,7 +160,10 @@ PlanKolektora PlanujKolektor(const QStringList& linie, const QString& kodAktywny
             SiedzibaKolektora s;
             s.nrGospod = NrGospodKolektora(Pole(l, 1));
             s.uwagi = Pole(l, 2).replace(u'\r', u' ');
-            rejestry.szukaj(s);
+            const wspolne::SiedzibaRejestru r = rejestry.szukaj(s.nrGospod);
+            s.wlasciciel = r.wlasciciel;
+            s.miejscowosc = r.miejscowosc;
+            s.nrPosesja = r.nrPosesja;
             if (s.wlasciciel.trimmed().isEmpty())
                 plan.komunikaty << msg::Box{Informacja,
                                            QStringLiteral("Brak siedziby stada: ") + s.nrGospod +

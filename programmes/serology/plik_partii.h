@@ -4,6 +4,7 @@
 // order-file import, the header import, the duplicate scan) all go through them.
 #pragma once
 #include "core/exchange/linie.h"
+#include "programmes/common/plik_partii.h"
 #include "platform/database.h"
 
 #include <QDate>
@@ -19,26 +20,13 @@ namespace tavrel::serologia {
 inline const QString ZnacznikPartii = QStringLiteral("[Partia]");
 inline const QString ZnacznikSiedziby = QStringLiteral("[PartiaG]");
 
-// How a field is read back into its column.
-enum class RegulaPola {
-    Tekst,        // as it stands ("" for an empty field)
-    Calkowita16,  // a 16-bit whole number (Blad 13 / 6 otherwise)
-    Liczba,       // a number, written only when it reads as one (decimal comma)
-    TekstLiczby,  // the text as it stands, written only when it reads as a number
-    Pomijane,     // not read
-    Data,         // a date dd.MM.yyyy, written only when the field is filled (Blad 13 otherwise)
-};
-struct PoleUkladu {
-    QString kolumna;  // empty: a field always written empty
-    RegulaPola regula = RegulaPola::Tekst;
-    bool zeroGdyPuste = false;  // an empty value is written and read as 0
-};
-// A field as its layout stores it; nothing for a field that is not written.
-std::optional<QVariant> WartoscZPola(const QString& pole, const PoleUkladu& p);
-// A stored value as its layout writes it: a date dd.MM.yyyy, a number (Liczba) in the
-// Single's shortest form with the decimal comma, anything else as stored, Null empty (or
-// "0" where the layout says so).
-QString TekstWedlugUkladu(const sql::Row& r, const PoleUkladu& p);
+using wspolne::PoleUkladu;
+using wspolne::RegulaPola;
+using wspolne::TekstPola;
+using wspolne::TekstWedlugUkladu;
+using wspolne::WartoscZPola;
+using wspolne::WczytanaPartia;
+
 // Fields 1.. of the header line (field 0 the marker), then three empty ones.
 const QList<PoleUkladu>& UkladNaglowka();
 // Fields 1.. of the herd-seat line (field 0 the marker), then three empty ones.
@@ -73,12 +61,6 @@ void ZapiszPlikPartii(const sql::Database& baza, const QString& sciezka, const L
 // a sample line before the first herd seat. In district "1415" each new herd seat's
 // planned test date in the year's herd register is compared with the sampling date.
 // Returns the messages to show afterwards (plan dates, result rows that existed), in order.
-struct WczytanaPartia {
-    bool naglowek = false;     // the header line was found
-    bool pustaLinia = false;   // reading stopped at an empty line
-    QList<qint64> siedziby;    // the new herd seats' ids
-    QStringList komunikaty;
-};
 WczytanaPartia WczytajPlikPartii(const sql::Database& baza, const QStringList& linie, qint64 partia, const QDate& dataPobr,
                                  const QString& kodAktywny, const QDate& robocza);
 
@@ -100,9 +82,5 @@ bool SprawdzBledneProbki(const sql::Database& baza);
 // The real number of samples under the batch's herd seats.
 int RzeczywistaLiczbaProbek(const sql::Database& baza, const QVariant& partia);
 
-// A column value as the file carries it: dates (the Data* columns but the birth date)
-// dd.MM.yyyy, Single with the decimal comma,
-// Null empty.
-QString TekstPola(const sql::Row& r, const QString& kolumna);
 
 }  // namespace tavrel::serologia

@@ -18,28 +18,6 @@ using namespace tavrel;
 using namespace tavrel::test;
 using namespace tavrel::serologia;
 
-namespace {
-
-// The laboratory's three settings for the length of a test.
-struct UstawieniaLab {
-    UstawieniaLab() {
-        QSettings s("Tavrel", "tavrel");
-        for (const char* k : {"celab/przestrzen", "celab/strona", "celab/sha1"}) stare[k] = s.value(k);
-        s.setValue("celab/przestrzen", "https://lab.example/schema/celab-cteren-probki");
-        s.setValue("celab/strona", "https://lab.example:8443/serwis/importCelab.jsp");
-        s.setValue("celab/sha1", "{SHA}MTIzNDU2Nzg5MDEyMzQ1Njc4OTA=");
-    }
-    ~UstawieniaLab() {
-        QSettings s("Tavrel", "tavrel");
-        for (auto it = stare.begin(); it != stare.end(); ++it)
-            if (it.value().isValid()) s.setValue(it.key(), it.value());
-            else s.remove(it.key());
-    }
-    QMap<QString, QVariant> stare;
-};
-
-}  // namespace
-
 class PartiaCelabKolektorTest : public QObject {
     Q_OBJECT
 

@@ -7,6 +7,9 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QMap>
+#include <QSettings>
+#include <QVariant>
 #include <QString>
 
 namespace tavrel::test {
@@ -21,6 +24,24 @@ inline QByteArray czytaj(const QString& sciezka) {
 inline QString Dane(const QString& nazwa) {
     return QStringLiteral(TAVREL_SOURCE_REPORTS) + QStringLiteral("/../tests/programmes/dane/") + nazwa;
 }
+
+// The laboratory's settings of the tests, the user's own restored afterwards.
+struct UstawieniaLab {
+    UstawieniaLab() {
+        QSettings s("Tavrel", "tavrel");
+        for (const char* k : {"celab/przestrzen", "celab/strona", "celab/sha1"}) stare[k] = s.value(k);
+        s.setValue("celab/przestrzen", "https://lab.example/schema/celab-cteren-probki");
+        s.setValue("celab/strona", "https://lab.example:8443/serwis/importCelab.jsp");
+        s.setValue("celab/sha1", "{SHA}MTIzNDU2Nzg5MDEyMzQ1Njc4OTA=");
+    }
+    ~UstawieniaLab() {
+        QSettings s("Tavrel", "tavrel");
+        for (auto it = stare.begin(); it != stare.end(); ++it)
+            if (it.value().isValid()) s.setValue(it.key(), it.value());
+            else s.remove(it.key());
+    }
+    QMap<QString, QVariant> stare;
+};
 
 inline void KolumnyZAktualizacji() {
     g().BazaStale.addColumn(QStringLiteral("Lekarz"), {QStringLiteral("LekarzNr"), sql::Typ::Text, 10, true});

@@ -1,0 +1,556 @@
+#include "programmes/aujeszky/FormPartiaAujPliki.h"
+
+#include "core/exchange/komunikaty.h"
+#include "core/exchange/linie.h"
+#include "core/exchange/plik.h"
+#include "core/exchange/przebieg.h"
+#include "core/globals.h"
+#include "db/maszyneria.h"
+#include "core/robocze.h"
+#include "core/wydruk.h"
+#include "core/siatka.h"
+#include "core/slowniki.h"
+#include "core/tekst.h"
+#include "platform/dateformat.h"
+#include "platform/codepage.h"
+#include "platform/desktop.h"
+#include "platform/messages.h"
+#include "platform/places.h"
+#include "programmes/aujeszky/FormPartiaAuj.h"
+#include "programmes/aujeszky/celab_auj.h"
+#include "programmes/aujeszky/partia_auj.h"
+#include "programmes/aujeszky/kolektor_auj.h"
+#include "programmes/aujeszky/plik_partii_auj.h"
+#include "programmes/aujeszky/protokol_auj.h"
+#include "programmes/aujeszky/wyniki_auj.h"
+#include "programmes/common/kontrola_wymiany.h"
+#include "programmes/common/odmowa.h"
+#include "programmes/common/terminy.h"
+#include "programmes/common/zrodlo_danych.h"
+#include "ui_FormPartiaAuj.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QUrl>
+
+namespace tavrel::aujeszky {
+
+namespace {
+const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
+const QString Informacja = QStringLiteral("INFORMACJA");
+const QString FiltrTekstu = QStringLiteral("All Files (*.*)|*.*|Tekst (*.txt)|*.txt");
+
+// The hourglass for the length of a scope.
+struct Klepsydra {
+    Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Klepsydra() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+class StronaPlikowaAuj {
+public:
+    explicit StronaPlikowaAuj(FormPartiaAuj& okno) : o(okno), ui(*okno.ui) {}
+
+    void podlacz() {
+        QObject::connect(ui.ComMail, &QPushButton::clicked, &o, [this] { ComMail(); });
+        QObject::connect(ui.ComWczytPart, &QPushButton::clicked, &o, [this] { ComWczytPart(); });
+        QObject::connect(ui.ComPlik, &QPushButton::clicked, &o, [this] { ComPlik(); });
+        QObject::connect(ui.ComWczytWynik, &QPushButton::clicked, &o, [this] { ComWczytWynik(); });
+        QObject::connect(ui.ComCelabT, &QPushButton::clicked, &o, [this] { ComCelabT(); });
+        QObject::connect(ui.ComWczytKolektor, &QPushButton::clicked, &o, [this] { ComWczytKolektor(); });
+        QObject::connect(ui.ComDrukuj, &QPushButton::clicked, &o, [this] { ComDrukuj(); });
+        QObject::connect(ui.ComDrAuj, &QPushButton::clicked, &o, [this] { ComDrAuj(); });
+        QObject::connect(ui.ComTermin2, &QPushButton::clicked, &o, [this] { SprStadoAuj(wspolne::TerminAuj2()); });
+        QObject::connect(ui.ComTermin3, &QPushButton::clicked, &o, [this] {
+            SprStadoAuj(wspolne::TerminAuj3(ui.CheckTermin3Tuczarnia->isChecked()));
+        });
+        QObject::connect(ui.ComTerminM, &QPushButton::clicked, &o, [this] {
+            if (ui.CheckTermin3Tuczarnia->isChecked())
+                return PokazInfo(QStringLiteral("Przed kliknięciem Termin monitorignu, wyłącz: Pokaż tuczarnie w terminie 3 "
+                                                "próbkobr."),
+                                 Informacja);
+            SprStadoAuj(wspolne::TerminAujM());
+        });
+    }
+
+    // ------------------------------------------------------------ order file out
+
+    // The declared sample count against the samples recorded, then the writer.
+    void ComMail() {
+        ZrodloDanych* G = o.DataPartiaG;
+        if (G->pusty()) return ZapiszPlikPartiiAuj();
+        try {
+            G->ustawPozycje(0);
+            switch (wspolne::SprawdzIloscProbek(*o.DataPartia, g().BazaProgramu,
+                                                QStringLiteral("Uzupełnij przed wysłaniem pliku!"))) {
+            case wspolne::IloscProbek::Dalej: break;
+            case wspolne::IloscProbek::Stop: return;
+            case wspolne::IloscProbek::NieLiczba:
+                // Text that is no 16-bit number cannot be compared: the operator corrects it.
+                return PokazOstrzezenie(QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), Ostrzezenie);
+            }
+        } catch (const Blad& b) {
+            return wymiana::PokazBladEksportu(b);
+        }
+        ZapiszPlikPartiiAuj();
+    }
+
+    QDate dataOkna() const { return CzytajDate(ui.LabData->text().trimmed()).value_or(o.dataRobocza()); }
+
+    void ZapiszPlikPartiiAuj() {
+        ZrodloDanych* G = o.DataPartiaG;
+        if (G->pusty()) {
+            PokazKomunikat(QStringLiteral("Brak wyników badań!"), QStringLiteral("EKSPORT"), msg::Icon::Information);
+            return;
+        }
+        try {
+            std::optional<Klepsydra> kursor(std::in_place);
+            const auto partia = o.DataPartia->biezacy();
+            if (!partia) throw BladBrakRekordu();
+            const QDate robocza = dataOkna();
+            const QString folder = wymiana::UtworzFolderDnia(robocza);
+            const QString nazwa = NazwaPlikuPartiiAuj(partia->text(QStringLiteral("Powiat")), robocza,
+                                                      partia->text(QStringLiteral("Partia")), WersjaPliku());
+            const auto sciezka = wymiana::WybierzZapis(
+                &o, folder + nazwa, {QStringLiteral("All Files (*.*)|*.*|Plik tekstowy (*.txt)|*.txt"), 2});
+            if (!sciezka) return;
+            QList<qint64> siedziby;
+            for (int i = 0; i < G->ile(); ++i) siedziby << G->wiersz(i).value(QStringLiteral("PartiaG")).toLongLong();
+            const auto linie = LiniePlikuPartiiAuj(g().BazaProgramu, *partia, siedziby);
+            if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&linie)) {
+                kursor.reset();
+                return wymiana::PokazNiedozwolonySeparator(*n);
+            }
+            wymiana::ZapiszLinie(*sciezka, std::get<QStringList>(linie));
+            G->ustawPozycje(0);
+            kursor.reset();
+            if (!Pytanie(QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?"), QStringLiteral("Wysyłanie!")))
+                return;
+            QString adresat = AdresLaboratoriumAuj(g().BazaStale);
+            if (adresat.isEmpty()) {
+                PokazKomunikat(QStringLiteral("Brak adresata wiadomości w bazie danych!\n"
+                                              "Wpisz adres email ręcznie przed wysłaniem wiadomości\n"
+                                              "lub w oknie użytkownik uzupełnij adres Laboratorium/PIW Aujeszky!"));
+                adresat = wymiana::AdresZastepczy;
+            }
+            wymiana::WyslijPlik(*sciezka, wymiana::Szyfrowanie(), adresat, TematPlikuPartiiAuj(*partia), QStringLiteral(" "));
+        } catch (const Blad& b) {
+            if (!G->pusty()) G->ustawPozycje(0);
+            wymiana::PokazBladEksportu(b);
+        }
+    }
+
+    // ------------------------------------------------------------ order files in
+
+    bool wczytAuto() const { return o.KodAutoWczytania == QLatin1String("WczytAuto"); }
+    std::function<void(bool)> klawisze() {
+        return [this](bool w) { o.Klawisze(w, false); };
+    }
+
+    // The file an import reads: the remembered one while an automatic read is pending (the
+    // header import has unpacked it already), else the operator's choice, unpacked when the
+    // option says so.
+    std::optional<QString> plikImportu(const wymiana::Filtr& filtr, bool rozpakuj) {
+        if (wczytAuto()) return sciezkaTag;
+        const auto p = wymiana::WybierzOdczyt(&o, filtr);
+        if (!p) return std::nullopt;
+        return wymiana::PlikDoOdczytu(*p, rozpakuj);
+    }
+
+    // A new batch started from the header of an order file.
+    void ComWczytPart() {
+        bool starsza = false;  // from the recovery flag on, a failure marks a header of an older layout
+        try {
+            const bool szyfr = wymiana::Szyfrowanie();
+            const auto wybrany = wymiana::WybierzOdczyt(&o, {FiltrTekstu, szyfr ? 1 : 2});
+            if (!wybrany) return;
+            const QString plik = wymiana::PlikDoOdczytu(*wybrany, szyfr);
+            const QStringList linie = wymiana::CzytajLinie(plik);
+            sciezkaTag = plik;
+            const int i = NaglowekPlikuAuj(linie);
+            if (i < 0) return wymiana::PokazZlyFormat();
+            // The header's fields as the line holds them: a field that no separator closes
+            // (the line's last separator included) fails, which marks an older layout.
+            const QString naglowek = linie[i].trimmed();
+            const qsizetype separatory = naglowek.count(wymiana::Separator);
+            auto pole = [&](int n) {
+                if (separatory < n + 1) throw BladWywolania();
+                return wymiana::Pole(naglowek, n);
+            };
+            o.nowaPartia();
+            ui.TextPowiat->setText(pole(1));
+            ui.TextIloscProbek->setText(pole(2));
+            ui.ComboLecznica->setCurrentText(pole(3));
+            ui.ComboLekarz->setCurrentText(pole(4));
+            ui.ComboKodKraju->setCurrentText(pole(5));
+            ui.ComboTkanka->setCurrentText(pole(6));
+            ui.TextDataPobr->setText(pole(7));
+            const QString kod = o.kodAktywny();
+            if (ui.TextPowiat->text() != kod)
+                PokazInfo(QStringLiteral("Wczytywany plik zawiera dane z kodem powiatu ") + ui.TextPowiat->text() +
+                              QStringLiteral(".\nZmień kod powiatu z którym aktualnie chcesz pracować!"),
+                          Informacja);
+            const auto data = CzytajDate(ui.TextDataPobr->text());
+            if (!data) throw BladTypu();
+            if (!wymiana::TenSamMiesiac(*data, o.dataRobocza())) {
+                wymiana::PokazInnyMiesiac(data->toString(QStringLiteral("MM")));
+                o.anulujPartie();
+                return;
+            }
+            ui.TextUwagi->setPlainText(pole(8));
+            starsza = true;
+            ui.CheckNaUzdr->setChecked(pole(9) == QLatin1String("T"));
+            const QString runda = pole(10), nrX = pole(13);
+            for (const Probkobranie& p : Probkobrania)
+                if (runda == QLatin1String(p.kod)) o.findChild<QRadioButton*>(QString::fromLatin1(p.opcja))->click();
+            if (runda == QLatin1String("M")) ui.ComboBadanieNrX->setCurrentText(nrX);
+            ui.ComboOznaczenie->setCurrentText(pole(11));
+            ui.CheckPlatne->setChecked(pole(12) == QLatin1String("T"));
+            if (o.wojewodztwo() == QLatin1String("30")) {
+                ui.ComboCelBadania->setCurrentText(pole(14));
+                ui.ComboProbkePobrano->setCurrentText(pole(15));
+            }
+            przygotujAuto();
+        } catch (const Blad& b) {
+            if (!starsza) return wymiana::PokazBladImportu(b);
+            PokazInfo(QStringLiteral("Przysłany plik został stworzony w starszej, nieaktualnej wersji programu!\n"
+                                     "Nie została wczytana inforamcja o badaniu na uzdrowienie!\n"
+                                     "Poinformuj PIW oraz informatyka DAD aby zaktualizowano wersję do najnowszej!"),
+                      Informacja);
+            przygotujAuto();
+        }
+    }
+
+    // With "Wczytuj automatycznie ..." ticked the save of the new batch reads the rest of the file.
+    void przygotujAuto() {
+        if (!ui.CheckWczyt->isChecked()) return;
+        o.KodAutoWczytania = QStringLiteral("WczytAuto");
+        // "Automatyczna edycja próbek": the samples come from the file.
+        if (auto* nast = o.findChild<QCheckBox*>(QStringLiteral("CheckNast"))) {
+            nast->setChecked(false);
+            nast->setEnabled(false);
+        }
+    }
+
+    void ComPlik() {
+        if (o.DataPartia->pusty()) return wspolne::PokazBrakPartiiDoWczytania();
+        ui.LabPartia->setText(o.DataPartia->tekst(QStringLiteral("Partia")));
+        if (!o.DataPartiaG->pusty()) return wspolne::PokazPartiaMaSiedziby();
+        wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
+        try {
+            const bool szyfr = wymiana::Szyfrowanie();
+            const auto plik = plikImportu({FiltrTekstu, szyfr ? 1 : 2}, szyfr);
+            if (!plik) return o.KodAutoWczytania.clear();
+            if (wspolne::CzyWczytIstn(g().BazaProgramu, *plik, UkladDuplikatowAuj(), ui.FrameCzekaj)) return;
+            const QStringList linie = wymiana::CzytajLinie(*plik);
+            przebieg.pokazCzekanie();
+            const qint64 partia = ui.LabPartia->text().trimmed().toLongLong();
+            const QDate dataPobr =
+                CzytajDate(wspolne::TekstPola(*o.DataPartia->biezacy(), QStringLiteral("DataPobr"))).value_or(QDate());
+            const wspolne::WczytanaPartia w =
+                WczytajPlikPartiiAuj(g().BazaProgramu, linie, partia, dataPobr, o.kodAktywny(), o.dataRobocza());
+            if (w.pustaLinia) o.KodAutoWczytania.clear();
+            if (!w.siedziby.isEmpty()) {
+                ui.TextNrPartiiG->setText(QString::number(w.siedziby.last()));
+                o.DataPartiaG->odswiez();
+                const int i = o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), w.siedziby.last());
+                if (i >= 0) o.DataPartiaG->ustawPozycje(i);
+            }
+            przebieg.ukryjCzekanie();
+            for (const QString& m : w.komunikaty) PokazInfo(m, Informacja);
+            if (!w.naglowek) wymiana::PokazZlyFormat();
+        } catch (const Blad& b) {
+            o.KodAutoWczytania.clear();
+            przebieg.ukryjCzekanie();
+            wymiana::PokazBladImportu(b, true);
+        }
+    }
+
+    // ------------------------------------------------------------ collector files
+
+    // The collector's batches, herd seats and samples, written whole or not at all.
+    void ComWczytKolektor() {
+        wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
+        try {
+            const auto plik = wymiana::WybierzOdczyt(&o, {QStringLiteral("All Files (*.*)|*.*|Tekst (*.AUJ)|*.AUJ"), 2});
+            if (!plik) return;
+            const QStringList linie = wymiana::CzytajLinie(*plik);
+            przebieg.pokazCzekanie();
+            std::optional<BiezacaPartia> biezaca;
+            if (const auto r = o.DataPartia->biezacy())
+                biezaca = BiezacaPartia{r->value(QStringLiteral("Partia")).toLongLong(),
+                                        CzytajDate(wspolne::TekstPola(*r, QStringLiteral("DataPobr"))).value_or(QDate())};
+            const QString kod = o.kodAktywny();
+            const QDate robocza = o.dataRobocza();
+            const PlanKolektoraAuj plan = PlanujKolektorAuj(
+                linie, kod, robocza, g().BazaStale, db::SciezkaRoku(QStringLiteral("Stado"), kod, robocza.year()), biezaca);
+            const ZapisKolektoraAuj z = ZapiszKolektorAuj(g().BazaProgramu, plan, biezaca);
+            przebieg.ukryjCzekanie();
+            if (z.partia >= 0) pokazPartie(z.partia, z.partiaG);
+            for (const msg::Box& b : plan.komunikaty) msg::ask(b);
+            if (!plan.miesiacOdrzucony.isEmpty()) wymiana::PokazInnyMiesiac(plan.miesiacOdrzucony);
+            else if (!plan.przeczytane) wymiana::PokazZlyFormat();
+        } catch (const Blad& b) {
+            przebieg.ukryjCzekanie();
+            wymiana::PokazBladImportu(b, true);
+        }
+    }
+
+    // The window shows the batch with its herd seats, the given one current.
+    void pokazPartie(qint64 partia, qint64 partiaG) {
+        {
+            const QSignalBlocker cisza(o.DataPartia);
+            o.DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
+        }
+        o.DataPartia->ustawPozycje(o.DataPartia->znajdz(QStringLiteral("Partia"), partia));
+        ZaznaczWiersz(ui.DBGridPartia);
+        o.PokazSiedzibyPartii();
+        if (const int i = o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), partiaG); i >= 0) {
+            o.DataPartiaG->ustawPozycje(i);
+            ZaznaczWiersz(ui.DBGridPartiaG);
+        }
+        ui.LabPartia->setText(QString::number(partia));
+        ui.LabPartiaG->setText(partiaG >= 0 ? QString::number(partiaG) : QString());
+    }
+
+    // ------------------------------------------------------------ results in
+
+    // The laboratory's results; in districts "16" matched by herd number alone and never
+    // unpacked. The end of the data (an empty line or the end of the file) checks the
+    // batch's completeness in both ways.
+    void ComWczytWynik() {
+        if (o.DataPartia->pusty()) return;
+        const bool stada = o.wojewodztwo() == QLatin1String("16");
+        wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
+        try {
+            const bool szyfr = !stada && wymiana::Szyfrowanie();
+            const auto wybrany = wymiana::WybierzOdczyt(&o, {FiltrTekstu, szyfr ? 1 : 2});
+            if (!wybrany) return;
+            const QStringList linie = wymiana::CzytajLinie(wymiana::PlikDoOdczytu(*wybrany, szyfr));
+            przebieg.pokazCzekanie();
+            const NaglowekWynikowAuj n = ZnajdzNaglowekWynikowAuj(linie);
+            if (n.linia < 0) {
+                przebieg.ukryjCzekanie();
+                return wymiana::PokazZlyFormat();
+            }
+            const QString kod = o.kodAktywny();
+            if (n.powiat != kod) {
+                przebieg.ukryjCzekanie();
+                return PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki przeznaczone dla powiatu: ") + n.powiat +
+                                            QStringLiteral("\nPrzerywam wczytywanie pliku!"),
+                                        Ostrzezenie);
+            }
+            const QString miesiacPliku = CzytajDate(n.data).value_or(QDate()).toString(QStringLiteral("yyyyMM"));
+            if (miesiacPliku.isEmpty() || miesiacPliku != o.dataRobocza().toString(QStringLiteral("yyyyMM"))) {
+                przebieg.ukryjCzekanie();
+                return PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki z miesiąca: ") + miesiacPliku.right(2) +
+                                            QStringLiteral("\nW oknie głównym programu zmień datę na odpowiedni miesiąc i "
+                                                           "wczytaj ponownie!"),
+                                        Ostrzezenie);
+            }
+            const WczytaneWynikiAuj w = WczytajWynikiAuj(g().BazaProgramu, linie, n.linia + 1,
+                                                         stada ? DopasowanieWynikow::PoStadzie : DopasowanieWynikow::PoBudynku);
+            przebieg.ukryjCzekanie();
+            switch (w.koniec) {
+            case WczytaneWynikiAuj::BrakSiedziby:
+                return PokazOstrzezenie(stada ? QStringLiteral("Wczytywany plik zawiera wyniki dla stada nr: ") + w.nrGospod +
+                                                    QStringLiteral("\nW systemie brak informacji o badaniu wykonanym w stadzie o "
+                                                                   "takim numerze!\nPrzerywam wczytywanie pliku!")
+                                              : QStringLiteral("Brak siedziby stada!\nPrzerywam wczytywanie pliku!"),
+                                        Ostrzezenie);
+            case WczytaneWynikiAuj::UszkodzonaLinia:
+                return PokazOstrzezenie(QStringLiteral("Znaleziono pustą linię w pliku, który został zmieniony przez \n"
+                                                       "ręczną ingerencję lub program antywirusowy!\nPrzerywam dlasze "
+                                                       "wczytywanie!\nSprawdź czy każda siedziba stada w partii nr: ") +
+                                            (w.partia ? QString::number(*w.partia) : QString()) +
+                                            QStringLiteral(" ma wczytane wyniki!"),
+                                        QStringLiteral("WCZYTYWANIE"));
+            case WczytaneWynikiAuj::KoniecDanych: break;
+            }
+            if (w.partia) SprawdzKompletWynikow(*w.partia, n, stada);
+        } catch (const Blad& b) {
+            przebieg.ukryjCzekanie();
+            wymiana::PokazBladImportu(b, true);
+        }
+    }
+
+    // The batch's results flag and dates after its results were read.
+    void SprawdzKompletWynikow(qint64 partia, const NaglowekWynikowAuj& n, bool stada) {
+        const sql::Database& baza = g().BazaProgramu;
+        const auto wiersz = baza.first(QStringLiteral("SELECT ") + baza.idSelect() +
+                                           QStringLiteral(", DataWyniki FROM Partia WHERE Partia = ?"),
+                                       {partia});
+        if (!wiersz) return;
+        const qint64 id = wiersz->value(sql::Wiersz).toLongLong();
+        const bool komplet = KompletWynikowAuj(baza, partia);
+        const QString woj = o.wojewodztwo();
+        const bool woj24 = !stada && woj == QLatin1String("24");
+        QVariantMap zmiany;
+        if (komplet) {
+            zmiany.insert(QStringLiteral("Wyniki"), QStringLiteral("T"));
+            const int i = o.DataPartia->znajdz(QStringLiteral("Partia"), partia);
+            if (i >= 0) {
+                o.DataPartia->ustawPozycje(i);
+                ZaznaczWiersz(ui.DBGridPartia);
+            }
+            if (stada) {
+                zmiany.insert(QStringLiteral("DataWyniki"), QDate::currentDate());
+            } else if (!woj24) {
+                if (const auto d = wspolne::NowaDataWynikow(partia, wspolne::TekstPola(*wiersz, QStringLiteral("DataWyniki"))))
+                    zmiany.insert(QStringLiteral("DataWyniki"), *d);
+            }
+            for (const auto& [kolumna, tekst] : {std::pair{"DataDoLab", n.dataDoLab}, {"DataRozpBad", n.dataRozpBad},
+                                                 {"DataZakBad", n.dataZakBad}})
+                if (const auto d = CzytajDate(tekst)) zmiany.insert(QString::fromLatin1(kolumna), *d);
+        } else {
+            zmiany.insert(QStringLiteral("Wyniki"), QVariant());
+        }
+        if (woj24)
+            if (const auto d = CzytajDate(n.dataWynikow)) zmiany.insert(QStringLiteral("DataWyniki"), *d);
+        baza.update(QStringLiteral("Partia"), id, zmiany);
+        if (komplet) o.DataPartia->odswiezBiezacy();
+        else o.DataPartia->odswiez(o.DataPartia->id());
+        PokazInfo(QStringLiteral("Wyniki zostały wczytane do partii nr: ") + QString::number(partia) +
+                      (komplet ? QStringLiteral("\nPartia zawiera komplet wyników!\nUstawiam znacznik 'Wyniki' na Tak!\n") +
+                                     (woj == QLatin1String("14")
+                                          ? QStringLiteral("Obowiązkowo ustaw prawidłowy status stada w partii, do której "
+                                                           "zostały wczytane wyniki!")
+                                          : QString())
+                               : QStringLiteral("\nUwaga! Wyniki w partii nie są kompletne!\n")),
+                  Informacja);
+    }
+
+    // ------------------------------------------------------------ laboratory-system XML
+
+    // The batch on screen as the laboratory system's import file: one group per herd seat
+    // with samples. The file appears only complete; any failure leaves none.
+    void ComCelabT() {
+        ZrodloDanych* G = o.DataPartiaG;
+        try {
+            const auto partia = o.DataPartia->biezacy();
+            if (G->pusty() || !partia) throw BladBrakRekordu();
+            std::optional<Klepsydra> kursor(std::in_place);
+            const QDate data = CzytajDate(wspolne::TekstPola(*partia, QStringLiteral("DataPobr"))).value_or(QDate());
+            const QString folder = wymiana::UtworzFolderDnia(o.dataRobocza());
+            const auto sciezka = wymiana::WybierzZapis(&o, folder + NazwaPlikuCelabAuj(partia->text(QStringLiteral("Partia")), data),
+                                                       {QStringLiteral("All Files (*.*)|*.*|Plik XML (*.xml)|*.xml"), 2});
+            if (!sciezka) return;
+            const wspolne::UstawieniaCelab u = wspolne::UstawieniaCelabu();
+            QString tekst = wspolne::NaglowekCelab(u, wspolne::LekarzDoCelab(g().BazaStale, partia->text(QStringLiteral("Lekarz"))));
+            const sql::Database& baza = g().BazaProgramu;
+            for (int i = 0; i < G->ile(); ++i) {
+                const sql::Row& s = G->wiersz(i);
+                const auto probki = baza.select(QStringLiteral("SELECT * FROM Badanie WHERE PartiaG = ? ORDER BY NrStado, ") +
+                                                    baza.id(),
+                                                {s.value(QStringLiteral("PartiaG"))});
+                if (probki.isEmpty()) continue;
+                const QString nip = wspolne::NipDoCelab(g().BazaStale, partia->text(QStringLiteral("Powiat")));
+                tekst += wspolne::GrupaCelabTekst(GrupaCelabAuj(*partia, s, probki, nip, u.sha1));
+            }
+            tekst += wspolne::KoniecCelab();
+            cp1250::writeText(*sciezka, tekst);
+            kursor.reset();
+            G->ustawPozycje(G->ile() - 1);
+            ZaznaczWiersz(ui.DBGridPartiaG);
+            if (Pytanie(QStringLiteral("Eksport danych zakończony powodzeniem!\nWszystkie siedziby stad z partii nr ") +
+                            partia->text(QStringLiteral("Partia")) + QStringLiteral(" zostały zapisane do pliku:\n") +
+                            places::windows(*sciezka) +
+                            QStringLiteral("\nCzy połączyć się z serwisem www, w celu załadowania danych na serwer ZHW?"),
+                        QStringLiteral("EKSPORT DO PLIKU")))
+                desktop::openUrl(QUrl(u.strona));
+        } catch (const Blad& b) {
+            wymiana::PokazBladEksportu(b);
+        }
+    }
+
+    // ------------------------------------------------------------ due lists
+
+    // One list of herds due for their next sampling, printed whatever it holds.
+    void SprStadoAuj(const wspolne::WariantTerminu& w) {
+        ui.LabelPrCz->setText(QStringLiteral("Przetwarzanie informacji. Proszę czekać ..."));
+        std::optional<wymiana::PrzebiegImportu> czekanie(std::in_place, nullptr, ui.FrameCzekaj);
+        czekanie->pokazCzekanie();
+        try {
+            const QString od = ui.TextDataTerminOd->text(), doDaty = ui.TextDataTerminDo->text();
+            const wspolne::WynikTerminu t =
+                wspolne::ZnajdzStadaTermin(g().BazaRobot, o.kodAktywny(), od, doDaty, w, QDate::currentDate());
+            if (t.blad) {
+                czekanie.reset();
+                PokazKomunikat(t.blad->opis, QStringLiteral("Powiadom programistę!"), msg::Icon::Warning);
+            } else if (const QString ostrzezenie = wspolne::OstrzezenieWieku(t); !ostrzezenie.isEmpty()) {
+                czekanie.reset();
+                PokazOstrzezenie(ostrzezenie, Ostrzezenie);
+            }
+            WpiszNaglowki(w.naglowek1, w.naglowek2, {}, {}, {}, {}, {}, {});
+            report::Report r{QStringLiteral("SprStadoAuj"), wspolne::TytulTerminu(w, od, doDaty), {}, {}, {}};
+            if (ui.CheckSortM->isChecked()) r.sortFields = {QStringLiteral("MiejscowoscPobr"), QStringLiteral("Wlasciciel")};
+            czekanie.reset();
+            UruchomWydruk(r, &o);
+        } catch (const Blad& b) {
+            czekanie.reset();
+            if (b.numer != 38000) PokazKomunikat(b.opis, QStringLiteral("Czyszczenie zbiorów!"), msg::Icon::Warning);
+        }
+    }
+
+    // ------------------------------------------------------------ protocol
+
+    // The print menu opened or closed.
+    void ComDrukuj() {
+        if (o.DataPartiaG->pusty()) {
+            PokazKomunikat(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"), msg::Icon::Warning);
+            return;
+        }
+        ui.LabPartiaG->setText(o.DataPartiaG->tekst(QStringLiteral("PartiaG")));
+        if (ui.FrameWynik->isVisible()) {
+            ui.FrameWynik->hide();
+            o.Klawisze(true, true);
+        } else {
+            ui.FrameWynik->show();
+            ui.FrameWynik->raise();
+            o.Klawisze(false, true);
+            ui.ComDrukuj->setEnabled(true);
+        }
+    }
+
+    // The sampling protocol of the selected batch in the preview.
+    void ComDrAuj() {
+        if (o.DataPartia->pusty()) {
+            PokazKomunikat(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"), msg::Icon::Warning);
+            return ComDrukuj();
+        }
+        try {
+            std::optional<Klepsydra> kursor(std::in_place);
+            const sql::Row partia = *o.DataPartia->biezacy();
+            PartiaProtokolu p;
+            p.numer = ui.LabPartia->text().trimmed();
+            p.powiat = partia.text(QStringLiteral("Powiat"));
+            p.badanieNr = partia.text(QStringLiteral("BadanieNr"));
+            p.naUzdrowieniu = partia.text(QStringLiteral("NaUzdrowieniu"));
+            p.platne = partia.text(QStringLiteral("Platne"));
+            p.dataPobr = CzytajDate(wspolne::TekstPola(partia, QStringLiteral("DataPobr"))).value_or(QDate());
+            const auto r = PrzygotujProtokolAuj(p, o.kodAktywny());
+            kursor.reset();
+            if (r) UruchomWydruk(*r, &o);
+        } catch (const Blad&) {
+            PokazBlad(QStringLiteral("Drukowanie"));
+            o.Klawisze(true, false);
+            return;
+        }
+        ComDrukuj();
+    }
+
+private:
+    QString sciezkaTag;  // the file the header import read, for the automatic import
+    FormPartiaAuj& o;
+    Ui::FormPartiaAuj& ui;
+};
+
+void PodlaczPlikiAuj(FormPartiaAuj& okno) {
+    auto* strona = new StronaPlikowaAuj(okno);
+    QObject::connect(&okno, &QObject::destroyed, [strona] { delete strona; });
+    strona->podlacz();
+}
+
+}  // namespace tavrel::aujeszky

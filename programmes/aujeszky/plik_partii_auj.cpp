@@ -1,0 +1,136 @@
+#include "programmes/aujeszky/plik_partii_auj.h"
+
+namespace tavrel::aujeszky {
+
+namespace {
+
+using R = wspolne::RegulaPola;
+using wspolne::WartosciUkladu;
+
+const QStringList TrzyPuste{QString(), QString(), QString()};
+
+// Each row's values, refused as a whole when one holds the separator.
+std::optional<wymiana::NiedozwolonySeparator> dopisz(QStringList& linie, const QString& znacznik, const QStringList& wartosci,
+                                                     const QList<PoleUkladu>& uklad, const QString& wiersz) {
+    if (auto n = wspolne::SeparatorWUkladzie(wartosci, uklad, wiersz)) return n;
+    QStringList pola = wartosci;
+    if (!znacznik.isEmpty()) pola.prepend(znacznik);
+    if (znacznik == ZnacznikPartiiAuj) pola += TrzyPuste;
+    linie << wymiana::ZlozLinie(pola, wymiana::Separator, wymiana::PodzialWartosci::TylkoCr);
+    return std::nullopt;
+}
+
+}  // namespace
+
+const QList<PoleUkladu>& UkladNaglowkaAuj() {
+    static const auto u = wspolne::PolaTekstowe({"Powiat", "IlProbek", "Lecznica", "Lekarz", "KODKRAJ", "NazTkanka", "DataPobr",
+                                                 "Uwagi", "NaUzdrowieniu", "BadanieNr", "Oznaczenie", "Platne", "BadanieNrX",
+                                                 "CelBadania", "ProbkePobrano"});
+    return u;
+}
+
+const QList<PoleUkladu>& UkladSiedzibyAuj() {
+    static const QList<PoleUkladu> u{
+        {"NrGospod", R::Tekst},   {"MiejscowoscPobr", R::Tekst}, {"Uwagi", R::Tekst},      {"Wlasciciel", R::Tekst},
+        {"NrPosesja", R::Tekst},  {"MiejscowoscPobr1", R::Tekst}, {"NrPosesja1", R::Tekst}, {"Wolne", R::Tekst},
+        {"Rodzaj", R::Tekst},     {"Ogolem", R::Calkowita},      {"Budynkow", R::Calkowita}, {"BudynekNr", R::Tekst},
+        {"Status", R::Tekst},     {"WBudynku", R::Calkowita},    {"LochKnur", R::Calkowita}, {"Tucznikow", R::Calkowita},
+        {"Powtorne", R::Tekst},   {"Loch", R::Calkowita},        {"Knurow", R::Calkowita},  {"Prosiat", R::Calkowita},
+        {"Warchlakow", R::Calkowita}, {"Szczepienie", R::Niepusty}, {"Gmina", R::Tekst}};
+    return u;
+}
+
+const QList<PoleUkladu>& UkladProbkiAuj() {
+    static const QList<PoleUkladu> u{
+        {"NrStado", R::Calkowita16}, {"NrProbki", R::Calkowita16}, {"NrKolczyka", R::Tekst}, {"Gatunek", R::Tekst},
+        {"Plec", R::Tekst},          {"Wiek", R::Liczba},          {"WiekTyp", R::Tekst},    {"Uwagi", R::Tekst},
+        {"KodKreskowy", R::Tekst},   {"NrIndywidualny", R::Tekst}, {"ObjawyChorobowe", R::Niepusty}};
+    return u;
+}
+
+std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartiiAuj(const sql::Database& baza,
+                                                                             const sql::Row& partia,
+                                                                             const QList<qint64>& siedziby) {
+    QStringList linie;
+    if (auto n = dopisz(linie, ZnacznikPartiiAuj, WartosciUkladu(partia, UkladNaglowkaAuj()), UkladNaglowkaAuj(),
+                        QStringLiteral("partia ") + partia.text(QStringLiteral("Partia"))))
+        return *n;
+    for (qint64 id : siedziby) {
+        const auto s = baza.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = ?"), {id});
+        if (!s) continue;
+        const QString nrGospod = s->text(QStringLiteral("NrGospod"));
+        if (auto n = dopisz(linie, QStringLiteral("[PartiaG]"), WartosciUkladu(*s, UkladSiedzibyAuj()), UkladSiedzibyAuj(),
+                            QStringLiteral("siedziba stada ") + nrGospod))
+            return *n;
+        const auto probki = baza.select(
+            QStringLiteral("SELECT * FROM Badanie WHERE PartiaG = ? ORDER BY NrProbki, ") + baza.id(), {id});
+        for (const sql::Row& p : probki)
+            if (auto n = dopisz(linie, {}, WartosciUkladu(p, UkladProbkiAuj()), UkladProbkiAuj(),
+                                QStringLiteral("siedziba stada ") + nrGospod + QStringLiteral(", próbka nr ") +
+                                    p.text(QStringLiteral("NrProbki"))))
+                return *n;
+    }
+    return linie;
+}
+
+QString NazwaPlikuPartiiAuj(const QString& powiat, const QDate& robocza, const QString& partia, const QString& wersja) {
+    return QStringLiteral("Aujeszky_") + powiat + u'_' + robocza.toString(QStringLiteral("yyyyMMdd")) + u'-' + partia + wersja;
+}
+
+QString TematPlikuPartiiAuj(const sql::Row& partia) {
+    return QStringLiteral("Aujeszky-Powiat: ") + partia.text(QStringLiteral("Powiat")) + QStringLiteral(", data pobrania: ") +
+           wspolne::TekstPola(partia, QStringLiteral("DataPobr")) + QStringLiteral(", ilość próbek: ") +
+           partia.text(QStringLiteral("IlProbek"));
+}
+
+QString AdresLaboratoriumAuj(const sql::Database& stale) {
+    const auto r = stale.first(QStringLiteral("SELECT MailLabAuj FROM PODATNIK"));
+    return r ? r->text(QStringLiteral("MailLabAuj")).trimmed() : QString();
+}
+
+int NaglowekPlikuAuj(const QStringList& linie) {
+    for (int i = 0; i < linie.size(); ++i)
+        if (wymiana::Znacznik(linie[i].trimmed(), ZnacznikPartiiAuj)) return i;
+    return -1;
+}
+
+const QString KomunikatStarejWersji =
+    QStringLiteral("Wczytywany plik został utworzony w starej, nieaktualnej już wersji programu!\n"
+                   "Brak aktualnie wymaganych informacji np.: Stan pogłowia świń w stadzie ogółem!\n"
+                   "Użytkownik powinien jak najszybciej wgrać najnowszą aktualizację programu!");
+
+wspolne::WczytanaPartia WczytajPlikPartiiAuj(const sql::Database& baza, const QStringList& linie, qint64 partia,
+                                            const QDate& dataPobr, const QString& kodAktywny, const QDate& robocza) {
+    static const wspolne::OpisPlikuPartii opis = [] {
+        wspolne::OpisPlikuPartii o;
+        o.znacznikPartii = ZnacznikPartiiAuj;
+        o.separatory = 10;
+        o.siedziba = UkladSiedzibyAuj();
+        o.probka = UkladProbkiAuj();
+        o.gatunekRejestru = QStringLiteral("SWINIE");
+        o.uwagaSiedziby = [](const QString& l) {
+            // The head count in all (field 10) arrived with a later version of the file.
+            return wspolne::WartoscUkladu(wymiana::Pole(l, 10), wspolne::RegulaPola::Calkowita) ? QString()
+                                                                                                : KomunikatStarejWersji;
+        };
+        return o;
+    }();
+    return wspolne::WczytajPlikPartii(baza, linie, partia, dataPobr, kodAktywny, robocza, opis);
+}
+
+const wspolne::UkladDuplikatow& UkladDuplikatowAuj() {
+    static const wspolne::UkladDuplikatow u = [] {
+        wspolne::UkladDuplikatow u;
+        u.poleKolczyka = 8;
+        u.kolumnaProbki = QStringLiteral("KodKreskowy");
+        u.pomijajPuste = true;
+        u.poczatekPytania = QStringLiteral("Kod kreskowy: ");
+        u.srodekPytania = QStringLiteral(" przypisany do próbki pochodzącej z siedziby stada: ");
+        u.naglowek = ZnacznikPartiiAuj + u'|';
+        u.znacznikNaglowka = ZnacznikPartiiAuj;
+        return u;
+    }();
+    return u;
+}
+
+}  // namespace tavrel::aujeszky

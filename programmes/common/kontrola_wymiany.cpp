@@ -1,0 +1,84 @@
+#include "programmes/common/kontrola_wymiany.h"
+
+#include "platform/dateformat.h"
+#include "platform/messages.h"
+#include "programmes/common/odmowa.h"
+#include "programmes/common/zrodlo_danych.h"
+
+namespace tavrel::wspolne {
+
+namespace {
+const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
+
+bool pytanieKontroli(const QString& tekst) {
+    return msg::ask({QStringLiteral("Kontrola poprawności!"), tekst, msg::Icon::Question, msg::Buttons::YesNo,
+                     msg::Answer::Yes}) == msg::Answer::Yes;
+}
+}  // namespace
+
+IloscProbek SprawdzIloscProbek(ZrodloDanych& partie, const sql::Database& baza, const QString& uzupelnij) {
+    const QString ile = baza.scalar(QStringLiteral("SELECT count(*) FROM Badanie WHERE PartiaG IN "
+                                                   "(SELECT PartiaG FROM PartiaG WHERE Partia = ?)"),
+                                    {partie.pole(QStringLiteral("Partia"))})
+                            .toString();
+    const QString deklarowana = partie.tekst(QStringLiteral("IlProbek"));
+    bool wpisz = false;
+    if (deklarowana.isEmpty()) {
+        wpisz = pytanieKontroli(QStringLiteral("Brak zdefiniowanej ilości próbek w całej partii!\n"
+                                               "Rzeczywista ilość próbek wpisanych do poszczególnych siedzib stad w "
+                                               "zaznaczonej partii wynosi: ") +
+                                ile + QStringLiteral("\nCzy wpisać do pola ilość próbek: ") + ile + u'?');
+    } else if (const auto n = NaCalkowita16(deklarowana); !n) {
+        return IloscProbek::NieLiczba;
+    } else if (QString::number(*n) != ile) {
+        wpisz = pytanieKontroli(QStringLiteral("Niezgodność pomiędzy zadeklarowaną ilością próbek a wpisaną do poszczególnych "
+                                               "siedzib stad w całej partii!\nRzeczywista ilość próbek wpisanych do programu "
+                                               "wynosi: ") +
+                                ile + QStringLiteral("\nCzy wpisać do pola ilość próbek: ") + ile + u'?');
+        if (!wpisz) {
+            PokazOstrzezenie(QStringLiteral("Przerwanie wysyłania z powodu niezgodności zadeklarowanej i rzeczywistej "
+                                            "iliści próbek!\nPopraw!"),
+                             Ostrzezenie);
+            return IloscProbek::Stop;
+        }
+    }
+    if (wpisz) {
+        baza.update(QStringLiteral("Partia"), partie.id(), {{QStringLiteral("IlProbek"), ile}});
+        partie.odswiezBiezacy();
+    }
+    if (NaCalkowita16(partie.tekst(QStringLiteral("IlProbek"))).value_or(0) == 0) {
+        PokazOstrzezenie(QStringLiteral("Brak ilości próbek!\n") + uzupelnij, Ostrzezenie);
+        return IloscProbek::Stop;
+    }
+    return IloscProbek::Dalej;
+}
+
+std::optional<QDate> NowaDataWynikow(qint64 partia, const QString& stara) {
+    const QDate dzis = QDate::currentDate();
+    if (stara.isEmpty()) return dzis;
+    if (msg::ask({QStringLiteral("OSTRZEŻENIE!"),
+                  QStringLiteral("Uwaga!\nPartia nr ") + QString::number(partia) +
+                      QStringLiteral(" ma już ustawioną datę wpisu wyników: ") + stara +
+                      QStringLiteral("\nZamiana daty wpisu wyników ma wpływ na raporty DAD/GIW w przypadku kiedy zostały już "
+                                     "wygenerowane i wysłane!\nCzy zamienić datę wpisu wyników na: ") +
+                      dataTekst(dzis) + u'?',
+                  msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::Yes}) == msg::Answer::Yes)
+        return dzis;
+    PokazInfo(QStringLiteral("Zrezygnowano z zamiany daty wpisu wyników!\nSprawdź "), QStringLiteral("INFORMACJA"));
+    return std::nullopt;
+}
+
+void PokazBrakPartiiDoWczytania() {
+    PokazInfo(QStringLiteral("Przed wczytaniem pliku należy założyć partię ręcznie lub kliknąć przycisk: 'Wczytaj "
+                             "nagłówek partii z pliku'\na następnie po zaznaczeniu partii kliknąć 'Wczytaj plik'!\n"
+                             "Pozostałe metody wczytywania danych - patrz instrukcja!"),
+              QStringLiteral("INFORMACJA"));
+}
+
+void PokazPartiaMaSiedziby() {
+    PokazInfo(QStringLiteral("Nie można wczytywać danych do partii która posiada przypisane siedziby stad!\n"
+                             "Aby wczytać nowy plik kliknij przycisk 'Wczytaj nagłówek partii z pliku'"),
+              QStringLiteral("INFORMACJA"));
+}
+
+}  // namespace tavrel::wspolne

@@ -1,0 +1,33 @@
+// The checks and questions the batch windows' file sides share: the declared sample count
+// of a batch against the samples recorded before its order file is written, the question
+// about replacing a batch's results date, and the two refusals of an order-file import.
+#pragma once
+#include "platform/database.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace tavrel::wspolne {
+
+class ZrodloDanych;
+
+// The batch's declared count (the current row of `partie`) against the samples under its
+// herd seats: an empty count or one that differs is offered the real one ("Kontrola
+// poprawności!", Yes stores it at once); a refused difference warns and stops; a count of
+// 0 after that stops with "Brak ilości próbek!" and the `uzupelnij` line. A count that is
+// no 16-bit number comes back as NieLiczba for the window to handle. Errors (Blad) go to
+// the caller.
+enum class IloscProbek { Dalej, Stop, NieLiczba };
+IloscProbek SprawdzIloscProbek(ZrodloDanych& partie, const sql::Database& baza, const QString& uzupelnij);
+
+// The results date of a complete batch: today when it has none; when it has one
+// (`stara`, dd.MM.yyyy), the question "OSTRZEŻENIE!" whether to replace it (Yes today;
+// No keeps it and says so).
+std::optional<QDate> NowaDataWynikow(qint64 partia, const QString& stara);
+
+// The refusals of an order-file import: no batch to fill, a batch that has herd seats.
+void PokazBrakPartiiDoWczytania();
+void PokazPartiaMaSiedziby();
+
+}  // namespace tavrel::wspolne

@@ -1,0 +1,174 @@
+#include "programmes/common/plik_partii.h"
+
+#include "core/tekst.h"
+#include "db/maszyneria.h"
+#include "platform/dateformat.h"
+#include "programmes/common/import_wynikow.h"
+#include "programmes/common/zrodlo_danych.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace tavrel::wspolne {
+
+QList<PoleUkladu> PolaTekstowe(std::initializer_list<const char*> kolumny) {
+    QList<PoleUkladu> l;
+    for (const char* k : kolumny) l.append({QString::fromLatin1(k), RegulaPola::Tekst});
+    return l;
+}
+
+QString TekstPola(const sql::Row& r, const QString& kolumna) {
+    const QVariant v = r.value(kolumna);
+    if (v.isNull() || !v.isValid()) return {};
+    // The date columns (DataUr, a birth date, is kept as text).
+    if (kolumna.startsWith(QLatin1String("Data"), Qt::CaseInsensitive) && kolumna.compare(QLatin1String("DataUr"), Qt::CaseInsensitive) != 0)
+        return TekstWartosci(v, sql::Typ::Date);
+    if (kolumna.compare(QLatin1String("Wiek"), Qt::CaseInsensitive) == 0) return liczbaSingle(v.toDouble());
+    return v.toString();
+}
+
+QStringList WartosciUkladu(const sql::Row& r, const QList<PoleUkladu>& uklad) {
+    QStringList l;
+    for (const PoleUkladu& p : uklad) l << (p.kolumna.isEmpty() ? QString() : TekstPola(r, p.kolumna));
+    return l;
+}
+
+std::optional<QVariant> WartoscUkladu(const QString& pole, RegulaPola r) {
+    switch (r) {
+    case RegulaPola::Pomijane: return std::nullopt;
+    case RegulaPola::Calkowita16: return QVariant(Calkowita16(pole));
+    case RegulaPola::Niepusty: return pole.isEmpty() ? std::nullopt : std::optional<QVariant>(pole);
+    case RegulaPola::Liczba:
+    case RegulaPola::Calkowita:
+    case RegulaPola::TekstLiczby: {
+        bool ok = false;
+        const double v = liczby().toDouble(pole.trimmed(), &ok);
+        if (pole.isEmpty() || !ok) return std::nullopt;
+        if (r == RegulaPola::Calkowita) return QVariant(qint64(std::nearbyint(v)));
+        return r == RegulaPola::Liczba ? QVariant(v) : QVariant(pole);
+    }
+    case RegulaPola::Data: {
+        if (pole.trimmed().isEmpty()) return std::nullopt;
+        const auto d = CzytajDate(pole.trimmed());
+        if (!d) throw BladTypu();
+        return QVariant(*d);
+    }
+    case RegulaPola::Tekst: break;
+    }
+    return QVariant(pole);
+}
+
+std::optional<QVariant> WartoscZPola(const QString& pole, const PoleUkladu& p) {
+    if (pole.isEmpty() && p.zeroGdyPuste) return QVariant(0.0);
+    return WartoscUkladu(pole, p.regula);
+}
+
+QString TekstWedlugUkladu(const sql::Row& r, const PoleUkladu& p) {
+    if (p.kolumna.isEmpty()) return {};
+    const QVariant v = r.value(p.kolumna);
+    if (v.isNull() || !v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isEmpty()))
+        return p.zeroGdyPuste ? QStringLiteral("0") : QString();
+    switch (p.regula) {
+    case RegulaPola::Data: return TekstWartosci(v, sql::Typ::Date);
+    case RegulaPola::Liczba: return liczbaSingle(v.toDouble());
+    default: return v.toString();
+    }
+}
+
+std::optional<wymiana::NiedozwolonySeparator> SeparatorWUkladzie(const QStringList& wartosci,
+                                                                 const QList<PoleUkladu>& uklad, const QString& wiersz) {
+    for (int i = 0; i < wartosci.size() && i < uklad.size(); ++i)
+        if (wartosci[i].contains(wymiana::Separator))
+            return wymiana::NiedozwolonySeparator{wartosci[i], wymiana::Separator,
+                                                  wiersz + QStringLiteral(", pole ") + uklad[i].kolumna};
+    return std::nullopt;
+}
+
+namespace {
+
+// The planned test dates of the year's herd register, the register opened once per import.
+class TerminyPlanu {
+public:
+    TerminyPlanu(const QString& gatunek, const QString& kodAktywny, const QDate& robocza)
+        : gatunek_(gatunek), kod_(kodAktywny), robocza_(robocza) {}
+
+    // The message when the sampling came later than the plan's date.
+    QString sprawdz(const QString& nrGospod, const QDate& dataPobr) {
+        if (!rejestr_) rejestr_ = db::OtworzBaze(db::SciezkaRoku(QStringLiteral("Stado"), kod_, robocza_.year()));
+        const auto r = rejestr_->first(QStringLiteral("SELECT DataBad FROM ") + sql::Database::q(gatunek_) +
+                                           QStringLiteral(" WHERE NR_STADA = ?"),
+                                       {nrGospod});
+        if (!r) return {};
+        const auto d = CzytajDate(TekstWartosci(r->value(0), sql::Typ::Date));
+        if (!d || !dataPobr.isValid() || dataPobr <= *d) return {};
+        return QStringLiteral("Przekroczony termin badania dla stada: ") + nrGospod + QStringLiteral("\nData pobrania wg planu: ") +
+               dataTekst(*d) + QStringLiteral("\nRzeczywista data pobrania: ") + dataTekst(dataPobr);
+    }
+
+private:
+    QString gatunek_, kod_;
+    QDate robocza_;
+    std::optional<sql::Database> rejestr_;
+};
+
+}  // namespace
+
+WczytanaPartia WczytajPlikPartii(const sql::Database& baza, const QStringList& linie, qint64 partia, const QDate& dataPobr,
+                                 const QString& kodAktywny, const QDate& robocza, const OpisPlikuPartii& opis) {
+    WczytanaPartia w;
+    const bool planuj = kodAktywny == QLatin1String("1415");
+    TerminyPlanu plan(opis.gatunekRejestru, kodAktywny, robocza);
+    baza.transaction([&] {
+        if (opis.przygotuj) opis.przygotuj(baza);
+        qint64 partiaG = -1;
+        QString nrGospod;
+        QHash<QString, qint64> zapisane;
+        for (int i = 0; i < linie.size(); ++i) {
+            if (linie[i].trimmed().isEmpty()) {
+                w.pustaLinia = true;
+                return;
+            }
+            const QString l = wymiana::Dopelnij(linie[i], opis.separatory);
+            if (!w.naglowek) {
+                w.naglowek = wymiana::Znacznik(l, opis.znacznikPartii);
+                continue;
+            }
+            if (wymiana::Znacznik(l, opis.znacznikSiedziby)) {
+                partiaG = baza.scalar(QStringLiteral("SELECT COALESCE(MAX(PartiaG), 0) + 1 FROM PartiaG")).toLongLong();
+                QVariantMap wiersz{{QStringLiteral("Partia"), partia}, {QStringLiteral("PartiaG"), partiaG}};
+                for (int k = 0; k < opis.siedziba.size(); ++k)
+                    if (const auto v = WartoscZPola(wymiana::Pole(l, k + 1), opis.siedziba[k]))
+                        wiersz.insert(opis.siedziba[k].kolumna, *v);
+                baza.insert(QStringLiteral("PartiaG"), wiersz);
+                w.siedziby << partiaG;
+                nrGospod = wiersz.value(QStringLiteral("NrGospod")).toString();
+                if (opis.uwagaSiedziby)
+                    if (const QString m = opis.uwagaSiedziby(l); !m.isEmpty()) w.komunikaty << m;
+                if (planuj)
+                    if (const QString m = plan.sprawdz(nrGospod, dataPobr); !m.isEmpty()) w.komunikaty << m;
+                continue;
+            }
+            if (partiaG < 0)
+                throw Blad(nr::ZleWywolanie, QStringLiteral("Wiersz próbki przed pierwszą siedzibą stada: ") + linie[i].trimmed());
+            QVariantMap wiersz;
+            for (int k = 0; k < opis.probka.size(); ++k)
+                if (const auto v = WartoscZPola(wymiana::Pole(l, k), opis.probka[k]))
+                    wiersz.insert(opis.probka[k].kolumna, *v);
+            const QVariant nrStado = wiersz.value(QStringLiteral("NrStado")), nrProbki = wiersz.value(QStringLiteral("NrProbki"));
+            // Every herd seat of the file is new, so a sample with the same numbers under it
+            // can only be one this file has just stored.
+            const QString klucz = QString::number(partiaG) + u'/' + nrStado.toString() + u'/' + nrProbki.toString();
+            if (const auto jest = zapisane.constFind(klucz); jest != zapisane.constEnd()) {
+                baza.update(QStringLiteral("Badanie"), *jest, wiersz);
+            } else {
+                QVariantMap nowy = wiersz;
+                nowy.insert(QStringLiteral("PartiaG"), partiaG);
+                zapisane.insert(klucz, baza.insert(QStringLiteral("Badanie"), nowy));
+            }
+            if (opis.poProbce) w.komunikaty << opis.poProbce(baza, partiaG, nrGospod, wiersz);
+        }
+    });
+    return w;
+}
+
+}  // namespace tavrel::wspolne

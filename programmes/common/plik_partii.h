@@ -1,0 +1,93 @@
+// The order files of the batch windows: a header line opened by the programme's marker,
+// then per herd seat its "[PartiaG]" line followed by one line per sample. Each programme
+// describes its lines as layouts (one entry per field: the column and how it is read
+// back); the writer's values and the order-file import below go through those layouts
+// only, so a field is defined once for both directions.
+#pragma once
+#include "core/exchange/linie.h"
+#include "platform/database.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+namespace tavrel::wspolne {
+
+// How a field is read back into its column.
+enum class RegulaPola {
+    Tekst,        // as it stands ("" for an empty field)
+    Calkowita16,  // a 16-bit whole number (Blad 13 / 6 otherwise)
+    Liczba,       // a number, written only when it reads as one (decimal comma)
+    Calkowita,    // a whole number, written only when the field reads as a number
+    TekstLiczby,  // the text as it stands, written only when it reads as a number
+    Niepusty,     // the text, written only when it is not empty
+    Pomijane,     // not read
+    Data,         // a date dd.MM.yyyy, written only when the field is filled (Blad 13 otherwise)
+};
+struct PoleUkladu {
+    QString kolumna;  // empty: a field always written empty
+    RegulaPola regula = RegulaPola::Tekst;
+    bool zeroGdyPuste = false;  // an empty value is written and read as 0
+};
+// Text fields of the given columns, in order.
+QList<PoleUkladu> PolaTekstowe(std::initializer_list<const char*> kolumny);
+
+// A column value as the files carry it: dates (the Data* columns but the birth date)
+// dd.MM.yyyy, the age (a Single) with the decimal comma, Null empty.
+QString TekstPola(const sql::Row& r, const QString& kolumna);
+// The row's values for the layout's fields (an entry without a column an empty field).
+QStringList WartosciUkladu(const sql::Row& r, const QList<PoleUkladu>& uklad);
+// A field as its layout stores it (nothing for a field that is not written).
+std::optional<QVariant> WartoscUkladu(const QString& pole, RegulaPola r);
+// The same for one field of a layout, an empty one 0 where the layout says so.
+std::optional<QVariant> WartoscZPola(const QString& pole, const PoleUkladu& p);
+// A stored value as its layout writes it: a date dd.MM.yyyy, a number (Liczba) in the
+// Single's shortest form with the decimal comma, anything else as stored, Null empty (or
+// "0" where the layout says so).
+QString TekstWedlugUkladu(const sql::Row& r, const PoleUkladu& p);
+
+// The first value of a row's layout that holds the separator, named by the row's
+// description and the field's column.
+std::optional<wymiana::NiedozwolonySeparator> SeparatorWUkladzie(const QStringList& wartosci,
+                                                                 const QList<PoleUkladu>& uklad, const QString& wiersz);
+
+// What the order-file import needs to know of a programme's file.
+struct OpisPlikuPartii {
+    QString znacznikPartii;                              // "[Partia]", "[PartiaAuj]", ...
+    QString znacznikSiedziby = QStringLiteral("[PartiaG]");
+    int separatory = 5;                                  // appended to each line before its fields are taken
+    QList<PoleUkladu> siedziba;                          // fields 1.. of the herd-seat line
+    QList<PoleUkladu> probka;                            // fields 0.. of the sample line (NrStado, NrProbki first)
+    QString gatunekRejestru;                             // the herd register's table for the "1415" plan check
+    // Before the first line, inside the transaction (indexes the import relies on).
+    std::function<void(const sql::Database&)> przygotuj;
+    // A herd-seat line read (padded): the message it gives, empty for none.
+    std::function<QString(const QString& linia)> uwagaSiedziby;
+    // After each sample is written: the messages it gives.
+    std::function<QStringList(const sql::Database&, qint64 partiaG, const QString& nrGospod, const QVariantMap& probka)>
+        poProbce;
+};
+
+// Reads an order file into batch `partia` (its number and sampling date) as one
+// transaction: each herd-seat line a new herd seat (the month's highest id + 1, taken
+// inside the transaction), each sample line a sample of the herd seat above it (one with
+// the same numbers under that herd seat is updated). Lines before the header are skipped;
+// the end of the file and an empty line keep what was read; an error (Blad) leaves the
+// database as it was, as does a sample line before the first herd seat. In district
+// "1415" each new herd seat's planned test date in the year's herd register is compared
+// with the sampling date. Returns the messages to show afterwards, in order.
+struct WczytanaPartia {
+    bool naglowek = false;     // the header line was found
+    bool pustaLinia = false;   // reading stopped at an empty line
+    QList<qint64> siedziby;    // the new herd seats' ids
+    QStringList komunikaty;
+};
+WczytanaPartia WczytajPlikPartii(const sql::Database& baza, const QStringList& linie, qint64 partia, const QDate& dataPobr,
+                                 const QString& kodAktywny, const QDate& robocza, const OpisPlikuPartii& opis);
+
+}  // namespace tavrel::wspolne
