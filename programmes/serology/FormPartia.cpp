@@ -1,28 +1,24 @@
 #include "programmes/serology/FormPartia.h"
 
-#include "core/FormKalendarz1.h"
 #include "core/globals.h"
-#include "core/pickers.h"
 #include "core/siatka.h"
 #include "core/slowniki.h"
 #include "core/tabele.h"
 #include "core/tekst.h"
 #include "dictionaries/FormLekarz.h"
 #include "dictionaries/wybor.h"
-#include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/serology/partia_reguly.h"
 #include "programmes/serology/siedziby_reguly.h"
 #include "programmes/serology/szukanie.h"
 #include "programmes/common/klawisze.h"
+#include "programmes/common/okno_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormPartia.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFocusEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -35,23 +31,15 @@ namespace tavrel::serologia {
 
 namespace {
 
-QPointer<FormPartia>& zaladowane() {
-    static QPointer<FormPartia> okno;
-    return okno;
-}
-
-std::function<void(FormPartia&)>& stronaPlikowa() {
-    static std::function<void(FormPartia&)> f;
-    return f;
-}
+QPointer<FormPartia>& zaladowane() { return wspolne::ZaladowaneOkno<FormPartia>(); }
+std::function<void(FormPartia&)>& stronaPlikowa() { return wspolne::StronaPlikowaOkna<FormPartia>(); }
 
 const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
 const QString Drukowanie = QStringLiteral("DRUKOWANIE");
 const QString Uzdrowienie = QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU");
 
-// A value of a row as the boxes take it: a missing value as the empty text.
-QString wBox(const QVariant& v) { return !v.isValid() || v.isNull() ? QString() : v.toString(); }
+using wspolne::TekstDoPola;
 // A text loaded into a box whose typing limit is below its column's width is kept whole,
 // as typing is what the limit bounds; a new entry brings the limit back.
 void wczytajTekst(QLineEdit* pole, const QString& tekst) {
@@ -86,31 +74,21 @@ const QList<ZrodloDanych::Kolumna> KolumnySiedzib{
 
 FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormPartia>()) {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    setSizeGripEnabled(true);
     zaladowane() = this;
     // The registers' picks and the hints window write into this window by its name.
-    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormPartia"), this);
+    wspolne::UstawOknoPartii(this, QStringLiteral("FormPartia"));
 
     DataPartia = new ZrodloDanych(QStringLiteral("DataPartia"), KolumnyPartii, this);
     DataPartiaG = new ZrodloDanych(QStringLiteral("DataPartiaG"), KolumnySiedzib, this);
-    DataPartia->ustawSiatke(ui->DBGridPartia);
-    DataPartiaG->ustawSiatke(ui->DBGridPartiaG);
-    connect(DataPartia, &ZrodloDanych::wierszZmieniony, this, [this] {
-        if (!otwieranie) OdswiezStada();
-    });
-    connect(DataPartiaG, &ZrodloDanych::wierszZmieniony, this, &FormPartia::wierszSiedziby);
-    connect(DataPartiaG, &ZrodloDanych::wierszZmieniony, this, [this] { podpiszSiedziby(false); });
-    connect(ui->DBGridPartia->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) { sortuj(true, k); });
-    connect(ui->DBGridPartiaG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) { sortuj(false, k); });
+    wspolne::PolaczSiatki(
+        this, siatki(), &otwieranie, [this] { OdswiezStada(); },
+        [this] {
+            wierszSiedziby();
+            podpiszSiedziby(false);
+        },
+        [this](bool partii, int k) { sortuj(partii, k); });
     ui->DBGridPartia->viewport()->installEventFilter(this);
     ui->DBGridPartia->installEventFilter(this);
-
-    // Enter in a box never presses a button of the window.
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
 
     // Enter as Tab in every box of the entry frames (the window's own filters, installed
     // after, are asked first); in the remarks Enter breaks no line.
@@ -171,11 +149,9 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
     connect(ui->ComDataPobr, &QPushButton::clicked, this, [this] { wybierzDate(true); });
     connect(ui->ComDataWyniki, &QPushButton::clicked, this, [this] { wybierzDate(false); });
     connect(ui->CheckNaUzdr, &QCheckBox::toggled, this, &FormPartia::zmianaNaUzdr);
-    connect(ui->CheckPoPoronieniu, &QCheckBox::toggled, this,
-            [this](bool z) { kolorCheck(ui->CheckPoPoronieniu, z, QColor(255, 0, 0)); });
-    connect(ui->CheckWyjasniajace, &QCheckBox::toggled, this,
-            [this](bool z) { kolorCheck(ui->CheckWyjasniajace, z, QColor(255, 0, 0)); });
-    connect(ui->CheckWyniki, &QCheckBox::toggled, this, [this](bool z) { kolorCheck(ui->CheckWyniki, z, QColor(0, 0, 255)); });
+    for (const auto& ck : {std::pair{ui->CheckPoPoronieniu, QColor(255, 0, 0)}, std::pair{ui->CheckWyjasniajace, QColor(255, 0, 0)},
+                           std::pair{ui->CheckWyniki, QColor(0, 0, 255)}})
+        connect(ck.first, &QCheckBox::toggled, this, [ck](bool z) { wspolne::KolorCheck(ck.first, z, ck.second); });
 
     // Herd-seat frame.
     connect(ui->ComDodajG, &QPushButton::clicked, this, &FormPartia::nowaSiedziba);
@@ -185,17 +161,7 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
     connect(ui->ComAnulujFrNaPIW, &QPushButton::clicked, this, &FormPartia::anulujSiedzibe);
     connect(ui->ComPobGosp, &QPushButton::clicked, this, &FormPartia::pobierzSiedzibe);
     connect(ui->ComboStatus, &QComboBox::activated, this, [this] { ui->ComZapiszFrNaPIW->setFocus(); });
-    connect(ui->CheckWstawG, &QCheckBox::toggled, this, [this](bool z) {
-        if (!z) return;
-        ui->TextMiejscowoscPobr1->setText(ui->TextMiejscowoscPobr->text());
-        ui->TextNrPosesja1->setText(ui->TextNrPosesja->text());
-    });
-    connect(ui->TextMiejscowoscPobr, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (ui->CheckWstawG->isChecked()) ui->TextMiejscowoscPobr1->setText(t);
-    });
-    connect(ui->TextNrPosesja, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (ui->CheckWstawG->isChecked()) ui->TextNrPosesja1->setText(t);
-    });
+    wspolne::PolaczKopieAdresu(this, polaSiedziby());
 
     // Search frame.
     connect(ui->ComSzukFrS, &QPushButton::clicked, this, &FormPartia::szukaj);
@@ -226,10 +192,7 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
 
 FormPartia::~FormPartia() { slowniki::RejestrWyboru::wyrejestruj(this); }
 
-FormPartia* FormPartia::instancja() {
-    if (!zaladowane()) new FormPartia(g().OknoGlowne);
-    return zaladowane();
-}
+FormPartia* FormPartia::instancja() { return wspolne::InstancjaOkna<FormPartia>(); }
 
 bool FormPartia::zaladowana() { return !zaladowane().isNull(); }
 
@@ -242,17 +205,13 @@ void FormPartia::otworz() {
     okno->exec();
 }
 
-QString FormPartia::kodAktywny() const { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
+QString FormPartia::kodAktywny() const { return wspolne::KodAktywny(); }
 
-QDate FormPartia::dataRobocza() const {
-    const QString t = EtykietaGlowna(QStringLiteral("LabelData")).trimmed();
-    if (const auto d = CzytajDate(t)) return *d;
-    return g().DataRobocza.isValid() ? g().DataRobocza : QDate::currentDate();
-}
+QDate FormPartia::dataRobocza() const { return wspolne::DataRobocza(); }
 
 // What loading the window does: the plan option and the herd status of voivodeship "30".
 void FormPartia::ladowanie() {
-    UstawCheck(ui->CheckPobierzPlan, QStringLiteral("PobPlan"));
+    wspolne::UstawCheck(ui->CheckPobierzPlan, QStringLiteral("PobPlan"));
     const bool w30 = kodAktywny().startsWith(QLatin1String("30"));
     ui->ComboStatus->setVisible(w30);
     ui->LabStatus->setVisible(w30);
@@ -261,36 +220,18 @@ void FormPartia::ladowanie() {
     ui->ComCelabT->hide();
 }
 
-// The options window's loader of an option box: one PARAMETRY row of the key sets the box,
-// none (or several) adds the key switched off.
-void FormPartia::UstawCheck(QCheckBox* check, const QString& klucz) {
-    try {
-        const auto wiersze = g().BazaStale.select(QStringLiteral("SELECT PARAM3 FROM PARAMETRY WHERE KLUCZ = ?"), {klucz});
-        if (wiersze.size() == 1) {
-            check->setEnabled(true);
-            check->setChecked(wiersze[0].value(0).toBool());
-        } else {
-            g().BazaStale.insert(QStringLiteral("PARAMETRY"), {{QStringLiteral("KLUCZ"), klucz}, {QStringLiteral("PARAM3"), false}});
-            check->setChecked(false);
-        }
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
-}
-
 void FormPartia::przygotuj() {
     g().InicjujOkno = true;
     ui->LabData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
     ui->LabelKodPiw->setText(EtykietaGlowna(QStringLiteral("LabelKodPiw")));
     otwieranie = true;
     try {
-        DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
+        wspolne::PowiazPartie(DataPartia);
         if (DataPartia->pusty()) {
             DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = 0"));
         } else {
             const QVariant nr = DataPartia->pole(QStringLiteral("Partia"));
-            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {nr},
-                                QStringLiteral("MIEJSCOWOSCPOBR, NRGOSPOD"));
+            wspolne::PowiazSiedziby(DataPartiaG, nr, QStringLiteral("MIEJSCOWOSCPOBR, NRGOSPOD"));
             ZaznaczWiersz(ui->DBGridPartia);
             ZaznaczWiersz(ui->DBGridPartiaG);
             podpisSiedzib(QStringLiteral("GOSPODARTWA NALEŻĄCE DO ZLECENIA ") + nr.toString());
@@ -341,11 +282,7 @@ void FormPartia::Klawisze(bool Funk, bool Funk1) {
 void FormPartia::OdswiezStada() {
     if (DataPartia->pusty()) return;
     try {
-        const QVariant nr = DataPartia->pole(QStringLiteral("Partia"));
-        ui->LabPartia->setText(nr.toString());
-        ZaznaczWiersz(ui->DBGridPartia);
-        DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {nr});
-        ZaznaczWiersz(ui->DBGridPartiaG);
+        wspolne::PokazSiedzibyBiezacej(siatki(), ui->LabPartia);
         podpiszSiedziby(true);
         ui->LabiNFO->setText(DataPartia->tekst(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T") ? Uzdrowienie : QString());
     } catch (const Blad&) {
@@ -396,12 +333,8 @@ void FormPartia::sortuj(bool siatkaPartii, int kolumna) {
     const QString pole = zrodlo->kolumny()[kolumna].pole;
     Sortowanie = wspolne::NastepneSortowanie(Sortowanie, pole);
     try {
-        if (siatkaPartii) {
-            DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, Sortowanie);
-        } else {
-            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"),
-                                {DataPartia->pole(QStringLiteral("Partia"))}, Sortowanie);
-        }
+        if (siatkaPartii) wspolne::PowiazPartie(DataPartia, Sortowanie);
+        else wspolne::PowiazSiedziby(DataPartiaG, DataPartia->pole(QStringLiteral("Partia")), Sortowanie);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Sortowanie"));
     }
@@ -483,13 +416,7 @@ void FormPartia::closeEvent(QCloseEvent* e) {
 
 void FormPartia::keyPressEvent(QKeyEvent* e) {
     // Escape cancels an open frame; it does not close the window (it has no cancel button).
-    if (e->key() == Qt::Key_Escape) {
-        if (ui->FramePartia->isVisible()) anulujPartie();
-        else if (ui->FramePartiaG->isVisible()) anulujSiedzibe();
-        else if (ui->FrameSzukaj->isVisible()) zamknijSzukanie();
-        return e->accept();
-    }
-    QDialog::keyPressEvent(e);
+    if (!escapeAnulujeRamke(e)) QDialog::keyPressEvent(e);
 }
 
 void FormPartia::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -512,19 +439,8 @@ bool FormPartia::eventFilter(QObject* o, QEvent* e) {
         }
         return false;
     }
-    if (typ == QEvent::KeyPress && (o == ui->TextUwagi || o == ui->TextUwagiG)) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (o == ui->TextUwagiG) NastepnePole();
-            return true;
-        }
-    }
-    // Leaving the box for another control of the window, not the window losing the focus to
-    // a message box, a popup or another program.
-    if (o == ui->TextNrGospodarstwa && typ == QEvent::FocusOut) {
-        const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
-        if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) szukajNumeru();
-    }
+    if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, ui->TextUwagiG)) return true;
+    if (o == ui->TextNrGospodarstwa && wspolne::WyjscieWOknie(e)) szukajNumeru();
     if (o == ui->ComboLecznica->lineEdit() && typ == QEvent::MouseButtonDblClick) {
         rejestrLekarzy();
         return true;
@@ -539,14 +455,17 @@ bool FormPartia::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void FormPartia::pokazOdmowe(const Odmowa& o) {
-    msg::ask(o.okno);
-    if (o.pole.isEmpty()) return;
-    if (auto* w = findChild<QWidget*>(o.pole)) {
-        w->setFocus();
-        if (o.zaznacz)
-            if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
-    }
+void FormPartia::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o); }
+
+wspolne::SiatkiPartii FormPartia::siatki() const { return wspolne::SiatkiZ(*ui, DataPartia, DataPartiaG); }
+wspolne::PolaPartii FormPartia::polaPartii() const { return wspolne::PolaPartiiZ(*ui); }
+wspolne::PolaSiedziby FormPartia::polaSiedziby() const { return wspolne::PolaSiedzibyZ(*ui); }
+wspolne::PolaSzukania FormPartia::polaSzukania() const { return wspolne::PolaSzukaniaZ(*ui); }
+
+bool FormPartia::escapeAnulujeRamke(QKeyEvent* e) {
+    return wspolne::EscapeAnulujeRamke(e, {{ui->FramePartia, [this] { anulujPartie(); }},
+                                           {ui->FramePartiaG, [this] { anulujSiedzibe(); }},
+                                           {ui->FrameSzukaj, [this] { zamknijSzukanie(); }}});
 }
 
 // ================================================================== batch frame
@@ -556,10 +475,8 @@ void FormPartia::nowaPartia() {
         ui->TextNrPartii->setEnabled(true);
         ui->TextPowiat->setEnabled(true);
         Klawisze(false, false);
-        ui->FramePartia->setTitle(QStringLiteral("NOWA PARTIA"));
         ui->LabelNazPowiat->clear();
-        ui->FramePartia->show();
-        ui->FramePartia->raise();
+        wspolne::PokazRamke(ui->FramePartia, QStringLiteral("NOWA PARTIA"));
         TrybEdycji = QStringLiteral("Dodaj");
 
         const QString kod = kodAktywny();
@@ -571,8 +488,7 @@ void FormPartia::nowaPartia() {
         ui->ComboLecznica->setCurrentText(QString());
         ui->ComboLekarz->clear();
         ui->ComboLekarz->setCurrentText(QString());
-        WypelnijComboUnikalne(ui->ComboLecznica, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"),
-                              QStringLiteral("Miasto"), QStringLiteral("Ulica"), SeparatorLecznicy);
+        wspolne::WypelnijLecznice(ui->ComboLecznica, SeparatorLecznicy);
         ui->ComboLecznica->setCurrentText(QString());
         ui->ComboKodKraju->setCurrentText(QStringLiteral("PL"));
         if (w30) {
@@ -611,20 +527,12 @@ void FormPartia::edycjaPartii() {
         ui->TextPowiat->setEnabled(false);
         Klawisze(false, false);
         Dodawanie = false;
-        ui->FramePartia->setTitle(QStringLiteral("EDYCJA PARTII"));
-        ui->FramePartia->show();
-        ui->FramePartia->raise();
+        wspolne::PokazRamke(ui->FramePartia, QStringLiteral("EDYCJA PARTII"));
 
-        auto pole = [this](const char* n) { return wBox(DataPartia->pole(QString::fromLatin1(n))); };
-        ui->TextNrPartii->setText(pole("Partia"));
-        ui->TextPowiat->setText(pole("Powiat"));
+        auto pole = [this](const char* n) { return TekstDoPola(DataPartia->pole(QString::fromLatin1(n))); };
+        const QString lecznica = wspolne::WczytajPartie(polaPartii(), *DataPartia, SeparatorLecznicy);
         PokazNazwePowiatu();
-        ui->TextIloscProbek->setText(pole("IlProbek"));
         wczytajTekst(ui->TextOznKod, pole("Oznaczenie"));
-        WypelnijComboUnikalne(ui->ComboLecznica, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"),
-                              QStringLiteral("Miasto"), QStringLiteral("Ulica"), SeparatorLecznicy);
-        const QString lecznica = pole("Lecznica");
-        ui->ComboLecznica->setCurrentText(lecznica);
         const Lecznica l = RozbijLecznice(lecznica);
         ui->LabNazwa->setText(l.nazwa);
         if (l.zMyslnikiem) ui->LabMiasto->setText(l.miasto);
@@ -692,14 +600,9 @@ void FormPartia::zapiszPartie() {
         Klawisze(true, true);
         if (TrybEdycji != QLatin1String("Popraw")) {
             // The month's batches, newest first, with the one just saved current.
-            {
-                const QSignalBlocker cisza(DataPartia);
-                DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
-            }
-            DataPartia->ustawPozycje(DataPartia->znajdzId(w.id));
+            wspolne::PowiazPartieNa(DataPartia, w.id);
             ZaznaczWiersz(ui->DBGridPartia);
-            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"),
-                                {DataPartia->pole(QStringLiteral("Partia"))});
+            wspolne::PowiazSiedziby(DataPartiaG, DataPartia->pole(QStringLiteral("Partia")));
             ZaznaczWiersz(ui->DBGridPartiaG);
         } else {
             DataPartia->odswiezBiezacy();
@@ -723,28 +626,13 @@ void FormPartia::anulujPartie() {
 
 // The vets of the chosen practice (LabNazwa, LabMiasto), "Imie Nazwisko" ordered by Imie;
 // with none the list keeps what it had.
-void FormPartia::wypelnijLekarzy() {
-    try {
-        const auto wiersze = g().BazaStale.select(
-            QStringLiteral("SELECT Imie, Nazwisko FROM Lekarz WHERE Nazwa = ? AND Miasto = ? ORDER BY Imie"),
-            {ui->LabNazwa->text(), ui->LabMiasto->text()});
-        if (wiersze.isEmpty()) return;
-        ui->ComboLekarz->clear();
-        for (const sql::Row& r : wiersze)
-            ui->ComboLekarz->addItem(r.text(QStringLiteral("Imie")) + u' ' + r.text(QStringLiteral("Nazwisko")));
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Nie mogę wypełnić Combo: ") + ui->ComboLekarz->currentText());
-    }
-}
+void FormPartia::wypelnijLekarzy() { wspolne::WypelnijLekarzy(ui->ComboLekarz, ui->LabNazwa->text(), ui->LabMiasto->text()); }
 
 void FormPartia::wybranaLecznica() {
     const QString tekst = ui->ComboLecznica->currentText();
     if (tekst.isEmpty()) return;
     const Lecznica l = RozbijLecznice(tekst);
-    ui->LabNazwa->setText(l.nazwa);
-    ui->LabMiasto->setText(l.miasto);
-    wypelnijLekarzy();
-    ui->ComboLekarz->setCurrentText(ui->ComboLekarz->count() > 0 ? ui->ComboLekarz->itemText(0) : QString());
+    wspolne::WybierzLecznice(ui->LabNazwa, ui->LabMiasto, ui->ComboLekarz, l.nazwa, l.miasto);
 }
 
 // The vet register as the lookup of this frame: its pick fills the practice and vet lists
@@ -763,16 +651,8 @@ void FormPartia::PokazNazwePowiatu() {
     }
 }
 
-void FormPartia::kolorCheck(QCheckBox* c, bool zaznaczony, const QColor& kolor) {
-    QPalette p = c->palette();
-    const QColor k = zaznaczony ? kolor : QColor(Qt::black);
-    p.setColor(QPalette::WindowText, k);
-    p.setColor(QPalette::ButtonText, k);
-    c->setPalette(p);
-}
-
 void FormPartia::zmianaNaUzdr(bool zaznaczony) {
-    kolorCheck(ui->CheckNaUzdr, zaznaczony, QColor(255, 0, 0));
+    wspolne::KolorCheck(ui->CheckNaUzdr, zaznaczony, QColor(255, 0, 0));
     if (zaznaczony || !PytajOUzdrowienie) return;
     const msg::Answer a = msg::ask(
         {QStringLiteral("Wysyłanie!"),
@@ -785,13 +665,10 @@ void FormPartia::zmianaNaUzdr(bool zaznaczony) {
 void FormPartia::wybierzDate(bool pobrania) {
     QLineEdit* pole = pobrania ? ui->TextDataPobr : ui->TextDataWyniki;
     QPushButton* przycisk = pobrania ? ui->ComDataPobr : ui->ComDataWyniki;
-    FormKalendarz1::instancja()->move(ui->FramePartia->mapToGlobal(QPoint(pole->x(), przycisk->y() + 2 * przycisk->height())));
-    QString tekst = pole->text();
-    const QDate d = PokazKalendarz1(tekst, QString());
-    pole->setText(dataTekst(d));
+    const QDate d = wspolne::WybierzDateDoPola(
+        pole, ui->FramePartia->mapToGlobal(QPoint(pole->x(), przycisk->y() + 2 * przycisk->height())));
     if (pobrania) {
-        const QDate robocza = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
-        if (d.toString(QStringLiteral("yyyyMM")) != robocza.toString(QStringLiteral("yyyyMM"))) {
+        if (!wspolne::WMiesiacuRoboczym(d, ui->LabData)) {
             PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + pole->text() +
                           QStringLiteral(" są niezgodne z datą ustawioną w programie!\nWybierz datę ponownie!"),
                       QStringLiteral("INFORMACJA"));
@@ -821,15 +698,10 @@ void FormPartia::nowaSiedziba() {
     try {
         TrybEdycji = QStringLiteral("Dodaj");
         Klawisze(false, false);
-        ui->FramePartiaG->setTitle(QStringLiteral("NOWA SIEDZIBA STADA"));
-        for (QLineEdit* e : {ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextMiejscowoscPobr, ui->TextMiejscowoscPobr1,
-                             ui->TextNrPosesja, ui->TextNrPosesja1})
-            e->clear();
-        ui->TextUwagiG->clear();
+        wspolne::WyczyscSiedzibe(polaSiedziby());
         ui->ComboStatus->setCurrentIndex(-1);
         ui->ComboStatus->setCurrentText(QString());
-        ui->FramePartiaG->show();
-        ui->FramePartiaG->raise();
+        wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("NOWA SIEDZIBA STADA"));
         Dodawanie = true;
         ui->TextNrPartiiG->setText(QString::number(ProponowanyNrSiedziby(g().BazaProgramu)));
         ui->TextNrGospodarstwa->setFocus();
@@ -847,22 +719,13 @@ void FormPartia::edycjaSiedziby() {
         g().KodWywolania = QStringLiteral("Popraw");
         Klawisze(false, false);
         Dodawanie = false;
-        ui->FramePartiaG->setTitle(QStringLiteral("EDYCJA SIEDZIBY STADA"));
-        ui->FramePartiaG->show();
-        ui->FramePartiaG->raise();
+        wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("EDYCJA SIEDZIBY STADA"));
         ui->TextUwagiG->setFocus();
 
-        auto pole = [this](const char* n) { return wBox(DataPartiaG->pole(QString::fromLatin1(n))); };
-        ui->TextNrPartiiG->setText(pole("PartiaG"));
-        ui->TextNrGospodarstwa->setText(pole("NrGospod"));
+        ui->TextNrPartiiG->setText(TekstDoPola(DataPartiaG->pole(QStringLiteral("PartiaG"))));
+        wspolne::WczytajSiedzibe(polaSiedziby(), *DataPartiaG);
         StaryNrGospod = ui->TextNrGospodarstwa->text();
-        ui->TextWlasciciel->setText(pole("Wlasciciel"));
-        ui->TextMiejscowoscPobr->setText(pole("MiejscowoscPobr"));
-        ui->TextNrPosesja->setText(pole("NrPosesja"));
-        ui->TextMiejscowoscPobr1->setText(pole("MiejscowoscPobr1"));
-        ui->TextNrPosesja1->setText(pole("NrPosesja1"));
-        ui->TextUwagiG->setPlainText(pole("Uwagi"));
-        ui->ComboStatus->setCurrentText(pole("Status"));
+        ui->ComboStatus->setCurrentText(TekstDoPola(DataPartiaG->pole(QStringLiteral("Status"))));
     } catch (const Blad&) {
         Klawisze(true, true);
         PokazBlad(Powiadom);
@@ -876,13 +739,7 @@ void FormPartia::anulujSiedzibe() {
 
 DaneSiedziby FormPartia::daneSiedziby() const {
     DaneSiedziby d;
-    d.nrGospod = ui->TextNrGospodarstwa->text();
-    d.wlasciciel = ui->TextWlasciciel->text();
-    d.miejscowosc = ui->TextMiejscowoscPobr->text();
-    d.nrPosesja = ui->TextNrPosesja->text();
-    d.miejscowosc1 = ui->TextMiejscowoscPobr1->text();
-    d.nrPosesja1 = ui->TextNrPosesja1->text();
-    d.uwagi = ui->TextUwagiG->toPlainText();
+    wspolne::CzytajSiedzibe(polaSiedziby(), d);
     d.status = ui->ComboStatus->currentText();
     return d;
 }
@@ -938,48 +795,28 @@ void FormPartia::pobierzSiedzibe() {
     g().InicjujOkno = true;
     if (ui->CheckPobierzPlan->isChecked()) PokazPlanBadan();
     else PokazRejestrGospodarstw();
-    if (!ui->TextWlasciciel->text().isEmpty()) ui->TextUwagiG->setFocus();
-    else ui->TextWlasciciel->setFocus();
+    wspolne::FokusPoPobraniu(polaSiedziby());
 }
 
 void FormPartia::wpiszSiedzibe(const QString& nrGospod, const QString& wlasciciel, const QString& miejscowosc,
                                const QString& nrPosesja) {
-    ui->TextNrGospodarstwa->setText(nrGospod);
-    ui->TextWlasciciel->setText(wlasciciel);
-    ui->TextMiejscowoscPobr->setText(miejscowosc);
-    ui->TextNrPosesja->setText(nrPosesja);
+    wspolne::WpiszSiedzibe(polaSiedziby(), nrGospod, wlasciciel, miejscowosc, nrPosesja);
 }
 
 void FormPartia::szukajNumeru() {
-    const QString nr = ui->TextNrGospodarstwa->text();
-    if (nr.isEmpty()) return;
-    if (g().KodWywolania == QLatin1String("Popraw")) {
-        g().KodWywolania.clear();
-        return;
-    }
-    try {
+    wspolne::SzukajNumeruSiedziby(polaSiedziby(), [this](const QString& nr) {
         const auto s = SzukajSiedziby(nr, kodAktywny(), dataRobocza(), g().BazaStale);
-        if (!s) return;
-        wpiszSiedzibe(s->nrGospod, s->wlasciciel, s->miejscowosc, s->nrPosesja);
-        ui->TextUwagiG->setFocus();
-    } catch (const Blad&) {
-        const Blad b = biezacyBlad();
-        PokazInfo(QStringLiteral("Błąd pobierania danych o siedzibie stada z modułu gruźlicy! ") + QString::number(b.numer) + b.opis,
-                  QStringLiteral("POBIERANIE DANYCH"));
-    }
+        if (s) wpiszSiedzibe(s->nrGospod, s->wlasciciel, s->miejscowosc, s->nrPosesja);
+        return s.has_value();
+    });
 }
 
 // ================================================================== search and deletion
 
 void FormPartia::otworzSzukanie() {
-    ui->FrameSzukaj->show();
-    ui->FrameSzukaj->raise();
+    wspolne::PokazRamke(ui->FrameSzukaj);
     Klawisze(false, true);
-    ui->TextNrGosp->clear();
-    ui->TextWlascicielS->clear();
-    ui->TextNrKolczykaS->clear();
-    ui->LabelDataPobrFrS->clear();
-    ui->TextNrGosp->setFocus();
+    wspolne::WyczyscSzukanie(polaSzukania());
     ui->TextNrGosp->end(false);
 }
 
@@ -989,20 +826,11 @@ void FormPartia::zamknijSzukanie() {
 }
 
 void FormPartia::dataSzukania() {
-    ui->TextNrKolczykaS->clear();
-    FormKalendarz1* k = FormKalendarz1::instancja();
-    const QRect ekran = frameGeometry();
-    k->move(ekran.x() + ekran.width() / 2 - k->width() / 2, ekran.y() + ekran.height() / 2 - k->height() / 2);
-    QString tekst = ui->LabelDataPobrFrS->text().isEmpty() ? ui->LabData->text() : ui->LabelDataPobrFrS->text();
-    ui->LabelDataPobrFrS->setText(dataTekst(PokazKalendarz1(tekst, QString())));
+    wspolne::DataSzukania(this, polaSzukania(), ui->LabData);
 }
 
 void FormPartia::szukaj() {
-    KryteriaSzukania k;
-    k.nrGosp = ui->TextNrGosp->text();
-    k.wlasciciel = ui->TextWlascicielS->text();
-    k.nrKolczyka = ui->TextNrKolczykaS->text();
-    k.data = ui->LabelDataPobrFrS->text();
+    const KryteriaSzukania k = wspolne::CzytajKryteria(polaSzukania());
     try {
         const QDate robocza = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
         const auto r = wspolne::SzukajZPytaniami(wspolne::SzukanieSerologii, k, ui->LabelKodPiw->text(),
@@ -1016,16 +844,7 @@ void FormPartia::szukaj() {
 }
 
 void FormPartia::zaznaczTrafienie(const Trafienie& t) {
-    const int i = DataPartia->znajdz(QStringLiteral("Partia"), t.partia);
-    if (i >= 0) {
-        DataPartia->ustawPozycje(i);
-        ZaznaczWiersz(ui->DBGridPartia);
-    }
-    DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {t.partia});
-    podpisSiedzib(QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA ") + QString::number(t.partia));
-    const int j = DataPartiaG->znajdz(QStringLiteral("PartiaG"), t.partiaG);
-    if (j >= 0) DataPartiaG->ustawPozycje(j);
-    ZaznaczWiersz(ui->DBGridPartiaG);
+    wspolne::PokazTrafienie(siatki(), ui->DBGridPartiaGCaption, t.partia, t.partiaG);
     zamknijSzukanie();
 }
 
@@ -1034,22 +853,10 @@ void FormPartia::usunPartie() {
     if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczoną partię?"), QStringLiteral("USUWANIE!"))) return;
     try {
         // Each herd seat once, with its own question; one kept keeps the batch.
-        QList<qint64> siedziby;
-        for (int i = 0; i < DataPartiaG->ile(); ++i) siedziby << DataPartiaG->wiersz(i).value(sql::Wiersz).toLongLong();
-        for (qint64 id : siedziby) {
-            const int i = DataPartiaG->znajdzId(id);
-            if (i < 0) continue;
-            DataPartiaG->ustawPozycje(i);
-            usunSiedzibe();
-        }
-        const QVariant partia = DataPartia->pole(QStringLiteral("Partia"));
-        if (!g().BazaProgramu.first(QStringLiteral("SELECT 1 FROM PartiaG WHERE Partia = ?"), {partia})) {
+        wspolne::DlaKazdejSiedziby(DataPartiaG, [this] { usunSiedzibe(); });
+        if (!wspolne::PartiaMaSiedziby(DataPartia)) {
             g().BazaProgramu.exec(QStringLiteral("DELETE FROM Partia WHERE %1 = ?").arg(g().BazaProgramu.id()), {DataPartia->id()});
-            DataPartia->odswiez();
-            if (DataPartia->pusty()) {
-                DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = 0"));
-                ui->LabPartia->clear();
-            }
+            wspolne::PoUsunieciuPartii(siatki(), ui->LabPartia);
         }
     } catch (const Blad&) {
         PokazBlad(Powiadom);
@@ -1063,12 +870,9 @@ void FormPartia::drukuj() {
         msg::ask({Drukowanie, QStringLiteral("Brak danych do wydruku!"), msg::Icon::Warning});
         return;
     }
-    if (!ui->FrameWynik->isHidden()) {
-        ui->FrameWynik->hide();
+    if (!wspolne::PrzelaczRamke(ui->FrameWynik)) {
         Klawisze(true, true);
     } else {
-        ui->FrameWynik->show();
-        ui->FrameWynik->raise();
         Klawisze(false, true);
         ui->ComDrukuj->setEnabled(true);
     }

@@ -29,6 +29,10 @@ namespace tavrel::wspolne {
 class ZrodloDanych;
 struct Odmowa;
 struct Trafienie;
+struct SiatkiPartii;
+struct PolaPartii;
+struct PolaSiedziby;
+struct PolaSzukania;
 }  // namespace tavrel::wspolne
 
 namespace tavrel::serologia {
@@ -98,7 +102,12 @@ private:
     QString kodAktywny() const;
     QDate dataRobocza() const;
     void pokazOdmowe(const Odmowa& o);
-    void UstawCheck(QCheckBox* check, const QString& klucz);
+    // The controls the batch-window kit works on.
+    wspolne::SiatkiPartii siatki() const;
+    wspolne::PolaPartii polaPartii() const;
+    wspolne::PolaSiedziby polaSiedziby() const;
+    wspolne::PolaSzukania polaSzukania() const;
+    bool escapeAnulujeRamke(QKeyEvent* e);
     void podpisSiedzib(const QString& podpis);
 
     // Batch frame.
@@ -111,7 +120,6 @@ private:
     void wybranaLecznica();
     void rejestrLekarzy();
     void PokazNazwePowiatu();
-    void kolorCheck(QCheckBox* c, bool zaznaczony, const QColor& kolor);
     void zmianaNaUzdr(bool zaznaczony);
     void wybierzDate(bool pobrania);
     void wybranaPodpowiedz();

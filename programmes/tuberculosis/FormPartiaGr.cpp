@@ -1,8 +1,6 @@
 #include "programmes/tuberculosis/FormPartiaGr.h"
 
-#include "core/FormKalendarz1.h"
 #include "core/globals.h"
-#include "core/pickers.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "core/tekst.h"
@@ -11,13 +9,14 @@
 #include "platform/messages.h"
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/serology/szukanie.h"
+#include "programmes/common/klawisze.h"
+#include "programmes/common/okno_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/tuberculosis/FormBadanieGr.h"
 #include "programmes/tuberculosis/odczyty.h"
 #include "programmes/tuberculosis/partia_gr.h"
 #include "ui_FormPartiaGr.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -28,21 +27,14 @@ using wspolne::ZrodloDanych;
 
 namespace {
 
-QPointer<FormPartiaGr>& zaladowane() {
-    static QPointer<FormPartiaGr> okno;
-    return okno;
-}
-
-std::function<void(FormPartiaGr&)>& stronaPlikowa() {
-    static std::function<void(FormPartiaGr&)> f;
-    return f;
-}
+QPointer<FormPartiaGr>& zaladowane() { return wspolne::ZaladowaneOkno<FormPartiaGr>(); }
+std::function<void(FormPartiaGr&)>& stronaPlikowa() { return wspolne::StronaPlikowaOkna<FormPartiaGr>(); }
 
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
 const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
 const QString Uzdrowienie = QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU");
 
-QString wBox(const QVariant& v) { return !v.isValid() || v.isNull() ? QString() : v.toString(); }
+using wspolne::TekstDoPola;
 QString wData(const QVariant& v) { return wspolne::TekstWartosci(v, sql::Typ::Date); }
 // An ampoule count as the boxes show it ("1,5"); a missing count as "0".
 QString wIlosc(const QVariant& v) { return !v.isValid() || v.isNull() ? QStringLiteral("0") : liczbaSingle(v.toDouble()); }
@@ -63,39 +55,21 @@ const QList<ZrodloDanych::Kolumna> KolumnySiedzib{
     {"Ilość ampułek Bovi (utylizacja)", "IlAmpulekBU"}, {"Ilość ampułek Avi (utylizacja)", "IlAmpulekAU"},
     {"Uwagi", "Uwagi"}};
 
-void kolor(QCheckBox* c, bool czerwony) {
-    QPalette p = c->palette();
-    const QColor k = czerwony ? QColor(255, 0, 0) : QColor(Qt::black);
-    p.setColor(QPalette::WindowText, k);
-    p.setColor(QPalette::ButtonText, k);
-    c->setPalette(p);
-}
+void kolor(QCheckBox* c, bool czerwony) { wspolne::KolorCheck(c, czerwony, QColor(255, 0, 0)); }
 
 }  // namespace
 
 FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormPartiaGr>()) {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    setSizeGripEnabled(true);
     zaladowane() = this;
-    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormPartiaGr"), this);
+    wspolne::UstawOknoPartii(this, QStringLiteral("FormPartiaGr"));
 
     DataPartia = new ZrodloDanych(QStringLiteral("DataPartia"), KolumnyPartii, this);
     DataPartiaG = new ZrodloDanych(QStringLiteral("DataPartiaG"), KolumnySiedzib, this);
-    DataPartia->ustawSiatke(ui->DBGridPartia);
-    DataPartiaG->ustawSiatke(ui->DBGridPartiaG);
-    connect(DataPartia, &ZrodloDanych::wierszZmieniony, this, [this] {
-        if (!otwieranie) OdswiezStada();
-    });
-    connect(DataPartiaG, &ZrodloDanych::wierszZmieniony, this, &FormPartiaGr::wierszSiedziby);
-    connect(ui->DBGridPartia->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) { sortuj(true, k); });
-    connect(ui->DBGridPartiaG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) { sortuj(false, k); });
+    wspolne::PolaczSiatki(
+        this, siatki(), &otwieranie, [this] { OdswiezStada(); }, [this] { wierszSiedziby(); },
+        [this](bool partii, int k) { sortuj(partii, k); });
     ui->DBGridPartia->viewport()->installEventFilter(this);
-
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
     WlaczEnterJakoTab(ui->FramePartia, {ui->ComboLecznica});
     WlaczEnterJakoTab(ui->FramePartiaG);
     ui->TextUwagi->installEventFilter(this);
@@ -134,17 +108,7 @@ FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
     connect(ui->ComZapiszFrNaPIW, &QPushButton::clicked, this, &FormPartiaGr::zapiszSiedzibe);
     connect(ui->ComAnulujFrNaPIW, &QPushButton::clicked, this, &FormPartiaGr::anulujSiedzibe);
     connect(ui->ComPobGosp, &QPushButton::clicked, this, &FormPartiaGr::pobierzSiedzibe);
-    connect(ui->CheckWstawG, &QCheckBox::toggled, this, [this](bool z) {
-        if (!z) return;
-        ui->TextMiejscowoscPobr1->setText(ui->TextMiejscowoscPobr->text());
-        ui->TextNrPosesja1->setText(ui->TextNrPosesja->text());
-    });
-    connect(ui->TextMiejscowoscPobr, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (ui->CheckWstawG->isChecked()) ui->TextMiejscowoscPobr1->setText(t);
-    });
-    connect(ui->TextNrPosesja, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (ui->CheckWstawG->isChecked()) ui->TextNrPosesja1->setText(t);
-    });
+    wspolne::PolaczKopieAdresu(this, polaSiedziby());
     connect(ui->CheckIlAmpulekBauto, &QCheckBox::toggled, this, [this](bool z) { kolor(ui->CheckIlAmpulekBauto, z); });
     connect(ui->CheckIlAmpulekAauto, &QCheckBox::toggled, this, [this](bool z) { kolor(ui->CheckIlAmpulekAauto, z); });
 
@@ -165,17 +129,14 @@ FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
     connect(ui->ComDrukWatpliweOnly, &QPushButton::clicked, this, [this] { DrukujTylkoWynik(Watpliwy); });
     connect(ui->ComWydrukOgolny, &QPushButton::clicked, this, &FormPartiaGr::drukujKarte);
 
-    UstawCheck(ui->CheckPobierzPlan, QStringLiteral("PobPlan"));
+    wspolne::UstawCheck(ui->CheckPobierzPlan, QStringLiteral("PobPlan"));
 }
 
 FormPartiaGr::~FormPartiaGr() { slowniki::RejestrWyboru::wyrejestruj(this); }
 
 void FormPartiaGr::UstawStronePlikowa(std::function<void(FormPartiaGr&)> podlacz) { stronaPlikowa() = std::move(podlacz); }
 
-FormPartiaGr* FormPartiaGr::instancja() {
-    if (!zaladowane()) new FormPartiaGr(g().OknoGlowne);
-    return zaladowane();
-}
+FormPartiaGr* FormPartiaGr::instancja() { return wspolne::InstancjaOkna<FormPartiaGr>(); }
 
 bool FormPartiaGr::zaladowana() { return !zaladowane().isNull(); }
 
@@ -186,27 +147,9 @@ void FormPartiaGr::otworz(const db::UstawieniaPartiiGr& u) {
     okno->exec();
 }
 
-QString FormPartiaGr::kodAktywny() const { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
+QString FormPartiaGr::kodAktywny() const { return wspolne::KodAktywny(); }
 
-QDate FormPartiaGr::dataRobocza() const {
-    if (const auto d = CzytajDate(EtykietaGlowna(QStringLiteral("LabelData")).trimmed())) return *d;
-    return g().DataRobocza.isValid() ? g().DataRobocza : QDate::currentDate();
-}
-
-void FormPartiaGr::UstawCheck(QCheckBox* check, const QString& klucz) {
-    try {
-        const auto wiersze = g().BazaStale.select(QStringLiteral("SELECT PARAM3 FROM PARAMETRY WHERE KLUCZ = ?"), {klucz});
-        if (wiersze.size() == 1) {
-            check->setEnabled(true);
-            check->setChecked(wiersze[0].value(0).toBool());
-        } else {
-            g().BazaStale.insert(QStringLiteral("PARAMETRY"), {{QStringLiteral("KLUCZ"), klucz}, {QStringLiteral("PARAM3"), false}});
-            check->setChecked(false);
-        }
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
-}
+QDate FormPartiaGr::dataRobocza() const { return wspolne::DataRobocza(); }
 
 void FormPartiaGr::przygotuj(const db::UstawieniaPartiiGr& u) {
     g().InicjujOkno = true;
@@ -214,9 +157,8 @@ void FormPartiaGr::przygotuj(const db::UstawieniaPartiiGr& u) {
     ui->LabelKodPiw->setText(u.kodPiw);
     otwieranie = true;
     try {
-        DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
-        DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"),
-                            {u.partia ? QVariant(*u.partia) : QVariant(0)});
+        wspolne::PowiazPartie(DataPartia);
+        wspolne::PowiazSiedziby(DataPartiaG, u.partia ? QVariant(*u.partia) : QVariant(0));
         if (!DataPartia->pusty()) {
             ui->LabPartia->setText(DataPartia->tekst(QStringLiteral("Partia")));
             ZaznaczWiersz(ui->DBGridPartia);
@@ -281,11 +223,7 @@ void FormPartiaGr::odswiezSiedzibe() { DataPartiaG->odswiezBiezacy(); }
 void FormPartiaGr::OdswiezStada() {
     if (DataPartia->pusty()) return;
     try {
-        const QVariant nr = DataPartia->pole(QStringLiteral("Partia"));
-        ui->LabPartia->setText(nr.toString());
-        ZaznaczWiersz(ui->DBGridPartia);
-        DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {nr});
-        ZaznaczWiersz(ui->DBGridPartiaG);
+        const QVariant nr = wspolne::PokazSiedzibyBiezacej(siatki(), ui->LabPartia);
         ui->DBGridPartiaGCaption->setText(QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA NR ") + nr.toString());
         ui->LabiNFO->setText(DataPartia->tekst(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T") ? Uzdrowienie : QString());
     } catch (const Blad&) {
@@ -333,21 +271,12 @@ void FormPartiaGr::sortuj(bool siatkaPartii, int kolumna) {
     ZrodloDanych* zrodlo = siatkaPartii ? DataPartia : DataPartiaG;
     if (kolumna < 0 || kolumna >= zrodlo->kolumny().size()) return;
     const QString pole = zrodlo->kolumny()[kolumna].pole;
-    QString kierunek;
-    if (Sortowanie.contains(QLatin1String("DESC"))) kierunek = QStringLiteral(" ASC");
-    else if (Sortowanie.contains(pole)) kierunek = QStringLiteral(" DESC");
-    else kierunek = QStringLiteral(" ASC");
-    Sortowanie = pole + kierunek;
+    Sortowanie = wspolne::NastepneSortowanie(Sortowanie, pole);
     // A memo column is not sorted by; the term stays.
     if (pole == QLatin1String("Uwagi")) return;
     try {
-        if (siatkaPartii) {
-            DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, Sortowanie);
-        } else {
-            if (DataPartia->pusty()) return;
-            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"),
-                                {DataPartia->pole(QStringLiteral("Partia"))}, Sortowanie);
-        }
+        if (siatkaPartii) wspolne::PowiazPartie(DataPartia, Sortowanie);
+        else if (!DataPartia->pusty()) wspolne::PowiazSiedziby(DataPartiaG, DataPartia->pole(QStringLiteral("Partia")), Sortowanie);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Sortowanie"));
     }
@@ -373,13 +302,10 @@ void FormPartiaGr::uklad() {
 }
 
 void FormPartiaGr::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        if (ui->FramePartia->isVisible()) anulujPartie();
-        else if (ui->FramePartiaG->isVisible()) anulujSiedzibe();
-        else if (ui->FrameSzukaj->isVisible()) zamknijSzukanie();
-        return e->accept();
-    }
-    QDialog::keyPressEvent(e);
+    if (!wspolne::EscapeAnulujeRamke(e, {{ui->FramePartia, [this] { anulujPartie(); }},
+                                         {ui->FramePartiaG, [this] { anulujSiedzibe(); }},
+                                         {ui->FrameSzukaj, [this] { zamknijSzukanie(); }}}))
+        QDialog::keyPressEvent(e);
 }
 
 void FormPartiaGr::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -394,18 +320,10 @@ bool FormPartiaGr::eventFilter(QObject* o, QEvent* e) {
         otworzProbki();
         return true;
     }
-    if (typ == QEvent::KeyPress && (o == ui->TextUwagi || o == ui->TextUwagiG)) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (o == ui->TextUwagiG) NastepnePole();
-            return true;
-        }
-    }
-    if (typ == QEvent::FocusOut) {
-        const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
-        const bool wOknie = powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason;
-        if (o == ui->TextNrGospodarstwa && wOknie) szukajNumeru();
-        if (o == ui->TextPowiat && wOknie) {
+    if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, ui->TextUwagiG)) return true;
+    if (wspolne::WyjscieWOknie(e)) {
+        if (o == ui->TextNrGospodarstwa) szukajNumeru();
+        if (o == ui->TextPowiat) {
             if (g().KodWywolania != QLatin1String("PartiaPIW")) {
                 PokazNazwePowiatu();
                 g().KodWywolania.clear();
@@ -423,15 +341,12 @@ bool FormPartiaGr::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void FormPartiaGr::pokazOdmowe(const Odmowa& o) {
-    if (!o.okno.text.isEmpty()) msg::ask(o.okno);
-    if (o.pole.isEmpty()) return;
-    if (auto* w = findChild<QWidget*>(o.pole)) {
-        w->setFocus();
-        if (o.zaznacz)
-            if (auto* l = qobject_cast<QLineEdit*>(w)) l->selectAll();
-    }
-}
+void FormPartiaGr::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o); }
+
+wspolne::SiatkiPartii FormPartiaGr::siatki() const { return wspolne::SiatkiZ(*ui, DataPartia, DataPartiaG); }
+wspolne::PolaPartii FormPartiaGr::polaPartii() const { return wspolne::PolaPartiiZ(*ui); }
+wspolne::PolaSiedziby FormPartiaGr::polaSiedziby() const { return wspolne::PolaSiedzibyZ(*ui); }
+wspolne::PolaSzukania FormPartiaGr::polaSzukania() const { return wspolne::PolaSzukaniaZ(*ui); }
 
 // ================================================================== batch frame
 
@@ -442,10 +357,8 @@ void FormPartiaGr::nowaPartia() {
         ui->TextNrPartii->setEnabled(true);
         ui->TextPowiat->setEnabled(true);
         Klawisze(false, false);
-        ui->FramePartia->setTitle(QStringLiteral("NOWA PARTIA"));
         ui->LabelNazPowiat->clear();
-        ui->FramePartia->show();
-        ui->FramePartia->raise();
+        wspolne::PokazRamke(ui->FramePartia, QStringLiteral("NOWA PARTIA"));
         Akcja = QStringLiteral("Dodaj");
         DodajRekord = true;
         ui->TextIloscProbek->clear();
@@ -462,8 +375,7 @@ void FormPartiaGr::nowaPartia() {
         ui->FrameA->hide();
         ui->ComboLecznica->clear();
         ui->ComboLekarz->clear();
-        WypelnijComboUnikalne(ui->ComboLecznica, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"),
-                              QStringLiteral("Miasto"), QStringLiteral("Ulica"), serologia::SeparatorLecznicy);
+        wspolne::WypelnijLecznice(ui->ComboLecznica, serologia::SeparatorLecznicy);
         ui->ComboLecznica->setCurrentIndex(-1);
         ui->ComboLecznica->setCurrentText(QString());
         ui->ComboLekarz->setCurrentText(QString());
@@ -486,18 +398,10 @@ void FormPartiaGr::edycjaPartii() {
         ui->TextNrPartii->setEnabled(false);
         Klawisze(false, false);
         DodajRekord = false;
-        ui->FramePartia->setTitle(QStringLiteral("EDYCJA PARTII"));
-        ui->FramePartia->show();
-        ui->FramePartia->raise();
-        auto pole = [this](const char* n) { return wBox(DataPartia->pole(QString::fromLatin1(n))); };
-        ui->TextNrPartii->setText(pole("Partia"));
-        ui->TextPowiat->setText(pole("Powiat"));
+        wspolne::PokazRamke(ui->FramePartia, QStringLiteral("EDYCJA PARTII"));
+        auto pole = [this](const char* n) { return TekstDoPola(DataPartia->pole(QString::fromLatin1(n))); };
+        const QString lecznica = wspolne::WczytajPartie(polaPartii(), *DataPartia, serologia::SeparatorLecznicy);
         PokazNazwePowiatu();
-        ui->TextIloscProbek->setText(pole("IlProbek"));
-        WypelnijComboUnikalne(ui->ComboLecznica, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"),
-                              QStringLiteral("Miasto"), QStringLiteral("Ulica"), serologia::SeparatorLecznicy);
-        const QString lecznica = pole("Lecznica");
-        ui->ComboLecznica->setCurrentText(lecznica);
         if (lecznica.size() > 1) {
             const serologia::Lecznica l = serologia::RozbijLecznice(lecznica);
             ui->LabNazwa->setText(l.nazwa);
@@ -588,19 +492,15 @@ void FormPartiaGr::zapiszPartie() {
         if (ui->CheckNast->isChecked()) {
             {
                 const QSignalBlocker cisza(DataPartia);
-                DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
+                wspolne::PowiazPartie(DataPartia);
                 DataPartia->ustawPozycje(DataPartia->znajdzId(w.id));
             }
             OdswiezStada();
             otworzProbki();
-            DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
+            wspolne::PowiazPartie(DataPartia);
             ZaznaczWiersz(ui->DBGridPartia);
         } else if (!edycja) {
-            {
-                const QSignalBlocker cisza(DataPartia);
-                DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
-            }
-            DataPartia->ustawPozycje(DataPartia->znajdzId(w.id));
+            wspolne::PowiazPartieNa(DataPartia, w.id);
         } else {
             DataPartia->odswiezBiezacy();
             ui->LabiNFO->setText(d.naUzdrowieniu ? Uzdrowienie : QString());
@@ -622,29 +522,14 @@ void FormPartiaGr::anulujPartie() {
     Klawisze(true, true);
 }
 
-void FormPartiaGr::wypelnijLekarzy() {
-    try {
-        const auto wiersze = g().BazaStale.select(
-            QStringLiteral("SELECT Imie, Nazwisko FROM Lekarz WHERE Nazwa = ? AND Miasto = ? ORDER BY Imie"),
-            {ui->LabNazwa->text(), ui->LabMiasto->text()});
-        if (wiersze.isEmpty()) return;
-        ui->ComboLekarz->clear();
-        for (const sql::Row& r : wiersze)
-            ui->ComboLekarz->addItem(r.text(QStringLiteral("Imie")) + u' ' + r.text(QStringLiteral("Nazwisko")));
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Nie mogę wypełnić Combo: ") + ui->ComboLekarz->currentText());
-    }
-}
+void FormPartiaGr::wypelnijLekarzy() { wspolne::WypelnijLekarzy(ui->ComboLekarz, ui->LabNazwa->text(), ui->LabMiasto->text()); }
 
 void FormPartiaGr::wybranaLecznica() {
     const QString tekst = ui->ComboLecznica->currentText();
     // A text without a dash names no clinic of the register: the list stays as it is.
     if (tekst.isEmpty() || !tekst.contains(serologia::MyslnikLecznicy)) return;
     const serologia::Lecznica l = serologia::RozbijLecznice(tekst);
-    ui->LabNazwa->setText(l.nazwa);
-    ui->LabMiasto->setText(l.miasto);
-    wypelnijLekarzy();
-    ui->ComboLekarz->setCurrentText(ui->ComboLekarz->count() > 0 ? ui->ComboLekarz->itemText(0) : QString());
+    wspolne::WybierzLecznice(ui->LabNazwa, ui->LabMiasto, ui->ComboLekarz, l.nazwa, l.miasto);
 }
 
 void FormPartiaGr::PokazNazwePowiatu() {
@@ -661,13 +546,9 @@ void FormPartiaGr::PokazNazwePowiatu() {
 }
 
 void FormPartiaGr::wybierzDate(QLineEdit* pole, QWidget* przycisk, bool miesiacRoboczy) {
-    FormKalendarz1::instancja()->move(przycisk->mapToGlobal(QPoint(0, 2 * przycisk->height())));
-    QString tekst = pole->text();
-    const QDate d = PokazKalendarz1(tekst, QString());
-    pole->setText(dataTekst(d));
+    const QDate d = wspolne::WybierzDateDoPola(pole, przycisk->mapToGlobal(QPoint(0, 2 * przycisk->height())));
     if (miesiacRoboczy) {
-        const QDate robocza = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
-        if (d.toString(QStringLiteral("yyyyMM")) != robocza.toString(QStringLiteral("yyyyMM"))) {
+        if (!wspolne::WMiesiacuRoboczym(d, ui->LabData)) {
             PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + pole->text() +
                           QStringLiteral(" są niezgodne z datą ustawioną w programie!\rWybierz datę ponownie w ramach "
                                          "aktualnie ustawionego m-ca!"),
@@ -685,18 +566,13 @@ void FormPartiaGr::nowaSiedziba() {
     try {
         ui->CheckIlAmpulekBauto->setChecked(Powiat1415);
         Klawisze(false, false);
-        ui->FramePartiaG->setTitle(QStringLiteral("NOWA SIEDZIBA STADA"));
-        for (QLineEdit* e : {ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextMiejscowoscPobr, ui->TextMiejscowoscPobr1,
-                             ui->TextNrPosesja, ui->TextNrPosesja1})
-            e->clear();
-        ui->TextUwagiG->clear();
+        wspolne::WyczyscSiedzibe(polaSiedziby());
         for (QLineEdit* e : {ui->TextIlAmpulekB, ui->TextIlAmpulekA, ui->TextIlAmpulekBU, ui->TextIlAmpulekAU})
             e->setText(QStringLiteral("0"));
         const bool pojedyncze = DataPartia->tekst(QStringLiteral("Badaj")) == QLatin1String("1");
         ui->FrameGA->setVisible(!pojedyncze);
         if (Powiat1415) ui->CheckIlAmpulekAauto->setChecked(!pojedyncze);
-        ui->FramePartiaG->show();
-        ui->FramePartiaG->raise();
+        wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("NOWA SIEDZIBA STADA"));
         DodajRekord = true;
         ui->TextNrPartiiG->setText(QString::number(serologia::ProponowanyNrSiedziby(g().BazaProgramu)));
         ui->TextNrGospodarstwa->setFocus();
@@ -713,23 +589,14 @@ void FormPartiaGr::edycjaSiedziby() {
         for (QCheckBox* c : {ui->CheckWstawG, ui->CheckIlAmpulekBauto, ui->CheckIlAmpulekAauto}) c->setChecked(false);
         Klawisze(false, false);
         DodajRekord = false;
-        ui->FramePartiaG->setTitle(QStringLiteral("EDYCJA SIEDZIBY STADA"));
-        ui->FramePartiaG->show();
-        ui->FramePartiaG->raise();
-        auto pole = [this](const char* n) { return wBox(DataPartiaG->pole(QString::fromLatin1(n))); };
-        ui->TextNrPartiiG->setText(pole("PartiaG"));
-        ui->TextNrGospodarstwa->setText(pole("NrGospod"));
+        wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("EDYCJA SIEDZIBY STADA"));
+        ui->TextNrPartiiG->setText(TekstDoPola(DataPartiaG->pole(QStringLiteral("PartiaG"))));
+        wspolne::WczytajSiedzibe(polaSiedziby(), *DataPartiaG);
         StaryNrGospod = ui->TextNrGospodarstwa->text();
-        ui->TextWlasciciel->setText(pole("Wlasciciel"));
-        ui->TextMiejscowoscPobr->setText(pole("MiejscowoscPobr"));
-        ui->TextNrPosesja->setText(pole("NrPosesja"));
         ui->TextIlAmpulekB->setText(wIlosc(DataPartiaG->pole(QStringLiteral("IlAmpulekB"))));
         ui->TextIlAmpulekA->setText(wIlosc(DataPartiaG->pole(QStringLiteral("IlAmpulekA"))));
         ui->TextIlAmpulekBU->setText(wIlosc(DataPartiaG->pole(QStringLiteral("IlAmpulekBU"))));
         ui->TextIlAmpulekAU->setText(wIlosc(DataPartiaG->pole(QStringLiteral("IlAmpulekAU"))));
-        ui->TextUwagiG->setPlainText(pole("Uwagi"));
-        ui->TextMiejscowoscPobr1->setText(pole("MiejscowoscPobr1"));
-        ui->TextNrPosesja1->setText(pole("NrPosesja1"));
         ui->FrameGA->setVisible(DataPartia->tekst(QStringLiteral("Badaj")) != QLatin1String("1"));
         // The number loaded by the edit is not looked up when its box is left.
         g().KodWywolania = QStringLiteral("Popraw");
@@ -748,13 +615,7 @@ void FormPartiaGr::anulujSiedzibe() {
 
 DaneSiedzibyGr FormPartiaGr::daneSiedziby() const {
     DaneSiedzibyGr d;
-    d.nrGospod = ui->TextNrGospodarstwa->text();
-    d.wlasciciel = ui->TextWlasciciel->text();
-    d.miejscowosc = ui->TextMiejscowoscPobr->text();
-    d.nrPosesja = ui->TextNrPosesja->text();
-    d.miejscowosc1 = ui->TextMiejscowoscPobr1->text();
-    d.nrPosesja1 = ui->TextNrPosesja1->text();
-    d.uwagi = ui->TextUwagiG->toPlainText();
+    wspolne::CzytajSiedzibe(polaSiedziby(), d);
     d.ampB = ui->TextIlAmpulekB->text();
     d.ampA = ui->TextIlAmpulekA->text();
     d.ampBU = ui->TextIlAmpulekBU->text();
@@ -811,43 +672,23 @@ void FormPartiaGr::pobierzSiedzibe() {
     g().InicjujOkno = true;
     if (ui->CheckPobierzPlan->isChecked()) serologia::PokazPlanBadan();
     else serologia::PokazRejestrGospodarstw();
-    if (!ui->TextWlasciciel->text().isEmpty()) ui->TextUwagiG->setFocus();
-    else ui->TextWlasciciel->setFocus();
+    wspolne::FokusPoPobraniu(polaSiedziby());
 }
 
 void FormPartiaGr::szukajNumeru() {
-    const QString nr = ui->TextNrGospodarstwa->text();
-    if (nr.isEmpty()) return;
-    if (g().KodWywolania == QLatin1String("Popraw")) {
-        g().KodWywolania.clear();
-        return;
-    }
-    try {
+    wspolne::SzukajNumeruSiedziby(polaSiedziby(), [this](const QString& nr) {
         const auto s = serologia::SzukajSiedziby(nr, kodAktywny(), dataRobocza(), g().BazaStale, QStringLiteral("Ser"));
-        if (!s) return;
-        ui->TextNrGospodarstwa->setText(s->nrGospod);
-        ui->TextWlasciciel->setText(s->wlasciciel);
-        ui->TextMiejscowoscPobr->setText(s->miejscowosc);
-        ui->TextNrPosesja->setText(s->nrPosesja);
-        ui->TextUwagiG->setFocus();
-    } catch (const Blad&) {
-        const Blad b = biezacyBlad();
-        PokazInfo(QStringLiteral("Błąd pobierania danych o siedzibie stada z modułu gruźlicy! ") + QString::number(b.numer) + b.opis,
-                  QStringLiteral("POBIERANIE DANYCH"));
-    }
+        if (s) wspolne::WpiszSiedzibe(polaSiedziby(), s->nrGospod, s->wlasciciel, s->miejscowosc, s->nrPosesja);
+        return s.has_value();
+    });
 }
 
 // ================================================================== search, deletion, printing
 
 void FormPartiaGr::otworzSzukanie() {
-    ui->FrameSzukaj->show();
-    ui->FrameSzukaj->raise();
+    wspolne::PokazRamke(ui->FrameSzukaj);
     Klawisze(false, true);
-    ui->TextNrGosp->clear();
-    ui->LabelDataPobrFrS->clear();
-    ui->TextWlascicielS->clear();
-    ui->TextNrKolczykaS->clear();
-    ui->TextNrGosp->setFocus();
+    wspolne::WyczyscSzukanie(polaSzukania());
     uklad();
 }
 
@@ -857,20 +698,11 @@ void FormPartiaGr::zamknijSzukanie() {
 }
 
 void FormPartiaGr::dataSzukania() {
-    ui->TextNrKolczykaS->clear();
-    FormKalendarz1* k = FormKalendarz1::instancja();
-    const QRect r = frameGeometry();
-    k->move(r.x() + (r.width() - k->width()) / 2, r.y() + (r.height() - k->height()) / 2);
-    QString tekst = ui->LabelDataPobrFrS->text().isEmpty() ? ui->LabData->text() : ui->LabelDataPobrFrS->text();
-    ui->LabelDataPobrFrS->setText(dataTekst(PokazKalendarz1(tekst, QString())));
+    wspolne::DataSzukania(this, polaSzukania(), ui->LabData);
 }
 
 void FormPartiaGr::szukaj() {
-    serologia::KryteriaSzukania k;
-    k.nrGosp = ui->TextNrGosp->text();
-    k.wlasciciel = ui->TextWlascicielS->text();
-    k.nrKolczyka = ui->TextNrKolczykaS->text();
-    k.data = ui->LabelDataPobrFrS->text();
+    const serologia::KryteriaSzukania k = wspolne::CzytajKryteria(polaSzukania());
     if (const auto o = serologia::SprawdzKryteria(k)) return pokazOdmowe(*o);
     if (!k.nrKolczyka.isEmpty()) msg::ask(serologia::UwagaKolczyka());
     try {
@@ -885,14 +717,7 @@ void FormPartiaGr::szukaj() {
         const QDate robocza = CzytajDate(ui->LabData->text().trimmed()).value_or(QDate());
         const QDate data = serologia::DataTrafienia(t, k);
         if (data.isValid() && robocza.isValid() && data.month() == robocza.month()) {
-            const int i = DataPartia->znajdz(QStringLiteral("Partia"), t.partia);
-            if (i >= 0) DataPartia->ustawPozycje(i);
-            ZaznaczWiersz(ui->DBGridPartia);
-            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {t.partia});
-            ui->DBGridPartiaGCaption->setText(QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA ") + QString::number(t.partia));
-            const int j = DataPartiaG->znajdz(QStringLiteral("PartiaG"), t.partiaG);
-            if (j >= 0) DataPartiaG->ustawPozycje(j);
-            ZaznaczWiersz(ui->DBGridPartiaG);
+            wspolne::PokazTrafienie(siatki(), ui->DBGridPartiaGCaption, t.partia, t.partiaG);
             zamknijSzukanie();
         } else if (!t.kolczyk) {
             zamknijSzukanie();
@@ -910,23 +735,13 @@ void FormPartiaGr::usunPartie() {
     try {
         // Each herd seat once, with its own question; one kept keeps the batch. A batch
         // whose only herd seat goes in this press goes too.
-        QList<qint64> siedziby;
-        for (int i = 0; i < DataPartiaG->ile(); ++i) siedziby << DataPartiaG->wiersz(i).value(sql::Wiersz).toLongLong();
-        for (qint64 id : siedziby) {
-            const int i = DataPartiaG->znajdzId(id);
-            if (i < 0) continue;
-            DataPartiaG->ustawPozycje(i);
+        wspolne::DlaKazdejSiedziby(DataPartiaG, [this] {
             ZaznaczWiersz(ui->DBGridPartiaG);
             usunSiedzibe();
-        }
-        const QVariant partia = DataPartia->pole(QStringLiteral("Partia"));
-        if (g().BazaProgramu.first(QStringLiteral("SELECT 1 FROM PartiaG WHERE Partia = ?"), {partia})) return;
+        });
+        if (wspolne::PartiaMaSiedziby(DataPartia)) return;
         UsunPartieGr(g().BazaProgramu, DataPartia->id());
-        DataPartia->odswiez();
-        if (DataPartia->pusty()) {
-            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = 0"));
-            ui->LabPartia->clear();
-        }
+        wspolne::PoUsunieciuPartii(siatki(), ui->LabPartia);
     } catch (const Blad&) {
         PokazBlad(Powiadom);
     }
@@ -941,13 +756,10 @@ void FormPartiaGr::drukuj() {
         PokazInfo(QStringLiteral("Brak daty odczytu! Aby wydrukować wynik wpisz datę odzczytu!"), QStringLiteral("INFORMACJA"));
         return;
     }
-    if (!ui->FrameSpr->isHidden()) {
-        ui->FrameSpr->hide();
+    if (!wspolne::PrzelaczRamke(ui->FrameSpr)) {
         Klawisze(true, true);
         return;
     }
-    ui->FrameSpr->show();
-    ui->FrameSpr->raise();
     uklad();
     Klawisze(false, true);
     ui->ComDrukuj->setEnabled(true);

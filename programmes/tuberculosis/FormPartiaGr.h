@@ -24,6 +24,10 @@ class FormPartiaGr;
 namespace tavrel::wspolne {
 class ZrodloDanych;
 struct Odmowa;
+struct SiatkiPartii;
+struct PolaPartii;
+struct PolaSiedziby;
+struct PolaSzukania;
 }
 
 namespace tavrel::gruzlica {
@@ -84,7 +88,11 @@ private:
     QString kodAktywny() const;
     QDate dataRobocza() const;
     void pokazOdmowe(const wspolne::Odmowa& o);
-    void UstawCheck(QCheckBox* check, const QString& klucz);
+    // The controls the batch-window kit works on.
+    wspolne::SiatkiPartii siatki() const;
+    wspolne::PolaPartii polaPartii() const;
+    wspolne::PolaSiedziby polaSiedziby() const;
+    wspolne::PolaSzukania polaSzukania() const;
 
     // Batch frame.
     void nowaPartia();

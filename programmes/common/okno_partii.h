@@ -1,0 +1,236 @@
+// The batch windows' common machinery: what every programme's batch window (the batches of
+// the working month in the upper grid, the herd seats of the current batch in the lower one,
+// the entry and search frames shown one at a time over them) does the same way. Plain
+// functions over the controls the window passes; the window keeps its own rules and texts.
+#pragma once
+#include "programmes/common/odmowa.h"
+
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+class QCheckBox;
+class QColor;
+class QComboBox;
+class QDialog;
+class QEvent;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QPlainTextEdit;
+class QTableView;
+class QWidget;
+
+namespace tavrel::wspolne {
+
+class ZrodloDanych;
+struct KryteriaSzukania;
+
+// ------------------------------------------------------------------ the window itself
+
+// The one loaded window of a kind (null when none is loaded).
+template <class Okno>
+QPointer<Okno>& ZaladowaneOkno() {
+    static QPointer<Okno> okno;
+    return okno;
+}
+
+// The window's loaded instance, loaded now (over the main window) when it is not.
+template <class Okno>
+Okno* InstancjaOkna();
+
+// A batch window's own set-up: resizable with its minimise and maximise buttons, and
+// registered under `nazwa` with the registers' lookups that write into it.
+void UstawOknoPartii(QDialog* okno, const QString& nazwa);
+// The active district's code and the working date of the main window (today when it shows
+// none and the program holds none).
+QString KodAktywny();
+QDate DataRobocza();
+
+// What attaches the file side (the exchange files' buttons) to each window of a kind built.
+template <class Okno>
+std::function<void(Okno&)>& StronaPlikowaOkna() {
+    static std::function<void(Okno&)> podlacz;
+    return podlacz;
+}
+
+// The grids bound to their sources, the batch grid's row change following with the herd
+// seats (`naPartie`, not called while `wstrzymaj` says so), the herd-seat grid's with
+// `naSiedzibe`, a header click sorting (true: the batch grid, and the column); Enter in a
+// box never presses a button of the window.
+struct SiatkiPartii {
+    ZrodloDanych* partie;
+    ZrodloDanych* siedziby;
+    QTableView* siatkaPartii;
+    QTableView* siatkaSiedzib;
+};
+void PolaczSiatki(QDialog* okno, const SiatkiPartii& s, const bool* wstrzymaj, std::function<void()> naPartie,
+                  std::function<void()> naSiedzibe, std::function<void(bool, int)> sortuj);
+
+// The month's batches in the order given (the newest first unless asked otherwise).
+void PowiazPartie(ZrodloDanych* partie, const QString& porzadek = QStringLiteral("Partia DESC"));
+// The herd seats of the batch numbered `partia`.
+void PowiazSiedziby(ZrodloDanych* siedziby, const QVariant& partia, const QString& porzadek = {});
+// The batches bound again without following, the one of identity `id` current.
+void PowiazPartieNa(ZrodloDanych* partie, qint64 id);
+// The current batch's number into `labPartia`, both grids' rows marked and the herd seats
+// of that batch bound; the batch's number.
+QVariant PokazSiedzibyBiezacej(const SiatkiPartii& s, QLabel* labPartia);
+// The search's hit: its batch and herd seat current in the grids (the herd seats of that
+// batch bound, the caption set to `podpis` + the batch's number).
+void PokazTrafienie(const SiatkiPartii& s, QLabel* podpis, qint64 partia, qint64 partiaG);
+// Each herd seat of the current batch once (the rows read first, as `usun` changes them),
+// current when `usun` is called.
+void DlaKazdejSiedziby(ZrodloDanych* siedziby, const std::function<void()>& usun);
+// Whether the current batch still has a herd seat (then it stays).
+bool PartiaMaSiedziby(ZrodloDanych* partie);
+// After the current batch was deleted: the batches read again; none left, no herd seats
+// and no current batch number.
+void PoUsunieciuPartii(const SiatkiPartii& s, QLabel* labPartia);
+
+// ------------------------------------------------------------------ frames and controls
+
+// A frame shown over the lists (an entry frame with the title of what it does now).
+void PokazRamke(QWidget* ramka);
+void PokazRamke(QGroupBox* ramka, const QString& tytul);
+// A frame toggled (the print choices): shown and raised when hidden; whether it is shown now.
+bool PrzelaczRamke(QWidget* ramka);
+// The refusal shown (a box without a text is not shown) and its control focused, its whole
+// text selected when the refusal says so.
+void PokazOdmowe(QWidget* okno, const Odmowa& o);
+// The options window's loader of an option box: one PARAMETRY row of the key sets the box,
+// none (or several) adds the key switched off.
+void UstawCheck(QCheckBox* check, const QString& klucz);
+// A switch's text in `kolor` while it is on, black while off.
+void KolorCheck(QCheckBox* c, bool zaznaczony, const QColor& kolor);
+
+// Escape cancels the first open frame of the pairs (frame, its cancel); the window is not
+// closed by it. Whether the key was Escape.
+bool EscapeAnulujeRamke(QKeyEvent* e, std::initializer_list<std::pair<QWidget*, std::function<void()>>> ramki);
+// Enter in a remarks box breaks no line; in `dalej` it moves to the next control. Whether
+// the event was taken.
+bool EnterWUwagach(QObject* o, QEvent* e, QObject* uwagi, QObject* dalej);
+// A focus-out to another control of the window, not to a message box, popup or program.
+bool WyjscieWOknie(QEvent* e);
+
+// ------------------------------------------------------------------ the batch frame
+
+// A value of a row as the boxes take it: a missing value as the empty text.
+QString TekstDoPola(const QVariant& v);
+
+struct PolaPartii {
+    QLineEdit* nr;
+    QLineEdit* powiat;
+    QLineEdit* iloscProbek;
+    QComboBox* lecznica;
+};
+// The edit of the current batch: its number, district and sample count from the current
+// Partia row, the practice list filled (`separator` between a practice's name and its
+// town) and the batch's practice written in it; the practice's text.
+QString WczytajPartie(const PolaPartii& p, const ZrodloDanych& partie, const QString& separator);
+
+// The practices of the vet register, each once ("Nazwa<separator>Miasto, Ulica").
+void WypelnijLecznice(QComboBox* lecznice, const QString& separator);
+// The vets of the practice (name, town), "Imie Nazwisko" ordered by Imie; with none the
+// list keeps what it had.
+void WypelnijLekarzy(QComboBox* lekarze, const QString& nazwa, const QString& miasto);
+// The chosen practice shown by its name and town, its vets listed and the first chosen.
+void WybierzLecznice(QLabel* labNazwa, QLabel* labMiasto, QComboBox* lekarze, const QString& nazwa,
+                     const QString& miasto);
+// A date picked in the calendar beside its button into the box; the date.
+QDate WybierzDateDoPola(QLineEdit* pole, const QPoint& gdzie);
+// Whether the date lies in the month of the working date shown in `labData`.
+bool WMiesiacuRoboczym(const QDate& d, const QLabel* labData);
+
+// ------------------------------------------------------------------ the herd-seat frame
+
+struct PolaSiedziby {
+    QLineEdit* nrGospod;
+    QLineEdit* wlasciciel;
+    QLineEdit* miejscowosc;
+    QLineEdit* nrPosesja;
+    QLineEdit* miejscowosc1;
+    QLineEdit* nrPosesja1;
+    QPlainTextEdit* uwagi;
+    QCheckBox* wstaw;  // the address copied into the second address while on
+};
+// The copy of the address while `wstaw` is on.
+void PolaczKopieAdresu(QObject* kontekst, const PolaSiedziby& p);
+void WyczyscSiedzibe(const PolaSiedziby& p);
+// The herd seat's boxes from the current PartiaG row.
+void WczytajSiedzibe(const PolaSiedziby& p, const ZrodloDanych& siedziby);
+// The boxes' texts into the herd seat's fields the programmes share.
+template <class Dane>
+void CzytajSiedzibe(const PolaSiedziby& p, Dane& d);
+// A herd seat found (register or lookup) into its four boxes.
+void WpiszSiedzibe(const PolaSiedziby& p, const QString& nrGospod, const QString& wlasciciel,
+                   const QString& miejscowosc, const QString& nrPosesja);
+// Leaving the herd-number box: the number looked up (`znajdz` fills the boxes and says
+// whether it found it), the remarks next; not after an edit loaded it, and not when empty.
+void SzukajNumeruSiedziby(const PolaSiedziby& p, const std::function<bool(const QString&)>& znajdz);
+// After the register's or the plan's pick: the remarks when an owner came, else the owner.
+void FokusPoPobraniu(const PolaSiedziby& p);
+
+// ------------------------------------------------------------------ the search frame
+
+struct PolaSzukania {
+    QWidget* ramka;
+    QLineEdit* nrGosp;
+    QLineEdit* wlasciciel;
+    QLineEdit* kolczyk;
+    QLabel* data;
+};
+void WyczyscSzukanie(const PolaSzukania& p);
+KryteriaSzukania CzytajKryteria(const PolaSzukania& p);
+// The sampling date picked in the calendar centred over the window (starting from the
+// working date `labData` when none is picked yet); an ear tag is not sought with it.
+void DataSzukania(QWidget* okno, const PolaSzukania& p, const QLabel* labData);
+
+// The kit's controls read from a window's form by the names the batch windows share
+// (DBGridPartia, TextNrGospodarstwa, FrameSzukaj, ...).
+template <class Ui>
+SiatkiPartii SiatkiZ(const Ui& ui, ZrodloDanych* partie, ZrodloDanych* siedziby) {
+    return {partie, siedziby, ui.DBGridPartia, ui.DBGridPartiaG};
+}
+template <class Ui>
+PolaPartii PolaPartiiZ(const Ui& ui) {
+    return {ui.TextNrPartii, ui.TextPowiat, ui.TextIloscProbek, ui.ComboLecznica};
+}
+template <class Ui>
+PolaSiedziby PolaSiedzibyZ(const Ui& ui) {
+    return {ui.TextNrGospodarstwa, ui.TextWlasciciel, ui.TextMiejscowoscPobr, ui.TextNrPosesja,
+            ui.TextMiejscowoscPobr1, ui.TextNrPosesja1, ui.TextUwagiG, ui.CheckWstawG};
+}
+template <class Ui>
+PolaSzukania PolaSzukaniaZ(const Ui& ui) {
+    return {ui.FrameSzukaj, ui.TextNrGosp, ui.TextWlascicielS, ui.TextNrKolczykaS, ui.LabelDataPobrFrS};
+}
+
+}  // namespace tavrel::wspolne
+
+#include "core/globals.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+template <class Okno>
+Okno* tavrel::wspolne::InstancjaOkna() {
+    if (!ZaladowaneOkno<Okno>()) new Okno(g().OknoGlowne);
+    return ZaladowaneOkno<Okno>();
+}
+
+template <class Dane>
+void tavrel::wspolne::CzytajSiedzibe(const PolaSiedziby& p, Dane& d) {
+    d.nrGospod = p.nrGospod->text();
+    d.wlasciciel = p.wlasciciel->text();
+    d.miejscowosc = p.miejscowosc->text();
+    d.nrPosesja = p.nrPosesja->text();
+    d.miejscowosc1 = p.miejscowosc1->text();
+    d.nrPosesja1 = p.nrPosesja1->text();
+    d.uwagi = p.uwagi->toPlainText();
+}

@@ -1,0 +1,204 @@
+// The batch windows' common machinery on bare controls: the toggled print frame, Escape
+// cancelling the first open frame, Enter in the remarks boxes, the herd-seat boxes (cleared,
+// read, filled, the address copied while the switch is on), a refusal's box and focus, the
+// switch's colour mark and the working month's check.
+#include "programmes/common/okno_partii.h"
+#include "support/testmain.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace tavrel;
+using namespace tavrel::wspolne;
+
+namespace {
+
+struct Siedziba {
+    QString nrGospod, wlasciciel, miejscowosc, nrPosesja, miejscowosc1, nrPosesja1, uwagi;
+};
+
+// A dialog with the herd-seat boxes.
+struct Okno {
+    QDialog w;
+    QLineEdit* nr = pole("TextNrGospodarstwa");
+    QLineEdit* wlasciciel = pole("TextWlasciciel");
+    QLineEdit* miejscowosc = pole("TextMiejscowoscPobr");
+    QLineEdit* posesja = pole("TextNrPosesja");
+    QLineEdit* miejscowosc1 = pole("TextMiejscowoscPobr1");
+    QLineEdit* posesja1 = pole("TextNrPosesja1");
+    QPlainTextEdit* uwagi = new QPlainTextEdit(&w);
+    QCheckBox* wstaw = new QCheckBox(&w);
+    PolaSiedziby p{nr, wlasciciel, miejscowosc, posesja, miejscowosc1, posesja1, uwagi, wstaw};
+
+    QLineEdit* pole(const char* nazwa) {
+        auto* e = new QLineEdit(&w);
+        e->setObjectName(QString::fromLatin1(nazwa));
+        return e;
+    }
+};
+
+}  // namespace
+
+class OknoPartiiTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void printFrameToggles() {
+        QDialog w;
+        auto* ramka = new QGroupBox(&w);
+        ramka->hide();
+        QVERIFY(PrzelaczRamke(ramka));
+        QVERIFY(!ramka->isHidden());
+        QVERIFY(!PrzelaczRamke(ramka));
+        QVERIFY(ramka->isHidden());
+        PokazRamke(ramka, QStringLiteral("NOWA PARTIA"));
+        QCOMPARE(ramka->title(), QStringLiteral("NOWA PARTIA"));
+        QVERIFY(!ramka->isHidden());
+    }
+
+    // Only the first open frame is cancelled; another key is left to the window.
+    void escapeCancelsFirstOpenFrame() {
+        QDialog w;
+        auto* a = new QGroupBox(&w);
+        auto* b = new QGroupBox(&w);
+        auto* c = new QGroupBox(&w);
+        w.show();
+        a->hide();
+        QStringList anulowane;
+        auto nacisnij = [&](int klawisz) {
+            QKeyEvent e(QEvent::KeyPress, klawisz, Qt::NoModifier);
+            return EscapeAnulujeRamke(&e, {{a, [&] { anulowane << "a"; }},
+                                          {b, [&] { anulowane << "b"; }},
+                                          {c, [&] { anulowane << "c"; }}});
+        };
+        QVERIFY(nacisnij(Qt::Key_Escape));
+        QCOMPARE(anulowane, QStringList{"b"});
+        QVERIFY(!nacisnij(Qt::Key_Return));
+        QCOMPARE(anulowane, QStringList{"b"});
+        b->hide();
+        c->hide();
+        QVERIFY(nacisnij(Qt::Key_Escape));  // nothing open: taken all the same, the window stays
+        QCOMPARE(anulowane, QStringList{"b"});
+    }
+
+    void enterInRemarks_data() {
+        QTest::addColumn<int>("ktory");  // 0 the batch remarks, 1 the herd seat's, 2 another box
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<bool>("wziete");
+        QTest::newRow("batch remarks Return") << 0 << int(Qt::Key_Return) << true;
+        QTest::newRow("herd-seat remarks Enter") << 1 << int(Qt::Key_Enter) << true;
+        QTest::newRow("remarks letter") << 0 << int(Qt::Key_A) << false;
+        QTest::newRow("other box Return") << 2 << int(Qt::Key_Return) << false;
+    }
+    void enterInRemarks() {
+        QFETCH(int, ktory);
+        QFETCH(int, klawisz);
+        QFETCH(bool, wziete);
+        QDialog w;
+        QObject uwagi, uwagiG, inny;
+        QObject* o[] = {&uwagi, &uwagiG, &inny};
+        QKeyEvent e(QEvent::KeyPress, klawisz, Qt::NoModifier);
+        QCOMPARE(EnterWUwagach(o[ktory], &e, &uwagi, &uwagiG), wziete);
+        QFocusEvent f(QEvent::FocusOut, Qt::PopupFocusReason);
+        QVERIFY(!EnterWUwagach(&uwagi, &f, &uwagi, &uwagiG));
+    }
+
+    void focusLeftWithinWindow() {
+        QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+        QFocusEvent okno(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+        QFocusEvent wejscie(QEvent::FocusIn, Qt::TabFocusReason);
+        QVERIFY(WyjscieWOknie(&tab));
+        QVERIFY(!WyjscieWOknie(&okno));
+        QVERIFY(!WyjscieWOknie(&popup));
+        QVERIFY(!WyjscieWOknie(&wejscie));
+    }
+
+    // The address is copied while the switch is on (at once when it is switched on), not
+    // after it is switched off; clearing empties every box, reading takes every box.
+    void herdSeatBoxes() {
+        Okno o;
+        PolaczKopieAdresu(&o.w, o.p);
+        WpiszSiedzibe(o.p, "PL123", "Kowalski", "Lipno", "Polna 1");
+        QVERIFY(o.miejscowosc1->text().isEmpty());
+        o.wstaw->setChecked(true);
+        QCOMPARE(o.miejscowosc1->text(), QStringLiteral("Lipno"));
+        QCOMPARE(o.posesja1->text(), QStringLiteral("Polna 1"));
+        o.posesja->setText("Polna 2");
+        QCOMPARE(o.posesja1->text(), QStringLiteral("Polna 2"));
+        o.wstaw->setChecked(false);
+        o.miejscowosc->setText("Rypin");
+        QCOMPARE(o.miejscowosc1->text(), QStringLiteral("Lipno"));
+        o.uwagi->setPlainText("uwaga");
+
+        Siedziba d;
+        CzytajSiedzibe(o.p, d);
+        QCOMPARE(QStringList({d.nrGospod, d.wlasciciel, d.miejscowosc, d.nrPosesja, d.miejscowosc1, d.nrPosesja1, d.uwagi}),
+                 QStringList({"PL123", "Kowalski", "Rypin", "Polna 2", "Lipno", "Polna 2", "uwaga"}));
+        WyczyscSiedzibe(o.p);
+        CzytajSiedzibe(o.p, d);
+        for (const QString& t : {d.nrGospod, d.wlasciciel, d.miejscowosc, d.nrPosesja, d.miejscowosc1, d.nrPosesja1, d.uwagi})
+            QVERIFY(t.isEmpty());
+    }
+
+    // The refusal's box is shown when it has a text; its control takes the focus, with the
+    // text selected when asked.
+    void refusalShownAndFocused() {
+        Okno o;
+        o.w.show();
+        o.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&o.w));
+        msg::Recorder r;
+        o.wlasciciel->setText("Nowak");
+        PokazOdmowe(&o.w, OdmowaOstrzezenie(3, "Wpisz właściciela!", "TextWlasciciel"));
+        QCOMPARE(r.texts(), QStringList{"Wpisz właściciela!"});
+        QCOMPARE(o.w.focusWidget(), o.wlasciciel);
+        QVERIFY(!o.wlasciciel->hasSelectedText());
+
+        Odmowa cicha{4, {}, QStringLiteral("TextNrGospodarstwa"), true};
+        o.nr->setText("PL1");
+        PokazOdmowe(&o.w, cicha);
+        QCOMPARE(r.entries.size(), 1);
+        QCOMPARE(o.w.focusWidget(), o.nr);
+        QCOMPARE(o.nr->selectedText(), QStringLiteral("PL1"));
+
+        PokazOdmowe(&o.w, OdmowaInformacja(5, "Brak pola", "NieMaTakiego"));
+        QCOMPARE(r.entries.size(), 2);
+        QCOMPARE(o.w.focusWidget(), o.nr);
+    }
+
+    void colourMark() {
+        QCheckBox c;
+        KolorCheck(&c, true, QColor(0, 0, 255));
+        QCOMPARE(c.palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(c.palette().color(QPalette::ButtonText), QColor(0, 0, 255));
+        KolorCheck(&c, false, QColor(0, 0, 255));
+        QCOMPARE(c.palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+
+    void workingMonth_data() {
+        QTest::addColumn<QDate>("data");
+        QTest::addColumn<QString>("robocza");
+        QTest::addColumn<bool>("zgodna");
+        QTest::newRow("same month") << QDate(2026, 3, 31) << "01.03.2026" << true;
+        QTest::newRow("next month") << QDate(2026, 4, 1) << "31.03.2026" << false;
+        QTest::newRow("same month other year") << QDate(2025, 3, 5) << "05.03.2026" << false;
+        QTest::newRow("no date picked") << QDate() << "05.03.2026" << false;
+    }
+    void workingMonth() {
+        QFETCH(QDate, data);
+        QFETCH(QString, robocza);
+        QFETCH(bool, zgodna);
+        QLabel l(" " + robocza + " ");
+        QCOMPARE(WMiesiacuRoboczym(data, &l), zgodna);
+    }
+};
+
+TAVREL_TEST(OknoPartiiTest)
+#include "test_okno_partii.moc"
