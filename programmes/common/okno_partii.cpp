@@ -164,7 +164,7 @@ void UstawCheck(QCheckBox* check, const QString& klucz) {
     }
 }
 
-void KolorCheck(QCheckBox* c, bool zaznaczony, const QColor& kolor) {
+void KolorCheck(QWidget* c, bool zaznaczony, const QColor& kolor) {
     QPalette p = c->palette();
     const QColor k = zaznaczony ? kolor : QColor(Qt::black);
     p.setColor(QPalette::WindowText, k);

@@ -106,8 +106,8 @@ void PokazOdmowe(QWidget* okno, const Odmowa& o);
 // The options window's loader of an option box: one PARAMETRY row of the key sets the box,
 // none (or several) adds the key switched off.
 void UstawCheck(QCheckBox* check, const QString& klucz);
-// A switch's text in `kolor` while it is on, black while off.
-void KolorCheck(QCheckBox* c, bool zaznaczony, const QColor& kolor);
+// A switch's (or an option's) text in `kolor` while it is on, black while off.
+void KolorCheck(QWidget* c, bool zaznaczony, const QColor& kolor);
 
 // Escape cancels the first open frame of the pairs (frame, its cancel); the window is not
 // closed by it. Whether the key was Escape.
