@@ -17,6 +17,7 @@
 #include "programmes/aujeszky/partia_auj.h"
 #include "programmes/aujeszky/siedziby_auj.h"
 #include "programmes/common/klawisze.h"
+#include "programmes/common/okno_partii.h"
 #include "programmes/common/rejestr_stad.h"
 #include "programmes/common/szukanie_partii.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -24,7 +25,6 @@
 #include "programmes/serology/partia_reguly.h"
 #include "ui_FormPartiaAuj.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -37,10 +37,7 @@ using wspolne::Odmowa;
 
 namespace {
 
-QPointer<FormPartiaAuj>& zaladowane() {
-    static QPointer<FormPartiaAuj> okno;
-    return okno;
-}
+QPointer<FormPartiaAuj>& zaladowane() { return wspolne::ZaladowaneOkno<FormPartiaAuj>(); }
 
 std::function<void(FormPartiaAuj&)>& oknoProbek() {
     static std::function<void(FormPartiaAuj&)> f;
@@ -54,7 +51,6 @@ const QString Usuwanie = QStringLiteral("USUWANIE!");
 const QColor Czerwony(255, 0, 0);
 const QColor Niebieski(0, 0, 255);
 
-QString wBox(const QVariant& v) { return !v.isValid() || v.isNull() ? QString() : v.toString(); }
 QString wData(const QVariant& v) { return wspolne::TekstWartosci(v, sql::Typ::Date); }
 
 const QList<ZrodloDanych::Kolumna> KolumnyPartii{
@@ -101,28 +97,17 @@ constexpr int KolumnaSzczepienia = 13;
 
 FormPartiaAuj::FormPartiaAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormPartiaAuj>()) {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    setSizeGripEnabled(true);
     zaladowane() = this;
-    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormPartiaAuj"), this);
+    wspolne::UstawOknoPartii(this, QStringLiteral("FormPartiaAuj"));
 
     DataPartia = new ZrodloDanych(QStringLiteral("DataPartia"), KolumnyPartii, this);
     DataPartiaG = new ZrodloDanych(QStringLiteral("DataPartiaG"), KolumnySiedzib, this);
-    DataPartia->ustawSiatke(ui->DBGridPartia);
-    DataPartiaG->ustawSiatke(ui->DBGridPartiaG);
-    connect(DataPartia, &ZrodloDanych::wierszZmieniony, this, [this] {
-        if (!otwieranie) PokazSiedzibyPartii();
-    });
-    connect(DataPartiaG, &ZrodloDanych::wierszZmieniony, this, [this] { ZaznaczWiersz(ui->DBGridPartiaG); });
-    connect(ui->DBGridPartia->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) { sortuj(true, k); });
-    connect(ui->DBGridPartiaG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) { sortuj(false, k); });
+    wspolne::PolaczSiatki(
+        this, siatki(), &otwieranie, [this] { PokazSiedzibyPartii(); }, [this] { ZaznaczWiersz(ui->DBGridPartiaG); },
+        [this](bool partii, int k) { sortuj(partii, k); });
     ui->DBGridPartia->viewport()->installEventFilter(this);
     ui->DBGridPartia->installEventFilter(this);
 
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
     WlaczEnterJakoTab(ui->FramePartia, {ui->ComboLecznica, ui->ComboUwagi});
     WlaczEnterJakoTab(ui->FrameSzukaj);
     ui->TextUwagi->installEventFilter(this);
@@ -166,9 +151,9 @@ FormPartiaAuj::FormPartiaAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     connect(ui->ComDataTerminDo, &QPushButton::clicked, this,
             [this] { wybierzDate(ui->TextDataTerminDo, ui->ComDataTerminDo, ui->FrameTermin, false); });
     for (QCheckBox* c : {ui->CheckNaUzdr, ui->CheckPlatne, ui->CheckPowtorne, ui->CheckSortM, ui->CheckTermin3Tuczarnia})
-        connect(c, &QCheckBox::toggled, this, [this, c](bool z) { kolor(c, z, Czerwony); });
+        connect(c, &QCheckBox::toggled, this, [c](bool z) { wspolne::KolorCheck(c, z, Czerwony); });
     connect(ui->CheckWyniki, &QCheckBox::toggled, this, [this](bool z) {
-        kolor(ui->CheckWyniki, z, Niebieski);
+        wspolne::KolorCheck(ui->CheckWyniki, z, Niebieski);
         if (z && ui->ComDataWyniki->isVisible()) ui->ComDataWyniki->setFocus();
     });
     for (const Probkobranie& p : Probkobrania) {
@@ -180,8 +165,8 @@ FormPartiaAuj::FormPartiaAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     });
     for (QRadioButton* o : {ui->OptionW, ui->OptionU})
         connect(o, &QRadioButton::toggled, this, [this] {
-            kolor(ui->OptionW, ui->OptionW->isChecked(), Czerwony);
-            kolor(ui->OptionU, ui->OptionU->isChecked(), Czerwony);
+            wspolne::KolorCheck(ui->OptionW, ui->OptionW->isChecked(), Czerwony);
+            wspolne::KolorCheck(ui->OptionU, ui->OptionU->isChecked(), Czerwony);
         });
     ui->ComboBadanieNrX->setToolTip(QStringLiteral("Wybierz nr badania monitoringowego!"));
 
@@ -190,17 +175,10 @@ FormPartiaAuj::FormPartiaAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
         ui->FramePartiaG->hide();
         Klawisze(true, true);
     });
-    connect(ui->CheckWstawG, &QCheckBox::toggled, this, [this](bool z) {
-        if (!z) return;
-        ui->TextMiejscowoscPobr1->setText(ui->TextMiejscowoscPobr->text());
-        ui->TextNrPosesja1->setText(ui->TextNrPosesja->text());
-    });
-    connect(ui->TextMiejscowoscPobr, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (ui->CheckWstawG->isChecked()) ui->TextMiejscowoscPobr1->setText(t);
-    });
-    connect(ui->TextNrPosesja, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (ui->CheckWstawG->isChecked()) ui->TextNrPosesja1->setText(t);
-    });
+    // (This window's remarks are a one-line box; the copy does not touch them.)
+    wspolne::PolaczKopieAdresu(this, {ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextMiejscowoscPobr,
+                                      ui->TextNrPosesja, ui->TextMiejscowoscPobr1, ui->TextNrPosesja1, nullptr,
+                                      ui->CheckWstawG});
     connect(ui->ComDodajG, &QPushButton::clicked, this, &FormPartiaAuj::nowaSiedziba);
     connect(ui->ComDuplikujG, &QPushButton::clicked, this, &FormPartiaAuj::duplikujSiedzibe);
     connect(ui->ComPoprawG, &QPushButton::clicked, this, &FormPartiaAuj::edycjaSiedziby);
@@ -243,16 +221,13 @@ FormPartiaAuj::FormPartiaAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
 
 FormPartiaAuj::~FormPartiaAuj() { slowniki::RejestrWyboru::wyrejestruj(this); }
 
-FormPartiaAuj* FormPartiaAuj::instancja() {
-    if (!zaladowane()) new FormPartiaAuj(g().OknoGlowne);
-    return zaladowane();
-}
+FormPartiaAuj* FormPartiaAuj::instancja() { return wspolne::InstancjaOkna<FormPartiaAuj>(); }
 
 bool FormPartiaAuj::zaladowana() { return !zaladowane().isNull(); }
 
 void FormPartiaAuj::UstawOknoProbek(std::function<void(FormPartiaAuj&)> otworz) { oknoProbek() = std::move(otworz); }
 
-QString FormPartiaAuj::kodAktywny() const { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
+QString FormPartiaAuj::kodAktywny() const { return wspolne::KodAktywny(); }
 QString FormPartiaAuj::wojewodztwo() const { return wspolne::Wojewodztwo(kodAktywny()); }
 
 QDate FormPartiaAuj::dataRobocza() const {
@@ -291,7 +266,7 @@ void FormPartiaAuj::przygotuj() {
     ui->LabiNFO->clear();
     otwieranie = true;
     try {
-        DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
+        wspolne::PowiazPartie(DataPartia);
         if (DataPartia->pusty())
             DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = 0"));
         else
@@ -369,6 +344,9 @@ void FormPartiaAuj::Klawisze(bool Funk, bool Funk1) {
     ui->LabData->setEnabled(Funk1);
 }
 
+wspolne::SiatkiPartii FormPartiaAuj::siatki() const { return wspolne::SiatkiZ(*ui, DataPartia, DataPartiaG); }
+wspolne::PolaSzukania FormPartiaAuj::polaSzukania() const { return wspolne::PolaSzukaniaZ(*ui); }
+
 void FormPartiaAuj::podpisSiedzib(const QString& podpis) { ui->DBGridPartiaGCaption->setText(podpis); }
 
 void FormPartiaAuj::podpiszSiedziby() { UstawNaglowekStad(); }
@@ -381,11 +359,7 @@ void FormPartiaAuj::UstawNaglowekStad() {
 void FormPartiaAuj::PokazSiedzibyPartii() {
     if (DataPartia->pusty()) return;
     try {
-        const QVariant nr = DataPartia->pole(QStringLiteral("Partia"));
-        ui->LabPartia->setText(nr.toString());
-        ZaznaczWiersz(ui->DBGridPartia);
-        DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {nr});
-        ZaznaczWiersz(ui->DBGridPartiaG);
+        wspolne::PokazSiedzibyBiezacej(siatki(), ui->LabPartia);
         podpiszSiedziby();
         ui->LabiNFO->setText(DataPartia->tekst(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T") ? Uzdrowienie
                                                                                                        : QString());
@@ -401,12 +375,8 @@ void FormPartiaAuj::sortuj(bool siatkaPartii, int kolumna) {
     if (!siatkaPartii && DataPartia->pusty()) return;
     Sortowanie = wspolne::NastepneSortowanie(Sortowanie, zrodlo->kolumny()[kolumna].pole);
     try {
-        if (siatkaPartii) {
-            DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, Sortowanie);
-        } else {
-            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"),
-                                {DataPartia->pole(QStringLiteral("Partia"))}, Sortowanie);
-        }
+        if (siatkaPartii) wspolne::PowiazPartie(DataPartia, Sortowanie);
+        else wspolne::PowiazSiedziby(DataPartiaG, DataPartia->pole(QStringLiteral("Partia")), Sortowanie);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Sortowanie"));
     }
@@ -480,10 +450,7 @@ bool FormPartiaAuj::eventFilter(QObject* o, QEvent* e) {
         }
         return false;
     }
-    if (typ == QEvent::KeyPress && o == ui->TextUwagi) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return true;  // no line of its own
-    }
+    if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, nullptr)) return true;  // no line of its own
     if (o == ui->ComboLecznica->lineEdit() && typ == QEvent::MouseButtonDblClick) {
         rejestrLekarzy();
         return true;
@@ -512,18 +479,10 @@ void FormPartiaAuj::pokazOdmowe(const Odmowa& o) {
     }
 }
 
-void FormPartiaAuj::kolor(QWidget* w, bool zaznaczony, const QColor& k) {
-    QPalette p = w->palette();
-    const QColor c = zaznaczony ? k : QColor(Qt::black);
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::ButtonText, c);
-    w->setPalette(p);
-}
-
 void FormPartiaAuj::kolorOpcji() {
     for (const Probkobranie& p : Probkobrania) {
         auto* o = findChild<QRadioButton*>(QString::fromLatin1(p.opcja));
-        kolor(o, o->isChecked(), Czerwony);
+        wspolne::KolorCheck(o, o->isChecked(), Czerwony);
     }
 }
 
@@ -540,10 +499,8 @@ void FormPartiaAuj::nowaPartia() {
         ui->TextNrPartii->setEnabled(true);
         ui->TextPowiat->setEnabled(true);
         Klawisze(false, false);
-        ui->FramePartia->setTitle(QStringLiteral("NOWA PARTIA"));
         ui->LabelNazPowiat->clear();
-        ui->FramePartia->show();
-        ui->FramePartia->raise();
+        wspolne::PokazRamke(ui->FramePartia, QStringLiteral("NOWA PARTIA"));
         uklad();
         TrybRamki = QStringLiteral("Dodaj");
 
@@ -554,8 +511,7 @@ void FormPartiaAuj::nowaPartia() {
         ui->ComboLecznica->setCurrentText(QString());
         ui->ComboLekarz->clear();
         ui->ComboLekarz->setCurrentText(QString());
-        WypelnijComboUnikalne(ui->ComboLecznica, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"),
-                              QStringLiteral("Miasto"), QStringLiteral("Ulica"), serologia::SeparatorLecznicy);
+        wspolne::WypelnijLecznice(ui->ComboLecznica, serologia::SeparatorLecznicy);
         ui->ComboLecznica->setCurrentText(QString());
         ui->ComboKodKraju->setCurrentText(QStringLiteral("PL"));
         ui->ComboTkanka->setCurrentText(QStringLiteral("krew"));
@@ -594,19 +550,16 @@ void FormPartiaAuj::edycjaPartii() {
         ui->TextPowiat->setEnabled(false);
         Klawisze(false, false);
         NowyWpis = false;
-        ui->FramePartia->setTitle(QStringLiteral("EDYCJA PARTII"));
-        ui->FramePartia->show();
-        ui->FramePartia->raise();
+        wspolne::PokazRamke(ui->FramePartia, QStringLiteral("EDYCJA PARTII"));
         uklad();
 
-        auto pole = [this](const char* n) { return wBox(DataPartia->pole(QString::fromLatin1(n))); };
+        auto pole = [this](const char* n) { return wspolne::TekstDoPola(DataPartia->pole(QString::fromLatin1(n))); };
         ui->TextNrPartii->setText(pole("Partia"));
         ui->TextPowiat->setText(pole("Powiat"));
         PokazNazwePowiatu();
         ui->TextIloscProbek->setText(pole("IlProbek"));
         ui->ComboOznaczenie->setCurrentText(pole("Oznaczenie"));
-        WypelnijComboUnikalne(ui->ComboLecznica, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"),
-                              QStringLiteral("Miasto"), QStringLiteral("Ulica"), serologia::SeparatorLecznicy);
+        wspolne::WypelnijLecznice(ui->ComboLecznica, serologia::SeparatorLecznicy);
         ui->ComboLecznica->setCurrentText(pole("Lecznica"));
         ui->ComboLekarz->setCurrentText(pole("Lekarz"));
         ui->ComboKodKraju->setCurrentText(pole("KODKRAJ"));
@@ -676,11 +629,7 @@ void FormPartiaAuj::zapiszPartie() {
         ui->FramePartia->hide();
         Klawisze(true, true);
         if (TrybRamki != QLatin1String("Popraw")) {
-            {
-                const QSignalBlocker cisza(DataPartia);
-                DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
-            }
-            DataPartia->ustawPozycje(DataPartia->znajdzId(w.id));
+            wspolne::PowiazPartieNa(DataPartia, w.id);
         } else {
             DataPartia->odswiezBiezacy();
         }
@@ -705,27 +654,14 @@ void FormPartiaAuj::anulujPartie() {
 }
 
 void FormPartiaAuj::wypelnijLekarzy() {
-    try {
-        const auto wiersze = g().BazaStale.select(
-            QStringLiteral("SELECT Imie, Nazwisko FROM Lekarz WHERE Nazwa = ? AND Miasto = ? ORDER BY Imie"),
-            {ui->LabNazwa->text(), ui->LabMiasto->text()});
-        if (wiersze.isEmpty()) return;
-        ui->ComboLekarz->clear();
-        for (const sql::Row& r : wiersze)
-            ui->ComboLekarz->addItem(r.text(QStringLiteral("Imie")) + u' ' + r.text(QStringLiteral("Nazwisko")));
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Nie mogę wypełnić Combo: ") + ui->ComboLekarz->currentText());
-    }
+    wspolne::WypelnijLekarzy(ui->ComboLekarz, ui->LabNazwa->text(), ui->LabMiasto->text());
 }
 
 void FormPartiaAuj::wybranaLecznica() {
     const QString tekst = ui->ComboLecznica->currentText();
     if (tekst.isEmpty()) return;
     const serologia::Lecznica l = serologia::RozbijLecznice(tekst);
-    ui->LabNazwa->setText(l.nazwa);
-    ui->LabMiasto->setText(l.miasto);
-    wypelnijLekarzy();
-    ui->ComboLekarz->setCurrentText(ui->ComboLekarz->count() > 0 ? ui->ComboLekarz->itemText(0) : QString());
+    wspolne::WybierzLecznice(ui->LabNazwa, ui->LabMiasto, ui->ComboLekarz, l.nazwa, l.miasto);
 }
 
 void FormPartiaAuj::rejestrLekarzy() { slowniki::WybierzLekarza(this); }
@@ -741,10 +677,8 @@ void FormPartiaAuj::PokazNazwePowiatu() {
 
 void FormPartiaAuj::wybierzDate(QWidget* pole, QWidget* przycisk, QWidget* ramka, bool miesiacRoboczy) {
     auto* e = qobject_cast<QLineEdit*>(pole);
-    FormKalendarz1::instancja()->move(ramka->mapToGlobal(QPoint(pole->x(), przycisk->y() + 2 * przycisk->height())));
-    QString tekst = e->text();
-    const QDate d = PokazKalendarz1(tekst, QString());
-    e->setText(dataTekst(d));
+    const QDate d =
+        wspolne::WybierzDateDoPola(e, ramka->mapToGlobal(QPoint(pole->x(), przycisk->y() + 2 * przycisk->height())));
     if (miesiacRoboczy && d.toString(QStringLiteral("yyyyMM")) != dataRobocza().toString(QStringLiteral("yyyyMM"))) {
         PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + e->text() +
                       QStringLiteral(" są niezgodne z datą ustawioną w programie!\n") +
@@ -766,9 +700,7 @@ void FormPartiaAuj::wybranaPodpowiedz() {
 
 void FormPartiaAuj::pokazRamkeSiedziby(const QString& tytul) {
     Klawisze(false, false);
-    ui->FramePartiaG->setTitle(tytul);
-    ui->FramePartiaG->show();
-    ui->FramePartiaG->raise();
+    wspolne::PokazRamke(ui->FramePartiaG, tytul);
     uklad();
 }
 
@@ -1000,25 +932,18 @@ bool FormPartiaAuj::jedenBudynek() {
 }
 
 void FormPartiaAuj::dataTerminOd() {
-    FormKalendarz1::instancja()->move(ui->FrameTermin->mapToGlobal(
-        QPoint(ui->TextDataTerminOd->x(), ui->ComDataTerminOd->y() + 2 * ui->ComDataTerminOd->height())));
-    QString tekst = ui->TextDataTerminOd->text();
-    ui->TextDataTerminOd->setText(dataTekst(PokazKalendarz1(tekst, QString())));
+    wspolne::WybierzDateDoPola(ui->TextDataTerminOd, ui->FrameTermin->mapToGlobal(QPoint(
+                                   ui->TextDataTerminOd->x(), ui->ComDataTerminOd->y() + 2 * ui->ComDataTerminOd->height())));
     NastepnePole();
 }
 
 // ================================================================== search, deletion, map
 
 void FormPartiaAuj::otworzSzukanie() {
-    ui->FrameSzukaj->show();
-    ui->FrameSzukaj->raise();
+    wspolne::PokazRamke(ui->FrameSzukaj);
     uklad();
     Klawisze(false, true);
-    ui->TextNrGosp->clear();
-    ui->LabelDataPobrFrS->clear();
-    ui->TextWlascicielS->clear();
-    ui->TextNrKolczykaS->clear();
-    ui->TextNrGosp->setFocus();
+    wspolne::WyczyscSzukanie(polaSzukania());
     ui->TextNrGosp->end(false);
 }
 
@@ -1027,22 +952,11 @@ void FormPartiaAuj::zamknijSzukanie() {
     Klawisze(true, true);
 }
 
-void FormPartiaAuj::dataSzukania() {
-    ui->TextNrKolczykaS->clear();
-    FormKalendarz1* k = FormKalendarz1::instancja();
-    const QRect r = frameGeometry();
-    k->move(r.x() + r.width() / 2 - k->width() / 2, r.y() + r.height() / 2 - k->height() / 2);
-    QString tekst = ui->LabelDataPobrFrS->text().isEmpty() ? ui->LabData->text() : ui->LabelDataPobrFrS->text();
-    ui->LabelDataPobrFrS->setText(dataTekst(PokazKalendarz1(tekst, QString())));
-}
+void FormPartiaAuj::dataSzukania() { wspolne::DataSzukania(this, polaSzukania(), ui->LabData); }
 
 void FormPartiaAuj::szukaj() {
     using namespace wspolne;
-    KryteriaSzukania k;
-    k.nrGosp = ui->TextNrGosp->text();
-    k.wlasciciel = ui->TextWlascicielS->text();
-    k.nrKolczyka = ui->TextNrKolczykaS->text();
-    k.data = ui->LabelDataPobrFrS->text();
+    const KryteriaSzukania k = CzytajKryteria(polaSzukania());
     try {
         const auto r = SzukajZPytaniami(SzukanieAujeszky, k, kodAktywny(), dataRobocza().year(), dataRobocza());
         if (r.co == Rozstrzygniecie::Odmowiono) pokazOdmowe(*r.odmowa);
@@ -1075,21 +989,9 @@ void FormPartiaAuj::usunPartie() {
     if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczoną partię?"), Usuwanie)) return;
     try {
         // Each herd seat once, with its own question; one kept keeps the batch.
-        QList<qint64> siedziby;
-        for (int i = 0; i < DataPartiaG->ile(); ++i) siedziby << DataPartiaG->wiersz(i).value(sql::Wiersz).toLongLong();
-        for (qint64 id : siedziby) {
-            const int i = DataPartiaG->znajdzId(id);
-            if (i < 0) continue;
-            DataPartiaG->ustawPozycje(i);
-            usunSiedzibe();
-        }
-        if (UsunPartieAuj(g().BazaProgramu, DataPartia->id(), DataPartia->pole(QStringLiteral("Partia")).toLongLong())) {
-            DataPartia->odswiez();
-            if (DataPartia->pusty()) {
-                DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = 0"));
-                ui->LabPartia->clear();
-            }
-        }
+        wspolne::DlaKazdejSiedziby(DataPartiaG, [this] { usunSiedzibe(); });
+        if (UsunPartieAuj(g().BazaProgramu, DataPartia->id(), DataPartia->pole(QStringLiteral("Partia")).toLongLong()))
+            wspolne::PoUsunieciuPartii(wspolne::SiatkiZ(*ui, DataPartia, DataPartiaG), ui->LabPartia);
     } catch (const Blad&) {
         PokazBlad(Powiadom);
     }

@@ -27,6 +27,8 @@ namespace tavrel::wspolne {
 class ZrodloDanych;
 struct Odmowa;
 struct Trafienie;
+struct SiatkiPartii;
+struct PolaSzukania;
 }  // namespace tavrel::wspolne
 
 namespace tavrel::aujeszky {
@@ -94,9 +96,10 @@ private:
     QString wojewodztwo() const;
     QDate dataRobocza() const;
     void pokazOdmowe(const wspolne::Odmowa& o);
+    wspolne::SiatkiPartii siatki() const;
+    wspolne::PolaSzukania polaSzukania() const;
     void podpisSiedzib(const QString& podpis);
     void podpiszSiedziby();
-    void kolor(QWidget* w, bool zaznaczony, const QColor& kolor);
     void kolorOpcji();
 
     // Batch frame.
