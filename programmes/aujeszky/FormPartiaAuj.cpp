@@ -374,12 +374,7 @@ void FormPartiaAuj::sortuj(bool siatkaPartii, int kolumna) {
     // With no batch there is no herd-seat list to order.
     if (!siatkaPartii && DataPartia->pusty()) return;
     Sortowanie = wspolne::NastepneSortowanie(Sortowanie, zrodlo->kolumny()[kolumna].pole);
-    try {
-        if (siatkaPartii) wspolne::PowiazPartie(DataPartia, Sortowanie);
-        else wspolne::PowiazSiedziby(DataPartiaG, DataPartia->pole(QStringLiteral("Partia")), Sortowanie);
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Sortowanie"));
-    }
+    wspolne::PowiazPosortowane(siatki(), siatkaPartii, Sortowanie);
 }
 
 void FormPartiaAuj::resizeEvent(QResizeEvent* e) {

@@ -66,6 +66,15 @@ void PowiazSiedziby(ZrodloDanych* siedziby, const QVariant& partia, const QStrin
     siedziby->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {partia}, porzadek);
 }
 
+void PowiazPosortowane(const SiatkiPartii& s, bool siatkaPartii, const QString& porzadek) {
+    try {
+        if (siatkaPartii) PowiazPartie(s.partie, porzadek);
+        else if (!s.partie->pusty()) PowiazSiedziby(s.siedziby, s.partie->pole(QStringLiteral("Partia")), porzadek);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Sortowanie"));
+    }
+}
+
 void PowiazPartieNa(ZrodloDanych* partie, qint64 id) {
     {
         const QSignalBlocker cisza(partie);

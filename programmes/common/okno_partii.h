@@ -76,6 +76,9 @@ void PolaczSiatki(QDialog* okno, const SiatkiPartii& s, const bool* wstrzymaj, s
 void PowiazPartie(ZrodloDanych* partie, const QString& porzadek = QStringLiteral("Partia DESC"));
 // The herd seats of the batch numbered `partia`.
 void PowiazSiedziby(ZrodloDanych* siedziby, const QVariant& partia, const QString& porzadek = {});
+// A grid's list bound again in the order `porzadek` (the batches, or the herd seats of the
+// current batch: none bound while there is no batch); a failure is said.
+void PowiazPosortowane(const SiatkiPartii& s, bool siatkaPartii, const QString& porzadek);
 // The batches bound again without following, the one of identity `id` current.
 void PowiazPartieNa(ZrodloDanych* partie, qint64 id);
 // The current batch's number into `labPartia`, both grids' rows marked and the herd seats

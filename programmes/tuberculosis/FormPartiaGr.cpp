@@ -274,12 +274,7 @@ void FormPartiaGr::sortuj(bool siatkaPartii, int kolumna) {
     Sortowanie = wspolne::NastepneSortowanie(Sortowanie, pole);
     // A memo column is not sorted by; the term stays.
     if (pole == QLatin1String("Uwagi")) return;
-    try {
-        if (siatkaPartii) wspolne::PowiazPartie(DataPartia, Sortowanie);
-        else if (!DataPartia->pusty()) wspolne::PowiazSiedziby(DataPartiaG, DataPartia->pole(QStringLiteral("Partia")), Sortowanie);
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Sortowanie"));
-    }
+    wspolne::PowiazPosortowane(siatki(), siatkaPartii, Sortowanie);
 }
 
 void FormPartiaGr::resizeEvent(QResizeEvent* e) {
