@@ -211,14 +211,6 @@ std::optional<sql::Column> Pole(const sql::Database& baza, const QString& tabela
 
 QString N(const QString& nazwa) { return sql::Database::q(nazwa); }
 
-Klepsydra::Klepsydra() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-Klepsydra::~Klepsydra() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::restoreOverrideCursor();
-}
-
 Czekaj::Czekaj(const QString& tekst) {
     if (QWidget* okno = g().OknoGlowne) {
         auto* ramka = okno->findChild<QWidget*>(QStringLiteral("FrameCzekaj"));

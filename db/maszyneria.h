@@ -6,6 +6,7 @@
 // R:\Dane\<yyyy>\<prefix><district>PIW<yyyymm or yyyy>.mdb (Windows form; files are opened
 // through places::local()).
 #pragma once
+#include "core/exchange/przebieg.h"
 #include "platform/database.h"
 
 #include <QDate>
@@ -101,13 +102,7 @@ std::optional<sql::Column> Pole(const sql::Database& baza, const QString& tabela
 QString N(const QString& nazwa);
 
 // The hourglass pointer for as long as the object lives.
-class Klepsydra {
-public:
-    Klepsydra();
-    ~Klepsydra();
-    Klepsydra(const Klepsydra&) = delete;
-    Klepsydra& operator=(const Klepsydra&) = delete;
-};
+using Klepsydra = wymiana::Klepsydra;
 
 // The main window's waiting frame (FrameCzekaj with its label LabelPrCz, when the main
 // window has them) and the hourglass pointer, for as long as the object lives.

@@ -5,6 +5,7 @@
 #include "core/poczta.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace tavrel::wymiana {
@@ -35,8 +36,13 @@ void PrzebiegImportu::ukryjCzekanie() {
     kursor_ = false;
 }
 
-Klepsydra::Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-Klepsydra::~Klepsydra() { QApplication::restoreOverrideCursor(); }
+// Without a GUI (a command-line run) there is no pointer to change.
+Klepsydra::Klepsydra() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+Klepsydra::~Klepsydra() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::restoreOverrideCursor();
+}
 
 bool Szyfrowanie() {
     if (!g().BazaStale.isOpen()) return false;

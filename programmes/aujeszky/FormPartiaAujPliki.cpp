@@ -41,11 +41,7 @@ const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
 const QString Informacja = QStringLiteral("INFORMACJA");
 const QString FiltrTekstu = QStringLiteral("All Files (*.*)|*.*|Tekst (*.txt)|*.txt");
 
-// The hourglass for the length of a scope.
-struct Klepsydra {
-    Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Klepsydra() { QApplication::restoreOverrideCursor(); }
-};
+using wymiana::Klepsydra;
 
 }  // namespace
 
