@@ -2,8 +2,7 @@
 // the working year with 10,000 animals each, and one animal's save (its duplicate checks
 // and the write of the animal with its reading) into a month of 10,000 animals.
 #include "core/globals.h"
-#include "db/deklaracje.h"
-#include "db/indeksy.h"
+#include "miesiac_gr.h"
 #include "db/maszyneria.h"
 #include "platform/database.h"
 #include "platform/places.h"
@@ -24,53 +23,14 @@ constexpr int Zwierzat = 10000;
 constexpr int NaSiedzibe = 50;
 const QString Kod = QStringLiteral("1415");
 
-QString kolczyk(int m, int i) { return QStringLiteral("PL%1").arg(qint64(m) * 100000 + i, 12, 10, QLatin1Char('0')); }
-
-// One month: 200 herd seats of 50 animals, each with its comparative reading.
-sql::Database miesiac(int m) {
-    const QString plik = places::local(db::SciezkaMiesiaca(QStringLiteral("G"), Kod, QDate(Rok, m, 1)));
-    QDir().mkpath(QFileInfo(plik).path());
-    sql::Database::remove(plik);
-    sql::Database::createWith(plik, [&](const sql::Database& b) {
-        b.createTable({QStringLiteral("Partia"), db::KolumnyPartiaGr(Kod)});
-        b.createTable({QStringLiteral("PartiaG"), db::KolumnyPartiaGGr()});
-        b.createTable({QStringLiteral("Badanie"), db::KolumnyBadanieGr()});
-        b.createTable({QStringLiteral("Klucz2"), db::KolumnyBoviAvi(QStringLiteral("Klucz2"))});
-        b.exec(QStringLiteral("INSERT INTO Partia (Partia, Badaj, DataBadania) VALUES (1, '2', ?)"), {QDate(Rok, m, 10)});
-        for (int s = 1; s <= Zwierzat / NaSiedzibe; ++s)
-            b.exec(QStringLiteral("INSERT INTO PartiaG (PartiaG, Partia, NrGospod) VALUES (?, 1, ?)"),
-                   {s, QStringLiteral("%1-001").arg(s, 9, 10, QLatin1Char('0'))});
-        for (int od = 0; od < Zwierzat; od += 500) {
-            QStringList grupy, odczyty;
-            QVariantList w, wo;
-            for (int i = od; i < od + 500; ++i) {
-                grupy << QStringLiteral("(?,?,?,'Bydło','HO','Krowa','czarno-biała',3,'lat','0')");
-                w << i / NaSiedzibe + 1 << i % NaSiedzibe + 1 << kolczyk(m, i);
-                odczyty << QStringLiteral("(?,?,'brak',5,6,1,5,6,1,0,'ujemny','ujemny','ujemny')");
-                wo << i / NaSiedzibe + 1 << i % NaSiedzibe + 1;
-            }
-            b.exec(QStringLiteral("INSERT INTO Badanie (Partia, NrProbki, NrKolczyka, Gatunek, Rasa, Plec, Masc, Wiek, WiekTyp, "
-                                  "Ciaza) VALUES %1")
-                       .arg(grupy.join(',')),
-                   w);
-            b.exec(QStringLiteral("INSERT INTO Klucz2 (Partia, NrProbki, Obrzek, PrzedIniekcjaB, PoIniekcjaB, RoznicaB, "
-                                  "PrzedIniekcjaA, PoIniekcjaA, RoznicaA, RoznicaBA, WynikB, WynikA, Wynik) VALUES %1")
-                       .arg(odczyty.join(',')),
-                   wo);
-        }
-    });
-    const sql::Database b = db::OtworzBaze(db::SciezkaMiesiaca(QStringLiteral("G"), Kod, QDate(Rok, m, 1)));
-    db::IndeksyMiesiacaGr(b);
-    return b;
-}
-
 struct Zestaw {
     QTemporaryDir katalog;
     sql::Database marzec;
     Zestaw() {
         places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
         for (int m = 1; m <= 12; ++m) {
-            sql::Database b = miesiac(m);
+            sql::Database b = bench::MiesiacGr(places::local(db::SciezkaMiesiaca(QStringLiteral("G"), Kod, QDate(Rok, m, 1))),
+                                               Kod, QDate(Rok, m, 10), 1, Zwierzat / NaSiedzibe, Zwierzat, m);
             if (m == 3) marzec = b;
         }
     }

@@ -3,13 +3,12 @@
 // 10,000 other animals, its import into that month, and 500 collector animals saved
 // through the save's checks into it.
 #include "core/exchange/linie.h"
-#include "db/deklaracje.h"
-#include "db/indeksy.h"
 #include "db/maszyneria.h"
 #include "platform/database.h"
 #include "platform/places.h"
 #include "programmes/tuberculosis/plik_gr.h"
 #include "programmes/tuberculosis/probki_gr.h"
+#include "miesiac_gr.h"
 #include "uruchom.h"
 
 #include <QDir>
@@ -25,52 +24,6 @@ constexpr int Zwierzat = 10000;
 const QDate Robocza(2024, 3, 15);
 const QString Kod = QStringLiteral("1415");
 
-QString kolczyk(int zestaw, int i) { return QStringLiteral("PL%1").arg(qint64(zestaw) * 100000 + i, 12, 10, QLatin1Char('0')); }
-
-// A month of `Partii` batches, `Siedzib` herd seats and `Zwierzat` animals with their
-// comparative readings; `zestaw` makes its ear tags and herd numbers its own.
-sql::Database miesiac(const QString& plik, int zestaw) {
-    QDir().mkpath(QFileInfo(plik).path());
-    sql::Database::remove(plik);
-    sql::Database::createWith(plik, [&](const sql::Database& b) {
-        b.createTable({QStringLiteral("Partia"), db::KolumnyPartiaGr(Kod)});
-        b.createTable({QStringLiteral("PartiaG"), db::KolumnyPartiaGGr()});
-        b.createTable({QStringLiteral("Badanie"), db::KolumnyBadanieGr()});
-        for (const char* t : {"Klucz1", "Klucz2", "Klucz3"})
-            b.createTable({QString::fromLatin1(t), db::KolumnyBoviAvi(QString::fromLatin1(t))});
-        for (int p = 1; p <= Partii; ++p)
-            b.exec(QStringLiteral("INSERT INTO Partia (Partia, Powiat, IlProbek, Badaj, DataBadania, DataOdczytu, NaUzdrowieniu) "
-                                  "VALUES (?, ?, '50', '2', ?, ?, 'N')"),
-                   {p, Kod, Robocza, Robocza.addDays(3)});
-        for (int s = 1; s <= Siedzib; ++s)
-            b.exec(QStringLiteral("INSERT INTO PartiaG (PartiaG, Partia, NrGospod, Wlasciciel, MiejscowoscPobr, IlAmpulekB, "
-                                  "IlAmpulekA) VALUES (?, ?, ?, 'Kowalski Jan', 'Zgierz', 0.5, 0.5)"),
-                   {s, (s - 1) / (Siedzib / Partii) + 1, QStringLiteral("%1-001").arg(zestaw * 10000 + s, 9, 10, QLatin1Char('0'))});
-        const int naSiedzibe = Zwierzat / Siedzib;
-        for (int od = 0; od < Zwierzat; od += 500) {
-            QStringList grupy, odczyty;
-            QVariantList w, wo;
-            for (int i = od; i < od + 500; ++i) {
-                grupy << QStringLiteral("(?,?,?,'Bydło','HO','Krowa','czarno-biała',3.5,'lat','0')");
-                w << i / naSiedzibe + 1 << i % naSiedzibe + 1 << kolczyk(zestaw, i);
-                odczyty << QStringLiteral("(?,?,'brak',5,6.5,1.5,5,6,1,0.5,'ujemny','ujemny','ujemny')");
-                wo << i / naSiedzibe + 1 << i % naSiedzibe + 1;
-            }
-            b.exec(QStringLiteral("INSERT INTO Badanie (Partia, NrProbki, NrKolczyka, Gatunek, Rasa, Plec, Masc, Wiek, WiekTyp, "
-                                  "Ciaza) VALUES %1")
-                       .arg(grupy.join(u',')),
-                   w);
-            b.exec(QStringLiteral("INSERT INTO Klucz2 (Partia, NrProbki, Obrzek, PrzedIniekcjaB, PoIniekcjaB, RoznicaB, "
-                                  "PrzedIniekcjaA, PoIniekcjaA, RoznicaA, RoznicaBA, WynikB, WynikA, Wynik) VALUES %1")
-                       .arg(odczyty.join(u',')),
-                   wo);
-        }
-    });
-    const sql::Database b = db::OtworzBaze(plik);
-    db::IndeksyMiesiacaGr(b);
-    return b;
-}
-
 struct Zestaw {
     QTemporaryDir katalog;
     sql::Database zrodlo, cel;
@@ -78,8 +31,8 @@ struct Zestaw {
     QStringList linie;
     Zestaw() {
         places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
-        zrodlo = miesiac(katalog.path() + QStringLiteral("/zrodlo.mdb"), 1);
-        cel = miesiac(katalog.path() + QStringLiteral("/cel.mdb"), 2);
+        zrodlo = bench::MiesiacGr(katalog.path() + QStringLiteral("/zrodlo.mdb"), Kod, Robocza, Partii, Siedzib, Zwierzat, 1);
+        cel = bench::MiesiacGr(katalog.path() + QStringLiteral("/cel.mdb"), Kod, Robocza, Partii, Siedzib, Zwierzat, 2);
         plik = katalog.path() + QStringLiteral("/miesiac.txt");
         linie = std::get<gruzlica::LiniePlikuGr>(gruzlica::LinieMiesiacaGr(zrodlo, Robocza)).linie;
         wymiana::ZapiszLinie(plik, linie);
@@ -153,7 +106,7 @@ void BM_Kolektor500(benchmark::State& s) {
         for (int i = 0; i < 500; ++i) {
             gruzlica::DaneZwierzecia d;
             d.nrProbki = QString::number(100 + i);
-            d.nrKolczyka = kolczyk(3, i);
+            d.nrKolczyka = bench::KolczykGr(3, i);
             d.gatunek = QStringLiteral("Bydło");
             d.plec = QStringLiteral("Krowa");
             d.wiek = QStringLiteral("3");
