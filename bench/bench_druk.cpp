@@ -1,7 +1,9 @@
 // The staging of a batch printout into the work tables of the working database: a
 // serology batch of 2,000 samples (40 herd seats of 50) for its leukosis protocol, and a
 // tuberculin test batch of 2,000 animals (40 herd seats of 50, comparative readings) for
-// its full result sheet and for the sheet limited to positive readings.
+// its full result sheet and for the sheet limited to positive readings. Then the rendering
+// of two printouts to PDF: that protocol, and the bills of a month under the L1-L2-L3
+// template (19 pages).
 #include "core/globals.h"
 #include "db/deklaracje.h"
 #include "db/maszyneria.h"
@@ -10,6 +12,7 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/places.h"
+#include "platform/report.h"
 #include "programmes/serology/wydruk_protokolu.h"
 #include "programmes/tuberculosis/odczyty.h"
 #include "programmes/tuberculosis/wydruk_gr.h"
@@ -144,6 +147,55 @@ void BM_ArkuszGruzlicyDodatnie(benchmark::State& s) {
     sprawdz(s, QStringLiteral("BadanieGr"), Siedzib * NaSiedzibe / 10);
 }
 BENCHMARK(BM_ArkuszGruzlicyDodatnie)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The program's report templates in the source tree, found above the timing program.
+QString szablony() {
+    QDir d(QCoreApplication::applicationDirPath());
+    do {
+        if (QFileInfo::exists(d.filePath(QStringLiteral("reports/RachunekL1L2L3.rpt")))) return d.filePath(QStringLiteral("reports"));
+    } while (d.cdUp());
+    return {};
+}
+
+void naPdf(benchmark::State& s, const report::Report& r, int stron) {
+    const report::Reports raporty(szablony());
+    const QString pdf = places::local(QStringLiteral("C:\\Tavrel\\wydruk.pdf"));
+    const int n = raporty.render(r, g().BazaRobot)->pageCount();
+    if (stron > 0 && n != stron) s.SkipWithError(qPrintable(QStringLiteral("pages: %1").arg(n)));
+    for (auto _ : s) raporty.toPdf(r, g().BazaRobot, pdf);
+    s.counters["stron"] = n;
+    s.counters["KB"] = double(QFileInfo(pdf).size()) / 1024;
+}
+
+// The leukosis protocol of the 2,000 samples, staged once.
+void BM_ProtokolSerologiiPdf(benchmark::State& s) {
+    g().BazaProgramu = zestaw->ser;
+    const auto r = serologia::PrzygotujProtokol(serologia::Test::EBB, {QStringLiteral("1"), Kod, QStringLiteral("N")}, Kod);
+    if (!r) return s.SkipWithError("staging failed");
+    naPdf(s, *r, 0);
+}
+BENCHMARK(BM_ProtokolSerologiiPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The bills of a month, every field filled: 19 pages.
+constexpr int Rachunkow = 21;
+void BM_RachunkiPdf(benchmark::State& s) {
+    const QString tabela = QStringLiteral("RachunekL1L2L3");
+    const sql::Database& robot = g().BazaRobot;
+    robot.exec(QStringLiteral("DELETE FROM ") + tabela);
+    robot.transaction([&] {
+        for (int i = 1; i <= Rachunkow; ++i) {
+            QVariantMap w;
+            for (const sql::Column& k : robot.columns(tabela)) {
+                if (k.type != sql::Typ::Text && k.type != sql::Typ::Memo) continue;
+                const QString t = QStringLiteral("Żółć %1 firma Zofia %2").arg(k.name).arg(i);
+                w.insert(k.name, k.size > 0 ? t.left(k.size) : t);
+            }
+            robot.insert(tabela, w);
+        }
+    });
+    naPdf(s, {tabela, QStringLiteral("Rachunki"), {}, {}}, 19);
+}
+BENCHMARK(BM_RachunkiPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -36,7 +36,8 @@
 // a missing value (Null) empty. The report's selection, a condition written by the code
 // with its values as "?" parameters, limits the rows of every section.
 // Every page ends with the footer "Strona N z M". The text is set in DejaVu Sans, which
-// has the Polish letters, and the PDF carries the font.
+// has the Polish letters, and the PDF carries the font. The PDF's text is the text
+// printed: no ligature glyphs stand for letters, and each page holds only its own lines.
 //
 // Failures are raised as Blad: a template that cannot be read is error 75 naming the file
 // by its path on this machine; a fault in a template names the file and the line; a field that

@@ -96,8 +96,82 @@ class ReportTest : public QObject {
         });
     }
 
+    // The text of a PDF file as a viewer finds it (pdftotext), one string a page; empty when
+    // the tool is missing.
+    static QStringList pdfPages(const QString& pdf) {
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (tool.isEmpty()) return {};
+        QProcess proc;
+        proc.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        if (!proc.waitForFinished(30000) || proc.exitCode() != 0) return {QStringLiteral("pdftotext failed")};
+        QStringList pages = QString::fromUtf8(proc.readAllStandardOutput()).split(u'\f');
+        if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+        return pages;
+    }
+
 private Q_SLOTS:
     void init() { resetFormatDaty(); }
+
+    // Words with "fi", "ff", "ffi" print as their letters, not as ligature glyphs, so that a
+    // search or a copy of the PDF finds them.
+    void pdfTextHasNoLigatures() {
+        sql::Database d = freshRobot();
+        headers(d, {QStringLiteral("Zofia firma efficient"), QStringLiteral("identyfikacyjny")});
+        const QString name = writeTemplate(QStringLiteral("Ligatury"), QStringLiteral("<p>{{Naglowek1}}</p>\n<p><b>{{Naglowek2}}</b> "
+                                                                                     "offline, afflict, waffle</p>\n"));
+        const QString pdf = fx.program() + QStringLiteral("/ligatury.pdf");
+        own().toPdf({name, QStringLiteral("Zofia"), {}, {}}, d, QStringLiteral("C:\\Tavrel\\ligatury.pdf"));
+        const QStringList pages = pdfPages(pdf);
+        if (pages.isEmpty()) QSKIP("pdftotext is not installed");
+        QCOMPARE(pages.size(), 1);
+        for (const QString& s : {QStringLiteral("Zofia firma efficient"), QStringLiteral("identyfikacyjny"), QStringLiteral("offline, afflict, waffle")})
+            QVERIFY2(pages.first().contains(s), qPrintable(pages.first()));
+        for (QChar c : pages.first()) QVERIFY2(c.unicode() < 0xFB00 || c.unicode() > 0xFB06, qPrintable(pages.first()));
+    }
+
+    // A report of 180 lines over several pages: each line once in the whole PDF, on the page
+    // the layout put it on, whether lines are paragraphs, table rows or the lines of one
+    // block that runs over the pages.
+    void eachPageHoldsOnlyItsOwnLines_data() {
+        QTest::addColumn<QString>("body");
+        QTest::newRow("paragraphs") << QStringLiteral("{{#rows Lista}}<p>{{Kolumna1}} {{Kolumna2}}</p>\n{{/rows}}");
+        QTest::newRow("table rows") << QStringLiteral("<table border=\"1\" cellpadding=\"2\" width=\"100%\"><thead><tr><th>Nr</th><th>Nazwa</th></tr></thead>"
+                                                      "{{#rows Lista}}<tr><td>{{Kolumna1}}</td><td>{{Kolumna2}}</td></tr>\n{{/rows}}</table>");
+        QTest::newRow("one block") << QStringLiteral("<p>{{#rows Lista}}{{Kolumna1}} {{Kolumna2}}<br/>{{/rows}}</p>");
+    }
+    void eachPageHoldsOnlyItsOwnLines() {
+        QFETCH(QString, body);
+        sql::Database d = freshRobot();
+        d.transaction([&] {
+            for (int i = 1; i <= 180; ++i)
+                d.insert(QStringLiteral("Lista"), {{QStringLiteral("Kolumna1"), QStringLiteral("L%1").arg(i, 3, 10, QChar('0'))},
+                                                   {QStringLiteral("Kolumna2"), QStringLiteral("Żółć %1 gęślą").arg(i)}});
+        });
+        const QString name = writeTemplate(QStringLiteral("Wiersze"), QStringLiteral("@font 12\n") + body);
+        const Report r{name, QStringLiteral("Wiersze"), {}, {}};
+        const auto printout = own().render(r, d);
+        const int n = printout->pageCount();
+        QVERIFY2(n >= 4, qPrintable(QString::number(n)));
+        const QStringList laidOut = printout->pagesText();
+        own().toPdf(r, d, QStringLiteral("C:\\Tavrel\\wiersze.pdf"));
+        const QStringList pages = pdfPages(fx.program() + QStringLiteral("/wiersze.pdf"));
+        if (pages.isEmpty()) QSKIP("pdftotext is not installed");
+        QCOMPARE(pages.size(), n);
+        const QString all = pages.join(u'\n');
+        for (int i = 1; i <= 180; ++i) {
+            const QString line = QStringLiteral("L%1").arg(i, 3, 10, QChar('0'));
+            QCOMPARE(all.count(line), 1);
+            int page = -1;
+            for (int k = 0; k < n; ++k)
+                if (laidOut[k].contains(line)) page = k;
+            QVERIFY2(page >= 0, qPrintable(line));
+            QVERIFY2(pages[page].contains(line), qPrintable(line + QStringLiteral(" not on page ") + QString::number(page + 1)));
+            QCOMPARE(all.count(QStringLiteral("Żółć %1 gęślą").arg(i)), 1);
+        }
+        // The repeated heading of a table is on every page, once.
+        if (body.contains(QStringLiteral("<thead>")))
+            for (const QString& p : pages) QCOMPARE(p.count(QStringLiteral("Nazwa")), 1);
+    }
 
     void listPrintoutPagesAndFooters() {
         const QString folder = sourceReports();
