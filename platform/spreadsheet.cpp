@@ -154,6 +154,15 @@ NumberFormat classifyFormat(int id, const QString& code) {
     return NumberFormat::General;
 }
 
+namespace {
+// A date-formatted number of a workbook in the 1904 date system, as a serial of the 1900
+// system: a date (with or without a time of day) moves by the 1,462 days between the two
+// systems; a time alone is a fraction of a day (or a duration) in both and stays.
+double serial1900(double v, NumberFormat f, bool date1904) {
+    return date1904 && (f == NumberFormat::Date || f == NumberFormat::DateTime) ? v + 1462 : v;
+}
+}  // namespace
+
 // ------------------------------------------------------------------ Sheet
 
 Cell Sheet::at(int row, int col) const {
@@ -644,7 +653,7 @@ private:
             c.number = d;
             const int s = style.toInt();  // none: the first cell format
             if (s >= 0 && s < styleFormats.size()) c.format = styleFormats[s];
-            if (c.format != NumberFormat::General && date1904) c.number += 1462;
+            c.number = serial1900(c.number, c.format, date1904);
         }
         return c;
     }
@@ -1051,7 +1060,7 @@ private:
         c.type = CellType::Number;
         c.number = v;
         c.format = formatOf(xf);
-        if (c.format != NumberFormat::General && date1904) c.number += 1462;
+        c.number = serial1900(c.number, c.format, date1904);
         return c;
     }
 

@@ -260,19 +260,37 @@ private Q_SLOTS:
     void readsDatesOfThe1904System() {
         test::Fixture fx;
         const QString xlsx = fx.program() + "/1904.xlsx";
-        test::writeXlsx(xlsx, {TestSheet{"A", {{QDate(2024, 3, 5)}}}}, test::XlsxOptions{true, true});
+        const QTime kwadrans(13, 45);
+        const QDateTime wtorek(QDate(2024, 3, 5), QTime(8, 30));
+        const QList<QVariantList> wiersze{{QDate(2024, 3, 5)}, {kwadrans}, {wtorek}};
+        test::writeXlsx(xlsx, {TestSheet{"A", wiersze}}, test::XlsxOptions{true, true});
         const Sheet s = Workbook::open(xlsx).sheet(1);
         QCOMPARE(s.cell(1, 1), QVariant(QDate(2024, 3, 5)));
         QCOMPARE(s.at(1, 1).number, 45356.0);  // told in the 1900 system
+        // A time of day alone is no date of 1904: it reads as the time.
+        QCOMPARE(s.text(2, 1), QStringLiteral("13:45:00"));
+        QCOMPARE(s.cell(2, 1), QVariant(kwadrans));
+        QCOMPARE(s.text(3, 1), QStringLiteral("05.03.2024 08:30:00"));
 
-        // The same day numbers in an .xls marked as counting from 1904 are four years later.
+        // The same day numbers in an .xls marked as counting from 1904 are four years later;
+        // its time of day alone stays the time.
         const QString xls = fx.program() + "/1904.xls";
-        QByteArray wb = test::biff8Workbook({TestSheet{"A", {{QDate(2024, 3, 5)}}}});
+        QByteArray wb = test::biff8Workbook({TestSheet{"A", wiersze}});
         const QByteArray mode1900("\x22\x00\x02\x00\x00\x00", 6);
         QVERIFY(wb.contains(mode1900));
         wb.replace(mode1900, QByteArray("\x22\x00\x02\x00\x01\x00", 6));
         test::writeCompoundFile(xls, {{"Workbook", wb}});
-        QCOMPARE(Workbook::open(xls).sheet(1).cell(1, 1), QVariant(QDate(2028, 3, 6)));
+        const Sheet x = Workbook::open(xls).sheet(1);
+        QCOMPARE(x.cell(1, 1), QVariant(QDate(2028, 3, 6)));
+        QCOMPARE(x.text(2, 1), QStringLiteral("13:45:00"));
+        QCOMPARE(x.text(3, 1), QStringLiteral("06.03.2028 08:30:00"));
+
+        // In a workbook of the 1900 system the same cells read the same.
+        const QString zwykly = fx.program() + "/1900.xlsx";
+        test::writeXlsx(zwykly, {TestSheet{"A", wiersze}});
+        const Sheet z = Workbook::open(zwykly).sheet(1);
+        QCOMPARE(z.text(2, 1), QStringLiteral("13:45:00"));
+        QCOMPARE(z.text(3, 1), QStringLiteral("05.03.2024 08:30:00"));
     }
 
     // Records that other programs write: RK and MULRK numbers, formulas with their last

@@ -13,10 +13,15 @@
 namespace tavrel::test {
 namespace {
 
-// Day numbers of the 1900 date system for days from March 1900 on.
+bool isDate(const QVariant& v) {
+    return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QTime;
+}
+// Day numbers of the 1900 date system for days from March 1900 on; a time of day alone is
+// its fraction of a day.
 double serialOf(const QVariant& v) {
     const QDate base(1899, 12, 30);
     if (v.typeId() == QMetaType::QDate) return double(base.daysTo(v.toDate()));
+    if (v.typeId() == QMetaType::QTime) return v.toTime().msecsSinceStartOfDay() / 86400000.0;
     const QDateTime dt = v.toDateTime();
     return double(base.daysTo(dt.date())) + dt.time().msecsSinceStartOfDay() / 86400000.0;
 }
@@ -98,7 +103,7 @@ constexpr quint16 BOF = 0x0809, EOF_ = 0x000A, CODEPAGE = 0x0042, DATEMODE = 0x0
                   XF = 0x00E0, BOUNDSHEET = 0x0085, SST = 0x00FC, CONTINUE = 0x003C,
                   DIMENSIONS = 0x0200, NUMBER = 0x0203, LABELSST = 0x00FD, BOOLERR = 0x0205;
 constexpr int MaxRecord = 8224;
-constexpr quint16 XfCell = 15, XfDate = 16, XfDateTime = 17;
+constexpr quint16 XfCell = 15, XfDate = 16, XfDateTime = 17, XfTime = 18;
 
 QByteArray bof(quint16 kind) {
     QByteArray p;
@@ -265,8 +270,8 @@ QMap<QString, QByteArray> xlsxParts(const QList<TestSheet>& sheets, const XlsxOp
         w.writeAttribute("numFmtId", "0");
         w.writeEndElement();
         w.writeStartElement("cellXfs");
-        w.writeAttribute("count", "3");
-        for (const char* f : {"0", "14", "22"}) {
+        w.writeAttribute("count", "4");
+        for (const char* f : {"0", "14", "22", "21"}) {
             w.writeEmptyElement("xf");
             w.writeAttribute("numFmtId", f);
             w.writeAttribute("xfId", "0");
@@ -297,10 +302,11 @@ QMap<QString, QByteArray> xlsxParts(const QList<TestSheet>& sheets, const XlsxOp
                     if (v.typeId() == QMetaType::Bool) {
                         w.writeAttribute("t", "b");
                         w.writeTextElement("v", v.toBool() ? "1" : "0");
-                    } else if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) {
-                        w.writeAttribute("s", v.typeId() == QMetaType::QDate ? "1" : "2");
+                    } else if (isDate(v)) {
+                        const auto t = v.typeId();
+                        w.writeAttribute("s", t == QMetaType::QDate ? "1" : t == QMetaType::QDateTime ? "2" : "3");
                         double d = serialOf(v);
-                        if (o.date1904) d -= 1462;
+                        if (o.date1904 && t != QMetaType::QTime) d -= 1462;
                         w.writeTextElement("v", QString::number(d, 'g', 17));
                     } else if (isNumber(v)) {
                         w.writeTextElement("v", QString::number(v.toDouble(), 'g', 17));
@@ -397,7 +403,7 @@ QByteArray biff8Workbook(const QList<TestSheet>& sheets) {
         for (const QVariantList& row : sh.rows)
             for (const QVariant& v : row)
                 if (v.isValid() && !isNumber(v) && v.typeId() != QMetaType::Bool &&
-                    v.typeId() != QMetaType::QDate && v.typeId() != QMetaType::QDateTime) {
+                    !isDate(v)) {
                     ++uses;
                     if (!index.contains(v.toString())) {
                         index.insert(v.toString(), strings.size());
@@ -417,6 +423,7 @@ QByteArray biff8Workbook(const QList<TestSheet>& sheets) {
         globalsHead += xf(0, false);   // 15: general cells
         globalsHead += xf(14, false);  // 16: dates
         globalsHead += xf(22, false);  // 17: dates with time
+        globalsHead += xf(21, false);  // 18: times of day
     }
     QList<QByteArray> sheetNames;
     int boundsheetsSize = 0;
@@ -461,8 +468,9 @@ QByteArray biff8Workbook(const QList<TestSheet>& sheets) {
                     cell.append(char(v.toBool() ? 1 : 0));
                     cell.append('\0');
                     s += biffRecord(BOOLERR, cell);
-                } else if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) {
-                    put16(cell, v.typeId() == QMetaType::QDate ? XfDate : XfDateTime);
+                } else if (isDate(v)) {
+                    const auto t = v.typeId();
+                    put16(cell, t == QMetaType::QDate ? XfDate : t == QMetaType::QDateTime ? XfDateTime : XfTime);
                     putDouble(cell, serialOf(v));
                     s += biffRecord(NUMBER, cell);
                 } else if (isNumber(v)) {

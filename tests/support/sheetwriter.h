@@ -13,7 +13,8 @@
 namespace tavrel::test {
 
 // One worksheet: rows[0] is row 1, rows[r][0] is column A. A cell holds a QString, a
-// number (int, qlonglong, double), a bool, a QDate or a QDateTime; an invalid QVariant
+// number (int, qlonglong, double), a bool, a QDate, a QDateTime or a QTime (a time of day
+// alone, in a time format); an invalid QVariant
 // leaves the cell out of the file (an empty cell).
 struct TestSheet {
     QString name = QStringLiteral("Arkusz1");
