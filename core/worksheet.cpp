@@ -73,4 +73,13 @@ int detail::LiczWierszeXLS(const QString& SWczytPlik, RamkaCzekania* ramka, int 
     return 0;
 }
 
+QStringList KomunikatZatrzymania(int wiersz, int wczytane, bool pierwszaKomorka) {
+    const QString stop = pierwszaKomorka ? QStringLiteral("Wczytywanie zatrzymał wiersz %1 z pustą pierwszą komórką;")
+                                         : QStringLiteral("Wczytywanie zatrzymał pusty wiersz %1;");
+    return {stop.arg(wiersz) + QStringLiteral(" wiersze poniżej niego nie zostały wczytane."),
+            QStringLiteral("Wczytano wierszy: %1.").arg(wczytane)};
+}
+
+Blad BladWiersza(int wiersz, const Blad& b) { return Blad(b.numer, QStringLiteral("Wiersz %1: %2").arg(wiersz).arg(b.opis)); }
+
 }  // namespace tavrel

@@ -1,7 +1,11 @@
 // The number of data rows of a worksheet, asked by the spreadsheet imports before they walk
-// a sheet row by row (to size their progress display and their loop).
+// a sheet row by row (to size their progress display and their loop), and what an import
+// says when it stopped above rows it did not read.
 #pragma once
+#include "platform/errors.h"
+
 #include <QString>
+#include <QStringList>
 
 namespace tavrel {
 
@@ -29,6 +33,16 @@ constexpr int LimitWierszyXLS = 500000;
 // The waiting frame, when given, is shown while the sheet is read and hidden before the
 // count returns or reports a failure.
 int LiczWierszeXLS(const QString& SWczytPlik, RamkaCzekania* ramka = nullptr);
+
+// What an import tells when its reading stopped at row (or line) `wiersz` while rows below
+// it hold data that were not read, with the number of rows it read: the lines of the
+// message. `pierwszaKomorka`: the row ended the reading by its empty first cell (the
+// count above), not by being empty.
+QStringList KomunikatZatrzymania(int wiersz, int wczytane, bool pierwszaKomorka = false);
+
+// An error that arose in row (or line) `wiersz` of an import, its description beginning
+// "Wiersz N: ".
+Blad BladWiersza(int wiersz, const Blad& b);
 
 namespace detail {
 // The count with another row limit, so that the handling of the limit can be tried on

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
+#include "core/worksheet.h"
 #include "db/maszyneria.h"
 #include "dictionaries/gospodarstwo.h"
 #include "dictionaries/menu_slownikow.h"
@@ -348,10 +349,11 @@ void FormGospodarstwo::wczytaj() {
     ui->FrameCzekaj->raise();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ui->FrameCzekaj->repaint();
+    WynikArkuszaSiedzib wynik;
     try {
-        const auto ostatni = WczytajArkuszSiedzib(plik);
+        wynik = WczytajArkuszSiedzib(plik);
         DataDane->odswiez();
-        if (ostatni) DataDane->ustawNaId(*ostatni);
+        if (wynik.ostatni) DataDane->ustawNaId(*wynik.ostatni);
     } catch (const NiezgodnyArkusz&) {
         QStringList linie{QStringLiteral("Wczytywany plik jest niezgodny z formatem!"),
                           QStringLiteral("Plik w formacie *.xls powinien zawierać kolumny o nazwach:")};
@@ -372,6 +374,9 @@ void FormGospodarstwo::wczytaj() {
     }
     ui->FrameCzekaj->hide();
     QGuiApplication::restoreOverrideCursor();
+    // Rows below an empty row are not read: the user is told where the reading stopped.
+    if (wynik.pustyWiersz > 0)
+        PokazInfo(KomunikatZatrzymania(wynik.pustyWiersz, wynik.wczytane).join(u'\r'), QStringLiteral("WCZYTYWANIE"));
 }
 
 // ---------------------------------------------------------------- openers

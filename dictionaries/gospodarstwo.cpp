@@ -5,6 +5,7 @@
 #include "core/slowniki.h"
 #include "core/tabele.h"
 #include "core/tekst.h"
+#include "core/worksheet.h"
 #include "db/maszyneria.h"
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
@@ -541,7 +542,7 @@ const QStringList& KolumnyArkuszaSiedzib() {
     return k;
 }
 
-std::optional<qint64> WczytajArkuszSiedzib(const QString& sciezka) {
+WynikArkuszaSiedzib WczytajArkuszSiedzib(const QString& sciezka) {
     const spreadsheet::Sheet arkusz = spreadsheet::Workbook::open(sciezka).sheet(1);
     // Row 1 names the columns; a name standing in several columns counts in the rightmost.
     QHash<QString, int> kolumny;
@@ -553,10 +554,10 @@ std::optional<qint64> WczytajArkuszSiedzib(const QString& sciezka) {
         if (!kolumny.contains(n)) throw NiezgodnyArkusz();
 
     const Database& baza = g().BazaStale;
-    std::optional<qint64> ostatni;
+    WynikArkuszaSiedzib wynik;
     baza.transaction([&] {
         QHash<QString, qint64> rejestr = numeryRejestru(baza);
-        for (int wiersz = 2; wiersz <= 10000; ++wiersz) {
+        for (int wiersz = 2; wiersz <= arkusz.rowCount(); ++wiersz) {
             QHash<QString, QString> w;
             bool pusty = true;
             for (const QString& n : KolumnyArkuszaSiedzib()) {
@@ -572,7 +573,10 @@ std::optional<qint64> WczytajArkuszSiedzib(const QString& sciezka) {
                 if (!t.isEmpty()) pusty = false;
                 w.insert(n, NieNull(t));
             }
-            if (pusty) break;
+            if (pusty) {
+                if (wiersz < arkusz.rowCount()) wynik.pustyWiersz = wiersz;
+                break;
+            }
             const QString numer = w.value(QStringLiteral("NR_STADA"));
             if (numer.size() > 13)
                 throw Blad(nr::ZaDlugi, QStringLiteral("Wiersz %1: nr siedziby stada \"%2\" ma więcej niż 13 znaków.")
@@ -588,14 +592,15 @@ std::optional<qint64> WczytajArkuszSiedzib(const QString& sciezka) {
                                                    20)}};
             const auto jest = rejestr.constFind(klucz(numer));
             try {
-                ostatni = ZapiszWiersz(baza, Rejestr, jest == rejestr.cend() ? std::nullopt : std::optional<qint64>(*jest), pola);
+                wynik.ostatni = ZapiszWiersz(baza, Rejestr, jest == rejestr.cend() ? std::nullopt : std::optional<qint64>(*jest), pola);
             } catch (const Blad& b) {
-                throw Blad(b.numer, QStringLiteral("Wiersz %1: %2").arg(wiersz).arg(b.opis));
+                throw BladWiersza(wiersz, b);
             }
-            if (jest == rejestr.cend()) rejestr.insert(klucz(numer), *ostatni);
+            if (jest == rejestr.cend()) rejestr.insert(klucz(numer), *wynik.ostatni);
+            ++wynik.wczytane;
         }
     });
-    return ostatni;
+    return wynik;
 }
 
 }  // namespace tavrel::slowniki

@@ -135,15 +135,22 @@ const QStringList& KolumnyArkuszaSiedzib();
 
 // The spreadsheet import: reads the first worksheet of a workbook (.xls or .xlsx) whose
 // row 1 names the seven columns (in any of the columns 1 to 20), and from row 2 on, up to
-// the first entirely empty row (at most row 10000), adds each herd number the register
-// does not hold and updates the owner and address of those it holds. All or nothing: a
-// row that cannot be taken (a herd number longer than 13 characters, a cell holding an
-// error value) stops the import with nothing written. Returns the identity of the last
-// herd seat written (none for an empty sheet). Raises NiezgodnyArkusz when a column is
-// missing (nothing read), Blad for a file that cannot be read or a row refused.
+// the first row whose seven cells are empty or the sheet's last row, adds each herd number
+// the register does not hold and updates the owner and address of those it holds. All or
+// nothing: a row that cannot be taken (a herd number longer than 13 characters, a cell
+// holding an error value) stops the import with nothing written, its message beginning
+// "Wiersz N:". Raises NiezgodnyArkusz when a column is missing (nothing read), Blad for a
+// file that cannot be read or a row refused.
 struct NiezgodnyArkusz : std::exception {
     const char* what() const noexcept override { return "brak kolumn arkusza"; }
 };
-std::optional<qint64> WczytajArkuszSiedzib(const QString& sciezka);
+struct WynikArkuszaSiedzib {
+    std::optional<qint64> ostatni;  // the identity of the last herd seat written (none: no row)
+    int wczytane = 0;               // rows read and written
+    // The empty row the reading stopped at while rows below it hold cells (they were not
+    // read); 0 when the reading went to the sheet's last row.
+    int pustyWiersz = 0;
+};
+WynikArkuszaSiedzib WczytajArkuszSiedzib(const QString& sciezka);
 
 }  // namespace tavrel::slowniki

@@ -503,8 +503,12 @@ void FormPlanPIW::wczytajTekst() {
         lista->odswiez();
         pokazIlosc();
         czekaj(false);
-        PokazInfo(QStringLiteral("Zidentyfikowno naruszoną strukturę pliku!\nUpewnij się czy wszystkie dane zostały wczytane!"),
-                  QStringLiteral("INFORMACJA"));
+        {
+            QStringList linie{QStringLiteral("Zidentyfikowano naruszoną strukturę pliku!"),
+                              QStringLiteral("Upewnij się czy wszystkie dane zostały wczytane!")};
+            if (w.pustaLinia > 0) linie += KomunikatZatrzymania(w.pustaLinia, w.zapisane);
+            PokazInfo(linie.join(u'\n'), QStringLiteral("INFORMACJA"));
+        }
         return;
     case K::PustyPlik:
         czekaj(false);
@@ -576,6 +580,8 @@ void FormPlanPIW::wczytajXls() {
     case K::KoniecDanych:
         lista->odswiez();
         pokazIlosc();
+        if (w.zatrzymanyWiersz > 0)
+            PokazInfo(KomunikatZatrzymania(w.zatrzymanyWiersz, w.zapisane).join(u'\n'), QStringLiteral("INFORMACJA"));
         return;
     case K::BrakNaglowka:
         PokazOstrzezenie(QStringLiteral("Niepoprawny format wczytywanego pliku!\nSprawdź plik i wczytaj ponownie!"),
@@ -585,7 +591,12 @@ void FormPlanPIW::wczytajXls() {
     }
     lista->odswiez();
     pokazIlosc();
-    PokazInfo(QStringLiteral("Wczytywanie danych zakończone powodzeniem!"), QStringLiteral("INFORMACJA"));
+    // Rows below the end of column A were not read: that is said in place of the success.
+    if (w.zatrzymanyWiersz > 0)
+        PokazInfo(KomunikatZatrzymania(w.zatrzymanyWiersz, w.zapisane, w.pustaPierwszaKomorka).join(u'\n'),
+                  QStringLiteral("INFORMACJA"));
+    else
+        PokazInfo(QStringLiteral("Wczytywanie danych zakończone powodzeniem!"), QStringLiteral("INFORMACJA"));
 }
 
 // ---------------------------------------------------------------- editing

@@ -1,6 +1,7 @@
 #include "plans/import_planu.h"
 
 #include "core/tekst.h"
+#include "core/worksheet.h"
 #include "plans/kolumny_planu.h"
 #include "plans/plan.h"
 #include "platform/codepage.h"
@@ -129,6 +130,8 @@ WynikImportu ImportujLinie(const Database& stado, const QString& tabela, const Q
             const QString przycieta = linie[i].trimmed();
             if (przycieta.isEmpty()) {
                 w.koniec = WynikImportu::Koniec::PustaLinia;
+                for (int j = i + 1; j < linie.size() && !w.pustaLinia; ++j)
+                    if (!linie[j].trimmed().isEmpty()) w.pustaLinia = i + 1;
                 return;
             }
             const QString linia = przycieta + QString(10, QLatin1Char(';'));
@@ -146,44 +149,48 @@ WynikImportu ImportujLinie(const Database& stado, const QString& tabela, const Q
                 return;
             }
 
-            QVariantMap zapis;
-            for (int k = 0; k < tabelaKolumn.size(); ++k) {
-                const KolumnaPlanu& c = tabelaKolumn[k];
-                const QString v = wartosc(k);
-                switch (c.zapis) {
-                case Zapis::Tekst: zapis.insert(c.kolumna, tekstPola(c.dlugosc > 0 ? v.left(c.dlugosc) : v)); break;
-                case Zapis::Liczba:
-                    if (const auto n = Liczba(v)) {
-                        zapis.insert(c.kolumna, qint64(std::nearbyint(*n)));
-                    } else {
-                        QStringList wieki;
-                        for (int kw : kWieki) wieki << wartosc(kw);
-                        const int s = sumaWieku(wieki);
-                        if (s > 0) zapis.insert(c.kolumna, s);
+            try {
+                QVariantMap zapis;
+                for (int k = 0; k < tabelaKolumn.size(); ++k) {
+                    const KolumnaPlanu& c = tabelaKolumn[k];
+                    const QString v = wartosc(k);
+                    switch (c.zapis) {
+                    case Zapis::Tekst: zapis.insert(c.kolumna, tekstPola(c.dlugosc > 0 ? v.left(c.dlugosc) : v)); break;
+                    case Zapis::Liczba:
+                        if (const auto n = Liczba(v)) {
+                            zapis.insert(c.kolumna, qint64(std::nearbyint(*n)));
+                        } else {
+                            QStringList wieki;
+                            for (int kw : kWieki) wieki << wartosc(kw);
+                            const int s = sumaWieku(wieki);
+                            if (s > 0) zapis.insert(c.kolumna, s);
+                        }
+                        break;
+                    case Zapis::Wiek:
+                        if (const auto n = Liczba(v)) zapis.insert(c.kolumna, qint64(std::nearbyint(*n)));
+                        break;
+                    case Zapis::Flaga:
+                        if (pozycja[k] >= 0 && v == QLatin1String("T")) zapis.insert(c.kolumna, QStringLiteral("T"));
+                        break;
+                    case Zapis::Data: {
+                        const auto d = v.isEmpty() ? std::nullopt : CzytajDate(v);
+                        zapis.insert(c.kolumna, d ? QVariant(*d) : QVariant());
+                        break;
                     }
-                    break;
-                case Zapis::Wiek:
-                    if (const auto n = Liczba(v)) zapis.insert(c.kolumna, qint64(std::nearbyint(*n)));
-                    break;
-                case Zapis::Flaga:
-                    if (pozycja[k] >= 0 && v == QLatin1String("T")) zapis.insert(c.kolumna, QStringLiteral("T"));
-                    break;
-                case Zapis::Data: {
-                    const auto d = v.isEmpty() ? std::nullopt : CzytajDate(v);
-                    zapis.insert(c.kolumna, d ? QVariant(*d) : QVariant());
-                    break;
+                    case Zapis::Uzdrowienie:
+                        zapis.insert(c.kolumna, v == QLatin1String("T") ? QVariant(QStringLiteral("T")) : QVariant());
+                        break;
+                    case Zapis::Numer:
+                        if (!c.nazwy.isEmpty()) zapis.insert(c.kolumna, v.isEmpty() ? QVariant() : QVariant(v));
+                        break;
+                    case Zapis::Uwagi: break;  // not a column of the text file
+                    }
                 }
-                case Zapis::Uzdrowienie:
-                    zapis.insert(c.kolumna, v == QLatin1String("T") ? QVariant(QStringLiteral("T")) : QVariant());
-                    break;
-                case Zapis::Numer:
-                    if (!c.nazwy.isEmpty()) zapis.insert(c.kolumna, v.isEmpty() ? QVariant() : QVariant(v));
-                    break;
-                case Zapis::Uwagi: break;  // not a column of the text file
-                }
-            }
 
-            zapiszSiedzibe(stado, tabela, siedziby, zapis);
+                zapiszSiedzibe(stado, tabela, siedziby, zapis);
+            } catch (const Blad& b) {
+                throw BladWiersza(i + 1, b);
+            }
             ++w.zapisane;
         }
     });
@@ -246,69 +253,79 @@ WynikArkusza ImportujArkusz(const Database& stado, const QString& tabela, const 
                 if (kolumna[k] > 0) v[k] = komorka(r, kolumna[k]);
             if (v[kNr].isEmpty() && v[kImie].isEmpty() && v[kNazwisko].isEmpty() && v[kMiejscowosc].isEmpty()) {
                 w.koniec = WynikArkusza::Koniec::KoniecDanych;
+                if (r < arkusz.rowCount()) w.zatrzymanyWiersz = r;
                 return;
             }
             if (v[kNr].isEmpty() || v[kNazwisko].isEmpty() || v[kMiejscowosc].isEmpty()) {
                 w.koniec = WynikArkusza::Koniec::Niepelny;
                 return;
             }
-            // The age class gives the row's count to one age group; an explicit age column
-            // replaces what the class gave.
-            QMap<QString, QString> wiek;
-            if (kolumnaWieku > 0) {
-                const QString tekst = komorka(r, kolumnaWieku);
-                if (const auto grupa = GrupaWieku(tekst)) {
-                    if (!grupa->isEmpty()) wiek.insert(*grupa, v[kLiczba]);
+            try {
+                // The age class gives the row's count to one age group; an explicit age column
+                // replaces what the class gave.
+                QMap<QString, QString> wiek;
+                if (kolumnaWieku > 0) {
+                    const QString tekst = komorka(r, kolumnaWieku);
+                    if (const auto grupa = GrupaWieku(tekst)) {
+                        if (!grupa->isEmpty()) wiek.insert(*grupa, v[kLiczba]);
+                    } else {
+                        w.bezKryterium << tekst;
+                    }
+                }
+                for (const QString& gr : grupy) {
+                    const int k = indeks(gr.toLatin1().constData());
+                    if (kolumna[k] > 0) wiek.insert(gr, v[k]);
+                }
+
+                const auto it = siedziby.constFind(klucz(v[kNr]));
+                const std::optional<sql::Row> stary =
+                    it == siedziby.constEnd() ? std::nullopt
+                                              : stado.first(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Database::q(tabela), stado.id()), {*it});
+                auto zapisany = [&](const QString& k) { return stary ? stary->value(k).toLongLong() : 0; };
+
+                QVariantMap zapis;
+                for (int k = 0; k < tabelaKolumn.size(); ++k) {
+                    const KolumnaPlanu& c = tabelaKolumn[k];
+                    switch (c.zapis) {
+                    case Zapis::Tekst: zapis.insert(c.kolumna, tekstPola(c.dlugosc > 0 ? v[k].left(c.dlugosc) : v[k])); break;
+                    case Zapis::Flaga:
+                        if (v[k] == QLatin1String("T")) zapis.insert(c.kolumna, QStringLiteral("T"));
+                        break;
+                    case Zapis::Data: {
+                        const auto d = v[k].isEmpty() ? std::nullopt : CzytajDate(v[k]);
+                        zapis.insert(c.kolumna, d ? QVariant(*d) : QVariant());
+                        break;
+                    }
+                    case Zapis::Uzdrowienie:
+                        zapis.insert(c.kolumna, v[k] == QLatin1String("T") ? QVariant(QStringLiteral("T")) : QVariant());
+                        break;
+                    case Zapis::Numer:
+                    case Zapis::Uwagi:
+                        if (!v[k].isEmpty()) zapis.insert(c.kolumna, v[k]);
+                        break;
+                    case Zapis::Liczba:
+                    case Zapis::Wiek: break;  // below
+                    }
+                }
+                for (const QString& gr : grupy)
+                    if (const auto n = Liczba(wiek.value(gr)))
+                        zapis.insert(gr, qint64(std::nearbyint(*n)) + (sumuj ? zapisany(gr) : 0));
+                if (const auto c = Liczba(v[kLiczba])) {
+                    zapis.insert(QStringLiteral("LICZBA"), qint64(std::nearbyint(*c)) + (sumuj ? zapisany(QStringLiteral("LICZBA")) : 0));
                 } else {
-                    w.bezKryterium << tekst;
+                    const int s = sumaWieku({wiek.value(grupy[0]), wiek.value(grupy[1]), wiek.value(grupy[2])});
+                    if (s > 0) zapis.insert(QStringLiteral("LICZBA"), s + (sumuj ? zapisany(QStringLiteral("LICZBA")) : 0));
                 }
+                zapiszSiedzibe(stado, tabela, siedziby, zapis);
+            } catch (const Blad& b) {
+                throw BladWiersza(r, b);
             }
-            for (const QString& gr : grupy) {
-                const int k = indeks(gr.toLatin1().constData());
-                if (kolumna[k] > 0) wiek.insert(gr, v[k]);
-            }
-
-            const auto it = siedziby.constFind(klucz(v[kNr]));
-            const std::optional<sql::Row> stary =
-                it == siedziby.constEnd() ? std::nullopt
-                                          : stado.first(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Database::q(tabela), stado.id()), {*it});
-            auto zapisany = [&](const QString& k) { return stary ? stary->value(k).toLongLong() : 0; };
-
-            QVariantMap zapis;
-            for (int k = 0; k < tabelaKolumn.size(); ++k) {
-                const KolumnaPlanu& c = tabelaKolumn[k];
-                switch (c.zapis) {
-                case Zapis::Tekst: zapis.insert(c.kolumna, tekstPola(c.dlugosc > 0 ? v[k].left(c.dlugosc) : v[k])); break;
-                case Zapis::Flaga:
-                    if (v[k] == QLatin1String("T")) zapis.insert(c.kolumna, QStringLiteral("T"));
-                    break;
-                case Zapis::Data: {
-                    const auto d = v[k].isEmpty() ? std::nullopt : CzytajDate(v[k]);
-                    zapis.insert(c.kolumna, d ? QVariant(*d) : QVariant());
-                    break;
-                }
-                case Zapis::Uzdrowienie:
-                    zapis.insert(c.kolumna, v[k] == QLatin1String("T") ? QVariant(QStringLiteral("T")) : QVariant());
-                    break;
-                case Zapis::Numer:
-                case Zapis::Uwagi:
-                    if (!v[k].isEmpty()) zapis.insert(c.kolumna, v[k]);
-                    break;
-                case Zapis::Liczba:
-                case Zapis::Wiek: break;  // below
-                }
-            }
-            for (const QString& gr : grupy)
-                if (const auto n = Liczba(wiek.value(gr)))
-                    zapis.insert(gr, qint64(std::nearbyint(*n)) + (sumuj ? zapisany(gr) : 0));
-            if (const auto c = Liczba(v[kLiczba])) {
-                zapis.insert(QStringLiteral("LICZBA"), qint64(std::nearbyint(*c)) + (sumuj ? zapisany(QStringLiteral("LICZBA")) : 0));
-            } else {
-                const int s = sumaWieku({wiek.value(grupy[0]), wiek.value(grupy[1]), wiek.value(grupy[2])});
-                if (s > 0) zapis.insert(QStringLiteral("LICZBA"), s + (sumuj ? zapisany(QStringLiteral("LICZBA")) : 0));
-            }
-            zapiszSiedzibe(stado, tabela, siedziby, zapis);
             ++w.zapisane;
+        }
+        // The row count ended the reading at the first empty cell of column A.
+        if (wiersze + 2 <= arkusz.rowCount()) {
+            w.zatrzymanyWiersz = wiersze + 2;
+            w.pustaPierwszaKomorka = true;
         }
     });
     return w;

@@ -5,7 +5,9 @@
 // The whole file is one transaction: a file refused for its header writes nothing; a stop
 // at an empty line or at a line without its four required fields keeps the lines before
 // it; a failure (a value the database refuses, an age that is not a number) writes
-// nothing at all, so the file can be mended and loaded again.
+// nothing at all, so the file can be mended and loaded again. A failure names the line or
+// row it arose in ("Wiersz N: ..."), and a stop above lines or rows holding data tells
+// where it stopped, so that nothing is left out without a word.
 #pragma once
 #include "platform/database.h"
 #include "platform/spreadsheet.h"
@@ -29,6 +31,7 @@ struct WynikImportu {
     int linie = 0;           // data lines in the file (the counting pass)
     int zapisane = 0;        // herd seats written
     QString tabelaPliku;     // the species the file's count column names, else the table's
+    int pustaLinia = 0;      // PustaLinia: its line of the file (1 the header) when lines below hold data
 };
 
 // The species a header names by its count column ("LICZBA_BYDLA" ... "LICZBA_SWIN", letter
@@ -48,7 +51,7 @@ WynikImportu ImportujPlikTekstowy(const sql::Database& stado, const QString& tab
 // The plan import from the first sheet of a workbook (or of the program's own tab sheet):
 // row 1 names the columns (columns 1 to 30; the workbook's further spellings and the
 // columns PUSTE, MLODEEBB, MLODEBR, MLODEAUJ, UWAGI and WIEK count too), rows 2 to
-// `wiersze` + 1 are herd seats. With `sumuj` the counts of a herd seat's rows (and what
+// `wiersze` + 1 are herd seats (`wiersze`: the count of LiczWierszeXLS). With `sumuj` the counts of a herd seat's rows (and what
 // the plan held before) are added up. One transaction, as the text import.
 struct WynikArkusza {
     enum class Koniec {
@@ -61,6 +64,11 @@ struct WynikArkusza {
     Koniec koniec = Koniec::Sukces;
     int zapisane = 0;
     QStringList bezKryterium;  // the age texts of the rows that matched no age class, in order
+    // The row that ended the reading while rows below it hold cells (they were not read):
+    // a row of empty key cells (KoniecDanych), or the first row of an empty first cell
+    // (the row count's end, Sukces). 0: nothing below was left.
+    int zatrzymanyWiersz = 0;
+    bool pustaPierwszaKomorka = false;  // which of the two
 };
 // The age group that an age text feeds ("WIEK_6T_12M" ...), empty for "(0-6 tygodni>", and
 // std::nullopt for a text of no age class.

@@ -1,3 +1,4 @@
+#include "core/worksheet.h"
 #include "db/deklaracje.h"
 #include "dictionaries/FormGospodarstwo.h"
 #include "dictionaries/gospodarstwo.h"
@@ -170,7 +171,12 @@ private Q_SLOTS:
         klik(&o.w, "ComWczytaj");
         QCOMPARE(s.pliki.dialogs.size(), 1);
         QCOMPARE(s.pliki.dialogs.first().filter, QString("All Files (*.*);;Excel (*.xls *.xlsx)"));
-        QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join(" / ")));
+        // The row below the empty one is not read, and the user is told so.
+        QCOMPARE(s.komunikaty().titles(), QStringList{"WCZYTYWANIE"});
+        QCOMPARE(s.komunikaty().texts(), QStringList{"Wczytywanie zatrzymał pusty wiersz 7; wiersze poniżej niego nie "
+                                                     "zostały wczytane.\rWczytano wierszy: 5."});
+        QCOMPARE(s.komunikaty().entries.first().box.icon, msg::Icon::Information);
+        s.komunikaty().clear();
         QVERIFY(!kontrolka(&o.w, "FrameCzekaj")->isVisible());
         QCOMPARE(s.ile("Gospodarstwo"), 4);
         const sql::Row a = *s.stale().first("SELECT * FROM Gospodarstwo WHERE NRGOSPOD = '140100002-001'");
@@ -193,6 +199,45 @@ private Q_SLOTS:
         klik(&o.w, "ComWczytaj");
         QVERIFY(s.komunikaty().entries.isEmpty());
         QCOMPARE(s.ile("Gospodarstwo"), 4);
+    }
+
+    // Every row of a long sheet is read, to its last row; an empty row in the middle stops
+    // the reading and is named.
+    void longSheetIsReadToItsLastRow_data() {
+        QTest::addColumn<QString>("rozszerzenie");
+        QTest::addColumn<int>("pusty");  // the empty sheet row (0: none)
+        QTest::addColumn<int>("zapisane");
+        QTest::addColumn<QString>("komunikat");
+        QTest::newRow("xlsx, 10050 rows") << ".xlsx" << 0 << 10050 << QString();
+        QTest::newRow("xls, empty row 5002") << ".xls" << 5002 << 5000
+                                             << "Wczytywanie zatrzymał pusty wiersz 5002; wiersze poniżej niego nie zostały "
+                                                "wczytane.\rWczytano wierszy: 5000.";
+    }
+    void longSheetIsReadToItsLastRow() {
+        QFETCH(QString, rozszerzenie);
+        QFETCH(int, pusty);
+        QFETCH(int, zapisane);
+        QFETCH(QString, komunikat);
+        Import s;
+        QList<QVariantList> wiersze{Naglowek};
+        for (int i = 1; i <= 10050; ++i)
+            wiersze.append(i + 1 == pusty ? QVariantList{}
+                                          : QVariantList{QString("14%1-001").arg(i, 7, 10, QChar('0')), "Nowak", QString::number(i),
+                                                         "Wola", "Polna", QString::number(i), ""});
+        const QString p = s.sciezka("dlugi" + rozszerzenie);
+        zapisz(p, wiersze);
+        Okno o;
+        s.pliki.choose(p);
+        klik(&o.w, "ComWczytaj");
+        QCOMPARE(s.komunikaty().texts(), komunikat.isEmpty() ? QStringList{} : QStringList{komunikat});
+        QCOMPARE(s.ile("Gospodarstwo"), zapisane);
+        QCOMPARE(s.wlasciciel(QString("14%1-001").arg(zapisane, 7, 10, QChar('0'))), QString("Nowak %1").arg(zapisane));
+        QCOMPARE(o.w.lista().tekst("Wlasciciel"), QString("Nowak %1").arg(zapisane));  // the last one read
+        // The function itself tells the same.
+        const WynikArkuszaSiedzib w = WczytajArkuszSiedzib(p);
+        QCOMPARE(w.wczytane, zapisane);
+        QCOMPARE(w.pustyWiersz, pusty);
+        QCOMPARE(pusty ? KomunikatZatrzymania(w.pustyWiersz, w.wczytane).join(u'\r') : QString(), komunikat);
     }
 
     void sheetWithAMissingColumn_data() {

@@ -115,6 +115,56 @@ private Q_SLOTS:
         QCOMPARE(p.wiersze("BYDLO").size(), zapisane);
     }
 
+    // Where the reading stopped above rows it did not read, and that it went to the end.
+    void stopsAboveRowsLeftSayWhere_data() {
+        QTest::addColumn<QList<QVariantList>>("wiersze");
+        QTest::addColumn<int>("koniec");
+        QTest::addColumn<int>("zapisane");
+        QTest::addColumn<int>("wiersz");
+        QTest::addColumn<bool>("pierwszaKomorka");
+        const QVariantList n{"NR_STADA", "IMIELUBNAZWASKROCONA", "NAZWISKOLUBNAZWA", "MIEJSCOWOSC"};
+        const QVariantList lp{"LP", "NR_STADA", "IMIELUBNAZWASKROCONA", "NAZWISKOLUBNAZWA", "MIEJSCOWOSC"};
+        QTest::newRow("empty row") << QList<QVariantList>{n, {"A", "B", "C", "D"}, {}, {"H", "I", "J", "K"}} << int(K::Sukces)
+                                   << 1 << 3 << true;
+        QTest::newRow("empty first cell") << QList<QVariantList>{n, {"A", "B", "C", "D"}, {"E", "F", "G", "H"}, {QVariant(), "I", "J", "K"}}
+                                          << int(K::Sukces) << 2 << 4 << true;
+        QTest::newRow("empty key cells") << QList<QVariantList>{lp, {1, "A", "B", "C", "D"}, {2}, {3, "H", "I", "J", "K"}}
+                                         << int(K::KoniecDanych) << 1 << 3 << false;
+        QTest::newRow("empty key cells at the end") << QList<QVariantList>{lp, {1, "A", "B", "C", "D"}, {2, "", "", "", "", "suma"}}
+                                                    << int(K::KoniecDanych) << 1 << 0 << false;
+        QTest::newRow("to the last row") << QList<QVariantList>{n, {"A", "B", "C", "D"}, {"E", "F", "G", "H"}} << int(K::Sukces)
+                                         << 2 << 0 << false;
+    }
+    void stopsAboveRowsLeftSayWhere() {
+        QFETCH(QList<QVariantList>, wiersze);
+        QFETCH(int, koniec);
+        QFETCH(int, zapisane);
+        QFETCH(int, wiersz);
+        QFETCH(bool, pierwszaKomorka);
+        test::Plan p;
+        const WynikArkusza w = zaladuj(p, wiersze, false);
+        QCOMPARE(int(w.koniec), koniec);
+        QCOMPARE(w.zapisane, zapisane);
+        QCOMPARE(p.wiersze("BYDLO").size(), zapisane);
+        QCOMPARE(w.zatrzymanyWiersz, wiersz);
+        QCOMPARE(w.pustaPierwszaKomorka, pierwszaKomorka);
+    }
+
+    // A row the database refuses refuses the sheet, naming the row; nothing is written.
+    void aRefusalNamesItsRow() {
+        test::Plan p;
+        const QVariantList n{"NR_STADA", "IMIELUBNAZWASKROCONA", "NAZWISKOLUBNAZWA", "MIEJSCOWOSC"};
+        try {
+            zaladuj(p, {n, {"140100001-001", "Jan", "Nowak", "Lipno"}, {"PL140100002001", "Ewa", "Lis", "Wola"}}, false);
+            QFAIL("a herd number too long for its column was taken");
+        } catch (const Blad& b) {
+            QCOMPARE(b.numer, nr::ZaDlugi);
+            QVERIFY2(b.opis.startsWith("Wiersz 3: "), qPrintable(b.opis));
+            QVERIFY2(b.opis.contains("NR_STADA"), qPrintable(b.opis));
+        }
+        QCOMPARE(p.wiersze("BYDLO").size(), 0);
+    }
+
     void ownTabSheetLoadsThroughTheWindow() {
         test::Plan p;
         const QString plik = p.fx.local("C:\\Tavrel\\Eksport\\Plan_ChA_20240315");

@@ -20,27 +20,31 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("linie");
         QTest::addColumn<int>("koniec");
         QTest::addColumn<int>("wiersze");
-        QTest::newRow("required only") << QStringList{Naglowek, "PL1-001;Jan;Kowalski;Lipno"} << int(K::Sukces) << 1;
-        QTest::newRow("lower case header") << QStringList{Naglowek.toLower(), "PL1-001;Jan;Kowalski;Lipno"} << int(K::Sukces) << 1;
+        QTest::addColumn<int>("pustaLinia");  // the empty line above data that were not read
+        QTest::newRow("required only") << QStringList{Naglowek, "PL1-001;Jan;Kowalski;Lipno"} << int(K::Sukces) << 1 << 0;
+        QTest::newRow("lower case header") << QStringList{Naglowek.toLower(), "PL1-001;Jan;Kowalski;Lipno"} << int(K::Sukces) << 1 << 0;
         QTest::newRow("no locality") << QStringList{"NR_STADA;IMIELUBNAZWASKROCONA;NAZWISKOLUBNAZWA", "A;B;C"}
-                                     << int(K::BrakKolumn) << 0;
+                                     << int(K::BrakKolumn) << 0 << 0;
         QTest::newRow("blank before a name") << QStringList{"NR_STADA;IMIELUBNAZWASKROCONA;NAZWISKOLUBNAZWA; MIEJSCOWOSC", "A;B;C;D"}
-                                             << int(K::BrakKolumn) << 0;
-        QTest::newRow("header only") << QStringList{Naglowek} << int(K::Sukces) << 0;
-        QTest::newRow("empty file") << QStringList{} << int(K::PustyPlik) << 0;
-        QTest::newRow("blank line stops") << QStringList{Naglowek, "A1;J;K;L", "   ", "A2;J;K;L"} << int(K::PustaLinia) << 1;
-        QTest::newRow("empty required stops") << QStringList{Naglowek, "A1;J;K;L", " ; ; ;", "A2;J;K;L"} << int(K::NiepelnaLinia) << 1;
-        QTest::newRow("some required empty loads") << QStringList{Naglowek, "A1;;K;"} << int(K::Sukces) << 1;
-        QTest::newRow("repeated number one row") << QStringList{Naglowek, "A1;J;K;L", "a1;Jan;Nowak;M"} << int(K::Sukces) << 1;
+                                             << int(K::BrakKolumn) << 0 << 0;
+        QTest::newRow("header only") << QStringList{Naglowek} << int(K::Sukces) << 0 << 0;
+        QTest::newRow("empty file") << QStringList{} << int(K::PustyPlik) << 0 << 0;
+        QTest::newRow("blank line stops") << QStringList{Naglowek, "A1;J;K;L", "   ", "A2;J;K;L"} << int(K::PustaLinia) << 1 << 3;
+        QTest::newRow("blank lines at the end") << QStringList{Naglowek, "A1;J;K;L", "", "  "} << int(K::PustaLinia) << 1 << 0;
+        QTest::newRow("empty required stops") << QStringList{Naglowek, "A1;J;K;L", " ; ; ;", "A2;J;K;L"} << int(K::NiepelnaLinia) << 1 << 0;
+        QTest::newRow("some required empty loads") << QStringList{Naglowek, "A1;;K;"} << int(K::Sukces) << 1 << 0;
+        QTest::newRow("repeated number one row") << QStringList{Naglowek, "A1;J;K;L", "a1;Jan;Nowak;M"} << int(K::Sukces) << 1 << 0;
     }
     void endsAndRefusals() {
         QFETCH(QStringList, linie);
         QFETCH(int, koniec);
         QFETCH(int, wiersze);
+        QFETCH(int, pustaLinia);
         test::Plan p;
         const WynikImportu w = ImportujLinie(p.stado, "BYDLO", linie);
         QCOMPARE(int(w.koniec), koniec);
         QCOMPARE(p.wiersze("BYDLO").size(), wiersze);
+        QCOMPARE(w.pustaLinia, pustaLinia);
     }
 
     void columnsAreWrittenByTheirRules() {
@@ -110,6 +114,7 @@ private Q_SLOTS:
             QFAIL("no failure");
         } catch (const Blad& b) {
             if (numer >= 0) QCOMPARE(b.numer, numer);
+            QVERIFY2(b.opis.startsWith("Wiersz 3: "), qPrintable(b.opis));  // the file's line
         }
         QCOMPARE(p.wiersze("BYDLO").size(), 0);
     }
