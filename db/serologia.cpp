@@ -63,6 +63,7 @@ const Dodana dodane[] = {
     {"Partia", "DataWyniki", Typ::Date, 0, false},     {"Partia", "Wyjasniajace", Typ::Text, 1, true},
     {"Partia", "CelBadania", Typ::Text, 100, true},    {"Partia", "ProbkePobrano", Typ::Text, 100, true},
     {"Partia", "Plik1", Typ::Text, 255, true},         {"Partia", "Plik2", Typ::Text, 255, true},
+    {"Partia", "Czystopis", Typ::Text, 1, true},
 };
 
 // The result columns that older files have too short, widened to eight characters.

@@ -26,7 +26,7 @@ QList<sql::Column> KolumnyPartiaSer(const QString& kodPiw) {
             Data("DataDoLab"),        Data("DataRozpBad"),      Data("DataZakBad"),       Tekst("NazTkanka", 30),
             Tekst("NaUzdrowieniu", 1), Tekst("PoPoronieniu", 1), Tekst("Wyjasniajace", 1), Tekst("Wyniki", 1),
             Data("DataWyniki"),       Tekst("CelBadania", 100), Tekst("ProbkePobrano", 100), Tekst("Plik1", 255),
-            Tekst("Plik2", 255),      Memo("Uwagi")};
+            Tekst("Plik2", 255),      Memo("Uwagi"),            Tekst("Czystopis", 1)};
 }
 
 QList<sql::Column> KolumnyEBB() {

@@ -14,6 +14,15 @@ const Uklad& UkladGruzlicy() {
     return u;
 }
 
+bool BrakFlagPartii(const sql::Database& baza, const Warunki& warunki) {
+    if (warunki.flagiPartii.isEmpty()) return false;
+    QStringList kolumny;
+    for (const sql::Column& c : baza.columns(QStringLiteral("PARTIA"))) kolumny << c.name;
+    for (const QString& f : warunki.flagiPartii)
+        if (!kolumny.contains(f, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
 qint64 Id(const sql::Row& w, const QString& kolumna) {
     const QVariant v = w.value(kolumna);
     return v.isNull() ? -1 : v.toLongLong();
@@ -61,6 +70,7 @@ QHash<qint64, QList<sql::Row>> grupuj(const QList<sql::Row>& wiersze, const QStr
 
 QList<PartiaMiesiaca> CzytajPartie(const sql::Database& baza, const Uklad& u, const QDate& od, const QDate& do_,
                                    const Warunki& warunki, const Filtr& dodatkowy, const QStringList& kolumnyProbek) {
+    if (BrakFlagPartii(baza, warunki)) return {};
     QVariantList p;
     // One statement per piece: the values must follow the order of their conditions.
     QString sql = QStringLiteral("SELECT * FROM PARTIA WHERE ") + WarunekOkresu(u.dataPartii, od, do_, p);
@@ -103,6 +113,7 @@ bool Powiazania::probkaSiedzibaIPartia(qint64 siedziba, qint64 nrProbki, sql::Ro
 Powiazania CzytajPowiazania(const sql::Database& baza, const Uklad& u, const QDate& od, const QDate& do_,
                             const Warunki& warunki, bool zProbkami) {
     Powiazania r;
+    if (BrakFlagPartii(baza, warunki)) return r;
     if (zProbkami)
         for (const sql::Row& pr : Wiersze(baza, QStringLiteral("BADANIE"), warunki.probka)) {
             const auto k = qMakePair(Id(pr, u.probkaSiedziby), Id(pr, QStringLiteral("NrProbki")));

@@ -63,6 +63,11 @@ struct Powiazania {
 Powiazania CzytajPowiazania(const sql::Database& baza, const Uklad& u, const QDate& od, const QDate& do_,
                             const Warunki& warunki, bool zProbkami);
 
+// Whether the month's PARTIA lacks a flag column the conditions ask to hold "T" (a file of
+// an older version): then none of its batches meets them, and a reader returns none
+// without running the statement that names the column.
+bool BrakFlagPartii(const sql::Database& baza, const Warunki& warunki);
+
 // A whole-number id of a row's column (-1 for a missing value).
 qint64 Id(const sql::Row& w, const QString& kolumna);
 

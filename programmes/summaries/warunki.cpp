@@ -43,6 +43,7 @@ Warunki ZbudujWarunki(const Filtry& f) {
     for (const auto& fl : flagi) {
         if (!fl.ustawiony) continue;
         Dodaj(w.partia, rowne(fl.pole), {T});
+        w.flagiPartii << QString::fromLatin1(fl.pole);
         w.opis += QString::fromUtf8(fl.opis);
     }
     if (f.stan == Filtry::Stan::Nadajace) {

@@ -19,6 +19,10 @@ struct Warunki {
     Filtr siedziba;   // on PARTIAG
     Filtr probka;     // on BADANIE
     QString opis;     // ", POWIAT: 1401, CZYSTOPIS" ...
+    // The flag columns of PARTIA the batch conditions ask to hold "T". A month file of an
+    // older version may lack one (it gets it when it is next opened as the working month):
+    // no batch of that month meets the conditions.
+    QStringList flagiPartii;
 };
 
 // The filters of a summary window as they stand when printing starts. A filter that its

@@ -63,7 +63,10 @@ QList<QVariantMap> DodatnieIWatpliwe(const sql::Database& baza, const Uklad& u, 
     return r;
 }
 
-QList<sql::Row> PartieBezOkresu(const sql::Database& baza, const Filtr& warunek) { return Wiersze(baza, QStringLiteral("PARTIA"), warunek); }
+QList<sql::Row> PartieBezOkresu(const sql::Database& baza, const Warunki& warunki) {
+    if (BrakFlagPartii(baza, warunki)) return {};
+    return Wiersze(baza, QStringLiteral("PARTIA"), warunki.partia);
+}
 
 void IloscWiek(const Uklad& u, const Zadanie& z, bool gatunkiZeSlownika) {
     const sql::Database& robot = g().BazaRobot;

@@ -59,7 +59,7 @@ QList<QVariantMap> DodatnieIWatpliwe(const sql::Database& baza, const Uklad& u, 
                                      const QString& kolumna, const LiniaWyniku& linia);
 
 // The batches of a month that meet the batch conditions, whatever their date.
-QList<sql::Row> PartieBezOkresu(const sql::Database& baza, const Filtr& warunek);
+QList<sql::Row> PartieBezOkresu(const sql::Database& baza, const Warunki& warunki);
 
 // The options both summary windows offer with the same shape: the repeated ear tags (a
 // fixed title), the history of herd seats (its heading written after the builder) and the

@@ -72,7 +72,7 @@ private Q_SLOTS:
     void newFileHasTheTwelveTables_data() {
         QTest::addColumn<QString>("tabela");
         QTest::addColumn<int>("kolumn");
-        QTest::newRow("Partia") << "Partia" << 22;
+        QTest::newRow("Partia") << "Partia" << 23;
         QTest::newRow("PartiaG") << "PartiaG" << 10;
         QTest::newRow("Badanie") << "Badanie" << 24;
         QTest::newRow("EBB") << "EBB" << 5;
@@ -171,7 +171,7 @@ private Q_SLOTS:
 
     void olderFileIsUpgradedAndKeepsItsValues() {
         test::Fixture fx;
-        staraBaza({{"Partia", {"CelBadania", "Plik1", "Plik2", "DataWyniki", "Wyniki"}},
+        staraBaza({{"Partia", {"CelBadania", "Plik1", "Plik2", "DataWyniki", "Wyniki", "Czystopis"}},
                    {"PartiaG", {"Status", "NrPosesja1"}},
                    {"Q", {"Wynik"}}});
         {
@@ -188,7 +188,8 @@ private Q_SLOTS:
         QCOMPARE(b.column("Partia", "DataWyniki")->type, Typ::Date);
         QCOMPARE(*b.column("PartiaG", "Status"), kol::Tekst("Status", 100));
         QCOMPARE(*b.column("Q", "Wynik"), kol::Tekst("Wynik", 8));
-        QCOMPARE(b.columns("Partia").size(), 22);
+        QCOMPARE(*b.column("Partia", "Czystopis"), kol::Tekst("Czystopis", 1));
+        QCOMPARE(b.columns("Partia").size(), 23);
         QCOMPARE(b.scalar("SELECT Oznaczenie FROM Partia WHERE Partia = 7").toString(), QStringLiteral("Łódź"));
         QCOMPARE(b.scalar("SELECT OWDmiano FROM Q").toString(), QStringLiteral("1:40"));
         // the Polish comparison without regard to case in queries of the month

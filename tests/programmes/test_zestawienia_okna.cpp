@@ -19,28 +19,6 @@ using zestawienia::Opcja;
 
 namespace {
 
-QString raporty() {
-    QDir d(QFileInfo(QStringLiteral(__FILE__)).absolutePath());
-    for (int up = 0; up < 6; ++up) {
-        if (QFileInfo::exists(d.filePath("reports/SerZbiorczy.rpt"))) return d.filePath("reports");
-        if (!d.cdUp()) break;
-    }
-    return {};
-}
-
-struct Okna : Zestawienia {
-    QList<report::Report> wydruki;
-    Okna() {
-        g().KatalogRaporty = raporty();
-        dodaj("CHOROBA", {{"KodChoroba", "EBB"}, {"Wynik", "WynikOgolny"}});
-        dodaj("CHOROBA", {{"KodChoroba", "Br"}, {"Wynik", "WynikOgolny"}});
-        dodaj("CHOROBA", {{"KodChoroba", "Q"}, {"Wynik", "OWDmiano"}});
-        zestawienia::OknoZestawienia::UstawDrukarke([this](const report::Report& r) { wydruki << r; });
-    }
-    ~Okna() { zestawienia::OknoZestawienia::UstawDrukarke({}); }
-    static QString naglowek(int i) { return g().BazaRobot.scalar(QString("SELECT Naglowek%1 FROM OGOLNE").arg(i)).toString(); }
-};
-
 template <class O>
 void otworz(O& w, const char* opcja, const QString& data = "15.03.2024") {
     g().InicjujOkno = true;

@@ -1,10 +1,12 @@
 // Month files of serology and tuberculosis written by the tests of the summaries, over a
 // constants and a working database as a new installation has them, with the main window's
-// district and working date.
+// district and working date; and the summary windows over them.
 #pragma once
 #include "db/gruzlica.h"
 #include "db/serologia.h"
 #include "dictionaries/dict_fixture.h"
+#include "platform/report.h"
+#include "programmes/summaries/OknoZestawienia.h"
 #include "programmes/summaries/warunki.h"
 
 #include <QLabel>
@@ -92,6 +94,31 @@ struct Zestawienia : Slowniki {
         return r;
     }
     static int ile(const QString& tabela) { return g().BazaRobot.scalar("SELECT count(*) FROM " + tabela).toInt(); }
+};
+
+// The program's report templates in the source tree, above this folder.
+inline QString raporty() {
+    QDir d(QFileInfo(QStringLiteral(__FILE__)).absolutePath());
+    for (int up = 0; up < 6; ++up) {
+        if (QFileInfo::exists(d.filePath("reports/SerZbiorczy.rpt"))) return d.filePath("reports");
+        if (!d.cdUp()) break;
+    }
+    return {};
+}
+
+// The summary windows over these files: the diseases of the test list, and the printouts
+// they hand over kept instead of printed.
+struct Okna : Zestawienia {
+    QList<report::Report> wydruki;
+    Okna() {
+        g().KatalogRaporty = raporty();
+        dodaj("CHOROBA", {{"KodChoroba", "EBB"}, {"Wynik", "WynikOgolny"}});
+        dodaj("CHOROBA", {{"KodChoroba", "Br"}, {"Wynik", "WynikOgolny"}});
+        dodaj("CHOROBA", {{"KodChoroba", "Q"}, {"Wynik", "OWDmiano"}});
+        zestawienia::OknoZestawienia::UstawDrukarke([this](const report::Report& r) { wydruki << r; });
+    }
+    ~Okna() { zestawienia::OknoZestawienia::UstawDrukarke({}); }
+    static QString naglowek(int i) { return g().BazaRobot.scalar(QString("SELECT Naglowek%1 FROM OGOLNE").arg(i)).toString(); }
 };
 
 }  // namespace tavrel::test

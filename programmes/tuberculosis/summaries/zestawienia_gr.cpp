@@ -366,7 +366,7 @@ void PrzedDrHistoriaSiedzibaAll(const Zadanie& z) {
         [&] {
             db::PrzejdzMiesiace(U().prefiks, z.kodPiw, z.rokOdTekst.toInt(), z.rokDoTekst.toInt(),
                                 [&](const sql::Database& baza, const QDate&) {
-                                    const auto partie = PartieBezOkresu(baza, z.warunki.partia);
+                                    const auto partie = PartieBezOkresu(baza, z.warunki);
                                     if (partie.isEmpty()) return;
                                     QHash<qint64, QList<sql::Row>> siedziby;
                                     for (const sql::Row& s : Wiersze(baza, QStringLiteral("PARTIAG"), z.warunki.siedziba))
