@@ -165,6 +165,36 @@ private Q_SLOTS:
         QCOMPARE(p.wiersze("BYDLO").size(), 0);
     }
 
+    // Through the window: rows below a gap in the first column are not read, and the
+    // window says so in place of the success.
+    void aStopAboveUnreadRowsIsToldByTheWindow() {
+        test::Plan p;
+        const QString plik = p.fx.local("C:\\Tavrel\\Import\\przerwa.xlsx");
+        QDir().mkpath(QFileInfo(plik).absolutePath());
+        test::writeXlsx(plik, {test::TestSheet{"Arkusz1", {{"NR_STADA", "IMIELUBNAZWASKROCONA", "NAZWISKOLUBNAZWA", "MIEJSCOWOSC"},
+                                                           {"PL1", "Jan", "Nowak", "Lipno"},
+                                                           {},
+                                                           {"PL2", "Ewa", "Lis", "Wola"}}}});
+        FormPlanPIW okno;
+        g().KodWywolania = QString();
+        g().InicjujOkno = true;
+        okno.show();
+        auto* stado = test::kontrolka<QComboBox>(&okno, "ComboStado");
+        stado->setCurrentText("Świnie");
+        Q_EMIT stado->activated(stado->currentIndex());
+        test::kontrolka<QCheckBox>(&okno, "CheckWczytajXls")->setChecked(true);
+        desktop::Recorder pliki;
+        pliki.choose(plik);
+        p.komunikaty().answer(msg::Answer::Yes);  // the species
+        p.komunikaty().answer(msg::Answer::No);   // no summing
+        test::klik(&okno, "ComWczytaj");
+        QCOMPARE(p.komunikaty().titles().last(), QStringLiteral("INFORMACJA"));
+        QCOMPARE(p.komunikaty().texts().last(), QStringLiteral("Wczytywanie zatrzymał wiersz 3 z pustą pierwszą komórką; wiersze "
+                                                               "poniżej niego nie zostały wczytane.\nWczytano wierszy: 1."));
+        QCOMPARE(p.wiersze("SWINIE").size(), 1);
+        g().KodWywolania.clear();
+    }
+
     void ownTabSheetLoadsThroughTheWindow() {
         test::Plan p;
         const QString plik = p.fx.local("C:\\Tavrel\\Eksport\\Plan_ChA_20240315");

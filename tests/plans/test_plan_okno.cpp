@@ -193,6 +193,20 @@ private Q_SLOTS:
         QCOMPARE(o.tekst("LabIlosc"), QStringLiteral("2"));
         QVERIFY(kontrolka(o.w, "ComZamk")->isEnabled());
         QVERIFY(kontrolka(o.w, "FrameCzekaj")->isHidden());
+        // An empty line above lines that are not read: where it stopped and how many were read.
+        o.p.komunikaty().clear();
+        cp1250::writeLines(plik, {"NR_STADA;IMIELUBNAZWASKROCONA;NAZWISKOLUBNAZWA;MIEJSCOWOSC", "B-4;Jan;Nowy;Lipno", "",
+                                  "B-5;Ewa;Łąka;Lipno"});
+        pliki.choose(plik);
+        o.p.komunikaty().answer(msg::Answer::Yes);
+        o.p.komunikaty().answer(msg::Answer::Yes);
+        klik(o.w, "ComWczytaj");
+        QCOMPARE(o.p.komunikaty().titles().last(), QStringLiteral("INFORMACJA"));
+        QCOMPARE(o.p.komunikaty().texts().last(),
+                 QStringLiteral("Zidentyfikowano naruszoną strukturę pliku!\nUpewnij się czy wszystkie dane zostały wczytane!\n"
+                                "Wczytywanie zatrzymał pusty wiersz 3; wiersze poniżej niego nie zostały wczytane.\n"
+                                "Wczytano wierszy: 1."));
+        QCOMPARE(o.p.wiersze("BYDLO").size(), 3);
         // A file without a required column.
         o.p.komunikaty().clear();
         cp1250::writeLines(plik, {"NR_STADA;NAZWISKOLUBNAZWA;MIEJSCOWOSC", "B-3;X;Y"});
@@ -202,13 +216,13 @@ private Q_SLOTS:
         klik(o.w, "ComWczytaj");
         QCOMPARE(o.p.komunikaty().titles().last(), QStringLiteral("WCZYTYWANIE"));
         QVERIFY(o.p.komunikaty().texts().last().startsWith("Wczytywany plik jest niezgodny z prawidłowym formatem!"));
-        QCOMPARE(o.p.wiersze("BYDLO").size(), 2);
+        QCOMPARE(o.p.wiersze("BYDLO").size(), 3);
         // No to the first question: nothing at all.
         o.p.komunikaty().clear();
         o.p.komunikaty().answer(msg::Answer::No);
         klik(o.w, "ComWczytaj");
         QCOMPARE(o.p.komunikaty().entries.size(), 1);
-        QCOMPARE(pliki.dialogs.size(), 2);
+        QCOMPARE(pliki.dialogs.size(), 3);
         // A cancelled dialog shows nothing.
         o.p.komunikaty().clear();
         o.p.komunikaty().answer(msg::Answer::Yes);
