@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QPushButton>
 #include <QTableView>
 
@@ -196,7 +197,9 @@ void RamkiPodListami::uloz() {
         if (otwarta->height() > miejsce) {
             otwarta->setProperty("RozmiarNaturalny", naturalny);
             PrzewijajZawartosc(otwarta);
-            otwarta->resize(otwarta->width(), miejsce);
+            // wider by the scroll bar, so that no line of the content scrolls sideways
+            const int pasek = otwarta->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, otwarta) + 2;
+            otwarta->resize(std::min(okno_->width(), naturalny.width() + pasek), miejsce);
         }
         zapas_ = otwarta->height() + odstep;
     } else {
