@@ -198,7 +198,7 @@ void RamkiPodListami::uloz() {
             otwarta->setProperty("RozmiarNaturalny", naturalny);
             PrzewijajZawartosc(otwarta);
             // wider by the scroll bar, so that no line of the content scrolls sideways
-            const int pasek = otwarta->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, otwarta) + 2;
+            const int pasek = otwarta->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, otwarta) + 16;
             otwarta->resize(std::min(okno_->width(), naturalny.width() + pasek), miejsce);
         }
         zapas_ = otwarta->height() + odstep;
