@@ -176,6 +176,16 @@ void BM_ProtokolSerologiiPdf(benchmark::State& s) {
 }
 BENCHMARK(BM_ProtokolSerologiiPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The same protocol laid out only (no PDF): what of the time above is the layout's.
+void BM_ProtokolSerologiiUklad(benchmark::State& s) {
+    g().BazaProgramu = zestaw->ser;
+    const auto r = serologia::PrzygotujProtokol(serologia::Test::EBB, {QStringLiteral("1"), Kod, QStringLiteral("N")}, Kod);
+    if (!r) return s.SkipWithError("staging failed");
+    const report::Reports raporty(szablony());
+    for (auto _ : s) benchmark::DoNotOptimize(raporty.render(*r, g().BazaRobot)->pageCount());
+}
+BENCHMARK(BM_ProtokolSerologiiUklad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // The bills of a month, every field filled: 19 pages.
 constexpr int Rachunkow = 21;
 void BM_RachunkiPdf(benchmark::State& s) {
