@@ -169,7 +169,7 @@ private Q_SLOTS:
             const QByteArray n = QByteArray::number(w);
             QTest::newRow("75 " + n) << 75 << w << dostep;
             QTest::newRow("32026 " + n) << 32026 << w << QString();
-            QTest::newRow("32050 " + n) << 32050 << w << QString("Problemy z wysłaniem widomości! \nSpróbuj ponownie!");
+            QTest::newRow("32050 " + n) << 32050 << w << QString("Problemy z wysłaniem wiadomości! \nSpróbuj ponownie!");
             QTest::newRow("inny " + n) << 32099 << w << QString("Błąd eksportu! 32099Opis błędu");
             QTest::newRow("3044 " + n) << 3044 << w << QString("Błąd eksportu! 3044Opis błędu");
         }

@@ -187,7 +187,7 @@ private Q_SLOTS:
             QCOMPARE(o.u.zrodla[1].sql,
                      QStringLiteral("SELECT * FROM PARTIAG WHERE PARTIA = ? ORDER BY MIEJSCOWOSCPOBR, NRGOSPOD"));
             QCOMPARE(o.u.zrodla[1].parametry, QVariantList{12});
-            QCOMPARE(o.u.pole("DBGridPartiaG"), QStringLiteral("GOSPODARTWA NALEŻĄCE DO ZLECENIA 12"));
+            QCOMPARE(o.u.pole("DBGridPartiaG"), QStringLiteral("GOSPODARSTWA NALEŻĄCE DO ZLECENIA 12"));
             QCOMPARE(o.u.pole("LabiNFO"),
                      uzdrowienie ? QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU") : QString());
         }
