@@ -118,7 +118,7 @@ void FormAlarm::przygotuj(const msg::Alarm& a) {
     // under them when the button is shown.
     constexpr int Margines = 8;
     ui->Label1->setText(a.text);
-    const int tekst = qMax(ui->Label1->fontMetrics().height(), ui->Label1->heightForWidth(szer - 2 * Margines));
+    const int tekst = qMax(ui->Label1->fontMetrics().height(), ui->Label1->heightForWidth(szer));
     const int wys = Margines + tekst + Margines + (a.closeButton ? ui->ComZamk->height() + Margines : 0);
     // The rule places the window's middle at 5800 twips; that point is put at the middle
     // of the screen, so the window stays centred on any screen while the rule holds.
@@ -132,10 +132,10 @@ void FormAlarm::przygotuj(const msg::Alarm& a) {
     setFixedSize(szer, wys);
     setGeometry(x, y, szer, wys);
     setWindowTitle(a.caption);
-    ui->Label1->setGeometry(Margines, Margines, szer - 2 * Margines, tekst);
+    ui->Label1->setGeometry(0, Margines, szer, tekst);
     ui->MEBZwl->setText(QString::number(a.seconds));
     ui->ComZamk->setVisible(a.closeButton);
-    ui->ComZamk->move(szer - ui->ComZamk->width() - 6, Margines + tekst + Margines / 2);
+    ui->ComZamk->move(szer - ui->ComZamk->width() - 6, Margines + tekst + Margines);
     // The pictures keep to the window's right-hand side, scaled down to its height.
     const int boki = qMax(16, wys - Margines);
     const int duzy = qMin(160, boki);

@@ -8,7 +8,7 @@
 // it); a caption that is itself a field name is read through the declarations too, so
 // that no grid heads a column with a field name.
 #pragma once
-#include <QNamespace>
+#include <qnamespace.h>
 #include <QString>
 #include <QStringList>
 

@@ -11,7 +11,7 @@ const QString Klucz = QStringLiteral("InfoBezLekarza");
 
 const QString TekstBezLekarza = QStringLiteral(
     "Partię zapisano bez lekarza weterynarii: na protokole wiersz \"Lekarz weterynarii pobierający próby\" "
-    "pozostanie pusty.\nLecznice i lekarzy wprowadza się w menu \"Definicje \u2192 Lekarz\".");
+    "pozostanie pusty.\nLecznice i lekarzy wprowadza się w menu \"Definicje -> Lekarz\".");
 
 void PrzypomnijOLekarzach(const sql::Database& stale, const QString& lekarz, const QDate& dzis) {
     if (!lekarz.trimmed().isEmpty()) return;

@@ -286,10 +286,11 @@ private Q_SLOTS:
         Glowne m("0201", "lab@piw.pl", QDate(2023, 10, 15));
         glowne::WyczyscOkna();
         test::Kliknij(*m.w, "ComAuj");
-        // the checks and the chain have run: the month's file is there
-        QVERIFY(m.plikiRoku(2023).contains("Auj0201PIW202310.mdb"));
+        // the checks have run, the chain has not: no month file is made for a window that
+        // is not there, and the box names the module, not the window's class
+        QVERIFY(!m.plikiRoku(2023).contains("Auj0201PIW202310.mdb"));
         QCOMPARE(m.p.fx.messages.texts().last(),
-                 QStringLiteral("Okno FormPartiaAuj nie jest jeszcze dostępne w tej wersji programu."));
+                 QStringLiteral("Okno modułu choroby Aujeszky'ego nie jest jeszcze dostępne w tej wersji programu."));
         QVERIFY(!g().InicjujOkno);
     }
 
