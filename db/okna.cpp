@@ -23,8 +23,8 @@ struct Czesc {
 constexpr Czesc Rodzaje[] = {
     {"Faktura", "Okno zapisanych rachunków"},
     {"L123", "Okno edycji rachunku"},
-    {"Stawki", "Okno stawek modułu rozliczeniowego"},
-    {"ModLicz", "Okno modułu rozliczeniowego"},
+    {"Stawki", "Okno stawek rozliczeń"},
+    {"ModLicz", "Okno rozliczeń"},
     {"Zestawienie", "Okno zestawienia"},
     {"SzczepBadZwalcz", "Okno sprawozdania z badań w ramach zwalczania"},
     {"SzczepSpr", "Okno sprawozdania ze szczepień"},
@@ -38,6 +38,23 @@ constexpr Czesc Rodzaje[] = {
     {"PustyProtokol", "Okno pustego protokołu"},
     {"Raport", "Okno raportu"},
     {"Pracuja", "Okno pracujących stanowisk"},
+    {"Gatunek", "Okno słownika gatunków"},
+    {"Tkanka", "Okno słownika rodzajów materiału"},
+    {"Choroba", "Okno słownika chorób"},
+    {"Plec", "Okno słownika płci"},
+    {"Masc", "Okno słownika maści"},
+    {"Rasa", "Okno słownika ras"},
+    {"Lekarz", "Okno lecznic i lekarzy"},
+    {"Labor", "Okno laboratoriów"},
+    {"PIW", "Okno powiatowych inspektoratów"},
+    {"DAD", "Okno adresów DAD"},
+    {"Podp", "Okno podpowiedzi"},
+    {"Gospodarstwo", "Okno siedzib stad"},
+    {"Zaklad", "Okno zakładów"},
+    {"Roboczy", "Okno robocze"},
+    {"Uzytkownik", "Okno danych użytkownika"},
+    {"Operat", "Okno operatorów"},
+    {"Opcje", "Okno opcji"},
 };
 
 // Whose window it is, by the first match: the longer names first.
@@ -58,8 +75,12 @@ QString OpisOkna(const QString& nazwa) {
             break;
         }
     if (rodzaj.isEmpty()) return QStringLiteral("To okno");
-    for (const Czesc& c : Programy)
-        if (nazwa.contains(QLatin1String(c.wNazwie))) return rodzaj + QStringLiteral(" modułu") + QString::fromUtf8(c.opis);
+    for (const Czesc& c : Programy) {
+        if (!nazwa.contains(QLatin1String(c.wNazwie))) continue;
+        const QString program = QString::fromUtf8(c.opis);
+        // A kind that already names its programme ("sprawozdania ze szczepień") keeps alone.
+        return rodzaj.contains(program.trimmed()) ? rodzaj : rodzaj + QStringLiteral(" modułu") + program;
+    }
     return rodzaj;
 }
 

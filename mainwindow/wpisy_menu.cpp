@@ -1,6 +1,7 @@
 #include "mainwindow/wpisy_menu.h"
 
 #include "core/globals.h"
+#include "db/okna.h"
 #include "db/programy/bazy_programow.h"
 #include "db/rachunki.h"
 #include "db/serologia.h"
@@ -153,7 +154,7 @@ void samoOkno(const QString& okno) {
         u.okno = okno;
         OtworzOkno(u);
     } catch (const Blad&) {
-        PokazBlad(okno);
+        PokazBlad(db::OpisOkna(okno));
     }
 }
 
@@ -483,7 +484,7 @@ void OtworzSlownik(const QString& pozycja) {
     try {
         OtworzOkno(u);
     } catch (const Blad&) {
-        PokazBlad(u.okno);
+        PokazBlad(db::OpisOkna(u.okno));
     }
 }
 

@@ -610,7 +610,7 @@ private Q_SLOTS:
         glowne::WyczyscOkna();
         m.kliknij("gatunek");
         QCOMPARE(m.p.fx.messages.texts(),
-                 QStringList{"To okno nie jest jeszcze dostępne w tej wersji programu."});
+                 QStringList{"Okno słownika gatunków nie jest jeszcze dostępne w tej wersji programu."});
     }
 };
 TAVREL_TEST(SlownikiTest)
