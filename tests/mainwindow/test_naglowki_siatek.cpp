@@ -16,6 +16,9 @@
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/billing/FormModLiczSGr.h"
 #include "programmes/billing/FormModLiczSGrFaktura.h"
+#include "programmes/billing/FormModLiczSGrL123.h"
+#include "programmes/serology/summaries/FormZestawienieSer.h"
+#include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
 #include "programmes/tuberculosis/FormBadanieGr.h"
@@ -176,6 +179,30 @@ private Q_SLOTS:
             if (siatka.isEmpty() || s->objectName() == siatka)
                 for (const auto& k : naglowki(s)) widziane << bezDwukropka(k.first);
         for (const QString& n : sa) QVERIFY2(widziane.contains(n), qPrintable(n + QStringLiteral(" in ") + widziane.join(u'|')));
+    }
+
+    // What the windows say is spelt right, wherever it stands (grids, frames, options).
+    void noMisspellingOnScreen_data() {
+        QTest::addColumn<int>("i");
+        for (int i = 0; i < okna().size() + 3; ++i)
+            QTest::newRow(i < okna().size() ? okna()[i].nazwa : "summaries and the bill editor") << i;
+    }
+    void noMisspellingOnScreen() {
+        QFETCH(int, i);
+        test::Fixture fx;
+        const QList<Tworz> inne{okno<serologia::FormZestawienieSer>(), okno<gruzlica::FormZestawienieGr>(),
+                                okno<rozliczenia::FormModLiczSGrL123>()};
+        std::unique_ptr<QWidget> w(i < okna().size() ? okna()[i].tworz() : inne[i - okna().size()]());
+        QStringList teksty;
+        for (const QLabel* l : w->findChildren<QLabel*>()) teksty << l->text() << l->toolTip();
+        for (const QGroupBox* g : w->findChildren<QGroupBox*>()) teksty << g->title();
+        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) teksty << b->text() << b->toolTip();
+        for (const QTableView* s : w->findChildren<QTableView*>())
+            for (const auto& k : naglowki(s)) teksty << k.first;
+        static const QStringList bledy{"GOSPODARTW", "Badnie", "badnia", "Sybmbol", "budynków w którym", "iliści",
+                                       "Własciciel", "siedibami", "Wykonie", "Uslugi", "zuzyte"};
+        for (const QString& t : teksty)
+            for (const QString& b : bledy) QVERIFY2(!t.contains(b), qPrintable(t));
     }
 
     // The frame of an Aujeszky herd seat opens with a readable first caption.
