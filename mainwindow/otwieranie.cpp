@@ -64,6 +64,12 @@ bool OknoDostepne(const QString& nazwa) {
     return it != rejestr().constEnd() && it->pokaz;
 }
 
+QStringList ZarejestrowaneOkna() {
+    QStringList n = rejestr().keys();
+    n.sort();
+    return n;
+}
+
 void OknoNiedostepne(const QString& nazwa) {
     db::PokazNiedostepneOkno(nazwa);
 }
