@@ -141,7 +141,7 @@ private Q_SLOTS:
             QVERIFY2(!db::JestNazwaPola(b->text()), qPrintable(b->objectName() + QStringLiteral(": ") + b->text()));
     }
 
-    // The columns the readers met, by what they read now.
+    // The columns that showed field names before, by what a person reads there now.
     void headingsAPersonReads_data() {
         QTest::addColumn<int>("i");
         QTest::addColumn<QString>("siatka");
