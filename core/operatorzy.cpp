@@ -192,6 +192,9 @@ qint64 ZapiszOperat(const sql::Database& baza, std::optional<qint64> wiersz, con
             throw Blad(nr::DuplikatKlucza, QStringLiteral("Taki login juz istnieje!"));
         if (NumerZajety(baza, d.numer, wiersz))
             throw Blad(nr::DuplikatKlucza, QStringLiteral("Taki numer operatora już istnieje!"));
+        if (kto.administrator && wiersz && !JestAdministratorem(d.rodzaj) && OstatniAdministrator(baza, *wiersz))
+            throw Blad(nr::BrakUprawnien, QStringLiteral("Nie można odebrać uprawnień administratora ostatniemu "
+                                                         "administratorowi systemu!"));
         if (!wiersz) {
             id = baza.insert(Tabela, m);
             return;

@@ -91,7 +91,8 @@ struct DaneOperatora {
 // Inside its transaction it checks what a window checked before: one who is not an
 // administrator writes only his own row (BrakUprawnien otherwise) and its kind and
 // rights stay as stored; a login or a number that another row holds is refused
-// (DuplikatKlucza, with the window's alarm text as the description).
+// (DuplikatKlucza, with the window's alarm text as the description); the last
+// administrator keeps his kind (BrakUprawnien).
 qint64 ZapiszOperat(const sql::Database& baza, std::optional<qint64> wiersz, const DaneOperatora& d,
                     const Zapisujacy& kto);
 

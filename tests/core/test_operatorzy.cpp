@@ -342,6 +342,10 @@ private Q_SLOTS:
         QCOMPARE(blad(admin, Zapisujacy{false, jan, "jan"}), QStringLiteral("Nie posiadasz uprawnień administratora!"));
         QCOMPARE(blad(admin, Admin), QStringLiteral("Nie można usunąć ostatniego administratora systemu!"));
         QCOMPARE(s.ile(), 2);
+        // Nor may the save take his kind away.
+        const DaneOperatora d{"001", "Admin", "admin", "Operator", {}, std::nullopt};
+        QVERIFY_THROWS_EXCEPTION(Blad, ZapiszOperat(s.baza(), admin, d, Admin));
+        QCOMPARE(s.wiersz(admin).text("OP_RODZAJ"), QStringLiteral("Administrator"));
         QCOMPARE(blad(jan, Admin), QString());
         QCOMPARE(s.ile(), 1);
         QCOMPARE(s.wiersz(admin).text("OP_LOGIN"), QStringLiteral("admin"));
