@@ -33,6 +33,22 @@ sql::Row siedziba(const test::Plan& p, const QString& nr) {
     return *p.stado.first("SELECT * FROM BYDLO WHERE NR_STADA = ?", {nr});
 }
 
+// Loads the file through the plan window into the pig plan, as a sheet, without summing.
+void wczytajPrzezOkno(test::Plan& p, FormPlanPIW& okno, const QString& plik) {
+    g().KodWywolania = QString();
+    g().InicjujOkno = true;
+    okno.show();
+    auto* stado = test::kontrolka<QComboBox>(&okno, "ComboStado");
+    stado->setCurrentText("Świnie");
+    Q_EMIT stado->activated(stado->currentIndex());
+    test::kontrolka<QCheckBox>(&okno, "CheckWczytajXls")->setChecked(true);
+    desktop::Recorder pliki;
+    pliki.choose(plik);
+    p.komunikaty().answer(msg::Answer::Yes);  // the species
+    p.komunikaty().answer(msg::Answer::No);   // no summing
+    test::klik(&okno, "ComWczytaj");
+}
+
 }  // namespace
 
 class PlanArkuszTest : public QObject {
@@ -176,18 +192,7 @@ private Q_SLOTS:
                                                            {},
                                                            {"PL2", "Ewa", "Lis", "Wola"}}}});
         FormPlanPIW okno;
-        g().KodWywolania = QString();
-        g().InicjujOkno = true;
-        okno.show();
-        auto* stado = test::kontrolka<QComboBox>(&okno, "ComboStado");
-        stado->setCurrentText("Świnie");
-        Q_EMIT stado->activated(stado->currentIndex());
-        test::kontrolka<QCheckBox>(&okno, "CheckWczytajXls")->setChecked(true);
-        desktop::Recorder pliki;
-        pliki.choose(plik);
-        p.komunikaty().answer(msg::Answer::Yes);  // the species
-        p.komunikaty().answer(msg::Answer::No);   // no summing
-        test::klik(&okno, "ComWczytaj");
+        wczytajPrzezOkno(p, okno, plik);
         QCOMPARE(p.komunikaty().titles().last(), QStringLiteral("INFORMACJA"));
         QCOMPARE(p.komunikaty().texts().last(), QStringLiteral("Wczytywanie zatrzymał wiersz 3 z pustą pierwszą komórką; wiersze "
                                                                "poniżej niego nie zostały wczytane.\nWczytano wierszy: 1."));
@@ -202,18 +207,7 @@ private Q_SLOTS:
                                   "LOKAL\tKOD_POCZTOWY\tPOCZTA\tRodzaj\tBadanieNr\tNrBadaniaM\tData badania\tBadał\tUwagi\t",
                                   "PL7\tJan\tŻak\t\tGm\tLipno\t\t3\t\t\t\ttuczarnia\t2\tM1\t05.03.2024\tLek\tuwaga\t"});
         FormPlanPIW okno;
-        g().KodWywolania = QString();
-        g().InicjujOkno = true;
-        okno.show();
-        auto* stado = test::kontrolka<QComboBox>(&okno, "ComboStado");
-        stado->setCurrentText("Świnie");
-        Q_EMIT stado->activated(stado->currentIndex());
-        test::kontrolka<QCheckBox>(&okno, "CheckWczytajXls")->setChecked(true);
-        desktop::Recorder pliki;
-        pliki.choose(plik);
-        p.komunikaty().answer(msg::Answer::Yes);  // the species
-        p.komunikaty().answer(msg::Answer::No);   // no summing
-        test::klik(&okno, "ComWczytaj");
+        wczytajPrzezOkno(p, okno, plik);
         QCOMPARE(p.komunikaty().titles(), QStringList({"Wysyłanie!", "Wysyłanie!", "INFORMACJA"}));
         QCOMPARE(p.komunikaty().texts().at(1), QStringLiteral("Czy w przypadku wielokrotnego wystąpienia siedziby stada\nsumować ilość zwierząt?"));
         const sql::Row r = *p.stado.first("SELECT * FROM SWINIE");
