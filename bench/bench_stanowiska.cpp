@@ -6,6 +6,7 @@
 // wait behind each other's commits instead of being refused.
 //
 // tavrel_bench_stanowiska [folder] [saves per workstation]
+// (TAVREL_DB_WAIT, in seconds, sets how long a save waits, as the program's setting does.)
 #include "db/deklaracje.h"
 #include "platform/database.h"
 #include "platform/errors.h"
@@ -34,10 +35,10 @@ int pisz(const QString& sciezka, int ile) {
         t.start();
         for (;;) {
             serologia::DanePartii d;
-            d.nr = QString::number(serologia::ProponowanyNrPartii(baza));
             d.powiat = Kod;
             d.tkanka = QStringLiteral("surowica");
             try {
+                d.nr = QString::number(serologia::ProponowanyNrPartii(baza));
                 if (!serologia::ZapiszPartie(baza, d, Kod, std::nullopt).odmowa) break;
                 ++powtorki;  // the number was taken meanwhile: the next one is proposed
             } catch (const Blad& b) {
@@ -59,6 +60,7 @@ int pisz(const QString& sciezka, int ile) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    sql::wczytajUstawieniaSerwera();
     const QStringList a = app.arguments();
     if (a.value(1) == QLatin1String("--pisz")) return pisz(a.value(2), a.value(3).toInt());
     QTemporaryDir tymczasowy;
