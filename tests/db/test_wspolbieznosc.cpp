@@ -30,24 +30,32 @@ namespace {
 constexpr int Zapisow = 60;
 const QString Kod = QStringLiteral("1401");
 
+// Saves one new batch with the month's next number, proposed again when another process
+// took it meanwhile. 0 when saved; 3 when no number could be taken; 5 when the save gave up
+// waiting for another's lock and `ponawiaj` is false (true: it tries again); 4 on another error.
+int zapiszNastepnaPartie(const sql::Database& baza, bool ponawiaj) {
+    for (int proba = 0; proba < 200; ++proba) {
+        serologia::DanePartii d;
+        d.nr = QString::number(serologia::ProponowanyNrPartii(baza));
+        d.powiat = Kod;
+        d.tkanka = QStringLiteral("surowica");
+        try {
+            if (!serologia::ZapiszPartie(baza, d, Kod, std::nullopt).odmowa) return 0;
+        } catch (const Blad& b) {
+            if (b.numer == nr::Zablokowany && ponawiaj) continue;  // waited too long: try again
+            std::fprintf(stderr, "%d %s\n", b.numer, qPrintable(b.opis));
+            return b.numer == nr::Zablokowany ? 5 : 4;
+        }
+    }
+    return 3;
+}
+
 // A child's work: `Zapisow` new batches, each with the month's next number; a number
 // another process took meanwhile is refused at the write and tried again.
 int zapisujPartie(const QStringList& a) {
     const sql::Database baza = sql::Database::open(a.value(0));
-    for (int i = 0; i < Zapisow; ++i) {
-        for (int proba = 0;; ++proba) {
-            if (proba >= 200) return 3;  // no number could be taken
-            serologia::DanePartii d;
-            d.nr = QString::number(serologia::ProponowanyNrPartii(baza));
-            d.powiat = Kod;
-            d.tkanka = QStringLiteral("surowica");
-            try {
-                if (!serologia::ZapiszPartie(baza, d, Kod, std::nullopt).odmowa) break;
-            } catch (const Blad& b) {
-                if (b.numer != nr::Zablokowany) return 4;  // waited too long: try again
-            }
-        }
-    }
+    for (int i = 0; i < Zapisow; ++i)
+        if (const int w = zapiszNastepnaPartie(baza, true)) return w;
     return 0;
 }
 TAVREL_CHILD(zapisujPartie, zapisujPartie)
@@ -63,21 +71,8 @@ int zapiszPartieCzekajac(const QStringList& a) {
     QFile znak(sciezka + u'.' + a.value(3));
     znak.open(QIODevice::WriteOnly);
     znak.close();
-    for (int i = 0; i < ile; ++i) {
-        for (int proba = 0;; ++proba) {
-            if (proba >= 200) return 3;
-            serologia::DanePartii d;
-            d.nr = QString::number(serologia::ProponowanyNrPartii(baza));
-            d.powiat = Kod;
-            d.tkanka = QStringLiteral("surowica");
-            try {
-                if (!serologia::ZapiszPartie(baza, d, Kod, std::nullopt).odmowa) break;
-            } catch (const Blad& b) {
-                std::fprintf(stderr, "%d %s\n", b.numer, qPrintable(b.opis));
-                return b.numer == nr::Zablokowany ? 5 : 4;
-            }
-        }
-    }
+    for (int i = 0; i < ile; ++i)
+        if (const int w = zapiszNastepnaPartie(baza, false)) return w;
     return 0;
 }
 TAVREL_CHILD(zapiszPartieCzekajac, zapiszPartieCzekajac)
