@@ -1,6 +1,8 @@
 #include "db/przeglad.h"
 
 #include "db/maszyneria.h"
+#include "platform/bazy_razem.h"
+#include "platform/places.h"
 
 #include <QCoreApplication>
 
@@ -40,6 +42,20 @@ KrokMiesiacaDopoki doKonca(const KrokMiesiaca& krok) {
 }
 
 }  // namespace
+
+std::optional<QList<WierszMiesiaca>> MiesiaceRazem(const QString& prefiks, const QString& kodPiw,
+                                                   const QList<QDate>& miesiace,
+                                                   const std::function<QString(const sql::Database&)>& zapytanie,
+                                                   const QVariantList& params) {
+    QStringList sciezki;
+    for (const QDate& m : miesiace) sciezki << places::local(SciezkaMiesiaca(prefiks, kodPiw, m));
+    const auto wiersze = sql::razem(sciezki, zapytanie, params);
+    if (!wiersze) return std::nullopt;
+    QList<WierszMiesiaca> r;
+    r.reserve(wiersze->size());
+    for (const sql::WierszBazy& w : *wiersze) r.append({miesiace.at(w.baza), w.wiersz});
+    return r;
+}
 
 void PrzejdzMiesiace(const QString& prefiks, const QString& kodPiw, int rokOd, int rokDo, const KrokMiesiaca& krok) {
     przejdz(prefiks, kodPiw, rokOd, rokDo, false, doKonca(krok));

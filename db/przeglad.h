@@ -17,6 +17,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace tavrel::db {
 
@@ -45,6 +46,20 @@ void PrzejdzRok(const QString& prefiks, const QString& kodPiw, int rok, const Kr
 // the walk, December first, whether its file exists or not, before its step.
 void PrzejdzRokDoZapisu(const QString& prefiks, const QString& kodPiw, int rok, const KrokMiesiaca& krok,
                         const std::function<void(const QDate& miesiac)>& coMiesiac = {});
+
+// One statement asked of a programme's months at once, where the months are schemas of the
+// server (see sql::razem: tables named in braces, "{Badanie}", the columns read
+// named): the rows month by month in the order of `miesiace`, each with its month. Nothing
+// when the months are files, or when one of them lacks a table or column the statement
+// names: the caller then walks the months one by one.
+struct WierszMiesiaca {
+    QDate miesiac;
+    sql::Row wiersz;
+};
+std::optional<QList<WierszMiesiaca>> MiesiaceRazem(const QString& prefiks, const QString& kodPiw,
+                                                   const QList<QDate>& miesiace,
+                                                   const std::function<QString(const sql::Database&)>& zapytanie,
+                                                   const QVariantList& params = {});
 
 // A step that can end the walk: false stops it (the months after it are not opened).
 using KrokMiesiacaDopoki = std::function<bool(const sql::Database& baza, const QDate& miesiac)>;

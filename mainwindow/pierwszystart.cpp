@@ -8,6 +8,7 @@
 #include "db/tabele.h"
 #include "platform/codepage.h"
 #include "platform/database.h"
+#include "platform/porzucone.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/places.h"
@@ -147,6 +148,10 @@ void PierwszyStart(const QString& wzorceRaportow) {
     if (daneDostepne) katalog(places::daneWin());
     plikIni();
     kopiujWzorce(wzorceRaportow);
+    // Working files of databases whose creation was killed half way (a month's file made by
+    // another start, the working database) are left by nobody who will come back for them.
+    sql::usunPorzuconeRobocze(places::local(places::programSubWin(places::Dane)));
+    if (daneDostepne) sql::usunPorzuconeRobocze(places::local(places::daneWin()));
 
     // Only folders named with their drive are made into databases: anything else in the
     // installation file is left to the start-up's own messages.

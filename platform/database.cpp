@@ -1,12 +1,17 @@
 #include "platform/database.h"
 
+#include "platform/bazy_razem.h"
+#include "platform/klepsydra.h"
+#include "platform/porzucone.h"
 #include "platform/places.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
@@ -14,8 +19,12 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QThread>
+#include <QTimer>
 #include <QUuid>
 #include <atomic>
+#include <fcntl.h>
+#include <unistd.h>
 #include <mutex>
 #include <sqlite3.h>
 
@@ -79,8 +88,62 @@ void caseFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool upp
 void upperFn(sqlite3_context* c, int n, sqlite3_value** v) { caseFunction(c, n, v, true); }
 void lowerFn(sqlite3_context* c, int n, sqlite3_value** v) { caseFunction(c, n, v, false); }
 
-int busyTimeoutMs = 3000;
+// How long a statement waits for another workstation's lock: about as long as a person
+// waits on a save before thinking something is wrong (see Database::setBusyTimeoutMs).
+constexpr int CzekanieDomyslne = 30000;
+std::atomic<int> czekanieMs{CzekanieDomyslne};
 std::atomic<int> connectionCounter{0};
+
+// The hourglass of a wait for another workstation's lock: shown when the wait begins and
+// kept until the program takes its next turn of events (after the save, or when it shows
+// its refusal), one for all the waits meanwhile.
+void klepsydraCzekania() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) return;
+    struct Pokazana {
+        Pokazana() { pokazKlepsydre(); }
+        ~Pokazana() { ukryjKlepsydre(); }
+    };
+    static std::weak_ptr<Pokazana> biezaca;
+    if (biezaca.lock()) return;
+    auto k = std::make_shared<Pokazana>();
+    biezaca = k;
+    // The timer's function holds the hourglass; it runs (and lets it go) at the next turn.
+    QTimer::singleShot(0, app, [k] {});
+}
+
+// A SQLite connection's wait for another connection's lock. SQLite calls it with the number
+// of calls so far for the statement's lock (0: the wait begins); the wait is measured by the
+// clock from its beginning, so the limit is the same however the sleeps fall.
+struct Czekanie {
+    QElapsedTimer od;
+    qint64 ostatnie = 0;  // when (on `od`) the last sleep ended
+};
+
+int czekajNaBlokade(void* p, int proba) {
+    auto& c = *static_cast<Czekanie*>(p);
+    // A new wait: the statement's first call, or one after a pause longer than any sleep here.
+    if (proba == 0 || !c.od.isValid() || c.od.elapsed() - c.ostatnie > 1000) {
+        c.od.start();
+        c.ostatnie = 0;
+        klepsydraCzekania();
+    }
+    const qint64 limit = czekanieMs.load();
+    const qint64 minelo = c.od.elapsed();
+    if (minelo >= limit) return 0;
+    // Short sleeps first (a commit usually ends within milliseconds), then a tenth of a second.
+    static constexpr int Kroki[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    const int krok = proba < int(std::size(Kroki)) ? Kroki[proba] : 100;
+    sqlite3_sleep(int(std::min<qint64>(krok, limit - minelo)));
+    c.ostatnie = c.od.elapsed();
+    return 1;
+}
+
+sqlite3* uchwyt(const QSqlDatabase& db) {
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
 
 // A name quoted as it is to be kept (declarations on SQLite, constraint names).
 QString qDokladnie(const QString& name) {
@@ -151,9 +214,7 @@ int comparePolish(const QString& a, const QString& b) {
 }
 
 void registerFunctions(QSqlDatabase& db) {
-    QVariant v = db.driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return;
-    sqlite3* h = *static_cast<sqlite3* const*>(v.constData());
+    sqlite3* h = uchwyt(db);
     if (!h) return;
     // A double-quoted name that is not a column must fail as a missing column (3061),
     // not be read as a text literal: the column probes depend on it.
@@ -257,6 +318,9 @@ void wczytajUstawieniaSerwera() {
         if (!z.isEmpty()) return z;
         return ust.value(klucz, domyslna).toString();
     };
+    // Seconds, a fraction allowed; a value that is not a positive number keeps the 30 s.
+    const double czekanie = wartosc("TAVREL_DB_WAIT", QStringLiteral("baza/czekanie")).trimmed().toDouble();
+    Database::setBusyTimeoutMs(czekanie > 0 && czekanie < 3600 ? int(czekanie * 1000) : 0);
     const QString silnik = wartosc("TAVREL_DB_ENGINE", QStringLiteral("baza/silnik"), QStringLiteral("sqlite")).trimmed().toLower();
     if (silnik != QLatin1String("postgresql")) {
         ustawSerwer(std::nullopt);
@@ -332,6 +396,9 @@ struct Database::Conn {
     // next run of the same text (a loop over rows runs a few statements many times). Each
     // is reset after its run; all are dropped when the outermost transaction ends.
     mutable QHash<QString, std::shared_ptr<QSqlQuery>> przygotowane;
+    // A SQLite connection's waits for other connections' locks (its busy handler's state,
+    // which lives as long as the connection).
+    Czekanie czekanie;
     ~Conn();
 };
 
@@ -399,9 +466,28 @@ namespace {
 QSqlDatabase openConnection(const QString& name, const QString& path, bool readOnly = false) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs) +
-                         (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
+    if (readOnly) db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     return db;
+}
+
+// An opened SQLite connection made ready: the program's collation and functions, and its
+// waits for other connections' locks.
+void przygotujPolaczenie(QSqlDatabase& db, Czekanie& czekanie) {
+    registerFunctions(db);
+    if (sqlite3* h = uchwyt(db)) sqlite3_busy_handler(h, czekajNaBlokade, &czekanie);
+}
+
+// A statement of this connection still in the middle of its rows holds the file's shared
+// lock. Carried into a write transaction it makes SQLite refuse the write lock at once,
+// without waiting (waiting could deadlock with the other connection's commit), and the other
+// workstation's commit waits for it meanwhile. The program reads every statement to its
+// end or lets it go before its next statement, so any such statement is one nobody will
+// read on: it is finished before the write transaction begins.
+void zakonczOdczyty(const QSqlDatabase& db) {
+    sqlite3* h = uchwyt(db);
+    if (!h || !sqlite3_get_autocommit(h)) return;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s))
+        if (sqlite3_stmt_busy(s)) sqlite3_reset(s);
 }
 
 Blad bladSerwera(const QString& tekst) {
@@ -444,7 +530,7 @@ QString polaczSerwer(const QString& schema) {
         if (db.isOpen() && q.exec(QStringLiteral("SET search_path TO %1; SET lock_timeout = %2; "
                                                  "SET default_transaction_read_only = off")
                                        .arg(Database::q(schema))
-                                       .arg(busyTimeoutMs)))
+                                       .arg(czekanieMs.load())))
             return name;
         db.close();
         QSqlDatabase::removeDatabase(name);
@@ -486,7 +572,7 @@ QString polaczSerwer(const QString& schema) {
                     QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
                                    "SET search_path TO %1; SET lock_timeout = %2")
                         .arg(Database::q(schema))
-                        .arg(busyTimeoutMs),
+                        .arg(czekanieMs.load()),
                     s->baza);
         } catch (...) {
             db.close();
@@ -545,7 +631,7 @@ Database Database::openLocal(const QString& path, bool readOnly) {
     d.c->path = fi.absoluteFilePath();
     QSqlDatabase db = openConnection(d.c->name, d.c->path, readOnly);
     if (!db.open()) throw mapError(db.lastError(), path);
-    registerFunctions(db);
+    przygotujPolaczenie(db, d.c->czekanie);
     std::optional<Blad> failure;
     {
         QSqlQuery probe(db);
@@ -582,7 +668,7 @@ Database Database::create(const QString& path) {
     d.c->path = fi.absoluteFilePath();
     QSqlDatabase db = openConnection(d.c->name, d.c->path);
     if (!db.open()) throw mapError(db.lastError(), path);
-    registerFunctions(db);
+    przygotujPolaczenie(db, d.c->czekanie);
     d.exec(QStringLiteral("PRAGMA user_version = 1"));  // writes the file's header now
     return d;
 }
@@ -632,6 +718,56 @@ Database Database::createWith(const QString& path, const std::function<void(cons
     return open(path);
 }
 
+namespace {
+
+// The name of a working file of createWith, and of its journal.
+const QRegularExpression WzorRoboczego(QStringLiteral("^\\..+\\.[0-9a-f]{12}(-journal)?$"));
+
+// Whether a process holds a lock on the SQLite file (its shared, reserved or pending lock
+// bytes), or the file cannot be looked at.
+bool zablokowany(const QString& plik) {
+    const int fd = ::open(QFile::encodeName(plik).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true;
+    struct flock l {};
+    l.l_type = F_WRLCK;
+    l.l_whence = SEEK_SET;
+    l.l_start = 0x40000000;  // SQLite's pending byte, then the reserved and the shared ones
+    l.l_len = 512;
+    const bool wynik = ::fcntl(fd, F_GETLK, &l) != 0 || l.l_type != F_UNLCK;
+    ::close(fd);
+    return wynik;
+}
+
+}  // namespace
+
+int usunPorzuconeRobocze(const QString& folder, qint64 wiekMs) {
+    QStringList foldery{folder};
+    for (const QFileInfo& d : QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) foldery << d.absoluteFilePath();
+    const QDateTime granica = QDateTime::currentDateTime().addMSecs(-wiekMs);
+    const auto stary = [&](const QString& p) {
+        const QFileInfo fi(p);
+        return !fi.exists() || fi.lastModified() < granica;
+    };
+    int usuniete = 0;
+    for (const QString& f : foldery) {
+        const QFileInfoList pliki = QDir(f).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo& fi : pliki) {
+            const QString nazwa = fi.fileName();
+            if (!WzorRoboczego.match(nazwa).hasMatch()) continue;
+            const bool dziennik = nazwa.endsWith(QLatin1String("-journal"));
+            const QString roboczy = dziennik ? fi.absoluteFilePath().chopped(8) : fi.absoluteFilePath();
+            const QString journal = roboczy + QStringLiteral("-journal");
+            // The journal of a working file still there goes with that file.
+            if (dziennik && QFileInfo::exists(roboczy)) continue;
+            if (!stary(roboczy) || !stary(journal)) continue;
+            if (!dziennik && zablokowany(roboczy)) continue;
+            for (const QString& p : {roboczy, journal})
+                if (QFileInfo::exists(p) && QFile::remove(p)) ++usuniete;
+        }
+    }
+    return usuniete;
+}
+
 bool Database::exists(const QString& path) {
     if (naSerwerze(path)) {
         Database d = naSerwerzeDla(path, QStringLiteral("public"));
@@ -652,7 +788,8 @@ void Database::remove(const QString& path) {
         throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(path));
 }
 
-void Database::setBusyTimeoutMs(int ms) { busyTimeoutMs = ms; }
+// 0 or less restores the 30 s.
+void Database::setBusyTimeoutMs(int ms) { czekanieMs = ms > 0 ? ms : CzekanieDomyslne; }
 
 bool Database::isOpen() const { return c && QSqlDatabase::database(c->name, false).isOpen(); }
 QString Database::path() const { return c ? c->path : QString(); }
@@ -1115,15 +1252,21 @@ void Database::transaction(const std::function<void()>& work) const {
     if (level == 0) {
         if (serwer) {
             // One writer at a time per database, as SQLite's write lock gives: another
-            // workstation's transaction on the same schema waits (up to the lock timeout).
+            // workstation's transaction on the same schema waits (up to the lock timeout,
+            // set again here as the limit now stands), the hourglass showing meanwhile.
             sterowanie(*this, QStringLiteral("BEGIN"));
             try {
-                scalar(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {c->schema});
+                if (!scalar(QStringLiteral("SELECT pg_try_advisory_xact_lock(hashtext(?))"), {c->schema}).toBool()) {
+                    klepsydraCzekania();
+                    exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(czekanieMs.load()));
+                    scalar(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {c->schema});
+                }
             } catch (...) {
                 wycofaj(*this);
                 throw;
             }
         } else {
+            zakonczOdczyty(qt());
             sterowanie(*this, QStringLiteral("BEGIN IMMEDIATE"));
         }
     } else {
@@ -1186,6 +1329,84 @@ void Database::snapshot(const std::function<void()>& work) const {
         wycofaj(*this);
         throw;
     }
+}
+
+namespace {
+const QRegularExpression TabelaWKlamrach(QStringLiteral("\\{([A-Za-z_][A-Za-z0-9_]*)\\}"));
+}  // namespace
+
+QString tabeleWprost(const QString& zapytanie) {
+    QString r = zapytanie;
+    return r.replace(TabelaWKlamrach, QStringLiteral("\\1"));
+}
+
+std::optional<QList<WierszBazy>> razem(const QStringList& sciezki, const std::function<QString(const Database&)>& zapytanie,
+                                       const QVariantList& params) {
+    if (sciezki.isEmpty() || !serwer()) return std::nullopt;
+    for (const QString& p : sciezki)
+        if (!naSerwerze(p)) return std::nullopt;
+    // A connection of the server's pool on its public schema (every table below is named
+    // with its schema), and the schemas among the databases that exist, in one question.
+    const Database d = Database::open(QFileInfo(sciezki.first()).absolutePath() + QStringLiteral("/public.mdb"));
+    QStringList schematy;
+    QVariantList nazwy;
+    for (const QString& p : sciezki) {
+        schematy << nazwaSchematu(p);
+        nazwy << schematy.last();
+    }
+    QSet<QString> istniejace;
+    for (const Row& w : d.select(QStringLiteral("SELECT nspname FROM pg_namespace WHERE nspname IN (%1)")
+                                     .arg(QStringList(nazwy.size(), QStringLiteral("?")).join(u',')),
+                                 nazwy))
+        istniejace.insert(w.value(0).toString());
+    QList<WierszBazy> wynik;
+    if (istniejace.isEmpty()) return wynik;
+
+    // Each database's statement with its tables named in its schema, its rows numbered in
+    // their own order; the whole ordered by the database's place, then by that number.
+    const QString wzor = zapytanie(d);
+    QStringList czesci;
+    QVariantList wartosci;
+    for (int i = 0; i < schematy.size(); ++i) {
+        if (!istniejace.contains(schematy[i])) continue;
+        QString jednej;
+        qsizetype od = 0;
+        for (auto it = TabelaWKlamrach.globalMatch(wzor); it.hasNext();) {
+            const auto m = it.next();
+            jednej += QStringView(wzor).mid(od, m.capturedStart() - od);
+            jednej += Database::q(schematy[i]) + u'.' + Database::q(m.captured(1));
+            od = m.capturedEnd();
+        }
+        jednej += QStringView(wzor).mid(od);
+        czesci << QStringLiteral("SELECT t%1.*, %1 AS tavrel_baza, row_number() OVER () AS tavrel_poz FROM (%2) t%1").arg(i).arg(jednej);
+        wartosci += params;
+    }
+    QList<Row> wiersze;
+    try {
+        wiersze = d.select(czesci.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY tavrel_baza, tavrel_poz"),
+                           wartosci);
+    } catch (const Blad& b) {
+        // A table or column one of the months lacks (the statements then differ in their
+        // columns or fail outright): the month-by-month asking says where.
+        static const QList<int> brakujace{nr::BrakTabeli, nr::BrakKolumny, nr::BrakElementu, nr::Skladnia, nr::KonwersjaTypu};
+        if (brakujace.contains(b.numer)) return std::nullopt;
+        throw;
+    }
+    if (wiersze.isEmpty()) return wynik;
+    // The rows without the last two columns (the database and the place).
+    QSqlRecord nazwyKolumn = wiersze.first().record();
+    const int kolumn = nazwyKolumn.count() - 2;
+    nazwyKolumn.remove(kolumn + 1);
+    nazwyKolumn.remove(kolumn);
+    const auto nag = std::make_shared<const Row::Naglowek>(std::move(nazwyKolumn));
+    wynik.reserve(wiersze.size());
+    for (const Row& w : wiersze) {
+        QVariantList v;
+        v.reserve(kolumn);
+        for (int i = 0; i < kolumn; ++i) v.append(w.value(i));
+        wynik.append({w.value(kolumn).toInt(), Row(nag, std::move(v))});
+    }
+    return wynik;
 }
 
 // ---------------------------------------------------------------- schema

@@ -3,9 +3,9 @@
 #include "core/archiwum.h"
 #include "core/globals.h"
 #include "core/poczta.h"
+#include "platform/klepsydra.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QWidget>
 
 namespace tavrel::wymiana {
@@ -36,13 +36,8 @@ void PrzebiegImportu::ukryjCzekanie() {
     kursor_ = false;
 }
 
-// Without a GUI (a command-line run) there is no pointer to change.
-Klepsydra::Klepsydra() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-}
-Klepsydra::~Klepsydra() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::restoreOverrideCursor();
-}
+Klepsydra::Klepsydra() { pokazKlepsydre(); }
+Klepsydra::~Klepsydra() { ukryjKlepsydre(); }
 
 bool Szyfrowanie() {
     if (!g().BazaStale.isOpen()) return false;

@@ -1,7 +1,7 @@
 #include "programmes/aujeszky/kolektor_auj.h"
 
-#include "core/exchange/linie.h"
 #include "core/exchange/komunikaty.h"
+#include "core/exchange/linie.h"
 #include "core/slowniki.h"
 #include "core/tekst.h"
 #include "core/wiek.h"
@@ -9,9 +9,10 @@
 #include "platform/dateformat.h"
 #include "programmes/aujeszky/plik_partii_auj.h"
 #include "programmes/aujeszky/probki_auj.h"
+#include "programmes/common/kolejne_numery.h"
 #include "programmes/common/rejestr_stad.h"
-#include "programmes/serology/partia_reguly.h"
 #include "programmes/serology/kolektor.h"
+#include "programmes/serology/partia_reguly.h"
 
 #include <QHash>
 
@@ -182,10 +183,11 @@ ZapisKolektoraAuj ZapiszKolektorAuj(const sql::Database& baza, const PlanKolekto
                                     const std::optional<BiezacaPartia>& biezaca) {
     ZapisKolektoraAuj z;
     baza.transaction([&] {
+        wspolne::KolejneNumery partie(baza, QStringLiteral("Partia")), siedziby(baza, QStringLiteral("PartiaG"));
         for (const PartiaKolektoraAuj& p : plan.partie) {
             qint64 partia = biezaca ? biezaca->partia : -1;
             if (!p.wiersz.isEmpty()) {
-                partia = baza.scalar(QStringLiteral("SELECT COALESCE(MAX(Partia), 0) + 1 FROM Partia")).toLongLong();
+                partia = partie.nastepny();
                 QVariantMap w = p.wiersz;
                 w.insert(QStringLiteral("Partia"), partia);
                 baza.insert(QStringLiteral("Partia"), w);
@@ -196,7 +198,7 @@ ZapisKolektoraAuj ZapiszKolektorAuj(const sql::Database& baza, const PlanKolekto
                                        {partia})
                                .toInt();
             for (const SiedzibaKolektoraAuj& s : p.siedziby) {
-                const qint64 partiaG = baza.scalar(QStringLiteral("SELECT COALESCE(MAX(PartiaG), 0) + 1 FROM PartiaG")).toLongLong();
+                const qint64 partiaG = siedziby.nastepny();
                 QVariantMap w = s.wiersz;
                 w.insert(QStringLiteral("PartiaG"), partiaG);
                 w.insert(QStringLiteral("Partia"), partia);

@@ -4,6 +4,7 @@
 #include "db/maszyneria.h"
 #include "platform/dateformat.h"
 #include "programmes/common/import_wynikow.h"
+#include "programmes/common/kolejne_numery.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QHash>
@@ -121,6 +122,7 @@ WczytanaPartia WczytajPlikPartii(const sql::Database& baza, const QStringList& l
     baza.transaction([&] {
         if (opis.przygotuj) opis.przygotuj(baza);
         qint64 partiaG = -1;
+        KolejneNumery siedziby(baza, QStringLiteral("PartiaG"));
         QString nrGospod;
         QHash<QString, qint64> zapisane;
         for (int i = 0; i < linie.size(); ++i) {
@@ -134,7 +136,7 @@ WczytanaPartia WczytajPlikPartii(const sql::Database& baza, const QStringList& l
                 continue;
             }
             if (wymiana::Znacznik(l, opis.znacznikSiedziby)) {
-                partiaG = baza.scalar(QStringLiteral("SELECT COALESCE(MAX(PartiaG), 0) + 1 FROM PartiaG")).toLongLong();
+                partiaG = siedziby.nastepny();
                 QVariantMap wiersz{{QStringLiteral("Partia"), partia}, {QStringLiteral("PartiaG"), partiaG}};
                 for (int k = 0; k < opis.siedziba.size(); ++k)
                     if (const auto v = WartoscZPola(wymiana::Pole(l, k + 1), opis.siedziba[k]))

@@ -2,6 +2,7 @@
 
 #include "core/tekst.h"
 #include "db/przeglad.h"
+#include "platform/bazy_razem.h"
 #include "platform/dateformat.h"
 
 namespace tavrel::wspolne {
@@ -89,48 +90,56 @@ WynikSzukania SzukajPartii(const RodzajSzukania& rodzaj, const KryteriaSzukania&
     };
     const std::optional<QDate> data = k.data.isEmpty() ? std::nullopt : CzytajDate(k.data);
 
-    db::PrzejdzRokDopoki(rodzaj.prefiks, kodPiw, rok, [&](const sql::Database& baza, const QDate& miesiac) {
+    // One statement per month gives every hit with its herd seat and its batch's date, in the
+    // order of the rows searched (the samples, or the herd seats). A herd seat or batch
+    // number stored twice stands for its first row, as a lookup by number finds it; a
+    // sample whose herd seat, or a herd seat whose batch, is gone gives no hit.
+    const auto zapytanie = [&](const sql::Database& baza) {
         using sql::Database;
-        // One statement per month gives every hit with its herd seat and its batch's date,
-        // in the order of the rows searched (the samples, or the herd seats). A herd seat or
-        // batch number stored twice stands for its first row, as a lookup by number finds
-        // it; a sample whose herd seat, or a herd seat whose batch, is gone gives no hit.
         const QString id = baza.id();
-        const QString pierwsza = QStringLiteral(" AND %1.%2 = (SELECT min(x.%2) FROM %3 x WHERE x.%4 = %5)");
-        const QString zPartia = QStringLiteral(" JOIN Partia p ON p.Partia = s.Partia") +
+        const QString pierwsza = QStringLiteral(" AND %1.%2 = (SELECT min(x.%2) FROM {%3} x WHERE x.%4 = %5)");
+        const QString zPartia = QStringLiteral(" JOIN {Partia} p ON p.Partia = s.Partia") +
                                 pierwsza.arg(QStringLiteral("p"), id, QStringLiteral("Partia"), QStringLiteral("Partia"),
                                              QStringLiteral("s.Partia"));
         const QString kolumny = QStringLiteral("SELECT s.PartiaG, s.Partia, s.NrGospod, s.Wlasciciel, p.%1 FROM ")
                                     .arg(Database::q(rodzaj.kolumnaDaty));
-        QList<sql::Row> wiersze;
         if (poKolczyku) {
             const QString link = QStringLiteral("b.") + Database::q(rodzaj.kolumnaSiedziby);
-            wiersze = baza.select(kolumny + QStringLiteral("Badanie b JOIN PartiaG s ON s.PartiaG = ") + link +
-                                      pierwsza.arg(QStringLiteral("s"), id, QStringLiteral("PartiaG"), QStringLiteral("PartiaG"), link) +
-                                      zPartia + QStringLiteral(" WHERE ") +
-                                      baza.startsWithText(QStringLiteral("b.") + Database::q(rodzaj.poleProbki)) +
-                                      QStringLiteral(" ORDER BY b.") + id,
-                                  {k.nrKolczyka});
-        } else {
-            wiersze = baza.select(kolumny + QStringLiteral("PartiaG s") + zPartia + QStringLiteral(" WHERE ") + warunek(baza) +
-                                      QStringLiteral(" ORDER BY s.") + id,
-                                  parametry);
+            return kolumny + QStringLiteral("{Badanie} b JOIN {PartiaG} s ON s.PartiaG = ") + link +
+                   pierwsza.arg(QStringLiteral("s"), id, QStringLiteral("PartiaG"), QStringLiteral("PartiaG"), link) + zPartia +
+                   QStringLiteral(" WHERE ") + baza.startsWithText(QStringLiteral("b.") + Database::q(rodzaj.poleProbki)) +
+                   QStringLiteral(" ORDER BY b.") + id;
         }
-        for (const sql::Row& w : wiersze) {
-            Trafienie t;
-            t.miesiac = miesiac.month();
-            t.kolczyk = poKolczyku;
-            t.partiaG = w.value(0).toLongLong();
-            t.partia = w.value(1).toLongLong();
-            t.nrGospod = w.text(QStringLiteral("NrGospod"));
-            t.wlasciciel = w.text(QStringLiteral("Wlasciciel"));
-            t.dataPobr = dataZWiersza(w.value(4));
-            if (!poKolczyku && data && t.dataPobr != *data) continue;
-            wynik.pokazano = true;
-            if (dalej(t)) continue;
-            wynik.zatrzymane = t;
-            return false;
-        }
+        return kolumny + QStringLiteral("{PartiaG} s") + zPartia + QStringLiteral(" WHERE ") + warunek(baza) +
+               QStringLiteral(" ORDER BY s.") + id;
+    };
+    if (poKolczyku) parametry = {k.nrKolczyka};
+    // Offers a month's hits; false when the operator stopped at one.
+    const auto oferuj = [&](const sql::Row& w, const QDate& miesiac) {
+        Trafienie t;
+        t.miesiac = miesiac.month();
+        t.kolczyk = poKolczyku;
+        t.partiaG = w.value(0).toLongLong();
+        t.partia = w.value(1).toLongLong();
+        t.nrGospod = w.text(QStringLiteral("NrGospod"));
+        t.wlasciciel = w.text(QStringLiteral("Wlasciciel"));
+        t.dataPobr = dataZWiersza(w.value(4));
+        if (!poKolczyku && data && t.dataPobr != *data) return true;
+        wynik.pokazano = true;
+        if (dalej(t)) return true;
+        wynik.zatrzymane = t;
+        return false;
+    };
+
+    // On the server the year's months are asked in one statement.
+    if (const auto razem = db::MiesiaceRazem(rodzaj.prefiks, kodPiw, db::MiesiaceOdNajnowszego(rok, rok), zapytanie, parametry)) {
+        for (const db::WierszMiesiaca& w : *razem)
+            if (!oferuj(w.wiersz, w.miesiac)) break;
+        return wynik;
+    }
+    db::PrzejdzRokDopoki(rodzaj.prefiks, kodPiw, rok, [&](const sql::Database& baza, const QDate& miesiac) {
+        for (const sql::Row& w : baza.select(sql::tabeleWprost(zapytanie(baza)), parametry))
+            if (!oferuj(w, miesiac)) return false;
         return true;
     });
     return wynik;

@@ -6,6 +6,7 @@
 #include "db/indeksy.h"
 #include "db/maszyneria.h"
 #include "platform/dateformat.h"
+#include "programmes/common/kolejne_numery.h"
 #include "programmes/common/rejestr_stad.h"
 #include "programmes/serology/partia_reguly.h"
 #include "programmes/serology/probki_import.h"
@@ -186,6 +187,7 @@ ZapisKolektora ZapiszKolektor(const sql::Database& baza, const PlanKolektora& pl
     ZapisKolektora z;
     baza.transaction([&] {
         db::IndeksyWynikow(baza);
+        wspolne::KolejneNumery siedziby(baza, QStringLiteral("PartiaG"));
         for (const PartiaKolektora& p : plan.partie) {
             z.partia = ProponowanyNrPartii(baza);
             QVariantMap w{{QStringLiteral("Partia"), z.partia},          {QStringLiteral("Powiat"), p.powiat},
@@ -197,7 +199,7 @@ ZapisKolektora ZapiszKolektor(const sql::Database& baza, const PlanKolektora& pl
             baza.insert(QStringLiteral("Partia"), w);
             int nrProbki = 0;
             for (const SiedzibaKolektora& s : p.siedziby) {
-                z.partiaG = baza.scalar(QStringLiteral("SELECT COALESCE(MAX(PartiaG), 0) + 1 FROM PartiaG")).toLongLong();
+                z.partiaG = siedziby.nastepny();
                 baza.insert(QStringLiteral("PartiaG"),
                             {{QStringLiteral("PartiaG"), z.partiaG},          {QStringLiteral("Partia"), z.partia},
                              {QStringLiteral("NrGospod"), s.nrGospod},        {QStringLiteral("Wlasciciel"), s.wlasciciel},

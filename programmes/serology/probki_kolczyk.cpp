@@ -4,6 +4,7 @@
 #include "core/tekst.h"
 #include "core/wiek.h"
 #include "db/maszyneria.h"
+#include "db/przeglad.h"
 #include "platform/messages.h"
 #include "platform/places.h"
 #include "programmes/serology/probki_testy.h"
@@ -67,6 +68,23 @@ QString PrefiksProgramu(const QString& serGr) {
 
 std::optional<OpisZwierzecia> SzukajOpisu(const QString& nrKolczyka, const QString& prefiks, const QString& kodPiw,
                                           int rok) {
+    const auto opis = [](const sql::Row& w) {
+        return OpisZwierzecia{w.text(QStringLiteral("Gatunek")), w.text(QStringLiteral("Rasa")), w.text(QStringLiteral("Plec")),
+                              w.text(QStringLiteral("Masc")), w.text(QStringLiteral("DataUr"))};
+    };
+    // On the server every month is asked in one statement; the most recent month's row wins.
+    const auto razem = db::MiesiaceRazem(
+        prefiks, kodPiw, db::MiesiaceOdNajnowszego(rok - 3, rok),
+        [](const sql::Database& b) {
+            return QStringLiteral("SELECT Gatunek, Rasa, Plec, Masc, DataUr FROM {Badanie} WHERE NrKolczyka = ? "
+                                  "ORDER BY NrKolczyka, %1 LIMIT 1")
+                .arg(b.id());
+        },
+        {nrKolczyka});
+    if (razem) {
+        if (razem->isEmpty()) return std::nullopt;
+        return opis(razem->first().wiersz);
+    }
     for (int r = rok; r >= rok - 3; --r) {
         for (int m = 12; m >= 1; --m) {
             auto baza = otworzMiesiac(prefiks, kodPiw, r, m);
@@ -74,9 +92,7 @@ std::optional<OpisZwierzecia> SzukajOpisu(const QString& nrKolczyka, const QStri
             const auto wiersz = baza->first(
                 QStringLiteral("SELECT * FROM Badanie WHERE NrKolczyka = ? ORDER BY NrKolczyka"), {nrKolczyka});
             if (!wiersz) continue;
-            return OpisZwierzecia{wiersz->text(QStringLiteral("Gatunek")), wiersz->text(QStringLiteral("Rasa")),
-                                  wiersz->text(QStringLiteral("Plec")), wiersz->text(QStringLiteral("Masc")),
-                                  wiersz->text(QStringLiteral("DataUr"))};
+            return opis(*wiersz);
         }
     }
     return std::nullopt;
@@ -98,6 +114,46 @@ QString SzukajWRoku(const QString& nrKolczyka, const QString& prefiks, const QSt
     if (!polePartiaG.isEmpty() && polePartiaG != QLatin1String("PartiaG") && polePartiaG != QLatin1String("Partia"))
         throw Blad(nr::BrakKolumny, QStringLiteral("Nieznana kolumna siedziby stada: %1").arg(polePartiaG));
 
+    const bool ser = prefiks == QLatin1String("Ser");
+    const auto odpowiedz = [&](int m, const sql::Row& wiersz) {
+        QString o = QStringLiteral(" w miesiącu: ") + NazwaMiesiaca(QString::number(m)) + ' ' + QString::number(rok);
+        if (ser) {
+            QStringList testy;
+            for (const auto& t : TestyProbek())
+                if (Zlecony(wiersz.text(t.flaga))) testy << t.etykietaRoku;
+            o += QStringLiteral(" (") + testy.join(QStringLiteral(", ")) + ')';
+        }
+        return o;
+    };
+
+    // On the server the twelve months are asked in one statement: each month's first row,
+    // with whether its herd seat is there and the seat's herd number.
+    const auto razem = db::MiesiaceRazem(
+        prefiks, kodPiw, db::MiesiaceOdNajnowszego(rok, rok),
+        [&](const sql::Database& b) {
+            QStringList kolumny{QStringLiteral("b.NrKolczyka")};
+            if (ser)
+                for (const auto& t : TestyProbek()) kolumny << QStringLiteral("b.") + db::N(t.flaga);
+            if (!polePartiaG.isEmpty()) {
+                const QString siedziba = QStringLiteral("FROM {PartiaG} p WHERE p.PartiaG = b.") + db::N(polePartiaG);
+                kolumny << QStringLiteral("EXISTS (SELECT 1 %1) AS tavrel_jest").arg(siedziba)
+                        << QStringLiteral("(SELECT p.NrGospod %1 ORDER BY p.%2 LIMIT 1) AS tavrel_nr").arg(siedziba, b.id());
+            }
+            QString z = QStringLiteral("SELECT %1 FROM {Badanie} b WHERE b.NrKolczyka = ?").arg(kolumny.join(QStringLiteral(", ")));
+            if (!warunki.isEmpty()) z += QStringLiteral(" AND (b.") + warunki.join(QStringLiteral(" OR b.")) + ')';
+            return z + QStringLiteral(" ORDER BY b.NrKolczyka, b.%1 LIMIT 1").arg(b.id());
+        },
+        {nrKolczyka});
+    if (razem) {
+        for (const db::WierszMiesiaca& w : *razem) {
+            if (!polePartiaG.isEmpty() && w.wiersz.value(QStringLiteral("tavrel_jest")).toBool() &&
+                w.wiersz.text(QStringLiteral("tavrel_nr")) != nrGospod)
+                continue;
+            return odpowiedz(w.miesiac.month(), w.wiersz);
+        }
+        return QString();
+    }
+
     for (int m = 12; m >= 1; --m) {
         auto baza = otworzMiesiac(prefiks, kodPiw, rok, m);
         if (!baza) continue;
@@ -108,15 +164,7 @@ QString SzukajWRoku(const QString& nrKolczyka, const QString& prefiks, const QSt
                                               {wiersz->value(polePartiaG)});
             if (siedziba && siedziba->text(QStringLiteral("NrGospod")) != nrGospod) continue;
         }
-        QString odpowiedz = QStringLiteral(" w miesiącu: ") + NazwaMiesiaca(QString::number(m)) + ' ' +
-                            QString::number(rok);
-        if (prefiks == QLatin1String("Ser")) {
-            QStringList testy;
-            for (const auto& t : TestyProbek())
-                if (Zlecony(wiersz->text(t.flaga))) testy << t.etykietaRoku;
-            odpowiedz += QStringLiteral(" (") + testy.join(QStringLiteral(", ")) + ')';
-        }
-        return odpowiedz;
+        return odpowiedz(m, *wiersz);
     }
     return QString();
 }

@@ -2,6 +2,7 @@
 
 #include "core/tekst.h"
 #include "platform/dateformat.h"
+#include "programmes/common/kolejne_numery.h"
 #include "programmes/serology/partia_reguly.h"
 #include "programmes/tuberculosis/odczyty.h"
 
@@ -23,10 +24,11 @@ ZapisanaPartiaGr ZapiszPartieKolektoraGr(const sql::Database& baza, const serolo
         w.insert(QStringLiteral("DataBadania"), *badania);
         if (const auto odczyt = CzytajDate(p.dataOdczytu)) w.insert(QStringLiteral("DataOdczytu"), *odczyt);
         baza.insert(QStringLiteral("Partia"), w);
-        qint64 id = baza.scalar(QStringLiteral("SELECT COALESCE(MAX(PartiaG), 0) FROM PartiaG")).toLongLong();
+        wspolne::KolejneNumery siedziby(baza, QStringLiteral("PartiaG"));
         for (const serologia::SiedzibaKolektora& s : p.siedziby) {
+            const qint64 id = siedziby.nastepny();
             baza.insert(QStringLiteral("PartiaG"),
-                        {{QStringLiteral("PartiaG"), ++id},              {QStringLiteral("Partia"), z.partia},
+                        {{QStringLiteral("PartiaG"), id},              {QStringLiteral("Partia"), z.partia},
                          {QStringLiteral("NrGospod"), s.nrGospod},        {QStringLiteral("Wlasciciel"), s.wlasciciel},
                          {QStringLiteral("MiejscowoscPobr"), s.miejscowosc}, {QStringLiteral("MiejscowoscPobr1"), s.miejscowosc},
                          {QStringLiteral("NrPosesja"), s.nrPosesja},      {QStringLiteral("NrPosesja1"), s.nrPosesja},

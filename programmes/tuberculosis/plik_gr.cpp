@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/common/import_wynikow.h"
+#include "programmes/common/kolejne_numery.h"
 
 #include <QHash>
 
@@ -85,7 +86,7 @@ public:
     explicit Zapis(const sql::Database& baza) : baza(baza) {}
 
     qint64 nowaSiedziba(const QString& l, qint64 partia) {
-        partiaG = nastepny(QStringLiteral("PartiaG"), ostatniaSiedziba);
+        partiaG = siedziby.nastepny();
         QVariantMap w{{QStringLiteral("Partia"), partia}, {QStringLiteral("PartiaG"), partiaG}};
         wypelnij(w, l, UkladSiedzibyGr());
         baza.insert(QStringLiteral("PartiaG"), w);
@@ -93,7 +94,7 @@ public:
         return partiaG;
     }
     qint64 nowaPartia(QVariantMap w) {
-        const qint64 nr = nastepny(QStringLiteral("Partia"), ostatniaPartia);
+        const qint64 nr = partie.nastepny();
         w.insert(QStringLiteral("Partia"), nr);
         baza.insert(QStringLiteral("Partia"), w);
         partiaG = -1;
@@ -126,17 +127,9 @@ private:
                 if (const auto v = serologia::WartoscZPola(Pole(l, k + 1), uklad[k])) w.insert(uklad[k].kolumna, *v);
     }
     // The highest number + 1, read once and then counted on inside the transaction.
-    qint64 nastepny(const QString& tabela, std::optional<qint64>& ostatni) {
-        if (!ostatni)
-            ostatni = baza.scalar(QStringLiteral("SELECT COALESCE(MAX(") + sql::Database::q(tabela) + QStringLiteral("), 0) FROM ") +
-                                  sql::Database::q(tabela))
-                          .toLongLong();
-        return *ostatni = *ostatni + 1;
-    }
-
     const sql::Database& baza;
     qint64 partiaG = -1;
-    std::optional<qint64> ostatniaSiedziba, ostatniaPartia;
+    wspolne::KolejneNumery siedziby{baza, QStringLiteral("PartiaG")}, partie{baza, QStringLiteral("Partia")};
     QHash<QString, qint64> zapisane;
 };
 

@@ -1,8 +1,10 @@
 #include "core/globals.h"
+#include "core/zajetosc.h"
 #include "db/deklaracje.h"
 #include "db/maszyneria.h"
 #include "db/serologia.h"
 #include "platform/database.h"
+#include "platform/porzucone.h"
 #include "programmes/serology/partia_reguly.h"
 #include "support/dziecko.h"
 #include "support/fixture.h"
@@ -10,10 +12,16 @@
 #include "support/testmain.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QSqlQuery>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
+#include <cstdio>
 
 using namespace tavrel;
 
@@ -22,27 +30,69 @@ namespace {
 constexpr int Zapisow = 60;
 const QString Kod = QStringLiteral("1401");
 
+// Saves one new batch with the month's next number, proposed again when another process
+// took it meanwhile. 0 when saved; 3 when no number could be taken; 5 when the save gave up
+// waiting for another's lock and `ponawiaj` is false (true: it tries again); 4 on another error.
+int zapiszNastepnaPartie(const sql::Database& baza, bool ponawiaj) {
+    for (int proba = 0; proba < 200; ++proba) {
+        serologia::DanePartii d;
+        d.nr = QString::number(serologia::ProponowanyNrPartii(baza));
+        d.powiat = Kod;
+        d.tkanka = QStringLiteral("surowica");
+        try {
+            if (!serologia::ZapiszPartie(baza, d, Kod, std::nullopt).odmowa) return 0;
+        } catch (const Blad& b) {
+            if (b.numer == nr::Zablokowany && ponawiaj) continue;  // waited too long: try again
+            std::fprintf(stderr, "%d %s\n", b.numer, qPrintable(b.opis));
+            return b.numer == nr::Zablokowany ? 5 : 4;
+        }
+    }
+    return 3;
+}
+
 // A child's work: `Zapisow` new batches, each with the month's next number; a number
 // another process took meanwhile is refused at the write and tried again.
 int zapisujPartie(const QStringList& a) {
     const sql::Database baza = sql::Database::open(a.value(0));
-    for (int i = 0; i < Zapisow; ++i) {
-        for (int proba = 0;; ++proba) {
-            if (proba >= 200) return 3;  // no number could be taken
-            serologia::DanePartii d;
-            d.nr = QString::number(serologia::ProponowanyNrPartii(baza));
-            d.powiat = Kod;
-            d.tkanka = QStringLiteral("surowica");
-            try {
-                if (!serologia::ZapiszPartie(baza, d, Kod, std::nullopt).odmowa) break;
-            } catch (const Blad& b) {
-                if (b.numer != nr::Zablokowany) return 4;  // waited too long: try again
-            }
-        }
-    }
+    for (int i = 0; i < Zapisow; ++i)
+        if (const int w = zapiszNastepnaPartie(baza, true)) return w;
     return 0;
 }
 TAVREL_CHILD(zapisujPartie, zapisujPartie)
+
+// A workstation that saves `Ile` batches, waiting at most `limit` ms for another's lock;
+// it announces itself (a file "<database>.<name>") just before its first save. Its exit code:
+// 0 when every save went through, 5 when one was refused for the wait.
+int zapiszPartieCzekajac(const QStringList& a) {
+    const QString sciezka = a.value(0);
+    sql::Database::setBusyTimeoutMs(a.value(1).toInt());
+    const int ile = a.value(2).toInt();
+    const sql::Database baza = sql::Database::open(sciezka);
+    QFile znak(sciezka + u'.' + a.value(3));
+    znak.open(QIODevice::WriteOnly);
+    znak.close();
+    for (int i = 0; i < ile; ++i)
+        if (const int w = zapiszNastepnaPartie(baza, false)) return w;
+    return 0;
+}
+TAVREL_CHILD(zapiszPartieCzekajac, zapiszPartieCzekajac)
+
+// Another workstation in the middle of its save: it holds the database's write lock (a
+// transaction that has written a row) for `ms` milliseconds, announced by the file
+// "<database>.trzyma" once it holds it.
+int trzymajZapis(const QStringList& a) {
+    const QString sciezka = a.value(0);
+    const sql::Database baza = sql::Database::open(sciezka);
+    baza.transaction([&] {
+        baza.exec(QStringLiteral("UPDATE Partia SET Uwagi = 'x' WHERE Partia = 0"));
+        QFile znak(sciezka + QStringLiteral(".trzyma"));
+        znak.open(QIODevice::WriteOnly);
+        znak.close();
+        QThread::msleep(a.value(1).toULong());
+    });
+    return 0;
+}
+TAVREL_CHILD(trzymajZapis, trzymajZapis)
 
 // A child that makes a month's database and stops for good half way through its tables,
 // for its parent to kill it there.
@@ -68,6 +118,45 @@ QProcess* dziecko(QObject* rodzic, const QString& praca, const QStringList& argu
     return p;
 }
 
+// A month with its batch table, at a fixture's data drive.
+QString miesiacPartii(const test::Fixture& fx) {
+    const QString sciezka = fx.local(R"(R:\Dane\2024\Ser1401PIW202403.mdb)");
+    QDir().mkpath(QFileInfo(sciezka).path());
+    const sql::Database b = sql::Database::create(sciezka);
+    b.createTable({QStringLiteral("Partia"), db::KolumnyPartiaSer(Kod)});
+    return sciezka;
+}
+
+// Another workstation holding the write lock of the database for `ms`, once it holds it.
+QProcess* trzymajacy(QObject* rodzic, const QString& sciezka, int ms) {
+    QProcess* p = dziecko(rodzic, QStringLiteral("trzymajZapis"), {sciezka, QString::number(ms)});
+    if (!QTest::qWaitFor([&] { return QFileInfo::exists(sciezka + QStringLiteral(".trzyma")); }, 60000)) return nullptr;
+    return p;
+}
+
+// Whether the child has ended (or ends within a minute).
+bool skonczony(QProcess* p) { return p->state() == QProcess::NotRunning || p->waitForFinished(60000); }
+
+// The test's own wait for another workstation, restored afterwards.
+struct Czekanie {
+    explicit Czekanie(int ms) { sql::Database::setBusyTimeoutMs(ms); }
+    ~Czekanie() { sql::Database::setBusyTimeoutMs(0); }
+};
+
+// Whether the hourglass is showing.
+bool klepsydra() {
+    const QCursor* k = QGuiApplication::overrideCursor();
+    return k && k->shape() == Qt::WaitCursor;
+}
+
+serologia::DanePartii partia(int nr) {
+    serologia::DanePartii d;
+    d.nr = QString::number(nr);
+    d.powiat = Kod;
+    d.tkanka = QStringLiteral("surowica");
+    return d;
+}
+
 }  // namespace
 
 // Two workstations saving into one month at once, and a workstation killed while it makes
@@ -76,6 +165,92 @@ class WspolbieznoscTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A third workstation holds the write lock for seconds while two others save: every
+    // save waits behind it and goes through, none is lost or numbered twice.
+    void savesWaitBehindAnotherWorkstationsWrite() {
+        test::Fixture fx;
+        const QString sciezka = miesiacPartii(fx);
+        constexpr int Ile = 20, Trzyma = 3000;
+        QElapsedTimer zegar;
+        zegar.start();
+        QProcess* trzyma = trzymajacy(this, sciezka, Trzyma);
+        QVERIFY(trzyma);
+        QList<QProcess*> piszace;
+        for (const QString& nazwa : {QStringLiteral("a"), QStringLiteral("b")})
+            piszace << dziecko(this, QStringLiteral("zapiszPartieCzekajac"),
+                               {sciezka, QStringLiteral("20000"), QString::number(Ile), nazwa});
+        // Both are at their first save while the lock is still held.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(sciezka + QStringLiteral(".a")) && QFileInfo::exists(sciezka + QStringLiteral(".b")),
+                                 60000);
+        QVERIFY2(zegar.elapsed() < Trzyma, "the writers started too late to meet the held lock");
+        for (QProcess* p : piszace) {
+            QVERIFY(p->waitForFinished(120000));
+            QVERIFY2(p->exitCode() == 0, p->readAll().constData());
+        }
+        QVERIFY(skonczony(trzyma));
+        QCOMPARE(trzyma->exitCode(), 0);
+        QVERIFY(zegar.elapsed() >= Trzyma);
+        const sql::Database b = sql::Database::open(sciezka);
+        QCOMPARE(b.scalar(QStringLiteral("SELECT count(*) FROM Partia")).toInt(), 2 * Ile);
+        QCOMPARE(b.scalar(QStringLiteral("SELECT count(DISTINCT Partia) FROM Partia")).toInt(), 2 * Ile);
+        QCOMPARE(b.scalar(QStringLiteral("SELECT max(Partia) FROM Partia")).toInt(), 2 * Ile);
+    }
+
+    // Held past the limit, the save gives up after waiting the limit, the operator is told
+    // the database is busy, and nothing is written.
+    void aSaveHeldPastTheLimitIsRefusedAndWritesNothing() {
+        test::Fixture fx;
+        const QString sciezka = miesiacPartii(fx);
+        const sql::Database baza = sql::Database::open(sciezka);
+        Czekanie czekanie(700);
+        QProcess* trzyma = trzymajacy(this, sciezka, 4000);
+        QVERIFY(trzyma);
+        QElapsedTimer zegar;
+        zegar.start();
+        try {
+            serologia::ZapiszPartie(baza, partia(1), Kod, std::nullopt);
+            QFAIL("the save went through while another workstation held the lock");
+        } catch (const Blad& b) {
+            QCOMPARE(b.numer, nr::Zablokowany);
+            QVERIFY2(zegar.elapsed() >= 600, qPrintable(QString::number(zegar.elapsed())));
+            // The hourglass showed while it waited, until the program's next turn.
+            QVERIFY(klepsydra());
+            QVERIFY(BazaZajeta(b));
+        }
+        QCOMPARE(fx.messages.titles(), QStringList{"BAZA ZAJĘTA"});
+        QTRY_VERIFY(!klepsydra());
+        QVERIFY(skonczony(trzyma));
+        QCOMPARE(baza.scalar(QStringLiteral("SELECT count(*) FROM Partia")).toInt(), 0);
+    }
+
+    // A read this workstation left in the middle of its rows keeps the file's shared lock;
+    // carried into the save it made the write lock refused at once instead of awaited
+    // (and the other workstation's commit waited for it meanwhile, so both gave up
+    // together). The save finishes such a read first and waits as any save does.
+    void aReadLeftOpenDoesNotTurnTheWaitIntoARefusal() {
+        if (test::naSerwerze()) QSKIP("a read holds no lock on the server");
+        test::Fixture fx;
+        const QString sciezka = miesiacPartii(fx);
+        const sql::Database baza = sql::Database::open(sciezka);
+        for (int nr = 1; nr <= 3; ++nr) QVERIFY(!serologia::ZapiszPartie(baza, partia(nr), Kod, std::nullopt).odmowa);
+        QSqlQuery czytany(baza.qt());
+        czytany.setForwardOnly(true);
+        QVERIFY(czytany.exec(QStringLiteral("SELECT Partia FROM Partia")));
+        QVERIFY(czytany.next());
+        Czekanie czekanie(20000);
+        QProcess* trzyma = trzymajacy(this, sciezka, 1500);
+        QVERIFY(trzyma);
+        try {
+            QVERIFY(!serologia::ZapiszPartie(baza, partia(4), Kod, std::nullopt).odmowa);
+        } catch (const Blad& b) {
+            QFAIL(qPrintable(QStringLiteral("%1 %2").arg(b.numer).arg(b.opis)));
+        }
+        QVERIFY(klepsydra());
+        QTRY_VERIFY(!klepsydra());
+        QVERIFY(skonczony(trzyma));
+        QCOMPARE(baza.scalar(QStringLiteral("SELECT count(*) FROM Partia")).toInt(), 4);
+    }
+
     void aKillDuringCreationLeavesNoDatabase() {
         test::Fixture fx;
         const QString win = QStringLiteral(R"(R:\Dane\2024\Ser1401PIW202403.mdb)");
@@ -83,8 +258,30 @@ private Q_SLOTS:
         QDir().mkpath(QFileInfo(sciezka).path());
         QProcess* p = dziecko(this, QStringLiteral("tworzIZatrzymaj"), {sciezka});
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(sciezka + QStringLiteral(".znak")), 60000);
+        // The working files of a creation, made to look old.
+        const QString folder = QFileInfo(sciezka).path();
+        const auto robocze = [&] {
+            const QStringList r = QDir(folder).entryList({QStringLiteral(".Ser1401PIW202403.mdb.*")}, QDir::Files | QDir::Hidden);
+            for (const QString& n : r) {
+                QFile f(folder + u'/' + n);
+                if (f.open(QIODevice::ReadWrite))
+                    f.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime);
+            }
+            return r;
+        };
+        const bool plikiLokalne = !test::naSerwerze();
+        if (plikiLokalne) {
+            QCOMPARE(robocze().size(), 2);  // the file and its journal
+            // Still being made (its maker holds it): left alone.
+            QCOMPARE(sql::usunPorzuconeRobocze(folder), 0);
+        }
         p->kill();
         QVERIFY(p->waitForFinished(10000));
+        if (plikiLokalne) {
+            QCOMPARE(robocze().size(), 2);
+            QCOMPARE(sql::usunPorzuconeRobocze(folder), 2);
+            QCOMPARE(robocze().size(), 0);
+        }
         QVERIFY(!db::PlikIstnieje(win));
         // The next start makes the month whole.
         QVERIFY(db::ComTworzBazy({QDate(2024, 3, 15), Kod, QStringLiteral("MARZEC")}));

@@ -3,6 +3,7 @@
 // without ever opening a dictionary.
 #include "db/maszyneria.h"
 #include "db/serologia.h"
+#include "platform/database.h"
 #include "programmes/common/bez_lekarza.h"
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
@@ -10,6 +11,9 @@
 #include "test_amain_pomoc.h"
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -152,6 +156,34 @@ private Q_SLOTS:
         b.close();
         PierwszyStart(QString());
         QCOMPARE(sql::Database::open(fx.local("R:\\Dane\\Stale.mdb")).scalar("SELECT count(*) FROM GATUNEK").toInt(), 0);
+    }
+
+    // The start removes the working files a killed month creation left (older than a minute,
+    // held by nobody) and keeps finished databases and a creation that may still be running.
+    void theStartRemovesWorkingFilesOfKilledCreations() {
+        test::Fixture fx;
+        const QString rok = fx.local("R:\\Dane\\2024");
+        QVERIFY(QDir().mkpath(rok));
+        sql::Database::create(rok + "/Ser1401PIW202403.mdb").close();
+        const auto plik = [&](const QString& nazwa, int minutTemu) {
+            QFile f(rok + u'/' + nazwa);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("SQLite format 3");
+            f.flush();
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutTemu), QFileDevice::FileModificationTime));
+        };
+        plik(".Ser1401PIW202404.mdb.0123456789ab", 5);
+        plik(".Ser1401PIW202404.mdb.0123456789ab-journal", 5);
+        plik(".Ser1401PIW202406.mdb.00000000cafe-journal", 3);  // its file already gone
+        plik(".Ser1401PIW202405.mdb.abcdef012345", 0);          // a creation under way
+        plik("Ser1401PIW202402.mdb", 5);                        // a finished database, however old
+        plik(".Ser1401PIW202407.mdb.kopia", 5);                 // not a working name
+        PierwszyStart(QString());
+        QStringList zostaly = QDir(rok).entryList(QDir::Files | QDir::Hidden);
+        zostaly.sort();
+        QCOMPARE(zostaly, (QStringList{".Ser1401PIW202405.mdb.abcdef012345", ".Ser1401PIW202407.mdb.kopia",
+                                      "Ser1401PIW202402.mdb", "Ser1401PIW202403.mdb"}));
+        QVERIFY(sql::Database::open(rok + "/Ser1401PIW202403.mdb").isOpen());
     }
 };
 TAVREL_TEST(PierwszyDzienTest)

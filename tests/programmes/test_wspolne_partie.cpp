@@ -3,6 +3,7 @@
 #include "db/maszyneria.h"
 #include "db/przeglad.h"
 #include "programmes/common/klawisze.h"
+#include "programmes/common/kolejne_numery.h"
 #include "programmes/common/odmowa.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
@@ -75,6 +76,32 @@ private Q_SLOTS:
                                           return true;
                                       }));
         QCOMPARE(widziane, (QList<int>{11, 6, 2}));
+    }
+
+    // An import's numbers: the highest stored read once, then counted up in memory, so a
+    // herd seat the import itself added is never numbered again and no other row is read.
+    void importNumbersCountUpFromTheHighest_data() {
+        QTest::addColumn<QList<int>>("zapisane");
+        QTest::addColumn<QList<qint64>>("nowe");
+        QTest::newRow("empty month") << QList<int>{} << QList<qint64>{1, 2, 3};
+        QTest::newRow("after the highest, gaps left alone") << QList<int>{7, 2, 40} << QList<qint64>{41, 42, 43};
+    }
+    void importNumbersCountUpFromTheHighest() {
+        QFETCH(QList<int>, zapisane);
+        QFETCH(QList<qint64>, nowe);
+        test::Fixture fx;
+        const sql::Database b = sql::Database::create(fx.program() + QStringLiteral("/miesiac.mdb"));
+        b.createTable({QStringLiteral("PartiaG"), {{QStringLiteral("PartiaG"), sql::Typ::Long}}});
+        for (int n : zapisane) b.insert(QStringLiteral("PartiaG"), {{QStringLiteral("PartiaG"), n}});
+        QList<qint64> dane;
+        b.transaction([&] {
+            KolejneNumery numery(b, QStringLiteral("PartiaG"));
+            for (int i = 0; i < nowe.size(); ++i) {
+                dane << numery.nastepny();
+                b.insert(QStringLiteral("PartiaG"), {{QStringLiteral("PartiaG"), dane.last()}});
+            }
+        });
+        QCOMPARE(dane, nowe);
     }
 };
 
