@@ -290,12 +290,13 @@ void FormBadanieASF14::dodaj() {
 void FormBadanieASF14::popraw() {
     if (DataBad->pusty()) return;
     try {
+        // An edit from here on: the add's option chains no longer apply to what follows.
+        NowaProbka = false;
         ui->CheckAutoKodKr->show();
         if (ui->CheckAutoKodKr->isChecked()) ui->CheckNast->setChecked(true);
         for (QCheckBox* c : {ui->CheckKodKresk, ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckAll}) c->setChecked(false);
         ui->CheckAll->setEnabled(false);
         Klawisze(false);
-        NowaProbka = false;
         wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("EDYCJA PRÓBKI"));
         uklad();
         auto t = [this](const char* n) { return wBox(DataBad->pole(QString::fromLatin1(n))); };

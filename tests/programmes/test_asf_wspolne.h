@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +99,7 @@ public:
 
     FormPartiaASF14* otworz() {
         delete probki;
+        probki = nullptr;
         delete okno;
         okno = new FormPartiaASF14(&glowne);
         okno->przygotuj();
@@ -135,7 +137,13 @@ public:
         for (int r = 0; r < t->model()->rowCount(); ++r) s << t->model()->index(r, k).data().toString();
         return s;
     }
-    QWidget* fokus() const { return QApplication::focusWidget(); }
+    // The control that has (or takes, when the window is activated) the focus.
+    QWidget* fokus() const { return probki && probki->isVisible() ? probki->focusWidget() : okno->focusWidget(); }
+    // The box left as Tab leaves it.
+    static void wyjdz(QWidget* w) {
+        QFocusEvent wyjscie(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w, &wyjscie);
+    }
 
     test::Fixture fx;
     QWidget glowne;
