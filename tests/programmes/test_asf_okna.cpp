@@ -11,6 +11,7 @@
 #include "platform/report.h"
 #include "programmes/asf/protokol_asf14.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "support/strona.h"
 #include "support/testmain.h"
 #include "katalog_zrodel.h"
 #include "test_asf_wspolne.h"
@@ -537,7 +538,14 @@ private Q_SLOTS:
         QFile f(plik);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.read(4).startsWith("%PDF"));
-        const QString tekst = szablony.render(*r, g().BazaRobot)->pagesText().join(u'\n');
+        const auto wydruk = szablony.render(*r, g().BazaRobot);
+        const QString tekst = wydruk->pagesText().join(u'\n');
+        // With TAVREL_DOCS set, the PDF and its first page go to the documentation.
+        if (const QString docs = qEnvironmentVariable("TAVREL_DOCS"); !docs.isEmpty()) {
+            QFile::remove(docs + "/protokol_asf.pdf");
+            QFile::copy(plik, docs + "/protokol_asf.pdf");
+            test::ObrazStrony(*wydruk).save(docs + "/protokol_asf.png");
+        }
         QVERIFY(tekst.contains(QStringLiteral("AFRYKAŃSKIEGO POMORU ŚWIŃ")));
         QVERIFY(tekst.contains(QStringLiteral("(1-3)")));
         QVERIFY(tekst.contains(QStringLiteral("nerkowe")));
