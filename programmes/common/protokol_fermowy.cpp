@@ -5,16 +5,34 @@
 
 namespace tavrel::wspolne {
 
+namespace {
+
+// A copied row's value by name, whatever letter case the engine gave its columns.
+QVariant wartosc(const QVariantMap& w, const QString& nazwa) {
+    for (auto it = w.begin(); it != w.end(); ++it)
+        if (it.key().compare(nazwa, Qt::CaseInsensitive) == 0) return it.value();
+    return {};
+}
+
+// The value set under `nazwa`, in place of the copied column of that name in any case.
+void ustaw(QVariantMap& w, const QString& nazwa, const QVariant& v) {
+    for (auto it = w.begin(); it != w.end();)
+        it = it.key().compare(nazwa, Qt::CaseInsensitive) == 0 ? w.erase(it) : std::next(it);
+    w.insert(nazwa, v);
+}
+
+}  // namespace
+
 QVariantMap OpisyMaterialow(const QVariantMap& partia, const QList<RegulaMaterialu>& reguly) {
     QVariantMap w;
     for (const RegulaMaterialu& r : reguly) w.insert(r.kolumna, QString());
     const QStringList kolumny = KolumnyMaterialu();
     for (int linia = 0; linia < 3; ++linia) {
-        const QString a = partia.value(kolumny[3 * linia]).toString();
+        const QString a = wartosc(partia, kolumny[3 * linia]).toString();
         for (const RegulaMaterialu& r : reguly) {
             if (a != r.material) continue;
-            const QString opis = w.value(r.kolumna).toString() + u' ' + partia.value(kolumny[3 * linia + 1]).toString() +
-                                 u' ' + partia.value(kolumny[3 * linia + 2]).toString();
+            const QString opis = w.value(r.kolumna).toString() + u' ' + wartosc(partia, kolumny[3 * linia + 1]).toString() +
+                                 u' ' + wartosc(partia, kolumny[3 * linia + 2]).toString();
             w.insert(r.kolumna, opis.trimmed());
         }
     }
@@ -51,8 +69,8 @@ void PrzepiszSiedzibyFermowe(const sql::Database& program, const sql::Database& 
             ma = true;
             kopieProbek << WartosciWiersza(p);
         }
-        w.insert(QStringLiteral("NrKolczyka"), kolczyki.join(QStringLiteral(", ")));
-        if (ma) w.insert(QStringLiteral("BudynekNr"), ZakresProbek(pierwsza, ostatnia));
+        ustaw(w, QStringLiteral("NrKolczyka"), kolczyki.join(QStringLiteral(", ")));
+        if (ma) ustaw(w, QStringLiteral("BudynekNr"), ZakresProbek(pierwsza, ostatnia));
         kopieSiedzib << w;
     }
     Przepisz(robot, QStringLiteral("PartiaG"), kopieSiedzib);
