@@ -8,6 +8,7 @@
 #include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/asf/probki_asf14.h"
 #include "programmes/common/klawisze.h"
+#include "programmes/common/okno_probek.h"
 #include "programmes/common/okno_partii.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/siedziba_fermowa.h"
@@ -348,25 +349,12 @@ void FormBadanieASF14::anuluj() {
 
 // ================================================================== option chains
 
-void FormBadanieASF14::zaznaczWszystkie(bool z) {
-    if (!NowaProbka) return;
-    if (z) {
-        for (QCheckBox* c : {ui->CheckNast, ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckKodKresk}) c->setChecked(true);
-    } else {
-        ui->CheckNast->setChecked(false);
-        for (QCheckBox* c : {ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckKodKresk}) {
-            c->setChecked(false);
-            c->setEnabled(false);
-        }
-    }
-}
+void FormBadanieASF14::zaznaczWszystkie(bool z) { wspolne::ZaznaczWszystkieOpcje(opcje(), NowaProbka, z); }
 
-void FormBadanieASF14::nastepna(bool z) {
-    if (!NowaProbka) return;
-    for (QCheckBox* c : {ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckKodKresk}) {
-        if (!z) c->setChecked(false);
-        c->setEnabled(z);
-    }
+void FormBadanieASF14::nastepna(bool z) { wspolne::NastepnaProbka(opcje(), NowaProbka, z); }
+
+wspolne::OpcjeNastepnej FormBadanieASF14::opcje() const {
+    return {ui->CheckNast, ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckKodKresk};
 }
 
 void FormBadanieASF14::autoKod(bool z) {

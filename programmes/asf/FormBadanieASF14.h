@@ -18,6 +18,7 @@ namespace Ui {
 class FormBadanieASF14;
 }
 namespace tavrel::wspolne {
+struct OpcjeNastepnej;
 class ZrodloDanych;
 struct Odmowa;
 struct KontekstProbki;
@@ -70,6 +71,7 @@ private:
     void nastepnyKod();
     void zaznaczWszystkie(bool z);
     void nastepna(bool z);
+    wspolne::OpcjeNastepnej opcje() const;
     void autoKod(bool z);
     void nieBadaj(bool z);
     void badanie(bool z, QWidget* check, QWidget* ramka, QComboBox* wynik);

@@ -257,17 +257,7 @@ void FormPartiaASF14::ladowanie() {
 void FormPartiaASF14::przygotuj() {
     g().InicjujOkno = true;
     ui->LabData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
-    otwieranie = true;
-    try {
-        wspolne::PowiazPartie(DataPartia);
-        if (DataPartia->pusty())
-            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = 0"));
-        else
-            OdswiezStada();
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
-    otwieranie = false;
+    wspolne::OtworzListy(siatki(), &otwieranie, [this] { OdswiezStada(); });
 }
 
 bool FormPartiaASF14::event(QEvent* e) {

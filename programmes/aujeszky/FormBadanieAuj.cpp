@@ -9,6 +9,7 @@
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/aujeszky/probki_auj.h"
 #include "programmes/common/klawisze.h"
+#include "programmes/common/okno_probek.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormBadanieAuj.h"
@@ -399,25 +400,12 @@ void FormBadanieAuj::anuluj() {
     Klawisze(true);
 }
 
-void FormBadanieAuj::zaznaczWszystkie(bool z) {
-    if (!NowyWpis) return;
-    if (z) {
-        for (QCheckBox* c : {ui->CheckNast, ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckKodKresk}) c->setChecked(true);
-    } else {
-        ui->CheckNast->setChecked(false);
-        for (QCheckBox* c : {ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckKodKresk}) {
-            c->setChecked(false);
-            c->setEnabled(false);
-        }
-    }
-}
+void FormBadanieAuj::zaznaczWszystkie(bool z) { wspolne::ZaznaczWszystkieOpcje(opcje(), NowyWpis, z); }
 
-void FormBadanieAuj::nastepna(bool z) {
-    if (!NowyWpis) return;
-    for (QCheckBox* c : {ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckKodKresk}) {
-        if (!z) c->setChecked(false);
-        c->setEnabled(z);
-    }
+void FormBadanieAuj::nastepna(bool z) { wspolne::NastepnaProbka(opcje(), NowyWpis, z); }
+
+wspolne::OpcjeNastepnej FormBadanieAuj::opcje() const {
+    return {ui->CheckNast, ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckKodKresk};
 }
 
 void FormBadanieAuj::autoKod(bool z) {

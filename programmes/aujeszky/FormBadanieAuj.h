@@ -16,6 +16,7 @@ namespace Ui {
 class FormBadanieAuj;
 }
 namespace tavrel::wspolne {
+struct OpcjeNastepnej;
 class ZrodloDanych;
 struct Odmowa;
 }  // namespace tavrel::wspolne
@@ -73,6 +74,7 @@ private:
     void zmienNumery();
     void zaznaczWszystkie(bool z);
     void nastepna(bool z);
+    wspolne::OpcjeNastepnej opcje() const;
     void autoKod(bool z);
     void nieBadaj(bool z);
 

@@ -264,17 +264,7 @@ void FormPartiaAuj::przygotuj() {
     g().InicjujOkno = true;
     ui->LabData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
     ui->LabiNFO->clear();
-    otwieranie = true;
-    try {
-        wspolne::PowiazPartie(DataPartia);
-        if (DataPartia->pusty())
-            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = 0"));
-        else
-            PokazSiedzibyPartii();
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
-    otwieranie = false;
+    wspolne::OtworzListy(siatki(), &otwieranie, [this] { PokazSiedzibyPartii(); });
 }
 
 bool FormPartiaAuj::event(QEvent* e) {

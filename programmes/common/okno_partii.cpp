@@ -76,6 +76,20 @@ void PowiazPosortowane(const SiatkiPartii& s, bool siatkaPartii, const QString& 
     }
 }
 
+void OtworzListy(const SiatkiPartii& s, bool* wstrzymaj, const std::function<void()>& pokazSiedziby) {
+    *wstrzymaj = true;
+    try {
+        PowiazPartie(s.partie);
+        if (s.partie->pusty())
+            s.siedziby->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = 0"));
+        else
+            pokazSiedziby();
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+    }
+    *wstrzymaj = false;
+}
+
 void PowiazPartieNa(ZrodloDanych* partie, qint64 id) {
     {
         const QSignalBlocker cisza(partie);

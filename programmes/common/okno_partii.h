@@ -73,6 +73,11 @@ struct SiatkiPartii {
 void PolaczSiatki(QDialog* okno, const SiatkiPartii& s, const bool* wstrzymaj, std::function<void()> naPartie,
                   std::function<void()> naSiedzibe, std::function<void(bool, int)> sortuj);
 
+// The lists of an opening: the batches newest first and, with none, no herd seat; else
+// `pokazSiedziby` shows the first batch's herd seats (the batch grid's own row change held
+// off by `wstrzymaj` meanwhile). An error is said under "Powiadom programistę!".
+void OtworzListy(const SiatkiPartii& s, bool* wstrzymaj, const std::function<void()>& pokazSiedziby);
+
 // The month's batches in the order given (the newest first unless asked otherwise).
 void PowiazPartie(ZrodloDanych* partie, const QString& porzadek = QStringLiteral("Partia DESC"));
 // The herd seats of the batch numbered `partia`.
