@@ -413,24 +413,12 @@ void FormBadanieASF14::zapisz() {
             NowaProbka = false;
             return zamknij();
         }
-        OstatniNrStado = *wspolne::NaCalkowita16(p.nrStado);
-        OstatniNrProbki = *wspolne::NaCalkowita16(p.nrProbki);
-        if (ui->CheckKodKresk->isChecked()) {
-            if (const auto nastepnyKod = wspolne::NastepnyKodKreskowy(p.kodKreskowy)) ui->TextKodKreskowy->setText(*nastepnyKod);
-            else msg::ask(wspolne::KodNieNumeryczny());
-        } else {
-            ui->TextKodKreskowy->clear();
-        }
-        dodaj();
-        if (!MoznaDodac) return;
-        if (ui->CheckWiek->isChecked()) ui->TextWiek->setText(p.wiek);
-        if (ui->CheckNrKolczyka->isChecked()) ui->TextNrKolczyka->setText(p.nrKolczyka);
-        const auto nrStado = wspolne::NaCalkowita16(QString::number(OstatniNrStado + 1));
-        const auto nrProbki = wspolne::NaCalkowita16(QString::number(OstatniNrProbki + 1));
-        if (!nrStado || !nrProbki) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
-        ui->TextNrStado->setText(QString::number(*nrStado));
-        ui->TextNrProbki->setText(QString::number(*nrProbki));
-        ui->TextKodKreskowy->setFocus();
+        wspolne::NastepnaWSerii(opcje(),
+                                {ui->TextKodKreskowy, ui->TextNrStado, ui->TextNrProbki, ui->TextWiek, ui->TextNrKolczyka},
+                                {p.nrStado, p.nrProbki, p.kodKreskowy, p.wiek, p.nrKolczyka}, [this] {
+                                    dodaj();
+                                    return MoznaDodac;
+                                });
     } catch (const Blad&) {
         Klawisze(true);
         PokazBlad(Powiadom);

@@ -82,7 +82,6 @@ private:
 
     bool NowaProbka = false;
     QString StaryNrProbki, StaryNrStado, StaryKodKreskowy;
-    int OstatniNrStado = 0, OstatniNrProbki = 0;
     bool MoznaDodac = true;
     QString Sortowanie;
 };

@@ -106,16 +106,7 @@ FormPartiaASF14::FormPartiaASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
     ui->LabelNazPowiat->installEventFilter(this);
 
     // The popup menu of the batch frame.
-    menu1 = new QMenu(this);
-    menu1->setObjectName(QStringLiteral("menu1"));
-    QAction* menPIW = menu1->addAction(QStringLiteral("Wstaw kod powiatu"));
-    menPIW->setObjectName(QStringLiteral("menPIW"));
-    QAction* menLecznica = menu1->addAction(QStringLiteral("Dopisz lecznicę/lekarza"));
-    menLecznica->setObjectName(QStringLiteral("menLecznica"));
-    menu1->addSeparator()->setObjectName(QStringLiteral("k"));
-    menu1->addAction(QStringLiteral("Ukryj"))->setObjectName(QStringLiteral("menUkryj"));
-    connect(menPIW, &QAction::triggered, this, &FormPartiaASF14::rejestrPowiatow);
-    connect(menLecznica, &QAction::triggered, this, &FormPartiaASF14::rejestrLekarzy);
+    menu1 = wspolne::MenuRamkiPartii(this, [this] { rejestrPowiatow(); }, [this] { rejestrLekarzy(); });
 
     // Window buttons.
     connect(ui->ComEdytuj, &QPushButton::clicked, this, &FormPartiaASF14::otworzProbki);

@@ -457,21 +457,12 @@ void FormBadanieAuj::zapisz() {
             NowyWpis = false;
             return zamknij();
         }
-        OstatniNrStado = *wspolne::NaCalkowita16(p.nrStado);
-        OstatniNrProbki = *wspolne::NaCalkowita16(p.nrProbki);
-        if (ui->CheckKodKresk->isChecked()) {
-            if (const auto nastepnyKod = NastepnyKodKreskowy(p.kodKreskowy)) ui->TextKodKreskowy->setText(*nastepnyKod);
-            else msg::ask(KodNieNumeryczny());
-        } else {
-            ui->TextKodKreskowy->clear();
-        }
-        dodaj();
-        if (!MoznaDodac) return;
-        if (ui->CheckWiek->isChecked()) ui->TextWiek->setText(p.wiek);
-        if (ui->CheckNrKolczyka->isChecked()) ui->TextNrKolczyka->setText(p.nrKolczyka);
-        ui->TextNrStado->setText(QString::number(OstatniNrStado + 1));
-        ui->TextNrProbki->setText(QString::number(OstatniNrProbki + 1));
-        ui->TextKodKreskowy->setFocus();
+        wspolne::NastepnaWSerii(opcje(),
+                                {ui->TextKodKreskowy, ui->TextNrStado, ui->TextNrProbki, ui->TextWiek, ui->TextNrKolczyka},
+                                {p.nrStado, p.nrProbki, p.kodKreskowy, p.wiek, p.nrKolczyka}, [this] {
+                                    dodaj();
+                                    return MoznaDodac;
+                                });
     } catch (const Blad&) {
         Klawisze(true);
         PokazBlad(Powiadom);

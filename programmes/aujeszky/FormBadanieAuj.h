@@ -84,7 +84,6 @@ private:
 
     bool NowyWpis = false;
     QString StaryNrProbki, StaryNrStado, StaryKodKreskowy;
-    int OstatniNrStado = 0, OstatniNrProbki = 0;
     bool MoznaDodac = true;
     QString SortowanieProbek;
 };

@@ -117,17 +117,7 @@ FormPartiaAuj::FormPartiaAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     ui->LabelNazPowiat->installEventFilter(this);
 
     // The popup menu of the batch frame.
-    menu1 = new QMenu(this);
-    menu1->setObjectName(QStringLiteral("menu1"));
-    QAction* menPIW = menu1->addAction(QStringLiteral("Wstaw kod powiatu"));
-    menPIW->setObjectName(QStringLiteral("menPIW"));
-    QAction* menLecznica = menu1->addAction(QStringLiteral("Dopisz lecznicę/lekarza"));
-    menLecznica->setObjectName(QStringLiteral("menLecznica"));
-    menu1->addSeparator()->setObjectName(QStringLiteral("k"));
-    QAction* menUkryj = menu1->addAction(QStringLiteral("Ukryj"));
-    menUkryj->setObjectName(QStringLiteral("menUkryj"));
-    connect(menPIW, &QAction::triggered, this, &FormPartiaAuj::rejestrPowiatow);
-    connect(menLecznica, &QAction::triggered, this, &FormPartiaAuj::rejestrLekarzy);
+    menu1 = wspolne::MenuRamkiPartii(this, [this] { rejestrPowiatow(); }, [this] { rejestrLekarzy(); });
 
     // Window buttons.
     connect(ui->ComEdytuj, &QPushButton::clicked, this, &FormPartiaAuj::otworzProbki);

@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 
@@ -143,6 +144,20 @@ void PoUsunieciuPartii(const SiatkiPartii& s, QLabel* labPartia) {
 }
 
 // ------------------------------------------------------------------ frames and controls
+
+QMenu* MenuRamkiPartii(QDialog* okno, const std::function<void()>& powiat, const std::function<void()>& lekarz) {
+    auto* menu = new QMenu(okno);
+    menu->setObjectName(QStringLiteral("menu1"));
+    QAction* menPIW = menu->addAction(QStringLiteral("Wstaw kod powiatu"));
+    menPIW->setObjectName(QStringLiteral("menPIW"));
+    QAction* menLecznica = menu->addAction(QStringLiteral("Dopisz lecznicę/lekarza"));
+    menLecznica->setObjectName(QStringLiteral("menLecznica"));
+    menu->addSeparator()->setObjectName(QStringLiteral("k"));
+    menu->addAction(QStringLiteral("Ukryj"))->setObjectName(QStringLiteral("menUkryj"));
+    QObject::connect(menPIW, &QAction::triggered, okno, powiat);
+    QObject::connect(menLecznica, &QAction::triggered, okno, lekarz);
+    return menu;
+}
 
 void PokazRamke(QWidget* ramka) {
     ramka->show();

@@ -22,6 +22,7 @@ class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QObject;
 class QPlainTextEdit;
 class QTableView;
@@ -103,6 +104,11 @@ bool PartiaMaSiedziby(ZrodloDanych* partie);
 void PoUsunieciuPartii(const SiatkiPartii& s, QLabel* labPartia);
 
 // ------------------------------------------------------------------ frames and controls
+
+// The popup menu `menu1` of a batch frame: "Wstaw kod powiatu" (`menPIW`, running `powiat`),
+// "Dopisz lecznicę/lekarza" (`menLecznica`, running `lekarz`), a separator and "Ukryj"
+// (`menUkryj`, no action of its own).
+QMenu* MenuRamkiPartii(QDialog* okno, const std::function<void()>& powiat, const std::function<void()>& lekarz);
 
 // A frame shown over the lists (an entry frame with the title of what it does now).
 void PokazRamke(QWidget* ramka);
