@@ -66,6 +66,8 @@ FormBadanieASF14::FormBadanieASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::m
         b->setDefault(false);
     }
     WlaczEnterJakoTab(ui->FrameProbka, {ui->ComboUwagi, ui->TextKodKreskowy});
+    ramki = new wspolne::RamkiPodListami(this, {ui->FrameProbka});
+    wspolne::PilnujZmian({ui->FrameProbka});
     ui->TextKodKreskowy->installEventFilter(this);
     ui->TextUwagi->installEventFilter(this);
     ui->DBGridBad->installEventFilter(this);
@@ -114,6 +116,8 @@ bool FormBadanieASF14::przygotuj(FormPartiaASF14& partie) {
     ZrodloDanych* siedziby = partie.zrodloSiedzib();
     ZrodloDanych* partieZr = partie.zrodloPartii();
     if (siedziby->pusty()) return false;
+    // A frame left open belongs to the farm shown before: dropped.
+    if (!ui->FrameProbka->isHidden()) anuluj();
     Partie = &partie;
     g().InicjujOkno = true;
     const QString powiat = partieZr->tekst(QStringLiteral("Powiat"));
@@ -193,10 +197,18 @@ void FormBadanieASF14::resizeEvent(QResizeEvent* e) {
     uklad();
 }
 
-void FormBadanieASF14::uklad() {
-    ui->FrameProbka->resize(ui->FrameProbka->sizeHint().boundedTo(size()));
-    ui->FrameProbka->move(std::max(0, (width() - ui->FrameProbka->width()) / 2),
-                          std::max(0, (height() - ui->FrameProbka->height()) / 2));
+void FormBadanieASF14::uklad() { ramki->uloz(); }
+
+void FormBadanieASF14::keyPressEvent(QKeyEvent* e) {
+    // Escape cancels the open frame (asking first when it holds typed changes); it never
+    // leaves the window, which is left through "&Zamknij".
+    if (!wspolne::EscapeAnulujeRamke(e, {{ui->FrameProbka, [this] { anuluj(); }}})) QDialog::keyPressEvent(e);
+}
+
+void FormBadanieASF14::closeEvent(QCloseEvent* e) {
+    // Closed through its title bar, the window drops what its frame holds.
+    if (!ui->FrameProbka->isHidden()) anuluj();
+    QDialog::closeEvent(e);
 }
 
 bool FormBadanieASF14::eventFilter(QObject* o, QEvent* e) {

@@ -18,6 +18,7 @@ namespace Ui {
 class FormBadanieASF14;
 }
 namespace tavrel::wspolne {
+class RamkiPodListami;
 struct OpcjeNastepnej;
 class ZrodloDanych;
 struct Odmowa;
@@ -48,6 +49,8 @@ protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -77,6 +80,7 @@ private:
     void badanie(bool z, QWidget* check, QWidget* ramka, QComboBox* wynik);
 
     std::unique_ptr<Ui::FormBadanieASF14> ui;
+    wspolne::RamkiPodListami* ramki = nullptr;
     wspolne::ZrodloDanych* DataBad;
     QPointer<FormPartiaASF14> Partie;
 

@@ -104,6 +104,9 @@ FormPartiaASF14::FormPartiaASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
     ui->TextPowiat->installEventFilter(this);
     ui->FramePartia->installEventFilter(this);
     ui->LabelNazPowiat->installEventFilter(this);
+    // The entry and search frames lie under the lists; Escape asks before dropping typed changes.
+    ramki = new wspolne::RamkiPodListami(this, {ui->FramePartia, ui->FramePartiaG, ui->FrameSzukaj});
+    wspolne::PilnujZmian({ui->FramePartia, ui->FramePartiaG});
 
     // The popup menu of the batch frame.
     menu1 = wspolne::MenuRamkiPartii(this, [this] { rejestrPowiatow(); }, [this] { rejestrLekarzy(); });
@@ -314,18 +317,16 @@ void FormPartiaASF14::resizeEvent(QResizeEvent* e) {
     uklad();
 }
 
-// The frames lie centred over the lists (the search frame somewhat higher); the print
+// The entry and search frames lie under the lists, the waiting frame centred; the print
 // choice at the left of "D&rukuj", level with its bottom.
 void FormPartiaASF14::uklad() {
+    if (width() <= 0 || height() <= 0) return;
+    ramki->uloz();
     const int W = width(), H = height();
-    if (W <= 0 || H <= 0) return;
-    for (QWidget* f : {static_cast<QWidget*>(ui->FramePartia), static_cast<QWidget*>(ui->FramePartiaG),
-                       static_cast<QWidget*>(ui->FrameCzekaj), static_cast<QWidget*>(ui->FrameSzukaj)}) {
-        const QSize s = f->sizeHint().boundedTo(size());
-        f->resize(s);
-        const int y = f == ui->FrameSzukaj ? int(H / 2 - 1.4 * s.height()) : (H - s.height()) / 2;
-        f->move(std::max(0, (W - s.width()) / 2), std::max(0, y));
-    }
+    QWidget* f = ui->FrameCzekaj;
+    const QSize s = f->sizeHint().boundedTo(size());
+    f->resize(s);
+    f->move(std::max(0, (W - s.width()) / 2), std::max(0, (H - s.height()) / 2));
     ui->FrameWynik->resize(ui->FrameWynik->sizeHint());
     const QRect d = ui->ComDrukuj->geometry();
     ui->FrameWynik->move(std::max(0, d.left() - ui->FrameWynik->width()),

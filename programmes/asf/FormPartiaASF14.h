@@ -23,6 +23,7 @@ class FormPartiaASF14;
 }
 
 namespace tavrel::wspolne {
+class RamkiPodListami;
 class ZrodloDanych;
 struct Odmowa;
 struct Trafienie;
@@ -133,6 +134,7 @@ private:
     void protokol();
 
     std::unique_ptr<Ui::FormPartiaASF14> ui;
+    wspolne::RamkiPodListami* ramki = nullptr;
     ZrodloDanych* DataPartia;
     ZrodloDanych* DataPartiaG;
     QMenu* menu1;

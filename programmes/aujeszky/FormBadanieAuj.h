@@ -17,6 +17,7 @@ class FormBadanieAuj;
 }
 namespace tavrel::wspolne {
 struct OpcjeNastepnej;
+class RamkiPodListami;
 class ZrodloDanych;
 struct Odmowa;
 }  // namespace tavrel::wspolne
@@ -49,6 +50,8 @@ protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -79,6 +82,7 @@ private:
     void nieBadaj(bool z);
 
     std::unique_ptr<Ui::FormBadanieAuj> ui;
+    wspolne::RamkiPodListami* ramki = nullptr;
     wspolne::ZrodloDanych* DataBad;
     QPointer<FormPartiaAuj> Partie;
 
