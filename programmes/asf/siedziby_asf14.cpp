@@ -51,8 +51,8 @@ std::optional<Odmowa> SprawdzSiedzibeAsf14(const DaneSiedzibyAsf14& d, const QSt
                           QStringLiteral("Nieprawidłowa liczba pogłowia świń w stadzie ogółem. Popraw!"),
                           QStringLiteral("TextOgolem")))
         return o;
-    if (auto o = wymagana(8, d.budynkow, 32767, QStringLiteral("Wprowadź liczbę budynków w którym są świnie!"),
-                          QStringLiteral("Nieprawidłowa liczba budynków w którym są świnie. Popraw!"),
+    if (auto o = wymagana(8, d.budynkow, 32767, QStringLiteral("Wprowadź liczbę budynków, w których są świnie!"),
+                          QStringLiteral("Nieprawidłowa liczba budynków, w których są świnie. Popraw!"),
                           QStringLiteral("TextBudynkow")))
         return o;
     if (d.budynekNr.isEmpty())

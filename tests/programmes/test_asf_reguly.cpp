@@ -176,9 +176,9 @@ private Q_SLOTS:
         QTest::newRow("7 herd size not a number") << "1401" << w({"ogolem-x"}) << 7 << "OSTRZEŻENIE"
             << "Nieprawidłowa liczba pogłowia świń w stadzie ogółem. Popraw!" << "TextOgolem";
         QTest::newRow("8 no buildings") << "1401" << w({"budynkow", "budynek"}) << 8 << "OSTRZEŻENIE"
-                                        << "Wprowadź liczbę budynków w którym są świnie!" << "TextBudynkow";
+                                        << "Wprowadź liczbę budynków, w których są świnie!" << "TextBudynkow";
         QTest::newRow("9 buildings not a number") << "1401" << w({"budynkow-x"}) << 9 << "OSTRZEŻENIE"
-            << "Nieprawidłowa liczba budynków w którym są świnie. Popraw!" << "TextBudynkow";
+            << "Nieprawidłowa liczba budynków, w których są świnie. Popraw!" << "TextBudynkow";
         QTest::newRow("10 no building") << "1401" << w({"budynek", "status"}) << 10 << "OSTRZEŻENIE"
                                         << "Wprowadź pobrano z budynku nr!" << "TextBudynekNr";
         QTest::newRow("11 no status") << "1401" << w({"status", "rodzaj"}) << 11 << "OSTRZEŻENIE" << "Wybierz status stada!"
@@ -195,7 +195,7 @@ private Q_SLOTS:
         QTest::newRow("16 fatteners not a number") << "1401" << w({"tuczniki-x"}) << 16 << "OSTRZEŻENIE"
             << "Nieprawidłowa liczba tuczników. Popraw!" << "TextTucznikow";
         QTest::newRow("17 fatteners above the building") << "1401" << w({"tuczniki-duzo"}) << 17 << "OSTRZEŻENIE"
-            << "Liczba tucznikow nie może być większa od liczby świń w badanym budynku!" + Popraw << "TextTucznikow";
+            << "Liczba tuczników nie może być większa od liczby świń w badanym budynku!" + Popraw << "TextTucznikow";
         QTest::newRow("18 sows not a number") << "1401" << w({"lochy-x"}) << 18 << "OSTRZEŻENIE"
                                               << "Nieprawidłowa liczba loch. Popraw!" << "TextLoch";
         QTest::newRow("19 sows above the building") << "1401" << w({"lochy-duzo"}) << 19 << "OSTRZEŻENIE"
@@ -205,13 +205,13 @@ private Q_SLOTS:
         QTest::newRow("21 boars above the building") << "1401" << w({"knury-duzo"}) << 21 << "OSTRZEŻENIE"
             << "Liczba knurów nie może być większa od liczby świń w badanym budynku!" + Popraw << "TextKnurow";
         QTest::newRow("22 piglets not a number") << "1401" << w({"prosieta-x"}) << 22 << "OSTRZEŻENIE"
-                                                 << "Nieprawidłowa liczba prosiat. Popraw!" << "TextProsiat";
+                                                 << "Nieprawidłowa liczba prosiąt. Popraw!" << "TextProsiat";
         QTest::newRow("23 piglets above the building") << "1401" << w({"prosieta-duzo"}) << 23 << "OSTRZEŻENIE"
-            << "Liczba prosiat nie może być większa od liczby świń w badanym budynku!" + Popraw << "TextProsiat";
+            << "Liczba prosiąt nie może być większa od liczby świń w badanym budynku!" + Popraw << "TextProsiat";
         QTest::newRow("24 weaners not a number") << "1401" << w({"warchlaki-x"}) << 24 << "OSTRZEŻENIE"
-                                                 << "Nieprawidłowa liczba Warchlakow. Popraw!" << "TextWarchlakow";
+                                                 << "Nieprawidłowa liczba warchlaków. Popraw!" << "TextWarchlakow";
         QTest::newRow("25 weaners above the building") << "1401" << w({"warchlaki-duzo"}) << 25 << "OSTRZEŻENIE"
-            << "Liczba Warchlakow nie może być większa od liczby świń w badanym budynku!" + Popraw << "TextWarchlakow";
+            << "Liczba warchlaków nie może być większa od liczby świń w badanym budynku!" + Popraw << "TextWarchlakow";
         QTest::newRow("26 the categories do not sum up") << "1401" << w({"suma", "obecnosc"}) << 26 << "OSTRZEŻENIE"
             << "'Liczba świń w badanym budynku' nie może być różna od sumy pól:\n    'Liczba tuczników w budynku'\n"
                "    'Liczba loch w budynku'\n    'Liczba knurów w budynku'\n    'Liczba prosiąt w budynku'\n"
