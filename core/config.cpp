@@ -247,6 +247,8 @@ void WczytajParametry() {
                 otworzBaze(g().BazaRobot, wartosc + QStringLiteral("Robot.mdb"));
             } else if (klucz == QLatin1String("RAPORTY")) {
                 g().KatalogRaporty = wartosc;
+            } else if (klucz == QLatin1String("MAPA") && !wartosc.isEmpty()) {
+                AdresMapySerwisu() = wartosc;
             }
             // DZIEN and any other key: accepted and ignored
         }
@@ -254,6 +256,11 @@ void WczytajParametry() {
     } catch (const Blad&) {
         PokazBlad(TytulBladParametrow);
     }
+}
+
+QString& AdresMapySerwisu() {
+    static QString adres = QStringLiteral("https://www.google.com/maps/place/");
+    return adres;
 }
 
 }  // namespace tavrel

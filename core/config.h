@@ -25,6 +25,10 @@ struct Ini {
 };
 Ini CzytajIni();
 
+// The map service's place page a herd seat's address is appended to: key MAPA of
+// Tavrel.ini, this one unless the file names another.
+QString& AdresMapySerwisu();
+
 // Creates the folder (Windows form, e.g. "R:\Dane\2024") when it does not exist; a failure
 // raises Blad (75) to the caller.
 void TworzKatalog(const QString& winPath);

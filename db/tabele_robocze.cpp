@@ -57,17 +57,27 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
                << Calk("UjemBr") << Tekst("NrPismaPrzewodniego", 50) << Tekst("Platnosc", 50)
                << Tekst("BadanieNr", 2);
         partia << kolumnyAuj(partia, programy::PartiaAuj(QStringLiteral("0000")));
+        // The ASF farm protocol: the farm batch's columns, the district as four characters
+        // and the detailed materials described by kind.
+        partia << kolumnyAuj(partia, programy::PartiaASF14(QStringLiteral("0000")));
+        partia << kolumnyAuj(partia, {QString(), {Tekst("KodPIW", 4), Memo("NarzadyWewnetrzne"), Memo("Kosc"),
+                                                  Memo("WezlyChlonne"), Memo("Inne")}});
 
         // Herd seats of a serology protocol and of a tuberculosis result sheet: the counts
         // of both, the tuberculin ampoules of the second.
         QList<Column> partiaG = KolumnyPartiaGSer();
         partiaG << Calk("Zbadano") << Calk("Dod") << Calk("Ujem") << Calk("DodUjem") << Tekst("Klient", 255)
                 << Tekst("WgAgencji", 100);
+        // The ASF farm protocol puts the farm's range of sample numbers in BudynekNr and the
+        // list of its ear tags in NrKolczyka.
+        partiaG << Tekst("BudynekNr", 13) << Memo("NrKolczyka");
         partiaG << kolumnyAuj(partiaG, programy::PartiaGAuj());
+        partiaG << kolumnyAuj(partiaG, programy::PartiaGASF14());
         for (const Column& c : KolumnyPartiaGGr())
             if (c.name.startsWith(QLatin1String("IlAmpulek"))) partiaG << c;
         QList<Column> badanie = KolumnyBadanieSer();
         badanie << kolumnyAuj(badanie, programy::BadanieAuj());
+        badanie << kolumnyAuj(badanie, programy::BadanieASF14());
 
         // The tuberculin test batch of a result sheet: the month table's columns (the
         // district as text) and the two expiry dates as the sheet prints them.

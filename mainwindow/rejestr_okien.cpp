@@ -22,6 +22,9 @@
 #include "programmes/billing/FormModLiczSGrL123.h"
 #include "programmes/aujeszky/FormBadanieAuj.h"
 #include "programmes/aujeszky/FormPartiaAuj.h"
+#include "programmes/asf/FormBadanieASF14.h"
+#include "programmes/asf/FormPartiaASF14.h"
+#include "db/programy/okna_programow.h"
 #include "programmes/billing/FormModLiczSerGr.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/serology/FormBadanie.h"
@@ -33,6 +36,8 @@
 #include "programmes/tuberculosis/FormBadanieGr.h"
 #include "programmes/tuberculosis/FormPartiaGr.h"
 #include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
+
+#include <QLabel>
 
 namespace tavrel::glowne {
 
@@ -145,6 +150,22 @@ void ZarejestrujOkna() {
             PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
         },
         [] { return static_cast<QWidget*>(aujeszky::FormBadanieAuj::instancja()); });
+
+    // The ASF farm batch window, asked for by its programme entry over the month's ASF farm
+    // database: the window copies the working date and binds its lists itself. Its sample
+    // window is opened from it for the current farm.
+    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::PartiaASF14, [](const db::programy::UstawieniaOkna&) {
+        asf::FormPartiaASF14* w = asf::FormPartiaASF14::instancja();
+        w->przygotuj();
+        w->setWindowState(w->windowState() | Qt::WindowMaximized);
+        w->exec();
+    });
+    UstawOkno(
+        QStringLiteral("FormBadanieASF14"),
+        [](const UstawieniaOkna&) {
+            PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
+        },
+        [] { return static_cast<QWidget*>(asf::FormBadanieASF14::instancja()); });
 
     // The serology and tuberculosis billing: the rates window opened by the menu entry,
     // and the windows of the bills' own module that the settlement list opens by name.

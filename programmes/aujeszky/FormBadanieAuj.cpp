@@ -10,6 +10,7 @@
 #include "programmes/aujeszky/probki_auj.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/okno_partii.h"
+#include "programmes/common/okno_probek.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormBadanieAuj.h"
@@ -408,25 +409,12 @@ void FormBadanieAuj::anuluj() {
     Klawisze(true);
 }
 
-void FormBadanieAuj::zaznaczWszystkie(bool z) {
-    if (!NowyWpis) return;
-    if (z) {
-        for (QCheckBox* c : {ui->CheckNast, ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckKodKresk}) c->setChecked(true);
-    } else {
-        ui->CheckNast->setChecked(false);
-        for (QCheckBox* c : {ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckKodKresk}) {
-            c->setChecked(false);
-            c->setEnabled(false);
-        }
-    }
-}
+void FormBadanieAuj::zaznaczWszystkie(bool z) { wspolne::ZaznaczWszystkieOpcje(opcje(), NowyWpis, z); }
 
-void FormBadanieAuj::nastepna(bool z) {
-    if (!NowyWpis) return;
-    for (QCheckBox* c : {ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckKodKresk}) {
-        if (!z) c->setChecked(false);
-        c->setEnabled(z);
-    }
+void FormBadanieAuj::nastepna(bool z) { wspolne::NastepnaProbka(opcje(), NowyWpis, z); }
+
+wspolne::OpcjeNastepnej FormBadanieAuj::opcje() const {
+    return {ui->CheckNast, ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckKodKresk};
 }
 
 void FormBadanieAuj::autoKod(bool z) {
@@ -478,21 +466,12 @@ void FormBadanieAuj::zapisz() {
             NowyWpis = false;
             return zamknij();
         }
-        OstatniNrStado = *wspolne::NaCalkowita16(p.nrStado);
-        OstatniNrProbki = *wspolne::NaCalkowita16(p.nrProbki);
-        if (ui->CheckKodKresk->isChecked()) {
-            if (const auto nastepnyKod = NastepnyKodKreskowy(p.kodKreskowy)) ui->TextKodKreskowy->setText(*nastepnyKod);
-            else msg::ask(KodNieNumeryczny());
-        } else {
-            ui->TextKodKreskowy->clear();
-        }
-        dodaj();
-        if (!MoznaDodac) return;
-        if (ui->CheckWiek->isChecked()) ui->TextWiek->setText(p.wiek);
-        if (ui->CheckNrKolczyka->isChecked()) ui->TextNrKolczyka->setText(p.nrKolczyka);
-        ui->TextNrStado->setText(QString::number(OstatniNrStado + 1));
-        ui->TextNrProbki->setText(QString::number(OstatniNrProbki + 1));
-        ui->TextKodKreskowy->setFocus();
+        wspolne::NastepnaWSerii(opcje(),
+                                {ui->TextKodKreskowy, ui->TextNrStado, ui->TextNrProbki, ui->TextWiek, ui->TextNrKolczyka},
+                                {p.nrStado, p.nrProbki, p.kodKreskowy, p.wiek, p.nrKolczyka}, [this] {
+                                    dodaj();
+                                    return MoznaDodac;
+                                });
     } catch (const Blad&) {
         Klawisze(true);
         PokazBlad(Powiadom);

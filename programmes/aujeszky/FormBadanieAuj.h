@@ -16,6 +16,7 @@ namespace Ui {
 class FormBadanieAuj;
 }
 namespace tavrel::wspolne {
+struct OpcjeNastepnej;
 class RamkiPodListami;
 class ZrodloDanych;
 struct Odmowa;
@@ -76,6 +77,7 @@ private:
     void zmienNumery();
     void zaznaczWszystkie(bool z);
     void nastepna(bool z);
+    wspolne::OpcjeNastepnej opcje() const;
     void autoKod(bool z);
     void nieBadaj(bool z);
 
@@ -86,7 +88,6 @@ private:
 
     bool NowyWpis = false;
     QString StaryNrProbki, StaryNrStado, StaryKodKreskowy;
-    int OstatniNrStado = 0, OstatniNrProbki = 0;
     bool MoznaDodac = true;
     QString SortowanieProbek;
 };

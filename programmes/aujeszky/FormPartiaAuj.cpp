@@ -120,17 +120,7 @@ FormPartiaAuj::FormPartiaAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     ui->LabelNazPowiat->installEventFilter(this);
 
     // The popup menu of the batch frame.
-    menu1 = new QMenu(this);
-    menu1->setObjectName(QStringLiteral("menu1"));
-    QAction* menPIW = menu1->addAction(QStringLiteral("Wstaw kod powiatu"));
-    menPIW->setObjectName(QStringLiteral("menPIW"));
-    QAction* menLecznica = menu1->addAction(QStringLiteral("Dopisz lecznicę/lekarza"));
-    menLecznica->setObjectName(QStringLiteral("menLecznica"));
-    menu1->addSeparator()->setObjectName(QStringLiteral("k"));
-    QAction* menUkryj = menu1->addAction(QStringLiteral("Ukryj"));
-    menUkryj->setObjectName(QStringLiteral("menUkryj"));
-    connect(menPIW, &QAction::triggered, this, &FormPartiaAuj::rejestrPowiatow);
-    connect(menLecznica, &QAction::triggered, this, &FormPartiaAuj::rejestrLekarzy);
+    menu1 = wspolne::MenuRamkiPartii(this, [this] { rejestrPowiatow(); }, [this] { rejestrLekarzy(); });
 
     // Window buttons.
     connect(ui->ComEdytuj, &QPushButton::clicked, this, &FormPartiaAuj::otworzProbki);
@@ -267,17 +257,7 @@ void FormPartiaAuj::przygotuj() {
     g().InicjujOkno = true;
     ui->LabData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
     ui->LabiNFO->clear();
-    otwieranie = true;
-    try {
-        wspolne::PowiazPartie(DataPartia);
-        if (DataPartia->pusty())
-            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = 0"));
-        else
-            PokazSiedzibyPartii();
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
-    otwieranie = false;
+    wspolne::OtworzListy(siatki(), &otwieranie, [this] { PokazSiedzibyPartii(); });
 }
 
 bool FormPartiaAuj::event(QEvent* e) {
@@ -857,61 +837,21 @@ void FormPartiaAuj::zapiszSiedzibe() {
 // "&Pobierz": the plan of the year (the monitoring plan in a monitoring round of
 // voivodeship "14") or the herd-seat register; the choice lands in the frame.
 void FormPartiaAuj::pobierzSiedzibe() {
-    QString kod = QStringLiteral("Auj");
-    if (wojewodztwo() == QLatin1String("14") && DataPartia->tekst(QStringLiteral("BadanieNr")) == QLatin1String("M")) {
-        qint64 ile = 0;
-        try {
-            const QString plik = db::SciezkaRoku(QStringLiteral("StadoM"), kodAktywny(), dataRobocza().year());
-            if (db::PlikIstnieje(plik)) ile = db::OtworzBaze(plik).scalar(QStringLiteral("SELECT count(*) FROM SWINIE")).toLongLong();
-        } catch (const Blad&) {
-            ile = 0;  // an unreadable monitoring plan is an empty one
-        }
-        if (ile > 0) kod = QStringLiteral("AujM");
-        else
-            PokazInfo(QStringLiteral("Brak siedzib stad w oddzielnym planie na monitoring ChA.\nPrzełączam na ogólny plan badań!"),
-                      QStringLiteral("INFORMACJA"));
-    }
-    g().KodWywolania = kod;
-    g().InicjujOkno = true;
-    if (ui->CheckPobierzPlan->isChecked()) serologia::PokazPlanBadan();
-    else slowniki::WybierzSiedzibeStada(kod);
-    (ui->TextWlasciciel->text().isEmpty() ? ui->TextWlasciciel : ui->TextOgolem)->setFocus();
+    const bool monitoring =
+        wojewodztwo() == QLatin1String("14") && DataPartia->tekst(QStringLiteral("BadanieNr")) == QLatin1String("M");
+    wspolne::PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), QStringLiteral("Auj"),
+                             monitoring ? QStringLiteral("AujM") : QString(), QStringLiteral("SWINIE"),
+                             [] { serologia::PokazPlanBadan(); });
 }
 
 // Leaving the herd-number field: the herd register of the year, then the register of herd
 // seats, fill the owner and address (the first departure after an edit opens keeps the
 // loaded values).
-void FormPartiaAuj::szukajNrGospod() {
-    const QString nr = ui->TextNrGospodarstwa->text();
-    if (nr.isEmpty()) return;
-    if (g().KodWywolania == QLatin1String("Popraw")) {
-        g().KodWywolania.clear();
-        return;
-    }
-    try {
-        std::optional<wspolne::ZnalezionaSiedziba> s =
-            wspolne::SzukajWRejestrzeStad(nr, kodAktywny(), dataRobocza(), QStringLiteral("SWINIE"));
-        if (!s) {
-            const auto r = g().BazaStale.first(QStringLiteral("SELECT * FROM Gospodarstwo WHERE NRGOSPOD = ?"), {nr});
-            if (!r) return;
-            s = wspolne::ZnalezionaSiedziba{r->text(QStringLiteral("NrGospod")), r->text(QStringLiteral("Wlasciciel")),
-                                            r->text(QStringLiteral("MiejscowoscPobr")), r->text(QStringLiteral("NrPosesja")),
-                                            r->has(QStringLiteral("Gmina")) ? r->text(QStringLiteral("Gmina")) : QString()};
-        }
-        {
-            const QSignalBlocker cisza(ui->TextNrGospodarstwa);
-            ui->TextNrGospodarstwa->setText(s->nrGospod);
-        }
-        ui->TextWlasciciel->setText(s->wlasciciel);
-        ui->TextGmina->setText(s->gmina);
-        ui->TextMiejscowoscPobr->setText(s->miejscowosc);
-        ui->TextNrPosesja->setText(s->nrPosesja);
-        ui->TextOgolem->setFocus();
-    } catch (const Blad& b) {
-        msg::ask({QStringLiteral("POBIERANIE DANYCH"),
-                  QStringLiteral("Błąd pobierania danych o siedzibie stada! ") + QString::number(b.numer) + b.opis,
-                  msg::Icon::Information});
-    }
+void FormPartiaAuj::szukajNrGospod() { wspolne::SzukajNrGospod(polaSwin(), QStringLiteral("SWINIE")); }
+
+wspolne::PolaSiedzibySwin FormPartiaAuj::polaSwin() const {
+    return {ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextGmina, ui->TextMiejscowoscPobr, ui->TextNrPosesja,
+            ui->TextOgolem};
 }
 
 // One building with pigs: it is the sampled one and holds the whole herd.

@@ -30,6 +30,7 @@ struct Odmowa;
 struct Trafienie;
 struct SiatkiPartii;
 struct PolaSzukania;
+struct PolaSiedzibySwin;
 }  // namespace tavrel::wspolne
 
 namespace tavrel::aujeszky {
@@ -124,6 +125,7 @@ private:
     void zapiszSiedzibe();
     void pobierzSiedzibe();
     void szukajNrGospod();
+    wspolne::PolaSiedzibySwin polaSwin() const;
     bool jedenBudynek();
     void pokazRamkeSiedziby(const QString& tytul);
     void wczytajSiedzibe(bool kopia);

@@ -58,22 +58,7 @@ std::optional<Odmowa> SprawdzPartieAuj(const DanePartiiAuj& d, const QString& ko
         return Odmowa{4, wspolne::OstrzezenieZnaku(podpis), {}, false};
     if (!d.iloscProbek.isEmpty() && !wspolne::CzyLiczba(d.iloscProbek))
         return zwykla(5, QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), QStringLiteral("TextIloscProbek"));
-    if (d.nr.isEmpty()) return zwykla(6, QStringLiteral("Wprowadź numer partii!"), QStringLiteral("TextNrPartii"));
-    if (!stale.first(QStringLiteral("SELECT 1 FROM PIW")))
-        return zwykla(7, QStringLiteral("Brak danych. Uzupełnij informacje o powiatach!"));
-    if (!stale.first(QStringLiteral("SELECT 1 FROM PIW WHERE IDPIW = ?"), {d.powiat.trimmed()})) {
-        Odmowa o = zwykla(8,
-                          d.powiat.trimmed().isEmpty()
-                              ? QStringLiteral("Wprowadź kod powiatu!")
-                              : QStringLiteral("Brak zdefiniowanego powiatu o numerze ") + d.powiat.trimmed() +
-                                    QStringLiteral("\nDopisz powiat w menu Definicje -> PIW i spróbuj ponownie!"),
-                          QStringLiteral("TextPowiat"));
-        o.zaznacz = true;
-        return o;
-    }
-    if (!wspolne::CzyLiczba(d.nr))
-        return zwykla(9, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
-    if (d.powiat.isEmpty()) return zwykla(10, QStringLiteral("Wprowadź poprawny numer powiatu!"), QStringLiteral("TextPowiat"));
+    if (auto o = wspolne::NumerIPowiat(d.nr, d.powiat, stale, 6)) return o;
     const QString dopisz = QStringLiteral("\nDane o lecznicy/lekarzu należy uzupełnić w menu Definicje -> Lekarz");
     if (woj == QLatin1String("02") && d.lecznica.isEmpty())
         return ostrzezenie(11, QStringLiteral("Wybierz lecznicę!") + dopisz, QStringLiteral("ComboLecznica"));
@@ -144,37 +129,6 @@ WynikZapisuAuj ZapiszPartieAuj(const sql::Database& program, const DanePartiiAuj
         if (!wynik.odmowa) wynik.id = program.insert(QStringLiteral("Partia"), w);
     });
     return wynik;
-}
-
-QString NazwaPowiatu(const sql::Database& stale, const QString& kod) {
-    const auto r = stale.first(QStringLiteral("SELECT * FROM PIW WHERE IDPIW = ?"), {kod.trimmed()});
-    if (!r) return {};
-    return r->text(QStringLiteral("Nazwa")) + QStringLiteral(", ") + r->text(QStringLiteral("KodPocztowy")) +
-           QStringLiteral(" ") + r->text(QStringLiteral("Miasto")) + QStringLiteral(", ") + r->text(QStringLiteral("Ulica"));
-}
-
-void UsunSiedzibeAuj(const sql::Database& program, qint64 id, qint64 partiaG) {
-    // A herd seat never stays without some of its samples, nor samples without their seat.
-    program.transaction([&] {
-        program.exec(QStringLiteral("DELETE FROM Badanie WHERE PartiaG = ?"), {partiaG});
-        program.exec(QStringLiteral("DELETE FROM PartiaG WHERE %1 = ?").arg(program.id()), {id});
-    });
-}
-
-bool UsunPartieAuj(const sql::Database& program, qint64 id, qint64 partia) {
-    bool usunieta = false;
-    program.transaction([&] {
-        if (program.first(QStringLiteral("SELECT 1 FROM PartiaG WHERE Partia = ?"), {partia})) return;
-        program.exec(QStringLiteral("DELETE FROM Partia WHERE %1 = ?").arg(program.id()), {id});
-        usunieta = true;
-    });
-    return usunieta;
-}
-
-QString AdresMapy(const QString& wojewodztwo, const QString& miejscowosc, const QString& nrPosesja) {
-    QString adres = miejscowosc + u'+' + nrPosesja;
-    adres.replace(u' ', u'+');
-    return PrefiksMapy + wojewodztwo + u'+' + adres;
 }
 
 }  // namespace tavrel::aujeszky

@@ -5,6 +5,7 @@
 #include "platform/database.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/partie.h"
+#include "programmes/common/siedziby.h"
 
 #include <QString>
 #include <QStringList>
@@ -69,9 +70,8 @@ struct WynikZapisuAuj {
 WynikZapisuAuj ZapiszPartieAuj(const sql::Database& program, const DanePartiiAuj& d, const QString& kodAktywny,
                                std::optional<qint64> edytowany);
 
-// The district office's label for a district code: "Nazwa, KodPocztowy Miasto, Ulica"
-// (a missing field empty); empty when the PIW register has no such office.
-QString NazwaPowiatu(const sql::Database& stale, const QString& kod);
+// The district office's label for a district code.
+using wspolne::NazwaPowiatu;
 
 }  // namespace tavrel::aujeszky
 
@@ -79,14 +79,16 @@ namespace tavrel::aujeszky {
 
 // Deletes the herd seat (the PartiaG row with the identity `id`, numbered `partiaG`) with
 // its samples, all or nothing.
-void UsunSiedzibeAuj(const sql::Database& program, qint64 id, qint64 partiaG);
+inline void UsunSiedzibeAuj(const sql::Database& program, qint64 id, qint64 partiaG) {
+    wspolne::UsunSiedzibe(program, id, partiaG);
+}
 // Deletes the batch row `id` when no herd seat of number `partia` is left; true when it went.
-bool UsunPartieAuj(const sql::Database& program, qint64 id, qint64 partia);
+inline bool UsunPartieAuj(const sql::Database& program, qint64 id, qint64 partia) {
+    return wspolne::UsunPartie(program, id, partia);
+}
 
-// The map service's place page of a herd seat: the prefix (ending in "/maps/place/"), the
-// voivodeship's name, "+", then the locality, "+" and the street, every blank of the
-// address made "+". Nothing is encoded.
+// The map service's place page of a herd seat (the program's default base address).
 inline const QString PrefiksMapy = QStringLiteral("https://www.google.com/maps/place/");
-QString AdresMapy(const QString& wojewodztwo, const QString& miejscowosc, const QString& nrPosesja);
+using wspolne::AdresMapy;
 
 }  // namespace tavrel::aujeszky

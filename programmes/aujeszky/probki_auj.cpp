@@ -3,6 +3,7 @@
 #include "core/tekst.h"
 #include "platform/dateformat.h"
 #include "programmes/common/partie.h"
+#include "programmes/common/probki.h"
 #include "programmes/common/zrodlo_danych.h"
 
 namespace tavrel::aujeszky {
@@ -15,18 +16,9 @@ namespace {
 
 const QString CR = QStringLiteral("\r");
 
-Odmowa kontrola(int numer, const QString& tekst, const QString& pole) {
-    return {numer, msg::Box{QStringLiteral("KONTROLA POPRAWNOŚCI"), tekst, msg::Icon::Warning}, pole, false};
-}
-
 std::optional<double> liczba(const QString& t) {
     if (!wspolne::CzyLiczba(t)) return std::nullopt;
     return liczby().toDouble(t.trimmed());
-}
-
-// The identifier takes part in a lookup: a new sample, or a value the edit changed.
-bool zmieniony(const KontekstProbkiAuj& k, const QString& wartosc, const QString& stara) {
-    return k.nowa || wartosc.trimmed() != stara;
 }
 
 // Whether the dictionary holds the value, letter case ignored.
@@ -120,43 +112,20 @@ std::optional<Odmowa> k12KodDlugi(const ProbkaAuj& p, const KontekstProbkiAuj& k
                              QStringLiteral("TextKodKreskowy"));
 }
 
+wspolne::KontekstProbki wspolny(const KontekstProbkiAuj& k) {
+    return {k.baza, k.partia, k.partiaG, k.nowa, k.staryNrStado, k.staryNrProbki, k.staryKodKreskowy};
+}
+
 std::optional<Odmowa> k13KodWMiesiacu(const ProbkaAuj& p, const KontekstProbkiAuj& k) {
-    const QString kod = p.kodKreskowy.trimmed();
-    if (kod.isEmpty() || !zmieniony(k, kod, k.staryKodKreskowy)) return {};
-    const auto r = k.baza.first(QStringLiteral("SELECT b.NrProbki, g.Partia, g.NrGospod, g.Wlasciciel, p.DataPobr "
-                                               "FROM Badanie b LEFT JOIN PartiaG g ON g.PartiaG = b.PartiaG "
-                                               "LEFT JOIN Partia p ON p.Partia = g.Partia WHERE b.KodKreskowy = ?"),
-                                {kod});
-    if (!r) return {};
-    const QString data = r->value(QStringLiteral("DataPobr")).isNull()
-                             ? QString()
-                             : wspolne::TekstWartosci(r->value(QStringLiteral("DataPobr")), sql::Typ::Date);
-    return kontrola(13,
-                    QStringLiteral("Kod kreskowy: ") + p.kodKreskowy + QStringLiteral(" już istnieje w partii nr:  ") +
-                        r->text(QStringLiteral("Partia")) + CR + QStringLiteral("     Data pobrania próbek:  ") + data + CR +
-                        QStringLiteral("     Nr siedziby stada:  ") + r->text(QStringLiteral("NrGospod")) + CR +
-                        QStringLiteral("     Właściciel:  ") + r->text(QStringLiteral("Wlasciciel")) + CR +
-                        QStringLiteral("     Próbka nr:  ") + r->text(QStringLiteral("NrProbki")) + CR + QStringLiteral("Popraw!"),
-                    QStringLiteral("TextKodKreskowy"));
+    return wspolne::KodWMiesiacu(p.kodKreskowy, wspolny(k), 13);
 }
 
 std::optional<Odmowa> k14NrStadoWSiedzibie(const ProbkaAuj& p, const KontekstProbkiAuj& k) {
-    if (!zmieniony(k, p.nrStado, k.staryNrStado)) return {};
-    if (!k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ? AND NrStado = ?"),
-                      {k.partiaG, *wspolne::NaCalkowita16(p.nrStado)}))
-        return {};
-    return kontrola(14, QStringLiteral("Nr w stadzie: ") + p.nrStado + QStringLiteral(" już istnieje! Popraw!"),
-                    QStringLiteral("TextNrStado"));
+    return wspolne::NrStadoWSiedzibie(p.nrStado, wspolny(k), 14);
 }
 
 std::optional<Odmowa> k15NrProbkiWPartii(const ProbkaAuj& p, const KontekstProbkiAuj& k) {
-    if (!zmieniony(k, p.nrProbki, k.staryNrProbki)) return {};
-    if (!k.baza.first(QStringLiteral("SELECT 1 FROM Badanie b INNER JOIN PartiaG g ON g.PartiaG = b.PartiaG "
-                                     "WHERE g.Partia = ? AND b.NrProbki = ?"),
-                      {k.partia, *wspolne::NaCalkowita16(p.nrProbki)}))
-        return {};
-    return kontrola(15, QStringLiteral("Nr probki: ") + p.nrProbki + QStringLiteral(" w edytowanej partii już istnieje! Popraw!"),
-                    QStringLiteral("TextNrProbki"));
+    return wspolne::NrProbkiWPartii(p.nrProbki, wspolny(k), 15);
 }
 
 std::optional<Odmowa> k16Objawy(const ProbkaAuj& p, const KontekstProbkiAuj&) {
@@ -220,19 +189,14 @@ QVariantMap KolumnyProbkiAuj(const ProbkaAuj& p, const KontekstProbkiAuj& k) {
 }
 
 WynikProbki ZapiszProbkeAuj(const ProbkaAuj& p, const KontekstProbkiAuj& k, std::optional<qint64> edytowany) {
-    WynikProbki wynik;
-    k.baza.transaction([&] {
-        for (const auto& kontrola : {k13KodWMiesiacu, k14NrStadoWSiedzibie, k15NrProbkiWPartii})
-            if ((wynik.odmowa = kontrola(p, k))) return;
-        const QVariantMap w = KolumnyProbkiAuj(p, k);
-        if (edytowany) {
-            k.baza.update(QStringLiteral("Badanie"), *edytowany, w);
-            wynik.id = *edytowany;
-        } else {
-            wynik.id = k.baza.insert(QStringLiteral("Badanie"), w);
-        }
-    });
-    return wynik;
+    return wspolne::ZapiszProbke(
+        k.baza, KolumnyProbkiAuj(p, k),
+        [&]() -> std::optional<Odmowa> {
+            for (const auto& kontrola : {k13KodWMiesiacu, k14NrStadoWSiedzibie, k15NrProbkiWPartii})
+                if (auto o = kontrola(p, k)) return o;
+            return std::nullopt;
+        },
+        edytowany);
 }
 
 std::optional<msg::Box> LimitDodania(const QString& kodAktywny, const QString& powtorne, const QString& maxIlPr,
@@ -251,32 +215,6 @@ std::optional<msg::Box> LimitDodania(const QString& kodAktywny, const QString& p
                             ogolem.trimmed() + CR + QStringLiteral("Przerywam dodawanie!"),
                         msg::Icon::Information};
     return std::nullopt;
-}
-
-QString KolczykZNrGospod(const QString& nrGospod) {
-    QString k = nrGospod;
-    k.remove(u'-');
-    return k.left(2).toUpper() == QLatin1String("PL") ? k : QStringLiteral("PL") + k;
-}
-
-QString PoprzedniKodKreskowy(const sql::Database& baza, qint64 partia, qint64 partiaG, bool maProbki) {
-    std::optional<sql::Row> r;
-    if (maProbki) {
-        r = baza.first(QStringLiteral("SELECT KodKreskowy FROM Badanie WHERE PartiaG = ? ORDER BY NrStado DESC"), {partiaG});
-    } else {
-        // The batch's first herd seat (by id) that has samples.
-        r = baza.first(QStringLiteral("SELECT b.KodKreskowy FROM Badanie b INNER JOIN PartiaG g ON g.PartiaG = b.PartiaG "
-                                      "WHERE g.Partia = ? ORDER BY g.PartiaG, b.NrStado DESC"),
-                       {partia});
-    }
-    return r ? r->text(QStringLiteral("KodKreskowy")) : QString();
-}
-
-msg::Box KodNieNumeryczny() {
-    return {QStringLiteral("INFORMACJA"),
-            QStringLiteral("Pole 'Kod kreskowy' w zapisanej poprzednio próbce nie jest wartością numeryczną!") + CR +
-                QStringLiteral("Nie mogę automatycznie zwiększyć o 1!"),
-            msg::Icon::Information};
 }
 
 void PrzenumerujProbki(const sql::Database& baza, const QList<qint64>& id, int nrStado, int nrProbki) {

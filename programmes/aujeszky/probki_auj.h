@@ -7,6 +7,7 @@
 #include "platform/database.h"
 #include "programmes/common/numeracja.h"
 #include "programmes/common/odmowa.h"
+#include "programmes/common/probki.h"
 
 #include <QList>
 #include <QString>
@@ -57,10 +58,7 @@ QVariantMap KolumnyProbkiAuj(const ProbkaAuj& p, const KontekstProbkiAuj& k);
 // from them to the insert or update, so a number or bar code another workstation took in
 // the meantime comes back as that refusal and nothing is written. `edytowany` is the
 // identity of the edited row. Returns the identity written.
-struct WynikProbki {
-    std::optional<Odmowa> odmowa;
-    qint64 id = -1;
-};
+using wspolne::WynikProbki;
 WynikProbki ZapiszProbkeAuj(const ProbkaAuj& p, const KontekstProbkiAuj& k, std::optional<qint64> edytowany);
 
 // The limits of "&Dodaj": the herd seat's maximum (voivodeships "14" and "02", not a repeat
@@ -71,15 +69,11 @@ std::optional<msg::Box> LimitDodania(const QString& kodAktywny, const QString& p
 
 // The ear tag of a pig from its herd number: "-" removed, "PL" put in front unless it
 // begins so (letter case ignored).
-QString KolczykZNrGospod(const QString& nrGospod);
+using wspolne::KolczykZNrGospod;
 
-// The bar code the next one continues from: that of the herd seat's sample with the highest
-// number in the herd seat; with no sample there, the first herd seat of the batch (in the
-// order of their ids) that has samples gives its one. Empty when none has.
-QString PoprzedniKodKreskowy(const sql::Database& baza, qint64 partia, qint64 partiaG, bool maProbki);
-
-// The refusal message of NastepnyKodKreskowy.
-msg::Box KodNieNumeryczny();
+// The bar code the next one continues from, and the message of one that cannot be counted on.
+using wspolne::KodNieNumeryczny;
+using wspolne::PoprzedniKodKreskowy;
 
 // Renumbers the rows `id` (in the list's order) from the numbers `nrStado` and `nrProbki`
 // upwards, all or nothing.

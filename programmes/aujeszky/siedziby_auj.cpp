@@ -3,6 +3,7 @@
 #include "core/tekst.h"
 #include "platform/dateformat.h"
 #include "programmes/common/partie.h"
+#include "programmes/common/siedziba_fermowa.h"
 #include "programmes/serology/siedziby_reguly.h"
 
 #include <cmath>
@@ -51,24 +52,6 @@ std::optional<Odmowa> wymaganaLiczba(int numer, const QString& tekst, qint64 max
 
 }  // namespace
 
-QStringList RodzajeStada() {
-    return {QStringLiteral("o pełnym cyklu produkcji"), QStringLiteral("tuczarnia"), QStringLiteral("zarodowe")};
-}
-
-QStringList StatusyStadaAuj() {
-    return {QStringLiteral("status nieznany"),
-            QStringLiteral("stado zakażone wirusem choroby Aujeszkyego"),
-            QStringLiteral("stado podejrzane o zakażenie wirusem choroby Aujeszkyego"),
-            QStringLiteral("stado zawieszone"),
-            QStringLiteral("stado potencjalnie wolne od wirusa choroby Aujeszkyego - szczepione"),
-            QStringLiteral("stado seronegatywne - szczepione"),
-            QStringLiteral("stado wolne od wirusa choroby Aujeszkyego - szczepione"),
-            QStringLiteral("stado potencjalnie wolne od wirusa choroby Aujeszkyego"),
-            QStringLiteral("stado seronegatywne"),
-            QStringLiteral("stado wolne od wirusa choroby Aujeszkyego"),
-            QStringLiteral("stado urzędowo wolne od wirusa choroby Aujeszkyego")};
-}
-
 QStringList PowodyZawieszenia() {
     return {QStringLiteral("dodatni wynik badania"),
             QStringLiteral("nielegalne przemieszczenie zwierząt/materiału biologicznego bez świadectwa zdrowia"),
@@ -76,17 +59,6 @@ QStringList PowodyZawieszenia() {
 }
 
 QStringList Szczepienia() { return {QStringLiteral("brak danych"), QStringLiteral("nie"), QStringLiteral("tak")}; }
-
-std::optional<qint64> WartoscLiczby(const QString& tekst, qint64 max) {
-    if (tekst.isEmpty()) return 0;
-    bool ok = false;
-    const double v = liczby().toDouble(tekst.trimmed(), &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    const double r = std::nearbyint(v);
-    // A count too large for its column is refused like any other wrong count.
-    if (r > double(max) || r < -double(max) - 1) return std::nullopt;
-    return qint64(r);
-}
 
 QString NiedozwolonyZnakSiedzibyAuj(const DaneSiedzibyAuj& d, const QString& znak) {
     // The same texts, in the same order, as every programme's herd-seat frame searches.
@@ -107,17 +79,7 @@ std::optional<Odmowa> SprawdzSiedzibeAuj(const DaneSiedzibyAuj& d, const QString
     const bool w14lub02 = woj == QLatin1String("14") || woj == QLatin1String("02");
     auto w = [](const QString& t) { return WartoscLiczby(t).value_or(0); };
 
-    if (d.nrGospod.trimmed().isEmpty())
-        return OdmowaInformacja(1, QStringLiteral("Wpisz numer siedziby stada!"), QStringLiteral("TextNrGospodarstwa"));
-    if (woj == QLatin1String("02") && (d.nrGospod.size() < 4 || d.nrGospod[d.nrGospod.size() - 4] != u'-'))
-        return OdmowaInformacja(2, QStringLiteral("Wpisz prawidłowy numer siedziby stada np: 123456789-001"),
-                                QStringLiteral("TextNrGospodarstwa"));
-    if (d.wlasciciel.trimmed().isEmpty())
-        return OdmowaInformacja(3, QStringLiteral("Wpisz imię i nazwisko właściciela!"), QStringLiteral("TextWlasciciel"));
-    if (woj == QLatin1String("14") && d.gmina.trimmed().isEmpty())
-        return OdmowaInformacja(4, QStringLiteral("Wpisz gminę!"), QStringLiteral("TextGmina"));
-    if (d.miejscowosc.trimmed().isEmpty())
-        return OdmowaZwykla(5, QStringLiteral("Wpisz miejscowość!"), QStringLiteral("TextMiejscowoscPobr"));
+    if (auto o = wspolne::SprawdzAdresSiedziby(d.nrGospod, d.wlasciciel, d.gmina, d.miejscowosc, kodAktywny, 1)) return o;
     if (auto o = wymaganaLiczba(6, d.ogolem, 2147483647, "Wprowadź liczbę pogłowia świń w stadzie ogółem!",
                                 "Nieprawidłowa liczba pogłowia świń w stadzie ogółem. Popraw!", "TextOgolem"))
         return o;
@@ -162,15 +124,7 @@ std::optional<Odmowa> SprawdzSiedzibeAuj(const DaneSiedzibyAuj& d, const QString
                            "'Liczba loch i knurów w budynku'"),
             QStringLiteral("TextLochKnur"));
     if (w(d.tucznikow) + s + w(d.prosiat) + w(d.warchlakow) != wBudynku)
-        return OdmowaOstrzezenie(17,
-                                 QStringLiteral("'Liczba świń w badanym budynku' nie może być różna od sumy pól:\n"
-                                                "    'Liczba tuczników w budynku'\n"
-                                                "    'Liczba loch w budynku'\n"
-                                                "    'Liczba knurów w budynku'\n"
-                                                "    'Liczba prosiąt w budynku'\n"
-                                                "    'Liczba warchlaków w budynku'!\n"
-                                                "Popraw!"),
-                                 QStringLiteral("TextTucznikow"));
+        return OdmowaOstrzezenie(17, wspolne::KomunikatSumyBudynku(), QStringLiteral("TextTucznikow"));
     if (w14lub02) {
         const QString rodzaj = d.rodzaj.left(8);
         if (rodzaj == QLatin1String("tuczarni")) {
@@ -204,23 +158,6 @@ std::optional<Odmowa> SprawdzSiedzibeAuj(const DaneSiedzibyAuj& d, const QString
         return OdmowaOstrzezenie(20, QStringLiteral("Wybierz pozycję z listy rozwijanej dla pola: Szczepienie"),
                                  QStringLiteral("ComboSzczepienie"));
     return std::nullopt;
-}
-
-std::optional<Odmowa> BudynekWPartii(const sql::Database& program, qint64 partia, const QString& nrGospod,
-                                     const QString& budynekNr, std::optional<qint64> pominId) {
-    QString sql = QStringLiteral("SELECT 1 FROM PartiaG WHERE Partia = ? AND NrGospod = ? AND BudynekNr = ?");
-    QVariantList p{partia, nrGospod, budynekNr};
-    if (pominId) {
-        sql += QStringLiteral(" AND ") + program.id() + QStringLiteral(" <> ?");
-        p << *pominId;
-    }
-    if (!program.first(sql, p)) return std::nullopt;
-    return Odmowa{21,
-                  msg::Box{QStringLiteral("KONTROLA POPRAWNOŚCI"),
-                           QStringLiteral("Budynek nr: ") + budynekNr + QStringLiteral(", w siedzibie stada: ") + nrGospod +
-                               QStringLiteral(" już istnieje!") + Popraw,
-                           msg::Icon::Warning},
-                  QStringLiteral("TextBudynekNr"), false};
 }
 
 QVariantMap KolumnySiedzibyAuj(const DaneSiedzibyAuj& d) {
@@ -284,11 +221,6 @@ int LimitProbek(qint64 n) {
 QString SumaLochKnur(const QString& loch, const QString& knurow) {
     const qint64 suma = WartoscLiczby(loch.trimmed()).value_or(0) + WartoscLiczby(knurow.trimmed()).value_or(0);
     return suma > 0 ? QString::number(suma) : QString();
-}
-
-QString NaglowekStad(const QString& partia, int ileStad) {
-    return QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA NR: ") + partia + QStringLiteral("               ILOŚĆ STAD: ") +
-           QString::number(ileStad);
 }
 
 }  // namespace tavrel::aujeszky

@@ -6,6 +6,7 @@
 #pragma once
 #include "platform/database.h"
 #include "programmes/common/odmowa.h"
+#include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/siedziby.h"
 
 #include <QString>
@@ -19,8 +20,8 @@ using wspolne::Odmowa;
 using wspolne::WynikSiedziby;
 
 // The value lists of the herd-seat frame's combos, in list order.
-QStringList RodzajeStada();
-QStringList StatusyStadaAuj();
+inline QStringList RodzajeStada() { return wspolne::RodzajeStadaSwin(); }
+inline QStringList StatusyStadaAuj() { return wspolne::StatusyStadaSwin(); }
 QStringList PowodyZawieszenia();
 QStringList Szczepienia();
 
@@ -38,7 +39,7 @@ struct DaneSiedzibyAuj {
 
 // The value of a count field as the checks compute with it: a whole number, an empty field
 // 0; nullopt when the text does not read as a whole number of the column (`max`).
-std::optional<qint64> WartoscLiczby(const QString& tekst, qint64 max = 2147483647);
+using wspolne::WartoscLiczby;
 
 // The caption of the last frame text (in the check's order) holding `znak` ("|" or a line
 // break); the remarks are searched only for "|". Empty: none.
@@ -53,8 +54,10 @@ std::optional<Odmowa> SprawdzSiedzibeAuj(const DaneSiedzibyAuj& d, const QString
 
 // Refusal 21: a herd seat of batch `partia` other than `pominId` already has this herd
 // number and building number.
-std::optional<Odmowa> BudynekWPartii(const sql::Database& program, qint64 partia, const QString& nrGospod,
-                                     const QString& budynekNr, std::optional<qint64> pominId = std::nullopt);
+inline std::optional<Odmowa> BudynekWPartii(const sql::Database& program, qint64 partia, const QString& nrGospod,
+                                            const QString& budynekNr, std::optional<qint64> pominId = std::nullopt) {
+    return wspolne::BudynekWPartii(program, partia, nrGospod, budynekNr, pominId, 21);
+}
 
 // The columns the save writes (texts trimmed, counts Null when empty or not a number).
 QVariantMap KolumnySiedzibyAuj(const DaneSiedzibyAuj& d);
@@ -74,6 +77,6 @@ int LimitProbek(qint64 n);
 QString SumaLochKnur(const QString& loch, const QString& knurow);
 
 // The caption of the herd-seat list.
-QString NaglowekStad(const QString& partia, int ileStad);
+using wspolne::NaglowekStad;
 
 }  // namespace tavrel::aujeszky

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/pickers.h"
 #include "core/tekst.h"
+#include "db/maszyneria.h"
 #include "dictionaries/wybor.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
@@ -23,6 +24,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QLayout>
 #include <QScopeGuard>
 #include <QStyle>
@@ -81,6 +83,20 @@ void PowiazPosortowane(const SiatkiPartii& s, bool siatkaPartii, const QString& 
     }
 }
 
+void OtworzListy(const SiatkiPartii& s, bool* wstrzymaj, const std::function<void()>& pokazSiedziby) {
+    *wstrzymaj = true;
+    try {
+        PowiazPartie(s.partie);
+        if (s.partie->pusty())
+            s.siedziby->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = 0"));
+        else
+            pokazSiedziby();
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+    }
+    *wstrzymaj = false;
+}
+
 void PowiazPartieNa(ZrodloDanych* partie, qint64 id) {
     {
         const QSignalBlocker cisza(partie);
@@ -134,6 +150,20 @@ void PoUsunieciuPartii(const SiatkiPartii& s, QLabel* labPartia) {
 }
 
 // ------------------------------------------------------------------ frames and controls
+
+QMenu* MenuRamkiPartii(QDialog* okno, const std::function<void()>& powiat, const std::function<void()>& lekarz) {
+    auto* menu = new QMenu(okno);
+    menu->setObjectName(QStringLiteral("menu1"));
+    QAction* menPIW = menu->addAction(QStringLiteral("Wstaw kod powiatu"));
+    menPIW->setObjectName(QStringLiteral("menPIW"));
+    QAction* menLecznica = menu->addAction(QStringLiteral("Dopisz lecznicę/lekarza"));
+    menLecznica->setObjectName(QStringLiteral("menLecznica"));
+    menu->addSeparator()->setObjectName(QStringLiteral("k"));
+    menu->addAction(QStringLiteral("Ukryj"))->setObjectName(QStringLiteral("menUkryj"));
+    QObject::connect(menPIW, &QAction::triggered, okno, powiat);
+    QObject::connect(menLecznica, &QAction::triggered, okno, lekarz);
+    return menu;
+}
 
 namespace {
 // An entry frame's least height when its content scrolls.
@@ -491,6 +521,57 @@ void SzukajNumeruSiedziby(const PolaSiedziby& p, const std::function<bool(const 
 void FokusPoPobraniu(const PolaSiedziby& p) {
     if (!p.wlasciciel->text().isEmpty()) p.uwagi->setFocus();
     else p.wlasciciel->setFocus();
+}
+
+void SzukajNrGospod(const PolaSiedzibySwin& p, const QString& tabela, ZnalezionaSiedziba (*zWiersza)(const sql::Row&)) {
+    const QString nr = p.nrGospod->text();
+    if (nr.isEmpty()) return;
+    if (g().KodWywolania == QLatin1String("Popraw")) {
+        g().KodWywolania.clear();
+        return;
+    }
+    try {
+        const auto s = SzukajSiedziby(g().BazaStale, nr, KodAktywny(), DataRobocza(), tabela, zWiersza);
+        if (!s) return;
+        {
+            // Writing the number back is no departure from its box.
+            const QSignalBlocker cisza(p.nrGospod);
+            p.nrGospod->setText(s->nrGospod);
+        }
+        p.wlasciciel->setText(s->wlasciciel);
+        p.gmina->setText(s->gmina);
+        p.miejscowosc->setText(s->miejscowosc);
+        p.nrPosesja->setText(s->nrPosesja);
+        p.dalej->setFocus();
+    } catch (const Blad& b) {
+        msg::ask({QStringLiteral("POBIERANIE DANYCH"),
+                  QStringLiteral("Błąd pobierania danych o siedzibie stada! ") + QString::number(b.numer) + b.opis,
+                  msg::Icon::Information});
+    }
+}
+
+void PobierzSiedzibe(const PolaSiedzibySwin& p, bool zPlanu, const QString& kod, const QString& kodMonitoringu,
+                     const QString& tabela, const std::function<void()>& plan) {
+    QString k = kod;
+    if (!kodMonitoringu.isEmpty()) {
+        qint64 ile = 0;
+        try {
+            const QString plik = db::SciezkaRoku(QStringLiteral("StadoM"), KodAktywny(), DataRobocza().year());
+            if (db::PlikIstnieje(plik))
+                ile = db::OtworzBaze(plik).scalar(QStringLiteral("SELECT count(*) FROM ") + sql::Database::q(tabela)).toLongLong();
+        } catch (const Blad&) {
+            ile = 0;  // an unreadable monitoring plan is an empty one
+        }
+        if (ile > 0) k = kodMonitoringu;
+        else
+            PokazInfo(QStringLiteral("Brak siedzib stad w oddzielnym planie na monitoring ChA.\nPrzełączam na ogólny plan badań!"),
+                      QStringLiteral("INFORMACJA"));
+    }
+    g().KodWywolania = k;
+    g().InicjujOkno = true;
+    if (zPlanu && plan) plan();
+    else slowniki::WybierzSiedzibeStada(k);
+    (p.wlasciciel->text().isEmpty() ? static_cast<QWidget*>(p.wlasciciel) : p.dalej)->setFocus();
 }
 
 // ------------------------------------------------------------------ the search frame

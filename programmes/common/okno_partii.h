@@ -4,6 +4,7 @@
 // functions over the controls the window passes; the window keeps its own rules and texts.
 #pragma once
 #include "programmes/common/odmowa.h"
+#include "programmes/common/rejestr_stad.h"
 
 #include <QList>
 #include <QObject>
@@ -23,6 +24,7 @@ class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QTableView;
 class QWidget;
@@ -73,6 +75,11 @@ struct SiatkiPartii {
 void PolaczSiatki(QDialog* okno, const SiatkiPartii& s, const bool* wstrzymaj, std::function<void()> naPartie,
                   std::function<void()> naSiedzibe, std::function<void(bool, int)> sortuj);
 
+// The lists of an opening: the batches newest first and, with none, no herd seat; else
+// `pokazSiedziby` shows the first batch's herd seats (the batch grid's own row change held
+// off by `wstrzymaj` meanwhile). An error is said under "Powiadom programistę!".
+void OtworzListy(const SiatkiPartii& s, bool* wstrzymaj, const std::function<void()>& pokazSiedziby);
+
 // The month's batches in the order given (the newest first unless asked otherwise).
 void PowiazPartie(ZrodloDanych* partie, const QString& porzadek = QStringLiteral("Partia DESC"));
 // The herd seats of the batch numbered `partia`.
@@ -98,6 +105,11 @@ bool PartiaMaSiedziby(ZrodloDanych* partie);
 void PoUsunieciuPartii(const SiatkiPartii& s, QLabel* labPartia);
 
 // ------------------------------------------------------------------ frames and controls
+
+// The popup menu `menu1` of a batch frame: "Wstaw kod powiatu" (`menPIW`, running `powiat`),
+// "Dopisz lecznicę/lekarza" (`menLecznica`, running `lekarz`), a separator and "Ukryj"
+// (`menUkryj`, no action of its own).
+QMenu* MenuRamkiPartii(QDialog* okno, const std::function<void()>& powiat, const std::function<void()>& lekarz);
 
 // Entry frames under the lists: while one of `ramki` is open it lies centred at the foot of
 // the window and the window's content (its lists and buttons) takes the room above it, so
@@ -221,6 +233,30 @@ void WpiszSiedzibe(const PolaSiedziby& p, const QString& nrGospod, const QString
 void SzukajNumeruSiedziby(const PolaSiedziby& p, const std::function<bool(const QString&)>& znajdz);
 // After the register's or the plan's pick: the remarks when an owner came, else the owner.
 void FokusPoPobraniu(const PolaSiedziby& p);
+
+// The pig programmes' herd-seat frame (herd number, owner, commune and address boxes, the
+// pig count next): leaving the herd number looks it up in the year's herd register
+// (species table `tabela`, its row read by `zWiersza`), then in the constants' register; a
+// number found fills the boxes and the focus goes to `dalej`. Not after an edit loaded it
+// (the "Popraw" caller code, consumed), not when empty; an error is said
+// ("POBIERANIE DANYCH") with what was written before it kept.
+struct PolaSiedzibySwin {
+    QLineEdit* nrGospod;
+    QLineEdit* wlasciciel;
+    QLineEdit* gmina;
+    QLineEdit* miejscowosc;
+    QLineEdit* nrPosesja;
+    QWidget* dalej;
+};
+void SzukajNrGospod(const PolaSiedzibySwin& p, const QString& tabela,
+                    ZnalezionaSiedziba (*zWiersza)(const sql::Row&) = ZWierszaStada);
+// "&Pobierz" of such a frame: the sampling plan (`zPlanu`; `plan` shows it) or the
+// herd-seat register, their pick written under the caller code `kod`. A monitoring round
+// (`kodMonitoringu` not empty) uses the year's separate monitoring plan StadoM under that
+// code when its species table `tabela` holds herd seats, else says the general plan is
+// used. The focus then goes to the owner when it stayed empty, else to `dalej`.
+void PobierzSiedzibe(const PolaSiedzibySwin& p, bool zPlanu, const QString& kod, const QString& kodMonitoringu,
+                     const QString& tabela, const std::function<void()>& plan);
 
 // ------------------------------------------------------------------ the search frame
 

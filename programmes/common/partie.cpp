@@ -40,4 +40,32 @@ std::optional<Odmowa> InnyPowiat(const QString& powiat, const QString& kodAktywn
                              QStringLiteral("ComAnulujFr"));
 }
 
+std::optional<Odmowa> NumerIPowiat(const QString& nr, const QString& powiat, const sql::Database& stale, int pierwszy) {
+    if (nr.isEmpty()) return OdmowaZwykla(pierwszy, QStringLiteral("Wprowadź numer partii!"), QStringLiteral("TextNrPartii"));
+    if (!stale.first(QStringLiteral("SELECT 1 FROM PIW")))
+        return OdmowaZwykla(pierwszy + 1, QStringLiteral("Brak danych. Uzupełnij informacje o powiatach!"));
+    if (!stale.first(QStringLiteral("SELECT 1 FROM PIW WHERE IDPIW = ?"), {powiat.trimmed()})) {
+        Odmowa o = OdmowaZwykla(pierwszy + 2,
+                                powiat.trimmed().isEmpty()
+                                    ? QStringLiteral("Wprowadź kod powiatu!")
+                                    : QStringLiteral("Brak zdefiniowanego powiatu o numerze ") + powiat.trimmed() +
+                                          QStringLiteral("\nDopisz powiat w menu Definicje -> PIW i spróbuj ponownie!"),
+                                QStringLiteral("TextPowiat"));
+        o.zaznacz = true;
+        return o;
+    }
+    if (!CzyLiczba(nr))
+        return OdmowaZwykla(pierwszy + 3, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
+    if (powiat.isEmpty())
+        return OdmowaZwykla(pierwszy + 4, QStringLiteral("Wprowadź poprawny numer powiatu!"), QStringLiteral("TextPowiat"));
+    return std::nullopt;
+}
+
+QString NazwaPowiatu(const sql::Database& stale, const QString& kod) {
+    const auto r = stale.first(QStringLiteral("SELECT * FROM PIW WHERE IDPIW = ?"), {kod.trimmed()});
+    if (!r) return {};
+    return r->text(QStringLiteral("Nazwa")) + QStringLiteral(", ") + r->text(QStringLiteral("KodPocztowy")) +
+           QStringLiteral(" ") + r->text(QStringLiteral("Miasto")) + QStringLiteral(", ") + r->text(QStringLiteral("Ulica"));
+}
+
 }  // namespace tavrel::wspolne

@@ -28,4 +28,14 @@ QString ZnakWPartii(const QString& iloscProbek, const QString& oznaczenie, const
 // (warning, the focus to ComAnulujFr).
 std::optional<Odmowa> InnyPowiat(const QString& powiat, const QString& kodAktywny);
 
+// The batch number and district of a batch frame, in their fixed order (`pierwszy` numbers
+// the first): a number given, offices defined in PIW, the district known there (its box
+// wholly selected), the number numeric, the district given. Plain boxes; the first that
+// applies, or nothing.
+std::optional<Odmowa> NumerIPowiat(const QString& nr, const QString& powiat, const sql::Database& stale, int pierwszy);
+
+// The district office's label for a district code: "Nazwa, KodPocztowy Miasto, Ulica"
+// (a missing field empty); empty when the PIW register has no such office.
+QString NazwaPowiatu(const sql::Database& stale, const QString& kod);
+
 }  // namespace tavrel::wspolne

@@ -22,12 +22,27 @@ struct ZnalezionaSiedziba {
 // of the trimmed surname or name, a blank and the trimmed first name; first 30 characters
 // of the locality; first 20 of the trimmed street, a blank, the house, a blank, the flat).
 ZnalezionaSiedziba ZWierszaStada(const sql::Row& r);
+// The same row with each joined text cut as a whole: the owner (trimmed surname or name, a
+// blank, the trimmed first name) to 30, the locality to 30, the street (trimmed street,
+// house and flat joined by blanks) to 20, the commune to 50; a missing value is empty.
+ZnalezionaSiedziba ZWierszaStadaCalosc(const sql::Row& r);
+// A row of the constants' register Gospodarstwo as a found herd seat (a missing owner,
+// locality or street reads as empty; a register without the commune gives none).
+ZnalezionaSiedziba ZRejestruGospodarstw(const sql::Row& r);
 
 // Seeks the herd number, as typed, in the table `tabela` of the herd register of the year
 // of `data` for the district `kodPiw`; the register's file is created first when it is
 // missing. Errors (Blad) go to the caller.
 std::optional<ZnalezionaSiedziba> SzukajWRejestrzeStad(const QString& nrGospod, const QString& kodPiw,
-                                                       const QDate& data, const QString& tabela);
+                                                       const QDate& data, const QString& tabela,
+                                                       ZnalezionaSiedziba (*zWiersza)(const sql::Row&) = ZWierszaStada);
+
+// A typed herd number looked up as the herd-seat frames do: the species table `tabela` of
+// the year's herd register (created when missing), read by `zWiersza`; failing that the
+// constants' Gospodarstwo. Nothing when neither knows it. Errors (Blad) go to the caller.
+std::optional<ZnalezionaSiedziba> SzukajSiedziby(const sql::Database& stale, const QString& nrGospod,
+                                                 const QString& kodPiw, const QDate& data, const QString& tabela,
+                                                 ZnalezionaSiedziba (*zWiersza)(const sql::Row&) = ZWierszaStada);
 
 // The herd seats a collector file names: looked up in one species table of the year's
 // herd register (the file at `rejestr`, read once, on the first lookup), else in the

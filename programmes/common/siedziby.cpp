@@ -1,5 +1,7 @@
 #include "programmes/common/siedziby.h"
 
+#include "core/config.h"
+
 namespace tavrel::wspolne {
 
 qint64 ProponowanyNrSiedziby(const sql::Database& program) {
@@ -45,6 +47,62 @@ void DopiszDoRejestru(const sql::Database& stale, const QVariantMap& w) {
         if (stale.first(QStringLiteral("SELECT 1 FROM Gospodarstwo WHERE NRGOSPOD = ?"), {nr})) return;
         stale.insert(QStringLiteral("Gospodarstwo"), w);
     });
+}
+
+std::optional<Odmowa> BudynekWPartii(const sql::Database& program, qint64 partia, const QString& nrGospod,
+                                     const QString& budynekNr, std::optional<qint64> pominId, int numer) {
+    QString sql = QStringLiteral("SELECT 1 FROM PartiaG WHERE Partia = ? AND NrGospod = ? AND BudynekNr = ?");
+    QVariantList p{partia, nrGospod, budynekNr};
+    if (pominId) {
+        sql += QStringLiteral(" AND ") + program.id() + QStringLiteral(" <> ?");
+        p << *pominId;
+    }
+    if (!program.first(sql, p)) return std::nullopt;
+    return Odmowa{numer,
+                  msg::Box{QStringLiteral("KONTROLA POPRAWNOŚCI"),
+                           QStringLiteral("Budynek nr: ") + budynekNr + QStringLiteral(", w siedzibie stada: ") + nrGospod +
+                               QStringLiteral(" już istnieje!\nPopraw!"),
+                           msg::Icon::Warning},
+                  QStringLiteral("TextBudynekNr"), false};
+}
+
+bool UsunSiedzibe(const sql::Database& program, qint64 id, qint64 partiaG, std::optional<qint64> partiaId) {
+    bool partiaUsunieta = false;
+    // A herd seat never stays without some of its samples, nor samples without their seat;
+    // a batch emptied by its last herd seat goes in the same step.
+    program.transaction([&] {
+        const QVariant partia = program.scalar(QStringLiteral("SELECT Partia FROM PartiaG WHERE %1 = ?").arg(program.id()), {id});
+        program.exec(QStringLiteral("DELETE FROM Badanie WHERE PartiaG = ?"), {partiaG});
+        program.exec(QStringLiteral("DELETE FROM PartiaG WHERE %1 = ?").arg(program.id()), {id});
+        if (partiaId && !partia.isNull()) partiaUsunieta = UsunPartie(program, *partiaId, partia.toLongLong());
+    });
+    return partiaUsunieta;
+}
+
+bool UsunPartie(const sql::Database& program, qint64 id, qint64 partia) {
+    bool usunieta = false;
+    program.transaction([&] {
+        if (program.first(QStringLiteral("SELECT 1 FROM PartiaG WHERE Partia = ?"), {partia})) return;
+        program.exec(QStringLiteral("DELETE FROM Partia WHERE %1 = ?").arg(program.id()), {id});
+        usunieta = true;
+    });
+    return usunieta;
+}
+
+QString AdresMapy(const QString& prefiks, const QString& wojewodztwo, const QString& miejscowosc,
+                  const QString& nrPosesja) {
+    QString adres = miejscowosc + u'+' + nrPosesja;
+    adres.replace(u' ', u'+');
+    return prefiks + wojewodztwo + u'+' + adres;
+}
+
+QString AdresMapy(const QString& wojewodztwo, const QString& miejscowosc, const QString& nrPosesja) {
+    return AdresMapy(AdresMapySerwisu(), wojewodztwo, miejscowosc, nrPosesja);
+}
+
+QString NaglowekStad(const QString& partia, int ileStad) {
+    return QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA NR: ") + partia + QStringLiteral("               ILOŚĆ STAD: ") +
+           QString::number(ileStad);
 }
 
 }  // namespace tavrel::wspolne

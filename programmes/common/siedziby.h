@@ -1,6 +1,8 @@
 // What every programme's herd-seat save shares (rows of PartiaG in a month file, under a
 // batch): the id a new herd seat is offered, the write with its duplicate test and id
-// re-check under one write lock, and the herd-seat register of the constants database.
+// re-check under one write lock, the duplicate building, the herd-seat register of the
+// constants database, the deletes of a herd seat and of a batch, and the map page of a
+// herd seat's address.
 #pragma once
 #include "platform/database.h"
 #include "programmes/common/odmowa.h"
@@ -35,5 +37,30 @@ WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const QVariantMap& ko
 // Gospodarstwo of the constants database when that number is not there; an existing row
 // is never changed, an empty number adds nothing.
 void DopiszDoRejestru(const sql::Database& stale, const QVariantMap& w);
+
+// A herd seat of batch `partia` other than the row `pominId` already has this herd number
+// and building number: the refusal numbered `numer` ("KONTROLA POPRAWNOŚCI", exclamation
+// icon, the focus to TextBudynekNr); nothing when the building is free.
+std::optional<Odmowa> BudynekWPartii(const sql::Database& program, qint64 partia, const QString& nrGospod,
+                                     const QString& budynekNr, std::optional<qint64> pominId, int numer);
+
+// Deletes the herd seat (the PartiaG row with the identity `id`, numbered `partiaG`) with
+// its samples, all or nothing; and, when `zPartia`, the batch row `partiaId` as well once
+// no herd seat of that batch is left (the last herd seat and its batch go together).
+// Whether the batch row went.
+bool UsunSiedzibe(const sql::Database& program, qint64 id, qint64 partiaG,
+                  std::optional<qint64> partiaId = std::nullopt);
+// Deletes the batch row `id` when no herd seat of number `partia` is left; true when it went.
+bool UsunPartie(const sql::Database& program, qint64 id, qint64 partia);
+
+// The map service's place page of a herd seat: the base address (`prefiks`, by default
+// the program's setting), the voivodeship's name, "+", then the locality, "+" and the
+// street, every blank of the address made "+". Nothing is encoded.
+QString AdresMapy(const QString& wojewodztwo, const QString& miejscowosc, const QString& nrPosesja);
+QString AdresMapy(const QString& prefiks, const QString& wojewodztwo, const QString& miejscowosc,
+                  const QString& nrPosesja);
+
+// The caption of a batch's herd-seat list: the batch's number and its count of herd seats.
+QString NaglowekStad(const QString& partia, int ileStad);
 
 }  // namespace tavrel::wspolne

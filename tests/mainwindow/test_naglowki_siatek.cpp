@@ -12,6 +12,8 @@
 #include "dictionaries/slowniki_male.h"
 #include "plans/FormPlanLekarz.h"
 #include "plans/FormPlanPIW.h"
+#include "programmes/asf/FormBadanieASF14.h"
+#include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/aujeszky/FormBadanieAuj.h"
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/billing/FormModLiczSGr.h"
@@ -59,6 +61,8 @@ const QList<Okno>& okna() {
         {"FormBadanieGr", okno<gruzlica::FormBadanieGr>()},
         {"FormPartiaAuj", okno<aujeszky::FormPartiaAuj>()},
         {"FormBadanieAuj", okno<aujeszky::FormBadanieAuj>()},
+        {"FormPartiaASF14", okno<asf::FormPartiaASF14>()},
+        {"FormBadanieASF14", okno<asf::FormBadanieASF14>()},
         {"FormModLiczSGr", okno<rozliczenia::FormModLiczSGr>()},
         {"FormModLiczSGrFaktura", okno<rozliczenia::FormModLiczSGrFaktura>()},
         {"FormPlanPIW", okno<plany::FormPlanPIW>()},

@@ -1,0 +1,153 @@
+// The ASF farm batch window over the working year: 12 month files of 500 batches, 2,000
+// farms and 10,000 samples each. It times a bar-code prefix search that only January holds
+// (every file is read, December first), a herd-number search found nowhere, the uniqueness
+// checks of a sample's save (bar code in the month, number in the farm, number in the
+// batch) in one of those files, and the staging of a batch of 1,000 samples for the
+// protocol.
+#include "core/globals.h"
+#include "db/maszyneria.h"
+#include "db/programy/tabele_programow.h"
+#include "db/tabele.h"
+#include "platform/database.h"
+#include "platform/places.h"
+#include "programmes/asf/partia_asf14.h"
+#include "programmes/asf/probki_asf14.h"
+#include "programmes/asf/protokol_asf14.h"
+#include "programmes/common/szukanie_partii.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace tavrel;
+
+namespace {
+
+constexpr int Rok = 2024;
+constexpr int Partii = 500, Ferm = 2000, Probek = 10000;
+const QString Kod = QStringLiteral("1401");
+
+QString kodKreskowy(int m, int i) { return QStringLiteral("AS%1").arg(qint64(m) * 1000000 + i, 10, 10, QLatin1Char('0')); }
+
+// Rows in statements of 250 values each.
+void wstaw(const sql::Database& b, const QString& tabela, const QString& kolumny, const QString& grupa, int ile,
+           const std::function<QVariantList(int)>& wiersz) {
+    for (int od = 1; od <= ile; od += 250) {
+        QStringList grupy;
+        QVariantList w;
+        for (int i = od; i < od + 250 && i <= ile; ++i) {
+            grupy << grupa;
+            w << wiersz(i);
+        }
+        b.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(tabela, kolumny, grupy.join(',')), w);
+    }
+}
+
+// Batch 1 holds the first 200 farms and so 1,000 samples; the others share the rest.
+int partiaFermy(int i) { return i <= 200 ? 1 : (i - 201) / 4 + 2; }
+
+void miesiac(int m) {
+    const QString plik = places::local(db::SciezkaMiesiaca(QStringLiteral("ASF"), Kod, QDate(Rok, m, 1)));
+    QDir().mkpath(QFileInfo(plik).path());
+    sql::Database::remove(plik);
+    sql::Database::createWith(plik, [&](const sql::Database& b) {
+        for (const sql::Table& t : db::programy::UkladAsfMiesiac(Kod)) b.createTable(t);
+        const QDate data(Rok, m, 10);
+        wstaw(b, QStringLiteral("Partia"), QStringLiteral("Partia, POWIAT, DataPobr, MaterialPobrany1A, MaterialPobrany1B"),
+              QStringLiteral("(?,?,?,?,?)"), Partii,
+              [&](int i) { return QVariantList{i, Kod, data, QStringLiteral("kość"), QStringLiteral("udowa")}; });
+        wstaw(b, QStringLiteral("PartiaG"), QStringLiteral("PartiaG, Partia, NrGospod, Wlasciciel, BudynekNr"),
+              QStringLiteral("(?,?,?,?,?)"), Ferm, [&](int i) {
+                  return QVariantList{i, partiaFermy(i), QStringLiteral("%1-001").arg(m * 100000 + i, 9, 10, QLatin1Char('0')),
+                                      QStringLiteral("Kowalski %1").arg(i), QStringLiteral("1")};
+              });
+        // Five samples a farm, numbered in the farm and in the batch.
+        wstaw(b, QStringLiteral("Badanie"), QStringLiteral("PartiaG, NrStado, NrProbki, KodKreskowy, NrKolczyka, Gatunek"),
+              QStringLiteral("(?,?,?,?,?,?)"), Probek, [&](int i) {
+                  const int ferma = (i - 1) / 5 + 1;
+                  return QVariantList{ferma, (i - 1) % 5 + 1, i, kodKreskowy(m, i),
+                                      QStringLiteral("PL%1").arg(ferma * 10 + (i - 1) % 5), QStringLiteral("Świnia")};
+              });
+    });
+}
+
+struct Zestaw {
+    QTemporaryDir katalog;
+    Zestaw() {
+        places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
+        for (int m = 1; m <= 12; ++m) miesiac(m);
+        QDir().mkpath(places::local(QStringLiteral(R"(C:\Tavrel)")));
+        g().BazaRobot = sql::Database::create(places::local(QStringLiteral(R"(C:\Tavrel\Robot.mdb)")));
+        g().BazaStale = sql::Database::create(places::local(QStringLiteral(R"(R:\Dane\Stale.mdb)")));
+        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
+        g().BazaStale.addColumn(QStringLiteral("PIW"), {QStringLiteral("W"), sql::Typ::Text, 50, true});
+        g().BazaStale.insert(QStringLiteral("PIW"), {{"IDPIW", Kod}, {"NAZWA", "PIW"}, {"W", "Łodzi"}});
+        g().BazaProgramu = db::OtworzBaze(places::local(db::SciezkaMiesiaca(QStringLiteral("ASF"), Kod, QDate(Rok, 6, 1))));
+    }
+};
+
+int trafienia(const wspolne::KryteriaSzukania& k) {
+    int n = 0;
+    wspolne::SzukajPartii(asf::SzukanieAsf14, k, Kod, Rok, [&](const wspolne::Trafienie&) {
+        ++n;
+        return true;
+    });
+    return n;
+}
+
+void BM_KodKreskowy_styczen(benchmark::State& s) {
+    wspolne::KryteriaSzukania k;
+    k.nrKolczyka = kodKreskowy(1, 7777);
+    for (auto _ : s)
+        if (trafienia(k) != 1) s.SkipWithError("not found once");
+}
+BENCHMARK(BM_KodKreskowy_styczen)->Unit(benchmark::kMillisecond);
+
+void BM_NrGospod_brak(benchmark::State& s) {
+    wspolne::KryteriaSzukania k;
+    k.nrGosp = QStringLiteral("PL999999999-001");
+    for (auto _ : s)
+        if (trafienia(k) != 0) s.SkipWithError("found");
+}
+BENCHMARK(BM_NrGospod_brak)->Unit(benchmark::kMillisecond);
+
+// A new sample whose bar code and numbers are free: every lookup runs to its end.
+void BM_ZapisProbki_kontrole(benchmark::State& s) {
+    const wspolne::KontekstProbki k{g().BazaProgramu, 300, 1200, true, {}, {}, {}};
+    asf::ProbkaAsf14 p;
+    p.nrStado = QStringLiteral("30000");
+    p.nrProbki = QStringLiteral("30000");
+    p.kodKreskowy = QStringLiteral("AS9999999999");
+    const auto& kontrole = asf::KontroleProbkiAsf14();
+    for (auto _ : s)
+        for (int i : {12, 13, 14})
+            if (kontrole[i](p, k, {})) s.SkipWithError("refused");
+}
+BENCHMARK(BM_ZapisProbki_kontrole)->Unit(benchmark::kMillisecond);
+
+// The protocol of June's batch 1: 200 farms, 1,000 samples staged with their columns.
+void BM_Protokol_1000_probek(benchmark::State& s) {
+    for (auto _ : s) {
+        const auto r = asf::PrzygotujProtokolAsf14(1, Kod, Kod);
+        if (!r || g().BazaRobot.scalar(QStringLiteral("SELECT count(*) FROM Badanie")).toInt() != 1000)
+            s.SkipWithError("not staged");
+    }
+}
+BENCHMARK(BM_Protokol_1000_probek)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QElapsedTimer t;
+    t.start();
+    Zestaw z;
+    std::fprintf(stderr, "12 month files made in %lld ms\n", qint64(t.elapsed()));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,457 @@
+#include "programmes/asf/FormBadanieASF14.h"
+
+#include "core/globals.h"
+#include "core/siatka.h"
+#include "dictionaries/wybor.h"
+#include "platform/dateformat.h"
+#include "platform/messages.h"
+#include "programmes/asf/FormPartiaASF14.h"
+#include "programmes/asf/probki_asf14.h"
+#include "programmes/common/klawisze.h"
+#include "programmes/common/okno_probek.h"
+#include "programmes/common/okno_partii.h"
+#include "programmes/common/partie.h"
+#include "programmes/common/siedziba_fermowa.h"
+#include "programmes/common/zrodlo_danych.h"
+#include "ui_FormBadanieASF14.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTextCursor>
+
+namespace tavrel::asf {
+
+using wspolne::ZrodloDanych;
+
+namespace {
+
+const QString Powiadom = QStringLiteral("Powiadom programistę!");
+const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
+
+const QList<ZrodloDanych::Kolumna> KolumnyProbek{
+    {"Numer stada", "NrStado"},       {"Numer próbki", "NrProbki"}, {"Kod kreskowy", "KodKreskowy"},
+    {"Numer kolczyka", "NrKolczyka"}, {"Numer indywidualny", "NrIndywidualny"}, {"Gatunek", "Gatunek"},
+    {"Płeć", "Plec"},                 {"Wiek", "Wiek"},             {"Typ", "WiekTyp"},
+    {"Wynik PCR", "PCR"},             {"Wynik Elisa", "Elisa"},     {"Uwagi", "Uwagi"}};
+
+QString wBox(const QVariant& v) { return !v.isValid() || v.isNull() ? QString() : v.toString(); }
+
+bool enter(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
+void wyczysc(QComboBox* c) {
+    c->setCurrentIndex(-1);
+    c->setEditText(QString());
+}
+
+const QColor Czerwony(255, 0, 0);
+
+}  // namespace
+
+FormBadanieASF14::FormBadanieASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormBadanieASF14>()) {
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    setSizeGripEnabled(true);
+    wspolne::ZaladowaneOkno<FormBadanieASF14>() = this;
+    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormBadanieASF14"), this);
+    DataBad = new ZrodloDanych(QStringLiteral("DataBad"), KolumnyProbek, this);
+    DataBad->ustawSiatke(ui->DBGridBad);
+    connect(DataBad, &ZrodloDanych::wierszZmieniony, this, [this] { ZaznaczWiersz(ui->DBGridBad); });
+    connect(ui->DBGridBad->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormBadanieASF14::sortuj);
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    WlaczEnterJakoTab(ui->FrameProbka, {ui->ComboUwagi, ui->TextKodKreskowy});
+    ramki = new wspolne::RamkiPodListami(this, {ui->FrameProbka});
+    wspolne::PilnujZmian({ui->FrameProbka});
+    ui->TextKodKreskowy->installEventFilter(this);
+    ui->TextUwagi->installEventFilter(this);
+    ui->DBGridBad->installEventFilter(this);
+    ui->DBGridBad->viewport()->installEventFilter(this);
+
+    connect(ui->ComZamk, &QPushButton::clicked, this, &FormBadanieASF14::hide);
+    connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormBadanieASF14::dodaj);
+    connect(ui->ComPopraw, &QPushButton::clicked, this, &FormBadanieASF14::popraw);
+    connect(ui->ComUsun, &QPushButton::clicked, this, &FormBadanieASF14::usun);
+    connect(ui->ComZapiszFr, &QPushButton::clicked, this, &FormBadanieASF14::zapisz);
+    connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormBadanieASF14::anuluj);
+    connect(ui->ComUtworz, &QPushButton::clicked, this, &FormBadanieASF14::kolczykZNrGospod);
+    connect(ui->ComUtworzKodKr, &QPushButton::clicked, this, &FormBadanieASF14::nastepnyKod);
+    connect(ui->ComboGatunek, &QComboBox::editTextChanged, this, &FormBadanieASF14::plciGatunku);
+    connect(ui->ComboUwagi, &QComboBox::activated, this, [this] {
+        ui->TextUwagi->setPlainText(ui->ComboUwagi->currentText());
+        wyczysc(ui->ComboUwagi);
+        ui->TextUwagi->setFocus();
+        ui->TextUwagi->moveCursor(QTextCursor::End);
+    });
+
+    connect(ui->CheckAll, &QCheckBox::toggled, this, &FormBadanieASF14::zaznaczWszystkie);
+    connect(ui->CheckNast, &QCheckBox::toggled, this, &FormBadanieASF14::nastepna);
+    connect(ui->CheckAutoKodKr, &QCheckBox::toggled, this, &FormBadanieASF14::autoKod);
+    connect(ui->CheckNieBadaj, &QCheckBox::toggled, this, &FormBadanieASF14::nieBadaj);
+    connect(ui->CheckBadPCR, &QCheckBox::toggled, this,
+            [this](bool z) { badanie(z, ui->CheckBadPCR, ui->FramePCR, ui->ComboPCR); });
+    connect(ui->CheckBadELISA, &QCheckBox::toggled, this,
+            [this](bool z) { badanie(z, ui->CheckBadELISA, ui->FrameELISA, ui->ComboElisa); });
+    for (QComboBox* c : {ui->ComboPCR, ui->ComboElisa, ui->ComboWiek}) c->setCurrentIndex(-1);
+}
+
+FormBadanieASF14::~FormBadanieASF14() { slowniki::RejestrWyboru::wyrejestruj(this); }
+
+FormBadanieASF14* FormBadanieASF14::instancja() { return wspolne::InstancjaOkna<FormBadanieASF14>(); }
+
+void FormBadanieASF14::otworz(FormPartiaASF14& partie) {
+    FormBadanieASF14* okno = instancja();
+    if (okno->przygotuj(partie)) okno->exec();
+}
+
+qint64 FormBadanieASF14::partiaG() const { return ui->LabPartiaG->text().trimmed().toLongLong(); }
+qint64 FormBadanieASF14::partia() const { return ui->LabPartia->text().trimmed().toLongLong(); }
+
+bool FormBadanieASF14::przygotuj(FormPartiaASF14& partie) {
+    ZrodloDanych* siedziby = partie.zrodloSiedzib();
+    ZrodloDanych* partieZr = partie.zrodloPartii();
+    if (siedziby->pusty()) return false;
+    // A frame left open belongs to the farm shown before: dropped.
+    if (!ui->FrameProbka->isHidden()) anuluj();
+    Partie = &partie;
+    g().InicjujOkno = true;
+    const QString powiat = partieZr->tekst(QStringLiteral("Powiat"));
+    if (const auto r = g().BazaStale.first(QStringLiteral("SELECT * FROM PIW WHERE IDPIW = ?"), {powiat}))
+        ui->LabZaklad->setText(QStringLiteral(" - ") + r->text(QStringLiteral("Nazwa")) + QStringLiteral(", ") +
+                               r->text(QStringLiteral("KodPocztowy")) + u' ' + r->text(QStringLiteral("Miasto")) +
+                               QStringLiteral(", ") + r->text(QStringLiteral("Ulica")));
+    ui->LabPartia->setText(partieZr->tekst(QStringLiteral("Partia")));
+    ui->LabPartiaG->setText(siedziby->tekst(QStringLiteral("PartiaG")));
+    ui->LabGosp->setText(QStringLiteral("Siedziba stada: ") + siedziby->tekst(QStringLiteral("NrGospod")) + u'-' +
+                         siedziby->tekst(QStringLiteral("MiejscowoscPobr")));
+    ui->LabelKod->setText(powiat);
+    ui->LabData->setText(wspolne::TekstWartosci(partieZr->pole(QStringLiteral("DataPobr")), sql::Typ::Date));
+    powiazListe(QStringLiteral("NrProbki"));
+    WypelnijPodpowiedzi(this, QStringLiteral("UwagiProbka"));
+    return true;
+}
+
+void FormBadanieASF14::powiazListe(const QString& kolejnosc) {
+    DataBad->powiaz(g().BazaProgramu, QStringLiteral("Badanie"), QStringLiteral("PartiaG = ?"), {partiaG()}, kolejnosc);
+}
+
+bool FormBadanieASF14::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) pierwszaAktywacja();
+    return QDialog::event(e);
+}
+
+void FormBadanieASF14::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    pierwszaAktywacja();
+    uklad();
+}
+
+// Every opening: the farm's limit, the species, the regional rules, the operator's kind.
+void FormBadanieASF14::pierwszaAktywacja() {
+    if (!g().InicjujOkno) return;
+    ui->LabMaxIlPr->setText(Partie ? Partie->zrodloSiedzib()->tekst(QStringLiteral("DoPobrania")) : QString());
+    ui->ComboGatunek->setEditText(QStringLiteral("Świnia"));
+    plciGatunku();
+    g().InicjujOkno = false;
+    const QString woj = wspolne::Wojewodztwo(wspolne::KodAktywny());
+    if (woj == QLatin1String("12")) ui->ComUtworzKodKr->show();
+    const int dlugosc = woj == QLatin1String("16") ? 17 : 14;
+    ui->TextNrKolczyka->setMaxLength(dlugosc);
+    ui->TextNrInd->setMaxLength(dlugosc);
+    const bool operator_ = g().OperatorRodzaj.trimmed().toUpper() == QLatin1String("OPERATOR");
+    ui->ComboPCR->setEnabled(!operator_);
+    ui->ComboElisa->setEnabled(!operator_);
+}
+
+// The sex list of the species written exactly; the sex box emptied with it.
+void FormBadanieASF14::plciGatunku() {
+    ui->ComboPlec->clear();
+    ui->ComboPlec->addItems(PlciGatunku(ui->ComboGatunek->currentText()));
+    wyczysc(ui->ComboPlec);
+}
+
+void FormBadanieASF14::Klawisze(bool Funk, bool) {
+    wspolne::Klawisze({ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun, ui->DBGridBad}, Funk);
+    DataBad->setEnabled(Funk);
+}
+
+void FormBadanieASF14::sortuj(int kolumna) {
+    if (kolumna < 0 || kolumna >= DataBad->kolumny().size()) return;
+    const QString poprzednie = Sortowanie;
+    Sortowanie = wspolne::NastepneSortowanie(Sortowanie, DataBad->kolumny()[kolumna].pole);
+    try {
+        powiazListe(Sortowanie);
+    } catch (const Blad&) {
+        Sortowanie = poprzednie;
+        PokazBlad(QStringLiteral("Sortowanie"));
+    }
+}
+
+void FormBadanieASF14::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    uklad();
+}
+
+void FormBadanieASF14::uklad() { ramki->uloz(); }
+
+void FormBadanieASF14::keyPressEvent(QKeyEvent* e) {
+    // Escape cancels the open frame (asking first when it holds typed changes); it never
+    // leaves the window, which is left through "&Zamknij".
+    if (!wspolne::EscapeAnulujeRamke(e, {{ui->FrameProbka, [this] { anuluj(); }}})) QDialog::keyPressEvent(e);
+}
+
+void FormBadanieASF14::closeEvent(QCloseEvent* e) {
+    // Closed through its title bar, the window drops what its frame holds.
+    if (!ui->FrameProbka->isHidden()) anuluj();
+    QDialog::closeEvent(e);
+}
+
+bool FormBadanieASF14::eventFilter(QObject* o, QEvent* e) {
+    if (o == ui->TextKodKreskowy && enter(e)) {
+        if (NowaProbka) NastepnePole();
+        else if (ui->CheckAutoKodKr->isChecked()) zapisz();
+        else ui->ComZapiszFr->setFocus();
+        return true;
+    }
+    // The list stays behind the sample frame drawn over it.
+    if ((o == ui->DBGridBad || o == ui->DBGridBad->viewport()) &&
+        (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress))
+        ui->DBGridBad->lower();
+    if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, nullptr)) return true;
+    return QDialog::eventFilter(o, e);
+}
+
+void FormBadanieASF14::pokazOdmowe(const wspolne::Odmowa& o) { wspolne::PokazOdmowe(this, o); }
+
+ProbkaAsf14 FormBadanieASF14::probka() const {
+    ProbkaAsf14 p;
+    p.nrStado = ui->TextNrStado->text();
+    p.nrProbki = ui->TextNrProbki->text();
+    p.kodKreskowy = ui->TextKodKreskowy->text();
+    p.nrKolczyka = ui->TextNrKolczyka->text();
+    p.nrInd = ui->TextNrInd->text();
+    p.gatunek = ui->ComboGatunek->currentText();
+    p.plec = ui->ComboPlec->currentText();
+    p.wiek = ui->TextWiek->text();
+    p.wiekTyp = ui->ComboWiek->currentText();
+    p.uwagi = ui->TextUwagi->toPlainText();
+    p.wywiad = ui->TextWywiad->toPlainText();
+    p.pcr = ui->ComboPCR->currentText();
+    p.elisa = ui->ComboElisa->currentText();
+    p.badajPCR = ui->CheckBadPCR->isChecked();
+    p.badajElisa = ui->CheckBadELISA->isChecked();
+    p.nieBadaj = ui->CheckNieBadaj->isChecked();
+    return p;
+}
+
+wspolne::KontekstProbki FormBadanieASF14::kontekst() const {
+    return {g().BazaProgramu, partia(), partiaG(), NowaProbka, StaryNrStado, StaryNrProbki, StaryKodKreskowy};
+}
+
+// ================================================================== add, edit, delete
+
+void FormBadanieASF14::dodaj() {
+    MoznaDodac = true;
+    try {
+        if (const auto l = wspolne::LimitProbekSiedziby(ui->LabMaxIlPr->text(), DataBad->ile())) {
+            msg::ask(l->okno);
+            if (!l->osiagniety) return;
+            ui->FrameProbka->hide();
+            ui->CheckNast->setChecked(false);
+            Klawisze(true);
+            MoznaDodac = false;
+            return;
+        }
+        Klawisze(false);
+        ui->CheckAutoKodKr->setChecked(false);
+        ui->CheckAutoKodKr->hide();
+        ui->CheckAll->setEnabled(true);
+        wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("NOWA PRÓBKA"));
+        uklad();
+        StaryNrProbki.clear();
+        StaryNrStado.clear();
+        StaryKodKreskowy.clear();
+        if (!ui->CheckNast->isChecked()) {
+            ui->TextNrStado->setText(QString::number(wspolne::NastepnyNrStado(g().BazaProgramu, partiaG())));
+            ui->TextNrProbki->setText(QString::number(wspolne::NastepnyNrProbki(g().BazaProgramu, partia())));
+            ui->TextKodKreskowy->clear();
+            ui->TextWywiad->clear();
+            ui->CheckBadPCR->setChecked(false);
+            ui->CheckBadELISA->setChecked(false);
+        }
+        ui->TextUwagi->clear();
+        ui->ComboUwagi->setEditText(QString());
+        ui->TextNrKolczyka->clear();
+        ui->TextNrInd->clear();
+        ui->TextWiek->clear();
+        if (ui->CheckNast->isChecked()) ui->CheckNieBadaj->setChecked(false);
+        wyczysc(ui->ComboPCR);
+        wyczysc(ui->ComboElisa);
+        NowaProbka = true;
+        ui->TextKodKreskowy->setFocus();
+    } catch (const Blad&) {
+        Klawisze(true);
+        PokazBlad(PowiadomBezOgonka);
+    }
+}
+
+void FormBadanieASF14::popraw() {
+    if (DataBad->pusty()) return;
+    try {
+        // An edit from here on: the add's option chains no longer apply to what follows.
+        NowaProbka = false;
+        ui->CheckAutoKodKr->show();
+        if (ui->CheckAutoKodKr->isChecked()) ui->CheckNast->setChecked(true);
+        for (QCheckBox* c : {ui->CheckKodKresk, ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckAll}) c->setChecked(false);
+        ui->CheckAll->setEnabled(false);
+        Klawisze(false);
+        wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("EDYCJA PRÓBKI"));
+        uklad();
+        auto t = [this](const char* n) { return wBox(DataBad->pole(QString::fromLatin1(n))); };
+        StaryNrProbki = t("NrProbki");
+        StaryNrStado = t("NrStado");
+        StaryKodKreskowy = t("KodKreskowy");
+        ui->TextNrStado->setText(t("NrStado"));
+        ui->TextNrProbki->setText(t("NrProbki"));
+        ui->TextKodKreskowy->setText(t("KodKreskowy"));
+        ui->TextNrInd->setText(t("NrIndywidualny"));
+        ui->TextUwagi->setPlainText(t("Uwagi"));
+        ui->TextNrKolczyka->setText(t("NrKolczyka"));
+        ui->ComboGatunek->setEditText(t("Gatunek"));  // its sexes first
+        ui->ComboPlec->setEditText(t("Plec"));
+        const QVariant wiek = DataBad->pole(QStringLiteral("Wiek"));
+        ui->TextWiek->setText(wiek.isNull() || !wiek.isValid() ? QString() : liczby().toString(wiek.toDouble()));
+        ui->ComboWiek->setEditText(t("WiekTyp"));
+        ui->CheckBadPCR->setChecked(t("BadajPCR") == QLatin1String("T"));
+        ui->FramePCR->setEnabled(ui->CheckBadPCR->isChecked());
+        ui->CheckBadELISA->setChecked(t("BadajElisa") == QLatin1String("T"));
+        ui->FrameELISA->setEnabled(ui->CheckBadELISA->isChecked());
+        ui->ComboPCR->setEditText(t("PCR"));
+        ui->ComboElisa->setEditText(t("Elisa"));
+        ui->CheckNieBadaj->setChecked(t("NieBadaj") == QLatin1String("T"));
+        ui->TextWywiad->setPlainText(t("Wywiad"));
+        ui->TextKodKreskowy->setFocus();
+    } catch (const Blad&) {
+        Klawisze(true);
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormBadanieASF14::usun() {
+    if (DataBad->pusty()) return;
+    if (!Pytanie(QStringLiteral("Czy na pewno usunąć próbkę?"), QStringLiteral("USUWANIE!"))) return;
+    try {
+        g().BazaProgramu.exec(QStringLiteral("DELETE FROM Badanie WHERE %1 = ?").arg(g().BazaProgramu.id()), {DataBad->id()});
+        DataBad->odswiez();
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormBadanieASF14::anuluj() {
+    ui->FrameProbka->hide();
+    ui->CheckNast->setChecked(false);
+    Klawisze(true);
+}
+
+// ================================================================== option chains
+
+void FormBadanieASF14::zaznaczWszystkie(bool z) { wspolne::ZaznaczWszystkieOpcje(opcje(), NowaProbka, z); }
+
+void FormBadanieASF14::nastepna(bool z) { wspolne::NastepnaProbka(opcje(), NowaProbka, z); }
+
+wspolne::OpcjeNastepnej FormBadanieASF14::opcje() const {
+    return {ui->CheckNast, ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckKodKresk};
+}
+
+void FormBadanieASF14::autoKod(bool z) {
+    ui->CheckNast->setChecked(z);
+    if (z) ui->TextKodKreskowy->setFocus();
+}
+
+// A test asked for: its result frame usable and its caption red; given up: the result gone.
+void FormBadanieASF14::badanie(bool z, QWidget* check, QWidget* ramka, QComboBox* wynik) {
+    wspolne::KolorCheck(check, z, Czerwony);
+    ramka->setEnabled(z);
+    if (!z) wyczysc(wynik);
+}
+
+void FormBadanieASF14::nieBadaj(bool z) {
+    wspolne::KolorCheck(ui->CheckNieBadaj, z, Czerwony);
+    if (!z) return;
+    const msg::Box pytanie{QStringLiteral("Kontrola poprawności!"),
+                           QStringLiteral("Włączono opcję: Próbka nie kwalifikuje się do badania!\rCzy wyczyścić pola z "
+                                          "wynikami badań?"),
+                           msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No};
+    if (msg::ask(pytanie) != msg::Answer::Yes) return;
+    wyczysc(ui->ComboPCR);
+    wyczysc(ui->ComboElisa);
+}
+
+// ================================================================== save
+
+void FormBadanieASF14::zapisz() {
+    try {
+        const ProbkaAsf14 p = probka();
+        const wspolne::KontekstProbki k = kontekst();
+        const auto pytaj = [](const msg::Box& b) { return msg::ask(b) == msg::Answer::Yes; };
+        if (const auto o = SprawdzProbkeAsf14(p, k, pytaj)) return pokazOdmowe(*o);
+        const WynikProbki w = ZapiszProbkeAsf14(p, k, NowaProbka ? std::nullopt : std::optional<qint64>(DataBad->id()));
+        if (w.odmowa) return pokazOdmowe(*w.odmowa);
+        DataBad->odswiez(w.id);
+
+        auto zamknij = [this] {
+            ui->FrameProbka->hide();
+            ui->CheckNast->setChecked(false);
+            Klawisze(true);
+        };
+        if (!NowaProbka) {
+            // A series of edits goes down the list in its order; its end closes the frame
+            // on the last row saved.
+            const int nastepny = DataBad->pozycja() + 1;
+            if (ui->CheckNast->isChecked() && nastepny < DataBad->ile()) {
+                DataBad->ustawPozycje(nastepny);
+                popraw();
+                return;
+            }
+            return zamknij();
+        }
+        if (!ui->CheckNast->isChecked()) {
+            NowaProbka = false;
+            return zamknij();
+        }
+        wspolne::NastepnaWSerii(opcje(),
+                                {ui->TextKodKreskowy, ui->TextNrStado, ui->TextNrProbki, ui->TextWiek, ui->TextNrKolczyka},
+                                {p.nrStado, p.nrProbki, p.kodKreskowy, p.wiek, p.nrKolczyka}, [this] {
+                                    dodaj();
+                                    return MoznaDodac;
+                                });
+    } catch (const Blad&) {
+        Klawisze(true);
+        PokazBlad(Powiadom);
+    }
+}
+
+// ================================================================== ear tag and bar code
+
+void FormBadanieASF14::kolczykZNrGospod() {
+    if (!Partie || Partie->zrodloSiedzib()->pusty()) return;
+    ui->TextNrKolczyka->setText(wspolne::KolczykZNrGospod(Partie->zrodloSiedzib()->tekst(QStringLiteral("NrGospod"))));
+}
+
+void FormBadanieASF14::nastepnyKod() {
+    try {
+        const QString poprzedni = wspolne::PoprzedniKodKreskowy(g().BazaProgramu, partia(), partiaG(), !DataBad->pusty());
+        if (const auto k = wspolne::NastepnyKodKreskowy(poprzedni)) ui->TextKodKreskowy->setText(*k);
+        else msg::ask(wspolne::KodNieNumeryczny());
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+}
+
+}  // namespace tavrel::asf

@@ -1,0 +1,140 @@
+#include "programmes/asf/siedziby_asf14.h"
+
+#include "programmes/serology/siedziby_reguly.h"
+
+namespace tavrel::asf {
+
+using wspolne::OdmowaOstrzezenie;
+using wspolne::OdmowaZwykla;
+using wspolne::WartoscLiczby;
+
+namespace {
+
+// A required count: empty, or not a whole number the column can hold.
+std::optional<Odmowa> wymagana(int numer, const QString& tekst, qint64 max, const QString& pusty, const QString& zly,
+                               const QString& pole) {
+    if (tekst.isEmpty()) return OdmowaOstrzezenie(numer, pusty, pole);
+    if (!WartoscLiczby(tekst, max)) return OdmowaOstrzezenie(numer + 1, zly, pole);
+    return std::nullopt;
+}
+
+QVariant liczbaLubNull(const QString& t, qint64 max = 2147483647) {
+    const QString s = t.trimmed();
+    if (s.isEmpty()) return QVariant();
+    const auto v = WartoscLiczby(s, max);
+    return v ? QVariant(*v) : QVariant();
+}
+
+}  // namespace
+
+QStringList ObecnosciPosiadacza() { return {QStringLiteral("Tak"), QStringLiteral("Nie")}; }
+QStringList ObszaryOdOgniskaTN() { return {QStringLiteral("Tak"), QStringLiteral("Nie")}; }
+
+QStringList CeleBadaniaFermy() {
+    return {QString(),
+            QStringLiteral("przed ubojem na użytek własny"),
+            QStringLiteral("przed przemieszczeniem do rzeźni"),
+            QStringLiteral("przed przemieszczeniem do innego gospodarstwa"),
+            QStringLiteral("perlustracja"),
+            QStringLiteral("uwolnienie obszaru"),
+            QStringLiteral("w ognisku"),
+            QStringLiteral("podejrzenie")};
+}
+
+QStringList ObszaryOdOgniska() {
+    return {QString(), QStringLiteral("Obszar zapowietrzony"), QStringLiteral("Obszar zagrożony")};
+}
+
+std::optional<Odmowa> SprawdzSiedzibeAsf14(const DaneSiedzibyAsf14& d, const QString& kodAktywny) {
+    if (auto o = wspolne::SprawdzAdresSiedziby(d.nrGospod, d.wlasciciel, d.gmina, d.miejscowosc, kodAktywny, 1)) return o;
+    if (auto o = wymagana(6, d.liczby.ogolem, 2147483647, QStringLiteral("Wprowadź liczbę pogłowia świń w stadzie ogółem!"),
+                          QStringLiteral("Nieprawidłowa liczba pogłowia świń w stadzie ogółem. Popraw!"),
+                          QStringLiteral("TextOgolem")))
+        return o;
+    if (auto o = wymagana(8, d.budynkow, 32767, QStringLiteral("Wprowadź liczbę budynków, w których są świnie!"),
+                          QStringLiteral("Nieprawidłowa liczba budynków, w których są świnie. Popraw!"),
+                          QStringLiteral("TextBudynkow")))
+        return o;
+    if (d.budynekNr.isEmpty())
+        return OdmowaOstrzezenie(10, QStringLiteral("Wprowadź pobrano z budynku nr!"), QStringLiteral("TextBudynekNr"));
+    if (d.status.isEmpty()) return OdmowaOstrzezenie(11, QStringLiteral("Wybierz status stada!"), QStringLiteral("ComboStatus"));
+    if (d.rodzaj.isEmpty()) return OdmowaOstrzezenie(12, QStringLiteral("Wybierz rodzaj stada!"), QStringLiteral("ComboRodzaj"));
+    if (d.obszarTN == QLatin1String("Tak") && d.obszar.isEmpty())
+        return OdmowaZwykla(13, QStringLiteral("Wybierz obszar od ogniska!"), QStringLiteral("ComboObszarOdOgniska"));
+    if (auto o = wspolne::SprawdzBudynek(d.liczby, 14)) return o;
+    if (d.obecnosc.isEmpty())
+        return OdmowaOstrzezenie(
+            27, QStringLiteral("Wybierz TAK lub NIE z listy: Obecność posiadacza zwierząt przy pobraniu próbek!"),
+            QStringLiteral("ComboObecnosc"));
+    serologia::DaneSiedziby s;
+    s.nrGospod = d.nrGospod;
+    s.wlasciciel = d.wlasciciel;
+    s.miejscowosc = d.miejscowosc;
+    s.nrPosesja = d.nrPosesja;
+    s.miejscowosc1 = d.miejscowosc1;
+    s.nrPosesja1 = d.nrPosesja1;
+    s.uwagi = d.uwagi;
+    int numer = 28;
+    for (const QString& znak : {QStringLiteral("|"), QStringLiteral("\r")}) {
+        if (const QString podpis = serologia::NiedozwolonyZnakSiedziby(s, znak); !podpis.isEmpty())
+            return Odmowa{numer, serologia::OstrzezenieZnakuSiedziby(podpis, znak), {}, false};
+        ++numer;
+    }
+    // A number of samples to take the column cannot hold is refused, not failed in the write.
+    if (!d.doPobrania.trimmed().isEmpty() && !WartoscLiczby(d.doPobrania.trimmed(), 32767))
+        return OdmowaOstrzezenie(31, QStringLiteral("Nieprawidłowa liczba próbek do pobrania. Popraw!"),
+                                 QStringLiteral("TextDoPobrania"));
+    return std::nullopt;
+}
+
+QVariantMap KolumnySiedzibyAsf14(const DaneSiedzibyAsf14& d) {
+    const wspolne::LiczbyBudynku& l = d.liczby;
+    QVariantMap w{{QStringLiteral("NrGospod"), d.nrGospod.trimmed()},
+                  {QStringLiteral("Wlasciciel"), d.wlasciciel.trimmed()},
+                  {QStringLiteral("MiejscowoscPobr"), d.miejscowosc.trimmed()},
+                  {QStringLiteral("NrPosesja"), d.nrPosesja.trimmed()},
+                  {QStringLiteral("MiejscowoscPobr1"), d.miejscowosc1.trimmed()},
+                  {QStringLiteral("NrPosesja1"), d.nrPosesja1.trimmed()},
+                  {QStringLiteral("Gmina"), d.gmina.trimmed()},
+                  {QStringLiteral("Uwagi"), d.uwagi.trimmed()},
+                  {QStringLiteral("Rodzaj"), d.rodzaj.trimmed()},
+                  {QStringLiteral("Status"), d.status.trimmed()},
+                  {QStringLiteral("Ogolem"), liczbaLubNull(l.ogolem)},
+                  {QStringLiteral("Budynkow"), liczbaLubNull(d.budynkow, 32767)},
+                  {QStringLiteral("BudynekNr"), d.budynekNr.trimmed()},
+                  {QStringLiteral("WBudynku"), liczbaLubNull(l.wBudynku)},
+                  {QStringLiteral("Tucznikow"), liczbaLubNull(l.tucznikow)},
+                  {QStringLiteral("Loch"), liczbaLubNull(l.loch)},
+                  {QStringLiteral("Knurow"), liczbaLubNull(l.knurow)},
+                  {QStringLiteral("Prosiat"), liczbaLubNull(l.prosiat)},
+                  {QStringLiteral("Warchlakow"), liczbaLubNull(l.warchlakow)},
+                  {QStringLiteral("Obecnosc"), d.obecnosc.trimmed()},
+                  {QStringLiteral("CelBadania"), d.celBadania.trimmed()},
+                  {QStringLiteral("ObszarOdOgniskaTN"), d.obszarTN.trimmed()},
+                  {QStringLiteral("ObszarOdOgniska"), d.obszar.trimmed()},
+                  {QStringLiteral("ZalacznikDoWzoru"), d.zalacznik ? QVariant(QStringLiteral("Tak")) : QVariant()}};
+    if (d.probkobranie) w.insert(QStringLiteral("Probkobranie"), *d.probkobranie);
+    const qint64 doPobrania = WartoscLiczby(d.doPobrania.trimmed(), 32767).value_or(0);
+    w.insert(QStringLiteral("DoPobrania"), doPobrania > 0 ? QVariant(doPobrania) : QVariant());
+    return w;
+}
+
+WynikSiedziby ZapiszSiedzibeAsf14(const sql::Database& program, const sql::Database& stale, const DaneSiedzibyAsf14& d,
+                                  qint64 partia, qint64 proponowany, std::optional<qint64> edytowany,
+                                  bool sprawdzBudynek) {
+    const QString nr = d.nrGospod.trimmed();
+    wspolne::TestDuplikatu test;
+    if (sprawdzBudynek)
+        test = [&](qint64 p) { return wspolne::BudynekWPartii(program, p, d.nrGospod, d.budynekNr, edytowany, 30); };
+    const QVariantMap rejestr{{QStringLiteral("NRGOSPOD"), nr},
+                              {QStringLiteral("Wlasciciel"), d.wlasciciel.trimmed()},
+                              {QStringLiteral("Gmina"), d.gmina.trimmed()},
+                              {QStringLiteral("MiejscowoscPobr"), d.miejscowosc.trimmed()},
+                              {QStringLiteral("NrPosesja"), d.nrPosesja.trimmed()},
+                              {QStringLiteral("MiejscowoscPobr1"), d.miejscowosc1.trimmed()},
+                              {QStringLiteral("NrPosesja1"), d.nrPosesja1.trimmed()}};
+    return wspolne::ZapiszSiedzibe(program, KolumnySiedzibyAsf14(d), partia, proponowany, edytowany, test,
+                                   [&] { wspolne::DopiszDoRejestru(stale, rejestr); });
+}
+
+}  // namespace tavrel::asf

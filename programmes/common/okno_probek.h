@@ -1,0 +1,46 @@
+// What the pig programmes' sample windows share in their sample frame: the options of a
+// series of new samples (" Następna próbka" and the three copies it allows: age, ear tag,
+// the next bar code) and how they follow one another while a sample is added.
+#pragma once
+#include <QString>
+#include <functional>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace tavrel::wspolne {
+
+struct OpcjeNastepnej {
+    QCheckBox* nastepna;  // CheckNast
+    QCheckBox* wiek;      // CheckWiek
+    QCheckBox* kolczyk;   // CheckNrKolczyka
+    QCheckBox* kod;       // CheckKodKresk
+};
+// " Zaznacz wszystkie powyższe" while adding: ticked, all four ticked; cleared, all four
+// cleared and the copies disabled. While editing it does nothing.
+void ZaznaczWszystkieOpcje(const OpcjeNastepnej& o, bool dodawanie, bool z);
+// " Następna próbka" while adding: ticked, the copies enabled; cleared, cleared and
+// disabled. While editing it does nothing.
+void NastepnaProbka(const OpcjeNastepnej& o, bool dodawanie, bool z);
+
+// The boxes a series of new samples carries on.
+struct PolaSerii {
+    QLineEdit* kod;       // TextKodKreskowy
+    QLineEdit* nrStado;   // TextNrStado
+    QLineEdit* nrProbki;  // TextNrProbki
+    QLineEdit* wiek;      // TextWiek
+    QLineEdit* kolczyk;   // TextNrKolczyka
+};
+// What the saved sample of a series was.
+struct ZapisanaProbka {
+    QString nrStado, nrProbki, kod, wiek, kolczyk;
+};
+// The next sample of a series after `zapisana` was saved: the bar code counted on (when
+// that option is ticked; a code that cannot be counted on is said and kept) or emptied;
+// `dodaj` opens the new sample and says whether it may (the herd seat's limit); then the
+// age and the ear tag copied as ticked, both numbers one higher (a number beyond 16 bits
+// raises Blad) and the focus to the bar code.
+void NastepnaWSerii(const OpcjeNastepnej& o, const PolaSerii& p, const ZapisanaProbka& zapisana,
+                    const std::function<bool()>& dodaj);
+
+}  // namespace tavrel::wspolne

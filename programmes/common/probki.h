@@ -1,0 +1,58 @@
+// What every programme's sample save shares (Badanie rows of a month file, each under one
+// herd seat, PartiaG, under one batch): the three uniqueness checks (the bar code in the
+// month, the number in the herd seat, the number in the batch), the write that runs them
+// again under the write lock, and the bar code a herd seat's next sample continues from.
+// Numbers are compared as numbers; an edited sample is compared only where it changed.
+#pragma once
+#include "platform/database.h"
+#include "programmes/common/odmowa.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+
+namespace tavrel::wspolne {
+
+// Where a sample is saved and what it is compared with.
+struct KontekstProbki {
+    sql::Database baza;   // the month's database
+    qint64 partia = 0;    // the batch's number
+    qint64 partiaG = 0;   // the herd seat's number
+    bool nowa = true;
+    QString staryNrStado, staryNrProbki, staryKodKreskowy;  // as the edit began
+};
+
+// The bar code (trimmed, not empty, new or changed) is held by a sample of the month: the
+// refusal numbered `numer` naming the batch, its sampling date, the herd seat, its owner
+// and the sample ("KONTROLA POPRAWNOŚCI", the focus to TextKodKreskowy).
+std::optional<Odmowa> KodWMiesiacu(const QString& kod, const KontekstProbki& k, int numer);
+// The number in the herd seat (new or changed) is held by another sample of the herd seat.
+std::optional<Odmowa> NrStadoWSiedzibie(const QString& nrStado, const KontekstProbki& k, int numer);
+// The number in the batch (new or changed) is held by a sample of any herd seat of the batch.
+std::optional<Odmowa> NrProbkiWPartii(const QString& nrProbki, const KontekstProbki& k, int numer);
+
+struct WynikProbki {
+    std::optional<Odmowa> odmowa;
+    qint64 id = -1;
+};
+// Writes the sample's `kolumny` (a new row, or the row `edytowany`): `ponownie` (the
+// uniqueness checks) runs inside the write, which holds the database from them to the
+// insert or update, so a number or bar code another workstation took in the meantime
+// comes back as its refusal and nothing is written.
+WynikProbki ZapiszProbke(const sql::Database& baza, const QVariantMap& kolumny,
+                         const std::function<std::optional<Odmowa>()>& ponownie, std::optional<qint64> edytowany);
+
+// The bar code the next one continues from: that of the herd seat's sample with the highest
+// number in the herd seat; with no sample there, the first herd seat of the batch (in the
+// order of their ids) that has samples gives its one. Empty when none has.
+QString PoprzedniKodKreskowy(const sql::Database& baza, qint64 partia, qint64 partiaG, bool maProbki);
+
+// The ear tag of a pig from its herd number: "-" removed, "PL" put in front unless it
+// begins so (letter case ignored).
+QString KolczykZNrGospod(const QString& nrGospod);
+
+// The message of a bar code the next one cannot be counted on from.
+msg::Box KodNieNumeryczny();
+
+}  // namespace tavrel::wspolne

@@ -1,0 +1,80 @@
+#include "programmes/common/protokol_fermowy.h"
+
+#include "programmes/common/kopia_robocza.h"
+#include "programmes/common/partia_fermowa.h"
+
+namespace tavrel::wspolne {
+
+namespace {
+
+// A copied row's value by name, whatever letter case the engine gave its columns.
+QVariant wartosc(const QVariantMap& w, const QString& nazwa) {
+    for (auto it = w.begin(); it != w.end(); ++it)
+        if (it.key().compare(nazwa, Qt::CaseInsensitive) == 0) return it.value();
+    return {};
+}
+
+// The value set under `nazwa`, in place of the copied column of that name in any case.
+void ustaw(QVariantMap& w, const QString& nazwa, const QVariant& v) {
+    for (auto it = w.begin(); it != w.end();)
+        it = it.key().compare(nazwa, Qt::CaseInsensitive) == 0 ? w.erase(it) : std::next(it);
+    w.insert(nazwa, v);
+}
+
+}  // namespace
+
+QVariantMap OpisyMaterialow(const QVariantMap& partia, const QList<RegulaMaterialu>& reguly) {
+    QVariantMap w;
+    for (const RegulaMaterialu& r : reguly) w.insert(r.kolumna, QString());
+    const QStringList kolumny = KolumnyMaterialu();
+    for (int linia = 0; linia < 3; ++linia) {
+        const QString a = wartosc(partia, kolumny[3 * linia]).toString();
+        for (const RegulaMaterialu& r : reguly) {
+            if (a != r.material) continue;
+            const QString opis = w.value(r.kolumna).toString() + u' ' + wartosc(partia, kolumny[3 * linia + 1]).toString() +
+                                 u' ' + wartosc(partia, kolumny[3 * linia + 2]).toString();
+            w.insert(r.kolumna, opis.trimmed());
+        }
+    }
+    return w;
+}
+
+QString ZakresProbek(qint64 pierwsza, qint64 ostatnia) {
+    return pierwsza == ostatnia ? QStringLiteral("(%1)").arg(pierwsza) : QStringLiteral("(%1-%2)").arg(pierwsza).arg(ostatnia);
+}
+
+QString KodPiwCztery(const QString& powiat) { return powiat.size() == 3 ? QStringLiteral("0") + powiat : powiat; }
+
+void PrzepiszSiedzibyFermowe(const sql::Database& program, const sql::Database& robot, qint64 partia) {
+    const auto siedziby = program.select(QStringLiteral("SELECT * FROM PartiaG WHERE Partia = ? ORDER BY ") + program.id(), {partia});
+    // The batch's samples read once, in the order of their numbers.
+    const auto probki = program.select(QStringLiteral("SELECT b.* FROM Badanie b JOIN PartiaG g ON g.PartiaG = b.PartiaG "
+                                                      "WHERE g.Partia = ? ORDER BY b.NrProbki, b.") +
+                                           program.id(),
+                                       {partia});
+    QList<QVariantMap> kopieSiedzib, kopieProbek;
+    for (const sql::Row& s : siedziby) {
+        QVariantMap w = WartosciWiersza(s);
+        const qint64 partiaG = s.value(QStringLiteral("PartiaG")).toLongLong();
+        QStringList kolczyki;
+        qint64 pierwsza = 0, ostatnia = 0;
+        bool ma = false;
+        for (const sql::Row& p : probki) {
+            if (p.value(QStringLiteral("PartiaG")).toLongLong() != partiaG) continue;
+            const QString k = p.text(QStringLiteral("NrKolczyka"));
+            if (!k.isEmpty() && !kolczyki.contains(k)) kolczyki << k;
+            const qint64 nr = p.value(QStringLiteral("NrProbki")).toLongLong();
+            if (!ma) pierwsza = nr;
+            ostatnia = nr;
+            ma = true;
+            kopieProbek << WartosciWiersza(p);
+        }
+        ustaw(w, QStringLiteral("NrKolczyka"), kolczyki.join(QStringLiteral(", ")));
+        if (ma) ustaw(w, QStringLiteral("BudynekNr"), ZakresProbek(pierwsza, ostatnia));
+        kopieSiedzib << w;
+    }
+    Przepisz(robot, QStringLiteral("PartiaG"), kopieSiedzib);
+    Przepisz(robot, QStringLiteral("Badanie"), kopieProbek);
+}
+
+}  // namespace tavrel::wspolne
