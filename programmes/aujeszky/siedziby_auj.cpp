@@ -79,13 +79,10 @@ QStringList Szczepienia() { return {QStringLiteral("brak danych"), QStringLitera
 
 std::optional<qint64> WartoscLiczby(const QString& tekst, qint64 max) {
     if (tekst.isEmpty()) return 0;
-    bool ok = false;
-    const double v = liczby().toDouble(tekst.trimmed(), &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    const double r = std::nearbyint(v);
+    const auto r = calkowitaZTekstu(tekst);
     // A count too large for its column is refused like any other wrong count.
-    if (r > double(max) || r < -double(max) - 1) return std::nullopt;
-    return qint64(r);
+    if (!r || *r > max || *r < -max - 1) return std::nullopt;
+    return *r;
 }
 
 QString NiedozwolonyZnakSiedzibyAuj(const DaneSiedzibyAuj& d, const QString& znak) {
