@@ -257,6 +257,9 @@ Wynik rozpakujPlik(const QString& folder, const QString& archiwum, const QString
     if (wypakowany.size() > NajwiekszyPlik)
         return odmowa(QStringLiteral("plik %1 w archiwum ma ponad %2 MB, więcej niż każdy plik wymiany")
                           .arg(plik, mb(NajwiekszyPlik)));
+    // The modes the archive gave (set-id bits, writable by all) are not the partner's to give.
+    QFile::setPermissions(wypakowany.filePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                                                     QFile::ReadGroup | QFile::ReadOther);
     // rename() replaces a file (or a link) of that name in one step, never following a link.
     const QByteArray z = QFile::encodeName(wypakowany.filePath());
     const QByteArray do_ = QFile::encodeName(QDir(folder).filePath(plik));

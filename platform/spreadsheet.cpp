@@ -1307,7 +1307,8 @@ Workbook Workbook::open(const QString& path) {
                                  "którego nie można wczytać.")
                       .arg(shown(path)));
     } else if ((ext == u"xls" || ext.isEmpty()) && tekstowy(f.peek(4096))) {
-        if (f.size() > MaxXlsFile) zaDuzy(path, MaxXlsFile);
+        // Text takes many times its size once split into cells: the bound of the text files.
+        if (f.size() > cp1250::MaxFileSize) zaDuzy(path, cp1250::MaxFileSize);
         QByteArray all = f.readAll();
         if (all.size() != f.size())
             throw Blad(blad::DostepDoPliku, QStringLiteral("Nie można odczytać pliku %1.").arg(shown(path)));

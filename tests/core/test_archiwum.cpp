@@ -306,6 +306,7 @@ private Q_SLOTS:
         zapisz(folder + "/Partia.txt", Tresc);
         zapisz(folder + "/.bashrc", "rm -rf ~\n");
         zapisz(folder + "/x", "obcy\n");
+        QFile::setPermissions(folder + "/Partia.txt", QFileDevice::Permissions(0x7777));  // writable and runnable by all
         QVERIFY(sevenzip::spakuj(folder, "Partia.txt.7z", "Partia.txt", "14").ok());
         QVERIFY(sevenzip::spakuj(folder, "Partia.txt.7z", ".bashrc", "14").ok());
         QVERIFY(sevenzip::spakuj(folder, "Partia.txt.7z", "x", "14").ok());
@@ -323,6 +324,8 @@ private Q_SLOTS:
 
         QCOMPARE(OdszyfrujPlik(folder + "/Partia.txt.7z"), folder + "/Partia.txt");
         QCOMPARE(czytaj(folder + "/Partia.txt"), Tresc);
+        QCOMPARE(QFile::permissions(folder + "/Partia.txt") & (QFile::WriteOther | QFile::ExeOther | QFile::ExeOwner),
+                 QFileDevice::Permissions());
         QCOMPARE(czytaj(folder + "/.bashrc"), QByteArray("moje\n"));
         QVERIFY(!QFileInfo::exists(folder + "/x"));
         QVERIFY(!QFileInfo::exists(dom + "/x"));

@@ -70,7 +70,7 @@ private Q_SLOTS:
             QVERIFY2(czytniki().contains(it.key()), qPrintable(it.key()));
             QCOMPARE(odpowiedz([&] { return czytniki()[it.key()]("abc"); }), it.value());
             for (const char* t : {"NaN", "nan", "inf", "-inf", "+INF", "1e19", "-1e19", "1e400"}) {
-                // A number that is no oedema code keeps its text, as "7" does.
+                // A number that is no oedema code keeps its text, as "11" does.
                 const bool kodJakoTekst = it.key() == "kod obrzęku z kolektora" && QByteArray(t).endsWith("1e19");
                 QTest::addRow("%s: %s", qPrintable(it.key()), t)
                     << it.key() << QString::fromLatin1(t) << (kodJakoTekst ? "wartość " + QString::fromLatin1(t) : it.value());
@@ -82,7 +82,7 @@ private Q_SLOTS:
         QTest::newRow("pole całkowite pliku partii: 9e18") << "pole całkowite pliku partii" << "9e18"
                                                            << "wartość 9000000000000000000";
         QTest::newRow("numer w pliku wyników: 40000") << "numer w pliku wyników" << "40000" << "błąd 6";
-        QTest::newRow("kod obrzęku z kolektora: 7") << "kod obrzęku z kolektora" << "7" << "wartość 7";
+        QTest::newRow("kod obrzęku z kolektora: 11") << "kod obrzęku z kolektora" << "11" << "wartość 11";
     }
     void noWholeNumberGetsTheFieldsNotANumberAnswer() {
         QFETCH(QString, czytnik);
