@@ -3,6 +3,7 @@
 // and after every refusal.
 #pragma once
 #include "platform/database.h"
+#include "platform/errors.h"
 
 #include <QList>
 #include <QString>
@@ -35,6 +36,15 @@ Czytnik NaFixture(const QString& nazwa, std::function<QList<const sql::Database*
                 p.czytaj = [f, czytaj](const QString& plik) { return czytaj(*f, plik); };
                 return std::shared_ptr<void>(f);
             }};
+}
+
+// Runs a reader that answers whether it refused the file; a Blad it raises is a refusal.
+inline bool Odmowa(const std::function<bool()>& czytaj) {
+    try {
+        return czytaj();
+    } catch (const Blad&) {
+        return true;
+    }
 }
 
 QList<Czytnik> CzytnikiSerologii();

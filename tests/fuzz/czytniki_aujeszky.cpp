@@ -30,26 +30,22 @@ QList<Czytnik> CzytnikiAujeszky() {
     return {
         czytnik("Aujeszky: plik zamówienia",
                 [](const QString& plik) {
-                    try {
+                    return Odmowa([&] {
                         aujeszky::WczytajPlikPartiiAuj(g().BazaProgramu, wymiana::CzytajLinie(plik), 6, test::Marzec,
                                                        QStringLiteral("1401"), test::Marzec);
                         return false;
-                    } catch (const Blad&) {
-                        return true;
-                    }
+                    });
                 }),
         czytnik("Aujeszky: plik wyników",
                 [](const QString& plik) {
-                    try {
+                    return Odmowa([&] {
                         const QStringList linie = wymiana::CzytajLinie(plik);
                         const auto n = aujeszky::ZnajdzNaglowekWynikowAuj(linie);
                         if (n.linia < 0) return true;
                         const auto w = aujeszky::WczytajWynikiAuj(g().BazaProgramu, linie, n.linia + 1,
                                                                   aujeszky::DopasowanieWynikow::PoBudynku);
                         return w.koniec != aujeszky::WczytaneWynikiAuj::KoniecDanych;
-                    } catch (const Blad&) {
-                        return true;
-                    }
+                    });
                 }),
     };
 }

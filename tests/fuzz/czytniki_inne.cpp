@@ -32,13 +32,11 @@ bool arkusz(const sql::Database& stado, const QString& plik, const QString& rozs
     const QString kopia = plik + rozszerzenie;
     QFile::remove(kopia);
     if (!QFile::copy(plik, kopia)) return true;
-    try {
+    return Odmowa([&] {
         const spreadsheet::Sheet s = spreadsheet::Workbook::open(kopia).sheet(1);
         const auto w = plany::ImportujArkusz(stado, QStringLiteral("BYDLO"), s, qMax(0, s.rowCount() - 1), false);
         return w.koniec == plany::WynikArkusza::Koniec::BrakKolumn || w.koniec == plany::WynikArkusza::Koniec::BrakNaglowka;
-    } catch (const Blad&) {
-        return true;
-    }
+    });
 }
 
 }  // namespace
@@ -47,24 +45,20 @@ QList<Czytnik> CzytnikiInne() {
     return {
         planu("plan: plik tekstowy",
               [](const sql::Database& stado, const QString& plik) {
-                  try {
+                  return Odmowa([&] {
                       const auto w = plany::ImportujPlikTekstowy(stado, QStringLiteral("BYDLO"), plik);
                       return w.koniec == plany::WynikImportu::Koniec::BrakKolumn ||
                              w.koniec == plany::WynikImportu::Koniec::PustyPlik;
-                  } catch (const Blad&) {
-                      return true;
-                  }
+                  });
               }),
         planu("plan: skoroszyt .xlsx", [](const sql::Database& s, const QString& p) { return arkusz(s, p, ".xlsx"); }),
         planu("plan: skoroszyt .xls", [](const sql::Database& s, const QString& p) { return arkusz(s, p, ".xls"); }),
         planu("zakłady: wykaz",
               [](const sql::Database&, const QString& plik) {
-                  try {
+                  return Odmowa([&] {
                       slowniki::DodajZaklady(g().BazaStale, slowniki::CzytajZaklady(plik));
                       return false;
-                  } catch (const Blad&) {
-                      return true;
-                  }
+                  });
               }),
     };
 }

@@ -44,38 +44,32 @@ QList<Czytnik> CzytnikiSerologii() {
     return {
         czytnik("serologia: plik zamówienia",
                 [](const QString& plik) {
-                    try {
+                    return Odmowa([&] {
                         serologia::WczytajPlikPartii(g().BazaProgramu, wymiana::CzytajLinie(plik), 6, test::Marzec,
                                                      QStringLiteral("1401"), test::Marzec);
                         return false;
-                    } catch (const Blad&) {
-                        return true;
-                    }
+                    });
                 }),
         czytnik("serologia: plik wyników",
                 [](const QString& plik) {
-                    try {
+                    return Odmowa([&] {
                         const QStringList linie = wymiana::CzytajLinie(plik);
                         const auto& u = serologia::UkladWynikowSerologii();
                         const auto n = wspolne::ZnajdzNaglowek(linie, u);
                         if (n.linia < 0) return true;
                         const auto w = wspolne::WczytajWyniki(g().BazaProgramu, linie, n.linia + 1, u);
                         return w.koniec == wspolne::WynikWczytania::Niezgodnosc;
-                    } catch (const Blad&) {
-                        return true;
-                    }
+                    });
                 }),
         czytnik("serologia: plik kolektora",
                 [](const QString& plik) {
-                    try {
+                    return Odmowa([&] {
                         const auto plan = serologia::PlanujKolektor(wymiana::CzytajLinie(plik), QStringLiteral("1401"),
                                                                     test::Marzec, g().BazaStale, QString());
                         if (plan.odmowa != serologia::PlanKolektora::Brak) return true;
                         serologia::ZapiszKolektor(g().BazaProgramu, plan);
                         return false;
-                    } catch (const Blad&) {
-                        return true;
-                    }
+                    });
                 }),
     };
 }

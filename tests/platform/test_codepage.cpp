@@ -2,19 +2,16 @@
 #include "platform/errors.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
+#include "support/wczasie.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
-#include <chrono>
-#include <fcntl.h>
-#include <future>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace tavrel;
 
@@ -163,21 +160,9 @@ private Q_SLOTS:
         const long przed = r.ru_maxrss;
         QElapsedTimer t;
         t.start();
-        auto wynik = std::async(std::launch::async, [plik]() -> std::optional<Blad> {
-            try {
-                cp1250::readLines(plik);
-            } catch (const Blad& b) {
-                return b;
-            }
-            return std::nullopt;
-        });
-        if (wynik.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-            const int fd = ::open(QFile::encodeName(plik).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) ::close(fd);
-            wynik.wait();
-            QFAIL("still reading after 5 s");
-        }
-        const std::optional<Blad> b = wynik.get();
+        const test::OdczytWCzasie o = test::CzytajWCzasie([plik] { cp1250::readLines(plik); }, plik);
+        QVERIFY2(!o.wisi, "still reading after 5 s");
+        const std::optional<Blad>& b = o.blad;
         QVERIFY(b.has_value());
         QCOMPARE(b->numer, nr::DostepDoPliku);
         QVERIFY2(b->opis.contains(plik) && b->opis.contains(mowi), qPrintable(b->opis));

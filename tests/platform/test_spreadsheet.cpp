@@ -3,6 +3,7 @@
 #include "support/fixture.h"
 #include "support/sheetwriter.h"
 #include "support/testmain.h"
+#include "support/wczasie.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -519,22 +520,9 @@ private Q_SLOTS:
         const QString urzadzenie = fx.program() + "/zero.xls";
         QVERIFY(QFile::link("/dev/zero", urzadzenie));
         for (const QString& plik : {potok, urzadzenie}) {
-            auto wynik = std::async(std::launch::async, [plik]() -> std::optional<Blad> {
-                try {
-                    Workbook::open(plik);
-                } catch (const Blad& b) {
-                    return b;
-                }
-                return std::nullopt;
-            });
-            if (wynik.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-                // Let the waiting reader go before failing.
-                const int fd = ::open(QFile::encodeName(potok).constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0) ::close(fd);
-                wynik.wait();
-                QFAIL(qPrintable(plik + ": still reading after 5 s"));
-            }
-            const std::optional<Blad> b = wynik.get();
+            const test::OdczytWCzasie o = test::CzytajWCzasie([plik] { Workbook::open(plik); }, potok);
+            QVERIFY2(!o.wisi, qPrintable(plik + ": still reading after 5 s"));
+            const std::optional<Blad>& b = o.blad;
             QVERIFY2(b.has_value(), qPrintable(plik));
             QCOMPARE(b->numer, blad::DostepDoPliku);
             QVERIFY2(b->opis.endsWith(QStringLiteral(": nie jest zwykłym plikiem.")), qPrintable(b->opis));
