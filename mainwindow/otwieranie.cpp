@@ -1,6 +1,7 @@
 #include "mainwindow/otwieranie.h"
 
 #include "core/globals.h"
+#include "db/okna.h"
 #include "platform/messages.h"
 
 #include <QAbstractButton>
@@ -63,9 +64,14 @@ bool OknoDostepne(const QString& nazwa) {
     return it != rejestr().constEnd() && it->pokaz;
 }
 
+QStringList ZarejestrowaneOkna() {
+    QStringList n = rejestr().keys();
+    n.sort();
+    return n;
+}
+
 void OknoNiedostepne(const QString& nazwa) {
-    PokazInfo(QStringLiteral("Okno %1 nie jest jeszcze dostępne w tej wersji programu.").arg(nazwa),
-              QStringLiteral("INFORMACJA"));
+    db::PokazNiedostepneOkno(nazwa);
 }
 
 void OtworzOkno(const UstawieniaOkna& u) {

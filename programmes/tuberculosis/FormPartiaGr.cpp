@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/serology/szukanie.h"
+#include "programmes/common/bez_lekarza.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/okno_partii.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -49,7 +50,7 @@ const QList<ZrodloDanych::Kolumna> KolumnyPartii{
 
 const QList<ZrodloDanych::Kolumna> KolumnySiedzib{
     {"PartiaG", "PartiaG"},           {"Partia", "Partia"},
-    {"Nr siedziby stada", "NRGOSPOD"}, {"Własciciel", "Wlasciciel"},
+    {"Nr siedziby stada", "NRGOSPOD"}, {"Właściciel", "Wlasciciel"},
     {"Miejscowość", "MIEJSCOWOSCPOBR"}, {"Ulica/Nr posesji", "NrPosesja"},
     {"Ilość ampułek Bovi", "IlAmpulekB"}, {"Ilość ampułek Avi", "IlAmpulekA"},
     {"Ilość ampułek Bovi (utylizacja)", "IlAmpulekBU"}, {"Ilość ampułek Avi (utylizacja)", "IlAmpulekAU"},
@@ -70,6 +71,8 @@ FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
         this, siatki(), &otwieranie, [this] { OdswiezStada(); }, [this] { wierszSiedziby(); },
         [this](bool partii, int k) { sortuj(partii, k); });
     ui->DBGridPartia->viewport()->installEventFilter(this);
+    ramki = new wspolne::RamkiPodListami(this, {ui->FramePartia, ui->FramePartiaG, ui->FrameSzukaj});
+    wspolne::PilnujZmian({ui->FramePartia, ui->FramePartiaG});
     WlaczEnterJakoTab(ui->FramePartia, {ui->ComboLecznica});
     WlaczEnterJakoTab(ui->FramePartiaG);
     ui->TextUwagi->installEventFilter(this);
@@ -282,13 +285,13 @@ void FormPartiaGr::resizeEvent(QResizeEvent* e) {
     uklad();
 }
 
-// The frames lie centred over the lists; the print choices stand over "D&rukuj".
+// The entry and search frames lie under the lists, the waiting frame centred; the print
+// choices stand over "D&rukuj".
 void FormPartiaGr::uklad() {
-    for (QWidget* f : {static_cast<QWidget*>(ui->FramePartia), static_cast<QWidget*>(ui->FramePartiaG),
-                       static_cast<QWidget*>(ui->FrameSzukaj), static_cast<QWidget*>(ui->FrameCzekaj)}) {
-        f->adjustSize();
-        f->move(std::max(0, (width() - f->width()) / 2), std::max(0, (height() - f->height()) / 2));
-    }
+    ramki->uloz();
+    QWidget* f = ui->FrameCzekaj;
+    f->adjustSize();
+    f->move(std::max(0, (width() - f->width()) / 2), std::max(0, (height() - f->height()) / 2));
     ui->FrameDoDAD->move(ui->FrameCzekaj->x(), ui->FrameCzekaj->geometry().bottom() + 1);
     ui->FrameSpr->adjustSize();
     const QPoint p = ui->ComDrukuj->mapTo(this, QPoint(0, 0));
@@ -478,6 +481,7 @@ void FormPartiaGr::zapiszPartie() {
         const auto w = ZapiszPartieGr(g().BazaProgramu, d, DodajRekord ? std::nullopt : std::optional<qint64>(DataPartia->id()),
                                       zmiana ? TabelaOdczytow(PoprzednieBadanie) : QString());
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
+        if (DodajRekord) wspolne::PrzypomnijOLekarzach(g().BazaStale, d.lekarz);
         if (!DodajRekord) PoprzednieBadanie = d.badaj;
         DodajRekord = false;
         ui->FramePartia->hide();
