@@ -51,6 +51,25 @@ bool brakArchiwizatora() {
     throw Blad(2, QStringLiteral("Program 7za nie utworzył pliku ") + brakujacy);
 }
 
+// Why an unpacking failed, in words the clerk can act on (the archiver's own text is
+// English and speaks of its internals).
+[[noreturn]] void bladRozpakowania(const sevenzip::Wynik& w, const QString& sciezka) {
+    switch (w.stan) {
+    case sevenzip::Wynik::Blad:
+        throw Blad(w.kod, QStringLiteral("Nieprawidłowe hasło archiwum albo uszkodzony plik: ") + sciezka);
+    case sevenzip::Wynik::Odmowa:
+        throw Blad(2, QStringLiteral("Archiwum nie zostało rozpakowane (%1): %2").arg(w.bledy, sciezka));
+    default:
+        bladArchiwizatora(w, sciezka);
+    }
+}
+
+// The box of a failed unpacking, under its own title.
+void pokazBladRozpakowania(const Blad& b) {
+    msg::ask({QStringLiteral("ROZPAKOWANIE PLIKU"), QStringLiteral("Błąd rozpakowania archiwum!\n") + b.opis,
+              msg::Icon::Information});
+}
+
 // The box every failure shows before it passes on to the caller.
 void pokazBladEksportu(const Blad& b) {
     const QString tekst = b.numer == nr::DostepDoPliku
@@ -78,9 +97,9 @@ QString odszyfruj(const QString& sciezka) {
     if (!sciezka.endsWith(RozszerzenieArchiwum, Qt::CaseInsensitive)) return sciezka;
     const Plik p = podziel(sciezka);
     const QString plik = p.nazwa.chopped(RozszerzenieArchiwum.size());
-    const sevenzip::Wynik w = sevenzip::rozpakuj(p.folder, p.nazwa, haslo());
-    if (w.ok() && QFileInfo::exists(QDir(p.folder).filePath(plik))) return sciezka.chopped(RozszerzenieArchiwum.size());
-    bladArchiwizatora(w, plik);
+    const sevenzip::Wynik w = sevenzip::rozpakujPlik(p.folder, p.nazwa, plik, haslo());
+    if (w.ok() && QFileInfo(QDir(p.folder).filePath(plik)).isFile()) return sciezka.chopped(RozszerzenieArchiwum.size());
+    bladRozpakowania(w, sciezka);
 }
 
 }  // namespace
@@ -98,7 +117,7 @@ QString OdszyfrujPlik(const QString& sciezka) {
     try {
         return odszyfruj(sciezka);
     } catch (const Blad& b) {
-        pokazBladEksportu(b);
+        pokazBladRozpakowania(b);
         throw;
     }
 }

@@ -9,12 +9,14 @@
 //
 // When the archiver is missing, both show "Brak pliku szyfrowania danych!" and give back
 // the path they were given. When it fails (an exit code other than 0, no end within its
-// time bound, or no archive / unpacked file to show for it), a box under "EKSPORT DO
-// PLIKU" says so and Blad is raised, so that the caller's operation stops: nothing is
-// mailed or read in place of what should have been packed or unpacked. Its number is the
+// time bound, or no archive / unpacked file to show for it), a box says so and Blad is
+// raised, so that the caller's operation stops: nothing is mailed or read in place of what
+// should have been packed or unpacked. Packing's box stands under "EKSPORT DO PLIKU",
+// unpacking's under "ROZPAKOWANIE PLIKU" and in Polish ("Nieprawidłowe hasło archiwum
+// albo uszkodzony plik: <archive>" when the archiver fails on it). Its number is the
 // archiver's exit code (1 warning, such as a file it could not read; 2 fatal error, such
 // as a wrong password; 7 command line; 8 memory), 255 when it was stopped for running over
-// its time, 2 when it could not run or made nothing.
+// its time, 2 when it could not run, made nothing or the archive was refused.
 #pragma once
 #include <QString>
 
@@ -25,7 +27,9 @@ namespace tavrel {
 QString SzyfrujPlik(const QString& sciezka);
 
 // Unpacks <name>.7z beside itself and returns the unpacked file's path (the archive's path
-// without ".7z"). A .txt file is read as it is, and a name not ending in ".7z" is no
+// without ".7z"). Only that file is written (the archive's other entries never are), and
+// an archive that does not hold it, or would unpack past any exchange file's size, is
+// refused before anything is written (sevenzip::rozpakujPlik). A .txt file is read as it is, and a name not ending in ".7z" is no
 // archive: both come back unchanged, without running the archiver.
 QString OdszyfrujPlik(const QString& sciezka);
 

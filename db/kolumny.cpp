@@ -5,9 +5,11 @@
 #include "db/maszyneria.h"
 #include "db/serologia.h"
 #include "db/stale_aktualizacja.h"
+#include "platform/dateformat.h"
 #include "platform/messages.h"
 
 #include <QDateTime>
+#include <cmath>
 
 namespace tavrel::db {
 
@@ -38,7 +40,7 @@ double liczba(const QVariant& v) {
     s.replace(',', '.');
     bool ok = false;
     const double d = s.toDouble(&ok);
-    if (!ok) throw bladKonwersji(v);
+    if (!ok || !std::isfinite(d)) throw bladKonwersji(v);
     return d;
 }
 
@@ -80,7 +82,8 @@ QVariant KonwertujWartosc(const QVariant& v, sql::Typ typ) {
     case sql::Typ::Integer:
     case sql::Typ::Long:
         if (pusty) return QVariant();
-        return QVariant(qRound64(liczba(v)));
+        if (const auto n = calkowita(liczba(v))) return QVariant(*n);
+        throw bladKonwersji(v);
     case sql::Typ::Currency:
     case sql::Typ::Single:
     case sql::Typ::Double:

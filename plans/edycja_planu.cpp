@@ -2,6 +2,7 @@
 
 #include "core/tekst.h"
 #include "plans/plan.h"
+#include "platform/spreadsheet.h"
 
 namespace tavrel::plany {
 
@@ -149,7 +150,7 @@ QStringList LinieArkusza(const QStringList& naglowek, const QList<QStringList>& 
         for (QString p : pola) {
             for (QChar& c : p)
                 if (c == u'\t' || c == u'\r' || c == u'\n') c = u' ';
-            l += p + u'\t';
+            l += spreadsheet::safeCell(p) + u'\t';
         }
         return l;
     };

@@ -4,6 +4,7 @@
 #include "core/worksheet.h"
 #include "plans/kolumny_planu.h"
 #include "plans/plan.h"
+#include "platform/dateformat.h"
 #include "platform/codepage.h"
 
 #include <QHash>
@@ -20,17 +21,23 @@ constexpr int PolaNaglowka = 26;
 
 QString pole(const QString& linia, int n) { return ZamienNull(PobierzPole(linia, n, QLatin1Char(';')), QString()).toString(); }
 
+// The whole number a count reads as: nothing for no number and for one no whole number
+// holds ("1e19"), both taken as the count's missing number.
+std::optional<qint64> Calkowita(const QString& tekst) {
+    const auto v = Liczba(tekst);
+    return v ? calkowita(*v) : std::nullopt;
+}
+
 // The 16-bit sum of the ages where the count is not a number; an age that is not a number
 // cannot be added.
 int sumaWieku(const QStringList& wieki) {
     int s = 0;
     for (const QString& w : wieki) {
         if (w.isEmpty()) continue;
-        const auto v = Liczba(w);
-        if (!v) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów"));
-        const double z = std::nearbyint(*v);
-        if (z < -32768 || z > 32767) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
-        s += int(z);
+        const auto z = Calkowita(w);
+        if (!z) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów"));
+        if (*z < -32768 || *z > 32767) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+        s += int(*z);
         if (s < -32768 || s > 32767) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
     }
     return s;
@@ -157,8 +164,8 @@ WynikImportu ImportujLinie(const Database& stado, const QString& tabela, const Q
                     switch (c.zapis) {
                     case Zapis::Tekst: zapis.insert(c.kolumna, tekstPola(c.dlugosc > 0 ? v.left(c.dlugosc) : v)); break;
                     case Zapis::Liczba:
-                        if (const auto n = Liczba(v)) {
-                            zapis.insert(c.kolumna, qint64(std::nearbyint(*n)));
+                        if (const auto n = Calkowita(v)) {
+                            zapis.insert(c.kolumna, *n);
                         } else {
                             QStringList wieki;
                             for (int kw : kWieki) wieki << wartosc(kw);
@@ -167,7 +174,7 @@ WynikImportu ImportujLinie(const Database& stado, const QString& tabela, const Q
                         }
                         break;
                     case Zapis::Wiek:
-                        if (const auto n = Liczba(v)) zapis.insert(c.kolumna, qint64(std::nearbyint(*n)));
+                        if (const auto n = Calkowita(v)) zapis.insert(c.kolumna, *n);
                         break;
                     case Zapis::Flaga:
                         if (pozycja[k] >= 0 && v == QLatin1String("T")) zapis.insert(c.kolumna, QStringLiteral("T"));
@@ -308,10 +315,10 @@ WynikArkusza ImportujArkusz(const Database& stado, const QString& tabela, const 
                     }
                 }
                 for (const QString& gr : grupy)
-                    if (const auto n = Liczba(wiek.value(gr)))
-                        zapis.insert(gr, qint64(std::nearbyint(*n)) + (sumuj ? zapisany(gr) : 0));
-                if (const auto c = Liczba(v[kLiczba])) {
-                    zapis.insert(QStringLiteral("LICZBA"), qint64(std::nearbyint(*c)) + (sumuj ? zapisany(QStringLiteral("LICZBA")) : 0));
+                    if (const auto n = Calkowita(wiek.value(gr)))
+                        zapis.insert(gr, *n + (sumuj ? zapisany(gr) : 0));
+                if (const auto c = Calkowita(v[kLiczba])) {
+                    zapis.insert(QStringLiteral("LICZBA"), *c + (sumuj ? zapisany(QStringLiteral("LICZBA")) : 0));
                 } else {
                     const int s = sumaWieku({wiek.value(grupy[0]), wiek.value(grupy[1]), wiek.value(grupy[2])});
                     if (s > 0) zapis.insert(QStringLiteral("LICZBA"), s + (sumuj ? zapisany(QStringLiteral("LICZBA")) : 0));

@@ -4,9 +4,14 @@
 #include "platform/places.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tavrel::cp1250 {
 namespace {
@@ -96,10 +101,41 @@ QStringList splitLines(const QString& text, LoneLf lf) {
 
 QByteArray readFile(const QString& path) {
     const QString p = places::local(path);
-    QFile f(p);
-    if (!f.open(QIODevice::ReadOnly)) throw fileError(p);
-    QByteArray bytes = f.readAll();
+    const auto nieZwykly = [&] {
+        return Blad(nr::DostepDoPliku,
+                    QStringLiteral("Błąd dostępu do ścieżki/pliku: %1 nie jest zwykłym plikiem.").arg(p));
+    };
+    // A device gives bytes without end and a named pipe waits for a writer: neither is
+    // opened for reading. The check is made again on what was opened, which is opened
+    // without waiting, in case the name was swapped in between.
+    const QFileInfo fi(p);
+    if (fi.exists() && !fi.isFile()) throw nieZwykly();
+    const int fd = ::open(QFile::encodeName(p).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw fileError(p);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw nieZwykly();
+    }
+    const auto zaDuzy = [&] {
+        return Blad(nr::DostepDoPliku, QStringLiteral("Plik %1 jest zbyt duży do wczytania (ponad %2 MB): "
+                                                      "żaden plik wymiany nie jest tak duży.")
+                                           .arg(p)
+                                           .arg(MaxFileSize / (1024 * 1024)));
+    };
+    if (st.st_size > MaxFileSize) {
+        ::close(fd);
+        throw zaDuzy();
+    }
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw fileError(p);
+    }
+    // A file growing while it is read is still read only up to the bound.
+    QByteArray bytes = f.read(MaxFileSize + 1);
     if (f.error() != QFileDevice::NoError) throw fileError(p);
+    if (bytes.size() > MaxFileSize) throw zaDuzy();
     return bytes;
 }
 

@@ -26,11 +26,18 @@ enum class LoneLf { EndsLine, InLine };
 // no empty last line).
 QStringList splitLines(const QString& text, LoneLf lf = LoneLf::EndsLine);
 
+// The largest file the readers take: the exchange files (laboratory, collector, month and
+// plan files) and the program's own text files stay far below it; a larger one was chosen
+// by mistake or made to exhaust the memory (a text file takes many times its size once
+// read into lines).
+constexpr qint64 MaxFileSize = 32LL * 1024 * 1024;
+
 // The bytes of a whole file. The path is a Windows-form or local path. A file that cannot
-// be opened or read raises Blad 75 naming the file in its Windows form.
+// be opened or read, that is no regular file (a folder, a device, a named pipe) or that is
+// larger than MaxFileSize raises Blad 75 naming the file by its local path.
 QByteArray readFile(const QString& path);
 // The lines of a whole text file. The path is a Windows-form or local path. A file that
-// cannot be opened or read raises Blad 75 naming the file by its local path.
+// cannot be read raises Blad 75 naming the file by its local path (as readFile).
 QStringList readLines(const QString& path, LoneLf lf = LoneLf::EndsLine);
 // Writes (replacing) a file of lines, each, the last one included, ended by CR LF.
 // Returns true when some character had to be written as "?". A file that cannot be

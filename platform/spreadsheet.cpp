@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <QtEndian>
@@ -94,6 +95,20 @@ QString numberText(double v) {
     s.replace(QLatin1Char('e'), QLatin1Char('E'));
     s.replace(QLatin1Char('.'), QLatin1Char(','));
     return s;
+}
+
+namespace {
+bool formulaStart(QChar c) { return c == u'=' || c == u'+' || c == u'-' || c == u'@'; }
+}  // namespace
+
+QString safeCell(const QString& value) {
+    static const QRegularExpression liczba(QStringLiteral("^[+-]?\\d+([.,]\\d+)?([eE][+-]?\\d+)?$"));
+    if (value.isEmpty() || !formulaStart(value[0]) || liczba.match(value).hasMatch()) return value;
+    return u'\'' + value;
+}
+
+QString unsafeCell(const QString& cell) {
+    return cell.size() > 1 && cell[0] == u'\'' && formulaStart(cell[1]) ? cell.mid(1) : cell;
 }
 
 NumberFormat classifyFormat(int id, const QString& code) {
@@ -284,6 +299,14 @@ public:
     QXmlStreamReader::TokenType next() {
         for (;;) {
             const auto t = x.readNext();
+            // A document type declaration has no place in a workbook's part; the entities it
+            // may declare would expand a few bytes into gigabytes of text.
+            if (t == QXmlStreamReader::DTD || t == QXmlStreamReader::EntityReference)
+                bad(QStringLiteral("deklaracja typu dokumentu (DTD)"));
+            if (t == QXmlStreamReader::Characters) {
+                znaki += x.text().size();
+                if (znaki > cap) zaDuzy(path, cap);
+            }
             if (t != QXmlStreamReader::Invalid) return t;
             if (x.error() == QXmlStreamReader::PrematureEndOfDocumentError && !eof) {
                 refill();
@@ -317,6 +340,7 @@ private:
     QString name, path;
     qint64 cap;
     qint64 total = 0;
+    qint64 znaki = 0;  // characters of text given out, as a second bound beside the bytes
     bool eof = false;
 };
 
@@ -356,6 +380,8 @@ QString unescapeText(const QString& s) {
 struct Rel {
     QString type, target;
 };
+
+QString dlugaKomorka() { return QStringLiteral("komórka ma ponad %1 znaków").arg(MaxCellChars); }
 
 class XlsxImpl : public Workbook::Impl {
 public:
@@ -522,6 +548,7 @@ private:
                 }
             } else if (t == QXmlStreamReader::Characters && inT) {
                 cur += x.text();
+                if (cur.size() > MaxCellChars) part.bad(dlugaKomorka());
             }
         }
     }
@@ -608,6 +635,7 @@ private:
             } else if (t == QXmlStreamReader::Characters) {
                 if (inV) value += x.text();
                 else if (inT) inlineText += x.text();
+                if (value.size() > MaxCellChars || inlineText.size() > MaxCellChars) part.bad(dlugaKomorka());
             }
         }
     }
@@ -1229,8 +1257,12 @@ struct TekstImpl : Workbook::Impl {
         if (linie.size() > MaxRows) zaDuzy(path, MaxRows);
         for (int r = 0; r < linie.size(); ++r) {
             const QStringList pola = linie[r].split(u'\t');
-            for (int c = 0; c < pola.size() && c < MaxColumns; ++c)
-                if (!pola[c].isEmpty()) b.set(r + 1, c + 1, Cell{CellType::Text, NumberFormat::General, 0, pola[c]});
+            for (int c = 0; c < pola.size() && c < MaxColumns; ++c) {
+                if (pola[c].size() > MaxCellChars)
+                    uszkodzony(path, QStringLiteral("wiersz %1: pole ma ponad %2 znaków").arg(r + 1).arg(MaxCellChars));
+                if (!pola[c].isEmpty())
+                    b.set(r + 1, c + 1, Cell{CellType::Text, NumberFormat::General, 0, unsafeCell(pola[c])});
+            }
         }
         return b.take();
     }
@@ -1284,7 +1316,8 @@ Workbook Workbook::open(const QString& path) {
                                  "którego nie można wczytać.")
                       .arg(shown(path)));
     } else if ((ext == u"xls" || ext.isEmpty()) && tekstowy(f.peek(4096))) {
-        if (f.size() > MaxXlsFile) zaDuzy(path, MaxXlsFile);
+        // Text takes many times its size once split into cells: the bound of the text files.
+        if (f.size() > cp1250::MaxFileSize) zaDuzy(path, cp1250::MaxFileSize);
         QByteArray all = f.readAll();
         if (all.size() != f.size())
             throw Blad(blad::DostepDoPliku, QStringLiteral("Nie można odczytać pliku %1.").arg(shown(path)));

@@ -36,6 +36,8 @@ constexpr qint64 MaxXlsFile = 200LL * 1024 * 1024;  // a whole .xls file
 // packs such XML a thousandfold, so a larger cap would let a file of a few hundred
 // kilobytes make the program take a gigabyte of memory.
 constexpr qint64 MaxXmlPart = 48LL * 1024 * 1024;
+// Characters of one cell: the most a spreadsheet cell holds.
+constexpr int MaxCellChars = 32767;
 constexpr int MaxRows = 1048576;                    // rows of a sheet
 constexpr int MaxColumns = 16384;                   // columns of a sheet
 
@@ -103,7 +105,9 @@ public:
     // files named .xls, .xlsx or .xlsm are accepted. Raises Blad: 53 missing file, 75 a
     // file that cannot be read (a folder, a named pipe or a device among them: reading one
     // could wait for ever or never end), 321 an unknown kind, not a spreadsheet, damaged,
-    // password protected or too large.
+    // password protected, too large (a cell past MaxCellChars, a part past MaxXmlPart of
+// bytes or of characters) or holding a document type declaration. Every refusal names
+// the file.
     static Workbook open(const QString& path);
 
     QString path() const;
@@ -133,6 +137,14 @@ public:
 private:
     Sheet s;
 };
+
+// A text value as the program's tab sheets write it: one a spreadsheet would take for a
+// formula (its first character "=", "+", "-" or "@") is written after an apostrophe, so
+// that opening a sheet never runs what a register took over from an imported file; a
+// plain number ("-5", "+1,5", "-2E+20") is no formula and stays as it is.
+QString safeCell(const QString& value);
+// The value back from what safeCell wrote (the tab sheet reader's cells).
+QString unsafeCell(const QString& cell);
 
 // How a number format classifies: built-in format numbers and format codes ("dd.mm.yyyy",
 // "[h]:mm", "0.00 \"zł\"", ...) of both file kinds.

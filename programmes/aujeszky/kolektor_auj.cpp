@@ -24,11 +24,7 @@ using wymiana::Pole;
 
 const QString Informacja = QStringLiteral("INFORMACJA");
 
-bool liczba(const QString& t) {
-    bool ok = false;
-    liczby().toDouble(t.trimmed(), &ok);
-    return ok && !t.trimmed().isEmpty();
-}
+bool liczba(const QString& t) { return liczbaZTekstu(t).has_value(); }
 
 }  // namespace
 
@@ -138,11 +134,11 @@ PlanKolektoraAuj PlanujKolektorAuj(const QStringList& linie, const QString& kodA
             if (!ok) throw BladTypu();
             w.insert(QStringLiteral("Status"), StatusZKodu(status));
             w.insert(QStringLiteral("Rodzaj"), RodzajZKodu(Pole(l, 3)));
-            if (liczba(Pole(l, 4))) w.insert(QStringLiteral("Ogolem"), qint64(liczby().toDouble(Pole(l, 4).trimmed())));
+            if (const auto n = calkowitaZTekstu(Pole(l, 4))) w.insert(QStringLiteral("Ogolem"), *n);
             else info(KomunikatStarejWersji);
             const QList<std::pair<int, const char*>> liczby_{{5, "Budynkow"}, {7, "WBudynku"}, {8, "LochKnur"}, {9, "Tucznikow"}};
             for (const auto& [pole, kolumna] : liczby_)
-                if (liczba(Pole(l, pole))) w.insert(QString::fromLatin1(kolumna), qint64(liczby().toDouble(Pole(l, pole).trimmed())));
+                if (const auto n = calkowitaZTekstu(Pole(l, pole))) w.insert(QString::fromLatin1(kolumna), *n);
             if (liczba(Pole(l, 6))) w.insert(QStringLiteral("BudynekNr"), Pole(l, 6).trimmed());
             plan.partie.last().siedziby << s;
             continue;
@@ -173,7 +169,7 @@ PlanKolektoraAuj PlanujKolektorAuj(const QStringList& linie, const QString& kodA
                       {QStringLiteral("WiekTyp"), jednostka},
                       {QStringLiteral("KodKreskowy"), Pole(l, 0)},
                       {QStringLiteral("NrIndywidualny"), Pole(l, 5)}};
-        if (liczba(wiek)) p.insert(QStringLiteral("Wiek"), liczby().toDouble(wiek.trimmed()));
+        if (const auto n = liczbaZTekstu(wiek)) p.insert(QStringLiteral("Wiek"), *n);
         s.probki << p;
     }
     return plan;

@@ -82,12 +82,10 @@ struct Przerwanie {};
 }  // namespace
 
 int Calkowita16(const QString& tekst) {
-    bool ok = false;
-    const double v = liczby().toDouble(tekst.trimmed(), &ok);
-    if (!ok) throw BladTypu();
-    const double r = std::nearbyint(v);  // the default rounding mode: half to even
-    if (r < -32768 || r > 32767) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
-    return int(r);
+    const auto r = calkowitaZTekstu(tekst);  // half to even
+    if (!r) throw BladTypu();
+    if (*r < -32768 || *r > 32767) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+    return int(*r);
 }
 
 NaglowekWynikow ZnajdzNaglowek(const QStringList& linie, const UkladWynikow& u) {

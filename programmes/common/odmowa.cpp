@@ -3,30 +3,16 @@
 #include "core/tekst.h"
 #include "platform/dateformat.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace tavrel::wspolne {
 
-bool CzyLiczba(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    if (t.isEmpty()) return false;
-    bool ok = false;
-    const double v = liczby().toDouble(t, &ok);
-    return ok && std::isfinite(v);
-}
+bool CzyLiczba(const QString& tekst) { return liczbaZTekstu(tekst).has_value(); }
 
 std::optional<int> NaCalkowita16(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    bool ok = false;
-    const double v = liczby().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    const int tryb = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(v);
-    std::fesetround(tryb);
-    if (r < -32768 || r > 32767) return std::nullopt;
-    return int(r);
+    const auto r = calkowitaZTekstu(tekst);
+    if (!r || *r < -32768 || *r > 32767) return std::nullopt;
+    return int(*r);
 }
 
 QString PodpisZeZnakiem(const QList<PodpisTekst>& pola, const QString& znak) {

@@ -42,11 +42,14 @@ std::optional<QVariant> WartoscUkladu(const QString& pole, RegulaPola r) {
     case RegulaPola::Liczba:
     case RegulaPola::Calkowita:
     case RegulaPola::TekstLiczby: {
-        bool ok = false;
-        const double v = liczby().toDouble(pole.trimmed(), &ok);
-        if (pole.isEmpty() || !ok) return std::nullopt;
-        if (r == RegulaPola::Calkowita) return QVariant(qint64(std::nearbyint(v)));
-        return r == RegulaPola::Liczba ? QVariant(v) : QVariant(pole);
+        if (pole.isEmpty()) return std::nullopt;
+        const auto v = liczbaZTekstu(pole);
+        if (!v) return std::nullopt;
+        if (r == RegulaPola::Calkowita) {
+            const auto n = calkowita(*v);
+            return n ? std::optional<QVariant>(QVariant(*n)) : std::nullopt;
+        }
+        return r == RegulaPola::Liczba ? QVariant(*v) : QVariant(pole);
     }
     case RegulaPola::Data: {
         if (pole.trimmed().isEmpty()) return std::nullopt;

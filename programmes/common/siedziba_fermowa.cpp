@@ -57,13 +57,10 @@ QStringList StatusyStadaSwin() {
 
 std::optional<qint64> WartoscLiczby(const QString& tekst, qint64 max) {
     if (tekst.isEmpty()) return 0;
-    bool ok = false;
-    const double v = liczby().toDouble(tekst.trimmed(), &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    const double r = std::nearbyint(v);
+    const auto r = calkowitaZTekstu(tekst.trimmed());
     // A count too large for its column is refused like any other wrong count.
-    if (r > double(max) || r < -double(max) - 1) return std::nullopt;
-    return qint64(r);
+    if (!r || *r > max || *r < -max - 1) return std::nullopt;
+    return *r;
 }
 
 std::optional<Odmowa> SprawdzAdresSiedziby(const QString& nrGospod, const QString& wlasciciel, const QString& gmina,

@@ -22,11 +22,7 @@ using wymiana::Pole;
 
 const QString Informacja = QStringLiteral("INFORMACJA");
 
-bool liczba(const QString& t) {
-    bool ok = false;
-    liczby().toDouble(t.trimmed(), &ok);
-    return ok && !t.trimmed().isEmpty();
-}
+bool liczba(const QString& t) { return liczbaZTekstu(t).has_value(); }
 
 ZwierzeKolektora zwierze(const QString& l, const QDate& dataPobr, QList<msg::Box>& komunikaty) {
     ZwierzeKolektora z;
@@ -63,7 +59,7 @@ ZwierzeKolektora zwierze(const QString& l, const QDate& dataPobr, QList<msg::Box
     b.insert(QStringLiteral("Rasa"), Pole(l, 3));
     b.insert(QStringLiteral("Plec"), plec);
     b.insert(QStringLiteral("Masc"), Pole(l, 4));
-    if (liczba(wiek)) b.insert(QStringLiteral("Wiek"), liczby().toDouble(wiek.trimmed()));
+    if (const auto n = liczbaZTekstu(wiek)) b.insert(QStringLiteral("Wiek"), *n);
     if (urodzenie) b.insert(QStringLiteral("DataUr"), dataUr);
     b.insert(QStringLiteral("WiekTyp"), jednostka);
     if (liczba(ciaza)) b.insert(QStringLiteral("Ciaza"), ciaza);

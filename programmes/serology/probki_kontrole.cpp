@@ -3,6 +3,7 @@
 #include "core/siatka.h"
 #include "core/slowniki.h"
 #include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/serology/probki_kolczyk.h"
@@ -454,7 +455,7 @@ std::optional<double> Liczba(const QString& tekst) {
 std::optional<qint64> NumerCalkowity(const QString& tekst) {
     const auto v = Liczba(tekst);
     if (!v || std::fabs(*v) > 9e15) return std::nullopt;
-    return qint64(std::nearbyint(*v));  // halves to the even number, as the engine rounds
+    return calkowita(*v);  // halves to the even number, as the engine rounds
 }
 
 std::optional<QString> PoleZeZnakiemNiedozwolonym(const Probka& p) {

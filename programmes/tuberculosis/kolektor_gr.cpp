@@ -7,6 +7,7 @@
 #include "programmes/tuberculosis/odczyty.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tavrel::gruzlica {
 
@@ -41,13 +42,11 @@ ZapisanaPartiaGr ZapiszPartieKolektoraGr(const sql::Database& baza, const serolo
 
 QString ObrzekZKodu(const QString& kod) {
     if (kod.trimmed().isEmpty()) return QStringLiteral("brak");
-    bool ok = false;
-    const double n = liczby().toDouble(kod.trimmed(), &ok);
-    if (!ok) throw BladTypu();
+    const auto n = liczbaZTekstu(kod);
+    if (!n) throw BladTypu();
     const QStringList teksty = Obrzeki();
-    const int i = int(n);
-    if (n != i || i < 0 || i > teksty.size()) return kod;
-    return teksty[std::max(i - 1, 0)];
+    if (*n != std::floor(*n) || *n < 0 || *n > teksty.size()) return kod;
+    return teksty[std::max(int(*n) - 1, 0)];
 }
 
 WpisZwierzeciaGr WpisZKolektora(const serologia::ZwierzeKolektora& z) {

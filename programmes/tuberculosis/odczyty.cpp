@@ -28,14 +28,7 @@ bool ObjawKliniczny(const QString& obrzek) { return !ObrzekOgraniczony(obrzek) &
 QStringList Wyniki() { return {Ujemny, Dodatni, Watpliwy}; }
 QStringList WynikiZaostrzone() { return {Ujemny, Dodatni}; }
 
-std::optional<double> Liczba(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    const double v = liczby().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+std::optional<double> Liczba(const QString& tekst) { return liczbaZTekstu(tekst); }
 
 double Zaokraglij(double v) {
     const double x = v * 10.0;

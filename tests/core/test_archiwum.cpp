@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <sys/resource.h>
+
 using namespace tavrel;
 
 namespace {
@@ -51,6 +53,19 @@ struct Archiwizator {
 
 const QByteArray Tresc = "Partia|12|1426|15.03.2024|tajne dane próbek\r\n";
 
+// A stand-in archiver's answer to a listing (one small "Partia.txt") and to an unpacking
+// (the file made in the folder it is told), as shell lines.
+const char* const Listing =
+    "case \"$1\" in l) printf -- '----------\\nPath = Partia.txt\\nSize = 3\\n\\n' ;;\n"
+    "e) for a; do case \"$a\" in -o*) touch \"${a#-o}/Partia.txt\" ;; esac; done ;; esac\n";
+
+// The most memory the test process has held so far.
+long szczytPamieciKB() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
 }  // namespace
 
 class ArchiwumTest : public QObject {
@@ -75,8 +90,9 @@ private Q_SLOTS:
 
         // Only the password "14" opens it.
         const QString folder = QFileInfo(plik).absolutePath();
-        QVERIFY(!sevenzip::rozpakuj(folder, "Wynik badań 12.txt.7z", "99").ok());
-        QVERIFY(!sevenzip::rozpakuj(folder, "Wynik badań 12.txt.7z", "").ok());  // no password: fails, never waits
+        QVERIFY(!sevenzip::rozpakujPlik(folder, "Wynik badań 12.txt.7z", "Wynik badań 12.txt", "99").ok());
+        // no password: fails, never waits
+        QVERIFY(!sevenzip::rozpakujPlik(folder, "Wynik badań 12.txt.7z", "Wynik badań 12.txt", "").ok());
 
         QFile::remove(plik);
         QCOMPARE(OdszyfrujPlik(archiwum), plik);
@@ -142,20 +158,23 @@ private Q_SLOTS:
         test::Fixture fx;
         OknoGlowne okno("1426");
         const QString folder = fx.program() + "/Eksport";
-        // Writes what it is given and makes what the real one would have made.
-        Archiwizator a(fx, "printf '%s\\n' \"$@\" > '" + fx.program().toUtf8() + "/argumenty'\ncat > '" +
-                               fx.program().toUtf8() + "/wejscie'\ntouch Partia.txt Partia.txt.7z\n");
+        // Writes what it is given and makes what the real one would have made: the archive,
+        // the listing, the unpacked file in the folder it is told.
+        Archiwizator a(fx, "printf '%s\\n' \"$@\" >> '" + fx.program().toUtf8() + "/argumenty'\ncat >> '" +
+                               fx.program().toUtf8() + "/wejscie'\n" + Listing + "touch Partia.txt.7z\n");
         zapisz(folder + "/Partia.txt", Tresc);
         if (pakowanie) SzyfrujPlik(folder + "/Partia.txt");
         else OdszyfrujPlik(folder + "/Partia.txt.7z");
         const QList<QByteArray> argumenty = czytaj(fx.program() + "/argumenty").split('\n');
         for (const QByteArray& arg : argumenty) QVERIFY2(!arg.contains("14"), arg.constData());
         QVERIFY(argumenty.contains("-spd"));
-        QCOMPARE(czytaj(fx.program() + "/wejscie"), QByteArray("14\n"));
+        // Unpacking reads the listing first: each run is given the password.
+        QCOMPARE(czytaj(fx.program() + "/wejscie"), pakowanie ? QByteArray("14\n") : QByteArray("14\n14\n"));
         QVERIFY(fx.messages.entries.isEmpty());
     }
 
-    // Packing into an existing archive adds the file to it.
+    // Packing into an existing archive adds the file to it; unpacking takes out the file the
+    // archive is named after, never the other.
     void packingIntoAnExistingArchive() {
         test::Fixture fx;
         OknoGlowne okno("1426");
@@ -168,7 +187,9 @@ private Q_SLOTS:
         QFile::remove(folder + "/Partia.txt");
         QCOMPARE(OdszyfrujPlik(folder + "/Partia.txt.7z"), folder + "/Partia.txt");
         QCOMPARE(czytaj(folder + "/Partia.txt"), Tresc);
-        QCOMPARE(czytaj(folder + "/Inny.txt"), QByteArray("inny"));
+        QVERIFY(!QFileInfo::exists(folder + "/Inny.txt"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"Partia.txt", "Partia.txt.7z"}));
     }
 
     // A plain text file (any letter case) and a name that is no .7z archive are read as
@@ -215,7 +236,6 @@ private Q_SLOTS:
         QTest::addColumn<int>("numer");
         QTest::newRow("brak pliku") << true << "1426" << "Brak.txt" << 1;
         QTest::newRow("brak kodu powiatu") << true << "" << "Inny.txt" << 255;
-        QTest::newRow("złe hasło") << false << "9901" << "Partia.txt.7z" << 2;
     }
     void failuresStopTheCaller() {
         QFETCH(bool, pakowanie);
@@ -242,6 +262,168 @@ private Q_SLOTS:
         }
         QVERIFY(!QFileInfo::exists(folder + "/Partia.txt"));
         if (pakowanie) QVERIFY(!QFileInfo::exists(folder + "/" + plik + ".7z"));  // no empty archive left behind
+    }
+
+    // An unpacking that fails says so in its own title and in Polish, naming the archive,
+    // never in the archiver's English; it leaves nothing behind.
+    void unpackingFailuresSpeakPolish_data() {
+        QTest::addColumn<QString>("kodPiw");
+        QTest::addColumn<QByteArray>("archiwum");
+        QTest::addColumn<QString>("mowi");
+        QTest::newRow("złe hasło") << "9901" << QByteArray() << "Nieprawidłowe hasło archiwum albo uszkodzony plik: ";
+        QTest::newRow("bez hasła") << "" << QByteArray() << "Nieprawidłowe hasło archiwum albo uszkodzony plik: ";
+        QTest::newRow("nie archiwum") << "1426" << QByteArray("Partia|12|\r\n")
+                                      << "Nieprawidłowe hasło archiwum albo uszkodzony plik: ";
+    }
+    void unpackingFailuresSpeakPolish() {
+        QFETCH(QString, kodPiw);
+        QFETCH(QByteArray, archiwum);
+        QFETCH(QString, mowi);
+        test::Fixture fx;
+        OknoGlowne okno(kodPiw);
+        const QString folder = fx.program() + "/Eksport";
+        zapisz(folder + "/Partia.txt", Tresc);
+        QVERIFY(sevenzip::spakuj(folder, "Partia.txt.7z", "Partia.txt", "14").ok());
+        QFile::remove(folder + "/Partia.txt");
+        if (!archiwum.isEmpty()) zapisz(folder + "/Partia.txt.7z", archiwum);
+        const QString sciezka = folder + "/Partia.txt.7z";
+        QVERIFY_THROWS_EXCEPTION(Blad, OdszyfrujPlik(sciezka));
+        QCOMPARE(fx.messages.titles(), QStringList{"ROZPAKOWANIE PLIKU"});
+        QCOMPARE(fx.messages.texts()[0], "Błąd rozpakowania archiwum!\n" + mowi + sciezka);
+        QVERIFY(!fx.messages.texts()[0].contains("Wrong"));
+        QVERIFY(!fx.messages.texts()[0].contains("7za"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Partia.txt.7z"});
+    }
+
+    // A partner's archive writes the one file it is named after: an entry that would land
+    // in the user's own files (".bashrc" beside it, "../x" above it) is never written, nor
+    // is a file of the user's replaced by it.
+    void aPartnersArchiveWritesOneFile() {
+        test::Fixture fx;
+        OknoGlowne okno("1426");
+        const QString dom = fx.program() + "/dom";
+        const QString folder = dom + "/Pobrane";
+        zapisz(folder + "/Partia.txt", Tresc);
+        zapisz(folder + "/.bashrc", "rm -rf ~\n");
+        zapisz(folder + "/x", "obcy\n");
+        QFile::setPermissions(folder + "/Partia.txt", QFileDevice::Permissions(0x7777));  // writable and runnable by all
+        QVERIFY(sevenzip::spakuj(folder, "Partia.txt.7z", "Partia.txt", "14").ok());
+        QVERIFY(sevenzip::spakuj(folder, "Partia.txt.7z", ".bashrc", "14").ok());
+        QVERIFY(sevenzip::spakuj(folder, "Partia.txt.7z", "x", "14").ok());
+        QVERIFY(sevenzip::uruchom(folder, {"rn", "-p", "--", "Partia.txt.7z", "x", "../x"}, "14\n").ok());
+        sevenzip::Wynik w;
+        const auto lista = sevenzip::lista(folder, "Partia.txt.7z", "14", w);
+        QVERIFY(lista);
+        QStringList sciezki;
+        for (const auto& p : *lista) sciezki << p.sciezka;
+        sciezki.sort();
+        QCOMPARE(sciezki, (QStringList{"../x", ".bashrc", "Partia.txt"}));
+        for (const char* n : {"Partia.txt", ".bashrc", "x"}) QFile::remove(folder + "/" + n);
+        zapisz(folder + "/.bashrc", "moje\n");
+        zapisz(folder + "/Partia.txt", "stara wersja\n");  // replaced by the archive's
+
+        QCOMPARE(OdszyfrujPlik(folder + "/Partia.txt.7z"), folder + "/Partia.txt");
+        QCOMPARE(czytaj(folder + "/Partia.txt"), Tresc);
+        QCOMPARE(QFile::permissions(folder + "/Partia.txt") & (QFile::WriteOther | QFile::ExeOther | QFile::ExeOwner),
+                 QFileDevice::Permissions());
+        QCOMPARE(czytaj(folder + "/.bashrc"), QByteArray("moje\n"));
+        QVERIFY(!QFileInfo::exists(folder + "/x"));
+        QVERIFY(!QFileInfo::exists(dom + "/x"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{".bashrc", "Partia.txt", "Partia.txt.7z"}));
+        QVERIFY(fx.messages.entries.isEmpty());
+    }
+
+    // Archives refused before anything is written, each with its reason named.
+    void refusedArchivesWriteNothing_data() {
+        QTest::addColumn<QString>("przypadek");
+        QTest::addColumn<QString>("powod");
+        QTest::newRow("bez oczekiwanego pliku") << "brak" << "archiwum nie zawiera pliku Partia.txt";
+        QTest::newRow("dowiązanie") << "link" << "pozycja Partia.txt archiwum nie jest zwykłym plikiem";
+        QTest::newRow("dwa pliki o tej nazwie") << "dwa" << "archiwum zawiera więcej niż jeden plik Partia.txt";
+    }
+    void refusedArchivesWriteNothing() {
+        QFETCH(QString, przypadek);
+        QFETCH(QString, powod);
+        test::Fixture fx;
+        OknoGlowne okno("1426");
+        const QString folder = fx.program() + "/Eksport";
+        QDir().mkpath(folder);
+        if (przypadek == "brak") {
+            zapisz(folder + "/Inny.txt", Tresc);
+            QVERIFY(sevenzip::spakuj(folder, "Partia.txt.7z", "Inny.txt", "14").ok());
+            QFile::remove(folder + "/Inny.txt");
+        } else if (przypadek == "link") {
+            QVERIFY(QFile::link("/etc/passwd", folder + "/Partia.txt"));
+            QVERIFY(sevenzip::uruchom(folder, {"a", "-p", "-snl", "--", "Partia.txt.7z", "Partia.txt"}, "14\n").ok());
+            QFile::remove(folder + "/Partia.txt");
+        } else {
+            zapisz(folder + "/Partia.txt", Tresc);
+            zapisz(folder + "/a/Partia.txt", "druga");
+            QVERIFY(sevenzip::spakuj(folder, "Partia.txt.7z", "Partia.txt", "14").ok());
+            QVERIFY(sevenzip::uruchom(folder, {"a", "-p", "--", "Partia.txt.7z", "a/Partia.txt"}, "14\n").ok());
+            QFile::remove(folder + "/Partia.txt");
+            QDir(folder + "/a").removeRecursively();
+        }
+        const QString sciezka = folder + "/Partia.txt.7z";
+        QVERIFY_THROWS_EXCEPTION(Blad, OdszyfrujPlik(sciezka));
+        QCOMPARE(fx.messages.titles(), QStringList{"ROZPAKOWANIE PLIKU"});
+        QCOMPARE(fx.messages.texts()[0],
+                 "Błąd rozpakowania archiwum!\nArchiwum nie zostało rozpakowane (" + powod + "): " + sciezka);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Partia.txt.7z"});
+    }
+
+    // An archive that would unpack past any exchange file is refused from its listing, at
+    // once and without the memory: a real one of zeros, and the listing's total.
+    void bombsAreRefusedFromTheListing() {
+        test::Fixture fx;
+        OknoGlowne okno("1426");
+        const QString folder = fx.program() + "/Eksport";
+        QDir().mkpath(folder);
+        {
+            QFile f(folder + "/Partia.txt");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(sevenzip::NajwiekszyPlik + 1024 * 1024));  // zeros, packed to a few kB
+        }
+        QVERIFY(sevenzip::uruchom(folder, {"a", "-p", "-mx1", "--", "Partia.txt.7z", "Partia.txt"}, "14\n").ok());
+        QFile::remove(folder + "/Partia.txt");
+        QVERIFY(QFileInfo(folder + "/Partia.txt.7z").size() < 1024 * 1024);
+        const long przed = szczytPamieciKB();
+        QElapsedTimer t;
+        t.start();
+        QVERIFY_THROWS_EXCEPTION(Blad, OdszyfrujPlik(folder + "/Partia.txt.7z"));
+        QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(szczytPamieciKB() - przed < 32 * 1024);
+        QVERIFY2(fx.messages.texts()[0].contains("plik Partia.txt w archiwum ma ponad 32 MB"), qPrintable(fx.messages.texts()[0]));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Partia.txt.7z"});
+
+        // A listing whose entries together pass the bound: the archiver is not asked to unpack.
+        const QString znacznik = fx.program() + "/rozpakowano";
+        Archiwizator a(fx, "case \"$1\" in\n"
+                           "l) printf -- '----------\\nPath = Partia.txt\\nSize = 10\\n\\nPath = b\\nSize = 30000000\\n\\n"
+                           "Path = c\\nSize = 30000000\\n\\nPath = d\\nSize = 30000000\\n\\nPath = e\\nSize = 50000000\\n\\n' ;;\n"
+                           "*) touch '" + znacznik.toUtf8() + "' ;;\nesac\n");
+        fx.messages.entries.clear();
+        QVERIFY_THROWS_EXCEPTION(Blad, OdszyfrujPlik(folder + "/Partia.txt.7z"));
+        QVERIFY2(fx.messages.texts()[0].contains("zawartość archiwum ma ponad 128 MB"), qPrintable(fx.messages.texts()[0]));
+        QVERIFY(!QFileInfo::exists(znacznik));
+    }
+
+    // An archive whose listing lies is stopped while it unpacks, once it writes past the
+    // bound, and leaves nothing.
+    void anUnpackingPastTheBoundIsStopped() {
+        test::Fixture fx;
+        OknoGlowne okno("1426");
+        const QString folder = fx.program() + "/Eksport";
+        zapisz(folder + "/Partia.txt.7z", "7z");
+        Archiwizator a(fx, QByteArray(Listing) +
+                               "for a; do case \"$a\" in -o*) truncate -s 200M \"${a#-o}/b\"; exec sleep 20 ;; esac; done\n");
+        QElapsedTimer t;
+        t.start();
+        QVERIFY_THROWS_EXCEPTION(Blad, OdszyfrujPlik(folder + "/Partia.txt.7z"));
+        QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(fx.messages.texts()[0].contains("zawartość archiwum ma ponad 128 MB"), qPrintable(fx.messages.texts()[0]));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Partia.txt.7z"});
     }
 
     void timeBound() {

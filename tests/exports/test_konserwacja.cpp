@@ -180,6 +180,10 @@ private Q_SLOTS:
         eksport::menOdszyfruj();
         QVERIFY(!QFileInfo::exists(plik));
         for (const QString& t : m.fx.messages.texts()) QVERIFY(!t.startsWith("Plik został odszyfrowany"));
+        // The unpacking says so, in Polish, naming the archive.
+        QCOMPARE(m.fx.messages.titles(), QStringList{"ROZPAKOWANIE PLIKU"});
+        QCOMPARE(m.fx.messages.texts()[0],
+                 "Błąd rozpakowania archiwum!\nNieprawidłowe hasło archiwum albo uszkodzony plik: " + plik + ".7z");
     }
 
     void textFileAndCancelDoNothing() {

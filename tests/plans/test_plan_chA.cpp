@@ -3,10 +3,10 @@
 #include "plan_wspolne.h"
 #include "plans/FormPrzygPlanChA.h"
 #include "plans/plan_chA.h"
-#include "platform/spreadsheet.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
 #include "platform/spreadsheet.h"
+#include "plans/edycja_planu.h"
 #include "support/testmain.h"
 
 #include <QTest>
@@ -127,6 +127,25 @@ private Q_SLOTS:
         QCOMPARE(mon[0].split('\t').at(13), QStringLiteral("NrBadaniaM"));
         QCOMPARE(mon[1].split('\t').at(13), QStringLiteral("2"));
         QCOMPARE(NazwaArkuszaChA(PlanChA::Monitoring, QDate(2024, 3, 5)), QStringLiteral("Plan_Monitoring_ChA_20240305"));
+    }
+
+    // A register value a spreadsheet would run as a formula goes into the sheet as text;
+    // the sheet read back gives the value as it was.
+    void sheetValuesAreNoFormulas() {
+        test::Plan p;
+        const QString link = QStringLiteral("=HYPERLINK(\"http://zly.example/\",\"Kliknij\")");
+        g().BazaRobot.insert("Stado", {{"NR_STADA", "PL1"}, {"NAZWISKOLUBNAZWA", link}, {"GMINA", "@Lipno"},
+                                       {"DataPobr", QDate(2024, 3, 5)}, {"LEKARZ", "-Łoś"}});
+        const QStringList plan = LinieArkuszaChA(PlanChA::Badania);
+        QCOMPARE(plan[1], "PL1\t\t'" + link + "\t\t'@Lipno\t\t\t\t\t\t\t\t\t05.03.2024\t'-Łoś\t\t");
+        QCOMPARE(LinieArkusza({"A", "B"}, {{"-5", "+1,5"}}).at(1), QStringLiteral("-5\t+1,5\t"));
+
+        const QString plik = p.fx.local("C:\\Tavrel\\Eksport\\plan.xls");
+        cp1250::writeLines(plik, plan);
+        const spreadsheet::Sheet arkusz = spreadsheet::Workbook::open(plik).sheet(1);
+        QCOMPARE(arkusz.text(2, 3), link);
+        QCOMPARE(arkusz.text(2, 5), QStringLiteral("@Lipno"));
+        QCOMPARE(arkusz.text(2, 15), QStringLiteral("-Łoś"));
     }
 
     void windowWritesTheSheetThePlanLoads() {

@@ -87,6 +87,10 @@ private Q_SLOTS:
         QTest::newRow("ages summed") << "A;J;K;L;;5;7;" << QVariant(12);
         QTest::newRow("zero ages keep") << "A;J;K;L;;0;;0" << QVariant();
         QTest::newRow("letters keep") << "A;J;K;L;abc;;;" << QVariant();
+        // No whole number holds these: each is the count's missing number, as letters are.
+        QTest::newRow("NaN keeps") << "A;J;K;L;NaN;;;" << QVariant();
+        QTest::newRow("inf keeps") << "A;J;K;L;inf;;;" << QVariant();
+        QTest::newRow("1e19 keeps") << "A;J;K;L;1e19;;;" << QVariant();
     }
     void countsFromAges() {
         QFETCH(QString, linia);
@@ -103,6 +107,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("numer");
         QTest::newRow("age letters") << "B;J;K;L;;x;;" << 13;
         QTest::newRow("age sum overflow") << "B;J;K;L;;30000;3000;" << 6;
+        QTest::newRow("age NaN") << "B;J;K;L;;NaN;;" << 13;
+        QTest::newRow("age inf") << "B;J;K;L;;-inf;;" << 13;
+        QTest::newRow("age 1e19") << "B;J;K;L;;1e19;;" << 13;
         QTest::newRow("number too long") << "B123456789-0012;J;K;L;1;;;" << -1;
     }
     void aFailureWritesNothing() {

@@ -2,9 +2,16 @@
 #include "platform/errors.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
+#include "support/wczasie.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+
+#include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace tavrel;
 
@@ -116,6 +123,64 @@ private Q_SLOTS:
             QCOMPARE(b.numer, nr::DostepDoPliku);
             QVERIFY2(b.opis.contains(places::local(QStringLiteral("C:\\Tavrel\\NieMa\\plik.txt"))), qPrintable(b.opis));
         }
+    }
+
+    // A chosen file that is no regular file, or larger than any exchange file, is refused
+    // at once, naming it, with the memory it would take never taken: a device gives bytes
+    // without end, a named pipe waits for a writer.
+    void refusesWhatNoExchangeFileIs_data() {
+        QTest::addColumn<QString>("rodzaj");
+        QTest::addColumn<QString>("mowi");
+        QTest::newRow("urządzenie") << "urzadzenie" << "nie jest zwykłym plikiem";
+        QTest::newRow("dowiązanie do urządzenia") << "link" << "nie jest zwykłym plikiem";
+        QTest::newRow("potok") << "potok" << "nie jest zwykłym plikiem";
+        QTest::newRow("folder") << "folder" << "nie jest zwykłym plikiem";
+        QTest::newRow("za duży") << "duzy" << "jest zbyt duży do wczytania (ponad 32 MB)";
+    }
+    void refusesWhatNoExchangeFileIs() {
+        QFETCH(QString, rodzaj);
+        QFETCH(QString, mowi);
+        test::Fixture fx;
+        QString plik = fx.program() + "/wybrany";
+        if (rodzaj == "urzadzenie") {
+            plik = "/dev/zero";
+        } else if (rodzaj == "link") {
+            QVERIFY(QFile::link("/dev/zero", plik));
+        } else if (rodzaj == "potok") {
+            QVERIFY(::mkfifo(QFile::encodeName(plik).constData(), 0600) == 0);
+        } else if (rodzaj == "folder") {
+            QVERIFY(QDir().mkpath(plik));
+        } else {
+            QFile f(plik);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(cp1250::MaxFileSize + 1));  // sparse: no time to write
+        }
+        rusage r{};
+        getrusage(RUSAGE_SELF, &r);
+        const long przed = r.ru_maxrss;
+        QElapsedTimer t;
+        t.start();
+        const test::OdczytWCzasie o = test::CzytajWCzasie([plik] { cp1250::readLines(plik); }, plik);
+        QVERIFY2(!o.wisi, "still reading after 5 s");
+        const std::optional<Blad>& b = o.blad;
+        QVERIFY(b.has_value());
+        QCOMPARE(b->numer, nr::DostepDoPliku);
+        QVERIFY2(b->opis.contains(plik) && b->opis.contains(mowi), qPrintable(b->opis));
+        QVERIFY(t.elapsed() < 2000);
+        getrusage(RUSAGE_SELF, &r);
+        QVERIFY(r.ru_maxrss - przed < 16 * 1024);
+    }
+
+    // The bound leaves room: a file just under it is read whole.
+    void readsAFileJustUnderTheBound() {
+        test::Fixture fx;
+        const QString plik = fx.program() + "/duzy.txt";
+        {
+            QFile f(plik);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(cp1250::MaxFileSize));
+        }
+        QCOMPARE(cp1250::readFile(plik).size(), cp1250::MaxFileSize);
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include <QSettings>
 #include <QTest>
+#include <limits>
 
 using namespace tavrel;
 
@@ -79,6 +80,49 @@ private Q_SLOTS:
         QCOMPARE(l.toString(1234.5, 'f', 2), QStringLiteral("1234,50"));
         QCOMPARE(l.toString(-0.25), QStringLiteral("-0,25"));
         QCOMPARE(l.decimalPoint(), QStringLiteral(","));
+    }
+
+    // The one conversion of a read number to a whole one: half to even, and nothing for
+    // what no whole number holds.
+    void wholeNumbers_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("calkowita");  // "" for none
+        QTest::newRow("whole") << " 12 " << "12";
+        QTest::newRow("half down to even") << "2,5" << "2";
+        QTest::newRow("half up to even") << "3,5" << "4";
+        QTest::newRow("negative half") << "-2,5" << "-2";
+        QTest::newRow("above half") << "2,51" << "3";
+        QTest::newRow("exponent") << "1,5E+3" << "1500";
+        QTest::newRow("largest") << "9,2e18" << "9200000000000000000";
+        QTest::newRow("smallest") << "-9223372036854775808" << "-9223372036854775808";
+        QTest::newRow("2^63") << "9223372036854775808" << "";
+        QTest::newRow("1e19") << "1e19" << "";
+        QTest::newRow("-1e19") << "-1e19" << "";
+        QTest::newRow("past the double") << "1e400" << "";
+        QTest::newRow("NaN") << "NaN" << "";
+        QTest::newRow("nan") << "nan" << "";
+        QTest::newRow("inf") << "inf" << "";
+        QTest::newRow("-inf") << "-inf" << "";
+        QTest::newRow("letters") << "abc" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("decimal point") << "1.5" << "";
+    }
+    void wholeNumbers() {
+        QFETCH(QString, tekst);
+        QFETCH(QString, calkowita);
+        const auto n = calkowitaZTekstu(tekst);
+        QCOMPARE(n ? QString::number(*n) : QString(), calkowita);
+    }
+
+    void finiteNumbersOnly() {
+        QCOMPARE(liczbaZTekstu(" 1,5 "), std::optional<double>(1.5));
+        QCOMPARE(liczbaZTekstu("1e19"), std::optional<double>(1e19));
+        for (const char* t : {"NaN", "inf", "-inf", "1e400", "", "  ", "x"}) QVERIFY2(!liczbaZTekstu(t), t);
+        QVERIFY(!calkowita(std::numeric_limits<double>::quiet_NaN()));
+        QVERIFY(!calkowita(std::numeric_limits<double>::infinity()));
+        QCOMPARE(calkowita(-0.5), std::optional<qint64>(0));
+        QCOMPARE(calkowita(0.5), std::optional<qint64>(0));
+        QCOMPARE(calkowita(1.5), std::optional<qint64>(2));
     }
 };
 

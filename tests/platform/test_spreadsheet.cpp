@@ -3,6 +3,7 @@
 #include "support/fixture.h"
 #include "support/sheetwriter.h"
 #include "support/testmain.h"
+#include "support/wczasie.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -537,22 +538,9 @@ private Q_SLOTS:
         const QString urzadzenie = fx.program() + "/zero.xls";
         QVERIFY(QFile::link("/dev/zero", urzadzenie));
         for (const QString& plik : {potok, urzadzenie}) {
-            auto wynik = std::async(std::launch::async, [plik]() -> std::optional<Blad> {
-                try {
-                    Workbook::open(plik);
-                } catch (const Blad& b) {
-                    return b;
-                }
-                return std::nullopt;
-            });
-            if (wynik.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-                // Let the waiting reader go before failing.
-                const int fd = ::open(QFile::encodeName(potok).constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0) ::close(fd);
-                wynik.wait();
-                QFAIL(qPrintable(plik + ": still reading after 5 s"));
-            }
-            const std::optional<Blad> b = wynik.get();
+            const test::OdczytWCzasie o = test::CzytajWCzasie([plik] { Workbook::open(plik); }, potok);
+            QVERIFY2(!o.wisi, qPrintable(plik + ": still reading after 5 s"));
+            const std::optional<Blad>& b = o.blad;
             QVERIFY2(b.has_value(), qPrintable(plik));
             QCOMPARE(b->numer, blad::DostepDoPliku);
             QVERIFY2(b->opis.endsWith(QStringLiteral(": nie jest zwykłym plikiem.")), qPrintable(b->opis));
@@ -600,6 +588,94 @@ private Q_SLOTS:
             QVERIFY2(b.opis.contains("zbyt duży do wczytania"), qPrintable(b.opis));
         }
         qInfo("the small file refused in %lld ms", t.elapsed());
+    }
+
+    // A part declaring a document type is refused as damaged, before its entities expand a
+    // small file into gigabytes of text; a cell longer than any spreadsheet holds is refused
+    // too, in a sheet, in the shared strings and in the program's own tab sheet. Each quickly,
+    // naming the file.
+    void refusesTextThatWouldExhaustMemory_data() {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QString>("mowi");
+        QTest::newRow("encje w arkuszu") << "encje.xlsx" << "deklaracja typu dokumentu (DTD)";
+        QTest::newRow("encje w tekstach wspólnych") << "encje_sst.xlsx" << "deklaracja typu dokumentu (DTD)";
+        QTest::newRow("sam DTD") << "dtd.xlsx" << "deklaracja typu dokumentu (DTD)";
+        QTest::newRow("długa komórka") << "komorka.xlsx" << "komórka ma ponad 32767 znaków";
+        QTest::newRow("długi tekst wspólny") << "tekst.xlsx" << "komórka ma ponad 32767 znaków";
+        QTest::newRow("długie pole arkusza tekstowego") << "pole.xls" << "wiersz 2: pole ma ponad 32767 znaków";
+    }
+    void refusesTextThatWouldExhaustMemory() {
+        QFETCH(QString, nazwa);
+        QFETCH(QString, mowi);
+        test::Fixture fx;
+        const QString plik = fx.program() + "/" + nazwa;
+        // Each entity stays under the XML reader's own expansion bound; 300 references to it
+        // in one cell make a 1.5 kB file a cell of megabytes.
+        QByteArray dtd = "<?xml version=\"1.0\"?><!DOCTYPE w [<!ENTITY a \"" + QByteArray(40, 'a') + "\">"
+                         "<!ENTITY b \"" + QByteArray("&a;").repeated(10) + "\"><!ENTITY c \"" +
+                         QByteArray("&b;").repeated(10) + "\">]>";
+        const QByteArray odwolania = QByteArray("&c;").repeated(300);
+        auto parts = test::xlsxParts({TestSheet{"A", {{"a"}}}});
+        if (nazwa == "encje.xlsx") {
+            parts["xl/worksheets/sheet1.xml"] = dtd + "<worksheet xmlns=\"" + kMainNs + "\"><sheetData><row><c r=\"A1\" "
+                                                      "t=\"inlineStr\"><is><t>" + odwolania +
+                                                "</t></is></c></row></sheetData></worksheet>";
+        } else if (nazwa == "encje_sst.xlsx") {
+            parts["xl/sharedStrings.xml"] = dtd + "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                                                  "<si><t>" + odwolania + "</t></si></sst>";
+        } else if (nazwa == "dtd.xlsx") {
+            QByteArray& wb = parts["xl/workbook.xml"];
+            const qsizetype i = wb.indexOf("?>");
+            wb.insert(i < 0 ? 0 : i + 2, "<!DOCTYPE workbook>");
+        } else if (nazwa == "komorka.xlsx") {
+            parts["xl/worksheets/sheet1.xml"] = sheetXml("<sheetData><row><c r=\"A1\" t=\"inlineStr\"><is><t>" +
+                                                         QByteArray(40000, 'x') + "</t></is></c></row></sheetData>");
+        } else if (nazwa == "tekst.xlsx") {
+            parts["xl/sharedStrings.xml"] = "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                                            "<si><t>" + QByteArray(40000, 'x') + "</t></si></sst>";
+        }
+        if (nazwa.endsWith(".xlsx")) {
+            test::writeZip(plik, parts);
+            if (nazwa.startsWith("encje")) QVERIFY(QFileInfo(plik).size() < 4096);
+        } else {
+            save(plik, "NR_STADA\tNAZWISKO\t\r\nPL1\t" + QByteArray(40000, 'x') + "\t\r\n");
+        }
+        QElapsedTimer t;
+        t.start();
+        try {
+            Workbook::open(plik).sheet(1);
+            QFAIL("read");
+        } catch (const Blad& b) {
+            QCOMPARE(b.numer, blad::ZlyFormat);
+            QVERIFY2(b.opis.contains(plik) && b.opis.contains("uszkodzony") && b.opis.contains(mowi), qPrintable(b.opis));
+        }
+        QVERIFY(t.elapsed() < 2000);
+    }
+
+    // The tab sheets the program writes keep a value that would be a formula as text, and
+    // read it back as it was; a plain number stays a number.
+    void tabSheetCellsAreNoFormulas_data() {
+        QTest::addColumn<QString>("wartosc");
+        QTest::addColumn<QString>("zapisana");
+        QTest::newRow("formuła") << "=HYPERLINK(\"http://zly.example/\",\"Kliknij\")"
+                                 << "'=HYPERLINK(\"http://zly.example/\",\"Kliknij\")";
+        QTest::newRow("plus") << "+48 600 100 200" << "'+48 600 100 200";
+        QTest::newRow("minus z formułą") << "-2+3+cmd|' /C calc'!A0" << "'-2+3+cmd|' /C calc'!A0";
+        QTest::newRow("małpa") << "@SUMA(A1)" << "'@SUMA(A1)";
+        QTest::newRow("liczba ujemna") << "-5" << "-5";
+        QTest::newRow("ułamek ujemny") << "-1,5" << "-1,5";
+        QTest::newRow("liczba ze znakiem") << "+12" << "+12";
+        QTest::newRow("wykładnik") << "-1,5E+20" << "-1,5E+20";
+        QTest::newRow("sam minus") << "-" << "'-";
+        QTest::newRow("zwykły tekst") << "Kowalski" << "Kowalski";
+        QTest::newRow("apostrof w środku") << "O'Neil" << "O'Neil";
+        QTest::newRow("pusty") << "" << "";
+    }
+    void tabSheetCellsAreNoFormulas() {
+        QFETCH(QString, wartosc);
+        QFETCH(QString, zapisana);
+        QCOMPARE(safeCell(wartosc), zapisana);
+        QCOMPARE(unsafeCell(zapisana), wartosc);
     }
 
     void convertsSerialDates_data() {

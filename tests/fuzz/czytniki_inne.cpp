@@ -1,0 +1,80 @@
+// The readers outside the batch windows: the plan import from a ";" file and from a
+// workbook (the file taken as .xlsx, .xls and as the program's tab sheet), the plants list.
+#include "czytniki.h"
+
+#include "dictionaries/zaklady.h"
+#include "plan_wspolne.h"
+#include "plans/import_planu.h"
+#include "platform/codepage.h"
+#include "platform/errors.h"
+#include "platform/spreadsheet.h"
+#include "support/sheetwriter.h"
+
+#include <QFile>
+
+namespace tavrel::fuzz {
+
+namespace {
+
+// The plan fixture with one herd seat in the cattle table.
+struct PlanZSiedziba : test::Plan {
+    PlanZSiedziba() { dodaj("BYDLO", "PL1-001", "Stary", "Lipno"); }
+};
+
+Czytnik planu(const QString& nazwa, std::function<bool(const sql::Database&, const QString&)> czytaj) {
+    return NaFixture<PlanZSiedziba>(
+        nazwa, [](PlanZSiedziba& p) { return QList<const sql::Database*>{&p.stado, &g().BazaStale}; },
+        [czytaj](PlanZSiedziba& p, const QString& plik) { return czytaj(p.stado, plik); });
+}
+
+// The plan import from a workbook with the file's bytes under the extension.
+bool arkusz(const sql::Database& stado, const QString& plik, const QString& rozszerzenie) {
+    const QString kopia = plik + rozszerzenie;
+    QFile::remove(kopia);
+    if (!QFile::copy(plik, kopia)) return true;
+    return Odmowa([&] {
+        const spreadsheet::Sheet s = spreadsheet::Workbook::open(kopia).sheet(1);
+        const auto w = plany::ImportujArkusz(stado, QStringLiteral("BYDLO"), s, qMax(0, s.rowCount() - 1), false);
+        return w.koniec == plany::WynikArkusza::Koniec::BrakKolumn || w.koniec == plany::WynikArkusza::Koniec::BrakNaglowka;
+    });
+}
+
+}  // namespace
+
+QList<Czytnik> CzytnikiInne() {
+    return {
+        planu("plan: plik tekstowy",
+              [](const sql::Database& stado, const QString& plik) {
+                  return Odmowa([&] {
+                      const auto w = plany::ImportujPlikTekstowy(stado, QStringLiteral("BYDLO"), plik);
+                      return w.koniec == plany::WynikImportu::Koniec::BrakKolumn ||
+                             w.koniec == plany::WynikImportu::Koniec::PustyPlik;
+                  });
+              }),
+        planu("plan: skoroszyt .xlsx", [](const sql::Database& s, const QString& p) { return arkusz(s, p, ".xlsx"); }),
+        planu("plan: skoroszyt .xls", [](const sql::Database& s, const QString& p) { return arkusz(s, p, ".xls"); }),
+        planu("zakłady: wykaz",
+              [](const sql::Database&, const QString& plik) {
+                  return Odmowa([&] {
+                      slowniki::DodajZaklady(g().BazaStale, slowniki::CzytajZaklady(plik));
+                      return false;
+                  });
+              }),
+    };
+}
+
+void ZapiszZiarnaInne(const QString& folder) {
+    cp1250::writeLines(folder + QStringLiteral("/plan.txt"),
+                       {QStringLiteral("NR_STADA;IMIELUBNAZWASKROCONA;NAZWISKOLUBNAZWA;MIEJSCOWOSC;LICZBA;WIEK_6T_12M;"
+                                       "WIEK_12_24M;WIEK_POW_24M"),
+                        QStringLiteral("PL1-001;Jan;Kowalski;Lipno;12;;;"), QStringLiteral("PL1-002;Ewa;Nowak;Lipno;;5;7;1")});
+    const QList<QVariantList> wiersze{{"NR_STADA", "IMIELUBNAZWASKROCONA", "NAZWISKOLUBNAZWA", "MIEJSCOWOSC", "LICZBA", "WIEK"},
+                                      {"PL1-001", "Jan", "Kowalski", "Lipno", 5, "(6 tygodni - 6 miesiecy>"},
+                                      {"PL1-002", "Ewa", "Nowak", "Lipno", 7, "(1 rok)"}};
+    test::writeXlsx(folder + QStringLiteral("/plan_xlsx"), {test::TestSheet{"Arkusz1", wiersze}});
+    test::writeXls(folder + QStringLiteral("/plan_xls"), {test::TestSheet{"Arkusz1", wiersze}});
+    cp1250::writeLines(folder + QStringLiteral("/zaklady.txt"),
+                       {QStringLiteral("PL1401001;x;x;x;x;x;x;x;x;Ubojnia Lipno;87-600;x;Lipno;Polna 1;x;x;x;x;x;x;x;54 000 00 00;uwagi;")});
+}
+
+}  // namespace tavrel::fuzz
