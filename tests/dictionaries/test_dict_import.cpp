@@ -169,7 +169,8 @@ private Q_SLOTS:
         s.pliki.choose(p);
         klik(&o.w, "ComWczytaj");
         QCOMPARE(s.pliki.dialogs.size(), 1);
-        QCOMPARE(s.pliki.dialogs.first().filter, QString("All Files (*.*);;Excel (*.xls *.xlsx)"));
+        QCOMPARE(s.pliki.dialogs.first().filter, QString("All Files (*);;Excel (*.xls *.xlsx)"));
+        QVERIFY(desktop::filtrPokazuje(s.pliki.dialogs.first().filter, QStringLiteral("P1401032024")));
         QVERIFY2(s.komunikaty().entries.isEmpty(), qPrintable(s.komunikaty().texts().join(" / ")));
         QVERIFY(!kontrolka(&o.w, "FrameCzekaj")->isVisible());
         QCOMPARE(s.ile("Gospodarstwo"), 4);
