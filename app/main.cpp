@@ -3,6 +3,7 @@
 #include "db/przeniesienie.h"
 #include "mainwindow/aMain.h"
 #include "platform/database.h"
+#include "platform/ekran.h"
 #include "platform/jezyk.h"
 #include "platform/messages.h"
 #include "platform/places.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(TAVREL_VERSION));
     UstawJezykPolski();
     InstalujOknoAlarmu();
+    PilnujOkienNaEkranie();
 
     // One running copy: a later one brings the running copy's window to the front and ends
     // (when the running copy cannot be reached, this one starts as a second copy).

@@ -12,9 +12,15 @@
 #include <QLineEdit>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 
 namespace tavrel {
+
+namespace {
+// The rows a column is fitted to at most (a month's lists hold far fewer).
+constexpr int NajwiecejMierzonychWierszy = 2000;
+}  // namespace
 
 using sql::Database;
 
@@ -34,10 +40,26 @@ void DopasujKolumny(QTableView* lista) {
     lista->setTextElideMode(Qt::ElideRight);
     QHeaderView* naglowek = lista->horizontalHeader();
     naglowek->setStretchLastSection(true);
-    lista->resizeColumnsToContents();
+    // Every row counts, not only those the list shows now: a list made low by an open frame,
+    // or scrolled, still fits the row just added or changed.
+    const QAbstractItemModel* model = lista->model();
+    const int wiersze = std::min(model->rowCount(), NajwiecejMierzonychWierszy);
+    QStyleOptionViewItem opcje;
+    opcje.initFrom(lista);
+    opcje.font = lista->font();
+    opcje.fontMetrics = lista->fontMetrics();
+    opcje.state &= ~QStyle::State_HasFocus;
+    const int siatka = lista->showGrid() ? 1 : 0;
     const int najwyzej = std::max(240, lista->viewport()->width() / 2);
-    for (int k = 0; k < naglowek->count(); ++k)
-        if (naglowek->sectionSize(k) > najwyzej) naglowek->resizeSection(k, najwyzej);
+    for (int k = 0; k < naglowek->count(); ++k) {
+        if (naglowek->isSectionHidden(k)) continue;
+        int szerokosc = naglowek->sectionSizeHint(k);
+        for (int w = 0; w < wiersze; ++w) {
+            const QModelIndex i = model->index(w, k);
+            szerokosc = std::max(szerokosc, lista->itemDelegateForIndex(i)->sizeHint(opcje, i).width() + siatka);
+        }
+        naglowek->resizeSection(k, std::min(szerokosc, najwyzej));
+    }
 }
 
 void WypelnijPodpowiedzi(QWidget* okno, const QString& tabelaPodpowiedzi) {

@@ -63,6 +63,12 @@ bool OknoDostepne(const QString& nazwa) {
     return it != rejestr().constEnd() && it->pokaz;
 }
 
+QStringList ZarejestrowaneOkna() {
+    QStringList n = rejestr().keys();
+    n.sort();
+    return n;
+}
+
 void OknoNiedostepne(const QString& nazwa) {
     PokazInfo(QStringLiteral("Okno %1 nie jest jeszcze dostępne w tej wersji programu.").arg(nazwa),
               QStringLiteral("INFORMACJA"));

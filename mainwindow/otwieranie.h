@@ -57,6 +57,8 @@ void UstawOkno(const QString& nazwa, Pokaz pokaz, Instancja instancja = {});
 // Forgets every registration (tests).
 void WyczyscOkna();
 bool OknoDostepne(const QString& nazwa);
+// The names of the windows registered, in alphabetical order.
+QStringList ZarejestrowaneOkna();
 
 // Opens the window by its registered opener. Unregistered: InicjujOkno is lowered (no
 // window will take the first activation) and an information box says that the window is

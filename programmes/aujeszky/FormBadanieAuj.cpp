@@ -9,6 +9,7 @@
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/aujeszky/probki_auj.h"
 #include "programmes/common/klawisze.h"
+#include "programmes/common/okno_partii.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormBadanieAuj.h"
@@ -73,6 +74,8 @@ FormBadanieAuj::FormBadanieAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_
         b->setDefault(false);
     }
     WlaczEnterJakoTab(ui->FrameProbka, {ui->ComboUwagi, ui->TextKodKreskowy});
+    ramki = new wspolne::RamkiPodListami(this, {ui->FrameProbka});
+    wspolne::PilnujZmian({ui->FrameProbka});
     ui->TextKodKreskowy->installEventFilter(this);
     ui->TextUwagi->installEventFilter(this);
     ui->DBGridBad->installEventFilter(this);
@@ -142,6 +145,8 @@ bool FormBadanieAuj::przygotuj(FormPartiaAuj& partie) {
     ZrodloDanych* siedziby = partie.zrodloSiedzib();
     ZrodloDanych* partieZr = partie.zrodloPartii();
     if (siedziby->pusty()) return false;
+    // A frame left open belongs to the herd seat shown before: dropped.
+    if (!ui->FrameProbka->isHidden()) anuluj();
     Partie = &partie;
     g().InicjujOkno = true;
     const QString woj = wspolne::Wojewodztwo(kodAktywny());
@@ -228,10 +233,18 @@ void FormBadanieAuj::resizeEvent(QResizeEvent* e) {
     uklad();
 }
 
-void FormBadanieAuj::uklad() {
-    ui->FrameProbka->resize(ui->FrameProbka->sizeHint().boundedTo(size()));
-    ui->FrameProbka->move(std::max(0, (width() - ui->FrameProbka->width()) / 2),
-                          std::max(0, (height() - ui->FrameProbka->height()) / 2));
+void FormBadanieAuj::uklad() { ramki->uloz(); }
+
+void FormBadanieAuj::keyPressEvent(QKeyEvent* e) {
+    // Escape cancels the open frame (asking first when it holds typed changes); it never
+    // leaves the window, which is left through "&Zamknij".
+    if (!wspolne::EscapeAnulujeRamke(e, {{ui->FrameProbka, [this] { anuluj(); }}})) QDialog::keyPressEvent(e);
+}
+
+void FormBadanieAuj::closeEvent(QCloseEvent* e) {
+    // Closed through its title bar, the window drops what its frame holds.
+    if (!ui->FrameProbka->isHidden()) anuluj();
+    QDialog::closeEvent(e);
 }
 
 bool FormBadanieAuj::eventFilter(QObject* o, QEvent* e) {
@@ -311,9 +324,7 @@ void FormBadanieAuj::dodaj() {
         ui->CheckAutoKodKr->setChecked(false);
         ui->CheckAutoKodKr->hide();
         ui->CheckAll->setEnabled(true);
-        ui->FrameProbka->setTitle(QStringLiteral("NOWA PRÓBKA"));
-        ui->FrameProbka->show();
-        ui->FrameProbka->raise();
+        wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("NOWA PRÓBKA"));
         uklad();
         StaryNrProbki.clear();
         StaryNrStado.clear();
@@ -352,9 +363,7 @@ void FormBadanieAuj::popraw() {
         ui->CheckAll->setEnabled(false);
         Klawisze(false);
         NowyWpis = false;
-        ui->FrameProbka->setTitle(QStringLiteral("EDYCJA PRÓBKI"));
-        ui->FrameProbka->show();
-        ui->FrameProbka->raise();
+        wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("EDYCJA PRÓBKI"));
         uklad();
         auto t = [this](const char* n) { return wBox(DataBad->pole(QString::fromLatin1(n))); };
         StaryNrProbki = t("NrProbki");

@@ -16,6 +16,7 @@ namespace Ui {
 class FormBadanieAuj;
 }
 namespace tavrel::wspolne {
+class RamkiPodListami;
 class ZrodloDanych;
 struct Odmowa;
 }  // namespace tavrel::wspolne
@@ -48,6 +49,8 @@ protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -77,6 +80,7 @@ private:
     void nieBadaj(bool z);
 
     std::unique_ptr<Ui::FormBadanieAuj> ui;
+    wspolne::RamkiPodListami* ramki = nullptr;
     wspolne::ZrodloDanych* DataBad;
     QPointer<FormPartiaAuj> Partie;
 

@@ -114,6 +114,8 @@ FormPartiaAuj::FormPartiaAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     ui->ComboLecznica->lineEdit()->installEventFilter(this);
     ui->TextPowiat->installEventFilter(this);
     ui->FramePartia->installEventFilter(this);
+    ramki = new wspolne::RamkiPodListami(this, {ui->FramePartia, ui->FramePartiaG, ui->FrameSzukaj, ui->FrameTermin});
+    wspolne::PilnujZmian({ui->FramePartia, ui->FramePartiaG});
     ui->LabelNazPowiat->installEventFilter(this);
 
     // The popup menu of the batch frame.
@@ -382,31 +384,26 @@ void FormPartiaAuj::resizeEvent(QResizeEvent* e) {
     uklad();
 }
 
-// The frames lie centred over the lists (the search frame somewhat higher); the print
-// choice at the left of "D&rukuj".
+// The entry, search and due-date frames lie under the lists, the waiting frame centred; the
+// print choice at the left of "D&rukuj".
 void FormPartiaAuj::uklad() {
+    if (width() <= 0 || height() <= 0) return;
+    ramki->uloz();
     const int W = width(), H = height();
-    if (W <= 0 || H <= 0) return;
-    for (QWidget* f : {static_cast<QWidget*>(ui->FramePartia), static_cast<QWidget*>(ui->FramePartiaG),
-                       static_cast<QWidget*>(ui->FrameCzekaj), static_cast<QWidget*>(ui->FrameTermin),
-                       static_cast<QWidget*>(ui->FrameSzukaj)}) {
-        QSize s = f->sizeHint().boundedTo(size());
-        f->resize(s);
-        const int y = f == ui->FrameSzukaj ? std::max(0, int(H / 2 - 1.4 * s.height())) : (H - s.height()) / 2;
-        f->move((W - s.width()) / 2, std::max(0, y));
-    }
+    QWidget* f = ui->FrameCzekaj;
+    const QSize s = f->sizeHint().boundedTo(size());
+    f->resize(s);
+    f->move((W - s.width()) / 2, std::max(0, (H - s.height()) / 2));
     ui->FrameWynik->resize(ui->FrameWynik->sizeHint());
     const QRect d = ui->ComDrukuj->geometry();
     ui->FrameWynik->move(std::max(0, d.left() - ui->FrameWynik->width()), std::max(0, d.bottom() - ui->FrameWynik->height()));
 }
 
 void FormPartiaAuj::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        if (ui->FramePartia->isVisible()) anulujPartie();
-        else if (ui->FrameSzukaj->isVisible()) zamknijSzukanie();
-        return e->accept();
-    }
-    QDialog::keyPressEvent(e);
+    if (!wspolne::EscapeAnulujeRamke(e, {{ui->FramePartia, [this] { anulujPartie(); }},
+                                         {ui->FramePartiaG, [this] { ui->ComAnulujFrNaPIW->click(); }},
+                                         {ui->FrameSzukaj, [this] { zamknijSzukanie(); }}}))
+        QDialog::keyPressEvent(e);
 }
 
 void FormPartiaAuj::mouseDoubleClickEvent(QMouseEvent* e) {

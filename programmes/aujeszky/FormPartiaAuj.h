@@ -24,6 +24,7 @@ class FormPartiaAuj;
 }
 
 namespace tavrel::wspolne {
+class RamkiPodListami;
 class ZrodloDanych;
 struct Odmowa;
 struct Trafienie;
@@ -140,6 +141,7 @@ private:
     void mapa();
 
     std::unique_ptr<Ui::FormPartiaAuj> ui;
+    wspolne::RamkiPodListami* ramki = nullptr;
     ZrodloDanych* DataPartia;
     ZrodloDanych* DataPartiaG;
     QMenu* menu1;

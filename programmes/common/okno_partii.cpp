@@ -8,18 +8,24 @@
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "platform/dateformat.h"
+#include "platform/ekran.h"
 #include "platform/messages.h"
 #include "programmes/common/szukanie_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QPushButton>
 #include <QTableView>
 
@@ -129,7 +135,92 @@ void PoUsunieciuPartii(const SiatkiPartii& s, QLabel* labPartia) {
 
 // ------------------------------------------------------------------ frames and controls
 
+namespace {
+// An entry frame's least height when its content scrolls.
+constexpr int NajnizszaRamka = 160;
+}  // namespace
+
+RamkiPodListami::RamkiPodListami(QWidget* okno, QList<QWidget*> ramki, std::function<void()> ulozZawartosc,
+                                 int najmniejszaZawartosc)
+    : QObject(okno), okno_(okno), ramki_(std::move(ramki)), ulozZawartosc_(std::move(ulozZawartosc)),
+      najmniejszaZawartosc_(najmniejszaZawartosc) {
+    if (QLayout* l = okno_->layout()) dol_ = l->contentsMargins().bottom();
+    else dol_ = 6;
+    for (QWidget* r : ramki_) {
+        r->setAutoFillBackground(true);
+        r->installEventFilter(this);
+    }
+}
+
+bool RamkiPodListami::eventFilter(QObject* o, QEvent* e) {
+    if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && ramki_.contains(o) && okno_->isVisible()) uloz();
+    return QObject::eventFilter(o, e);
+}
+
+void RamkiPodListami::uloz() {
+    if (trwa_) return;
+    trwa_ = true;
+    const auto koniec = qScopeGuard([this] { trwa_ = false; });
+    QWidget* otwarta = nullptr;
+    for (QWidget* r : ramki_)
+        if (r->isVisibleTo(okno_)) {
+            otwarta = r;
+            break;
+        }
+    QLayout* l = okno_->layout();
+    const int odstep = 6;
+    if (otwarta) {
+        // The frame's own size (kept from before its content was put to scroll).
+        QSize naturalny = otwarta->property("RozmiarNaturalny").toSize();
+        if (!naturalny.isValid())
+            naturalny = otwarta->layout() ? otwarta->sizeHint().expandedTo(otwarta->minimumSizeHint()) : otwarta->size();
+        otwarta->resize(naturalny.boundedTo(okno_->size()));
+        // The content's least height above the frame, the window grown (within the screen) when
+        // it is lower.
+        int zawartosc = najmniejszaZawartosc_;
+        if (l) {
+            const QMargins m = l->contentsMargins();
+            zawartosc = l->minimumSize().height() - m.bottom() + dol_;
+        }
+        const int potrzeba = zawartosc + otwarta->height() + odstep;
+        if (okno_->height() < potrzeba) {
+            const QRect obszar = ObszarEkranu(okno_);
+            const int obrzeze = okno_->frameGeometry().height() - okno_->height();
+            const int wysokosc = obszar.isEmpty() ? potrzeba : std::min(potrzeba, obszar.height() - obrzeze);
+            if (wysokosc > okno_->height()) {
+                okno_->resize(okno_->width(), wysokosc);
+                if (okno_->isVisible()) DopasujDoEkranu(okno_);
+            }
+        }
+        // Still too low for both: the frame lower, its content scrolling.
+        const int miejsce = std::max(NajnizszaRamka, okno_->height() - zawartosc - odstep);
+        if (otwarta->height() > miejsce) {
+            otwarta->setProperty("RozmiarNaturalny", naturalny);
+            PrzewijajZawartosc(otwarta);
+            // wider by the scroll bar, so that no line of the content scrolls sideways
+            const int pasek = otwarta->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, otwarta) + 16;
+            otwarta->resize(std::min(okno_->width(), naturalny.width() + pasek), miejsce);
+        }
+        zapas_ = otwarta->height() + odstep;
+    } else {
+        zapas_ = 0;
+    }
+    if (l) {
+        QMargins m = l->contentsMargins();
+        m.setBottom(dol_ + zapas_);
+        l->setContentsMargins(m);
+        l->activate();
+    }
+    if (ulozZawartosc_) ulozZawartosc_();
+    if (otwarta) {
+        otwarta->move(std::max(0, (okno_->width() - otwarta->width()) / 2),
+                      std::max(0, okno_->height() - dol_ - otwarta->height()));
+        otwarta->raise();
+    }
+}
+
 void PokazRamke(QWidget* ramka) {
+    ZapomnijZmiany(ramka);
     ramka->show();
     ramka->raise();
 }
@@ -181,11 +272,91 @@ void KolorCheck(QWidget* c, bool zaznaczony, const QColor& kolor) {
     c->setPalette(p);
 }
 
+namespace {
+
+// The values of a frame's boxes, lists and switches, each by its control.
+using StanRamki = QHash<const QWidget*, QVariant>;
+
+StanRamki stanRamki(const QWidget* ramka) {
+    StanRamki s;
+    for (const QWidget* w : ramka->findChildren<QWidget*>()) {
+        if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+            if (!qobject_cast<const QComboBox*>(e->parentWidget())) s.insert(w, e->text());
+        } else if (auto* c = qobject_cast<const QComboBox*>(w)) {
+            s.insert(w, c->currentText());
+        } else if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) {
+            s.insert(w, t->toPlainText());
+        } else if (auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable()) {
+            s.insert(w, b->isChecked());
+        }
+    }
+    return s;
+}
+
+// The guard of one frame: the first key or click inside the open frame keeps its state.
+class StrazZmian : public QObject {
+public:
+    explicit StrazZmian(QWidget* ramka) : QObject(ramka), ramka_(ramka) {
+        setObjectName(QStringLiteral("StrazZmian"));
+        ramka->installEventFilter(this);
+        for (QWidget* w : ramka->findChildren<QWidget*>()) w->installEventFilter(this);
+    }
+    static StrazZmian* z(const QWidget* ramka) {
+        return ramka ? ramka->findChild<StrazZmian*>(QStringLiteral("StrazZmian"), Qt::FindDirectChildrenOnly) : nullptr;
+    }
+    void zapomnij() { poczatek_.reset(); }
+    bool zmieniona() const { return poczatek_ && *poczatek_ != stanRamki(ramka_); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (o == ramka_) zapomnij();
+            break;
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+            if (!poczatek_ && ramka_->isVisible()) poczatek_ = stanRamki(ramka_);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget* ramka_;
+    std::optional<StanRamki> poczatek_;
+};
+
+}  // namespace
+
+void PilnujZmian(std::initializer_list<QWidget*> ramki) {
+    for (QWidget* r : ramki)
+        if (!StrazZmian::z(r)) new StrazZmian(r);
+}
+
+void ZapomnijZmiany(QWidget* ramka) {
+    if (StrazZmian* s = StrazZmian::z(ramka)) s->zapomnij();
+}
+
+bool RamkaZmieniona(QWidget* ramka) {
+    const StrazZmian* s = StrazZmian::z(ramka);
+    return s && s->zmieniona();
+}
+
+bool PorzucicZmiany(QWidget* ramka) {
+    if (!RamkaZmieniona(ramka)) return true;
+    return msg::ask({QStringLiteral("PORZUCENIE ZMIAN"), QStringLiteral("Czy porzucić wprowadzone zmiany?"), msg::Icon::Question,
+                     msg::Buttons::YesNo, msg::Answer::No}) == msg::Answer::Yes;
+}
+
 bool EscapeAnulujeRamke(QKeyEvent* e, std::initializer_list<std::pair<QWidget*, std::function<void()>>> ramki) {
     if (e->key() != Qt::Key_Escape) return false;
     for (const auto& [ramka, anuluj] : ramki)
         if (ramka->isVisible()) {
-            anuluj();
+            if (PorzucicZmiany(ramka)) anuluj();
             break;
         }
     e->accept();

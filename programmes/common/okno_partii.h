@@ -5,6 +5,8 @@
 #pragma once
 #include "programmes/common/odmowa.h"
 
+#include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -21,7 +23,6 @@ class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QObject;
 class QPlainTextEdit;
 class QTableView;
 class QWidget;
@@ -98,6 +99,35 @@ void PoUsunieciuPartii(const SiatkiPartii& s, QLabel* labPartia);
 
 // ------------------------------------------------------------------ frames and controls
 
+// Entry frames under the lists: while one of `ramki` is open it lies centred at the foot of
+// the window and the window's content (its lists and buttons) takes the room above it, so
+// that no row, caption or scroll bar of a list lies under the frame. A window too low for
+// the frame and its content's least height grows within the screen. A window that places
+// its own controls (no layout) gives `ulozZawartosc`, which lays them out above `zapas()`,
+// and the least height of its content.
+class RamkiPodListami : public QObject {
+public:
+    RamkiPodListami(QWidget* okno, QList<QWidget*> ramki, std::function<void()> ulozZawartosc = {},
+                    int najmniejszaZawartosc = 0);
+    // The height kept at the window's foot for the open frame (0 with none open).
+    int zapas() const { return zapas_; }
+    // The open frame placed and the content given the room above it; run when the window
+    // changes its size (a frame shown or hidden runs it by itself).
+    void uloz();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QWidget* okno_;
+    QList<QWidget*> ramki_;
+    std::function<void()> ulozZawartosc_;
+    int najmniejszaZawartosc_;
+    int dol_ = 0;  // the layout's own lower margin
+    int zapas_ = 0;
+    bool trwa_ = false;
+};
+
 // A frame shown over the lists (an entry frame with the title of what it does now).
 void PokazRamke(QWidget* ramka);
 void PokazRamke(QGroupBox* ramka, const QString& tytul);
@@ -112,8 +142,21 @@ void UstawCheck(QCheckBox* check, const QString& klucz);
 // A switch's (or an option's) text in `kolor` while it is on, black while off.
 void KolorCheck(QWidget* c, bool zaznaczony, const QColor& kolor);
 
-// Escape cancels the first open frame of the pairs (frame, its cancel); the window is not
-// closed by it. Whether the key was Escape.
+// Entry frames whose typed changes are guarded: what a frame holds when the user first
+// touches it (a key or a click inside it) after it opened is kept, so that its cancel by
+// Escape can tell typed changes from the values the window proposed.
+void PilnujZmian(std::initializer_list<QWidget*> ramki);
+// The frame filled anew while it stays open (the next entry of a series): what it held
+// before is forgotten.
+void ZapomnijZmiany(QWidget* ramka);
+// Whether a guarded frame holds changes made since the user first touched it.
+bool RamkaZmieniona(QWidget* ramka);
+// Whether the frame's content may be dropped: a guarded frame with changes asks "Czy
+// porzucić wprowadzone zmiany?" (Nie the default); any other frame may.
+bool PorzucicZmiany(QWidget* ramka);
+
+// Escape cancels the first open frame of the pairs (frame, its cancel), once the user agrees
+// to drop its typed changes; the window is not closed by it. Whether the key was Escape.
 bool EscapeAnulujeRamke(QKeyEvent* e, std::initializer_list<std::pair<QWidget*, std::function<void()>>> ramki);
 // Enter in a remarks box breaks no line; in `dalej` it moves to the next control. Whether
 // the event was taken.

@@ -90,6 +90,7 @@ void ZrodloDanych::odswiezBiezacy() {
     if (!r) return;
     wiersze_[poz_] = *r;
     wypelnijWiersz(poz_);
+    DopasujKolumny(siatka_);
 }
 
 void ZrodloDanych::odswiez(std::optional<qint64> naId) {

@@ -18,6 +18,7 @@
 #include "programmes/serology/probki_import.h"
 #include "programmes/serology/probki_kolczyk.h"
 #include "programmes/common/klawisze.h"
+#include "programmes/common/okno_partii.h"
 #include "programmes/serology/probki_numeracja.h"
 #include "programmes/serology/probki_wyniki.h"
 #include "ui_FormBadanie.h"
@@ -204,6 +205,7 @@ FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique
         f->setAutoFillBackground(true);
         f->installEventFilter(this);
     }
+    wspolne::PilnujZmian({ui->FrameProbka, ui->FrameProbkaW});
     setMinimumHeight(ui->DBGridBad->y() + 120 + std::max(ui->FrameProbka->height(), ui->FrameProbkaW->height()) +
                      3 * ui->ComZamk->height());
     resize(width(), std::max(height(), minimumHeight()));
@@ -424,14 +426,11 @@ void FormBadanie::ukladRamek() {
 }
 
 void FormBadanie::keyPressEvent(QKeyEvent* e) {
-    // Escape cancels an open frame; it does not leave the window, which is left through
-    // "&Zamknij" only.
-    if (e->key() == Qt::Key_Escape) {
-        if (ui->FrameProbka->isVisible()) anuluj();
-        else if (ui->FrameProbkaW->isVisible()) anulujWynik();
-        return e->accept();
-    }
-    QDialog::keyPressEvent(e);
+    // Escape cancels an open frame, asking first when it holds typed changes; it does not
+    // leave the window, which is left through "&Zamknij" only.
+    if (!wspolne::EscapeAnulujeRamke(e, {{ui->FrameProbka, [this] { anuluj(); }},
+                                         {ui->FrameProbkaW, [this] { anulujWynik(); }}}))
+        QDialog::keyPressEvent(e);
 }
 
 void FormBadanie::closeEvent(QCloseEvent* e) {
@@ -669,9 +668,7 @@ void FormBadanie::dodaj() {
 void FormBadanie::dodajPrzygotuj(bool& doRobota) {
     ui->LabSprK->clear();
     Klawisze(false);
-    ui->FrameProbka->setTitle(QStringLiteral("NOWA PRÓBKA"));
-    ui->FrameProbka->show();
-    ui->FrameProbka->raise();
+    wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("NOWA PRÓBKA"));
     ui->CheckAutoKodKr->setChecked(false);
     ui->CheckAutoKodKr->hide();
     ui->ComPobierzZser->show();
@@ -744,9 +741,7 @@ void FormBadanie::popraw() {
         ui->CheckKodKresk->setChecked(false);
         Klawisze(false);
         NowaProbka = false;
-        ui->FrameProbka->setTitle(QStringLiteral("EDYCJA PRÓBKI"));
-        ui->FrameProbka->show();
-        ui->FrameProbka->raise();
+        wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("EDYCJA PRÓBKI"));
 
         const auto r = biezacyBad();
         if (!r) throw BladBrakRekordu();
@@ -885,6 +880,7 @@ void FormBadanie::zapisz() {
         } else {
             odswiezBiezacyBad();
         }
+        DopasujKolumny(ui->DBGridBad);
         for (const QString& t : w.istniejace) PokazInfo(t, Informacja);
 
         if (NowaProbka && ui->CheckNast->isChecked()) {
@@ -1021,9 +1017,7 @@ void FormBadanie::wypelnijWynik() {
     ui->LabIDGatunekW->clear();
     Klawisze(false);
     NowaProbka = false;
-    ui->FrameProbkaW->setTitle(QStringLiteral(" WYNIK BADANIA "));
-    ui->FrameProbkaW->show();
-    ui->FrameProbkaW->raise();
+    wspolne::PokazRamke(ui->FrameProbkaW, QStringLiteral(" WYNIK BADANIA "));
     if (kodPiw().left(2).toInt() == 14) {
         // Said in the frame, so that the disabled boxes are not taken for a fault.
         ui->FrameProbkaW->setTitle(WynikTylkoZLaboratorium);

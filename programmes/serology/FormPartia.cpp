@@ -34,6 +34,11 @@ namespace {
 QPointer<FormPartia>& zaladowane() { return wspolne::ZaladowaneOkno<FormPartia>(); }
 std::function<void(FormPartia&)>& stronaPlikowa() { return wspolne::StronaPlikowaOkna<FormPartia>(); }
 
+// While a frame is open: a list's least height (its caption and two rows), and the least room
+// above the frame for both lists with the rows between them.
+constexpr int NajmniejListy = 90;
+constexpr int NajmniejNadRamka = 300;
+
 const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
 const QString Drukowanie = QStringLiteral("DRUKOWANIE");
@@ -94,10 +99,12 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
     // after, are asked first); in the remarks Enter breaks no line.
     WlaczEnterJakoTab(ui->FramePartia, {ui->ComboLecznica, ui->ComboUwagi});
     WlaczEnterJakoTab(ui->FramePartiaG, {ui->ComboStatus});
-    // The frames lying over the lists are solid: no row of a list shows through them.
-    for (QWidget* f : {static_cast<QWidget*>(ui->FramePartia), static_cast<QWidget*>(ui->FramePartiaG),
-                       static_cast<QWidget*>(ui->FrameSzukaj), static_cast<QWidget*>(ui->FrameCzekaj)})
-        f->setAutoFillBackground(true);
+    // The entry and search frames open under the lists, which then end above them; the
+    // frames are solid, so nothing behind them shows through.
+    ramki = new wspolne::RamkiPodListami(this, {ui->FramePartia, ui->FramePartiaG, ui->FrameSzukaj}, [this] { uklad(); },
+                                         NajmniejNadRamka);
+    wspolne::PilnujZmian({ui->FramePartia, ui->FramePartiaG});
+    ui->FrameCzekaj->setAutoFillBackground(true);
     // The herd seat is typed herd number, owner, address; the register's pick and its
     // switch come after the frame's own buttons, so that a blank typed after Tab never
     // presses "Pobierz".
@@ -190,7 +197,11 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
     ladowanie();
 }
 
-FormPartia::~FormPartia() { slowniki::RejestrWyboru::wyrejestruj(this); }
+FormPartia::~FormPartia() {
+    slowniki::RejestrWyboru::wyrejestruj(this);
+    // The frames hidden as the window goes lay out nothing any more.
+    delete ramki;
+}
 
 FormPartia* FormPartia::instancja() { return wspolne::InstancjaOkna<FormPartia>(); }
 
@@ -342,20 +353,28 @@ void FormPartia::sortuj(bool siatkaPartii, int kolumna) {
 
 void FormPartia::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    uklad();
+    ramki->uloz();
 }
 
 // The controls placed from the window's size and the size of "&Zamknij" (h its height, g
 // a fifteenth of its width): the batch grid across the top, the batch buttons and the file
 // reads at the right between the halves, the herd-seat grid at the lower left with its
-// buttons under it, the column of general buttons at the lower right.
+// buttons under it, the column of general buttons at the lower right. While an entry or
+// search frame is open at the window's foot (its room `zapas`), both lists end above it: the
+// middle row rises when the herd-seat list would have no room, and the buttons the frame
+// disables lie under it.
 void FormPartia::uklad() {
     const int W = width(), H = height();
     const int w = ui->ComZamk->width(), h = ui->ComZamk->height();
     const int g = int(std::lround(w / 15.0));
+    const int podpis = ui->DBGridPartiaGCaption->height();
+    const int zapas = ramki ? ramki->zapas() : 0;
+    const int dol = H - zapas;  // the lists end above it
     auto przenies = [](QWidget* c, int x, int y) { c->move(x, y); };
 
-    przenies(ui->ComDodajPr, W - w - 43, int(H / 2 - 2.6 * h));
+    int srodek = int(H / 2 - 2.6 * h);
+    if (zapas > 0) srodek = std::min(srodek, dol - podpis - NajmniejListy);
+    przenies(ui->ComDodajPr, W - w - 43, srodek);
     przenies(ui->ComPopraw, ui->ComDodajPr->x() - g - ui->ComPopraw->width(), ui->ComDodajPr->y());
     przenies(ui->ComUsun, ui->ComPopraw->x() - g - ui->ComUsun->width(), ui->ComDodajPr->y());
     przenies(ui->ComWczytPart, ui->ComUsun->x(), ui->ComDodajPr->geometry().bottom() + 1 + g);
@@ -364,16 +383,17 @@ void FormPartia::uklad() {
     przenies(ui->ComWczytKolektor, ui->ComWczytPart->x(), ui->CheckWczyt->geometry().bottom() + 1);
 
     QTableView* partie = ui->DBGridPartia;
-    partie->resize(std::max(100, W - 40), std::max(60, int(ui->ComDodajPr->y() - 2.4 * h) - partie->y() + 30));
+    const int najmniejPartii = zapas > 0 ? NajmniejListy : 60;
+    partie->resize(std::max(100, W - 40), std::max(najmniejPartii, int(ui->ComDodajPr->y() - 2.4 * h) - partie->y() + 30));
     ui->LabiNFO->move(partie->x(), partie->geometry().bottom() + 1);
 
     ui->ComZamk->move(ui->ComPopraw->x(), int(H - 1.6 * h));
     QTableView* siedziby = ui->DBGridPartiaG;
-    const int podpis = ui->DBGridPartiaGCaption->height();
     ui->DBGridPartiaGCaption->move(partie->x(), ui->ComDodajPr->y());
     const int szer = std::max(100, ui->ComWczytPart->x() - ui->ComDodajPr->width());
+    const int dolSiedzib = zapas > 0 ? dol - 1 : int(ui->ComZamk->y() - 0.7 * h);
     siedziby->setGeometry(partie->x(), ui->ComDodajPr->y() + podpis, szer,
-                          std::max(40, int(ui->ComZamk->y() - 0.7 * h) - ui->ComDodajPr->y() - podpis));
+                          std::max(zapas > 0 ? 0 : 40, dolSiedzib - ui->ComDodajPr->y() - podpis));
     ui->DBGridPartiaGCaption->resize(szer, podpis);
     ui->LabiNFO->resize(szer, ui->LabiNFO->height());
 
@@ -393,9 +413,7 @@ void FormPartia::uklad() {
     }
     ui->FrameWynik->move(ui->ComDrukuj->x() - ui->FrameWynik->width(),
                          ui->ComDrukuj->geometry().bottom() + 1 - ui->FrameWynik->height());
-    for (QWidget* f : {static_cast<QWidget*>(ui->FramePartia), static_cast<QWidget*>(ui->FramePartiaG),
-                       static_cast<QWidget*>(ui->FrameSzukaj), static_cast<QWidget*>(ui->FrameCzekaj)})
-        f->move((W - f->width()) / 2, (H - f->height()) / 2);
+    ui->FrameCzekaj->move((W - ui->FrameCzekaj->width()) / 2, (H - ui->FrameCzekaj->height()) / 2);
     ui->LabData->move(partie->geometry().right() + 1 - ui->LabData->width(), ui->LabData->y());
     ui->LabDataDTP->move(ui->LabData->x() - g - ui->LabDataDTP->width(), ui->LabDataDTP->y());
 

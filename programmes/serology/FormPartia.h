@@ -26,6 +26,7 @@ class FormPartia;
 }
 
 namespace tavrel::wspolne {
+class RamkiPodListami;
 class ZrodloDanych;
 struct Odmowa;
 struct Trafienie;
@@ -149,6 +150,7 @@ private:
     void drukujTest(Test t);
 
     std::unique_ptr<Ui::FormPartia> ui;
+    wspolne::RamkiPodListami* ramki = nullptr;
     ZrodloDanych* DataPartia;
     ZrodloDanych* DataPartiaG;
     QMenu* menu1;

@@ -13,6 +13,7 @@
 #include "programmes/serology/probki_gruzlica.h"
 #include "programmes/serology/probki_kolczyk.h"
 #include "programmes/serology/probki_numeracja.h"
+#include "programmes/common/okno_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/tuberculosis/FormPartiaGr.h"
 #include "programmes/tuberculosis/odczyty.h"
@@ -68,6 +69,8 @@ FormBadanieGr::FormBadanieGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
         b->setDefault(false);
     }
     WlaczEnterJakoTab(ui->FrameProbka, {ui->ComboUwagi});
+    ramki = new wspolne::RamkiPodListami(this, {ui->FrameProbka});
+    wspolne::PilnujZmian({ui->FrameProbka});
     ui->TextUwagi->installEventFilter(this);
     ui->TextDataUr->installEventFilter(this);
     ui->TextNrKolczyka->installEventFilter(this);
@@ -143,6 +146,8 @@ void FormBadanieGr::otworz(const OtwarcieProbekGr& o, FormPartiaGr* partie) {
 }
 
 void FormBadanieGr::przygotuj(const OtwarcieProbekGr& o, FormPartiaGr* partie) {
+    // A frame left open belongs to the herd seat shown before: dropped.
+    if (!ui->FrameProbka->isHidden()) zamknijRamke();
     Partie = partie;
     ui->LabPartia->setText(o.labPartia);
     ui->LabPartiaG->setText(QString::number(o.partiaG));
@@ -216,13 +221,29 @@ void FormBadanieGr::resizeEvent(QResizeEvent* e) {
 }
 
 void FormBadanieGr::uklad() {
-    ui->FrameProbka->adjustSize();
-    ui->FrameProbka->move(std::max(0, (width() - ui->FrameProbka->width()) / 2),
-                          std::max(0, (height() - ui->FrameProbka->height()) / 2));
+    ramki->uloz();
     ui->FrameSpr->adjustSize();
     const QPoint p = ui->ComDrukuj->mapTo(this, QPoint(0, 0));
     ui->FrameSpr->move(std::max(0, p.x() + (ui->ComDrukuj->width() - ui->FrameSpr->width()) / 2),
                        std::max(0, p.y() - ui->FrameSpr->height()));
+}
+
+void FormBadanieGr::keyPressEvent(QKeyEvent* e) {
+    // Escape cancels the open frame (asking first when it holds typed changes) or the print
+    // choices; it never leaves the window, which is left through "&Zamknij".
+    if (!wspolne::EscapeAnulujeRamke(e, {{ui->FrameProbka, [this] { anuluj(); }}, {ui->FrameSpr, [this] { drukuj(); }}}))
+        QDialog::keyPressEvent(e);
+}
+
+void FormBadanieGr::closeEvent(QCloseEvent* e) {
+    // Closed through its title bar, the window drops what its frame holds: the next opening
+    // and the next "&Dodaj" start from nothing typed.
+    if (!ui->FrameProbka->isHidden()) zamknijRamke();
+    if (!ui->FrameSpr->isHidden()) {
+        ui->FrameSpr->hide();
+        Klawisze(true, true);
+    }
+    QDialog::closeEvent(e);
 }
 
 bool FormBadanieGr::eventFilter(QObject* o, QEvent* e) {
@@ -517,9 +538,7 @@ void FormBadanieGr::nowaProbka() {
         SzukajKolczyka = true;
         ui->LabSprK->clear();
         Klawisze(false);
-        ui->FrameProbka->setTitle(QStringLiteral("NOWA PRÓBKA"));
-        ui->FrameProbka->show();
-        ui->FrameProbka->raise();
+        wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("NOWA PRÓBKA"));
         ui->ComPobierzZser->setVisible(true);
         ui->CheckNastSer->setVisible(true);
         if (ui->CheckNastSer->isChecked()) {
@@ -579,9 +598,7 @@ void FormBadanieGr::edycja() {
         WpisOdczytu = true;
         Klawisze(false);
         DodajRekord = false;
-        ui->FrameProbka->setTitle(QStringLiteral("EDYCJA PRÓBKI"));
-        ui->FrameProbka->show();
-        ui->FrameProbka->raise();
+        wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("EDYCJA PRÓBKI"));
         auto p = [this](const char* n) { return wBox(DataBad->pole(QString::fromLatin1(n))); };
         StaryNrProbki = p("NrProbki");
         ui->TextNrProbki->setText(StaryNrProbki);

@@ -18,6 +18,7 @@ namespace Ui {
 class FormBadanieGr;
 }
 namespace tavrel::wspolne {
+class RamkiPodListami;
 class ZrodloDanych;
 struct Odmowa;
 }
@@ -72,6 +73,8 @@ protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -119,6 +122,7 @@ private:
     void drukujSprawozdanie();
 
     std::unique_ptr<Ui::FormBadanieGr> ui;
+    wspolne::RamkiPodListami* ramki = nullptr;
     wspolne::ZrodloDanych* DataBad;
     FormPartiaGr* Partie = nullptr;
 

@@ -70,6 +70,8 @@ FormPartiaGr::FormPartiaGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_uniq
         this, siatki(), &otwieranie, [this] { OdswiezStada(); }, [this] { wierszSiedziby(); },
         [this](bool partii, int k) { sortuj(partii, k); });
     ui->DBGridPartia->viewport()->installEventFilter(this);
+    ramki = new wspolne::RamkiPodListami(this, {ui->FramePartia, ui->FramePartiaG, ui->FrameSzukaj});
+    wspolne::PilnujZmian({ui->FramePartia, ui->FramePartiaG});
     WlaczEnterJakoTab(ui->FramePartia, {ui->ComboLecznica});
     WlaczEnterJakoTab(ui->FramePartiaG);
     ui->TextUwagi->installEventFilter(this);
@@ -282,13 +284,13 @@ void FormPartiaGr::resizeEvent(QResizeEvent* e) {
     uklad();
 }
 
-// The frames lie centred over the lists; the print choices stand over "D&rukuj".
+// The entry and search frames lie under the lists, the waiting frame centred; the print
+// choices stand over "D&rukuj".
 void FormPartiaGr::uklad() {
-    for (QWidget* f : {static_cast<QWidget*>(ui->FramePartia), static_cast<QWidget*>(ui->FramePartiaG),
-                       static_cast<QWidget*>(ui->FrameSzukaj), static_cast<QWidget*>(ui->FrameCzekaj)}) {
-        f->adjustSize();
-        f->move(std::max(0, (width() - f->width()) / 2), std::max(0, (height() - f->height()) / 2));
-    }
+    ramki->uloz();
+    QWidget* f = ui->FrameCzekaj;
+    f->adjustSize();
+    f->move(std::max(0, (width() - f->width()) / 2), std::max(0, (height() - f->height()) / 2));
     ui->FrameDoDAD->move(ui->FrameCzekaj->x(), ui->FrameCzekaj->geometry().bottom() + 1);
     ui->FrameSpr->adjustSize();
     const QPoint p = ui->ComDrukuj->mapTo(this, QPoint(0, 0));

@@ -22,6 +22,7 @@ namespace Ui {
 class FormPartiaGr;
 }
 namespace tavrel::wspolne {
+class RamkiPodListami;
 class ZrodloDanych;
 struct Odmowa;
 struct SiatkiPartii;
@@ -132,6 +133,7 @@ private:
     void drukujKarte();
 
     std::unique_ptr<Ui::FormPartiaGr> ui;
+    wspolne::RamkiPodListami* ramki = nullptr;
     wspolne::ZrodloDanych* DataPartia;
     wspolne::ZrodloDanych* DataPartiaG;
 

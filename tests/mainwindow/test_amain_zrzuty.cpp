@@ -1,6 +1,7 @@
 // Pictures of the main window, the institution window and the options window after a
-// start-up, and of the serology batch window with a herd seat and the sample window with
-// its entry frame and its result frame open. With TAVREL_ZRZUTY set to a folder the pictures are saved there as PNG files
+// start-up, of the serology batch window with a herd seat and the sample window with its
+// entry frame and its result frame open, of the tuberculosis sample window with its entry
+// frame open and of the Aujeszky batch window. With TAVREL_ZRZUTY set to a folder the pictures are saved there as PNG files
 // (run under a real display, e.g. xvfb-run with QT_QPA_PLATFORM=xcb, for the documentation).
 #include "core/frmLoginLab.h"
 #include "core/operatorzy.h"
@@ -11,7 +12,9 @@
 #include "mainwindow/pierwszystart.h"
 #include "platform/database.h"
 #include "platform/dateformat.h"
+#include "programmes/test_aujeszky_wspolne.h"
 #include "programmes/test_badanie_wspolne.h"
+#include "programmes/test_gruzlica_wspolne.h"
 #include "programmes/test_partia_wspolne.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
@@ -112,6 +115,37 @@ private Q_SLOTS:
         p.klik("ComWynik");
         QVERIFY(p.ramkaWynikuOtwarta());
         zapisz(&p.w, "FormBadanie_wynik");
+    }
+
+    // The tuberculosis sample window with its entry frame open under the list, and the
+    // Aujeszky batch window with a batch and its herd seats.
+    void tuberculosisAndAujeszkyWindows() {
+        {
+            test::SrodowiskoGr s(QStringLiteral("1426"));
+            s.partiaGr(1, QStringLiteral("2"));
+            s.siedzibaGr(1, 1, QStringLiteral("123456789-001"));
+            for (int i = 0; i < 6; ++i)
+                s.zwierze(1, i + 1, test::Kolczyk(i), {{"DataUr", QDate(2021, 3, 1 + i)}});
+            s.otworzGr()->resize(1280, 800);
+            gruzlica::FormBadanieGr* p = s.probki();
+            p->resize(1280, 800);
+            QVERIFY(QTest::qWaitForWindowExposed(p));
+            s.klikB("ComDodajPr");
+            zapisz(p, "FormBadanieGr_probka");
+            s.klikB("ComAnulujFr");
+            p->hide();
+        }
+        test::Auj s(QStringLiteral("1426"));
+        test::Auj::partia(g().BazaProgramu, 1, test::Marzec, {{"POWIAT", "1426"}, {"LECZNICA", "Lecznica Weterynaryjna Vet-Med"},
+                                                              {"LEKARZ", "Jan Kowalski"}});
+        test::Auj::siedziba(g().BazaProgramu, 1, 1, QStringLiteral("123456789-001"), QStringLiteral("Wiśniewski Józef"));
+        test::Auj::siedziba(g().BazaProgramu, 2, 1, QStringLiteral("987654321-001"), QStringLiteral("Żółkowska Łucja"));
+        s.otworz()->resize(1280, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(s.okno));
+        zapisz(s.okno, "FormPartiaAuj");
+        s.klik("ComDodajG");
+        zapisz(s.okno, "FormPartiaAuj_siedziba");
+        s.klik("ComAnulujFrNaPIW");
     }
 };
 TAVREL_TEST(ZrzutyTest)

@@ -9,6 +9,7 @@
 #include "db/tabele.h"
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "support/fixture.h"
+#include "test_partia_wspolne.h"  // the tests' working date, shared with the serology windows
 
 #include <QComboBox>
 #include <QDir>
@@ -20,8 +21,6 @@
 namespace tavrel::test {
 
 using aujeszky::FormPartiaAuj;
-
-const QDate Marzec(2024, 3, 15);
 
 class Auj {
 public:

@@ -357,6 +357,37 @@ private Q_SLOTS:
         QCOMPARE(p.ile("SELECT count(*) FROM IBRIPV WHERE Partia = 101 AND NrProbki = 2 AND Wynik IS NULL"), 1);
     }
 
+    // The list's columns fit every row after an added sample, an edit and a delete, as on
+    // opening: the first rows hold short texts, the one added the longest.
+    void columnsFitAfterEveryChange() {
+        Probki p;
+        for (int i = 0; i < 3; ++i) p.baza().insert("Badanie", {{"PartiaG", p.siedziba1}, {"NrStado", i + 1}, {"NrProbki", i + 1},
+                                                                {"NrKolczyka", "PL"}, {"Gatunek", "B"}, {"Plec", "K"}});
+        p.otworz();
+        auto niemieszczace = [&p] {
+            QStringList w;
+            QTableView* t = p.siatka();
+            for (int r = 0; r < t->model()->rowCount(); ++r)
+                for (int k = 0; k + 1 < t->model()->columnCount(); ++k) {
+                    const QString tekst = t->model()->index(r, k).data().toString();
+                    if (t->columnWidth(k) < t->fontMetrics().horizontalAdvance(tekst)) w << tekst;
+                }
+            return w;
+        };
+        QCOMPARE(niemieszczace(), QStringList{});
+        p.dobraProbka(Kolczyk(0));
+        p.klik("ComZapiszFr");
+        QCOMPARE(p.wierszeSiatki(), 4);
+        QCOMPARE(niemieszczace(), QStringList{});
+        p.klik("ComPopraw");
+        p.ustaw("TextUwagi", "uwaga dłuższa niż nagłówek kolumny");
+        p.klik("ComZapiszFr");
+        QCOMPARE(niemieszczace(), QStringList{});
+        p.fx.messages.answer(msg::Answer::Yes);
+        p.klik("ComUsun");
+        QCOMPARE(niemieszczace(), QStringList{});
+    }
+
     // A sample and its result rows are stored together: when a result row cannot be made,
     // the sample is not stored either.
     void aFailedSaveStoresNothing() {

@@ -63,6 +63,105 @@ private Q_SLOTS:
         QCOMPARE(s.w<QLabel>(SrodowiskoGr::FormBadanieGrOkno(), "LabBadanieF")->text(), QStringLiteral("2) BADANIE PORÓWNAWCZE"));
     }
 
+    // Escape while adding: typed changes are asked about (Nie keeps the frame and the window
+    // with what was typed, Tak drops them), the window itself never closes; the next "&Dodaj"
+    // starts from the proposals with the focus in the ear tag, whatever was abandoned.
+    void escapeWhileAddingAsksAndTheNextAnimalStartsEmpty() {
+        SrodowiskoGr s;
+        nowe(s);
+        gruzlica::FormBadanieGr* p = SrodowiskoGr::FormBadanieGrOkno();
+        p->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        auto* ramka = s.w<QWidget>(p, "FrameProbka");
+        QTest::keyClicks(s.pb("TextNrKolczyka"), "123456819");
+        QTest::keyClicks(s.pb("TextPoIniekcjaB2"), "2.5");
+        s.fx.messages.clear();
+        s.fx.messages.answer(msg::Answer::No);
+        QTest::keyClick(s.pb("TextPoIniekcjaB2"), Qt::Key_Escape);
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Czy porzucić wprowadzone zmiany?"});
+        QCOMPARE(s.fx.messages.entries[0].box.defaultAnswer, msg::Answer::No);
+        QVERIFY(p->isVisible());
+        QVERIFY(ramka->isVisible());
+        QCOMPARE(s.pb("TextNrKolczyka")->text(), QStringLiteral("PL005123456819"));
+        QCOMPARE(s.pb("TextPoIniekcjaB2")->text(), QStringLiteral("2,5"));
+        s.fx.messages.answer(msg::Answer::Yes);
+        QTest::keyClick(s.pb("TextPoIniekcjaB2"), Qt::Key_Escape);
+        QVERIFY(p->isVisible());
+        QVERIFY(!ramka->isVisible());
+        QVERIFY(s.w<QPushButton>(p, "ComDodajPr")->isEnabled());
+        QCOMPARE(SrodowiskoGr::ile(s.gr, "Badanie"), 0);
+
+        s.klikB("ComDodajPr");
+        QCOMPARE(s.pb("TextNrKolczyka")->text(), QStringLiteral("PL005"));
+        QCOMPARE(s.pb("TextPoIniekcjaB2")->text(), QString());
+        QCOMPARE(s.pb("TextRoznicaB2")->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), s.pb("TextNrKolczyka"));
+        // Nothing typed: Escape drops the frame without a question.
+        s.fx.messages.clear();
+        QTest::keyClick(s.pb("TextNrKolczyka"), Qt::Key_Escape);
+        QCOMPARE(s.fx.messages.texts(), QStringList{});
+        QVERIFY(!ramka->isVisible());
+        QVERIFY(p->isVisible());
+        p->hide();
+    }
+
+    // Closed through its title bar with the frame open, the window opens next without it.
+    void closingDropsTheOpenFrame() {
+        SrodowiskoGr s;
+        nowe(s);
+        gruzlica::FormBadanieGr* p = SrodowiskoGr::FormBadanieGrOkno();
+        s.pb("TextNrKolczyka")->setText("PL005123456819");
+        p->close();
+        s.probki();
+        QVERIFY(!s.w<QWidget>(p, "FrameProbka")->isVisible());
+        QVERIFY(s.w<QPushButton>(p, "ComDodajPr")->isEnabled());
+        s.klikB("ComDodajPr");
+        QCOMPARE(s.pb("TextNrKolczyka")->text(), QStringLiteral("PL005"));
+        p->hide();
+    }
+
+    // After a save, an edit and a delete the list's columns show every animal whole, as on
+    // opening, also one below the rows the list shows.
+    void columnsFitAfterEveryChange() {
+        SrodowiskoGr s;
+        s.partiaGr(5, "2");
+        s.siedzibaGr(1, 5, "111111111-001");
+        for (int n = 1; n <= 40; ++n) s.zwierze(1, n, "PL" + QString::number(n));
+        s.otworzGr();
+        gruzlica::FormBadanieGr* p = s.probki();
+        auto* siatka = s.w<QTableView>(p, "DBGridBad");
+        auto sprawdz = [&] {
+            for (int w = 0; w < siatka->model()->rowCount(); ++w)
+                for (int k = 0; k + 1 < siatka->model()->columnCount(); ++k) {
+                    const QString t = siatka->model()->index(w, k).data().toString();
+                    if (siatka->columnWidth(k) < siatka->fontMetrics().horizontalAdvance(t))
+                        return QStringLiteral("%1: %2 < %3").arg(t).arg(siatka->columnWidth(k)).arg(
+                            siatka->fontMetrics().horizontalAdvance(t));
+                }
+            return QString();
+        };
+        QCOMPARE(sprawdz(), QString());
+        s.klikB("ComDodajPr");
+        wpiszZwierze(s, "PL005013697212");
+        odczytyPorownawcze(s, 2, "5", "6", "5", "6");
+        s.klikB("ComZapiszFr");
+        QCOMPARE(siatka->model()->rowCount(), 41);
+        QCOMPARE(sprawdz(), QString());
+        // an edit of the first animal to a longer ear tag
+        siatka->setCurrentIndex(siatka->model()->index(0, 0));
+        s.klikB("ComPopraw");
+        s.pb("TextNrKolczyka")->setText("PL005099999999");
+        odczytyPorownawcze(s, 2, "5", "6", "5", "6");
+        s.klikB("ComZapiszFr");
+        QCOMPARE(sprawdz(), QString());
+        QVERIFY2(!s.w<QWidget>(p, "FrameProbka")->isVisible(), qPrintable(s.fx.messages.texts().join('|')));
+        s.fx.messages.answer(msg::Answer::Yes);
+        s.klikB("ComUsun");
+        QCOMPARE(siatka->model()->rowCount(), 40);
+        QCOMPARE(sprawdz(), QString());
+        p->hide();
+    }
+
     void readingsTypedAreClassified() {
         SrodowiskoGr s;
         nowe(s);

@@ -86,7 +86,7 @@ private Q_SLOTS:
 
     // The herd seat is typed herd number, owner, address: Tab from the number goes to the
     // owner (a blank typed there is the owner's, not a press of "Pobierz"); Enter moves on
-    // as Tab; Escape cancels.
+    // as Tab; Escape cancels, once the typed owner may be dropped.
     void herdSeatFrameTabOrderEnterAndEscape() {
         Srodowisko s;
         Srodowisko::partia(g().BazaProgramu, 5);
@@ -108,7 +108,11 @@ private Q_SLOTS:
         QVERIFY(s.maFokus("TextMiejscowoscPobr"));
         QVERIFY(s.w("FramePartiaG")->isVisible());
 
+        // What was typed is asked about before Escape drops it.
+        s.fx.messages.clear();
+        s.fx.messages.answer(msg::Answer::Yes);
         QTest::keyClick(s.okno->focusWidget(), Qt::Key_Escape);
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Czy porzucić wprowadzone zmiany?"});
         QVERIFY(!s.w("FramePartiaG")->isVisible());
         QVERIFY(s.w("ComZamk")->isEnabled());
         QVERIFY(s.okno->isVisible());

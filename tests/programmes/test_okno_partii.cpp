@@ -3,6 +3,7 @@
 // read, filled, the address copied while the switch is on), a refusal's box and focus, the
 // switch's colour mark and the working month's check.
 #include "programmes/common/okno_partii.h"
+#include "platform/messages.h"
 #include "support/testmain.h"
 
 #include <QCheckBox>
@@ -85,6 +86,61 @@ private Q_SLOTS:
         c->hide();
         QVERIFY(nacisnij(Qt::Key_Escape));  // nothing open: taken all the same, the window stays
         QCOMPARE(anulowane, QStringList{"b"});
+    }
+
+    // A guarded frame: Escape drops it at once while nothing was typed (the values the window
+    // put in are no change), asks while something was, Nie (the default) keeping the frame
+    // with what was typed; a frame filled anew starts without changes.
+    void escapeAsksBeforeDroppingTypedChanges_data() {
+        QTest::addColumn<QString>("wpis");       // what is typed ("" nothing)
+        QTest::addColumn<bool>("przelacz");      // a switch of the frame clicked
+        QTest::addColumn<int>("odpowiedz");      // the answer to the question
+        QTest::addColumn<bool>("pytanie");
+        QTest::addColumn<bool>("anulowana");
+        QTest::newRow("nothing typed") << QString() << false << int(msg::Answer::No) << false << true;
+        QTest::newRow("typed, No keeps it") << "PL005123" << false << int(msg::Answer::No) << true << false;
+        QTest::newRow("typed, Yes drops it") << "PL005123" << false << int(msg::Answer::Yes) << true << true;
+        QTest::newRow("switch clicked") << QString() << true << int(msg::Answer::No) << true << false;
+    }
+    void escapeAsksBeforeDroppingTypedChanges() {
+        QFETCH(QString, wpis);
+        QFETCH(bool, przelacz);
+        QFETCH(int, odpowiedz);
+        QFETCH(bool, pytanie);
+        QFETCH(bool, anulowana);
+        msg::Recorder r;
+        r.answer(msg::Answer(odpowiedz));
+        QDialog w;
+        auto* ramka = new QGroupBox(&w);
+        auto* pole = new QLineEdit(ramka);
+        auto* opcja = new QCheckBox(ramka);
+        ramka->hide();
+        PilnujZmian({ramka});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        PokazRamke(ramka, QStringLiteral("NOWA PRÓBKA"));
+        pole->setText(QStringLiteral("PL005"));  // the window's proposal
+        pole->setFocus();
+        if (!wpis.isEmpty()) QTest::keyClicks(pole, wpis.mid(5));
+        if (przelacz) QTest::mouseClick(opcja, Qt::LeftButton);
+        QCOMPARE(RamkaZmieniona(ramka), pytanie);
+        int anulowano = 0;
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QVERIFY(EscapeAnulujeRamke(&e, {{ramka, [&] {
+                                              ++anulowano;
+                                              ramka->hide();
+                                          }}}));
+        QCOMPARE(anulowano, anulowana ? 1 : 0);
+        QCOMPARE(r.texts(), pytanie ? QStringList{"Czy porzucić wprowadzone zmiany?"} : QStringList{});
+        if (pytanie) {
+            QCOMPARE(r.entries[0].box.buttons, msg::Buttons::YesNo);
+            QCOMPARE(r.entries[0].box.defaultAnswer, msg::Answer::No);
+        }
+        QCOMPARE(pole->text(), anulowana ? pole->text() : wpis.isEmpty() ? QStringLiteral("PL005") : wpis);
+        // Shown again and filled anew: no change until the user types.
+        PokazRamke(ramka, QStringLiteral("NOWA PRÓBKA"));
+        pole->setText(QStringLiteral("PL005"));
+        QVERIFY(!RamkaZmieniona(ramka));
     }
 
     void enterInRemarks_data() {
