@@ -118,14 +118,7 @@ private Q_SLOTS:
         w.wyczysc();
         w.s.partiaGr(7, "1");
         w.otworz(7);
-        for (const char* k : {"ComWczytPart", "ComPlik", "ComWczytajMc", "ComKolektor2011"}) {
-            const auto przed = w.pliki.dialogs.size();
-            w.s.klikGr(k);
-            QVERIFY2(w.pliki.dialogs.size() == przed + 1, k);
-            const auto& d = w.pliki.dialogs.last();
-            QCOMPARE(d.kind, desktop::Recorder::Kind::OpenFile);
-            QVERIFY2(desktop::filtrPokazuje(d.filter, QStringLiteral("G1401032024")), qPrintable(d.filter));
-        }
+        KazdeOtwarciePokazuje(w.pliki, [&](const char* k) { w.s.klikGr(k); }, {"ComWczytPart", "ComPlik", "ComWczytajMc", "ComKolektor2011"}, QStringLiteral("G1401032024"));
     }
 
     void batchFileEqualsTheCheckedInFile() {

@@ -46,14 +46,7 @@ private Q_SLOTS:
         WymianaAuj w;
         g().BazaProgramu.exec("DELETE FROM PartiaG");
         w.otworz();
-        for (const char* k : {"ComWczytPart", "ComPlik", "ComWczytWynik", "ComWczytKolektor"}) {
-            const auto przed = w.pliki.dialogs.size();
-            w.s.klik(k);
-            QVERIFY2(w.pliki.dialogs.size() == przed + 1, k);
-            const auto& d = w.pliki.dialogs.last();
-            QCOMPARE(d.kind, desktop::Recorder::Kind::OpenFile);
-            QVERIFY2(desktop::filtrPokazuje(d.filter, QStringLiteral("A1401032024")), qPrintable(d.filter));
-        }
+        KazdeOtwarciePokazuje(w.pliki, [&](const char* k) { w.s.klik(k); }, {"ComWczytPart", "ComPlik", "ComWczytWynik", "ComWczytKolektor"}, QStringLiteral("A1401032024"));
     }
 
     void orderFileEqualsTheCheckedInFile() {

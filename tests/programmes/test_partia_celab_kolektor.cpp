@@ -197,14 +197,11 @@ private Q_SLOTS:
         KolumnyZAktualizacji();
         desktop::Recorder pliki;
         rejestr(s);
-        const QString plik = s.fx.local(R"(C:\Tavrel\Import\dane.SER)");
-        QDir().mkpath(QFileInfo(plik).absolutePath());
-        cp1250::writeLines(plik, {"[Partia]|3001|L1|10.03.2024", "[PartiaG]|12345678-001|",
-                                  linia({"PL1", "owca", "", "", "", "", "", "", "", "x"}),
-                                  linia({"PL2", "bydło", "XX", "", "", "10.03.2024", "", "", "", "x"})});
-        s.otworz();
-        pliki.choose(plik);
-        s.klik("ComWczytKolektor");
+        wczytajKolektor(s, pliki,
+                        QStringList{"[Partia]|3001|L1|10.03.2024", "[PartiaG]|12345678-001|",
+                                    linia({"PL1", "owca", "", "", "", "", "", "", "", "x"}),
+                                    linia({"PL2", "bydło", "XX", "", "", "10.03.2024", "", "", "", "x"})}
+                                .join("\r\n"));
         QCOMPARE(s.fx.messages.texts(),
                  (QStringList{"Data urodzenia musi być mniejsza od aktualnie ustawionej daty badania/pobrania!\nPopraw!",
                               "Błąd eksportu! 13 wiersz 4, pole 7: Niezgodność typów"}));
@@ -221,14 +218,10 @@ private Q_SLOTS:
         KolumnyZAktualizacji();
         desktop::Recorder pliki;
         rejestr(s);
-        const QString plik = s.fx.local(R"(C:\Tavrel\Import\dane.SER)");
-        QDir().mkpath(QFileInfo(plik).absolutePath());
-        cp1250::writeText(plik, QStringList{"[Partia]|3001|L1|10.03.2024", "[PartiaG]|12345678-001|",
-                                            linia({"PL1", "owca", "", "", "", "", "", "", "", "x"})}
-                                    .join('\n'));
-        s.otworz();
-        pliki.choose(plik);
-        s.klik("ComWczytKolektor");
+        wczytajKolektor(s, pliki,
+                        QStringList{"[Partia]|3001|L1|10.03.2024", "[PartiaG]|12345678-001|",
+                                    linia({"PL1", "owca", "", "", "", "", "", "", "", "x"})}
+                            .join('\n'));
         QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia"), 1);
         QCOMPARE(Srodowisko::ile(g().BazaProgramu, "PartiaG"), 1);
         QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Badanie"), 1);
@@ -254,6 +247,15 @@ private Q_SLOTS:
     }
 
 private:
+    // The collector file of the text (line ends as given) read through the window.
+    static void wczytajKolektor(Srodowisko& s, desktop::Recorder& pliki, const QString& tekst) {
+        const QString plik = s.fx.local(R"(C:\Tavrel\Import\dane.SER)");
+        QDir().mkpath(QFileInfo(plik).absolutePath());
+        cp1250::writeText(plik, tekst);
+        s.otworz();
+        pliki.choose(plik);
+        s.klik("ComWczytKolektor");
+    }
     static QString linia(QStringList p) {
         while (p.size() < 14) p << QString();
         return p.join('|');
