@@ -184,6 +184,30 @@ private Q_SLOTS:
         QCOMPARE(czytaj(drugi), czytaj(cel));
     }
 
+    // A month file that lost its CRs on the way reads whole: batches, herd seats, animals.
+    void monthFileWithLfLineEndsReadsWhole() {
+        WymianaGr w;
+        w.otworz();
+        const QString cel = w.miesiac("miesiac");
+        const int partii = w.ile("Partia"), siedzib = w.ile("PartiaG"), zwierzat = w.ile("Badanie");
+        QByteArray bajty = czytaj(cel);
+        QVERIFY(bajty.contains("\r\n"));
+        bajty.replace("\r\n", "\n");
+        QFile f(cel);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bajty);
+        f.close();
+        w.wyczysc();
+        w.otworz();
+        w.pliki.choose(cel);
+        w.s.fx.messages.clear();
+        w.s.klikGr("ComWczytajMc");
+        QCOMPARE(w.s.fx.messages.texts(), QStringList{});
+        QCOMPARE(w.ile("Partia"), partii);
+        QCOMPARE(w.ile("PartiaG"), siedzib);
+        QCOMPARE(w.ile("Badanie"), zwierzat);
+    }
+
     void batchFileRoundTripThroughHeaderAndSave() {
         WymianaGr w;
         w.otworz(1);
