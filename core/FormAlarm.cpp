@@ -86,6 +86,10 @@ FormAlarm::FormAlarm(QWidget* parent)
     ui->Picture2->setPixmap(malyObrazek());
     ui->Picture1->hide();
     ui->Picture2->hide();
+    ui->Picture1->setScaledContents(true);
+    ui->Picture2->setScaledContents(true);
+    // The display time is the window's own state, not something to read: its box stays hidden.
+    ui->MEBZwl->hide();
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormAlarm::ukryj);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(100);
@@ -110,7 +114,12 @@ void FormAlarm::setZegar(std::function<qint64()> zegar) { zegar_ = std::move(zeg
 void FormAlarm::przygotuj(const msg::Alarm& a) {
     const GeometriaAlarmu g = geometriaAlarmu(a.text, a.caption);
     const int szer = piksele(g.szerokosc);
-    const int wys = height();
+    // The height follows the text: its wrapped lines at the width, and the button's row
+    // under them when the button is shown.
+    constexpr int Margines = 8;
+    ui->Label1->setText(a.text);
+    const int tekst = qMax(ui->Label1->fontMetrics().height(), ui->Label1->heightForWidth(szer));
+    const int wys = Margines + tekst + Margines + (a.closeButton ? ui->ComZamk->height() + Margines : 0);
     // The rule places the window's middle at 5800 twips; that point is put at the middle
     // of the screen, so the window stays centred on any screen while the rule holds.
     int x = piksele(g.lewa);
@@ -120,16 +129,20 @@ void FormAlarm::przygotuj(const msg::Alarm& a) {
         x += r.center().x() - piksele(Srodek);
         y = r.top() + qMin(y, qMax(0, r.height() - wys));
     }
+    setFixedSize(szer, wys);
     setGeometry(x, y, szer, wys);
     setWindowTitle(a.caption);
-    ui->Label1->setGeometry(0, ui->Label1->y(), szer, ui->Label1->height());
-    ui->Label1->setText(a.text);
+    ui->Label1->setGeometry(0, Margines, szer, tekst);
     ui->MEBZwl->setText(QString::number(a.seconds));
     ui->ComZamk->setVisible(a.closeButton);
-    // The pictures and the button keep to the window's right-hand side.
-    ui->Picture1->move(szer - ui->Picture1->width() - 4, ui->Picture1->y());
-    ui->Picture2->move(qMax(4, ui->Picture1->x() - ui->Picture2->width() - 6), ui->Picture2->y());
-    ui->ComZamk->move(szer - ui->ComZamk->width() - 6, ui->ComZamk->y());
+    ui->ComZamk->move(szer - ui->ComZamk->width() - 6, Margines + tekst + Margines);
+    // The pictures keep to the window's right-hand side, scaled down to its height.
+    const int boki = qMax(16, wys - Margines);
+    const int duzy = qMin(160, boki);
+    ui->Picture1->setGeometry(szer - duzy - 4, (wys - duzy) / 2, duzy, duzy);
+    const int malyWys = qMin(80, boki);
+    const int malySzer = malyWys / 2;
+    ui->Picture2->setGeometry(qMax(4, ui->Picture1->x() - malySzer - 6), (wys - malyWys) / 2, malySzer, malyWys);
 }
 
 void FormAlarm::pokaz(const msg::Alarm& a) {

@@ -167,7 +167,6 @@ void FormOperat::dodaj() {
     ui->MaskEdBoxKod->setText(numer);
     nowyRekord = true;
     edytowany.reset();
-    loginWiersza.clear();
     ui->TextNazw->clear();
     ui->TextLogin->clear();
     ui->TextPass1->clear();
@@ -184,16 +183,19 @@ void FormOperat::popraw() {
     const std::optional<qint64> id = biezacyWiersz();
     std::optional<sql::Row> r;
     QList<bool> prawa;
+    // His own row is the one he logged in with: surname and number are values he may
+    // edit, so they cannot tell whose row it is.
+    bool wlasny = false;
     try {
         if (id) r = g().BazaStale.first(QStringLiteral("SELECT * FROM OPERATORZY WHERE ") + g().BazaStale.id() + QStringLiteral(" = ?"), {*id});
-        if (r)
+        if (r) {
             for (const Uprawnienie& u : Uprawnienia()) prawa << (r->text(u.kolumna) == QLatin1String("T"));
+            wlasny = WlasnyWiersz(g().BazaStale, ZalogowanyOperator(), *id);
+        }
     } catch (...) {
         PokazBlad(QStringLiteral("OPERATORZY"));
         return;
     }
-    const bool wlasny = r && g().NazwiskoOperatora == r->text("OP_NAZWISKO") &&
-                        g().OperatorNumer == r->text("OP_NUMER");
     const bool admin = ZalogowanyAdministrator();
     if (!admin && !wlasny) {
         alarmAdministratora();
@@ -221,7 +223,6 @@ void FormOperat::popraw() {
 
     nowyRekord = false;
     edytowany = id;
-    loginWiersza = r->text("OP_LOGIN");
     otworzRamke(QStringLiteral("KOREKTA DANYCH OPERATORA"));
 }
 
@@ -235,31 +236,35 @@ void FormOperat::zapisz() {
     for (int k = 0; k < checki.size(); ++k)
         if (checki[k]->isChecked()) d.prawa << Uprawnienia()[k].kolumna;
 
+    const bool admin = ZalogowanyAdministrator();
+    const std::optional<qint64> wiersz = nowyRekord ? std::nullopt : edytowany;
     qint64 id = -1;
     try {
+        if (nowyRekord && !admin) {
+            alarmAdministratora();
+            return;
+        }
+        // Both ask the database, which compares logins as the login finds them (letter
+        // case ignored); the row being corrected keeps its own login and number.
+        if (!SprLogin(baza, d.login, wiersz)) {
+            ui->TextLogin->setFocus();
+            return;
+        }
+        if (!SprNumer(baza, d.numer, wiersz)) {
+            ui->MaskEdBoxKod->setFocus();
+            return;
+        }
         if (nowyRekord) {
-            if (!ZalogowanyAdministrator()) {
-                alarmAdministratora();
-                return;
-            }
-            if (!SprLogin(baza, d.login)) {
-                ui->TextLogin->setFocus();
-                return;
-            }
             if (!BadajHaslo(ui->TextPass1->text(), ui->TextPass2->text(), d.nazwisko)) return;
             d.haslo = ui->TextPass1->text();
         } else {
-            if (d.login.trimmed() != loginWiersza && !SprLogin(baza, d.login)) {
-                ui->TextLogin->setFocus();
-                return;
-            }
             if (zmianaHasla) {
                 if (!BadajHaslo(ui->TextPass1->text(), ui->TextPass2->text(), d.nazwisko)) return;
                 d.haslo = ui->TextPass1->text();
             }
             // No password is built in: with its last administrator gone nobody could add
             // operators or grant rights again.
-            if (!JestAdministratorem(d.rodzaj) && OstatniAdministrator(baza, *edytowany)) {
+            if (admin && !JestAdministratorem(d.rodzaj) && OstatniAdministrator(baza, *edytowany)) {
                 PokazOstrzezenie(QStringLiteral("Nie można odebrać uprawnień administratora ostatniemu "
                                                 "administratorowi systemu!\r") +
                                      BezAdministratora,
@@ -267,12 +272,14 @@ void FormOperat::zapisz() {
                 return;
             }
         }
-        id = ZapiszOperat(baza, nowyRekord ? std::nullopt : edytowany, d);
+        id = ZapiszOperat(baza, wiersz, d, ZalogowanyOperator());
     } catch (...) {
         PokazOstrzezenie(QStringLiteral("Nie zapisano danych operatora!\r") + biezacyBlad().opis,
                          QStringLiteral("ZAPIS OPERATORA"));
         return;
     }
+    // His own login renamed: the rights check and his next correction find him by it.
+    if (g().OperatorWiersz && *g().OperatorWiersz == id) g().OperatorLogin = d.login.trimmed();
     ui->FrameOperat->hide();
     Klawisze(true);
     wczytajListe(id);
@@ -289,6 +296,12 @@ void FormOperat::reject() {
 }
 
 void FormOperat::usun() {
+    // Not only through the disabled button: deleting is an administrator's whatever
+    // calls it.
+    if (!ZalogowanyAdministrator()) {
+        alarmAdministratora();
+        return;
+    }
     const std::optional<qint64> id = biezacyWiersz();
     if (!id) {
         Beep();
@@ -302,7 +315,7 @@ void FormOperat::usun() {
             PokazOstrzezenie(QStringLiteral("Nie można usunąć ostatniego administratora systemu!\r") + BezAdministratora,
                              QStringLiteral("OPERATORZY"));
         } else if (Pytanie(QStringLiteral("Czy usunąć tego operatora?"), nazwisko, false)) {
-            g().BazaStale.exec(QStringLiteral("DELETE FROM OPERATORZY WHERE ") + g().BazaStale.id() + QStringLiteral(" = ?"), {*id});
+            UsunOperatora(g().BazaStale, *id, ZalogowanyOperator());
             Beep();
             // The next operator becomes the current one, or the last when there is none.
             wczytajListe(std::nullopt, wiersz);

@@ -1,6 +1,7 @@
 // The operators window: the list of the operators of OPERATORZY, with adding, correcting
 // and deleting. An administrator may do all three for every operator; an operator who is
-// not one may only correct his own record, without his kind and rights.
+// not one may only correct his own record (the row he logged in with), without his kind
+// and rights. Logins and numbers stay unique.
 #pragma once
 #include <QDialog>
 #include <QList>
@@ -50,5 +51,4 @@ private:
     bool nowyRekord = false;
     bool zmianaHasla = false;
     std::optional<qint64> edytowany;  // the row being corrected
-    QString loginWiersza;             // its OP_LOGIN when the correcting began
 };

@@ -41,7 +41,9 @@ void FormPierwszyAdministrator::zapisz() {
         // installation that already has operators.
         baza.transaction([&] {
             inni = baza.scalar(QStringLiteral("SELECT count(*) FROM OPERATORZY")).toLongLong() > 0;
-            if (!inni) ZapiszOperat(baza, std::nullopt, d);
+            // Nobody is logged in yet: the empty table, checked in the same transaction,
+            // is what lets this first one be written.
+            if (!inni) ZapiszOperat(baza, std::nullopt, d, Zapisujacy{.administrator = true});
         });
     } catch (...) {
         PokazOstrzezenie(QStringLiteral("Nie zapisano danych operatora!\r") + biezacyBlad().opis,

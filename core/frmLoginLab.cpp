@@ -163,16 +163,20 @@ void frmLoginLab::loginWyszedl() {
 
 void frmLoginLab::ok() {
     QString numer, rodzaj, nazwisko;
+    qint64 wiersz = -1;
     bool zgodne = false;
     try {
-        const auto r = g().BazaStale.first(QStringLiteral("SELECT * FROM OPERATORZY WHERE OP_LOGIN = ?"),
-                                           {ui->TextLogin->text()});
+        const sql::Database& baza = g().BazaStale;
+        const auto r = baza.first(QStringLiteral("SELECT ") + baza.idSelect() +
+                                      QStringLiteral(", * FROM OPERATORZY WHERE OP_LOGIN = ?"),
+                                  {ui->TextLogin->text()});
         if (!r) return;
         zgodne = SprawdzHaslo(ui->txtPassword->text(), r->text("OP_HASLO"));
         if (zgodne) {
             numer = r->text("OP_NUMER");
             rodzaj = r->text("OP_RODZAJ");
             nazwisko = r->text("OP_NAZWISKO");
+            wiersz = r->value(sql::Wiersz).toLongLong();
         }
     } catch (...) {
         PokazBlad(biezacyBlad().numer == nr::BrakElementu ? QStringLiteral("Błąd ustalenia hasła: 3265!")
@@ -186,6 +190,7 @@ void frmLoginLab::ok() {
         g().OperatorLogin = ui->TextLogin->text();
         g().OperatorNumer = numer;
         g().OperatorRodzaj = rodzaj;
+        g().OperatorWiersz = wiersz;
         hide();
         g().NazwiskoOperatora = nazwisko;
         g().KatalogProgramu = QStringLiteral("C:\\Tavrel");

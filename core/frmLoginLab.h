@@ -3,7 +3,8 @@
 // by login and password, with a limited number of wrong tries. After a successful login
 // the window is hidden, not destroyed: it stays for the whole run, and the operator's
 // login, number, kind and surname it holds are mirrored in g() (OperatorLogin,
-// OperatorNumer, OperatorRodzaj, NazwiskoOperatora).
+// OperatorNumer, OperatorRodzaj, NazwiskoOperatora), with the identity of his row
+// (OperatorWiersz).
 #pragma once
 #include <QDialog>
 #include <functional>

@@ -48,6 +48,9 @@ struct Globals {
     QString OperatorLogin;
     QString OperatorNumer;
     QString OperatorRodzaj;
+    // The identity of the operator's row of OPERATORZY, remembered at the login: what makes
+    // a row his own (his surname and number are only values he may edit).
+    std::optional<qint64> OperatorWiersz;
 
     // The main window: other windows read its labels (LabelKodPiw, LabelData, LabMonth,
     // LabelVer, LabelMailLab, LabelMailDAD ...) through EtykietaGlowna.

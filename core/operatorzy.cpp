@@ -152,36 +152,68 @@ bool JestAdministratorem(const QString& rodzaj) {
 
 bool ZalogowanyAdministrator() { return JestAdministratorem(g().OperatorRodzaj); }
 
-qint64 ZapiszOperat(const sql::Database& baza, std::optional<qint64> wiersz, const DaneOperatora& d) {
+Zapisujacy ZalogowanyOperator() { return {ZalogowanyAdministrator(), g().OperatorWiersz, g().OperatorLogin}; }
+
+bool WlasnyWiersz(const sql::Database& baza, const Zapisujacy& kto, qint64 wiersz) {
+    if (!kto.wiersz || *kto.wiersz != wiersz || kto.login.isEmpty()) return false;
+    return baza.first(QStringLiteral("SELECT 1 FROM OPERATORZY WHERE ") + baza.id() + QStringLiteral(" = ? AND OP_LOGIN = ?"),
+                      {wiersz, kto.login})
+        .has_value();
+}
+
+qint64 ZapiszOperat(const sql::Database& baza, std::optional<qint64> wiersz, const DaneOperatora& d,
+                    const Zapisujacy& kto) {
     int dlugosc = 0;
     QList<QPair<QString, QVariant>> pola = {
         {"OP_NUMER", d.numer},
         {"OP_NAZWISKO", d.nazwisko.left(50)},
         {"OP_KLUCZ", TworzKlucz(d.nazwisko, QString(), dlugosc)},
-        {"OP_RODZAJ", d.rodzaj},
         {"OP_LOGIN", d.login.trimmed()},
     };
+    // Kind and rights are an administrator's to give: anybody else's own record keeps
+    // those it has.
+    if (kto.administrator) {
+        pola.append({"OP_RODZAJ", d.rodzaj});
+        for (const Uprawnienie& u : Uprawnienia())
+            pola.append({u.kolumna, d.prawa.contains(u.kolumna) ? QStringLiteral("T") : QStringLiteral("")});
+    }
     // Hashing takes a moment: done before the table is locked.
     if (d.haslo) pola.append({"OP_HASLO", KodujHaslo(*d.haslo)});
-    for (const Uprawnienie& u : Uprawnienia())
-        pola.append({u.kolumna, d.prawa.contains(u.kolumna) ? QStringLiteral("T") : QStringLiteral("")});
+    QVariantMap m;
+    for (const auto& [k, v] : pola) m.insert(k, v);
 
     qint64 id = -1;
     baza.transaction([&] {
+        // What the window checked may have changed since on another workstation; and
+        // the window's own checks are not the last word on who writes what.
+        if (!kto.administrator && (!wiersz || !WlasnyWiersz(baza, kto, *wiersz)))
+            throw Blad(nr::BrakUprawnien, QStringLiteral("Nie posiadasz uprawnień administratora!"));
+        if (LoginZajety(baza, d.login, wiersz))
+            throw Blad(nr::DuplikatKlucza, QStringLiteral("Taki login juz istnieje!"));
+        if (NumerZajety(baza, d.numer, wiersz))
+            throw Blad(nr::DuplikatKlucza, QStringLiteral("Taki numer operatora już istnieje!"));
+        if (kto.administrator && wiersz && !JestAdministratorem(d.rodzaj) && OstatniAdministrator(baza, *wiersz))
+            throw Blad(nr::BrakUprawnien, QStringLiteral("Nie można odebrać uprawnień administratora ostatniemu "
+                                                         "administratorowi systemu!"));
         if (!wiersz) {
-            QVariantMap m;
-            for (const auto& [k, v] : pola) m.insert(k, v);
             id = baza.insert(Tabela, m);
             return;
         }
-        QVariantMap m;
-        for (const auto& [k, v] : pola) m.insert(k, v);
         if (baza.update(Tabela, *wiersz, m) == 0)
             throw Blad(nr::BrakElementu,
                        QStringLiteral("Operator został w międzyczasie usunięty na innym stanowisku."));
         id = *wiersz;
     });
     return id;
+}
+
+void UsunOperatora(const sql::Database& baza, qint64 wiersz, const Zapisujacy& kto) {
+    baza.transaction([&] {
+        if (!kto.administrator) throw Blad(nr::BrakUprawnien, QStringLiteral("Nie posiadasz uprawnień administratora!"));
+        if (OstatniAdministrator(baza, wiersz))
+            throw Blad(nr::BrakUprawnien, QStringLiteral("Nie można usunąć ostatniego administratora systemu!"));
+        baza.exec(QStringLiteral("DELETE FROM OPERATORZY WHERE ") + baza.id() + QStringLiteral(" = ?"), {wiersz});
+    });
 }
 
 bool OstatniAdministrator(const sql::Database& baza, qint64 wiersz) {
@@ -222,19 +254,69 @@ bool BadajHaslo(const QString& haslo, const QString& powtorzenie, const QString&
     return true;
 }
 
-bool SprLogin(const sql::Database& baza, const QString& login) {
+namespace {
+// Does a row other than `wlasny` hold the value in the column, as the database compares?
+bool zajete(const sql::Database& baza, const char* kolumna, const QString& wartosc, std::optional<qint64> wlasny) {
+    QString pytanie = QStringLiteral("SELECT 1 FROM OPERATORZY WHERE %1 = ?").arg(QLatin1String(kolumna));
+    QVariantList wartosci{wartosc};
+    if (wlasny) {
+        pytanie += QStringLiteral(" AND ") + baza.id() + QStringLiteral(" <> ?");
+        wartosci << *wlasny;
+    }
+    return baza.first(pytanie, wartosci).has_value();
+}
+}  // namespace
+
+bool LoginZajety(const sql::Database& baza, const QString& login, std::optional<qint64> wlasny) {
+    return zajete(baza, "OP_LOGIN", login.trimmed(), wlasny);
+}
+
+bool NumerZajety(const sql::Database& baza, const QString& numer, std::optional<qint64> wlasny) {
+    return !numer.trimmed().isEmpty() && zajete(baza, "OP_NUMER", numer, wlasny);
+}
+
+bool SprLogin(const sql::Database& baza, const QString& login, std::optional<qint64> wlasny) {
     if (login.isEmpty()) {
         alarm(QStringLiteral("Wpisz login operatora!"));
         return false;
     }
-    const QString szukany = login.trimmed();
-    for (const sql::Row& r : baza.select(QStringLiteral("SELECT OP_LOGIN FROM OPERATORZY"))) {
-        if (r.text("OP_LOGIN") == szukany) {
-            alarm(QStringLiteral("Taki login juz istnieje!"));
-            return false;
-        }
+    if (LoginZajety(baza, login, wlasny)) {
+        alarm(QStringLiteral("Taki login juz istnieje!"));
+        return false;
     }
     return true;
+}
+
+bool SprNumer(const sql::Database& baza, const QString& numer, std::optional<qint64> wlasny) {
+    if (!NumerZajety(baza, numer, wlasny)) return true;
+    alarm(QStringLiteral("Taki numer operatora już istnieje!"));
+    return false;
+}
+
+QStringList PowtorzoneLoginy(const sql::Database& baza) {
+    QStringList loginy;
+    for (const sql::Row& r : baza.select(QStringLiteral(
+             "SELECT o.OP_LOGIN FROM OPERATORZY o WHERE o.OP_LOGIN IS NOT NULL AND "
+             "(SELECT count(*) FROM OPERATORZY p WHERE p.OP_LOGIN = o.OP_LOGIN) > 1 ORDER BY o.OP_LOGIN")))
+        loginy << r.text("OP_LOGIN");
+    return loginy;
+}
+
+void ZglosPowtorzoneLoginy(const sql::Database& baza) {
+    if (!ZalogowanyAdministrator() || !baza.isOpen()) return;
+    QStringList loginy;
+    try {
+        loginy = PowtorzoneLoginy(baza);
+    } catch (const Blad&) {
+        return;
+    }
+    if (loginy.isEmpty()) return;
+    for (QString& l : loginy) l = QStringLiteral("\"%1\"").arg(l);
+    PokazOstrzezenie(QStringLiteral("Kilku operatorów ma ten sam login (wielkość liter nie ma znaczenia): ") +
+                         loginy.join(QStringLiteral(", ")) +
+                         QStringLiteral(".\rLogowanie nie odróżnia ich od siebie. Zmień te loginy w oknie "
+                                        "Operatorzy tak, aby każdy był inny."),
+                     QStringLiteral("OPERATORZY"));
 }
 
 }  // namespace tavrel

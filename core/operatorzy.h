@@ -59,6 +59,21 @@ bool JestAdministratorem(const QString& rodzaj);
 // Is the logged-in operator an administrator (g().OperatorRodzaj)?
 bool ZalogowanyAdministrator();
 
+// Who writes an operator's record: an administrator writes any row; any other operator
+// only his own row (the identity remembered at his login, still holding the login he
+// logged in with), and never its kind or rights.
+struct Zapisujacy {
+    bool administrator = false;
+    std::optional<qint64> wiersz;  // his own row
+    QString login;                 // the login he logged in with
+};
+// The logged-in operator (g().OperatorRodzaj, OperatorWiersz, OperatorLogin).
+Zapisujacy ZalogowanyOperator();
+// Is the row his own: the identity remembered at his login, with OP_LOGIN still his login
+// as the database compares logins (so a row that another operator got after his was
+// deleted is not his)?
+bool WlasnyWiersz(const sql::Database& baza, const Zapisujacy& kto, qint64 wiersz);
+
 // The values of one operator's record as the operators window edits them.
 struct DaneOperatora {
     QString numer;
@@ -73,7 +88,17 @@ struct DaneOperatora {
 // else the row of that identity. All or nothing: a value the database refuses (for
 // instance a login longer than its column) leaves the table as it was and the error
 // (Blad) passes to the caller. Returns the identity of the row written.
-qint64 ZapiszOperat(const sql::Database& baza, std::optional<qint64> wiersz, const DaneOperatora& d);
+// Inside its transaction it checks what a window checked before: one who is not an
+// administrator writes only his own row (BrakUprawnien otherwise) and its kind and
+// rights stay as stored; a login or a number that another row holds is refused
+// (DuplikatKlucza, with the window's alarm text as the description); the last
+// administrator keeps his kind (BrakUprawnien).
+qint64 ZapiszOperat(const sql::Database& baza, std::optional<qint64> wiersz, const DaneOperatora& d,
+                    const Zapisujacy& kto);
+
+// Deletes the operator's row, in one transaction with its checks: only an administrator
+// (BrakUprawnien otherwise), and never the last administrator (Blad with the warning).
+void UsunOperatora(const sql::Database& baza, qint64 wiersz, const Zapisujacy& kto);
 
 // Would removing the administrator's kind from the row (by deleting it or making it an
 // operator) leave the table without any administrator? False when the row is not an
@@ -88,8 +113,25 @@ QString NastepnyNumerOperatora(const sql::Database& baza);
 // The password and surname checks of the operators window, in their order: the alarm of
 // the first one that fails is shown and false returned.
 bool BadajHaslo(const QString& haslo, const QString& powtorzenie, const QString& nazwisko);
-// Is the login filled in and used by no operator (exact comparison, letter case counts)?
-// The alarm is shown when not.
-bool SprLogin(const sql::Database& baza, const QString& login);
+// Is the login filled in and held by no other operator than the row `wlasny`? Logins
+// compare as the login finds them: as the database compares text, letter case ignored
+// ("BOB" is taken while "bob" is). The alarm is shown when not.
+bool SprLogin(const sql::Database& baza, const QString& login, std::optional<qint64> wlasny = std::nullopt);
+// Is the number held by no other operator than the row `wlasny`? An empty number is no
+// number and never clashes. The alarm is shown when not.
+bool SprNumer(const sql::Database& baza, const QString& numer, std::optional<qint64> wlasny = std::nullopt);
+// Does a row other than `wlasny` hold that login (trimmed) or number, as the database
+// compares them?
+bool LoginZajety(const sql::Database& baza, const QString& login, std::optional<qint64> wlasny);
+bool NumerZajety(const sql::Database& baza, const QString& numer, std::optional<qint64> wlasny);
+
+// The logins that more than one operator holds as the login compares them (an older
+// constants database, written before logins were kept unique): every such row's login, in
+// order. Each of those operators may be let in with another's password, so the
+// administrator is told (ZglosPowtorzoneLoginy) and renames them in the operators window.
+QStringList PowtorzoneLoginy(const sql::Database& baza);
+// After the login: when the logged-in operator is an administrator and logins repeat, the
+// warning naming them. Errors are passed over (the table is read again at the next start).
+void ZglosPowtorzoneLoginy(const sql::Database& baza);
 
 }  // namespace tavrel

@@ -9,6 +9,8 @@ namespace tavrel {
 namespace {
 
 const QString TytulEksportu = QStringLiteral("EKSPORT DO PLIKU");
+const QString BrakProgramuPocztowego =
+    QStringLiteral("Nie znaleziono programu pocztowego, więc wiadomości nie przygotowano");
 
 void info(const QString& tekst, const QString& tytul = TytulEksportu) {
     msg::ask({tytul, tekst, msg::Icon::Information});
@@ -43,10 +45,17 @@ bool Send_Mail(const QString& Sendto, const QString& Subject, const QString& Tex
     case mail::nr::Cicha:
         return false;
     case mail::nr::ProblemWysylki:
-        info(QStringLiteral("Problemy z wysłaniem widomości! \nSpróbuj ponownie!"));
+        info(QStringLiteral("Problemy z wysłaniem wiadomości! \nSpróbuj ponownie!"));
         return false;
     case mail::nr::ZalacznikOdrzucony:
     case mail::nr::ZalacznikOdrzucony2:
+        if (wynik.brakProgramu) {
+            // One box that says what happened, and the file to send by hand.
+            info(Zalacznik.isEmpty() ? BrakProgramuPocztowego + QStringLiteral(".")
+                                     : BrakProgramuPocztowego + QStringLiteral(". Wyślij plik samodzielnie:\n\n") + Zalacznik,
+                 QStringLiteral("Brak programu pocztowego"));
+            return false;
+        }
         info(QStringLiteral("Twój program pocztowy nie zezwala na automatyczne wstawianie załączników! \n\n"
                             "Dołącz plik samodzielnie: \n\n") +
                  Zalacznik,

@@ -22,7 +22,8 @@ constexpr int PowtorzeniaPoczty = 3;
 // program has taken it; False on every failure, each reported (or passed over) as the
 // mail error numbers require, including the fallback for a mail program that will not take
 // the attachment: a box naming the file, then a mailto: link with the recipient, subject
-// and body opened on the desktop.
+// and body opened on the desktop. With no mail program at all there is nothing to open a
+// link: one box "Brak programu pocztowego" says so and names the file to send by hand.
 bool Send_Mail(const QString& Sendto, const QString& Subject, const QString& Text,
                const QString& Zalacznik, WariantPoczty wariant = WariantPoczty::Zwykly);
 

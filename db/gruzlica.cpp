@@ -238,7 +238,7 @@ UstawieniaPartiiGr UstawieniaOknaPartiiGr(const Okres& okres) {
     const QVariant numer = pierwsza->value(QStringLiteral("Partia"));
     u.partia = numer.toLongLong();
     u.parametryGospodarstw = {numer};
-    u.podpisSiatki = QStringLiteral("GOSPODARTWA NALEŻĄCE DO ZLECENIA ") + numer.toString();
+    u.podpisSiatki = QStringLiteral("GOSPODARSTWA NALEŻĄCE DO ZLECENIA ") + numer.toString();
     u.labInfo = pierwsza->text(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T")
                     ? QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU")
                     : QString();

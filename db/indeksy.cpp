@@ -13,13 +13,34 @@ bool jest(const sql::Database& baza, const QString& nazwa) {
 }
 }  // namespace
 
-void Indeks(const sql::Database& baza, const QString& tabela, const QString& kolumny) {
-    QString nazwa = QStringLiteral("ix_") + tabela.toLower();
+namespace {
+void indeks(const sql::Database& baza, const QString& tabela, const QString& kolumny, bool unikalny) {
+    QString nazwa = (unikalny ? QStringLiteral("ux_") : QStringLiteral("ix_")) + tabela.toLower();
     for (const QString& k : kolumny.split(u',')) nazwa += u'_' + k.trimmed().toLower();
     if (jest(baza, nazwa) || !baza.hasTable(tabela)) return;
     for (const QString& k : kolumny.split(u','))
         if (!baza.column(tabela, k.trimmed())) return;  // an old layout without the column
-    baza.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(sql::Database::q(nazwa), sql::Database::q(tabela), kolumny));
+    baza.exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                  .arg(unikalny ? QStringLiteral("UNIQUE ") : QString(), sql::Database::q(nazwa), sql::Database::q(tabela), kolumny));
+}
+}  // namespace
+
+void Indeks(const sql::Database& baza, const QString& tabela, const QString& kolumny) { indeks(baza, tabela, kolumny, false); }
+
+void IndeksUnikalny(const sql::Database& baza, const QString& tabela, const QString& kolumny) {
+    indeks(baza, tabela, kolumny, true);
+}
+
+bool IndeksLoginow(const sql::Database& baza) {
+    try {
+        IndeksUnikalny(baza, QStringLiteral("OPERATORZY"), QStringLiteral("OP_LOGIN"));
+        return true;
+    } catch (const Blad& b) {
+        // Logins that already repeat stay as they are, for the administrator to rename;
+        // a locked or read-only database is tried again at the next start.
+        if (b.numer == nr::DuplikatKlucza) return false;
+        return true;
+    }
 }
 
 void IndeksyWynikow(const sql::Database& baza) {

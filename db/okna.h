@@ -27,6 +27,13 @@ void UstawOknoPartiaGr(std::function<void(const UstawieniaPartiiGr&)> pokaz);
 void UstawOknoUzytkownik(std::function<void()> pokaz);
 void UstawOknoRestrukturyzacjiGr(std::function<void()> pokaz);
 
+// How a message names a window to a person ("Okno zestawienia choroby niebieskiego
+// języka"), from the window's name: never the name itself.
+QString OpisOkna(const QString& nazwa);
+// The "INFORMACJA" box of a window that is not available yet, naming it as OpisOkna does
+// (or by `opis` when given).
+void PokazNiedostepneOkno(const QString& nazwa, const QString& opis = {});
+
 // Each shows its window modally and returns when it is closed.
 void PokazOknoPartiaGr(const UstawieniaPartiiGr& u);
 void PokazOknoUzytkownik();

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "core/siatka.h"
+#include "db/naglowki.h"
 #include "platform/dateformat.h"
 
 #include <QEvent>
@@ -36,8 +37,10 @@ QVariant ModelListy::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ModelListy::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal && section >= 0 && section < kolumny_.size()) return kolumny_[section].naglowek;
+    if (orientation != Qt::Horizontal || section < 0 || section >= kolumny_.size()) return {};
+    const KolumnaListy& k = kolumny_[section];
+    if (role == Qt::DisplayRole) return db::NaglowekKolumny(k.naglowek, k.pole);
+    if (role == db::RolaPola) return k.pole;
     return {};
 }
 

@@ -80,7 +80,8 @@ const Deklaracja& Aujeszky() {
 const Deklaracja& Bluetongue() {
     static const Deklaracja d = [] {
         // No question: the menu entry goes straight to the month.
-        Deklaracja d = slowa("BTV", "BTV", "", "BTV", "BTV", "Plik przygotowano w katalogu: ");
+        Deklaracja d = slowa("BTV", "BTV", "", "BTV", "BTV", "");
+        d.gotowy = NiespakowanyGotowy;
         d.pakujPoRamkach = true;
         d.lancuch = [](const db::Okres& o) { return db::programy::ComTworzBazyBTV(o); };
         d.uklad = Uklad::Grupowany;

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QLabel>
 #include <QProgressBar>
@@ -305,7 +306,10 @@ void Eksportuj(const Deklaracja& d) {
         }
         QString adresat = EtykietaGlowna(QStringLiteral("LabelMailDAD"));
         if (adresat.isEmpty()) adresat = AdresZastepczy;
-        if (!Pytanie(d.gotowy + plik + QStringLiteral("!\nCzy wysłać teraz?"), Tytul)) return;
+        // "Spakowano" only over an archive that is there; an unpacked file is said where it lies.
+        const bool archiwum = pakuj && plik != *sciezka && QFileInfo::exists(plik);
+        const QString gotowy = archiwum ? d.gotowy : NiespakowanyGotowy;
+        if (!Pytanie(gotowy + plik + QStringLiteral("!\nCzy wysłać teraz?"), Tytul)) return;
         Send_Mail(adresat, Temat(d, o.data), QStringLiteral(" "), plik);
     } catch (const Blad& b) {
         wymiana::PokazBladEksportu(b);

@@ -41,7 +41,7 @@ struct Deklaracja {
     QString pytanie;         // the question's word ("Serologia"); empty: no question asked
     QString modulBrakuDanych;  // "Brak danych do wysyłki z modułu <...> za m-c <month>!"
     QString temat;           // "<temat> - Dane za okres <yyyy>-<mm>"
-    QString gotowy;          // "Plik spakowano w katalogu: " or "Plik przygotowano w katalogu: "
+    QString gotowy;          // over the archive: "Plik spakowano w katalogu: " or "Plik przygotowano w katalogu: "
     bool pakujPoRamkach = false;  // packing runs after the progress frames are hidden
     std::function<bool(const db::Okres&)> lancuch;      // makes the month's file BazaProgramu
     std::function<bool()> sprawdz;  // a check of BazaProgramu before anything is written (may be empty)
@@ -73,6 +73,8 @@ QStringList Linie(const sql::Database& baza, const Deklaracja& d, const QString&
 
 // The recipient put in the mail when the office's address is empty.
 inline const QString AdresZastepczy = QStringLiteral("WPISZ-ADRES-DAD@wpisz.adres");
+// The offer's opening when the file went out unpacked (packing switched off).
+inline const QString NiespakowanyGotowy = QStringLiteral("Plik przygotowano w katalogu: ");
 
 // The whole export of the working month, as the menu entry runs it.
 void Eksportuj(const Deklaracja& d);

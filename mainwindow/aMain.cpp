@@ -9,10 +9,12 @@
 #include "core/config.h"
 #include "core/frmLoginLab.h"
 #include "core/globals.h"
+#include "core/operatorzy.h"
 #include "core/pickers.h"
 #include "core/siatka.h"
 #include "db/defrag.h"
 #include "db/gruzlica.h"
+#include "db/indeksy.h"
 #include "db/maszyneria.h"
 #include "db/programy/bazy_programow.h"
 #include "db/programy/wejscia.h"
@@ -298,6 +300,9 @@ void aMain::ladujKroki() {
             // A database that cannot take them (locked, read-only) is reported where used.
         }
     }
+    // Logins unique as the login compares them, before anyone logs in; logins that
+    // already repeat are reported to the administrator after his login.
+    if (g().BazaStale.isOpen()) db::IndeksLoginow(g().BazaStale);
 
     // A new installation has no operator yet: nobody could log in before the first
     // administrator is made.
@@ -309,6 +314,7 @@ void aMain::ladujKroki() {
                    false);
         ZakonczProgram();
     }
+    ZglosPowtorzoneLoginy(g().BazaStale);
     glowne::RozpocznijSesje();
     pulsSesji->start();
     if (PoZalogowaniu) PoZalogowaniu();

@@ -1,6 +1,7 @@
 #include "mainwindow/otwieranie.h"
 
 #include "core/globals.h"
+#include "db/okna.h"
 #include "platform/messages.h"
 
 #include <QAbstractButton>
@@ -70,8 +71,7 @@ QStringList ZarejestrowaneOkna() {
 }
 
 void OknoNiedostepne(const QString& nazwa) {
-    PokazInfo(QStringLiteral("Okno %1 nie jest jeszcze dostępne w tej wersji programu.").arg(nazwa),
-              QStringLiteral("INFORMACJA"));
+    db::PokazNiedostepneOkno(nazwa);
 }
 
 void OtworzOkno(const UstawieniaOkna& u) {

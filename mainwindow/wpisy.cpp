@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/operatorzy.h"
+#include "db/okna.h"
 #include "db/programy/bazy_programow.h"
 #include "db/programy/okna_programow.h"
 #include "db/serologia.h"
@@ -183,7 +184,7 @@ void Wiaz(Wiazanie w, UstawieniaOkna& u) {
                              QStringLiteral("SELECT * FROM PARTIAG WHERE PARTIA = ? ORDER BY MIEJSCOWOSCPOBR, NRGOSPOD"),
                              {partia}});
             u.ustaw(QStringLiteral("DBGridPartiaG"),
-                    QStringLiteral("GOSPODARTWA NALEŻĄCE DO ZLECENIA ") + najnowsza->text(QStringLiteral("PARTIA")));
+                    QStringLiteral("GOSPODARSTWA NALEŻĄCE DO ZLECENIA ") + najnowsza->text(QStringLiteral("PARTIA")));
             u.ustaw(QStringLiteral("LabiNFO"), najnowsza->text(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T")
                                                    ? QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU")
                                                    : QString());
@@ -203,6 +204,13 @@ void UruchomWpis(const WpisProgramu& wejscie) {
     const WpisProgramu* w = &wejscie;
     if (w->nazwa == QLatin1String("ComCSF") && okres.kodPiw.left(2) == QLatin1String("14"))
         w = wpis(QStringLiteral("ComCSF14"));
+
+    // A window not built yet is said before any file is made or opened.
+    if (!OknoDostepne(w->okno)) {
+        g().InicjujOkno = false;
+        db::PokazNiedostepneOkno(w->okno, QStringLiteral("Okno modułu") + w->modul);
+        return;
+    }
 
     UstawieniaOkna u;
     u.okno = w->okno;

@@ -1,6 +1,7 @@
 #include "mainwindow/wpisy_menu.h"
 
 #include "core/globals.h"
+#include "db/okna.h"
 #include "db/programy/bazy_programow.h"
 #include "db/rachunki.h"
 #include "db/serologia.h"
@@ -29,6 +30,14 @@ QString labelData() { return EtykietaGlowna(QStringLiteral("LabelData")); }
 QString tytulTworzenia(const db::Okres& o) { return QStringLiteral("Tworzenie nowej bazy na rok ") + yyyy(o); }
 
 // The period fields of a summary or billing window: both ends the working date.
+// A window not built yet is said before its period's file is made or opened.
+bool brakOkna(const QString& okno) {
+    if (OknoDostepne(okno)) return false;
+    g().InicjujOkno = false;
+    OknoNiedostepne(okno);
+    return true;
+}
+
 void okres(UstawieniaOkna& u) {
     u.ustaw(QStringLiteral("MebOd"), labelData());
     u.ustaw(QStringLiteral("MebDo"), labelData());
@@ -38,6 +47,7 @@ void okres(UstawieniaOkna& u) {
 
 // The serology and tuberculosis summaries look for the month's file and never create it.
 void zestawienieSzukane(const QString& prefiks, const QString& modul, const QString& okno, const QString& opcja) {
+    if (brakOkna(okno)) return;
     const db::Okres o = db::OkresRoboczy();
     const QString sciezka = db::SciezkaMiesiaca(prefiks, o.kodPiw, o.data);
     try {
@@ -64,6 +74,7 @@ void zestawienieSzukane(const QString& prefiks, const QString& modul, const QStr
 // The other summaries: the chain opens or creates the period file first.
 void zestawienieLancuch(const std::function<bool(const db::Okres&)>& lancuch, const QString& okno,
                         const QString& opcja) {
+    if (brakOkna(okno)) return;
     const db::Okres o = db::OkresRoboczy();
     {
         db::Klepsydra k;
@@ -80,6 +91,7 @@ void zestawienieLancuch(const std::function<bool(const db::Okres&)>& lancuch, co
 // --- Monthly vaccination reports -------------------------------------------------------------
 
 void raportMiesieczny(const QString& okno, const QString& sqlDane) {
+    if (brakOkna(okno)) return;
     const db::Okres o = db::OkresRoboczy();
     try {
         // A file the chain could not open cannot be opened here either: the entry's box
@@ -101,6 +113,7 @@ void raportMiesieczny(const QString& okno, const QString& sqlDane) {
 // --- Sampling plans ------------------------------------------------------------------------
 
 void rejestrPlanu(bool monitoring) {
+    if (brakOkna(QStringLiteral("FormPlanPIW"))) return;
     const db::Okres o = db::OkresRoboczy();
     std::optional<db::Klepsydra> k;
     if (monitoring) k.emplace();
@@ -141,7 +154,7 @@ void samoOkno(const QString& okno) {
         u.okno = okno;
         OtworzOkno(u);
     } catch (const Blad&) {
-        PokazBlad(okno);
+        PokazBlad(db::OpisOkna(okno));
     }
 }
 
@@ -156,6 +169,7 @@ bool otworzRachunki(const db::Okres& o) {
 }
 
 void listaRachunkow(const QString& tabela, const QString& okno) {
+    if (brakOkna(okno)) return;
     const db::Okres o = db::OkresRoboczy();
     try {
         if (!otworzRachunki(o)) return;
@@ -181,6 +195,7 @@ QString brakBazy(const QString& modul, const QString& prefiks, const db::Okres& 
 
 void modulRozliczeniowy(const std::function<bool(const db::Okres&)>& lancuch, const QString& prefiks,
                         const QString& modul, const QString& dalej, const QString& okno) {
+    if (brakOkna(okno)) return;
     const db::Okres o = db::OkresRoboczy();
     try {
         if (!otworzRachunki(o)) return;
@@ -278,6 +293,7 @@ void menASFswinieZestaw() {
 }
 
 void ASFdzikiZestaw() {
+    if (brakOkna(QStringLiteral("FormZestawienieASF14dziki"))) return;
     const db::Okres o = db::OkresRoboczy();
     // Only the districts of voivodeship "14" keep the wild-boar register current here; the
     // summaries of the others open the registers of their period themselves.
@@ -295,6 +311,7 @@ void ASFdzikiZestaw() {
 
 void menWscZestawienia() {
     if (EtykietaGlowna(QStringLiteral("LabelKodPiw")).isEmpty()) return;
+    if (brakOkna(QStringLiteral("FormZestawienieWsc"))) return;
     const db::Okres o = db::OkresRoboczy();
     if (!prog::ComTworzBazyWscieklizna(o)) return;
     UstawieniaOkna u;
@@ -364,6 +381,7 @@ void menRachZapSzczep() {
 void menRachZapASF() { listaRachunkow(QStringLiteral("RachunekASF"), QStringLiteral("FormModLiczAsfFaktura")); }
 
 void menRachWsc() {
+    if (brakOkna(QStringLiteral("FormModLiczWscStawki"))) return;
     const db::Okres o = db::OkresRoboczy();
     try {
         if (!otworzRachunki(o)) return;
@@ -377,6 +395,7 @@ void menRachWsc() {
 }
 
 void ModLiczSGr() {
+    if (brakOkna(QStringLiteral("FormModLiczSerGr"))) return;
     const db::Okres o = db::OkresRoboczy();
     try {
         if (!otworzRachunki(o)) return;
@@ -465,7 +484,7 @@ void OtworzSlownik(const QString& pozycja) {
     try {
         OtworzOkno(u);
     } catch (const Blad&) {
-        PokazBlad(u.okno);
+        PokazBlad(db::OpisOkna(u.okno));
     }
 }
 

@@ -267,7 +267,35 @@ void wczytajUstawieniaSerwera() {
     s.port = wartosc("TAVREL_DB_PORT", QStringLiteral("baza/port"), QStringLiteral("5432")).toInt();
     s.baza = wartosc("TAVREL_DB_NAME", QStringLiteral("baza/nazwa"), QStringLiteral("tavrel"));
     s.uzytkownik = wartosc("TAVREL_DB_USER", QStringLiteral("baza/uzytkownik"), qEnvironmentVariable("USER"));
+    s.sslmode = wartosc("TAVREL_DB_SSLMODE", QStringLiteral("baza/sslmode"), s.sslmode).trimmed().toLower();
+    s.sslrootcert = wartosc("TAVREL_DB_SSLROOTCERT", QStringLiteral("baza/sslrootcert"));
     ustawSerwer(s);
+}
+
+QString opcjePolaczenia(const Serwer& s) {
+    QStringList opcje{QStringLiteral("connect_timeout=10")};
+    // No host is the client library's default socket as well.
+    if (s.host.isEmpty() || s.host.startsWith(u'/')) return opcje.join(u';');
+    static const QStringList tryby{QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
+                                   QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+    const QString tryb = s.sslmode.trimmed().isEmpty() ? QStringLiteral("require") : s.sslmode.trimmed().toLower();
+    if (!tryby.contains(tryb))
+        throw Blad(nr::PlikZajety, QStringLiteral("Nieznany sposób szyfrowania połączenia z serwerem (baza/sslmode): "
+                                                  "\"%1\"; dozwolone: %2.")
+                                       .arg(s.sslmode, tryby.join(QStringLiteral(", "))));
+    opcje << QStringLiteral("sslmode=") + tryb;
+    if (!s.sslrootcert.isEmpty()) {
+        // Qt turns every ";" into the blank between options, so a path holding one would
+        // name another file.
+        if (s.sslrootcert.contains(u';'))
+            throw Blad(nr::PlikZajety, QStringLiteral("Ścieżka certyfikatu serwera (baza/sslrootcert) nie może "
+                                                      "zawierać znaku \";\": %1").arg(s.sslrootcert));
+        // Quoted as the client library reads a value, so a path with blanks stays one value.
+        QString sciezka = s.sslrootcert;
+        sciezka.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
+        opcje << QStringLiteral("sslrootcert='%1'").arg(sciezka);
+    }
+    return opcje.join(u';');
 }
 
 bool naSerwerze(const QString& path) {
@@ -430,7 +458,13 @@ QString polaczSerwer(const QString& schema) {
         db.setPort(s->port);
         db.setDatabaseName(s->baza);
         db.setUserName(s->uzytkownik);
-        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        try {
+            db.setConnectOptions(opcjePolaczenia(*s));
+        } catch (...) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw;
+        }
         if (!db.open()) {
             const QString tekst = db.lastError().text();
             db = QSqlDatabase();
@@ -659,6 +693,13 @@ QString literal(const QString& s) {
 
 // ---------------------------------------------------------------- errors
 
+namespace {
+QString duplikat(const QString& t) {
+    return QStringLiteral("Zmiany nie zostały wprowadzone, ponieważ powtórzyłyby wartość, która w indeksie musi być "
+                          "jedyna: %1").arg(t);
+}
+}  // namespace
+
 Blad Database::mapError(const QSqlError& e, const QString& context) {
     const QString t = e.databaseText().isEmpty() ? e.text() : e.databaseText();
     const QString stan = e.nativeErrorCode();
@@ -697,6 +738,8 @@ Blad Database::mapError(const QSqlError& e, const QString& context) {
             return with(nr::BrakTabeli, QStringLiteral("Aparat bazy danych nie może odnaleźć tabeli lub kwerendy: %1").arg(n));
         if (stan == QLatin1String("42701"))
             return with(nr::PoleDwaRazy, QStringLiteral("Nie można zdefiniować pola więcej niż raz: %1").arg(n));
+        if (stan == QLatin1String("23505"))
+            return with(nr::DuplikatKlucza, duplikat(t));
         if (stan == QLatin1String("42P07") || stan == QLatin1String("42P06"))
             return with(nr::TabelaIstnieje, QStringLiteral("Tabela już istnieje: %1").arg(n));
         if (stan == QLatin1String("55P03") || stan == QLatin1String("40P01") || stan == QLatin1String("40001") ||
@@ -721,6 +764,8 @@ Blad Database::mapError(const QSqlError& e, const QString& context) {
         return with(nr::BrakTabeli, QStringLiteral("Aparat bazy danych nie może odnaleźć tabeli lub kwerendy: %1").arg(t.section(':', 1).trimmed()));
     if (t.contains(QLatin1String("duplicate column name")))
         return with(nr::PoleDwaRazy, QStringLiteral("Nie można zdefiniować pola więcej niż raz: %1").arg(t.section(':', 1).trimmed()));
+    if (t.contains(QLatin1String("UNIQUE constraint failed")))
+        return with(nr::DuplikatKlucza, duplikat(t));
     if (t.contains(QLatin1String("already exists")))
         return with(nr::TabelaIstnieje, QStringLiteral("Tabela już istnieje: %1").arg(t));
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED || t.contains(QLatin1String("locked")))

@@ -37,15 +37,30 @@ struct Serwer {
     int port = 5432;
     QString baza;
     QString uzytkownik;
+    // How a link over the network is encrypted (the client library's sslmode): by default
+    // encryption is required, so that nobody between the workstation and the server can
+    // read the operators' table or strip the encryption; "verify-full" also checks the
+    // server's certificate against the authority in sslrootcert (a file; empty: the client
+    // library's own default ~/.postgresql/root.crt). A Unix socket stays on this machine and
+    // takes neither.
+    QString sslmode = QStringLiteral("require");
+    QString sslrootcert;
 };
+// The options a server connection is opened with (Qt's connect options: "key=value"
+// separated by ";"): the connect timeout, and for a host on the network (not a socket
+// folder starting with "/", not empty) the sslmode and
+// the authority's certificate. A sslmode the client library does not know is refused
+// (Blad naming the setting) rather than passed on.
+QString opcjePolaczenia(const Serwer& s);
 // Sets the server for the shared databases (std::nullopt: every database is a local
 // file). Databases already open stay where they are. `wspolna`, when given, replaces the
 // rule of which databases are shared (naSerwerze).
 void ustawSerwer(std::optional<Serwer> s, std::function<bool(const QString&)> wspolna = {});
 std::optional<Serwer> serwer();
 // Reads the server from the settings ("baza/silnik" = sqlite | postgresql, "baza/host",
-// "baza/port", "baza/nazwa", "baza/uzytkownik"; the variables TAVREL_DB_ENGINE,
-// TAVREL_DB_HOST, TAVREL_DB_PORT, TAVREL_DB_NAME, TAVREL_DB_USER win).
+// "baza/port", "baza/nazwa", "baza/uzytkownik", "baza/sslmode", "baza/sslrootcert"; the
+// variables TAVREL_DB_ENGINE, TAVREL_DB_HOST, TAVREL_DB_PORT, TAVREL_DB_NAME,
+// TAVREL_DB_USER, TAVREL_DB_SSLMODE, TAVREL_DB_SSLROOTCERT win).
 void wczytajUstawieniaSerwera();
 // Whether the database at that local path is held by the server: a server is set and
 // the path lies under the data drive's Dane folder, except the working database.

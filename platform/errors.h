@@ -26,7 +26,9 @@ Blad biezacyBlad();
 namespace nr {
 constexpr int DostepDoPliku = 75;        // path or file access error
 constexpr int Przepelnienie = 6;         // overflow
+constexpr int DuplikatKlucza = 3022;     // a unique index refuses a value another row holds
 constexpr int BrakPliku = 3024;          // file not found
+constexpr int BrakUprawnien = 3033;      // the user lacks the permission the change needs
 constexpr int TabelaIstnieje = 3010;
 constexpr int ZlaSciezka = 3044;         // not a valid path
 constexpr int PlikZajety = 3051;         // cannot open, read-only or in use

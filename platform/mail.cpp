@@ -58,7 +58,7 @@ Wynik przekaz(const Wiadomosc& w, int limitMs) {
     p->start();
     if (!p->waitForStarted(limitMs)) {
         delete p;
-        return {nr::ZalacznikOdrzucony, QStringLiteral("Nie można uruchomić programu ") + program};
+        return {nr::ZalacznikOdrzucony, QStringLiteral("Nie można uruchomić programu ") + program, true};
     }
     if (!p->waitForFinished(limitMs)) {
         QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
@@ -74,7 +74,7 @@ Wynik przekaz(const Wiadomosc& w, int limitMs) {
     case 2: return {nr::DostepDoPliku, QStringLiteral("Brak pliku ") + w.zalacznik};
     case 5:
     case 6: return {nr::DostepDoPliku, QStringLiteral("Brak prawa odczytu pliku ") + w.zalacznik};
-    case 3: return {nr::ZalacznikOdrzucony, QStringLiteral("Nie znaleziono programu pocztowego")};
+    case 3: return {nr::ZalacznikOdrzucony, QStringLiteral("Nie znaleziono programu pocztowego"), true};
     case 4: return {nr::ProblemWysylki, QStringLiteral("Program pocztowy nie przyjął wiadomości")};
     default:
         return {nr::Inny, QStringLiteral("Program pocztowy zakończył pracę z kodem %1").arg(kod)};

@@ -56,6 +56,9 @@ struct Wiadomosc {
 struct Wynik {
     int numer = nr::Przyjeta;
     QString opis;
+    // No mail program could take the message at all (none found, or the hand-over
+    // program missing): there is no program to put an attachment in, nor to open a link.
+    bool brakProgramu = false;
     bool przyjeta() const { return numer == nr::Przyjeta; }
 };
 

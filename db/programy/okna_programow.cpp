@@ -1,6 +1,7 @@
 #include "db/programy/okna_programow.h"
 
 #include "core/globals.h"
+#include "db/okna.h"
 #include "platform/messages.h"
 
 #include <QMap>
@@ -36,11 +37,14 @@ void UstawOknoProgramu(OknoProgramu okno, std::function<void(const UstawieniaOkn
     else okna().remove(okno);
 }
 
+bool OknoProgramuDostepne(OknoProgramu okno) { return bool(okna().value(okno)); }
+
+void PokazNiedostepneOknoProgramu(OknoProgramu okno) { PokazNiedostepneOkno(QString(), opis(okno)); }
+
 bool PokazOknoProgramu(OknoProgramu okno, const UstawieniaOkna& u) {
     const auto pokaz = okna().value(okno);
     if (!pokaz) {
-        PokazInfo(opis(okno) + QStringLiteral(" nie jest jeszcze dostępne w tej wersji programu."),
-                  QStringLiteral("INFORMACJA"));
+        PokazNiedostepneOknoProgramu(okno);
         return false;
     }
     g().InicjujOkno = true;

@@ -44,6 +44,11 @@ inline const QString PartiaAIV = QStringLiteral("REDAGOWANIE ZLECENIA - PTASIA G
 
 void UstawOknoProgramu(OknoProgramu okno, std::function<void(const UstawieniaOkna&)> pokaz);
 
+// Whether the window's opener is registered; the entries ask before they make or open
+// the window's file, and say it is not available without touching any file.
+bool OknoProgramuDostepne(OknoProgramu okno);
+void PokazNiedostepneOknoProgramu(OknoProgramu okno);
+
 // Raises InicjujOkno (the window sets itself up at its first activation), shows the
 // window modally and returns when it is closed: true. A window not registered yet: the
 // "INFORMACJA" box that it is not available, and false.

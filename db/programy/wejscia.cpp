@@ -27,6 +27,15 @@ UstawieniaOkna ustawienia(const Okres& o) {
     return u;
 }
 
+// A window not built yet is said before its file is made or opened, so that an entry
+// never leaves an empty month file behind a window the user cannot open.
+bool brakOkna(OknoProgramu okno) {
+    if (OknoProgramuDostepne(okno)) return false;
+    g().InicjujOkno = false;
+    PokazNiedostepneOknoProgramu(okno);
+    return true;
+}
+
 Wejscie pokaz(OknoProgramu okno, const UstawieniaOkna& u) {
     PokazOknoProgramu(okno, u);
     return Wejscie::Otwarte;
@@ -56,6 +65,7 @@ bool SprDaneUzytkownika() {
 Wejscie ComSzczep() {
     if (!SprUprawnienia(QStringLiteral("UprSzczepienia"), QStringLiteral(" szczepień"))) return Wejscie::Odmowa;
     if (!SprDaneUzytkownika()) return Wejscie::Odmowa;
+    if (brakOkna(OknoProgramu::PartiaSzczep)) return Wejscie::Otwarte;
     const Okres o = OkresRoboczy();
     if (!ComTworzBazySzczep(o)) return Wejscie::BladBazy;
     UstawieniaOkna u = ustawienia(o);
@@ -70,6 +80,7 @@ Wejscie ComASF() {
     const Okres o = OkresRoboczy();
     const QString woj = o.kodPiw.left(2);
     if (woj == QLatin1String("30")) {
+        if (brakOkna(OknoProgramu::PartiaASF)) return Wejscie::Otwarte;
         if (!ComTworzBazyASF(o)) return Wejscie::BladBazy;
         return oknoPartii(OknoProgramu::PartiaASF, o, tytul::PartiaASF);
     }
@@ -80,6 +91,7 @@ Wejscie ComASF() {
 }
 
 Wejscie ComAsfDziki() {
+    if (brakOkna(OknoProgramu::ProbkaASF14)) return Wejscie::Otwarte;
     const Okres o = OkresRoboczy();
     if (!OtworzBazeASF14(QString(), o)) return Wejscie::BladBazy;
     UstawieniaOkna u = ustawienia(o);
@@ -89,12 +101,14 @@ Wejscie ComAsfDziki() {
 }
 
 Wejscie ComAsfSwinie() {
+    if (brakOkna(OknoProgramu::PartiaASF14)) return Wejscie::Otwarte;
     const Okres o = OkresRoboczy();
     if (!ComTworzBazyASF14_2019(o)) return Wejscie::BladBazy;
     return oknoPartii(OknoProgramu::PartiaASF14, o, tytul::PartiaASF);
 }
 
 Wejscie ComAsfSwiniePerlustracja() {
+    if (brakOkna(OknoProgramu::ASF14Perlustracja)) return Wejscie::Otwarte;
     const Okres o = OkresRoboczy();
     if (!OtworzBazeASF14_New(QString(), o)) return Wejscie::BladBazy;
     UstawieniaOkna u = ustawienia(o);
@@ -104,6 +118,7 @@ Wejscie ComAsfSwiniePerlustracja() {
 }
 
 Wejscie ComAsfSwinieWywoz() {
+    if (brakOkna(OknoProgramu::ASF14Wywoz)) return Wejscie::Otwarte;
     const Okres o = OkresRoboczy();
     if (!OtworzBazeASF14_New(QString(), o)) return Wejscie::BladBazy;
     UstawieniaOkna u = ustawienia(o);
@@ -118,6 +133,7 @@ Wejscie ComAIV() {
 }
 
 Wejscie ComAivFermowe() {
+    if (brakOkna(OknoProgramu::PartiaAIV)) return Wejscie::Otwarte;
     const Okres o = OkresRoboczy();
     if (!OtworzBazeAIV(o)) return Wejscie::BladBazy;
     return oknoPartii(OknoProgramu::PartiaAIV, o, tytul::PartiaAIV);
@@ -126,6 +142,7 @@ Wejscie ComAivFermowe() {
 Wejscie OtworzRaportSalmonella(const QString& prefiks, const QString& tytul, const QString& klasa,
                                const QString& podklasa) {
     if (!SprDaneUzytkownika()) return Wejscie::Odmowa;
+    if (brakOkna(OknoProgramu::RaportSalmonella)) return Wejscie::Otwarte;
     const Okres o = OkresRoboczy();
     if (!TworzBazyRaportSalmonella(SciezkaSalmonella(prefiks, o), o)) return Wejscie::BladBazy;
     UstawieniaOkna u = ustawienia(o);
@@ -160,6 +177,7 @@ Wejscie menRaportSalmonellaKuryBrojlery() {
 
 Wejscie menRaportPLW() {
     if (!SprDaneUzytkownika()) return Wejscie::Odmowa;
+    if (brakOkna(OknoProgramu::RaportPLW)) return Wejscie::Otwarte;
     const Okres o = OkresRoboczy();
     if (!TworzBazyRaportPLW(SciezkaPliku(PlikProgramu::RaportPLW, o), o)) return Wejscie::BladBazy;
     UstawieniaOkna u = ustawienia(o);

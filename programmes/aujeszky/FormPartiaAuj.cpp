@@ -16,6 +16,7 @@
 #include "programmes/aujeszky/FormPartiaAujPliki.h"
 #include "programmes/aujeszky/partia_auj.h"
 #include "programmes/aujeszky/siedziby_auj.h"
+#include "programmes/common/bez_lekarza.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/okno_partii.h"
 #include "programmes/common/rejestr_stad.h"
@@ -616,6 +617,7 @@ void FormPartiaAuj::zapiszPartie() {
         const WynikZapisuAuj w =
             ZapiszPartieAuj(g().BazaProgramu, d, kod, NowyWpis ? std::nullopt : std::optional<qint64>(DataPartia->id()));
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
+        if (NowyWpis) wspolne::PrzypomnijOLekarzach(g().BazaStale, d.lekarz);
 
         NowyWpis = false;
         ui->FramePartia->hide();

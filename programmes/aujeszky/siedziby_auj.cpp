@@ -121,8 +121,8 @@ std::optional<Odmowa> SprawdzSiedzibeAuj(const DaneSiedzibyAuj& d, const QString
     if (auto o = wymaganaLiczba(6, d.ogolem, 2147483647, "Wprowadź liczbę pogłowia świń w stadzie ogółem!",
                                 "Nieprawidłowa liczba pogłowia świń w stadzie ogółem. Popraw!", "TextOgolem"))
         return o;
-    if (auto o = wymaganaLiczba(7, d.budynkow, 32767, "Wprowadź liczbę budynków w którym są świnie!",
-                                "Nieprawidłowa liczba budynków w którym są świnie. Popraw!", "TextBudynkow"))
+    if (auto o = wymaganaLiczba(7, d.budynkow, 32767, "Wprowadź liczbę budynków, w których są świnie!",
+                                "Nieprawidłowa liczba budynków, w których są świnie. Popraw!", "TextBudynkow"))
         return o;
     if (d.budynekNr.isEmpty())
         return OdmowaOstrzezenie(8, QStringLiteral("Wprowadź pobrano z budynku nr!"), QStringLiteral("TextBudynekNr"));

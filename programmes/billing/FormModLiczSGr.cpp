@@ -42,7 +42,8 @@ QString siedzibaWIW14() {
 
 QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
     QList<wspolne::ZrodloDanych::Kolumna> k;
-    for (const auto& c : db::tabela(db::tabeleRobot(), Tabela).columns) k.append({c.name, c.name});
+    // Every column of the table, under its field's declared heading.
+    for (const auto& c : db::tabela(db::tabeleRobot(), Tabela).columns) k.append({QString(), c.name});
     return k;
 }
 

@@ -41,23 +41,23 @@ QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
         {"IloscStad", "Ilość stad"}, {"LiczbaZ1", "Ilość Gr"},         {"LiczbaZ2", "Ilość Br"},
         {"LiczbaZ3", "Ilość EBB"},  {"LiczbaZ4", "Ilość BrOK"},        {"LiczbaZ5", "Ilość IBR/IPV"},
         {"LiczbaZ6", "Ilość Q"},    {"Wlasciciel", "Miejsce badania"}, {"WykonaneDniaL1", "Dnia L1"},
-        {"GodzOdL1", "GodzOd L1"},  {"GodzDoL1", "GodzDo L1"},         {"WykonaneDniaL2L3", "Dnia L2L3"},
-        {"GodzOdL2L3", "GodzOd L2L3"}, {"GodzDoL2L3", "GodzDo L2L3"},  {"Sztuk", ""},
+        {"GodzOdL1", ""},  {"GodzDoL1", ""},         {"WykonaneDniaL2L3", "Dnia L2L3"},
+        {"GodzOdL2L3", ""}, {"GodzDoL2L3", ""},  {"Sztuk", ""},
         {"1sztL1", ""},             {"Kwota1L1", ""},                  {"2sztL1", ""},
         {"Kwota2L1", ""},           {"6sztL1", ""},                    {"Kwota6L1", ""},
-        {"RazemUslugiL1", "Razem Uslugi L1"}, {"1sztL2L3", ""},        {"Kwota1L2L3", ""},
+        {"RazemUslugiL1", "Razem Usługi L1"}, {"1sztL2L3", ""},        {"Kwota1L2L3", ""},
         {"2sztL2L3", ""},           {"Kwota2L2L3", ""},                {"6sztL2L3", ""},
-        {"Kwota6L2L3", ""},         {"RazemUslugiL2L3", "Razem Uslugi L2L3"}, {"RazemUslugi", "Razem Uslugi"},
+        {"Kwota6L2L3", ""},         {"RazemUslugiL2L3", "Razem Usługi L2L3"}, {"RazemUslugi", "Razem Usługi"},
         {"NazZuzLek1", ""},         {"NazZuzLek2", ""},                {"NazZuzLek3", ""},
         {"IlZuzLek1", ""},          {"IlZuzLek2", ""},                 {"IlZuzLek3", ""},
         {"CenaZuzLek1", ""},        {"CenaZuzLek2", ""},               {"CenaZuzLek3", ""},
         {"WartZuzLek1", ""},        {"WartZuzLek2", ""},               {"WartZuzLek3", ""},
-        {"RazemZuzyte", "Razem materialy zuzyte"}, {"DojazdKm", "Dojazd km"}, {"DojazdStawka", ""},
+        {"RazemZuzyte", "Razem materiały zużyte"}, {"DojazdKm", "Dojazd km"}, {"DojazdStawka", ""},
         {"RazemDojazd", "Razem dojazd"}, {"Razem", ""},                {"Slownie", ""},
         {"Uwagi", ""}};
     QList<wspolne::ZrodloDanych::Kolumna> l;
-    for (const auto& [pole, podpis] : k)
-        l.append({*podpis ? QString::fromUtf8(podpis) : QString::fromLatin1(pole), QString::fromLatin1(pole)});
+    // A column without a caption of its own takes its field's declared heading.
+    for (const auto& [pole, podpis] : k) l.append({QString::fromUtf8(podpis), QString::fromLatin1(pole)});
     return l;
 }
 

@@ -1,6 +1,7 @@
 #include "programmes/billing/okna_rozliczen.h"
 
 #include "core/globals.h"
+#include "db/okna.h"
 #include "platform/messages.h"
 
 #include <QDialog>
@@ -42,8 +43,7 @@ void UstawOtwieranieOkien(std::function<void(const OknoZNazwy&)> otworz) { otwie
 
 void OtworzOknoZNazwy(const OknoZNazwy& okno) {
     if (otwieranie()) return otwieranie()(okno);
-    PokazInfo(QStringLiteral("Okno ") + okno.nazwa + QStringLiteral(" nie jest jeszcze dostępne w tej wersji programu."),
-              QStringLiteral("INFORMACJA"));
+    db::PokazNiedostepneOkno(okno.nazwa);
 }
 
 }  // namespace tavrel::rozliczenia

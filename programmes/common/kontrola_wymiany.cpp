@@ -37,7 +37,7 @@ IloscProbek SprawdzIloscProbek(ZrodloDanych& partie, const sql::Database& baza, 
                                 ile + QStringLiteral("\nCzy wpisać do pola ilość próbek: ") + ile + u'?');
         if (!wpisz) {
             PokazOstrzezenie(QStringLiteral("Przerwanie wysyłania z powodu niezgodności zadeklarowanej i rzeczywistej "
-                                            "iliści próbek!\nPopraw!"),
+                                            "ilości próbek!\nPopraw!"),
                              Ostrzezenie);
             return IloscProbek::Stop;
         }

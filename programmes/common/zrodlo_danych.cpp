@@ -2,6 +2,7 @@
 
 #include "core/siatka.h"
 #include "db/maszyneria.h"
+#include "db/naglowki.h"
 #include "platform/dateformat.h"
 
 #include <QHeaderView>
@@ -28,7 +29,10 @@ ZrodloDanych::ZrodloDanych(const QString& nazwa, QList<Kolumna> kolumny, QObject
     : QObject(rodzic), kolumny_(std::move(kolumny)), model_(new QStandardItemModel(this)) {
     setObjectName(nazwa);
     model_->setColumnCount(int(kolumny_.size()));
-    for (int i = 0; i < kolumny_.size(); ++i) model_->setHeaderData(i, Qt::Horizontal, kolumny_[i].podpis);
+    for (int i = 0; i < kolumny_.size(); ++i) {
+        model_->setHeaderData(i, Qt::Horizontal, db::NaglowekKolumny(kolumny_[i].podpis, kolumny_[i].pole));
+        model_->setHeaderData(i, Qt::Horizontal, kolumny_[i].pole, db::RolaPola);
+    }
 }
 
 void ZrodloDanych::ustawSiatke(QTableView* siatka) {

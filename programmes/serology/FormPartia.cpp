@@ -12,6 +12,7 @@
 #include "programmes/serology/partia_reguly.h"
 #include "programmes/serology/siedziby_reguly.h"
 #include "programmes/serology/szukanie.h"
+#include "programmes/common/bez_lekarza.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/okno_partii.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -70,7 +71,7 @@ const QList<ZrodloDanych::Kolumna> KolumnyPartii{
 
 const QList<ZrodloDanych::Kolumna> KolumnySiedzib{
     {"PartiaG", "PartiaG"},          {"Partia", "Partia"},           {"Nr siedziby stada", "NRGOSPOD"},
-    {"Własciciel", "Wlasciciel"},    {"Miejscowość", "MIEJSCOWOSCPOBR"}, {"Ulica/Nr posesji", "NrPosesja"},
+    {"Właściciel", "Wlasciciel"},    {"Miejscowość", "MIEJSCOWOSCPOBR"}, {"Ulica/Nr posesji", "NrPosesja"},
     {"Uwagi", "Uwagi"}};
 
 }  // namespace
@@ -245,7 +246,7 @@ void FormPartia::przygotuj() {
             wspolne::PowiazSiedziby(DataPartiaG, nr, QStringLiteral("MIEJSCOWOSCPOBR, NRGOSPOD"));
             ZaznaczWiersz(ui->DBGridPartia);
             ZaznaczWiersz(ui->DBGridPartiaG);
-            podpisSiedzib(QStringLiteral("GOSPODARTWA NALEŻĄCE DO ZLECENIA ") + nr.toString());
+            podpisSiedzib(QStringLiteral("GOSPODARSTWA NALEŻĄCE DO ZLECENIA ") + nr.toString());
             ui->LabiNFO->setText(DataPartia->tekst(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T") ? Uzdrowienie : QString());
             ui->LabPartia->setText(nr.toString());
         }
@@ -612,6 +613,7 @@ void FormPartia::zapiszPartie() {
         const WynikZapisu w = ZapiszPartie(g().BazaProgramu, d, kod,
                                            Dodawanie ? std::nullopt : std::optional<qint64>(DataPartia->id()));
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
+        if (Dodawanie) wspolne::PrzypomnijOLekarzach(g().BazaStale, d.lekarz);
 
         Dodawanie = false;
         ui->FramePartia->hide();

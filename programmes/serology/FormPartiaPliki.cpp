@@ -68,7 +68,7 @@ public:
             case wspolne::IloscProbek::Dalej: break;
             case wspolne::IloscProbek::Stop: return;
             case wspolne::IloscProbek::NieLiczba:
-                PokazOstrzezenie(QStringLiteral("Przerywam wysyłanie z powodu nieprawidłowego wpisu iliści próbek na poziomie partii!\n"
+                PokazOstrzezenie(QStringLiteral("Przerywam wysyłanie z powodu nieprawidłowego wpisu ilości próbek na poziomie partii!\n"
                                                 "W polu tym powinna znajdować się wartość numeryczna!\n"
                                                 "Możesz również usunąć wszystkie znaki i zostawić to pole puste,\n"
                                                 "przed wysłaniem zostanie automatycznie zliczona ilość próbek w całej partii!\n"

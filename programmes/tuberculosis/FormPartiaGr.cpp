@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/serology/szukanie.h"
+#include "programmes/common/bez_lekarza.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/okno_partii.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -49,7 +50,7 @@ const QList<ZrodloDanych::Kolumna> KolumnyPartii{
 
 const QList<ZrodloDanych::Kolumna> KolumnySiedzib{
     {"PartiaG", "PartiaG"},           {"Partia", "Partia"},
-    {"Nr siedziby stada", "NRGOSPOD"}, {"Własciciel", "Wlasciciel"},
+    {"Nr siedziby stada", "NRGOSPOD"}, {"Właściciel", "Wlasciciel"},
     {"Miejscowość", "MIEJSCOWOSCPOBR"}, {"Ulica/Nr posesji", "NrPosesja"},
     {"Ilość ampułek Bovi", "IlAmpulekB"}, {"Ilość ampułek Avi", "IlAmpulekA"},
     {"Ilość ampułek Bovi (utylizacja)", "IlAmpulekBU"}, {"Ilość ampułek Avi (utylizacja)", "IlAmpulekAU"},
@@ -480,6 +481,7 @@ void FormPartiaGr::zapiszPartie() {
         const auto w = ZapiszPartieGr(g().BazaProgramu, d, DodajRekord ? std::nullopt : std::optional<qint64>(DataPartia->id()),
                                       zmiana ? TabelaOdczytow(PoprzednieBadanie) : QString());
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
+        if (DodajRekord) wspolne::PrzypomnijOLekarzach(g().BazaStale, d.lekarz);
         if (!DodajRekord) PoprzednieBadanie = d.badaj;
         DodajRekord = false;
         ui->FramePartia->hide();

@@ -102,6 +102,41 @@ private Q_SLOTS:
         QCOMPARE(obrazek(w, "Picture2")->pixmap().size(), QSize(40, 80));
     }
 
+    // The window shows its text only: the display time's box is not shown, and the window
+    // is as tall as its text (with the button's row under it when it has the button).
+    void showsItsTextOnly_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("przycisk");
+        QTest::newRow("one line") << "Nieprawidłowe hasło, spróbuj ponownie!" << false;
+        QTest::newRow("wrapped") << QString("Nie masz uprawnień do pracy z tym programem!!! ").repeated(4) << false;
+        QTest::newRow("with the button") << "Ustaw poprawny format daty w ustawieniach regionalnych WINDOWS!" << true;
+    }
+    void showsItsTextOnly() {
+        QFETCH(QString, tekst);
+        QFETCH(bool, przycisk);
+        FormAlarm* w = FormAlarm::instancja();
+        w->przygotuj({tekst, "ALARM!!!", 1, przycisk});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(!w->findChild<QLineEdit*>("MEBZwl")->isVisible());
+        const QLabel* l = w->findChild<QLabel*>("Label1");
+        QVERIFY(l->isVisible());
+        // The whole text fits, and the window is not taller than the text needs.
+        QVERIFY(l->height() >= l->heightForWidth(l->width()));
+        QVERIFY(w->rect().contains(l->geometry()));
+        const QPushButton* b = w->findChild<QPushButton*>("ComZamk");
+        int potrzebne = l->geometry().bottom() + 1 + 8;
+        if (przycisk) {
+            QVERIFY(b->isVisible());
+            QVERIFY(w->rect().contains(b->geometry()));
+            QVERIFY(b->geometry().top() > l->geometry().top() + l->heightForWidth(l->width()) - 1);
+            potrzebne = b->geometry().bottom() + 1 + 8;
+        }
+        QVERIFY2(w->height() <= potrzebne, qPrintable(QString::number(w->height())));
+        QVERIFY(w->height() < 276);
+        w->hide();
+    }
+
     // The phases tick by tick, with the clock moved by hand.
     void phasesOfOneShowing_data() {
         QTest::addColumn<QString>("czas");  // MEBZwl's text

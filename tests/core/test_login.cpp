@@ -262,6 +262,9 @@ private Q_SLOTS:
         QCOMPARE(g().OperatorLogin, QStringLiteral("Jan"));
         QCOMPARE(g().OperatorNumer, QStringLiteral("001"));
         QCOMPARE(g().OperatorRodzaj, QStringLiteral("Administrator"));
+        // The row he logged in with is what makes a row his own.
+        const sql::Database& b = g().BazaStale;
+        QCOMPARE(g().OperatorWiersz, std::optional<qint64>(b.scalar("SELECT " + b.id() + " FROM OPERATORZY WHERE OP_NUMER = '001'").toLongLong()));
         // The rights check reads the operator by the login as typed.
         QVERIFY(SprUprawnienia("UprSerologia", " serologii") == false);
         QCOMPARE(l.fx.messages.texts().size(), 1);

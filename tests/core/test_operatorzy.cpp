@@ -25,6 +25,8 @@ using namespace tavrel;
 
 namespace {
 
+const Zapisujacy Admin{.administrator = true};
+
 // A constants database holding only OPERATORZY, as a new installation creates it.
 struct Stale {
     test::Fixture fx;
@@ -45,12 +47,20 @@ struct Stale {
     }
     sql::Row wiersz(qint64 id) { return *baza().first("SELECT * FROM OPERATORZY WHERE " + baza().id() + " = ?", {id}); }
     int ile() { return baza().scalar("SELECT count(*) FROM OPERATORZY").toInt(); }
-    // The operator the login left in the program-wide state.
+    // The operator the login left in the program-wide state, with the row it found by the
+    // login.
     void zalogujJako(const QString& nazwisko, const QString& numer, const QString& rodzaj, const QString& login) {
         g().NazwiskoOperatora = nazwisko;
         g().OperatorNumer = numer;
         g().OperatorRodzaj = rodzaj;
         g().OperatorLogin = login;
+        const auto r = baza().first("SELECT " + baza().idSelect() + " FROM OPERATORZY WHERE OP_LOGIN = ?", {login});
+        g().OperatorWiersz = r ? std::optional<qint64>(r->value(sql::Wiersz).toLongLong()) : std::nullopt;
+    }
+    // A new login with what the row of that login holds now, as the login window takes it.
+    void zalogujPonownie(const QString& login) {
+        const sql::Row r = *baza().first("SELECT * FROM OPERATORZY WHERE OP_LOGIN = ?", {login});
+        zalogujJako(r.text("OP_NAZWISKO"), r.text("OP_NUMER"), r.text("OP_RODZAJ"), login);
     }
 };
 
@@ -222,7 +232,7 @@ private Q_SLOTS:
     void saveWritesEveryColumn() {
         Stale s;
         DaneOperatora d{"004", " Żółć Anna ", "  anna ", "Administrator", {"UprCSF", "UprASF"}, QString("Tajne1")};
-        const qint64 id = ZapiszOperat(s.baza(), std::nullopt, d);
+        const qint64 id = ZapiszOperat(s.baza(), std::nullopt, d, Admin);
         sql::Row r = s.wiersz(id);
         QCOMPARE(r.text("OP_NUMER"), QStringLiteral("004"));
         QCOMPARE(r.text("OP_NAZWISKO"), QStringLiteral(" Żółć Anna "));
@@ -237,7 +247,7 @@ private Q_SLOTS:
         d.haslo.reset();
         d.nazwisko = "  " + QString(50, 'a');
         d.prawa.clear();
-        QCOMPARE(ZapiszOperat(s.baza(), id, d), id);
+        QCOMPARE(ZapiszOperat(s.baza(), id, d, Admin), id);
         r = s.wiersz(id);
         QCOMPARE(r.text("OP_HASLO"), hash);
         QCOMPARE(r.text("OP_NAZWISKO"), "  " + QString(48, 'a'));
@@ -251,16 +261,96 @@ private Q_SLOTS:
         const sql::Row przed = s.wiersz(id);
         DaneOperatora d{"001", "Nowak", QString(21, 'x'), "Operator", {}, QString("nowe")};
         try {
-            ZapiszOperat(s.baza(), id, d);
+            ZapiszOperat(s.baza(), id, d, Admin);
             QFAIL("the too long login was written");
         } catch (const Blad& b) {
             QCOMPARE(b.numer, nr::ZaDlugi);
         }
         QCOMPARE(s.wiersz(id).record(), przed.record());
         d.numer = "002";
-        QVERIFY_THROWS_EXCEPTION(Blad, ZapiszOperat(s.baza(), std::nullopt, d));
+        QVERIFY_THROWS_EXCEPTION(Blad, ZapiszOperat(s.baza(), std::nullopt, d, Admin));
         QCOMPARE(s.ile(), 1);
     }
+    // One who is not an administrator writes only the row he logged in with, and neither
+    // its kind nor its rights.
+    void saveByAnOperatorWritesOnlyHisOwnRow_data() {
+        QTest::addColumn<QString>("cel");        // the row written: "own", "admin", "new"
+        QTest::addColumn<bool>("zToznoscia");    // his row remembered at the login
+        QTest::addColumn<QString>("login");      // the login he logged in with
+        QTest::addColumn<int>("blad");
+        QTest::newRow("own row") << "own" << true << "jan" << 0;
+        QTest::newRow("own row, logged in as JAN") << "own" << true << "JAN" << 0;
+        QTest::newRow("administrator's row") << "admin" << true << "jan" << nr::BrakUprawnien;
+        QTest::newRow("a new row") << "new" << true << "jan" << nr::BrakUprawnien;
+        QTest::newRow("no row remembered") << "own" << false << "jan" << nr::BrakUprawnien;
+        // His row deleted and its identity given to another operator since his login.
+        QTest::newRow("identity now holding another login") << "own" << true << "ktos" << nr::BrakUprawnien;
+    }
+    void saveByAnOperatorWritesOnlyHisOwnRow() {
+        QFETCH(QString, cel);
+        QFETCH(bool, zToznoscia);
+        QFETCH(QString, login);
+        QFETCH(int, blad);
+        Stale s;
+        const qint64 admin = s.dodaj("001", "Admin Adam", "adam", "Administrator", "tajne");
+        const qint64 jan = s.dodaj("002", "Nowak Jan", "jan", "Operator", "abc", "");
+        const Zapisujacy kto{false, zToznoscia ? std::optional<qint64>(jan) : std::nullopt, login};
+        const std::optional<qint64> wiersz = cel == "own" ? std::optional<qint64>(jan)
+                                             : cel == "admin" ? std::optional<qint64>(admin)
+                                                              : std::nullopt;
+        QStringList prawa;
+        for (const Uprawnienie& u : Uprawnienia()) prawa << u.kolumna;
+        DaneOperatora d{cel == "admin" ? "001" : cel == "own" ? "002" : "003", "Admin Adam",
+                        cel == "admin" ? "adam" : cel == "own" ? "jan" : "nowy", "Administrator", prawa, QString("przejete")};
+        const sql::Row przedAdmin = s.wiersz(admin), przedJan = s.wiersz(jan);
+        if (blad) {
+            try {
+                ZapiszOperat(s.baza(), wiersz, d, kto);
+                QFAIL("written");
+            } catch (const Blad& b) {
+                QCOMPARE(b.numer, blad);
+                QCOMPARE(b.opis, QStringLiteral("Nie posiadasz uprawnień administratora!"));
+            }
+            QCOMPARE(s.wiersz(admin).record(), przedAdmin.record());
+            QCOMPARE(s.wiersz(jan).record(), przedJan.record());
+            QCOMPARE(s.ile(), 2);
+            return;
+        }
+        QCOMPARE(ZapiszOperat(s.baza(), wiersz, d, kto), jan);
+        const sql::Row r = s.wiersz(jan);
+        QCOMPARE(r.text("OP_NAZWISKO"), QStringLiteral("Admin Adam"));
+        QVERIFY(SprawdzHaslo("PRZEJETE", r.text("OP_HASLO")));
+        // Kind and rights as they were.
+        QCOMPARE(r.text("OP_RODZAJ"), QStringLiteral("Operator"));
+        for (const Uprawnienie& u : Uprawnienia()) QCOMPARE(r.text(u.kolumna), QString());
+        QCOMPARE(s.wiersz(admin).record(), przedAdmin.record());
+    }
+
+    void deletingIsAnAdministratorsAndKeepsTheLastOne() {
+        Stale s;
+        const qint64 admin = s.dodaj("001", "Admin", "admin", "Administrator");
+        const qint64 jan = s.dodaj("002", "Nowak", "jan");
+        const auto blad = [&](qint64 wiersz, const Zapisujacy& kto) {
+            try {
+                UsunOperatora(s.baza(), wiersz, kto);
+            } catch (const Blad& b) {
+                return b.opis;
+            }
+            return QString();
+        };
+        QCOMPARE(blad(jan, Zapisujacy{false, jan, "jan"}), QStringLiteral("Nie posiadasz uprawnień administratora!"));
+        QCOMPARE(blad(admin, Zapisujacy{false, jan, "jan"}), QStringLiteral("Nie posiadasz uprawnień administratora!"));
+        QCOMPARE(blad(admin, Admin), QStringLiteral("Nie można usunąć ostatniego administratora systemu!"));
+        QCOMPARE(s.ile(), 2);
+        // Nor may the save take his kind away.
+        const DaneOperatora d{"001", "Admin", "admin", "Operator", {}, std::nullopt};
+        QVERIFY_THROWS_EXCEPTION(Blad, ZapiszOperat(s.baza(), admin, d, Admin));
+        QCOMPARE(s.wiersz(admin).text("OP_RODZAJ"), QStringLiteral("Administrator"));
+        QCOMPARE(blad(jan, Admin), QString());
+        QCOMPARE(s.ile(), 1);
+        QCOMPARE(s.wiersz(admin).text("OP_LOGIN"), QStringLiteral("admin"));
+    }
+
     void lastAdministrator() {
         Stale s;
         const qint64 op = s.dodaj("001", "Op", "op", "Operator");
@@ -451,7 +541,8 @@ private Q_SLOTS:
         QTest::newRow("no login") << "" << "X" << "abc" << "abc" << "Wpisz login operatora!" << al;
         QTest::newRow("login taken") << "Jan" << "X" << "abc" << "abc" << "Taki login juz istnieje!" << al;
         QTest::newRow("login taken, blanks") << " Jan " << "X" << "abc" << "abc" << "Taki login juz istnieje!" << al;
-        QTest::newRow("login in other case is free") << "JAN" << "X" << "abc" << "abc" << "" << "";
+        // The login finds "JAN" as "Jan": the two could not be told apart.
+        QTest::newRow("login in other case") << "JAN" << "X" << "abc" << "abc" << "Taki login juz istnieje!" << al;
     }
     void passwordChecks() {
         QFETCH(QString, login);
@@ -546,7 +637,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("alarm");
         QTest::newRow("only letter case") << "NOWAK" << "";
         QTest::newRow("another's login") << "admin" << "Taki login juz istnieje!";
-        QTest::newRow("another's login in other case") << "Admin" << "";
+        QTest::newRow("another's login in other case") << "Admin" << "Taki login juz istnieje!";
+        QTest::newRow("another's login, Polish letter case") << "ADMIŃ" << "";
         QTest::newRow("emptied") << "" << "Wpisz login operatora!";
         QTest::newRow("unchanged") << "nowak" << "";
     }
@@ -704,6 +796,132 @@ private Q_SLOTS:
         b(w, "ComZapisz")->click();
         QVERIFY(s.fx.messages.entries.isEmpty());
         QCOMPARE(s.wiersz(admin).text("OP_RODZAJ"), QStringLiteral("Operator"));
+    }
+
+    // An operator who is not an administrator tries to become one: he copies an
+    // administrator's surname and number onto his own row, logs in again, and goes for the
+    // administrator's password. Every step fails.
+    void operatorCannotTakeAnAdministratorsRow() {
+        Stale s;
+        const qint64 admin = s.dodaj("001", "Admin Adam", "adam", "Administrator", "tajne");
+        const qint64 jan = s.dodaj("002", "Nowak Jan", "jan", "Operator", "abc", "");
+        const sql::Row adminPrzed = s.wiersz(admin);
+        s.zalogujPonownie("jan");
+        {
+            FormOperat w;
+            w.show();
+            // The administrator's number onto his own row: refused, nothing written.
+            wybierz(w, 1);
+            b(w, "ComPopraw")->click();
+            QVERIFY(ramka(w));
+            wpisz(w, "TextNazw", "Admin Adam");
+            e(w, "MaskEdBoxKod")->setText("001");
+            b(w, "ComZapisz")->click();
+            QCOMPARE(s.fx.messages.texts(), QStringList{"Taki numer operatora już istnieje!"});
+            QCOMPARE(s.fx.messages.entries[0].alarm.caption, QStringLiteral("ALARM!!!"));
+            QVERIFY(ramka(w));
+            QCOMPARE(s.wiersz(jan).text("OP_NUMER"), QStringLiteral("002"));
+            QCOMPARE(s.wiersz(jan).text("OP_NAZWISKO"), QStringLiteral("Nowak Jan"));
+
+            // His kind and rights, set past the disabled controls, are not written; the
+            // surname alone is his to change, and his login too.
+            s.fx.messages.clear();
+            e(w, "MaskEdBoxKod")->setText("002");
+            c<QComboBox>(w, "ComboOperat")->setCurrentIndex(1);
+            for (const Uprawnienie& u : Uprawnienia())
+                c<QCheckBox>(w, ("Check" + u.kolumna).toLatin1().constData())->setChecked(true);
+            wpisz(w, "TextLogin", "janek");
+            b(w, "ComZapisz")->click();
+            QVERIFY(s.fx.messages.entries.isEmpty());
+            QVERIFY(!ramka(w));
+            const sql::Row r = s.wiersz(jan);
+            QCOMPARE(r.text("OP_NAZWISKO"), QStringLiteral("Admin Adam"));
+            QCOMPARE(r.text("OP_RODZAJ"), QStringLiteral("Operator"));
+            for (const Uprawnienie& u : Uprawnienia()) QCOMPARE(r.text(u.kolumna), QString());
+            // The renamed login is the one the rest of the run finds him by.
+            QCOMPARE(g().OperatorLogin, QStringLiteral("janek"));
+        }
+
+        // Logged in again with the administrator's surname: the administrator's row is
+        // still not his.
+        s.zalogujPonownie("janek");
+        QCOMPARE(g().NazwiskoOperatora, QStringLiteral("Admin Adam"));
+        FormOperat w;
+        w.show();
+        wybierz(w, 0);
+        b(w, "ComPopraw")->click();
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Nie posiadasz uprawnień administratora!"});
+        QVERIFY(!ramka(w));
+        // Not even with the surname and the number of the administrator in the login's
+        // state, as a number copied before numbers were kept unique would leave them.
+        s.fx.messages.clear();
+        g().OperatorNumer = "001";
+        b(w, "ComPopraw")->click();
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Nie posiadasz uprawnień administratora!"});
+        QVERIFY(!ramka(w));
+
+        // The save itself refuses his writing the administrator's row: a new password
+        // for it never reaches the table.
+        DaneOperatora d{"001", "Admin Adam", "adam", "Administrator", {}, QString("przejete")};
+        QVERIFY_THROWS_EXCEPTION(Blad, ZapiszOperat(s.baza(), admin, d, ZalogowanyOperator()));
+
+        // Deleting, with the button switched on past the window's own rule: refused.
+        s.fx.messages.clear();
+        b(w, "ComUsun")->setEnabled(true);
+        s.fx.messages.answer(msg::Answer::Yes);
+        b(w, "ComUsun")->click();
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Nie posiadasz uprawnień administratora!"});
+        QCOMPARE(s.ile(), 2);
+
+        QCOMPARE(s.wiersz(admin).record(), adminPrzed.record());
+        QVERIFY(SprawdzHaslo("tajne", s.wiersz(admin).text("OP_HASLO")));
+        QVERIFY(!SprawdzHaslo("przejete", s.wiersz(admin).text("OP_HASLO")));
+    }
+
+    // A number another operator holds is refused, adding or correcting; his own number and
+    // an empty one are no clash.
+    void numberHeldByAnotherIsRefused_data() {
+        QTest::addColumn<int>("wiersz");  // -1 adds, else the list row corrected
+        QTest::addColumn<QString>("numer");
+        QTest::addColumn<bool>("przyjety");
+        QTest::newRow("adding, taken") << -1 << "001" << false;
+        QTest::newRow("adding, free") << -1 << "007" << true;
+        QTest::newRow("correcting, another's") << 1 << "001" << false;
+        QTest::newRow("correcting, own") << 1 << "002" << true;
+        QTest::newRow("correcting, emptied") << 1 << "" << true;
+    }
+    void numberHeldByAnotherIsRefused() {
+        QFETCH(int, wiersz);
+        QFETCH(QString, numer);
+        QFETCH(bool, przyjety);
+        Stale s;
+        s.dodaj("001", "Admin", "admin", "Administrator");
+        s.dodaj("002", "Nowak", "nowak");
+        s.dodaj("", "Bez Numeru", "bez");
+        s.zalogujJako("Admin", "001", "Administrator", "admin");
+        FormOperat w;
+        w.show();
+        if (wiersz < 0) {
+            b(w, "ComDodaj")->click();
+            e(w, "MaskEdBoxKod")->setText(numer);
+            nowy(w, "nowy", "Nowy", "abc", "abc");
+        } else {
+            wybierz(w, wiersz);
+            b(w, "ComPopraw")->click();
+            e(w, "MaskEdBoxKod")->setText(numer);
+            b(w, "ComZapisz")->click();
+        }
+        if (przyjety) {
+            QVERIFY(s.fx.messages.entries.isEmpty());
+            QVERIFY(!ramka(w));
+            QCOMPARE(s.baza().scalar("SELECT count(*) FROM OPERATORZY WHERE OP_NUMER = ?", {numer}).toInt(),
+                     numer.isEmpty() ? 2 : 1);
+        } else {
+            QCOMPARE(s.fx.messages.texts(), QStringList{"Taki numer operatora już istnieje!"});
+            QVERIFY(ramka(w));
+            QCOMPARE(s.baza().scalar("SELECT count(*) FROM OPERATORZY WHERE OP_NUMER = ?", {numer}).toInt(), 1);
+            QCOMPARE(s.ile(), 3);
+        }
     }
 
     void emptyTableBeeps() {

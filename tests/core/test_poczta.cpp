@@ -169,7 +169,7 @@ private Q_SLOTS:
             const QByteArray n = QByteArray::number(w);
             QTest::newRow("75 " + n) << 75 << w << dostep;
             QTest::newRow("32026 " + n) << 32026 << w << QString();
-            QTest::newRow("32050 " + n) << 32050 << w << QString("Problemy z wysłaniem widomości! \nSpróbuj ponownie!");
+            QTest::newRow("32050 " + n) << 32050 << w << QString("Problemy z wysłaniem wiadomości! \nSpróbuj ponownie!");
             QTest::newRow("inny " + n) << 32099 << w << QString("Błąd eksportu! 32099Opis błędu");
             QTest::newRow("3044 " + n) << 3044 << w << QString("Błąd eksportu! 3044Opis błędu");
         }
@@ -254,15 +254,42 @@ private Q_SLOTS:
                             "&body=Wiersz%201%0D%0AWiersz%202%20%2B%20%233"));
     }
 
-    // xdg-email finds no mail tool: the same fallback, through the real hand-over.
-    void noMailToolFallsBack() {
+    // xdg-email finds no mail tool, through the real hand-over: one box whose title and
+    // text say the same thing and name the file to send by hand; no link is opened, as
+    // there is no program to take it.
+    void noMailToolSaysSoOnce_data() {
+        QTest::addColumn<QString>("zalacznik");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("with a file") << "/tmp/Eksport/Partia 1.txt"
+                                     << "Nie znaleziono programu pocztowego, więc wiadomości nie przygotowano. "
+                                        "Wyślij plik samodzielnie:\n\n/tmp/Eksport/Partia 1.txt";
+        QTest::newRow("without a file") << ""
+                                        << "Nie znaleziono programu pocztowego, więc wiadomości nie przygotowano.";
+    }
+    void noMailToolSaysSoOnce() {
+        QFETCH(QString, zalacznik);
+        QFETCH(QString, tekst);
         test::Fixture fx;
         Rejestrator r;
         r.koniec("3");
         desktop::Recorder d;
+        QVERIFY(!Send_Mail("lab@piw.pl", "Partia 1", " ", zalacznik));
+        QCOMPARE(fx.messages.titles(), QStringList{"Brak programu pocztowego"});
+        QCOMPARE(fx.messages.texts(), QStringList{tekst});
+        QCOMPARE(fx.messages.entries[0].box.icon, msg::Icon::Information);
+        QCOMPARE(d.urls.size(), 0);
+    }
+
+    // The hand-over program itself missing reads the same.
+    void missingHandOverProgramSaysSoOnce() {
+        test::Fixture fx;
+        Rejestrator r;
+        qputenv("TAVREL_MAIL_COMMAND", QByteArray("/nonexistent/xdg-email"));
+        desktop::Recorder d;
         QVERIFY(!Send_Mail("lab@piw.pl", "Partia 1", " ", "/tmp/x.txt"));
-        QCOMPARE(fx.messages.titles(), QStringList{"32053-Nie znaleziono programu pocztowego"});
-        QCOMPARE(d.urls.size(), 1);
+        QCOMPARE(fx.messages.titles(), QStringList{"Brak programu pocztowego"});
+        QVERIFY(fx.messages.texts()[0].endsWith("/tmp/x.txt"));
+        QCOMPARE(d.urls.size(), 0);
     }
 
     void komunikatPoczta() {

@@ -367,7 +367,7 @@ private Q_SLOTS:
         ComGruzlica();
         QVERIFY(pokazane);
         QCOMPARE(*pokazane->partia, 12LL);
-        QCOMPARE(*pokazane->podpisSiatki, QStringLiteral("GOSPODARTWA NALEŻĄCE DO ZLECENIA 12"));
+        QCOMPARE(*pokazane->podpisSiatki, QStringLiteral("GOSPODARSTWA NALEŻĄCE DO ZLECENIA 12"));
         QCOMPARE(*pokazane->labInfo, info);
         QCOMPARE(g().BazaProgramu.select(pokazane->sqlGospodarstwa, pokazane->parametryGospodarstw).size(), 2);
         QCOMPARE(g().BazaProgramu.select(pokazane->sqlPartie).first()["Partia"].toInt(), 12);

@@ -85,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(g().BazaProgramu.select(u.sqlPusty).size(), 0);
     }
 
-    // Until the window is built the entry opens the file and says the window is not there.
+    // Until the window is built the entry says the window is not there, and makes no file.
     void aWindowNotBuiltYetIsAnnounced() {
         test::Fixture fx;
         Srodowisko s("1401");
@@ -94,7 +94,8 @@ private Q_SLOTS:
                  QStringLiteral("Okno ewidencji szczepień nie jest jeszcze dostępne w tej wersji programu."));
         QCOMPARE(fx.messages.titles().last(), QStringLiteral("INFORMACJA"));
         QVERIFY(!g().InicjujOkno);
-        QCOMPARE(plikBiezacy(), QStringLiteral(R"(R:\Dane\2023\Szczep1401PIW202310.mdb)"));
+        QVERIFY(!g().BazaProgramu.isOpen());
+        QVERIFY(!QFileInfo::exists(fx.local(R"(R:\Dane\2023\Szczep1401PIW202310.mdb)")));
     }
 
     void vaccinationWithoutTheRightOpensNothing() {

@@ -94,9 +94,10 @@ private Q_SLOTS:
         QCOMPARE(linieSerologii()[3].count('|'), 8);
         QCOMPARE(linieSerologii()[7].count('|'), 24);
         // The question, the proposed path and filter, the offer (answered No), nothing sent.
+        // Packing is off: the offer says where the unpacked file lies, not that it was packed.
         QCOMPARE(m.fx.messages.texts(),
                  (QStringList{"Czy wysłać dane (Serologia MARZEC 2024) do DAD?",
-                              "Plik spakowano w katalogu: " + cel + "!\nCzy wysłać teraz?"}));
+                              "Plik przygotowano w katalogu: " + cel + "!\nCzy wysłać teraz?"}));
         QCOMPARE(m.fx.messages.titles(), (QStringList{"Wysyłanie!", "Wysyłanie!"}));
         QCOMPARE(m.pliki.dialogs.size(), 1);
         QCOMPARE(m.pliki.dialogs[0].dir, cel);
@@ -112,7 +113,7 @@ private Q_SLOTS:
     void mailGoesToThePlaceholderWithTheYearFirst() {
         Glowne m;
         miesiacSerologii();
-        m.tak = {"Czy wysłać", "Plik spakowano"};
+        m.tak = {"Czy wysłać", "Plik przygotowano"};
         const QString cel = m.dzien() + "/serologia";
         m.pliki.choose(cel);
         Eksportuj(eksport::Serologia());
@@ -268,7 +269,7 @@ private Q_SLOTS:
                           {"Plec", "loch"}, {"Wiek", 1.5}, {"WiekTyp", "lat"}, {"KodKreskowy", "K9"},
                           {"NrIndywidualny", "I1"}, {"Elisa", "0,1"}, {"Wynik", "ujemny"}});
         wstaw("Badanie", {{"PartiaG", 8}, {"NrStado", 1}, {"NrProbki", 2}});  // its herd seat is gone
-        m.tak = {"Czy wysłać", "Plik spakowano"};
+        m.tak = {"Czy wysłać", "Plik przygotowano"};
         const QString cel = m.dzien() + "/auj";
         m.pliki.choose(cel);
         m.fx.messages.clear();

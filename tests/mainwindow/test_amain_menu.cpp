@@ -173,7 +173,7 @@ private Q_SLOTS:
         m.p.fx.messages.clear();
         m.kliknij("ASFdzikiZestaw");
         QCOMPARE(m.p.fx.messages.texts(),
-                 QStringList{"Okno FormZestawienieASF14dziki nie jest jeszcze dostępne w tej wersji programu."});
+                 QStringList{"Okno zestawienia modułu ASF dzików nie jest jeszcze dostępne w tej wersji programu."});
         QVERIFY(!g().BazaProgramu.isOpen());
         // A name nobody registered says so.
         m.p.fx.messages.clear();
@@ -191,11 +191,18 @@ private Q_SLOTS:
 
     void wildBoarSummariesMakeTheRegisterCurrentInVoivodeship14() {
         Glowne m("1426", QDate(2023, 10, 15));
+        // Not there yet: said before the register is touched.
+        m.kliknij("ASFdzikiZestaw");
+        QVERIFY(!db::PlikIstnieje(db::SciezkaRoku("ASF", "1426", 2023)));
+        QVERIFY(!g().BazaProgramu.isOpen());
+        QCOMPARE(m.p.fx.messages.texts().last(),
+                 QString("Okno zestawienia modułu ASF dzików nie jest jeszcze dostępne w tej wersji programu."));
+        // There: the register is made current, then the window opens on it.
+        m.okna->zarejestruj("FormZestawienieASF14dziki");
         m.kliknij("ASFdzikiZestaw");
         QVERIFY(db::PlikIstnieje(db::SciezkaRoku("ASF", "1426", 2023)));
-        QVERIFY(g().BazaProgramu.isOpen());
-        QCOMPARE(m.p.fx.messages.texts().last(),
-                 QString("Okno FormZestawienieASF14dziki nie jest jeszcze dostępne w tej wersji programu."));
+        QCOMPARE(m.okna->nazwy().last(), QStringLiteral("FormZestawienieASF14dziki"));
+        QCOMPARE(m.ostatnie().bazaProgramu, QStringLiteral("ASF1426PIW2023.mdb"));
     }
 };
 TAVREL_TEST(UkladTest)
@@ -603,7 +610,7 @@ private Q_SLOTS:
         glowne::WyczyscOkna();
         m.kliknij("gatunek");
         QCOMPARE(m.p.fx.messages.texts(),
-                 QStringList{"Okno FormGatunek nie jest jeszcze dostępne w tej wersji programu."});
+                 QStringList{"Okno słownika gatunków nie jest jeszcze dostępne w tej wersji programu."});
     }
 };
 TAVREL_TEST(SlownikiTest)

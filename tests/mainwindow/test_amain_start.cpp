@@ -206,6 +206,36 @@ private Q_SLOTS:
         QVERIFY(!w.findChild<QAction*>("menPrzygPlanChA")->isVisible());
     }
 
+    // The start makes the logins' unique index in a constants database that lacks it.
+    void theStartKeepsLoginsUnique() {
+        test::Przebieg p;
+        test::Instalacja(p.fx, {});
+        test::PrzyLogowaniu();
+        aMain w;
+        w.Laduj();
+        QVERIFY(p.fx.messages.entries.isEmpty());
+        try {
+            g().BazaStale.insert("OPERATORZY", {{"OP_NUMER", "002"}, {"OP_LOGIN", "JAN"}});
+            QFAIL("a second JAN was written");
+        } catch (const Blad& b) {
+            QCOMPARE(b.numer, nr::DuplikatKlucza);
+        }
+    }
+
+    // Logins that already repeat are left as they are and the administrator is told.
+    void repeatedLoginsAreReportedToTheAdministrator() {
+        test::Przebieg p;
+        test::Instalacja(p.fx, {});
+        p.stale().insert("OPERATORZY", {{"OP_NUMER", "002"}, {"OP_NAZWISKO", "Janik"}, {"OP_LOGIN", "JAN"}});
+        test::PrzyLogowaniu();
+        aMain w;
+        w.Laduj();
+        QVERIFY(g().Zalogowany);
+        QCOMPARE(p.fx.messages.titles(), QStringList{"OPERATORZY"});
+        QVERIFY(p.fx.messages.texts()[0].contains("\"jan\", \"JAN\"") || p.fx.messages.texts()[0].contains("\"JAN\", \"jan\""));
+        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM OPERATORZY").toInt(), 2);
+    }
+
     void theSessionEndsWithTheWindow() {
         test::Przebieg p;
         test::Instalacja(p.fx, {});

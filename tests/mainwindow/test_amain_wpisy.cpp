@@ -2,6 +2,7 @@
 // the period database made current by the programme's chain, and what the programme
 // window is handed; driven through the buttons and menu items.
 #include "db/maszyneria.h"
+#include "db/programy/okna_programow.h"
 #include "db/serologia.h"
 #include "mainwindow/wpisy.h"
 #include "support/testmain.h"
@@ -187,7 +188,7 @@ private Q_SLOTS:
             QCOMPARE(o.u.zrodla[1].sql,
                      QStringLiteral("SELECT * FROM PARTIAG WHERE PARTIA = ? ORDER BY MIEJSCOWOSCPOBR, NRGOSPOD"));
             QCOMPARE(o.u.zrodla[1].parametry, QVariantList{12});
-            QCOMPARE(o.u.pole("DBGridPartiaG"), QStringLiteral("GOSPODARTWA NALEŻĄCE DO ZLECENIA 12"));
+            QCOMPARE(o.u.pole("DBGridPartiaG"), QStringLiteral("GOSPODARSTWA NALEŻĄCE DO ZLECENIA 12"));
             QCOMPARE(o.u.pole("LabiNFO"),
                      uzdrowienie ? QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU") : QString());
         }
@@ -286,10 +287,11 @@ private Q_SLOTS:
         Glowne m("0201", "lab@piw.pl", QDate(2023, 10, 15));
         glowne::WyczyscOkna();
         test::Kliknij(*m.w, "ComAuj");
-        // the checks and the chain have run: the month's file is there
-        QVERIFY(m.plikiRoku(2023).contains("Auj0201PIW202310.mdb"));
+        // the checks have run, the chain has not: no month file is made for a window that
+        // is not there, and the box names the module, not the window's class
+        QVERIFY(!m.plikiRoku(2023).contains("Auj0201PIW202310.mdb"));
         QCOMPARE(m.p.fx.messages.texts().last(),
-                 QStringLiteral("Okno FormPartiaAuj nie jest jeszcze dostępne w tej wersji programu."));
+                 QStringLiteral("Okno modułu choroby Aujeszky'ego nie jest jeszcze dostępne w tej wersji programu."));
         QVERIFY(!g().InicjujOkno);
     }
 
@@ -317,19 +319,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("prawo");
         QTest::addColumn<QString>("modul");
         QTest::addColumn<QString>("plik");
-        QTest::newRow("Gruźlica") << "ComGruzlica" << "UprGruzlica" << " grużlicy" << "G0201PIW202310.mdb";
-        QTest::newRow("menu Gruźlica") << "men2Gruzlica" << "UprGruzlica" << " grużlicy" << "G0201PIW202310.mdb";
-        QTest::newRow("Szczepienia") << "ComSzczep" << "UprSzczepienia" << " szczepień" << "Szczep0201PIW202310.mdb";
-        QTest::newRow("AIV") << "ComAIV" << "" << "" << "AIV0201PIW202310.mdb";
-        QTest::newRow("Raport PLW") << "menRaportPLW" << "" << "" << "Raport0201PIW2023.mdb";
+        QTest::addColumn<int>("okno");  // the programme window the entry needs; -1: one that is there
+        using O = db::programy::OknoProgramu;
+        QTest::newRow("Gruźlica") << "ComGruzlica" << "UprGruzlica" << " grużlicy" << "G0201PIW202310.mdb" << -1;
+        QTest::newRow("menu Gruźlica") << "men2Gruzlica" << "UprGruzlica" << " grużlicy" << "G0201PIW202310.mdb" << -1;
+        QTest::newRow("Szczepienia") << "ComSzczep" << "UprSzczepienia" << " szczepień" << "Szczep0201PIW202310.mdb"
+                                     << int(O::PartiaSzczep);
+        QTest::newRow("AIV") << "ComAIV" << "" << "" << "AIV0201PIW202310.mdb" << int(O::PartiaAIV);
+        QTest::newRow("Raport PLW") << "menRaportPLW" << "" << "" << "Raport0201PIW2023.mdb" << int(O::RaportPLW);
         QTest::newRow("Salmonella") << "menRaportSalmonellaKuryNioski" << "" << ""
-                                    << "RaportSalmonellaKN0201PIW2023.mdb";
+                                    << "RaportSalmonellaKN0201PIW2023.mdb" << int(O::RaportSalmonella);
     }
     void entriesOfTheModules() {
         QFETCH(QString, obiekt);
         QFETCH(QString, prawo);
         QFETCH(QString, modul);
         QFETCH(QString, plik);
+        QFETCH(int, okno);
         const QDate data(2023, 10, 15);
         if (!prawo.isEmpty()) {
             QStringList prawa = test::WszystkiePrawa();
@@ -346,9 +352,20 @@ private Q_SLOTS:
             QCOMPARE(m.okna->nazwy(), QStringList{"FormUzytkownik"});
             QCOMPARE(m.plikiRoku(2023), QStringList{});
         }
-        {
+        if (okno >= 0) {
+            // Its window not there yet: said, and no file made for it.
             Glowne m("0201", "lab@piw.pl", data);
             test::Kliknij(*m.w, obiekt);
+            QVERIFY(m.p.fx.messages.texts().last().endsWith(" nie jest jeszcze dostępne w tej wersji programu."));
+            QVERIFY(!m.p.fx.messages.texts().last().contains("Form"));
+            QVERIFY(!m.plikiRoku(2023).contains(plik));
+        }
+        {
+            Glowne m("0201", "lab@piw.pl", data);
+            if (okno >= 0)
+                db::programy::UstawOknoProgramu(db::programy::OknoProgramu(okno), [](const db::programy::UstawieniaOkna&) {});
+            test::Kliknij(*m.w, obiekt);
+            if (okno >= 0) db::programy::UstawOknoProgramu(db::programy::OknoProgramu(okno), {});
             QVERIFY(m.plikiRoku(2023).contains(plik));
             QCOMPARE(test::Plik(g().BazaProgramu), plik);
         }

@@ -1,11 +1,13 @@
 // Pictures of the main window, the institution window and the options window after a
 // start-up, of the serology batch window with a herd seat and the sample window with its
 // entry frame and its result frame open, of the tuberculosis sample window with its entry
-// frame open and of the Aujeszky batch window. With TAVREL_ZRZUTY set to a folder the pictures are saved there as PNG files
+// frame open and of the Aujeszky batch window, and of the settlement list and the saved
+// bills of the serology and tuberculosis billing. With TAVREL_ZRZUTY set to a folder the pictures are saved there as PNG files
 // (run under a real display, e.g. xvfb-run with QT_QPA_PLATFORM=xcb, for the documentation).
 #include "core/frmLoginLab.h"
 #include "core/operatorzy.h"
 #include "core/globals.h"
+#include "db/rachunki.h"
 #include "mainwindow/FormOpcje.h"
 #include "mainwindow/FormUzytkownik.h"
 #include "mainwindow/aMain.h"
@@ -14,8 +16,14 @@
 #include "platform/dateformat.h"
 #include "programmes/test_aujeszky_wspolne.h"
 #include "programmes/test_badanie_wspolne.h"
+#include "programmes/billing/FormModLiczSGr.h"
+#include "programmes/billing/FormModLiczSGrFaktura.h"
+#include "programmes/billing/FormModLiczSerGr.h"
+#include "programmes/billing/rozliczenie_sgr.h"
+#include "programmes/billing/stawki.h"
 #include "programmes/test_gruzlica_wspolne.h"
 #include "programmes/test_partia_wspolne.h"
+#include "programmes/test_rozliczenia_wspolne.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 
@@ -115,6 +123,56 @@ private Q_SLOTS:
         p.klik("ComWynik");
         QVERIFY(p.ramkaWynikuOtwarta());
         zapisz(&p.w, "FormBadanie_wynik");
+    }
+
+    // The settlement of May 2024: two visits in Zgierz and one in Łódź, then two saved bills.
+    void billingWindows() {
+        test::Rozliczenia m;
+        auto gr = m.gr();
+        auto ser = m.ser();
+        test::Rozliczenia::partia(gr, 1, QDate(2024, 5, 6));
+        test::Rozliczenia::siedziba(gr, 1, 1, "PL0050136972", "Zgierz",
+                                    {{"Wlasciciel", "Kowalski Jan"}, {"IlAmpulekB", 3}, {"IlAmpulekA", 0}});
+        test::Rozliczenia::siedziba(gr, 2, 1, "PL0012345678", QStringLiteral("Łódź"),
+                                    {{"Wlasciciel", QStringLiteral("Żak Ewa")}, {"IlAmpulekB", 1}, {"IlAmpulekA", 2}});
+        test::Rozliczenia::zwierzeta(gr, 1, 8);
+        test::Rozliczenia::zwierzeta(gr, 2, 1, 100);
+        test::Rozliczenia::partia(ser, 5, QDate(2024, 5, 6));
+        test::Rozliczenia::siedziba(ser, 50, 5, "PL0050136972", "Zgierz", {{"Wlasciciel", "Kowalski Jan"}});
+        test::Rozliczenia::probki(ser, 50, 4, {"EBB", "Br"});
+        rozliczenia::ZapiszStawki(g().BazaStale, rozliczenia::KluczStawekSer, {"23,40", "7,02", "5,304", "34,00"});
+        rozliczenia::ZapiszStawki(g().BazaStale, rozliczenia::KluczStawekGr, {"23,40", "11,70", "9,36", "34,00"});
+        g().InicjujOkno = true;
+        auto* stawki = rozliczenia::FormModLiczSerGr::instancja();
+        stawki->show();
+        test::Rozliczenia::e(stawki, "MebOd")->setText("01.05.2024");
+        test::Rozliczenia::e(stawki, "MebDo")->setText("31.05.2024");
+        test::Rozliczenia::b(stawki, "ComDrukuj")->click();
+        auto* lista = rozliczenia::FormModLiczSGr::instancja();
+        lista->resize(1280, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(lista));
+        zapisz(lista, "FormModLiczSGr");
+        lista->hide();
+        stawki->hide();
+
+        QVERIFY(db::ComRachunek(m.okres()));
+        g().BazaRachunek = db::OtworzBaze(db::SciezkaRoku(QStringLiteral("Rachunek"), m.kodPiw, 2024));
+        const auto rachunek = [](int nr, const char* gosp, const QString& miejsc, const char* razem) {
+            g().BazaRachunek.insert("Rachunek", {{"RachNr", nr}, {"LekarzNr", "5"}, {"Mc", "05"}, {"Rok", "2024"},
+                                                 {"LabNRGOSPOD", gosp}, {"LabMIEJSCOWOSCPOBR", miejsc},
+                                                 {"LabLekarz", "Kos Jan"}, {"LabDataPobr", QDate(2024, 5, 6)},
+                                                 {"DniaData", "20.05.2024"}, {"IloscStad", 1}, {"LiczbaZ1", 8},
+                                                 {"Razem", razem}, {"Slownie", QStringLiteral("sto złotych  00/100  PLN")}});
+        };
+        rachunek(1, "PL0050136972", "Zgierz", "101,39");
+        rachunek(2, "PL0012345678", QStringLiteral("Łódź"), "34,00");
+        auto* zapisane = rozliczenia::FormModLiczSGrFaktura::instancja();
+        zapisane->powiaz();
+        zapisane->resize(1280, 800);
+        zapisane->show();
+        QVERIFY(QTest::qWaitForWindowExposed(zapisane));
+        zapisz(zapisane, "FormModLiczSGrFaktura");
+        zapisane->hide();
     }
 
     // The tuberculosis sample window with its entry frame open under the list, and the

@@ -3,6 +3,7 @@
 // without ever opening a dictionary.
 #include "db/maszyneria.h"
 #include "db/serologia.h"
+#include "programmes/common/bez_lekarza.h"
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
 #include "support/testmain.h"
@@ -78,8 +79,11 @@ private Q_SLOTS:
         QVERIFY(surowica >= 0);
         tkanka->setCurrentIndex(surowica);
         klik(*partie, "ComZapiszFr");
-        QVERIFY2(fx.messages.entries.isEmpty(), qPrintable(fx.messages.texts().join(" / ")));
+        // No vet yet on a new installation: the batch is saved, and the first such save of
+        // the day says where the vets are entered.
+        QCOMPARE(fx.messages.texts(), QStringList{wspolne::TekstBezLekarza});
         QCOMPARE(g().BazaProgramu.scalar("SELECT count(*) FROM Partia").toInt(), 1);
+        fx.messages.clear();
 
         klik(*partie, "ComDodajG");
         wpisz(*partie, "TextNrGospodarstwa", QStringLiteral("123456789-001"));

@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTest>
 #include <unistd.h>
 
@@ -451,5 +454,100 @@ private Q_SLOTS:
     }
 };
 TAVREL_TEST(DatabaseTest)
+
+// How the link to the server is opened: encrypted over the network unless the settings say
+// otherwise, a local socket as it is.
+class ServerLinkTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void connectionOptionsCarryTheSslmode_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("sslmode");
+        QTest::addColumn<QString>("sslrootcert");
+        QTest::addColumn<QString>("opcje");  // empty: refused
+        QTest::newRow("default: required") << "serwer.piw.local" << "" << "" << "connect_timeout=10;sslmode=require";
+        QTest::newRow("verify-full with the authority")
+            << "10.0.0.5" << "verify-full" << "/etc/tavrel/ca.crt"
+            << "connect_timeout=10;sslmode=verify-full;sslrootcert='/etc/tavrel/ca.crt'";
+        QTest::newRow("blank and quote in the path")
+            << "serwer" << "Verify-CA " << "/home/a b/o'k\\.crt"
+            << "connect_timeout=10;sslmode=verify-ca;sslrootcert='/home/a b/o\\'k\\\\.crt'";
+        QTest::newRow("disabled on purpose") << "localhost" << "disable" << "" << "connect_timeout=10;sslmode=disable";
+        QTest::newRow("socket folder") << "/run/postgresql" << "verify-full" << "/etc/ca.crt" << "connect_timeout=10";
+        QTest::newRow("no host: the default socket") << "" << "verify-full" << "" << "connect_timeout=10";
+        QTest::newRow("unknown mode") << "serwer" << "yes" << "" << "";
+        QTest::newRow("mode with another option") << "serwer" << "require sslrootcert=/x" << "" << "";
+        QTest::newRow("path with a separator") << "serwer" << "verify-full" << "/a;sslmode=disable" << "";
+    }
+    void connectionOptionsCarryTheSslmode() {
+        QFETCH(QString, host);
+        QFETCH(QString, sslmode);
+        QFETCH(QString, sslrootcert);
+        QFETCH(QString, opcje);
+        Serwer s;
+        s.host = host;
+        if (!sslmode.isEmpty()) s.sslmode = sslmode;
+        s.sslrootcert = sslrootcert;
+        if (opcje.isEmpty()) {
+            try {
+                opcjePolaczenia(s);
+                QFAIL("accepted");
+            } catch (const Blad& b) {
+                QVERIFY2(b.opis.contains(sslmode.contains(' ') || sslmode == "yes" ? "baza/sslmode" : "baza/sslrootcert"),
+                         qPrintable(b.opis));
+            }
+            return;
+        }
+        QCOMPARE(opcjePolaczenia(s), opcje);
+    }
+
+    // The settings and, winning over them, the variables.
+    void settingsAndVariablesChooseTheSslmode() {
+        test::bezSerwera([] {
+            QSettings ust(QStringLiteral("Tavrel"), QStringLiteral("tavrel"));
+            ust.setValue("baza/silnik", "postgresql");
+            ust.setValue("baza/host", "serwer.piw.local");
+            ust.sync();
+            const auto koniec = qScopeGuard([] {
+                QSettings u(QStringLiteral("Tavrel"), QStringLiteral("tavrel"));
+                u.remove("baza");
+                for (const char* z : {"TAVREL_DB_SSLMODE", "TAVREL_DB_SSLROOTCERT"}) qunsetenv(z);
+                ustawSerwer(std::nullopt);
+            });
+            wczytajUstawieniaSerwera();
+            QCOMPARE(serwer()->sslmode, QStringLiteral("require"));
+            QCOMPARE(serwer()->sslrootcert, QString());
+            ust.setValue("baza/sslmode", "verify-full");
+            ust.setValue("baza/sslrootcert", "/etc/tavrel/ca.crt");
+            ust.sync();
+            wczytajUstawieniaSerwera();
+            QCOMPARE(opcjePolaczenia(*serwer()), QStringLiteral("connect_timeout=10;sslmode=verify-full;sslrootcert='/etc/tavrel/ca.crt'"));
+            qputenv("TAVREL_DB_SSLMODE", "verify-ca");
+            qputenv("TAVREL_DB_SSLROOTCERT", "/tmp/ca.crt");
+            wczytajUstawieniaSerwera();
+            QCOMPARE(opcjePolaczenia(*serwer()), QStringLiteral("connect_timeout=10;sslmode=verify-ca;sslrootcert='/tmp/ca.crt'"));
+        });
+    }
+
+    // The tests' server listens on a socket only: whatever the encryption settings, the
+    // link opens as before.
+    void socketLinkIsUnaffected() {
+        if (!test::naSerwerze()) QSKIP("needs the tests' server");
+        test::Fixture fx;
+        Serwer s = *serwer();
+        QVERIFY(s.host.startsWith('/'));
+        s.sslmode = QStringLiteral("verify-full");
+        s.sslrootcert = fx.program() + QStringLiteral("/brak.crt");
+        test::bezSerwera([&] {
+            ustawSerwer(s, [](const QString& p) { return !QFileInfo(p).fileName().startsWith("Robot"); });
+            Database d = Database::create(fx.program() + QStringLiteral("/Szyfr.mdb"));
+            QCOMPARE(d.silnik(), Silnik::PostgreSQL);
+            QCOMPARE(d.scalar("SELECT 1").toInt(), 1);
+            d.close();
+            Database::remove(fx.program() + QStringLiteral("/Szyfr.mdb"));
+        });
+    }
+};
+TAVREL_TEST(ServerLinkTest)
 
 #include "test_database.moc"

@@ -80,7 +80,7 @@ private Q_SLOTS:
         QTest::newRow("6 total a letter") << "1601" << "oglit" << 6 << ow
                                           << "Nieprawidłowa liczba pogłowia świń w stadzie ogółem. Popraw!" << "TextOgolem";
         QTest::newRow("7 buildings beyond the column") << "1601" << "bud40000" << 7 << ow
-                                                       << "Nieprawidłowa liczba budynków w którym są świnie. Popraw!" << "TextBudynkow";
+                                                       << "Nieprawidłowa liczba budynków, w których są świnie. Popraw!" << "TextBudynkow";
         QTest::newRow("8 building number") << "1601" << "bnr,st" << 8 << ow << "Wprowadź pobrano z budynku nr!" << "TextBudynekNr";
         QTest::newRow("9 status") << "1601" << "st,rodz" << 9 << ow << "Wybierz status stada!" << "ComboStatus";
         QTest::newRow("10 kind") << "1601" << "rodz" << 10 << ow << "Wybierz rodzaj stada!" << "ComboRodzaj";

@@ -4,6 +4,7 @@
 // animals and readings, and the search by ear tag.
 #include "db/stado.h"
 #include "platform/dateformat.h"
+#include "programmes/common/bez_lekarza.h"
 #include "support/testmain.h"
 #include "test_gruzlica_wspolne.h"
 
@@ -80,6 +81,9 @@ private Q_SLOTS:
         SrodowiskoGr s;
         s.partiaGr(41);
         s.otworzGr();
+        // The reminder of a batch without a vet has been given today already.
+        wspolne::PrzypomnijOLekarzach(g().BazaStale, QString());
+        s.fx.messages.clear();
         nowaPartia(s);
         QCOMPARE(s.p("TextNrPartii")->text(), QStringLiteral("42"));
         QCOMPARE(s.p("TextPowiat")->text(), QStringLiteral("1401"));

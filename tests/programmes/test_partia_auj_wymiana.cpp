@@ -115,7 +115,7 @@ private Q_SLOTS:
         QTest::newRow("other, yes") << QVariant("10") << false << tak << QStringList{inna, PytanieMail} << "4" << true;
         QTest::newRow("other, no")
             << QVariant("10") << false << nie
-            << QStringList{inna, "Przerwanie wysyłania z powodu niezgodności zadeklarowanej i rzeczywistej iliści próbek!\nPopraw!"}
+            << QStringList{inna, "Przerwanie wysyłania z powodu niezgodności zadeklarowanej i rzeczywistej ilości próbek!\nPopraw!"}
             << "10" << false;
         QTest::newRow("leading zero asks nothing") << QVariant("004") << false << nie << QStringList{PytanieMail} << "004" << true;
         QTest::newRow("not a number") << QVariant("dwa") << false << tak

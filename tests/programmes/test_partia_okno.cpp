@@ -37,7 +37,7 @@ private Q_SLOTS:
         QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"7", "6", "5"}));
         QCOMPARE(s.kolumna("DBGridPartiaG", 2), QStringList{"333333333-001"});
         QCOMPARE(s.l("LabPartia")->text(), QStringLiteral("7"));
-        QCOMPARE(s.podpisSiedzib(), QStringLiteral("GOSPODARTWA NALEŻĄCE DO ZLECENIA 7"));
+        QCOMPARE(s.podpisSiedzib(), QStringLiteral("GOSPODARSTWA NALEŻĄCE DO ZLECENIA 7"));
         QCOMPARE(s.l("LabiNFO")->text(), QString());
         QCOMPARE(s.l("LabelKodPiw")->text(), QStringLiteral("1401"));
         QCOMPARE(s.l("LabData")->text(), QStringLiteral("15.03.2024"));

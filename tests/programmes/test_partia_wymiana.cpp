@@ -159,7 +159,7 @@ private Q_SLOTS:
         QTest::newRow("other, yes") << QVariant("7") << tak << QStringList{pytanieInna, mailPytanie} << "2" << true;
         QTest::newRow("other, no") << QVariant("7") << nie
                                    << QStringList{pytanieInna,
-                                                  "Przerwanie wysyłania z powodu niezgodności zadeklarowanej i rzeczywistej iliści "
+                                                  "Przerwanie wysyłania z powodu niezgodności zadeklarowanej i rzeczywistej ilości "
                                                   "próbek!\nPopraw!"}
                                    << "7" << false;
         QTest::newRow("fraction rounding to the count") << QVariant("2,4") << tak << QStringList{mailPytanie} << "2,4" << true;
@@ -187,7 +187,7 @@ private Q_SLOTS:
         w.s.otworz();
         w.s.klik("ComMail");
         QCOMPARE(w.s.fx.messages.titles(), QStringList{"OSTRZEŻENIE"});
-        QVERIFY(w.s.fx.messages.texts()[0].startsWith("Przerywam wysyłanie z powodu nieprawidłowego wpisu iliści próbek"));
+        QVERIFY(w.s.fx.messages.texts()[0].startsWith("Przerywam wysyłanie z powodu nieprawidłowego wpisu ilości próbek"));
         QVERIFY(w.s.w("FramePartia")->isVisible());
         QVERIFY(w.s.maFokus("TextIloscProbek"));
         QVERIFY(w.pliki.dialogs.isEmpty());

@@ -4,6 +4,7 @@
 // the save that two workstations make at once.
 #include "core/FormKalendarz1.h"
 #include "dictionaries/FormLekarz.h"
+#include "programmes/common/bez_lekarza.h"
 #include "programmes/serology/partia_reguly.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
@@ -28,6 +29,13 @@ void lekarze() {
     l("Vet-Med", "Łódź", "Polna 2", "Jan", "Kos", "1401");
     l("Vet-Med", "Łódź", "Polna 2", "Anna", "Bąk", "1401");
     l("Animal", "Zgierz", "Długa 5", "Ewa", "Sowa", "1402");
+}
+
+// The reminder of a batch without a vet has been given today already: these tests look at
+// the save's other messages.
+void juzPrzypomniano(Srodowisko& s) {
+    wspolne::PrzypomnijOLekarzach(g().BazaStale, QString());
+    s.fx.messages.clear();
 }
 
 // A new batch whose save passes every test.
@@ -213,6 +221,7 @@ private Q_SLOTS:
     void inOtherVoivodeshipsPracticeVetAndHowTakenAreNotRequired() {
         Srodowisko s;
         s.otworz();
+        juzPrzypomniano(s);
         s.klik("ComDodajPr");
         s.combo("ComboTkanka")->setCurrentText(QStringLiteral("surowica"));
         s.klik("ComZapiszFr");
@@ -237,6 +246,7 @@ private Q_SLOTS:
         QFETCH(int, zapisany);
         Srodowisko s;
         s.otworz();
+        juzPrzypomniano(s);
         s.klik("ComDodajPr");
         s.e("TextNrPartii")->setText(nr);
         s.combo("ComboTkanka")->setCurrentText(QStringLiteral("surowica"));
@@ -482,6 +492,7 @@ private Q_SLOTS:
     void aSamplingDatePickedInAnotherMonthIsRefused() {
         Srodowisko s;
         s.otworz();
+        juzPrzypomniano(s);
         s.klik("ComDodajPr");
         auto wybierz = [](QDate d) {
             QTimer::singleShot(0, [d] {
@@ -515,6 +526,7 @@ private Q_SLOTS:
     void aDateThatIsNoDateIsRefusedNamingItsFieldAndWritesNothing() {
         Srodowisko s;
         s.otworz();
+        juzPrzypomniano(s);
         s.klik("ComDodajPr");
         s.okno->ustawTrybWczytania(QStringLiteral("WczytAuto"));
         s.combo("ComboTkanka")->setCurrentText(QStringLiteral("surowica"));
@@ -591,6 +603,7 @@ private Q_SLOTS:
         const sql::Database inna = sql::Database::open(sciezka);
         sql::Database::setBusyTimeoutMs(3000);
         s.otworz();
+        juzPrzypomniano(s);
         s.klik("ComDodajPr");
         s.combo("ComboTkanka")->setCurrentText(QStringLiteral("surowica"));
         inna.exec(QStringLiteral("BEGIN IMMEDIATE"));

@@ -588,7 +588,7 @@ private Q_SLOTS:
         // services 98,28, travel 14 x 0,8358 = 11,70, drugs 3 x 2,10 = 6,30
         QVERIFY(tekst.contains(QStringLiteral("sto szesnaście  28/100  PLN")));
         pdf(m, m.raporty.last(), "rachunek", true);
-        obraz(l, "FormModLiczSGr");
+        obraz(l, "FormModLiczSGr_rachunek");
     }
 
 private:

@@ -1,0 +1,278 @@
+#include "db/naglowki.h"
+
+#include <QHash>
+
+namespace tavrel::db {
+
+namespace {
+
+struct Naglowek {
+    const char* pole;
+    const char* naglowek;
+};
+
+// Field, heading. Grouped by the tables they come from; a field shared by several tables
+// is declared once, where it first appears.
+constexpr Naglowek Naglowki[] = {
+    // Batches and herd seats of the programme months.
+    {"Partia", "Partia"},
+    {"PartiaG", "Nr kolejny siedziby"},
+    {"PartiaGr", "Partia gruźlicy"},
+    {"PartiaS", "Partia serologii"},
+    {"IlProbek", "Ilość próbek"},
+    {"Oznaczenie", "Oznaczenie"},
+    {"Wyniki", "Wyniki"},
+    {"DataWyniki", "Data wpisu wyników"},
+    {"BadanieNr", "Próbkobranie"},
+    {"BadanieNrX", "Próbkobranie (nr)"},
+    {"POWIAT", "Powiat"},
+    {"LECZNICA", "Lecznica"},
+    {"LEKARZ", "Lekarz"},
+    {"KODKRAJ", "Kraj"},
+    {"Platne", "Badanie płatne"},
+    {"NaUzdrowieniu", "Na uzdrowieniu"},
+    {"DataPobr", "Data pobrania"},
+    {"DataDoLab", "Data do laboratorium"},
+    {"DataRozpBad", "Data rozp. badania"},
+    {"DataZakBad", "Data zak. badania"},
+    {"DataBadania", "Data badania"},
+    {"DataOdczytu", "Data odczytu"},
+    {"SeriaTestB", "Seria testu Bovi"},
+    {"SeriaTestA", "Seria testu Avi"},
+    {"DataWaznTB", "Data ważności tuberkuliny bydlęcej"},
+    {"DataWaznTA", "Data ważności tuberkuliny ptasiej"},
+    {"NazTkanka", "Rodzaj materiału"},
+    {"Plik1", "Plik1 (wynik PDF)"},
+    {"Plik2", "Plik2 (wynik PDF)"},
+    {"NRGOSPOD", "Nr siedziby stada"},
+    {"Wlasciciel", "Właściciel"},
+    {"MIEJSCOWOSCPOBR", "Miejscowość"},
+    {"NrPosesja", "Ulica/Nr posesji"},
+    {"BudynekNr", "Pobrano z budynku nr"},
+    {"Budynkow", "Liczba budynków"},
+    {"Ogolem", "Stan pogłowia"},
+    {"Rodzaj", "Rodzaj"},
+    {"Wolne", "Wolne"},
+    {"Szczepienie", "Szczepienie"},
+    {"Gmina", "Gmina"},
+    {"IlAmpulekB", "Ilość ampułek Bovi"},
+    {"IlAmpulekA", "Ilość ampułek Avi"},
+    {"IlAmpulekBU", "Ilość ampułek Bovi (utylizacja)"},
+    {"IlAmpulekAU", "Ilość ampułek Avi (utylizacja)"},
+    {"Uwagi", "Uwagi"},
+
+    // Samples and animals.
+    {"NrStado", "Numer w stadzie"},
+    {"NrProbki", "Numer próbki"},
+    {"KodKreskowy", "Kod kreskowy"},
+    {"NrKolczyka", "Numer kolczyka"},
+    {"NrIndywidualny", "Numer indywidualny"},
+    {"Gatunek", "Gatunek"},
+    {"Rasa", "Rasa"},
+    {"Plec", "Płeć"},
+    {"Masc", "Maść"},
+    {"DataUr", "Data ur."},
+    {"Wiek", "Wiek"},
+    {"WiekTyp", "Typ wieku"},
+    {"Ciaza", "Ciąża"},
+    {"Elisa", "Elisa"},
+    {"Wynik", "Wynik"},
+    {"ObjawyChorobowe", "Objawy chorobowe"},
+    {"BadajEBB", "Bad. EBB"},
+    {"BadajBr", "Bad. Br"},
+    {"BadajBrOK", "Bad. BrOK"},
+    {"BadajNZK", "Bad. NZK"},
+    {"BadajZSt", "Bad. ZSt"},
+    {"BadajNos", "Bad. Nos"},
+    {"BadajQ", "Bad. Q"},
+    {"BadajIBRIPV", "Bad. IBR/IPV"},
+    {"BadajPar", "Bad. Par"},
+    {"BadajGr", "Bad. Gr"},
+    {"BadajBTV", "Bad. BTV"},
+    {"BadajFMD", "Bad. FMD"},
+    {"BadajAuj", "Bad. Auj"},
+    {"BadajCSF", "Bad. CSF"},
+
+    // The settlement of the serology and tuberculosis billing (WyliczeniowySGr).
+    {"OgolemGr", "Sztuk (gruźlica)"},
+    {"OgolemS", "Sztuk (serologia)"},
+    {"IloscEBB", "Ilość EBB"},
+    {"IloscBr", "Ilość Br"},
+    {"IloscBrOK", "Ilość BrOK"},
+    {"IloscIBRIPV", "Ilość IBR/IPV"},
+    {"IloscQ", "Ilość Q"},
+    {"Kolczyki", "Kolczyki"},
+    {"Za1sztGr", "Gr: za 1. sztukę"},
+    {"M1sztGr", "Gr: stawka 1. sztuki"},
+    {"Za2sztGr", "Gr: za sztuki 2-5"},
+    {"M2sztGr", "Gr: stawka sztuk 2-5"},
+    {"Za6sztGr", "Gr: za sztuki od 6."},
+    {"M6sztGr", "Gr: stawka sztuk od 6."},
+    {"Za1sztS", "Ser.: za 1. sztukę"},
+    {"M1sztS", "Ser.: stawka 1. sztuki"},
+    {"Za2sztS", "Ser.: za sztuki 2-5"},
+    {"M2sztS", "Ser.: stawka sztuk 2-5"},
+    {"Za6sztS", "Ser.: za sztuki od 6."},
+    {"M6sztS", "Ser.: stawka sztuk od 6."},
+    {"RazemGr", "Razem gruźlica"},
+    {"RazemS", "Razem serologia"},
+    {"Razem", "Razem"},
+
+    // Saved bills (Rachunek and the bill tables of the other programmes).
+    {"LabNRGOSPOD", "Nr siedziby stada"},
+    {"LabMIEJSCOWOSCPOBR", "Miejscowość"},
+    {"LabLekarz", "Lekarz"},
+    {"LabWlasciciel", "Właściciel"},
+    {"LabDataPobr", "Data pobrania"},
+    {"LabDataBadania", "Data badania"},
+    {"LabDataOdczytu", "Data odczytu"},
+    {"LabDataSzczep", "Data szczepienia"},
+    {"RachNr", "Nr rachunku"},
+    {"LekarzNr", "Nr lekarza"},
+    {"Mc", "Miesiąc"},
+    {"Rok", "Rok"},
+    {"DniaM", "Miejscowość wystawienia"},
+    {"DniaData", "Data wystawienia"},
+    {"Dla", "Dla"},
+    {"W", "W"},
+    {"IloscStad", "Ilość stad"},
+    {"Sztuk", "Sztuk"},
+    {"1sztL1", "L1: 1. sztuka"},
+    {"Kwota1L1", "L1: kwota za 1. sztukę"},
+    {"2sztL1", "L1: sztuki 2-5"},
+    {"Kwota2L1", "L1: kwota za sztuki 2-5"},
+    {"6sztL1", "L1: sztuki od 6."},
+    {"Kwota6L1", "L1: kwota za sztuki od 6."},
+    {"1sztL2L3", "L2L3: 1. sztuka"},
+    {"Kwota1L2L3", "L2L3: kwota za 1. sztukę"},
+    {"2sztL2L3", "L2L3: sztuki 2-5"},
+    {"Kwota2L2L3", "L2L3: kwota za sztuki 2-5"},
+    {"6sztL2L3", "L2L3: sztuki od 6."},
+    {"Kwota6L2L3", "L2L3: kwota za sztuki od 6."},
+    {"RazemUslugiL1", "Razem usługi L1"},
+    {"RazemUslugiL2L3", "Razem usługi L2L3"},
+    {"RazemUslugi", "Razem usługi"},
+    {"NazZuzLek1", "Materiał 1"},
+    {"NazZuzLek2", "Materiał 2"},
+    {"NazZuzLek3", "Materiał 3"},
+    {"IlZuzLek1", "Ilość materiału 1"},
+    {"IlZuzLek2", "Ilość materiału 2"},
+    {"IlZuzLek3", "Ilość materiału 3"},
+    {"CenaZuzLek1", "Cena materiału 1"},
+    {"CenaZuzLek2", "Cena materiału 2"},
+    {"CenaZuzLek3", "Cena materiału 3"},
+    {"WartZuzLek1", "Wartość materiału 1"},
+    {"WartZuzLek2", "Wartość materiału 2"},
+    {"WartZuzLek3", "Wartość materiału 3"},
+    {"WartPomoc", "Personel techniczny"},
+    {"RazemZuzyte", "Razem materiały zużyte"},
+    {"DojazdKm", "Dojazd km"},
+    {"DojazdStawka", "Stawka za km"},
+    {"RazemDojazd", "Razem dojazd"},
+    {"Slownie", "Słownie"},
+    {"StadoPusteTN", "Stado puste"},
+    {"WykonaneDniaL1", "Dnia L1"},
+    {"WykonaneDniaL2L3", "Dnia L2L3"},
+    {"GodzOdL1", "Godz. od L1"},
+    {"GodzDoL1", "Godz. do L1"},
+    {"GodzOdL2L3", "Godz. od L2L3"},
+    {"GodzDoL2L3", "Godz. do L2L3"},
+
+    // Dictionaries of the constants database.
+    {"IDGatunek", "Nr gatunku"},
+    {"NazGatunek", "Gatunek"},
+    {"IDTkanka", "Numer"},
+    {"IDChoroba", "Nr"},
+    {"NazPlec", "Płeć"},
+    {"KodMasc", "Kod"},
+    {"NazMasc", "Opis"},
+    {"KodRasa", "Kod"},
+    {"NazRasa", "Opis rasy"},
+    {"IDLabor", "Numer"},
+    {"IDPODP", "Nr"},
+    {"PODPOWIEDZ", "Podpowiedź"},
+    {"Nazwa", "Nazwa"},
+    {"Nazwa2", "Nazwa (cd.)"},
+    {"Imie", "Imię"},
+    {"Nazwisko", "Nazwisko"},
+    {"KodPocztowy", "Kod pocztowy"},
+    {"Miasto", "Miasto"},
+    {"Ulica", "Ulica"},
+    {"Adres", "Adres"},
+    {"Telefon", "Telefon"},
+    {"Email", "E-mail"},
+    {"Wojewodztwo", "Województwo"},
+    {"IdRzezni", "WNI"},
+    {"KodPIW", "Kod PIW"},
+
+    // Sampling plans (the columns of the plan sheets).
+    {"NR_STADA", "Nr stada"},
+    {"LICZBA", "Liczba"},
+    {"LICZBAz", "Liczba zwierząt"},
+    {"IMIELUBNAZWASKROCONA", "Imię lub nazwa skrócona"},
+    {"NAZWISKOLUBNAZWA", "Nazwisko lub nazwa"},
+    {"MIEJSCOWOSC", "Miejscowość"},
+    {"POSESJA", "Posesja"},
+    {"LOKAL", "Lokal"},
+    {"KOD_POCZTOWY", "Kod pocztowy"},
+    {"POCZTA", "Poczta"},
+    {"STATUS_EPIZOOTYCZNY", "Status epizootyczny"},
+    {"WIEK_6T_12M", "Wiek 6 tyg. - 12 mies."},
+    {"WIEK_12_24M", "Wiek 12-24 mies."},
+    {"WIEK_POW_24M", "Wiek pow. 24 mies."},
+    {"IDLekarz", "Nr lekarza"},
+    {"DataBad", "Termin badania"},
+    {"DataDodania", "Data dodania"},
+};
+
+struct Slownik {
+    QHash<QString, QString> naglowki;  // by the field's name in small letters
+    QStringList pola;
+};
+
+const Slownik& slownik() {
+    static const Slownik s = [] {
+        Slownik r;
+        for (const Naglowek& n : Naglowki) {
+            const QString pole = QString::fromUtf8(n.pole);
+            // One declaration per field: a second one would be a slip.
+            Q_ASSERT(!r.naglowki.contains(pole.toLower()));
+            r.naglowki.insert(pole.toLower(), QString::fromUtf8(n.naglowek));
+            r.pola << pole;
+        }
+        return r;
+    }();
+    return s;
+}
+
+QString bezDwukropka(const QString& tekst) {
+    QString t = tekst.trimmed();
+    if (t.endsWith(QLatin1Char(':'))) t.chop(1);
+    return t.trimmed();
+}
+
+bool wielkimi(const QString& t) { return t == t.toUpper() && t != t.toLower(); }
+
+}  // namespace
+
+QString NaglowekPola(const QString& pole) { return slownik().naglowki.value(pole.trimmed().toLower()); }
+
+bool JestNazwaPola(const QString& tekst) {
+    const QString t = bezDwukropka(tekst);
+    const QString n = NaglowekPola(t);
+    return !n.isEmpty() && n.compare(t, Qt::CaseInsensitive) != 0;
+}
+
+QString NaglowekKolumny(const QString& podpis, const QString& pole) {
+    if (podpis.trimmed().isEmpty()) {
+        const QString n = NaglowekPola(pole);
+        return n.isEmpty() ? pole : n;
+    }
+    if (!JestNazwaPola(podpis)) return podpis;
+    const QString n = NaglowekPola(bezDwukropka(podpis));
+    return wielkimi(podpis) ? n.toUpper() : n;
+}
+
+QStringList PolaZNaglowkiem() { return slownik().pola; }
+
+}  // namespace tavrel::db
