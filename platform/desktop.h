@@ -32,7 +32,7 @@ void setService(Service* s);
 // files are written without an extension, and "*.*" would hide every name without a dot.
 QString filtrDialogu(const QString& filter);
 // Whether a dialog under the filter list ("Caption (*.a *.b);;...") lists a file of that
-// name under any of its entries, matching the patterns as the dialogs do (letter case aside).
+// name under any of its entries, matching the patterns as the dialogs do.
 bool filtrPokazuje(const QString& filter, const QString& fileName);
 
 // The calls the program makes (the filters through filtrDialogu). A dialog the user

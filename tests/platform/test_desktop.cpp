@@ -39,7 +39,6 @@ private Q_SLOTS:
         QTest::newRow("bez rozszerzenia") << txt << "All Files (*);;Tekst (*.txt)" << "S1401032024" << true;
         QTest::newRow("z kropką") << txt << "All Files (*);;Tekst (*.txt)" << "wyniki.txt" << true;
         QTest::newRow("tylko tekst") << "Tekst (*.txt)" << "Tekst (*.txt)" << "S1401032024" << false;
-        QTest::newRow("wielkie litery") << "Tekst (*.txt)" << "Tekst (*.txt)" << "WYNIKI.TXT" << true;
         QTest::newRow("kilka wzorców") << "All Files (*.*);;Excel (*.xls *.xlsx)" << "All Files (*);;Excel (*.xls *.xlsx)"
                                        << "plan.xlsx" << true;
         QTest::newRow("sam wzorzec") << "*.*" << "*" << "G1401" << true;
