@@ -46,21 +46,23 @@ QStringList linieIni() {
 
 // The marker files of the sibling programs, always looked for on R:\.
 QString ostrzezenieSiostry(const QString& program) {
+    // The places by their paths on this machine, the only ones that mean something here.
     return QStringLiteral("Próbujesz uruchomić program Tavrel.\n"
-                          "Mapowanie dysku R:\\ wskazuje na program %1.\n"
-                          "Usuń mapowanie wywołując plik C:\\Tavrel\\UnSubstR.bat,\n"
-                          "wywołaj mapowanie dysku R:\\ plikiem C:\\Tavrel\\SubstR.bat\n"
+                          "Mapowanie dysku %2 wskazuje na program %1.\n"
+                          "Usuń mapowanie wywołując plik %3,\n"
+                          "wywołaj mapowanie dysku %2 plikiem %4\n"
                           "i uruchom program ponownie!")
-        .arg(program);
+        .arg(program, places::local(places::DataDriveWin), places::local(QStringLiteral("C:\\Tavrel\\UnSubstR.bat")),
+             places::local(QStringLiteral("C:\\Tavrel\\SubstR.bat")));
 }
 
 [[noreturn]] void brakPolaczenia(const QString& path) {
-    PokazKomunikat(QStringLiteral("Brak połączenia z dyskiem (") + path +
+    PokazKomunikat(QStringLiteral("Brak połączenia z dyskiem (") + places::local(path) +
                        QStringLiteral(") na którym znajdują się bazy danych!\n"
                                       "Przed ponownym uruchomieniem programu zamapuj katalog z bazami "
                                       "danych jako dysk ") +
-                       path.left(2) +
-                       QStringLiteral("\n(lokalnie jest to C:\\Tavrel\\, sieciowo katalog \\Tavrel na serwerze)!"),
+                       path.left(2) + QStringLiteral("\n(lokalnie jest to ") + places::programDir() +
+                       QStringLiteral(", sieciowo katalog Tavrel na serwerze)!"),
                    QStringLiteral("POŁĄCZENIE"), msg::Icon::Warning);
     ZakonczProgram();
 }
@@ -117,7 +119,7 @@ void pustaBazaStalych(const QString& winPath) {
     PokazKomunikat(QStringLiteral("Plik bazy danych %1 jest pusty (0 bajtów), czyli uszkodzony.\n"
                                   "Odtwórz go z kopii zapasowej i uruchom program ponownie.\n"
                                   "Program kończy pracę.")
-                       .arg(winPath),
+                       .arg(places::local(winPath)),
                    TytulBladParametrow, msg::Icon::Critical);
     ZakonczProgram();
 }
@@ -192,15 +194,15 @@ void MoveFileRok() {
                 } catch (const Blad& b) {
                     if (b.numer != PlikIstnieje) throw;
                     // The year folder has that name already: the file goes aside to TMP.
-                    PokazKomunikat(QStringLiteral("Plik ") + dane + nazwa + QStringLiteral("już istnieje w ") +
-                                   QStringLiteral(" R:\\Dane\\") + QString::number(rok) + QStringLiteral("\\") +
-                                   QStringLiteral("\n") + QString::number(b.numer) + QStringLiteral(" ") + b.opis);
+                    PokazKomunikat(QStringLiteral("Plik ") + places::local(dane + nazwa) + QStringLiteral(" już istnieje w ") +
+                                   places::local(folderRoku) + QStringLiteral("\n") + QString::number(b.numer) +
+                                   QStringLiteral(" ") + b.opis);
                     const QString tmp = dane + places::Tmp + QStringLiteral("\\");
                     try {
                         TworzKatalog(tmp);
                         przenies(dane + nazwa, tmp + nazwa);
                     } catch (const Blad& w) {
-                        throw BladKolizji(Blad(w.numer, w.opis + QStringLiteral(": ") + tmp + nazwa));
+                        throw BladKolizji(Blad(w.numer, w.opis + QStringLiteral(": ") + places::local(tmp + nazwa)));
                     }
                 }
             }
@@ -236,7 +238,7 @@ void WczytajParametry() {
         // without a word; the settings that can be read are acted on.
         if (!ini.nieczytelne.isEmpty())
             PokazKomunikat(QStringLiteral("Nie można odczytać wierszy pliku %1 (oczekiwano: klucz=wartość):\n%2")
-                               .arg(PlikIni, ini.nieczytelne.join(u'\n')),
+                               .arg(places::local(PlikIni), ini.nieczytelne.join(u'\n')),
                            TytulBladParametrow, msg::Icon::Warning);
         for (const auto& [klucz, wartosc] : ini.ustawienia) {
             if (klucz == QLatin1String("STALE")) {

@@ -36,7 +36,7 @@ QList<ZakladZPliku> CzytajZaklady(const QString& sciezka) {
         const QString wada = wadaLinii(linia, pola);
         if (!wada.isEmpty())
             throw NieWykazZakladow(QStringLiteral("Plik %1 nie jest wykazem zakładów: wiersz %2 %3.")
-                                       .arg(places::windows(places::local(sciezka)))
+                                       .arg(places::local(sciezka))
                                        .arg(i + 1)
                                        .arg(wada));
         auto pole = [&](int n) { return NieNull(pola.value(n)); };

@@ -69,7 +69,7 @@ std::optional<QString> Archiwizuj(const QDate& robocza, const QTime& teraz) {
         for (const QString& n : QDir(rok).entryList(QDir::Files | QDir::Hidden, QDir::Name))
             if (!plikDziennika(n)) pliki << n;
     } else if (!serwer) {
-        throw Blad(76, QStringLiteral("Nie znaleziono ścieżki: ") + places::rokWin(robocza.year()));
+        throw Blad(76, QStringLiteral("Nie znaleziono ścieżki: ") + rok);
     }
     const QStringList schematy = serwer ? db::SchematyRoku(robocza.year()) : QStringList();
     if (pliki.isEmpty() && schematy.size() <= 1) return std::nullopt;
@@ -108,12 +108,12 @@ void ComArchiwizacja() {
     }
     if (!folder) {
         PokazInfo(QStringLiteral("Brak baz danych do archiwizacji w katalogu: ") +
-                      places::rokWin(db::OkresRoboczy().data.year()),
+                      places::local(places::rokWin(db::OkresRoboczy().data.year())),
                   Informacja);
         return;
     }
     PokazInfo(QStringLiteral("Archiwizacja baz danych zakończona powodzeniem!\nBazy zostały skopiowane do katalogu: \n") +
-                  *folder,
+                  places::local(*folder),
               Informacja);
 }
 

@@ -87,6 +87,9 @@ void FormPlanPIW::UstawOknoPrzydzialu(std::function<QDialog*()> okno) { oknoPrzy
 
 FormPlanPIW::FormPlanPIW(QWidget* parent) : QDialog(parent), ui(new ::Ui::FormPlanPIW) {
     ui->setupUi(this);
+    // No button is the dialog's default: Enter in the list or the search box must never
+    // press "Usuń", the first button of the window.
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     setObjectName(QStringLiteral("FormPlanPIW"));
     QList<slowniki::KolumnaListy> kolumny;
     for (const KolumnaSiatki& k : KolumnySiatki()) kolumny.append({k.naglowek, k.pole});

@@ -28,7 +28,7 @@ QString folderDnia() {
                         QLatin1Char('\\');
     const QString lokalny = places::local(win);
     if (!QFileInfo(lokalny).isDir() && !QDir().mkdir(lokalny))
-        throw Blad(76, QStringLiteral("Nie znaleziono ścieżki: ") + win);
+        throw Blad(76, QStringLiteral("Nie znaleziono ścieżki: ") + lokalny);
     return win;
 }
 
@@ -132,7 +132,7 @@ void OknoPrzygPlanuChA::ComOk_Click() {
             db::Klepsydra k;
             cp1250::writeLines(*plik, linie);
         }
-        const QString sciezka = places::windows(*plik);
+        const QString sciezka = places::local(*plik);
         PokazInfo(plan == PlanChA::Monitoring
                       ? QStringLiteral("Raport siedzib stad został zapisany do pliku: \n") + sciezka +
                             QStringLiteral("\nPo zatwierdzeniu powinien zostać wczytany do planu badań monitoringowych!")

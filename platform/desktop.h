@@ -28,7 +28,15 @@ Service& service();
 // Installs a service (nullptr restores the real desktop). Not owned.
 void setService(Service* s);
 
-// The calls the program makes. A dialog the user cancels gives the empty text.
+// The filter list as the dialogs take it: each "*.*" pattern becomes "*". The exchange
+// files are written without an extension, and "*.*" would hide every name without a dot.
+QString filtrDialogu(const QString& filter);
+// Whether a dialog under the filter list ("Caption (*.a *.b);;...") lists a file of that
+// name under any of its entries, matching the patterns as the dialogs do.
+bool filtrPokazuje(const QString& filter, const QString& fileName);
+
+// The calls the program makes (the filters through filtrDialogu). A dialog the user
+// cancels gives the empty text.
 bool openUrl(const QUrl& url);
 QString getOpenFileName(QWidget* parent = nullptr, const QString& caption = QString(),
                         const QString& dir = QString(), const QString& filter = QString(),

@@ -1,4 +1,5 @@
 #include "platform/messages.h"
+#include "platform/nadzor_komunikatow.h"
 
 #include "platform/errors.h"
 
@@ -95,8 +96,18 @@ Answer ask(const Box& b) { return service().box(b); }
 Recorder::Recorder() : previous(current) { setService(this); }
 Recorder::~Recorder() { setService(previous); }
 
+namespace {
+std::function<void(const Recorder::Entry&)>& nadzor() {
+    static std::function<void(const Recorder::Entry&)> n;
+    return n;
+}
+}  // namespace
+
+void UstawNadzor(std::function<void(const Recorder::Entry&)> n) { nadzor() = std::move(n); }
+
 Answer Recorder::box(const Box& b) {
     entries.append(Entry{Entry::BoxKind, b, {}});
+    if (nadzor()) nadzor()(entries.last());
     if (onBox) {
         if (auto a = onBox(b)) return *a;
     }
@@ -106,6 +117,7 @@ Answer Recorder::box(const Box& b) {
 
 void Recorder::alarm(const Alarm& a) {
     entries.append(Entry{Entry::AlarmKind, {}, a});
+    if (nadzor()) nadzor()(entries.last());
     ++beeps;
 }
 

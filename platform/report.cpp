@@ -578,20 +578,25 @@ void Reports::toPdf(const Report& report, const sql::Database& db, const QString
     {
         QPdfWriter w(local);
         w.setResolution(1200);
-        w.setTitle(report.title);
+        w.setTitle(tytulOkna(report.title));
         w.setCreator(QStringLiteral("Tavrel"));
         printout->paint(&w);
     }
     if (QFileInfo(local).size() == 0) throw failed();
 }
 
+QString tytulOkna(const QString& title) {
+    static const QRegularExpression podzial(QStringLiteral("\\s*(\r\n|\r|\n)\\s*"));
+    return QString(title).replace(podzial, QStringLiteral(" ")).trimmed();
+}
+
 void Reports::preview(const Report& report, const sql::Database& db, QWidget* parent) const {
     const auto printout = render(report, db);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(printout->pageLayout());
-    printer.setDocName(report.title);
+    printer.setDocName(tytulOkna(report.title));
     QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(report.title);
+    dialog.setWindowTitle(tytulOkna(report.title));
     // A readable size: most of the screen, the page as wide as the preview.
     if (QScreen* ekran = parent ? parent->screen() : QGuiApplication::primaryScreen())
         dialog.resize(ekran->availableGeometry().size() * 0.85);
@@ -615,7 +620,7 @@ bool Reports::print(const Report& report, const sql::Database& db, QWidget* pare
     const auto printout = render(report, db);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(printout->pageLayout());
-    printer.setDocName(report.title);
+    printer.setDocName(tytulOkna(report.title));
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, printout->pageCount());
     if (dialog.exec() != QDialog::Accepted) return false;

@@ -69,6 +69,10 @@ struct Report {
     QStringList sortFields = {};
 };
 
+// The title as a window or a document name shows it: on one line, each line break of the
+// title (which the printout keeps) a blank.
+QString tytulOkna(const QString& title);
+
 // A rendered printout: the document, laid out on its pages, and the page footers.
 class Printout {
 public:

@@ -8,11 +8,19 @@
 namespace tavrel::wymiana {
 
 namespace {
-QString numerIOpis(const Blad& b) { return QString::number(b.numer) + b.opis; }
+const QString NicNieZapisano = QStringLiteral("\nŻadne dane z wczytywanego pliku nie zostały zapisane!");
+// The number and the description apart, so that neither runs into the other.
+QString numerIOpis(const Blad& b) { return QString::number(b.numer) + u' ' + b.opis; }
+// The warnings a refusal gathered before it, shown ahead of its box.
+void ostrzezeniaPrzed(const Blad& b) {
+    if (const auto* o = dynamic_cast<const OdmowaPoOstrzezeniach*>(&b))
+        for (const msg::Box& box : o->ostrzezenia) msg::ask(box);
+}
 }  // namespace
 
-void PokazBladEksportu(const Blad& b) {
+void PokazBladEksportu(const Blad& b, bool wycofano) {
     if (Cichy(b)) return;
+    ostrzezeniaPrzed(b);
     if (b.numer == mail::nr::ZalacznikOdrzucony || b.numer == mail::nr::ZalacznikOdrzucony2) return KomunikatPoczta();
     QString tekst;
     if (b.numer == nr::DostepDoPliku || b.numer == nr::BrakBiezacegoRekordu)
@@ -23,13 +31,15 @@ void PokazBladEksportu(const Blad& b) {
         tekst = QStringLiteral("Przerwano wysyłanie pliku na życzenie użytkownika!");
     else
         tekst = QStringLiteral("Błąd eksportu! ") + numerIOpis(b);
+    if (wycofano) tekst += NicNieZapisano;
     PokazKomunikat(tekst, QStringLiteral("EKSPORT DO PLIKU"), msg::Icon::Information);
 }
 
 void PokazBladImportu(const Blad& b, bool wycofano) {
     if (Cichy(b)) return;
-    PokazKomunikat(QStringLiteral("Błąd wczytania! Poinformuj dostawcę programu!") + numerIOpis(b) +
-                       (wycofano ? QStringLiteral("\nŻadne dane z wczytywanego pliku nie zostały zapisane!") : QString()),
+    ostrzezeniaPrzed(b);
+    PokazKomunikat(QStringLiteral("Błąd wczytania! Poinformuj dostawcę programu! ") + numerIOpis(b) +
+                       (wycofano ? NicNieZapisano : QString()),
                    QStringLiteral("IMPORT"), msg::Icon::Information);
 }
 

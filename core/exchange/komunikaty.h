@@ -4,6 +4,9 @@
 // an imported file against the main window.
 #pragma once
 #include "platform/errors.h"
+#include "platform/messages.h"
+
+#include <QList>
 
 #include <QDate>
 #include <QString>
@@ -16,15 +19,25 @@ constexpr int AnulowanoDialog = 32755;
 constexpr int BezKomunikatu = 32026;
 inline bool Cichy(const Blad& b) { return b.numer == AnulowanoDialog || b.numer == BezKomunikatu; }
 
+// A refusal raised part way through a file after warnings were gathered for the operator
+// (a birth date after the sampling, a herd seat missing from the plan): the boxes below
+// show the warnings first, in the file's order, then the refusal.
+struct OdmowaPoOstrzezeniach : Blad {
+    OdmowaPoOstrzezeniach(const Blad& b, QList<msg::Box> o) : Blad(b.numer, b.opis), ostrzezenia(std::move(o)) {}
+    QList<msg::Box> ostrzezenia;
+};
+
 // Under "EKSPORT DO PLIKU", information icon: 75 "Błąd dostępu do ścieżki/pliku!", 3021
 // "Wybierz (kliknij) pozycję do eksportu!" (each with "Spróbuj ponownie!" and the number
 // and description on lines of their own), 32001 "Przerwano wysyłanie pliku na życzenie
 // użytkownika!", any other "Błąd eksportu! " with the number and description; the mail
 // program's refusal of attachments (32053, 48389) explains how to set the default mail
-// program (KomunikatPoczta). The silent errors show nothing.
-void PokazBladEksportu(const Blad& b);
+// program (KomunikatPoczta). The silent errors show nothing. With `wycofano` (an import
+// that wrote batches and was rolled back) a last line says that nothing of the file was
+// stored.
+void PokazBladEksportu(const Blad& b, bool wycofano = false);
 // Under "IMPORT": "Błąd wczytania! Poinformuj dostawcę programu!" with the number and
-// description; with `wycofano` (an import written as one transaction that the error rolled
+// description (a blank before each); with `wycofano` (an import written as one transaction that the error rolled
 // back) a last line says that nothing of the file was stored. The silent errors show nothing.
 void PokazBladImportu(const Blad& b, bool wycofano = false);
 

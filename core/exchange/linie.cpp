@@ -6,13 +6,24 @@
 
 namespace tavrel::wymiana {
 
-QStringList CzytajLinie(const QString& sciezka) { return cp1250::readLines(sciezka, cp1250::LoneLf::InLine); }
+QStringList CzytajLinie(const QString& sciezka) {
+    const QString tekst = cp1250::decode(cp1250::readFile(sciezka));
+    // A file that lost its CRs on the way (a mail gateway, an editor) still has its lines.
+    return cp1250::splitLines(tekst, tekst.contains(u'\r') ? cp1250::LoneLf::InLine : cp1250::LoneLf::EndsLine);
+}
 
 QString Dopelnij(const QString& linia, int separatory, QChar sep) { return linia.trimmed() + QString(separatory, sep); }
 
 QString Pole(const QString& linia, int n, QChar sep) {
     const QString p = PobierzPole(linia, n, sep);
     return p.isNull() ? QStringLiteral("") : p;
+}
+
+Blad BladWiersza(const Blad& b, int wiersz, int pole) {
+    const QString miejsce = QStringLiteral("wiersz ") + QString::number(wiersz);
+    if (b.opis.startsWith(QStringLiteral("wiersz "))) return b;
+    return Blad(b.numer, miejsce + (pole > 0 ? QStringLiteral(", pole ") + QString::number(pole) : QString()) +
+                             QStringLiteral(": ") + b.opis);
 }
 
 QString WartoscPola(const QString& wartosc, PodzialWartosci p) {

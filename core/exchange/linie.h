@@ -2,7 +2,8 @@
 // in the laboratory and plan-execution files, ";" in the plan lists, a tab in the sheets),
 // the first line and each section of the "|" files opened by a marker in square brackets.
 //
-// Reading: a line ends at CR or CR LF (a lone LF is part of the line); a reader trims each
+// Reading: a line ends at CR or CR LF (a lone LF is part of the line), or, in a file
+// holding no CR at all, at each LF; a reader trims each
 // line and appends a run of separators before it tests the marker or takes a field, so
 // that a line ending a few fields early reads as empty fields.
 //
@@ -31,11 +32,25 @@ QString Dopelnij(const QString& linia, int separatory, QChar sep = Separator);
 // Field n (from 0) of a line prepared by Dopelnij: PobierzPole's field, a missing one as
 // the empty text. Raises Blad 5 when no separator closes the field.
 QString Pole(const QString& linia, int n, QChar sep = Separator);
+// An error raised while reading line `wiersz` (from 1) of a file, at field `pole` (from 1;
+// 0 when no one field is to blame): its number, its description after "wiersz 4, pole 7: ",
+// so that a refusal points at the place to mend. An error already naming its line is kept.
+Blad BladWiersza(const Blad& b, int wiersz, int pole = 0);
+// Runs `f`; an error it raises comes back as BladWiersza.
+template <class F>
+auto WPolu(int wiersz, int pole, F&& f) -> decltype(f()) {
+    try {
+        return f();
+    } catch (const Blad& b) {
+        throw BladWiersza(b, wiersz, pole);
+    }
+}
 // Whether the line begins with the marker (exact, letter case included).
 inline bool Znacznik(const QString& linia, const QString& znacznik) { return linia.startsWith(znacznik); }
 
-// Which line breaks inside a value become a blank. Readers end a line only at CR or CR LF,
-// so a format may keep a lone LF inside a value (a remark typed over two lines).
+// Which line breaks inside a value become a blank. Readers of a file with CR LF line ends
+// end a line only at CR or CR LF, so a format may keep a lone LF inside a value (a remark
+// typed over two lines).
 enum class PodzialWartosci { CrILf, TylkoCr };
 // The value as it is written into a field: each CR and LF (or CR alone) a blank.
 QString WartoscPola(const QString& wartosc, PodzialWartosci p = PodzialWartosci::CrILf);

@@ -39,7 +39,7 @@ QString UtworzFolderDnia(const QDate& robocza) {
     if (!QFileInfo(lokalny).isDir()) {
         const QString eksport = places::local(places::programSubWin(places::Eksport));
         if (!QFileInfo(eksport).isDir() || !QDir().mkdir(lokalny))
-            throw Blad(76, QStringLiteral("Nie znaleziono ścieżki: ") + win);
+            throw Blad(76, QStringLiteral("Nie znaleziono ścieżki: ") + lokalny);
     }
     return win;
 }

@@ -452,7 +452,7 @@ public:
             ZaznaczWiersz(ui.DBGridPartiaG);
             if (Pytanie(QStringLiteral("Eksport danych zakończony powodzeniem!\nWszystkie siedziby stad z partii nr ") +
                             partia->text(QStringLiteral("Partia")) + QStringLiteral(" zostały zapisane do pliku:\n") +
-                            places::windows(*sciezka) +
+                            places::local(*sciezka) +
                             QStringLiteral("\nCzy połączyć się z serwisem www, w celu załadowania danych na serwer ZHW?"),
                         QStringLiteral("EKSPORT DO PLIKU")))
                 desktop::openUrl(QUrl(u.strona));

@@ -61,14 +61,17 @@ QString RodzajZKodu(const QString& kod) {
     return QStringLiteral("o pełnym cyklu produkcji");
 }
 
-PlanKolektoraAuj PlanujKolektorAuj(const QStringList& linie, const QString& kodAktywny, const QDate& robocza,
-                                   const sql::Database& stale, const QString& rejestr,
-                                   const std::optional<BiezacaPartia>& biezaca) {
-    PlanKolektoraAuj plan;
+namespace {
+
+// The plan of the lines into `plan`; `wiersz` counts the lines taken, so that an error
+// names the line it came from.
+void planujLinie(const QStringList& linie, const QString& kodAktywny, const QDate& robocza, const sql::Database& stale,
+                 const QString& rejestr, const std::optional<BiezacaPartia>& biezaca, PlanKolektoraAuj& plan, int& wiersz) {
     wspolne::RejestrKolektora rejestry(stale, rejestr, QStringLiteral("SWINIE"));
     QDate dataPobr = biezaca ? biezaca->dataPobr : QDate();
     auto info = [&](const QString& t) { plan.komunikaty << msg::Box{Informacja, t, msg::Icon::Information}; };
     for (const QString& surowa : linie) {
+        ++wiersz;
         if (surowa.trimmed().isEmpty()) continue;
         const QString l = wymiana::Dopelnij(surowa, 10);
         const QString duze = l.toUpper();
@@ -90,10 +93,10 @@ PlanKolektoraAuj PlanujKolektorAuj(const QStringList& linie, const QString& kodA
                 info(QStringLiteral("Wczytywany plik zawiera dane z kodem powiatu ") + powiat +
                      QStringLiteral(".\nZmień kod powiatu z którym aktualnie chcesz pracować!"));
             const auto data = CzytajDate(Pole(l, 3));
-            if (!data) throw BladTypu();
+            if (!data) throw wymiana::BladWiersza(BladTypu(), wiersz, 4);
             if (!wymiana::TenSamMiesiac(*data, robocza)) {
                 plan.miesiacOdrzucony = data->toString(QStringLiteral("MM"));
-                return plan;
+                return;
             }
             dataPobr = *data;
             const QString pusty(0, QChar());
@@ -131,7 +134,7 @@ PlanKolektoraAuj PlanujKolektorAuj(const QStringList& linie, const QString& kodA
                 info(QStringLiteral("Brak siedziby stada: ") + nr + QStringLiteral(", w planie badań!\nUzupełnij dane samodzielnie!"));
             bool ok = false;
             const int status = Pole(l, 2).trimmed().toInt(&ok);
-            if (!ok) throw BladTypu();
+            if (!ok) throw wymiana::BladWiersza(BladTypu(), wiersz, 3);
             w.insert(QStringLiteral("Status"), StatusZKodu(status));
             w.insert(QStringLiteral("Rodzaj"), RodzajZKodu(Pole(l, 3)));
             if (const auto n = calkowitaZTekstu(Pole(l, 4))) w.insert(QStringLiteral("Ogolem"), *n);
@@ -171,6 +174,21 @@ PlanKolektoraAuj PlanujKolektorAuj(const QStringList& linie, const QString& kodA
                       {QStringLiteral("NrIndywidualny"), Pole(l, 5)}};
         if (const auto n = liczbaZTekstu(wiek)) p.insert(QStringLiteral("Wiek"), *n);
         s.probki << p;
+    }
+}
+
+}  // namespace
+
+PlanKolektoraAuj PlanujKolektorAuj(const QStringList& linie, const QString& kodAktywny, const QDate& robocza,
+                                   const sql::Database& stale, const QString& rejestr,
+                                   const std::optional<BiezacaPartia>& biezaca) {
+    PlanKolektoraAuj plan;
+    int wiersz = 0;
+    try {
+        planujLinie(linie, kodAktywny, robocza, stale, rejestr, biezaca, plan, wiersz);
+    } catch (const Blad& b) {
+        // The warnings gathered so far still reach the operator, before the refusal.
+        throw wymiana::OdmowaPoOstrzezeniach(wymiana::BladWiersza(b, wiersz), plan.komunikaty);
     }
     return plan;
 }

@@ -49,7 +49,8 @@ struct PlanKolektoraAuj {
 // year's herd register (read once, when a herd-seat line needs it); herd seats before the
 // first header belong to `biezaca` (the window's batch and its sampling date). Errors (a
 // status that is no number, an empty sampling date, a sample line before the first herd
-// seat, herd seats with no batch to take them, a register that cannot be opened) raise Blad.
+// seat, herd seats with no batch to take them, a register that cannot be opened) raise
+// wymiana::OdmowaPoOstrzezeniach naming the file's line, with the warnings gathered before it.
 struct BiezacaPartia {
     qint64 partia;
     QDate dataPobr;

@@ -99,8 +99,11 @@ WczytaneWynikiAuj WczytajWynikiAuj(const sql::Database& baza, const QStringList&
                     w.koniec = WczytaneWynikiAuj::UszkodzonaLinia;
                     throw Odmowa{};
                 }
-                const int nrStado = wspolne::Calkowita16(Pole(l, 0));
-                const int nrProbki = poBudynku ? wspolne::Calkowita16(Pole(l, 1)) : 0;
+                const auto calkowita = [&](int pole) {
+                    return wymiana::WPolu(i + 1, pole + 1, [&] { return wspolne::Calkowita16(Pole(l, pole)); });
+                };
+                const int nrStado = calkowita(0);
+                const int nrProbki = poBudynku ? calkowita(1) : 0;
                 Probka* p = nullptr;
                 for (Probka& k : probki)
                     if (k.nrStado == nrStado && (!poBudynku || k.nrProbki == nrProbki)) {
@@ -116,7 +119,7 @@ WczytaneWynikiAuj WczytajWynikiAuj(const sql::Database& baza, const QStringList&
                     zmiany.insert(QStringLiteral("Uwagi"), Pole(l, 10));
                     p->bezUwag = Pole(l, 10).isEmpty();
                 }
-                baza.update(QStringLiteral("Badanie"), p->id, zmiany);
+                wymiana::WPolu(i + 1, 0, [&] { baza.update(QStringLiteral("Badanie"), p->id, zmiany); });
                 ++w.zapisane;
             }
         });

@@ -125,8 +125,10 @@ WynikWczytania WczytajWyniki(const sql::Database& baza, const QStringList& linie
                     nrGospod = Pole(l, u.poleNrGospod);
                     continue;
                 }
-                const int nrStado = Calkowita16(Pole(l, u.poleNrStado));
-                const int nrProbki = Calkowita16(Pole(l, u.poleNrProbki));
+                const int wiersz = i + 1;
+                const auto calkowita = [&](int pole) { return wymiana::WPolu(wiersz, pole + 1, [&] { return Calkowita16(Pole(l, pole)); }); };
+                const int nrStado = calkowita(u.poleNrStado);
+                const int nrProbki = calkowita(u.poleNrProbki);
                 const QString kolczyk = Pole(l, u.poleKolczyka);
                 const QString gatunek = Pole(l, u.poleGatunku);
                 QList<int> zlecone;
@@ -157,7 +159,7 @@ WynikWczytania WczytajWyniki(const sql::Database& baza, const QStringList& linie
                     if (id < 0) continue;
                     QVariantMap wartosci;
                     for (const auto& [pole, kolumna] : u.testy[t].pola) wartosci.insert(kolumna, Pole(l, pole));
-                    baza.update(u.testy[t].tabela, id, wartosci);
+                    wymiana::WPolu(wiersz, 0, [&] { baza.update(u.testy[t].tabela, id, wartosci); });
                 }
             }
         });

@@ -57,8 +57,9 @@ struct WynikWczytania {
     QString kolczyk, nrGospod;  // a herd-seat mismatch: the line's ear tag, the current herd number
 };
 // Reads the lines after the header (from `od`) as one transaction: the end of the file and
-// an empty line keep what was read, a herd-seat mismatch and any error (raised as Blad)
-// leave the database as it was. A line whose candidates all disagree writes nothing.
+// an empty line keep what was read, a herd-seat mismatch and any error (raised as Blad,
+// naming the file's line and, where one is to blame, its field) leave the database as it
+// was. A line whose candidates all disagree writes nothing.
 WynikWczytania WczytajWyniki(const sql::Database& baza, const QStringList& linie, int od, const UkladWynikow& u);
 
 // The value of the column in the first row of the result table for the herd seat and

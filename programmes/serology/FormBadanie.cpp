@@ -10,6 +10,7 @@
 #include "core/zajetosc.h"
 #include "core/worksheet.h"
 #include "db/maszyneria.h"
+#include "platform/desktop.h"
 #include "platform/messages.h"
 #include "platform/places.h"
 #include "platform/spreadsheet.h"
@@ -24,7 +25,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -1173,7 +1173,7 @@ void FormBadanie::WczytajProbkiXLS() {
     }
     QString filtrArkusza = QStringLiteral("Excel (*.xls*)");
     const QString sciezka = wyborPliku() ? wyborPliku()()
-                                         : QFileDialog::getOpenFileName(this, QString(), QString(),
+                                         : desktop::getOpenFileName(this, QString(), QString(),
                                                                         QStringLiteral("All Files (*.*);;") + filtrArkusza,
                                                                         &filtrArkusza);
     if (sciezka.isEmpty()) return;

@@ -210,7 +210,9 @@ public:
                                                     "który pozwoli w rozwiązaniu problemu.\nPrzerywam wczytywanie wyników!"),
                                  QStringLiteral("INFORMACJA"));
             }
-            if (w.koniec == wspolne::WynikWczytania::PustaLinia) return o.TrybWczytania.clear();
+            // An empty line ends the results as the end of the file does: what was read
+            // before it still decides each batch's completeness.
+            if (w.koniec == wspolne::WynikWczytania::PustaLinia) o.TrybWczytania.clear();
             przebieg.ukryjCzekanie();
             for (qint64 partia : w.partie) SprawdzKompletWynikow(partia, dataWynikow);
         } catch (const Blad& b) {
@@ -496,7 +498,7 @@ public:
             if (!wszystkie) return;
             if (Pytanie(QStringLiteral("Eksport danych zakończony powodzeniem!\nWszystkie siedziby stad z partii nr ") +
                             partia->text(QStringLiteral("Partia")) + QStringLiteral(" zostały zapisane do pliku:\n") +
-                            places::windows(*sciezka) +
+                            places::local(*sciezka) +
                             QStringLiteral("\nCzy połączyć się z serwisem www, w celu załadowania danych na serwer ZHW?"),
                         TytulEksportu))
                 desktop::openUrl(QUrl(u.strona));

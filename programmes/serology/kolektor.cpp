@@ -1,5 +1,6 @@
 #include "programmes/serology/kolektor.h"
 
+#include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
 #include "core/tekst.h"
 #include "core/wiek.h"
@@ -24,7 +25,7 @@ const QString Informacja = QStringLiteral("INFORMACJA");
 
 bool liczba(const QString& t) { return liczbaZTekstu(t).has_value(); }
 
-ZwierzeKolektora zwierze(const QString& l, const QDate& dataPobr, QList<msg::Box>& komunikaty) {
+ZwierzeKolektora zwierze(const QString& l, const QDate& dataPobr, QList<msg::Box>& komunikaty, int wiersz) {
     ZwierzeKolektora z;
     QVariantMap& b = z.badanie;
     QString gatunek = Pole(l, 1);
@@ -46,7 +47,8 @@ ZwierzeKolektora zwierze(const QString& l, const QDate& dataPobr, QList<msg::Box
     }
     QString plec = Pole(l, 2);
     if (!plec.isEmpty()) {
-        if (gatunek == QStringLiteral("Bydło") && plec == QLatin1String("XX") && !liczba(wiek)) throw BladTypu();
+        if (gatunek == QStringLiteral("Bydło") && plec == QLatin1String("XX") && !liczba(wiek))
+            throw wymiana::BladWiersza(BladTypu(), wiersz, 7);
         const QString p = PlecZKodu(plec, gatunek, wiek, jednostka);
         if (!p.isEmpty()) plec = p;
     }
@@ -104,14 +106,18 @@ wspolne::UkladDuplikatow UkladDuplikatowKolektora(RodzajKolektora rodzaj) {
     return u;
 }
 
-PlanKolektora PlanujKolektor(const QStringList& linie, const QString& kodAktywny, const QDate& robocza,
-                             const sql::Database& stale, const QString& rejestr, RodzajKolektora rodzaj) {
+namespace {
+
+// The plan of the lines into `plan`; `wiersz` counts the lines taken, so that an error
+// names the line it came from.
+void planujLinie(const QStringList& linie, const QString& kodAktywny, const QDate& robocza, const sql::Database& stale,
+                 const QString& rejestr, RodzajKolektora rodzaj, PlanKolektora& plan, int& wiersz) {
     const bool gruzlica = rodzaj == RodzajKolektora::Gruzlica;
     const auto czytane = gruzlica ? czytaneZwierzeGr : czytaneZwierze;
-    PlanKolektora plan;
     wspolne::RejestrKolektora rejestry(stale, rejestr, QStringLiteral("BYDLO"));
     QDate dataPobr;
     for (const QString& surowa : linie) {
+        ++wiersz;
         if (surowa.isEmpty()) break;
         const QString l = wymiana::Dopelnij(surowa, 5);
         if (wymiana::Znacznik(l, QStringLiteral("[Partia]"))) {
@@ -135,18 +141,18 @@ PlanKolektora PlanujKolektor(const QStringList& linie, const QString& kodAktywny
                                                QStringLiteral(".\nZmień kod powiatu z którym aktualnie chcesz pracować!"),
                                            msg::Icon::Information};
             const auto data = CzytajDate(p.dataPobr);
-            if (!data) throw BladTypu();
+            if (!data) throw wymiana::BladWiersza(BladTypu(), wiersz, 4);
             dataPobr = *data;
             if (data->month() != robocza.month()) {
                 plan.odmowa = PlanKolektora::Miesiac;
                 plan.miesiacOdrzucony = data->toString(QStringLiteral("MM"));
                 plan.odrzucona = p;
-                return plan;
+                return;
             }
             if (p.powiat != kodAktywny) {
                 plan.odmowa = PlanKolektora::Powiat;
                 plan.odrzucona = p;
-                return plan;
+                return;
             }
             plan.partie << p;
             continue;
@@ -172,9 +178,24 @@ PlanKolektora PlanujKolektor(const QStringList& linie, const QString& kodAktywny
         if (!czytane(l)) continue;
         if (plan.partie.isEmpty() || plan.partie.last().siedziby.isEmpty())
             throw Blad(nr::ZleWywolanie, QStringLiteral("Zwierzę przed pierwszą siedzibą stada partii: ") + surowa.trimmed());
-        ZwierzeKolektora z = zwierze(l, dataPobr, plan.komunikaty);
+        ZwierzeKolektora z = zwierze(l, dataPobr, plan.komunikaty, wiersz);
         if (gruzlica) z.odczyt = {Pole(l, 16), Pole(l, 14), Pole(l, 15), Pole(l, 17), Pole(l, 18)};
+        z.wiersz = wiersz;
         plan.partie.last().siedziby.last().zwierzeta << z;
+    }
+}
+
+}  // namespace
+
+PlanKolektora PlanujKolektor(const QStringList& linie, const QString& kodAktywny, const QDate& robocza,
+                             const sql::Database& stale, const QString& rejestr, RodzajKolektora rodzaj) {
+    PlanKolektora plan;
+    int wiersz = 0;
+    try {
+        planujLinie(linie, kodAktywny, robocza, stale, rejestr, rodzaj, plan, wiersz);
+    } catch (const Blad& b) {
+        // The warnings gathered so far still reach the operator, before the refusal.
+        throw wymiana::OdmowaPoOstrzezeniach(wymiana::BladWiersza(b, wiersz), plan.komunikaty);
     }
     return plan;
 }

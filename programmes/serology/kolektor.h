@@ -45,6 +45,7 @@ struct ZwierzeKolektora {
     QVariantMap badanie;  // the Badanie columns but the herd seat and the two numbers
     Flagi flagi{};
     OdczytKolektora odczyt;
+    int wiersz = 0;  // the file's line (from 1)
 };
 struct SiedzibaKolektora {
     QString nrGospod, uwagi, wlasciciel, miejscowosc, nrPosesja;
@@ -67,7 +68,8 @@ struct PlanKolektora {
 // Plans the import of the lines: `stale` holds Lekarz and Gospodarstwo, `rejestr` the
 // year's herd register (opened only when a herd-seat line needs it). Errors (a text where
 // a date or number is expected, a register that cannot be opened, an animal before its
-// batch's first herd seat) raise Blad.
+// batch's first herd seat) raise wymiana::OdmowaPoOstrzezeniach naming the file's line,
+// with the warnings gathered before it.
 PlanKolektora PlanujKolektor(const QStringList& linie, const QString& kodAktywny, const QDate& robocza,
                              const sql::Database& stale, const QString& rejestr,
                              RodzajKolektora rodzaj = RodzajKolektora::Serologia);

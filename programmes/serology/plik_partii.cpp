@@ -128,7 +128,7 @@ bool SprawdzBledneProbki(const sql::Database& baza) {
                                   "Prawdopodonie próbki takie należy usunąć i wykonać eksport ponownie!\n"
                                   "Błędne próbki w ilości: ") +
                        QString::number(bledne.size()) +
-                       QStringLiteral("\nSzczegóły zostały zapisane do pliku C:\\Tavrel\\Eksport\\BlednaProbka.txt"),
+                       QStringLiteral("\nSzczegóły zostały zapisane do pliku ") + places::local(PlikBlednychProbek()),
                    QStringLiteral("UWAGA!"), msg::Icon::Information);
     return false;
 }

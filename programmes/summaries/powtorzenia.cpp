@@ -64,7 +64,8 @@ void HistoriaStad::zapisz(const sql::Database& robot) const {
         QVariantMap w = l.tozsamosc;
         for (int i = 0; i < 6; ++i) {
             if (l.pierwsza[i].isValid()) w.insert(QStringLiteral("DataPobr%1").arg(i + 1), l.pierwsza[i]);
-            w.insert(QStringLiteral("DataPobr%1%1").arg(i + 1), l.lista[i]);
+            // A slot without a sampling holds the empty text, not Null.
+            w.insert(QStringLiteral("DataPobr%1%1").arg(i + 1), l.lista[i].isNull() ? QStringLiteral("") : l.lista[i]);
         }
         wiersze.append(w);
     }

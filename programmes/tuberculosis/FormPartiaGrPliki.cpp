@@ -32,7 +32,7 @@ const wymiana::Filtr FiltrOdczytu{QStringLiteral("All Files (*.*)|*.*|Tekst (*.t
 
 
 QString pytanieMaila(const QString& poczatek, const QString& sciezka) {
-    return poczatek + u'\r' + places::windows(sciezka) + QStringLiteral("\rCzy wysłać plik jako załącznik e-mail teraz?");
+    return poczatek + u'\r' + places::local(sciezka) + QStringLiteral("\rCzy wysłać plik jako załącznik e-mail teraz?");
 }
 
 }  // namespace
@@ -240,7 +240,7 @@ private:
     // The check's own failure: the file is refused and the window goes on working.
     void bladSprawdzenia(const Blad& b, const QString& sciezka) {
         PokazKomunikat(QString::number(b.numer) + u'-' + b.opis + QStringLiteral("\r\rZidentyfikowano błąd w pliku: ") +
-                           places::windows(sciezka) + QStringLiteral("\r\rPopraw plik i wczytaj ponownie!"),
+                           places::local(sciezka) + QStringLiteral("\r\rPopraw plik i wczytaj ponownie!"),
                        QApplication::applicationName(), msg::Icon::None);
     }
 
@@ -396,9 +396,12 @@ private:
 
     // The collector import: each batch of the file with its herd seats written, then the
     // animals of each herd seat entered through the sample window's add and save, herd seat
-    // after herd seat; the last herd seat's window stays open for the operator.
+    // after herd seat; the last herd seat's window stays open for the operator. Every
+    // animal is converted before anything is written, and the whole file is one
+    // transaction: an error part way leaves the month as it was.
     void ComKolektor2011() {
         std::optional<wymiana::PrzebiegImportu> przebieg(std::in_place, klawisze(), ui.FrameCzekaj);
+        bool zapisywano = false;
         try {
             const auto plik = wymiana::WybierzOdczyt(&o, {QStringLiteral("All Files (*.*)|*.*|Tekst (*.SER)|*.SER"), 2});
             if (!plik) return o.TrybWczytania.clear();
@@ -430,22 +433,48 @@ private:
                 ui.ComAnulujFr->setFocus();
                 return;
             }
+            // The oedema field of the animal line (the 17th).
+            constexpr int PoleObrzeku = 17;
+            QList<QList<QList<WpisZwierzeciaGr>>> wpisy;  // by batch, herd seat, animal
+            for (const serologia::PartiaKolektora& p : plan.partie) {
+                wpisy.append(QList<QList<WpisZwierzeciaGr>>());
+                for (const serologia::SiedzibaKolektora& s : p.siedziby) {
+                    wpisy.last().append(QList<WpisZwierzeciaGr>());
+                    for (const serologia::ZwierzeKolektora& z : s.zwierzeta)
+                        wpisy.last().last() << wymiana::WPolu(z.wiersz, PoleObrzeku, [&] { return WpisZKolektora(z); });
+                }
+            }
             przebieg.reset();
             FormBadanieGr* probki = nullptr;
-            for (const serologia::PartiaKolektora& p : plan.partie) {
-                const ZapisanaPartiaGr z = ZapiszPartieKolektoraGr(g().BazaProgramu, p);
-                pokazPartieKolektora(z.partia);
-                for (int i = 0; i < z.siedziby.size(); ++i) {
-                    o.DataPartiaG->ustawPozycje(o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), z.siedziby[i]));
-                    ZaznaczWiersz(ui.DBGridPartiaG);
-                    if (probki) probki->hide();
-                    probki = wprowadzZwierzeta(p.siedziby[i].zwierzeta);
+            zapisywano = true;
+            try {
+                g().BazaProgramu.transaction([&] {
+                    for (int n = 0; n < plan.partie.size(); ++n) {
+                        const ZapisanaPartiaGr z = ZapiszPartieKolektoraGr(g().BazaProgramu, plan.partie[n]);
+                        pokazPartieKolektora(z.partia);
+                        for (int i = 0; i < z.siedziby.size(); ++i) {
+                            o.DataPartiaG->ustawPozycje(o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), z.siedziby[i]));
+                            ZaznaczWiersz(ui.DBGridPartiaG);
+                            if (probki) probki->hide();
+                            probki = wprowadzZwierzeta(wpisy[n][i]);
+                        }
+                    }
+                });
+            } catch (const Blad&) {
+                // Nothing of the file stays: neither its rows nor a window showing them.
+                if (probki) probki->hide();
+                {
+                    const QSignalBlocker cisza(o.DataPartia);
+                    o.DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
                 }
+                if (!o.DataPartia->pusty()) o.DataPartia->ustawPozycje(0);
+                o.OdswiezStada();
+                throw;
             }
         } catch (const Blad& b) {
             o.TrybWczytania.clear();
             przebieg.reset();
-            wymiana::PokazBladEksportu(b);
+            wymiana::PokazBladEksportu(b, zapisywano);
         }
     }
 
@@ -464,7 +493,7 @@ private:
     // The sample window on the current herd seat, its animals entered one by one through
     // its add and save with every check and question of manual entry. The window stays
     // open (modal) for the operator.
-    FormBadanieGr* wprowadzZwierzeta(const QList<serologia::ZwierzeKolektora>& zwierzeta) {
+    FormBadanieGr* wprowadzZwierzeta(const QList<WpisZwierzeciaGr>& zwierzeta) {
         FormBadanieGr* probki = FormBadanieGr::instancja();
         g().InicjujOkno = true;
         probki->przygotuj(o.otwarcieProbek(), &o);
@@ -472,9 +501,9 @@ private:
             probki->setWindowModality(Qt::ApplicationModal);
             probki->show();
         }
-        for (const serologia::ZwierzeKolektora& z : zwierzeta) {
+        for (const WpisZwierzeciaGr& z : zwierzeta) {
             probki->nowaProbka();
-            probki->wpisz(WpisZKolektora(z));
+            probki->wpisz(z);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             probki->zapisz();
         }

@@ -353,7 +353,9 @@ WczytanieMiesiaca WczytajMiesiacGr(const sql::Database& baza, const QStringList&
                                    const QString& badaj) {
     WczytanieMiesiaca w;
     const QString naglowek = ZnacznikRodzaju(u'M');
-    // The month test and the no-tests report come before anything is written.
+    // The month test of every batch line and the no-tests report of the first come before
+    // anything is written: one batch of another month refuses the whole file.
+    bool pierwszy = true;
     for (const QString& surowa : linie) {
         const QString l = wymiana::Dopelnij(surowa, Separatory);
         if (!l.startsWith(naglowek)) continue;
@@ -362,11 +364,11 @@ WczytanieMiesiaca WczytajMiesiacGr(const sql::Database& baza, const QStringList&
             w.innyMiesiac = miesiac;
             return w;
         }
-        if (Pole(l, 2) == NieBadano) {
+        if (pierwszy && Pole(l, 2) == NieBadano) {
             w.nieBadano = true;
             return w;
         }
-        break;
+        pierwszy = false;
     }
     QString wybrane = badaj;
     baza.transaction([&] {

@@ -120,8 +120,8 @@ WczytanieGr WczytajPlikPartiiGr(const sql::Database& baza, const QStringList& li
 // Reads a month file, all or nothing: each header a new batch (the month's highest
 // number + 1) with its herd seats, animals and readings. `badaj` is the kind a header
 // without one of "1", "2", "3" takes (the batch frame's choice, a herd on recovery turning
-// "1" into "2"). The first header's month must be the working month: otherwise nothing is
-// written and `innyMiesiac` holds the file's yyyymm. A file reporting a month without tests
+// "1" into "2"). Every header's month must be the working month: otherwise nothing is
+// written and `innyMiesiac` holds the other yyyymm. A file reporting a month without tests
 // writes nothing and says so in `nieBadano`.
 struct WczytanieMiesiaca : WczytanieGr {
     QString innyMiesiac;

@@ -116,13 +116,13 @@ private Q_SLOTS:
     // A line that cannot be read is named in a warning box; the lines around it are read.
     void unreadableLinesAreNamed() {
         test::Fixture fx;
-        instalacja(fx, "[Tavrel]\r\nSTALE=R:\\Dane\\\r\nROBOT C:\\Tavrel\\Dane\\\r\n  \r\n=C:\\X\\\r\n"
+        instalacja(fx, "[Tavrel]\r\nSTALE=R:\\Dane\\\r\nROBOT Dane\r\n  \r\n=X\r\n"
                        "# uwaga\r\nRAPORTY=C:\\Tavrel\\Raporty\\\r\n");
         WczytajParametry();
         QCOMPARE(fx.messages.titles(), QStringList{TytulParametry});
         QCOMPARE(fx.messages.texts().first(),
-                 QStringLiteral("Nie można odczytać wierszy pliku C:\\Tavrel\\Tavrel.ini (oczekiwano: klucz=wartość):\n"
-                                "wiersz 1: [Tavrel]\nwiersz 3: ROBOT C:\\Tavrel\\Dane\\\nwiersz 5: =C:\\X\\"));
+                 QStringLiteral("Nie można odczytać wierszy pliku ") + fx.local("C:\\Tavrel\\Tavrel.ini") +
+                     QStringLiteral(" (oczekiwano: klucz=wartość):\nwiersz 1: [Tavrel]\nwiersz 3: ROBOT Dane\nwiersz 5: =X"));
         QCOMPARE(fx.messages.entries[0].box.icon, msg::Icon::Warning);
         QVERIFY(g().BazaStale.isOpen());
         QVERIFY(!g().BazaRobot.isOpen());
@@ -189,8 +189,9 @@ private Q_SLOTS:
         QVERIFY(konczy(WczytajParametry));
         QCOMPARE(fx.messages.titles(), QStringList{TytulParametry});
         QCOMPARE(fx.messages.texts().first(),
-                 QStringLiteral("Plik bazy danych R:\\Dane\\Stale.mdb jest pusty (0 bajtów), czyli uszkodzony.\n"
-                                "Odtwórz go z kopii zapasowej i uruchom program ponownie.\nProgram kończy pracę."));
+                 QStringLiteral("Plik bazy danych ") + stale +
+                     QStringLiteral(" jest pusty (0 bajtów), czyli uszkodzony.\n"
+                                    "Odtwórz go z kopii zapasowej i uruchom program ponownie.\nProgram kończy pracę."));
         QCOMPARE(fx.messages.entries[0].box.icon, msg::Icon::Critical);
         QVERIFY(!g().BazaStale.isOpen());
         QVERIFY(QFileInfo(stale).isFile());
@@ -254,9 +255,11 @@ private Q_SLOTS:
         QCOMPARE(fx.messages.titles(), QStringList{"POŁĄCZENIE"});
         QCOMPARE(fx.messages.entries[0].box.icon, msg::Icon::Warning);
         QCOMPARE(fx.messages.texts().first(),
-                 QStringLiteral("Brak połączenia z dyskiem (R:\\) na którym znajdują się bazy danych!\n"
-                                "Przed ponownym uruchomieniem programu zamapuj katalog z bazami danych jako dysk R:\n"
-                                "(lokalnie jest to C:\\Tavrel\\, sieciowo katalog \\Tavrel na serwerze)!"));
+                 QStringLiteral("Brak połączenia z dyskiem (") + places::local("R:\\") +
+                     QStringLiteral(") na którym znajdują się bazy danych!\n"
+                                    "Przed ponownym uruchomieniem programu zamapuj katalog z bazami danych jako dysk R:\n"
+                                    "(lokalnie jest to ") +
+                     fx.program() + QStringLiteral(", sieciowo katalog Tavrel na serwerze)!"));
     }
 
     void siblingMarkersRefuseTheDrive_data() {
@@ -279,11 +282,11 @@ private Q_SLOTS:
         QCOMPARE(fx.messages.titles(), QStringList{"OSTRZEŻENIE"});
         QCOMPARE(fx.messages.texts().first(),
                  QStringLiteral("Próbujesz uruchomić program Tavrel.\n"
-                                "Mapowanie dysku R:\\ wskazuje na program %1.\n"
-                                "Usuń mapowanie wywołując plik C:\\Tavrel\\UnSubstR.bat,\n"
-                                "wywołaj mapowanie dysku R:\\ plikiem C:\\Tavrel\\SubstR.bat\n"
+                                "Mapowanie dysku %2 wskazuje na program %1.\n"
+                                "Usuń mapowanie wywołując plik %3/UnSubstR.bat,\n"
+                                "wywołaj mapowanie dysku %2 plikiem %3/SubstR.bat\n"
                                 "i uruchom program ponownie!")
-                     .arg(program));
+                     .arg(program, fx.local("R:\\"), fx.program()));
         QVERIFY(!g().BazaStale.isOpen());
     }
 
@@ -306,7 +309,7 @@ private Q_SLOTS:
         instalacja(fx, "ROBOT=C:\\Tavrel\\Dane\\\r\nSTALE=S:\\Baza\\\r\n");
         QVERIFY(konczy(WczytajParametry));
         QCOMPARE(fx.messages.titles(), QStringList{"POŁĄCZENIE"});
-        QVERIFY(fx.messages.texts().first().startsWith("Brak połączenia z dyskiem (S:\\) na"));
+        QVERIFY(fx.messages.texts().first().startsWith("Brak połączenia z dyskiem (" + places::local("S:\\") + ") na"));
         QVERIFY(fx.messages.texts().first().contains("jako dysk S:\n"));
     }
 
@@ -359,8 +362,10 @@ private Q_SLOTS:
         fx.write("R:\\Dane\\2006\\Ser1426PIW200601.mdb", "stary6");
         WczytajParametry();
         QCOMPARE(fx.messages.texts(),
-                 (QStringList{"Plik R:\\Dane\\Ser1426PIW200512.mdbjuż istnieje w  R:\\Dane\\2005\\\n58 Plik już istnieje",
-                              "Plik R:\\Dane\\Ser1426PIW200601.mdbjuż istnieje w  R:\\Dane\\2006\\\n58 Plik już istnieje"}));
+                 (QStringList{"Plik " + fx.local("R:\\Dane\\Ser1426PIW200512.mdb") + " już istnieje w " +
+                                  fx.local("R:\\Dane\\2005\\") + "\n58 Plik już istnieje",
+                              "Plik " + fx.local("R:\\Dane\\Ser1426PIW200601.mdb") + " już istnieje w " +
+                                  fx.local("R:\\Dane\\2006\\") + "\n58 Plik już istnieje"}));
         QCOMPARE(fx.messages.entries[0].box.icon, msg::Icon::None);
         QVERIFY(fx.messages.entries[0].box.title.isEmpty());
         QVERIFY(jest(fx, "R:\\Dane\\TMP\\Ser1426PIW200512.mdb"));

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace tavrel;
@@ -23,6 +24,29 @@ private Q_SLOTS:
     void linesEndAtCrOrCrLf() {
         QCOMPARE(cp1250::splitLines("a\r\nb\rc\nd", cp1250::LoneLf::InLine), (QStringList{"a", "b", "c\nd"}));
         QCOMPARE(cp1250::splitLines("a\r\nb\rc\nd"), (QStringList{"a", "b", "c", "d"}));
+    }
+
+    // A file read as it came: one with CR LF keeps an LF inside a value, one that lost
+    // its CRs is read at its LFs.
+    void fileLinesEndAsTheyCome_data() {
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::addColumn<QStringList>("linie");
+        QTest::newRow("CR LF") << QByteArray("[Partia]|1|\r\nuwagi\nciąg|\r\n") << QStringList{"[Partia]|1|", "uwagi\nciąg|"};
+        QTest::newRow("LF only") << QByteArray("[Partia]|1|\n[PartiaG]|2|\nK1|\n") << QStringList{"[Partia]|1|", "[PartiaG]|2|", "K1|"};
+        QTest::newRow("LF only, empty line") << QByteArray("a|\n\nb|") << QStringList{"a|", "", "b|"};
+        QTest::newRow("CR alone") << QByteArray("a|\rb|\nc|") << QStringList{"a|", "b|\nc|"};
+    }
+    void fileLinesEndAsTheyCome() {
+        QFETCH(QByteArray, bajty);
+        QFETCH(QStringList, linie);
+        test::Fixture fx;
+        const QString plik = fx.local(R"(C:\Tavrel\Import\plik)");
+        QDir().mkpath(QFileInfo(plik).path());
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bajty.replace("ą", "\xB9"));
+        f.close();
+        QCOMPARE(wymiana::CzytajLinie(plik), linie);
     }
 
     void paddedFields_data() {

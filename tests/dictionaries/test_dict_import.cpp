@@ -170,7 +170,8 @@ private Q_SLOTS:
         s.pliki.choose(p);
         klik(&o.w, "ComWczytaj");
         QCOMPARE(s.pliki.dialogs.size(), 1);
-        QCOMPARE(s.pliki.dialogs.first().filter, QString("All Files (*.*);;Excel (*.xls *.xlsx)"));
+        QCOMPARE(s.pliki.dialogs.first().filter, QString("All Files (*);;Excel (*.xls *.xlsx)"));
+        QVERIFY(desktop::filtrPokazuje(s.pliki.dialogs.first().filter, QStringLiteral("P1401032024")));
         // The row below the empty one is not read, and the user is told so.
         QCOMPARE(s.komunikaty().titles(), QStringList{"WCZYTYWANIE"});
         QCOMPARE(s.komunikaty().texts(), QStringList{"Wczytywanie zatrzymał pusty wiersz 7; wiersze poniżej niego nie "

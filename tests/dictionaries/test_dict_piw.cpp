@@ -275,7 +275,8 @@ private Q_SLOTS:
         // Cancelling the file dialog changes nothing.
         podwojnieKliknij(kontrolka<QTableView>(&w, "DBGridZlew"), 0);
         QCOMPARE(pliki.dialogs.size(), 1);
-        QCOMPARE(pliki.dialogs.first().filter, QString("All Files (*.*);;Pliki Tekstowe (*.txt)"));
+        QCOMPARE(pliki.dialogs.first().filter, QString("All Files (*);;Pliki Tekstowe (*.txt)"));
+        QVERIFY(desktop::filtrPokazuje(pliki.dialogs.first().filter, QStringLiteral("P1401032024")));
         QCOMPARE(s.ile("ZAKLAD"), 1);
         QVERIFY(kontrolka(&w, "ComZamknij")->isEnabled());
         QCOMPARE(w.lista().tabela(), QString("DAD"));
@@ -363,7 +364,7 @@ private Q_SLOTS:
         QCOMPARE(s.komunikaty().titles(), QStringList{"IMPORT"});
         QCOMPARE(s.komunikaty().entries.first().box.icon, msg::Icon::Warning);
         const QString tekst = s.komunikaty().texts().first();
-        QVERIFY2(tekst.startsWith("Plik C:\\Tavrel\\Import\\program.exe nie jest wykazem zakładów: wiersz "), qPrintable(tekst));
+        QVERIFY2(tekst.startsWith("Plik " + sciezka + " nie jest wykazem zakładów: wiersz "), qPrintable(tekst));
         QVERIFY2(tekst.endsWith("\nNie dodano żadnego zakładu."), qPrintable(tekst));
         QCOMPARE(w.lista().tabela(), QString("DAD"));
         QVERIFY(kontrolka(&w, "ComZamknij")->isEnabled());
@@ -398,7 +399,7 @@ private Q_SLOTS:
             QVERIFY2(wada.isEmpty(), "the file was read");
             QCOMPARE(z.size(), int(plik.count("Nazwa")));
         } catch (const slowniki::NieWykazZakladow& b) {
-            QCOMPARE(b.opis, "Plik C:\\Tavrel\\Import\\z.txt nie jest wykazem zakładów: " + wada + ".");
+            QCOMPARE(b.opis, "Plik " + s.fx.local("C:\\Tavrel\\Import\\z.txt") + " nie jest wykazem zakładów: " + wada + ".");
         }
     }
 };

@@ -101,7 +101,8 @@ private Q_SLOTS:
         QCOMPARE(m.fx.messages.titles(), (QStringList{"Wysyłanie!", "Wysyłanie!"}));
         QCOMPARE(m.pliki.dialogs.size(), 1);
         QCOMPARE(m.pliki.dialogs[0].dir, cel);
-        QCOMPARE(m.pliki.dialogs[0].filter, QString("All Files (*.*);;Plik tekstowy (*.txt)"));
+        QCOMPARE(m.pliki.dialogs[0].filter, QString("All Files (*);;Plik tekstowy (*.txt)"));
+        QVERIFY(desktop::filtrPokazuje(m.pliki.dialogs[0].filter, QStringLiteral("P1401032024")));
         QVERIFY(m.wyslane.isEmpty());
         QCOMPARE(Glowne::czytaj(m.fx.local(R"(C:\Tavrel\Eksport\BlednaProbka.txt)")), QByteArray());
         // The frames are hidden again and showed the last table.
@@ -156,7 +157,8 @@ private Q_SLOTS:
                  QString("Przerywam eksport danych z powodu błędnych próbek!\n"
                          "Prawdopodonie próbki takie należy usunąć i wykonać eksport ponownie!\n"
                          "Błędne próbki w ilości: 1\n"
-                         "Szczegóły zostały zapisane do pliku C:\\Tavrel\\Eksport\\BlednaProbka.txt"));
+                         "Szczegóły zostały zapisane do pliku ") +
+                     m.fx.local(R"(C:\Tavrel\Eksport\BlednaProbka.txt)"));
         QCOMPARE(m.fx.messages.titles().last(), QString("UWAGA!"));
         QCOMPARE(Glowne::czytaj(m.fx.local(R"(C:\Tavrel\Eksport\BlednaProbka.txt)")),
                  Bajty({"Partia: 5, Właściciel: Żak Jan, Próbka nr: 3"}));

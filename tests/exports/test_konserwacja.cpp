@@ -74,9 +74,11 @@ private Q_SLOTS:
         eksport::ComArchiwizacja();
         QCOMPARE(m.fx.messages.texts().size(), 2);
         QVERIFY(m.fx.messages.texts()[1].startsWith(
-            "Archiwizacja baz danych zakończona powodzeniem!\nBazy zostały skopiowane do katalogu: \nC:\\Tavrel\\Archiwum\\20240315g"));
+            "Archiwizacja baz danych zakończona powodzeniem!\nBazy zostały skopiowane do katalogu: \n" +
+            m.fx.local("C:\\Tavrel\\Archiwum\\20240315g")));
+        // The box names the folder by its path on this machine.
         const QString folder = m.fx.messages.texts()[1].section('\n', 2);
-        QVERIFY(QFileInfo(m.fx.local(folder)).isDir());
+        QVERIFY(QFileInfo(folder).isDir());
         if (naSerwerze()) {
             // The shared data on the server: one dump of the year's schemas and how to restore it.
             QVERIFY(QFileInfo(m.fx.local(folder) + "/Dane2024.sql").size() > 0);
@@ -95,7 +97,7 @@ private Q_SLOTS:
         m.tak = {"Czy na pewno wykonać archiwum"};
         m.fx.messages.clear();
         eksport::ComArchiwizacja();
-        QCOMPARE(m.fx.messages.texts().last(), QString("Brak baz danych do archiwizacji w katalogu: R:\\Dane\\2024\\"));
+        QCOMPARE(m.fx.messages.texts().last(), "Brak baz danych do archiwizacji w katalogu: " + m.fx.local("R:\\Dane\\2024\\"));
         QVERIFY(!QFileInfo::exists(m.fx.local(R"(C:\Tavrel\Archiwum)")));
         // A missing year folder is an error box.
         QDir(m.fx.local(R"(R:\Dane\2024)")).removeRecursively();
@@ -156,7 +158,8 @@ private Q_SLOTS:
         m.pliki.choose(plik);
         eksport::menSzyfruj();
         QCOMPARE(m.fx.messages.texts(), QStringList{"Plik został zaszyfrowany do:\n" + plik + ".7z"});
-        QCOMPARE(m.pliki.dialogs[0].filter, QString("All Files (*.*);;Tekst (*.txt)"));
+        QCOMPARE(m.pliki.dialogs[0].filter, QString("All Files (*);;Tekst (*.txt)"));
+        QVERIFY(desktop::filtrPokazuje(m.pliki.dialogs[0].filter, QStringLiteral("P1401032024")));
         QVERIFY(QFileInfo(plik).isFile());
         QFile::remove(plik);
         m.fx.messages.clear();

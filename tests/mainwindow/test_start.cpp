@@ -337,7 +337,7 @@ private Q_SLOTS:
         QVERIFY(konczy([&] { w.Laduj(); }));
         QCOMPARE(okno, QString());
         QCOMPARE(p.fx.messages.entries.size(), 1);
-        QVERIFY(p.fx.messages.texts().first().contains("R:\\Dane\\Stale.mdb jest pusty (0 bajtów)"));
+        QVERIFY(p.fx.messages.texts().first().contains(p.fx.local("R:\\Dane\\Stale.mdb") + " jest pusty (0 bajtów)"));
         QCOMPARE(QFileInfo(stale).size(), 0);
         QVERIFY(!g().BazaStale.isOpen());
     }

@@ -7,6 +7,7 @@
 #include "support/testmain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -59,6 +60,35 @@ class PlanOknoTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void cleanup() { g().KodWywolania.clear(); }
+
+    // The window opens where work starts: on the list (or the search box when the list
+    // cannot take it), never on a button such as "Usuń".
+    void openingFocusesTheList_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("zPlanem");
+        QTest::newRow("editing district, plan") << "1401" << true;
+        QTest::newRow("editing district, empty plan") << "1401" << false;
+        QTest::newRow("other district") << "0201" << true;
+    }
+    void openingFocusesTheList() {
+        QFETCH(QString, kod);
+        QFETCH(bool, zPlanem);
+        Okno o(kod);
+        if (zPlanem) o.p.dodaj("BYDLO", "B-1", "Krowa", "Brzoza");
+        o.otworz("Ser", true);
+        o.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(o.w));
+        QWidget* f = QApplication::focusWidget();
+        QVERIFY(f);
+        QVERIFY2(QStringList({"DBGridPlan", "TextSzuk", "ComboStado"}).contains(f->objectName()), qPrintable(f->objectName()));
+        // No button waits for Enter: Enter in the list deletes nothing.
+        for (QPushButton* b : o.w->findChildren<QPushButton*>()) QVERIFY2(!b->isDefault(), qPrintable(b->objectName()));
+        const int przed = o.siatka()->model()->rowCount();
+        o.p.komunikaty().clear();
+        QTest::keyClick(f, Qt::Key_Return);
+        QCOMPARE(o.siatka()->model()->rowCount(), przed);
+        QCOMPARE(o.p.komunikaty().texts(), QStringList{});
+    }
 
     void openingFollowsTheCallerCode() {
         Okno o;

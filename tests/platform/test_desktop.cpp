@@ -28,6 +28,37 @@ private Q_SLOTS:
         QCOMPARE(r.dialogs[1].kind, desktop::Recorder::Kind::SaveFile);
         QCOMPARE(r.dialogs[2].kind, desktop::Recorder::Kind::Directory);
     }
+    // An exchange file is written without an extension: "All Files" lists it; the
+    // narrower entries list only their own kind.
+    void allFilesListsNamesWithoutExtension_data() {
+        QTest::addColumn<QString>("filtr");
+        QTest::addColumn<QString>("doDialogu");
+        QTest::addColumn<QString>("plik");
+        QTest::addColumn<bool>("pokazany");
+        const QString txt = QStringLiteral("All Files (*.*);;Tekst (*.txt)");
+        QTest::newRow("bez rozszerzenia") << txt << "All Files (*);;Tekst (*.txt)" << "S1401032024" << true;
+        QTest::newRow("z kropką") << txt << "All Files (*);;Tekst (*.txt)" << "wyniki.txt" << true;
+        QTest::newRow("tylko tekst") << "Tekst (*.txt)" << "Tekst (*.txt)" << "S1401032024" << false;
+        QTest::newRow("kilka wzorców") << "All Files (*.*);;Excel (*.xls *.xlsx)" << "All Files (*);;Excel (*.xls *.xlsx)"
+                                       << "plan.xlsx" << true;
+        QTest::newRow("sam wzorzec") << "*.*" << "*" << "G1401" << true;
+    }
+    void allFilesListsNamesWithoutExtension() {
+        QFETCH(QString, filtr);
+        QFETCH(QString, doDialogu);
+        QFETCH(QString, plik);
+        QFETCH(bool, pokazany);
+        desktop::Recorder r;
+        QString wybrany = QStringLiteral("All Files (*.*)");
+        desktop::getOpenFileName(nullptr, "Otwórz", "/tmp", filtr, &wybrany);
+        desktop::getSaveFileName(nullptr, "Zapisz", "/tmp", filtr);
+        QCOMPARE(r.dialogs.size(), 2);
+        for (const auto& d : r.dialogs) {
+            QCOMPARE(d.filter, doDialogu);
+            QCOMPARE(desktop::filtrPokazuje(d.filter, plik), pokazany);
+        }
+        QCOMPARE(wybrany, QStringLiteral("All Files (*)"));
+    }
     void recordersNest() {
         desktop::Recorder outer;
         {

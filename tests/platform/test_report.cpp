@@ -380,9 +380,10 @@ private Q_SLOTS:
             if (auto* pw = w->findChild<QPrintPreviewWidget*>()) shownPages = pw->pageCount();
             w->close();
         });
-        const Report r{QStringLiteral("Lista"), QStringLiteral("Wykaz gospodarstw"), {}, {}};
+        // A title of two lines shows them apart in the caption too.
+        const Report r{QStringLiteral("Lista"), QStringLiteral("Wykaz gospodarstw\rRAPORT NA PODSTAWIE STAD"), {}, {}};
         Reports(folder).preview(r, d);
-        QCOMPARE(caption, QStringLiteral("Wykaz gospodarstw"));
+        QCOMPARE(caption, QStringLiteral("Wykaz gospodarstw RAPORT NA PODSTAWIE STAD"));
         QCOMPARE(shownPages, Reports(folder).render(r, d)->pageCount());
     }
 

@@ -201,6 +201,49 @@ private Q_SLOTS:
         QCOMPARE(k.s.gr.scalar("SELECT count(*) FROM Partia").toInt(), 1);
     }
 
+    // An error in a later batch leaves the month as it was: no batch, herd seat or animal
+    // of the file stays, and the box names the line (and the field when one is to blame).
+    void collectorErrorPartWayStoresNothing_data() {
+        QTest::addColumn<int>("wiersz");
+        QTest::addColumn<QString>("linia");
+        QTest::addColumn<QString>("blad");
+        QTest::newRow("oedema code no number") << 9 << zwierze("PL000000000004", "XX", "01.01.2019", "5", "", "x", "9", "")
+                                               << "Błąd eksportu! 13 wiersz 10, pole 17: Niezgodność typów";
+        QTest::newRow("herd number too long") << 8 << "[PartiaG]|98765432100123|"
+                                              << "Błąd eksportu! 3163 ";
+    }
+    void collectorErrorPartWayStoresNothing() {
+        QFETCH(int, wiersz);
+        QFETCH(QString, linia);
+        QFETCH(QString, blad);
+        Kolektor k;
+        QStringList plik = DwiePartie;
+        plik[wiersz] = linia;
+        k.wczytaj(plik);
+        const QString ostatni = k.s.fx.messages.texts().last();
+        QVERIFY2(ostatni.startsWith(blad), qPrintable(ostatni));
+        QCOMPARE(k.s.fx.messages.titles().last(), QString("EKSPORT DO PLIKU"));
+        for (const char* t : {"Partia", "PartiaG", "Badanie", "Klucz1", "Klucz2"})
+            QVERIFY2(k.s.gr.scalar(QString("SELECT count(*) FROM ") + t).toInt() == 0, t);
+        // The window shows no batch the file left behind.
+        QCOMPARE(k.s.oknoGr->zrodloPartii()->ile(), 0);
+        auto* probki = SrodowiskoGr::FormBadanieGrOkno();
+        QVERIFY(!probki || !probki->isVisible());
+        QVERIFY(k.s.w<QPushButton>(k.s.oknoGr, "ComWczytKolektor")->isEnabled());
+    }
+
+    // A collector file that lost its CRs keeps its herd seats and animals.
+    void collectorWithLfLineEnds() {
+        Kolektor k;
+        cp1250::writeText(k.plik, DwiePartie.join('\n') + '\n');
+        k.s.otworzGr();
+        k.pliki.choose(k.plik);
+        k.s.klikGr("ComWczytKolektor");
+        QCOMPARE(k.s.gr.scalar("SELECT count(*) FROM Partia").toInt(), 2);
+        QCOMPARE(k.s.gr.scalar("SELECT count(*) FROM PartiaG").toInt(), 3);
+        QCOMPARE(k.s.gr.scalar("SELECT count(*) FROM Badanie").toInt(), 4);
+    }
+
     // ------------------------------------------------------------ animal sheet
 
     void sheetEntersTheTuberculinRows() {

@@ -111,6 +111,16 @@ class GruzlicaWymianaTest : public QObject {
 private Q_SLOTS:
     // ------------------------------------------------------------ writers
 
+    // The batch, month and collector files are written without an extension: every Open
+    // dialog of the window lists them.
+    void everyOpenDialogListsAFileWithoutExtension() {
+        WymianaGr w;
+        w.wyczysc();
+        w.s.partiaGr(7, "1");
+        w.otworz(7);
+        KazdeOtwarciePokazuje(w.pliki, [&](const char* k) { w.s.klikGr(k); }, {"ComWczytPart", "ComPlik", "ComWczytajMc", "ComKolektor2011"}, QStringLiteral("G1401032024"));
+    }
+
     void batchFileEqualsTheCheckedInFile() {
         WymianaGr w;
         w.otworz(1);
@@ -121,12 +131,13 @@ private Q_SLOTS:
         QCOMPARE(czytaj(cel), czytaj(Dane("gruzlica_partia.txt")));
         QCOMPARE(w.pliki.dialogs.size(), 1);
         QCOMPARE(w.pliki.dialogs[0].dir, w.s.fx.local(R"(C:\Tavrel\Eksport\20240315\1401-20240315-Gruzlica1)") + WersjaPliku());
-        QCOMPARE(w.pliki.dialogs[0].filter, QString("All Files (*.*);;Plik tekstowy (*.txt)"));
+        QCOMPARE(w.pliki.dialogs[0].filter, QString("All Files (*);;Plik tekstowy (*.txt)"));
+        QVERIFY(desktop::filtrPokazuje(w.pliki.dialogs[0].filter, QStringLiteral("P1401032024")));
         // The lone line break of the herd seat's remarks is cleaned in the database too; the
         // animal's remark keeps its line break there.
         QCOMPARE(w.s.gr.scalar("SELECT Uwagi FROM PartiaG WHERE PartiaG = 1").toString(), QString());
         QCOMPARE(w.s.gr.scalar("SELECT Uwagi FROM Badanie WHERE NrProbki = 1 AND Partia = 1").toString(), QString("kulawa\r\nlewa"));
-        QCOMPARE(w.s.fx.messages.texts(), QStringList{"Plik został zapisany w katalogu: \r" + places::windows(cel) +
+        QCOMPARE(w.s.fx.messages.texts(), QStringList{"Plik został zapisany w katalogu: \r" + cel +
                                                       "\rCzy wysłać plik jako załącznik e-mail teraz?"});
         QVERIFY(w.wyslane.isEmpty());
     }
@@ -171,6 +182,30 @@ private Q_SLOTS:
         QCOMPARE(w.ile("Badanie"), 3);
         const QString drugi = w.miesiac("miesiac2");
         QCOMPARE(czytaj(drugi), czytaj(cel));
+    }
+
+    // A month file that lost its CRs on the way reads whole: batches, herd seats, animals.
+    void monthFileWithLfLineEndsReadsWhole() {
+        WymianaGr w;
+        w.otworz();
+        const QString cel = w.miesiac("miesiac");
+        const int partii = w.ile("Partia"), siedzib = w.ile("PartiaG"), zwierzat = w.ile("Badanie");
+        QByteArray bajty = czytaj(cel);
+        QVERIFY(bajty.contains("\r\n"));
+        bajty.replace("\r\n", "\n");
+        QFile f(cel);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bajty);
+        f.close();
+        w.wyczysc();
+        w.otworz();
+        w.pliki.choose(cel);
+        w.s.fx.messages.clear();
+        w.s.klikGr("ComWczytajMc");
+        QCOMPARE(w.s.fx.messages.texts(), QStringList{});
+        QCOMPARE(w.ile("Partia"), partii);
+        QCOMPARE(w.ile("PartiaG"), siedzib);
+        QCOMPARE(w.ile("Badanie"), zwierzat);
     }
 
     void batchFileRoundTripThroughHeaderAndSave() {
@@ -225,7 +260,7 @@ private Q_SLOTS:
         QTest::newRow("other kind") << "[Partia]|1401|" << "Niepoprawny format wczytywanego pliku!\nPrawdopodobnie" << false;
         QTest::newRow("other month") << "[PartiaGruzlica][P][202403]|1401|3|15.02.2024|"
                                      << "Wczytywany plik zawiera dane z miesiąca 02 (Luty)" << false;
-        QTest::newRow("no test date") << "[PartiaGruzlica][P][202403]|1401|3||" << "Błąd wczytania! Poinformuj dostawcę programu!13"
+        QTest::newRow("no test date") << "[PartiaGruzlica][P][202403]|1401|3||" << "Błąd wczytania! Poinformuj dostawcę programu! 13 "
                                       << true;
     }
     void headerImportRefusals() {
@@ -258,15 +293,21 @@ private Q_SLOTS:
         QTest::newRow("other month")
             << "ComWczytajMc" << QStringList{"[PartiaGruzlica][M][202402]|1401|3||||||||||||||||"}
             << "Wczytywany plik nie zawiera danych z aktualnie ustawionego m-ca!\rW oknie głównym programu zmień datę na Luty 2024";
+        // Every batch of the file in the working month: one of another refuses the file.
+        QTest::newRow("second batch of another month")
+            << "ComWczytajMc"
+            << QStringList{m, "[PartiaG]|111111111-001|Zgierz||Nowak|Polna|1|0|0|0|", "P123|1|PL999999999999|Bydło|HO|Krowa||3|lat|0||",
+                           "[PartiaGruzlica][M][202404]|1401|3||||||||||||||||", "[PartiaG]|111111111-002|Zgierz||Nowak|Polna|1|0|0|0|"}
+            << "Wczytywany plik nie zawiera danych z aktualnie ustawionego m-ca!\rW oknie głównym programu zmień datę na Kwiecień 2024";
         QTest::newRow("month without tests")
             << "ComWczytajMc" << QStringList{LiniaNieBadano(Marzec, "1401")} << "Wczytywany plik zawiera jedynie informację o braku badań";
         QTest::newRow("bad animal number, all or nothing")
             << "ComWczytajMc"
             << QStringList{m, "[PartiaG]|111111111-001|Zgierz||Nowak|Polna|1|0|0|0|", "P123|1|PL999999999999|Bydło|HO|Krowa||3|lat|0||",
                            "P123|x|PL999999999998|Bydło|HO|Krowa||3|lat|0||"}
-            << "Błąd wczytania! Poinformuj dostawcę programu!13";
+            << "Błąd wczytania! Poinformuj dostawcę programu! 13 ";
         QTest::newRow("line before a herd seat") << "ComPlik" << QStringList{p, "P123|1|PL999999999999||||||||"}
-                                                 << "Błąd wczytania! Poinformuj dostawcę programu!5";
+                                                 << "Błąd wczytania! Poinformuj dostawcę programu! 5 ";
     }
     void importRefusals() {
         QFETCH(QString, przycisk);

@@ -40,6 +40,15 @@ class PartiaAujWymianaTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The order, result and collector files are written without an extension: every Open
+    // dialog of the window lists them.
+    void everyOpenDialogListsAFileWithoutExtension() {
+        WymianaAuj w;
+        g().BazaProgramu.exec("DELETE FROM PartiaG");
+        w.otworz();
+        KazdeOtwarciePokazuje(w.pliki, [&](const char* k) { w.s.klik(k); }, {"ComWczytPart", "ComPlik", "ComWczytWynik", "ComWczytKolektor"}, QStringLiteral("A1401032024"));
+    }
+
     void orderFileEqualsTheCheckedInFile() {
         WymianaAuj w;
         w.otworz();
@@ -48,7 +57,8 @@ private Q_SLOTS:
         QCOMPARE(w.pliki.dialogs.size(), 1);
         QCOMPARE(w.pliki.dialogs[0].dir,
                  w.s.fx.local(R"(C:\Tavrel\Eksport\20240315\Aujeszky_1401_20240315-5)") + WersjaPliku());
-        QCOMPARE(w.pliki.dialogs[0].filter, QString("All Files (*.*);;Plik tekstowy (*.txt)"));
+        QCOMPARE(w.pliki.dialogs[0].filter, QString("All Files (*);;Plik tekstowy (*.txt)"));
+        QVERIFY(desktop::filtrPokazuje(w.pliki.dialogs[0].filter, QStringLiteral("P1401032024")));
         QCOMPARE(w.s.fx.messages.texts(), QStringList{PytanieMail});
         QVERIFY(w.wyslane.isEmpty());
         // The batch's first herd seat is current again.
@@ -218,7 +228,7 @@ private Q_SLOTS:
                            "wersję do najnowszej!"}
             << true;
         QTest::newRow("sampling date not a date") << "1401" << QStringList{QString(Naglowek).replace("15.03.2024", "jutro")}
-                                                  << QStringList{"Błąd wczytania! Poinformuj dostawcę programu!13Niezgodność typów"}
+                                                  << QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 13 Niezgodność typów"}
                                                   << true;
     }
     void headerImportChecks() {
@@ -247,12 +257,12 @@ private Q_SLOTS:
         QTest::newRow("empty file") << QStringList{} << QStringList{poprzednia} << 0 << 0;
         QTest::newRow("sample before the first herd seat")
             << QStringList{Naglowek, "1|1|PL1|świnia||||||||", Siedziba}
-            << QStringList{"Błąd wczytania! Poinformuj dostawcę programu!5Wiersz próbki przed pierwszą siedzibą stada: "
+            << QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 5 Wiersz próbki przed pierwszą siedzibą stada: "
                            "1|1|PL1|świnia||||||||\nŻadne dane z wczytywanego pliku nie zostały zapisane!"}
             << 0 << 0;
         QTest::newRow("a faulty line rolls the whole file back")
             << QStringList{Naglowek, Siedziba, "1|1|PL1|świnia||||||||", "x|2|PL2|świnia||||||||"}
-            << QStringList{"Błąd wczytania! Poinformuj dostawcę programu!13Niezgodność typów\nŻadne dane z wczytywanego "
+            << QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 13 Niezgodność typów\nŻadne dane z wczytywanego "
                            "pliku nie zostały zapisane!"}
             << 0 << 0;
         QTest::newRow("empty line ends the file")
@@ -415,13 +425,14 @@ private Q_SLOTS:
                                           << "Niepoprawny format wczytywanego pliku!\nSprawdź plik i wczytaj ponownie!" << 0;
         QTest::newRow("a sample before any herd seat")
             << QStringList{"[PARTIAAUJ]|1401|77|14.03.2024|1|", "K1|locha||1|lat||"}
-            << "Błąd wczytania! Poinformuj dostawcę programu!5Wiersz próbki przed pierwszą siedzibą stada: K1|locha||1|lat||"
+            << "Błąd wczytania! Poinformuj dostawcę programu! 5 wiersz 2: Wiersz próbki przed pierwszą siedzibą stada: K1|locha||1|lat||"
                "\nŻadne dane z wczytywanego pliku nie zostały zapisane!"
             << 0;
         QTest::newRow("a status that is no number rolls everything back")
             << QStringList{"[PARTIAAUJ]|1401|77|14.03.2024|1|", "[PARTIAG]|123456789-001|x|||"}
-            << "Błąd wczytania! Poinformuj dostawcę programu!13Niezgodność typów\nŻadne dane z wczytywanego pliku nie zostały "
-               "zapisane!"
+            << "Brak siedziby stada: 123456789-001, w planie badań!\nUzupełnij dane samodzielnie!\n--\n"
+               "Błąd wczytania! Poinformuj dostawcę programu! 13 wiersz 2, pole 3: Niezgodność typów\nŻadne dane z wczytywanego "
+               "pliku nie zostały zapisane!"
             << 0;
         QTest::newRow("another month keeps the batches before it")
             << QStringList{"[PARTIAAUJ]|1401|77|14.03.2024|1|", "[PARTIAAUJ]|1401|77|14.04.2024|1|"}
@@ -441,9 +452,32 @@ private Q_SLOTS:
         w.otworz();
         w.pliki.choose(plik(w.s, "dane.AUJ", linie));
         w.s.klik("ComWczytKolektor");
-        QCOMPARE(w.s.fx.messages.texts(), QStringList{tekst});
+        // The warnings gathered before a refusal come first, each box apart.
+        QCOMPARE(w.s.fx.messages.texts().join("\n--\n"), tekst);
         QCOMPARE(w.ile("Partia"), partii);
         QCOMPARE(w.ile("PartiaG"), 0);
+    }
+
+    // The warnings gathered before a refusal still reach the operator, then the refusal
+    // naming the line and field; nothing of the file is stored.
+    void collectorRefusalShowsTheWarningsBeforeIt() {
+        WymianaAuj w(QStringLiteral("1401"), false);
+        KolumnyZAktualizacji();
+        g().BazaStale.createTable({"Gospodarstwo", db::KolumnyGospodarstwo()});
+        QVERIFY(db::ComTworzBazeStado({QDate(2024, 3, 15), QStringLiteral("1401"), QStringLiteral("MARZEC")}));
+        w.otworz();
+        w.pliki.choose(plik(w.s, "dane.AUJ",
+                            {"[PARTIAAUJ]|1401|77|14.03.2024|1|", "[PARTIAG]|123456789-001|1|tuczarnia|20|1|1|20|0|20|",
+                             "K1|locha|14.03.2024|||", "[PARTIAG]|123456789-002|x|||"}));
+        w.s.klik("ComWczytKolektor");
+        const QStringList teksty = w.s.fx.messages.texts();
+        QVERIFY2(teksty.size() >= 2, qPrintable(teksty.join(" / ")));
+        QVERIFY(teksty.contains("Data urodzenia musi być mniejsza od aktualnie ustawionej daty badania/pobrania!\nPopraw!"));
+        QCOMPARE(teksty.last(), QString("Błąd wczytania! Poinformuj dostawcę programu! 13 wiersz 4, pole 3: Niezgodność typów\n"
+                                        "Żadne dane z wczytywanego pliku nie zostały zapisane!"));
+        QCOMPARE(w.ile("Partia"), 0);
+        QCOMPARE(w.ile("PartiaG"), 0);
+        QCOMPARE(w.ile("Badanie"), 0);
     }
 
     void collectorStageCodes_data() {

@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QGroupBox>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -126,7 +128,11 @@ private Q_SLOTS:
         QTest::newRow("a value too long rolls back")
             << "1401" << (QStringList{naglowekWynikow("1401"), stado("123456789-001"), wynik(1, 1, "ujemny"),
                                       wynik(2, 2, "ujemny", {}, {}, "123456789")})
-            << QStringList{"Błąd wczytania! Poinformuj dostawcę programu!"} << "" << 0;
+            << QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 3163 wiersz 4: "} << "" << 0;
+        QTest::newRow("a herd number no number points at it")
+            << "1401" << (QStringList{naglowekWynikow("1401"), stado("123456789-001"), wynik(1, 1, "ujemny"),
+                                      "x" + wynik(2, 2, "ujemny").mid(1)})
+            << QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 13 wiersz 4, pole 1: Niezgodność typów"} << "" << 0;
         QTest::newRow("24 takes the results date from the file")
             << "2401" << (QStringList{naglowekWynikow("2401", "15.03.2024", "20.03.2024")} + wszystkie("2401").mid(1))
             << QStringList{Komplet} << "T" << 4;
@@ -442,6 +448,19 @@ private Q_SLOTS:
         raporty.toPdf(robot.wydruki[0], r, pdf);
         QVERIFY(czytaj(pdf).startsWith("%PDF"));
         DoDokumentacji(*wydruk, pdf, "protokol_aujeszky_partia");
+        // The printout is whole: the batch's sampling date, the office "w <town>" as the
+        // definitions give its locative, each age with its unit.
+        const QString narzedzie = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (narzedzie.isEmpty()) QSKIP("pdftotext is not installed");
+        QProcess proc;
+        proc.start(narzedzie, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        QVERIFY(proc.waitForFinished(30000));
+        QCOMPARE(proc.exitCode(), 0);
+        const QString tekstPdf = QString::fromUtf8(proc.readAllStandardOutput()).simplified();
+        for (const QString& t : {QStringLiteral("Data pobrania prób: 15.03.2024"), QStringLiteral("Weterynarii w Łodzi"),
+                                 QStringLiteral("2,5 lat"), QStringLiteral("6 m-c")})
+            QVERIFY2(tekstPdf.contains(t), qPrintable(t + " / " + tekstPdf.left(600)));
+        QVERIFY(!tekstPdf.contains(QStringLiteral("Data pobrania prób: ...")));
     }
 
     void protocolTitles_data() {

@@ -189,6 +189,44 @@ private Q_SLOTS:
         QVERIFY(s.b("ComDodajPr")->isEnabled());
     }
 
+    // The warnings gathered before a refusal still reach the operator, then the refusal
+    // points at the line and field; nothing of the file is stored.
+    void collectorRefusalShowsTheWarningsBeforeIt() {
+        Srodowisko s("3001");
+        PodlaczWymianePlikow();
+        KolumnyZAktualizacji();
+        desktop::Recorder pliki;
+        rejestr(s);
+        wczytajKolektor(s, pliki,
+                        QStringList{"[Partia]|3001|L1|10.03.2024", "[PartiaG]|12345678-001|",
+                                    linia({"PL1", "owca", "", "", "", "", "", "", "", "x"}),
+                                    linia({"PL2", "bydło", "XX", "", "", "10.03.2024", "", "", "", "x"})}
+                                .join("\r\n"));
+        QCOMPARE(s.fx.messages.texts(),
+                 (QStringList{"Data urodzenia musi być mniejsza od aktualnie ustawionej daty badania/pobrania!\nPopraw!",
+                              "Błąd eksportu! 13 wiersz 4, pole 7: Niezgodność typów"}));
+        QCOMPARE(s.fx.messages.titles(), (QStringList{"OSTRZEŻENIE", "EKSPORT DO PLIKU"}));
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia"), 0);
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Badanie"), 0);
+        QVERIFY(s.b("ComDodajPr")->isEnabled());
+    }
+
+    // A collector file that lost its CRs is read at its LFs: the batch with its herd seat.
+    void collectorWithLfLineEndsKeepsItsHerdSeats() {
+        Srodowisko s("3001");
+        PodlaczWymianePlikow();
+        KolumnyZAktualizacji();
+        desktop::Recorder pliki;
+        rejestr(s);
+        wczytajKolektor(s, pliki,
+                        QStringList{"[Partia]|3001|L1|10.03.2024", "[PartiaG]|12345678-001|",
+                                    linia({"PL1", "owca", "", "", "", "", "", "", "", "x"})}
+                            .join('\n'));
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia"), 1);
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "PartiaG"), 1);
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Badanie"), 1);
+    }
+
     void collectorDuplicateAppliesTheZeroRuleFirst() {
         Srodowisko s("3001");
         PodlaczWymianePlikow();
@@ -209,6 +247,15 @@ private Q_SLOTS:
     }
 
 private:
+    // The collector file of the text (line ends as given) read through the window.
+    static void wczytajKolektor(Srodowisko& s, desktop::Recorder& pliki, const QString& tekst) {
+        const QString plik = s.fx.local(R"(C:\Tavrel\Import\dane.SER)");
+        QDir().mkpath(QFileInfo(plik).absolutePath());
+        cp1250::writeText(plik, tekst);
+        s.otworz();
+        pliki.choose(plik);
+        s.klik("ComWczytKolektor");
+    }
     static QString linia(QStringList p) {
         while (p.size() < 14) p << QString();
         return p.join('|');

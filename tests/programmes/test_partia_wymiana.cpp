@@ -85,6 +85,14 @@ class PartiaWymianaTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // An order, result or collector file is written without an extension: every Open
+    // dialog of the window lists it.
+    void everyOpenDialogListsAFileWithoutExtension() {
+        Wymiana w;
+        w.nowaPustaPartia();
+        KazdeOtwarciePokazuje(w.pliki, [&](const char* k) { w.s.klik(k); }, {"ComWczytPart", "ComPlik", "ComWczytWynik", "ComKolektor2011"}, QStringLiteral("S1401032024"));
+    }
+
     void orderFileEqualsTheCheckedInFile() {
         Wymiana w;
         w.s.otworz();
@@ -95,7 +103,8 @@ private Q_SLOTS:
         // The proposed place and name, the filter of the dialog.
         QCOMPARE(w.pliki.dialogs.size(), 1);
         QCOMPARE(w.pliki.dialogs[0].dir, w.s.fx.local(R"(C:\Tavrel\Eksport\20240315\1401-20240315-5)") + WersjaPliku());
-        QCOMPARE(w.pliki.dialogs[0].filter, QString("All Files (*.*);;Plik tekstowy (*.txt)"));
+        QCOMPARE(w.pliki.dialogs[0].filter, QString("All Files (*);;Plik tekstowy (*.txt)"));
+        QVERIFY(desktop::filtrPokazuje(w.pliki.dialogs[0].filter, QStringLiteral("P1401032024")));
         // The lone line break of the herd seat's remarks is cleaned in the database too.
         QCOMPARE(g().BazaProgramu.scalar("SELECT Uwagi FROM PartiaG WHERE PartiaG = 11").toString(), QString());
         QCOMPARE(czytaj(w.eksport("BlednaProbka.txt")), QByteArray());
@@ -194,7 +203,7 @@ private Q_SLOTS:
         QTest::newRow("faulty sample of another batch")
             << "INSERT INTO Badanie (PartiaG, NrStado, NrProbki, BadajEBB) VALUES (21, 1, 7, '')" << "UWAGA!"
             << "Przerywam eksport danych z powodu błędnych próbek!\nPrawdopodonie próbki takie należy usunąć i wykonać eksport "
-               "ponownie!\nBłędne próbki w ilości: 1\nSzczegóły zostały zapisane do pliku C:\\Tavrel\\Eksport\\BlednaProbka.txt";
+               "ponownie!\nBłędne próbki w ilości: 1\nSzczegóły zostały zapisane do pliku <lista>";
     }
     void refusalsWriteNoFile() {
         QFETCH(QString, zmiana);
@@ -209,7 +218,8 @@ private Q_SLOTS:
         w.pliki.choose(w.eksport("zamowienie"));
         w.s.klik("ComMail");
         QCOMPARE(w.s.fx.messages.titles(), QStringList{tytul});
-        QCOMPARE(w.s.fx.messages.texts(), QStringList{tekst});
+        // The list of faulty samples is named by its path on this machine.
+        QCOMPARE(w.s.fx.messages.texts(), QStringList{QString(tekst).replace("<lista>", w.eksport("BlednaProbka.txt"))});
         QVERIFY(!QFile::exists(w.eksport("zamowienie")));
     }
 

@@ -134,9 +134,15 @@ private Q_SLOTS:
                "'Kolczyki występujące wielokrotnie', który pozwoli w rozwiązaniu problemu.\nPrzerywam wczytywanie wyników!";
         QTest::newRow("result too long after a written line")
             << QStringList{naglowek(), Siedziba, wiersz, linia(1, "PL1", {"Br"}, {{26, "123456"}})} << "IMPORT"
-            << "Błąd wczytania! Poinformuj dostawcę programu!3163";
+            << "Błąd wczytania! Poinformuj dostawcę programu! 3163 wiersz 4: ";
+        // The refusal points at the line and the field to mend.
         QTest::newRow("second header is no sample") << QStringList{naglowek(), Siedziba, wiersz, naglowek()} << "IMPORT"
-                                                    << "Błąd wczytania! Poinformuj dostawcę programu!13";
+                                                    << "Błąd wczytania! Poinformuj dostawcę programu! 13 wiersz 4, pole 1: "
+                                                       "Niezgodność typów";
+        QTest::newRow("sample number no number") << QStringList{naglowek(), Siedziba, wiersz, "1|x|" + linia(1, "PL1", {"EBB"}).mid(4)}
+                                                 << "IMPORT"
+                                                 << "Błąd wczytania! Poinformuj dostawcę programu! 13 wiersz 4, pole 2: "
+                                                    "Niezgodność typów";
     }
     void refusalsWriteNothing() {
         QFETCH(QStringList, linie);
@@ -151,13 +157,39 @@ private Q_SLOTS:
         QVERIFY(l.s.b("ComWczytWynik")->isEnabled());
     }
 
+    // An empty line ends the results as the end does: what was read before it decides
+    // the batch's completeness.
     void emptyLineKeepsWhatWasRead() {
         Laboratorium l;
+        g().BazaProgramu.exec("UPDATE Partia SET Wyniki = 'T'");
         l.wczytaj({naglowek(), Siedziba, linia(1, "PL1", {"EBB"}, {{23, "ujemny"}}), "  ", linia(2, "PL2", {"EBB"}, {{23, "ujemny"}})});
         QCOMPARE(l.wynik("EBB", 1), QString("ujemny"));
         QCOMPARE(l.wynik("EBB", 2), QString());
-        QCOMPARE(l.s.fx.messages.texts(), QStringList{});
+        QCOMPARE(l.s.fx.messages.texts(), QStringList{Niekomplet});
         QVERIFY(l.partia("Wyniki").isNull());
+    }
+    void emptyLineAfterTheLastResultCompletesTheBatch() {
+        Laboratorium l;
+        l.wczytaj({naglowek(), Siedziba, linia(1, "PL1", {"EBB", "Br"}, {{23, "ujemny"}, {30, "ujemny"}}),
+                   linia(2, "PL2", {"EBB"}, {{23, "ujemny"}}), "", "śmieci po końcu"});
+        QCOMPARE(l.partia("Wyniki").toString(), QString("T"));
+        QCOMPARE(l.data(), dataTekst(QDate::currentDate()));
+        QCOMPARE(l.s.fx.messages.texts(), QStringList{Komplet});
+    }
+
+    // A file that lost its CRs on the way is read at its LFs, as it was written.
+    void fileWithLfLineEndsIsReadWhole() {
+        Laboratorium l;
+        const QStringList linie{naglowek(), Siedziba, linia(1, "PL1", {"EBB", "Br"}, {{23, "ujemny"}, {30, "dodatni"}}),
+                                linia(2, "PL2", {"EBB"}, {{23, "ujemny"}})};
+        cp1250::writeText(l.plik, linie.join('\n') + '\n');
+        l.s.otworz();
+        l.pliki.choose(l.plik);
+        l.s.klik("ComWczytWynik");
+        QCOMPARE(l.wynik("EBB", 1), QString("ujemny"));
+        QCOMPARE(l.wynik("Br", 1), QString("dodatni"));
+        QCOMPARE(l.wynik("EBB", 2), QString("ujemny"));
+        QCOMPARE(l.s.fx.messages.texts(), QStringList{Komplet});
     }
 
     void linesWithoutAgreeingCandidateWriteNothing() {

@@ -4,6 +4,7 @@
 #pragma once
 #include "katalog_zrodel.h"
 #include "core/globals.h"
+#include "platform/desktop.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -11,8 +12,24 @@
 #include <QSettings>
 #include <QVariant>
 #include <QString>
+#include <QTest>
+#include <functional>
 
 namespace tavrel::test {
+
+// Each button opens one Open dialog whose filter lists `plik`, a name without an extension
+// as the exchange files are written.
+inline void KazdeOtwarciePokazuje(desktop::Recorder& pliki, const std::function<void(const char*)>& klik,
+                                  std::initializer_list<const char*> przyciski, const QString& plik) {
+    for (const char* k : przyciski) {
+        const auto przed = pliki.dialogs.size();
+        klik(k);
+        QVERIFY2(pliki.dialogs.size() == przed + 1, k);
+        const auto& d = pliki.dialogs.last();
+        QCOMPARE(d.kind, desktop::Recorder::Kind::OpenFile);
+        QVERIFY2(desktop::filtrPokazuje(d.filter, plik), qPrintable(d.filter));
+    }
+}
 
 inline QByteArray czytaj(const QString& sciezka) {
     QFile f(sciezka);

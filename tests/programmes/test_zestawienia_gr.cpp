@@ -198,6 +198,9 @@ private Q_SLOTS:
         QCOMPARE(Zestawienia::kolumna("SerWynik", "NrGospod"), (QStringList{"H1", "H2"}));
         QCOMPARE(Zestawienia::kolumna("SerWynik", "DataPobr11"), (QStringList{"20.11.2012\r14.03.2012", ""}));
         QCOMPARE(Zestawienia::kolumna("SerWynik", "DataPobr22"), (QStringList{"", ""}));
+        // The empty slots hold the empty text, not Null.
+        QCOMPARE(g().BazaRobot.scalar("SELECT count(*) FROM SerWynik WHERE DataPobr22 IS NULL OR DataPobr66 IS NULL").toInt(), 0);
+        QCOMPARE(g().BazaRobot.scalar("SELECT count(*) FROM SerWynik WHERE DataPobr11 IS NULL").toInt(), 0);
     }
 
     void tuberculinUseBesideSerologyAndEmptyHerds() {

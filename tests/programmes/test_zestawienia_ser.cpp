@@ -341,6 +341,11 @@ private Q_SLOTS:
         QVERIFY(w[0].value("DataPobr6").isNull());
         QCOMPARE(w[1].text("NrGospod"), "H2");
         QCOMPARE(w[1].text("DataPobr11"), "");
+        // The empty slots hold the empty text, not Null.
+        for (const char* k : {"DataPobr11", "DataPobr22", "DataPobr33", "DataPobr44", "DataPobr55", "DataPobr66"}) {
+            QVERIFY2(!w[1].value(k).isNull(), k);
+            QVERIFY2(!w[0].value(k).isNull(), k);
+        }
         // a first year later than the last visits nothing
         CzyscTabeleRaportu();
         z.rokOdTekst = "2011";

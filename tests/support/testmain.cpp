@@ -4,6 +4,7 @@
 #include "support/dziecko.h"
 #include "support/serwer.h"
 #include "platform/jezyk.h"
+#include "platform/nadzor_komunikatow.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -46,6 +47,17 @@ int main(int argc, char** argv) {
     } else {
         rest += args.mid(1);
     }
+    // Every message a test records names files by their path on this machine: a Windows
+    // form ("R:\Dane\...", "C:\Tavrel\...") means nothing to the operator here.
+    QStringList sciezkiWindows;
+    tavrel::msg::UstawNadzor([&](const tavrel::msg::Recorder::Entry& e) {
+        for (const QString& t : {e.title(), e.text()})
+            for (const char* dysk : {"R:\\", "C:\\"})
+                if (t.contains(QLatin1String(dysk), Qt::CaseInsensitive)) {
+                    sciezkiWindows << QString::fromLatin1(QTest::currentTestFunction()) + QStringLiteral(": ") + t;
+                    return;
+                }
+    });
     int failed = 0;
     bool found = false;
     for (auto& [name, make] : reg) {
@@ -53,6 +65,11 @@ int main(int argc, char** argv) {
         found = true;
         auto obj = make();
         failed += QTest::qExec(obj.get(), rest);
+        for (const QString& m : sciezkiWindows)
+            std::fprintf(stderr, "FAIL!  : %s::%s\n   (a message names a Windows path, not the local one)\n", name.c_str(),
+                         qPrintable(m));
+        failed += int(sciezkiWindows.size());
+        sciezkiWindows.clear();
     }
     tavrel::test::zakonczSerwer();
     if (!found) {
