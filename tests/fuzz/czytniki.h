@@ -49,10 +49,12 @@ inline bool Odmowa(const std::function<bool()>& czytaj) {
 
 QList<Czytnik> CzytnikiSerologii();
 QList<Czytnik> CzytnikiAujeszky();
+QList<Czytnik> CzytnikiGruzlicy();
 QList<Czytnik> CzytnikiInne();
 
 // Writes seed files made by the program's own writers on the fixtures into the folder.
 void ZapiszZiarnaSerologii(const QString& folder);
+void ZapiszZiarnaGruzlicy(const QString& folder);
 void ZapiszZiarnaInne(const QString& folder);
 
 }  // namespace tavrel::fuzz

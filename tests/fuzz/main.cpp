@@ -31,11 +31,13 @@ int main(int argc, char** argv) {
     if (args.value(0) == QLatin1String("--ziarna")) {
         QDir().mkpath(args.value(1));
         fuzz::ZapiszZiarnaSerologii(args.value(1));
+        fuzz::ZapiszZiarnaGruzlicy(args.value(1));
         fuzz::ZapiszZiarnaInne(args.value(1));
         return 0;
     }
     QList<fuzz::Czytnik> czytniki = fuzz::CzytnikiSerologii();
     czytniki += fuzz::CzytnikiAujeszky();
+    czytniki += fuzz::CzytnikiGruzlicy();
     czytniki += fuzz::CzytnikiInne();
     int odmowy = 0, przebiegi = 0;
     for (const QString& plik : args) {

@@ -1,0 +1,134 @@
+// The tuberculosis readers: the batch file into an empty batch and the month file, each
+// after the check of kind and duplicates the window runs first, and the collector file up
+// to its batches and herd seats (its animals are entered through the sample window, which
+// the driver does not drive: here they are only converted, as the import does before it
+// writes anything). All on the fixture of the tuberculosis window tests.
+#include "czytniki.h"
+
+#include "core/exchange/linie.h"
+#include "platform/codepage.h"
+#include "platform/errors.h"
+#include "programmes/common/duplikaty.h"
+#include "programmes/serology/kolektor.h"
+#include "programmes/tuberculosis/kolektor_gr.h"
+#include "programmes/tuberculosis/plik_gr.h"
+#include "test_gruzlica_wspolne.h"
+
+namespace tavrel::fuzz {
+
+namespace {
+
+using test::Marzec;
+using test::SrodowiskoGr;
+
+// The tuberculosis month of March 2024: batch 1 (comparative) with herd seat 1 of two
+// animals and their readings of both kinds, batch 2 (single test) empty.
+struct Gruzlica {
+    SrodowiskoGr s;
+    Gruzlica() {
+        const sql::Database& b = s.gr;
+        s.partiaGr(1, "2", {{"SeriaTestB", "B-12"}, {"DataWaznTB", QDate(2025, 1, 31)}, {"SeriaTestA", "A-7"},
+                            {"DataWaznTA", QDate(2025, 2, 28)}, {"Uwagi", "pilne"}});
+        s.siedzibaGr(1, 1, "123456789-001");
+        s.zwierze(1, 1, "PL123456789012", {{"Uwagi", "kulawa"}});
+        s.zwierze(1, 2, "PL000000000002", {{"Plec", "Jałówka"}, {"WiekTyp", "m-c"}});
+        for (int nr : {1, 2})
+            b.insert(QStringLiteral("Klucz2"),
+                     {{"Partia", 1}, {"NrProbki", nr}, {"Obrzek", "brak"}, {"PrzedIniekcjaB", 10.0}, {"PoIniekcjaB", 12.5},
+                      {"RoznicaB", 2.5}, {"PrzedIniekcjaA", 10.0}, {"PoIniekcjaA", 11.0}, {"RoznicaA", 1.0},
+                      {"RoznicaBA", 1.5}, {"WynikB", "ujemny"}, {"WynikA", "ujemny"}, {"Wynik", "ujemny"}});
+        b.insert(QStringLiteral("Klucz1"), {{"Partia", 1}, {"NrProbki", 1}, {"Obrzek", "brak"}, {"PrzedIniekcjaB", 5.0},
+                                            {"PoIniekcjaB", 6.0}, {"RoznicaB", 1.0}, {"Wynik", "ujemny"}});
+        s.partiaGr(2, "1");
+    }
+};
+
+Czytnik czytnik(const QString& nazwa, std::function<bool(const QString&)> czytaj) {
+    return NaFixture<Gruzlica>(
+        nazwa, [](Gruzlica&) { return QList<const sql::Database*>{&g().BazaProgramu, &g().BazaStale}; },
+        [czytaj](Gruzlica&, const QString& plik) { return czytaj(plik); });
+}
+
+// The duplicate scan before an import, every duplicate answered "go on": true when the
+// scan refuses the file.
+bool odmowaSkanu(const QStringList& linie, const wspolne::UkladDuplikatow& u) {
+    return wspolne::SzukajDuplikatow(g().BazaProgramu, linie, u, [](const wspolne::Duplikat&) { return true; }) !=
+           wspolne::WynikSkanu::Dalej;
+}
+
+// The kind check and the duplicate scan of a batch ('P') or month ('M') file.
+bool odmowaSprawdzenia(const QStringList& linie, QChar rodzaj) {
+    return gruzlica::OdmowaRodzaju(linie, rodzaj).has_value() || odmowaSkanu(linie, gruzlica::UkladDuplikatowGr(rodzaj));
+}
+
+}  // namespace
+
+QList<Czytnik> CzytnikiGruzlicy() {
+    using namespace gruzlica;
+    return {
+        czytnik("gruźlica: plik partii",
+                [](const QString& plik) {
+                    return Odmowa([&] {
+                        const QStringList linie = wymiana::CzytajLinie(plik);
+                        if (odmowaSprawdzenia(linie, u'P')) return true;
+                        return !WczytajPlikPartiiGr(g().BazaProgramu, linie, 2).naglowek;
+                    });
+                }),
+        czytnik("gruźlica: plik miesięczny",
+                [](const QString& plik) {
+                    return Odmowa([&] {
+                        const QStringList linie = wymiana::CzytajLinie(plik);
+                        if (odmowaSprawdzenia(linie, u'M')) return true;
+                        const auto w = WczytajMiesiacGr(g().BazaProgramu, linie, Marzec, QStringLiteral("2"));
+                        return !w.naglowek || w.nieBadano || !w.innyMiesiac.isEmpty();
+                    });
+                }),
+        czytnik("gruźlica: plik kolektora",
+                [](const QString& plik) {
+                    return Odmowa([&] {
+                        const QStringList linie = wymiana::CzytajLinie(plik);
+                        wspolne::UkladDuplikatow u = serologia::UkladDuplikatowKolektora(serologia::RodzajKolektora::Gruzlica);
+                        u.naglowek = NaglowekKolektora;
+                        u.pustePomijane = true;
+                        if (odmowaSkanu(linie, u)) return true;
+                        const auto plan = serologia::PlanujKolektor(linie, QStringLiteral("1401"), Marzec, g().BazaStale,
+                                                                    QString(), serologia::RodzajKolektora::Gruzlica);
+                        if (!plan.przeczytane || plan.odmowa != serologia::PlanKolektora::Brak) return true;
+                        for (const auto& p : plan.partie)
+                            for (const auto& s : p.siedziby)
+                                for (const auto& z : s.zwierzeta) WpisZKolektora(z);
+                        g().BazaProgramu.transaction([&] {
+                            for (const auto& p : plan.partie) ZapiszPartieKolektoraGr(g().BazaProgramu, p);
+                        });
+                        return false;
+                    });
+                }),
+    };
+}
+
+void ZapiszZiarnaGruzlicy(const QString& folder) {
+    using namespace gruzlica;
+    Gruzlica f;
+    const auto partia = f.s.gr.first(QStringLiteral("SELECT * FROM Partia WHERE Partia = 1"));
+    const auto p = LiniePartiiGr(f.s.gr, *partia, {1}, Marzec);
+    if (const auto* l = std::get_if<LiniePlikuGr>(&p)) ZapiszPlikGr(f.s.gr, folder + QStringLiteral("/gruzlica_partia"), *l);
+    const auto m = LinieMiesiacaGr(f.s.gr, Marzec);
+    if (const auto* l = std::get_if<LiniePlikuGr>(&m))
+        wymiana::ZapiszLinie(folder + QStringLiteral("/gruzlica_miesiac"), l->linie);
+    wymiana::ZapiszLinie(folder + QStringLiteral("/gruzlica_nie_badano"), {LiniaNieBadano(Marzec, QStringLiteral("1401"))});
+    // The collector file comes from the device, not from the program: its layout as the
+    // collector tests write it.
+    const auto zwierze = [](const QString& kolczyk, const QString& plec, const QString& obrzek) {
+        return QStringList{kolczyk, "bydło", plec, "HO", "czarno-biała", "01.01.2020", "", "", "", "", "", "T", "", "",
+                           "10",    "10",    obrzek, "11", "10,5"}
+            .join(u'|');
+    };
+    cp1250::writeLines(folder + QStringLiteral("/gruzlica_kolektor.SER"),
+                       {QStringLiteral("[Partia]|1401|L1|10.03.2024|GrII|13.03.2024|"),
+                        QStringLiteral("[PartiaG]|123456789-001|uwagi|"), zwierze("PL123456789013", "XX", "7"),
+                        zwierze("PL000000000003", "XY", ""), QStringLiteral("[PartiaG]|12345678-002|"),
+                        zwierze("PL000000000004", "XX", "6"), QStringLiteral("[Partia]|1401|L2|12.03.2024|GrI||"),
+                        QStringLiteral("[PartiaG]|987654321-001|"), zwierze("PL000000000005", "XX", "1")});
+}
+
+}  // namespace tavrel::fuzz
