@@ -6,6 +6,8 @@
 #include "czytniki.h"
 
 #include "core/exchange/linie.h"
+#include "db/maszyneria.h"
+#include "db/stado.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "programmes/common/duplikaty.h"
@@ -13,6 +15,10 @@
 #include "programmes/tuberculosis/kolektor_gr.h"
 #include "programmes/tuberculosis/plik_gr.h"
 #include "test_gruzlica_wspolne.h"
+#include "test_wymiana_wspolne.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace tavrel::fuzz {
 
@@ -22,11 +28,23 @@ using test::Marzec;
 using test::SrodowiskoGr;
 
 // The tuberculosis month of March 2024: batch 1 (comparative) with herd seat 1 of two
-// animals and their readings of both kinds, batch 2 (single test) empty.
+// animals and their readings of both kinds, batch 2 (single test) empty; the collector's
+// veterinarian, one herd seat known to the office and one in the year's herd register.
 struct Gruzlica {
     SrodowiskoGr s;
+    QString rejestr = db::SciezkaRoku(QStringLiteral("Stado"), QStringLiteral("1401"), 2024);
     Gruzlica() {
         const sql::Database& b = s.gr;
+        test::KolumnyZAktualizacji();
+        g().BazaStale.insert(QStringLiteral("Lekarz"), {{"NAZWA", "Vet"}, {"Miasto", "Łódź"}, {"Ulica", "Polna"},
+                                                        {"Imie", "Jan"}, {"Nazwisko", "Kos"}, {"LekarzNr", "L1"}});
+        g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NrGospod", "123456789-001"}, {"Wlasciciel", "Kowal Jan"},
+                                                              {"MiejscowoscPobr", "Ozorków"}, {"NrPosesja", "Leśna 2"}});
+        QDir().mkpath(QFileInfo(s.fx.local(rejestr)).absolutePath());
+        db::TworzBazeStado(rejestr);
+        db::OtworzBaze(rejestr).insert(QStringLiteral("BYDLO"),
+                                       {{"NR_STADA", "012345678-002"}, {"NAZWISKOLUBNAZWA", "Nowak"}, {"IMIELUBNAZWASKROCONA", "Anna"},
+                                        {"MIEJSCOWOSC", "Zgierz"}, {"ULICA", "Polna"}, {"POSESJA", "7"}, {"LOKAL", ""}});
         s.partiaGr(1, "2", {{"SeriaTestB", "B-12"}, {"DataWaznTB", QDate(2025, 1, 31)}, {"SeriaTestA", "A-7"},
                             {"DataWaznTA", QDate(2025, 2, 28)}, {"Uwagi", "pilne"}});
         s.siedzibaGr(1, 1, "123456789-001");
@@ -43,10 +61,10 @@ struct Gruzlica {
     }
 };
 
-Czytnik czytnik(const QString& nazwa, std::function<bool(const QString&)> czytaj) {
+Czytnik czytnik(const QString& nazwa, std::function<bool(Gruzlica&, const QString&)> czytaj) {
     return NaFixture<Gruzlica>(
         nazwa, [](Gruzlica&) { return QList<const sql::Database*>{&g().BazaProgramu, &g().BazaStale}; },
-        [czytaj](Gruzlica&, const QString& plik) { return czytaj(plik); });
+        [czytaj](Gruzlica& f, const QString& plik) { return czytaj(f, plik); });
 }
 
 // The duplicate scan before an import, every duplicate answered "go on": true when the
@@ -67,7 +85,7 @@ QList<Czytnik> CzytnikiGruzlicy() {
     using namespace gruzlica;
     return {
         czytnik("gruźlica: plik partii",
-                [](const QString& plik) {
+                [](Gruzlica&, const QString& plik) {
                     return Odmowa([&] {
                         const QStringList linie = wymiana::CzytajLinie(plik);
                         if (odmowaSprawdzenia(linie, u'P')) return true;
@@ -75,7 +93,7 @@ QList<Czytnik> CzytnikiGruzlicy() {
                     });
                 }),
         czytnik("gruźlica: plik miesięczny",
-                [](const QString& plik) {
+                [](Gruzlica&, const QString& plik) {
                     return Odmowa([&] {
                         const QStringList linie = wymiana::CzytajLinie(plik);
                         if (odmowaSprawdzenia(linie, u'M')) return true;
@@ -84,7 +102,7 @@ QList<Czytnik> CzytnikiGruzlicy() {
                     });
                 }),
         czytnik("gruźlica: plik kolektora",
-                [](const QString& plik) {
+                [](Gruzlica& f, const QString& plik) {
                     return Odmowa([&] {
                         const QStringList linie = wymiana::CzytajLinie(plik);
                         wspolne::UkladDuplikatow u = serologia::UkladDuplikatowKolektora(serologia::RodzajKolektora::Gruzlica);
@@ -92,7 +110,7 @@ QList<Czytnik> CzytnikiGruzlicy() {
                         u.pustePomijane = true;
                         if (odmowaSkanu(linie, u)) return true;
                         const auto plan = serologia::PlanujKolektor(linie, QStringLiteral("1401"), Marzec, g().BazaStale,
-                                                                    QString(), serologia::RodzajKolektora::Gruzlica);
+                                                                    f.rejestr, serologia::RodzajKolektora::Gruzlica);
                         if (!plan.przeczytane || plan.odmowa != serologia::PlanKolektora::Brak) return true;
                         for (const auto& p : plan.partie)
                             for (const auto& s : p.siedziby)

@@ -4,6 +4,7 @@
 //
 //   tavrel_fuzz_czytniki PLIK...        reads the files; exit 1 at the first fault found
 //   tavrel_fuzz_czytniki --ziarna DIR   writes seed files made by the program's writers
+// With TAVREL_FUZZ_DEBUG set, every refusal is named on stderr (which reader refused what).
 #include "czytniki.h"
 
 #include "core/operatorzy.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
             ++przebiegi;
             if (!p.czytaj(kopia)) continue;
             ++odmowy;
+            if (qEnvironmentVariableIsSet("TAVREL_FUZZ_DEBUG")) std::fprintf(stderr, "refused: %s\n", qPrintable(c.nazwa));
             QStringList po;
             for (const sql::Database* b : p.bazy()) po << test::zrzut(*b);
             if (po != przed) {
