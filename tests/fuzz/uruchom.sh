@@ -23,6 +23,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 koniec=$((SECONDS + czas))
 partia=0
 wejscia=0
+odczyty=0
 bledy=0
 while [ "$SECONDS" -lt "$koniec" ]; do
   partia=$((partia + 1))
@@ -71,12 +72,14 @@ for i in range(20):
 PY
   n=$(ls "$praca/mutanty" | wc -l)
   wejscia=$((wejscia + n))
-  if ! "$driver" "$praca/mutanty"/* >"$praca/raport" 2>&1; then
+  if "$driver" "$praca/mutanty"/* >"$praca/raport" 2>&1; then
+    odczyty=$((odczyty + $(sed -n 's/.* \([0-9]*\) reads,.*/\1/p' "$praca/raport" | tail -1)))
+  else
     bledy=$((bledy + 1))
     mkdir -p "$znaleziska/partia$partia"
     cp "$praca/mutanty"/* "$praca/raport" "$znaleziska/partia$partia/"
     echo "fault in batch $partia: $(grep -m1 -E 'FAULT|ERROR|runtime error' "$praca/raport" || tail -1 "$praca/raport")"
   fi
 done
-echo "inputs: $wejscia, time: ${czas}s, batches with a fault: $bledy (kept in $znaleziska)"
+echo "inputs: $wejscia, reads (of batches without a fault): $odczyty, time: ${czas}s, batches with a fault: $bledy (kept in $znaleziska)"
 [ "$bledy" -eq 0 ]
