@@ -694,18 +694,14 @@ void FormPartiaASF14::nowaSiedziba() {
         {
             // Filling the frame is no departure from the herd-number box.
             const QSignalBlocker cisza(ui->TextNrGospodarstwa);
-            for (QLineEdit* e : {ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextGmina, ui->TextMiejscowoscPobr,
-                                 ui->TextNrPosesja, ui->TextMiejscowoscPobr1, ui->TextNrPosesja1, ui->TextOgolem,
-                                 ui->TextBudynkow, ui->TextBudynekNr, ui->TextWBudynku, ui->TextTucznikow, ui->TextLoch,
-                                 ui->TextKnurow, ui->TextProsiat, ui->TextWarchlakow, ui->TextDoPobrania})
-                e->clear();
+            wspolne::WyczyscPola({ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextGmina, ui->TextMiejscowoscPobr,
+                                  ui->TextNrPosesja, ui->TextMiejscowoscPobr1, ui->TextNrPosesja1, ui->TextOgolem,
+                                  ui->TextBudynkow, ui->TextBudynekNr, ui->TextWBudynku, ui->TextTucznikow,
+                                  ui->TextLoch, ui->TextKnurow, ui->TextProsiat, ui->TextWarchlakow,
+                                  ui->TextDoPobrania});
         }
-        ui->TextUwagiG->clear();
-        for (QComboBox* c : {ui->ComboRodzaj, ui->ComboStatus, ui->ComboObecnosc, ui->ComboCelBadania,
-                             ui->ComboObszarOdOgniskaTN, ui->ComboObszarOdOgniska}) {
-            c->setCurrentIndex(-1);
-            c->setEditText(QString());
-        }
+        wspolne::WyczyscPola({ui->TextUwagiG, ui->ComboRodzaj, ui->ComboStatus, ui->ComboObecnosc,
+                              ui->ComboCelBadania, ui->ComboObszarOdOgniskaTN, ui->ComboObszarOdOgniska});
         ui->OptionBrak->setChecked(true);
         ui->TextDoPobrania->clear();
         ui->CheckZalacznikDoWzoru->setChecked(false);
@@ -727,26 +723,24 @@ void FormPartiaASF14::wczytajSiedzibe(bool kopia) {
         const QSignalBlocker cisza(ui->TextNrGospodarstwa);
         ui->TextNrGospodarstwa->setText(t("NrGospod"));
     }
-    ui->TextWlasciciel->setText(t("Wlasciciel"));
-    ui->TextGmina->setText(t("Gmina"));
-    ui->TextMiejscowoscPobr->setText(t("MiejscowoscPobr"));
-    ui->TextNrPosesja->setText(t("NrPosesja"));
-    ui->TextMiejscowoscPobr1->setText(t("MiejscowoscPobr1"));
-    ui->TextNrPosesja1->setText(t("NrPosesja1"));
-    ui->TextUwagiG->setPlainText(t("Uwagi"));
-    ui->ComboRodzaj->setCurrentText(t("Rodzaj"));
-    ui->ComboStatus->setCurrentText(t("Status"));
-    ui->TextOgolem->setText(t("Ogolem"));
-    ui->TextBudynkow->setText(t("Budynkow"));
-    ui->ComboObecnosc->setCurrentText(t("Obecnosc"));
-    ui->ComboCelBadania->setCurrentText(t("CelBadania"));
-    ui->ComboObszarOdOgniskaTN->setCurrentText(t("ObszarOdOgniskaTN"));
-    ui->ComboObszarOdOgniska->setCurrentText(t("ObszarOdOgniska"));
-    const QList<std::pair<QLineEdit*, const char*>> budynek{
-        {ui->TextBudynekNr, "BudynekNr"}, {ui->TextWBudynku, "WBudynku"}, {ui->TextTucznikow, "Tucznikow"},
-        {ui->TextLoch, "Loch"},           {ui->TextKnurow, "Knurow"},     {ui->TextProsiat, "Prosiat"},
-        {ui->TextWarchlakow, "Warchlakow"}};
-    for (const auto& [e, pole] : budynek) e->setText(kopia ? QString() : t(pole));
+    QList<wspolne::PoleSiedziby> pola = wspolne::AdresSiedzibySwin(*ui);
+    pola += {{ui->ComboRodzaj, "Rodzaj"},
+             {ui->ComboStatus, "Status"},
+             {ui->TextOgolem, "Ogolem"},
+             {ui->TextBudynkow, "Budynkow"},
+             {ui->ComboObecnosc, "Obecnosc"},
+             {ui->ComboCelBadania, "CelBadania"},
+             {ui->ComboObszarOdOgniskaTN, "ObszarOdOgniskaTN"},
+             {ui->ComboObszarOdOgniska, "ObszarOdOgniska"}};
+    wspolne::WczytajPola(pola, *DataPartiaG);
+    wspolne::WczytajPola({{ui->TextBudynekNr, "BudynekNr"},
+                          {ui->TextWBudynku, "WBudynku"},
+                          {ui->TextTucznikow, "Tucznikow"},
+                          {ui->TextLoch, "Loch"},
+                          {ui->TextKnurow, "Knurow"},
+                          {ui->TextProsiat, "Prosiat"},
+                          {ui->TextWarchlakow, "Warchlakow"}},
+                         *DataPartiaG, kopia);
     if (kopia) {
         ui->OptionBrak->setChecked(true);
         ui->TextDoPobrania->clear();

@@ -493,6 +493,26 @@ void WczytajSiedzibe(const PolaSiedziby& p, const ZrodloDanych& siedziby) {
     p.uwagi->setPlainText(pole("Uwagi"));
 }
 
+void WyczyscPola(std::initializer_list<QWidget*> pola) {
+    for (QWidget* k : pola) {
+        if (auto* e = qobject_cast<QLineEdit*>(k)) e->clear();
+        else if (auto* t = qobject_cast<QPlainTextEdit*>(k)) t->clear();
+        else if (auto* c = qobject_cast<QComboBox*>(k)) {
+            c->setCurrentIndex(-1);
+            c->setEditText(QString());
+        }
+    }
+}
+
+void WczytajPola(const QList<PoleSiedziby>& pola, const ZrodloDanych& siedziby, bool puste) {
+    for (const PoleSiedziby& p : pola) {
+        const QString tekst = puste ? QString() : siedziby.tekst(QString::fromLatin1(p.kolumna));
+        if (auto* e = qobject_cast<QLineEdit*>(p.kontrolka)) e->setText(tekst);
+        else if (auto* t = qobject_cast<QPlainTextEdit*>(p.kontrolka)) t->setPlainText(tekst);
+        else if (auto* c = qobject_cast<QComboBox*>(p.kontrolka)) c->setCurrentText(tekst);
+    }
+}
+
 void WpiszSiedzibe(const PolaSiedziby& p, const QString& nrGospod, const QString& wlasciciel,
                    const QString& miejscowosc, const QString& nrPosesja) {
     p.nrGospod->setText(nrGospod);

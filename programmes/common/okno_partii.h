@@ -234,6 +234,29 @@ void SzukajNumeruSiedziby(const PolaSiedziby& p, const std::function<bool(const 
 // After the register's or the plan's pick: the remarks when an owner came, else the owner.
 void FokusPoPobraniu(const PolaSiedziby& p);
 
+// A box of a herd-seat frame and the PartiaG column it shows, declared once per window in
+// the order the boxes are filled (a box's change may drive another): a QLineEdit, a
+// QPlainTextEdit or a QComboBox (its text chosen as setCurrentText does: a text the list
+// lacks leaves a closed list as it stood).
+struct PoleSiedziby {
+    QWidget* kontrolka;
+    const char* kolumna;
+};
+// The boxes emptied in this order: texts cleared, lists left with nothing chosen.
+void WyczyscPola(std::initializer_list<QWidget*> pola);
+// The boxes from the current PartiaG row, or all empty when `puste` (the part of a copied
+// herd seat that is not copied).
+void WczytajPola(const QList<PoleSiedziby>& pola, const ZrodloDanych& siedziby, bool puste = false);
+// The address part of a pig herd-seat frame, after its herd number: owner, commune, the two
+// addresses and the remarks.
+template <class Ui>
+QList<PoleSiedziby> AdresSiedzibySwin(const Ui& ui) {
+    return {{ui.TextWlasciciel, "Wlasciciel"},         {ui.TextGmina, "Gmina"},
+            {ui.TextMiejscowoscPobr, "MiejscowoscPobr"}, {ui.TextNrPosesja, "NrPosesja"},
+            {ui.TextMiejscowoscPobr1, "MiejscowoscPobr1"}, {ui.TextNrPosesja1, "NrPosesja1"},
+            {ui.TextUwagiG, "Uwagi"}};
+}
+
 // The pig programmes' herd-seat frame (herd number, owner, commune and address boxes, the
 // pig count next): leaving the herd number looks it up in the year's herd register
 // (species table `tabela`, its row read by `zWiersza`), then in the constants' register; a
