@@ -218,15 +218,7 @@ void FormBadanieAuj::Klawisze(bool Funk, bool) {
 }
 
 void FormBadanieAuj::sortuj(int kolumna) {
-    if (kolumna < 0 || kolumna >= DataBad->kolumny().size()) return;
-    const QString poprzednie = SortowanieProbek;
-    SortowanieProbek = wspolne::NastepneSortowanie(SortowanieProbek, DataBad->kolumny()[kolumna].pole);
-    try {
-        powiazListe(SortowanieProbek);
-    } catch (const Blad&) {
-        SortowanieProbek = poprzednie;
-        PokazBlad(QStringLiteral("Sortowanie"));
-    }
+    wspolne::SortujProbki(*DataBad, SortowanieProbek, kolumna, [this](const QString& porzadek) { powiazListe(porzadek); });
 }
 
 void FormBadanieAuj::resizeEvent(QResizeEvent* e) {
@@ -358,10 +350,7 @@ void FormBadanieAuj::dodaj() {
 void FormBadanieAuj::popraw() {
     if (DataBad->pusty()) return;
     try {
-        ui->CheckAutoKodKr->show();
-        if (ui->CheckAutoKodKr->isChecked()) ui->CheckNast->setChecked(true);
-        for (QCheckBox* c : {ui->CheckKodKresk, ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckAll}) c->setChecked(false);
-        ui->CheckAll->setEnabled(false);
+        wspolne::OpcjeEdycji(opcje(), ui->CheckAll, ui->CheckAutoKodKr);
         Klawisze(false);
         NowyWpis = false;
         wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("EDYCJA PRÓBKI"));
@@ -447,31 +436,14 @@ void FormBadanieAuj::zapisz() {
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
         DataBad->odswiez(w.id);
 
-        auto zamknij = [this] {
-            ui->FrameProbka->hide();
-            ui->CheckNast->setChecked(false);
-            Klawisze(true);
-        };
-        if (!NowyWpis) {
-            // A series of edits goes down the list in its order; its end closes the frame.
-            const int nastepny = DataBad->pozycja() + 1;
-            if (ui->CheckNast->isChecked() && nastepny < DataBad->ile()) {
-                DataBad->ustawPozycje(nastepny);
-                popraw();
-                return;
-            }
-            return zamknij();
-        }
-        if (!ui->CheckNast->isChecked()) {
-            NowyWpis = false;
-            return zamknij();
-        }
-        wspolne::NastepnaWSerii(opcje(),
-                                {ui->TextKodKreskowy, ui->TextNrStado, ui->TextNrProbki, ui->TextWiek, ui->TextNrKolczyka},
-                                {p.nrStado, p.nrProbki, p.kodKreskowy, p.wiek, p.nrKolczyka}, [this] {
-                                    dodaj();
-                                    return MoznaDodac;
-                                });
+        wspolne::PoZapisieProbki(
+            *DataBad, opcje(), {ui->TextKodKreskowy, ui->TextNrStado, ui->TextNrProbki, ui->TextWiek, ui->TextNrKolczyka},
+            {p.nrStado, p.nrProbki, p.kodKreskowy, p.wiek, p.nrKolczyka}, NowyWpis, [this] { anuluj(); },
+            [this] { popraw(); },
+            [this] {
+                dodaj();
+                return MoznaDodac;
+            });
     } catch (const Blad&) {
         Klawisze(true);
         PokazBlad(Powiadom);

@@ -1,9 +1,12 @@
 #include "programmes/common/okno_probek.h"
 
 #include "core/globals.h"
+#include "platform/messages.h"
+#include "programmes/common/klawisze.h"
 #include "programmes/common/numeracja.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/probki.h"
+#include "programmes/common/zrodlo_danych.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -50,6 +53,47 @@ void NastepnaWSerii(const OpcjeNastepnej& o, const PolaSerii& p, const ZapisanaP
     p.nrStado->setText(QString::number(*stado));
     p.nrProbki->setText(QString::number(*probka));
     p.kod->setFocus();
+}
+
+void PoZapisieProbki(ZrodloDanych& probki, const OpcjeNastepnej& o, const PolaSerii& p,
+                     const ZapisanaProbka& zapisana, bool& nowa, const std::function<void()>& zamknij,
+                     const std::function<void()>& popraw, const std::function<bool()>& dodaj) {
+    if (!nowa) {
+        // A series of edits goes down the list in its order; its end closes the frame on
+        // the last row saved.
+        const int nastepny = probki.pozycja() + 1;
+        if (o.nastepna->isChecked() && nastepny < probki.ile()) {
+            probki.ustawPozycje(nastepny);
+            popraw();
+            return;
+        }
+        return zamknij();
+    }
+    if (!o.nastepna->isChecked()) {
+        nowa = false;
+        return zamknij();
+    }
+    NastepnaWSerii(o, p, zapisana, dodaj);
+}
+
+void SortujProbki(const ZrodloDanych& probki, QString& sortowanie, int kolumna,
+                  const std::function<void(const QString&)>& powiaz) {
+    if (kolumna < 0 || kolumna >= probki.kolumny().size()) return;
+    const QString poprzednie = sortowanie;
+    sortowanie = NastepneSortowanie(sortowanie, probki.kolumny()[kolumna].pole);
+    try {
+        powiaz(sortowanie);
+    } catch (const Blad&) {
+        sortowanie = poprzednie;
+        PokazBlad(QStringLiteral("Sortowanie"));
+    }
+}
+
+void OpcjeEdycji(const OpcjeNastepnej& o, QCheckBox* wszystkie, QCheckBox* autoKod) {
+    autoKod->show();
+    if (autoKod->isChecked()) o.nastepna->setChecked(true);
+    for (QCheckBox* c : {o.kod, o.wiek, o.kolczyk, wszystkie}) c->setChecked(false);
+    wszystkie->setEnabled(false);
 }
 
 }  // namespace tavrel::wspolne

@@ -8,6 +8,10 @@
 class QCheckBox;
 class QLineEdit;
 
+namespace tavrel {
+class ZrodloDanych;
+}
+
 namespace tavrel::wspolne {
 
 struct OpcjeNastepnej {
@@ -42,5 +46,24 @@ struct ZapisanaProbka {
 // raises Blad) and the focus to the bar code.
 void NastepnaWSerii(const OpcjeNastepnej& o, const PolaSerii& p, const ZapisanaProbka& zapisana,
                     const std::function<bool()>& dodaj);
+
+
+// What follows a saved sample in the list `probki`: an edit with " Następna próbka" ticked
+// opens the next row by `popraw` (the last row closes the frame by `zamknij`); a new sample
+// without it closes the frame and ends the adding (`nowa` cleared); with it the series goes
+// on as NastepnaWSerii says.
+void PoZapisieProbki(ZrodloDanych& probki, const OpcjeNastepnej& o, const PolaSerii& p,
+                     const ZapisanaProbka& zapisana, bool& nowa, const std::function<void()>& zamknij,
+                     const std::function<void()>& popraw, const std::function<bool()>& dodaj);
+
+// A click on column `kolumna` of the sample list: the next order (NastepneSortowanie) kept
+// in `sortowanie` and the list bound in it by `powiaz`; an error keeps the order before and
+// is said ("Sortowanie"). A column beyond the list's does nothing.
+void SortujProbki(const ZrodloDanych& probki, QString& sortowanie, int kolumna,
+                  const std::function<void(const QString&)>& powiaz);
+
+// The options as an edit of a sample opens: the bar-code counting shown (ticked, an edit
+// series goes on), the copies and "all" cleared, "all" disabled.
+void OpcjeEdycji(const OpcjeNastepnej& o, QCheckBox* wszystkie, QCheckBox* autoKod);
 
 }  // namespace tavrel::wspolne
