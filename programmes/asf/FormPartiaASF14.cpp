@@ -355,28 +355,14 @@ bool FormPartiaASF14::eventFilter(QObject* o, QEvent* e) {
         return false;
     }
     if (o == ui->TextBudynkow && ui->FramePartiaG->isVisible()) {
-        if (typ == QEvent::FocusOut) {
-            jedenBudynek();
-            return false;
-        }
-        if (typ == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                if (!jedenBudynek()) NastepnePole();
-                return true;
-            }
-        }
+        if (const auto w = wspolne::ZdarzenieBudynkow(e, [this] { return jedenBudynek(); }, [this] { NastepnePole(); }))
+            return *w;
     }
-    if ((o == ui->DBGridPartia || o == ui->DBGridPartia->viewport()) &&
-        (typ == QEvent::MouseButtonPress || typ == QEvent::MouseButtonDblClick || typ == QEvent::FocusIn)) {
-        // The batch grid stays behind the frames that lie over it.
-        ui->DBGridPartia->lower();
-        if (typ == QEvent::MouseButtonDblClick && o == ui->DBGridPartia->viewport()) {
-            if (ui->DBGridPartia->isEnabled()) otworzProbki();
-            return true;
-        }
-        return false;
-    }
+    // The batch grid stays behind the frames that lie over it.
+    const auto otworz = [this] {
+        if (ui->DBGridPartia->isEnabled()) otworzProbki();
+    };
+    if (const auto w = wspolne::ZdarzenieSiatkiPartii(o, e, ui->DBGridPartia, otworz)) return *w;
     if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, nullptr)) return true;
     if (wspolne::EnterWUwagach(o, e, ui->TextUwagiG, nullptr)) return true;
     if (o == ui->ComboLecznica->lineEdit() && typ == QEvent::MouseButtonDblClick) {

@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 class QCheckBox;
@@ -175,6 +176,16 @@ bool EscapeAnulujeRamke(QKeyEvent* e, std::initializer_list<std::pair<QWidget*, 
 bool EnterWUwagach(QObject* o, QEvent* e, QObject* uwagi, QObject* dalej);
 // A focus-out to another control of the window, not to a message box, popup or program.
 bool WyjscieWOknie(QEvent* e);
+
+// The batch grid's events (a press, a double click, the focus): the grid goes behind the
+// frames over it; a double click on its rows runs `otworz` and is taken, the rest passes
+// on (false). Nothing (no answer) for another object or event.
+std::optional<bool> ZdarzenieSiatkiPartii(QObject* o, QEvent* e, QTableView* siatka, const std::function<void()>& otworz);
+// The number-of-buildings box of an open herd-seat frame: leaving it runs `jedenBudynek`
+// (passed on, false); Enter runs it and, when that moved the focus nowhere (false), goes on
+// by `dalej` (taken, true). Nothing for another event.
+std::optional<bool> ZdarzenieBudynkow(QEvent* e, const std::function<bool()>& jedenBudynek,
+                                      const std::function<void()>& dalej);
 
 // ------------------------------------------------------------------ the batch frame
 
