@@ -359,17 +359,7 @@ void FormBadanieAuj::popraw() {
         StaryNrProbki = t("NrProbki");
         StaryNrStado = t("NrStado");
         StaryKodKreskowy = t("KodKreskowy");
-        ui->TextNrStado->setText(t("NrStado"));
-        ui->TextNrProbki->setText(t("NrProbki"));
-        ui->TextKodKreskowy->setText(t("KodKreskowy"));
-        ui->TextNrInd->setText(t("NrIndywidualny"));
-        ui->TextUwagi->setPlainText(t("Uwagi"));
-        ui->TextNrKolczyka->setText(t("NrKolczyka"));
-        ui->ComboGatunek->setEditText(t("Gatunek"));  // refreshes the sexes first
-        ui->ComboPlec->setEditText(t("Plec"));
-        const QVariant wiek = DataBad->pole(QStringLiteral("Wiek"));
-        ui->TextWiek->setText(wiek.isNull() || !wiek.isValid() ? QString() : liczby().toString(wiek.toDouble()));
-        ui->ComboWiek->setEditText(t("WiekTyp"));
+        wspolne::WczytajProbke(wspolne::PolaProbkiZ(*ui), *DataBad);
         ui->ComboElisa->setEditText(t("Elisa"));
         ui->ComboWynik->setEditText(t("Wynik"));
         ui->CheckNieBadaj->setChecked(t("NieBadaj") == QLatin1String("T"));

@@ -1,7 +1,9 @@
 #include "programmes/common/okno_probek.h"
 
 #include "core/globals.h"
+#include "platform/dateformat.h"
 #include "platform/messages.h"
+#include "programmes/common/okno_partii.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/numeracja.h"
 #include "programmes/common/odmowa.h"
@@ -9,6 +11,8 @@
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 
 namespace tavrel::wspolne {
@@ -53,6 +57,21 @@ void NastepnaWSerii(const OpcjeNastepnej& o, const PolaSerii& p, const ZapisanaP
     p.nrStado->setText(QString::number(*stado));
     p.nrProbki->setText(QString::number(*probka));
     p.kod->setFocus();
+}
+
+void WczytajProbke(const PolaProbki& p, const ZrodloDanych& probki) {
+    auto t = [&probki](const char* n) { return TekstDoPola(probki.pole(QString::fromLatin1(n))); };
+    p.nrStado->setText(t("NrStado"));
+    p.nrProbki->setText(t("NrProbki"));
+    p.kod->setText(t("KodKreskowy"));
+    p.nrInd->setText(t("NrIndywidualny"));
+    p.uwagi->setPlainText(t("Uwagi"));
+    p.kolczyk->setText(t("NrKolczyka"));
+    p.gatunek->setEditText(t("Gatunek"));
+    p.plec->setEditText(t("Plec"));
+    const QVariant wiek = probki.pole(QStringLiteral("Wiek"));
+    p.wiek->setText(wiek.isNull() || !wiek.isValid() ? QString() : liczby().toString(wiek.toDouble()));
+    p.wiekTyp->setEditText(t("WiekTyp"));
 }
 
 void PoZapisieProbki(ZrodloDanych& probki, const OpcjeNastepnej& o, const PolaSerii& p,

@@ -6,7 +6,9 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace tavrel {
 class ZrodloDanych;
@@ -47,6 +49,29 @@ struct ZapisanaProbka {
 void NastepnaWSerii(const OpcjeNastepnej& o, const PolaSerii& p, const ZapisanaProbka& zapisana,
                     const std::function<bool()>& dodaj);
 
+
+// The boxes of a sample frame the pig programmes share.
+struct PolaProbki {
+    QLineEdit* nrStado;    // TextNrStado
+    QLineEdit* nrProbki;   // TextNrProbki
+    QLineEdit* kod;        // TextKodKreskowy
+    QLineEdit* nrInd;      // TextNrInd
+    QPlainTextEdit* uwagi; // TextUwagi
+    QLineEdit* kolczyk;    // TextNrKolczyka
+    QComboBox* gatunek;    // ComboGatunek
+    QComboBox* plec;       // ComboPlec
+    QLineEdit* wiek;       // TextWiek
+    QComboBox* wiekTyp;    // ComboWiek
+};
+template <class Ui>
+PolaProbki PolaProbkiZ(const Ui& ui) {
+    return {ui.TextNrStado, ui.TextNrProbki, ui.TextKodKreskowy, ui.TextNrInd, ui.TextUwagi,
+            ui.TextNrKolczyka, ui.ComboGatunek, ui.ComboPlec, ui.TextWiek, ui.ComboWiek};
+}
+// The shared boxes from the current Badanie row of `probki`, in the order above (the
+// species before its sex, so that its sexes are listed first); the age written in the
+// numbers' locale, a missing value as the empty text.
+void WczytajProbke(const PolaProbki& p, const ZrodloDanych& probki);
 
 // What follows a saved sample in the list `probki`: an edit with " Następna próbka" ticked
 // opens the next row by `popraw` (the last row closes the frame by `zamknij`); a new sample
