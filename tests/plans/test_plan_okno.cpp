@@ -346,9 +346,18 @@ private Q_SLOTS:
         o.wybierz("ComboMiejscowosc", "Lipno");
         wpisz(o.w, "TextSzuk", "wak");
         QCOMPARE(o.siatka()->model()->rowCount(), 1);
-        o.combo("ComboSzukajWg")->setEditText("NR_STADA");
+        o.combo("ComboSzukajWg")->setEditText("Nr stada");
         wpisz(o.w, "TextSzuk", "00");
         QCOMPARE(o.siatka()->model()->rowCount(), 2);
+        // The field's own name, typed, chooses the same; any other text searches by name.
+        o.combo("ComboSzukajWg")->setEditText("nr_stada");
+        wpisz(o.w, "TextSzuk", "PL-1");
+        QCOMPARE(o.siatka()->model()->rowCount(), 1);
+        o.combo("ComboSzukajWg")->setEditText("cokolwiek");
+        wpisz(o.w, "TextSzuk", "PL-1");
+        QCOMPARE(o.siatka()->model()->rowCount(), 0);
+        o.combo("ComboSzukajWg")->setEditText("Nr stada");
+        wpisz(o.w, "TextSzuk", "00");
         // Under an open edit frame the grid keeps its rows.
         o.stan("PL-200");
         klik(o.w, "ComPopraw");
