@@ -321,16 +321,7 @@ void FormBadanieASF14::popraw() {
     }
 }
 
-void FormBadanieASF14::usun() {
-    if (DataBad->pusty()) return;
-    if (!Pytanie(QStringLiteral("Czy na pewno usunąć próbkę?"), QStringLiteral("USUWANIE!"))) return;
-    try {
-        g().BazaProgramu.exec(QStringLiteral("DELETE FROM Badanie WHERE %1 = ?").arg(g().BazaProgramu.id()), {DataBad->id()});
-        DataBad->odswiez();
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
-}
+void FormBadanieASF14::usun() { wspolne::UsunProbke(*DataBad); }
 
 void FormBadanieASF14::anuluj() {
     ui->FrameProbka->hide();

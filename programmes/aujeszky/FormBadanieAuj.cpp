@@ -371,16 +371,7 @@ void FormBadanieAuj::popraw() {
     }
 }
 
-void FormBadanieAuj::usun() {
-    if (DataBad->pusty()) return;
-    if (!Pytanie(QStringLiteral("Czy na pewno usunąć próbkę?"), QStringLiteral("USUWANIE!"))) return;
-    try {
-        g().BazaProgramu.exec(QStringLiteral("DELETE FROM Badanie WHERE %1 = ?").arg(g().BazaProgramu.id()), {DataBad->id()});
-        DataBad->odswiez();
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
-}
+void FormBadanieAuj::usun() { wspolne::UsunProbke(*DataBad); }
 
 void FormBadanieAuj::anuluj() {
     ui->FrameProbka->hide();

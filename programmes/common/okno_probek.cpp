@@ -74,6 +74,17 @@ void WczytajProbke(const PolaProbki& p, const ZrodloDanych& probki) {
     p.wiekTyp->setEditText(t("WiekTyp"));
 }
 
+void UsunProbke(ZrodloDanych& probki) {
+    if (probki.pusty()) return;
+    if (!Pytanie(QStringLiteral("Czy na pewno usunąć próbkę?"), QStringLiteral("USUWANIE!"))) return;
+    try {
+        g().BazaProgramu.exec(QStringLiteral("DELETE FROM Badanie WHERE %1 = ?").arg(g().BazaProgramu.id()), {probki.id()});
+        probki.odswiez();
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+    }
+}
+
 void PoZapisieProbki(ZrodloDanych& probki, const OpcjeNastepnej& o, const PolaSerii& p,
                      const ZapisanaProbka& zapisana, bool& nowa, const std::function<void()>& zamknij,
                      const std::function<void()>& popraw, const std::function<bool()>& dodaj) {

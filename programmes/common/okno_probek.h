@@ -73,6 +73,11 @@ PolaProbki PolaProbkiZ(const Ui& ui) {
 // numbers' locale, a missing value as the empty text.
 void WczytajProbke(const PolaProbki& p, const ZrodloDanych& probki);
 
+// "&Usuń" of a sample window: asked first ("Czy na pewno usunąć próbkę?", "USUWANIE!"), the
+// current Badanie row of `probki` deleted and the list read again; an error is said
+// ("Powiadom programistę!") with the row kept. Nothing on an empty list.
+void UsunProbke(ZrodloDanych& probki);
+
 // What follows a saved sample in the list `probki`: an edit with " Następna próbka" ticked
 // opens the next row by `popraw` (the last row closes the frame by `zamknij`); a new sample
 // without it closes the frame and ends the adding (`nowa` cleared); with it the series goes
