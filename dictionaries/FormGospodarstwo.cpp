@@ -22,7 +22,6 @@ using namespace tavrel::slowniki;
 
 namespace {
 const QString Tabela = QStringLiteral("Gospodarstwo");
-const QString WgNumeru = QStringLiteral("Nr siedziby stada");
 
 // Lets the window repaint while a long walk runs.
 void odswiezEkran() { QCoreApplication::processEvents(); }
@@ -42,6 +41,7 @@ FormGospodarstwo::FormGospodarstwo(QWidget* parent) : QDialog(parent), ui(std::m
     ui->ComZnajdz->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     WlaczEnterJakoTab(ui->FrameLabor);
+    WypelnijSzukajWg(ui->ComboSzukajWg, {QStringLiteral("NrGospod"), QStringLiteral("Wlasciciel")});
 
     connect(ui->OptionN, &QRadioButton::clicked, this, &FormGospodarstwo::sortuj);
     connect(ui->OptionP, &QRadioButton::clicked, this, &FormGospodarstwo::sortuj);
@@ -92,7 +92,7 @@ void FormGospodarstwo::aktywuj() {
         ui->TextSzuk->clear();
     }
     ui->TextSzuk->setFocus();
-    ui->ComboSzukajWg->setEditText(QStringLiteral("Wlasciciel"));
+    UstawSzukajWg(ui->ComboSzukajWg, QStringLiteral("Wlasciciel"));
     ui->LabelWait->clear();
 }
 
@@ -113,8 +113,8 @@ void FormGospodarstwo::szukaj() {
     // The typed text is a value: it is looked for as it stands, anywhere in the column,
     // letter case ignored; no character of it is a pattern.
     const QString tekst = NieNull(Obetnij(ui->TextSzuk->text()));
-    const bool wgNumeru = ui->ComboSzukajWg->currentText() == WgNumeru;
-    const QString kolumna = wgNumeru ? QStringLiteral("NrGospod") : QStringLiteral("Wlasciciel");
+    const QString kolumna = PoleSzukajWg(ui->ComboSzukajWg, QStringLiteral("Wlasciciel"));
+    const bool wgNumeru = kolumna == QLatin1String("NrGospod");
     try {
         DataDane->otworz(g().BazaStale, Tabela,
                          {g().BazaStale.containsText(kolumna), {tekst}},

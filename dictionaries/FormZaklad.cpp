@@ -40,6 +40,7 @@ FormZaklad::FormZaklad(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     ui->ComboTypWNI->setCurrentIndex(0);
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     WlaczEnterJakoTab(ui->FrameEdycja);
+    WypelnijSzukajWg(ui->ComboSzukajWg, {QStringLiteral("Nazwa"), QStringLiteral("NIP")});
 
     connect(ui->OptionN, &QRadioButton::clicked, this, &FormZaklad::sortuj);
     connect(ui->OptionP, &QRadioButton::clicked, this, &FormZaklad::sortuj);
@@ -73,7 +74,7 @@ void FormZaklad::showEvent(QShowEvent* e) {
         PokazBlad(windowTitle());
     }
     ui->TextSzuk->setFocus();
-    ui->ComboSzukajWg->setEditText(QStringLiteral("Nazwa"));
+    UstawSzukajWg(ui->ComboSzukajWg, QStringLiteral("Nazwa"));
 }
 
 void FormZaklad::Klawisze(bool Funk) {
@@ -93,8 +94,8 @@ void FormZaklad::szukaj() {
     // The typed text is a value: the column must begin with it as it stands (letter case
     // ignored); no character of it is a pattern.
     const QString tekst = NieNull(Obetnij(ui->TextSzuk->text()));
-    const bool wgNazwy = ui->ComboSzukajWg->currentText() == QLatin1String("Nazwa");
-    const QString kolumna = wgNazwy ? QStringLiteral("Nazwa") : QStringLiteral("NIP");
+    const QString kolumna = PoleSzukajWg(ui->ComboSzukajWg, QStringLiteral("NIP"));
+    const bool wgNazwy = kolumna == QLatin1String("Nazwa");
     try {
         DataDane->otworz(g().BazaStale, Tabela, {g().BazaStale.startsWithText(kolumna), {tekst}},
                          wgNazwy ? QStringLiteral("Nazwa") : QStringLiteral("IdRzezni"));

@@ -1,5 +1,7 @@
 #include "dictionaries/pomocnicze.h"
 
+#include "db/naglowki.h"
+
 #include <QAbstractButton>
 #include <QWidget>
 #include <algorithm>
@@ -112,6 +114,33 @@ void UlozRejestr(const UkladRejestru& u) {
         u.nawigator->move(u.siatka->x(), navTop);
     }
     u.siatka->resize(std::max(0, W - Tw(600)), std::max(0, int(navTop - 2.5 * zh)));
+}
+
+void WypelnijSzukajWg(QComboBox* wybor, const QStringList& pola) {
+    wybor->clear();
+    for (const QString& pole : pola) {
+        const QString naglowek = db::NaglowekPola(pole);
+        wybor->addItem(naglowek.isEmpty() ? pole : naglowek, pole);
+    }
+}
+
+void UstawSzukajWg(QComboBox* wybor, const QString& pole) {
+    const int i = wybor->findData(pole);
+    wybor->setCurrentIndex(i);
+    if (wybor->isEditable() && i >= 0) wybor->setEditText(wybor->itemText(i));
+}
+
+QString PoleSzukajWg(const QComboBox* wybor, const QString& inne) {
+    const QString tekst = wybor->currentText().trimmed();
+    for (int i = 0; i < wybor->count(); ++i) {
+        // An item typed in and entered carries no field: it names none.
+        const QString pole = wybor->itemData(i).toString();
+        if (pole.isEmpty()) continue;
+        if (tekst.compare(wybor->itemText(i).trimmed(), Qt::CaseInsensitive) == 0 ||
+            tekst.compare(pole, Qt::CaseInsensitive) == 0)
+            return pole;
+    }
+    return inne;
 }
 
 }  // namespace tavrel::slowniki

@@ -10,6 +10,7 @@
 #include <QVariantMap>
 #include <optional>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -73,5 +74,15 @@ struct UkladRejestru {
     bool nawigatorNadLinia = false;
 };
 void UlozRejestr(const UkladRejestru& u);
+
+// The "search by" choice of the register windows. Each item shows the field's heading as a
+// person reads it and keeps the field it searches as its data; the window decides by the
+// field, never by the shown text.
+void WypelnijSzukajWg(QComboBox* wybor, const QStringList& pola);
+// Selects the item of the field (and shows its heading in the editable box).
+void UstawSzukajWg(QComboBox* wybor, const QString& pole);
+// The field the box names: that of the item whose shown text or field is the box's text
+// as typed (blanks at the ends and letter case ignored); `inne` for any other text.
+QString PoleSzukajWg(const QComboBox* wybor, const QString& inne);
 
 }  // namespace tavrel::slowniki

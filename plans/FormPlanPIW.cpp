@@ -14,6 +14,7 @@
 #include "core/tabele.h"
 #include "dictionaries/wybor.h"
 #include "dictionaries/lista.h"
+#include "dictionaries/pomocnicze.h"
 #include "plans/edycja_planu.h"
 #include "plans/import_planu.h"
 #include "plans/plan.h"
@@ -95,7 +96,8 @@ FormPlanPIW::FormPlanPIW(QWidget* parent) : QDialog(parent), ui(new ::Ui::FormPl
     for (const KolumnaSiatki& k : KolumnySiatki()) kolumny.append({k.naglowek, k.pole});
     lista = new slowniki::Lista(ui->DBGridPlan, ui->DataNaPIW, QString(), kolumny);
     ui->DataNaPIW->hide();
-    ui->ComboSzukajWg->setEditText(QStringLiteral("NAZWISKOLUBNAZWA"));
+    slowniki::WypelnijSzukajWg(ui->ComboSzukajWg, {QStringLiteral("NR_STADA"), QStringLiteral("NAZWISKOLUBNAZWA")});
+    slowniki::UstawSzukajWg(ui->ComboSzukajWg, QStringLiteral("NAZWISKOLUBNAZWA"));
 
     menu1 = new QMenu(this);
     menu1->setObjectName(QStringLiteral("menu1"));
@@ -771,8 +773,8 @@ void FormPlanPIW::szukaj() {
     // current row.
     if (ramkaEdycjiOtwarta()) return;
     const QString szukane = ui->TextSzuk->text().trimmed();
-    const bool wgNumeru = ui->ComboSzukajWg->currentText() == QLatin1String("NR_STADA");
-    const QString kolumna = wgNumeru ? QStringLiteral("NR_STADA") : QStringLiteral("NAZWISKOLUBNAZWA");
+    const QString kolumna = slowniki::PoleSzukajWg(ui->ComboSzukajWg, QStringLiteral("NAZWISKOLUBNAZWA"));
+    const bool wgNumeru = kolumna == QLatin1String("NR_STADA");
     const QString kolejnosc =
         wgNumeru ? QStringLiteral("NR_STADA") : QStringLiteral("NAZWISKOLUBNAZWA, IMIELUBNAZWASKROCONA, NR_STADA");
     try {

@@ -181,15 +181,7 @@ void FormBadanieASF14::Klawisze(bool Funk, bool) {
 }
 
 void FormBadanieASF14::sortuj(int kolumna) {
-    if (kolumna < 0 || kolumna >= DataBad->kolumny().size()) return;
-    const QString poprzednie = Sortowanie;
-    Sortowanie = wspolne::NastepneSortowanie(Sortowanie, DataBad->kolumny()[kolumna].pole);
-    try {
-        powiazListe(Sortowanie);
-    } catch (const Blad&) {
-        Sortowanie = poprzednie;
-        PokazBlad(QStringLiteral("Sortowanie"));
-    }
+    wspolne::SortujProbki(*DataBad, Sortowanie, kolumna, [this](const QString& porzadek) { powiazListe(porzadek); });
 }
 
 void FormBadanieASF14::resizeEvent(QResizeEvent* e) {
@@ -305,10 +297,7 @@ void FormBadanieASF14::popraw() {
     try {
         // An edit from here on: the add's option chains no longer apply to what follows.
         NowaProbka = false;
-        ui->CheckAutoKodKr->show();
-        if (ui->CheckAutoKodKr->isChecked()) ui->CheckNast->setChecked(true);
-        for (QCheckBox* c : {ui->CheckKodKresk, ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckAll}) c->setChecked(false);
-        ui->CheckAll->setEnabled(false);
+        wspolne::OpcjeEdycji(opcje(), ui->CheckAll, ui->CheckAutoKodKr);
         Klawisze(false);
         wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("EDYCJA PRÓBKI"));
         uklad();
@@ -316,17 +305,7 @@ void FormBadanieASF14::popraw() {
         StaryNrProbki = t("NrProbki");
         StaryNrStado = t("NrStado");
         StaryKodKreskowy = t("KodKreskowy");
-        ui->TextNrStado->setText(t("NrStado"));
-        ui->TextNrProbki->setText(t("NrProbki"));
-        ui->TextKodKreskowy->setText(t("KodKreskowy"));
-        ui->TextNrInd->setText(t("NrIndywidualny"));
-        ui->TextUwagi->setPlainText(t("Uwagi"));
-        ui->TextNrKolczyka->setText(t("NrKolczyka"));
-        ui->ComboGatunek->setEditText(t("Gatunek"));  // its sexes first
-        ui->ComboPlec->setEditText(t("Plec"));
-        const QVariant wiek = DataBad->pole(QStringLiteral("Wiek"));
-        ui->TextWiek->setText(wiek.isNull() || !wiek.isValid() ? QString() : liczby().toString(wiek.toDouble()));
-        ui->ComboWiek->setEditText(t("WiekTyp"));
+        wspolne::WczytajProbke(wspolne::PolaProbkiZ(*ui), *DataBad);
         ui->CheckBadPCR->setChecked(t("BadajPCR") == QLatin1String("T"));
         ui->FramePCR->setEnabled(ui->CheckBadPCR->isChecked());
         ui->CheckBadELISA->setChecked(t("BadajElisa") == QLatin1String("T"));
@@ -342,16 +321,7 @@ void FormBadanieASF14::popraw() {
     }
 }
 
-void FormBadanieASF14::usun() {
-    if (DataBad->pusty()) return;
-    if (!Pytanie(QStringLiteral("Czy na pewno usunąć próbkę?"), QStringLiteral("USUWANIE!"))) return;
-    try {
-        g().BazaProgramu.exec(QStringLiteral("DELETE FROM Badanie WHERE %1 = ?").arg(g().BazaProgramu.id()), {DataBad->id()});
-        DataBad->odswiez();
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
-}
+void FormBadanieASF14::usun() { wspolne::UsunProbke(*DataBad); }
 
 void FormBadanieASF14::anuluj() {
     ui->FrameProbka->hide();
@@ -405,32 +375,14 @@ void FormBadanieASF14::zapisz() {
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
         DataBad->odswiez(w.id);
 
-        auto zamknij = [this] {
-            ui->FrameProbka->hide();
-            ui->CheckNast->setChecked(false);
-            Klawisze(true);
-        };
-        if (!NowaProbka) {
-            // A series of edits goes down the list in its order; its end closes the frame
-            // on the last row saved.
-            const int nastepny = DataBad->pozycja() + 1;
-            if (ui->CheckNast->isChecked() && nastepny < DataBad->ile()) {
-                DataBad->ustawPozycje(nastepny);
-                popraw();
-                return;
-            }
-            return zamknij();
-        }
-        if (!ui->CheckNast->isChecked()) {
-            NowaProbka = false;
-            return zamknij();
-        }
-        wspolne::NastepnaWSerii(opcje(),
-                                {ui->TextKodKreskowy, ui->TextNrStado, ui->TextNrProbki, ui->TextWiek, ui->TextNrKolczyka},
-                                {p.nrStado, p.nrProbki, p.kodKreskowy, p.wiek, p.nrKolczyka}, [this] {
-                                    dodaj();
-                                    return MoznaDodac;
-                                });
+        wspolne::PoZapisieProbki(
+            *DataBad, opcje(), {ui->TextKodKreskowy, ui->TextNrStado, ui->TextNrProbki, ui->TextWiek, ui->TextNrKolczyka},
+            {p.nrStado, p.nrProbki, p.kodKreskowy, p.wiek, p.nrKolczyka}, NowaProbka, [this] { anuluj(); },
+            [this] { popraw(); },
+            [this] {
+                dodaj();
+                return MoznaDodac;
+            });
     } catch (const Blad&) {
         Klawisze(true);
         PokazBlad(Powiadom);

@@ -355,28 +355,14 @@ bool FormPartiaASF14::eventFilter(QObject* o, QEvent* e) {
         return false;
     }
     if (o == ui->TextBudynkow && ui->FramePartiaG->isVisible()) {
-        if (typ == QEvent::FocusOut) {
-            jedenBudynek();
-            return false;
-        }
-        if (typ == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                if (!jedenBudynek()) NastepnePole();
-                return true;
-            }
-        }
+        if (const auto w = wspolne::ZdarzenieBudynkow(e, [this] { return jedenBudynek(); }, [this] { NastepnePole(); }))
+            return *w;
     }
-    if ((o == ui->DBGridPartia || o == ui->DBGridPartia->viewport()) &&
-        (typ == QEvent::MouseButtonPress || typ == QEvent::MouseButtonDblClick || typ == QEvent::FocusIn)) {
-        // The batch grid stays behind the frames that lie over it.
-        ui->DBGridPartia->lower();
-        if (typ == QEvent::MouseButtonDblClick && o == ui->DBGridPartia->viewport()) {
-            if (ui->DBGridPartia->isEnabled()) otworzProbki();
-            return true;
-        }
-        return false;
-    }
+    // The batch grid stays behind the frames that lie over it.
+    const auto otworz = [this] {
+        if (ui->DBGridPartia->isEnabled()) otworzProbki();
+    };
+    if (const auto w = wspolne::ZdarzenieSiatkiPartii(o, e, ui->DBGridPartia, otworz)) return *w;
     if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, nullptr)) return true;
     if (wspolne::EnterWUwagach(o, e, ui->TextUwagiG, nullptr)) return true;
     if (o == ui->ComboLecznica->lineEdit() && typ == QEvent::MouseButtonDblClick) {
@@ -694,18 +680,14 @@ void FormPartiaASF14::nowaSiedziba() {
         {
             // Filling the frame is no departure from the herd-number box.
             const QSignalBlocker cisza(ui->TextNrGospodarstwa);
-            for (QLineEdit* e : {ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextGmina, ui->TextMiejscowoscPobr,
-                                 ui->TextNrPosesja, ui->TextMiejscowoscPobr1, ui->TextNrPosesja1, ui->TextOgolem,
-                                 ui->TextBudynkow, ui->TextBudynekNr, ui->TextWBudynku, ui->TextTucznikow, ui->TextLoch,
-                                 ui->TextKnurow, ui->TextProsiat, ui->TextWarchlakow, ui->TextDoPobrania})
-                e->clear();
+            wspolne::WyczyscPola({ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextGmina, ui->TextMiejscowoscPobr,
+                                  ui->TextNrPosesja, ui->TextMiejscowoscPobr1, ui->TextNrPosesja1, ui->TextOgolem,
+                                  ui->TextBudynkow, ui->TextBudynekNr, ui->TextWBudynku, ui->TextTucznikow,
+                                  ui->TextLoch, ui->TextKnurow, ui->TextProsiat, ui->TextWarchlakow,
+                                  ui->TextDoPobrania});
         }
-        ui->TextUwagiG->clear();
-        for (QComboBox* c : {ui->ComboRodzaj, ui->ComboStatus, ui->ComboObecnosc, ui->ComboCelBadania,
-                             ui->ComboObszarOdOgniskaTN, ui->ComboObszarOdOgniska}) {
-            c->setCurrentIndex(-1);
-            c->setEditText(QString());
-        }
+        wspolne::WyczyscPola({ui->TextUwagiG, ui->ComboRodzaj, ui->ComboStatus, ui->ComboObecnosc,
+                              ui->ComboCelBadania, ui->ComboObszarOdOgniskaTN, ui->ComboObszarOdOgniska});
         ui->OptionBrak->setChecked(true);
         ui->TextDoPobrania->clear();
         ui->CheckZalacznikDoWzoru->setChecked(false);
@@ -727,26 +709,24 @@ void FormPartiaASF14::wczytajSiedzibe(bool kopia) {
         const QSignalBlocker cisza(ui->TextNrGospodarstwa);
         ui->TextNrGospodarstwa->setText(t("NrGospod"));
     }
-    ui->TextWlasciciel->setText(t("Wlasciciel"));
-    ui->TextGmina->setText(t("Gmina"));
-    ui->TextMiejscowoscPobr->setText(t("MiejscowoscPobr"));
-    ui->TextNrPosesja->setText(t("NrPosesja"));
-    ui->TextMiejscowoscPobr1->setText(t("MiejscowoscPobr1"));
-    ui->TextNrPosesja1->setText(t("NrPosesja1"));
-    ui->TextUwagiG->setPlainText(t("Uwagi"));
-    ui->ComboRodzaj->setCurrentText(t("Rodzaj"));
-    ui->ComboStatus->setCurrentText(t("Status"));
-    ui->TextOgolem->setText(t("Ogolem"));
-    ui->TextBudynkow->setText(t("Budynkow"));
-    ui->ComboObecnosc->setCurrentText(t("Obecnosc"));
-    ui->ComboCelBadania->setCurrentText(t("CelBadania"));
-    ui->ComboObszarOdOgniskaTN->setCurrentText(t("ObszarOdOgniskaTN"));
-    ui->ComboObszarOdOgniska->setCurrentText(t("ObszarOdOgniska"));
-    const QList<std::pair<QLineEdit*, const char*>> budynek{
-        {ui->TextBudynekNr, "BudynekNr"}, {ui->TextWBudynku, "WBudynku"}, {ui->TextTucznikow, "Tucznikow"},
-        {ui->TextLoch, "Loch"},           {ui->TextKnurow, "Knurow"},     {ui->TextProsiat, "Prosiat"},
-        {ui->TextWarchlakow, "Warchlakow"}};
-    for (const auto& [e, pole] : budynek) e->setText(kopia ? QString() : t(pole));
+    QList<wspolne::PoleSiedziby> pola = wspolne::AdresSiedzibySwin(*ui);
+    pola += {{ui->ComboRodzaj, "Rodzaj"},
+             {ui->ComboStatus, "Status"},
+             {ui->TextOgolem, "Ogolem"},
+             {ui->TextBudynkow, "Budynkow"},
+             {ui->ComboObecnosc, "Obecnosc"},
+             {ui->ComboCelBadania, "CelBadania"},
+             {ui->ComboObszarOdOgniskaTN, "ObszarOdOgniskaTN"},
+             {ui->ComboObszarOdOgniska, "ObszarOdOgniska"}};
+    wspolne::WczytajPola(pola, *DataPartiaG);
+    wspolne::WczytajPola({{ui->TextBudynekNr, "BudynekNr"},
+                          {ui->TextWBudynku, "WBudynku"},
+                          {ui->TextTucznikow, "Tucznikow"},
+                          {ui->TextLoch, "Loch"},
+                          {ui->TextKnurow, "Knurow"},
+                          {ui->TextProsiat, "Prosiat"},
+                          {ui->TextWarchlakow, "Warchlakow"}},
+                         *DataPartiaG, kopia);
     if (kopia) {
         ui->OptionBrak->setChecked(true);
         ui->TextDoPobrania->clear();

@@ -89,30 +89,25 @@ std::optional<Odmowa> SprawdzSiedzibeAsf14(const DaneSiedzibyAsf14& d, const QSt
 
 QVariantMap KolumnySiedzibyAsf14(const DaneSiedzibyAsf14& d) {
     const wspolne::LiczbyBudynku& l = d.liczby;
-    QVariantMap w{{QStringLiteral("NrGospod"), d.nrGospod.trimmed()},
-                  {QStringLiteral("Wlasciciel"), d.wlasciciel.trimmed()},
-                  {QStringLiteral("MiejscowoscPobr"), d.miejscowosc.trimmed()},
-                  {QStringLiteral("NrPosesja"), d.nrPosesja.trimmed()},
-                  {QStringLiteral("MiejscowoscPobr1"), d.miejscowosc1.trimmed()},
-                  {QStringLiteral("NrPosesja1"), d.nrPosesja1.trimmed()},
-                  {QStringLiteral("Gmina"), d.gmina.trimmed()},
-                  {QStringLiteral("Uwagi"), d.uwagi.trimmed()},
-                  {QStringLiteral("Rodzaj"), d.rodzaj.trimmed()},
-                  {QStringLiteral("Status"), d.status.trimmed()},
-                  {QStringLiteral("Ogolem"), liczbaLubNull(l.ogolem)},
-                  {QStringLiteral("Budynkow"), liczbaLubNull(d.budynkow, 32767)},
-                  {QStringLiteral("BudynekNr"), d.budynekNr.trimmed()},
-                  {QStringLiteral("WBudynku"), liczbaLubNull(l.wBudynku)},
-                  {QStringLiteral("Tucznikow"), liczbaLubNull(l.tucznikow)},
-                  {QStringLiteral("Loch"), liczbaLubNull(l.loch)},
-                  {QStringLiteral("Knurow"), liczbaLubNull(l.knurow)},
-                  {QStringLiteral("Prosiat"), liczbaLubNull(l.prosiat)},
-                  {QStringLiteral("Warchlakow"), liczbaLubNull(l.warchlakow)},
-                  {QStringLiteral("Obecnosc"), d.obecnosc.trimmed()},
-                  {QStringLiteral("CelBadania"), d.celBadania.trimmed()},
-                  {QStringLiteral("ObszarOdOgniskaTN"), d.obszarTN.trimmed()},
-                  {QStringLiteral("ObszarOdOgniska"), d.obszar.trimmed()},
-                  {QStringLiteral("ZalacznikDoWzoru"), d.zalacznik ? QVariant(QStringLiteral("Tak")) : QVariant()}};
+    QVariantMap w = wspolne::AdresSiedziby(d);
+    w.insert({{QStringLiteral("NrGospod"), d.nrGospod.trimmed()},
+              {QStringLiteral("Uwagi"), d.uwagi.trimmed()},
+              {QStringLiteral("Rodzaj"), d.rodzaj.trimmed()},
+              {QStringLiteral("Status"), d.status.trimmed()},
+              {QStringLiteral("Ogolem"), liczbaLubNull(l.ogolem)},
+              {QStringLiteral("Budynkow"), liczbaLubNull(d.budynkow, 32767)},
+              {QStringLiteral("BudynekNr"), d.budynekNr.trimmed()},
+              {QStringLiteral("WBudynku"), liczbaLubNull(l.wBudynku)},
+              {QStringLiteral("Tucznikow"), liczbaLubNull(l.tucznikow)},
+              {QStringLiteral("Loch"), liczbaLubNull(l.loch)},
+              {QStringLiteral("Knurow"), liczbaLubNull(l.knurow)},
+              {QStringLiteral("Prosiat"), liczbaLubNull(l.prosiat)},
+              {QStringLiteral("Warchlakow"), liczbaLubNull(l.warchlakow)},
+              {QStringLiteral("Obecnosc"), d.obecnosc.trimmed()},
+              {QStringLiteral("CelBadania"), d.celBadania.trimmed()},
+              {QStringLiteral("ObszarOdOgniskaTN"), d.obszarTN.trimmed()},
+              {QStringLiteral("ObszarOdOgniska"), d.obszar.trimmed()},
+              {QStringLiteral("ZalacznikDoWzoru"), d.zalacznik ? QVariant(QStringLiteral("Tak")) : QVariant()}});
     if (d.probkobranie) w.insert(QStringLiteral("Probkobranie"), *d.probkobranie);
     const qint64 doPobrania = WartoscLiczby(d.doPobrania.trimmed(), 32767).value_or(0);
     w.insert(QStringLiteral("DoPobrania"), doPobrania > 0 ? QVariant(doPobrania) : QVariant());
@@ -122,19 +117,11 @@ QVariantMap KolumnySiedzibyAsf14(const DaneSiedzibyAsf14& d) {
 WynikSiedziby ZapiszSiedzibeAsf14(const sql::Database& program, const sql::Database& stale, const DaneSiedzibyAsf14& d,
                                   qint64 partia, qint64 proponowany, std::optional<qint64> edytowany,
                                   bool sprawdzBudynek) {
-    const QString nr = d.nrGospod.trimmed();
     wspolne::TestDuplikatu test;
     if (sprawdzBudynek)
         test = [&](qint64 p) { return wspolne::BudynekWPartii(program, p, d.nrGospod, d.budynekNr, edytowany, 30); };
-    const QVariantMap rejestr{{QStringLiteral("NRGOSPOD"), nr},
-                              {QStringLiteral("Wlasciciel"), d.wlasciciel.trimmed()},
-                              {QStringLiteral("Gmina"), d.gmina.trimmed()},
-                              {QStringLiteral("MiejscowoscPobr"), d.miejscowosc.trimmed()},
-                              {QStringLiteral("NrPosesja"), d.nrPosesja.trimmed()},
-                              {QStringLiteral("MiejscowoscPobr1"), d.miejscowosc1.trimmed()},
-                              {QStringLiteral("NrPosesja1"), d.nrPosesja1.trimmed()}};
-    return wspolne::ZapiszSiedzibe(program, KolumnySiedzibyAsf14(d), partia, proponowany, edytowany, test,
-                                   [&] { wspolne::DopiszDoRejestru(stale, rejestr); });
+    return wspolne::ZapiszSiedzibeZRejestrem(program, stale, d, KolumnySiedzibyAsf14(d), partia, proponowany, edytowany,
+                                             test);
 }
 
 }  // namespace tavrel::asf

@@ -218,15 +218,7 @@ void FormBadanieAuj::Klawisze(bool Funk, bool) {
 }
 
 void FormBadanieAuj::sortuj(int kolumna) {
-    if (kolumna < 0 || kolumna >= DataBad->kolumny().size()) return;
-    const QString poprzednie = SortowanieProbek;
-    SortowanieProbek = wspolne::NastepneSortowanie(SortowanieProbek, DataBad->kolumny()[kolumna].pole);
-    try {
-        powiazListe(SortowanieProbek);
-    } catch (const Blad&) {
-        SortowanieProbek = poprzednie;
-        PokazBlad(QStringLiteral("Sortowanie"));
-    }
+    wspolne::SortujProbki(*DataBad, SortowanieProbek, kolumna, [this](const QString& porzadek) { powiazListe(porzadek); });
 }
 
 void FormBadanieAuj::resizeEvent(QResizeEvent* e) {
@@ -358,10 +350,7 @@ void FormBadanieAuj::dodaj() {
 void FormBadanieAuj::popraw() {
     if (DataBad->pusty()) return;
     try {
-        ui->CheckAutoKodKr->show();
-        if (ui->CheckAutoKodKr->isChecked()) ui->CheckNast->setChecked(true);
-        for (QCheckBox* c : {ui->CheckKodKresk, ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckAll}) c->setChecked(false);
-        ui->CheckAll->setEnabled(false);
+        wspolne::OpcjeEdycji(opcje(), ui->CheckAll, ui->CheckAutoKodKr);
         Klawisze(false);
         NowyWpis = false;
         wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("EDYCJA PRÓBKI"));
@@ -370,17 +359,7 @@ void FormBadanieAuj::popraw() {
         StaryNrProbki = t("NrProbki");
         StaryNrStado = t("NrStado");
         StaryKodKreskowy = t("KodKreskowy");
-        ui->TextNrStado->setText(t("NrStado"));
-        ui->TextNrProbki->setText(t("NrProbki"));
-        ui->TextKodKreskowy->setText(t("KodKreskowy"));
-        ui->TextNrInd->setText(t("NrIndywidualny"));
-        ui->TextUwagi->setPlainText(t("Uwagi"));
-        ui->TextNrKolczyka->setText(t("NrKolczyka"));
-        ui->ComboGatunek->setEditText(t("Gatunek"));  // refreshes the sexes first
-        ui->ComboPlec->setEditText(t("Plec"));
-        const QVariant wiek = DataBad->pole(QStringLiteral("Wiek"));
-        ui->TextWiek->setText(wiek.isNull() || !wiek.isValid() ? QString() : liczby().toString(wiek.toDouble()));
-        ui->ComboWiek->setEditText(t("WiekTyp"));
+        wspolne::WczytajProbke(wspolne::PolaProbkiZ(*ui), *DataBad);
         ui->ComboElisa->setEditText(t("Elisa"));
         ui->ComboWynik->setEditText(t("Wynik"));
         ui->CheckNieBadaj->setChecked(t("NieBadaj") == QLatin1String("T"));
@@ -392,16 +371,7 @@ void FormBadanieAuj::popraw() {
     }
 }
 
-void FormBadanieAuj::usun() {
-    if (DataBad->pusty()) return;
-    if (!Pytanie(QStringLiteral("Czy na pewno usunąć próbkę?"), QStringLiteral("USUWANIE!"))) return;
-    try {
-        g().BazaProgramu.exec(QStringLiteral("DELETE FROM Badanie WHERE %1 = ?").arg(g().BazaProgramu.id()), {DataBad->id()});
-        DataBad->odswiez();
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
-}
+void FormBadanieAuj::usun() { wspolne::UsunProbke(*DataBad); }
 
 void FormBadanieAuj::anuluj() {
     ui->FrameProbka->hide();
@@ -447,31 +417,14 @@ void FormBadanieAuj::zapisz() {
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
         DataBad->odswiez(w.id);
 
-        auto zamknij = [this] {
-            ui->FrameProbka->hide();
-            ui->CheckNast->setChecked(false);
-            Klawisze(true);
-        };
-        if (!NowyWpis) {
-            // A series of edits goes down the list in its order; its end closes the frame.
-            const int nastepny = DataBad->pozycja() + 1;
-            if (ui->CheckNast->isChecked() && nastepny < DataBad->ile()) {
-                DataBad->ustawPozycje(nastepny);
-                popraw();
-                return;
-            }
-            return zamknij();
-        }
-        if (!ui->CheckNast->isChecked()) {
-            NowyWpis = false;
-            return zamknij();
-        }
-        wspolne::NastepnaWSerii(opcje(),
-                                {ui->TextKodKreskowy, ui->TextNrStado, ui->TextNrProbki, ui->TextWiek, ui->TextNrKolczyka},
-                                {p.nrStado, p.nrProbki, p.kodKreskowy, p.wiek, p.nrKolczyka}, [this] {
-                                    dodaj();
-                                    return MoznaDodac;
-                                });
+        wspolne::PoZapisieProbki(
+            *DataBad, opcje(), {ui->TextKodKreskowy, ui->TextNrStado, ui->TextNrProbki, ui->TextWiek, ui->TextNrKolczyka},
+            {p.nrStado, p.nrProbki, p.kodKreskowy, p.wiek, p.nrKolczyka}, NowyWpis, [this] { anuluj(); },
+            [this] { popraw(); },
+            [this] {
+                dodaj();
+                return MoznaDodac;
+            });
     } catch (const Blad&) {
         Klawisze(true);
         PokazBlad(Powiadom);

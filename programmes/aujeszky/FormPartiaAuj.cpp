@@ -401,28 +401,11 @@ bool FormPartiaAuj::eventFilter(QObject* o, QEvent* e) {
         return false;
     }
     if (o == ui->TextBudynkow && ui->FramePartiaG->isVisible()) {
-        if (typ == QEvent::FocusOut) {
-            jedenBudynek();
-            return false;
-        }
-        if (typ == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                if (!jedenBudynek()) NastepnePole();
-                return true;
-            }
-        }
+        if (const auto w = wspolne::ZdarzenieBudynkow(e, [this] { return jedenBudynek(); }, [this] { NastepnePole(); }))
+            return *w;
     }
-    if ((o == ui->DBGridPartia || o == ui->DBGridPartia->viewport()) &&
-        (typ == QEvent::MouseButtonPress || typ == QEvent::MouseButtonDblClick || typ == QEvent::FocusIn)) {
-        // The batch grid stays behind the frames that lie over it.
-        ui->DBGridPartia->lower();
-        if (typ == QEvent::MouseButtonDblClick && o == ui->DBGridPartia->viewport()) {
-            otworzProbki();
-            return true;
-        }
-        return false;
-    }
+    // The batch grid stays behind the frames that lie over it.
+    if (const auto w = wspolne::ZdarzenieSiatkiPartii(o, e, ui->DBGridPartia, [this] { otworzProbki(); })) return *w;
     if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, nullptr)) return true;  // no line of its own
     if (o == ui->ComboLecznica->lineEdit() && typ == QEvent::MouseButtonDblClick) {
         rejestrLekarzy();
@@ -686,16 +669,13 @@ void FormPartiaAuj::nowaSiedziba() {
         {
             // Filling the frame is no departure from the herd-number field.
             const QSignalBlocker cisza(ui->TextNrGospodarstwa);
-            for (QLineEdit* e : {ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextGmina, ui->TextMiejscowoscPobr,
-                                 ui->TextNrPosesja, ui->TextMiejscowoscPobr1, ui->TextNrPosesja1, ui->TextUwagiG,
-                                 ui->TextOgolem, ui->TextBudynkow, ui->TextBudynekNr, ui->TextWBudynku, ui->TextLochKnur,
-                                 ui->TextTucznikow, ui->TextLoch, ui->TextKnurow, ui->TextProsiat, ui->TextWarchlakow})
-                e->clear();
+            wspolne::WyczyscPola({ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextGmina, ui->TextMiejscowoscPobr,
+                                  ui->TextNrPosesja, ui->TextMiejscowoscPobr1, ui->TextNrPosesja1, ui->TextUwagiG,
+                                  ui->TextOgolem, ui->TextBudynkow, ui->TextBudynekNr, ui->TextWBudynku,
+                                  ui->TextLochKnur, ui->TextTucznikow, ui->TextLoch, ui->TextKnurow, ui->TextProsiat,
+                                  ui->TextWarchlakow});
         }
-        for (QComboBox* c : {ui->ComboRodzaj, ui->ComboStatus, ui->ComboStatusPowod, ui->ComboSzczepienie}) {
-            c->setCurrentIndex(-1);
-            c->setCurrentText(QString());
-        }
+        wspolne::WyczyscPola({ui->ComboRodzaj, ui->ComboStatus, ui->ComboStatusPowod, ui->ComboSzczepienie});
         ui->OptionU->setChecked(true);
         ui->CheckPowtorne->setChecked(false);
         NowyWpis = true;
@@ -717,25 +697,24 @@ void FormPartiaAuj::wczytajSiedzibe(bool kopia) {
         const QSignalBlocker cisza(ui->TextNrGospodarstwa);
         ui->TextNrGospodarstwa->setText(t("NrGospod"));
     }
-    ui->TextWlasciciel->setText(t("Wlasciciel"));
-    ui->TextGmina->setText(t("Gmina"));
-    ui->TextMiejscowoscPobr->setText(t("MiejscowoscPobr"));
-    ui->TextNrPosesja->setText(t("NrPosesja"));
-    ui->TextMiejscowoscPobr1->setText(t("MiejscowoscPobr1"));
-    ui->TextNrPosesja1->setText(t("NrPosesja1"));
-    ui->TextUwagiG->setText(t("Uwagi"));
+    wspolne::WczytajPola(wspolne::AdresSiedzibySwin(*ui), *DataPartiaG);
     (t("Wolne") == QLatin1String("W") ? ui->OptionW : ui->OptionU)->setChecked(true);
-    ui->TextOgolem->setText(t("Ogolem"));
-    ui->TextBudynkow->setText(t("Budynkow"));
-    ui->ComboRodzaj->setCurrentText(t("Rodzaj"));
-    ui->ComboStatus->setCurrentText(t("Status"));
-    ui->ComboStatusPowod->setCurrentText(t("StatusPowod"));
-    ui->ComboSzczepienie->setCurrentText(t("Szczepienie"));
-    const QList<std::pair<QLineEdit*, const char*>> budynek{
-        {ui->TextBudynekNr, "BudynekNr"}, {ui->TextWBudynku, "WBudynku"}, {ui->TextLochKnur, "LochKnur"},
-        {ui->TextTucznikow, "Tucznikow"}, {ui->TextLoch, "Loch"},         {ui->TextKnurow, "Knurow"},
-        {ui->TextProsiat, "Prosiat"},     {ui->TextWarchlakow, "Warchlakow"}};
-    for (const auto& [e, pole] : budynek) e->setText(kopia ? QString() : t(pole));
+    wspolne::WczytajPola({{ui->TextOgolem, "Ogolem"},
+                          {ui->TextBudynkow, "Budynkow"},
+                          {ui->ComboRodzaj, "Rodzaj"},
+                          {ui->ComboStatus, "Status"},
+                          {ui->ComboStatusPowod, "StatusPowod"},
+                          {ui->ComboSzczepienie, "Szczepienie"}},
+                         *DataPartiaG);
+    wspolne::WczytajPola({{ui->TextBudynekNr, "BudynekNr"},
+                          {ui->TextWBudynku, "WBudynku"},
+                          {ui->TextLochKnur, "LochKnur"},
+                          {ui->TextTucznikow, "Tucznikow"},
+                          {ui->TextLoch, "Loch"},
+                          {ui->TextKnurow, "Knurow"},
+                          {ui->TextProsiat, "Prosiat"},
+                          {ui->TextWarchlakow, "Warchlakow"}},
+                         *DataPartiaG, kopia);
     ui->CheckPowtorne->setChecked(!kopia && t("Powtorne") == QLatin1String("T"));
 }
 

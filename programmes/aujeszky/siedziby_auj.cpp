@@ -167,28 +167,23 @@ QVariantMap KolumnySiedzibyAuj(const DaneSiedzibyAuj& d) {
         const auto v = WartoscLiczby(s);
         return v ? QVariant(*v) : QVariant();
     };
-    QVariantMap w{{QStringLiteral("NrGospod"), d.nrGospod.trimmed()},
-                  {QStringLiteral("Wlasciciel"), d.wlasciciel.trimmed()},
-                  {QStringLiteral("Gmina"), d.gmina.trimmed()},
-                  {QStringLiteral("MiejscowoscPobr"), d.miejscowosc.trimmed()},
-                  {QStringLiteral("NrPosesja"), d.nrPosesja.trimmed()},
-                  {QStringLiteral("MiejscowoscPobr1"), d.miejscowosc1.trimmed()},
-                  {QStringLiteral("NrPosesja1"), d.nrPosesja1.trimmed()},
-                  {QStringLiteral("Uwagi"), d.uwagi.trimmed()},
-                  {QStringLiteral("Wolne"), d.wolne ? QStringLiteral("W") : QStringLiteral("U")},
-                  {QStringLiteral("Rodzaj"), d.rodzaj.trimmed()},
-                  {QStringLiteral("Status"), d.status.trimmed()},
-                  {QStringLiteral("Ogolem"), liczba(d.ogolem)},
-                  {QStringLiteral("Budynkow"), liczba(d.budynkow)},
-                  {QStringLiteral("BudynekNr"), d.budynekNr.trimmed()},
-                  {QStringLiteral("WBudynku"), liczba(d.wBudynku)},
-                  {QStringLiteral("LochKnur"), liczba(d.lochKnur)},
-                  {QStringLiteral("Tucznikow"), liczba(d.tucznikow)},
-                  {QStringLiteral("Loch"), liczba(d.loch)},
-                  {QStringLiteral("Knurow"), liczba(d.knurow)},
-                  {QStringLiteral("Prosiat"), liczba(d.prosiat)},
-                  {QStringLiteral("Warchlakow"), liczba(d.warchlakow)},
-                  {QStringLiteral("Powtorne"), d.powtorne ? QVariant(QStringLiteral("T")) : QVariant()}};
+    QVariantMap w = wspolne::AdresSiedziby(d);
+    w.insert({{QStringLiteral("NrGospod"), d.nrGospod.trimmed()},
+              {QStringLiteral("Uwagi"), d.uwagi.trimmed()},
+              {QStringLiteral("Wolne"), d.wolne ? QStringLiteral("W") : QStringLiteral("U")},
+              {QStringLiteral("Rodzaj"), d.rodzaj.trimmed()},
+              {QStringLiteral("Status"), d.status.trimmed()},
+              {QStringLiteral("Ogolem"), liczba(d.ogolem)},
+              {QStringLiteral("Budynkow"), liczba(d.budynkow)},
+              {QStringLiteral("BudynekNr"), d.budynekNr.trimmed()},
+              {QStringLiteral("WBudynku"), liczba(d.wBudynku)},
+              {QStringLiteral("LochKnur"), liczba(d.lochKnur)},
+              {QStringLiteral("Tucznikow"), liczba(d.tucznikow)},
+              {QStringLiteral("Loch"), liczba(d.loch)},
+              {QStringLiteral("Knurow"), liczba(d.knurow)},
+              {QStringLiteral("Prosiat"), liczba(d.prosiat)},
+              {QStringLiteral("Warchlakow"), liczba(d.warchlakow)},
+              {QStringLiteral("Powtorne"), d.powtorne ? QVariant(QStringLiteral("T")) : QVariant()}});
     if (d.pokazPowod) w.insert(QStringLiteral("StatusPowod"), d.statusPowod.trimmed());
     if (d.pokazSzczepienie) w.insert(QStringLiteral("Szczepienie"), d.szczepienie.trimmed());
     return w;
@@ -199,15 +194,8 @@ WynikSiedziby ZapiszSiedzibeAuj(const sql::Database& program, const sql::Databas
     const QString nr = d.nrGospod.trimmed(), budynek = d.budynekNr.trimmed();
     wspolne::TestDuplikatu test;
     if (sprawdzBudynek) test = [&](qint64 p) { return BudynekWPartii(program, p, nr, budynek, edytowany); };
-    const QVariantMap rejestr{{QStringLiteral("NRGOSPOD"), nr},
-                              {QStringLiteral("Wlasciciel"), d.wlasciciel.trimmed()},
-                              {QStringLiteral("Gmina"), d.gmina.trimmed()},
-                              {QStringLiteral("MiejscowoscPobr"), d.miejscowosc.trimmed()},
-                              {QStringLiteral("NrPosesja"), d.nrPosesja.trimmed()},
-                              {QStringLiteral("MiejscowoscPobr1"), d.miejscowosc1.trimmed()},
-                              {QStringLiteral("NrPosesja1"), d.nrPosesja1.trimmed()}};
-    return wspolne::ZapiszSiedzibe(program, KolumnySiedzibyAuj(d), partia, proponowany, edytowany, test,
-                                   [&] { wspolne::DopiszDoRejestru(stale, rejestr); });
+    return wspolne::ZapiszSiedzibeZRejestrem(program, stale, d, KolumnySiedzibyAuj(d), partia, proponowany, edytowany,
+                                             test);
 }
 
 int LimitProbek(qint64 n) {

@@ -493,6 +493,55 @@ void WczytajSiedzibe(const PolaSiedziby& p, const ZrodloDanych& siedziby) {
     p.uwagi->setPlainText(pole("Uwagi"));
 }
 
+std::optional<bool> ZdarzenieSiatkiPartii(QObject* o, QEvent* e, QTableView* siatka, const std::function<void()>& otworz) {
+    const QEvent::Type typ = e->type();
+    if ((o != siatka && o != siatka->viewport()) ||
+        (typ != QEvent::MouseButtonPress && typ != QEvent::MouseButtonDblClick && typ != QEvent::FocusIn))
+        return std::nullopt;
+    siatka->lower();
+    if (typ == QEvent::MouseButtonDblClick && o == siatka->viewport()) {
+        otworz();
+        return true;
+    }
+    return false;
+}
+
+std::optional<bool> ZdarzenieBudynkow(QEvent* e, const std::function<bool()>& jedenBudynek,
+                                      const std::function<void()>& dalej) {
+    if (e->type() == QEvent::FocusOut) {
+        jedenBudynek();
+        return false;
+    }
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (!jedenBudynek()) dalej();
+            return true;
+        }
+    }
+    return std::nullopt;
+}
+
+void WyczyscPola(std::initializer_list<QWidget*> pola) {
+    for (QWidget* k : pola) {
+        if (auto* e = qobject_cast<QLineEdit*>(k)) e->clear();
+        else if (auto* t = qobject_cast<QPlainTextEdit*>(k)) t->clear();
+        else if (auto* c = qobject_cast<QComboBox*>(k)) {
+            c->setCurrentIndex(-1);
+            c->setEditText(QString());
+        }
+    }
+}
+
+void WczytajPola(const QList<PoleSiedziby>& pola, const ZrodloDanych& siedziby, bool puste) {
+    for (const PoleSiedziby& p : pola) {
+        const QString tekst = puste ? QString() : siedziby.tekst(QString::fromLatin1(p.kolumna));
+        if (auto* e = qobject_cast<QLineEdit*>(p.kontrolka)) e->setText(tekst);
+        else if (auto* t = qobject_cast<QPlainTextEdit*>(p.kontrolka)) t->setPlainText(tekst);
+        else if (auto* c = qobject_cast<QComboBox*>(p.kontrolka)) c->setCurrentText(tekst);
+    }
+}
+
 void WpiszSiedzibe(const PolaSiedziby& p, const QString& nrGospod, const QString& wlasciciel,
                    const QString& miejscowosc, const QString& nrPosesja) {
     p.nrGospod->setText(nrGospod);

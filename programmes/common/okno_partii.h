@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 class QCheckBox;
@@ -176,6 +177,16 @@ bool EnterWUwagach(QObject* o, QEvent* e, QObject* uwagi, QObject* dalej);
 // A focus-out to another control of the window, not to a message box, popup or program.
 bool WyjscieWOknie(QEvent* e);
 
+// The batch grid's events (a press, a double click, the focus): the grid goes behind the
+// frames over it; a double click on its rows runs `otworz` and is taken, the rest passes
+// on (false). Nothing (no answer) for another object or event.
+std::optional<bool> ZdarzenieSiatkiPartii(QObject* o, QEvent* e, QTableView* siatka, const std::function<void()>& otworz);
+// The number-of-buildings box of an open herd-seat frame: leaving it runs `jedenBudynek`
+// (passed on, false); Enter runs it and, when that moved the focus nowhere (false), goes on
+// by `dalej` (taken, true). Nothing for another event.
+std::optional<bool> ZdarzenieBudynkow(QEvent* e, const std::function<bool()>& jedenBudynek,
+                                      const std::function<void()>& dalej);
+
 // ------------------------------------------------------------------ the batch frame
 
 // A value of a row as the boxes take it: a missing value as the empty text.
@@ -233,6 +244,29 @@ void WpiszSiedzibe(const PolaSiedziby& p, const QString& nrGospod, const QString
 void SzukajNumeruSiedziby(const PolaSiedziby& p, const std::function<bool(const QString&)>& znajdz);
 // After the register's or the plan's pick: the remarks when an owner came, else the owner.
 void FokusPoPobraniu(const PolaSiedziby& p);
+
+// A box of a herd-seat frame and the PartiaG column it shows, declared once per window in
+// the order the boxes are filled (a box's change may drive another): a QLineEdit, a
+// QPlainTextEdit or a QComboBox (its text chosen as setCurrentText does: a text the list
+// lacks leaves a closed list as it stood).
+struct PoleSiedziby {
+    QWidget* kontrolka;
+    const char* kolumna;
+};
+// The boxes emptied in this order: texts cleared, lists left with nothing chosen.
+void WyczyscPola(std::initializer_list<QWidget*> pola);
+// The boxes from the current PartiaG row, or all empty when `puste` (the part of a copied
+// herd seat that is not copied).
+void WczytajPola(const QList<PoleSiedziby>& pola, const ZrodloDanych& siedziby, bool puste = false);
+// The address part of a pig herd-seat frame, after its herd number: owner, commune, the two
+// addresses and the remarks.
+template <class Ui>
+QList<PoleSiedziby> AdresSiedzibySwin(const Ui& ui) {
+    return {{ui.TextWlasciciel, "Wlasciciel"},         {ui.TextGmina, "Gmina"},
+            {ui.TextMiejscowoscPobr, "MiejscowoscPobr"}, {ui.TextNrPosesja, "NrPosesja"},
+            {ui.TextMiejscowoscPobr1, "MiejscowoscPobr1"}, {ui.TextNrPosesja1, "NrPosesja1"},
+            {ui.TextUwagiG, "Uwagi"}};
+}
 
 // The pig programmes' herd-seat frame (herd number, owner, commune and address boxes, the
 // pig count next): leaving the herd number looks it up in the year's herd register

@@ -38,6 +38,30 @@ WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const QVariantMap& ko
 // is never changed, an empty number adds nothing.
 void DopiszDoRejestru(const sql::Database& stale, const QVariantMap& w);
 
+// The address of a pig herd seat as it is written, each text trimmed: the owner, the
+// commune and both addresses (the columns of PartiaG and of the register alike).
+template <class Dane>
+QVariantMap AdresSiedziby(const Dane& d) {
+    return {{QStringLiteral("Wlasciciel"), d.wlasciciel.trimmed()},
+            {QStringLiteral("Gmina"), d.gmina.trimmed()},
+            {QStringLiteral("MiejscowoscPobr"), d.miejscowosc.trimmed()},
+            {QStringLiteral("NrPosesja"), d.nrPosesja.trimmed()},
+            {QStringLiteral("MiejscowoscPobr1"), d.miejscowosc1.trimmed()},
+            {QStringLiteral("NrPosesja1"), d.nrPosesja1.trimmed()}};
+}
+
+// A pig herd seat written as ZapiszSiedzibe writes it, its trimmed herd number and address
+// added to the register of `stale` in the same transaction (DopiszDoRejestru).
+template <class Dane>
+WynikSiedziby ZapiszSiedzibeZRejestrem(const sql::Database& program, const sql::Database& stale, const Dane& d,
+                                       const QVariantMap& kolumny, qint64 partia, qint64 proponowany,
+                                       std::optional<qint64> edytowany, const TestDuplikatu& duplikat) {
+    QVariantMap rejestr = AdresSiedziby(d);
+    rejestr.insert(QStringLiteral("NRGOSPOD"), d.nrGospod.trimmed());
+    return ZapiszSiedzibe(program, kolumny, partia, proponowany, edytowany, duplikat,
+                          [&] { DopiszDoRejestru(stale, rejestr); });
+}
+
 // A herd seat of batch `partia` other than the row `pominId` already has this herd number
 // and building number: the refusal numbered `numer` ("KONTROLA POPRAWNOŚCI", exclamation
 // icon, the focus to TextBudynekNr); nothing when the building is free.

@@ -81,7 +81,11 @@ private Q_SLOTS:
         QVERIFY(kontrolka<QRadioButton>(&o.w, "OptionP")->isChecked());
         QCOMPARE(o.w.lista().kolejnosc(), QString("Wlasciciel, NrGospod"));
         QCOMPARE(o.w.lista().ile(), 6);
-        QCOMPARE(o.tryb()->currentText(), QString("Wlasciciel"));
+        QCOMPARE(o.tryb()->currentText(), QString("Właściciel"));
+        // The choices show headings and keep the fields they search.
+        QCOMPARE(o.tryb()->itemText(0), QString("Nr siedziby stada"));
+        QCOMPARE(o.tryb()->itemData(0).toString(), QString("NrGospod"));
+        QCOMPARE(o.tryb()->itemData(1).toString(), QString("Wlasciciel"));
         QCOMPARE(o.szuk()->text(), QString());
         QCOMPARE(o.w.windowTitle(), QString("SIEDZIBA STADA"));
         // The search text of an earlier use is emptied at the next opening.
@@ -101,7 +105,9 @@ private Q_SLOTS:
         QTest::newRow("number part") << "Nr siedziby stada" << "12" << QStringList{"Nowak Jan", "Kowal O'Brien", "Adamski 100% Ania"};
         QTest::newRow("number, cleared") << "Nr siedziby stada" << "  " << QStringList{"Żak Ewa", "", "Nowak Jan", "Kowal O'Brien", "Adamski 100% Ania"};
         QTest::newRow("owner, item") << "Właściciel" << "ak" << QStringList{"Nowak Jan", "Żak Ewa"};
-        QTest::newRow("owner, initial") << "Wlasciciel" << "ak" << QStringList{"Nowak Jan", "Żak Ewa"};
+        QTest::newRow("owner, initial") << "Właściciel" << "ak" << QStringList{"Nowak Jan", "Żak Ewa"};
+        QTest::newRow("number, field name typed") << "nrgospod" << "12" << QStringList{"Nowak Jan", "Kowal O'Brien", "Adamski 100% Ania"};
+        QTest::newRow("number, any case and blanks") << " NR SIEDZIBY STADA " << "12" << QStringList{"Nowak Jan", "Kowal O'Brien", "Adamski 100% Ania"};
         QTest::newRow("owner, typed mode") << "cokolwiek" << "AK" << QStringList{"Nowak Jan", "Żak Ewa"};
         QTest::newRow("polish letters, any case") << "Wlasciciel" << "żAK" << QStringList{"Żak Ewa"};
         QTest::newRow("quote") << "Wlasciciel" << "o'b" << QStringList{"Kowal O'Brien"};

@@ -192,6 +192,7 @@ private Q_SLOTS:
         Okno o;
         QVERIFY(kontrolka<QRadioButton>(&o.w, "OptionN")->isChecked());
         QCOMPARE(kontrolka<QComboBox>(&o.w, "ComboSzukajWg")->currentText(), QString("Nazwa"));
+        QCOMPARE(kontrolka<QComboBox>(&o.w, "ComboSzukajWg")->itemData(1).toString(), QString("NIP"));
         auto* szuk = kontrolka<QLineEdit>(&o.w, "TextSzuk");
         szuk->setText("UBOJ");
         QCOMPARE(o.nazwy(), (QStringList{"ubojnia 100% mięsa", "Ubojnia Łąka"}));

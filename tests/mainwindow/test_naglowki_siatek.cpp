@@ -29,6 +29,7 @@
 #include "support/testmain.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -143,6 +144,10 @@ private Q_SLOTS:
             QVERIFY2(!db::JestNazwaPola(g->title()), qPrintable(g->objectName() + QStringLiteral(": ") + g->title()));
         for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
             QVERIFY2(!db::JestNazwaPola(b->text()), qPrintable(b->objectName() + QStringLiteral(": ") + b->text()));
+        // The "search by" choices read as headings too.
+        for (const QComboBox* c : w->findChildren<QComboBox*>(QStringLiteral("ComboSzukajWg")))
+            for (int k = 0; k < c->count(); ++k)
+                QVERIFY2(!db::JestNazwaPola(c->itemText(k)), qPrintable(c->objectName() + QStringLiteral(": ") + c->itemText(k)));
     }
 
     // The columns that showed field names before, by what a person reads there now.

@@ -346,9 +346,17 @@ private Q_SLOTS:
         o.wybierz("ComboMiejscowosc", "Lipno");
         wpisz(o.w, "TextSzuk", "wak");
         QCOMPARE(o.siatka()->model()->rowCount(), 1);
-        o.combo("ComboSzukajWg")->setEditText("NR_STADA");
-        wpisz(o.w, "TextSzuk", "00");
-        QCOMPARE(o.siatka()->model()->rowCount(), 2);
+        // The shown heading or the field's own name, typed, searches by number; any other
+        // text searches by name.
+        const struct {
+            const char *tryb, *tekst;
+            int wierszy;
+        } wyszukania[]{{"nr_stada", "PL-1", 1}, {"cokolwiek", "PL-1", 0}, {"Nr stada", "00", 2}};
+        for (const auto& w : wyszukania) {
+            o.combo("ComboSzukajWg")->setEditText(w.tryb);
+            wpisz(o.w, "TextSzuk", w.tekst);
+            QCOMPARE(o.siatka()->model()->rowCount(), w.wierszy);
+        }
         // Under an open edit frame the grid keeps its rows.
         o.stan("PL-200");
         klik(o.w, "ComPopraw");
