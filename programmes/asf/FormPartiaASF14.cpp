@@ -430,12 +430,7 @@ void FormPartiaASF14::nowaPartia() {
         ui->TextIloscProbek->clear();
         ui->ComboOznaczenie->setCurrentText(QStringLiteral("ASF"));
         ui->TextPowiat->setText(kodAktywny().trimmed());
-        ui->ComboLecznica->clear();
-        ui->ComboLecznica->setCurrentText(QString());
-        ui->ComboLekarz->clear();
-        ui->ComboLekarz->setCurrentText(QString());
-        wspolne::WypelnijLecznice(ui->ComboLecznica, serologia::SeparatorLecznicy);
-        ui->ComboLecznica->setCurrentText(QString());
+        wspolne::NoweLecznice(ui->ComboLecznica, ui->ComboLekarz, serologia::SeparatorLecznicy);
         ui->ComboKodKraju->setCurrentText(QStringLiteral("PL"));
         ui->CheckWyniki->setChecked(false);
         for (QLineEdit* e : {ui->TextDataWyniki, ui->TextDataDoLab, ui->MaskEdBoxGodzDoLab, ui->TextInformacje,

@@ -463,12 +463,7 @@ void FormPartiaAuj::nowaPartia() {
         ui->TextIloscProbek->clear();
         ui->ComboOznaczenie->setCurrentText(QStringLiteral("ChA"));
         ui->TextPowiat->setText(kodAktywny().trimmed());
-        ui->ComboLecznica->clear();
-        ui->ComboLecznica->setCurrentText(QString());
-        ui->ComboLekarz->clear();
-        ui->ComboLekarz->setCurrentText(QString());
-        wspolne::WypelnijLecznice(ui->ComboLecznica, serologia::SeparatorLecznicy);
-        ui->ComboLecznica->setCurrentText(QString());
+        wspolne::NoweLecznice(ui->ComboLecznica, ui->ComboLekarz, serologia::SeparatorLecznicy);
         ui->ComboKodKraju->setCurrentText(QStringLiteral("PL"));
         ui->ComboTkanka->setCurrentText(QStringLiteral("krew"));
         for (QCheckBox* c : {ui->CheckNaUzdr, ui->CheckPlatne, ui->CheckWyniki}) c->setChecked(false);

@@ -422,6 +422,15 @@ QString WczytajPartie(const PolaPartii& p, const ZrodloDanych& partie, const QSt
     return lecznica;
 }
 
+void NoweLecznice(QComboBox* lecznice, QComboBox* lekarze, const QString& separator) {
+    lecznice->clear();
+    lecznice->setCurrentText(QString());
+    lekarze->clear();
+    lekarze->setCurrentText(QString());
+    WypelnijLecznice(lecznice, separator);
+    lecznice->setCurrentText(QString());
+}
+
 void WypelnijLecznice(QComboBox* lecznice, const QString& separator) {
     WypelnijComboUnikalne(lecznice, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwa"), QStringLiteral("Miasto"),
                           QStringLiteral("Ulica"), separator);

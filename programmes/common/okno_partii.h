@@ -205,6 +205,9 @@ QString WczytajPartie(const PolaPartii& p, const ZrodloDanych& partie, const QSt
 
 // The practices of the vet register, each once ("Nazwa<separator>Miasto, Ulica").
 void WypelnijLecznice(QComboBox* lecznice, const QString& separator);
+// A new batch's practice and vet lists: both emptied, the practices listed again and none
+// chosen.
+void NoweLecznice(QComboBox* lecznice, QComboBox* lekarze, const QString& separator);
 // The vets of the practice (name, town), "Imie Nazwisko" ordered by Imie; with none the
 // list keeps what it had.
 void WypelnijLekarzy(QComboBox* lekarze, const QString& nazwa, const QString& miasto);

@@ -503,12 +503,7 @@ void FormPartia::nowaPartia() {
         ui->TextIloscProbek->clear();
         nowyTekst(ui->TextOznKod);
         ui->TextPowiat->setText(kod.trimmed());
-        ui->ComboLecznica->clear();
-        ui->ComboLecznica->setCurrentText(QString());
-        ui->ComboLekarz->clear();
-        ui->ComboLekarz->setCurrentText(QString());
-        wspolne::WypelnijLecznice(ui->ComboLecznica, SeparatorLecznicy);
-        ui->ComboLecznica->setCurrentText(QString());
+        wspolne::NoweLecznice(ui->ComboLecznica, ui->ComboLekarz, SeparatorLecznicy);
         ui->ComboKodKraju->setCurrentText(QStringLiteral("PL"));
         if (w30) {
             const QString surowica = QStringLiteral("surowica krwi bydła");
