@@ -8,6 +8,7 @@
 #include "dictionaries/menu_slownikow.h"
 #include "dictionaries/wybor.h"
 #include "exports/czynnosci.h"
+#include "exports/sprawozdania/FormSzczepBadZwalcz.h"
 #include "mainwindow/FormOpcje.h"
 #include "mainwindow/FormPracuja.h"
 #include "mainwindow/FormUzytkownik.h"
@@ -96,6 +97,7 @@ void ZarejestrujOkna() {
     // The serology and tuberculosis summaries: the menu entry writes the period and the
     // chosen option into the window before its first activation.
     dialog<serologia::FormZestawienieSer>(QStringLiteral("FormZestawienieSer"));
+    dialog<sprawozdania::FormSzczepBadZwalcz>(QStringLiteral("FormSzczepBadZwalcz"));
     dialog<gruzlica::FormZestawienieGr>(QStringLiteral("FormZestawienieGr"));
 
     // Programme windows. The serology batch window copies the working date and the

@@ -1,0 +1,439 @@
+#include "exports/sprawozdania/FormSzczepBadZwalcz.h"
+#include "ui_FormSzczepBadZwalcz.h"
+
+#include "core/exchange/komunikaty.h"
+#include "core/exchange/linie.h"
+#include "core/exchange/plik.h"
+#include "core/globals.h"
+#include "core/poczta.h"
+#include "core/robocze.h"
+#include "core/slowniki.h"
+#include "db/maszyneria.h"
+#include "db/programy/bazy_programow.h"
+#include "exports/sprawozdania/liczenie.h"
+#include "platform/messages.h"
+#include "platform/places.h"
+#include "programmes/common/zrodlo_danych.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace tavrel::sprawozdania {
+
+namespace {
+
+QPointer<FormSzczepBadZwalcz>& okno() {
+    static QPointer<FormSzczepBadZwalcz> o;
+    return o;
+}
+
+const QString Powiadom = QStringLiteral("Powiadom programistę!");
+const QString Informacja = QStringLiteral("INFORMACJA");
+
+// The grid captions of the counts: the group's words before the column's own.
+QList<wspolne::ZrodloDanych::Kolumna> kolumnyZGrupami() {
+    QList<wspolne::ZrodloDanych::Kolumna> k{{"Typ", "Typ"}, {"MC", "MC"}, {"KodPIW", "KodPIW"}, {"Powiat", "NazPowiat"},
+                                           {"Probobranie", "Probobranie"}};
+    static const QStringList grupy{"Przewidziano", "Przewidziano", "Przewidziano", "Zbadano", "Zbadano", "Zbadano",
+                                   "Dodatni wynik", "Dodatni wynik", "Dodatni wynik", "Zaszczepiono", "Zaszczepiono",
+                                   "Ubito/Zabito", "Ubito/Zabito", "Ubito/Zabito"};
+    static const QStringList podpisy{"liczba stad", "ogólna liczba zwierząt", "liczba zwierząt do zbadania", "liczba stad",
+                                     "ogólna liczba zwierząt", "liczba zwierząt zbadanych", "lista stad zakazonych",
+                                     "ogólna liczba zwierząt", "liczba zwierząt z wynikiem „+”", "liczba stad",
+                                     "liczba zwierząt", "liczba stad", "liczba zwierząt ubitych", "liczba zwierząt zabitych"};
+    const auto& liczby = BadanieZwalczanie().liczby;
+    for (int i = 0; i < grupy.size(); ++i) k.append({grupy[i] + u' ' + podpisy[i], liczby[i].pole});
+    return k;
+}
+
+}  // namespace
+
+FormSzczepBadZwalcz::FormSzczepBadZwalcz(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormSzczepBadZwalcz>()) {
+    ui->setupUi(this);
+    DataDane = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumnyZGrupami(), this);
+    DataNar = new wspolne::ZrodloDanych(QStringLiteral("DataNar"), kolumnyZGrupami(), this);
+    DataDane->ustawSiatke(ui->DBGridPlan);
+    DataNar->ustawSiatke(ui->DBGridNar);
+    for (QTableView* s : {ui->DBGridPlan, ui->DBGridNar}) {
+        s->horizontalHeader()->setDefaultSectionSize(90);
+        s->horizontalHeader()->setMinimumHeight(s->fontMetrics().height() * 4);
+        s->setWordWrap(true);
+    }
+
+    // The edit frame from the declaration: group captions, column numbers, column captions
+    // and boxes, the fill buttons under their groups.
+    auto* siatka = ui->siatkaLiczb;
+    const auto& liczby = BadanieZwalczanie().liczby;
+    int poczatekGrupy = 0;
+    for (int i = 0; i <= liczby.size(); ++i) {
+        if (i == liczby.size() || (!liczby[i].grupa.isEmpty() && i > 0)) {
+            // the group that ends before column i
+            auto* g = new QLabel(liczby[poczatekGrupy].grupa, ui->FrameZ);
+            g->setAlignment(Qt::AlignCenter);
+            siatka->addWidget(g, 0, poczatekGrupy, 1, i - poczatekGrupy);
+            poczatekGrupy = i;
+        }
+        if (i == liczby.size()) break;
+        auto* nr = new QLabel(QString::number(i + 3), ui->FrameZ);
+        nr->setAlignment(Qt::AlignCenter);
+        siatka->addWidget(nr, 1, i);
+        auto* p = new QLabel(liczby[i].podpis, ui->FrameZ);
+        p->setWordWrap(true);
+        p->setAlignment(Qt::AlignCenter);
+        siatka->addWidget(p, 2, i);
+        auto* e = new QLineEdit(ui->FrameZ);
+        e->setObjectName(QStringLiteral("Text") + liczby[i].pole);
+        siatka->addWidget(e, 3, i);
+        pola << e;
+    }
+    struct Przycisk {
+        const char* nazwa;
+        const char* tekst;
+        int od, ile;
+    };
+    for (const Przycisk& p : {Przycisk{"ComPrzewidziano", "Pobierz z poprzedniego m-ca", 0, 3},
+                              Przycisk{"ComZbadano", "&Przelicz - Zbadano", 3, 3},
+                              Przycisk{"ComDodatni", "Przelicz - Dodatni wynik badania", 6, 3},
+                              Przycisk{"ComZaszczepiono", "Przelicz - Zaszczepiono", 9, 2},
+                              Przycisk{"ComUbitoZabito", "Pobierz z poprzedniego m-ca", 11, 3}}) {
+        auto* b = new QPushButton(QString::fromUtf8(p.tekst), ui->FrameZ);
+        b->setObjectName(QString::fromLatin1(p.nazwa));
+        siatka->addWidget(b, 4, p.od, 1, p.ile);
+    }
+    // tab order: the boxes, then save, cancel, clear, the fill buttons and the summing
+    QWidget* poprzedni = pola.first();
+    auto dalej = [&](QWidget* w) {
+        setTabOrder(poprzedni, w);
+        poprzedni = w;
+    };
+    for (int i = 1; i < pola.size(); ++i) dalej(pola[i]);
+    for (QWidget* w : {static_cast<QWidget*>(ui->ComZapiszFrZ), static_cast<QWidget*>(ui->ComAnulujFrZ),
+                       static_cast<QWidget*>(ui->ComZeruj)})
+        dalej(w);
+    for (const char* n : {"ComPrzewidziano", "ComZbadano", "ComDodatni", "ComZaszczepiono", "ComUbitoZabito"})
+        dalej(findChild<QPushButton*>(QString::fromLatin1(n)));
+    dalej(ui->ComNarastajaco);
+
+    connect(ui->ComboMc, &QComboBox::activated, this, [this] { wyborMiesiaca(); });
+    connect(ui->ComboPIW, &QComboBox::activated, this, [this] { wyborPowiatu(); });
+    connect(ui->ComboProbobranie, &QComboBox::activated, this, [this] {
+        focusNextChild();
+        OdswiezSprawozdanie();
+    });
+    // a header click reads the rows again; they keep their order by round
+    connect(ui->DBGridPlan->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { OdswiezSprawozdanie(); });
+    ui->DBGridPlan->horizontalHeader()->setSortIndicatorShown(false);
+    connect(ui->CheckNarastajaco, &QCheckBox::toggled, this, [this](bool z) {
+        ui->CheckNarastajaco->setStyleSheet(z ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
+    });
+    connect(ui->ComEdytujMc, &QPushButton::clicked, this, [this] { edytuj(false); });
+    connect(ui->ComEdytuj, &QPushButton::clicked, this, [this] { edytuj(true); });
+    connect(ui->ComZapiszFrZ, &QPushButton::clicked, this, [this] { zapisz(); });
+    connect(ui->ComAnulujFrZ, &QPushButton::clicked, this, [this] {
+        ui->FrameZ->hide();
+        idRamki = -1;
+        Klawisze(true);
+    });
+    connect(ui->ComZeruj, &QPushButton::clicked, this, [this] {
+        for (QLineEdit* e : pola) e->clear();
+    });
+    connect(ui->ComZamk, &QPushButton::clicked, this, [this] { zamknij(); });
+    connect(ui->ComWyslij, &QPushButton::clicked, this, [this] { wyslij(); });
+    connect(findChild<QPushButton*>(QStringLiteral("ComPrzewidziano")), &QPushButton::clicked, this, [this] {
+        if (DataDane->pusty() || DataDane->id() < 0) return;  // no month row to carry over into
+        pokazWypelnienie(ZPoprzedniegoMiesiaca(BadanieZwalczanie(), kodAktywny(), rok(), ui->LabIDMc->text().toInt(),
+                                               DataDane->tekst(QStringLiteral("Probobranie")), 0, 3));
+    });
+    connect(findChild<QPushButton*>(QStringLiteral("ComUbitoZabito")), &QPushButton::clicked, this, [this] {
+        if (DataDane->pusty() || DataDane->id() < 0) return;
+        pokazWypelnienie(ZPoprzedniegoMiesiaca(BadanieZwalczanie(), kodAktywny(), rok(), ui->LabIDMc->text().toInt(),
+                                               DataDane->tekst(QStringLiteral("Probobranie")), 11, 3));
+    });
+    connect(ui->ComNarastajaco, &QPushButton::clicked, this, [this] {
+        if (DataNar->pusty() || DataNar->id() < 0) return;
+        pokazWypelnienie(Narastajaco(BadanieZwalczanie(), kodAktywny(), rok(), ui->LabIDMc->text().toInt(),
+                                     ui->ComboMc->currentText(), DataNar->tekst(QStringLiteral("Probobranie"))));
+    });
+    connect(findChild<QPushButton*>(QStringLiteral("ComZbadano")), &QPushButton::clicked, this, [this] { liczenie(false); });
+    connect(findChild<QPushButton*>(QStringLiteral("ComDodatni")), &QPushButton::clicked, this, [this] { liczenie(true); });
+    // the vaccinated count reads the vaccination records of the month, not counted here yet
+    findChild<QPushButton*>(QStringLiteral("ComZaszczepiono"))->setEnabled(false);
+    ui->ComboProbobranie->setCurrentText(QStringLiteral("wszystkie"));
+}
+
+FormSzczepBadZwalcz::~FormSzczepBadZwalcz() = default;
+
+FormSzczepBadZwalcz* FormSzczepBadZwalcz::instancja() {
+    if (!okno()) okno() = new FormSzczepBadZwalcz(g().OknoGlowne);
+    return okno();
+}
+bool FormSzczepBadZwalcz::zaladowany() { return !okno().isNull(); }
+
+bool FormSzczepBadZwalcz::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) pierwszaAktywacja();
+    return QDialog::event(e);
+}
+
+void FormSzczepBadZwalcz::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    pierwszaAktywacja();
+}
+
+int FormSzczepBadZwalcz::rok() const { return db::OkresRoboczy().data.year(); }
+QString FormSzczepBadZwalcz::kodAktywny() const { return db::OkresRoboczy().kodPiw; }
+
+void FormSzczepBadZwalcz::pierwszaAktywacja() {
+    if (!g().InicjujOkno) return;
+    g().InicjujOkno = false;
+    const db::Okres o = db::OkresRoboczy();
+    ui->LabData->setText(o.data.toString(QStringLiteral("dd.MM.yyyy")));
+    setProperty("TytulWydruku", QString());
+    ui->LabIDPIW->setText(o.kodPiw);
+    ui->ComboPIW->setCurrentText(MiastoPIW(o.kodPiw));
+    ui->ComboMc->setCurrentText(o.miesiac);
+    ui->FrameZ->hide();
+    Klawisze(true);
+    wyborMiesiaca();
+}
+
+void FormSzczepBadZwalcz::wyborMiesiaca() {
+    const int mc = NumerMiesiaca(ui->ComboMc->currentText());
+    if (mc == 0) {
+        PokazInfo(QStringLiteral("Wybierz prawidłowy m-c z lisy!"), Informacja);
+        return;
+    }
+    ui->LabIDMc->setText(QString::number(mc));
+    focusNextChild();
+    OdswiezSprawozdanie();
+}
+
+void FormSzczepBadZwalcz::wyborPowiatu() {
+    const QString miasto = ui->ComboPIW->currentText();
+    try {
+        const auto w = g().BazaStale.first(QStringLiteral("SELECT IDPIW FROM PIW WHERE Miasto = ? ORDER BY Miasto"), {miasto});
+        if (w) ui->LabIDPIW->setText(w->text(QStringLiteral("IDPIW")));
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Nie mogę pobrać danych z Combo: "));
+    }
+    if (miasto == QStringLiteral("wszystkie")) ui->LabIDPIW->clear();
+    OdswiezSprawozdanie();
+    focusNextChild();
+}
+
+void FormSzczepBadZwalcz::OdswiezSprawozdanie() {
+    db::Klepsydra k;
+    const QString nazwaMc = ui->ComboMc->currentText();
+    ui->LabMc->setText(QStringLiteral("MIESIĄC: ") + nazwaMc);
+    ui->LabNar->setText(QStringLiteral("NARASTAJĄCO: ") + nazwaMc);
+    const int mc = ui->LabIDMc->text().toInt();
+    const db::Okres o = db::OkresRoboczy();
+    const QString sciezka = PlikMiesiaca(o.kodPiw, o.data.year(), mc);
+    // until the chosen month is open nothing of the month before may stay on screen
+    plik.clear();
+    DataDane->wyczysc();
+    DataNar->wyczysc();
+    try {
+        if (!db::PlikIstnieje(sciezka)) {
+            if (!db::programy::TworzBazySzczep(sciezka, o) || !db::PlikIstnieje(sciezka)) return;
+        }
+        g().BazaStado = db::OtworzBaze(sciezka);
+        const sql::Database baza = g().BazaStado;
+        UtworzWiersze(baza, BadanieZwalczanie(), mc, ui->LabIDPIW->text(), ui->ComboPIW->currentText());
+        QString tytul = QStringLiteral("MIESIĄC: ") + nazwaMc.toUpper();
+        if (!ui->LabIDPIW->text().isEmpty())
+            tytul += QStringLiteral(", POWIAT: ") + ui->LabIDPIW->text() + u'-' + ui->ComboPIW->currentText();
+        setProperty("TytulWydruku", tytul);
+        QString warunek = QStringLiteral("MC = ?");
+        QVariantList p{QString::number(mc)};
+        if (!ui->LabIDPIW->text().isEmpty()) {
+            warunek += QStringLiteral(" AND KodPIW = ?");
+            p << ui->LabIDPIW->text();
+        }
+        const QString runda = ui->ComboProbobranie->currentText().trimmed();
+        bool liczba = false;
+        runda.toDouble(&liczba);
+        if (liczba) {
+            warunek += QStringLiteral(" AND Probobranie = ?");
+            p << runda;
+        }
+        DataDane->powiaz(baza, BadanieZwalczanie().tabela, warunek + QStringLiteral(" AND Typ = ?"), p + QVariantList{TypMc},
+                         QStringLiteral("Probobranie"));
+        DataNar->powiaz(baza, BadanieZwalczanie().tabela, warunek + QStringLiteral(" AND Typ = ?"),
+                        p + QVariantList{TypNarastajaco}, QStringLiteral("Probobranie"));
+        plik = sciezka;
+    } catch (const Blad&) {
+        DataDane->wyczysc();
+        DataNar->wyczysc();
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormSzczepBadZwalcz::UstawLegende(const QString& probobranie) {
+    static const QHash<QString, QString> slowa{{"1", "pierwsze"}, {"2", "drugie"}, {"3", "trzecie"}};
+    const QString slowo = slowa.value(probobranie, probobranie);
+    ui->LabLegenda->setText(QStringLiteral("* - dane przewidziane na całe ") + slowo + QStringLiteral(" próbkobranie\n") +
+                            QStringLiteral("** - stada/zwierzęta zaszczepeione, ubite, zabite w danym okresie sprawozdawczym\n") +
+                            QStringLiteral("*** - dane zbiorcze od momentu rozpoczecia pierwszego próbkobrania"));
+}
+
+void FormSzczepBadZwalcz::Klawisze(bool w) {
+    for (QWidget* x : {static_cast<QWidget*>(ui->ComZamk), static_cast<QWidget*>(ui->ComDrukuj),
+                       static_cast<QWidget*>(ui->ComWczytaj), static_cast<QWidget*>(ui->ComWyslij),
+                       static_cast<QWidget*>(ui->ComDrProbka), static_cast<QWidget*>(ui->ComZnajdz),
+                       static_cast<QWidget*>(ui->ComEdytuj), static_cast<QWidget*>(ui->ComUsun),
+                       static_cast<QWidget*>(ui->ComboPIW), static_cast<QWidget*>(ui->ComboMc),
+                       static_cast<QWidget*>(ui->ComboProbobranie), static_cast<QWidget*>(ui->CheckNarastajaco),
+                       static_cast<QWidget*>(ui->ComEdytujMc)})
+        x->setEnabled(w);
+}
+
+void FormSzczepBadZwalcz::edytuj(bool narastajaco) {
+    ui->CheckNarastajaco->setChecked(narastajaco);
+    ui->LabNarastajaco->setVisible(narastajaco);
+    ui->ComNarastajaco->setVisible(narastajaco);
+    wspolne::ZrodloDanych* z = narastajaco ? DataNar : DataDane;
+    if (plik.isEmpty() || z->pusty() || z->id() < 0) return;
+    bazaRamki = z->baza();
+    idRamki = z->id();
+    ui->FrameZ->show();
+    Klawisze(false);
+    for (int i = 0; i < pola.size(); ++i) pola[i]->setText(TekstPola(z->pole(BadanieZwalczanie().liczby[i].pole)));
+    UstawLegende(z->tekst(QStringLiteral("Probobranie")));
+    pola.first()->setFocus();
+}
+
+void FormSzczepBadZwalcz::zapisz() {
+    wspolne::ZrodloDanych* z = ui->CheckNarastajaco->isChecked() ? DataNar : DataDane;
+    if (idRamki >= 0) {
+        QVariantMap w;
+        try {
+            for (int i = 0; i < pola.size(); ++i) w.insert(BadanieZwalczanie().liczby[i].pole, LiczbaZPola(pola[i]->text()));
+            bazaRamki.update(BadanieZwalczanie().tabela, idRamki, w);
+        } catch (const Blad&) {
+            // the frame stays open with what was typed
+            PokazBlad(QStringLiteral("Zapisywanie sprawozdania"));
+            return;
+        }
+    }
+    if (!z->tabela().isEmpty()) z->odswiez(idRamki);
+    idRamki = -1;
+    ui->FrameZ->hide();
+    Klawisze(true);
+}
+
+void FormSzczepBadZwalcz::pokazWypelnienie(const Wypelnienie& w) {
+    for (const QString& k : w.komunikaty) PokazInfo(k, Informacja);
+    for (int i = 0; i < pola.size() && i < w.pola.size(); ++i)
+        if (w.pola[i]) pola[i]->setText(*w.pola[i]);
+    if (w.blad) {
+        try {
+            throw *w.blad;
+        } catch (const Blad&) {
+            PokazBlad(Powiadom);
+        }
+    }
+}
+
+void FormSzczepBadZwalcz::liczenie(bool dodatnie) {
+    if (DataDane->pusty() || DataDane->id() < 0) return;
+    db::Klepsydra k;
+    const QString runda = DataDane->tekst(QStringLiteral("Probobranie"));
+    const int mc = DataDane->tekst(QStringLiteral("MC")).toInt();
+    try {
+        CzyscTabeleLiczenia(g().BazaRobot);
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+    try {
+        if (mc < 1 || mc > 12) throw Blad(13, QStringLiteral("Niezgodność typów"));
+        const QString aujeszky = PlikAujeszky(kodAktywny(), rok(), mc);
+        const Zliczenie z = dodatnie ? PrzeliczDodatnie(aujeszky, runda, g().BazaRobot)
+                                     : PrzeliczZbadano(aujeszky, runda, g().BazaRobot);
+        const int od = dodatnie ? 6 : 3;
+        pola[od]->setText(QString::number(z.stada));
+        pola[od + 1]->setText(QString::number(z.zwierzeta));
+        pola[od + 2]->setText(QString::number(z.probki));
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormSzczepBadZwalcz::zamknij() {
+    DataDane->wyczysc();
+    DataNar->wyczysc();
+    g().BazaProgramu.close();
+    hide();
+}
+
+bool FormSzczepBadZwalcz::SprPrzedWyslij(const QString& nazwa, const QString& mc) {
+    if (!db::PlikIstnieje(nazwa)) return false;
+    try {
+        g().BazaStado = db::OtworzBaze(nazwa);
+        if (const auto luka = Luka(g().BazaStado, mc)) {
+            PokazInfo(*luka, Informacja);
+            return false;
+        }
+        return true;
+    } catch (const Blad& b) {
+        wymiana::PokazBladEksportu(b);
+        return false;
+    }
+}
+
+void FormSzczepBadZwalcz::wyslij() {
+    const QString nazwaMc = ui->ComboMc->currentText();
+    if (!Pytanie(QStringLiteral("Zostaną wysłane wszystkie dane za m-c: ") + nazwaMc +
+                     QStringLiteral(", dotyczące sprawozdań DAD/GIW:\n   Sprawozdanie\n   Badanie/Zwalczanie\n   Statusy\n"
+                                    "   Stały monitoring\nCzy na pewno wysłać teraz?"),
+                 QStringLiteral("PYTANIE")))
+        return;
+    if (plik.isEmpty() || !SprPrzedWyslij(plik, nazwaMc)) return;
+    const QString folderBiezacy = QDir::currentPath();
+    const qint64 biezacy = DataDane->id();
+    auto przywroc = [&] {
+        QDir::setCurrent(folderBiezacy);
+        if (biezacy >= 0) DataDane->ustawPozycje(DataDane->znajdzId(biezacy));
+        ui->FrameCzekaj->hide();
+        ui->FrameDoDAD->hide();
+    };
+    try {
+        if (DataDane->pusty()) {
+            PokazInfo(QStringLiteral("Brak pozycji do Eksportu!"), QStringLiteral("EKSPORT"));
+            return;
+        }
+        const db::Okres o = db::OkresRoboczy();
+        const QString folder = wymiana::UtworzFolderDnia(o.data);
+        const QString nazwa = NazwaPliku(o.kodPiw, nazwaMc, o.data.year(), WersjaPliku());
+        const auto cel = wymiana::WybierzZapis(
+            this, folder + nazwa, {QStringLiteral("All Files (*.*)|*.*|Plik tekstowy (*.txt)|*.txt"), 2});
+        if (!cel) {
+            przywroc();
+            return;
+        }
+        const auto separator = wymiana::ZapiszPola(*cel, LiniePliku(g().BazaStado, o.kodPiw, ui->LabIDMc->text().toInt()));
+        if (separator) {
+            przywroc();
+            wymiana::PokazNiedozwolonySeparator(*separator);
+            return;
+        }
+        if (!Pytanie(QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?"), QStringLiteral("Wysyłanie!"))) {
+            przywroc();
+            return;
+        }
+        if (!Send_Mail(EtykietaGlowna(QStringLiteral("LabelMailDAD")), TematPoczty(o.kodPiw, nazwaMc),
+                       QStringLiteral(" "), *cel))
+            return;
+        przywroc();
+    } catch (const Blad& b) {
+        przywroc();
+        wymiana::PokazBladEksportu(b);
+    }
+}
+
+}  // namespace tavrel::sprawozdania

@@ -1,0 +1,79 @@
+// The eradication report window: the month's report of Aujeszky testing and control in
+// the district, one month row and one cumulative row per sampling round, kept in the
+// month's vaccination file. The window chooses the month (of the working year), the
+// district and the round, opens or creates the month file and gives an empty month its
+// six rows, shows the month rows and the cumulative rows in two grids, edits one row at a
+// time in its frame (the counts typed, carried over from the previous month, summed with
+// it, or counted from the month's Aujeszky file) and sends the month's four report tables
+// to the voivodeship office in one file.
+//
+// The frame saves into the row it was opened on, whatever row the grids show when
+// "&Zapisz" is pressed. A month file that can be neither found nor created leaves the
+// grids empty and the edit buttons without effect; the month held before is never shown
+// under the chosen month's heading.
+#pragma once
+#include "exports/sprawozdania/sprawozdania.h"
+#include "platform/database.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QList>
+#include <memory>
+
+class QLineEdit;
+
+namespace Ui {
+class FormSzczepBadZwalcz;
+}
+namespace tavrel::wspolne {
+class ZrodloDanych;
+}
+
+namespace tavrel::sprawozdania {
+
+class FormSzczepBadZwalcz : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormSzczepBadZwalcz(QWidget* rodzic = nullptr);
+    ~FormSzczepBadZwalcz() override;
+    static FormSzczepBadZwalcz* instancja();
+    static bool zaladowany();
+
+    void OdswiezSprawozdanie();
+    void UstawLegende(const QString& probobranie);
+    void Klawisze(bool wlaczone);
+    // The completeness check before sending: the month file at `nazwa` opened anew as the
+    // window's month database; false after the message about the first gap.
+    bool SprPrzedWyslij(const QString& nazwa, const QString& mc);
+
+    // The month file the grids show ("" when none could be opened).
+    QString plikMiesiaca() const { return plik; }
+
+protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void pierwszaAktywacja();
+    void wyborMiesiaca();
+    void wyborPowiatu();
+    void edytuj(bool narastajaco);
+    void zapisz();
+    void zamknij();
+    void wyslij();
+    void pokazWypelnienie(const Wypelnienie& w);
+    void liczenie(bool dodatnie);
+    int rok() const;
+    QString kodAktywny() const;
+
+    std::unique_ptr<Ui::FormSzczepBadZwalcz> ui;
+    wspolne::ZrodloDanych* DataDane;
+    wspolne::ZrodloDanych* DataNar;
+    QList<QLineEdit*> pola;  // the 14 boxes in column order
+    QString plik;            // the month file bound, "" when none
+    // the row the frame was opened on: its file and identity
+    sql::Database bazaRamki;
+    qint64 idRamki = -1;
+};
+
+}  // namespace tavrel::sprawozdania

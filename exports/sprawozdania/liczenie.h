@@ -1,0 +1,33 @@
+// The counts the eradication report takes from the month's Aujeszky file into its edit
+// boxes: the herds tested in a sampling round with their animals and samples, and the
+// herds with a positive sample with their animals and positive samples. A herd counts
+// once however many herd seats it has in the round (its animals from the first herd seat
+// met, batches and herd seats in stored order); herd numbers, rounds and results compare
+// without regard to letter case; a missing total counts as 0; batches of the monitoring
+// ("M") belong to no round. A month without its Aujeszky file counts nothing.
+//
+// The counting sets go to the working database as the summaries leave them: the herds
+// counted in StadoTMP and the positive samples in SerWynik, emptied first with the other
+// counting tables.
+#pragma once
+#include "platform/database.h"
+
+#include <QString>
+
+namespace tavrel::sprawozdania {
+
+struct Zliczenie {
+    qint64 stada = 0;    // herds
+    qint64 zwierzeta = 0;  // total animals of those herds
+    qint64 probki = 0;   // samples (tested) or positive samples
+};
+
+// Empties IloscStadZwBadan (checked), ZwierzeTMP, StadoTMP, MiejscowoscTMP and SerWynik.
+void CzyscTabeleLiczenia(const sql::Database& robot);
+// The tested count of a round from the Aujeszky file at `plik` (nothing when it is missing).
+Zliczenie PrzeliczZbadano(const QString& plik, const QString& runda, const sql::Database& robot);
+// The positive count of a round: samples whose result is "dodatni" (a doubtful one is not)
+// of herd seats of the round's batches.
+Zliczenie PrzeliczDodatnie(const QString& plik, const QString& runda, const sql::Database& robot);
+
+}  // namespace tavrel::sprawozdania

@@ -1,0 +1,335 @@
+#include "exports/sprawozdania/sprawozdania.h"
+
+#include "core/exchange/linie.h"
+#include "db/maszyneria.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <climits>
+#include <cmath>
+
+namespace tavrel::sprawozdania {
+
+namespace {
+
+const QStringList Naglowek{QStringLiteral("Typ"), QStringLiteral("MC"), QStringLiteral("KodPIW"),
+                           QStringLiteral("NazPowiat")};
+
+QStringList pola(const QList<Liczba>& l) {
+    QStringList p;
+    for (const Liczba& x : l) p << x.pole;
+    return p;
+}
+
+Raport badanieZwalczanie() {
+    Raport r;
+    r.tabela = QStringLiteral("BadanieZwalczanie");
+    r.znacznik = QStringLiteral("BADANIEZWALCZANIE");
+    r.nazwa = QStringLiteral("Badanie/Zwalczanie");
+    r.menu = QStringLiteral("Szczepienia");
+    r.klucz = QStringLiteral("Probobranie");
+    r.noweKlucze = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    r.liczby = {
+        {"PrzewidzianoLiSt", "Przewidziano do zbadania *", "liczba stad"},
+        {"PrzewidzianoOgLiZw", "", "ogólna liczba zwierząt"},
+        {"PrzewidzianoLiZwDoZb", "", "liczba zwierząt do zbadania"},
+        {"ZbadanoLiSt", "Zbadano **", "liczba stad"},
+        {"ZbadanoOgLiZw", "", "ogólna liczba zwierząt"},
+        {"ZbadanoLiZwZb", "", "liczba zwierząt zbadanych"},
+        {"DodatniLiStZakazonych", "Dodatni wynik badania **", "liczba stad zakaż -onych"},
+        {"DodatniOgLiZw", "", "ogólna liczba zwierząt"},
+        {"DodatniLiZwZWynikiemDod", "", "liczba zwierząt z wynikiem „+”"},
+        {"ZaszczepionoLiSt", "Zaszczepiono **", "liczba stad"},
+        {"ZaszczepionoLiZw", "", "liczba zwierząt"},
+        {"UbitoZabitoLiSt", "Ubito/zabito **", "liczba stad"},
+        {"UbitoZabitoLiZwUbitych", "", "liczba zwierząt ubitych"},
+        {"UbitoZabitoLiZwZabitych", "", "liczba zwierząt zabitych"},
+    };
+    r.kopiowane = 3;
+    r.polaPliku = Naglowek + QStringList{r.klucz} + pola(r.liczby);
+    return r;
+}
+
+Raport sprawozdanie() {
+    Raport r;
+    r.tabela = QStringLiteral("Sprawozdanie");
+    r.znacznik = QStringLiteral("SPRAWOZDANIE");
+    r.nazwa = QStringLiteral("Sprawozdanie");
+    r.menu = QStringLiteral("Szczepienia");
+    r.noweKlucze = {QString()};
+    r.liczby = {
+        {"IloscStad", "", "ILOŚĆ STAD W POWIECIE"},
+        {"Zakazonych", "", "ILOŚĆ STAD ZAKAŻONYCH"},
+        {"ProcentZakazenia", "", "PROCENT STAD ZAKAŻONYCH"},
+        {"Szczepieniem", "", "ILOŚĆ STAD ZAKAŻONYCH (SZCZEPIONYCH)"},
+        {"NiezwlocznyUboj", "", "NIEZWŁOCZNY UBÓJ"},
+        {"OdroczonyUboj", "", "ODROCZONY UBÓJ"},
+        {"WszystkieSzczepione", "", "WSZYSTKIE SZCZEPIONE"},
+    };
+    // the office's file carries the six figures without the count of all vaccinated herds
+    r.polaPliku = Naglowek + QStringList{"IloscStad", "Zakazonych", "ProcentZakazenia", "Szczepieniem",
+                                         "NiezwlocznyUboj", "OdroczonyUboj"};
+    return r;
+}
+
+Raport statusy() {
+    Raport r;
+    r.tabela = QStringLiteral("Statusy");
+    r.znacznik = QStringLiteral("STATUSY");
+    r.nazwa = QStringLiteral("Statusy");
+    r.menu = QStringLiteral("Szczepienia");
+    r.noweKlucze = {QString()};
+    r.liczby = {
+        {"DoZbadaniaLiSt", "Do zbadania", "liczba stad"},
+        {"DoZbadaniaLiZw", "", "liczba zwierząt"},
+        {"ZbadaneLiSt", "Zbadane", "liczba stad"},
+        {"ZbadaneLiZw", "", "liczba zwierząt"},
+        {"SeronegatywneLiSt", "Seronegatywne szczepione", "liczba stad"},
+        {"SeronegatywneOgLiZw", "", "ogólna liczba zwierząt"},
+        {"WolneSzczepioneLiSt", "Wolne od wirusa szczepione", "liczba stad"},
+        {"WolneSzczepioneOgLiZw", "", "ogólna liczba zwierząt"},
+        {"WolneLiSt", "Wolne od wirusa", "liczba stad"},
+        {"WolneOgLiZw", "", "ogólna liczba zwierząt"},
+        {"PonownieWynikDodLiSt", "Ponownie z wynikiem dodatnim", "liczba stad"},
+        {"PonownieWynikDodOgLiZw", "", "ogólna liczba zwierząt"},
+    };
+    r.kopiowane = 2;
+    r.polaPliku = Naglowek + pola(r.liczby);
+    return r;
+}
+
+Raport stalyMonitoring() {
+    Raport r;
+    r.tabela = QStringLiteral("StalyMonitoring");
+    r.znacznik = QStringLiteral("STALYMONITORING");
+    r.nazwa = QStringLiteral("Staly monitoring");
+    r.menu = QStringLiteral("Aujeszky");
+    r.klucz = QStringLiteral("BadanieNrX");
+    r.noweKlucze = {QStringLiteral("1")};
+    r.liczby = {
+        {"OgolnaLiSt", "Ogólna liczba", "stad"},
+        {"OgolnaLiStPustych", "", "stad pustych"},
+        {"OgolnaLiZw", "", "zwierząt"},
+        {"DoZbadaniaLiSt", "Do zbadania", "liczba stad"},
+        {"DoZbadaniaLiZw", "", "liczba zwierząt"},
+        {"ZbadaneLiSt", "Zbadane", "liczba stad"},
+        {"ZbadaneLiZw", "", "liczba zwierząt"},
+        {"StatusWolnyLiSt", "Status wolny", "liczba stad"},
+        {"StatusWolnyOgLiZw", "", "ogólna liczba zwierząt"},
+        {"StatusZawieszonyLiSt", "Status zawieszony", "liczba stad"},
+        {"StatusZawieszonyOgLiZw", "", "ogólna liczba zwierząt"},
+    };
+    r.kopiowane = 5;
+    // the count of empty herds came later and goes after the others, the examination last
+    r.polaPliku = Naglowek + QStringList{"OgolnaLiSt",          "OgolnaLiZw",           "DoZbadaniaLiSt",
+                                         "DoZbadaniaLiZw",      "ZbadaneLiSt",          "ZbadaneLiZw",
+                                         "StatusWolnyLiSt",     "StatusWolnyOgLiZw",    "StatusZawieszonyLiSt",
+                                         "StatusZawieszonyOgLiZw", "OgolnaLiStPustych", "BadanieNrX"};
+    return r;
+}
+
+const QStringList Miesiace{QStringLiteral("Styczeń"),  QStringLiteral("Luty"),     QStringLiteral("Marzec"),
+                           QStringLiteral("Kwiecień"), QStringLiteral("Maj"),      QStringLiteral("Czerwiec"),
+                           QStringLiteral("Lipiec"),   QStringLiteral("Sierpień"), QStringLiteral("Wrzesień"),
+                           QStringLiteral("Październik"), QStringLiteral("Listopad"), QStringLiteral("Grudzień")};
+
+QString warunekKlucza(const Raport& r) {
+    return r.klucz.isEmpty() ? QString() : QStringLiteral(" AND ") + sql::Database::q(r.klucz) + QStringLiteral(" = ?");
+}
+
+bool pusta(const QVariant& v) { return v.isNull() || !v.isValid() || v.toString().isEmpty(); }
+
+}  // namespace
+
+const Raport& BadanieZwalczanie() {
+    static const Raport r = badanieZwalczanie();
+    return r;
+}
+const Raport& Sprawozdanie() {
+    static const Raport r = sprawozdanie();
+    return r;
+}
+const Raport& Statusy() {
+    static const Raport r = statusy();
+    return r;
+}
+const Raport& StalyMonitoring() {
+    static const Raport r = stalyMonitoring();
+    return r;
+}
+QList<const Raport*> Raporty() { return {&BadanieZwalczanie(), &Sprawozdanie(), &Statusy(), &StalyMonitoring()}; }
+
+QString PlikMiesiaca(const QString& kodPiw, int rok, int miesiac) {
+    return db::SciezkaMiesiaca(QStringLiteral("Szczep"), kodPiw, QDate(rok, miesiac, 1));
+}
+QString PlikAujeszky(const QString& kodPiw, int rok, int miesiac) {
+    return db::SciezkaMiesiaca(QStringLiteral("Auj"), kodPiw, QDate(rok, miesiac, 1));
+}
+QDate PoprzedniMiesiac(int rok, int miesiac) { return QDate(rok, miesiac, 1).addMonths(-1); }
+
+int NumerMiesiaca(const QString& nazwa) {
+    const QString n = nazwa.trimmed().toLower();
+    for (int i = 0; i < Miesiace.size(); ++i)
+        if (Miesiace[i].toLower() == n) return i + 1;
+    return 0;
+}
+QString NazwaMiesiaca(int miesiac) { return miesiac >= 1 && miesiac <= 12 ? Miesiace[miesiac - 1] : QString(); }
+
+int UtworzWiersze(const sql::Database& baza, const Raport& r, int miesiac, const QString& kodPiw,
+                  const QString& nazPowiat, const QString& klucz) {
+    int dodane = 0;
+    baza.transaction([&] {
+        // another workstation may have made them since the grid was read
+        if (baza.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + sql::Database::q(r.tabela)).toLongLong() > 0) return;
+        const QStringList klucze = klucz.isEmpty() ? r.noweKlucze : QStringList{klucz};
+        QList<QVariantMap> wiersze;
+        for (const QString& typ : {TypMc, TypNarastajaco})
+            for (const QString& k : klucze) {
+                QVariantMap w{{"Typ", typ}, {"MC", QString::number(miesiac)}, {"KodPIW", kodPiw}, {"NazPowiat", nazPowiat}};
+                if (!r.klucz.isEmpty()) w.insert(r.klucz, k);
+                wiersze << w;
+            }
+        baza.insertAll(r.tabela, wiersze);
+        dodane = int(wiersze.size());
+    });
+    return dodane;
+}
+
+QVariant LiczbaZPola(const QString& tekst) {
+    QString t = tekst.trimmed();
+    if (t.isEmpty()) return QVariant();
+    t.replace(u',', u'.');
+    // digits with an optional sign and fraction only: no exponents, blanks or letters
+    static const QRegularExpression liczba(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)$)"));
+    if (!liczba.match(t).hasMatch()) return QVariant();
+    const double d = std::nearbyint(t.toDouble());  // the default rounding sends a half to the even neighbour
+    if (d > double(INT_MAX) || d < double(INT_MIN)) throw Blad(6, QStringLiteral("Przepełnienie"));
+    return QVariant(qint32(d));
+}
+
+QString TekstPola(const QVariant& v) { return pusta(v) ? QString() : wymiana::TekstWartosci(v); }
+
+std::optional<sql::Row> WierszMiesiaca(const Raport& r, const QString& plik, const QString& typ, const QString& klucz) {
+    if (!db::PlikIstnieje(plik)) return std::nullopt;
+    const sql::Database baza = db::OtworzBaze(plik, true);
+    QVariantList p{typ};
+    if (!r.klucz.isEmpty()) p << klucz;
+    return baza.first(QStringLiteral("SELECT * FROM ") + sql::Database::q(r.tabela) + QStringLiteral(" WHERE Typ = ?") +
+                          warunekKlucza(r),
+                      p);
+}
+
+Wypelnienie ZPoprzedniegoMiesiaca(const Raport& r, const QString& kodPiw, int rok, int miesiac, const QString& klucz,
+                                  int od, int ile) {
+    Wypelnienie w;
+    w.pola.resize(r.liczby.size());
+    const QDate p = PoprzedniMiesiac(rok, miesiac);
+    const QString plik = PlikMiesiaca(kodPiw, p.year(), p.month());
+    if (!db::PlikIstnieje(plik)) {
+        w.komunikaty << QStringLiteral("Brak danych z poprzedniego m-ca!");
+        return w;
+    }
+    try {
+        const auto wiersz = WierszMiesiaca(r, plik, TypMc, klucz);
+        if (!wiersz) return w;
+        for (int i = od; i < od + ile && i < r.liczby.size(); ++i) w.pola[i] = TekstPola(wiersz->value(r.liczby[i].pole));
+    } catch (const Blad& b) {
+        w.blad = b;
+    }
+    return w;
+}
+
+Wypelnienie Narastajaco(const Raport& r, const QString& kodPiw, int rok, int miesiac, const QString& nazwaMc,
+                        const QString& klucz) {
+    Wypelnienie w;
+    const int n = int(r.liczby.size());
+    w.pola.resize(n);
+    const QDate p = PoprzedniMiesiac(rok, miesiac);
+    const QString plikPoprzedni = PlikMiesiaca(kodPiw, p.year(), p.month());
+    if (!db::PlikIstnieje(plikPoprzedni)) {
+        w.komunikaty << QStringLiteral("Brak danych z poprzedniego m-ca!\nUzupełnij ręcznie!");
+        return w;
+    }
+    const QString plik = PlikMiesiaca(kodPiw, rok, miesiac);
+    try {
+        const auto poprzedni = WierszMiesiaca(r, plikPoprzedni, TypNarastajaco, klucz);
+        if (!db::PlikIstnieje(plik)) {
+            w.komunikaty << QStringLiteral("Brak danych z m-ca ") + QString::number(miesiac) +
+                                QStringLiteral("\nUzupełnij ręcznie!");
+            return w;
+        }
+        const auto biezacy = WierszMiesiaca(r, plik, TypMc, klucz);
+        auto wartosc = [&](const std::optional<sql::Row>& row, int i) {
+            return row ? row->value(r.liczby[i].pole) : QVariant();
+        };
+        bool brakBiezacy = false, brakPoprzedni = false;
+        for (int i = 0; i < n; ++i) {
+            if (LiczbaZPola(TekstPola(wartosc(biezacy, i))).isNull()) brakBiezacy = true;
+            if (i >= r.kopiowane && LiczbaZPola(TekstPola(wartosc(poprzedni, i))).isNull()) brakPoprzedni = true;
+        }
+        if (brakBiezacy)
+            w.komunikaty << QStringLiteral("Stwierdzono nieprawidłowe wartości w m-cu: ") + nazwaMc +
+                                QStringLiteral("!\nSprawdź i wykonaj operację sumowania ponownie!");
+        if (brakPoprzedni)
+            w.komunikaty << QStringLiteral(
+                "Stwierdzono nieprawidłowe wartości w poprzednim miesiącu!\nSprawdź i wykonaj operację sumowania ponownie!");
+        for (int i = 0; i < n; ++i) {
+            qint64 s = LiczbaZPola(TekstPola(wartosc(biezacy, i))).toLongLong();
+            if (i >= r.kopiowane) s += LiczbaZPola(TekstPola(wartosc(poprzedni, i))).toLongLong();
+            if (s > INT_MAX || s < INT_MIN) throw Blad(6, QStringLiteral("Przepełnienie"));
+            w.pola[i] = QString::number(s);
+        }
+    } catch (const Blad& b) {
+        w.blad = b;
+    }
+    return w;
+}
+
+std::optional<QString> Luka(const sql::Database& baza, const QString& nazwaMc) {
+    for (const Raport* r : Raporty()) {
+        const QList<sql::Row> wiersze = baza.select(QStringLiteral("SELECT * FROM ") + sql::Database::q(r->tabela));
+        if (wiersze.isEmpty())
+            return QStringLiteral("Brak danych w Raporty->Szczepienia->") + r->nazwa +
+                   QStringLiteral("\nUzupełnij wszystkie informacje i wyślij ponownie m-c: ") + nazwaMc;
+        // the columns in the table's own order, not the row's (the engine's row id is no column)
+        QStringList kolumny;
+        for (const sql::Column& c : baza.columns(r->tabela)) kolumny << c.name;
+        for (const sql::Row& w : wiersze)
+            for (const QString& k : kolumny) {
+                const QVariant v = w.value(k);
+                if (!v.isNull() && v.isValid()) continue;
+                if (r == &StalyMonitoring())
+                    return QStringLiteral("Brak kompletu danych w Raporty->Aujeszky->") + r->nazwa +
+                           QStringLiteral("\nUzupełnij wszystkie informacje dotyczące monitoringu ") +
+                           w.text(QStringLiteral("BadanieNrX")) +
+                           (w.text(QStringLiteral("Typ")) == TypNarastajaco ? QStringLiteral(" (NARASTAJĄCO)") : QString()) +
+                           QStringLiteral("\ni wyślij ponownie m-c: ") + nazwaMc;
+                return QStringLiteral("Brak kompletu danych w Raporty->Szczepienia->") + r->nazwa +
+                       QStringLiteral("\nUzupełnij wszystkie informacje i wyślij ponownie m-c: ") + nazwaMc;
+            }
+    }
+    return std::nullopt;
+}
+
+QList<QStringList> LiniePliku(const sql::Database& baza, const QString& kodPiw, int miesiac) {
+    QList<QStringList> linie{{QStringLiteral("SPRAWOZDANIACHA"), QStringLiteral("PIW"), kodPiw, QStringLiteral("MC"),
+                              QString::number(miesiac)}};
+    for (const Raport* r : Raporty())
+        for (const sql::Row& w : baza.select(QStringLiteral("SELECT * FROM ") + sql::Database::q(r->tabela))) {
+            QStringList l{r->znacznik};
+            for (const QString& p : r->polaPliku) l << wymiana::TekstWartosci(w.value(p));
+            linie << l;
+        }
+    return linie;
+}
+
+QString NazwaPliku(const QString& kodPiw, const QString& nazwaMc, int rok, const QString& wersja) {
+    return QStringLiteral("SprawozdaniaChA_PIW") + kodPiw + u'_' + nazwaMc + QString::number(rok) + wersja +
+           QStringLiteral(".txt");
+}
+
+QString TematPoczty(const QString& kodPiw, const QString& nazwaMc) {
+    return QStringLiteral("SprawozdaniaGIW_Powiat: ") + kodPiw + QStringLiteral(", m-c: ") + nazwaMc;
+}
+
+}  // namespace tavrel::sprawozdania

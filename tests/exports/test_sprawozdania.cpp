@@ -1,0 +1,566 @@
+// The Aujeszky monthly reports: the rules over month files the tests write (the report
+// file's bytes, its completeness check, the carry-over and cumulative sum, the counts from
+// the Aujeszky file, the reading of an edit box) and the eradication report window driven
+// through its objectNames.
+#include "core/slowniki.h"
+#include "db/programy/bazy_programow.h"
+#include "eksport_wspolne.h"
+#include "exports/sprawozdania/FormSzczepBadZwalcz.h"
+#include "exports/sprawozdania/liczenie.h"
+#include "exports/sprawozdania/sprawozdania.h"
+#include "programmes/common/zrodlo_danych.h"
+#include "support/serwer.h"
+#include "support/testmain.h"
+
+#include "core/exchange/linie.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+using namespace tavrel;
+using namespace tavrel::test;
+using namespace tavrel::sprawozdania;
+
+namespace {
+
+const QString Kod = QStringLiteral("1401");
+
+// The fixture's working database with its work tables.
+void robocze() { db::utworzBrakujaceTabele(g().BazaRobot, db::tabeleRobot()); }
+
+db::Okres okres(int rok, int mc) { return {QDate(rok, mc, 15), Kod, db::MiesiacWielkimi(mc)}; }
+
+// The month's vaccination file, made by its chain; the chain leaves it in BazaProgramu.
+sql::Database miesiac(int rok, int mc) {
+    const bool ok = db::programy::TworzBazySzczep(PlikMiesiaca(Kod, rok, mc), okres(rok, mc));
+    if (!ok) qFatal("no month file");
+    return g().BazaProgramu;
+}
+
+QVariantMap liczby(const Raport& r, int od) {
+    QVariantMap w;
+    for (int i = 0; i < r.liczby.size(); ++i) w.insert(r.liczby[i].pole, od + i);
+    return w;
+}
+
+QVariantMap wiersz(const QString& typ, int mc, const QVariantMap& reszta) {
+    QVariantMap w{{"Typ", typ}, {"MC", QString::number(mc)}, {"KodPIW", Kod}, {"NazPowiat", "Łódź"}};
+    w.insert(reszta);
+    return w;
+}
+
+// March 2024 with every table complete: one round of the eradication report, the
+// vaccination report at 12.5 %, the herd-status pair and a monitoring pair of examination 2.
+void pelnyMiesiac(const sql::Database& b) {
+    QVariantMap bz = liczby(BadanieZwalczanie(), 1);
+    bz.insert("Probobranie", "1");
+    b.insert("BadanieZwalczanie", wiersz(TypMc, 3, bz));
+    b.insert("BadanieZwalczanie", wiersz(TypNarastajaco, 3, bz));
+    QVariantMap s = liczby(Sprawozdanie(), 10);
+    s.insert("ProcentZakazenia", 12.5);
+    b.insert("Sprawozdanie", wiersz(TypMc, 3, s));
+    b.insert("Statusy", wiersz(TypMc, 3, liczby(Statusy(), 20)));
+    QVariantMap m = liczby(StalyMonitoring(), 40);
+    m.insert("BadanieNrX", "2");
+    b.insert("StalyMonitoring", wiersz(TypMc, 3, m));
+    b.insert("StalyMonitoring", wiersz(TypNarastajaco, 3, m));
+}
+
+QStringList liniePelnegoMiesiaca() {
+    auto od = [](int a, int n) {
+        QStringList l;
+        for (int i = 0; i < n; ++i) l << QString::number(a + i);
+        return l;
+    };
+    const QStringList bz = QStringList{"BADANIEZWALCZANIE", "MC", "3", Kod, "Łódź", "1"} + od(1, 14);
+    QStringList bzn = bz;
+    bzn[1] = TypNarastajaco;
+    const QStringList m = QStringList{"STALYMONITORING", "MC", "3", Kod, "Łódź", "40"} + od(42, 9) + QStringList{"41", "2"};
+    QStringList mn = m;
+    mn[1] = TypNarastajaco;
+    return {L({"SPRAWOZDANIACHA", "PIW", Kod, "MC", "3"}),
+            L(bz),
+            L(bzn),
+            L(QStringList{"SPRAWOZDANIE", "MC", "3", Kod, "Łódź", "10", "11", "12,5", "13", "14", "15"}),
+            L(QStringList{"STATUSY", "MC", "3", Kod, "Łódź"} + od(20, 12)),
+            L(m),
+            L(mn)};
+}
+
+// An Aujeszky month: batches 1 and 2 of round "1", 3 of round "2", 4 of the monitoring;
+// herd A in both round-1 batches (20 animals first, 99 in the second), herd B with no total.
+void miesiacAujeszky(int rok, int mc) {
+    db::programy::TworzBazyAuj(PlikAujeszky(Kod, rok, mc), okres(rok, mc));
+    const sql::Database b = g().BazaProgramu;
+    for (auto [p, nr] : {std::pair{1, "1"}, {2, "1"}, {3, "2"}, {4, "M"}})
+        b.insert("Partia", {{"Partia", p}, {"BadanieNr", nr}});
+    struct S {
+        int id, partia;
+        const char* gosp;
+        QVariant ogolem;
+    };
+    for (const S& s : {S{11, 1, "PL-A", 20}, S{12, 1, "PL-B", QVariant()}, S{21, 2, "pl-a", 99}, S{31, 3, "PL-C", 7},
+                       S{41, 4, "PL-D", 5}})
+        b.insert("PartiaG", {{"PartiaG", s.id}, {"Partia", s.partia}, {"NrGospod", s.gosp}, {"Ogolem", s.ogolem}});
+    struct P {
+        int seat, nr;
+        const char* wynik;
+    };
+    for (const P& p : {P{11, 1, "dodatni"}, P{11, 2, "Dodatni"}, P{11, 3, "ujemny"}, P{12, 4, "wątpliwy"},
+                       P{21, 5, "dodatni"}, P{31, 6, "dodatni"}, P{41, 7, "dodatni"}, P{99, 8, "dodatni"}})
+        b.insert("Badanie", {{"PartiaG", p.seat}, {"NrProbki", p.nr}, {"Wynik", p.wynik}});
+}
+
+}  // namespace
+
+class SprawozdaniaRegulyTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void boxTextBecomesCount_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QVariant>("liczba");
+        QTest::newRow("empty") << "" << QVariant();
+        QTest::newRow("letters") << "abc" << QVariant();
+        QTest::newRow("exponent") << "1e3" << QVariant();
+        QTest::newRow("whole") << " 42 " << QVariant(42);
+        QTest::newRow("negative") << "-3" << QVariant(-3);
+        QTest::newRow("half down to even") << "12,5" << QVariant(12);
+        QTest::newRow("half up to even") << "13,5" << QVariant(14);
+        QTest::newRow("point") << "2.6" << QVariant(3);
+        QTest::newRow("top of range") << "2147483647" << QVariant(2147483647);
+    }
+    void boxTextBecomesCount() {
+        QFETCH(QString, tekst);
+        QFETCH(QVariant, liczba);
+        const QVariant v = LiczbaZPola(tekst);
+        QCOMPARE(v.isNull(), liczba.isNull());
+        if (!liczba.isNull()) QCOMPARE(v.toLongLong(), liczba.toLongLong());
+    }
+    void countBeyondRangeIsRefused() {
+        for (const char* t : {"2147483648", "-2147483649", "99999999999999"}) {
+            try {
+                LiczbaZPola(QString::fromLatin1(t));
+                QFAIL(t);
+            } catch (const Blad& b) {
+                QCOMPARE(b.numer, 6);
+            }
+        }
+    }
+
+    void monthNames() {
+        QCOMPARE(NumerMiesiaca("PAŹDZIERNIK"), 10);
+        QCOMPARE(NumerMiesiaca("styczeń"), 1);
+        QCOMPARE(NumerMiesiaca("Smarzec"), 0);
+        QCOMPARE(PoprzedniMiesiac(2024, 1), QDate(2023, 12, 1));
+        QVERIFY(PlikMiesiaca(Kod, 2024, 6).endsWith(R"(2024\Szczep1401PIW202406.mdb)"));
+        QCOMPARE(NazwaPliku(Kod, "Marzec", 2024, "__wersja23_06_30"),
+                 QString("SprawozdaniaChA_PIW1401_Marzec2024__wersja23_06_30.txt"));
+    }
+
+    void emptyMonthGetsItsRowsOnce() {
+        Glowne m;
+        const sql::Database b = miesiac(2024, 3);
+        QCOMPARE(UtworzWiersze(b, BadanieZwalczanie(), 3, Kod, "Łódź"), 6);
+        QCOMPARE(UtworzWiersze(b, BadanieZwalczanie(), 3, Kod, "Łódź"), 0);
+        const auto w = b.select("SELECT Typ, MC, Probobranie, PrzewidzianoLiSt FROM BadanieZwalczanie ORDER BY " + b.id());
+        QCOMPARE(w.size(), 6);
+        QCOMPARE(w[0].text("Typ") + w[0].text("Probobranie") + w[5].text("Typ") + w[5].text("Probobranie"),
+                 QString("MC1NARASTAJĄCO3"));
+        QCOMPARE(w[0].text("MC"), QString("3"));
+        QVERIFY(w[0].value("PrzewidzianoLiSt").isNull());
+        // a month holding another district's rows gets none
+        b.exec("DELETE FROM Statusy");
+        b.insert("Statusy", wiersz(TypMc, 3, {{"KodPIW", "0201"}}));
+        QCOMPARE(UtworzWiersze(b, Statusy(), 3, Kod, "Łódź"), 0);
+        QCOMPARE(UtworzWiersze(b, Sprawozdanie(), 3, Kod, "Łódź"), 2);
+    }
+
+    void reportFileLines() {
+        Glowne m;
+        const sql::Database b = miesiac(2024, 3);
+        pelnyMiesiac(b);
+        QVERIFY(!Luka(b, "Marzec"));
+        QList<QStringList> linie = LiniePliku(b, Kod, 3);
+        const QString plik = m.fx.local(R"(C:\Tavrel\Eksport\spr.txt)");
+        QVERIFY(!wymiana::ZapiszPola(plik, linie));
+        const QByteArray bajty = Glowne::czytaj(plik);
+        QCOMPARE(bajty, Bajty(liniePelnegoMiesiaca()));
+        const QStringList l = liniePelnegoMiesiaca();
+        QCOMPARE(l[0].count('|'), 5);
+        QCOMPARE(l[1].count('|'), 20);
+        QCOMPARE(l[3].count('|'), 11);
+        QCOMPARE(l[4].count('|'), 17);
+        QCOMPARE(l[5].count('|'), 17);
+        // a line break in a value becomes a blank; a "|" refuses the whole file
+        b.exec("UPDATE Statusy SET NazPowiat = ?", {"Łódź\r\nWschód"});
+        QVERIFY(!wymiana::ZapiszPola(plik, LiniePliku(b, Kod, 3)));
+        QVERIFY(Glowne::czytaj(plik).contains("STATUSY|MC|3|1401|\xA3\xF3" "d\x9F  Wsch\xF3" "d|"));
+        b.exec("UPDATE Statusy SET NazPowiat = ?", {"A|B"});
+        const auto odmowa = wymiana::ZapiszPola(plik, LiniePliku(b, Kod, 3));
+        QVERIFY(odmowa);
+        QCOMPARE(odmowa->wartosc, QString("A|B"));
+        QVERIFY(Glowne::czytaj(plik).contains("Wsch"));  // the file written before is left whole
+    }
+
+    void completenessCheck_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("komunikat");
+        QTest::newRow("complete") << "" << "";
+        QTest::newRow("no eradication rows") << "DELETE FROM BadanieZwalczanie"
+                                             << "Brak danych w Raporty->Szczepienia->Badanie/Zwalczanie\nUzupełnij "
+                                                "wszystkie informacje i wyślij ponownie m-c: Marzec";
+        QTest::newRow("no status rows") << "DELETE FROM Statusy"
+                                        << "Brak danych w Raporty->Szczepienia->Statusy\nUzupełnij wszystkie informacje "
+                                           "i wyślij ponownie m-c: Marzec";
+        QTest::newRow("all vaccinated missing") << "UPDATE Sprawozdanie SET WszystkieSzczepione = NULL"
+                                                << "Brak kompletu danych w Raporty->Szczepienia->Sprawozdanie\nUzupełnij "
+                                                   "wszystkie informacje i wyślij ponownie m-c: Marzec";
+        QTest::newRow("zero and empty text pass") << "UPDATE Statusy SET NazPowiat = '', ZbadaneLiSt = 0" << "";
+        QTest::newRow("monitoring cumulative") << "UPDATE StalyMonitoring SET ZbadaneLiSt = NULL WHERE Typ = 'NARASTAJĄCO'"
+                                               << "Brak kompletu danych w Raporty->Aujeszky->Staly monitoring\nUzupełnij "
+                                                  "wszystkie informacje dotyczące monitoringu 2 (NARASTAJĄCO)\ni wyślij "
+                                                  "ponownie m-c: Marzec";
+        QTest::newRow("monitoring month") << "UPDATE StalyMonitoring SET OgolnaLiStPustych = NULL WHERE Typ = 'MC'"
+                                          << "Brak kompletu danych w Raporty->Aujeszky->Staly monitoring\nUzupełnij "
+                                             "wszystkie informacje dotyczące monitoringu 2\ni wyślij ponownie m-c: Marzec";
+        QTest::newRow("first gap in table order")
+            << "UPDATE Sprawozdanie SET IloscStad = NULL; UPDATE BadanieZwalczanie SET UbitoZabitoLiSt = NULL"
+            << "Brak kompletu danych w Raporty->Szczepienia->Badanie/Zwalczanie\nUzupełnij wszystkie informacje i "
+               "wyślij ponownie m-c: Marzec";
+    }
+    void completenessCheck() {
+        QFETCH(QString, sql);
+        QFETCH(QString, komunikat);
+        Glowne m;
+        const sql::Database b = miesiac(2024, 3);
+        pelnyMiesiac(b);
+        for (const QString& s : sql.split(u';', Qt::SkipEmptyParts)) b.exec(s.trimmed());
+        const auto luka = Luka(b, "Marzec");
+        QCOMPARE(luka.value_or(QString()), komunikat);
+    }
+    void completenessCheckOfAMissingTable() {
+        Glowne m;
+        const sql::Database b = miesiac(2024, 3);
+        pelnyMiesiac(b);
+        b.dropTable("Statusy");
+        try {
+            Luka(b, "Marzec");
+            QFAIL("no error");
+        } catch (const Blad& e) {
+            QCOMPARE(e.numer, 3078);
+        }
+    }
+
+    void carryOverAcrossTheYear() {
+        Glowne m;
+        sql::Database grudzien = miesiac(2023, 12);
+        QVariantMap w = liczby(BadanieZwalczanie(), 100);
+        w.insert("Probobranie", "2");
+        grudzien.insert("BadanieZwalczanie", wiersz(TypMc, 12, w));
+        grudzien.close();
+        const Wypelnienie p = ZPoprzedniegoMiesiaca(BadanieZwalczanie(), Kod, 2024, 1, "2", 11, 3);
+        QVERIFY(p.komunikaty.isEmpty());
+        QCOMPARE(p.pola[11].value_or("-") + p.pola[13].value_or("-") + p.pola[0].value_or("-"), QString("111113-"));
+        // no row of the round: boxes unchanged, nothing said
+        const Wypelnienie brak = ZPoprzedniegoMiesiaca(BadanieZwalczanie(), Kod, 2024, 1, "3", 0, 3);
+        QVERIFY(brak.komunikaty.isEmpty() && !brak.pola[0]);
+        // no file
+        const Wypelnienie bezPliku = ZPoprzedniegoMiesiaca(BadanieZwalczanie(), Kod, 2024, 3, "2", 0, 3);
+        QCOMPARE(bezPliku.komunikaty, QStringList{"Brak danych z poprzedniego m-ca!"});
+        QVERIFY(!bezPliku.pola[0]);
+    }
+
+    void cumulativeSum_data() {
+        QTest::addColumn<bool>("poprzedniPlik");
+        QTest::addColumn<bool>("biezacyPlik");
+        QTest::addColumn<QString>("nullPoprzedni");  // a field made Null in the previous cumulative row
+        QTest::addColumn<QString>("nullBiezacy");
+        QTest::addColumn<QStringList>("komunikaty");
+        QTest::addColumn<QString>("pola");  // the boxes joined by ",", "-" unchanged
+        const QString ok = "1,2,3,1007,1009,1011,1013,1015,1017,1019,1021,1023,1025,1027";
+        QTest::newRow("both rows") << true << true << "" << "" << QStringList{} << ok;
+        QTest::newRow("no previous file") << false << true << "" << ""
+                                          << QStringList{"Brak danych z poprzedniego m-ca!\nUzupełnij ręcznie!"}
+                                          << "-,-,-,-,-,-,-,-,-,-,-,-,-,-";
+        QTest::newRow("no file of the month") << true << false << "" << ""
+                                              << QStringList{"Brak danych z m-ca 1\nUzupełnij ręcznie!"}
+                                              << "-,-,-,-,-,-,-,-,-,-,-,-,-,-";
+        const QString wBiezacym = "Stwierdzono nieprawidłowe wartości w m-cu: Styczeń!\nSprawdź i wykonaj operację "
+                                  "sumowania ponownie!";
+        const QString wPoprzednim = "Stwierdzono nieprawidłowe wartości w poprzednim miesiącu!\nSprawdź i wykonaj "
+                                    "operację sumowania ponownie!";
+        QTest::newRow("previous null") << true << true << "ZbadanoLiSt" << "" << QStringList{wPoprzednim}
+                                       << "1,2,3,4,1009,1011,1013,1015,1017,1019,1021,1023,1025,1027";
+        QTest::newRow("planned of the previous never summed") << true << true << "PrzewidzianoLiSt" << ""
+                                                              << QStringList{} << ok;
+        QTest::newRow("both null in order") << true << true << "UbitoZabitoLiSt" << "PrzewidzianoLiSt"
+                                            << QStringList{wBiezacym, wPoprzednim}
+                                            << "0,2,3,1007,1009,1011,1013,1015,1017,1019,1021,12,1025,1027";
+    }
+    void cumulativeSum() {
+        QFETCH(bool, poprzedniPlik);
+        QFETCH(bool, biezacyPlik);
+        QFETCH(QString, nullPoprzedni);
+        QFETCH(QString, nullBiezacy);
+        QFETCH(QStringList, komunikaty);
+        QFETCH(QString, pola);
+        Glowne m;
+        if (poprzedniPlik) {
+            sql::Database b = miesiac(2023, 12);
+            QVariantMap w = liczby(BadanieZwalczanie(), 1000);
+            w.insert("Probobranie", "1");
+            if (!nullPoprzedni.isEmpty()) w.insert(nullPoprzedni, QVariant());
+            b.insert("BadanieZwalczanie", wiersz(TypNarastajaco, 12, w));
+            b.insert("BadanieZwalczanie", wiersz(TypMc, 12, liczby(BadanieZwalczanie(), 5000)));
+            b.close();
+        }
+        if (biezacyPlik) {
+            sql::Database b = miesiac(2024, 1);
+            QVariantMap w = liczby(BadanieZwalczanie(), 1);
+            w.insert("Probobranie", "1");
+            if (!nullBiezacy.isEmpty()) w.insert(nullBiezacy, QVariant());
+            b.insert("BadanieZwalczanie", wiersz(TypMc, 1, w));
+            b.close();
+        }
+        const Wypelnienie s = Narastajaco(BadanieZwalczanie(), Kod, 2024, 1, "Styczeń", "1");
+        QCOMPARE(s.komunikaty, komunikaty);
+        QStringList wynik;
+        for (const auto& p : s.pola) wynik << p.value_or("-");
+        QCOMPARE(wynik.join(u','), pola);
+        QVERIFY(!s.blad);
+    }
+    void cumulativeSumBeyondRangeStops() {
+        Glowne m;
+        sql::Database b = miesiac(2023, 12);
+        b.insert("BadanieZwalczanie", wiersz(TypNarastajaco, 12, {{"Probobranie", "1"}, {"ZbadanoOgLiZw", 2147483647}}));
+        b.close();
+        b = miesiac(2024, 1);
+        QVariantMap w = liczby(BadanieZwalczanie(), 1);
+        w.insert("Probobranie", "1");
+        b.insert("BadanieZwalczanie", wiersz(TypMc, 1, w));
+        b.close();
+        const Wypelnienie s = Narastajaco(BadanieZwalczanie(), Kod, 2024, 1, "Styczeń", "1");
+        QVERIFY(s.blad && s.blad->numer == 6);
+        QCOMPARE(s.pola[3].value_or("-"), QString("4"));
+        QVERIFY(!s.pola[4]);
+    }
+
+    void countsFromTheAujeszkyMonth_data() {
+        QTest::addColumn<bool>("dodatnie");
+        QTest::addColumn<QString>("runda");
+        QTest::addColumn<QList<qint64>>("liczby");
+        // round 1: herds A (twice, 20 taken) and B (no total), samples of seats 11, 12 and 21
+        QTest::newRow("tested round 1") << false << "1" << QList<qint64>{2, 20, 5};
+        QTest::newRow("tested round 2") << false << "2" << QList<qint64>{1, 7, 1};
+        QTest::newRow("tested round 3 none") << false << "3" << QList<qint64>{0, 0, 0};
+        QTest::newRow("monitoring batch is no round") << false << "M" << QList<qint64>{1, 5, 1};
+        // positives of round 1: A three times across its two seats, the doubtful one not
+        QTest::newRow("positive round 1") << true << "1" << QList<qint64>{1, 20, 3};
+        QTest::newRow("positive round 2") << true << "2" << QList<qint64>{1, 7, 1};
+        QTest::newRow("positive round 3") << true << "3" << QList<qint64>{0, 0, 0};
+    }
+    void countsFromTheAujeszkyMonth() {
+        QFETCH(bool, dodatnie);
+        QFETCH(QString, runda);
+        QFETCH(QList<qint64>, liczby);
+        Glowne m;
+        robocze();
+        miesiacAujeszky(2024, 6);
+        g().BazaProgramu.close();
+        const QString plik = PlikAujeszky(Kod, 2024, 6);
+        CzyscTabeleLiczenia(g().BazaRobot);
+        const Zliczenie z = dodatnie ? PrzeliczDodatnie(plik, runda, g().BazaRobot)
+                                     : PrzeliczZbadano(plik, runda, g().BazaRobot);
+        QCOMPARE((QList<qint64>{z.stada, z.zwierzeta, z.probki}), liczby);
+        QCOMPARE(g().BazaRobot.scalar("SELECT COUNT(*) FROM StadoTMP").toLongLong(), z.stada);
+        // another month, or a month without its file, counts nothing
+        const Zliczenie brak = PrzeliczZbadano(PlikAujeszky(Kod, 2024, 7), runda, g().BazaRobot);
+        QCOMPARE(brak.stada + brak.zwierzeta + brak.probki, 0);
+        if (dodatnie) QCOMPARE(g().BazaRobot.scalar("SELECT COUNT(*) FROM SerWynik").toLongLong(), z.probki);
+    }
+};
+TAVREL_TEST(SprawozdaniaRegulyTest)
+
+namespace {
+
+struct Okno {
+    Glowne m{Kod, QDate(2024, 3, 15)};
+    sprawozdania::FormSzczepBadZwalcz* w = nullptr;
+    Okno() {
+        g().InicjujOkno = true;
+        w = sprawozdania::FormSzczepBadZwalcz::instancja();
+        w->show();
+    }
+    ~Okno() { delete w; }
+    template <class T = QWidget>
+    T* c(const QString& n) const {
+        T* x = w->findChild<T*>(n);
+        if (!x) qFatal("%s", qPrintable(n));
+        return x;
+    }
+    QTableView* siatka(const QString& n) const { return c<QTableView>(n); }
+    QString komorka(const QString& s, int r, int k) const { return siatka(s)->model()->index(r, k).data().toString(); }
+    QLineEdit* pole(const QString& p) const { return c<QLineEdit>("Text" + p); }
+    void klik(const QString& n) const { c<QPushButton>(n)->click(); }
+    sql::Database baza() const { return sql::Database::open(m.fx.local(PlikMiesiaca(Kod, 2024, 3))); }
+};
+
+}  // namespace
+
+class FormSzczepBadZwalczTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void firstOpeningOnAMissingMonth() {
+        Okno o;
+        // the month file was missing: announced, created, given its six rows
+        QCOMPARE(o.m.fx.messages.titles(), (QStringList{"INFORMACJA", "INFORMACJA"}));
+        QVERIFY(o.m.fx.messages.texts()[0].startsWith("Brak bazy danych na m-c Marzec"));
+        QCOMPARE(o.c<QLabel>("LabMc")->text(), QString("MIESIĄC: MARZEC"));
+        QCOMPARE(o.c<QLabel>("LabNar")->text(), QString("NARASTAJĄCO: MARZEC"));
+        QCOMPARE(o.c<QLabel>("LabIDMc")->text(), QString("3"));
+        QCOMPARE(o.c<QLabel>("LabIDPIW")->text(), Kod);
+        QCOMPARE(o.c<QComboBox>("ComboPIW")->currentText(), QString("Łódź"));
+        QCOMPARE(o.w->property("TytulWydruku").toString(), QString("MIESIĄC: MARZEC, POWIAT: 1401-Łódź"));
+        QCOMPARE(o.siatka("DBGridPlan")->model()->rowCount(), 3);
+        QCOMPARE(o.siatka("DBGridNar")->model()->rowCount(), 3);
+        QCOMPARE(o.siatka("DBGridPlan")->model()->columnCount(), 19);
+        QCOMPARE(o.komorka("DBGridPlan", 2, 4), QString("3"));
+        QCOMPARE(o.komorka("DBGridNar", 0, 0), QString("NARASTAJĄCO"));
+        QStringList naglowki;
+        for (int i = 0; i < 19; ++i)
+            naglowki << o.siatka("DBGridPlan")->model()->headerData(i, Qt::Horizontal).toString();
+        for (const char* pole : {"KodPIW", "MC", "Probobranie", "NazPowiat"}) QVERIFY2(!naglowki.contains(pole), pole);
+        QCOMPARE(naglowki[1], QString("MIESIĄC"));  // the caption "MC" keeps its capitals
+        QCOMPARE(naglowki[4], QString("Próbkobranie"));
+    }
+
+    void roundAndMonthChoices() {
+        Okno o;
+        auto* runda = o.c<QComboBox>("ComboProbobranie");
+        runda->setCurrentText(" 2");
+        Q_EMIT runda->activated(2);
+        QCOMPARE(o.siatka("DBGridPlan")->model()->rowCount(), 1);
+        QCOMPARE(o.komorka("DBGridNar", 0, 4), QString("2"));
+        runda->setCurrentText("wszystkie");
+        Q_EMIT runda->activated(0);
+        QCOMPARE(o.siatka("DBGridPlan")->model()->rowCount(), 3);
+        // January of the working year, missing: made with rows of month "1"
+        auto* mc = o.c<QComboBox>("ComboMc");
+        mc->setCurrentText("Styczeń");
+        Q_EMIT mc->activated(0);
+        QCOMPARE(o.w->plikMiesiaca(), PlikMiesiaca(Kod, 2024, 1));
+        QCOMPARE(o.komorka("DBGridPlan", 0, 1), QString("1"));
+        QCOMPARE(o.c<QLabel>("LabMc")->text(), QString("MIESIĄC: Styczeń"));
+        // a name that is no month
+        o.m.fx.messages.clear();
+        mc->setCurrentText("Smarzec");
+        Q_EMIT mc->activated(0);
+        QCOMPARE(o.m.fx.messages.texts(), QStringList{"Wybierz prawidłowy m-c z lisy!"});
+        QCOMPARE(o.c<QLabel>("LabIDMc")->text(), QString("1"));
+    }
+
+    void monthThatCannotBeOpenedShowsNothing() {
+        Okno o;
+        o.m.fx.write(PlikMiesiaca(Kod, 2024, 5), "to nie jest baza danych");
+        auto* mc = o.c<QComboBox>("ComboMc");
+        mc->setCurrentText("Maj");
+        Q_EMIT mc->activated(4);
+        QCOMPARE(o.siatka("DBGridPlan")->model()->rowCount(), 0);
+        QVERIFY(o.w->plikMiesiaca().isEmpty());
+        o.klik("ComEdytujMc");
+        QVERIFY(!o.c("FrameZ")->isVisible());
+    }
+
+    void editingKeepsTheRowItWasOpenedOn() {
+        Okno o;
+        o.siatka("DBGridPlan")->selectRow(0);
+        o.klik("ComEdytujMc");
+        QVERIFY(o.c("FrameZ")->isVisible());
+        QVERIFY(!o.c("ComZamk")->isEnabled() && !o.c("ComboMc")->isEnabled());
+        QVERIFY(!o.c("LabNarastajaco")->isVisible() && !o.c("ComNarastajaco")->isVisible());
+        QVERIFY(o.c<QLabel>("LabLegenda")->text().startsWith("* - dane przewidziane na całe pierwsze próbkobranie\n"));
+        QCOMPARE(o.pole("PrzewidzianoLiSt")->text(), QString());
+        o.pole("PrzewidzianoLiSt")->setText("17");
+        o.pole("ZbadanoLiSt")->setText("abc");
+        o.pole("DodatniOgLiZw")->setText("2,5");
+        // another row chosen under the open frame does not take the figures
+        o.siatka("DBGridPlan")->selectRow(2);
+        o.klik("ComZapiszFrZ");
+        QVERIFY(!o.c("FrameZ")->isVisible());
+        QVERIFY(o.c("ComZamk")->isEnabled());
+        const auto w = o.baza().select("SELECT Probobranie, PrzewidzianoLiSt, ZbadanoLiSt, DodatniOgLiZw FROM "
+                                       "BadanieZwalczanie WHERE PrzewidzianoLiSt IS NOT NULL");
+        QCOMPARE(w.size(), 1);
+        QCOMPARE(w[0].text("Probobranie"), QString("1"));
+        QVERIFY(w[0].value("ZbadanoLiSt").isNull());
+        QCOMPARE(w[0].value("DodatniOgLiZw").toInt(), 2);
+        QCOMPARE(o.komorka("DBGridPlan", 0, 5), QString("17"));
+        // cleared and saved: all Null; the cumulative row shows its label and summing button
+        o.siatka("DBGridPlan")->selectRow(0);
+        o.klik("ComEdytujMc");
+        o.klik("ComZeruj");
+        o.klik("ComZapiszFrZ");
+        QCOMPARE(o.baza().scalar("SELECT COUNT(*) FROM BadanieZwalczanie WHERE PrzewidzianoLiSt IS NOT NULL").toInt(), 0);
+        o.klik("ComEdytuj");
+        QVERIFY(o.c("LabNarastajaco")->isVisible() && o.c("ComNarastajaco")->isVisible());
+        o.pole("UbitoZabitoLiSt")->setText("9");
+        o.klik("ComAnulujFrZ");
+        QCOMPARE(o.baza().scalar("SELECT COUNT(*) FROM BadanieZwalczanie WHERE UbitoZabitoLiSt IS NOT NULL").toInt(), 0);
+    }
+
+    void countButtonsFillTheBoxes() {
+        Okno o;
+        robocze();
+        miesiacAujeszky(2024, 3);
+        o.siatka("DBGridPlan")->selectRow(0);
+        o.klik("ComEdytuj");  // the cumulative row: the month grid's round decides
+        o.klik("ComZbadano");
+        QCOMPARE(o.pole("ZbadanoLiSt")->text() + "/" + o.pole("ZbadanoOgLiZw")->text() + "/" + o.pole("ZbadanoLiZwZb")->text(),
+                 QString("2/20/5"));
+        o.klik("ComDodatni");
+        QCOMPARE(o.pole("DodatniLiStZakazonych")->text() + "/" + o.pole("DodatniLiZwZWynikiemDod")->text(), QString("1/3"));
+    }
+
+    void sendingTheMonth() {
+        Okno o;
+        sql::Database b = o.baza();
+        b.exec("DELETE FROM BadanieZwalczanie");
+        pelnyMiesiac(b);
+        b.close();
+        // the month as chosen from the list names the file and the subject
+        auto* mc = o.c<QComboBox>("ComboMc");
+        mc->setCurrentIndex(2);
+        Q_EMIT mc->activated(2);
+        o.m.fx.messages.clear();
+        o.m.mailDad->setText("dad@wiw.pl");
+        // No to the first question: nothing happens
+        o.klik("ComWyslij");
+        QCOMPARE(o.m.fx.messages.titles(), QStringList{"PYTANIE"});
+        QVERIFY(o.m.pliki.dialogs.isEmpty());
+        o.m.fx.messages.clear();
+        o.m.tak = {"Zostaną wysłane", "Plik przygotowany"};
+        const QString cel = o.m.fx.local(R"(C:\Tavrel\Eksport\)") + "20240315/spr.txt";
+        o.m.pliki.choose(cel);
+        o.klik("ComWyslij");
+        QCOMPARE(o.m.fx.messages.titles(), (QStringList{"PYTANIE", "Wysyłanie!"}));
+        QVERIFY2(o.m.pliki.dialogs[0].dir.endsWith("20240315/SprawozdaniaChA_PIW1401_Marzec2024" + WersjaPliku() + ".txt"),
+                 qPrintable(o.m.pliki.dialogs[0].dir));
+        QCOMPARE(Glowne::czytaj(cel), Bajty(liniePelnegoMiesiaca()));
+        QCOMPARE(o.m.wyslane.size(), 1);
+        QCOMPARE(o.m.wyslane[0].adresat, QString("dad@wiw.pl"));
+        QCOMPARE(o.m.wyslane[0].temat, QString("SprawozdaniaGIW_Powiat: 1401, m-c: Marzec"));
+        QCOMPARE(o.m.wyslane[0].zalacznik, cel);
+        // a gap stops before the dialog
+        o.baza().exec("UPDATE Statusy SET WolneLiSt = NULL");
+        o.m.fx.messages.clear();
+        o.klik("ComWyslij");
+        QCOMPARE(o.m.fx.messages.titles(), (QStringList{"PYTANIE", "INFORMACJA"}));
+        QCOMPARE(o.m.pliki.dialogs.size(), 1);
+    }
+};
+TAVREL_TEST(FormSzczepBadZwalczTest)
+
+#include "test_sprawozdania.moc"
