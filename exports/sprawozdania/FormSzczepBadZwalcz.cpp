@@ -54,12 +54,26 @@ QList<wspolne::ZrodloDanych::Kolumna> kolumnyZGrupami() {
 
 }  // namespace
 
-FormSzczepBadZwalcz::FormSzczepBadZwalcz(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormSzczepBadZwalcz>()) {
+FormSzczepBadZwalcz::FormSzczepBadZwalcz(QWidget* rodzic)
+    : OknoMiesiaca(BadanieZwalczanie(), rodzic), ui(std::make_unique<Ui::FormSzczepBadZwalcz>()) {
     ui->setupUi(this);
     DataDane = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumnyZGrupami(), this);
     DataNar = new wspolne::ZrodloDanych(QStringLiteral("DataNar"), kolumnyZGrupami(), this);
     DataDane->ustawSiatke(ui->DBGridPlan);
     DataNar->ustawSiatke(ui->DBGridNar);
+    Kontrolki kontrolki;
+    kontrolki.ComboMc = ui->ComboMc;
+    kontrolki.ComboPIW = ui->ComboPIW;
+    kontrolki.LabIDMc = ui->LabIDMc;
+    kontrolki.LabIDPIW = ui->LabIDPIW;
+    kontrolki.LabData = ui->LabData;
+    kontrolki.FrameZ = ui->FrameZ;
+    kontrolki.klawisze = {ui->ComZamk,     ui->ComDrukuj, ui->ComWczytaj,        ui->ComWyslij,
+                          ui->ComDrProbka, ui->ComZnajdz, ui->ComEdytuj,         ui->ComUsun,
+                          ui->ComboPIW,    ui->ComboMc,   ui->ComboProbobranie, ui->CheckNarastajaco,
+                          ui->ComEdytujMc};
+    kontrolki.zrodla = {DataDane, DataNar};
+    ustawKontrolki(kontrolki);
     for (QTableView* s : {ui->DBGridPlan, ui->DBGridNar}) {
         s->horizontalHeader()->setDefaultSectionSize(90);
         s->horizontalHeader()->setMinimumHeight(s->fontMetrics().height() * 4);
@@ -87,11 +101,8 @@ FormSzczepBadZwalcz::FormSzczepBadZwalcz(QWidget* rodzic) : QDialog(rodzic), ui(
         p->setWordWrap(true);
         p->setAlignment(Qt::AlignCenter);
         siatka->addWidget(p, 2, i);
-        auto* e = new QLineEdit(ui->FrameZ);
-        e->setObjectName(QStringLiteral("Text") + liczby[i].pole);
-        siatka->addWidget(e, 3, i);
-        pola << e;
     }
+    utworzPola(siatka, 3);
     struct Przycisk {
         const char* nazwa;
         const char* tekst;
@@ -120,7 +131,6 @@ FormSzczepBadZwalcz::FormSzczepBadZwalcz(QWidget* rodzic) : QDialog(rodzic), ui(
         dalej(findChild<QPushButton*>(QString::fromLatin1(n)));
     dalej(ui->ComNarastajaco);
 
-    connect(ui->ComboMc, &QComboBox::activated, this, [this] { wyborMiesiaca(); });
     connect(ui->ComboPIW, &QComboBox::activated, this, [this] { wyborPowiatu(); });
     connect(ui->ComboProbobranie, &QComboBox::activated, this, [this] {
         focusNextChild();
@@ -135,11 +145,7 @@ FormSzczepBadZwalcz::FormSzczepBadZwalcz(QWidget* rodzic) : QDialog(rodzic), ui(
     connect(ui->ComEdytujMc, &QPushButton::clicked, this, [this] { edytuj(false); });
     connect(ui->ComEdytuj, &QPushButton::clicked, this, [this] { edytuj(true); });
     connect(ui->ComZapiszFrZ, &QPushButton::clicked, this, [this] { zapisz(); });
-    connect(ui->ComAnulujFrZ, &QPushButton::clicked, this, [this] {
-        ui->FrameZ->hide();
-        idRamki = -1;
-        Klawisze(true);
-    });
+    connect(ui->ComAnulujFrZ, &QPushButton::clicked, this, [this] { zamknijRamke(); });
     connect(ui->ComZeruj, &QPushButton::clicked, this, [this] {
         for (QLineEdit* e : pola) e->clear();
     });
@@ -147,17 +153,17 @@ FormSzczepBadZwalcz::FormSzczepBadZwalcz(QWidget* rodzic) : QDialog(rodzic), ui(
     connect(ui->ComWyslij, &QPushButton::clicked, this, [this] { wyslij(); });
     connect(findChild<QPushButton*>(QStringLiteral("ComPrzewidziano")), &QPushButton::clicked, this, [this] {
         if (DataDane->pusty() || DataDane->id() < 0) return;  // no month row to carry over into
-        pokazWypelnienie(ZPoprzedniegoMiesiaca(BadanieZwalczanie(), kodAktywny(), rok(), ui->LabIDMc->text().toInt(),
+        pokazWypelnienie(ZPoprzedniegoMiesiaca(BadanieZwalczanie(), db::OkresRoboczy().kodPiw, db::OkresRoboczy().data.year(), miesiac(),
                                                DataDane->tekst(QStringLiteral("Probobranie")), 0, 3));
     });
     connect(findChild<QPushButton*>(QStringLiteral("ComUbitoZabito")), &QPushButton::clicked, this, [this] {
         if (DataDane->pusty() || DataDane->id() < 0) return;
-        pokazWypelnienie(ZPoprzedniegoMiesiaca(BadanieZwalczanie(), kodAktywny(), rok(), ui->LabIDMc->text().toInt(),
+        pokazWypelnienie(ZPoprzedniegoMiesiaca(BadanieZwalczanie(), db::OkresRoboczy().kodPiw, db::OkresRoboczy().data.year(), miesiac(),
                                                DataDane->tekst(QStringLiteral("Probobranie")), 11, 3));
     });
     connect(ui->ComNarastajaco, &QPushButton::clicked, this, [this] {
         if (DataNar->pusty() || DataNar->id() < 0) return;
-        pokazWypelnienie(Narastajaco(BadanieZwalczanie(), kodAktywny(), rok(), ui->LabIDMc->text().toInt(),
+        pokazWypelnienie(Narastajaco(BadanieZwalczanie(), db::OkresRoboczy().kodPiw, db::OkresRoboczy().data.year(), miesiac(),
                                      ui->ComboMc->currentText(), DataNar->tekst(QStringLiteral("Probobranie"))));
     });
     connect(findChild<QPushButton*>(QStringLiteral("ComZbadano")), &QPushButton::clicked, this, [this] { liczenie(false); });
@@ -175,43 +181,7 @@ FormSzczepBadZwalcz* FormSzczepBadZwalcz::instancja() {
 }
 bool FormSzczepBadZwalcz::zaladowany() { return !okno().isNull(); }
 
-bool FormSzczepBadZwalcz::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) pierwszaAktywacja();
-    return QDialog::event(e);
-}
-
-void FormSzczepBadZwalcz::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    pierwszaAktywacja();
-}
-
-int FormSzczepBadZwalcz::rok() const { return db::OkresRoboczy().data.year(); }
-QString FormSzczepBadZwalcz::kodAktywny() const { return db::OkresRoboczy().kodPiw; }
-
-void FormSzczepBadZwalcz::pierwszaAktywacja() {
-    if (!g().InicjujOkno) return;
-    g().InicjujOkno = false;
-    const db::Okres o = db::OkresRoboczy();
-    ui->LabData->setText(o.data.toString(QStringLiteral("dd.MM.yyyy")));
-    setProperty("TytulWydruku", QString());
-    ui->LabIDPIW->setText(o.kodPiw);
-    ui->ComboPIW->setCurrentText(MiastoPIW(o.kodPiw));
-    ui->ComboMc->setCurrentText(o.miesiac);
-    ui->FrameZ->hide();
-    Klawisze(true);
-    wyborMiesiaca();
-}
-
-void FormSzczepBadZwalcz::wyborMiesiaca() {
-    const int mc = NumerMiesiaca(ui->ComboMc->currentText());
-    if (mc == 0) {
-        PokazInfo(QStringLiteral("Wybierz prawidłowy m-c z lisy!"), Informacja);
-        return;
-    }
-    ui->LabIDMc->setText(QString::number(mc));
-    focusNextChild();
-    OdswiezSprawozdanie();
-}
+void FormSzczepBadZwalcz::przyPierwszejAktywacji() { setProperty("TytulWydruku", QString()); }
 
 void FormSzczepBadZwalcz::wyborPowiatu() {
     const QString miasto = ui->ComboPIW->currentText();
@@ -227,24 +197,14 @@ void FormSzczepBadZwalcz::wyborPowiatu() {
 }
 
 void FormSzczepBadZwalcz::OdswiezSprawozdanie() {
-    db::Klepsydra k;
+    db::Klepsydra klepsydra;
     const QString nazwaMc = ui->ComboMc->currentText();
     ui->LabMc->setText(QStringLiteral("MIESIĄC: ") + nazwaMc);
     ui->LabNar->setText(QStringLiteral("NARASTAJĄCO: ") + nazwaMc);
-    const int mc = ui->LabIDMc->text().toInt();
-    const db::Okres o = db::OkresRoboczy();
-    const QString sciezka = PlikMiesiaca(o.kodPiw, o.data.year(), mc);
-    // until the chosen month is open nothing of the month before may stay on screen
-    plik.clear();
-    DataDane->wyczysc();
-    DataNar->wyczysc();
+    const int mc = miesiac();
+    const auto baza = otworzMiesiac();
+    if (!baza) return;
     try {
-        if (!db::PlikIstnieje(sciezka)) {
-            if (!db::programy::TworzBazySzczep(sciezka, o) || !db::PlikIstnieje(sciezka)) return;
-        }
-        g().BazaStado = db::OtworzBaze(sciezka);
-        const sql::Database baza = g().BazaStado;
-        UtworzWiersze(baza, BadanieZwalczanie(), mc, ui->LabIDPIW->text(), ui->ComboPIW->currentText());
         QString tytul = QStringLiteral("MIESIĄC: ") + nazwaMc.toUpper();
         if (!ui->LabIDPIW->text().isEmpty())
             tytul += QStringLiteral(", POWIAT: ") + ui->LabIDPIW->text() + u'-' + ui->ComboPIW->currentText();
@@ -262,12 +222,12 @@ void FormSzczepBadZwalcz::OdswiezSprawozdanie() {
             warunek += QStringLiteral(" AND Probobranie = ?");
             p << runda;
         }
-        DataDane->powiaz(baza, BadanieZwalczanie().tabela, warunek + QStringLiteral(" AND Typ = ?"), p + QVariantList{TypMc},
+        DataDane->powiaz(*baza, BadanieZwalczanie().tabela, warunek + QStringLiteral(" AND Typ = ?"), p + QVariantList{TypMc},
                          QStringLiteral("Probobranie"));
-        DataNar->powiaz(baza, BadanieZwalczanie().tabela, warunek + QStringLiteral(" AND Typ = ?"),
+        DataNar->powiaz(*baza, BadanieZwalczanie().tabela, warunek + QStringLiteral(" AND Typ = ?"),
                         p + QVariantList{TypNarastajaco}, QStringLiteral("Probobranie"));
-        plik = sciezka;
     } catch (const Blad&) {
+        plik.clear();
         DataDane->wyczysc();
         DataNar->wyczysc();
         PokazBlad(Powiadom);
@@ -282,49 +242,21 @@ void FormSzczepBadZwalcz::UstawLegende(const QString& probobranie) {
                             QStringLiteral("*** - dane zbiorcze od momentu rozpoczecia pierwszego próbkobrania"));
 }
 
-void FormSzczepBadZwalcz::Klawisze(bool w) {
-    for (QWidget* x : {static_cast<QWidget*>(ui->ComZamk), static_cast<QWidget*>(ui->ComDrukuj),
-                       static_cast<QWidget*>(ui->ComWczytaj), static_cast<QWidget*>(ui->ComWyslij),
-                       static_cast<QWidget*>(ui->ComDrProbka), static_cast<QWidget*>(ui->ComZnajdz),
-                       static_cast<QWidget*>(ui->ComEdytuj), static_cast<QWidget*>(ui->ComUsun),
-                       static_cast<QWidget*>(ui->ComboPIW), static_cast<QWidget*>(ui->ComboMc),
-                       static_cast<QWidget*>(ui->ComboProbobranie), static_cast<QWidget*>(ui->CheckNarastajaco),
-                       static_cast<QWidget*>(ui->ComEdytujMc)})
-        x->setEnabled(w);
-}
-
 void FormSzczepBadZwalcz::edytuj(bool narastajaco) {
     ui->CheckNarastajaco->setChecked(narastajaco);
     ui->LabNarastajaco->setVisible(narastajaco);
     ui->ComNarastajaco->setVisible(narastajaco);
     wspolne::ZrodloDanych* z = narastajaco ? DataNar : DataDane;
-    if (plik.isEmpty() || z->pusty() || z->id() < 0) return;
-    bazaRamki = z->baza();
-    idRamki = z->id();
-    ui->FrameZ->show();
-    Klawisze(false);
-    for (int i = 0; i < pola.size(); ++i) pola[i]->setText(TekstPola(z->pole(BadanieZwalczanie().liczby[i].pole)));
-    UstawLegende(z->tekst(QStringLiteral("Probobranie")));
-    pola.first()->setFocus();
+    if (otworzRamke(z)) UstawLegende(z->tekst(QStringLiteral("Probobranie")));
 }
 
 void FormSzczepBadZwalcz::zapisz() {
-    wspolne::ZrodloDanych* z = ui->CheckNarastajaco->isChecked() ? DataNar : DataDane;
-    if (idRamki >= 0) {
-        QVariantMap w;
-        try {
-            for (int i = 0; i < pola.size(); ++i) w.insert(BadanieZwalczanie().liczby[i].pole, LiczbaZPola(pola[i]->text()));
-            bazaRamki.update(BadanieZwalczanie().tabela, idRamki, w);
-        } catch (const Blad&) {
-            // the frame stays open with what was typed
-            PokazBlad(QStringLiteral("Zapisywanie sprawozdania"));
-            return;
-        }
+    try {
+        zapiszRamke(ui->CheckNarastajaco->isChecked() ? DataNar : DataDane, wartosciPol());
+    } catch (const Blad&) {
+        // the frame stays open with what was typed
+        PokazBlad(QStringLiteral("Zapisywanie sprawozdania"));
     }
-    if (!z->tabela().isEmpty()) z->odswiez(idRamki);
-    idRamki = -1;
-    ui->FrameZ->hide();
-    Klawisze(true);
 }
 
 void FormSzczepBadZwalcz::pokazWypelnienie(const Wypelnienie& w) {
@@ -342,7 +274,7 @@ void FormSzczepBadZwalcz::pokazWypelnienie(const Wypelnienie& w) {
 
 void FormSzczepBadZwalcz::liczenie(bool dodatnie) {
     if (DataDane->pusty() || DataDane->id() < 0) return;
-    db::Klepsydra k;
+    db::Klepsydra klepsydra;
     const QString runda = DataDane->tekst(QStringLiteral("Probobranie"));
     const int mc = DataDane->tekst(QStringLiteral("MC")).toInt();
     try {
@@ -352,7 +284,7 @@ void FormSzczepBadZwalcz::liczenie(bool dodatnie) {
     }
     try {
         if (mc < 1 || mc > 12) throw Blad(13, QStringLiteral("Niezgodność typów"));
-        const QString aujeszky = PlikAujeszky(kodAktywny(), rok(), mc);
+        const QString aujeszky = PlikAujeszky(db::OkresRoboczy().kodPiw, db::OkresRoboczy().data.year(), mc);
         const Zliczenie z = dodatnie ? PrzeliczDodatnie(aujeszky, runda, g().BazaRobot)
                                      : PrzeliczZbadano(aujeszky, runda, g().BazaRobot);
         const int od = dodatnie ? 6 : 3;
@@ -362,13 +294,6 @@ void FormSzczepBadZwalcz::liczenie(bool dodatnie) {
     } catch (const Blad&) {
         PokazBlad(Powiadom);
     }
-}
-
-void FormSzczepBadZwalcz::zamknij() {
-    DataDane->wyczysc();
-    DataNar->wyczysc();
-    g().BazaProgramu.close();
-    hide();
 }
 
 bool FormSzczepBadZwalcz::SprPrzedWyslij(const QString& nazwa, const QString& mc) {
@@ -416,7 +341,7 @@ void FormSzczepBadZwalcz::wyslij() {
             przywroc();
             return;
         }
-        const auto separator = wymiana::ZapiszPola(*cel, LiniePliku(g().BazaStado, o.kodPiw, ui->LabIDMc->text().toInt()));
+        const auto separator = wymiana::ZapiszPola(*cel, LiniePliku(g().BazaStado, o.kodPiw, miesiac()));
         if (separator) {
             przywroc();
             wymiana::PokazNiedozwolonySeparator(*separator);

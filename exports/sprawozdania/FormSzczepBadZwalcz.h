@@ -12,26 +12,17 @@
 // grids empty and the edit buttons without effect; the month held before is never shown
 // under the chosen month's heading.
 #pragma once
-#include "exports/sprawozdania/sprawozdania.h"
-#include "platform/database.h"
+#include "exports/sprawozdania/okno_miesiaca.h"
 
-#include <QDialog>
-#include <QHash>
-#include <QList>
 #include <memory>
-
-class QLineEdit;
 
 namespace Ui {
 class FormSzczepBadZwalcz;
 }
-namespace tavrel::wspolne {
-class ZrodloDanych;
-}
 
 namespace tavrel::sprawozdania {
 
-class FormSzczepBadZwalcz : public QDialog {
+class FormSzczepBadZwalcz : public OknoMiesiaca {
     Q_OBJECT
 public:
     explicit FormSzczepBadZwalcz(QWidget* rodzic = nullptr);
@@ -39,41 +30,24 @@ public:
     static FormSzczepBadZwalcz* instancja();
     static bool zaladowany();
 
-    void OdswiezSprawozdanie();
+    void OdswiezSprawozdanie() override;
     void UstawLegende(const QString& probobranie);
-    void Klawisze(bool wlaczone);
     // The completeness check before sending: the month file at `nazwa` opened anew as the
     // window's month database; false after the message about the first gap.
     bool SprPrzedWyslij(const QString& nazwa, const QString& mc);
 
-    // The month file the grids show ("" when none could be opened).
-    QString plikMiesiaca() const { return plik; }
-
-protected:
-    bool event(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-
 private:
-    void pierwszaAktywacja();
-    void wyborMiesiaca();
+    void przyPierwszejAktywacji() override;
     void wyborPowiatu();
     void edytuj(bool narastajaco);
     void zapisz();
-    void zamknij();
     void wyslij();
     void pokazWypelnienie(const Wypelnienie& w);
     void liczenie(bool dodatnie);
-    int rok() const;
-    QString kodAktywny() const;
 
     std::unique_ptr<Ui::FormSzczepBadZwalcz> ui;
     wspolne::ZrodloDanych* DataDane;
     wspolne::ZrodloDanych* DataNar;
-    QList<QLineEdit*> pola;  // the 14 boxes in column order
-    QString plik;            // the month file bound, "" when none
-    // the row the frame was opened on: its file and identity
-    sql::Database bazaRamki;
-    qint64 idRamki = -1;
 };
 
 }  // namespace tavrel::sprawozdania

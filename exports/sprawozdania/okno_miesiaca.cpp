@@ -1,0 +1,135 @@
+#include "exports/sprawozdania/okno_miesiaca.h"
+
+#include "core/globals.h"
+#include "core/robocze.h"
+#include "db/maszyneria.h"
+#include "db/programy/bazy_programow.h"
+#include "platform/messages.h"
+#include "programmes/common/zrodlo_danych.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tavrel::sprawozdania {
+
+OknoMiesiaca::OknoMiesiaca(const Raport& r, QWidget* rodzic) : QDialog(rodzic), raport(r) {}
+
+void OknoMiesiaca::ustawKontrolki(const Kontrolki& kontrolki) {
+    k = kontrolki;
+    // only a choice from the list refreshes; typing a name does nothing
+    connect(k.ComboMc, &QComboBox::activated, this, [this] { wyborMiesiaca(); });
+}
+
+bool OknoMiesiaca::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) pierwszaAktywacja();
+    return QDialog::event(e);
+}
+
+void OknoMiesiaca::pierwszaAktywacja() {
+    if (g().InicjujOkno) {
+        g().InicjujOkno = false;
+        const db::Okres o = db::OkresRoboczy();
+        k.LabData->setText(o.data.toString(QStringLiteral("dd.MM.yyyy")));
+        k.LabIDPIW->setText(o.kodPiw);
+        k.ComboPIW->setCurrentText(MiastoPIW(o.kodPiw));
+        k.ComboMc->setCurrentText(o.miesiac);
+        zamknijRamke();
+        przyPierwszejAktywacji();
+        wyborMiesiaca();
+    }
+}
+
+void OknoMiesiaca::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // offscreen and under some window managers no activation follows the show
+    pierwszaAktywacja();
+}
+
+void OknoMiesiaca::Klawisze(bool w) {
+    for (QWidget* x : k.klawisze) x->setEnabled(w);
+}
+
+int OknoMiesiaca::miesiac() const { return k.LabIDMc->text().toInt(); }
+QString OknoMiesiaca::nazwaMiesiaca() const { return k.ComboMc->currentText(); }
+QString OknoMiesiaca::kodPowiatu() const { return k.LabIDPIW->text(); }
+
+void OknoMiesiaca::wyborMiesiaca() {
+    const int mc = NumerMiesiaca(k.ComboMc->currentText());
+    if (mc == 0) {
+        PokazInfo(QStringLiteral("Wybierz prawidłowy m-c z lisy!"), QStringLiteral("INFORMACJA"));
+        return;
+    }
+    k.LabIDMc->setText(QString::number(mc));
+    focusNextChild();
+    OdswiezSprawozdanie();
+}
+
+std::optional<sql::Database> OknoMiesiaca::otworzMiesiac(const QString& klucz) {
+    plik.clear();
+    for (wspolne::ZrodloDanych* z : k.zrodla) z->wyczysc();
+    const db::Okres o = db::OkresRoboczy();
+    const QString sciezka = PlikMiesiaca(o.kodPiw, o.data.year(), miesiac());
+    try {
+        if (!db::PlikIstnieje(sciezka) &&
+            (!db::programy::TworzBazySzczep(sciezka, o) || !db::PlikIstnieje(sciezka)))
+            return std::nullopt;
+        g().BazaStado = db::OtworzBaze(sciezka);
+        UtworzWiersze(g().BazaStado, raport, miesiac(), kodPowiatu(), k.ComboPIW->currentText(), klucz);
+        plik = sciezka;
+        return g().BazaStado;
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+        return std::nullopt;
+    }
+}
+
+void OknoMiesiaca::utworzPola(QGridLayout* siatka, int wiersz) {
+    for (int i = 0; i < raport.liczby.size(); ++i) {
+        auto* e = new QLineEdit(k.FrameZ);
+        e->setObjectName(QStringLiteral("Text") + raport.liczby[i].pole);
+        siatka->addWidget(e, wiersz, i);
+        if (!pola.isEmpty()) setTabOrder(pola.last(), e);
+        pola << e;
+    }
+}
+
+bool OknoMiesiaca::otworzRamke(wspolne::ZrodloDanych* z) {
+    if (plik.isEmpty() || z->pusty() || z->id() < 0) return false;
+    bazaRamki = z->baza();
+    idRamki = z->id();
+    k.FrameZ->show();
+    Klawisze(false);
+    for (int i = 0; i < pola.size(); ++i) pola[i]->setText(TekstPola(z->pole(raport.liczby[i].pole)));
+    pola.first()->setFocus();
+    return true;
+}
+
+QVariantMap OknoMiesiaca::wartosciPol() const {
+    QVariantMap w;
+    for (int i = 0; i < pola.size(); ++i) w.insert(raport.liczby[i].pole, LiczbaZPola(pola[i]->text()));
+    return w;
+}
+
+void OknoMiesiaca::zapiszRamke(wspolne::ZrodloDanych* z, const QVariantMap& wartosci) {
+    if (idRamki >= 0) bazaRamki.update(raport.tabela, idRamki, wartosci);
+    if (!z->tabela().isEmpty()) z->odswiez(idRamki);
+    zamknijRamke();
+}
+
+void OknoMiesiaca::zamknijRamke() {
+    idRamki = -1;
+    bazaRamki = sql::Database();
+    k.FrameZ->hide();
+    Klawisze(true);
+}
+
+void OknoMiesiaca::zamknij() {
+    for (wspolne::ZrodloDanych* z : k.zrodla) z->wyczysc();
+    g().BazaProgramu.close();
+    hide();
+}
+
+}  // namespace tavrel::sprawozdania

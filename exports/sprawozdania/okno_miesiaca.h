@@ -1,0 +1,97 @@
+// What the monthly report windows share: the choice of a month of the working year (and
+// the active district shown beside it), the month's vaccination file opened into the
+// window's database BazaStado or created when missing, the rows an empty month is given,
+// the edit frame of one row with a box per count, and closing.
+//
+// The edit frame keeps the row it was opened on (its file and identity) and "&Zapisz"
+// writes into that row, whatever the grids show by then. A month file that can be
+// neither found nor created leaves the window without rows: the grids are emptied before
+// the month is opened, so another month's rows never stand under the chosen month's
+// heading, and the edit buttons find nothing to open.
+#pragma once
+#include "exports/sprawozdania/sprawozdania.h"
+#include "platform/database.h"
+
+#include <QDialog>
+#include <QList>
+#include <optional>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+
+namespace tavrel::wspolne {
+class ZrodloDanych;
+}
+
+namespace tavrel::sprawozdania {
+
+class OknoMiesiaca : public QDialog {
+    Q_OBJECT
+public:
+    // Re-reads the chosen month (each window its own rows and grids).
+    virtual void OdswiezSprawozdanie() = 0;
+    // Enables or disables the window's buttons and lists (not those of the edit frame).
+    void Klawisze(bool wlaczone);
+    // The month file the grids show ("" when none could be opened).
+    QString plikMiesiaca() const { return plik; }
+
+protected:
+    // The controls every report window has.
+    struct Kontrolki {
+        QComboBox* ComboMc = nullptr;
+        QComboBox* ComboPIW = nullptr;
+        QLabel* LabIDMc = nullptr;
+        QLabel* LabIDPIW = nullptr;
+        QLabel* LabData = nullptr;
+        QWidget* FrameZ = nullptr;
+        QList<QWidget*> klawisze;  // what Klawisze enables and disables, in its order
+        QList<wspolne::ZrodloDanych*> zrodla;  // the data sources over the report table
+    };
+    OknoMiesiaca(const Raport& raport, QWidget* rodzic);
+    // Called once the window's form is set up: connects the month choice.
+    void ustawKontrolki(const Kontrolki& k);
+
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    // The window's own part of the first activation, before the month choice runs.
+    virtual void przyPierwszejAktywacji() {}
+    // The set-up from the main window's date, district and month, only while InicjujOkno
+    // is raised (a return from a nested window changes nothing).
+    void pierwszaAktywacja();
+
+    void wyborMiesiaca();
+    int miesiac() const;
+    QString nazwaMiesiaca() const;
+    QString kodPowiatu() const;  // the district chosen ("" all)
+    // The chosen month's file into BazaStado (created first when missing), an empty table
+    // given its rows (`klucz` the key of the rows made, "" the declaration's); the data
+    // sources are emptied first and the file is "" until it is open. Nothing when the file
+    // could not be had (the chain or the error box has said why).
+    std::optional<sql::Database> otworzMiesiac(const QString& klucz = {});
+
+    // The frame's boxes of the declaration's counts, one column each in `siatka` at row
+    // `wiersz` (their objectNames "Text" and the field).
+    void utworzPola(QGridLayout* siatka, int wiersz);
+    // Opens the frame on the current row of `z`: false (frame closed) when there is none.
+    bool otworzRamke(wspolne::ZrodloDanych* z);
+    // Writes the boxes into the row the frame was opened on (a number stored, anything
+    // else Null; Blad 6 for a number beyond the range), then re-reads `z` onto that row
+    // and closes the frame.
+    void zapiszRamke(wspolne::ZrodloDanych* z, const QVariantMap& wartosci);
+    QVariantMap wartosciPol() const;  // Blad 6 beyond the range
+    void zamknijRamke();
+    void zamknij();
+
+    const Raport& raport;
+    Kontrolki k;
+    QList<QLineEdit*> pola;  // in the declaration's order
+    QString plik;
+
+private:
+    sql::Database bazaRamki;
+    qint64 idRamki = -1;
+};
+
+}  // namespace tavrel::sprawozdania
