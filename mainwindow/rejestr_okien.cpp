@@ -9,6 +9,7 @@
 #include "dictionaries/wybor.h"
 #include "exports/czynnosci.h"
 #include "exports/sprawozdania/FormSzczepBadZwalcz.h"
+#include "exports/sprawozdania/FormSzczepSpr.h"
 #include "mainwindow/FormOpcje.h"
 #include "mainwindow/FormPracuja.h"
 #include "mainwindow/FormUzytkownik.h"
@@ -98,6 +99,7 @@ void ZarejestrujOkna() {
     // chosen option into the window before its first activation.
     dialog<serologia::FormZestawienieSer>(QStringLiteral("FormZestawienieSer"));
     dialog<sprawozdania::FormSzczepBadZwalcz>(QStringLiteral("FormSzczepBadZwalcz"));
+    dialog<sprawozdania::FormSzczepSpr>(QStringLiteral("FormSzczepSpr"));
     dialog<gruzlica::FormZestawienieGr>(QStringLiteral("FormZestawienieGr"));
 
     // Programme windows. The serology batch window copies the working date and the

@@ -57,14 +57,15 @@ Raport sprawozdanie() {
     r.nazwa = QStringLiteral("Sprawozdanie");
     r.menu = QStringLiteral("Szczepienia");
     r.noweKlucze = {QString()};
+    r.narastajace = false;
     r.liczby = {
-        {"IloscStad", "", "ILOŚĆ STAD W POWIECIE"},
-        {"Zakazonych", "", "ILOŚĆ STAD ZAKAŻONYCH"},
-        {"ProcentZakazenia", "", "PROCENT STAD ZAKAŻONYCH"},
-        {"Szczepieniem", "", "ILOŚĆ STAD ZAKAŻONYCH (SZCZEPIONYCH)"},
-        {"NiezwlocznyUboj", "", "NIEZWŁOCZNY UBÓJ"},
-        {"OdroczonyUboj", "", "ODROCZONY UBÓJ"},
-        {"WszystkieSzczepione", "", "WSZYSTKIE SZCZEPIONE"},
+        {"IloscStad", "B", "ILOŚĆ STAD W POWIECIE WG PLW"},
+        {"Zakazonych", " C=E+F+G", "ILOŚĆ STAD ZAKAŻONYCH WG AKTUALNEGO STANU"},
+        {"ProcentZakazenia", "D=(Cx100):B", "AKTUALNY % ZAKAŻENIA STAD W POWIECIE"},
+        {"Szczepieniem", "E", "ILOŚĆ STAD ZAKAŻONYCH (SZCZEPIONYCH)"},
+        {"NiezwlocznyUboj", "F", "ILOŚĆ STAD ZAKAŻONYCH (NIEZWŁOCZNY UBÓJ)"},
+        {"OdroczonyUboj", "G", "ILOŚĆ STAD ZAKAŻONYCH (ODROCZONY UBÓJ)"},
+        {"WszystkieSzczepione", "H", "ILOŚĆ WSZYSTKICH STAD SZCZEPIONYCH W POWIECIE (E+STADA POWIĄZANE)"},
     };
     // the office's file carries the six figures without the count of all vaccinated herds
     r.polaPliku = Naglowek + QStringList{"IloscStad", "Zakazonych", "ProcentZakazenia", "Szczepieniem",
@@ -183,7 +184,8 @@ int UtworzWiersze(const sql::Database& baza, const Raport& r, int miesiac, const
         if (baza.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + sql::Database::q(r.tabela)).toLongLong() > 0) return;
         const QStringList klucze = klucz.isEmpty() ? r.noweKlucze : QStringList{klucz};
         QList<QVariantMap> wiersze;
-        for (const QString& typ : {TypMc, TypNarastajaco})
+        const QStringList typy = r.narastajace ? QStringList{TypMc, TypNarastajaco} : QStringList{TypMc};
+        for (const QString& typ : typy)
             for (const QString& k : klucze) {
                 QVariantMap w{{"Typ", typ}, {"MC", QString::number(miesiac)}, {"KodPIW", kodPiw}, {"NazPowiat", nazPowiat}};
                 if (!r.klucz.isEmpty()) w.insert(r.klucz, k);
@@ -205,6 +207,83 @@ QVariant LiczbaZPola(const QString& tekst) {
     const double d = std::nearbyint(t.toDouble());  // the default rounding sends a half to the even neighbour
     if (d > double(INT_MAX) || d < double(INT_MIN)) throw Blad(6, QStringLiteral("Przepełnienie"));
     return QVariant(qint32(d));
+}
+
+QVariant UlamekZPola(const QString& tekst) {
+    QString t = tekst.trimmed();
+    t.replace(u',', u'.');
+    static const QRegularExpression liczba(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)$)"));
+    if (!liczba.match(t).hasMatch()) return QVariant();
+    return t.toDouble();
+}
+
+QString TekstUlamka(double v) {
+    QString t = QString::number(std::nearbyint(v * 100.0) / 100.0, 'f', 2);
+    while (t.endsWith(u'0')) t.chop(1);
+    if (t.endsWith(u'.')) t.chop(1);
+    return t.replace(u'.', u',');
+}
+
+namespace {
+// A box read as a whole number, an empty or non-numeric one as 0.
+qint64 calkowita(const QString& t) { return LiczbaZPola(t).toLongLong(); }
+// The exact percentage (C x 100) : B, 0 when B or C is 0 or less.
+double procent(const QStringList& pola) {
+    const qint64 b = calkowita(pola[B]), c = calkowita(pola[C]);
+    return b <= 0 || c <= 0 ? 0.0 : double(c * 100) / double(b);
+}
+}  // namespace
+
+QString PrzeliczC(const QStringList& pola) {
+    const qint64 s = calkowita(pola[E]) + calkowita(pola[F]) + calkowita(pola[G]);
+    if (s > INT_MAX || s < INT_MIN) throw Blad(6, QStringLiteral("Przepełnienie"));
+    return QString::number(s);
+}
+
+QString PrzeliczD(const QStringList& pola) {
+    const qint64 b = calkowita(pola[B]), c = calkowita(pola[C]);
+    return b <= 0 || c <= 0 ? QString() : TekstUlamka(procent(pola));
+}
+
+std::optional<OdmowaZapisu> SprawdzSprawozdanie(const QStringList& pola) {
+    const QString wprowadz = QStringLiteral("Wprowadź wartość liczbową do pola: ");
+    const QString popraw = QStringLiteral("\nPopraw lub kliknij przelicz!");
+    auto liczba = [&](int i) { return !LiczbaZPola(pola[i]).isNull(); };
+    if (!liczba(B)) return OdmowaZapisu{wprowadz + QStringLiteral("ILOŚĆ STAD W POWIECIE WG PLW"), B};
+    if (!liczba(E)) return OdmowaZapisu{wprowadz + QStringLiteral("ILOŚĆ STAD ZWALCZANYCH SZCZEPIENIEM"), E};
+    if (!liczba(F)) return OdmowaZapisu{wprowadz + QStringLiteral("ILOŚĆ STAD ZWALCZANYCH PRZEZ NIEZWŁOCZNY UBÓJ"), F};
+    if (!liczba(G)) return OdmowaZapisu{wprowadz + QStringLiteral("ILOŚĆ STAD ZWALCZANYCH PRZEZ ODROCZONY UBÓJ"), G};
+    // a C that is not a number cannot equal the sum; an empty one counts as 0
+    const bool cLiczba = pola[C].trimmed().isEmpty() || liczba(C);
+    if (!cLiczba || calkowita(pola[E]) + calkowita(pola[F]) + calkowita(pola[G]) != calkowita(pola[C]))
+        return OdmowaZapisu{QStringLiteral("Suma pól: E, F, G jest różna od C") + popraw, C};
+    const QVariant d = UlamekZPola(pola[D]);
+    const bool dLiczba = pola[D].trimmed().isEmpty() || !d.isNull();
+    if (!dLiczba || std::nearbyint(d.toDouble()) != std::nearbyint(procent(pola)))
+        return OdmowaZapisu{QStringLiteral("Wartość pola D jest niezgodna z wartościami pól: (Cx100):B") + popraw, D};
+    if (!liczba(H))
+        return OdmowaZapisu{
+            wprowadz + QStringLiteral("ILOŚĆ WSZYSTKICH STAD SZCZEPIONYCH W POWIECIE (E+ STADA POWIĄZANE)"), H};
+    return std::nullopt;
+}
+
+QVariantMap WartosciSprawozdania(const QStringList& pola) {
+    QVariantMap w;
+    const auto& l = Sprawozdanie().liczby;
+    for (int i = 0; i < l.size(); ++i) w.insert(l[i].pole, i == D ? UlamekZPola(pola[i]) : LiczbaZPola(pola[i]));
+    return w;
+}
+
+bool UzupelnijTyp(const sql::Database& baza) {
+    bool zmieniono = false;
+    baza.transaction([&] {
+        const auto w = baza.first(QStringLiteral("SELECT ") + baza.idSelect() + QStringLiteral(", Typ FROM Sprawozdanie ORDER BY ") +
+                                  baza.id());
+        if (!w || !w->text(QStringLiteral("Typ")).isEmpty()) return;
+        baza.update(QStringLiteral("Sprawozdanie"), w->value(sql::Wiersz).toLongLong(), {{"Typ", TypMc}});
+        zmieniono = true;
+    });
+    return zmieniono;
 }
 
 QString TekstPola(const QVariant& v) { return pusta(v) ? QString() : wymiana::TekstWartosci(v); }

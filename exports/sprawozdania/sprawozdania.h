@@ -42,6 +42,7 @@ struct Raport {
     QString klucz;           // the field keying a row besides its kind: Probobranie, BadanieNrX or ""
     QStringList noweKlucze;  // the keys of the rows an empty month gets (one pair per key)
     QList<Liczba> liczby;    // in column order, as the edit frame shows them
+    bool narastajace = true;  // whether the month has cumulative rows beside its month rows
     int kopiowane = 0;       // the first so many counts a cumulative row copies from the month row
     QStringList polaPliku;   // the values of a file line in their order
 };
@@ -82,6 +83,32 @@ int UtworzWiersze(const sql::Database& baza, const Raport& r, int miesiac, const
 QVariant LiczbaZPola(const QString& tekst);
 // A stored value as its box shows it: Null empty, a number its decimal text.
 QString TekstPola(const QVariant& v);
+
+// A fraction's box text as stored (the vaccination report's percentage): Null for an empty or
+// non-numeric text, else the number (decimal comma or point).
+QVariant UlamekZPola(const QString& tekst);
+// A fraction as its box shows it: at most two decimals, the comma, no trailing zeros.
+QString TekstUlamka(double v);
+
+// --- The vaccination report's row B..H -------------------------------------------------------
+// Indexes of the boxes in the declaration's order.
+enum PoleSprawozdania { B, C, D, E, F, G, H };
+// "Przelicz" below C: E + F + G, an empty or non-numeric box as 0. Blad 6 beyond the range.
+QString PrzeliczC(const QStringList& pola);
+// "Przelicz" below D: (C x 100) : B to two decimals (a half to the even digit); empty when
+// B or C is 0 or less.
+QString PrzeliczD(const QStringList& pola);
+// The save checks in their order: the first refusal's message and the box to go to.
+struct OdmowaZapisu {
+    QString komunikat;
+    int pole;
+};
+std::optional<OdmowaZapisu> SprawdzSprawozdanie(const QStringList& pola);
+// The values stored for the boxes (the six counts whole, the percentage as typed).
+QVariantMap WartosciSprawozdania(const QStringList& pola);
+// The first row of a month's vaccination report written before the kind was kept gets
+// "MC"; answers whether it did.
+bool UzupelnijTyp(const sql::Database& baza);
 
 // --- Previous month and cumulative sum ----------------------------------------------------
 

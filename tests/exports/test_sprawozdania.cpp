@@ -6,6 +6,7 @@
 #include "db/programy/bazy_programow.h"
 #include "eksport_wspolne.h"
 #include "exports/sprawozdania/FormSzczepBadZwalcz.h"
+#include "exports/sprawozdania/FormSzczepSpr.h"
 #include "exports/sprawozdania/liczenie.h"
 #include "exports/sprawozdania/sprawozdania.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -175,7 +176,7 @@ private Q_SLOTS:
         b.exec("DELETE FROM Statusy");
         b.insert("Statusy", wiersz(TypMc, 3, {{"KodPIW", "0201"}}));
         QCOMPARE(UtworzWiersze(b, Statusy(), 3, Kod, "Łódź"), 0);
-        QCOMPARE(UtworzWiersze(b, Sprawozdanie(), 3, Kod, "Łódź"), 2);
+        QCOMPARE(UtworzWiersze(b, Sprawozdanie(), 3, Kod, "Łódź"), 1);  // no cumulative row
     }
 
     void reportFileLines() {
@@ -562,5 +563,118 @@ private Q_SLOTS:
     }
 };
 TAVREL_TEST(FormSzczepBadZwalczTest)
+
+// The vaccination report's row: "Przelicz" and the save checks as tables of B..H.
+class SprawozdanieSzczepienTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void computeCAndD_data() {
+        QTest::addColumn<QStringList>("pola");  // B..H
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<QString>("d");
+        QTest::newRow("C=1 B=8") << QStringList{"8", "1", "", "1", "0", "0", "1"} << "1" << "12,5";
+        QTest::newRow("C=1 B=3") << QStringList{"3", "1", "", "", "1", "", ""} << "1" << "33,33";
+        QTest::newRow("C=3 B=8") << QStringList{"8", "3", "", "1", "1", "1", ""} << "3" << "37,5";
+        QTest::newRow("C=0") << QStringList{"8", "0", "5", "", "", "", ""} << "0" << "";
+        QTest::newRow("B empty") << QStringList{"", "2", "5", "2", "", "", ""} << "2" << "";
+        QTest::newRow("B zero") << QStringList{"0", "2", "5", "2", "", "", ""} << "2" << "";
+        QTest::newRow("letters count 0") << QStringList{"10", "x", "", "x", "2", "3", ""} << "5" << "";
+        QTest::newRow("C x 100 beyond 32 bits") << QStringList{"2147483647", "2147483647", "", "", "", "", ""} << "0"
+                                                << "100";
+    }
+    void computeCAndD() {
+        QFETCH(QStringList, pola);
+        QFETCH(QString, c);
+        QFETCH(QString, d);
+        QCOMPARE(PrzeliczC(pola), c);
+        QCOMPARE(PrzeliczD(pola), d);
+    }
+
+    void saveChecks_data() {
+        QTest::addColumn<QStringList>("pola");
+        QTest::addColumn<QString>("komunikat");  // "" saved
+        QTest::addColumn<int>("pole");
+        const QString wprowadz = "Wprowadź wartość liczbową do pola: ";
+        const QString suma = "Suma pól: E, F, G jest różna od C\nPopraw lub kliknij przelicz!";
+        const QString dNiezgodne = "Wartość pola D jest niezgodna z wartościami pól: (Cx100):B\nPopraw lub kliknij przelicz!";
+        QTest::newRow("complete") << QStringList{"8", "1", "12,5", "1", "0", "0", "4"} << "" << -1;
+        QTest::newRow("D 12 passes") << QStringList{"8", "1", "12", "1", "0", "0", "4"} << "" << -1;
+        QTest::newRow("D 13 refused") << QStringList{"8", "1", "13", "1", "0", "0", "4"} << dNiezgodne << int(D);
+        QTest::newRow("D 38 of 37,5") << QStringList{"8", "3", "38", "1", "1", "1", "4"} << "" << -1;
+        QTest::newRow("D 37 of 37,5") << QStringList{"8", "3", "37", "1", "1", "1", "4"} << dNiezgodne << int(D);
+        QTest::newRow("C 0, D empty") << QStringList{"8", "0", "", "0", "0", "0", "0"} << "" << -1;
+        QTest::newRow("C empty as 0") << QStringList{"8", "", "", "0", "0", "0", "0"} << "" << -1;
+        QTest::newRow("B missing") << QStringList{"", "1", "12,5", "1", "0", "0", "4"}
+                                   << wprowadz + "ILOŚĆ STAD W POWIECIE WG PLW" << int(B);
+        QTest::newRow("E missing") << QStringList{"8", "1", "12,5", "", "0", "0", "4"}
+                                   << wprowadz + "ILOŚĆ STAD ZWALCZANYCH SZCZEPIENIEM" << int(E);
+        QTest::newRow("F letters") << QStringList{"8", "1", "12,5", "1", "x", "0", "4"}
+                                   << wprowadz + "ILOŚĆ STAD ZWALCZANYCH PRZEZ NIEZWŁOCZNY UBÓJ" << int(F);
+        QTest::newRow("G missing") << QStringList{"8", "1", "12,5", "1", "0", "", "4"}
+                                   << wprowadz + "ILOŚĆ STAD ZWALCZANYCH PRZEZ ODROCZONY UBÓJ" << int(G);
+        QTest::newRow("sum differs") << QStringList{"8", "2", "25", "1", "0", "0", "4"} << suma << int(C);
+        QTest::newRow("C letters") << QStringList{"8", "abc", "", "0", "0", "0", "4"} << suma << int(C);
+        QTest::newRow("D letters") << QStringList{"8", "1", "abc", "1", "0", "0", "4"} << dNiezgodne << int(D);
+        QTest::newRow("H missing") << QStringList{"8", "1", "12,5", "1", "0", "0", ""}
+                                   << wprowadz + "ILOŚĆ WSZYSTKICH STAD SZCZEPIONYCH W POWIECIE (E+ STADA POWIĄZANE)"
+                                   << int(H);
+        QTest::newRow("first failing check wins") << QStringList{"", "", "x", "", "", "", ""}
+                                                  << wprowadz + "ILOŚĆ STAD W POWIECIE WG PLW" << int(B);
+    }
+    void saveChecks() {
+        QFETCH(QStringList, pola);
+        QFETCH(QString, komunikat);
+        QFETCH(int, pole);
+        const auto o = SprawdzSprawozdanie(pola);
+        QCOMPARE(o ? o->komunikat : QString(), komunikat);
+        QCOMPARE(o ? o->pole : -1, pole);
+    }
+
+    void windowEditsTheMonthRow() {
+        Glowne m{Kod, QDate(2024, 3, 15)};
+        // a row of the older layout: no kind
+        sql::Database b = miesiac(2024, 3);
+        b.insert("Sprawozdanie", {{"MC", "3"}, {"KodPIW", "0201"}, {"IloscStad", 5}});
+        b.close();
+        g().InicjujOkno = true;
+        auto* w = FormSzczepSpr::instancja();
+        w->show();
+        auto c = [&](const QString& n) { return w->findChild<QWidget*>(n); };
+        auto pole = [&](const QString& n) { return w->findChild<QLineEdit*>("Text" + n); };
+        auto* siatka = w->findChild<QTableView*>("DBGridPlan");
+        QCOMPARE(siatka->model()->rowCount(), 1);  // another district's row: no second one
+        QCOMPARE(siatka->model()->index(0, 3).data().toString(), QString("5"));
+        sql::Database spr = sql::Database::open(m.fx.local(PlikMiesiaca(Kod, 2024, 3)));
+        QCOMPARE(spr.scalar("SELECT Typ FROM Sprawozdanie").toString(), QString("MC"));
+        // a double click opens the frame; Przelicz below C and D
+        Q_EMIT siatka->doubleClicked(siatka->model()->index(0, 0));
+        QVERIFY(c("FrameZ")->isVisible());
+        QVERIFY(!c("ComZamk")->isEnabled());
+        QCOMPARE(pole("IloscStad")->text(), QString("5"));
+        pole("IloscStad")->setText("8");
+        pole("Szczepieniem")->setText("1");
+        pole("NiezwlocznyUboj")->setText("0");
+        pole("OdroczonyUboj")->setText("0");
+        qobject_cast<QPushButton*>(c("ComZakazonych"))->click();
+        qobject_cast<QPushButton*>(c("ComProcentZakazenia"))->click();
+        QCOMPARE(pole("Zakazonych")->text() + "/" + pole("ProcentZakazenia")->text(), QString("1/12,5"));
+        // H missing: refused, focus on H, nothing written
+        m.fx.messages.clear();
+        qobject_cast<QPushButton*>(c("ComZapiszFrZ"))->click();
+        QCOMPARE(m.fx.messages.titles(), QStringList{"INFORMACJA"});
+        QVERIFY(c("FrameZ")->isVisible());
+        QCOMPARE(spr.scalar("SELECT IloscStad FROM Sprawozdanie").toInt(), 5);
+        pole("WszystkieSzczepione")->setText("4");
+        qobject_cast<QPushButton*>(c("ComZapiszFrZ"))->click();
+        QVERIFY(!c("FrameZ")->isVisible());
+        const auto r = spr.first("SELECT * FROM Sprawozdanie");
+        QCOMPARE(r->value("IloscStad").toInt(), 8);
+        QCOMPARE(r->value("ProcentZakazenia").toDouble(), 12.5);
+        QCOMPARE(r->value("WszystkieSzczepione").toInt(), 4);
+        QCOMPARE(siatka->model()->index(0, 5).data().toString(), QString("12,5"));
+        delete w;
+    }
+};
+TAVREL_TEST(SprawozdanieSzczepienTest)
 
 #include "test_sprawozdania.moc"
