@@ -10,6 +10,7 @@
 #include "exports/czynnosci.h"
 #include "exports/sprawozdania/FormSzczepBadZwalcz.h"
 #include "exports/sprawozdania/FormSzczepSpr.h"
+#include "exports/sprawozdania/OknoStatusow.h"
 #include "mainwindow/FormOpcje.h"
 #include "mainwindow/FormPracuja.h"
 #include "mainwindow/FormUzytkownik.h"
@@ -100,6 +101,8 @@ void ZarejestrujOkna() {
     dialog<serologia::FormZestawienieSer>(QStringLiteral("FormZestawienieSer"));
     dialog<sprawozdania::FormSzczepBadZwalcz>(QStringLiteral("FormSzczepBadZwalcz"));
     dialog<sprawozdania::FormSzczepSpr>(QStringLiteral("FormSzczepSpr"));
+    dialog<sprawozdania::FormSzczepStatusy>(QStringLiteral("FormSzczepStatusy"));
+    dialog<sprawozdania::FormSzczepStalyM>(QStringLiteral("FormSzczepStalyM"));
     dialog<gruzlica::FormZestawienieGr>(QStringLiteral("FormZestawienieGr"));
 
     // Programme windows. The serology batch window copies the working date and the

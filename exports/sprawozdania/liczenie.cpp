@@ -1,13 +1,16 @@
 #include "exports/sprawozdania/liczenie.h"
 
 #include "core/robocze.h"
+#include "db/kolumny.h"
 #include "db/maszyneria.h"
+#include "exports/sprawozdania/sprawozdania.h"
 #include "programmes/summaries/reguly.h"
 #include "programmes/summaries/zbiory.h"
 
 #include <QFile>
 #include <QHash>
 #include <QSet>
+#include <climits>
 
 namespace tavrel::sprawozdania {
 
@@ -105,6 +108,47 @@ Zliczenie PrzeliczDodatnie(const QString& plik, const QString& runda, const sql:
                         serWynik);
         stada.zapisz(robot);
     });
+    return z;
+}
+
+Zliczenie LiczZbadaneStada(const QString& kodPiw, int rok, int miesiac, const QString& badanie,
+                           const sql::Database& robot, const std::function<void()>& przedMiesiacem) {
+    bool liczba = false;
+    const int nr = badanie.trimmed().toInt(&liczba);
+    if (!liczba) throw Blad(13, QStringLiteral("Niezgodność typów"));
+    Zliczenie z;
+    zestawienia::ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
+    for (int m = 1; m <= 12; ++m) {
+        if (przedMiesiacem) przedMiesiacem();
+        const QString plik = PlikAujeszky(kodPiw, rok, m);
+        if (!db::PlikIstnieje(plik)) continue;
+        const sql::Database baza = db::OtworzBaze(plik);
+        db::SprBrakKol(baza, QStringLiteral("Partia"), QStringLiteral("BadanieNrX"), sql::Typ::Text, true, 2);
+        db::SprBrakKol(baza, QStringLiteral("Partia"), QStringLiteral("DataWyniki"), sql::Typ::Date, false, 0);
+        QString warunek = QStringLiteral("UPPER(BadanieNr) = 'M' AND ");
+        warunek += nr == 1 ? QStringLiteral("(BadanieNrX = '1' OR BadanieNrX IS NULL OR BadanieNrX = '')") : QStringLiteral("BadanieNrX = ?");
+        const QVariantList p = nr == 1 ? QVariantList{} : QVariantList{badanie.trimmed()};
+        QSet<qint64> partie;
+        for (const sql::Row& w :
+             baza.select(QStringLiteral("SELECT Partia, DataWyniki FROM Partia WHERE ") + warunek, p)) {
+            const QDate d = w.value(1).toDate();
+            if (d.isValid() && d.month() == miesiac) partie.insert(w.value(0).toLongLong());
+        }
+        if (partie.isEmpty()) continue;
+        QHash<qint64, qint64> probek;
+        for (const sql::Row& w : baza.select(QStringLiteral("SELECT PartiaG, COUNT(*) FROM Badanie GROUP BY PartiaG")))
+            probek.insert(w.value(0).toLongLong(), w.value(1).toLongLong());
+        for (const sql::Row& w :
+             baza.select(QStringLiteral("SELECT PartiaG, Partia, NrGospod FROM PartiaG ORDER BY ") + baza.id())) {
+            if (!partie.contains(w.value(1).toLongLong())) continue;
+            if (stada.dodaj(w.value(2).toString())) ++z.stada;
+            z.probki += probek.value(w.value(0).toLongLong());
+        }
+    }
+    if (z.stada > INT_MAX || z.probki > INT_MAX) throw Blad(6, QStringLiteral("Przepełnienie"));
+    robot.transaction([&] { stada.zapisz(robot); });
+    // the monitoring count gives herds and the animals sampled
+    z.zwierzeta = z.probki;
     return z;
 }
 

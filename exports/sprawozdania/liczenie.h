@@ -13,6 +13,7 @@
 #include "platform/database.h"
 
 #include <QString>
+#include <functional>
 
 namespace tavrel::sprawozdania {
 
@@ -29,5 +30,15 @@ Zliczenie PrzeliczZbadano(const QString& plik, const QString& runda, const sql::
 // The positive count of a round: samples whose result is "dodatni" (a doubtful one is not)
 // of herd seats of the round's batches.
 Zliczenie PrzeliczDodatnie(const QString& plik, const QString& runda, const sql::Database& robot);
+
+// The herds and animals examined within the monitoring examination `badanie` whose results
+// came in month `miesiac`, over the twelve Aujeszky files of the year `rok` (missing ones
+// passed over): batches of the monitoring ("M") of that examination (examination "1" also
+// the batches without a number) whose results date falls in the month (its year not
+// compared), a herd once over all files, every sample of every herd seat of such a batch.
+// Each file is first given the batch columns BadanieNrX and DataWyniki when it lacks them.
+// `przedMiesiacem` runs before each file is read (the window repaints).
+Zliczenie LiczZbadaneStada(const QString& kodPiw, int rok, int miesiac, const QString& badanie,
+                           const sql::Database& robot, const std::function<void()>& przedMiesiacem = {});
 
 }  // namespace tavrel::sprawozdania

@@ -73,18 +73,21 @@ std::optional<sql::Database> OknoMiesiaca::otworzMiesiac(const QString& klucz) {
     const db::Okres o = db::OkresRoboczy();
     const QString sciezka = PlikMiesiaca(o.kodPiw, o.data.year(), miesiac());
     try {
-        if (!db::PlikIstnieje(sciezka) &&
-            (!db::programy::TworzBazySzczep(sciezka, o) || !db::PlikIstnieje(sciezka)))
+        const bool byl = db::PlikIstnieje(sciezka);
+        if ((!byl || zawszeLancuch) && (!db::programy::TworzBazySzczep(sciezka, o) || !db::PlikIstnieje(sciezka)))
             return std::nullopt;
         g().BazaStado = db::OtworzBaze(sciezka);
-        UtworzWiersze(g().BazaStado, raport, miesiac(), kodPowiatu(), k.ComboPIW->currentText(), klucz);
+        if (BrakWierszy(g().BazaStado, raport, klucz) && potwierdzWiersze(klucz))
+            UtworzWiersze(g().BazaStado, raport, miesiac(), kodPowiatu(), k.ComboPIW->currentText(), klucz);
         plik = sciezka;
         return g().BazaStado;
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Powiadom programistę!"));
+    } catch (const Blad& b) {
+        bladWczytania(b);
         return std::nullopt;
     }
 }
+
+void OknoMiesiaca::bladWczytania(const Blad&) { PokazBlad(QStringLiteral("Powiadom programistę!")); }
 
 void OknoMiesiaca::utworzPola(QGridLayout* siatka, int wiersz) {
     for (int i = 0; i < raport.liczby.size(); ++i) {

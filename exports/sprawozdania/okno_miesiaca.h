@@ -61,6 +61,14 @@ protected:
     // is raised (a return from a nested window changes nothing).
     void pierwszaAktywacja();
 
+    // Whether rows are to be made for a month (or key) without them (the monitoring asks).
+    virtual bool potwierdzWiersze(const QString& klucz) {
+        Q_UNUSED(klucz);
+        return true;
+    }
+    // How a failed load is reported (the source emptied already).
+    virtual void bladWczytania(const Blad& b);
+
     void wyborMiesiaca();
     int miesiac() const;
     QString nazwaMiesiaca() const;
@@ -88,6 +96,7 @@ protected:
     Kontrolki k;
     QList<QLineEdit*> pola;  // in the declaration's order
     QString plik;
+    bool zawszeLancuch = false;  // the month's chain runs on an existing file too (its upgrades)
 
 private:
     sql::Database bazaRamki;

@@ -1,6 +1,7 @@
 #include "exports/sprawozdania/sprawozdania.h"
 
 #include "core/exchange/linie.h"
+#include "db/kolumny.h"
 #include "db/maszyneria.h"
 
 #include <QFile>
@@ -80,19 +81,22 @@ Raport statusy() {
     r.nazwa = QStringLiteral("Statusy");
     r.menu = QStringLiteral("Szczepienia");
     r.noweKlucze = {QString()};
+    const QString ponownie = QStringLiteral("Uzyskano ponownie wynik \"+\"");
     r.liczby = {
-        {"DoZbadaniaLiSt", "Do zbadania", "liczba stad"},
-        {"DoZbadaniaLiZw", "", "liczba zwierząt"},
-        {"ZbadaneLiSt", "Zbadane", "liczba stad"},
-        {"ZbadaneLiZw", "", "liczba zwierząt"},
-        {"SeronegatywneLiSt", "Seronegatywne szczepione", "liczba stad"},
-        {"SeronegatywneOgLiZw", "", "ogólna liczba zwierząt"},
-        {"WolneSzczepioneLiSt", "Wolne od wirusa szczepione", "liczba stad"},
-        {"WolneSzczepioneOgLiZw", "", "ogólna liczba zwierząt"},
-        {"WolneLiSt", "Wolne od wirusa", "liczba stad"},
-        {"WolneOgLiZw", "", "ogólna liczba zwierząt"},
-        {"PonownieWynikDodLiSt", "Ponownie z wynikiem dodatnim", "liczba stad"},
-        {"PonownieWynikDodOgLiZw", "", "ogólna liczba zwierząt"},
+        {"DoZbadaniaLiSt", "Do zbadania *", "liczba stad", "Do zbadania liczba stad", "1"},
+        {"DoZbadaniaLiZw", "", " liczba zwierząt", "Do zbadania liczba zwierząt", "2"},
+        {"ZbadaneLiSt", "Zbadane **", "liczba stad", "Zbadane liczba stad", "3"},
+        {"ZbadaneLiZw", "", "liczba zwierząt", "Zbadane liczba zwierząt", "4"},
+        {"SeronegatywneLiSt", "Stada seronegatywne szczepione ***", "liczba stad",
+         "Stada seronegatywne szczepione liczba stad", "5"},
+        {"SeronegatywneOgLiZw", "", "ogólna liczba zwierząt", "Stada seronegatywne szczepione liczba zwierząt", "6"},
+        {"WolneSzczepioneLiSt", "Stada wolne od wirusa ChA - szczepione ****", "liczba stad",
+         "Stada wolne od ChA szczepione liczba stad", "7"},
+        {"WolneSzczepioneOgLiZw", "", "ogólna liczba zwierząt", "Stada wolne od ChA szczepione ogól. licz.zwierz.", "8"},
+        {"WolneLiSt", "Stada wolne od wirusa ChA *****", "liczba stad", "Stada wolne od wirusa ChA liczba stad", "9"},
+        {"WolneOgLiZw", "", "ogólna liczba zwierząt", "Stada wolne od wirus. ChA ogólna liczba zwierząt", "10"},
+        {"PonownieWynikDodLiSt", ponownie, "liczba stad", ponownie + QStringLiteral(" liczba stad"), "11"},
+        {"PonownieWynikDodOgLiZw", "", "ogólna liczba zwierząt", ponownie + QStringLiteral(" ogólna liczba zw."), "12"},
     };
     r.kopiowane = 2;
     r.polaPliku = Naglowek + pola(r.liczby);
@@ -107,18 +111,21 @@ Raport stalyMonitoring() {
     r.menu = QStringLiteral("Aujeszky");
     r.klucz = QStringLiteral("BadanieNrX");
     r.noweKlucze = {QStringLiteral("1")};
+    r.pustyKluczToJeden = true;
     r.liczby = {
-        {"OgolnaLiSt", "Ogólna liczba", "stad"},
-        {"OgolnaLiStPustych", "", "stad pustych"},
-        {"OgolnaLiZw", "", "zwierząt"},
-        {"DoZbadaniaLiSt", "Do zbadania", "liczba stad"},
-        {"DoZbadaniaLiZw", "", "liczba zwierząt"},
-        {"ZbadaneLiSt", "Zbadane", "liczba stad"},
-        {"ZbadaneLiZw", "", "liczba zwierząt"},
-        {"StatusWolnyLiSt", "Status wolny", "liczba stad"},
-        {"StatusWolnyOgLiZw", "", "ogólna liczba zwierząt"},
-        {"StatusZawieszonyLiSt", "Status zawieszony", "liczba stad"},
-        {"StatusZawieszonyOgLiZw", "", "ogólna liczba zwierząt"},
+        {"OgolnaLiSt", "Ogólna liczba **", " stad", "Ogólna liczba stad", "1"},
+        {"OgolnaLiStPustych", "", "stad pustych:", "", ""},
+        {"OgolnaLiZw", "", "zwierząt", "Ogólna liczba zwierząt", "2"},
+        {"DoZbadaniaLiSt", "Do zbadania w ramach monitoringu ***", "liczba stad",
+         "Do zbadania w ramach monitoringu liczba stad", "3"},
+        {"DoZbadaniaLiZw", "", "liczba zwierząt", "Do zbadania w ramach monitoring liczba zwierząt", "4"},
+        {"ZbadaneLiSt", "Zbadane w ramach monitoringu ****", "liczba stad", "Zbadane w ramach monitoringu liczba stad", "5"},
+        {"ZbadaneLiZw", "", "liczba zwierząt", "Zbadane w ramach monitoringu liczba zwierząt", "6"},
+        {"StatusWolnyLiSt", "Status urzędowowo wolny (wolne)", "liczba stad", "Status urzędowo wolny (wolne) liczba stad",
+         "7"},
+        {"StatusWolnyOgLiZw", "", "ogólna liczba zwierząt", "Status urzędowo wolny ogólna liczba zwierząt", "8"},
+        {"StatusZawieszonyLiSt", "Status zawieszony", "liczba stad", "Status zawieszony liczba stad", "9"},
+        {"StatusZawieszonyOgLiZw", "", "ogólna liczba zwierząt", "Status zawieszony ogólna liczba zwierząt", "10"},
     };
     r.kopiowane = 5;
     // the count of empty herds came later and goes after the others, the examination last
@@ -134,8 +141,13 @@ const QStringList Miesiace{QStringLiteral("Styczeń"),  QStringLiteral("Luty"), 
                            QStringLiteral("Lipiec"),   QStringLiteral("Sierpień"), QStringLiteral("Wrzesień"),
                            QStringLiteral("Październik"), QStringLiteral("Listopad"), QStringLiteral("Grudzień")};
 
-QString warunekKlucza(const Raport& r) {
-    return r.klucz.isEmpty() ? QString() : QStringLiteral(" AND ") + sql::Database::q(r.klucz) + QStringLiteral(" = ?");
+// The condition on the key (one parameter) for the key `klucz`.
+QString warunekKlucza(const Raport& r, const QString& klucz) {
+    if (r.klucz.isEmpty()) return QString();
+    const QString k = sql::Database::q(r.klucz);
+    if (r.pustyKluczToJeden && klucz == QStringLiteral("1"))
+        return QStringLiteral(" AND (%1 = ? OR %1 IS NULL OR %1 = '')").arg(k);
+    return QStringLiteral(" AND ") + k + QStringLiteral(" = ?");
 }
 
 bool pusta(const QVariant& v) { return v.isNull() || !v.isValid() || v.toString().isEmpty(); }
@@ -176,12 +188,22 @@ int NumerMiesiaca(const QString& nazwa) {
 }
 QString NazwaMiesiaca(int miesiac) { return miesiac >= 1 && miesiac <= 12 ? Miesiace[miesiac - 1] : QString(); }
 
+bool BrakWierszy(const sql::Database& baza, const Raport& r, const QString& klucz) {
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + sql::Database::q(r.tabela);
+    QVariantList p;
+    if (!klucz.isEmpty() && !r.klucz.isEmpty()) {
+        sql += QStringLiteral(" WHERE 1 = 1") + warunekKlucza(r, klucz);
+        p << klucz;
+    }
+    return baza.scalar(sql, p).toLongLong() == 0;
+}
+
 int UtworzWiersze(const sql::Database& baza, const Raport& r, int miesiac, const QString& kodPiw,
                   const QString& nazPowiat, const QString& klucz) {
     int dodane = 0;
     baza.transaction([&] {
         // another workstation may have made them since the grid was read
-        if (baza.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + sql::Database::q(r.tabela)).toLongLong() > 0) return;
+        if (!BrakWierszy(baza, r, klucz)) return;
         const QStringList klucze = klucz.isEmpty() ? r.noweKlucze : QStringList{klucz};
         QList<QVariantMap> wiersze;
         const QStringList typy = r.narastajace ? QStringList{TypMc, TypNarastajaco} : QStringList{TypMc};
@@ -294,7 +316,7 @@ std::optional<sql::Row> WierszMiesiaca(const Raport& r, const QString& plik, con
     QVariantList p{typ};
     if (!r.klucz.isEmpty()) p << klucz;
     return baza.first(QStringLiteral("SELECT * FROM ") + sql::Database::q(r.tabela) + QStringLiteral(" WHERE Typ = ?") +
-                          warunekKlucza(r),
+                          warunekKlucza(r, klucz) + QStringLiteral(" ORDER BY ") + baza.id(),
                       p);
 }
 
@@ -331,6 +353,11 @@ Wypelnienie Narastajaco(const Raport& r, const QString& kodPiw, int rok, int mie
     }
     const QString plik = PlikMiesiaca(kodPiw, rok, miesiac);
     try {
+        if (r.pustyKluczToJeden) {
+            // an older file gains its examination column, its rows numbered "1"
+            const sql::Database b = db::OtworzBaze(plikPoprzedni);
+            db::SprBrakKol(b, r.tabela, r.klucz, sql::Typ::Text, true, 2);
+        }
         const auto poprzedni = WierszMiesiaca(r, plikPoprzedni, TypNarastajaco, klucz);
         if (!db::PlikIstnieje(plik)) {
             w.komunikaty << QStringLiteral("Brak danych z m-ca ") + QString::number(miesiac) +

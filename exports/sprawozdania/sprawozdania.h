@@ -32,6 +32,8 @@ struct Liczba {
     QString pole;
     QString grupa;
     QString podpis;
+    QString kolumna = {};  // the grid's heading ("" no grid column)
+    QString numer = {};    // over the box ("" none)
 };
 
 struct Raport {
@@ -42,6 +44,7 @@ struct Raport {
     QString klucz;           // the field keying a row besides its kind: Probobranie, BadanieNrX or ""
     QStringList noweKlucze;  // the keys of the rows an empty month gets (one pair per key)
     QList<Liczba> liczby;    // in column order, as the edit frame shows them
+    bool pustyKluczToJeden = false;  // a row without its key belongs to key "1" (older files)
     bool narastajace = true;  // whether the month has cumulative rows beside its month rows
     int kopiowane = 0;       // the first so many counts a cumulative row copies from the month row
     QStringList polaPliku;   // the values of a file line in their order
@@ -68,10 +71,12 @@ int NumerMiesiaca(const QString& nazwa);
 // "Styczeń" ... "Grudzień".
 QString NazwaMiesiaca(int miesiac);
 
-// When the table holds no row at all, adds the month's rows in one transaction that looks
-// again inside it: for each key a "MC" row and then for each key a "NARASTAJĄCO" row (one
-// pair without a key), with the month number, district code and town; the counts stay
-// Null. Answers how many rows were added (0 when the table held any row).
+// Whether the table holds no row at all or, with `klucz`, no row of that key.
+bool BrakWierszy(const sql::Database& baza, const Raport& r, const QString& klucz = {});
+// When BrakWierszy, adds the month's rows in one transaction that looks again inside it:
+// for each key (`klucz`, else the declaration's) a "MC" row and then for each key a
+// "NARASTAJĄCO" row (one pair without a key), with the month number, district code and
+// town; the counts stay Null. Answers how many rows were added (0 when there were rows).
 int UtworzWiersze(const sql::Database& baza, const Raport& r, int miesiac, const QString& kodPiw,
                   const QString& nazPowiat, const QString& klucz = {});
 
@@ -120,7 +125,8 @@ struct Wypelnienie {
 };
 
 // The row of kind `typ` and key `klucz` of a month file (the first found); nothing when the
-// file or the row is missing. Raises Blad when the file cannot be read.
+// file or the row is missing. Raises Blad when the file cannot be read. A key of "1" of a
+// report whose older rows have none also finds those rows.
 std::optional<sql::Row> WierszMiesiaca(const Raport& r, const QString& plik, const QString& typ, const QString& klucz);
 
 // "Pobierz z poprzedniego m-ca": the counts `od` .. `od + ile - 1` of the previous month's
@@ -129,6 +135,8 @@ std::optional<sql::Row> WierszMiesiaca(const Raport& r, const QString& plik, con
 Wypelnienie ZPoprzedniegoMiesiaca(const Raport& r, const QString& kodPiw, int rok, int miesiac, const QString& klucz,
                                   int od, int ile);
 // The cumulative row of a key: the first `kopiowane` counts from this month's month row,
+// (the monitoring report first gives the previous file its examination column, numbering
+// its rows "1"),
 // every other count the previous month's cumulative count plus this month's, an empty
 // value as 0. The messages in order: a missing previous file or this month's file ends it
 // with nothing filled; an incomplete month row ("... w m-cu: <nazwaMc>!"), then an
