@@ -7,6 +7,7 @@
 #include "eksport_wspolne.h"
 #include "exports/sprawozdania/FormSzczepBadZwalcz.h"
 #include "exports/sprawozdania/FormSzczepSpr.h"
+#include "exports/sprawozdania/OknoStatusow.h"
 #include "exports/sprawozdania/liczenie.h"
 #include "exports/sprawozdania/sprawozdania.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -676,5 +677,183 @@ private Q_SLOTS:
     }
 };
 TAVREL_TEST(SprawozdanieSzczepienTest)
+
+namespace {
+
+// Monitoring batches of the year 2024: results dates decide the month, not the file.
+void monitoringRoku() {
+    struct P {
+        int mc, partia;
+        const char* nr;
+        const char* badanieNrX;
+        QVariant wyniki;
+    };
+    struct S {
+        int mc, id, partia;
+        const char* gosp;
+        int probek;
+    };
+    // batch 1 (file 2, results in March), 2 (file 3, March, number empty), 3 (file 3,
+    // April), 4 (file 3, March, examination 2), 5 (file 3, March, no monitoring), 6 (no date)
+    const QList<P> partie{{2, 1, "M", "1", QDate(2024, 3, 2)}, {3, 2, "m", nullptr, QDate(2023, 3, 30)},
+                          {3, 3, "M", "1", QDate(2024, 4, 1)}, {3, 4, "M", "2", QDate(2024, 3, 5)},
+                          {3, 5, "1", "1", QDate(2024, 3, 5)}, {3, 6, "M", "1", QVariant()}};
+    const QList<S> siedziby{{2, 10, 1, "PL-A", 3}, {3, 20, 2, "pl-a", 2}, {3, 21, 2, "PL-B", 1}, {3, 30, 3, "PL-C", 4},
+                            {3, 40, 4, "PL-D", 5}, {3, 50, 5, "PL-E", 6}, {3, 60, 6, "PL-F", 7}};
+    for (int mc : {2, 3}) {
+        db::programy::TworzBazyAuj(PlikAujeszky(Kod, 2024, mc), okres(2024, mc));
+        const sql::Database b = g().BazaProgramu;
+        for (const P& p : partie)
+            if (p.mc == mc)
+                b.insert("Partia", {{"Partia", p.partia}, {"BadanieNr", p.nr},
+                                    {"BadanieNrX", p.badanieNrX ? QVariant(p.badanieNrX) : QVariant()}, {"DataWyniki", p.wyniki}});
+        int nr = 0;
+        for (const S& s : siedziby)
+            if (s.mc == mc) {
+                b.insert("PartiaG", {{"PartiaG", s.id}, {"Partia", s.partia}, {"NrGospod", s.gosp}});
+                for (int i = 0; i < s.probek; ++i) b.insert("Badanie", {{"PartiaG", s.id}, {"NrProbki", ++nr}});
+            }
+    }
+    g().BazaProgramu.close();
+}
+
+}  // namespace
+
+class StatusyMonitoringTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void examinedHerdsOfTheMonitoring_data() {
+        QTest::addColumn<int>("miesiac");
+        QTest::addColumn<QString>("badanie");
+        QTest::addColumn<qint64>("stada");
+        QTest::addColumn<qint64>("zwierzeta");
+        // March, examination 1: batch 1 (A, 3) and batch 2 without a number (A again, B): 2 herds, 6 samples
+        QTest::newRow("March 1") << 3 << "1" << qint64(2) << qint64(6);
+        QTest::newRow("March 2") << 3 << "2" << qint64(1) << qint64(5);
+        QTest::newRow("April 1") << 4 << "1" << qint64(1) << qint64(4);
+        QTest::newRow("May none") << 5 << "1" << qint64(0) << qint64(0);
+    }
+    void examinedHerdsOfTheMonitoring() {
+        QFETCH(int, miesiac);
+        QFETCH(QString, badanie);
+        QFETCH(qint64, stada);
+        QFETCH(qint64, zwierzeta);
+        Glowne m;
+        robocze();
+        monitoringRoku();
+        int miesiace = 0;
+        const Zliczenie z = LiczZbadaneStada(Kod, 2024, miesiac, badanie, g().BazaRobot, [&] { ++miesiace; });
+        QCOMPARE(z.stada, stada);
+        QCOMPARE(z.zwierzeta, zwierzeta);
+        QCOMPARE(miesiace, 12);
+        QCOMPARE(g().BazaRobot.scalar("SELECT COUNT(*) FROM StadoTMP").toLongLong(), stada);
+    }
+    void examinedHerdsOfAYearWithoutFiles() {
+        Glowne m;
+        robocze();
+        const Zliczenie z = LiczZbadaneStada(Kod, 2020, 3, "1", g().BazaRobot);
+        QCOMPARE(z.stada + z.zwierzeta, 0);
+        try {
+            LiczZbadaneStada(Kod, 2024, 3, "x", g().BazaRobot);
+            QFAIL("no error");
+        } catch (const Blad& b) {
+            QCOMPARE(b.numer, 13);
+        }
+    }
+
+    void statusWindowRowsEditingAndSum() {
+        Glowne m{Kod, QDate(2024, 1, 10)};
+        // December of the year before holds the running totals
+        sql::Database grudzien = miesiac(2023, 12);
+        grudzien.insert("Statusy", wiersz(TypNarastajaco, 12, liczby(Statusy(), 100)));
+        grudzien.close();
+        m.fx.messages.clear();
+        g().InicjujOkno = true;
+        auto* w = FormSzczepStatusy::instancja();
+        w->show();
+        auto siatka = [&](const char* n) { return w->findChild<QTableView*>(n); };
+        auto pole = [&](const QString& n) { return w->findChild<QLineEdit*>("Text" + n); };
+        auto klik = [&](const char* n) { w->findChild<QPushButton*>(n)->click(); };
+        QCOMPARE(w->objectName(), QString("FormSzczepStatusy"));
+        QCOMPARE(siatka("DBGridMc")->model()->rowCount(), 1);
+        QCOMPARE(siatka("DBGridNar")->model()->rowCount(), 1);
+        QCOMPARE(siatka("DBGridMc")->model()->columnCount(), 14);
+        QCOMPARE(siatka("DBGridMc")->model()->headerData(1, Qt::Horizontal).toString(), QString("Powiat"));
+        QCOMPARE(w->findChild<QLabel*>("LabMc")->text(), QString("MIESIĄC: STYCZEŃ"));
+        // the month row saved, then the cumulative row summed with December
+        klik("ComEdytujMc");
+        QVERIFY(!w->findChild<QWidget*>("ComNarastajaco")->isVisible());
+        for (int i = 0; i < Statusy().liczby.size(); ++i) pole(Statusy().liczby[i].pole)->setText(QString::number(i + 1));
+        siatka("DBGridNar")->selectRow(0);  // another grid clicked under the open frame
+        klik("ComZapiszFrZ");
+        klik("ComEdytuj");
+        QVERIFY(w->findChild<QWidget*>("ComNarastajaco")->isVisible());
+        QVERIFY(pole("DoZbadaniaLiSt")->text().isEmpty());
+        klik("ComNarastajaco");
+        QCOMPARE(pole("DoZbadaniaLiSt")->text() + "," + pole("DoZbadaniaLiZw")->text() + "," + pole("ZbadaneLiSt")->text() +
+                     "," + pole("PonownieWynikDodOgLiZw")->text(),
+                 QString("1,2,105,123"));
+        QVERIFY(m.fx.messages.texts().filter("Stwierdzono").isEmpty());
+        klik("ComZapiszFrZ");
+        const sql::Database b = sql::Database::open(m.fx.local(PlikMiesiaca(Kod, 2024, 1)));
+        QCOMPARE(b.scalar("SELECT ZbadaneLiSt FROM Statusy WHERE Typ = 'MC'").toInt(), 3);
+        QCOMPARE(b.scalar("SELECT ZbadaneLiSt FROM Statusy WHERE Typ = 'NARASTAJĄCO'").toInt(), 105);
+        delete w;
+    }
+
+    void monitoringAsksForAnExaminationAndUpgradesOldFiles() {
+        Glowne m{Kod, QDate(2024, 3, 10)};
+        // February made before examination numbers: its cumulative row becomes examination 1
+        sql::Database luty = miesiac(2024, 2);
+        luty.dropColumn("StalyMonitoring", "BadanieNrX");
+        luty.insert("StalyMonitoring", wiersz(TypNarastajaco, 2, liczby(StalyMonitoring(), 10)));
+        luty.close();
+        m.fx.messages.clear();
+        g().InicjujOkno = true;
+        auto* w = FormSzczepStalyM::instancja();
+        w->show();
+        auto siatka = [&](const char* n) { return w->findChild<QTableView*>(n); };
+        auto pole = [&](const QString& n) { return w->findChild<QLineEdit*>("Text" + n); };
+        auto klik = [&](const char* n) { w->findChild<QPushButton*>(n)->click(); };
+        // examination 1 of March: asked, answered No, nothing made
+        QVERIFY(m.fx.messages.texts().last().startsWith("Brak pól do uzupełnienia monitoringu 1\n"));
+        QCOMPARE(m.fx.messages.titles().last(), QString("PYTANIE"));
+        QCOMPARE(siatka("DBGridMc")->model()->rowCount(), 0);
+        // examination 1 again with Yes
+        m.tak = {"Brak pól"};
+        auto* nr = w->findChild<QComboBox*>("ComboBadanieNrX");
+        nr->setCurrentIndex(0);
+        Q_EMIT nr->activated(0);
+        QCOMPARE(siatka("DBGridMc")->model()->rowCount(), 1);
+        QCOMPARE(siatka("DBGridMc")->model()->index(0, 0).data().toString(), QString("1"));
+        // the month row saved, the cumulative row summed with February's (now examination 1)
+        klik("ComEdytujMc");
+        QVERIFY(w->findChild<QWidget*>("ComZbadano")->isVisible());
+        QCOMPARE(w->findChild<QLabel*>("LabNarastajaco")->text(), QString("MONITORING  1"));
+        for (int i = 0; i < StalyMonitoring().liczby.size(); ++i)
+            pole(StalyMonitoring().liczby[i].pole)->setText(QString::number(i + 1));
+        klik("ComZapiszFrZ");
+        klik("ComEdytuj");
+        klik("ComNarastajaco");
+        // copied: OgolnaLiSt 1, DoZbadaniaLiZw 5; summed: ZbadaneLiSt 6 + 15
+        QCOMPARE(pole("OgolnaLiSt")->text() + "," + pole("DoZbadaniaLiZw")->text() + "," + pole("ZbadaneLiSt")->text(),
+                 QString("1,5,21"));
+        QCOMPARE(sql::Database::open(m.fx.local(PlikMiesiaca(Kod, 2024, 2)))
+                     .scalar("SELECT BadanieNrX FROM StalyMonitoring")
+                     .toString(),
+                 QString("1"));
+        klik("ComAnulujFrZ");
+        // deleting the examination: No keeps it, Yes removes both rows
+        m.tak = {};
+        klik("ComUsun");
+        QCOMPARE(siatka("DBGridMc")->model()->rowCount(), 1);
+        m.tak = {"Czy na pewno usunąć"};
+        klik("ComUsun");
+        QCOMPARE(m.fx.messages.texts().last(), QString("Czy na pewno usunąć monitoring 1 z m-ca: MARZEC?"));
+        QCOMPARE(siatka("DBGridMc")->model()->rowCount() + siatka("DBGridNar")->model()->rowCount(), 0);
+        delete w;
+    }
+};
+TAVREL_TEST(StatusyMonitoringTest)
 
 #include "test_sprawozdania.moc"
