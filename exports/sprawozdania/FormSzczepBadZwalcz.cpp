@@ -151,6 +151,11 @@ FormSzczepBadZwalcz::FormSzczepBadZwalcz(QWidget* rodzic)
     });
     connect(ui->ComZamk, &QPushButton::clicked, this, [this] { zamknij(); });
     connect(ui->ComWyslij, &QPushButton::clicked, this, [this] { wyslij(); });
+    connect(ui->ComDrukuj, &QPushButton::clicked, this, [this] {
+        drukuj({{DataDane, QStringLiteral("BADANIEZWALCZANIE")}, {DataNar, QStringLiteral("BADANIEZWALCZANIE2")}},
+               QStringLiteral("SzczepBadZwalcz"),
+               QStringLiteral("CHOROBA AUJESZKYEGO BADANIE/ZWALCZANIE\r") + property("TytulWydruku").toString());
+    });
     connect(findChild<QPushButton*>(QStringLiteral("ComPrzewidziano")), &QPushButton::clicked, this, [this] {
         if (DataDane->pusty() || DataDane->id() < 0) return;  // no month row to carry over into
         pokazWypelnienie(ZPoprzedniegoMiesiaca(BadanieZwalczanie(), db::OkresRoboczy().kodPiw, db::OkresRoboczy().data.year(), miesiac(),

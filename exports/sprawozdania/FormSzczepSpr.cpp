@@ -103,6 +103,11 @@ FormSzczepSpr::FormSzczepSpr(QWidget* rodzic)
     connect(ui->ComAnulujFrZ, &QPushButton::clicked, this, [this] { zamknijRamke(); });
     connect(ui->ComZapiszFrZ, &QPushButton::clicked, this, [this] { zapisz(); });
     connect(ui->ComZamk, &QPushButton::clicked, this, [this] { zamknij(); });
+    connect(ui->ComDrukuj, &QPushButton::clicked, this, [this] {
+        drukuj({{DataDane, QStringLiteral("SprSzczep")}}, QStringLiteral("SzczepSpr"),
+               QStringLiteral("CHOROBA AUJESZKYEGO SPRAWOZDANIE DLA DAD: ") + nazwaMiesiaca() + u' ' +
+                   QString::number(db::OkresRoboczy().data.year()));
+    });
 }
 
 FormSzczepSpr::~FormSzczepSpr() = default;

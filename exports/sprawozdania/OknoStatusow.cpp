@@ -123,6 +123,13 @@ OknoStatusow::OknoStatusow(const Raport& r, bool monitoringu, QWidget* rodzic)
     });
     connect(ui->ComZamk, &QPushButton::clicked, this, [this] { zamknij(); });
     connect(ui->ComUsun, &QPushButton::clicked, this, [this] { usun(); });
+    connect(ui->ComDrukuj, &QPushButton::clicked, this, [this] {
+        const QString tabela = raport.tabela;
+        drukuj({{DataDane, tabela}, {DataNar, tabela + u'2'}}, QStringLiteral("Szczep") + (monitoring ? "StalyM" : "Statusy"),
+               (monitoring ? QStringLiteral("CHOROBA AUJESZKYEGO - STAŁY MONITORING")
+                           : QStringLiteral("CHOROBA AUJESZKYEGO - STATUSY")) +
+                   u'\r' + property("TytulWydruku").toString());
+    });
     connect(ui->ComZbadano, &QPushButton::clicked, this, [this] { zbadane(); });
     connect(ui->ComNarastajaco, &QPushButton::clicked, this, [this] {
         if (DataNar->pusty()) return;

@@ -2,9 +2,11 @@
 
 #include "core/globals.h"
 #include "core/robocze.h"
+#include "core/wydruk.h"
 #include "db/maszyneria.h"
 #include "db/programy/bazy_programow.h"
 #include "platform/messages.h"
+#include "programmes/common/kopia_robocza.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QComboBox>
@@ -120,6 +122,43 @@ void OknoMiesiaca::zapiszRamke(wspolne::ZrodloDanych* z, const QVariantMap& wart
     if (idRamki >= 0) bazaRamki.update(raport.tabela, idRamki, wartosci);
     if (!z->tabela().isEmpty()) z->odswiez(idRamki);
     zamknijRamke();
+}
+
+void OknoMiesiaca::drukuj(const QList<QPair<wspolne::ZrodloDanych*, QString>>& kopie, const QString& szablon,
+                          const QString& tytul) {
+    if (kopie.isEmpty() || kopie.first().first->pusty()) {
+        PokazInfo(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("INFORMACJA"));
+        return;
+    }
+    Klawisze(true);
+    try {
+        {
+            db::Klepsydra klepsydra;
+            const sql::Database robot = g().BazaRobot;
+            robot.transaction([&] {
+                for (const auto& [z, tabela] : kopie) {
+                    CzyscTabele(robot, tabela, false);
+                    QList<QVariantMap> wiersze;
+                    for (int i = 0; i < z->ile(); ++i) {
+                        QVariantMap w = wspolne::WartosciWiersza(z->wiersz(i));
+                        w.remove(sql::Wiersz);
+                        wiersze << w;
+                    }
+                    wspolne::Przepisz(robot, tabela, wiersze);
+                }
+            });
+            // the grids stand on their last row, as the rows were walked
+            for (const auto& kopia : kopie)
+                if (!kopia.first->pusty()) kopia.first->ustawPozycje(kopia.first->ile() - 1);
+        }
+        report::Report r;
+        r.templateName = szablon;
+        r.title = tytul;
+        UruchomWydruk(r, this);
+    } catch (const Blad&) {
+        Klawisze(true);
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+    }
 }
 
 void OknoMiesiaca::zamknijRamke() {

@@ -89,6 +89,13 @@ protected:
     // and closes the frame.
     void zapiszRamke(wspolne::ZrodloDanych* z, const QVariantMap& wartosci);
     QVariantMap wartosciPol() const;  // Blad 6 beyond the range
+
+    // A printout: with no row in the first source "Brak danych do wydruku!"; else each
+    // source's rows (as the grid holds them, Null left empty) into its work table of the
+    // working database, emptied first, and the template over them under the title. An
+    // error shows its description under "Powiadom programistę!".
+    void drukuj(const QList<QPair<wspolne::ZrodloDanych*, QString>>& kopie, const QString& szablon,
+                const QString& tytul);
     void zamknijRamke();
     void zamknij();
 

@@ -11,7 +11,10 @@
 #include "exports/sprawozdania/liczenie.h"
 #include "exports/sprawozdania/sprawozdania.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "core/wydruk.h"
+#include "katalog_zrodel.h"
 #include "support/serwer.h"
+#include "support/strona.h"
 #include "support/testmain.h"
 
 #include "core/exchange/linie.h"
@@ -465,6 +468,7 @@ private Q_SLOTS:
     }
 
     void monthThatCannotBeOpenedShowsNothing() {
+        if (naSerwerze()) QSKIP("a file of the local engine that is no database");
         Okno o;
         o.m.fx.write(PlikMiesiaca(Kod, 2024, 5), "to nie jest baza danych");
         auto* mc = o.c<QComboBox>("ComboMc");
@@ -855,5 +859,114 @@ private Q_SLOTS:
     }
 };
 TAVREL_TEST(StatusyMonitoringTest)
+
+// The printouts of the four windows: the shown rows copied into the work tables, the title,
+// and each template rendered as a PDF over them.
+class SprawozdaniaWydrukiTest : public QObject {
+    Q_OBJECT
+    QList<report::Report> wydruki;
+
+    // The report rendered from the source templates, written as PDF, its pages' text.
+    static QString tekst(const report::Report& r, const QString& pdf) {
+        const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
+        szablony.toPdf(r, g().BazaRobot, pdf);
+        QFile f(pdf);
+        if (!f.open(QIODevice::ReadOnly) || !f.read(4).startsWith("%PDF")) return {};
+        return szablony.render(r, g().BazaRobot)->pagesText().join(u'\n');
+    }
+
+private Q_SLOTS:
+    void init() {
+        wydruki.clear();
+        UstawWyjscieWydrukow([this](const report::Report& r) { wydruki << r; });
+    }
+    void cleanup() { UstawWyjscieWydrukow({}); }
+
+    void eradicationReport() {
+        Okno o;
+        robocze();
+        sql::Database b = o.baza();
+        b.exec("UPDATE BadanieZwalczanie SET ZbadanoLiSt = 7, DodatniOgLiZw = 12 WHERE Probobranie = '2'");
+        b.close();
+        auto* runda = o.c<QComboBox>("ComboProbobranie");
+        runda->setCurrentText(" 2");
+        Q_EMIT runda->activated(2);
+        o.klik("ComDrukuj");
+        QCOMPARE(wydruki.size(), 1);
+        QCOMPARE(wydruki[0].templateName, QString("SzczepBadZwalcz"));
+        QCOMPARE(wydruki[0].title, QString("CHOROBA AUJESZKYEGO BADANIE/ZWALCZANIE\rMIESIĄC: MARZEC, POWIAT: 1401-Łódź"));
+        const sql::Database robot = g().BazaRobot;
+        QCOMPARE(robot.scalar("SELECT COUNT(*) FROM BADANIEZWALCZANIE").toInt(), 1);
+        QCOMPARE(robot.scalar("SELECT Typ FROM BADANIEZWALCZANIE2").toString(), TypNarastajaco);
+        QCOMPARE(robot.scalar("SELECT ZbadanoLiSt FROM BADANIEZWALCZANIE").toInt(), 7);
+        QVERIFY(robot.scalar("SELECT PrzewidzianoLiSt FROM BADANIEZWALCZANIE").isNull());  // Null stays Null
+        // a second printout holds only its own rows
+        runda->setCurrentText("wszystkie");
+        Q_EMIT runda->activated(0);
+        o.klik("ComDrukuj");
+        QCOMPARE(robot.scalar("SELECT COUNT(*) FROM BADANIEZWALCZANIE").toInt(), 3);
+        // after the printout the grid stands on its last row
+        QCOMPARE(o.siatka("DBGridPlan")->currentIndex().row(), 2);
+        const QString pdf = o.m.fx.program() + "/SzczepBadZwalcz.pdf";
+        const QString t = tekst(wydruki.last(), pdf);
+        QVERIFY2(t.contains("CHOROBA AUJESZKYEGO BADANIE/ZWALCZANIE") && t.contains("Zbadano"), qPrintable(t));
+        if (const QString docs = qEnvironmentVariable("TAVREL_DOCS"); !docs.isEmpty()) {
+            report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
+            QVERIFY(test::ObrazStrony(*szablony.render(wydruki.last(), g().BazaRobot)).save(docs + "/sprawozdanie_badanie_zwalczanie.png"));
+        }
+        // a month whose rows are another district's: nothing to print
+        o.baza().exec("UPDATE BadanieZwalczanie SET KodPIW = '0201'");
+        Q_EMIT runda->activated(0);
+        o.m.fx.messages.clear();
+        o.klik("ComDrukuj");
+        QCOMPARE(o.m.fx.messages.texts(), QStringList{"Brak danych do wydruku!"});
+        QCOMPARE(wydruki.size(), 2);
+    }
+
+    void vaccinationStatusAndMonitoringReports() {
+        Glowne m{Kod, QDate(2024, 10, 15)};
+        robocze();
+        sql::Database b = miesiac(2024, 10);
+        pelnyMiesiac(b);
+        b.exec("UPDATE Sprawozdanie SET MC = '10'");
+        b.exec("UPDATE Statusy SET MC = '10'");
+        b.insert("Statusy", wiersz(TypNarastajaco, 10, liczby(Statusy(), 60)));
+        b.exec("UPDATE StalyMonitoring SET MC = '10', BadanieNrX = '1'");
+        b.close();
+        struct Przypadek {
+            OknoMiesiaca* okno;
+            QString szablon, tytul, tabela, wartosc;
+        };
+        g().InicjujOkno = true;
+        auto* spr = FormSzczepSpr::instancja();
+        spr->show();
+        g().InicjujOkno = true;
+        auto* st = FormSzczepStatusy::instancja();
+        st->show();
+        g().InicjujOkno = true;
+        auto* sm = FormSzczepStalyM::instancja();
+        sm->show();
+        const QList<Przypadek> przypadki{
+            {spr, "SzczepSpr", "CHOROBA AUJESZKYEGO SPRAWOZDANIE DLA DAD: PAŹDZIERNIK 2024", "SprSzczep", "12,5"},
+            {st, "SzczepStatusy", "CHOROBA AUJESZKYEGO - STATUSY\rMIESIĄC: PAŹDZIERNIK, POWIAT: 1401-Łódź", "Statusy2", "71"},
+            {sm, "SzczepStalyM",
+             "CHOROBA AUJESZKYEGO - STAŁY MONITORING\rMIESIĄC: PAŹDZIERNIK, MONITORING: 1, POWIAT: 1401-Łódź",
+             "StalyMonitoring2", "50"}};
+        for (const Przypadek& p : przypadki) {
+            wydruki.clear();
+            p.okno->findChild<QPushButton*>("ComDrukuj")->click();
+            QCOMPARE(wydruki.size(), 1);
+            QCOMPARE(wydruki[0].templateName, p.szablon);
+            QCOMPARE(wydruki[0].title, p.tytul);
+            QVERIFY(g().BazaRobot.scalar("SELECT COUNT(*) FROM " + p.tabela).toInt() >= 1);
+            const QString t = tekst(wydruki[0], m.fx.program() + "/" + p.szablon + ".pdf");
+            QVERIFY2(t.contains(p.wartosc), qPrintable(p.szablon + ": " + t));
+        }
+        delete spr;
+        delete st;
+        delete sm;
+    }
+};
+TAVREL_TEST(SprawozdaniaWydrukiTest)
 
 #include "test_sprawozdania.moc"
