@@ -324,46 +324,9 @@ void FormSzczepBadZwalcz::wyslij() {
                  QStringLiteral("PYTANIE")))
         return;
     if (plik.isEmpty() || !SprPrzedWyslij(plik, nazwaMc)) return;
-    const QString folderBiezacy = QDir::currentPath();
-    const qint64 biezacy = DataDane->id();
-    auto przywroc = [&] {
-        QDir::setCurrent(folderBiezacy);
-        if (biezacy >= 0) DataDane->ustawPozycje(DataDane->znajdzId(biezacy));
-        ui->FrameCzekaj->hide();
-        ui->FrameDoDAD->hide();
-    };
-    try {
-        if (DataDane->pusty()) {
-            PokazInfo(QStringLiteral("Brak pozycji do Eksportu!"), QStringLiteral("EKSPORT"));
-            return;
-        }
-        const db::Okres o = db::OkresRoboczy();
-        const QString folder = wymiana::UtworzFolderDnia(o.data);
-        const QString nazwa = NazwaPliku(o.kodPiw, nazwaMc, o.data.year(), WersjaPliku());
-        const auto cel = wymiana::WybierzZapis(
-            this, folder + nazwa, {QStringLiteral("All Files (*.*)|*.*|Plik tekstowy (*.txt)|*.txt"), 2});
-        if (!cel) {
-            przywroc();
-            return;
-        }
-        const auto separator = wymiana::ZapiszPola(*cel, LiniePliku(g().BazaStado, o.kodPiw, miesiac()));
-        if (separator) {
-            przywroc();
-            wymiana::PokazNiedozwolonySeparator(*separator);
-            return;
-        }
-        if (!Pytanie(QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?"), QStringLiteral("Wysyłanie!"))) {
-            przywroc();
-            return;
-        }
-        if (!Send_Mail(EtykietaGlowna(QStringLiteral("LabelMailDAD")), TematPoczty(o.kodPiw, nazwaMc),
-                       QStringLiteral(" "), *cel))
-            return;
-        przywroc();
-    } catch (const Blad& b) {
-        przywroc();
-        wymiana::PokazBladEksportu(b);
-    }
+    const db::Okres o = db::OkresRoboczy();
+    wyslijPlik(DataDane, NazwaPliku(o.kodPiw, nazwaMc, o.data.year(), WersjaPliku()),
+               [&] { return LiniePliku(g().BazaStado, o.kodPiw, miesiac()); }, TematPoczty(o.kodPiw, nazwaMc));
 }
 
 }  // namespace tavrel::sprawozdania

@@ -103,6 +103,15 @@ FormSzczepSpr::FormSzczepSpr(QWidget* rodzic)
     connect(ui->ComAnulujFrZ, &QPushButton::clicked, this, [this] { zamknijRamke(); });
     connect(ui->ComZapiszFrZ, &QPushButton::clicked, this, [this] { zapisz(); });
     connect(ui->ComZamk, &QPushButton::clicked, this, [this] { zamknij(); });
+    // the window's own file of its rows, behind a button that stays hidden: the rows reach
+    // the office in the eradication report's file
+    connect(ui->ComWyslij, &QPushButton::clicked, this, [this] {
+        const db::Okres o = db::OkresRoboczy();
+        const QString nazwaMc = nazwaMiesiaca();
+        wyslijPlik(DataDane, NazwaPlikuSzczepien(o.kodPiw, nazwaMc, o.data.year()),
+                   [&] { return LiniePlikuSzczepien(g().BazaStado, o.kodPiw, nazwaMc); },
+                   TematPocztySzczepien(o.kodPiw, nazwaMc));
+    });
     connect(ui->ComDrukuj, &QPushButton::clicked, this, [this] {
         drukuj({{DataDane, QStringLiteral("SprSzczep")}}, QStringLiteral("SzczepSpr"),
                QStringLiteral("CHOROBA AUJESZKYEGO SPRAWOZDANIE DLA DAD: ") + nazwaMiesiaca() + u' ' +

@@ -1,6 +1,10 @@
 #include "exports/sprawozdania/okno_miesiaca.h"
 
+#include "core/exchange/komunikaty.h"
+#include "core/exchange/linie.h"
+#include "core/exchange/plik.h"
 #include "core/globals.h"
+#include "core/poczta.h"
 #include "core/robocze.h"
 #include "core/wydruk.h"
 #include "db/maszyneria.h"
@@ -10,6 +14,7 @@
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -158,6 +163,45 @@ void OknoMiesiaca::drukuj(const QList<QPair<wspolne::ZrodloDanych*, QString>>& k
     } catch (const Blad&) {
         Klawisze(true);
         PokazBlad(QStringLiteral("Powiadom programistę!"));
+    }
+}
+
+void OknoMiesiaca::wyslijPlik(wspolne::ZrodloDanych* z, const QString& nazwa,
+                              const std::function<QList<QStringList>()>& linie, const QString& temat) {
+    const QString folderBiezacy = QDir::currentPath();
+    const qint64 biezacy = z->id();
+    auto przywroc = [&] {
+        QDir::setCurrent(folderBiezacy);
+        if (biezacy >= 0) z->ustawPozycje(z->znajdzId(biezacy));
+        for (const char* ramka : {"FrameCzekaj", "FrameDoDAD"})
+            if (auto* r = findChild<QWidget*>(QString::fromLatin1(ramka))) r->hide();
+    };
+    try {
+        if (z->pusty()) {
+            PokazInfo(QStringLiteral("Brak pozycji do Eksportu!"), QStringLiteral("EKSPORT"));
+            return;
+        }
+        const QString folder = wymiana::UtworzFolderDnia(db::OkresRoboczy().data);
+        const auto cel = wymiana::WybierzZapis(
+            this, folder + nazwa, {QStringLiteral("All Files (*.*)|*.*|Plik tekstowy (*.txt)|*.txt"), 2});
+        if (!cel) {
+            przywroc();
+            return;
+        }
+        if (const auto separator = wymiana::ZapiszPola(*cel, linie())) {
+            przywroc();
+            wymiana::PokazNiedozwolonySeparator(*separator);
+            return;
+        }
+        if (!Pytanie(QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?"), QStringLiteral("Wysyłanie!"))) {
+            przywroc();
+            return;
+        }
+        if (!Send_Mail(EtykietaGlowna(QStringLiteral("LabelMailDAD")), temat, QStringLiteral(" "), *cel)) return;
+        przywroc();
+    } catch (const Blad& b) {
+        przywroc();
+        wymiana::PokazBladEksportu(b);
     }
 }
 

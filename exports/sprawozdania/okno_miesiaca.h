@@ -14,6 +14,8 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -102,6 +104,14 @@ protected:
     const Raport& raport;
     Kontrolki k;
     QList<QLineEdit*> pola;  // in the declaration's order
+    // Sends a file for the voivodeship office: with no row in `z` "Brak pozycji do
+    // Eksportu!"; else the Save dialog on the working date's day folder and `nazwa`, the
+    // lines written whole (a "|" in a value refuses them, naming it), the question
+    // "Plik przygotowany do wysłania!" and the mail to LabelMailDAD. The current folder and
+    // the grid's row are put back; errors are shown under "EKSPORT DO PLIKU".
+    void wyslijPlik(wspolne::ZrodloDanych* z, const QString& nazwa, const std::function<QList<QStringList>()>& linie,
+                    const QString& temat);
+
     QString plik;
     bool zawszeLancuch = false;  // the month's chain runs on an existing file too (its upgrades)
 

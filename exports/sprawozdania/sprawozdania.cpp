@@ -429,6 +429,27 @@ QList<QStringList> LiniePliku(const sql::Database& baza, const QString& kodPiw, 
     return linie;
 }
 
+QList<QStringList> LiniePlikuSzczepien(const sql::Database& baza, const QString& kodPiw, const QString& nazwaMc) {
+    // the first line's fields are joined by ";" and closed by "|"
+    QList<QStringList> linie{{QStringLiteral("SPRAWOZDANIE;PIW;") + kodPiw + QStringLiteral(";MC;") + nazwaMc}};
+    QStringList pola{QStringLiteral("MC"), QStringLiteral("KodPIW"), QStringLiteral("NazPowiat")};
+    for (const Liczba& l : Sprawozdanie().liczby) pola << l.pole;
+    for (const sql::Row& w : baza.select(QStringLiteral("SELECT * FROM Sprawozdanie"))) {
+        QStringList l;
+        for (const QString& p : pola) l << wymiana::TekstWartosci(w.value(p));
+        linie << l;
+    }
+    return linie;
+}
+
+QString NazwaPlikuSzczepien(const QString& kodPiw, const QString& nazwaMc, int rok) {
+    return QStringLiteral("Sprawozdanie_PIW") + kodPiw + u'_' + nazwaMc + QString::number(rok) + QStringLiteral(".txt");
+}
+
+QString TematPocztySzczepien(const QString& kodPiw, const QString& nazwaMc) {
+    return QStringLiteral("Szczepienia-BadanieZwalczanie_Powiat: ") + kodPiw + QStringLiteral(", m-c: ") + nazwaMc;
+}
+
 QString NazwaPliku(const QString& kodPiw, const QString& nazwaMc, int rok, const QString& wersja) {
     return QStringLiteral("SprawozdaniaChA_PIW") + kodPiw + u'_' + nazwaMc + QString::number(rok) + wersja +
            QStringLiteral(".txt");

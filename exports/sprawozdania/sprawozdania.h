@@ -158,6 +158,13 @@ std::optional<QString> Luka(const sql::Database& baza, const QString& nazwaMc);
 QList<QStringList> LiniePliku(const sql::Database& baza, const QString& kodPiw, int miesiac);
 // SprawozdaniaChA_PIW<district>_<month as listed><yyyy><version tag>.txt
 QString NazwaPliku(const QString& kodPiw, const QString& nazwaMc, int rok, const QString& wersja);
+// The vaccination report's own file: "SPRAWOZDANIE;PIW;<district>;MC;<month as listed>|",
+// then every row of Sprawozdanie without its kind: MC, KodPIW, NazPowiat and B to H.
+QList<QStringList> LiniePlikuSzczepien(const sql::Database& baza, const QString& kodPiw, const QString& nazwaMc);
+// Sprawozdanie_PIW<district>_<month as listed><yyyy>.txt
+QString NazwaPlikuSzczepien(const QString& kodPiw, const QString& nazwaMc, int rok);
+// "Szczepienia-BadanieZwalczanie_Powiat: <district>, m-c: <month as listed>"
+QString TematPocztySzczepien(const QString& kodPiw, const QString& nazwaMc);
 // "SprawozdaniaGIW_Powiat: <district>, m-c: <month as listed>"
 QString TematPoczty(const QString& kodPiw, const QString& nazwaMc);
 

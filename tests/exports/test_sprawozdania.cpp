@@ -559,6 +559,13 @@ private Q_SLOTS:
         QCOMPARE(o.m.wyslane[0].adresat, QString("dad@wiw.pl"));
         QCOMPARE(o.m.wyslane[0].temat, QString("SprawozdaniaGIW_Powiat: 1401, m-c: Marzec"));
         QCOMPARE(o.m.wyslane[0].zalacznik, cel);
+        // complete, but the grid of the district is empty: nothing to export
+        o.baza().exec("UPDATE BadanieZwalczanie SET KodPIW = '0201'");
+        Q_EMIT mc->activated(2);
+        o.m.fx.messages.clear();
+        o.klik("ComWyslij");
+        QCOMPARE(o.m.fx.messages.texts().last(), QString("Brak pozycji do Eksportu!"));
+        QCOMPARE(o.m.pliki.dialogs.size(), 1);
         // a gap stops before the dialog
         o.baza().exec("UPDATE Statusy SET WolneLiSt = NULL");
         o.m.fx.messages.clear();
@@ -677,6 +684,36 @@ private Q_SLOTS:
         QCOMPARE(r->value("ProcentZakazenia").toDouble(), 12.5);
         QCOMPARE(r->value("WszystkieSzczepione").toInt(), 4);
         QCOMPARE(siatka->model()->index(0, 5).data().toString(), QString("12,5"));
+        delete w;
+    }
+
+    void hiddenVaccinationFile() {
+        Glowne m{Kod, QDate(2024, 3, 15)};
+        sql::Database b = miesiac(2024, 3);
+        // C left empty: two adjacent separators
+        b.insert("Sprawozdanie", wiersz(TypMc, 3, {{"IloscStad", 8}, {"ProcentZakazenia", 12.5}, {"Szczepieniem", 1},
+                                                  {"NiezwlocznyUboj", 0}, {"OdroczonyUboj", 0}, {"WszystkieSzczepione", 4}}));
+        b.close();
+        g().InicjujOkno = true;
+        auto* w = FormSzczepSpr::instancja();
+        w->show();
+        auto* wyslij = w->findChild<QPushButton*>("ComWyslij");
+        QVERIFY(!wyslij->isVisible());
+        auto* mc = w->findChild<QComboBox*>("ComboMc");
+        mc->setCurrentIndex(2);
+        Q_EMIT mc->activated(2);
+        m.mailDad->setText("dad@wiw.pl");
+        m.tak = {"Plik przygotowany"};
+        const QString cel = m.fx.local(R"(C:\Tavrel\Eksport\)") + "20240315/spr.txt";
+        m.pliki.choose(cel);
+        m.fx.messages.clear();
+        wyslij->click();
+        QCOMPARE(m.fx.messages.titles(), QStringList{"Wysyłanie!"});  // no first question, no check
+        QVERIFY(m.pliki.dialogs[0].dir.endsWith("20240315/Sprawozdanie_PIW1401_Marzec2024.txt"));
+        QCOMPARE(Glowne::czytaj(cel),
+                 Bajty({"SPRAWOZDANIE;PIW;1401;MC;Marzec|", L({"3", "1401", "Łódź", "8", "", "12,5", "1", "0", "0", "4"})}));
+        QCOMPARE(m.wyslane.size(), 1);
+        QCOMPARE(m.wyslane[0].temat, QString("Szczepienia-BadanieZwalczanie_Powiat: 1401, m-c: Marzec"));
         delete w;
     }
 };
