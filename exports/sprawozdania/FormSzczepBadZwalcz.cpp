@@ -151,6 +151,9 @@ FormSzczepBadZwalcz::FormSzczepBadZwalcz(QWidget* rodzic)
     });
     connect(ui->ComZamk, &QPushButton::clicked, this, [this] { zamknij(); });
     connect(ui->ComWyslij, &QPushButton::clicked, this, [this] { wyslij(); });
+    connect(ui->ComWczytaj, &QPushButton::clicked, this, [this] { wczytajRozliczenie(); });
+    connect(ui->ComUsun, &QPushButton::clicked, this, [this] { usunKoszty(); });
+    polaczOpcje({ui->OptionKoszty, ui->OptionWydatki, ui->OptionWydatkiP, ui->OptionFaktyczne});
     connect(ui->ComDrukuj, &QPushButton::clicked, this, [this] {
         drukuj({{DataDane, QStringLiteral("BADANIEZWALCZANIE")}, {DataNar, QStringLiteral("BADANIEZWALCZANIE2")}},
                QStringLiteral("SzczepBadZwalcz"),

@@ -38,7 +38,7 @@ public:
 
 private:
     void przyPierwszejAktywacji() override;
-    void wyborPowiatu();
+    void wyborPowiatu() override;
     void edytuj(bool narastajaco);
     void zapisz();
     void wyslij();

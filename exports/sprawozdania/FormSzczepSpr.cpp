@@ -103,6 +103,10 @@ FormSzczepSpr::FormSzczepSpr(QWidget* rodzic)
     connect(ui->ComAnulujFrZ, &QPushButton::clicked, this, [this] { zamknijRamke(); });
     connect(ui->ComZapiszFrZ, &QPushButton::clicked, this, [this] { zapisz(); });
     connect(ui->ComZamk, &QPushButton::clicked, this, [this] { zamknij(); });
+    // the cost tables' deletion and options, hidden as in the eradication window; its
+    // "&Wczytaj" has no action here
+    connect(ui->ComUsun, &QPushButton::clicked, this, [this] { usunKoszty(); });
+    polaczOpcje({ui->OptionKoszty, ui->OptionWydatki, ui->OptionWydatkiP, ui->OptionFaktyczne});
     // the window's own file of its rows, behind a button that stays hidden: the rows reach
     // the office in the eradication report's file
     connect(ui->ComWyslij, &QPushButton::clicked, this, [this] {

@@ -9,11 +9,13 @@
 #include "core/wydruk.h"
 #include "db/maszyneria.h"
 #include "db/programy/bazy_programow.h"
+#include "exports/sprawozdania/rozliczenie.h"
 #include "platform/messages.h"
 #include "programmes/common/kopia_robocza.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QComboBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
@@ -203,6 +205,85 @@ void OknoMiesiaca::wyslijPlik(wspolne::ZrodloDanych* z, const QString& nazwa,
         przywroc();
         wymiana::PokazBladEksportu(b);
     }
+}
+
+void OknoMiesiaca::wczytajRozliczenie() {
+    if (k.ComboPIW->currentText() == QStringLiteral("wszystkie")) {
+        PokazInfo(QStringLiteral("Aby wczytać plik należy wybrać dowolny powiat, różny od 'wszystkie'!"),
+                  QStringLiteral("INFORMACJA"));
+        return;
+    }
+    Klawisze(false);
+    const QString folderBiezacy = QDir::currentPath();
+    auto czekaj = findChild<QWidget*>(QStringLiteral("FrameCzekaj"));
+    auto koniec = [&] {
+        QDir::setCurrent(folderBiezacy);
+        if (czekaj) czekaj->hide();
+        Klawisze(true);
+    };
+    try {
+        const auto sciezka =
+            wymiana::WybierzOdczyt(this, {QStringLiteral("All Files (*.*)|*.*|Tekst (*.txt)|*.txt"), 2});
+        if (!sciezka) {
+            koniec();
+            return;
+        }
+        const QStringList linie = wymiana::CzytajLinie(*sciezka);
+        if (czekaj) czekaj->show();
+        std::optional<QString> kod;
+        {
+            db::Klepsydra klepsydra;
+            kod = WczytajRozliczenie(g().BazaProgramu, linie);
+        }
+        koniec();
+        if (!kod) {
+            wymiana::PokazZlyFormat();
+            return;
+        }
+        if (const auto w = g().BazaStale.first(QStringLiteral("SELECT IDPIW, Miasto FROM PIW WHERE IDPIW = ?"), {*kod})) {
+            k.ComboPIW->setCurrentText(w->text(QStringLiteral("Miasto")));
+            k.LabIDPIW->setText(w->text(QStringLiteral("IDPIW")));
+        }
+        wyborPowiatu();
+    } catch (const Blad& b) {
+        koniec();
+        const QString opis = QString::number(b.numer) + b.opis;
+        PokazInfo(b.numer == 75 ? QStringLiteral("Błąd dostępu do ścieżki/pliku!\nSpróbuj ponownie!\n") + opis
+                                : opis + QStringLiteral("\nNic z pliku nie zostało zapisane."),
+                  QStringLiteral("WCZYTYWANIE"));
+    }
+}
+
+void OknoMiesiaca::usunKoszty() {
+    if (k.zrodla.isEmpty() || k.zrodla.first()->pusty()) {
+        Beep();
+        return;
+    }
+    if (kodPowiatu().isEmpty()) {
+        PokazInfo(QStringLiteral("Wybierz powiat którego dane chcesz usunąć!"), QStringLiteral("INFORMACJA"));
+        return;
+    }
+    if (Pytanie(QStringLiteral("Próba usunięcia danych z powiatu: ") + k.ComboPIW->currentText() +
+                    QStringLiteral("!\nUsunięte zostaną dane wybranego powiatu we wszystkich kierunkach badań!\nCzy na "
+                                   "pewno usunąć dane?"),
+                QStringLiteral("PYTANIE"))) {
+        db::Klepsydra klepsydra;
+        UsunDanePIW(g().BazaProgramu, kodPowiatu(), [](const QString& tytul) { PokazBlad(tytul); });
+    }
+    OdswiezSprawozdanie();
+}
+
+void OknoMiesiaca::polaczOpcje(const QList<QRadioButton*>& opcje) {
+    for (QRadioButton* o : opcje)
+        connect(o, &QRadioButton::clicked, this, [this, o, opcje] {
+            for (QRadioButton* x : opcje) {
+                QFont f = x->font();
+                f.setPointSize(x == o ? 10 : 8);
+                x->setFont(f);
+                x->setStyleSheet(x == o ? QStringLiteral("color: red;") : QString());
+            }
+            OdswiezSprawozdanie();
+        });
 }
 
 void OknoMiesiaca::zamknijRamke() {

@@ -22,6 +22,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 
 namespace tavrel::wspolne {
 class ZrodloDanych;
@@ -111,6 +112,15 @@ protected:
     // the grid's row are put back; errors are shown under "EKSPORT DO PLIKU".
     void wyslijPlik(wspolne::ZrodloDanych* z, const QString& nazwa, const std::function<QList<QStringList>()>& linie,
                     const QString& temat);
+
+    // The cost tables behind the hidden controls: the settlement file read into them (the
+    // district of the file shown afterwards), a district's rows deleted, and the four cost
+    // options, which only mark the one chosen.
+    void wczytajRozliczenie();
+    void usunKoszty();
+    void polaczOpcje(const QList<QRadioButton*>& opcje);
+    // The district choice as after a click in the district list.
+    virtual void wyborPowiatu() { OdswiezSprawozdanie(); }
 
     QString plik;
     bool zawszeLancuch = false;  // the month's chain runs on an existing file too (its upgrades)

@@ -9,6 +9,7 @@
 #include "exports/sprawozdania/FormSzczepSpr.h"
 #include "exports/sprawozdania/OknoStatusow.h"
 #include "exports/sprawozdania/liczenie.h"
+#include "exports/sprawozdania/rozliczenie.h"
 #include "exports/sprawozdania/sprawozdania.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "core/wydruk.h"
@@ -20,6 +21,7 @@
 #include "core/exchange/linie.h"
 
 #include <QComboBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -1005,5 +1007,150 @@ private Q_SLOTS:
     }
 };
 TAVREL_TEST(SprawozdaniaWydrukiTest)
+
+namespace {
+
+const QStringList PlikRozliczenia{
+    "linia przed nagłówkiem|",
+    "ROZLICZENIEKSIEGOWE;PIW;1401;2024;",
+    "",
+    "[TABELA]|koszty|",
+    "AUJ|K1|Badania|szt|10|2,5|25|4300|20|0|uwaga|nadmiarowe|",
+    "AUJ|K2|Badania|szt|5|||4300|||druga linia tego klucza|",
+    "",
+    "[TABELA]|Wydatki|",
+    "SER|W|Paliwo|l|100|6|600|4210|480|0||",
+};
+
+QString kosztyWiersze(const sql::Database& b, const QString& t) {
+    QStringList r;
+    if (!b.hasTable(t)) return "brak";
+    for (const sql::Row& w : b.select("SELECT * FROM " + t + " ORDER BY KodParagraf, KodChoroba"))
+        r << QStringList{w.text("KodPIW"), w.text("KodChoroba"), w.text("Koszty"), w.text("KodParagraf"),
+                         w.text("IloscJednostek"), w.text("KosztJedBrutto"), w.text("Uwagi")}
+                 .join(u'/');
+    return r.join(u';');
+}
+
+}  // namespace
+
+// The accounting settlement file read into the cost tables, as a table of files.
+class RozliczenieTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void readsTheFile() {
+        Glowne m;
+        const sql::Database b = miesiac(2024, 3);
+        QCOMPARE(WczytajRozliczenie(b, PlikRozliczenia).value_or("-"), QString("1401"));
+        // the repeated key keeps its last line; a table named in lower case; empty amounts Null
+        QCOMPARE(kosztyWiersze(b, "KOSZTY"), QString("1401/AUJ/K2/4300/5//druga linia tego klucza"));
+        QCOMPARE(kosztyWiersze(b, "WYDATKI"), QString("1401/SER/W/4210/100/6/"));
+        QCOMPARE(kosztyWiersze(b, "FAKTYCZNE"), QString("brak"));
+        // read again: updated, not added
+        WczytajRozliczenie(b, PlikRozliczenia);
+        QCOMPARE(b.scalar("SELECT COUNT(*) FROM KOSZTY").toInt(), 1);
+        // the district's rows deleted from every table, a missing one reported on its own
+        QStringList bledy;
+        UsunDanePIW(b, "1401", [&](const QString& t) { bledy << t; });
+        QCOMPARE(bledy, (QStringList{"Usuwanie WYDATKIP Where KodPIW = '1401'", "Usuwanie FAKTYCZNE Where KodPIW = '1401'"}));
+        QCOMPARE(b.scalar("SELECT COUNT(*) FROM KOSZTY").toInt() + b.scalar("SELECT COUNT(*) FROM WYDATKI").toInt(), 0);
+    }
+
+    void failingLineLeavesTheTables_data() {
+        QTest::addColumn<QStringList>("linie");
+        QTest::addColumn<int>("numer");
+        QTest::addColumn<QString>("miejsce");
+        const QString h = "ROZLICZENIEKSIEGOWE;PIW;1401";
+        const QString t = "[TABELA]|KOSZTY|";
+        const QString dobry = "AUJ|K|Nowy|szt|1|1|1|4300|1|1||";
+        QTest::newRow("no table line") << QStringList{h, dobry} << 5 << "wiersz 2";
+        QTest::newRow("table without its name") << QStringList{h, "[TABELA]|KOSZTY"} << 5 << "wiersz 2";
+        QTest::newRow("unknown table") << QStringList{h, "[TABELA]|INNE|", dobry} << 3078 << "wiersz 2";
+        QTest::newRow("ten fields") << QStringList{h, t, dobry, "AUJ|K|N|szt|1|1|1|4300|1|1|"} << 5 << "wiersz 4";
+        QTest::newRow("paragraph no number") << QStringList{h, t, dobry, "AUJ|K|N|szt|1|1|1|abc|1|1||"} << 13
+                                             << "wiersz 4, pole 8";
+        QTest::newRow("amount no number") << QStringList{h, t, dobry, "AUJ|K|N|szt|x|1|1|4300|1|1||"} << 13
+                                          << "wiersz 4, pole 5";
+    }
+    void failingLineLeavesTheTables() {
+        QFETCH(QStringList, linie);
+        QFETCH(int, numer);
+        QFETCH(QString, miejsce);
+        Glowne m;
+        const sql::Database b = miesiac(2024, 3);
+        WczytajRozliczenie(b, PlikRozliczenia);
+        const QString przed = kosztyWiersze(b, "KOSZTY") + kosztyWiersze(b, "WYDATKI");
+        try {
+            WczytajRozliczenie(b, linie);
+            QFAIL("no refusal");
+        } catch (const Blad& e) {
+            QCOMPARE(e.numer, numer);
+            QVERIFY2(e.opis.startsWith(miejsce), qPrintable(e.opis));
+        }
+        QCOMPARE(kosztyWiersze(b, "KOSZTY") + kosztyWiersze(b, "WYDATKI"), przed);
+    }
+
+    void fileWithoutHeaderWritesNothing() {
+        Glowne m;
+        const sql::Database b = miesiac(2024, 3);
+        QVERIFY(!WczytajRozliczenie(b, {"[TABELA]|KOSZTY|", "AUJ|K|N|szt|1|1|1|4300|1|1||"}));
+        QVERIFY(!b.hasTable("KOSZTY"));
+    }
+
+    void hiddenControlsOfTheWindow() {
+        Okno o;
+        g().BazaStale.insert("PIW", {{"IDPIW", "0201"}, {"Miasto", "Ciechanów"}});
+        auto* wczytaj = o.c<QPushButton>("ComWczytaj");
+        QVERIFY(!wczytaj->isVisible() && !o.c("OptionKoszty")->isVisible());
+        const QString plik = o.m.fx.local(R"(C:\Tavrel\rozliczenie.txt)");
+        QStringList linie = PlikRozliczenia;
+        linie[1] = "ROZLICZENIEKSIEGOWE;PIW;0201;2024;";
+        wymiana::ZapiszLinie(plik, linie);
+        o.m.pliki.choose(plik);
+        wczytaj->click();
+        // the file's district is shown afterwards
+        QCOMPARE(o.c<QComboBox>("ComboPIW")->currentText(), QString("Ciechanów"));
+        QCOMPARE(o.c<QLabel>("LabIDPIW")->text(), QString("0201"));
+        QCOMPARE(g().BazaProgramu.scalar("SELECT KodPIW FROM KOSZTY").toString(), QString("0201"));
+        // a file without its header: the format box, nothing written
+        wymiana::ZapiszLinie(plik, {"[TABELA]|KOSZTY|"});
+        o.m.pliki.choose(plik);
+        o.m.fx.messages.clear();
+        wczytaj->click();
+        QCOMPARE(o.m.fx.messages.titles(), QStringList{"WCZYTYWANIE"});
+        // "wszystkie": no dialog
+        o.c<QComboBox>("ComboPIW")->setCurrentText("wszystkie");
+        const auto dialogi = o.m.pliki.dialogs.size();
+        o.m.fx.messages.clear();
+        wczytaj->click();
+        QCOMPARE(o.m.fx.messages.texts(), QStringList{"Aby wczytać plik należy wybrać dowolny powiat, różny od 'wszystkie'!"});
+        QCOMPARE(o.m.pliki.dialogs.size(), dialogi);
+        // the grid of 0201 is empty: deleting only beeps
+        o.c<QComboBox>("ComboPIW")->setCurrentText("Ciechanów");
+        o.m.fx.messages.clear();
+        o.klik("ComUsun");
+        QVERIFY(o.m.fx.messages.texts().isEmpty());
+        // back on the active district, its file read, its cost rows deleted after the question
+        auto* powiat = o.c<QComboBox>("ComboPIW");
+        powiat->setCurrentText("Łódź");
+        Q_EMIT powiat->activated(0);
+        wymiana::ZapiszLinie(plik, PlikRozliczenia);
+        o.m.pliki.choose(plik);
+        wczytaj->click();
+        QCOMPARE(g().BazaProgramu.scalar("SELECT COUNT(*) FROM KOSZTY").toInt(), 2);
+        o.m.tak = {"Próba usunięcia"};
+        o.klik("ComUsun");
+        QCOMPARE(g().BazaProgramu.scalar("SELECT KodPIW FROM KOSZTY").toString(), QString("0201"));
+        QCOMPARE(g().BazaProgramu.scalar("SELECT COUNT(*) FROM KOSZTY").toInt(), 1);
+        // an option marks itself only
+        auto* koszty = o.c<QRadioButton>("OptionKoszty");
+        auto* wydatki = o.c<QRadioButton>("OptionWydatki");
+        wydatki->click();
+        koszty->click();
+        QCOMPARE(koszty->font().pointSize(), 10);
+        QCOMPARE(wydatki->font().pointSize(), 8);
+    }
+};
+TAVREL_TEST(RozliczenieTest)
 
 #include "test_sprawozdania.moc"
