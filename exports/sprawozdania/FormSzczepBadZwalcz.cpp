@@ -28,46 +28,21 @@ namespace tavrel::sprawozdania {
 
 namespace {
 
-QPointer<FormSzczepBadZwalcz>& okno() {
-    static QPointer<FormSzczepBadZwalcz> o;
-    return o;
-}
-
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
 const QString Informacja = QStringLiteral("INFORMACJA");
 
 // The grid captions of the counts: the group's words before the column's own.
-QList<wspolne::ZrodloDanych::Kolumna> kolumnyZGrupami() {
-    QList<wspolne::ZrodloDanych::Kolumna> k{{"Typ", "Typ"}, {"MC", "MC"}, {"KodPIW", "KodPIW"}, {"Powiat", "NazPowiat"},
-                                           {"Probobranie", "Probobranie"}};
-    static const QStringList grupy{"Przewidziano", "Przewidziano", "Przewidziano", "Zbadano", "Zbadano", "Zbadano",
-                                   "Dodatni wynik", "Dodatni wynik", "Dodatni wynik", "Zaszczepiono", "Zaszczepiono",
-                                   "Ubito/Zabito", "Ubito/Zabito", "Ubito/Zabito"};
-    static const QStringList podpisy{"liczba stad", "ogólna liczba zwierząt", "liczba zwierząt do zbadania", "liczba stad",
-                                     "ogólna liczba zwierząt", "liczba zwierząt zbadanych", "lista stad zakazonych",
-                                     "ogólna liczba zwierząt", "liczba zwierząt z wynikiem „+”", "liczba stad",
-                                     "liczba zwierząt", "liczba stad", "liczba zwierząt ubitych", "liczba zwierząt zabitych"};
-    const auto& liczby = BadanieZwalczanie().liczby;
-    for (int i = 0; i < grupy.size(); ++i) k.append({grupy[i] + u' ' + podpisy[i], liczby[i].pole});
-    return k;
-}
 
 }  // namespace
 
 FormSzczepBadZwalcz::FormSzczepBadZwalcz(QWidget* rodzic)
     : OknoMiesiaca(BadanieZwalczanie(), rodzic), ui(std::make_unique<Ui::FormSzczepBadZwalcz>()) {
     ui->setupUi(this);
-    DataDane = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumnyZGrupami(), this);
-    DataNar = new wspolne::ZrodloDanych(QStringLiteral("DataNar"), kolumnyZGrupami(), this);
+    DataDane = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumnySiatki({{"Typ", "Typ"}, {"MC", "MC"}, {"KodPIW", "KodPIW"}, {"Powiat", "NazPowiat"}, {"Probobranie", "Probobranie"}}), this);
+    DataNar = new wspolne::ZrodloDanych(QStringLiteral("DataNar"), kolumnySiatki({{"Typ", "Typ"}, {"MC", "MC"}, {"KodPIW", "KodPIW"}, {"Powiat", "NazPowiat"}, {"Probobranie", "Probobranie"}}), this);
     DataDane->ustawSiatke(ui->DBGridPlan);
     DataNar->ustawSiatke(ui->DBGridNar);
-    Kontrolki kontrolki;
-    kontrolki.ComboMc = ui->ComboMc;
-    kontrolki.ComboPIW = ui->ComboPIW;
-    kontrolki.LabIDMc = ui->LabIDMc;
-    kontrolki.LabIDPIW = ui->LabIDPIW;
-    kontrolki.LabData = ui->LabData;
-    kontrolki.FrameZ = ui->FrameZ;
+    Kontrolki kontrolki = kontrolkiFormularza(ui.get());
     kontrolki.klawisze = {ui->ComZamk,     ui->ComDrukuj, ui->ComWczytaj,        ui->ComWyslij,
                           ui->ComDrProbka, ui->ComZnajdz, ui->ComEdytuj,         ui->ComUsun,
                           ui->ComboPIW,    ui->ComboMc,   ui->ComboProbobranie, ui->CheckNarastajaco,
@@ -83,26 +58,7 @@ FormSzczepBadZwalcz::FormSzczepBadZwalcz(QWidget* rodzic)
     // The edit frame from the declaration: group captions, column numbers, column captions
     // and boxes, the fill buttons under their groups.
     auto* siatka = ui->siatkaLiczb;
-    const auto& liczby = BadanieZwalczanie().liczby;
-    int poczatekGrupy = 0;
-    for (int i = 0; i <= liczby.size(); ++i) {
-        if (i == liczby.size() || (!liczby[i].grupa.isEmpty() && i > 0)) {
-            // the group that ends before column i
-            auto* g = new QLabel(liczby[poczatekGrupy].grupa, ui->FrameZ);
-            g->setAlignment(Qt::AlignCenter);
-            siatka->addWidget(g, 0, poczatekGrupy, 1, i - poczatekGrupy);
-            poczatekGrupy = i;
-        }
-        if (i == liczby.size()) break;
-        auto* nr = new QLabel(QString::number(i + 3), ui->FrameZ);
-        nr->setAlignment(Qt::AlignCenter);
-        siatka->addWidget(nr, 1, i);
-        auto* p = new QLabel(liczby[i].podpis, ui->FrameZ);
-        p->setWordWrap(true);
-        p->setAlignment(Qt::AlignCenter);
-        siatka->addWidget(p, 2, i);
-    }
-    utworzPola(siatka, 3);
+    utworzRamke(siatka);
     struct Przycisk {
         const char* nazwa;
         const char* tekst;
@@ -183,11 +139,7 @@ FormSzczepBadZwalcz::FormSzczepBadZwalcz(QWidget* rodzic)
 
 FormSzczepBadZwalcz::~FormSzczepBadZwalcz() = default;
 
-FormSzczepBadZwalcz* FormSzczepBadZwalcz::instancja() {
-    if (!okno()) okno() = new FormSzczepBadZwalcz(g().OknoGlowne);
-    return okno();
-}
-bool FormSzczepBadZwalcz::zaladowany() { return !okno().isNull(); }
+FormSzczepBadZwalcz* FormSzczepBadZwalcz::instancja() { return Instancja<FormSzczepBadZwalcz>(g().OknoGlowne); }
 
 void FormSzczepBadZwalcz::przyPierwszejAktywacji() { setProperty("TytulWydruku", QString()); }
 
@@ -264,19 +216,6 @@ void FormSzczepBadZwalcz::zapisz() {
     } catch (const Blad&) {
         // the frame stays open with what was typed
         PokazBlad(QStringLiteral("Zapisywanie sprawozdania"));
-    }
-}
-
-void FormSzczepBadZwalcz::pokazWypelnienie(const Wypelnienie& w) {
-    for (const QString& k : w.komunikaty) PokazInfo(k, Informacja);
-    for (int i = 0; i < pola.size() && i < w.pola.size(); ++i)
-        if (w.pola[i]) pola[i]->setText(*w.pola[i]);
-    if (w.blad) {
-        try {
-            throw *w.blad;
-        } catch (const Blad&) {
-            PokazBlad(Powiadom);
-        }
     }
 }
 

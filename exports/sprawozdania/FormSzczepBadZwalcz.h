@@ -28,7 +28,6 @@ public:
     explicit FormSzczepBadZwalcz(QWidget* rodzic = nullptr);
     ~FormSzczepBadZwalcz() override;
     static FormSzczepBadZwalcz* instancja();
-    static bool zaladowany();
 
     void OdswiezSprawozdanie() override;
     void UstawLegende(const QString& probobranie);
@@ -42,7 +41,6 @@ private:
     void edytuj(bool narastajaco);
     void zapisz();
     void wyslij();
-    void pokazWypelnienie(const Wypelnienie& w);
     void liczenie(bool dodatnie);
 
     std::unique_ptr<Ui::FormSzczepBadZwalcz> ui;

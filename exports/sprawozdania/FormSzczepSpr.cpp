@@ -17,40 +17,17 @@ namespace tavrel::sprawozdania {
 
 namespace {
 
-QPointer<FormSzczepSpr>& okno() {
-    static QPointer<FormSzczepSpr> o;
-    return o;
-}
-
-QList<wspolne::ZrodloDanych::Kolumna> kolumny() {
-    return {{"MC", "MC"},
-            {"KodPIW", "KodPIW"},
-            {"Powiat", "NazPowiat"},
-            {"Ilość stad w powiecie wg PLW", "IloscStad"},
-            {"Ilość stad  zakażonych wg aktualnego stanu", "Zakazonych"},
-            {"Aktualny % zakażenia stad w powiecie", "ProcentZakazenia"},
-            {"Ilość stad zwalczanych szczepieniem", "Szczepieniem"},
-            {"Ilość stad zwalczanych przez niezwłoczny ubój", "NiezwlocznyUboj"},
-            {"Ilość stad zwalczanych przez odroczony ubój", "OdroczonyUboj"},
-            {"Ilość wszystkich stad szczepionych w powiecie", "WszystkieSzczepione"}};
-}
 
 }  // namespace
 
 FormSzczepSpr::FormSzczepSpr(QWidget* rodzic)
     : OknoMiesiaca(Sprawozdanie(), rodzic), ui(std::make_unique<Ui::FormSzczepSpr>()) {
     ui->setupUi(this);
-    DataDane = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumny(), this);
+    DataDane = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumnySiatki({{"MC", "MC"}, {"KodPIW", "KodPIW"}, {"Powiat", "NazPowiat"}}), this);
     DataDane->ustawSiatke(ui->DBGridPlan);
     ui->DBGridPlan->horizontalHeader()->setMinimumHeight(ui->DBGridPlan->fontMetrics().height() * 4);
     ui->DBGridPlan->setWordWrap(true);
-    Kontrolki kontrolki;
-    kontrolki.ComboMc = ui->ComboMc;
-    kontrolki.ComboPIW = ui->ComboPIW;
-    kontrolki.LabIDMc = ui->LabIDMc;
-    kontrolki.LabIDPIW = ui->LabIDPIW;
-    kontrolki.LabData = ui->LabData;
-    kontrolki.FrameZ = ui->FrameZ;
+    Kontrolki kontrolki = kontrolkiFormularza(ui.get());
     kontrolki.klawisze = {ui->ComZamk, ui->ComDrukuj, ui->ComWczytaj, ui->ComWyslij, ui->ComDrProbka,
                           ui->ComZnajdz, ui->ComEdytuj, ui->ComUsun, ui->ComboPIW, ui->ComboMc};
     kontrolki.zrodla = {DataDane};
@@ -58,17 +35,7 @@ FormSzczepSpr::FormSzczepSpr(QWidget* rodzic)
 
     // the frame: letter, caption and box of B to H, "Przelicz" below C and D, "Pobierz" below E
     auto* siatka = ui->siatkaLiczb;
-    const auto& liczby = raport.liczby;
-    for (int i = 0; i < liczby.size(); ++i) {
-        auto* litera = new QLabel(liczby[i].grupa, ui->FrameZ);
-        litera->setAlignment(Qt::AlignCenter);
-        siatka->addWidget(litera, 0, i);
-        auto* podpis = new QLabel(liczby[i].podpis, ui->FrameZ);
-        podpis->setWordWrap(true);
-        podpis->setAlignment(Qt::AlignCenter);
-        siatka->addWidget(podpis, 1, i);
-    }
-    utworzPola(siatka, 2);
+    utworzRamke(siatka);
     struct Przycisk {
         const char* nazwa;
         const char* tekst;
@@ -78,7 +45,7 @@ FormSzczepSpr::FormSzczepSpr(QWidget* rodzic)
                               Przycisk{"ComSzczepieniem", "Pobierz", E}, Przycisk{"ComIloscStad", "Przelicz", B}}) {
         auto* b = new QPushButton(QString::fromUtf8(p.tekst), ui->FrameZ);
         b->setObjectName(QString::fromLatin1(p.nazwa));
-        siatka->addWidget(b, 3, p.kolumna);
+        siatka->addWidget(b, 4, p.kolumna);
     }
     // the "Przelicz" below B has no use
     findChild<QPushButton*>(QStringLiteral("ComIloscStad"))->hide();
@@ -125,11 +92,7 @@ FormSzczepSpr::FormSzczepSpr(QWidget* rodzic)
 
 FormSzczepSpr::~FormSzczepSpr() = default;
 
-FormSzczepSpr* FormSzczepSpr::instancja() {
-    if (!okno()) okno() = new FormSzczepSpr(g().OknoGlowne);
-    return okno();
-}
-bool FormSzczepSpr::zaladowany() { return !okno().isNull(); }
+FormSzczepSpr* FormSzczepSpr::instancja() { return Instancja<FormSzczepSpr>(g().OknoGlowne); }
 
 QStringList FormSzczepSpr::teksty() const {
     QStringList t;

@@ -20,7 +20,6 @@ public:
     explicit FormSzczepSpr(QWidget* rodzic = nullptr);
     ~FormSzczepSpr() override;
     static FormSzczepSpr* instancja();
-    static bool zaladowany();
 
     void OdswiezSprawozdanie() override;
 

@@ -22,14 +22,9 @@ namespace {
 const QString Informacja = QStringLiteral("INFORMACJA");
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
 
-QList<wspolne::ZrodloDanych::Kolumna> kolumny(const Raport& r, bool monitoring) {
-    QList<wspolne::ZrodloDanych::Kolumna> k;
-    using K = wspolne::ZrodloDanych::Kolumna;
-    if (monitoring) k.append(K{"Monitoring nr", "BadanieNrX"});
-    k.append(K{"KodPIW", "KodPIW"});
-    k.append(K{"Powiat", "NazPowiat"});
-    for (const Liczba& l : r.liczby)
-        if (!l.kolumna.isEmpty()) k.append(K{l.kolumna, l.pole});
+QList<wspolne::ZrodloDanych::Kolumna> pierwszeKolumny(bool monitoring) {
+    QList<wspolne::ZrodloDanych::Kolumna> k{{"KodPIW", "KodPIW"}, {"Powiat", "NazPowiat"}};
+    if (monitoring) k.prepend(wspolne::ZrodloDanych::Kolumna{"Monitoring nr", "BadanieNrX"});
     return k;
 }
 
@@ -50,21 +45,15 @@ const QString LegendaMonitoringu = QStringLiteral(
 OknoStatusow::OknoStatusow(const Raport& r, bool monitoringu, QWidget* rodzic)
     : OknoMiesiaca(r, rodzic), ui(std::make_unique<Ui::OknoStatusow>()), monitoring(monitoringu) {
     ui->setupUi(this);
-    DataDane = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumny(r, monitoring), this);
-    DataNar = new wspolne::ZrodloDanych(QStringLiteral("DataNar"), kolumny(r, monitoring), this);
+    DataDane = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumnySiatki(pierwszeKolumny(monitoring)), this);
+    DataNar = new wspolne::ZrodloDanych(QStringLiteral("DataNar"), kolumnySiatki(pierwszeKolumny(monitoring)), this);
     DataDane->ustawSiatke(ui->DBGridMc);
     DataNar->ustawSiatke(ui->DBGridNar);
     for (QTableView* s : {ui->DBGridMc, ui->DBGridNar}) {
         s->horizontalHeader()->setMinimumHeight(s->fontMetrics().height() * 4);
         s->setWordWrap(true);
     }
-    Kontrolki kontrolki;
-    kontrolki.ComboMc = ui->ComboMc;
-    kontrolki.ComboPIW = ui->ComboPIW;
-    kontrolki.LabIDMc = ui->LabIDMc;
-    kontrolki.LabIDPIW = ui->LabIDPIW;
-    kontrolki.LabData = ui->LabData;
-    kontrolki.FrameZ = ui->FrameZ;
+    Kontrolki kontrolki = kontrolkiFormularza(ui.get());
     kontrolki.klawisze = {ui->ComZamk, ui->ComDrukuj, ui->ComEdytuj, ui->ComboPIW, ui->ComboMc, ui->CheckNarastajaco,
                           ui->ComEdytujMc};
     if (monitoring) kontrolki.klawisze << ui->ComUsun;
@@ -73,26 +62,7 @@ OknoStatusow::OknoStatusow(const Raport& r, bool monitoringu, QWidget* rodzic)
     zawszeLancuch = monitoring;
 
     // the frame: group captions, numbers, captions and boxes of the declaration
-    auto* siatka = ui->siatkaLiczb;
-    int poczatek = 0;
-    for (int i = 0; i <= r.liczby.size(); ++i) {
-        if (i == r.liczby.size() || (i > 0 && !r.liczby[i].grupa.isEmpty())) {
-            auto* g = new QLabel(r.liczby[poczatek].grupa, ui->FrameZ);
-            g->setAlignment(Qt::AlignCenter);
-            g->setWordWrap(true);
-            siatka->addWidget(g, 0, poczatek, 1, i - poczatek);
-            poczatek = i;
-        }
-        if (i == r.liczby.size()) break;
-        auto* nr = new QLabel(r.liczby[i].numer, ui->FrameZ);
-        nr->setAlignment(Qt::AlignCenter);
-        siatka->addWidget(nr, 1, i);
-        auto* p = new QLabel(r.liczby[i].podpis, ui->FrameZ);
-        p->setAlignment(Qt::AlignCenter);
-        p->setWordWrap(true);
-        siatka->addWidget(p, 2, i);
-    }
-    utworzPola(siatka, 3);
+    utworzRamke(ui->siatkaLiczb);
     setTabOrder(pola.last(), ui->ComZapiszFrZ);
     ui->LabLegenda->setText(monitoring ? LegendaMonitoringu : LegendaStatusow);
     ui->ComboBadanieNrX->setVisible(monitoring);
@@ -274,47 +244,17 @@ void OknoStatusow::zbadane() {
     }
 }
 
-void OknoStatusow::pokazWypelnienie(const Wypelnienie& w) {
-    for (const QString& t : w.komunikaty) PokazInfo(t, Informacja);
-    for (int i = 0; i < pola.size() && i < w.pola.size(); ++i)
-        if (w.pola[i]) pola[i]->setText(*w.pola[i]);
-    if (w.blad) {
-        try {
-            throw *w.blad;
-        } catch (const Blad&) {
-            PokazBlad(Powiadom);
-        }
-    }
-}
-
-namespace {
-template <class Okno>
-QPointer<Okno>& wskaznik() {
-    static QPointer<Okno> o;
-    return o;
-}
-}  // namespace
 
 FormSzczepStatusy::FormSzczepStatusy(QWidget* rodzic) : OknoStatusow(Statusy(), false, rodzic) {
     setObjectName(QStringLiteral("FormSzczepStatusy"));
     setWindowTitle(QStringLiteral("SPRAWOZDANIE-STATUSY - Stada na uwolnieniu od wirusa choroby Aujeszkyego"));
 }
-FormSzczepStatusy* FormSzczepStatusy::instancja() {
-    auto& o = wskaznik<FormSzczepStatusy>();
-    if (!o) o = new FormSzczepStatusy(g().OknoGlowne);
-    return o;
-}
-bool FormSzczepStatusy::zaladowany() { return !wskaznik<FormSzczepStatusy>().isNull(); }
+FormSzczepStatusy* FormSzczepStatusy::instancja() { return Instancja<FormSzczepStatusy>(g().OknoGlowne); }
 
 FormSzczepStalyM::FormSzczepStalyM(QWidget* rodzic) : OknoStatusow(StalyMonitoring(), true, rodzic) {
     setObjectName(QStringLiteral("FormSzczepStalyM"));
     setWindowTitle(QStringLiteral("SPRAWOZDANIE-STAŁY MONITORING"));
 }
-FormSzczepStalyM* FormSzczepStalyM::instancja() {
-    auto& o = wskaznik<FormSzczepStalyM>();
-    if (!o) o = new FormSzczepStalyM(g().OknoGlowne);
-    return o;
-}
-bool FormSzczepStalyM::zaladowany() { return !wskaznik<FormSzczepStalyM>().isNull(); }
+FormSzczepStalyM* FormSzczepStalyM::instancja() { return Instancja<FormSzczepStalyM>(g().OknoGlowne); }
 
 }  // namespace tavrel::sprawozdania

@@ -37,7 +37,6 @@ private:
     void zapisz();
     void usun();
     void zbadane();
-    void pokazWypelnienie(const Wypelnienie& w);
 
     std::unique_ptr<Ui::OknoStatusow> ui;
     bool monitoring;
@@ -50,7 +49,6 @@ class FormSzczepStatusy : public OknoStatusow {
 public:
     explicit FormSzczepStatusy(QWidget* rodzic = nullptr);
     static FormSzczepStatusy* instancja();
-    static bool zaladowany();
 };
 
 class FormSzczepStalyM : public OknoStatusow {
@@ -58,7 +56,6 @@ class FormSzczepStalyM : public OknoStatusow {
 public:
     explicit FormSzczepStalyM(QWidget* rodzic = nullptr);
     static FormSzczepStalyM* instancja();
-    static bool zaladowany();
 };
 
 }  // namespace tavrel::sprawozdania

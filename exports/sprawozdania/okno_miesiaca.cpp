@@ -98,13 +98,48 @@ std::optional<sql::Database> OknoMiesiaca::otworzMiesiac(const QString& klucz) {
 
 void OknoMiesiaca::bladWczytania(const Blad&) { PokazBlad(QStringLiteral("Powiadom programistę!")); }
 
-void OknoMiesiaca::utworzPola(QGridLayout* siatka, int wiersz) {
-    for (int i = 0; i < raport.liczby.size(); ++i) {
+void OknoMiesiaca::utworzRamke(QGridLayout* siatka) {
+    const auto& liczby = raport.liczby;
+    auto etykieta = [&](const QString& tekst, int wiersz, int kolumna, int szerokosc) {
+        auto* l = new QLabel(tekst, k.FrameZ);
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        siatka->addWidget(l, wiersz, kolumna, 1, szerokosc);
+    };
+    int poczatek = 0;
+    for (int i = 1; i <= liczby.size(); ++i)
+        if (i == liczby.size() || !liczby[i].grupa.isEmpty()) {
+            // the group that ends before column i
+            etykieta(liczby[poczatek].grupa, 0, poczatek, i - poczatek);
+            poczatek = i;
+        }
+    for (int i = 0; i < liczby.size(); ++i) {
+        etykieta(liczby[i].numer, 1, i, 1);
+        etykieta(liczby[i].podpis, 2, i, 1);
         auto* e = new QLineEdit(k.FrameZ);
-        e->setObjectName(QStringLiteral("Text") + raport.liczby[i].pole);
-        siatka->addWidget(e, wiersz, i);
+        e->setObjectName(QStringLiteral("Text") + liczby[i].pole);
+        siatka->addWidget(e, 3, i);
         if (!pola.isEmpty()) setTabOrder(pola.last(), e);
         pola << e;
+    }
+}
+
+QList<wspolne::ZrodloDanych::Kolumna> OknoMiesiaca::kolumnySiatki(QList<wspolne::ZrodloDanych::Kolumna> k) const {
+    for (const Liczba& l : raport.liczby)
+        if (!l.kolumna.isEmpty()) k.append(wspolne::ZrodloDanych::Kolumna{l.kolumna, l.pole});
+    return k;
+}
+
+void OknoMiesiaca::pokazWypelnienie(const Wypelnienie& w) {
+    for (const QString& t : w.komunikaty) PokazInfo(t, QStringLiteral("INFORMACJA"));
+    for (int i = 0; i < pola.size() && i < w.pola.size(); ++i)
+        if (w.pola[i]) pola[i]->setText(*w.pola[i]);
+    if (w.blad) {
+        try {
+            throw *w.blad;
+        } catch (const Blad&) {
+            PokazBlad(QStringLiteral("Powiadom programistę!"));
+        }
     }
 }
 

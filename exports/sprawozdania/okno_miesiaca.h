@@ -11,9 +11,11 @@
 #pragma once
 #include "exports/sprawozdania/sprawozdania.h"
 #include "platform/database.h"
+#include "programmes/common/zrodlo_danych.h"
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -24,11 +26,15 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-namespace tavrel::wspolne {
-class ZrodloDanych;
-}
-
 namespace tavrel::sprawozdania {
+
+// The single instance of a report window (loaded once, hidden by "&Zamknij").
+template <class Okno>
+Okno* Instancja(QWidget* rodzic) {
+    static QPointer<Okno> o;
+    if (!o) o = new Okno(rodzic);
+    return o;
+}
 
 class OknoMiesiaca : public QDialog {
     Q_OBJECT
@@ -82,9 +88,27 @@ protected:
     // could not be had (the chain or the error box has said why).
     std::optional<sql::Database> otworzMiesiac(const QString& klucz = {});
 
-    // The frame's boxes of the declaration's counts, one column each in `siatka` at row
-    // `wiersz` (their objectNames "Text" and the field).
-    void utworzPola(QGridLayout* siatka, int wiersz);
+    // The frame of the declaration's counts, one column each in `siatka`: the group
+    // captions over their columns (row 0), the numbers (row 1), the captions (row 2) and the
+    // boxes (row 3; their objectNames "Text" and the field); the buttons go in row 4.
+    void utworzRamke(QGridLayout* siatka);
+    // The controls of the form every report window has, by their names.
+    template <class Formularz>
+    static Kontrolki kontrolkiFormularza(Formularz* ui) {
+        Kontrolki k;
+        k.ComboMc = ui->ComboMc;
+        k.ComboPIW = ui->ComboPIW;
+        k.LabIDMc = ui->LabIDMc;
+        k.LabIDPIW = ui->LabIDPIW;
+        k.LabData = ui->LabData;
+        k.FrameZ = ui->FrameZ;
+        return k;
+    }
+    // The grid columns: the given ones, then the declaration's counts that have a heading.
+    QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki(QList<wspolne::ZrodloDanych::Kolumna> przed) const;
+    // A carry-over, sum or count: its messages ("INFORMACJA") in order, its boxes, then its
+    // error under "Powiadom programistę!".
+    void pokazWypelnienie(const Wypelnienie& w);
     // Opens the frame on the current row of `z`: false (frame closed) when there is none.
     bool otworzRamke(wspolne::ZrodloDanych* z);
     // Writes the boxes into the row the frame was opened on (a number stored, anything

@@ -31,20 +31,20 @@ Raport badanieZwalczanie() {
     r.klucz = QStringLiteral("Probobranie");
     r.noweKlucze = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     r.liczby = {
-        {"PrzewidzianoLiSt", "Przewidziano do zbadania *", "liczba stad"},
-        {"PrzewidzianoOgLiZw", "", "ogólna liczba zwierząt"},
-        {"PrzewidzianoLiZwDoZb", "", "liczba zwierząt do zbadania"},
-        {"ZbadanoLiSt", "Zbadano **", "liczba stad"},
-        {"ZbadanoOgLiZw", "", "ogólna liczba zwierząt"},
-        {"ZbadanoLiZwZb", "", "liczba zwierząt zbadanych"},
-        {"DodatniLiStZakazonych", "Dodatni wynik badania **", "liczba stad zakaż -onych"},
-        {"DodatniOgLiZw", "", "ogólna liczba zwierząt"},
-        {"DodatniLiZwZWynikiemDod", "", "liczba zwierząt z wynikiem „+”"},
-        {"ZaszczepionoLiSt", "Zaszczepiono **", "liczba stad"},
-        {"ZaszczepionoLiZw", "", "liczba zwierząt"},
-        {"UbitoZabitoLiSt", "Ubito/zabito **", "liczba stad"},
-        {"UbitoZabitoLiZwUbitych", "", "liczba zwierząt ubitych"},
-        {"UbitoZabitoLiZwZabitych", "", "liczba zwierząt zabitych"},
+        {"PrzewidzianoLiSt", "Przewidziano do zbadania *", "liczba stad", "Przewidziano liczba stad", "3"},
+        {"PrzewidzianoOgLiZw", "", "ogólna liczba zwierząt", "Przewidziano ogólna liczba zwierząt", "4"},
+        {"PrzewidzianoLiZwDoZb", "", "liczba zwierząt do zbadania", "Przewidziano liczba zwierząt do zbadania", "5"},
+        {"ZbadanoLiSt", "Zbadano **", "liczba stad", "Zbadano liczba stad", "6"},
+        {"ZbadanoOgLiZw", "", "ogólna liczba zwierząt", "Zbadano ogólna liczba zwierząt", "7"},
+        {"ZbadanoLiZwZb", "", "liczba zwierząt zbadanych", "Zbadano liczba zwierząt zbadanych", "8"},
+        {"DodatniLiStZakazonych", "Dodatni wynik badania **", "liczba stad zakaż -onych", "Dodatni wynik lista stad zakazonych", "9"},
+        {"DodatniOgLiZw", "", "ogólna liczba zwierząt", "Dodatni wynik ogólna liczba zwierząt", "10"},
+        {"DodatniLiZwZWynikiemDod", "", "liczba zwierząt z wynikiem „+”", "Dodatni wynik liczba zwierząt z wynikiem „+”", "11"},
+        {"ZaszczepionoLiSt", "Zaszczepiono **", "liczba stad", "Zaszczepiono liczba stad", "12"},
+        {"ZaszczepionoLiZw", "", "liczba zwierząt", "Zaszczepiono liczba zwierząt", "13"},
+        {"UbitoZabitoLiSt", "Ubito/zabito **", "liczba stad", "Ubito/Zabito liczba stad", "14"},
+        {"UbitoZabitoLiZwUbitych", "", "liczba zwierząt ubitych", "Ubito/Zabito liczba zwierząt ubitych", "15"},
+        {"UbitoZabitoLiZwZabitych", "", "liczba zwierząt zabitych", "Ubito/Zabito liczba zwierząt zabitych", "16"},
     };
     r.kopiowane = 3;
     r.polaPliku = Naglowek + QStringList{r.klucz} + pola(r.liczby);
@@ -60,13 +60,13 @@ Raport sprawozdanie() {
     r.noweKlucze = {QString()};
     r.narastajace = false;
     r.liczby = {
-        {"IloscStad", "B", "ILOŚĆ STAD W POWIECIE WG PLW"},
-        {"Zakazonych", " C=E+F+G", "ILOŚĆ STAD ZAKAŻONYCH WG AKTUALNEGO STANU"},
-        {"ProcentZakazenia", "D=(Cx100):B", "AKTUALNY % ZAKAŻENIA STAD W POWIECIE"},
-        {"Szczepieniem", "E", "ILOŚĆ STAD ZAKAŻONYCH (SZCZEPIONYCH)"},
-        {"NiezwlocznyUboj", "F", "ILOŚĆ STAD ZAKAŻONYCH (NIEZWŁOCZNY UBÓJ)"},
-        {"OdroczonyUboj", "G", "ILOŚĆ STAD ZAKAŻONYCH (ODROCZONY UBÓJ)"},
-        {"WszystkieSzczepione", "H", "ILOŚĆ WSZYSTKICH STAD SZCZEPIONYCH W POWIECIE (E+STADA POWIĄZANE)"},
+        {"IloscStad", "B", "ILOŚĆ STAD W POWIECIE WG PLW", "Ilość stad w powiecie wg PLW"},
+        {"Zakazonych", " C=E+F+G", "ILOŚĆ STAD ZAKAŻONYCH WG AKTUALNEGO STANU", "Ilość stad  zakażonych wg aktualnego stanu"},
+        {"ProcentZakazenia", "D=(Cx100):B", "AKTUALNY % ZAKAŻENIA STAD W POWIECIE", "Aktualny % zakażenia stad w powiecie"},
+        {"Szczepieniem", "E", "ILOŚĆ STAD ZAKAŻONYCH (SZCZEPIONYCH)", "Ilość stad zwalczanych szczepieniem"},
+        {"NiezwlocznyUboj", "F", "ILOŚĆ STAD ZAKAŻONYCH (NIEZWŁOCZNY UBÓJ)", "Ilość stad zwalczanych przez niezwłoczny ubój"},
+        {"OdroczonyUboj", "G", "ILOŚĆ STAD ZAKAŻONYCH (ODROCZONY UBÓJ)", "Ilość stad zwalczanych przez odroczony ubój"},
+        {"WszystkieSzczepione", "H", "ILOŚĆ WSZYSTKICH STAD SZCZEPIONYCH W POWIECIE (E+STADA POWIĄZANE)", "Ilość wszystkich stad szczepionych w powiecie"},
     };
     // the office's file carries the six figures without the count of all vaccinated herds
     r.polaPliku = Naglowek + QStringList{"IloscStad", "Zakazonych", "ProcentZakazenia", "Szczepieniem",
