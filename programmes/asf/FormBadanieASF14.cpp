@@ -34,14 +34,6 @@ const QList<ZrodloDanych::Kolumna> KolumnyProbek{
     {"Płeć", "Plec"},                 {"Wiek", "Wiek"},             {"Typ", "WiekTyp"},
     {"Wynik PCR", "PCR"},             {"Wynik Elisa", "Elisa"},     {"Uwagi", "Uwagi"}};
 
-QString wBox(const QVariant& v) { return !v.isValid() || v.isNull() ? QString() : v.toString(); }
-
-bool enter(QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
-
 void wyczysc(QComboBox* c) {
     c->setCurrentIndex(-1);
     c->setEditText(QString());
@@ -53,25 +45,13 @@ const QColor Czerwony(255, 0, 0);
 
 FormBadanieASF14::FormBadanieASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormBadanieASF14>()) {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    setSizeGripEnabled(true);
     wspolne::ZaladowaneOkno<FormBadanieASF14>() = this;
-    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormBadanieASF14"), this);
+    ramki = wspolne::UstawOknoProbek(wspolne::OknoProbekZ(this, *ui), QStringLiteral("FormBadanieASF14"),
+                                     {[this] { return NowaProbka; }, [this] { anuluj(); }, [this] { zapisz(); }});
     DataBad = new ZrodloDanych(QStringLiteral("DataBad"), KolumnyProbek, this);
     DataBad->ustawSiatke(ui->DBGridBad);
     connect(DataBad, &ZrodloDanych::wierszZmieniony, this, [this] { ZaznaczWiersz(ui->DBGridBad); });
     connect(ui->DBGridBad->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormBadanieASF14::sortuj);
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-    WlaczEnterJakoTab(ui->FrameProbka, {ui->ComboUwagi, ui->TextKodKreskowy});
-    ramki = new wspolne::RamkiPodListami(this, {ui->FrameProbka});
-    wspolne::PilnujZmian({ui->FrameProbka});
-    ui->TextKodKreskowy->installEventFilter(this);
-    ui->TextUwagi->installEventFilter(this);
-    ui->DBGridBad->installEventFilter(this);
-    ui->DBGridBad->viewport()->installEventFilter(this);
 
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormBadanieASF14::hide);
     connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormBadanieASF14::dodaj);
@@ -82,12 +62,6 @@ FormBadanieASF14::FormBadanieASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::m
     connect(ui->ComUtworz, &QPushButton::clicked, this, &FormBadanieASF14::kolczykZNrGospod);
     connect(ui->ComUtworzKodKr, &QPushButton::clicked, this, &FormBadanieASF14::nastepnyKod);
     connect(ui->ComboGatunek, &QComboBox::editTextChanged, this, &FormBadanieASF14::plciGatunku);
-    connect(ui->ComboUwagi, &QComboBox::activated, this, [this] {
-        ui->TextUwagi->setPlainText(ui->ComboUwagi->currentText());
-        wyczysc(ui->ComboUwagi);
-        ui->TextUwagi->setFocus();
-        ui->TextUwagi->moveCursor(QTextCursor::End);
-    });
 
     connect(ui->CheckAll, &QCheckBox::toggled, this, &FormBadanieASF14::zaznaczWszystkie);
     connect(ui->CheckNast, &QCheckBox::toggled, this, &FormBadanieASF14::nastepna);
@@ -120,17 +94,7 @@ bool FormBadanieASF14::przygotuj(FormPartiaASF14& partie) {
     if (!ui->FrameProbka->isHidden()) anuluj();
     Partie = &partie;
     g().InicjujOkno = true;
-    const QString powiat = partieZr->tekst(QStringLiteral("Powiat"));
-    if (const auto r = g().BazaStale.first(QStringLiteral("SELECT * FROM PIW WHERE IDPIW = ?"), {powiat}))
-        ui->LabZaklad->setText(QStringLiteral(" - ") + r->text(QStringLiteral("Nazwa")) + QStringLiteral(", ") +
-                               r->text(QStringLiteral("KodPocztowy")) + u' ' + r->text(QStringLiteral("Miasto")) +
-                               QStringLiteral(", ") + r->text(QStringLiteral("Ulica")));
-    ui->LabPartia->setText(partieZr->tekst(QStringLiteral("Partia")));
-    ui->LabPartiaG->setText(siedziby->tekst(QStringLiteral("PartiaG")));
-    ui->LabGosp->setText(QStringLiteral("Siedziba stada: ") + siedziby->tekst(QStringLiteral("NrGospod")) + u'-' +
-                         siedziby->tekst(QStringLiteral("MiejscowoscPobr")));
-    ui->LabelKod->setText(powiat);
-    ui->LabData->setText(wspolne::TekstWartosci(partieZr->pole(QStringLiteral("DataPobr")), sql::Typ::Date));
+    wspolne::PokazNaglowekProbek(wspolne::NaglowekProbekZ(*ui), *partieZr, *siedziby);
     powiazListe(QStringLiteral("NrProbki"));
     WypelnijPodpowiedzi(this, QStringLiteral("UwagiProbka"));
     return true;
@@ -184,54 +148,13 @@ void FormBadanieASF14::sortuj(int kolumna) {
     wspolne::SortujProbki(*DataBad, Sortowanie, kolumna, [this](const QString& porzadek) { powiazListe(porzadek); });
 }
 
-void FormBadanieASF14::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
-    uklad();
-}
-
 void FormBadanieASF14::uklad() { ramki->uloz(); }
-
-void FormBadanieASF14::keyPressEvent(QKeyEvent* e) {
-    // Escape cancels the open frame (asking first when it holds typed changes); it never
-    // leaves the window, which is left through "&Zamknij".
-    if (!wspolne::EscapeAnulujeRamke(e, {{ui->FrameProbka, [this] { anuluj(); }}})) QDialog::keyPressEvent(e);
-}
-
-void FormBadanieASF14::closeEvent(QCloseEvent* e) {
-    // Closed through its title bar, the window drops what its frame holds.
-    if (!ui->FrameProbka->isHidden()) anuluj();
-    QDialog::closeEvent(e);
-}
-
-bool FormBadanieASF14::eventFilter(QObject* o, QEvent* e) {
-    if (o == ui->TextKodKreskowy && enter(e)) {
-        if (NowaProbka) NastepnePole();
-        else if (ui->CheckAutoKodKr->isChecked()) zapisz();
-        else ui->ComZapiszFr->setFocus();
-        return true;
-    }
-    // The list stays behind the sample frame drawn over it.
-    if ((o == ui->DBGridBad || o == ui->DBGridBad->viewport()) &&
-        (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress))
-        ui->DBGridBad->lower();
-    if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, nullptr)) return true;
-    return QDialog::eventFilter(o, e);
-}
 
 void FormBadanieASF14::pokazOdmowe(const wspolne::Odmowa& o) { wspolne::PokazOdmowe(this, o); }
 
 ProbkaAsf14 FormBadanieASF14::probka() const {
     ProbkaAsf14 p;
-    p.nrStado = ui->TextNrStado->text();
-    p.nrProbki = ui->TextNrProbki->text();
-    p.kodKreskowy = ui->TextKodKreskowy->text();
-    p.nrKolczyka = ui->TextNrKolczyka->text();
-    p.nrInd = ui->TextNrInd->text();
-    p.gatunek = ui->ComboGatunek->currentText();
-    p.plec = ui->ComboPlec->currentText();
-    p.wiek = ui->TextWiek->text();
-    p.wiekTyp = ui->ComboWiek->currentText();
-    p.uwagi = ui->TextUwagi->toPlainText();
+    wspolne::CzytajProbke(wspolne::PolaProbkiZ(*ui), p);
     p.wywiad = ui->TextWywiad->toPlainText();
     p.pcr = ui->ComboPCR->currentText();
     p.elisa = ui->ComboElisa->currentText();
@@ -301,7 +224,7 @@ void FormBadanieASF14::popraw() {
         Klawisze(false);
         wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("EDYCJA PRÓBKI"));
         uklad();
-        auto t = [this](const char* n) { return wBox(DataBad->pole(QString::fromLatin1(n))); };
+        auto t = [this](const char* n) { return wspolne::TekstDoPola(DataBad->pole(QString::fromLatin1(n))); };
         StaryNrProbki = t("NrProbki");
         StaryNrStado = t("NrStado");
         StaryKodKreskowy = t("KodKreskowy");

@@ -100,16 +100,13 @@ FormPartiaASF14::FormPartiaASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
     WlaczEnterJakoTab(ui->FramePartia, {ui->ComboLecznica, ui->ComboUwagi});
     WlaczEnterJakoTab(ui->FrameSzukaj);
     ui->TextUwagi->installEventFilter(this);
-    ui->ComboLecznica->lineEdit()->installEventFilter(this);
-    ui->TextPowiat->installEventFilter(this);
-    ui->FramePartia->installEventFilter(this);
-    ui->LabelNazPowiat->installEventFilter(this);
     // The entry and search frames lie under the lists; Escape asks before dropping typed changes.
     ramki = new wspolne::RamkiPodListami(this, {ui->FramePartia, ui->FramePartiaG, ui->FrameSzukaj});
     wspolne::PilnujZmian({ui->FramePartia, ui->FramePartiaG});
 
-    // The popup menu of the batch frame.
-    menu1 = wspolne::MenuRamkiPartii(this, [this] { rejestrPowiatow(); }, [this] { rejestrLekarzy(); });
+    // The popup menu of the batch frame and the registers it opens.
+    menu1 = wspolne::MenuRamkiPartii(this, wspolne::PolaMenuPartiiZ(*ui), [this] { rejestrPowiatow(); },
+                                     [this] { rejestrLekarzy(); });
 
     // Window buttons.
     connect(ui->ComEdytuj, &QPushButton::clicked, this, &FormPartiaASF14::otworzProbki);
@@ -365,21 +362,6 @@ bool FormPartiaASF14::eventFilter(QObject* o, QEvent* e) {
     if (const auto w = wspolne::ZdarzenieSiatkiPartii(o, e, ui->DBGridPartia, otworz)) return *w;
     if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, nullptr)) return true;
     if (wspolne::EnterWUwagach(o, e, ui->TextUwagiG, nullptr)) return true;
-    if (o == ui->ComboLecznica->lineEdit() && typ == QEvent::MouseButtonDblClick) {
-        rejestrLekarzy();
-        return true;
-    }
-    if (o == ui->TextPowiat && typ == QEvent::MouseButtonDblClick) {
-        rejestrPowiatow();
-        return true;
-    }
-    if ((o == ui->FramePartia || o == ui->LabelNazPowiat || o == ui->TextPowiat) && typ == QEvent::MouseButtonPress) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() == Qt::RightButton) {
-            menu1->popup(m->globalPosition().toPoint());
-            return true;
-        }
-    }
     return QDialog::eventFilter(o, e);
 }
 
@@ -589,15 +571,7 @@ void FormPartiaASF14::wybranaLecznica() {
     wspolne::WybierzLecznice(ui->LabNazwa, ui->LabMiasto, ui->ComboLekarz, l.nazwa, l.miasto);
 }
 
-void FormPartiaASF14::rejestrLekarzy() {
-    if (ui->TextPowiat->text().isEmpty()) {
-        PokazInfo(QStringLiteral("Wprowadź kod powiatu przed dopisaniem lekarza!"), QStringLiteral("INFORMACJA"));
-        ui->TextPowiat->setFocus();
-        return;
-    }
-    ui->ComboLekarz->clear();
-    slowniki::WybierzLekarza(this);
-}
+void FormPartiaASF14::rejestrLekarzy() { slowniki::WybierzLekarza(this); }
 
 void FormPartiaASF14::rejestrPowiatow() { slowniki::WybierzPIW(); }
 
@@ -770,18 +744,7 @@ void FormPartiaASF14::edycjaSiedziby() {
 
 DaneSiedzibyAsf14 FormPartiaASF14::daneSiedziby() const {
     DaneSiedzibyAsf14 d;
-    d.nrGospod = ui->TextNrGospodarstwa->text();
-    d.wlasciciel = ui->TextWlasciciel->text();
-    d.miejscowosc = ui->TextMiejscowoscPobr->text();
-    d.nrPosesja = ui->TextNrPosesja->text();
-    d.miejscowosc1 = ui->TextMiejscowoscPobr1->text();
-    d.nrPosesja1 = ui->TextNrPosesja1->text();
-    d.gmina = ui->TextGmina->text();
-    d.uwagi = ui->TextUwagiG->toPlainText();
-    d.rodzaj = ui->ComboRodzaj->currentText();
-    d.status = ui->ComboStatus->currentText();
-    d.budynkow = ui->TextBudynkow->text();
-    d.budynekNr = ui->TextBudynekNr->text();
+    wspolne::CzytajSiedzibeSwin(*ui, d);
     d.liczby = {ui->TextOgolem->text(),  ui->TextWBudynku->text(), ui->TextTucznikow->text(),  ui->TextLoch->text(),
                 ui->TextKnurow->text(),  ui->TextProsiat->text(),  ui->TextWarchlakow->text()};
     d.obecnosc = ui->ComboObecnosc->currentText();

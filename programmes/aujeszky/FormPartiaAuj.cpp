@@ -112,15 +112,12 @@ FormPartiaAuj::FormPartiaAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     WlaczEnterJakoTab(ui->FramePartia, {ui->ComboLecznica, ui->ComboUwagi});
     WlaczEnterJakoTab(ui->FrameSzukaj);
     ui->TextUwagi->installEventFilter(this);
-    ui->ComboLecznica->lineEdit()->installEventFilter(this);
-    ui->TextPowiat->installEventFilter(this);
-    ui->FramePartia->installEventFilter(this);
     ramki = new wspolne::RamkiPodListami(this, {ui->FramePartia, ui->FramePartiaG, ui->FrameSzukaj, ui->FrameTermin});
     wspolne::PilnujZmian({ui->FramePartia, ui->FramePartiaG});
-    ui->LabelNazPowiat->installEventFilter(this);
 
     // The popup menu of the batch frame.
-    menu1 = wspolne::MenuRamkiPartii(this, [this] { rejestrPowiatow(); }, [this] { rejestrLekarzy(); });
+    menu1 = wspolne::MenuRamkiPartii(this, wspolne::PolaMenuPartiiZ(*ui), [this] { rejestrPowiatow(); },
+                                     [this] { rejestrLekarzy(); });
 
     // Window buttons.
     connect(ui->ComEdytuj, &QPushButton::clicked, this, &FormPartiaAuj::otworzProbki);
@@ -407,33 +404,10 @@ bool FormPartiaAuj::eventFilter(QObject* o, QEvent* e) {
     // The batch grid stays behind the frames that lie over it.
     if (const auto w = wspolne::ZdarzenieSiatkiPartii(o, e, ui->DBGridPartia, [this] { otworzProbki(); })) return *w;
     if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, nullptr)) return true;  // no line of its own
-    if (o == ui->ComboLecznica->lineEdit() && typ == QEvent::MouseButtonDblClick) {
-        rejestrLekarzy();
-        return true;
-    }
-    if (o == ui->TextPowiat && typ == QEvent::MouseButtonDblClick) {
-        rejestrPowiatow();
-        return true;
-    }
-    if ((o == ui->FramePartia || o == ui->LabelNazPowiat || o == ui->TextPowiat) && typ == QEvent::MouseButtonPress) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() == Qt::RightButton) {
-            menu1->popup(m->globalPosition().toPoint());
-            return true;
-        }
-    }
     return QDialog::eventFilter(o, e);
 }
 
-void FormPartiaAuj::pokazOdmowe(const Odmowa& o) {
-    msg::ask(o.okno);
-    if (o.pole.isEmpty()) return;
-    if (auto* w = findChild<QWidget*>(o.pole); w && w->isEnabled()) {
-        w->setFocus();
-        if (o.zaznacz)
-            if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
-    }
-}
+void FormPartiaAuj::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o); }
 
 void FormPartiaAuj::kolorOpcji() {
     for (const Probkobranie& p : Probkobrania) {
@@ -747,22 +721,11 @@ void FormPartiaAuj::edycjaSiedziby() {
 
 DaneSiedzibyAuj FormPartiaAuj::daneSiedziby() const {
     DaneSiedzibyAuj d;
-    d.nrGospod = ui->TextNrGospodarstwa->text();
-    d.wlasciciel = ui->TextWlasciciel->text();
-    d.gmina = ui->TextGmina->text();
-    d.miejscowosc = ui->TextMiejscowoscPobr->text();
-    d.nrPosesja = ui->TextNrPosesja->text();
-    d.miejscowosc1 = ui->TextMiejscowoscPobr1->text();
-    d.nrPosesja1 = ui->TextNrPosesja1->text();
-    d.uwagi = ui->TextUwagiG->text();
+    wspolne::CzytajSiedzibeSwin(*ui, d);
     d.wolne = ui->OptionW->isChecked();
-    d.rodzaj = ui->ComboRodzaj->currentText();
-    d.status = ui->ComboStatus->currentText();
     d.statusPowod = ui->ComboStatusPowod->currentText();
     d.szczepienie = ui->ComboSzczepienie->currentText();
     d.ogolem = ui->TextOgolem->text();
-    d.budynkow = ui->TextBudynkow->text();
-    d.budynekNr = ui->TextBudynekNr->text();
     d.wBudynku = ui->TextWBudynku->text();
     d.lochKnur = ui->TextLochKnur->text();
     d.tucznikow = ui->TextTucznikow->text();

@@ -1,4 +1,6 @@
-// What the pig programmes' sample windows share in their sample frame: the options of a
+// What the pig programmes' sample windows share: the window's behaviour around its one
+// sample frame (its set-up, its keys, its closing and resizing, the bar-code and remarks
+// boxes, the list behind the frame), the header of the herd seat shown, the options of a
 // series of new samples (" Następna próbka" and the three copies it allows: age, ear tag,
 // the next bar code) and how they follow one another while a sample is added.
 #pragma once
@@ -7,14 +9,82 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialog;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QTableView;
+class QWidget;
 
 namespace tavrel {
 class ZrodloDanych;
 }
 
 namespace tavrel::wspolne {
+
+class RamkiPodListami;
+struct ProbkaSwini;
+
+// ------------------------------------------------------------------ the window
+
+// The controls of a sample window its shared behaviour works on.
+struct OknoProbek {
+    QDialog* okno;
+    QWidget* ramka;          // FrameProbka
+    QTableView* siatka;      // DBGridBad
+    QLineEdit* kod;          // TextKodKreskowy
+    QPlainTextEdit* uwagi;   // TextUwagi
+    QComboBox* podpowiedzi;  // ComboUwagi
+    QCheckBox* autoKod;      // CheckAutoKodKr
+    QWidget* zapisz;         // ComZapiszFr
+};
+template <class Ui>
+OknoProbek OknoProbekZ(QDialog* okno, const Ui& ui) {
+    return {okno,        ui.FrameProbka, ui.DBGridBad,      ui.TextKodKreskowy,
+            ui.TextUwagi, ui.ComboUwagi, ui.CheckAutoKodKr, ui.ComZapiszFr};
+}
+// What the window itself does for the shared behaviour.
+struct CzynnosciOknaProbek {
+    std::function<bool()> nowa;     // whether the frame adds a new sample
+    std::function<void()> anuluj;   // the frame's cancel
+    std::function<void()> zapisz;   // the frame's save
+};
+// The sample window set up as every pig programme's is: resizable with its minimise and
+// maximise buttons, registered under `nazwa` with the registers' lookups, no button a
+// default, Enter moving on in the frame (not in the hints nor the bar code), the frame laid
+// under the list with its typed changes guarded, and a remark hint chosen replacing the
+// remarks (the hint emptied, the caret at the remarks' end). Then, by the events of the
+// window and its controls:
+// - the window resized lays the open frame again; closed through its title bar, it cancels
+//   the open frame first;
+// - Escape cancels the open frame (asking first when it holds typed changes) and never
+//   leaves the window, which is left through "&Zamknij";
+// - Enter in the bar code moves on while a new sample is entered; for an edit it saves
+//   when the read-and-save option is ticked, else it goes to "&Zapisz";
+// - Enter in the remarks breaks no line, the caret going to their end;
+// - a key or a mouse action on the list sends it behind the frame drawn over it.
+// The frames' layout, for the window's own calls.
+RamkiPodListami* UstawOknoProbek(const OknoProbek& o, const QString& nazwa, const CzynnosciOknaProbek& c);
+
+// The header of the herd seat the window opens on, from the batch window's current batch
+// and herd seat: the batch and herd seat numbers, "Siedziba stada: " with the herd number
+// and locality, the district code and its inspectorate's name and address, the sampling
+// date.
+struct NaglowekProbek {
+    QLabel* partia;    // LabPartia
+    QLabel* partiaG;   // LabPartiaG
+    QLabel* gosp;      // LabGosp
+    QLabel* kod;       // LabelKod
+    QLabel* zaklad;    // LabZaklad
+    QLabel* data;      // LabData
+};
+template <class Ui>
+NaglowekProbek NaglowekProbekZ(const Ui& ui) {
+    return {ui.LabPartia, ui.LabPartiaG, ui.LabGosp, ui.LabelKod, ui.LabZaklad, ui.LabData};
+}
+void PokazNaglowekProbek(const NaglowekProbek& n, const ZrodloDanych& partie, const ZrodloDanych& siedziby);
+
+// ------------------------------------------------------------------ the frame
 
 struct OpcjeNastepnej {
     QCheckBox* nastepna;  // CheckNast
@@ -72,6 +142,8 @@ PolaProbki PolaProbkiZ(const Ui& ui) {
 // species before its sex, so that its sexes are listed first); the age written in the
 // numbers' locale, a missing value as the empty text.
 void WczytajProbke(const PolaProbki& p, const ZrodloDanych& probki);
+// The shared boxes' texts into the sample as typed.
+void CzytajProbke(const PolaProbki& p, ProbkaSwini& probka);
 
 // "&Usuń" of a sample window: asked first ("Czy na pewno usunąć próbkę?", "USUWANIE!"), the
 // current Badanie row of `probki` deleted and the list read again; an error is said
