@@ -65,7 +65,6 @@ FormBadanieASF14::FormBadanieASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::m
 
     connect(ui->CheckAll, &QCheckBox::toggled, this, &FormBadanieASF14::zaznaczWszystkie);
     connect(ui->CheckNast, &QCheckBox::toggled, this, &FormBadanieASF14::nastepna);
-    connect(ui->CheckAutoKodKr, &QCheckBox::toggled, this, &FormBadanieASF14::autoKod);
     connect(ui->CheckNieBadaj, &QCheckBox::toggled, this, &FormBadanieASF14::nieBadaj);
     connect(ui->CheckBadPCR, &QCheckBox::toggled, this,
             [this](bool z) { badanie(z, ui->CheckBadPCR, ui->FramePCR, ui->ComboPCR); });
@@ -258,14 +257,7 @@ void FormBadanieASF14::zaznaczWszystkie(bool z) { wspolne::ZaznaczWszystkieOpcje
 
 void FormBadanieASF14::nastepna(bool z) { wspolne::NastepnaProbka(opcje(), NowaProbka, z); }
 
-wspolne::OpcjeNastepnej FormBadanieASF14::opcje() const {
-    return {ui->CheckNast, ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckKodKresk};
-}
-
-void FormBadanieASF14::autoKod(bool z) {
-    ui->CheckNast->setChecked(z);
-    if (z) ui->TextKodKreskowy->setFocus();
-}
+wspolne::OpcjeNastepnej FormBadanieASF14::opcje() const { return wspolne::OpcjeNastepnejZ(*ui); }
 
 // A test asked for: its result frame usable and its caption red; given up: the result gone.
 void FormBadanieASF14::badanie(bool z, QWidget* check, QWidget* ramka, QComboBox* wynik) {

@@ -71,7 +71,6 @@ private:
     void zaznaczWszystkie(bool z);
     void nastepna(bool z);
     wspolne::OpcjeNastepnej opcje() const;
-    void autoKod(bool z);
     void nieBadaj(bool z);
     void badanie(bool z, QWidget* check, QWidget* ramka, QComboBox* wynik);
 

@@ -6,7 +6,6 @@
 #include "core/tekst.h"
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
-#include "platform/desktop.h"
 #include "platform/messages.h"
 #include "programmes/asf/FormBadanieASF14.h"
 #include "programmes/asf/partia_asf14.h"
@@ -319,15 +318,7 @@ void FormPartiaASF14::resizeEvent(QResizeEvent* e) {
 void FormPartiaASF14::uklad() {
     if (width() <= 0 || height() <= 0) return;
     ramki->uloz();
-    const int W = width(), H = height();
-    QWidget* f = ui->FrameCzekaj;
-    const QSize s = f->sizeHint().boundedTo(size());
-    f->resize(s);
-    f->move(std::max(0, (W - s.width()) / 2), std::max(0, (H - s.height()) / 2));
-    ui->FrameWynik->resize(ui->FrameWynik->sizeHint());
-    const QRect d = ui->ComDrukuj->geometry();
-    ui->FrameWynik->move(std::max(0, d.left() - ui->FrameWynik->width()),
-                         std::max(0, d.bottom() - ui->FrameWynik->height()));
+    wspolne::UlozCzekajIWydruk(this, ui->FrameCzekaj, ui->FrameWynik, ui->ComDrukuj);
 }
 
 void FormPartiaASF14::keyPressEvent(QKeyEvent* e) {
@@ -853,16 +844,8 @@ void FormPartiaASF14::usunPartie() {
 bool FormPartiaASF14::usunSiedzibe(std::optional<qint64> partia) {
     if (DataPartiaG->pusty()) return false;
     try {
+        if (!wspolne::PotwierdzUsuniecieSiedziby(*DataPartia, *DataPartiaG)) return false;
         const qint64 partiaG = DataPartiaG->pole(QStringLiteral("PartiaG")).toLongLong();
-        const QString nr = DataPartiaG->tekst(QStringLiteral("NrGospod"));
-        const bool zProbkami =
-            g().BazaProgramu.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ?"), {partiaG}).has_value();
-        const QString pytanie =
-            zProbkami ? QStringLiteral("Gospodarstwo: ") + nr +
-                            QStringLiteral(" posiada przypisane próbki!\nCzy na pewno usunąć partię wraz z próbkami?")
-                      : QStringLiteral("Czy na pewno usunąć gospodarstwo: ") + nr + QStringLiteral(" z partii: ") +
-                            DataPartia->tekst(QStringLiteral("Partia"));
-        if (!Pytanie(pytanie, Usuwanie)) return false;
         const bool partiaUsunieta = wspolne::UsunSiedzibe(g().BazaProgramu, DataPartiaG->id(), partiaG, partia);
         DataPartiaG->odswiez();
         UstawNaglowekStad();
@@ -873,13 +856,7 @@ bool FormPartiaASF14::usunSiedzibe(std::optional<qint64> partia) {
     }
 }
 
-void FormPartiaASF14::mapa() {
-    if (DataPartiaG->pusty()) return;
-    const QString adres =
-        wspolne::AdresMapy(NazwaWojewodztwa(wojewodztwo()), DataPartiaG->tekst(QStringLiteral("MiejscowoscPobr")),
-                           DataPartiaG->tekst(QStringLiteral("NrPosesja")));
-    desktop::openUrl(QUrl(adres, QUrl::TolerantMode));
-}
+void FormPartiaASF14::mapa() { wspolne::PokazNaMapie(*DataPartiaG); }
 
 QString FormPartiaASF14::PlecCLab(const QString& plec) {
     static const QStringList samice{QStringLiteral("krowa"), QStringLiteral("jałówka"), QStringLiteral("owca"),

@@ -71,7 +71,6 @@ FormBadanieAuj::FormBadanieAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_
 
     connect(ui->CheckAll, &QCheckBox::toggled, this, &FormBadanieAuj::zaznaczWszystkie);
     connect(ui->CheckNast, &QCheckBox::toggled, this, &FormBadanieAuj::nastepna);
-    connect(ui->CheckAutoKodKr, &QCheckBox::toggled, this, &FormBadanieAuj::autoKod);
     connect(ui->CheckNieBadaj, &QCheckBox::toggled, this, &FormBadanieAuj::nieBadaj);
     for (QCheckBox* c : {ui->CheckNast, ui->CheckAll, ui->CheckNrKolczyka, ui->CheckWiek, ui->CheckKodKresk})
         connect(c, &QCheckBox::toggled, this, [c](bool z) { kolorTekstu(c, z); });
@@ -289,14 +288,7 @@ void FormBadanieAuj::zaznaczWszystkie(bool z) { wspolne::ZaznaczWszystkieOpcje(o
 
 void FormBadanieAuj::nastepna(bool z) { wspolne::NastepnaProbka(opcje(), NowyWpis, z); }
 
-wspolne::OpcjeNastepnej FormBadanieAuj::opcje() const {
-    return {ui->CheckNast, ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckKodKresk};
-}
-
-void FormBadanieAuj::autoKod(bool z) {
-    ui->CheckNast->setChecked(z);
-    if (z) ui->TextKodKreskowy->setFocus();
-}
+wspolne::OpcjeNastepnej FormBadanieAuj::opcje() const { return wspolne::OpcjeNastepnejZ(*ui); }
 
 void FormBadanieAuj::nieBadaj(bool z) {
     kolorTekstu(ui->CheckNieBadaj, z);

@@ -74,7 +74,6 @@ private:
     void zaznaczWszystkie(bool z);
     void nastepna(bool z);
     wspolne::OpcjeNastepnej opcje() const;
-    void autoKod(bool z);
     void nieBadaj(bool z);
 
     std::unique_ptr<Ui::FormBadanieAuj> ui;

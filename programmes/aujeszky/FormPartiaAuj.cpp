@@ -10,7 +10,6 @@
 #include "db/maszyneria.h"
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
-#include "platform/desktop.h"
 #include "platform/messages.h"
 #include "programmes/aujeszky/FormBadanieAuj.h"
 #include "programmes/aujeszky/FormPartiaAujPliki.h"
@@ -367,14 +366,7 @@ void FormPartiaAuj::resizeEvent(QResizeEvent* e) {
 void FormPartiaAuj::uklad() {
     if (width() <= 0 || height() <= 0) return;
     ramki->uloz();
-    const int W = width(), H = height();
-    QWidget* f = ui->FrameCzekaj;
-    const QSize s = f->sizeHint().boundedTo(size());
-    f->resize(s);
-    f->move((W - s.width()) / 2, std::max(0, (H - s.height()) / 2));
-    ui->FrameWynik->resize(ui->FrameWynik->sizeHint());
-    const QRect d = ui->ComDrukuj->geometry();
-    ui->FrameWynik->move(std::max(0, d.left() - ui->FrameWynik->width()), std::max(0, d.bottom() - ui->FrameWynik->height()));
+    wspolne::UlozCzekajIWydruk(this, ui->FrameCzekaj, ui->FrameWynik, ui->ComDrukuj);
 }
 
 void FormPartiaAuj::keyPressEvent(QKeyEvent* e) {
@@ -871,16 +863,8 @@ void FormPartiaAuj::usunPartie() {
 bool FormPartiaAuj::usunSiedzibe() {
     if (DataPartiaG->pusty()) return false;
     try {
+        if (!wspolne::PotwierdzUsuniecieSiedziby(*DataPartia, *DataPartiaG)) return false;
         const qint64 partiaG = DataPartiaG->pole(QStringLiteral("PartiaG")).toLongLong();
-        const QString nr = DataPartiaG->tekst(QStringLiteral("NrGospod"));
-        const bool zProbkami =
-            g().BazaProgramu.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ?"), {partiaG}).has_value();
-        const QString pytanie =
-            zProbkami ? QStringLiteral("Gospodarstwo: ") + nr +
-                            QStringLiteral(" posiada przypisane próbki!\nCzy na pewno usunąć partię wraz z próbkami?")
-                      : QStringLiteral("Czy na pewno usunąć gospodarstwo: ") + nr + QStringLiteral(" z partii: ") +
-                            DataPartia->tekst(QStringLiteral("Partia"));
-        if (!Pytanie(pytanie, Usuwanie)) return false;
         UsunSiedzibeAuj(g().BazaProgramu, DataPartiaG->id(), partiaG);
         DataPartiaG->odswiez();
         podpiszSiedziby();
@@ -891,11 +875,6 @@ bool FormPartiaAuj::usunSiedzibe() {
     }
 }
 
-void FormPartiaAuj::mapa() {
-    if (DataPartiaG->pusty()) return;
-    const QString adres = AdresMapy(NazwaWojewodztwa(wojewodztwo()), DataPartiaG->tekst(QStringLiteral("MiejscowoscPobr")),
-                                    DataPartiaG->tekst(QStringLiteral("NrPosesja")));
-    desktop::openUrl(QUrl(adres, QUrl::TolerantMode));
-}
+void FormPartiaAuj::mapa() { wspolne::PokazNaMapie(*DataPartiaG); }
 
 }  // namespace tavrel::aujeszky

@@ -5,7 +5,11 @@
 #include "core/pickers.h"
 #include "core/tekst.h"
 #include "db/maszyneria.h"
+#include "core/slowniki.h"
 #include "dictionaries/wybor.h"
+#include "platform/desktop.h"
+#include "programmes/common/partie.h"
+#include "programmes/common/siedziby.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "platform/dateformat.h"
@@ -150,7 +154,37 @@ void PoUsunieciuPartii(const SiatkiPartii& s, QLabel* labPartia) {
     labPartia->clear();
 }
 
+bool PotwierdzUsuniecieSiedziby(const ZrodloDanych& partie, const ZrodloDanych& siedziby) {
+    const qint64 partiaG = siedziby.pole(QStringLiteral("PartiaG")).toLongLong();
+    const QString nr = siedziby.tekst(QStringLiteral("NrGospod"));
+    const bool zProbkami =
+        g().BazaProgramu.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ?"), {partiaG}).has_value();
+    const QString pytanie =
+        zProbkami ? QStringLiteral("Gospodarstwo: ") + nr +
+                        QStringLiteral(" posiada przypisane próbki!\nCzy na pewno usunąć partię wraz z próbkami?")
+                  : QStringLiteral("Czy na pewno usunąć gospodarstwo: ") + nr + QStringLiteral(" z partii: ") +
+                        partie.tekst(QStringLiteral("Partia"));
+    return Pytanie(pytanie, QStringLiteral("USUWANIE!"));
+}
+
+void PokazNaMapie(const ZrodloDanych& siedziby) {
+    if (siedziby.pusty()) return;
+    const QString adres = AdresMapy(NazwaWojewodztwa(Wojewodztwo(KodAktywny())),
+                                    siedziby.tekst(QStringLiteral("MiejscowoscPobr")),
+                                    siedziby.tekst(QStringLiteral("NrPosesja")));
+    desktop::openUrl(QUrl(adres, QUrl::TolerantMode));
+}
+
 // ------------------------------------------------------------------ frames and controls
+
+void UlozCzekajIWydruk(QWidget* okno, QWidget* czekaj, QWidget* wydruk, QWidget* drukuj) {
+    const QSize s = czekaj->sizeHint().boundedTo(okno->size());
+    czekaj->resize(s);
+    czekaj->move(std::max(0, (okno->width() - s.width()) / 2), std::max(0, (okno->height() - s.height()) / 2));
+    wydruk->resize(wydruk->sizeHint());
+    const QRect d = drukuj->geometry();
+    wydruk->move(std::max(0, d.left() - wydruk->width()), std::max(0, d.bottom() - wydruk->height()));
+}
 
 namespace {
 

@@ -104,6 +104,13 @@ bool PartiaMaSiedziby(ZrodloDanych* partie);
 // After the current batch was deleted: the batches read again; none left, no herd seats
 // and no current batch number.
 void PoUsunieciuPartii(const SiatkiPartii& s, QLabel* labPartia);
+// Whether the current herd seat of `siedziby` may go: asked ("USUWANIE!") with its herd
+// number, as a herd seat with samples or, without them, as one of the current batch of
+// `partie`.
+bool PotwierdzUsuniecieSiedziby(const ZrodloDanych& partie, const ZrodloDanych& siedziby);
+// "&Mapa": the current herd seat's address in the active district's voivodeship opened in
+// the map service (nothing without a herd seat).
+void PokazNaMapie(const ZrodloDanych& siedziby);
 
 // ------------------------------------------------------------------ frames and controls
 
@@ -153,6 +160,10 @@ private:
     int zapas_ = 0;
     bool trwa_ = false;
 };
+
+// The waiting frame centred over the window and the print choice at the left of the print
+// button, level with its bottom (after the window was laid out or resized).
+void UlozCzekajIWydruk(QWidget* okno, QWidget* czekaj, QWidget* wydruk, QWidget* drukuj);
 
 // A frame shown over the lists (an entry frame with the title of what it does now).
 void PokazRamke(QWidget* ramka);

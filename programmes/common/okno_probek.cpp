@@ -97,6 +97,10 @@ RamkiPodListami* UstawOknoProbek(const OknoProbek& o, const QString& nazwa, cons
         o.uwagi->setFocus();
         o.uwagi->moveCursor(QTextCursor::End);
     });
+    QObject::connect(o.autoKod, &QCheckBox::toggled, o.okno, [o](bool z) {
+        o.nastepna->setChecked(z);
+        if (z) o.kod->setFocus();
+    });
     return ramki;
 }
 

@@ -36,12 +36,13 @@ struct OknoProbek {
     QPlainTextEdit* uwagi;   // TextUwagi
     QComboBox* podpowiedzi;  // ComboUwagi
     QCheckBox* autoKod;      // CheckAutoKodKr
+    QCheckBox* nastepna;     // CheckNast
     QWidget* zapisz;         // ComZapiszFr
 };
 template <class Ui>
 OknoProbek OknoProbekZ(QDialog* okno, const Ui& ui) {
-    return {okno,        ui.FrameProbka, ui.DBGridBad,      ui.TextKodKreskowy,
-            ui.TextUwagi, ui.ComboUwagi, ui.CheckAutoKodKr, ui.ComZapiszFr};
+    return {okno,         ui.FrameProbka,     ui.DBGridBad, ui.TextKodKreskowy, ui.TextUwagi,
+            ui.ComboUwagi, ui.CheckAutoKodKr, ui.CheckNast, ui.ComZapiszFr};
 }
 // What the window itself does for the shared behaviour.
 struct CzynnosciOknaProbek {
@@ -53,7 +54,9 @@ struct CzynnosciOknaProbek {
 // maximise buttons, registered under `nazwa` with the registers' lookups, no button a
 // default, Enter moving on in the frame (not in the hints nor the bar code), the frame laid
 // under the list with its typed changes guarded, and a remark hint chosen replacing the
-// remarks (the hint emptied, the caret at the remarks' end). Then, by the events of the
+// remarks (the hint emptied, the caret at the remarks' end); the read-and-save option
+// ticked or cleared ticks or clears " Następna próbka" with it (ticked, the focus to the
+// bar code). Then, by the events of the
 // window and its controls:
 // - the window resized lays the open frame again; closed through its title bar, it cancels
 //   the open frame first;
@@ -92,6 +95,10 @@ struct OpcjeNastepnej {
     QCheckBox* kolczyk;   // CheckNrKolczyka
     QCheckBox* kod;       // CheckKodKresk
 };
+template <class Ui>
+OpcjeNastepnej OpcjeNastepnejZ(const Ui& ui) {
+    return {ui.CheckNast, ui.CheckWiek, ui.CheckNrKolczyka, ui.CheckKodKresk};
+}
 // " Zaznacz wszystkie powyższe" while adding: ticked, all four ticked; cleared, all four
 // cleared and the copies disabled. While editing it does nothing.
 void ZaznaczWszystkieOpcje(const OpcjeNastepnej& o, bool dodawanie, bool z);

@@ -10,12 +10,14 @@
 #include "programmes/serology/partia_reguly.h"
 #include "support/testmain.h"
 #include "test_asf_wspolne.h"
+#include "test_lekarze_wspolne.h"
 
 #include <QAction>
 #include <QCalendarWidget>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -26,17 +28,6 @@ using namespace tavrel::test;
 namespace {
 
 const QString Sep = serologia::SeparatorLecznicy;
-
-void lekarze() {
-    auto l = [](const char* n, const char* m, const char* u, const char* i, const char* nz, const char* k) {
-        g().BazaStale.insert(QStringLiteral("Lekarz"), {{"NAZWA", QString::fromUtf8(n)}, {"Miasto", QString::fromUtf8(m)},
-                                                        {"Ulica", QString::fromUtf8(u)}, {"Imie", QString::fromUtf8(i)},
-                                                        {"Nazwisko", QString::fromUtf8(nz)}, {"KodPIW", QString::fromUtf8(k)}});
-    };
-    l("Vet-Med", "Łódź", "Polna 2", "Jan", "Kos", "1401");
-    l("Vet-Med", "Łódź", "Polna 2", "Anna", "Bąk", "1401");
-    l("Animal", "Zgierz", "Długa 5", "Ewa", "Sowa", "1402");
-}
 
 // The calendar answered as the operator would: a date chosen, or closed without a choice.
 void kalendarz(std::optional<QDate> d) {
@@ -161,7 +152,7 @@ private Q_SLOTS:
     // gives the town; a clinic of no vet keeps the list it had.
     void aClinicChosenListsItsVets() {
         Asf s;
-        lekarze();
+        DopiszLekarzy();
         s.otworz();
         s.klik("ComDodajPr");
         auto* lecznice = s.combo("ComboLecznica");
@@ -193,7 +184,7 @@ private Q_SLOTS:
     void theClinicRegisterAndItsPick() {
         QFETCH(bool, zMenu);
         Asf s;
-        lekarze();
+        DopiszLekarzy();
         s.otworz();
         s.klik("ComDodajPr");
         const auto otworz = [&] {
@@ -284,6 +275,48 @@ private Q_SLOTS:
         }
         QTest::mouseClick(s.e("TextPowiat"), Qt::LeftButton);
         QVERIFY(!menu->isVisible());
+    }
+
+    // The sample window's keys and closing: Escape cancels the frame (asking first once
+    // something was typed; "Nie" keeps it) and never leaves the window; Enter in the
+    // remarks breaks no line and puts the caret at their end; the title bar's close drops
+    // the frame and the list's commands come back.
+    void theSampleWindowsKeysAndClosing() {
+        Asf s;
+        Asf::partia(g().BazaProgramu, 5);
+        Asf::ferma(g().BazaProgramu, 1, 5, QStringLiteral("PL1"));
+        s.otworz();
+        QVERIFY(s.otworzProbki());
+        auto* ramka = s.p<QWidget>("FrameProbka");
+        auto* dodaj = s.p<QPushButton>("ComDodajPr");
+        dodaj->click();
+        QVERIFY(ramka->isVisible());
+        QTest::keyClick(s.p<QLineEdit>("TextWiek"), Qt::Key_Escape);
+        QVERIFY(!ramka->isVisible());
+        QVERIFY(dodaj->isEnabled());
+        QTest::keyClick(s.probki, Qt::Key_Escape);
+        QVERIFY(s.probki->isVisible());
+        QVERIFY(s.fx.messages.entries.isEmpty());
+
+        dodaj->click();
+        QTest::keyClicks(s.p<QLineEdit>("TextWiek"), QStringLiteral("5"));
+        s.fx.messages.answer(msg::Answer::No);
+        QTest::keyClick(s.p<QLineEdit>("TextWiek"), Qt::Key_Escape);
+        QCOMPARE(s.fx.messages.texts(), QStringList{QStringLiteral("Czy porzucić wprowadzone zmiany?")});
+        QVERIFY(ramka->isVisible());
+        QCOMPARE(s.p<QLineEdit>("TextWiek")->text(), QStringLiteral("5"));
+
+        auto* uwagi = s.p<QPlainTextEdit>("TextUwagi");
+        uwagi->setPlainText(QStringLiteral("bez zmian"));
+        uwagi->moveCursor(QTextCursor::Start);
+        QTest::keyClick(uwagi, Qt::Key_Return);
+        QCOMPARE(uwagi->toPlainText(), QStringLiteral("bez zmian"));
+        QCOMPARE(uwagi->textCursor().position(), 9);
+
+        s.probki->close();
+        QVERIFY(ramka->isHidden());
+        QVERIFY(dodaj->isEnabled());
+        QCOMPARE(Asf::ile(g().BazaProgramu, QStringLiteral("Badanie")), 0);
     }
 
     // A header click orders the farm's samples by its column, ascending, then descending
