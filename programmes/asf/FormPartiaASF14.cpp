@@ -351,8 +351,9 @@ bool FormPartiaASF14::eventFilter(QObject* o, QEvent* e) {
         if (ui->DBGridPartia->isEnabled()) otworzProbki();
     };
     if (const auto w = wspolne::ZdarzenieSiatkiPartii(o, e, ui->DBGridPartia, otworz)) return *w;
-    if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, nullptr)) return true;
-    if (wspolne::EnterWUwagach(o, e, ui->TextUwagiG, nullptr)) return true;
+    // The remarks stay on one line, the caret at their end.
+    if (wspolne::EnterNaKoniecUwag(o, e, ui->TextUwagi)) return true;
+    if (wspolne::EnterNaKoniecUwag(o, e, ui->TextUwagiG)) return true;
     return QDialog::eventFilter(o, e);
 }
 

@@ -34,7 +34,9 @@
 #include <QScopeGuard>
 #include <QStyle>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QTableView>
+#include <QTextCursor>
 
 namespace tavrel::wspolne {
 
@@ -478,6 +480,12 @@ bool EnterWUwagach(QObject* o, QEvent* e, QObject* uwagi, QObject* dalej) {
     const int klawisz = static_cast<QKeyEvent*>(e)->key();
     if (klawisz != Qt::Key_Return && klawisz != Qt::Key_Enter) return false;
     if (o == dalej) NastepnePole();
+    return true;
+}
+
+bool EnterNaKoniecUwag(QObject* o, QEvent* e, QPlainTextEdit* uwagi) {
+    if (o != uwagi || !EnterWUwagach(o, e, uwagi, nullptr)) return false;
+    uwagi->moveCursor(QTextCursor::End);
     return true;
 }
 

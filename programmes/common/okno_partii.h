@@ -198,6 +198,9 @@ bool EscapeAnulujeRamke(QKeyEvent* e, std::initializer_list<std::pair<QWidget*, 
 // Enter in a remarks box breaks no line; in `dalej` it moves to the next control. Whether
 // the event was taken.
 bool EnterWUwagach(QObject* o, QEvent* e, QObject* uwagi, QObject* dalej);
+// Enter in a multi-line remarks box that keeps the remarks on one line: no line break, the
+// caret to the end of the text. Whether the event was taken.
+bool EnterNaKoniecUwag(QObject* o, QEvent* e, QPlainTextEdit* uwagi);
 // A focus-out to another control of the window, not to a message box, popup or program.
 bool WyjscieWOknie(QEvent* e);
 

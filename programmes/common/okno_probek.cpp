@@ -62,10 +62,7 @@ protected:
             else o_.zapisz->setFocus();
             return true;
         }
-        if (w == o_.uwagi && enter(e)) {
-            o_.uwagi->moveCursor(QTextCursor::End);
-            return true;
-        }
+        if (EnterNaKoniecUwag(w, e, o_.uwagi)) return true;
         if ((w == o_.siatka || w == o_.siatka->viewport()) &&
             (typ == QEvent::KeyPress || typ == QEvent::MouseButtonPress || typ == QEvent::MouseMove))
             o_.siatka->lower();

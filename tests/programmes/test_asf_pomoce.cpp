@@ -277,6 +277,32 @@ private Q_SLOTS:
         QVERIFY(!menu->isVisible());
     }
 
+    // Enter in the batch's or the farm's remarks keeps them on one line with the caret at
+    // their end.
+    void enterInTheRemarksKeepsOneLine_data() {
+        QTest::addColumn<QString>("przycisk");
+        QTest::addColumn<QString>("pole");
+        QTest::newRow("partia") << "ComDodajPr" << "TextUwagi";
+        QTest::newRow("ferma") << "ComDodajG" << "TextUwagiG";
+    }
+    void enterInTheRemarksKeepsOneLine() {
+        QFETCH(QString, przycisk);
+        QFETCH(QString, pole);
+        Asf s;
+        Asf::partia(g().BazaProgramu, 5);
+        s.otworz();
+        s.klik(przycisk.toLatin1().constData());
+        auto* uwagi = s.c<QPlainTextEdit>(pole.toLatin1().constData());
+        uwagi->setPlainText(QStringLiteral("stado zdrowe"));
+        QTextCursor c = uwagi->textCursor();
+        c.setPosition(5);
+        uwagi->setTextCursor(c);
+        QTest::keyClick(uwagi, Qt::Key_Return);
+        QTest::keyClick(uwagi, Qt::Key_Enter);
+        QCOMPARE(uwagi->toPlainText(), QStringLiteral("stado zdrowe"));
+        QCOMPARE(uwagi->textCursor().position(), 12);
+    }
+
     // The sample window's keys and closing: Escape cancels the frame (asking first once
     // something was typed; "Nie" keeps it) and never leaves the window; Enter in the
     // remarks breaks no line and puts the caret at their end; the title bar's close drops
