@@ -269,11 +269,7 @@ void FormBadanieASF14::badanie(bool z, QWidget* check, QWidget* ramka, QComboBox
 void FormBadanieASF14::nieBadaj(bool z) {
     wspolne::KolorCheck(ui->CheckNieBadaj, z, Czerwony);
     if (!z) return;
-    const msg::Box pytanie{QStringLiteral("Kontrola poprawności!"),
-                           QStringLiteral("Włączono opcję: Próbka nie kwalifikuje się do badania!\rCzy wyczyścić pola z "
-                                          "wynikami badań?"),
-                           msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No};
-    if (msg::ask(pytanie) != msg::Answer::Yes) return;
+    if (!wspolne::WyczyscicWyniki()) return;
     wyczysc(ui->ComboPCR);
     wyczysc(ui->ComboElisa);
 }
@@ -291,8 +287,7 @@ void FormBadanieASF14::zapisz() {
         DataBad->odswiez(w.id);
 
         wspolne::PoZapisieProbki(
-            *DataBad, opcje(), {ui->TextKodKreskowy, ui->TextNrStado, ui->TextNrProbki, ui->TextWiek, ui->TextNrKolczyka},
-            {p.nrStado, p.nrProbki, p.kodKreskowy, p.wiek, p.nrKolczyka}, NowaProbka, [this] { anuluj(); },
+            *DataBad, opcje(), wspolne::PolaSeriiZ(*ui), wspolne::ZapisanaZ(p), NowaProbka, [this] { anuluj(); },
             [this] { popraw(); },
             [this] {
                 dodaj();
@@ -311,14 +306,6 @@ void FormBadanieASF14::kolczykZNrGospod() {
     ui->TextNrKolczyka->setText(wspolne::KolczykZNrGospod(Partie->zrodloSiedzib()->tekst(QStringLiteral("NrGospod"))));
 }
 
-void FormBadanieASF14::nastepnyKod() {
-    try {
-        const QString poprzedni = wspolne::PoprzedniKodKreskowy(g().BazaProgramu, partia(), partiaG(), !DataBad->pusty());
-        if (const auto k = wspolne::NastepnyKodKreskowy(poprzedni)) ui->TextKodKreskowy->setText(*k);
-        else msg::ask(wspolne::KodNieNumeryczny());
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
-}
+void FormBadanieASF14::nastepnyKod() { wspolne::UtworzKodKreskowy(ui->TextKodKreskowy, partia(), partiaG(), !DataBad->pusty()); }
 
 }  // namespace tavrel::asf

@@ -293,11 +293,7 @@ wspolne::OpcjeNastepnej FormBadanieAuj::opcje() const { return wspolne::OpcjeNas
 void FormBadanieAuj::nieBadaj(bool z) {
     kolorTekstu(ui->CheckNieBadaj, z);
     if (!z) return;
-    const msg::Box pytanie{QStringLiteral("Kontrola poprawności!"),
-                           QStringLiteral("Włączono opcję: Próbka nie kwalifikuje się do badania!\rCzy wyczyścić pola z "
-                                          "wynikami badań?"),
-                           msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No};
-    if (msg::ask(pytanie) != msg::Answer::Yes) return;
+    if (!wspolne::WyczyscicWyniki()) return;
     for (QComboBox* c : {ui->ComboElisa, ui->ComboWynik}) {
         c->setCurrentIndex(-1);
         c->setEditText(QString());
@@ -316,8 +312,7 @@ void FormBadanieAuj::zapisz() {
         DataBad->odswiez(w.id);
 
         wspolne::PoZapisieProbki(
-            *DataBad, opcje(), {ui->TextKodKreskowy, ui->TextNrStado, ui->TextNrProbki, ui->TextWiek, ui->TextNrKolczyka},
-            {p.nrStado, p.nrProbki, p.kodKreskowy, p.wiek, p.nrKolczyka}, NowyWpis, [this] { anuluj(); },
+            *DataBad, opcje(), wspolne::PolaSeriiZ(*ui), wspolne::ZapisanaZ(p), NowyWpis, [this] { anuluj(); },
             [this] { popraw(); },
             [this] {
                 dodaj();
@@ -336,15 +331,7 @@ void FormBadanieAuj::kolczykZNrGospod() {
     ui->TextNrKolczyka->setText(KolczykZNrGospod(Partie->zrodloSiedzib()->tekst(QStringLiteral("NrGospod"))));
 }
 
-void FormBadanieAuj::nastepnyKod() {
-    try {
-        const QString poprzedni = PoprzedniKodKreskowy(g().BazaProgramu, partia(), partiaG(), !DataBad->pusty());
-        if (const auto k = NastepnyKodKreskowy(poprzedni)) ui->TextKodKreskowy->setText(*k);
-        else msg::ask(KodNieNumeryczny());
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
-}
+void FormBadanieAuj::nastepnyKod() { wspolne::UtworzKodKreskowy(ui->TextKodKreskowy, partia(), partiaG(), !DataBad->pusty()); }
 
 void FormBadanieAuj::zmienNumery() {
     if (DataBad->pusty()) return;

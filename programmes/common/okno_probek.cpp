@@ -172,6 +172,26 @@ void WczytajProbke(const PolaProbki& p, const ZrodloDanych& probki) {
     p.wiekTyp->setEditText(t("WiekTyp"));
 }
 
+ZapisanaProbka ZapisanaZ(const ProbkaSwini& p) { return {p.nrStado, p.nrProbki, p.kodKreskowy, p.wiek, p.nrKolczyka}; }
+
+void UtworzKodKreskowy(QLineEdit* kod, qint64 partia, qint64 partiaG, bool maProbki) {
+    try {
+        const QString poprzedni = PoprzedniKodKreskowy(g().BazaProgramu, partia, partiaG, maProbki);
+        if (const auto k = NastepnyKodKreskowy(poprzedni)) kod->setText(*k);
+        else msg::ask(KodNieNumeryczny());
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+    }
+}
+
+bool WyczyscicWyniki() {
+    const msg::Box pytanie{QStringLiteral("Kontrola poprawności!"),
+                           QStringLiteral("Włączono opcję: Próbka nie kwalifikuje się do badania!\rCzy wyczyścić pola z "
+                                          "wynikami badań?"),
+                           msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No};
+    return msg::ask(pytanie) == msg::Answer::Yes;
+}
+
 void CzytajProbke(const PolaProbki& p, ProbkaSwini& probka) {
     probka.nrStado = p.nrStado->text();
     probka.nrProbki = p.nrProbki->text();

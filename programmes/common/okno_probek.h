@@ -114,10 +114,15 @@ struct PolaSerii {
     QLineEdit* wiek;      // TextWiek
     QLineEdit* kolczyk;   // TextNrKolczyka
 };
+template <class Ui>
+PolaSerii PolaSeriiZ(const Ui& ui) {
+    return {ui.TextKodKreskowy, ui.TextNrStado, ui.TextNrProbki, ui.TextWiek, ui.TextNrKolczyka};
+}
 // What the saved sample of a series was.
 struct ZapisanaProbka {
     QString nrStado, nrProbki, kod, wiek, kolczyk;
 };
+ZapisanaProbka ZapisanaZ(const ProbkaSwini& p);
 // The next sample of a series after `zapisana` was saved: the bar code counted on (when
 // that option is ticked; a code that cannot be counted on is said and kept) or emptied;
 // `dodaj` opens the new sample and says whether it may (the herd seat's limit); then the
@@ -170,6 +175,14 @@ void PoZapisieProbki(ZrodloDanych& probki, const OpcjeNastepnej& o, const PolaSe
 // is said ("Sortowanie"). A column beyond the list's does nothing.
 void SortujProbki(const ZrodloDanych& probki, QString& sortowanie, int kolumna,
                   const std::function<void(const QString&)>& powiaz);
+
+// "Utwórz" of the bar code: the next bar code after the one the herd seat's samples (or the
+// batch's, PoprzedniKodKreskowy) end on, written into `kod`; one that cannot be counted on
+// is said instead; an error is said ("Powiadom programistę!").
+void UtworzKodKreskowy(QLineEdit* kod, qint64 partia, qint64 partiaG, bool maProbki);
+// " Próbka nie kwalifikuje się do badania" ticked: whether to empty the results ("Tak";
+// "Nie" the default).
+bool WyczyscicWyniki();
 
 // The options as an edit of a sample opens: the bar-code counting shown (ticked, an edit
 // series goes on), the copies and "all" cleared, "all" disabled.
