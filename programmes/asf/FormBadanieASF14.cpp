@@ -47,7 +47,8 @@ FormBadanieASF14::FormBadanieASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::m
     ui->setupUi(this);
     wspolne::ZaladowaneOkno<FormBadanieASF14>() = this;
     ramki = wspolne::UstawOknoProbek(wspolne::OknoProbekZ(this, *ui), QStringLiteral("FormBadanieASF14"),
-                                     {[this] { return NowaProbka; }, [this] { anuluj(); }, [this] { zapisz(); }});
+                                     {[this] { pierwszaAktywacja(); }, [this] { return NowaProbka; }, [this] { anuluj(); },
+                                      [this] { zapisz(); }});
     DataBad = new ZrodloDanych(QStringLiteral("DataBad"), KolumnyProbek, this);
     DataBad->ustawSiatke(ui->DBGridBad);
     connect(DataBad, &ZrodloDanych::wierszZmieniony, this, [this] { ZaznaczWiersz(ui->DBGridBad); });
@@ -101,17 +102,6 @@ bool FormBadanieASF14::przygotuj(FormPartiaASF14& partie) {
 
 void FormBadanieASF14::powiazListe(const QString& kolejnosc) {
     DataBad->powiaz(g().BazaProgramu, QStringLiteral("Badanie"), QStringLiteral("PartiaG = ?"), {partiaG()}, kolejnosc);
-}
-
-bool FormBadanieASF14::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) pierwszaAktywacja();
-    return QDialog::event(e);
-}
-
-void FormBadanieASF14::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    pierwszaAktywacja();
-    uklad();
 }
 
 // Every opening: the farm's limit, the species, the regional rules, the operator's kind.

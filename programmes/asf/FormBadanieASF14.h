@@ -45,10 +45,6 @@ public:
 
     void Klawisze(bool Funk, bool Funk1 = false);
 
-protected:
-    bool event(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-
 private:
     void pierwszaAktywacja();
     void plciGatunku();

@@ -51,7 +51,8 @@ FormBadanieAuj::FormBadanieAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_
     ui->setupUi(this);
     wspolne::ZaladowaneOkno<FormBadanieAuj>() = this;
     ramki = wspolne::UstawOknoProbek(wspolne::OknoProbekZ(this, *ui), QStringLiteral("FormBadanieAuj"),
-                                     {[this] { return NowyWpis; }, [this] { anuluj(); }, [this] { zapisz(); }});
+                                     {[this] { pierwszaAktywacja(); }, [this] { return NowyWpis; }, [this] { anuluj(); },
+                                      [this] { zapisz(); }});
     DataBad = new ZrodloDanych(QStringLiteral("DataBad"), KolumnyProbek, this);
     DataBad->ustawSiatke(ui->DBGridBad);
     connect(DataBad, &ZrodloDanych::wierszZmieniony, this, [this] { ZaznaczWiersz(ui->DBGridBad); });
@@ -124,17 +125,6 @@ bool FormBadanieAuj::przygotuj(FormPartiaAuj& partie) {
 
 void FormBadanieAuj::powiazListe(const QString& kolejnosc) {
     DataBad->powiaz(g().BazaProgramu, QStringLiteral("Badanie"), QStringLiteral("PartiaG = ?"), {partiaG()}, kolejnosc);
-}
-
-bool FormBadanieAuj::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) pierwszaAktywacja();
-    return QDialog::event(e);
-}
-
-void FormBadanieAuj::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    pierwszaAktywacja();
-    uklad();
 }
 
 void FormBadanieAuj::pierwszaAktywacja() {

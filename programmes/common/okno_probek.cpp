@@ -49,8 +49,15 @@ protected:
     bool eventFilter(QObject* w, QEvent* e) override {
         const QEvent::Type typ = e->type();
         if (w == o_.okno) {
-            if (typ == QEvent::Resize) ramki_->uloz();
-            else if (typ == QEvent::Close && !o_.ramka->isHidden()) c_.anuluj();
+            if (typ == QEvent::WindowActivate) {
+                c_.aktywacja();
+            } else if (typ == QEvent::Show) {
+                c_.aktywacja();
+                ramki_->uloz();
+            } else if (typ == QEvent::Resize) {
+                ramki_->uloz();
+            }
+            if (typ == QEvent::Close && !o_.ramka->isHidden()) c_.anuluj();
             else if (typ == QEvent::KeyPress &&
                      EscapeAnulujeRamke(static_cast<QKeyEvent*>(e), {{o_.ramka, c_.anuluj}}))
                 return true;

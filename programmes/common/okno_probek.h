@@ -46,6 +46,7 @@ OknoProbek OknoProbekZ(QDialog* okno, const Ui& ui) {
 }
 // What the window itself does for the shared behaviour.
 struct CzynnosciOknaProbek {
+    std::function<void()> aktywacja;  // the set-up of an opening (it tells whether it is due)
     std::function<bool()> nowa;     // whether the frame adds a new sample
     std::function<void()> anuluj;   // the frame's cancel
     std::function<void()> zapisz;   // the frame's save
@@ -58,6 +59,7 @@ struct CzynnosciOknaProbek {
 // ticked or cleared ticks or clears " Następna próbka" with it (ticked, the focus to the
 // bar code). Then, by the events of the
 // window and its controls:
+// - the window shown or activated runs `aktywacja`, shown it lays the open frame;
 // - the window resized lays the open frame again; closed through its title bar, it cancels
 //   the open frame first;
 // - Escape cancels the open frame (asking first when it holds typed changes) and never
