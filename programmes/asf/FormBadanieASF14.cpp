@@ -16,8 +16,6 @@
 #include "ui_FormBadanieASF14.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QTextCursor>
 
 namespace tavrel::asf {
 

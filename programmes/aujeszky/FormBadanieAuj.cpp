@@ -16,9 +16,6 @@
 #include "ui_FormBadanieAuj.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QPointer>
-#include <QTextCursor>
 
 namespace tavrel::aujeszky {
 
