@@ -47,9 +47,9 @@ OknoProbek OknoProbekZ(QDialog* okno, const Ui& ui) {
 // What the window itself does for the shared behaviour.
 struct CzynnosciOknaProbek {
     std::function<void()> aktywacja;  // the set-up of an opening (it tells whether it is due)
-    std::function<bool()> nowa;     // whether the frame adds a new sample
-    std::function<void()> anuluj;   // the frame's cancel
-    std::function<void()> zapisz;   // the frame's save
+    std::function<bool()> nowa;       // whether the frame adds a new sample
+    std::function<void()> anuluj;     // the frame's cancel
+    std::function<void()> zapisz;     // the frame's save
 };
 // The sample window set up as every pig programme's is: resizable with its minimise and
 // maximise buttons, registered under `nazwa` with the registers' lookups, no button a
@@ -57,8 +57,7 @@ struct CzynnosciOknaProbek {
 // under the list with its typed changes guarded, and a remark hint chosen replacing the
 // remarks (the hint emptied, the caret at the remarks' end); the read-and-save option
 // ticked or cleared ticks or clears " Następna próbka" with it (ticked, the focus to the
-// bar code). Then, by the events of the
-// window and its controls:
+// bar code). Then, by the events of the window and its controls:
 // - the window shown or activated runs `aktywacja`, shown it lays the open frame;
 // - the window resized lays the open frame again; closed through its title bar, it cancels
 //   the open frame first;
