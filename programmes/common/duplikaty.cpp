@@ -103,6 +103,51 @@ bool CzyWczytIstn(const sql::Database& baza, const QString& plik, const UkladDup
     }
 }
 
+WynikSkanu SzukajNaglowkow(const sql::Database& baza, const QStringList& linie, const UkladNaglowkow& u,
+                           const std::function<bool(const sql::Row&)>& pytaj) {
+    if (linie.isEmpty() || !wymiana::Dopelnij(linie.first(), u.separatory).startsWith(u.znacznik)) return WynikSkanu::ZlyFormat;
+    QHash<QString, sql::Row> wiersze;
+    for (const sql::Row& r : baza.select(QStringLiteral("SELECT * FROM ") + sql::Database::q(u.tabela) +
+                                         QStringLiteral(" ORDER BY ") + baza.id())) {
+        const QString k = r.text(u.kolumnaKlucza);
+        if (!wiersze.contains(k)) wiersze.insert(k, r);
+    }
+    for (const QString& surowa : linie) {
+        const QString l = wymiana::Dopelnij(surowa, u.separatory);
+        if (!l.startsWith(u.znacznik)) continue;
+        const auto it = wiersze.constFind(wymiana::Pole(l, u.poleKlucza));
+        if (it != wiersze.constEnd() && !pytaj(*it)) return WynikSkanu::Odmowa;
+    }
+    return WynikSkanu::Dalej;
+}
+
+bool CzyWczytIstnNaglowki(const sql::Database& baza, const QString& plik, const UkladNaglowkow& u, const QString& tytul,
+                          const std::function<QString(const sql::Row&)>& pytanie, const QString& liniaFormatu,
+                          QWidget* ramkaCzekaj) {
+    auto ukryj = [&] {
+        if (ramkaCzekaj) ramkaCzekaj->hide();
+    };
+    try {
+        const QStringList linie = wymiana::CzytajLinie(plik);
+        if (ramkaCzekaj) {
+            ramkaCzekaj->show();
+            ramkaCzekaj->raise();
+        }
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const WynikSkanu w = SzukajNaglowkow(baza, linie, u, [&](const sql::Row& r) {
+            return msg::ask({tytul, pytanie(r), msg::Icon::Information, msg::Buttons::YesNo, msg::Answer::No}) ==
+                   msg::Answer::Yes;
+        });
+        ukryj();
+        if (w == WynikSkanu::ZlyFormat) wymiana::PokazZlyFormat(liniaFormatu);
+        return w != WynikSkanu::Dalej;
+    } catch (const Blad& b) {
+        ukryj();
+        PokazKomunikat(QString::number(b.numer) + b.opis, QStringLiteral("Tavrel"));
+        return true;
+    }
+}
+
 QString TekstDuplikatu(const Duplikat& d) {
     return d.poczatek + d.kolczyk + d.srodek + d.nrGospod +
            QStringLiteral(" (") + d.wlasciciel + QStringLiteral(", ") + d.miejscowosc + u' ' + d.nrPosesja +
