@@ -19,6 +19,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/vaccination/plik_szczepien.h"
+#include "programmes/vaccination/protokol_szczep.h"
 #include "programmes/vaccination/szczepienia.h"
 #include "ui_FormPartiaSzczep.h"
 
@@ -127,7 +128,9 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
     connect(ui->ComWyslijDzien, &QPushButton::clicked, this, [this] { WyslijSzczepienia(QStringLiteral("DZIEN")); });
     connect(ui->ComWyslijMC, &QPushButton::clicked, this, [this] { WyslijSzczepienia(QStringLiteral("MC")); });
     connect(ui->ComWczytPart, &QPushButton::clicked, this, &FormPartiaSzczep::ComWczytajMC);
-    for (QPushButton* b : {ui->ComDrukuj, ui->ComSzczepionka})
+    connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormPartiaSzczep::drukuj);
+    connect(ui->ComDrAuj, &QPushButton::clicked, this, &FormPartiaSzczep::protokol);
+    for (QPushButton* b : {ui->ComSzczepionka})
         connect(b, &QPushButton::clicked, this, [b] {
             PokazInfo(QStringLiteral("Funkcja (") + b->text().remove(u'&') + QStringLiteral(") nie jest jeszcze dostępna."),
                       QStringLiteral("INFORMACJA"));
@@ -239,6 +242,10 @@ void FormPartiaSzczep::resizeEvent(QResizeEvent* e) {
     }
     ui->FrameCzekaj->move(std::max(0, (width() - ui->FrameCzekaj->width()) / 2), std::max(0, (height() - ui->FrameCzekaj->height()) / 2));
     ui->FrameDoDAD->move(ui->FrameCzekaj->x(), ui->FrameCzekaj->y() + ui->FrameCzekaj->height());
+    // The print choice at the left of "D&rukuj", level with its bottom.
+    ui->FrameWynik->resize(ui->FrameWynik->sizeHint());
+    const QPoint dr = ui->ComDrukuj->mapTo(this, QPoint(0, ui->ComDrukuj->height()));
+    ui->FrameWynik->move(std::max(0, dr.x() - ui->FrameWynik->width()), std::max(0, dr.y() - ui->FrameWynik->height()));
 }
 
 // The first activation after an opening: the first category, the vaccine lists.
@@ -661,6 +668,41 @@ void FormPartiaSzczep::usunNumer() {
 QString FormPartiaSzczep::UstawCiag(const QString& Typ) const {
     if (DataPartia->pusty()) return {};
     return szczepienia::UstawCiag(g().BazaProgramu, DataPartia->pole(QStringLiteral("Partia")).toLongLong(), Typ);
+}
+
+// ------------------------------------------------------------------ protocol
+
+void FormPartiaSzczep::drukuj() {
+    if (DataPartia->pusty()) {
+        PokazOstrzezenie(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"));
+        return;
+    }
+    if (ui->FrameWynik->isVisible()) {
+        ui->FrameWynik->hide();
+        Klawisze(true, true);
+        return;
+    }
+    ui->FrameWynik->show();
+    ui->FrameWynik->raise();
+    Klawisze(false, true);
+    ui->ComDrukuj->setEnabled(true);
+}
+
+void FormPartiaSzczep::protokol() {
+    if (DataPartia->pusty()) {
+        PokazOstrzezenie(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"));
+        return;
+    }
+    try {
+        std::optional<wymiana::Klepsydra> kursor(std::in_place);
+        const report::Report r = PrzygotujProtokolSzczep(ui->LabPartia->text().toLongLong());
+        kursor.reset();
+        serologia::UruchomRaport(r, this);
+        drukuj();
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Drukowanie"));
+        Klawisze(true, false);
+    }
 }
 
 // ------------------------------------------------------------------ files

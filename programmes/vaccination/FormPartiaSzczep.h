@@ -102,7 +102,9 @@ private:
     void usunNumer();
     int kategoria() const;
 
-    // Files.
+    // Protocol and files.
+    void drukuj();
+    void protokol();
     void ComWczytajMC();
 
     std::unique_ptr<Ui::FormPartiaSzczep> ui;
