@@ -118,6 +118,7 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
     ui->ComboStatus->addItems({"zakażone", "powiązane epizootycznie ze stadem zakażonym", "knury w punkcie kopulacyjnym"});
     for (int i = 1; i <= 30; ++i) ui->ComboSzczepienieNr->addItem(i < 10 ? u' ' + QString::number(i) : QString::number(i));
     for (QComboBox* c : {ui->ComboRodzaj, ui->ComboStatus, ui->ComboSzczepienieNr}) c->setCurrentIndex(-1);
+    ui->CheckPobierzPlan->setChecked(true);
 
     // List buttons.
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormPartiaSzczep::hide);
@@ -130,11 +131,53 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
     connect(ui->ComWczytPart, &QPushButton::clicked, this, &FormPartiaSzczep::ComWczytajMC);
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormPartiaSzczep::drukuj);
     connect(ui->ComDrAuj, &QPushButton::clicked, this, &FormPartiaSzczep::protokol);
-    for (QPushButton* b : {ui->ComSzczepionka})
-        connect(b, &QPushButton::clicked, this, [b] {
-            PokazInfo(QStringLiteral("Funkcja (") + b->text().remove(u'&') + QStringLiteral(") nie jest jeszcze dostępna."),
-                      QStringLiteral("INFORMACJA"));
-        });
+
+    // Vaccine register.
+    DataSz = new ZrodloDanych(QStringLiteral("DataSz"), {{"Nazwa", "Nazwa"}, {"Seria", "Seria"}, {"Data ważności", "DataWaznosci"}},
+                              this);
+    DataSz->ustawSiatke(ui->DBGridSz);
+    connect(ui->ComSzczepionka, &QPushButton::clicked, this, [this] {
+        try {
+            DataSz->powiaz(g().BazaStale, QStringLiteral("Szczepionka"));
+            ui->FrameSz->show();
+        } catch (const Blad&) {
+            PokazBlad(Powiadom);
+        }
+    });
+    connect(ui->ComDodajSz, &QPushButton::clicked, this, &FormPartiaSzczep::nowaSzczepionka);
+    connect(ui->ComPoprawSz, &QPushButton::clicked, this, &FormPartiaSzczep::edycjaSzczepionki);
+    connect(ui->ComZapiszSz, &QPushButton::clicked, this, &FormPartiaSzczep::zapiszSzczepionke);
+    connect(ui->ComAnulujSz, &QPushButton::clicked, this, [this] {
+        ui->FrameSzEdycja->hide();
+        KlawiszeSz(true);
+    });
+    connect(ui->ComZamkSz, &QPushButton::clicked, ui->FrameSz, &QWidget::hide);
+    connect(ui->ComSzData, &QPushButton::clicked, this, [this] {
+        wspolne::WybierzDateDoPola(ui->TextSzData, ui->TextSzData->mapToGlobal(QPoint(0, ui->TextSzData->height())));
+    });
+    connect(ui->ComPobierzSz, &QPushButton::clicked, this, [this] {
+        if (DataSz->pusty()) return;
+        ui->ComboSzczepionkaNazwa->setEditText(DataSz->tekst(QStringLiteral("Nazwa")));
+        ui->ComboSzczepionkaSeria->setEditText(DataSz->tekst(QStringLiteral("Seria")));
+        ui->ComboSzczepionkaData->setEditText(DataSz->tekst(QStringLiteral("DataWaznosci")));
+        ui->FrameSz->hide();
+    });
+    connect(ui->ComUsunSz, &QPushButton::clicked, this, [this] {
+        if (DataSz->pusty()) return;
+        if (msg::ask({QStringLiteral("USUWANIE!"),
+                      QStringLiteral("Czy na pewno usunąć szczepionkę: ") + DataSz->tekst(QStringLiteral("Nazwa")) + u'?',
+                      msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No}) != msg::Answer::Yes)
+            return;
+        try {
+            g().BazaStale.exec(QStringLiteral("DELETE FROM Szczepionka WHERE ") + g().BazaStale.id() + QStringLiteral(" = ?"),
+                               {DataSz->id()});
+            DataSz->odswiez();
+            // The hint lists no longer offer what the register lost.
+            wypelnijListySzczepionek();
+        } catch (const Blad& b) {
+            PokazKomunikat(b.opis);
+        }
+    });
 
     // Record frame.
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormPartiaSzczep::anuluj);
@@ -393,6 +436,13 @@ void FormPartiaSzczep::edycja() {
 void FormPartiaSzczep::anuluj() {
     ui->FramePartia->hide();
     Klawisze(true, true);
+    ukryjRejestr();
+}
+
+void FormPartiaSzczep::ukryjRejestr() {
+    ui->FrameSz->hide();
+    ui->FrameSzEdycja->hide();
+    KlawiszeSz(true);
 }
 
 void FormPartiaSzczep::usun() {
@@ -454,6 +504,7 @@ DaneSzczepienia FormPartiaSzczep::dane() const {
 }
 
 bool FormPartiaSzczep::zapisz() {
+    ukryjRejestr();
     Zapisano = false;
     bool zapisany = false;
     try {
@@ -533,6 +584,50 @@ void FormPartiaSzczep::wypelnijListySzczepionek() {
         }
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Nie mogę wypełnić listy szczepionek"));
+    }
+}
+
+// ------------------------------------------------------------------ vaccine register
+
+void FormPartiaSzczep::KlawiszeSz(bool wlaczone) {
+    wspolne::Klawisze({ui->ComZamkSz, ui->ComDodajSz, ui->ComPoprawSz, ui->ComUsunSz, ui->ComPobierzSz}, wlaczone);
+}
+
+void FormPartiaSzczep::nowaSzczepionka() {
+    Tryb = QStringLiteral("Dodaj");
+    ui->FrameSzEdycja->setTitle(QStringLiteral("NOWA SZCZEPIONKA"));
+    for (QLineEdit* e : {ui->TextSzNazwa, ui->TextSzSeria, ui->TextSzData}) e->clear();
+    ui->FrameSzEdycja->show();
+    NowaSzczepionka = true;
+    KlawiszeSz(false);
+    ui->TextSzNazwa->setFocus();
+}
+
+void FormPartiaSzczep::edycjaSzczepionki() {
+    if (DataSz->pusty()) return;
+    NowaSzczepionka = false;
+    ui->FrameSzEdycja->setTitle(QStringLiteral("EDYCJA SZCZEPIONKI"));
+    ui->FrameSzEdycja->show();
+    ui->TextSzNazwa->setText(DataSz->tekst(QStringLiteral("Nazwa")));
+    ui->TextSzSeria->setText(DataSz->tekst(QStringLiteral("Seria")));
+    ui->TextSzData->setText(DataSz->tekst(QStringLiteral("DataWaznosci")));
+    KlawiszeSz(false);
+}
+
+void FormPartiaSzczep::zapiszSzczepionke() {
+    if (const auto o = SprawdzSzczepionke(ui->TextSzNazwa->text(), ui->TextSzData->text())) {
+        pokazOdmowe(*o);
+        return;
+    }
+    try {
+        const qint64 id = ZapiszSzczepionke(g().BazaStale, NowaSzczepionka ? std::nullopt : std::optional(DataSz->id()),
+                                            ui->TextSzNazwa->text(), ui->TextSzSeria->text(), ui->TextSzData->text());
+        ui->FrameSzEdycja->hide();
+        DataSz->odswiez(id);
+        wypelnijListySzczepionek();
+        KlawiszeSz(true);
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
     }
 }
 

@@ -102,6 +102,13 @@ private:
     void usunNumer();
     int kategoria() const;
 
+    // Vaccine register.
+    void KlawiszeSz(bool wlaczone);
+    void nowaSzczepionka();
+    void edycjaSzczepionki();
+    void zapiszSzczepionke();
+    void ukryjRejestr();
+
     // Protocol and files.
     void drukuj();
     void protokol();
@@ -111,7 +118,9 @@ private:
     wspolne::RamkiPodListami* ramki = nullptr;
     ZrodloDanych* DataPartia;
     ZrodloDanych* DataPartiaG;
+    ZrodloDanych* DataSz;
     bool NowyNumer = false;
+    bool NowaSzczepionka = false;
     QString NrPrzedEdycja;
     bool otwieranie = false;
 };

@@ -367,6 +367,22 @@ std::optional<std::pair<QString, QString>> SzczepionkaONazwie(const sql::Databas
     return std::pair{r->text(QStringLiteral("Seria")), r->text(QStringLiteral("DataWaznosci"))};
 }
 
+std::optional<Odmowa> SprawdzSzczepionke(const QString& nazwa, const QString& data) {
+    if (nazwa.trimmed().isEmpty()) return wspolne::OdmowaInformacja(1, QStringLiteral("Wpisz nazwę!"), QStringLiteral("TextSzNazwa"));
+    if (!CzytajDate(data.trimmed())) return wspolne::OdmowaZwykla(2, QStringLiteral("Wybierz datę ważności!"), QStringLiteral("ComSzData"));
+    return std::nullopt;
+}
+
+qint64 ZapiszSzczepionke(const sql::Database& stale, std::optional<qint64> id, const QString& nazwa, const QString& seria,
+                         const QString& data) {
+    const QVariantMap w{{QStringLiteral("Nazwa"), nazwa.trimmed()},
+                        {QStringLiteral("Seria"), seria.trimmed().isEmpty() ? QVariant(QString(0, QChar())) : QVariant(seria.trimmed())},
+                        {QStringLiteral("DataWaznosci"), data.trimmed()}};
+    if (!id) return stale.insert(QStringLiteral("Szczepionka"), w);
+    if (stale.update(QStringLiteral("Szczepionka"), *id, w) == 0) throw BladBrakRekordu();
+    return *id;
+}
+
 // ------------------------------------------------------------------ the month's records
 
 QList<Szczepienie> CzytajSzczepienia(const sql::Database& program, const QString& warunek, const QVariantList& parametry,

@@ -106,6 +106,14 @@ ListySzczepionek CzytajListySzczepionek(const sql::Database& stale);
 // The series and expiry date of the first vaccine of the name; nothing when none has it.
 std::optional<std::pair<QString, QString>> SzczepionkaONazwie(const sql::Database& stale, const QString& nazwa);
 
+// The refusals of a vaccine's save in their order: a name given ("Wpisz nazwę!", the
+// focus to TextSzNazwa), an expiry date that is a date ("Wybierz datę ważności!", plain,
+// the focus to ComSzData).
+std::optional<Odmowa> SprawdzSzczepionke(const QString& nazwa, const QString& data);
+// Stores the vaccine (a new row, or the row `id`) without surrounding blanks; the identity.
+qint64 ZapiszSzczepionke(const sql::Database& stale, std::optional<qint64> id, const QString& nazwa, const QString& seria,
+                         const QString& data);
+
 // ------------------------------------------------------------------ the month's records
 
 // A record with its numbers, as the files and reports read them.

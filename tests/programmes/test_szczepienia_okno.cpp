@@ -3,6 +3,9 @@
 // reopening the record, the edit's sampling round, the delete's question, the list's
 // header order, the numbers frame refused before a save and its ordinals after, the
 // remarks' Enter and the practice's vets.
+#include "dictionaries/gospodarstwo.h"
+#include "plans/wybor_planu.h"
+#include "programmes/serology/okna_serologii.h"
 #include "programmes/vaccination/szczepienia.h"
 #include "support/testmain.h"
 #include "test_szczepienia_wspolne.h"
@@ -247,6 +250,105 @@ private Q_SLOTS:
         // an opening returns the list to the newest first
         s.okno->przygotuj();
         QCOMPARE(s.kolumna("DBGridPartia", 0), QStringList({"2", "1"}));
+    }
+
+    void theVaccineRegister() {
+        Szczep s;
+        s.otworz();
+        s.klik("ComDodajPr");
+        s.klik("ComSzczepionka");
+        QVERIFY(s.c<QWidget>("FrameSz")->isVisible());
+        // "&Pobierz" and "&Popraw" of an empty register do nothing
+        s.klik("ComPobierzSz");
+        s.klik("ComPoprawSz");
+        QVERIFY(s.c<QWidget>("FrameSz")->isVisible());
+        QVERIFY(!s.c<QWidget>("FrameSzEdycja")->isVisible());
+        s.klik("ComDodajSz");
+        QCOMPARE(s.c<QGroupBox>("FrameSzEdycja")->title(), QString("NOWA SZCZEPIONKA"));
+        QVERIFY(!s.c<QWidget>("ComZamkSz")->isEnabled());
+        s.wpisz("TextSzNazwa", "   ");
+        s.klik("ComZapiszSz");
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Wpisz nazwę!"});
+        s.fx.messages.clear();
+        s.wpisz("TextSzNazwa", " Akipor's ");
+        s.wpisz("TextSzSeria", " S7 ");
+        s.klik("ComZapiszSz");
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Wybierz datę ważności!"});
+        QCOMPARE(s.okno->focusWidget(), s.c<QWidget>("ComSzData"));
+        s.fx.messages.clear();
+        s.wpisz("TextSzData", "31.12.2025");
+        s.klik("ComZapiszSz");
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QVERIFY(!s.c<QWidget>("FrameSzEdycja")->isVisible());
+        QVERIFY(s.c<QWidget>("ComZamkSz")->isEnabled());
+        QCOMPARE(g().BazaStale.scalar("SELECT Nazwa FROM Szczepionka").toString(), QString("Akipor's"));
+        // the new vaccine is in the hint lists; picking its name fills series and date
+        QCOMPARE(s.combo("ComboSzczepionkaNazwa")->itemText(0), QString("Akipor's"));
+        QCOMPARE(s.combo("ComboSzczepionkaSeria")->itemText(0), QString("S7"));
+        s.combo("ComboSzczepionkaNazwa")->setCurrentIndex(0);
+        Q_EMIT s.combo("ComboSzczepionkaNazwa")->activated(0);
+        QCOMPARE(s.combo("ComboSzczepionkaData")->currentText(), QString("31.12.2025"));
+        // the edit changes that row only
+        s.klik("ComPoprawSz");
+        QCOMPARE(s.c<QGroupBox>("FrameSzEdycja")->title(), QString("EDYCJA SZCZEPIONKI"));
+        s.wpisz("TextSzSeria", "S8");
+        s.klik("ComZapiszSz");
+        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM Szczepionka").toInt(), 1);
+        QCOMPARE(g().BazaStale.scalar("SELECT Seria FROM Szczepionka").toString(), QString("S8"));
+        // take into the record
+        s.wpisz("ComboSzczepionkaSeria", "");
+        s.klik("ComPobierzSz");
+        QVERIFY(!s.c<QWidget>("FrameSz")->isVisible());
+        QCOMPARE(s.combo("ComboSzczepionkaSeria")->currentText(), QString("S8"));
+        // the delete asks; Yes deletes and the lists no longer offer it
+        s.klik("ComSzczepionka");
+        s.fx.messages.answer(msg::Answer::Yes);
+        s.klik("ComUsunSz");
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Czy na pewno usunąć szczepionkę: Akipor's?"});
+        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM Szczepionka").toInt(), 0);
+        QCOMPARE(s.combo("ComboSzczepionkaNazwa")->count(), 0);
+        // the record frame's cancel hides the register with an edit open
+        s.klik("ComDodajSz");
+        s.klik("ComAnulujFr");
+        QVERIFY(!s.c<QWidget>("FrameSz")->isVisible());
+        QVERIFY(s.c<QWidget>("ComZamkSz")->isEnabled());
+    }
+
+    // The herd seat from the plan (the commune too) and from the register (the commune
+    // kept); the focus then to the status list, or to an owner left empty.
+    void theHerdSeatLookup() {
+        Szczep s;
+        s.otworz();
+        s.klik("ComDodajPr");
+        s.wpisz("TextGmina", "Stara");
+        QVERIFY(s.c<QCheckBox>("CheckPobierzPlan")->isChecked());
+        QString kod;
+        serologia::UstawPlanBadan([&] {
+            kod = g().KodWywolania;
+            sql::Database b = sql::Database::create(s.fx.local(R"(R:\Dane\plan.mdb)"));
+            b.createTable({"SWINIE",
+                           {{"NR_STADA", sql::Typ::Text, 13, true}, {"NAZWISKOLUBNAZWA", sql::Typ::Text, 100, true},
+                            {"IMIELUBNAZWASKROCONA", sql::Typ::Text, 100, true}, {"MIEJSCOWOSC", sql::Typ::Text, 100, true},
+                            {"ULICA", sql::Typ::Text, 100, true}, {"POSESJA", sql::Typ::Text, 20, true},
+                            {"LOKAL", sql::Typ::Text, 20, true}, {"GMINA", sql::Typ::Text, 50, true}}});
+            b.insert("SWINIE", {{"NR_STADA", "PL123-001"}, {"NAZWISKOLUBNAZWA", "Nowakowska-Wiśniewska Gospodarstwo"},
+                                {"IMIELUBNAZWASKROCONA", "Anna"}, {"MIEJSCOWOSC", "Lipno"}, {"ULICA", "Bardzo Długa Ulica"},
+                                {"POSESJA", "12"}, {"LOKAL", "3"}, {"GMINA", " Lipno "}});
+            plany::WpiszWybor("Szczep", *b.first("SELECT * FROM SWINIE"));
+        });
+        s.klik("ComPobGosp");
+        serologia::UstawPlanBadan({});
+        QCOMPARE(kod, QString("Szczep"));
+        QCOMPARE(s.e("TextNrGospodarstwa")->text(), QString("PL123-001"));
+        QCOMPARE(s.e("TextWlasciciel")->text(), QString("Nowakowska-Wiśniewska Gospodar"));
+        QCOMPARE(s.e("TextNrPosesja")->text(), QString("Bardzo Długa Ulica 1"));
+        QCOMPARE(s.e("TextGmina")->text(), QString("Lipno"));
+        QCOMPARE(s.okno->focusWidget(), s.c<QWidget>("ComboStatus"));
+        // the herd-seat register's pick leaves the commune
+        QVERIFY(slowniki::PobierzSiedzibe("Szczep", {"PL9-009", "Kos Jan", "Zgierz", "Polna 9", "Inna"}));
+        QCOMPARE(s.e("TextNrGospodarstwa")->text(), QString("PL9-009"));
+        QCOMPARE(s.e("TextWlasciciel")->text(), QString("Kos Jan"));
+        QCOMPARE(s.e("TextGmina")->text(), QString("Lipno"));
     }
 };
 
