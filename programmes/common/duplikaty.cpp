@@ -77,7 +77,13 @@ WynikSkanu SzukajDuplikatow(const sql::Database& baza, const QStringList& linie,
     return WynikSkanu::Dalej;
 }
 
-bool CzyWczytIstn(const sql::Database& baza, const QString& plik, const UkladDuplikatow& u, QWidget* ramkaCzekaj) {
+namespace {
+
+// The scan of a file with the boxes both modes share: the waiting frame while it reads, the
+// format warning with its middle line, an error shown as its number and description. True
+// when the import must not start.
+bool skanujPlik(const QString& plik, QWidget* ramkaCzekaj, const QString& liniaFormatu,
+                const std::function<WynikSkanu(const QStringList&)>& skanuj) {
     auto ukryj = [&] {
         if (ramkaCzekaj) ramkaCzekaj->hide();
     };
@@ -88,19 +94,27 @@ bool CzyWczytIstn(const sql::Database& baza, const QString& plik, const UkladDup
             ramkaCzekaj->raise();
         }
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const WynikSkanu w = SzukajDuplikatow(baza, linie, u, [&](const Duplikat& d) {
-            return msg::ask({QStringLiteral("Kontrola poprawności!"), TekstDuplikatu(d), msg::Icon::Information,
-                             msg::Buttons::YesNo, msg::Answer::No}) == msg::Answer::Yes;
-        });
+        const WynikSkanu w = skanuj(linie);
         ukryj();
-        if (w == WynikSkanu::ZlyFormat)
-            wymiana::PokazZlyFormat(QStringLiteral("Być może plik został stworzony w starszej nieaktualnej już wersji programu! "));
+        if (w == WynikSkanu::ZlyFormat) wymiana::PokazZlyFormat(liniaFormatu);
         return w != WynikSkanu::Dalej;
     } catch (const Blad& b) {
         ukryj();
         PokazKomunikat(QString::number(b.numer) + b.opis, QStringLiteral("Tavrel"));
         return true;
     }
+}
+
+}  // namespace
+
+bool CzyWczytIstn(const sql::Database& baza, const QString& plik, const UkladDuplikatow& u, QWidget* ramkaCzekaj) {
+    return skanujPlik(plik, ramkaCzekaj, QStringLiteral("Być może plik został stworzony w starszej nieaktualnej już wersji programu! "),
+                      [&](const QStringList& linie) {
+                          return SzukajDuplikatow(baza, linie, u, [&](const Duplikat& d) {
+                              return msg::ask({QStringLiteral("Kontrola poprawności!"), TekstDuplikatu(d), msg::Icon::Information,
+                                               msg::Buttons::YesNo, msg::Answer::No}) == msg::Answer::Yes;
+                          });
+                      });
 }
 
 WynikSkanu SzukajNaglowkow(const sql::Database& baza, const QStringList& linie, const UkladNaglowkow& u,
@@ -124,28 +138,11 @@ WynikSkanu SzukajNaglowkow(const sql::Database& baza, const QStringList& linie, 
 bool CzyWczytIstnNaglowki(const sql::Database& baza, const QString& plik, const UkladNaglowkow& u, const QString& tytul,
                           const std::function<QString(const sql::Row&)>& pytanie, const QString& liniaFormatu,
                           QWidget* ramkaCzekaj) {
-    auto ukryj = [&] {
-        if (ramkaCzekaj) ramkaCzekaj->hide();
-    };
-    try {
-        const QStringList linie = wymiana::CzytajLinie(plik);
-        if (ramkaCzekaj) {
-            ramkaCzekaj->show();
-            ramkaCzekaj->raise();
-        }
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const WynikSkanu w = SzukajNaglowkow(baza, linie, u, [&](const sql::Row& r) {
-            return msg::ask({tytul, pytanie(r), msg::Icon::Information, msg::Buttons::YesNo, msg::Answer::No}) ==
-                   msg::Answer::Yes;
+    return skanujPlik(plik, ramkaCzekaj, liniaFormatu, [&](const QStringList& linie) {
+        return SzukajNaglowkow(baza, linie, u, [&](const sql::Row& r) {
+            return msg::ask({tytul, pytanie(r), msg::Icon::Information, msg::Buttons::YesNo, msg::Answer::No}) == msg::Answer::Yes;
         });
-        ukryj();
-        if (w == WynikSkanu::ZlyFormat) wymiana::PokazZlyFormat(liniaFormatu);
-        return w != WynikSkanu::Dalej;
-    } catch (const Blad& b) {
-        ukryj();
-        PokazKomunikat(QString::number(b.numer) + b.opis, QStringLiteral("Tavrel"));
-        return true;
-    }
+    });
 }
 
 QString TekstDuplikatu(const Duplikat& d) {
