@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace tavrel::szczepienia {
 
@@ -111,8 +112,7 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
                        static_cast<QObject*>(ui->ComboLecznica->lineEdit()), static_cast<QObject*>(ui->FramePartia),
                        static_cast<QObject*>(ui->LabelNazPowiat)})
         o->installEventFilter(this);
-    QMenu* menu1 = wspolne::MenuRamkiPartii(this, [] { slowniki::WybierzPIW(); }, [this] { slowniki::WybierzLekarza(this); });
-    Q_UNUSED(menu1);
+    menu1 = wspolne::MenuRamkiPartii(this, [] { slowniki::WybierzPIW(); }, [this] { slowniki::WybierzLekarza(this); });
 
     ui->ComboRodzaj->addItems({"o pełnym cyklu produkcji", "tuczarnia", "zarodowe"});
     ui->ComboStatus->addItems({"zakażone", "powiązane epizootycznie ze stadem zakażonym", "knury w punkcie kopulacyjnym"});
@@ -345,9 +345,13 @@ void FormPartiaSzczep::sortuj(bool siatkaPartii, int kolumna) {
 
 bool FormPartiaSzczep::eventFilter(QObject* o, QEvent* e) {
     if (const auto w = wspolne::ZdarzenieSiatkiPartii(o, e, ui->DBGridPartia, [this] { edycja(); })) return *w;
-    if (o == ui->TextUwagi && e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) return true;
+    if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, nullptr)) return true;
+    if ((o == ui->FramePartia || o == ui->LabelNazPowiat || o == ui->TextPowiat) && e->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::RightButton) {
+            menu1->popup(m->globalPosition().toPoint());
+            return true;
+        }
     }
     if (e->type() == QEvent::MouseButtonDblClick) {
         if (o == ui->ComboLecznica->lineEdit()) {
@@ -369,6 +373,7 @@ void FormPartiaSzczep::nowaPartia() {
     try {
         Klawisze(false, false);
         wspolne::PokazRamke(ui->FramePartia, QStringLiteral("NOWE SZCZEPIENIE"));
+        ui->LabelNazPowiat->clear();
         Tryb = QStringLiteral("Dodaj");
         ui->TextDataSzczep->clear();
         ui->TextPowiat->setText(wspolne::KodAktywny().trimmed());

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class QMenu;
 namespace Ui {
 class FormPartiaSzczep;
 }
@@ -119,6 +120,7 @@ private:
     ZrodloDanych* DataPartia;
     ZrodloDanych* DataPartiaG;
     ZrodloDanych* DataSz;
+    QMenu* menu1 = nullptr;
     bool NowyNumer = false;
     bool NowaSzczepionka = false;
     QString NrPrzedEdycja;

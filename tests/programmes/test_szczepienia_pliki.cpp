@@ -5,6 +5,7 @@
 // (No skips the block, keeping the others), another district only reported, numbering
 // after the month's highest; a "|" in any value refuses the file naming record and field.
 #include "core/exchange/linie.h"
+#include "core/exchange/przebieg.h"
 #include "platform/codepage.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/vaccination/plik_szczepien.h"
@@ -103,6 +104,17 @@ private Q_SLOTS:
         QCOMPARE(s.wyslane[0].adresat, QString("auj@lab.pl"));
         QCOMPARE(s.wyslane[0].temat, QString("Szczepienia-Powiat: 1401, data szczepienia: 15.03.2024"));
         QCOMPARE(s.wyslane[0].tresc, QString(" "));
+        // without an address: the box, then the placeholder recipient
+        g().BazaStale.exec("DELETE FROM PODATNIK");
+        s.fx.messages.clear();
+        s.pliki.choose(s.fx.local(R"(C:\Tavrel\Eksport\x.txt)"));
+        s.fx.messages.answer(msg::Answer::Yes);
+        s.klik("ComMail");
+        QCOMPARE(s.fx.messages.texts().last(),
+                 QString("Brak adresata wiadomości w bazie danych!\nWpisz adres email ręcznie przed wysłaniem wiadomości\n"
+                         "lub w oknie użytkownik uzupełnij adres Laboratorium/PIW Aujeszky!"));
+        QCOMPARE(s.wyslane.size(), 2);
+        QCOMPARE(s.wyslane[1].adresat, wymiana::AdresZastepczy);
     }
 
     void aSeparatorInAnyValueRefusesNamingRecordAndField() {
