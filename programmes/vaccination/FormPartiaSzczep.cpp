@@ -39,25 +39,26 @@ const QString Powiadom = QStringLiteral("Powiadom programistę!");
 const QString Separator = QStringLiteral(" — ");
 const QString Filtr = QStringLiteral("All Files (*.*)|*.*|Plik tekstowy (*.txt)|*.txt");
 
+// The list's headings in Polish; where the operators knew a field's bare name, its meaning.
 const QList<ZrodloDanych::Kolumna> KolumnyPartii{
     {"Partia", "Partia"},
     {"Czystopis", "Czystopis"},
     {"Nr kolejny", "Partia"},
     {"Data szczepienia", "DataSzczep"},
-    {"LECZNICA", "LECZNICA"},
-    {"LEKARZ", "LEKARZ"},
+    {"Lecznica", "LECZNICA"},
+    {"Lekarz", "LEKARZ"},
     {"Nr siedziby stada", "NrGospod"},
-    {"Wlasciciel", "Wlasciciel"},
-    {"Miejscowosc", "MiejscowoscPobr"},
-    {"NrPosesja", "NrPosesja"},
-    {"MiejscowoscPobr1", "MiejscowoscPobr1"},
-    {"NrPosesja1", "NrPosesja1"},
+    {"Właściciel", "Wlasciciel"},
+    {"Miejscowość", "MiejscowoscPobr"},
+    {"Ulica/Nr posesji", "NrPosesja"},
+    {"Miejscowość 2", "MiejscowoscPobr1"},
+    {"Ulica/Nr posesji 2", "NrPosesja1"},
     {"Gmina", "Gmina"},
-    {"POWIAT", "POWIAT"},
+    {"Kod powiatu", "POWIAT"},
     {"Powiat", "NazPowiat"},
     {"Status", "Status"},
-    {"BadanieNr", "BadanieNr"},
-    {"SzczepienieNr", "SzczepienieNr"},
+    {"Po pobraniu prób", "BadanieNr"},
+    {"Nr szczepienia", "SzczepienieNr"},
     {"Rodzaj stada", "Rodzaj"},
     {"Ilość szt. w stadzie ogółem", "Ogolem"},
     {"Zaszczepiono łącznie", "Zaszczepiono"},
@@ -69,19 +70,19 @@ const QList<ZrodloDanych::Kolumna> KolumnyPartii{
     {"Macior po raz kolejny", "Macior2"},
     {"Loszek hodowlanych po raz 1", "LoszekHod1"},
     {"Loszek hodowlanych po raz kolejny", "LoszekHod2"},
-    {"Tucznikow po raz 1", "Tucznikow1"},
-    {"Tucznikow po raz kolejny", "Tucznikow2"},
-    {"Warchlakow po raz 1", "Warchlakow1"},
-    {"Warchlakow po raz kolejny", "Warchlakow2"},
+    {"Tuczników po raz 1", "Tucznikow1"},
+    {"Tuczników po raz kolejny", "Tucznikow2"},
+    {"Warchlaków po raz 1", "Warchlakow1"},
+    {"Warchlaków po raz kolejny", "Warchlakow2"},
     {"Prosiąt po raz 1", "Prosiat1"},
     {"Prosiąt po raz kolejny", "Prosiat2"},
-    {"SzczepionkaNazwa", "SzczepionkaNazwa"},
-    {"SzczepionkaSeria", "SzczepionkaSeria"},
+    {"Szczepionka", "SzczepionkaNazwa"},
+    {"Seria szczepionki", "SzczepionkaSeria"},
     {"Szczepionka Data ważności", "SzczepionkaData"},
-    {"SzczepionkaZużyto", "SzczepionkaZuzyto"},
+    {"Zużyto dawek", "SzczepionkaZuzyto"},
     {"Uwagi", "Uwagi"}};
 
-const QList<ZrodloDanych::Kolumna> KolumnyNumerow{{"Partia", "Partia"}, {"Typ", "Typ"}, {"Lp", "Lp"}, {"Numer", "Nr"}};
+const QList<ZrodloDanych::Kolumna> KolumnyNumerow{{"Partia", "Partia"}, {"Kategoria", "Typ"}, {"Lp", "Lp"}, {"Numer", "Nr"}};
 
 const QStringList Rundy{"1", "2", "3", "M"};
 

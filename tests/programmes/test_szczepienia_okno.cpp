@@ -10,6 +10,7 @@
 #include "support/testmain.h"
 #include "test_szczepienia_wspolne.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -250,6 +251,24 @@ private Q_SLOTS:
         // an opening returns the list to the newest first
         s.okno->przygotuj();
         QCOMPARE(s.kolumna("DBGridPartia", 0), QStringList({"2", "1"}));
+    }
+
+    // At 1024 x 768 the open record frame lies inside the window and over no list.
+    void theRecordFrameFitsTheScreen() {
+        Szczep s;
+        for (int nr : {1, 2, 3}) Szczep::rekord(nr);
+        s.otworz();
+        s.okno->resize(1024, 768);
+        s.klik("ComPopraw");
+        QApplication::processEvents();
+        QWidget* ramka = s.c<QWidget>("FramePartia");
+        QVERIFY(s.okno->rect().contains(ramka->geometry()));
+        for (const char* lista : {"DBGridPartia", "DBGridPartiaG"}) {
+            QWidget* l = s.c<QWidget>(lista);
+            if (l->isVisible()) QVERIFY2(!l->geometry().intersects(ramka->geometry()), lista);
+        }
+        const QString katalog = qEnvironmentVariable("TAVREL_ZRZUTY");
+        if (!katalog.isEmpty()) QVERIFY(s.okno->grab().save(QDir(katalog).filePath("FormPartiaSzczep.png")));
     }
 
     void theVaccineRegister() {
