@@ -3,6 +3,7 @@
 // reopening the record, the edit's sampling round, the delete's question, the list's
 // header order, the numbers frame refused before a save and its ordinals after, the
 // remarks' Enter and the practice's vets.
+#include "core/FormKalendarz1.h"
 #include "dictionaries/gospodarstwo.h"
 #include "plans/wybor_planu.h"
 #include "programmes/serology/okna_serologii.h"
@@ -11,11 +12,13 @@
 #include "test_szczepienia_wspolne.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace tavrel;
 using namespace tavrel::szczepienia;
@@ -269,6 +272,34 @@ private Q_SLOTS:
         }
         const QString katalog = qEnvironmentVariable("TAVREL_ZRZUTY");
         if (!katalog.isEmpty()) QVERIFY(s.okno->grab().save(QDir(katalog).filePath("FormPartiaSzczep.png")));
+    }
+
+    void theDatePickerKeepsTheWorkingMonth_data() {
+        QTest::addColumn<QDate>("wybrana");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("komunikatow");
+        QTest::newRow("working month") << QDate(2024, 3, 2) << "02.03.2024" << 0;
+        QTest::newRow("another month") << QDate(2024, 4, 2) << "" << 1;
+        QTest::newRow("another year") << QDate(2023, 3, 2) << "" << 1;
+    }
+    void theDatePickerKeepsTheWorkingMonth() {
+        QFETCH(QDate, wybrana);
+        QFETCH(QString, tekst);
+        QFETCH(int, komunikatow);
+        Szczep s;
+        s.otworz();
+        s.klik("ComDodajPr");
+        QTimer::singleShot(0, [wybrana] {
+            FormKalendarz1::instancja()->kalendarz()->setSelectedDate(wybrana);
+            FormKalendarz1::instancja()->accept();
+        });
+        s.klik("ComDataSzczep");
+        QCOMPARE(s.e("TextDataSzczep")->text(), tekst);
+        QCOMPARE(s.fx.messages.entries.size(), komunikatow);
+        if (komunikatow)
+            QCOMPARE(s.fx.messages.texts().first(),
+                     "Wybrany rok i miesiąc: " + wybrana.toString("dd.MM.yyyy") +
+                         " są niezgodne z datą ustawioną w programie!\nWybierz datę ponownie w ramach aktualnie ustawionego m-ca!");
     }
 
     void theVaccineRegister() {
