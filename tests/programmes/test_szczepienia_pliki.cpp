@@ -179,6 +179,60 @@ private Q_SLOTS:
         QVERIFY(s.pliki.dialogs.isEmpty());
     }
 
+    void monthFileThroughTheWindow() {
+        Szczep s;
+        Szczep::rekord(3);
+        Szczep::rekord(1, {{"DataSzczep", QDate(2024, 3, 20)}});
+        s.otworz();
+        const QString cel = s.fx.local(R"(C:\Tavrel\Eksport\mc.txt)");
+        s.pliki.choose(cel);
+        s.fx.messages.answer(msg::Answer::Yes);
+        s.fx.messages.answer(msg::Answer::No);
+        s.klik("ComWyslijMC");
+        QCOMPARE(s.fx.messages.texts().first(),
+                 QString("Czy na pewno utworzyć plik ze wszystkich danych aktualnie ustawionego miesiąca?"));
+        QVERIFY(s.pliki.dialogs[0].dir.endsWith("SzczepieniaMiesiac03_2024PIW1401__wersja23_06_30"));
+        const QStringList l = wymiana::CzytajLinie(cel);
+        QCOMPARE(l.size(), 2);
+        // the table's order, each header opened by the working month's marker
+        QVERIFY(l[0].startsWith("[PartiaSzczepienia][M][202403]|1401|15.03.2024|"));
+        QVERIFY(l[1].startsWith("[PartiaSzczepienia][M][202403]|1401|20.03.2024|"));
+        // a draft anywhere in the month refuses the file
+        Szczep::rekord(5, {{"Czystopis", QVariant()}});
+        s.otworz();
+        s.klik("ComWyslijMC");
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Przerywam wysyłanie z powodu braku kompletu danych w partii nr: 5\n"
+                                                    "Ustaw czystopis i wyślij ponownie!"});
+    }
+
+    void importThroughTheWindow() {
+        Szczep s;
+        s.fx.write(R"(C:\Tavrel\imp.txt)",
+                   (naglowek("1-001", "15.03.2024", "1402") + "\r\n1|Macior1|1|A|\r\n" + naglowek("2-002", "01.04.2024") + "\r\n")
+                       .toUtf8());
+        s.otworz();
+        s.pliki.choose(s.fx.local(R"(C:\Tavrel\imp.txt)"));
+        s.klik("ComWczytPart");
+        QCOMPARE(s.fx.messages.texts(),
+                 QStringList({"Wczytywany plik zawiera dane z kodem powiatu 1402.\nZmień kod powiatu z którym aktualnie chcesz "
+                              "pracować!",
+                              "Wczytywany plik zawiera dane z miesiąca 04 (Kwiecień)\nW oknie głównym programu zmień datę na miesiąc "
+                              "Kwiecień i wczytaj ponownie!"}));
+        QCOMPARE(Szczep::ile("Partia"), 0);
+        QVERIFY(s.c<QWidget>("ComDodajPr")->isEnabled());
+        QVERIFY(!s.c<QWidget>("LabData")->isEnabled());
+        // the same file without its April record: stored, the list on it
+        s.fx.write(R"(C:\Tavrel\imp.txt)", (naglowek("1-001", "15.03.2024", "1402") + "\r\n1|Macior1|1|A|\r\n").toUtf8());
+        s.fx.messages.clear();
+        s.pliki.choose(s.fx.local(R"(C:\Tavrel\imp.txt)"));
+        s.klik("ComWczytPart");
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+        QCOMPARE(Szczep::ile("Partia"), 1);
+        QCOMPARE(s.okno->zrodloPartii()->tekst("NrGospod"), QString("1-001"));
+        QCOMPARE(s.c<QLabel>("LabPartia")->text(), QString("1"));
+        QCOMPARE(s.c<QLabel>("DBGridPartiaGCaption")->text(), QString("ILOŚĆ SZTUK: 0"));
+    }
+
     void monthFileName() {
         QCOMPARE(NazwaPlikuMiesiaca(MarzecSzcz, "1426", "__wersja23_06_30"), QString("SzczepieniaMiesiac03_2024PIW1426__wersja23_06_30"));
         QCOMPARE(NazwaPlikuDnia(QDate(2021, 3, 5), "1426", "__wersja23_06_30"), QString("SzczepieniaDzien05_03_2021PIW1426__wersja23_06_30"));
