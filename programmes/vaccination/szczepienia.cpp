@@ -4,6 +4,8 @@
 #include "platform/errors.h"
 
 #include <QHash>
+#include <QSet>
+#include <algorithm>
 #include <QRegularExpression>
 #include <limits>
 
@@ -348,13 +350,18 @@ QString UstawCiag(const sql::Database& program, qint64 partia, const QString& ty
 
 ListySzczepionek CzytajListySzczepionek(const sql::Database& stale) {
     auto lista = [&](const char* pole) {
+        // Values that differ only in letter case are one item, the first met in the table's
+        // order kept; the list in text order.
         QStringList l;
+        QSet<QString> byly;
         const QString k = QString::fromLatin1(pole);
-        for (const sql::Row& r : stale.select(QStringLiteral("SELECT DISTINCT ") + k + QStringLiteral(" FROM Szczepionka WHERE ") + k +
-                                              QStringLiteral(" IS NOT NULL ORDER BY ") + k)) {
+        for (const sql::Row& r : stale.select(QStringLiteral("SELECT ") + k + QStringLiteral(" FROM Szczepionka ORDER BY ") + stale.id())) {
             const QString t = r.value(0).toString();
-            if (!t.isEmpty() && (l.isEmpty() || l.last().compare(t, Qt::CaseInsensitive) != 0)) l << t;
+            if (t.isEmpty() || byly.contains(t.toLower())) continue;
+            byly.insert(t.toLower());
+            l << t;
         }
+        std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         return l;
     };
     return {lista("Nazwa"), lista("Seria"), lista("DataWaznosci")};

@@ -98,7 +98,8 @@ QString UstawCiag(const sql::Database& program, qint64 partia, const QString& ty
 // ------------------------------------------------------------------ vaccines
 
 // The hint lists of the vaccine boxes: the register's distinct names, series and expiry
-// dates, each ordered (one read per list, the first spelling of a value kept).
+// dates (letter case aside, the first spelling in the table's order kept), each in text
+// order; one read per list.
 struct ListySzczepionek {
     QStringList nazwy, serie, daty;
 };

@@ -380,7 +380,7 @@ private Q_SLOTS:
 
     void vaccineHintListsAreDistinct() {
         Szczep s;
-        for (auto [n, sr, d] : {std::tuple{"Akipor", "S1", "31.12.2025"}, {"Akipor", "S2", "31.12.2025"}, {"Suvaxyn", "S1", ""}})
+        for (auto [n, sr, d] : {std::tuple{"Akipor", "S1", "31.12.2025"}, {"Akipor", "S2", "31.12.2025"}, {"Suvaxyn", "S1", ""}, {"AKIPOR", "s1", ""}})
             g().BazaStale.insert("Szczepionka", {{"Nazwa", n}, {"Seria", sr}, {"DataWaznosci", d}});
         const ListySzczepionek l = CzytajListySzczepionek(g().BazaStale);
         QCOMPARE(l.nazwy, QStringList({"Akipor", "Suvaxyn"}));
