@@ -130,10 +130,10 @@ FormSzczepBadZwalcz::FormSzczepBadZwalcz(QWidget* rodzic)
         pokazWypelnienie(Narastajaco(BadanieZwalczanie(), db::OkresRoboczy().kodPiw, db::OkresRoboczy().data.year(), miesiac(),
                                      ui->ComboMc->currentText(), DataNar->tekst(QStringLiteral("Probobranie"))));
     });
-    connect(findChild<QPushButton*>(QStringLiteral("ComZbadano")), &QPushButton::clicked, this, [this] { liczenie(false); });
-    connect(findChild<QPushButton*>(QStringLiteral("ComDodatni")), &QPushButton::clicked, this, [this] { liczenie(true); });
-    // the vaccinated count reads the vaccination records of the month, not counted here yet
-    findChild<QPushButton*>(QStringLiteral("ComZaszczepiono"))->setEnabled(false);
+    connect(findChild<QPushButton*>(QStringLiteral("ComZbadano")), &QPushButton::clicked, this, [this] { liczenie(Liczenie::Zbadano); });
+    connect(findChild<QPushButton*>(QStringLiteral("ComDodatni")), &QPushButton::clicked, this, [this] { liczenie(Liczenie::Dodatnie); });
+    connect(findChild<QPushButton*>(QStringLiteral("ComZaszczepiono")), &QPushButton::clicked, this,
+            [this] { liczenie(Liczenie::Zaszczepiono); });
     ui->ComboProbobranie->setCurrentText(QStringLiteral("wszystkie"));
 }
 
@@ -219,9 +219,10 @@ void FormSzczepBadZwalcz::zapisz() {
     }
 }
 
-void FormSzczepBadZwalcz::liczenie(bool dodatnie) {
+void FormSzczepBadZwalcz::liczenie(Liczenie co) {
     if (DataDane->pusty() || DataDane->id() < 0) return;
     db::Klepsydra klepsydra;
+    // the month grid's current row decides, also while the frame holds a cumulative row
     const QString runda = DataDane->tekst(QStringLiteral("Probobranie"));
     const int mc = DataDane->tekst(QStringLiteral("MC")).toInt();
     try {
@@ -231,10 +232,24 @@ void FormSzczepBadZwalcz::liczenie(bool dodatnie) {
     }
     try {
         if (mc < 1 || mc > 12) throw Blad(13, QStringLiteral("Niezgodność typów"));
-        const QString aujeszky = PlikAujeszky(db::OkresRoboczy().kodPiw, db::OkresRoboczy().data.year(), mc);
-        const Zliczenie z = dodatnie ? PrzeliczDodatnie(aujeszky, runda, g().BazaRobot)
-                                     : PrzeliczZbadano(aujeszky, runda, g().BazaRobot);
-        const int od = dodatnie ? 6 : 3;
+        const db::Okres o = db::OkresRoboczy();
+        Zliczenie z;
+        int od = 0;
+        switch (co) {
+        case Liczenie::Zbadano:
+            z = PrzeliczZbadano(PlikAujeszky(o.kodPiw, o.data.year(), mc), runda, g().BazaRobot);
+            od = 3;
+            break;
+        case Liczenie::Dodatnie:
+            z = PrzeliczDodatnie(PlikAujeszky(o.kodPiw, o.data.year(), mc), runda, g().BazaRobot);
+            od = 6;
+            break;
+        case Liczenie::Zaszczepiono:
+            z = PrzeliczZaszczepiono(PlikMiesiaca(o.kodPiw, o.data.year(), mc), runda, g().BazaRobot);
+            pola[9]->setText(QString::number(z.stada));
+            pola[10]->setText(QString::number(z.zwierzeta));
+            return;
+        }
         pola[od]->setText(QString::number(z.stada));
         pola[od + 1]->setText(QString::number(z.zwierzeta));
         pola[od + 2]->setText(QString::number(z.probki));

@@ -41,7 +41,8 @@ private:
     void edytuj(bool narastajaco);
     void zapisz();
     void wyslij();
-    void liczenie(bool dodatnie);
+    enum class Liczenie { Zbadano, Dodatnie, Zaszczepiono };
+    void liczenie(Liczenie co);
 
     std::unique_ptr<Ui::FormSzczepBadZwalcz> ui;
     wspolne::ZrodloDanych* DataDane;

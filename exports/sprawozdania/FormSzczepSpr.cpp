@@ -3,6 +3,7 @@
 
 #include "core/globals.h"
 #include "db/maszyneria.h"
+#include "exports/sprawozdania/liczenie.h"
 #include "platform/messages.h"
 #include "programmes/common/zrodlo_danych.h"
 
@@ -49,9 +50,23 @@ FormSzczepSpr::FormSzczepSpr(QWidget* rodzic)
     }
     // the "Przelicz" below B has no use
     findChild<QPushButton*>(QStringLiteral("ComIloscStad"))->hide();
-    // the herds fought by vaccination are counted from the month's vaccination records,
-    // which this window does not read yet
-    findChild<QPushButton*>(QStringLiteral("ComSzczepieniem"))->setEnabled(false);
+    connect(findChild<QPushButton*>(QStringLiteral("ComSzczepieniem")), &QPushButton::clicked, this, [this] {
+        if (DataDane->pusty()) return;
+        db::Klepsydra klepsydra;
+        try {
+            CzyscTabeleLiczenia(g().BazaRobot);
+        } catch (const Blad&) {
+            PokazBlad(QStringLiteral("Powiadom programistę!"));
+        }
+        try {
+            const db::Okres o = db::OkresRoboczy();
+            const int mc = DataDane->tekst(QStringLiteral("MC")).toInt();
+            if (mc < 1 || mc > 12) throw Blad(13, QStringLiteral("Niezgodność typów"));
+            pola[E]->setText(QString::number(PrzeliczSzczepieniem(PlikMiesiaca(o.kodPiw, o.data.year(), mc), g().BazaRobot)));
+        } catch (const Blad&) {
+            PokazBlad(QStringLiteral("Powiadom programistę!"));
+        }
+    });
     setTabOrder(pola.last(), ui->ComZapiszFrZ);
     setTabOrder(ui->ComZapiszFrZ, ui->ComAnulujFrZ);
 

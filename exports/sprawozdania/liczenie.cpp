@@ -6,6 +6,7 @@
 #include "exports/sprawozdania/sprawozdania.h"
 #include "programmes/summaries/reguly.h"
 #include "programmes/summaries/zbiory.h"
+#include "programmes/vaccination/szczepienia.h"
 
 #include <QFile>
 #include <QHash>
@@ -109,6 +110,32 @@ Zliczenie PrzeliczDodatnie(const QString& plik, const QString& runda, const sql:
         stada.zapisz(robot);
     });
     return z;
+}
+
+Zliczenie PrzeliczZaszczepiono(const QString& plik, const QString& runda, const sql::Database& robot) {
+    Zliczenie z;
+    if (!db::PlikIstnieje(plik)) return z;
+    const sql::Database baza = db::OtworzBaze(plik, true);
+    zestawienia::ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
+    for (const szczepienia::Szczepienie& s :
+         szczepienia::CzytajSzczepienia(baza, QStringLiteral("UPPER(BadanieNr) = UPPER(?)"), {runda})) {
+        if (stada.dodaj(s.partia.text(QStringLiteral("NrGospod")))) ++z.stada;
+        z.zwierzeta += s.partia.value(QStringLiteral("Zaszczepiono")).toLongLong();  // none counts as 0
+    }
+    if (z.zwierzeta > INT_MAX) throw Blad(6, QStringLiteral("Przepełnienie"));
+    robot.transaction([&] { stada.zapisz(robot); });
+    return z;
+}
+
+qint64 PrzeliczSzczepieniem(const QString& plik, const sql::Database& robot) {
+    if (!db::PlikIstnieje(plik)) return 0;
+    const sql::Database baza = db::OtworzBaze(plik, true);
+    zestawienia::ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
+    qint64 n = 0;
+    for (const szczepienia::Szczepienie& s : szczepienia::CzytajSzczepienia(baza))
+        if (stada.dodaj(s.partia.text(QStringLiteral("NrGospod")))) ++n;
+    robot.transaction([&] { stada.zapisz(robot); });
+    return n;
 }
 
 Zliczenie LiczZbadaneStada(const QString& kodPiw, int rok, int miesiac, const QString& badanie,

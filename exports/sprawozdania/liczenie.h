@@ -1,6 +1,8 @@
-// The counts the eradication report takes from the month's Aujeszky file into its edit
-// boxes: the herds tested in a sampling round with their animals and samples, and the
-// herds with a positive sample with their animals and positive samples. A herd counts
+// The counts the monthly reports take from the month's files into their edit boxes: from
+// the Aujeszky file the herds tested in a sampling round with their animals and samples,
+// and the herds with a positive sample with their animals and positive samples; from the
+// vaccination file the herds vaccinated in a round with the animals vaccinated, and the
+// herds vaccinated in the month. A herd counts
 // once however many herd seats it has in the round (its animals from the first herd seat
 // met, batches and herd seats in stored order); herd numbers, rounds and results compare
 // without regard to letter case; a missing total counts as 0; batches of the monitoring
@@ -30,6 +32,14 @@ Zliczenie PrzeliczZbadano(const QString& plik, const QString& runda, const sql::
 // The positive count of a round: samples whose result is "dodatni" (a doubtful one is not)
 // of herd seats of the round's batches.
 Zliczenie PrzeliczDodatnie(const QString& plik, const QString& runda, const sql::Database& robot);
+
+// The vaccinated count of a round from the month's vaccination file at `plik` (nothing
+// when it is missing): the herds with a vaccination record of the round, once each, and
+// the animals vaccinated summed over every record read.
+Zliczenie PrzeliczZaszczepiono(const QString& plik, const QString& runda, const sql::Database& robot);
+// The herds with a vaccination record in the month, of any round, once each (column E of
+// the vaccination report).
+qint64 PrzeliczSzczepieniem(const QString& plik, const sql::Database& robot);
 
 // The herds and animals examined within the monitoring examination `badanie` whose results
 // came in month `miesiac`, over the twelve Aujeszky files of the year `rok` (missing ones

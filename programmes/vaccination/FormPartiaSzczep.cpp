@@ -113,7 +113,8 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
                        static_cast<QObject*>(ui->ComboLecznica->lineEdit()), static_cast<QObject*>(ui->FramePartia),
                        static_cast<QObject*>(ui->LabelNazPowiat)})
         o->installEventFilter(this);
-    menu1 = wspolne::MenuRamkiPartii(this, [] { slowniki::WybierzPIW(); }, [this] { slowniki::WybierzLekarza(this); });
+    menu1 = wspolne::MenuRamkiPartii(this, wspolne::PolaMenuPartiiZ(*ui), [] { slowniki::WybierzPIW(); },
+                                     [this] { slowniki::WybierzLekarza(this); });
 
     ui->ComboRodzaj->addItems({"o pełnym cyklu produkcji", "tuczarnia", "zarodowe"});
     ui->ComboStatus->addItems({"zakażone", "powiązane epizootycznie ze stadem zakażonym", "knury w punkcie kopulacyjnym"});

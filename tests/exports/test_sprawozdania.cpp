@@ -388,6 +388,43 @@ private Q_SLOTS:
         QCOMPARE(brak.stada + brak.zwierzeta + brak.probki, 0);
         if (dodatnie) QCOMPARE(g().BazaRobot.scalar("SELECT COUNT(*) FROM SerWynik").toLongLong(), z.probki);
     }
+
+    void vaccinatedCounts_data() {
+        QTest::addColumn<QString>("runda");
+        QTest::addColumn<QList<qint64>>("liczby");  // herds, animals
+        // herd A vaccinated twice in round 1 (10 + 5), herd B once with no number
+        QTest::newRow("round 1") << "1" << QList<qint64>{2, 15};
+        QTest::newRow("round 2") << "2" << QList<qint64>{1, 7};
+        QTest::newRow("round 3") << "3" << QList<qint64>{0, 0};
+    }
+    void vaccinatedCounts() {
+        QFETCH(QString, runda);
+        QFETCH(QList<qint64>, liczby);
+        Glowne m;
+        robocze();
+        sql::Database b = miesiac(2024, 6);
+        struct R {
+            int partia;
+            const char* gosp;
+            const char* runda;
+            QVariant zaszczepiono;
+        };
+        for (const R& r : {R{1, "PL-A", "1", 10}, R{2, "pl-a", "1", 5}, R{3, "PL-B", "1", QVariant()}, R{4, "PL-A", "2", 7},
+                           R{5, "PL-C", "M", 3}})
+            b.insert("Partia", {{"Partia", r.partia}, {"NrGospod", r.gosp}, {"BadanieNr", r.runda},
+                                {"Zaszczepiono", r.zaszczepiono}});
+        b.close();
+        const QString plik = PlikMiesiaca(Kod, 2024, 6);
+        CzyscTabeleLiczenia(g().BazaRobot);
+        const Zliczenie z = PrzeliczZaszczepiono(plik, runda, g().BazaRobot);
+        QCOMPARE((QList<qint64>{z.stada, z.zwierzeta}), liczby);
+        // "Pobierz": herds of any round once (A, B, C)
+        CzyscTabeleLiczenia(g().BazaRobot);
+        QCOMPARE(PrzeliczSzczepieniem(plik, g().BazaRobot), qint64(3));
+        // a month without its file
+        QCOMPARE(PrzeliczZaszczepiono(PlikMiesiaca(Kod, 2024, 7), runda, g().BazaRobot).stada, qint64(0));
+        QCOMPARE(PrzeliczSzczepieniem(PlikMiesiaca(Kod, 2024, 7), g().BazaRobot), qint64(0));
+    }
 };
 TAVREL_TEST(SprawozdaniaRegulyTest)
 
@@ -530,6 +567,10 @@ private Q_SLOTS:
                  QString("2/20/5"));
         o.klik("ComDodatni");
         QCOMPARE(o.pole("DodatniLiStZakazonych")->text() + "/" + o.pole("DodatniLiZwZWynikiemDod")->text(), QString("1/3"));
+        // the vaccination records of the month file the window shows
+        o.baza().insert("Partia", {{"Partia", 1}, {"NrGospod", "PL-A"}, {"BadanieNr", "1"}, {"Zaszczepiono", 12}});
+        o.klik("ComZaszczepiono");
+        QCOMPARE(o.pole("ZaszczepionoLiSt")->text() + "/" + o.pole("ZaszczepionoLiZw")->text(), QString("1/12"));
     }
 
     void sendingTheMonth() {
@@ -646,6 +687,7 @@ private Q_SLOTS:
 
     void windowEditsTheMonthRow() {
         Glowne m{Kod, QDate(2024, 3, 15)};
+        robocze();
         // a row of the older layout: no kind
         sql::Database b = miesiac(2024, 3);
         b.insert("Sprawozdanie", {{"MC", "3"}, {"KodPIW", "0201"}, {"IloscStad", 5}});
@@ -669,6 +711,10 @@ private Q_SLOTS:
         pole("Szczepieniem")->setText("1");
         pole("NiezwlocznyUboj")->setText("0");
         pole("OdroczonyUboj")->setText("0");
+        // "Pobierz": the herds vaccinated in the month
+        spr.insert("Partia", {{"Partia", 1}, {"NrGospod", "PL-A"}, {"BadanieNr", "2"}});
+        qobject_cast<QPushButton*>(c("ComSzczepieniem"))->click();
+        QCOMPARE(pole("Szczepieniem")->text(), QString("1"));
         qobject_cast<QPushButton*>(c("ComZakazonych"))->click();
         qobject_cast<QPushButton*>(c("ComProcentZakazenia"))->click();
         QCOMPARE(pole("Zakazonych")->text() + "/" + pole("ProcentZakazenia")->text(), QString("1/12,5"));
