@@ -225,11 +225,7 @@ void FormSzczepBadZwalcz::liczenie(Liczenie co) {
     // the month grid's current row decides, also while the frame holds a cumulative row
     const QString runda = DataDane->tekst(QStringLiteral("Probobranie"));
     const int mc = DataDane->tekst(QStringLiteral("MC")).toInt();
-    try {
-        CzyscTabeleLiczenia(g().BazaRobot);
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
+    czyscTabeleLiczenia();
     try {
         if (mc < 1 || mc > 12) throw Blad(13, QStringLiteral("Niezgodność typów"));
         const db::Okres o = db::OkresRoboczy();

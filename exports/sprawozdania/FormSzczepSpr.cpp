@@ -53,11 +53,7 @@ FormSzczepSpr::FormSzczepSpr(QWidget* rodzic)
     connect(findChild<QPushButton*>(QStringLiteral("ComSzczepieniem")), &QPushButton::clicked, this, [this] {
         if (DataDane->pusty()) return;
         db::Klepsydra klepsydra;
-        try {
-            CzyscTabeleLiczenia(g().BazaRobot);
-        } catch (const Blad&) {
-            PokazBlad(QStringLiteral("Powiadom programistę!"));
-        }
+        czyscTabeleLiczenia();
         try {
             const db::Okres o = db::OkresRoboczy();
             const int mc = DataDane->tekst(QStringLiteral("MC")).toInt();

@@ -228,11 +228,7 @@ void OknoStatusow::usun() {
 
 void OknoStatusow::zbadane() {
     db::Klepsydra klepsydra;
-    try {
-        CzyscTabeleLiczenia(g().BazaRobot);
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
+    czyscTabeleLiczenia();
     try {
         const db::Okres o = db::OkresRoboczy();
         const Zliczenie z = LiczZbadaneStada(o.kodPiw, o.data.year(), miesiac(), ui->ComboBadanieNrX->currentText().trimmed(),

@@ -9,6 +9,7 @@
 #include "core/wydruk.h"
 #include "db/maszyneria.h"
 #include "db/programy/bazy_programow.h"
+#include "exports/sprawozdania/liczenie.h"
 #include "exports/sprawozdania/rozliczenie.h"
 #include "platform/messages.h"
 #include "programmes/common/kopia_robocza.h"
@@ -128,6 +129,14 @@ QList<wspolne::ZrodloDanych::Kolumna> OknoMiesiaca::kolumnySiatki(QList<wspolne:
     for (const Liczba& l : raport.liczby)
         if (!l.kolumna.isEmpty()) k.append(wspolne::ZrodloDanych::Kolumna{l.kolumna, l.pole});
     return k;
+}
+
+void OknoMiesiaca::czyscTabeleLiczenia() {
+    try {
+        CzyscTabeleLiczenia(g().BazaRobot);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+    }
 }
 
 void OknoMiesiaca::pokazWypelnienie(const Wypelnienie& w) {

@@ -106,6 +106,9 @@ protected:
     }
     // The grid columns: the given ones, then the declaration's counts that have a heading.
     QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki(QList<wspolne::ZrodloDanych::Kolumna> przed) const;
+    // Empties the counting work tables before a count; a failure is shown under "Powiadom
+    // programistę!" and the count goes on.
+    void czyscTabeleLiczenia();
     // A carry-over, sum or count: its messages ("INFORMACJA") in order, its boxes, then its
     // error under "Powiadom programistę!".
     void pokazWypelnienie(const Wypelnienie& w);
