@@ -1199,4 +1199,38 @@ private Q_SLOTS:
 };
 TAVREL_TEST(RozliczenieTest)
 
+// Each report window, its edit frame open, fits a 1024x768 screen.
+class SprawozdaniaUkladTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void windowsFitTheScreen() {
+        Glowne m{Kod, QDate(2024, 3, 15)};
+        QList<QDialog*> okna;
+        g().InicjujOkno = true;
+        okna << FormSzczepBadZwalcz::instancja();
+        okna.last()->show();
+        g().InicjujOkno = true;
+        okna << FormSzczepSpr::instancja();
+        okna.last()->show();
+        g().InicjujOkno = true;
+        okna << FormSzczepStatusy::instancja();
+        okna.last()->show();
+        m.tak = {"Brak pól"};
+        g().InicjujOkno = true;
+        okna << FormSzczepStalyM::instancja();
+        okna.last()->show();
+        for (QDialog* w : okna) {
+            w->findChild<QPushButton*>(w->findChild<QWidget*>("ComEdytujMc") ? "ComEdytujMc" : "ComEdytuj")->click();
+            QVERIFY2(w->findChild<QWidget*>("FrameZ")->isVisible(), qPrintable(w->objectName()));
+            const QSize r = w->minimumSizeHint();
+            QVERIFY2(r.width() <= 1024 && r.height() <= 768,
+                     qPrintable(QStringLiteral("%1 %2x%3").arg(w->objectName()).arg(r.width()).arg(r.height())));
+            QVERIFY2(w->width() <= 1024 && w->height() <= 768,
+                     qPrintable(QStringLiteral("%1 %2x%3").arg(w->objectName()).arg(w->width()).arg(w->height())));
+        }
+        qDeleteAll(okna);
+    }
+};
+TAVREL_TEST(SprawozdaniaUkladTest)
+
 #include "test_sprawozdania.moc"
