@@ -942,6 +942,43 @@ private Q_SLOTS:
         QCOMPARE(siatka("DBGridMc")->model()->rowCount() + siatka("DBGridNar")->model()->rowCount(), 0);
         delete w;
     }
+
+    void statusWindowOnAFileWithoutItsTable() {
+        Glowne m{Kod, QDate(2024, 3, 10)};
+        sql::Database b = miesiac(2024, 3);
+        b.dropTable("Statusy");
+        b.close();
+        m.fx.messages.clear();
+        g().InicjujOkno = true;
+        auto* w = FormSzczepStatusy::instancja();
+        w->show();
+        QCOMPARE(m.fx.messages.texts(),
+                 QStringList{"Niepełny zestaw tabel!\nW oknie głónym programu zmień m-c na MARZECi uruchom moduł "
+                             "szczepień!\nZostaną automatycznie uzupełnione wymagane pola!"});
+        QVERIFY(w->isHidden());
+        delete w;
+    }
+
+    void monitoringSaveKeepsTheExaminationItWasOpenedOn() {
+        Glowne m{Kod, QDate(2024, 3, 10)};
+        m.tak = {"Brak pól"};
+        g().InicjujOkno = true;
+        auto* w = FormSzczepStalyM::instancja();
+        w->show();
+        w->findChild<QPushButton*>("ComEdytujMc")->click();
+        w->findChild<QLineEdit*>("TextOgolnaLiSt")->setText("77");
+        // another examination chosen under the open frame: its rows are made and shown
+        auto* nr = w->findChild<QComboBox*>("ComboBadanieNrX");
+        QVERIFY(nr->isEnabled());
+        nr->setCurrentIndex(1);
+        Q_EMIT nr->activated(1);
+        QCOMPARE(w->findChild<QTableView*>("DBGridMc")->model()->index(0, 0).data().toString(), QString("2"));
+        w->findChild<QPushButton*>("ComZapiszFrZ")->click();
+        const sql::Database b = sql::Database::open(m.fx.local(PlikMiesiaca(Kod, 2024, 3)));
+        QCOMPARE(b.scalar("SELECT BadanieNrX FROM StalyMonitoring WHERE OgolnaLiSt = 77").toString(), QString("1"));
+        QCOMPARE(b.scalar("SELECT COUNT(*) FROM StalyMonitoring WHERE OgolnaLiSt IS NOT NULL").toInt(), 1);
+        delete w;
+    }
 };
 TAVREL_TEST(StatusyMonitoringTest)
 
