@@ -25,6 +25,7 @@
 #include "programmes/aujeszky/wyniki_auj.h"
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/odmowa.h"
+#include "programmes/common/strona_plikowa.h"
 #include "programmes/common/terminy.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormPartiaAuj.h"
@@ -95,47 +96,21 @@ public:
 
     QDate dataOkna() const { return CzytajDate(ui.LabData->text().trimmed()).value_or(o.dataRobocza()); }
 
+    wspolne::OknoWymiany oknoWymiany() const { return {&o, o.DataPartia, o.DataPartiaG, ui.DBGridPartiaG}; }
+
     void ZapiszPlikPartiiAuj() {
-        ZrodloDanych* G = o.DataPartiaG;
-        if (G->pusty()) {
-            PokazKomunikat(QStringLiteral("Brak wyników badań!"), QStringLiteral("EKSPORT"), msg::Icon::Information);
-            return;
-        }
-        try {
-            std::optional<Klepsydra> kursor(std::in_place);
-            const auto partia = o.DataPartia->biezacy();
-            if (!partia) throw BladBrakRekordu();
-            const QDate robocza = dataOkna();
-            const QString folder = wymiana::UtworzFolderDnia(robocza);
-            const QString nazwa = NazwaPlikuPartiiAuj(partia->text(QStringLiteral("Powiat")), robocza,
-                                                      partia->text(QStringLiteral("Partia")), WersjaPliku());
-            const auto sciezka = wymiana::WybierzZapis(
-                &o, folder + nazwa, {QStringLiteral("All Files (*.*)|*.*|Plik tekstowy (*.txt)|*.txt"), 2});
-            if (!sciezka) return;
-            QList<qint64> siedziby;
-            for (int i = 0; i < G->ile(); ++i) siedziby << G->wiersz(i).value(QStringLiteral("PartiaG")).toLongLong();
-            const auto linie = LiniePlikuPartiiAuj(g().BazaProgramu, *partia, siedziby);
-            if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&linie)) {
-                kursor.reset();
-                return wymiana::PokazNiedozwolonySeparator(*n);
-            }
-            wymiana::ZapiszLinie(*sciezka, std::get<QStringList>(linie));
-            G->ustawPozycje(0);
-            kursor.reset();
-            if (!Pytanie(QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?"), QStringLiteral("Wysyłanie!")))
-                return;
-            QString adresat = AdresLaboratoriumAuj(g().BazaStale);
-            if (adresat.isEmpty()) {
-                PokazKomunikat(QStringLiteral("Brak adresata wiadomości w bazie danych!\n"
-                                              "Wpisz adres email ręcznie przed wysłaniem wiadomości\n"
-                                              "lub w oknie użytkownik uzupełnij adres Laboratorium/PIW Aujeszky!"));
-                adresat = wymiana::AdresZastepczy;
-            }
-            wymiana::WyslijPlik(*sciezka, wymiana::Szyfrowanie(), adresat, TematPlikuPartiiAuj(*partia), QStringLiteral(" "));
-        } catch (const Blad& b) {
-            if (!G->pusty()) G->ustawPozycje(0);
-            wymiana::PokazBladEksportu(b);
-        }
+        wspolne::PlikPartiiDoWyslania p;
+        p.nazwa = [](const sql::Row& partia, const QDate& robocza) {
+            return NazwaPlikuPartiiAuj(partia.text(QStringLiteral("Powiat")), robocza, partia.text(QStringLiteral("Partia")),
+                                       WersjaPliku());
+        };
+        p.linie = [](const sql::Row& partia, const QList<qint64>& siedziby) {
+            return LiniePlikuPartiiAuj(g().BazaProgramu, partia, siedziby);
+        };
+        p.temat = TematPlikuPartiiAuj;
+        p.kolumnaAdresu = QStringLiteral("MailLabAuj");
+        p.laboratorium = QStringLiteral("Aujeszky");
+        wspolne::ZapiszIWyslijPlikPartii(oknoWymiany(), dataOkna(), p);
     }
 
     // ------------------------------------------------------------ order files in
@@ -331,41 +306,24 @@ public:
                 przebieg.ukryjCzekanie();
                 return wymiana::PokazZlyFormat();
             }
-            const QString kod = o.kodAktywny();
-            if (n.powiat != kod) {
-                przebieg.ukryjCzekanie();
-                return PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki przeznaczone dla powiatu: ") + n.powiat +
-                                            QStringLiteral("\nPrzerywam wczytywanie pliku!"),
-                                        Ostrzezenie);
-            }
-            const QString miesiacPliku = CzytajDate(n.data).value_or(QDate()).toString(QStringLiteral("yyyyMM"));
-            if (miesiacPliku.isEmpty() || miesiacPliku != o.dataRobocza().toString(QStringLiteral("yyyyMM"))) {
-                przebieg.ukryjCzekanie();
-                return PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki z miesiąca: ") + miesiacPliku.right(2) +
-                                            QStringLiteral("\nW oknie głównym programu zmień datę na odpowiedni miesiąc i "
-                                                           "wczytaj ponownie!"),
-                                        Ostrzezenie);
-            }
+            przebieg.ukryjCzekanie();
+            if (!wspolne::NaglowekWynikowPasuje(n.powiat, n.data, o.kodAktywny(), o.dataRobocza())) return;
+            przebieg.pokazCzekanie();
             const WczytaneWynikiAuj w = WczytajWynikiAuj(g().BazaProgramu, linie, n.linia + 1,
                                                          stada ? DopasowanieWynikow::PoStadzie : DopasowanieWynikow::PoBudynku);
             przebieg.ukryjCzekanie();
             switch (w.koniec) {
             case WczytaneWynikiAuj::BrakSiedziby:
-                return PokazOstrzezenie(stada ? QStringLiteral("Wczytywany plik zawiera wyniki dla stada nr: ") + w.nrGospod +
-                                                    QStringLiteral("\nW systemie brak informacji o badaniu wykonanym w stadzie o "
-                                                                   "takim numerze!\nPrzerywam wczytywanie pliku!")
-                                              : QStringLiteral("Brak siedziby stada!\nPrzerywam wczytywanie pliku!"),
+                if (!stada) return wspolne::PokazBrakSiedzibyWynikow();
+                return PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki dla stada nr: ") + w.nrGospod +
+                                            QStringLiteral("\nW systemie brak informacji o badaniu wykonanym w stadzie o "
+                                                           "takim numerze!\nPrzerywam wczytywanie pliku!"),
                                         Ostrzezenie);
-            case WczytaneWynikiAuj::UszkodzonaLinia:
-                return PokazOstrzezenie(QStringLiteral("Znaleziono pustą linię w pliku, który został zmieniony przez \n"
-                                                       "ręczną ingerencję lub program antywirusowy!\nPrzerywam dlasze "
-                                                       "wczytywanie!\nSprawdź czy każda siedziba stada w partii nr: ") +
-                                            (w.partia ? QString::number(*w.partia) : QString()) +
-                                            QStringLiteral(" ma wczytane wyniki!"),
-                                        QStringLiteral("WCZYTYWANIE"));
+            case WczytaneWynikiAuj::UszkodzonaLinia: return wspolne::PokazUszkodzonaLinieWynikow(w.partia);
             case WczytaneWynikiAuj::KoniecDanych: break;
             }
-            if (w.partia) SprawdzKompletWynikow(*w.partia, n, stada);
+            // Every batch the file wrote is examined and flagged, not only the last one met.
+            for (qint64 partia : w.partie) SprawdzKompletWynikow(partia, n, stada);
         } catch (const Blad& b) {
             przebieg.ukryjCzekanie();
             wymiana::PokazBladImportu(b, true);
@@ -422,44 +380,7 @@ public:
 
     // The batch on screen as the laboratory system's import file: one group per herd seat
     // with samples. The file appears only complete; any failure leaves none.
-    void ComCelabT() {
-        ZrodloDanych* G = o.DataPartiaG;
-        try {
-            const auto partia = o.DataPartia->biezacy();
-            if (G->pusty() || !partia) throw BladBrakRekordu();
-            std::optional<Klepsydra> kursor(std::in_place);
-            const QDate data = CzytajDate(wspolne::TekstPola(*partia, QStringLiteral("DataPobr"))).value_or(QDate());
-            const QString folder = wymiana::UtworzFolderDnia(o.dataRobocza());
-            const auto sciezka = wymiana::WybierzZapis(&o, folder + NazwaPlikuCelabAuj(partia->text(QStringLiteral("Partia")), data),
-                                                       {QStringLiteral("All Files (*.*)|*.*|Plik XML (*.xml)|*.xml"), 2});
-            if (!sciezka) return;
-            const wspolne::UstawieniaCelab u = wspolne::UstawieniaCelabu();
-            QString tekst = wspolne::NaglowekCelab(u, wspolne::LekarzDoCelab(g().BazaStale, partia->text(QStringLiteral("Lekarz"))));
-            const sql::Database& baza = g().BazaProgramu;
-            for (int i = 0; i < G->ile(); ++i) {
-                const sql::Row& s = G->wiersz(i);
-                const auto probki = baza.select(QStringLiteral("SELECT * FROM Badanie WHERE PartiaG = ? ORDER BY NrStado, ") +
-                                                    baza.id(),
-                                                {s.value(QStringLiteral("PartiaG"))});
-                if (probki.isEmpty()) continue;
-                const QString nip = wspolne::NipDoCelab(g().BazaStale, partia->text(QStringLiteral("Powiat")));
-                tekst += wspolne::GrupaCelabTekst(GrupaCelabAuj(*partia, s, probki, nip, u.sha1));
-            }
-            tekst += wspolne::KoniecCelab();
-            cp1250::writeText(*sciezka, tekst);
-            kursor.reset();
-            G->ustawPozycje(G->ile() - 1);
-            ZaznaczWiersz(ui.DBGridPartiaG);
-            if (Pytanie(QStringLiteral("Eksport danych zakończony powodzeniem!\nWszystkie siedziby stad z partii nr ") +
-                            partia->text(QStringLiteral("Partia")) + QStringLiteral(" zostały zapisane do pliku:\n") +
-                            places::local(*sciezka) +
-                            QStringLiteral("\nCzy połączyć się z serwisem www, w celu załadowania danych na serwer ZHW?"),
-                        QStringLiteral("EKSPORT DO PLIKU")))
-                desktop::openUrl(QUrl(u.strona));
-        } catch (const Blad& b) {
-            wymiana::PokazBladEksportu(b);
-        }
-    }
+    void ComCelabT() { wspolne::EksportujCelabPartii(oknoWymiany(), o.dataRobocza(), GrupaCelabAuj); }
 
     // ------------------------------------------------------------ due lists
 

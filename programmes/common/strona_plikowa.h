@@ -1,0 +1,61 @@
+// What the pig batch windows' file sides (Aujeszky, ASF farms) do alike with the batch on
+// screen: write its order file into the day folder and offer to mail it to the
+// programme's laboratory, and write it as the laboratory system's XML with the offer of
+// the upload page. The programme gives its file's name, lines and subject, or its XML
+// group; the boxes, the dialogs and the order of the steps are the same.
+#pragma once
+#include "core/exchange/linie.h"
+#include "platform/database.h"
+#include "programmes/common/celab.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <variant>
+
+class QTableView;
+class QWidget;
+
+namespace tavrel::wspolne {
+
+class ZrodloDanych;
+
+// The window's parts the operations use.
+struct OknoWymiany {
+    QWidget* okno;
+    ZrodloDanych* partie;
+    ZrodloDanych* siedziby;
+    QTableView* siatkaSiedzib;
+};
+
+struct PlikPartiiDoWyslania {
+    // The proposed name of the batch's file on the working date.
+    std::function<QString(const sql::Row& partia, const QDate& robocza)> nazwa;
+    // The file's lines for the batch and its herd seats in the list's order (or the value
+    // that refuses it).
+    std::function<std::variant<QStringList, wymiana::NiedozwolonySeparator>(const sql::Row& partia,
+                                                                           const QList<qint64>& siedziby)>
+        linie;
+    std::function<QString(const sql::Row& partia)> temat;
+    QString kolumnaAdresu;  // the laboratory's address in PODATNIK (MailLabAuj, MailLabASF, ...)
+    QString laboratorium;   // how the missing-address box names it ("Aujeszky", "ASF")
+};
+// The order file of the current batch: "Brak wyników badań!" without herd seats; else the
+// save dialog on the day folder of `robocza`, the file written whole, the herd-seat list
+// left on its first row and the question "Czy wysłać teraz?"; Yes mails it (packed when
+// the option says so) to the laboratory, a missing address replaced by the placeholder
+// after a box. Errors are shown as the exports show them.
+void ZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const PlikPartiiDoWyslania& p);
+
+// The group of one herd seat with its samples, for the batch's tax number and digest.
+using GrupaPartiiCelab = std::function<GrupaCelab(const sql::Row& partia, const sql::Row& siedziba,
+                                                  const QList<sql::Row>& probki, const QString& nip, const QString& sha1)>;
+// The current batch as the laboratory system's import file ("CT_ChA_..." in the day folder
+// of `robocza`): one group per herd seat with samples; the file appears only complete and
+// any failure leaves none. The last herd seat becomes current; Yes to the closing question
+// opens the upload page.
+void EksportujCelabPartii(const OknoWymiany& o, const QDate& robocza, const GrupaPartiiCelab& grupa);
+
+}  // namespace tavrel::wspolne
