@@ -62,8 +62,17 @@ WynikiWProbkach WczytajWynikiWProbkach(const sql::Database& baza, const QStringL
             if (u.wybor == WyborSiedziby::DataPobrania)
                 for (const sql::Row& r : baza.select(QStringLiteral("SELECT Partia, DataPobr FROM Partia")))
                     datyPartii[r.value(0).toLongLong()].append(r.value(1).toDate());
+            // The month's samples by herd seat, in the table's order: read once, their
+            // remarks' state kept as the file fills them.
+            QHash<qint64, QList<Probka>> probkiSiedzib;
+            for (const sql::Row& r : baza.select(QStringLiteral("SELECT ") + baza.idSelect() +
+                                                 QStringLiteral(", PartiaG, NrStado, NrProbki, Uwagi FROM Badanie ORDER BY ") +
+                                                 baza.id()))
+                probkiSiedzib[r.value(QStringLiteral("PartiaG")).toLongLong()].append(
+                    {r.value(sql::Wiersz).toLongLong(), r.value(QStringLiteral("NrStado")).toInt(),
+                     r.value(QStringLiteral("NrProbki")).toInt(), r.text(QStringLiteral("Uwagi")).isEmpty()});
             std::optional<qint64> partiaG;
-            QList<Probka> probki;  // the current herd seat's samples, in the table's order
+            QList<Probka>* probki = nullptr;  // the current herd seat's samples
             for (int i = od; i < linie.size(); ++i) {
                 if (koniecDanych(linie[i])) return;
                 const QString l = wymiana::Dopelnij(linie[i], u.separatory);
@@ -110,14 +119,7 @@ WynikiWProbkach WczytajWynikiWProbkach(const sql::Database& baza, const QStringL
                     partiaG = s->partiaG;
                     w.partia = s->partia;
                     if (!w.partie.contains(s->partia)) w.partie << s->partia;
-                    probki.clear();
-                    for (const sql::Row& r : baza.select(QStringLiteral("SELECT ") + baza.idSelect() +
-                                                             QStringLiteral(", NrStado, NrProbki, Uwagi FROM Badanie WHERE "
-                                                                            "PartiaG = ? ORDER BY ") +
-                                                             baza.id(),
-                                                         {*partiaG}))
-                        probki.append({r.value(sql::Wiersz).toLongLong(), r.value(QStringLiteral("NrStado")).toInt(),
-                                       r.value(QStringLiteral("NrProbki")).toInt(), r.text(QStringLiteral("Uwagi")).isEmpty()});
+                    probki = &probkiSiedzib[*partiaG];
                     continue;
                 }
                 if (!partiaG) {
@@ -134,7 +136,7 @@ WynikiWProbkach WczytajWynikiWProbkach(const sql::Database& baza, const QStringL
                 const int nrStado = calkowita(0);
                 const int nrProbki = u.poNrProbki ? calkowita(1) : 0;
                 Probka* p = nullptr;
-                for (Probka& k : probki)
+                for (Probka& k : *probki)
                     if (k.nrStado == nrStado && (!u.poNrProbki || k.nrProbki == nrProbki)) {
                         p = &k;
                         break;
