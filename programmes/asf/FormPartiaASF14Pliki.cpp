@@ -83,21 +83,10 @@ public:
 
     // ------------------------------------------------------------ order files in
 
-    bool wczytAuto() const { return o.TrybWczytania == QLatin1String("WczytAuto"); }
     std::function<void(bool)> klawisze() {
         return [this](bool w) { o.Klawisze(w, false); };
     }
-
-    // The file an import reads: the remembered one while an automatic load is pending (the
-    // header import unpacked it already), else the operator's choice, unpacked when the
-    // option says so.
-    std::optional<QString> plikImportu() {
-        if (wczytAuto()) return sciezkaTag;
-        const bool szyfr = wymiana::Szyfrowanie();
-        const auto p = wymiana::WybierzOdczyt(&o, {FiltrTekstu, szyfr ? 1 : 2});
-        if (!p) return std::nullopt;
-        return wymiana::PlikDoOdczytu(*p, szyfr);
-    }
+    wspolne::AutoWczytanie wczytanie() { return {&o.TrybWczytania, &sciezkaTag}; }
 
     // The header line's boxes in the order of its fields (a material's first box before
     // its second and third).
@@ -175,35 +164,19 @@ public:
 
     // The farms and samples of an order file into the selected batch, which has none yet.
     void ComPlik() {
-        if (o.DataPartia->pusty()) return wspolne::PokazBrakPartiiDoWczytania();
-        ui.LabPartia->setText(o.DataPartia->tekst(QStringLiteral("Partia")));
-        if (!o.DataPartiaG->pusty()) return wspolne::PokazPartiaMaSiedziby();
-        wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
-        try {
-            const auto plik = plikImportu();
-            if (!plik) return o.TrybWczytania.clear();
-            if (wspolne::CzyWczytIstn(g().BazaProgramu, *plik, UkladDuplikatowAsf14(), ui.FrameCzekaj)) return;
-            const QStringList linie = wymiana::CzytajLinie(*plik);
-            przebieg.pokazCzekanie();
-            const qint64 partia = ui.LabPartia->text().trimmed().toLongLong();
-            const wspolne::WczytanaPartia w = WczytajPlikPartiiAsf14(g().BazaProgramu, linie, partia);
-            if (w.pustaLinia) o.TrybWczytania.clear();
-            if (!w.siedziby.isEmpty()) {
-                ui.TextNrPartiiG->setText(QString::number(w.siedziby.last()));
-                o.OdswiezStada();
-                if (const int i = o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), w.siedziby.last()); i >= 0) {
-                    o.DataPartiaG->ustawPozycje(i);
-                    ZaznaczWiersz(ui.DBGridPartiaG);
-                }
-            }
-            przebieg.ukryjCzekanie();
-            for (const QString& m : w.komunikaty) PokazInfo(m, Informacja);
-            if (!w.naglowek) wymiana::PokazZlyFormat();
-        } catch (const Blad& b) {
-            o.TrybWczytania.clear();
-            przebieg.ukryjCzekanie();
-            wymiana::PokazBladImportu(b, true);
-        }
+        wspolne::ImportDoPartii p{ui.LabPartia, ui.TextNrPartiiG, ui.FrameCzekaj, klawisze(), wczytanie(),
+                                  &UkladDuplikatowAsf14(),
+                                  [](const QStringList& linie, qint64 partia) {
+                                      return WczytajPlikPartiiAsf14(g().BazaProgramu, linie, partia);
+                                  },
+                                  [this](qint64 partiaG) {
+                                      o.OdswiezStada();
+                                      if (const int i = o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), partiaG); i >= 0) {
+                                          o.DataPartiaG->ustawPozycje(i);
+                                          ZaznaczWiersz(ui.DBGridPartiaG);
+                                      }
+                                  }};
+        wspolne::WczytajPlikDoPartii(oknoWymiany(), p);
     }
 
     // ------------------------------------------------------------ results in
@@ -214,7 +187,7 @@ public:
         if (o.DataPartia->pusty()) return;
         wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
         try {
-            const auto plik = plikImportu();
+            const auto plik = wspolne::PlikImportu(&o, wczytanie());
             if (!plik) return;
             const QStringList linie = wymiana::CzytajLinie(*plik);
             const NaglowekWynikowAsf14 n = ZnajdzNaglowekWynikowAsf14(linie);

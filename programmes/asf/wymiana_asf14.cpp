@@ -81,17 +81,7 @@ wspolne::WczytanaPartia WczytajPlikPartiiAsf14(const sql::Database& baza, const 
 }
 
 const wspolne::UkladDuplikatow& UkladDuplikatowAsf14() {
-    static const wspolne::UkladDuplikatow u = [] {
-        wspolne::UkladDuplikatow u;
-        u.poleKolczyka = 3;
-        u.kolumnaProbki = QStringLiteral("KodKreskowy");
-        u.pomijajPuste = true;
-        u.poczatekPytania = QStringLiteral("Kod kreskowy: ");
-        u.srodekPytania = QStringLiteral(" przypisany do próbki pochodzącej z siedziby stada: ");
-        u.naglowek = ZnacznikPartiiAsf14 + u'|';
-        u.znacznikNaglowka = ZnacznikPartiiAsf14;
-        return u;
-    }();
+    static const wspolne::UkladDuplikatow u = wspolne::UkladKodowKreskowych(ZnacznikPartiiAsf14, 3);
     return u;
 }
 

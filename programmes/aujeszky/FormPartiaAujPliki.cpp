@@ -115,19 +115,8 @@ public:
 
     // ------------------------------------------------------------ order files in
 
-    bool wczytAuto() const { return o.KodAutoWczytania == QLatin1String("WczytAuto"); }
     std::function<void(bool)> klawisze() {
         return [this](bool w) { o.Klawisze(w, false); };
-    }
-
-    // The file an import reads: the remembered one while an automatic read is pending (the
-    // header import has unpacked it already), else the operator's choice, unpacked when the
-    // option says so.
-    std::optional<QString> plikImportu(const wymiana::Filtr& filtr, bool rozpakuj) {
-        if (wczytAuto()) return sciezkaTag;
-        const auto p = wymiana::WybierzOdczyt(&o, filtr);
-        if (!p) return std::nullopt;
-        return wymiana::PlikDoOdczytu(*p, rozpakuj);
     }
 
     // A new batch started from the header of an order file.
@@ -206,37 +195,19 @@ public:
     }
 
     void ComPlik() {
-        if (o.DataPartia->pusty()) return wspolne::PokazBrakPartiiDoWczytania();
-        ui.LabPartia->setText(o.DataPartia->tekst(QStringLiteral("Partia")));
-        if (!o.DataPartiaG->pusty()) return wspolne::PokazPartiaMaSiedziby();
-        wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
-        try {
-            const bool szyfr = wymiana::Szyfrowanie();
-            const auto plik = plikImportu({FiltrTekstu, szyfr ? 1 : 2}, szyfr);
-            if (!plik) return o.KodAutoWczytania.clear();
-            if (wspolne::CzyWczytIstn(g().BazaProgramu, *plik, UkladDuplikatowAuj(), ui.FrameCzekaj)) return;
-            const QStringList linie = wymiana::CzytajLinie(*plik);
-            przebieg.pokazCzekanie();
-            const qint64 partia = ui.LabPartia->text().trimmed().toLongLong();
-            const QDate dataPobr =
-                CzytajDate(wspolne::TekstPola(*o.DataPartia->biezacy(), QStringLiteral("DataPobr"))).value_or(QDate());
-            const wspolne::WczytanaPartia w =
-                WczytajPlikPartiiAuj(g().BazaProgramu, linie, partia, dataPobr, o.kodAktywny(), o.dataRobocza());
-            if (w.pustaLinia) o.KodAutoWczytania.clear();
-            if (!w.siedziby.isEmpty()) {
-                ui.TextNrPartiiG->setText(QString::number(w.siedziby.last()));
+        wspolne::ImportDoPartii p{
+            ui.LabPartia, ui.TextNrPartiiG, ui.FrameCzekaj, klawisze(), {&o.KodAutoWczytania, &sciezkaTag},
+            &UkladDuplikatowAuj(),
+            [this](const QStringList& linie, qint64 partia) {
+                const QDate dataPobr =
+                    CzytajDate(wspolne::TekstPola(*o.DataPartia->biezacy(), QStringLiteral("DataPobr"))).value_or(QDate());
+                return WczytajPlikPartiiAuj(g().BazaProgramu, linie, partia, dataPobr, o.kodAktywny(), o.dataRobocza());
+            },
+            [this](qint64 partiaG) {
                 o.DataPartiaG->odswiez();
-                const int i = o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), w.siedziby.last());
-                if (i >= 0) o.DataPartiaG->ustawPozycje(i);
-            }
-            przebieg.ukryjCzekanie();
-            for (const QString& m : w.komunikaty) PokazInfo(m, Informacja);
-            if (!w.naglowek) wymiana::PokazZlyFormat();
-        } catch (const Blad& b) {
-            o.KodAutoWczytania.clear();
-            przebieg.ukryjCzekanie();
-            wymiana::PokazBladImportu(b, true);
-        }
+                if (const int i = o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), partiaG); i >= 0) o.DataPartiaG->ustawPozycje(i);
+            }};
+        wspolne::WczytajPlikDoPartii(oknoWymiany(), p);
     }
 
     // ------------------------------------------------------------ collector files

@@ -79,17 +79,7 @@ wspolne::WczytanaPartia WczytajPlikPartiiAuj(const sql::Database& baza, const QS
 }
 
 const wspolne::UkladDuplikatow& UkladDuplikatowAuj() {
-    static const wspolne::UkladDuplikatow u = [] {
-        wspolne::UkladDuplikatow u;
-        u.poleKolczyka = 8;
-        u.kolumnaProbki = QStringLiteral("KodKreskowy");
-        u.pomijajPuste = true;
-        u.poczatekPytania = QStringLiteral("Kod kreskowy: ");
-        u.srodekPytania = QStringLiteral(" przypisany do próbki pochodzącej z siedziby stada: ");
-        u.naglowek = ZnacznikPartiiAuj + u'|';
-        u.znacznikNaglowka = ZnacznikPartiiAuj;
-        return u;
-    }();
+    static const wspolne::UkladDuplikatow u = wspolne::UkladKodowKreskowych(ZnacznikPartiiAuj, 8);
     return u;
 }
 

@@ -11,9 +11,12 @@
 #include "platform/desktop.h"
 #include "platform/messages.h"
 #include "platform/places.h"
+#include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/plik_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QUrl>
 
@@ -98,6 +101,41 @@ void EksportujCelabPartii(const OknoWymiany& o, const QDate& robocza, const Grup
             desktop::openUrl(QUrl(u.strona));
     } catch (const Blad& b) {
         wymiana::PokazBladEksportu(b);
+    }
+}
+
+std::optional<QString> PlikImportu(QWidget* okno, const AutoWczytanie& a) {
+    if (a.oczekuje()) return *a.plik;
+    const bool szyfr = wymiana::Szyfrowanie();
+    const auto p = wymiana::WybierzOdczyt(okno, {QStringLiteral("All Files (*.*)|*.*|Tekst (*.txt)|*.txt"), szyfr ? 1 : 2});
+    if (!p) return std::nullopt;
+    return wymiana::PlikDoOdczytu(*p, szyfr);
+}
+
+void WczytajPlikDoPartii(const OknoWymiany& o, const ImportDoPartii& p) {
+    if (o.partie->pusty()) return PokazBrakPartiiDoWczytania();
+    p.labPartia->setText(o.partie->tekst(QStringLiteral("Partia")));
+    if (!o.siedziby->pusty()) return PokazPartiaMaSiedziby();
+    wymiana::PrzebiegImportu przebieg(p.klawisze, p.ramkaCzekaj);
+    try {
+        const auto plik = PlikImportu(o.okno, p.wczytanie);
+        if (!plik) return p.wczytanie.znacznik->clear();
+        if (CzyWczytIstn(g().BazaProgramu, *plik, *p.duplikaty, p.ramkaCzekaj)) return;
+        const QStringList linie = wymiana::CzytajLinie(*plik);
+        przebieg.pokazCzekanie();
+        const WczytanaPartia w = p.czytaj(linie, p.labPartia->text().trimmed().toLongLong());
+        if (w.pustaLinia) p.wczytanie.znacznik->clear();
+        if (!w.siedziby.isEmpty()) {
+            p.nrPartiiG->setText(QString::number(w.siedziby.last()));
+            p.pokazSiedzibe(w.siedziby.last());
+        }
+        przebieg.ukryjCzekanie();
+        for (const QString& m : w.komunikaty) PokazInfo(m, QStringLiteral("INFORMACJA"));
+        if (!w.naglowek) wymiana::PokazZlyFormat();
+    } catch (const Blad& b) {
+        p.wczytanie.znacznik->clear();
+        przebieg.ukryjCzekanie();
+        wymiana::PokazBladImportu(b, true);
     }
 }
 

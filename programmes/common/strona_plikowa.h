@@ -7,6 +7,8 @@
 #include "core/exchange/linie.h"
 #include "platform/database.h"
 #include "programmes/common/celab.h"
+#include "programmes/common/duplikaty.h"
+#include "programmes/common/plik_partii.h"
 
 #include <QDate>
 #include <QList>
@@ -15,6 +17,8 @@
 #include <functional>
 #include <variant>
 
+class QLabel;
+class QLineEdit;
 class QTableView;
 class QWidget;
 
@@ -29,6 +33,37 @@ struct OknoWymiany {
     ZrodloDanych* siedziby;
     QTableView* siatkaSiedzib;
 };
+
+// The marker of a pending automatic load ("WczytAuto", set by the header import until the
+// new batch's save or cancel) and the file the header import read.
+struct AutoWczytanie {
+    QString* znacznik;
+    const QString* plik;
+    bool oczekuje() const { return *znacznik == QLatin1String("WczytAuto"); }
+};
+// The file an import reads: the remembered one while an automatic load is pending (already
+// unpacked), else the operator's choice in the Open dialog ("All Files" preselected when
+// files are packed, "Tekst" otherwise), unpacked when the option says so; nothing on cancel.
+std::optional<QString> PlikImportu(QWidget* okno, const AutoWczytanie& a);
+
+// The order-file import into the current batch, which must have no herd seats yet.
+struct ImportDoPartii {
+    QLabel* labPartia;       // takes the batch's number
+    QLineEdit* nrPartiiG;    // takes the last herd seat read
+    QWidget* ramkaCzekaj;
+    std::function<void(bool)> klawisze;
+    AutoWczytanie wczytanie;
+    const UkladDuplikatow* duplikaty;
+    // Reads the lines into the batch (one transaction).
+    std::function<WczytanaPartia(const QStringList& linie, qint64 partia)> czytaj;
+    // The herd-seat list shown again with the given herd seat current.
+    std::function<void(qint64 partiaG)> pokazSiedzibe;
+};
+// The refusals without a batch or with herd seats; the file (PlikImportu), its duplicate
+// scan, then the reading with the waiting frame; the messages the reading gives and the
+// format warning without a header afterwards. The pending load is dropped on cancel, at an
+// empty line and on an error (which stores nothing of the file and is said so).
+void WczytajPlikDoPartii(const OknoWymiany& o, const ImportDoPartii& p);
 
 struct PlikPartiiDoWyslania {
     // The proposed name of the batch's file on the working date.
