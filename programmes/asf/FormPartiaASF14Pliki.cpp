@@ -26,7 +26,6 @@ namespace tavrel::asf {
 
 namespace {
 const QString Informacja = QStringLiteral("INFORMACJA");
-const QString FiltrTekstu = QStringLiteral("All Files (*.*)|*.*|Tekst (*.txt)|*.txt");
 
 // A box of the batch frame takes a header field's text as it stands.
 void wpisz(QWidget* w, const QString& t) {
@@ -121,12 +120,10 @@ public:
     // another month (not year) closes the frame again.
     void ComWczytPart() {
         try {
-            const bool szyfr = wymiana::Szyfrowanie();
-            const auto wybrany = wymiana::WybierzOdczyt(&o, {FiltrTekstu, szyfr ? 1 : 2});
-            if (!wybrany) return;
-            const QString plik = wymiana::PlikDoOdczytu(*wybrany, szyfr);
-            const QStringList linie = wymiana::CzytajLinie(plik);
-            sciezkaTag = plik;
+            const auto plik = wspolne::WybierzPlikImportu(&o);
+            if (!plik) return;
+            const QStringList linie = wymiana::CzytajLinie(*plik);
+            sciezkaTag = *plik;
             const int i = NaglowekPlikuAsf14(linie);
             if (i < 0) return wymiana::PokazZlyFormat();
             // The fields as the line holds them: one past the line's last separator reads as
@@ -141,10 +138,7 @@ public:
             o.nowaPartia();
             for (const auto& [kolumna, kontrolka] : polaNaglowka())
                 wpisz(kontrolka, pole(wspolne::PozycjaNaglowka(UkladNaglowkaAsf14(), kolumna)));
-            if (ui.TextPowiat->text() != o.kodAktywny())
-                PokazInfo(QStringLiteral("Wczytywany plik zawiera dane z kodem powiatu ") + ui.TextPowiat->text() +
-                              QStringLiteral(".\nZmień kod powiatu z którym aktualnie chcesz pracować!"),
-                          Informacja);
+            if (ui.TextPowiat->text() != o.kodAktywny()) wspolne::PokazPowiatNaglowka(ui.TextPowiat->text());
             const auto data = CzytajDate(ui.TextDataPobr->text().trimmed());
             if (!data) throw BladTypu();
             if (!wymiana::TenSamMiesiac(*data, o.dataRobocza())) {

@@ -123,12 +123,10 @@ public:
     void ComWczytPart() {
         bool starsza = false;  // from the recovery flag on, a failure marks a header of an older layout
         try {
-            const bool szyfr = wymiana::Szyfrowanie();
-            const auto wybrany = wymiana::WybierzOdczyt(&o, {FiltrTekstu, szyfr ? 1 : 2});
-            if (!wybrany) return;
-            const QString plik = wymiana::PlikDoOdczytu(*wybrany, szyfr);
-            const QStringList linie = wymiana::CzytajLinie(plik);
-            sciezkaTag = plik;
+            const auto plik = wspolne::WybierzPlikImportu(&o);
+            if (!plik) return;
+            const QStringList linie = wymiana::CzytajLinie(*plik);
+            sciezkaTag = *plik;
             const int i = NaglowekPlikuAuj(linie);
             if (i < 0) return wymiana::PokazZlyFormat();
             // The header's fields as the line holds them: a field that no separator closes
@@ -148,10 +146,7 @@ public:
             ui.ComboTkanka->setCurrentText(pole(6));
             ui.TextDataPobr->setText(pole(7));
             const QString kod = o.kodAktywny();
-            if (ui.TextPowiat->text() != kod)
-                PokazInfo(QStringLiteral("Wczytywany plik zawiera dane z kodem powiatu ") + ui.TextPowiat->text() +
-                              QStringLiteral(".\nZmień kod powiatu z którym aktualnie chcesz pracować!"),
-                          Informacja);
+            if (ui.TextPowiat->text() != kod) wspolne::PokazPowiatNaglowka(ui.TextPowiat->text());
             const auto data = CzytajDate(ui.TextDataPobr->text());
             if (!data) throw BladTypu();
             if (!wymiana::TenSamMiesiac(*data, o.dataRobocza())) {

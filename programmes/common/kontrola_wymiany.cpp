@@ -70,6 +70,12 @@ std::optional<QDate> NowaDataWynikow(qint64 partia, const QString& stara) {
     return std::nullopt;
 }
 
+void PokazPowiatNaglowka(const QString& powiatPliku) {
+    PokazInfo(QStringLiteral("Wczytywany plik zawiera dane z kodem powiatu ") + powiatPliku +
+                  QStringLiteral(".\nZmień kod powiatu z którym aktualnie chcesz pracować!"),
+              QStringLiteral("INFORMACJA"));
+}
+
 void PokazBrakPartiiDoWczytania() {
     PokazInfo(QStringLiteral("Przed wczytaniem pliku należy założyć partię ręcznie lub kliknąć przycisk: 'Wczytaj "
                              "nagłówek partii z pliku'\na następnie po zaznaczeniu partii kliknąć 'Wczytaj plik'!\n"

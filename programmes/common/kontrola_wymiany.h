@@ -28,6 +28,10 @@ IloscProbek SprawdzIloscProbek(ZrodloDanych& partie, const sql::Database& baza, 
 // No keeps it and says so).
 std::optional<QDate> NowaDataWynikow(qint64 partia, const QString& stara);
 
+// The header of an order file of another district: said under "INFORMACJA"; the import
+// goes on with that district's code in the frame.
+void PokazPowiatNaglowka(const QString& powiatPliku);
+
 // The refusals of an order-file import: no batch to fill, a batch that has herd seats.
 void PokazBrakPartiiDoWczytania();
 void PokazPartiaMaSiedziby();

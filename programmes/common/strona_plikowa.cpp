@@ -104,12 +104,16 @@ void EksportujCelabPartii(const OknoWymiany& o, const QDate& robocza, const Grup
     }
 }
 
-std::optional<QString> PlikImportu(QWidget* okno, const AutoWczytanie& a) {
-    if (a.oczekuje()) return *a.plik;
+std::optional<QString> WybierzPlikImportu(QWidget* okno) {
     const bool szyfr = wymiana::Szyfrowanie();
     const auto p = wymiana::WybierzOdczyt(okno, {QStringLiteral("All Files (*.*)|*.*|Tekst (*.txt)|*.txt"), szyfr ? 1 : 2});
     if (!p) return std::nullopt;
     return wymiana::PlikDoOdczytu(*p, szyfr);
+}
+
+std::optional<QString> PlikImportu(QWidget* okno, const AutoWczytanie& a) {
+    if (a.oczekuje()) return *a.plik;
+    return WybierzPlikImportu(okno);
 }
 
 void WczytajPlikDoPartii(const OknoWymiany& o, const ImportDoPartii& p) {

@@ -41,6 +41,9 @@ struct AutoWczytanie {
     const QString* plik;
     bool oczekuje() const { return *znacznik == QLatin1String("WczytAuto"); }
 };
+// The operator's choice of a file to import in the Open dialog ("All Files" preselected when
+// files are packed, "Tekst" otherwise), unpacked when the option says so; nothing on cancel.
+std::optional<QString> WybierzPlikImportu(QWidget* okno);
 // The file an import reads: the remembered one while an automatic load is pending (already
 // unpacked), else the operator's choice in the Open dialog ("All Files" preselected when
 // files are packed, "Tekst" otherwise), unpacked when the option says so; nothing on cancel.
