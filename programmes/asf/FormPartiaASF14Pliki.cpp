@@ -247,10 +247,6 @@ private:
     Ui::FormPartiaASF14& ui;
 };
 
-void PodlaczPlikiAsf14(FormPartiaASF14& okno) {
-    auto* strona = new StronaPlikowaAsf14(okno);
-    QObject::connect(&okno, &QObject::destroyed, [strona] { delete strona; });
-    strona->podlacz();
-}
+void PodlaczPlikiAsf14(FormPartiaASF14& okno) { wspolne::DolaczStrone<StronaPlikowaAsf14>(okno); }
 
 }  // namespace tavrel::asf

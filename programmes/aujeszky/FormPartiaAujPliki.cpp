@@ -430,10 +430,6 @@ private:
     Ui::FormPartiaAuj& ui;
 };
 
-void PodlaczPlikiAuj(FormPartiaAuj& okno) {
-    auto* strona = new StronaPlikowaAuj(okno);
-    QObject::connect(&okno, &QObject::destroyed, [strona] { delete strona; });
-    strona->podlacz();
-}
+void PodlaczPlikiAuj(FormPartiaAuj& okno) { wspolne::DolaczStrone<StronaPlikowaAuj>(okno); }
 
 }  // namespace tavrel::aujeszky

@@ -11,6 +11,7 @@
 #include "programmes/common/plik_partii.h"
 
 #include <QDate>
+#include <QObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,15 @@ class QWidget;
 namespace tavrel::wspolne {
 
 class ZrodloDanych;
+
+// A window's file side (a class over the window, with its `podlacz()` connecting the
+// buttons) made for the window and dropped with it.
+template <class Strona, class Okno>
+void DolaczStrone(Okno& okno) {
+    auto* strona = new Strona(okno);
+    QObject::connect(&okno, &QObject::destroyed, [strona] { delete strona; });
+    strona->podlacz();
+}
 
 // The window's parts the operations use.
 struct OknoWymiany {
