@@ -428,6 +428,13 @@ private Q_SLOTS:
         Asf::partia(g().BazaProgramu, 7);
         w.otworz(7);
         w.s.fx.messages.answer(msg::Answer(odpowiedz));
+        // While the question is up the waiting frame shows and the buttons are off.
+        bool czekanie = false, przyciski = true;
+        w.s.fx.messages.onBox = [&](const msg::Box&) -> std::optional<msg::Answer> {
+            czekanie = w.widoczny("FrameCzekaj");
+            przyciski = w.s.c<QPushButton>("ComPlik")->isEnabled();
+            return std::nullopt;
+        };
         // K1 stands under the same herd number, K4 under another: only K1 asks.
         w.pliki.choose(w.plik("plik.txt", {naglowek(), ferma("123456789-001"), probka(1, 1, "K1"), ferma("999999999-001"),
                                              probka(1, 2, "K4")}));
@@ -438,6 +445,11 @@ private Q_SLOTS:
                                  "(Kowalski\rJan, Nowa Wieś Polna 5)\njuż istnieje w partii nr:  5"),
                  qPrintable(t[0]));
         QCOMPARE(w.ile("Badanie"), probek);
+        w.s.fx.messages.onBox = {};
+        QVERIFY(czekanie);
+        QVERIFY(!przyciski);
+        QVERIFY(!w.widoczny("FrameCzekaj"));
+        QVERIFY(w.s.c<QPushButton>("ComPlik")->isEnabled());
     }
 
     // ------------------------------------------------------------ the farm pick
