@@ -184,6 +184,22 @@ private Q_SLOTS:
         QCOMPARE(b.scalar("SELECT PartiaG FROM Badanie WHERE PCR = 'dodatni'").toInt(), farma);
     }
 
+    // The herd line's date decides only a herd number met twice; then one that is no date
+    // refuses the file, pointing at it, and nothing is stored.
+    void tieBreakDateNoDate() {
+        WymianaAsf w;
+        const sql::Database& b = g().BazaProgramu;
+        Asf::partia(b, 6, QDate(2024, 3, 20));
+        Asf::ferma(b, 21, 6, "123456789-001");
+        w.otworz();
+        w.pliki.choose(w.plik("wyniki.txt", {naglowek("1401"), stado("123456789-003", "wczoraj"), wynik(1, 4, "dodatni"),
+                                             stado("123456789-001", "wczoraj"), wynik(1, 1, "dodatni")}));
+        w.s.klik("ComWczytWynik");
+        QCOMPARE(w.s.fx.messages.texts(),
+                 QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 13 wiersz 4, pole 9: Niezgodność typów" + Wycofane});
+        QCOMPARE(b.scalar("SELECT count(*) FROM Badanie WHERE PCR = 'dodatni'").toInt(), 0);
+    }
+
     // Two batches in one file: each is examined and flagged, not only the last one met.
     void everyBatchWrittenIsFlagged() {
         WymianaAsf w;
