@@ -109,10 +109,7 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
     WlaczEnterJakoTab(ui->FramePartia, {ui->TextDataSzczep, ui->TextWlasciciel, ui->TextGmina, ui->TextNazPowiat,
                                         ui->ComboLecznica});
     WlaczEnterJakoTab(ui->FramePartiaG, {ui->TextLp});
-    for (QObject* o : {static_cast<QObject*>(ui->TextUwagi), static_cast<QObject*>(ui->TextPowiat),
-                       static_cast<QObject*>(ui->ComboLecznica->lineEdit()), static_cast<QObject*>(ui->FramePartia),
-                       static_cast<QObject*>(ui->LabelNazPowiat)})
-        o->installEventFilter(this);
+    ui->TextUwagi->installEventFilter(this);
     menu1 = wspolne::MenuRamkiPartii(this, wspolne::PolaMenuPartiiZ(*ui), [] { slowniki::WybierzPIW(); },
                                      [this] { slowniki::WybierzLekarza(this); });
 
@@ -348,23 +345,6 @@ void FormPartiaSzczep::sortuj(bool siatkaPartii, int kolumna) {
 bool FormPartiaSzczep::eventFilter(QObject* o, QEvent* e) {
     if (const auto w = wspolne::ZdarzenieSiatkiPartii(o, e, ui->DBGridPartia, [this] { edycja(); })) return *w;
     if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, nullptr)) return true;
-    if ((o == ui->FramePartia || o == ui->LabelNazPowiat || o == ui->TextPowiat) && e->type() == QEvent::MouseButtonPress) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() == Qt::RightButton) {
-            menu1->popup(m->globalPosition().toPoint());
-            return true;
-        }
-    }
-    if (e->type() == QEvent::MouseButtonDblClick) {
-        if (o == ui->ComboLecznica->lineEdit()) {
-            slowniki::WybierzLekarza(this);
-            return true;
-        }
-        if (o == ui->TextPowiat) {
-            slowniki::WybierzPIW();
-            return true;
-        }
-    }
     return QDialog::eventFilter(o, e);
 }
 
