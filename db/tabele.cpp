@@ -166,13 +166,14 @@ const QList<Table>& tabeleRobot() {
         // tables; the sample windows keep in it the animals they have taken over (by NrProbki).
         tabela(tabeleRoboczeProtokolu(), QStringLiteral("BadanieGr")),
         // The settlement of the billing windows: one row per herd visit (herd number and
-        // date) of the period, its head and test counts, and the amounts and marks of the
-        // three tiers (first head, heads 2 to 5, heads above 5) of the tuberculin (Gr) and
+        // date) of the period, its head and test counts (with the herd's pigs of an Aujeszky
+        // visit), and the amounts and marks of the three tiers (first head, heads 2 to 5, heads above 5) of the tuberculin (Gr) and
         // serology (S) parts. Rows keep the order they were added in.
         {"WyliczeniowySGr",
          {dlugie("PartiaGr"), dlugie("PartiaS"), dlugie("PartiaG"), data("DataPobr"), data("DataBadania"),
-          data("DataOdczytu"), txt("NaUzdrowieniu", 1), txt("NRGOSPOD", 13), txt("Wlasciciel", 30),
-          txt("MIEJSCOWOSCPOBR", 30), txt("NrPosesja", 20), txt("Lekarz", 30), dlugie("OgolemGr"),
+          data("DataOdczytu"), txt("NaUzdrowieniu", 2), txt("NRGOSPOD", 13), txt("Wlasciciel", 30),
+          txt("MIEJSCOWOSCPOBR", 30), txt("NrPosesja", 20), dlugie("StadoZwierzatOgolem"), txt("Lekarz", 30),
+          dlugie("OgolemGr"),
           poj("IlAmpulekB"), poj("IlAmpulekA"), poj("IlAmpulekBU"), poj("IlAmpulekAU"), dlugie("OgolemS"),
           dlugie("IloscEBB"), dlugie("IloscBr"), dlugie("IloscBrOK"), dlugie("IloscIBRIPV"), dlugie("IloscQ"),
           dlugie("Kolczyki"), podw("Za1sztGr"), txt("M1sztGr", 50), podw("Za2sztGr"), txt("M2sztGr", 50),

@@ -26,6 +26,7 @@
 #include "programmes/asf/FormPartiaASF14.h"
 #include "db/programy/okna_programow.h"
 #include "programmes/billing/FormModLiczSerGr.h"
+#include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
@@ -170,6 +171,8 @@ void ZarejestrujOkna() {
     // The serology and tuberculosis billing: the rates window opened by the menu entry,
     // and the windows of the bills' own module that the settlement list opens by name.
     dialog<rozliczenia::FormModLiczSerGr>(QStringLiteral("FormModLiczSerGr"));
+    // The Aujeszky billing: its rates window, opened by the menu entry.
+    dialog<rozliczenia::aujeszky::FormModLiczAujStawki>(QStringLiteral("FormModLiczAujStawki"));
     // The saved bills bind their list (every bill of the open bills database, highest
     // number first) and open maximised; the bill editor is filled by its openers.
     UstawOkno(

@@ -214,7 +214,8 @@ void FormModLiczSGrL123::zapisz() {
         };
         if (nowy) {
             if (NumerIstnieje(baza, Tabela, numer)) return zajety();
-            if (const auto inny = TaSamaPraca(baza, Tabela, *model_))
+            if (const auto inny = TaSamaPraca(baza, Tabela, *model_, {QStringLiteral("LiczbaZ1"), QStringLiteral("LiczbaZ2"), QStringLiteral("LiczbaZ3")},
+                                                      {QStringLiteral("LabDataPobr"), QStringLiteral("LabDataBadania")}))
                 if (!Pytanie(QStringLiteral("Dane zostały już zapisane wcześniej w rachunku nr ") + QString::number(*inny) +
                                  QStringLiteral("\rCzy zapisać pomimo to?"),
                              QStringLiteral("KONTROLA POPRAWNOŚCI!")))
