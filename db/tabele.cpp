@@ -1,10 +1,10 @@
 #include "db/tabele.h"
-#include "db/deklaracje.h"
 
 #include "db/deklaracje.h"
-
 #include "db/tabele_robocze.h"
 #include "platform/errors.h"
+
+#include <algorithm>
 
 namespace tavrel::db {
 
@@ -196,12 +196,19 @@ const QList<Table>& tabeleRobot() {
           txt("CenaZuzLek3", 30), txt("WartZuzLek1", 30), txt("WartZuzLek2", 30), txt("WartZuzLek3", 30),
           txt("RazemZuzyte", 30), txt("L123", 10), txt("W1", 50), txt("W2", 50), txt("W3", 50), txt("W4", 50),
           txt("W5", 50), txt("W6", 50), txt("W7", 50)}},
-        // The saved serology and tuberculosis bill being printed (one row), or the bills of
-        // the month summary: every column of the bill row and two composed print lines.
+        // The saved bill being printed (one row), or the bills of the month summary: every
+        // column of a serology and tuberculosis or an Aujeszky bill row and two composed
+        // print lines.
         {"RachunekL1L2L3",
          [] {
              QList<Column> k = KolumnyFaktura();
              k << txt("DoBadanWkierunku", 100) << memo("DrukWykonaneDniaL1");
+             // An Aujeszky bill prints through the same table: its columns the others lack.
+             for (const Column& c : KolumnyFakturaAuj()) {
+                 const bool jest = std::any_of(k.begin(), k.end(),
+                                               [&](const Column& b) { return b.name.compare(c.name, Qt::CaseInsensitive) == 0; });
+                 if (!jest) k << c;
+             }
              return k;
          }()},
     };

@@ -148,6 +148,8 @@ std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kod
     liczby << QStringLiteral("TextRazemZuzyte");
     if (m.dodatki().pomoc) liczby << QStringLiteral("TextIlPomoc") << QStringLiteral("TextCenaPomoc") << QStringLiteral("TextWartPomoc");
     if (const auto o = pierwszaNieliczba(m, liczby)) return o;
+    if (m.dodatki().stadoPuste)
+        if (auto o = SprawdzStadoPuste(m)) return o;
     if (kodPiw == QLatin1String("1415")) {
         if (m.sekcje().size() == 1) {
             const QString od = QStringLiteral("MaskEdBoxGodzOdL1");

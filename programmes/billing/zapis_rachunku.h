@@ -52,7 +52,8 @@ struct Odmowa {
 };
 
 // The checks of the boxes in their order (date of issue, vet number, the consumables of
-// lines 1 to 3 and their total, the technical staff of a bill that has it, the hours in
+// lines 1 to 3 and their total, the technical staff of a bill that has it, the visit to an
+// empty herd of a bill that has it (SprawdzStadoPuste), the hours in
 // district "1415": a bill of one section compares its sampling hours, else the injection,
 // reading and sampling pairs); nothing when the bill passes.
 std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kodPiw);

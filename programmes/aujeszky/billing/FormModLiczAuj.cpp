@@ -4,7 +4,12 @@
 #include "core/robocze.h"
 #include "core/tabele.h"
 #include "platform/messages.h"
+#include "dictionaries/wybor.h"
+#include "platform/errors.h"
+#include "programmes/aujeszky/billing/FormModLiczAujL123.h"
+#include "programmes/aujeszky/billing/rachunek_auj.h"
 #include "programmes/aujeszky/billing/rozliczenie_auj.h"
+#include "programmes/billing/ustawienia_rachunku.h"
 #include "programmes/billing/FormWystawil.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/okna_rozliczen.h"
@@ -89,6 +94,9 @@ FormModLiczAuj::FormModLiczAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_
     connect(ui->ComboMiejs, &QComboBox::activated, this, [this] { OdswiezListe(); });
     connect(ui->ComboSortuj, &QComboBox::activated, this, [this] { OdswiezListe(); });
     connect(ui->Com2Faktury, &QPushButton::clicked, this, &FormModLiczAuj::rachunkiZapisane);
+    connect(ui->Com2Rachunek, &QPushButton::clicked, this, &FormModLiczAuj::utworzRachunek);
+    // The plan's pick into the bill editor reads whether the herd number goes into the owner line.
+    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormModLiczAuj"), this);
     connect(ui->ComWystawil, &QPushButton::clicked, this, [this] { FormWystawil::pokaz(this); });
     connect(ui->ComAnuluj, &QPushButton::clicked, this, [this] {
         ui->FramePrzedDr->hide();
@@ -177,6 +185,40 @@ void FormModLiczAuj::OdswiezListe() {
 void FormModLiczAuj::rachunkiZapisane() {
     OtworzOknoZNazwy({QStringLiteral("FormModLiczAujFaktura"), QStringLiteral("SELECT * FROM RachunekAuj ORDER BY RachNr DESC")});
     przelacz(ui->ComFaktura, ui->FrameSpr2);
+}
+
+void FormModLiczAuj::utworzRachunek() {
+    const auto wiersz = dane_->biezacy();
+    if (!wiersz) {
+        PokazOstrzezenie(QStringLiteral("Brak danych do rachunku!"), QStringLiteral("DRUKOWANIE"));
+        return;
+    }
+    FormModLiczAujL123* edytor = FormModLiczAujL123::instancja();
+    edytor->findChild<QWidget*>(QStringLiteral("TextRachNr"))->setEnabled(true);
+    try {
+        DaneRachunkuAuj d;
+        d.robocza = g().DataRobocza;
+        d.dzis = QDate::currentDate();
+        d.ustawienia = g().BazaStale.first(QStringLiteral("SELECT * FROM Rachunek ORDER BY ") + g().BazaStale.id());
+        d.numer = NastepnyNumerRachunku(g().BazaRachunek, TabelaRachunkowAuj);
+        d.nrGosp = ui->CheckNrGosp->isChecked();
+        d.pozostawGodzine = edytor->model()->zaznaczone(QStringLiteral("CheckG"));
+        d.nizszeNiz = kontekst.nizszeNiz;
+        // A lowest fee that is no number cannot be compared: said as the rates window says it.
+        if (!WypelnijRachunekAuj(*edytor->model(), *wiersz, d)) {
+            PokazInfo(BladStawki(3), QStringLiteral("INFORMACJA"));
+            return;
+        }
+    } catch (const Blad&) {
+        // A drafting that failed is said and the editor is not shown half filled.
+        const Blad b = biezacyBlad();
+        PokazInfo(QStringLiteral("Rachunek! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
+        return;
+    }
+    przelacz(ui->ComFaktura, ui->FrameSpr2);
+    g().NowyRekord = true;
+    g().InicjujOkno = true;
+    PokazModalnie(edytor);
 }
 
 void FormModLiczAuj::zamknij() {

@@ -60,6 +60,9 @@ private:
     void przelacz(QAbstractButton* przycisk, QGroupBox* ramka);
     void OdswiezListe();
     void rachunkiZapisane();
+    // "Utwórz Rachunek": the bill of the current herd visit into the bill editor, shown as
+    // a new bill.
+    void utworzRachunek();
     void zamknij();
     void drukujZestawienie(bool rozliczenie);
     void ukryjKolumny();

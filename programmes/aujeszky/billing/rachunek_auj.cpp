@@ -182,7 +182,6 @@ void ZapamietajDomyslneAuj(const sql::Database& stale, const ModelRachunku& m) {
 
 std::optional<Odmowa> SprawdzZapisAuj(const ModelRachunku& m, const QString& kodPiw, const sql::Database& rachunki, bool nowy) {
     if (auto o = SprawdzRachunek(m, kodPiw)) return o;
-    if (auto o = SprawdzStadoPuste(m)) return o;
     if (nowy && NumerIstnieje(rachunki, TabelaRachunkowAuj, NumerRachunku(m)))
         return NumerZajety(QString::number(NumerRachunku(m)));
     return std::nullopt;
