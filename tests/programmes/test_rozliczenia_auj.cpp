@@ -238,8 +238,8 @@ private Q_SLOTS:
 
     void aMissingMonthFileStopsTheSettlement() {
         ModulAuj m;
-        QFile::remove(m.fx.local(db::SciezkaMiesiaca("Auj", m.kodPiw, m.data)));
         m.miesiac = {};
+        sql::Database::remove(m.fx.local(db::SciezkaMiesiaca("Auj", m.kodPiw, m.data)));
         Rozliczenia::wizyta({{"NRGOSPOD", "poprzednie"}});
         ModulAuj::b(m.stawki(), "ComDrukuj")->click();
         QCOMPARE(m.fx.messages.texts().size(), 1);
