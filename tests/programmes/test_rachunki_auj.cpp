@@ -214,6 +214,53 @@ private Q_SLOTS:
         QVERIFY(rec.entries.isEmpty());
     }
 
+    // The other drafts: a locality's lines summed, the travel alone, an empty herd.
+    void otherDrafts() {
+        msg::Recorder rec;
+        auto m = model();
+        m->zaznacz("CheckPlus15", true);  // an earlier bill's surcharge does not carry over
+        DaneRachunkuAuj d = dane();
+        d.ustawienia = wiersz({{"Miejscowosc", "Zgierz"}, {"Dla", "we"}, {"W", "Zgierzu"}, {"DojazdStawka", 0.8358},
+                               {"Silnik", "do 900 cm3 "}, {"LekarzNr", "12"}, {"Uwagi", "uwagi"}});
+        const QList<sql::Row> wizyty{wizyta(1), wizyta(4, {{"DataPobr", QDate(2024, 5, 7)}}), wizyta(8, {{"DataPobr", QDate(2024, 5, 7)}})};
+        m->ustaw("ComboWwe", "w");
+        WypelnijRachunekMiejscowoscAuj(*m, "Zgierz", wizyty[0], wizyty, d);
+        const Zapisy miejscowosc{{"TextIloscStad", "3"},         {"TextLiczbaZ1", "13"},     {"Text1sztL1", "3"},
+                                 {"Text2sztL1", "7"},            {"Text6sztL1", "3"},        {"TextKwota1L1", "70,20"},
+                                 {"TextKwota2L1", "49,14"},      {"TextKwota6L1", "15,91"},  {"TextRazemUslugiL1", "135,25"},
+                                 {"TextRazem", "135,25"},        {"TextSztuk", " w kierunku ChA, 13 szt."},
+                                 {"TextWlasciciel", "Zgierz"},   {"LabWlasciciel", "Za usługi wykonane w miejscowości"},
+                                 {"TextWykonaneDniaL1", "06.05.2024, 07.05.2024"}, {"TextUwagi", ""}, {"ComboWwe", "w"},
+                                 {"LabNRGOSPOD", ""},            {"LabLekarz", "Kos Jan"},   {"TextUslugiPlus15", ""}};
+        for (const auto& [pole, tekst] : miejscowosc) QCOMPARE(m->tekst(pole), tekst);
+        QVERIFY(!m->zaznaczone("CheckPlus15"));
+
+        m->ustaw("MaskEdBoxGodzOdL1", "08:00");
+        WypelnijRachunekDojazdAuj(*m, "Bąk Ewa", d);
+        const Zapisy dojazd{{"LabLekarz", "Bąk Ewa"}, {"LabMIEJSCOWOSCPOBR", ""}, {"FramePrzedDr", "RACHUNEK L1-L2-L3"},
+                            {"TextWlasciciel", ""}, {"TextIloscStad", ""}, {"TextLiczbaZ1", ""}, {"Text1sztL1", ""},
+                            {"TextRazemUslugi", ""}, {"TextDojazdKm", "0"}, {"TextUwagi", ""}, {"MaskEdBoxGodzOdL1", ""},
+                            {"TextRachNr", "8"}, {"TextDojazdStawka", "0,8358"}};
+        for (const auto& [pole, tekst] : dojazd) QCOMPARE(m->tekst(pole), tekst);
+
+        d.pozostawGodzine = true;
+        m->ustaw("MaskEdBoxGodzOdL1", "09:00");
+        WypelnijRachunekStadoPusteAuj(*m, d);
+        const Zapisy puste{{"TextCenaStadoPuste", "68"}, {"ComboMinutStadoPuste", ""}, {"TextIloscStad", "1"},
+                           {"TextLiczbaZ1", "0"},        {"TextSztuk", " w kierunku ChA 0 szt."}, {"TextUwagi", "uwagi"},
+                           {"ComboWwe", "we"},           {"TextWykonaneDniaL1", ""}, {"MaskEdBoxGodzOdL1", "09:00"},
+                           {"FramePrzedDr", "RACHUNEK AUJESZKY"}};
+        for (const auto& [pole, tekst] : puste) QCOMPARE(m->tekst(pole), tekst);
+        QVERIFY(m->zaznaczone("CheckStadoPuste"));
+        QVERIFY(m->widoczne("FrameStadoPuste"));
+        QVERIFY(m->widoczne("TextDataStadoPuste"));
+        QVERIFY(!m->widoczne("TextWykonaneDniaL1"));
+        m->ustaw("ComboMinutStadoPuste", "45");
+        QCOMPARE(m->tekst("TextRazem"), QStringLiteral("51,00"));
+        QCOMPARE(m->tekst("TextSlownie"), QStringLiteral("pięćdziesiąt jeden  00/100  PLN"));
+        QVERIFY(rec.entries.isEmpty());
+    }
+
     void aLowestFeeThatIsNoNumberDraftsNothing() {
         auto m = model();
         DaneRachunkuAuj d = dane();

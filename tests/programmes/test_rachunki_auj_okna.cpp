@@ -173,6 +173,34 @@ private Q_SLOTS:
         RachunkiAuj::k(w, "CheckDrukuj")->setChecked(false);
     }
 
+    // Drafts that are refused or fail leave the editor unshown.
+    void refusedDrafts() {
+        RachunkiAuj r;
+        msg::Recorder& rec = r.fx.messages;
+        auto* w = r.nowy(2);
+        w->hide();
+        auto* l = FormModLiczAuj::instancja();
+        RachunkiAuj::b(l, "ComFaktura")->click();
+        RachunkiAuj::b(l, "Com2Miejs")->click();
+        QCOMPARE(rec.texts().last(), QStringLiteral("Wybierz miejscowość!"));
+        QVERIFY(!w->isVisible());
+        QVERIFY(!RachunkiAuj::c<QGroupBox>(l, "FrameSpr2")->isVisible());
+        // a lowest fee that is no number: the rates window's message, no editor
+        auto kontekst = l->kontekstListy();
+        kontekst.nizszeNiz = "x";
+        l->ustawKontekst(kontekst);
+        RachunkiAuj::b(l, "ComFaktura")->click();
+        RachunkiAuj::b(l, "Com2Rachunek")->click();
+        QCOMPARE(rec.texts().last(), QStringLiteral("Błędna stawka za wynagrodzenie nie niższe niż. Popraw!"));
+        QVERIFY(!w->isVisible());
+        // the empty herd's bill needs no line
+        RachunkiAuj::b(l, "Com2StadoPuste")->click();
+        QVERIFY(w->isVisible());
+        QVERIFY(RachunkiAuj::k(w, "CheckStadoPuste")->isChecked());
+        QVERIFY(!RachunkiAuj::c<QGroupBox>(w, "FrameStadoPuste")->isHidden());
+        QCOMPARE(RachunkiAuj::t(w, "TextCenaStadoPuste"), QStringLiteral("68"));
+    }
+
     void twoConnectionsNeverSaveOneNumberTwice() {
         RachunkiAuj r;
         const QString sciezka = r.fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)");

@@ -94,7 +94,8 @@ FormModLiczAuj::FormModLiczAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_
     connect(ui->ComboMiejs, &QComboBox::activated, this, [this] { OdswiezListe(); });
     connect(ui->ComboSortuj, &QComboBox::activated, this, [this] { OdswiezListe(); });
     connect(ui->Com2Faktury, &QPushButton::clicked, this, &FormModLiczAuj::rachunkiZapisane);
-    connect(ui->Com2Rachunek, &QPushButton::clicked, this, &FormModLiczAuj::utworzRachunek);
+    for (QPushButton* b : {ui->Com2Rachunek, ui->Com2Miejs, ui->Com2Dojazd, ui->Com2StadoPuste})
+        connect(b, &QPushButton::clicked, this, [this, b] { utworzRachunek(b); });
     // The plan's pick into the bill editor reads whether the herd number goes into the owner line.
     slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormModLiczAuj"), this);
     connect(ui->ComWystawil, &QPushButton::clicked, this, [this] { FormWystawil::pokaz(this); });
@@ -187,14 +188,25 @@ void FormModLiczAuj::rachunkiZapisane() {
     przelacz(ui->ComFaktura, ui->FrameSpr2);
 }
 
-void FormModLiczAuj::utworzRachunek() {
+void FormModLiczAuj::utworzRachunek(QAbstractButton* przycisk) {
     const auto wiersz = dane_->biezacy();
-    if (!wiersz) {
+    // Every bill but the empty herd's is made from the list's lines or names their vet.
+    if (!wiersz && przycisk != ui->Com2StadoPuste) {
         PokazOstrzezenie(QStringLiteral("Brak danych do rachunku!"), QStringLiteral("DRUKOWANIE"));
         return;
     }
     FormModLiczAujL123* edytor = FormModLiczAujL123::instancja();
+    ModelRachunku& m = *edytor->model();
     edytor->findChild<QWidget*>(QStringLiteral("TextRachNr"))->setEnabled(true);
+    const QString miejscowosc = ui->ComboMiejs->currentText();
+    if (przycisk == ui->Com2Miejs) {
+        m.ustawWidoczne(QStringLiteral("FrameStadoPuste"), false);
+        if (miejscowosc == Wszystkie) {
+            PokazInfo(QStringLiteral("Wybierz miejscowość!"), QStringLiteral("INFORMACJA"));
+            przelacz(ui->ComFaktura, ui->FrameSpr2);
+            return;
+        }
+    }
     try {
         DaneRachunkuAuj d;
         d.robocza = g().DataRobocza;
@@ -202,12 +214,22 @@ void FormModLiczAuj::utworzRachunek() {
         d.ustawienia = g().BazaStale.first(QStringLiteral("SELECT * FROM Rachunek ORDER BY ") + g().BazaStale.id());
         d.numer = NastepnyNumerRachunku(g().BazaRachunek, TabelaRachunkowAuj);
         d.nrGosp = ui->CheckNrGosp->isChecked();
-        d.pozostawGodzine = edytor->model()->zaznaczone(QStringLiteral("CheckG"));
+        d.pozostawGodzine = m.zaznaczone(QStringLiteral("CheckG"));
         d.nizszeNiz = kontekst.nizszeNiz;
-        // A lowest fee that is no number cannot be compared: said as the rates window says it.
-        if (!WypelnijRachunekAuj(*edytor->model(), *wiersz, d)) {
-            PokazInfo(BladStawki(3), QStringLiteral("INFORMACJA"));
-            return;
+        if (przycisk == ui->Com2Rachunek) {
+            // A lowest fee that is no number cannot be compared: said as the rates window says it.
+            if (!WypelnijRachunekAuj(m, *wiersz, d)) {
+                PokazInfo(BladStawki(3), QStringLiteral("INFORMACJA"));
+                return;
+            }
+        } else if (przycisk == ui->Com2Miejs) {
+            const auto wizyty = g().BazaRobot.select(
+                QStringLiteral("SELECT * FROM WyliczeniowySGr WHERE MIEJSCOWOSCPOBR = ? ORDER BY DataPobr, NRGOSPOD"), {miejscowosc});
+            WypelnijRachunekMiejscowoscAuj(m, miejscowosc, *wiersz, wizyty, d);
+        } else if (przycisk == ui->Com2Dojazd) {
+            WypelnijRachunekDojazdAuj(m, wiersz->text(QStringLiteral("Lekarz")), d);
+        } else {
+            WypelnijRachunekStadoPusteAuj(m, d);
         }
     } catch (const Blad&) {
         // A drafting that failed is said and the editor is not shown half filled.
@@ -217,7 +239,8 @@ void FormModLiczAuj::utworzRachunek() {
     }
     przelacz(ui->ComFaktura, ui->FrameSpr2);
     g().NowyRekord = true;
-    g().InicjujOkno = true;
+    // The locality and travel bills leave the editor's set-up of a new bill alone.
+    g().InicjujOkno = przycisk == ui->Com2Rachunek || przycisk == ui->Com2StadoPuste;
     PokazModalnie(edytor);
 }
 

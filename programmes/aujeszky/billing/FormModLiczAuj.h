@@ -60,9 +60,9 @@ private:
     void przelacz(QAbstractButton* przycisk, QGroupBox* ramka);
     void OdswiezListe();
     void rachunkiZapisane();
-    // "Utwórz Rachunek": the bill of the current herd visit into the bill editor, shown as
-    // a new bill.
-    void utworzRachunek();
+    // A new bill drafted into the bill editor and shown: of the current herd visit
+    // ("Utwórz Rachunek"), of the chosen locality, of the travel, of an empty herd.
+    void utworzRachunek(QAbstractButton* przycisk);
     void zamknij();
     void drukujZestawienie(bool rozliczenie);
     void ukryjKolumny();

@@ -41,6 +41,17 @@ struct DaneRachunkuAuj {
 // with nothing written, when the lowest fee is no number.
 bool WypelnijRachunekAuj(ModelRachunku& m, const sql::Row& wizyta, const DaneRachunkuAuj& d);
 
+// "Miejscowość": one bill of every line of the locality (its rows ordered by sampling date
+// and herd) under the vet of the current line: herds, pigs, the tier counts and amounts
+// summed, no lowest fee.
+void WypelnijRachunekMiejscowoscAuj(ModelRachunku& m, const QString& miejscowosc, const sql::Row& biezacy,
+                                    const QList<sql::Row>& wizyty, const DaneRachunkuAuj& d);
+// "Dojazd": a bill of the vet's travel alone, everything else left for the operator.
+void WypelnijRachunekDojazdAuj(ModelRachunku& m, const QString& lekarz, const DaneRachunkuAuj& d);
+// "Stado puste": a bill of a visit to an empty herd, priced by the time spent (68 zł an
+// hour); the herd, place and vet are chosen in the editor's empty-herd frame.
+void WypelnijRachunekStadoPusteAuj(ModelRachunku& m, const DaneRachunkuAuj& d);
+
 // "&Zapamiętaj aktualnie ustawione  dane": place, preposition, office, vet number, rate
 // per km (only when it is a number), engine and remarks into the first row of the bill
 // defaults (added when the table is empty).
