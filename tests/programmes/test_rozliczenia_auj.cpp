@@ -463,6 +463,73 @@ private Q_SLOTS:
         pdf(m, r, "WyliczeniowySGrAuj");
     }
 
+    // The window's own bill frame: a herd visit's bill, a locality's, printed with the
+    // Aujeszky wording; the notice of the voivodeships "14" and "02".
+    void inWindowBills_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("komunikat");
+        QTest::newRow("1401") << "1401" << "Zgodnie z rozporządzeniem Wojewódzkiego Inspektoratu Weterynarii z siedzibą w ";
+        QTest::newRow("0201") << "0201" << "Zgodnie z rozporządzeniem Wojewódzkiego Inspektoratu Weterynarii,\robowiązuje wystawianie "
+                                           "rachunków z poziomu przycisku 'Rachunek Aujeszky'\r";
+        QTest::newRow("1001") << "1001" << "";
+    }
+    void inWindowBills() {
+        QFETCH(QString, kod);
+        QFETCH(QString, komunikat);
+        ModulAuj m(kod);
+        g().BazaStale.insert("Rachunek", {{"Miejscowosc", "Zgierz"}, {"W", "Zgierzu"}, {"DojazdStawka", 0.8358},
+                                          {"NazZuzLek1", QStringLiteral("igłoprobówki")}});
+        m.partiaAuj(1, 6);
+        m.partiaAuj(2, 7);
+        m.siedzibaAuj(1, 1, "A", 1, {{"Wlasciciel", "Adamski"}, {"NrPosesja", "Polna 2"}});
+        m.siedzibaAuj(2, 2, "B", 7, {{"MiejscowoscPobr", "O'Brien"}});
+        m.siedzibaAuj(3, 2, "C", 4, {{"MiejscowoscPobr", "O'Brien"}});
+        auto* l = m.lista();
+        ModulAuj::b(l, "ComRachunek")->click();
+        if (komunikat.isEmpty()) QVERIFY(m.fx.messages.entries.isEmpty());
+        else QVERIFY2(m.fx.messages.texts().last().startsWith(komunikat), qPrintable(m.fx.messages.texts().last()));
+        QVERIFY(m.fx.messages.texts().isEmpty() || m.fx.messages.texts().last().endsWith("funkcję informująco-sprawdzającą!"));
+        m.fx.messages.clear();
+        l->dane()->ustawPozycje(l->dane()->znajdz("NRGOSPOD", "A"));
+        ModulAuj::b(l, "ComL1")->click();
+        QVERIFY(Rozliczenia::c<QGroupBox>(l, "FramePrzedDr")->isVisible());
+        const QStringList oczekiwane{"Adamski  (A),  Zgierz Polna 2", "w kierunku Aujeszky, 1 szt.", "1 x 23,40", "23,40", "",
+                                     "23,40", "chA", "RACHUNEK Nr ", "igłoprobówki", "0"};
+        QStringList jest;
+        for (const char* p : {"TextWlasciciel", "TextSztuk", "Text1szt", "TextKwota1", "Text2szt", "TextRazem", "TextSymbolZ1",
+                              "TextRachNr", "TextNazZuzLek1", "TextDojazdKm"})
+            jest << Rozliczenia::t(l, p);
+        QCOMPARE(jest, oczekiwane);
+        for (const char* n : {"ComZamk", "ComDrukuj", "ComRachunek", "ComFaktura"}) QVERIFY(!ModulAuj::b(l, n)->isEnabled());
+        ModulAuj::b(l, "ComZapisz")->click();
+        QCOMPARE(m.raporty.last().templateName, QStringLiteral("RachunekL123"));
+        auto druk = g().BazaRobot.first("SELECT * FROM Rachunek");
+        QCOMPARE(druk->text("BadanieNa"), QStringLiteral("Badanie Aujeszky"));
+        QCOMPARE(druk->text("BadanieGatunek"), QStringLiteral("Badanie świń"));
+        QCOMPARE(druk->text("L123"), QStringLiteral("L1"));
+        QCOMPARE(druk->text("Razem"), QStringLiteral("23,40"));
+        ModulAuj::b(l, "ComAnuluj")->click();
+
+        // the locality of an apostrophe, its lines summed over the period
+        ModulAuj::wybierz(Rozliczenia::c<QComboBox>(l, "ComboMiejs"), "O'Brien");
+        ModulAuj::b(l, "ComRachunek")->click();
+        ModulAuj::b(l, "ComMiejsL1")->click();
+        QStringList miejs;
+        for (const char* p : {"TextWlasciciel", "TextSztuk", "Text1szt", "Text2szt", "Text6szt", "TextKwota6", "TextRazemUslugi",
+                              "TextWykonaneDnia", "TextDniaM"})
+            miejs << Rozliczenia::t(l, p);
+        QCOMPARE(miejs, (QStringList{"O'Brien", "w kierunku Aujeszky 11 szt.", "2", "7", "2", "10,61", "106,55",
+                                     "01.05.2024-31.05.2024", "O'Brien"}));
+        QCOMPARE(Rozliczenia::c<QLabel>(l, "Lab1PrRoz")->text(), QStringLiteral("      Ilość [szt.]"));
+        ModulAuj::b(l, "ComZapisz")->click();
+        QCOMPARE(m.raporty.last().templateName, QStringLiteral("RachunekL123Miejs"));
+        QCOMPARE(g().BazaRobot.scalar("SELECT count(*) FROM Rachunek").toInt(), 1);
+        const QString pdf = m.fx.local(R"(C:\Tavrel\RachunekL123Miejs.pdf)");
+        report::Reports(g().KatalogRaporty).toPdf(m.raporty.last(), g().BazaRobot, pdf);
+        QVERIFY(QFileInfo(pdf).size() > 1000);
+        ModulAuj::b(l, "ComAnuluj")->click();
+    }
+
 private:
     static void pdf(Rozliczenia& m, const report::Report& r, const char* nazwa) {
         const QString plik = m.fx.local(R"(C:\Tavrel\)") + QString::fromLatin1(nazwa) + ".pdf";

@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "programmes/aujeszky/billing/FormModLiczAujL123.h"
 #include "programmes/aujeszky/billing/rachunek_auj.h"
+#include "programmes/aujeszky/billing/ramka_auj.h"
 #include "programmes/aujeszky/billing/rozliczenie_auj.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "programmes/billing/FormWystawil.h"
@@ -19,6 +20,7 @@
 #include "ui_FormModLiczAuj.h"
 
 #include <QPointer>
+#include <QRegularExpressionValidator>
 #include <QTableView>
 
 namespace tavrel::rozliczenia::aujeszky {
@@ -79,8 +81,13 @@ QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
 
 }  // namespace
 
-FormModLiczAuj::FormModLiczAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczAuj>()) {
+FormModLiczAuj::FormModLiczAuj(QWidget* rodzic)
+    : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczAuj>()), ramka_(new RamkaRachunku(this)) {
     ui->setupUi(this);
+    const auto* godzina = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}:?\\d{0,2}")), this);
+    ui->MaskEdBoxGodzOd->setValidator(godzina);
+    ui->MaskEdBoxGodzDo->setValidator(godzina);
+    PowiazRamke(ui->FramePrzedDr, ramka_);
     dane_ = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumnySiatki(), this);
     dane_->ustawSiatke(ui->DBGridPlan);
     ui->ComboSortuj->addItems(KolejnosciListy());
@@ -103,6 +110,10 @@ FormModLiczAuj::FormModLiczAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_
         ui->FramePrzedDr->hide();
         Klawisze(true);
     });
+    connect(ui->ComL1, &QPushButton::clicked, this, [this] { rachunekWRamce(false); });
+    connect(ui->ComMiejsL1, &QPushButton::clicked, this, [this] { rachunekWRamce(true); });
+    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormModLiczAuj::drukujRachunek);
+    connect(ui->ComZapamietaj, &QPushButton::clicked, this, &FormModLiczAuj::zapamietaj);
     connect(ui->ComDrIloscPr, &QPushButton::clicked, this, [this] { drukujZestawienie(false); });
     connect(ui->ComDrRozlicz, &QPushButton::clicked, this, [this] { drukujZestawienie(true); });
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormModLiczAuj::zamknij);
@@ -164,6 +175,10 @@ void FormModLiczAuj::przelacz(QAbstractButton* przycisk, QGroupBox* ramka) {
         ramka->hide();
         Klawisze(true);
         return;
+    }
+    if (przycisk == ui->ComRachunek) {
+        const QString komunikat = KomunikatRamkiRegionu(kontekst.kodPiw, QStringLiteral("Rachunek Aujeszky"));
+        if (!komunikat.isEmpty()) PokazInfo(komunikat, QStringLiteral("INFORMACJA"));
     }
     ramka->show();
     Klawisze(false);
@@ -242,6 +257,65 @@ void FormModLiczAuj::utworzRachunek(QAbstractButton* przycisk) {
     // The locality and travel bills leave the editor's set-up of a new bill alone.
     g().InicjujOkno = przycisk == ui->Com2Rachunek || przycisk == ui->Com2StadoPuste;
     PokazModalnie(edytor);
+}
+
+void FormModLiczAuj::rachunekWRamce(bool miejscowosc) {
+    const QString nazwa = ui->ComboMiejs->currentText();
+    if (miejscowosc && nazwa == Wszystkie) {
+        PokazInfo(QStringLiteral("Wybierz miejscowość!"), QStringLiteral("INFORMACJA"));
+        przelacz(ui->ComRachunek, ui->FrameSpr);
+        return;
+    }
+    const auto wiersz = dane_->biezacy();
+    if (!miejscowosc && !wiersz) {
+        PokazOstrzezenie(QStringLiteral("Brak danych do rachunku!"), QStringLiteral("DRUKOWANIE"));
+        return;
+    }
+    try {
+        KontekstRamki k;
+        k.ustawienia = WczytajUstawieniaRachunku(g().BazaStale);
+        k.opcje = {ui->CheckNrGosp->isChecked(), false, ui->CheckD->isChecked(), ui->CheckG->isChecked()};
+        k.dzis = QDate::currentDate();
+        if (miejscowosc) {
+            const auto wiersze = g().BazaRobot.select(
+                QStringLiteral("SELECT * FROM WyliczeniowySGr WHERE MIEJSCOWOSCPOBR = ? ORDER BY DataPobr, NRGOSPOD"), {nazwa});
+            UstawRodzaj(*ramka_, QStringLiteral("MiejsL1"), QStringLiteral("RACHUNEK - Aujeszky dla miejscowości: ") + nazwa);
+            WypelnijRamkeMiejs(*ramka_, nazwa, wiersze, k, kontekst.od, kontekst.do_);
+            ramka_->ustaw(QStringLiteral("LabWlasciciel"), QStringLiteral("w miejscowości"));
+        } else {
+            UstawRodzaj(*ramka_, QStringLiteral("L1"), QStringLiteral("RACHUNEK L1/1"));
+            ramka_->ustaw(QStringLiteral("LabWlasciciel"), QStringLiteral("u Pana (ni) Nazwisko i imię"));
+            WypelnijRamke(*ramka_, *wiersz, k);
+        }
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Rachunek"));
+        return;
+    }
+    ui->FramePrzedDr->show();
+    przelacz(ui->ComRachunek, ui->FrameSpr);
+    Klawisze(false);
+    if (miejscowosc) ramka_->ustaw(QStringLiteral("Lab1PrRoz"), QStringLiteral("      Ilość [szt.]"));
+}
+
+void FormModLiczAuj::drukujRachunek() {
+    try {
+        if (!PrzygotujWydrukRachunku(g().BazaRobot, g().BazaStale, *ramka_, OpisWydrukuAuj())) return;
+        SztucznyRuch(g().BazaRobot, QStringLiteral("Rachunek"));
+        serologia::UruchomRaport({SzablonRachunku(ramka_->tekst(QStringLiteral("RodzajRachunku"))), QString(), {}, {}}, this);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Drukowanie rachunku"));
+    }
+}
+
+void FormModLiczAuj::zapamietaj() {
+    try {
+        ZapamietajUstawieniaRachunku(g().BazaStale, ramka_->tekst(QStringLiteral("TextDniaM")), ramka_->tekst(QStringLiteral("TextW")),
+                                     ramka_->tekst(QStringLiteral("TextDojazdStawka")),
+                                     {ramka_->tekst(QStringLiteral("TextNazZuzLek1")), ramka_->tekst(QStringLiteral("TextNazZuzLek2")),
+                                      ramka_->tekst(QStringLiteral("TextNazZuzLek3"))});
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Zapamiętanie danych rachunku"));
+    }
 }
 
 void FormModLiczAuj::zamknij() {

@@ -6,6 +6,7 @@
 // window. Shown by the rates window FormModLiczAujStawki, which hands it the rates, the
 // period and the vet; hidden, not destroyed, when it closes.
 #pragma once
+#include "programmes/billing/ramka_rachunku.h"
 #include "programmes/billing/stawki.h"
 
 #include <QDialog>
@@ -52,6 +53,7 @@ public:
     void Klawisze(bool wlaczone, bool etykieta = false);
 
     wspolne::ZrodloDanych* dane() const { return dane_; }
+    RamkaRachunku* ramka() const { return ramka_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -66,9 +68,15 @@ private:
     void zamknij();
     void drukujZestawienie(bool rozliczenie);
     void ukryjKolumny();
+    // The window's own bill frame: of the current herd visit, of the chosen locality;
+    // printed; its recurring settings remembered.
+    void rachunekWRamce(bool miejscowosc);
+    void drukujRachunek();
+    void zapamietaj();
 
     std::unique_ptr<Ui::FormModLiczAuj> ui;
     wspolne::ZrodloDanych* dane_;
+    RamkaRachunku* ramka_;
     KontekstAuj kontekst;
 };
 
