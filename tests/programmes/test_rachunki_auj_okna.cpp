@@ -402,10 +402,17 @@ private Q_SLOTS:
     void theBillPrintsToPdf() {
         RachunkiAuj r;
         RachunkiAuj::rachunek({{"RachNr", 12}, {"Mc", "05"}, {"Rok", "2024"}, {"LabLekarz", "Kos Jan"}, {"Dla", "we"}, {"W", "Zgierzu"},
+                               {"LekarzNr", "77"}, {"DniaM", "Zgierz"}, {"DniaData", "31.05.2024"},
+                               {"LabWlasciciel", "Za usługi wykonane u Pana (ni) Nazwisko i imię"}, {"WykonaneDniaL1", "06.05.2024"},
+                               {"GodzOdL1", "08:00"}, {"GodzDoL1", "09:30"}, {"IloscStad", 1}, {"LiczbaZ1", 7},
+                               {"Sztuk", " w kierunku ChA 7 szt."}, {"NizszeNiz", ""}, {"NazZuzLek1", QStringLiteral("igłoprobówki")},
+                               {"IlZuzLek1", "7"}, {"CenaZuzLek1", "0,50"}, {"WartZuzLek1", "3,5"}, {"RazemZuzyte", "3,50"},
+                               {"DojazdKm", "12"}, {"DojazdStawka", "0,8358"}, {"RazemDojazd", "10,03"}, {"Silnik", "powyżej 900 cm3"},
+                               {"DataKosztu", QDate(2024, 6, 30)},
                                {"Wlasciciel", "Kowalski Jan  (PL001),  Zgierz Polna 1"}, {"1sztL1", "1 x 23,40"}, {"Kwota1L1", "23,40"},
                                {"2sztL1", "4 x 7,02"}, {"Kwota2L1", "28,08"}, {"6sztL1", "2 x 5,304"}, {"Kwota6L1", "10,61"},
-                               {"RazemUslugiL1", "62,09"}, {"RazemUslugi", "62,09"}, {"Razem", "62,09"},
-                               {"Slownie", "sześćdziesiąt dwa  09/100  PLN"}});
+                               {"RazemUslugiL1", "62,09"}, {"RazemUslugi", "62,09"}, {"Razem", "75,62"},
+                               {"Slownie", "siedemdziesiąt pięć  62/100  PLN"}});
         auto* rej = r.rejestr();
         RachunkiAuj::b(rej, "ComDrukuj")->click();
         RachunkiAuj::b(rej, "ComDrRachunek")->click();
@@ -414,7 +421,7 @@ private Q_SLOTS:
         const auto wydruk = report::Reports(g().KatalogRaporty).render(r.druki[0].raport, g().BazaRobot);
         const QString tekst = wydruk->pagesText().join('\n');
         QVERIFY(tekst.contains("RACHUNEK AUJESZKY (ChA) nr 12/05/2024"));
-        QVERIFY(tekst.contains(QStringLiteral("sześćdziesiąt dwa  09/100  PLN")));
+        QVERIFY(tekst.contains(QStringLiteral("siedemdziesiąt pięć  62/100  PLN")));
         const QString pdf = r.fx.local(R"(C:\Tavrel\RachunekL1L2L3Auj.pdf)");
         report::Reports(g().KatalogRaporty).toPdf(r.druki[0].raport, g().BazaRobot, pdf);
         QVERIFY(QFileInfo(pdf).size() > 1000);
