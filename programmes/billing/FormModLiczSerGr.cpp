@@ -10,6 +10,7 @@
 #include "programmes/billing/FormModLiczSGr.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/okna_rozliczen.h"
+#include "programmes/billing/okno_edytora.h"
 #include "ui_FormModLiczSerGr.h"
 
 #include <QGuiApplication>
@@ -55,8 +56,8 @@ FormModLiczSerGr::FormModLiczSerGr(QWidget* rodzic) : QDialog(rodzic), ui(std::m
     });
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormModLiczSerGr::ok);
-    connect(ui->ComDatOd, &QPushButton::clicked, this, [this] { kalendarz(ui->MebOd, ui->ComDatOd); });
-    connect(ui->ComDatDo, &QPushButton::clicked, this, [this] { kalendarz(ui->MebDo, ui->ComDatDo); });
+    connect(ui->ComDatOd, &QPushButton::clicked, this, [this] { WybierzDatePola(ui->MebOd, ui->ComDatOd); });
+    connect(ui->ComDatDo, &QPushButton::clicked, this, [this] { WybierzDatePola(ui->MebDo, ui->ComDatDo); });
 }
 
 FormModLiczSerGr::~FormModLiczSerGr() = default;
@@ -118,14 +119,6 @@ void FormModLiczSerGr::inicjuj() {
 void FormModLiczSerGr::zapiszStawki() {
     ZapiszStawki(g().BazaStale, KluczStawekSer, stawkiSer());
     ZapiszStawki(g().BazaStale, KluczStawekGr, stawkiGr());
-}
-
-void FormModLiczSerGr::kalendarz(QLineEdit* pole, QWidget* przycisk) {
-    FormKalendarz1* k = FormKalendarz1::instancja();
-    k->move(przycisk->mapToGlobal(QPoint(0, 2 * przycisk->height())));
-    QString t = pole->text();
-    const QDate d = PokazKalendarz1(t, QString());
-    pole->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 void FormModLiczSerGr::ok() {

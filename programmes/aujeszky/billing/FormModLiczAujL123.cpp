@@ -1,8 +1,6 @@
 #include "programmes/aujeszky/billing/FormModLiczAujL123.h"
 
-#include "core/FormKalendarz1.h"
 #include "core/globals.h"
-#include "core/pickers.h"
 #include "core/tabele.h"
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
@@ -12,12 +10,11 @@
 #include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
 #include "programmes/aujeszky/billing/rachunek_auj.h"
 #include "programmes/billing/okna_rozliczen.h"
+#include "programmes/billing/okno_edytora.h"
 #include "ui_FormModLiczAujL123.h"
 
-#include <QKeyEvent>
 #include <QPointer>
 #include <QRegularExpressionValidator>
-#include <QTimer>
 
 namespace tavrel::rozliczenia::aujeszky {
 
@@ -38,14 +35,6 @@ QStringList pomijane() {
     for (int i = 1; i <= 6; ++i) p << QStringLiteral("TextWartZuzLek%1").arg(i);
     p << QStringLiteral("TextRazemZuzyte") << QStringLiteral("TextRazemDojazd") << QStringLiteral("TextRazem");
     return p;
-}
-
-void pokazOdmowe(const Odmowa& o) {
-    switch (o.rodzaj) {
-    case Odmowa::Info: PokazInfo(o.tekst, o.tytul); break;
-    case Odmowa::Ostrzezenie: PokazOstrzezenie(o.tekst, o.tytul); break;
-    case Odmowa::Wykrzyknik: msg::ask({o.tytul, o.tekst, msg::Icon::Warning, msg::Buttons::Ok, msg::Answer::Ok}); break;
-    }
 }
 
 void bladZapisu() {
@@ -80,7 +69,7 @@ FormModLiczAujL123::FormModLiczAujL123(QWidget* rodzic)
         model_->ustawWidoczne(QString::fromLatin1(p), false);
     slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormModLiczAujL123"), this);
 
-    connect(ui->ComboSilnik, &QComboBox::activated, this, [this] { silnik(); });
+    connect(ui->ComboSilnik, &QComboBox::activated, this, [this] { PytajOStawkeSilnika(this, *model_, kodPiw()); });
     connect(ui->ComboWwe, &QComboBox::activated, this, [this] { focusNextChild(); });
     connect(ui->ComPrzeliczTermin, &QPushButton::clicked, model_, &ModelRachunku::przeliczTermin);
     connect(ui->ComDniaData, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDniaData")); });
@@ -121,43 +110,14 @@ void FormModLiczAujL123::aktywacja() {
 }
 
 bool FormModLiczAujL123::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn) {
-        if (o == ui->TextDojazdKm) {
-            QTimer::singleShot(0, ui->TextDojazdKm, [this] { ui->TextDojazdKm->selectAll(); });
-        } else if (o != ui->TextUwagi && kodPiw().left(2) == QLatin1String("14")) {
-            // Boxes filled by the openers or computed cannot be typed into there.
-            ui->ComAnuluj->setFocus();
-        }
-    } else if (e->type() == QEvent::KeyPress && o == ui->TextUwagi) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            // Enter ends the remarks: the focus moves on and no line break is added.
-            focusNextChild();
-            return true;
-        }
-    }
+    if (ZdarzenieEdytora(this, o, e, kodPiw())) return true;
     return QDialog::eventFilter(o, e);
 }
 
-void FormModLiczAujL123::silnik() {
-    if (const auto p = SprawdzStawkeSilnika(kodPiw(), ui->ComboSilnik->currentText(), ui->TextDojazdStawka->text()))
-        if (msg::ask({QStringLiteral("KONTROLA POPRAWNOŚCI!"), p->tekst, msg::Icon::Question, msg::Buttons::YesNo,
-                      msg::Answer::Yes}) == msg::Answer::Yes)
-            model_->ustaw(QStringLiteral("TextDojazdStawka"), p->stawka);
-    if (kodPiw().left(2) == QLatin1String("30")) ui->ComZapamietaj->setFocus();
-}
-
 void FormModLiczAujL123::kalendarz(const QString& pole) {
-    QWidget* pudelko = findChild<QWidget*>(pole);
-    FormKalendarz1::instancja()->move(pudelko->mapToGlobal(QPoint(0, pudelko->height())));
-    QString tekst = model_->tekst(pole);
-    const QDate d = PokazKalendarz1(tekst, QString());
-    if (d.isValid()) {
-        model_->ustaw(pole, d.toString(QStringLiteral("dd.MM.yyyy")));
-        // The visit to an empty herd is the bill's service date.
-        if (pole == QLatin1String("TextDataStadoPuste")) model_->ustaw(QStringLiteral("TextWykonaneDniaL1"), model_->tekst(pole));
-    }
-    focusNextChild();
+    // The visit to an empty herd is the bill's service date.
+    if (WybierzDateEdytora(this, *model_, pole).isValid() && pole == QLatin1String("TextDataStadoPuste"))
+        model_->ustaw(QStringLiteral("TextWykonaneDniaL1"), model_->tekst(pole));
 }
 
 void FormModLiczAujL123::planStad() {
@@ -175,8 +135,7 @@ void FormModLiczAujL123::zapisz() {
     try {
         const sql::Database& baza = g().BazaRachunek;
         if (const auto o = SprawdzZapisAuj(*model_, kodPiw(), baza, nowy)) {
-            pokazOdmowe(*o);
-            if (QWidget* w = findChild<QWidget*>(o->pole)) w->setFocus();
+            PokazOdmowe(*o, this);
             return;
         }
         numer = NumerRachunku(*model_);
@@ -187,15 +146,13 @@ void FormModLiczAujL123::zapisz() {
                              QStringLiteral("KONTROLA POPRAWNOŚCI!")))
                     return;
         if (const auto o = SprawdzWizyte(*model_)) {
-            pokazOdmowe(*o);
-            if (QWidget* w = findChild<QWidget*>(o->pole)) w->setFocus();
+            PokazOdmowe(*o, this);
             return;
         }
         // The number is checked once more inside the write: another workstation may have
         // taken it since.
         if (!ZapiszRachunek(baza, TabelaRachunkowAuj, *model_, KolumnyZapisuAuj(), nowy)) {
-            pokazOdmowe(NumerZajety(QString::number(numer)));
-            ui->TextRachNr->setFocus();
+            PokazOdmowe(NumerZajety(QString::number(numer)), this);
             return;
         }
     } catch (const Blad&) {

@@ -36,7 +36,6 @@ protected:
 
 private:
     void aktywacja();
-    void silnik();
     void kalendarz(const QString& pole);
     void planStad();
 

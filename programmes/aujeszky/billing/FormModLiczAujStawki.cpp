@@ -10,6 +10,7 @@
 #include "programmes/aujeszky/billing/FormModLiczAuj.h"
 #include "programmes/aujeszky/billing/rozliczenie_auj.h"
 #include "programmes/billing/okna_rozliczen.h"
+#include "programmes/billing/okno_edytora.h"
 #include "programmes/billing/rozliczenie_sgr.h"
 #include "ui_FormModLiczAujStawki.h"
 
@@ -36,8 +37,8 @@ FormModLiczAujStawki::FormModLiczAujStawki(QWidget* rodzic)
     connect(ui->ComZapiszStawki, &QPushButton::clicked, this, &FormModLiczAujStawki::ZapiszStawki);
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormModLiczAujStawki::ok);
-    connect(ui->ComDatOd, &QPushButton::clicked, this, [this] { kalendarz(ui->MebOd, ui->ComDatOd); });
-    connect(ui->ComDatDo, &QPushButton::clicked, this, [this] { kalendarz(ui->MebDo, ui->ComDatDo); });
+    connect(ui->ComDatOd, &QPushButton::clicked, this, [this] { WybierzDatePola(ui->MebOd, ui->ComDatOd); });
+    connect(ui->ComDatDo, &QPushButton::clicked, this, [this] { WybierzDatePola(ui->MebDo, ui->ComDatDo); });
 }
 
 FormModLiczAujStawki::~FormModLiczAujStawki() = default;
@@ -107,14 +108,6 @@ void FormModLiczAujStawki::ZapiszStawki() {
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Zapamiętanie stawek"));
     }
-}
-
-void FormModLiczAujStawki::kalendarz(QLineEdit* pole, QWidget* przycisk) {
-    FormKalendarz1* k = FormKalendarz1::instancja();
-    k->move(przycisk->mapToGlobal(QPoint(0, 2 * przycisk->height())));
-    QString t = pole->text();
-    const QDate d = PokazKalendarz1(t, QString());
-    pole->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 void FormModLiczAujStawki::ok() {

@@ -47,7 +47,6 @@ private:
     // Says each of the first `ile` boxes that is no number, the focus on the last of them;
     // false when one was.
     bool sprawdzStawki(int ile);
-    void kalendarz(QLineEdit* pole, QWidget* przycisk);
     std::unique_ptr<Ui::FormModLiczAujStawki> ui;
 };
 
