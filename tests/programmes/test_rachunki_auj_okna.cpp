@@ -5,6 +5,7 @@
 // summary per vet, the month's bill file byte for byte and its mail, and the bill printout
 // rendered to PDF.
 #include "db/deklaracje.h"
+#include "db/naglowki.h"
 #include "platform/desktop.h"
 #include "platform/mail.h"
 #include "platform/messages.h"
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTableView>
 #include <QTest>
 
 using namespace tavrel;
@@ -297,6 +299,23 @@ private Q_SLOTS:
         QVERIFY(!w->isVisible());
         QCOMPARE(rej->dane()->tekst("RachNr"), QStringLiteral("2"));
         RachunkiAuj::k(w, "CheckNast")->setChecked(false);
+    }
+
+    // The windows as a user meets them: Polish headings, inside a 1024x768 screen.
+    void windowsFitAndSpeakPolish() {
+        RachunkiAuj r;
+        auto* rej = r.rejestr();
+        auto* siatka = RachunkiAuj::c<QTableView>(rej, "DBGridPlan");
+        QCOMPARE(siatka->model()->columnCount(), 49);
+        for (int i = 0; i < 49; ++i) {
+            const QString naglowek = siatka->model()->headerData(i, Qt::Horizontal).toString();
+            QVERIFY2(!naglowek.isEmpty() && !db::JestNazwaPola(naglowek), qPrintable(naglowek));
+        }
+        for (QWidget* w : std::initializer_list<QWidget*>{FormModLiczAujL123::instancja(), FormModLiczAujStawki::instancja(),
+                                                         FormModLiczAuj::instancja(), rej}) {
+            const QSize s = w->minimumSizeHint();
+            QVERIFY2(s.width() <= 1024 && s.height() <= 768, qPrintable(w->objectName() + QStringLiteral(" %1x%2").arg(s.width()).arg(s.height())));
+        }
     }
 
     void deletingAsksWithNoAsTheDefault() {

@@ -36,8 +36,8 @@ QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
         {"DojazdStawka", ""},  {"RazemDojazd", ""},        {"Razem", ""},           {"Slownie", ""},
         {"Uwagi", ""}};
     QList<wspolne::ZrodloDanych::Kolumna> l;
-    for (const auto& [pole, podpis] : k)
-        l.append({QString::fromUtf8(*podpis ? podpis : pole), QString::fromLatin1(pole)});
+    // A column without a caption of its own takes its field's declared heading.
+    for (const auto& [pole, podpis] : k) l.append({QString::fromUtf8(podpis), QString::fromLatin1(pole)});
     return l;
 }
 
