@@ -140,7 +140,7 @@ void FormModLiczSGr::przelacz(QAbstractButton* przycisk, QGroupBox* ramka) {
         return;
     }
     if (przycisk == ui->ComRachunek) {
-        const QString komunikat = KomunikatRamkiRegionu(kontekst.kodPiw, QStringLiteral("Rachunek L1-L2-L3"));
+        const QString komunikat = KomunikatRamkiRegionu(kontekst.kodPiw, QStringLiteral("Rachunek L1-L2-L3"), true);
         if (!komunikat.isEmpty()) PokazInfo(komunikat, QStringLiteral("INFORMACJA"));
     }
     ramka->show();

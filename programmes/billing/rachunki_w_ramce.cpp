@@ -117,13 +117,14 @@ qint64 sztukZnaku(const sql::Row& w, const QString& k) {
 
 }  // namespace
 
-QString KomunikatRamkiRegionu(const QString& kodPiw, const QString& przycisk) {
+QString KomunikatRamkiRegionu(const QString& kodPiw, const QString& przycisk, bool przecinek02) {
     const QString woj = kodPiw.left(2);
     const QString reszta =
         QStringLiteral("Wszystkie dane uzyskane z poziomu przycisku 'Rachunek', mają jedynie funkcję informująco-sprawdzającą!");
     if (woj == QLatin1String("02"))
-        return QStringLiteral("Zgodnie z rozporządzeniem Wojewódzkiego Inspektoratu Weterynarii,\r"
-                              "obowiązuje wystawianie rachunków z poziomu przycisku '") +
+        return QStringLiteral("Zgodnie z rozporządzeniem Wojewódzkiego Inspektoratu Weterynarii") +
+               (przecinek02 ? QStringLiteral(",") : QString()) +
+               QStringLiteral("\robowiązuje wystawianie rachunków z poziomu przycisku '") +
                przycisk + QStringLiteral("'\r") + reszta;
     if (woj == QLatin1String("14")) {
         // The seat of the voivodeship inspectorate "14" in the locative (a setting of the installation).

@@ -43,7 +43,8 @@ void GodzinyRamki(RamkaRachunku& r, const KontekstRamki& k);
 // The notice shown each time a settlement window's own bill path is opened in the
 // voivodeships "14" and "02": bills are to be issued through the button named (the bill
 // editor's, such as 'Rachunek L1-L2-L3'); the frame's bills only inform. Empty elsewhere.
-QString KomunikatRamkiRegionu(const QString& kodPiw, const QString& przycisk);
+// The serology and tuberculosis notice of "02" has a comma after its first line.
+QString KomunikatRamkiRegionu(const QString& kodPiw, const QString& przycisk, bool przecinek02 = false);
 
 // The kind of the bill in the frame (RodzajRachunku) and the frame's caption.
 void UstawRodzaj(RamkaRachunku& r, const QString& rodzaj, const QString& podpisRamki);

@@ -469,7 +469,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("komunikat");
         QTest::newRow("1401") << "1401" << "Zgodnie z rozporządzeniem Wojewódzkiego Inspektoratu Weterynarii z siedzibą w ";
-        QTest::newRow("0201") << "0201" << "Zgodnie z rozporządzeniem Wojewódzkiego Inspektoratu Weterynarii,\robowiązuje wystawianie "
+        QTest::newRow("0201") << "0201" << "Zgodnie z rozporządzeniem Wojewódzkiego Inspektoratu Weterynarii\robowiązuje wystawianie "
                                            "rachunków z poziomu przycisku 'Rachunek Aujeszky'\r";
         QTest::newRow("1001") << "1001" << "";
     }
