@@ -6,6 +6,7 @@
 // rendered to PDF.
 #include "db/deklaracje.h"
 #include "db/naglowki.h"
+#include "plans/wybor_planu.h"
 #include "platform/desktop.h"
 #include "platform/mail.h"
 #include "platform/messages.h"
@@ -28,6 +29,8 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSqlField>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTest>
 
@@ -201,6 +204,30 @@ private Q_SLOTS:
         QVERIFY(RachunkiAuj::k(w, "CheckStadoPuste")->isChecked());
         QVERIFY(!RachunkiAuj::c<QGroupBox>(w, "FrameStadoPuste")->isHidden());
         QCOMPARE(RachunkiAuj::t(w, "TextCenaStadoPuste"), QStringLiteral("68"));
+    }
+
+    // The sampling plan's pick for "AujRachunek" fills the editor's empty-herd frame; the
+    // owner line carries the herd number as the settlement window's option says.
+    void thePlansPickFillsTheEditor() {
+        RachunkiAuj r;
+        auto* w = r.nowy(1);
+        auto* l = FormModLiczAuj::instancja();
+        QSqlRecord rec;
+        for (const auto& [k, v] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"NR_STADA", "PL123"}, {"NAZWISKOLUBNAZWA", " Nowak "}, {"IMIELUBNAZWASKROCONA", "Ewa"},
+                 {"MIEJSCOWOSC", "Ozorków"}, {"POSESJA", "5"}}) {
+            QSqlField f(QString::fromLatin1(k), QMetaType::fromType<QString>());
+            f.setValue(QString::fromUtf8(v));
+            rec.append(f);
+        }
+        QVERIFY(plany::WpiszWybor("AujRachunek", sql::Row(rec)));
+        QCOMPARE(RachunkiAuj::t(w, "TextNrGospod"), QStringLiteral("PL123"));
+        QCOMPARE(w->model()->tekst("LabNRGOSPOD"), QStringLiteral("PL123"));
+        QCOMPARE(w->model()->tekst("LabMIEJSCOWOSCPOBR"), QStringLiteral("Ozorków"));
+        QVERIFY(RachunkiAuj::t(w, "TextWlasciciel").startsWith(QStringLiteral("Nowak Ewa  (PL123),  Ozorków")));
+        RachunkiAuj::k(l, "CheckNrGosp")->setChecked(false);
+        QVERIFY(plany::WpiszWybor("AujRachunek", sql::Row(rec)));
+        QVERIFY(RachunkiAuj::t(w, "TextWlasciciel").startsWith(QStringLiteral("Nowak Ewa,  Ozorków")));
     }
 
     void twoConnectionsNeverSaveOneNumberTwice() {
