@@ -198,8 +198,8 @@ void FormSzczepBadZwalcz::UstawLegende(const QString& probobranie) {
     static const QHash<QString, QString> slowa{{"1", "pierwsze"}, {"2", "drugie"}, {"3", "trzecie"}};
     const QString slowo = slowa.value(probobranie, probobranie);
     ui->LabLegenda->setText(QStringLiteral("* - dane przewidziane na całe ") + slowo + QStringLiteral(" próbkobranie\n") +
-                            QStringLiteral("** - stada/zwierzęta zaszczepeione, ubite, zabite w danym okresie sprawozdawczym\n") +
-                            QStringLiteral("*** - dane zbiorcze od momentu rozpoczecia pierwszego próbkobrania"));
+                            QStringLiteral("** - stada/zwierzęta zaszczepione, ubite, zabite w danym okresie sprawozdawczym\n") +
+                            QStringLiteral("*** - dane zbiorcze od momentu rozpoczęcia pierwszego próbkobrania"));
 }
 
 void FormSzczepBadZwalcz::edytuj(bool narastajaco) {

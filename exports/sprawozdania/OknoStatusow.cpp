@@ -30,7 +30,7 @@ QList<wspolne::ZrodloDanych::Kolumna> pierwszeKolumny(bool monitoring) {
 
 const QString LegendaStatusow = QStringLiteral(
     "* - stada zakażone, spełniające wymogi określone w pkt 3.3.4. programu\n"
-    "** - uzyskano wyniki badań, na podstawie kórych można nadać stadu odpowiedni status w odniesieniu do chA\n"
+    "** - uzyskano wyniki badań, na podstawie których można nadać stadu odpowiedni status w odniesieniu do chA\n"
     "*** - po pierwszym badaniu serologicznym w ramach uwalniania\n"
     "**** - po drugim badaniu w ramach uwalniania\n"
     "***** - po drugim badaniu, brak świń szczepionych w stadzie\n"
@@ -132,9 +132,9 @@ bool OknoStatusow::potwierdzWiersze(const QString& klucz) {
 
 void OknoStatusow::bladWczytania(const Blad& b) {
     if (b.numer == 3078) {
-        PokazInfo(QStringLiteral("Niepełny zestaw tabel!\nW oknie głónym programu zmień m-c na ") + nazwaMiesiaca() +
-                      (monitoring ? QStringLiteral(" ") : QString()) +
-                      QStringLiteral("i uruchom moduł szczepień!\nZostaną automatycznie uzupełnione wymagane pola!"),
+        // both windows with the blank before "i" (one of them once ran the words together)
+        PokazInfo(QStringLiteral("Niepełny zestaw tabel!\nW oknie głównym programu zmień m-c na ") + nazwaMiesiaca() +
+                      QStringLiteral(" i uruchom moduł szczepień!\nZostaną automatycznie uzupełnione wymagane pola!"),
                   Informacja);
         hide();
         return;

@@ -69,7 +69,7 @@ QString OknoMiesiaca::kodPowiatu() const { return k.LabIDPIW->text(); }
 void OknoMiesiaca::wyborMiesiaca() {
     const int mc = NumerMiesiaca(k.ComboMc->currentText());
     if (mc == 0) {
-        PokazInfo(QStringLiteral("Wybierz prawidłowy m-c z lisy!"), QStringLiteral("INFORMACJA"));
+        PokazInfo(QStringLiteral("Wybierz prawidłowy m-c z listy!"), QStringLiteral("INFORMACJA"));
         return;
     }
     k.LabIDMc->setText(QString::number(mc));

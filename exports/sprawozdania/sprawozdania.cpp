@@ -121,7 +121,7 @@ Raport stalyMonitoring() {
         {"DoZbadaniaLiZw", "", "liczba zwierząt", "Do zbadania w ramach monitoring liczba zwierząt", "4"},
         {"ZbadaneLiSt", "Zbadane w ramach monitoringu ****", "liczba stad", "Zbadane w ramach monitoringu liczba stad", "5"},
         {"ZbadaneLiZw", "", "liczba zwierząt", "Zbadane w ramach monitoringu liczba zwierząt", "6"},
-        {"StatusWolnyLiSt", "Status urzędowowo wolny (wolne)", "liczba stad", "Status urzędowo wolny (wolne) liczba stad",
+        {"StatusWolnyLiSt", "Status urzędowo wolny (wolne)", "liczba stad", "Status urzędowo wolny (wolne) liczba stad",
          "7"},
         {"StatusWolnyOgLiZw", "", "ogólna liczba zwierząt", "Status urzędowo wolny ogólna liczba zwierząt", "8"},
         {"StatusZawieszonyLiSt", "Status zawieszony", "liczba stad", "Status zawieszony liczba stad", "9"},

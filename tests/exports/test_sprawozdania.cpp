@@ -502,7 +502,7 @@ private Q_SLOTS:
         o.m.fx.messages.clear();
         mc->setCurrentText("Smarzec");
         Q_EMIT mc->activated(0);
-        QCOMPARE(o.m.fx.messages.texts(), QStringList{"Wybierz prawidłowy m-c z lisy!"});
+        QCOMPARE(o.m.fx.messages.texts(), QStringList{"Wybierz prawidłowy m-c z listy!"});
         QCOMPARE(o.c<QLabel>("LabIDMc")->text(), QString("1"));
     }
 
@@ -953,7 +953,7 @@ private Q_SLOTS:
         auto* w = FormSzczepStatusy::instancja();
         w->show();
         QCOMPARE(m.fx.messages.texts(),
-                 QStringList{"Niepełny zestaw tabel!\nW oknie głónym programu zmień m-c na MARZECi uruchom moduł "
+                 QStringList{"Niepełny zestaw tabel!\nW oknie głównym programu zmień m-c na MARZEC i uruchom moduł "
                              "szczepień!\nZostaną automatycznie uzupełnione wymagane pola!"});
         QVERIFY(w->isHidden());
         delete w;
