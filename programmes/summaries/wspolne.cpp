@@ -26,6 +26,22 @@ void Kopiuj(QVariantMap& linia, const sql::Row& zrodlo, std::initializer_list<st
     }
 }
 
+void DodajDoPierwszegoWiersza(const QString& tabela, const QHash<QString, qint64>& liczniki) {
+    const sql::Database& robot = g().BazaRobot;
+    robot.transaction([&] {
+        const auto pierwszy = robot.first(QStringLiteral("SELECT %1, * FROM %2 ORDER BY %3")
+                                              .arg(robot.idSelect(), sql::Database::q(tabela), robot.id()));
+        QVariantMap m;
+        for (auto it = liczniki.cbegin(); it != liczniki.cend(); ++it)
+            m.insert(it.key(), (pierwszy ? pierwszy->value(it.key()).toLongLong() : 0) + it.value());
+        if (pierwszy) {
+            if (!m.isEmpty()) robot.update(tabela, pierwszy->value(sql::Wiersz).toLongLong(), m);
+        } else {
+            robot.insert(tabela, m);
+        }
+    });
+}
+
 void DopiszLinie(const QList<QVariantMap>& linie) {
     if (linie.isEmpty()) return;
     g().BazaRobot.insertAll(QStringLiteral("SerWynik"), linie);

@@ -25,6 +25,9 @@ private:
 // Copies the columns of `zrodlo` into `linia`: pairs of (line field, source column). A
 // source column the row lacks raises 3265 (the builder's error). Dates are kept as dates.
 void Kopiuj(QVariantMap& linia, const sql::Row& zrodlo, std::initializer_list<std::pair<const char*, const char*>> pola);
+// Adds the counts to the first row of a work table of one row of counters (GRIloscStad),
+// or inserts that row when the table is empty.
+void DodajDoPierwszegoWiersza(const QString& tabela, const QHash<QString, qint64>& liczniki);
 // Appends the lines to SerWynik in one transaction.
 void DopiszLinie(const QList<QVariantMap>& linie);
 

@@ -1,0 +1,465 @@
+#include "programmes/aujeszky/summaries/zestawienia_auj.h"
+
+#include "core/globals.h"
+#include "core/robocze.h"
+#include "db/przeglad.h"
+#include "platform/messages.h"
+#include "programmes/aujeszky/siedziby_auj.h"
+#include "programmes/summaries/dyspozytor.h"
+#include "programmes/summaries/odczyt.h"
+#include "programmes/summaries/reguly.h"
+#include "programmes/summaries/stada_swin.h"
+#include "programmes/summaries/wspolne.h"
+#include "programmes/summaries/zbiory.h"
+
+namespace tavrel::aujeszky {
+
+using namespace zestawienia;
+using sql::Database;
+
+namespace {
+
+const Uklad& U() { return UkladAujeszky(); }
+const sql::Database& robot() { return g().BazaRobot; }
+
+// The walk of the working year's month files, each month's batches of the period with
+// their herd seats and samples (`dodatkowy`: a condition of the builder's own on PARTIA).
+void PrzejdzPartie(const Zadanie& z, const std::function<void(const PartiaMiesiaca&)>& partia, const Odmiany& odmiany = {}) {
+    db::PrzejdzRok(U().prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
+        for (const PartiaMiesiaca& p : CzytajPartie(baza, U(), z.od, z.do_, z.warunki, odmiany)) partia(p);
+    });
+}
+
+// The result class of a sample: 0 "dodatni", 1 "wątpliwy", 2 "ujemny", 3 any other text
+// (compared exactly).
+int KlasaWyniku(const QString& wynik) {
+    if (wynik == QLatin1String("dodatni")) return 0;
+    if (wynik == QStringLiteral("wątpliwy")) return 1;
+    if (wynik == QLatin1String("ujemny")) return 2;
+    return 3;
+}
+
+QString Uwaga(const QString& t) { return QStringLiteral("Uwaga!\r") + t; }
+
+}  // namespace
+
+// --- Overall counts -------------------------------------------------------------------------
+
+void CzyscTabeleIloscStad() {
+    Oproznij({{QStringLiteral("GRIloscStad"), true},
+              {QStringLiteral("ZwierzeTMP")},
+              {QStringLiteral("StadoTMP")},
+              {QStringLiteral("MiejscowoscTMP")},
+              {QStringLiteral("Stado1TMP")},
+              {QStringLiteral("Stado2TMP")},
+              {QStringLiteral("Stado3TMP")},
+              {QStringLiteral("Stado4TMP")},
+              {QStringLiteral("Stado5TMP")},
+              {QStringLiteral("Stado6TMP")}});
+}
+
+void PrzedDrIloscStad(const Zadanie& z) {
+    QHash<QString, qint64> n;
+    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
+    ZbiorLiczacy miejsca(QStringLiteral("MiejscowoscTMP"), QStringLiteral("Miejscowosc"), QStringLiteral("PIW"));
+    QList<ZbiorLiczacy> rund;
+    for (int k = 1; k <= 6; ++k) rund.append(ZbiorLiczacy(QStringLiteral("Stado%1TMP").arg(k), QStringLiteral("NrGospod")));
+    QStringList partii;  // the herd numbers of the batch being read (StadoTMPAll)
+    bool koniec = false;
+    const auto zapis = [&] {
+        robot().transaction([&] {
+            stada.zapisz(robot());
+            miejsca.zapisz(robot());
+            for (ZbiorLiczacy& r : rund) r.zapisz(robot());
+            CzyscTabele(robot(), QStringLiteral("StadoTMPAll"), false);
+            QList<QVariantList> w;
+            for (const QString& nr : partii) w.append({nr});
+            if (!w.isEmpty()) robot().insertAll(QStringLiteral("StadoTMPAll"), {QStringLiteral("NrGospod")}, w);
+            if (koniec) DodajDoPierwszegoWiersza(QStringLiteral("GRIloscStad"), n);
+        });
+    };
+    Buduj(
+        [&] {
+            stada.wczytaj(robot());
+            miejsca.wczytaj(robot());
+            for (ZbiorLiczacy& r : rund) r.wczytaj(robot());
+            PrzejdzPartie(z, [&](const PartiaMiesiaca& p) {
+                const QString nrPartii = p.wiersz.text(QStringLiteral("Partia"));
+                const int k = NrRundy(p.wiersz.text(QStringLiteral("BadanieNr")));
+                const QString grupa = QString::number(k + 1);
+                QSet<QString> wPartii;
+                partii.clear();
+                for (const SiedzibaMiesiaca& s : p.siedziby) {
+                    const QString nr = s.wiersz.text(QStringLiteral("NrGospod"));
+                    const qint64 ogolem = Liczba(s.wiersz, QStringLiteral("Ogolem"));
+                    if (!wPartii.contains(Klucz(nr))) {
+                        wPartii.insert(Klucz(nr));
+                        partii << nr;
+                        n[QStringLiteral("IloscOgolemAll")] += ogolem;
+                        ++n[QStringLiteral("IloscStadAll")];
+                        if (k >= 0) ++n[QStringLiteral("IloscStad%1All").arg(grupa)];
+                    }
+                    if (s.probki.isEmpty()) {
+                        PokazKomunikat(Uwaga(QStringLiteral("W partii nr ") + nrPartii + QStringLiteral(", znajduje się siedziba stada ") +
+                                             nr + QStringLiteral(" (PartiaG: ") + s.wiersz.text(QStringLiteral("PartiaG")) +
+                                             QStringLiteral("),\rktóra nie ma przypisanych próbek zgodnych z parametrami "
+                                                            "zestawienia: \rPowiat: ") +
+                                             z.tekstPowiatu + QStringLiteral("\rMiejscowość: ") + z.tekstMiejscowosci +
+                                             QStringLiteral("\rGatunek: ") + z.tekstGatunku));
+                        continue;
+                    }
+                    if (miejsca.dodaj(s.wiersz.text(QStringLiteral("MiejscowoscPobr")), p.wiersz.text(QStringLiteral("Powiat"))))
+                        ++n[QStringLiteral("IloscMiejscowosci")];
+                    if (stada.dodaj(nr)) {
+                        n[QStringLiteral("IloscOgolem")] += ogolem;
+                        ++n[QStringLiteral("IloscStad")];
+                    }
+                    if (k >= 0) {
+                        if (rund[k].dodaj(nr)) ++n[QStringLiteral("IloscStad") + grupa];
+                    } else {
+                        PokazKomunikat(Uwaga(QStringLiteral("W partii nr ") + nrPartii + QStringLiteral(" brak numeru próbkobrania!")));
+                    }
+                    for (const sql::Row& pr : s.probki) {
+                        ++n[QStringLiteral("IloscZwierzat")];
+                        if (k < 0) continue;
+                        static const char* const klasy[] = {"Dod", "DodUjem", "Ujem", "Inne"};
+                        ++n[QStringLiteral("Kl") + grupa + QString::fromLatin1(klasy[KlasaWyniku(pr.text(QStringLiteral("Wynik")))])];
+                        ++n[QStringLiteral("IloscZwierzat") + grupa];
+                    }
+                }
+            });
+            koniec = true;
+        },
+        zapis);
+}
+
+// --- Age groups -----------------------------------------------------------------------------
+
+void CzyscTabeleWiek() {
+    CzyscTabeleWiekBez();
+    try {
+        // The pigs' rows of the dictionary, then "Inne", which takes every other species
+        // (seeded also when the dictionary has no pigs, so no sample is left without a row).
+        const auto gatunki = g().BazaStale.select(QStringLiteral("SELECT NazGatunek FROM GATUNEK WHERE NazGatunek = ? ORDER BY ") +
+                                                      g().BazaStale.id(),
+                                                  {QStringLiteral("Świnie")});
+        QList<QVariantMap> wiersze;
+        for (const sql::Row& w : gatunki) wiersze.append({{QStringLiteral("Gatunek"), w.value(0)}});
+        wiersze.append({{QStringLiteral("Gatunek"), QStringLiteral("Inne")}});
+        robot().insertAll(QStringLiteral("ZbadanoWiek"), wiersze);
+    } catch (const Blad&) {
+        PokazBlad(PowiadomProgramiste);
+    }
+}
+
+void PrzedDrIloscWiek(const Zadanie& z) { IloscWiek(U(), z, true); }
+
+// --- Collective report ----------------------------------------------------------------------
+
+void CzyscTabeleZbiorczy() {
+    Oproznij({{QStringLiteral("IloscStadZwBadan"), true},
+              {QStringLiteral("ZwierzeTMP")},
+              {QStringLiteral("Zwierze2TMP")},
+              {QStringLiteral("Zwierze3TMP")},
+              {QStringLiteral("StadoTMP")},
+              {QStringLiteral("Stado2TMP")},
+              {QStringLiteral("Stado3TMP")},
+              {QStringLiteral("Stado4TMP")},
+              {QStringLiteral("Stado5TMP")},
+              {QStringLiteral("Stado6TMP")},
+              {QStringLiteral("MiejscowoscTMP")}});
+}
+
+bool PrzedDrZbiorczy(const QString& runda, const Zadanie& z) {
+    static const QStringList rundy{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("M")};
+    static const QStringList zbiorStad{QStringLiteral("StadoTMP"), QStringLiteral("Stado2TMP"), QStringLiteral("Stado3TMP"),
+                                       QStringLiteral("Stado4TMP")};
+    const int g = int(rundy.indexOf(runda));
+    if (g < 0) return true;
+    const QString sufiks = g == 0 ? QString() : QString::number(g + 1);
+    TabelaLicznikow powiaty(QStringLiteral("IloscStadZwBadan"), QStringLiteral("PIW"));
+    ZbiorLiczacy stada(zbiorStad[g], QStringLiteral("NrGospod"));
+    ZbiorLiczacy poprzednie(g > 0 ? zbiorStad[g - 1] : zbiorStad[0], QStringLiteral("NrGospod"));
+    ZbiorLiczacy zwierzeta(QStringLiteral("ZwierzeTMP"), QStringLiteral("NrKolczyka"));
+    Miasta miasta;
+    const auto zapis = [&] {
+        robot().transaction([&] {
+            powiaty.zapisz(robot());
+            stada.zapisz(robot());
+            if (g == 0) zwierzeta.zapisz(robot());
+        });
+    };
+    return Buduj(
+        [&] {
+            powiaty.wczytaj(robot());
+            stada.wczytaj(robot());
+            if (g > 0) poprzednie.wczytaj(robot());
+            if (g == 0) zwierzeta.wczytaj(robot());
+            const Filtr wRundzie{Database::q(QStringLiteral("BadanieNr")) + QStringLiteral(" = ?"), {runda}};
+            PrzejdzPartie(
+                z,
+                [&](const PartiaMiesiaca& p) {
+                    const QString piw = p.wiersz.text(QStringLiteral("Powiat"));
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        const QString nr = s.wiersz.text(QStringLiteral("NrGospod"));
+                        for (const sql::Row& pr : s.probki) {
+                            const int i = powiaty.wiersz(piw, {{QStringLiteral("NazPIW"), miasta(piw)}});
+                            powiaty.dodaj(i, QStringLiteral("IlProbek") + sufiks);
+                            if (g > 0 && poprzednie.ma(nr))
+                                powiaty.dodaj(i, QStringLiteral("IlStad%1w%2").arg(g + 1).arg(g));
+                            if (stada.dodaj(nr)) powiaty.dodaj(i, QStringLiteral("IlStad") + sufiks);
+                            const QString kolczyk = pr.text(QStringLiteral("NrKolczyka"));
+                            if (g > 0 || !KolczykIdentyfikujacy(kolczyk) || zwierzeta.dodaj(kolczyk))
+                                powiaty.dodaj(i, QStringLiteral("IlZwierzat") + sufiks);
+                            static const char* const klasy[] = {"IlDod", "IlWat", "IlUjem", "IlInne"};
+                            powiaty.dodaj(i, QString::fromLatin1(klasy[KlasaWyniku(pr.text(QStringLiteral("Wynik")))]) + sufiks);
+                        }
+                    }
+                },
+                Odmiany{.partia = wRundzie});
+        },
+        zapis);
+}
+
+// --- Positive and doubtful detail ----------------------------------------------------------
+
+void PrzedDrSzczegolDodWat(const Zadanie& z) {
+    QList<QVariantMap> linie;
+    Miasta miasta;
+    Buduj(
+        [&] {
+            db::PrzejdzRok(U().prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
+                QVariantList p{QStringLiteral("dodatni"), QStringLiteral("wątpliwy")};
+                const QString wynik = Database::q(QStringLiteral("Wynik"));
+                const auto probki = baza.select(QStringLiteral("SELECT * FROM BADANIE WHERE (%1 = ? OR %1 = ?)").arg(wynik) +
+                                                    Dolacz(z.warunki.probka, p) + QStringLiteral(" ORDER BY ") + baza.id(),
+                                                p);
+                if (probki.isEmpty()) return;
+                const Powiazania pw = CzytajPowiazania(baza, U(), z.od, z.do_, z.warunki, false);
+                for (const sql::Row& pr : probki) {
+                    sql::Row s, pa;
+                    if (!pw.siedzibaIPartia(Id(pr, QStringLiteral("PartiaG")), s, pa)) continue;
+                    QVariantMap l;
+                    Kopiuj(l, pa, {{"Partia", "Partia"}, {"PIW", "Powiat"}});
+                    l.insert(QStringLiteral("NazPIW"), miasta(pa.text(QStringLiteral("Powiat"))));
+                    Kopiuj(l, pa, {{"LECZNICA", "LECZNICA"}, {"LEKARZ", "LEKARZ"}, {"DataRozpBad", "DataPobr"},
+                                   {"NaUzdrowieniu", "NaUzdrowieniu"}});
+                    Kopiuj(l, s, {{"NRGOSPOD", "NrGospod"}, {"Wlasciciel", "Wlasciciel"}, {"MIEJSCOWOSCPOBR", "MiejscowoscPobr"},
+                                  {"NrPosesja", "NrPosesja"}, {"UwagiPartiaG", "Uwagi"}});
+                    Kopiuj(l, pr, {{"NrProbki", "NrProbki"}, {"NrKolczyka", "NrKolczyka"}, {"Gatunek", "Gatunek"},
+                                   {"Plec", "Plec"}, {"Wiek", "Wiek"}, {"WiekTyp", "WiekTyp"}, {"UwagiBadanie", "Uwagi"},
+                                   {"Wynik", "Wynik"}});
+                    const QString runda = pa.text(QStringLiteral("BadanieNr"));
+                    if (NrRundy(runda) >= 0) l.insert(QStringLiteral("UwagiPartia"), SlowoRundy(runda));
+                    linie.append(l);
+                }
+            });
+        },
+        [&] { DopiszLinie(linie); });
+}
+
+// --- Samples by sex -------------------------------------------------------------------------
+
+void PrzedDrIloscPlec(const Zadanie& z) {
+    TabelaLicznikow plci(QStringLiteral("ZbadanoWiek"), QStringLiteral("Gatunek"));
+    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
+    QHash<QString, qint64> n;
+    bool koniec = false;
+    Buduj(
+        [&] {
+            plci.wczytaj(robot());
+            stada.wczytaj(robot());
+            PrzejdzPartie(z, [&](const PartiaMiesiaca& p) {
+                for (const SiedzibaMiesiaca& s : p.siedziby) {
+                    if (s.probki.isEmpty()) continue;
+                    if (stada.dodaj(s.wiersz.text(QStringLiteral("NrGospod")))) {
+                        ++n[QStringLiteral("IloscStad")];
+                        n[QStringLiteral("IloscZwierzat")] += Liczba(s.wiersz, QStringLiteral("Ogolem"));
+                    }
+                    // Samples without a sex share one row with an empty label.
+                    for (const sql::Row& pr : s.probki) plci.dodaj(plci.wiersz(pr.text(QStringLiteral("Plec"))), QStringLiteral("Przedzial1"));
+                }
+            });
+            koniec = true;
+        },
+        [&] {
+            robot().transaction([&] {
+                plci.zapisz(robot());
+                stada.zapisz(robot());
+                if (koniec) DodajDoPierwszegoWiersza(QStringLiteral("GRIloscStad"), n);
+            });
+        });
+}
+
+// --- Herds by status and by suspension reason -----------------------------------------------
+
+namespace {
+
+// Counts every herd once per category (status or suspension reason) with the Ogolem of
+// its first record met: herds in Przedzial1, animals in Przedzial2 of the category's row.
+void IloscWgKategorii(const Zadanie& z, const QString& kolumna, const QString& pusta, const Filtr& siedziby) {
+    TabelaLicznikow kategorie(QStringLiteral("ZbadanoWiek"), QStringLiteral("Gatunek"));
+    ZbiorLiczacy pary(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"), QStringLiteral("Status"));
+    Buduj(
+        [&] {
+            kategorie.wczytaj(robot());
+            pary.wczytaj(robot());
+            PrzejdzPartie(
+                z,
+                [&](const PartiaMiesiaca& p) {
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        const QString kategoria = s.wiersz.text(kolumna);
+                        if (!pary.dodaj(s.wiersz.text(QStringLiteral("NrGospod")), kategoria)) continue;
+                        const int i = kategorie.wiersz(kategoria.isEmpty() ? pusta : kategoria);
+                        kategorie.dodaj(i, QStringLiteral("Przedzial1"));
+                        kategorie.dodaj(i, QStringLiteral("Przedzial2"), Liczba(s.wiersz, QStringLiteral("Ogolem")));
+                    }
+                },
+                Odmiany{.siedziba = siedziby, .probki = false});
+        },
+        [&] {
+            robot().transaction([&] {
+                kategorie.zapisz(robot());
+                pary.zapisz(robot());
+            });
+        });
+}
+
+}  // namespace
+
+void PrzedDrIloscStatus(const Zadanie& z) { IloscWgKategorii(z, QStringLiteral("Status"), QStringLiteral("status nieznany"), {}); }
+
+void PrzedDrZawieszone(const Zadanie& z) {
+    IloscWgKategorii(z, QStringLiteral("StatusPowod"), QString(),
+                     Filtr{Database::q(QStringLiteral("Status")) + QStringLiteral(" = ?"), {QStringLiteral("stado zawieszone")}});
+}
+
+// --- Options --------------------------------------------------------------------------------
+
+namespace {
+
+bool region30(const Zadanie& z) { return z.kodPiw.startsWith(QLatin1String("30")); }
+
+// The reports divided by herd status themselves take no status filter.
+bool bezStatusu(const Zadanie& z) {
+    if (z.swinie.status == QLatin1String("wszystkie")) return true;
+    PokazInfo(QStringLiteral("Wybrane zestawienie posiada wewnętrzny podział wg statusu stada!\rUstaw status stada na: "
+                             "'wszystkie' i wykonaj ponownie."),
+              QStringLiteral("INFORMACJA"));
+    return false;
+}
+
+// The status report's rows: the eleven statuses of the batch window, in its order.
+void SiejStatusy() {
+    QList<QVariantMap> w;
+    for (const QString& st : StatusyStadaAuj()) w.append({{QStringLiteral("Gatunek"), st}});
+    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
+}
+
+// The distinct herd numbers of the detail lines, for the heading "Ilość stad: ".
+QString IloscStadSzczegolu() {
+    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
+    stada.wczytaj(robot());
+    int n = 0;
+    for (const sql::Row& w : robot().select(QStringLiteral("SELECT NRGOSPOD FROM SerWynik ORDER BY ") + robot().id()))
+        if (stada.dodaj(w.value(0).toString())) ++n;
+    robot().transaction([&] { stada.zapisz(robot()); });
+    return QStringLiteral("Ilość stad: ") + QString::number(n);
+}
+
+std::function<QStringList(const Zadanie&)> Naglowki13(const char* pierwsza, const char* trzecia) {
+    return [pierwsza, trzecia](const Zadanie&) {
+        return QStringList{QString::fromUtf8(pierwsza), QString(), QString::fromUtf8(trzecia)};
+    };
+}
+
+}  // namespace
+
+const QList<Opcja>& OpcjeZestawieniaAuj() {
+    static const QList<Opcja> opcje{
+        {.nazwa = QStringLiteral("OptIloscStad"),
+         .bezNaglowkow = true,
+         .czyszczenie = [] { CzyscTabeleIloscStad(); },
+         .budowa = PrzedDrIloscStad,
+         .tytul =
+             [](const Zadanie& z) {
+                 return QStringLiteral("CHOROBA AUJESZKYEGO - RAPORT ILOŚCI OGÓŁEM\rOKRES OD ") + z.odTekst +
+                        QStringLiteral(" DO ") + z.doTekst + z.warunki.opis;
+             },
+         .rozliczane = {QStringLiteral("GRIloscStad")},
+         .szablonDla = [](const Zadanie& z) { return region30(z) ? QStringLiteral("AujIloscStadU1U2") : QStringLiteral("AujIloscStad"); }},
+        {.nazwa = QStringLiteral("OptWiek"),
+         .naglowek = Staly(QStringLiteral("AUJESZKY - ILOŚĆ POBRANYCH PRÓBEK W PODZIALE NA GRUPY WIEKOWE")),
+         .czyszczenie = [] { CzyscTabeleWiek(); },
+         .budowa = PrzedDrIloscWiek,
+         .tytul = TytulOkresu,
+         .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
+         .szablon = QStringLiteral("GrIloscWiek")},
+        {.nazwa = QStringLiteral("OptZbiorczy"),
+         .naglowki =
+             [](const Zadanie&) {
+                 return QStringList{QStringLiteral("RAPORT ZBIORCZY WYKONANIA BADAŃ KONTROLNYCH W KIERUNKU AUJESZKY"),
+                                    QString(),
+                                    QString(),
+                                    QStringLiteral("BADANIE PIERWSZE"),
+                                    QStringLiteral("BADANIE DRUGIE"),
+                                    QStringLiteral("BADANIE TRZECIE"),
+                                    QStringLiteral("MONITORING")};
+             },
+         .czyszczenie = [] { CzyscTabeleZbiorczy(); },
+         .budowa =
+             [](const Zadanie& z) {
+                 // A round cut short by an error stops the report (it is not printed).
+                for (const char* r : {"1", "2", "3", "M"})
+                    if (!PrzedDrZbiorczy(QString::fromLatin1(r), z)) break;
+             },
+         .tytul = TytulOkresu,
+         .tabelaZaslepki = QStringLiteral("IloscStadZwBadan"),
+         .zaslepka = {{QStringLiteral("PIW"), QStringLiteral("-")}},
+         .rozliczane = {QStringLiteral("IloscStadZwBadan")},
+         .szablon = QStringLiteral("AujZbiorczy")},
+        {.nazwa = QStringLiteral("OptSzczegolDodWat"),
+         .naglowki =
+             [](const Zadanie&) {
+                 return QStringList{QStringLiteral("RAPORT SZCZEGÓŁOWY WYNIKÓW DODATNICH I WĄTPLIWYCH W KIERUNKU AUJESZKY"),
+                                    IloscStadSzczegolu()};
+             },
+         .naglowekPoBudowie = true,
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrSzczegolDodWat,
+         .tytul = TytulOkresu,
+         .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .rozliczane = {QStringLiteral("SerWynik")},
+         .szablon = QStringLiteral("AujSzczegolDodWat")},
+        {.nazwa = QStringLiteral("OptPlec"),
+         .naglowek = Staly(QStringLiteral("AUJESZKY - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ")),
+         .czyszczenie = [] { CzyscTabeleWiekBez(); },
+         .budowa = PrzedDrIloscPlec,
+         .tytul = TytulOkresu,
+         .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
+         .szablon = QStringLiteral("AujIloscPlec")},
+        {.nazwa = QStringLiteral("OptStatus"),
+         .naglowki = Naglowki13("AUJESZKY - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA", "Status stada"),
+         .sprawdz = bezStatusu,
+         .czyszczenie =
+             [] {
+                 Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}});
+                 SiejStatusy();
+             },
+         .budowa = PrzedDrIloscStatus,
+         .tytul = TytulOkresu,
+         .rozliczane = {QStringLiteral("ZbadanoWiek")},
+         .szablon = QStringLiteral("AujIloscStatus")},
+        {.nazwa = QStringLiteral("OptZawieszone"),
+         .naglowki = Naglowki13("AUJESZKY - ILOŚĆ STAD ZAWIESZONYCH", "Powód zawieszenia stada"),
+         .sprawdz = bezStatusu,
+         .czyszczenie = [] { Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}}); },
+         .budowa = PrzedDrZawieszone,
+         .tytul = TytulOkresu,
+         .rozliczane = {QStringLiteral("ZbadanoWiek")},
+         .szablon = QStringLiteral("AujIloscStatus")},
+    };
+    return opcje;
+}
+
+}  // namespace tavrel::aujeszky

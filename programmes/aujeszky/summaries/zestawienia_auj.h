@@ -1,0 +1,47 @@
+// The report builders of the Aujeszky summaries and the preparation of their work tables.
+// Each walks the Aujeszky month files of the working year (Auj<district>PIW<yyyymm>), newest
+// month first, through the batches of the period that meet the window's conditions, and
+// only writes the working database's work tables; an error ends the builder with its box
+// (a month file lacking a column: the advice to update the databases' structure), keeps
+// what it wrote and stops the print.
+#pragma once
+#include "programmes/summaries/warunki.h"
+
+#include <QList>
+
+namespace tavrel::zestawienia {
+struct Opcja;
+}
+
+namespace tavrel::aujeszky {
+
+using zestawienia::Zadanie;
+
+// Overall counts: localities, herds, pigs and samples, per round and result (GRIloscStad).
+void CzyscTabeleIloscStad();
+void PrzedDrIloscStad(const Zadanie& z);
+
+// Samples by species row and age class with the number of herds: the rows of the species
+// "Świnie" of the dictionary and "Inne" (always) are seeded first.
+void CzyscTabeleWiek();
+void PrzedDrIloscWiek(const Zadanie& z);
+
+// The collective report per district: one builder per round "1", "2", "3", "M", in that
+// order (each reads the herd set of the round before it); false after an error.
+void CzyscTabeleZbiorczy();
+bool PrzedDrZbiorczy(const QString& runda, const Zadanie& z);
+
+// Every positive and doubtful sample of the period (letter case ignored), one SerWynik line
+// each with its herd seat, batch and the round's word.
+void PrzedDrSzczegolDodWat(const Zadanie& z);
+// Samples by sex (ZbadanoWiek.Przedzial1 by Gatunek), herds and their sizes (GRIloscStad).
+void PrzedDrIloscPlec(const Zadanie& z);
+// Herds and their animals by herd status (the eleven statuses seeded first), and the
+// suspended herds by the reason of the suspension.
+void PrzedDrIloscStatus(const Zadanie& z);
+void PrzedDrZawieszone(const Zadanie& z);
+
+// The options of the Aujeszky summaries window, as the dispatcher runs them.
+const QList<zestawienia::Opcja>& OpcjeZestawieniaAuj();
+
+}  // namespace tavrel::aujeszky

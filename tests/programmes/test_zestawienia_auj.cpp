@@ -1,0 +1,356 @@
+#include "programmes/aujeszky/summaries/zestawienia_auj.h"
+#include "programmes/summaries/dyspozytor.h"
+#include "programmes/summaries/stada_swin.h"
+#include "programmes/summaries/wspolne.h"
+#include "support/testmain.h"
+#include "zestawienia_auj_wspolne.h"
+
+using namespace tavrel;
+using namespace tavrel::test;
+using namespace tavrel::aujeszky;
+using zestawienia::Zadanie;
+
+namespace {
+
+const QDate Sty(2024, 1, 1), Gru(2024, 12, 31);
+
+void iloscStad(const Zadanie& z) {
+    CzyscTabeleIloscStad();
+    PrzedDrIloscStad(z);
+}
+
+void zbiorczy(const Zadanie& z) {
+    CzyscTabeleZbiorczy();
+    for (const char* r : {"1", "2", "3", "M"}) PrzedDrZbiorczy(r, z);
+}
+
+}  // namespace
+
+// The builders of the Aujeszky summaries over month files the tests write.
+class ZestawieniaAujTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void overallCountsPerRoundAndResult() {
+        ZestawieniaAuj s;
+        auto mar = s.auj(2024, 3);
+        ZestawieniaAuj::partiaAuj(mar, 1, QDate(2024, 3, 10), "1");
+        ZestawieniaAuj::siedzibaAuj(mar, 10, 1, "PL1", {{"Ogolem", 50}});
+        ZestawieniaAuj::probkaAuj(mar, 10, 1, "dodatni");
+        ZestawieniaAuj::probkaAuj(mar, 10, 2, "Dodatni");  // a capital: another result
+        ZestawieniaAuj::siedzibaAuj(mar, 11, 1, "PL1", {{"Ogolem", 50}});  // twice in one batch
+        ZestawieniaAuj::probkaAuj(mar, 11, 1, "ujemny");
+        ZestawieniaAuj::partiaAuj(mar, 2, QDate(2024, 3, 20), "2");
+        ZestawieniaAuj::siedzibaAuj(mar, 12, 2, "PL1", {{"Ogolem", 70}});
+        ZestawieniaAuj::probkaAuj(mar, 12, 1, "wątpliwy");
+        ZestawieniaAuj::partiaAuj(mar, 3, QDate(2024, 3, 21), "U2");
+        ZestawieniaAuj::siedzibaAuj(mar, 13, 3, "PL2", {{"Ogolem", 5}, {"MiejscowoscPobr", "O'Hara"}});
+        ZestawieniaAuj::probkaAuj(mar, 13, 1, "ujemny");
+        auto sty = s.auj(2024, 1);
+        ZestawieniaAuj::partiaAuj(sty, 1, QDate(2024, 1, 5), "1");
+        ZestawieniaAuj::siedzibaAuj(sty, 1, 1, "pl1", {{"Ogolem", 999}});  // the same herd, older month
+        ZestawieniaAuj::probkaAuj(sty, 1, 1, "ujemny");
+        iloscStad(s.zadanieAuj(Sty, Gru));
+        QCOMPARE(ZestawieniaAuj::ile("GRIloscStad"), 1);
+        const auto w = ZestawieniaAuj::wiersze("GRIloscStad").first();
+        const QList<std::pair<const char*, int>> oczekiwane{
+            {"IloscMiejscowosci", 2}, {"IloscStad", 2},     {"IloscOgolem", 55},  {"IloscZwierzat", 6},
+            {"IloscStadAll", 4},      {"IloscOgolemAll", 1124}, {"IloscStad1", 1}, {"IloscStad2", 1},
+            {"IloscStad6", 1},        {"IloscZwierzat1", 4}, {"Kl1Dod", 1},       {"Kl1Inne", 1},
+            {"Kl1Ujem", 2},           {"Kl2DodUjem", 1},     {"IloscZwierzat6", 1}, {"Kl6Ujem", 1},
+            {"IloscStad1All", 2},     {"IloscStad2All", 1},  {"IloscStad6All", 1}, {"IloscStad3", 0}};
+        for (const auto& [pole, n] : oczekiwane) QVERIFY2(w.value(pole).toInt() == n, pole);
+        QVERIFY(s.fx.messages.entries.isEmpty());
+    }
+
+    void overallCountsMessagesAndEmptyPeriod_data() {
+        QTest::addColumn<QString>("runda");
+        QTest::addColumn<bool>("probka");
+        QTest::addColumn<QString>("komunikat");
+        QTest::newRow("no round") << "" << true << "Uwaga!\rW partii nr 7 brak numeru próbkobrania!";
+        QTest::newRow("lower-case round") << "m" << true << "Uwaga!\rW partii nr 7 brak numeru próbkobrania!";
+        QTest::newRow("no samples") << "1" << false
+                                    << "Uwaga!\rW partii nr 7, znajduje się siedziba stada PL9 (PartiaG: 70),\rktóra nie ma "
+                                       "przypisanych próbek zgodnych z parametrami zestawienia: \rPowiat: Ciechanów\r"
+                                       "Miejscowość: wszystkie\rGatunek: Świnie";
+    }
+    void overallCountsMessagesAndEmptyPeriod() {
+        QFETCH(QString, runda);
+        QFETCH(bool, probka);
+        QFETCH(QString, komunikat);
+        ZestawieniaAuj s;
+        auto lut = s.auj(2024, 2);
+        ZestawieniaAuj::partiaAuj(lut, 7, QDate(2024, 2, 29), runda);
+        ZestawieniaAuj::siedzibaAuj(lut, 70, 7, "PL9", {{"Ogolem", 3}});
+        if (probka) ZestawieniaAuj::probkaAuj(lut, 70, 1, "dodatni");
+        iloscStad(s.zadanieAuj(QDate(2024, 2, 1), QDate(2024, 2, 29)));
+        QCOMPARE(s.fx.messages.texts(), QStringList{komunikat});
+        QCOMPARE(ZestawieniaAuj::liczba("GRIloscStad", "IloscStadAll"), 1);
+        QCOMPARE(ZestawieniaAuj::liczba("GRIloscStad", "IloscZwierzat"), probka ? 1 : 0);
+        QCOMPARE(ZestawieniaAuj::liczba("GRIloscStad", "Kl1Dod") + ZestawieniaAuj::liczba("GRIloscStad", "Kl4Dod"), 0);
+        // a period a day after the batch: one row of zeros, no message
+        s.fx.messages.clear();
+        iloscStad(s.zadanieAuj(QDate(2024, 3, 1), QDate(2024, 3, 31)));
+        QCOMPARE(ZestawieniaAuj::ile("GRIloscStad"), 1);
+        QCOMPARE(ZestawieniaAuj::liczba("GRIloscStad", "IloscStadAll"), 0);
+        QVERIFY(s.fx.messages.entries.isEmpty());
+    }
+
+    void filtersNarrowTheCountsWithAnApostrophe() {
+        ZestawieniaAuj s;
+        auto mar = s.auj(2024, 3);
+        ZestawieniaAuj::partiaAuj(mar, 1, QDate(2024, 3, 10), "M", {{"Platne", "T"}, {"BadanieNrX", "3"}});
+        ZestawieniaAuj::siedzibaAuj(mar, 10, 1, "PL1", {{"MiejscowoscPobr", "Stara'Wieś"}, {"Rodzaj", "o pełnym cyklu produkcji"},
+                                                        {"Status", ""}});
+        ZestawieniaAuj::probkaAuj(mar, 10, 1, "ujemny");
+        ZestawieniaAuj::partiaAuj(mar, 2, QDate(2024, 3, 10), "M", {{"Platne", "N"}});
+        ZestawieniaAuj::siedzibaAuj(mar, 20, 2, "PL2", {{"Rodzaj", "tuczarnia"}, {"Status", "stado seronegatywne"}});
+        ZestawieniaAuj::probkaAuj(mar, 20, 1, "ujemny");
+        struct Przypadek {
+            std::function<void(zestawienia::FiltrySwin&)> ustaw;
+            int probek;
+        };
+        const QList<Przypadek> przypadki{
+            {[](auto& f) { f.f.miejscowosc = "stara'wieś"; }, 1},
+            {[](auto& f) { f.rodzaj = "o pełnym cyklu produkcji"; }, 1},
+            {[](auto& f) { f.status = "status nieznany"; }, 1},
+            {[](auto& f) { f.status = "stado seronegatywne"; }, 1},
+            {[](auto& f) { f.platne = "niepłatne"; }, 1},
+            {[](auto& f) { f.platne = "płatne"; }, 1},
+            {[](auto& f) { f.platne = "inne"; }, 2},
+            {[](auto& f) { f.runda = "M"; f.nrMonitoringu = " 3"; }, 1},
+            {[](auto& f) { f.runda = "1"; }, 0},
+            {[](auto& f) { f.f.naUzdrowieniu = true; }, 0},
+        };
+        for (int i = 0; i < przypadki.size(); ++i) {
+            const Przypadek& p = przypadki[i];
+            auto z = s.zadanieAuj(Sty, Gru);
+            zestawienia::FiltrySwin f;
+            p.ustaw(f);
+            z.warunki = zestawienia::ZbudujWarunkiSwin(f);
+            iloscStad(z);
+            QVERIFY2(ZestawieniaAuj::liczba("GRIloscStad", "IloscZwierzat") == p.probek, qPrintable(QString::number(i) + z.warunki.siedziba.warunek + z.warunki.partia.warunek));
+        }
+    }
+
+    void aMonthFileLackingAColumnStopsWithTheUpdateAdvice() {
+        ZestawieniaAuj s;
+        auto mar = s.auj(2024, 3);
+        ZestawieniaAuj::partiaAuj(mar, 1, QDate(2024, 3, 10), "1");
+        ZestawieniaAuj::siedzibaAuj(mar, 10, 1, "PL1");
+        ZestawieniaAuj::probkaAuj(mar, 10, 1, "ujemny");
+        auto lut = s.auj(2024, 2);
+        lut.dropColumn("PARTIA", "Platne");  // a file of an older version
+        QVERIFY(!s.auj(2024, 2).column("PARTIA", "Platne"));
+        auto z = s.zadanieAuj(Sty, Gru);
+        zestawienia::FiltrySwin f;
+        f.platne = "płatne";
+        z.warunki = zestawienia::ZbudujWarunkiSwin(f);
+        CzyscTabeleIloscStad();
+        s.fx.messages.clear();
+        PrzedDrIloscStad(z);
+        QCOMPARE(s.fx.messages.texts(), QStringList{zestawienia::RoznaStruktura});
+        QCOMPARE(s.fx.messages.titles(), QStringList{"INFORMACJA"});
+        QCOMPARE(ZestawieniaAuj::ile("GRIloscStad"), 0);  // no totals from a walk cut short
+    }
+
+    void ageGroupsAlwaysHaveTheOtherRow() {
+        ZestawieniaAuj s;
+        g().BazaStale.exec("DELETE FROM GATUNEK WHERE NazGatunek = ?", {QString::fromUtf8("Świnie")});
+        auto mar = s.auj(2024, 3);
+        ZestawieniaAuj::partiaAuj(mar, 1, QDate(2024, 3, 10), "1");
+        ZestawieniaAuj::siedzibaAuj(mar, 10, 1, "PL1");
+        ZestawieniaAuj::probkaAuj(mar, 10, 1, "", {{"Wiek", 11}, {"WiekTyp", "m-c"}});
+        ZestawieniaAuj::probkaAuj(mar, 10, 2, "", {{"Wiek", 2}, {"WiekTyp", "lat"}});
+        ZestawieniaAuj::probkaAuj(mar, 10, 3, "", {{"Wiek", 24}, {"WiekTyp", "m-c"}});
+        CzyscTabeleWiek();
+        QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Gatunek"), QStringList{"Inne"});
+        PrzedDrIloscWiek(s.zadanieAuj(Sty, Gru));
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        const auto w = ZestawieniaAuj::wiersze("ZbadanoWiek").first();
+        QCOMPARE(w.value("Przedzial1").toInt(), 1);
+        QCOMPARE(w.value("Przedzial2").toInt(), 0);
+        QCOMPARE(w.value("Przedzial3").toInt(), 1);
+        QCOMPARE(ZestawieniaAuj::liczba("GRIloscStad", "IloscStad"), 1);
+    }
+
+    void ageGroupsByPigsAndOthers() {
+        ZestawieniaAuj s;
+        auto mar = s.auj(2024, 3);
+        ZestawieniaAuj::partiaAuj(mar, 1, QDate(2024, 3, 10), "1");
+        ZestawieniaAuj::siedzibaAuj(mar, 10, 1, "PL1");
+        ZestawieniaAuj::probkaAuj(mar, 10, 1, "", {{"Wiek", 1}, {"WiekTyp", "lat"}});
+        ZestawieniaAuj::probkaAuj(mar, 10, 2, "", {{"Wiek", 3}, {"WiekTyp", "tyg"}, {"Gatunek", "Dziki"}});
+        ZestawieniaAuj::siedzibaAuj(mar, 11, 1, "PL1");
+        ZestawieniaAuj::probkaAuj(mar, 11, 1, "", {{"WiekTyp", "tyg"}, {"Gatunek", ""}});
+        CzyscTabeleWiek();
+        PrzedDrIloscWiek(s.zadanieAuj(Sty, Gru));
+        QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Gatunek"), (QStringList{"Świnie", "Inne"}));
+        QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Przedzial2"), (QStringList{"1", "0"}));
+        QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Przedzial1"), (QStringList{"0", "2"}));
+        QCOMPARE(ZestawieniaAuj::liczba("GRIloscStad", "IloscStad"), 1);
+    }
+
+    void collectivePerRoundWithPreviousRoundsHerds() {
+        ZestawieniaAuj s;
+        auto mar = s.auj(2024, 3);
+        ZestawieniaAuj::partiaAuj(mar, 1, QDate(2024, 3, 10), "2");
+        ZestawieniaAuj::siedzibaAuj(mar, 10, 1, "PL1");
+        for (int i = 1; i <= 5; ++i)
+            ZestawieniaAuj::probkaAuj(mar, 10, i, i == 1 ? "Dodatni" : "ujemny", {{"NrKolczyka", "PL000000000001"}});
+        ZestawieniaAuj::partiaAuj(mar, 2, QDate(2024, 3, 11), "M", {{"Powiat", 1402}});
+        ZestawieniaAuj::siedzibaAuj(mar, 20, 2, "PL1");
+        ZestawieniaAuj::probkaAuj(mar, 20, 1, "wątpliwy");
+        ZestawieniaAuj::partiaAuj(mar, 3, QDate(2024, 3, 12), "U1");
+        ZestawieniaAuj::siedzibaAuj(mar, 30, 3, "PL7");
+        ZestawieniaAuj::probkaAuj(mar, 30, 1, "ujemny");
+        auto sty = s.auj(2024, 1);
+        ZestawieniaAuj::partiaAuj(sty, 1, QDate(2024, 1, 10), "1");
+        ZestawieniaAuj::siedzibaAuj(sty, 10, 1, "PL1");
+        ZestawieniaAuj::probkaAuj(sty, 10, 1, "dodatni", {{"NrKolczyka", "PL005000000001"}});
+        ZestawieniaAuj::probkaAuj(sty, 10, 2, "ujemny", {{"NrKolczyka", "pl005000000001"}});  // the same animal
+        ZestawieniaAuj::probkaAuj(sty, 10, 3, "ujemny", {{"NrKolczyka", "PL005000000000"}});
+        ZestawieniaAuj::probkaAuj(sty, 10, 4, "ujemny", {{"NrKolczyka", "PL00500000001"}});  // 13 characters
+        zbiorczy(s.zadanieAuj(Sty, Gru));
+        const auto w = ZestawieniaAuj::wiersze("IloscStadZwBadan");
+        QCOMPARE(w.size(), 2);
+        QCOMPARE(w[0].text("PIW"), "1401");
+        QCOMPARE(w[0].text("NazPIW"), "Ciechanów");
+        const QList<std::pair<const char*, int>> p1401{{"IlProbek", 4}, {"IlStad", 1}, {"IlZwierzat", 3}, {"IlDod", 1},
+                                                       {"IlUjem", 3},   {"IlProbek2", 5}, {"IlStad2", 1}, {"IlStad2w1", 5},
+                                                       {"IlZwierzat2", 5}, {"IlInne2", 1}, {"IlUjem2", 4}, {"IlProbek4", 0}};
+        for (const auto& [pole, n] : p1401) QVERIFY2(w[0].value(pole).toInt() == n, pole);
+        QCOMPARE(w[1].text("PIW"), "1402");
+        QCOMPARE(w[1].value("IlProbek4").toInt(), 1);
+        QCOMPARE(w[1].value("IlStad4").toInt(), 1);
+        QCOMPARE(w[1].value("IlStad4w3").toInt(), 0);  // not in the third round
+        QCOMPARE(w[1].value("IlWat4").toInt(), 1);
+        QCOMPARE(w[1].value("IlProbek").toInt(), 0);
+    }
+
+    void collectiveWithNothingCountedLeavesTheTableEmpty() {
+        ZestawieniaAuj s;
+        auto mar = s.auj(2024, 3);
+        ZestawieniaAuj::partiaAuj(mar, 1, QDate(2024, 3, 10), "U1");
+        ZestawieniaAuj::siedzibaAuj(mar, 10, 1, "PL1");
+        ZestawieniaAuj::probkaAuj(mar, 10, 1, "ujemny");
+        zbiorczy(s.zadanieAuj(Sty, Gru));
+        QCOMPARE(ZestawieniaAuj::ile("IloscStadZwBadan"), 0);
+    }
+
+    void detailListsPositiveAndDoubtfulWithTheRoundsWord() {
+        ZestawieniaAuj s;
+        auto mar = s.auj(2024, 3);
+        ZestawieniaAuj::partiaAuj(mar, 1, QDate(2024, 3, 31), "M", {{"LEKARZ", "Lek"}});
+        ZestawieniaAuj::siedzibaAuj(mar, 10, 1, "PL1", {{"Wlasciciel", "O'Brien"}});
+        ZestawieniaAuj::probkaAuj(mar, 10, 1, "Dodatni", {{"NrKolczyka", "T1"}});  // letter case ignored
+        ZestawieniaAuj::probkaAuj(mar, 10, 2, "ujemny");
+        ZestawieniaAuj::probkaAuj(mar, 10, 3, "wątpliwy", {{"Gatunek", "Dziki"}});
+        ZestawieniaAuj::partiaAuj(mar, 2, QDate(2024, 4, 1), "1");  // outside the period
+        ZestawieniaAuj::siedzibaAuj(mar, 20, 2, "PL2");
+        ZestawieniaAuj::probkaAuj(mar, 20, 1, "dodatni");
+        auto sty = s.auj(2024, 1);
+        ZestawieniaAuj::partiaAuj(sty, 1, QDate(2024, 1, 1), "U1");
+        ZestawieniaAuj::siedzibaAuj(sty, 10, 1, "PL3");
+        ZestawieniaAuj::probkaAuj(sty, 10, 1, "dodatni");
+        ZestawieniaAuj::partiaAuj(sty, 2, QDate(2024, 1, 2), "");
+        ZestawieniaAuj::siedzibaAuj(sty, 20, 2, "PL4");
+        ZestawieniaAuj::probkaAuj(sty, 20, 1, "wątpliwy");
+        auto z = s.zadanieAuj(Sty, QDate(2024, 3, 31));
+        zestawienia::CzyscTabeleRaportu();
+        PrzedDrSzczegolDodWat(z);
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NRGOSPOD"), (QStringList{"PL1", "PL1", "PL3", "PL4"}));
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "UwagiPartia"), (QStringList{"monitoring", "monitoring", "U1", ""}));
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "Wynik"), (QStringList{"Dodatni", "wątpliwy", "dodatni", "wątpliwy"}));
+        const auto w = ZestawieniaAuj::wiersze("SerWynik").first();
+        QCOMPARE(w.text("Wlasciciel"), "O'Brien");
+        QCOMPARE(w.text("LEKARZ"), "Lek");
+        QCOMPARE(w.text("NazPIW"), "Ciechanów");
+        QCOMPARE(w.value("DataRozpBad").toDate(), QDate(2024, 3, 31));
+        // the species filter leaves the wild boar out
+        zestawienia::FiltrySwin f;
+        f.f.gatunek = "świnie";
+        z.warunki = zestawienia::ZbudujWarunkiSwin(f);
+        zestawienia::CzyscTabeleRaportu();
+        PrzedDrSzczegolDodWat(z);
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NrKolczyka"), (QStringList{"T1", "", ""}));
+    }
+
+    void samplesBySexShareARowForNoSex() {
+        ZestawieniaAuj s;
+        auto mar = s.auj(2024, 3);
+        ZestawieniaAuj::partiaAuj(mar, 1, QDate(2024, 3, 10), "1");
+        ZestawieniaAuj::siedzibaAuj(mar, 10, 1, "PL1", {{"Ogolem", 40}});
+        for (int i = 1; i <= 3; ++i) ZestawieniaAuj::probkaAuj(mar, 10, i, "", {{"Plec", "loszka"}});
+        ZestawieniaAuj::probkaAuj(mar, 10, 4, "", {{"Plec", "Loszka"}});
+        ZestawieniaAuj::probkaAuj(mar, 10, 5, "", {{"Plec", "knur"}});
+        ZestawieniaAuj::probkaAuj(mar, 10, 6, "");
+        ZestawieniaAuj::siedzibaAuj(mar, 11, 1, "PL1", {{"Ogolem", 99}});
+        ZestawieniaAuj::probkaAuj(mar, 11, 1, "", {{"Plec", "knur"}});
+        ZestawieniaAuj::siedzibaAuj(mar, 12, 1, "PL2", {{"Ogolem", 7}});  // no samples: no herd
+        zestawienia::CzyscTabeleWiekBez();
+        PrzedDrIloscPlec(s.zadanieAuj(Sty, Gru));
+        QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Gatunek"), (QStringList{"loszka", "knur", ""}));
+        QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Przedzial1"), (QStringList{"4", "2", "1"}));
+        QCOMPARE(ZestawieniaAuj::liczba("GRIloscStad", "IloscStad"), 1);
+        QCOMPARE(ZestawieniaAuj::liczba("GRIloscStad", "IloscZwierzat"), 40);
+    }
+
+    void herdsByStatusAndBySuspensionReason() {
+        ZestawieniaAuj s;
+        auto cze = s.auj(2024, 6);
+        ZestawieniaAuj::partiaAuj(cze, 1, QDate(2024, 6, 10), "2");
+        ZestawieniaAuj::siedzibaAuj(cze, 10, 1, "PL1", {{"Status", "stado wolne od wirusa choroby Aujeszkyego"}, {"Ogolem", 10}});
+        ZestawieniaAuj::siedzibaAuj(cze, 11, 1, "PL2", {{"Status", "Stado seronegatywne"}, {"Ogolem", 5}});
+        ZestawieniaAuj::siedzibaAuj(cze, 12, 1, "PL3", {{"Status", "stado w obszarze zapowietrzonym"}});
+        ZestawieniaAuj::siedzibaAuj(cze, 13, 1, "PL4", {{"Status", "Stado zawieszone"}, {"StatusPowod", "dodatni wynik badania"}, {"Ogolem", 3}});
+        auto mar = s.auj(2024, 3);
+        ZestawieniaAuj::partiaAuj(mar, 1, QDate(2024, 3, 10), "1");
+        ZestawieniaAuj::siedzibaAuj(mar, 10, 1, "PL1", {{"Status", "stado zawieszone"}, {"Ogolem", 8}});
+        ZestawieniaAuj::siedzibaAuj(mar, 11, 1, "PL2", {{"Status", "stado seronegatywne"}, {"Ogolem", 500}});  // counted in June
+        ZestawieniaAuj::siedzibaAuj(mar, 12, 1, "PL5");
+        ZestawieniaAuj::siedzibaAuj(mar, 13, 1, "PL5", {{"Status", ""}});
+        ZestawieniaAuj::siedzibaAuj(mar, 14, 1, "PL4", {{"Status", "stado zawieszone"}, {"StatusPowod", "dodatni wynik badania"}});
+        const auto opcje = OpcjeZestawieniaAuj();
+        auto z = s.zadanieAuj(Sty, Gru);
+        z.swinie.status = "wszystkie";
+        QVERIFY(zestawienia::Wykonaj(*zestawienia::Znajdz(opcje, "OptStatus"), z).raport);
+        const auto w = ZestawieniaAuj::wiersze("ZbadanoWiek");
+        QCOMPARE(w.size(), 12);
+        QHash<QString, std::pair<int, int>> liczby;
+        for (const sql::Row& r : w) liczby.insert(r.text("Gatunek"), {r.value("Przedzial1").toInt(), r.value("Przedzial2").toInt()});
+        QCOMPARE(w.last().text("Gatunek"), "stado w obszarze zapowietrzonym");
+        QCOMPARE(liczby.value("stado wolne od wirusa choroby Aujeszkyego"), std::make_pair(1, 10));
+        QCOMPARE(liczby.value("stado seronegatywne"), std::make_pair(1, 5));
+        QCOMPARE(liczby.value("stado zawieszone"), std::make_pair(2, 11));
+        QCOMPARE(liczby.value("status nieznany"), std::make_pair(1, 0));  // an empty status, once per herd
+        QCOMPARE(liczby.value("stado urzędowo wolne od wirusa choroby Aujeszkyego"), std::make_pair(0, 0));
+        // the suspended herds by reason; a status filter stops both with its message
+        QVERIFY(zestawienia::Wykonaj(*zestawienia::Znajdz(opcje, "OptZawieszone"), z).raport);
+        QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Gatunek"), (QStringList{"dodatni wynik badania", ""}));
+        QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Przedzial1"), (QStringList{"1", "1"}));
+        z.swinie.status = "status nieznany";
+        s.fx.messages.clear();
+        const auto r = zestawienia::Wykonaj(*zestawienia::Znajdz(opcje, "OptStatus"), z);
+        QVERIFY(!r.raport);
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Wybrane zestawienie posiada wewnętrzny podział wg statusu stada!\rUstaw "
+                                                    "status stada na: 'wszystkie' i wykonaj ponownie."});
+        QCOMPARE(ZestawieniaAuj::ile("ZbadanoWiek"), 2);  // nothing emptied
+    }
+
+    void sizeRangesAndHerdTypes() {
+        using namespace zestawienia;
+        const QList<std::pair<qint64, int>> granice{{-1, 0}, {0, 0}, {1, 1}, {10, 1}, {11, 11}, {25, 11}, {26, 26},
+                                                    {100, 26}, {101, 101}, {500, 101}, {501, 501}, {1000, 501},
+                                                    {1001, 1001}, {50000, 1001}};
+        for (const auto& [n, od] : granice) QCOMPARE(DolnaGranica(n), od);
+        QCOMPARE(LiteraRodzaju("o pełnym cyklu produkcji"), "P");
+        QCOMPARE(LiteraRodzaju("tuczarnia"), "T");
+        QCOMPARE(LiteraRodzaju("Zarodowe"), "");
+        QCOMPARE(SlowoRundy("M"), "monitoring");
+        QCOMPARE(SlowoRundy("U1"), "U1");
+    }
+};
+
+TAVREL_TEST(ZestawieniaAujTest)
+
+#include "test_zestawienia_auj.moc"
