@@ -142,6 +142,7 @@ Wynik Wykonaj(const Opcja& o, Zadanie z) {
         if (!o.tabelaZaslepki.isEmpty() && wierszy(o.tabelaZaslepki) == 0)
             g().BazaRobot.insert(o.tabelaZaslepki, o.zaslepka);
         for (const QString& t : o.rozliczane) SztucznyRuch(g().BazaRobot, t);
+        for (const QString& t : o.oproznianePo) CzyscTabele(g().BazaRobot, t, false);
         w.raport = report::Report{o.szablonDla ? o.szablonDla(z) : o.szablon, o.tytul ? o.tytul(z) : QString(), {}, {}};
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Zestawienie"));

@@ -66,6 +66,7 @@ struct Opcja {
     QString tabelaZaslepki{};        // table given one placeholder row when left empty ...
     QVariantMap zaslepka{};          // ... with these values
     QStringList rozliczane{};        // tables settled before printing
+    QStringList oproznianePo{};      // key sets emptied after settling (the template reads none)
     QString szablon{};               // template name, without ".rpt"
     // The template by the job (a regional variant), in place of `szablon`.
     std::function<QString(const Zadanie&)> szablonDla{};

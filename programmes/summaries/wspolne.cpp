@@ -231,6 +231,13 @@ QString BezKoncowegoPrzecinka(QString t) {
 }
 
 void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const UwagiSiedziby& uwagi) {
+    SiedzibyWielokrotnie(u, z, KoniecLinii([&](QVariantMap& l, const sql::Row& p, const SiedzibaMiesiaca& s) {
+        l.insert(QStringLiteral("NaUzdrowieniu"), QString(QLatin1String("")));
+        l.insert(QStringLiteral("UwagiPartiaG"), uwagi(p, s.probki));
+    }));
+}
+
+void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const KoniecLinii& koniec) {
     const int rok = z.dataRobocza.year();
     const Przejscie rokRoboczy = [&](const std::function<void(const sql::Database&)>& krok) {
         db::PrzejdzRok(u.prefiks, z.kodPiw, rok, [&](const sql::Database& b, const QDate&) { krok(b); });
@@ -259,8 +266,7 @@ void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const UwagiSiedziby&
                         l.insert(QStringLiteral("NazPIW"), miasta(p.wiersz.text(QStringLiteral("Powiat"))));
                         Kopiuj(l, s.wiersz, {{"NRGOSPOD", "NrGospod"}, {"Wlasciciel", "Wlasciciel"},
                                              {"MIEJSCOWOSCPOBR", "MiejscowoscPobr"}, {"NrPosesja", "NrPosesja"}});
-                        l.insert(QStringLiteral("NaUzdrowieniu"), QString(QLatin1String("")));
-                        l.insert(QStringLiteral("UwagiPartiaG"), uwagi(p.wiersz, s.probki));
+                        koniec(l, p.wiersz, s);
                         r.append({nr.toString(), l});
                     }
                 }

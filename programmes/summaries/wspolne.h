@@ -52,6 +52,9 @@ void PowtarzajaceSieKolczyki(const Uklad& u, const Zadanie& z, const LiniaProbki
 // from its batch and its samples.
 using UwagiSiedziby = std::function<QString(const sql::Row& partia, const QList<sql::Row>& probki)>;
 void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const UwagiSiedziby& uwagi);
+// The same, the programme finishing each line (its NaUzdrowieniu and UwagiPartiaG) itself.
+using KoniecLinii = std::function<void(QVariantMap& linia, const sql::Row& partia, const SiedzibaMiesiaca& siedziba)>;
+void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const KoniecLinii& koniec);
 
 // The lines of one month's positive and doubtful results of a result table (its result
 // column `kolumna`, letter case ignored), in stored order, each whose sample, herd seat and

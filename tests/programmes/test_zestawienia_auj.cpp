@@ -337,6 +337,120 @@ private Q_SLOTS:
         QCOMPARE(ZestawieniaAuj::ile("ZbadanoWiek"), 2);  // nothing emptied
     }
 
+    void missingResultsOneLinePerBatchWhateverTheFilters() {
+        ZestawieniaAuj s;
+        auto mar = s.auj(2024, 3);
+        ZestawieniaAuj::partiaAuj(mar, 1, QDate(2024, 3, 10), "M", {{"IlProbek", "5"}, {"Uwagi", "pilne"}});
+        ZestawieniaAuj::siedzibaAuj(mar, 10, 1, "PL1");
+        ZestawieniaAuj::probkaAuj(mar, 10, 1, "");
+        ZestawieniaAuj::probkaAuj(mar, 10, 2, "ujemny");
+        mar.insert("BADANIE", {{"PartiaG", 10}, {"NrProbki", 3}});  // no result at all
+        ZestawieniaAuj::partiaAuj(mar, 2, QDate(2024, 3, 11), "1");
+        ZestawieniaAuj::siedzibaAuj(mar, 20, 2, "PL2");
+        ZestawieniaAuj::probkaAuj(mar, 20, 1, "dodatni");
+        mar.insert("BADANIE", {{"PartiaG", 99}, {"NrProbki", 1}});  // no herd seat
+        auto sty = s.auj(2024, 1);
+        ZestawieniaAuj::partiaAuj(sty, 1, QDate(2024, 1, 10), "U1");  // the same number in another month
+        ZestawieniaAuj::siedzibaAuj(sty, 10, 1, "PL3");
+        ZestawieniaAuj::probkaAuj(sty, 10, 1, "");
+        auto z = s.zadanieAuj(Sty, Gru);
+        zestawienia::FiltrySwin f;
+        f.runda = "2";
+        z.warunki = zestawienia::ZbudujWarunkiSwin(f);
+        zestawienia::CzyscTabeleRaportu();
+        PrzedDrWynikBrak(z);
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "Partia"), (QStringList{"1", "1"}));
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "W1"), (QStringList{"03", "01"}));
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "IlProbek"), (QStringList{"5", ""}));
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "UwagiBadanie"), (QStringList{"pilne", ""}));
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "UwagiPartia"), (QStringList{"monitoring", ""}));
+    }
+
+    void statusPerHerdSeatCountsFilteredSamples() {
+        ZestawieniaAuj s;
+        auto maj = s.auj(2024, 5);
+        ZestawieniaAuj::partiaAuj(maj, 1, QDate(2024, 5, 10), "2", {{"LEKARZ", "Lek"}});
+        ZestawieniaAuj::siedzibaAuj(maj, 10, 1, "PL1", {{"Status", "stado seronegatywne"}});
+        for (int i = 1; i <= 5; ++i) ZestawieniaAuj::probkaAuj(maj, 10, i, "", {{"Gatunek", i <= 2 ? "Świnie" : "Dziki"}});
+        ZestawieniaAuj::siedzibaAuj(maj, 11, 1, "PL2");
+        ZestawieniaAuj::probkaAuj(maj, 11, 1, "", {{"Gatunek", "Dziki"}});
+        auto lut = s.auj(2024, 2);
+        ZestawieniaAuj::partiaAuj(lut, 1, QDate(2024, 2, 10), "U1");
+        ZestawieniaAuj::siedzibaAuj(lut, 10, 1, "PL1");
+        auto z = s.zadanieAuj(Sty, Gru);
+        zestawienia::FiltrySwin f;
+        f.f.gatunek = "Świnie";
+        z.warunki = zestawienia::ZbudujWarunkiSwin(f);
+        zestawienia::CzyscTabeleRaportu();
+        PrzedDrStatusSiedziba(z);
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NRGOSPOD"), (QStringList{"PL1", "PL2", "PL1"}));
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NrProbki"), (QStringList{"2", "", ""}));
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "UwagiPartia"), (QStringList{"drugie", "drugie", ""}));
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "Status"), (QStringList{"stado seronegatywne", "", ""}));
+        QCOMPARE(ZestawieniaAuj::wiersze("SerWynik").first().value("DataPobr").toDate(), QDate(2024, 5, 10));
+    }
+
+    void repeatedHerdSeatsWithTheirRounds() {
+        ZestawieniaAuj s;
+        auto cze = s.auj(2024, 6);
+        ZestawieniaAuj::partiaAuj(cze, 1, QDate(2024, 6, 10), "2");
+        ZestawieniaAuj::siedzibaAuj(cze, 10, 1, "PL1", {{"Uwagi", "brama"}});
+        ZestawieniaAuj::siedzibaAuj(cze, 11, 1, "PL2");
+        ZestawieniaAuj::siedzibaAuj(cze, 12, 1, "PL3");
+        ZestawieniaAuj::siedzibaAuj(cze, 13, 1, "PL3");  // twice in one batch
+        cze.insert("PARTIAG", {{"PartiaG", 14}, {"Partia", 1}});  // no herd number
+        cze.insert("PARTIAG", {{"PartiaG", 15}, {"Partia", 1}});
+        auto mar = s.auj(2024, 3);
+        ZestawieniaAuj::partiaAuj(mar, 1, QDate(2024, 3, 10), "1");
+        ZestawieniaAuj::siedzibaAuj(mar, 10, 1, "pl1");
+        ZestawieniaAuj::partiaAuj(mar, 2, QDate(2025, 1, 1), "1");  // outside the period
+        ZestawieniaAuj::siedzibaAuj(mar, 20, 2, "PL2");
+        zestawienia::CzyscTabeleRaportu();
+        PrzedDrStadoWielokrotnie(s.zadanieAuj(Sty, Gru));
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NRGOSPOD"), (QStringList{"PL1", "pl1", "PL3", "PL3"}));
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NaUzdrowieniu"), (QStringList{"2", "1", "2", "2"}));
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "UwagiPartiaG"), (QStringList{"brama", "", "", ""}));
+        QCOMPARE(ZestawieniaAuj::ile("Zwierze2TMP"), 0);
+    }
+
+    void herdsBySizeRange() {
+        ZestawieniaAuj s;
+        auto gru = s.auj(2024, 12);
+        ZestawieniaAuj::partiaAuj(gru, 1, QDate(2024, 12, 1), "1");
+        const QList<std::tuple<QString, QString, QVariantMap>> stada{
+            {"PL1", "o pełnym cyklu produkcji", {{"Ogolem", 8}, {"Loch", 5}, {"Knurow", 1}, {"LochKnur", 12}}},
+            {"PL2", "zarodowe", {{"Ogolem", 3}, {"Loch", 5}, {"Knurow", 1}}},
+            {"PL3", "tuczarnia", {{"Ogolem", 1001}, {"Tucznikow", 26}}},
+            {"PL4", "tuczarnia", {{"Ogolem", 0}}},
+            {"PL5", "Tuczarnia", {{"Ogolem", 100}, {"Tucznikow", 100}}}};
+        int id = 10;
+        for (const auto& [nr, rodzaj, inne] : stada) {
+            QVariantMap m = inne;
+            m.insert("Rodzaj", rodzaj);
+            ZestawieniaAuj::siedzibaAuj(gru, id++, 1, nr, m);
+        }
+        auto mar = s.auj(2024, 3);
+        ZestawieniaAuj::partiaAuj(mar, 1, QDate(2024, 3, 1), "1");
+        ZestawieniaAuj::siedzibaAuj(mar, 10, 1, "PL1", {{"Ogolem", 900}, {"Rodzaj", "tuczarnia"}, {"Tucznikow", 900}});
+        ZestawieniaAuj::siedzibaAuj(mar, 11, 1, "PL4", {{"Ogolem", 50}, {"Rodzaj", "tuczarnia"}, {"Tucznikow", 50}});
+        const auto opcje = OpcjeZestawieniaAuj();
+        const auto z = s.zadanieAuj(Sty, Gru);
+        QVERIFY(zestawienia::Wykonaj(*zestawienia::Znajdz(opcje, "OptPopulacja"), z).raport);
+        QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Gatunek"),
+                 (QStringList{"1-10", "11-25", "26-100", "101-500", "501-1000", "Powyżej 1000"}));
+        QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Przedzial3"), (QStringList{"2", "0", "1", "0", "0", "1"}));
+        QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Ogolem"), (QStringList{"11", "0", "100", "0", "0", "1001"}));
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Brak przedziału! Poinformuj programistę!"});  // PL4, once
+        QCOMPARE(ZestawieniaAuj::ile("StadoTMP"), 0);
+        s.fx.messages.clear();
+        QVERIFY(zestawienia::Wykonaj(*zestawienia::Znajdz(opcje, "OptLiczbaStad"), z).raport);
+        QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Przedzial2"), (QStringList{"1", "1", "0", "0", "0", "0"}));
+        QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Przedzial3"), (QStringList{"0", "0", "1", "0", "0", "0"}));
+        QCOMPARE(s.fx.messages.texts(), (QStringList{"Brak przedziału! Poinformuj programistę!",
+                                                     "W partii nr 1 znajdują się siedziby stad z nieprawidłowym rodzajem stada!",
+                                                     "Brak przedziału! Poinformuj programistę!"}));
+    }
+
     void sizeRangesAndHerdTypes() {
         using namespace zestawienia;
         const QList<std::pair<qint64, int>> granice{{-1, 0}, {0, 0}, {1, 1}, {10, 1}, {11, 11}, {25, 11}, {26, 26},

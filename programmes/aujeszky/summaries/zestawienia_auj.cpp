@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/robocze.h"
+#include "core/tekst.h"
 #include "db/przeglad.h"
 #include "platform/messages.h"
 #include "programmes/aujeszky/siedziby_auj.h"
@@ -334,6 +335,156 @@ void PrzedDrZawieszone(const Zadanie& z) {
                      Filtr{Database::q(QStringLiteral("Status")) + QStringLiteral(" = ?"), {QStringLiteral("stado zawieszone")}});
 }
 
+// --- Missing results, status per herd seat, repeated herd seats ------------------------------
+
+namespace {
+// The word of the four control rounds; the healing rounds and any other code give none.
+QString SlowoRundyKontrolnej(const QString& kod) {
+    const int k = NrRundy(kod);
+    return k >= 0 && k <= 3 ? SlowoRundy(kod) : QString(QLatin1String(""));
+}
+}  // namespace
+
+void PrzedDrWynikBrak(const Zadanie& z) {
+    QList<QVariantMap> linie;
+    QSet<QPair<qint64, QDate>> zapisane;  // a batch is known by its number and date in the year
+    Buduj(
+        [&] {
+            db::PrzejdzRok(U().prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
+                const QString wynik = Database::q(QStringLiteral("Wynik"));
+                const auto braki = baza.select(QStringLiteral("SELECT PartiaG FROM BADANIE WHERE %1 IS NULL OR %1 = ? ORDER BY %2")
+                                                   .arg(wynik, baza.id()),
+                                               {QString(QLatin1String(""))});
+                if (braki.isEmpty()) return;
+                // Every batch of the period counts, whatever the window's filters.
+                const Powiazania pw = CzytajPowiazania(baza, U(), z.od, z.do_, Warunki{}, false);
+                for (const sql::Row& w : braki) {
+                    sql::Row s, p;
+                    if (!pw.siedzibaIPartia(Id(w, QStringLiteral("PartiaG")), s, p)) continue;
+                    const QDate data = DataZWartosci(p.value(QStringLiteral("DataPobr")));
+                    const auto klucz = qMakePair(Id(p, QStringLiteral("Partia")), data);
+                    if (zapisane.contains(klucz)) continue;
+                    zapisane.insert(klucz);
+                    linie.append({{QStringLiteral("Partia"), p.value(QStringLiteral("Partia"))},
+                                  {QStringLiteral("IlProbek"), p.text(QStringLiteral("IlProbek"))},
+                                  {QStringLiteral("DataRozpBad"), data},
+                                  {QStringLiteral("W1"), data.toString(QStringLiteral("MM"))},
+                                  {QStringLiteral("UwagiBadanie"), p.value(QStringLiteral("Uwagi"))},
+                                  {QStringLiteral("Wynik"), QString(QLatin1String(""))},
+                                  {QStringLiteral("UwagiPartia"), SlowoRundyKontrolnej(p.text(QStringLiteral("BadanieNr")))}});
+                }
+            });
+        },
+        [&] { DopiszLinie(linie); });
+}
+
+void PrzedDrStatusSiedziba(const Zadanie& z) {
+    QList<QVariantMap> linie;
+    Buduj(
+        [&] {
+            PrzejdzPartie(
+                z,
+                [&](const PartiaMiesiaca& p) {
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
+                                      {QStringLiteral("Status"), s.wiersz.value(QStringLiteral("Status"))},
+                                      {QStringLiteral("NRGOSPOD"), s.wiersz.value(QStringLiteral("NrGospod"))},
+                                      {QStringLiteral("LEKARZ"), p.wiersz.value(QStringLiteral("LEKARZ"))},
+                                      {QStringLiteral("UwagiPartia"), SlowoRundyKontrolnej(p.wiersz.text(QStringLiteral("BadanieNr")))}};
+                        if (!s.probki.isEmpty()) l.insert(QStringLiteral("NrProbki"), s.probki.size());
+                        Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
+                        linie.append(l);
+                    }
+                },
+                Odmiany{.kolumnyProbek = {QStringLiteral("NrProbki")}});
+        },
+        [&] { DopiszLinie(linie); });
+}
+
+void PrzedDrStadoWielokrotnie(const Zadanie& z) {
+    // The round goes into NaUzdrowieniu; the herd seat's own remarks stay as they are.
+    SiedzibyWielokrotnie(U(), z, KoniecLinii([](QVariantMap& l, const sql::Row& p, const SiedzibaMiesiaca& s) {
+                             l.insert(QStringLiteral("NaUzdrowieniu"), p.value(QStringLiteral("BadanieNr")));
+                             l.insert(QStringLiteral("UwagiPartiaG"), s.wiersz.value(QStringLiteral("Uwagi")));
+                         }));
+}
+
+// --- Herds by size range ----------------------------------------------------------------------
+
+namespace {
+
+const QString BrakPrzedzialu = QStringLiteral("Brak przedziału! Poinformuj programistę!");
+
+// Walks the herd seats of the period, each herd at its first herd seat met: `rozmiar`
+// gives the column to raise and the herd's size (an empty column: a herd of no type); the
+// size range's row gains 1 in that column and, with `ogolem`, the size in Ogolem.
+void WgPrzedzialow(const Zadanie& z, const std::function<std::pair<QString, qint64>(const PartiaMiesiaca&, const sql::Row&)>& rozmiar,
+                   bool ogolem) {
+    TabelaLicznikow przedzialy(QStringLiteral("ZbadanoWiek"), QStringLiteral("Przedzial1"));
+    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
+    Buduj(
+        [&] {
+            przedzialy.wczytaj(robot());
+            stada.wczytaj(robot());
+            PrzejdzPartie(
+                z,
+                [&](const PartiaMiesiaca& p) {
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        if (!stada.dodaj(s.wiersz.text(QStringLiteral("NrGospod")))) continue;
+                        const auto [kolumna, n] = rozmiar(p, s.wiersz);
+                        const int granica = DolnaGranica(n);
+                        const int i = kolumna.isEmpty() || granica == 0 ? -1 : przedzialy.znajdz(granica);
+                        if (i < 0) {
+                            PokazInfo(BrakPrzedzialu, QStringLiteral("INFORMACJA"));
+                            continue;
+                        }
+                        przedzialy.dodaj(i, kolumna);
+                        if (ogolem) przedzialy.dodaj(i, QStringLiteral("Ogolem"), n);
+                    }
+                },
+                Odmiany{.probki = false});
+        },
+        [&] {
+            robot().transaction([&] {
+                przedzialy.zapisz(robot());
+                stada.zapisz(robot());
+            });
+        });
+}
+
+// The six size-range rows (label, lower bound) after emptying ZbadanoWiek and StadoTMP.
+void SiejPrzedzialy() {
+    Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}});
+    QList<QVariantMap> w;
+    for (const PrzedzialStada& p : PrzedzialyStad())
+        w.append({{QStringLiteral("Gatunek"), p.etykieta}, {QStringLiteral("Przedzial1"), p.od}});
+    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
+}
+
+}  // namespace
+
+void PrzedDrIloscPopulacja(const Zadanie& z) {
+    WgPrzedzialow(
+        z, [](const PartiaMiesiaca&, const sql::Row& s) { return std::make_pair(QStringLiteral("Przedzial3"), Liczba(s, QStringLiteral("Ogolem"))); },
+        true);
+}
+
+void PrzedDrLiczbaStad(const Zadanie& z) {
+    WgPrzedzialow(
+        z,
+        [](const PartiaMiesiaca& p, const sql::Row& s) -> std::pair<QString, qint64> {
+            const QString litera = LiteraRodzaju(s.text(QStringLiteral("Rodzaj")));
+            if (litera == QLatin1String("P") || litera == QLatin1String("Z"))
+                return {QStringLiteral("Przedzial2"), WielkoscZarodowa(s)};
+            if (litera == QLatin1String("T")) return {QStringLiteral("Przedzial3"), Liczba(s, QStringLiteral("Tucznikow"))};
+            PokazInfo(QStringLiteral("W partii nr ") + p.wiersz.text(QStringLiteral("Partia")) +
+                          QStringLiteral(" znajdują się siedziby stad z nieprawidłowym rodzajem stada!"),
+                      QStringLiteral("INFORMACJA"));
+            return {QString(), 0};
+        },
+        false);
+}
+
 // --- Options --------------------------------------------------------------------------------
 
 namespace {
@@ -458,6 +609,47 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .tytul = TytulOkresu,
          .rozliczane = {QStringLiteral("ZbadanoWiek")},
          .szablon = QStringLiteral("AujIloscStatus")},
+        {.nazwa = QStringLiteral("OptWynikBrak"),
+         .naglowki =
+             [](const Zadanie&) {
+                 return QStringList{QStringLiteral("RAPORT BRAKUJĄCYCH WYNIKÓW W KIERUNKU AUJESZKY"), QStringLiteral("Próbkobranie")};
+             },
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrWynikBrak,
+         .tytul = TytulOkresu,
+         .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .rozliczane = {QStringLiteral("SerWynik")},
+         .szablon = QStringLiteral("AujWynikBrak")},
+        {.nazwa = QStringLiteral("OptPowtSiedzibyStad"),
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrStadoWielokrotnie,
+         .tytul = [](const Zadanie& z) { return QStringLiteral("RAPORT SIEDZIB STAD WYSTĘPUJĄCYCH WIELOKROTNIE \r") + OkresJednaSpacja(z); },
+         .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .rozliczane = {QStringLiteral("SerWynik")},
+         .szablon = QStringLiteral("StadoWielokrotnie")},
+        {.nazwa = QStringLiteral("OptStatusSiedziba"),
+         .naglowek = Staly(QStringLiteral("RAPORT ILOŚCIOWY WG STATUSU")),
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrStatusSiedziba,
+         .tytul = TytulOkresu,
+         .rozliczane = {QStringLiteral("SerWynik")},
+         .szablon = QStringLiteral("AujStatusSiedziba")},
+        {.nazwa = QStringLiteral("OptPopulacja"),
+         .bezNaglowkow = true,
+         .czyszczenie = SiejPrzedzialy,
+         .budowa = PrzedDrIloscPopulacja,
+         .tytul = [](const Zadanie& z) { return QStringLiteral("AUJESZKY - POPULACJA W STADACH\r") + TytulOkresu(z); },
+         .rozliczane = {QStringLiteral("ZbadanoWiek")},
+         .oproznianePo = {QStringLiteral("StadoTMP")},
+         .szablon = QStringLiteral("AujIloscPopulacja")},
+        {.nazwa = QStringLiteral("OptLiczbaStad"),
+         .bezNaglowkow = true,
+         .czyszczenie = SiejPrzedzialy,
+         .budowa = PrzedDrLiczbaStad,
+         .tytul = TytulOkresu,
+         .rozliczane = {QStringLiteral("ZbadanoWiek")},
+         .oproznianePo = {QStringLiteral("StadoTMP")},
+         .szablon = QStringLiteral("AujLiczbaStad")},
     };
     return opcje;
 }

@@ -41,6 +41,19 @@ void PrzedDrIloscPlec(const Zadanie& z);
 void PrzedDrIloscStatus(const Zadanie& z);
 void PrzedDrZawieszone(const Zadanie& z);
 
+// The batches of the period with a sample still lacking its result, one line each (no
+// filter applies).
+void PrzedDrWynikBrak(const Zadanie& z);
+// Every herd seat of the period with its status, batch, sample count, vet, date and round.
+void PrzedDrStatusSiedziba(const Zadanie& z);
+// The herd seats whose herd number occurs more than once in the period (no filter applies),
+// one line per occurrence, the round in NaUzdrowieniu.
+void PrzedDrStadoWielokrotnie(const Zadanie& z);
+// The distinct herds by size range: their number and head counts (Ogolem), and their number
+// by breeding size (full-cycle and breeding herds) or by fatteners (fattening farms).
+void PrzedDrIloscPopulacja(const Zadanie& z);
+void PrzedDrLiczbaStad(const Zadanie& z);
+
 // The options of the Aujeszky summaries window, as the dispatcher runs them.
 const QList<zestawienia::Opcja>& OpcjeZestawieniaAuj();
 
