@@ -66,23 +66,30 @@ GminyStad::GminyStad(QString kodPiw, int rok) : kodPiw(std::move(kodPiw)), rok(r
 
 void GminyStad::wczytaj() {
     wczytane = true;
-    // The year's register first: a number it has keeps its commune.
-    for (const char* prefiks : {"Stado", "StadoM"}) {
-        const QString sciezka = db::SciezkaRoku(QString::fromLatin1(prefiks), kodPiw, rok);
-        if (!db::PlikIstnieje(sciezka)) continue;
-        const sql::Database baza = db::OtworzBaze(sciezka, true);
-        if (!baza.hasTable(QStringLiteral("SWINIE"))) continue;
-        for (const sql::Row& w : baza.select(QStringLiteral("SELECT NR_STADA, GMINA FROM SWINIE"))) {
+    const auto czytaj = [&](const QString& prefiks, QHash<QString, QString>& gminy) {
+        const sql::Database baza = db::OtworzBaze(db::SciezkaRoku(prefiks, kodPiw, rok), true);
+        for (const sql::Row& w : baza.select(QStringLiteral("SELECT NR_STADA, GMINA FROM SWINIE ORDER BY ") + baza.id())) {
             const QString k = Klucz(w.text(QStringLiteral("NR_STADA")));
-            const QString gmina = w.text(QStringLiteral("GMINA"));
-            if (!gminy.contains(k) || gminy.value(k).isEmpty()) gminy.insert(k, gmina);
+            if (!gminy.contains(k)) gminy.insert(k, w.text(QStringLiteral("GMINA")));
         }
-    }
+    };
+    czytaj(QStringLiteral("Stado"), rejestr);
+    if (db::PlikIstnieje(db::SciezkaRoku(QStringLiteral("StadoM"), kodPiw, rok))) czytaj(QStringLiteral("StadoM"), monitoring);
 }
 
-QString GminyStad::operator()(const QString& nrGospod) {
+std::optional<QString> GminyStad::zRejestru(const QString& nrGospod) {
     if (!wczytane) wczytaj();
-    return gminy.value(Klucz(nrGospod));
+    const QString k = Klucz(nrGospod);
+    if (rejestr.contains(k)) return rejestr.value(k);
+    if (monitoring.contains(k)) return monitoring.value(k);
+    return std::nullopt;
+}
+
+QString GminyStad::uzupelniona(const QString& nrGospod) {
+    if (!wczytane) wczytaj();
+    const QString k = Klucz(nrGospod);
+    const QString r = rejestr.value(k);
+    return r.isEmpty() ? monitoring.value(k) : r;
 }
 
 }  // namespace tavrel::zestawienia

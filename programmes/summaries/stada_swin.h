@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace tavrel::zestawienia {
 
@@ -48,21 +49,25 @@ int NrRundy(const QString& kod);
 // code as it stands.
 QString SlowoRundy(const QString& kod);
 
-// The communes of herd numbers from the herd register of a year and then its monitoring
-// register (SWINIE: NR_STADA, GMINA), each read once; a register without its file or table
-// gives nothing.
+// The communes of herd numbers from the herd register of a year and its monitoring register
+// (SWINIE: NR_STADA, GMINA), each read once, the first row of a number counting. The
+// year's register must exist (its opening error is the caller's); a missing monitoring
+// register gives nothing.
 class GminyStad {
 public:
     GminyStad(QString kodPiw, int rok);
-    // The commune of the herd number (letter case ignored), empty when neither register has it.
-    QString operator()(const QString& nrGospod);
+    // The commune of the register holding the number (letter case ignored), the year's
+    // register first, even when its commune is empty; nullopt when neither holds it.
+    std::optional<QString> zRejestru(const QString& nrGospod);
+    // A commune that is not empty: the year's register's, else the monitoring one's, else "".
+    QString uzupelniona(const QString& nrGospod);
 
 private:
     void wczytaj();
     QString kodPiw;
     int rok;
     bool wczytane = false;
-    QHash<QString, QString> gminy;
+    QHash<QString, QString> rejestr, monitoring;
 };
 
 }  // namespace tavrel::zestawienia

@@ -1,3 +1,4 @@
+#include "db/stado.h"
 #include "programmes/aujeszky/summaries/zestawienia_auj.h"
 #include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/stada_swin.h"
@@ -449,6 +450,106 @@ private Q_SLOTS:
         QCOMPARE(s.fx.messages.texts(), (QStringList{"Brak przedziału! Poinformuj programistę!",
                                                      "W partii nr 1 znajdują się siedziby stad z nieprawidłowym rodzajem stada!",
                                                      "Brak przedziału! Poinformuj programistę!"}));
+    }
+
+    void statusWithResultDateAndCommunes_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QStringList>("naglowki");
+        QTest::newRow("district") << "1401" << QStringList{"1401-Ciechanów", "1401-Ciechanów", "1401-Ciechanów", "1401-Ciechanów"};
+        QTest::newRow("1204") << "1204" << QStringList{"Zalesie 12", "Zalesie, 12a", "Zalesie", "Zalesie"};
+    }
+    void statusWithResultDateAndCommunes() {
+        QFETCH(QString, kod);
+        QFETCH(QStringList, naglowki);
+        ZestawieniaAuj s;
+        s.kodPiw = kod;
+        for (const char* prefiks : {"Stado", "StadoM"}) {
+            const QString sciezka = db::SciezkaRoku(prefiks, kod, 2024);
+            QDir().mkpath(QFileInfo(s.fx.local(sciezka)).absolutePath());
+            db::TworzBazeStado(sciezka);
+        }
+        auto rejestr = db::OtworzBaze(db::SciezkaRoku("Stado", kod, 2024));
+        rejestr.insert("SWINIE", {{"NR_STADA", "PL1"}, {"GMINA", "Opinogóra"}});
+        rejestr.insert("SWINIE", {{"NR_STADA", "PL2"}});
+        auto monitoring = db::OtworzBaze(db::SciezkaRoku("StadoM", kod, 2024));
+        monitoring.insert("SWINIE", {{"NR_STADA", "PL1"}, {"GMINA", "Inna"}});
+        monitoring.insert("SWINIE", {{"NR_STADA", "PL2"}, {"GMINA", "Inna"}});
+        monitoring.insert("SWINIE", {{"NR_STADA", "PL3"}, {"GMINA", "Glinojeck"}});
+        auto mar = s.auj(2024, 3);
+        ZestawieniaAuj::partiaAuj(mar, 1, QDate(2024, 3, 10), "1", {{"DataWyniki", QDate(2024, 3, 20)}, {"Powiat", kod.toInt()}});
+        ZestawieniaAuj::siedzibaAuj(mar, 10, 1, "PL1", {{"MiejscowoscPobr", "Zalesie"}, {"NrPosesja", " 12 "}, {"Status", "stado seronegatywne"}});
+        ZestawieniaAuj::siedzibaAuj(mar, 11, 1, "PL2", {{"MiejscowoscPobr", "Zalesie"}, {"NrPosesja", "12a"}});
+        ZestawieniaAuj::partiaAuj(mar, 2, QDate(2024, 3, 11), "2", {{"Powiat", kod.toInt()}});
+        ZestawieniaAuj::siedzibaAuj(mar, 20, 2, "PL3", {{"MiejscowoscPobr", "Zalesie"}, {"NrPosesja", ""}});
+        ZestawieniaAuj::siedzibaAuj(mar, 21, 2, "PL4", {{"MiejscowoscPobr", "Zalesie"}});
+        auto z = s.zadanieAuj(Sty, Gru);
+        z.swinie.f.powiat = kod;
+        zestawienia::CzyscTabeleRaportu();
+        PrzedDrStatusDataWyniku(z);
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NazPIW"), naglowki);
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "MIEJSCOWOSCPOBR"), (QStringList{"Opinogóra", "", "Glinojeck", ""}));
+        const auto w = ZestawieniaAuj::wiersze("SerWynik");
+        QCOMPARE(w[0].value("DataPobr").toDate(), QDate(2024, 3, 10));  // the batch has its results
+        QVERIFY(w[2].value("DataPobr").isNull());
+        QCOMPARE(w[0].text("Status"), "stado seronegatywne");
+        // without the year's herd register: the error box, no rows
+        QFile::remove(s.fx.local(db::SciezkaRoku("Stado", kod, 2024)));
+        zestawienia::CzyscTabeleRaportu();
+        s.fx.messages.clear();
+        PrzedDrStatusDataWyniku(z);
+        QCOMPARE(s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
+        QCOMPARE(ZestawieniaAuj::ile("SerWynik"), 0);
+    }
+
+    void historyFromAYearWithTheRepeatedRounds() {
+        ZestawieniaAuj s;
+        auto maj = s.auj(2024, 5);
+        ZestawieniaAuj::partiaAuj(maj, 1, QDate(2024, 5, 10), "2", {{"LEKARZ", "Lek"}});
+        ZestawieniaAuj::siedzibaAuj(maj, 10, 1, "PL1", {{"Wlasciciel", "Nowak"}});
+        auto mar = s.auj(2024, 3);
+        ZestawieniaAuj::partiaAuj(mar, 1, QDate(2024, 3, 10), "2");
+        ZestawieniaAuj::siedzibaAuj(mar, 10, 1, "pl1", {{"Wlasciciel", "Kowal"}});
+        ZestawieniaAuj::partiaAuj(mar, 2, QDate(2024, 3, 10), "2");  // the same day again
+        ZestawieniaAuj::siedzibaAuj(mar, 20, 2, "PL1");
+        ZestawieniaAuj::partiaAuj(mar, 3, QDate(2024, 3, 12), "");  // no round
+        ZestawieniaAuj::siedzibaAuj(mar, 30, 3, "PL7");
+        auto lut = s.auj(2024, 2);  // before the period: the years walk reads it
+        ZestawieniaAuj::partiaAuj(lut, 1, QDate(2024, 2, 1), "M");
+        ZestawieniaAuj::siedzibaAuj(lut, 10, 1, "PL1");
+        auto gru = s.auj(2023, 12);
+        ZestawieniaAuj::partiaAuj(gru, 1, QDate(2023, 12, 5), "1");
+        ZestawieniaAuj::siedzibaAuj(gru, 10, 1, "PL1");
+        ZestawieniaAuj::siedzibaAuj(gru, 11, 1, "PL9");  // only before the period
+        auto z = s.zadanieAuj(QDate(2024, 3, 1), QDate(2024, 5, 31));
+        z.rokTekst = "2023";
+        zestawienia::CzyscTabeleRaportu();
+        PrzedDrHistoriaSiedziba(z);
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NrGospod"), (QStringList{"PL1", "PL7"}));
+        const auto w = ZestawieniaAuj::wiersze("SerWynik");
+        QCOMPARE(w[0].text("Wlasciciel"), "Nowak");
+        QCOMPARE(w[0].text("LEKARZ"), "Lek");
+        QCOMPARE(w[0].value("DataPobr2").toDate(), QDate(2024, 5, 10));
+        QCOMPARE(w[0].text("DataPobr22"), "10.05.2024\r10.03.2024");
+        QCOMPARE(w[0].text("DataPobr44"), "01.02.2024");
+        QCOMPARE(w[0].text("DataPobr11"), "05.12.2023");
+        QCOMPARE(w[1].text("DataPobr11"), "");
+        QVERIFY(w[1].value("DataPobr1").isNull());
+        // the herd seat's own number, the line's owner
+        const QString dubel = " (Nowak), wykryto zdublowane drugie próbkobranie!\rData: 10.05.2024 oraz 10.03.2024";
+        QCOMPARE(s.fx.messages.texts(), (QStringList{"W siedzibie stada: pl1" + dubel, "W siedzibie stada: PL1" + dubel}));
+        // over the years, every batch whatever its date
+        zestawienia::CzyscTabeleRaportu();
+        s.fx.messages.clear();
+        z.rokOdTekst = "2023";
+        z.rokDoTekst = "2024";
+        PrzedDrHistoriaSiedzibaAll(z);
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NrGospod"), (QStringList{"PL1", "PL7", "PL9"}));
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "DataPobr11"), (QStringList{"05.12.2023", "", "05.12.2023"}));
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        zestawienia::CzyscTabeleRaportu();
+        z.rokOdTekst = "2025";
+        PrzedDrHistoriaSiedzibaAll(z);
+        QCOMPARE(ZestawieniaAuj::ile("SerWynik"), 0);
     }
 
     void sizeRangesAndHerdTypes() {

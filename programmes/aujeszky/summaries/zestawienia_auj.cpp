@@ -8,6 +8,7 @@
 #include "programmes/aujeszky/siedziby_auj.h"
 #include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/odczyt.h"
+#include "programmes/summaries/powtorzenia.h"
 #include "programmes/summaries/reguly.h"
 #include "programmes/summaries/stada_swin.h"
 #include "programmes/summaries/wspolne.h"
@@ -409,6 +410,121 @@ void PrzedDrStadoWielokrotnie(const Zadanie& z) {
                          }));
 }
 
+// --- Herd status with result date ---------------------------------------------------------
+
+namespace {
+// The address of a herd seat as the district 1204 heads the rows: the locality, then the
+// house number after a blank, or any other text after ", ".
+QString AdresSiedziby(const sql::Row& s) {
+    const QVariant posesja = s.value(QStringLiteral("NrPosesja"));
+    QString t = posesja.isNull() ? QString() : posesja.toString().trimmed();
+    bool liczba = false;
+    t.toDouble(&liczba);
+    if (liczba) t = u' ' + t;
+    else if (!t.isEmpty()) t = QStringLiteral(", ") + t;
+    return s.text(QStringLiteral("MiejscowoscPobr")) + t;
+}
+}  // namespace
+
+void PrzedDrStatusDataWyniku(const Zadanie& z) {
+    QList<QVariantMap> linie;
+    const bool adres = z.kodPiw == QLatin1String("1204");
+    const QString powiat = z.swinie.f.powiat + u'-' + z.tekstPowiatu;
+    GminyStad gminy(z.kodPiw, z.dataRobocza.year());
+    Buduj(
+        [&] {
+            gminy.zRejestru(QString());  // the year's register first: without it there is no report
+            PrzejdzPartie(
+                z,
+                [&](const PartiaMiesiaca& p) {
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
+                                      {QStringLiteral("NazPIW"), adres ? AdresSiedziby(s.wiersz) : powiat},
+                                      {QStringLiteral("Status"), s.wiersz.value(QStringLiteral("Status"))},
+                                      {QStringLiteral("NRGOSPOD"), s.wiersz.value(QStringLiteral("NrGospod"))},
+                                      {QStringLiteral("Wlasciciel"), s.wiersz.value(QStringLiteral("Wlasciciel"))}};
+                        if (const auto gmina = gminy.zRejestru(s.wiersz.text(QStringLiteral("NrGospod"))))
+                            l.insert(QStringLiteral("MIEJSCOWOSCPOBR"), *gmina);
+                        // A batch with its results is dated by its sampling, as the ASF report
+                        // sharing the template does.
+                        if (!p.wiersz.value(QStringLiteral("DataWyniki")).isNull()) Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
+                        linie.append(l);
+                    }
+                },
+                Odmiany{.probki = false});
+        },
+        [&] { DopiszLinie(linie); });
+}
+
+// --- Herd-seat history ----------------------------------------------------------------------
+
+namespace {
+
+// The herd seats of the batches read, each merged into its herd number's line with the
+// batch's date in its round's column (a batch of no round adds no date).
+void ScalPartie(HistoriaStad& historia, const QList<PartiaMiesiaca>& partie) {
+    for (const PartiaMiesiaca& p : partie) {
+        const int k = NrRundy(p.wiersz.text(QStringLiteral("BadanieNr")));
+        const QVariant data = p.wiersz.value(QStringLiteral("DataPobr"));
+        const QDate d = data.isNull() ? QDate() : DataZWartosci(data);
+        for (const SiedzibaMiesiaca& s : p.siedziby)
+            historia.scal(s.wiersz, p.wiersz.value(QStringLiteral("LEKARZ")), k >= 0 ? d : QDate(), k >= 0 ? QList<int>{k + 1} : QList<int>{});
+    }
+}
+
+const char* const Zdublowane[] = {", wykryto zdublowane pierwsze próbkobranie!", ", wykryto zdublowane drugie próbkobranie!",
+                                  ", wykryto zdublowane trzecie próbkobranie!"};
+
+}  // namespace
+
+void PrzedDrHistoriaSiedziba(const Zadanie& z) {
+    HistoriaStad historia;
+    Buduj(
+        [&] {
+            db::PrzejdzRok(U().prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
+                ScalPartie(historia, CzytajPartie(baza, U(), z.od, z.do_, z.warunki, Odmiany{.probki = false}));
+            });
+            // The years back to the chosen one add the dates of the herd numbers found, whatever
+            // the filters; a first, second or third round met again on another day is said.
+            bool ok = false;
+            const int odRoku = z.rokTekst.toInt(&ok);
+            if (!ok) return;
+            db::PrzejdzMiesiace(U().prefiks, z.kodPiw, odRoku, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
+                const auto partie = PierwszePoKluczu(baza, QStringLiteral("PARTIA"), QStringLiteral("Partia"));
+                for (const sql::Row& s : Wiersze(baza, QStringLiteral("PARTIAG"))) {
+                    const QString nr = s.text(QStringLiteral("NrGospod"));
+                    if (!historia.ma(nr)) continue;
+                    const auto ip = partie.constFind(Id(s, QStringLiteral("Partia")));
+                    if (ip == partie.cend() || ip->value(QStringLiteral("DataPobr")).isNull()) continue;
+                    const int k = NrRundy(ip->text(QStringLiteral("BadanieNr")));
+                    if (k < 0) continue;
+                    const QDate d = DataZWartosci(ip->value(QStringLiteral("DataPobr")));
+                    const QDate pierwsza = historia.pierwsza(nr, k + 1);
+                    if (k <= 2 && pierwsza.isValid() && pierwsza != d)
+                        PokazInfo(QStringLiteral("W siedzibie stada: ") + nr + QStringLiteral(" (") + historia.wlasciciel(nr) +
+                                      u')' + QString::fromUtf8(Zdublowane[k]) + QStringLiteral("\rData: ") +
+                                      pierwsza.toString(FormatDatyKrotki()) + QStringLiteral(" oraz ") + d.toString(FormatDatyKrotki()),
+                                  QStringLiteral("INFORMACJA"));
+                    historia.scal(s, ip->value(QStringLiteral("LEKARZ")), d, {k + 1});
+                }
+            });
+        },
+        [&] { historia.zapisz(robot()); });
+}
+
+void PrzedDrHistoriaSiedzibaAll(const Zadanie& z) {
+    HistoriaStad historia;
+    Buduj(
+        [&] {
+            db::PrzejdzMiesiace(U().prefiks, z.kodPiw, z.rokOdTekst.toInt(), z.rokDoTekst.toInt(),
+                                [&](const sql::Database& baza, const QDate&) {
+                                    ScalPartie(historia, CzytajPartie(baza, U(), z.od, z.do_, z.warunki,
+                                                                      Odmiany{.probki = false, .bezOkresu = true}));
+                                });
+        },
+        [&] { historia.zapisz(robot()); });
+}
+
 // --- Herds by size range ----------------------------------------------------------------------
 
 namespace {
@@ -516,6 +632,35 @@ QString IloscStadSzczegolu() {
         if (stada.dodaj(w.value(0).toString())) ++n;
     robot().transaction([&] { stada.zapisz(robot()); });
     return QStringLiteral("Ilość stad: ") + QString::number(n);
+}
+
+QStringList NaglowkiHistorii(const Zadanie&) {
+    return {QStringLiteral("HISTORIA SIEDZIB STAD ZBADANYCH W KIERUNKU CHOROBY AUJESZKYEGO"), QString(), QString(),
+            QStringLiteral("Próbkobranie 1"), QStringLiteral("Próbkobranie 2"), QStringLiteral("Próbkobranie 3"),
+            QStringLiteral("Monitoring")};
+}
+
+QString SzablonHistorii(const Zadanie& z) {
+    return region30(z) ? QStringLiteral("AujHistoriaSiedzibaU1U2") : QStringLiteral("AujHistoriaSiedziba");
+}
+
+// The history from a year: a year of four digits, and the round, status, herd type and
+// paid filters at "wszystkie".
+bool HistoriaOdRoku(const Zadanie& z) {
+    bool liczba = false;
+    z.rokTekst.toInt(&liczba);
+    if (z.rokTekst.size() != 4 || !liczba) {
+        PokazInfo(QStringLiteral("Wybierz prawidłowy rok do którego ma sięgać historia!"), QStringLiteral("INFORMACJA"));
+        return false;
+    }
+    const auto wszystkie = [](const QString& t) { return t.toUpper() == QLatin1String("WSZYSTKIE"); };
+    if (!z.swinie.runda.isEmpty() || !wszystkie(z.swinie.status) || !wszystkie(z.swinie.rodzaj) || !wszystkie(z.swinie.platne)) {
+        PokazInfo(QStringLiteral("Dla zaznaczonego zestawienia: \rPróbkobranie, Status stada, Rodzaj stada, Badania\rmuszą być "
+                                 "ustawione na 'wszystkie'\rPopraw!"),
+                  QStringLiteral("INFORMACJA"));
+        return false;
+    }
+    return true;
 }
 
 std::function<QStringList(const Zadanie&)> Naglowki13(const char* pierwsza, const char* trzecia) {
@@ -634,6 +779,43 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .tytul = TytulOkresu,
          .rozliczane = {QStringLiteral("SerWynik")},
          .szablon = QStringLiteral("AujStatusSiedziba")},
+        {.nazwa = QStringLiteral("OptStatusDataWyniku"),
+         .naglowki =
+             [](const Zadanie& z) {
+                 return QStringList{QStringLiteral("STATUS STADA - DATA WYNIKU"), QString(),
+                                    z.kodPiw == QLatin1String("1204") ? QStringLiteral("Miejscowość") : QStringLiteral("Powiat")};
+             },
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrStatusDataWyniku,
+         .tytul = TytulOkresu,
+         .rozliczane = {QStringLiteral("SerWynik")},
+         .szablon = QStringLiteral("AujStatusDataWyniku")},
+        {.nazwa = QStringLiteral("OptHistoriaSiedziba"),
+         .naglowki = NaglowkiHistorii,
+         .naglowekPoBudowie = true,
+         .sprawdz = HistoriaOdRoku,
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrHistoriaSiedziba,
+         .tytul =
+             [](const Zadanie& z) {
+                 return OkresJednaSpacja(z) + QStringLiteral(" ORAZ ICH HISTORIA OD ROKU ") + z.rokTekst + z.warunki.opis;
+             },
+         .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .rozliczane = {QStringLiteral("SerWynik")},
+         .szablonDla = SzablonHistorii},
+        {.nazwa = QStringLiteral("OptHistoriaSiedzibaAll"),
+         .lata = true,
+         .naglowki = NaglowkiHistorii,
+         .naglowekPoBudowie = true,
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrHistoriaSiedzibaAll,
+         .tytul =
+             [](const Zadanie& z) {
+                 return QStringLiteral("W LATACH OD ") + z.rokOdTekst + QStringLiteral(" DO ") + z.rokDoTekst + z.warunki.opis;
+             },
+         .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .rozliczane = {QStringLiteral("SerWynik")},
+         .szablonDla = SzablonHistorii},
         {.nazwa = QStringLiteral("OptPopulacja"),
          .bezNaglowkow = true,
          .czyszczenie = SiejPrzedzialy,

@@ -54,6 +54,18 @@ void PrzedDrStadoWielokrotnie(const Zadanie& z);
 void PrzedDrIloscPopulacja(const Zadanie& z);
 void PrzedDrLiczbaStad(const Zadanie& z);
 
+// Every herd seat of the period with its status, owner, commune (from the year's herd
+// registers, which must exist) and batch, headed by the district or, in the district 1204,
+// by its address; dated when the batch has its results.
+void PrzedDrStatusDataWyniku(const Zadanie& z);
+
+// The history of the herd seats of the period, one line per herd number with its dates per
+// round: the period's batches (filtered), then every herd seat of the years from the
+// working one back to z.rokTekst for the herd numbers found (the repeated first, second
+// and third rounds said); and the history over the years z.rokOdTekst..z.rokDoTekst.
+void PrzedDrHistoriaSiedziba(const Zadanie& z);
+void PrzedDrHistoriaSiedzibaAll(const Zadanie& z);
+
 // The options of the Aujeszky summaries window, as the dispatcher runs them.
 const QList<zestawienia::Opcja>& OpcjeZestawieniaAuj();
 
