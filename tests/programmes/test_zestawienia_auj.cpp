@@ -552,6 +552,40 @@ private Q_SLOTS:
         QCOMPARE(ZestawieniaAuj::ile("SerWynik"), 0);
     }
 
+    void populationByClassAndByHerdType() {
+        ZestawieniaAuj s;
+        auto mar = s.auj(2024, 3);
+        ZestawieniaAuj::partiaAuj(mar, 1, QDate(2024, 3, 10), "2");
+        ZestawieniaAuj::siedzibaAuj(mar, 10, 1, "PL1", {{"Rodzaj", "tuczarnia"}, {"Ogolem", 300}, {"Tucznikow", 100}, {"Loch", 10},
+                                                        {"Knurow", 1}, {"Warchlakow", 40}});
+        for (int i = 1; i <= 7; ++i) ZestawieniaAuj::probkaAuj(mar, 10, i, "");
+        ZestawieniaAuj::siedzibaAuj(mar, 11, 1, "PL2", {{"Rodzaj", "Tuczarnia"}, {"Ogolem", 20}});
+        ZestawieniaAuj::probkaAuj(mar, 11, 1, "");
+        ZestawieniaAuj::partiaAuj(mar, 2, QDate(2024, 3, 11), "U1");  // no column: its samples count nowhere
+        ZestawieniaAuj::siedzibaAuj(mar, 20, 2, "PL3", {{"Rodzaj", "zarodowe"}, {"Ogolem", 1001}, {"Tucznikow", 5}});
+        ZestawieniaAuj::probkaAuj(mar, 20, 1, "");
+        ZestawieniaAuj::partiaAuj(mar, 3, QDate(2024, 3, 12), "M");
+        ZestawieniaAuj::siedzibaAuj(mar, 30, 3, "PL1", {{"Rodzaj", "zarodowe"}, {"Ogolem", 1001}, {"Tucznikow", 1}});
+        ZestawieniaAuj::probkaAuj(mar, 30, 1, "");
+        ZestawieniaAuj::probkaAuj(mar, 30, 2, "");
+        const auto opcje = OpcjeZestawieniaAuj();
+        const auto z = s.zadanieAuj(Sty, Gru);
+        QVERIFY(zestawienia::Wykonaj(*zestawienia::Znajdz(opcje, "OptPopulacjaPlec"), z).raport);
+        QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Gatunek"), (QStringList{"Tuczników", "Loch", "Knurów", "Prosiąt", "Warchlaków"}));
+        QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Przedzial1"), (QStringList{"106", "10", "1", "0", "40"}));
+        QCOMPARE(ZestawieniaAuj::ile("GRIloscStad"), 0);
+        QVERIFY(zestawienia::Wykonaj(*zestawienia::Znajdz(opcje, "OptPopulacjaPTZ"), z).raport);
+        QCOMPARE(ZestawieniaAuj::ile("ZbadanoWiek"), 21);
+        QHash<QString, QStringList> wiersze;
+        for (const sql::Row& w : ZestawieniaAuj::wiersze("ZbadanoWiek"))
+            wiersze.insert(w.text("Przedzial"), {w.text("1"), w.text("2"), w.text("3"), w.text("M")});
+        QCOMPARE(wiersze.value("T101"), (QStringList{"0", "7", "0", "0"}));
+        QCOMPARE(wiersze.value("Z1001"), (QStringList{"0", "0", "0", "2"}));
+        QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Gatunek").first(), "Stada o pełnym cyklu");
+        QCOMPARE(s.fx.messages.texts(), (QStringList{"W partii nr 1 znajdują się siedziby stad z nieprawidłowym rodzajem stada!",
+                                                     "Brak przedziału! Poinformuj programistę!"}));
+    }
+
     void sizeRangesAndHerdTypes() {
         using namespace zestawienia;
         const QList<std::pair<qint64, int>> granice{{-1, 0}, {0, 0}, {1, 1}, {10, 1}, {11, 11}, {25, 11}, {26, 26},

@@ -585,6 +585,90 @@ void PrzedDrIloscPopulacja(const Zadanie& z) {
         true);
 }
 
+// --- Population by animal class and by herd type -----------------------------------------
+
+namespace {
+const std::pair<const char*, const char*> Klasy[] = {
+    {"Tuczników", "Tucznikow"}, {"Loch", "Loch"}, {"Knurów", "Knurow"}, {"Prosiąt", "Prosiat"}, {"Warchlaków", "Warchlakow"}};
+
+// The population by class has no herd totals: with GRIloscStad empty its template leaves
+// their line out (the third header line "Suppress" says so too).
+void SiejKlasy() {
+    Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("GRIloscStad")}});
+    QList<QVariantMap> w;
+    for (const auto& [etykieta, kolumna] : Klasy) w.append({{QStringLiteral("Gatunek"), QString::fromUtf8(etykieta)}});
+    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
+}
+
+// Per herd type a heading row, then its six size ranges keyed by the type's letter and the
+// range's lower bound (P1 ... Z1001).
+void SiejBloki() {
+    Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}});
+    QList<QVariantMap> w;
+    for (const RodzajStada& r : RodzajeStadSwin()) {
+        w.append({{QStringLiteral("Gatunek"), r.blok}});
+        for (const PrzedzialStada& p : PrzedzialyStad())
+            w.append({{QStringLiteral("Gatunek"), p.etykietaBloku}, {QStringLiteral("Przedzial"), r.litera + QString::number(p.od)}});
+    }
+    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
+}
+}  // namespace
+
+void PrzedDrPopulacjaPlec(const Zadanie& z) {
+    TabelaLicznikow klasy(QStringLiteral("ZbadanoWiek"), QStringLiteral("Gatunek"));
+    Buduj(
+        [&] {
+            klasy.wczytaj(robot());
+            QList<int> wiersze;
+            for (const auto& [etykieta, kolumna] : Klasy) {
+                wiersze << klasy.znajdz(QString::fromUtf8(etykieta));
+                if (wiersze.last() < 0)
+                    throw Blad(nr::BrakElementu, QStringLiteral("Brak wiersza: ") + QString::fromUtf8(etykieta));
+            }
+            PrzejdzPartie(
+                z,
+                [&](const PartiaMiesiaca& p) {
+                    for (const SiedzibaMiesiaca& s : p.siedziby)
+                        for (int i = 0; i < 5; ++i)
+                            klasy.dodaj(wiersze[i], QStringLiteral("Przedzial1"), Liczba(s.wiersz, QString::fromLatin1(Klasy[i].second)));
+                },
+                Odmiany{.probki = false});
+        },
+        [&] { robot().transaction([&] { klasy.zapisz(robot()); }); });
+}
+
+void PrzedDrPopulacjaPTZ(const Zadanie& z) {
+    TabelaLicznikow przedzialy(QStringLiteral("ZbadanoWiek"), QStringLiteral("Przedzial"));
+    Buduj(
+        [&] {
+            przedzialy.wczytaj(robot());
+            PrzejdzPartie(
+                z,
+                [&](const PartiaMiesiaca& p) {
+                    const QString runda = p.wiersz.text(QStringLiteral("BadanieNr"));
+                    // The healing rounds and a batch of no round have no column: their samples
+                    // count nowhere, and the other batches are counted all the same.
+                    const bool kolumna = NrRundy(runda) >= 0 && NrRundy(runda) <= 3;
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        const int granica = DolnaGranica(Liczba(s.wiersz, QStringLiteral("Ogolem")));
+                        const QString litera = LiteraRodzaju(s.wiersz.text(QStringLiteral("Rodzaj")));
+                        if (litera.isEmpty())
+                            PokazInfo(QStringLiteral("W partii nr ") + p.wiersz.text(QStringLiteral("Partia")) +
+                                          QStringLiteral(" znajdują się siedziby stad z nieprawidłowym rodzajem stada!"),
+                                      QStringLiteral("INFORMACJA"));
+                        const int i = litera.isEmpty() || granica == 0 ? -1 : przedzialy.znajdz(litera + QString::number(granica));
+                        if (i < 0) {
+                            PokazInfo(BrakPrzedzialu, QStringLiteral("INFORMACJA"));
+                            continue;
+                        }
+                        if (!s.probki.isEmpty() && kolumna) przedzialy.dodaj(i, runda, s.probki.size());
+                    }
+                },
+                Odmiany{.kolumnyProbek = {QStringLiteral("NrProbki")}});
+        },
+        [&] { robot().transaction([&] { przedzialy.zapisz(robot()); }); });
+}
+
 void PrzedDrLiczbaStad(const Zadanie& z) {
     WgPrzedzialow(
         z,
@@ -824,6 +908,25 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .rozliczane = {QStringLiteral("ZbadanoWiek")},
          .oproznianePo = {QStringLiteral("StadoTMP")},
          .szablon = QStringLiteral("AujIloscPopulacja")},
+        {.nazwa = QStringLiteral("OptPopulacjaPlec"),
+         .naglowki =
+             [](const Zadanie&) {
+                 return QStringList{QStringLiteral("AUJESZKY - POPULACJA W STADACH W PODZIALE NA PŁEĆ"), QString(),
+                                    QStringLiteral("Suppress")};
+             },
+         .czyszczenie = SiejKlasy,
+         .budowa = PrzedDrPopulacjaPlec,
+         .tytul = TytulOkresu,
+         .rozliczane = {QStringLiteral("ZbadanoWiek")},
+         .szablon = QStringLiteral("AujIloscPlec")},
+        {.nazwa = QStringLiteral("OptPopulacjaPTZ"),
+         .bezNaglowkow = true,
+         .czyszczenie = SiejBloki,
+         .budowa = PrzedDrPopulacjaPTZ,
+         .tytul = [](const Zadanie& z) { return QStringLiteral("AUJESZKY - POPULACJA W STADACH\r") + TytulOkresu(z); },
+         .rozliczane = {QStringLiteral("ZbadanoWiek")},
+         .oproznianePo = {QStringLiteral("StadoTMP")},
+         .szablon = QStringLiteral("AujIloscPopulacjaPTZ")},
         {.nazwa = QStringLiteral("OptLiczbaStad"),
          .bezNaglowkow = true,
          .czyszczenie = SiejPrzedzialy,

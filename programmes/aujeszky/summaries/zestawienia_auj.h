@@ -53,6 +53,11 @@ void PrzedDrStadoWielokrotnie(const Zadanie& z);
 // by breeding size (full-cycle and breeding herds) or by fatteners (fattening farms).
 void PrzedDrIloscPopulacja(const Zadanie& z);
 void PrzedDrLiczbaStad(const Zadanie& z);
+// The pigs of the period's herd seats by class (fatteners, sows, boars, piglets, weaners),
+// each herd seat adding its own figures.
+void PrzedDrPopulacjaPlec(const Zadanie& z);
+// The samples of the period by herd type, size range and round ("1", "2", "3", "M").
+void PrzedDrPopulacjaPTZ(const Zadanie& z);
 
 // Every herd seat of the period with its status, owner, commune (from the year's herd
 // registers, which must exist) and batch, headed by the district or, in the district 1204,
