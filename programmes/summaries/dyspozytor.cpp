@@ -21,7 +21,7 @@ void PokazBladBudowy(const Blad& b) {
     else PokazBlad(PowiadomProgramiste);
 }
 
-bool Buduj(const std::function<void()>& praca, const std::function<void()>& zapis) {
+bool Buduj(const std::function<void()>& praca, const std::function<void()>& zapis, const std::function<void(const Blad&)>& ogon) {
     try {
         praca();
     } catch (const Blad& b) {
@@ -29,7 +29,7 @@ bool Buduj(const std::function<void()>& praca, const std::function<void()>& zapi
             if (zapis) zapis();
         } catch (const Blad&) {
         }
-        PokazBladBudowy(b);
+        ogon ? ogon(b) : PokazBladBudowy(b);
         bladBudowy() = true;
         return false;
     }

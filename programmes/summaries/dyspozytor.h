@@ -24,7 +24,9 @@ inline const QString BrakDanych = QStringLiteral("Brak danych spełniających us
 // lacking a column the statements name: the advice to update the databases' structure),
 // after `zapis` has written what the builder gathered until then (so it stays). False after
 // an error; the option that ran the builder then prints nothing (Wykonaj).
-bool Buduj(const std::function<void()>& praca, const std::function<void()>& zapis = {});
+// `ogon`, when given, shows the error in place of the boxes above (a builder's own words).
+bool Buduj(const std::function<void()>& praca, const std::function<void()>& zapis = {},
+           const std::function<void(const Blad&)>& ogon = {});
 
 // The message of a month file older than the others of the year (a column missing).
 inline const QString RoznaStruktura = QStringLiteral(

@@ -85,11 +85,10 @@ std::optional<QString> GminyStad::zRejestru(const QString& nrGospod) {
     return std::nullopt;
 }
 
-QString GminyStad::uzupelniona(const QString& nrGospod) {
-    if (!wczytane) wczytaj();
-    const QString k = Klucz(nrGospod);
-    const QString r = rejestr.value(k);
-    return r.isEmpty() ? monitoring.value(k) : r;
+QString GminyStad::gminaSiedziby(const sql::Row& siedziba) {
+    const QString wlasna = siedziba.text(QStringLiteral("Gmina"));
+    if (!wlasna.isEmpty()) return wlasna;
+    return zRejestru(siedziba.text(QStringLiteral("NrGospod"))).value_or(wlasna);
 }
 
 }  // namespace tavrel::zestawienia

@@ -59,8 +59,9 @@ public:
     // The commune of the register holding the number (letter case ignored), the year's
     // register first, even when its commune is empty; nullopt when neither holds it.
     std::optional<QString> zRejestru(const QString& nrGospod);
-    // A commune that is not empty: the year's register's, else the monitoring one's, else "".
-    QString uzupelniona(const QString& nrGospod);
+    // A herd seat's commune: its own Gmina, or when that is empty the register's
+    // (zRejestru), or the empty text.
+    QString gminaSiedziby(const sql::Row& siedziba);
 
 private:
     void wczytaj();

@@ -586,6 +586,61 @@ private Q_SLOTS:
                                                      "Brak przedziału! Poinformuj programistę!"}));
     }
 
+    void communesCompletedFromTheRegisters() {
+        ZestawieniaAuj s;
+        for (const char* prefiks : {"Stado", "StadoM"}) {
+            const QString sciezka = db::SciezkaRoku(prefiks, "1401", 2024);
+            QDir().mkpath(QFileInfo(s.fx.local(sciezka)).absolutePath());
+            db::TworzBazeStado(sciezka);
+        }
+        db::OtworzBaze(db::SciezkaRoku("Stado", "1401", 2024)).insert("SWINIE", {{"NR_STADA", "PL2"}});
+        auto monitoring = db::OtworzBaze(db::SciezkaRoku("StadoM", "1401", 2024));
+        monitoring.insert("SWINIE", {{"NR_STADA", "PL2"}, {"GMINA", "Inna"}});
+        monitoring.insert("SWINIE", {{"NR_STADA", "PL3"}, {"GMINA", "Glinojeck"}});
+        auto mar = s.auj(2024, 3);
+        ZestawieniaAuj::partiaAuj(mar, 1, QDate(2024, 3, 10), "1");
+        ZestawieniaAuj::siedzibaAuj(mar, 10, 1, "PL1", {{"Gmina", "Opinogóra"}, {"Rodzaj", "zarodowe"}, {"Ogolem", 10}, {"Loch", 4}});
+        ZestawieniaAuj::siedzibaAuj(mar, 11, 1, "PL2", {{"Rodzaj", "tuczarnia"}, {"Ogolem", 30}});
+        ZestawieniaAuj::siedzibaAuj(mar, 12, 1, "PL3", {{"Rodzaj", "tuczarnia"}, {"Ogolem", 5}});
+        ZestawieniaAuj::siedzibaAuj(mar, 13, 1, "PL4", {{"Rodzaj", "inny"}, {"Gmina", "opinogóra"}});
+        ZestawieniaAuj::partiaAuj(mar, 2, QDate(2024, 3, 12), "2");
+        ZestawieniaAuj::siedzibaAuj(mar, 20, 2, "PL1", {{"Gmina", "Opinogóra"}, {"Rodzaj", "zarodowe"}, {"Ogolem", 12}});
+        auto z = s.zadanieAuj(Sty, Gru);
+        z.swinie.f.powiat = "1401";
+        zestawienia::CzyscTabeleRaportu();
+        PrzedDrGminaMiejscowosc(z);
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "GMINA"), (QStringList{"Opinogóra", "", "Glinojeck", "opinogóra", "Opinogóra"}));
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "Loch"), (QStringList{"4", "", "", "", ""}));
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "Partia"), (QStringList{"1", "1", "1", "1", "2"}));
+        zestawienia::CzyscTabeleRaportu();
+        PrzedDrGminaRodzajStada(z);
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "GMINA"), (QStringList{"Opinogóra", "", "Glinojeck"}));
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NazPIW"), (QStringList{"1401-Ciechanów", "1401-Ciechanów", "1401-Ciechanów"}));
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "ZarodoweStad"), (QStringList{"2", "0", "0"}));
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "ZarodoweZwierzat"), (QStringList{"22", "0", "0"}));
+        QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "TuczarnieZwierzat"), (QStringList{"0", "30", "5"}));
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Znaleziono inny rodzaj stada w partii: 1, siedziba stada: PL4"});
+        // an outdated month file: the warning, the rows of the later months stay
+        auto lut = s.auj(2024, 2);
+        ZestawieniaAuj::partiaAuj(lut, 1, QDate(2024, 2, 10), "1");
+        ZestawieniaAuj::siedzibaAuj(lut, 10, 1, "PL8");
+        lut.dropColumn("PARTIAG", "Gmina");
+        zestawienia::CzyscTabeleRaportu();
+        s.fx.messages.clear();
+        PrzedDrGminaMiejscowosc(z);
+        QCOMPARE(s.fx.messages.titles(), QStringList{"OSTRZEŻENIE"});
+        QVERIFY(s.fx.messages.texts().first().startsWith("Posiadasz zdezaktualizowaną bazę danych!\rRaport jest niepełny!"));
+        QCOMPARE(ZestawieniaAuj::ile("SerWynik"), 5);
+        // no herd register: incomplete, no rows
+        QFile::remove(s.fx.local(db::SciezkaRoku("Stado", "1401", 2024)));
+        zestawienia::CzyscTabeleRaportu();
+        s.fx.messages.clear();
+        PrzedDrGminaRodzajStada(z);
+        QVERIFY(s.fx.messages.texts().first().startsWith("Błąd! Raport jest niepełny!30"));
+        QCOMPARE(s.fx.messages.titles(), QStringList{""});
+        QCOMPARE(ZestawieniaAuj::ile("SerWynik"), 0);
+    }
+
     void sizeRangesAndHerdTypes() {
         using namespace zestawienia;
         const QList<std::pair<qint64, int>> granice{{-1, 0}, {0, 0}, {1, 1}, {10, 1}, {11, 11}, {25, 11}, {26, 26},

@@ -525,6 +525,82 @@ void PrzedDrHistoriaSiedzibaAll(const Zadanie& z) {
         [&] { historia.zapisz(robot()); });
 }
 
+// --- Communes --------------------------------------------------------------------------------
+
+namespace {
+// The commune reports' error tail: an outdated month file (a column missing) says how to
+// update it; any other error says the report is incomplete, with its number.
+void NiepelnyRaport(const Blad& b) {
+    if (b.numer == nr::BrakElementu)
+        PokazOstrzezenie(QStringLiteral("Posiadasz zdezaktualizowaną bazę danych!\rRaport jest niepełny!\rPrzed ponownym "
+                                        "wykonaniem zestawienia uruchom w menu głównym programu menu Narzędzia -> "
+                                        "Aktualizacja struktury bazy danych"),
+                         QStringLiteral("OSTRZEŻENIE"));
+    else
+        PokazKomunikat(QStringLiteral("Błąd! Raport jest niepełny!") + QString::number(b.numer) + u'-' + b.opis, QString(),
+                       msg::Icon::Information);
+}
+}  // namespace
+
+void PrzedDrGminaMiejscowosc(const Zadanie& z) {
+    QList<QVariantMap> linie;
+    GminyStad gminy(z.kodPiw, z.dataRobocza.year());
+    Buduj(
+        [&] {
+            gminy.zRejestru(QString());  // the year's register first: without it there is no report
+            PrzejdzPartie(
+                z,
+                [&](const PartiaMiesiaca& p) {
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
+                                      {QStringLiteral("GMINA"), gminy.gminaSiedziby(s.wiersz)}};
+                        Kopiuj(l, s.wiersz, {{"MIEJSCOWOSCPOBR", "MiejscowoscPobr"}, {"NRGOSPOD", "NrGospod"},
+                                             {"Wlasciciel", "Wlasciciel"}, {"Ogolem", "Ogolem"}, {"Loch", "Loch"},
+                                             {"Knurow", "Knurow"}, {"Tucznikow", "Tucznikow"}, {"Prosiat", "Prosiat"},
+                                             {"Warchlakow", "Warchlakow"}});
+                        Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
+                        linie.append(l);
+                    }
+                },
+                Odmiany{.probki = false});
+        },
+        [&] { DopiszLinie(linie); }, NiepelnyRaport);
+}
+
+void PrzedDrGminaRodzajStada(const Zadanie& z) {
+    TabelaLicznikow gminyTab(QStringLiteral("SerWynik"), QStringLiteral("GMINA"));
+    GminyStad gminy(z.kodPiw, z.dataRobocza.year());
+    const QString powiat = z.swinie.f.powiat + u'-' + z.tekstPowiatu;
+    static const std::pair<const char*, const char*> rodzaje[] = {
+        {"zarodowe", "Zarodowe"}, {"o pełnym cyklu produkcji", "Opelnym"}, {"tuczarnia", "Tuczarnie"}};
+    Buduj(
+        [&] {
+            gminy.zRejestru(QString());
+            gminyTab.wczytaj(robot());
+            PrzejdzPartie(
+                z,
+                [&](const PartiaMiesiaca& p) {
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        const int i = gminyTab.wiersz(gminy.gminaSiedziby(s.wiersz), {{QStringLiteral("NazPIW"), powiat}});
+                        const QString rodzaj = s.wiersz.text(QStringLiteral("Rodzaj"));
+                        bool znany = false;
+                        for (const auto& [nazwa, kolumna] : rodzaje) {
+                            if (rodzaj != QString::fromUtf8(nazwa)) continue;
+                            gminyTab.dodaj(i, QString::fromLatin1(kolumna) + QStringLiteral("Stad"));
+                            gminyTab.dodaj(i, QString::fromLatin1(kolumna) + QStringLiteral("Zwierzat"), Liczba(s.wiersz, QStringLiteral("Ogolem")));
+                            znany = true;
+                        }
+                        if (!znany)
+                            PokazInfo(QStringLiteral("Znaleziono inny rodzaj stada w partii: ") + p.wiersz.text(QStringLiteral("Partia")) +
+                                          QStringLiteral(", siedziba stada: ") + s.wiersz.text(QStringLiteral("NrGospod")),
+                                      QStringLiteral("INFORMACJA"));
+                    }
+                },
+                Odmiany{.probki = false});
+        },
+        [&] { robot().transaction([&] { gminyTab.zapisz(robot()); }); }, NiepelnyRaport);
+}
+
 // --- Herds by size range ----------------------------------------------------------------------
 
 namespace {
@@ -927,6 +1003,20 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .rozliczane = {QStringLiteral("ZbadanoWiek")},
          .oproznianePo = {QStringLiteral("StadoTMP")},
          .szablon = QStringLiteral("AujIloscPopulacjaPTZ")},
+        {.nazwa = QStringLiteral("OptGminaMiejscowosc"),
+         .naglowek = Staly(QStringLiteral("RAPORT ILOŚCI CHA - PODZIAŁ NA GMINĘ / MIEJSCOWOŚĆ")),
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrGminaMiejscowosc,
+         .tytul = TytulOkresu,
+         .rozliczane = {QStringLiteral("SerWynik")},
+         .szablon = QStringLiteral("AujGminaMiejscowosc")},
+        {.nazwa = QStringLiteral("OptGminaRodzajStada"),
+         .naglowek = Staly(QStringLiteral("RAPORT ILOŚCI CHA - PODZIAŁ NA GMINĘ / RODZAJ STADA")),
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrGminaRodzajStada,
+         .tytul = TytulOkresu,
+         .rozliczane = {QStringLiteral("SerWynik")},
+         .szablon = QStringLiteral("AujGminaRodzajStada")},
         {.nazwa = QStringLiteral("OptLiczbaStad"),
          .bezNaglowkow = true,
          .czyszczenie = SiejPrzedzialy,

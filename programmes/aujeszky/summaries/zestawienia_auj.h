@@ -71,6 +71,12 @@ void PrzedDrStatusDataWyniku(const Zadanie& z);
 void PrzedDrHistoriaSiedziba(const Zadanie& z);
 void PrzedDrHistoriaSiedzibaAll(const Zadanie& z);
 
+// Every herd seat of the period with its commune (completed from the year's herd registers,
+// which must exist), locality and population; and per commune the herd seats and their
+// pigs by herd type. Their errors say the report is incomplete.
+void PrzedDrGminaMiejscowosc(const Zadanie& z);
+void PrzedDrGminaRodzajStada(const Zadanie& z);
+
 // The options of the Aujeszky summaries window, as the dispatcher runs them.
 const QList<zestawienia::Opcja>& OpcjeZestawieniaAuj();
 
