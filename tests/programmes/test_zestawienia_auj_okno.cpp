@@ -198,6 +198,112 @@ private Q_SLOTS:
         QVERIFY(o.k<QPushButton>("ComDrukuj")->isEnabled());
     }
 
+    // Every option over an empty year: its title, header lines, template, no-data stop and
+    // the template rendering from what the option left.
+    void everyOptionsTitleHeadersAndTemplate_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("opcja");
+        QTest::addColumn<QString>("szablon");
+        QTest::addColumn<QString>("tytul");
+        QTest::addColumn<QStringList>("naglowki");  // lines 1 to 3
+        QTest::addColumn<QStringList>("komunikaty");
+        const QString okres = "W OKRESIE OD  01.03.2024  DO  31.03.2024, POWIAT: %1";
+        const QString brak = zestawienia::BrakDanych;
+        const QStringList stare{"POPRZEDNI", "", ""};
+        const auto n = [](const QString& a, const QString& b = {}, const QString& c = {}) { return QStringList{a, b, c}; };
+        QTest::newRow("age") << "1401" << "OptWiek" << "GrIloscWiek" << okres.arg("1401")
+                             << n("AUJESZKY - ILOŚĆ POBRANYCH PRÓBEK W PODZIALE NA GRUPY WIEKOWE") << QStringList{};
+        QTest::newRow("detail") << "1401" << "OptSzczegolDodWat" << "" << "" << stare << QStringList{brak};
+        QTest::newRow("sex") << "1401" << "OptPlec" << "AujIloscPlec" << okres.arg("1401") + ", GATUNEK: Świnie"
+                             << n("AUJESZKY - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ") << QStringList{};
+        QTest::newRow("missing") << "1401" << "OptWynikBrak" << "" << ""
+                                 << n("RAPORT BRAKUJĄCYCH WYNIKÓW W KIERUNKU AUJESZKY", "Próbkobranie") << QStringList{brak};
+        QTest::newRow("status") << "1401" << "OptStatus" << "AujIloscStatus" << okres.arg("1401") + ", GATUNEK: Świnie"
+                                << n("AUJESZKY - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA", "", "Status stada") << QStringList{};
+        QTest::newRow("repeated") << "1401" << "OptPowtSiedzibyStad" << "" << "" << n("", "", "") << QStringList{brak};
+        QTest::newRow("status per seat") << "1401" << "OptStatusSiedziba" << "AujStatusSiedziba" << okres.arg("1401")
+                                         << n("RAPORT ILOŚCIOWY WG STATUSU") << QStringList{};
+        QTest::newRow("history") << "1401" << "OptHistoriaSiedziba" << "" << "" << stare << QStringList{brak};
+        QTest::newRow("population") << "1401" << "OptPopulacja" << "AujIloscPopulacja"
+                                    << "AUJESZKY - POPULACJA W STADACH\r" + okres.arg("1401") + ", GATUNEK: Świnie" << stare
+                                    << QStringList{};
+        QTest::newRow("history all") << "1401" << "OptHistoriaSiedzibaAll" << "" << "" << stare << QStringList{brak};
+        QTest::newRow("population by class") << "1401" << "OptPopulacjaPlec" << "AujIloscPlec" << okres.arg("1401") + ", GATUNEK: Świnie"
+                                             << n("AUJESZKY - POPULACJA W STADACH W PODZIALE NA PŁEĆ", "", "Suppress") << QStringList{};
+        QTest::newRow("result date") << "1401" << "OptStatusDataWyniku" << "" << ""
+                                     << n("STATUS STADA - DATA WYNIKU", "", "Powiat") << QStringList{"Powiadom programistę!"};
+        QTest::newRow("result date 1204") << "1204" << "OptStatusDataWyniku" << "" << ""
+                                          << n("STATUS STADA - DATA WYNIKU", "", "Miejscowość") << QStringList{"Powiadom programistę!"};
+        QTest::newRow("suspended") << "1401" << "OptZawieszone" << "AujIloscStatus" << okres.arg("1401") + ", GATUNEK: Świnie"
+                                   << n("AUJESZKY - ILOŚĆ STAD ZAWIESZONYCH", "", "Powód zawieszenia stada") << QStringList{};
+        QTest::newRow("herd type") << "1401" << "OptPopulacjaPTZ" << "AujIloscPopulacjaPTZ"
+                                   << "AUJESZKY - POPULACJA W STADACH\r" + okres.arg("1401") + ", GATUNEK: Świnie" << stare
+                                   << QStringList{};
+        QTest::newRow("commune locality") << "1401" << "OptGminaMiejscowosc" << "" << ""
+                                          << n("RAPORT ILOŚCI CHA - PODZIAŁ NA GMINĘ / MIEJSCOWOŚĆ") << QStringList{""};
+        QTest::newRow("commune type") << "1401" << "OptGminaRodzajStada" << "" << ""
+                                      << n("RAPORT ILOŚCI CHA - PODZIAŁ NA GMINĘ / RODZAJ STADA") << QStringList{""};
+        QTest::newRow("herds per range") << "1401" << "OptLiczbaStad" << "AujLiczbaStad" << okres.arg("1401") + ", GATUNEK: Świnie"
+                                         << stare << QStringList{};
+        QTest::newRow("history 30") << "3001" << "OptHistoriaSiedziba" << "" << "" << stare << QStringList{brak};
+    }
+    void everyOptionsTitleHeadersAndTemplate() {
+        QFETCH(QString, kod);
+        QFETCH(QString, opcja);
+        QFETCH(QString, szablon);
+        QFETCH(QString, tytul);
+        QFETCH(QStringList, naglowki);
+        QFETCH(QStringList, komunikaty);
+        OknoAuj o(kod);
+        WpiszNaglowki("POPRZEDNI", "", "", "", "", "", "", "");
+        o.wybierz(opcja.toLatin1().constData());
+        o.drukuj();
+        // an information box by its text, another by its title (no herd register of the year:
+        // the reports needing one say so and print nothing)
+        QStringList pokazane;
+        for (const auto& e : o.fx.messages.entries) pokazane << (e.title() == "INFORMACJA" ? e.text() : e.title());
+        QCOMPARE(pokazane, komunikaty);
+        for (int i = 0; i < 3; ++i) QCOMPARE(OknoAuj::naglowek(i + 1), naglowki[i]);
+        QCOMPARE(o.wydruki.size(), szablon.isEmpty() ? 0 : 1);
+        QVERIFY(!o.widac("FrameCzekaj"));
+        if (szablon.isEmpty()) return;
+        QCOMPARE(o.wydruki.first().templateName, szablon);
+        QCOMPARE(o.wydruki.first().title, tytul);
+        const auto druk = report::Reports(g().KatalogRaporty).render(o.wydruki.first(), g().BazaRobot);
+        QVERIFY(druk->pageCount() >= 1);
+    }
+
+    void historyChecksInTheirWords_data() {
+        QTest::addColumn<QString>("opcja");
+        QTest::addColumn<QString>("rok");
+        QTest::addColumn<QString>("runda");
+        QTest::addColumn<QString>("komunikat");
+        const QString filtry = "Dla zaznaczonego zestawienia: \rPróbkobranie, Status stada, Rodzaj stada, Badania\rmuszą być "
+                               "ustawione na 'wszystkie'\rPopraw!";
+        QTest::newRow("two digits") << "OptHistoriaSiedziba" << "07" << "OptBadAll" << "Wybierz prawidłowy rok do którego ma sięgać historia!";
+        QTest::newRow("word") << "OptHistoriaSiedziba" << "rok" << "OptBadAll" << "Wybierz prawidłowy rok do którego ma sięgać historia!";
+        QTest::newRow("round") << "OptHistoriaSiedziba" << "2020" << "OptBad1" << filtry;
+        QTest::newRow("years") << "OptHistoriaSiedzibaAll" << "20x0" << "OptBadAll"
+                               << "Wybierz prawidłowy zakres lat, których ma sięgać historia!";
+    }
+    void historyChecksInTheirWords() {
+        QFETCH(QString, opcja);
+        QFETCH(QString, rok);
+        QFETCH(QString, runda);
+        QFETCH(QString, komunikat);
+        OknoAuj o;
+        o.auj(2024, 3);
+        CzyscTabele(g().BazaRobot, "SerWynik", false);
+        g().BazaRobot.insert("SerWynik", {{"Partia", 1}});  // nothing is emptied by a refusal
+        o.wybierz(opcja.toLatin1().constData());
+        o.wybierz(runda.toLatin1().constData());
+        o.k<QComboBox>(opcja == "OptHistoriaSiedziba" ? "ComboRok" : "ComboRokAllOd")->setEditText(rok);
+        o.drukuj();
+        QCOMPARE(o.fx.messages.texts(), QStringList{komunikat});
+        QVERIFY(o.wydruki.isEmpty());
+        QCOMPARE(ZestawieniaAuj::ile("SerWynik"), 1);
+    }
+
     void collectivePrintsAPlaceholderAndTheRoundCaptions() {
         OknoAuj o;
         o.wybierz("OptBad2");
