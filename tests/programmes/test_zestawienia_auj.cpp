@@ -3,7 +3,10 @@
 #include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/stada_swin.h"
 #include "programmes/summaries/wspolne.h"
+#include "platform/report.h"
 #include "support/testmain.h"
+
+#include <QTemporaryDir>
 #include "zestawienia_auj_wspolne.h"
 
 using namespace tavrel;
@@ -639,6 +642,46 @@ private Q_SLOTS:
         QVERIFY(s.fx.messages.texts().first().startsWith("Błąd! Raport jest niepełny!30"));
         QCOMPARE(s.fx.messages.titles(), QStringList{""});
         QCOMPARE(ZestawieniaAuj::ile("SerWynik"), 0);
+    }
+
+    // The overall counts, the collective report and the history print as PDF (into the
+    // folder TAVREL_DOKUMENTY names, when set, for the documentation's page images).
+    void countsCollectiveAndHistoryRenderToPdf() {
+        ZestawieniaAuj s;
+        g().KatalogRaporty = raporty();
+        const char* rundy[] = {"1", "2", "M", "1"};
+        const char* wyniki[] = {"ujemny", "ujemny", "dodatni", "wątpliwy", "ujemny"};
+        for (int m = 1; m <= 4; ++m) {
+            auto b = s.auj(2024, m);
+            for (int p = 1; p <= 3; ++p) {
+                ZestawieniaAuj::partiaAuj(b, p, QDate(2024, m, 5 + p), rundy[(m + p) % 4],
+                                          {{"Powiat", p == 3 ? 1402 : 1401}, {"LEKARZ", "lek. wet. Jan Nowak"}});
+                for (int h = 0; h < 2; ++h) {
+                    const int id = p * 10 + h;
+                    ZestawieniaAuj::siedzibaAuj(b, id, p, QString("PL0612%1").arg(p * 7 + h * 3 + m % 2, 3, 10, QChar('0')),
+                                                {{"Ogolem", 20 * p + h}, {"Wlasciciel", QString("Rolnik %1").arg(id)},
+                                                 {"MiejscowoscPobr", h ? "Wola" : "Ostrów"}});
+                    for (int i = 1; i <= 3; ++i) ZestawieniaAuj::probkaAuj(b, id, i, wyniki[(id + i) % 5]);
+                }
+            }
+        }
+        auto z = s.zadanieAuj(Sty, QDate(2024, 4, 30));
+        z.rokTekst = "2023";
+        QTemporaryDir tmp;
+        const QString folder = qEnvironmentVariableIsSet("TAVREL_DOKUMENTY") ? qEnvironmentVariable("TAVREL_DOKUMENTY") : tmp.path();
+        for (const char* opcja : {"OptIloscStad", "OptZbiorczy", "OptHistoriaSiedziba"}) {
+            const auto w = zestawienia::Wykonaj(*zestawienia::Znajdz(OpcjeZestawieniaAuj(), opcja), z);
+            QVERIFY2(w.raport, opcja);
+            const auto druk = report::Reports(g().KatalogRaporty).render(*w.raport, g().BazaRobot);
+            QCOMPARE(druk->pageCount(), 1);
+            const QString tekst = druk->pagesText().join("\n");
+            QVERIFY2(tekst.contains(QString(opcja) == "OptZbiorczy" ? "Gostynin" : QString(opcja) == "OptIloscStad" ? "Monitoring" : "Rolnik"),
+                     qPrintable(tekst));
+            const QString pdf = QDir(folder).filePath(w.raport->templateName + ".pdf");
+            report::Reports(g().KatalogRaporty).toPdf(*w.raport, g().BazaRobot, pdf);
+            QVERIFY(QFileInfo(pdf).size() > 1000);
+        }
+        QCOMPARE(ZestawieniaAuj::liczba("GRIloscStad", "IloscZwierzat"), 72);
     }
 
     void sizeRangesAndHerdTypes() {
