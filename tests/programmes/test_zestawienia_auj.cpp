@@ -25,7 +25,7 @@ void iloscStad(const Zadanie& z) {
 
 void zbiorczy(const Zadanie& z) {
     CzyscTabeleZbiorczy();
-    for (const char* r : {"1", "2", "3", "M"}) PrzedDrZbiorczy(r, z);
+    PrzedDrZbiorczy(z);
 }
 
 }  // namespace

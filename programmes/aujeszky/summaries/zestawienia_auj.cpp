@@ -129,7 +129,7 @@ void PrzedDrIloscStad(const Zadanie& z) {
                         ++n[QStringLiteral("IloscZwierzat") + grupa];
                     }
                 }
-            });
+            }, Odmiany{.kolumnyProbek = {QStringLiteral("Wynik")}});
             koniec = true;
         },
         zapis);
@@ -172,53 +172,68 @@ void CzyscTabeleZbiorczy() {
               {QStringLiteral("MiejscowoscTMP")}});
 }
 
-bool PrzedDrZbiorczy(const QString& runda, const Zadanie& z) {
+bool PrzedDrZbiorczy(const Zadanie& z) {
     static const QStringList rundy{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("M")};
     static const QStringList zbiorStad{QStringLiteral("StadoTMP"), QStringLiteral("Stado2TMP"), QStringLiteral("Stado3TMP"),
                                        QStringLiteral("Stado4TMP")};
-    const int g = int(rundy.indexOf(runda));
-    if (g < 0) return true;
-    const QString sufiks = g == 0 ? QString() : QString::number(g + 1);
+    // One walk gathers the samples of the four rounds in walk order; the rounds are then
+    // counted one after another, each reading the herd set the round before completed.
+    struct Probka {
+        int runda;
+        QString piw, nrGospod, kolczyk;
+        int klasa;
+    };
+    QList<Probka> probki;
     TabelaLicznikow powiaty(QStringLiteral("IloscStadZwBadan"), QStringLiteral("PIW"));
-    ZbiorLiczacy stada(zbiorStad[g], QStringLiteral("NrGospod"));
-    ZbiorLiczacy poprzednie(g > 0 ? zbiorStad[g - 1] : zbiorStad[0], QStringLiteral("NrGospod"));
+    QList<ZbiorLiczacy> stada;
+    for (const QString& t : zbiorStad) stada.append(ZbiorLiczacy(t, QStringLiteral("NrGospod")));
     ZbiorLiczacy zwierzeta(QStringLiteral("ZwierzeTMP"), QStringLiteral("NrKolczyka"));
     Miasta miasta;
     const auto zapis = [&] {
         robot().transaction([&] {
             powiaty.zapisz(robot());
-            stada.zapisz(robot());
-            if (g == 0) zwierzeta.zapisz(robot());
+            for (ZbiorLiczacy& st : stada) st.zapisz(robot());
+            zwierzeta.zapisz(robot());
         });
     };
     return Buduj(
         [&] {
-            powiaty.wczytaj(robot());
-            stada.wczytaj(robot());
-            if (g > 0) poprzednie.wczytaj(robot());
-            if (g == 0) zwierzeta.wczytaj(robot());
-            const Filtr wRundzie{Database::q(QStringLiteral("BadanieNr")) + QStringLiteral(" = ?"), {runda}};
+            Filtr wRundach{Database::q(QStringLiteral("BadanieNr")) + QStringLiteral(" IN (?, ?, ?, ?)"), {}};
+            for (const QString& r : rundy) wRundach.parametry << r;
             PrzejdzPartie(
                 z,
                 [&](const PartiaMiesiaca& p) {
+                    const QString runda = p.wiersz.text(QStringLiteral("BadanieNr"));
+                    int g = -1;  // the database compares the round as it compares texts
+                    for (int i = 0; i < rundy.size(); ++i)
+                        if (rundy[i].compare(runda, Qt::CaseInsensitive) == 0) g = i;
+                    if (g < 0) return;
                     const QString piw = p.wiersz.text(QStringLiteral("Powiat"));
                     for (const SiedzibaMiesiaca& s : p.siedziby) {
                         const QString nr = s.wiersz.text(QStringLiteral("NrGospod"));
-                        for (const sql::Row& pr : s.probki) {
-                            const int i = powiaty.wiersz(piw, {{QStringLiteral("NazPIW"), miasta(piw)}});
-                            powiaty.dodaj(i, QStringLiteral("IlProbek") + sufiks);
-                            if (g > 0 && poprzednie.ma(nr))
-                                powiaty.dodaj(i, QStringLiteral("IlStad%1w%2").arg(g + 1).arg(g));
-                            if (stada.dodaj(nr)) powiaty.dodaj(i, QStringLiteral("IlStad") + sufiks);
-                            const QString kolczyk = pr.text(QStringLiteral("NrKolczyka"));
-                            if (g > 0 || !KolczykIdentyfikujacy(kolczyk) || zwierzeta.dodaj(kolczyk))
-                                powiaty.dodaj(i, QStringLiteral("IlZwierzat") + sufiks);
-                            static const char* const klasy[] = {"IlDod", "IlWat", "IlUjem", "IlInne"};
-                            powiaty.dodaj(i, QString::fromLatin1(klasy[KlasaWyniku(pr.text(QStringLiteral("Wynik")))]) + sufiks);
-                        }
+                        for (const sql::Row& pr : s.probki)
+                            probki.append({g, piw, nr, pr.text(QStringLiteral("NrKolczyka")), KlasaWyniku(pr.text(QStringLiteral("Wynik")))});
                     }
                 },
-                Odmiany{.partia = wRundzie});
+                Odmiany{.partia = wRundach, .kolumnyProbek = {QStringLiteral("NrKolczyka"), QStringLiteral("Wynik")}});
+            powiaty.wczytaj(robot());
+            for (ZbiorLiczacy& st : stada) st.wczytaj(robot());
+            zwierzeta.wczytaj(robot());
+            static const char* const klasy[] = {"IlDod", "IlWat", "IlUjem", "IlInne"};
+            for (int g = 0; g < rundy.size(); ++g) {
+                const QString sufiks = g == 0 ? QString() : QString::number(g + 1);
+                const QString wPoprzednich = QStringLiteral("IlStad%1w%2").arg(g + 1).arg(g);
+                for (const Probka& pr : probki) {
+                    if (pr.runda != g) continue;
+                    const int i = powiaty.wiersz(pr.piw, {{QStringLiteral("NazPIW"), miasta(pr.piw)}});
+                    powiaty.dodaj(i, QStringLiteral("IlProbek") + sufiks);
+                    if (g > 0 && stada[g - 1].ma(pr.nrGospod)) powiaty.dodaj(i, wPoprzednich);
+                    if (stada[g].dodaj(pr.nrGospod)) powiaty.dodaj(i, QStringLiteral("IlStad") + sufiks);
+                    if (g > 0 || !KolczykIdentyfikujacy(pr.kolczyk) || zwierzeta.dodaj(pr.kolczyk))
+                        powiaty.dodaj(i, QStringLiteral("IlZwierzat") + sufiks);
+                    powiaty.dodaj(i, QString::fromLatin1(klasy[pr.klasa]) + sufiks);
+                }
+            }
         },
         zapis);
 }
@@ -863,12 +878,7 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
                                     QStringLiteral("MONITORING")};
              },
          .czyszczenie = [] { CzyscTabeleZbiorczy(); },
-         .budowa =
-             [](const Zadanie& z) {
-                 // A round cut short by an error stops the report (it is not printed).
-                for (const char* r : {"1", "2", "3", "M"})
-                    if (!PrzedDrZbiorczy(QString::fromLatin1(r), z)) break;
-             },
+         .budowa = [](const Zadanie& z) { PrzedDrZbiorczy(z); },
          .tytul = TytulOkresu,
          .tabelaZaslepki = QStringLiteral("IloscStadZwBadan"),
          .zaslepka = {{QStringLiteral("PIW"), QStringLiteral("-")}},

@@ -26,10 +26,11 @@ void PrzedDrIloscStad(const Zadanie& z);
 void CzyscTabeleWiek();
 void PrzedDrIloscWiek(const Zadanie& z);
 
-// The collective report per district: one builder per round "1", "2", "3", "M", in that
-// order (each reads the herd set of the round before it); false after an error.
+// The collective report per district for the rounds "1", "2", "3", "M": one walk, then the
+// rounds counted in that order (each reads the herd set of the round before it); false
+// after an error.
 void CzyscTabeleZbiorczy();
-bool PrzedDrZbiorczy(const QString& runda, const Zadanie& z);
+bool PrzedDrZbiorczy(const Zadanie& z);
 
 // Every positive and doubtful sample of the period (letter case ignored), one SerWynik line
 // each with its herd seat, batch and the round's word.
