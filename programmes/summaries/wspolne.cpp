@@ -237,7 +237,7 @@ void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const UwagiSiedziby&
     }));
 }
 
-void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const KoniecLinii& koniec) {
+void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const KoniecLinii& koniec, bool probki) {
     const int rok = z.dataRobocza.year();
     const Przejscie rokRoboczy = [&](const std::function<void(const sql::Database&)>& krok) {
         db::PrzejdzRok(u.prefiks, z.kodPiw, rok, [&](const sql::Database& b, const QDate&) { krok(b); });
@@ -248,7 +248,7 @@ void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const KoniecLinii& k
             rokRoboczy,
             [&](const sql::Database& b) {
                 QStringList r;
-                for (const PartiaMiesiaca& p : CzytajPartie(b, u, z.od, z.do_, bez))
+                for (const PartiaMiesiaca& p : CzytajPartie(b, u, z.od, z.do_, bez, Odmiany{.probki = false}))
                     for (const SiedzibaMiesiaca& s : p.siedziby)
                         if (!s.wiersz.value(QStringLiteral("NrGospod")).isNull()) r << s.wiersz.text(QStringLiteral("NrGospod"));
                 return r;
@@ -256,7 +256,7 @@ void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const KoniecLinii& k
             [&](const sql::Database& b, const QSet<QString>& powtorzone) {
                 QList<LiniaWartosci> r;
                 Miasta miasta;
-                for (const PartiaMiesiaca& p : CzytajPartie(b, u, z.od, z.do_, bez)) {
+                for (const PartiaMiesiaca& p : CzytajPartie(b, u, z.od, z.do_, bez, Odmiany{.probki = probki})) {
                     for (const SiedzibaMiesiaca& s : p.siedziby) {
                         const QVariant nr = s.wiersz.value(QStringLiteral("NrGospod"));
                         if (nr.isNull() || !powtorzone.contains(Klucz(nr.toString()))) continue;

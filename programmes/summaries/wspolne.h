@@ -54,7 +54,8 @@ using UwagiSiedziby = std::function<QString(const sql::Row& partia, const QList<
 void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const UwagiSiedziby& uwagi);
 // The same, the programme finishing each line (its NaUzdrowieniu and UwagiPartiaG) itself.
 using KoniecLinii = std::function<void(QVariantMap& linia, const sql::Row& partia, const SiedzibaMiesiaca& siedziba)>;
-void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const KoniecLinii& koniec);
+// `probki`: whether the line needs the herd seat's samples (else they are not read).
+void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const KoniecLinii& koniec, bool probki = true);
 
 // The lines of one month's positive and doubtful results of a result table (its result
 // column `kolumna`, letter case ignored), in stored order, each whose sample, herd seat and

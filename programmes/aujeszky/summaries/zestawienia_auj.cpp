@@ -422,7 +422,8 @@ void PrzedDrStadoWielokrotnie(const Zadanie& z) {
     SiedzibyWielokrotnie(U(), z, KoniecLinii([](QVariantMap& l, const sql::Row& p, const SiedzibaMiesiaca& s) {
                              l.insert(QStringLiteral("NaUzdrowieniu"), p.value(QStringLiteral("BadanieNr")));
                              l.insert(QStringLiteral("UwagiPartiaG"), s.wiersz.value(QStringLiteral("Uwagi")));
-                         }));
+                         }),
+                         false);
 }
 
 // --- Herd status with result date ---------------------------------------------------------
@@ -505,8 +506,14 @@ void PrzedDrHistoriaSiedziba(const Zadanie& z) {
             const int odRoku = z.rokTekst.toInt(&ok);
             if (!ok) return;
             db::PrzejdzMiesiace(U().prefiks, z.kodPiw, odRoku, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
-                const auto partie = PierwszePoKluczu(baza, QStringLiteral("PARTIA"), QStringLiteral("Partia"));
-                for (const sql::Row& s : Wiersze(baza, QStringLiteral("PARTIAG"))) {
+                QHash<qint64, sql::Row> partie;
+                for (const sql::Row& p : Wiersze(baza, QStringLiteral("PARTIA"), {},
+                                                 {QStringLiteral("Partia"), QStringLiteral("DataPobr"), QStringLiteral("BadanieNr"),
+                                                  QStringLiteral("LEKARZ")}))
+                    if (!partie.contains(Id(p, QStringLiteral("Partia")))) partie.insert(Id(p, QStringLiteral("Partia")), p);
+                for (const sql::Row& s : Wiersze(baza, QStringLiteral("PARTIAG"), {},
+                                                 {QStringLiteral("Partia"), QStringLiteral("NrGospod"), QStringLiteral("Wlasciciel"),
+                                                  QStringLiteral("MiejscowoscPobr"), QStringLiteral("NrPosesja")})) {
                     const QString nr = s.text(QStringLiteral("NrGospod"));
                     if (!historia.ma(nr)) continue;
                     const auto ip = partie.constFind(Id(s, QStringLiteral("Partia")));
