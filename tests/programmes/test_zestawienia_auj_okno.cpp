@@ -101,6 +101,8 @@ private Q_SLOTS:
         QFETCH(QString, rok);
         QFETCH(QStringList, lata);
         OknoAuj o(kod, data);
+        const QSize rozmiar = o.w->sizeHint();
+        QVERIFY2(rozmiar.width() <= 1024 && rozmiar.height() <= 740, qPrintable(QString("%1x%2").arg(rozmiar.width()).arg(rozmiar.height())));
         QCOMPARE(o.widac("OptBadU1"), uzdrawiajace);
         QCOMPARE(o.widac("OptBadU2"), uzdrawiajace);
         QCOMPARE(o.k<QComboBox>("ComboStatus")->count(), statusow);
