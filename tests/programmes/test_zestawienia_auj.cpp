@@ -496,7 +496,7 @@ private Q_SLOTS:
         QVERIFY(w[2].value("DataPobr").isNull());
         QCOMPARE(w[0].text("Status"), "stado seronegatywne");
         // without the year's herd register: the error box, no rows
-        QFile::remove(s.fx.local(db::SciezkaRoku("Stado", kod, 2024)));
+        sql::Database::remove(s.fx.local(db::SciezkaRoku("Stado", kod, 2024)));  // the file, or the schema on the server
         zestawienia::CzyscTabeleRaportu();
         s.fx.messages.clear();
         PrzedDrStatusDataWyniku(z);
@@ -635,7 +635,7 @@ private Q_SLOTS:
         QVERIFY(s.fx.messages.texts().first().startsWith("Posiadasz zdezaktualizowaną bazę danych!\rRaport jest niepełny!"));
         QCOMPARE(ZestawieniaAuj::ile("SerWynik"), 5);
         // no herd register: incomplete, no rows
-        QFile::remove(s.fx.local(db::SciezkaRoku("Stado", "1401", 2024)));
+        sql::Database::remove(s.fx.local(db::SciezkaRoku("Stado", "1401", 2024)));
         zestawienia::CzyscTabeleRaportu();
         s.fx.messages.clear();
         PrzedDrGminaRodzajStada(z);
