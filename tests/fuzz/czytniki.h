@@ -51,6 +51,7 @@ QList<Czytnik> CzytnikiSerologii();
 QList<Czytnik> CzytnikiAujeszky();
 QList<Czytnik> CzytnikiGruzlicy();
 QList<Czytnik> CzytnikiInne();
+QList<Czytnik> CzytnikiAsf();
 
 // Writes seed files made by the program's own writers on the fixtures into the folder.
 void ZapiszZiarnaSerologii(const QString& folder);

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     czytniki += fuzz::CzytnikiAujeszky();
     czytniki += fuzz::CzytnikiGruzlicy();
     czytniki += fuzz::CzytnikiInne();
+    czytniki += fuzz::CzytnikiAsf();
     int odmowy = 0, przebiegi = 0;
     for (const QString& plik : args) {
         for (const fuzz::Czytnik& c : czytniki) {
