@@ -1,6 +1,7 @@
 #include "programmes/asf/pojedyncze_asf14.h"
 
 #include "core/exchange/przebieg.h"
+#include "db/programy/tabele_programow.h"
 #include "db/tabele_robocze.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
@@ -543,7 +544,13 @@ report::Report PrzygotujDrukProbkiAsf(const sql::Database& program, const sql::D
     for (const sql::Row& r :
          program.select(QStringLiteral("SELECT * FROM ") + sql::Database::q(tabela) + QStringLiteral(" WHERE NrProbki = ?"),
                         {nrProbki})) {
-        QVariantMap w = wspolne::WartosciWiersza(r);
+        // By the declared names: the texts below look the columns up by them, whatever
+        // letter case the engine gives its result columns.
+        QVariantMap w;
+        for (const sql::Column& k : db::programy::ProbkaASF14(tabela).columns) {
+            const QVariant v = r.value(k.name);
+            if (v.isValid() && !v.isNull()) w.insert(k.name, v);
+        }
         if (s(w, "WiekLat").isEmpty()) w.insert(QStringLiteral("WiekLat"), QStringLiteral("0"));
         if (!w.contains(QStringLiteral("WiekMc"))) w.insert(QStringLiteral("WiekMc"), QString());
         wiersze << w;
