@@ -4,6 +4,7 @@
 #include "core/exchange/plik.h"
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
+#include "db/indeksy.h"
 #include "core/pickers.h"
 #include "core/siatka.h"
 #include "core/slowniki.h"
@@ -199,6 +200,7 @@ void FormProbkaASF14::pierwszaAktywacja() {
     }
     ui->ComboASF->setEnabled(true);
     Klawisze(true);
+    db::IndeksyNaOtwarcie(g().BazaProgramu, &IndeksyProbekAsf);
     powiaz();
 }
 

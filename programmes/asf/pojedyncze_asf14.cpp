@@ -2,6 +2,7 @@
 
 #include "core/exchange/przebieg.h"
 #include "db/programy/tabele_programow.h"
+#include "db/indeksy.h"
 #include "db/tabele_robocze.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
@@ -283,6 +284,13 @@ ZapisProbkiAsf ZapiszProbkeAsf(const sql::Database& baza, const QString& tabela,
 
 void PokazOstrzezenieKolczyka(const QString& tekst) {
     PokazKomunikat(tekst, QStringLiteral("UWAGA!"), msg::Icon::Warning);
+}
+
+void IndeksyProbekAsf(const sql::Database& baza) {
+    for (const RodzajProbkiAsf& r : RodzajeProbekAsf()) {
+        db::Indeks(baza, r.tabela, QStringLiteral("NrProbki"));
+        db::Indeks(baza, r.tabela, QStringLiteral("NrKolczykaTatuazu"));
+    }
 }
 
 // --- The sample file ---------------------------------------------------------------------

@@ -85,6 +85,10 @@ QStringList LiniePlikuProbkiAsf(const sql::Row& r, const QString& kod);
 std::optional<wymiana::NiedozwolonySeparator> SeparatorProbkiAsf(const sql::Row& r);
 // "ASF-DZIKI, Powiat: <Powiat>, data pobrania: <DataPobr>, nr próbki: <NrProbki>".
 QString TematProbkiAsf(const sql::Row& r);
+// The indexes the save's searches and the result import read by (number, ear tag) on the
+// four kind tables; a table the file lacks is left alone.
+void IndeksyProbekAsf(const sql::Database& baza);
+
 // The mail's recipient: the ASF laboratory's address trimmed; when it is empty, the
 // district's fallback (district codes beginning "14": the voivodeship laboratory of the
 // setting asf/mail_lab_14; others: the placeholder), after the box asking for the address.
