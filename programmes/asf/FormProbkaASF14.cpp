@@ -563,17 +563,19 @@ void FormProbkaASF14::drukujDokument(bool pismo) {
         PokazOstrzezenie(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"));
         return;
     }
-    std::optional<report::Report> raport;
+    // A copy that failed prints nothing: a document of a half-copied sample would be signed
+    // as if it were whole. The print choice stays open for "D&rukuj" to close.
     try {
-        wymiana::Klepsydra k;
-        raport = PrzygotujDrukProbkiAsf(g().BazaProgramu, g().BazaRobot, g().BazaStale, tabela(),
-                                        DataProbka->pole(QStringLiteral("NrProbki")).toLongLong(), pismo);
+        std::optional<wymiana::Klepsydra> kursor(std::in_place);
+        const report::Report raport = PrzygotujDrukProbkiAsf(g().BazaProgramu, g().BazaRobot, g().BazaStale, tabela(),
+                                                             DataProbka->pole(QStringLiteral("NrProbki")).toLongLong(), pismo);
+        kursor.reset();
+        UruchomWydruk(raport, this);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Drukowanie"));
         Klawisze(true);
         return;
     }
-    UruchomWydruk(*raport, this);
     drukuj();
 }
 

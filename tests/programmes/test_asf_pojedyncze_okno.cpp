@@ -11,7 +11,13 @@
 #include "test_asf_pojedyncze_wspolne.h"
 #include "test_wymiana_wspolne.h"
 
+#include "core/wydruk.h"
+#include "platform/places.h"
+
 #include <QGroupBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QTimer>
 #include <QTest>
@@ -399,6 +405,75 @@ private Q_SLOTS:
         QCOMPARE(p.s.fx.messages.entries.size(), 1);
         QVERIFY(p.s.fx.messages.entries[0].text().contains(QStringLiteral("Wlasciciel")));
         QCOMPARE(p.pliki.dialogs.size(), 2);
+    }
+
+    // Packing ticked: the archive (the voivodeship's password) is mailed; an archiver that
+    // fails stops the mail, so the unpacked file never goes out.
+    void packingThroughTheArchiver() {
+        Pojedyncze p;
+        p.b().insert("ASFSZ", WierszProbkiSz());
+        g().BazaStale.insert("PARAMETRY", {{"KLUCZ", "Szyfr7z"}, {"PARAM3", true}});
+        p.otworz("ASFSZ");
+        const QString cel = p.eksport(R"(20150610\ASF-1415-2015-SŻ-27)");
+        {
+            const QByteArray stary = qgetenv("TAVREL_7ZA_COMMAND");
+            qputenv("TAVREL_7ZA_COMMAND", "false");
+            p.pliki.choose(cel);
+            p.s.fx.messages.answer(msg::Answer::Yes);
+            p.klik("ComMail");
+            if (stary.isEmpty()) qunsetenv("TAVREL_7ZA_COMMAND");
+            else qputenv("TAVREL_7ZA_COMMAND", stary);
+        }
+        QVERIFY(p.wyslane.isEmpty());
+        QVERIFY(p.s.fx.messages.entries.size() >= 2);
+        QCOMPARE(p.s.fx.messages.entries.last().title(), QStringLiteral("EKSPORT DO PLIKU"));
+        if (QStandardPaths::findExecutable("7za").isEmpty()) QSKIP("7za is not installed");
+        p.s.fx.messages.clear();
+        p.pliki.choose(cel);
+        p.s.fx.messages.answer(msg::Answer::Yes);
+        p.klik("ComMail");
+        QCOMPARE(p.wyslane.size(), 1);
+        QVERIFY(p.wyslane[0].zalacznik.endsWith(QStringLiteral("ASF-1415-2015-SŻ-27.7z")));
+        QTemporaryDir rozpakowane;
+        QProcess z;
+        z.start("7za", {"x", "-y", "-p14", "-o" + rozpakowane.path(), places::local(p.wyslane[0].zalacznik)});
+        QVERIFY(z.waitForFinished(30000));
+        QCOMPARE(z.exitCode(), 0);
+        QCOMPARE(czytaj(rozpakowane.path() + QStringLiteral("/ASF-1415-2015-SŻ-27")), czytaj(Dane("probka_asf_sz.txt")));
+    }
+
+    // The print buttons: the template and the selection of the current sample, the print
+    // choice closed afterwards; a copy that fails prints nothing and leaves the choice open.
+    void printingFromTheWindow() {
+        Pojedyncze p;
+        QList<report::Report> wydruki;
+        UstawWyjscieWydrukow([&](const report::Report& r) { wydruki << r; });
+        p.probka("ASFDP", 4);
+        p.otworz();
+        p.rodzaj("PADŁY");
+        p.klik("ComDrukuj");
+        p.klik("ComDrukujPismo");
+        QCOMPARE(wydruki.size(), 1);
+        QCOMPARE(wydruki[0].templateName, QStringLiteral("PismoProtokolASF14"));
+        QCOMPARE(wydruki[0].params, QVariantList{4});
+        QVERIFY(!widoczny(p.w("FrameDrukuj")));
+        QVERIFY(wlaczone(p, true));
+        QCOMPARE(Asf::ile(g().BazaRobot, "ProbkaASF14"), 1);
+        const sql::Database robot = g().BazaRobot;
+        g().BazaRobot = sql::Database();
+        p.klik("ComDrukuj");
+        p.klik("ComDrukujProtokol");
+        g().BazaRobot = robot;
+        UstawWyjscieWydrukow({});
+        QCOMPARE(wydruki.size(), 1);
+        QCOMPARE(p.s.fx.messages.entries.size(), 1);
+        QCOMPARE(p.s.fx.messages.entries[0].title(), QStringLiteral("Drukowanie"));
+        QVERIFY(widoczny(p.w("FrameDrukuj")));
+        // an empty kind: nothing to print
+        p.s.fx.messages.clear();
+        p.rodzaj("ODSTRZELONY");
+        p.klik("ComDrukujProtokol");
+        QCOMPARE(p.s.fx.messages.entries[0].text(), QStringLiteral("Brak danych do wydruku!"));
     }
 
     // "&Wczytaj wynik": the closing box names the last sample, which the grid selects; a
