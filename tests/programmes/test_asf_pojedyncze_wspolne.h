@@ -8,6 +8,7 @@
 #include "platform/mail.h"
 #include "programmes/asf/FormProbkaASF14.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "support/kontrolki.h"
 #include "test_asf_wspolne.h"
 
 #include <QCheckBox>
@@ -60,9 +61,7 @@ public:
     }
     template <typename T>
     T* c(const char* nazwa) const {
-        T* w = okno->findChild<T*>(QString::fromLatin1(nazwa));
-        if (!w) qFatal("Brak kontrolki %s", nazwa);
-        return w;
+        return Kontrolka<T>(okno, nazwa);
     }
     QWidget* w(const char* n) const { return c<QWidget>(n); }
     QLineEdit* e(const char* n) const { return c<QLineEdit>(n); }
