@@ -14,6 +14,7 @@
 #include "core/wydruk.h"
 #include "platform/places.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -60,6 +61,27 @@ private Q_SLOTS:
         QVERIFY(wlaczone(p, true));
         QVERIFY(!widoczny(p.w("FrameProbka")));
         QVERIFY(!widoczny(p.w("FrameDrukuj")));
+    }
+
+    // On a 1024x768 screen the frame's two buttons and the window's row of buttons stay
+    // inside the window; with TAVREL_ZRZUTY set the picture is saved there.
+    void theWindowFitsASmallScreen() {
+        Pojedyncze p;
+        p.b().insert("ASFDO", WierszProbkiSz());
+        p.otworz();
+        p.okno->resize(1024, 740);
+        p.klik("ComPopraw");
+        QApplication::processEvents();
+        const QRect okno = p.okno->rect();
+        for (const char* n : {"ComZapiszFr", "ComAnulujFr", "ComZamk", "ComKopiuj"}) {
+            const QWidget* b = p.w(n);
+            const QRect r(b->mapTo(p.okno, QPoint(0, 0)), b->size());
+            QVERIFY2(okno.contains(r), n);
+        }
+        const QPixmap obraz = p.okno->grab();
+        QVERIFY(!obraz.isNull());
+        if (const QString katalog = qEnvironmentVariable("TAVREL_ZRZUTY"); !katalog.isEmpty())
+            QVERIFY(obraz.save(QDir(katalog).filePath("FormProbkaASF14.png")));
     }
 
     void theKindSwitch_data() {
