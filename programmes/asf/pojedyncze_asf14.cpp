@@ -338,82 +338,19 @@ QString AdresatProbkiAsf(const QString& adres, const QString& kodPiw) {
 
 // --- The result file -----------------------------------------------------------------------
 
-namespace {
-
-// A refusal part way through the file: the transaction is rolled back.
-struct Przerwanie {
-    WynikiProbekAsf w;
-};
-
-}  // namespace
+const wspolne::UkladWynikowProbek& UkladWynikowAsf() {
+    static const wspolne::UkladWynikowProbek u = [] {
+        wspolne::UkladWynikowProbek u;
+        u.znacznik = QStringLiteral("[WynikPartiaASF]");
+        u.wyniki = {{15, QStringLiteral("WynikELISA")}, {14, QStringLiteral("WynikPCR")}};
+        return u;
+    }();
+    return u;
+}
 
 WynikiProbekAsf WczytajWynikiProbekAsf(const sql::Database& baza, const QStringList& linie, const QString& tabela,
                                        const QString& kodAsf, const QString& kodPiw, const QString& rok) {
-    const QString znacznik = QStringLiteral("[WynikPartiaASF]");
-    const QString kod = KodRodzaju(kodAsf);
-    const QString t = sql::Database::q(tabela);
-    const QString id = baza.id();
-    // One statement per line: the first row of the identifier, found and written together.
-    const QString wpisz = QStringLiteral("UPDATE ") + t +
-                          QStringLiteral(" SET WynikELISA = ?, WynikPCR = ?, NrSprawozdaniaBadan = ?%1 WHERE ") + id +
-                          QStringLiteral(" = (SELECT min(") + id + QStringLiteral(") FROM ") + t +
-                          QStringLiteral(" WHERE NrProbki = ? AND KodWoj = ? AND KodPIW = ? AND KodRok = ?)");
-    WynikiProbekAsf w;
-    try {
-        baza.transaction([&] {
-            bool naglowek = false;
-            QString nrSpr;
-            QDate dataSpr;
-            for (int i = 0; i < linie.size(); ++i) {
-                const int wiersz = i + 1;
-                const QString goly = linie[i].trimmed();
-                if (goly.isEmpty()) break;  // the end of what the laboratory wrote
-                const QString l = wymiana::Dopelnij(goly, 15);
-                auto pole = [&](int n) { return wymiana::WPolu(wiersz, n + 1, [&] { return wymiana::Pole(l, n); }); };
-                if (!naglowek) {
-                    if (!l.startsWith(znacznik)) continue;
-                    if (pole(2) != kodPiw) throw Przerwanie{{WynikiProbekAsf::InnyPowiat, pole(2)}};
-                    if (pole(1).left(4) != rok) throw Przerwanie{{WynikiProbekAsf::InnyRok, pole(1).left(4)}};
-                    dataSpr = dataZTekstu(pole(11));
-                    nrSpr = pole(14);
-                    naglowek = true;
-                    continue;
-                }
-                if (l.startsWith(QLatin1String("[PartiaG]"))) continue;
-                if (l.startsWith(QString(10, u'|'))) throw Przerwanie{{WynikiProbekAsf::PustePola}};
-                for (int n : {0, 1})
-                    if (!calkowitaZTekstu(pole(n)))
-                        throw wymiana::BladWiersza(BladTypu(), wiersz, n + 1);
-                const QString ident = pole(2);
-                const int kreski = int(ident.count(u'/'));
-                if (kreski >= 1 && kreski <= 3) throw wymiana::BladWiersza(BladWywolania(), wiersz, 3);
-                const QStringList czesci = ident.split(u'/');
-                auto czesc = [&](int n) { return n < czesci.size() ? czesci[n] : QString(); };
-                if (czesc(4) != kod) {
-                    WynikiProbekAsf r{WynikiProbekAsf::InnyRodzaj, ident};
-                    r.kodRodzaju = czesc(4);
-                    throw Przerwanie{r};
-                }
-                const auto nr = calkowitaZTekstu(czesc(2));
-                if (!nr) throw wymiana::BladWiersza(BladTypu(), wiersz, 3);
-                QVariantList par{pole(15), pole(14), nrSpr};
-                if (dataSpr.isValid()) par << dataSpr;
-                par << *nr << czesc(0) << czesc(1) << czesc(3);
-                const QString sqlW = wpisz.arg(dataSpr.isValid() ? QStringLiteral(", DataSprawozdania = ?") : QString());
-                const int ile = wymiana::WPolu(wiersz, 0, [&] { return baza.exec(sqlW, par); });
-                if (ile == 0) throw Przerwanie{{WynikiProbekAsf::Brak, ident}};
-                ++w.wczytane;
-                w.nr = int(*nr);
-                w.woj = czesc(0);
-                w.piw = czesc(1);
-                w.rok = czesc(3);
-            }
-            if (!naglowek) throw Przerwanie{{WynikiProbekAsf::BezNaglowka}};
-        });
-    } catch (const Przerwanie& p) {
-        return p.w;
-    }
-    return w;
+    return wspolne::WczytajWynikiPoIdentyfikatorze(baza, linie, tabela, UkladWynikowAsf(), kodPiw, rok, KodRodzaju(kodAsf));
 }
 
 void PokazWynikiProbekAsf(const WynikiProbekAsf& w) {

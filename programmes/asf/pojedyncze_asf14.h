@@ -9,6 +9,7 @@
 #include "core/exchange/linie.h"
 #include "platform/database.h"
 #include "platform/report.h"
+#include "programmes/common/import_wynikow.h"
 #include "programmes/common/probka_pojedyncza.h"
 
 #include <QList>
@@ -94,22 +95,13 @@ void IndeksyProbekAsf(const sql::Database& baza);
 // setting asf/mail_lab_14; others: the placeholder), after the box asking for the address.
 QString AdresatProbkiAsf(const QString& adres, const QString& kodPiw);
 
-// How the reading of a result file ended.
-struct WynikiProbekAsf {
-    enum Koniec { Wczytano, BezNaglowka, InnyPowiat, InnyRok, PustePola, InnyRodzaj, Brak } koniec = Wczytano;
-    QString wartosc;     // the header's district or year, or the line's identifier
-    QString kodRodzaju;  // the identifier's kind code (InnyRodzaj)
-    int wczytane = 0;    // sample lines written
-    // The last sample written (its key as the identifier gives it).
-    int nr = 0;
-    QString woj, piw, rok;
-};
-// Reads a "[WynikPartiaASF]" file into the kind's table by sample identifier
-// "woj/district/number/year/kind": the header's district must be `kodPiw` and its year
-// `rok`; each sample line's PCR (14) and ELISA (15) results and the header's report number
-// (14) and date (11, only when it is one) go into the first row of the identifier. An
-// empty line ends like the end of the file. One transaction: any refusal or error (Blad,
-// naming the line and field) leaves the table as it was.
+// How the reading of a result file ended (the kit's reader by sample identifier).
+using WynikiProbekAsf = wspolne::WynikiPoIdentyfikatorze;
+// The "[WynikPartiaASF]" layout as this register reads it: PCR (14) and ELISA (15) of the
+// sample line, the report's number (14) and date (11) of the header.
+const wspolne::UkladWynikowProbek& UkladWynikowAsf();
+// Reads the file into the kind's table (the kit's reader by sample identifier, the kind
+// code being the last two characters of `kodAsf`).
 WynikiProbekAsf WczytajWynikiProbekAsf(const sql::Database& baza, const QStringList& linie, const QString& tabela,
                                        const QString& kodAsf, const QString& kodPiw, const QString& rok);
 // The refusal's box; nothing for Wczytano.
