@@ -95,8 +95,7 @@ FormProbkaASF14::FormProbkaASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
     // The district offices' towns; the laboratory list with the regional laboratory's two
     // field offices of the installation's settings.
     if (g().BazaStale.isOpen())
-        for (const sql::Row& r : g().BazaStale.select(QStringLiteral("SELECT Miasto FROM PIW ORDER BY Miasto")))
-            ui->ComboPIW->addItem(r.text(QStringLiteral("Miasto")));
+        ui->ComboPIW->addItems(MiastaPowiatow(g().BazaStale));
     QSettings ust(QStringLiteral("Tavrel"), QStringLiteral("tavrel"));
     ui->ComboLaboratorium->addItems({QStringLiteral("PIW PIB Puławy"), QStringLiteral("PIW PIB Zduńska Wola")});
     const QString zhw = ust.value(QStringLiteral("asf/zhw_miasto")).toString();
@@ -376,8 +375,7 @@ void FormProbkaASF14::dodaj() {
         ui->ComboWoj->setCurrentText(NazwaWojewodztwa(kod.left(2)));
         ui->LabIDPIW->setText(kod);
         ui->ComboPIW->setCurrentText(powiat);
-        if (const auto p = g().BazaStale.first(QStringLiteral("SELECT Miasto FROM PIW WHERE IDPIW = ?"), {kod}))
-            ui->ComboPIW->setCurrentText(p->text(QStringLiteral("Miasto")));
+        if (const QString miasto = MiastoPowiatu(g().BazaStale, kod); !miasto.isEmpty()) ui->ComboPIW->setCurrentText(miasto);
         if (ui->LabASF->text() == QLatin1String("ASF DO"))
             ui->ComboPobranoOd->setCurrentText(QStringLiteral("odstrzelonych/uśmierconych bez objawów choroby"));
         ui->TextLiczbaProbek->setText(QStringLiteral("1"));
@@ -397,9 +395,8 @@ void FormProbkaASF14::popraw() {
         wspolne::WypelnijRamke(PolaRamkiAsf(tabela()), ui->FrameProbka, *r);
         const RodzajProbkiAsf* k = RodzajZTabeli(tabela());
         ui->LabelAsfDPDO->setText(k ? k->dpdo : QString());
-        if (const auto p = g().BazaStale.first(QStringLiteral("SELECT IDPIW FROM PIW WHERE Miasto = ?"),
-                                               {r->text(QStringLiteral("Powiat"))}))
-            ui->LabIDPIW->setText(p->text(QStringLiteral("IDPIW")));
+        if (const QString kod = KodPowiatu(g().BazaStale, r->text(QStringLiteral("Powiat"))); !kod.isEmpty())
+            ui->LabIDPIW->setText(kod);
         PoprzedniNrProbki = r->text(QStringLiteral("NrProbki"));
         idPoprawianej = DataProbka->id();
         NowaProbka = false;
@@ -415,9 +412,7 @@ void FormProbkaASF14::kopiuj() {
     dodaj();
     if (ui->FrameProbka->isHidden()) return;
     // The source row is read again: another workstation may have deleted it meanwhile.
-    const auto r = g().BazaProgramu.first(QStringLiteral("SELECT * FROM ") + sql::Database::q(tabela()) +
-                                              QStringLiteral(" WHERE ") + g().BazaProgramu.id() + QStringLiteral(" = ?"),
-                                          {zrodlo});
+    const auto r = ProbkaAsf(g().BazaProgramu, tabela(), zrodlo);
     if (!r) {
         PokazInfo(QStringLiteral("Zaznaczona próbka została usunięta. Uzupełnij nową próbkę ręcznie."),
                   QStringLiteral("INFORMACJA"));
@@ -470,9 +465,7 @@ void FormProbkaASF14::usun() {
     if (DataProbka->pusty()) return;
     if (!Pytanie(QStringLiteral("Czy na pewno usunąć próbkę?"), QStringLiteral("USUWANIE!"))) return;
     try {
-        g().BazaProgramu.exec(QStringLiteral("DELETE FROM ") + sql::Database::q(tabela()) + QStringLiteral(" WHERE ") +
-                                  g().BazaProgramu.id() + QStringLiteral(" = ?"),
-                              {DataProbka->id()});
+        UsunProbkeAsf(g().BazaProgramu, tabela(), DataProbka->id());
         DataProbka->odswiez();
     } catch (const Blad&) {
         PokazBlad(Powiadom);
@@ -500,9 +493,8 @@ void FormProbkaASF14::mail() {
         if (!Pytanie(QStringLiteral("Plik przygotowany do wysłania!") + CR + QStringLiteral("Czy wysłać teraz?"),
                      QStringLiteral("Wysyłanie!")))
             return;
-        const auto podatnik = g().BazaStale.first(QStringLiteral("SELECT MailLabASF FROM PODATNIK"));
-        const QString adresat = AdresatProbkiAsf(podatnik ? podatnik->text(QStringLiteral("MailLabASF")) : QString(),
-                                                 EtykietaGlowna(QStringLiteral("LabelKodPiw")));
+        const QString adresat =
+            AdresatProbkiAsf(MailLaboratoriumAsf(g().BazaStale), EtykietaGlowna(QStringLiteral("LabelKodPiw")));
         wymiana::WyslijPlik(*sciezka, wymiana::Szyfrowanie(), adresat, TematProbkiAsf(*r), QStringLiteral(" "),
                             WariantPoczty::AnulowanieZOpisem);
     } catch (const Blad& b) {

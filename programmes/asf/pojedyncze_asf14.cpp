@@ -188,6 +188,42 @@ QList<PolePojedynczej> PolaRamkiAsf(const QString& tabela) {
     return l;
 }
 
+// --- Lookups --------------------------------------------------------------------------------
+
+QStringList MiastaPowiatow(const sql::Database& stale) {
+    QStringList l;
+    for (const sql::Row& r : stale.select(QStringLiteral("SELECT Miasto FROM PIW ORDER BY Miasto")))
+        l << r.text(QStringLiteral("Miasto"));
+    return l;
+}
+
+QString MiastoPowiatu(const sql::Database& stale, const QString& kodPiw) {
+    const auto r = stale.first(QStringLiteral("SELECT Miasto FROM PIW WHERE IDPIW = ?"), {kodPiw});
+    return r ? r->text(QStringLiteral("Miasto")) : QString();
+}
+
+QString KodPowiatu(const sql::Database& stale, const QString& miasto) {
+    const auto r = stale.first(QStringLiteral("SELECT IDPIW FROM PIW WHERE Miasto = ?"), {miasto});
+    return r ? r->text(QStringLiteral("IDPIW")) : QString();
+}
+
+std::optional<sql::Row> ProbkaAsf(const sql::Database& baza, const QString& tabela, qint64 id) {
+    return baza.first(QStringLiteral("SELECT * FROM ") + sql::Database::q(tabela) + QStringLiteral(" WHERE ") + baza.id() +
+                          QStringLiteral(" = ?"),
+                      {id});
+}
+
+void UsunProbkeAsf(const sql::Database& baza, const QString& tabela, qint64 id) {
+    baza.exec(QStringLiteral("DELETE FROM ") + sql::Database::q(tabela) + QStringLiteral(" WHERE ") + baza.id() +
+                  QStringLiteral(" = ?"),
+              {id});
+}
+
+QString MailLaboratoriumAsf(const sql::Database& stale) {
+    const auto r = stale.first(QStringLiteral("SELECT MailLabASF FROM PODATNIK"));
+    return r ? r->text(QStringLiteral("MailLabASF")) : QString();
+}
+
 // --- The frame's tests -------------------------------------------------------------------
 
 std::optional<OdmowaProbki> SprawdzProbke(const std::function<QString(const QString&)>& tekst) {
