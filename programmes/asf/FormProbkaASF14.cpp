@@ -151,6 +151,13 @@ FormProbkaASF14::FormProbkaASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
             e->setCursorPosition(std::max(0, k - 1));
         });
     ui->TextUwagi->installEventFilter(this);
+    // The payer's details take 100 characters in the frame (the column holds more).
+    connect(ui->TextDanePlatnika, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = ui->TextDanePlatnika->toPlainText();
+        if (t.size() <= 100) return;
+        ui->TextDanePlatnika->setPlainText(t.left(100));
+        ui->TextDanePlatnika->moveCursor(QTextCursor::End);
+    });
 }
 
 FormProbkaASF14::~FormProbkaASF14() = default;

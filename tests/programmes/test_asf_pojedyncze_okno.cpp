@@ -234,6 +234,8 @@ private Q_SLOTS:
         QCOMPARE(p.combo("ComboPobranoOd")->currentText(), QStringLiteral("odstrzelonych/uśmierconych bez objawów choroby"));
         QCOMPARE(p.e("TextLiczbaProbek")->text(), QStringLiteral("1"));
         QCOMPARE(wspolne::TekstKontrolki(p.w("MaskEdBoxGodzPobrania")), QString());
+        p.c<QPlainTextEdit>("TextDanePlatnika")->setPlainText(QString(120, u'x'));
+        QCOMPARE(p.c<QPlainTextEdit>("TextDanePlatnika")->toPlainText().size(), 100);
         p.klik("ComAnulujFr");
         QVERIFY(!widoczny(p.w("FrameProbka")));
         QVERIFY(wlaczone(p, true));
