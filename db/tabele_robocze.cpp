@@ -78,6 +78,16 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         QList<Column> badanie = KolumnyBadanieSer();
         badanie << kolumnyAuj(badanie, programy::BadanieAuj());
         badanie << kolumnyAuj(badanie, programy::BadanieASF14());
+        // The vaccination protocol's numbers of the breeding animals.
+        badanie << kolumnyAuj(badanie, programy::BadanieSzczep());
+
+        // The vaccination protocol: the record's columns (the district as text), the stamp
+        // flag and the numbers of each breeding category joined into one text.
+        QList<Column> partiaS = programy::PartiaSzczep(QStringLiteral("0000")).columns;
+        partiaS << Tekst("CzyPieczatka", 1);
+        for (const char* k : {"Knurow1c", "Knurow2c", "KnurkowHod1c", "KnurkowHod2c", "Macior1c", "Macior2c", "LoszekHod1c",
+                              "LoszekHod2c"})
+            partiaS << Memo(k);
 
         // The tuberculin test batch of a result sheet: the month table's columns (the
         // district as text) and the two expiry dates as the sheet prints them.
@@ -116,7 +126,8 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
                                  {QStringLiteral("PartiaGr"), partiaGr},
                                  {QStringLiteral("BadanieGr"), badanieGr},
                                  {QStringLiteral("Probka"), probka},
-                                 {QStringLiteral("ProbkaASF14"), probkaAsf}};
+                                 {QStringLiteral("ProbkaASF14"), probkaAsf},
+                                 {QStringLiteral("PartiaS"), partiaS}};
     }();
     return tabele;
 }
