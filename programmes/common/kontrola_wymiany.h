@@ -18,8 +18,12 @@ class ZrodloDanych;
 // 0 after that stops with "Brak ilości próbek!" and the `uzupelnij` line. A count that is
 // no 16-bit number comes back as NieLiczba for the window to handle. Errors (Blad) go to
 // the caller.
+// The one-level windows (`bezSiedzib`: samples hang on the batch itself) count the batch's
+// own samples, word the difference as such, and offer the real count for a declared one
+// that is no whole number as for any other difference.
 enum class IloscProbek { Dalej, Stop, NieLiczba };
-IloscProbek SprawdzIloscProbek(ZrodloDanych& partie, const sql::Database& baza, const QString& uzupelnij);
+IloscProbek SprawdzIloscProbek(ZrodloDanych& partie, const sql::Database& baza, const QString& uzupelnij,
+                               bool bezSiedzib = false);
 
 // The results date of a complete batch: today when it has none; when it has one
 // (`stara`, dd.MM.yyyy), the question "OSTRZEŻENIE!" whether to replace it (Yes today;

@@ -74,10 +74,28 @@ void PowiazSiedziby(ZrodloDanych* siedziby, const QVariant& partia, const QStrin
     siedziby->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {partia}, porzadek);
 }
 
+void PowiazProbkiPartii(ZrodloDanych* probki, const QVariant& partia, const QString& porzadek) {
+    probki->powiaz(g().BazaProgramu, QStringLiteral("Badanie"), QStringLiteral("Partia = ?"), {partia},
+                   porzadek.isEmpty() ? QStringLiteral("NrProbki") : porzadek);
+}
+
+namespace {
+// The lower grid of a window: herd seats, or the samples of a one-level window.
+void powiazNizsza(const SiatkiPartii& s, const QVariant& partia, const QString& porzadek = {}) {
+    if (s.bezSiedzib) PowiazProbkiPartii(s.siedziby, partia, porzadek);
+    else PowiazSiedziby(s.siedziby, partia, porzadek);
+}
+// The lower grid bound to nothing (no batch).
+void nizszaPusta(const SiatkiPartii& s) {
+    s.siedziby->powiaz(g().BazaProgramu, s.bezSiedzib ? QStringLiteral("Badanie") : QStringLiteral("PartiaG"),
+                       QStringLiteral("Partia = 0"));
+}
+}  // namespace
+
 void PowiazPosortowane(const SiatkiPartii& s, bool siatkaPartii, const QString& porzadek) {
     try {
         if (siatkaPartii) PowiazPartie(s.partie, porzadek);
-        else if (!s.partie->pusty()) PowiazSiedziby(s.siedziby, s.partie->pole(QStringLiteral("Partia")), porzadek);
+        else if (!s.partie->pusty()) powiazNizsza(s, s.partie->pole(QStringLiteral("Partia")), porzadek);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Sortowanie"));
     }
@@ -88,7 +106,7 @@ void OtworzListy(const SiatkiPartii& s, bool* wstrzymaj, const std::function<voi
     try {
         PowiazPartie(s.partie);
         if (s.partie->pusty())
-            s.siedziby->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = 0"));
+            nizszaPusta(s);
         else
             pokazSiedziby();
     } catch (const Blad&) {
@@ -109,7 +127,7 @@ QVariant PokazSiedzibyBiezacej(const SiatkiPartii& s, QLabel* labPartia) {
     const QVariant nr = s.partie->pole(QStringLiteral("Partia"));
     labPartia->setText(nr.toString());
     ZaznaczWiersz(s.siatkaPartii);
-    PowiazSiedziby(s.siedziby, nr);
+    powiazNizsza(s, nr);
     ZaznaczWiersz(s.siatkaSiedzib);
     return nr;
 }
@@ -136,6 +154,17 @@ void DlaKazdejSiedziby(ZrodloDanych* siedziby, const std::function<void()>& usun
     }
 }
 
+bool PartiaMaProbki(ZrodloDanych* partie) {
+    return g().BazaProgramu
+        .first(QStringLiteral("SELECT 1 FROM Badanie WHERE Partia = ?"), {partie->pole(QStringLiteral("Partia"))})
+        .has_value();
+}
+
+QString NaglowekProbekPartii(const QString& partia, int ile) {
+    return QStringLiteral("PRÓBKI NALEŻĄCE DO PARTII NR: ") + partia + QStringLiteral("               ILOŚĆ POZYCJI: ") +
+           QString::number(ile);
+}
+
 bool PartiaMaSiedziby(ZrodloDanych* partie) {
     return g().BazaProgramu
         .first(QStringLiteral("SELECT 1 FROM PartiaG WHERE Partia = ?"), {partie->pole(QStringLiteral("Partia"))})
@@ -145,7 +174,7 @@ bool PartiaMaSiedziby(ZrodloDanych* partie) {
 void PoUsunieciuPartii(const SiatkiPartii& s, QLabel* labPartia) {
     s.partie->odswiez();
     if (!s.partie->pusty()) return;
-    s.siedziby->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = 0"));
+    nizszaPusta(s);
     labPartia->clear();
 }
 
