@@ -7,6 +7,7 @@
 #include "db/programy/bazy_programow.h"
 #include "db/tabele.h"
 #include "platform/database.h"
+#include "platform/messages.h"
 #include "platform/places.h"
 #include "programmes/trichinella/plik_wlosien.h"
 #include "programmes/trichinella/probki_wlosien.h"
@@ -24,6 +25,7 @@ const QString Kod = QStringLiteral("1401");
 
 struct Zestaw {
     QTemporaryDir katalog;
+    msg::Recorder komunikaty;  // the month file's creation says so in a box
     Zestaw() {
         places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
         QDir().mkpath(places::local(QStringLiteral(R"(R:\Dane)")));
