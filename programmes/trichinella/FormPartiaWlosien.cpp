@@ -53,7 +53,7 @@ const QList<ZrodloDanych::Kolumna> KolumnyPartii{
 
 const QList<ZrodloDanych::Kolumna> KolumnyProbek{
     {"Nr tuszy", "NrProbki"}, {"", "IDProbkiWNI"}, {"Kod próbki", "IDProbkiNr"},      {"", "IDProbkiData"},
-    {"NrTacy", "NrTacy"},     {"Gatunek", "Gatunek"}, {"Płeć", "Plec"}, {"Rodzaj materiału", "NazTkanka"},
+    {"Nr tacy", "NrTacy"},     {"Gatunek", "Gatunek"}, {"Płeć", "Plec"}, {"Rodzaj materiału", "NazTkanka"},
     {"Uwagi", "Uwagi"}};
 
 QString wData(const QVariant& v) { return wspolne::TekstWartosci(v, sql::Typ::Date); }
