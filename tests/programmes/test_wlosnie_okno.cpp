@@ -325,6 +325,26 @@ private Q_SLOTS:
         }
     }
 
+    // A sample the work table cannot take stops the protocol: nothing is started, the box
+    // says why, the window's buttons come back.
+    void aFailedCopyStopsTheProtocol() {
+        Wlosnie s;
+        Wlosnie::partia(g().BazaProgramu, 6);
+        Wlosnie::probka(g().BazaProgramu, 6, 1);
+        g().BazaProgramu.addColumn(QStringLiteral("Badanie"), {QStringLiteral("Obca"), sql::Typ::Text, 10, true});
+        Wlosnie::probka(g().BazaProgramu, 6, 2, {{"Obca", "x"}});
+        QList<report::Report> uruchomione;
+        serologia::UstawWyjscieRaportow([&](const report::Report& r) { uruchomione << r; });
+        s.otworz();
+        s.klik("ComDrukuj");
+        s.klik("ComProtokolSaria1");
+        serologia::UstawWyjscieRaportow({});
+        QVERIFY(uruchomione.isEmpty());
+        QCOMPARE(s.fx.messages.titles(), QStringList{"Drukowanie"});
+        QVERIFY(s.c<QPushButton>("ComZamk")->isEnabled());
+        QVERIFY(!s.l("LabData")->isEnabled());
+    }
+
     // A client without a street: the second line is the locality and a blank; no client:
     // empty texts and the protocol still prints.
     void theClientAddressOfTheProtocols() {

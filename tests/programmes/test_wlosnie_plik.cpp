@@ -277,6 +277,28 @@ private Q_SLOTS:
         QCOMPARE(Wlosnie::ile(g().BazaProgramu, "Partia"), 0);
     }
 
+    // A header written without its client (the sender's register lacked it) adds nobody.
+    void aHeaderWithoutItsClientSkipsTheRegister() {
+        Wlosnie s;
+        desktop::Recorder pliki;
+        QString tekst = cp1250::decode(Naglowek + Probki);
+        tekst.replace(QStringLiteral("PL14011234|zakład ubojowy|Rzeźnia Kowalski|Zgierz|Polna 5|95-100|Zgierz|42 1234567|"
+                                     "rzeznia@wp.pl|1401|"),
+                      QString(10, u'|'));
+        const QString plik = s.fx.local(R"(C:\Tavrel\zlecenie)");
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(cp1250::encode(tekst));
+        f.close();
+        s.otworz();
+        pliki.choose(plik);
+        s.klik("ComWczytPart");
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QCOMPARE(Wlosnie::ile(g().BazaStale, "ZAKLAD"), 1);
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isVisible());
+        QCOMPARE(s.e("TextZaklad")->text(), QStringLiteral("PL14011234"));
+    }
+
     // A line whose tray is no number stops the read: the batch keeps no sample of the file.
     void aFaultyLineLeavesTheBatchWithoutSamples() {
         const sql::Database& b = g().BazaProgramu;

@@ -102,6 +102,10 @@ private Q_SLOTS:
         d = dobraPartia();
         d.dataUboju = QStringLiteral("21.05.2024");
         QVERIFY(!SprawdzPartieWlosien(d, g().BazaStale));
+        // an empty number (no register row without a number): the unknown client, check 3
+        d = dobraPartia();
+        d.zaklad.clear();
+        QCOMPARE(SprawdzPartieWlosien(d, g().BazaStale)->numer, 3);
         // an empty register refuses every save (check 2, before the client)
         g().BazaStale.exec(QStringLiteral("DELETE FROM ZAKLAD"));
         const auto pusty = SprawdzPartieWlosien(dobraPartia(), g().BazaStale);
