@@ -62,14 +62,6 @@ std::optional<Odmowa> PartiaWlosienIstnieje(const sql::Database& program, int nr
 
 namespace {
 
-// A text for a column of limited width: longer is error 3163, as the engine refuses it.
-QString wPolu(const QString& t, int dlugosc, const QString& kolumna) {
-    if (t.size() > dlugosc)
-        throw Blad(3163, QStringLiteral("Pole jest za małe, aby przyjąć ilość danych, którą usiłujesz wprowadzić (") +
-                             kolumna + u')');
-    return t;
-}
-
 QVariant dataLubNull(const QString& t) {
     const auto d = wspolne::DataPola(t.trimmed());
     return d ? QVariant(*d) : QVariant(QMetaType(QMetaType::QDate));
@@ -79,16 +71,16 @@ QVariant dataLubNull(const QString& t) {
 
 WynikPartiiWlosien ZapiszPartieWlosien(const sql::Database& program, const DanePartiiWlosien& d,
                                        std::optional<qint64> edytowany) {
-    QVariantMap w{{QStringLiteral("WNI"), wPolu(d.zaklad.trimmed(), 14, QStringLiteral("WNI"))},
-                  {QStringLiteral("TypWNI"), wPolu(d.typWNI, 30, QStringLiteral("TypWNI"))},
+    QVariantMap w{{QStringLiteral("WNI"), d.zaklad.trimmed()},
+                  {QStringLiteral("TypWNI"), d.typWNI},
                   {QStringLiteral("DataUboju"), dataLubNull(d.dataUboju)},
                   {QStringLiteral("DataPobr"), dataLubNull(d.dataPobr)},
-                  {QStringLiteral("GodzPobr"), wPolu(d.godzPobr, 5, QStringLiteral("GodzPobr"))},
-                  {QStringLiteral("NrTac"), wPolu(d.nrTac, 20, QStringLiteral("NrTac"))},
-                  {QStringLiteral("IlProbek"), wPolu(d.iloscProbek, 7, QStringLiteral("IlProbek"))},
-                  {QStringLiteral("MiejscowoscPobr"), wPolu(d.miejscowosc, 30, QStringLiteral("MiejscowoscPobr"))},
-                  {QStringLiteral("KodPIW"), wPolu(d.kodPiw, 4, QStringLiteral("KodPIW"))},
-                  {QStringLiteral("Lekarz"), wPolu(d.lekarz, 50, QStringLiteral("Lekarz"))},
+                  {QStringLiteral("GodzPobr"), d.godzPobr},
+                  {QStringLiteral("NrTac"), d.nrTac},
+                  {QStringLiteral("IlProbek"), d.iloscProbek},
+                  {QStringLiteral("MiejscowoscPobr"), d.miejscowosc},
+                  {QStringLiteral("KodPIW"), d.kodPiw},
+                  {QStringLiteral("Lekarz"), d.lekarz},
                   {QStringLiteral("Uwagi"), d.uwagi}};
     WynikPartiiWlosien wynik;
     if (edytowany) {

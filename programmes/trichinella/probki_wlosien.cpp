@@ -130,20 +130,14 @@ std::optional<Odmowa> SprawdzProbkeWlosien(const ProbkaWlosien& p, const Konteks
 QVariantMap KolumnyProbkiWlosien(const ProbkaWlosien& p, const KontekstProbkiWlosien& k) {
     const auto tacy = wspolne::NaCalkowita16(p.nrTacy.trimmed());
     if (!tacy) throw Blad(6, QStringLiteral("Przepełnienie (numer tacy: ") + p.nrTacy + u')');
-    auto dlugosc = [](const QString& t, int n, const char* kolumna) {
-        if (t.size() > n)
-            throw Blad(3163, QStringLiteral("Pole jest za małe, aby przyjąć ilość danych, którą usiłujesz wprowadzić (") +
-                                 QString::fromLatin1(kolumna) + u')');
-        return t;
-    };
     QVariantMap w{{QStringLiteral("NrProbki"), nrTuszy(p.nrProbki)},
                   {QStringLiteral("NrTacy"), *tacy},
-                  {QStringLiteral("IDProbkiWNI"), dlugosc(p.wni, 14, "IDProbkiWNI")},
-                  {QStringLiteral("IDProbkiNr"), dlugosc(p.nr, 5, "IDProbkiNr")},
-                  {QStringLiteral("IDProbkiData"), dlugosc(p.data, 8, "IDProbkiData")},
-                  {QStringLiteral("NazTkanka"), dlugosc(p.tkanka, 50, "NazTkanka")},
-                  {QStringLiteral("Gatunek"), dlugosc(p.gatunek, 20, "Gatunek")},
-                  {QStringLiteral("Plec"), dlugosc(p.plec, 10, "Plec")},
+                  {QStringLiteral("IDProbkiWNI"), p.wni},
+                  {QStringLiteral("IDProbkiNr"), p.nr},
+                  {QStringLiteral("IDProbkiData"), p.data},
+                  {QStringLiteral("NazTkanka"), p.tkanka},
+                  {QStringLiteral("Gatunek"), p.gatunek},
+                  {QStringLiteral("Plec"), p.plec},
                   {QStringLiteral("Uwagi"), p.uwagi}};
     if (k.nowa) w.insert(QStringLiteral("Partia"), k.partia);
     return w;

@@ -61,6 +61,15 @@ const QByteArray Probki = cp1250::encode(
     QStringLiteral("5|1|PL14011234|001|20052024|1|filary przepony|Świnie|locha||\r\n"
                    "5|2|PL14011234|002|20052024|2|filary przepony|Świnie|knur|krew  na próbce|\r\n"));
 
+// The order file a test reads, written as the bytes of `tekst` in Windows-1250.
+QString plikZlecenia(const Wlosnie& s, const QString& tekst) {
+    const QString plik = s.fx.local(R"(C:\Tavrel\zlecenie)");
+    QFile f(plik);
+    if (!f.open(QIODevice::WriteOnly)) qFatal("Nie można zapisać pliku zlecenia");
+    f.write(cp1250::encode(tekst));
+    return plik;
+}
+
 }  // namespace
 
 class WlosniePlikTest : public QObject {
@@ -256,11 +265,7 @@ private Q_SLOTS:
         if (zmiana == QLatin1String("|1402|")) tekst.replace(QStringLiteral("|1401|Zgierz|19"), QStringLiteral("|1402|Zgierz|19"));
         else if (zmiana.startsWith(u'|')) tekst.replace(QStringLiteral("|20.05.2024|"), zmiana);
         else tekst.replace(QStringLiteral("[PartiaWlosien]"), zmiana);
-        const QString plik = s.fx.local(R"(C:\Tavrel\zlecenie)");
-        QFile f(plik);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(cp1250::encode(tekst));
-        f.close();
+        const QString plik = plikZlecenia(s, tekst);
         s.otworz();
         pliki.choose(plik);
         s.klik("ComWczytPart");
@@ -285,11 +290,7 @@ private Q_SLOTS:
         tekst.replace(QStringLiteral("PL14011234|zakład ubojowy|Rzeźnia Kowalski|Zgierz|Polna 5|95-100|Zgierz|42 1234567|"
                                      "rzeznia@wp.pl|1401|"),
                       QString(10, u'|'));
-        const QString plik = s.fx.local(R"(C:\Tavrel\zlecenie)");
-        QFile f(plik);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(cp1250::encode(tekst));
-        f.close();
+        const QString plik = plikZlecenia(s, tekst);
         s.otworz();
         pliki.choose(plik);
         s.klik("ComWczytPart");
@@ -317,11 +318,7 @@ private Q_SLOTS:
         Q_UNUSED(b);
         // through the window: the "IMPORT" box says nothing was stored
         desktop::Recorder pliki;
-        const QString plik = s.fx.local(R"(C:\Tavrel\zlecenie)");
-        QFile f(plik);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(cp1250::encode(tekst));
-        f.close();
+        const QString plik = plikZlecenia(s, tekst);
         s.otworz();
         pliki.choose(plik);
         s.klik("ComWczytPart");
