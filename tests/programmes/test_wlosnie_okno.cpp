@@ -70,6 +70,13 @@ private Q_SLOTS:
         s.okno->zrodloPartii()->ustawPozycje(1);
         QCOMPARE(s.l("DBGridPartiaGCaption")->text(),
                  QStringLiteral("PRÓBKI NALEŻĄCE DO PARTII NR: 3               ILOŚĆ POZYCJI: 0"));
+        // With TAVREL_DOCS set, the window as the operator meets it (the batch frame open).
+        if (const QString docs = qEnvironmentVariable("TAVREL_DOCS"); !docs.isEmpty()) {
+            s.okno->resize(1024, 720);
+            s.klik("ComPopraw");
+            s.okno->grab().save(docs + "/FormPartiaWlosien.png");
+            s.klik("ComAnulujFr");
+        }
         // a double click on a batch opens nothing
         auto* siatka = s.c<QTableView>("DBGridPartia");
         QTest::mouseDClick(siatka->viewport(), Qt::LeftButton, {}, siatka->visualRect(siatka->model()->index(0, 0)).center());
