@@ -16,8 +16,6 @@
 #include "ui_FormBadanieASF14.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QTextCursor>
 
 namespace tavrel::asf {
 
@@ -34,14 +32,6 @@ const QList<ZrodloDanych::Kolumna> KolumnyProbek{
     {"Płeć", "Plec"},                 {"Wiek", "Wiek"},             {"Typ", "WiekTyp"},
     {"Wynik PCR", "PCR"},             {"Wynik Elisa", "Elisa"},     {"Uwagi", "Uwagi"}};
 
-QString wBox(const QVariant& v) { return !v.isValid() || v.isNull() ? QString() : v.toString(); }
-
-bool enter(QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
-
 void wyczysc(QComboBox* c) {
     c->setCurrentIndex(-1);
     c->setEditText(QString());
@@ -53,25 +43,14 @@ const QColor Czerwony(255, 0, 0);
 
 FormBadanieASF14::FormBadanieASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormBadanieASF14>()) {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    setSizeGripEnabled(true);
     wspolne::ZaladowaneOkno<FormBadanieASF14>() = this;
-    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormBadanieASF14"), this);
+    ramki = wspolne::UstawOknoProbek(wspolne::OknoProbekZ(this, *ui), QStringLiteral("FormBadanieASF14"),
+                                     {[this] { pierwszaAktywacja(); }, [this] { return NowaProbka; }, [this] { anuluj(); },
+                                      [this] { zapisz(); }});
     DataBad = new ZrodloDanych(QStringLiteral("DataBad"), KolumnyProbek, this);
     DataBad->ustawSiatke(ui->DBGridBad);
     connect(DataBad, &ZrodloDanych::wierszZmieniony, this, [this] { ZaznaczWiersz(ui->DBGridBad); });
     connect(ui->DBGridBad->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormBadanieASF14::sortuj);
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-    WlaczEnterJakoTab(ui->FrameProbka, {ui->ComboUwagi, ui->TextKodKreskowy});
-    ramki = new wspolne::RamkiPodListami(this, {ui->FrameProbka});
-    wspolne::PilnujZmian({ui->FrameProbka});
-    ui->TextKodKreskowy->installEventFilter(this);
-    ui->TextUwagi->installEventFilter(this);
-    ui->DBGridBad->installEventFilter(this);
-    ui->DBGridBad->viewport()->installEventFilter(this);
 
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormBadanieASF14::hide);
     connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormBadanieASF14::dodaj);
@@ -82,16 +61,9 @@ FormBadanieASF14::FormBadanieASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::m
     connect(ui->ComUtworz, &QPushButton::clicked, this, &FormBadanieASF14::kolczykZNrGospod);
     connect(ui->ComUtworzKodKr, &QPushButton::clicked, this, &FormBadanieASF14::nastepnyKod);
     connect(ui->ComboGatunek, &QComboBox::editTextChanged, this, &FormBadanieASF14::plciGatunku);
-    connect(ui->ComboUwagi, &QComboBox::activated, this, [this] {
-        ui->TextUwagi->setPlainText(ui->ComboUwagi->currentText());
-        wyczysc(ui->ComboUwagi);
-        ui->TextUwagi->setFocus();
-        ui->TextUwagi->moveCursor(QTextCursor::End);
-    });
 
     connect(ui->CheckAll, &QCheckBox::toggled, this, &FormBadanieASF14::zaznaczWszystkie);
     connect(ui->CheckNast, &QCheckBox::toggled, this, &FormBadanieASF14::nastepna);
-    connect(ui->CheckAutoKodKr, &QCheckBox::toggled, this, &FormBadanieASF14::autoKod);
     connect(ui->CheckNieBadaj, &QCheckBox::toggled, this, &FormBadanieASF14::nieBadaj);
     connect(ui->CheckBadPCR, &QCheckBox::toggled, this,
             [this](bool z) { badanie(z, ui->CheckBadPCR, ui->FramePCR, ui->ComboPCR); });
@@ -120,17 +92,7 @@ bool FormBadanieASF14::przygotuj(FormPartiaASF14& partie) {
     if (!ui->FrameProbka->isHidden()) anuluj();
     Partie = &partie;
     g().InicjujOkno = true;
-    const QString powiat = partieZr->tekst(QStringLiteral("Powiat"));
-    if (const auto r = g().BazaStale.first(QStringLiteral("SELECT * FROM PIW WHERE IDPIW = ?"), {powiat}))
-        ui->LabZaklad->setText(QStringLiteral(" - ") + r->text(QStringLiteral("Nazwa")) + QStringLiteral(", ") +
-                               r->text(QStringLiteral("KodPocztowy")) + u' ' + r->text(QStringLiteral("Miasto")) +
-                               QStringLiteral(", ") + r->text(QStringLiteral("Ulica")));
-    ui->LabPartia->setText(partieZr->tekst(QStringLiteral("Partia")));
-    ui->LabPartiaG->setText(siedziby->tekst(QStringLiteral("PartiaG")));
-    ui->LabGosp->setText(QStringLiteral("Siedziba stada: ") + siedziby->tekst(QStringLiteral("NrGospod")) + u'-' +
-                         siedziby->tekst(QStringLiteral("MiejscowoscPobr")));
-    ui->LabelKod->setText(powiat);
-    ui->LabData->setText(wspolne::TekstWartosci(partieZr->pole(QStringLiteral("DataPobr")), sql::Typ::Date));
+    wspolne::PokazNaglowekProbek(wspolne::NaglowekProbekZ(*ui), *partieZr, *siedziby);
     powiazListe(QStringLiteral("NrProbki"));
     WypelnijPodpowiedzi(this, QStringLiteral("UwagiProbka"));
     return true;
@@ -138,17 +100,6 @@ bool FormBadanieASF14::przygotuj(FormPartiaASF14& partie) {
 
 void FormBadanieASF14::powiazListe(const QString& kolejnosc) {
     DataBad->powiaz(g().BazaProgramu, QStringLiteral("Badanie"), QStringLiteral("PartiaG = ?"), {partiaG()}, kolejnosc);
-}
-
-bool FormBadanieASF14::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) pierwszaAktywacja();
-    return QDialog::event(e);
-}
-
-void FormBadanieASF14::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    pierwszaAktywacja();
-    uklad();
 }
 
 // Every opening: the farm's limit, the species, the regional rules, the operator's kind.
@@ -184,54 +135,13 @@ void FormBadanieASF14::sortuj(int kolumna) {
     wspolne::SortujProbki(*DataBad, Sortowanie, kolumna, [this](const QString& porzadek) { powiazListe(porzadek); });
 }
 
-void FormBadanieASF14::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
-    uklad();
-}
-
 void FormBadanieASF14::uklad() { ramki->uloz(); }
-
-void FormBadanieASF14::keyPressEvent(QKeyEvent* e) {
-    // Escape cancels the open frame (asking first when it holds typed changes); it never
-    // leaves the window, which is left through "&Zamknij".
-    if (!wspolne::EscapeAnulujeRamke(e, {{ui->FrameProbka, [this] { anuluj(); }}})) QDialog::keyPressEvent(e);
-}
-
-void FormBadanieASF14::closeEvent(QCloseEvent* e) {
-    // Closed through its title bar, the window drops what its frame holds.
-    if (!ui->FrameProbka->isHidden()) anuluj();
-    QDialog::closeEvent(e);
-}
-
-bool FormBadanieASF14::eventFilter(QObject* o, QEvent* e) {
-    if (o == ui->TextKodKreskowy && enter(e)) {
-        if (NowaProbka) NastepnePole();
-        else if (ui->CheckAutoKodKr->isChecked()) zapisz();
-        else ui->ComZapiszFr->setFocus();
-        return true;
-    }
-    // The list stays behind the sample frame drawn over it.
-    if ((o == ui->DBGridBad || o == ui->DBGridBad->viewport()) &&
-        (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress))
-        ui->DBGridBad->lower();
-    if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, nullptr)) return true;
-    return QDialog::eventFilter(o, e);
-}
 
 void FormBadanieASF14::pokazOdmowe(const wspolne::Odmowa& o) { wspolne::PokazOdmowe(this, o); }
 
 ProbkaAsf14 FormBadanieASF14::probka() const {
     ProbkaAsf14 p;
-    p.nrStado = ui->TextNrStado->text();
-    p.nrProbki = ui->TextNrProbki->text();
-    p.kodKreskowy = ui->TextKodKreskowy->text();
-    p.nrKolczyka = ui->TextNrKolczyka->text();
-    p.nrInd = ui->TextNrInd->text();
-    p.gatunek = ui->ComboGatunek->currentText();
-    p.plec = ui->ComboPlec->currentText();
-    p.wiek = ui->TextWiek->text();
-    p.wiekTyp = ui->ComboWiek->currentText();
-    p.uwagi = ui->TextUwagi->toPlainText();
+    wspolne::CzytajProbke(wspolne::PolaProbkiZ(*ui), p);
     p.wywiad = ui->TextWywiad->toPlainText();
     p.pcr = ui->ComboPCR->currentText();
     p.elisa = ui->ComboElisa->currentText();
@@ -301,7 +211,7 @@ void FormBadanieASF14::popraw() {
         Klawisze(false);
         wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("EDYCJA PRÓBKI"));
         uklad();
-        auto t = [this](const char* n) { return wBox(DataBad->pole(QString::fromLatin1(n))); };
+        auto t = [this](const char* n) { return wspolne::TekstDoPola(DataBad->pole(QString::fromLatin1(n))); };
         StaryNrProbki = t("NrProbki");
         StaryNrStado = t("NrStado");
         StaryKodKreskowy = t("KodKreskowy");
@@ -335,14 +245,7 @@ void FormBadanieASF14::zaznaczWszystkie(bool z) { wspolne::ZaznaczWszystkieOpcje
 
 void FormBadanieASF14::nastepna(bool z) { wspolne::NastepnaProbka(opcje(), NowaProbka, z); }
 
-wspolne::OpcjeNastepnej FormBadanieASF14::opcje() const {
-    return {ui->CheckNast, ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckKodKresk};
-}
-
-void FormBadanieASF14::autoKod(bool z) {
-    ui->CheckNast->setChecked(z);
-    if (z) ui->TextKodKreskowy->setFocus();
-}
+wspolne::OpcjeNastepnej FormBadanieASF14::opcje() const { return wspolne::OpcjeNastepnejZ(*ui); }
 
 // A test asked for: its result frame usable and its caption red; given up: the result gone.
 void FormBadanieASF14::badanie(bool z, QWidget* check, QWidget* ramka, QComboBox* wynik) {
@@ -354,11 +257,7 @@ void FormBadanieASF14::badanie(bool z, QWidget* check, QWidget* ramka, QComboBox
 void FormBadanieASF14::nieBadaj(bool z) {
     wspolne::KolorCheck(ui->CheckNieBadaj, z, Czerwony);
     if (!z) return;
-    const msg::Box pytanie{QStringLiteral("Kontrola poprawności!"),
-                           QStringLiteral("Włączono opcję: Próbka nie kwalifikuje się do badania!\rCzy wyczyścić pola z "
-                                          "wynikami badań?"),
-                           msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No};
-    if (msg::ask(pytanie) != msg::Answer::Yes) return;
+    if (!wspolne::WyczyscicWyniki()) return;
     wyczysc(ui->ComboPCR);
     wyczysc(ui->ComboElisa);
 }
@@ -376,8 +275,7 @@ void FormBadanieASF14::zapisz() {
         DataBad->odswiez(w.id);
 
         wspolne::PoZapisieProbki(
-            *DataBad, opcje(), {ui->TextKodKreskowy, ui->TextNrStado, ui->TextNrProbki, ui->TextWiek, ui->TextNrKolczyka},
-            {p.nrStado, p.nrProbki, p.kodKreskowy, p.wiek, p.nrKolczyka}, NowaProbka, [this] { anuluj(); },
+            *DataBad, opcje(), wspolne::PolaSeriiZ(*ui), wspolne::ZapisanaZ(p), NowaProbka, [this] { anuluj(); },
             [this] { popraw(); },
             [this] {
                 dodaj();
@@ -396,14 +294,6 @@ void FormBadanieASF14::kolczykZNrGospod() {
     ui->TextNrKolczyka->setText(wspolne::KolczykZNrGospod(Partie->zrodloSiedzib()->tekst(QStringLiteral("NrGospod"))));
 }
 
-void FormBadanieASF14::nastepnyKod() {
-    try {
-        const QString poprzedni = wspolne::PoprzedniKodKreskowy(g().BazaProgramu, partia(), partiaG(), !DataBad->pusty());
-        if (const auto k = wspolne::NastepnyKodKreskowy(poprzedni)) ui->TextKodKreskowy->setText(*k);
-        else msg::ask(wspolne::KodNieNumeryczny());
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
-}
+void FormBadanieASF14::nastepnyKod() { wspolne::UtworzKodKreskowy(ui->TextKodKreskowy, partia(), partiaG(), !DataBad->pusty()); }
 
 }  // namespace tavrel::asf

@@ -45,14 +45,6 @@ public:
 
     void Klawisze(bool Funk, bool Funk1 = false);
 
-protected:
-    bool event(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void pierwszaAktywacja();
     void plciGatunku();
@@ -75,7 +67,6 @@ private:
     void zaznaczWszystkie(bool z);
     void nastepna(bool z);
     wspolne::OpcjeNastepnej opcje() const;
-    void autoKod(bool z);
     void nieBadaj(bool z);
     void badanie(bool z, QWidget* check, QWidget* ramka, QComboBox* wynik);
 

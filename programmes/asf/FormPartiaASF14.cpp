@@ -6,7 +6,6 @@
 #include "core/tekst.h"
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
-#include "platform/desktop.h"
 #include "platform/messages.h"
 #include "programmes/asf/FormBadanieASF14.h"
 #include "programmes/asf/partia_asf14.h"
@@ -100,16 +99,13 @@ FormPartiaASF14::FormPartiaASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
     WlaczEnterJakoTab(ui->FramePartia, {ui->ComboLecznica, ui->ComboUwagi});
     WlaczEnterJakoTab(ui->FrameSzukaj);
     ui->TextUwagi->installEventFilter(this);
-    ui->ComboLecznica->lineEdit()->installEventFilter(this);
-    ui->TextPowiat->installEventFilter(this);
-    ui->FramePartia->installEventFilter(this);
-    ui->LabelNazPowiat->installEventFilter(this);
     // The entry and search frames lie under the lists; Escape asks before dropping typed changes.
     ramki = new wspolne::RamkiPodListami(this, {ui->FramePartia, ui->FramePartiaG, ui->FrameSzukaj});
     wspolne::PilnujZmian({ui->FramePartia, ui->FramePartiaG});
 
-    // The popup menu of the batch frame.
-    menu1 = wspolne::MenuRamkiPartii(this, [this] { rejestrPowiatow(); }, [this] { rejestrLekarzy(); });
+    // The popup menu of the batch frame and the registers it opens.
+    menu1 = wspolne::MenuRamkiPartii(this, wspolne::PolaMenuPartiiZ(*ui), [this] { rejestrPowiatow(); },
+                                     [this] { rejestrLekarzy(); });
 
     // Window buttons.
     connect(ui->ComEdytuj, &QPushButton::clicked, this, &FormPartiaASF14::otworzProbki);
@@ -322,15 +318,7 @@ void FormPartiaASF14::resizeEvent(QResizeEvent* e) {
 void FormPartiaASF14::uklad() {
     if (width() <= 0 || height() <= 0) return;
     ramki->uloz();
-    const int W = width(), H = height();
-    QWidget* f = ui->FrameCzekaj;
-    const QSize s = f->sizeHint().boundedTo(size());
-    f->resize(s);
-    f->move(std::max(0, (W - s.width()) / 2), std::max(0, (H - s.height()) / 2));
-    ui->FrameWynik->resize(ui->FrameWynik->sizeHint());
-    const QRect d = ui->ComDrukuj->geometry();
-    ui->FrameWynik->move(std::max(0, d.left() - ui->FrameWynik->width()),
-                         std::max(0, d.bottom() - ui->FrameWynik->height()));
+    wspolne::UlozCzekajIWydruk(this, ui->FrameCzekaj, ui->FrameWynik, ui->ComDrukuj);
 }
 
 void FormPartiaASF14::keyPressEvent(QKeyEvent* e) {
@@ -363,23 +351,9 @@ bool FormPartiaASF14::eventFilter(QObject* o, QEvent* e) {
         if (ui->DBGridPartia->isEnabled()) otworzProbki();
     };
     if (const auto w = wspolne::ZdarzenieSiatkiPartii(o, e, ui->DBGridPartia, otworz)) return *w;
-    if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, nullptr)) return true;
-    if (wspolne::EnterWUwagach(o, e, ui->TextUwagiG, nullptr)) return true;
-    if (o == ui->ComboLecznica->lineEdit() && typ == QEvent::MouseButtonDblClick) {
-        rejestrLekarzy();
-        return true;
-    }
-    if (o == ui->TextPowiat && typ == QEvent::MouseButtonDblClick) {
-        rejestrPowiatow();
-        return true;
-    }
-    if ((o == ui->FramePartia || o == ui->LabelNazPowiat || o == ui->TextPowiat) && typ == QEvent::MouseButtonPress) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() == Qt::RightButton) {
-            menu1->popup(m->globalPosition().toPoint());
-            return true;
-        }
-    }
+    // The remarks stay on one line, the caret at their end.
+    if (wspolne::EnterNaKoniecUwag(o, e, ui->TextUwagi)) return true;
+    if (wspolne::EnterNaKoniecUwag(o, e, ui->TextUwagiG)) return true;
     return QDialog::eventFilter(o, e);
 }
 
@@ -589,15 +563,7 @@ void FormPartiaASF14::wybranaLecznica() {
     wspolne::WybierzLecznice(ui->LabNazwa, ui->LabMiasto, ui->ComboLekarz, l.nazwa, l.miasto);
 }
 
-void FormPartiaASF14::rejestrLekarzy() {
-    if (ui->TextPowiat->text().isEmpty()) {
-        PokazInfo(QStringLiteral("Wprowadź kod powiatu przed dopisaniem lekarza!"), QStringLiteral("INFORMACJA"));
-        ui->TextPowiat->setFocus();
-        return;
-    }
-    ui->ComboLekarz->clear();
-    slowniki::WybierzLekarza(this);
-}
+void FormPartiaASF14::rejestrLekarzy() { slowniki::WybierzLekarza(this); }
 
 void FormPartiaASF14::rejestrPowiatow() { slowniki::WybierzPIW(); }
 
@@ -770,18 +736,7 @@ void FormPartiaASF14::edycjaSiedziby() {
 
 DaneSiedzibyAsf14 FormPartiaASF14::daneSiedziby() const {
     DaneSiedzibyAsf14 d;
-    d.nrGospod = ui->TextNrGospodarstwa->text();
-    d.wlasciciel = ui->TextWlasciciel->text();
-    d.miejscowosc = ui->TextMiejscowoscPobr->text();
-    d.nrPosesja = ui->TextNrPosesja->text();
-    d.miejscowosc1 = ui->TextMiejscowoscPobr1->text();
-    d.nrPosesja1 = ui->TextNrPosesja1->text();
-    d.gmina = ui->TextGmina->text();
-    d.uwagi = ui->TextUwagiG->toPlainText();
-    d.rodzaj = ui->ComboRodzaj->currentText();
-    d.status = ui->ComboStatus->currentText();
-    d.budynkow = ui->TextBudynkow->text();
-    d.budynekNr = ui->TextBudynekNr->text();
+    wspolne::CzytajSiedzibeSwin(*ui, d);
     d.liczby = {ui->TextOgolem->text(),  ui->TextWBudynku->text(), ui->TextTucznikow->text(),  ui->TextLoch->text(),
                 ui->TextKnurow->text(),  ui->TextProsiat->text(),  ui->TextWarchlakow->text()};
     d.obecnosc = ui->ComboObecnosc->currentText();
@@ -890,16 +845,8 @@ void FormPartiaASF14::usunPartie() {
 bool FormPartiaASF14::usunSiedzibe(std::optional<qint64> partia) {
     if (DataPartiaG->pusty()) return false;
     try {
+        if (!wspolne::PotwierdzUsuniecieSiedziby(*DataPartia, *DataPartiaG)) return false;
         const qint64 partiaG = DataPartiaG->pole(QStringLiteral("PartiaG")).toLongLong();
-        const QString nr = DataPartiaG->tekst(QStringLiteral("NrGospod"));
-        const bool zProbkami =
-            g().BazaProgramu.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ?"), {partiaG}).has_value();
-        const QString pytanie =
-            zProbkami ? QStringLiteral("Gospodarstwo: ") + nr +
-                            QStringLiteral(" posiada przypisane próbki!\nCzy na pewno usunąć partię wraz z próbkami?")
-                      : QStringLiteral("Czy na pewno usunąć gospodarstwo: ") + nr + QStringLiteral(" z partii: ") +
-                            DataPartia->tekst(QStringLiteral("Partia"));
-        if (!Pytanie(pytanie, Usuwanie)) return false;
         const bool partiaUsunieta = wspolne::UsunSiedzibe(g().BazaProgramu, DataPartiaG->id(), partiaG, partia);
         DataPartiaG->odswiez();
         UstawNaglowekStad();
@@ -910,13 +857,7 @@ bool FormPartiaASF14::usunSiedzibe(std::optional<qint64> partia) {
     }
 }
 
-void FormPartiaASF14::mapa() {
-    if (DataPartiaG->pusty()) return;
-    const QString adres =
-        wspolne::AdresMapy(NazwaWojewodztwa(wojewodztwo()), DataPartiaG->tekst(QStringLiteral("MiejscowoscPobr")),
-                           DataPartiaG->tekst(QStringLiteral("NrPosesja")));
-    desktop::openUrl(QUrl(adres, QUrl::TolerantMode));
-}
+void FormPartiaASF14::mapa() { wspolne::PokazNaMapie(*DataPartiaG); }
 
 QString FormPartiaASF14::PlecCLab(const QString& plec) {
     static const QStringList samice{QStringLiteral("krowa"), QStringLiteral("jałówka"), QStringLiteral("owca"),

@@ -12,11 +12,6 @@ namespace {
 
 const QString CR = QStringLiteral("\r");
 
-std::optional<double> liczba(const QString& t) {
-    if (!wspolne::CzyLiczba(t)) return std::nullopt;
-    return liczby().toDouble(t.trimmed());
-}
-
 using Wynik = std::optional<Odmowa>;
 
 Wynik k01Znak(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) {
@@ -25,26 +20,11 @@ Wynik k01Znak(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) {
     return Odmowa{1, wspolne::OstrzezenieZnaku(pole), {}, false};
 }
 
-Wynik k02NrStado(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) {
-    if (wspolne::NaCalkowita16(p.nrStado)) return {};
-    return OdmowaZwykla(2, QStringLiteral("Nieprawidłowy numer w stadzie. Popraw!"), QStringLiteral("TextNrStado"));
-}
+Wynik k02NrStado(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::NrStadoCalkowity(p, 2); }
 
-Wynik k03NrProbki(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) {
-    if (wspolne::NaCalkowita16(p.nrProbki)) return {};
-    return OdmowaInformacja(3, QStringLiteral("Nieprawidłowy numer próbki. Popraw!"), QStringLiteral("TextNrProbki"));
-}
+Wynik k03NrProbki(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::NrProbkiCalkowity(p, 3); }
 
-Wynik k04Wiek(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) {
-    if (p.wiek.trimmed().isEmpty()) return {};
-    const auto w = liczba(p.wiek);
-    if (!w) return OdmowaInformacja(4, QStringLiteral("Nieprawidłowy wiek. Popraw!"), QStringLiteral("TextWiek"));
-    if (p.wiekTyp == QLatin1String("m-c") && *w > 23.5)
-        return OdmowaInformacja(4, QStringLiteral("Dla typu wieku m-c, możesz max wpisać 23,5 miesiąca.") + CR +
-                                       QStringLiteral("Większe wartości zapisuj jako całe lata!"),
-                                QStringLiteral("TextWiek"));
-    return {};
-}
+Wynik k04Wiek(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::WiekLiczbowy(p, 4); }
 
 Wynik k05Gatunek(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) {
     if (!p.gatunek.trimmed().isEmpty()) return {};
@@ -63,37 +43,18 @@ Wynik k07Plec(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) {
     return OdmowaInformacja(7, QStringLiteral("Wybierz płeć!"), QStringLiteral("ComboPlec"));
 }
 
-Wynik k08WiekPusty(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) {
-    if (!p.wiek.trimmed().isEmpty()) return {};
-    return OdmowaInformacja(8, QStringLiteral("Wpisz wiek!"), QStringLiteral("TextWiek"));
-}
+Wynik k08WiekPusty(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::WiekWpisany(p, 8); }
 
 Wynik k09Jednostka(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) {
-    if (!p.wiekTyp.trimmed().isEmpty()) return {};
-    return OdmowaInformacja(9, QStringLiteral("Wybierz typ wieku!"), QStringLiteral("ComboWiek"));
+    return wspolne::TypWiekuWybrany(p, 9);
 }
 
-Wynik k10Tygodnie(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) {
-    if (p.wiekTyp != QLatin1String("tyg") || *liczba(p.wiek) <= 7) return {};
-    return OdmowaInformacja(10,
-                            QStringLiteral("Dla typu wieku podawanego w tygodniach, możesz max wpisać 7 tyg.") + CR +
-                                QStringLiteral("Wartość 8 tygodni należy zapisać jako 2 m-c.") + CR +
-                                QStringLiteral("Większe wartości zapisuj jako miesiące lub lata!"),
-                            QStringLiteral("TextWiek"));
-}
+Wynik k10Tygodnie(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::WiekWTygodniach(p, 10); }
 
-Wynik k11Lata(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) {
-    if (p.wiekTyp != QLatin1String("lat") || *liczba(p.wiek) >= 2) return {};
-    return OdmowaInformacja(11,
-                            QStringLiteral("Wiek poniżej 2 lat zapisuj w miesiącach (1-23 m-c)") + CR +
-                                QStringLiteral("Większe wartości zapisuj jako lata!"),
-                            QStringLiteral("TextWiek"));
-}
+Wynik k11Lata(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::WiekWLatach(p, 11); }
 
 Wynik k12KodDlugi(const ProbkaAsf14& p, const KontekstProbki& k, const Pytaj&) {
-    if (k.nowa || p.kodKreskowy.size() != 20) return {};
-    return OdmowaOstrzezenie(12, QStringLiteral("Zbyt długi kod kreskowy!") + CR + QStringLiteral("Popraw!"),
-                             QStringLiteral("TextKodKreskowy"));
+    return wspolne::KodNieZaDlugi(p, k.nowa, 12);
 }
 
 Wynik k13KodWMiesiacu(const ProbkaAsf14& p, const KontekstProbki& k, const Pytaj&) {
@@ -155,35 +116,17 @@ std::optional<Odmowa> SprawdzProbkeAsf14(const ProbkaAsf14& p, const KontekstPro
 }
 
 QVariantMap KolumnyProbkiAsf14(const ProbkaAsf14& p, const KontekstProbki& k) {
-    QVariantMap w{{QStringLiteral("NrStado"), *wspolne::NaCalkowita16(p.nrStado)},
-                  {QStringLiteral("NrProbki"), *wspolne::NaCalkowita16(p.nrProbki)},
-                  {QStringLiteral("KodKreskowy"), p.kodKreskowy},
-                  {QStringLiteral("Uwagi"), p.uwagi},
-                  {QStringLiteral("NrKolczyka"), p.nrKolczyka},
-                  {QStringLiteral("NrIndywidualny"), p.nrInd},
-                  {QStringLiteral("Gatunek"), p.gatunek},
-                  {QStringLiteral("Plec"), p.plec},
-                  {QStringLiteral("Wiek"), liczby().toDouble(p.wiek.trimmed())},
-                  {QStringLiteral("WiekTyp"), p.wiekTyp},
-                  {QStringLiteral("BadajPCR"), tn(p.badajPCR)},
-                  {QStringLiteral("BadajElisa"), tn(p.badajElisa)},
-                  {QStringLiteral("Elisa"), p.elisa},
-                  {QStringLiteral("PCR"), p.pcr},
-                  {QStringLiteral("NieBadaj"), tn(p.nieBadaj)},
-                  {QStringLiteral("Wywiad"), p.wywiad}};
-    if (k.nowa) w.insert(QStringLiteral("PartiaG"), k.partiaG);
+    QVariantMap w = wspolne::KolumnyProbkiSwini(p, k);
+    w.insert({{QStringLiteral("BadajPCR"), tn(p.badajPCR)},
+              {QStringLiteral("BadajElisa"), tn(p.badajElisa)},
+              {QStringLiteral("Elisa"), p.elisa},
+              {QStringLiteral("PCR"), p.pcr},
+              {QStringLiteral("Wywiad"), p.wywiad}});
     return w;
 }
 
 WynikProbki ZapiszProbkeAsf14(const ProbkaAsf14& p, const KontekstProbki& k, std::optional<qint64> edytowany) {
-    return wspolne::ZapiszProbke(
-        k.baza, KolumnyProbkiAsf14(p, k),
-        [&]() -> std::optional<Odmowa> {
-            for (const auto& kontrola : {k13KodWMiesiacu, k14NrStado, k15NrProbki})
-                if (auto o = kontrola(p, k, {})) return o;
-            return std::nullopt;
-        },
-        edytowany);
+    return wspolne::ZapiszProbkeSwini(p, k, KolumnyProbkiAsf14(p, k), edytowany);
 }
 
 }  // namespace tavrel::asf

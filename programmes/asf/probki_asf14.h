@@ -29,9 +29,9 @@ QStringList WynikiBadania();
 QStringList PlciGatunku(const QString& gatunek);
 
 // One sample as the frame holds it (texts as typed).
-struct ProbkaAsf14 {
-    QString nrStado, nrProbki, kodKreskowy, nrKolczyka, nrInd, gatunek, plec, wiek, wiekTyp, uwagi, wywiad, pcr, elisa;
-    bool badajPCR = false, badajElisa = false, nieBadaj = false;
+struct ProbkaAsf14 : wspolne::ProbkaSwini {
+    QString wywiad, pcr, elisa;
+    bool badajPCR = false, badajElisa = false;
 };
 
 // The question of check 6 (a species other than the pig): whether to go on.

@@ -16,20 +16,12 @@
 #include "ui_FormBadanieAuj.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QPointer>
-#include <QTextCursor>
 
 namespace tavrel::aujeszky {
 
 using wspolne::ZrodloDanych;
 
 namespace {
-
-QPointer<FormBadanieAuj>& zrobione() {
-    static QPointer<FormBadanieAuj> okno;
-    return okno;
-}
 
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
 const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
@@ -41,14 +33,6 @@ const QList<ZrodloDanych::Kolumna> KolumnyProbek{
     {"Wynik Elisa", "Elisa"},           {"Wynik ogólny", "Wynik"},          {"Objawy chorobowe", "ObjawyChorobowe"},
     {"Uwagi", "Uwagi"}};
 constexpr int KolumnaObjawow = 11;
-
-QString wBox(const QVariant& v) { return !v.isValid() || v.isNull() ? QString() : v.toString(); }
-
-bool enter(QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
 
 void kolorTekstu(QWidget* w, bool czerwony) {
     QPalette p = w->palette();
@@ -62,26 +46,14 @@ void kolorTekstu(QWidget* w, bool czerwony) {
 
 FormBadanieAuj::FormBadanieAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormBadanieAuj>()) {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    setSizeGripEnabled(true);
-    zrobione() = this;
-    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormBadanieAuj"), this);
+    wspolne::ZaladowaneOkno<FormBadanieAuj>() = this;
+    ramki = wspolne::UstawOknoProbek(wspolne::OknoProbekZ(this, *ui), QStringLiteral("FormBadanieAuj"),
+                                     {[this] { pierwszaAktywacja(); }, [this] { return NowyWpis; }, [this] { anuluj(); },
+                                      [this] { zapisz(); }});
     DataBad = new ZrodloDanych(QStringLiteral("DataBad"), KolumnyProbek, this);
     DataBad->ustawSiatke(ui->DBGridBad);
     connect(DataBad, &ZrodloDanych::wierszZmieniony, this, [this] { ZaznaczWiersz(ui->DBGridBad); });
     connect(ui->DBGridBad->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormBadanieAuj::sortuj);
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-    WlaczEnterJakoTab(ui->FrameProbka, {ui->ComboUwagi, ui->TextKodKreskowy});
-    ramki = new wspolne::RamkiPodListami(this, {ui->FrameProbka});
-    wspolne::PilnujZmian({ui->FrameProbka});
-    ui->TextKodKreskowy->installEventFilter(this);
-    ui->TextUwagi->installEventFilter(this);
-    ui->DBGridBad->installEventFilter(this);
-    ui->DBGridBad->viewport()->installEventFilter(this);
-    ui->DBGridBad->viewport()->setMouseTracking(true);
     ui->CheckAutoKodKr->hide();  // offered only while a sample is edited
 
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormBadanieAuj::hide);
@@ -94,17 +66,9 @@ FormBadanieAuj::FormBadanieAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_
     connect(ui->ComUtworzKodKr, &QPushButton::clicked, this, &FormBadanieAuj::nastepnyKod);
     connect(ui->ComZmienNr, &QPushButton::clicked, this, &FormBadanieAuj::zmienNumery);
     connect(ui->ComboGatunek, &QComboBox::editTextChanged, this, &FormBadanieAuj::odswiezGatunek);
-    connect(ui->ComboUwagi, &QComboBox::activated, this, [this] {
-        ui->TextUwagi->setPlainText(ui->ComboUwagi->currentText());
-        ui->ComboUwagi->setCurrentIndex(-1);
-        ui->ComboUwagi->setEditText(QString());
-        ui->TextUwagi->setFocus();
-        ui->TextUwagi->moveCursor(QTextCursor::End);
-    });
 
     connect(ui->CheckAll, &QCheckBox::toggled, this, &FormBadanieAuj::zaznaczWszystkie);
     connect(ui->CheckNast, &QCheckBox::toggled, this, &FormBadanieAuj::nastepna);
-    connect(ui->CheckAutoKodKr, &QCheckBox::toggled, this, &FormBadanieAuj::autoKod);
     connect(ui->CheckNieBadaj, &QCheckBox::toggled, this, &FormBadanieAuj::nieBadaj);
     for (QCheckBox* c : {ui->CheckNast, ui->CheckAll, ui->CheckNrKolczyka, ui->CheckWiek, ui->CheckKodKresk})
         connect(c, &QCheckBox::toggled, this, [c](bool z) { kolorTekstu(c, z); });
@@ -126,10 +90,7 @@ FormBadanieAuj::FormBadanieAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_
 
 FormBadanieAuj::~FormBadanieAuj() { slowniki::RejestrWyboru::wyrejestruj(this); }
 
-FormBadanieAuj* FormBadanieAuj::instancja() {
-    if (!zrobione()) new FormBadanieAuj(g().OknoGlowne);
-    return zrobione();
-}
+FormBadanieAuj* FormBadanieAuj::instancja() { return wspolne::InstancjaOkna<FormBadanieAuj>(); }
 
 void FormBadanieAuj::otworz(FormPartiaAuj& partie) {
     FormBadanieAuj* okno = instancja();
@@ -154,34 +115,13 @@ bool FormBadanieAuj::przygotuj(FormPartiaAuj& partie) {
     if (woj == QLatin1String("14") || woj == QLatin1String("02"))
         FormPartiaAuj::LiczMaxIlPr(siedziby->pole(QStringLiteral("Ogolem")).toLongLong() -
                                    siedziby->pole(QStringLiteral("Prosiat")).toLongLong());
-    const QString powiat = partieZr->tekst(QStringLiteral("Powiat"));
-    if (const auto r = g().BazaStale.first(QStringLiteral("SELECT * FROM PIW WHERE IDPIW = ?"), {powiat}))
-        ui->LabZaklad->setText(QStringLiteral(" - ") + r->text(QStringLiteral("Nazwa")) + QStringLiteral(", ") +
-                               r->text(QStringLiteral("KodPocztowy")) + u' ' + r->text(QStringLiteral("Miasto")) +
-                               QStringLiteral(", ") + r->text(QStringLiteral("Ulica")));
-    ui->LabPartia->setText(partieZr->tekst(QStringLiteral("Partia")));
-    ui->LabPartiaG->setText(siedziby->tekst(QStringLiteral("PartiaG")));
-    ui->LabGosp->setText(QStringLiteral("Siedziba stada: ") + siedziby->tekst(QStringLiteral("NrGospod")) + u'-' +
-                         siedziby->tekst(QStringLiteral("MiejscowoscPobr")));
-    ui->LabelKod->setText(powiat);
-    ui->LabData->setText(wspolne::TekstWartosci(partieZr->pole(QStringLiteral("DataPobr")), sql::Typ::Date));
+    wspolne::PokazNaglowekProbek(wspolne::NaglowekProbekZ(*ui), *partieZr, *siedziby);
     powiazListe(QStringLiteral("NrProbki"));
     return true;
 }
 
 void FormBadanieAuj::powiazListe(const QString& kolejnosc) {
     DataBad->powiaz(g().BazaProgramu, QStringLiteral("Badanie"), QStringLiteral("PartiaG = ?"), {partiaG()}, kolejnosc);
-}
-
-bool FormBadanieAuj::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) pierwszaAktywacja();
-    return QDialog::event(e);
-}
-
-void FormBadanieAuj::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    pierwszaAktywacja();
-    uklad();
 }
 
 void FormBadanieAuj::pierwszaAktywacja() {
@@ -221,64 +161,16 @@ void FormBadanieAuj::sortuj(int kolumna) {
     wspolne::SortujProbki(*DataBad, SortowanieProbek, kolumna, [this](const QString& porzadek) { powiazListe(porzadek); });
 }
 
-void FormBadanieAuj::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
-    uklad();
-}
-
 void FormBadanieAuj::uklad() { ramki->uloz(); }
 
-void FormBadanieAuj::keyPressEvent(QKeyEvent* e) {
-    // Escape cancels the open frame (asking first when it holds typed changes); it never
-    // leaves the window, which is left through "&Zamknij".
-    if (!wspolne::EscapeAnulujeRamke(e, {{ui->FrameProbka, [this] { anuluj(); }}})) QDialog::keyPressEvent(e);
-}
-
-void FormBadanieAuj::closeEvent(QCloseEvent* e) {
-    // Closed through its title bar, the window drops what its frame holds.
-    if (!ui->FrameProbka->isHidden()) anuluj();
-    QDialog::closeEvent(e);
-}
-
-bool FormBadanieAuj::eventFilter(QObject* o, QEvent* e) {
-    if (o == ui->TextKodKreskowy && enter(e)) {
-        if (NowyWpis) NastepnePole();
-        else if (ui->CheckAutoKodKr->isChecked()) zapisz();
-        else ui->ComZapiszFr->setFocus();
-        return true;
-    }
-    // The list stays behind the sample frame drawn over it.
-    if ((o == ui->DBGridBad || o == ui->DBGridBad->viewport()) &&
-        (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseMove))
-        ui->DBGridBad->lower();
-    if (o == ui->TextUwagi && enter(e)) {
-        ui->TextUwagi->moveCursor(QTextCursor::End);
-        return true;
-    }
-    return QDialog::eventFilter(o, e);
-}
-
-void FormBadanieAuj::pokazOdmowe(const wspolne::Odmowa& o) {
-    msg::ask(o.okno);
-    if (o.pole.isEmpty()) return;
-    if (auto* w = findChild<QWidget*>(o.pole)) w->setFocus();
-}
+void FormBadanieAuj::pokazOdmowe(const wspolne::Odmowa& o) { wspolne::PokazOdmowe(this, o); }
 
 ProbkaAuj FormBadanieAuj::probka() const {
     ProbkaAuj p;
-    p.nrStado = ui->TextNrStado->text();
-    p.nrProbki = ui->TextNrProbki->text();
-    p.kodKreskowy = ui->TextKodKreskowy->text();
-    p.nrKolczyka = ui->TextNrKolczyka->text();
-    p.nrInd = ui->TextNrInd->text();
-    p.gatunek = ui->ComboGatunek->currentText();
-    p.plec = ui->ComboPlec->currentText();
-    p.wiek = ui->TextWiek->text();
-    p.wiekTyp = ui->ComboWiek->currentText();
+    wspolne::CzytajProbke(wspolne::PolaProbkiZ(*ui), p);
     p.elisa = ui->ComboElisa->currentText();
     p.wynik = ui->ComboWynik->currentText();
     p.objawy = ui->ComboObjawy->currentText();
-    p.uwagi = ui->TextUwagi->toPlainText();
     p.nieBadaj = ui->CheckNieBadaj->isChecked();
     p.pokazObjawy = !ui->ComboObjawy->isHidden();
     return p;
@@ -355,7 +247,7 @@ void FormBadanieAuj::popraw() {
         NowyWpis = false;
         wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("EDYCJA PRÓBKI"));
         uklad();
-        auto t = [this](const char* n) { return wBox(DataBad->pole(QString::fromLatin1(n))); };
+        auto t = [this](const char* n) { return wspolne::TekstDoPola(DataBad->pole(QString::fromLatin1(n))); };
         StaryNrProbki = t("NrProbki");
         StaryNrStado = t("NrStado");
         StaryKodKreskowy = t("KodKreskowy");
@@ -383,23 +275,12 @@ void FormBadanieAuj::zaznaczWszystkie(bool z) { wspolne::ZaznaczWszystkieOpcje(o
 
 void FormBadanieAuj::nastepna(bool z) { wspolne::NastepnaProbka(opcje(), NowyWpis, z); }
 
-wspolne::OpcjeNastepnej FormBadanieAuj::opcje() const {
-    return {ui->CheckNast, ui->CheckWiek, ui->CheckNrKolczyka, ui->CheckKodKresk};
-}
-
-void FormBadanieAuj::autoKod(bool z) {
-    ui->CheckNast->setChecked(z);
-    if (z) ui->TextKodKreskowy->setFocus();
-}
+wspolne::OpcjeNastepnej FormBadanieAuj::opcje() const { return wspolne::OpcjeNastepnejZ(*ui); }
 
 void FormBadanieAuj::nieBadaj(bool z) {
     kolorTekstu(ui->CheckNieBadaj, z);
     if (!z) return;
-    const msg::Box pytanie{QStringLiteral("Kontrola poprawności!"),
-                           QStringLiteral("Włączono opcję: Próbka nie kwalifikuje się do badania!\rCzy wyczyścić pola z "
-                                          "wynikami badań?"),
-                           msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No};
-    if (msg::ask(pytanie) != msg::Answer::Yes) return;
+    if (!wspolne::WyczyscicWyniki()) return;
     for (QComboBox* c : {ui->ComboElisa, ui->ComboWynik}) {
         c->setCurrentIndex(-1);
         c->setEditText(QString());
@@ -418,8 +299,7 @@ void FormBadanieAuj::zapisz() {
         DataBad->odswiez(w.id);
 
         wspolne::PoZapisieProbki(
-            *DataBad, opcje(), {ui->TextKodKreskowy, ui->TextNrStado, ui->TextNrProbki, ui->TextWiek, ui->TextNrKolczyka},
-            {p.nrStado, p.nrProbki, p.kodKreskowy, p.wiek, p.nrKolczyka}, NowyWpis, [this] { anuluj(); },
+            *DataBad, opcje(), wspolne::PolaSeriiZ(*ui), wspolne::ZapisanaZ(p), NowyWpis, [this] { anuluj(); },
             [this] { popraw(); },
             [this] {
                 dodaj();
@@ -438,15 +318,7 @@ void FormBadanieAuj::kolczykZNrGospod() {
     ui->TextNrKolczyka->setText(KolczykZNrGospod(Partie->zrodloSiedzib()->tekst(QStringLiteral("NrGospod"))));
 }
 
-void FormBadanieAuj::nastepnyKod() {
-    try {
-        const QString poprzedni = PoprzedniKodKreskowy(g().BazaProgramu, partia(), partiaG(), !DataBad->pusty());
-        if (const auto k = NastepnyKodKreskowy(poprzedni)) ui->TextKodKreskowy->setText(*k);
-        else msg::ask(KodNieNumeryczny());
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
-}
+void FormBadanieAuj::nastepnyKod() { wspolne::UtworzKodKreskowy(ui->TextKodKreskowy, partia(), partiaG(), !DataBad->pusty()); }
 
 void FormBadanieAuj::zmienNumery() {
     if (DataBad->pusty()) return;

@@ -10,7 +10,6 @@
 #include "db/maszyneria.h"
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
-#include "platform/desktop.h"
 #include "platform/messages.h"
 #include "programmes/aujeszky/FormBadanieAuj.h"
 #include "programmes/aujeszky/FormPartiaAujPliki.h"
@@ -112,15 +111,12 @@ FormPartiaAuj::FormPartiaAuj(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     WlaczEnterJakoTab(ui->FramePartia, {ui->ComboLecznica, ui->ComboUwagi});
     WlaczEnterJakoTab(ui->FrameSzukaj);
     ui->TextUwagi->installEventFilter(this);
-    ui->ComboLecznica->lineEdit()->installEventFilter(this);
-    ui->TextPowiat->installEventFilter(this);
-    ui->FramePartia->installEventFilter(this);
     ramki = new wspolne::RamkiPodListami(this, {ui->FramePartia, ui->FramePartiaG, ui->FrameSzukaj, ui->FrameTermin});
     wspolne::PilnujZmian({ui->FramePartia, ui->FramePartiaG});
-    ui->LabelNazPowiat->installEventFilter(this);
 
     // The popup menu of the batch frame.
-    menu1 = wspolne::MenuRamkiPartii(this, [this] { rejestrPowiatow(); }, [this] { rejestrLekarzy(); });
+    menu1 = wspolne::MenuRamkiPartii(this, wspolne::PolaMenuPartiiZ(*ui), [this] { rejestrPowiatow(); },
+                                     [this] { rejestrLekarzy(); });
 
     // Window buttons.
     connect(ui->ComEdytuj, &QPushButton::clicked, this, &FormPartiaAuj::otworzProbki);
@@ -370,14 +366,7 @@ void FormPartiaAuj::resizeEvent(QResizeEvent* e) {
 void FormPartiaAuj::uklad() {
     if (width() <= 0 || height() <= 0) return;
     ramki->uloz();
-    const int W = width(), H = height();
-    QWidget* f = ui->FrameCzekaj;
-    const QSize s = f->sizeHint().boundedTo(size());
-    f->resize(s);
-    f->move((W - s.width()) / 2, std::max(0, (H - s.height()) / 2));
-    ui->FrameWynik->resize(ui->FrameWynik->sizeHint());
-    const QRect d = ui->ComDrukuj->geometry();
-    ui->FrameWynik->move(std::max(0, d.left() - ui->FrameWynik->width()), std::max(0, d.bottom() - ui->FrameWynik->height()));
+    wspolne::UlozCzekajIWydruk(this, ui->FrameCzekaj, ui->FrameWynik, ui->ComDrukuj);
 }
 
 void FormPartiaAuj::keyPressEvent(QKeyEvent* e) {
@@ -407,33 +396,10 @@ bool FormPartiaAuj::eventFilter(QObject* o, QEvent* e) {
     // The batch grid stays behind the frames that lie over it.
     if (const auto w = wspolne::ZdarzenieSiatkiPartii(o, e, ui->DBGridPartia, [this] { otworzProbki(); })) return *w;
     if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, nullptr)) return true;  // no line of its own
-    if (o == ui->ComboLecznica->lineEdit() && typ == QEvent::MouseButtonDblClick) {
-        rejestrLekarzy();
-        return true;
-    }
-    if (o == ui->TextPowiat && typ == QEvent::MouseButtonDblClick) {
-        rejestrPowiatow();
-        return true;
-    }
-    if ((o == ui->FramePartia || o == ui->LabelNazPowiat || o == ui->TextPowiat) && typ == QEvent::MouseButtonPress) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() == Qt::RightButton) {
-            menu1->popup(m->globalPosition().toPoint());
-            return true;
-        }
-    }
     return QDialog::eventFilter(o, e);
 }
 
-void FormPartiaAuj::pokazOdmowe(const Odmowa& o) {
-    msg::ask(o.okno);
-    if (o.pole.isEmpty()) return;
-    if (auto* w = findChild<QWidget*>(o.pole); w && w->isEnabled()) {
-        w->setFocus();
-        if (o.zaznacz)
-            if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
-    }
-}
+void FormPartiaAuj::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o); }
 
 void FormPartiaAuj::kolorOpcji() {
     for (const Probkobranie& p : Probkobrania) {
@@ -747,22 +713,11 @@ void FormPartiaAuj::edycjaSiedziby() {
 
 DaneSiedzibyAuj FormPartiaAuj::daneSiedziby() const {
     DaneSiedzibyAuj d;
-    d.nrGospod = ui->TextNrGospodarstwa->text();
-    d.wlasciciel = ui->TextWlasciciel->text();
-    d.gmina = ui->TextGmina->text();
-    d.miejscowosc = ui->TextMiejscowoscPobr->text();
-    d.nrPosesja = ui->TextNrPosesja->text();
-    d.miejscowosc1 = ui->TextMiejscowoscPobr1->text();
-    d.nrPosesja1 = ui->TextNrPosesja1->text();
-    d.uwagi = ui->TextUwagiG->text();
+    wspolne::CzytajSiedzibeSwin(*ui, d);
     d.wolne = ui->OptionW->isChecked();
-    d.rodzaj = ui->ComboRodzaj->currentText();
-    d.status = ui->ComboStatus->currentText();
     d.statusPowod = ui->ComboStatusPowod->currentText();
     d.szczepienie = ui->ComboSzczepienie->currentText();
     d.ogolem = ui->TextOgolem->text();
-    d.budynkow = ui->TextBudynkow->text();
-    d.budynekNr = ui->TextBudynekNr->text();
     d.wBudynku = ui->TextWBudynku->text();
     d.lochKnur = ui->TextLochKnur->text();
     d.tucznikow = ui->TextTucznikow->text();
@@ -908,16 +863,8 @@ void FormPartiaAuj::usunPartie() {
 bool FormPartiaAuj::usunSiedzibe() {
     if (DataPartiaG->pusty()) return false;
     try {
+        if (!wspolne::PotwierdzUsuniecieSiedziby(*DataPartia, *DataPartiaG)) return false;
         const qint64 partiaG = DataPartiaG->pole(QStringLiteral("PartiaG")).toLongLong();
-        const QString nr = DataPartiaG->tekst(QStringLiteral("NrGospod"));
-        const bool zProbkami =
-            g().BazaProgramu.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ?"), {partiaG}).has_value();
-        const QString pytanie =
-            zProbkami ? QStringLiteral("Gospodarstwo: ") + nr +
-                            QStringLiteral(" posiada przypisane próbki!\nCzy na pewno usunąć partię wraz z próbkami?")
-                      : QStringLiteral("Czy na pewno usunąć gospodarstwo: ") + nr + QStringLiteral(" z partii: ") +
-                            DataPartia->tekst(QStringLiteral("Partia"));
-        if (!Pytanie(pytanie, Usuwanie)) return false;
         UsunSiedzibeAuj(g().BazaProgramu, DataPartiaG->id(), partiaG);
         DataPartiaG->odswiez();
         podpiszSiedziby();
@@ -928,11 +875,6 @@ bool FormPartiaAuj::usunSiedzibe() {
     }
 }
 
-void FormPartiaAuj::mapa() {
-    if (DataPartiaG->pusty()) return;
-    const QString adres = AdresMapy(NazwaWojewodztwa(wojewodztwo()), DataPartiaG->tekst(QStringLiteral("MiejscowoscPobr")),
-                                    DataPartiaG->tekst(QStringLiteral("NrPosesja")));
-    desktop::openUrl(QUrl(adres, QUrl::TolerantMode));
-}
+void FormPartiaAuj::mapa() { wspolne::PokazNaMapie(*DataPartiaG); }
 
 }  // namespace tavrel::aujeszky

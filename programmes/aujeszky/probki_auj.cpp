@@ -16,11 +16,6 @@ namespace {
 
 const QString CR = QStringLiteral("\r");
 
-std::optional<double> liczba(const QString& t) {
-    if (!wspolne::CzyLiczba(t)) return std::nullopt;
-    return liczby().toDouble(t.trimmed());
-}
-
 // Whether the dictionary holds the value, letter case ignored.
 bool wSlowniku(const sql::Database& stale, const QString& tabela, const QString& kolumna, const QString& wartosc) {
     const auto wiersze = stale.select(QStringLiteral("SELECT %1 FROM %2").arg(sql::Database::q(kolumna), sql::Database::q(tabela)));
@@ -35,26 +30,11 @@ std::optional<Odmowa> k01Znak(const ProbkaAuj& p, const KontekstProbkiAuj&) {
     return Odmowa{1, wspolne::OstrzezenieZnaku(pole), {}, false};
 }
 
-std::optional<Odmowa> k02NrStado(const ProbkaAuj& p, const KontekstProbkiAuj&) {
-    if (wspolne::NaCalkowita16(p.nrStado)) return {};
-    return OdmowaZwykla(2, QStringLiteral("Nieprawidłowy numer w stadzie. Popraw!"), QStringLiteral("TextNrStado"));
-}
+std::optional<Odmowa> k02NrStado(const ProbkaAuj& p, const KontekstProbkiAuj&) { return wspolne::NrStadoCalkowity(p, 2); }
 
-std::optional<Odmowa> k03NrProbki(const ProbkaAuj& p, const KontekstProbkiAuj&) {
-    if (wspolne::NaCalkowita16(p.nrProbki)) return {};
-    return OdmowaInformacja(3, QStringLiteral("Nieprawidłowy numer próbki. Popraw!"), QStringLiteral("TextNrProbki"));
-}
+std::optional<Odmowa> k03NrProbki(const ProbkaAuj& p, const KontekstProbkiAuj&) { return wspolne::NrProbkiCalkowity(p, 3); }
 
-std::optional<Odmowa> k04Wiek(const ProbkaAuj& p, const KontekstProbkiAuj&) {
-    if (p.wiek.trimmed().isEmpty()) return {};
-    const auto w = liczba(p.wiek);
-    if (!w) return OdmowaInformacja(4, QStringLiteral("Nieprawidłowy wiek. Popraw!"), QStringLiteral("TextWiek"));
-    if (p.wiekTyp == QLatin1String("m-c") && *w > 23.5)
-        return OdmowaInformacja(4, QStringLiteral("Dla typu wieku m-c, możesz max wpisać 23,5 miesiąca.") + CR +
-                                       QStringLiteral("Większe wartości zapisuj jako całe lata!"),
-                                QStringLiteral("TextWiek"));
-    return {};
-}
+std::optional<Odmowa> k04Wiek(const ProbkaAuj& p, const KontekstProbkiAuj&) { return wspolne::WiekLiczbowy(p, 4); }
 
 std::optional<Odmowa> k05Gatunek(const ProbkaAuj& p, const KontekstProbkiAuj& k) {
     if (p.gatunek.trimmed().isEmpty())
@@ -71,46 +51,23 @@ std::optional<Odmowa> k06Plec(const ProbkaAuj& p, const KontekstProbkiAuj& k) {
     return {};
 }
 
-std::optional<Odmowa> k07WiekPusty(const ProbkaAuj& p, const KontekstProbkiAuj&) {
-    if (!p.wiek.trimmed().isEmpty()) return {};
-    return OdmowaInformacja(7, QStringLiteral("Wpisz wiek!"), QStringLiteral("TextWiek"));
-}
+std::optional<Odmowa> k07WiekPusty(const ProbkaAuj& p, const KontekstProbkiAuj&) { return wspolne::WiekWpisany(p, 7); }
 
-std::optional<Odmowa> k08Jednostka(const ProbkaAuj& p, const KontekstProbkiAuj&) {
-    if (!p.wiekTyp.trimmed().isEmpty()) return {};
-    return OdmowaInformacja(8, QStringLiteral("Wybierz typ wieku!"), QStringLiteral("ComboWiek"));
-}
+std::optional<Odmowa> k08Jednostka(const ProbkaAuj& p, const KontekstProbkiAuj&) { return wspolne::TypWiekuWybrany(p, 8); }
 
-std::optional<Odmowa> k09Tygodnie(const ProbkaAuj& p, const KontekstProbkiAuj&) {
-    if (p.wiekTyp != QLatin1String("tyg") || *liczba(p.wiek) <= 7) return {};
-    return OdmowaInformacja(9,
-                            QStringLiteral("Dla typu wieku podawanego w tygodniach, możesz max wpisać 7 tyg.") + CR +
-                                QStringLiteral("Wartość 8 tygodni należy zapisać jako 2 m-c.") + CR +
-                                QStringLiteral("Większe wartości zapisuj jako miesiące lub lata!"),
-                            QStringLiteral("TextWiek"));
-}
+std::optional<Odmowa> k09Tygodnie(const ProbkaAuj& p, const KontekstProbkiAuj&) { return wspolne::WiekWTygodniach(p, 9); }
 
-std::optional<Odmowa> k10Lata(const ProbkaAuj& p, const KontekstProbkiAuj&) {
-    if (p.wiekTyp != QLatin1String("lat") || *liczba(p.wiek) >= 2) return {};
-    return OdmowaInformacja(10,
-                            QStringLiteral("Wiek poniżej 2 lat zapisuj w miesiącach (1-23 m-c)") + CR +
-                                QStringLiteral("Większe wartości zapisuj jako lata!"),
-                            QStringLiteral("TextWiek"));
-}
+std::optional<Odmowa> k10Lata(const ProbkaAuj& p, const KontekstProbkiAuj&) { return wspolne::WiekWLatach(p, 10); }
 
 std::optional<Odmowa> k11Mlode(const ProbkaAuj& p, const KontekstProbkiAuj&) {
-    if (p.wiekTyp != QLatin1String("tyg") && !(p.wiekTyp == QLatin1String("m-c") && *liczba(p.wiek) < 3)) return {};
+    if (p.wiekTyp != QLatin1String("tyg") && !(p.wiekTyp == QLatin1String("m-c") && *wspolne::LiczbaWieku(p.wiek) < 3)) return {};
     return OdmowaInformacja(11,
                             QStringLiteral("Świnie poniżej 12 tygodnia życia nie  podlegają badaniu!") + CR +
                                 QStringLiteral("Popraw wiek!"),
                             QStringLiteral("TextWiek"));
 }
 
-std::optional<Odmowa> k12KodDlugi(const ProbkaAuj& p, const KontekstProbkiAuj& k) {
-    if (k.nowa || p.kodKreskowy.size() != 20) return {};
-    return OdmowaOstrzezenie(12, QStringLiteral("Zbyt długi kod kreskowy!") + CR + QStringLiteral("Popraw!"),
-                             QStringLiteral("TextKodKreskowy"));
-}
+std::optional<Odmowa> k12KodDlugi(const ProbkaAuj& p, const KontekstProbkiAuj& k) { return wspolne::KodNieZaDlugi(p, k.nowa, 12); }
 
 wspolne::KontekstProbki wspolny(const KontekstProbkiAuj& k) {
     return {k.baza, k.partia, k.partiaG, k.nowa, k.staryNrStado, k.staryNrProbki, k.staryKodKreskowy};
@@ -170,33 +127,14 @@ std::optional<Odmowa> SprawdzProbkeAuj(const ProbkaAuj& p, const KontekstProbkiA
 }
 
 QVariantMap KolumnyProbkiAuj(const ProbkaAuj& p, const KontekstProbkiAuj& k) {
-    QVariantMap w{{QStringLiteral("NrStado"), *wspolne::NaCalkowita16(p.nrStado)},
-                  {QStringLiteral("NrProbki"), *wspolne::NaCalkowita16(p.nrProbki)},
-                  {QStringLiteral("KodKreskowy"), p.kodKreskowy},
-                  {QStringLiteral("NrKolczyka"), p.nrKolczyka},
-                  {QStringLiteral("NrIndywidualny"), p.nrInd},
-                  {QStringLiteral("Gatunek"), p.gatunek},
-                  {QStringLiteral("Plec"), p.plec},
-                  {QStringLiteral("Wiek"), liczby().toDouble(p.wiek.trimmed())},
-                  {QStringLiteral("WiekTyp"), p.wiekTyp},
-                  {QStringLiteral("Elisa"), p.elisa},
-                  {QStringLiteral("Wynik"), p.wynik},
-                  {QStringLiteral("NieBadaj"), p.nieBadaj ? QVariant(QStringLiteral("T")) : QVariant()},
-                  {QStringLiteral("Uwagi"), p.uwagi}};
+    QVariantMap w = wspolne::KolumnyProbkiSwini(p, wspolny(k));
+    w.insert({{QStringLiteral("Elisa"), p.elisa}, {QStringLiteral("Wynik"), p.wynik}});
     if (p.pokazObjawy) w.insert(QStringLiteral("ObjawyChorobowe"), p.objawy.trimmed());
-    if (k.nowa) w.insert(QStringLiteral("PartiaG"), k.partiaG);
     return w;
 }
 
 WynikProbki ZapiszProbkeAuj(const ProbkaAuj& p, const KontekstProbkiAuj& k, std::optional<qint64> edytowany) {
-    return wspolne::ZapiszProbke(
-        k.baza, KolumnyProbkiAuj(p, k),
-        [&]() -> std::optional<Odmowa> {
-            for (const auto& kontrola : {k13KodWMiesiacu, k14NrStadoWSiedzibie, k15NrProbkiWPartii})
-                if (auto o = kontrola(p, k)) return o;
-            return std::nullopt;
-        },
-        edytowany);
+    return wspolne::ZapiszProbkeSwini(p, wspolny(k), KolumnyProbkiAuj(p, k), edytowany);
 }
 
 std::optional<msg::Box> LimitDodania(const QString& kodAktywny, const QString& powtorne, const QString& maxIlPr,

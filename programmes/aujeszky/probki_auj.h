@@ -26,9 +26,8 @@ QStringList WynikiElisa();
 QStringList ObjawyChorobowe();
 
 // One sample as the frame holds it (texts as typed).
-struct ProbkaAuj {
-    QString nrStado, nrProbki, kodKreskowy, nrKolczyka, nrInd, gatunek, plec, wiek, wiekTyp, elisa, wynik, objawy, uwagi;
-    bool nieBadaj = false;
+struct ProbkaAuj : wspolne::ProbkaSwini {
+    QString elisa, wynik, objawy;
     bool pokazObjawy = false;  // ComboObjawy shown (voivodeship "16"): checked and written only then
 };
 

@@ -5,7 +5,11 @@
 #include "core/pickers.h"
 #include "core/tekst.h"
 #include "db/maszyneria.h"
+#include "core/slowniki.h"
 #include "dictionaries/wybor.h"
+#include "platform/desktop.h"
+#include "programmes/common/partie.h"
+#include "programmes/common/siedziby.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "platform/dateformat.h"
@@ -25,11 +29,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QLayout>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QTableView>
+#include <QTextCursor>
 
 namespace tavrel::wspolne {
 
@@ -178,9 +185,83 @@ void PoUsunieciuPartii(const SiatkiPartii& s, QLabel* labPartia) {
     labPartia->clear();
 }
 
+bool PotwierdzUsuniecieSiedziby(const ZrodloDanych& partie, const ZrodloDanych& siedziby) {
+    const qint64 partiaG = siedziby.pole(QStringLiteral("PartiaG")).toLongLong();
+    const QString nr = siedziby.tekst(QStringLiteral("NrGospod"));
+    const bool zProbkami =
+        g().BazaProgramu.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ?"), {partiaG}).has_value();
+    const QString pytanie =
+        zProbkami ? QStringLiteral("Gospodarstwo: ") + nr +
+                        QStringLiteral(" posiada przypisane próbki!\nCzy na pewno usunąć partię wraz z próbkami?")
+                  : QStringLiteral("Czy na pewno usunąć gospodarstwo: ") + nr + QStringLiteral(" z partii: ") +
+                        partie.tekst(QStringLiteral("Partia"));
+    return Pytanie(pytanie, QStringLiteral("USUWANIE!"));
+}
+
+void PokazNaMapie(const ZrodloDanych& siedziby) {
+    if (siedziby.pusty()) return;
+    const QString adres = AdresMapy(NazwaWojewodztwa(Wojewodztwo(KodAktywny())),
+                                    siedziby.tekst(QStringLiteral("MiejscowoscPobr")),
+                                    siedziby.tekst(QStringLiteral("NrPosesja")));
+    desktop::openUrl(QUrl(adres, QUrl::TolerantMode));
+}
+
 // ------------------------------------------------------------------ frames and controls
 
-QMenu* MenuRamkiPartii(QDialog* okno, const std::function<void()>& powiat, const std::function<void()>& lekarz) {
+void UlozCzekajIWydruk(QWidget* okno, QWidget* czekaj, QWidget* wydruk, QWidget* drukuj) {
+    const QSize s = czekaj->sizeHint().boundedTo(okno->size());
+    czekaj->resize(s);
+    czekaj->move(std::max(0, (okno->width() - s.width()) / 2), std::max(0, (okno->height() - s.height()) / 2));
+    wydruk->resize(wydruk->sizeHint());
+    const QRect d = drukuj->geometry();
+    wydruk->move(std::max(0, d.left() - wydruk->width()), std::max(0, d.bottom() - wydruk->height()));
+}
+
+namespace {
+
+// The batch frame's double clicks and right presses that open its registers and menu.
+class ZdarzeniaRamkiPartii : public QObject {
+public:
+    ZdarzeniaRamkiPartii(QMenu* menu, const PolaMenuPartii& p, std::function<void()> powiat,
+                         std::function<void()> lekarz)
+        : QObject(menu), menu_(menu), p_(p), powiat_(std::move(powiat)), lekarz_(std::move(lekarz)) {
+        for (QObject* w : {static_cast<QObject*>(p.ramka), static_cast<QObject*>(p.powiat),
+                           static_cast<QObject*>(p.nazwaPowiatu), static_cast<QObject*>(p.lecznica->lineEdit())})
+            w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            if (o == p_.lecznica->lineEdit()) {
+                lekarz_();
+                return true;
+            }
+            if (o == p_.powiat) {
+                powiat_();
+                return true;
+            }
+        }
+        if (e->type() == QEvent::MouseButtonPress && (o == p_.ramka || o == p_.powiat || o == p_.nazwaPowiatu)) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() == Qt::RightButton) {
+                menu_->popup(m->globalPosition().toPoint());
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QMenu* menu_;
+    PolaMenuPartii p_;
+    std::function<void()> powiat_, lekarz_;
+};
+
+}  // namespace
+
+QMenu* MenuRamkiPartii(QDialog* okno, const PolaMenuPartii& p, const std::function<void()>& powiat,
+                       const std::function<void()>& lekarz) {
     auto* menu = new QMenu(okno);
     menu->setObjectName(QStringLiteral("menu1"));
     QAction* menPIW = menu->addAction(QStringLiteral("Wstaw kod powiatu"));
@@ -191,6 +272,7 @@ QMenu* MenuRamkiPartii(QDialog* okno, const std::function<void()>& powiat, const
     menu->addAction(QStringLiteral("Ukryj"))->setObjectName(QStringLiteral("menUkryj"));
     QObject::connect(menPIW, &QAction::triggered, okno, powiat);
     QObject::connect(menLecznica, &QAction::triggered, okno, lekarz);
+    new ZdarzeniaRamkiPartii(menu, p, powiat, lekarz);
     return menu;
 }
 
@@ -427,6 +509,12 @@ bool EnterWUwagach(QObject* o, QEvent* e, QObject* uwagi, QObject* dalej) {
     const int klawisz = static_cast<QKeyEvent*>(e)->key();
     if (klawisz != Qt::Key_Return && klawisz != Qt::Key_Enter) return false;
     if (o == dalej) NastepnePole();
+    return true;
+}
+
+bool EnterNaKoniecUwag(QObject* o, QEvent* e, QPlainTextEdit* uwagi) {
+    if (o != uwagi || !EnterWUwagach(o, e, uwagi, nullptr)) return false;
+    uwagi->moveCursor(QTextCursor::End);
     return true;
 }
 

@@ -114,13 +114,33 @@ QString NaglowekProbekPartii(const QString& partia, int ile);
 // After the current batch was deleted: the batches read again; none left, no herd seats
 // and no current batch number.
 void PoUsunieciuPartii(const SiatkiPartii& s, QLabel* labPartia);
+// Whether the current herd seat of `siedziby` may go: asked ("USUWANIE!") with its herd
+// number, as a herd seat with samples or, without them, as one of the current batch of
+// `partie`.
+bool PotwierdzUsuniecieSiedziby(const ZrodloDanych& partie, const ZrodloDanych& siedziby);
+// "&Mapa": the current herd seat's address in the active district's voivodeship opened in
+// the map service (nothing without a herd seat).
+void PokazNaMapie(const ZrodloDanych& siedziby);
 
 // ------------------------------------------------------------------ frames and controls
 
-// The popup menu `menu1` of a batch frame: "Wstaw kod powiatu" (`menPIW`, running `powiat`),
-// "Dopisz lecznicę/lekarza" (`menLecznica`, running `lekarz`), a separator and "Ukryj"
-// (`menUkryj`, no action of its own).
-QMenu* MenuRamkiPartii(QDialog* okno, const std::function<void()>& powiat, const std::function<void()>& lekarz);
+// The register aids of a batch frame. Its popup menu `menu1`: "Wstaw kod powiatu" (`menPIW`,
+// running `powiat`), "Dopisz lecznicę/lekarza" (`menLecznica`, running `lekarz`), a
+// separator and "Ukryj" (`menUkryj`, no action of its own); a right press on the frame, the
+// district code or the district's name pops it up where the mouse is. A double click on
+// the district code runs `powiat`, on the clinic box's text `lekarz`.
+struct PolaMenuPartii {
+    QWidget* ramka;         // FramePartia
+    QWidget* powiat;        // TextPowiat
+    QWidget* nazwaPowiatu;  // LabelNazPowiat
+    QComboBox* lecznica;    // ComboLecznica
+};
+template <class Ui>
+PolaMenuPartii PolaMenuPartiiZ(const Ui& ui) {
+    return {ui.FramePartia, ui.TextPowiat, ui.LabelNazPowiat, ui.ComboLecznica};
+}
+QMenu* MenuRamkiPartii(QDialog* okno, const PolaMenuPartii& p, const std::function<void()>& powiat,
+                       const std::function<void()>& lekarz);
 
 // Entry frames under the lists: while one of `ramki` is open it lies centred at the foot of
 // the window and the window's content (its lists and buttons) takes the room above it, so
@@ -150,6 +170,10 @@ private:
     int zapas_ = 0;
     bool trwa_ = false;
 };
+
+// The waiting frame centred over the window and the print choice at the left of the print
+// button, level with its bottom (after the window was laid out or resized).
+void UlozCzekajIWydruk(QWidget* okno, QWidget* czekaj, QWidget* wydruk, QWidget* drukuj);
 
 // A frame shown over the lists (an entry frame with the title of what it does now).
 void PokazRamke(QWidget* ramka);
@@ -184,6 +208,9 @@ bool EscapeAnulujeRamke(QKeyEvent* e, std::initializer_list<std::pair<QWidget*, 
 // Enter in a remarks box breaks no line; in `dalej` it moves to the next control. Whether
 // the event was taken.
 bool EnterWUwagach(QObject* o, QEvent* e, QObject* uwagi, QObject* dalej);
+// Enter in a multi-line remarks box that keeps the remarks on one line: no line break, the
+// caret to the end of the text. Whether the event was taken.
+bool EnterNaKoniecUwag(QObject* o, QEvent* e, QPlainTextEdit* uwagi);
 // A focus-out to another control of the window, not to a message box, popup or program.
 bool WyjscieWOknie(QEvent* e);
 
@@ -281,6 +308,13 @@ QList<PoleSiedziby> AdresSiedzibySwin(const Ui& ui) {
             {ui.TextUwagiG, "Uwagi"}};
 }
 
+// The boxes of a pig herd-seat frame that both pig programmes read alike into `d` (as
+// typed): herd number, owner, commune, the two addresses, remarks (a one-line or a
+// multi-line box), kind and status of the herd, the number of buildings and the sampled
+// building.
+template <class Ui, class Dane>
+void CzytajSiedzibeSwin(const Ui& ui, Dane& d);
+
 // The pig programmes' herd-seat frame (herd number, owner, commune and address boxes, the
 // pig count next): leaving the herd number looks it up in the year's herd register
 // (species table `tabela`, its row read by `zWiersza`), then in the constants' register; a
@@ -344,6 +378,7 @@ PolaSzukania PolaSzukaniaZ(const Ui& ui) {
 
 #include "core/globals.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -362,4 +397,25 @@ void tavrel::wspolne::CzytajSiedzibe(const PolaSiedziby& p, Dane& d) {
     d.miejscowosc1 = p.miejscowosc1->text();
     d.nrPosesja1 = p.nrPosesja1->text();
     d.uwagi = p.uwagi->toPlainText();
+}
+
+namespace tavrel::wspolne {
+inline QString TekstPola(const QLineEdit* e) { return e->text(); }
+inline QString TekstPola(const QPlainTextEdit* e) { return e->toPlainText(); }
+}  // namespace tavrel::wspolne
+
+template <class Ui, class Dane>
+void tavrel::wspolne::CzytajSiedzibeSwin(const Ui& ui, Dane& d) {
+    d.nrGospod = ui.TextNrGospodarstwa->text();
+    d.wlasciciel = ui.TextWlasciciel->text();
+    d.gmina = ui.TextGmina->text();
+    d.miejscowosc = ui.TextMiejscowoscPobr->text();
+    d.nrPosesja = ui.TextNrPosesja->text();
+    d.miejscowosc1 = ui.TextMiejscowoscPobr1->text();
+    d.nrPosesja1 = ui.TextNrPosesja1->text();
+    d.uwagi = TekstPola(ui.TextUwagiG);
+    d.rodzaj = ui.ComboRodzaj->currentText();
+    d.status = ui.ComboStatus->currentText();
+    d.budynkow = ui.TextBudynkow->text();
+    d.budynekNr = ui.TextBudynekNr->text();
 }

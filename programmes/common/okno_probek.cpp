@@ -10,12 +10,117 @@
 #include "programmes/common/probki.h"
 #include "programmes/common/zrodlo_danych.h"
 
+#include "core/siatka.h"
+
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QPlainTextEdit>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextCursor>
 
 namespace tavrel::wspolne {
+
+namespace {
+
+bool enter(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
+// The events of a sample window and its controls that every pig programme handles alike.
+class ZdarzeniaOknaProbek : public QObject {
+public:
+    ZdarzeniaOknaProbek(const OknoProbek& o, const CzynnosciOknaProbek& c, RamkiPodListami* ramki)
+        : QObject(o.okno), o_(o), c_(c), ramki_(ramki) {
+        for (QObject* w : {static_cast<QObject*>(o.okno), static_cast<QObject*>(o.kod), static_cast<QObject*>(o.uwagi),
+                           static_cast<QObject*>(o.siatka), static_cast<QObject*>(o.siatka->viewport())})
+            w->installEventFilter(this);
+        o.siatka->viewport()->setMouseTracking(true);
+    }
+
+protected:
+    bool eventFilter(QObject* w, QEvent* e) override {
+        const QEvent::Type typ = e->type();
+        if (w == o_.okno) {
+            if (typ == QEvent::WindowActivate) {
+                c_.aktywacja();
+            } else if (typ == QEvent::Show) {
+                c_.aktywacja();
+                ramki_->uloz();
+            } else if (typ == QEvent::Resize) {
+                ramki_->uloz();
+            }
+            if (typ == QEvent::Close && !o_.ramka->isHidden()) c_.anuluj();
+            else if (typ == QEvent::KeyPress &&
+                     EscapeAnulujeRamke(static_cast<QKeyEvent*>(e), {{o_.ramka, c_.anuluj}}))
+                return true;
+            return false;
+        }
+        if (w == o_.kod && enter(e)) {
+            if (c_.nowa()) NastepnePole();
+            else if (o_.autoKod->isChecked()) c_.zapisz();
+            else o_.zapisz->setFocus();
+            return true;
+        }
+        if (EnterNaKoniecUwag(w, e, o_.uwagi)) return true;
+        if ((w == o_.siatka || w == o_.siatka->viewport()) &&
+            (typ == QEvent::KeyPress || typ == QEvent::MouseButtonPress || typ == QEvent::MouseMove))
+            o_.siatka->lower();
+        return false;
+    }
+
+private:
+    OknoProbek o_;
+    CzynnosciOknaProbek c_;
+    RamkiPodListami* ramki_;
+};
+
+}  // namespace
+
+RamkiPodListami* UstawOknoProbek(const OknoProbek& o, const QString& nazwa, const CzynnosciOknaProbek& c) {
+    UstawOknoPartii(o.okno, nazwa);
+    for (QPushButton* b : o.okno->findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    WlaczEnterJakoTab(o.ramka, {o.podpowiedzi, o.kod});
+    auto* ramki = new RamkiPodListami(o.okno, {o.ramka});
+    PilnujZmian({o.ramka});
+    new ZdarzeniaOknaProbek(o, c, ramki);
+    QObject::connect(o.podpowiedzi, &QComboBox::activated, o.okno, [o] {
+        o.uwagi->setPlainText(o.podpowiedzi->currentText());
+        o.podpowiedzi->setCurrentIndex(-1);
+        o.podpowiedzi->setEditText(QString());
+        o.uwagi->setFocus();
+        o.uwagi->moveCursor(QTextCursor::End);
+    });
+    QObject::connect(o.autoKod, &QCheckBox::toggled, o.okno, [o](bool z) {
+        o.nastepna->setChecked(z);
+        if (z) o.kod->setFocus();
+    });
+    return ramki;
+}
+
+void PokazNaglowekProbek(const NaglowekProbek& n, const ZrodloDanych& partie, const ZrodloDanych& siedziby) {
+    const QString powiat = partie.tekst(QStringLiteral("Powiat"));
+    if (const auto r = g().BazaStale.first(QStringLiteral("SELECT * FROM PIW WHERE IDPIW = ?"), {powiat}))
+        n.zaklad->setText(QStringLiteral(" - ") + r->text(QStringLiteral("Nazwa")) + QStringLiteral(", ") +
+                          r->text(QStringLiteral("KodPocztowy")) + u' ' + r->text(QStringLiteral("Miasto")) +
+                          QStringLiteral(", ") + r->text(QStringLiteral("Ulica")));
+    n.partia->setText(partie.tekst(QStringLiteral("Partia")));
+    n.partiaG->setText(siedziby.tekst(QStringLiteral("PartiaG")));
+    n.gosp->setText(QStringLiteral("Siedziba stada: ") + siedziby.tekst(QStringLiteral("NrGospod")) + u'-' +
+                    siedziby.tekst(QStringLiteral("MiejscowoscPobr")));
+    n.kod->setText(powiat);
+    n.data->setText(TekstWartosci(partie.pole(QStringLiteral("DataPobr")), sql::Typ::Date));
+}
 
 void ZaznaczWszystkieOpcje(const OpcjeNastepnej& o, bool dodawanie, bool z) {
     if (!dodawanie) return;
@@ -72,6 +177,39 @@ void WczytajProbke(const PolaProbki& p, const ZrodloDanych& probki) {
     const QVariant wiek = probki.pole(QStringLiteral("Wiek"));
     p.wiek->setText(wiek.isNull() || !wiek.isValid() ? QString() : liczby().toString(wiek.toDouble()));
     p.wiekTyp->setEditText(t("WiekTyp"));
+}
+
+ZapisanaProbka ZapisanaZ(const ProbkaSwini& p) { return {p.nrStado, p.nrProbki, p.kodKreskowy, p.wiek, p.nrKolczyka}; }
+
+void UtworzKodKreskowy(QLineEdit* kod, qint64 partia, qint64 partiaG, bool maProbki) {
+    try {
+        const QString poprzedni = PoprzedniKodKreskowy(g().BazaProgramu, partia, partiaG, maProbki);
+        if (const auto k = NastepnyKodKreskowy(poprzedni)) kod->setText(*k);
+        else msg::ask(KodNieNumeryczny());
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+    }
+}
+
+bool WyczyscicWyniki() {
+    const msg::Box pytanie{QStringLiteral("Kontrola poprawności!"),
+                           QStringLiteral("Włączono opcję: Próbka nie kwalifikuje się do badania!\rCzy wyczyścić pola z "
+                                          "wynikami badań?"),
+                           msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No};
+    return msg::ask(pytanie) == msg::Answer::Yes;
+}
+
+void CzytajProbke(const PolaProbki& p, ProbkaSwini& probka) {
+    probka.nrStado = p.nrStado->text();
+    probka.nrProbki = p.nrProbki->text();
+    probka.kodKreskowy = p.kod->text();
+    probka.nrKolczyka = p.kolczyk->text();
+    probka.nrInd = p.nrInd->text();
+    probka.gatunek = p.gatunek->currentText();
+    probka.plec = p.plec->currentText();
+    probka.wiek = p.wiek->text();
+    probka.wiekTyp = p.wiekTyp->currentText();
+    probka.uwagi = p.uwagi->toPlainText();
 }
 
 void UsunProbke(ZrodloDanych& probki) {

@@ -1,4 +1,6 @@
-// What the pig programmes' sample windows share in their sample frame: the options of a
+// What the pig programmes' sample windows share: the window's behaviour around its one
+// sample frame (its set-up, its keys, its closing and resizing, the bar-code and remarks
+// boxes, the list behind the frame), the header of the herd seat shown, the options of a
 // series of new samples (" Następna próbka" and the three copies it allows: age, ear tag,
 // the next bar code) and how they follow one another while a sample is added.
 #pragma once
@@ -7,8 +9,12 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialog;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QTableView;
+class QWidget;
 
 namespace tavrel {
 class ZrodloDanych;
@@ -16,12 +22,84 @@ class ZrodloDanych;
 
 namespace tavrel::wspolne {
 
+class RamkiPodListami;
+struct ProbkaSwini;
+
+// ------------------------------------------------------------------ the window
+
+// The controls of a sample window its shared behaviour works on.
+struct OknoProbek {
+    QDialog* okno;
+    QWidget* ramka;          // FrameProbka
+    QTableView* siatka;      // DBGridBad
+    QLineEdit* kod;          // TextKodKreskowy
+    QPlainTextEdit* uwagi;   // TextUwagi
+    QComboBox* podpowiedzi;  // ComboUwagi
+    QCheckBox* autoKod;      // CheckAutoKodKr
+    QCheckBox* nastepna;     // CheckNast
+    QWidget* zapisz;         // ComZapiszFr
+};
+template <class Ui>
+OknoProbek OknoProbekZ(QDialog* okno, const Ui& ui) {
+    return {okno,         ui.FrameProbka,     ui.DBGridBad, ui.TextKodKreskowy, ui.TextUwagi,
+            ui.ComboUwagi, ui.CheckAutoKodKr, ui.CheckNast, ui.ComZapiszFr};
+}
+// What the window itself does for the shared behaviour.
+struct CzynnosciOknaProbek {
+    std::function<void()> aktywacja;  // the set-up of an opening (it tells whether it is due)
+    std::function<bool()> nowa;       // whether the frame adds a new sample
+    std::function<void()> anuluj;     // the frame's cancel
+    std::function<void()> zapisz;     // the frame's save
+};
+// The sample window set up as every pig programme's is: resizable with its minimise and
+// maximise buttons, registered under `nazwa` with the registers' lookups, no button a
+// default, Enter moving on in the frame (not in the hints nor the bar code), the frame laid
+// under the list with its typed changes guarded, and a remark hint chosen replacing the
+// remarks (the hint emptied, the caret at the remarks' end); the read-and-save option
+// ticked or cleared ticks or clears " Następna próbka" with it (ticked, the focus to the
+// bar code). Then, by the events of the window and its controls:
+// - the window shown or activated runs `aktywacja`, shown it lays the open frame;
+// - the window resized lays the open frame again; closed through its title bar, it cancels
+//   the open frame first;
+// - Escape cancels the open frame (asking first when it holds typed changes) and never
+//   leaves the window, which is left through "&Zamknij";
+// - Enter in the bar code moves on while a new sample is entered; for an edit it saves
+//   when the read-and-save option is ticked, else it goes to "&Zapisz";
+// - Enter in the remarks breaks no line, the caret going to their end;
+// - a key or a mouse action on the list sends it behind the frame drawn over it.
+// The frames' layout, for the window's own calls.
+RamkiPodListami* UstawOknoProbek(const OknoProbek& o, const QString& nazwa, const CzynnosciOknaProbek& c);
+
+// The header of the herd seat the window opens on, from the batch window's current batch
+// and herd seat: the batch and herd seat numbers, "Siedziba stada: " with the herd number
+// and locality, the district code and its inspectorate's name and address, the sampling
+// date.
+struct NaglowekProbek {
+    QLabel* partia;    // LabPartia
+    QLabel* partiaG;   // LabPartiaG
+    QLabel* gosp;      // LabGosp
+    QLabel* kod;       // LabelKod
+    QLabel* zaklad;    // LabZaklad
+    QLabel* data;      // LabData
+};
+template <class Ui>
+NaglowekProbek NaglowekProbekZ(const Ui& ui) {
+    return {ui.LabPartia, ui.LabPartiaG, ui.LabGosp, ui.LabelKod, ui.LabZaklad, ui.LabData};
+}
+void PokazNaglowekProbek(const NaglowekProbek& n, const ZrodloDanych& partie, const ZrodloDanych& siedziby);
+
+// ------------------------------------------------------------------ the frame
+
 struct OpcjeNastepnej {
     QCheckBox* nastepna;  // CheckNast
     QCheckBox* wiek;      // CheckWiek
     QCheckBox* kolczyk;   // CheckNrKolczyka
     QCheckBox* kod;       // CheckKodKresk
 };
+template <class Ui>
+OpcjeNastepnej OpcjeNastepnejZ(const Ui& ui) {
+    return {ui.CheckNast, ui.CheckWiek, ui.CheckNrKolczyka, ui.CheckKodKresk};
+}
 // " Zaznacz wszystkie powyższe" while adding: ticked, all four ticked; cleared, all four
 // cleared and the copies disabled. While editing it does nothing.
 void ZaznaczWszystkieOpcje(const OpcjeNastepnej& o, bool dodawanie, bool z);
@@ -37,10 +115,15 @@ struct PolaSerii {
     QLineEdit* wiek;      // TextWiek
     QLineEdit* kolczyk;   // TextNrKolczyka
 };
+template <class Ui>
+PolaSerii PolaSeriiZ(const Ui& ui) {
+    return {ui.TextKodKreskowy, ui.TextNrStado, ui.TextNrProbki, ui.TextWiek, ui.TextNrKolczyka};
+}
 // What the saved sample of a series was.
 struct ZapisanaProbka {
     QString nrStado, nrProbki, kod, wiek, kolczyk;
 };
+ZapisanaProbka ZapisanaZ(const ProbkaSwini& p);
 // The next sample of a series after `zapisana` was saved: the bar code counted on (when
 // that option is ticked; a code that cannot be counted on is said and kept) or emptied;
 // `dodaj` opens the new sample and says whether it may (the herd seat's limit); then the
@@ -72,6 +155,8 @@ PolaProbki PolaProbkiZ(const Ui& ui) {
 // species before its sex, so that its sexes are listed first); the age written in the
 // numbers' locale, a missing value as the empty text.
 void WczytajProbke(const PolaProbki& p, const ZrodloDanych& probki);
+// The shared boxes' texts into the sample as typed.
+void CzytajProbke(const PolaProbki& p, ProbkaSwini& probka);
 
 // "&Usuń" of a sample window: asked first ("Czy na pewno usunąć próbkę?", "USUWANIE!"), the
 // current Badanie row of `probki` deleted and the list read again; an error is said
@@ -91,6 +176,14 @@ void PoZapisieProbki(ZrodloDanych& probki, const OpcjeNastepnej& o, const PolaSe
 // is said ("Sortowanie"). A column beyond the list's does nothing.
 void SortujProbki(const ZrodloDanych& probki, QString& sortowanie, int kolumna,
                   const std::function<void(const QString&)>& powiaz);
+
+// "Utwórz" of the bar code: the next bar code after the one the herd seat's samples (or the
+// batch's, PoprzedniKodKreskowy) end on, written into `kod`; one that cannot be counted on
+// is said instead; an error is said ("Powiadom programistę!").
+void UtworzKodKreskowy(QLineEdit* kod, qint64 partia, qint64 partiaG, bool maProbki);
+// " Próbka nie kwalifikuje się do badania" ticked: whether to empty the results ("Tak";
+// "Nie" the default).
+bool WyczyscicWyniki();
 
 // The options as an edit of a sample opens: the bar-code counting shown (ticked, an edit
 // series goes on), the copies and "all" cleared, "all" disabled.

@@ -1,5 +1,6 @@
 #include "programmes/common/probki.h"
 
+#include "platform/dateformat.h"
 #include "programmes/common/zrodlo_danych.h"
 
 namespace tavrel::wspolne {
@@ -101,6 +102,95 @@ msg::Box KodNieNumeryczny() {
             QStringLiteral("Pole 'Kod kreskowy' w zapisanej poprzednio próbce nie jest wartością numeryczną!") + CR +
                 QStringLiteral("Nie mogę automatycznie zwiększyć o 1!"),
             msg::Icon::Information};
+}
+
+// ------------------------------------------------------------------ the pig samples
+
+std::optional<double> LiczbaWieku(const QString& wiek) {
+    if (!CzyLiczba(wiek)) return std::nullopt;
+    return liczby().toDouble(wiek.trimmed());
+}
+
+std::optional<Odmowa> NrStadoCalkowity(const ProbkaSwini& p, int numer) {
+    if (NaCalkowita16(p.nrStado)) return {};
+    return OdmowaZwykla(numer, QStringLiteral("Nieprawidłowy numer w stadzie. Popraw!"), QStringLiteral("TextNrStado"));
+}
+
+std::optional<Odmowa> NrProbkiCalkowity(const ProbkaSwini& p, int numer) {
+    if (NaCalkowita16(p.nrProbki)) return {};
+    return OdmowaInformacja(numer, QStringLiteral("Nieprawidłowy numer próbki. Popraw!"), QStringLiteral("TextNrProbki"));
+}
+
+std::optional<Odmowa> WiekLiczbowy(const ProbkaSwini& p, int numer) {
+    if (p.wiek.trimmed().isEmpty()) return {};
+    const auto w = LiczbaWieku(p.wiek);
+    if (!w) return OdmowaInformacja(numer, QStringLiteral("Nieprawidłowy wiek. Popraw!"), QStringLiteral("TextWiek"));
+    if (p.wiekTyp == QLatin1String("m-c") && *w > 23.5)
+        return OdmowaInformacja(numer, QStringLiteral("Dla typu wieku m-c, możesz max wpisać 23,5 miesiąca.") + CR +
+                                           QStringLiteral("Większe wartości zapisuj jako całe lata!"),
+                                QStringLiteral("TextWiek"));
+    return {};
+}
+
+std::optional<Odmowa> WiekWpisany(const ProbkaSwini& p, int numer) {
+    if (!p.wiek.trimmed().isEmpty()) return {};
+    return OdmowaInformacja(numer, QStringLiteral("Wpisz wiek!"), QStringLiteral("TextWiek"));
+}
+
+std::optional<Odmowa> TypWiekuWybrany(const ProbkaSwini& p, int numer) {
+    if (!p.wiekTyp.trimmed().isEmpty()) return {};
+    return OdmowaInformacja(numer, QStringLiteral("Wybierz typ wieku!"), QStringLiteral("ComboWiek"));
+}
+
+std::optional<Odmowa> WiekWTygodniach(const ProbkaSwini& p, int numer) {
+    if (p.wiekTyp != QLatin1String("tyg") || *LiczbaWieku(p.wiek) <= 7) return {};
+    return OdmowaInformacja(numer,
+                            QStringLiteral("Dla typu wieku podawanego w tygodniach, możesz max wpisać 7 tyg.") + CR +
+                                QStringLiteral("Wartość 8 tygodni należy zapisać jako 2 m-c.") + CR +
+                                QStringLiteral("Większe wartości zapisuj jako miesiące lub lata!"),
+                            QStringLiteral("TextWiek"));
+}
+
+std::optional<Odmowa> WiekWLatach(const ProbkaSwini& p, int numer) {
+    if (p.wiekTyp != QLatin1String("lat") || *LiczbaWieku(p.wiek) >= 2) return {};
+    return OdmowaInformacja(numer,
+                            QStringLiteral("Wiek poniżej 2 lat zapisuj w miesiącach (1-23 m-c)") + CR +
+                                QStringLiteral("Większe wartości zapisuj jako lata!"),
+                            QStringLiteral("TextWiek"));
+}
+
+std::optional<Odmowa> KodNieZaDlugi(const ProbkaSwini& p, bool nowa, int numer) {
+    if (nowa || p.kodKreskowy.size() != 20) return {};
+    return OdmowaOstrzezenie(numer, QStringLiteral("Zbyt długi kod kreskowy!") + CR + QStringLiteral("Popraw!"),
+                             QStringLiteral("TextKodKreskowy"));
+}
+
+QVariantMap KolumnyProbkiSwini(const ProbkaSwini& p, const KontekstProbki& k) {
+    QVariantMap w{{QStringLiteral("NrStado"), *NaCalkowita16(p.nrStado)},
+                  {QStringLiteral("NrProbki"), *NaCalkowita16(p.nrProbki)},
+                  {QStringLiteral("KodKreskowy"), p.kodKreskowy},
+                  {QStringLiteral("Uwagi"), p.uwagi},
+                  {QStringLiteral("NrKolczyka"), p.nrKolczyka},
+                  {QStringLiteral("NrIndywidualny"), p.nrInd},
+                  {QStringLiteral("Gatunek"), p.gatunek},
+                  {QStringLiteral("Plec"), p.plec},
+                  {QStringLiteral("Wiek"), liczby().toDouble(p.wiek.trimmed())},
+                  {QStringLiteral("WiekTyp"), p.wiekTyp},
+                  {QStringLiteral("NieBadaj"), p.nieBadaj ? QVariant(QStringLiteral("T")) : QVariant()}};
+    if (k.nowa) w.insert(QStringLiteral("PartiaG"), k.partiaG);
+    return w;
+}
+
+WynikProbki ZapiszProbkeSwini(const ProbkaSwini& p, const KontekstProbki& k, const QVariantMap& kolumny,
+                              std::optional<qint64> edytowany) {
+    return ZapiszProbke(
+        k.baza, kolumny,
+        [&]() -> std::optional<Odmowa> {
+            if (auto o = KodWMiesiacu(p.kodKreskowy, k, 13)) return o;
+            if (auto o = NrStadoWSiedzibie(p.nrStado, k, 14)) return o;
+            return NrProbkiWPartii(p.nrProbki, k, 15);
+        },
+        edytowany);
 }
 
 }  // namespace tavrel::wspolne

@@ -48,6 +48,43 @@ WynikProbki ZapiszProbke(const sql::Database& baza, const QVariantMap& kolumny,
 // order of their ids) that has samples gives its one. Empty when none has.
 QString PoprzedniKodKreskowy(const sql::Database& baza, qint64 partia, qint64 partiaG, bool maProbki);
 
+// ------------------------------------------------------------------ the pig samples
+
+// What a pig programme's sample frame holds (texts as typed) that both pig programmes
+// check and write alike; each programme's sample adds its own tests and results.
+struct ProbkaSwini {
+    QString nrStado, nrProbki, kodKreskowy, nrKolczyka, nrInd, gatunek, plec, wiek, wiekTyp, uwagi;
+    bool nieBadaj = false;
+};
+
+// An age as a number in the numbers' locale (nullopt when it is none).
+std::optional<double> LiczbaWieku(const QString& wiek);
+
+// The checks the pig programmes share, each under the number it has in the programme's own
+// order (the programmes order their species and sex checks differently between them):
+// the number in the herd seat and the number in the batch each a whole number of 16 bits;
+std::optional<Odmowa> NrStadoCalkowity(const ProbkaSwini& p, int numer);
+std::optional<Odmowa> NrProbkiCalkowity(const ProbkaSwini& p, int numer);
+// an age typed is a number, and in months at most 23.5;
+std::optional<Odmowa> WiekLiczbowy(const ProbkaSwini& p, int numer);
+// an age and its unit are given;
+std::optional<Odmowa> WiekWpisany(const ProbkaSwini& p, int numer);
+std::optional<Odmowa> TypWiekuWybrany(const ProbkaSwini& p, int numer);
+// at most 7 weeks, at least 2 years (the age a number by then);
+std::optional<Odmowa> WiekWTygodniach(const ProbkaSwini& p, int numer);
+std::optional<Odmowa> WiekWLatach(const ProbkaSwini& p, int numer);
+// an edited sample's bar code not of 20 characters.
+std::optional<Odmowa> KodNieZaDlugi(const ProbkaSwini& p, bool nowa, int numer);
+
+// The columns of Badanie both pig programmes write from the shared part (the numbers as
+// numbers, the age in the numbers' locale, "T" or Null for a sample that cannot be tested,
+// PartiaG only for a new sample).
+QVariantMap KolumnyProbkiSwini(const ProbkaSwini& p, const KontekstProbki& k);
+// Writes a pig sample's `kolumny` with the three uniqueness checks (bar code 13, number in
+// the herd seat 14, number in the batch 15) run again inside the write.
+WynikProbki ZapiszProbkeSwini(const ProbkaSwini& p, const KontekstProbki& k, const QVariantMap& kolumny,
+                              std::optional<qint64> edytowany);
+
 // The ear tag of a pig from its herd number: "-" removed, "PL" put in front unless it
 // begins so (letter case ignored).
 QString KolczykZNrGospod(const QString& nrGospod);

@@ -8,6 +8,7 @@
 #include "programmes/serology/partia_reguly.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
+#include "test_lekarze_wspolne.h"
 
 #include <QCalendarWidget>
 #include <QTimer>
@@ -19,17 +20,6 @@ using namespace tavrel::serologia;
 namespace {
 
 const QString Sep = SeparatorLecznicy;
-
-void lekarze() {
-    auto l = [](const char* n, const char* m, const char* u, const char* i, const char* nz, const char* k) {
-        g().BazaStale.insert(QStringLiteral("Lekarz"), {{"NAZWA", QString::fromUtf8(n)}, {"Miasto", QString::fromUtf8(m)},
-                                                        {"Ulica", QString::fromUtf8(u)}, {"Imie", QString::fromUtf8(i)},
-                                                        {"Nazwisko", QString::fromUtf8(nz)}, {"KodPIW", QString::fromUtf8(k)}});
-    };
-    l("Vet-Med", "Łódź", "Polna 2", "Jan", "Kos", "1401");
-    l("Vet-Med", "Łódź", "Polna 2", "Anna", "Bąk", "1401");
-    l("Animal", "Zgierz", "Długa 5", "Ewa", "Sowa", "1402");
-}
 
 // The reminder of a batch without a vet has been given today already: these tests look at
 // the save's other messages.
@@ -131,7 +121,7 @@ private Q_SLOTS:
         QFETCH(int, ikona);
         QFETCH(QString, fokus);
         Srodowisko s(kod);
-        lekarze();
+        DopiszLekarzy();
         if (przypadek == 16) Srodowisko::partia(g().BazaProgramu, 1);
         s.otworz();
         poprawnaPartia(s);
@@ -284,7 +274,7 @@ private Q_SLOTS:
         Srodowisko s;
         Srodowisko::partia(g().BazaProgramu, 4);
         Srodowisko::siedziba(g().BazaProgramu, 1, 4, "111111111-001");
-        lekarze();
+        DopiszLekarzy();
         s.otworz();
         poprawnaPartia(s);
         s.e("TextOznKod")->setText(QStringLiteral("EBB"));
@@ -335,7 +325,7 @@ private Q_SLOTS:
 
     void editingLoadsTheBatchAndKeepsItsNumberAndPlace() {
         Srodowisko s;
-        lekarze();
+        DopiszLekarzy();
         Srodowisko::partia(g().BazaProgramu, 8);
         Srodowisko::partia(g().BazaProgramu, 9,
                            {{"LECZNICA", QStringLiteral("Vet-Med") + Sep + QStringLiteral("Łódź") + Sep + QStringLiteral("Polna 2")},
@@ -426,7 +416,7 @@ private Q_SLOTS:
 
     void practiceChoiceFillsItsVets() {
         Srodowisko s;
-        lekarze();
+        DopiszLekarzy();
         s.otworz();
         s.klik("ComDodajPr");
         auto* lecznice = s.combo("ComboLecznica");
@@ -451,7 +441,7 @@ private Q_SLOTS:
 
     void vetRegisterLookupAndItsPick() {
         Srodowisko s;
-        lekarze();
+        DopiszLekarzy();
         s.otworz();
         s.klik("ComDodajPr");
         QString kodPodczas;
