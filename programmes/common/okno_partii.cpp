@@ -226,14 +226,15 @@ public:
                          std::function<void()> lekarz)
         : QObject(menu), menu_(menu), p_(p), powiat_(std::move(powiat)), lekarz_(std::move(lekarz)) {
         for (QObject* w : {static_cast<QObject*>(p.ramka), static_cast<QObject*>(p.powiat),
-                           static_cast<QObject*>(p.nazwaPowiatu), static_cast<QObject*>(p.lecznica->lineEdit())})
-            w->installEventFilter(this);
+                           static_cast<QObject*>(p.nazwaPowiatu),
+                           static_cast<QObject*>(p.lecznica ? p.lecznica->lineEdit() : nullptr)})
+            if (w) w->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::MouseButtonDblClick) {
-            if (o == p_.lecznica->lineEdit()) {
+            if (p_.lecznica && o == p_.lecznica->lineEdit()) {
                 lekarz_();
                 return true;
             }

@@ -129,6 +129,7 @@ void PokazNaMapie(const ZrodloDanych& siedziby);
 // separator and "Ukryj" (`menUkryj`, no action of its own); a right press on the frame, the
 // district code or the district's name pops it up where the mouse is. A double click on
 // the district code runs `powiat`, on the clinic box's text `lekarz`.
+// A frame without a district or clinic box passes null for them.
 struct PolaMenuPartii {
     QWidget* ramka;         // FramePartia
     QWidget* powiat;        // TextPowiat

@@ -81,11 +81,10 @@ FormPartiaWlosien::FormPartiaWlosien(QWidget* rodzic) : QDialog(rodzic), ui(std:
     ui->TextUwagi->installEventFilter(this);
     ui->TextUwagiG->installEventFilter(this);
     ui->TextZaklad->installEventFilter(this);
-    ui->FramePartia->installEventFilter(this);
     ramki = new wspolne::RamkiPodListami(this, {ui->FramePartia, ui->FramePartiaG});
     wspolne::PilnujZmian({ui->FramePartia, ui->FramePartiaG});
     // The batch frame's popup menu: its entries do nothing here.
-    wspolne::MenuRamkiPartii(this, [] {}, [] {});
+    wspolne::MenuRamkiPartii(this, {ui->FramePartia, nullptr, nullptr, nullptr}, [] {}, [] {});
 
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormPartiaWlosien::hide);
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormPartiaWlosien::usunPartie);
@@ -253,13 +252,6 @@ bool FormPartiaWlosien::eventFilter(QObject* o, QEvent* e) {
     if (const auto w = wspolne::ZdarzenieSiatkiPartii(o, e, ui->DBGridPartia, [] {})) return *w;
     if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, nullptr)) return true;
     if (wspolne::EnterWUwagach(o, e, ui->TextUwagiG, ui->ComZapiszFrNaPIW)) return true;
-    if (o == ui->FramePartia && e->type() == QEvent::MouseButtonPress) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() == Qt::RightButton) {
-            if (auto* menu = findChild<QMenu*>(QStringLiteral("menu1"))) menu->popup(m->globalPosition().toPoint());
-            return true;
-        }
-    }
     return QDialog::eventFilter(o, e);
 }
 
