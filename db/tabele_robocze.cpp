@@ -83,6 +83,16 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         badanie << kolumnyAuj(badanie, programy::BadanieAuj());
         badanie << kolumnyAuj(badanie, programy::BadanieASF14());
         badanie << kolumnyAuj(badanie, programy::BadanieWlosien());
+        // The vaccination protocol's numbers of the breeding animals.
+        badanie << kolumnyAuj(badanie, programy::BadanieSzczep());
+
+        // The vaccination protocol: the record's columns (the district as text), the stamp
+        // flag and the numbers of each breeding category joined into one text.
+        QList<Column> partiaS = programy::PartiaSzczep(QStringLiteral("0000")).columns;
+        partiaS << Tekst("CzyPieczatka", 1);
+        for (const char* k : {"Knurow1c", "Knurow2c", "KnurkowHod1c", "KnurkowHod2c", "Macior1c", "Macior2c", "LoszekHod1c",
+                              "LoszekHod2c"})
+            partiaS << Memo(k);
 
         // The tuberculin test batch of a result sheet: the month table's columns (the
         // district as text) and the two expiry dates as the sheet prints them.
@@ -111,7 +121,8 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
                                  {QStringLiteral("Br"), KolumnyBr(QStringLiteral("Br")) + kolumnyProbki()},
                                  {QStringLiteral("PartiaGr"), partiaGr},
                                  {QStringLiteral("BadanieGr"), badanieGr},
-                                 {QStringLiteral("Probka"), probka}};
+                                 {QStringLiteral("Probka"), probka},
+                                 {QStringLiteral("PartiaS"), partiaS}};
     }();
     return tabele;
 }

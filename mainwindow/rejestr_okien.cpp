@@ -37,6 +37,7 @@
 #include "programmes/tuberculosis/FormPartiaGr.h"
 #include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
 #include "programmes/trichinella/FormPartiaWlosien.h"
+#include "programmes/vaccination/FormPartiaSzczep.h"
 
 #include <QLabel>
 
@@ -155,6 +156,11 @@ void ZarejestrujOkna() {
     // The ASF farm batch window, asked for by its programme entry over the month's ASF farm
     // database: the window copies the working date and binds its lists itself. Its sample
     // window is opened from it for the current farm.
+    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::PartiaSzczep, [](const db::programy::UstawieniaOkna& u) {
+        szczepienia::FormPartiaSzczep* w = szczepienia::FormPartiaSzczep::instancja();
+        w->przygotuj(u.tytul);
+        w->exec();
+    });
     db::programy::UstawOknoProgramu(db::programy::OknoProgramu::PartiaASF14, [](const db::programy::UstawieniaOkna&) {
         asf::FormPartiaASF14* w = asf::FormPartiaASF14::instancja();
         w->przygotuj();

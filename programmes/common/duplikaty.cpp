@@ -77,7 +77,13 @@ WynikSkanu SzukajDuplikatow(const sql::Database& baza, const QStringList& linie,
     return WynikSkanu::Dalej;
 }
 
-bool CzyWczytIstn(const sql::Database& baza, const QString& plik, const UkladDuplikatow& u, QWidget* ramkaCzekaj) {
+namespace {
+
+// The scan of a file with the boxes both modes share: the waiting frame while it reads, the
+// format warning with its middle line, an error shown as its number and description. True
+// when the import must not start.
+bool skanujPlik(const QString& plik, QWidget* ramkaCzekaj, const QString& liniaFormatu,
+                const std::function<WynikSkanu(const QStringList&)>& skanuj) {
     auto ukryj = [&] {
         if (ramkaCzekaj) ramkaCzekaj->hide();
     };
@@ -88,19 +94,55 @@ bool CzyWczytIstn(const sql::Database& baza, const QString& plik, const UkladDup
             ramkaCzekaj->raise();
         }
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const WynikSkanu w = SzukajDuplikatow(baza, linie, u, [&](const Duplikat& d) {
-            return msg::ask({QStringLiteral("Kontrola poprawności!"), TekstDuplikatu(d), msg::Icon::Information,
-                             msg::Buttons::YesNo, msg::Answer::No}) == msg::Answer::Yes;
-        });
+        const WynikSkanu w = skanuj(linie);
         ukryj();
-        if (w == WynikSkanu::ZlyFormat)
-            wymiana::PokazZlyFormat(QStringLiteral("Być może plik został stworzony w starszej nieaktualnej już wersji programu! "));
+        if (w == WynikSkanu::ZlyFormat) wymiana::PokazZlyFormat(liniaFormatu);
         return w != WynikSkanu::Dalej;
     } catch (const Blad& b) {
         ukryj();
         PokazKomunikat(QString::number(b.numer) + b.opis, QStringLiteral("Tavrel"));
         return true;
     }
+}
+
+}  // namespace
+
+bool CzyWczytIstn(const sql::Database& baza, const QString& plik, const UkladDuplikatow& u, QWidget* ramkaCzekaj) {
+    return skanujPlik(plik, ramkaCzekaj, QStringLiteral("Być może plik został stworzony w starszej nieaktualnej już wersji programu! "),
+                      [&](const QStringList& linie) {
+                          return SzukajDuplikatow(baza, linie, u, [&](const Duplikat& d) {
+                              return msg::ask({QStringLiteral("Kontrola poprawności!"), TekstDuplikatu(d), msg::Icon::Information,
+                                               msg::Buttons::YesNo, msg::Answer::No}) == msg::Answer::Yes;
+                          });
+                      });
+}
+
+WynikSkanu SzukajNaglowkow(const sql::Database& baza, const QStringList& linie, const UkladNaglowkow& u,
+                           const std::function<bool(const sql::Row&)>& pytaj) {
+    if (linie.isEmpty() || !wymiana::Dopelnij(linie.first(), u.separatory).startsWith(u.znacznik)) return WynikSkanu::ZlyFormat;
+    QHash<QString, sql::Row> wiersze;
+    for (const sql::Row& r : baza.select(QStringLiteral("SELECT * FROM ") + sql::Database::q(u.tabela) +
+                                         QStringLiteral(" ORDER BY ") + baza.id())) {
+        const QString k = r.text(u.kolumnaKlucza);
+        if (!wiersze.contains(k)) wiersze.insert(k, r);
+    }
+    for (const QString& surowa : linie) {
+        const QString l = wymiana::Dopelnij(surowa, u.separatory);
+        if (!l.startsWith(u.znacznik)) continue;
+        const auto it = wiersze.constFind(wymiana::Pole(l, u.poleKlucza));
+        if (it != wiersze.constEnd() && !pytaj(*it)) return WynikSkanu::Odmowa;
+    }
+    return WynikSkanu::Dalej;
+}
+
+bool CzyWczytIstnNaglowki(const sql::Database& baza, const QString& plik, const UkladNaglowkow& u, const QString& tytul,
+                          const std::function<QString(const sql::Row&)>& pytanie, const QString& liniaFormatu,
+                          QWidget* ramkaCzekaj) {
+    return skanujPlik(plik, ramkaCzekaj, liniaFormatu, [&](const QStringList& linie) {
+        return SzukajNaglowkow(baza, linie, u, [&](const sql::Row& r) {
+            return msg::ask({tytul, pytanie(r), msg::Icon::Information, msg::Buttons::YesNo, msg::Answer::No}) == msg::Answer::Yes;
+        });
+    });
 }
 
 QString TekstDuplikatu(const Duplikat& d) {

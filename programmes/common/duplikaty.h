@@ -64,6 +64,28 @@ WynikSkanu SzukajDuplikatow(const sql::Database& baza, const QStringList& linie,
 // import must not start.
 bool CzyWczytIstn(const sql::Database& baza, const QString& plik, const UkladDuplikatow& u, QWidget* ramkaCzekaj);
 
+// The header-keyed mode, for files of one record per header line (the vaccination files):
+// each header line's key field is looked up in a table of the month (its rows read once),
+// and the first row holding that key is put to the operator.
+struct UkladNaglowkow {
+    QString znacznik;                                   // a header line begins with it
+    int separatory = 5;
+    int poleKlucza = 5;                                 // the key's field of a header line
+    QString tabela = QStringLiteral("Partia");
+    QString kolumnaKlucza = QStringLiteral("NrGospod");
+};
+// Scans the lines: the first must be a header (ZlyFormat otherwise, also for no line);
+// `pytaj` answers for each header line whose key the table holds whether to go on.
+WynikSkanu SzukajNaglowkow(const sql::Database& baza, const QStringList& linie, const UkladNaglowkow& u,
+                           const std::function<bool(const sql::Row&)>& pytaj);
+// The scan of a file with its boxes: the waiting frame while it reads, each row found asked
+// under `tytul` (Yes goes on, No the default) with the text `pytanie` makes of it, a file
+// not opening with a header refused with the format warning (`liniaFormatu` its middle
+// line), an error shown as its number and description. True when the import must not start.
+bool CzyWczytIstnNaglowki(const sql::Database& baza, const QString& plik, const UkladNaglowkow& u, const QString& tytul,
+                          const std::function<QString(const sql::Row&)>& pytanie, const QString& liniaFormatu,
+                          QWidget* ramkaCzekaj);
+
 // The question's text ("Nr kolczyka: ... już istnieje w partii nr: ...").
 QString TekstDuplikatu(const Duplikat& d);
 

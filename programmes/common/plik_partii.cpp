@@ -8,6 +8,7 @@
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace tavrel::wspolne {
@@ -57,9 +58,53 @@ std::optional<QVariant> WartoscUkladu(const QString& pole, RegulaPola r) {
         if (!d) throw BladTypu();
         return QVariant(*d);
     }
+    case RegulaPola::Cala: {
+        static const QRegularExpression wzor(QStringLiteral("^\\s*([+-]?\\d{1,18})\\s*$"));
+        const auto m = wzor.match(pole);
+        return m.hasMatch() ? std::optional<QVariant>(QVariant(m.captured(1).toLongLong())) : std::nullopt;
+    }
     case RegulaPola::Tekst: break;
     }
     return QVariant(pole);
+}
+
+BlokiPliku PodzielNaBloki(const QStringList& linie, const QString& znacznik, int separatory) {
+    BlokiPliku b;
+    b.pierwszaNaglowkiem = !linie.isEmpty() && linie.first().trimmed().startsWith(znacznik);
+    for (int i = 0; i < linie.size(); ++i) {
+        if (linie[i].trimmed().isEmpty()) continue;
+        const QString l = wymiana::Dopelnij(linie[i], separatory);
+        if (l.startsWith(znacznik))
+            b.bloki.append({i + 1, l, {}});
+        else if (!b.bloki.isEmpty())
+            b.bloki.last().linie.append({i + 1, l});
+    }
+    return b;
+}
+
+QString PoleLinii(const QString& linia, int n) {
+    int od = 0;
+    for (int i = 0; i < n; ++i) {
+        od = int(linia.indexOf(wymiana::Separator, od));
+        if (od < 0) return {};
+        ++od;
+    }
+    const int koniec = int(linia.indexOf(wymiana::Separator, od));
+    return koniec < 0 ? QString() : linia.mid(od, koniec - od);
+}
+
+QVariantMap WartosciLinii(const QString& linia, const QList<PoleUkladu>& uklad, int od, int wiersz) {
+    QVariantMap w;
+    for (int i = 0; i < uklad.size(); ++i) {
+        const PoleUkladu& p = uklad[i];
+        if (p.kolumna.isEmpty()) continue;
+        const int n = od + i;
+        QString pole = PoleLinii(linia, n);
+        if (p.przyciete) pole = pole.trimmed();
+        const auto v = wymiana::WPolu(wiersz, n + 1, [&] { return WartoscZPola(pole, p); });
+        if (v) w.insert(p.kolumna, *v);
+    }
+    return w;
 }
 
 std::optional<QVariant> WartoscZPola(const QString& pole, const PoleUkladu& p) {

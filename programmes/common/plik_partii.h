@@ -28,11 +28,13 @@ enum class RegulaPola {
     Niepusty,     // the text, written only when it is not empty
     Pomijane,     // not read
     Data,         // a date dd.MM.yyyy, written only when the field is filled (Blad 13 otherwise)
+    Cala,         // a whole number with an optional sign, blanks around it (no decimal comma), written only then
 };
 struct PoleUkladu {
     QString kolumna;  // empty: a field always written empty
     RegulaPola regula = RegulaPola::Tekst;
     bool zeroGdyPuste = false;  // an empty value is written and read as 0
+    bool przyciete = false;     // read without the blanks around it
 };
 // Text fields of the given columns, in order.
 QList<PoleUkladu> PolaTekstowe(std::initializer_list<const char*> kolumny);
@@ -55,6 +57,28 @@ QString TekstWedlugUkladu(const sql::Row& r, const PoleUkladu& p);
 // description and the field's column.
 std::optional<wymiana::NiedozwolonySeparator> SeparatorWUkladzie(const QStringList& wartosci,
                                                                  const QList<PoleUkladu>& uklad, const QString& wiersz);
+
+// A record block of a two-level file: its header line and the lines under it (up to the
+// next header), each with its line number (from 1), trimmed and padded with separators.
+struct BlokRekordu {
+    int wiersz = 0;
+    QString naglowek;
+    QList<std::pair<int, QString>> linie;
+};
+// The blocks of a file whose header lines begin with `znacznik`: lines before the first
+// header and lines empty after trimming are passed over. `pierwszaNaglowkiem` says whether
+// the file's first line is a header.
+struct BlokiPliku {
+    QList<BlokRekordu> bloki;
+    bool pierwszaNaglowkiem = false;
+};
+BlokiPliku PodzielNaBloki(const QStringList& linie, const QString& znacznik, int separatory = 5);
+// Field n (from 0) of a padded line; a field that no separator closes reads as empty.
+QString PoleLinii(const QString& linia, int n);
+// The layout's values of a padded line, its fields from `od` on: each field's column and
+// value as the layout stores it (a field not written left out). An error names the line
+// `wiersz` and the field.
+QVariantMap WartosciLinii(const QString& linia, const QList<PoleUkladu>& uklad, int od, int wiersz);
 
 // What the order-file import needs to know of a programme's file.
 struct OpisPlikuPartii {

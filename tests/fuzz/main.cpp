@@ -34,12 +34,14 @@ int main(int argc, char** argv) {
         fuzz::ZapiszZiarnaSerologii(args.value(1));
         fuzz::ZapiszZiarnaGruzlicy(args.value(1));
         fuzz::ZapiszZiarnaInne(args.value(1));
+        fuzz::ZapiszZiarnaSzczepien(args.value(1));
         return 0;
     }
     QList<fuzz::Czytnik> czytniki = fuzz::CzytnikiSerologii();
     czytniki += fuzz::CzytnikiAujeszky();
     czytniki += fuzz::CzytnikiGruzlicy();
     czytniki += fuzz::CzytnikiInne();
+    czytniki += fuzz::CzytnikiSzczepien();
     int odmowy = 0, przebiegi = 0;
     for (const QString& plik : args) {
         for (const fuzz::Czytnik& c : czytniki) {

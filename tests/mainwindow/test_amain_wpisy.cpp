@@ -355,6 +355,7 @@ private Q_SLOTS:
         if (okno >= 0) {
             // Its window not there yet: said, and no file made for it.
             Glowne m("0201", "lab@piw.pl", data);
+            db::programy::UstawOknoProgramu(db::programy::OknoProgramu(okno), {});
             test::Kliknij(*m.w, obiekt);
             QVERIFY(m.p.fx.messages.texts().last().endsWith(" nie jest jeszcze dostępne w tej wersji programu."));
             QVERIFY(!m.p.fx.messages.texts().last().contains("Form"));

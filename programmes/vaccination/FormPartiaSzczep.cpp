@@ -1,0 +1,982 @@
+#include "programmes/vaccination/FormPartiaSzczep.h"
+
+#include "core/exchange/komunikaty.h"
+#include "core/exchange/linie.h"
+#include "core/exchange/plik.h"
+#include "core/exchange/przebieg.h"
+#include "core/globals.h"
+#include "core/poczta.h"
+#include "core/siatka.h"
+#include "core/slowniki.h"
+#include "core/tekst.h"
+#include "dictionaries/wybor.h"
+#include "platform/dateformat.h"
+#include "platform/messages.h"
+#include "programmes/common/duplikaty.h"
+#include "programmes/common/klawisze.h"
+#include "programmes/common/okno_partii.h"
+#include "programmes/common/partie.h"
+#include "programmes/common/zrodlo_danych.h"
+#include "programmes/serology/okna_serologii.h"
+#include "programmes/vaccination/plik_szczepien.h"
+#include "programmes/vaccination/protokol_szczep.h"
+#include "programmes/vaccination/szczepienia.h"
+#include "ui_FormPartiaSzczep.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace tavrel::szczepienia {
+
+using wspolne::Odmowa;
+
+namespace {
+
+const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
+const QString Powiadom = QStringLiteral("Powiadom programistę!");
+const QString Separator = QStringLiteral(" — ");
+const QString Filtr = QStringLiteral("All Files (*.*)|*.*|Plik tekstowy (*.txt)|*.txt");
+
+// The list's headings in Polish; where the operators knew a field's bare name, its meaning.
+const QList<ZrodloDanych::Kolumna> KolumnyPartii{
+    {"Partia", "Partia"},
+    {"Czystopis", "Czystopis"},
+    {"Nr kolejny", "Partia"},
+    {"Data szczepienia", "DataSzczep"},
+    {"Lecznica", "LECZNICA"},
+    {"Lekarz", "LEKARZ"},
+    {"Nr siedziby stada", "NrGospod"},
+    {"Właściciel", "Wlasciciel"},
+    {"Miejscowość", "MiejscowoscPobr"},
+    {"Ulica/Nr posesji", "NrPosesja"},
+    {"Miejscowość 2", "MiejscowoscPobr1"},
+    {"Ulica/Nr posesji 2", "NrPosesja1"},
+    {"Gmina", "Gmina"},
+    {"Kod powiatu", "POWIAT"},
+    {"Powiat", "NazPowiat"},
+    {"Status", "Status"},
+    {"Po pobraniu prób", "BadanieNr"},
+    {"Nr szczepienia", "SzczepienieNr"},
+    {"Rodzaj stada", "Rodzaj"},
+    {"Ilość szt. w stadzie ogółem", "Ogolem"},
+    {"Zaszczepiono łącznie", "Zaszczepiono"},
+    {"Knurów po raz 1", "Knurow1"},
+    {"Knurów po raz kolejny", "Knurow2"},
+    {"Knurków hodowlanych po raz 1", "KnurkowHod1"},
+    {"Knurków hodowlanych po raz kolejny", "KnurkowHod2"},
+    {"Macior po raz 1", "Macior1"},
+    {"Macior po raz kolejny", "Macior2"},
+    {"Loszek hodowlanych po raz 1", "LoszekHod1"},
+    {"Loszek hodowlanych po raz kolejny", "LoszekHod2"},
+    {"Tuczników po raz 1", "Tucznikow1"},
+    {"Tuczników po raz kolejny", "Tucznikow2"},
+    {"Warchlaków po raz 1", "Warchlakow1"},
+    {"Warchlaków po raz kolejny", "Warchlakow2"},
+    {"Prosiąt po raz 1", "Prosiat1"},
+    {"Prosiąt po raz kolejny", "Prosiat2"},
+    {"Szczepionka", "SzczepionkaNazwa"},
+    {"Seria szczepionki", "SzczepionkaSeria"},
+    {"Szczepionka Data ważności", "SzczepionkaData"},
+    {"Zużyto dawek", "SzczepionkaZuzyto"},
+    {"Uwagi", "Uwagi"}};
+
+const QList<ZrodloDanych::Kolumna> KolumnyNumerow{{"Partia", "Partia"}, {"Kategoria", "Typ"}, {"Lp", "Lp"}, {"Numer", "Nr"}};
+
+const QStringList Rundy{"1", "2", "3", "M"};
+
+}  // namespace
+
+// ================================================================== window
+
+FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormPartiaSzczep>()) {
+    ui->setupUi(this);
+    wspolne::ZaladowaneOkno<FormPartiaSzczep>() = this;
+    wspolne::UstawOknoPartii(this, QStringLiteral("FormPartiaSzczep"));
+
+    DataPartia = new ZrodloDanych(QStringLiteral("DataPartia"), KolumnyPartii, this);
+    DataPartiaG = new ZrodloDanych(QStringLiteral("DataPartiaG"), KolumnyNumerow, this);
+    wspolne::PolaczSiatki(
+        this, siatki(), &otwieranie, [this] { wybranyRekord(); }, [this] { ZaznaczWiersz(ui->DBGridPartiaG); },
+        [this](bool partii, int k) { sortuj(partii, k); });
+    ui->DBGridPartia->viewport()->installEventFilter(this);
+    ui->DBGridPartia->installEventFilter(this);
+    ramki = new wspolne::RamkiPodListami(this, {ui->FramePartia, ui->FramePartiaG});
+
+    // Enter moves on in the frame's boxes; the date, owner, commune and district name keep
+    // theirs, and the remarks break no line.
+    WlaczEnterJakoTab(ui->FramePartia, {ui->TextDataSzczep, ui->TextWlasciciel, ui->TextGmina, ui->TextNazPowiat,
+                                        ui->ComboLecznica});
+    WlaczEnterJakoTab(ui->FramePartiaG, {ui->TextLp});
+    ui->TextUwagi->installEventFilter(this);
+    menu1 = wspolne::MenuRamkiPartii(this, wspolne::PolaMenuPartiiZ(*ui), [] { slowniki::WybierzPIW(); },
+                                     [this] { slowniki::WybierzLekarza(this); });
+
+    ui->ComboRodzaj->addItems({"o pełnym cyklu produkcji", "tuczarnia", "zarodowe"});
+    ui->ComboStatus->addItems({"zakażone", "powiązane epizootycznie ze stadem zakażonym", "knury w punkcie kopulacyjnym"});
+    for (int i = 1; i <= 30; ++i) ui->ComboSzczepienieNr->addItem(i < 10 ? u' ' + QString::number(i) : QString::number(i));
+    for (QComboBox* c : {ui->ComboRodzaj, ui->ComboStatus, ui->ComboSzczepienieNr}) c->setCurrentIndex(-1);
+    ui->CheckPobierzPlan->setChecked(true);
+
+    // List buttons.
+    connect(ui->ComZamk, &QPushButton::clicked, this, &FormPartiaSzczep::hide);
+    connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormPartiaSzczep::nowaPartia);
+    connect(ui->ComPopraw, &QPushButton::clicked, this, &FormPartiaSzczep::edycja);
+    connect(ui->ComUsun, &QPushButton::clicked, this, &FormPartiaSzczep::usun);
+    connect(ui->ComMail, &QPushButton::clicked, this, &FormPartiaSzczep::PartiaSzczepienia);
+    connect(ui->ComWyslijDzien, &QPushButton::clicked, this, [this] { WyslijSzczepienia(QStringLiteral("DZIEN")); });
+    connect(ui->ComWyslijMC, &QPushButton::clicked, this, [this] { WyslijSzczepienia(QStringLiteral("MC")); });
+    connect(ui->ComWczytPart, &QPushButton::clicked, this, &FormPartiaSzczep::ComWczytajMC);
+    connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormPartiaSzczep::drukuj);
+    connect(ui->ComDrAuj, &QPushButton::clicked, this, &FormPartiaSzczep::protokol);
+
+    // Vaccine register.
+    DataSz = new ZrodloDanych(QStringLiteral("DataSz"), {{"Nazwa", "Nazwa"}, {"Seria", "Seria"}, {"Data ważności", "DataWaznosci"}},
+                              this);
+    DataSz->ustawSiatke(ui->DBGridSz);
+    connect(ui->ComSzczepionka, &QPushButton::clicked, this, [this] {
+        try {
+            DataSz->powiaz(g().BazaStale, QStringLiteral("Szczepionka"));
+            ui->FrameSz->show();
+        } catch (const Blad&) {
+            PokazBlad(Powiadom);
+        }
+    });
+    connect(ui->ComDodajSz, &QPushButton::clicked, this, &FormPartiaSzczep::nowaSzczepionka);
+    connect(ui->ComPoprawSz, &QPushButton::clicked, this, &FormPartiaSzczep::edycjaSzczepionki);
+    connect(ui->ComZapiszSz, &QPushButton::clicked, this, &FormPartiaSzczep::zapiszSzczepionke);
+    connect(ui->ComAnulujSz, &QPushButton::clicked, this, [this] {
+        ui->FrameSzEdycja->hide();
+        KlawiszeSz(true);
+    });
+    connect(ui->ComZamkSz, &QPushButton::clicked, ui->FrameSz, &QWidget::hide);
+    connect(ui->ComSzData, &QPushButton::clicked, this, [this] {
+        wspolne::WybierzDateDoPola(ui->TextSzData, ui->TextSzData->mapToGlobal(QPoint(0, ui->TextSzData->height())));
+    });
+    connect(ui->ComPobierzSz, &QPushButton::clicked, this, [this] {
+        if (DataSz->pusty()) return;
+        ui->ComboSzczepionkaNazwa->setEditText(DataSz->tekst(QStringLiteral("Nazwa")));
+        ui->ComboSzczepionkaSeria->setEditText(DataSz->tekst(QStringLiteral("Seria")));
+        ui->ComboSzczepionkaData->setEditText(DataSz->tekst(QStringLiteral("DataWaznosci")));
+        ui->FrameSz->hide();
+    });
+    connect(ui->ComUsunSz, &QPushButton::clicked, this, [this] {
+        if (DataSz->pusty()) return;
+        if (msg::ask({QStringLiteral("USUWANIE!"),
+                      QStringLiteral("Czy na pewno usunąć szczepionkę: ") + DataSz->tekst(QStringLiteral("Nazwa")) + u'?',
+                      msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No}) != msg::Answer::Yes)
+            return;
+        try {
+            g().BazaStale.exec(QStringLiteral("DELETE FROM Szczepionka WHERE ") + g().BazaStale.id() + QStringLiteral(" = ?"),
+                               {DataSz->id()});
+            DataSz->odswiez();
+            // The hint lists no longer offer what the register lost.
+            wypelnijListySzczepionek();
+        } catch (const Blad& b) {
+            PokazKomunikat(b.opis);
+        }
+    });
+
+    // Record frame.
+    connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormPartiaSzczep::anuluj);
+    connect(ui->ComZapiszFr, &QPushButton::clicked, this, [this] { zapisz(); });
+    connect(ui->ComZapiszOnly, &QPushButton::clicked, this, &FormPartiaSzczep::zapiszOnly);
+    connect(ui->ComDataSzczep, &QPushButton::clicked, this, &FormPartiaSzczep::dataSzczep);
+    connect(ui->ComboLecznica, &QComboBox::activated, this, &FormPartiaSzczep::wybranaLecznica);
+    connect(ui->ComboLekarz, &QComboBox::activated, this, [this] { ui->TextNrGospodarstwa->setFocus(); });
+    connect(ui->ComboStatus, &QComboBox::activated, this, [this] {
+        if (ui->ComboStatus->currentText() == QLatin1String("knury w punkcie kopulacyjnym"))
+            for (QCheckBox* c : {ui->OptionBad1, ui->OptionBad2, ui->OptionBad3}) c->setChecked(false);
+        NastepnePole();
+    });
+    for (QComboBox* c : {ui->ComboRodzaj, ui->ComboSzczepienieNr})
+        connect(c, &QComboBox::activated, this, [] { NastepnePole(); });
+    for (QCheckBox* c : {ui->OptionBad1, ui->OptionBad2, ui->OptionBad3, ui->OptionBadM})
+        connect(c, &QCheckBox::toggled, this, [this, c](bool z) {
+            if (z)
+                for (QCheckBox* inna : {ui->OptionBad1, ui->OptionBad2, ui->OptionBad3, ui->OptionBadM})
+                    if (inna != c) inna->setChecked(false);
+            wspolne::KolorCheck(c, z, Qt::red);
+        });
+    connect(ui->ComboSzczepionkaNazwa, &QComboBox::activated, this, [this] {
+        try {
+            if (const auto s = SzczepionkaONazwie(g().BazaStale, ui->ComboSzczepionkaNazwa->currentText())) {
+                ui->ComboSzczepionkaSeria->setCurrentText(s->first);
+                ui->ComboSzczepionkaData->setCurrentText(s->second);
+            }
+        } catch (const Blad&) {
+            PokazBlad(Powiadom);
+        }
+    });
+    connect(ui->ComPobGosp, &QPushButton::clicked, this, [this] {
+        wspolne::PobierzSiedzibe({ui->TextNrGospodarstwa, ui->TextWlasciciel, ui->TextGmina, ui->TextMiejscowoscPobr,
+                                  ui->TextNrPosesja, ui->ComboStatus},
+                                 ui->CheckPobierzPlan->isChecked(), QStringLiteral("Szczep"), QString(), QStringLiteral("SWINIE"),
+                                 [] { serologia::PokazPlanBadan(); });
+    });
+
+    // Numbers.
+    const QList<QRadioButton*> opcje{ui->OptionKnurow1, ui->OptionKnurow2, ui->OptionKnurkowHod1, ui->OptionKnurkowHod2,
+                                     ui->OptionMacior1, ui->OptionMacior2, ui->OptionLoszekHod1, ui->OptionLoszekHod2};
+    const QList<QPushButton*> przyciski{ui->ComKnurow1, ui->ComKnurow2, ui->ComKnurkowHod1, ui->ComKnurkowHod2,
+                                        ui->ComMacior1, ui->ComMacior2, ui->ComLoszekHod1, ui->ComLoszekHod2};
+    for (int i = 0; i < opcje.size(); ++i) {
+        connect(opcje[i], &QRadioButton::clicked, this, [this, i] { wybranaKategoria(i); });
+        connect(przyciski[i], &QPushButton::clicked, this, [this, i, opcje] {
+            if (!SprCzyZapisane()) return;
+            opcje[i]->setChecked(true);
+            wybranaKategoria(i);
+            nowyNumer();
+        });
+    }
+    connect(ui->ComDodajG, &QPushButton::clicked, this, &FormPartiaSzczep::nowyNumer);
+    connect(ui->ComPoprawG, &QPushButton::clicked, this, &FormPartiaSzczep::edycjaNumeru);
+    connect(ui->ComUsunG, &QPushButton::clicked, this, &FormPartiaSzczep::usunNumer);
+    connect(ui->ComZapiszFrNaPIW, &QPushButton::clicked, this, &FormPartiaSzczep::zapiszNumer);
+    connect(ui->ComAnulujFrNaPIW, &QPushButton::clicked, this, [this] {
+        ui->FramePartiaG->hide();
+        Klawisze(true, true);
+    });
+}
+
+FormPartiaSzczep::~FormPartiaSzczep() { slowniki::RejestrWyboru::wyrejestruj(this); }
+
+FormPartiaSzczep* FormPartiaSzczep::instancja() { return wspolne::InstancjaOkna<FormPartiaSzczep>(); }
+
+wspolne::SiatkiPartii FormPartiaSzczep::siatki() const { return wspolne::SiatkiZ(*ui, DataPartia, DataPartiaG); }
+
+QDate FormPartiaSzczep::dataOkna() const { return CzytajDate(ui->LabData->text().trimmed()).value_or(wspolne::DataRobocza()); }
+
+void FormPartiaSzczep::przygotuj(const QString& tytul) {
+    if (!tytul.isEmpty()) ui->Label9->setText(tytul);
+    g().InicjujOkno = true;
+    ui->LabData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
+    ui->LabiNFO->clear();
+    try {
+        otwieranie = true;
+        wspolne::PowiazPartie(DataPartia, QStringLiteral("Partia DESC"));
+        otwieranie = false;
+        wybranyRekord();
+    } catch (const Blad&) {
+        otwieranie = false;
+        PokazBlad(Powiadom);
+    }
+}
+
+bool FormPartiaSzczep::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) pierwszaAktywacja();
+    return QDialog::event(e);
+}
+
+void FormPartiaSzczep::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    pierwszaAktywacja();
+}
+
+void FormPartiaSzczep::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    if (width() <= 0 || height() <= 0) return;
+    ramki->uloz();
+    for (QWidget* f : {static_cast<QWidget*>(ui->FrameCzekaj), static_cast<QWidget*>(ui->FrameDoDAD)}) {
+        const QSize s = f->sizeHint().boundedTo(size());
+        f->resize(s);
+    }
+    ui->FrameCzekaj->move(std::max(0, (width() - ui->FrameCzekaj->width()) / 2), std::max(0, (height() - ui->FrameCzekaj->height()) / 2));
+    ui->FrameDoDAD->move(ui->FrameCzekaj->x(), ui->FrameCzekaj->y() + ui->FrameCzekaj->height());
+    // The print choice at the left of "D&rukuj", level with its bottom.
+    ui->FrameWynik->resize(ui->FrameWynik->sizeHint());
+    const QPoint dr = ui->ComDrukuj->mapTo(this, QPoint(0, ui->ComDrukuj->height()));
+    ui->FrameWynik->move(std::max(0, dr.x() - ui->FrameWynik->width()), std::max(0, dr.y() - ui->FrameWynik->height()));
+}
+
+// The first activation after an opening: the first category, the vaccine lists.
+void FormPartiaSzczep::pierwszaAktywacja() {
+    if (!g().InicjujOkno) return;
+    g().InicjujOkno = false;
+    ui->OptionKnurow1->setChecked(true);
+    wybranaKategoria(0);
+    wypelnijListySzczepionek();
+}
+
+void FormPartiaSzczep::Klawisze(bool Funk, bool Funk1) {
+    wspolne::Klawisze({ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun, ui->ComWczytPart, ui->ComMail, ui->ComDrukuj,
+                       ui->DBGridPartia, ui->DBGridPartiaG, ui->ComDodajG, ui->ComPoprawG, ui->ComUsunG, ui->ComWyslijDzien,
+                       ui->ComWyslijMC},
+                      Funk);
+    DataPartia->setEnabled(Funk);
+    ui->LabData->setEnabled(Funk1);
+}
+
+void FormPartiaSzczep::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o); }
+
+std::optional<std::pair<qint64, qint64>> FormPartiaSzczep::edytowany() const {
+    if (NowaPartia || DataPartia->pusty()) return std::nullopt;
+    return std::pair{DataPartia->id(), DataPartia->pole(QStringLiteral("Partia")).toLongLong()};
+}
+
+// ------------------------------------------------------------------ the list
+
+void FormPartiaSzczep::wybranyRekord() {
+    try {
+        if (DataPartia->pusty()) {
+            ui->DBGridPartiaGCaption->clear();
+            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("Badanie"), QStringLiteral("Partia = 0"));
+            return;
+        }
+        ui->LabPartia->setText(DataPartia->tekst(QStringLiteral("Partia")));
+        ZaznaczWiersz(ui->DBGridPartia);
+        OdswiezListeNumerow();
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormPartiaSzczep::sortuj(bool siatkaPartii, int kolumna) {
+    if (!siatkaPartii || kolumna < 0 || kolumna >= KolumnyPartii.size()) return;
+    PorzadekListy = wspolne::NastepneSortowanie(PorzadekListy, KolumnyPartii[kolumna].pole);
+    try {
+        DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, PorzadekListy);
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+}
+
+bool FormPartiaSzczep::eventFilter(QObject* o, QEvent* e) {
+    if (const auto w = wspolne::ZdarzenieSiatkiPartii(o, e, ui->DBGridPartia, [this] { edycja(); })) return *w;
+    if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, nullptr)) return true;
+    return QDialog::eventFilter(o, e);
+}
+
+// ------------------------------------------------------------------ the record frame
+
+void FormPartiaSzczep::nowaPartia() {
+    Zapisano = false;
+    try {
+        Klawisze(false, false);
+        wspolne::PokazRamke(ui->FramePartia, QStringLiteral("NOWE SZCZEPIENIE"));
+        ui->LabelNazPowiat->clear();
+        Tryb = QStringLiteral("Dodaj");
+        ui->TextDataSzczep->clear();
+        ui->TextPowiat->setText(wspolne::KodAktywny().trimmed());
+        const auto urzedy = g().BazaStale.select(QStringLiteral("SELECT Miasto FROM PIW WHERE IDPIW = ?"), {ui->TextPowiat->text()});
+        ui->TextNazPowiat->setText(urzedy.size() == 1 ? urzedy.first().text(QStringLiteral("Miasto")) : QString());
+        wspolne::NoweLecznice(ui->ComboLecznica, ui->ComboLekarz, Separator);
+        for (QLineEdit* e : ui->FramePartia->findChildren<QLineEdit*>())
+            if (e != ui->TextPowiat && e != ui->TextNazPowiat && !qobject_cast<QComboBox*>(e->parent())) e->clear();
+        for (QComboBox* c : {ui->ComboStatus, ui->ComboRodzaj, ui->ComboSzczepienieNr, ui->ComboSzczepionkaNazwa,
+                             ui->ComboSzczepionkaSeria, ui->ComboSzczepionkaData}) {
+            c->setCurrentIndex(-1);
+            c->setEditText(QString());
+        }
+        ui->TextUwagi->clear();
+        ustawRunde(QString());
+        ui->OptionNie->setChecked(true);
+        NowaPartia = true;
+        ui->TextNrPartii->setText(QString::number(wspolne::ProponowanyNrPartii(g().BazaProgramu)));
+        ui->TextNrPartii->setFocus();
+    } catch (const Blad&) {
+        Klawisze(true, true);
+        PokazBlad(PowiadomBezOgonka);
+    }
+}
+
+void FormPartiaSzczep::edycja() {
+    if (DataPartia->pusty()) return;
+    try {
+        Tryb = QStringLiteral("Popraw");
+        Klawisze(false, false);
+        NowaPartia = false;
+        wspolne::PokazRamke(ui->FramePartia, QStringLiteral("EDYCJA SZCZEPIENIA"));
+        const auto t = [this](const char* k) { return DataPartia->tekst(QString::fromLatin1(k)); };
+        ui->TextNrPartii->setText(t("Partia"));
+        ui->TextPowiat->setText(t("POWIAT"));
+        ui->TextNazPowiat->setText(t("NazPowiat"));
+        ui->TextDataSzczep->setText(wspolne::TekstWartosci(DataPartia->pole(QStringLiteral("DataSzczep")), sql::Typ::Date));
+        ui->ComboLecznica->setEditText(t("LECZNICA"));
+        ui->ComboLekarz->setEditText(t("LEKARZ"));
+        ui->TextNrGospodarstwa->setText(t("NrGospod"));
+        ui->TextWlasciciel->setText(t("Wlasciciel"));
+        ui->TextMiejscowoscPobr->setText(t("MiejscowoscPobr"));
+        ui->TextNrPosesja->setText(t("NrPosesja"));
+        ui->TextGmina->setText(t("Gmina"));
+        ui->ComboStatus->setEditText(t("Status"));
+        ustawRunde(t("BadanieNr"));
+        ui->ComboSzczepienieNr->setEditText(t("SzczepienieNr"));
+        ui->ComboRodzaj->setEditText(t("Rodzaj"));
+        ui->TextOgolem->setText(t("Ogolem"));
+        ui->TextZaszczepiono->setText(t("Zaszczepiono"));
+        for (const QString& k : KolumnyIlosci()) findChild<QLineEdit*>(QStringLiteral("Text") + k)->setText(DataPartia->tekst(k));
+        ui->ComboSzczepionkaNazwa->setEditText(t("SzczepionkaNazwa"));
+        ui->ComboSzczepionkaSeria->setEditText(t("SzczepionkaSeria"));
+        ui->ComboSzczepionkaData->setEditText(t("SzczepionkaData"));
+        ui->TextSzczepionkaZuzyto->setText(t("SzczepionkaZuzyto"));
+        ui->TextUwagi->setPlainText(t("Uwagi"));
+        (t("Czystopis") == QLatin1String("T") ? ui->OptionTak : ui->OptionNie)->setChecked(true);
+        ui->ComZapiszFr->setFocus();
+    } catch (const Blad&) {
+        Klawisze(true, true);
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormPartiaSzczep::anuluj() {
+    ui->FramePartia->hide();
+    Klawisze(true, true);
+    ukryjRejestr();
+}
+
+void FormPartiaSzczep::ukryjRejestr() {
+    ui->FrameSz->hide();
+    ui->FrameSzEdycja->hide();
+    KlawiszeSz(true);
+}
+
+void FormPartiaSzczep::usun() {
+    if (DataPartia->pusty()) return;
+    if (msg::ask({QStringLiteral("USUWANIE!"), QStringLiteral("Czy na pewno usunąć zaznaczoną partię?"), msg::Icon::Question,
+                  msg::Buttons::YesNo, msg::Answer::No}) != msg::Answer::Yes)
+        return;
+    try {
+        UsunSzczepienie(g().BazaProgramu, DataPartia->id(), DataPartia->pole(QStringLiteral("Partia")).toLongLong());
+        DataPartia->odswiez();
+        if (DataPartia->pusty()) wybranyRekord();
+    } catch (const Blad& b) {
+        PokazKomunikat(b.opis);
+    }
+}
+
+void FormPartiaSzczep::ustawRunde(const QString& r) {
+    const QList<QCheckBox*> opcje{ui->OptionBad1, ui->OptionBad2, ui->OptionBad3, ui->OptionBadM};
+    for (int i = 0; i < opcje.size(); ++i) {
+        opcje[i]->setChecked(Rundy[i] == r);
+        wspolne::KolorCheck(opcje[i], Rundy[i] == r, Qt::red);
+    }
+}
+
+QString FormPartiaSzczep::runda() const {
+    const QList<QCheckBox*> opcje{ui->OptionBad1, ui->OptionBad2, ui->OptionBad3, ui->OptionBadM};
+    for (int i = 0; i < opcje.size(); ++i)
+        if (opcje[i]->isChecked()) return Rundy[i];
+    return {};
+}
+
+DaneSzczepienia FormPartiaSzczep::dane() const {
+    DaneSzczepienia d;
+    d.nr = ui->TextNrPartii->text();
+    d.powiat = ui->TextPowiat->text();
+    d.nazPowiat = ui->TextNazPowiat->text();
+    d.data = ui->TextDataSzczep->text();
+    d.lecznica = ui->ComboLecznica->currentText();
+    d.lekarz = ui->ComboLekarz->currentText();
+    d.nrGospod = ui->TextNrGospodarstwa->text();
+    d.wlasciciel = ui->TextWlasciciel->text();
+    d.miejscowosc = ui->TextMiejscowoscPobr->text();
+    d.nrPosesja = ui->TextNrPosesja->text();
+    d.gmina = ui->TextGmina->text();
+    d.status = ui->ComboStatus->currentText();
+    d.badanieNr = runda();
+    d.rodzaj = ui->ComboRodzaj->currentText();
+    d.szczepienieNr = ui->ComboSzczepienieNr->currentText();
+    d.ogolem = ui->TextOgolem->text();
+    d.zaszczepiono = ui->TextZaszczepiono->text();
+    for (const QString& k : KolumnyIlosci()) d.ilosci << findChild<QLineEdit*>(QStringLiteral("Text") + k)->text();
+    d.szczepionkaNazwa = ui->ComboSzczepionkaNazwa->currentText();
+    d.szczepionkaSeria = ui->ComboSzczepionkaSeria->currentText();
+    d.szczepionkaData = ui->ComboSzczepionkaData->currentText();
+    d.zuzyto = ui->TextSzczepionkaZuzyto->text();
+    d.uwagi = ui->TextUwagi->toPlainText();
+    d.czystopis = ui->OptionTak->isChecked();
+    return d;
+}
+
+bool FormPartiaSzczep::zapisz() {
+    ukryjRejestr();
+    Zapisano = false;
+    bool zapisany = false;
+    try {
+        const DaneSzczepienia d = dane();
+        const auto e = edytowany();
+        if (const auto o = SprawdzSzczepienie(d, wspolne::KodAktywny(), g().BazaStale, g().BazaProgramu, e)) {
+            pokazOdmowe(*o);
+            return false;
+        }
+        const WynikZapisu w = ZapiszSzczepienie(g().BazaProgramu, d, e);
+        if (w.odmowa) {
+            pokazOdmowe(*w.odmowa);
+            return false;
+        }
+        zapisany = true;
+        Zapisano = true;
+        NowaPartia = false;
+        ui->FramePartia->hide();
+        Klawisze(true, true);
+        if (ui->CheckNast->isChecked()) {
+            DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
+        } else if (Tryb != QLatin1String("Popraw")) {
+            DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
+            DataPartia->ustawPozycje(DataPartia->znajdzId(w.id));
+        } else {
+            DataPartia->odswiez(w.id);
+        }
+        Tryb.clear();
+        return true;
+    } catch (const Blad&) {
+        Tryb.clear();
+        Klawisze(true, true);
+        PokazBlad(Powiadom);
+        return zapisany;
+    }
+}
+
+void FormPartiaSzczep::zapiszOnly() {
+    zapisz();
+    if (!Zapisano) return;
+    edycja();
+    ui->ComAnulujFr->setFocus();
+}
+
+void FormPartiaSzczep::dataSzczep() {
+    const QPoint gdzie = ui->FramePartia->mapToGlobal(QPoint(ui->TextDataSzczep->x(), ui->ComDataSzczep->y() + 2 * ui->ComDataSzczep->height()));
+    const QDate d = wspolne::WybierzDateDoPola(ui->TextDataSzczep, gdzie);
+    if (!wspolne::WMiesiacuRoboczym(d, ui->LabData)) {
+        PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + ui->TextDataSzczep->text() +
+                      QStringLiteral(" są niezgodne z datą ustawioną w programie!\nWybierz datę ponownie w ramach aktualnie "
+                                     "ustawionego m-ca!"),
+                  QStringLiteral("INFORMACJA"));
+        ui->TextDataSzczep->clear();
+    }
+    NastepnePole();
+}
+
+void FormPartiaSzczep::wybranaLecznica() {
+    const QString t = ui->ComboLecznica->currentText();
+    if (!t.isEmpty())
+        wspolne::WybierzLecznice(ui->LabNazwa, ui->LabMiasto, ui->ComboLekarz, PobierzPole(t, 0, QChar(0x2014)).trimmed(),
+                                 PobierzPole(t, 1, QChar(0x2014)).trimmed());
+    ui->TextNrGospodarstwa->setFocus();
+}
+
+void FormPartiaSzczep::wypelnijListySzczepionek() {
+    try {
+        const ListySzczepionek l = CzytajListySzczepionek(g().BazaStale);
+        const QList<std::pair<QComboBox*, QStringList>> listy{
+            {ui->ComboSzczepionkaNazwa, l.nazwy}, {ui->ComboSzczepionkaSeria, l.serie}, {ui->ComboSzczepionkaData, l.daty}};
+        for (const auto& [c, pozycje] : listy) {
+            const QString t = c->currentText();
+            c->clear();
+            c->addItems(pozycje);
+            c->setCurrentIndex(-1);
+            c->setEditText(t);
+        }
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Nie mogę wypełnić listy szczepionek"));
+    }
+}
+
+// ------------------------------------------------------------------ vaccine register
+
+void FormPartiaSzczep::KlawiszeSz(bool wlaczone) {
+    wspolne::Klawisze({ui->ComZamkSz, ui->ComDodajSz, ui->ComPoprawSz, ui->ComUsunSz, ui->ComPobierzSz}, wlaczone);
+}
+
+void FormPartiaSzczep::nowaSzczepionka() {
+    Tryb = QStringLiteral("Dodaj");
+    ui->FrameSzEdycja->setTitle(QStringLiteral("NOWA SZCZEPIONKA"));
+    for (QLineEdit* e : {ui->TextSzNazwa, ui->TextSzSeria, ui->TextSzData}) e->clear();
+    ui->FrameSzEdycja->show();
+    NowaSzczepionka = true;
+    KlawiszeSz(false);
+    ui->TextSzNazwa->setFocus();
+}
+
+void FormPartiaSzczep::edycjaSzczepionki() {
+    if (DataSz->pusty()) return;
+    NowaSzczepionka = false;
+    ui->FrameSzEdycja->setTitle(QStringLiteral("EDYCJA SZCZEPIONKI"));
+    ui->FrameSzEdycja->show();
+    ui->TextSzNazwa->setText(DataSz->tekst(QStringLiteral("Nazwa")));
+    ui->TextSzSeria->setText(DataSz->tekst(QStringLiteral("Seria")));
+    ui->TextSzData->setText(DataSz->tekst(QStringLiteral("DataWaznosci")));
+    KlawiszeSz(false);
+}
+
+void FormPartiaSzczep::zapiszSzczepionke() {
+    if (const auto o = SprawdzSzczepionke(ui->TextSzNazwa->text(), ui->TextSzData->text())) {
+        pokazOdmowe(*o);
+        return;
+    }
+    try {
+        const qint64 id = ZapiszSzczepionke(g().BazaStale, NowaSzczepionka ? std::nullopt : std::optional(DataSz->id()),
+                                            ui->TextSzNazwa->text(), ui->TextSzSeria->text(), ui->TextSzData->text());
+        ui->FrameSzEdycja->hide();
+        DataSz->odswiez(id);
+        wypelnijListySzczepionek();
+        KlawiszeSz(true);
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+}
+
+// ------------------------------------------------------------------ numbers
+
+int FormPartiaSzczep::kategoria() const {
+    const auto* k = KategoriaKodu(ui->LabTyp->text());
+    return k ? int(k - &Kategorie().first()) : 0;
+}
+
+void FormPartiaSzczep::wybranaKategoria(int i) {
+    const QList<QRadioButton*> opcje{ui->OptionKnurow1, ui->OptionKnurow2, ui->OptionKnurkowHod1, ui->OptionKnurkowHod2,
+                                     ui->OptionMacior1, ui->OptionMacior2, ui->OptionLoszekHod1, ui->OptionLoszekHod2};
+    for (int j = 0; j < opcje.size(); ++j) wspolne::KolorCheck(opcje[j], j == i, Qt::red);
+    const Kategoria& k = Kategorie()[i];
+    ui->LabTyp->setText(k.kod);
+    ui->LabTypD->setText(k.typD);
+    ui->LabPoRaz->setText(k.poRaz);
+    OdswiezListeNumerow();
+}
+
+void FormPartiaSzczep::OdswiezListeNumerow() {
+    try {
+        if (DataPartia->pusty()) {
+            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("Badanie"), QStringLiteral("Partia = 0"));
+        } else {
+            DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("Badanie"), QStringLiteral("Partia = ? AND Typ = ?"),
+                                {DataPartia->pole(QStringLiteral("Partia")), ui->LabTyp->text()}, QStringLiteral("Lp"));
+            ZaznaczWiersz(ui->DBGridPartiaG);
+        }
+        PokazIloscSztuk();
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormPartiaSzczep::PokazIloscSztuk() {
+    if (DataPartia->pusty()) return;
+    ui->DBGridPartiaGCaption->setText(QStringLiteral("ILOŚĆ SZTUK: ") + QString::number(DataPartiaG->ile()));
+}
+
+bool FormPartiaSzczep::SprCzyZapisane() {
+    if (!NowaPartia) return true;
+    PokazInfo(QStringLiteral("Nie można dodać numerów do niezapisanego szczepienia!\nKliknij przycisk Zapisz i wykonaj operację "
+                             "ponownie!"),
+              QStringLiteral("INFORMACJA"));
+    ui->ComZapiszOnly->setFocus();
+    return false;
+}
+
+void FormPartiaSzczep::nowyNumer() {
+    if (DataPartia->pusty()) return;
+    try {
+        Tryb = QStringLiteral("Dodaj");
+        Klawisze(false, false);
+        ui->TextNr->clear();
+        ui->TextLp->clear();
+        wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("NOWY NUMER"));
+        NowyNumer = true;
+        ui->TextLp->setText(QString::number(
+            NastepnyLp(g().BazaProgramu, DataPartia->pole(QStringLiteral("Partia")).toLongLong(), ui->LabTyp->text())));
+        ui->TextNr->setFocus();
+    } catch (const Blad&) {
+        Klawisze(true, true);
+        PokazBlad(PowiadomBezOgonka);
+    }
+}
+
+void FormPartiaSzczep::edycjaNumeru() {
+    if (DataPartiaG->pusty()) return;
+    Tryb = QStringLiteral("Popraw");
+    Klawisze(false, false);
+    NowyNumer = false;
+    wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("EDYCJA NUMERU"));
+    ui->TextLp->setText(DataPartiaG->tekst(QStringLiteral("Lp")));
+    ui->TextNr->setText(DataPartiaG->tekst(QStringLiteral("Nr")));
+    NrPrzedEdycja = ui->TextNr->text();
+}
+
+void FormPartiaSzczep::zapiszNumer() {
+    try {
+        const qint64 partia = DataPartia->pole(QStringLiteral("Partia")).toLongLong();
+        if (const auto o = SprawdzNumer(g().BazaProgramu, partia, ui->TextNr->text(), ui->TextLp->text(),
+                                        NowyNumer ? std::nullopt : std::optional(NrPrzedEdycja))) {
+            pokazOdmowe(*o);
+            return;
+        }
+        const qint64 id = ZapiszNumer(g().BazaProgramu, NowyNumer ? std::nullopt : std::optional(DataPartiaG->id()), partia,
+                                      ui->LabTyp->text(), ui->TextNr->text(), ui->TextLp->text());
+        DataPartiaG->odswiez(id);
+        ZaznaczWiersz(ui->DBGridPartiaG);
+        PokazIloscSztuk();
+        const bool nast = ui->CheckNast->isChecked();
+        if (NowyNumer && nast) {
+            ui->TextLp->setText(QString::number(ui->TextLp->text().trimmed().toLongLong() + 1));
+            ui->TextNr->clear();
+            ui->TextNr->setFocus();
+            wspolne::ZapomnijZmiany(ui->FramePartiaG);
+        } else if (NowyNumer) {
+            NowyNumer = false;
+            ui->FramePartiaG->hide();
+            Klawisze(true, false);
+        } else if (nast && DataPartiaG->pozycja() + 1 < DataPartiaG->ile()) {
+            DataPartiaG->ustawPozycje(DataPartiaG->pozycja() + 1);
+            edycjaNumeru();
+        } else {
+            ui->FramePartiaG->hide();
+            ui->CheckNast->setChecked(false);
+            Klawisze(true, false);
+        }
+    } catch (const Blad&) {
+        Klawisze(true, true);
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormPartiaSzczep::usunNumer() {
+    if (DataPartiaG->pusty()) return;
+    if (msg::ask({QStringLiteral("USUWANIE!"),
+                  QStringLiteral("Czy na pewno usunąć nr: ") + DataPartiaG->tekst(QStringLiteral("Nr")) + u'?',
+                  msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No}) != msg::Answer::Yes)
+        return;
+    try {
+        g().BazaProgramu.exec(QStringLiteral("DELETE FROM Badanie WHERE ") + g().BazaProgramu.id() + QStringLiteral(" = ?"),
+                              {DataPartiaG->id()});
+        DataPartiaG->odswiez();
+        PokazIloscSztuk();
+    } catch (const Blad& b) {
+        PokazKomunikat(b.opis);
+    }
+}
+
+QString FormPartiaSzczep::UstawCiag(const QString& Typ) const {
+    if (DataPartia->pusty()) return {};
+    return szczepienia::UstawCiag(g().BazaProgramu, DataPartia->pole(QStringLiteral("Partia")).toLongLong(), Typ);
+}
+
+// ------------------------------------------------------------------ protocol
+
+void FormPartiaSzczep::drukuj() {
+    if (DataPartia->pusty()) {
+        PokazOstrzezenie(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"));
+        return;
+    }
+    if (ui->FrameWynik->isVisible()) {
+        ui->FrameWynik->hide();
+        Klawisze(true, true);
+        return;
+    }
+    ui->FrameWynik->show();
+    ui->FrameWynik->raise();
+    Klawisze(false, true);
+    ui->ComDrukuj->setEnabled(true);
+}
+
+void FormPartiaSzczep::protokol() {
+    if (DataPartia->pusty()) {
+        PokazOstrzezenie(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"));
+        return;
+    }
+    try {
+        std::optional<wymiana::Klepsydra> kursor(std::in_place);
+        const report::Report r = PrzygotujProtokolSzczep(ui->LabPartia->text().toLongLong());
+        kursor.reset();
+        serologia::UruchomRaport(r, this);
+        drukuj();
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Drukowanie"));
+        Klawisze(true, false);
+    }
+}
+
+// ------------------------------------------------------------------ files
+
+namespace {
+
+// The recipient of the files: the Aujeszky laboratory address, or the placeholder after the
+// box that says none is known.
+QString adresatAuj() {
+    QString adres;
+    if (const auto r = g().BazaStale.first(QStringLiteral("SELECT MailLabAuj FROM PODATNIK")))
+        adres = r->text(QStringLiteral("MailLabAuj")).trimmed();
+    if (!adres.isEmpty()) return adres;
+    PokazKomunikat(QStringLiteral("Brak adresata wiadomości w bazie danych!\n"
+                                  "Wpisz adres email ręcznie przed wysłaniem wiadomości\n"
+                                  "lub w oknie użytkownik uzupełnij adres Laboratorium/PIW Aujeszky!"));
+    return wymiana::AdresatLubZastepczy(adres);
+}
+
+// Writes the lines; a value holding "|" refuses the file, named.
+bool zapiszLinie(const QString& sciezka, const std::variant<QStringList, wymiana::NiedozwolonySeparator>& linie) {
+    if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&linie)) {
+        wymiana::PokazNiedozwolonySeparator(*n);
+        return false;
+    }
+    wymiana::ZapiszLinie(sciezka, std::get<QStringList>(linie));
+    return true;
+}
+
+}  // namespace
+
+void FormPartiaSzczep::PartiaSzczepienia() {
+    if (DataPartia->pusty()) {
+        PokazKomunikat(QStringLiteral("Brak danych do wysłania!"), QStringLiteral("EKSPORT"), msg::Icon::Information);
+        return;
+    }
+    if (DataPartia->tekst(QStringLiteral("Czystopis")) != QLatin1String("T")) {
+        PokazInfo(QStringLiteral("Próba wysłania partii która nie jest czystopisem!\nUstaw czystopis i wyślij ponownie!"),
+                  QStringLiteral("INFORMACJA"));
+        return;
+    }
+    try {
+        std::optional<wymiana::Klepsydra> kursor(std::in_place);
+        const auto partia = DataPartia->biezacy();
+        if (!partia) throw BladBrakRekordu();
+        const QDate robocza = dataOkna();
+        const QString folder = wymiana::UtworzFolderDnia(robocza);
+        const auto sciezka = wymiana::WybierzZapis(
+            this, folder + NazwaPlikuPartii(partia->text(QStringLiteral("Partia")), robocza, partia->text(QStringLiteral("POWIAT")), WersjaPliku()),
+            {Filtr, 2});
+        if (!sciezka) return;
+        const auto rekordy = CzytajSzczepienia(g().BazaProgramu, g().BazaProgramu.id() + QStringLiteral(" = ?"), {DataPartia->id()});
+        if (!zapiszLinie(*sciezka, LinieSzczepien(rekordy, ZnacznikSzczepien))) return;
+        kursor.reset();
+        if (!Pytanie(QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?"), QStringLiteral("Wysyłanie!"))) return;
+        Send_Mail(adresatAuj(),
+                  TematPliku(partia->text(QStringLiteral("POWIAT")),
+                             QStringLiteral(", data szczepienia: ") +
+                                 wspolne::TekstWartosci(partia->value(QStringLiteral("DataSzczep")), sql::Typ::Date)),
+                  QStringLiteral(" "), *sciezka);
+    } catch (const Blad& b) {
+        wymiana::PokazBladEksportu(b);
+    }
+}
+
+void FormPartiaSzczep::WyslijSzczepienia(const QString& rodzaj) {
+    if (DataPartia->pusty()) {
+        PokazKomunikat(QStringLiteral("Brak danych do eksportu!"), QStringLiteral("EKSPORT"), msg::Icon::Information);
+        return;
+    }
+    const bool dzien = rodzaj == QLatin1String("DZIEN");
+    auto ukryj = [this] {
+        ui->FrameCzekaj->hide();
+        ui->FrameDoDAD->hide();
+    };
+    try {
+        const sql::Database& b = g().BazaProgramu;
+        const QString kod = wspolne::KodAktywny();
+        const QDate robocza = dataOkna();
+        QString warunek, przyrostek, pytanie, nazwa, porzadek;
+        QVariantList parametry;
+        if (dzien) {
+            const QDate d = DataZWartosci(DataPartia->pole(QStringLiteral("DataSzczep")));
+            if (!d.isValid()) throw BladBrakRekordu();
+            const QString tekst = dataTekst(d);
+            warunek = QStringLiteral("DataSzczep = ?");
+            parametry = {d};
+            porzadek = QStringLiteral("Partia");
+            przyrostek = QStringLiteral(", data szczepienia: ") + tekst;
+            pytanie = QStringLiteral("Czy na pewno utworzyć plik z siedzib stad szczepionych dnia: ") + tekst + u'?';
+            nazwa = NazwaPlikuDnia(d, kod, WersjaPliku());
+        } else {
+            przyrostek = QStringLiteral(", cały miesiąc");
+            pytanie = QStringLiteral("Czy na pewno utworzyć plik ze wszystkich danych aktualnie ustawionego miesiąca?");
+            nazwa = NazwaPlikuMiesiaca(robocza, kod, WersjaPliku());
+        }
+        const QString gdzie = warunek.isEmpty() ? QString() : QStringLiteral(" AND ") + warunek;
+        const auto brudnopis = b.first(QStringLiteral("SELECT Partia FROM Partia WHERE (Czystopis IS NULL OR Czystopis <> 'T')") +
+                                           gdzie + QStringLiteral(" ORDER BY ") +
+                                           (porzadek.isEmpty() ? b.id() : porzadek + QStringLiteral(", ") + b.id()),
+                                       parametry);
+        if (brudnopis) {
+            const QString nr = brudnopis->text(QStringLiteral("Partia"));
+            PokazInfo(QStringLiteral("Przerywam wysyłanie z powodu braku kompletu danych w partii nr: ") + nr +
+                          QStringLiteral("\nUstaw czystopis i wyślij ponownie!"),
+                      QStringLiteral("INFORMACJA"));
+            const int w = DataPartia->znajdz(QStringLiteral("Partia"), nr.toLongLong());
+            if (w >= 0) DataPartia->ustawPozycje(w);
+            ZaznaczWiersz(ui->DBGridPartia);
+            ui->ComPopraw->setFocus();
+            return;
+        }
+        if (!Pytanie(pytanie, QStringLiteral("PYTANIE!"))) return;
+        const QString folder = wymiana::UtworzFolderDnia(robocza);
+        const auto sciezka = wymiana::WybierzZapis(this, folder + nazwa, {Filtr, 2});
+        if (!sciezka) return;
+        for (QLabel* l : {ui->LabTab, ui->LabTabIl, ui->LabIl}) l->clear();
+        ui->FrameCzekaj->show();
+        ui->FrameCzekaj->raise();
+        ui->FrameDoDAD->show();
+        ui->FrameDoDAD->raise();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        std::optional<wymiana::Klepsydra> kursor(std::in_place);
+        const auto rekordy =
+            CzytajSzczepienia(b, QStringLiteral("Czystopis = 'T'") + gdzie, parametry, porzadek);
+        ui->ProgressBar1->setRange(0, int(rekordy.size()));
+        ui->ProgressBar1->setValue(int(rekordy.size()));
+        ui->LabTabIl->setText(u'(' + QString::number(rekordy.size()) + u')');
+        ui->LabTab->setText(QString::number(rekordy.size()));
+        const bool zapisany = zapiszLinie(*sciezka, LinieSzczepien(rekordy, ZnacznikMiesiaca(wspolne::DataRobocza())));
+        kursor.reset();
+        ukryj();
+        if (!zapisany) return;
+        if (!Pytanie(QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?"), QStringLiteral("Wysyłanie!"))) return;
+        Send_Mail(adresatAuj(), TematPliku(DataPartia->tekst(QStringLiteral("POWIAT")), przyrostek), QStringLiteral(" "), *sciezka);
+    } catch (const Blad& b) {
+        ukryj();
+        wymiana::PokazBladEksportu(b);
+    }
+}
+
+bool FormPartiaSzczep::CzyWczytIstnP(const QString& plik) {
+    const bool wynik = wspolne::CzyWczytIstnNaglowki(
+        g().BazaProgramu, plik, {ZnacznikSzczepien}, QStringLiteral("Wstępna analiza pliku!"),
+        [](const sql::Row& r) { return PytanieAnalizy(ZWiersza(r)); },
+        QStringLiteral("Być może plik został stworzony w starszej nieaktualnej już wersji programu! "), ui->FrameCzekaj);
+    Klawisze(true, false);
+    return wynik;
+}
+
+void FormPartiaSzczep::ComWczytajMC() {
+    wymiana::PrzebiegImportu przebieg([this](bool w) { Klawisze(w, false); }, ui->FrameCzekaj);
+    try {
+        const auto plik = wymiana::WybierzOdczyt(this, {QStringLiteral("All Files (*.*)|*.*|Tekst (*.txt)|*.txt"), 2});
+        if (!plik) return;
+        if (CzyWczytIstnP(*plik)) return;
+        Klawisze(false, false);
+        const QStringList linie = wymiana::CzytajLinie(*plik);
+        przebieg.pokazCzekanie();
+        const QString kod = wspolne::KodAktywny();
+        const WynikWczytania w = WczytajSzczepienia(
+            g().BazaProgramu, linie, kod, wspolne::DataRobocza(),
+            [](const IstniejacaSiedziba& s) {
+                return msg::ask({QStringLiteral("Wczytywanie danych z pliku!"), PytanieWczytania(s), msg::Icon::Information,
+                                 msg::Buttons::YesNo, msg::Answer::No}) == msg::Answer::Yes;
+            },
+            [](const QString& powiat) {
+                PokazInfo(QStringLiteral("Wczytywany plik zawiera dane z kodem powiatu ") + powiat +
+                              QStringLiteral(".\nZmień kod powiatu z którym aktualnie chcesz pracować!"),
+                          QStringLiteral("INFORMACJA"));
+            });
+        if (w.zapisane > 0) {
+            DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
+            DataPartia->ustawPozycje(DataPartia->znajdzId(w.ostatniId));
+            ui->LabPartia->setText(w.ostatniNr);
+        }
+        przebieg.ukryjCzekanie();
+        if (!w.innyMiesiac.isEmpty()) {
+            wymiana::PokazInnyMiesiac(w.innyMiesiac);
+            anuluj();
+        } else if (w.zapisane == 0) {
+            PokazOstrzezenie(QStringLiteral("Niepoprawny format wczytywanego pliku!\n"
+                                            "Być może plik został utworzony w starszej, nieaktualnej już wersji programu!\n"
+                                            "Sprawdź plik i wczytaj ponownie!"),
+                             QStringLiteral("WCZYTYWANIE"));
+        }
+        Klawisze(true, false);
+        przebieg.zostawKlawisze();
+    } catch (const Blad& b) {
+        przebieg.ukryjCzekanie();
+        wymiana::PokazBladImportu(b, true);
+    }
+}
+
+}  // namespace tavrel::szczepienia

@@ -1,0 +1,406 @@
+// The vaccination window driven through its controls: a new record's proposals, a draft
+// and a fair copy saved (a refusal shown with its focus, the frame left open), "Za&pisz"
+// reopening the record, the edit's sampling round, the delete's question, the list's
+// header order, the numbers frame refused before a save and its ordinals after, the
+// remarks' Enter and the practice's vets.
+#include "core/FormKalendarz1.h"
+#include "dictionaries/gospodarstwo.h"
+#include "plans/wybor_planu.h"
+#include "programmes/serology/okna_serologii.h"
+#include "programmes/vaccination/szczepienia.h"
+#include "support/testmain.h"
+#include "test_szczepienia_wspolne.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace tavrel;
+using namespace tavrel::szczepienia;
+using namespace tavrel::test;
+
+namespace {
+// The fair copy's boxes of a consistent record: 80 of 100 pigs, all fatteners.
+void wypelnijCzystopis(const Szczep& s) {
+    s.wpisz("TextDataSzczep", "15.03.2024");
+    s.wpisz("ComboLecznica", "Vet-Med — Zgierz — Długa 1");
+    s.wpisz("ComboLekarz", "Jan Kos");
+    s.wpisz("TextNrGospodarstwa", "123456789-001");
+    s.wpisz("TextWlasciciel", "Kowalski Jan");
+    s.wpisz("TextMiejscowoscPobr", "Nowa Wieś");
+    s.wpisz("TextNrPosesja", "Polna 5");
+    s.wpisz("TextGmina", "Zgierz");
+    s.wpisz("ComboStatus", "zakażone");
+    s.klik("OptionBad2");
+    s.wpisz("ComboRodzaj", "o pełnym cyklu produkcji");
+    s.wpisz("ComboSzczepienieNr", " 1");
+    s.wpisz("TextOgolem", "100");
+    s.wpisz("TextZaszczepiono", "80");
+    s.wpisz("TextTucznikow1", "80");
+    s.wpisz("TextSzczepionkaZuzyto", "80");
+    s.c<QRadioButton>("OptionTak")->setChecked(true);
+}
+}  // namespace
+
+class SzczepieniaOknoTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void anEmptyMonth() {
+        Szczep s;
+        s.otworz();
+        s.klik("ComPopraw");
+        s.klik("ComUsun");
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QVERIFY(!s.c<QWidget>("FramePartia")->isVisible());
+        s.klik("ComDodajPr");
+        QCOMPARE(s.e("TextNrPartii")->text(), QString("1"));
+        QCOMPARE(s.c<QTableView>("DBGridPartiaG")->model()->rowCount(), 0);
+    }
+
+    void aNewRecordsProposals() {
+        Szczep s;
+        for (int nr : {1, 2, 7}) Szczep::rekord(nr);
+        s.otworz();
+        QCOMPARE(s.kolumna("DBGridPartia", 0), QStringList({"7", "2", "1"}));
+        s.klik("ComDodajPr");
+        QVERIFY(s.c<QWidget>("FramePartia")->isVisible());
+        QCOMPARE(s.c<QGroupBox>("FramePartia")->title(), QString("NOWE SZCZEPIENIE"));
+        QCOMPARE(s.e("TextNrPartii")->text(), QString("8"));
+        QCOMPARE(s.e("TextPowiat")->text(), QString("1401"));
+        QCOMPARE(s.e("TextNazPowiat")->text(), QString("Łódź"));
+        QVERIFY(s.c<QRadioButton>("OptionNie")->isChecked());
+        QCOMPARE(s.combo("ComboLecznica")->itemText(0), QString("Vet-Med — Zgierz — Długa 1"));
+        QVERIFY(!s.c<QWidget>("ComDodajPr")->isEnabled());
+        QVERIFY(!s.c<QWidget>("LabData")->isEnabled());
+        QCOMPARE(s.okno->Tryb, QString("Dodaj"));
+        QVERIFY(s.okno->NowaPartia);
+        // choosing the practice lists its vets and takes the first
+        s.combo("ComboLecznica")->setCurrentIndex(0);
+        Q_EMIT s.combo("ComboLecznica")->activated(0);
+        QCOMPARE(s.combo("ComboLekarz")->currentText(), QString("Jan Kos"));
+        // Enter in the remarks breaks no line
+        s.c<QPlainTextEdit>("TextUwagi")->setPlainText("ab");
+        QTest::keyClick(s.c<QPlainTextEdit>("TextUwagi"), Qt::Key_Return);
+        QCOMPARE(s.c<QPlainTextEdit>("TextUwagi")->toPlainText(), QString("ab"));
+        s.klik("ComAnulujFr");
+        QVERIFY(s.c<QWidget>("ComDodajPr")->isEnabled());
+        QCOMPARE(Szczep::ile("Partia"), 3);
+    }
+
+    void aDraftIsSavedAndTheListStandsOnIt() {
+        Szczep s;
+        Szczep::rekord(1);
+        s.otworz();
+        s.klik("ComDodajPr");
+        s.klik("ComZapiszFr");
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QVERIFY(!s.c<QWidget>("FramePartia")->isVisible());
+        QVERIFY(s.okno->Zapisano);
+        QVERIFY(!s.okno->NowaPartia);
+        QCOMPARE(s.okno->Tryb, QString());
+        QCOMPARE(Szczep::ile("Partia"), 2);
+        QCOMPARE(s.okno->zrodloPartii()->tekst("Partia"), QString("2"));
+        QVERIFY(s.c<QWidget>("ComDodajPr")->isEnabled());
+    }
+
+    void aRefusalLeavesTheFrameOpenWithItsFocus() {
+        Szczep s;
+        s.otworz();
+        s.klik("ComDodajPr");
+        s.wpisz("TextPowiat", "1401 ");
+        s.wpisz("TextGmina", "Zgierz");
+        s.klik("ComZapiszFr");
+        QCOMPARE(s.fx.messages.titles(), QStringList{"OSTRZEŻENIE"});
+        QVERIFY(s.c<QWidget>("FramePartia")->isVisible());
+        QCOMPARE(s.okno->focusWidget(), s.c<QWidget>("ComAnulujFr"));
+        QCOMPARE(s.e("TextGmina")->text(), QString("Zgierz"));
+        QCOMPARE(Szczep::ile("Partia"), 0);
+        QCOMPARE(s.okno->Tryb, QString("Dodaj"));
+        QVERIFY(s.okno->NowaPartia);
+    }
+
+    // The numbers need a stored record: refused before "Za&pisz", offered after it, and the
+    // fair copy then passes once the count agrees.
+    void numbersAfterTheRecordIsStored() {
+        Szczep s;
+        s.otworz();
+        s.klik("ComDodajPr");
+        wypelnijCzystopis(s);
+        s.wpisz("TextTucznikow1", "79");
+        s.wpisz("TextMacior1", "1");
+        s.klik("ComMacior1");
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Nie można dodać numerów do niezapisanego szczepienia!\n"
+                                                    "Kliknij przycisk Zapisz i wykonaj operację ponownie!"});
+        QCOMPARE(s.okno->focusWidget(), s.c<QWidget>("ComZapiszOnly"));
+        s.fx.messages.clear();
+        s.c<QRadioButton>("OptionNie")->setChecked(true);
+        s.klik("ComZapiszOnly");
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QCOMPARE(s.c<QGroupBox>("FramePartia")->title(), QString("EDYCJA SZCZEPIENIA"));
+        QCOMPARE(s.okno->focusWidget(), s.c<QWidget>("ComAnulujFr"));
+        QCOMPARE(s.okno->Tryb, QString("Popraw"));
+        // the fair copy is refused while the sow has no number
+        s.c<QRadioButton>("OptionTak")->setChecked(true);
+        s.klik("ComZapiszFr");
+        QCOMPARE(s.fx.messages.titles(), QStringList{"KONTROLA POPRAWNOŚCI"});
+        s.fx.messages.clear();
+        s.klik("ComMacior1");
+        QVERIFY(s.c<QWidget>("FramePartiaG")->isVisible());
+        QCOMPARE(s.e("TextLp")->text(), QString("1"));
+        QCOMPARE(s.c<QLabel>("LabTypD")->text(), QString("macior"));
+        s.wpisz("TextNr", " PL77 ");
+        s.klik("ComZapiszFrNaPIW");
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QVERIFY(!s.c<QWidget>("FramePartiaG")->isVisible());
+        QCOMPARE(s.c<QLabel>("DBGridPartiaGCaption")->text(), QString("ILOŚĆ SZTUK: 1"));
+        QCOMPARE(s.kolumna("DBGridPartiaG", 3), QStringList{"PL77"});
+        s.klik("ComZapiszFr");
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QCOMPARE(g().BazaProgramu.scalar("SELECT Czystopis FROM Partia").toString(), QString("T"));
+        // the joined numbers of the protocol
+        QCOMPARE(s.okno->UstawCiag("Macior1"), QString("PL77"));
+    }
+
+    void nextNumberOffersTheFollowingOrdinal() {
+        Szczep s;
+        Szczep::rekord(1);
+        Szczep::numer(1, "Knurow1", 1, "A");
+        Szczep::numer(1, "Knurow1", 2, "B");
+        Szczep::numer(1, "Knurow1", 5, "C");
+        s.otworz();
+        QCOMPARE(s.c<QLabel>("DBGridPartiaGCaption")->text(), QString("ILOŚĆ SZTUK: 3"));
+        s.c<QCheckBox>("CheckNast")->setChecked(true);
+        s.klik("ComDodajG");
+        QCOMPARE(s.e("TextLp")->text(), QString("6"));
+        s.wpisz("TextLp", "7");
+        s.wpisz("TextNr", "D");
+        s.klik("ComZapiszFrNaPIW");
+        QVERIFY(s.c<QWidget>("FramePartiaG")->isVisible());
+        QCOMPARE(s.e("TextLp")->text(), QString("8"));
+        QCOMPARE(s.e("TextNr")->text(), QString());
+        s.wpisz("TextNr", "A");
+        s.klik("ComZapiszFrNaPIW");
+        QCOMPARE(s.fx.messages.titles(), QStringList{"KONTROLA POPRAWNOŚCI"});
+        s.klik("ComAnulujFrNaPIW");
+        QCOMPARE(Szczep::ile("Badanie"), 4);
+        // delete one: No keeps it, Yes deletes it
+        s.klik("ComUsunG");
+        QCOMPARE(Szczep::ile("Badanie"), 4);
+        s.fx.messages.answer(msg::Answer::Yes);
+        s.klik("ComUsunG");
+        QCOMPARE(Szczep::ile("Badanie"), 3);
+        QCOMPARE(s.c<QLabel>("DBGridPartiaGCaption")->text(), QString("ILOŚĆ SZTUK: 3"));
+    }
+
+    void editShowsTheStoredRound() {
+        Szczep s;
+        Szczep::rekord(1, {{"BadanieNr", QVariant()}, {"Czystopis", "N"}});
+        Szczep::rekord(2, {{"BadanieNr", "2"}});
+        s.otworz();
+        s.klik("ComPopraw");
+        QVERIFY(s.c<QCheckBox>("OptionBad2")->isChecked());
+        QVERIFY(s.c<QRadioButton>("OptionTak")->isChecked());
+        QCOMPARE(s.okno->focusWidget(), s.c<QWidget>("ComZapiszFr"));
+        s.klik("ComAnulujFr");
+        s.okno->zrodloPartii()->ustawPozycje(1);
+        s.klik("ComPopraw");
+        for (const char* o : {"OptionBad1", "OptionBad2", "OptionBad3", "OptionBadM"}) QVERIFY(!s.c<QCheckBox>(o)->isChecked());
+        QVERIFY(s.c<QRadioButton>("OptionNie")->isChecked());
+        // the status of boars at the mating point clears the three rounds
+        s.klik("OptionBad3");
+        s.combo("ComboStatus")->setCurrentIndex(2);
+        Q_EMIT s.combo("ComboStatus")->activated(2);
+        QVERIFY(!s.c<QCheckBox>("OptionBad3")->isChecked());
+    }
+
+    void deleteAsksAndTakesTheNumbers() {
+        Szczep s;
+        Szczep::rekord(1);
+        Szczep::rekord(2);
+        Szczep::numer(2, "Macior1", 1, "A");
+        Szczep::numer(1, "Macior1", 1, "B");
+        s.otworz();
+        s.klik("ComUsun");
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Czy na pewno usunąć zaznaczoną partię?"});
+        QCOMPARE(s.fx.messages.entries[0].box.defaultAnswer, msg::Answer::No);
+        QCOMPARE(Szczep::ile("Partia"), 2);
+        s.fx.messages.answer(msg::Answer::Yes);
+        s.klik("ComUsun");
+        QCOMPARE(Szczep::ile("Partia"), 1);
+        QCOMPARE(Szczep::ile("Badanie"), 1);
+        QCOMPARE(s.kolumna("DBGridPartia", 0), QStringList{"1"});
+    }
+
+    void headerClicksOrderTheList() {
+        Szczep s;
+        Szczep::rekord(1, {{"DataSzczep", QDate(2024, 3, 2)}, {"Status", "b"}});
+        Szczep::rekord(2, {{"DataSzczep", QDate(2024, 3, 1)}, {"Status", "a"}});
+        s.otworz();
+        auto* h = s.c<QTableView>("DBGridPartia")->horizontalHeader();
+        Q_EMIT h->sectionClicked(3);
+        QCOMPARE(s.okno->PorzadekListy, QString("DataSzczep ASC"));
+        QCOMPARE(s.kolumna("DBGridPartia", 0), QStringList({"2", "1"}));
+        Q_EMIT h->sectionClicked(3);
+        QCOMPARE(s.okno->PorzadekListy, QString("DataSzczep DESC"));
+        QCOMPARE(s.kolumna("DBGridPartia", 0), QStringList({"1", "2"}));
+        Q_EMIT h->sectionClicked(15);
+        QCOMPARE(s.okno->PorzadekListy, QString("Status ASC"));
+        // an opening returns the list to the newest first
+        s.okno->przygotuj();
+        QCOMPARE(s.kolumna("DBGridPartia", 0), QStringList({"2", "1"}));
+    }
+
+    // At 1024 x 768 the open record frame lies inside the window and over no list.
+    void theRecordFrameFitsTheScreen() {
+        Szczep s;
+        for (int nr : {1, 2, 3}) Szczep::rekord(nr);
+        s.otworz();
+        s.okno->resize(1024, 768);
+        s.klik("ComPopraw");
+        QApplication::processEvents();
+        QWidget* ramka = s.c<QWidget>("FramePartia");
+        QVERIFY(s.okno->rect().contains(ramka->geometry()));
+        for (const char* lista : {"DBGridPartia", "DBGridPartiaG"}) {
+            QWidget* l = s.c<QWidget>(lista);
+            if (l->isVisible()) QVERIFY2(!l->geometry().intersects(ramka->geometry()), lista);
+        }
+        const QString katalog = qEnvironmentVariable("TAVREL_ZRZUTY");
+        if (!katalog.isEmpty()) QVERIFY(s.okno->grab().save(QDir(katalog).filePath("FormPartiaSzczep.png")));
+    }
+
+    void theDatePickerKeepsTheWorkingMonth_data() {
+        QTest::addColumn<QDate>("wybrana");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("komunikatow");
+        QTest::newRow("working month") << QDate(2024, 3, 2) << "02.03.2024" << 0;
+        QTest::newRow("another month") << QDate(2024, 4, 2) << "" << 1;
+        QTest::newRow("another year") << QDate(2023, 3, 2) << "" << 1;
+    }
+    void theDatePickerKeepsTheWorkingMonth() {
+        QFETCH(QDate, wybrana);
+        QFETCH(QString, tekst);
+        QFETCH(int, komunikatow);
+        Szczep s;
+        s.otworz();
+        s.klik("ComDodajPr");
+        QTimer::singleShot(0, [wybrana] {
+            FormKalendarz1::instancja()->kalendarz()->setSelectedDate(wybrana);
+            FormKalendarz1::instancja()->accept();
+        });
+        s.klik("ComDataSzczep");
+        QCOMPARE(s.e("TextDataSzczep")->text(), tekst);
+        QCOMPARE(s.fx.messages.entries.size(), komunikatow);
+        if (komunikatow)
+            QCOMPARE(s.fx.messages.texts().first(),
+                     "Wybrany rok i miesiąc: " + wybrana.toString("dd.MM.yyyy") +
+                         " są niezgodne z datą ustawioną w programie!\nWybierz datę ponownie w ramach aktualnie ustawionego m-ca!");
+    }
+
+    void theVaccineRegister() {
+        Szczep s;
+        s.otworz();
+        s.klik("ComDodajPr");
+        s.klik("ComSzczepionka");
+        QVERIFY(s.c<QWidget>("FrameSz")->isVisible());
+        // "&Pobierz" and "&Popraw" of an empty register do nothing
+        s.klik("ComPobierzSz");
+        s.klik("ComPoprawSz");
+        QVERIFY(s.c<QWidget>("FrameSz")->isVisible());
+        QVERIFY(!s.c<QWidget>("FrameSzEdycja")->isVisible());
+        s.klik("ComDodajSz");
+        QCOMPARE(s.c<QGroupBox>("FrameSzEdycja")->title(), QString("NOWA SZCZEPIONKA"));
+        QVERIFY(!s.c<QWidget>("ComZamkSz")->isEnabled());
+        s.wpisz("TextSzNazwa", "   ");
+        s.klik("ComZapiszSz");
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Wpisz nazwę!"});
+        s.fx.messages.clear();
+        s.wpisz("TextSzNazwa", " Akipor's ");
+        s.wpisz("TextSzSeria", " S7 ");
+        s.klik("ComZapiszSz");
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Wybierz datę ważności!"});
+        QCOMPARE(s.okno->focusWidget(), s.c<QWidget>("ComSzData"));
+        s.fx.messages.clear();
+        s.wpisz("TextSzData", "31.12.2025");
+        s.klik("ComZapiszSz");
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QVERIFY(!s.c<QWidget>("FrameSzEdycja")->isVisible());
+        QVERIFY(s.c<QWidget>("ComZamkSz")->isEnabled());
+        QCOMPARE(g().BazaStale.scalar("SELECT Nazwa FROM Szczepionka").toString(), QString("Akipor's"));
+        // the new vaccine is in the hint lists; picking its name fills series and date
+        QCOMPARE(s.combo("ComboSzczepionkaNazwa")->itemText(0), QString("Akipor's"));
+        QCOMPARE(s.combo("ComboSzczepionkaSeria")->itemText(0), QString("S7"));
+        s.combo("ComboSzczepionkaNazwa")->setCurrentIndex(0);
+        Q_EMIT s.combo("ComboSzczepionkaNazwa")->activated(0);
+        QCOMPARE(s.combo("ComboSzczepionkaData")->currentText(), QString("31.12.2025"));
+        // the edit changes that row only
+        s.klik("ComPoprawSz");
+        QCOMPARE(s.c<QGroupBox>("FrameSzEdycja")->title(), QString("EDYCJA SZCZEPIONKI"));
+        s.wpisz("TextSzSeria", "S8");
+        s.klik("ComZapiszSz");
+        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM Szczepionka").toInt(), 1);
+        QCOMPARE(g().BazaStale.scalar("SELECT Seria FROM Szczepionka").toString(), QString("S8"));
+        // take into the record
+        s.wpisz("ComboSzczepionkaSeria", "");
+        s.klik("ComPobierzSz");
+        QVERIFY(!s.c<QWidget>("FrameSz")->isVisible());
+        QCOMPARE(s.combo("ComboSzczepionkaSeria")->currentText(), QString("S8"));
+        // the delete asks; Yes deletes and the lists no longer offer it
+        s.klik("ComSzczepionka");
+        s.fx.messages.answer(msg::Answer::Yes);
+        s.klik("ComUsunSz");
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Czy na pewno usunąć szczepionkę: Akipor's?"});
+        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM Szczepionka").toInt(), 0);
+        QCOMPARE(s.combo("ComboSzczepionkaNazwa")->count(), 0);
+        // the record frame's cancel hides the register with an edit open
+        s.klik("ComDodajSz");
+        s.klik("ComAnulujFr");
+        QVERIFY(!s.c<QWidget>("FrameSz")->isVisible());
+        QVERIFY(s.c<QWidget>("ComZamkSz")->isEnabled());
+    }
+
+    // The herd seat from the plan (the commune too) and from the register (the commune
+    // kept); the focus then to the status list, or to an owner left empty.
+    void theHerdSeatLookup() {
+        Szczep s;
+        s.otworz();
+        s.klik("ComDodajPr");
+        s.wpisz("TextGmina", "Stara");
+        QVERIFY(s.c<QCheckBox>("CheckPobierzPlan")->isChecked());
+        QString kod;
+        serologia::UstawPlanBadan([&] {
+            kod = g().KodWywolania;
+            sql::Database b = sql::Database::create(s.fx.local(R"(R:\Dane\plan.mdb)"));
+            b.createTable({"SWINIE",
+                           {{"NR_STADA", sql::Typ::Text, 13, true}, {"NAZWISKOLUBNAZWA", sql::Typ::Text, 100, true},
+                            {"IMIELUBNAZWASKROCONA", sql::Typ::Text, 100, true}, {"MIEJSCOWOSC", sql::Typ::Text, 100, true},
+                            {"ULICA", sql::Typ::Text, 100, true}, {"POSESJA", sql::Typ::Text, 20, true},
+                            {"LOKAL", sql::Typ::Text, 20, true}, {"GMINA", sql::Typ::Text, 50, true}}});
+            b.insert("SWINIE", {{"NR_STADA", "PL123-001"}, {"NAZWISKOLUBNAZWA", "Nowakowska-Wiśniewska Gospodarstwo"},
+                                {"IMIELUBNAZWASKROCONA", "Anna"}, {"MIEJSCOWOSC", "Lipno"}, {"ULICA", "Bardzo Długa Ulica"},
+                                {"POSESJA", "12"}, {"LOKAL", "3"}, {"GMINA", " Lipno "}});
+            plany::WpiszWybor("Szczep", *b.first("SELECT * FROM SWINIE"));
+        });
+        s.klik("ComPobGosp");
+        serologia::UstawPlanBadan({});
+        QCOMPARE(kod, QString("Szczep"));
+        QCOMPARE(s.e("TextNrGospodarstwa")->text(), QString("PL123-001"));
+        QCOMPARE(s.e("TextWlasciciel")->text(), QString("Nowakowska-Wiśniewska Gospodar"));
+        QCOMPARE(s.e("TextNrPosesja")->text(), QString("Bardzo Długa Ulica 1"));
+        QCOMPARE(s.e("TextGmina")->text(), QString("Lipno"));
+        QCOMPARE(s.okno->focusWidget(), s.c<QWidget>("ComboStatus"));
+        // the herd-seat register's pick leaves the commune
+        QVERIFY(slowniki::PobierzSiedzibe("Szczep", {"PL9-009", "Kos Jan", "Zgierz", "Polna 9", "Inna"}));
+        QCOMPARE(s.e("TextNrGospodarstwa")->text(), QString("PL9-009"));
+        QCOMPARE(s.e("TextWlasciciel")->text(), QString("Kos Jan"));
+        QCOMPARE(s.e("TextGmina")->text(), QString("Lipno"));
+    }
+};
+
+TAVREL_TEST(SzczepieniaOknoTest)
+#include "test_szczepienia_okno.moc"

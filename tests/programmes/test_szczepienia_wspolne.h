@@ -1,0 +1,134 @@
+// The vaccination tests' fixture: a main window with its district, working date and
+// version, the constants database with the district office and a vet, the month's
+// vaccination file, the mail and the file dialogs recorded, the window's controls found by
+// objectName, and the records the tests put in.
+#pragma once
+#include "core/globals.h"
+#include "db/deklaracje.h"
+#include "db/maszyneria.h"
+#include "db/programy/bazy_programow.h"
+#include "db/tabele.h"
+#include "platform/desktop.h"
+#include "platform/mail.h"
+#include "programmes/common/zrodlo_danych.h"
+#include "programmes/vaccination/FormPartiaSzczep.h"
+#include "programmes/vaccination/szczepienia.h"
+#include "support/fixture.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace tavrel::test {
+
+using szczepienia::FormPartiaSzczep;
+
+const QDate MarzecSzcz(2024, 3, 15);
+
+class Szczep {
+public:
+    explicit Szczep(const QString& kodPiw = QStringLiteral("1401"), const QDate& data = MarzecSzcz) {
+        glowne.setObjectName(QStringLiteral("aMain"));
+        kod = new QLabel(kodPiw, &glowne);
+        kod->setObjectName(QStringLiteral("LabelKodPiw"));
+        auto* d = new QLabel(data.toString(QStringLiteral("dd.MM.yyyy")), &glowne);
+        d->setObjectName(QStringLiteral("LabelData"));
+        auto* v = new QLabel(QStringLiteral("Wersja 23.06.30"), &glowne);
+        v->setObjectName(QStringLiteral("LabelVer"));
+        g().OknoGlowne = &glowne;
+        g().DataRobocza = data;
+        QDir().mkpath(fx.local(R"(R:\Dane)"));
+        QDir().mkpath(fx.local(R"(C:\Tavrel\Eksport)"));
+        g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
+        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
+        g().BazaRobot = sql::Database::create(fx.local(R"(C:\Tavrel\Robot.mdb)"));
+        g().BazaStale.insert(QStringLiteral("PIW"), {{"IDPIW", kodPiw}, {"NAZWA", "Powiatowy Inspektorat Weterynarii"},
+                                                    {"Miasto", "Łódź"}, {"Ulica", "Polna 1"}});
+        g().BazaStale.insert(QStringLiteral("Lekarz"), {{"Nazwa", "Vet-Med"}, {"Miasto", "Zgierz"}, {"Ulica", "Długa 1"},
+                                                       {"Imie", "Jan"}, {"Nazwisko", "Kos"}, {"KodPIW", kodPiw}});
+        const db::Okres o{data, kodPiw, db::MiesiacWielkimi(data.month())};
+        const QString sciezka = db::programy::SciezkaPliku(db::programy::PlikProgramu::Szczep, o);
+        db::programy::TworzBazySzczep(sciezka, o);
+        g().BazaProgramu = db::OtworzBaze(sciezka);
+        if (!g().BazaStale.hasTable(QStringLiteral("Szczepionka")))
+            db::programy::CreateTableSzczepionka(fx.local(R"(R:\Dane\Stale.mdb)"), QStringLiteral("Szczepionka"));
+        mail::setNadawca([this](const mail::Wiadomosc& w) {
+            wyslane << w;
+            return mail::Wynik{};
+        });
+        fx.messages.clear();
+    }
+    ~Szczep() {
+        mail::setNadawca({});
+        delete okno;
+        g().OknoGlowne = nullptr;
+    }
+
+    // A fair-copy record of the month with consistent counts (3 sows, 2 fatteners) and no
+    // numbers; `inne` replaces fields.
+    static qint64 rekord(int nr, const QVariantMap& inne = {}) {
+        QVariantMap w{{"Partia", nr},         {"Czystopis", "T"},          {"DataSzczep", MarzecSzcz},
+                      {"LECZNICA", "Vet-Med — Zgierz — Długa 1"},          {"LEKARZ", "Jan Kos"},
+                      {"NrGospod", QStringLiteral("12345678%1-001").arg(nr)}, {"Wlasciciel", "Kowalski Jan"},
+                      {"MiejscowoscPobr", "Nowa Wieś"}, {"NrPosesja", "Polna 5"}, {"Gmina", "Zgierz"},
+                      {"POWIAT", "1401"},     {"NazPowiat", "Łódź"},       {"Status", "zakażone"},
+                      {"BadanieNr", "1"},     {"SzczepienieNr", 2},        {"Rodzaj", "o pełnym cyklu produkcji"},
+                      {"Ogolem", 100},        {"Zaszczepiono", 5},         {"Macior1", 3},
+                      {"Tucznikow1", 2},      {"SzczepionkaNazwa", "Akipor"}, {"SzczepionkaSeria", "S1"},
+                      {"SzczepionkaData", "31.12.2025"}, {"SzczepionkaZuzyto", 5}, {"Uwagi", "bez uwag"}};
+        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
+        return g().BazaProgramu.insert(QStringLiteral("Partia"), w);
+    }
+    static void numer(int partia, const QString& typ, int lp, const QString& nr) {
+        g().BazaProgramu.insert(QStringLiteral("Badanie"), {{"Partia", partia}, {"Typ", typ}, {"Lp", lp}, {"Nr", nr}});
+    }
+    static int ile(const QString& tabela, const QString& warunek = {}) {
+        return g().BazaProgramu.scalar(QStringLiteral("SELECT count(*) FROM ") + tabela +
+                                       (warunek.isEmpty() ? QString() : QStringLiteral(" WHERE ") + warunek))
+            .toInt();
+    }
+
+    FormPartiaSzczep* otworz() {
+        delete okno;
+        okno = new FormPartiaSzczep(&glowne);
+        okno->przygotuj();
+        okno->show();
+        fx.messages.clear();
+        return okno;
+    }
+    template <typename T>
+    T* c(const char* nazwa) const {
+        T* w = okno->findChild<T*>(QString::fromLatin1(nazwa));
+        if (!w) qFatal("Brak kontrolki %s", nazwa);
+        return w;
+    }
+    QLineEdit* e(const char* n) const { return c<QLineEdit>(n); }
+    QComboBox* combo(const char* n) const { return c<QComboBox>(n); }
+    void klik(const char* n) const { c<QAbstractButton>(n)->click(); }
+    void wpisz(const char* n, const QString& t) const {
+        if (auto* l = okno->findChild<QLineEdit*>(QString::fromLatin1(n))) return l->setText(t);
+        if (auto* k = okno->findChild<QComboBox*>(QString::fromLatin1(n))) return k->setEditText(t);
+        c<QPlainTextEdit>(n)->setPlainText(t);
+    }
+    QStringList kolumna(const char* siatka, int k) const {
+        QStringList s;
+        auto* t = c<QTableView>(siatka);
+        for (int r = 0; r < t->model()->rowCount(); ++r) s << t->model()->index(r, k).data().toString();
+        return s;
+    }
+
+    test::Fixture fx;
+    desktop::Recorder pliki;
+    QList<mail::Wiadomosc> wyslane;
+    QWidget glowne;
+    QLabel* kod;
+    FormPartiaSzczep* okno = nullptr;
+};
+
+}  // namespace tavrel::test
