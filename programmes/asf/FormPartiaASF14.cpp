@@ -8,6 +8,7 @@
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "programmes/asf/FormBadanieASF14.h"
+#include "programmes/asf/FormPartiaASF14Pliki.h"
 #include "programmes/asf/partia_asf14.h"
 #include "programmes/asf/protokol_asf14.h"
 #include "programmes/asf/siedziby_asf14.h"
@@ -117,13 +118,8 @@ FormPartiaASF14::FormPartiaASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
     ui->ComMapa->setToolTip(QStringLiteral("Pokaż na mapie"));
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormPartiaASF14::drukuj);
     connect(ui->ComDrAuj, &QPushButton::clicked, this, &FormPartiaASF14::protokol);
-    // The file side of the window comes with the farm exchange; until then its buttons say so.
-    for (QPushButton* b : {ui->ComPlik, ui->ComWczytPart, ui->ComWczytWynik, ui->ComMail, ui->ComCelabT})
-        connect(b, &QPushButton::clicked, this, [b] {
-            PokazInfo(QStringLiteral("Wymiana plików ASF (") + b->text().remove(u'&') +
-                          QStringLiteral(") nie jest jeszcze dostępna."),
-                      QStringLiteral("INFORMACJA"));
-        });
+    // The file side: the order file, the imports and the laboratory-system XML.
+    PodlaczPlikiAsf14(*this);
 
     // Batch frame.
     connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormPartiaASF14::nowaPartia);
@@ -168,8 +164,11 @@ FormPartiaASF14::FormPartiaASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
     connect(ui->ComPoprawG, &QPushButton::clicked, this, &FormPartiaASF14::edycjaSiedziby);
     connect(ui->ComZapiszFrNaPIW, &QPushButton::clicked, this, &FormPartiaASF14::zapiszSiedzibe);
     connect(ui->ComPobGosp, &QPushButton::clicked, this, [this] {
-        wspolne::PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), QStringLiteral("ASF14"), QString(),
-                                 QStringLiteral("SWINIE"), [] { serologia::PokazPlanBadan(); });
+        // The monitoring plan only in voivodeship "14"; the window follows CheckPobierzPlan alone.
+        const bool monitoring = ui->CheckPobierzPlanM->isChecked() && wojewodztwo() == QLatin1String("14");
+        wspolne::PobierzSiedzibe(polaSwin(), ui->CheckPobierzPlan->isChecked(), QStringLiteral("ASF14"),
+                                 monitoring ? QStringLiteral("Asf14M") : QString(), QStringLiteral("SWINIE"),
+                                 [] { serologia::PokazPlanBadan(); });
     });
     connect(ui->OptionNormalne, &QRadioButton::toggled, this, [this](bool z) {
         if (z) wybranyTryb(QStringLiteral("Normalne"));

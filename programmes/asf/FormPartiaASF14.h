@@ -40,6 +40,7 @@ using wspolne::ZrodloDanych;
 
 class FormPartiaASF14 : public QDialog {
     Q_OBJECT
+    friend class StronaPlikowaAsf14;
 
 public:
     explicit FormPartiaASF14(QWidget* rodzic = nullptr);

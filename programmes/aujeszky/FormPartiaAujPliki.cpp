@@ -25,6 +25,7 @@
 #include "programmes/aujeszky/wyniki_auj.h"
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/odmowa.h"
+#include "programmes/common/strona_plikowa.h"
 #include "programmes/common/terminy.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormPartiaAuj.h"
@@ -95,76 +96,37 @@ public:
 
     QDate dataOkna() const { return CzytajDate(ui.LabData->text().trimmed()).value_or(o.dataRobocza()); }
 
+    wspolne::OknoWymiany oknoWymiany() const { return {&o, o.DataPartia, o.DataPartiaG, ui.DBGridPartiaG}; }
+
     void ZapiszPlikPartiiAuj() {
-        ZrodloDanych* G = o.DataPartiaG;
-        if (G->pusty()) {
-            PokazKomunikat(QStringLiteral("Brak wyników badań!"), QStringLiteral("EKSPORT"), msg::Icon::Information);
-            return;
-        }
-        try {
-            std::optional<Klepsydra> kursor(std::in_place);
-            const auto partia = o.DataPartia->biezacy();
-            if (!partia) throw BladBrakRekordu();
-            const QDate robocza = dataOkna();
-            const QString folder = wymiana::UtworzFolderDnia(robocza);
-            const QString nazwa = NazwaPlikuPartiiAuj(partia->text(QStringLiteral("Powiat")), robocza,
-                                                      partia->text(QStringLiteral("Partia")), WersjaPliku());
-            const auto sciezka = wymiana::WybierzZapis(
-                &o, folder + nazwa, {QStringLiteral("All Files (*.*)|*.*|Plik tekstowy (*.txt)|*.txt"), 2});
-            if (!sciezka) return;
-            QList<qint64> siedziby;
-            for (int i = 0; i < G->ile(); ++i) siedziby << G->wiersz(i).value(QStringLiteral("PartiaG")).toLongLong();
-            const auto linie = LiniePlikuPartiiAuj(g().BazaProgramu, *partia, siedziby);
-            if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&linie)) {
-                kursor.reset();
-                return wymiana::PokazNiedozwolonySeparator(*n);
-            }
-            wymiana::ZapiszLinie(*sciezka, std::get<QStringList>(linie));
-            G->ustawPozycje(0);
-            kursor.reset();
-            if (!Pytanie(QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?"), QStringLiteral("Wysyłanie!")))
-                return;
-            QString adresat = AdresLaboratoriumAuj(g().BazaStale);
-            if (adresat.isEmpty()) {
-                PokazKomunikat(QStringLiteral("Brak adresata wiadomości w bazie danych!\n"
-                                              "Wpisz adres email ręcznie przed wysłaniem wiadomości\n"
-                                              "lub w oknie użytkownik uzupełnij adres Laboratorium/PIW Aujeszky!"));
-                adresat = wymiana::AdresZastepczy;
-            }
-            wymiana::WyslijPlik(*sciezka, wymiana::Szyfrowanie(), adresat, TematPlikuPartiiAuj(*partia), QStringLiteral(" "));
-        } catch (const Blad& b) {
-            if (!G->pusty()) G->ustawPozycje(0);
-            wymiana::PokazBladEksportu(b);
-        }
+        wspolne::PlikPartiiDoWyslania p;
+        p.nazwa = [](const sql::Row& partia, const QDate& robocza) {
+            return NazwaPlikuPartiiAuj(partia.text(QStringLiteral("Powiat")), robocza, partia.text(QStringLiteral("Partia")),
+                                       WersjaPliku());
+        };
+        p.linie = [](const sql::Row& partia, const QList<qint64>& siedziby) {
+            return LiniePlikuPartiiAuj(g().BazaProgramu, partia, siedziby);
+        };
+        p.temat = TematPlikuPartiiAuj;
+        p.kolumnaAdresu = QStringLiteral("MailLabAuj");
+        p.laboratorium = QStringLiteral("Aujeszky");
+        wspolne::ZapiszIWyslijPlikPartii(oknoWymiany(), dataOkna(), p);
     }
 
     // ------------------------------------------------------------ order files in
 
-    bool wczytAuto() const { return o.KodAutoWczytania == QLatin1String("WczytAuto"); }
     std::function<void(bool)> klawisze() {
         return [this](bool w) { o.Klawisze(w, false); };
-    }
-
-    // The file an import reads: the remembered one while an automatic read is pending (the
-    // header import has unpacked it already), else the operator's choice, unpacked when the
-    // option says so.
-    std::optional<QString> plikImportu(const wymiana::Filtr& filtr, bool rozpakuj) {
-        if (wczytAuto()) return sciezkaTag;
-        const auto p = wymiana::WybierzOdczyt(&o, filtr);
-        if (!p) return std::nullopt;
-        return wymiana::PlikDoOdczytu(*p, rozpakuj);
     }
 
     // A new batch started from the header of an order file.
     void ComWczytPart() {
         bool starsza = false;  // from the recovery flag on, a failure marks a header of an older layout
         try {
-            const bool szyfr = wymiana::Szyfrowanie();
-            const auto wybrany = wymiana::WybierzOdczyt(&o, {FiltrTekstu, szyfr ? 1 : 2});
-            if (!wybrany) return;
-            const QString plik = wymiana::PlikDoOdczytu(*wybrany, szyfr);
-            const QStringList linie = wymiana::CzytajLinie(plik);
-            sciezkaTag = plik;
+            const auto plik = wspolne::WybierzPlikImportu(&o);
+            if (!plik) return;
+            const QStringList linie = wymiana::CzytajLinie(*plik);
+            sciezkaTag = *plik;
             const int i = NaglowekPlikuAuj(linie);
             if (i < 0) return wymiana::PokazZlyFormat();
             // The header's fields as the line holds them: a field that no separator closes
@@ -184,10 +146,7 @@ public:
             ui.ComboTkanka->setCurrentText(pole(6));
             ui.TextDataPobr->setText(pole(7));
             const QString kod = o.kodAktywny();
-            if (ui.TextPowiat->text() != kod)
-                PokazInfo(QStringLiteral("Wczytywany plik zawiera dane z kodem powiatu ") + ui.TextPowiat->text() +
-                              QStringLiteral(".\nZmień kod powiatu z którym aktualnie chcesz pracować!"),
-                          Informacja);
+            if (ui.TextPowiat->text() != kod) wspolne::PokazPowiatNaglowka(ui.TextPowiat->text());
             const auto data = CzytajDate(ui.TextDataPobr->text());
             if (!data) throw BladTypu();
             if (!wymiana::TenSamMiesiac(*data, o.dataRobocza())) {
@@ -231,37 +190,19 @@ public:
     }
 
     void ComPlik() {
-        if (o.DataPartia->pusty()) return wspolne::PokazBrakPartiiDoWczytania();
-        ui.LabPartia->setText(o.DataPartia->tekst(QStringLiteral("Partia")));
-        if (!o.DataPartiaG->pusty()) return wspolne::PokazPartiaMaSiedziby();
-        wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
-        try {
-            const bool szyfr = wymiana::Szyfrowanie();
-            const auto plik = plikImportu({FiltrTekstu, szyfr ? 1 : 2}, szyfr);
-            if (!plik) return o.KodAutoWczytania.clear();
-            if (wspolne::CzyWczytIstn(g().BazaProgramu, *plik, UkladDuplikatowAuj(), ui.FrameCzekaj)) return;
-            const QStringList linie = wymiana::CzytajLinie(*plik);
-            przebieg.pokazCzekanie();
-            const qint64 partia = ui.LabPartia->text().trimmed().toLongLong();
-            const QDate dataPobr =
-                CzytajDate(wspolne::TekstPola(*o.DataPartia->biezacy(), QStringLiteral("DataPobr"))).value_or(QDate());
-            const wspolne::WczytanaPartia w =
-                WczytajPlikPartiiAuj(g().BazaProgramu, linie, partia, dataPobr, o.kodAktywny(), o.dataRobocza());
-            if (w.pustaLinia) o.KodAutoWczytania.clear();
-            if (!w.siedziby.isEmpty()) {
-                ui.TextNrPartiiG->setText(QString::number(w.siedziby.last()));
+        wspolne::ImportDoPartii p{
+            ui.LabPartia, ui.TextNrPartiiG, ui.FrameCzekaj, klawisze(), {&o.KodAutoWczytania, &sciezkaTag},
+            &UkladDuplikatowAuj(),
+            [this](const QStringList& linie, qint64 partia) {
+                const QDate dataPobr =
+                    CzytajDate(wspolne::TekstPola(*o.DataPartia->biezacy(), QStringLiteral("DataPobr"))).value_or(QDate());
+                return WczytajPlikPartiiAuj(g().BazaProgramu, linie, partia, dataPobr, o.kodAktywny(), o.dataRobocza());
+            },
+            [this](qint64 partiaG) {
                 o.DataPartiaG->odswiez();
-                const int i = o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), w.siedziby.last());
-                if (i >= 0) o.DataPartiaG->ustawPozycje(i);
-            }
-            przebieg.ukryjCzekanie();
-            for (const QString& m : w.komunikaty) PokazInfo(m, Informacja);
-            if (!w.naglowek) wymiana::PokazZlyFormat();
-        } catch (const Blad& b) {
-            o.KodAutoWczytania.clear();
-            przebieg.ukryjCzekanie();
-            wymiana::PokazBladImportu(b, true);
-        }
+                if (const int i = o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), partiaG); i >= 0) o.DataPartiaG->ustawPozycje(i);
+            }};
+        wspolne::WczytajPlikDoPartii(oknoWymiany(), p);
     }
 
     // ------------------------------------------------------------ collector files
@@ -331,41 +272,24 @@ public:
                 przebieg.ukryjCzekanie();
                 return wymiana::PokazZlyFormat();
             }
-            const QString kod = o.kodAktywny();
-            if (n.powiat != kod) {
-                przebieg.ukryjCzekanie();
-                return PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki przeznaczone dla powiatu: ") + n.powiat +
-                                            QStringLiteral("\nPrzerywam wczytywanie pliku!"),
-                                        Ostrzezenie);
-            }
-            const QString miesiacPliku = CzytajDate(n.data).value_or(QDate()).toString(QStringLiteral("yyyyMM"));
-            if (miesiacPliku.isEmpty() || miesiacPliku != o.dataRobocza().toString(QStringLiteral("yyyyMM"))) {
-                przebieg.ukryjCzekanie();
-                return PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki z miesiąca: ") + miesiacPliku.right(2) +
-                                            QStringLiteral("\nW oknie głównym programu zmień datę na odpowiedni miesiąc i "
-                                                           "wczytaj ponownie!"),
-                                        Ostrzezenie);
-            }
+            przebieg.ukryjCzekanie();
+            if (!wspolne::NaglowekWynikowPasuje(n.powiat, n.data, o.kodAktywny(), o.dataRobocza())) return;
+            przebieg.pokazCzekanie();
             const WczytaneWynikiAuj w = WczytajWynikiAuj(g().BazaProgramu, linie, n.linia + 1,
                                                          stada ? DopasowanieWynikow::PoStadzie : DopasowanieWynikow::PoBudynku);
             przebieg.ukryjCzekanie();
             switch (w.koniec) {
             case WczytaneWynikiAuj::BrakSiedziby:
-                return PokazOstrzezenie(stada ? QStringLiteral("Wczytywany plik zawiera wyniki dla stada nr: ") + w.nrGospod +
-                                                    QStringLiteral("\nW systemie brak informacji o badaniu wykonanym w stadzie o "
-                                                                   "takim numerze!\nPrzerywam wczytywanie pliku!")
-                                              : QStringLiteral("Brak siedziby stada!\nPrzerywam wczytywanie pliku!"),
+                if (!stada) return wspolne::PokazBrakSiedzibyWynikow();
+                return PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki dla stada nr: ") + w.nrGospod +
+                                            QStringLiteral("\nW systemie brak informacji o badaniu wykonanym w stadzie o "
+                                                           "takim numerze!\nPrzerywam wczytywanie pliku!"),
                                         Ostrzezenie);
-            case WczytaneWynikiAuj::UszkodzonaLinia:
-                return PokazOstrzezenie(QStringLiteral("Znaleziono pustą linię w pliku, który został zmieniony przez \n"
-                                                       "ręczną ingerencję lub program antywirusowy!\nPrzerywam dlasze "
-                                                       "wczytywanie!\nSprawdź czy każda siedziba stada w partii nr: ") +
-                                            (w.partia ? QString::number(*w.partia) : QString()) +
-                                            QStringLiteral(" ma wczytane wyniki!"),
-                                        QStringLiteral("WCZYTYWANIE"));
+            case WczytaneWynikiAuj::UszkodzonaLinia: return wspolne::PokazUszkodzonaLinieWynikow(w.partia);
             case WczytaneWynikiAuj::KoniecDanych: break;
             }
-            if (w.partia) SprawdzKompletWynikow(*w.partia, n, stada);
+            // Every batch the file wrote is examined and flagged, not only the last one met.
+            for (qint64 partia : w.partie) SprawdzKompletWynikow(partia, n, stada);
         } catch (const Blad& b) {
             przebieg.ukryjCzekanie();
             wymiana::PokazBladImportu(b, true);
@@ -422,44 +346,7 @@ public:
 
     // The batch on screen as the laboratory system's import file: one group per herd seat
     // with samples. The file appears only complete; any failure leaves none.
-    void ComCelabT() {
-        ZrodloDanych* G = o.DataPartiaG;
-        try {
-            const auto partia = o.DataPartia->biezacy();
-            if (G->pusty() || !partia) throw BladBrakRekordu();
-            std::optional<Klepsydra> kursor(std::in_place);
-            const QDate data = CzytajDate(wspolne::TekstPola(*partia, QStringLiteral("DataPobr"))).value_or(QDate());
-            const QString folder = wymiana::UtworzFolderDnia(o.dataRobocza());
-            const auto sciezka = wymiana::WybierzZapis(&o, folder + NazwaPlikuCelabAuj(partia->text(QStringLiteral("Partia")), data),
-                                                       {QStringLiteral("All Files (*.*)|*.*|Plik XML (*.xml)|*.xml"), 2});
-            if (!sciezka) return;
-            const wspolne::UstawieniaCelab u = wspolne::UstawieniaCelabu();
-            QString tekst = wspolne::NaglowekCelab(u, wspolne::LekarzDoCelab(g().BazaStale, partia->text(QStringLiteral("Lekarz"))));
-            const sql::Database& baza = g().BazaProgramu;
-            for (int i = 0; i < G->ile(); ++i) {
-                const sql::Row& s = G->wiersz(i);
-                const auto probki = baza.select(QStringLiteral("SELECT * FROM Badanie WHERE PartiaG = ? ORDER BY NrStado, ") +
-                                                    baza.id(),
-                                                {s.value(QStringLiteral("PartiaG"))});
-                if (probki.isEmpty()) continue;
-                const QString nip = wspolne::NipDoCelab(g().BazaStale, partia->text(QStringLiteral("Powiat")));
-                tekst += wspolne::GrupaCelabTekst(GrupaCelabAuj(*partia, s, probki, nip, u.sha1));
-            }
-            tekst += wspolne::KoniecCelab();
-            cp1250::writeText(*sciezka, tekst);
-            kursor.reset();
-            G->ustawPozycje(G->ile() - 1);
-            ZaznaczWiersz(ui.DBGridPartiaG);
-            if (Pytanie(QStringLiteral("Eksport danych zakończony powodzeniem!\nWszystkie siedziby stad z partii nr ") +
-                            partia->text(QStringLiteral("Partia")) + QStringLiteral(" zostały zapisane do pliku:\n") +
-                            places::local(*sciezka) +
-                            QStringLiteral("\nCzy połączyć się z serwisem www, w celu załadowania danych na serwer ZHW?"),
-                        QStringLiteral("EKSPORT DO PLIKU")))
-                desktop::openUrl(QUrl(u.strona));
-        } catch (const Blad& b) {
-            wymiana::PokazBladEksportu(b);
-        }
-    }
+    void ComCelabT() { wspolne::EksportujCelabPartii(oknoWymiany(), o.dataRobocza(), GrupaCelabAuj); }
 
     // ------------------------------------------------------------ due lists
 
@@ -543,10 +430,6 @@ private:
     Ui::FormPartiaAuj& ui;
 };
 
-void PodlaczPlikiAuj(FormPartiaAuj& okno) {
-    auto* strona = new StronaPlikowaAuj(okno);
-    QObject::connect(&okno, &QObject::destroyed, [strona] { delete strona; });
-    strona->podlacz();
-}
+void PodlaczPlikiAuj(FormPartiaAuj& okno) { wspolne::DolaczStrone<StronaPlikowaAuj>(okno); }
 
 }  // namespace tavrel::aujeszky

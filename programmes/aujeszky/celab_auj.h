@@ -14,8 +14,8 @@
 namespace tavrel::aujeszky {
 
 // The codes of the coded fields, each for the text as stored (exact unless said).
-QString RodzajStadaCLab(const QString& rodzaj);  // lower-cased: "zarodowe" 764001, "tuczarnia" 761001, else 760001
-QString StatusStadaCLab(const QString& status);  // the free-herd status 717001, else 718001
+using wspolne::RodzajStadaCLab;
+using wspolne::StatusStadaCLab;
 QString SzczepienieCLab(const QString& s);       // "tak" 717001, "nie" 718001, else 719001
 QString ObjawyCLab(const QString& objawy);       // the clinical-signs table, else 285001 ("brak danych")
 
@@ -28,6 +28,8 @@ wspolne::GrupaCelab GrupaCelabAuj(const sql::Row& partia, const sql::Row& siedzi
                                   const QString& nip, const QString& sha1);
 
 // The proposed file name: "CT_ChA_Partia<batch>_DataPobrania<yyyy-MM-dd>".
-QString NazwaPlikuCelabAuj(const QString& partia, const QDate& dataPobr);
+inline QString NazwaPlikuCelabAuj(const QString& partia, const QDate& dataPobr) {
+    return wspolne::NazwaPlikuCelabSwin(partia, dataPobr);
+}
 
 }  // namespace tavrel::aujeszky

@@ -3,23 +3,7 @@
 namespace tavrel::aujeszky {
 
 namespace {
-
 using R = wspolne::RegulaPola;
-using wspolne::WartosciUkladu;
-
-const QStringList TrzyPuste{QString(), QString(), QString()};
-
-// Each row's values, refused as a whole when one holds the separator.
-std::optional<wymiana::NiedozwolonySeparator> dopisz(QStringList& linie, const QString& znacznik, const QStringList& wartosci,
-                                                     const QList<PoleUkladu>& uklad, const QString& wiersz) {
-    if (auto n = wspolne::SeparatorWUkladzie(wartosci, uklad, wiersz)) return n;
-    QStringList pola = wartosci;
-    if (!znacznik.isEmpty()) pola.prepend(znacznik);
-    if (znacznik == ZnacznikPartiiAuj) pola += TrzyPuste;
-    linie << wymiana::ZlozLinie(pola, wymiana::Separator, wymiana::PodzialWartosci::TylkoCr);
-    return std::nullopt;
-}
-
 }  // namespace
 
 const QList<PoleUkladu>& UkladNaglowkaAuj() {
@@ -51,26 +35,8 @@ const QList<PoleUkladu>& UkladProbkiAuj() {
 std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartiiAuj(const sql::Database& baza,
                                                                              const sql::Row& partia,
                                                                              const QList<qint64>& siedziby) {
-    QStringList linie;
-    if (auto n = dopisz(linie, ZnacznikPartiiAuj, WartosciUkladu(partia, UkladNaglowkaAuj()), UkladNaglowkaAuj(),
-                        QStringLiteral("partia ") + partia.text(QStringLiteral("Partia"))))
-        return *n;
-    for (qint64 id : siedziby) {
-        const auto s = baza.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = ?"), {id});
-        if (!s) continue;
-        const QString nrGospod = s->text(QStringLiteral("NrGospod"));
-        if (auto n = dopisz(linie, QStringLiteral("[PartiaG]"), WartosciUkladu(*s, UkladSiedzibyAuj()), UkladSiedzibyAuj(),
-                            QStringLiteral("siedziba stada ") + nrGospod))
-            return *n;
-        const auto probki = baza.select(
-            QStringLiteral("SELECT * FROM Badanie WHERE PartiaG = ? ORDER BY NrProbki, ") + baza.id(), {id});
-        for (const sql::Row& p : probki)
-            if (auto n = dopisz(linie, {}, WartosciUkladu(p, UkladProbkiAuj()), UkladProbkiAuj(),
-                                QStringLiteral("siedziba stada ") + nrGospod + QStringLiteral(", próbka nr ") +
-                                    p.text(QStringLiteral("NrProbki"))))
-                return *n;
-    }
-    return linie;
+    static const wspolne::UkladPlikuPartii u{ZnacznikPartiiAuj, UkladNaglowkaAuj(), UkladSiedzibyAuj(), UkladProbkiAuj(), 3};
+    return wspolne::LiniePlikuPartii(baza, partia, siedziby, u);
 }
 
 QString NazwaPlikuPartiiAuj(const QString& powiat, const QDate& robocza, const QString& partia, const QString& wersja) {
@@ -84,8 +50,7 @@ QString TematPlikuPartiiAuj(const sql::Row& partia) {
 }
 
 QString AdresLaboratoriumAuj(const sql::Database& stale) {
-    const auto r = stale.first(QStringLiteral("SELECT MailLabAuj FROM PODATNIK"));
-    return r ? r->text(QStringLiteral("MailLabAuj")).trimmed() : QString();
+    return wspolne::AdresLaboratorium(stale, QStringLiteral("MailLabAuj"));
 }
 
 int NaglowekPlikuAuj(const QStringList& linie) {
@@ -93,11 +58,6 @@ int NaglowekPlikuAuj(const QStringList& linie) {
         if (wymiana::Znacznik(linie[i].trimmed(), ZnacznikPartiiAuj)) return i;
     return -1;
 }
-
-const QString KomunikatStarejWersji =
-    QStringLiteral("Wczytywany plik został utworzony w starej, nieaktualnej już wersji programu!\n"
-                   "Brak aktualnie wymaganych informacji np.: Stan pogłowia świń w stadzie ogółem!\n"
-                   "Użytkownik powinien jak najszybciej wgrać najnowszą aktualizację programu!");
 
 wspolne::WczytanaPartia WczytajPlikPartiiAuj(const sql::Database& baza, const QStringList& linie, qint64 partia,
                                             const QDate& dataPobr, const QString& kodAktywny, const QDate& robocza) {
@@ -119,17 +79,7 @@ wspolne::WczytanaPartia WczytajPlikPartiiAuj(const sql::Database& baza, const QS
 }
 
 const wspolne::UkladDuplikatow& UkladDuplikatowAuj() {
-    static const wspolne::UkladDuplikatow u = [] {
-        wspolne::UkladDuplikatow u;
-        u.poleKolczyka = 8;
-        u.kolumnaProbki = QStringLiteral("KodKreskowy");
-        u.pomijajPuste = true;
-        u.poczatekPytania = QStringLiteral("Kod kreskowy: ");
-        u.srodekPytania = QStringLiteral(" przypisany do próbki pochodzącej z siedziby stada: ");
-        u.naglowek = ZnacznikPartiiAuj + u'|';
-        u.znacznikNaglowka = ZnacznikPartiiAuj;
-        return u;
-    }();
+    static const wspolne::UkladDuplikatow u = wspolne::UkladKodowKreskowych(ZnacznikPartiiAuj, 8);
     return u;
 }
 

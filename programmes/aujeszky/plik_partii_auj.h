@@ -55,7 +55,7 @@ int NaglowekPlikuAuj(const QStringList& linie);
 wspolne::WczytanaPartia WczytajPlikPartiiAuj(const sql::Database& baza, const QStringList& linie, qint64 partia,
                                             const QDate& dataPobr, const QString& kodAktywny, const QDate& robocza);
 // The message of a herd seat without its head count in all.
-extern const QString KomunikatStarejWersji;
+using wspolne::KomunikatStarejWersji;
 
 // The bar-code duplicate scan of an order file before its import.
 const wspolne::UkladDuplikatow& UkladDuplikatowAuj();

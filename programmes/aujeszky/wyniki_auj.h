@@ -12,6 +12,7 @@
 #include "platform/database.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -33,6 +34,7 @@ enum class DopasowanieWynikow { PoBudynku, PoStadzie };
 struct WczytaneWynikiAuj {
     enum Koniec { KoniecDanych, BrakSiedziby, UszkodzonaLinia } koniec = KoniecDanych;
     std::optional<qint64> partia;  // the batch of the last herd line that found a herd seat
+    QList<qint64> partie;          // every batch written, in the order first matched
     QString nrGospod;              // the herd number of the last herd line
     int zapisane = 0;              // samples written
 };

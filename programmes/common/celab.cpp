@@ -1,6 +1,9 @@
 #include "programmes/common/celab.h"
 
+#include "core/tekst.h"
+#include "platform/dateformat.h"
 #include "platform/messages.h"
+#include "programmes/common/plik_partii.h"
 
 #include <QSettings>
 
@@ -210,6 +213,69 @@ const QList<RodzajCelab>& RodzajeCelab() {
                                       {5, "13001", {"BadajPar"}},
                                       {6, "12001", {"BadajIBRIPV"}}};
     return r;
+}
+
+// ------------------------------------------------------------------ pig herd seats
+
+QString RodzajStadaCLab(const QString& rodzaj) {
+    const QString r = rodzaj.toLower();
+    if (r == QLatin1String("zarodowe")) return QStringLiteral("764001");
+    if (r == QLatin1String("tuczarnia")) return QStringLiteral("761001");
+    return QStringLiteral("760001");
+}
+
+QString StatusStadaCLab(const QString& status) {
+    return status == QStringLiteral("stado urzędowo wolne od wirusa choroby Aujeszkyego") ? QStringLiteral("717001")
+                                                                                          : QStringLiteral("718001");
+}
+
+QList<PoleCelab> PolaCelabSwin(const sql::Row& p, const sql::Row& s, const QList<PoleCelab>& dalsze) {
+    const QString indywidualny = p.text(QStringLiteral("NrIndywidualny"));
+    QList<PoleCelab> pola{
+        {"15001", PlecCLab(p.text(QStringLiteral("Plec")))},
+        {"56001", JednostkaCLab(p.text(QStringLiteral("WiekTyp")))},
+        {"57001", TekstPola(p, QStringLiteral("Wiek"))},
+        {"16001", indywidualny.isEmpty() ? QStringLiteral("276001") : QStringLiteral("275001")},
+        {"51001", XmlTekst(indywidualny.isEmpty() ? p.text(QStringLiteral("NrKolczyka")) : indywidualny)},
+        {"58001", "719001"},
+        {"59001", "958001"},
+        {"67001", XmlTekst(s.text(QStringLiteral("NrGospod")))},
+        {"48001", RodzajStadaCLab(s.text(QStringLiteral("Rodzaj")))},
+        {"49001", s.text(QStringLiteral("Ogolem"))},
+        {"50001", StatusStadaCLab(s.text(QStringLiteral("Status")))},
+        {"6001", "66001"}};
+    return pola + dalsze;
+}
+
+GrupaCelab GrupaCelabSwin(const sql::Row& partia, const sql::Row& siedziba, const QList<sql::Row>& probki,
+                          const QString& nip, const QString& sha1,
+                          const std::function<QList<PoleCelab>(const sql::Row& probka)>& pola) {
+    GrupaCelab g;
+    g.porzadek = 9;
+    g.kod = QStringLiteral("30001");
+    g.dataPobr = CzytajDate(TekstPola(partia, QStringLiteral("DataPobr"))).value_or(QDate());
+    g.partiaG = siedziba.value(QStringLiteral("PartiaG")).toLongLong();
+    g.powiat = partia.text(QStringLiteral("Powiat"));
+    g.nip = nip;
+    g.uwagi = siedziba.text(QStringLiteral("Uwagi"));
+    g.sha1 = sha1;
+    g.miejscowosc = siedziba.text(QStringLiteral("MiejscowoscPobr"));
+    g.wlasciciel = siedziba.text(QStringLiteral("Wlasciciel"));
+    g.nrPosesja = siedziba.text(QStringLiteral("NrPosesja"));
+    g.nrGospod = siedziba.text(QStringLiteral("NrGospod"));
+    g.liniamiCrLf = false;
+    for (const sql::Row& p : probki) {
+        ProbkaCelab pc;
+        pc.opis = p.text(QStringLiteral("KodKreskowy"));
+        pc.pola = pola(p);
+        g.probki << pc;
+    }
+    return g;
+}
+
+QString NazwaPlikuCelabSwin(const QString& partia, const QDate& dataPobr) {
+    return QStringLiteral("CT_ChA_Partia") + partia + QStringLiteral("_DataPobrania") +
+           dataPobr.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 }  // namespace tavrel::wspolne

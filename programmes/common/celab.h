@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -94,5 +95,23 @@ struct RodzajCelab {
     QStringList flagi;
 };
 const QList<RodzajCelab>& RodzajeCelab();
+
+// ------------------------------------------------------------------ pig herd seats
+
+// The pig programmes' groups (Aujeszky, ASF farms): one group per herd seat with samples
+// (ordinal 9, field module 30001), each sample described by its bar code.
+// Herd type, lower-cased: "zarodowe" 764001, "tuczarnia" 761001, any other 760001.
+QString RodzajStadaCLab(const QString& rodzaj);
+// The Aujeszky-free status exactly as the status list writes it 717001, any other 718001.
+QString StatusStadaCLab(const QString& status);
+// The coded fields of a pig sample from the sex to the herd status and 6001, then `dalsze`.
+// An age unit outside "tyg", "m-c" and "lat" writes an empty value.
+QList<PoleCelab> PolaCelabSwin(const sql::Row& probka, const sql::Row& siedziba, const QList<PoleCelab>& dalsze);
+// The group of a herd seat with its samples (in ascending NrStado), each sample's fields by `pola`.
+GrupaCelab GrupaCelabSwin(const sql::Row& partia, const sql::Row& siedziba, const QList<sql::Row>& probki,
+                          const QString& nip, const QString& sha1,
+                          const std::function<QList<PoleCelab>(const sql::Row& probka)>& pola);
+// The proposed file name: "CT_ChA_Partia<batch>_DataPobrania<yyyy-MM-dd>".
+QString NazwaPlikuCelabSwin(const QString& partia, const QDate& dataPobr);
 
 }  // namespace tavrel::wspolne

@@ -156,4 +156,16 @@ QString TekstDuplikatu(const Duplikat& d) {
                           "Wciśnięie NIE spowoduje przerwanie procesu wczytywania pliku!");
 }
 
+UkladDuplikatow UkladKodowKreskowych(const QString& znacznik, int pole) {
+    UkladDuplikatow u;
+    u.poleKolczyka = pole;
+    u.kolumnaProbki = QStringLiteral("KodKreskowy");
+    u.pomijajPuste = true;
+    u.poczatekPytania = QStringLiteral("Kod kreskowy: ");
+    u.srodekPytania = QStringLiteral(" przypisany do próbki pochodzącej z siedziby stada: ");
+    u.naglowek = znacznik + u'|';
+    u.znacznikNaglowka = znacznik;
+    return u;
+}
+
 }  // namespace tavrel::wspolne

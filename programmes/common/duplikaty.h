@@ -43,6 +43,10 @@ struct UkladDuplikatow {
     QString podpisDaty = QStringLiteral("z datą pobrania:");
 };
 
+// The scan of an order file whose samples carry a bar code (field `pole` of a sample line)
+// under the header marker `znacznik`: an empty bar code asks nothing.
+UkladDuplikatow UkladKodowKreskowych(const QString& znacznik, int pole);
+
 // What a question names.
 struct Duplikat {
     QString poczatek = QStringLiteral("Nr kolczyka: "), srodek = QStringLiteral(" naleący do siedziby stada: ");

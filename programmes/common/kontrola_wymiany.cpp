@@ -1,5 +1,6 @@
 #include "programmes/common/kontrola_wymiany.h"
 
+#include "core/tekst.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "programmes/common/odmowa.h"
@@ -17,7 +18,7 @@ bool pytanieKontroli(const QString& tekst) {
 }  // namespace
 
 IloscProbek SprawdzIloscProbek(ZrodloDanych& partie, const sql::Database& baza, const QString& uzupelnij,
-                               bool bezSiedzib) {
+                               bool nieLiczbaNiezgodna, bool bezSiedzib) {
     const QString ile = baza.scalar(bezSiedzib ? QStringLiteral("SELECT count(*) FROM Badanie WHERE Partia = ?")
                                                : QStringLiteral("SELECT count(*) FROM Badanie WHERE PartiaG IN "
                                                                 "(SELECT PartiaG FROM PartiaG WHERE Partia = ?)"),
@@ -30,9 +31,9 @@ IloscProbek SprawdzIloscProbek(ZrodloDanych& partie, const sql::Database& baza, 
                                                "Rzeczywista ilość próbek wpisanych do poszczególnych siedzib stad w "
                                                "zaznaczonej partii wynosi: ") +
                                 ile + QStringLiteral("\nCzy wpisać do pola ilość próbek: ") + ile + u'?');
-    } else if (const auto n = NaCalkowita16(deklarowana); !n && !bezSiedzib) {
+    } else if (const auto n = NaCalkowita16(deklarowana); !n && !nieLiczbaNiezgodna) {
         return IloscProbek::NieLiczba;
-    } else if (!n || QString::number(*n) != ile) {
+    } else if (!n || *n < 0 || QString::number(*n) != ile) {
         const QString naglowek =
             bezSiedzib ? QStringLiteral("Niezgodność pomiędzy zadeklarowaną a rzeczywistą ilością próbek w całej partii!")
                        : QStringLiteral("Niezgodność pomiędzy zadeklarowaną ilością próbek a wpisaną do poszczególnych "
@@ -72,6 +73,12 @@ std::optional<QDate> NowaDataWynikow(qint64 partia, const QString& stara) {
     return std::nullopt;
 }
 
+void PokazPowiatNaglowka(const QString& powiatPliku) {
+    PokazInfo(QStringLiteral("Wczytywany plik zawiera dane z kodem powiatu ") + powiatPliku +
+                  QStringLiteral(".\nZmień kod powiatu z którym aktualnie chcesz pracować!"),
+              QStringLiteral("INFORMACJA"));
+}
+
 void PokazBrakPartiiDoWczytania() {
     PokazInfo(QStringLiteral("Przed wczytaniem pliku należy założyć partię ręcznie lub kliknąć przycisk: 'Wczytaj "
                              "nagłówek partii z pliku'\na następnie po zaznaczeniu partii kliknąć 'Wczytaj plik'!\n"
@@ -83,6 +90,35 @@ void PokazPartiaMaSiedziby() {
     PokazInfo(QStringLiteral("Nie można wczytywać danych do partii która posiada przypisane siedziby stad!\n"
                              "Aby wczytać nowy plik kliknij przycisk 'Wczytaj nagłówek partii z pliku'"),
               QStringLiteral("INFORMACJA"));
+}
+
+bool NaglowekWynikowPasuje(const QString& powiat, const QString& data, const QString& kodAktywny, const QDate& robocza) {
+    if (powiat != kodAktywny) {
+        PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki przeznaczone dla powiatu: ") + powiat +
+                             QStringLiteral("\nPrzerywam wczytywanie pliku!"),
+                         Ostrzezenie);
+        return false;
+    }
+    const QString miesiacPliku = CzytajDate(data.trimmed()).value_or(QDate()).toString(QStringLiteral("yyyyMM"));
+    if (miesiacPliku.isEmpty() || miesiacPliku != robocza.toString(QStringLiteral("yyyyMM"))) {
+        PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki z miesiąca: ") + miesiacPliku.right(2) +
+                             QStringLiteral("\nW oknie głównym programu zmień datę na odpowiedni miesiąc i wczytaj ponownie!"),
+                         Ostrzezenie);
+        return false;
+    }
+    return true;
+}
+
+void PokazBrakSiedzibyWynikow() {
+    PokazOstrzezenie(QStringLiteral("Brak siedziby stada!\nPrzerywam wczytywanie pliku!"), Ostrzezenie);
+}
+
+void PokazUszkodzonaLinieWynikow(const std::optional<qint64>& partia) {
+    PokazOstrzezenie(QStringLiteral("Znaleziono pustą linię w pliku, który został zmieniony przez \nręczną ingerencję lub "
+                                    "program antywirusowy!\nPrzerywam dlasze wczytywanie!\nSprawdź czy każda siedziba stada "
+                                    "w partii nr: ") +
+                         (partia ? QString::number(*partia) : QString()) + QStringLiteral(" ma wczytane wyniki!"),
+                     QStringLiteral("WCZYTYWANIE"));
 }
 
 }  // namespace tavrel::wspolne

@@ -16,22 +16,35 @@ class ZrodloDanych;
 // herd seats: an empty count or one that differs is offered the real one ("Kontrola
 // poprawności!", Yes stores it at once); a refused difference warns and stops; a count of
 // 0 after that stops with "Brak ilości próbek!" and the `uzupelnij` line. A count that is
-// no 16-bit number comes back as NieLiczba for the window to handle. Errors (Blad) go to
-// the caller.
+// no 16-bit number comes back as NieLiczba for the window to handle, or, with
+// `nieLiczbaNiezgodna`, counts (as a negative one does) as a difference. Errors (Blad) go
+// to the caller.
 // The one-level windows (`bezSiedzib`: samples hang on the batch itself) count the batch's
-// own samples, word the difference as such, and offer the real count for a declared one
-// that is no whole number as for any other difference.
+// own samples and word the difference as such.
 enum class IloscProbek { Dalej, Stop, NieLiczba };
 IloscProbek SprawdzIloscProbek(ZrodloDanych& partie, const sql::Database& baza, const QString& uzupelnij,
-                               bool bezSiedzib = false);
+                               bool nieLiczbaNiezgodna = false, bool bezSiedzib = false);
 
 // The results date of a complete batch: today when it has none; when it has one
 // (`stara`, dd.MM.yyyy), the question "OSTRZEŻENIE!" whether to replace it (Yes today;
 // No keeps it and says so).
 std::optional<QDate> NowaDataWynikow(qint64 partia, const QString& stara);
 
+// The header of an order file of another district: said under "INFORMACJA"; the import
+// goes on with that district's code in the frame.
+void PokazPowiatNaglowka(const QString& powiatPliku);
+
 // The refusals of an order-file import: no batch to fill, a batch that has herd seats.
 void PokazBrakPartiiDoWczytania();
 void PokazPartiaMaSiedziby();
+
+// The result files' header checks: a file for another district ("Wczytywany plik zawiera
+// wyniki przeznaczone dla powiatu: ...") or of another month of any year ("... z miesiąca:
+// MM ...") is refused with its warning under "OSTRZEŻENIE". Whether the file may be read.
+bool NaglowekWynikowPasuje(const QString& powiat, const QString& data, const QString& kodAktywny, const QDate& robocza);
+// The result files' refusals in the middle: a sample line before any herd seat found, and
+// a damaged line (its first ten fields empty) in the batch `partia`.
+void PokazBrakSiedzibyWynikow();
+void PokazUszkodzonaLinieWynikow(const std::optional<qint64>& partia);
 
 }  // namespace tavrel::wspolne

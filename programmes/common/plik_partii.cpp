@@ -39,6 +39,8 @@ std::optional<QVariant> WartoscUkladu(const QString& pole, RegulaPola r) {
     switch (r) {
     case RegulaPola::Pomijane: return std::nullopt;
     case RegulaPola::Calkowita16: return QVariant(Calkowita16(pole));
+    case RegulaPola::Calkowita16LubPusta:
+        return pole.isEmpty() ? std::nullopt : std::optional<QVariant>(QVariant(Calkowita16(pole)));
     case RegulaPola::Niepusty: return pole.isEmpty() ? std::nullopt : std::optional<QVariant>(pole);
     case RegulaPola::Liczba:
     case RegulaPola::Calkowita:
@@ -131,6 +133,50 @@ std::optional<wymiana::NiedozwolonySeparator> SeparatorWUkladzie(const QStringLi
             return wymiana::NiedozwolonySeparator{wartosci[i], wymiana::Separator,
                                                   wiersz + QStringLiteral(", pole ") + uklad[i].kolumna};
     return std::nullopt;
+}
+
+namespace {
+
+// Each row's values, refused as a whole when one holds the separator.
+std::optional<wymiana::NiedozwolonySeparator> dopisz(QStringList& linie, const QString& znacznik, QStringList wartosci,
+                                                     const QList<PoleUkladu>& uklad, const QString& wiersz, int puste = 0) {
+    if (auto n = SeparatorWUkladzie(wartosci, uklad, wiersz)) return n;
+    if (!znacznik.isEmpty()) wartosci.prepend(znacznik);
+    for (int i = 0; i < puste; ++i) wartosci << QString();
+    linie << wymiana::ZlozLinie(wartosci, wymiana::Separator, wymiana::PodzialWartosci::TylkoCr);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartii(const sql::Database& baza, const sql::Row& partia,
+                                                                          const QList<qint64>& siedziby,
+                                                                          const UkladPlikuPartii& u) {
+    QStringList linie;
+    if (auto n = dopisz(linie, u.znacznikPartii, WartosciUkladu(partia, u.naglowek), u.naglowek,
+                        QStringLiteral("partia ") + partia.text(QStringLiteral("Partia")), u.pusteNaglowka))
+        return *n;
+    for (qint64 id : siedziby) {
+        const auto s = baza.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = ?"), {id});
+        if (!s) continue;
+        const QString nrGospod = s->text(QStringLiteral("NrGospod"));
+        if (auto n = dopisz(linie, u.znacznikSiedziby, WartosciUkladu(*s, u.siedziba), u.siedziba,
+                            QStringLiteral("siedziba stada ") + nrGospod, u.pusteSiedziby))
+            return *n;
+        const auto probki =
+            baza.select(QStringLiteral("SELECT * FROM Badanie WHERE PartiaG = ? ORDER BY NrProbki, ") + baza.id(), {id});
+        for (const sql::Row& p : probki)
+            if (auto n = dopisz(linie, {}, WartosciUkladu(p, u.probka), u.probka,
+                                QStringLiteral("siedziba stada ") + nrGospod + QStringLiteral(", próbka nr ") +
+                                    p.text(QStringLiteral("NrProbki"))))
+                return *n;
+    }
+    return linie;
+}
+
+QString AdresLaboratorium(const sql::Database& stale, const QString& kolumna) {
+    const auto r = stale.first(QStringLiteral("SELECT ") + sql::Database::q(kolumna) + QStringLiteral(" FROM PODATNIK"));
+    return r ? r->value(0).toString().trimmed() : QString();
 }
 
 namespace {

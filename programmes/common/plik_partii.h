@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <variant>
 
 namespace tavrel::wspolne {
 
@@ -28,6 +29,7 @@ enum class RegulaPola {
     Niepusty,     // the text, written only when it is not empty
     Pomijane,     // not read
     Data,         // a date dd.MM.yyyy, written only when the field is filled (Blad 13 otherwise)
+    Calkowita16LubPusta,  // a 16-bit whole number as Calkowita16, an empty field not written
     Cala,         // a whole number with an optional sign, blanks around it (no decimal comma), written only then
 };
 struct PoleUkladu {
@@ -58,6 +60,35 @@ QString TekstWedlugUkladu(const sql::Row& r, const PoleUkladu& p);
 std::optional<wymiana::NiedozwolonySeparator> SeparatorWUkladzie(const QStringList& wartosci,
                                                                  const QList<PoleUkladu>& uklad, const QString& wiersz);
 
+// A programme's order file as its writer lays it out: the header line (the marker, then the
+// header's fields and `pusteNaglowka` empty ones), per herd seat its line (the herd-seat
+// marker, then its fields and `pusteSiedziby` empty ones) and one line per sample (no marker: the layout's first field
+// opens the line).
+struct UkladPlikuPartii {
+    QString znacznikPartii;
+    QList<PoleUkladu> naglowek, siedziba, probka;
+    int pusteNaglowka = 0;
+    int pusteSiedziby = 0;
+    QString znacznikSiedziby = QStringLiteral("[PartiaG]");
+};
+// The lines of the batch (its Partia row) with its herd seats in the given order (their
+// PartiaG ids), each followed by its samples by NrProbki. A carriage return inside a value
+// becomes a blank, a lone line feed stays; a value holding "|" refuses the file, naming the
+// row and the column.
+std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartii(const sql::Database& baza, const sql::Row& partia,
+                                                                          const QList<qint64>& siedziby,
+                                                                          const UkladPlikuPartii& u);
+
+// The laboratory's address of a programme as the institution window stores it (the PODATNIK
+// column `kolumna`: MailLabAuj, MailLabASF, MailLabAIV, MailLabBTV), trimmed.
+QString AdresLaboratorium(const sql::Database& stale, const QString& kolumna);
+
+// The message of a pig herd-seat line without the head count in all, which a later version
+// of the pig order files added.
+inline const QString KomunikatStarejWersji =
+    QStringLiteral("Wczytywany plik został utworzony w starej, nieaktualnej już wersji programu!\n"
+                   "Brak aktualnie wymaganych informacji np.: Stan pogłowia świń w stadzie ogółem!\n"
+                   "Użytkownik powinien jak najszybciej wgrać najnowszą aktualizację programu!");
 // A record block of a two-level file: its header line and the lines under it (up to the
 // next header), each with its line number (from 1), trimmed and padded with separators.
 struct BlokRekordu {

@@ -604,7 +604,7 @@ void FormPartiaWlosien::ComMail() {
         try {
             DataPartiaG->ustawPozycje(0);
             if (wspolne::SprawdzIloscProbek(*DataPartia, g().BazaProgramu, QStringLiteral("Uzupełnij przed wysłaniem pliku!"),
-                                            true) == wspolne::IloscProbek::Stop)
+                                            true, true) == wspolne::IloscProbek::Stop)
                 return;
         } catch (const Blad& b) {
             return wymiana::PokazBladEksportu(b);

@@ -51,12 +51,14 @@ QList<Czytnik> CzytnikiSerologii();
 QList<Czytnik> CzytnikiAujeszky();
 QList<Czytnik> CzytnikiGruzlicy();
 QList<Czytnik> CzytnikiInne();
+QList<Czytnik> CzytnikiAsf();
 QList<Czytnik> CzytnikiSzczepien();
 
 // Writes seed files made by the program's own writers on the fixtures into the folder.
 void ZapiszZiarnaSerologii(const QString& folder);
 void ZapiszZiarnaGruzlicy(const QString& folder);
 void ZapiszZiarnaInne(const QString& folder);
+void ZapiszZiarnaAsf(const QString& folder);
 void ZapiszZiarnaSzczepien(const QString& folder);
 
 }  // namespace tavrel::fuzz

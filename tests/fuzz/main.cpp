@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
         fuzz::ZapiszZiarnaSerologii(args.value(1));
         fuzz::ZapiszZiarnaGruzlicy(args.value(1));
         fuzz::ZapiszZiarnaInne(args.value(1));
+        fuzz::ZapiszZiarnaAsf(args.value(1));
         fuzz::ZapiszZiarnaSzczepien(args.value(1));
         return 0;
     }
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     czytniki += fuzz::CzytnikiAujeszky();
     czytniki += fuzz::CzytnikiGruzlicy();
     czytniki += fuzz::CzytnikiInne();
+    czytniki += fuzz::CzytnikiAsf();
     czytniki += fuzz::CzytnikiSzczepien();
     int odmowy = 0, przebiegi = 0;
     for (const QString& plik : args) {

@@ -37,7 +37,7 @@ pliki = sorted(os.listdir(ziarna))
 # markers, long runs, bytes outside the code page.
 tokeny = [b"NaN", b"inf", b"-inf", b"1e19", b"-1e400", b"|", b";", b"\t", b"\r\n", b"\n", b"\r", b"", b"0", b"-1",
           b"32768", b"99999999999", b"31.02.2024", b"[Partia]", b"[PartiaG]", b"[PartiaAuj]", b"[WynikPartiaAuj]",
-          b"[PartiaGruzlica]", b"P123", b"T", b"N", b"=HYPERLINK(\"x\")", b"\x00", b"\xff\xfe", b"x" * 5000,
+          b"[PartiaGruzlica]", b"[PartiaASF]", b"[WynikPartiaASF]", b"P123", b"T", b"N", b"=HYPERLINK(\"x\")", b"\x00", b"\xff\xfe", b"x" * 5000,
           b"<!DOCTYPE a [<!ENTITY b \"c\">]>", b"&b;", b"1401", b"15.03.2024"]
 for i in range(20):
     dane = bytearray(open(os.path.join(ziarna, rnd.choice(pliki)), "rb").read())

@@ -1,0 +1,252 @@
+#include "programmes/asf/FormPartiaASF14Pliki.h"
+
+#include "core/exchange/komunikaty.h"
+#include "core/exchange/linie.h"
+#include "core/exchange/plik.h"
+#include "core/exchange/przebieg.h"
+#include "core/globals.h"
+#include "core/siatka.h"
+#include "core/slowniki.h"
+#include "core/tekst.h"
+#include "platform/messages.h"
+#include "programmes/asf/FormPartiaASF14.h"
+#include "programmes/asf/wymiana_asf14.h"
+#include "programmes/common/kontrola_wymiany.h"
+#include "programmes/common/partie.h"
+#include "programmes/common/plik_fermowy.h"
+#include "programmes/common/strona_plikowa.h"
+#include "programmes/common/zrodlo_danych.h"
+#include "ui_FormPartiaASF14.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace tavrel::asf {
+
+namespace {
+const QString Informacja = QStringLiteral("INFORMACJA");
+
+// A box of the batch frame takes a header field's text as it stands.
+void wpisz(QWidget* w, const QString& t) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t);
+    else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentText(t);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(t);
+}
+}  // namespace
+
+class StronaPlikowaAsf14 {
+public:
+    explicit StronaPlikowaAsf14(FormPartiaASF14& okno) : o(okno), ui(*okno.ui) {}
+
+    void podlacz() {
+        QObject::connect(ui.ComMail, &QPushButton::clicked, &o, [this] { ComMail(); });
+        QObject::connect(ui.ComWczytPart, &QPushButton::clicked, &o, [this] { ComWczytPart(); });
+        QObject::connect(ui.ComPlik, &QPushButton::clicked, &o, [this] { ComPlik(); });
+        QObject::connect(ui.ComWczytWynik, &QPushButton::clicked, &o, [this] { ComWczytWynik(); });
+        QObject::connect(ui.ComCelabT, &QPushButton::clicked, &o, [this] { ComCelabT(); });
+        ui.ComCelabT->setToolTip(QStringLiteral("Eksport do pliku w formacie Celab Teren"));
+    }
+
+    wspolne::OknoWymiany oknoWymiany() const { return {&o, o.DataPartia, o.DataPartiaG, ui.DBGridPartiaG}; }
+
+    // ------------------------------------------------------------ order file out
+
+    // The declared sample count against the samples entered (a count that is no whole
+    // number from 0 to 32767 differs), then the file and the mail.
+    void ComMail() {
+        if (!o.DataPartiaG->pusty()) {
+            try {
+                o.DataPartiaG->ustawPozycje(0);
+                if (wspolne::SprawdzIloscProbek(*o.DataPartia, g().BazaProgramu,
+                                                QStringLiteral("Uzupełnij przed wysłaniem pliku!"), true) !=
+                    wspolne::IloscProbek::Dalej)
+                    return;
+            } catch (const Blad& b) {
+                return wymiana::PokazBladEksportu(b);
+            }
+        }
+        wspolne::PlikPartiiDoWyslania p;
+        p.nazwa = [](const sql::Row& partia, const QDate& robocza) {
+            return NazwaPlikuPartiiAsf14(partia.text(QStringLiteral("Powiat")), robocza,
+                                         partia.text(QStringLiteral("Partia")), WersjaPliku());
+        };
+        p.linie = [](const sql::Row& partia, const QList<qint64>& siedziby) {
+            return LiniePlikuPartiiAsf14(g().BazaProgramu, partia, siedziby);
+        };
+        p.temat = TematPlikuPartiiAsf14;
+        p.kolumnaAdresu = QStringLiteral("MailLabASF");
+        p.laboratorium = QStringLiteral("ASF");
+        wspolne::ZapiszIWyslijPlikPartii(oknoWymiany(), o.dataRobocza(), p);
+    }
+
+    // ------------------------------------------------------------ order files in
+
+    std::function<void(bool)> klawisze() {
+        return [this](bool w) { o.Klawisze(w, false); };
+    }
+    wspolne::AutoWczytanie wczytanie() { return {&o.TrybWczytania, &sciezkaTag}; }
+
+    // The header line's boxes in the order of its fields (a material's first box before
+    // its second and third).
+    QList<std::pair<QString, QWidget*>> polaNaglowka() const {
+        QList<std::pair<QString, QWidget*>> l{{"Powiat", ui.TextPowiat},
+                                              {"IlProbek", ui.TextIloscProbek},
+                                              {"Oznaczenie", ui.ComboOznaczenie},
+                                              {"Lecznica", ui.ComboLecznica},
+                                              {"Lekarz", ui.ComboLekarz},
+                                              {"KODKRAJ", ui.ComboKodKraju},
+                                              {"DataPobr", ui.TextDataPobr},
+                                              {"DataDoLab", ui.TextDataDoLab},
+                                              {"GodzDoLab", ui.MaskEdBoxGodzDoLab}};
+        for (char wiersz : {'1', '2', '3'})
+            for (char kolumna : {'A', 'B', 'C'}) {
+                const QString k = QStringLiteral("MaterialPobrany") + QChar::fromLatin1(wiersz) + QChar::fromLatin1(kolumna);
+                l.append({k, o.findChild<QComboBox*>(QStringLiteral("Combo") + k)});
+            }
+        l += QList<std::pair<QString, QWidget*>>{{"PobranoOd", ui.ComboPobranoOd},
+                                                 {"Warunki", ui.ComboWarunki},
+                                                 {"Informacje", ui.TextInformacje},
+                                                 {"ObszarZagrozeniaTN", ui.ComboObszarZagrozeniaTN},
+                                                 {"StrefaProgramu", ui.ComboStrefaProgramu},
+                                                 {"RodzajBadania", ui.ComboRodzajBadania},
+                                                 {"NumerSprawy", ui.TextNumerSprawy},
+                                                 {"Laboratorium", ui.ComboLaboratorium},
+                                                 {"Uwagi", ui.TextUwagi}};
+        return l;
+    }
+
+    // A new batch opened from the header line of an order file: another district informs,
+    // another month (not year) closes the frame again.
+    void ComWczytPart() {
+        try {
+            const auto plik = wspolne::WybierzPlikImportu(&o);
+            if (!plik) return;
+            const QStringList linie = wymiana::CzytajLinie(*plik);
+            sciezkaTag = *plik;
+            const int i = NaglowekPlikuAsf14(linie);
+            if (i < 0) return wymiana::PokazZlyFormat();
+            // The fields as the line holds them: one past the line's last separator reads as
+            // empty, the one the last separator leaves open fails (a damaged header).
+            const QString naglowek = linie[i].trimmed();
+            const qsizetype separatory = naglowek.count(wymiana::Separator);
+            auto pole = [&](int n) {
+                if (n > separatory) return QString();
+                if (n == separatory) throw BladWywolania();
+                return wymiana::Pole(naglowek, n);
+            };
+            o.nowaPartia();
+            for (const auto& [kolumna, kontrolka] : polaNaglowka())
+                wpisz(kontrolka, pole(wspolne::PozycjaNaglowka(UkladNaglowkaAsf14(), kolumna)));
+            if (ui.TextPowiat->text() != o.kodAktywny()) wspolne::PokazPowiatNaglowka(ui.TextPowiat->text());
+            const auto data = CzytajDate(ui.TextDataPobr->text().trimmed());
+            if (!data) throw BladTypu();
+            if (!wymiana::TenSamMiesiac(*data, o.dataRobocza())) {
+                wymiana::PokazInnyMiesiac(data->toString(QStringLiteral("MM")));
+                o.anulujPartie();
+                return;
+            }
+            if (!ui.CheckWczyt->isChecked()) return;
+            o.TrybWczytania = QStringLiteral("WczytAuto");
+            // "Automatyczna edycja próbek": the samples come from the file.
+            ui.CheckNast->setChecked(false);
+            ui.CheckNast->setEnabled(false);
+        } catch (const Blad& b) {
+            wymiana::PokazBladImportu(b);
+        }
+    }
+
+    // The farms and samples of an order file into the selected batch, which has none yet.
+    void ComPlik() {
+        wspolne::ImportDoPartii p{ui.LabPartia, ui.TextNrPartiiG, ui.FrameCzekaj, klawisze(), wczytanie(),
+                                  &UkladDuplikatowAsf14(),
+                                  [](const QStringList& linie, qint64 partia) {
+                                      return WczytajPlikPartiiAsf14(g().BazaProgramu, linie, partia);
+                                  },
+                                  [this](qint64 partiaG) {
+                                      o.OdswiezStada();
+                                      if (const int i = o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), partiaG); i >= 0) {
+                                          o.DataPartiaG->ustawPozycje(i);
+                                          ZaznaczWiersz(ui.DBGridPartiaG);
+                                      }
+                                  }};
+        wspolne::WczytajPlikDoPartii(oknoWymiany(), p);
+    }
+
+    // ------------------------------------------------------------ results in
+
+    // The laboratory's PCR and ELISA results into the samples; every batch the file wrote
+    // is then examined and flagged. A refusal or an error writes nothing.
+    void ComWczytWynik() {
+        if (o.DataPartia->pusty()) return;
+        wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
+        try {
+            const auto plik = wspolne::PlikImportu(&o, wczytanie());
+            if (!plik) return;
+            const QStringList linie = wymiana::CzytajLinie(*plik);
+            const NaglowekWynikowAsf14 n = ZnajdzNaglowekWynikowAsf14(linie);
+            if (n.linia < 0) {
+                // Also a file whose data end (an empty line) before any header.
+                o.TrybWczytania.clear();
+                return wymiana::PokazZlyFormat();
+            }
+            if (!wspolne::NaglowekWynikowPasuje(n.powiat, n.data, o.kodAktywny(), o.dataRobocza()))
+                return o.TrybWczytania.clear();
+            przebieg.pokazCzekanie();
+            const wspolne::WynikiWProbkach w =
+                wspolne::WczytajWynikiWProbkach(g().BazaProgramu, linie, n.linia + 1, UkladWynikowAsf14());
+            przebieg.ukryjCzekanie();
+            for (const QString& u : w.uwagi) PokazInfo(u, Informacja);
+            switch (w.koniec) {
+            case wspolne::WynikiWProbkach::BrakSiedziby: return wspolne::PokazBrakSiedzibyWynikow();
+            case wspolne::WynikiWProbkach::UszkodzonaLinia: return wspolne::PokazUszkodzonaLinieWynikow(w.partia);
+            case wspolne::WynikiWProbkach::KoniecDanych: break;
+            }
+            for (qint64 partia : w.partie) oznaczPartie(partia, n);
+        } catch (const Blad& b) {
+            o.TrybWczytania.clear();
+            przebieg.ukryjCzekanie();
+            wymiana::PokazBladImportu(b, true);
+        }
+    }
+
+    // The batch's results flag, dates and analysis counts after its results were read.
+    void oznaczPartie(qint64 partia, const NaglowekWynikowAsf14& n) {
+        const sql::Database& baza = g().BazaProgramu;
+        const auto wiersz = baza.first(QStringLiteral("SELECT ") + baza.idSelect() +
+                                           QStringLiteral(", DataWyniki FROM Partia WHERE Partia = ?"),
+                                       {partia});
+        if (!wiersz) return;
+        const bool komplet = KompletWynikowAsf14(baza, partia);
+        const bool woj24 = wspolne::Wojewodztwo(o.kodAktywny()) == QLatin1String("24");
+        std::optional<QDate> nowaData;
+        if (komplet) {
+            if (const int i = o.DataPartia->znajdz(QStringLiteral("Partia"), partia); i >= 0) {
+                o.DataPartia->ustawPozycje(i);
+                ZaznaczWiersz(ui.DBGridPartia);
+                o.OdswiezStada();
+            }
+            if (!woj24) nowaData = wspolne::NowaDataWynikow(partia, wspolne::TekstPola(*wiersz, QStringLiteral("DataWyniki")));
+        }
+        baza.update(QStringLiteral("Partia"), wiersz->value(sql::Wiersz).toLongLong(),
+                    ZmianyPartiiPoWynikachAsf14(komplet, n, woj24, nowaData));
+        o.DataPartia->odswiez(o.DataPartia->id());
+        PokazInfo(QStringLiteral("Wyniki zostały wczytane do partii nr: ") + QString::number(partia) +
+                      (komplet ? QStringLiteral("\nPartia zawiera komplet wyników!\nUstawiam znacznik 'Wyniki' na Tak!\n")
+                               : QStringLiteral("\nUwaga! Wyniki w partii nie są kompletne!\n")),
+                  Informacja);
+    }
+
+    // ------------------------------------------------------------ laboratory-system XML
+
+    void ComCelabT() { wspolne::EksportujCelabPartii(oknoWymiany(), o.dataRobocza(), GrupaCelabAsf14); }
+
+private:
+    QString sciezkaTag;  // the file the header import read, for the automatic load
+    FormPartiaASF14& o;
+    Ui::FormPartiaASF14& ui;
+};
+
+void PodlaczPlikiAsf14(FormPartiaASF14& okno) { wspolne::DolaczStrone<StronaPlikowaAsf14>(okno); }
+
+}  // namespace tavrel::asf

@@ -1,0 +1,149 @@
+#include "programmes/asf/wymiana_asf14.h"
+
+#include "core/tekst.h"
+#include "programmes/common/odmowa.h"
+#include "programmes/common/plik_fermowy.h"
+
+namespace tavrel::asf {
+
+namespace {
+using R = wspolne::RegulaPola;
+using wymiana::Pole;
+}  // namespace
+
+const QList<PoleUkladu>& UkladNaglowkaAsf14() {
+    static const QList<PoleUkladu> u = wspolne::UkladNaglowkaFermy() + wspolne::PolaTekstowe({"Uwagi"});
+    return u;
+}
+
+const QList<PoleUkladu>& UkladSiedzibyAsf14() {
+    static const QList<PoleUkladu> u{
+        {"NrGospod", R::Tekst},         {"MiejscowoscPobr", R::Tekst},  {QString(), R::Pomijane},
+        {"Wlasciciel", R::Tekst},       {"NrPosesja", R::Tekst},        {"MiejscowoscPobr1", R::Tekst},
+        {"NrPosesja1", R::Tekst},       {"Gmina", R::Tekst},            {"Rodzaj", R::Tekst},
+        {"Status", R::Tekst},           {"Ogolem", R::Calkowita},       {"Budynkow", R::Calkowita},
+        {"BudynekNr", R::Tekst},        {"WBudynku", R::Calkowita},     {"Tucznikow", R::Calkowita},
+        {"Loch", R::Calkowita},         {"Knurow", R::Calkowita},       {"Prosiat", R::Calkowita},
+        {"Warchlakow", R::Calkowita},   {"Probkobranie", R::Tekst},     {"DoPobrania", R::Calkowita16LubPusta},
+        {"Obecnosc", R::Tekst},         {"CelBadania", R::Tekst},       {"ObszarOdOgniskaTN", R::Tekst},
+        {"ObszarOdOgniska", R::Tekst},  {"ZalacznikDoWzoru", R::Tekst}, {"Uwagi", R::Tekst}};
+    return u;
+}
+
+const QList<PoleUkladu>& UkladProbkiAsf14() {
+    static const QList<PoleUkladu> u = wspolne::UkladProbkiFermy() + QList<PoleUkladu>{{"BadajElisa", R::Tekst},
+                                                                                        {"PCR", R::Tekst},
+                                                                                        {"Elisa", R::Tekst},
+                                                                                        {"Wywiad", R::Niepusty},
+                                                                                        {"Uwagi", R::Tekst}};
+    return u;
+}
+
+std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartiiAsf14(const sql::Database& baza,
+                                                                               const sql::Row& partia,
+                                                                               const QList<qint64>& siedziby) {
+    static const wspolne::UkladPlikuPartii u{ZnacznikPartiiAsf14, UkladNaglowkaAsf14(), UkladSiedzibyAsf14(),
+                                             UkladProbkiAsf14(), 3, 3};
+    return wspolne::LiniePlikuPartii(baza, partia, siedziby, u);
+}
+
+QString NazwaPlikuPartiiAsf14(const QString& powiat, const QDate& robocza, const QString& partia, const QString& wersja) {
+    return QStringLiteral("ASF_") + powiat + u'_' + robocza.toString(QStringLiteral("yyyyMMdd")) + u'-' + partia + wersja;
+}
+
+QString TematPlikuPartiiAsf14(const sql::Row& partia) {
+    return QStringLiteral("ASF-Powiat: ") + partia.text(QStringLiteral("Powiat")) + QStringLiteral(", data pobrania: ") +
+           wspolne::TekstPola(partia, QStringLiteral("DataPobr")) + QStringLiteral(", ilość próbek: ") +
+           partia.text(QStringLiteral("IlProbek"));
+}
+
+int NaglowekPlikuAsf14(const QStringList& linie) {
+    for (int i = 0; i < linie.size(); ++i)
+        if (wymiana::Znacznik(linie[i].trimmed(), ZnacznikPartiiAsf14)) return i;
+    return -1;
+}
+
+wspolne::WczytanaPartia WczytajPlikPartiiAsf14(const sql::Database& baza, const QStringList& linie, qint64 partia) {
+    static const wspolne::OpisPlikuPartii opis = [] {
+        wspolne::OpisPlikuPartii o;
+        o.znacznikPartii = ZnacznikPartiiAsf14;
+        o.separatory = 10;
+        o.siedziba = UkladSiedzibyAsf14();
+        o.probka = UkladProbkiAsf14();
+        o.uwagaSiedziby = [](const QString& l) {
+            // The head count in all (field 11) came with a later version of the file.
+            return wspolne::WartoscUkladu(Pole(l, 11), R::Calkowita) ? QString() : wspolne::KomunikatStarejWersji;
+        };
+        return o;
+    }();
+    // The batch exists already: no district, month or plan date of the file is compared.
+    return wspolne::WczytajPlikPartii(baza, linie, partia, QDate(), QString(), QDate(), opis);
+}
+
+const wspolne::UkladDuplikatow& UkladDuplikatowAsf14() {
+    static const wspolne::UkladDuplikatow u = wspolne::UkladKodowKreskowych(ZnacznikPartiiAsf14, 3);
+    return u;
+}
+
+const wspolne::UkladWynikowWProbkach& UkladWynikowAsf14() {
+    static const wspolne::UkladWynikowWProbkach u = [] {
+        wspolne::UkladWynikowWProbkach u;
+        u.znacznik = ZnacznikWynikowAsf14;
+        u.separatory = 30;
+        u.wybor = wspolne::WyborSiedziby::DataPobrania;
+        u.poleDaty = 8;
+        u.wyniki = {{14, QStringLiteral("PCR")}, {15, QStringLiteral("Elisa")}};
+        u.poleUwag = 10;
+        u.kolumnyKompletu = {QStringLiteral("PCR"), QStringLiteral("Elisa")};
+        return u;
+    }();
+    return u;
+}
+
+NaglowekWynikowAsf14 ZnajdzNaglowekWynikowAsf14(const QStringList& linie) {
+    NaglowekWynikowAsf14 n;
+    const auto h = wspolne::ZnajdzNaglowekWProbkach(linie, ZnacznikWynikowAsf14, UkladWynikowAsf14().separatory);
+    if (h.linia < 0) return n;
+    const QString& l = h.tekst;
+    n.linia = h.linia;
+    n.powiat = Pole(l, 2);
+    n.data = Pole(l, 8);
+    n.dataRozpBad = Pole(l, 10);
+    n.dataZakBad = Pole(l, 11);
+    n.dataWynikow = Pole(l, 14);
+    n.liczbaPCR = Pole(l, 15);
+    n.liczbaELISA = Pole(l, 16);
+    return n;
+}
+
+QVariantMap ZmianyPartiiPoWynikachAsf14(bool komplet, const NaglowekWynikowAsf14& n, bool woj24,
+                                        const std::optional<QDate>& nowaData) {
+    QVariantMap z;
+    if (komplet) {
+        z.insert(QStringLiteral("Wyniki"), QStringLiteral("T"));
+        if (!woj24 && nowaData) z.insert(QStringLiteral("DataWyniki"), *nowaData);
+        for (const auto& [kolumna, tekst] : {std::pair{"DataRozpBad", n.dataRozpBad}, {"DataZakBad", n.dataZakBad}})
+            if (const auto d = CzytajDate(tekst.trimmed())) z.insert(QString::fromLatin1(kolumna), *d);
+        for (const auto& [kolumna, tekst] : {std::pair{"LiczbaAnalizPCR", n.liczbaPCR}, {"LiczbaAnalizELISA", n.liczbaELISA}})
+            if (const auto v = wspolne::NaCalkowita16(tekst.trimmed())) z.insert(QString::fromLatin1(kolumna), *v);
+    } else {
+        z.insert(QStringLiteral("Wyniki"), QVariant());
+    }
+    if (woj24)
+        if (const auto d = CzytajDate(n.dataWynikow.trimmed())) z.insert(QStringLiteral("DataWyniki"), *d);
+    return z;
+}
+
+bool KompletWynikowAsf14(const sql::Database& baza, qint64 partia) {
+    return wspolne::KompletWProbkach(baza, partia, UkladWynikowAsf14().kolumnyKompletu);
+}
+
+wspolne::GrupaCelab GrupaCelabAsf14(const sql::Row& partia, const sql::Row& siedziba, const QList<sql::Row>& probki,
+                                    const QString& nip, const QString& sha1) {
+    // The farm records hold no vaccination and no clinical signs: both "no data".
+    static const QList<wspolne::PoleCelab> dalsze{{"53001", "719001"}, {"18001", "285001"}};
+    return wspolne::GrupaCelabSwin(partia, siedziba, probki, nip, sha1,
+                                   [&](const sql::Row& p) { return wspolne::PolaCelabSwin(p, siedziba, dalsze); });
+}
+
+}  // namespace tavrel::asf

@@ -1,0 +1,38 @@
+#include "programmes/common/plik_fermowy.h"
+
+namespace tavrel::wspolne {
+
+namespace {
+using R = RegulaPola;
+}  // namespace
+
+const QList<PoleUkladu>& UkladNaglowkaFermy() {
+    static const QList<PoleUkladu> u = [] {
+        QList<PoleUkladu> l = PolaTekstowe({"Powiat", "IlProbek", "Oznaczenie", "Lecznica", "Lekarz", "KODKRAJ", "DataPobr"});
+        l << PoleUkladu{QString(), R::Pomijane};
+        l << PolaTekstowe({"DataDoLab", "GodzDoLab"});
+        for (char wiersz : {'1', '2', '3'})
+            for (char kolumna : {'A', 'B', 'C'})
+                l << PoleUkladu{QStringLiteral("MaterialPobrany") + QChar::fromLatin1(wiersz) + QChar::fromLatin1(kolumna)};
+        l << PolaTekstowe({"PobranoOd", "Warunki", "Informacje", "ObszarZagrozeniaTN", "StrefaProgramu", "RodzajBadania",
+                           "NumerSprawy", "Laboratorium"});
+        return l;
+    }();
+    return u;
+}
+
+const QList<PoleUkladu>& UkladProbkiFermy() {
+    static const QList<PoleUkladu> u{
+        {QString(), R::Pomijane},     {"NrStado", R::Calkowita16}, {"NrProbki", R::Calkowita16}, {"KodKreskowy", R::Tekst},
+        {"NrKolczyka", R::Tekst},      {"NrIndywidualny", R::Tekst}, {"Gatunek", R::Tekst},        {"Plec", R::Tekst},
+        {"Wiek", R::Liczba},           {"WiekTyp", R::Tekst},        {"NieBadaj", R::Tekst},       {"BadajPCR", R::Tekst}};
+    return u;
+}
+
+int PozycjaNaglowka(const QList<PoleUkladu>& naglowek, const QString& kolumna) {
+    for (int i = 0; i < naglowek.size(); ++i)
+        if (naglowek[i].kolumna.compare(kolumna, Qt::CaseInsensitive) == 0) return i + 1;
+    return -1;
+}
+
+}  // namespace tavrel::wspolne

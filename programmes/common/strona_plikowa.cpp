@@ -1,0 +1,146 @@
+#include "programmes/common/strona_plikowa.h"
+
+#include "core/exchange/komunikaty.h"
+#include "core/exchange/plik.h"
+#include "core/exchange/przebieg.h"
+#include "core/globals.h"
+#include "core/siatka.h"
+#include "core/tekst.h"
+#include "platform/codepage.h"
+#include "platform/dateformat.h"
+#include "platform/desktop.h"
+#include "platform/messages.h"
+#include "platform/places.h"
+#include "programmes/common/kontrola_wymiany.h"
+#include "programmes/common/plik_partii.h"
+#include "programmes/common/zrodlo_danych.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QUrl>
+
+namespace tavrel::wspolne {
+
+using wymiana::Klepsydra;
+
+void ZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const PlikPartiiDoWyslania& p) {
+    ZrodloDanych* G = o.siedziby;
+    if (G->pusty()) {
+        PokazKomunikat(QStringLiteral("Brak wyników badań!"), QStringLiteral("EKSPORT"), msg::Icon::Information);
+        return;
+    }
+    try {
+        std::optional<Klepsydra> kursor(std::in_place);
+        const auto partia = o.partie->biezacy();
+        if (!partia) throw BladBrakRekordu();
+        const QString folder = wymiana::UtworzFolderDnia(robocza);
+        const auto sciezka = wymiana::WybierzZapis(o.okno, folder + p.nazwa(*partia, robocza),
+                                                   {QStringLiteral("All Files (*.*)|*.*|Plik tekstowy (*.txt)|*.txt"), 2});
+        if (!sciezka) return;
+        QList<qint64> siedziby;
+        for (int i = 0; i < G->ile(); ++i) siedziby << G->wiersz(i).value(QStringLiteral("PartiaG")).toLongLong();
+        const auto linie = p.linie(*partia, siedziby);
+        if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&linie)) {
+            kursor.reset();
+            return wymiana::PokazNiedozwolonySeparator(*n);
+        }
+        wymiana::ZapiszLinie(*sciezka, std::get<QStringList>(linie));
+        G->ustawPozycje(0);
+        kursor.reset();
+        if (!Pytanie(QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?"), QStringLiteral("Wysyłanie!")))
+            return;
+        QString adresat = AdresLaboratorium(g().BazaStale, p.kolumnaAdresu);
+        if (adresat.isEmpty())
+            PokazKomunikat(QStringLiteral("Brak adresata wiadomości w bazie danych!\n"
+                                          "Wpisz adres email ręcznie przed wysłaniem wiadomości\n"
+                                          "lub w oknie użytkownik uzupełnij adres Laboratorium/PIW ") +
+                           p.laboratorium + u'!');
+        adresat = wymiana::AdresatLubZastepczy(adresat);
+        wymiana::WyslijPlik(*sciezka, wymiana::Szyfrowanie(), adresat, p.temat(*partia), QStringLiteral(" "));
+    } catch (const Blad& b) {
+        if (!G->pusty()) G->ustawPozycje(0);
+        wymiana::PokazBladEksportu(b);
+    }
+}
+
+void EksportujCelabPartii(const OknoWymiany& o, const QDate& robocza, const GrupaPartiiCelab& grupa) {
+    ZrodloDanych* G = o.siedziby;
+    try {
+        const auto partia = o.partie->biezacy();
+        if (G->pusty() || !partia) throw BladBrakRekordu();
+        std::optional<Klepsydra> kursor(std::in_place);
+        const QDate data = CzytajDate(TekstPola(*partia, QStringLiteral("DataPobr"))).value_or(QDate());
+        const QString folder = wymiana::UtworzFolderDnia(robocza);
+        const auto sciezka =
+            wymiana::WybierzZapis(o.okno, folder + NazwaPlikuCelabSwin(partia->text(QStringLiteral("Partia")), data),
+                                  {QStringLiteral("All Files (*.*)|*.*|Plik XML (*.xml)|*.xml"), 2});
+        if (!sciezka) return;
+        const UstawieniaCelab u = UstawieniaCelabu();
+        QString tekst = NaglowekCelab(u, LekarzDoCelab(g().BazaStale, partia->text(QStringLiteral("Lekarz"))));
+        const sql::Database& baza = g().BazaProgramu;
+        for (int i = 0; i < G->ile(); ++i) {
+            const sql::Row& s = G->wiersz(i);
+            const auto probki = baza.select(QStringLiteral("SELECT * FROM Badanie WHERE PartiaG = ? ORDER BY NrStado, ") +
+                                                baza.id(),
+                                            {s.value(QStringLiteral("PartiaG"))});
+            if (probki.isEmpty()) continue;
+            const QString nip = NipDoCelab(g().BazaStale, partia->text(QStringLiteral("Powiat")));
+            tekst += GrupaCelabTekst(grupa(*partia, s, probki, nip, u.sha1));
+        }
+        tekst += KoniecCelab();
+        cp1250::writeText(*sciezka, tekst);
+        kursor.reset();
+        G->ustawPozycje(G->ile() - 1);
+        ZaznaczWiersz(o.siatkaSiedzib);
+        if (Pytanie(QStringLiteral("Eksport danych zakończony powodzeniem!\nWszystkie siedziby stad z partii nr ") +
+                        partia->text(QStringLiteral("Partia")) + QStringLiteral(" zostały zapisane do pliku:\n") +
+                        places::local(*sciezka) +
+                        QStringLiteral("\nCzy połączyć się z serwisem www, w celu załadowania danych na serwer ZHW?"),
+                    QStringLiteral("EKSPORT DO PLIKU")))
+            desktop::openUrl(QUrl(u.strona));
+    } catch (const Blad& b) {
+        wymiana::PokazBladEksportu(b);
+    }
+}
+
+std::optional<QString> WybierzPlikImportu(QWidget* okno) {
+    const bool szyfr = wymiana::Szyfrowanie();
+    const auto p = wymiana::WybierzOdczyt(okno, {QStringLiteral("All Files (*.*)|*.*|Tekst (*.txt)|*.txt"), szyfr ? 1 : 2});
+    if (!p) return std::nullopt;
+    return wymiana::PlikDoOdczytu(*p, szyfr);
+}
+
+std::optional<QString> PlikImportu(QWidget* okno, const AutoWczytanie& a) {
+    if (a.oczekuje()) return *a.plik;
+    return WybierzPlikImportu(okno);
+}
+
+void WczytajPlikDoPartii(const OknoWymiany& o, const ImportDoPartii& p) {
+    if (o.partie->pusty()) return PokazBrakPartiiDoWczytania();
+    p.labPartia->setText(o.partie->tekst(QStringLiteral("Partia")));
+    if (!o.siedziby->pusty()) return PokazPartiaMaSiedziby();
+    wymiana::PrzebiegImportu przebieg(p.klawisze, p.ramkaCzekaj);
+    try {
+        const auto plik = PlikImportu(o.okno, p.wczytanie);
+        if (!plik) return p.wczytanie.znacznik->clear();
+        if (CzyWczytIstn(g().BazaProgramu, *plik, *p.duplikaty, p.ramkaCzekaj)) return;
+        const QStringList linie = wymiana::CzytajLinie(*plik);
+        przebieg.pokazCzekanie();
+        const WczytanaPartia w = p.czytaj(linie, p.labPartia->text().trimmed().toLongLong());
+        if (w.pustaLinia) p.wczytanie.znacznik->clear();
+        if (!w.siedziby.isEmpty()) {
+            p.nrPartiiG->setText(QString::number(w.siedziby.last()));
+            p.pokazSiedzibe(w.siedziby.last());
+        }
+        przebieg.ukryjCzekanie();
+        for (const QString& m : w.komunikaty) PokazInfo(m, QStringLiteral("INFORMACJA"));
+        if (!w.naglowek) wymiana::PokazZlyFormat();
+    } catch (const Blad& b) {
+        p.wczytanie.znacznik->clear();
+        przebieg.ukryjCzekanie();
+        wymiana::PokazBladImportu(b, true);
+    }
+}
+
+}  // namespace tavrel::wspolne

@@ -1,0 +1,109 @@
+// What the pig batch windows' file sides (Aujeszky, ASF farms) do alike with the batch on
+// screen: write its order file into the day folder and offer to mail it to the
+// programme's laboratory, and write it as the laboratory system's XML with the offer of
+// the upload page. The programme gives its file's name, lines and subject, or its XML
+// group; the boxes, the dialogs and the order of the steps are the same.
+#pragma once
+#include "core/exchange/linie.h"
+#include "platform/database.h"
+#include "programmes/common/celab.h"
+#include "programmes/common/duplikaty.h"
+#include "programmes/common/plik_partii.h"
+
+#include <QDate>
+#include <QObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <variant>
+
+class QLabel;
+class QLineEdit;
+class QTableView;
+class QWidget;
+
+namespace tavrel::wspolne {
+
+class ZrodloDanych;
+
+// A window's file side (a class over the window, with its `podlacz()` connecting the
+// buttons) made for the window and dropped with it.
+template <class Strona, class Okno>
+void DolaczStrone(Okno& okno) {
+    auto* strona = new Strona(okno);
+    QObject::connect(&okno, &QObject::destroyed, [strona] { delete strona; });
+    strona->podlacz();
+}
+
+// The window's parts the operations use.
+struct OknoWymiany {
+    QWidget* okno;
+    ZrodloDanych* partie;
+    ZrodloDanych* siedziby;
+    QTableView* siatkaSiedzib;
+};
+
+// The marker of a pending automatic load ("WczytAuto", set by the header import until the
+// new batch's save or cancel) and the file the header import read.
+struct AutoWczytanie {
+    QString* znacznik;
+    const QString* plik;
+    bool oczekuje() const { return *znacznik == QLatin1String("WczytAuto"); }
+};
+// The operator's choice of a file to import in the Open dialog ("All Files" preselected when
+// files are packed, "Tekst" otherwise), unpacked when the option says so; nothing on cancel.
+std::optional<QString> WybierzPlikImportu(QWidget* okno);
+// The file an import reads: the remembered one while an automatic load is pending (already
+// unpacked), else the operator's choice in the Open dialog ("All Files" preselected when
+// files are packed, "Tekst" otherwise), unpacked when the option says so; nothing on cancel.
+std::optional<QString> PlikImportu(QWidget* okno, const AutoWczytanie& a);
+
+// The order-file import into the current batch, which must have no herd seats yet.
+struct ImportDoPartii {
+    QLabel* labPartia;       // takes the batch's number
+    QLineEdit* nrPartiiG;    // takes the last herd seat read
+    QWidget* ramkaCzekaj;
+    std::function<void(bool)> klawisze;
+    AutoWczytanie wczytanie;
+    const UkladDuplikatow* duplikaty;
+    // Reads the lines into the batch (one transaction).
+    std::function<WczytanaPartia(const QStringList& linie, qint64 partia)> czytaj;
+    // The herd-seat list shown again with the given herd seat current.
+    std::function<void(qint64 partiaG)> pokazSiedzibe;
+};
+// The refusals without a batch or with herd seats; the file (PlikImportu), its duplicate
+// scan, then the reading with the waiting frame; the messages the reading gives and the
+// format warning without a header afterwards. The pending load is dropped on cancel, at an
+// empty line and on an error (which stores nothing of the file and is said so).
+void WczytajPlikDoPartii(const OknoWymiany& o, const ImportDoPartii& p);
+
+struct PlikPartiiDoWyslania {
+    // The proposed name of the batch's file on the working date.
+    std::function<QString(const sql::Row& partia, const QDate& robocza)> nazwa;
+    // The file's lines for the batch and its herd seats in the list's order (or the value
+    // that refuses it).
+    std::function<std::variant<QStringList, wymiana::NiedozwolonySeparator>(const sql::Row& partia,
+                                                                           const QList<qint64>& siedziby)>
+        linie;
+    std::function<QString(const sql::Row& partia)> temat;
+    QString kolumnaAdresu;  // the laboratory's address in PODATNIK (MailLabAuj, MailLabASF, ...)
+    QString laboratorium;   // how the missing-address box names it ("Aujeszky", "ASF")
+};
+// The order file of the current batch: "Brak wyników badań!" without herd seats; else the
+// save dialog on the day folder of `robocza`, the file written whole, the herd-seat list
+// left on its first row and the question "Czy wysłać teraz?"; Yes mails it (packed when
+// the option says so) to the laboratory, a missing address replaced by the placeholder
+// after a box. Errors are shown as the exports show them.
+void ZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const PlikPartiiDoWyslania& p);
+
+// The group of one herd seat with its samples, for the batch's tax number and digest.
+using GrupaPartiiCelab = std::function<GrupaCelab(const sql::Row& partia, const sql::Row& siedziba,
+                                                  const QList<sql::Row>& probki, const QString& nip, const QString& sha1)>;
+// The current batch as the laboratory system's import file ("CT_ChA_..." in the day folder
+// of `robocza`): one group per herd seat with samples; the file appears only complete and
+// any failure leaves none. The last herd seat becomes current; Yes to the closing question
+// opens the upload page.
+void EksportujCelabPartii(const OknoWymiany& o, const QDate& robocza, const GrupaPartiiCelab& grupa);
+
+}  // namespace tavrel::wspolne

@@ -1,0 +1,179 @@
+#include "programmes/common/wyniki_w_probkach.h"
+
+#include "core/exchange/linie.h"
+#include "core/tekst.h"
+#include "platform/dateformat.h"
+#include "programmes/common/import_wynikow.h"
+
+#include <QHash>
+
+namespace tavrel::wspolne {
+
+namespace {
+
+using wymiana::Pole;
+
+bool koniecDanych(const QString& linia) { return linia.trimmed().isEmpty(); }
+
+// A refusal in the middle of the file: the transaction is given up.
+struct Odmowa {};
+
+struct Siedziba {
+    qint64 partiaG, partia;
+    QString budynekNr, wBudynku;
+};
+
+struct Probka {
+    qint64 id;
+    int nrStado, nrProbki;
+    bool bezUwag;
+};
+
+}  // namespace
+
+NaglowekWProbkach ZnajdzNaglowekWProbkach(const QStringList& linie, const QString& znacznik, int separatory) {
+    NaglowekWProbkach n;
+    for (int i = 0; i < linie.size(); ++i) {
+        if (koniecDanych(linie[i])) return n;
+        const QString l = wymiana::Dopelnij(linie[i], separatory);
+        if (!wymiana::Znacznik(l, znacznik)) continue;
+        n.linia = i;
+        n.tekst = l;
+        return n;
+    }
+    return n;
+}
+
+WynikiWProbkach WczytajWynikiWProbkach(const sql::Database& baza, const QStringList& linie, int od,
+                                       const UkladWynikowWProbkach& u) {
+    WynikiWProbkach w;
+    try {
+        baza.transaction([&] {
+            // The month's herd seats by herd number, in the table's order, and the batches'
+            // sampling dates: read once.
+            QHash<QString, QList<Siedziba>> siedziby;
+            for (const sql::Row& r : baza.select(QStringLiteral("SELECT PartiaG, Partia, NrGospod, BudynekNr, WBudynku FROM "
+                                                                "PartiaG ORDER BY ") +
+                                                 baza.id()))
+                siedziby[r.text(QStringLiteral("NrGospod"))].append({r.value(0).toLongLong(), r.value(1).toLongLong(),
+                                                                     r.text(QStringLiteral("BudynekNr")),
+                                                                     r.text(QStringLiteral("WBudynku"))});
+            QHash<qint64, QList<QDate>> datyPartii;
+            if (u.wybor == WyborSiedziby::DataPobrania)
+                for (const sql::Row& r : baza.select(QStringLiteral("SELECT Partia, DataPobr FROM Partia")))
+                    datyPartii[r.value(0).toLongLong()].append(r.value(1).toDate());
+            // The month's samples by herd seat, in the table's order: read once, their
+            // remarks' state kept as the file fills them.
+            QHash<qint64, QList<Probka>> probkiSiedzib;
+            for (const sql::Row& r : baza.select(QStringLiteral("SELECT ") + baza.idSelect() +
+                                                 QStringLiteral(", PartiaG, NrStado, NrProbki, Uwagi FROM Badanie ORDER BY ") +
+                                                 baza.id()))
+                probkiSiedzib[r.value(QStringLiteral("PartiaG")).toLongLong()].append(
+                    {r.value(sql::Wiersz).toLongLong(), r.value(QStringLiteral("NrStado")).toInt(),
+                     r.value(QStringLiteral("NrProbki")).toInt(), r.text(QStringLiteral("Uwagi")).isEmpty()});
+            std::optional<qint64> partiaG;
+            QList<Probka>* probki = nullptr;  // the current herd seat's samples
+            for (int i = od; i < linie.size(); ++i) {
+                if (koniecDanych(linie[i])) return;
+                const QString l = wymiana::Dopelnij(linie[i], u.separatory);
+                if (wymiana::Znacznik(l, QStringLiteral("[PartiaG]"))) {
+                    partiaG.reset();
+                    w.nrGospod = Pole(l, 1);
+                    const QList<Siedziba> kandydaci = siedziby.value(w.nrGospod);
+                    const Siedziba* s = nullptr;
+                    if (kandydaci.size() == 1 || (u.wybor == WyborSiedziby::Pierwsza && !kandydaci.isEmpty())) {
+                        s = &kandydaci.first();
+                    } else if (u.wybor == WyborSiedziby::BudynekIMiejsce) {
+                        const QString budynek = Pole(l, u.poleBudynku), miejsce = Pole(l, u.poleMiejsca);
+                        for (const Siedziba& k : kandydaci)
+                            if (!miejsce.isEmpty() && k.budynekNr == budynek && k.wBudynku == miejsce) {
+                                s = &k;
+                                break;
+                            }
+                    } else if (!kandydaci.isEmpty()) {
+                        // The first herd seat whose batch alone was sampled from the date on;
+                        // failing that the last whose batch was so more than once (noted);
+                        // failing that the first.
+                        const QDate od = wymiana::WPolu(i + 1, u.poleDaty + 1, [&] {
+                            const auto d = CzytajDate(Pole(l, u.poleDaty).trimmed());
+                            if (!d) throw BladTypu();
+                            return *d;
+                        });
+                        s = &kandydaci.first();
+                        for (const Siedziba& k : kandydaci) {
+                            int ile = 0;
+                            for (const QDate& d : datyPartii.value(k.partia))
+                                if (d.isValid() && d >= od) ++ile;
+                            if (ile == 1) {
+                                s = &k;
+                                break;
+                            }
+                            if (ile > 1) {
+                                s = &k;
+                                w.uwagi << QStringLiteral("Uwaga! W partii ") + QString::number(k.partia) +
+                                               QStringLiteral(" podwójnie występuje ten sam nr gospodarstwa: ") + w.nrGospod;
+                            }
+                        }
+                    }
+                    if (!s) continue;
+                    partiaG = s->partiaG;
+                    w.partia = s->partia;
+                    if (!w.partie.contains(s->partia)) w.partie << s->partia;
+                    probki = &probkiSiedzib[*partiaG];
+                    continue;
+                }
+                if (!partiaG) {
+                    w.koniec = WynikiWProbkach::BrakSiedziby;
+                    throw Odmowa{};
+                }
+                if (u.pustyPoczatekOdmawia && l.left(10) == QString(10, wymiana::Separator)) {
+                    w.koniec = WynikiWProbkach::UszkodzonaLinia;
+                    throw Odmowa{};
+                }
+                const auto calkowita = [&](int pole) {
+                    return wymiana::WPolu(i + 1, pole + 1, [&] { return Calkowita16(Pole(l, pole)); });
+                };
+                const int nrStado = calkowita(0);
+                const int nrProbki = u.poNrProbki ? calkowita(1) : 0;
+                Probka* p = nullptr;
+                for (Probka& k : *probki)
+                    if (k.nrStado == nrStado && (!u.poNrProbki || k.nrProbki == nrProbki)) {
+                        p = &k;
+                        break;
+                    }
+                if (!p) continue;
+                QVariantMap zmiany;
+                for (const KolumnaWyniku& k : u.wyniki) {
+                    const QString v = Pole(l, k.pole);
+                    zmiany.insert(k.kolumna, k.flaga ? (v == QLatin1String("T") ? QVariant(v) : QVariant()) : QVariant(v));
+                }
+                if (p->bezUwag) {
+                    zmiany.insert(QStringLiteral("Uwagi"), Pole(l, u.poleUwag));
+                    p->bezUwag = Pole(l, u.poleUwag).isEmpty();
+                }
+                wymiana::WPolu(i + 1, 0, [&] { baza.update(QStringLiteral("Badanie"), p->id, zmiany); });
+                ++w.zapisane;
+            }
+        });
+    } catch (const Odmowa&) {
+        w.zapisane = 0;
+        w.partie.clear();
+    }
+    return w;
+}
+
+bool KompletWProbkach(const sql::Database& baza, qint64 partia, const QStringList& kolumnyKompletu) {
+    QStringList puste;
+    for (const QString& k : kolumnyKompletu) {
+        const QString c = QStringLiteral("b.") + sql::Database::q(k);
+        puste << QStringLiteral("(") + c + QStringLiteral(" IS NULL OR ") + c + QStringLiteral(" = '')");
+    }
+    return baza
+               .scalar(QStringLiteral("SELECT count(*) FROM Badanie b JOIN PartiaG g ON g.PartiaG = b.PartiaG "
+                                      "WHERE g.Partia = ? AND ") +
+                           puste.join(QStringLiteral(" AND ")),
+                       {partia})
+               .toInt() == 0;
+}
+
+}  // namespace tavrel::wspolne
