@@ -93,7 +93,8 @@ constexpr Naglowek Naglowki[] = {
     {"BadajAuj", "Bad. Auj"},
     {"BadajCSF", "Bad. CSF"},
 
-    // The settlement of the serology and tuberculosis billing (WyliczeniowySGr).
+    // The settlement of the billing windows (WyliczeniowySGr).
+    {"StadoZwierzatOgolem", "Stan stada"},
     {"OgolemGr", "Sztuk (gruźlica)"},
     {"OgolemS", "Sztuk (serologia)"},
     {"IloscEBB", "Ilość EBB"},

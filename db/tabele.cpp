@@ -1,10 +1,10 @@
 #include "db/tabele.h"
-#include "db/deklaracje.h"
 
 #include "db/deklaracje.h"
-
 #include "db/tabele_robocze.h"
 #include "platform/errors.h"
+
+#include <algorithm>
 
 namespace tavrel::db {
 
@@ -166,13 +166,14 @@ const QList<Table>& tabeleRobot() {
         // tables; the sample windows keep in it the animals they have taken over (by NrProbki).
         tabela(tabeleRoboczeProtokolu(), QStringLiteral("BadanieGr")),
         // The settlement of the billing windows: one row per herd visit (herd number and
-        // date) of the period, its head and test counts, and the amounts and marks of the
-        // three tiers (first head, heads 2 to 5, heads above 5) of the tuberculin (Gr) and
+        // date) of the period, its head and test counts (with the herd's pigs of an Aujeszky
+        // visit), and the amounts and marks of the three tiers (first head, heads 2 to 5, heads above 5) of the tuberculin (Gr) and
         // serology (S) parts. Rows keep the order they were added in.
         {"WyliczeniowySGr",
          {dlugie("PartiaGr"), dlugie("PartiaS"), dlugie("PartiaG"), data("DataPobr"), data("DataBadania"),
-          data("DataOdczytu"), txt("NaUzdrowieniu", 1), txt("NRGOSPOD", 13), txt("Wlasciciel", 30),
-          txt("MIEJSCOWOSCPOBR", 30), txt("NrPosesja", 20), txt("Lekarz", 30), dlugie("OgolemGr"),
+          data("DataOdczytu"), txt("NaUzdrowieniu", 2), txt("NRGOSPOD", 13), txt("Wlasciciel", 30),
+          txt("MIEJSCOWOSCPOBR", 30), txt("NrPosesja", 20), dlugie("StadoZwierzatOgolem"), txt("Lekarz", 30),
+          dlugie("OgolemGr"),
           poj("IlAmpulekB"), poj("IlAmpulekA"), poj("IlAmpulekBU"), poj("IlAmpulekAU"), dlugie("OgolemS"),
           dlugie("IloscEBB"), dlugie("IloscBr"), dlugie("IloscBrOK"), dlugie("IloscIBRIPV"), dlugie("IloscQ"),
           dlugie("Kolczyki"), podw("Za1sztGr"), txt("M1sztGr", 50), podw("Za2sztGr"), txt("M2sztGr", 50),
@@ -195,12 +196,19 @@ const QList<Table>& tabeleRobot() {
           txt("CenaZuzLek3", 30), txt("WartZuzLek1", 30), txt("WartZuzLek2", 30), txt("WartZuzLek3", 30),
           txt("RazemZuzyte", 30), txt("L123", 10), txt("W1", 50), txt("W2", 50), txt("W3", 50), txt("W4", 50),
           txt("W5", 50), txt("W6", 50), txt("W7", 50)}},
-        // The saved serology and tuberculosis bill being printed (one row), or the bills of
-        // the month summary: every column of the bill row and two composed print lines.
+        // The saved bill being printed (one row), or the bills of the month summary: every
+        // column of a serology and tuberculosis or an Aujeszky bill row and two composed
+        // print lines.
         {"RachunekL1L2L3",
          [] {
              QList<Column> k = KolumnyFaktura();
              k << txt("DoBadanWkierunku", 100) << memo("DrukWykonaneDniaL1");
+             // An Aujeszky bill prints through the same table: its columns the others lack.
+             for (const Column& c : KolumnyFakturaAuj()) {
+                 const bool jest = std::any_of(k.begin(), k.end(),
+                                               [&](const Column& b) { return b.name.compare(c.name, Qt::CaseInsensitive) == 0; });
+                 if (!jest) k << c;
+             }
              return k;
          }()},
     };

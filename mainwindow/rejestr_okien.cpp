@@ -26,6 +26,9 @@
 #include "programmes/asf/FormPartiaASF14.h"
 #include "db/programy/okna_programow.h"
 #include "programmes/billing/FormModLiczSerGr.h"
+#include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
+#include "programmes/aujeszky/billing/FormModLiczAujL123.h"
+#include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
@@ -191,6 +194,26 @@ void ZarejestrujOkna() {
     // The serology and tuberculosis billing: the rates window opened by the menu entry,
     // and the windows of the bills' own module that the settlement list opens by name.
     dialog<rozliczenia::FormModLiczSerGr>(QStringLiteral("FormModLiczSerGr"));
+    // The Aujeszky billing: its rates window, opened by the menu entry.
+    dialog<rozliczenia::aujeszky::FormModLiczAujStawki>(QStringLiteral("FormModLiczAujStawki"));
+    UstawOkno(
+        QStringLiteral("FormModLiczAujFaktura"),
+        [](const UstawieniaOkna& u) {
+            auto* w = rozliczenia::aujeszky::FormModLiczAujFaktura::instancja();
+            WpiszPola(w, u);
+            w->powiaz();
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            rozliczenia::PokazModalnie(w);
+        },
+        [] { return static_cast<QWidget*>(rozliczenia::aujeszky::FormModLiczAujFaktura::instancja()); });
+    UstawOkno(
+        QStringLiteral("FormModLiczAujL123"),
+        [](const UstawieniaOkna& u) {
+            auto* w = rozliczenia::aujeszky::FormModLiczAujL123::instancja();
+            WpiszPola(w, u);
+            rozliczenia::PokazModalnie(w);
+        },
+        [] { return static_cast<QWidget*>(rozliczenia::aujeszky::FormModLiczAujL123::instancja()); });
     // The saved bills bind their list (every bill of the open bills database, highest
     // number first) and open maximised; the bill editor is filled by its openers.
     UstawOkno(

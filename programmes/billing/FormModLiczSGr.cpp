@@ -19,7 +19,6 @@
 
 #include <QPointer>
 #include <QRegularExpressionValidator>
-#include <QSettings>
 
 namespace tavrel::rozliczenia {
 
@@ -32,14 +31,6 @@ QPointer<FormModLiczSGr>& okno() {
 
 const QString Wszystkie = QStringLiteral("wszystkie...");
 const QString Tabela = QStringLiteral("WyliczeniowySGr");
-// The seat of the voivodeship inspectorate "14" in the locative, as its message names it
-// (a setting of the installation).
-QString siedzibaWIW14() {
-    return QSettings(QStringLiteral("Tavrel"), QStringLiteral("tavrel"))
-        .value(QStringLiteral("instalacja/siedziba_wiw_14"), QStringLiteral("Warszawie"))
-        .toString();
-}
-
 QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
     QList<wspolne::ZrodloDanych::Kolumna> k;
     // Every column of the table, under its field's declared heading.
@@ -149,21 +140,8 @@ void FormModLiczSGr::przelacz(QAbstractButton* przycisk, QGroupBox* ramka) {
         return;
     }
     if (przycisk == ui->ComRachunek) {
-        const QString woj = kontekst.kodPiw.left(2);
-        const QString reszta =
-            QStringLiteral("Wszystkie dane uzyskane z poziomu przycisku 'Rachunek', mają jedynie funkcję informująco-sprawdzającą!");
-        if (woj == QLatin1String("02"))
-            PokazInfo(QStringLiteral("Zgodnie z rozporządzeniem Wojewódzkiego Inspektoratu Weterynarii,\r"
-                                     "obowiązuje wystawianie rachunków z poziomu przycisku 'Rachunek L1-L2-L3'\r") +
-                          reszta,
-                      QStringLiteral("INFORMACJA"));
-        else if (woj == QLatin1String("14"))
-            PokazInfo(QStringLiteral("Zgodnie z rozporządzeniem Wojewódzkiego Inspektoratu Weterynarii z siedzibą w ") +
-                          siedzibaWIW14() +
-                          QStringLiteral(",\rod dnia 01.03.2008 obowiązuje wystawianie rachunków z poziomu przycisku "
-                                         "'Rachunek L1-L2-L3'\r") +
-                          reszta,
-                      QStringLiteral("INFORMACJA"));
+        const QString komunikat = KomunikatRamkiRegionu(kontekst.kodPiw, QStringLiteral("Rachunek L1-L2-L3"), true);
+        if (!komunikat.isEmpty()) PokazInfo(komunikat, QStringLiteral("INFORMACJA"));
     }
     ramka->show();
     Klawisze(false);

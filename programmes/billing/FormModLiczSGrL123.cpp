@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "programmes/billing/FormModLiczSGrFaktura.h"
 #include "programmes/billing/kwota.h"
+#include "programmes/billing/okno_edytora.h"
 #include "programmes/billing/zapis_rachunku.h"
 #include "ui_FormModLiczSGrL123.h"
 
@@ -39,14 +40,6 @@ QStringList pomijane() {
     for (int i = 1; i <= 6; ++i) p << QStringLiteral("TextLiczbaZ%1").arg(i) << QStringLiteral("TextWartZuzLek%1").arg(i);
     p << QStringLiteral("TextRazemZuzyte") << QStringLiteral("TextRazemDojazd") << QStringLiteral("TextRazem");
     return p;
-}
-
-void pokazOdmowe(const Odmowa& o) {
-    switch (o.rodzaj) {
-    case Odmowa::Info: PokazInfo(o.tekst, o.tytul); break;
-    case Odmowa::Ostrzezenie: PokazOstrzezenie(o.tekst, o.tytul); break;
-    case Odmowa::Wykrzyknik: msg::ask({o.tytul, o.tekst, msg::Icon::Warning, msg::Buttons::Ok, msg::Answer::Ok}); break;
-    }
 }
 
 }  // namespace
@@ -102,7 +95,7 @@ FormModLiczSGrL123::FormModLiczSGrL123(QWidget* rodzic)
     PowiazEdytor(this, model_);
 
     connect(ui->CheckNaUzdr, &QCheckBox::toggled, this, &FormModLiczSGrL123::kolorUzdrowienia);
-    connect(ui->ComboSilnik, &QComboBox::activated, this, [this] { silnik(); });
+    connect(ui->ComboSilnik, &QComboBox::activated, this, [this] { PytajOStawkeSilnika(this, *model_, KodPiw()); });
     connect(ui->ComPrzeliczTermin, &QPushButton::clicked, model_, &ModelRachunku::przeliczTermin);
     connect(ui->ComDniaData, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDniaData")); });
     connect(ui->ComDataKosztu, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDataKosztu")); });
@@ -148,21 +141,7 @@ void FormModLiczSGrL123::aktywacja() {
 }
 
 bool FormModLiczSGrL123::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn) {
-        if (o == ui->TextDojazdKm) {
-            QTimer::singleShot(0, ui->TextDojazdKm, [this] { ui->TextDojazdKm->selectAll(); });
-        } else if (o != ui->TextUwagi && KodPiw().left(2) == QLatin1String("14")) {
-            // Boxes filled by the openers or computed cannot be typed into there.
-            ui->ComAnuluj->setFocus();
-        }
-    } else if (e->type() == QEvent::KeyPress && o == ui->TextUwagi) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            // Enter ends the remarks: the focus moves on and no line break is added.
-            focusNextChild();
-            return true;
-        }
-    }
+    if (ZdarzenieEdytora(this, o, e, KodPiw())) return true;
     return QDialog::eventFilter(o, e);
 }
 
@@ -170,22 +149,7 @@ void FormModLiczSGrL123::kolorUzdrowienia(bool zaznaczone) {
     ui->CheckNaUzdr->setStyleSheet(zaznaczone ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
 }
 
-void FormModLiczSGrL123::silnik() {
-    if (const auto p = SprawdzStawkeSilnika(KodPiw(), ui->ComboSilnik->currentText(), ui->TextDojazdStawka->text()))
-        if (msg::ask({QStringLiteral("KONTROLA POPRAWNOŚCI!"), p->tekst, msg::Icon::Question, msg::Buttons::YesNo,
-                      msg::Answer::Yes}) == msg::Answer::Yes)
-            model_->ustaw(QStringLiteral("TextDojazdStawka"), p->stawka);
-    if (KodPiw().left(2) == QLatin1String("30")) ui->ComZapamietaj->setFocus();
-}
-
-void FormModLiczSGrL123::kalendarz(const QString& pole) {
-    QWidget* pudelko = findChild<QWidget*>(pole);
-    FormKalendarz1::instancja()->move(pudelko->mapToGlobal(QPoint(0, pudelko->height())));
-    QString tekst = model_->tekst(pole);
-    const QDate d = PokazKalendarz1(tekst, QString());
-    if (d.isValid()) model_->ustaw(pole, d.toString(QStringLiteral("dd.MM.yyyy")));
-    focusNextChild();
-}
+void FormModLiczSGrL123::kalendarz(const QString& pole) { WybierzDateEdytora(this, *model_, pole); }
 
 void FormModLiczSGrL123::czas() {
     if (KodPiw() != QLatin1String("1415")) return;
@@ -199,8 +163,7 @@ void FormModLiczSGrL123::czas() {
 void FormModLiczSGrL123::zapisz() {
     const bool nowy = g().NowyRekord;
     if (const auto o = SprawdzRachunek(*model_, KodPiw())) {
-        pokazOdmowe(*o);
-        if (QWidget* w = findChild<QWidget*>(o->pole)) w->setFocus();
+        PokazOdmowe(*o, this);
         return;
     }
     FormModLiczSGrFaktura* rejestr = FormModLiczSGrFaktura::instancja();
@@ -209,12 +172,12 @@ void FormModLiczSGrL123::zapisz() {
         const sql::Database& baza = g().BazaRachunek;
         numer = NumerRachunku(*model_);
         auto zajety = [&] {
-            pokazOdmowe(NumerZajety(model_->tekst(QStringLiteral("TextRachNr"))));
-            ui->TextRachNr->setFocus();
+            PokazOdmowe(NumerZajety(model_->tekst(QStringLiteral("TextRachNr"))), this);
         };
         if (nowy) {
             if (NumerIstnieje(baza, Tabela, numer)) return zajety();
-            if (const auto inny = TaSamaPraca(baza, Tabela, *model_))
+            if (const auto inny = TaSamaPraca(baza, Tabela, *model_, {QStringLiteral("LiczbaZ1"), QStringLiteral("LiczbaZ2"), QStringLiteral("LiczbaZ3")},
+                                                      {QStringLiteral("LabDataPobr"), QStringLiteral("LabDataBadania")}))
                 if (!Pytanie(QStringLiteral("Dane zostały już zapisane wcześniej w rachunku nr ") + QString::number(*inny) +
                                  QStringLiteral("\rCzy zapisać pomimo to?"),
                              QStringLiteral("KONTROLA POPRAWNOŚCI!")))

@@ -37,7 +37,6 @@ protected:
 
 private:
     void aktywacja();
-    void silnik();
     void kalendarz(const QString& pole);
     void czas();
     void kolorUzdrowienia(bool zaznaczone);

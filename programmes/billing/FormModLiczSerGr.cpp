@@ -10,6 +10,7 @@
 #include "programmes/billing/FormModLiczSGr.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/okna_rozliczen.h"
+#include "programmes/billing/okno_edytora.h"
 #include "ui_FormModLiczSerGr.h"
 
 #include <QGuiApplication>
@@ -25,7 +26,6 @@ QPointer<FormModLiczSerGr>& okno() {
 }
 
 const QString Informacja = QStringLiteral("INFORMACJA");
-const QString TytulZmiany = QStringLiteral("UWAGA - ZMIANA CENNIKA!");
 
 // The busy pointer for as long as the operation runs, whichever way it ends.
 struct Klepsydra {
@@ -56,8 +56,8 @@ FormModLiczSerGr::FormModLiczSerGr(QWidget* rodzic) : QDialog(rodzic), ui(std::m
     });
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormModLiczSerGr::ok);
-    connect(ui->ComDatOd, &QPushButton::clicked, this, [this] { kalendarz(ui->MebOd, ui->ComDatOd); });
-    connect(ui->ComDatDo, &QPushButton::clicked, this, [this] { kalendarz(ui->MebDo, ui->ComDatDo); });
+    connect(ui->ComDatOd, &QPushButton::clicked, this, [this] { WybierzDatePola(ui->MebOd, ui->ComDatOd); });
+    connect(ui->ComDatDo, &QPushButton::clicked, this, [this] { WybierzDatePola(ui->MebDo, ui->ComDatDo); });
 }
 
 FormModLiczSerGr::~FormModLiczSerGr() = default;
@@ -106,7 +106,7 @@ void FormModLiczSerGr::inicjuj() {
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Moduł rozliczeniowy"));
     }
-    PrzygotujLekarzy(g().BazaRobot, db::OkresRoboczy());
+    PrzygotujLekarzy(g().BazaRobot, db::OkresRoboczy(), {QStringLiteral("Ser"), QStringLiteral("G")});
     SztucznyRuch(g().BazaRobot, QStringLiteral("LekarzTMP"));
     ui->ComboLekarz->clear();
     ui->ComboLekarz->addItem(WszyscyLekarze);
@@ -121,53 +121,29 @@ void FormModLiczSerGr::zapiszStawki() {
     ZapiszStawki(g().BazaStale, KluczStawekGr, stawkiGr());
 }
 
-void FormModLiczSerGr::kalendarz(QLineEdit* pole, QWidget* przycisk) {
-    FormKalendarz1* k = FormKalendarz1::instancja();
-    k->move(przycisk->mapToGlobal(QPoint(0, 2 * przycisk->height())));
-    QString t = pole->text();
-    const QDate d = PokazKalendarz1(t, QString());
-    pole->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
-}
-
 void FormModLiczSerGr::ok() {
     try {
         const auto od = CzytajDate(ui->MebOd->text());
         const auto do_ = CzytajDate(ui->MebDo->text());
         if (!od || !do_) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów"));
-        const QDate zmiana = DataZmianyCennika;
-        if (*od < zmiana && *do_ >= zmiana) {
-            PokazInfo(QStringLiteral("Uwaga!\rPróbujesz wystawić rachunki z przełomu okresów obowiązywania stawek!\r"
-                                     "Od dnia 11.08.2022 obowiązują nowe stawki!\r"
-                                     "Rachunki przed tym okresem należy wystawić wg poprzednich stawek!\r\r"
-                                     "Zalecane jest wystawienie rachunków:\r1) za okres do 10.08.2022 wg starych stawek\r"
-                                     "2) za okres od 11.08.2022 zgodnie z nowym cennikiem\r\r"
-                                     "Po ustawieniu zakresu dat od 11.08.2022 i kliknięciu OK zostanie zaproponowana "
-                                     "automatyczna zmiana stawek!"),
-                      Informacja);
-            return;
-        }
-        if (*od < zmiana && *do_ < zmiana && !CzyCennik(CennikPoprzedni(), stawkiSer(), stawkiGr())) {
-            if (!Pytanie(QStringLiteral("Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio:\r") + cennikNowy() +
-                             QStringLiteral("\rRachunki przed tym okresem powinny być wystawione wg stawek:\r") +
-                             cennikPoprzedni() + QStringLiteral("\rCzy przywrócić poprzednie (nieaktualne już) stawki?"),
-                         TytulZmiany))
-                return;
-            const Cennik& c = CennikPoprzedni();
-            ustawL1(c.l1);
+        StrazCennika straz;
+        straz.pytaniePoprzednie = QStringLiteral("Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio:\r") + cennikNowy() +
+                                  QStringLiteral("\rRachunki przed tym okresem powinny być wystawione wg stawek:\r") +
+                                  cennikPoprzedni() + QStringLiteral("\rCzy przywrócić poprzednie (nieaktualne już) stawki?");
+        straz.przywrocone = QStringLiteral("Poprzednie stawki zostały przywrócone!\rJeżeli chcesz je zapisać kliknij przycisk: \r"
+                                           "'Zapamiętaj aktualnie ustawione stawki'");
+        straz.pytanieNowe = QStringLiteral("Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio:\r") + cennikNowy() +
+                            QStringLiteral("\rRachunki przed tym okresem należy wystawić wg poprzednich stawek:\r") +
+                            cennikPoprzedni() + QStringLiteral("\r\rCzy zmienić automatycznie stawki na nowe teraz?");
+        straz.czyCennik = [this](bool nowy) { return CzyCennik(nowy ? CennikNowy() : CennikPoprzedni(), stawkiSer(), stawkiGr()); };
+        straz.ustaw = [this](bool nowy) {
+            const Cennik& c = nowy ? CennikNowy() : CennikPoprzedni();
+            // The new list leaves the L1 boxes as they are; the earlier one fills them too.
+            if (!nowy) ustawL1(c.l1);
             ustawStawki(c.ser, c.gr);
-            PokazKomunikat(QStringLiteral("Poprzednie stawki zostały przywrócone!\rJeżeli chcesz je zapisać kliknij przycisk: \r"
-                                          "'Zapamiętaj aktualnie ustawione stawki'"));
-        }
-        if ((*od >= zmiana || *do_ >= zmiana) && !CzyCennik(CennikNowy(), stawkiSer(), stawkiGr())) {
-            if (!Pytanie(QStringLiteral("Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio:\r") + cennikNowy() +
-                             QStringLiteral("\rRachunki przed tym okresem należy wystawić wg poprzednich stawek:\r") +
-                             cennikPoprzedni() + QStringLiteral("\r\rCzy zmienić automatycznie stawki na nowe teraz?"),
-                         TytulZmiany))
-                return;
-            ustawStawki(CennikNowy().ser, CennikNowy().gr);
-            zapiszStawki();
-            PokazKomunikat(QStringLiteral("Nowe stawki zostały ustawione!"));
-        }
+        };
+        straz.zapisz = [this] { zapiszStawki(); };
+        if (!PilnujCennika(*od, *do_, straz)) return;
 
         Klepsydra k;
         if (*od > *do_) {

@@ -47,7 +47,6 @@ protected:
 private:
     void ustawStawki(const Stawki& ser, const Stawki& gr);
     void ustawL1(const Stawki& l1);
-    void kalendarz(QLineEdit* pole, QWidget* przycisk);
     std::unique_ptr<Ui::FormModLiczSerGr> ui;
 };
 

@@ -17,10 +17,9 @@ const QString Tabela = QStringLiteral("WyliczeniowySGr");
 
 QString sciezka(const QString& prefiks, const db::Okres& o) { return db::SciezkaMiesiaca(prefiks, o.kodPiw, o.data); }
 
-// The condition choosing a scan's batches, with its values: the period by the date
-// column, the district (as text for a code beginning with "0", else as a number) and the
-// vet unless every vet is settled.
-QString warunekPartii(const QString& kolumnaDaty, const OkresRozliczenia& p, QVariantList& parametry) {
+}  // namespace
+
+QString WarunekPartii(const QString& kolumnaDaty, const OkresRozliczenia& p, QVariantList& parametry) {
     QString w = sql::Database::q(kolumnaDaty) + QStringLiteral(" >= ? AND ") + sql::Database::q(kolumnaDaty) +
                 QStringLiteral(" < ? AND Powiat = ?");
     const QString& kod = p.okres.kodPiw;
@@ -33,7 +32,9 @@ QString warunekPartii(const QString& kolumnaDaty, const OkresRozliczenia& p, QVa
     return w;
 }
 
-QString lekarz(const QVariant& v) { return v.toString().trimmed().left(30).trimmed(); }
+QString LekarzWiersza(const QVariant& v) { return v.toString().trimmed().left(30).trimmed(); }
+
+namespace {
 
 QString klucz(const QString& a, const QString& b) { return a.toUpper() + QChar(0x1f) + b.toUpper(); }
 
@@ -98,7 +99,7 @@ bool PrzygotujDaneGr(const sql::Database& robot, const OkresRozliczenia& p) {
             return false;
         }
         QVariantList parametry;
-        const QString warunek = warunekPartii(QStringLiteral("DataBadania"), p, parametry);
+        const QString warunek = WarunekPartii(QStringLiteral("DataBadania"), p, parametry);
         // Batches in the table's order, their herd seats in ascending PartiaG, each with the
         // number of its animals (a herd seat without animals gives no row).
         const auto wiersze = gr.select(
@@ -123,7 +124,7 @@ bool PrzygotujDaneGr(const sql::Database& robot, const OkresRozliczenia& p) {
                                       {QStringLiteral("DataBadania"), w.value(QStringLiteral("DataBadania"))},
                                       {QStringLiteral("DataOdczytu"), w.value(QStringLiteral("DataOdczytu"))},
                                       {QStringLiteral("NaUzdrowieniu"), w.value(QStringLiteral("NaUzdrowieniu"))},
-                                      {QStringLiteral("Lekarz"), lekarz(w.value(QStringLiteral("Lekarz")))},
+                                      {QStringLiteral("Lekarz"), LekarzWiersza(w.value(QStringLiteral("Lekarz")))},
                                       {QStringLiteral("NRGOSPOD"), w.value(QStringLiteral("NrGospod"))},
                                       {QStringLiteral("Wlasciciel"), w.value(QStringLiteral("Wlasciciel"))},
                                       {QStringLiteral("MIEJSCOWOSCPOBR"), w.value(QStringLiteral("MiejscowoscPobr"))},
@@ -181,7 +182,7 @@ bool PrzygotujDaneSer(const sql::Database& robot, const OkresRozliczenia& p) {
         g().BazaProgramu = db::OtworzBaze(plik);
         const sql::Database& ser = g().BazaProgramu;
         QVariantList parametry;
-        const QString warunek = warunekPartii(QStringLiteral("DataPobr"), p, parametry);
+        const QString warunek = WarunekPartii(QStringLiteral("DataPobr"), p, parametry);
         const auto siedziby = ser.select(
             QStringLiteral("SELECT p.Partia, p.DataPobr, p.NaUzdrowieniu, p.Lekarz, g.PartiaG, g.NrGospod, g.Wlasciciel, "
                            "g.MiejscowoscPobr, g.NrPosesja FROM (SELECT ") +
@@ -275,7 +276,7 @@ bool PrzygotujDaneSer(const sql::Database& robot, const OkresRozliczenia& p) {
             }
             Linia& l = linie[*cel];
             l.partiaS = s.value(QStringLiteral("Partia"));
-            if (l.lekarz.isEmpty()) l.lekarz = lekarz(s.value(QStringLiteral("Lekarz")));
+            if (l.lekarz.isEmpty()) l.lekarz = LekarzWiersza(s.value(QStringLiteral("Lekarz")));
             l.ogolemS += qint64(it->size());
             for (int t = 0; t < 5; ++t) l.ilosci[t] += licznik[t];
             l.kolczyki = licznikKolczykow;
@@ -302,7 +303,7 @@ bool PrzygotujDaneSer(const sql::Database& robot, const OkresRozliczenia& p) {
     }
 }
 
-void PrzygotujLekarzy(const sql::Database& robot, const db::Okres& o) {
+void PrzygotujLekarzy(const sql::Database& robot, const db::Okres& o, const QStringList& prefiksy) {
     try {
         robot.exec(QStringLiteral("DELETE FROM LekarzTMP"));
         if (robot.scalar(QStringLiteral("SELECT count(*) FROM LekarzTMP")).toInt() > 0) {
@@ -313,8 +314,8 @@ void PrzygotujLekarzy(const sql::Database& robot, const db::Okres& o) {
         }
         QSet<QString> sa;
         QStringList nowi;
-        for (const char* prefiks : {"Ser", "G"}) {
-            const QString plik = sciezka(QString::fromLatin1(prefiks), o);
+        for (const QString& prefiks : prefiksy) {
+            const QString plik = sciezka(prefiks, o);
             if (!db::PlikIstnieje(plik)) continue;
             const sql::Database baza = db::OtworzBaze(plik);
             for (const auto& w : baza.select(QStringLiteral("SELECT Lekarz FROM Partia ORDER BY ") + baza.id())) {
@@ -325,7 +326,10 @@ void PrzygotujLekarzy(const sql::Database& robot, const db::Okres& o) {
             }
         }
         robot.transaction([&] {
-            for (const QString& n : nowi) robot.insert(QStringLiteral("LekarzTMP"), {{QStringLiteral("Lekarz"), n}});
+            // A batch without a vet is listed under the empty name, not under no name, which
+            // the vet box could not show.
+            for (const QString& n : nowi)
+                robot.insert(QStringLiteral("LekarzTMP"), {{QStringLiteral("Lekarz"), n.isEmpty() ? QStringLiteral("") : n}});
         });
     } catch (const Blad&) {
         PokazBlad(Programista);

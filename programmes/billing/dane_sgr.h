@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace tavrel::rozliczenia {
 
@@ -46,12 +47,19 @@ bool PrzygotujDaneGr(const sql::Database& robot, const OkresRozliczenia& p);
 // "Powiadom programistę!"); the rows are written all or nothing.
 bool PrzygotujDaneSer(const sql::Database& robot, const OkresRozliczenia& p);
 
-// Rebuilds LekarzTMP with each vet of all batches of the working month's serology and then
-// tuberculosis database once (names compared without regard to letter case, kept as met
+// Rebuilds LekarzTMP with each vet of all batches of the working month's databases of the
+// file prefixes in their order (serology and tuberculosis: "Ser", "G"), each once (names compared without regard to letter case, kept as met
 // first; a batch without a vet gives the empty name). A table still holding rows after
 // the emptying: "Przygotowanie tabeli Partia-Lekarz nie powiodło się. ..." and nothing
 // added. A database error: its box under "Powiadom programistę!".
-void PrzygotujLekarzy(const sql::Database& robot, const db::Okres& o);
+void PrzygotujLekarzy(const sql::Database& robot, const db::Okres& o, const QStringList& prefiksy);
+
+// The condition choosing a month's batches of a settlement, with its values appended: the
+// period by the date column (both days included), the district (as text for a code
+// beginning with "0", else as a number) and the vet unless every vet is settled.
+QString WarunekPartii(const QString& kolumnaDaty, const OkresRozliczenia& p, QVariantList& parametry);
+// A batch's vet as a settlement row holds it: trimmed, cut to 30 characters, trimmed again.
+QString LekarzWiersza(const QVariant& v);
 
 // A stored date (a date, a date and time, or their ISO text); invalid for Null.
 QDate DataZPola(const QVariant& v);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <cmath>
 
 namespace tavrel::rozliczenia {
 
@@ -21,95 +22,145 @@ const QString RazemUslug = QStringLiteral("TextRazemUslugi");
 const QString RazemZuzyte = QStringLiteral("TextRazemZuzyte");
 const QString RazemDojazd = QStringLiteral("TextRazemDojazd");
 const QString Razem = QStringLiteral("TextRazem");
+const QString WartPomoc = QStringLiteral("TextWartPomoc");
 
 QString ilosc(int n) { return QStringLiteral("TextIlZuzLek%1").arg(n); }
 QString cena(int n) { return QStringLiteral("TextCenaZuzLek%1").arg(n); }
 QString wartosc(int n) { return QStringLiteral("TextWartZuzLek%1").arg(n); }
-QString doplataPole(int p, const QString& s) { return QStringLiteral("TextUslugiPlus%1").arg(p) + s; }
-QString doplataCheck(int p, const QString& s) { return QStringLiteral("CheckPlus%1").arg(p) + s; }
 }  // namespace
 
 QStringList KwotySekcji(const QString& sekcja) {
     return {QStringLiteral("TextKwota1") + sekcja, QStringLiteral("TextKwota2") + sekcja, QStringLiteral("TextKwota6") + sekcja};
 }
 
-ModelRachunku::ModelRachunku(QStringList sekcje, int linieLekow, QObject* rodzic)
-    : PolaRachunku(rodzic), sekcje_(std::move(sekcje)), linie_(linieLekow) {}
+SekcjaRachunku SekcjaZSufiksem(const QString& s) {
+    return {KwotySekcji(s),
+            Uslugi + s,
+            RazemSekcji + s,
+            QStringLiteral("CheckPlus15") + s,
+            QStringLiteral("TextUslugiPlus15") + s,
+            QStringLiteral("CheckPlus20") + s,
+            QStringLiteral("TextUslugiPlus20") + s};
+}
+
+SekcjaRachunku SekcjaJednejUslugi() {
+    return {KwotySekcji(QStringLiteral("L1")),
+            QStringLiteral("TextRazemUslugiL1"),
+            RazemUslug,
+            QStringLiteral("CheckPlus15"),
+            QStringLiteral("TextUslugiPlus15"),
+            QStringLiteral("CheckPlus20"),
+            QStringLiteral("TextUslugiPlus20")};
+}
+
+namespace {
+QList<SekcjaRachunku> zSufiksami(const QStringList& sekcje) {
+    QList<SekcjaRachunku> l;
+    for (const QString& s : sekcje) l.append(SekcjaZSufiksem(s));
+    return l;
+}
+const QString& zaznaczenieDoplaty(const SekcjaRachunku& s, int procent) { return procent == 15 ? s.plus15 : s.plus20; }
+const QString& kwotaDoplaty(const SekcjaRachunku& s, int procent) { return procent == 15 ? s.kwota15 : s.kwota20; }
+}  // namespace
+
+ModelRachunku::ModelRachunku(const QStringList& sekcje, int linieLekow, QObject* rodzic)
+    : ModelRachunku(zSufiksami(sekcje), linieLekow, {}, rodzic) {}
+
+ModelRachunku::ModelRachunku(QList<SekcjaRachunku> sekcje, int linieLekow, DodatkiRachunku dodatki, QObject* rodzic)
+    : PolaRachunku(rodzic), sekcje_(std::move(sekcje)), linie_(linieLekow), dodatki_(dodatki) {}
 
 void ModelRachunku::zaznacz(const QString& pole, bool tak) {
     if (zaznaczenia_.value(pole) == tak) return;
     zaznaczenia_.insert(pole, tak);
     Q_EMIT zaznaczenieZmienione(pole, tak);
-    for (const QString& s : sekcje_)
+    for (const SekcjaRachunku& s : sekcje_)
         for (int p : {15, 20})
-            if (pole == doplataCheck(p, s)) return doplata(s, p);
+            if (pole == zaznaczenieDoplaty(s, p)) return doplata(s, p);
 }
 
 void ModelRachunku::poZmianie(const QString& pole) {
-    for (const QString& s : sekcje_) {
-        if (KwotySekcji(s).contains(pole)) return sumujKwoty();
-        if (pole == Uslugi + s) return uslugi(s);
-        if (pole == RazemSekcji + s) return sumujSekcje();
+    for (const SekcjaRachunku& s : sekcje_) {
+        if (s.kwoty.contains(pole)) return sumujKwoty();
+        if (pole == s.uslugi) return uslugi(s);
+        // A bill of one section has its section total as its services total.
+        if (pole == s.razem && s.razem != RazemUslug) return sumujSekcje();
     }
     for (int n = 1; n <= linie_; ++n) {
         if (pole == ilosc(n) || pole == cena(n)) return liczWartosc(n);
         if (pole == wartosc(n)) return sumujZuzyte();
     }
     if (pole == QLatin1String("TextDojazdKm") || pole == QLatin1String("TextDojazdStawka")) return liczDojazd();
-    if (pole == RazemUslug || pole == RazemDojazd || pole == RazemZuzyte) return liczRazem();
+    if (dodatki_.stadoPuste) {
+        if (pole == QLatin1String("ComboMinutStadoPuste")) return liczStadoPuste();
+        // The herd of the visit names the bill's herd, locality and vet.
+        if (pole == QLatin1String("TextNrGospod")) return ustaw(QStringLiteral("LabNRGOSPOD"), tekst(pole));
+        if (pole == QLatin1String("TextMiejscowoscPobr")) return ustaw(QStringLiteral("LabMIEJSCOWOSCPOBR"), tekst(pole));
+        if (pole == QLatin1String("ComboLekarz")) return ustaw(QStringLiteral("LabLekarz"), tekst(pole));
+    }
+    if (dodatki_.stadoPuste && pole == QLatin1String("TextWartStadoPuste")) {
+        if (wczytywanie_) return;
+        const auto w = Kwota::czytajPusteJakoZero(tekst(pole));
+        ustaw(RazemUslug, w ? w->format() : QString());
+        return;
+    }
+    if (dodatki_.pomoc && (pole == QLatin1String("TextIlPomoc") || pole == QLatin1String("TextCenaPomoc"))) return liczPomoc();
+    if (pole == RazemUslug || pole == RazemDojazd || pole == RazemZuzyte || (dodatki_.pomoc && pole == WartPomoc))
+        return liczRazem();
     if (pole == Razem) return slownie();
 }
 
 void ModelRachunku::sumujKwoty() {
-    for (const QString& s : sekcje_) {
-        const QStringList kwoty = KwotySekcji(s);
-        for (int i = 0; i < kwoty.size(); ++i)
-            if (!Kwota::czytajPusteJakoZero(tekst(kwoty[i]))) {
+    for (const SekcjaRachunku& s : sekcje_) {
+        for (int i = 0; i < s.kwoty.size(); ++i)
+            if (!Kwota::czytajPusteJakoZero(tekst(s.kwoty[i]))) {
                 PokazInfo(QStringLiteral("Błędna kwota %1. Popraw!").arg(i + 1), Informacja);
-                Q_EMIT fokus(kwoty[i]);
+                Q_EMIT fokus(s.kwoty[i]);
             }
     }
-    for (const QString& s : sekcje_) {
+    for (const SekcjaRachunku& s : sekcje_) {
         Kwota suma;
-        for (const QString& k : KwotySekcji(s))
+        for (const QString& k : s.kwoty)
             if (const auto v = Kwota::czytaj(tekst(k))) suma += v->zaokraglona(2);
         if (suma > Kwota()) {
-            ustaw(Uslugi + s, suma.format());
-            ustaw(RazemSekcji + s, suma.format());
+            ustaw(s.uslugi, suma.format());
+            ustaw(s.razem, suma.format());
         }
     }
 }
 
-void ModelRachunku::uslugi(const QString& s) {
-    // A surcharge ticked before stays ticked, but the total drops it until it is ticked again.
-    if (const auto u = Kwota::czytajPusteJakoZero(tekst(Uslugi + s))) ustaw(RazemSekcji + s, u->format());
+void ModelRachunku::uslugi(const SekcjaRachunku& s) {
+    const auto u = Kwota::czytajPusteJakoZero(tekst(s.uslugi));
+    if (!u) return;
+    // A ticked surcharge follows the new services, so that the total is what the bill prints.
+    for (int p : {15, 20})
+        if (zaznaczone(zaznaczenieDoplaty(s, p))) return doplata(s, p);
+    ustaw(s.razem, u->format());
 }
 
-void ModelRachunku::doplata(const QString& s, int procent) {
-    const QString uslugiTekst = tekst(Uslugi + s);
-    const auto u = Kwota::czytaj(uslugiTekst);
-    if (zaznaczone(doplataCheck(procent, s)) && !u) {
+void ModelRachunku::doplata(const SekcjaRachunku& s, int procent) {
+    const auto u = Kwota::czytaj(tekst(s.uslugi));
+    const QString& check = zaznaczenieDoplaty(s, procent);
+    if (zaznaczone(check) && !u) {
         // Nothing to add a surcharge to: the tick is taken back and nothing else changes.
-        zaznaczenia_.insert(doplataCheck(procent, s), false);
-        Q_EMIT zaznaczenieZmienione(doplataCheck(procent, s), false);
+        zaznaczenia_.insert(check, false);
+        Q_EMIT zaznaczenieZmienione(check, false);
         return;
     }
-    if (zaznaczone(doplataCheck(procent, s))) {
-        zaznacz(doplataCheck(procent == 15 ? 20 : 15, s), false);
+    if (zaznaczone(check)) {
+        zaznacz(zaznaczenieDoplaty(s, procent == 15 ? 20 : 15), false);
         const Kwota d = Kwota::iloczyn(*u, Kwota::zSurowej(procent * Kwota::Skala / 100)).value_or(Kwota()).zaokraglona(2);
-        ustaw(doplataPole(procent, s), d.format());
-        const Kwota razem = Kwota::czytajPusteJakoZero(tekst(RazemSekcji + s)).value_or(Kwota());
-        ustaw(RazemSekcji + s, (razem + d).format());
+        ustaw(kwotaDoplaty(s, procent), d.format());
+        ustaw(s.razem, (*u + d).format());
         return;
     }
-    ustaw(doplataPole(procent, s), QString());
+    ustaw(kwotaDoplaty(s, procent), QString());
     uslugi(s);
 }
 
 void ModelRachunku::sumujSekcje() {
     Kwota suma;
-    for (const QString& s : sekcje_) {
-        const auto k = Kwota::czytajPusteJakoZero(tekst(RazemSekcji + s));
+    for (const SekcjaRachunku& s : sekcje_) {
+        const auto k = Kwota::czytajPusteJakoZero(tekst(s.razem));
         if (!k) return;  // a total typed as text: the services total stays as it was
         suma += *k;
     }
@@ -142,9 +193,31 @@ void ModelRachunku::liczDojazd() {
     if (const auto w = Kwota::iloczyn(*km, *stawka)) ustaw(RazemDojazd, w->format());
 }
 
+void ModelRachunku::liczStadoPuste() {
+    const auto cena = Kwota::czytaj(tekst(QStringLiteral("TextCenaStadoPuste")));
+    const auto minuty = Kwota::czytaj(tekst(QStringLiteral("ComboMinutStadoPuste")));
+    if (!cena || !minuty) {
+        ustaw(QStringLiteral("TextWartStadoPuste"), QString());
+        return;
+    }
+    // The price is an hour's: the whole minutes over 60, in the double precision the value
+    // has always been worked out in, then rounded to money.
+    const double w = cena->naDouble() * (double(minuty->calkowite()) / 60.0);
+    ustaw(QStringLiteral("TextWartStadoPuste"), Kwota::zSurowej(std::llround(w * Kwota::Skala)).format());
+}
+
+void ModelRachunku::liczPomoc() {
+    const auto il = Kwota::czytaj(tekst(QStringLiteral("TextIlPomoc")));
+    const auto c = Kwota::czytaj(tekst(QStringLiteral("TextCenaPomoc")));
+    const auto w = il && c ? Kwota::iloczyn(*il, *c) : std::nullopt;
+    ustaw(WartPomoc, w ? w->format() : QString());
+}
+
 void ModelRachunku::liczRazem() {
     Kwota suma;
-    for (const QString& p : {RazemUslug, RazemDojazd, RazemZuzyte}) {
+    QStringList czesci{RazemUslug, RazemDojazd, RazemZuzyte};
+    if (dodatki_.pomoc) czesci << WartPomoc;
+    for (const QString& p : czesci) {
         const auto k = Kwota::czytajPusteJakoZero(tekst(p));
         if (!k) {
             // A total typed as text: the total to pay cannot be formed.

@@ -3,12 +3,14 @@
 // A bill has sections of services (each a box suffix: "L1", "L2L3" ...), every section
 // with three rate tiers, its services (the tiers' sum or a minimum fee), an exclusive
 // surcharge of 15 % or 20 % and its total; then consumable lines (quantity × unit price),
-// travel (km × rate), the total to pay and the total in words, and the payment due date.
+// travel (km × rate), where the programme has them the visit to an empty herd and the
+// technical staff, the total to pay and the total in words, and the payment due date.
 //
 // Writing a box runs its change step at once, before the write returns, and the steps
-// cascade: tier amount → services → section total → services total → total to pay →
-// words; quantity or price → line value → consumables → total to pay; km or rate →
-// travel → total to pay. A write that leaves the text as it was runs nothing. Ticking a
+// cascade: tier amount → services → section total (with a ticked surcharge recomputed) →
+// services total → total to pay → words; empty-herd minutes → visit value → services
+// total; staff quantity or price → staff value → total to pay; quantity or price → line
+// value → consumables → total to pay; km or rate → travel → total to pay. A write that leaves the text as it was runs nothing. Ticking a
 // surcharge from code runs its click step as the operator's tick does. The window binds
 // its controls to the model by objectName (PowiazEdytor), so a bill can be composed,
 // checked and saved without widgets.
@@ -25,13 +27,45 @@ class QWidget;
 
 namespace tavrel::rozliczenia {
 
+// The boxes of one section of services.
+struct SekcjaRachunku {
+    QStringList kwoty;         // the three tier amounts
+    QString uslugi;            // the services: the tiers' sum or the minimum fee
+    QString razem;             // the section total: the services and its surcharge
+    QString plus15, kwota15;   // the 15 % surcharge's check box and amount
+    QString plus20, kwota20;   // the 20 % one's
+};
+// A section named by its suffix s: TextKwota1s, TextKwota2s, TextKwota6s, TextUslugis,
+// TextRazemUslugis, CheckPlus15s, TextUslugiPlus15s, CheckPlus20s, TextUslugiPlus20s.
+SekcjaRachunku SekcjaZSufiksem(const QString& s);
+// The one section of a single-programme bill (Aujeszky, bluetongue, ASF): tiers
+// TextKwota1L1, TextKwota2L1, TextKwota6L1, services TextRazemUslugiL1, its total the
+// services total TextRazemUslugi, surcharges CheckPlus15/TextUslugiPlus15 and
+// CheckPlus20/TextUslugiPlus20.
+SekcjaRachunku SekcjaJednejUslugi();
+
+// What a bill carries beside its sections, its consumables and its travel.
+struct DodatkiRachunku {
+    // The visit to an empty herd: ComboMinutStadoPuste minutes at TextCenaStadoPuste an
+    // hour make TextWartStadoPuste, which becomes the services total; the visit's herd
+    // TextNrGospod, locality TextMiejscowoscPobr and vet ComboLekarz are the bill's
+    // LabNRGOSPOD, LabMIEJSCOWOSCPOBR and LabLekarz.
+    bool stadoPuste = false;
+    // The technical staff: TextIlPomoc × TextCenaPomoc make TextWartPomoc, part of the
+    // total to pay.
+    bool pomoc = false;
+};
+
 class ModelRachunku : public PolaRachunku {
     Q_OBJECT
 public:
-    ModelRachunku(QStringList sekcje, int linieLekow, QObject* rodzic = nullptr);
+    // Sections named by their suffixes.
+    ModelRachunku(const QStringList& sekcje, int linieLekow, QObject* rodzic = nullptr);
+    ModelRachunku(QList<SekcjaRachunku> sekcje, int linieLekow, DodatkiRachunku dodatki, QObject* rodzic = nullptr);
 
-    const QStringList& sekcje() const { return sekcje_; }
+    const QList<SekcjaRachunku>& sekcje() const { return sekcje_; }
     int linieLekow() const { return linie_; }
+    const DodatkiRachunku& dodatki() const { return dodatki_; }
 
     bool zaznaczone(const QString& pole) const { return zaznaczenia_.value(pole); }
     // Ticks or unticks a check box; a change runs its click step.
@@ -41,6 +75,10 @@ public:
     // when the term is no number; nothing when the date of issue is no date.
     void przeliczTermin();
 
+    // While a stored bill is being loaded its stored totals stand: the empty-herd value
+    // does not overwrite the services total.
+    void ustawWczytywanie(bool tak) { wczytywanie_ = tak; }
+
 Q_SIGNALS:
     void zaznaczenieZmienione(const QString& pole, bool tak);
 
@@ -49,16 +87,20 @@ protected:
 
 private:
     void sumujKwoty();
-    void uslugi(const QString& sekcja);
-    void doplata(const QString& sekcja, int procent);
+    void uslugi(const SekcjaRachunku& s);
+    void doplata(const SekcjaRachunku& s, int procent);
     void sumujSekcje();
     void liczWartosc(int linia);
     void sumujZuzyte();
     void liczDojazd();
+    void liczStadoPuste();
+    void liczPomoc();
     void liczRazem();
 
-    QStringList sekcje_;
+    QList<SekcjaRachunku> sekcje_;
     int linie_;
+    DodatkiRachunku dodatki_;
+    bool wczytywanie_ = false;
     QHash<QString, bool> zaznaczenia_;
 };
 

@@ -4,6 +4,8 @@
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/kwota.h"
 
+#include <QSettings>
+
 namespace tavrel::rozliczenia {
 
 namespace {
@@ -29,9 +31,9 @@ QString data(const sql::Row& w, const QString& k) {
 }
 QString znak(const sql::Row& w, const QString& k) { return ZamienZnak(tekst(w, k), QStringLiteral("*"), QStringLiteral(" x ")); }
 
-// The first steps of every composition: the date of issue, the remembered settings and
-// the emptied tier, drug and total lines (the drug prices stay).
-void poczatek(RamkaRachunku& r, const KontekstRamki& k, const QString& miejsce) {
+}  // namespace
+
+void PoczatekRamki(RamkaRachunku& r, const KontekstRamki& k, const QString& miejsce) {
     r.ustaw(QStringLiteral("TextDniaData"), k.dzis.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" r."));
     if (k.ustawienia) {
         r.ustaw(QStringLiteral("TextDniaM"), miejsce);
@@ -45,7 +47,7 @@ void poczatek(RamkaRachunku& r, const KontekstRamki& k, const QString& miejsce) 
     }
 }
 
-void wyczyscLinie(RamkaRachunku& r) {
+void WyczyscLinieRamki(RamkaRachunku& r) {
     for (const QString& p : Linie) r.ustaw(p, QString());
     for (const QString& p : Kwoty) r.ustaw(p, QString());
     for (int i = 1; i <= 3; ++i) r.ustaw(QStringLiteral("TextIlZuzLek%1").arg(i), QString());
@@ -54,7 +56,7 @@ void wyczyscLinie(RamkaRachunku& r) {
 }
 
 // The task lines: one ("L1") or two ("L2", "L3").
-void zadania(RamkaRachunku& r, bool gruzlica, const QString& liczba1, const QString& liczba2) {
+static void zadania(RamkaRachunku& r, bool gruzlica, const QString& liczba1, const QString& liczba2) {
     r.ustawWidoczne(QStringLiteral("TextSymbolZ2"), !gruzlica);
     r.ustawWidoczne(QStringLiteral("TextLiczbaZ2"), !gruzlica);
     if (gruzlica) {
@@ -70,11 +72,13 @@ void zadania(RamkaRachunku& r, bool gruzlica, const QString& liczba1, const QStr
     }
 }
 
-void godziny(RamkaRachunku& r, const KontekstRamki& k) {
+void GodzinyRamki(RamkaRachunku& r, const KontekstRamki& k) {
     if (k.opcje.pozostawGodzine) return;
     r.ustaw(QStringLiteral("MaskEdBoxGodzOd"), QString());
     r.ustaw(QStringLiteral("MaskEdBoxGodzDo"), QString());
 }
+
+namespace {
 
 // The tuberculin ampoules as drug lines: bovine on line 1 and avian on line 2, or avian
 // alone on line 1.
@@ -113,6 +117,27 @@ qint64 sztukZnaku(const sql::Row& w, const QString& k) {
 
 }  // namespace
 
+QString KomunikatRamkiRegionu(const QString& kodPiw, const QString& przycisk, bool przecinek02) {
+    const QString woj = kodPiw.left(2);
+    const QString reszta =
+        QStringLiteral("Wszystkie dane uzyskane z poziomu przycisku 'Rachunek', mają jedynie funkcję informująco-sprawdzającą!");
+    if (woj == QLatin1String("02"))
+        return QStringLiteral("Zgodnie z rozporządzeniem Wojewódzkiego Inspektoratu Weterynarii") +
+               (przecinek02 ? QStringLiteral(",") : QString()) +
+               QStringLiteral("\robowiązuje wystawianie rachunków z poziomu przycisku '") +
+               przycisk + QStringLiteral("'\r") + reszta;
+    if (woj == QLatin1String("14")) {
+        // The seat of the voivodeship inspectorate "14" in the locative (a setting of the installation).
+        const QString siedziba = QSettings(QStringLiteral("Tavrel"), QStringLiteral("tavrel"))
+                                     .value(QStringLiteral("instalacja/siedziba_wiw_14"), QStringLiteral("Warszawie"))
+                                     .toString();
+        return QStringLiteral("Zgodnie z rozporządzeniem Wojewódzkiego Inspektoratu Weterynarii z siedzibą w ") + siedziba +
+               QStringLiteral(",\rod dnia 01.03.2008 obowiązuje wystawianie rachunków z poziomu przycisku '") + przycisk +
+               QStringLiteral("'\r") + reszta;
+    }
+    return {};
+}
+
 void UstawRodzaj(RamkaRachunku& r, const QString& rodzaj, const QString& podpisRamki) {
     r.ustaw(QStringLiteral("RodzajRachunku"), rodzaj);
     r.ustaw(QStringLiteral("FramePrzedDr"), podpisRamki);
@@ -123,13 +148,13 @@ void WypelnijRamkeStado(RamkaRachunku& r, const QString& rodzaj, const sql::Row&
     r.ustaw(QStringLiteral("Lab1PrRoz"), QString());
     r.ustawWidoczne(QStringLiteral("LabWlasciciel"), true);
     r.ustawWidoczne(QStringLiteral("TextWlasciciel"), true);
-    poczatek(r, k, k.ustawienia ? k.ustawienia->miejscowosc : QString());
-    wyczyscLinie(r);
+    PoczatekRamki(r, k, k.ustawienia ? k.ustawienia->miejscowosc : QString());
+    WyczyscLinieRamki(r);
     if (l1) zadania(r, true, tekst(w, QStringLiteral("OgolemGr")), {});
     else zadania(r, false, tekst(w, QStringLiteral("IloscBr")), tekst(w, QStringLiteral("IloscEBB")));
     r.ustaw(QStringLiteral("TextRachNr"), QStringLiteral("RACHUNEK Nr "));
     if (!k.opcje.pozostawDate) r.ustaw(QStringLiteral("TextWykonaneDnia"), data(w, QStringLiteral("DataPobr")));
-    godziny(r, k);
+    GodzinyRamki(r, k);
     r.ustaw(QStringLiteral("TextUwagi"), QString());
     const QString adres = QStringLiteral(",  ") + tekst(w, QStringLiteral("MIEJSCOWOSCPOBR")) + u' ' + tekst(w, QStringLiteral("NrPosesja"));
     r.ustaw(QStringLiteral("TextWlasciciel"),
@@ -180,8 +205,8 @@ void WypelnijRamkeMiejs(RamkaRachunku& r, const QString& rodzaj, const QString& 
     r.ustaw(QStringLiteral("Lab1PrRoz"), QString());
     r.ustawWidoczne(QStringLiteral("LabWlasciciel"), true);
     r.ustawWidoczne(QStringLiteral("TextWlasciciel"), true);
-    poczatek(r, k, miejscowosc);
-    wyczyscLinie(r);
+    PoczatekRamki(r, k, miejscowosc);
+    WyczyscLinieRamki(r);
     qint64 liczba1 = 0, liczba2 = 0, sztuk[3] = {0, 0, 0};
     Kwota kwoty[3], uslugi, bovi, avi;
     const char* nr[3] = {"1", "2", "6"};
@@ -201,7 +226,7 @@ void WypelnijRamkeMiejs(RamkaRachunku& r, const QString& rodzaj, const QString& 
     zadania(r, l1, QString::number(liczba1), QString::number(liczba2));
     r.ustaw(QStringLiteral("TextRachNr"), QStringLiteral("RACHUNEK Nr "));
     if (!k.opcje.pozostawDate) r.ustaw(QStringLiteral("TextWykonaneDnia"), od + u'-' + do_);
-    godziny(r, k);
+    GodzinyRamki(r, k);
     r.ustaw(QStringLiteral("TextUwagi"), QString());
     r.ustaw(QStringLiteral("TextWlasciciel"), miejscowosc);
     if (l1) {
@@ -234,7 +259,7 @@ void WypelnijRamkeDojazd(RamkaRachunku& r, const QString& rodzaj, const sql::Row
     r.ustawWidoczne(QStringLiteral("TextWlasciciel"), false);
     r.ustaw(QStringLiteral("TextDniaData"), k.dzis.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" r."));
     r.ustaw(QStringLiteral("Lab1PrRoz"), QString());
-    poczatek(r, k, k.ustawienia ? k.ustawienia->miejscowosc : QString());
+    PoczatekRamki(r, k, k.ustawienia ? k.ustawienia->miejscowosc : QString());
     for (const QString& p : Linie) r.ustaw(p, QString());
     for (const QString& p : Kwoty) r.ustaw(p, QString());
     r.ustaw(QStringLiteral("TextNazZuzLek2"), QString());
@@ -253,7 +278,7 @@ void WypelnijRamkeDojazd(RamkaRachunku& r, const QString& rodzaj, const sql::Row
     zadania(r, l1, QString::number(liczba1), QString::number(liczba2));
     r.ustaw(QStringLiteral("TextRachNr"), QStringLiteral("RACHUNEK Nr "));
     if (!k.opcje.pozostawDate) r.ustaw(QStringLiteral("TextWykonaneDnia"), data(wizyta, QStringLiteral("DataPobr")));
-    godziny(r, k);
+    GodzinyRamki(r, k);
     r.ustaw(QStringLiteral("TextUwagi"), QString());
     r.ustaw(QStringLiteral("TextWlasciciel"), QString());
     const QString miejscowosc = tekst(wizyta, QStringLiteral("MIEJSCOWOSCPOBR"));

@@ -32,6 +32,20 @@ struct KontekstRamki {
     QDate dzis;
 };
 
+// The steps every composition shares: the date of issue (today, " r."), the remembered
+// settings (the place of issue `miejsce`, the office, the travel rate, the drug names;
+// without a settings row those emptied, the rate kept); the tier, drug and total lines
+// emptied (the drug prices stay); the hours emptied unless they are to stay.
+void PoczatekRamki(RamkaRachunku& r, const KontekstRamki& k, const QString& miejsce);
+void WyczyscLinieRamki(RamkaRachunku& r);
+void GodzinyRamki(RamkaRachunku& r, const KontekstRamki& k);
+
+// The notice shown each time a settlement window's own bill path is opened in the
+// voivodeships "14" and "02": bills are to be issued through the button named (the bill
+// editor's, such as 'Rachunek L1-L2-L3'); the frame's bills only inform. Empty elsewhere.
+// The serology and tuberculosis notice of "02" has a comma after its first line.
+QString KomunikatRamkiRegionu(const QString& kodPiw, const QString& przycisk, bool przecinek02 = false);
+
 // The kind of the bill in the frame (RodzajRachunku) and the frame's caption.
 void UstawRodzaj(RamkaRachunku& r, const QString& rodzaj, const QString& podpisRamki);
 

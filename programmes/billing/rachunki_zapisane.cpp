@@ -57,13 +57,23 @@ QString DrukWykonaneDniaL1(const QString& dniaL1, const QString& odL1, const QSt
     return poczatek + u' ';
 }
 
-QVariantMap WierszWydrukuRachunku(const sql::Row& rachunek) {
+QVariantMap WartosciRachunku(const sql::Row& rachunek) {
     QVariantMap w;
     for (int i = 0; i < rachunek.count(); ++i) {
         const QString nazwa = rachunek.record().fieldName(i);
         if (nazwa == sql::Wiersz || rachunek.value(i).isNull()) continue;
         w.insert(nazwa, rachunek.value(i));
     }
+    return w;
+}
+
+QString KwotaZestawienia(const sql::Row& rachunek, const QString& kolumna) {
+    const QString s = tekst(rachunek, kolumna);
+    return s.isEmpty() ? QStringLiteral("0") : QString(s).replace(u'.', u',');
+}
+
+QVariantMap WierszWydrukuRachunku(const sql::Row& rachunek) {
+    QVariantMap w = WartosciRachunku(rachunek);
     w.insert(QStringLiteral("DoBadanWkierunku"), DoBadanWkierunku(rachunek));
     auto t = [&](const char* k) { return tekst(rachunek, QString::fromLatin1(k)); };
     w.insert(QStringLiteral("DrukWykonaneDniaL1"), DrukWykonaneDniaL1(t("WykonaneDniaL1"), t("GodzOdL1"), t("GodzDoL1"),
@@ -75,10 +85,7 @@ QVariantMap WierszWydrukuRachunku(const sql::Row& rachunek) {
 QVariantMap WierszZestawieniaRachunkow(const sql::Row& rachunek) {
     QVariantMap w;
     auto t = [&](const QString& k) { return tekst(rachunek, k); };
-    auto kwota = [&](const QString& k) {
-        const QString s = t(k);
-        return s.isEmpty() ? QStringLiteral("0") : QString(s).replace(u'.', u',');
-    };
+    auto kwota = [&](const QString& k) { return KwotaZestawienia(rachunek, k); };
     // The number stays a number (missing when it is), the texts an empty text for none.
     if (!wartosc(rachunek, QStringLiteral("RachNr")).isNull()) w.insert(QStringLiteral("RachNr"), liczba(rachunek, QStringLiteral("RachNr")));
     for (const char* k : {"LekarzNr", "Mc", "Rok"}) w.insert(QString::fromLatin1(k), t(QString::fromLatin1(k)));
@@ -138,11 +145,11 @@ QStringList LiniePlikuRachunkow(const OpisPlikuRachunkow& opis, const QList<sql:
     return linie;
 }
 
-QString NazwaPlikuRachunkow(const QString& mc, const QString& lekarz, const QDate& dzis) {
+QString NazwaPlikuRachunkow(const QString& mc, const QString& lekarz, const QDate& dzis, const QString& program) {
     QString l = lekarz;
     for (QChar& c : l)
         if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32) c = u'_';
-    return QStringLiteral("Rachunki_Mc") + mc + u'_' + l + u'_' + dzis.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".txt");
+    return QStringLiteral("Rachunki_") + (program.isEmpty() ? QString() : program + u'_') + QStringLiteral("Mc") + mc + u'_' + l + u'_' + dzis.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".txt");
 }
 
 }  // namespace tavrel::rozliczenia

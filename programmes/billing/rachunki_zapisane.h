@@ -23,6 +23,8 @@ QString DoBadanWkierunku(const sql::Row& rachunek);
 QString DrukWykonaneDniaL1(const QString& dniaL1, const QString& odL1, const QString& doL1, const QString& dniaOdczyt,
                            const QString& odOdczyt, const QString& doOdczyt);
 
+// The values of a stored bill that are not Null, under their column names.
+QVariantMap WartosciRachunku(const sql::Row& rachunek);
 // The print row of one bill: its values that are not Null, under their column names, and
 // DoBadanWkierunku and DrukWykonaneDniaL1.
 QVariantMap WierszWydrukuRachunku(const sql::Row& rachunek);
@@ -44,8 +46,11 @@ const OpisPlikuRachunkow& PlikRachunkowSGr();
 QStringList LiniePlikuRachunkow(const OpisPlikuRachunkow& opis, const QList<sql::Row>& rachunki, const QString& rok,
                                 const QString& mc, const QString& wersja);
 
-// "Rachunki_Mc<mm>_<vet>_<yyyy>-<mm>-<dd>.txt" of today's date; characters a file name
-// cannot hold (path separators among them) in the vet's name become "_".
-QString NazwaPlikuRachunkow(const QString& mc, const QString& lekarz, const QDate& dzis);
+// "Rachunki_Mc<mm>_<vet>_<yyyy>-<mm>-<dd>.txt" of today's date, with the programme's name
+// after "Rachunki_" when given ("Rachunki_Aujeszky_Mc..."); characters a file name cannot
+// hold (path separators among them) in the vet's name become "_".
+QString NazwaPlikuRachunkow(const QString& mc, const QString& lekarz, const QDate& dzis, const QString& program = {});
+// An amount of a stored bill as the month summary prints it: "0" for none, "." as ",".
+QString KwotaZestawienia(const sql::Row& rachunek, const QString& kolumna);
 
 }  // namespace tavrel::rozliczenia

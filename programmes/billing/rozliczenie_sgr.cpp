@@ -28,6 +28,34 @@ bool CzyCennik(const Cennik& c, const Stawki& ser, const Stawki& gr) {
            gr.za2 == c.gr.za2 && gr.za6 == c.gr.za6;
 }
 
+bool PilnujCennika(const QDate& od, const QDate& do_, const StrazCennika& s) {
+    const QDate zmiana = DataZmianyCennika;
+    const QString tytul = QStringLiteral("UWAGA - ZMIANA CENNIKA!");
+    if (od < zmiana && do_ >= zmiana) {
+        PokazInfo(QStringLiteral("Uwaga!\rPróbujesz wystawić rachunki z przełomu okresów obowiązywania stawek!\r"
+                                 "Od dnia 11.08.2022 obowiązują nowe stawki!\r"
+                                 "Rachunki przed tym okresem należy wystawić wg poprzednich stawek!\r\r"
+                                 "Zalecane jest wystawienie rachunków:\r1) za okres do 10.08.2022 wg starych stawek\r"
+                                 "2) za okres od 11.08.2022 zgodnie z nowym cennikiem\r\r"
+                                 "Po ustawieniu zakresu dat od 11.08.2022 i kliknięciu OK zostanie zaproponowana "
+                                 "automatyczna zmiana stawek!"),
+                  QStringLiteral("INFORMACJA"));
+        return false;
+    }
+    if (od < zmiana && do_ < zmiana && !s.czyCennik(false)) {
+        if (!Pytanie(s.pytaniePoprzednie, tytul)) return false;
+        s.ustaw(false);
+        PokazKomunikat(s.przywrocone);
+    }
+    if ((od >= zmiana || do_ >= zmiana) && !s.czyCennik(true)) {
+        if (!Pytanie(s.pytanieNowe, tytul)) return false;
+        s.ustaw(true);
+        s.zapisz();
+        PokazKomunikat(QStringLiteral("Nowe stawki zostały ustawione!"));
+    }
+    return true;
+}
+
 namespace {
 
 struct Wiersz {

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 namespace tavrel::rozliczenia {
 
@@ -27,6 +28,24 @@ const Cennik& CennikNowy();
 // Whether the six programme boxes hold exactly (as texts: "23,4" is not "23,40") the
 // rates of the price list.
 bool CzyCennik(const Cennik& c, const Stawki& ser, const Stawki& gr);
+
+// What a rates window says about the price-list change of 11 August 2022 and does with
+// its rate boxes, for the guard below.
+struct StrazCennika {
+    QString pytaniePoprzednie;  // offers the earlier rates back (No is the default)
+    QString przywrocone;        // said once they are back
+    QString pytanieNowe;        // offers the new rates (No is the default)
+    std::function<bool(bool nowy)> czyCennik;  // the boxes hold the new (else the earlier) list
+    std::function<void(bool nowy)> ustaw;      // the boxes get the new (else the earlier) list
+    std::function<void()> zapisz;              // the rates stored as the window's save button does
+};
+
+// The guard a settlement of the period `od`..`do_` passes first: a period across the
+// change is refused with its explanation; a period before it whose boxes do not hold the
+// earlier rates offers them (put in the boxes, not stored); a period from it on whose
+// boxes do not hold the new rates offers them (stored, "Nowe stawki zostały ustawione!").
+// False when the settlement stops here (the refusal or a No).
+bool PilnujCennika(const QDate& od, const QDate& do_, const StrazCennika& s);
 
 // The six rates the tiering uses.
 struct StawkiRozliczenia {

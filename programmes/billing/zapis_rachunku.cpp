@@ -22,6 +22,14 @@ std::optional<qint64> calkowita(const QString& tekst) {
     return k->zaokraglonaBankowo();
 }
 
+// The first of the boxes that is neither empty nor a number.
+std::optional<Odmowa> pierwszaNieliczba(const ModelRachunku& m, const QStringList& pola) {
+    for (const QString& p : pola)
+        if (!m.tekst(p).isEmpty() && !Kwota::czyLiczba(m.tekst(p)))
+            return Odmowa{Odmowa::Ostrzezenie, QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!"), Ostrzezenie, p};
+    return std::nullopt;
+}
+
 }  // namespace
 
 const QList<KolumnaZapisu>& KolumnyZapisuSGr() {
@@ -92,6 +100,10 @@ int NumerRachunku(const ModelRachunku& m) {
 QVariantMap WartosciZapisu(const ModelRachunku& m, const QList<KolumnaZapisu>& kolumny) {
     QVariantMap w;
     for (const KolumnaZapisu& k : kolumny) {
+        if (!k.warunek.isEmpty() && !m.zaznaczone(k.warunek)) {
+            w.insert(k.kolumna, QVariant());
+            continue;
+        }
         const QString t = m.tekst(k.pole);
         switch (k.regula) {
         case Regula::Zawsze:
@@ -134,11 +146,41 @@ std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kod
         liczby << QStringLiteral("TextIlZuzLek%1").arg(i) << QStringLiteral("TextCenaZuzLek%1").arg(i)
                << QStringLiteral("TextWartZuzLek%1").arg(i);
     liczby << QStringLiteral("TextRazemZuzyte");
-    for (const QString& p : liczby)
-        if (!m.tekst(p).isEmpty() && !Kwota::czyLiczba(m.tekst(p)))
-            return Odmowa{Odmowa::Ostrzezenie, QStringLiteral("Wartość we wskazanym polu nie jest numeryczna! Popraw!"), Ostrzezenie, p};
-    if (kodPiw == QLatin1String("1415"))
-        if (const auto b = SprawdzGodziny(m, true)) return Odmowa{Odmowa::Ostrzezenie, b->tekst, Ostrzezenie, b->pole};
+    if (m.dodatki().pomoc) liczby << QStringLiteral("TextIlPomoc") << QStringLiteral("TextCenaPomoc") << QStringLiteral("TextWartPomoc");
+    if (const auto o = pierwszaNieliczba(m, liczby)) return o;
+    if (m.dodatki().stadoPuste)
+        if (auto o = SprawdzStadoPuste(m)) return o;
+    if (kodPiw == QLatin1String("1415")) {
+        if (m.sekcje().size() == 1) {
+            const QString od = QStringLiteral("MaskEdBoxGodzOdL1");
+            if (m.tekst(od) > m.tekst(QStringLiteral("MaskEdBoxGodzDoL1")))
+                return Odmowa{Odmowa::Ostrzezenie,
+                              QStringLiteral("Godzina pobrania OD nie może być większa od godziny pobrania DO!\rPopraw!"), Ostrzezenie,
+                              od};
+        } else if (const auto b = SprawdzGodziny(m, true)) {
+            return Odmowa{Odmowa::Ostrzezenie, b->tekst, Ostrzezenie, b->pole};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Odmowa> SprawdzStadoPuste(const ModelRachunku& m) {
+    if (!m.zaznaczone(QStringLiteral("CheckStadoPuste"))) return std::nullopt;
+    const QString minuty = QStringLiteral("ComboMinutStadoPuste");
+    if (const auto o = pierwszaNieliczba(m, {minuty, QStringLiteral("TextCenaStadoPuste"), QStringLiteral("TextWartStadoPuste")}))
+        return o;
+    if (!Kwota::czyLiczba(m.tekst(minuty))) return Odmowa{Odmowa::Ostrzezenie, QStringLiteral("Wprowadź ilość!"), Ostrzezenie, minuty};
+    return std::nullopt;
+}
+
+std::optional<Odmowa> SprawdzWizyte(const ModelRachunku& m) {
+    if (!m.zaznaczone(QStringLiteral("CheckStadoPuste"))) return std::nullopt;
+    if (!dataZTekstu(m.tekst(QStringLiteral("TextDataStadoPuste"))).isValid())
+        return Odmowa{Odmowa::Info, QStringLiteral("Wybierz datę wizyty!"), Informacja, QStringLiteral("ComDataStadoPuste")};
+    if (m.tekst(QStringLiteral("TextNrGospod")).trimmed().isEmpty())
+        return Odmowa{Odmowa::Info, QStringLiteral("Wprowadź nr siedziby stada!"), Informacja, QStringLiteral("TextNrGospod")};
+    if (m.tekst(QStringLiteral("TextMiejscowoscPobr")).trimmed().isEmpty())
+        return Odmowa{Odmowa::Info, QStringLiteral("Wprowadź miejscowość!"), Informacja, QStringLiteral("TextMiejscowoscPobr")};
     return std::nullopt;
 }
 
@@ -148,12 +190,12 @@ Odmowa NumerZajety(const QString& numer) {
                   QString(), QStringLiteral("TextRachNr")};
 }
 
-std::optional<int> TaSamaPraca(const sql::Database& baza, const QString& tabela, const ModelRachunku& m) {
+std::optional<int> TaSamaPraca(const sql::Database& baza, const QString& tabela, const ModelRachunku& m,
+                               const QStringList& liczby, const QStringList& daty) {
     QString gdzie = QStringLiteral("COALESCE(LabNRGOSPOD, '') = ? AND COALESCE(LabMIEJSCOWOSCPOBR, '') = ? AND COALESCE(Mc, '') = ?");
     QVariantList p{m.tekst(QStringLiteral("LabNRGOSPOD")), m.tekst(QStringLiteral("LabMIEJSCOWOSCPOBR")), m.tekst(QStringLiteral("TextMc"))};
     // A count that is no number is stored as no value, so it matches the bills without one.
-    for (int i = 1; i <= 3; ++i) {
-        const QString kol = QStringLiteral("LiczbaZ%1").arg(i);
+    for (const QString& kol : liczby) {
         if (const auto n = calkowita(m.tekst(QStringLiteral("Text") + kol))) {
             gdzie += QStringLiteral(" AND ") + kol + QStringLiteral(" = ?");
             p << *n;
@@ -161,8 +203,7 @@ std::optional<int> TaSamaPraca(const sql::Database& baza, const QString& tabela,
             gdzie += QStringLiteral(" AND ") + kol + QStringLiteral(" IS NULL");
         }
     }
-    for (const char* c : {"LabDataPobr", "LabDataBadania"}) {
-        const QString kol = QString::fromLatin1(c);
+    for (const QString& kol : daty) {
         if (const QDate d = dataZTekstu(m.tekst(kol)); d.isValid()) {
             gdzie += QStringLiteral(" AND ") + kol + QStringLiteral(" = ?");
             p << d;

@@ -29,6 +29,9 @@ struct KolumnaZapisu {
     QString kolumna;
     QString pole;  // the box, label, combo box or check box of the editor
     Regula regula = Regula::Zawsze;
+    // A check box the column belongs to: unticked, the column gets no value (so that
+    // unticking it on a stored bill clears what it held).
+    QString warunek = {};
 };
 
 // The 90 columns of a serology and tuberculosis bill (table Rachunek), in the order the
@@ -49,14 +52,26 @@ struct Odmowa {
 };
 
 // The checks of the boxes in their order (date of issue, vet number, the consumables of
-// lines 1 to 3 and their total, the hours in district "1415"); nothing when the bill passes.
+// lines 1 to 3 and their total, the technical staff of a bill that has it, the visit to an
+// empty herd of a bill that has it (SprawdzStadoPuste), the hours in
+// district "1415": a bill of one section compares its sampling hours, else the injection,
+// reading and sampling pairs); nothing when the bill passes.
 std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kodPiw);
+// A bill of a visit to an empty herd (CheckStadoPuste ticked), before its number is
+// checked: minutes, price and value numbers or empty, then minutes given ("Wprowadź
+// ilość!"). Nothing for another bill.
+std::optional<Odmowa> SprawdzStadoPuste(const ModelRachunku& m);
+// The same bill once its number passed: the visit date, the herd number and the locality
+// given.
+std::optional<Odmowa> SprawdzWizyte(const ModelRachunku& m);
 // The refusal of a new bill's number that a stored bill carries.
 Odmowa NumerZajety(const QString& numer);
 
-// The first stored bill of the same herd, locality, the first three counts, month and (when
-// the captions read as dates) sampling and test dates; its number, or nothing.
-std::optional<int> TaSamaPraca(const sql::Database& baza, const QString& tabela, const ModelRachunku& m);
+// The first stored bill of the same herd, locality, month, the counts `liczby` (columns
+// whose boxes are "Text" + column; a count that is no number matches the bills without
+// one) and, of the caption dates `daty`, those that read as dates; its number, or nothing.
+std::optional<int> TaSamaPraca(const sql::Database& baza, const QString& tabela, const ModelRachunku& m,
+                               const QStringList& liczby, const QStringList& daty);
 
 // Whether a bill of that number is stored.
 bool NumerIstnieje(const sql::Database& baza, const QString& tabela, int numer);

@@ -104,11 +104,11 @@ private Q_SLOTS:
         m->zaznacz("CheckPlus15L2L3", true);
         QVERIFY(m->zaznaczone("CheckPlus20L1"));
         QCOMPARE(m->tekst("TextRazemUslugi"), QStringLiteral("177,50"));
-        // New services drop the surcharge from the total; the tick and its box stay.
+        // New services recompute the ticked surcharge, so the total is what the bill prints.
         m->ustaw("TextUslugiL1", "200,00");
-        QCOMPARE(m->tekst("TextRazemUslugiL1"), QStringLiteral("200,00"));
+        QCOMPARE(m->tekst("TextRazemUslugiL1"), QStringLiteral("240,00"));
         QVERIFY(m->zaznaczone("CheckPlus20L1"));
-        QCOMPARE(m->tekst("TextUslugiPlus20L1"), QStringLiteral("20,00"));
+        QCOMPARE(m->tekst("TextUslugiPlus20L1"), QStringLiteral("40,00"));
         m->zaznacz("CheckPlus20L1", false);
         m->zaznacz("CheckPlus20L1", true);
         QCOMPARE(m->tekst("TextRazemUslugiL1"), QStringLiteral("240,00"));

@@ -240,7 +240,7 @@ private Q_SLOTS:
         Rozliczenia::partia(gr, 1, Maj, {{"LEKARZ", "KOS JAN"}});
         Rozliczenia::partia(gr, 2, Maj, {{"LEKARZ", QStringLiteral("Żak Ewa")}});
         g().BazaRobot.insert("LekarzTMP", {{"Lekarz", "stary"}});
-        PrzygotujLekarzy(g().BazaRobot, r.okres());
+        PrzygotujLekarzy(g().BazaRobot, r.okres(), {"Ser", "G"});
         QStringList l;
         for (const auto& w : g().BazaRobot.select("SELECT Lekarz FROM LekarzTMP ORDER BY " + g().BazaRobot.id())) l << w.text("Lekarz");
         QCOMPARE(l, (QStringList{"Kos Jan", "", QStringLiteral("Żak Ewa")}));

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "db/deklaracje.h"
 #include "db/maszyneria.h"
+#include "db/programy/bazy_programow.h"
 #include "db/tabele.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/okna_rozliczen.h"
@@ -59,6 +60,16 @@ public:
     // The working month's databases, made with their tables when missing.
     sql::Database ser() { return miesiac(QStringLiteral("Ser")); }
     sql::Database gr() { return miesiac(QStringLiteral("G")); }
+    // The working month's Aujeszky file, made by its programme's creator when missing.
+    sql::Database auj() {
+        const QString sciezka = db::SciezkaMiesiaca(QStringLiteral("Auj"), kodPiw, data);
+        if (!db::PlikIstnieje(sciezka)) {
+            const sql::Database biezaca = g().BazaProgramu;
+            db::programy::TworzBazyAuj(sciezka, okres());
+            g().BazaProgramu = biezaca;
+        }
+        return db::OtworzBaze(sciezka);
+    }
 
     // Rows of a month database: a batch, a herd seat, animals or samples.
     static void partia(const sql::Database& b, int nr, const QDate& d, const QVariantMap& inne = {}) {

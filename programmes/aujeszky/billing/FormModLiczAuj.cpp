@@ -1,0 +1,362 @@
+#include "programmes/aujeszky/billing/FormModLiczAuj.h"
+
+#include "core/globals.h"
+#include "core/robocze.h"
+#include "core/tabele.h"
+#include "platform/messages.h"
+#include "dictionaries/wybor.h"
+#include "platform/errors.h"
+#include "programmes/aujeszky/billing/FormModLiczAujL123.h"
+#include "programmes/aujeszky/billing/rachunek_auj.h"
+#include "programmes/aujeszky/billing/ramka_auj.h"
+#include "programmes/aujeszky/billing/rozliczenie_auj.h"
+#include "programmes/billing/ustawienia_rachunku.h"
+#include "programmes/billing/FormWystawil.h"
+#include "programmes/billing/dane_sgr.h"
+#include "programmes/billing/okna_rozliczen.h"
+#include "programmes/billing/rozliczenie_sgr.h"
+#include "programmes/common/zrodlo_danych.h"
+#include "programmes/serology/okna_serologii.h"
+#include "ui_FormModLiczAuj.h"
+
+#include <QPointer>
+#include <QRegularExpressionValidator>
+#include <QTableView>
+
+namespace tavrel::rozliczenia::aujeszky {
+
+namespace {
+
+QPointer<FormModLiczAuj>& okno() {
+    static QPointer<FormModLiczAuj> o;
+    return o;
+}
+
+const QString Wszystkie = QStringLiteral("wszystkie...");
+const QString Tabela = QStringLiteral("WyliczeniowySGr");
+const QString Programista = QStringLiteral("Powiadom programistę!");
+
+// The grid's columns in their order: caption and field; the tuberculosis columns and the
+// tier columns are bound but not shown.
+struct KolumnaSiatki {
+    const char* podpis;
+    const char* pole;
+    bool widoczna;
+};
+const KolumnaSiatki Kolumny[] = {
+    {"Nr siedziby stada", "NRGOSPOD", true},
+    {"Własciciel", "Wlasciciel", true},
+    {"Miejscowość pobrania", "MIEJSCOWOSCPOBR", true},
+    {"Nr posesji", "NrPosesja", true},
+    {"Data pobrania", "DataPobr", true},
+    {"Nr badania", "NaUzdrowieniu", true},
+    {"Ilość Gruźlica", "OgolemGr", false},
+    {"Ilość Aujeszky", "OgolemS", true},
+    {"Lekarz", "Lekarz", true},
+    {"PartiaGr", "PartiaGr", false},
+    {"PartiaS", "PartiaS", false},
+    {"Za1sztGr", "Za1sztGr", false},
+    {"Za2sztGr", "Za2sztGr", false},
+    {"Za6sztGr", "Za6sztGr", false},
+    {"Za1sztS", "Za1sztS", false},
+    {"Za2sztS", "Za2sztS", false},
+    {"Za6sztS", "Za6sztS", false},
+    {"M1sztGr", "M1sztGr", false},
+    {"M2sztGr", "M2sztGr", false},
+    {"M6sztGr", "M6sztGr", false},
+    {"M1sztS", "M1sztS", false},
+    {"M2sztS", "M2sztS", false},
+    {"Kwota Gruźlica", "RazemGr", false},
+    {"Kwota Aujeszky", "RazemS", true},
+    {"Razem [PLN]", "Razem", true},
+    {"Ilość ampułek Bovi", "IlAmpulekB", false},
+    {"Ilość ampułek Avi", "IlAmpulekA", false},
+};
+
+QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
+    QList<wspolne::ZrodloDanych::Kolumna> k;
+    for (const KolumnaSiatki& c : Kolumny) k.append({QString::fromUtf8(c.podpis), QString::fromLatin1(c.pole)});
+    return k;
+}
+
+}  // namespace
+
+FormModLiczAuj::FormModLiczAuj(QWidget* rodzic)
+    : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczAuj>()), ramka_(new RamkaRachunku(this)) {
+    ui->setupUi(this);
+    const auto* godzina = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}:?\\d{0,2}")), this);
+    ui->MaskEdBoxGodzOd->setValidator(godzina);
+    ui->MaskEdBoxGodzDo->setValidator(godzina);
+    PowiazRamke(ui->FramePrzedDr, ramka_);
+    dane_ = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumnySiatki(), this);
+    dane_->ustawSiatke(ui->DBGridPlan);
+    ui->ComboSortuj->addItems(KolejnosciListy());
+    ui->ComboKolejnosc->addItems({QStringLiteral("rosnąco"), QStringLiteral("malejąco")});
+    ui->ComboKolejnosc->setCurrentText(QStringLiteral("malejąco"));
+    for (QGroupBox* r : {ui->FrameDruk, ui->FrameSpr, ui->FrameSpr2, ui->FramePrzedDr}) r->hide();
+
+    connect(ui->ComFaktura, &QPushButton::clicked, this, [this] { przelacz(ui->ComFaktura, ui->FrameSpr2); });
+    connect(ui->ComDrukuj, &QPushButton::clicked, this, [this] { przelacz(ui->ComDrukuj, ui->FrameDruk); });
+    connect(ui->ComRachunek, &QPushButton::clicked, this, [this] { przelacz(ui->ComRachunek, ui->FrameSpr); });
+    connect(ui->ComboMiejs, &QComboBox::activated, this, [this] { OdswiezListe(); });
+    connect(ui->ComboSortuj, &QComboBox::activated, this, [this] { OdswiezListe(); });
+    connect(ui->Com2Faktury, &QPushButton::clicked, this, &FormModLiczAuj::rachunkiZapisane);
+    for (QPushButton* b : {ui->Com2Rachunek, ui->Com2Miejs, ui->Com2Dojazd, ui->Com2StadoPuste})
+        connect(b, &QPushButton::clicked, this, [this, b] { utworzRachunek(b); });
+    // The plan's pick into the bill editor reads whether the herd number goes into the owner line.
+    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormModLiczAuj"), this);
+    connect(ui->ComWystawil, &QPushButton::clicked, this, [this] { FormWystawil::pokaz(this); });
+    connect(ui->ComAnuluj, &QPushButton::clicked, this, [this] {
+        ui->FramePrzedDr->hide();
+        Klawisze(true);
+    });
+    connect(ui->ComL1, &QPushButton::clicked, this, [this] { rachunekWRamce(false); });
+    connect(ui->ComMiejsL1, &QPushButton::clicked, this, [this] { rachunekWRamce(true); });
+    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormModLiczAuj::drukujRachunek);
+    connect(ui->ComZapamietaj, &QPushButton::clicked, this, &FormModLiczAuj::zapamietaj);
+    connect(ui->ComDrIloscPr, &QPushButton::clicked, this, [this] { drukujZestawienie(false); });
+    connect(ui->ComDrRozlicz, &QPushButton::clicked, this, [this] { drukujZestawienie(true); });
+    connect(ui->ComZamk, &QPushButton::clicked, this, &FormModLiczAuj::zamknij);
+}
+
+FormModLiczAuj::~FormModLiczAuj() = default;
+
+FormModLiczAuj* FormModLiczAuj::instancja() {
+    if (!okno()) okno() = new FormModLiczAuj(g().OknoGlowne);
+    return okno();
+}
+
+void FormModLiczAuj::ustawOpis(const QString& opis) { ui->LabOpis->setText(opis); }
+
+void FormModLiczAuj::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (g().InicjujOkno) inicjuj();
+}
+
+void FormModLiczAuj::ukryjKolumny() {
+    for (int i = 0; i < int(std::size(Kolumny)); ++i) ui->DBGridPlan->setColumnHidden(i, !Kolumny[i].widoczna);
+}
+
+void FormModLiczAuj::inicjuj() {
+    const sql::Database& robot = g().BazaRobot;
+    try {
+        PrzeliczKwoty(robot, kontekst.s1, kontekst.s2, kontekst.s6);
+    } catch (const Blad&) {
+        PokazBlad(Programista);
+    }
+    SztucznyRuch(robot, Tabela);
+    PrzygotujMiejscowosci(robot);
+    SztucznyRuch(robot, QStringLiteral("MiejscowoscTMP"));
+    // The list starts from this settlement's localities only, never from the last one's.
+    ui->ComboMiejs->clear();
+    ui->ComboMiejs->addItem(Wszystkie);
+    WypelnijCombo(ui->ComboMiejs, robot, QStringLiteral("MiejscowoscTMP"), QStringLiteral("MIEJSCOWOSCPOBR"), QString(),
+                  QString(), Wszystkie);
+    ui->ComboMiejs->setCurrentText(Wszystkie);
+    OdswiezListe();
+    g().InicjujOkno = false;
+    ui->CheckNrGosp->setChecked(true);
+    ui->CheckD->setChecked(false);
+    ui->CheckG->setChecked(false);
+    ui->Com2Dojazd->setVisible(kontekst.kodPiw == QLatin1String("0611"));
+}
+
+void FormModLiczAuj::Klawisze(bool wlaczone, bool) {
+    for (QPushButton* b : {ui->ComZamk, ui->ComDrukuj, ui->ComRachunek, ui->ComFaktura}) b->setEnabled(wlaczone);
+}
+
+void FormModLiczAuj::przelacz(QAbstractButton* przycisk, QGroupBox* ramka) {
+    // The printouts and the window's own bill need lines; the drafting frame opens anyway.
+    if (przycisk != ui->ComFaktura && dane_->pusty()) {
+        PokazOstrzezenie(QStringLiteral("Brak danych do rachunku!"), QStringLiteral("DRUKOWANIE"));
+        return;
+    }
+    if (ramka->isVisible()) {
+        ramka->hide();
+        Klawisze(true);
+        return;
+    }
+    if (przycisk == ui->ComRachunek) {
+        const QString komunikat = KomunikatRamkiRegionu(kontekst.kodPiw, QStringLiteral("Rachunek Aujeszky"));
+        if (!komunikat.isEmpty()) PokazInfo(komunikat, QStringLiteral("INFORMACJA"));
+    }
+    ramka->show();
+    Klawisze(false);
+    przycisk->setEnabled(true);
+}
+
+void FormModLiczAuj::OdswiezListe() {
+    const QString m = ui->ComboMiejs->currentText();
+    const QString kolejnosc = Sortuj(ui->ComboSortuj->currentText());
+    try {
+        const sql::Database& robot = g().BazaRobot;
+        if (m == Wszystkie) dane_->powiaz(robot, Tabela, {}, {}, kolejnosc);
+        else dane_->powiaz(robot, Tabela, QStringLiteral("MIEJSCOWOSCPOBR = ?"), {m}, kolejnosc);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Miejscowość"));
+    }
+    ukryjKolumny();
+}
+
+void FormModLiczAuj::rachunkiZapisane() {
+    OtworzOknoZNazwy({QStringLiteral("FormModLiczAujFaktura"), QStringLiteral("SELECT * FROM RachunekAuj ORDER BY RachNr DESC")});
+    przelacz(ui->ComFaktura, ui->FrameSpr2);
+}
+
+void FormModLiczAuj::utworzRachunek(QAbstractButton* przycisk) {
+    const auto wiersz = dane_->biezacy();
+    // Every bill but the empty herd's is made from the list's lines or names their vet.
+    if (!wiersz && przycisk != ui->Com2StadoPuste) {
+        PokazOstrzezenie(QStringLiteral("Brak danych do rachunku!"), QStringLiteral("DRUKOWANIE"));
+        return;
+    }
+    FormModLiczAujL123* edytor = FormModLiczAujL123::instancja();
+    ModelRachunku& m = *edytor->model();
+    edytor->findChild<QWidget*>(QStringLiteral("TextRachNr"))->setEnabled(true);
+    const QString miejscowosc = ui->ComboMiejs->currentText();
+    if (przycisk == ui->Com2Miejs) {
+        m.ustawWidoczne(QStringLiteral("FrameStadoPuste"), false);
+        if (miejscowosc == Wszystkie) {
+            PokazInfo(QStringLiteral("Wybierz miejscowość!"), QStringLiteral("INFORMACJA"));
+            przelacz(ui->ComFaktura, ui->FrameSpr2);
+            return;
+        }
+    }
+    try {
+        DaneRachunkuAuj d;
+        d.robocza = g().DataRobocza;
+        d.dzis = QDate::currentDate();
+        d.ustawienia = g().BazaStale.first(QStringLiteral("SELECT * FROM Rachunek ORDER BY ") + g().BazaStale.id());
+        d.numer = NastepnyNumerRachunku(g().BazaRachunek, TabelaRachunkowAuj);
+        d.nrGosp = ui->CheckNrGosp->isChecked();
+        d.pozostawGodzine = m.zaznaczone(QStringLiteral("CheckG"));
+        d.nizszeNiz = kontekst.nizszeNiz;
+        if (przycisk == ui->Com2Rachunek) {
+            // A lowest fee that is no number cannot be compared: said as the rates window says it.
+            if (!WypelnijRachunekAuj(m, *wiersz, d)) {
+                PokazInfo(BladStawki(3), QStringLiteral("INFORMACJA"));
+                return;
+            }
+        } else if (przycisk == ui->Com2Miejs) {
+            const auto wizyty = g().BazaRobot.select(
+                QStringLiteral("SELECT * FROM WyliczeniowySGr WHERE MIEJSCOWOSCPOBR = ? ORDER BY DataPobr, NRGOSPOD"), {miejscowosc});
+            WypelnijRachunekMiejscowoscAuj(m, miejscowosc, *wiersz, wizyty, d);
+        } else if (przycisk == ui->Com2Dojazd) {
+            WypelnijRachunekDojazdAuj(m, wiersz->text(QStringLiteral("Lekarz")), d);
+        } else {
+            WypelnijRachunekStadoPusteAuj(m, d);
+        }
+    } catch (const Blad&) {
+        // A drafting that failed is said and the editor is not shown half filled.
+        const Blad b = biezacyBlad();
+        PokazInfo(QStringLiteral("Rachunek! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
+        return;
+    }
+    przelacz(ui->ComFaktura, ui->FrameSpr2);
+    g().NowyRekord = true;
+    // The locality and travel bills leave the editor's set-up of a new bill alone.
+    g().InicjujOkno = przycisk == ui->Com2Rachunek || przycisk == ui->Com2StadoPuste;
+    PokazModalnie(edytor);
+}
+
+void FormModLiczAuj::rachunekWRamce(bool miejscowosc) {
+    const QString nazwa = ui->ComboMiejs->currentText();
+    if (miejscowosc && nazwa == Wszystkie) {
+        PokazInfo(QStringLiteral("Wybierz miejscowość!"), QStringLiteral("INFORMACJA"));
+        przelacz(ui->ComRachunek, ui->FrameSpr);
+        return;
+    }
+    const auto wiersz = dane_->biezacy();
+    if (!miejscowosc && !wiersz) {
+        PokazOstrzezenie(QStringLiteral("Brak danych do rachunku!"), QStringLiteral("DRUKOWANIE"));
+        return;
+    }
+    try {
+        KontekstRamki k;
+        k.ustawienia = WczytajUstawieniaRachunku(g().BazaStale);
+        k.opcje = {ui->CheckNrGosp->isChecked(), false, ui->CheckD->isChecked(), ui->CheckG->isChecked()};
+        k.dzis = QDate::currentDate();
+        if (miejscowosc) {
+            const auto wiersze = g().BazaRobot.select(
+                QStringLiteral("SELECT * FROM WyliczeniowySGr WHERE MIEJSCOWOSCPOBR = ? ORDER BY DataPobr, NRGOSPOD"), {nazwa});
+            UstawRodzaj(*ramka_, QStringLiteral("MiejsL1"), QStringLiteral("RACHUNEK - Aujeszky dla miejscowości: ") + nazwa);
+            WypelnijRamkeMiejs(*ramka_, nazwa, wiersze, k, kontekst.od, kontekst.do_);
+            ramka_->ustaw(QStringLiteral("LabWlasciciel"), QStringLiteral("w miejscowości"));
+        } else {
+            UstawRodzaj(*ramka_, QStringLiteral("L1"), QStringLiteral("RACHUNEK L1/1"));
+            ramka_->ustaw(QStringLiteral("LabWlasciciel"), QStringLiteral("u Pana (ni) Nazwisko i imię"));
+            WypelnijRamke(*ramka_, *wiersz, k);
+        }
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Rachunek"));
+        return;
+    }
+    ui->FramePrzedDr->show();
+    przelacz(ui->ComRachunek, ui->FrameSpr);
+    Klawisze(false);
+    if (miejscowosc) ramka_->ustaw(QStringLiteral("Lab1PrRoz"), QStringLiteral("      Ilość [szt.]"));
+}
+
+void FormModLiczAuj::drukujRachunek() {
+    try {
+        if (!PrzygotujWydrukRachunku(g().BazaRobot, g().BazaStale, *ramka_, OpisWydrukuAuj())) return;
+        SztucznyRuch(g().BazaRobot, QStringLiteral("Rachunek"));
+        serologia::UruchomRaport({SzablonRachunku(ramka_->tekst(QStringLiteral("RodzajRachunku"))), QString(), {}, {}}, this);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Drukowanie rachunku"));
+    }
+}
+
+void FormModLiczAuj::zapamietaj() {
+    try {
+        ZapamietajUstawieniaRachunku(g().BazaStale, ramka_->tekst(QStringLiteral("TextDniaM")), ramka_->tekst(QStringLiteral("TextW")),
+                                     ramka_->tekst(QStringLiteral("TextDojazdStawka")),
+                                     {ramka_->tekst(QStringLiteral("TextNazZuzLek1")), ramka_->tekst(QStringLiteral("TextNazZuzLek2")),
+                                      ramka_->tekst(QStringLiteral("TextNazZuzLek3"))});
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Zapamiętanie danych rachunku"));
+    }
+}
+
+void FormModLiczAuj::zamknij() {
+    // The grid lets the work table go; the next settlement binds it again.
+    try {
+        dane_->powiaz(g().BazaRobot, Tabela, QStringLiteral("1 = 0"), {}, {});
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Zamknij"));
+    }
+    hide();
+}
+
+void FormModLiczAuj::drukujZestawienie(bool rozliczenie) {
+    if (dane_->pusty()) {
+        PokazOstrzezenie(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"));
+    } else {
+        try {
+            report::Report r;
+            if (rozliczenie) {
+                r.templateName = QStringLiteral("WyliczeniowySGrAuj");
+                r.title = QStringLiteral("ROZLICZENIE ILOŚCI WYKONANYCH BADAŃ W KIERUNKU AUJESZKY, OKRES OD ");
+            } else {
+                WpiszNaglowki(QStringLiteral("Aujeszky"), {}, {}, {}, {}, {}, {}, {});
+                SztucznyRuch(g().BazaRobot, QStringLiteral("OGOLNE"));
+                r.templateName = QStringLiteral("RozliczIloscAuj");
+                r.title = QStringLiteral("ILOŚCI POBRANYCH PRÓBEK W KIERUNKU AUJESZKY, OKRES OD ");
+            }
+            r.title += kontekst.od + QStringLiteral(" DO ") + kontekst.do_;
+            SztucznyRuch(g().BazaRobot, Tabela);
+            if (ui->ComboMiejs->currentText() != Wszystkie) {
+                r.selection = QStringLiteral("MIEJSCOWOSCPOBR = ?");
+                r.params = {dane_->tekst(QStringLiteral("MIEJSCOWOSCPOBR"))};
+                r.title += QStringLiteral(", MIEJSCOWOŚĆ: ") + ui->ComboMiejs->currentText();
+            }
+            if (kontekst.lekarz != WszyscyLekarze) r.title += QStringLiteral(", LEKARZ: ") + kontekst.lekarz;
+            serologia::UruchomRaport(r, this);
+        } catch (const Blad&) {
+            PokazBlad(QStringLiteral("Drukowanie"));
+        }
+    }
+    przelacz(ui->ComDrukuj, ui->FrameDruk);
+}
+
+}  // namespace tavrel::rozliczenia::aujeszky

@@ -1,0 +1,185 @@
+#include "programmes/aujeszky/billing/FormModLiczAujL123.h"
+
+#include "core/globals.h"
+#include "core/tabele.h"
+#include "dictionaries/wybor.h"
+#include "platform/dateformat.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "plans/FormPlanPIW.h"
+#include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
+#include "programmes/aujeszky/billing/rachunek_auj.h"
+#include "programmes/billing/okna_rozliczen.h"
+#include "programmes/billing/okno_edytora.h"
+#include "ui_FormModLiczAujL123.h"
+
+#include <QPointer>
+#include <QRegularExpressionValidator>
+
+namespace tavrel::rozliczenia::aujeszky {
+
+namespace {
+
+QPointer<FormModLiczAujL123>& okno() {
+    static QPointer<FormModLiczAujL123> o;
+    return o;
+}
+
+QString kodPiw() { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
+
+// The boxes that cannot take the focus in voivodeship "14": filled by the openers or computed.
+QStringList pomijane() {
+    QStringList p{"Text1sztL1",        "Text2sztL1",        "Text6sztL1",         "TextKwota1L1",      "TextKwota2L1",
+                  "TextKwota6L1",      "TextIloscStad",     "TextLiczbaZ1",       "TextRazemUslugiL1", "TextRazemUslugi",
+                  "TextWartPomoc",     "TextCenaStadoPuste", "TextWartStadoPuste", "TextDataStadoPuste"};
+    for (int i = 1; i <= 6; ++i) p << QStringLiteral("TextWartZuzLek%1").arg(i);
+    p << QStringLiteral("TextRazemZuzyte") << QStringLiteral("TextRazemDojazd") << QStringLiteral("TextRazem");
+    return p;
+}
+
+void bladZapisu() {
+    const Blad b = biezacyBlad();
+    PokazInfo(QStringLiteral("Błąd eksportu! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
+}
+
+}  // namespace
+
+FormModLiczAujL123::FormModLiczAujL123(QWidget* rodzic)
+    : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczAujL123>()), model_(NowyModelAuj(this)) {
+    ui->setupUi(this);
+    ui->TextDniaData->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    ui->ComboSilnik->setEditText(QStringLiteral("powyżej 900 cm3"));
+    ui->ComboWwe->setEditText(QStringLiteral("w"));
+    for (QComboBox* c : {ui->ComboNazZuzLek4, ui->ComboNazZuzLek5, ui->ComboNazZuzLek6, ui->ComboTerminDni, ui->ComboMinutStadoPuste})
+        c->setEditText(QString());
+    WypelnijComboPola(ui->ComboLekarz, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Imie"), QStringLiteral("Nazwisko"),
+                      QStringLiteral(" "), QString());
+    ui->ComboLekarz->setEditText(QString());
+    const auto* godzina = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}:?\\d{0,2}")), this);
+    ui->MaskEdBoxGodzOdL1->setValidator(godzina);
+    ui->MaskEdBoxGodzDoL1->setValidator(godzina);
+    for (const QString& p : pomijane())
+        if (QWidget* w = findChild<QWidget*>(p)) w->installEventFilter(this);
+    ui->TextDojazdKm->installEventFilter(this);
+    ui->TextUwagi->installEventFilter(this);
+    for (const char* l : {"LabNRGOSPOD", "LabMIEJSCOWOSCPOBR", "LabDataPobr", "LabLekarz", "LabDataBadania", "LabDataOdczytu"})
+        findChild<QWidget*>(QString::fromLatin1(l))->hide();
+    PowiazEdytor(this, model_);
+    for (const char* p : {"FrameStadoPuste", "LabelDataStadoPuste", "TextDataStadoPuste", "ComDataStadoPuste"})
+        model_->ustawWidoczne(QString::fromLatin1(p), false);
+    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormModLiczAujL123"), this);
+
+    connect(ui->ComboSilnik, &QComboBox::activated, this, [this] { PytajOStawkeSilnika(this, *model_, kodPiw()); });
+    connect(ui->ComboWwe, &QComboBox::activated, this, [this] { focusNextChild(); });
+    connect(ui->ComPrzeliczTermin, &QPushButton::clicked, model_, &ModelRachunku::przeliczTermin);
+    connect(ui->ComDniaData, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDniaData")); });
+    connect(ui->ComDataKosztu, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDataKosztu")); });
+    connect(ui->ComDataStadoPuste, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDataStadoPuste")); });
+    connect(ui->ComPobGosp, &QPushButton::clicked, this, &FormModLiczAujL123::planStad);
+    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormModLiczAujL123::zapisz);
+    connect(ui->ComZapamietaj, &QPushButton::clicked, this, &FormModLiczAujL123::zapamietaj);
+    connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+FormModLiczAujL123::~FormModLiczAujL123() = default;
+
+FormModLiczAujL123* FormModLiczAujL123::instancja() {
+    if (!okno()) okno() = new FormModLiczAujL123(g().OknoGlowne);
+    return okno();
+}
+
+void FormModLiczAujL123::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (g().InicjujOkno) aktywacja();
+}
+
+void FormModLiczAujL123::aktywacja() {
+    g().InicjujOkno = false;
+    if (!g().NowyRekord) {
+        ui->CheckNast->show();
+        return;
+    }
+    ui->CheckNast->setChecked(false);
+    ui->CheckNast->hide();
+    if (kodPiw().left(2) != QLatin1String("14")) return;
+    // Voivodeship "14" names no consumables of lines 4 to 6 from the list.
+    for (QComboBox* c : {ui->ComboNazZuzLek4, ui->ComboNazZuzLek5, ui->ComboNazZuzLek6}) {
+        c->clear();
+        c->setEditText(QString());
+    }
+}
+
+bool FormModLiczAujL123::eventFilter(QObject* o, QEvent* e) {
+    if (ZdarzenieEdytora(this, o, e, kodPiw())) return true;
+    return QDialog::eventFilter(o, e);
+}
+
+void FormModLiczAujL123::kalendarz(const QString& pole) {
+    // The visit to an empty herd is the bill's service date.
+    if (WybierzDateEdytora(this, *model_, pole).isValid() && pole == QLatin1String("TextDataStadoPuste"))
+        model_->ustaw(QStringLiteral("TextWykonaneDniaL1"), model_->tekst(pole));
+}
+
+void FormModLiczAujL123::planStad() {
+    g().KodWywolania = QStringLiteral("AujRachunek");
+    g().InicjujOkno = true;
+    plany::FormPlanPIW* plan = plany::FormPlanPIW::instancja();
+    if (QWidget* uzyj = plan->findChild<QWidget*>(QStringLiteral("ComUzyj"))) uzyj->show();
+    PokazModalnie(plan);
+}
+
+void FormModLiczAujL123::zapisz() {
+    const bool nowy = g().NowyRekord;
+    FormModLiczAujFaktura* rejestr = FormModLiczAujFaktura::instancja();
+    int numer = 0;
+    try {
+        const sql::Database& baza = g().BazaRachunek;
+        if (const auto o = SprawdzZapisAuj(*model_, kodPiw(), baza, nowy)) {
+            PokazOdmowe(*o, this);
+            return;
+        }
+        numer = NumerRachunku(*model_);
+        if (nowy)
+            if (const auto inny = TaSamaPracaAuj(baza, *model_))
+                if (!Pytanie(QStringLiteral("Dane zostały już zapisane wcześniej w rachunku nr ") + QString::number(*inny) +
+                                 QStringLiteral("\rCzy zapisać pomimo to?"),
+                             QStringLiteral("KONTROLA POPRAWNOŚCI!")))
+                    return;
+        if (const auto o = SprawdzWizyte(*model_)) {
+            PokazOdmowe(*o, this);
+            return;
+        }
+        // The number is checked once more inside the write: another workstation may have
+        // taken it since.
+        if (!ZapiszRachunek(baza, TabelaRachunkowAuj, *model_, KolumnyZapisuAuj(), nowy)) {
+            PokazOdmowe(NumerZajety(QString::number(numer)), this);
+            return;
+        }
+    } catch (const Blad&) {
+        bladZapisu();
+        return;
+    }
+    try {
+        if (ui->CheckDrukuj->isChecked()) {
+            // The bill just saved is the one printed.
+            if (nowy) rejestr->powiaz();
+            if (nowy || !ui->CheckNast->isChecked()) rejestr->ustawBiezacy(numer);
+            rejestr->Drukuj(true);
+        }
+    } catch (const Blad&) {
+        bladZapisu();
+    }
+    g().NowyRekord = false;
+    hide();
+    if (ui->CheckNast->isChecked()) rejestr->edytujNastepny(numer);
+}
+
+void FormModLiczAujL123::zapamietaj() {
+    try {
+        ZapamietajDomyslneAuj(g().BazaStale, *model_);
+    } catch (const Blad&) {
+        bladZapisu();
+    }
+}
+
+}  // namespace tavrel::rozliczenia::aujeszky

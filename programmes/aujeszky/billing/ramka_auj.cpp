@@ -1,0 +1,103 @@
+#include "programmes/aujeszky/billing/ramka_auj.h"
+
+#include "programmes/billing/dane_sgr.h"
+#include "programmes/billing/kwota.h"
+
+namespace tavrel::rozliczenia::aujeszky {
+
+namespace {
+
+const QString Kwoty[3] = {QStringLiteral("TextKwota1"), QStringLiteral("TextKwota2"), QStringLiteral("TextKwota6")};
+const QString Linie[3] = {QStringLiteral("Text1szt"), QStringLiteral("Text2szt"), QStringLiteral("Text6szt")};
+const char* Znaki[3] = {"M1sztS", "M2sztS", "M6sztS"};
+const char* ZaSzt[3] = {"Za1sztS", "Za2sztS", "Za6sztS"};
+
+QString tekst(const sql::Row& w, const char* k) {
+    const QVariant v = w.value(QString::fromLatin1(k));
+    if (v.isNull()) return {};
+    return v.typeId() == QMetaType::Double ? Kwota::zWartosci(v).tekst() : v.toString();
+}
+Kwota kwota(const sql::Row& w, const char* k) { return Kwota::zWartosci(w.value(QString::fromLatin1(k))); }
+
+// The steps both bills begin with: the owner line shown, the date of issue and the
+// remembered settings, the lines emptied, the one task of the bill.
+void poczatek(RamkaRachunku& r, const KontekstRamki& k, const QString& miejsce, const QString& liczba) {
+    r.ustaw(QStringLiteral("Lab1PrRoz"), QString());
+    r.ustawWidoczne(QStringLiteral("LabWlasciciel"), true);
+    r.ustawWidoczne(QStringLiteral("TextWlasciciel"), true);
+    PoczatekRamki(r, k, miejsce);
+    WyczyscLinieRamki(r);
+    r.ustaw(QStringLiteral("TextSymbolZ1"), QStringLiteral("chA"));
+    r.ustaw(QStringLiteral("TextLiczbaZ1"), liczba);
+    r.ustaw(QStringLiteral("TextRachNr"), QStringLiteral("RACHUNEK Nr "));
+}
+
+void koniec(RamkaRachunku& r) {
+    r.ustaw(QStringLiteral("TextDojazdKm"), QStringLiteral("0"));
+    r.ustaw(QStringLiteral("TextRazemDojazd"), QString());
+}
+
+}  // namespace
+
+void WypelnijRamke(RamkaRachunku& r, const sql::Row& w, const KontekstRamki& k) {
+    poczatek(r, k, k.ustawienia ? k.ustawienia->miejscowosc : QString(), tekst(w, "IloscEBB"));
+    if (!k.opcje.pozostawDate) {
+        const QDate d = DataZPola(w.value(QStringLiteral("DataPobr")));
+        r.ustaw(QStringLiteral("TextWykonaneDnia"), d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString());
+    }
+    GodzinyRamki(r, k);
+    r.ustaw(QStringLiteral("TextUwagi"), QString());
+    const QString adres = QStringLiteral(",  ") + tekst(w, "MIEJSCOWOSCPOBR") + u' ' + tekst(w, "NrPosesja");
+    r.ustaw(QStringLiteral("TextWlasciciel"), k.opcje.nrGosp ? tekst(w, "Wlasciciel") + QStringLiteral("  (") + tekst(w, "NRGOSPOD") +
+                                                                   u')' + adres
+                                                             : tekst(w, "Wlasciciel") + adres);
+    r.ustaw(QStringLiteral("TextSztuk"), QStringLiteral("w kierunku Aujeszky, ") + r.tekst(QStringLiteral("TextLiczbaZ1")) +
+                                             QStringLiteral(" szt."));
+    for (int i = 0; i < 3; ++i) r.ustaw(Linie[i], tekst(w, Znaki[i]).replace(u'*', QStringLiteral(" x ")));
+    for (int i = 0; i < 3; ++i) r.ustaw(Kwoty[i], tekst(w, ZaSzt[i]));
+    r.ustaw(QStringLiteral("TextRazemUslugi"), tekst(w, "RazemS"));
+    for (const QString& p : Kwoty)
+        if (const auto v = Kwota::czytaj(r.tekst(p))) r.ustaw(p, v->format());
+    koniec(r);
+}
+
+void WypelnijRamkeMiejs(RamkaRachunku& r, const QString& miejscowosc, const QList<sql::Row>& wiersze, const KontekstRamki& k,
+                        const QString& od, const QString& do_) {
+    qint64 probek = 0, sztuk[3] = {0, 0, 0};
+    Kwota kwoty[3], uslugi;
+    for (const sql::Row& w : wiersze) {
+        probek += tekst(w, "IloscEBB").toLongLong();
+        for (int i = 0; i < 3; ++i) {
+            kwoty[i] += kwota(w, ZaSzt[i]);
+            // The heads of a tier mark ("4*7,02"): its first character, above 5 all before "*".
+            const QString z = tekst(w, Znaki[i]);
+            const qsizetype gw = z.indexOf(u'*');
+            if (gw >= 0) sztuk[i] += (i == 2 ? z.left(gw) : z.left(1)).trimmed().toLongLong();
+        }
+        uslugi += kwota(w, "RazemS");
+    }
+    poczatek(r, k, miejscowosc, QString::number(probek));
+    if (!k.opcje.pozostawDate) r.ustaw(QStringLiteral("TextWykonaneDnia"), od + u'-' + do_);
+    GodzinyRamki(r, k);
+    r.ustaw(QStringLiteral("TextUwagi"), QString());
+    r.ustaw(QStringLiteral("TextWlasciciel"), miejscowosc);
+    r.ustaw(QStringLiteral("TextSztuk"), QStringLiteral("w kierunku Aujeszky ") + QString::number(probek) + QStringLiteral(" szt."));
+    for (int i = 0; i < 3; ++i) r.ustaw(Linie[i], sztuk[i] ? QString::number(sztuk[i]) : QString());
+    for (int i = 0; i < 3; ++i) r.ustaw(Kwoty[i], kwoty[i].tekst());
+    r.ustaw(QStringLiteral("TextRazemUslugi"), uslugi.tekst());
+    for (const QString& p : Kwoty) {
+        const auto v = Kwota::czytaj(r.tekst(p));
+        if (!v) continue;
+        r.ustaw(p, v->format());
+        if (v->zaokraglonaBankowo() == 0) r.ustaw(p, QString());
+    }
+    koniec(r);
+}
+
+const OpisWydruku& OpisWydrukuAuj() {
+    static const OpisWydruku o{QStringLiteral("Badanie świń"),
+                               [](const QString&, qint64, qint64) { return QStringLiteral("Badanie Aujeszky"); }, false};
+    return o;
+}
+
+}  // namespace tavrel::rozliczenia::aujeszky

@@ -1,0 +1,82 @@
+#include "programmes/billing/okno_edytora.h"
+
+#include "core/FormKalendarz1.h"
+#include "core/pickers.h"
+#include "platform/messages.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace tavrel::rozliczenia {
+
+namespace {
+// The focus to the next box of the window's tab order.
+void nastepnePole(QWidget* okno) {
+    QWidget* teraz = okno->focusWidget() ? okno->focusWidget() : okno;
+    for (QWidget* n = teraz->nextInFocusChain(); n && n != teraz; n = n->nextInFocusChain())
+        if (n->isVisible() && n->isEnabled() && (n->focusPolicy() & Qt::TabFocus)) {
+            n->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+}  // namespace
+
+void PokazOdmowe(const Odmowa& o, QWidget* okno) {
+    switch (o.rodzaj) {
+    case Odmowa::Info: PokazInfo(o.tekst, o.tytul); break;
+    case Odmowa::Ostrzezenie: PokazOstrzezenie(o.tekst, o.tytul); break;
+    case Odmowa::Wykrzyknik: msg::ask({o.tytul, o.tekst, msg::Icon::Warning, msg::Buttons::Ok, msg::Answer::Ok}); break;
+    }
+    if (QWidget* w = okno ? okno->findChild<QWidget*>(o.pole) : nullptr) w->setFocus();
+}
+
+void PytajOStawkeSilnika(QWidget* okno, ModelRachunku& m, const QString& kodPiw) {
+    if (const auto p = SprawdzStawkeSilnika(kodPiw, m.tekst(QStringLiteral("ComboSilnik")), m.tekst(QStringLiteral("TextDojazdStawka"))))
+        if (msg::ask({QStringLiteral("KONTROLA POPRAWNOŚCI!"), p->tekst, msg::Icon::Question, msg::Buttons::YesNo,
+                      msg::Answer::Yes}) == msg::Answer::Yes)
+            m.ustaw(QStringLiteral("TextDojazdStawka"), p->stawka);
+    if (kodPiw.left(2) == QLatin1String("30"))
+        if (QWidget* w = okno->findChild<QWidget*>(QStringLiteral("ComZapamietaj"))) w->setFocus();
+}
+
+void WybierzDatePola(QLineEdit* pole, QWidget* przycisk) {
+    FormKalendarz1::instancja()->move(przycisk->mapToGlobal(QPoint(0, 2 * przycisk->height())));
+    QString t = pole->text();
+    const QDate d = PokazKalendarz1(t, QString());
+    pole->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+QDate WybierzDateEdytora(QDialog* okno, ModelRachunku& m, const QString& pole) {
+    QWidget* pudelko = okno->findChild<QWidget*>(pole);
+    FormKalendarz1::instancja()->move(pudelko->mapToGlobal(QPoint(0, pudelko->height())));
+    QString tekst = m.tekst(pole);
+    const QDate d = PokazKalendarz1(tekst, QString());
+    if (d.isValid()) m.ustaw(pole, d.toString(QStringLiteral("dd.MM.yyyy")));
+    nastepnePole(okno);
+    return d;
+}
+
+bool ZdarzenieEdytora(QDialog* okno, QObject* o, QEvent* e, const QString& kodPiw) {
+    const QString nazwa = o->objectName();
+    if (e->type() == QEvent::FocusIn) {
+        if (nazwa == QLatin1String("TextDojazdKm")) {
+            if (auto* km = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, km, [km] { km->selectAll(); });
+        } else if (nazwa != QLatin1String("TextUwagi") && kodPiw.left(2) == QLatin1String("14")) {
+            // Boxes filled by the openers or computed cannot be typed into there.
+            if (QWidget* w = okno->findChild<QWidget*>(QStringLiteral("ComAnuluj"))) w->setFocus();
+        }
+    } else if (e->type() == QEvent::KeyPress && nazwa == QLatin1String("TextUwagi")) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            // Enter ends the remarks: the focus moves on and no line break is added.
+            nastepnePole(okno);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace tavrel::rozliczenia
