@@ -36,6 +36,7 @@
 #include "programmes/tuberculosis/FormPartiaGrPliki.h"
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/serology/summaries/FormZestawienieSer.h"
+#include "programmes/aujeszky/summaries/FormZestawienieAuj.h"
 #include "programmes/tuberculosis/FormBadanieGr.h"
 #include "programmes/tuberculosis/FormPartiaGr.h"
 #include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
@@ -102,6 +103,7 @@ void ZarejestrujOkna() {
     // chosen option into the window before its first activation.
     dialog<serologia::FormZestawienieSer>(QStringLiteral("FormZestawienieSer"));
     dialog<gruzlica::FormZestawienieGr>(QStringLiteral("FormZestawienieGr"));
+    dialog<aujeszky::FormZestawienieAuj>(QStringLiteral("FormZestawienieAuj"));
 
     // Programme windows. The serology batch window copies the working date and the
     // district and binds its batches itself when it is opened.
