@@ -24,6 +24,7 @@
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/asf/FormBadanieASF14.h"
 #include "programmes/asf/FormPartiaASF14.h"
+#include "programmes/asf/FormProbkaASF14.h"
 #include "db/programy/okna_programow.h"
 #include "programmes/billing/FormModLiczSerGr.h"
 #include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
@@ -171,6 +172,11 @@ void ZarejestrujOkna() {
         w->przygotuj();
         w->setWindowState(w->windowState() | Qt::WindowMaximized);
         w->exec();
+    });
+    // The register of single ASF samples, asked for by its entry over the year's ASF file
+    // with the family's table.
+    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::ProbkaASF14, [](const db::programy::UstawieniaOkna& u) {
+        asf::FormProbkaASF14::otworz(u.kierunek);
     });
     UstawOkno(
         QStringLiteral("FormBadanieASF14"),
