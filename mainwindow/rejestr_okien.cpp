@@ -44,6 +44,7 @@
 #include "programmes/tuberculosis/FormBadanieGr.h"
 #include "programmes/tuberculosis/FormPartiaGr.h"
 #include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
+#include "programmes/trichinella/FormPartiaWlosien.h"
 #include "programmes/vaccination/FormPartiaSzczep.h"
 
 #include <QLabel>
@@ -190,6 +191,20 @@ void ZarejestrujOkna() {
             PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
         },
         [] { return static_cast<QWidget*>(asf::FormBadanieASF14::instancja()); });
+
+    // The trichinella batch window, opened by its entry over the month's trichinella
+    // database with the working date, the district and an empty information line written
+    // in; the window binds its lists itself.
+    UstawOkno(
+        QStringLiteral("FormPartiaWlosien"),
+        [](const UstawieniaOkna& u) {
+            wlosnie::FormPartiaWlosien* w = wlosnie::FormPartiaWlosien::instancja();
+            WpiszPola(w, u);
+            w->przygotuj();
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            w->exec();
+        },
+        [] { return static_cast<QWidget*>(wlosnie::FormPartiaWlosien::instancja()); });
 
     // The serology and tuberculosis billing: the rates window opened by the menu entry,
     // and the windows of the bills' own module that the settlement list opens by name.
