@@ -33,23 +33,10 @@ const QString& BladStawki(int pole) {
 }
 
 bool PrzygotujWyliczeniowy(const sql::Database& robot, const OkresRozliczenia& p) {
-    const QString plik = db::SciezkaMiesiaca(QStringLiteral("Auj"), p.okres.kodPiw, p.okres.data);
-    if (!db::PlikIstnieje(plik)) {
-        PokazInfo(db::KomunikatBrakuBazy(QStringLiteral("Aujeszky"), QStringLiteral("Auj"), p.okres,
-                                         QStringLiteral("Wprowadź dane do modułu Aujeszky i spróbuj ponownie!")),
-                  QStringLiteral("INFORMACJA"));
-        return false;
-    }
     try {
-        const sql::Database miesiac = db::OtworzBaze(plik);
-        g().BazaProgramu = miesiac;
-        robot.exec(QStringLiteral("DELETE FROM WyliczeniowySGr"));
-        if (robot.scalar(QStringLiteral("SELECT count(*) FROM WyliczeniowySGr")).toInt() > 0) {
-            PokazInfo(QStringLiteral("Przygotowanie danych do wydruku nie powiodło się.\rJedna z baz danych jest zablokowana! \r"
-                                     "Zamknij a następnie uruchom program i spróbuj ponownie!"),
-                      QStringLiteral("INFORMACJA"));
-            return false;
-        }
+        const auto otwarty = OtworzMiesiacRozliczenia(robot, p, QStringLiteral("Auj"), QStringLiteral("Aujeszky"));
+        if (!otwarty) return false;
+        const sql::Database& miesiac = *otwarty;
         QVariantList parametry;
         const QString warunek = WarunekPartii(QStringLiteral("DataPobr"), p, parametry);
         const auto partie = miesiac.select(QStringLiteral("SELECT Partia, DataPobr, LEKARZ, BadanieNr FROM Partia WHERE ") +

@@ -102,18 +102,8 @@ void FormModLiczSzczepStawki::ok() {
         const auto od = CzytajDate(ui->MebOd->text());
         const auto do_ = CzytajDate(ui->MebDo->text());
         if (!od || !do_) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów"));
-        if (*od > *do_) {
-            PokazOstrzezenie(QStringLiteral("Nieprawidłowy zakres dat! Popraw!"), QStringLiteral("Data"));
-            return;
-        }
         const db::Okres okres = db::OkresRoboczy();
-        auto wMiesiacu = [&](const QDate& d) { return d.year() == okres.data.year() && d.month() == okres.data.month(); };
-        if (!wMiesiacu(*od) || !wMiesiacu(*do_)) {
-            PokazKomunikat(QStringLiteral("Aktualnie ustawiony miesiąc to: ") + okres.miesiac +
-                           QStringLiteral("\rMożesz utworzyć zestawienie w zakresie od 1-go do ostatniego dnia tego miesiąca!\r"
-                                          "Aby wykonać zestawienie za inny miesiąc, zmień datę systemową lub miesiąc!"));
-            return;
-        }
+        if (!SprawdzOkres(*od, *do_, okres)) return;
         if (!Kwota::czyLiczba(ui->Text1sztAuj->text())) {
             PokazInfo(QStringLiteral("Błędna stawka. Popraw!"), Informacja);
             ui->Text1sztAuj->setFocus();

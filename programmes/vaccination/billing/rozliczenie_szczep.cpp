@@ -13,23 +13,10 @@ const QString Tabela = QStringLiteral("WyliczeniowySGr");
 }  // namespace
 
 bool PrzygotujDaneSzczep(const sql::Database& robot, const OkresRozliczenia& p) {
-    const QString plik = db::SciezkaMiesiaca(QStringLiteral("Szczep"), p.okres.kodPiw, p.okres.data);
-    if (!db::PlikIstnieje(plik)) {
-        PokazInfo(db::KomunikatBrakuBazy(QStringLiteral("szczepień"), QStringLiteral("Szczep"), p.okres,
-                                         QStringLiteral("Wprowadź dane do modułu szczepień i spróbuj ponownie!")),
-                  QStringLiteral("INFORMACJA"));
-        return false;
-    }
     try {
-        const sql::Database miesiac = db::OtworzBaze(plik);
-        g().BazaProgramu = miesiac;
-        robot.exec(QStringLiteral("DELETE FROM WyliczeniowySGr"));
-        if (robot.scalar(QStringLiteral("SELECT count(*) FROM WyliczeniowySGr")).toInt() > 0) {
-            PokazInfo(QStringLiteral("Przygotowanie danych do wydruku nie powiodło się.\rJedna z baz danych jest zablokowana! \r"
-                                     "Zamknij a następnie uruchom program i spróbuj ponownie!"),
-                      QStringLiteral("INFORMACJA"));
-            return false;
-        }
+        const auto otwarty = OtworzMiesiacRozliczenia(robot, p, QStringLiteral("Szczep"), QStringLiteral("szczepień"));
+        if (!otwarty) return false;
+        const sql::Database& miesiac = *otwarty;
         QVariantList parametry;
         const QString warunek = WarunekPartii(QStringLiteral("DataSzczep"), p, parametry);
         const auto zapisy = szczepienia::CzytajSzczepienia(miesiac, warunek, parametry);
