@@ -216,7 +216,7 @@ const QList<Table>& tabeleRobot() {
           dlugie("Kolczyki"), podw("Za1sztGr"), txt("M1sztGr", 50), podw("Za2sztGr"), txt("M2sztGr", 50),
           podw("Za6sztGr"), txt("M6sztGr", 50), podw("Za1sztS"), txt("M1sztS", 50), podw("Za2sztS"),
           txt("M2sztS", 50), podw("Za6sztS"), txt("M6sztS", 50), podw("RazemGr"), podw("RazemS"),
-          podw("Razem")}},
+          podw("Razem"), txt("NazZuzLek1", 20), txt("IlZuzLek1", 30)}},
         // The vets of the month's batches, offered as the settlement's vet choice.
         {"LekarzTMP", {txt("Lekarz", 100)}},
         // The one bill being printed from a settlement window's bill frame: the frame's

@@ -33,6 +33,7 @@
 #include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
 #include "programmes/aujeszky/billing/FormModLiczAujL123.h"
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
+#include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
@@ -211,6 +212,8 @@ void ZarejestrujOkna() {
     dialog<rozliczenia::FormModLiczSerGr>(QStringLiteral("FormModLiczSerGr"));
     // The Aujeszky billing: its rates window, opened by the menu entry.
     dialog<rozliczenia::aujeszky::FormModLiczAujStawki>(QStringLiteral("FormModLiczAujStawki"));
+    // The vaccination billing: its rate window, opened by the menu entry.
+    dialog<rozliczenia::szczep::FormModLiczSzczepStawki>(QStringLiteral("FormModLiczSzczepStawki"));
     UstawOkno(
         QStringLiteral("FormModLiczAujFaktura"),
         [](const UstawieniaOkna& u) {

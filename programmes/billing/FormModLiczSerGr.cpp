@@ -146,18 +146,8 @@ void FormModLiczSerGr::ok() {
         if (!PilnujCennika(*od, *do_, straz)) return;
 
         Klepsydra k;
-        if (*od > *do_) {
-            PokazOstrzezenie(QStringLiteral("Nieprawidłowy zakres dat! Popraw!"), QStringLiteral("Data"));
-            return;
-        }
         const db::Okres okres = db::OkresRoboczy();
-        auto wMiesiacu = [&](const QDate& d) { return d.year() == okres.data.year() && d.month() == okres.data.month(); };
-        if (!wMiesiacu(*od) || !wMiesiacu(*do_)) {
-            PokazKomunikat(QStringLiteral("Aktualnie ustawiony miesiąc to: ") + okres.miesiac +
-                           QStringLiteral("\rMożesz utworzyć zestawienie w zakresie od 1-go do ostatniego dnia tego miesiąca!\r"
-                                          "Aby wykonać zestawienie za inny miesiąc, zmień datę systemową lub miesiąc!"));
-            return;
-        }
+        if (!SprawdzOkres(*od, *do_, okres)) return;
 
         // Every rate box is checked and each bad one said; a settlement needs them all.
         const QString bledy[4] = {QStringLiteral("Błędna stawka za pierwszą sztukę w stadzie. Popraw!"),

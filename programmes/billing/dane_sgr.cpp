@@ -32,6 +32,43 @@ QString WarunekPartii(const QString& kolumnaDaty, const OkresRozliczenia& p, QVa
     return w;
 }
 
+bool SprawdzOkres(const QDate& od, const QDate& do_, const db::Okres& okres) {
+    if (od > do_) {
+        PokazOstrzezenie(QStringLiteral("Nieprawidłowy zakres dat! Popraw!"), QStringLiteral("Data"));
+        return false;
+    }
+    auto wMiesiacu = [&](const QDate& d) { return d.year() == okres.data.year() && d.month() == okres.data.month(); };
+    if (!wMiesiacu(od) || !wMiesiacu(do_)) {
+        PokazKomunikat(QStringLiteral("Aktualnie ustawiony miesiąc to: ") + okres.miesiac +
+                       QStringLiteral("\rMożesz utworzyć zestawienie w zakresie od 1-go do ostatniego dnia tego miesiąca!\r"
+                                      "Aby wykonać zestawienie za inny miesiąc, zmień datę systemową lub miesiąc!"));
+        return false;
+    }
+    return true;
+}
+
+std::optional<sql::Database> OtworzMiesiacRozliczenia(const sql::Database& robot, const OkresRozliczenia& p,
+                                                      const QString& prefiks, const QString& modul) {
+    const QString plik = db::SciezkaMiesiaca(prefiks, p.okres.kodPiw, p.okres.data);
+    if (!db::PlikIstnieje(plik)) {
+        PokazInfo(db::KomunikatBrakuBazy(modul, prefiks, p.okres,
+                                         QStringLiteral("Wprowadź dane do modułu ") + modul +
+                                             QStringLiteral(" i spróbuj ponownie!")),
+                  QStringLiteral("INFORMACJA"));
+        return std::nullopt;
+    }
+    const sql::Database miesiac = db::OtworzBaze(plik);
+    g().BazaProgramu = miesiac;
+    robot.exec(QStringLiteral("DELETE FROM WyliczeniowySGr"));
+    if (robot.scalar(QStringLiteral("SELECT count(*) FROM WyliczeniowySGr")).toInt() > 0) {
+        PokazInfo(QStringLiteral("Przygotowanie danych do wydruku nie powiodło się.\rJedna z baz danych jest zablokowana! \r"
+                                 "Zamknij a następnie uruchom program i spróbuj ponownie!"),
+                  QStringLiteral("INFORMACJA"));
+        return std::nullopt;
+    }
+    return miesiac;
+}
+
 QString LekarzWiersza(const QVariant& v) { return v.toString().trimmed().left(30).trimmed(); }
 
 namespace {

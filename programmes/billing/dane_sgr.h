@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace tavrel::rozliczenia {
 
@@ -53,6 +54,18 @@ bool PrzygotujDaneSer(const sql::Database& robot, const OkresRozliczenia& p);
 // the emptying: "Przygotowanie tabeli Partia-Lekarz nie powiodło się. ..." and nothing
 // added. A database error: its box under "Powiadom programistę!".
 void PrzygotujLekarzy(const sql::Database& robot, const db::Okres& o, const QStringList& prefiksy);
+
+// The period check of a settlement's "&OK": the first day after the last ("Nieprawidłowy
+// zakres dat! Popraw!" under "Data") or a day outside the working month (the message naming
+// the month) is said and gives false.
+bool SprawdzOkres(const QDate& od, const QDate& do_, const db::Okres& okres);
+
+// The start of a one-programme settlement (Aujeszky, vaccination): the working month's file
+// of the prefix made BazaProgramu and WyliczeniowySGr emptied. Nothing, after saying why,
+// when the file is missing ("Brak bazy danych w module <modul> ..."; the table untouched)
+// or the table still holds rows after the emptying. Errors (Blad) go to the caller.
+std::optional<sql::Database> OtworzMiesiacRozliczenia(const sql::Database& robot, const OkresRozliczenia& p,
+                                                      const QString& prefiks, const QString& modul);
 
 // The condition choosing a month's batches of a settlement, with its values appended: the
 // period by the date column (both days included), the district (as text for a code

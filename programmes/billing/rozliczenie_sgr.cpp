@@ -203,4 +203,21 @@ void PrzygotujMiejscowosci(const sql::Database& robot) {
     }
 }
 
+const QStringList& KolejnosciListy() {
+    static const QStringList k{QStringLiteral("Data pobrania, Lekarz, Miejscowość, Właściciel"),
+                               QStringLiteral("Lekarz, Data pobrania, Miejscowość, Właściciel"),
+                               QStringLiteral("Miejscowość, Data pobrania, Lekarz, Właściciel"),
+                               QStringLiteral("Właściciel, Data pobrania, Lekarz, Miejscowość")};
+    return k;
+}
+
+QString Sortuj(const QString& kolejnosc) {
+    static const QString pola[4] = {QStringLiteral("DataPobr, Lekarz, MIEJSCOWOSCPOBR, Wlasciciel"),
+                                    QStringLiteral("Lekarz, DataPobr, MIEJSCOWOSCPOBR, Wlasciciel"),
+                                    QStringLiteral("MIEJSCOWOSCPOBR, DataPobr, Lekarz, Wlasciciel"),
+                                    QStringLiteral("Wlasciciel, DataPobr, Lekarz, MIEJSCOWOSCPOBR")};
+    const int i = int(KolejnosciListy().indexOf(kolejnosc));
+    return pola[i < 0 ? 0 : i] + QStringLiteral(" ASC");
+}
+
 }  // namespace tavrel::rozliczenia

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace tavrel::rozliczenia {
@@ -66,5 +67,12 @@ void LiczKwotyStad(const sql::Database& robot, const StawkiRozliczenia& s, const
 // się. ..." and the table is left as it is. A database error: its box under "Powiadom
 // programistę!".
 void PrzygotujMiejscowosci(const sql::Database& robot);
+
+// The orders of the one-programme settlement lists (Aujeszky, vaccination), as their
+// ComboSortuj offers them (the first is the start).
+const QStringList& KolejnosciListy();
+// What such a list is ordered by for the order named (an unknown name: the first order):
+// its fields, each ascending.
+QString Sortuj(const QString& kolejnosc);
 
 }  // namespace tavrel::rozliczenia

@@ -11,6 +11,18 @@ std::optional<qint64> pierwszyWiersz(const sql::Database& stale, const QString& 
     return w->value(sql::Wiersz).toLongLong();
 }
 
+// Writes `v` into the first row of the key, adding the row when there is none.
+void zapiszWiersz(const sql::Database& stale, const QString& klucz, QVariantMap v) {
+    stale.transaction([&] {
+        if (const auto id = pierwszyWiersz(stale, klucz)) {
+            stale.update(QStringLiteral("PARAMETRY"), *id, v);
+        } else {
+            v.insert(QStringLiteral("KLUCZ"), klucz);
+            stale.insert(QStringLiteral("PARAMETRY"), v);
+        }
+    });
+}
+
 QVariantMap wartosci(const Stawki& s) {
     return {{QStringLiteral("PARAM1"), s.za1},
             {QStringLiteral("PARAM2"), s.za2},
@@ -36,15 +48,18 @@ Stawki WczytajStawki(const sql::Database& stale, const QString& klucz) {
 }
 
 void ZapiszStawki(const sql::Database& stale, const QString& klucz, const Stawki& s) {
-    stale.transaction([&] {
-        if (const auto id = pierwszyWiersz(stale, klucz)) {
-            stale.update(QStringLiteral("PARAMETRY"), *id, wartosci(s));
-        } else {
-            QVariantMap v = wartosci(s);
-            v.insert(QStringLiteral("KLUCZ"), klucz);
-            stale.insert(QStringLiteral("PARAMETRY"), v);
-        }
-    });
+    zapiszWiersz(stale, klucz, wartosci(s));
+}
+
+QString WczytajStawke(const sql::Database& stale, const QString& klucz, const QString& domyslna) {
+    const auto w = stale.first(QStringLiteral("SELECT PARAM1 FROM PARAMETRY WHERE KLUCZ = ? ORDER BY ") + stale.id(), {klucz});
+    if (w) return w->text(QStringLiteral("PARAM1"));
+    stale.insert(QStringLiteral("PARAMETRY"), {{QStringLiteral("KLUCZ"), klucz}, {QStringLiteral("PARAM1"), domyslna}});
+    return domyslna;
+}
+
+void ZapiszStawke(const sql::Database& stale, const QString& klucz, const QString& stawka) {
+    zapiszWiersz(stale, klucz, {{QStringLiteral("PARAM1"), stawka}});
 }
 
 Kwota Progi::razem() const {

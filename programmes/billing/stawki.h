@@ -31,6 +31,12 @@ Stawki WczytajStawki(const sql::Database& stale, const QString& klucz);
 // Writes the four texts into the first row of the key, adding the row when there is none.
 void ZapiszStawki(const sql::Database& stale, const QString& klucz, const Stawki& s);
 
+// A programme paid by one rate keeps it alone in PARAM1 of its first row (no other column
+// is written). A missing row is added with `domyslna`, which comes back; a Null rate
+// reads as "". Errors (Blad) go to the caller.
+QString WczytajStawke(const sql::Database& stale, const QString& klucz, const QString& domyslna);
+void ZapiszStawke(const sql::Database& stale, const QString& klucz, const QString& stawka);
+
 // One tier of a herd visit: its amount (none when the tier does not apply) and its mark,
 // the number of heads, "*" and the rate as typed ("4*7,02").
 struct Prog {

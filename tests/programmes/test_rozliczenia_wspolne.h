@@ -71,6 +71,17 @@ public:
         return db::OtworzBaze(sciezka);
     }
 
+    // The working month's vaccination file, made by its programme's creator when missing.
+    sql::Database szczep() {
+        const QString sciezka = db::SciezkaMiesiaca(QStringLiteral("Szczep"), kodPiw, data);
+        if (!db::PlikIstnieje(sciezka)) {
+            const sql::Database biezaca = g().BazaProgramu;
+            db::programy::TworzBazySzczep(sciezka, okres());
+            g().BazaProgramu = biezaca;
+        }
+        return db::OtworzBaze(sciezka);
+    }
+
     // Rows of a month database: a batch, a herd seat, animals or samples.
     static void partia(const sql::Database& b, int nr, const QDate& d, const QVariantMap& inne = {}) {
         const bool gruzlica = b.hasTable(QStringLiteral("Klucz1"));

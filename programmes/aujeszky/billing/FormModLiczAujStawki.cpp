@@ -135,18 +135,8 @@ void FormModLiczAujStawki::ok() {
         if (!PilnujCennika(*od, *do_, straz)) return;
 
         db::Klepsydra k;
-        if (*od > *do_) {
-            PokazOstrzezenie(QStringLiteral("Nieprawidłowy zakres dat! Popraw!"), QStringLiteral("Data"));
-            return;
-        }
         const db::Okres okres = db::OkresRoboczy();
-        auto wMiesiacu = [&](const QDate& d) { return d.year() == okres.data.year() && d.month() == okres.data.month(); };
-        if (!wMiesiacu(*od) || !wMiesiacu(*do_)) {
-            PokazKomunikat(QStringLiteral("Aktualnie ustawiony miesiąc to: ") + okres.miesiac +
-                           QStringLiteral("\rMożesz utworzyć zestawienie w zakresie od 1-go do ostatniego dnia tego miesiąca!\r"
-                                          "Aby wykonać zestawienie za inny miesiąc, zmień datę systemową lub miesiąc!"));
-            return;
-        }
+        if (!SprawdzOkres(*od, *do_, okres)) return;
         // A tier rate that is no number could price no line: said, and the settlement stops.
         if (!sprawdzStawki(3)) return;
 

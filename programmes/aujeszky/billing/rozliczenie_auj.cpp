@@ -33,23 +33,10 @@ const QString& BladStawki(int pole) {
 }
 
 bool PrzygotujWyliczeniowy(const sql::Database& robot, const OkresRozliczenia& p) {
-    const QString plik = db::SciezkaMiesiaca(QStringLiteral("Auj"), p.okres.kodPiw, p.okres.data);
-    if (!db::PlikIstnieje(plik)) {
-        PokazInfo(db::KomunikatBrakuBazy(QStringLiteral("Aujeszky"), QStringLiteral("Auj"), p.okres,
-                                         QStringLiteral("Wprowadź dane do modułu Aujeszky i spróbuj ponownie!")),
-                  QStringLiteral("INFORMACJA"));
-        return false;
-    }
     try {
-        const sql::Database miesiac = db::OtworzBaze(plik);
-        g().BazaProgramu = miesiac;
-        robot.exec(QStringLiteral("DELETE FROM WyliczeniowySGr"));
-        if (robot.scalar(QStringLiteral("SELECT count(*) FROM WyliczeniowySGr")).toInt() > 0) {
-            PokazInfo(QStringLiteral("Przygotowanie danych do wydruku nie powiodło się.\rJedna z baz danych jest zablokowana! \r"
-                                     "Zamknij a następnie uruchom program i spróbuj ponownie!"),
-                      QStringLiteral("INFORMACJA"));
-            return false;
-        }
+        const auto otwarty = OtworzMiesiacRozliczenia(robot, p, QStringLiteral("Auj"), QStringLiteral("Aujeszky"));
+        if (!otwarty) return false;
+        const sql::Database& miesiac = *otwarty;
         QVariantList parametry;
         const QString warunek = WarunekPartii(QStringLiteral("DataPobr"), p, parametry);
         const auto partie = miesiac.select(QStringLiteral("SELECT Partia, DataPobr, LEKARZ, BadanieNr FROM Partia WHERE ") +
@@ -144,23 +131,6 @@ void PrzeliczKwoty(const sql::Database& robot, const Stawka& s1, const Stawka& s
             robot.update(Tabela, w.value(sql::Wiersz).toLongLong(), v);
         }
     });
-}
-
-const QStringList& KolejnosciListy() {
-    static const QStringList k{QStringLiteral("Data pobrania, Lekarz, Miejscowość, Właściciel"),
-                               QStringLiteral("Lekarz, Data pobrania, Miejscowość, Właściciel"),
-                               QStringLiteral("Miejscowość, Data pobrania, Lekarz, Właściciel"),
-                               QStringLiteral("Właściciel, Data pobrania, Lekarz, Miejscowość")};
-    return k;
-}
-
-QString Sortuj(const QString& kolejnosc) {
-    static const QString pola[4] = {QStringLiteral("DataPobr, Lekarz, MIEJSCOWOSCPOBR, Wlasciciel"),
-                                    QStringLiteral("Lekarz, DataPobr, MIEJSCOWOSCPOBR, Wlasciciel"),
-                                    QStringLiteral("MIEJSCOWOSCPOBR, DataPobr, Lekarz, Wlasciciel"),
-                                    QStringLiteral("Wlasciciel, DataPobr, Lekarz, MIEJSCOWOSCPOBR")};
-    const int i = int(KolejnosciListy().indexOf(kolejnosc));
-    return pola[i < 0 ? 0 : i] + QStringLiteral(" ASC");
 }
 
 }  // namespace tavrel::rozliczenia::aujeszky

@@ -4,6 +4,7 @@
 // database, the lines priced by the three tiers, and the orders of the settlement list.
 #pragma once
 #include "programmes/billing/dane_sgr.h"
+#include "programmes/billing/rozliczenie_sgr.h"
 #include "programmes/billing/stawki.h"
 
 #include <QString>
@@ -39,11 +40,5 @@ bool PrzygotujWyliczeniowy(const sql::Database& robot, const OkresRozliczenia& p
 // typed"); tiers not reached keep what the line holds; RazemS and Razem become the sum of
 // the line's tier amounts (an empty one 0). All lines or none; errors (Blad) go on.
 void PrzeliczKwoty(const sql::Database& robot, const Stawka& s1, const Stawka& s2, const Stawka& s6);
-
-// The orders of the settlement list, as ComboSortuj offers them (the first is the start).
-const QStringList& KolejnosciListy();
-// What the list is ordered by for the order named (an unknown name: the first order):
-// its fields and " ASC" (the direction box is not consulted).
-QString Sortuj(const QString& kolejnosc);
 
 }  // namespace tavrel::rozliczenia::aujeszky

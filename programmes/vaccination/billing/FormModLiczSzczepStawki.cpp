@@ -1,0 +1,125 @@
+#include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
+
+#include "core/globals.h"
+#include "core/pickers.h"
+#include "core/tabele.h"
+#include "core/tekst.h"
+#include "db/maszyneria.h"
+#include "platform/messages.h"
+#include "programmes/billing/okna_rozliczen.h"
+#include "programmes/billing/okno_edytora.h"
+#include "programmes/billing/dane_sgr.h"
+#include "programmes/vaccination/billing/FormModLiczSzczep.h"
+#include "programmes/vaccination/billing/rozliczenie_szczep.h"
+#include "ui_FormModLiczSzczepStawki.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+
+namespace tavrel::rozliczenia::szczep {
+
+namespace {
+
+QPointer<FormModLiczSzczepStawki>& okno() {
+    static QPointer<FormModLiczSzczepStawki> o;
+    return o;
+}
+
+const QString Informacja = QStringLiteral("INFORMACJA");
+const QString Tytul = QStringLiteral("Moduł rozliczeniowy");
+
+}  // namespace
+
+FormModLiczSzczepStawki::FormModLiczSzczepStawki(QWidget* rodzic)
+    : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczSzczepStawki>()) {
+    ui->setupUi(this);
+    ui->TextModTyp->setText(KluczStawkiSzczep);
+    connect(ui->ComZapiszStawki, &QPushButton::clicked, this, &FormModLiczSzczepStawki::ZapiszStawki);
+    connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
+    connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormModLiczSzczepStawki::ok);
+    connect(ui->ComDatOd, &QPushButton::clicked, this, [this] { WybierzDatePola(ui->MebOd, ui->ComDatOd); });
+    connect(ui->ComDatDo, &QPushButton::clicked, this, [this] { WybierzDatePola(ui->MebDo, ui->ComDatDo); });
+}
+
+FormModLiczSzczepStawki::~FormModLiczSzczepStawki() = default;
+
+FormModLiczSzczepStawki* FormModLiczSzczepStawki::instancja() {
+    if (!okno()) okno() = new FormModLiczSzczepStawki(g().OknoGlowne);
+    return okno();
+}
+
+QString FormModLiczSzczepStawki::stawka() const { return ui->Text1sztAuj->text(); }
+QString FormModLiczSzczepStawki::od() const { return ui->MebOd->text(); }
+QString FormModLiczSzczepStawki::do_() const { return ui->MebDo->text(); }
+QString FormModLiczSzczepStawki::lekarz() const { return ui->ComboLekarz->currentText(); }
+
+void FormModLiczSzczepStawki::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (g().InicjujOkno) inicjuj();
+}
+
+void FormModLiczSzczepStawki::inicjuj() {
+    try {
+        ui->Text1sztAuj->setText(WczytajStawke(g().BazaStale, KluczStawkiSzczep, StawkaDomyslnaSzczep));
+    } catch (const Blad&) {
+        // The flag stays raised: the next showing tries the set-up again.
+        PokazBlad(Tytul);
+        return;
+    }
+    WypelnijListeLekarzy();
+    g().InicjujOkno = false;
+}
+
+void FormModLiczSzczepStawki::WypelnijListeLekarzy() {
+    const sql::Database& robot = g().BazaRobot;
+    PrzygotujLekarzy(robot, db::OkresRoboczy(), {QStringLiteral("Szczep")});
+    SztucznyRuch(robot, QStringLiteral("LekarzTMP"));
+    if (robot.scalar(QStringLiteral("SELECT count(*) FROM LekarzTMP")).toLongLong() > 0) {
+        ui->ComboLekarz->clear();
+        ui->ComboLekarz->addItem(WszyscyLekarze);
+        WypelnijCombo(ui->ComboLekarz, robot, QStringLiteral("LekarzTMP"), QStringLiteral("Lekarz"), QString(), QString(),
+                      WszyscyLekarze);
+    }
+    ui->ComboLekarz->setCurrentText(WszyscyLekarze);
+}
+
+void FormModLiczSzczepStawki::ZapiszStawki() {
+    if (!Kwota::czyLiczba(ui->Text1sztAuj->text())) {
+        PokazInfo(QStringLiteral("Błędna stawka za szczepienia. Popraw!"), Informacja);
+        ui->Text1sztAuj->setFocus();
+        return;
+    }
+    try {
+        ZapiszStawke(g().BazaStale, KluczStawkiSzczep, ui->Text1sztAuj->text());
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Zapamiętanie stawki"));
+    }
+}
+
+void FormModLiczSzczepStawki::ok() {
+    db::Klepsydra k;
+    try {
+        const auto od = CzytajDate(ui->MebOd->text());
+        const auto do_ = CzytajDate(ui->MebDo->text());
+        if (!od || !do_) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów"));
+        const db::Okres okres = db::OkresRoboczy();
+        if (!SprawdzOkres(*od, *do_, okres)) return;
+        if (!Kwota::czyLiczba(ui->Text1sztAuj->text())) {
+            PokazInfo(QStringLiteral("Błędna stawka. Popraw!"), Informacja);
+            ui->Text1sztAuj->setFocus();
+            return;
+        }
+        // A collection that failed has said why; the list would show a stale table.
+        if (!PrzygotujDaneSzczep(g().BazaRobot, {okres, *od, *do_, ui->ComboLekarz->currentText()})) return;
+        g().InicjujOkno = true;
+        FormModLiczSzczep* lista = FormModLiczSzczep::instancja();
+        lista->ustawOpis(QStringLiteral("DANE ZA OKRES OD ") + ui->MebOd->text() + QStringLiteral(" DO ") + ui->MebDo->text());
+        QGuiApplication::restoreOverrideCursor();
+        PokazModalnie(lista);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } catch (const Blad&) {
+        PokazBlad(Tytul);
+    }
+}
+
+}  // namespace tavrel::rozliczenia::szczep
