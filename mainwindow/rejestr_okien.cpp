@@ -29,6 +29,7 @@
 #include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
 #include "programmes/aujeszky/billing/FormModLiczAujL123.h"
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
+#include "programmes/asf/billing/FormModLiczAsfStawki.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
@@ -181,6 +182,8 @@ void ZarejestrujOkna() {
     dialog<rozliczenia::FormModLiczSerGr>(QStringLiteral("FormModLiczSerGr"));
     // The Aujeszky billing: its rates window, opened by the menu entry.
     dialog<rozliczenia::aujeszky::FormModLiczAujStawki>(QStringLiteral("FormModLiczAujStawki"));
+    // The ASF farm billing: its rates window, opened by the menu entry.
+    dialog<rozliczenia::asf::FormModLiczAsfStawki>(QStringLiteral("FormModLiczAsfStawki"));
     UstawOkno(
         QStringLiteral("FormModLiczAujFaktura"),
         [](const UstawieniaOkna& u) {

@@ -71,6 +71,17 @@ public:
         return db::OtworzBaze(sciezka);
     }
 
+    // The working month's ASF farm file, made by its programme's creator when missing.
+    sql::Database asf() {
+        const QString sciezka = db::SciezkaMiesiaca(QStringLiteral("ASF"), kodPiw, data);
+        if (!db::PlikIstnieje(sciezka)) {
+            const sql::Database biezaca = g().BazaProgramu;
+            db::programy::TworzBazyASF14_2019(sciezka, okres());
+            g().BazaProgramu = biezaca;
+        }
+        return db::OtworzBaze(sciezka);
+    }
+
     // Rows of a month database: a batch, a herd seat, animals or samples.
     static void partia(const sql::Database& b, int nr, const QDate& d, const QVariantMap& inne = {}) {
         const bool gruzlica = b.hasTable(QStringLiteral("Klucz1"));
