@@ -4,7 +4,6 @@
 #include "platform/messages.h"
 #include "programmes/billing/wizyty_stad.h"
 
-
 namespace tavrel::rozliczenia::aujeszky {
 
 namespace {
