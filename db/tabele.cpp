@@ -240,7 +240,8 @@ const QList<Table>& tabeleRobot() {
          [] {
              QList<Column> k = KolumnyFaktura();
              k << txt("DoBadanWkierunku", 100) << memo("DrukWykonaneDniaL1");
-             // An Aujeszky bill prints through the same table: its columns the others lack.
+             // The pig programmes' bills (Aujeszky, ASF farms: one set of columns) print
+             // through the same table: their columns the others lack.
              for (const Column& c : KolumnyFakturaAuj()) {
                  const bool jest = std::any_of(k.begin(), k.end(),
                                                [&](const Column& b) { return b.name.compare(c.name, Qt::CaseInsensitive) == 0; });

@@ -34,6 +34,7 @@
 #include "programmes/aujeszky/billing/FormModLiczAujL123.h"
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
+#include "programmes/asf/billing/FormModLiczAsfStawki.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
@@ -214,6 +215,8 @@ void ZarejestrujOkna() {
     dialog<rozliczenia::aujeszky::FormModLiczAujStawki>(QStringLiteral("FormModLiczAujStawki"));
     // The vaccination billing: its rate window, opened by the menu entry.
     dialog<rozliczenia::szczep::FormModLiczSzczepStawki>(QStringLiteral("FormModLiczSzczepStawki"));
+    // The ASF farm billing: its rates window, opened by the menu entry.
+    dialog<rozliczenia::asf::FormModLiczAsfStawki>(QStringLiteral("FormModLiczAsfStawki"));
     UstawOkno(
         QStringLiteral("FormModLiczAujFaktura"),
         [](const UstawieniaOkna& u) {

@@ -48,12 +48,14 @@ bool SprawdzOkres(const QDate& od, const QDate& do_, const db::Okres& okres) {
 }
 
 std::optional<sql::Database> OtworzMiesiacRozliczenia(const sql::Database& robot, const OkresRozliczenia& p,
-                                                      const QString& prefiks, const QString& modul) {
+                                                      const QString& prefiks, const QString& modul,
+                                                      const QString& dalej) {
     const QString plik = db::SciezkaMiesiaca(prefiks, p.okres.kodPiw, p.okres.data);
     if (!db::PlikIstnieje(plik)) {
         PokazInfo(db::KomunikatBrakuBazy(modul, prefiks, p.okres,
-                                         QStringLiteral("Wprowadź dane do modułu ") + modul +
-                                             QStringLiteral(" i spróbuj ponownie!")),
+                                         !dalej.isEmpty() ? dalej
+                                                          : QStringLiteral("Wprowadź dane do modułu ") + modul +
+                                                                QStringLiteral(" i spróbuj ponownie!")),
                   QStringLiteral("INFORMACJA"));
         return std::nullopt;
     }

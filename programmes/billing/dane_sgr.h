@@ -64,8 +64,10 @@ bool SprawdzOkres(const QDate& od, const QDate& do_, const db::Okres& okres);
 // of the prefix made BazaProgramu and WyliczeniowySGr emptied. Nothing, after saying why,
 // when the file is missing ("Brak bazy danych w module <modul> ..."; the table untouched)
 // or the table still holds rows after the emptying. Errors (Blad) go to the caller.
+// `dalej` replaces the missing-file message's second line when given.
 std::optional<sql::Database> OtworzMiesiacRozliczenia(const sql::Database& robot, const OkresRozliczenia& p,
-                                                      const QString& prefiks, const QString& modul);
+                                                      const QString& prefiks, const QString& modul,
+                                                      const QString& dalej = {});
 
 // The condition choosing a month's batches of a settlement, with its values appended: the
 // period by the date column (both days included), the district (as text for a code

@@ -152,4 +152,24 @@ QString NazwaPlikuRachunkow(const QString& mc, const QString& lekarz, const QDat
     return QStringLiteral("Rachunki_") + (program.isEmpty() ? QString() : program + u'_') + QStringLiteral("Mc") + mc + u'_' + l + u'_' + dzis.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".txt");
 }
 
+OpisPlikuRachunkow PlikRachunkowSwin(const QString& znacznik) {
+    QStringList k{"LabNRGOSPOD", "LabMIEJSCOWOSCPOBR", "LabLekarz", "LabDataPobr", "LabDataBadania", "LabDataOdczytu",
+                  "RachNr",      "LekarzNr",           "Mc",        "Rok",         "DniaM",          "DniaData",
+                  "IloscStad",   "LiczbaZ1",           "",          "",            "Dla",            "W",
+                  "LabWlasciciel", "Wlasciciel",       "WykonaneDniaL1", "GodzOdL1", "GodzDoL1",     "",
+                  "",            "",                   "Sztuk",     "1sztL1",      "Kwota1L1",       "2sztL1",
+                  "Kwota2L1",    "6sztL1",             "Kwota6L1",  "RazemUslugiL1"};
+    for (int i = 0; i < 7; ++i) k << QString();
+    k << QStringLiteral("RazemUslugi");
+    for (const char* c : {"NazZuzLek", "IlZuzLek", "CenaZuzLek", "WartZuzLek"})
+        for (int i = 1; i <= 3; ++i) k << QString::fromLatin1(c) + QString::number(i);
+    k << QStringList{"RazemZuzyte", "DojazdKm", "DojazdStawka", "RazemDojazd", "Silnik", "Razem", "Slownie", "Uwagi",
+                     "IlPomoc",     "CenaPomoc", "WartPomoc",   "StadoPusteTN", "",     "CenaStadoPuste", "WartStadoPuste",
+                     "MinutStadoPuste", ""};
+    for (const char* c : {"NazZuzLek", "IlZuzLek", "CenaZuzLek", "WartZuzLek"})
+        for (int i = 4; i <= 6; ++i) k << QString::fromLatin1(c) + QString::number(i);
+    k << QStringList{"DataKosztu", "NizszeNiz", "UslugiPlus15", "UslugiPlus20"};
+    return OpisPlikuRachunkow{znacznik, k, 5};
+}
+
 }  // namespace tavrel::rozliczenia

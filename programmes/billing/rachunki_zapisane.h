@@ -39,6 +39,9 @@ struct OpisPlikuRachunkow {
     int pustePola = 5;
 };
 const OpisPlikuRachunkow& PlikRachunkowSGr();
+// The pig programmes' bill line (Aujeszky, ASF farms) under the header's marker: 87 places
+// of columns (an empty name is a place always empty) and five empty places.
+OpisPlikuRachunkow PlikRachunkowSwin(const QString& znacznik);
 
 // The lines of the month's file: "<znacznik>;ROK;<yyyy>;MC;<mm>|<wersja>||||", then one line
 // per bill. A value is written as stored (integers as digits, dates dd.MM.yyyy); carriage

@@ -85,4 +85,16 @@ Progi LiczProgi(int n, const Stawka& s1, const Stawka& s2, const Stawka& s6) {
     return p;
 }
 
+bool CzyCennik(const Stawki& cennik, const Stawki& pola) {
+    return pola.za1 == cennik.za1 && pola.za2 == cennik.za2 && pola.za6 == cennik.za6;
+}
+
+const QString& BladStawki(int pole) {
+    static const QString bledy[4] = {QStringLiteral("Błędna stawka za pierwszą sztukę w stadzie. Popraw!"),
+                                     QStringLiteral("Błędna stawka od 2 do 5 sztuk. Popraw!"),
+                                     QStringLiteral("Błędna stawka powyżej 5 sztuk:. Popraw!"),
+                                     QStringLiteral("Błędna stawka za wynagrodzenie nie niższe niż. Popraw!")};
+    return bledy[pole];
+}
+
 }  // namespace tavrel::rozliczenia

@@ -60,4 +60,15 @@ struct Stawka {
 // rate 6; no tier for n = 0.
 Progi LiczProgi(int n, const Stawka& s1, const Stawka& s2, const Stawka& s6);
 
+// The pig programmes' tier rates of each price list, before and from 11 August 2022, as
+// texts (the lowest fee is no part of them).
+inline const Stawki CennikSwinPoprzedni{QStringLiteral("19,50"), QStringLiteral("5,85"), QStringLiteral("4,42"), {}};
+inline const Stawki CennikSwinNowy{QStringLiteral("23,40"), QStringLiteral("7,02"), QStringLiteral("5,304"), {}};
+// Whether the three tier boxes hold exactly (as texts) the rates of the list.
+bool CzyCennik(const Stawki& cennik, const Stawki& pola);
+
+// The message of a rate box that is no number, in the order of the boxes (first head,
+// heads 2 to 5, above 5, the lowest fee).
+const QString& BladStawki(int pole);
+
 }  // namespace tavrel::rozliczenia

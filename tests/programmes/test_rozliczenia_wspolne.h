@@ -60,16 +60,10 @@ public:
     // The working month's databases, made with their tables when missing.
     sql::Database ser() { return miesiac(QStringLiteral("Ser")); }
     sql::Database gr() { return miesiac(QStringLiteral("G")); }
-    // The working month's Aujeszky file, made by its programme's creator when missing.
-    sql::Database auj() {
-        const QString sciezka = db::SciezkaMiesiaca(QStringLiteral("Auj"), kodPiw, data);
-        if (!db::PlikIstnieje(sciezka)) {
-            const sql::Database biezaca = g().BazaProgramu;
-            db::programy::TworzBazyAuj(sciezka, okres());
-            g().BazaProgramu = biezaca;
-        }
-        return db::OtworzBaze(sciezka);
-    }
+    // The working month's Aujeszky and ASF farm files, made by their programme's creator
+    // when missing.
+    sql::Database auj() { return utworzona(QStringLiteral("Auj"), &db::programy::TworzBazyAuj); }
+    sql::Database asf() { return utworzona(QStringLiteral("ASF"), &db::programy::TworzBazyASF14_2019); }
 
     // The working month's vaccination file, made by its programme's creator when missing.
     sql::Database szczep() {
@@ -148,6 +142,15 @@ private:
     void etykieta(const char* nazwa, const QString& tekst) {
         auto* l = new QLabel(tekst, &glowne);
         l->setObjectName(QString::fromLatin1(nazwa));
+    }
+    sql::Database utworzona(const QString& prefiks, bool (*tworz)(const QString&, const db::Okres&)) {
+        const QString sciezka = db::SciezkaMiesiaca(prefiks, kodPiw, data);
+        if (!db::PlikIstnieje(sciezka)) {
+            const sql::Database biezaca = g().BazaProgramu;
+            tworz(sciezka, okres());
+            g().BazaProgramu = biezaca;
+        }
+        return db::OtworzBaze(sciezka);
     }
     sql::Database miesiac(const QString& prefiks) {
         const QString sciezka = db::SciezkaMiesiaca(prefiks, kodPiw, data);

@@ -5,25 +5,7 @@
 namespace tavrel::rozliczenia::aujeszky {
 
 const OpisPlikuRachunkow& PlikRachunkowAuj() {
-    static const OpisPlikuRachunkow o = [] {
-        QStringList k{"LabNRGOSPOD", "LabMIEJSCOWOSCPOBR", "LabLekarz", "LabDataPobr", "LabDataBadania", "LabDataOdczytu",
-                      "RachNr",      "LekarzNr",           "Mc",        "Rok",         "DniaM",          "DniaData",
-                      "IloscStad",   "LiczbaZ1",           "",          "",            "Dla",            "W",
-                      "LabWlasciciel", "Wlasciciel",       "WykonaneDniaL1", "GodzOdL1", "GodzDoL1",     "",
-                      "",            "",                   "Sztuk",     "1sztL1",      "Kwota1L1",       "2sztL1",
-                      "Kwota2L1",    "6sztL1",             "Kwota6L1",  "RazemUslugiL1"};
-        for (int i = 0; i < 7; ++i) k << QString();
-        k << QStringLiteral("RazemUslugi");
-        for (const char* c : {"NazZuzLek", "IlZuzLek", "CenaZuzLek", "WartZuzLek"})
-            for (int i = 1; i <= 3; ++i) k << QString::fromLatin1(c) + QString::number(i);
-        k << QStringList{"RazemZuzyte", "DojazdKm", "DojazdStawka", "RazemDojazd", "Silnik", "Razem", "Slownie", "Uwagi",
-                         "IlPomoc",     "CenaPomoc", "WartPomoc",   "StadoPusteTN", "",     "CenaStadoPuste", "WartStadoPuste",
-                         "MinutStadoPuste", ""};
-        for (const char* c : {"NazZuzLek", "IlZuzLek", "CenaZuzLek", "WartZuzLek"})
-            for (int i = 4; i <= 6; ++i) k << QString::fromLatin1(c) + QString::number(i);
-        k << QStringList{"DataKosztu", "NizszeNiz", "UslugiPlus15", "UslugiPlus20"};
-        return OpisPlikuRachunkow{QStringLiteral("RACHUNEKAUJ"), k, 5};
-    }();
+    static const OpisPlikuRachunkow o = PlikRachunkowSwin(QStringLiteral("RACHUNEKAUJ"));
     return o;
 }
 

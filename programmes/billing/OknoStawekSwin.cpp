@@ -1,0 +1,148 @@
+#include "programmes/billing/OknoStawekSwin.h"
+
+#include "core/FormKalendarz1.h"
+#include "core/globals.h"
+#include "core/pickers.h"
+#include "core/tabele.h"
+#include "core/tekst.h"
+#include "db/maszyneria.h"
+#include "platform/messages.h"
+#include "programmes/billing/okno_edytora.h"
+#include "programmes/billing/rozliczenie_sgr.h"
+#include "ui_OknoStawekSwin.h"
+
+#include <QGuiApplication>
+
+namespace tavrel::rozliczenia {
+
+namespace {
+const QString Informacja = QStringLiteral("INFORMACJA");
+}  // namespace
+
+OknoStawekSwin::OknoStawekSwin(const OpisOknaStawek& o, QWidget* rodzic)
+    : QDialog(rodzic), ui(std::make_unique<Ui::OknoStawekSwin>()), opis(o) {
+    ui->setupUi(this);
+    setObjectName(opis.nazwa);
+    for (QLineEdit* pole : {ui->Text1szt, ui->Text2szt, ui->Text6szt, ui->TextNizszeNiz})
+        pole->setObjectName(pole->objectName() + opis.przyrostek);
+    ui->LabNaglowek->setText(opis.naglowek);
+    ui->LabProgram->setText(opis.etykieta);
+    connect(ui->ComZapiszStawki, &QPushButton::clicked, this, &OknoStawekSwin::ZapiszStawki);
+    connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
+    connect(ui->ComDrukuj, &QPushButton::clicked, this, &OknoStawekSwin::ok);
+    connect(ui->ComDatOd, &QPushButton::clicked, this, [this] { WybierzDatePola(ui->MebOd, ui->ComDatOd); });
+    connect(ui->ComDatDo, &QPushButton::clicked, this, [this] { WybierzDatePola(ui->MebDo, ui->ComDatDo); });
+}
+
+OknoStawekSwin::~OknoStawekSwin() = default;
+
+QString OknoStawekSwin::od() const { return ui->MebOd->text(); }
+QString OknoStawekSwin::do_() const { return ui->MebDo->text(); }
+QString OknoStawekSwin::lekarz() const { return ui->ComboLekarz->currentText(); }
+
+Stawki OknoStawekSwin::stawki() const {
+    return {ui->Text1szt->text(), ui->Text2szt->text(), ui->Text6szt->text(), ui->TextNizszeNiz->text()};
+}
+
+void OknoStawekSwin::ustawStawki(const Stawki& s) {
+    ui->Text1szt->setText(s.za1);
+    ui->Text2szt->setText(s.za2);
+    ui->Text6szt->setText(s.za6);
+}
+
+void OknoStawekSwin::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (g().InicjujOkno) inicjuj();
+}
+
+void OknoStawekSwin::inicjuj() {
+    try {
+        const Stawki s = WczytajStawki(g().BazaStale, opis.klucz);
+        ustawStawki(s);
+        ui->TextNizszeNiz->setText(s.nizszeNiz);
+    } catch (const Blad&) {
+        // The flag stays raised: the next showing tries the set-up again.
+        PokazBlad(opis.tytul);
+        return;
+    }
+    UstawLekarzy();
+    g().InicjujOkno = false;
+}
+
+void OknoStawekSwin::UstawLekarzy() {
+    const sql::Database& robot = g().BazaRobot;
+    PrzygotujLekarzy(robot, db::OkresRoboczy(), opis.prefiksyLekarzy);
+    SztucznyRuch(robot, QStringLiteral("LekarzTMP"));
+    ui->ComboLekarz->clear();
+    ui->ComboLekarz->addItem(WszyscyLekarze);
+    WypelnijCombo(ui->ComboLekarz, robot, QStringLiteral("LekarzTMP"), QStringLiteral("Lekarz"), QString(), QString(),
+                  WszyscyLekarze);
+    ui->ComboLekarz->setCurrentText(WszyscyLekarze);
+}
+
+bool OknoStawekSwin::sprawdzStawki(int ile) {
+    QLineEdit* const pola[4] = {ui->Text1szt, ui->Text2szt, ui->Text6szt, ui->TextNizszeNiz};
+    bool dobre = true;
+    for (int i = 0; i < ile; ++i) {
+        if (Kwota::czyLiczba(pola[i]->text())) continue;
+        dobre = false;
+        PokazInfo(BladStawki(i), Informacja);
+        pola[i]->setFocus();
+    }
+    return dobre;
+}
+
+void OknoStawekSwin::ZapiszStawki() {
+    // The boxes are only warned about: the rates are stored as typed either way.
+    sprawdzStawki(4);
+    try {
+        rozliczenia::ZapiszStawki(g().BazaStale, opis.klucz, stawki());
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Zapamiętanie stawek"));
+    }
+}
+
+void OknoStawekSwin::ok() {
+    try {
+        const auto od = CzytajDate(ui->MebOd->text());
+        const auto do_ = CzytajDate(ui->MebDo->text());
+        if (!od || !do_) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów"));
+
+        StrazCennika straz;
+        straz.pytaniePoprzednie =
+            QStringLiteral("Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio: 23,40  ->  7,02  ->  5,304\r"
+                           "Rachunki przed tym okresem powinny być wystawione wg stawek: 19,50  ->  5,85  ->  4,42\r"
+                           "Czy przywrócić poprzednie (nieaktualne już) stawki teraz?");
+        straz.przywrocone = QStringLiteral("Poprzednie stawki zostały przywrócone!\rJeżeli chcesz je tymczasowo zapisać "
+                                           "kliknij przycisk: \r'Zapamiętaj aktualnie ustawione stawki'");
+        straz.pytanieNowe = QStringLiteral("Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio:\r"
+                                           "  23,40 - za pierwszą sztukę w stadzie\r    7,02 - od 2 do 5 sztuk\r"
+                                           "    5,304 - powyżej 5 sztuk\r"
+                                           "Rachunki przed tym okresem należy wystawić wg poprzednich stawek:\r"
+                                           "  19,50 - za pierwszą sztukę w stadzie\r    5,85 - od 2 do 5 sztuk\r"
+                                           "    4,42 - powyżej 5 sztuk\r\rCzy zmienić automatycznie stawki na nowe teraz?");
+        straz.czyCennik = [this](bool nowy) { return CzyCennik(nowy ? CennikSwinNowy : CennikSwinPoprzedni, stawki()); };
+        straz.ustaw = [this](bool nowy) { ustawStawki(nowy ? CennikSwinNowy : CennikSwinPoprzedni); };
+        straz.zapisz = [this] { ZapiszStawki(); };
+        if (!PilnujCennika(*od, *do_, straz)) return;
+
+        db::Klepsydra k;
+        const db::Okres okres = db::OkresRoboczy();
+        if (!SprawdzOkres(*od, *do_, okres)) return;
+        // A tier rate that is no number could price no line: said, and the settlement stops.
+        if (!sprawdzStawki(3)) return;
+
+        const OkresRozliczenia p{okres, *od, *do_, ui->ComboLekarz->currentText()};
+        // A preparation that failed has said why; the list would show a stale table.
+        if (!PrzygotujWizytyStad(g().BazaRobot, p, opis.zrodlo)) return;
+
+        g().InicjujOkno = true;
+        QGuiApplication::restoreOverrideCursor();
+        pokazRozliczenie(p);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Moduł rozliczeniowy"));
+    }
+}
+
+}  // namespace tavrel::rozliczenia

@@ -1,0 +1,364 @@
+// The ASF farm settlement: the rates window (its row "StawkiAsf", the vets of the month,
+// the price-list guard and the refusals of "&OK" as a table, the settlement window asked
+// for by name only after a sound build), the month's herd visits gathered from the ASF
+// farm file (merging, vet filter and cut, both district kinds, a batch without vet), the
+// tiers at the ASF rates, and the month's bill file of the saved bills.
+#include "core/exchange/linie.h"
+#include "programmes/asf/billing/FormModLiczAsfStawki.h"
+#include "programmes/asf/billing/rozliczenie_asf.h"
+#include "support/testmain.h"
+#include "test_rozliczenia_wspolne.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTest>
+
+using namespace tavrel;
+using namespace tavrel::test;
+using namespace tavrel::rozliczenia;
+using namespace tavrel::rozliczenia::asf;
+
+namespace {
+
+// The ASF billing of May 2024: the month's farm file with the rows each test puts in, and
+// the windows asked for by name recorded.
+struct ModulAsf : Rozliczenia {
+    explicit ModulAsf(const QString& kod = QStringLiteral("1401")) : Rozliczenia(kod) {
+        miesiac = asf();
+        UstawOtwieranieOkien([this](const OknoZNazwy& o) {
+            otwarte << o.nazwa;
+            inicjujPrzyOtwarciu = g().InicjujOkno;
+        });
+        fx.messages.clear();
+    }
+    QVariant powiat() const { return kodPiw.startsWith('0') ? QVariant(kodPiw) : QVariant(kodPiw.toInt()); }
+    void partiaAsf(int nr, int dzien, const QVariant& lekarz = QStringLiteral("Kos Jan"), const QVariantMap& inne = {}) {
+        QVariantMap w{{"Partia", nr}, {"DataPobr", QDate(2024, 5, dzien)}, {"LEKARZ", lekarz}, {"POWIAT", powiat()},
+                      {"KODKRAJ", "PL"}};
+        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
+        miesiac.insert(QStringLiteral("Partia"), w);
+    }
+    // A farm of a batch with `probek` samples.
+    void fermaAsf(int partiaG, int partia, const QVariant& nr, int probek, const QVariantMap& inne = {}) {
+        QVariantMap w{{"PartiaG", partiaG}, {"Partia", partia},       {"NrGospod", nr},     {"Wlasciciel", "Nowak Jan"},
+                      {"MiejscowoscPobr", "Zgierz"}, {"NrPosesja", "Polna 1"}, {"Ogolem", 40}};
+        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
+        miesiac.insert(QStringLiteral("PartiaG"), w);
+        miesiac.transaction([&] {
+            for (int i = 0; i < probek; ++i)
+                miesiac.insert(QStringLiteral("Badanie"), {{"PartiaG", partiaG}, {"NrStado", i + 1}, {"NrProbki", i + 1}});
+        });
+    }
+    FormModLiczAsfStawki* stawki(const QString& od = "01.05.2024", const QString& do_ = "31.05.2024") {
+        g().InicjujOkno = true;
+        auto* w = FormModLiczAsfStawki::instancja();
+        w->show();
+        e(w, "MebOd")->setText(od);
+        e(w, "MebDo")->setText(do_);
+        return w;
+    }
+    static QStringList pola(QWidget* w) {
+        QStringList s;
+        for (const char* n : {"Text1sztAsf", "Text2sztAsf", "Text6sztAsf", "TextNizszeNizAsf"}) s << t(w, n);
+        return s;
+    }
+    sql::Database miesiac;
+    QStringList otwarte;
+    bool inicjujPrzyOtwarciu = false;
+};
+
+void stawkiAsf(const Stawki& s) { ZapiszStawki(g().BazaStale, KluczStawekAsf, s); }
+
+}  // namespace
+
+class RozliczeniaAsfTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { FormModLiczAsfStawki::instancja()->hide(); }
+
+    void theWindowIsTheAsfOne() {
+        ModulAsf m;
+        auto* w = m.stawki();
+        QCOMPARE(w->objectName(), QStringLiteral("FormModLiczAsfStawki"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("RAPORT"));
+        QCOMPARE(Rozliczenia::c<QLabel>(w, "LabNaglowek")->text(), QStringLiteral("MODUŁ ROZLICZENIOWY - ASF"));
+        QCOMPARE(Rozliczenia::c<QLabel>(w, "LabProgram")->text(), QStringLiteral("ASF"));
+    }
+
+    void ratesComeFromTheirRowOrTheDefaults() {
+        ModulAsf m;
+        stawkiAsf({"1", "2", "3", "4"});
+        g().BazaStale.exec("UPDATE PARAMETRY SET KLUCZ = 'StawkiAuj'");  // another programme's row is not ours
+        m.partiaAsf(1, 6, "Kos Jan");
+        m.partiaAsf(2, 7, "KOS JAN");
+        m.partiaAsf(3, 8, QVariant());
+        m.partiaAsf(5, 9, QVariant());
+        m.partiaAsf(4, 9, "Bąk Ewa", {{"POWIAT", 1402}});  // another district still names its vet
+        auto* w = m.stawki();
+        QCOMPARE(ModulAsf::pola(w), (QStringList{"23,40", "7,02", "5,304", "34,00"}));
+        QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekAsf), StawkiDomyslne);
+        auto* lekarz = ModulAsf::c<QComboBox>(w, "ComboLekarz");
+        QCOMPARE(lekarz->currentText(), QStringLiteral("wszyscy..."));
+        QStringList lekarze;
+        for (int i = 0; i < lekarz->count(); ++i) lekarze << lekarz->itemText(i);
+        QCOMPARE(lekarze, (QStringList{"wszyscy...", "", "Bąk Ewa", "Kos Jan"}));  // the empty name once
+        QVERIFY(!g().InicjujOkno);
+        QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join('|')));
+    }
+
+    void anEmptyLowestFeeShowsTheDefaultUnstored() {
+        ModulAsf m;
+        stawkiAsf({"19,5", "5,85", "4,42", ""});
+        auto* w = m.stawki();
+        QCOMPARE(ModulAsf::pola(w), (QStringList{"19,5", "5,85", "4,42", "34,00"}));
+        QCOMPARE(g().BazaStale.scalar("SELECT PARAM5 FROM PARAMETRY WHERE KLUCZ = 'StawkiAsf'").toString(), QString());
+    }
+
+    void savingWarnsOfEachBadBoxAndStoresAsTyped() {
+        ModulAsf m;
+        auto* w = m.stawki();
+        ModulAsf::e(w, "Text1sztAsf")->setText("abc");
+        ModulAsf::e(w, "TextNizszeNizAsf")->setText("x");
+        ModulAsf::e(w, "Text6sztAsf")->setText("5,3040");
+        ModulAsf::b(w, "ComZapiszStawki")->click();
+        QCOMPARE(m.fx.messages.texts(), (QStringList{"Błędna stawka za pierwszą sztukę w stadzie. Popraw!",
+                                                     "Błędna stawka za wynagrodzenie nie niższe niż. Popraw!"}));
+        QCOMPARE(m.fx.messages.titles(), (QStringList{"INFORMACJA", "INFORMACJA"}));
+        QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekAsf), (Stawki{"abc", "7,02", "5,3040", "x"}));
+    }
+
+    // The guard of the price change and the checks of "&OK" in their order. Where the OK
+    // stops, the work table keeps what it held and no settlement window is asked for.
+    void okFlows_data() {
+        QTest::addColumn<QString>("od");
+        QTest::addColumn<QString>("do_");
+        QTest::addColumn<QStringList>("stawki");   // the three tier boxes
+        QTest::addColumn<int>("odpowiedz");        // 1 Yes, 0 No, -1 none asked
+        QTest::addColumn<QStringList>("poczatki");  // each message's beginning
+        QTest::addColumn<QStringList>("poTym");    // the boxes afterwards
+        QTest::addColumn<QStringList>("zapisane");  // the tier rates stored afterwards
+        QTest::addColumn<bool>("rozliczenie");     // built and the settlement window asked for
+        const QStringList nowe{"23,40", "7,02", "5,304"}, stare{"19,50", "5,85", "4,42"};
+        QTest::newRow("across the change") << "01.08.2022" << "31.08.2022" << nowe << -1
+                                           << QStringList{"Uwaga!\rPróbujesz wystawić rachunki z przełomu"} << nowe << nowe
+                                           << false;
+        QTest::newRow("before, No") << "01.08.2022" << "10.08.2022" << nowe << 0
+                                    << QStringList{"Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio: 23,40  ->  7,02"}
+                                    << nowe << nowe << false;
+        QTest::newRow("before, Yes: restored unsaved") << "01.08.2022" << "10.08.2022" << nowe << 1
+                                                       << QStringList{"Od dnia 11.08.2022", "Poprzednie stawki zostały przywrócone!"}
+                                                       << stare << nowe << true;
+        QTest::newRow("from the change, 23,4 is no new list, No")
+            << "11.08.2022" << "31.08.2022" << QStringList{"23,4", "7,02", "5,304"} << 0
+            << QStringList{"Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio:\r  23,40 - za pierwszą"}
+            << QStringList{"23,4", "7,02", "5,304"} << nowe << false;
+        QTest::newRow("from the change, Yes: set and saved") << "11.08.2022" << "31.08.2022" << stare << 1
+                                                             << QStringList{"Od dnia 11.08.2022", "Nowe stawki zostały ustawione!"}
+                                                             << nowe << nowe << true;
+        QTest::newRow("start after end") << "20.08.2022" << "12.08.2022" << nowe << -1
+                                         << QStringList{"Nieprawidłowy zakres dat! Popraw!"} << nowe << nowe << false;
+        QTest::newRow("another month") << "11.08.2022" << "02.09.2022" << nowe << -1
+                                       << QStringList{"Aktualnie ustawiony miesiąc to: SIERPIEŃ\rMożesz utworzyć zestawienie"}
+                                       << nowe << nowe << false;
+        QTest::newRow("one day") << "15.08.2022" << "15.08.2022" << nowe << -1 << QStringList{} << nowe << nowe << true;
+        QTest::newRow("bad date") << "11.08.2022" << "31.13.2022" << nowe << -1 << QStringList{"Niezgodność typów"} << nowe
+                                  << nowe << false;
+    }
+    void okFlows() {
+        QFETCH(QString, od);
+        QFETCH(QString, do_);
+        QFETCH(QStringList, stawki);
+        QFETCH(int, odpowiedz);
+        QFETCH(QStringList, poczatki);
+        QFETCH(bool, rozliczenie);
+        ModulAsf m(QStringLiteral("1401"));
+        stawkiAsf({"23,40", "7,02", "5,304", "34,00"});
+        g().DataRobocza = QDate(2022, 8, 15);
+        m.glowne.findChild<QLabel*>("LabelData")->setText("15.08.2022");
+        m.glowne.findChild<QLabel*>("LabMonth")->setText(QStringLiteral("SIERPIEŃ"));
+        m.data = QDate(2022, 8, 15);
+        m.miesiac = m.asf();
+        m.fx.messages.clear();
+        Rozliczenia::wizyta({{"NRGOSPOD", "poprzednie"}});
+        auto* w = m.stawki(od, do_);
+        ModulAsf::e(w, "Text1sztAsf")->setText(stawki[0]);
+        ModulAsf::e(w, "Text2sztAsf")->setText(stawki[1]);
+        ModulAsf::e(w, "Text6sztAsf")->setText(stawki[2]);
+        if (odpowiedz >= 0) m.fx.messages.answer(odpowiedz ? msg::Answer::Yes : msg::Answer::No);
+        ModulAsf::b(w, "ComDrukuj")->click();
+        const QStringList teksty = m.fx.messages.texts();
+        QCOMPARE(teksty.size(), poczatki.size());
+        for (int i = 0; i < teksty.size(); ++i) QVERIFY2(teksty[i].startsWith(poczatki[i]), qPrintable(teksty[i]));
+        QTEST(ModulAsf::pola(w).mid(0, 3), "poTym");
+        const Stawki s = WczytajStawki(g().BazaStale, KluczStawekAsf);
+        QTEST((QStringList{s.za1, s.za2, s.za6}), "zapisane");
+        QCOMPARE(s.nizszeNiz, QStringLiteral("34,00"));
+        QCOMPARE(m.otwarte, rozliczenie ? QStringList{"FormModLiczAsf"} : QStringList{});
+        QCOMPARE(m.inicjujPrzyOtwarciu, rozliczenie);
+        // a sound build empties the table (the month holds no batch); a stop leaves it
+        QCOMPARE(m.wiersze("NRGOSPOD").size(), rozliczenie ? 0 : 1);
+    }
+
+    // A tier box that is no number is said and stops the OK; the lowest fee is not checked.
+    void aBadTierRateStopsAfterItsWarning() {
+        ModulAsf m;
+        auto* w = m.stawki();
+        ModulAsf::e(w, "Text2sztAsf")->setText("siedem");
+        m.fx.messages.answer(msg::Answer::No);  // the new-rates question the changed box brings
+        ModulAsf::b(w, "ComDrukuj")->click();
+        QCOMPARE(m.fx.messages.texts().size(), 1);
+        QVERIFY(m.otwarte.isEmpty());
+        ModulAsf::e(w, "Text2sztAsf")->setText("7,02");
+        ModulAsf::e(w, "TextNizszeNizAsf")->setText("?");
+        m.fx.messages.clear();
+        ModulAsf::b(w, "ComDrukuj")->click();
+        QVERIFY(m.fx.messages.entries.isEmpty());
+        QCOMPARE(m.otwarte, QStringList{"FormModLiczAsf"});
+    }
+
+    // A failed build (the month file gone, the work table unchanged) stops the OK: the
+    // settlement window would show another programme's lines.
+    void aMissingMonthFileStopsTheSettlement() {
+        ModulAsf m;
+        m.miesiac = {};
+        sql::Database::remove(m.fx.local(db::SciezkaMiesiaca("ASF", m.kodPiw, m.data)));
+        Rozliczenia::wizyta({{"NRGOSPOD", "z serologii"}});
+        ModulAsf::b(m.stawki(), "ComDrukuj")->click();
+        QCOMPARE(m.fx.messages.texts().size(), 1);
+        QVERIFY2(m.fx.messages.texts()[0].startsWith("Brak bazy danych w module ASF, dla powiatu: 1401, na m-c MAJ, w katalogu: "),
+                 qPrintable(m.fx.messages.texts()[0]));
+        QVERIFY(m.fx.messages.texts()[0].contains("ASF1401PIW202405.mdb"));
+        QVERIFY(m.fx.messages.texts()[0].endsWith("\rWprowadź dane do modułu ASF i spróbuj ponownie!"));
+        QCOMPARE(m.fx.messages.titles()[0], QStringLiteral("INFORMACJA"));
+        QVERIFY(m.otwarte.isEmpty());
+        QCOMPARE(m.wiersze("NRGOSPOD").size(), 1);
+    }
+
+    // Two batches of one date merge into the line of the farm met first; the vet of a
+    // batch without one comes from the later batch, trimmed and cut to 30.
+    void theBuildMergesFarmsOfADay() {
+        ModulAsf m;
+        m.partiaAsf(10, 6, QVariant());
+        m.partiaAsf(11, 6, "  Kowalczyk-Wiśniewska Małgorzata Anna  ");
+        m.partiaAsf(12, 7);
+        m.fermaAsf(101, 10, "PL0001", 3, {{"Wlasciciel", "Pierwszy"}, {"Ogolem", 12}});
+        m.fermaAsf(100, 10, "PL0002", 0);
+        m.fermaAsf(110, 11, "pl0001", 2, {{"Wlasciciel", "Drugi"}, {"MiejscowoscPobr", "Łódź"}});
+        m.fermaAsf(120, 12, "PL0001", 1);
+        QVERIFY(PrzygotujDaneAsf(g().BazaRobot, m.okresRozliczenia()));
+        QCOMPARE(g().BazaProgramu.path(), m.miesiac.path());
+        const auto w = m.wiersze();
+        QCOMPARE(w.size(), 2);
+        QCOMPARE(w[0].text("NRGOSPOD"), QStringLiteral("PL0001"));
+        QCOMPARE(w[0].value("PartiaG").toInt(), 101);
+        QCOMPARE(w[0].value("PartiaS").toInt(), 11);
+        QVERIFY(w[0].value("NaUzdrowieniu").isNull());
+        QCOMPARE(w[0].text("Wlasciciel"), QStringLiteral("Pierwszy"));
+        QCOMPARE(w[0].text("MIEJSCOWOSCPOBR"), QStringLiteral("Zgierz"));
+        QCOMPARE(w[0].text("NrPosesja"), QStringLiteral("Polna 1"));
+        QCOMPARE(w[0].value("StadoZwierzatOgolem").toInt(), 12);
+        QCOMPARE(w[0].value("OgolemS").toInt(), 5);
+        QCOMPARE(w[0].value("IloscEBB").toInt(), 5);
+        QCOMPARE(w[0].text("Lekarz"), QStringLiteral("Kowalczyk-Wiśniewska Małgorzat"));
+        QCOMPARE(DataZPola(w[1].value("DataPobr")), QDate(2024, 5, 7));
+        QCOMPARE(w[1].value("OgolemS").toInt(), 1);
+        QCOMPARE(w[1].text("Lekarz"), QStringLiteral("Kos Jan"));
+    }
+
+    void theBuildFilters_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("lekarz");
+        QTest::addColumn<int>("od");
+        QTest::addColumn<QStringList>("stada");
+        QTest::newRow("number district, every vet") << "1401" << "wszyscy..." << 1 << QStringList{"A", "B", "D"};
+        QTest::newRow("text district") << "0611" << "wszyscy..." << 1 << QStringList{"A", "B", "D"};
+        QTest::newRow("one vet, apostrophe") << "1401" << "Bąk O'Neil" << 1 << QStringList{"B"};
+        QTest::newRow("period") << "1401" << "wszyscy..." << 7 << QStringList{"B", "D"};
+        QTest::newRow("no batch") << "1401" << "Nikt" << 1 << QStringList{};
+    }
+    void theBuildFilters() {
+        QFETCH(QString, kod);
+        QFETCH(QString, lekarz);
+        QFETCH(int, od);
+        ModulAsf m(kod);
+        m.partiaAsf(1, 6, "Kos Jan");
+        m.partiaAsf(2, 7, "Bąk O'Neil");
+        m.partiaAsf(3, 7, "Kos Jan", {{"POWIAT", kod.startsWith('0') ? QVariant("0612") : QVariant(1402)}});
+        m.partiaAsf(4, 8, QVariant());  // no vet: settled with every vet only
+        m.fermaAsf(1, 1, "A", 1);
+        m.fermaAsf(2, 2, "B", 1);
+        m.fermaAsf(3, 3, "C", 1);
+        m.fermaAsf(4, 4, "D", 2);
+        QVERIFY(PrzygotujDaneAsf(g().BazaRobot, m.okresRozliczenia(od, 31, lekarz)));
+        QStringList stada;
+        for (const auto& w : m.wiersze("NRGOSPOD")) stada << w.text("NRGOSPOD");
+        QTEST(stada, "stada");
+        QVERIFY(m.fx.messages.entries.isEmpty());
+    }
+
+    // The tiers of a farm at the ASF rates.
+    void pricing_data() {
+        QTest::addColumn<int>("probek");
+        QTest::addColumn<QStringList>("znaki");
+        QTest::addColumn<double>("razem");
+        QTest::newRow("0") << 0 << QStringList{"", "", ""} << 0.0;
+        QTest::newRow("1") << 1 << QStringList{"1*23,40", "", ""} << 23.40;
+        QTest::newRow("4") << 4 << QStringList{"1*23,40", "3*7,02", ""} << 44.46;
+        QTest::newRow("5") << 5 << QStringList{"1*23,40", "4*7,02", ""} << 51.48;
+        QTest::newRow("6") << 6 << QStringList{"1*23,40", "4*7,02", "1*5,304"} << 56.784;
+        QTest::newRow("7") << 7 << QStringList{"1*23,40", "4*7,02", "2*5,304"} << 62.088;
+        QTest::newRow("12") << 12 << QStringList{"1*23,40", "4*7,02", "7*5,304"} << 88.608;
+    }
+    void pricing() {
+        QFETCH(int, probek);
+        const Progi p = LiczProgi(probek, *Stawka::z(StawkiDomyslne.za1), *Stawka::z(StawkiDomyslne.za2),
+                                  *Stawka::z(StawkiDomyslne.za6));
+        QTEST((QStringList{p.p1.znak, p.p2.znak, p.p6.znak}), "znaki");
+        QFETCH(double, razem);
+        QCOMPARE(p.razem().naDouble(), razem);
+    }
+
+    // A saved ASF bill prints through the work table: it holds every column of the bill.
+    void thePrintTableHoldsEveryBillColumn() {
+        const sql::Table& druk = db::tabela(db::tabeleRobot(), QStringLiteral("RachunekL1L2L3"));
+        for (const sql::Column& c : db::KolumnyFakturaAsf()) {
+            const bool jest = std::any_of(druk.columns.begin(), druk.columns.end(), [&](const sql::Column& k) {
+                return k.name.compare(c.name, Qt::CaseInsensitive) == 0;
+            });
+            QVERIFY2(jest, qPrintable(c.name));
+        }
+    }
+
+    // The month's bill file of two ASF bills: the header with five "|", 92 places per bill
+    // closed by "|", a remark's CR a blank and its LF kept, no escaping, CP1250, CR LF.
+    void theMonthBillFileHasItsBytes() {
+        ModulAsf m;
+        sql::Database rachunki = sql::Database::create(m.fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)"));
+        rachunki.createTable({TabelaRachunkowAsf, db::KolumnyFakturaAsf()});
+        rachunki.insert(TabelaRachunkowAsf, {{"RachNr", 7}, {"Mc", "05"}, {"Rok", "2024"}, {"LiczbaZ1", "3"}});
+        rachunki.insert(TabelaRachunkowAsf, {{"RachNr", 8}, {"Mc", "05"}, {"LabLekarz", QStringLiteral("Bąk/Ewa")},
+                                             {"Uwagi", "a\r\nb|c"}, {"StadoPusteTN", "T"}, {"CenaStadoPuste", "68"},
+                                             {"WartStadoPuste", "51,00"}, {"MinutStadoPuste", 45},
+                                             {"NazZuzLek4", QStringLiteral("igły")}, {"UslugiPlus15", "5,00"},
+                                             {"DataKosztu", QDate(2024, 6, 2)}});
+        const auto wiersze = rachunki.select("SELECT * FROM RachunekASF ORDER BY RachNr");
+        const QString plik = m.fx.local(R"(C:\Tavrel\Dane\rachunki.txt)");
+        wymiana::ZapiszLinie(plik, LiniePlikuRachunkow(PlikRachunkowAsf(), wiersze, "2024", "05", "Wersja 26.12.16"));
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray oczekiwane = "RACHUNEKASF;ROK;2024;MC;05|Wersja 26.12.16||||\r\n";
+        const QByteArray siodmy = "||||||7||05|2024||||3|" + QByteArray(78, '|');
+        QByteArray osmy = "||B\xb9k/Ewa||||8||05|" + QByteArray(52, '|') + "a \nb|c|" + QByteArray(3, '|') + "T||68|51,00|45||" +
+                          QByteArray("ig\xb3y|") + QByteArray(11, '|') + "02.06.2024||5,00||" + QByteArray(5, '|');
+        oczekiwane += siodmy + "\r\n" + osmy + "\r\n";
+        QCOMPARE(f.readAll(), oczekiwane);
+        QCOMPARE(siodmy.count('|'), 92);
+        QCOMPARE(osmy.count('|'), 93);  // 92 places and the "|" inside the remark
+        QCOMPARE(NazwaPlikuRachunkow("05", QStringLiteral("Bąk/Ewa"), QDate(2024, 6, 3), ProgramPlikuRachunkowAsf),
+                 QStringLiteral("Rachunki_ASF_Mc05_Bąk_Ewa_2024-06-03.txt"));
+    }
+};
+
+TAVREL_TEST(RozliczeniaAsfTest)
+#include "test_rozliczenia_asf.moc"
