@@ -3,11 +3,16 @@
 // edit, the GPS comma, the register row with the farm; the sample's PCR flag and its
 // identification number) and the uniqueness checks run again inside the write.
 #include "core/globals.h"
+#include "platform/errors.h"
 #include "programmes/aiv/probki_aiv.h"
+#include "programmes/aiv/salmonella_aiv.h"
 #include "programmes/aiv/siedziby_aiv.h"
 #include "support/testmain.h"
 #include "test_aiv_wspolne.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace tavrel;
@@ -182,6 +187,60 @@ private Q_SLOTS:
         QCOMPARE(r->text("Status"), QString("z pliku"));
         QCOMPARE(r->text("ObszarOdOgniska"), QString("zapowietrzony"));
         QCOMPARE(r->text("Uwagi"), QString("po poprawie"));
+    }
+
+    // ------------------------------------------------------------ the Salmonella registers
+
+    void theSalmonellaRegistersInTheirOrderFirstHitWins() {
+        Aiv s;
+        const db::Okres o{QDate(2023, 1, 1), QStringLiteral("1401"), QString()};
+        auto plik = [&](const char* rodzaj) {
+            const QString sciezka = db::programy::SciezkaSalmonella(QStringLiteral("RaportSalmonella") + rodzaj, o);
+            QDir().mkpath(QFileInfo(s.fx.local(sciezka)).path());
+            const sql::Database biezaca = g().BazaProgramu;
+            db::programy::TworzBazyRaportSalmonella(sciezka, o);
+            g().BazaProgramu = biezaca;
+            return db::OtworzBaze(sciezka);
+        };
+        // KB is missing; KN and IR both know the farm: KN comes first
+        plik("KN").insert(QStringLiteral("Ferma"),
+                          {{"IdFerma", 1}, {"WNI", "PL 123"}, {"Nazwisko", " Nowak "}, {"Imie", "Ewa"}, {"Miejscowosc", "Wola"},
+                           {"Ulica", " Polna 1 "}, {"Gmina", "Zgierz"}, {"FermaMiejscowosc", ""}, {"FermaUlica", ""},
+                           {"FermaGmina", "Ozorków"}});
+        plik("IR").insert(QStringLiteral("Ferma"), {{"IdFerma", 1}, {"WNI", "PL 123"}, {"Nazwisko", "Inny"}});
+        plik("IR").insert(QStringLiteral("Ferma"), {{"IdFerma", 2}, {"WNI", "456"}, {"Nazwisko", "Kowalczykowska-Wiśniewska"},
+                                                    {"Imie", "Małgorzata"}, {"FermaMiejscowosc", "Żabki"},
+                                                    {"FermaUlica", "Długa 15"}, {"Miejscowosc", "Łódź"}});
+        const auto kn = SzukajWSalmonelli(QStringLiteral("PL 123"), 2023, QStringLiteral("1401"));
+        QVERIFY(kn);
+        QCOMPARE(kn->wlasciciel, QString("Nowak Ewa"));
+        QCOMPARE(kn->gmina, QString("Ozorków"));
+        QCOMPARE(kn->miejscowosc, QString("Wola"));  // the farm's own empty: the keeper's
+        QCOMPARE(kn->nrPosesja, QString("Polna 1"));
+        QCOMPARE(kn->miejscowosc1, QString("Wola"));
+        QCOMPARE(kn->nrPosesja1, QString("Polna 1"));
+        const auto ir = SzukajWSalmonelli(QStringLiteral("456"), 2023, QStringLiteral("1401"));
+        QVERIFY(ir);
+        QCOMPARE(ir->wlasciciel, QString("Kowalczykowska-Wiśniewska Małg"));  // cut to 30
+        QCOMPARE(ir->miejscowosc, QString("Żabki"));
+        QCOMPARE(ir->miejscowosc1, QString("Łódź"));
+        // typed in another form, or in a year without files: none
+        QVERIFY(!SzukajWSalmonelli(QStringLiteral("123"), 2023, QStringLiteral("1401")));
+        QVERIFY(!SzukajWSalmonelli(QStringLiteral("PL 123"), 2022, QStringLiteral("1401")));
+        QCOMPARE(KomunikatBrakuWSalmonelli("123"),
+                 QString("W module Salmonella brak stada o numerze: 123\nPrzełączam na ogólną ewidencję!"));
+        // a file that cannot be read is named
+        const QString zly = db::programy::SciezkaSalmonella(QStringLiteral("RaportSalmonellaKB"), o);
+        QFile f(s.fx.local(zly));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("to nie jest baza");
+        f.close();
+        try {
+            SzukajWSalmonelli(QStringLiteral("PL 123"), 2023, QStringLiteral("1401"));
+            QFAIL("an unreadable register was passed over");
+        } catch (const Blad& b) {
+            QVERIFY2(b.opis.contains(zly), qPrintable(b.opis));
+        }
     }
 
     // ------------------------------------------------------------ samples
