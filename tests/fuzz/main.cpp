@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     czytniki += fuzz::CzytnikiInne();
     czytniki += fuzz::CzytnikiAsf();
     czytniki += fuzz::CzytnikiAiv();
+    czytniki += fuzz::CzytnikiAsfPojedyncze();
     czytniki += fuzz::CzytnikiSzczepien();
     int odmowy = 0, przebiegi = 0;
     for (const QString& plik : args) {
