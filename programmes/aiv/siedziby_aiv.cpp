@@ -59,17 +59,7 @@ std::optional<Odmowa> SprawdzSiedzibeAiv(const DaneSiedzibyAiv& d, const QString
         return OdmowaOstrzezenie(
             12, QStringLiteral("Wybierz TAK lub NIE z listy: Obecność posiadacza zwierząt przy pobraniu próbek!"),
             QStringLiteral("ComboObecnosc"));
-    serologia::DaneSiedziby s;
-    s.nrGospod = d.nrGospod;
-    s.wlasciciel = d.wlasciciel;
-    s.miejscowosc = d.miejscowosc;
-    s.nrPosesja = d.nrPosesja;
-    s.miejscowosc1 = d.miejscowosc1;
-    s.nrPosesja1 = d.nrPosesja1;
-    s.uwagi = d.uwagi;
-    for (const QString& znak : {QStringLiteral("|"), QStringLiteral("\r")})
-        if (const QString podpis = serologia::NiedozwolonyZnakSiedziby(s, znak); !podpis.isEmpty())
-            return Odmowa{13, serologia::OstrzezenieZnakuSiedziby(podpis, znak), {}, false};
+    if (auto o = serologia::ZnakWSiedzibie(d, 13, 0)) return o;
     // Values the columns cannot hold are named here rather than failing in the write.
     if (!d.dataZaladunku.trimmed().isEmpty() && !wspolne::DataPola(d.dataZaladunku))
         return OdmowaOstrzezenie(15, QStringLiteral("Nieprawidłowa data planowanego załadunku ptaków. Popraw!"),

@@ -48,20 +48,7 @@ std::optional<Odmowa> SprawdzSiedzibeAsf14(const DaneSiedzibyAsf14& d, const QSt
         return OdmowaOstrzezenie(
             27, QStringLiteral("Wybierz TAK lub NIE z listy: Obecność posiadacza zwierząt przy pobraniu próbek!"),
             QStringLiteral("ComboObecnosc"));
-    serologia::DaneSiedziby s;
-    s.nrGospod = d.nrGospod;
-    s.wlasciciel = d.wlasciciel;
-    s.miejscowosc = d.miejscowosc;
-    s.nrPosesja = d.nrPosesja;
-    s.miejscowosc1 = d.miejscowosc1;
-    s.nrPosesja1 = d.nrPosesja1;
-    s.uwagi = d.uwagi;
-    int numer = 28;
-    for (const QString& znak : {QStringLiteral("|"), QStringLiteral("\r")}) {
-        if (const QString podpis = serologia::NiedozwolonyZnakSiedziby(s, znak); !podpis.isEmpty())
-            return Odmowa{numer, serologia::OstrzezenieZnakuSiedziby(podpis, znak), {}, false};
-        ++numer;
-    }
+    if (auto o = serologia::ZnakWSiedzibie(d, 28, 1)) return o;
     // A number of samples to take the column cannot hold is refused, not failed in the write.
     if (!d.doPobrania.trimmed().isEmpty() && !WartoscLiczby(d.doPobrania.trimmed(), 32767))
         return OdmowaOstrzezenie(31, QStringLiteral("Nieprawidłowa liczba próbek do pobrania. Popraw!"),
