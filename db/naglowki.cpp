@@ -224,6 +224,12 @@ constexpr Naglowek Naglowki[] = {
     {"IDLekarz", "Nr lekarza"},
     {"DataBad", "Termin badania"},
     {"DataDodania", "Data dodania"},
+
+    // Monthly reports for the voivodeship office.
+    {"MC", "Miesiąc"},
+    {"Probobranie", "Próbkobranie"},
+    {"NazPowiat", "Powiat"},
+    {"BadanieNrX", "Nr monitoringu"},
 };
 
 struct Slownik {

@@ -8,6 +8,9 @@
 #include "dictionaries/menu_slownikow.h"
 #include "dictionaries/wybor.h"
 #include "exports/czynnosci.h"
+#include "exports/sprawozdania/FormSzczepBadZwalcz.h"
+#include "exports/sprawozdania/FormSzczepSpr.h"
+#include "exports/sprawozdania/OknoStatusow.h"
 #include "mainwindow/FormOpcje.h"
 #include "mainwindow/FormPracuja.h"
 #include "mainwindow/FormUzytkownik.h"
@@ -102,6 +105,10 @@ void ZarejestrujOkna() {
     // The serology and tuberculosis summaries: the menu entry writes the period and the
     // chosen option into the window before its first activation.
     dialog<serologia::FormZestawienieSer>(QStringLiteral("FormZestawienieSer"));
+    dialog<sprawozdania::FormSzczepBadZwalcz>(QStringLiteral("FormSzczepBadZwalcz"));
+    dialog<sprawozdania::FormSzczepSpr>(QStringLiteral("FormSzczepSpr"));
+    dialog<sprawozdania::FormSzczepStatusy>(QStringLiteral("FormSzczepStatusy"));
+    dialog<sprawozdania::FormSzczepStalyM>(QStringLiteral("FormSzczepStalyM"));
     dialog<gruzlica::FormZestawienieGr>(QStringLiteral("FormZestawienieGr"));
     dialog<aujeszky::FormZestawienieAuj>(QStringLiteral("FormZestawienieAuj"));
 

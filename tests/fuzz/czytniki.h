@@ -51,6 +51,7 @@ QList<Czytnik> CzytnikiSerologii();
 QList<Czytnik> CzytnikiAujeszky();
 QList<Czytnik> CzytnikiGruzlicy();
 QList<Czytnik> CzytnikiInne();
+QList<Czytnik> CzytnikiSprawozdan();
 QList<Czytnik> CzytnikiAsf();
 QList<Czytnik> CzytnikiAiv();
 QList<Czytnik> CzytnikiAsfPojedyncze();
@@ -60,6 +61,7 @@ QList<Czytnik> CzytnikiSzczepien();
 void ZapiszZiarnaSerologii(const QString& folder);
 void ZapiszZiarnaGruzlicy(const QString& folder);
 void ZapiszZiarnaInne(const QString& folder);
+void ZapiszZiarnaSprawozdan(const QString& folder);
 void ZapiszZiarnaAsf(const QString& folder);
 void ZapiszZiarnaSzczepien(const QString& folder);
 
