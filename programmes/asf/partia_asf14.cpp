@@ -1,13 +1,6 @@
 #include "programmes/asf/partia_asf14.h"
 
-#include "core/tekst.h"
-#include "platform/errors.h"
-
 namespace tavrel::asf {
-
-using wspolne::DataPola;
-using wspolne::OdmowaInformacja;
-using wspolne::OdmowaZwykla;
 
 QStringList ObszaryZagrozenia() { return {QString(), QStringLiteral("Tak"), QStringLiteral("Nie")}; }
 
@@ -51,85 +44,17 @@ QStringList Laboratoria() {
             QStringLiteral("inne (wskazać jakie)")};
 }
 
-QString NiedozwolonyZnakPartiiAsf14(const DanePartiiAsf14& d) {
-    return wspolne::PodpisZeZnakiem({{QStringLiteral("Ilość próbek"), d.iloscProbek},
-                                     {QStringLiteral("Kod powiatu"), d.powiat},
-                                     {QStringLiteral("Lecznica"), d.lecznica},
-                                     {QStringLiteral("Lekarz"), d.lekarz},
-                                     {QStringLiteral("Kod kraju"), d.kodKraju},
-                                     {QStringLiteral("Uwaga"), d.uwagi}});
-}
+QString NiedozwolonyZnakPartiiAsf14(const DanePartiiAsf14& d) { return wspolne::ZnakWPartiiFermowej(d); }
 
 std::optional<Odmowa> SprawdzPartieAsf14(const DanePartiiAsf14& d, const QString& kodAktywny,
                                          const sql::Database& stale) {
-    if (auto o = wspolne::InnyPowiat(d.powiat, kodAktywny)) return o;
-    if (const QString podpis = NiedozwolonyZnakPartiiAsf14(d); !podpis.isEmpty())
-        return Odmowa{2, wspolne::OstrzezenieZnaku(podpis), {}, false};
-    if (!d.iloscProbek.isEmpty() && !wspolne::CzyLiczba(d.iloscProbek))
-        return OdmowaZwykla(3, QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), QStringLiteral("TextIloscProbek"));
-    if (auto o = wspolne::NumerIPowiat(d.nr, d.powiat, stale, 4)) return o;
-    if (!DataPola(d.dataPobr)) return OdmowaZwykla(9, QStringLiteral("Wybierz datę pobrania!"), QStringLiteral("ComDataPobr"));
-    if (d.wyniki && !DataPola(d.dataWyniki))
-        return OdmowaInformacja(10,
-                                QStringLiteral("Przy zaznaczeniu fiszki 'Wszystkie próbki w partii mają przypisane wyniki'\n") +
-                                    QStringLiteral("wybierz datę przypisania wyników!"),
-                                QStringLiteral("ComDataWyniki"));
-    if (auto o = wspolne::SprawdzZlecenie(d.zlecenie, 11)) return o;
-    // The number is a 16-bit column: one beyond it is refused before anything is written.
-    if (!wspolne::NaCalkowita16(d.nr))
-        return OdmowaZwykla(14, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
-    // A typed date that is no date is named rather than failing in the write.
-    for (const auto& [tekst, podpis, pole] :
-         {std::tuple{d.dataDoLab, QStringLiteral("Data wysłania do laboratorium"), QStringLiteral("TextDataDoLab")},
-          std::tuple{d.dataWyniki, QStringLiteral("Data wprowadzenia wyników"), QStringLiteral("TextDataWyniki")}}) {
-        if (tekst.trimmed().isEmpty() || DataPola(tekst)) continue;
-        Odmowa o = OdmowaZwykla(15, KomunikatZlejDaty(podpis, tekst), pole);
-        o.zaznacz = true;
-        return o;
-    }
-    return std::nullopt;
+    return wspolne::SprawdzPartieFermowa(d, kodAktywny, stale,
+                                         [](const wspolne::ZlecenieFermowe& z) { return wspolne::SprawdzZlecenie(z, 11); });
 }
 
 WynikPartiiAsf14 ZapiszPartieAsf14(const sql::Database& program, const DanePartiiAsf14& d,
                                    std::optional<qint64> edytowany) {
-    auto data = [](const QString& t) { return DataPola(t) ? QVariant(*DataPola(t)) : QVariant(); };
-    QVariantMap w;
-    w.insert(QStringLiteral("IlProbek"), d.iloscProbek);
-    w.insert(QStringLiteral("Oznaczenie"), d.oznaczenie);
-    w.insert(QStringLiteral("LECZNICA"), d.lecznica);
-    w.insert(QStringLiteral("LEKARZ"), d.lekarz);
-    w.insert(QStringLiteral("KODKRAJ"), d.kodKraju);
-    w.insert(QStringLiteral("DataPobr"), data(d.dataPobr));
-    w.insert(QStringLiteral("DataDoLab"), data(d.dataDoLab));
-    w.insert(QStringLiteral("GodzDoLab"), d.godzDoLab);
-    w.insert(QStringLiteral("Wyniki"), d.wyniki ? QVariant(QStringLiteral("T")) : QVariant());
-    w.insert(QStringLiteral("DataWyniki"), data(d.dataWyniki));
-    w.insert(QStringLiteral("Uwagi"), d.uwagi);
-    wspolne::KolumnyZlecenia(d.zlecenie, w);
-
-    WynikPartiiAsf14 wynik;
-    if (edytowany) {
-        program.update(QStringLiteral("Partia"), *edytowany, w);
-        wynik.id = *edytowany;
-        wynik.nr = program.scalar(QStringLiteral("SELECT Partia FROM Partia WHERE %1 = ?").arg(program.id()), {*edytowany})
-                       .toLongLong();
-        return wynik;
-    }
-    const auto numer = wspolne::NaCalkowita16(d.nr);
-    if (!numer) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
-    w.insert(QStringLiteral("POWIAT"), d.powiat.trimmed());
-    // The number checked again and the row inserted as one step: a number another
-    // workstation saved meanwhile moves this batch on to the month's highest + 1.
-    program.transaction([&] {
-        qint64 nr = *numer;
-        if (program.first(QStringLiteral("SELECT 1 FROM Partia WHERE Partia = ?"), {nr}))
-            nr = wspolne::ProponowanyNrPartii(program);
-        if (nr > 32767) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
-        w.insert(QStringLiteral("Partia"), nr);
-        wynik.id = program.insert(QStringLiteral("Partia"), w);
-        wynik.nr = nr;
-    });
-    return wynik;
+    return wspolne::ZapiszPartieFermowa(program, d, wspolne::KolumnyPartiiFermowej(d), edytowany);
 }
 
 }  // namespace tavrel::asf

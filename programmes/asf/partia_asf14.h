@@ -30,22 +30,7 @@ QStringList RodzajeBadania();
 QStringList Laboratoria();
 
 // What the batch frame holds when "&Zapisz" is pressed (texts as typed).
-struct DanePartiiAsf14 {
-    QString nr;           // TextNrPartii
-    QString powiat;       // TextPowiat
-    QString iloscProbek;  // TextIloscProbek
-    QString oznaczenie;   // ComboOznaczenie
-    QString lecznica;     // ComboLecznica
-    QString lekarz;       // ComboLekarz
-    QString kodKraju;     // ComboKodKraju
-    QString dataPobr;     // TextDataPobr
-    QString dataDoLab;    // TextDataDoLab
-    QString godzDoLab;    // MaskEdBoxGodzDoLab
-    QString dataWyniki;   // TextDataWyniki
-    QString uwagi;        // TextUwagi
-    bool wyniki = false;  // CheckWyniki
-    wspolne::ZlecenieFermowe zlecenie;
-};
+struct DanePartiiAsf14 : wspolne::DanePartiiFermowej {};
 
 // The caption of the last batch text (in the check's fixed order) holding "|"; empty when
 // none does.
@@ -57,14 +42,8 @@ QString NiedozwolonyZnakPartiiAsf14(const DanePartiiAsf14& d);
 std::optional<Odmowa> SprawdzPartieAsf14(const DanePartiiAsf14& d, const QString& kodAktywny,
                                          const sql::Database& stale);
 
-// Writes the batch: a new row (edytowany empty; Powiat and Partia from the frame, the
-// number moved on to the month's highest + 1 when another workstation took it meanwhile,
-// tested and inserted in one step) or the row being edited (neither Partia nor Powiat
-// written). Returns the identity written and the number the batch has.
-struct WynikPartiiAsf14 {
-    qint64 id = -1;
-    qint64 nr = 0;
-};
+// Writes the batch (wspolne::ZapiszPartieFermowa with the frame's columns).
+using WynikPartiiAsf14 = wspolne::WynikPartiiFermowej;
 WynikPartiiAsf14 ZapiszPartieAsf14(const sql::Database& program, const DanePartiiAsf14& d,
                                    std::optional<qint64> edytowany);
 

@@ -4,10 +4,6 @@
 
 namespace tavrel::asf {
 
-using wspolne::OdmowaInformacja;
-using wspolne::OdmowaOstrzezenie;
-using wspolne::OdmowaZwykla;
-
 namespace {
 
 const QString CR = QStringLiteral("\r");
@@ -26,10 +22,7 @@ Wynik k03NrProbki(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { r
 
 Wynik k04Wiek(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::WiekLiczbowy(p, 4); }
 
-Wynik k05Gatunek(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) {
-    if (!p.gatunek.trimmed().isEmpty()) return {};
-    return OdmowaInformacja(5, QStringLiteral("Wybierz gatunek!"), QStringLiteral("ComboGatunek"));
-}
+Wynik k05Gatunek(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::GatunekWybrany(p, 5); }
 
 Wynik k06InnyGatunek(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj& pytaj) {
     if (p.gatunek.toLower() == QStringLiteral("świnia")) return {};
@@ -38,10 +31,7 @@ Wynik k06InnyGatunek(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj& p
     return Odmowa{6, msg::Box{}, QStringLiteral("ComboGatunek"), false};
 }
 
-Wynik k07Plec(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) {
-    if (!p.plec.trimmed().isEmpty()) return {};
-    return OdmowaInformacja(7, QStringLiteral("Wybierz płeć!"), QStringLiteral("ComboPlec"));
-}
+Wynik k07Plec(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::PlecWybrana(p, 7); }
 
 Wynik k08WiekPusty(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::WiekWpisany(p, 8); }
 
@@ -94,13 +84,7 @@ msg::Box PytanieGatunek(const QString& gatunek) {
             msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No};
 }
 
-QString ZnakWProbceAsf14(const ProbkaAsf14& p) {
-    return wspolne::PodpisZeZnakiem({{QStringLiteral("Gatunek"), p.gatunek},
-                                     {QStringLiteral("Nr kolczyka"), p.nrKolczyka},
-                                     {QStringLiteral("Płeć"), p.plec},
-                                     {QStringLiteral("Wiek"), p.wiek},
-                                     {QStringLiteral("Uwaga"), p.uwagi}});
-}
+QString ZnakWProbceAsf14(const ProbkaAsf14& p) { return wspolne::ZnakWProbceSwini(p); }
 
 const QList<KontrolaProbkiAsf>& KontroleProbkiAsf14() {
     static const QList<KontrolaProbkiAsf> k{k01Znak,     k02NrStado,     k03NrProbki,  k04Wiek,         k05Gatunek,

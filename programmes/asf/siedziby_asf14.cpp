@@ -6,26 +6,8 @@ namespace tavrel::asf {
 
 using wspolne::OdmowaOstrzezenie;
 using wspolne::OdmowaZwykla;
+using wspolne::LiczbaLubNull;
 using wspolne::WartoscLiczby;
-
-namespace {
-
-// A required count: empty, or not a whole number the column can hold.
-std::optional<Odmowa> wymagana(int numer, const QString& tekst, qint64 max, const QString& pusty, const QString& zly,
-                               const QString& pole) {
-    if (tekst.isEmpty()) return OdmowaOstrzezenie(numer, pusty, pole);
-    if (!WartoscLiczby(tekst, max)) return OdmowaOstrzezenie(numer + 1, zly, pole);
-    return std::nullopt;
-}
-
-QVariant liczbaLubNull(const QString& t, qint64 max = 2147483647) {
-    const QString s = t.trimmed();
-    if (s.isEmpty()) return QVariant();
-    const auto v = WartoscLiczby(s, max);
-    return v ? QVariant(*v) : QVariant();
-}
-
-}  // namespace
 
 QStringList ObecnosciPosiadacza() { return {QStringLiteral("Tak"), QStringLiteral("Nie")}; }
 QStringList ObszaryOdOgniskaTN() { return {QStringLiteral("Tak"), QStringLiteral("Nie")}; }
@@ -47,11 +29,11 @@ QStringList ObszaryOdOgniska() {
 
 std::optional<Odmowa> SprawdzSiedzibeAsf14(const DaneSiedzibyAsf14& d, const QString& kodAktywny) {
     if (auto o = wspolne::SprawdzAdresSiedziby(d.nrGospod, d.wlasciciel, d.gmina, d.miejscowosc, kodAktywny, 1)) return o;
-    if (auto o = wymagana(6, d.liczby.ogolem, 2147483647, QStringLiteral("Wprowadź liczbę pogłowia świń w stadzie ogółem!"),
+    if (auto o = wspolne::LiczbaWymagana(6, 7, d.liczby.ogolem, 2147483647, QStringLiteral("Wprowadź liczbę pogłowia świń w stadzie ogółem!"),
                           QStringLiteral("Nieprawidłowa liczba pogłowia świń w stadzie ogółem. Popraw!"),
                           QStringLiteral("TextOgolem")))
         return o;
-    if (auto o = wymagana(8, d.budynkow, 32767, QStringLiteral("Wprowadź liczbę budynków, w których są świnie!"),
+    if (auto o = wspolne::LiczbaWymagana(8, 9, d.budynkow, 32767, QStringLiteral("Wprowadź liczbę budynków, w których są świnie!"),
                           QStringLiteral("Nieprawidłowa liczba budynków, w których są świnie. Popraw!"),
                           QStringLiteral("TextBudynkow")))
         return o;
@@ -66,20 +48,7 @@ std::optional<Odmowa> SprawdzSiedzibeAsf14(const DaneSiedzibyAsf14& d, const QSt
         return OdmowaOstrzezenie(
             27, QStringLiteral("Wybierz TAK lub NIE z listy: Obecność posiadacza zwierząt przy pobraniu próbek!"),
             QStringLiteral("ComboObecnosc"));
-    serologia::DaneSiedziby s;
-    s.nrGospod = d.nrGospod;
-    s.wlasciciel = d.wlasciciel;
-    s.miejscowosc = d.miejscowosc;
-    s.nrPosesja = d.nrPosesja;
-    s.miejscowosc1 = d.miejscowosc1;
-    s.nrPosesja1 = d.nrPosesja1;
-    s.uwagi = d.uwagi;
-    int numer = 28;
-    for (const QString& znak : {QStringLiteral("|"), QStringLiteral("\r")}) {
-        if (const QString podpis = serologia::NiedozwolonyZnakSiedziby(s, znak); !podpis.isEmpty())
-            return Odmowa{numer, serologia::OstrzezenieZnakuSiedziby(podpis, znak), {}, false};
-        ++numer;
-    }
+    if (auto o = serologia::ZnakWSiedzibie(d, 28, 1)) return o;
     // A number of samples to take the column cannot hold is refused, not failed in the write.
     if (!d.doPobrania.trimmed().isEmpty() && !WartoscLiczby(d.doPobrania.trimmed(), 32767))
         return OdmowaOstrzezenie(31, QStringLiteral("Nieprawidłowa liczba próbek do pobrania. Popraw!"),
@@ -94,15 +63,15 @@ QVariantMap KolumnySiedzibyAsf14(const DaneSiedzibyAsf14& d) {
               {QStringLiteral("Uwagi"), d.uwagi.trimmed()},
               {QStringLiteral("Rodzaj"), d.rodzaj.trimmed()},
               {QStringLiteral("Status"), d.status.trimmed()},
-              {QStringLiteral("Ogolem"), liczbaLubNull(l.ogolem)},
-              {QStringLiteral("Budynkow"), liczbaLubNull(d.budynkow, 32767)},
+              {QStringLiteral("Ogolem"), LiczbaLubNull(l.ogolem)},
+              {QStringLiteral("Budynkow"), LiczbaLubNull(d.budynkow, 32767)},
               {QStringLiteral("BudynekNr"), d.budynekNr.trimmed()},
-              {QStringLiteral("WBudynku"), liczbaLubNull(l.wBudynku)},
-              {QStringLiteral("Tucznikow"), liczbaLubNull(l.tucznikow)},
-              {QStringLiteral("Loch"), liczbaLubNull(l.loch)},
-              {QStringLiteral("Knurow"), liczbaLubNull(l.knurow)},
-              {QStringLiteral("Prosiat"), liczbaLubNull(l.prosiat)},
-              {QStringLiteral("Warchlakow"), liczbaLubNull(l.warchlakow)},
+              {QStringLiteral("WBudynku"), LiczbaLubNull(l.wBudynku)},
+              {QStringLiteral("Tucznikow"), LiczbaLubNull(l.tucznikow)},
+              {QStringLiteral("Loch"), LiczbaLubNull(l.loch)},
+              {QStringLiteral("Knurow"), LiczbaLubNull(l.knurow)},
+              {QStringLiteral("Prosiat"), LiczbaLubNull(l.prosiat)},
+              {QStringLiteral("Warchlakow"), LiczbaLubNull(l.warchlakow)},
               {QStringLiteral("Obecnosc"), d.obecnosc.trimmed()},
               {QStringLiteral("CelBadania"), d.celBadania.trimmed()},
               {QStringLiteral("ObszarOdOgniskaTN"), d.obszarTN.trimmed()},

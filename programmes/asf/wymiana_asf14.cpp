@@ -64,18 +64,8 @@ int NaglowekPlikuAsf14(const QStringList& linie) {
 }
 
 wspolne::WczytanaPartia WczytajPlikPartiiAsf14(const sql::Database& baza, const QStringList& linie, qint64 partia) {
-    static const wspolne::OpisPlikuPartii opis = [] {
-        wspolne::OpisPlikuPartii o;
-        o.znacznikPartii = ZnacznikPartiiAsf14;
-        o.separatory = 10;
-        o.siedziba = UkladSiedzibyAsf14();
-        o.probka = UkladProbkiAsf14();
-        o.uwagaSiedziby = [](const QString& l) {
-            // The head count in all (field 11) came with a later version of the file.
-            return wspolne::WartoscUkladu(Pole(l, 11), R::Calkowita) ? QString() : wspolne::KomunikatStarejWersji;
-        };
-        return o;
-    }();
+    static const wspolne::OpisPlikuPartii opis =
+        wspolne::OpisPlikuFermy(ZnacznikPartiiAsf14, UkladSiedzibyAsf14(), UkladProbkiAsf14());
     // The batch exists already: no district, month or plan date of the file is compared.
     return wspolne::WczytajPlikPartii(baza, linie, partia, QDate(), QString(), QDate(), opis);
 }

@@ -35,4 +35,17 @@ int PozycjaNaglowka(const QList<PoleUkladu>& naglowek, const QString& kolumna) {
     return -1;
 }
 
+OpisPlikuPartii OpisPlikuFermy(const QString& znacznik, const QList<PoleUkladu>& siedziba,
+                               const QList<PoleUkladu>& probka) {
+    OpisPlikuPartii o;
+    o.znacznikPartii = znacznik;
+    o.separatory = 10;
+    o.siedziba = siedziba;
+    o.probka = probka;
+    o.uwagaSiedziby = [](const QString& l) {
+        return WartoscUkladu(wymiana::Pole(l, 11), R::Calkowita) ? QString() : KomunikatStarejWersji;
+    };
+    return o;
+}
+
 }  // namespace tavrel::wspolne

@@ -17,4 +17,11 @@ const QList<PoleUkladu>& UkladProbkiFermy();
 // The position (from 1: field 0 is the marker) of a column in a header layout, -1 when absent.
 int PozycjaNaglowka(const QList<PoleUkladu>& naglowek, const QString& kolumna);
 
+// How a farm order file is read into a batch (WczytajPlikPartii): ten separators appended
+// to each line, the programme's farm and sample layouts, and a farm line whose head count
+// in all (field 11, which came with a later version of the file) is no number gives the
+// old-version notice.
+OpisPlikuPartii OpisPlikuFermy(const QString& znacznik, const QList<PoleUkladu>& siedziba,
+                               const QList<PoleUkladu>& probka);
+
 }  // namespace tavrel::wspolne

@@ -132,6 +132,16 @@ std::optional<Odmowa> WiekLiczbowy(const ProbkaSwini& p, int numer) {
     return {};
 }
 
+std::optional<Odmowa> GatunekWybrany(const ProbkaSwini& p, int numer) {
+    if (!p.gatunek.trimmed().isEmpty()) return {};
+    return OdmowaInformacja(numer, QStringLiteral("Wybierz gatunek!"), QStringLiteral("ComboGatunek"));
+}
+
+std::optional<Odmowa> PlecWybrana(const ProbkaSwini& p, int numer) {
+    if (!p.plec.trimmed().isEmpty()) return {};
+    return OdmowaInformacja(numer, QStringLiteral("Wybierz płeć!"), QStringLiteral("ComboPlec"));
+}
+
 std::optional<Odmowa> WiekWpisany(const ProbkaSwini& p, int numer) {
     if (!p.wiek.trimmed().isEmpty()) return {};
     return OdmowaInformacja(numer, QStringLiteral("Wpisz wiek!"), QStringLiteral("TextWiek"));
@@ -165,6 +175,14 @@ std::optional<Odmowa> KodNieZaDlugi(const ProbkaSwini& p, bool nowa, int numer) 
                              QStringLiteral("TextKodKreskowy"));
 }
 
+QString ZnakWProbceSwini(const ProbkaSwini& p) {
+    return PodpisZeZnakiem({{QStringLiteral("Gatunek"), p.gatunek},
+                            {QStringLiteral("Nr kolczyka"), p.nrKolczyka},
+                            {QStringLiteral("Płeć"), p.plec},
+                            {QStringLiteral("Wiek"), p.wiek},
+                            {QStringLiteral("Uwaga"), p.uwagi}});
+}
+
 QVariantMap KolumnyProbkiSwini(const ProbkaSwini& p, const KontekstProbki& k) {
     QVariantMap w{{QStringLiteral("NrStado"), *NaCalkowita16(p.nrStado)},
                   {QStringLiteral("NrProbki"), *NaCalkowita16(p.nrProbki)},
@@ -182,13 +200,13 @@ QVariantMap KolumnyProbkiSwini(const ProbkaSwini& p, const KontekstProbki& k) {
 }
 
 WynikProbki ZapiszProbkeSwini(const ProbkaSwini& p, const KontekstProbki& k, const QVariantMap& kolumny,
-                              std::optional<qint64> edytowany) {
+                              std::optional<qint64> edytowany, int pierwszy) {
     return ZapiszProbke(
         k.baza, kolumny,
         [&]() -> std::optional<Odmowa> {
-            if (auto o = KodWMiesiacu(p.kodKreskowy, k, 13)) return o;
-            if (auto o = NrStadoWSiedzibie(p.nrStado, k, 14)) return o;
-            return NrProbkiWPartii(p.nrProbki, k, 15);
+            if (auto o = KodWMiesiacu(p.kodKreskowy, k, pierwszy)) return o;
+            if (auto o = NrStadoWSiedzibie(p.nrStado, k, pierwszy + 1)) return o;
+            return NrProbkiWPartii(p.nrProbki, k, pierwszy + 2);
         },
         edytowany);
 }

@@ -67,6 +67,9 @@ std::optional<Odmowa> NrStadoCalkowity(const ProbkaSwini& p, int numer);
 std::optional<Odmowa> NrProbkiCalkowity(const ProbkaSwini& p, int numer);
 // an age typed is a number, and in months at most 23.5;
 std::optional<Odmowa> WiekLiczbowy(const ProbkaSwini& p, int numer);
+// a species and a sex are given;
+std::optional<Odmowa> GatunekWybrany(const ProbkaSwini& p, int numer);
+std::optional<Odmowa> PlecWybrana(const ProbkaSwini& p, int numer);
 // an age and its unit are given;
 std::optional<Odmowa> WiekWpisany(const ProbkaSwini& p, int numer);
 std::optional<Odmowa> TypWiekuWybrany(const ProbkaSwini& p, int numer);
@@ -80,10 +83,14 @@ std::optional<Odmowa> KodNieZaDlugi(const ProbkaSwini& p, bool nowa, int numer);
 // numbers, the age in the numbers' locale, "T" or Null for a sample that cannot be tested,
 // PartiaG only for a new sample).
 QVariantMap KolumnyProbkiSwini(const ProbkaSwini& p, const KontekstProbki& k);
-// Writes a pig sample's `kolumny` with the three uniqueness checks (bar code 13, number in
-// the herd seat 14, number in the batch 15) run again inside the write.
+// Writes a farm sample's `kolumny` with the three uniqueness checks (bar code `pierwszy`,
+// number in the herd seat `pierwszy` + 1, number in the batch `pierwszy` + 2) run again
+// inside the write.
 WynikProbki ZapiszProbkeSwini(const ProbkaSwini& p, const KontekstProbki& k, const QVariantMap& kolumny,
-                              std::optional<qint64> edytowany);
+                              std::optional<qint64> edytowany, int pierwszy = 13);
+// The caption of the last sample text (species, ear tag, sex, age, remarks, in this
+// order) holding "|"; empty when none does.
+QString ZnakWProbceSwini(const ProbkaSwini& p);
 
 // The ear tag of a pig from its herd number: "-" removed, "PL" put in front unless it
 // begins so (letter case ignored).

@@ -63,6 +63,20 @@ std::optional<qint64> WartoscLiczby(const QString& tekst, qint64 max) {
     return *r;
 }
 
+std::optional<Odmowa> LiczbaWymagana(int numer, int numerZlej, const QString& tekst, qint64 max, const QString& pusty,
+                                     const QString& zly, const QString& pole) {
+    if (tekst.isEmpty()) return OdmowaOstrzezenie(numer, pusty, pole);
+    if (!WartoscLiczby(tekst, max)) return OdmowaOstrzezenie(numerZlej, zly, pole);
+    return std::nullopt;
+}
+
+QVariant LiczbaLubNull(const QString& tekst, qint64 max) {
+    const QString s = tekst.trimmed();
+    if (s.isEmpty()) return QVariant();
+    const auto v = WartoscLiczby(s, max);
+    return v ? QVariant(*v) : QVariant();
+}
+
 std::optional<Odmowa> SprawdzAdresSiedziby(const QString& nrGospod, const QString& wlasciciel, const QString& gmina,
                                            const QString& miejscowosc, const QString& kodAktywny, int pierwszy) {
     const QString woj = Wojewodztwo(kodAktywny);

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 namespace tavrel::wspolne {
@@ -20,6 +21,13 @@ QStringList StatusyStadaSwin();
 // A count as the checks compute with it: a whole number (rounded), an empty text 0;
 // nothing when the text does not read as a number the column (`max`) can hold.
 std::optional<qint64> WartoscLiczby(const QString& tekst, qint64 max = 2147483647);
+
+// A required count: empty (refusal `numer`, warning `pusty`) or not a whole number the
+// column (`max`) can hold (refusal `numerZlej`, warning `zly`); the focus to `pole`.
+std::optional<Odmowa> LiczbaWymagana(int numer, int numerZlej, const QString& tekst, qint64 max, const QString& pusty,
+                                     const QString& zly, const QString& pole);
+// A count as it is written: trimmed, Null when empty or not a whole number within `max`.
+QVariant LiczbaLubNull(const QString& tekst, qint64 max = 2147483647);
 
 // The herd seat's first checks, in order, numbered from `pierwszy`: the herd number given
 // (information), in voivodeship "02" with "-" as the fourth character from its end, the

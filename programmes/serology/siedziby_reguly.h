@@ -32,6 +32,26 @@ struct DaneSiedziby {
 // remarks are examined only for "|". A line break is sought as "\r" or "\n". Empty: none.
 QString NiedozwolonyZnakSiedziby(const DaneSiedziby& d, const QString& znak);
 msg::Box OstrzezenieZnakuSiedziby(const QString& pole, const QString& znak);
+// The same two searches ("|", then the line break) over any programme's herd-seat frame
+// with these seven texts: the warning as a refusal numbered `numer` ("|") and `numer` +
+// `krok` (the line break); nothing when neither is found.
+template <class Dane>
+std::optional<Odmowa> ZnakWSiedzibie(const Dane& d, int numer, int krok) {
+    DaneSiedziby s;
+    s.nrGospod = d.nrGospod;
+    s.wlasciciel = d.wlasciciel;
+    s.miejscowosc = d.miejscowosc;
+    s.nrPosesja = d.nrPosesja;
+    s.miejscowosc1 = d.miejscowosc1;
+    s.nrPosesja1 = d.nrPosesja1;
+    s.uwagi = d.uwagi;
+    for (const QString& znak : {QStringLiteral("|"), QStringLiteral("\r")}) {
+        if (const QString podpis = NiedozwolonyZnakSiedziby(s, znak); !podpis.isEmpty())
+            return Odmowa{numer, OstrzezenieZnakuSiedziby(podpis, znak), {}, false};
+        numer += krok;
+    }
+    return std::nullopt;
+}
 
 // Steps 1 to 6 of the save: the forbidden characters ("|", then the line break), the
 // herd number (empty; in voivodeship "02" without "-" as fourth character from the end),

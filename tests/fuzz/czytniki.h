@@ -53,6 +53,7 @@ QList<Czytnik> CzytnikiGruzlicy();
 QList<Czytnik> CzytnikiInne();
 QList<Czytnik> CzytnikiSprawozdan();
 QList<Czytnik> CzytnikiAsf();
+QList<Czytnik> CzytnikiAiv();
 QList<Czytnik> CzytnikiAsfPojedyncze();
 QList<Czytnik> CzytnikiSzczepien();
 

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     czytniki += fuzz::CzytnikiInne();
     czytniki += fuzz::CzytnikiSprawozdan();
     czytniki += fuzz::CzytnikiAsf();
+    czytniki += fuzz::CzytnikiAiv();
     czytniki += fuzz::CzytnikiAsfPojedyncze();
     czytniki += fuzz::CzytnikiSzczepien();
     int odmowy = 0, przebiegi = 0;

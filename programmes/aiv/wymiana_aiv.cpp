@@ -1,0 +1,70 @@
+#include "programmes/aiv/wymiana_aiv.h"
+
+#include "programmes/common/odmowa.h"
+#include "programmes/common/plik_fermowy.h"
+
+namespace tavrel::aiv {
+
+namespace {
+using R = wspolne::RegulaPola;
+}  // namespace
+
+const QList<PoleUkladu>& UkladNaglowkaAiv() {
+    static const QList<PoleUkladu> u = wspolne::UkladNaglowkaFermy() + wspolne::PolaTekstowe({"NrProbkiPIW", "Uwagi"});
+    return u;
+}
+
+const QList<PoleUkladu>& UkladSiedzibyAiv() {
+    static const QList<PoleUkladu> u{
+        {"NrGospod", R::Tekst},          {"MiejscowoscPobr", R::Tekst},   {QString(), R::Pomijane},
+        {"Wlasciciel", R::Tekst},        {"NrPosesja", R::Tekst},         {"MiejscowoscPobr1", R::Tekst},
+        {"NrPosesja1", R::Tekst},        {"Gmina", R::Tekst},             {"Rodzaj", R::Tekst},
+        {"Status", R::Tekst},            {"Ogolem", R::Calkowita},        {"Budynkow", R::Calkowita},
+        {"BudynekNr", R::Tekst},         {"WBudynku", R::Calkowita},      {"GPSszerokosc", R::Tekst},
+        {"GPSdlugosc", R::Tekst},        {"Uzytkowosc", R::Tekst},        {"DataZaladunku", R::Data},
+        {"GodzZaladunku", R::Tekst},     {QString(), R::Pomijane},        {"DoPobrania", R::Calkowita16LubPusta},
+        {"Obecnosc", R::Tekst},          {"CelBadania", R::Tekst},        {"ObszarOdOgniskaTN", R::Tekst},
+        {"ObszarOdOgniska", R::Tekst},   {"ZalacznikDoWzoru", R::Tekst},  {"Uwagi", R::Tekst}};
+    return u;
+}
+
+const QList<PoleUkladu>& UkladProbkiAiv() {
+    static const QList<PoleUkladu> u = wspolne::UkladProbkiFermy() + QList<PoleUkladu>{{QString(), R::Pomijane},
+                                                                                        {"PCR", R::Tekst},
+                                                                                        {"NrIdentProbki", R::Tekst},
+                                                                                        {"Wywiad", R::Niepusty},
+                                                                                        {"Uwagi", R::Tekst}};
+    return u;
+}
+
+std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartiiAiv(const sql::Database& baza,
+                                                                             const sql::Row& partia,
+                                                                             const QList<qint64>& siedziby) {
+    static const wspolne::UkladPlikuPartii u{ZnacznikPartiiAiv, UkladNaglowkaAiv(), UkladSiedzibyAiv(), UkladProbkiAiv(),
+                                             3, 3};
+    return wspolne::LiniePlikuPartii(baza, partia, siedziby, u);
+}
+
+QString NazwaPlikuPartiiAiv(const QString& powiat, const QDate& robocza, const QString& partia, const QString& wersja) {
+    return QStringLiteral("AIV_") + powiat + u'_' + robocza.toString(QStringLiteral("yyyyMMdd")) + u'-' + partia + wersja;
+}
+
+QString TematPlikuPartiiAiv(const sql::Row& partia) {
+    return QStringLiteral("AIV (grypa ptaków)-Powiat: ") + partia.text(QStringLiteral("Powiat")) +
+           QStringLiteral(", data pobrania: ") + wspolne::TekstPola(partia, QStringLiteral("DataPobr")) +
+           QStringLiteral(", ilość próbek: ") + partia.text(QStringLiteral("IlProbek"));
+}
+
+wspolne::WczytanaPartia WczytajPlikPartiiAiv(const sql::Database& baza, const QStringList& linie, qint64 partia) {
+    static const wspolne::OpisPlikuPartii opis =
+        wspolne::OpisPlikuFermy(ZnacznikPartiiAiv, UkladSiedzibyAiv(), UkladProbkiAiv());
+    // The batch exists already: no district, month or plan date of the file is compared.
+    return wspolne::WczytajPlikPartii(baza, linie, partia, QDate(), QString(), QDate(), opis);
+}
+
+const wspolne::UkladDuplikatow& UkladDuplikatowAiv() {
+    static const wspolne::UkladDuplikatow u = wspolne::UkladKodowKreskowych(ZnacznikPartiiAiv, 3);
+    return u;
+}
+
+}  // namespace tavrel::aiv
