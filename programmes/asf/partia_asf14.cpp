@@ -3,6 +3,8 @@
 #include "core/tekst.h"
 #include "platform/errors.h"
 
+#include <tuple>
+
 namespace tavrel::asf {
 
 using wspolne::DataPola;
@@ -118,17 +120,8 @@ WynikPartiiAsf14 ZapiszPartieAsf14(const sql::Database& program, const DaneParti
     const auto numer = wspolne::NaCalkowita16(d.nr);
     if (!numer) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
     w.insert(QStringLiteral("POWIAT"), d.powiat.trimmed());
-    // The number checked again and the row inserted as one step: a number another
-    // workstation saved meanwhile moves this batch on to the month's highest + 1.
-    program.transaction([&] {
-        qint64 nr = *numer;
-        if (program.first(QStringLiteral("SELECT 1 FROM Partia WHERE Partia = ?"), {nr}))
-            nr = wspolne::ProponowanyNrPartii(program);
-        if (nr > 32767) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
-        w.insert(QStringLiteral("Partia"), nr);
-        wynik.id = program.insert(QStringLiteral("Partia"), w);
-        wynik.nr = nr;
-    });
+    // The number checked again and the row inserted as one step.
+    std::tie(wynik.id, wynik.nr) = wspolne::WstawNowaPartie(program, *numer, w);
     return wynik;
 }
 

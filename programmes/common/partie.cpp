@@ -1,5 +1,7 @@
 #include "programmes/common/partie.h"
 
+#include "platform/errors.h"
+
 namespace tavrel::wspolne {
 
 std::optional<Odmowa> PartiaIstnieje(const sql::Database& program, int nrPartii, int numer) {
@@ -66,6 +68,39 @@ QString NazwaPowiatu(const sql::Database& stale, const QString& kod) {
     if (!r) return {};
     return r->text(QStringLiteral("Nazwa")) + QStringLiteral(", ") + r->text(QStringLiteral("KodPocztowy")) +
            QStringLiteral(" ") + r->text(QStringLiteral("Miasto")) + QStringLiteral(", ") + r->text(QStringLiteral("Ulica"));
+}
+
+std::optional<Odmowa> LekarzMaterialDaty(const QString& kodAktywny, const QString& lecznica, const QString& lekarz,
+                                         const QString& tkanka, const QString& dataPobr, bool wyniki,
+                                         const QString& dataWyniki, int pierwszy) {
+    const bool woj02 = Wojewodztwo(kodAktywny) == QLatin1String("02");
+    const QString dopisz = QStringLiteral("\nDane o lecznicy/lekarzu należy uzupełnić w menu Definicje -> Lekarz");
+    if (woj02 && lecznica.isEmpty())
+        return OdmowaOstrzezenie(pierwszy, QStringLiteral("Wybierz lecznicę!") + dopisz, QStringLiteral("ComboLecznica"));
+    if (woj02 && lekarz.isEmpty())
+        return OdmowaOstrzezenie(pierwszy + 1, QStringLiteral("Wybierz lekarza!") + dopisz, QStringLiteral("ComboLekarz"));
+    if (tkanka.isEmpty())
+        return OdmowaZwykla(pierwszy + 2, QStringLiteral("Wybierz rodzaj materiału!"), QStringLiteral("ComboTkanka"));
+    if (!DataPola(dataPobr))
+        return OdmowaZwykla(pierwszy + 3, QStringLiteral("Wybierz datę pobrania!"), QStringLiteral("ComDataPobr"));
+    if (wyniki && !DataPola(dataWyniki))
+        return OdmowaInformacja(pierwszy + 4,
+                                QStringLiteral("Przy zaznaczeniu fiszki 'Wszystkie próbki w partii mają przypisane wyniki'\n") +
+                                    QStringLiteral("wybierz datę przypisania wyników!"),
+                                QStringLiteral("ComDataWyniki"));
+    return std::nullopt;
+}
+
+std::pair<qint64, qint64> WstawNowaPartie(const sql::Database& program, qint64 numer, QVariantMap wiersz) {
+    std::pair<qint64, qint64> wynik;
+    program.transaction([&] {
+        qint64 nr = numer;
+        if (program.first(QStringLiteral("SELECT 1 FROM Partia WHERE Partia = ?"), {nr})) nr = ProponowanyNrPartii(program);
+        if (nr > 32767) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+        wiersz.insert(QStringLiteral("Partia"), nr);
+        wynik = {program.insert(QStringLiteral("Partia"), wiersz), nr};
+    });
+    return wynik;
 }
 
 }  // namespace tavrel::wspolne

@@ -52,6 +52,7 @@ QList<Czytnik> CzytnikiAujeszky();
 QList<Czytnik> CzytnikiGruzlicy();
 QList<Czytnik> CzytnikiInne();
 QList<Czytnik> CzytnikiAsf();
+QList<Czytnik> CzytnikiCsf();
 QList<Czytnik> CzytnikiSzczepien();
 
 // Writes seed files made by the program's own writers on the fixtures into the folder.
@@ -59,6 +60,7 @@ void ZapiszZiarnaSerologii(const QString& folder);
 void ZapiszZiarnaGruzlicy(const QString& folder);
 void ZapiszZiarnaInne(const QString& folder);
 void ZapiszZiarnaAsf(const QString& folder);
+void ZapiszZiarnaCsf(const QString& folder);
 void ZapiszZiarnaSzczepien(const QString& folder);
 
 }  // namespace tavrel::fuzz

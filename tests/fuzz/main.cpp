@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         fuzz::ZapiszZiarnaGruzlicy(args.value(1));
         fuzz::ZapiszZiarnaInne(args.value(1));
         fuzz::ZapiszZiarnaAsf(args.value(1));
+        fuzz::ZapiszZiarnaCsf(args.value(1));
         fuzz::ZapiszZiarnaSzczepien(args.value(1));
         return 0;
     }
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     czytniki += fuzz::CzytnikiGruzlicy();
     czytniki += fuzz::CzytnikiInne();
     czytniki += fuzz::CzytnikiAsf();
+    czytniki += fuzz::CzytnikiCsf();
     czytniki += fuzz::CzytnikiSzczepien();
     int odmowy = 0, przebiegi = 0;
     for (const QString& plik : args) {
