@@ -111,6 +111,12 @@ const QList<Table>& tabeleRobot() {
              for (int i = 1; i <= 6; ++i) k << memo(QStringLiteral("DataPobr%1%1").arg(i).toUtf8().constData());
              // The empty-herd history: the commune and the entries of no known year.
              k << txt("GMINA", 50) << memo("DataPobrUU");
+             // The pig summaries: the herd's status and population, and the herd-type
+             // counts of a commune.
+             k << txt("Status", 100);
+             for (const char* n : {"Ogolem", "Loch", "Knurow", "Tucznikow", "Prosiat", "Warchlakow"}) k << dlugie(n);
+             k << liczniki({"ZarodoweStad", "ZarodoweZwierzat", "OpelnymStad", "OpelnymZwierzat", "TuczarnieStad",
+                            "TuczarnieZwierzat"});
              return k;
          }()},
         // Herd seats gathered for a printout or a plan sheet: the herd registers' columns and
@@ -127,28 +133,44 @@ const QList<Table>& tabeleRobot() {
         {"Zbadano", QList<Column>{txt("GATUNEK", 50)} +
                         liczniki({"IlProbek", "IlZwierzat", "EBB", "Br", "BrOK", "IBRIPV", "NZK", "Par", "Nos", "Q", "ZSt"})},
         // Samples or animals by species and age class.
-        {"ZbadanoWiek", QList<Column>{txt("Gatunek", 50)} + liczniki({"Przedzial1", "Przedzial2", "Przedzial3"})},
+        // The pig summaries key a row by its label, by a size range's lower bound
+        // (Przedzial1) or by a herd-type letter and bound (Przedzial), and count per round.
+        {"ZbadanoWiek", QList<Column>{txt("Gatunek", 100), txt("Przedzial", 20)} +
+                            liczniki({"Przedzial1", "Przedzial2", "Przedzial3", "Ogolem", "1", "2", "3", "M"})},
         // One row of counts: herds of the age summaries, and the tuberculosis count summary.
+        // The pig count summary adds the herd sizes, rounds 4 to 6 (monitoring and the two
+        // healing rounds), the other results and the herd seats read with or without samples.
         {"GRIloscStad",
          liczniki({"IloscMiejscowosci", "IloscStad", "IloscStad1", "IloscStad2", "IloscStad3", "IloscZwierzat",
                    "IloscZwierzat1", "IloscZwierzat2", "IloscZwierzat3", "Kl1Dod", "Kl1DodUjem", "Kl1Ujem", "Kl2Dod",
-                   "Kl2DodUjem", "Kl2Ujem", "Kl3Dod", "Kl3DodUjem", "Kl3Ujem"})},
+                   "Kl2DodUjem", "Kl2Ujem", "Kl3Dod", "Kl3DodUjem", "Kl3Ujem"}) +
+             liczniki({"IloscOgolem", "IloscStadAll", "IloscOgolemAll", "IloscStad4", "IloscStad5", "IloscStad6",
+                       "IloscZwierzat4", "IloscZwierzat5", "IloscZwierzat6", "Kl4Dod", "Kl4DodUjem", "Kl4Ujem",
+                       "Kl5Dod", "Kl5DodUjem", "Kl5Ujem", "Kl6Dod", "Kl6DodUjem", "Kl6Ujem", "Kl1Inne", "Kl2Inne",
+                       "Kl3Inne", "Kl4Inne", "Kl5Inne", "Kl6Inne", "IloscStad1All", "IloscStad2All",
+                       "IloscStad3All", "IloscStad4All", "IloscStad5All", "IloscStad6All"})},
         // The collective summaries: one row per district.
         {"IloscStadZwBadan",
          QList<Column>{txt("PIW", 10), txt("NazPIW", 255)} +
              liczniki({"IlProbek", "IlStad", "IlZwierzat", "IlDod", "IlUjem", "IlWat", "IlInne", "IlProbek2", "IlStad2",
                        "IlZwierzat2", "IlDod2", "IlUjem2", "IlWat2", "IlInne2", "IlProbek3", "IlStad3", "IlZwierzat3",
                        "IlDod3", "IlUjem3", "IlWat3", "IlInne3", "IlStad2w1", "IlZwierzat2w1", "IlStad3w2",
-                       "IlZwierzat3w2"})},
+                       "IlZwierzat3w2", "IlProbek4", "IlStad4", "IlStad4w3", "IlZwierzat4", "IlDod4", "IlUjem4",
+                       "IlWat4", "IlInne4"})},
         // Herds due for their next sampling (Aujeszky, ASF farms, avian influenza): one row
         // per herd, with the sampling that put it on the list and the suggested date.
         {"SprStadoAuj", {dlugie("Partia"), txt("NrGospod", 13), txt("Wlasciciel", 30), txt("MiejscowoscPobr", 30),
                          txt("NrPosesja", 20), data("DataPobr1"), data("DataPobr"), txt("BadanieNr1", 1),
                          data("DataZbadaj2"), txt("Rodzaj", 30), txt("Wykrzyknik", 1)}},
-        zbior("StadoTMP", "NrGospod"),
+        // Herd numbers, or pairs of a herd number and its status.
+        {"StadoTMP", {txt("NrGospod", 50), txt("Status", 100)}},
+        zbior("Stado1TMP", "NrGospod"),
         zbior("Stado2TMP", "NrGospod"),
         zbior("Stado3TMP", "NrGospod"),
         zbior("Stado4TMP", "NrGospod"),
+        zbior("Stado5TMP", "NrGospod"),
+        zbior("Stado6TMP", "NrGospod"),
+        zbior("StadoTMPAll", "NrGospod"),
         zbior("ZwierzeTMP", "NrKolczyka"),
         zbior("Zwierze2TMP", "NrKolczyka"),
         zbior("Zwierze3TMP", "NrKolczyka"),

@@ -109,6 +109,15 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         const QList<Column> probka{Dlugi("Partia"), Tekst("IlProbek", 7), Tekst("KodRok", 10), Tekst("NazRodzajMat", 50),
                                    Memo("Uwagi")};
 
+        // The print copy of one single ASF sample: the year file's columns and the texts its
+        // protocol and cover letter compose. Other registers' printouts add theirs.
+        QList<Column> probkaAsf = programy::ProbkaASF14(QStringLiteral("ProbkaASF14")).columns;
+        probkaAsf << Memo("Tekst1") << Memo("Tekst2") << Tekst("Gatunek", 50) << Tekst("TekstPochodzenie", 50)
+                  << Tekst("TekstMPobrania", 50) << Tekst("TekstStanObjawy", 50) << Memo("NarzadyWewnetrzne")
+                  << Memo("Kosc") << Memo("WezlyChlonne") << Memo("Inne") << Memo("TekstPismo1")
+                  << Tekst("TekstPismo2", 100) << Tekst("TekstPismo3", 50) << Tekst("TekstPismo4", 100)
+                  << Memo("TekstPismo5") << Tekst("LabKierunek", 5);
+
         return QList<sql::Table>{{QStringLiteral("Partia"), partia},
                                  {QStringLiteral("PartiaG"), partiaG},
                                  {QStringLiteral("Badanie"), badanie},
@@ -117,6 +126,7 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
                                  {QStringLiteral("PartiaGr"), partiaGr},
                                  {QStringLiteral("BadanieGr"), badanieGr},
                                  {QStringLiteral("Probka"), probka},
+                                 {QStringLiteral("ProbkaASF14"), probkaAsf},
                                  {QStringLiteral("PartiaS"), partiaS}};
     }();
     return tabele;

@@ -24,6 +24,7 @@
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/asf/FormBadanieASF14.h"
 #include "programmes/asf/FormPartiaASF14.h"
+#include "programmes/asf/FormProbkaASF14.h"
 #include "db/programy/okna_programow.h"
 #include "programmes/billing/FormModLiczSerGr.h"
 #include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
@@ -36,6 +37,7 @@
 #include "programmes/tuberculosis/FormPartiaGrPliki.h"
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/serology/summaries/FormZestawienieSer.h"
+#include "programmes/aujeszky/summaries/FormZestawienieAuj.h"
 #include "programmes/tuberculosis/FormBadanieGr.h"
 #include "programmes/tuberculosis/FormPartiaGr.h"
 #include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
@@ -101,6 +103,7 @@ void ZarejestrujOkna() {
     // chosen option into the window before its first activation.
     dialog<serologia::FormZestawienieSer>(QStringLiteral("FormZestawienieSer"));
     dialog<gruzlica::FormZestawienieGr>(QStringLiteral("FormZestawienieGr"));
+    dialog<aujeszky::FormZestawienieAuj>(QStringLiteral("FormZestawienieAuj"));
 
     // Programme windows. The serology batch window copies the working date and the
     // district and binds its batches itself when it is opened.
@@ -168,6 +171,11 @@ void ZarejestrujOkna() {
         w->przygotuj();
         w->setWindowState(w->windowState() | Qt::WindowMaximized);
         w->exec();
+    });
+    // The register of single ASF samples, asked for by its entry over the year's ASF file
+    // with the family's table.
+    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::ProbkaASF14, [](const db::programy::UstawieniaOkna& u) {
+        asf::FormProbkaASF14::otworz(u.kierunek);
     });
     UstawOkno(
         QStringLiteral("FormBadanieASF14"),

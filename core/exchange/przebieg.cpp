@@ -46,9 +46,10 @@ bool Szyfrowanie() {
     return v.isValid() && !v.isNull() && v.toBool();
 }
 
-bool WyslijPlik(const QString& sciezka, bool pakuj, const QString& adresat, const QString& temat, const QString& tresc) {
+bool WyslijPlik(const QString& sciezka, bool pakuj, const QString& adresat, const QString& temat, const QString& tresc,
+                WariantPoczty wariant) {
     const QString zalacznik = pakuj ? SzyfrujPlik(sciezka) : sciezka;
-    return Send_Mail(adresat, temat, tresc, zalacznik);
+    return Send_Mail(adresat, temat, tresc, zalacznik, wariant);
 }
 
 QString PlikDoOdczytu(const QString& sciezka, bool rozpakuj) { return rozpakuj ? OdszyfrujPlik(sciezka) : sciezka; }

@@ -2,6 +2,7 @@
 // the hourglass while an import reads, and the way a file leaves and enters through the
 // archiver and the mail program.
 #pragma once
+#include "core/poczta.h"
 #include "platform/database.h"
 
 #include <QString>
@@ -61,7 +62,8 @@ std::optional<QString> AdresatInstalacji(const sql::Database& stale, const QStri
 // Mails the file to the laboratory, packed first when `pakuj`. A packing that fails
 // raises its Blad (its box already shown), so nothing is mailed in place of the archive.
 // Answers whether the mail program took the message (Send_Mail shows its own boxes).
-bool WyslijPlik(const QString& sciezka, bool pakuj, const QString& adresat, const QString& temat, const QString& tresc);
+bool WyslijPlik(const QString& sciezka, bool pakuj, const QString& adresat, const QString& temat, const QString& tresc,
+                WariantPoczty wariant = WariantPoczty::Zwykly);
 
 // The file an import reads: the chosen one, or when `rozpakuj` the one unpacked beside it
 // (a ".txt" file as it is). A failed unpacking raises its Blad.

@@ -206,4 +206,94 @@ bool KompletWynikow(const sql::Database& baza, qint64 partia, const UkladWynikow
     return true;
 }
 
+// --- By sample identifier -----------------------------------------------------------------
+
+namespace {
+
+// A refusal part way through the file: the transaction is rolled back.
+struct OdmowaIdentyfikatora {
+    WynikiPoIdentyfikatorze w;
+};
+OdmowaIdentyfikatora odmowa(WynikiPoIdentyfikatorze::Koniec k, const QString& wartosc = {}, const QString& kod = {}) {
+    OdmowaIdentyfikatora o;
+    o.w.koniec = k;
+    o.w.wartosc = wartosc;
+    o.w.kodRodzaju = kod;
+    return o;
+}
+
+}  // namespace
+
+WynikiPoIdentyfikatorze WczytajWynikiPoIdentyfikatorze(const sql::Database& baza, const QStringList& linie,
+                                                       const QString& tabela, const UkladWynikowProbek& u,
+                                                       const QString& kodPiw, const QString& rok,
+                                                       const QString& kodRodzaju) {
+    using W = WynikiPoIdentyfikatorze;
+    const QString t = Q::q(tabela);
+    const QString id = baza.id();
+    QString ustaw;
+    for (const auto& [pole, kolumna] : u.wyniki) ustaw += Q::q(kolumna) + QStringLiteral(" = ?, ");
+    ustaw += Q::q(u.kolumnaNrSprawozdania) + QStringLiteral(" = ?");
+    // One statement per line: the first row of the identifier, found and written together.
+    const QString wpisz = QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + ustaw + QStringLiteral("%1 WHERE ") + id +
+                          QStringLiteral(" = (SELECT min(") + id + QStringLiteral(") FROM ") + t +
+                          QStringLiteral(" WHERE NrProbki = ? AND KodWoj = ? AND KodPIW = ? AND KodRok = ?)");
+    W w;
+    try {
+        baza.transaction([&] {
+            bool naglowek = false;
+            QString nrSpr;
+            QDate dataSpr;
+            for (int i = 0; i < linie.size(); ++i) {
+                const int wiersz = i + 1;
+                const QString goly = linie[i].trimmed();
+                if (goly.isEmpty()) break;  // the end of what the laboratory wrote
+                const QString l = wymiana::Dopelnij(goly, u.separatory);
+                auto pole = [&](int n) { return wymiana::WPolu(wiersz, n + 1, [&] { return Pole(l, n); }); };
+                if (!naglowek) {
+                    if (!l.startsWith(u.znacznik)) continue;
+                    if (pole(u.polePowiatu) != kodPiw) throw odmowa(W::InnyPowiat, pole(u.polePowiatu));
+                    if (pole(u.poleRoku).left(4) != rok) throw odmowa(W::InnyRok, pole(u.poleRoku).left(4));
+                    dataSpr = dataZTekstu(pole(u.poleDatySprawozdania));
+                    nrSpr = pole(u.poleNrSprawozdania);
+                    naglowek = true;
+                    continue;
+                }
+                if (l.startsWith(u.znacznikSiedziby)) continue;
+                if (l.startsWith(QString(10, wymiana::Separator))) throw odmowa(W::PustePola);
+                for (int n : u.poleLiczb)
+                    if (!calkowitaZTekstu(pole(n))) throw wymiana::BladWiersza(BladTypu(), wiersz, n + 1);
+                const QString ident = pole(u.poleIdentyfikatora);
+                const int kreski = int(ident.count(u'/'));
+                if (kreski >= 1 && kreski <= 3)
+                    throw wymiana::BladWiersza(BladWywolania(), wiersz, u.poleIdentyfikatora + 1);
+                const QStringList czesci = ident.split(u'/');
+                auto czesc = [&](int n) { return n < czesci.size() ? czesci[n] : QString(); };
+                if (czesc(4) != kodRodzaju) throw odmowa(W::InnyRodzaj, ident, czesc(4));
+                const auto nr = calkowitaZTekstu(czesc(2));
+                if (!nr) throw wymiana::BladWiersza(BladTypu(), wiersz, u.poleIdentyfikatora + 1);
+                QVariantList par;
+                for (const auto& [p, kolumna] : u.wyniki) par << pole(p);
+                par << nrSpr;
+                if (dataSpr.isValid()) par << dataSpr;
+                par << *nr << czesc(0) << czesc(1) << czesc(3);
+                const QString sql =
+                    wpisz.arg(dataSpr.isValid() ? QStringLiteral(", ") + Q::q(u.kolumnaDatySprawozdania) + QStringLiteral(" = ?")
+                                                : QString());
+                const int ile = wymiana::WPolu(wiersz, 0, [&] { return baza.exec(sql, par); });
+                if (ile == 0) throw odmowa(W::Brak, ident);
+                ++w.wczytane;
+                w.nr = int(*nr);
+                w.woj = czesc(0);
+                w.piw = czesc(1);
+                w.rok = czesc(3);
+            }
+            if (!naglowek) throw odmowa(W::BezNaglowka);
+        });
+    } catch (const OdmowaIdentyfikatora& p) {
+        return p.w;
+    }
+    return w;
+}
+
 }  // namespace tavrel::wspolne

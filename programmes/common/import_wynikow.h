@@ -70,4 +70,41 @@ QString PobierzWynikBadania(const sql::Database& baza, const QString& tabela, co
 // that cannot be read counts as missing, after `blad` (called inside the handler).
 bool KompletWynikow(const sql::Database& baza, qint64 partia, const UkladWynikow& u, const std::function<void()>& blad);
 
+// --- By sample identifier -----------------------------------------------------------------
+// The single-sample registers (one row per sample, the kind being the table) take the
+// laboratory's result lines by the identifier "woj/district/number/year/kind" the sample
+// line quotes: the header names the district and the year, and its report number and date
+// go into every sample the file names.
+struct UkladWynikowProbek {
+    QString znacznik;                   // header marker, e.g. "[WynikPartiaASF]"
+    QString znacznikSiedziby = QStringLiteral("[PartiaG]");  // lines passed over
+    int separatory = 15;                // appended to each line
+    int polePowiatu = 2, poleRoku = 1;  // of the header (the year: the field's first four characters)
+    int poleDatySprawozdania = 11, poleNrSprawozdania = 14;
+    QList<int> poleLiczb{0, 1};         // sample-line fields that must be whole numbers
+    int poleIdentyfikatora = 2;
+    QList<std::pair<int, QString>> wyniki;  // sample-line field -> column, in writing order
+    QString kolumnaNrSprawozdania = QStringLiteral("NrSprawozdaniaBadan");
+    QString kolumnaDatySprawozdania = QStringLiteral("DataSprawozdania");
+};
+struct WynikiPoIdentyfikatorze {
+    enum Koniec { Wczytano, BezNaglowka, InnyPowiat, InnyRok, PustePola, InnyRodzaj, Brak } koniec = Wczytano;
+    QString wartosc;     // the header's district or year, or the line's identifier
+    QString kodRodzaju;  // the identifier's kind code (InnyRodzaj)
+    int wczytane = 0;    // sample lines written
+    int nr = 0;          // the last sample written, by its identifier's key
+    QString woj, piw, rok;
+};
+// Reads the file into `tabela` (rows keyed by NrProbki, KodWoj, KodPIW, KodRok): the
+// header's district must be `kodPiw` and its year `rok`; each sample line's results and the
+// header's report number and date (only when it is one) go into the first row of its
+// identifier, whose kind must be `kodRodzaju`. An empty line ends like the end of the
+// file; a line of empty fields, another kind or an identifier matching no row is a refusal.
+// One transaction: any refusal or error (Blad, naming the line and field) leaves the
+// table as it was. One statement per line finds and writes the row.
+WynikiPoIdentyfikatorze WczytajWynikiPoIdentyfikatorze(const sql::Database& baza, const QStringList& linie,
+                                                       const QString& tabela, const UkladWynikowProbek& u,
+                                                       const QString& kodPiw, const QString& rok,
+                                                       const QString& kodRodzaju);
+
 }  // namespace tavrel::wspolne

@@ -137,6 +137,13 @@ void OknoZestawienia::drukuj() {
             PokazKomunikat(QStringLiteral("Nieprawidłowy zakres dat! Popraw!"), QStringLiteral("Data"), msg::Icon::Warning);
             return;
         }
+        const int rok = dataRobocza().year();
+        if (rokRoboczy() && (od->year() != rok || do_->year() != rok)) {
+            PokazKomunikat(QStringLiteral("Nieprawidłowy zakres dat!\rZestawienia należy wykonywać w zakresie aktualnie "
+                                          "ustawionego roku!\rPopraw!"),
+                           QStringLiteral("Data"), msg::Icon::Warning);
+            return;
+        }
         db::Klepsydra klepsydra;
         k.FrameCzekaj->show();
         k.ComDrukuj->setEnabled(false);
@@ -149,7 +156,7 @@ void OknoZestawienia::drukuj() {
         z.dataRobocza = dataRobocza();
         z.rokOdTekst = k.ComboRokAllOd->currentText();
         z.rokDoTekst = k.ComboRokAllDo->currentText();
-        z.warunki = ZbudujWarunki(filtry());
+        z.warunki = warunki();
         const Opcja* o = Znajdz(opcje(), opcja());
         if (!o) return;
         wynik = Wykonaj(*o, z);

@@ -46,6 +46,10 @@ protected:
     virtual Filtry filtry() const = 0;
     virtual QString opcja() const = 0;
     virtual const QList<Opcja>& opcje() const = 0;
+    // The conditions of the window's filters (the pig windows build theirs otherwise).
+    virtual Warunki warunki() const { return ZbudujWarunki(filtry()); }
+    // Whether the period must lie in the working year (the pig summaries).
+    virtual bool rokRoboczy() const { return false; }
     // Fills the job with the window's own fields (the test); false stops the print.
     virtual bool przedDrukiem(Zadanie& z) { return true; }
     virtual void poOdmowie(Odmowa o) {}

@@ -8,22 +8,39 @@
 
 namespace tavrel::zestawienia {
 
-void Buduj(const std::function<void()>& praca, const std::function<void()>& zapis) {
+namespace {
+// Set by a builder's error during the option being run (Wykonaj).
+bool& bladBudowy() {
+    static bool b = false;
+    return b;
+}
+}  // namespace
+
+void PokazBladBudowy(const Blad& b) {
+    if (b.numer == nr::BrakKolumny) PokazInfo(RoznaStruktura, QStringLiteral("INFORMACJA"));
+    else PokazBlad(PowiadomProgramiste);
+}
+
+bool Buduj(const std::function<void()>& praca, const std::function<void()>& zapis, const std::function<void(const Blad&)>& ogon) {
     try {
         praca();
-    } catch (const Blad&) {
+    } catch (const Blad& b) {
         try {
             if (zapis) zapis();
         } catch (const Blad&) {
         }
-        PokazBlad(PowiadomProgramiste);
-        return;
+        ogon ? ogon(b) : PokazBladBudowy(b);
+        bladBudowy() = true;
+        return false;
     }
     try {
         if (zapis) zapis();
     } catch (const Blad&) {
         PokazBlad(PowiadomProgramiste);
+        bladBudowy() = true;
+        return false;
     }
+    return true;
 }
 
 void Oproznij(const QList<Tabela>& tabele) {
@@ -59,6 +76,13 @@ bool rokPoprawny(const QString& t) {
 }
 
 void naglowki(const Opcja& o, const Zadanie& z) {
+    if (o.bezNaglowkow) return;
+    if (o.naglowki) {
+        QStringList l = o.naglowki(z);
+        while (l.size() < 8) l << QString();
+        WpiszNaglowki(l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7]);
+        return;
+    }
     const QString pierwszy = o.naglowek ? o.naglowek(z) : QString();
     WpiszNaglowki(pierwszy, o.naglowek2, {}, {}, {}, {}, {}, {});
 }
@@ -82,7 +106,12 @@ Wynik Wykonaj(const Opcja& o, Zadanie z) {
             w.odmowa = Odmowa::Lata;
             return w;
         }
+        if (o.sprawdz && !o.sprawdz(z)) {
+            w.odmowa = Odmowa::Warunek;
+            return w;
+        }
         if (!o.naglowekPoBudowie) naglowki(o, z);
+        bladBudowy() = false;
         if (o.czyszczenie) o.czyszczenie();
         if (o.budowa) {
             if (o.warunekBadania) {
@@ -97,6 +126,13 @@ Wynik Wykonaj(const Opcja& o, Zadanie z) {
                 o.budowa(z);
             }
         }
+        // A builder that met an error has said so; a report cut short is not printed
+        // (the rows written before stay for a look).
+        if (bladBudowy()) {
+            bladBudowy() = false;
+            w.odmowa = Odmowa::Budowa;
+            return w;
+        }
         if (!o.wymaganeWiersze.isEmpty() && wierszy(o.wymaganeWiersze) == 0) {
             PokazInfo(BrakDanych, Informacja);
             w.odmowa = Odmowa::BrakDanych;
@@ -106,7 +142,8 @@ Wynik Wykonaj(const Opcja& o, Zadanie z) {
         if (!o.tabelaZaslepki.isEmpty() && wierszy(o.tabelaZaslepki) == 0)
             g().BazaRobot.insert(o.tabelaZaslepki, o.zaslepka);
         for (const QString& t : o.rozliczane) SztucznyRuch(g().BazaRobot, t);
-        w.raport = report::Report{o.szablon, o.tytul ? o.tytul(z) : QString(), {}, {}};
+        for (const QString& t : o.oproznianePo) CzyscTabele(g().BazaRobot, t, false);
+        w.raport = report::Report{o.szablonDla ? o.szablonDla(z) : o.szablon, o.tytul ? o.tytul(z) : QString(), {}, {}};
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Zestawienie"));
         w.odmowa = Odmowa::Blad;

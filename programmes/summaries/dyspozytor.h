@@ -5,6 +5,7 @@
 // and tuberculosis summary windows hand it their options; later summary windows do the same.
 #pragma once
 #include "platform/report.h"
+#include "platform/errors.h"
 #include "programmes/summaries/warunki.h"
 
 #include <QString>
@@ -19,9 +20,21 @@ namespace tavrel::zestawienia {
 inline const QString PowiadomProgramiste = QStringLiteral("Powiadom programistę!");
 inline const QString BrakDanych = QStringLiteral("Brak danych spełniających ustawione kryteria!");
 
-// Runs a builder: an error ends it with its box under "Powiadom programistę!", after
-// `zapis` has written what the builder gathered until then (so it stays); the caller goes on.
-void Buduj(const std::function<void()>& praca, const std::function<void()>& zapis = {});
+// Runs a builder: an error ends it with its box under "Powiadom programistę!" (a month file
+// lacking a column the statements name: the advice to update the databases' structure),
+// after `zapis` has written what the builder gathered until then (so it stays). False after
+// an error; the option that ran the builder then prints nothing (Wykonaj).
+// `ogon`, when given, shows the error in place of the boxes above (a builder's own words).
+bool Buduj(const std::function<void()>& praca, const std::function<void()>& zapis = {},
+           const std::function<void(const Blad&)>& ogon = {});
+
+// The message of a month file older than the others of the year (a column missing).
+inline const QString RoznaStruktura = QStringLiteral(
+    "Stwierdzono różną strukturę baz danych w całym roku!\rW celu ujednolicenia, w oknie głównym programu kliknij\r"
+    "menu Narzędzia -> Aktualizacja struktury baz danych!\rNastępnie wykonaj zestawienie ponownie!");
+// Shows a builder's error: RoznaStruktura under "INFORMACJA" for a missing column, else
+// the error box under "Powiadom programistę!".
+void PokazBladBudowy(const Blad& b);
 
 // Empties work tables of the working database in order, each with or without the check
 // for remaining rows (CzyscTabele). An error shows its box under "Powiadom programistę!"
@@ -41,7 +54,13 @@ struct Opcja {
     // Header line 1 (and 2); nullptr: eight empty lines.
     std::function<QString(const Zadanie&)> naglowek{};
     QString naglowek2{};
+    // All eight lines (in place of the two above), when the report writes more.
+    std::function<QStringList(const Zadanie&)> naglowki{};
     bool naglowekPoBudowie = false;  // written after the builders and the no-data check
+    bool bezNaglowkow = false;       // writes none (its template takes its heading from the title)
+    // The option's own checks, before anything is emptied: each shows its message; false
+    // stops the print.
+    std::function<bool(const Zadanie&)> sprawdz{};
     std::function<void()> czyszczenie{};
     std::function<void(const Zadanie&)> budowa{};
     std::function<QString(const Zadanie&)> tytul{};
@@ -49,11 +68,14 @@ struct Opcja {
     QString tabelaZaslepki{};        // table given one placeholder row when left empty ...
     QVariantMap zaslepka{};          // ... with these values
     QStringList rozliczane{};        // tables settled before printing
+    QStringList oproznianePo{};      // key sets emptied after settling (the template reads none)
     QString szablon{};               // template name, without ".rpt"
+    // The template by the job (a regional variant), in place of `szablon`.
+    std::function<QString(const Zadanie&)> szablonDla{};
 };
 
-// Why nothing was printed.
-enum class Odmowa { Brak, Badanie, Lata, BrakDanych, Blad };
+// Why nothing was printed (Budowa: a builder met an error, which it has shown).
+enum class Odmowa { Brak, Badanie, Lata, BrakDanych, Blad, Budowa, Warunek };
 
 struct Wynik {
     std::optional<report::Report> raport;  // to print

@@ -14,6 +14,11 @@ const Uklad& UkladGruzlicy() {
     return u;
 }
 
+const Uklad& UkladAujeszky() {
+    static const Uklad u{QStringLiteral("Auj"), QStringLiteral("DataPobr"), QStringLiteral("PartiaG")};
+    return u;
+}
+
 bool BrakFlagPartii(const sql::Database& baza, const Warunki& warunki) {
     if (warunki.flagiPartii.isEmpty()) return false;
     QStringList kolumny;
@@ -70,20 +75,31 @@ QHash<qint64, QList<sql::Row>> grupuj(const QList<sql::Row>& wiersze, const QStr
 
 QList<PartiaMiesiaca> CzytajPartie(const sql::Database& baza, const Uklad& u, const QDate& od, const QDate& do_,
                                    const Warunki& warunki, const Filtr& dodatkowy, const QStringList& kolumnyProbek) {
+    return CzytajPartie(baza, u, od, do_, warunki, Odmiany{dodatkowy, {}, true, kolumnyProbek, false});
+}
+
+QList<PartiaMiesiaca> CzytajPartie(const sql::Database& baza, const Uklad& u, const QDate& od, const QDate& do_,
+                                   const Warunki& warunki, const Odmiany& o) {
     if (BrakFlagPartii(baza, warunki)) return {};
     QVariantList p;
     // One statement per piece: the values must follow the order of their conditions.
-    QString sql = QStringLiteral("SELECT * FROM PARTIA WHERE ") + WarunekOkresu(u.dataPartii, od, do_, p);
-    sql += Dolacz(dodatkowy, p);
+    QString sql = QStringLiteral("SELECT * FROM PARTIA WHERE ") +
+                  (o.bezOkresu ? QStringLiteral("1 = 1") : WarunekOkresu(u.dataPartii, od, do_, p));
+    sql += Dolacz(o.partia, p);
     sql += Dolacz(warunki.partia, p);
     sql += QStringLiteral(" ORDER BY ") + baza.id();
     const QList<sql::Row> partie = baza.select(sql, p);
     QList<PartiaMiesiaca> r;
     if (partie.isEmpty()) return r;
-    const auto siedziby = grupuj(Wiersze(baza, QStringLiteral("PARTIAG"), warunki.siedziba), QStringLiteral("Partia"));
-    QStringList kolumny = kolumnyProbek;
-    if (!kolumny.isEmpty() && !kolumny.contains(u.probkaSiedziby, Qt::CaseInsensitive)) kolumny << u.probkaSiedziby;
-    const auto probki = grupuj(Wiersze(baza, QStringLiteral("BADANIE"), warunki.probka, kolumny), u.probkaSiedziby);
+    Filtr fs = warunki.siedziba;
+    if (!o.siedziba.warunek.isEmpty()) Dodaj(fs, o.siedziba.warunek, o.siedziba.parametry);
+    const auto siedziby = grupuj(Wiersze(baza, QStringLiteral("PARTIAG"), fs), QStringLiteral("Partia"));
+    QHash<qint64, QList<sql::Row>> probki;
+    if (o.probki) {
+        QStringList kolumny = o.kolumnyProbek;
+        if (!kolumny.isEmpty() && !kolumny.contains(u.probkaSiedziby, Qt::CaseInsensitive)) kolumny << u.probkaSiedziby;
+        probki = grupuj(Wiersze(baza, QStringLiteral("BADANIE"), warunki.probka, kolumny), u.probkaSiedziby);
+    }
     for (const sql::Row& partia : partie) {
         PartiaMiesiaca pm{partia, {}};
         for (const sql::Row& s : siedziby.value(Id(partia, QStringLiteral("Partia"))))

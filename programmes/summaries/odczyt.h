@@ -19,6 +19,7 @@ struct Uklad {
 };
 const Uklad& UkladSerologii();
 const Uklad& UkladGruzlicy();
+const Uklad& UkladAujeszky();
 
 struct SiedzibaMiesiaca {
     sql::Row wiersz;
@@ -37,6 +38,19 @@ struct PartiaMiesiaca {
 QList<PartiaMiesiaca> CzytajPartie(const sql::Database& baza, const Uklad& u, const QDate& od, const QDate& do_,
                                    const Warunki& warunki, const Filtr& dodatkowy = {},
                                    const QStringList& kolumnyProbek = {});
+
+// The ways a builder may read a month otherwise (the pig summaries): a condition of its
+// own on the batches (a round) or on the herd seats (a status); the herd seats alone, no
+// sample read; the batches whatever their date.
+struct Odmiany {
+    Filtr partia{};
+    Filtr siedziba{};
+    bool probki = true;
+    QStringList kolumnyProbek{};
+    bool bezOkresu = false;
+};
+QList<PartiaMiesiaca> CzytajPartie(const sql::Database& baza, const Uklad& u, const QDate& od, const QDate& do_,
+                                   const Warunki& warunki, const Odmiany& odmiany);
 
 // Rows of a table keyed by a column (the first row stored wins), for lookups by id.
 QHash<qint64, sql::Row> PierwszePoKluczu(const sql::Database& baza, const QString& tabela, const QString& kolumna,

@@ -57,6 +57,18 @@ void HistoriaStad::scal(const sql::Row& s, const QVariant& lekarz, const QDate& 
     }
 }
 
+bool HistoriaStad::ma(const QString& nrGospod) const { return indeks.contains(Klucz(nrGospod)); }
+
+QDate HistoriaStad::pierwsza(const QString& nrGospod, int kolumna) const {
+    const auto it = indeks.constFind(Klucz(nrGospod));
+    return it == indeks.cend() || kolumna < 1 || kolumna > 6 ? QDate() : linie[it.value()].pierwsza[kolumna - 1];
+}
+
+QString HistoriaStad::wlasciciel(const QString& nrGospod) const {
+    const auto it = indeks.constFind(Klucz(nrGospod));
+    return it == indeks.cend() ? QString() : linie[it.value()].tozsamosc.value(QStringLiteral("Wlasciciel")).toString();
+}
+
 void HistoriaStad::zapisz(const sql::Database& robot) const {
     QList<QVariantMap> wiersze;
     wiersze.reserve(linie.size());

@@ -36,6 +36,12 @@ class HistoriaStad {
 public:
     // Merges one herd seat; `data` (when valid) goes into each column of `kolumny`.
     void scal(const sql::Row& siedziba, const QVariant& lekarz, const QDate& data, const QList<int>& kolumny);
+    // Whether the herd number has its line (letter case ignored).
+    bool ma(const QString& nrGospod) const;
+    // The first date of column k (1 to 6) of the herd number's line, invalid when none.
+    QDate pierwsza(const QString& nrGospod, int kolumna) const;
+    // The owner of the herd number's line.
+    QString wlasciciel(const QString& nrGospod) const;
     // Appends the lines to SerWynik in the order their herd numbers were first met.
     void zapisz(const sql::Database& robot) const;
 

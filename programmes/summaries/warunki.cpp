@@ -17,21 +17,94 @@ QString Dolacz(const Filtr& f, QVariantList& parametry) {
     return QStringLiteral(" AND (") + f.warunek + u')';
 }
 
+namespace {
+
+QString rowne(const char* pole) { return Database::q(QString::fromLatin1(pole)) + QStringLiteral(" = ?"); }
+
+// The district: a number unless the active code begins with 0.
+void dodajPowiat(Warunki& w, const Filtry& f) {
+    if (f.powiat.trimmed().isEmpty()) return;
+    QVariant wartosc = f.powiat;
+    if (!f.kodAktywny.startsWith(u'0')) {
+        bool ok = false;
+        const int liczba = f.powiat.trimmed().toInt(&ok);
+        if (!ok) throw BladTypu();
+        wartosc = liczba;
+    }
+    Dodaj(w.partia, rowne("Powiat"), {wartosc});
+    w.opis += QStringLiteral(", POWIAT: ") + f.powiat;
+}
+
+// The species, locality and herd number, those the window shows.
+void dodajGatunekMiejsceStado(Warunki& w, const Filtry& f) {
+    if (f.gatunek && f.gatunek->trimmed() != QLatin1String("wszystkie")) {
+        Dodaj(w.probka, rowne("Gatunek"), {*f.gatunek});
+        w.opis += QStringLiteral(", GATUNEK: ") + *f.gatunek;
+    }
+    if (f.miejscowosc && !f.miejscowosc->trimmed().isEmpty() && f.miejscowosc->trimmed() != QLatin1String("wszystkie")) {
+        Dodaj(w.siedziba, rowne("MiejscowoscPobr"), {*f.miejscowosc});
+        w.opis += QStringLiteral(", MIEJSCOWOŚĆ: ") + *f.miejscowosc;
+    }
+    if (f.nrGospod && !f.nrGospod->trimmed().isEmpty()) {
+        Dodaj(w.siedziba, rowne("NrGospod"), {*f.nrGospod});
+        w.opis += QStringLiteral(", NR SIEDZIBY STADA: ") + *f.nrGospod;
+    }
+}
+
+bool wszystkie(const QString& t) { return t.trimmed() == QLatin1String("wszystkie"); }
+
+}  // namespace
+
+Warunki ZbudujWarunkiSwin(const FiltrySwin& fs) {
+    Warunki w;
+    dodajPowiat(w, fs.f);
+    static const QList<std::pair<QString, QString>> rundy{
+        {QStringLiteral("1"), QStringLiteral(", PRÓBKOBRANIE PIERWSZE")},
+        {QStringLiteral("2"), QStringLiteral(", PRÓBKOBRANIE DRUGIE")},
+        {QStringLiteral("3"), QStringLiteral(", PRÓBKOBRANIE TRZECIE")},
+        {QStringLiteral("M"), QStringLiteral(", MONITORING")},
+        {QStringLiteral("U1"), QStringLiteral(", UZDRAWIAJĄCE (U1)")},
+        {QStringLiteral("U2"), QStringLiteral(", UZDRAWIAJĄCE (U2)")}};
+    for (const auto& [kod, opis] : rundy) {
+        if (fs.runda != kod) continue;
+        Dodaj(w.partia, rowne("BadanieNr"), {kod});
+        w.opis += opis;
+        if (kod == QLatin1String("M") && !fs.nrMonitoringu.trimmed().isEmpty()) {
+            Dodaj(w.partia, rowne("BadanieNrX"), {fs.nrMonitoringu.trimmed()});
+            w.opis += QStringLiteral(" NR ") + fs.nrMonitoringu.trimmed();
+        }
+    }
+    dodajGatunekMiejsceStado(w, fs.f);
+    if (!wszystkie(fs.rodzaj)) {
+        Dodaj(w.siedziba, QStringLiteral("substr(%1, 1, 8) = ?").arg(Database::q(QStringLiteral("Rodzaj"))), {fs.rodzaj.left(8)});
+        w.opis += QStringLiteral(", RODZAJ STADA: ") + fs.rodzaj;
+    }
+    if (!wszystkie(fs.status)) {
+        const QString st = Database::q(QStringLiteral("Status"));
+        if (fs.status == QLatin1String("status nieznany"))
+            Dodaj(w.siedziba, QStringLiteral("(%1 = ? OR %1 = ? OR %1 IS NULL)").arg(st), {fs.status, QString(QLatin1String(""))});
+        else
+            Dodaj(w.siedziba, st + QStringLiteral(" = ?"), {fs.status});
+        w.opis += QStringLiteral(", STATUS STADA: ") + fs.status;
+    }
+    if (!wszystkie(fs.platne)) {
+        const QString pl = Database::q(QStringLiteral("Platne"));
+        if (fs.platne == QStringLiteral("płatne")) Dodaj(w.partia, pl + QStringLiteral(" = ?"), {QStringLiteral("T")});
+        else if (fs.platne == QStringLiteral("niepłatne"))
+            Dodaj(w.partia, QStringLiteral("(%1 IS NULL OR %1 = ?)").arg(pl), {QStringLiteral("N")});
+        w.opis += QStringLiteral(", BADANIA: ") + fs.platne;
+    }
+    if (fs.f.naUzdrowieniu) {
+        Dodaj(w.partia, rowne("NaUzdrowieniu"), {QStringLiteral("T")});
+        w.opis += QStringLiteral(", BADANIE NA UZDROWIENIU");
+    }
+    return w;
+}
+
 Warunki ZbudujWarunki(const Filtry& f) {
     Warunki w;
     const QString T = QStringLiteral("T");
-    const auto rowne = [](const char* pole) { return Database::q(QString::fromLatin1(pole)) + QStringLiteral(" = ?"); };
-    if (!f.powiat.trimmed().isEmpty()) {
-        QVariant wartosc = f.powiat;
-        if (!f.kodAktywny.startsWith(u'0')) {
-            bool ok = false;
-            const int liczba = f.powiat.trimmed().toInt(&ok);
-            if (!ok) throw BladTypu();
-            wartosc = liczba;
-        }
-        Dodaj(w.partia, rowne("Powiat"), {wartosc});
-        w.opis += QStringLiteral(", POWIAT: ") + f.powiat;
-    }
+    dodajPowiat(w, f);
     const struct {
         bool ustawiony;
         const char* pole;
@@ -60,18 +133,7 @@ Warunki ZbudujWarunki(const Filtry& f) {
         Dodaj(w.partia, rowne("Badaj"), {f.rodzajBadania});
         w.opis += rodzaje.value(f.rodzajBadania);
     }
-    if (f.gatunek && f.gatunek->trimmed() != QLatin1String("wszystkie")) {
-        Dodaj(w.probka, rowne("Gatunek"), {*f.gatunek});
-        w.opis += QStringLiteral(", GATUNEK: ") + *f.gatunek;
-    }
-    if (f.miejscowosc && !f.miejscowosc->trimmed().isEmpty() && f.miejscowosc->trimmed() != QLatin1String("wszystkie")) {
-        Dodaj(w.siedziba, rowne("MiejscowoscPobr"), {*f.miejscowosc});
-        w.opis += QStringLiteral(", MIEJSCOWOŚĆ: ") + *f.miejscowosc;
-    }
-    if (f.nrGospod && !f.nrGospod->trimmed().isEmpty()) {
-        Dodaj(w.siedziba, rowne("NrGospod"), {*f.nrGospod});
-        w.opis += QStringLiteral(", NR SIEDZIBY STADA: ") + *f.nrGospod;
-    }
+    dodajGatunekMiejsceStado(w, f);
     return w;
 }
 

@@ -46,6 +46,25 @@ struct Filtry {
 // one raises Blad 13.
 Warunki ZbudujWarunki(const Filtry& f);
 
+// The filters of a pig programme's summary window (Aujeszky, bluetongue, ASF farms): the
+// district, species, locality and herd number of `Filtry` (its flags but on-recovery
+// unused), and the round, herd type, herd status and paid sampling. A combo at
+// "wszystkie" (exactly, trimmed) does not filter.
+struct FiltrySwin {
+    Filtry f;
+    QString runda;          // round code "1", "2", "3", "M", "U1", "U2"; empty: all
+    QString nrMonitoringu;  // with "M": the monitoring round's number (blank: any)
+    QString rodzaj = QStringLiteral("wszystkie");
+    QString status = QStringLiteral("wszystkie");
+    QString platne = QStringLiteral("wszystkie");
+};
+
+// The conditions and description in the order the pig windows list them: district, round,
+// species, locality, herd number, herd type (its first eight characters), status ("status
+// nieznany" also takes an empty or missing status), paid ("niepłatne" also takes a missing
+// flag; another text only describes), on recovery.
+Warunki ZbudujWarunkiSwin(const FiltrySwin& fs);
+
 // Appends `warunek` (with "?" for each value) to the set.
 void Dodaj(Filtr& f, const QString& warunek, const QVariantList& wartosci = {});
 // " AND (<conditions>)", or "" for an empty set; its values are appended to `parametry`.
@@ -69,6 +88,10 @@ struct Zadanie {
     QString kolumnaWyniku;     // its result column (the disease dictionary's Wynik)
     QString rokOdTekst, rokDoTekst;  // the history's years
     bool zwierzeta = false;    // age report: animals (true) or samples
+    QString rokTekst;          // the pig history's first year (ComboRok)
+    FiltrySwin swinie;         // the pig windows' filters as they stood (the options' checks)
+    // The district town, locality and species as the pig windows show them (messages).
+    QString tekstPowiatu, tekstMiejscowosci, tekstGatunku;
 };
 
 // "col >= ? AND col < ?" for the days od..do_ both included, whatever time the stored

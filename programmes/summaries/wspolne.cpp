@@ -26,6 +26,22 @@ void Kopiuj(QVariantMap& linia, const sql::Row& zrodlo, std::initializer_list<st
     }
 }
 
+void DodajDoPierwszegoWiersza(const QString& tabela, const QHash<QString, qint64>& liczniki) {
+    const sql::Database& robot = g().BazaRobot;
+    robot.transaction([&] {
+        const auto pierwszy = robot.first(QStringLiteral("SELECT %1, * FROM %2 ORDER BY %3")
+                                              .arg(robot.idSelect(), sql::Database::q(tabela), robot.id()));
+        QVariantMap m;
+        for (auto it = liczniki.cbegin(); it != liczniki.cend(); ++it)
+            m.insert(it.key(), (pierwszy ? pierwszy->value(it.key()).toLongLong() : 0) + it.value());
+        if (pierwszy) {
+            if (!m.isEmpty()) robot.update(tabela, pierwszy->value(sql::Wiersz).toLongLong(), m);
+        } else {
+            robot.insert(tabela, m);
+        }
+    });
+}
+
 void DopiszLinie(const QList<QVariantMap>& linie) {
     if (linie.isEmpty()) return;
     g().BazaRobot.insertAll(QStringLiteral("SerWynik"), linie);
@@ -215,6 +231,13 @@ QString BezKoncowegoPrzecinka(QString t) {
 }
 
 void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const UwagiSiedziby& uwagi) {
+    SiedzibyWielokrotnie(u, z, KoniecLinii([&](QVariantMap& l, const sql::Row& p, const SiedzibaMiesiaca& s) {
+        l.insert(QStringLiteral("NaUzdrowieniu"), QString(QLatin1String("")));
+        l.insert(QStringLiteral("UwagiPartiaG"), uwagi(p, s.probki));
+    }));
+}
+
+void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const KoniecLinii& koniec, bool probki) {
     const int rok = z.dataRobocza.year();
     const Przejscie rokRoboczy = [&](const std::function<void(const sql::Database&)>& krok) {
         db::PrzejdzRok(u.prefiks, z.kodPiw, rok, [&](const sql::Database& b, const QDate&) { krok(b); });
@@ -225,7 +248,7 @@ void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const UwagiSiedziby&
             rokRoboczy,
             [&](const sql::Database& b) {
                 QStringList r;
-                for (const PartiaMiesiaca& p : CzytajPartie(b, u, z.od, z.do_, bez))
+                for (const PartiaMiesiaca& p : CzytajPartie(b, u, z.od, z.do_, bez, Odmiany{.probki = false}))
                     for (const SiedzibaMiesiaca& s : p.siedziby)
                         if (!s.wiersz.value(QStringLiteral("NrGospod")).isNull()) r << s.wiersz.text(QStringLiteral("NrGospod"));
                 return r;
@@ -233,7 +256,7 @@ void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const UwagiSiedziby&
             [&](const sql::Database& b, const QSet<QString>& powtorzone) {
                 QList<LiniaWartosci> r;
                 Miasta miasta;
-                for (const PartiaMiesiaca& p : CzytajPartie(b, u, z.od, z.do_, bez)) {
+                for (const PartiaMiesiaca& p : CzytajPartie(b, u, z.od, z.do_, bez, Odmiany{.probki = probki})) {
                     for (const SiedzibaMiesiaca& s : p.siedziby) {
                         const QVariant nr = s.wiersz.value(QStringLiteral("NrGospod"));
                         if (nr.isNull() || !powtorzone.contains(Klucz(nr.toString()))) continue;
@@ -243,8 +266,7 @@ void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const UwagiSiedziby&
                         l.insert(QStringLiteral("NazPIW"), miasta(p.wiersz.text(QStringLiteral("Powiat"))));
                         Kopiuj(l, s.wiersz, {{"NRGOSPOD", "NrGospod"}, {"Wlasciciel", "Wlasciciel"},
                                              {"MIEJSCOWOSCPOBR", "MiejscowoscPobr"}, {"NrPosesja", "NrPosesja"}});
-                        l.insert(QStringLiteral("NaUzdrowieniu"), QString(QLatin1String("")));
-                        l.insert(QStringLiteral("UwagiPartiaG"), uwagi(p.wiersz, s.probki));
+                        koniec(l, p.wiersz, s);
                         r.append({nr.toString(), l});
                     }
                 }

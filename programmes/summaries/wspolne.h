@@ -25,6 +25,9 @@ private:
 // Copies the columns of `zrodlo` into `linia`: pairs of (line field, source column). A
 // source column the row lacks raises 3265 (the builder's error). Dates are kept as dates.
 void Kopiuj(QVariantMap& linia, const sql::Row& zrodlo, std::initializer_list<std::pair<const char*, const char*>> pola);
+// Adds the counts to the first row of a work table of one row of counters (GRIloscStad),
+// or inserts that row when the table is empty.
+void DodajDoPierwszegoWiersza(const QString& tabela, const QHash<QString, qint64>& liczniki);
 // Appends the lines to SerWynik in one transaction.
 void DopiszLinie(const QList<QVariantMap>& linie);
 
@@ -49,6 +52,10 @@ void PowtarzajaceSieKolczyki(const Uklad& u, const Zadanie& z, const LiniaProbki
 // from its batch and its samples.
 using UwagiSiedziby = std::function<QString(const sql::Row& partia, const QList<sql::Row>& probki)>;
 void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const UwagiSiedziby& uwagi);
+// The same, the programme finishing each line (its NaUzdrowieniu and UwagiPartiaG) itself.
+using KoniecLinii = std::function<void(QVariantMap& linia, const sql::Row& partia, const SiedzibaMiesiaca& siedziba)>;
+// `probki`: whether the line needs the herd seat's samples (else they are not read).
+void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const KoniecLinii& koniec, bool probki = true);
 
 // The lines of one month's positive and doubtful results of a result table (its result
 // column `kolumna`, letter case ignored), in stored order, each whose sample, herd seat and

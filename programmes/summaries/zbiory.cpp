@@ -47,4 +47,61 @@ void ZbiorLiczacy::zapisz(const sql::Database& robot) {
     nowe.clear();
 }
 
+TabelaLicznikow::TabelaLicznikow(QString tabela, QString klucz) : tabela(std::move(tabela)), klucz(std::move(klucz)) {}
+
+void TabelaLicznikow::wczytaj(const sql::Database& robot) {
+    wiersze.clear();
+    indeks.clear();
+    for (const sql::Row& w : robot.select(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %4")
+                                              .arg(robot.idSelect(), Database::q(klucz), Database::q(tabela), robot.id()))) {
+        const QString k = Klucz(w.value(1).toString());
+        if (!indeks.contains(k)) indeks.insert(k, int(wiersze.size()));
+        wiersze.append({w.value(sql::Wiersz).toLongLong(), {}, {}});
+    }
+}
+
+int TabelaLicznikow::znajdz(const QVariant& k) const { return indeks.value(Klucz(k.toString()), -1); }
+
+int TabelaLicznikow::wiersz(const QVariant& k, const QVariantMap& nowy) {
+    int i = znajdz(k);
+    if (i >= 0) return i;
+    i = int(wiersze.size());
+    Wiersz w;
+    w.nowy = nowy;
+    w.nowy.insert(klucz, k);
+    wiersze.append(w);
+    indeks.insert(Klucz(k.toString()), i);
+    return i;
+}
+
+void TabelaLicznikow::dodaj(int i, const QString& kolumna, qint64 ile) { wiersze[i].liczniki[kolumna] += ile; }
+
+qint64 TabelaLicznikow::wartosc(int i, const QString& kolumna) const { return wiersze[i].liczniki.value(kolumna); }
+
+void TabelaLicznikow::zapisz(const sql::Database& robot) {
+    QList<QVariantMap> nowe;
+    for (Wiersz& w : wiersze) {
+        if (w.id < 0) {
+            QVariantMap m = w.nowy;
+            for (auto it = w.liczniki.cbegin(); it != w.liczniki.cend(); ++it) m.insert(it.key(), it.value());
+            nowe.append(m);
+            continue;
+        }
+        if (w.liczniki.isEmpty()) continue;
+        QStringList zmiany;
+        QVariantList p;
+        for (auto it = w.liczniki.cbegin(); it != w.liczniki.cend(); ++it) {
+            const QString c = Database::q(it.key());
+            zmiany << QStringLiteral("%1 = COALESCE(%1, 0) + ?").arg(c);
+            p << it.value();
+        }
+        p << w.id;
+        robot.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(Database::q(tabela), zmiany.join(QStringLiteral(", ")), robot.id()), p);
+        w.liczniki.clear();
+    }
+    if (!nowe.isEmpty()) robot.insertAll(tabela, nowe);
+    // What was written is stored now: a second write adds only what comes after.
+    wczytaj(robot);
+}
+
 }  // namespace tavrel::zestawienia

@@ -53,6 +53,7 @@ QList<Czytnik> CzytnikiGruzlicy();
 QList<Czytnik> CzytnikiInne();
 QList<Czytnik> CzytnikiAsf();
 QList<Czytnik> CzytnikiCsf();
+QList<Czytnik> CzytnikiAsfPojedyncze();
 QList<Czytnik> CzytnikiSzczepien();
 
 // Writes seed files made by the program's own writers on the fixtures into the folder.

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     czytniki += fuzz::CzytnikiInne();
     czytniki += fuzz::CzytnikiAsf();
     czytniki += fuzz::CzytnikiCsf();
+    czytniki += fuzz::CzytnikiAsfPojedyncze();
     czytniki += fuzz::CzytnikiSzczepien();
     int odmowy = 0, przebiegi = 0;
     for (const QString& plik : args) {

@@ -85,10 +85,11 @@ private Q_SLOTS:
         QTest::newRow("gr foreign") << "Gr" << "OptSztukiZagraniczne" << "" << ""
                                     << "GRUŹLICA - RAPORT SZTUK ZAGRANICZNYCH\rBADANYCH W OKRESIE OD  01.03.2024  DO  31.03.2024, POWIAT: 1401"
                                     << "SerSzczegolDodWat" << "" << QStringList{};
-        // No herd register of the working year: the builder's box, then the placeholder row.
+        // No herd register of the working year: the builder's box, and a report cut short
+        // is not printed.
         QTest::newRow("gr tuberculin") << "Gr" << "OptIloscBoviAvi"
-                                       << "RAPORT ILOŚCI BOVI I AVI W ZESTAWIENIU ILOŚCI POBRANYCH PRÓB I STAD" << "" << okres2
-                                       << "GrIloscBoviAvi" << "IloscBoviAvi.Lekarz=-" << QStringList{"Powiadom programistę!"};
+                                       << "RAPORT ILOŚCI BOVI I AVI W ZESTAWIENIU ILOŚCI POBRANYCH PRÓB I STAD" << "" << ""
+                                       << "" << "" << QStringList{"Powiadom programistę!"};
         QTest::newRow("gr herds") << "Gr" << "OptPowtSiedzibyStad" << "" << "" << "" << "" << "" << QStringList{brak};
     }
     void dispatchOfEveryOption() {

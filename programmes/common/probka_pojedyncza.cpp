@@ -1,0 +1,147 @@
+#include "programmes/common/probka_pojedyncza.h"
+
+#include "platform/dateformat.h"
+#include "programmes/common/import_wynikow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <algorithm>
+
+namespace tavrel::wspolne {
+
+namespace {
+
+QWidget* znajdz(const QWidget* ramka, const QString& nazwa) {
+    return nazwa.isEmpty() ? nullptr : ramka->findChild<QWidget*>(nazwa);
+}
+
+}  // namespace
+
+QString TekstKontrolki(const QWidget* w) {
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+        // An hour box shows its mask's template while it is empty: its text then is "".
+        if (!e->inputMask().isEmpty() && !e->hasAcceptableInput() && e->text().remove(u':').trimmed().isEmpty())
+            return QString();
+        return e->text();
+    }
+    if (const auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    if (const auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->toPlainText();
+    if (const auto* t = qobject_cast<const QTextEdit*>(w)) return t->toPlainText();
+    if (const auto* k = qobject_cast<const QCheckBox*>(w)) return k->isChecked() ? QStringLiteral("TAK") : QString();
+    return {};
+}
+
+void UstawTekstKontrolki(QWidget* w, const QString& tekst) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(tekst);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const int i = c->findText(tekst);
+        if (i >= 0 && !tekst.isEmpty()) {
+            c->setCurrentIndex(i);
+        } else {
+            c->setCurrentIndex(-1);
+            if (c->isEditable()) c->setEditText(tekst);
+        }
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        p->setPlainText(tekst);
+    } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+        t->setPlainText(tekst);
+    } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
+        k->setChecked(tekst == QLatin1String("TAK"));
+    }
+}
+
+QString TekstDoKontrolki(const QVariant& v, const PolePojedynczej& p) {
+    if (!v.isValid() || v.isNull()) return {};
+    if (p.regula == RegulaPola::Data) return dataTekst(v.toDate());
+    return v.toString();
+}
+
+QVariantMap OdczytajRamke(const QList<PolePojedynczej>& pola, const QWidget* ramka) {
+    QVariantMap m;
+    for (const PolePojedynczej& p : pola) {
+        if (p.odczyt == OdczytPola::Pomijany) continue;
+        const QWidget* w = znajdz(ramka, p.kontrolka);
+        if (!w) continue;
+        const QString t = TekstKontrolki(w);
+        QVariant v;
+        switch (p.odczyt) {
+        case OdczytPola::Przyciety: v = t.trimmed(); break;
+        case OdczytPola::JakWpisany: v = t; break;
+        case OdczytPola::BezSrednikow: v = QString(t).replace(u';', u','); break;
+        case OdczytPola::LiczbaLubNull:
+            if (t.isEmpty()) v = QVariant();
+            else if (p.regula == RegulaPola::Calkowita) v = Calkowita16(t.trimmed());
+            else v = t.trimmed();
+            break;
+        case OdczytPola::DataLubNull: {
+            const QDate d = dataZTekstu(t.trimmed());
+            v = d.isValid() ? QVariant(d) : QVariant();
+            break;
+        }
+        case OdczytPola::Data: {
+            const QDate d = dataZTekstu(t.trimmed());
+            v = d.isValid() ? QVariant(d) : QVariant();
+            break;
+        }
+        case OdczytPola::Tak: v = t == QLatin1String("TAK") ? QVariant(QStringLiteral("TAK")) : QVariant(); break;
+        case OdczytPola::Pomijany: break;
+        }
+        m.insert(p.kolumna, v);
+    }
+    return m;
+}
+
+void WypelnijRamke(const QList<PolePojedynczej>& pola, QWidget* ramka, const sql::Row& r) {
+    for (const PolePojedynczej& p : pola)
+        if (QWidget* w = znajdz(ramka, p.kontrolka)) UstawTekstKontrolki(w, TekstDoKontrolki(r.value(p.kolumna), p));
+}
+
+void WyczyscRamke(const QList<PolePojedynczej>& pola, QWidget* ramka) {
+    for (const PolePojedynczej& p : pola)
+        if (QWidget* w = znajdz(ramka, p.kontrolka)) UstawTekstKontrolki(w, QString());
+}
+
+QWidget* KontrolkaPola(const QList<PolePojedynczej>& pola, const QWidget* ramka, const QString& kolumna) {
+    for (const PolePojedynczej& p : pola)
+        if (p.kolumna == kolumna) return znajdz(ramka, p.kontrolka);
+    return nullptr;
+}
+
+QStringList PolaPlikuPojedynczej(const QList<PolePojedynczej>& pola, const sql::Row& r) {
+    QList<const PolePojedynczej*> wPliku;
+    for (const PolePojedynczej& p : pola)
+        if (p.wPliku > 0) wPliku << &p;
+    std::sort(wPliku.begin(), wPliku.end(), [](auto* a, auto* b) { return a->wPliku < b->wPliku; });
+    QStringList l;
+    for (const PolePojedynczej* p : wPliku) {
+        QString t = TekstWedlugUkladu(r, PoleUkladu{p->kolumna, p->regula});
+        switch (p->zamiana) {
+        case ZamianaWPliku::Brak: break;
+        case ZamianaWPliku::Przyciety: t = t.trimmed(); break;
+        case ZamianaWPliku::CrNaSpacje: t.replace(u'\r', u' '); break;
+        case ZamianaWPliku::CrNaPrzecinek: t.replace(u'\r', u','); break;
+        case ZamianaWPliku::SrednikNaPrzecinek: t.replace(u';', u','); break;
+        }
+        l << t;
+    }
+    return l;
+}
+
+std::optional<wymiana::NiedozwolonySeparator> SeparatorPojedynczej(const QList<PolePojedynczej>& pola,
+                                                                   const QStringList& wartosci, const QString& probka) {
+    QList<const PolePojedynczej*> wPliku;
+    for (const PolePojedynczej& p : pola)
+        if (p.wPliku > 0) wPliku << &p;
+    std::sort(wPliku.begin(), wPliku.end(), [](auto* a, auto* b) { return a->wPliku < b->wPliku; });
+    for (int i = 0; i < wartosci.size() && i < wPliku.size(); ++i)
+        if (wartosci[i].contains(wymiana::Separator))
+            return wymiana::NiedozwolonySeparator{wartosci[i], wymiana::Separator,
+                                                  probka + QStringLiteral(", pole ") + wPliku[i]->kolumna};
+    return std::nullopt;
+}
+
+}  // namespace tavrel::wspolne
