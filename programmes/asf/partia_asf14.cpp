@@ -110,18 +110,7 @@ WynikPartiiAsf14 ZapiszPartieAsf14(const sql::Database& program, const DaneParti
     wspolne::KolumnyZlecenia(d.zlecenie, w);
 
     WynikPartiiAsf14 wynik;
-    if (edytowany) {
-        program.update(QStringLiteral("Partia"), *edytowany, w);
-        wynik.id = *edytowany;
-        wynik.nr = program.scalar(QStringLiteral("SELECT Partia FROM Partia WHERE %1 = ?").arg(program.id()), {*edytowany})
-                       .toLongLong();
-        return wynik;
-    }
-    const auto numer = wspolne::NaCalkowita16(d.nr);
-    if (!numer) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
-    w.insert(QStringLiteral("POWIAT"), d.powiat.trimmed());
-    // The number checked again and the row inserted as one step.
-    std::tie(wynik.id, wynik.nr) = wspolne::WstawNowaPartie(program, *numer, w);
+    std::tie(wynik.id, wynik.nr) = wspolne::ZapiszWierszPartii(program, w, edytowany, d.nr, d.powiat);
     return wynik;
 }
 

@@ -91,14 +91,24 @@ std::optional<Odmowa> LekarzMaterialDaty(const QString& kodAktywny, const QStrin
     return std::nullopt;
 }
 
-std::pair<qint64, qint64> WstawNowaPartie(const sql::Database& program, qint64 numer, QVariantMap wiersz) {
+std::pair<qint64, qint64> ZapiszWierszPartii(const sql::Database& program, QVariantMap wiersz,
+                                             std::optional<qint64> edytowany, const QString& nrPartii, const QString& powiat) {
+    if (edytowany) {
+        program.update(QStringLiteral("Partia"), *edytowany, wiersz);
+        return {*edytowany, program.scalar(QStringLiteral("SELECT Partia FROM Partia WHERE %1 = ?").arg(program.id()),
+                                           {*edytowany})
+                                .toLongLong()};
+    }
+    const auto numer = NaCalkowita16(nrPartii);
+    if (!numer) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+    wiersz.insert(QStringLiteral("POWIAT"), powiat.trimmed());
     std::pair<qint64, qint64> wynik;
     program.transaction([&] {
-        qint64 nr = numer;
-        if (program.first(QStringLiteral("SELECT 1 FROM Partia WHERE Partia = ?"), {nr})) nr = ProponowanyNrPartii(program);
-        if (nr > 32767) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
-        wiersz.insert(QStringLiteral("Partia"), nr);
-        wynik = {program.insert(QStringLiteral("Partia"), wiersz), nr};
+        qint64 n = *numer;
+        if (program.first(QStringLiteral("SELECT 1 FROM Partia WHERE Partia = ?"), {n})) n = ProponowanyNrPartii(program);
+        if (n > 32767) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+        wiersz.insert(QStringLiteral("Partia"), n);
+        wynik = {program.insert(QStringLiteral("Partia"), wiersz), n};
     });
     return wynik;
 }

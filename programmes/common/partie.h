@@ -45,10 +45,13 @@ std::optional<Odmowa> LekarzMaterialDaty(const QString& kodAktywny, const QStrin
                                          const QString& tkanka, const QString& dataPobr, bool wyniki,
                                          const QString& dataWyniki, int pierwszy);
 
-// A new batch written with its number checked again in the same step: a number another
-// workstation saved meanwhile moves the batch on to the month's highest + 1 (Blad 6 beyond
-// the 16-bit column). Returns the row's identity and the number it has.
-std::pair<qint64, qint64> WstawNowaPartie(const sql::Database& program, qint64 numer, QVariantMap wiersz);
+// A batch frame's row written: the row `edytowany` changed (neither Partia nor Powiat
+// written), or a new row with the typed number `nrPartii` (16-bit, Blad 6 otherwise) and the
+// trimmed district, the number checked again in the same step: one another workstation
+// saved meanwhile moves the batch on to the month's highest + 1. Returns the row's
+// identity and the number the batch has.
+std::pair<qint64, qint64> ZapiszWierszPartii(const sql::Database& program, QVariantMap wiersz,
+                                             std::optional<qint64> edytowany, const QString& nrPartii, const QString& powiat);
 
 // The district office's label for a district code: "Nazwa, KodPocztowy Miasto, Ulica"
 // (a missing field empty); empty when the PIW register has no such office.

@@ -55,18 +55,7 @@ WynikPartiiCsf ZapiszPartieCsf(const sql::Database& program, const DanePartiiCsf
                         {QStringLiteral("Uwagi"), d.uwagi},            {QStringLiteral("CSF"), d.zwierzeta},
                         {QStringLiteral("NaUzdrowieniu"), tn(d.naUzdrowieniu)}};
     WynikPartiiCsf wynik;
-    if (edytowany) {
-        program.update(QStringLiteral("Partia"), *edytowany, w);
-        wynik.id = *edytowany;
-        wynik.nr = program.scalar(QStringLiteral("SELECT Partia FROM Partia WHERE %1 = ?").arg(program.id()), {*edytowany})
-                       .toLongLong();
-        return wynik;
-    }
-    const auto numer = wspolne::NaCalkowita16(d.nr);
-    if (!numer) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
-    QVariantMap nowy = w;
-    nowy.insert(QStringLiteral("POWIAT"), d.powiat.trimmed());
-    std::tie(wynik.id, wynik.nr) = wspolne::WstawNowaPartie(program, *numer, nowy);
+    std::tie(wynik.id, wynik.nr) = wspolne::ZapiszWierszPartii(program, w, edytowany, d.nr, d.powiat);
     return wynik;
 }
 

@@ -65,14 +65,7 @@ private Q_SLOTS:
         // 17 fields in the header, 8 in a herd line, 18 in a sample line, each closed by "|";
         // a remark's line break a blank followed by its line feed.
         QVERIFY(bajty.contains("pilne \nwa\xbfne|"));
-        const QList<QByteArray> linie = bajty.split('\r');
-        for (const QByteArray& x : linie.mid(0, linie.size() - 1)) {
-            const QByteArray t = x.startsWith('\n') ? x.mid(1) : x;
-            const int separatory = int(t.count('|'));
-            QVERIFY2(t.startsWith("[PartiaCSF]|") ? separatory == 17 : t.startsWith("[PartiaG]|") ? separatory == 8
-                                                                                                   : separatory == 18,
-                     t.constData());
-        }
+        QVERIFY(SeparatoryLinii(bajty, {{"[PartiaCSF]|", 17}, {"[PartiaG]|", 8}}, 18));
         QCOMPARE(csf::TematPlikuPartiiCsf(*c.b().first("SELECT * FROM Partia")),
                  QString("CSF-Powiat: 1401, data pobrania: 15.03.2024, ilość próbek: 3"));
     }
