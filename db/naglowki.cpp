@@ -206,6 +206,17 @@ constexpr Naglowek Naglowki[] = {
     {"IdRzezni", "WNI"},
     {"KodPIW", "Kod PIW"},
 
+    // Trichinella batches and samples.
+    {"WNI", "WNI"},
+    {"TypWNI", "Rodzaj klienta"},
+    {"NrTac", "Numery tac"},
+    {"DataUboju", "Data uboju"},
+    {"GodzPobr", "Godz pobrania"},
+    {"IDProbkiWNI", "Kod próbki (WNI)"},
+    {"IDProbkiNr", "Kod próbki"},
+    {"IDProbkiData", "Kod próbki (data)"},
+    {"NrTacy", "Nr tacy"},
+
     // Sampling plans (the columns of the plan sheets).
     {"NR_STADA", "Nr stada"},
     {"LICZBA", "Liczba"},
@@ -224,6 +235,12 @@ constexpr Naglowek Naglowki[] = {
     {"IDLekarz", "Nr lekarza"},
     {"DataBad", "Termin badania"},
     {"DataDodania", "Data dodania"},
+
+    // Monthly reports for the voivodeship office.
+    {"MC", "Miesiąc"},
+    {"Probobranie", "Próbkobranie"},
+    {"NazPowiat", "Powiat"},
+    {"BadanieNrX", "Nr monitoringu"},
 };
 
 struct Slownik {

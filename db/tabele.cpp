@@ -1,6 +1,7 @@
 #include "db/tabele.h"
 
 #include "db/deklaracje.h"
+#include "db/programy/tabele_programow.h"
 #include "db/tabele_robocze.h"
 #include "platform/errors.h"
 
@@ -21,6 +22,11 @@ Column data(const char* n) { return {QString::fromUtf8(n), T::Date, 0, true}; }
 Column poj(const char* n) { return {QString::fromUtf8(n), T::Single, 0, true}; }
 Column podw(const char* n) { return {QString::fromUtf8(n), T::Double, 0, true}; }
 // A counter of a summary: a new row starts at 0, the builders only add to it.
+// A printout's copy of a report table: its fields under another name.
+Table kopia(const char* nazwa, Table t) {
+    t.name = QString::fromUtf8(nazwa);
+    return t;
+}
 Column licznik(const QString& n) { return {n, T::Long, 0, true, true}; }
 Column ilosc(const QString& n) { return {n, T::Double, 0, true, true}; }
 QList<Column> liczniki(std::initializer_list<const char*> nazwy) {
@@ -162,6 +168,15 @@ const QList<Table>& tabeleRobot() {
         {"SprStadoAuj", {dlugie("Partia"), txt("NrGospod", 13), txt("Wlasciciel", 30), txt("MiejscowoscPobr", 30),
                          txt("NrPosesja", 20), data("DataPobr1"), data("DataPobr"), txt("BadanieNr1", 1),
                          data("DataZbadaj2"), txt("Rodzaj", 30), txt("Wykrzyknik", 1)}},
+        // The monthly reports printed: the month rows and (the "2" tables) the cumulative
+        // rows shown, with the fields of their report tables.
+        kopia("BADANIEZWALCZANIE", programy::SprBadZwalcz()),
+        kopia("BADANIEZWALCZANIE2", programy::SprBadZwalcz()),
+        kopia("SprSzczep", programy::SprStadSzczep()),
+        kopia("Statusy", programy::Statusy()),
+        kopia("Statusy2", programy::Statusy()),
+        kopia("StalyMonitoring", programy::StalyMonitoring()),
+        kopia("StalyMonitoring2", programy::StalyMonitoring()),
         // Herd numbers, or pairs of a herd number and its status.
         {"StadoTMP", {txt("NrGospod", 50), txt("Status", 100)}},
         zbior("Stado1TMP", "NrGospod"),

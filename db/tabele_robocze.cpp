@@ -62,6 +62,10 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         partia << kolumnyAuj(partia, programy::PartiaASF14(QStringLiteral("0000")));
         partia << kolumnyAuj(partia, {QString(), {Tekst("KodPIW", 4), Memo("NarzadyWewnetrzne"), Memo("Kosc"),
                                                   Memo("WezlyChlonne"), Memo("Inne")}});
+        // The trichinella protocols: the trichinella batch's columns, the place and date
+        // line and the client's address.
+        partia << kolumnyAuj(partia, programy::PartiaWlosien());
+        partia << kolumnyAuj(partia, {QString(), {Memo("MiastoDnia"), Memo("NazwaZakladu")}});
 
         // Herd seats of a serology protocol and of a tuberculosis result sheet: the counts
         // of both, the tuberculin ampoules of the second.
@@ -78,6 +82,7 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         QList<Column> badanie = KolumnyBadanieSer();
         badanie << kolumnyAuj(badanie, programy::BadanieAuj());
         badanie << kolumnyAuj(badanie, programy::BadanieASF14());
+        badanie << kolumnyAuj(badanie, programy::BadanieWlosien());
         // The vaccination protocol's numbers of the breeding animals.
         badanie << kolumnyAuj(badanie, programy::BadanieSzczep());
 

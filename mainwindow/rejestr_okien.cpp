@@ -8,6 +8,9 @@
 #include "dictionaries/menu_slownikow.h"
 #include "dictionaries/wybor.h"
 #include "exports/czynnosci.h"
+#include "exports/sprawozdania/FormSzczepBadZwalcz.h"
+#include "exports/sprawozdania/FormSzczepSpr.h"
+#include "exports/sprawozdania/OknoStatusow.h"
 #include "mainwindow/FormOpcje.h"
 #include "mainwindow/FormPracuja.h"
 #include "mainwindow/FormUzytkownik.h"
@@ -41,6 +44,7 @@
 #include "programmes/tuberculosis/FormBadanieGr.h"
 #include "programmes/tuberculosis/FormPartiaGr.h"
 #include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
+#include "programmes/trichinella/FormPartiaWlosien.h"
 #include "programmes/vaccination/FormPartiaSzczep.h"
 
 #include <QLabel>
@@ -102,6 +106,10 @@ void ZarejestrujOkna() {
     // The serology and tuberculosis summaries: the menu entry writes the period and the
     // chosen option into the window before its first activation.
     dialog<serologia::FormZestawienieSer>(QStringLiteral("FormZestawienieSer"));
+    dialog<sprawozdania::FormSzczepBadZwalcz>(QStringLiteral("FormSzczepBadZwalcz"));
+    dialog<sprawozdania::FormSzczepSpr>(QStringLiteral("FormSzczepSpr"));
+    dialog<sprawozdania::FormSzczepStatusy>(QStringLiteral("FormSzczepStatusy"));
+    dialog<sprawozdania::FormSzczepStalyM>(QStringLiteral("FormSzczepStalyM"));
     dialog<gruzlica::FormZestawienieGr>(QStringLiteral("FormZestawienieGr"));
     dialog<aujeszky::FormZestawienieAuj>(QStringLiteral("FormZestawienieAuj"));
 
@@ -183,6 +191,20 @@ void ZarejestrujOkna() {
             PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
         },
         [] { return static_cast<QWidget*>(asf::FormBadanieASF14::instancja()); });
+
+    // The trichinella batch window, opened by its entry over the month's trichinella
+    // database with the working date, the district and an empty information line written
+    // in; the window binds its lists itself.
+    UstawOkno(
+        QStringLiteral("FormPartiaWlosien"),
+        [](const UstawieniaOkna& u) {
+            wlosnie::FormPartiaWlosien* w = wlosnie::FormPartiaWlosien::instancja();
+            WpiszPola(w, u);
+            w->przygotuj();
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            w->exec();
+        },
+        [] { return static_cast<QWidget*>(wlosnie::FormPartiaWlosien::instancja()); });
 
     // The serology and tuberculosis billing: the rates window opened by the menu entry,
     // and the windows of the bills' own module that the settlement list opens by name.

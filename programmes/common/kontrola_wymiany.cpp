@@ -18,9 +18,10 @@ bool pytanieKontroli(const QString& tekst) {
 }  // namespace
 
 IloscProbek SprawdzIloscProbek(ZrodloDanych& partie, const sql::Database& baza, const QString& uzupelnij,
-                               bool nieLiczbaNiezgodna) {
-    const QString ile = baza.scalar(QStringLiteral("SELECT count(*) FROM Badanie WHERE PartiaG IN "
-                                                   "(SELECT PartiaG FROM PartiaG WHERE Partia = ?)"),
+                               bool nieLiczbaNiezgodna, bool bezSiedzib) {
+    const QString ile = baza.scalar(bezSiedzib ? QStringLiteral("SELECT count(*) FROM Badanie WHERE Partia = ?")
+                                               : QStringLiteral("SELECT count(*) FROM Badanie WHERE PartiaG IN "
+                                                                "(SELECT PartiaG FROM PartiaG WHERE Partia = ?)"),
                                     {partie.pole(QStringLiteral("Partia"))})
                             .toString();
     const QString deklarowana = partie.tekst(QStringLiteral("IlProbek"));
@@ -33,9 +34,11 @@ IloscProbek SprawdzIloscProbek(ZrodloDanych& partie, const sql::Database& baza, 
     } else if (const auto n = NaCalkowita16(deklarowana); !n && !nieLiczbaNiezgodna) {
         return IloscProbek::NieLiczba;
     } else if (!n || *n < 0 || QString::number(*n) != ile) {
-        wpisz = pytanieKontroli(QStringLiteral("Niezgodność pomiędzy zadeklarowaną ilością próbek a wpisaną do poszczególnych "
-                                               "siedzib stad w całej partii!\nRzeczywista ilość próbek wpisanych do programu "
-                                               "wynosi: ") +
+        const QString naglowek =
+            bezSiedzib ? QStringLiteral("Niezgodność pomiędzy zadeklarowaną a rzeczywistą ilością próbek w całej partii!")
+                       : QStringLiteral("Niezgodność pomiędzy zadeklarowaną ilością próbek a wpisaną do poszczególnych "
+                                        "siedzib stad w całej partii!");
+        wpisz = pytanieKontroli(naglowek + QStringLiteral("\nRzeczywista ilość próbek wpisanych do programu wynosi: ") +
                                 ile + QStringLiteral("\nCzy wpisać do pola ilość próbek: ") + ile + u'?');
         if (!wpisz) {
             PokazOstrzezenie(QStringLiteral("Przerwanie wysyłania z powodu niezgodności zadeklarowanej i rzeczywistej "

@@ -19,9 +19,11 @@ class ZrodloDanych;
 // no 16-bit number comes back as NieLiczba for the window to handle, or, with
 // `nieLiczbaNiezgodna`, counts (as a negative one does) as a difference. Errors (Blad) go
 // to the caller.
+// The one-level windows (`bezSiedzib`: samples hang on the batch itself) count the batch's
+// own samples and word the difference as such.
 enum class IloscProbek { Dalej, Stop, NieLiczba };
 IloscProbek SprawdzIloscProbek(ZrodloDanych& partie, const sql::Database& baza, const QString& uzupelnij,
-                               bool nieLiczbaNiezgodna = false);
+                               bool nieLiczbaNiezgodna = false, bool bezSiedzib = false);
 
 // The results date of a complete batch: today when it has none; when it has one
 // (`stara`, dd.MM.yyyy), the question "OSTRZEŻENIE!" whether to replace it (Yes today;

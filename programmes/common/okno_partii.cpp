@@ -81,10 +81,28 @@ void PowiazSiedziby(ZrodloDanych* siedziby, const QVariant& partia, const QStrin
     siedziby->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {partia}, porzadek);
 }
 
+void PowiazProbkiPartii(ZrodloDanych* probki, const QVariant& partia, const QString& porzadek) {
+    probki->powiaz(g().BazaProgramu, QStringLiteral("Badanie"), QStringLiteral("Partia = ?"), {partia},
+                   porzadek.isEmpty() ? QStringLiteral("NrProbki") : porzadek);
+}
+
+namespace {
+// The lower grid of a window: herd seats, or the samples of a one-level window.
+void powiazNizsza(const SiatkiPartii& s, const QVariant& partia, const QString& porzadek = {}) {
+    if (s.bezSiedzib) PowiazProbkiPartii(s.siedziby, partia, porzadek);
+    else PowiazSiedziby(s.siedziby, partia, porzadek);
+}
+// The lower grid bound to nothing (no batch).
+void nizszaPusta(const SiatkiPartii& s) {
+    s.siedziby->powiaz(g().BazaProgramu, s.bezSiedzib ? QStringLiteral("Badanie") : QStringLiteral("PartiaG"),
+                       QStringLiteral("Partia = 0"));
+}
+}  // namespace
+
 void PowiazPosortowane(const SiatkiPartii& s, bool siatkaPartii, const QString& porzadek) {
     try {
         if (siatkaPartii) PowiazPartie(s.partie, porzadek);
-        else if (!s.partie->pusty()) PowiazSiedziby(s.siedziby, s.partie->pole(QStringLiteral("Partia")), porzadek);
+        else if (!s.partie->pusty()) powiazNizsza(s, s.partie->pole(QStringLiteral("Partia")), porzadek);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Sortowanie"));
     }
@@ -95,7 +113,7 @@ void OtworzListy(const SiatkiPartii& s, bool* wstrzymaj, const std::function<voi
     try {
         PowiazPartie(s.partie);
         if (s.partie->pusty())
-            s.siedziby->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = 0"));
+            nizszaPusta(s);
         else
             pokazSiedziby();
     } catch (const Blad&) {
@@ -116,7 +134,7 @@ QVariant PokazSiedzibyBiezacej(const SiatkiPartii& s, QLabel* labPartia) {
     const QVariant nr = s.partie->pole(QStringLiteral("Partia"));
     labPartia->setText(nr.toString());
     ZaznaczWiersz(s.siatkaPartii);
-    PowiazSiedziby(s.siedziby, nr);
+    powiazNizsza(s, nr);
     ZaznaczWiersz(s.siatkaSiedzib);
     return nr;
 }
@@ -143,6 +161,17 @@ void DlaKazdejSiedziby(ZrodloDanych* siedziby, const std::function<void()>& usun
     }
 }
 
+bool PartiaMaProbki(ZrodloDanych* partie) {
+    return g().BazaProgramu
+        .first(QStringLiteral("SELECT 1 FROM Badanie WHERE Partia = ?"), {partie->pole(QStringLiteral("Partia"))})
+        .has_value();
+}
+
+QString NaglowekProbekPartii(const QString& partia, int ile) {
+    return QStringLiteral("PRÓBKI NALEŻĄCE DO PARTII NR: ") + partia + QStringLiteral("               ILOŚĆ POZYCJI: ") +
+           QString::number(ile);
+}
+
 bool PartiaMaSiedziby(ZrodloDanych* partie) {
     return g().BazaProgramu
         .first(QStringLiteral("SELECT 1 FROM PartiaG WHERE Partia = ?"), {partie->pole(QStringLiteral("Partia"))})
@@ -152,7 +181,7 @@ bool PartiaMaSiedziby(ZrodloDanych* partie) {
 void PoUsunieciuPartii(const SiatkiPartii& s, QLabel* labPartia) {
     s.partie->odswiez();
     if (!s.partie->pusty()) return;
-    s.siedziby->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = 0"));
+    nizszaPusta(s);
     labPartia->clear();
 }
 
@@ -197,14 +226,15 @@ public:
                          std::function<void()> lekarz)
         : QObject(menu), menu_(menu), p_(p), powiat_(std::move(powiat)), lekarz_(std::move(lekarz)) {
         for (QObject* w : {static_cast<QObject*>(p.ramka), static_cast<QObject*>(p.powiat),
-                           static_cast<QObject*>(p.nazwaPowiatu), static_cast<QObject*>(p.lecznica->lineEdit())})
-            w->installEventFilter(this);
+                           static_cast<QObject*>(p.nazwaPowiatu),
+                           static_cast<QObject*>(p.lecznica ? p.lecznica->lineEdit() : nullptr)})
+            if (w) w->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::MouseButtonDblClick) {
-            if (o == p_.lecznica->lineEdit()) {
+            if (p_.lecznica && o == p_.lecznica->lineEdit()) {
                 lekarz_();
                 return true;
             }

@@ -67,11 +67,15 @@ std::function<void(Okno&)>& StronaPlikowaOkna() {
 // seats (`naPartie`, not called while `wstrzymaj` says so), the herd-seat grid's with
 // `naSiedzibe`, a header click sorting (true: the batch grid, and the column); Enter in a
 // box never presses a button of the window.
+// The one-level windows (`bezSiedzib`) keep no herd seats: their lower grid shows the
+// samples (Badanie) of the current batch, bound by Partia and ordered by NrProbki, and the
+// functions below that bind, show or empty "the herd seats" do so with those samples.
 struct SiatkiPartii {
     ZrodloDanych* partie;
     ZrodloDanych* siedziby;
     QTableView* siatkaPartii;
     QTableView* siatkaSiedzib;
+    bool bezSiedzib = false;
 };
 void PolaczSiatki(QDialog* okno, const SiatkiPartii& s, const bool* wstrzymaj, std::function<void()> naPartie,
                   std::function<void()> naSiedzibe, std::function<void(bool, int)> sortuj);
@@ -101,6 +105,12 @@ void PokazTrafienie(const SiatkiPartii& s, QLabel* podpis, qint64 partia, qint64
 void DlaKazdejSiedziby(ZrodloDanych* siedziby, const std::function<void()>& usun);
 // Whether the current batch still has a herd seat (then it stays).
 bool PartiaMaSiedziby(ZrodloDanych* partie);
+// The one-level variant: the samples of the batch numbered `partia`, by NrProbki unless
+// ordered otherwise; whether the current batch still has a sample (then it stays); the
+// lower grid's caption "PRÓBKI NALEŻĄCE DO PARTII NR: N               ILOŚĆ POZYCJI: M".
+void PowiazProbkiPartii(ZrodloDanych* probki, const QVariant& partia, const QString& porzadek = {});
+bool PartiaMaProbki(ZrodloDanych* partie);
+QString NaglowekProbekPartii(const QString& partia, int ile);
 // After the current batch was deleted: the batches read again; none left, no herd seats
 // and no current batch number.
 void PoUsunieciuPartii(const SiatkiPartii& s, QLabel* labPartia);
@@ -119,6 +129,7 @@ void PokazNaMapie(const ZrodloDanych& siedziby);
 // separator and "Ukryj" (`menUkryj`, no action of its own); a right press on the frame, the
 // district code or the district's name pops it up where the mouse is. A double click on
 // the district code runs `powiat`, on the clinic box's text `lekarz`.
+// A frame without a district or clinic box passes null for them.
 struct PolaMenuPartii {
     QWidget* ramka;         // FramePartia
     QWidget* powiat;        // TextPowiat

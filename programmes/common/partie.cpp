@@ -4,12 +4,12 @@
 
 namespace tavrel::wspolne {
 
-std::optional<Odmowa> PartiaIstnieje(const sql::Database& program, int nrPartii, int numer) {
+std::optional<Odmowa> PartiaIstnieje(const sql::Database& program, int nrPartii, int numer, const QString& rada) {
     if (!program.first(QStringLiteral("SELECT 1 FROM Partia WHERE Partia = ?"), {nrPartii})) return std::nullopt;
     return Odmowa{numer,
                   msg::Box{QString(),
                            QStringLiteral("Partia o numerze: ") + QString::number(nrPartii) +
-                               QStringLiteral(" już istnieje.\nZwiększ nr partii o 1!"),
+                               QStringLiteral(" już istnieje.\n") + rada,
                            msg::Icon::Warning},
                   QStringLiteral("TextNrPartii"), false};
 }

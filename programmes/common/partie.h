@@ -15,9 +15,11 @@ namespace tavrel::wspolne {
 inline QString Wojewodztwo(const QString& kodPiw) { return kodPiw.left(2); }
 
 // A batch of the month already has the number: the refusal numbered `numer` ("Partia o
-// numerze: N już istnieje." and "Zwiększ nr partii o 1!", exclamation icon, the
-// program's own title; the focus to TextNrPartii); nothing when the number is free.
-std::optional<Odmowa> PartiaIstnieje(const sql::Database& program, int nrPartii, int numer);
+// numerze: N już istnieje." and the advice, "Zwiększ nr partii o 1!" unless given,
+// exclamation icon, the program's own title; the focus to TextNrPartii); nothing when the
+// number is free.
+std::optional<Odmowa> PartiaIstnieje(const sql::Database& program, int nrPartii, int numer,
+                                     const QString& rada = QStringLiteral("Zwiększ nr partii o 1!"));
 // The number a new batch starts with: the month's highest + 1, 1 in an empty month.
 qint64 ProponowanyNrPartii(const sql::Database& program);
 

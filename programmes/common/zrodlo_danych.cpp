@@ -45,6 +45,20 @@ void ZrodloDanych::ustawSiatke(QTableView* siatka) {
             [this](const QModelIndex& biezacy) { zGrida(biezacy.isValid() ? biezacy.row() : -1); });
 }
 
+void ZrodloDanych::wyczysc() {
+    baza_ = sql::Database();
+    tabela_.clear();
+    warunek_.clear();
+    parametry_.clear();
+    kolejnosc_.clear();
+    wiersze_.clear();
+    poz_ = -1;
+    ustawianie_ = true;
+    model_->setRowCount(0);
+    ustawianie_ = false;
+    ustawPozycje(-1);
+}
+
 void ZrodloDanych::powiaz(const sql::Database& baza, const QString& tabela, const QString& warunek,
                           const QVariantList& parametry, const QString& kolejnosc) {
     QString sql = QStringLiteral("SELECT %1, * FROM %2").arg(baza.idSelect(), sql::Database::q(tabela));

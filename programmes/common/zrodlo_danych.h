@@ -29,6 +29,9 @@ public:
     // the order `kolejnosc` (empty: the engine's order); the first row becomes current.
     void powiaz(const sql::Database& baza, const QString& tabela, const QString& warunek = {},
                 const QVariantList& parametry = {}, const QString& kolejnosc = {});
+    // Lets the rows go: no database, no rows, no current row (a month that could not be
+    // opened shows nothing rather than the rows of the one before).
+    void wyczysc();
     // Reads the current row again from the database and shows it where it stands.
     void odswiezBiezacy();
     // Binds the source again as it was last bound; the row `naId` becomes current when

@@ -8,7 +8,11 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/spreadsheet.h"
+#include "core/exchange/linie.h"
+#include "core/globals.h"
+#include "programmes/trichinella/plik_wlosien.h"
 #include "support/sheetwriter.h"
+#include "test_wlosnie_wspolne.h"
 
 #include <QFile>
 
@@ -43,6 +47,17 @@ bool arkusz(const sql::Database& stado, const QString& plik, const QString& rozs
 
 QList<Czytnik> CzytnikiInne() {
     return {
+        // The trichinella order file: its header, then its samples into batch 1.
+        NaFixture<test::Wlosnie>(
+            QStringLiteral("włośnie: plik zlecenia"),
+            [](test::Wlosnie&) { return QList<const sql::Database*>{&g().BazaProgramu, &g().BazaStale}; },
+            [](test::Wlosnie&, const QString& plik) {
+                return Odmowa([&] {
+                    const QStringList linie = wymiana::CzytajLinie(plik);
+                    if (!wlosnie::NaglowekWlosien(linie)) return true;
+                    return !wlosnie::WczytajProbkiWlosien(g().BazaProgramu, linie, 1).naglowek;
+                });
+            }),
         planu("plan: plik tekstowy",
               [](const sql::Database& stado, const QString& plik) {
                   return Odmowa([&] {
@@ -64,6 +79,14 @@ QList<Czytnik> CzytnikiInne() {
 }
 
 void ZapiszZiarnaInne(const QString& folder) {
+    {
+        test::Wlosnie w;
+        test::Wlosnie::partia(g().BazaProgramu, 5);
+        for (int nr : {1, 2}) test::Wlosnie::probka(g().BazaProgramu, 5, nr, {{"Uwagi", "a\r\nb"}});
+        const auto partia = g().BazaProgramu.first(QStringLiteral("SELECT * FROM Partia"));
+        wlosnie::ZapiszPlikWlosien(folder + QStringLiteral("/zlecenie_wlosnie"),
+                                   wlosnie::LiniePlikuWlosien(g().BazaProgramu, g().BazaStale, *partia));
+    }
     cp1250::writeLines(folder + QStringLiteral("/plan.txt"),
                        {QStringLiteral("NR_STADA;IMIELUBNAZWASKROCONA;NAZWISKOLUBNAZWA;MIEJSCOWOSC;LICZBA;WIEK_6T_12M;"
                                        "WIEK_12_24M;WIEK_POW_24M"),

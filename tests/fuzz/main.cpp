@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
         fuzz::ZapiszZiarnaSerologii(args.value(1));
         fuzz::ZapiszZiarnaGruzlicy(args.value(1));
         fuzz::ZapiszZiarnaInne(args.value(1));
+        fuzz::ZapiszZiarnaSprawozdan(args.value(1));
         fuzz::ZapiszZiarnaAsf(args.value(1));
         fuzz::ZapiszZiarnaCsf(args.value(1));
         fuzz::ZapiszZiarnaSzczepien(args.value(1));
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     czytniki += fuzz::CzytnikiAujeszky();
     czytniki += fuzz::CzytnikiGruzlicy();
     czytniki += fuzz::CzytnikiInne();
+    czytniki += fuzz::CzytnikiSprawozdan();
     czytniki += fuzz::CzytnikiAsf();
     czytniki += fuzz::CzytnikiCsf();
     czytniki += fuzz::CzytnikiAsfPojedyncze();

@@ -25,6 +25,7 @@
 #include "programmes/serology/FormPartia.h"
 #include "programmes/tuberculosis/FormBadanieGr.h"
 #include "programmes/tuberculosis/FormPartiaGr.h"
+#include "programmes/trichinella/FormPartiaWlosien.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
 
@@ -64,6 +65,7 @@ const QList<Okno>& okna() {
         {"FormBadanieAuj", okno<aujeszky::FormBadanieAuj>()},
         {"FormPartiaASF14", okno<asf::FormPartiaASF14>()},
         {"FormBadanieASF14", okno<asf::FormBadanieASF14>()},
+        {"FormPartiaWlosien", okno<wlosnie::FormPartiaWlosien>()},
         {"FormModLiczSGr", okno<rozliczenia::FormModLiczSGr>()},
         {"FormModLiczSGrFaktura", okno<rozliczenia::FormModLiczSGrFaktura>()},
         {"FormPlanPIW", okno<plany::FormPlanPIW>()},

@@ -1,0 +1,462 @@
+#include "exports/sprawozdania/sprawozdania.h"
+
+#include "core/exchange/linie.h"
+#include "db/kolumny.h"
+#include "db/maszyneria.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <climits>
+#include <cmath>
+
+namespace tavrel::sprawozdania {
+
+namespace {
+
+const QStringList Naglowek{QStringLiteral("Typ"), QStringLiteral("MC"), QStringLiteral("KodPIW"),
+                           QStringLiteral("NazPowiat")};
+
+QStringList pola(const QList<Liczba>& l) {
+    QStringList p;
+    for (const Liczba& x : l) p << x.pole;
+    return p;
+}
+
+Raport badanieZwalczanie() {
+    Raport r;
+    r.tabela = QStringLiteral("BadanieZwalczanie");
+    r.znacznik = QStringLiteral("BADANIEZWALCZANIE");
+    r.nazwa = QStringLiteral("Badanie/Zwalczanie");
+    r.menu = QStringLiteral("Szczepienia");
+    r.klucz = QStringLiteral("Probobranie");
+    r.noweKlucze = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    r.liczby = {
+        {"PrzewidzianoLiSt", "Przewidziano do zbadania *", "liczba stad", "Przewidziano liczba stad", "3"},
+        {"PrzewidzianoOgLiZw", "", "ogólna liczba zwierząt", "Przewidziano ogólna liczba zwierząt", "4"},
+        {"PrzewidzianoLiZwDoZb", "", "liczba zwierząt do zbadania", "Przewidziano liczba zwierząt do zbadania", "5"},
+        {"ZbadanoLiSt", "Zbadano **", "liczba stad", "Zbadano liczba stad", "6"},
+        {"ZbadanoOgLiZw", "", "ogólna liczba zwierząt", "Zbadano ogólna liczba zwierząt", "7"},
+        {"ZbadanoLiZwZb", "", "liczba zwierząt zbadanych", "Zbadano liczba zwierząt zbadanych", "8"},
+        {"DodatniLiStZakazonych", "Dodatni wynik badania **", "liczba stad zakaż -onych", "Dodatni wynik lista stad zakazonych", "9"},
+        {"DodatniOgLiZw", "", "ogólna liczba zwierząt", "Dodatni wynik ogólna liczba zwierząt", "10"},
+        {"DodatniLiZwZWynikiemDod", "", "liczba zwierząt z wynikiem „+”", "Dodatni wynik liczba zwierząt z wynikiem „+”", "11"},
+        {"ZaszczepionoLiSt", "Zaszczepiono **", "liczba stad", "Zaszczepiono liczba stad", "12"},
+        {"ZaszczepionoLiZw", "", "liczba zwierząt", "Zaszczepiono liczba zwierząt", "13"},
+        {"UbitoZabitoLiSt", "Ubito/zabito **", "liczba stad", "Ubito/Zabito liczba stad", "14"},
+        {"UbitoZabitoLiZwUbitych", "", "liczba zwierząt ubitych", "Ubito/Zabito liczba zwierząt ubitych", "15"},
+        {"UbitoZabitoLiZwZabitych", "", "liczba zwierząt zabitych", "Ubito/Zabito liczba zwierząt zabitych", "16"},
+    };
+    r.kopiowane = 3;
+    r.polaPliku = Naglowek + QStringList{r.klucz} + pola(r.liczby);
+    return r;
+}
+
+Raport sprawozdanie() {
+    Raport r;
+    r.tabela = QStringLiteral("Sprawozdanie");
+    r.znacznik = QStringLiteral("SPRAWOZDANIE");
+    r.nazwa = QStringLiteral("Sprawozdanie");
+    r.menu = QStringLiteral("Szczepienia");
+    r.noweKlucze = {QString()};
+    r.narastajace = false;
+    r.liczby = {
+        {"IloscStad", "B", "ILOŚĆ STAD W POWIECIE WG PLW", "Ilość stad w powiecie wg PLW"},
+        {"Zakazonych", " C=E+F+G", "ILOŚĆ STAD ZAKAŻONYCH WG AKTUALNEGO STANU", "Ilość stad  zakażonych wg aktualnego stanu"},
+        {"ProcentZakazenia", "D=(Cx100):B", "AKTUALNY % ZAKAŻENIA STAD W POWIECIE", "Aktualny % zakażenia stad w powiecie"},
+        {"Szczepieniem", "E", "ILOŚĆ STAD ZAKAŻONYCH (SZCZEPIONYCH)", "Ilość stad zwalczanych szczepieniem"},
+        {"NiezwlocznyUboj", "F", "ILOŚĆ STAD ZAKAŻONYCH (NIEZWŁOCZNY UBÓJ)", "Ilość stad zwalczanych przez niezwłoczny ubój"},
+        {"OdroczonyUboj", "G", "ILOŚĆ STAD ZAKAŻONYCH (ODROCZONY UBÓJ)", "Ilość stad zwalczanych przez odroczony ubój"},
+        {"WszystkieSzczepione", "H", "ILOŚĆ WSZYSTKICH STAD SZCZEPIONYCH W POWIECIE (E+STADA POWIĄZANE)", "Ilość wszystkich stad szczepionych w powiecie"},
+    };
+    // the office's file carries the six figures without the count of all vaccinated herds
+    r.polaPliku = Naglowek + QStringList{"IloscStad", "Zakazonych", "ProcentZakazenia", "Szczepieniem",
+                                         "NiezwlocznyUboj", "OdroczonyUboj"};
+    return r;
+}
+
+Raport statusy() {
+    Raport r;
+    r.tabela = QStringLiteral("Statusy");
+    r.znacznik = QStringLiteral("STATUSY");
+    r.nazwa = QStringLiteral("Statusy");
+    r.menu = QStringLiteral("Szczepienia");
+    r.noweKlucze = {QString()};
+    const QString ponownie = QStringLiteral("Uzyskano ponownie wynik \"+\"");
+    r.liczby = {
+        {"DoZbadaniaLiSt", "Do zbadania *", "liczba stad", "Do zbadania liczba stad", "1"},
+        {"DoZbadaniaLiZw", "", " liczba zwierząt", "Do zbadania liczba zwierząt", "2"},
+        {"ZbadaneLiSt", "Zbadane **", "liczba stad", "Zbadane liczba stad", "3"},
+        {"ZbadaneLiZw", "", "liczba zwierząt", "Zbadane liczba zwierząt", "4"},
+        {"SeronegatywneLiSt", "Stada seronegatywne szczepione ***", "liczba stad",
+         "Stada seronegatywne szczepione liczba stad", "5"},
+        {"SeronegatywneOgLiZw", "", "ogólna liczba zwierząt", "Stada seronegatywne szczepione liczba zwierząt", "6"},
+        {"WolneSzczepioneLiSt", "Stada wolne od wirusa ChA - szczepione ****", "liczba stad",
+         "Stada wolne od ChA szczepione liczba stad", "7"},
+        {"WolneSzczepioneOgLiZw", "", "ogólna liczba zwierząt", "Stada wolne od ChA szczepione ogól. licz.zwierz.", "8"},
+        {"WolneLiSt", "Stada wolne od wirusa ChA *****", "liczba stad", "Stada wolne od wirusa ChA liczba stad", "9"},
+        {"WolneOgLiZw", "", "ogólna liczba zwierząt", "Stada wolne od wirus. ChA ogólna liczba zwierząt", "10"},
+        {"PonownieWynikDodLiSt", ponownie, "liczba stad", ponownie + QStringLiteral(" liczba stad"), "11"},
+        {"PonownieWynikDodOgLiZw", "", "ogólna liczba zwierząt", ponownie + QStringLiteral(" ogólna liczba zw."), "12"},
+    };
+    r.kopiowane = 2;
+    r.polaPliku = Naglowek + pola(r.liczby);
+    return r;
+}
+
+Raport stalyMonitoring() {
+    Raport r;
+    r.tabela = QStringLiteral("StalyMonitoring");
+    r.znacznik = QStringLiteral("STALYMONITORING");
+    r.nazwa = QStringLiteral("Staly monitoring");
+    r.menu = QStringLiteral("Aujeszky");
+    r.klucz = QStringLiteral("BadanieNrX");
+    r.noweKlucze = {QStringLiteral("1")};
+    r.pustyKluczToJeden = true;
+    r.liczby = {
+        {"OgolnaLiSt", "Ogólna liczba **", " stad", "Ogólna liczba stad", "1"},
+        {"OgolnaLiStPustych", "", "stad pustych:", "", ""},
+        {"OgolnaLiZw", "", "zwierząt", "Ogólna liczba zwierząt", "2"},
+        {"DoZbadaniaLiSt", "Do zbadania w ramach monitoringu ***", "liczba stad",
+         "Do zbadania w ramach monitoringu liczba stad", "3"},
+        {"DoZbadaniaLiZw", "", "liczba zwierząt", "Do zbadania w ramach monitoring liczba zwierząt", "4"},
+        {"ZbadaneLiSt", "Zbadane w ramach monitoringu ****", "liczba stad", "Zbadane w ramach monitoringu liczba stad", "5"},
+        {"ZbadaneLiZw", "", "liczba zwierząt", "Zbadane w ramach monitoringu liczba zwierząt", "6"},
+        {"StatusWolnyLiSt", "Status urzędowo wolny (wolne)", "liczba stad", "Status urzędowo wolny (wolne) liczba stad",
+         "7"},
+        {"StatusWolnyOgLiZw", "", "ogólna liczba zwierząt", "Status urzędowo wolny ogólna liczba zwierząt", "8"},
+        {"StatusZawieszonyLiSt", "Status zawieszony", "liczba stad", "Status zawieszony liczba stad", "9"},
+        {"StatusZawieszonyOgLiZw", "", "ogólna liczba zwierząt", "Status zawieszony ogólna liczba zwierząt", "10"},
+    };
+    r.kopiowane = 5;
+    // the count of empty herds came later and goes after the others, the examination last
+    r.polaPliku = Naglowek + QStringList{"OgolnaLiSt",          "OgolnaLiZw",           "DoZbadaniaLiSt",
+                                         "DoZbadaniaLiZw",      "ZbadaneLiSt",          "ZbadaneLiZw",
+                                         "StatusWolnyLiSt",     "StatusWolnyOgLiZw",    "StatusZawieszonyLiSt",
+                                         "StatusZawieszonyOgLiZw", "OgolnaLiStPustych", "BadanieNrX"};
+    return r;
+}
+
+const QStringList Miesiace{QStringLiteral("Styczeń"),  QStringLiteral("Luty"),     QStringLiteral("Marzec"),
+                           QStringLiteral("Kwiecień"), QStringLiteral("Maj"),      QStringLiteral("Czerwiec"),
+                           QStringLiteral("Lipiec"),   QStringLiteral("Sierpień"), QStringLiteral("Wrzesień"),
+                           QStringLiteral("Październik"), QStringLiteral("Listopad"), QStringLiteral("Grudzień")};
+
+// The condition on the key (one parameter) for the key `klucz`.
+QString warunekKlucza(const Raport& r, const QString& klucz) {
+    if (r.klucz.isEmpty()) return QString();
+    const QString k = sql::Database::q(r.klucz);
+    if (r.pustyKluczToJeden && klucz == QStringLiteral("1"))
+        return QStringLiteral(" AND (%1 = ? OR %1 IS NULL OR %1 = '')").arg(k);
+    return QStringLiteral(" AND ") + k + QStringLiteral(" = ?");
+}
+
+bool pusta(const QVariant& v) { return v.isNull() || !v.isValid() || v.toString().isEmpty(); }
+
+}  // namespace
+
+const Raport& BadanieZwalczanie() {
+    static const Raport r = badanieZwalczanie();
+    return r;
+}
+const Raport& Sprawozdanie() {
+    static const Raport r = sprawozdanie();
+    return r;
+}
+const Raport& Statusy() {
+    static const Raport r = statusy();
+    return r;
+}
+const Raport& StalyMonitoring() {
+    static const Raport r = stalyMonitoring();
+    return r;
+}
+QList<const Raport*> Raporty() { return {&BadanieZwalczanie(), &Sprawozdanie(), &Statusy(), &StalyMonitoring()}; }
+
+QString PlikMiesiaca(const QString& kodPiw, int rok, int miesiac) {
+    return db::SciezkaMiesiaca(QStringLiteral("Szczep"), kodPiw, QDate(rok, miesiac, 1));
+}
+QString PlikAujeszky(const QString& kodPiw, int rok, int miesiac) {
+    return db::SciezkaMiesiaca(QStringLiteral("Auj"), kodPiw, QDate(rok, miesiac, 1));
+}
+QDate PoprzedniMiesiac(int rok, int miesiac) { return QDate(rok, miesiac, 1).addMonths(-1); }
+
+int NumerMiesiaca(const QString& nazwa) {
+    const QString n = nazwa.trimmed().toLower();
+    for (int i = 0; i < Miesiace.size(); ++i)
+        if (Miesiace[i].toLower() == n) return i + 1;
+    return 0;
+}
+QString NazwaMiesiaca(int miesiac) { return miesiac >= 1 && miesiac <= 12 ? Miesiace[miesiac - 1] : QString(); }
+
+bool BrakWierszy(const sql::Database& baza, const Raport& r, const QString& klucz) {
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + sql::Database::q(r.tabela);
+    QVariantList p;
+    if (!klucz.isEmpty() && !r.klucz.isEmpty()) {
+        sql += QStringLiteral(" WHERE 1 = 1") + warunekKlucza(r, klucz);
+        p << klucz;
+    }
+    return baza.scalar(sql, p).toLongLong() == 0;
+}
+
+int UtworzWiersze(const sql::Database& baza, const Raport& r, int miesiac, const QString& kodPiw,
+                  const QString& nazPowiat, const QString& klucz) {
+    int dodane = 0;
+    baza.transaction([&] {
+        // another workstation may have made them since the grid was read
+        if (!BrakWierszy(baza, r, klucz)) return;
+        const QStringList klucze = klucz.isEmpty() ? r.noweKlucze : QStringList{klucz};
+        QList<QVariantMap> wiersze;
+        const QStringList typy = r.narastajace ? QStringList{TypMc, TypNarastajaco} : QStringList{TypMc};
+        for (const QString& typ : typy)
+            for (const QString& k : klucze) {
+                QVariantMap w{{"Typ", typ}, {"MC", QString::number(miesiac)}, {"KodPIW", kodPiw}, {"NazPowiat", nazPowiat}};
+                if (!r.klucz.isEmpty()) w.insert(r.klucz, k);
+                wiersze << w;
+            }
+        baza.insertAll(r.tabela, wiersze);
+        dodane = int(wiersze.size());
+    });
+    return dodane;
+}
+
+QVariant LiczbaZPola(const QString& tekst) {
+    QString t = tekst.trimmed();
+    if (t.isEmpty()) return QVariant();
+    t.replace(u',', u'.');
+    // digits with an optional sign and fraction only: no exponents, blanks or letters
+    static const QRegularExpression liczba(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)$)"));
+    if (!liczba.match(t).hasMatch()) return QVariant();
+    const double d = std::nearbyint(t.toDouble());  // the default rounding sends a half to the even neighbour
+    if (d > double(INT_MAX) || d < double(INT_MIN)) throw Blad(6, QStringLiteral("Przepełnienie"));
+    return QVariant(qint32(d));
+}
+
+QVariant UlamekZPola(const QString& tekst) {
+    QString t = tekst.trimmed();
+    t.replace(u',', u'.');
+    static const QRegularExpression liczba(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)$)"));
+    if (!liczba.match(t).hasMatch()) return QVariant();
+    return t.toDouble();
+}
+
+QString TekstUlamka(double v) {
+    QString t = QString::number(std::nearbyint(v * 100.0) / 100.0, 'f', 2);
+    while (t.endsWith(u'0')) t.chop(1);
+    if (t.endsWith(u'.')) t.chop(1);
+    return t.replace(u'.', u',');
+}
+
+namespace {
+// A box read as a whole number, an empty or non-numeric one as 0.
+qint64 calkowita(const QString& t) { return LiczbaZPola(t).toLongLong(); }
+// The exact percentage (C x 100) : B, 0 when B or C is 0 or less.
+double procent(const QStringList& pola) {
+    const qint64 b = calkowita(pola[B]), c = calkowita(pola[C]);
+    return b <= 0 || c <= 0 ? 0.0 : double(c * 100) / double(b);
+}
+}  // namespace
+
+QString PrzeliczC(const QStringList& pola) {
+    const qint64 s = calkowita(pola[E]) + calkowita(pola[F]) + calkowita(pola[G]);
+    if (s > INT_MAX || s < INT_MIN) throw Blad(6, QStringLiteral("Przepełnienie"));
+    return QString::number(s);
+}
+
+QString PrzeliczD(const QStringList& pola) {
+    const qint64 b = calkowita(pola[B]), c = calkowita(pola[C]);
+    return b <= 0 || c <= 0 ? QString() : TekstUlamka(procent(pola));
+}
+
+std::optional<OdmowaZapisu> SprawdzSprawozdanie(const QStringList& pola) {
+    const QString wprowadz = QStringLiteral("Wprowadź wartość liczbową do pola: ");
+    const QString popraw = QStringLiteral("\nPopraw lub kliknij przelicz!");
+    auto liczba = [&](int i) { return !LiczbaZPola(pola[i]).isNull(); };
+    if (!liczba(B)) return OdmowaZapisu{wprowadz + QStringLiteral("ILOŚĆ STAD W POWIECIE WG PLW"), B};
+    if (!liczba(E)) return OdmowaZapisu{wprowadz + QStringLiteral("ILOŚĆ STAD ZWALCZANYCH SZCZEPIENIEM"), E};
+    if (!liczba(F)) return OdmowaZapisu{wprowadz + QStringLiteral("ILOŚĆ STAD ZWALCZANYCH PRZEZ NIEZWŁOCZNY UBÓJ"), F};
+    if (!liczba(G)) return OdmowaZapisu{wprowadz + QStringLiteral("ILOŚĆ STAD ZWALCZANYCH PRZEZ ODROCZONY UBÓJ"), G};
+    // a C that is not a number cannot equal the sum; an empty one counts as 0
+    const bool cLiczba = pola[C].trimmed().isEmpty() || liczba(C);
+    if (!cLiczba || calkowita(pola[E]) + calkowita(pola[F]) + calkowita(pola[G]) != calkowita(pola[C]))
+        return OdmowaZapisu{QStringLiteral("Suma pól: E, F, G jest różna od C") + popraw, C};
+    const QVariant d = UlamekZPola(pola[D]);
+    const bool dLiczba = pola[D].trimmed().isEmpty() || !d.isNull();
+    if (!dLiczba || std::nearbyint(d.toDouble()) != std::nearbyint(procent(pola)))
+        return OdmowaZapisu{QStringLiteral("Wartość pola D jest niezgodna z wartościami pól: (Cx100):B") + popraw, D};
+    if (!liczba(H))
+        return OdmowaZapisu{
+            wprowadz + QStringLiteral("ILOŚĆ WSZYSTKICH STAD SZCZEPIONYCH W POWIECIE (E+ STADA POWIĄZANE)"), H};
+    return std::nullopt;
+}
+
+QVariantMap WartosciSprawozdania(const QStringList& pola) {
+    QVariantMap w;
+    const auto& l = Sprawozdanie().liczby;
+    for (int i = 0; i < l.size(); ++i) w.insert(l[i].pole, i == D ? UlamekZPola(pola[i]) : LiczbaZPola(pola[i]));
+    return w;
+}
+
+bool UzupelnijTyp(const sql::Database& baza) {
+    bool zmieniono = false;
+    baza.transaction([&] {
+        const auto w = baza.first(QStringLiteral("SELECT ") + baza.idSelect() + QStringLiteral(", Typ FROM Sprawozdanie ORDER BY ") +
+                                  baza.id());
+        if (!w || !w->text(QStringLiteral("Typ")).isEmpty()) return;
+        baza.update(QStringLiteral("Sprawozdanie"), w->value(sql::Wiersz).toLongLong(), {{"Typ", TypMc}});
+        zmieniono = true;
+    });
+    return zmieniono;
+}
+
+QString TekstPola(const QVariant& v) { return pusta(v) ? QString() : wymiana::TekstWartosci(v); }
+
+std::optional<sql::Row> WierszMiesiaca(const Raport& r, const QString& plik, const QString& typ, const QString& klucz) {
+    if (!db::PlikIstnieje(plik)) return std::nullopt;
+    const sql::Database baza = db::OtworzBaze(plik, true);
+    QVariantList p{typ};
+    if (!r.klucz.isEmpty()) p << klucz;
+    return baza.first(QStringLiteral("SELECT * FROM ") + sql::Database::q(r.tabela) + QStringLiteral(" WHERE Typ = ?") +
+                          warunekKlucza(r, klucz) + QStringLiteral(" ORDER BY ") + baza.id(),
+                      p);
+}
+
+Wypelnienie ZPoprzedniegoMiesiaca(const Raport& r, const QString& kodPiw, int rok, int miesiac, const QString& klucz,
+                                  int od, int ile) {
+    Wypelnienie w;
+    w.pola.resize(r.liczby.size());
+    const QDate p = PoprzedniMiesiac(rok, miesiac);
+    const QString plik = PlikMiesiaca(kodPiw, p.year(), p.month());
+    if (!db::PlikIstnieje(plik)) {
+        w.komunikaty << QStringLiteral("Brak danych z poprzedniego m-ca!");
+        return w;
+    }
+    try {
+        const auto wiersz = WierszMiesiaca(r, plik, TypMc, klucz);
+        if (!wiersz) return w;
+        for (int i = od; i < od + ile && i < r.liczby.size(); ++i) w.pola[i] = TekstPola(wiersz->value(r.liczby[i].pole));
+    } catch (const Blad& b) {
+        w.blad = b;
+    }
+    return w;
+}
+
+Wypelnienie Narastajaco(const Raport& r, const QString& kodPiw, int rok, int miesiac, const QString& nazwaMc,
+                        const QString& klucz) {
+    Wypelnienie w;
+    const int n = int(r.liczby.size());
+    w.pola.resize(n);
+    const QDate p = PoprzedniMiesiac(rok, miesiac);
+    const QString plikPoprzedni = PlikMiesiaca(kodPiw, p.year(), p.month());
+    if (!db::PlikIstnieje(plikPoprzedni)) {
+        w.komunikaty << QStringLiteral("Brak danych z poprzedniego m-ca!\nUzupełnij ręcznie!");
+        return w;
+    }
+    const QString plik = PlikMiesiaca(kodPiw, rok, miesiac);
+    try {
+        if (r.pustyKluczToJeden) {
+            // an older file gains its examination column, its rows numbered "1"
+            const sql::Database b = db::OtworzBaze(plikPoprzedni);
+            db::SprBrakKol(b, r.tabela, r.klucz, sql::Typ::Text, true, 2);
+        }
+        const auto poprzedni = WierszMiesiaca(r, plikPoprzedni, TypNarastajaco, klucz);
+        if (!db::PlikIstnieje(plik)) {
+            w.komunikaty << QStringLiteral("Brak danych z m-ca ") + QString::number(miesiac) +
+                                QStringLiteral("\nUzupełnij ręcznie!");
+            return w;
+        }
+        const auto biezacy = WierszMiesiaca(r, plik, TypMc, klucz);
+        auto wartosc = [&](const std::optional<sql::Row>& row, int i) {
+            return row ? row->value(r.liczby[i].pole) : QVariant();
+        };
+        bool brakBiezacy = false, brakPoprzedni = false;
+        for (int i = 0; i < n; ++i) {
+            if (LiczbaZPola(TekstPola(wartosc(biezacy, i))).isNull()) brakBiezacy = true;
+            if (i >= r.kopiowane && LiczbaZPola(TekstPola(wartosc(poprzedni, i))).isNull()) brakPoprzedni = true;
+        }
+        if (brakBiezacy)
+            w.komunikaty << QStringLiteral("Stwierdzono nieprawidłowe wartości w m-cu: ") + nazwaMc +
+                                QStringLiteral("!\nSprawdź i wykonaj operację sumowania ponownie!");
+        if (brakPoprzedni)
+            w.komunikaty << QStringLiteral(
+                "Stwierdzono nieprawidłowe wartości w poprzednim miesiącu!\nSprawdź i wykonaj operację sumowania ponownie!");
+        for (int i = 0; i < n; ++i) {
+            qint64 s = LiczbaZPola(TekstPola(wartosc(biezacy, i))).toLongLong();
+            if (i >= r.kopiowane) s += LiczbaZPola(TekstPola(wartosc(poprzedni, i))).toLongLong();
+            if (s > INT_MAX || s < INT_MIN) throw Blad(6, QStringLiteral("Przepełnienie"));
+            w.pola[i] = QString::number(s);
+        }
+    } catch (const Blad& b) {
+        w.blad = b;
+    }
+    return w;
+}
+
+std::optional<QString> Luka(const sql::Database& baza, const QString& nazwaMc) {
+    for (const Raport* r : Raporty()) {
+        const QList<sql::Row> wiersze = baza.select(QStringLiteral("SELECT * FROM ") + sql::Database::q(r->tabela));
+        if (wiersze.isEmpty())
+            return QStringLiteral("Brak danych w Raporty->Szczepienia->") + r->nazwa +
+                   QStringLiteral("\nUzupełnij wszystkie informacje i wyślij ponownie m-c: ") + nazwaMc;
+        // the columns in the table's own order, not the row's (the engine's row id is no column)
+        QStringList kolumny;
+        for (const sql::Column& c : baza.columns(r->tabela)) kolumny << c.name;
+        for (const sql::Row& w : wiersze)
+            for (const QString& k : kolumny) {
+                const QVariant v = w.value(k);
+                if (!v.isNull() && v.isValid()) continue;
+                if (r == &StalyMonitoring())
+                    return QStringLiteral("Brak kompletu danych w Raporty->Aujeszky->") + r->nazwa +
+                           QStringLiteral("\nUzupełnij wszystkie informacje dotyczące monitoringu ") +
+                           w.text(QStringLiteral("BadanieNrX")) +
+                           (w.text(QStringLiteral("Typ")) == TypNarastajaco ? QStringLiteral(" (NARASTAJĄCO)") : QString()) +
+                           QStringLiteral("\ni wyślij ponownie m-c: ") + nazwaMc;
+                return QStringLiteral("Brak kompletu danych w Raporty->Szczepienia->") + r->nazwa +
+                       QStringLiteral("\nUzupełnij wszystkie informacje i wyślij ponownie m-c: ") + nazwaMc;
+            }
+    }
+    return std::nullopt;
+}
+
+QList<QStringList> LiniePliku(const sql::Database& baza, const QString& kodPiw, int miesiac) {
+    QList<QStringList> linie{{QStringLiteral("SPRAWOZDANIACHA"), QStringLiteral("PIW"), kodPiw, QStringLiteral("MC"),
+                              QString::number(miesiac)}};
+    for (const Raport* r : Raporty())
+        for (const sql::Row& w : baza.select(QStringLiteral("SELECT * FROM ") + sql::Database::q(r->tabela))) {
+            QStringList l{r->znacznik};
+            for (const QString& p : r->polaPliku) l << wymiana::TekstWartosci(w.value(p));
+            linie << l;
+        }
+    return linie;
+}
+
+QList<QStringList> LiniePlikuSzczepien(const sql::Database& baza, const QString& kodPiw, const QString& nazwaMc) {
+    // the first line's fields are joined by ";" and closed by "|"
+    QList<QStringList> linie{{QStringLiteral("SPRAWOZDANIE;PIW;") + kodPiw + QStringLiteral(";MC;") + nazwaMc}};
+    QStringList pola{QStringLiteral("MC"), QStringLiteral("KodPIW"), QStringLiteral("NazPowiat")};
+    for (const Liczba& l : Sprawozdanie().liczby) pola << l.pole;
+    for (const sql::Row& w : baza.select(QStringLiteral("SELECT * FROM Sprawozdanie"))) {
+        QStringList l;
+        for (const QString& p : pola) l << wymiana::TekstWartosci(w.value(p));
+        linie << l;
+    }
+    return linie;
+}
+
+QString NazwaPlikuSzczepien(const QString& kodPiw, const QString& nazwaMc, int rok) {
+    return QStringLiteral("Sprawozdanie_PIW") + kodPiw + u'_' + nazwaMc + QString::number(rok) + QStringLiteral(".txt");
+}
+
+QString TematPocztySzczepien(const QString& kodPiw, const QString& nazwaMc) {
+    return QStringLiteral("Szczepienia-BadanieZwalczanie_Powiat: ") + kodPiw + QStringLiteral(", m-c: ") + nazwaMc;
+}
+
+QString NazwaPliku(const QString& kodPiw, const QString& nazwaMc, int rok, const QString& wersja) {
+    return QStringLiteral("SprawozdaniaChA_PIW") + kodPiw + u'_' + nazwaMc + QString::number(rok) + wersja +
+           QStringLiteral(".txt");
+}
+
+QString TematPoczty(const QString& kodPiw, const QString& nazwaMc) {
+    return QStringLiteral("SprawozdaniaGIW_Powiat: ") + kodPiw + QStringLiteral(", m-c: ") + nazwaMc;
+}
+
+}  // namespace tavrel::sprawozdania

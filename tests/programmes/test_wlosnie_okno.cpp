@@ -1,0 +1,375 @@
+// The trichinella batch window driven through its controls with the message boxes answered:
+// the opening (species, samplers, caption), the states of its buttons, the batch frame (the
+// proposed number, the lookup on leaving the number box and the register's pick, the save and
+// its refusals as the operator sees them, a number taken meanwhile), the sample frame (the
+// proposals, " Następna próbka" for new and edited samples, the refusals), the batch deleted
+// sample by sample with a kept sample keeping it, and the three protocols' work-table rows,
+// each rendered to PDF.
+#include "core/globals.h"
+#include "core/slowniki.h"
+#include "db/tabele_robocze.h"
+#include "dictionaries/wybor.h"
+#include "platform/report.h"
+#include "programmes/common/zrodlo_danych.h"
+#include "programmes/serology/okna_serologii.h"
+#include "programmes/trichinella/protokol_wlosien.h"
+#include "support/strona.h"
+#include "support/testmain.h"
+#include "katalog_zrodel.h"
+#include "test_wlosnie_wspolne.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace tavrel;
+using namespace tavrel::test;
+using namespace tavrel::wlosnie;
+
+namespace {
+
+void wypelnijPartie(Wlosnie& s) {
+    s.e("TextZaklad")->setText(QStringLiteral("PL14011234"));
+    Wlosnie::wyjdz(s.e("TextZaklad"));
+    s.e("TextDataUboju")->setText(QStringLiteral("19.05.2024"));
+    s.e("TextDataPobr")->setText(QStringLiteral("20.05.2024"));
+    s.e("TextMiejscowoscPobr")->setText(QStringLiteral("Zgierz"));
+    s.combo("ComboLekarz")->setEditText(QStringLiteral("Jan Nowak"));
+}
+
+}  // namespace
+
+class WlosnieOknoTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void openingShowsTheNewestBatchItsSamplesAndTheLists() {
+        Wlosnie s;
+        Wlosnie::partia(g().BazaProgramu, 3);
+        Wlosnie::partia(g().BazaProgramu, 12);
+        for (int nr : {2, 1}) Wlosnie::probka(g().BazaProgramu, 12, nr);
+        s.otworz();
+        QCOMPARE(s.okno->windowTitle(), QStringLiteral("PARTIA"));
+        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"12", "3"}));
+        QCOMPARE(s.kolumna("DBGridPartiaG", 0), (QStringList{"1", "2"}));
+        QCOMPARE(s.l("LabPartia")->text(), QStringLiteral("12"));
+        QCOMPARE(s.l("DBGridPartiaGCaption")->text(),
+                 QStringLiteral("PRÓBKI NALEŻĄCE DO PARTII NR: 12               ILOŚĆ POZYCJI: 2"));
+        QCOMPARE(s.combo("ComboGatunek")->currentText(), QStringLiteral("Świnie"));
+        QCOMPARE(s.l("LabIDGatunek")->text(), QStringLiteral("2"));
+        QStringList plci, lekarze;
+        for (int i = 0; i < s.combo("ComboPlec")->count(); ++i) plci << s.combo("ComboPlec")->itemText(i);
+        for (int i = 0; i < s.combo("ComboLekarz")->count(); ++i) lekarze << s.combo("ComboLekarz")->itemText(i);
+        QCOMPARE(plci, (QStringList{"knur", "locha"}));
+        QCOMPARE(lekarze, (QStringList{"Anna Lis", "Jan Nowak"}));
+        QCOMPARE(s.combo("ComboTkanka")->count(), 7);
+        QVERIFY(s.c<QCheckBox>("CheckWczyt")->isChecked());
+        // another batch: its samples, the caption with 0
+        s.okno->zrodloPartii()->ustawPozycje(1);
+        QCOMPARE(s.l("DBGridPartiaGCaption")->text(),
+                 QStringLiteral("PRÓBKI NALEŻĄCE DO PARTII NR: 3               ILOŚĆ POZYCJI: 0"));
+        // With TAVREL_DOCS set, the window as the operator meets it (the batch frame open).
+        if (const QString docs = qEnvironmentVariable("TAVREL_DOCS"); !docs.isEmpty()) {
+            s.okno->resize(1024, 720);
+            s.klik("ComPopraw");
+            s.okno->grab().save(docs + "/FormPartiaWlosien.png");
+            s.klik("ComAnulujFr");
+        }
+        // a double click on a batch opens nothing
+        auto* siatka = s.c<QTableView>("DBGridPartia");
+        QTest::mouseDClick(siatka->viewport(), Qt::LeftButton, {}, siatka->visualRect(siatka->model()->index(0, 0)).center());
+        QVERIFY(s.fx.messages.entries.isEmpty());
+    }
+
+    void anEmptyMonthDoesNothingOnDeleteAndSamples() {
+        Wlosnie s;
+        s.otworz();
+        QCOMPARE(s.c<QTableView>("DBGridPartiaG")->model()->rowCount(), 0);
+        QCOMPARE(s.l("DBGridPartiaGCaption")->text(), QStringLiteral("PRÓBKI NALEŻĄCE DO ZLECENIA"));
+        for (const char* b : {"ComUsun", "ComDodajG", "ComPoprawG", "ComUsunG", "ComPopraw"}) s.klik(b);
+        QVERIFY(s.c<QGroupBox>("FramePartiaG")->isHidden());
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isHidden());
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        s.klik("ComDrukuj");
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Brak danych do wydruku!"});
+    }
+
+    void aNewBatchIsProposedLookedUpSavedAndRefusedWhenTaken() {
+        Wlosnie s;
+        for (int nr : {1, 2, 7}) Wlosnie::partia(g().BazaProgramu, nr);
+        s.otworz();
+        s.klik("ComDodajPr");
+        QCOMPARE(s.c<QGroupBox>("FramePartia")->title(), QStringLiteral("NOWA PARTIA"));
+        QCOMPARE(s.e("TextNrPartii")->text(), QStringLiteral("8"));
+        QVERIFY(s.e("TextNrPartii")->isReadOnly());
+        for (const char* b : {"ComZamk", "ComDodajPr", "ComMail", "ComDrukuj", "ComDodajG"})
+            QVERIFY2(!s.c<QPushButton>(b)->isEnabled(), b);
+        QVERIFY(!s.l("LabData")->isEnabled());
+        // an unknown client: the box, then the register opened for a pick "W" that writes in
+        QStringList tryby;
+        UstawOtwieranieRejestruZakladow([&](const QString& tryb) {
+            tryby << tryb;
+            QWidget* w = slowniki::RejestrWyboru::okno(QStringLiteral("FormPartiaWlosien"));
+            w->findChild<QLineEdit*>(QStringLiteral("TextZaklad"))->setText(QStringLiteral("PL14011234"));
+            w->findChild<QLabel*>(QStringLiteral("LabTypWNI"))->setText(QStringLiteral("zakład ubojowy"));
+            w->findChild<QLineEdit*>(QStringLiteral("TextMiejscowoscPobr"))->setText(QStringLiteral("Zgierz"));
+        });
+        s.e("TextZaklad")->setText(QStringLiteral("PL999"));
+        Wlosnie::wyjdz(s.e("TextZaklad"));
+        QCOMPARE(s.fx.messages.texts(),
+                 QStringList{"Brak klienta o numerze: PL999\rDodaj nowego a następnie użyj!"});
+        QCOMPARE(tryby, QStringList{"W"});
+        QCOMPARE(s.e("TextMiejscowoscPobr")->text(), QStringLiteral("Zgierz"));
+        UstawOtwieranieRejestruZakladow({});
+        // the typed lookup describes the client without the locality
+        s.fx.messages.clear();
+        wypelnijPartie(s);
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QCOMPARE(s.l("LabelNazZak")->text(), QStringLiteral("Rzeźnia Kowalski, Polna 5, 95-100 Zgierz, tel.: 42 1234567"));
+        QCOMPARE(s.e("TextKodPiw")->text(), QStringLiteral("1401"));
+        // a refusal: the box, the frame stays, the focus on the box named
+        s.combo("ComboLekarz")->setEditText(QString());
+        s.klik("ComZapiszFr");
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Wybierz lekarz pobierającego próbki!"});
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isVisible());
+        // another workstation stored 8 meanwhile: refused, the next free number proposed
+        s.combo("ComboLekarz")->setEditText(QStringLiteral("Jan Nowak"));
+        Wlosnie::partia(db::OtworzBaze(s.sciezka), 8);
+        s.fx.messages.clear();
+        s.klik("ComZapiszFr");
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Partia o numerze: 8 już istnieje.\nPopraw nr partii!"});
+        QCOMPARE(s.e("TextNrPartii")->text(), QStringLiteral("9"));
+        s.fx.messages.clear();
+        s.klik("ComZapiszFr");
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isHidden());
+        QCOMPARE(s.kolumna("DBGridPartia", 0).first(), QStringLiteral("9"));
+        QCOMPARE(s.l("LabPartia")->text(), QStringLiteral("9"));
+        const auto r = g().BazaProgramu.first(QStringLiteral("SELECT * FROM Partia WHERE Partia = 9"));
+        QCOMPARE(r->text("TypWNI"), QStringLiteral("zakład ubojowy"));
+        QCOMPARE(r->value("DataUboju").toDate(), QDate(2024, 5, 19));
+        QVERIFY(s.c<QPushButton>("ComZamk")->isEnabled());
+        QVERIFY(s.l("LabData")->isEnabled());
+        // the correction shows the register's description with the locality and keeps the number
+        s.klik("ComPopraw");
+        QCOMPARE(s.c<QGroupBox>("FramePartia")->title(), QStringLiteral("EDYCJA PARTII"));
+        QCOMPARE(s.l("LabelNazZak")->text(),
+                 QStringLiteral("Rzeźnia Kowalski, Zgierz Polna 5, 95-100 Zgierz, tel.: 42 1234567"));
+        QCOMPARE(s.okno->TrybWczytywania, QStringLiteral("Popraw"));
+        s.c<QComboBox>("ComboUwagi")->setCurrentIndex(0);
+        Q_EMIT s.c<QComboBox>("ComboUwagi")->activated(0);
+        QCOMPARE(s.c<QPlainTextEdit>("TextUwagi")->toPlainText(), QStringLiteral("próbki pobrudzone krwią"));
+        s.klik("ComZapiszFr");
+        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT Uwagi FROM Partia WHERE Partia = 9")).toString(),
+                 QStringLiteral("próbki pobrudzone krwią"));
+        QCOMPARE(Wlosnie::ile(g().BazaProgramu, "Partia"), 5);
+    }
+
+    void samplesAreProposedChainedAndRefused() {
+        Wlosnie s;
+        Wlosnie::partia(g().BazaProgramu, 4);
+        s.otworz();
+        s.klik("ComDodajG");
+        QCOMPARE(s.c<QGroupBox>("FramePartiaG")->title(), QStringLiteral("NOWA PRÓBKA"));
+        QCOMPARE(s.e("TextNrProbki")->text(), QStringLiteral("1"));
+        QCOMPARE(s.e("TextIDProbkiWNI")->text(), QStringLiteral("PL14011234"));
+        QCOMPARE(s.e("TextIDProbkiNr")->text(), QStringLiteral("001"));
+        QCOMPARE(s.e("TextIDProbkiData")->text(), QStringLiteral("20052024"));
+        QCOMPARE(s.e("TextNrTacy")->text(), QString());
+        // the first refusal: no tray
+        s.combo("ComboPlec")->setCurrentText(QStringLiteral("locha"));
+        s.combo("ComboTkanka")->setCurrentText(QStringLiteral("filary przepony"));
+        s.klik("ComZapiszFrNaPIW");
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Wprowadź numer Tacy!"});
+        // " Następna próbka": saved and the next proposed, the tray kept
+        s.c<QCheckBox>("CheckNastG")->setChecked(true);
+        s.e("TextNrTacy")->setText(QStringLiteral("3"));
+        s.c<QComboBox>("ComboUwagiG")->setCurrentIndex(2);
+        Q_EMIT s.c<QComboBox>("ComboUwagiG")->activated(2);
+        s.klik("ComZapiszFrNaPIW");
+        QVERIFY(s.c<QGroupBox>("FramePartiaG")->isVisible());
+        QCOMPARE(s.e("TextNrProbki")->text(), QStringLiteral("2"));
+        QCOMPARE(s.e("TextIDProbkiNr")->text(), QStringLiteral("002"));
+        QCOMPARE(s.e("TextNrTacy")->text(), QStringLiteral("3"));
+        QCOMPARE(s.c<QPlainTextEdit>("TextUwagiG")->toPlainText(), QString());
+        s.klik("ComZapiszFrNaPIW");
+        s.e("TextNrProbki")->setText(QStringLiteral("02"));
+        s.fx.messages.clear();
+        s.klik("ComZapiszFrNaPIW");
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Próbka o numerze: 02 już istnieje.\nPopraw nr próbki!"});
+        QCOMPARE(s.fx.messages.titles(), QStringList{"KONTROLA POPRAWNOŚCI"});
+        s.klik("ComAnulujFrNaPIW");
+        QVERIFY(s.c<QCheckBox>("CheckNastG")->isChecked());  // the cancel keeps the tick
+        QCOMPARE(Wlosnie::ile(g().BazaProgramu, "Badanie"), 2);
+        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT Uwagi FROM Badanie WHERE NrProbki = 1")).toString(),
+                 QStringLiteral("brak próbki nr:"));
+        QCOMPARE(s.l("DBGridPartiaGCaption")->text(),
+                 QStringLiteral("PRÓBKI NALEŻĄCE DO PARTII NR: 4               ILOŚĆ POZYCJI: 2"));
+        // editing with the tick walks the samples to the end, then clears it
+        s.okno->zrodloProbek()->ustawPozycje(0);
+        s.klik("ComPoprawG");
+        QCOMPARE(s.c<QGroupBox>("FramePartiaG")->title(), QStringLiteral("EDYCJA PRÓBKI"));
+        s.e("TextNrTacy")->setText(QStringLiteral("5"));
+        s.klik("ComZapiszFrNaPIW");
+        QCOMPARE(s.e("TextNrProbki")->text(), QStringLiteral("2"));
+        s.klik("ComZapiszFrNaPIW");
+        QVERIFY(s.c<QGroupBox>("FramePartiaG")->isHidden());
+        QVERIFY(!s.c<QCheckBox>("CheckNastG")->isChecked());
+        QCOMPARE(s.okno->zrodloProbek()->tekst(QStringLiteral("NrProbki")), QStringLiteral("2"));
+        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT NrTacy FROM Badanie WHERE NrProbki = 1")).toInt(), 5);
+        QVERIFY(s.c<QPushButton>("ComZamk")->isEnabled());
+    }
+
+    // Yes to the batch, No to one of three samples: the other two go, the batch stays.
+    void aBatchIsDeletedSampleBySampleAndAKeptSampleKeepsIt() {
+        Wlosnie s;
+        Wlosnie::partia(g().BazaProgramu, 1);
+        Wlosnie::partia(g().BazaProgramu, 2);
+        for (int nr : {1, 2, 3}) Wlosnie::probka(g().BazaProgramu, 2, nr);
+        s.otworz();
+        for (msg::Answer a : {msg::Answer::Yes, msg::Answer::Yes, msg::Answer::No, msg::Answer::Yes})
+            s.fx.messages.answer(a);
+        s.klik("ComUsun");
+        QCOMPARE(s.fx.messages.texts(),
+                 (QStringList{"Czy na pewno usunąć zaznaczoną partię?", "Czy na pewno usunąć próbkę nr: 1 z partii: 2",
+                              "Czy na pewno usunąć próbkę nr: 2 z partii: 2", "Czy na pewno usunąć próbkę nr: 3 z partii: 2"}));
+        QCOMPARE(s.fx.messages.entries[0].box.defaultAnswer, msg::Answer::No);
+        QCOMPARE(Wlosnie::ile(g().BazaProgramu, "Badanie"), 1);
+        QCOMPARE(Wlosnie::ile(g().BazaProgramu, "Partia"), 2);
+        // all Yes: the batch goes with its last sample, the next batch shown
+        s.fx.messages.clear();
+        s.fx.messages.answer(msg::Answer::Yes);
+        s.fx.messages.answer(msg::Answer::Yes);
+        s.klik("ComUsun");
+        QCOMPARE(Wlosnie::ile(g().BazaProgramu, "Partia"), 1);
+        QCOMPARE(s.kolumna("DBGridPartia", 0), QStringList{"1"});
+        QCOMPARE(s.l("LabPartia")->text(), QStringLiteral("1"));
+        // No to the batch question changes nothing; a batch without samples goes at once
+        s.fx.messages.clear();
+        s.fx.messages.answer(msg::Answer::No);
+        s.klik("ComUsun");
+        QCOMPARE(Wlosnie::ile(g().BazaProgramu, "Partia"), 1);
+        s.fx.messages.answer(msg::Answer::Yes);
+        s.klik("ComUsun");
+        QCOMPARE(Wlosnie::ile(g().BazaProgramu, "Partia"), 0);
+        QCOMPARE(s.c<QTableView>("DBGridPartia")->model()->rowCount(), 0);
+    }
+
+    void theProtocolsFillTheWorkTablesAndRenderToPdf_data() {
+        QTest::addColumn<int>("rodzaj");
+        QTest::addColumn<QString>("przycisk");
+        QTest::addColumn<QString>("plik");
+        QTest::newRow("sampling") << int(RodzajProtokolu::Pobrania) << "ComProtokol" << "protokol_wlosni";
+        QTest::newRow("SARIA together") << int(RodzajProtokolu::SariaRazem) << "ComProtokolSaria1" << "protokol_saria";
+        QTest::newRow("SARIA separately") << int(RodzajProtokolu::SariaOsobno) << "ComProtokolSaria2"
+                                          << "protokol_saria_osobno";
+    }
+    void theProtocolsFillTheWorkTablesAndRenderToPdf() {
+        QFETCH(int, rodzaj);
+        QFETCH(QString, przycisk);
+        QFETCH(QString, plik);
+        Wlosnie s;
+        const sql::Database& b = g().BazaProgramu;
+        Wlosnie::partia(b, 6);
+        Wlosnie::partia(b, 7);
+        for (int nr : {3, 1, 2}) Wlosnie::probka(b, 6, nr);
+        Wlosnie::probka(b, 7, 9);
+        // a stale row of an earlier printout is emptied
+        db::UtworzTabeleRobocze(g().BazaRobot);
+        g().BazaRobot.insert(QStringLiteral("Badanie"), {{"Partia", 99}, {"NrProbki", 99}});
+        QList<report::Report> uruchomione;
+        serologia::UstawWyjscieRaportow([&](const report::Report& r) { uruchomione << r; });
+        s.otworz();
+        s.okno->zrodloPartii()->ustawPozycje(s.okno->zrodloPartii()->znajdz("Partia", 6));
+        s.klik("ComDrukuj");
+        QVERIFY(s.c<QWidget>("FrameWynik")->isVisible());
+        QVERIFY(s.c<QPushButton>("ComDrukuj")->isEnabled());
+        QVERIFY(!s.c<QPushButton>("ComZamk")->isEnabled());
+        s.klik(qPrintable(przycisk));
+        serologia::UstawWyjscieRaportow({});
+        QVERIFY(s.c<QWidget>("FrameWynik")->isHidden());
+        QVERIFY(s.c<QPushButton>("ComZamk")->isEnabled());
+        QCOMPARE(uruchomione.size(), 1);
+        const report::Report& r = uruchomione[0];
+        QCOMPARE(r.params, QVariantList{6});
+        const sql::Database& robot = g().BazaRobot;
+        QCOMPARE(Wlosnie::ile(robot, "Partia"), 1);
+        const QList<sql::Row> probki = robot.select(QStringLiteral("SELECT NrProbki FROM Badanie ORDER BY ") + robot.id());
+        QStringList nry;
+        for (const sql::Row& p : probki) nry << p.text("NrProbki");
+        const auto partia = robot.first(QStringLiteral("SELECT * FROM Partia"));
+        if (rodzaj == int(RodzajProtokolu::Pobrania)) {
+            QCOMPARE(r.title, QStringLiteral("PROTOKÓŁ POBRANIA PRÓBEK"));
+            QCOMPARE(nry, (QStringList{"3", "1", "2"}));
+            QCOMPARE(partia->text("MiastoDnia"), QStringLiteral("Łódź, data 20.05.2024"));
+            QCOMPARE(partia->text("LECZNICA"), QStringLiteral("ZHW Łódź"));
+            QCOMPARE(partia->text("NazwaZakladu"),
+                     QStringLiteral("Rzeźnia Kowalski\rZgierz Polna 5\r95-100 Zgierz\rTel.: 42 1234567"));
+            QCOMPARE(partia->text("Klient"), QStringLiteral("Rzeźnia Kowalski, Zgierz Polna 5"));
+        } else {
+            QCOMPARE(r.title, QStringLiteral(" - badania w kierunku włośni Nr 6/2024"));
+            QCOMPARE(nry, (QStringList{"1", "2", "3"}));
+            QCOMPARE(partia->text("NazwaZakladu"), QStringLiteral("Rzeźnia Kowalski, 95-100 Zgierz"));
+            QCOMPARE(partia->text("MiastoDnia"), QString());
+        }
+        const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
+        const QString pdf = qEnvironmentVariable("TAVREL_PDF_DIR", s.fx.program()) + u'/' + plik + QStringLiteral(".pdf");
+        szablony.toPdf(r, robot, pdf);
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(4).startsWith("%PDF"));
+        const auto wydruk = szablony.render(r, robot);
+        const QString tekst = wydruk->pagesText().join(u'\n');
+        QVERIFY(tekst.contains(QStringLiteral("Rzeźnia Kowalski")));
+        QVERIFY(tekst.contains(QStringLiteral("20052024")));
+        if (const QString docs = qEnvironmentVariable("TAVREL_DOCS");
+            !docs.isEmpty() && rodzaj == int(RodzajProtokolu::Pobrania)) {
+            QFile::remove(docs + "/" + plik + ".pdf");
+            QFile::copy(pdf, docs + "/" + plik + ".pdf");
+            test::ObrazStrony(*wydruk).save(docs + "/" + plik + ".png");
+        }
+    }
+
+    // A sample the work table cannot take stops the protocol: nothing is started, the box
+    // says why, the window's buttons come back.
+    void aFailedCopyStopsTheProtocol() {
+        Wlosnie s;
+        Wlosnie::partia(g().BazaProgramu, 6);
+        Wlosnie::probka(g().BazaProgramu, 6, 1);
+        g().BazaProgramu.addColumn(QStringLiteral("Badanie"), {QStringLiteral("Obca"), sql::Typ::Text, 10, true});
+        Wlosnie::probka(g().BazaProgramu, 6, 2, {{"Obca", "x"}});
+        QList<report::Report> uruchomione;
+        serologia::UstawWyjscieRaportow([&](const report::Report& r) { uruchomione << r; });
+        s.otworz();
+        s.klik("ComDrukuj");
+        s.klik("ComProtokolSaria1");
+        serologia::UstawWyjscieRaportow({});
+        QVERIFY(uruchomione.isEmpty());
+        QCOMPARE(s.fx.messages.titles(), QStringList{"Drukowanie"});
+        QVERIFY(s.c<QPushButton>("ComZamk")->isEnabled());
+        QVERIFY(!s.l("LabData")->isEnabled());
+    }
+
+    // A client without a street: the second line is the locality and a blank; no client:
+    // empty texts and the protocol still prints.
+    void theClientAddressOfTheProtocols() {
+        Wlosnie s;
+        Wlosnie::klient(g().BazaStale, QStringLiteral("PL2"), {{"Ulica", QVariant()}});
+        Wlosnie::partia(g().BazaProgramu, 1, {{"WNI", "PL2"}, {"DataPobr", QVariant(QMetaType(QMetaType::QDate))}});
+        Wlosnie::probka(g().BazaProgramu, 1, 1);
+        PrzygotujProtokolWlosien(RodzajProtokolu::Pobrania, 1, {QStringLiteral("Łódź"), QStringLiteral("ZHW")}, MajWlosnie);
+        auto p = g().BazaRobot.first(QStringLiteral("SELECT * FROM Partia"));
+        QCOMPARE(p->text("NazwaZakladu").split(u'\r')[1], QStringLiteral("Zgierz "));
+        QCOMPARE(p->text("MiastoDnia"), QString());
+        g().BazaProgramu.exec(QStringLiteral("UPDATE Partia SET WNI = 'PL404'"));
+        PrzygotujProtokolWlosien(RodzajProtokolu::SariaRazem, 1, {}, MajWlosnie);
+        p = g().BazaRobot.first(QStringLiteral("SELECT * FROM Partia"));
+        QCOMPARE(p->text("NazwaZakladu"), QString());
+        QCOMPARE(Wlosnie::ile(g().BazaRobot, "Badanie"), 1);
+    }
+};
+
+TAVREL_TEST(WlosnieOknoTest)
+#include "test_wlosnie_okno.moc"
