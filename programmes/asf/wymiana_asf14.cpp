@@ -48,14 +48,10 @@ std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartiiAsf14(
 }
 
 QString NazwaPlikuPartiiAsf14(const QString& powiat, const QDate& robocza, const QString& partia, const QString& wersja) {
-    return QStringLiteral("ASF_") + powiat + u'_' + robocza.toString(QStringLiteral("yyyyMMdd")) + u'-' + partia + wersja;
+    return wspolne::NazwaPlikuPartii(QStringLiteral("ASF"), powiat, robocza, partia, wersja);
 }
 
-QString TematPlikuPartiiAsf14(const sql::Row& partia) {
-    return QStringLiteral("ASF-Powiat: ") + partia.text(QStringLiteral("Powiat")) + QStringLiteral(", data pobrania: ") +
-           wspolne::TekstPola(partia, QStringLiteral("DataPobr")) + QStringLiteral(", ilość próbek: ") +
-           partia.text(QStringLiteral("IlProbek"));
-}
+QString TematPlikuPartiiAsf14(const sql::Row& partia) { return wspolne::TematPlikuPartii(QStringLiteral("ASF"), partia); }
 
 int NaglowekPlikuAsf14(const QStringList& linie) {
     for (int i = 0; i < linie.size(); ++i)

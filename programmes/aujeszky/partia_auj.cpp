@@ -59,18 +59,9 @@ std::optional<Odmowa> SprawdzPartieAuj(const DanePartiiAuj& d, const QString& ko
     if (!d.iloscProbek.isEmpty() && !wspolne::CzyLiczba(d.iloscProbek))
         return zwykla(5, QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), QStringLiteral("TextIloscProbek"));
     if (auto o = wspolne::NumerIPowiat(d.nr, d.powiat, stale, 6)) return o;
-    const QString dopisz = QStringLiteral("\nDane o lecznicy/lekarzu należy uzupełnić w menu Definicje -> Lekarz");
-    if (woj == QLatin1String("02") && d.lecznica.isEmpty())
-        return ostrzezenie(11, QStringLiteral("Wybierz lecznicę!") + dopisz, QStringLiteral("ComboLecznica"));
-    if (woj == QLatin1String("02") && d.lekarz.isEmpty())
-        return ostrzezenie(12, QStringLiteral("Wybierz lekarza!") + dopisz, QStringLiteral("ComboLekarz"));
-    if (d.tkanka.isEmpty()) return zwykla(13, QStringLiteral("Wybierz rodzaj materiału!"), QStringLiteral("ComboTkanka"));
-    if (!DataPola(d.dataPobr)) return zwykla(14, QStringLiteral("Wybierz datę pobrania!"), QStringLiteral("ComDataPobr"));
-    if (d.wyniki && !DataPola(d.dataWyniki))
-        return informacja(15,
-                          QStringLiteral("Przy zaznaczeniu fiszki 'Wszystkie próbki w partii mają przypisane wyniki'\n") +
-                              QStringLiteral("wybierz datę przypisania wyników!"),
-                          QStringLiteral("ComDataWyniki"));
+    if (auto o = wspolne::LekarzMaterialDaty(kodAktywny, d.lecznica, d.lekarz, d.tkanka, d.dataPobr, d.wyniki,
+                                             d.dataWyniki, 11))
+        return o;
     // A results date that is no date is named before anything is written, rather than
     // failing in the write.
     if (!d.dataWyniki.isEmpty() && !DataPola(d.dataWyniki)) {

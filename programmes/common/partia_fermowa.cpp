@@ -4,6 +4,8 @@
 #include "platform/errors.h"
 #include "programmes/common/partie.h"
 
+#include <tuple>
+
 namespace tavrel::wspolne {
 
 namespace {
@@ -156,26 +158,7 @@ QVariantMap KolumnyPartiiFermowej(const DanePartiiFermowej& d) {
 WynikPartiiFermowej ZapiszPartieFermowa(const sql::Database& program, const DanePartiiFermowej& d, QVariantMap w,
                                         std::optional<qint64> edytowany) {
     WynikPartiiFermowej wynik;
-    if (edytowany) {
-        program.update(QStringLiteral("Partia"), *edytowany, w);
-        wynik.id = *edytowany;
-        wynik.nr = program.scalar(QStringLiteral("SELECT Partia FROM Partia WHERE %1 = ?").arg(program.id()), {*edytowany})
-                       .toLongLong();
-        return wynik;
-    }
-    const auto numer = NaCalkowita16(d.nr);
-    if (!numer) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
-    w.insert(QStringLiteral("POWIAT"), d.powiat.trimmed());
-    // The number checked again and the row inserted as one step: a number another
-    // workstation saved meanwhile moves this batch on to the month's highest + 1.
-    program.transaction([&] {
-        qint64 nr = *numer;
-        if (program.first(QStringLiteral("SELECT 1 FROM Partia WHERE Partia = ?"), {nr})) nr = ProponowanyNrPartii(program);
-        if (nr > 32767) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
-        w.insert(QStringLiteral("Partia"), nr);
-        wynik.id = program.insert(QStringLiteral("Partia"), w);
-        wynik.nr = nr;
-    });
+    std::tie(wynik.id, wynik.nr) = ZapiszWierszPartii(program, std::move(w), edytowany, d.nr, d.powiat);
     return wynik;
 }
 

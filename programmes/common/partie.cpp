@@ -1,5 +1,7 @@
 #include "programmes/common/partie.h"
 
+#include "platform/errors.h"
+
 namespace tavrel::wspolne {
 
 std::optional<Odmowa> PartiaIstnieje(const sql::Database& program, int nrPartii, int numer, const QString& rada) {
@@ -66,6 +68,49 @@ QString NazwaPowiatu(const sql::Database& stale, const QString& kod) {
     if (!r) return {};
     return r->text(QStringLiteral("Nazwa")) + QStringLiteral(", ") + r->text(QStringLiteral("KodPocztowy")) +
            QStringLiteral(" ") + r->text(QStringLiteral("Miasto")) + QStringLiteral(", ") + r->text(QStringLiteral("Ulica"));
+}
+
+std::optional<Odmowa> LekarzMaterialDaty(const QString& kodAktywny, const QString& lecznica, const QString& lekarz,
+                                         const QString& tkanka, const QString& dataPobr, bool wyniki,
+                                         const QString& dataWyniki, int pierwszy) {
+    const bool woj02 = Wojewodztwo(kodAktywny) == QLatin1String("02");
+    const QString dopisz = QStringLiteral("\nDane o lecznicy/lekarzu należy uzupełnić w menu Definicje -> Lekarz");
+    if (woj02 && lecznica.isEmpty())
+        return OdmowaOstrzezenie(pierwszy, QStringLiteral("Wybierz lecznicę!") + dopisz, QStringLiteral("ComboLecznica"));
+    if (woj02 && lekarz.isEmpty())
+        return OdmowaOstrzezenie(pierwszy + 1, QStringLiteral("Wybierz lekarza!") + dopisz, QStringLiteral("ComboLekarz"));
+    if (tkanka.isEmpty())
+        return OdmowaZwykla(pierwszy + 2, QStringLiteral("Wybierz rodzaj materiału!"), QStringLiteral("ComboTkanka"));
+    if (!DataPola(dataPobr))
+        return OdmowaZwykla(pierwszy + 3, QStringLiteral("Wybierz datę pobrania!"), QStringLiteral("ComDataPobr"));
+    if (wyniki && !DataPola(dataWyniki))
+        return OdmowaInformacja(pierwszy + 4,
+                                QStringLiteral("Przy zaznaczeniu fiszki 'Wszystkie próbki w partii mają przypisane wyniki'\n") +
+                                    QStringLiteral("wybierz datę przypisania wyników!"),
+                                QStringLiteral("ComDataWyniki"));
+    return std::nullopt;
+}
+
+std::pair<qint64, qint64> ZapiszWierszPartii(const sql::Database& program, QVariantMap wiersz,
+                                             std::optional<qint64> edytowany, const QString& nrPartii, const QString& powiat) {
+    if (edytowany) {
+        program.update(QStringLiteral("Partia"), *edytowany, wiersz);
+        return {*edytowany, program.scalar(QStringLiteral("SELECT Partia FROM Partia WHERE %1 = ?").arg(program.id()),
+                                           {*edytowany})
+                                .toLongLong()};
+    }
+    const auto numer = NaCalkowita16(nrPartii);
+    if (!numer) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+    wiersz.insert(QStringLiteral("POWIAT"), powiat.trimmed());
+    std::pair<qint64, qint64> wynik;
+    program.transaction([&] {
+        qint64 n = *numer;
+        if (program.first(QStringLiteral("SELECT 1 FROM Partia WHERE Partia = ?"), {n})) n = ProponowanyNrPartii(program);
+        if (n > 32767) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+        wiersz.insert(QStringLiteral("Partia"), n);
+        wynik = {program.insert(QStringLiteral("Partia"), wiersz), n};
+    });
+    return wynik;
 }
 
 }  // namespace tavrel::wspolne

@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
+#include <QVariantMap>
 
 namespace tavrel::wspolne {
 
@@ -35,6 +37,23 @@ std::optional<Odmowa> InnyPowiat(const QString& powiat, const QString& kodAktywn
 // wholly selected), the number numeric, the district given. Plain boxes; the first that
 // applies, or nothing.
 std::optional<Odmowa> NumerIPowiat(const QString& nr, const QString& powiat, const sql::Database& stale, int pierwszy);
+
+// The checks that follow the number and district in the pig batch frames, in their order
+// (`pierwszy` numbers the first): in voivodeship "02" a clinic, then a veterinarian
+// (warnings), a material, a sampling date (the focus to ComDataPobr) and, when every sample
+// is marked as having its result, a results date ("INFORMACJA", the focus to
+// ComDataWyniki). The first that applies, or nothing.
+std::optional<Odmowa> LekarzMaterialDaty(const QString& kodAktywny, const QString& lecznica, const QString& lekarz,
+                                         const QString& tkanka, const QString& dataPobr, bool wyniki,
+                                         const QString& dataWyniki, int pierwszy);
+
+// A batch frame's row written: the row `edytowany` changed (neither Partia nor Powiat
+// written), or a new row with the typed number `nrPartii` (16-bit, Blad 6 otherwise) and the
+// trimmed district, the number checked again in the same step: one another workstation
+// saved meanwhile moves the batch on to the month's highest + 1. Returns the row's
+// identity and the number the batch has.
+std::pair<qint64, qint64> ZapiszWierszPartii(const sql::Database& program, QVariantMap wiersz,
+                                             std::optional<qint64> edytowany, const QString& nrPartii, const QString& powiat);
 
 // The district office's label for a district code: "Nazwa, KodPocztowy Miasto, Ulica"
 // (a missing field empty); empty when the PIW register has no such office.

@@ -174,6 +174,17 @@ std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartii(const
     return linie;
 }
 
+QString NazwaPlikuPartii(const QString& program, const QString& powiat, const QDate& robocza, const QString& partia,
+                         const QString& wersja) {
+    return program + u'_' + powiat + u'_' + robocza.toString(QStringLiteral("yyyyMMdd")) + u'-' + partia + wersja;
+}
+
+QString TematPlikuPartii(const QString& program, const sql::Row& partia) {
+    return program + QStringLiteral("-Powiat: ") + partia.text(QStringLiteral("Powiat")) +
+           QStringLiteral(", data pobrania: ") + TekstPola(partia, QStringLiteral("DataPobr")) +
+           QStringLiteral(", ilość próbek: ") + partia.text(QStringLiteral("IlProbek"));
+}
+
 QString AdresLaboratorium(const sql::Database& stale, const QString& kolumna) {
     const auto r = stale.first(QStringLiteral("SELECT ") + sql::Database::q(kolumna) + QStringLiteral(" FROM PODATNIK"));
     return r ? r->value(0).toString().trimmed() : QString();

@@ -79,6 +79,15 @@ std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartii(const
                                                                           const QList<qint64>& siedziby,
                                                                           const UkladPlikuPartii& u);
 
+// A batch order file's proposed name: the programme's prefix ("ASF", "CSF"), "_", the
+// district, "_", the working date yyyyMMdd, "-", the batch number and the version tag; no
+// extension.
+QString NazwaPlikuPartii(const QString& program, const QString& powiat, const QDate& robocza, const QString& partia,
+                         const QString& wersja);
+// The subject of the mail carrying a batch order file: "<program>-Powiat: ", the district,
+// the sampling date and the declared count.
+QString TematPlikuPartii(const QString& program, const sql::Row& partia);
+
 // The laboratory's address of a programme as the institution window stores it (the PODATNIK
 // column `kolumna`: MailLabAuj, MailLabASF, MailLabAIV, MailLabBTV), trimmed.
 QString AdresLaboratorium(const sql::Database& stale, const QString& kolumna);

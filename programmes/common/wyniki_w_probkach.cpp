@@ -52,12 +52,14 @@ WynikiWProbkach WczytajWynikiWProbkach(const sql::Database& baza, const QStringL
             // The month's herd seats by herd number, in the table's order, and the batches'
             // sampling dates: read once.
             QHash<QString, QList<Siedziba>> siedziby;
-            for (const sql::Row& r : baza.select(QStringLiteral("SELECT PartiaG, Partia, NrGospod, BudynekNr, WBudynku FROM "
-                                                                "PartiaG ORDER BY ") +
-                                                 baza.id()))
+            // The building columns only where the tie-break reads them: not every month file has them.
+            const bool budynki = u.wybor == WyborSiedziby::BudynekIMiejsce;
+            for (const sql::Row& r : baza.select(QStringLiteral("SELECT PartiaG, Partia, NrGospod") +
+                                                 (budynki ? QStringLiteral(", BudynekNr, WBudynku") : QString()) +
+                                                 QStringLiteral(" FROM PartiaG ORDER BY ") + baza.id()))
                 siedziby[r.text(QStringLiteral("NrGospod"))].append({r.value(0).toLongLong(), r.value(1).toLongLong(),
-                                                                     r.text(QStringLiteral("BudynekNr")),
-                                                                     r.text(QStringLiteral("WBudynku"))});
+                                                                     budynki ? r.text(QStringLiteral("BudynekNr")) : QString(),
+                                                                     budynki ? r.text(QStringLiteral("WBudynku")) : QString()});
             QHash<qint64, QList<QDate>> datyPartii;
             if (u.wybor == WyborSiedziby::DataPobrania)
                 for (const sql::Row& r : baza.select(QStringLiteral("SELECT Partia, DataPobr FROM Partia")))
@@ -83,6 +85,15 @@ WynikiWProbkach WczytajWynikiWProbkach(const sql::Database& baza, const QStringL
                     const Siedziba* s = nullptr;
                     if (kandydaci.size() == 1 || (u.wybor == WyborSiedziby::Pierwsza && !kandydaci.isEmpty())) {
                         s = &kandydaci.first();
+                    } else if (u.wybor == WyborSiedziby::WybranaPartia) {
+                        for (const Siedziba& k : kandydaci)
+                            if (k.partia == u.wybranaPartia) {
+                                s = &k;
+                                break;
+                            }
+                        if (!s)
+                            for (const Siedziba& k : kandydaci)
+                                if (!s || k.partiaG < s->partiaG) s = &k;
                     } else if (u.wybor == WyborSiedziby::BudynekIMiejsce) {
                         const QString budynek = Pole(l, u.poleBudynku), miejsce = Pole(l, u.poleMiejsca);
                         for (const Siedziba& k : kandydaci)
@@ -158,6 +169,36 @@ WynikiWProbkach WczytajWynikiWProbkach(const sql::Database& baza, const QStringL
     } catch (const Odmowa&) {
         w.zapisane = 0;
         w.partie.clear();
+    }
+    return w;
+}
+
+WynikiBlokow WczytajBlokiWynikow(const sql::Database& baza, const QStringList& linie, const UkladWynikowWProbkach& u,
+                                 const std::function<bool(const QString& naglowek)>& naglowek,
+                                 const std::function<void(const WynikiWProbkach& blok)>& koniecBloku) {
+    WynikiBlokow w;
+    QList<qint64> partie;
+    try {
+        baza.transaction([&] {
+            for (int i = 0; i < linie.size(); ++i) {
+                const QString l = wymiana::Dopelnij(linie[i], u.separatory);
+                if (koniecDanych(linie[i]) || !wymiana::Znacznik(l, u.znacznik)) continue;
+                w.naglowek = true;
+                w.odmowa = !naglowek(l);
+                if (w.odmowa) throw Odmowa{};
+                w.wynik = WczytajWynikiWProbkach(baza, linie, i + 1, u);
+                for (qint64 p : w.wynik.partie)
+                    if (!partie.contains(p)) partie << p;
+                if (w.wynik.koniec != WynikiWProbkach::KoniecDanych) throw Odmowa{};
+                koniecBloku(w.wynik);
+                // The block ends at its empty line; the next header is looked for after it.
+                while (i + 1 < linie.size() && !koniecDanych(linie[i + 1])) ++i;
+            }
+        });
+        w.wynik.partie = partie;
+    } catch (const Odmowa&) {
+        w.wynik.zapisane = 0;
+        w.wynik.partie.clear();
     }
     return w;
 }

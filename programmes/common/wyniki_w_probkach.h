@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace tavrel::wspolne {
@@ -24,6 +25,7 @@ enum class WyborSiedziby {
     Pierwsza,         // the first herd seat in the table's order
     BudynekIMiejsce,  // the one whose building and place in it the herd line names
     DataPobrania,     // the first whose batch alone was sampled on or after the herd line's date
+    WybranaPartia,    // the one in the batch `wybranaPartia`, else the lowest PartiaG
 };
 
 struct KolumnaWyniku {
@@ -38,6 +40,7 @@ struct UkladWynikowWProbkach {
     WyborSiedziby wybor = WyborSiedziby::Pierwsza;
     int poleBudynku = 12, poleMiejsca = 14;  // of the herd line, for BudynekIMiejsce
     int poleDaty = 8;                   // of the herd line, for DataPobrania
+    qint64 wybranaPartia = -1;          // for WybranaPartia: the batch selected in the window
     bool poNrProbki = true;             // a sample matched by both numbers (false: NrStado alone)
     bool pustyPoczatekOdmawia = true;   // a sample line opening with ten empty fields refuses the file
     QList<KolumnaWyniku> wyniki;
@@ -67,6 +70,22 @@ struct WynikiWProbkach {
 // file's line and field) leaves the database as it was.
 WynikiWProbkach WczytajWynikiWProbkach(const sql::Database& baza, const QStringList& linie, int od,
                                        const UkladWynikowWProbkach& u);
+
+// The multi-block mode: a file of several batch blocks, each opened by a header line and
+// closed by an empty line (or the end of the file); lines between a block's end and the
+// next header are passed over. The whole file is one transaction: `naglowek` checks each
+// block's header (the padded line) and says whether it may be read;
+// `koniecBloku` runs after each block's samples were read (a block still open at the end
+// of the file included). A refused header or a refused sample line leaves the database as
+// it was. Returns the outcome of the last block read, with every batch the file matched.
+struct WynikiBlokow {
+    WynikiWProbkach wynik;
+    bool naglowek = false;  // the file held a header line
+    bool odmowa = false;    // a header was refused
+};
+WynikiBlokow WczytajBlokiWynikow(const sql::Database& baza, const QStringList& linie, const UkladWynikowWProbkach& u,
+                                 const std::function<bool(const QString& naglowek)>& naglowek,
+                                 const std::function<void(const WynikiWProbkach& blok)>& koniecBloku);
 
 // Whether every sample of every herd seat of the batch has its result (a batch without
 // samples has them all).

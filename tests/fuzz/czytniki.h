@@ -54,6 +54,7 @@ QList<Czytnik> CzytnikiInne();
 QList<Czytnik> CzytnikiSprawozdan();
 QList<Czytnik> CzytnikiAsf();
 QList<Czytnik> CzytnikiAiv();
+QList<Czytnik> CzytnikiCsf();
 QList<Czytnik> CzytnikiAsfPojedyncze();
 QList<Czytnik> CzytnikiSzczepien();
 
@@ -63,6 +64,7 @@ void ZapiszZiarnaGruzlicy(const QString& folder);
 void ZapiszZiarnaInne(const QString& folder);
 void ZapiszZiarnaSprawozdan(const QString& folder);
 void ZapiszZiarnaAsf(const QString& folder);
+void ZapiszZiarnaCsf(const QString& folder);
 void ZapiszZiarnaSzczepien(const QString& folder);
 
 }  // namespace tavrel::fuzz

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
         fuzz::ZapiszZiarnaInne(args.value(1));
         fuzz::ZapiszZiarnaSprawozdan(args.value(1));
         fuzz::ZapiszZiarnaAsf(args.value(1));
+        fuzz::ZapiszZiarnaCsf(args.value(1));
         fuzz::ZapiszZiarnaSzczepien(args.value(1));
         return 0;
     }
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     czytniki += fuzz::CzytnikiSprawozdan();
     czytniki += fuzz::CzytnikiAsf();
     czytniki += fuzz::CzytnikiAiv();
+    czytniki += fuzz::CzytnikiCsf();
     czytniki += fuzz::CzytnikiAsfPojedyncze();
     czytniki += fuzz::CzytnikiSzczepien();
     int odmowy = 0, przebiegi = 0;

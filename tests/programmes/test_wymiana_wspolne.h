@@ -37,6 +37,24 @@ inline QByteArray czytaj(const QString& sciezka) {
     return f.readAll();
 }
 
+// Every line of an order file's bytes (a lone line feed kept inside its line) has the
+// separators of its kind: those of the first marker it begins with, `inne` for a line
+// beginning with none.
+inline bool SeparatoryLinii(const QByteArray& bajty, const QList<std::pair<QByteArray, int>>& rodzaje, int inne) {
+    const QList<QByteArray> linie = bajty.split('\r');
+    for (const QByteArray& l : linie.mid(0, linie.size() - 1)) {
+        const QByteArray t = l.startsWith('\n') ? l.mid(1) : l;
+        int oczekiwane = inne;
+        for (const auto& [znacznik, ile] : rodzaje)
+            if (t.startsWith(znacznik)) {
+                oczekiwane = ile;
+                break;
+            }
+        if (t.count('|') != oczekiwane) return false;
+    }
+    return true;
+}
+
 // A checked-in file of the tests (tests/programmes/dane), found from the source tree.
 inline QString Dane(const QString& nazwa) {
     return QStringLiteral(TAVREL_SOURCE_REPORTS) + QStringLiteral("/../tests/programmes/dane/") + nazwa;
