@@ -115,7 +115,7 @@ void PokazBrakSiedzibyWynikow() {
 
 void PokazUszkodzonaLinieWynikow(const std::optional<qint64>& partia) {
     PokazOstrzezenie(QStringLiteral("Znaleziono pustą linię w pliku, który został zmieniony przez \nręczną ingerencję lub "
-                                    "program antywirusowy!\nPrzerywam dlasze wczytywanie!\nSprawdź czy każda siedziba stada "
+                                    "program antywirusowy!\nPrzerywam dalsze wczytywanie!\nSprawdź czy każda siedziba stada "
                                     "w partii nr: ") +
                          (partia ? QString::number(*partia) : QString()) + QStringLiteral(" ma wczytane wyniki!"),
                      QStringLiteral("WCZYTYWANIE"));

@@ -93,7 +93,7 @@ private Q_SLOTS:
         QTest::newRow("a damaged line rolls back")
             << "1401" << QStringList{naglowek("1401"), stado("123456789-001"), wynik(1, 1, "ujemny"), "||||||||||x"}
             << QStringList{"Znaleziono pustą linię w pliku, który został zmieniony przez \nręczną ingerencję lub program "
-                           "antywirusowy!\nPrzerywam dlasze wczytywanie!\nSprawdź czy każda siedziba stada w partii nr: 5 ma "
+                           "antywirusowy!\nPrzerywam dalsze wczytywanie!\nSprawdź czy każda siedziba stada w partii nr: 5 ma "
                            "wczytane wyniki!"}
             << "" << 2;
         QTest::newRow("a sample number no number points at it and rolls back")

@@ -158,7 +158,7 @@ private Q_SLOTS:
         QTest::newRow("a line of separators changes nothing")
             << "1401" << (wszystkie() << "|||")
             << QStringList{"Znaleziono pustą linię w pliku, który został zmieniony przez \nręczną ingerencję lub program "
-                           "antywirusowy!\nPrzerywam dlasze wczytywanie!\nSprawdź czy każda siedziba stada w partii nr: 3 ma "
+                           "antywirusowy!\nPrzerywam dalsze wczytywanie!\nSprawdź czy każda siedziba stada w partii nr: 3 ma "
                            "wczytane wyniki!"}
             << "" << 1;
         // Voivodeship "16": blocks closed by empty lines, a sample found by its herd number alone.

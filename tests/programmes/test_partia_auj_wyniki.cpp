@@ -122,7 +122,7 @@ private Q_SLOTS:
         QTest::newRow("damaged line rolls back")
             << "1401" << (QStringList{naglowekWynikow("1401"), stado("123456789-001"), wynik(1, 1, "ujemny"), "||||||||||x"})
             << QStringList{"Znaleziono pustą linię w pliku, który został zmieniony przez \nręczną ingerencję lub program "
-                           "antywirusowy!\nPrzerywam dlasze wczytywanie!\nSprawdź czy każda siedziba stada w partii nr: 5 ma "
+                           "antywirusowy!\nPrzerywam dalsze wczytywanie!\nSprawdź czy każda siedziba stada w partii nr: 5 ma "
                            "wczytane wyniki!"}
             << "" << 0;
         QTest::newRow("a value too long rolls back")
