@@ -237,10 +237,8 @@ constexpr Naglowek Naglowki[] = {
     {"DataDodania", "Data dodania"},
 
     // Monthly reports for the voivodeship office.
-    {"MC", "Miesiąc"},
     {"Probobranie", "Próbkobranie"},
     {"NazPowiat", "Powiat"},
-    {"BadanieNrX", "Nr monitoringu"},
 };
 
 struct Slownik {

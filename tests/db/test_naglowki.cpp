@@ -6,6 +6,7 @@
 #include "db/tabele.h"
 #include "support/testmain.h"
 
+#include <QSet>
 #include <QTest>
 #include <algorithm>
 
@@ -90,6 +91,16 @@ private Q_SLOTS:
     void noHeadingIsAFieldName() {
         for (const QString& p : db::PolaZNaglowkiem())
             QVERIFY2(!db::JestNazwaPola(db::NaglowekPola(p)), qPrintable(p));
+    }
+
+    // Each field is declared once: a second declaration (in any letter case) would silently
+    // give one of the two headings to every grid showing the field.
+    void eachFieldDeclaredOnce() {
+        QSet<QString> widziane;
+        for (const QString& p : db::PolaZNaglowkiem()) {
+            QVERIFY2(!widziane.contains(p.toLower()), qPrintable(p));
+            widziane.insert(p.toLower());
+        }
     }
 };
 TAVREL_TEST(NaglowkiPolTest)
