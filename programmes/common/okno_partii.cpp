@@ -715,7 +715,7 @@ void SzukajNrGospod(const PolaSiedzibySwin& p, const QString& tabela, Znaleziona
             p.nrGospod->setText(s->nrGospod);
         }
         p.wlasciciel->setText(s->wlasciciel);
-        p.gmina->setText(s->gmina);
+        if (p.gmina) p.gmina->setText(s->gmina);
         p.miejscowosc->setText(s->miejscowosc);
         p.nrPosesja->setText(s->nrPosesja);
         p.dalej->setFocus();

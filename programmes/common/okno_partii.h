@@ -319,7 +319,8 @@ void CzytajSiedzibeSwin(const Ui& ui, Dane& d);
 // The pig programmes' herd-seat frame (herd number, owner, commune and address boxes, the
 // pig count next): leaving the herd number looks it up in the year's herd register
 // (species table `tabela`, its row read by `zWiersza`), then in the constants' register; a
-// number found fills the boxes and the focus goes to `dalej`. Not after an edit loaded it
+// number found fills the boxes (a frame without a commune box passes none) and the focus
+// goes to `dalej`. Not after an edit loaded it
 // (the "Popraw" caller code, consumed), not when empty; an error is said
 // ("POBIERANIE DANYCH") with what was written before it kept.
 struct PolaSiedzibySwin {
