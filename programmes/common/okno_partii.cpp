@@ -8,6 +8,7 @@
 #include "core/slowniki.h"
 #include "dictionaries/wybor.h"
 #include "platform/desktop.h"
+#include "programmes/common/klawisze.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/siedziby.h"
 #include "core/siatka.h"
@@ -105,6 +106,48 @@ void PowiazPosortowane(const SiatkiPartii& s, bool siatkaPartii, const QString& 
         else if (!s.partie->pusty()) powiazNizsza(s, s.partie->pole(QStringLiteral("Partia")), porzadek);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Sortowanie"));
+    }
+}
+
+void SortujListe(const SiatkiPartii& s, QString& sortowanie, bool siatkaPartii, int kolumna) {
+    ZrodloDanych* zrodlo = siatkaPartii ? s.partie : s.siedziby;
+    if (kolumna < 0 || kolumna >= zrodlo->kolumny().size()) return;
+    // With no batch there is no herd-seat list to order.
+    if (!siatkaPartii && s.partie->pusty()) return;
+    sortowanie = NastepneSortowanie(sortowanie, zrodlo->kolumny()[kolumna].pole);
+    PowiazPosortowane(s, siatkaPartii, sortowanie);
+}
+
+bool UsunBiezacaSiedzibe(const SiatkiPartii& s, std::optional<qint64> partia) {
+    ZrodloDanych* siedziby = s.siedziby;
+    if (siedziby->pusty()) return false;
+    try {
+        if (!PotwierdzUsuniecieSiedziby(*s.partie, *siedziby)) return false;
+        const qint64 partiaG = siedziby->pole(QStringLiteral("PartiaG")).toLongLong();
+        const bool partiaUsunieta = UsunSiedzibe(g().BazaProgramu, siedziby->id(), partiaG, partia);
+        siedziby->odswiez();
+        return partiaUsunieta;
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+        return false;
+    }
+}
+
+void UsunBiezacaPartie(const SiatkiPartii& s, QLabel* labPartia, const std::function<bool(qint64)>& usunSiedzibe,
+                       const std::function<void()>& odswiez) {
+    if (s.partie->pusty()) return;
+    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczoną partię?"), QStringLiteral("USUWANIE!"))) return;
+    try {
+        bool usunieta = false;
+        DlaKazdejSiedziby(s.siedziby, [&] { usunieta = usunSiedzibe(s.partie->id()) || usunieta; });
+        if (!usunieta && !PartiaMaSiedziby(s.partie))
+            usunieta = UsunPartie(g().BazaProgramu, s.partie->id(), s.partie->pole(QStringLiteral("Partia")).toLongLong());
+        if (usunieta) {
+            PoUsunieciuPartii(s, labPartia);
+            odswiez();
+        }
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Usuwanie partii"));
     }
 }
 
@@ -586,6 +629,26 @@ QDate WybierzDateDoPola(QLineEdit* pole, const QPoint& gdzie) {
 bool WMiesiacuRoboczym(const QDate& d, const QLabel* labData) {
     const QDate robocza = CzytajDate(labData->text().trimmed()).value_or(QDate());
     return d.toString(QStringLiteral("yyyyMM")) == robocza.toString(QStringLiteral("yyyyMM"));
+}
+
+void DataPobraniaWMiesiacu(QLineEdit* pole, QWidget* przycisk, QWidget* ramka, const QLabel* labData) {
+    const QDate d = WybierzDateDoPola(pole, ramka->mapToGlobal(QPoint(pole->x(), przycisk->y() + 2 * przycisk->height())));
+    if (!WMiesiacuRoboczym(d, labData)) {
+        PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + pole->text() +
+                      QStringLiteral(" są niezgodne z datą ustawioną w programie!\n") +
+                      QStringLiteral("Wybierz datę ponownie w ramach aktualnie ustawionego m-ca!"),
+                  QStringLiteral("INFORMACJA"));
+        pole->clear();
+    }
+    NastepnePole();
+}
+
+void PodpowiedzDoUwag(QComboBox* podpowiedzi, QPlainTextEdit* uwagi) {
+    uwagi->setPlainText(podpowiedzi->currentText());
+    podpowiedzi->setCurrentIndex(-1);
+    podpowiedzi->setEditText(QString());
+    uwagi->setFocus();
+    uwagi->moveCursor(QTextCursor::End);
 }
 
 // ------------------------------------------------------------------ the herd-seat frame

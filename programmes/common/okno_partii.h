@@ -92,6 +92,10 @@ void PowiazSiedziby(ZrodloDanych* siedziby, const QVariant& partia, const QStrin
 // A grid's list bound again in the order `porzadek` (the batches, or the herd seats of the
 // current batch: none bound while there is no batch); a failure is said.
 void PowiazPosortowane(const SiatkiPartii& s, bool siatkaPartii, const QString& porzadek);
+// A click on column `kolumna` of a grid (true: the batch grid): the window's one sort
+// memory `sortowanie` takes the next order (NastepneSortowanie) and that grid's list is
+// bound in it; a column beyond the list's, or the herd seats with no batch, do nothing.
+void SortujListe(const SiatkiPartii& s, QString& sortowanie, bool siatkaPartii, int kolumna);
 // The batches bound again without following, the one of identity `id` current.
 void PowiazPartieNa(ZrodloDanych* partie, qint64 id);
 // The current batch's number into `labPartia`, both grids' rows marked and the herd seats
@@ -118,6 +122,17 @@ void PoUsunieciuPartii(const SiatkiPartii& s, QLabel* labPartia);
 // number, as a herd seat with samples or, without them, as one of the current batch of
 // `partie`.
 bool PotwierdzUsuniecieSiedziby(const ZrodloDanych& partie, const ZrodloDanych& siedziby);
+// "&Usuń" of the herd seats: the current herd seat with its samples after the question
+// (PotwierdzUsuniecieSiedziby), the list read again; with `partia` (the identity of the
+// batch being deleted) the batch row goes too when this was its last herd seat. Whether
+// the batch row went; an error is said ("Powiadom programistę!") and keeps everything.
+bool UsunBiezacaSiedzibe(const SiatkiPartii& s, std::optional<qint64> partia = std::nullopt);
+// "&Usuń" of the batches: asked first ("Czy na pewno usunąć zaznaczoną partię?", "USUWANIE!");
+// then each herd seat once by `usunSiedzibe` (given the batch's identity; one kept keeps the
+// batch), the batch row itself when it has no herd seat; once it went the lists are read
+// again and `odswiez` runs. An error is said ("Usuwanie partii").
+void UsunBiezacaPartie(const SiatkiPartii& s, QLabel* labPartia, const std::function<bool(qint64)>& usunSiedzibe,
+                       const std::function<void()>& odswiez);
 // "&Mapa": the current herd seat's address in the active district's voivodeship opened in
 // the map service (nothing without a herd seat).
 void PokazNaMapie(const ZrodloDanych& siedziby);
@@ -256,6 +271,13 @@ void WybierzLecznice(QLabel* labNazwa, QLabel* labMiasto, QComboBox* lekarze, co
 QDate WybierzDateDoPola(QLineEdit* pole, const QPoint& gdzie);
 // Whether the date lies in the month of the working date shown in `labData`.
 bool WMiesiacuRoboczym(const QDate& d, const QLabel* labData);
+// The sampling date picked below its button `przycisk` of the frame `ramka` into `pole`: a
+// date outside the working month of `labData` is said ("INFORMACJA") and emptied; the
+// focus then moves on.
+void DataPobraniaWMiesiacu(QLineEdit* pole, QWidget* przycisk, QWidget* ramka, const QLabel* labData);
+// A remark hint chosen: it replaces the remarks, the hint box emptied, the caret at the
+// remarks' end.
+void PodpowiedzDoUwag(QComboBox* podpowiedzi, QPlainTextEdit* uwagi);
 
 // ------------------------------------------------------------------ the herd-seat frame
 

@@ -241,17 +241,7 @@ void FormPartiaCSF::OdswiezStada() {
     }
 }
 
-void FormPartiaCSF::sortuj(bool siatkaPartii, int kolumna) {
-    ZrodloDanych* zrodlo = siatkaPartii ? DataPartia : DataPartiaG;
-    if (kolumna < 0 || kolumna >= zrodlo->kolumny().size()) return;
-    if (!siatkaPartii && DataPartia->pusty()) return;
-    Sortowanie = wspolne::NastepneSortowanie(Sortowanie, zrodlo->kolumny()[kolumna].pole);
-    try {
-        wspolne::PowiazPosortowane(siatki(), siatkaPartii, Sortowanie);
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
-}
+void FormPartiaCSF::sortuj(bool siatkaPartii, int kolumna) { wspolne::SortujListe(siatki(), Sortowanie, siatkaPartii, kolumna); }
 
 void FormPartiaCSF::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
@@ -464,17 +454,7 @@ void FormPartiaCSF::PokazNazwePowiatu() {
 
 // The sampling date lies in the working month; another month empties it.
 void FormPartiaCSF::dataPobrania() {
-    const QDate d = wspolne::WybierzDateDoPola(
-        ui->TextDataPobr, ui->FramePartia->mapToGlobal(QPoint(ui->TextDataPobr->x(),
-                                                              ui->ComDataPobr->y() + 2 * ui->ComDataPobr->height())));
-    if (!wspolne::WMiesiacuRoboczym(d, ui->LabData)) {
-        PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + ui->TextDataPobr->text() +
-                      QStringLiteral(" są niezgodne z datą ustawioną w programie!\n") +
-                      QStringLiteral("Wybierz datę ponownie w ramach aktualnie ustawionego m-ca!"),
-                  QStringLiteral("INFORMACJA"));
-        ui->TextDataPobr->clear();
-    }
-    NastepnePole();
+    wspolne::DataPobraniaWMiesiacu(ui->TextDataPobr, ui->ComDataPobr, ui->FramePartia, ui->LabData);
 }
 
 void FormPartiaCSF::dataWynikow() {
@@ -484,13 +464,7 @@ void FormPartiaCSF::dataWynikow() {
     NastepnePole();
 }
 
-void FormPartiaCSF::wybranaPodpowiedz() {
-    ui->TextUwagi->setPlainText(ui->ComboUwagi->currentText());
-    ui->ComboUwagi->setCurrentIndex(-1);
-    ui->ComboUwagi->setEditText(QString());
-    ui->TextUwagi->setFocus();
-    ui->TextUwagi->moveCursor(QTextCursor::End);
-}
+void FormPartiaCSF::wybranaPodpowiedz() { wspolne::PodpowiedzDoUwag(ui->ComboUwagi, ui->TextUwagi); }
 
 // ================================================================== herd-seat frame
 
@@ -618,40 +592,16 @@ void FormPartiaCSF::zaznaczTrafienie(const wspolne::Trafienie& t) {
 }
 
 void FormPartiaCSF::usunPartie() {
-    if (DataPartia->pusty()) return;
-    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczoną partię?"), Usuwanie)) return;
-    try {
-        // Each herd seat once, with its own question; one kept keeps the batch. The last
-        // herd seat takes the batch row with it in the same step.
-        bool usunieta = false;
-        wspolne::DlaKazdejSiedziby(DataPartiaG, [&] { usunieta = usunSiedzibe(DataPartia->id()) || usunieta; });
-        if (!usunieta && !wspolne::PartiaMaSiedziby(DataPartia))
-            usunieta = wspolne::UsunPartie(g().BazaProgramu, DataPartia->id(),
-                                           DataPartia->pole(QStringLiteral("Partia")).toLongLong());
-        if (usunieta) {
-            wspolne::PoUsunieciuPartii(siatki(), ui->LabPartia);
-            OdswiezStada();
-        }
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Usuwanie partii"));
-    }
+    wspolne::UsunBiezacaPartie(
+        siatki(), ui->LabPartia, [this](qint64 partia) { return usunSiedzibe(partia); }, [this] { OdswiezStada(); });
 }
 
 // The current herd seat with its samples after the question; with `partia` (the batch
 // delete) the batch row goes too when this was its last herd seat: whether it went.
 bool FormPartiaCSF::usunSiedzibe(std::optional<qint64> partia) {
-    if (DataPartiaG->pusty()) return false;
-    try {
-        if (!wspolne::PotwierdzUsuniecieSiedziby(*DataPartia, *DataPartiaG)) return false;
-        const qint64 partiaG = DataPartiaG->pole(QStringLiteral("PartiaG")).toLongLong();
-        const bool partiaUsunieta = wspolne::UsunSiedzibe(g().BazaProgramu, DataPartiaG->id(), partiaG, partia);
-        DataPartiaG->odswiez();
-        UstawNaglowekStad();
-        return partiaUsunieta;
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-        return false;
-    }
+    const bool partiaUsunieta = wspolne::UsunBiezacaSiedzibe(siatki(), partia);
+    UstawNaglowekStad();
+    return partiaUsunieta;
 }
 
 // ================================================================== print
