@@ -196,20 +196,7 @@ FormPartiaASF14::FormPartiaASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
     // Search frame: the bar code excludes the other criteria.
     connect(ui->ComSzukFrS, &QPushButton::clicked, this, &FormPartiaASF14::szukaj);
     connect(ui->ComAnulujFrS, &QPushButton::clicked, this, &FormPartiaASF14::zamknijSzukanie);
-    connect(ui->ComDataPobrFrS, &QPushButton::clicked, this, [this] {
-        ui->TextNrKolczykaS->clear();
-        wspolne::DataSzukania(this, polaSzukania(), ui->LabData);
-    });
-    connect(ui->TextNrKolczykaS, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.isEmpty()) return;
-        ui->TextNrGosp->clear();
-        ui->TextWlascicielS->clear();
-        ui->LabelDataPobrFrS->clear();
-    });
-    for (QLineEdit* e : {ui->TextNrGosp, ui->TextWlascicielS})
-        connect(e, &QLineEdit::textChanged, this, [this](const QString& t) {
-            if (!t.isEmpty()) ui->TextNrKolczykaS->clear();
-        });
+    wspolne::PolaczSzukanie(this, polaSzukania(), ui->ComDataPobrFrS, ui->LabData);
     ladowanie();
 }
 

@@ -832,6 +832,20 @@ KryteriaSzukania CzytajKryteria(const PolaSzukania& p) {
     return k;
 }
 
+void PolaczSzukanie(QDialog* okno, const PolaSzukania& p, QAbstractButton* przyciskDaty, const QLabel* labData) {
+    QObject::connect(przyciskDaty, &QAbstractButton::clicked, okno, [okno, p, labData] { DataSzukania(okno, p, labData); });
+    QObject::connect(p.kolczyk, &QLineEdit::textChanged, okno, [p](const QString& t) {
+        if (t.isEmpty()) return;
+        p.nrGosp->clear();
+        p.wlasciciel->clear();
+        p.data->clear();
+    });
+    for (QLineEdit* e : {p.nrGosp, p.wlasciciel})
+        QObject::connect(e, &QLineEdit::textChanged, okno, [p](const QString& t) {
+            if (!t.isEmpty()) p.kolczyk->clear();
+        });
+}
+
 void DataSzukania(QWidget* okno, const PolaSzukania& p, const QLabel* labData) {
     p.kolczyk->clear();
     FormKalendarz1* k = FormKalendarz1::instancja();

@@ -16,6 +16,7 @@
 #include <optional>
 #include <utility>
 
+class QAbstractButton;
 class QCheckBox;
 class QColor;
 class QComboBox;
@@ -377,6 +378,11 @@ KryteriaSzukania CzytajKryteria(const PolaSzukania& p);
 // The sampling date picked in the calendar centred over the window (starting from the
 // working date `labData` when none is picked yet); an ear tag is not sought with it.
 void DataSzukania(QWidget* okno, const PolaSzukania& p, const QLabel* labData);
+// The criteria joined as the pig batch windows join them: the date button `przyciskDaty`
+// empties the sample criterion and picks the date (DataSzukania); the sample criterion,
+// typed or written, empties the herd number, the owner and the date, and either of those
+// empties it (a box emptied so empties nothing in turn).
+void PolaczSzukanie(QDialog* okno, const PolaSzukania& p, QAbstractButton* przyciskDaty, const QLabel* labData);
 
 // The kit's controls read from a window's form by the names the batch windows share
 // (DBGridPartia, TextNrGospodarstwa, FrameSzukaj, ...).

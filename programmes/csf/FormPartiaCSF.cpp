@@ -132,20 +132,7 @@ FormPartiaCSF::FormPartiaCSF(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     // Search frame: the bar code excludes the other criteria.
     connect(ui->ComSzukFrS, &QPushButton::clicked, this, &FormPartiaCSF::szukaj);
     connect(ui->ComAnulujFrS, &QPushButton::clicked, this, &FormPartiaCSF::zamknijSzukanie);
-    connect(ui->ComDataPobrFrS, &QPushButton::clicked, this, [this] {
-        ui->TextNrKolczykaS->clear();
-        wspolne::DataSzukania(this, polaSzukania(), ui->LabData);
-    });
-    connect(ui->TextNrKolczykaS, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.isEmpty()) return;
-        ui->TextNrGosp->clear();
-        ui->TextWlascicielS->clear();
-        ui->LabelDataPobrFrS->clear();
-    });
-    for (QLineEdit* e : {ui->TextNrGosp, ui->TextWlascicielS})
-        connect(e, &QLineEdit::textChanged, this, [this](const QString& t) {
-            if (!t.isEmpty()) ui->TextNrKolczykaS->clear();
-        });
+    wspolne::PolaczSzukanie(this, polaSzukania(), ui->ComDataPobrFrS, ui->LabData);
     ladowanie();
 }
 
