@@ -33,6 +33,7 @@
 #include <QMouseEvent>
 #include <QLayout>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QStyle>
 #include <QPushButton>
 #include <QPlainTextEdit>
@@ -107,6 +108,18 @@ void PowiazPosortowane(const SiatkiPartii& s, bool siatkaPartii, const QString& 
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Sortowanie"));
     }
+}
+
+bool TloOkna(const QWidget* okno, const QPoint& p) {
+    const QWidget* w = okno->childAt(p);
+    while (w && w != okno) {
+        // The scrolled page and its scroll area (and its viewport) are no controls.
+        if (w->objectName() != QLatin1String("StronaOkna") && !qobject_cast<const QScrollArea*>(w) &&
+            !qobject_cast<const QScrollArea*>(w->parentWidget()))
+            return false;
+        w = w->parentWidget();
+    }
+    return true;
 }
 
 void SortujListe(const SiatkiPartii& s, QString& sortowanie, bool siatkaPartii, int kolumna) {

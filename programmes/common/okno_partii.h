@@ -57,6 +57,10 @@ void UstawOknoPartii(QDialog* okno, const QString& nazwa);
 QString KodAktywny();
 QDate DataRobocza();
 
+// Whether the point of the window lies on its background: on no control, or only on the
+// page a window too small for its content scrolls.
+bool TloOkna(const QWidget* okno, const QPoint& p);
+
 // What attaches the file side (the exchange files' buttons) to each window of a kind built.
 template <class Okno>
 std::function<void(Okno&)>& StronaPlikowaOkna() {

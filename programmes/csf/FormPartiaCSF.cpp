@@ -252,7 +252,7 @@ void FormPartiaCSF::keyPressEvent(QKeyEvent* e) {
 // A double click on the background shows or hides the two collector buttons (enabled), and
 // in voivodeship "16" the export button as well. None of the three is wired here.
 void FormPartiaCSF::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (childAt(e->position().toPoint())) return QDialog::mouseDoubleClickEvent(e);
+    if (!wspolne::TloOkna(this, e->position().toPoint())) return QDialog::mouseDoubleClickEvent(e);
     const bool pokaz = ui->ComWczytKolektor->isHidden();
     for (QWidget* w : {static_cast<QWidget*>(ui->ComWczytKolektor), static_cast<QWidget*>(ui->ComPlikKolektor)}) {
         w->setVisible(pokaz);

@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -92,6 +93,45 @@ private Q_SLOTS:
         QVERIFY(s.c<QPushButton>("ComCelabT")->isHidden());
         QCoreApplication::sendEvent(s.okno, &klik);
         QVERIFY(s.c<QPushButton>("ComWczytKolektor")->isHidden());
+    }
+
+    void keysTheLockAndTheLinkedFields() {
+        CsfOkna s(QStringLiteral("1601"));
+        s.partia(3, {{"POWIAT", "1601"}});
+        s.otworz();
+        // the search locks the 22 controls of the window and leaves the date label as it is
+        s.klik("ComSzukaj");
+        for (const char* n : {"ComZamk", "ComDodajPr", "ComPopraw", "ComUsun", "ComWczytPart", "ComMail", "ComDrukuj",
+                              "ComPlik", "ComSzukaj", "ComEdytuj", "DBGridPartia", "DBGridPartiaG", "ComDodajG",
+                              "ComPoprawG", "ComUsunG", "ComDuplikujG", "CheckWczyt", "ComWczytWynik", "ComWczytKolektor",
+                              "ComPlikKolektor", "ComCelabT"})
+            QVERIFY2(!s.c<QWidget>(n)->isEnabled(), n);
+        QVERIFY(s.c<QLabel>("LabData")->isEnabled());
+        QVERIFY(s.c<QPushButton>("ComDrCSF")->isEnabled());
+        s.klik("ComAnulujFrS");
+        QVERIFY(s.c<QPushButton>("ComZamk")->isEnabled());
+        // Enter at the end of the remarks adds no line
+        s.klik("ComDodajPr");
+        auto* uwagi = s.c<QPlainTextEdit>("TextUwagi");
+        uwagi->setPlainText(QStringLiteral("pilne"));
+        uwagi->moveCursor(QTextCursor::End);
+        QTest::keyClick(uwagi, Qt::Key_Return);
+        QCOMPARE(uwagi->toPlainText(), QStringLiteral("pilne"));
+        s.klik("ComAnulujFr");
+        // the holder's address follows the seat's while the box is ticked
+        s.klik("ComDodajG");
+        QVERIFY(s.c<QCheckBox>("CheckWstawG")->isChecked());
+        s.e("TextMiejscowoscPobr")->setText(QStringLiteral("Borki"));
+        QCOMPARE(s.e("TextMiejscowoscPobr1")->text(), QStringLiteral("Borki"));
+        s.c<QCheckBox>("CheckWstawG")->setChecked(false);
+        s.e("TextMiejscowoscPobr")->setText(QStringLiteral("Wola"));
+        QCOMPARE(s.e("TextMiejscowoscPobr1")->text(), QStringLiteral("Borki"));
+        s.klik("ComAnulujFrNaPIW");
+        // in voivodeship "16" the background double click shows the export button too
+        QMouseEvent klik(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(s.okno, &klik);
+        QVERIFY(!s.c<QPushButton>("ComCelabT")->isHidden());
     }
 
     void anEmptyMonthOpensNothing() {
