@@ -9,6 +9,8 @@
 // import's columns and is no duplicate of itself, both builders and the delete; the
 // protocol staged and rendered to PDF.
 #include "core/globals.h"
+#include "db/maszyneria.h"
+#include "db/stado.h"
 #include "platform/report.h"
 #include "programmes/csf/protokol_csf.h"
 #include "support/strona.h"
@@ -314,6 +316,26 @@ private Q_SLOTS:
         QCOMPARE(s.ile("PartiaG"), 1);
         QCOMPARE(s.pole("SELECT Wlasciciel FROM PartiaG"), QStringLiteral("Nowak Ewa"));
         QCOMPARE(s.s.ile(g().BazaStale, "Gospodarstwo"), wRejestrze + 1);
+    }
+
+    void theLookUpPrefersTheHerdRegisterAndThePickSetsItsCode() {
+        CsfOkna s;
+        s.partia(5);
+        QVERIFY(db::ComTworzBazeStado({Marzec, QStringLiteral("1401"), db::MiesiacWielkimi(3)}));
+        const sql::Database stado = db::OtworzBaze(db::SciezkaRoku(QStringLiteral("Stado"), QStringLiteral("1401"), 2024));
+        stado.insert(QStringLiteral("SWINIE"), {{"NR_STADA", "PL111"}, {"NAZWISKOLUBNAZWA", "Nowak"},
+                                                {"MIEJSCOWOSC", "Borki"}, {"ULICA", "Leśna"}, {"POSESJA", "3"}});
+        g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NrGospod", "PL111"}, {"Wlasciciel", "Inny"}});
+        s.otworz();
+        s.klik("ComDodajG");
+        s.e("TextNrGospodarstwa")->setText(QStringLiteral("PL111"));
+        Asf::wyjdz(s.e("TextNrGospodarstwa"));
+        QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Nowak "));
+        QCOMPARE(s.e("TextMiejscowoscPobr")->text(), QStringLiteral("Borki"));
+        QCOMPARE(s.e("TextNrPosesja")->text(), QStringLiteral("Leśna 3 "));
+        // the owner's trailing blank is trimmed by the save
+        s.klik("ComZapiszFrNaPIW");
+        QCOMPARE(s.pole("SELECT Wlasciciel FROM PartiaG"), QStringLiteral("Nowak"));
     }
 
     void deletesAskAndNoKeepsEverything() {
