@@ -1,24 +1,18 @@
-#include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
+#include "programmes/billing/OknoRachunkowSwin.h"
 
 #include "core/globals.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
-#include "programmes/aujeszky/billing/FormModLiczAujL123.h"
-#include "programmes/aujeszky/billing/plik_rachunkow_auj.h"
-#include "programmes/aujeszky/billing/rachunek_auj.h"
+#include "programmes/billing/OknoEdytoraSwin.h"
 #include "programmes/billing/okna_rozliczen.h"
-#include "ui_FormModLiczAujFaktura.h"
+#include "programmes/billing/rachunek_swin.h"
+#include "ui_OknoRachunkowSwin.h"
 
-#include <QPointer>
+#include <QLabel>
 
-namespace tavrel::rozliczenia::aujeszky {
+namespace tavrel::rozliczenia {
 
 namespace {
-
-QPointer<FormModLiczAujFaktura>& okno() {
-    static QPointer<FormModLiczAujFaktura> o;
-    return o;
-}
 
 QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
     static const std::pair<const char*, const char*> k[] = {
@@ -41,38 +35,35 @@ QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
     return l;
 }
 
-OpisRachunkowZapisanych opis() {
-    return {TabelaRachunkowAuj,
+OpisRachunkowZapisanych opisRachunkow(const OpisRozliczeniaSwin& o) {
+    return {o.tabela,
             kolumnySiatki(),
-            QStringLiteral("RachunekL1L2L3Auj"),
+            o.szablonRachunku,
             WartosciRachunku,
             QStringLiteral("ZestawRachAuj"),
-            QStringLiteral("ZESTAWIENIE RACHUNKÓW AUJESZKY W PODZIALE NA LEKARZY, MIESIĄC: "),
-            QStringLiteral("ChA"),
-            WierszZestawieniaAuj,
-            &PlikRachunkowAuj(),
-            QStringLiteral("Aujeszky")};
+            QStringLiteral("ZESTAWIENIE RACHUNKÓW ") + o.duze() + QStringLiteral(" W PODZIALE NA LEKARZY, MIESIĄC: "),
+            o.symbol,
+            WierszZestawieniaSwin,
+            o.plik,
+            o.program};
 }
 
 }  // namespace
 
-FormModLiczAujFaktura::FormModLiczAujFaktura(QWidget* rodzic)
-    : OknoRachunkowZapisanych(opis(), rodzic), ui(std::make_unique<Ui::FormModLiczAujFaktura>()) {
+OknoRachunkowSwin::OknoRachunkowSwin(const OpisRozliczeniaSwin& o, QWidget* rodzic)
+    : OknoRachunkowZapisanych(opisRachunkow(o), rodzic), ui(std::make_unique<Ui::OknoRachunkowSwin>()), opisSwin(o) {
     ui->setupUi(this);
+    setObjectName(o.oknoRachunkow);
+    if (QLabel* l = findChild<QLabel*>(QStringLiteral("LabOpis"))) l->setText(o.naglowekRachunkow);
     przygotuj();
 }
 
-FormModLiczAujFaktura::~FormModLiczAujFaktura() = default;
+OknoRachunkowSwin::~OknoRachunkowSwin() = default;
 
-FormModLiczAujFaktura* FormModLiczAujFaktura::instancja() {
-    if (!okno()) okno() = new FormModLiczAujFaktura(g().OknoGlowne);
-    return okno();
-}
-
-void FormModLiczAujFaktura::ComEdytuj_Click() {
+void OknoRachunkowSwin::ComEdytuj_Click() {
     const auto wiersz = dane()->biezacy();
     if (!wiersz) return;
-    FormModLiczAujL123* edytor = FormModLiczAujL123::instancja();
+    OknoEdytoraSwin* edytor = opisSwin.edytor();
     ModelRachunku& m = *edytor->model();
     g().NowyRekord = false;
     m.ustawWidoczne(QStringLiteral("FrameStadoPuste"), false);
@@ -82,7 +73,7 @@ void FormModLiczAujFaktura::ComEdytuj_Click() {
     // with a services total made from the empty-herd value.
     m.ustawWczytywanie(true);
     try {
-        WczytajRachunekAuj(m, *wiersz);
+        WczytajRachunekSwin(m, *wiersz);
     } catch (const Blad&) {
         m.ustawWczytywanie(false);
         Klawisze(true);
@@ -96,4 +87,4 @@ void FormModLiczAujFaktura::ComEdytuj_Click() {
     PokazModalnie(edytor);
 }
 
-}  // namespace tavrel::rozliczenia::aujeszky
+}  // namespace tavrel::rozliczenia
