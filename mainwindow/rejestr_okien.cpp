@@ -34,6 +34,7 @@
 #include "programmes/aujeszky/billing/FormModLiczAujL123.h"
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
+#include "programmes/asf/billing/FormModLiczAsf.h"
 #include "programmes/asf/billing/FormModLiczAsfStawki.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/serology/FormBadanie.h"
@@ -217,6 +218,29 @@ void ZarejestrujOkna() {
     dialog<rozliczenia::szczep::FormModLiczSzczepStawki>(QStringLiteral("FormModLiczSzczepStawki"));
     // The ASF farm billing: its rates window, opened by the menu entry.
     dialog<rozliczenia::asf::FormModLiczAsfStawki>(QStringLiteral("FormModLiczAsfStawki"));
+    // Its settlement window, shown by the rates window's "&OK" over the rates window's
+    // rates, period and vet; its saved bills (also by the menu entry) and bill editor.
+    UstawOkno(
+        QStringLiteral("FormModLiczAsf"), [](const UstawieniaOkna&) { rozliczenia::asf::FormModLiczAsf::pokazZeStawek(); },
+        [] { return static_cast<QWidget*>(rozliczenia::asf::FormModLiczAsf::instancja()); });
+    UstawOkno(
+        QStringLiteral("FormModLiczAsfFaktura"),
+        [](const UstawieniaOkna& u) {
+            auto* w = rozliczenia::asf::FormModLiczAsfFaktura::instancja();
+            WpiszPola(w, u);
+            w->powiaz();
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            rozliczenia::PokazModalnie(w);
+        },
+        [] { return static_cast<QWidget*>(rozliczenia::asf::FormModLiczAsfFaktura::instancja()); });
+    UstawOkno(
+        QStringLiteral("FormModLiczAsfL123"),
+        [](const UstawieniaOkna& u) {
+            auto* w = rozliczenia::asf::FormModLiczAsfL123::instancja();
+            WpiszPola(w, u);
+            rozliczenia::PokazModalnie(w);
+        },
+        [] { return static_cast<QWidget*>(rozliczenia::asf::FormModLiczAsfL123::instancja()); });
     UstawOkno(
         QStringLiteral("FormModLiczAujFaktura"),
         [](const UstawieniaOkna& u) {
