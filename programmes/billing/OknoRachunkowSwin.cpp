@@ -14,30 +14,9 @@ namespace tavrel::rozliczenia {
 
 namespace {
 
-QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
-    static const std::pair<const char*, const char*> k[] = {
-        {"LabNRGOSPOD", ""},   {"LabMIEJSCOWOSCPOBR", ""}, {"LabLekarz", ""},       {"LabDataPobr", ""},
-        {"LabDataBadania", ""}, {"LabDataOdczytu", ""},    {"RachNr", ""},          {"LekarzNr", ""},
-        {"Mc", ""},            {"Rok", ""},                {"DniaM", "Miejscowosc"}, {"DniaData", ""},
-        {"IloscStad", "Ilość stad"}, {"LiczbaZ1", "Ilość próbek"}, {"Dla", ""},   {"W", ""},
-        {"LabWlasciciel", ""}, {"Wlasciciel", "Miejsce badania"}, {"WykonaneDniaL1", "Dnia"}, {"GodzOdL1", "GodzOd"},
-        {"GodzDoL1", "GodzDo"}, {"Sztuk", ""},             {"1sztL1", ""},          {"Kwota1L1", ""},
-        {"2sztL1", ""},        {"Kwota2L1", ""},           {"6sztL1", ""},          {"Kwota6L1", ""},
-        {"RazemUslugiL1", ""}, {"RazemUslugi", ""},        {"NazZuzLek1", ""},      {"NazZuzLek2", ""},
-        {"NazZuzLek3", ""},    {"IlZuzLek1", ""},          {"IlZuzLek2", ""},       {"IlZuzLek3", ""},
-        {"CenaZuzLek1", ""},   {"CenaZuzLek2", ""},        {"CenaZuzLek3", ""},     {"WartZuzLek1", ""},
-        {"WartZuzLek2", ""},   {"WartZuzLek3", ""},        {"RazemZuzyte", ""},     {"DojazdKm", ""},
-        {"DojazdStawka", ""},  {"RazemDojazd", ""},        {"Razem", ""},           {"Slownie", ""},
-        {"Uwagi", ""}};
-    QList<wspolne::ZrodloDanych::Kolumna> l;
-    // A column without a caption of its own takes its field's declared heading.
-    for (const auto& [pole, podpis] : k) l.append({QString::fromUtf8(podpis), QString::fromLatin1(pole)});
-    return l;
-}
-
 OpisRachunkowZapisanych opisRachunkow(const OpisRozliczeniaSwin& o) {
     return {o.tabela,
-            kolumnySiatki(),
+            o.kolumnyRachunkow,
             o.szablonRachunku,
             WartosciRachunku,
             QStringLiteral("ZestawRachAuj"),

@@ -4,6 +4,7 @@
 // their names, texts, tables and templates from this declaration.
 #pragma once
 #include "programmes/billing/rachunki_zapisane.h"
+#include "programmes/common/zrodlo_danych.h"
 
 #include <QString>
 
@@ -26,6 +27,8 @@ struct OpisRozliczeniaSwin {
     QString kodPlanu;             // the caller code of the editor's herd-seat pick
     QString szablonRachunku;      // the template of one saved bill
     QString naglowekRachunkow;    // the heading of the saved bills window
+    // The saved bills grid's columns; one without a caption takes its field's heading.
+    QList<wspolne::ZrodloDanych::Kolumna> kolumnyRachunkow;
     const OpisPlikuRachunkow* plik = nullptr;  // the month's bill file
     // The programme's three windows (one instance each for the whole run).
     OknoRozliczeniaSwin* (*rozliczenie)() = nullptr;

@@ -170,6 +170,13 @@ private Q_SLOTS:
         auto* rej = FormModLiczAsfFaktura::instancja();
         QVERIFY(rej->isVisible());
         QCOMPARE(RachunkiAsf::c<QLabel>(rej, "LabOpis")->text(), QStringLiteral("ASF - RACHUNKI ZAPISANE PRZEZ UŻYTKOWNIKA"));
+        auto* rachunki = RachunkiAsf::c<QTableView>(rej, "DBGridPlan")->model();
+        QStringList naglowki;
+        for (int i = 0; i < rachunki->columnCount(); ++i) naglowki << rachunki->headerData(i, Qt::Horizontal).toString();
+        // the seventeen columns; a caption that would only repeat a field's name shows its heading
+        QCOMPARE(naglowki, (QStringList{"Nr rachunku", "Nr lekarza", "Miesiąc", "Ilość stad", "Ilość próbek", "Miejsce badania", "Dnia",
+                                        "GodzOd", "GodzDo", "Razem Uslugi", "Personel techniczny", "Materiały zużyte", "Dojazd km",
+                                        "Razem dojazd", "Razem", "Stado puste", "Uwagi"}));
     }
 
     // Each of the four drafts of the bills frame: what the editor shows.

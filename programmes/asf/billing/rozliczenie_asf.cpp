@@ -24,6 +24,13 @@ const OpisRozliczeniaSwin& OpisRozliczeniaAsf() {
         d.szablonRachunku = QStringLiteral("RachunekL1L2L3Asf");
         d.naglowekRachunkow = QStringLiteral("ASF - RACHUNKI ZAPISANE PRZEZ UŻYTKOWNIKA");
         d.plik = &PlikRachunkowAsf();
+        for (const auto& [podpis, pole] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"RachNr", "RachNr"}, {"LekarzNr", "LekarzNr"}, {"Mc", "Mc"}, {"Ilość stad", "IloscStad"},
+                 {"Ilość próbek", "LiczbaZ1"}, {"Miejsce badania", "Wlasciciel"}, {"Dnia", "WykonaneDniaL1"},
+                 {"GodzOd", "GodzOdL1"}, {"GodzDo", "GodzDoL1"}, {"Razem Uslugi", "RazemUslugi"},
+                 {"Personel techniczny", "WartPomoc"}, {"Materiały zużyte", "RazemZuzyte"}, {"Dojazd km", "DojazdKm"},
+                 {"Razem dojazd", "RazemDojazd"}, {"Razem", "Razem"}, {"Stado puste", "StadoPusteTN"}, {"Uwagi", "Uwagi"}})
+            d.kolumnyRachunkow.append({QString::fromUtf8(podpis), QString::fromLatin1(pole)});
         d.rozliczenie = []() -> OknoRozliczeniaSwin* { return FormModLiczAsf::instancja(); };
         d.edytor = []() -> OknoEdytoraSwin* { return FormModLiczAsfL123::instancja(); };
         d.rachunki = []() -> OknoRachunkowSwin* { return FormModLiczAsfFaktura::instancja(); };

@@ -7,6 +7,33 @@
 
 namespace tavrel::rozliczenia::aujeszky {
 
+namespace {
+
+// The saved bills grid: every column of the bill but the empty herd's, the few named
+// ones under captions of their own.
+QList<wspolne::ZrodloDanych::Kolumna> kolumnyRachunkow() {
+    static const std::pair<const char*, const char*> k[] = {
+        {"LabNRGOSPOD", ""},   {"LabMIEJSCOWOSCPOBR", ""}, {"LabLekarz", ""},       {"LabDataPobr", ""},
+        {"LabDataBadania", ""}, {"LabDataOdczytu", ""},    {"RachNr", ""},          {"LekarzNr", ""},
+        {"Mc", ""},            {"Rok", ""},                {"DniaM", "Miejscowosc"}, {"DniaData", ""},
+        {"IloscStad", "Ilość stad"}, {"LiczbaZ1", "Ilość próbek"}, {"Dla", ""},   {"W", ""},
+        {"LabWlasciciel", ""}, {"Wlasciciel", "Miejsce badania"}, {"WykonaneDniaL1", "Dnia"}, {"GodzOdL1", "GodzOd"},
+        {"GodzDoL1", "GodzDo"}, {"Sztuk", ""},             {"1sztL1", ""},          {"Kwota1L1", ""},
+        {"2sztL1", ""},        {"Kwota2L1", ""},           {"6sztL1", ""},          {"Kwota6L1", ""},
+        {"RazemUslugiL1", ""}, {"RazemUslugi", ""},        {"NazZuzLek1", ""},      {"NazZuzLek2", ""},
+        {"NazZuzLek3", ""},    {"IlZuzLek1", ""},          {"IlZuzLek2", ""},       {"IlZuzLek3", ""},
+        {"CenaZuzLek1", ""},   {"CenaZuzLek2", ""},        {"CenaZuzLek3", ""},     {"WartZuzLek1", ""},
+        {"WartZuzLek2", ""},   {"WartZuzLek3", ""},        {"RazemZuzyte", ""},     {"DojazdKm", ""},
+        {"DojazdStawka", ""},  {"RazemDojazd", ""},        {"Razem", ""},           {"Slownie", ""},
+        {"Uwagi", ""}};
+    QList<wspolne::ZrodloDanych::Kolumna> l;
+    // A column without a caption of its own takes its field's declared heading.
+    for (const auto& [pole, podpis] : k) l.append({QString::fromUtf8(podpis), QString::fromLatin1(pole)});
+    return l;
+}
+
+}  // namespace
+
 const OpisRozliczeniaSwin& OpisRozliczeniaAuj() {
     static const OpisRozliczeniaSwin o = [] {
         OpisRozliczeniaSwin d;
@@ -22,6 +49,7 @@ const OpisRozliczeniaSwin& OpisRozliczeniaAuj() {
         d.szablonRachunku = QStringLiteral("RachunekL1L2L3Auj");
         d.naglowekRachunkow = QStringLiteral("RACHUNKI ZAPISANE PRZEZ UŻYTKOWNIKA");
         d.plik = &PlikRachunkowAuj();
+        d.kolumnyRachunkow = kolumnyRachunkow();
         d.rozliczenie = []() -> OknoRozliczeniaSwin* { return FormModLiczAuj::instancja(); };
         d.edytor = []() -> OknoEdytoraSwin* { return FormModLiczAujL123::instancja(); };
         d.rachunki = []() -> OknoRachunkowSwin* { return FormModLiczAujFaktura::instancja(); };
