@@ -128,6 +128,7 @@ void OknoRozliczeniaSwin::pokazZeStawek(const OknoStawekSwin& okno, const QStrin
     k.kodPiw = kodPiw;
     ustawKontekst(k);
     ustawOpis(QStringLiteral("DANE ZA OKRES OD ") + k.od + QStringLiteral(" DO ") + k.do_);
+    if (opis.maksymalnie) setWindowState(windowState() | Qt::WindowMaximized);
     PokazModalnie(this);
 }
 

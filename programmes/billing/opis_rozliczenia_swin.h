@@ -20,6 +20,7 @@ struct OpisRozliczeniaSwin {
                              // first header line of the per-vet summary
     QString symbolRamki;     // "chA", "ASF": the task symbol of the in-window bill
     bool nrBadania = false;  // the settlement list shows the examination number column
+    bool maksymalnie = false;  // the settlement list opens maximised
     QString tabela;          // the year's bills table ("RachunekAuj", "RachunekASF")
     QString oknoRozliczenia; // the objectNames of the three windows
     QString oknoEdytora;

@@ -139,6 +139,7 @@ private Q_SLOTS:
         QVERIFY2(r.fx.messages.entries.isEmpty(), qPrintable(r.fx.messages.texts().join('|')));
         QCOMPARE(l->objectName(), QStringLiteral("FormModLiczAsf"));
         QCOMPARE(l->windowTitle(), QStringLiteral("MODUŁ ROZLICZENIOWY - ASF"));
+        QVERIFY(l->windowState() & Qt::WindowMaximized);
         QCOMPARE(RachunkiAsf::c<QLabel>(l, "LabOpis")->text(), QStringLiteral("DANE ZA OKRES OD 01.05.2024 DO 31.05.2024"));
         QCOMPARE(RachunkiAsf::b(l, "ComFaktura")->text(), QStringLiteral("&Rachunek ASF"));
         auto* siatka = RachunkiAsf::c<QTableView>(l, "DBGridPlan");

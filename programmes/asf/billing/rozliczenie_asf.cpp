@@ -16,6 +16,7 @@ const OpisRozliczeniaSwin& OpisRozliczeniaAsf() {
         d.program = QStringLiteral("ASF");
         d.symbol = QStringLiteral("ASF");
         d.symbolRamki = QStringLiteral("ASF");
+        d.maksymalnie = true;
         d.tabela = TabelaRachunkowAsf;
         d.oknoRozliczenia = OknoRozliczeniaAsf;
         d.oknoEdytora = QStringLiteral("FormModLiczAsfL123");
