@@ -70,6 +70,34 @@ void dialog(const QString& nazwa) {
         [] { return static_cast<QWidget*>(Okno::instancja()); });
 }
 
+// A billing programme's saved bills (their list bound to every bill of the open bills
+// database, highest number first; opened maximised) and bill editor (filled by its
+// openers), both shown modally.
+template <class Okno>
+void rachunkiZapisane(const QString& nazwa) {
+    UstawOkno(
+        nazwa,
+        [](const UstawieniaOkna& u) {
+            Okno* w = Okno::instancja();
+            WpiszPola(w, u);
+            w->powiaz();
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            rozliczenia::PokazModalnie(w);
+        },
+        [] { return static_cast<QWidget*>(Okno::instancja()); });
+}
+template <class Okno>
+void edytorRachunku(const QString& nazwa) {
+    UstawOkno(
+        nazwa,
+        [](const UstawieniaOkna& u) {
+            Okno* w = Okno::instancja();
+            WpiszPola(w, u);
+            rozliczenia::PokazModalnie(w);
+        },
+        [] { return static_cast<QWidget*>(Okno::instancja()); });
+}
+
 // A dictionary window of the dictionaries' library: its opener sets its own record sets,
 // the same ones the menu entry names.
 void slownik(const QString& nazwa, void (*pokaz)(QWidget*)) {
@@ -212,8 +240,11 @@ void ZarejestrujOkna() {
     // The serology and tuberculosis billing: the rates window opened by the menu entry,
     // and the windows of the bills' own module that the settlement list opens by name.
     dialog<rozliczenia::FormModLiczSerGr>(QStringLiteral("FormModLiczSerGr"));
-    // The Aujeszky billing: its rates window, opened by the menu entry.
+    // The Aujeszky billing: its rates window, opened by the menu entry; its saved bills and
+    // bill editor, opened by name.
     dialog<rozliczenia::aujeszky::FormModLiczAujStawki>(QStringLiteral("FormModLiczAujStawki"));
+    rachunkiZapisane<rozliczenia::aujeszky::FormModLiczAujFaktura>(QStringLiteral("FormModLiczAujFaktura"));
+    edytorRachunku<rozliczenia::aujeszky::FormModLiczAujL123>(QStringLiteral("FormModLiczAujL123"));
     // The vaccination billing: its rate window, opened by the menu entry.
     dialog<rozliczenia::szczep::FormModLiczSzczepStawki>(QStringLiteral("FormModLiczSzczepStawki"));
     // The ASF farm billing: its rates window, opened by the menu entry.
@@ -223,42 +254,8 @@ void ZarejestrujOkna() {
     UstawOkno(
         QStringLiteral("FormModLiczAsf"), [](const UstawieniaOkna&) { rozliczenia::asf::FormModLiczAsf::pokazZeStawek(); },
         [] { return static_cast<QWidget*>(rozliczenia::asf::FormModLiczAsf::instancja()); });
-    UstawOkno(
-        QStringLiteral("FormModLiczAsfFaktura"),
-        [](const UstawieniaOkna& u) {
-            auto* w = rozliczenia::asf::FormModLiczAsfFaktura::instancja();
-            WpiszPola(w, u);
-            w->powiaz();
-            w->setWindowState(w->windowState() | Qt::WindowMaximized);
-            rozliczenia::PokazModalnie(w);
-        },
-        [] { return static_cast<QWidget*>(rozliczenia::asf::FormModLiczAsfFaktura::instancja()); });
-    UstawOkno(
-        QStringLiteral("FormModLiczAsfL123"),
-        [](const UstawieniaOkna& u) {
-            auto* w = rozliczenia::asf::FormModLiczAsfL123::instancja();
-            WpiszPola(w, u);
-            rozliczenia::PokazModalnie(w);
-        },
-        [] { return static_cast<QWidget*>(rozliczenia::asf::FormModLiczAsfL123::instancja()); });
-    UstawOkno(
-        QStringLiteral("FormModLiczAujFaktura"),
-        [](const UstawieniaOkna& u) {
-            auto* w = rozliczenia::aujeszky::FormModLiczAujFaktura::instancja();
-            WpiszPola(w, u);
-            w->powiaz();
-            w->setWindowState(w->windowState() | Qt::WindowMaximized);
-            rozliczenia::PokazModalnie(w);
-        },
-        [] { return static_cast<QWidget*>(rozliczenia::aujeszky::FormModLiczAujFaktura::instancja()); });
-    UstawOkno(
-        QStringLiteral("FormModLiczAujL123"),
-        [](const UstawieniaOkna& u) {
-            auto* w = rozliczenia::aujeszky::FormModLiczAujL123::instancja();
-            WpiszPola(w, u);
-            rozliczenia::PokazModalnie(w);
-        },
-        [] { return static_cast<QWidget*>(rozliczenia::aujeszky::FormModLiczAujL123::instancja()); });
+    rachunkiZapisane<rozliczenia::asf::FormModLiczAsfFaktura>(QStringLiteral("FormModLiczAsfFaktura"));
+    edytorRachunku<rozliczenia::asf::FormModLiczAsfL123>(QStringLiteral("FormModLiczAsfL123"));
     // The saved bills bind their list (every bill of the open bills database, highest
     // number first) and open maximised; the bill editor is filled by its openers.
     UstawOkno(
