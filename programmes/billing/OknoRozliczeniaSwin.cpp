@@ -43,7 +43,7 @@ struct KolumnaSiatki {
 
 QList<KolumnaSiatki> kolumny(const OpisRozliczeniaSwin& o) {
     QList<KolumnaSiatki> k{{QStringLiteral("Nr siedziby stada"), QStringLiteral("NRGOSPOD"), true},
-                           {QStringLiteral("Własciciel"), QStringLiteral("Wlasciciel"), true},
+                           {QStringLiteral("Właściciel"), QStringLiteral("Wlasciciel"), true},
                            {QStringLiteral("Miejscowość pobrania"), QStringLiteral("MIEJSCOWOSCPOBR"), true},
                            {QStringLiteral("Nr posesji"), QStringLiteral("NrPosesja"), true},
                            {QStringLiteral("Data pobrania"), QStringLiteral("DataPobr"), true},
@@ -88,6 +88,11 @@ OknoRozliczeniaSwin::OknoRozliczeniaSwin(const OpisRozliczeniaSwin& o, QWidget* 
     ui->ComboKolejnosc->addItems({QStringLiteral("rosnąco"), QStringLiteral("malejąco")});
     ui->ComboKolejnosc->setCurrentText(QStringLiteral("malejąco"));
     for (QGroupBox* r : {ui->FrameDruk, ui->FrameSpr, ui->FrameSpr2, ui->FramePrzedDr}) r->hide();
+    // Whether the herd number goes into the owner line is ticked by the set-up and read by
+    // the drafts and the plan's pick; it is never shown.
+    ui->CheckNrGosp->hide();
+    // The period's line may wrap, so that the window keeps within a 1024-wide screen.
+    ui->LabOpis->setWordWrap(true);
 
     connect(ui->ComFaktura, &QPushButton::clicked, this, [this] { przelacz(ui->ComFaktura, ui->FrameSpr2); });
     connect(ui->ComDrukuj, &QPushButton::clicked, this, [this] { przelacz(ui->ComDrukuj, ui->FrameDruk); });

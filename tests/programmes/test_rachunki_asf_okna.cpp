@@ -146,7 +146,7 @@ private Q_SLOTS:
         QStringList widoczne;
         for (int i = 0; i < siatka->model()->columnCount(); ++i)
             if (!siatka->isColumnHidden(i)) widoczne << siatka->model()->headerData(i, Qt::Horizontal).toString();
-        QCOMPARE(widoczne, (QStringList{"Nr siedziby stada", "Własciciel", "Miejscowość pobrania", "Nr posesji", "Data pobrania",
+        QCOMPARE(widoczne, (QStringList{"Nr siedziby stada", "Właściciel", "Miejscowość pobrania", "Nr posesji", "Data pobrania",
                                         "Ilość ASF", "Lekarz", "Kwota ASF", "Razem [PLN]"}));
         const auto a = l->dane()->wiersz(l->dane()->znajdz("NRGOSPOD", "A"));
         QCOMPARE(a.value("Razem").toDouble(), 88.608);  // 23,40 + 4 x 7,02 + 7 x 5,304
@@ -174,9 +174,13 @@ private Q_SLOTS:
         auto* rachunki = RachunkiAsf::c<QTableView>(rej, "DBGridPlan")->model();
         QStringList naglowki;
         for (int i = 0; i < rachunki->columnCount(); ++i) naglowki << rachunki->headerData(i, Qt::Horizontal).toString();
+        for (QWidget* o : std::initializer_list<QWidget*>{l, rej, FormModLiczAsfL123::instancja()}) {
+            const QSize z = o->minimumSizeHint();
+            QVERIFY2(z.width() <= 1024 && z.height() <= 768, qPrintable(o->objectName() + QStringLiteral(" %1x%2").arg(z.width()).arg(z.height())));
+        }
         // the seventeen columns; a caption that would only repeat a field's name shows its heading
         QCOMPARE(naglowki, (QStringList{"Nr rachunku", "Nr lekarza", "Miesiąc", "Ilość stad", "Ilość próbek", "Miejsce badania", "Dnia",
-                                        "GodzOd", "GodzDo", "Razem Uslugi", "Personel techniczny", "Materiały zużyte", "Dojazd km",
+                                        "GodzOd", "GodzDo", "Razem usługi", "Personel techniczny", "Materiały zużyte", "Dojazd km",
                                         "Razem dojazd", "Razem", "Stado puste", "Uwagi"}));
     }
 

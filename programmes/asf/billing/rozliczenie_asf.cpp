@@ -28,7 +28,7 @@ const OpisRozliczeniaSwin& OpisRozliczeniaAsf() {
         for (const auto& [podpis, pole] : std::initializer_list<std::pair<const char*, const char*>>{
                  {"RachNr", "RachNr"}, {"LekarzNr", "LekarzNr"}, {"Mc", "Mc"}, {"Ilość stad", "IloscStad"},
                  {"Ilość próbek", "LiczbaZ1"}, {"Miejsce badania", "Wlasciciel"}, {"Dnia", "WykonaneDniaL1"},
-                 {"GodzOd", "GodzOdL1"}, {"GodzDo", "GodzDoL1"}, {"Razem Uslugi", "RazemUslugi"},
+                 {"GodzOd", "GodzOdL1"}, {"GodzDo", "GodzDoL1"}, {"Razem usługi", "RazemUslugi"},
                  {"Personel techniczny", "WartPomoc"}, {"Materiały zużyte", "RazemZuzyte"}, {"Dojazd km", "DojazdKm"},
                  {"Razem dojazd", "RazemDojazd"}, {"Razem", "Razem"}, {"Stado puste", "StadoPusteTN"}, {"Uwagi", "Uwagi"}})
             d.kolumnyRachunkow.append({QString::fromUtf8(podpis), QString::fromLatin1(pole)});
