@@ -13,7 +13,6 @@
 #include "programmes/billing/rachunek_swin.h"
 #include "ui_OknoEdytoraSwin.h"
 
-#include <QPointer>
 #include <QRegularExpressionValidator>
 
 namespace tavrel::rozliczenia {

@@ -20,7 +20,6 @@
 #include "programmes/serology/okna_serologii.h"
 #include "ui_OknoRozliczeniaSwin.h"
 
-#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QTableView>
 
