@@ -369,14 +369,27 @@ private Q_SLOTS:
         mail::setNadawca({});
     }
 
-    // The window's own bill frame with the ASF wording; the notice of voivodeship "14".
+    // The window's own bill frame with the ASF wording; the notices of the voivodeships
+    // "14" and "02", none elsewhere.
+    void inWindowBills_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("komunikat");
+        QTest::newRow("1401") << "1401" << "Zgodnie z rozporządzeniem Wojewódzkiego Inspektoratu Weterynarii z siedzibą w ";
+        QTest::newRow("0201") << "0201" << "Zgodnie z rozporządzeniem Wojewódzkiego Inspektoratu Weterynarii\robowiązuje wystawianie "
+                                           "rachunków z poziomu przycisku 'Rachunek ASF'\r";
+        QTest::newRow("1001") << "1001" << "";
+    }
     void inWindowBills() {
-        RachunkiAsf r;
+        QFETCH(QString, kod);
+        QFETCH(QString, komunikat);
+        RachunkiAsf r(kod);
         r.wizytaAsf(1, 1, "A", 1);
         r.wizytaAsf(2, 2, "B", 12);
         auto* l = r.lista();
         RachunkiAsf::b(l, "ComRachunek")->click();
-        QVERIFY2(r.fx.messages.texts().last().contains(QStringLiteral("przycisku 'Rachunek ASF'")), qPrintable(r.fx.messages.texts().last()));
+        const QStringList teksty = r.fx.messages.texts();
+        if (komunikat.isEmpty()) QVERIFY2(teksty.isEmpty(), qPrintable(teksty.join('|')));
+        else QVERIFY2(teksty.size() == 1 && teksty[0].startsWith(komunikat) && teksty[0].contains("'Rachunek ASF'"), qPrintable(teksty.join('|')));
         l->dane()->ustawPozycje(l->dane()->znajdz("NRGOSPOD", "A"));
         RachunkiAsf::b(l, "ComL1")->click();
         QCOMPARE(RachunkiAsf::t(l, "TextSymbolZ1"), QStringLiteral("ASF"));
