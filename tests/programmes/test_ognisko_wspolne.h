@@ -1,0 +1,72 @@
+// The fixture of the single-sample registers' and the outbreak reports' tests: a main
+// window with its district and working date, the constants database (the district office,
+// the list of notifiable diseases) and the working database, the year's register or report
+// file made the programme database, and the windows' controls found by objectName.
+#pragma once
+#include "core/globals.h"
+#include "core/wydruk.h"
+#include "db/maszyneria.h"
+#include "db/programy/bazy_programow.h"
+#include "db/stale_aktualizacja.h"
+#include "db/tabele.h"
+#include "support/fixture.h"
+#include "support/kontrolki.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace tavrel::test {
+
+class Ognisko {
+public:
+    explicit Ognisko(const QString& kodPiw = QStringLiteral("1426"), const QDate& data = QDate(2024, 5, 14)) {
+        glowne.setObjectName(QStringLiteral("aMain"));
+        kod = new QLabel(kodPiw, &glowne);
+        kod->setObjectName(QStringLiteral("LabelKodPiw"));
+        auto* d = new QLabel(data.toString(QStringLiteral("dd.MM.yyyy")), &glowne);
+        d->setObjectName(QStringLiteral("LabelData"));
+        g().OknoGlowne = &glowne;
+        g().DataRobocza = data;
+        QDir().mkpath(fx.local(R"(R:\Dane)"));
+        QDir().mkpath(fx.local(R"(C:\Tavrel)"));
+        g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
+        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
+        if (!g().BazaStale.column(QStringLiteral("PIW"), QStringLiteral("W")))
+            g().BazaStale.addColumn(QStringLiteral("PIW"), {QStringLiteral("W"), sql::Typ::Text, 50, true});
+        db::UtworzWykazChorob(g().BazaStale);
+        g().BazaRobot = sql::Database::create(fx.local(R"(C:\Tavrel\Robot.mdb)"));
+        g().BazaStale.insert(QStringLiteral("PIW"), {{"IDPIW", kodPiw}, {"Miasto", "Łowicz"}, {"W", "Łowiczu"}});
+        UstawWyjscieWydrukow([this](const report::Report& r) { wydruki << r; });
+        fx.messages.clear();
+    }
+    ~Ognisko() {
+        UstawWyjscieWydrukow({});
+        g().OknoGlowne = nullptr;
+    }
+    db::Okres okres() const { return {g().DataRobocza, kod->text(), db::MiesiacWielkimi(g().DataRobocza.month())}; }
+    // The year's file of a single-sample register ("CSF", "CSF-D", "SVD", "FMD") or of the
+    // outbreak reports ("Raport") made the programme database.
+    void plik(const QString& prefiks) {
+        const QString rok = QString::number(g().DataRobocza.year());
+        const QString sciezka = QStringLiteral("R:\\Dane\\") + rok + u'\\' + prefiks + kod->text() + QStringLiteral("PIW") +
+                                rok + QStringLiteral(".mdb");
+        const bool ok = prefiks == QLatin1String("Raport") ? db::programy::TworzBazyRaportPLW(sciezka, okres())
+                                                           : db::programy::TworzBazyCSF14(sciezka, okres());
+        if (!ok) qFatal("Brak pliku roku");
+        fx.messages.clear();
+    }
+    const sql::Database& b() const { return g().BazaProgramu; }
+    int ile(const QString& tabela) const { return b().scalar(QStringLiteral("SELECT count(*) FROM ") + tabela).toInt(); }
+
+    test::Fixture fx;
+    QWidget glowne;
+    QLabel* kod;
+    QList<report::Report> wydruki;
+};
+
+}  // namespace tavrel::test
