@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <memory>
 
+class QLineEdit;
 namespace Ui {
 class FormRaportPLW;
 }
@@ -53,7 +54,7 @@ private:
     void zapisz();
     void zamknij();
     void drukuj();
-    void kalendarz(class QLineEdit* pole);
+    void kalendarz(QLineEdit* pole);
 
     std::unique_ptr<Ui::FormRaportPLW> ui;
     FormRaportPLWedycja2* edycja2_;

@@ -160,6 +160,21 @@ private Q_SLOTS:
         QCOMPARE(p.s.ile("Probka"), 0);
     }
 
+    // On a 1024x768 screen the frame's buttons and the row of buttons stay inside the window.
+    void theWindowFitsASmallScreen() {
+        Probki p;
+        p.otworz();
+        p.okno->resize(1024, 740);
+        p.klik("ComDodajPr");
+        QApplication::processEvents();
+        for (const char* n : {"ComZapiszFr", "ComAnulujFr", "ComZamk", "ComDrukuj"}) {
+            const QWidget* b = p.c<QWidget>(n);
+            QVERIFY2(p.okno->rect().contains(QRect(b->mapTo(p.okno, QPoint(0, 0)), b->size())), n);
+        }
+        if (const QString katalog = qEnvironmentVariable("TAVREL_ZRZUTY"); !katalog.isEmpty())
+            QVERIFY(p.okno->grab().save(QDir(katalog).filePath("FormProbkaCSF14.png")));
+    }
+
     void theNumberProposal_data() {
         QTest::addColumn<QList<int>>("numery");
         QTest::addColumn<bool>("bezNumeru");
