@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <algorithm>
+#include <cmath>
 
 namespace tavrel::wspolne {
 
@@ -20,17 +21,16 @@ QWidget* znajdz(const QWidget* ramka, const QString& nazwa) {
     return nazwa.isEmpty() ? nullptr : ramka->findChild<QWidget*>(nazwa);
 }
 
-// A whole number of the text (blanks around it allowed) within the bounds.
-std::optional<qint64> calkowitaWZakresie(const QString& t, qint64 od, qint64 doo) {
-    const auto n = calkowitaZTekstu(t.trimmed());
-    if (!n || *n < od || *n > doo) return std::nullopt;
-    return n;
-}
-
 constexpr qint64 MinDlugi = -2147483648LL;
 constexpr qint64 MaxDlugi = 2147483647LL;
 
 }  // namespace
+
+std::optional<qint64> CalkowitaWZakresie(const QString& tekst, qint64 od, qint64 doo) {
+    const auto d = liczbaZTekstu(tekst.trimmed());
+    if (!d || *d != std::floor(*d) || *d < double(od) || *d > double(doo)) return std::nullopt;
+    return qint64(*d);
+}
 
 QString TekstKontrolki(const QWidget* w) {
     if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
@@ -107,7 +107,7 @@ QVariantMap OdczytajRamke(const QList<PolePojedynczej>& pola, const QWidget* ram
         case OdczytPola::Dlugi:
             if (t.trimmed().isEmpty()) {
                 v = QVariant();
-            } else if (const auto n = calkowitaWZakresie(t, MinDlugi, MaxDlugi)) {
+            } else if (const auto n = CalkowitaWZakresie(t, MinDlugi, MaxDlugi)) {
                 v = *n;
             } else {
                 if (!liczbaZTekstu(t.trimmed())) throw BladTypu();
@@ -141,9 +141,9 @@ const PolePojedynczej* PoleNiezgodne(const QList<PolePojedynczej>& pola, const Q
         if (p.odczyt == OdczytPola::Data || p.odczyt == OdczytPola::DataLubNull)
             dobre = dataZTekstu(t).isValid();
         else if (p.odczyt == OdczytPola::LiczbaLubNull && p.regula == RegulaPola::Calkowita)
-            dobre = calkowitaWZakresie(t, -32768, 32767).has_value();
+            dobre = CalkowitaWZakresie(t, -32768, 32767).has_value();
         else if (p.odczyt == OdczytPola::Dlugi)
-            dobre = calkowitaWZakresie(t, MinDlugi, MaxDlugi).has_value();
+            dobre = CalkowitaWZakresie(t, MinDlugi, MaxDlugi).has_value();
         if (!dobre) return &p;
     }
     return nullptr;

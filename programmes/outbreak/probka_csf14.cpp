@@ -84,8 +84,8 @@ std::optional<OdmowaCSF14> SprawdzProbkeCSF14(const std::function<QString(const 
     if (t("TextNrProbki").isEmpty()) return odmowa(QStringLiteral("Wprowadź nr próbki!"), "TextNrProbki");
     // The number column holds whole numbers up to 32767: one it cannot take is refused here
     // rather than by the database after the checks.
-    const auto nr = calkowitaZTekstu(t("TextNrProbki").trimmed());
-    if (!nr || *nr < -32768 || *nr > 32767)
+    const auto nr = wspolne::CalkowitaWZakresie(t("TextNrProbki"), -32768, 32767);
+    if (!nr)
         return odmowa(QStringLiteral("Nieprawidłowy nr próbki!") + CR + QStringLiteral("Wpisz cyfrę jako kolejny nr próbki!"),
                       "TextNrProbki");
     if (t("ComboTypWNI").isEmpty()) return odmowa(QStringLiteral("Wybierz miejsce pobrania próbki!"), "ComboTypWNI");
@@ -108,8 +108,8 @@ wspolne::ZapisRekordu ZapiszProbkeCSF14(const sql::Database& baza, QVariantMap w
                                         bool nowa, const QString& staryNr, qint64 wiersz) {
     const QVariant data = wartosci.value(QStringLiteral("DataPobr"));
     if (!data.isValid() || data.isNull()) throw BladTypu();
-    const auto nr = calkowitaZTekstu(nrTekst.trimmed());
-    if (!nr || *nr < -32768 || *nr > 32767) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+    const auto nr = wspolne::CalkowitaWZakresie(nrTekst, -32768, 32767);
+    if (!nr) throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
     return wspolne::ZapiszRekordRoczny(baza, {db::programy::ProbkaCSF14().name, QStringLiteral("NrProbki"), {}},
                                        wartosci, int(*nr), nowa, nrTekst, staryNr, wiersz);
 }

@@ -75,7 +75,8 @@ QString kontrolka(const QString& kolumna) {
 QString s(const QVariantMap& w, const char* k) {
     const QVariant v = w.value(QString::fromLatin1(k));
     if (!v.isValid() || v.isNull()) return {};
-    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) return dataTekst(v.toDate());
+    // The measures' dates are date columns, whatever form the engine hands them in.
+    if (QString::fromLatin1(k).endsWith(QLatin1String("Data"))) return dataTekst(v.toDate());
     return v.toString();
 }
 
@@ -144,15 +145,14 @@ std::optional<QString> SiedzibaPLW(const sql::Database& stale, const QString& ko
 std::optional<QString> OdmowaNumeruRaportu(const QString& nrTekst) {
     if (nrTekst.isEmpty()) return QStringLiteral("Wprowadź nr raportu!");
     // A number the 16-bit column cannot take is refused here, not by the database.
-    const auto n = calkowitaZTekstu(nrTekst.trimmed());
-    if (!n || *n < -32768 || *n > 32767) return QStringLiteral("Nieprawidłowy nr raportu. Popraw!");
+    if (!wspolne::CalkowitaWZakresie(nrTekst, -32768, 32767)) return QStringLiteral("Nieprawidłowy nr raportu. Popraw!");
     return std::nullopt;
 }
 
 wspolne::ZapisRekordu ZapiszRaportPLW(const sql::Database& baza, QVariantMap wartosci, const QString& nrTekst,
                                       bool nowy, const QString& staryNr, qint64 wiersz) {
     if (OdmowaNumeruRaportu(nrTekst)) throw BladTypu();
-    const int nr = int(*calkowitaZTekstu(nrTekst.trimmed()));
+    const int nr = int(*wspolne::CalkowitaWZakresie(nrTekst, -32768, 32767));
     return wspolne::ZapiszRekordRoczny(baza, {QStringLiteral("RaportPLW"), QStringLiteral("NrRaportu"), QStringLiteral("ID")},
                                        wartosci, nr, nowy, nrTekst, staryNr, wiersz);
 }

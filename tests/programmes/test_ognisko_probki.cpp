@@ -2,7 +2,9 @@
 // controls (also on the server): the set-up per direction, the number proposals, the
 // save's refusals and conversions, correction, deletion, the protocol's print copy and
 // its printout.
+#include "katalog_zrodel.h"
 #include "db/programy/tabele_programow.h"
+#include "db/tabele_robocze.h"
 #include "platform/report.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/outbreak/FormProbkaCSF14.h"
@@ -12,6 +14,7 @@
 #include "test_ognisko_wspolne.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QFile>
 #include <QTest>
 
@@ -503,16 +506,15 @@ private Q_SLOTS:
         QVERIFY(p.s.wydruki.isEmpty());
     }
 
-    // A copy that fails (the work table lacks a column) prints nothing.
+    // A copy that fails (the working database cannot be written) prints nothing.
     void aFailedCopyPrintsNothing() {
         Probki p;
         p.probka(7);
         p.otworz();
-        db::UtworzTabeleRobocze(g().BazaRobot);
-        g().BazaRobot.dropColumn("Probka", "Gmina");
-        p.s.b().exec("UPDATE Probka SET Gmina = 'X'");
-        p.okno->zrodlo()->odswiez();
+        const sql::Database robot = g().BazaRobot;
+        g().BazaRobot = sql::Database();
         p.klik("ComDrukuj");
+        g().BazaRobot = robot;
         QCOMPARE(p.s.fx.messages.titles(), QStringList{"Drukowanie"});
         QVERIFY(p.s.wydruki.isEmpty());
         QVERIFY(p.wlaczone());

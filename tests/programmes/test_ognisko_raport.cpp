@@ -2,7 +2,9 @@
 // proposals and defaults of a new report, the disease lists and their look-up, the
 // refusals, every column round-tripped through both pages, the numbering under two
 // connections, deletion and the print copy with its measures text and report number.
+#include "katalog_zrodel.h"
 #include "db/programy/tabele_programow.h"
+#include "db/tabele_robocze.h"
 #include "platform/report.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/outbreak/FormRaportPLW.h"
@@ -13,6 +15,7 @@
 #include "test_ognisko_wspolne.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QFile>
 #include <QTest>
 
@@ -73,7 +76,7 @@ public:
 QString wartoscPola(const sql::Column& k, int i) {
     switch (k.type) {
     case sql::Typ::Date: return QDate(2024, 1, 1).addDays(i).toString(QStringLiteral("dd.MM.yyyy"));
-    case sql::Typ::Integer:
+    case sql::Typ::Integer: return QString::number(i);
     case sql::Typ::Long: return QString::number(i == 60 ? 0 : 100000 + i);
     default: break;
     }
@@ -175,7 +178,7 @@ private Q_SLOTS:
         Q_EMIT p.combo("ComboNazwaChoroby")->textActivated(QStringLiteral("pryszczyca"));
         QCOMPARE(p.combo("ComboJednostkaChorobowa")->currentText(), QStringLiteral("FMD"));
         // typing starts no look-up; an unknown unit changes nothing
-        QTest::keyClicks(p.combo("ComboJednostkaChorobowa")->lineEdit(), QStringLiteral("X"));
+        p.combo("ComboJednostkaChorobowa")->setEditText(QStringLiteral("CSF"));
         Q_EMIT p.combo("ComboJednostkaChorobowa")->textActivated(QStringLiteral("XYZ"));
         QCOMPARE(p.combo("ComboNazwaChoroby")->currentText(), QStringLiteral("pryszczyca"));
     }
@@ -352,7 +355,7 @@ private Q_SLOTS:
                                                                               : wartoscPola(k, i);
             QCOMPARE(wspolne::TekstKontrolki(w), oczekiwany);
         }
-        QCOMPARE(p.e("TextPodatneSwinie")->text(), QStringLiteral("0"));  // a stored 0 shows as 0
+        QCOMPARE(p.e("TextKlinicznePszczoly")->text(), QStringLiteral("0"));  // a stored 0 shows as 0
     }
 
     // "&Anuluj" after filling the second page stores nothing; "&Dodaj" empties both pages.
@@ -378,8 +381,8 @@ private Q_SLOTS:
         const auto b = ognisko::ZapiszRaportPLW(druga, w, "4", true, {}, -1);
         const auto c = ognisko::ZapiszRaportPLW(druga, w, "3", true, {}, -1);
         QVERIFY(!a.zajety && !b.zajety && c.zajety);
-        QCOMPARE(*a.id, 1);
-        QCOMPARE(*b.id, 2);
+        QCOMPARE(*a.id, qint64(1));
+        QCOMPARE(*b.id, qint64(2));
         QCOMPARE(p.s.ile("RaportPLW"), 2);
     }
 
