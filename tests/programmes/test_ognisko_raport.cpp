@@ -175,6 +175,7 @@ private Q_SLOTS:
         QVERIFY(p.lista("ComboSZ3Choroba").contains("afrykański pomór świń"));
         Q_EMIT p.combo("ComboJednostkaChorobowa")->textActivated(QStringLiteral("CSF"));
         QCOMPARE(p.combo("ComboNazwaChoroby")->currentText(), QStringLiteral("klasyczny pomór świń"));
+        p.combo("ComboNazwaChoroby")->setCurrentText(QStringLiteral("pryszczyca"));
         Q_EMIT p.combo("ComboNazwaChoroby")->textActivated(QStringLiteral("pryszczyca"));
         QCOMPARE(p.combo("ComboJednostkaChorobowa")->currentText(), QStringLiteral("FMD"));
         // typing starts no look-up; an unknown unit changes nothing
