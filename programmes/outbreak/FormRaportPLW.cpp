@@ -156,7 +156,7 @@ void FormRaportPLW::dodaj() {
     try {
         Klawisze(false);
         ui->FrameRaport->setTitle(QStringLiteral("NOWY"));
-        ui->FrameRaport->show();
+        pokazRamke(true);
         StaryNrRaportu.clear();
         wierszPoprawiany = -1;
         const sql::Database& b = g().BazaProgramu;
@@ -202,7 +202,7 @@ void FormRaportPLW::popraw() {
         Klawisze(false);
         NowyRaport = false;
         ui->FrameRaport->setTitle(QStringLiteral("EDYCJA"));
-        ui->FrameRaport->show();
+        pokazRamke(true);
         wierszPoprawiany = DataRaport->id();
         wspolne::WypelnijRamke(PolaRaportuPLW(), this, *r);
         StaryNrRaportu = ui->TextNrRaportu->text();
@@ -216,8 +216,14 @@ void FormRaportPLW::usun() { wspolne::UsunBiezacy(*DataRaport, QStringLiteral("C
 
 void FormRaportPLW::anuluj() {
     edycja2_->hide();
-    ui->FrameRaport->hide();
+    pokazRamke(false);
     Klawisze(true);
+}
+
+// The frame lies over the list: while it is open the list (disabled anyway) gives it its room.
+void FormRaportPLW::pokazRamke(bool pokaz) {
+    ui->FrameRaport->setVisible(pokaz);
+    ui->DBGridRaport->setVisible(!pokaz);
 }
 
 void FormRaportPLW::zamknij() {
@@ -254,7 +260,7 @@ void FormRaportPLW::zapisz() {
         }
         ZaznaczWiersz(ui->DBGridRaport);
         edycja2_->hide();
-        ui->FrameRaport->hide();
+        pokazRamke(false);
         Klawisze(true);
     } catch (const Blad&) {
         Klawisze(true);

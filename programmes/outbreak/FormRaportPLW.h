@@ -51,6 +51,7 @@ private:
     void popraw();
     void usun();
     void anuluj();
+    void pokazRamke(bool pokaz);
     void zapisz();
     void zamknij();
     void drukuj();
