@@ -78,15 +78,9 @@ void wyczyscCombo(QComboBox* c) {
 
 FormProbkaASF14::FormProbkaASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormProbkaASF14>()) {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     wspolne::ZaladowaneOkno<FormProbkaASF14>() = this;
     DataProbka = new ZrodloDanych(QStringLiteral("DataProbka"), KolumnyProbek, this);
-    DataProbka->ustawSiatke(ui->DBGridProbka);
-    connect(DataProbka, &ZrodloDanych::wierszZmieniony, this, [this] { ZaznaczWiersz(ui->DBGridProbka); });
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    wspolne::UstawOknoRejestru(this, DataProbka, ui->DBGridProbka);
     ui->FrameProbka->hide();
     ui->FrameDrukuj->hide();
     ui->LabKierunek->hide();

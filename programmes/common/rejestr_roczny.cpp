@@ -1,17 +1,31 @@
 #include "programmes/common/rejestr_roczny.h"
 
+#include "core/siatka.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/common/kopia_robocza.h"
 #include "programmes/common/zrodlo_danych.h"
 
+#include <QDialog>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QTableView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
 namespace tavrel::wspolne {
+
+void UstawOknoRejestru(QDialog* okno, ZrodloDanych* zrodlo, QTableView* siatka) {
+    okno->setWindowFlags(okno->windowFlags() | Qt::WindowMinMaxButtonsHint);
+    zrodlo->ustawSiatke(siatka);
+    QObject::connect(zrodlo, &ZrodloDanych::wierszZmieniony, okno, [siatka] { ZaznaczWiersz(siatka); });
+    for (QPushButton* b : okno->findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
 
 QString ProponowanyNumer(bool pusty, const QString& ostatni) {
     if (pusty) return QStringLiteral("1");

@@ -16,13 +16,20 @@
 #include <functional>
 #include <optional>
 
+class QDialog;
 class QLineEdit;
 class QPlainTextEdit;
+class QTableView;
 class QWidget;
 
 namespace tavrel::wspolne {
 
 class ZrodloDanych;
+
+// A register window's own set-up: resizable with its minimise and maximise buttons, its
+// data source shown by its grid with the current row the only selected one, and no button
+// taking Enter (no field of a register treats Enter as a click or a Tab).
+void UstawOknoRejestru(QDialog* okno, ZrodloDanych* zrodlo, QTableView* siatka);
 
 // The number "&Dodaj" proposes: "1" for an empty register, else the highest + 1 when
 // `ostatni` (the number of the first row, highest first) is a whole number; otherwise the

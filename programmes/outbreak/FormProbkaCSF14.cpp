@@ -42,15 +42,9 @@ void ustawListe(QComboBox* c, const QStringList& pozycje) {
 
 FormProbkaCSF14::FormProbkaCSF14(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormProbkaCSF14>()) {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     wspolne::ZaladowaneOkno<FormProbkaCSF14>() = this;
     DataProbka = new ZrodloDanych(QStringLiteral("DataProbka"), KolumnyProbek, this);
-    DataProbka->ustawSiatke(ui->DBGridProbka);
-    connect(DataProbka, &ZrodloDanych::wierszZmieniony, this, [this] { ZaznaczWiersz(ui->DBGridProbka); });
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    wspolne::UstawOknoRejestru(this, DataProbka, ui->DBGridProbka);
     ui->FrameProbka->hide();
     // The letter, the laboratory and the disease are the window's own: never shown.
     for (QWidget* w : std::initializer_list<QWidget*>{ui->LabKierunek, ui->TextPismoZDnia, ui->LabPismoZDnia, ui->TextPismoNr,

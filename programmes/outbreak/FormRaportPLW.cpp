@@ -47,19 +47,13 @@ void wypelnij(QComboBox* c, const QStringList& pozycje) {
 
 FormRaportPLW::FormRaportPLW(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormRaportPLW>()) {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     wspolne::ZaladowaneOkno<FormRaportPLW>() = this;
     edycja2_ = new FormRaportPLWedycja2(this);
     edycja2_->setObjectName(QStringLiteral("FormRaportPLWedycja2"));
     edycja2_->hide();
     DataRaport = new ZrodloDanych(QStringLiteral("DataRaport"), kolumnyRaportu(), this);
-    DataRaport->ustawSiatke(ui->DBGridRaport);
+    wspolne::UstawOknoRejestru(this, DataRaport, ui->DBGridRaport);
     ui->DBGridRaport->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(DataRaport, &ZrodloDanych::wierszZmieniony, this, [this] { ZaznaczWiersz(ui->DBGridRaport); });
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
     ui->FrameRaport->hide();
     // Neither the letter boxes nor the ID are the operator's, and the file/mail button has no use here.
     for (QWidget* w : std::initializer_list<QWidget*>{ui->ComMail, ui->TextID, ui->TextPismoNr, ui->LabPismoNr,

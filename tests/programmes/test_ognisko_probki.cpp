@@ -37,10 +37,9 @@ Rejestr rejestr(const QString& k) {
     return {"PRYSZCZYCA - FMD", "pryszczyca", "PIW-PIB Zakład Pryszczycy w Zduńskiej Woli"};
 }
 
-class Probki {
+class Probki : public OknoPodTestem<FormProbkaCSF14> {
 public:
     explicit Probki(const QString& kierunek = QStringLiteral("CSF")) { s.plik(kierunek); }
-    ~Probki() { delete okno; }
     // Opens the register as the main window's entry does (without its modal loop).
     FormProbkaCSF14* otworz(const QString& kierunek = QStringLiteral("CSF")) {
         if (!okno) okno = new FormProbkaCSF14(&s.glowne);
@@ -57,18 +56,6 @@ public:
         okno->show();
         s.fx.messages.clear();
         return okno;
-    }
-    template <typename T>
-    T* c(const char* nazwa) const {
-        return Kontrolka<T>(okno, nazwa);
-    }
-    QLineEdit* e(const char* n) const { return c<QLineEdit>(n); }
-    QComboBox* combo(const char* n) const { return c<QComboBox>(n); }
-    void klik(const char* n) const { c<QPushButton>(n)->click(); }
-    QStringList lista(const char* n) const {
-        QStringList l;
-        for (int i = 0; i < combo(n)->count(); ++i) l << combo(n)->itemText(i);
-        return l;
     }
     qint64 probka(int nr, const QVariantMap& inne = {}) const {
         QVariantMap w{{"NrProbki", nr}, {"POWIAT", s.kod->text()}, {"DataPobr", QDate(2024, 5, 2)}};
@@ -89,7 +76,6 @@ public:
         return true;
     }
     Ognisko s;
-    FormProbkaCSF14* okno = nullptr;
 };
 
 }  // namespace

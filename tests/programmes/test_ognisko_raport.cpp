@@ -25,10 +25,9 @@ using ognisko::FormRaportPLW;
 
 namespace {
 
-class Raporty {
+class Raporty : public OknoPodTestem<FormRaportPLW> {
 public:
     Raporty() { s.plik(QStringLiteral("Raport")); }
-    ~Raporty() { delete okno; }
     FormRaportPLW* otworz() {
         if (!okno) okno = new FormRaportPLW(&s.glowne);
         okno->przygotuj(QStringLiteral("14.05.2024"), s.kod->text());
@@ -38,13 +37,6 @@ public:
         s.fx.messages.clear();
         return okno;
     }
-    template <typename T>
-    T* c(const char* nazwa) const {
-        return Kontrolka<T>(okno, nazwa);
-    }
-    QLineEdit* e(const char* n) const { return c<QLineEdit>(n); }
-    QComboBox* combo(const char* n) const { return c<QComboBox>(n); }
-    void klik(const char* n) const { c<QPushButton>(n)->click(); }
     qint64 raport(int id, int nr, const QVariantMap& inne = {}) const {
         QVariantMap w{{"ID", id}, {"NrRaportu", nr}, {"Mc", "5"}, {"JednostkaChorobowa", "CSF"}, {"Rok", "2024"}};
         for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
@@ -58,18 +50,12 @@ public:
         for (int i = 0; i < okno->zrodlo()->ile(); ++i) l << okno->zrodlo()->wiersz(i).text(QString::fromLatin1(pole));
         return l;
     }
-    QStringList lista(const char* n) const {
-        QStringList l;
-        for (int i = 0; i < combo(n)->count(); ++i) l << combo(n)->itemText(i);
-        return l;
-    }
     bool wlaczone() const {
         for (const char* n : {"ComZamk", "ComDodajPr", "ComPopraw", "ComUsun", "ComDrukuj", "DBGridRaport"})
             if (!c<QWidget>(n)->isEnabled()) return false;
         return okno->zrodlo()->isEnabled();
     }
     Ognisko s;
-    FormRaportPLW* okno = nullptr;
 };
 
 // A value every kind of field takes, distinct per column.

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 
@@ -67,6 +68,29 @@ public:
     QWidget glowne;
     QLabel* kod;
     QList<report::Report> wydruki;
+};
+
+// The window under test (deleted with the fixture) and its controls by objectName.
+template <class Okno>
+class OknoPodTestem {
+public:
+    OknoPodTestem() = default;
+    OknoPodTestem(const OknoPodTestem&) = delete;
+    OknoPodTestem& operator=(const OknoPodTestem&) = delete;
+    ~OknoPodTestem() { delete okno; }
+    template <typename T>
+    T* c(const char* nazwa) const {
+        return Kontrolka<T>(okno, nazwa);
+    }
+    QLineEdit* e(const char* n) const { return c<QLineEdit>(n); }
+    QComboBox* combo(const char* n) const { return c<QComboBox>(n); }
+    void klik(const char* n) const { c<QPushButton>(n)->click(); }
+    QStringList lista(const char* n) const {
+        QStringList l;
+        for (int i = 0; i < combo(n)->count(); ++i) l << combo(n)->itemText(i);
+        return l;
+    }
+    QPointer<Okno> okno;  // made over the fixture's main window, which may delete it first
 };
 
 }  // namespace tavrel::test
