@@ -27,6 +27,15 @@ void UstawOknoRejestru(QDialog* okno, ZrodloDanych* zrodlo, QTableView* siatka) 
     }
 }
 
+void WRamce(const std::function<void(bool)>& klawisze, const QString& tytul, const std::function<void()>& praca) {
+    try {
+        praca();
+    } catch (const Blad&) {
+        klawisze(true);
+        PokazBlad(tytul);
+    }
+}
+
 QString ProponowanyNumer(bool pusty, const QString& ostatni) {
     if (pusty) return QStringLiteral("1");
     if (const auto n = calkowitaZTekstu(ostatni)) return QString::number(*n + 1);

@@ -31,6 +31,11 @@ class ZrodloDanych;
 // taking Enter (no field of a register treats Enter as a click or a Tab).
 void UstawOknoRejestru(QDialog* okno, ZrodloDanych* zrodlo, QTableView* siatka);
 
+// Runs an operation of the edit frame ("&Dodaj", "&Popraw", "&Zapisz"): an error (Blad)
+// turns the window's buttons on again (`klawisze(true)`) and shows its description under
+// `tytul`; the frame stays as it is, for "&Anuluj" to close.
+void WRamce(const std::function<void(bool)>& klawisze, const QString& tytul, const std::function<void()>& praca);
+
 // The number "&Dodaj" proposes: "1" for an empty register, else the highest + 1 when
 // `ostatni` (the number of the first row, highest first) is a whole number; otherwise the
 // "INFORMACJA" box "Ostatni nr próbki: … Wprowadż ręcznie!" and "".

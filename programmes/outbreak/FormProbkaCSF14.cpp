@@ -128,7 +128,7 @@ void FormProbkaCSF14::Klawisze(bool Funk) {
 }
 
 void FormProbkaCSF14::dodaj() {
-    try {
+    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programiste!"), [&] {
         Klawisze(false);
         ui->FrameProbka->setTitle(QStringLiteral("NOWA PRÓBKA"));
         ui->FrameProbka->show();
@@ -151,16 +151,13 @@ void FormProbkaCSF14::dodaj() {
         }
         NowaProbka = true;
         ui->MaskEdBoxGodz->setFocus();
-    } catch (const Blad&) {
-        Klawisze(true);
-        PokazBlad(QStringLiteral("Powiadom programiste!"));
-    }
+    });
 }
 
 void FormProbkaCSF14::popraw() {
     const auto r = DataProbka->biezacy();
     if (!r) return;
-    try {
+    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
         Klawisze(false);
         NowaProbka = false;
         ui->FrameProbka->setTitle(QStringLiteral("KOREKTA PRÓBKI"));
@@ -168,10 +165,7 @@ void FormProbkaCSF14::popraw() {
         StaryNrProbki = r->text(QStringLiteral("NrProbki"));
         wierszPoprawiany = DataProbka->id();
         wspolne::WypelnijRamke(PolaProbkiCSF14(), ui->FrameProbka, *r);
-    } catch (const Blad&) {
-        Klawisze(true);
-        PokazBlad(QStringLiteral("Powiadom programistę!"));
-    }
+    });
 }
 
 void FormProbkaCSF14::usun() { wspolne::UsunBiezacy(*DataProbka, QStringLiteral("Czy na pewno usunąć próbkę?")); }
@@ -196,7 +190,7 @@ void FormProbkaCSF14::zapisz() {
         if (QWidget* w = ui->FrameProbka->findChild<QWidget*>(odmowa->kontrolka)) w->setFocus();
         return;
     }
-    try {
+    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
         QVariantMap wartosci = wspolne::OdczytajRamke(PolaProbkiCSF14(), ui->FrameProbka);
         wartosci.insert(QStringLiteral("POWIAT"), ui->LabelKodPiw->text().trimmed());
         const wspolne::ZapisRekordu z = ZapiszProbkeCSF14(g().BazaProgramu, wartosci, ui->TextNrProbki->text(), NowaProbka,
@@ -213,10 +207,7 @@ void FormProbkaCSF14::zapisz() {
         ZaznaczWiersz(ui->DBGridProbka);
         ui->FrameProbka->hide();
         Klawisze(true);
-    } catch (const Blad&) {
-        Klawisze(true);
-        PokazBlad(QStringLiteral("Powiadom programistę!"));
-    }
+    });
 }
 
 void FormProbkaCSF14::kalendarz() {

@@ -147,7 +147,7 @@ void FormRaportPLW::Klawisze(bool Funk, bool) {
 }
 
 void FormRaportPLW::dodaj() {
-    try {
+    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programiste!"), [&] {
         Klawisze(false);
         ui->FrameRaport->setTitle(QStringLiteral("NOWY"));
         pokazRamke(true);
@@ -183,16 +183,13 @@ void FormRaportPLW::dodaj() {
         ui->TextDataPrzekazania->setText(robocza);
         NowyRaport = true;
         ui->TextTelefon->setFocus();
-    } catch (const Blad&) {
-        Klawisze(true);
-        PokazBlad(QStringLiteral("Powiadom programiste!"));
-    }
+    });
 }
 
 void FormRaportPLW::popraw() {
     const auto r = DataRaport->biezacy();
     if (!r) return;
-    try {
+    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
         Klawisze(false);
         NowyRaport = false;
         ui->FrameRaport->setTitle(QStringLiteral("EDYCJA"));
@@ -200,10 +197,7 @@ void FormRaportPLW::popraw() {
         wierszPoprawiany = DataRaport->id();
         wspolne::WypelnijRamke(PolaRaportuPLW(), this, *r);
         StaryNrRaportu = ui->TextNrRaportu->text();
-    } catch (const Blad&) {
-        Klawisze(true);
-        PokazBlad(QStringLiteral("Powiadom programistę!"));
-    }
+    });
 }
 
 void FormRaportPLW::usun() { wspolne::UsunBiezacy(*DataRaport, QStringLiteral("Czy na pewno usunąć zaznaczoną pozycję?")); }
@@ -236,7 +230,7 @@ void FormRaportPLW::zapisz() {
         wspolne::PokazPoleNiezgodne(*p, this);
         return;
     }
-    try {
+    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
         const QVariantMap wartosci = wspolne::OdczytajRamke(PolaRaportuPLW(), this);
         const wspolne::ZapisRekordu z =
             ZapiszRaportPLW(g().BazaProgramu, wartosci, ui->TextNrRaportu->text(), NowyRaport, StaryNrRaportu, wierszPoprawiany);
@@ -256,10 +250,7 @@ void FormRaportPLW::zapisz() {
         edycja2_->hide();
         pokazRamke(false);
         Klawisze(true);
-    } catch (const Blad&) {
-        Klawisze(true);
-        PokazBlad(QStringLiteral("Powiadom programistę!"));
-    }
+    });
 }
 
 void FormRaportPLW::kalendarz(QLineEdit* pole) {

@@ -513,17 +513,8 @@ private Q_SLOTS:
                      {"Laboratorium", "PIW-PIB w Puławach"}, {"PismoNr", "Roz. MR i RW"}, {"PismoZDnia", "17 grudnia 2004"}});
         const report::Report r = ognisko::PrzygotujDrukProbkiCSF14(p.s.b(), g().BazaRobot, g().BazaStale, 7,
                                                                    "klasyczny pomór świń u świń", "CSF");
-        const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
-        const QString pdf = qEnvironmentVariable("TAVREL_PDF_DIR", p.s.fx.program()) + QStringLiteral("/protokol_csf14.pdf");
-        QDir().mkpath(QFileInfo(pdf).path());
-        szablony.toPdf(r, g().BazaRobot, pdf);
-        QFile f(pdf);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.read(4).startsWith("%PDF"));
-        const auto wydruk = szablony.render(r, g().BazaRobot);
-        const QString strony = wydruk->pagesText().join(u'\n');
-        if (const QString docs = qEnvironmentVariable("TAVREL_DOCS"); !docs.isEmpty())
-            test::ObrazStrony(*wydruk).save(docs + QStringLiteral("/protokol_csf14.png"));
+        const QString strony = p.s.wydruk(r, QStringLiteral("protokol_csf14"));
+        QVERIFY(!strony.isEmpty());
         QVERIFY2(strony.contains(QStringLiteral("1426/7 CSF/2024")), qPrintable(strony));
         QVERIFY(strony.contains(QStringLiteral("Łowiczu")));
         QVERIFY(strony.contains(QStringLiteral("Nowak Anna")));

@@ -243,6 +243,22 @@ private Q_SLOTS:
         QVERIFY(p.wlaczone());
     }
 
+    // A report deleted meanwhile by another workstation: the error box, the list usable
+    // again, the frame open for "&Anuluj".
+    void aSaveThatFailsLeavesTheWindowUsable() {
+        Raporty p;
+        p.raport(1, 5);
+        p.otworz();
+        p.klik("ComPopraw");
+        p.s.b().exec("DELETE FROM RaportPLW");
+        p.klik("ComZapiszFr");
+        QCOMPARE(p.s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
+        QVERIFY(p.wlaczone());
+        QVERIFY(!p.c<QWidget>("FrameRaport")->isHidden());
+        p.klik("ComAnulujFr");
+        QVERIFY(p.c<QWidget>("FrameRaport")->isHidden());
+    }
+
     // A date or count its column cannot take is named, not stored as nothing.
     void aBadDateOrCountIsRefused_data() {
         QTest::addColumn<QString>("pole");
@@ -458,17 +474,8 @@ private Q_SLOTS:
                         {"KliniczneSwinie", 4}, {"PadleSwinie", 2}, {"DataPrzekazania", QDate(2024, 3, 4)},
                         {"GodzPrzekazania", "10:30"}});
         const report::Report r = ognisko::PrzygotujDrukRaportuPLW(p.s.b(), g().BazaRobot, 1);
-        const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
-        const QString pdf = qEnvironmentVariable("TAVREL_PDF_DIR", p.s.fx.program()) + QStringLiteral("/raport_plw.pdf");
-        QDir().mkpath(QFileInfo(pdf).path());
-        szablony.toPdf(r, g().BazaRobot, pdf);
-        QFile f(pdf);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.read(4).startsWith("%PDF"));
-        const auto wydruk = szablony.render(r, g().BazaRobot);
-        const QString strony = wydruk->pagesText().join(u'\n');
-        if (const QString docs = qEnvironmentVariable("TAVREL_DOCS"); !docs.isEmpty())
-            test::ObrazStrony(*wydruk).save(docs + QStringLiteral("/raport_plw.png"));
+        const QString strony = p.s.wydruk(r, QStringLiteral("raport_plw"));
+        QVERIFY(!strony.isEmpty());
         QVERIFY2(strony.contains(QStringLiteral("5/03/ASF/2024")), qPrintable(strony));
         QVERIFY(strony.contains(QStringLiteral("o wyznaczeniu ogniska afrykański pomór świń w gospodarstwie Kowalski Jan")));
     }

@@ -3,6 +3,7 @@
 // the list of notifiable diseases) and the working database, the year's register or report
 // file made the programme database, and the windows' controls found by objectName.
 #pragma once
+#include "katalog_zrodel.h"
 #include "core/globals.h"
 #include "core/wydruk.h"
 #include "db/maszyneria.h"
@@ -11,9 +12,12 @@
 #include "db/tabele.h"
 #include "support/fixture.h"
 #include "support/kontrolki.h"
+#include "support/strona.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -63,6 +67,21 @@ public:
     }
     const sql::Database& b() const { return g().BazaProgramu; }
     int ile(const QString& tabela) const { return b().scalar(QStringLiteral("SELECT count(*) FROM ") + tabela).toInt(); }
+
+    // The printout as a PDF (in TAVREL_PDF_DIR, else the program folder; "" when it is not
+    // one) and, with TAVREL_DOCS set, its first page as a picture there; its pages' text.
+    QString wydruk(const report::Report& r, const QString& plik) const {
+        const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
+        const QString pdf = qEnvironmentVariable("TAVREL_PDF_DIR", fx.program()) + u'/' + plik + QStringLiteral(".pdf");
+        QDir().mkpath(QFileInfo(pdf).path());
+        szablony.toPdf(r, g().BazaRobot, pdf);
+        QFile f(pdf);
+        if (!f.open(QIODevice::ReadOnly) || !f.read(4).startsWith("%PDF")) return {};
+        const auto druk = szablony.render(r, g().BazaRobot);
+        if (const QString docs = qEnvironmentVariable("TAVREL_DOCS"); !docs.isEmpty())
+            test::ObrazStrony(*druk).save(docs + u'/' + plik + QStringLiteral(".png"));
+        return druk->pagesText().join(u'\n');
+    }
 
     test::Fixture fx;
     QWidget glowne;
