@@ -22,15 +22,14 @@ using wspolne::ZrodloDanych;
 
 namespace {
 
-// The number, month, unit and year first, then every other column but ID by its name.
+// The number, month, unit and year first, then every other column but ID, each under its
+// Polish heading.
 QList<ZrodloDanych::Kolumna> kolumnyRaportu() {
-    QList<ZrodloDanych::Kolumna> k{{"Nr raportu", "NrRaportu"}, {"Mc", "Mc"}, {"Jednostka chorobowa", "JednostkaChorobowa"},
-                                   {"Rok", "Rok"}};
-    for (const sql::Column& c : db::programy::RaportPLW().columns) {
-        bool jest = c.name == QLatin1String("ID");
-        for (const ZrodloDanych::Kolumna& m : k) jest = jest || m.pole == c.name;
-        if (!jest) k.append({c.name, c.name});
-    }
+    QList<ZrodloDanych::Kolumna> k;
+    const QStringList pierwsze{"NrRaportu", "Mc", "JednostkaChorobowa", "Rok"};
+    for (const QString& n : pierwsze) k.append({NaglowekKolumnyRaportu(n), n});
+    for (const sql::Column& c : db::programy::RaportPLW().columns)
+        if (c.name != QLatin1String("ID") && !pierwsze.contains(c.name)) k.append({NaglowekKolumnyRaportu(c.name), c.name});
     return k;
 }
 

@@ -64,6 +64,46 @@ QString podpis(const QString& kolumna) {
     return kolumna;
 }
 
+QString krotkiPodpis(const QString& kolumna) {
+    static const QHash<QString, QString> p{
+        {"NrRaportu", "Nr raportu"}, {"Mc", "Mc"}, {"JednostkaChorobowa", "Jednostka chorobowa"}, {"Rok", "Rok"},
+        {"Nazwa", "Raport o"}, {"PLWw", "PLW w"}, {"Telefon", "Telefon"}, {"Faks", "Faks"},
+        {"DataPrzekazania", "Data przekazania"}, {"GodzPrzekazania", "Godz. przekazania"}, {"KodPIW", "Kod powiatu"},
+        {"NazwaChoroby", "Nazwa choroby"}, {"NrOgniska", "Nr ogniska"}, {"RodzajOgniska", "Rodzaj ogniska"},
+        {"NrOgniska2", "Nr ogniska pierwotnego"}, {"Adres", "Adres"}, {"NStopnie", "N stopnie"}, {"NMinuty", "N minuty"},
+        {"NSekundy", "N sekundy"}, {"EStopnie", "E stopnie"}, {"EMinuty", "E minuty"}, {"ESekundy", "E sekundy"},
+        {"Obszar", "Obszar objęty ograniczeniami"}, {"DataPodejrzenia", "Data podejrzenia"},
+        {"DataStwierdzenia", "Data stwierdzenia"}, {"DataWprowadzeniaCzynnika", "Data wprowadzenia czynnika"},
+        {"ZrodloChoroby", "Źródło choroby"}, {"SZ1Nr", "Protokół dochodzenia nr"}, {"SZ1Data", "Protokół dochodzenia z dnia"},
+        {"SZ2Nr", "Decyzja o podejrzeniu nr"}, {"SZ2Data", "Decyzja o podejrzeniu z dnia"},
+        {"SZ2Choroba", "Decyzja o podejrzeniu: choroba"}, {"SZ3Nr", "Decyzja o wyznaczeniu nr"},
+        {"SZ3Data", "Decyzja o wyznaczeniu z dnia"}, {"SZ3Choroba", "Decyzja o wyznaczeniu: choroba"},
+        {"SZ3Gospodarstwo", "Decyzja o wyznaczeniu: gospodarstwo"}, {"SZ4Nr", "Decyzja o wygaszeniu nr"},
+        {"SZ4Data", "Decyzja o wygaszeniu z dnia"}, {"SZ4Choroba", "Decyzja o wygaszeniu: choroba"},
+        {"SZ4Gospodarstwo", "Decyzja o wygaszeniu: gospodarstwo"}, {"DataPrzewidywanaUboju", "Przewidywana data uboju"},
+        {"DataZakonczeniaUboju", "Data zakończenia uboju"},
+        {"DataPrzewidywanaUnieszkodliwiania", "Przewidywana data unieszkodliwiania"},
+        {"DataZakonczeniaUnieszkodliwiania", "Data zakończenia unieszkodliwiania"},
+        {"DataWygaszeniaOgniska", "Data wygaszenia ogniska"}, {"DataZniesieniaSrodkow", "Data zniesienia środków"},
+        {"OdlegloscOgniska", "Odległość od gospodarstwa ze świniami"},
+        {"OgolnaLiczbaMacioryLoszkiKnury", "Świnie: maciory, loszki, knury"}, {"OgolnaLiczbaTuczniki", "Świnie: tuczniki"},
+        {"OgolnaLiczbaProsieta", "Świnie: prosięta"}, {"KliniczneMacioryLoszkiKnury", "Z objawami: maciory, loszki, knury"},
+        {"KliniczneTuczniki", "Z objawami: tuczniki"}, {"KliniczneProsieta", "Z objawami: prosięta"},
+        {"MetodaRozpoznania", "Metoda rozpoznania"}, {"MiejsceStwierdzeniaChoroby", "Miejsce stwierdzenia"},
+        {"PierwotnePrzypadki", "Przypadki pierwotne u dzików"}, {"InformacjeDodatkowe", "Informacje dodatkowe"}};
+    if (const auto it = p.constFind(kolumna); it != p.constEnd()) return *it;
+    static const QList<std::pair<QString, QString>> grupy{
+        {"Podatne", "Podatne"}, {"Kliniczne", "Z objawami"}, {"Padle", "Padłe"}, {"Uboj", "Ubite"}, {"Zniszczone", "Zniszczone zwłoki"}};
+    static const QList<std::pair<QString, QString>> gatunki{
+        {"Bydlo", "bydło"}, {"Swinie", "świnie"}, {"Owce", "owce"}, {"Kozy", "kozy"}, {"Drob", "drób"},
+        {"Koniowate", "koniowate"}, {"Akwakultura", "akwakultura"}, {"DzikieNazwa", "dzikie (gatunek)"},
+        {"Dzikie", "dzikie"}, {"Pszczoly", "rodziny pszczele"}};
+    for (const auto& [grupa, g] : grupy)
+        for (const auto& [gatunek, n] : gatunki)
+            if (kolumna == grupa + gatunek) return g + QStringLiteral(": ") + n;
+    return kolumna;
+}
+
 QString kontrolka(const QString& kolumna) {
     static const QStringList listy{"Nazwa",      "JednostkaChorobowa", "NazwaChoroby", "RodzajOgniska",
                                    "SZ2Choroba", "SZ3Choroba",         "SZ4Choroba"};
@@ -112,6 +152,8 @@ const QList<PolePojedynczej>& PolaRaportuPLW() {
     }();
     return pola;
 }
+
+QString NaglowekKolumnyRaportu(const QString& kolumna) { return krotkiPodpis(kolumna); }
 
 const QStringList& JednostkiChorobDomyslne() {
     static const QStringList j{"EBB", "ChA", "BTV", "CSF", "SVD", "FMD"};

@@ -24,6 +24,9 @@ namespace tavrel::ognisko {
 // ID are set apart.
 const QList<wspolne::PolePojedynczej>& PolaRaportuPLW();
 
+// The heading of a column in the list of reports (a short Polish caption).
+QString NaglowekKolumnyRaportu(const QString& kolumna);
+
 // The lists' items before the list of notifiable diseases is read.
 const QStringList& JednostkiChorobDomyslne();
 // The list's column (Skrot or Nazwa) of every notifiable disease in its order; nothing

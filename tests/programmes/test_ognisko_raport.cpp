@@ -95,6 +95,12 @@ private Q_SLOTS:
         for (int n : numery) p.raport(i++, n);
         p.otworz();
         QCOMPARE(p.kolumna("ID"), numery.isEmpty() ? QStringList{} : QStringList({"12", "11", "10"}));
+        // the number, month, unit and year first, every other column but ID after them
+        const QAbstractItemModel* m = p.c<QTableView>("DBGridRaport")->model();
+        QCOMPARE(m->columnCount(), 104);
+        QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nr raportu"));
+        QCOMPARE(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Jednostka chorobowa"));
+        QCOMPARE(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Raport o"));
         p.klik("ComDodajPr");
         QCOMPARE(p.c<QGroupBox>("FrameRaport")->title(), QStringLiteral("NOWY"));
         QVERIFY(!p.c<QWidget>("FrameRaport")->isHidden());
