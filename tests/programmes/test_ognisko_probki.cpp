@@ -332,6 +332,15 @@ private Q_SLOTS:
         QCOMPARE(p.e("MEBKodPocztowy")->displayText(), QStringLiteral("__-___"));
     }
 
+    void theDatePicker() {
+        Probki p;
+        p.otworz();
+        p.klik("ComDodajPr");
+        WybierzDate(QDate(2024, 4, 30));
+        p.klik("ComDataPobr");
+        QCOMPARE(p.e("TextDataPobr")->text(), QStringLiteral("30.04.2024"));
+    }
+
     void theSemicolonAndEnterKeys() {
         Probki p;
         p.otworz();

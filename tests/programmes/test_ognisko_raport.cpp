@@ -149,6 +149,24 @@ private Q_SLOTS:
         QVERIFY(druga->isHidden());
     }
 
+    // Each of the 14 date buttons writes the picked date into its own field.
+    void theDateButtons() {
+        Raporty p;
+        p.otworz();
+        p.klik("ComDodajPr");
+        int dzien = 1;
+        for (const char* d : {"DataPrzekazania", "DataPodejrzenia", "DataStwierdzenia", "DataWprowadzeniaCzynnika",
+                              "DataPrzewidywanaUboju", "DataZakonczeniaUboju", "DataPrzewidywanaUnieszkodliwiania",
+                              "DataZakonczeniaUnieszkodliwiania", "DataWygaszeniaOgniska", "DataZniesieniaSrodkow",
+                              "SZ1Data", "SZ2Data", "SZ3Data", "SZ4Data"}) {
+            const QDate data(2024, 6, dzien++);
+            WybierzDate(data);
+            p.klik(qPrintable(QStringLiteral("Com") + QString::fromLatin1(d)));
+            QCOMPARE(p.e(qPrintable(QStringLiteral("Text") + QString::fromLatin1(d)))->text(),
+                     data.toString(QStringLiteral("dd.MM.yyyy")));
+        }
+    }
+
     void aDistrictWithoutOfficeGetsTheNotice() {
         Raporty p;
         g().BazaStale.exec("DELETE FROM PIW");

@@ -4,6 +4,7 @@
 // file made the programme database, and the windows' controls found by objectName.
 #pragma once
 #include "katalog_zrodel.h"
+#include "core/FormKalendarz1.h"
 #include "core/globals.h"
 #include "core/wydruk.h"
 #include "db/maszyneria.h"
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTimer>
+#include <QCalendarWidget>
 #include <QPushButton>
 #include <QTableView>
 
@@ -88,6 +91,15 @@ public:
     QLabel* kod;
     QList<report::Report> wydruki;
 };
+
+// The calendar answered as the operator would: the date chosen once it is up.
+inline void WybierzDate(const QDate& d) {
+    QTimer::singleShot(0, [d] {
+        FormKalendarz1* k = FormKalendarz1::instancja();
+        k->kalendarz()->setSelectedDate(d);
+        k->accept();
+    });
+}
 
 // The window under test (deleted with the fixture) and its controls by objectName.
 template <class Okno>
