@@ -196,7 +196,10 @@ private Q_SLOTS:
 
     void anEmptyDiseaseListKeepsTheBuiltInItems() {
         Raporty p;
+        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM WykazChorob WHERE Skrot = 'ASF'").toInt(), 1);
         g().BazaStale.exec("DELETE FROM WykazChorob");
+        db::UtworzWykazChorob(g().BazaStale);  // the installation's own list is never refilled
+        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM WykazChorob").toInt(), 0);
         p.otworz();
         const QStringList jednostki{"EBB", "ChA", "BTV", "CSF", "SVD", "FMD"};
         QCOMPARE(p.lista("ComboJednostkaChorobowa"), jednostki);
