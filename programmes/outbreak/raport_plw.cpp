@@ -67,7 +67,7 @@ QString podpis(const QString& kolumna) {
 QString krotkiPodpis(const QString& kolumna) {
     static const QHash<QString, QString> p{
         {"NrRaportu", "Nr raportu"}, {"Mc", "Mc"}, {"JednostkaChorobowa", "Jednostka chorobowa"}, {"Rok", "Rok"},
-        {"Nazwa", "Raport o"}, {"PLWw", "PLW w"}, {"Telefon", "Telefon"}, {"Faks", "Faks"},
+        {"Nazwa", "Raport o"}, {"PLWw", "PLW w"}, {"Telefon", "Telefon"}, {"Faks", "Nr faksu"},
         {"DataPrzekazania", "Data przekazania"}, {"GodzPrzekazania", "Godz. przekazania"}, {"KodPIW", "Kod powiatu"},
         {"NazwaChoroby", "Nazwa choroby"}, {"NrOgniska", "Nr ogniska"}, {"RodzajOgniska", "Rodzaj ogniska"},
         {"NrOgniska2", "Nr ogniska pierwotnego"}, {"Adres", "Adres"}, {"NStopnie", "N stopnie"}, {"NMinuty", "N minuty"},
