@@ -1,0 +1,581 @@
+// The avian influenza farm windows driven through their controls with the message boxes
+// answered: the batch window's opening, frames and states, the batch and farm saves and
+// their refusals as the operator sees them, the material lists, the one-building proposal,
+// the duplicate, the herd lookups (the herd register, Gospodarstwo, the Salmonella files the
+// test writes), the deletes, the search, the regional rules, the map, and the sample
+// window's numbering, series, edit walk and refusals.
+#include "core/globals.h"
+#include "db/deklaracje.h"
+#include "db/maszyneria.h"
+#include "db/programy/bazy_programow.h"
+#include "db/programy/ramka.h"
+#include "platform/desktop.h"
+#include "programmes/aiv/FormBadanieAIV.h"
+#include "programmes/aiv/FormPartiaAIV.h"
+#include "programmes/aiv/partia_aiv.h"
+#include "support/testmain.h"
+#include "test_aiv_wspolne.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace tavrel;
+using namespace tavrel::test;
+using aiv::FormBadanieAIV;
+using aiv::FormPartiaAIV;
+
+namespace {
+
+// The windows over the avian influenza fixture, with a main window showing the district
+// and the working date.
+class AivOkna : public Aiv {
+public:
+    explicit AivOkna(const QString& kodPiw = QStringLiteral("1401")) {
+        glowne.setObjectName(QStringLiteral("aMain"));
+        kod = new QLabel(kodPiw, &glowne);
+        kod->setObjectName(QStringLiteral("LabelKodPiw"));
+        auto* d = new QLabel(MarzecAiv.toString(QStringLiteral("dd.MM.yyyy")), &glowne);
+        d->setObjectName(QStringLiteral("LabelData"));
+        g().OknoGlowne = &glowne;
+        g().BazaRobot = sql::Database::create(fx.local(R"(C:\Tavrel\Robot.mdb)"));
+        g().BazaStale.exec(QStringLiteral("UPDATE PIW SET IDPIW = ?, KodPocztowy = '90-001', Miasto = 'Łódź', Ulica = 'Polna 1'"),
+                           {kodPiw});
+    }
+    ~AivOkna() {
+        delete probki;
+        delete okno;
+        g().OknoGlowne = nullptr;
+    }
+    static void partia(int nr, const QVariantMap& inne = {}) {
+        QVariantMap w{{"Partia", nr}, {"POWIAT", "1401"}, {"IlProbek", "3"}, {"Oznaczenie", "AIV"},
+                      {"KODKRAJ", "PL"}, {"DataPobr", MarzecAiv}};
+        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
+        g().BazaProgramu.insert(QStringLiteral("Partia"), w);
+    }
+    static void ferma(int partiaG, int partia, const QString& nr, const QVariantMap& inne = {}) {
+        QVariantMap w{{"PartiaG", partiaG}, {"Partia", partia}, {"NrGospod", nr}, {"Wlasciciel", "Kowalski Jan"},
+                      {"MiejscowoscPobr", "Nowa Wieś"}, {"NrPosesja", "Polna 5"}, {"BudynekNr", "1"}, {"Ogolem", 100}};
+        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
+        g().BazaProgramu.insert(QStringLiteral("PartiaG"), w);
+    }
+    static void probka(int partiaG, int nrStado, int nr, const QString& kodKreskowy) {
+        g().BazaProgramu.insert(QStringLiteral("Badanie"), {{"PartiaG", partiaG}, {"NrStado", nrStado}, {"NrProbki", nr},
+                                                           {"KodKreskowy", kodKreskowy}, {"Gatunek", "kura"}});
+    }
+    static int ile(const QString& tabela) {
+        return g().BazaProgramu.scalar(QStringLiteral("SELECT count(*) FROM ") + tabela).toInt();
+    }
+
+    FormPartiaAIV* otworz() {
+        delete probki;
+        probki = nullptr;
+        delete okno;
+        okno = new FormPartiaAIV(&glowne);
+        okno->przygotuj(QStringLiteral("REDAGOWANIE ZLECENIA - PTASIA GRYPA"));
+        okno->show();
+        fx.messages.clear();
+        return okno;
+    }
+    FormBadanieAIV* otworzProbki() {
+        delete probki;
+        probki = new FormBadanieAIV(&glowne);
+        g().InicjujOkno = true;
+        if (!probki->przygotuj(*okno)) return nullptr;
+        probki->show();
+        return probki;
+    }
+    template <typename T>
+    T* c(const char* nazwa) const {
+        T* w = okno->findChild<T*>(QString::fromLatin1(nazwa));
+        if (!w) qFatal("Brak kontrolki %s", nazwa);
+        return w;
+    }
+    template <typename T>
+    T* p(const char* nazwa) const {
+        T* w = probki->findChild<T*>(QString::fromLatin1(nazwa));
+        if (!w) qFatal("Brak kontrolki %s", nazwa);
+        return w;
+    }
+    QLineEdit* e(const char* n) const { return c<QLineEdit>(n); }
+    QComboBox* combo(const char* n) const { return c<QComboBox>(n); }
+    void klik(const char* n) const { c<QPushButton>(n)->click(); }
+    QStringList kolumna(const char* siatka, int k) const {
+        QStringList s;
+        auto* t = c<QTableView>(siatka);
+        for (int r = 0; r < t->model()->rowCount(); ++r) s << t->model()->index(r, k).data().toString();
+        return s;
+    }
+    QWidget* fokus() const { return probki && probki->isVisible() ? probki->focusWidget() : okno->focusWidget(); }
+    static void wyjdz(QWidget* w) {
+        QFocusEvent wyjscie(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w, &wyjscie);
+    }
+    static QStringList pozycje(const QComboBox* c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+        return l;
+    }
+
+    QWidget glowne;
+    QLabel* kod;
+    FormPartiaAIV* okno = nullptr;
+    FormBadanieAIV* probki = nullptr;
+};
+
+// A farm frame that passes every check: 40 birds in two buildings, building 1 sampled.
+void wypelnijFerme(AivOkna& s, const QString& nr, const QString& budynek) {
+    s.e("TextNrGospodarstwa")->setText(nr);
+    s.e("TextWlasciciel")->setText(QStringLiteral("Kowalski Jan"));
+    s.e("TextGmina")->setText(QStringLiteral("Zgierz"));
+    s.e("TextMiejscowoscPobr")->setText(QStringLiteral("Nowa Wieś"));
+    s.e("TextOgolem")->setText(QStringLiteral("40"));
+    s.e("TextBudynkow")->setText(QStringLiteral("2"));
+    s.e("TextBudynekNr")->setText(budynek);
+    s.e("TextWBudynku")->setText(QStringLiteral("20"));
+    s.combo("ComboRodzaj")->setCurrentText(QStringLiteral("fermowy"));
+    s.combo("ComboObecnosc")->setCurrentText(QStringLiteral("Tak"));
+}
+
+}  // namespace
+
+class AivOknaTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void openingShowsTheNewestBatchItsFarmsAndTheBaseLists() {
+        AivOkna s;
+        AivOkna::partia(3);
+        AivOkna::partia(12);
+        for (int i = 1; i <= 2; ++i) AivOkna::ferma(i, 12, QStringLiteral("PL0%1").arg(i));
+        s.otworz();
+        QCOMPARE(s.c<QLabel>("Label9")->text(), QStringLiteral("REDAGOWANIE ZLECENIA - PTASIA GRYPA"));
+        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"12", "3"}));
+        QCOMPARE(s.c<QLabel>("DBGridPartiaGCaption")->text(),
+                 QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA NR: 12               ILOŚĆ STAD: 2"));
+        QCOMPARE(s.c<QLabel>("LabPartia")->text(), QStringLiteral("12"));
+        QCOMPARE(s.c<QLabel>("LabData")->text(), QStringLiteral("15.03.2024"));
+        QVERIFY(s.c<QPushButton>("ComWczytKolektor")->isHidden());
+        QVERIFY(s.c<QPushButton>("ComCelabT")->isHidden());
+        // the years of the working date down to 2015, the working year chosen
+        QCOMPARE(s.combo("ComboRok")->count(), 10);
+        QCOMPARE(s.combo("ComboRok")->itemText(9), QStringLiteral("2015"));
+        QCOMPARE(s.combo("ComboRok")->currentText(), QStringLiteral("2024"));
+        QCOMPARE(AivOkna::pozycje(s.combo("ComboMaterialPobrany3C")), aiv::MaterialyAiv());
+        // a batch header sort: ascending, descending; a farm header after a descending sort: ascending
+        auto* naglowek = s.c<QTableView>("DBGridPartia")->horizontalHeader();
+        Q_EMIT naglowek->sectionClicked(0);
+        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"3", "12"}));
+        Q_EMIT naglowek->sectionClicked(0);
+        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"12", "3"}));
+    }
+
+    void anEmptyMonthOpensNothing() {
+        AivOkna s;
+        s.otworz();
+        QCOMPARE(s.c<QTableView>("DBGridPartiaG")->model()->rowCount(), 0);
+        s.klik("ComEdytuj");
+        s.klik("ComPoprawG");
+        s.klik("ComDodajG");
+        QVERIFY(s.c<QGroupBox>("FramePartiaG")->isHidden());
+        QVERIFY(s.fx.messages.entries.isEmpty());
+    }
+
+    void aNewBatchIsRefusedInTheFramesWordsThenSavedUnderTheNextNumber_data() {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("wartosc");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("fokus");
+        QTest::newRow("separator") << "TextUwagi" << "a|b"
+                                   << "W polu Uwaga, znajduje się niedozwolony znak: |\nUsuń znak | i zapisz ponownie!" << "";
+        QTest::newRow("count") << "TextIloscProbek" << "12a" << "Nieprawidłowa ilość próbek. Popraw!" << "TextIloscProbek";
+        QTest::newRow("no number") << "TextNrPartii" << "" << "Wprowadź numer partii!" << "TextNrPartii";
+        QTest::newRow("number above the column") << "TextNrPartii" << "40000" << "Nieprawidłowy numer partii. Popraw!"
+                                                 << "TextNrPartii";
+        QTest::newRow("no sampling date") << "TextDataPobr" << "" << "Wybierz datę pobrania!" << "ComDataPobr";
+        QTest::newRow("PCR count") << "TextLiczbaAnalizPCR" << "abc"
+                                   << "Wprowadź poprawną wartość do pola liczba analiz PCR!" << "TextLiczbaAnalizPCR";
+    }
+    void aNewBatchIsRefusedInTheFramesWordsThenSavedUnderTheNextNumber() {
+        QFETCH(QString, pole);
+        QFETCH(QString, wartosc);
+        AivOkna s;
+        AivOkna::partia(7);
+        s.otworz();
+        s.klik("ComDodajPr");
+        QCOMPARE(s.c<QGroupBox>("FramePartia")->title(), QStringLiteral("NOWA PARTIA"));
+        QCOMPARE(s.e("TextNrPartii")->text(), QStringLiteral("8"));
+        QCOMPARE(s.combo("ComboOznaczenie")->currentText(), QStringLiteral("AIV"));
+        QCOMPARE(s.combo("ComboKodKraju")->currentText(), QStringLiteral("PL"));
+        QCOMPARE(s.e("TextPowiat")->text(), QStringLiteral("1401"));
+        QCOMPARE(s.e("TextDataPobr")->text(), QStringLiteral("15.03.2024"));
+        QVERIFY(!s.c<QPushButton>("ComZamk")->isEnabled());
+        QVERIFY(!s.c<QLabel>("LabData")->isEnabled());
+        if (auto* t = s.okno->findChild<QPlainTextEdit*>(pole)) t->setPlainText(wartosc);
+        else s.okno->findChild<QLineEdit*>(pole)->setText(wartosc);
+        s.klik("ComZapiszFr");
+        QFETCH(QString, tekst);
+        QCOMPARE(s.fx.messages.texts(), QStringList{tekst});
+        QFETCH(QString, fokus);
+        if (!fokus.isEmpty()) QCOMPARE(s.fokus()->objectName(), fokus);
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isVisible());
+        QCOMPARE(AivOkna::ile("Partia"), 1);
+    }
+
+    void aNewBatchTakesTheNextFreeNumberAndItsOfficeNumbers() {
+        AivOkna s;
+        AivOkna::partia(7, {{"PobranoOd", "zabitych"}});
+        s.otworz();
+        s.klik("ComDodajPr");
+        QCOMPARE(s.combo("ComboPobranoOd")->currentText(), QString());
+        s.e("TextNrProbkiPIW")->setText(QStringLiteral("PIW/12/2024"));
+        s.e("TextLiczbaAnalizPCR")->setText(QStringLiteral("4"));
+        // another workstation saved 8 meanwhile: this one becomes 9, without a word
+        AivOkna::partia(8);
+        s.klik("ComZapiszFr");
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isHidden());
+        QCOMPARE(s.kolumna("DBGridPartia", 0).first(), QStringLiteral("9"));
+        QCOMPARE(s.c<QLabel>("LabPartia")->text(), QStringLiteral("9"));
+        const auto r = g().BazaProgramu.first(QStringLiteral("SELECT * FROM Partia WHERE Partia = 9"));
+        QCOMPARE(r->text("NrProbkiPIW"), QStringLiteral("PIW/12/2024"));
+        QCOMPARE(r->value("LiczbaAnalizPCR").toInt(), 4);
+        QVERIFY(s.c<QPushButton>("ComZamk")->isEnabled());
+    }
+
+    void editingABatchLocksItsNumberAndRefillsTheMaterialChains() {
+        AivOkna s;
+        AivOkna::partia(4, {{"MaterialPobrany1A", "narządy"}, {"MaterialPobrany1B", "wątroba"},
+                            {"MaterialPobrany2A", "kość"}, {"MaterialPobrany2B", "szpik kostny"}, {"NrProbkiPIW", "N-1"}});
+        s.otworz();
+        s.klik("ComPopraw");
+        QCOMPARE(s.c<QGroupBox>("FramePartia")->title(), QStringLiteral("EDYCJA PARTII"));
+        QVERIFY(!s.e("TextNrPartii")->isEnabled());
+        QVERIFY(!s.e("TextPowiat")->isEnabled());
+        QCOMPARE(s.c<QLabel>("LabelNazPowiat")->text(),
+                 QStringLiteral("Powiatowy Inspektorat Weterynarii, 90-001 Łódź, Polna 1"));
+        QCOMPARE(s.e("TextNrProbkiPIW")->text(), QStringLiteral("N-1"));
+        // each stored line lands with the list its material offers
+        QCOMPARE(s.combo("ComboMaterialPobrany1B")->currentText(), QStringLiteral("wątroba"));
+        QCOMPARE(AivOkna::pozycje(s.combo("ComboMaterialPobrany1B")), aiv::MaterialyObok(QStringLiteral("narządy")));
+        QCOMPARE(AivOkna::pozycje(s.combo("ComboMaterialPobrany2B")), QStringList{"szpik kostny"});
+        QCOMPARE(AivOkna::pozycje(s.combo("ComboMaterialPobrany2C")), aiv::MaterialyAiv());
+        // a new material in A empties B, and B's emptying refills C
+        s.combo("ComboMaterialPobrany1A")->setCurrentText(QStringLiteral("kość"));
+        QCOMPARE(s.combo("ComboMaterialPobrany1B")->currentText(), QString());
+        QCOMPARE(AivOkna::pozycje(s.combo("ComboMaterialPobrany1B")), QStringList{"szpik kostny"});
+        s.combo("ComboMaterialPobrany1B")->setCurrentText(QStringLiteral("narządy"));
+        QCOMPARE(AivOkna::pozycje(s.combo("ComboMaterialPobrany1C")), aiv::MaterialyObok(QStringLiteral("narządy")));
+        s.klik("ComZapiszFr");
+        const auto r = g().BazaProgramu.first(QStringLiteral("SELECT * FROM Partia"));
+        QCOMPARE(r->text("MaterialPobrany1A"), QStringLiteral("kość"));
+        QCOMPARE(r->text("MaterialPobrany1B"), QStringLiteral("narządy"));
+        QCOMPARE(r->value("Partia").toInt(), 4);
+        // "&Anuluj" unticks the automatic sample edit
+        s.klik("ComPopraw");
+        s.c<QCheckBox>("CheckNast")->setChecked(true);
+        s.klik("ComAnulujFr");
+        QVERIFY(!s.c<QCheckBox>("CheckNast")->isChecked());
+        QVERIFY(s.c<QPushButton>("ComZamk")->isEnabled());
+    }
+
+    void farmRefusalsInTheFramesWords_data() {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("wartosc");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("fokus");
+        QTest::newRow("1 herd number") << "TextNrGospodarstwa" << "" << "Wpisz numer siedziby stada!" << "TextNrGospodarstwa";
+        QTest::newRow("3 owner") << "TextWlasciciel" << "" << "Wpisz imię i nazwisko właściciela!" << "TextWlasciciel";
+        QTest::newRow("4 commune in 14") << "TextGmina" << "" << "Wpisz gminę!" << "TextGmina";
+        QTest::newRow("5 locality") << "TextMiejscowoscPobr" << "" << "Wpisz miejscowość!" << "TextMiejscowoscPobr";
+        QTest::newRow("6 herd size") << "TextOgolem" << "x" << "Nieprawidłowa liczba ptaków w stadzie ogółem. Popraw!"
+                                     << "TextOgolem";
+        QTest::newRow("8 building") << "TextBudynekNr" << "" << "Wprowadź pobrano z budynku nr!" << "TextBudynekNr";
+        QTest::newRow("9 kind") << "ComboRodzaj" << "" << "Wybierz rodzaj stada!" << "ComboRodzaj";
+        QTest::newRow("11 building above the herd") << "TextWBudynku" << "41"
+            << "Liczba ptaków w badanym budynku nie może być większa od liczby ptaków w stadzie ogółem!\nPopraw!"
+            << "TextWBudynku";
+        QTest::newRow("12 presence") << "ComboObecnosc" << "" << "Wybierz TAK lub NIE z listy: Obecność posiadacza zwierząt "
+                                                                "przy pobraniu próbek!" << "ComboObecnosc";
+        QTest::newRow("13 separator") << "TextNrPosesja" << "Polna|5"
+            << "W polu Ulica/Nr posesji, znajduje się niedozwolony znak: |\nUsuń znak | i zapisz ponownie!" << "";
+        QTest::newRow("14 the building twice") << "TextBudynekNr" << "3"
+            << "Budynek nr: 3, w siedzibie stada: 123456789-001 już istnieje!\nPopraw!" << "TextBudynekNr";
+    }
+    void farmRefusalsInTheFramesWords() {
+        QFETCH(QString, pole);
+        QFETCH(QString, wartosc);
+        AivOkna s;
+        AivOkna::partia(5);
+        AivOkna::ferma(1, 5, QStringLiteral("123456789-001"), {{"BudynekNr", "3"}});
+        s.otworz();
+        s.klik("ComDodajG");
+        wypelnijFerme(s, QStringLiteral("123456789-001"), QStringLiteral("1"));
+        if (auto* c = s.okno->findChild<QComboBox*>(pole)) c->setCurrentText(wartosc);
+        else s.okno->findChild<QLineEdit*>(pole)->setText(wartosc);
+        s.klik("ComZapiszFrNaPIW");
+        QFETCH(QString, tekst);
+        QCOMPARE(s.fx.messages.texts(), QStringList{tekst});
+        QFETCH(QString, fokus);
+        if (!fokus.isEmpty()) QCOMPARE(s.fokus()->objectName(), fokus);
+        QVERIFY(s.c<QGroupBox>("FramePartiaG")->isVisible());
+        QCOMPARE(AivOkna::ile("PartiaG"), 1);
+    }
+
+    void aFarmIsSavedWithItsRegisterRowAndAnEditKeepsItsStatus() {
+        AivOkna s;
+        AivOkna::partia(5);
+        s.otworz();
+        s.klik("ComDodajG");
+        QCOMPARE(s.c<QGroupBox>("FramePartiaG")->title(), QStringLiteral("NOWA SIEDZIBA STADA"));
+        QCOMPARE(s.e("TextNrPartiiG")->text(), QStringLiteral("1"));
+        QCOMPARE(s.e("TextGPSszerokosc")->text(), QString());
+        wypelnijFerme(s, QStringLiteral("123456789-001"), QStringLiteral("1"));
+        // one building: it is proposed as the sampled one with the whole flock
+        s.e("TextBudynekNr")->clear();
+        s.e("TextWBudynku")->clear();
+        s.e("TextBudynkow")->setText(QStringLiteral("1"));
+        AivOkna::wyjdz(s.e("TextBudynkow"));
+        QCOMPARE(s.e("TextBudynekNr")->text(), QStringLiteral("1"));
+        QCOMPARE(s.e("TextWBudynku")->text(), QStringLiteral("40"));
+        s.combo("ComboUzytkowosc")->setCurrentText(QStringLiteral("rzeźny"));
+        s.e("TextGPSszerokosc")->setText(QStringLiteral("51;75"));
+        s.e("TextDataZaladunku")->setText(QStringLiteral("20.03.2024"));
+        s.c<QCheckBox>("CheckZalacznikDoWzoru")->setChecked(true);
+        s.klik("ComZapiszFrNaPIW");
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QVERIFY(s.c<QGroupBox>("FramePartiaG")->isHidden());
+        QCOMPARE(s.c<QLabel>("DBGridPartiaGCaption")->text(),
+                 QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA NR: 5               ILOŚĆ STAD: 1"));
+        auto r = g().BazaProgramu.first(QStringLiteral("SELECT * FROM PartiaG"));
+        QCOMPARE(r->text("Uzytkowosc"), QStringLiteral("rzeźny"));
+        QCOMPARE(r->text("GPSszerokosc"), QStringLiteral("51,75"));
+        QCOMPARE(r->text("ZalacznikDoWzoru"), QStringLiteral("Tak"));
+        QCOMPARE(r->value("Partia").toInt(), 5);
+        QCOMPARE(g().BazaStale.scalar(QStringLiteral("SELECT count(*) FROM Gospodarstwo WHERE NrGospod = '123456789-001'")).toInt(), 1);
+        // an order file's status survives the edit
+        g().BazaProgramu.exec(QStringLiteral("UPDATE PartiaG SET Status = 'wolne'"));
+        s.klik("ComPoprawG");
+        QCOMPARE(s.c<QGroupBox>("FramePartiaG")->title(), QStringLiteral("EDYCJA SIEDZIBY STADA"));
+        QVERIFY(s.c<QCheckBox>("CheckZalacznikDoWzoru")->isChecked());
+        QCOMPARE(s.e("TextDataZaladunku")->text(), QStringLiteral("20.03.2024"));
+        s.klik("ComZapiszFrNaPIW");
+        r = g().BazaProgramu.first(QStringLiteral("SELECT * FROM PartiaG"));
+        QCOMPARE(r->text("Status"), QStringLiteral("wolne"));
+        // the duplicate keeps the herd seat and drops the building
+        s.klik("ComDuplikujG");
+        QCOMPARE(s.e("TextNrGospodarstwa")->text(), QStringLiteral("123456789-001"));
+        QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Kowalski Jan"));
+        QCOMPARE(s.e("TextBudynekNr")->text(), QString());
+        QVERIFY(!s.c<QCheckBox>("CheckZalacznikDoWzoru")->isChecked());
+        QCOMPARE(s.e("TextNrPartiiG")->text(), QStringLiteral("2"));
+    }
+
+    void theHerdNumberIsLookedUpInTheRegister() {
+        AivOkna s;
+        AivOkna::partia(5);
+        g().BazaStale.insert(QStringLiteral("Gospodarstwo"), {{"NrGospod", "PL777"}, {"Wlasciciel", "Nowak Ewa"},
+                                                              {"MiejscowoscPobr", "Wola"}, {"NrPosesja", "Leśna 2"},
+                                                              {"Gmina", "Ozorków"}});
+        s.otworz();
+        s.klik("ComDodajG");
+        s.c<QCheckBox>("CheckWstawG")->setChecked(true);
+        s.e("TextNrGospodarstwa")->setText(QStringLiteral("PL777"));
+        AivOkna::wyjdz(s.e("TextNrGospodarstwa"));
+        QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Nowak Ewa"));
+        QCOMPARE(s.e("TextGmina")->text(), QStringLiteral("Ozorków"));
+        QCOMPARE(s.e("TextMiejscowoscPobr1")->text(), QStringLiteral("Wola"));
+        QCOMPARE(s.e("TextNrPosesja1")->text(), QStringLiteral("Leśna 2"));
+    }
+
+    void theSalmonellaRegistersFillTheFarmOrSayTheyLackIt() {
+        AivOkna s;
+        AivOkna::partia(5);
+        const db::Okres o{QDate(2023, 1, 1), QStringLiteral("1401"), QString()};
+        const QString sciezka = db::programy::SciezkaSalmonella(QStringLiteral("RaportSalmonellaKH"), o);
+        QDir().mkpath(QFileInfo(s.fx.local(sciezka)).path());
+        const sql::Database biezaca = g().BazaProgramu;
+        db::programy::TworzBazyRaportSalmonella(sciezka, o);
+        g().BazaProgramu = biezaca;
+        db::OtworzBaze(sciezka).insert(QStringLiteral("Ferma"),
+                                       {{"IdFerma", 1}, {"WNI", "PL 123"}, {"Nazwisko", "Nowak"}, {"Imie", "Ewa"},
+                                        {"Miejscowosc", "Wola"}, {"Ulica", "Polna 1"}, {"Gmina", "Zgierz"},
+                                        {"FermaMiejscowosc", "Żabki"}, {"FermaUlica", "Długa 15"}, {"FermaGmina", ""}});
+        s.otworz();
+        s.klik("ComDodajG");
+        s.c<QCheckBox>("CheckPobierzPlanM")->setChecked(true);
+        s.combo("ComboRok")->setCurrentText(QStringLiteral("2023"));
+        s.e("TextNrGospodarstwa")->setText(QStringLiteral("PL 123"));
+        s.klik("ComPobGosp");
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Nowak Ewa"));
+        QCOMPARE(s.e("TextGmina")->text(), QStringLiteral("Zgierz"));
+        QCOMPARE(s.e("TextMiejscowoscPobr")->text(), QStringLiteral("Żabki"));
+        QCOMPARE(s.e("TextNrPosesja")->text(), QStringLiteral("Długa 15"));
+        QCOMPARE(s.e("TextMiejscowoscPobr1")->text(), QStringLiteral("Wola"));
+        QCOMPARE(g().KodWywolania, QStringLiteral("AIV"));
+        // another year knows nothing: the notice, then the register's window (closed unpicked)
+        s.combo("ComboRok")->setCurrentText(QStringLiteral("2024"));
+        s.fx.messages.clear();
+        s.klik("ComPobGosp");
+        QCOMPARE(s.fx.messages.texts().value(0),
+                 QStringLiteral("W module Salmonella brak stada o numerze: PL 123\nPrzełączam na ogólną ewidencję!"));
+    }
+
+    void deletingTheLastFarmTakesTheBatch() {
+        AivOkna s;
+        AivOkna::partia(5);
+        AivOkna::ferma(1, 5, QStringLiteral("PL01"));
+        AivOkna::probka(1, 1, 1, QStringLiteral("K1"));
+        s.otworz();
+        for (int i = 0; i < 3; ++i) s.fx.messages.answer(msg::Answer::Yes);
+        s.klik("ComUsun");
+        QCOMPARE(AivOkna::ile("Partia"), 0);
+        QCOMPARE(AivOkna::ile("PartiaG"), 0);
+        QCOMPARE(AivOkna::ile("Badanie"), 0);
+        QCOMPARE(s.c<QTableView>("DBGridPartia")->model()->rowCount(), 0);
+    }
+
+    void theSearchFindsABarCode() {
+        AivOkna s;
+        AivOkna::partia(6);
+        AivOkna::ferma(60, 6, QStringLiteral("PL555"));
+        AivOkna::probka(60, 1, 1, QStringLiteral("XY0000002"));
+        AivOkna::partia(7);
+        s.otworz();
+        QCOMPARE(s.c<QLabel>("LabPartia")->text(), QStringLiteral("7"));
+        s.klik("ComSzukaj");
+        QVERIFY(s.c<QGroupBox>("FrameSzukaj")->isVisible());
+        s.e("TextNrKolczykaS")->setText(QStringLiteral("XY0000002"));
+        s.fx.messages.answer(msg::Answer::No);
+        s.klik("ComSzukFrS");
+        QVERIFY(s.fx.messages.texts().value(0).startsWith("Kod kreskowy: XY0000002 znaleziono w partii nr:  6"));
+        QVERIFY(s.c<QGroupBox>("FrameSzukaj")->isHidden());
+        QCOMPARE(s.c<QLabel>("LabPartia")->text(), QStringLiteral("6"));
+    }
+
+    void theMapOpensTheFarmsAddressEncoded() {
+        AivOkna s;
+        desktop::Recorder pulpit;
+        AivOkna::partia(1);
+        AivOkna::ferma(1, 1, QStringLiteral("A"));
+        s.otworz();
+        s.klik("ComMapa");
+        QCOMPARE(pulpit.urls.size(), 1);
+        QCOMPARE(pulpit.urls[0].toString(), QStringLiteral("https://www.google.com/maps/place/Mazowieckie+Nowa+Wieś+Polna+5"));
+        QCOMPARE(QString::fromLatin1(pulpit.urls[0].toEncoded()),
+                 QStringLiteral("https://www.google.com/maps/place/Mazowieckie+Nowa+Wie%C5%9B+Polna+5"));
+    }
+
+    void regionalRulesOfTheWindows() {
+        {
+            AivOkna s(QStringLiteral("1603"));
+            AivOkna::partia(1);
+            AivOkna::ferma(1, 1, QStringLiteral("A"));
+            s.otworz();
+            QTest::mouseDClick(s.okno, Qt::LeftButton, {}, QPoint(2, 2));
+            QVERIFY(s.c<QPushButton>("ComCelabT")->isVisibleTo(s.okno));
+            QVERIFY(s.c<QPushButton>("ComWczytKolektor")->isVisibleTo(s.okno));
+            QVERIFY(s.c<QPushButton>("ComWczytKolektor")->isEnabled());
+            s.otworzProbki();
+            QCOMPARE(s.p<QLineEdit>("TextNrKolczyka")->maxLength(), 17);
+            QVERIFY(s.p<QPushButton>("ComUtworzKodKr")->isHidden());
+        }
+        {
+            AivOkna s(QStringLiteral("1201"));
+            AivOkna::partia(1);
+            AivOkna::ferma(1, 1, QStringLiteral("A"));
+            s.otworz();
+            QTest::mouseDClick(s.okno, Qt::LeftButton, {}, QPoint(2, 2));
+            QVERIFY(s.c<QPushButton>("ComCelabT")->isHidden());
+            QVERIFY(s.c<QPushButton>("ComWczytKolektor")->isVisibleTo(s.okno));
+            QVERIFY(!s.c<QPushButton>("ComWczytKolektor")->isEnabled());
+            g().OperatorRodzaj = QStringLiteral(" operator ");
+            s.otworzProbki();
+            QVERIFY(!s.p<QPushButton>("ComUtworzKodKr")->isHidden());
+            QCOMPARE(s.p<QLineEdit>("TextNrKolczyka")->maxLength(), 14);
+            QVERIFY(!s.p<QComboBox>("ComboPCR")->isEnabled());
+            g().OperatorRodzaj = QStringLiteral("ADMINISTRATOR");
+            s.otworzProbki();
+            QVERIFY(s.p<QComboBox>("ComboPCR")->isEnabled());
+        }
+    }
+
+    void samplesAreNumberedWithoutALimitAndChainedInASeries() {
+        AivOkna s;
+        AivOkna::partia(7);
+        AivOkna::ferma(70, 7, QStringLiteral("123456789-007"), {{"DoPobrania", 1}});
+        AivOkna::ferma(71, 7, QStringLiteral("123456789-008"));
+        for (int i = 1; i <= 3; ++i) AivOkna::probka(71, i, i, QStringLiteral("AB%1").arg(i, 7, 10, QChar('0')));
+        s.otworz();
+        s.otworzProbki();
+        QCOMPARE(s.p<QLabel>("LabGosp")->text(), QStringLiteral("Siedziba stada: 123456789-007-Nowa Wieś"));
+        QCOMPARE(s.p<QLabel>("LabPartia")->text(), QStringLiteral("7"));
+        QCOMPARE(s.p<QComboBox>("ComboGatunek")->currentText(), QString());
+        s.p<QPushButton>("ComDodajPr")->click();
+        QCOMPARE(s.p<QGroupBox>("FrameProbka")->title(), QStringLiteral("NOWA PRÓBKA"));
+        QCOMPARE(s.p<QLineEdit>("TextNrStado")->text(), QStringLiteral("1"));
+        QCOMPARE(s.p<QLineEdit>("TextNrProbki")->text(), QStringLiteral("4"));
+        s.p<QPushButton>("ComUtworz")->click();
+        QCOMPARE(s.p<QLineEdit>("TextNrKolczyka")->text(), QStringLiteral("PL123456789007"));
+        // an empty species is refused in the frame's words
+        s.p<QLineEdit>("TextKodKreskowy")->setText(QStringLiteral("CD0000001"));
+        s.p<QComboBox>("ComboPlec")->setCurrentText(QStringLiteral("żeńska"));
+        s.p<QLineEdit>("TextWiek")->setText(QStringLiteral("6"));
+        s.p<QComboBox>("ComboWiek")->setCurrentText(QStringLiteral("tyg"));
+        s.p<QPushButton>("ComZapiszFr")->click();
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+        QCOMPARE(s.fokus()->objectName(), QStringLiteral("ComboGatunek"));
+        s.fx.messages.clear();
+        s.p<QComboBox>("ComboGatunek")->setCurrentText(QStringLiteral("kura"));
+        s.p<QComboBox>("ComboPlec")->setCurrentText(QStringLiteral("żeńska"));
+        // the series: every option; past the farm's number to take, with no limit
+        s.p<QCheckBox>("CheckAll")->setChecked(true);
+        QVERIFY(s.p<QCheckBox>("CheckNast")->isChecked());
+        QVERIFY(s.p<QCheckBox>("CheckKodKresk")->isChecked());
+        s.p<QLineEdit>("TextNrIdentProbki")->setText(QStringLiteral("ID-1"));
+        s.p<QPushButton>("ComZapiszFr")->click();
+        QVERIFY2(s.fx.messages.entries.isEmpty(), qPrintable(s.fx.messages.texts().join('|')));
+        QCOMPARE(s.p<QLineEdit>("TextKodKreskowy")->text(), QStringLiteral("CD0000002"));
+        QCOMPARE(s.p<QLineEdit>("TextNrStado")->text(), QStringLiteral("2"));
+        QCOMPARE(s.p<QLineEdit>("TextNrProbki")->text(), QStringLiteral("5"));
+        QCOMPARE(s.p<QLineEdit>("TextNrKolczyka")->text(), QStringLiteral("PL123456789007"));
+        QCOMPARE(s.p<QLineEdit>("TextWiek")->text(), QStringLiteral("6"));
+        QCOMPARE(s.p<QLineEdit>("TextNrIdentProbki")->text(), QString());
+        s.p<QComboBox>("ComboGatunek")->setCurrentText(QStringLiteral("kura"));
+        s.p<QComboBox>("ComboPlec")->setCurrentText(QStringLiteral("żeńska"));
+        s.p<QComboBox>("ComboWiek")->setCurrentText(QStringLiteral("tyg"));
+        s.p<QPushButton>("ComZapiszFr")->click();
+        QVERIFY2(s.fx.messages.entries.isEmpty(), qPrintable(s.fx.messages.texts().join('|')));
+        s.p<QPushButton>("ComAnulujFr")->click();
+        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT count(*) FROM Badanie WHERE PartiaG = 70")).toInt(), 2);
+        const auto r = g().BazaProgramu.first(QStringLiteral("SELECT * FROM Badanie WHERE NrProbki = 4"));
+        QCOMPARE(r->text("NrIdentProbki"), QStringLiteral("ID-1"));
+        QCOMPARE(r->text("KodKreskowy"), QStringLiteral("CD0000001"));
+        // the edit walk: each save opens the next listed sample, the last one closes
+        s.p<QTableView>("DBGridBad")->setFocus();
+        s.p<QPushButton>("ComPopraw")->click();
+        QCOMPARE(s.p<QGroupBox>("FrameProbka")->title(), QStringLiteral("EDYCJA PRÓBKI"));
+        QCOMPARE(s.p<QLineEdit>("TextNrProbki")->text(), QStringLiteral("4"));
+        s.p<QCheckBox>("CheckNast")->setChecked(true);
+        s.p<QLineEdit>("TextKodKreskowy")->setText(QStringLiteral("EF0000001"));
+        s.p<QPushButton>("ComZapiszFr")->click();
+        QCOMPARE(s.p<QLineEdit>("TextNrProbki")->text(), QStringLiteral("5"));
+        s.p<QPushButton>("ComZapiszFr")->click();
+        QVERIFY(s.p<QGroupBox>("FrameProbka")->isHidden());
+        QCOMPARE(g().BazaProgramu.first(QStringLiteral("SELECT * FROM Badanie WHERE NrProbki = 4"))->text("KodKreskowy"),
+                 QStringLiteral("EF0000001"));
+    }
+};
+
+TAVREL_TEST(AivOknaTest)
+#include "test_aiv_okna.moc"
