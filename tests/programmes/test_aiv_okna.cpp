@@ -16,7 +16,9 @@
 #include "support/testmain.h"
 #include "test_aiv_wspolne.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -131,6 +133,22 @@ public:
     FormPartiaAIV* okno = nullptr;
     FormBadanieAIV* probki = nullptr;
 };
+
+// What was modal while `dzialanie` ran (its objectName), closed unanswered.
+QString modalne(const std::function<void()>& dzialanie) {
+    QString nazwa;
+    QTimer t;
+    t.setSingleShot(true);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            nazwa = w->objectName();
+            w->hide();
+        }
+    });
+    t.start(0);
+    dzialanie();
+    return nazwa;
+}
 
 // A farm frame that passes every check: 40 birds in two buildings, building 1 sampled.
 void wypelnijFerme(AivOkna& s, const QString& nr, const QString& budynek) {
@@ -426,7 +444,7 @@ private Q_SLOTS:
         // another year knows nothing: the notice, then the register's window (closed unpicked)
         s.combo("ComboRok")->setCurrentText(QStringLiteral("2024"));
         s.fx.messages.clear();
-        s.klik("ComPobGosp");
+        QCOMPARE(modalne([&] { s.klik("ComPobGosp"); }), QStringLiteral("FormGospodarstwo"));
         QCOMPARE(s.fx.messages.texts().value(0),
                  QStringLiteral("W module Salmonella brak stada o numerze: PL 123\nPrzełączam na ogólną ewidencję!"));
     }
@@ -456,9 +474,12 @@ private Q_SLOTS:
         s.klik("ComSzukaj");
         QVERIFY(s.c<QGroupBox>("FrameSzukaj")->isVisible());
         s.e("TextNrKolczykaS")->setText(QStringLiteral("XY0000002"));
+        // the notice that the other criteria are left out, then No on the hit shows it
+        s.fx.messages.answer(msg::Answer::Ok);
         s.fx.messages.answer(msg::Answer::No);
         s.klik("ComSzukFrS");
-        QVERIFY(s.fx.messages.texts().value(0).startsWith("Kod kreskowy: XY0000002 znaleziono w partii nr:  6"));
+        QVERIFY2(s.fx.messages.texts().value(1).startsWith("Kod kreskowy: XY0000002 znaleziono w partii nr:  6"),
+                 qPrintable(s.fx.messages.texts().join('|')));
         QVERIFY(s.c<QGroupBox>("FrameSzukaj")->isHidden());
         QCOMPARE(s.c<QLabel>("LabPartia")->text(), QStringLiteral("6"));
     }
@@ -503,10 +524,10 @@ private Q_SLOTS:
             s.otworzProbki();
             QVERIFY(!s.p<QPushButton>("ComUtworzKodKr")->isHidden());
             QCOMPARE(s.p<QLineEdit>("TextNrKolczyka")->maxLength(), 14);
-            QVERIFY(!s.p<QComboBox>("ComboPCR")->isEnabled());
+            QVERIFY(!s.p<QComboBox>("ComboPCR")->isEnabledTo(s.p<QGroupBox>("FramePCR")));
             g().OperatorRodzaj = QStringLiteral("ADMINISTRATOR");
             s.otworzProbki();
-            QVERIFY(s.p<QComboBox>("ComboPCR")->isEnabled());
+            QVERIFY(s.p<QComboBox>("ComboPCR")->isEnabledTo(s.p<QGroupBox>("FramePCR")));
         }
     }
 
@@ -562,7 +583,8 @@ private Q_SLOTS:
         QCOMPARE(r->text("NrIdentProbki"), QStringLiteral("ID-1"));
         QCOMPARE(r->text("KodKreskowy"), QStringLiteral("CD0000001"));
         // the edit walk: each save opens the next listed sample, the last one closes
-        s.p<QTableView>("DBGridBad")->setFocus();
+        auto* lista = s.p<QTableView>("DBGridBad");
+        lista->setCurrentIndex(lista->model()->index(0, 0));
         s.p<QPushButton>("ComPopraw")->click();
         QCOMPARE(s.p<QGroupBox>("FrameProbka")->title(), QStringLiteral("EDYCJA PRÓBKI"));
         QCOMPARE(s.p<QLineEdit>("TextNrProbki")->text(), QStringLiteral("4"));
