@@ -17,6 +17,7 @@
 #include "programmes/common/klawisze.h"
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/okno_partii.h"
+#include "programmes/common/ramka_partii_fermowej.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/strona_plikowa.h"
 #include "programmes/common/szukanie_partii.h"
@@ -76,12 +77,6 @@ const QList<ZrodloDanych::Kolumna> KolumnySiedzib{
 const QStringList PowiatyKolektora{"3001", "3002", "3005", "3006", "3007", "3008", "3009", "3010", "3011", "3013",
                                    "3014", "3015", "3016", "3018", "3019", "3020", "3021", "3022", "3023", "3024",
                                    "3025", "3026", "3029", "3030", "3031", "3064", "1603", "1609", "1661"};
-
-// An hour box: its text without the mask's separator alone.
-QString godzina(const QLineEdit* e) {
-    const QString t = e->text();
-    return t == QLatin1String(":") ? QString() : t;
-}
 
 }  // namespace
 
@@ -379,9 +374,7 @@ void FormPartiaAIV::OtworzProbki() {
 
 // ================================================================== batch frame
 
-QComboBox* FormPartiaAIV::material(int linia, char kolumna) const {
-    return findChild<QComboBox*>(QStringLiteral("ComboMaterialPobrany") + QString::number(linia) + QChar::fromLatin1(kolumna));
-}
+QComboBox* FormPartiaAIV::material(int linia, char kolumna) const { return wspolne::MaterialRamki(this, linia, kolumna); }
 
 void FormPartiaAIV::WypelnijMaterialy(QComboBox* c) {
     c->clear();
@@ -449,35 +442,8 @@ void FormPartiaAIV::edycjaPartii() {
         wspolne::PokazRamke(ui->FramePartia, QStringLiteral("EDYCJA PARTII"));
         uklad();
 
-        auto pole = [this](const QString& n) { return wspolne::TekstDoPola(DataPartia->pole(n)); };
-        auto p = [&](const char* n) { return pole(QString::fromLatin1(n)); };
-        ui->TextNrPartii->setText(p("Partia"));
-        ui->TextPowiat->setText(p("Powiat"));
-        ui->TextIloscProbek->setText(p("IlProbek"));
-        ui->ComboOznaczenie->setCurrentText(p("Oznaczenie"));
-        wspolne::WypelnijLecznice(ui->ComboLecznica, serologia::SeparatorLecznicy);
-        ui->ComboLecznica->setCurrentText(p("Lecznica"));
-        ui->ComboLekarz->setCurrentText(p("Lekarz"));
-        ui->ComboKodKraju->setCurrentText(p("KODKRAJ"));
-        ui->TextDataPobr->setText(wData(DataPartia->pole(QStringLiteral("DataPobr"))));
-        ui->TextDataDoLab->setText(wData(DataPartia->pole(QStringLiteral("DataDoLab"))));
-        ui->MaskEdBoxGodzDoLab->setText(p("GodzDoLab"));
-        ui->CheckWyniki->setChecked(p("Wyniki") == QLatin1String("T"));
-        ui->TextDataWyniki->setText(wData(DataPartia->pole(QStringLiteral("DataWyniki"))));
-        ui->TextUwagi->setPlainText(p("Uwagi"));
-        // A line's material goes in before its details: choosing it refills them.
-        const QStringList kolumny = wspolne::KolumnyMaterialu();
-        for (int i = 0; i < kolumny.size(); ++i) material(i / 3 + 1, "ABC"[i % 3])->setCurrentText(pole(kolumny[i]));
-        ui->ComboPobranoOd->setCurrentText(p("PobranoOd"));
-        ui->ComboObszarZagrozeniaTN->setCurrentText(p("ObszarZagrozeniaTN"));
-        ui->ComboStrefaProgramu->setCurrentText(p("StrefaProgramu"));
-        ui->ComboWarunki->setCurrentText(p("Warunki"));
-        ui->TextInformacje->setText(p("Informacje"));
-        ui->ComboRodzajBadania->setCurrentText(p("RodzajBadania"));
-        ui->TextNumerSprawy->setText(p("NumerSprawy"));
-        ui->ComboLaboratorium->setCurrentText(p("Laboratorium"));
-        ui->TextLiczbaAnalizPCR->setText(p("LiczbaAnalizPCR"));
-        ui->TextNrProbkiPIW->setText(p("NrProbkiPIW"));
+        wspolne::WczytajRamkePartiiFermowej(this, *ui, *DataPartia, serologia::SeparatorLecznicy);
+        ui->TextNrProbkiPIW->setText(wspolne::TekstDoPola(DataPartia->pole(QStringLiteral("NrProbkiPIW"))));
         PokazNazwePowiatu();
         ui->ComZapiszFr->setFocus();
     } catch (const Blad&) {
@@ -488,30 +454,7 @@ void FormPartiaAIV::edycjaPartii() {
 
 DanePartiiAiv FormPartiaAIV::danePartii() const {
     DanePartiiAiv d;
-    d.nr = ui->TextNrPartii->text();
-    d.powiat = ui->TextPowiat->text();
-    d.iloscProbek = ui->TextIloscProbek->text();
-    d.oznaczenie = ui->ComboOznaczenie->currentText();
-    d.lecznica = ui->ComboLecznica->currentText();
-    d.lekarz = ui->ComboLekarz->currentText();
-    d.kodKraju = ui->ComboKodKraju->currentText();
-    d.dataPobr = ui->TextDataPobr->text();
-    d.dataDoLab = ui->TextDataDoLab->text();
-    d.godzDoLab = godzina(ui->MaskEdBoxGodzDoLab);
-    d.dataWyniki = ui->TextDataWyniki->text();
-    d.uwagi = ui->TextUwagi->toPlainText();
-    d.wyniki = ui->CheckWyniki->isChecked();
-    wspolne::ZlecenieFermowe& z = d.zlecenie;
-    for (int i = 0; i < 9; ++i) z.materialy << material(i / 3 + 1, "ABC"[i % 3])->currentText();
-    z.pobranoOd = ui->ComboPobranoOd->currentText();
-    z.obszarTN = ui->ComboObszarZagrozeniaTN->currentText();
-    z.strefa = ui->ComboStrefaProgramu->currentText();
-    z.warunki = ui->ComboWarunki->currentText();
-    z.informacje = ui->TextInformacje->text();
-    z.rodzajBadania = ui->ComboRodzajBadania->currentText();
-    z.numerSprawy = ui->TextNumerSprawy->text();
-    z.laboratorium = ui->ComboLaboratorium->currentText();
-    z.liczbaPCR = ui->TextLiczbaAnalizPCR->text();
+    wspolne::CzytajRamkePartiiFermowej(this, *ui, d);
     d.nrProbkiPIW = ui->TextNrProbkiPIW->text();
     return d;
 }
@@ -715,7 +658,7 @@ DaneSiedzibyAiv FormPartiaAIV::daneSiedziby() const {
     d.celBadania = ui->ComboCelBadania->currentText();
     d.uzytkowosc = ui->ComboUzytkowosc->currentText();
     d.dataZaladunku = ui->TextDataZaladunku->text();
-    d.godzZaladunku = godzina(ui->MaskEdBoxGodzZaladunku);
+    d.godzZaladunku = wspolne::GodzinaPola(ui->MaskEdBoxGodzZaladunku);
     d.gpsSzerokosc = ui->TextGPSszerokosc->text();
     d.gpsDlugosc = ui->TextGPSdlugosc->text();
     d.doPobrania = ui->TextDoPobrania->text();

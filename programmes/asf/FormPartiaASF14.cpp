@@ -14,6 +14,7 @@
 #include "programmes/asf/siedziby_asf14.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/okno_partii.h"
+#include "programmes/common/ramka_partii_fermowej.h"
 #include "programmes/common/szukanie_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/serology/okna_serologii.h"
@@ -35,8 +36,6 @@ const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
 const QString Usuwanie = QStringLiteral("USUWANIE!");
 const QColor Niebieski(0, 0, 255);
-
-QString wData(const QVariant& v) { return wspolne::TekstWartosci(v, sql::Typ::Date); }
 
 // The month file holds no BadanieNr, Platne, NaUzdrowieniu, NazTkanka, Arch or Wprowadzal
 // of the farm register: those columns are left out of the lists.
@@ -72,12 +71,6 @@ const QList<ZrodloDanych::Kolumna> KolumnySiedzib{
     {"Liczba budynków", "Budynkow"},
     {"Gmina", "Gmina"},
     {"Uwagi", "Uwagi"}};
-
-// The hour box: its text without the mask's separator alone.
-QString godzina(const QLineEdit* e) {
-    const QString t = e->text();
-    return t == QLatin1String(":") ? QString() : t;
-}
 
 }  // namespace
 
@@ -371,9 +364,7 @@ void FormPartiaASF14::otworzProbki() {
 
 // ================================================================== batch frame
 
-QComboBox* FormPartiaASF14::material(int linia, char kolumna) const {
-    return findChild<QComboBox*>(QStringLiteral("ComboMaterialPobrany") + QString::number(linia) + QChar::fromLatin1(kolumna));
-}
+QComboBox* FormPartiaASF14::material(int linia, char kolumna) const { return wspolne::MaterialRamki(this, linia, kolumna); }
 
 // A material chosen in line A: its details emptied, shown or hidden, listed when detailed.
 void FormPartiaASF14::wybranyMaterial(int linia) {
@@ -442,36 +433,9 @@ void FormPartiaASF14::edycjaPartii() {
         wspolne::PokazRamke(ui->FramePartia, QStringLiteral("EDYCJA PARTII"));
         uklad();
 
-        auto pole = [this](const QString& n) { return wspolne::TekstDoPola(DataPartia->pole(n)); };
-        auto p = [&](const char* n) { return pole(QString::fromLatin1(n)); };
-        ui->TextNrPartii->setText(p("Partia"));
-        ui->TextPowiat->setText(p("Powiat"));
+        wspolne::WczytajRamkePartiiFermowej(this, *ui, *DataPartia, serologia::SeparatorLecznicy);
         PokazNazwePowiatu();
-        ui->TextIloscProbek->setText(p("IlProbek"));
-        ui->ComboOznaczenie->setCurrentText(p("Oznaczenie"));
-        wspolne::WypelnijLecznice(ui->ComboLecznica, serologia::SeparatorLecznicy);
-        ui->ComboLecznica->setCurrentText(p("Lecznica"));
-        ui->ComboLekarz->setCurrentText(p("Lekarz"));
-        ui->ComboKodKraju->setCurrentText(p("KODKRAJ"));
-        ui->TextDataPobr->setText(wData(DataPartia->pole(QStringLiteral("DataPobr"))));
-        ui->TextDataDoLab->setText(wData(DataPartia->pole(QStringLiteral("DataDoLab"))));
-        ui->MaskEdBoxGodzDoLab->setText(p("GodzDoLab"));
-        ui->CheckWyniki->setChecked(p("Wyniki") == QLatin1String("T"));
-        ui->TextDataWyniki->setText(wData(DataPartia->pole(QStringLiteral("DataWyniki"))));
-        ui->TextUwagi->setPlainText(p("Uwagi"));
-        // A line's material goes in before its details: choosing it empties them.
-        const QStringList kolumny = wspolne::KolumnyMaterialu();
-        for (int i = 0; i < kolumny.size(); ++i) material(i / 3 + 1, "ABC"[i % 3])->setCurrentText(pole(kolumny[i]));
-        ui->ComboPobranoOd->setCurrentText(p("PobranoOd"));
-        ui->ComboObszarZagrozeniaTN->setCurrentText(p("ObszarZagrozeniaTN"));
-        ui->ComboStrefaProgramu->setCurrentText(p("StrefaProgramu"));
-        ui->ComboWarunki->setCurrentText(p("Warunki"));
-        ui->TextInformacje->setText(p("Informacje"));
-        ui->ComboRodzajBadania->setCurrentText(p("RodzajBadania"));
-        ui->TextNumerSprawy->setText(p("NumerSprawy"));
-        ui->ComboLaboratorium->setCurrentText(p("Laboratorium"));
-        ui->TextLiczbaAnalizPCR->setText(p("LiczbaAnalizPCR"));
-        ui->TextLiczbaAnalizELISA->setText(p("LiczbaAnalizELISA"));
+        ui->TextLiczbaAnalizELISA->setText(wspolne::TekstDoPola(DataPartia->pole(QStringLiteral("LiczbaAnalizELISA"))));
         ui->ComZapiszFr->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);
@@ -481,31 +445,8 @@ void FormPartiaASF14::edycjaPartii() {
 
 DanePartiiAsf14 FormPartiaASF14::danePartii() const {
     DanePartiiAsf14 d;
-    d.nr = ui->TextNrPartii->text();
-    d.powiat = ui->TextPowiat->text();
-    d.iloscProbek = ui->TextIloscProbek->text();
-    d.oznaczenie = ui->ComboOznaczenie->currentText();
-    d.lecznica = ui->ComboLecznica->currentText();
-    d.lekarz = ui->ComboLekarz->currentText();
-    d.kodKraju = ui->ComboKodKraju->currentText();
-    d.dataPobr = ui->TextDataPobr->text();
-    d.dataDoLab = ui->TextDataDoLab->text();
-    d.godzDoLab = godzina(ui->MaskEdBoxGodzDoLab);
-    d.dataWyniki = ui->TextDataWyniki->text();
-    d.uwagi = ui->TextUwagi->toPlainText();
-    d.wyniki = ui->CheckWyniki->isChecked();
-    wspolne::ZlecenieFermowe& z = d.zlecenie;
-    for (int i = 0; i < 9; ++i) z.materialy << material(i / 3 + 1, "ABC"[i % 3])->currentText();
-    z.pobranoOd = ui->ComboPobranoOd->currentText();
-    z.obszarTN = ui->ComboObszarZagrozeniaTN->currentText();
-    z.strefa = ui->ComboStrefaProgramu->currentText();
-    z.warunki = ui->ComboWarunki->currentText();
-    z.informacje = ui->TextInformacje->text();
-    z.rodzajBadania = ui->ComboRodzajBadania->currentText();
-    z.numerSprawy = ui->TextNumerSprawy->text();
-    z.laboratorium = ui->ComboLaboratorium->currentText();
-    z.liczbaPCR = ui->TextLiczbaAnalizPCR->text();
-    z.liczbaELISA = ui->TextLiczbaAnalizELISA->text();
+    wspolne::CzytajRamkePartiiFermowej(this, *ui, d);
+    d.zlecenie.liczbaELISA = ui->TextLiczbaAnalizELISA->text();
     return d;
 }
 
