@@ -470,23 +470,10 @@ void FormPartiaAIV::zapiszPartie() {
         NowyWpis = false;
         ui->FramePartia->hide();
         Klawisze(true, true);
-        if (ui->CheckNast->isChecked()) {
-            wspolne::PowiazPartieNa(DataPartia, w.id);
-            OdswiezStada();
-            OtworzProbki();
-            wspolne::PowiazPartieNa(DataPartia, w.id);
-            ZaznaczWiersz(ui->DBGridPartia);
-        } else if (TrybRamki != QLatin1String("Popraw")) {
-            wspolne::PowiazPartieNa(DataPartia, w.id);
-            OdswiezStada();
-        } else {
-            DataPartia->odswiezBiezacy();
-        }
-        TrybRamki.clear();
-        if (TrybWczytania == QLatin1String("WczytAuto") && ui->CheckWczyt->isChecked()) {
-            ui->ComPlik->click();
-            TrybWczytania.clear();
-        }
+        wspolne::PokazZapisanaPartie({DataPartia, ui->DBGridPartia, ui->CheckNast, ui->CheckWczyt,
+                                      [this] { OdswiezStada(); }, [this] { OtworzProbki(); },
+                                      [this] { ui->ComPlik->click(); }},
+                                     w.id, TrybRamki, TrybWczytania);
     } catch (const Blad&) {
         Klawisze(true, true);
         TrybRamki.clear();

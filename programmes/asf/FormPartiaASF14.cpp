@@ -461,24 +461,10 @@ void FormPartiaASF14::zapiszPartie() {
         NowyWpis = false;
         ui->FramePartia->hide();
         Klawisze(true, true);
-        if (ui->CheckNast->isChecked()) {
-            // The saved batch current, its samples opened (none while it has no farm).
-            wspolne::PowiazPartieNa(DataPartia, w.id);
-            OdswiezStada();
-            otworzProbki();
-            wspolne::PowiazPartieNa(DataPartia, w.id);
-            ZaznaczWiersz(ui->DBGridPartia);
-        } else if (TrybEdycji != QLatin1String("Popraw")) {
-            wspolne::PowiazPartieNa(DataPartia, w.id);
-            OdswiezStada();
-        } else {
-            DataPartia->odswiezBiezacy();
-        }
-        TrybEdycji.clear();
-        if (TrybWczytania == QLatin1String("WczytAuto") && ui->CheckWczyt->isChecked()) {
-            ui->ComPlik->click();
-            TrybWczytania.clear();
-        }
+        wspolne::PokazZapisanaPartie({DataPartia, ui->DBGridPartia, ui->CheckNast, ui->CheckWczyt,
+                                      [this] { OdswiezStada(); }, [this] { otworzProbki(); },
+                                      [this] { ui->ComPlik->click(); }},
+                                     w.id, TrybEdycji, TrybWczytania);
     } catch (const Blad&) {
         // Nothing was written: the frame stays open with what was typed.
         Klawisze(true, true);

@@ -13,6 +13,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <functional>
+
+class QTableView;
 
 namespace tavrel::wspolne {
 
@@ -91,5 +94,21 @@ void CzytajRamkePartiiFermowej(const QWidget* okno, const Ui& ui, DanePartiiFerm
     z.laboratorium = ui.ComboLaboratorium->currentText();
     z.liczbaPCR = ui.TextLiczbaAnalizPCR->text();
 }
+
+// What follows a saved batch of a farm batch window (`id` the row written): with
+// "Automatyczna edycja próbek" (`nastepna`) the saved batch current, its samples opened and
+// it marked again; a new batch current with its farms; an edited one shown anew where it
+// stands. Then the frame's mode is emptied and a pending automatic load of the order file
+// (`trybWczytania` "WczytAuto" while `wczyt` is ticked) runs by `plik` and is dropped.
+struct PoZapisiePartii {
+    ZrodloDanych* partie;
+    QTableView* siatka;
+    QCheckBox* nastepna;  // CheckNast
+    QCheckBox* wczyt;     // CheckWczyt
+    std::function<void()> odswiezStada;
+    std::function<void()> otworzProbki;
+    std::function<void()> plik;
+};
+void PokazZapisanaPartie(const PoZapisiePartii& p, qint64 id, QString& trybRamki, QString& trybWczytania);
 
 }  // namespace tavrel::wspolne
