@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "programmes/aiv/FormBadanieAIV.h"
 #include "programmes/aiv/partia_aiv.h"
+#include "programmes/aiv/protokol_aiv.h"
 #include "programmes/aiv/salmonella_aiv.h"
 #include "programmes/aiv/siedziby_aiv.h"
 #include "programmes/aiv/wymiana_aiv.h"
@@ -802,7 +803,15 @@ void FormPartiaAIV::drukuj() {
 void FormPartiaAIV::protokol() {
     if (DataPartia->pusty()) {
         PokazOstrzezenie(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"));
-        return;
+    } else {
+        try {
+            DrukujProtokolAiv(ui->LabPartia->text().toLongLong(), DataPartia->tekst(QStringLiteral("Powiat")), this);
+        } catch (const Blad&) {
+            // The print choice stays open; the date label stays off.
+            PokazBlad(QStringLiteral("Drukowanie"));
+            Klawisze(true, false);
+            return;
+        }
     }
     drukuj();
 }

@@ -13,6 +13,10 @@
 #include "programmes/aiv/FormBadanieAIV.h"
 #include "programmes/aiv/FormPartiaAIV.h"
 #include "programmes/aiv/partia_aiv.h"
+#include "programmes/aiv/protokol_aiv.h"
+#include "platform/report.h"
+#include "support/strona.h"
+#include "katalog_zrodel.h"
 #include "support/testmain.h"
 #include "test_aiv_wspolne.h"
 
@@ -20,6 +24,7 @@
 #include <QCheckBox>
 #include <QTimer>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -596,6 +601,77 @@ private Q_SLOTS:
         QVERIFY(s.p<QGroupBox>("FrameProbka")->isHidden());
         QCOMPARE(g().BazaProgramu.first(QStringLiteral("SELECT * FROM Badanie WHERE NrProbki = 4"))->text("KodKreskowy"),
                  QStringLiteral("EF0000001"));
+    }
+
+    void materialTextsOfTheProtocol_data() {
+        QTest::addColumn<QStringList>("linie");  // A, B, C of lines 1 to 3
+        QTest::addColumn<QStringList>("teksty");  // NarzadyWewnetrzne, Kosc, WezlyChlonne, Inne
+        QTest::newRow("organs of two lines") << QStringList{"narządy", "mózg", "", "narządy", "płuca", "", "", "", ""}
+                                             << QStringList{"mózg   płuca", "", "", ""};
+        QTest::newRow("another word into Inne") << QStringList{"wymaz z kloaki", "", "", "", "", "", "", "", ""}
+                                                << QStringList{"", "", "", "wymaz z kloaki"};
+        QTest::newRow("bone, empty lines add nothing") << QStringList{"kość", "szpik kostny", "", "", "", "", "", "", ""}
+                                                       << QStringList{"", "szpik kostny", "", ""};
+        QTest::newRow("others gather with their details")
+            << QStringList{"odchody", "", "", "cały organizm", "kura", "", "inne", "pióra", ""}
+            << QStringList{"", "", "", "odchody   cały organizm   kura   pióra"};
+    }
+    void materialTextsOfTheProtocol() {
+        QFETCH(QStringList, linie);
+        QFETCH(QStringList, teksty);
+        QVariantMap partia;
+        for (int i = 0; i < 9; ++i)
+            partia.insert(QStringLiteral("MaterialPobrany%1%2").arg(i / 3 + 1).arg(QChar("ABC"[i % 3])), linie[i]);
+        const QVariantMap w = aiv::MaterialyProtokoluAiv(partia);
+        QCOMPARE((QStringList{w["NarzadyWewnetrzne"].toString(), w["Kosc"].toString(), w["WezlyChlonne"].toString(),
+                              w["Inne"].toString()}),
+                 teksty);
+    }
+
+    void theProtocolStagesTheBatchAndRendersToPdf() {
+        AivOkna s;
+        g().BazaStale.addColumn(QStringLiteral("PIW"), {QStringLiteral("W"), sql::Typ::Text, 50, true});
+        g().BazaStale.exec(QStringLiteral("UPDATE PIW SET W = 'Łodzi'"));
+        AivOkna::partia(12, {{"LECZNICA", "Lecznica Weterynaryjna Vet-Med"}, {"LEKARZ", "Jan Kos"}, {"IlProbek", "40"},
+                             {"MaterialPobrany1A", "narządy"}, {"MaterialPobrany1B", "mózg"},
+                             {"MaterialPobrany2A", "wymaz z kloaki"}, {"Laboratorium", "PIW PIB Puławy"},
+                             {"NrProbkiPIW", "PIW-7/24"}});
+        AivOkna::ferma(1, 12, QStringLiteral("123456789-001"), {{"Uzytkowosc", "rzeźny"}, {"GPSszerokosc", "51,75"}});
+        AivOkna::ferma(2, 12, QStringLiteral("123456789-002"), {{"Wlasciciel", "Nowak Ewa"}});
+        for (int i = 1; i <= 3; ++i) AivOkna::probka(1, i, i, QStringLiteral("AV%1").arg(i, 7, 10, QChar('0')));
+        for (int i = 4; i <= 6; ++i) AivOkna::probka(2, i - 3, i, QStringLiteral("AV%1").arg(i, 7, 10, QChar('0')));
+        s.otworz();
+        s.klik("ComDrukuj");
+        QVERIFY(s.c<QFrame>("FrameWynik")->isVisible());
+        QVERIFY(!s.c<QPushButton>("ComZamk")->isEnabled());
+        s.klik("ComDrukuj");
+        const auto r = aiv::PrzygotujProtokolAiv(12, QStringLiteral("1401"), QStringLiteral("1401"));
+        QVERIFY(r.has_value());
+        // the copy: one batch, two farms, six samples, the count of those copied
+        const sql::Database& robot = g().BazaRobot;
+        QCOMPARE(robot.scalar(QStringLiteral("SELECT count(*) FROM PartiaG")).toInt(), 2);
+        QCOMPARE(robot.scalar(QStringLiteral("SELECT count(*) FROM Badanie")).toInt(), 6);
+        const auto p = robot.first(QStringLiteral("SELECT * FROM Partia"));
+        QCOMPARE(p->text("IlProbek"), QStringLiteral("6"));
+        QCOMPARE(p->text("Left2PIW"), QStringLiteral("14"));
+        QCOMPARE(p->text("NarzadyWewnetrzne"), QStringLiteral("mózg"));
+        QCOMPARE(p->text("Inne"), QStringLiteral("wymaz z kloaki"));
+        QCOMPARE(robot.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = 2"))->text("BudynekNr"), QStringLiteral("(4-6)"));
+        const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
+        const QString plik = qEnvironmentVariable("TAVREL_PDF_DIR", s.fx.program()) + QStringLiteral("/protokol_aiv.pdf");
+        szablony.toPdf(*r, robot, plik);
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(4).startsWith("%PDF"));
+        const auto wydruk = szablony.render(*r, robot);
+        const QString tekst = wydruk->pagesText().join(u'\n');
+        if (const QString docs = qEnvironmentVariable("TAVREL_DOCS"); !docs.isEmpty())
+            test::ObrazStrony(*wydruk).save(docs + "/protokol_aiv.png");
+        QVERIFY(tekst.contains(QStringLiteral("GRYPY PTAKÓW")));
+        QVERIFY(tekst.contains(QStringLiteral("(1-3)")));
+        QVERIFY(tekst.contains(QStringLiteral("PIW-7/24")));
+        QVERIFY(tekst.contains(QStringLiteral("rzeźny")));
+        QVERIFY(tekst.contains(QStringLiteral("Łodzi")));
     }
 };
 
