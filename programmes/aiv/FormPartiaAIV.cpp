@@ -17,6 +17,7 @@
 #include "programmes/aiv/wymiana_aiv.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/kontrola_wymiany.h"
+#include "programmes/common/naglowek_partii.h"
 #include "programmes/common/okno_partii.h"
 #include "programmes/common/ramka_partii_fermowej.h"
 #include "programmes/common/siedziba_fermowa.h"
@@ -116,6 +117,15 @@ FormPartiaAIV::FormPartiaAIV(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormPartiaAIV::drukuj);
     connect(ui->ComDrAuj, &QPushButton::clicked, this, &FormPartiaAIV::protokol);
     connect(ui->ComMail, &QPushButton::clicked, this, &FormPartiaAIV::plikMail);
+    // The header of an order file into a new batch; saving it may read the rest.
+    connect(ui->ComWczytPart, &QPushButton::clicked, this, [this] {
+        auto pola = wspolne::PolaNaglowkaFermy(this, *ui);
+        pola.append({QStringLiteral("NrProbkiPIW"), ui->TextNrProbkiPIW});
+        wspolne::WczytajNaglowekPartii({this, ZnacznikPartiiAiv, &UkladNaglowkaAiv(), pola, ui->TextPowiat,
+                                        ui->TextDataPobr, ui->CheckWczyt, ui->CheckNast, kodAktywny(), dataRobocza(),
+                                        [this] { nowaPartia(); }, [this] { anulujPartie(); }, &TrybWczytania,
+                                        &plikNaglowka});
+    });
     connect(ui->ComPlik, &QPushButton::clicked, this, [this] {
         wspolne::ImportDoPartii p{ui->LabPartia, ui->TextNrPartiiG, ui->FrameCzekaj,
                                   [this](bool w) { Klawisze(w, false); }, {&TrybWczytania, &plikNaglowka},
@@ -422,10 +432,12 @@ void FormPartiaAIV::nowaPartia() {
             c->setEditText(QString());
         }
         NowyWpis = true;
+        ui->CheckNast->setEnabled(true);
         ui->TextNrPartii->setText(QString::number(wspolne::ProponowanyNrPartii(g().BazaProgramu)));
         ui->TextNrPartii->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);
+        ui->CheckNast->setEnabled(true);
         PokazBlad(PowiadomBezOgonka);
     }
 }

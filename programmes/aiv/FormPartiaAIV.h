@@ -137,7 +137,7 @@ private:
     QMenu* menu1;
 
     QString Sortowanie;
-    QString plikNaglowka;  // the order file a header import read (none yet in this window)
+    QString plikNaglowka;  // the order file the header import read, for the automatic load
     bool otwieranie = false;  // the opening binds the grids itself
 };
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <functional>
+#include <utility>
 
 class QTableView;
 
@@ -93,6 +94,29 @@ void CzytajRamkePartiiFermowej(const QWidget* okno, const Ui& ui, DanePartiiFerm
     z.numerSprawy = ui.TextNumerSprawy->text();
     z.laboratorium = ui.ComboLaboratorium->currentText();
     z.liczbaPCR = ui.TextLiczbaAnalizPCR->text();
+}
+
+// The boxes the farm order file's header fields go into, by column, in the order they are
+// filled (a line's material before its details).
+template <class Ui>
+QList<std::pair<QString, QWidget*>> PolaNaglowkaFermy(const QWidget* okno, const Ui& ui) {
+    QList<std::pair<QString, QWidget*>> l{{"Powiat", ui.TextPowiat},         {"IlProbek", ui.TextIloscProbek},
+                                          {"Oznaczenie", ui.ComboOznaczenie}, {"Lecznica", ui.ComboLecznica},
+                                          {"Lekarz", ui.ComboLekarz},         {"KODKRAJ", ui.ComboKodKraju},
+                                          {"DataPobr", ui.TextDataPobr},      {"DataDoLab", ui.TextDataDoLab},
+                                          {"GodzDoLab", ui.MaskEdBoxGodzDoLab}};
+    const QStringList materialy = KolumnyMaterialu();
+    for (int i = 0; i < materialy.size(); ++i) l.append({materialy[i], MaterialRamki(okno, i / 3 + 1, "ABC"[i % 3])});
+    l += QList<std::pair<QString, QWidget*>>{{"PobranoOd", ui.ComboPobranoOd},
+                                             {"Warunki", ui.ComboWarunki},
+                                             {"Informacje", ui.TextInformacje},
+                                             {"ObszarZagrozeniaTN", ui.ComboObszarZagrozeniaTN},
+                                             {"StrefaProgramu", ui.ComboStrefaProgramu},
+                                             {"RodzajBadania", ui.ComboRodzajBadania},
+                                             {"NumerSprawy", ui.TextNumerSprawy},
+                                             {"Laboratorium", ui.ComboLaboratorium},
+                                             {"Uwagi", ui.TextUwagi}};
+    return l;
 }
 
 // What follows a saved batch of a farm batch window (`id` the row written): with

@@ -19,6 +19,7 @@
 #include "katalog_zrodel.h"
 #include "support/testmain.h"
 #include "test_aiv_wspolne.h"
+#include "test_wymiana_wspolne.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -672,6 +673,39 @@ private Q_SLOTS:
         QVERIFY(tekst.contains(QStringLiteral("PIW-7/24")));
         QVERIFY(tekst.contains(QStringLiteral("rzeźny")));
         QVERIFY(tekst.contains(QStringLiteral("Łodzi")));
+    }
+
+    // The header of an order file opens a new batch; its save reads the file's farms and
+    // samples into it.
+    void theHeaderImportOpensABatchWhoseSaveReadsTheFile() {
+        AivOkna s;
+        desktop::Recorder pliki;
+        AivOkna::partia(7);
+        s.otworz();
+        s.c<QCheckBox>("CheckWczyt")->setChecked(true);
+        pliki.choose(Dane(QStringLiteral("zamowienie_partii_aiv.txt")));
+        s.klik("ComWczytPart");
+        QVERIFY2(s.fx.messages.entries.isEmpty(), qPrintable(s.fx.messages.texts().join('|')));
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isVisible());
+        QCOMPARE(s.c<QGroupBox>("FramePartia")->title(), QStringLiteral("NOWA PARTIA"));
+        QCOMPARE(s.e("TextNrPartii")->text(), QStringLiteral("8"));
+        QCOMPARE(s.e("TextIloscProbek")->text(), QStringLiteral("3"));
+        QCOMPARE(s.e("TextDataPobr")->text(), QStringLiteral("05.03.2024"));
+        QCOMPARE(s.e("TextNrProbkiPIW")->text(), QStringLiteral("PIW/5/1-3"));
+        QCOMPARE(s.combo("ComboMaterialPobrany1A")->currentText(), QStringLiteral("narządy"));
+        QCOMPARE(s.combo("ComboMaterialPobrany1B")->currentText(), QStringLiteral("wątroba"));
+        QCOMPARE(s.okno->TrybWczytania, QStringLiteral("WczytAuto"));
+        QVERIFY(!s.c<QCheckBox>("CheckNast")->isEnabled());
+        s.klik("ComZapiszFr");
+        QCOMPARE(s.okno->TrybWczytania, QString());
+        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT count(*) FROM PartiaG WHERE Partia = 8")).toInt(), 2);
+        QCOMPARE(AivOkna::ile("Badanie"), 3);
+        QCOMPARE(s.c<QLabel>("LabPartia")->text(), QStringLiteral("8"));
+        QCOMPARE(s.c<QTableView>("DBGridPartiaG")->model()->rowCount(), 2);
+        // the next new batch may chain its samples again
+        s.klik("ComDodajPr");
+        QVERIFY(s.c<QCheckBox>("CheckNast")->isEnabled());
+        s.klik("ComAnulujFr");
     }
 };
 
