@@ -707,6 +707,28 @@ private Q_SLOTS:
         QVERIFY(s.c<QCheckBox>("CheckNast")->isEnabled());
         s.klik("ComAnulujFr");
     }
+
+    // Enter moves on in the frames' tab order: the batch number to the count, the sampled
+    // building's birds to "&Zapisz"; in the owner's box it does nothing of its own.
+    void enterMovesOnInTheFramesOrder() {
+        AivOkna s;
+        AivOkna::partia(1);
+        s.otworz();
+        QApplication::setActiveWindow(s.okno);
+        QVERIFY(QTest::qWaitForWindowActive(s.okno));
+        s.klik("ComDodajPr");
+        s.e("TextNrPartii")->setFocus();
+        QTest::keyClick(s.e("TextNrPartii"), Qt::Key_Return);
+        QCOMPARE(s.fokus()->objectName(), QStringLiteral("TextIloscProbek"));
+        s.klik("ComAnulujFr");
+        s.klik("ComDodajG");
+        s.e("TextWBudynku")->setFocus();
+        QTest::keyClick(s.e("TextWBudynku"), Qt::Key_Return);
+        QCOMPARE(s.fokus()->objectName(), QStringLiteral("ComZapiszFrNaPIW"));
+        s.e("TextWlasciciel")->setFocus();
+        QTest::keyClick(s.e("TextWlasciciel"), Qt::Key_Return);
+        QCOMPARE(s.fokus()->objectName(), QStringLiteral("TextWlasciciel"));
+    }
 };
 
 TAVREL_TEST(AivOknaTest)
