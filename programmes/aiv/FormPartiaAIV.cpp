@@ -413,24 +413,9 @@ void FormPartiaAIV::nowaPartia() {
         wspolne::PokazRamke(ui->FramePartia, QStringLiteral("NOWA PARTIA"));
         uklad();
         TrybRamki = QStringLiteral("Dodaj");
-        ui->TextIloscProbek->clear();
-        ui->ComboOznaczenie->setCurrentText(QStringLiteral("AIV"));
-        ui->TextPowiat->setText(kodAktywny().trimmed());
-        wspolne::NoweLecznice(ui->ComboLecznica, ui->ComboLekarz, serologia::SeparatorLecznicy);
-        ui->ComboKodKraju->setCurrentText(QStringLiteral("PL"));
-        ui->CheckWyniki->setChecked(false);
-        for (QLineEdit* e : {ui->TextDataWyniki, ui->TextDataDoLab, ui->MaskEdBoxGodzDoLab, ui->TextInformacje,
-                             ui->TextNumerSprawy, ui->TextLiczbaAnalizPCR, ui->TextNrProbkiPIW})
-            e->clear();
-        ui->TextUwagi->clear();
-        ui->TextDataPobr->setText(EtykietaGlowna(QStringLiteral("LabelData")).trimmed());
-        for (int linia = 1; linia <= 3; ++linia)
-            for (char k : {'A', 'B', 'C'}) material(linia, k)->setCurrentText(QString());
-        for (QComboBox* c : {ui->ComboPobranoOd, ui->ComboObszarZagrozeniaTN, ui->ComboStrefaProgramu, ui->ComboWarunki,
-                             ui->ComboRodzajBadania, ui->ComboLaboratorium}) {
-            c->setCurrentIndex(-1);
-            c->setEditText(QString());
-        }
+        wspolne::NowaRamkaPartiiFermowej(this, *ui, QStringLiteral("AIV"), kodAktywny().trimmed(),
+                                         EtykietaGlowna(QStringLiteral("LabelData")).trimmed(), serologia::SeparatorLecznicy);
+        ui->TextNrProbkiPIW->clear();
         NowyWpis = true;
         ui->CheckNast->setEnabled(true);
         ui->TextNrPartii->setText(QString::number(wspolne::ProponowanyNrPartii(g().BazaProgramu)));

@@ -391,24 +391,9 @@ void FormPartiaASF14::nowaPartia() {
         uklad();
         TrybEdycji = QStringLiteral("Dodaj");
 
-        ui->TextIloscProbek->clear();
-        ui->ComboOznaczenie->setCurrentText(QStringLiteral("ASF"));
-        ui->TextPowiat->setText(kodAktywny().trimmed());
-        wspolne::NoweLecznice(ui->ComboLecznica, ui->ComboLekarz, serologia::SeparatorLecznicy);
-        ui->ComboKodKraju->setCurrentText(QStringLiteral("PL"));
-        ui->CheckWyniki->setChecked(false);
-        for (QLineEdit* e : {ui->TextDataWyniki, ui->TextDataDoLab, ui->MaskEdBoxGodzDoLab, ui->TextInformacje,
-                             ui->TextNumerSprawy, ui->TextLiczbaAnalizPCR, ui->TextLiczbaAnalizELISA})
-            e->clear();
-        ui->TextUwagi->clear();
-        ui->TextDataPobr->setText(EtykietaGlowna(QStringLiteral("LabelData")).trimmed());
-        for (int linia = 1; linia <= 3; ++linia)
-            for (char k : {'A', 'B', 'C'}) material(linia, k)->setCurrentText(QString());
-        for (QComboBox* c : {ui->ComboPobranoOd, ui->ComboObszarZagrozeniaTN, ui->ComboStrefaProgramu, ui->ComboWarunki,
-                             ui->ComboRodzajBadania, ui->ComboLaboratorium}) {
-            c->setCurrentIndex(-1);
-            c->setEditText(QString());
-        }
+        wspolne::NowaRamkaPartiiFermowej(this, *ui, QStringLiteral("ASF"), kodAktywny().trimmed(),
+                                         EtykietaGlowna(QStringLiteral("LabelData")).trimmed(), serologia::SeparatorLecznicy);
+        ui->TextLiczbaAnalizELISA->clear();
         NowyWpis = true;
         ui->CheckNast->setEnabled(true);
         ui->TextNrPartii->setText(QString::number(wspolne::ProponowanyNrPartii(g().BazaProgramu)));

@@ -67,6 +67,32 @@ void WczytajRamkePartiiFermowej(const QWidget* okno, const Ui& ui, const ZrodloD
     ui.TextLiczbaAnalizPCR->setText(p("LiczbaAnalizPCR"));
 }
 
+// A new batch in the shared boxes: the marking `oznaczenie`, the district `powiat`, the
+// country "PL" and the sampling date `dataPobr`; the practice list filled afresh with none
+// chosen (`separator` as above); every other shared box empty and nothing chosen.
+template <class Ui>
+void NowaRamkaPartiiFermowej(const QWidget* okno, const Ui& ui, const QString& oznaczenie, const QString& powiat,
+                             const QString& dataPobr, const QString& separator) {
+    ui.TextIloscProbek->clear();
+    ui.ComboOznaczenie->setCurrentText(oznaczenie);
+    ui.TextPowiat->setText(powiat);
+    NoweLecznice(ui.ComboLecznica, ui.ComboLekarz, separator);
+    ui.ComboKodKraju->setCurrentText(QStringLiteral("PL"));
+    ui.CheckWyniki->setChecked(false);
+    for (QLineEdit* e : {ui.TextDataWyniki, ui.TextDataDoLab, ui.MaskEdBoxGodzDoLab, ui.TextInformacje, ui.TextNumerSprawy,
+                         ui.TextLiczbaAnalizPCR})
+        e->clear();
+    ui.TextUwagi->clear();
+    ui.TextDataPobr->setText(dataPobr);
+    for (int linia = 1; linia <= 3; ++linia)
+        for (char k : {'A', 'B', 'C'}) MaterialRamki(okno, linia, k)->setCurrentText(QString());
+    for (QComboBox* c : {ui.ComboPobranoOd, ui.ComboObszarZagrozeniaTN, ui.ComboStrefaProgramu, ui.ComboWarunki,
+                         ui.ComboRodzajBadania, ui.ComboLaboratorium}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+}
+
 // The shared boxes' texts, as typed, into `d` (the ELISA count left to the window).
 template <class Ui>
 void CzytajRamkePartiiFermowej(const QWidget* okno, const Ui& ui, DanePartiiFermowej& d) {
