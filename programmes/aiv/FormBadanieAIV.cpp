@@ -110,12 +110,7 @@ void FormBadanieAIV::pierwszaAktywacja() {
     if (!g().InicjujOkno) return;
     wyczysc(ui->ComboGatunek);
     g().InicjujOkno = false;
-    const QString woj = wspolne::Wojewodztwo(wspolne::KodAktywny());
-    if (woj == QLatin1String("12")) ui->ComUtworzKodKr->show();
-    const int dlugosc = woj == QLatin1String("16") ? 17 : 14;
-    ui->TextNrKolczyka->setMaxLength(dlugosc);
-    ui->TextNrInd->setMaxLength(dlugosc);
-    ui->ComboPCR->setEnabled(g().OperatorRodzaj.trimmed().toUpper() != QLatin1String("OPERATOR"));
+    wspolne::RegulyOtwarciaProbek(ui->ComUtworzKodKr, ui->TextNrKolczyka, ui->TextNrInd, {ui->ComboPCR});
 }
 
 void FormBadanieAIV::Klawisze(bool Funk, bool) {
