@@ -729,6 +729,59 @@ private Q_SLOTS:
         QTest::keyClick(s.e("TextWlasciciel"), Qt::Key_Return);
         QCOMPARE(s.fokus()->objectName(), QStringLiteral("TextWlasciciel"));
     }
+
+    void sampleRefusalsInTheFramesWords_data() {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("wartosc");
+        QTest::addColumn<QString>("tytul");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("fokus");
+        QTest::newRow("0 separator") << "TextNrKolczyka" << "PL|1" << "OSTRZEŻENIE"
+            << "W polu Nr kolczyka, znajduje się niedozwolony znak: |\nUsuń znak | i zapisz ponownie!" << "";
+        QTest::newRow("1 number in the farm") << "TextNrStado" << "a" << "" << "Nieprawidłowy numer w stadzie. Popraw!"
+                                              << "TextNrStado";
+        QTest::newRow("2 number in the batch") << "TextNrProbki" << "b" << "INFORMACJA"
+                                               << "Nieprawidłowy numer próbki. Popraw!" << "TextNrProbki";
+        QTest::newRow("3 age no number") << "TextWiek" << "x" << "INFORMACJA" << "Nieprawidłowy wiek. Popraw!" << "TextWiek";
+        QTest::newRow("5 species") << "ComboGatunek" << "" << "INFORMACJA" << "Wybierz gatunek!" << "ComboGatunek";
+        QTest::newRow("6 sex") << "ComboPlec" << "" << "INFORMACJA" << "Wybierz płeć!" << "ComboPlec";
+        QTest::newRow("7 age blank") << "TextWiek" << "" << "INFORMACJA" << "Wpisz wiek!" << "TextWiek";
+        QTest::newRow("8 unit") << "ComboWiek" << "" << "INFORMACJA" << "Wybierz typ wieku!" << "ComboWiek";
+        QTest::newRow("11 bar code in the month") << "TextKodKreskowy" << "AV0000001" << "KONTROLA POPRAWNOŚCI" << ""
+                                                  << "TextKodKreskowy";
+        QTest::newRow("12 number in the farm taken") << "TextNrStado" << "1" << "KONTROLA POPRAWNOŚCI"
+                                                     << "Nr w stadzie: 1 już istnieje! Popraw!" << "TextNrStado";
+        QTest::newRow("13 number in the batch taken") << "TextNrProbki" << "1" << "KONTROLA POPRAWNOŚCI"
+            << "Nr probki: 1 w edytowanej partii już istnieje! Popraw!" << "TextNrProbki";
+    }
+    void sampleRefusalsInTheFramesWords() {
+        QFETCH(QString, pole);
+        QFETCH(QString, wartosc);
+        AivOkna s;
+        AivOkna::partia(7);
+        AivOkna::ferma(70, 7, QStringLiteral("123456789-007"));
+        AivOkna::probka(70, 1, 1, QStringLiteral("AV0000001"));
+        s.otworz();
+        s.otworzProbki();
+        s.p<QPushButton>("ComDodajPr")->click();
+        s.p<QLineEdit>("TextKodKreskowy")->setText(QStringLiteral("AV0000009"));
+        s.p<QComboBox>("ComboGatunek")->setCurrentText(QStringLiteral("kura"));
+        s.p<QComboBox>("ComboPlec")->setCurrentText(QStringLiteral("żeńska"));
+        s.p<QLineEdit>("TextWiek")->setText(QStringLiteral("6"));
+        s.p<QComboBox>("ComboWiek")->setCurrentText(QStringLiteral("tyg"));
+        if (auto* c = s.probki->findChild<QComboBox*>(pole)) c->setCurrentText(wartosc);
+        else s.probki->findChild<QLineEdit*>(pole)->setText(wartosc);
+        s.p<QPushButton>("ComZapiszFr")->click();
+        QCOMPARE(s.fx.messages.entries.size(), 1);
+        QFETCH(QString, tytul);
+        QFETCH(QString, tekst);
+        QCOMPARE(s.fx.messages.titles().value(0), tytul);
+        if (!tekst.isEmpty()) QCOMPARE(s.fx.messages.texts().value(0), tekst);
+        QFETCH(QString, fokus);
+        if (!fokus.isEmpty()) QCOMPARE(s.fokus()->objectName(), fokus);
+        QVERIFY(s.p<QGroupBox>("FrameProbka")->isVisible());
+        QCOMPARE(AivOkna::ile("Badanie"), 1);
+    }
 };
 
 TAVREL_TEST(AivOknaTest)
