@@ -16,6 +16,7 @@
 #include "programmes/aiv/FormPartiaAIV.h"
 #include "programmes/asf/FormBadanieASF14.h"
 #include "programmes/asf/FormPartiaASF14.h"
+#include "programmes/asf/billing/FormModLiczAsf.h"
 #include "programmes/aujeszky/FormBadanieAuj.h"
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/billing/FormModLiczSGr.h"
@@ -72,6 +73,8 @@ const QList<Okno>& okna() {
         {"FormPartiaWlosien", okno<wlosnie::FormPartiaWlosien>()},
         {"FormModLiczSGr", okno<rozliczenia::FormModLiczSGr>()},
         {"FormModLiczSGrFaktura", okno<rozliczenia::FormModLiczSGrFaktura>()},
+        {"FormModLiczAsf", okno<rozliczenia::asf::FormModLiczAsf>()},
+        {"FormModLiczAsfFaktura", okno<rozliczenia::asf::FormModLiczAsfFaktura>()},
         {"FormPlanPIW", okno<plany::FormPlanPIW>()},
         {"FormPlanLekarz", okno<FormPlanLekarz>()},
         {"FormLekarz", okno<FormLekarz>()},
