@@ -311,12 +311,8 @@ void FormPartiaAIV::OdswiezStada() {
 }
 
 void FormPartiaAIV::sortuj(bool siatkaPartii, int kolumna) {
-    ZrodloDanych* zrodlo = siatkaPartii ? DataPartia : DataPartiaG;
-    if (kolumna < 0 || kolumna >= zrodlo->kolumny().size()) return;
-    if (!siatkaPartii && DataPartia->pusty()) return;
-    Sortowanie = wspolne::NastepneSortowanie(Sortowanie, zrodlo->kolumny()[kolumna].pole);
     try {
-        wspolne::PowiazPosortowane(siatki(), siatkaPartii, Sortowanie);
+        wspolne::SortujSiatke(siatki(), siatkaPartii, kolumna, Sortowanie);
     } catch (const Blad&) {
         PokazBlad(Powiadom);
     }

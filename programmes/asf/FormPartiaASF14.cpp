@@ -289,12 +289,8 @@ void FormPartiaASF14::OdswiezStada() {
 }
 
 void FormPartiaASF14::sortuj(bool siatkaPartii, int kolumna) {
-    ZrodloDanych* zrodlo = siatkaPartii ? DataPartia : DataPartiaG;
-    if (kolumna < 0 || kolumna >= zrodlo->kolumny().size()) return;
-    if (!siatkaPartii && DataPartia->pusty()) return;
-    Sortowanie = wspolne::NastepneSortowanie(Sortowanie, zrodlo->kolumny()[kolumna].pole);
     try {
-        wspolne::PowiazPosortowane(siatki(), siatkaPartii, Sortowanie);
+        wspolne::SortujSiatke(siatki(), siatkaPartii, kolumna, Sortowanie);
     } catch (const Blad&) {
         PokazBlad(Powiadom);
     }

@@ -17,6 +17,7 @@
 #include "platform/messages.h"
 #include "programmes/common/szukanie_partii.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "programmes/common/klawisze.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -98,6 +99,14 @@ void nizszaPusta(const SiatkiPartii& s) {
                        QStringLiteral("Partia = 0"));
 }
 }  // namespace
+
+void SortujSiatke(const SiatkiPartii& s, bool siatkaPartii, int kolumna, QString& sortowanie) {
+    const ZrodloDanych* zrodlo = siatkaPartii ? s.partie : s.siedziby;
+    if (kolumna < 0 || kolumna >= zrodlo->kolumny().size()) return;
+    if (!siatkaPartii && s.partie->pusty()) return;
+    sortowanie = NastepneSortowanie(sortowanie, zrodlo->kolumny()[kolumna].pole);
+    PowiazPosortowane(s, siatkaPartii, sortowanie);
+}
 
 void PowiazPosortowane(const SiatkiPartii& s, bool siatkaPartii, const QString& porzadek) {
     try {

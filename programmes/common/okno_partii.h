@@ -92,6 +92,10 @@ void PowiazSiedziby(ZrodloDanych* siedziby, const QVariant& partia, const QStrin
 // A grid's list bound again in the order `porzadek` (the batches, or the herd seats of the
 // current batch: none bound while there is no batch); a failure is said.
 void PowiazPosortowane(const SiatkiPartii& s, bool siatkaPartii, const QString& porzadek);
+// A header click on column `kolumna` of a grid (true: the batch grid): the next order kept
+// in `sortowanie` (NastepneSortowanie) and the grid bound in it. A column beyond the list's,
+// or the herd seats' grid with no batch, does nothing. Errors (Blad) go to the caller.
+void SortujSiatke(const SiatkiPartii& s, bool siatkaPartii, int kolumna, QString& sortowanie);
 // The batches bound again without following, the one of identity `id` current.
 void PowiazPartieNa(ZrodloDanych* partie, qint64 id);
 // The current batch's number into `labPartia`, both grids' rows marked and the herd seats
