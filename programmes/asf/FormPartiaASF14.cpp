@@ -482,35 +482,18 @@ void FormPartiaASF14::PokazNazwePowiatu() {
     }
 }
 
-// The sampling date lies in the working month; another month empties it.
 void FormPartiaASF14::dataPobrania() {
-    const QDate d = wspolne::WybierzDateDoPola(
-        ui->TextDataPobr, ui->FramePartia->mapToGlobal(QPoint(ui->TextDataPobr->x(),
-                                                              ui->ComDataPobr->y() + 2 * ui->ComDataPobr->height())));
-    if (!wspolne::WMiesiacuRoboczym(d, ui->LabData)) {
-        PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + ui->TextDataPobr->text() +
-                      QStringLiteral(" są niezgodne z datą ustawioną w programie!\n") +
-                      QStringLiteral("Wybierz datę ponownie w ramach aktualnie ustawionego m-ca!"),
-                  QStringLiteral("INFORMACJA"));
-        ui->TextDataPobr->clear();
-    }
-    NastepnePole();
+    wspolne::DataPobraniaWMiesiacu(ui->TextDataPobr,
+                                   ui->FramePartia->mapToGlobal(QPoint(ui->TextDataPobr->x(),
+                                                                       ui->ComDataPobr->y() + 2 * ui->ComDataPobr->height())),
+                                   ui->LabData);
 }
 
-// The dispatch date may not lie in a month before the working one.
 void FormPartiaASF14::dataDoLab() {
-    const QDate d = wspolne::WybierzDateDoPola(
-        ui->TextDataDoLab, ui->FramePartia->mapToGlobal(QPoint(ui->TextDataDoLab->x(),
-                                                               ui->ComDataDoLab->y() + 2 * ui->ComDataDoLab->height())));
-    const QString yyyymm = QStringLiteral("yyyyMM");
-    if (d.toString(yyyymm) < dataRobocza().toString(yyyymm)) {
-        PokazInfo(QStringLiteral("Data wysłania do laboratorium: ") + ui->TextDataDoLab->text() +
-                      QStringLiteral(" jest nieprawidłowa!\nWybierz ponownie!"),
-                  QStringLiteral("INFORMACJA"));
-        ui->TextDataDoLab->clear();
-        return;
-    }
-    NastepnePole();
+    wspolne::DataDoLaboratorium(ui->TextDataDoLab,
+                                ui->FramePartia->mapToGlobal(QPoint(ui->TextDataDoLab->x(),
+                                                                    ui->ComDataDoLab->y() + 2 * ui->ComDataDoLab->height())),
+                                dataRobocza());
 }
 
 void FormPartiaASF14::dataWynikow() {

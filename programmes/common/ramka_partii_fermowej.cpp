@@ -1,10 +1,36 @@
 #include "programmes/common/ramka_partii_fermowej.h"
 
 #include "core/siatka.h"
+#include "platform/messages.h"
 
 #include <QTableView>
 
 namespace tavrel::wspolne {
+
+void DataPobraniaWMiesiacu(QLineEdit* pole, const QPoint& gdzie, const QLabel* labData) {
+    const QDate d = WybierzDateDoPola(pole, gdzie);
+    if (!WMiesiacuRoboczym(d, labData)) {
+        PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + pole->text() +
+                      QStringLiteral(" są niezgodne z datą ustawioną w programie!\n") +
+                      QStringLiteral("Wybierz datę ponownie w ramach aktualnie ustawionego m-ca!"),
+                  QStringLiteral("INFORMACJA"));
+        pole->clear();
+    }
+    NastepnePole();
+}
+
+void DataDoLaboratorium(QLineEdit* pole, const QPoint& gdzie, const QDate& robocza) {
+    const QDate d = WybierzDateDoPola(pole, gdzie);
+    const QString yyyymm = QStringLiteral("yyyyMM");
+    if (d.toString(yyyymm) < robocza.toString(yyyymm)) {
+        PokazInfo(QStringLiteral("Data wysłania do laboratorium: ") + pole->text() +
+                      QStringLiteral(" jest nieprawidłowa!\nWybierz ponownie!"),
+                  QStringLiteral("INFORMACJA"));
+        pole->clear();
+        return;
+    }
+    NastepnePole();
+}
 
 void PokazZapisanaPartie(const PoZapisiePartii& p, qint64 id, QString& trybRamki, QString& trybWczytania) {
     if (p.nastepna->isChecked()) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <utility>
 
+class QLabel;
 class QTableView;
 
 namespace tavrel::wspolne {
@@ -144,6 +145,13 @@ QList<std::pair<QString, QWidget*>> PolaNaglowkaFermy(const QWidget* okno, const
                                              {"Uwagi", ui.TextUwagi}};
     return l;
 }
+
+// The batch frame's date pickers, the calendar shown at `gdzie`. The sampling date must lie
+// in the working month shown in `labData`: another month is said ("INFORMACJA") and the box
+// emptied. The dispatch date may not lie in a month before `robocza`: such a date is said
+// and emptied, and the focus stays. Otherwise the focus moves on.
+void DataPobraniaWMiesiacu(QLineEdit* pole, const QPoint& gdzie, const QLabel* labData);
+void DataDoLaboratorium(QLineEdit* pole, const QPoint& gdzie, const QDate& robocza);
 
 // What follows a saved batch of a farm batch window (`id` the row written): with
 // "Automatyczna edycja próbek" (`nastepna`) the saved batch current, its samples opened and

@@ -4,6 +4,7 @@
 // the duplicate, the herd lookups (the herd register, Gospodarstwo, the Salmonella files the
 // test writes), the deletes, the search, the regional rules, the map, and the sample
 // window's numbering, series, edit walk and refusals.
+#include "core/FormKalendarz1.h"
 #include "core/globals.h"
 #include "db/deklaracje.h"
 #include "db/maszyneria.h"
@@ -22,6 +23,7 @@
 #include "test_wymiana_wspolne.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QTimer>
 #include <QComboBox>
@@ -43,6 +45,15 @@ using aiv::FormBadanieAIV;
 using aiv::FormPartiaAIV;
 
 namespace {
+
+// The calendar answered with a date as the operator would.
+void kalendarz(const QDate& d) {
+    QTimer::singleShot(0, [d] {
+        FormKalendarz1* k = FormKalendarz1::instancja();
+        k->kalendarz()->setSelectedDate(d);
+        k->accept();
+    });
+}
 
 // What was modal while `dzialanie` ran (its objectName), closed unanswered.
 QString modalne(const std::function<void()>& dzialanie) {
@@ -685,6 +696,39 @@ private Q_SLOTS:
         if (!fokus.isEmpty()) QCOMPARE(s.fokus()->objectName(), fokus);
         QVERIFY(s.p<QGroupBox>("FrameProbka")->isVisible());
         QCOMPARE(AivOkna::ile("Badanie"), 1);
+    }
+
+    // The sampling date keeps to the working month, the dispatch date to no earlier month,
+    // the loading date has no rule.
+    void thePickersKeepTheirMonths() {
+        AivOkna s;
+        AivOkna::partia(1);
+        AivOkna::ferma(1, 1, QStringLiteral("A"));
+        s.otworz();
+        s.klik("ComDodajPr");
+        kalendarz(QDate(2024, 4, 2));
+        s.klik("ComDataPobr");
+        QCOMPARE(s.e("TextDataPobr")->text(), QString());
+        QCOMPARE(s.fx.messages.texts().value(0),
+                 QStringLiteral("Wybrany rok i miesiąc: 02.04.2024 są niezgodne z datą ustawioną w programie!\n"
+                                "Wybierz datę ponownie w ramach aktualnie ustawionego m-ca!"));
+        kalendarz(QDate(2024, 3, 9));
+        s.klik("ComDataPobr");
+        QCOMPARE(s.e("TextDataPobr")->text(), QStringLiteral("09.03.2024"));
+        s.fx.messages.clear();
+        kalendarz(QDate(2024, 2, 28));
+        s.klik("ComDataDoLab");
+        QCOMPARE(s.e("TextDataDoLab")->text(), QString());
+        QCOMPARE(s.fx.messages.texts().value(0),
+                 QStringLiteral("Data wysłania do laboratorium: 28.02.2024 jest nieprawidłowa!\nWybierz ponownie!"));
+        kalendarz(QDate(2024, 4, 1));
+        s.klik("ComDataDoLab");
+        QCOMPARE(s.e("TextDataDoLab")->text(), QStringLiteral("01.04.2024"));
+        s.klik("ComAnulujFr");
+        s.klik("ComPoprawG");
+        kalendarz(QDate(2023, 12, 1));
+        s.klik("ComDataZaladunku");
+        QCOMPARE(s.e("TextDataZaladunku")->text(), QStringLiteral("01.12.2023"));
     }
 };
 
