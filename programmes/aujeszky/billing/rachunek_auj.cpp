@@ -327,16 +327,7 @@ void WypelnijRachunekStadoPusteAuj(ModelRachunku& m, const DaneRachunkuAuj& d) {
     czyscDateWykonania(m);
 }
 
-void ZapamietajDomyslneAuj(const sql::Database& stale, const ModelRachunku& m) {
-    QVariantMap v{{QStringLiteral("Miejscowosc"), m.tekst(QStringLiteral("TextDniaM"))},
-                  {QStringLiteral("Dla"), m.tekst(QStringLiteral("ComboWwe"))},
-                  {QStringLiteral("W"), m.tekst(QStringLiteral("TextW"))},
-                  {QStringLiteral("LekarzNr"), m.tekst(QStringLiteral("TextLekarzNr"))},
-                  {QStringLiteral("Silnik"), m.tekst(QStringLiteral("ComboSilnik"))},
-                  {QStringLiteral("Uwagi"), m.tekst(QStringLiteral("TextUwagi"))}};
-    if (const auto k = Kwota::czytaj(m.tekst(QStringLiteral("TextDojazdStawka")))) v.insert(QStringLiteral("DojazdStawka"), k->naDouble());
-    ZapiszWierszUstawien(stale, v);
-}
+void ZapamietajDomyslneAuj(const sql::Database& stale, const ModelRachunku& m) { ZapamietajDomyslneZDla(stale, m); }
 
 std::optional<Odmowa> SprawdzZapisAuj(const ModelRachunku& m, const QString& kodPiw, const sql::Database& rachunki, bool nowy) {
     if (auto o = SprawdzRachunek(m, kodPiw)) return o;
