@@ -33,6 +33,7 @@
 #include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
 #include "programmes/aujeszky/billing/FormModLiczAujL123.h"
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
+#include "programmes/vaccination/billing/FormModLiczSzczepFaktura.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
 #include "programmes/asf/billing/FormModLiczAsfStawki.h"
 #include "programmes/billing/okna_rozliczen.h"
@@ -227,6 +228,16 @@ void ZarejestrujOkna() {
             rozliczenia::PokazModalnie(w);
         },
         [] { return static_cast<QWidget*>(rozliczenia::aujeszky::FormModLiczAujFaktura::instancja()); });
+    UstawOkno(
+        QStringLiteral("FormModLiczSzczepFaktura"),
+        [](const UstawieniaOkna& u) {
+            auto* w = rozliczenia::szczep::FormModLiczSzczepFaktura::instancja();
+            WpiszPola(w, u);
+            w->powiaz();
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            rozliczenia::PokazModalnie(w);
+        },
+        [] { return static_cast<QWidget*>(rozliczenia::szczep::FormModLiczSzczepFaktura::instancja()); });
     UstawOkno(
         QStringLiteral("FormModLiczAujL123"),
         [](const UstawieniaOkna& u) {

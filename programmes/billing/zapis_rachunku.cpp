@@ -123,6 +123,9 @@ QVariantMap WartosciZapisu(const ModelRachunku& m, const QList<KolumnaZapisu>& k
         case Regula::TakNic:
             w.insert(k.kolumna, m.zaznaczone(k.pole) ? QVariant(QStringLiteral("T")) : QVariant());
             break;
+        case Regula::ZeroGdyPuste:
+            w.insert(k.kolumna, t.isEmpty() ? QStringLiteral("0") : t);
+            break;
         case Regula::DataLubNic:
             if (const QDate d = dataZTekstu(t); d.isValid()) w.insert(k.kolumna, d);
             else w.insert(k.kolumna, QVariant());
@@ -146,7 +149,7 @@ std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kod
         liczby << QStringLiteral("TextIlZuzLek%1").arg(i) << QStringLiteral("TextCenaZuzLek%1").arg(i)
                << QStringLiteral("TextWartZuzLek%1").arg(i);
     liczby << QStringLiteral("TextRazemZuzyte");
-    if (m.dodatki().pomoc) liczby << QStringLiteral("TextIlPomoc") << QStringLiteral("TextCenaPomoc") << QStringLiteral("TextWartPomoc");
+    if (m.dodatki().pomoc && !m.dodatki().pomocWpisywana) liczby << QStringLiteral("TextIlPomoc") << QStringLiteral("TextCenaPomoc") << QStringLiteral("TextWartPomoc");
     if (const auto o = pierwszaNieliczba(m, liczby)) return o;
     if (m.dodatki().stadoPuste)
         if (auto o = SprawdzStadoPuste(m)) return o;
@@ -222,7 +225,7 @@ bool NumerIstnieje(const sql::Database& baza, const QString& tabela, int numer) 
 }
 
 bool ZapiszRachunek(const sql::Database& baza, const QString& tabela, const ModelRachunku& m, const QList<KolumnaZapisu>& kolumny,
-                    bool nowy) {
+                    bool nowy, std::optional<qint64> wiersz) {
     const QVariantMap w = WartosciZapisu(m, kolumny);
     const int numer = w.value(QStringLiteral("RachNr")).toInt();
     bool zapisany = true;
@@ -241,9 +244,10 @@ bool ZapiszRachunek(const sql::Database& baza, const QString& tabela, const Mode
             ustaw << sql::Database::q(it.key()) + QStringLiteral(" = ?");
             p << it.value();
         }
-        p << numer;
+        p << (wiersz ? QVariant(*wiersz) : QVariant(numer));
         const int ile = baza.exec(QStringLiteral("UPDATE ") + sql::Database::q(tabela) + QStringLiteral(" SET ") +
-                                      ustaw.join(QStringLiteral(", ")) + QStringLiteral(" WHERE RachNr = ?"),
+                                      ustaw.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
+                                      (wiersz ? baza.id() : QStringLiteral("RachNr")) + QStringLiteral(" = ?"),
                                   p);
         if (ile == 0) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
     });
