@@ -46,8 +46,8 @@ FormModLiczSzczepL123::FormModLiczSzczepL123(QWidget* rodzic)
     ui->MaskEdBoxGodzOdL1->setValidator(godzina);
     ui->MaskEdBoxGodzDoL1->setValidator(godzina);
     for (const char* p : Pomijane) findChild<QWidget*>(QString::fromLatin1(p))->installEventFilter(this);
+    // The remarks take Enter as a new line: no rule of their own here.
     ui->TextDojazdKm->installEventFilter(this);
-    ui->TextUwagi->installEventFilter(this);
     // The keys of the drafted settlement row travel with the bill but are not shown.
     for (QLabel* l : {ui->LabNRGOSPOD, ui->LabMIEJSCOWOSCPOBR, ui->LabDataPobr, ui->LabLekarz, ui->LabDataBadania, ui->LabDataOdczytu})
         l->hide();
