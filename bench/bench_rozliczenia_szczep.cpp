@@ -54,11 +54,12 @@ struct Zestaw {
         komunikaty.clear();  // the creation's notices
         const sql::Database b = db::OtworzBaze(sciezka);
         b.transaction([&] {
-            // Each herd seat vaccinated on two or three days; a day's second record joins its line.
+            // Each herd seat vaccinated on two days; a thousand of them twice on the first, so that
+            // the day's second record joins its line.
             for (int z = 0; z < Zapisow; ++z) {
                 const int h = z % Siedzib;
                 b.insert(QStringLiteral("Partia"),
-                         {{"Partia", z + 1}, {"DataSzczep", QDate(2024, 5, (z / Siedzib) * 9 % 28 + 1 + (z % 5 == 0 ? 0 : z % 2))},
+                         {{"Partia", z + 1}, {"DataSzczep", QDate(2024, 5, (z / Siedzib) % 2 * 9 + 1 + h % 3)},
                           {"LEKARZ", QStringLiteral("Lekarz %1").arg(h % 7)}, {"POWIAT", 1401},
                           {"NrGospod", QStringLiteral("PL%1").arg(h, 9, 10, QLatin1Char('0'))},
                           {"Wlasciciel", QStringLiteral("Właściciel %1").arg(h)}, {"MiejscowoscPobr", QStringLiteral("Wieś %1").arg(h % 80)},

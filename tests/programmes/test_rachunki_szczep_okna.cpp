@@ -20,6 +20,7 @@
 #include "support/testmain.h"
 #include "test_rozliczenia_wspolne.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -342,6 +343,22 @@ private Q_SLOTS:
             QCOMPARE(r.fx.messages.texts().last(),
                      QStringLiteral("Nieprawidłowa stawka za km dla pojazdów o pojemności do 900 cm3\rCzy zmienić na 0,5214?"));
             QCOMPARE(RachunkiSzczep::t(w, "TextDojazdStawka"), QStringLiteral("0,5214"));
+            // Outside "14" a total can be typed over.
+            w->show();
+            QApplication::setActiveWindow(w);
+            RachunkiSzczep::e(w, "TextRazem")->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), QStringLiteral("TextRazem"));
+        }
+        {
+            // In "14" the computed boxes pass the focus on to "&Anuluj".
+            RachunkiSzczep r(QStringLiteral("1401"));
+            auto* w = FormModLiczSzczepL123::instancja();
+            w->show();
+            QApplication::setActiveWindow(w);
+            RachunkiSzczep::e(w, "TextRazem")->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), QStringLiteral("ComAnuluj"));
+            RachunkiSzczep::e(w, "TextW")->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), QStringLiteral("TextW"));
         }
         {
             RachunkiSzczep r(QStringLiteral("1401"));
@@ -349,6 +366,7 @@ private Q_SLOTS:
             RachunkiSzczep::e(w, "TextDojazdStawka")->setText("0,8358");
             Q_EMIT RachunkiSzczep::combo(w, "ComboSilnik")->activated(0);
             QVERIFY(r.fx.messages.entries.isEmpty());
+            QCOMPARE(RachunkiSzczep::t(w, "TextDojazdStawka"), QStringLiteral("0,8358"));
         }
     }
 
