@@ -2,9 +2,9 @@
 // number first, in a grid; reopening the current bill in the programme's bill editor,
 // deleting it, printing it or the month's bills per vet, and the month's bill file mailed
 // to the district office (its button ComRachunek or ComWyslij; a ComWczytaj of the
-// programme's own is enabled with the others). A programme's window derives from it, lays out its controls
-// (the same objectNames in every programme), describes what differs (OpisRachunkowZapisanych)
-// and loads a bill into its editor. One instance per programme, hidden when closed.
+// programme's own is enabled with the others). A programme's window derives from it, lays
+// out its controls (the same objectNames in every programme), describes what differs
+// (OpisRachunkowZapisanych) and loads a bill into its editor. One instance per programme, hidden when closed.
 #pragma once
 #include "platform/database.h"
 #include "programmes/billing/rachunki_zapisane.h"

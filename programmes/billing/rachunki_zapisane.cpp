@@ -223,13 +223,13 @@ void WczytajPlikRachunkow(const sql::Database& baza, const QString& tabela, cons
                 const sql::Typ typ = typy.value(k.toLower(), sql::Typ::Text);
                 if (typ == sql::Typ::Integer || typ == sql::Typ::Long) {
                     if (v.isNull()) {
-                        gdzie += k + QStringLiteral(" IS NULL");
+                        gdzie += sql::Database::q(k) + QStringLiteral(" IS NULL");
                         continue;
                     }
-                    gdzie += k + QStringLiteral(" = ?");
+                    gdzie += sql::Database::q(k) + QStringLiteral(" = ?");
                     p << v;
                 } else {
-                    gdzie += QStringLiteral("UPPER(COALESCE(") + k + QStringLiteral(", '')) = UPPER(?)");
+                    gdzie += QStringLiteral("UPPER(COALESCE(") + sql::Database::q(k) + QStringLiteral(", '')) = UPPER(?)");
                     p << v.toString();
                 }
             }
@@ -246,20 +246,8 @@ void WczytajPlikRachunkow(const sql::Database& baza, const QString& tabela, cons
             const auto uslugi = Kwota::czytajPusteJakoZero(w.value(QStringLiteral("RazemUslugi")).toString());
             const auto uslugiL1 = Kwota::czytajPusteJakoZero(w.value(QStringLiteral("RazemUslugiL1")).toString());
             if (uslugi && uslugiL1 && *uslugi < *uslugiL1) uwaga(w);
-            if (!stary) {
-                baza.insert(tabela, w);
-            } else {
-                QStringList ustaw;
-                QVariantList pw;
-                for (auto it = w.begin(); it != w.end(); ++it) {
-                    ustaw << sql::Database::q(it.key()) + QStringLiteral(" = ?");
-                    pw << it.value();
-                }
-                pw << stary->value(QStringLiteral("id_"));
-                baza.exec(QStringLiteral("UPDATE ") + sql::Database::q(tabela) + QStringLiteral(" SET ") + ustaw.join(QStringLiteral(", ")) +
-                              QStringLiteral(" WHERE ") + baza.id() + QStringLiteral(" = ?"),
-                          pw);
-            }
+            if (stary) baza.update(tabela, stary->value(QStringLiteral("id_")).toLongLong(), w);
+            else baza.insert(tabela, w);
             ++stan.wczytane;
         }
     });

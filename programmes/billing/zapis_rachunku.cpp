@@ -238,17 +238,21 @@ bool ZapiszRachunek(const sql::Database& baza, const QString& tabela, const Mode
             baza.insert(tabela, w);
             return;
         }
-        QStringList ustaw;
-        QVariantList p;
-        for (auto it = w.begin(); it != w.end(); ++it) {
-            ustaw << sql::Database::q(it.key()) + QStringLiteral(" = ?");
-            p << it.value();
+        int ile = 0;
+        if (wiersz) {
+            ile = baza.update(tabela, *wiersz, w);
+        } else {
+            QStringList ustaw;
+            QVariantList p;
+            for (auto it = w.begin(); it != w.end(); ++it) {
+                ustaw << sql::Database::q(it.key()) + QStringLiteral(" = ?");
+                p << it.value();
+            }
+            p << numer;
+            ile = baza.exec(QStringLiteral("UPDATE ") + sql::Database::q(tabela) + QStringLiteral(" SET ") +
+                                ustaw.join(QStringLiteral(", ")) + QStringLiteral(" WHERE RachNr = ?"),
+                            p);
         }
-        p << (wiersz ? QVariant(*wiersz) : QVariant(numer));
-        const int ile = baza.exec(QStringLiteral("UPDATE ") + sql::Database::q(tabela) + QStringLiteral(" SET ") +
-                                      ustaw.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
-                                      (wiersz ? baza.id() : QStringLiteral("RachNr")) + QStringLiteral(" = ?"),
-                                  p);
         if (ile == 0) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
     });
     return zapisany;

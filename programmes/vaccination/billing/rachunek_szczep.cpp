@@ -19,11 +19,9 @@ QString liczba(const sql::Row& r, const char* k) {
     const QVariant v = r.value(QString::fromLatin1(k));
     return v.isNull() ? QString() : Kwota::zWartosci(v).tekst();
 }
-// The vaccine used as the work table holds it (a text, written from a number with a
-// point): read with either separator; none for Null or text that is no number.
-std::optional<Kwota> zuzyto(const sql::Row& r) {
-    return Kwota::czytaj(tekst(r, "IlZuzLek1").replace(u'.', u','));
-}
+// The vaccine used as the work table holds it (a text); none for Null or text that is no
+// number.
+std::optional<Kwota> zuzyto(const sql::Row& r) { return Kwota::czytaj(tekst(r, "IlZuzLek1")); }
 QString data(const sql::Row& r, const char* k) {
     return wspolne::TekstWartosci(r.value(QString::fromLatin1(k)), sql::Typ::Date);
 }
