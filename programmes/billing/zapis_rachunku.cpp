@@ -196,7 +196,13 @@ Odmowa NumerZajety(const QString& numer) {
 std::optional<int> TaSamaPraca(const sql::Database& baza, const QString& tabela, const ModelRachunku& m,
                                const QStringList& liczby, const QStringList& daty) {
     QString gdzie = QStringLiteral("COALESCE(LabNRGOSPOD, '') = ? AND COALESCE(LabMIEJSCOWOSCPOBR, '') = ? AND COALESCE(Mc, '') = ?");
-    QVariantList p{m.tekst(QStringLiteral("LabNRGOSPOD")), m.tekst(QStringLiteral("LabMIEJSCOWOSCPOBR")), m.tekst(QStringLiteral("TextMc"))};
+    // An empty caption is compared as the empty text (a value never written would go in as
+    // no value and match nothing).
+    QVariantList p;
+    for (const char* pole : {"LabNRGOSPOD", "LabMIEJSCOWOSCPOBR", "TextMc"}) {
+        const QString t = m.tekst(QString::fromLatin1(pole));
+        p << (t.isNull() ? QStringLiteral("") : t);
+    }
     // A count that is no number is stored as no value, so it matches the bills without one.
     for (const QString& kol : liczby) {
         if (const auto n = calkowita(m.tekst(QStringLiteral("Text") + kol))) {

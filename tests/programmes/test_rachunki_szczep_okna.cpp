@@ -467,6 +467,20 @@ private Q_SLOTS:
         QCOMPARE(g().BazaRachunek.scalar("SELECT count(*) FROM RachunekSzczep WHERE RachNr = 5").toInt(), 1);
     }
 
+    // A travel bill has no count: it matches the stored bills without one, not those with one.
+    void theSameWorkWithoutACount() {
+        RachunkiSzczep r;
+        RachunkiSzczep::rachunek({{"RachNr", 4}, {"Mc", "05"}, {"LabNRGOSPOD", ""}, {"LabMIEJSCOWOSCPOBR", ""}});
+        RachunkiSzczep::rachunek({{"RachNr", 5}, {"Mc", "05"}, {"LabNRGOSPOD", ""}, {"LabMIEJSCOWOSCPOBR", ""}, {"LiczbaZ1", 3}});
+        std::unique_ptr<ModelRachunku> m(NowyModelSzczep(nullptr));
+        m->ustaw("TextMc", "05");
+        QCOMPARE(TaSamaPracaSzczep(g().BazaRachunek, *m).value_or(-1), 4);
+        m->ustaw("TextLiczbaZ1", "3");
+        QCOMPARE(TaSamaPracaSzczep(g().BazaRachunek, *m).value_or(-1), 5);
+        m->ustaw("TextLiczbaZ1", "7");
+        QCOMPARE(TaSamaPracaSzczep(g().BazaRachunek, *m).value_or(-1), -1);
+    }
+
     void rememberedDefaults() {
         RachunkiSzczep r;
         auto* w = FormModLiczSzczepL123::instancja();
