@@ -532,10 +532,17 @@ private Q_SLOTS:
         RachunkiSzczep::b(w, "ComZapisz")->click();  // the other bill 2 follows
         QVERIFY(w->isVisible());
         QCOMPARE(RachunkiSzczep::t(w, "TextRachNr"), QStringLiteral("2"));
-        const QString druga = uwagiPole->toPlainText();
-        QVERIFY(druga != pierwsza);
+        const QString druga = uwagiPole->toPlainText() + " też";
+        QVERIFY(!druga.startsWith(pierwsza));
+        uwagiPole->setPlainText(druga);
+        // Printed after saving, the register's bill is the one just saved, as saved.
+        RachunkiSzczep::k(w, "CheckDrukuj")->setChecked(true);
         RachunkiSzczep::b(w, "ComZapisz")->click();  // the last one: nothing follows
         QVERIFY(!w->isVisible());
+        RachunkiSzczep::k(w, "CheckDrukuj")->setChecked(false);
+        QCOMPARE(r.druki.size(), 1);
+        QVERIFY(r.druki[0].naDrukarke);
+        QCOMPARE(g().BazaRobot.scalar("SELECT Uwagi FROM RachunekL1L2L3").toString(), druga);
         const auto z = RachunkiSzczep::zapisane();
         QCOMPARE(z.size(), 3);
         QCOMPARE(z[2].text("Dla"), QStringLiteral("we"));

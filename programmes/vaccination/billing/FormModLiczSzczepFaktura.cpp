@@ -84,8 +84,9 @@ FormModLiczSzczepFaktura* FormModLiczSzczepFaktura::instancja() {
 
 void FormModLiczSzczepFaktura::ustawBiezacyWiersz(std::optional<qint64> id, int numer) {
     const int i = id ? dane()->znajdzId(*id) : -1;
-    if (i >= 0) dane()->ustawPozycje(i);
-    else ustawBiezacy(numer);
+    if (i < 0) return ustawBiezacy(numer);
+    dane()->ustawPozycje(i);
+    dane()->odswiezBiezacy();
 }
 
 void FormModLiczSzczepFaktura::ComEdytuj_Click() {

@@ -117,6 +117,8 @@ void FormModLiczSzczepL123::zapisz() {
         return;
     }
     try {
+        // The register standing on the bill just rewritten shows (and prints) it as saved.
+        if (!nowy && wiersz_ && rejestr->dane()->id() == *wiersz_) rejestr->dane()->odswiezBiezacy();
         if (ui->CheckDrukuj->isChecked()) {
             // The bill just saved is the one printed.
             if (nowy) {
