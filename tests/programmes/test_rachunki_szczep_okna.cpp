@@ -77,7 +77,7 @@ struct RachunkiSzczep : Rozliczenia {
     // A vaccination record of the day of May.
     void zapis(int nr, int dzien, const QVariant& nrGosp, const QVariant& sztuk, const QVariantMap& inne = {}) {
         QVariantMap w{{"Partia", nr},           {"DataSzczep", QDate(2024, 5, dzien)}, {"LEKARZ", "Kos Jan"},
-                      {"POWIAT", 1401},         {"NrGospod", nrGosp},                  {"Wlasciciel", "Nowak Jan"},
+                      {"POWIAT", kodPiw.toInt()}, {"NrGospod", nrGosp},                  {"Wlasciciel", "Nowak Jan"},
                       {"MiejscowoscPobr", "Zgierz"}, {"NrPosesja", "Polna 1"},         {"BadanieNr", "1"},
                       {"Zaszczepiono", sztuk},  {"SzczepionkaNazwa", "Suvaxyn"},       {"SzczepionkaZuzyto", 3}};
         for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
@@ -371,7 +371,7 @@ private Q_SLOTS:
     }
 
     void aBillIsSavedPastEveryRefusal() {
-        RachunkiSzczep r;
+        RachunkiSzczep r(QStringLiteral("1415"));  // a district whose other bills compare their hours
         msg::Recorder& rec = r.fx.messages;
         r.zapis(1, 6, "PL001", 12);
         r.lista();
@@ -380,6 +380,8 @@ private Q_SLOTS:
         RachunkiSzczep::e(w, "TextLekarzNr")->setText("");
         RachunkiSzczep::e(w, "TextIlZuzLek2")->setText("dwa");
         RachunkiSzczep::e(w, "TextIlPomoc")->setText("dwóch");  // the staff boxes are not tested
+        RachunkiSzczep::e(w, "MaskEdBoxGodzOdL1")->setText("10:00");  // nor the hours
+        RachunkiSzczep::e(w, "MaskEdBoxGodzDoL1")->setText("09:00");
         RachunkiSzczep::b(w, "ComZapisz")->click();
         QCOMPARE(rec.texts().last(), QStringLiteral("Wybierz datę wystawienia rachunku"));
         RachunkiSzczep::e(w, "TextDniaData")->setText("20.05.2024");

@@ -94,7 +94,7 @@ void FormModLiczSzczepL123::zapisz() {
     int numer = 0;
     try {
         const sql::Database& baza = g().BazaRachunek;
-        if (const auto o = SprawdzZapisSzczep(*model_, kodPiw(), baza, nowy)) {
+        if (const auto o = SprawdzZapisSzczep(*model_, baza, nowy)) {
             PokazOdmowe(*o, this);
             return;
         }

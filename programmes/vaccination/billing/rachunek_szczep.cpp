@@ -224,8 +224,9 @@ void WypelnijRachunekDojazdSzczep(ModelRachunku& m, const QString& lekarz, const
     for (const char* p : {"TextUwagi", "TextDojazdKm", "TextRazemDojazd"}) ustaw(m, p, QString());
 }
 
-std::optional<Odmowa> SprawdzZapisSzczep(const ModelRachunku& m, const QString& kodPiw, const sql::Database& rachunki, bool nowy) {
-    if (auto o = SprawdzRachunek(m, kodPiw)) return o;
+std::optional<Odmowa> SprawdzZapisSzczep(const ModelRachunku& m, const sql::Database& rachunki, bool nowy) {
+    // No district rule of hours: a vaccination bill is checked alike everywhere.
+    if (auto o = SprawdzRachunek(m, QString())) return o;
     if (nowy && NumerIstnieje(rachunki, TabelaRachunkowSzczep, NumerRachunku(m)))
         return NumerZajety(QString::number(NumerRachunku(m)));
     return std::nullopt;

@@ -46,8 +46,9 @@ void WypelnijRachunekMiejsSzczep(ModelRachunku& m, const QString& miejscowosc, c
 void WypelnijRachunekDojazdSzczep(ModelRachunku& m, const QString& lekarz, const DaneRachunkuSzczep& d);
 
 // The refusals of a save before anything is written, in their order: the date of issue,
-// the vet number, the drug boxes, and for a new bill its number taken.
-std::optional<Odmowa> SprawdzZapisSzczep(const ModelRachunku& m, const QString& kodPiw, const sql::Database& rachunki, bool nowy);
+// the vet number, the drug boxes (no other box, in no district), and for a new bill its
+// number taken.
+std::optional<Odmowa> SprawdzZapisSzczep(const ModelRachunku& m, const sql::Database& rachunki, bool nowy);
 // The first stored bill of the same herd, locality, vaccination count (an empty count
 // matching the bills stored without one), month and, when given, vaccination date.
 std::optional<int> TaSamaPracaSzczep(const sql::Database& rachunki, const ModelRachunku& m);
