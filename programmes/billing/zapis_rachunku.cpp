@@ -264,17 +264,6 @@ bool ZapiszRachunek(const sql::Database& baza, const QString& tabela, const Mode
     return zapisany;
 }
 
-void ZapamietajDomyslneZDla(const sql::Database& stale, const ModelRachunku& m) {
-    QVariantMap v{{QStringLiteral("Miejscowosc"), m.tekst(QStringLiteral("TextDniaM"))},
-                  {QStringLiteral("Dla"), m.tekst(QStringLiteral("ComboWwe"))},
-                  {QStringLiteral("W"), m.tekst(QStringLiteral("TextW"))},
-                  {QStringLiteral("LekarzNr"), m.tekst(QStringLiteral("TextLekarzNr"))},
-                  {QStringLiteral("Silnik"), m.tekst(QStringLiteral("ComboSilnik"))},
-                  {QStringLiteral("Uwagi"), m.tekst(QStringLiteral("TextUwagi"))}};
-    if (const auto k = Kwota::czytaj(m.tekst(QStringLiteral("TextDojazdStawka")))) v.insert(QStringLiteral("DojazdStawka"), k->naDouble());
-    ZapiszWierszUstawien(stale, v);
-}
-
 void ZapamietajDomyslne(const sql::Database& stale, const ModelRachunku& m) {
     QVariantMap v{{QStringLiteral("Miejscowosc"), m.tekst(QStringLiteral("TextDniaM"))},
                   {QStringLiteral("Dla"), QVariant()},

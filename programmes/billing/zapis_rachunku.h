@@ -93,8 +93,5 @@ int NumerRachunku(const ModelRachunku& m);
 // empty): place of issue, office, vet number, rate per km (only when it reads as a number),
 // engine, remarks and the prices of lines 1 to 3; `Dla` cleared.
 void ZapamietajDomyslne(const sql::Database& stale, const ModelRachunku& m);
-// The same for a bill with its preposition: place, preposition (Dla), office, vet number,
-// rate per km (only when it reads as a number), engine and remarks.
-void ZapamietajDomyslneZDla(const sql::Database& stale, const ModelRachunku& m);
 
 }  // namespace tavrel::rozliczenia

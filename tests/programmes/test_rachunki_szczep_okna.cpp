@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/report.h"
 #include "programmes/billing/okna_rozliczen.h"
+#include "programmes/billing/rachunek_swin.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/vaccination/billing/FormModLiczSzczep.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepFaktura.h"
@@ -476,11 +477,11 @@ private Q_SLOTS:
         RachunkiSzczep::rachunek({{"RachNr", 5}, {"Mc", "05"}, {"LabNRGOSPOD", ""}, {"LabMIEJSCOWOSCPOBR", ""}, {"LiczbaZ1", 3}});
         std::unique_ptr<ModelRachunku> m(NowyModelSzczep(nullptr));
         m->ustaw("TextMc", "05");
-        QCOMPARE(TaSamaPracaSzczep(g().BazaRachunek, *m).value_or(-1), 4);
+        QCOMPARE(TaSamaPracaSwin(g().BazaRachunek, TabelaRachunkowSzczep, *m).value_or(-1), 4);
         m->ustaw("TextLiczbaZ1", "3");
-        QCOMPARE(TaSamaPracaSzczep(g().BazaRachunek, *m).value_or(-1), 5);
+        QCOMPARE(TaSamaPracaSwin(g().BazaRachunek, TabelaRachunkowSzczep, *m).value_or(-1), 5);
         m->ustaw("TextLiczbaZ1", "7");
-        QCOMPARE(TaSamaPracaSzczep(g().BazaRachunek, *m).value_or(-1), -1);
+        QCOMPARE(TaSamaPracaSwin(g().BazaRachunek, TabelaRachunkowSzczep, *m).value_or(-1), -1);
     }
 
     void rememberedDefaults() {

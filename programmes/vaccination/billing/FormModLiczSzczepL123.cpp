@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/okno_edytora.h"
+#include "programmes/billing/rachunek_swin.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepFaktura.h"
 #include "programmes/vaccination/billing/rachunek_szczep.h"
 #include "ui_FormModLiczSzczepL123.h"
@@ -100,7 +101,7 @@ void FormModLiczSzczepL123::zapisz() {
         }
         numer = NumerRachunku(*model_);
         if (nowy)
-            if (const auto inny = TaSamaPracaSzczep(baza, *model_))
+            if (const auto inny = TaSamaPracaSwin(baza, TabelaRachunkowSzczep, *model_))
                 if (!Pytanie(QStringLiteral("Dane zostały już zapisane wcześniej w rachunku nr ") + QString::number(*inny) +
                                  QStringLiteral("\rCzy zapisać pomimo to?"),
                              QStringLiteral("KONTROLA POPRAWNOŚCI!")))
@@ -139,7 +140,7 @@ void FormModLiczSzczepL123::zapisz() {
 
 void FormModLiczSzczepL123::zapamietaj() {
     try {
-        ZapamietajDomyslneZDla(g().BazaStale, *model_);
+        ZapamietajDomyslneSwin(g().BazaStale, *model_);
     } catch (const Blad&) {
         // A value longer than its column: said, nothing stored.
         bladZapisu();

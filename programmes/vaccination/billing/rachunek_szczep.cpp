@@ -232,10 +232,6 @@ std::optional<Odmowa> SprawdzZapisSzczep(const ModelRachunku& m, const sql::Data
     return std::nullopt;
 }
 
-std::optional<int> TaSamaPracaSzczep(const sql::Database& rachunki, const ModelRachunku& m) {
-    return TaSamaPraca(rachunki, TabelaRachunkowSzczep, m, {QStringLiteral("LiczbaZ1")}, {QStringLiteral("LabDataPobr")});
-}
-
 void WczytajRachunekSzczep(ModelRachunku& m, const sql::Row& r) {
     auto doPola = [&](const QString& pole, const QString& kolumna) { m.ustaw(pole, TekstRachunku(r, kolumna)); };
     auto teksty = [&](const QStringList& kolumny) {

@@ -2,7 +2,8 @@
 // one rate, three drug lines, the technical staff typed in, travel), the columns of
 // RachunekSzczep it is saved into, the three bills drafted from the settlement (a herd
 // seat, a locality, travel alone), the checks of its save, a saved bill loaded back, the
-// row of the month statement and the columns of the month's bills file.
+// row of the month statement and the columns of the month's bills file. The same-work
+// lookup and the remembered defaults are the pig programmes' (rachunek_swin).
 #pragma once
 #include "platform/database.h"
 #include "programmes/billing/edytor_rachunku.h"
@@ -49,9 +50,6 @@ void WypelnijRachunekDojazdSzczep(ModelRachunku& m, const QString& lekarz, const
 // the vet number, the drug boxes (no other box, in no district), and for a new bill its
 // number taken.
 std::optional<Odmowa> SprawdzZapisSzczep(const ModelRachunku& m, const sql::Database& rachunki, bool nowy);
-// The first stored bill of the same herd, locality, vaccination count (an empty count
-// matching the bills stored without one), month and, when given, vaccination date.
-std::optional<int> TaSamaPracaSzczep(const sql::Database& rachunki, const ModelRachunku& m);
 
 // A saved bill into the editor, in the order its boxes are filled; the totals and words
 // filled last, so that the stored ones stand. The preposition and the staff are loaded too.
