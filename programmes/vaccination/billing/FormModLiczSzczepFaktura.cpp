@@ -82,13 +82,6 @@ FormModLiczSzczepFaktura* FormModLiczSzczepFaktura::instancja() {
     return okno();
 }
 
-void FormModLiczSzczepFaktura::ustawBiezacyWiersz(std::optional<qint64> id, int numer) {
-    const int i = id ? dane()->znajdzId(*id) : -1;
-    if (i < 0) return ustawBiezacy(numer);
-    dane()->ustawPozycje(i);
-    dane()->odswiezBiezacy();
-}
-
 void FormModLiczSzczepFaktura::ComEdytuj_Click() {
     const auto wiersz = dane()->biezacy();
     if (!wiersz) return;

@@ -27,8 +27,6 @@ public:
     void ComEdytuj_Click() override;
     // Prints the current bill: to the printer, or in the preview.
     void Drukuj(bool naDrukarke) { OknoRachunkowZapisanych::Drukuj(0, naDrukarke); }
-    // The stored row of that id current, read again; without one the bill of that number.
-    void ustawBiezacyWiersz(std::optional<qint64> id, int numer);
 
     // "&Wczytaj": a bills file read back into the year's bills.
     void wczytaj();

@@ -30,11 +30,6 @@ const char* const Pomijane[] = {"Text1sztL1",      "TextIloscStad",   "TextKwota
                                 "TextRazemDojazd", "TextRazemUslugi", "TextRazemUslugiL1", "TextRazemZuzyte", "TextWartPomoc",
                                 "TextWartZuzLek1", "TextWartZuzLek2", "TextWartZuzLek3"};
 
-void bladZapisu() {
-    const Blad b = biezacyBlad();
-    PokazInfo(QStringLiteral("Błąd eksportu! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
-}
-
 }  // namespace
 
 FormModLiczSzczepL123::FormModLiczSzczepL123(QWidget* rodzic)
@@ -90,52 +85,10 @@ bool FormModLiczSzczepL123::eventFilter(QObject* o, QEvent* e) {
 }
 
 void FormModLiczSzczepL123::zapisz() {
-    const bool nowy = g().NowyRekord;
-    FormModLiczSzczepFaktura* rejestr = FormModLiczSzczepFaktura::instancja();
-    int numer = 0;
-    try {
-        const sql::Database& baza = g().BazaRachunek;
-        if (const auto o = SprawdzZapisSzczep(*model_, baza, nowy)) {
-            PokazOdmowe(*o, this);
-            return;
-        }
-        numer = NumerRachunku(*model_);
-        if (nowy)
-            if (const auto inny = TaSamaPracaSwin(baza, TabelaRachunkowSzczep, *model_))
-                if (!Pytanie(QStringLiteral("Dane zostały już zapisane wcześniej w rachunku nr ") + QString::number(*inny) +
-                                 QStringLiteral("\rCzy zapisać pomimo to?"),
-                             QStringLiteral("KONTROLA POPRAWNOŚCI!")))
-                    return;
-        // The number is checked once more inside the write: another workstation may have
-        // taken it since. A saved bill is rewritten through the row it was loaded from, as
-        // an import may have brought a second bill of its number.
-        if (!ZapiszRachunek(baza, TabelaRachunkowSzczep, *model_, KolumnyZapisuSzczep(), nowy, nowy ? std::nullopt : wiersz_)) {
-            PokazOdmowe(NumerZajety(QString::number(numer)), this);
-            return;
-        }
-    } catch (const Blad&) {
-        bladZapisu();
-        return;
-    }
-    try {
-        // The register standing on the bill just rewritten shows (and prints) it as saved.
-        if (!nowy && wiersz_ && rejestr->dane()->id() == *wiersz_) rejestr->dane()->odswiezBiezacy();
-        if (ui->CheckDrukuj->isChecked()) {
-            // The bill just saved is the one printed.
-            if (nowy) {
-                rejestr->powiaz();
-                rejestr->ustawBiezacy(numer);
-            } else if (!ui->CheckNast->isChecked()) {
-                rejestr->ustawBiezacyWiersz(wiersz_, numer);
-            }
-            rejestr->Drukuj(true);
-        }
-    } catch (const Blad&) {
-        bladZapisu();
-    }
-    g().NowyRekord = false;
-    hide();
-    if (!nowy && ui->CheckNast->isChecked()) rejestr->edytujNastepny(numer);
+    const ZapisEdytora z{TabelaRachunkowSzczep, &KolumnyZapisuSzczep(),
+                         [this](bool nowy) { return SprawdzZapisSzczep(*model_, g().BazaRachunek, nowy); }, {}, wiersz_};
+    ZapiszZEdytora(this, *model_, *FormModLiczSzczepFaktura::instancja(), z, ui->CheckDrukuj->isChecked(),
+                   ui->CheckNast->isChecked());
 }
 
 void FormModLiczSzczepL123::zapamietaj() {
@@ -143,7 +96,7 @@ void FormModLiczSzczepL123::zapamietaj() {
         ZapamietajDomyslneSwin(g().BazaStale, *model_);
     } catch (const Blad&) {
         // A value longer than its column: said, nothing stored.
-        bladZapisu();
+        BladZapisuEdytora();
     }
 }
 
