@@ -37,6 +37,7 @@
 #include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
 #include "programmes/aujeszky/billing/FormModLiczAujL123.h"
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
+#include "programmes/vaccination/billing/FormModLiczSzczepFaktura.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
 #include "programmes/asf/billing/FormModLiczAsf.h"
 #include "programmes/asf/billing/FormModLiczAsfStawki.h"
@@ -301,8 +302,10 @@ void ZarejestrujOkna() {
     dialog<rozliczenia::aujeszky::FormModLiczAujStawki>(QStringLiteral("FormModLiczAujStawki"));
     rachunkiZapisane<rozliczenia::aujeszky::FormModLiczAujFaktura>(QStringLiteral("FormModLiczAujFaktura"));
     edytorRachunku<rozliczenia::aujeszky::FormModLiczAujL123>(QStringLiteral("FormModLiczAujL123"));
-    // The vaccination billing: its rate window, opened by the menu entry.
+    // The vaccination billing: its rate window, opened by the menu entry; its saved bills,
+    // opened by name (the menu entry and the settlement list).
     dialog<rozliczenia::szczep::FormModLiczSzczepStawki>(QStringLiteral("FormModLiczSzczepStawki"));
+    rachunkiZapisane<rozliczenia::szczep::FormModLiczSzczepFaktura>(QStringLiteral("FormModLiczSzczepFaktura"));
     // The ASF farm billing: its rates window, opened by the menu entry.
     dialog<rozliczenia::asf::FormModLiczAsfStawki>(QStringLiteral("FormModLiczAsfStawki"));
     // Its settlement window, shown by the rates window's "&OK" over the rates window's
