@@ -359,13 +359,24 @@ private Q_SLOTS:
     void countsRenderToPdf() {
         S s;
         auto mar = s.asf(2024, 3);
-        S::partiaAsf(mar, 1, QDate(2024, 3, 2), S::Strefa1);
-        S::siedzibaAsf(mar, 10, 1, "PL1", {{"Ogolem", 40}});
-        S::probkaAsf(mar, 10, 1, "dodatni", "T", "ujemny", "T");
+        const QString strefy[] = {S::Strefa1, S::Strefa2Dawna, S::Strefa3, S::Strefa4, ""};
+        const char* wyniki[] = {"ujemny", "ujemny", "dodatni", "wątpliwy", "", "ujemny"};
+        for (int p = 1; p <= 5; ++p) {
+            S::partiaAsf(mar, p, QDate(2024, 3, p + 1), strefy[p - 1]);
+            for (int h = 0; h < 3; ++h) {
+                const int id = p * 10 + h;
+                S::siedzibaAsf(mar, id, p, QString("PL0612%1").arg(id, 3, 10, QChar('0')), {{"Ogolem", 10 * p + h}});
+                for (int i = 1; i <= 4; ++i)
+                    S::probkaAsf(mar, id, i, QString::fromUtf8(wyniki[(id + i) % 6]), "T", QString::fromUtf8(wyniki[(id + 2 * i) % 6]), "T");
+            }
+        }
         g().KatalogRaporty = raporty();
+        s.fx.messages.clear();
         const auto w = wykonaj("OptIloscStad", s.zadanieAsf(Sty, Gru));
         QVERIFY(w.raport);
         QCOMPARE(w.raport->templateName, "ASFIloscStad");
+        QCOMPARE(S::liczba("GRIloscStad", "IloscZwierzat"), 60);
+        QCOMPARE(s.fx.messages.texts().size(), 3);  // the three herd seats of the batch of no zone
         const auto druk = report::Reports(g().KatalogRaporty).render(*w.raport, g().BazaRobot);
         QCOMPARE(druk->pageCount(), 1);
         QVERIFY(druk->pagesText().join("\n").contains(QString::fromUtf8("Obszar objęty ograniczeniami III (czerwony)")));
