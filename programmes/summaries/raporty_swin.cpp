@@ -159,34 +159,42 @@ QString AdresSiedziby(const sql::Row& s) {
 }
 }  // namespace
 
-void StatusDataWyniku(const Uklad& u, const Zadanie& z) {
+namespace {
+// One SerWynik line per herd seat of the period (no sample read), made by `linia` with the
+// year's herd registers at hand (the year's register must exist: without it no line).
+using LiniaSiedziby = std::function<QVariantMap(const PartiaMiesiaca&, const sql::Row& siedziba, GminyStad&)>;
+void LiniaNaSiedzibe(const Uklad& u, const Zadanie& z, const LiniaSiedziby& linia, const std::function<void(const Blad&)>& ogon = {}) {
     QList<QVariantMap> linie;
-    const bool adres = z.kodPiw == QLatin1String("1204");
-    const QString powiat = z.swinie.f.powiat + u'-' + z.tekstPowiatu;
     GminyStad gminy(z.kodPiw, z.dataRobocza.year());
     Buduj(
         [&] {
-            gminy.zRejestru(QString());  // the year's register first: without it there is no report
+            gminy.zRejestru(QString());
             PrzejdzPartie(
                 u, z,
                 [&](const PartiaMiesiaca& p) {
-                    for (const SiedzibaMiesiaca& s : p.siedziby) {
-                        QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
-                                      {QStringLiteral("NazPIW"), adres ? AdresSiedziby(s.wiersz) : powiat},
-                                      {QStringLiteral("Status"), s.wiersz.value(QStringLiteral("Status"))},
-                                      {QStringLiteral("NRGOSPOD"), s.wiersz.value(QStringLiteral("NrGospod"))},
-                                      {QStringLiteral("Wlasciciel"), s.wiersz.value(QStringLiteral("Wlasciciel"))}};
-                        if (const auto gmina = gminy.zRejestru(s.wiersz.text(QStringLiteral("NrGospod"))))
-                            l.insert(QStringLiteral("MIEJSCOWOSCPOBR"), *gmina);
-                        // A batch with its results is dated by its sampling (a batch still
-                        // waiting for them is not dated).
-                        if (!p.wiersz.value(QStringLiteral("DataWyniki")).isNull()) Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
-                        linie.append(l);
-                    }
+                    for (const SiedzibaMiesiaca& s : p.siedziby) linie.append(linia(p, s.wiersz, gminy));
                 },
                 Odmiany{.probki = false});
         },
-        [&] { DopiszLinie(linie); });
+        [&] { DopiszLinie(linie); }, ogon);
+}
+}  // namespace
+
+void StatusDataWyniku(const Uklad& u, const Zadanie& z) {
+    const bool adres = z.kodPiw == QLatin1String("1204");
+    const QString powiat = z.swinie.f.powiat + u'-' + z.tekstPowiatu;
+    LiniaNaSiedzibe(u, z, [&](const PartiaMiesiaca& p, const sql::Row& s, GminyStad& gminy) {
+        QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
+                      {QStringLiteral("NazPIW"), adres ? AdresSiedziby(s) : powiat},
+                      {QStringLiteral("Status"), s.value(QStringLiteral("Status"))},
+                      {QStringLiteral("NRGOSPOD"), s.value(QStringLiteral("NrGospod"))},
+                      {QStringLiteral("Wlasciciel"), s.value(QStringLiteral("Wlasciciel"))}};
+        if (const auto gmina = gminy.zRejestru(s.text(QStringLiteral("NrGospod")))) l.insert(QStringLiteral("MIEJSCOWOSCPOBR"), *gmina);
+        // A batch with its results is dated by its sampling (a batch still waiting for them
+        // is not dated).
+        if (!p.wiersz.value(QStringLiteral("DataWyniki")).isNull()) Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
+        return l;
+    });
 }
 
 // --- Herds by status and by suspension reason -----------------------------------------------
@@ -274,28 +282,18 @@ void NiepelnyRaport(const Blad& b) {
 }  // namespace
 
 void GminaMiejscowosc(const Uklad& u, const Zadanie& z) {
-    QList<QVariantMap> linie;
-    GminyStad gminy(z.kodPiw, z.dataRobocza.year());
-    Buduj(
-        [&] {
-            gminy.zRejestru(QString());  // the year's register first: without it there is no report
-            PrzejdzPartie(
-                u, z,
-                [&](const PartiaMiesiaca& p) {
-                    for (const SiedzibaMiesiaca& s : p.siedziby) {
-                        QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
-                                      {QStringLiteral("GMINA"), gminy.gminaSiedziby(s.wiersz)}};
-                        Kopiuj(l, s.wiersz, {{"MIEJSCOWOSCPOBR", "MiejscowoscPobr"}, {"NRGOSPOD", "NrGospod"},
-                                             {"Wlasciciel", "Wlasciciel"}, {"Ogolem", "Ogolem"}, {"Loch", "Loch"},
-                                             {"Knurow", "Knurow"}, {"Tucznikow", "Tucznikow"}, {"Prosiat", "Prosiat"},
-                                             {"Warchlakow", "Warchlakow"}});
-                        Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
-                        linie.append(l);
-                    }
-                },
-                Odmiany{.probki = false});
+    LiniaNaSiedzibe(
+        u, z,
+        [](const PartiaMiesiaca& p, const sql::Row& s, GminyStad& gminy) {
+            QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
+                          {QStringLiteral("GMINA"), gminy.gminaSiedziby(s)}};
+            Kopiuj(l, s, {{"MIEJSCOWOSCPOBR", "MiejscowoscPobr"}, {"NRGOSPOD", "NrGospod"}, {"Wlasciciel", "Wlasciciel"},
+                          {"Ogolem", "Ogolem"}, {"Loch", "Loch"}, {"Knurow", "Knurow"}, {"Tucznikow", "Tucznikow"},
+                          {"Prosiat", "Prosiat"}, {"Warchlakow", "Warchlakow"}});
+            Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
+            return l;
         },
-        [&] { DopiszLinie(linie); }, NiepelnyRaport);
+        NiepelnyRaport);
 }
 
 void GminaRodzajStada(const Uklad& u, const Zadanie& z) {
