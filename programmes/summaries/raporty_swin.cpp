@@ -400,4 +400,49 @@ void LiczbaStad(const Uklad& u, const Zadanie& z, const std::function<qint64(con
         false);
 }
 
+// --- Catalogue rows ------------------------------------------------------------------------
+
+Opcja OpcjaZawieszone(const QString& naglowek, BudowaRaportu budowa) {
+    return {.nazwa = QStringLiteral("OptZawieszone"),
+            .naglowki = [naglowek](const Zadanie&) { return QStringList{naglowek, QString(), QStringLiteral("Powód zawieszenia stada")}; },
+            .sprawdz = BezStatusu,
+            .czyszczenie = [] { Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}}); },
+            .budowa = std::move(budowa),
+            .tytul = TytulOkresu,
+            .rozliczane = {QStringLiteral("ZbadanoWiek")},
+            .szablon = QStringLiteral("AujIloscStatus")};
+}
+
+Opcja OpcjaPopulacjaPTZ(const QString& tytul, BudowaRaportu budowa) {
+    return {.nazwa = QStringLiteral("OptPopulacjaPTZ"),
+            .bezNaglowkow = true,
+            .czyszczenie = SiejBloki,
+            .budowa = std::move(budowa),
+            .tytul = [tytul](const Zadanie& z) { return tytul + u'\r' + TytulOkresu(z); },
+            .rozliczane = {QStringLiteral("ZbadanoWiek")},
+            .oproznianePo = {QStringLiteral("StadoTMP")},
+            .szablon = QStringLiteral("AujIloscPopulacjaPTZ")};
+}
+
+Opcja OpcjaLiczbaStad(BudowaRaportu budowa) {
+    return {.nazwa = QStringLiteral("OptLiczbaStad"),
+            .bezNaglowkow = true,
+            .czyszczenie = SiejPrzedzialy,
+            .budowa = std::move(budowa),
+            .tytul = TytulOkresu,
+            .rozliczane = {QStringLiteral("ZbadanoWiek")},
+            .oproznianePo = {QStringLiteral("StadoTMP")},
+            .szablon = QStringLiteral("AujLiczbaStad")};
+}
+
+Opcja OpcjaGminy(const QString& nazwa, const QString& naglowek, const QString& szablon, BudowaRaportu budowa) {
+    return {.nazwa = nazwa,
+            .naglowek = Staly(naglowek),
+            .czyszczenie = [] { CzyscTabeleRaportu(); },
+            .budowa = std::move(budowa),
+            .tytul = TytulOkresu,
+            .rozliczane = {QStringLiteral("SerWynik")},
+            .szablon = szablon};
+}
+
 }  // namespace tavrel::zestawienia

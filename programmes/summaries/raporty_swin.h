@@ -8,6 +8,7 @@
 // An error ends a builder with its box, keeps what it wrote and stops the print.
 #pragma once
 #include "platform/database.h"
+#include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/odczyt.h"
 #include "programmes/summaries/warunki.h"
 
@@ -83,5 +84,15 @@ void SiejPrzedzialy();
 // Per herd type a heading row, then its six size ranges keyed by the type's letter and the
 // range's lower bound (P1 ... Z1001), after emptying ZbadanoWiek and StadoTMP.
 void SiejBloki();
+
+// The catalogue rows of these reports, the same for the pig programmes but for their words:
+// the suspended herds (its first header line), the samples by herd type (its title's first
+// line), the herds per size range, and the two commune reports (their option, first header
+// line and template).
+using BudowaRaportu = std::function<void(const Zadanie&)>;
+Opcja OpcjaZawieszone(const QString& naglowek, BudowaRaportu budowa);
+Opcja OpcjaPopulacjaPTZ(const QString& tytul, BudowaRaportu budowa);
+Opcja OpcjaLiczbaStad(BudowaRaportu budowa);
+Opcja OpcjaGminy(const QString& nazwa, const QString& naglowek, const QString& szablon, BudowaRaportu budowa);
 
 }  // namespace tavrel::zestawienia
