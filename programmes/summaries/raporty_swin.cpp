@@ -400,6 +400,54 @@ void LiczbaStad(const Uklad& u, const Zadanie& z, const std::function<qint64(con
         false);
 }
 
+// --- Population by size range and by animal class ---------------------------------------
+
+void IloscPopulacja(const Uklad& u, const Zadanie& z) {
+    WgPrzedzialow(
+        u, z, [](const PartiaMiesiaca&, const sql::Row& s) { return std::make_pair(QStringLiteral("Przedzial3"), Liczba(s, QStringLiteral("Ogolem"))); },
+        true);
+}
+
+// --- Population by animal class and by herd type -----------------------------------------
+
+namespace {
+const std::pair<const char*, const char*> Klasy[] = {
+    {"Tuczników", "Tucznikow"}, {"Loch", "Loch"}, {"Knurów", "Knurow"}, {"Prosiąt", "Prosiat"}, {"Warchlaków", "Warchlakow"}};
+
+}  // namespace
+
+// The population by class has no herd totals: with GRIloscStad empty its template leaves
+// their line out (the third header line "Suppress" says so too).
+void SiejKlasy() {
+    Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("GRIloscStad")}});
+    QList<QVariantMap> w;
+    for (const auto& [etykieta, kolumna] : Klasy) w.append({{QStringLiteral("Gatunek"), QString::fromUtf8(etykieta)}});
+    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
+}
+
+void PopulacjaPlec(const Uklad& u, const Zadanie& z) {
+    TabelaLicznikow klasy(QStringLiteral("ZbadanoWiek"), QStringLiteral("Gatunek"));
+    Buduj(
+        [&] {
+            klasy.wczytaj(robot());
+            QList<int> wiersze;
+            for (const auto& [etykieta, kolumna] : Klasy) {
+                wiersze << klasy.znajdz(QString::fromUtf8(etykieta));
+                if (wiersze.last() < 0)
+                    throw Blad(nr::BrakElementu, QStringLiteral("Brak wiersza: ") + QString::fromUtf8(etykieta));
+            }
+            PrzejdzPartie(
+                u, z,
+                [&](const PartiaMiesiaca& p) {
+                    for (const SiedzibaMiesiaca& s : p.siedziby)
+                        for (int i = 0; i < 5; ++i)
+                            klasy.dodaj(wiersze[i], QStringLiteral("Przedzial1"), Liczba(s.wiersz, QString::fromLatin1(Klasy[i].second)));
+                },
+                Odmiany{.probki = false});
+        },
+        [&] { robot().transaction([&] { klasy.zapisz(robot()); }); });
+}
+
 // --- Catalogue rows ------------------------------------------------------------------------
 
 Opcja OpcjaZawieszone(const QString& naglowek, BudowaRaportu budowa) {
@@ -443,6 +491,27 @@ Opcja OpcjaGminy(const QString& nazwa, const QString& naglowek, const QString& s
             .tytul = TytulOkresu,
             .rozliczane = {QStringLiteral("SerWynik")},
             .szablon = szablon};
+}
+
+Opcja OpcjaPopulacja(const QString& tytul, BudowaRaportu budowa) {
+    return {.nazwa = QStringLiteral("OptPopulacja"),
+            .bezNaglowkow = true,
+            .czyszczenie = SiejPrzedzialy,
+            .budowa = std::move(budowa),
+            .tytul = [tytul](const Zadanie& z) { return tytul + u'\r' + TytulOkresu(z); },
+            .rozliczane = {QStringLiteral("ZbadanoWiek")},
+            .oproznianePo = {QStringLiteral("StadoTMP")},
+            .szablon = QStringLiteral("AujIloscPopulacja")};
+}
+
+Opcja OpcjaPopulacjaPlec(const QString& naglowek, BudowaRaportu budowa) {
+    return {.nazwa = QStringLiteral("OptPopulacjaPlec"),
+            .naglowki = [naglowek](const Zadanie&) { return QStringList{naglowek, QString(), QStringLiteral("Suppress")}; },
+            .czyszczenie = SiejKlasy,
+            .budowa = std::move(budowa),
+            .tytul = TytulOkresu,
+            .rozliczane = {QStringLiteral("ZbadanoWiek")},
+            .szablon = QStringLiteral("AujIloscPlec")};
 }
 
 }  // namespace tavrel::zestawienia

@@ -79,6 +79,14 @@ void WgPrzedzialow(const Uklad& u, const Zadanie& z, const RozmiarStada& rozmiar
 // seat (Przedzial2), fattening farms by their fatteners (Przedzial3).
 void LiczbaStad(const Uklad& u, const Zadanie& z, const std::function<qint64(const sql::Row&)>& zarodowa);
 
+// The distinct herds by size range of their Ogolem (Przedzial3) with their pigs (Ogolem),
+// each at its first herd seat met; and the pigs of every herd seat of the period by class
+// (fatteners, sows, boars, piglets, weaners) into the seeded class rows (Przedzial1).
+void IloscPopulacja(const Uklad& u, const Zadanie& z);
+void PopulacjaPlec(const Uklad& u, const Zadanie& z);
+// The five class rows after emptying ZbadanoWiek and GRIloscStad.
+void SiejKlasy();
+
 // The six size-range rows (label, lower bound) after emptying ZbadanoWiek and StadoTMP.
 void SiejPrzedzialy();
 // Per herd type a heading row, then its six size ranges keyed by the type's letter and the
@@ -86,13 +94,16 @@ void SiejPrzedzialy();
 void SiejBloki();
 
 // The catalogue rows of these reports, the same for the pig programmes but for their words:
-// the suspended herds (its first header line), the samples by herd type (its title's first
+// the suspended herds (its first header line), the samples by herd type and the population
+// by size range (their title's first line), the population by class (its first header
 // line), the herds per size range, and the two commune reports (their option, first header
 // line and template).
 using BudowaRaportu = std::function<void(const Zadanie&)>;
 Opcja OpcjaZawieszone(const QString& naglowek, BudowaRaportu budowa);
 Opcja OpcjaPopulacjaPTZ(const QString& tytul, BudowaRaportu budowa);
 Opcja OpcjaLiczbaStad(BudowaRaportu budowa);
+Opcja OpcjaPopulacja(const QString& tytul, BudowaRaportu budowa);
+Opcja OpcjaPopulacjaPlec(const QString& naglowek, BudowaRaportu budowa);
 Opcja OpcjaGminy(const QString& nazwa, const QString& naglowek, const QString& szablon, BudowaRaportu budowa);
 
 }  // namespace tavrel::zestawienia

@@ -356,6 +356,66 @@ private Q_SLOTS:
         QCOMPARE(S::ile("StadoTMP"), 0);
     }
 
+    void repeatedHerdSeatsWhateverTheFilters() {
+        S s;
+        auto maj = s.asf(2024, 5);
+        S::partiaAsf(maj, 1, QDate(2024, 5, 10), S::Strefa1, {{"LEKARZ", "Jan Nowak"}});
+        S::siedzibaAsf(maj, 10, 1, "PL2", {{"Uwagi", "brama"}, {"Rodzaj", "tuczarnia"}});
+        S::siedzibaAsf(maj, 11, 1, "PL1");
+        S::siedzibaAsf(maj, 12, 1, "PL'3");
+        S::siedzibaAsf(maj, 13, 1, "PL'3");  // twice in one batch
+        maj.insert("PARTIAG", {{"PartiaG", 14}, {"Partia", 1}});  // no herd number, twice
+        maj.insert("PARTIAG", {{"PartiaG", 15}, {"Partia", 1}});
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 10), "");
+        S::siedzibaAsf(mar, 10, 1, "PL2");
+        S::partiaAsf(mar, 2, QDate(2024, 12, 1), S::Strefa1);  // outside the period
+        S::siedzibaAsf(mar, 20, 2, "PL1");
+        auto z = s.zadanieAsf(Sty, QDate(2024, 11, 30));
+        zestawienia::FiltrySwin f;
+        f.rodzaj = "tuczarnia";
+        z.warunki = zestawienia::ZbudujWarunkiSwin(f);
+        for (int i = 0; i < 2; ++i) {  // twice in a row: the same lines
+            const auto w = wykonaj("OptPowtSiedzibyStad", z);
+            QVERIFY(w.raport);
+            QCOMPARE(S::kolumna("SerWynik", "NRGOSPOD"), (QStringList{"PL2", "PL2", "PL'3", "PL'3"}));
+        }
+        QCOMPARE(S::kolumna("SerWynik", "UwagiPartiaG"), (QStringList{"brama", "", "", ""}));
+        QCOMPARE(S::kolumna("SerWynik", "NazPIW"), (QStringList(4, QString::fromUtf8("Ciechanów"))));
+        QCOMPARE(S::kolumna("SerWynik", "LEKARZ"), (QStringList{"Jan Nowak", "", "Jan Nowak", "Jan Nowak"}));
+        QCOMPARE(S::kolumna("SerWynik", "NaUzdrowieniu"), (QStringList(4, QString())));
+        QCOMPARE(S::ile("ZwierzeTMP") + S::ile("Zwierze2TMP"), 0);
+    }
+
+    void populationBySizeOncePerHerdAndByClassPerHerdSeat() {
+        S s;
+        auto maj = s.asf(2024, 5);
+        S::partiaAsf(maj, 1, QDate(2024, 5, 10), S::Strefa1);
+        S::siedzibaAsf(maj, 10, 1, "PL1", {{"Ogolem", 11}, {"Loch", 3}, {"Tucznikow", 8}});
+        S::siedzibaAsf(maj, 11, 1, "PL2", {{"Ogolem", 0}, {"Prosiat", 4}});
+        S::siedzibaAsf(maj, 12, 1, "PL3", {{"Ogolem", 1001}, {"Warchlakow", 1}});
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 10), S::Strefa2Dawna);
+        S::siedzibaAsf(mar, 10, 1, "PL1", {{"Ogolem", 500}, {"Loch", 2}, {"Knurow", 1}});
+        S::siedzibaAsf(mar, 11, 1, "PL2", {{"Ogolem", 26}});
+        S::probkaAsf(mar, 10, 1, "", "", "", "", {{"Gatunek", "Dzik"}});
+        auto z = s.zadanieAsf(Sty, Gru);
+        zestawienia::FiltrySwin f;
+        f.f.gatunek = QString::fromUtf8("Świnia");  // no sample filter in these reports
+        z.warunki = zestawienia::ZbudujWarunkiSwin(f);
+        s.fx.messages.clear();
+        QVERIFY(wykonaj("OptPopulacja", z).raport);
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Przedzial3"), (QStringList{"0", "1", "0", "0", "0", "1"}));
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Ogolem"), (QStringList{"0", "11", "0", "0", "0", "1001"}));
+        QCOMPARE(s.fx.messages.texts(), QStringList{QString::fromUtf8("Brak przedziału! Poinformuj programistę!")});
+        QCOMPARE(S::ile("StadoTMP"), 0);
+        QVERIFY(wykonaj("OptPopulacjaPlec", z).raport);
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Gatunek"), (QStringList{QString::fromUtf8("Tuczników"), "Loch", QString::fromUtf8("Knurów"),
+                                                                    QString::fromUtf8("Prosiąt"), QString::fromUtf8("Warchlaków")}));
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Przedzial1"), (QStringList{"8", "5", "1", "4", "1"}));
+        QCOMPARE(S::ile("GRIloscStad"), 0);
+    }
+
     void countsRenderToPdf() {
         S s;
         auto mar = s.asf(2024, 3);

@@ -58,10 +58,9 @@ QStringList lista(QComboBox* c) {
     return r;
 }
 
-const QStringList Niezbudowane{"OptWiek",       "OptWiekZw",           "OptZbiorczy",   "OptZbiorczyPCR",
-                               "OptSzczegolDodWat", "OptPlec",         "OptWynikBrak",  "OptStatus",
-                               "OptPowtSiedzibyStad", "OptStatusSiedziba", "OptHistoriaSiedziba", "OptPopulacja",
-                               "OptHistoriaSiedzibaAll", "OptPopulacjaPlec"};
+const QStringList Niezbudowane{"OptWiek",           "OptWiekZw",         "OptZbiorczy",         "OptZbiorczyPCR",
+                               "OptSzczegolDodWat", "OptPlec",           "OptWynikBrak",        "OptStatus",
+                               "OptStatusSiedziba", "OptHistoriaSiedziba", "OptHistoriaSiedzibaAll"};
 
 }  // namespace
 
@@ -207,6 +206,10 @@ private Q_SLOTS:
         QTest::newRow("commune and type") << "1401" << "OptGminaRodzajStada" << "AujGminaRodzajStada" << okres + filtry.arg("1401")
                                           << QStringList{"RAPORT ILOŚCI ASF - PODZIAŁ NA GMINĘ / RODZAJ STADA", "", ""};
         QTest::newRow("herds per range") << "1401" << "OptLiczbaStad" << "AujLiczbaStad" << okres + filtry.arg("1401") << poprzednie;
+        QTest::newRow("population") << "1401" << "OptPopulacja" << "AujIloscPopulacja"
+                                    << "ASF - POPULACJA W STADACH\r" + okres + filtry.arg("1401") << poprzednie;
+        QTest::newRow("population by class") << "1401" << "OptPopulacjaPlec" << "AujIloscPlec" << okres + filtry.arg("1401")
+                                             << QStringList{"ASF - POPULACJA W STADACH W PODZIALE NA PŁEĆ", "", "Suppress"};
     }
     void printRequestTitlesHeadersAndTemplates() {
         QFETCH(QString, kod);
@@ -261,7 +264,29 @@ private Q_SLOTS:
         }
         QVERIFY(o.wydruki.isEmpty());
         QCOMPARE(OknoAsf::naglowek(1), "POPRZEDNI");
-        QCOMPARE(Niezbudowane.size() + 7, asf::OpcjeZestawieniaAsf().size());
+        QCOMPARE(Niezbudowane.size() + 10, asf::OpcjeZestawieniaAsf().size());
+    }
+
+    // The repeated herd seats take no filter and say when there is nothing to list.
+    void repeatedHerdSeatsWithoutACaptionOrData() {
+        OknoAsf o;
+        WpiszNaglowki("POPRZEDNI", "", "", "", "", "", "", "");
+        o.wybierz("OptPowtSiedzibyStad");
+        o.k<QComboBox>("ComboRodzaj")->setCurrentIndex(1);
+        o.drukuj();
+        QCOMPARE(o.fx.messages.texts(), QStringList{zestawienia::BrakDanych});
+        QVERIFY(o.wydruki.isEmpty());
+        QCOMPARE(OknoAsf::naglowek(1), "");  // the eight lines written empty
+        auto mar = o.asf(2024, 3);
+        for (int p = 1; p <= 2; ++p) {
+            ZestawieniaAsf::partiaAsf(mar, p, QDate(2024, 3, p), ZestawieniaAsf::Strefa1);
+            ZestawieniaAsf::siedzibaAsf(mar, p * 10, p, "PL1");
+        }
+        o.fx.messages.clear();
+        o.drukuj();
+        QCOMPARE(o.wydruki.size(), 1);
+        QCOMPARE(o.wydruki.first().title, "RAPORT SIEDZIB STAD WYSTĘPUJĄCYCH WIELOKROTNIE \rW OKRESIE OD 01.03.2024 DO 31.03.2024");
+        QCOMPARE(o.wydruki.first().templateName, "StadoWielokrotnie");
     }
 
     void aBuilderErrorPrintsNothing() {

@@ -64,6 +64,18 @@ void PrzedDrGminaMiejscowosc(const Zadanie& z) { GminaMiejscowosc(U(), z); }
 
 void PrzedDrGminaRodzajStada(const Zadanie& z) { GminaRodzajStada(U(), z); }
 
+void PrzedDrStadoWielokrotnie(const Zadanie& z) {
+    // The herd seat's remarks; nothing else of the line is the programme's own.
+    SiedzibyWielokrotnie(U(), z, KoniecLinii([](QVariantMap& l, const sql::Row&, const SiedzibaMiesiaca& s) {
+                             l.insert(QStringLiteral("UwagiPartiaG"), s.wiersz.value(QStringLiteral("Uwagi")));
+                         }),
+                         false);
+}
+
+void PrzedDrIloscPopulacja(const Zadanie& z) { IloscPopulacja(U(), z); }
+
+void PrzedDrPopulacjaPlec(const Zadanie& z) { PopulacjaPlec(U(), z); }
+
 void PrzedDrLiczbaStad(const Zadanie& z) {
     LiczbaStad(U(), z, [](const sql::Row& s) { return Liczba(s, QStringLiteral("Loch")) + Liczba(s, QStringLiteral("Knurow")); });
 }
@@ -94,8 +106,6 @@ std::function<QStringList(const Zadanie&)> NaglowkiStref(const QString& pierwsza
         return l;
     };
 }
-
-QString TytulPopulacji(const Zadanie& z) { return QStringLiteral("ASF - POPULACJA W STADACH\r") + TytulOkresu(z); }
 
 }  // namespace
 
@@ -165,12 +175,7 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
          .tytul = TytulOkresu,
          .rozliczane = {QStringLiteral("ZbadanoWiek")},
          .szablon = QStringLiteral("AujIloscStatus")},
-        {.nazwa = QStringLiteral("OptPowtSiedzibyStad"),
-         .sprawdz = Niedostepne,
-         .tytul = [](const Zadanie& z) { return QStringLiteral("RAPORT SIEDZIB STAD WYSTĘPUJĄCYCH WIELOKROTNIE \r") + OkresJednaSpacja(z); },
-         .wymaganeWiersze = QStringLiteral("SerWynik"),
-         .rozliczane = {QStringLiteral("SerWynik")},
-         .szablon = QStringLiteral("StadoWielokrotnie")},
+        OpcjaSiedzibWielokrotnych(QStringLiteral("RAPORT SIEDZIB STAD WYSTĘPUJĄCYCH WIELOKROTNIE "), PrzedDrStadoWielokrotnie),
         {.nazwa = QStringLiteral("OptStatusSiedziba"),
          .naglowek = Staly(QStringLiteral("RAPORT ILOŚCIOWY WG STATUSU")),
          .sprawdz = Niedostepne,
@@ -185,13 +190,7 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
              },
          .wymaganeWiersze = QStringLiteral("SerWynik"),
          .szablon = QStringLiteral("AujHistoriaSiedziba")},
-        {.nazwa = QStringLiteral("OptPopulacja"),
-         .bezNaglowkow = true,
-         .sprawdz = Niedostepne,
-         .tytul = TytulPopulacji,
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .oproznianePo = {QStringLiteral("StadoTMP")},
-         .szablon = QStringLiteral("AujIloscPopulacja")},
+        OpcjaPopulacja(QStringLiteral("ASF - POPULACJA W STADACH"), PrzedDrIloscPopulacja),
         {.nazwa = QStringLiteral("OptHistoriaSiedzibaAll"),
          .lata = true,
          .naglowki = NaglowkiStref(historia, false),
@@ -202,12 +201,7 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
              },
          .wymaganeWiersze = QStringLiteral("SerWynik"),
          .szablon = QStringLiteral("AujHistoriaSiedziba")},
-        {.nazwa = QStringLiteral("OptPopulacjaPlec"),
-         .naglowki = Naglowki13(QStringLiteral("ASF - POPULACJA W STADACH W PODZIALE NA PŁEĆ"), QStringLiteral("Suppress")),
-         .sprawdz = Niedostepne,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .szablon = QStringLiteral("AujIloscPlec")},
+        OpcjaPopulacjaPlec(QStringLiteral("ASF - POPULACJA W STADACH W PODZIALE NA PŁEĆ"), PrzedDrPopulacjaPlec),
         // The reports of the builders shared with the Aujeszky summaries.
         {.nazwa = QStringLiteral("OptStatusDataWyniku"),
          .naglowki =

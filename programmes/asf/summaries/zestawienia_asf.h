@@ -34,6 +34,11 @@ void PrzedDrPopulacjaPTZ(const Zadanie& z);
 // The herd seats by commune and locality; per commune the herds and pigs by herd type.
 void PrzedDrGminaMiejscowosc(const Zadanie& z);
 void PrzedDrGminaRodzajStada(const Zadanie& z);
+// The herd seats of the period whose herd number occurs more than once (no filter applies).
+void PrzedDrStadoWielokrotnie(const Zadanie& z);
+// The distinct herds by size range of their pigs; the pigs of the herd seats by class.
+void PrzedDrIloscPopulacja(const Zadanie& z);
+void PrzedDrPopulacjaPlec(const Zadanie& z);
 // The distinct herds by size range: breeding herds by sows and boars, fattening farms by
 // fatteners.
 void PrzedDrLiczbaStad(const Zadanie& z);

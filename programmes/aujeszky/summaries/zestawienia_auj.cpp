@@ -392,50 +392,11 @@ void PrzedDrGminaRodzajStada(const Zadanie& z) { GminaRodzajStada(U(), z); }
 
 // --- Herds by size range ----------------------------------------------------------------------
 
-void PrzedDrIloscPopulacja(const Zadanie& z) {
-    WgPrzedzialow(
-        U(), z, [](const PartiaMiesiaca&, const sql::Row& s) { return std::make_pair(QStringLiteral("Przedzial3"), Liczba(s, QStringLiteral("Ogolem"))); },
-        true);
-}
+void PrzedDrIloscPopulacja(const Zadanie& z) { IloscPopulacja(U(), z); }
 
 // --- Population by animal class and by herd type -----------------------------------------
 
-namespace {
-const std::pair<const char*, const char*> Klasy[] = {
-    {"Tuczników", "Tucznikow"}, {"Loch", "Loch"}, {"Knurów", "Knurow"}, {"Prosiąt", "Prosiat"}, {"Warchlaków", "Warchlakow"}};
-
-// The population by class has no herd totals: with GRIloscStad empty its template leaves
-// their line out (the third header line "Suppress" says so too).
-void SiejKlasy() {
-    Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("GRIloscStad")}});
-    QList<QVariantMap> w;
-    for (const auto& [etykieta, kolumna] : Klasy) w.append({{QStringLiteral("Gatunek"), QString::fromUtf8(etykieta)}});
-    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
-}
-}  // namespace
-
-void PrzedDrPopulacjaPlec(const Zadanie& z) {
-    TabelaLicznikow klasy(QStringLiteral("ZbadanoWiek"), QStringLiteral("Gatunek"));
-    Buduj(
-        [&] {
-            klasy.wczytaj(robot());
-            QList<int> wiersze;
-            for (const auto& [etykieta, kolumna] : Klasy) {
-                wiersze << klasy.znajdz(QString::fromUtf8(etykieta));
-                if (wiersze.last() < 0)
-                    throw Blad(nr::BrakElementu, QStringLiteral("Brak wiersza: ") + QString::fromUtf8(etykieta));
-            }
-            PrzejdzPartie(
-                z,
-                [&](const PartiaMiesiaca& p) {
-                    for (const SiedzibaMiesiaca& s : p.siedziby)
-                        for (int i = 0; i < 5; ++i)
-                            klasy.dodaj(wiersze[i], QStringLiteral("Przedzial1"), Liczba(s.wiersz, QString::fromLatin1(Klasy[i].second)));
-                },
-                Odmiany{.probki = false});
-        },
-        [&] { robot().transaction([&] { klasy.zapisz(robot()); }); });
-}
+void PrzedDrPopulacjaPlec(const Zadanie& z) { PopulacjaPlec(U(), z); }
 
 void PrzedDrPopulacjaPTZ(const Zadanie& z) {
     // The healing rounds and a batch of no round have no column.
@@ -643,25 +604,8 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .wymaganeWiersze = QStringLiteral("SerWynik"),
          .rozliczane = {QStringLiteral("SerWynik")},
          .szablonDla = SzablonHistorii},
-        {.nazwa = QStringLiteral("OptPopulacja"),
-         .bezNaglowkow = true,
-         .czyszczenie = SiejPrzedzialy,
-         .budowa = PrzedDrIloscPopulacja,
-         .tytul = [](const Zadanie& z) { return QStringLiteral("AUJESZKY - POPULACJA W STADACH\r") + TytulOkresu(z); },
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .oproznianePo = {QStringLiteral("StadoTMP")},
-         .szablon = QStringLiteral("AujIloscPopulacja")},
-        {.nazwa = QStringLiteral("OptPopulacjaPlec"),
-         .naglowki =
-             [](const Zadanie&) {
-                 return QStringList{QStringLiteral("AUJESZKY - POPULACJA W STADACH W PODZIALE NA PŁEĆ"), QString(),
-                                    QStringLiteral("Suppress")};
-             },
-         .czyszczenie = SiejKlasy,
-         .budowa = PrzedDrPopulacjaPlec,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .szablon = QStringLiteral("AujIloscPlec")},
+        OpcjaPopulacja(QStringLiteral("AUJESZKY - POPULACJA W STADACH"), PrzedDrIloscPopulacja),
+        OpcjaPopulacjaPlec(QStringLiteral("AUJESZKY - POPULACJA W STADACH W PODZIALE NA PŁEĆ"), PrzedDrPopulacjaPlec),
         OpcjaPopulacjaPTZ(QStringLiteral("AUJESZKY - POPULACJA W STADACH"), PrzedDrPopulacjaPTZ),
         OpcjaGminy(QStringLiteral("OptGminaMiejscowosc"), QStringLiteral("RAPORT ILOŚCI CHA - PODZIAŁ NA GMINĘ / MIEJSCOWOŚĆ"),
                    QStringLiteral("AujGminaMiejscowosc"), PrzedDrGminaMiejscowosc),
