@@ -5,6 +5,7 @@
 #include "db/przeglad.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "programmes/common/siedziba_fermowa.h"
 #include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/stada_swin.h"
 #include "programmes/summaries/wspolne.h"
@@ -197,6 +198,39 @@ void StatusDataWyniku(const Uklad& u, const Zadanie& z) {
     });
 }
 
+// --- Samples by sex -------------------------------------------------------------------------
+
+void IloscPlec(const Uklad& u, const Zadanie& z) {
+    TabelaLicznikow plci(QStringLiteral("ZbadanoWiek"), QStringLiteral("Gatunek"));
+    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
+    QHash<QString, qint64> n;
+    bool koniec = false;
+    Buduj(
+        [&] {
+            plci.wczytaj(robot());
+            stada.wczytaj(robot());
+            PrzejdzPartie(u, z, [&](const PartiaMiesiaca& p) {
+                for (const SiedzibaMiesiaca& s : p.siedziby) {
+                    if (s.probki.isEmpty()) continue;
+                    if (stada.dodaj(s.wiersz.text(QStringLiteral("NrGospod")))) {
+                        ++n[QStringLiteral("IloscStad")];
+                        n[QStringLiteral("IloscZwierzat")] += Liczba(s.wiersz, QStringLiteral("Ogolem"));
+                    }
+                    // Samples without a sex share one row with an empty label.
+                    for (const sql::Row& pr : s.probki) plci.dodaj(plci.wiersz(pr.text(QStringLiteral("Plec"))), QStringLiteral("Przedzial1"));
+                }
+            });
+            koniec = true;
+        },
+        [&] {
+            robot().transaction([&] {
+                plci.zapisz(robot());
+                stada.zapisz(robot());
+                if (koniec) DodajDoPierwszegoWiersza(QStringLiteral("GRIloscStad"), n);
+            });
+        });
+}
+
 // --- Herds by status and by suspension reason -----------------------------------------------
 
 void IloscWgKategorii(const Uklad& u, const Zadanie& z, const QString& kolumna, const QString& pusta, const Filtr& siedziby) {
@@ -225,6 +259,12 @@ void IloscWgKategorii(const Uklad& u, const Zadanie& z, const QString& kolumna, 
                 pary.zapisz(robot());
             });
         });
+}
+
+void SiejStatusy() {
+    QList<QVariantMap> w;
+    for (const QString& st : wspolne::StatusyStadaSwin()) w.append({{QStringLiteral("Gatunek"), st}});
+    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
 }
 
 void Zawieszone(const Uklad& u, const Zadanie& z) {
@@ -512,6 +552,31 @@ Opcja OpcjaPopulacjaPlec(const QString& naglowek, BudowaRaportu budowa) {
             .tytul = TytulOkresu,
             .rozliczane = {QStringLiteral("ZbadanoWiek")},
             .szablon = QStringLiteral("AujIloscPlec")};
+}
+
+Opcja OpcjaPlec(const QString& naglowek, BudowaRaportu budowa) {
+    return {.nazwa = QStringLiteral("OptPlec"),
+            .naglowek = Staly(naglowek),
+            .czyszczenie = [] { CzyscTabeleWiekBez(); },
+            .budowa = std::move(budowa),
+            .tytul = TytulOkresu,
+            .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
+            .szablon = QStringLiteral("AujIloscPlec")};
+}
+
+Opcja OpcjaStatus(const QString& naglowek, BudowaRaportu budowa) {
+    return {.nazwa = QStringLiteral("OptStatus"),
+            .naglowki = [naglowek](const Zadanie&) { return QStringList{naglowek, QString(), QStringLiteral("Status stada")}; },
+            .sprawdz = BezStatusu,
+            .czyszczenie =
+                [] {
+                    Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}});
+                    SiejStatusy();
+                },
+            .budowa = std::move(budowa),
+            .tytul = TytulOkresu,
+            .rozliczane = {QStringLiteral("ZbadanoWiek")},
+            .szablon = QStringLiteral("AujIloscStatus")};
 }
 
 }  // namespace tavrel::zestawienia

@@ -50,6 +50,14 @@ bool BezStatusu(const Zadanie& z);
 // by its address; dated by its sampling when the batch has its results.
 void StatusDataWyniku(const Uklad& u, const Zadanie& z);
 
+// The samples of the period by sex (ZbadanoWiek.Przedzial1 by Gatunek, a row per sex met,
+// samples without one sharing a row with an empty label), and the herds they come from with
+// their pigs, each herd once (GRIloscStad).
+void IloscPlec(const Uklad& u, const Zadanie& z);
+
+// The status report's rows: the eleven statuses of the pig batch windows, in their order.
+void SiejStatusy();
+
 // Counts every herd once per category (the herd seat's column `kolumna`; an empty one counts
 // under `pusta`; a month file without the column: every herd seat under `pusta`) with the
 // Ogolem of its first record met: herds in Przedzial1, animals in Przedzial2 of the
@@ -94,11 +102,13 @@ void SiejPrzedzialy();
 void SiejBloki();
 
 // The catalogue rows of these reports, the same for the pig programmes but for their words:
-// the suspended herds (its first header line), the samples by herd type and the population
+// the samples by sex and the herds by status (their first header line), the suspended herds (its first header line), the samples by herd type and the population
 // by size range (their title's first line), the population by class (its first header
 // line), the herds per size range, and the two commune reports (their option, first header
 // line and template).
 using BudowaRaportu = std::function<void(const Zadanie&)>;
+Opcja OpcjaPlec(const QString& naglowek, BudowaRaportu budowa);
+Opcja OpcjaStatus(const QString& naglowek, BudowaRaportu budowa);
 Opcja OpcjaZawieszone(const QString& naglowek, BudowaRaportu budowa);
 Opcja OpcjaPopulacjaPTZ(const QString& tytul, BudowaRaportu budowa);
 Opcja OpcjaLiczbaStad(BudowaRaportu budowa);

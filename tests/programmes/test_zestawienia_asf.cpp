@@ -356,6 +356,42 @@ private Q_SLOTS:
         QCOMPARE(S::ile("StadoTMP"), 0);
     }
 
+    void samplesBySexAndHerdsByStatus() {
+        S s;
+        auto maj = s.asf(2024, 5);
+        S::partiaAsf(maj, 1, QDate(2024, 5, 10), S::Strefa1);
+        S::siedzibaAsf(maj, 10, 1, "PL1", {{"Ogolem", 55}, {"Status", "stado zawieszone"}});
+        S::probkaAsf(maj, 10, 1, "", "", "", "", {{"Plec", "samica"}});
+        S::probkaAsf(maj, 10, 2, "", "", "", "", {{"Plec", "Samica"}});
+        S::probkaAsf(maj, 10, 3, "", "", "", "");
+        S::siedzibaAsf(maj, 11, 1, "PL2", {{"Ogolem", 7}, {"Status", "stado nowe"}});
+        S::probkaAsf(maj, 11, 1, "", "", "", "", {{"Plec", "samiec"}, {"Gatunek", "Dzik"}});  // another species
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 10), S::Strefa1);
+        S::siedzibaAsf(mar, 10, 1, "PL1", {{"Ogolem", 40}, {"Status", "stado zawieszone"}});
+        S::probkaAsf(mar, 10, 1, "", "", "", "", {{"Plec", "samiec"}});
+        S::siedzibaAsf(mar, 11, 1, "PL3");
+        auto z = s.zadanieAsf(Sty, Gru);
+        zestawienia::FiltrySwin f;
+        f.f.gatunek = QString::fromUtf8("Świnia");
+        z.warunki = zestawienia::ZbudujWarunkiSwin(f);
+        QVERIFY(wykonaj("OptPlec", z).raport);
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Gatunek"), (QStringList{"samica", "", "samiec"}));
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Przedzial1"), (QStringList{"2", "1", "1"}));
+        QCOMPARE(S::liczba("GRIloscStad", "IloscStad"), 1);
+        QCOMPARE(S::liczba("GRIloscStad", "IloscZwierzat"), 55);
+        QVERIFY(wykonaj("OptStatus", z).raport);
+        const auto wiersze = S::wiersze("ZbadanoWiek");
+        QCOMPARE(wiersze.size(), 12);  // the eleven statuses, then one met in the data
+        QCOMPARE(wiersze[0].text("Gatunek"), "status nieznany");
+        QCOMPARE(wiersze[0].text("Przedzial1"), "1");
+        QCOMPARE(wiersze[3].text("Gatunek"), "stado zawieszone");
+        QCOMPARE(wiersze[3].text("Przedzial1"), "1");
+        QCOMPARE(wiersze[3].text("Przedzial2"), "55");
+        QCOMPARE(wiersze[11].text("Gatunek"), "stado nowe");
+        QCOMPARE(wiersze[11].text("Przedzial2"), "7");
+    }
+
     void repeatedHerdSeatsWhateverTheFilters() {
         S s;
         auto maj = s.asf(2024, 5);

@@ -58,9 +58,8 @@ QStringList lista(QComboBox* c) {
     return r;
 }
 
-const QStringList Niezbudowane{"OptWiek",           "OptWiekZw",         "OptZbiorczy",         "OptZbiorczyPCR",
-                               "OptSzczegolDodWat", "OptPlec",           "OptWynikBrak",        "OptStatus",
-                               "OptStatusSiedziba", "OptHistoriaSiedziba", "OptHistoriaSiedzibaAll"};
+const QStringList Niezbudowane{"OptWiek",      "OptWiekZw",         "OptZbiorczy",         "OptZbiorczyPCR",        "OptSzczegolDodWat",
+                               "OptWynikBrak", "OptStatusSiedziba", "OptHistoriaSiedziba", "OptHistoriaSiedzibaAll"};
 
 }  // namespace
 
@@ -206,6 +205,13 @@ private Q_SLOTS:
         QTest::newRow("commune and type") << "1401" << "OptGminaRodzajStada" << "AujGminaRodzajStada" << okres + filtry.arg("1401")
                                           << QStringList{"RAPORT ILOŚCI ASF - PODZIAŁ NA GMINĘ / RODZAJ STADA", "", ""};
         QTest::newRow("herds per range") << "1401" << "OptLiczbaStad" << "AujLiczbaStad" << okres + filtry.arg("1401") << poprzednie;
+        QTest::newRow("by sex") << "1401" << "OptPlec" << "AujIloscPlec" << okres + filtry.arg("1401")
+                                << QStringList{"ASF - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ", "", ""};
+        QTest::newRow("by status") << "1401" << "OptStatus" << "AujIloscStatus"
+                                   << "W OKRESIE OD  01.03.2024  DO  31.03.2024, POWIAT: 1401, GATUNEK: Świnia, MIEJSCOWOŚĆ: O'Hara, "
+                                      "NR SIEDZIBY STADA: PL1, RODZAJ STADA: o pełnym cyklu produkcji, BADANIA: niepłatne, BADANIE "
+                                      "NA UZDROWIENIU"
+                                   << QStringList{"ASF - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA", "", "Status stada"};
         QTest::newRow("population") << "1401" << "OptPopulacja" << "AujIloscPopulacja"
                                     << "ASF - POPULACJA W STADACH\r" + okres + filtry.arg("1401") << poprzednie;
         QTest::newRow("population by class") << "1401" << "OptPopulacjaPlec" << "AujIloscPlec" << okres + filtry.arg("1401")
@@ -237,10 +243,16 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(report::Reports(g().KatalogRaporty).templateLocal(szablon)));
     }
 
-    void suspendedReportRefusedUnlessEveryStatus() {
+    void suspendedAndStatusReportsRefusedUnlessEveryStatus_data() {
+        QTest::addColumn<QString>("opcja");
+        QTest::newRow("suspended") << "OptZawieszone";
+        QTest::newRow("status") << "OptStatus";
+    }
+    void suspendedAndStatusReportsRefusedUnlessEveryStatus() {
+        QFETCH(QString, opcja);
         OknoAsf o;
         WpiszNaglowki("POPRZEDNI", "", "", "", "", "", "", "");
-        o.wybierz("OptZawieszone");
+        o.wybierz(opcja);
         o.k<QComboBox>("ComboStatus")->setCurrentIndex(1);  // "status nieznany"
         o.drukuj();
         QCOMPARE(o.fx.messages.texts(), QStringList{"Wybrane zestawienie posiada wewnętrzny podział wg statusu stada!\rUstaw status "
@@ -264,7 +276,7 @@ private Q_SLOTS:
         }
         QVERIFY(o.wydruki.isEmpty());
         QCOMPARE(OknoAsf::naglowek(1), "POPRZEDNI");
-        QCOMPARE(Niezbudowane.size() + 10, asf::OpcjeZestawieniaAsf().size());
+        QCOMPARE(Niezbudowane.size() + 12, asf::OpcjeZestawieniaAsf().size());
     }
 
     // The repeated herd seats take no filter and say when there is nothing to list.

@@ -64,6 +64,12 @@ void PrzedDrGminaMiejscowosc(const Zadanie& z) { GminaMiejscowosc(U(), z); }
 
 void PrzedDrGminaRodzajStada(const Zadanie& z) { GminaRodzajStada(U(), z); }
 
+void PrzedDrIloscPlec(const Zadanie& z) { IloscPlec(U(), z); }
+
+void PrzedDrIloscStatus(const Zadanie& z) {
+    IloscWgKategorii(U(), z, QStringLiteral("Status"), QStringLiteral("status nieznany"), {});
+}
+
 void PrzedDrStadoWielokrotnie(const Zadanie& z) {
     // The herd seat's remarks; nothing else of the line is the programme's own.
     SiedzibyWielokrotnie(U(), z, KoniecLinii([](QVariantMap& l, const sql::Row&, const SiedzibaMiesiaca& s) {
@@ -91,11 +97,6 @@ bool region30(const Zadanie& z) { return z.kodPiw.startsWith(QLatin1String("30")
 bool Niedostepne(const Zadanie&) {
     PokazInfo(QStringLiteral("To zestawienie nie jest jeszcze dostępne w tej wersji programu."), QStringLiteral("INFORMACJA"));
     return false;
-}
-
-// Header lines 1 and 3.
-std::function<QStringList(const Zadanie&)> Naglowki13(const QString& pierwsza, const QString& trzecia) {
-    return [pierwsza, trzecia](const Zadanie&) { return QStringList{pierwsza, QString(), trzecia}; };
 }
 
 // Header line 1, then the zones' labels (the history) or short labels (the collective) in 4 to 7.
@@ -157,24 +158,14 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
          .tytul = TytulOkresu,
          .wymaganeWiersze = QStringLiteral("SerWynik"),
          .szablon = QStringLiteral("AujSzczegolDodWat")},
-        {.nazwa = QStringLiteral("OptPlec"),
-         .naglowek = Staly(QStringLiteral("ASF - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ")),
-         .sprawdz = Niedostepne,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
-         .szablon = QStringLiteral("AujIloscPlec")},
+        OpcjaPlec(QStringLiteral("ASF - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ"), PrzedDrIloscPlec),
         {.nazwa = QStringLiteral("OptWynikBrak"),
          .naglowek = Staly(QStringLiteral("RAPORT BRAKUJĄCYCH WYNIKÓW W KIERUNKU ASF")),
          .sprawdz = Niedostepne,
          .tytul = TytulOkresu,
          .wymaganeWiersze = QStringLiteral("SerWynik"),
          .szablon = QStringLiteral("AujWynikBrak")},
-        {.nazwa = QStringLiteral("OptStatus"),
-         .naglowki = Naglowki13(QStringLiteral("ASF - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA"), QStringLiteral("Status stada")),
-         .sprawdz = [](const Zadanie& z) { return BezStatusu(z) && Niedostepne(z); },
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .szablon = QStringLiteral("AujIloscStatus")},
+        OpcjaStatus(QStringLiteral("ASF - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA"), PrzedDrIloscStatus),
         OpcjaSiedzibWielokrotnych(QStringLiteral("RAPORT SIEDZIB STAD WYSTĘPUJĄCYCH WIELOKROTNIE "), PrzedDrStadoWielokrotnie),
         {.nazwa = QStringLiteral("OptStatusSiedziba"),
          .naglowek = Staly(QStringLiteral("RAPORT ILOŚCIOWY WG STATUSU")),

@@ -34,6 +34,9 @@ void PrzedDrPopulacjaPTZ(const Zadanie& z);
 // The herd seats by commune and locality; per commune the herds and pigs by herd type.
 void PrzedDrGminaMiejscowosc(const Zadanie& z);
 void PrzedDrGminaRodzajStada(const Zadanie& z);
+// The samples by sex with their herds and pigs; the herds and pigs by herd status.
+void PrzedDrIloscPlec(const Zadanie& z);
+void PrzedDrIloscStatus(const Zadanie& z);
 // The herd seats of the period whose herd number occurs more than once (no filter applies).
 void PrzedDrStadoWielokrotnie(const Zadanie& z);
 // The distinct herds by size range of their pigs; the pigs of the herd seats by class.

@@ -193,36 +193,7 @@ void PrzedDrSzczegolDodWat(const Zadanie& z) {
 
 // --- Samples by sex -------------------------------------------------------------------------
 
-void PrzedDrIloscPlec(const Zadanie& z) {
-    TabelaLicznikow plci(QStringLiteral("ZbadanoWiek"), QStringLiteral("Gatunek"));
-    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
-    QHash<QString, qint64> n;
-    bool koniec = false;
-    Buduj(
-        [&] {
-            plci.wczytaj(robot());
-            stada.wczytaj(robot());
-            PrzejdzPartie(z, [&](const PartiaMiesiaca& p) {
-                for (const SiedzibaMiesiaca& s : p.siedziby) {
-                    if (s.probki.isEmpty()) continue;
-                    if (stada.dodaj(s.wiersz.text(QStringLiteral("NrGospod")))) {
-                        ++n[QStringLiteral("IloscStad")];
-                        n[QStringLiteral("IloscZwierzat")] += Liczba(s.wiersz, QStringLiteral("Ogolem"));
-                    }
-                    // Samples without a sex share one row with an empty label.
-                    for (const sql::Row& pr : s.probki) plci.dodaj(plci.wiersz(pr.text(QStringLiteral("Plec"))), QStringLiteral("Przedzial1"));
-                }
-            });
-            koniec = true;
-        },
-        [&] {
-            robot().transaction([&] {
-                plci.zapisz(robot());
-                stada.zapisz(robot());
-                if (koniec) DodajDoPierwszegoWiersza(QStringLiteral("GRIloscStad"), n);
-            });
-        });
-}
+void PrzedDrIloscPlec(const Zadanie& z) { IloscPlec(U(), z); }
 
 // --- Herds by status and by suspension reason -----------------------------------------------
 
@@ -415,14 +386,6 @@ namespace {
 
 bool region30(const Zadanie& z) { return z.kodPiw.startsWith(QLatin1String("30")); }
 
-// The reports divided by herd status themselves take no status filter.
-// The status report's rows: the eleven statuses of the batch window, in its order.
-void SiejStatusy() {
-    QList<QVariantMap> w;
-    for (const QString& st : StatusyStadaAuj()) w.append({{QStringLiteral("Gatunek"), st}});
-    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
-}
-
 // The distinct herd numbers of the detail lines, for the heading "Ilość stad: ".
 QString IloscStadSzczegolu() {
     ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
@@ -461,12 +424,6 @@ bool HistoriaOdRoku(const Zadanie& z) {
         return false;
     }
     return true;
-}
-
-std::function<QStringList(const Zadanie&)> Naglowki13(const char* pierwsza, const char* trzecia) {
-    return [pierwsza, trzecia](const Zadanie&) {
-        return QStringList{QString::fromUtf8(pierwsza), QString(), QString::fromUtf8(trzecia)};
-    };
 }
 
 }  // namespace
@@ -522,25 +479,8 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .wymaganeWiersze = QStringLiteral("SerWynik"),
          .rozliczane = {QStringLiteral("SerWynik")},
          .szablon = QStringLiteral("AujSzczegolDodWat")},
-        {.nazwa = QStringLiteral("OptPlec"),
-         .naglowek = Staly(QStringLiteral("AUJESZKY - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ")),
-         .czyszczenie = [] { CzyscTabeleWiekBez(); },
-         .budowa = PrzedDrIloscPlec,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
-         .szablon = QStringLiteral("AujIloscPlec")},
-        {.nazwa = QStringLiteral("OptStatus"),
-         .naglowki = Naglowki13("AUJESZKY - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA", "Status stada"),
-         .sprawdz = BezStatusu,
-         .czyszczenie =
-             [] {
-                 Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}});
-                 SiejStatusy();
-             },
-         .budowa = PrzedDrIloscStatus,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .szablon = QStringLiteral("AujIloscStatus")},
+        OpcjaPlec(QStringLiteral("AUJESZKY - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ"), PrzedDrIloscPlec),
+        OpcjaStatus(QStringLiteral("AUJESZKY - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA"), PrzedDrIloscStatus),
         OpcjaZawieszone(QStringLiteral("AUJESZKY - ILOŚĆ STAD ZAWIESZONYCH"), PrzedDrZawieszone),
         {.nazwa = QStringLiteral("OptWynikBrak"),
          .naglowki =
