@@ -231,6 +231,31 @@ void IloscPlec(const Uklad& u, const Zadanie& z) {
         });
 }
 
+// --- Status per herd seat -------------------------------------------------------------------
+
+void StatusSiedziba(const Uklad& u, const Zadanie& z, const SlowoPartii& slowo) {
+    QList<QVariantMap> linie;
+    Buduj(
+        [&] {
+            PrzejdzPartie(
+                u, z,
+                [&](const PartiaMiesiaca& p) {
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
+                                      {QStringLiteral("Status"), s.wiersz.value(QStringLiteral("Status"))},
+                                      {QStringLiteral("NRGOSPOD"), s.wiersz.value(QStringLiteral("NrGospod"))},
+                                      {QStringLiteral("LEKARZ"), p.wiersz.value(QStringLiteral("LEKARZ"))},
+                                      {QStringLiteral("UwagiPartia"), slowo(p.wiersz)}};
+                        if (!s.probki.isEmpty()) l.insert(QStringLiteral("NrProbki"), s.probki.size());
+                        Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
+                        linie.append(l);
+                    }
+                },
+                Odmiany{.kolumnyProbek = {QStringLiteral("NrProbki")}});
+        },
+        [&] { DopiszLinie(linie); });
+}
+
 // --- Herds by status and by suspension reason -----------------------------------------------
 
 void IloscWgKategorii(const Uklad& u, const Zadanie& z, const QString& kolumna, const QString& pusta, const Filtr& siedziby) {
@@ -577,6 +602,16 @@ Opcja OpcjaStatus(const QString& naglowek, BudowaRaportu budowa) {
             .tytul = TytulOkresu,
             .rozliczane = {QStringLiteral("ZbadanoWiek")},
             .szablon = QStringLiteral("AujIloscStatus")};
+}
+
+Opcja OpcjaStatusSiedziba(BudowaRaportu budowa) {
+    return {.nazwa = QStringLiteral("OptStatusSiedziba"),
+            .naglowek = Staly(QStringLiteral("RAPORT ILOŚCIOWY WG STATUSU")),
+            .czyszczenie = [] { CzyscTabeleRaportu(); },
+            .budowa = std::move(budowa),
+            .tytul = TytulOkresu,
+            .rozliczane = {QStringLiteral("SerWynik")},
+            .szablon = QStringLiteral("AujStatusSiedziba")};
 }
 
 }  // namespace tavrel::zestawienia

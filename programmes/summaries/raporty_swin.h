@@ -55,6 +55,12 @@ void StatusDataWyniku(const Uklad& u, const Zadanie& z);
 // their pigs, each herd once (GRIloscStad).
 void IloscPlec(const Uklad& u, const Zadanie& z);
 
+// Every herd seat of the period with its status, batch, veterinarian, date, the number of
+// its samples (of the sample conditions; none: empty) and in UwagiPartia the word `slowo`
+// gives for its batch (a round, a zone).
+using SlowoPartii = std::function<QString(const sql::Row& partia)>;
+void StatusSiedziba(const Uklad& u, const Zadanie& z, const SlowoPartii& slowo);
+
 // The status report's rows: the eleven statuses of the pig batch windows, in their order.
 void SiejStatusy();
 
@@ -109,6 +115,7 @@ void SiejBloki();
 using BudowaRaportu = std::function<void(const Zadanie&)>;
 Opcja OpcjaPlec(const QString& naglowek, BudowaRaportu budowa);
 Opcja OpcjaStatus(const QString& naglowek, BudowaRaportu budowa);
+Opcja OpcjaStatusSiedziba(BudowaRaportu budowa);
 Opcja OpcjaZawieszone(const QString& naglowek, BudowaRaportu budowa);
 Opcja OpcjaPopulacjaPTZ(const QString& tytul, BudowaRaportu budowa);
 Opcja OpcjaLiczbaStad(BudowaRaportu budowa);

@@ -392,6 +392,32 @@ private Q_SLOTS:
         QCOMPARE(wiersze[11].text("Przedzial2"), "7");
     }
 
+    void statusPerHerdSeatWithTheZonesLabel() {
+        S s;
+        auto maj = s.asf(2024, 5);
+        S::partiaAsf(maj, 1, QDate(2024, 5, 10), S::Strefa2Dawna, {{"LEKARZ", "Jan Nowak"}});
+        S::siedzibaAsf(maj, 10, 1, "PL1", {{"Status", "stado zawieszone"}});
+        S::probkaAsf(maj, 10, 1, "", "", "", "");
+        S::probkaAsf(maj, 10, 2, "", "", "", "");
+        S::probkaAsf(maj, 10, 3, "", "", "", "", {{"Gatunek", "Dzik"}});
+        S::partiaAsf(maj, 2, QDate(2024, 5, 11), QString::fromUtf8("obszar objęty ograniczeniami II (Różowy)"));
+        S::siedzibaAsf(maj, 20, 2, "PL1");
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 10), S::Strefa4Dawna);
+        S::siedzibaAsf(mar, 10, 1, "PL2");
+        auto z = s.zadanieAsf(Sty, Gru);
+        zestawienia::FiltrySwin f;
+        f.f.gatunek = QString::fromUtf8("Świnia");
+        z.warunki = zestawienia::ZbudujWarunkiSwin(f);
+        QVERIFY(wykonaj("OptStatusSiedziba", z).raport);
+        QCOMPARE(S::kolumna("SerWynik", "NRGOSPOD"), (QStringList{"PL1", "PL1", "PL2"}));
+        QCOMPARE(S::kolumna("SerWynik", "NrProbki"), (QStringList{"2", "", ""}));
+        QCOMPARE(S::kolumna("SerWynik", "UwagiPartia"),
+                 (QStringList{QString::fromUtf8("Obszar objęty ograniczeniami II (różowy)"), "", QString::fromUtf8("Obszar wolny od ASF (biały)")}));
+        QCOMPARE(S::kolumna("SerWynik", "Status"), (QStringList{"stado zawieszone", "", ""}));
+        QCOMPARE(S::kolumna("SerWynik", "LEKARZ"), (QStringList{"Jan Nowak", "", ""}));
+    }
+
     void repeatedHerdSeatsWhateverTheFilters() {
         S s;
         auto maj = s.asf(2024, 5);

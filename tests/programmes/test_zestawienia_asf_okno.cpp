@@ -59,7 +59,7 @@ QStringList lista(QComboBox* c) {
 }
 
 const QStringList Niezbudowane{"OptWiek",      "OptWiekZw",         "OptZbiorczy",         "OptZbiorczyPCR",        "OptSzczegolDodWat",
-                               "OptWynikBrak", "OptStatusSiedziba", "OptHistoriaSiedziba", "OptHistoriaSiedzibaAll"};
+                               "OptWynikBrak", "OptHistoriaSiedziba", "OptHistoriaSiedzibaAll"};
 
 }  // namespace
 
@@ -212,6 +212,11 @@ private Q_SLOTS:
                                       "NR SIEDZIBY STADA: PL1, RODZAJ STADA: o pełnym cyklu produkcji, BADANIA: niepłatne, BADANIE "
                                       "NA UZDROWIENIU"
                                    << QStringList{"ASF - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA", "", "Status stada"};
+        QTest::newRow("status per herd seat") << "1401" << "OptStatusSiedziba" << "AujStatusSiedziba"
+                                              << "W OKRESIE OD  01.03.2024  DO  31.03.2024, POWIAT: 1401, MIEJSCOWOŚĆ: O'Hara, NR "
+                                                 "SIEDZIBY STADA: PL1, RODZAJ STADA: o pełnym cyklu produkcji, BADANIA: niepłatne, "
+                                                 "BADANIE NA UZDROWIENIU"
+                                              << QStringList{"RAPORT ILOŚCIOWY WG STATUSU", "", ""};
         QTest::newRow("population") << "1401" << "OptPopulacja" << "AujIloscPopulacja"
                                     << "ASF - POPULACJA W STADACH\r" + okres + filtry.arg("1401") << poprzednie;
         QTest::newRow("population by class") << "1401" << "OptPopulacjaPlec" << "AujIloscPlec" << okres + filtry.arg("1401")
@@ -276,7 +281,7 @@ private Q_SLOTS:
         }
         QVERIFY(o.wydruki.isEmpty());
         QCOMPARE(OknoAsf::naglowek(1), "POPRZEDNI");
-        QCOMPARE(Niezbudowane.size() + 12, asf::OpcjeZestawieniaAsf().size());
+        QCOMPARE(Niezbudowane.size() + 13, asf::OpcjeZestawieniaAsf().size());
     }
 
     // The repeated herd seats take no filter and say when there is nothing to list.

@@ -70,6 +70,13 @@ void PrzedDrIloscStatus(const Zadanie& z) {
     IloscWgKategorii(U(), z, QStringLiteral("Status"), QStringLiteral("status nieznany"), {});
 }
 
+void PrzedDrStatusSiedziba(const Zadanie& z) {
+    StatusSiedziba(U(), z, [](const sql::Row& p) {
+        const int nr = NrStrefy(p.text(QStringLiteral("StrefaProgramu")));
+        return nr > 0 ? StrefyAsf()[nr - 1].etykieta : QString(QLatin1String(""));
+    });
+}
+
 void PrzedDrStadoWielokrotnie(const Zadanie& z) {
     // The herd seat's remarks; nothing else of the line is the programme's own.
     SiedzibyWielokrotnie(U(), z, KoniecLinii([](QVariantMap& l, const sql::Row&, const SiedzibaMiesiaca& s) {
@@ -167,11 +174,7 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
          .szablon = QStringLiteral("AujWynikBrak")},
         OpcjaStatus(QStringLiteral("ASF - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA"), PrzedDrIloscStatus),
         OpcjaSiedzibWielokrotnych(QStringLiteral("RAPORT SIEDZIB STAD WYSTĘPUJĄCYCH WIELOKROTNIE "), PrzedDrStadoWielokrotnie),
-        {.nazwa = QStringLiteral("OptStatusSiedziba"),
-         .naglowek = Staly(QStringLiteral("RAPORT ILOŚCIOWY WG STATUSU")),
-         .sprawdz = Niedostepne,
-         .tytul = TytulOkresu,
-         .szablon = QStringLiteral("AujStatusSiedziba")},
+        OpcjaStatusSiedziba(PrzedDrStatusSiedziba),
         {.nazwa = QStringLiteral("OptHistoriaSiedziba"),
          .naglowki = NaglowkiStref(historia, false),
          .sprawdz = Niedostepne,

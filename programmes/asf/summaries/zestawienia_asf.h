@@ -37,6 +37,8 @@ void PrzedDrGminaRodzajStada(const Zadanie& z);
 // The samples by sex with their herds and pigs; the herds and pigs by herd status.
 void PrzedDrIloscPlec(const Zadanie& z);
 void PrzedDrIloscStatus(const Zadanie& z);
+// Every herd seat of the period with its status, sample count and the batch's zone label.
+void PrzedDrStatusSiedziba(const Zadanie& z);
 // The herd seats of the period whose herd number occurs more than once (no filter applies).
 void PrzedDrStadoWielokrotnie(const Zadanie& z);
 // The distinct herds by size range of their pigs; the pigs of the herd seats by class.

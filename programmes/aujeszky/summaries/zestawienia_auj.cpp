@@ -247,26 +247,7 @@ void PrzedDrWynikBrak(const Zadanie& z) {
 }
 
 void PrzedDrStatusSiedziba(const Zadanie& z) {
-    QList<QVariantMap> linie;
-    Buduj(
-        [&] {
-            PrzejdzPartie(
-                z,
-                [&](const PartiaMiesiaca& p) {
-                    for (const SiedzibaMiesiaca& s : p.siedziby) {
-                        QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
-                                      {QStringLiteral("Status"), s.wiersz.value(QStringLiteral("Status"))},
-                                      {QStringLiteral("NRGOSPOD"), s.wiersz.value(QStringLiteral("NrGospod"))},
-                                      {QStringLiteral("LEKARZ"), p.wiersz.value(QStringLiteral("LEKARZ"))},
-                                      {QStringLiteral("UwagiPartia"), SlowoRundyKontrolnej(p.wiersz.text(QStringLiteral("BadanieNr")))}};
-                        if (!s.probki.isEmpty()) l.insert(QStringLiteral("NrProbki"), s.probki.size());
-                        Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
-                        linie.append(l);
-                    }
-                },
-                Odmiany{.kolumnyProbek = {QStringLiteral("NrProbki")}});
-        },
-        [&] { DopiszLinie(linie); });
+    StatusSiedziba(U(), z, [](const sql::Row& p) { return SlowoRundyKontrolnej(p.text(QStringLiteral("BadanieNr"))); });
 }
 
 void PrzedDrStadoWielokrotnie(const Zadanie& z) {
@@ -500,13 +481,7 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .wymaganeWiersze = QStringLiteral("SerWynik"),
          .rozliczane = {QStringLiteral("SerWynik")},
          .szablon = QStringLiteral("StadoWielokrotnie")},
-        {.nazwa = QStringLiteral("OptStatusSiedziba"),
-         .naglowek = Staly(QStringLiteral("RAPORT ILOŚCIOWY WG STATUSU")),
-         .czyszczenie = [] { CzyscTabeleRaportu(); },
-         .budowa = PrzedDrStatusSiedziba,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("SerWynik")},
-         .szablon = QStringLiteral("AujStatusSiedziba")},
+        OpcjaStatusSiedziba(PrzedDrStatusSiedziba),
         {.nazwa = QStringLiteral("OptStatusDataWyniku"),
          .naglowki =
              [](const Zadanie& z) {
