@@ -356,6 +356,46 @@ private Q_SLOTS:
         QCOMPARE(S::ile("StadoTMP"), 0);
     }
 
+    void ageGroupsBySamplesOrAnimals_data() {
+        QTest::addColumn<QString>("opcja");
+        QTest::addColumn<bool>("swinie");
+        QTest::addColumn<QStringList>("gatunki");
+        QTest::addColumn<QStringList>("klasa1");
+        QTest::addColumn<QStringList>("klasa2");
+        QTest::newRow("samples") << "OptWiek" << true << QStringList{"Świnia", "Inne"} << QStringList{"3", "1"} << QStringList{"1", "0"};
+        QTest::newRow("animals") << "OptWiekZw" << true << QStringList{"Świnia", "Inne"} << QStringList{"2", "1"} << QStringList{"1", "0"};
+        // No pigs in the dictionary: "Inne" is seeded all the same and takes every species.
+        QTest::newRow("no pigs in the dictionary") << "OptWiek" << false << QStringList{"Inne"} << QStringList{"4"} << QStringList{"1"};
+    }
+    void ageGroupsBySamplesOrAnimals() {
+        QFETCH(QString, opcja);
+        QFETCH(bool, swinie);
+        QFETCH(QStringList, gatunki);
+        QFETCH(QStringList, klasa1);
+        QFETCH(QStringList, klasa2);
+        S s;
+        if (swinie) s.dodaj("GATUNEK", {{"NazGatunek", QString::fromUtf8("Świnie")}});
+        const QString tag = "PL0012345678901";
+        auto maj = s.asf(2024, 5);
+        S::partiaAsf(maj, 1, QDate(2024, 5, 10), S::Strefa1);
+        S::siedzibaAsf(maj, 10, 1, "PL1");
+        S::probkaAsf(maj, 10, 1, "", "", "", "", {{"NrKolczyka", tag}, {"Wiek", 3}, {"WiekTyp", "tyg"}});
+        S::probkaAsf(maj, 10, 2, "", "", "", "", {{"NrKolczyka", "PL0000000000000"}, {"Wiek", 5}, {"WiekTyp", "m-c"}});
+        S::probkaAsf(maj, 10, 3, "", "", "", "", {{"Wiek", 1}, {"WiekTyp", "lat"}});
+        S::probkaAsf(maj, 10, 4, "", "", "", "", {{"Gatunek", "Dzik"}, {"Wiek", 2}, {"WiekTyp", "tyg"}});
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 10), S::Strefa2Dawna);
+        S::siedzibaAsf(mar, 10, 1, "PL1");
+        S::probkaAsf(mar, 10, 1, "", "", "", "", {{"NrKolczyka", tag}, {"Wiek", 1}, {"WiekTyp", "tyg"}});  // the same animal
+        S::siedzibaAsf(mar, 11, 1, "PL2");
+        S::probkaAsf(mar, 11, 1, "", "", "", "", {{"Wiek", 30}, {"WiekTyp", "m-c"}});  // in no class
+        QVERIFY(wykonaj(opcja, s.zadanieAsf(Sty, Gru)).raport);
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Gatunek"), gatunki);
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Przedzial1"), klasa1);
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Przedzial2"), klasa2);
+        QCOMPARE(S::liczba("GRIloscStad", "IloscStad"), 2);
+    }
+
     void samplesBySexAndHerdsByStatus() {
         S s;
         auto maj = s.asf(2024, 5);

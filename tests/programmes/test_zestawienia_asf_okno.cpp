@@ -58,7 +58,7 @@ QStringList lista(QComboBox* c) {
     return r;
 }
 
-const QStringList Niezbudowane{"OptWiek",      "OptWiekZw",         "OptZbiorczy",         "OptZbiorczyPCR",        "OptSzczegolDodWat",
+const QStringList Niezbudowane{"OptZbiorczy",         "OptZbiorczyPCR",        "OptSzczegolDodWat",
                                "OptWynikBrak", "OptHistoriaSiedziba", "OptHistoriaSiedzibaAll"};
 
 }  // namespace
@@ -217,6 +217,12 @@ private Q_SLOTS:
                                                  "SIEDZIBY STADA: PL1, RODZAJ STADA: o pełnym cyklu produkcji, BADANIA: niepłatne, "
                                                  "BADANIE NA UZDROWIENIU"
                                               << QStringList{"RAPORT ILOŚCIOWY WG STATUSU", "", ""};
+        const QString bezGatunku = "W OKRESIE OD  01.03.2024  DO  31.03.2024, POWIAT: 1401, RODZAJ STADA: o pełnym cyklu "
+                                   "produkcji, BADANIA: niepłatne, BADANIE NA UZDROWIENIU";
+        QTest::newRow("samples by age") << "1401" << "OptWiek" << "GrIloscWiek" << bezGatunku
+                                        << QStringList{"ASF - ILOŚĆ POBRANYCH PRÓBEK W PODZIALE NA GRUPY WIEKOWE", "", ""};
+        QTest::newRow("animals by age") << "1401" << "OptWiekZw" << "GrIloscWiek" << bezGatunku
+                                        << QStringList{"ILOŚĆ ZWIERZĄT ZBADANYCH W KIERUNKU ASF W PODZIALE NA GRUPY WIEKOWE", "", ""};
         QTest::newRow("population") << "1401" << "OptPopulacja" << "AujIloscPopulacja"
                                     << "ASF - POPULACJA W STADACH\r" + okres + filtry.arg("1401") << poprzednie;
         QTest::newRow("population by class") << "1401" << "OptPopulacjaPlec" << "AujIloscPlec" << okres + filtry.arg("1401")
@@ -281,7 +287,7 @@ private Q_SLOTS:
         }
         QVERIFY(o.wydruki.isEmpty());
         QCOMPARE(OknoAsf::naglowek(1), "POPRZEDNI");
-        QCOMPARE(Niezbudowane.size() + 13, asf::OpcjeZestawieniaAsf().size());
+        QCOMPARE(Niezbudowane.size() + 15, asf::OpcjeZestawieniaAsf().size());
     }
 
     // The repeated herd seats take no filter and say when there is nothing to list.

@@ -1,6 +1,7 @@
 #include "programmes/asf/summaries/zestawienia_asf.h"
 
 #include "core/globals.h"
+#include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/asf/strefy_asf.h"
 #include "programmes/summaries/dyspozytor.h"
@@ -46,6 +47,27 @@ void PrzedDrIloscStad(const Zadanie& z) {
                            ++n[QStringLiteral("IloscZwierzat%1").arg(g + 4)];
                        }});
 }
+
+// --- Age groups -----------------------------------------------------------------------------
+
+void CzyscTabeleWiek() {
+    CzyscTabeleWiekBez();
+    try {
+        // "Świnia" when the dictionary has the pigs under either name; "Inne", which takes
+        // every other species, always (so no sample is left without a row).
+        QList<QVariantMap> wiersze;
+        if (!g().BazaStale.select(QStringLiteral("SELECT NazGatunek FROM GATUNEK WHERE NazGatunek IN (?, ?)"),
+                                  {QStringLiteral("Świnie"), QStringLiteral("Świnia")})
+                 .isEmpty())
+            wiersze.append({{QStringLiteral("Gatunek"), QStringLiteral("Świnia")}});
+        wiersze.append({{QStringLiteral("Gatunek"), QStringLiteral("Inne")}});
+        g().BazaRobot.insertAll(QStringLiteral("ZbadanoWiek"), wiersze);
+    } catch (const Blad&) {
+        PokazBlad(PowiadomProgramiste);
+    }
+}
+
+void PrzedDrIloscWiek(const Zadanie& z) { IloscWiek(U(), z, true); }
 
 // --- The builders shared with the Aujeszky summaries ---------------------------------------
 
@@ -134,13 +156,20 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
         // The reports whose builders come later: their catalogue rows as they will print.
         {.nazwa = QStringLiteral("OptWiek"),
          .naglowek = Staly(QStringLiteral("ASF - ILOŚĆ POBRANYCH PRÓBEK W PODZIALE NA GRUPY WIEKOWE")),
-         .sprawdz = Niedostepne,
+         .czyszczenie = [] { CzyscTabeleWiek(); },
+         .budowa = PrzedDrIloscWiek,
          .tytul = TytulOkresu,
          .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
          .szablon = QStringLiteral("GrIloscWiek")},
         {.nazwa = QStringLiteral("OptWiekZw"),
          .naglowek = Staly(QStringLiteral("ILOŚĆ ZWIERZĄT ZBADANYCH W KIERUNKU ASF W PODZIALE NA GRUPY WIEKOWE")),
-         .sprawdz = Niedostepne,
+         .czyszczenie = [] { CzyscTabeleWiek(); },
+         .budowa =
+             [](const Zadanie& z) {
+                 Zadanie zwierzeta = z;
+                 zwierzeta.zwierzeta = true;
+                 PrzedDrIloscWiek(zwierzeta);
+             },
          .tytul = TytulOkresu,
          .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
          .szablon = QStringLiteral("GrIloscWiek")},

@@ -23,6 +23,12 @@ using zestawienia::Zadanie;
 void CzyscTabeleIloscStad();
 void PrzedDrIloscStad(const Zadanie& z);
 
+// Samples (or with z.zwierzeta animals, each identifying ear tag once) by species row
+// ("Świnia" when the dictionary has the pigs, and "Inne", always seeded) and age class,
+// with the number of herds.
+void CzyscTabeleWiek();
+void PrzedDrIloscWiek(const Zadanie& z);
+
 // Every herd seat of the period with its status, owner, commune from the herd registers and
 // batch, dated by its sampling when the batch has its results.
 void PrzedDrStatusDataWyniku(const Zadanie& z);
