@@ -198,6 +198,54 @@ void StatusDataWyniku(const Uklad& u, const Zadanie& z) {
     });
 }
 
+// --- Positive and doubtful detail ----------------------------------------------------------
+
+void SzczegolDodWat(const Uklad& u, const Zadanie& z, const QStringList& kolumny, const KoniecSzczegolu& koniec) {
+    QList<QVariantMap> linie;
+    Miasta miasta;
+    Buduj(
+        [&] {
+            db::PrzejdzRok(u.prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
+                QVariantList p;
+                QStringList lub;
+                for (const QString& k : kolumny) {
+                    lub << QStringLiteral("%1 = ? OR %1 = ?").arg(Database::q(k));
+                    p << QStringLiteral("dodatni") << QStringLiteral("wątpliwy");
+                }
+                const auto probki = baza.select(QStringLiteral("SELECT * FROM BADANIE WHERE (") + lub.join(QStringLiteral(" OR ")) +
+                                                    u')' + Dolacz(z.warunki.probka, p) + QStringLiteral(" ORDER BY ") + baza.id(),
+                                                p);
+                if (probki.isEmpty()) return;
+                const Powiazania pw = CzytajPowiazania(baza, u, z.od, z.do_, z.warunki, false);
+                for (const sql::Row& pr : probki) {
+                    sql::Row s, pa;
+                    if (!pw.siedzibaIPartia(Id(pr, QStringLiteral("PartiaG")), s, pa)) continue;
+                    QVariantMap l;
+                    Kopiuj(l, pa, {{"Partia", "Partia"}, {"PIW", "Powiat"}});
+                    l.insert(QStringLiteral("NazPIW"), miasta(pa.text(QStringLiteral("Powiat"))));
+                    Kopiuj(l, pa, {{"LECZNICA", "LECZNICA"}, {"LEKARZ", "LEKARZ"}, {"DataRozpBad", "DataPobr"}});
+                    Kopiuj(l, s, {{"NRGOSPOD", "NrGospod"}, {"Wlasciciel", "Wlasciciel"}, {"MIEJSCOWOSCPOBR", "MiejscowoscPobr"},
+                                  {"NrPosesja", "NrPosesja"}, {"UwagiPartiaG", "Uwagi"}});
+                    Kopiuj(l, pr, {{"NrProbki", "NrProbki"}, {"NrKolczyka", "NrKolczyka"}, {"Gatunek", "Gatunek"},
+                                   {"Plec", "Plec"}, {"Wiek", "Wiek"}, {"WiekTyp", "WiekTyp"}, {"UwagiBadanie", "Uwagi"}});
+                    koniec(l, pr, pa);
+                    linie.append(l);
+                }
+            });
+        },
+        [&] { DopiszLinie(linie); });
+}
+
+int StadaWSzczegole() {
+    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
+    stada.wczytaj(robot());
+    int n = 0;
+    for (const sql::Row& w : robot().select(QStringLiteral("SELECT NRGOSPOD FROM SerWynik ORDER BY ") + robot().id()))
+        if (stada.dodaj(w.value(0).toString())) ++n;
+    robot().transaction([&] { stada.zapisz(robot()); });
+    return n;
+}
+
 // --- Samples by sex -------------------------------------------------------------------------
 
 void IloscPlec(const Uklad& u, const Zadanie& z) {

@@ -50,6 +50,18 @@ bool BezStatusu(const Zadanie& z);
 // by its address; dated by its sampling when the batch has its results.
 void StatusDataWyniku(const Uklad& u, const Zadanie& z);
 
+// Every sample of the working year's month files whose result in one of `kolumny` is
+// "dodatni" or "wątpliwy" (the database compares, letter case ignored) and that meets the
+// sample conditions, its herd seat and batch meeting theirs and the batch in the period: one
+// SerWynik line each with its batch, herd seat and animal; `koniec` adds the programme's own
+// (the result's word, the round or zone).
+using KoniecSzczegolu = std::function<void(QVariantMap& linia, const sql::Row& probka, const sql::Row& partia)>;
+void SzczegolDodWat(const Uklad& u, const Zadanie& z, const QStringList& kolumny, const KoniecSzczegolu& koniec);
+
+// The distinct herd numbers of the detail lines (SerWynik), each added to StadoTMP: the
+// heading "Ilość stad: ".
+int StadaWSzczegole();
+
 // The samples of the period by sex (ZbadanoWiek.Przedzial1 by Gatunek, a row per sex met,
 // samples without one sharing a row with an empty label), and the herds they come from with
 // their pigs, each herd once (GRIloscStad).

@@ -396,6 +396,54 @@ private Q_SLOTS:
         QCOMPARE(S::liczba("GRIloscStad", "IloscStad"), 2);
     }
 
+    void resultWordPositiveOutweighsDoubtful_data() {
+        QTest::addColumn<QString>("elisa");
+        QTest::addColumn<QString>("pcr");
+        QTest::addColumn<QString>("slowo");
+        QTest::newRow("doubtful, positive") << "wątpliwy" << "dodatni" << "dodatni";
+        QTest::newRow("positive, doubtful") << "dodatni" << "wątpliwy" << "dodatni";
+        QTest::newRow("both doubtful") << "wątpliwy" << "wątpliwy" << "wątpliwy";
+        QTest::newRow("positive, negative") << "dodatni" << "ujemny" << "dodatni";
+        QTest::newRow("stored with a capital") << "" << "Dodatni" << "dodatni";
+    }
+    void resultWordPositiveOutweighsDoubtful() {
+        QFETCH(QString, elisa);
+        QFETCH(QString, pcr);
+        QFETCH(QString, slowo);
+        QCOMPARE(SlowoWyniku(elisa, pcr), slowo);
+    }
+
+    void positiveAndDoubtfulWithTheZonesLabel() {
+        S s;
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 10), S::Strefa3, {{"LEKARZ", "Jan Nowak"}});
+        S::siedzibaAsf(mar, 10, 1, "PL1", {{"Uwagi", "brama"}});
+        S::probkaAsf(mar, 10, 1, QString::fromUtf8("wątpliwy"), "T", "dodatni", "T", {{"NrKolczyka", "PL1234"}});
+        S::probkaAsf(mar, 10, 2, "ujemny", "T", "ujemny", "T");
+        S::probkaAsf(mar, 10, 3, "", "", "Dodatni", "T");
+        S::probkaAsf(mar, 10, 4, "dodatni", "T", "", "", {{"Gatunek", "Dzik"}});  // another species
+        S::partiaAsf(mar, 2, QDate(2024, 3, 11), "OBSZAR WOLNY OD ASF (BIAŁY)");
+        S::siedzibaAsf(mar, 20, 2, "PL2");
+        S::probkaAsf(mar, 20, 1, QString::fromUtf8("wątpliwy"), "T", "", "");
+        S::partiaAsf(mar, 3, QDate(2024, 4, 1), S::Strefa1);  // outside the period, in March's file
+        S::siedzibaAsf(mar, 30, 3, "PL3");
+        S::probkaAsf(mar, 30, 1, "dodatni", "T", "", "");
+        auto z = s.zadanieAsf(QDate(2024, 3, 1), QDate(2024, 3, 31));
+        zestawienia::FiltrySwin f;
+        f.f.gatunek = QString::fromUtf8("Świnia");
+        z.warunki = zestawienia::ZbudujWarunkiSwin(f);
+        const auto w = wykonaj("OptSzczegolDodWat", z);
+        QVERIFY(w.raport);
+        QCOMPARE(S::kolumna("SerWynik", "NRGOSPOD"), (QStringList{"PL1", "PL1", "PL2"}));
+        QCOMPARE(S::kolumna("SerWynik", "Wynik"), (QStringList{"dodatni", "dodatni", QString::fromUtf8("wątpliwy")}));
+        QCOMPARE(S::kolumna("SerWynik", "UwagiPartia"), (QStringList{QString::fromUtf8("Obszar objęty ograniczeniami III (czerwony)"),
+                                                                     QString::fromUtf8("Obszar objęty ograniczeniami III (czerwony)"), ""}));
+        QCOMPARE(S::kolumna("SerWynik", "NazPIW"), (QStringList(3, QString::fromUtf8("Ciechanów"))));
+        QCOMPARE(S::kolumna("SerWynik", "UwagiPartiaG"), (QStringList{"brama", "brama", ""}));
+        QCOMPARE(S::kolumna("SerWynik", "NrKolczyka"), (QStringList{"PL1234", "", ""}));
+        QCOMPARE(S::naglowek(2), "Ilość stad: 2");
+    }
+
     void samplesBySexAndHerdsByStatus() {
         S s;
         auto maj = s.asf(2024, 5);

@@ -69,6 +69,24 @@ void CzyscTabeleWiek() {
 
 void PrzedDrIloscWiek(const Zadanie& z) { IloscWiek(U(), z, true); }
 
+// --- Positive and doubtful detail ----------------------------------------------------------
+
+QString SlowoWyniku(const QString& elisa, const QString& pcr) {
+    // Worded as the selection compares (letter case ignored); positive outweighs doubtful.
+    const auto jest = [&](const char* slowo) {
+        const QString s = QString::fromUtf8(slowo);
+        return elisa.compare(s, Qt::CaseInsensitive) == 0 || pcr.compare(s, Qt::CaseInsensitive) == 0;
+    };
+    return jest("dodatni") ? QStringLiteral("dodatni") : QStringLiteral("wątpliwy");
+}
+
+void PrzedDrSzczegolDodWat(const Zadanie& z) {
+    SzczegolDodWat(U(), z, {QStringLiteral("Elisa"), QStringLiteral("PCR")}, [](QVariantMap& l, const sql::Row& pr, const sql::Row& pa) {
+        l.insert(QStringLiteral("Wynik"), SlowoWyniku(pr.text(QStringLiteral("Elisa")), pr.text(QStringLiteral("PCR"))));
+        if (const int nr = NrStrefy(pa.text(QStringLiteral("StrefaProgramu")))) l.insert(QStringLiteral("UwagiPartia"), StrefyAsf()[nr - 1].etykieta);
+    });
+}
+
 // --- The builders shared with the Aujeszky summaries ---------------------------------------
 
 void PrzedDrStatusDataWyniku(const Zadanie& z) { StatusDataWyniku(U(), z); }
@@ -188,11 +206,18 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
          .zaslepka = {{QStringLiteral("PIW"), QStringLiteral("-")}},
          .szablon = QStringLiteral("AujZbiorczy")},
         {.nazwa = QStringLiteral("OptSzczegolDodWat"),
-         .naglowek = Staly(QStringLiteral("RAPORT SZCZEGÓŁOWY WYNIKÓW DODATNICH I WĄTPLIWYCH W KIERUNKU ASF")),
+         .naglowki =
+             [](const Zadanie&) {
+                 const int stad = StadaWSzczegole();
+                 return QStringList{QStringLiteral("RAPORT SZCZEGÓŁOWY WYNIKÓW DODATNICH I WĄTPLIWYCH W KIERUNKU ASF"),
+                                    stad ? QStringLiteral("Ilość stad: ") + QString::number(stad) : QString()};
+             },
          .naglowekPoBudowie = true,
-         .sprawdz = Niedostepne,
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrSzczegolDodWat,
          .tytul = TytulOkresu,
          .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .rozliczane = {QStringLiteral("SerWynik")},
          .szablon = QStringLiteral("AujSzczegolDodWat")},
         OpcjaPlec(QStringLiteral("ASF - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ"), PrzedDrIloscPlec),
         {.nazwa = QStringLiteral("OptWynikBrak"),

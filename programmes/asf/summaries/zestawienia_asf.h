@@ -29,6 +29,11 @@ void PrzedDrIloscStad(const Zadanie& z);
 void CzyscTabeleWiek();
 void PrzedDrIloscWiek(const Zadanie& z);
 
+// Every sample of the period positive or doubtful by ELISA or PCR (letter case ignored), one
+// SerWynik line each, "dodatni" outweighing "wątpliwy", with its batch's zone label.
+QString SlowoWyniku(const QString& elisa, const QString& pcr);
+void PrzedDrSzczegolDodWat(const Zadanie& z);
+
 // Every herd seat of the period with its status, owner, commune from the herd registers and
 // batch, dated by its sampling when the batch has its results.
 void PrzedDrStatusDataWyniku(const Zadanie& z);

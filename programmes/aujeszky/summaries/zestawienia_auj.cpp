@@ -157,38 +157,12 @@ bool PrzedDrZbiorczy(const Zadanie& z) {
 // --- Positive and doubtful detail ----------------------------------------------------------
 
 void PrzedDrSzczegolDodWat(const Zadanie& z) {
-    QList<QVariantMap> linie;
-    Miasta miasta;
-    Buduj(
-        [&] {
-            db::PrzejdzRok(U().prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
-                QVariantList p{QStringLiteral("dodatni"), QStringLiteral("wątpliwy")};
-                const QString wynik = Database::q(QStringLiteral("Wynik"));
-                const auto probki = baza.select(QStringLiteral("SELECT * FROM BADANIE WHERE (%1 = ? OR %1 = ?)").arg(wynik) +
-                                                    Dolacz(z.warunki.probka, p) + QStringLiteral(" ORDER BY ") + baza.id(),
-                                                p);
-                if (probki.isEmpty()) return;
-                const Powiazania pw = CzytajPowiazania(baza, U(), z.od, z.do_, z.warunki, false);
-                for (const sql::Row& pr : probki) {
-                    sql::Row s, pa;
-                    if (!pw.siedzibaIPartia(Id(pr, QStringLiteral("PartiaG")), s, pa)) continue;
-                    QVariantMap l;
-                    Kopiuj(l, pa, {{"Partia", "Partia"}, {"PIW", "Powiat"}});
-                    l.insert(QStringLiteral("NazPIW"), miasta(pa.text(QStringLiteral("Powiat"))));
-                    Kopiuj(l, pa, {{"LECZNICA", "LECZNICA"}, {"LEKARZ", "LEKARZ"}, {"DataRozpBad", "DataPobr"},
-                                   {"NaUzdrowieniu", "NaUzdrowieniu"}});
-                    Kopiuj(l, s, {{"NRGOSPOD", "NrGospod"}, {"Wlasciciel", "Wlasciciel"}, {"MIEJSCOWOSCPOBR", "MiejscowoscPobr"},
-                                  {"NrPosesja", "NrPosesja"}, {"UwagiPartiaG", "Uwagi"}});
-                    Kopiuj(l, pr, {{"NrProbki", "NrProbki"}, {"NrKolczyka", "NrKolczyka"}, {"Gatunek", "Gatunek"},
-                                   {"Plec", "Plec"}, {"Wiek", "Wiek"}, {"WiekTyp", "WiekTyp"}, {"UwagiBadanie", "Uwagi"},
-                                   {"Wynik", "Wynik"}});
-                    const QString runda = pa.text(QStringLiteral("BadanieNr"));
-                    if (NrRundy(runda) >= 0) l.insert(QStringLiteral("UwagiPartia"), SlowoRundy(runda));
-                    linie.append(l);
-                }
-            });
-        },
-        [&] { DopiszLinie(linie); });
+    SzczegolDodWat(U(), z, {QStringLiteral("Wynik")}, [](QVariantMap& l, const sql::Row& pr, const sql::Row& pa) {
+        Kopiuj(l, pa, {{"NaUzdrowieniu", "NaUzdrowieniu"}});
+        Kopiuj(l, pr, {{"Wynik", "Wynik"}});
+        const QString runda = pa.text(QStringLiteral("BadanieNr"));
+        if (NrRundy(runda) >= 0) l.insert(QStringLiteral("UwagiPartia"), SlowoRundy(runda));
+    });
 }
 
 // --- Samples by sex -------------------------------------------------------------------------
@@ -367,16 +341,6 @@ namespace {
 
 bool region30(const Zadanie& z) { return z.kodPiw.startsWith(QLatin1String("30")); }
 
-// The distinct herd numbers of the detail lines, for the heading "Ilość stad: ".
-QString IloscStadSzczegolu() {
-    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
-    stada.wczytaj(robot());
-    int n = 0;
-    for (const sql::Row& w : robot().select(QStringLiteral("SELECT NRGOSPOD FROM SerWynik ORDER BY ") + robot().id()))
-        if (stada.dodaj(w.value(0).toString())) ++n;
-    robot().transaction([&] { stada.zapisz(robot()); });
-    return QStringLiteral("Ilość stad: ") + QString::number(n);
-}
 
 QStringList NaglowkiHistorii(const Zadanie&) {
     return {QStringLiteral("HISTORIA SIEDZIB STAD ZBADANYCH W KIERUNKU CHOROBY AUJESZKYEGO"), QString(), QString(),
@@ -451,7 +415,7 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .naglowki =
              [](const Zadanie&) {
                  return QStringList{QStringLiteral("RAPORT SZCZEGÓŁOWY WYNIKÓW DODATNICH I WĄTPLIWYCH W KIERUNKU AUJESZKY"),
-                                    IloscStadSzczegolu()};
+                                    QStringLiteral("Ilość stad: ") + QString::number(StadaWSzczegole())};
              },
          .naglowekPoBudowie = true,
          .czyszczenie = [] { CzyscTabeleRaportu(); },
