@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/robocze.h"
+#include "core/tekst.h"
 #include "db/przeglad.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -277,6 +278,37 @@ void IloscPlec(const Uklad& u, const Zadanie& z) {
                 if (koniec) DodajDoPierwszegoWiersza(QStringLiteral("GRIloscStad"), n);
             });
         });
+}
+
+// --- Missing results --------------------------------------------------------------------------
+
+void WynikBrak(const Uklad& u, const Zadanie& z, const Filtr& braki, const KoniecBraku& koniec) {
+    QList<QVariantMap> linie;
+    QSet<QPair<qint64, QDate>> zapisane;  // a batch is known by its number and date in the year
+    Buduj(
+        [&] {
+            db::PrzejdzRok(u.prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
+                const auto probki = Wiersze(baza, QStringLiteral("BADANIE"), braki, {QStringLiteral("PartiaG")});
+                if (probki.isEmpty()) return;
+                // Every batch of the period counts, whatever the window's filters.
+                const Powiazania pw = CzytajPowiazania(baza, u, z.od, z.do_, Warunki{}, false);
+                for (const sql::Row& w : probki) {
+                    sql::Row s, p;
+                    if (!pw.siedzibaIPartia(Id(w, QStringLiteral("PartiaG")), s, p)) continue;
+                    const QDate data = DataZWartosci(p.value(QStringLiteral("DataPobr")));
+                    const auto klucz = qMakePair(Id(p, QStringLiteral("Partia")), data);
+                    if (zapisane.contains(klucz)) continue;
+                    zapisane.insert(klucz);
+                    QVariantMap l{{QStringLiteral("Partia"), p.value(QStringLiteral("Partia"))},
+                                  {QStringLiteral("IlProbek"), p.text(QStringLiteral("IlProbek"))},
+                                  {QStringLiteral("DataRozpBad"), data},
+                                  {QStringLiteral("W1"), data.toString(QStringLiteral("MM"))}};
+                    koniec(l, p);
+                    linie.append(l);
+                }
+            });
+        },
+        [&] { DopiszLinie(linie); });
 }
 
 // --- Status per herd seat -------------------------------------------------------------------

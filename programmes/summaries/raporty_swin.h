@@ -67,6 +67,13 @@ int StadaWSzczegole();
 // their pigs, each herd once (GRIloscStad).
 void IloscPlec(const Uklad& u, const Zadanie& z);
 
+// The batches of the period (no filter of the window applies) with a sample the condition
+// `braki` takes for one still lacking its result, one SerWynik line each (a batch known by
+// its number and date) with its declared samples, date and month; `koniec` adds the
+// programme's own (remarks, round or zone).
+using KoniecBraku = std::function<void(QVariantMap& linia, const sql::Row& partia)>;
+void WynikBrak(const Uklad& u, const Zadanie& z, const Filtr& braki, const KoniecBraku& koniec);
+
 // Every herd seat of the period with its status, batch, veterinarian, date, the number of
 // its samples (of the sample conditions; none: empty) and in UwagiPartia the word `slowo`
 // gives for its batch (a round, a zone).

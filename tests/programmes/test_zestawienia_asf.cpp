@@ -444,6 +444,34 @@ private Q_SLOTS:
         QCOMPARE(S::naglowek(2), "Ilość stad: 2");
     }
 
+    void missingResultsOneLinePerBatchWhateverTheFilters() {
+        S s;
+        auto maj = s.asf(2024, 5);
+        S::partiaAsf(maj, 7, QDate(2024, 5, 10), S::Strefa2Dawna, {{"IlProbek", "5"}, {"Uwagi", "pilne"}});
+        S::siedzibaAsf(maj, 10, 7, "PL1", {{"Rodzaj", "tuczarnia"}});
+        for (int i = 1; i <= 3; ++i) S::probkaAsf(maj, 10, i, "", "T", "", "");  // three waiting: one line
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 10), "", {{"Uwagi", "brak strefy"}});
+        S::siedzibaAsf(mar, 10, 1, "PL2");
+        S::probkaAsf(mar, 10, 1, "ujemny", "T", "", "T");  // PCR awaited
+        S::partiaAsf(mar, 2, QDate(2024, 3, 11), S::Strefa1);
+        S::siedzibaAsf(mar, 20, 2, "PL3");
+        S::probkaAsf(mar, 20, 1, "ujemny", "T", "", "");  // ELISA only, its result in: nothing awaited
+        S::probkaAsf(mar, 20, 2, "", "", "", "");          // no test asked for
+        S::partiaAsf(mar, 3, QDate(2024, 6, 2), S::Strefa1);  // outside the period
+        S::siedzibaAsf(mar, 30, 3, "PL4");
+        S::probkaAsf(mar, 30, 1, "", "T", "", "");
+        auto z = s.zadanieAsf(Sty, QDate(2024, 5, 31));
+        zestawienia::FiltrySwin f;
+        f.rodzaj = "zarodowe";  // no filter applies
+        z.warunki = zestawienia::ZbudujWarunkiSwin(f);
+        QVERIFY(wykonaj("OptWynikBrak", z).raport);
+        QCOMPARE(S::kolumna("SerWynik", "Partia"), (QStringList{"7", "1"}));
+        QCOMPARE(S::kolumna("SerWynik", "IlProbek"), (QStringList{"5", ""}));
+        QCOMPARE(S::kolumna("SerWynik", "W1"), (QStringList{"05", "03"}));
+        QCOMPARE(S::kolumna("SerWynik", "UwagiBadanie"), (QStringList{QString::fromUtf8("Obszar objęty ograniczeniami II (różowy)"), "brak strefy"}));
+    }
+
     void samplesBySexAndHerdsByStatus() {
         S s;
         auto maj = s.asf(2024, 5);

@@ -87,6 +87,25 @@ void PrzedDrSzczegolDodWat(const Zadanie& z) {
     });
 }
 
+// --- Missing results --------------------------------------------------------------------------
+
+void PrzedDrWynikBrak(const Zadanie& z) {
+    // A sample lacks a result of a method it is to be tested by (a result of a method not
+    // asked for is not awaited).
+    const auto brak = [](const char* flaga, const char* wynik) {
+        return QStringLiteral("(%1 = ? AND (%2 IS NULL OR %2 = ?))").arg(sql::Database::q(QString::fromLatin1(flaga)),
+                                                                        sql::Database::q(QString::fromLatin1(wynik)));
+    };
+    const QString pusty(QLatin1String(""));
+    WynikBrak(U(), z,
+              Filtr{brak("BadajElisa", "Elisa") + QStringLiteral(" OR ") + brak("BadajPCR", "PCR"),
+                    {QStringLiteral("T"), pusty, QStringLiteral("T"), pusty}},
+              [](QVariantMap& l, const sql::Row& p) {
+                  const int nr = NrStrefy(p.text(QStringLiteral("StrefaProgramu")));
+                  l.insert(QStringLiteral("UwagiBadanie"), nr ? QVariant(StrefyAsf()[nr - 1].etykieta) : p.value(QStringLiteral("Uwagi")));
+              });
+}
+
 // --- The builders shared with the Aujeszky summaries ---------------------------------------
 
 void PrzedDrStatusDataWyniku(const Zadanie& z) { StatusDataWyniku(U(), z); }
@@ -222,9 +241,11 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
         OpcjaPlec(QStringLiteral("ASF - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ"), PrzedDrIloscPlec),
         {.nazwa = QStringLiteral("OptWynikBrak"),
          .naglowek = Staly(QStringLiteral("RAPORT BRAKUJĄCYCH WYNIKÓW W KIERUNKU ASF")),
-         .sprawdz = Niedostepne,
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrWynikBrak,
          .tytul = TytulOkresu,
          .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .rozliczane = {QStringLiteral("SerWynik")},
          .szablon = QStringLiteral("AujWynikBrak")},
         OpcjaStatus(QStringLiteral("ASF - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA"), PrzedDrIloscStatus),
         OpcjaSiedzibWielokrotnych(QStringLiteral("RAPORT SIEDZIB STAD WYSTĘPUJĄCYCH WIELOKROTNIE "), PrzedDrStadoWielokrotnie),

@@ -34,6 +34,10 @@ void PrzedDrIloscWiek(const Zadanie& z);
 QString SlowoWyniku(const QString& elisa, const QString& pcr);
 void PrzedDrSzczegolDodWat(const Zadanie& z);
 
+// The batches of the period (no filter applies) with a sample still lacking the result of a
+// method it is to be tested by, one line each, with the zone's label or the remarks.
+void PrzedDrWynikBrak(const Zadanie& z);
+
 // Every herd seat of the period with its status, owner, commune from the herd registers and
 // batch, dated by its sampling when the batch has its results.
 void PrzedDrStatusDataWyniku(const Zadanie& z);

@@ -188,36 +188,13 @@ QString SlowoRundyKontrolnej(const QString& kod) {
 }  // namespace
 
 void PrzedDrWynikBrak(const Zadanie& z) {
-    QList<QVariantMap> linie;
-    QSet<QPair<qint64, QDate>> zapisane;  // a batch is known by its number and date in the year
-    Buduj(
-        [&] {
-            db::PrzejdzRok(U().prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
-                const QString wynik = Database::q(QStringLiteral("Wynik"));
-                const auto braki = baza.select(QStringLiteral("SELECT PartiaG FROM BADANIE WHERE %1 IS NULL OR %1 = ? ORDER BY %2")
-                                                   .arg(wynik, baza.id()),
-                                               {QString(QLatin1String(""))});
-                if (braki.isEmpty()) return;
-                // Every batch of the period counts, whatever the window's filters.
-                const Powiazania pw = CzytajPowiazania(baza, U(), z.od, z.do_, Warunki{}, false);
-                for (const sql::Row& w : braki) {
-                    sql::Row s, p;
-                    if (!pw.siedzibaIPartia(Id(w, QStringLiteral("PartiaG")), s, p)) continue;
-                    const QDate data = DataZWartosci(p.value(QStringLiteral("DataPobr")));
-                    const auto klucz = qMakePair(Id(p, QStringLiteral("Partia")), data);
-                    if (zapisane.contains(klucz)) continue;
-                    zapisane.insert(klucz);
-                    linie.append({{QStringLiteral("Partia"), p.value(QStringLiteral("Partia"))},
-                                  {QStringLiteral("IlProbek"), p.text(QStringLiteral("IlProbek"))},
-                                  {QStringLiteral("DataRozpBad"), data},
-                                  {QStringLiteral("W1"), data.toString(QStringLiteral("MM"))},
-                                  {QStringLiteral("UwagiBadanie"), p.value(QStringLiteral("Uwagi"))},
-                                  {QStringLiteral("Wynik"), QString(QLatin1String(""))},
-                                  {QStringLiteral("UwagiPartia"), SlowoRundyKontrolnej(p.text(QStringLiteral("BadanieNr")))}});
-                }
-            });
-        },
-        [&] { DopiszLinie(linie); });
+    const QString wynik = Database::q(QStringLiteral("Wynik"));
+    WynikBrak(U(), z, Filtr{QStringLiteral("%1 IS NULL OR %1 = ?").arg(wynik), {QString(QLatin1String(""))}},
+              [](QVariantMap& l, const sql::Row& p) {
+                  l.insert(QStringLiteral("UwagiBadanie"), p.value(QStringLiteral("Uwagi")));
+                  l.insert(QStringLiteral("Wynik"), QString(QLatin1String("")));
+                  l.insert(QStringLiteral("UwagiPartia"), SlowoRundyKontrolnej(p.text(QStringLiteral("BadanieNr"))));
+              });
 }
 
 void PrzedDrStatusSiedziba(const Zadanie& z) {
