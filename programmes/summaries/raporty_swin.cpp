@@ -199,6 +199,79 @@ void StatusDataWyniku(const Uklad& u, const Zadanie& z) {
     });
 }
 
+// --- Collective report ------------------------------------------------------------------
+
+bool Zbiorczy(const Uklad& u, const Zadanie& z, const GrupyZbiorcze& gr) {
+    static const QStringList zbiorStad{QStringLiteral("StadoTMP"), QStringLiteral("Stado2TMP"), QStringLiteral("Stado3TMP"),
+                                       QStringLiteral("Stado4TMP")};
+    // One walk gathers the samples of every name in walk order; they are then counted name
+    // after name in the calling order (a group's names one after another), each group
+    // reading the herd set an earlier group completed.
+    struct Probka {
+        int nazwa;
+        QString piw, nrGospod, kolczyk;
+        int klasa;
+    };
+    QList<Probka> probki;
+    TabelaLicznikow powiaty(QStringLiteral("IloscStadZwBadan"), QStringLiteral("PIW"));
+    QList<ZbiorLiczacy> stada;
+    for (const QString& t : zbiorStad) stada.append(ZbiorLiczacy(t, QStringLiteral("NrGospod")));
+    ZbiorLiczacy zwierzeta(QStringLiteral("ZwierzeTMP"), QStringLiteral("NrKolczyka"));
+    Miasta miasta;
+    const auto zapis = [&] {
+        robot().transaction([&] {
+            powiaty.zapisz(robot());
+            for (ZbiorLiczacy& st : stada) st.zapisz(robot());
+            zwierzeta.zapisz(robot());
+        });
+    };
+    return Buduj(
+        [&] {
+            Filtr wNazwach{Database::q(gr.kolumna) + QStringLiteral(" IN (") + QStringList(gr.nazwy.size(), QStringLiteral("?")).join(u',') +
+                               u')',
+                           {}};
+            for (const QString& n : gr.nazwy) wNazwach.parametry << n;
+            QStringList kolumny = gr.kolumnyProbek;
+            if (!kolumny.contains(QStringLiteral("NrKolczyka"))) kolumny << QStringLiteral("NrKolczyka");
+            PrzejdzPartie(
+                u, z,
+                [&](const PartiaMiesiaca& p) {
+                    const QString tekst = p.wiersz.text(gr.kolumna);
+                    int n = -1;  // the database compares the name as it compares texts
+                    for (int i = 0; i < gr.nazwy.size() && n < 0; ++i)
+                        if (gr.nazwy[i].compare(tekst, Qt::CaseInsensitive) == 0) n = i;
+                    if (n < 0) return;
+                    const QString piw = p.wiersz.text(QStringLiteral("Powiat"));
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        const QString nr = s.wiersz.text(QStringLiteral("NrGospod"));
+                        for (const sql::Row& pr : s.probki) probki.append({n, piw, nr, pr.text(QStringLiteral("NrKolczyka")), gr.klasa(pr)});
+                    }
+                },
+                Odmiany{.partia = wNazwach, .kolumnyProbek = kolumny});
+            powiaty.wczytaj(robot());
+            for (ZbiorLiczacy& st : stada) st.wczytaj(robot());
+            zwierzeta.wczytaj(robot());
+            static const char* const klasy[] = {"IlDod", "IlWat", "IlUjem", "IlInne"};
+            for (int n = 0; n < gr.nazwy.size(); ++n) {
+                const int g = gr.grupy[n];
+                const int w = gr.wczesniejsze[g];
+                const QString sufiks = g == 0 ? QString() : QString::number(g + 1);
+                const QString wPoprzednich = QStringLiteral("IlStad%1w%2").arg(g + 1).arg(g);
+                for (const Probka& pr : probki) {
+                    if (pr.nazwa != n) continue;
+                    const int i = powiaty.wiersz(pr.piw, {{QStringLiteral("NazPIW"), miasta(pr.piw)}});
+                    powiaty.dodaj(i, QStringLiteral("IlProbek") + sufiks);
+                    if (w >= 0 && stada[w].ma(pr.nrGospod)) powiaty.dodaj(i, wPoprzednich);
+                    if (stada[g].dodaj(pr.nrGospod)) powiaty.dodaj(i, QStringLiteral("IlStad") + sufiks);
+                    if (g > 0 || !KolczykIdentyfikujacy(pr.kolczyk) || zwierzeta.dodaj(pr.kolczyk))
+                        powiaty.dodaj(i, QStringLiteral("IlZwierzat") + sufiks);
+                    if (pr.klasa >= 0) powiaty.dodaj(i, QString::fromLatin1(klasy[pr.klasa]) + sufiks);
+                }
+            }
+        },
+        zapis);
+}
+
 // --- Positive and doubtful detail ----------------------------------------------------------
 
 void SzczegolDodWat(const Uklad& u, const Zadanie& z, const QStringList& kolumny, const KoniecSzczegolu& koniec) {

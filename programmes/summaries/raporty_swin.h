@@ -50,6 +50,23 @@ bool BezStatusu(const Zadanie& z);
 // by its address; dated by its sampling when the batch has its results.
 void StatusDataWyniku(const Uklad& u, const Zadanie& z);
 
+// The collective report per district (IloscStadZwBadan) of four groups of batches (rounds,
+// zones), each batch in the group of the name its column `kolumna` holds (letter case
+// ignored). One walk; the names are then counted in the order given, so a group's herd set
+// is complete before a later group reads it: per group its samples, herds, animals (the
+// first group: each identifying ear tag once) and results (`klasa`: 0 positive, 1
+// doubtful, 2 negative, 3 other, -1 none), and the samples of herds in the set of the
+// group `wczesniejsze` names (IlStad2w1 ...). False after an error.
+struct GrupyZbiorcze {
+    QString kolumna;
+    QStringList nazwy;
+    QList<int> grupy;         // the group (0 to 3) of each name
+    QList<int> wczesniejsze;  // per group: the group whose herd set it reads, -1 none
+    QStringList kolumnyProbek;
+    std::function<int(const sql::Row& probka)> klasa;
+};
+bool Zbiorczy(const Uklad& u, const Zadanie& z, const GrupyZbiorcze& grupy);
+
 // Every sample of the working year's month files whose result in one of `kolumny` is
 // "dodatni" or "wątpliwy" (the database compares, letter case ignored) and that meets the
 // sample conditions, its herd seat and batch meeting theirs and the batch in the period: one

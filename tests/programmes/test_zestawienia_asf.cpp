@@ -396,6 +396,60 @@ private Q_SLOTS:
         QCOMPARE(S::liczba("GRIloscStad", "IloscStad"), 2);
     }
 
+    void collectivePerZoneWithTheHerdsOfTheZoneBefore_data() {
+        QTest::addColumn<QString>("opcja");
+        QTest::addColumn<QStringList>("wartosci");  // IlDod, IlUjem, IlWat, IlInne of zone I; IlDod2, IlInne2
+        QTest::newRow("ELISA") << "OptZbiorczy" << QStringList{"1", "1", "0", "1", "1", "0"};
+        QTest::newRow("PCR") << "OptZbiorczyPCR" << QStringList{"0", "0", "1", "0", "0", "3"};
+    }
+    void collectivePerZoneWithTheHerdsOfTheZoneBefore() {
+        QFETCH(QString, opcja);
+        QFETCH(QStringList, wartosci);
+        S s;
+        const QString tag = "PL0012345678901";
+        auto maj = s.asf(2024, 5);
+        S::partiaAsf(maj, 1, QDate(2024, 5, 10), S::Strefa1);  // zone I, current name
+        S::siedzibaAsf(maj, 10, 1, "PL1");
+        S::probkaAsf(maj, 10, 1, "dodatni", "T", "", "", {{"NrKolczyka", tag}});
+        S::probkaAsf(maj, 10, 2, "Dodatni", "T", QString::fromUtf8("wątpliwy"), "T");
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 10), QString::fromUtf8("I Obszar ochronny (żółty)"));  // zone I, earlier name
+        S::siedzibaAsf(mar, 10, 1, "PL1");
+        S::probkaAsf(mar, 10, 1, "ujemny", "T", "", "", {{"NrKolczyka", tag}});  // the same animal
+        S::partiaAsf(mar, 2, QDate(2024, 3, 11), S::Strefa2Dawna, {{"Powiat", 1402}});
+        S::siedzibaAsf(mar, 20, 2, "PL1");
+        for (int i = 1; i <= 3; ++i) S::probkaAsf(mar, 20, i, i == 1 ? "dodatni" : "", "", "", "T");
+        S::partiaAsf(mar, 3, QDate(2024, 3, 12), S::Strefa3);
+        S::siedzibaAsf(mar, 30, 3, "PL3");
+        S::probkaAsf(mar, 30, 1, "", "", "", "");
+        S::partiaAsf(mar, 4, QDate(2024, 3, 13), "OBSZAR WOLNY OD ASF (BIAŁY)");  // letter case ignored
+        S::siedzibaAsf(mar, 40, 4, "PL3");
+        S::siedzibaAsf(mar, 41, 4, "PL1");
+        S::probkaAsf(mar, 40, 1, "", "", "", "");
+        S::probkaAsf(mar, 41, 1, "", "", "", "");
+        S::partiaAsf(mar, 5, QDate(2024, 3, 14), "");  // no zone: counted nowhere
+        S::siedzibaAsf(mar, 50, 5, "PL5");
+        S::probkaAsf(mar, 50, 1, "dodatni", "T", "dodatni", "T");
+        const auto w = wykonaj(opcja, s.zadanieAsf(Sty, Gru));
+        QVERIFY(w.raport);
+        QCOMPARE(S::kolumna("IloscStadZwBadan", "PIW"), (QStringList{"1401", "1402"}));
+        QCOMPARE(S::kolumna("IloscStadZwBadan", "NazPIW"), (QStringList{QString::fromUtf8("Ciechanów"), "Gostynin"}));
+        const auto licz = [](const char* pole) { return S::kolumna("IloscStadZwBadan", pole); };
+        QCOMPARE(licz("IlProbek"), (QStringList{"3", "0"}));
+        QCOMPARE(licz("IlStad"), (QStringList{"1", "0"}));
+        QCOMPARE(licz("IlZwierzat"), (QStringList{"2", "0"}));
+        QCOMPARE((QStringList{licz("IlDod")[0], licz("IlUjem")[0], licz("IlWat")[0], licz("IlInne")[0], licz("IlDod2")[1],
+                              licz("IlInne2")[1]}),
+                 wartosci);
+        QCOMPARE(licz("IlProbek2"), (QStringList{"0", "3"}));
+        QCOMPARE(licz("IlZwierzat2"), (QStringList{"0", "3"}));
+        QCOMPARE(licz("IlStad2w1"), (QStringList{"0", "3"}));  // every sample of a herd of zone I
+        QCOMPARE(licz("IlStad3"), (QStringList{"1", "0"}));
+        QCOMPARE(licz("IlProbek4"), (QStringList{"2", "0"}));
+        QCOMPARE(licz("IlStad4"), (QStringList{"2", "0"}));
+        QCOMPARE(licz("IlStad4w3"), (QStringList{"1", "0"}));  // PL3 met in zone III; PL1 only in I and II
+    }
+
     void resultWordPositiveOutweighsDoubtful_data() {
         QTest::addColumn<QString>("elisa");
         QTest::addColumn<QString>("pcr");

@@ -58,7 +58,7 @@ QStringList lista(QComboBox* c) {
     return r;
 }
 
-const QStringList Niezbudowane{"OptZbiorczy", "OptZbiorczyPCR", "OptHistoriaSiedziba", "OptHistoriaSiedzibaAll"};
+const QStringList Niezbudowane{"OptHistoriaSiedziba", "OptHistoriaSiedzibaAll"};
 
 }  // namespace
 
@@ -222,6 +222,10 @@ private Q_SLOTS:
                                         << QStringList{"ASF - ILOŚĆ POBRANYCH PRÓBEK W PODZIALE NA GRUPY WIEKOWE", "", ""};
         QTest::newRow("animals by age") << "1401" << "OptWiekZw" << "GrIloscWiek" << bezGatunku
                                         << QStringList{"ILOŚĆ ZWIERZĄT ZBADANYCH W KIERUNKU ASF W PODZIALE NA GRUPY WIEKOWE", "", ""};
+        QTest::newRow("collective ELISA") << "1401" << "OptZbiorczy" << "AujZbiorczy" << okres + filtry.arg("1401")
+                                          << QStringList{"ASF - RAPORT ZBIORCZY WYKONANIA BADAŃ KONTROLNYCH METODĄ ELISA", "", ""};
+        QTest::newRow("collective PCR") << "1401" << "OptZbiorczyPCR" << "AujZbiorczy" << okres + filtry.arg("1401")
+                                        << QStringList{"ASF - RAPORT ZBIORCZY WYKONANIA BADAŃ KONTROLNYCH METODĄ PCR", "", ""};
         QTest::newRow("positive and doubtful") << "1401" << "OptSzczegolDodWat" << "" << "" << QStringList{};
         QTest::newRow("missing results") << "1401" << "OptWynikBrak" << "" << "" << QStringList{};
         QTest::newRow("population") << "1401" << "OptPopulacja" << "AujIloscPopulacja"
@@ -259,6 +263,11 @@ private Q_SLOTS:
         QVERIFY(!o.widac("FrameCzekaj"));
         QVERIFY(o.k<QPushButton>("ComDrukuj")->isEnabled());
         QVERIFY(QFileInfo::exists(report::Reports(g().KatalogRaporty).templateLocal(szablon)));
+        if (szablon == "AujZbiorczy") {  // nothing counted: the placeholder row, and the zones' short labels
+            QCOMPARE(ZestawieniaAsf::kolumna("IloscStadZwBadan", "PIW"), QStringList{"-"});
+            QCOMPARE(OknoAsf::naglowek(4), "Obszar objęty ogranicz. I (niebieski)");
+            QCOMPARE(OknoAsf::naglowek(7), "Obszar wolny od ASF (biały)");
+        }
     }
 
     void suspendedAndStatusReportsRefusedUnlessEveryStatus_data() {
@@ -294,7 +303,7 @@ private Q_SLOTS:
         }
         QVERIFY(o.wydruki.isEmpty());
         QCOMPARE(OknoAsf::naglowek(1), "POPRZEDNI");
-        QCOMPARE(Niezbudowane.size() + 17, asf::OpcjeZestawieniaAsf().size());
+        QCOMPARE(Niezbudowane.size() + 19, asf::OpcjeZestawieniaAsf().size());
     }
 
     // The repeated herd seats take no filter and say when there is nothing to list.

@@ -69,6 +69,44 @@ void CzyscTabeleWiek() {
 
 void PrzedDrIloscWiek(const Zadanie& z) { IloscWiek(U(), z, true); }
 
+// --- Collective report by zone -------------------------------------------------------------
+
+void CzyscTabeleZbiorczy() {
+    Oproznij({{QStringLiteral("IloscStadZwBadan"), true},
+              {QStringLiteral("ZwierzeTMP")},
+              {QStringLiteral("Zwierze2TMP")},
+              {QStringLiteral("Zwierze3TMP")},
+              {QStringLiteral("StadoTMP")},
+              {QStringLiteral("Stado2TMP")},
+              {QStringLiteral("Stado3TMP")},
+              {QStringLiteral("Stado4TMP")},
+              {QStringLiteral("Stado5TMP")},
+              {QStringLiteral("Stado6TMP")},
+              {QStringLiteral("MiejscowoscTMP")}});
+}
+
+bool PrzedDrZbiorczy(const Zadanie& z, const QString& metoda) {
+    // Zones I to III by their earlier, then current name, and the free area by its one name
+    // (its two differ only in letter case, which the database ignores). The free area reads
+    // the herd set of zone III, the zone before it (as its counter IlStad4w3 says).
+    GrupyZbiorcze gr{.kolumna = QStringLiteral("StrefaProgramu"), .wczesniejsze = {-1, 0, 1, 2}};
+    for (const StrefaAsf& s : StrefyAsf()) {
+        gr.nazwy << s.wczesniejsza;
+        gr.grupy << s.nr - 1;
+        if (s.nr < 4) {
+            gr.nazwy << s.obecna;
+            gr.grupy << s.nr - 1;
+        }
+    }
+    const QString flaga = QStringLiteral("Badaj") + metoda;
+    gr.kolumnyProbek = {metoda, flaga};
+    gr.klasa = [metoda, flaga](const sql::Row& pr) {
+        const int k = KlasaWyniku(pr.text(metoda));
+        return k < 3 || pr.text(flaga) == QLatin1String("T") ? k : -1;
+    };
+    return Zbiorczy(U(), z, gr);
+}
+
 // --- Positive and doubtful detail ----------------------------------------------------------
 
 QString SlowoWyniku(const QString& elisa, const QString& pcr) {
@@ -212,17 +250,21 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
          .szablon = QStringLiteral("GrIloscWiek")},
         {.nazwa = QStringLiteral("OptZbiorczy"),
          .naglowki = NaglowkiStref(QStringLiteral("ASF - RAPORT ZBIORCZY WYKONANIA BADAŃ KONTROLNYCH METODĄ ELISA"), true),
-         .sprawdz = Niedostepne,
+         .czyszczenie = [] { CzyscTabeleZbiorczy(); },
+         .budowa = [](const Zadanie& z) { PrzedDrZbiorczy(z, QStringLiteral("Elisa")); },
          .tytul = TytulOkresu,
          .tabelaZaslepki = QStringLiteral("IloscStadZwBadan"),
          .zaslepka = {{QStringLiteral("PIW"), QStringLiteral("-")}},
+         .rozliczane = {QStringLiteral("IloscStadZwBadan")},
          .szablon = QStringLiteral("AujZbiorczy")},
         {.nazwa = QStringLiteral("OptZbiorczyPCR"),
          .naglowki = NaglowkiStref(QStringLiteral("ASF - RAPORT ZBIORCZY WYKONANIA BADAŃ KONTROLNYCH METODĄ PCR"), true),
-         .sprawdz = Niedostepne,
+         .czyszczenie = [] { CzyscTabeleZbiorczy(); },
+         .budowa = [](const Zadanie& z) { PrzedDrZbiorczy(z, QStringLiteral("PCR")); },
          .tytul = TytulOkresu,
          .tabelaZaslepki = QStringLiteral("IloscStadZwBadan"),
          .zaslepka = {{QStringLiteral("PIW"), QStringLiteral("-")}},
+         .rozliczane = {QStringLiteral("IloscStadZwBadan")},
          .szablon = QStringLiteral("AujZbiorczy")},
         {.nazwa = QStringLiteral("OptSzczegolDodWat"),
          .naglowki =

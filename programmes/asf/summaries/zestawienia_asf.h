@@ -29,6 +29,12 @@ void PrzedDrIloscStad(const Zadanie& z);
 void CzyscTabeleWiek();
 void PrzedDrIloscWiek(const Zadanie& z);
 
+// The collective report per district and zone for the method "Elisa" or "PCR": samples,
+// herds, animals and results per zone, and the samples of herds already met in the zone
+// before; false after an error.
+void CzyscTabeleZbiorczy();
+bool PrzedDrZbiorczy(const Zadanie& z, const QString& metoda);
+
 // Every sample of the period positive or doubtful by ELISA or PCR (letter case ignored), one
 // SerWynik line each, "dodatni" outweighing "wątpliwy", with its batch's zone label.
 QString SlowoWyniku(const QString& elisa, const QString& pcr);
