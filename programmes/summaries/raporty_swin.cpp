@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/summaries/dyspozytor.h"
+#include "programmes/summaries/powtorzenia.h"
 #include "programmes/summaries/stada_swin.h"
 #include "programmes/summaries/wspolne.h"
 #include "programmes/summaries/reguly.h"
@@ -197,6 +198,86 @@ void StatusDataWyniku(const Uklad& u, const Zadanie& z) {
         if (!p.wiersz.value(QStringLiteral("DataWyniki")).isNull()) Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
         return l;
     });
+}
+
+// --- Herd-seat history ----------------------------------------------------------------------
+
+bool HistoriaOdRoku(const Zadanie& z) {
+    bool liczba = false;
+    z.rokTekst.toInt(&liczba);
+    if (z.rokTekst.size() != 4 || !liczba) {
+        PokazInfo(QStringLiteral("Wybierz prawidłowy rok do którego ma sięgać historia!"), QStringLiteral("INFORMACJA"));
+        return false;
+    }
+    const auto wszystkie = [](const QString& t) { return t.toUpper() == QLatin1String("WSZYSTKIE"); };
+    if (!z.swinie.runda.isEmpty() || !wszystkie(z.swinie.status) || !wszystkie(z.swinie.rodzaj) || !wszystkie(z.swinie.platne)) {
+        PokazInfo(QStringLiteral("Dla zaznaczonego zestawienia: \rPróbkobranie, Status stada, Rodzaj stada, Badania\rmuszą być "
+                                 "ustawione na 'wszystkie'\rPopraw!"),
+                  QStringLiteral("INFORMACJA"));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+// The herd seats of the batches read, each merged into its herd number's line with the
+// batch's date in the batch's column (a batch of no column adds no date).
+void ScalPartie(HistoriaStad& historia, const QList<PartiaMiesiaca>& partie, const KolumnaHistorii& kolumna) {
+    for (const PartiaMiesiaca& p : partie) {
+        const int k = kolumna(p.wiersz);
+        const QVariant data = p.wiersz.value(QStringLiteral("DataPobr"));
+        const QDate d = data.isNull() ? QDate() : DataZWartosci(data);
+        for (const SiedzibaMiesiaca& s : p.siedziby)
+            historia.scal(s.wiersz, p.wiersz.value(QStringLiteral("LEKARZ")), k > 0 ? d : QDate(), k > 0 ? QList<int>{k} : QList<int>{});
+    }
+}
+}  // namespace
+
+void HistoriaSiedzib(const Uklad& u, const Zadanie& z, const QString& kolumnaPartii, const KolumnaHistorii& kolumna,
+                     const PrzedDopisaniem& przed) {
+    HistoriaStad historia;
+    Buduj(
+        [&] {
+            db::PrzejdzRok(u.prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
+                ScalPartie(historia, CzytajPartie(baza, u, z.od, z.do_, z.warunki, Odmiany{.probki = false}), kolumna);
+            });
+            // The years back to the chosen one add the dates of the herd numbers found, whatever
+            // the filters.
+            bool ok = false;
+            const int odRoku = z.rokTekst.toInt(&ok);
+            if (!ok) return;
+            db::PrzejdzMiesiace(u.prefiks, z.kodPiw, odRoku, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
+                QHash<qint64, sql::Row> partie;
+                for (const sql::Row& p : Wiersze(baza, QStringLiteral("PARTIA"), {},
+                                                 {QStringLiteral("Partia"), QStringLiteral("DataPobr"), kolumnaPartii, QStringLiteral("LEKARZ")}))
+                    if (!partie.contains(Id(p, QStringLiteral("Partia")))) partie.insert(Id(p, QStringLiteral("Partia")), p);
+                for (const sql::Row& s : Wiersze(baza, QStringLiteral("PARTIAG"), {},
+                                                 {QStringLiteral("Partia"), QStringLiteral("NrGospod"), QStringLiteral("Wlasciciel"),
+                                                  QStringLiteral("MiejscowoscPobr"), QStringLiteral("NrPosesja")})) {
+                    const QString nr = s.text(QStringLiteral("NrGospod"));
+                    if (!historia.ma(nr)) continue;
+                    const auto ip = partie.constFind(Id(s, QStringLiteral("Partia")));
+                    if (ip == partie.cend() || ip->value(QStringLiteral("DataPobr")).isNull()) continue;
+                    const int k = kolumna(*ip);
+                    if (k <= 0) continue;
+                    const QDate d = DataZWartosci(ip->value(QStringLiteral("DataPobr")));
+                    if (przed) przed(historia, nr, k, d);
+                    historia.scal(s, ip->value(QStringLiteral("LEKARZ")), d, {k});
+                }
+            });
+        },
+        [&] { historia.zapisz(robot()); });
+}
+
+void HistoriaSiedzibAll(const Uklad& u, const Zadanie& z, const KolumnaHistorii& kolumna) {
+    HistoriaStad historia;
+    Buduj(
+        [&] {
+            db::PrzejdzMiesiace(u.prefiks, z.kodPiw, z.rokOdTekst.toInt(), z.rokDoTekst.toInt(), [&](const sql::Database& baza, const QDate&) {
+                ScalPartie(historia, CzytajPartie(baza, u, z.od, z.do_, z.warunki, Odmiany{.probki = false, .bezOkresu = true}), kolumna);
+            });
+        },
+        [&] { historia.zapisz(robot()); });
 }
 
 // --- Collective report ------------------------------------------------------------------

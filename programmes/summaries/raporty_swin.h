@@ -50,6 +50,22 @@ bool BezStatusu(const Zadanie& z);
 // by its address; dated by its sampling when the batch has its results.
 void StatusDataWyniku(const Uklad& u, const Zadanie& z);
 
+// The history from a year's checks: a year of four digits (z.rokTekst), and the round,
+// status, herd type and paid filters at "wszystkie" (letter case ignored); each says why not.
+bool HistoriaOdRoku(const Zadanie& z);
+
+// The history of the herd seats of the period, one line per herd number with its dates per
+// column (`kolumna` of a batch: 1 to 6, 0 none; the batches' column `kolumnaPartii` is read
+// for it): the period's batches (filtered), then every herd seat of the years from the
+// working one back to z.rokTekst for the herd numbers found (`przed` told of each date before
+// it is added); and the history over the years z.rokOdTekst..z.rokDoTekst.
+using KolumnaHistorii = std::function<int(const sql::Row& partia)>;
+class HistoriaStad;
+using PrzedDopisaniem = std::function<void(const HistoriaStad& historia, const QString& nrGospod, int kolumna, const QDate& data)>;
+void HistoriaSiedzib(const Uklad& u, const Zadanie& z, const QString& kolumnaPartii, const KolumnaHistorii& kolumna,
+                     const PrzedDopisaniem& przed = {});
+void HistoriaSiedzibAll(const Uklad& u, const Zadanie& z, const KolumnaHistorii& kolumna);
+
 // The collective report per district (IloscStadZwBadan) of four groups of batches (rounds,
 // zones), each batch in the group of the name its column `kolumna` holds (letter case
 // ignored). One walk; the names are then counted in the order given, so a group's herd set

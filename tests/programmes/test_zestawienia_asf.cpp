@@ -450,6 +450,49 @@ private Q_SLOTS:
         QCOMPARE(licz("IlStad4w3"), (QStringList{"1", "0"}));  // PL3 met in zone III; PL1 only in I and II
     }
 
+    void historyByZoneFromTheYearBefore() {
+        S s;
+        auto paz = s.asf(2024, 10);
+        S::partiaAsf(paz, 1, QDate(2024, 10, 5), S::Strefa2Dawna, {{"LEKARZ", "Jan Nowak"}});
+        S::siedzibaAsf(paz, 10, 1, "PL'1", {{"Wlasciciel", "Kowal"}});
+        auto cze = s.asf(2024, 6);
+        S::partiaAsf(cze, 1, QDate(2024, 6, 5), QString::fromUtf8("obszar objęty ograniczeniami II (różowy)"));
+        S::siedzibaAsf(cze, 10, 1, "PL'1", {{"Wlasciciel", "Inny"}});
+        S::partiaAsf(cze, 2, QDate(2024, 6, 5), S::Strefa2Dawna);  // the same day again: once
+        S::siedzibaAsf(cze, 20, 2, "PL'1");
+        auto lut = s.asf(2024, 2);
+        S::partiaAsf(lut, 1, QDate(2024, 2, 5), S::Strefa3);  // before the period
+        S::siedzibaAsf(lut, 10, 1, "PL'1");
+        S::partiaAsf(lut, 2, QDate(2024, 2, 6), "OBSZAR WOLNY OD ASF (BIAŁY)");  // no zone
+        S::siedzibaAsf(lut, 20, 2, "PL'1");
+        S::partiaAsf(lut, 3, QDate(2024, 2, 7), S::Strefa1);
+        S::siedzibaAsf(lut, 30, 3, "PL9");  // only outside the period: no line
+        auto stary = s.asf(2023, 11);
+        S::partiaAsf(stary, 1, QDate(2023, 11, 5), S::Strefa4Dawna);
+        S::siedzibaAsf(stary, 10, 1, "PL'1");
+        auto z = s.zadanieAsf(QDate(2024, 3, 1), QDate(2024, 12, 31));
+        z.rokTekst = "2023";
+        QVERIFY(wykonaj("OptHistoriaSiedziba", z).raport);
+        const auto w = S::wiersze("SerWynik");
+        QCOMPARE(w.size(), 1);
+        QCOMPARE(w[0].text("NrGospod"), "PL'1");
+        QCOMPARE(w[0].text("Wlasciciel"), "Kowal");
+        QCOMPARE(w[0].text("LEKARZ"), "Jan Nowak");
+        QCOMPARE(w[0].value("DataPobr2").toDate(), QDate(2024, 10, 5));
+        QCOMPARE(w[0].text("DataPobr22"), "05.10.2024\r05.06.2024");
+        QCOMPARE(w[0].value("DataPobr3").toDate(), QDate(2024, 2, 5));
+        QCOMPARE(w[0].text("DataPobr33"), "05.02.2024");
+        QCOMPARE(w[0].value("DataPobr4").toDate(), QDate(2023, 11, 5));
+        QVERIFY(w[0].value("DataPobr1").isNull());
+        // Over the years 2023 to 2024: every herd seat, with all its dates.
+        zestawienia::CzyscTabeleRaportu();
+        z.rokOdTekst = "2023";
+        z.rokDoTekst = "2024";
+        QVERIFY(wykonaj("OptHistoriaSiedzibaAll", z).raport);
+        QCOMPARE(S::kolumna("SerWynik", "NrGospod"), (QStringList{"PL'1", "PL9"}));
+        QCOMPARE(S::wiersze("SerWynik")[0].text("DataPobr33"), "05.02.2024");
+    }
+
     void resultWordPositiveOutweighsDoubtful_data() {
         QTest::addColumn<QString>("elisa");
         QTest::addColumn<QString>("pcr");

@@ -58,7 +58,6 @@ QStringList lista(QComboBox* c) {
     return r;
 }
 
-const QStringList Niezbudowane{"OptHistoriaSiedziba", "OptHistoriaSiedzibaAll"};
 
 }  // namespace
 
@@ -291,19 +290,49 @@ private Q_SLOTS:
         QVERIFY(!o.widac("FrameCzekaj"));
     }
 
-    void reportsStillToComeSaySoAndPrintNothing() {
+    void historyChecksInTheirWords_data() {
+        QTest::addColumn<QString>("opcja");
+        QTest::addColumn<QString>("rok");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("komunikat");
+        QTest::newRow("year empty") << "OptHistoriaSiedziba" << "" << 0 << "Wybierz prawidłowy rok do którego ma sięgać historia!";
+        QTest::newRow("year 20a4") << "OptHistoriaSiedziba" << "20a4" << 1
+                                   << "Wybierz prawidłowy rok do którego ma sięgać historia!";
+        QTest::newRow("a status") << "OptHistoriaSiedziba" << "2023" << 1
+                                  << "Dla zaznaczonego zestawienia: \rPróbkobranie, Status stada, Rodzaj stada, Badania\rmuszą być "
+                                     "ustawione na 'wszystkie'\rPopraw!";
+        QTest::newRow("years") << "OptHistoriaSiedzibaAll" << "" << 0 << "Wybierz prawidłowy zakres lat, których ma sięgać historia!";
+    }
+    void historyChecksInTheirWords() {
+        QFETCH(QString, opcja);
+        QFETCH(QString, rok);
+        QFETCH(int, status);
+        QFETCH(QString, komunikat);
         OknoAsf o;
-        WpiszNaglowki("POPRZEDNI", "", "", "", "", "", "", "");
-        for (const QString& n : Niezbudowane) {
-            o.fx.messages.clear();
-            o.wybierz(n);
-            o.drukuj();
-            QVERIFY2(o.fx.messages.texts() == QStringList{"To zestawienie nie jest jeszcze dostępne w tej wersji programu."}, qPrintable(n));
-            QVERIFY(!o.widac("FrameCzekaj"));
-        }
+        o.wybierz(opcja);
+        o.k<QComboBox>("ComboRok")->setEditText(rok);
+        o.k<QComboBox>("ComboRokAllOd")->setEditText(rok);
+        o.k<QComboBox>("ComboStatus")->setCurrentIndex(status);
+        o.drukuj();
+        QCOMPARE(o.fx.messages.texts(), QStringList{komunikat});
         QVERIFY(o.wydruki.isEmpty());
-        QCOMPARE(OknoAsf::naglowek(1), "POPRZEDNI");
-        QCOMPARE(Niezbudowane.size() + 19, asf::OpcjeZestawieniaAsf().size());
+        QVERIFY(!o.widac("FrameCzekaj"));
+    }
+
+    void historyPrintsWithTheZonesLabels() {
+        OknoAsf o;
+        auto mar = o.asf(2024, 3);
+        ZestawieniaAsf::partiaAsf(mar, 1, QDate(2024, 3, 10), ZestawieniaAsf::Strefa1);
+        ZestawieniaAsf::siedzibaAsf(mar, 10, 1, "PL1");
+        o.wybierz("OptHistoriaSiedziba");
+        o.drukuj();
+        QCOMPARE(o.wydruki.size(), 1);
+        QCOMPARE(o.wydruki.first().title, "W OKRESIE OD 01.03.2024 DO 31.03.2024 ORAZ ICH HISTORIA OD ROKU 2023, POWIAT: 1401");
+        QCOMPARE(o.wydruki.first().templateName, "AujHistoriaSiedziba");
+        QCOMPARE(OknoAsf::naglowek(1), "HISTORIA SIEDZIB STAD ZBADANYCH W KIERUNKU ASF");
+        QCOMPARE(OknoAsf::naglowek(4), "Obszar objęty ograniczeniami I (niebieski)");
+        QCOMPARE(OknoAsf::naglowek(7), "Obszar wolny od ASF (biały)");
+        QCOMPARE(asf::OpcjeZestawieniaAsf().size(), 21);
     }
 
     // The repeated herd seats take no filter and say when there is nothing to list.

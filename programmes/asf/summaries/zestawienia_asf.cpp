@@ -69,6 +69,17 @@ void CzyscTabeleWiek() {
 
 void PrzedDrIloscWiek(const Zadanie& z) { IloscWiek(U(), z, true); }
 
+// --- Herd-seat history ----------------------------------------------------------------------
+
+namespace {
+// A batch's date goes into its zone's column (1 to 4; a batch of no zone adds no date).
+int KolumnaStrefy(const sql::Row& p) { return NrStrefy(p.text(QStringLiteral("StrefaProgramu"))); }
+}  // namespace
+
+void PrzedDrHistoriaSiedziba(const Zadanie& z) { HistoriaSiedzib(U(), z, QStringLiteral("StrefaProgramu"), KolumnaStrefy); }
+
+void PrzedDrHistoriaSiedzibaAll(const Zadanie& z) { HistoriaSiedzibAll(U(), z, KolumnaStrefy); }
+
 // --- Collective report by zone -------------------------------------------------------------
 
 void CzyscTabeleZbiorczy() {
@@ -196,13 +207,6 @@ namespace {
 
 bool region30(const Zadanie& z) { return z.kodPiw.startsWith(QLatin1String("30")); }
 
-// A report of the catalogue whose builder this version does not have yet: said, and nothing
-// is emptied or printed.
-bool Niedostepne(const Zadanie&) {
-    PokazInfo(QStringLiteral("To zestawienie nie jest jeszcze dostępne w tej wersji programu."), QStringLiteral("INFORMACJA"));
-    return false;
-}
-
 // Header line 1, then the zones' labels (the history) or short labels (the collective) in 4 to 7.
 std::function<QStringList(const Zadanie&)> NaglowkiStref(const QString& pierwsza, bool krotkie) {
     return [pierwsza, krotkie](const Zadanie&) {
@@ -228,7 +232,6 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
              },
          .rozliczane = {QStringLiteral("GRIloscStad")},
          .szablonDla = [](const Zadanie& z) { return region30(z) ? QStringLiteral("AujIloscStadU1U2") : QStringLiteral("ASFIloscStad"); }},
-        // The reports whose builders come later: their catalogue rows as they will print.
         {.nazwa = QStringLiteral("OptWiek"),
          .naglowek = Staly(QStringLiteral("ASF - ILOŚĆ POBRANYCH PRÓBEK W PODZIALE NA GRUPY WIEKOWE")),
          .czyszczenie = [] { CzyscTabeleWiek(); },
@@ -294,26 +297,30 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
         OpcjaStatusSiedziba(PrzedDrStatusSiedziba),
         {.nazwa = QStringLiteral("OptHistoriaSiedziba"),
          .naglowki = NaglowkiStref(historia, false),
-         .sprawdz = Niedostepne,
+         .sprawdz = HistoriaOdRoku,
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrHistoriaSiedziba,
          .tytul =
              [](const Zadanie& z) {
                  return OkresJednaSpacja(z) + QStringLiteral(" ORAZ ICH HISTORIA OD ROKU ") + z.rokTekst + z.warunki.opis;
              },
          .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .rozliczane = {QStringLiteral("SerWynik")},
          .szablon = QStringLiteral("AujHistoriaSiedziba")},
         OpcjaPopulacja(QStringLiteral("ASF - POPULACJA W STADACH"), PrzedDrIloscPopulacja),
         {.nazwa = QStringLiteral("OptHistoriaSiedzibaAll"),
          .lata = true,
          .naglowki = NaglowkiStref(historia, false),
-         .sprawdz = Niedostepne,
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrHistoriaSiedzibaAll,
          .tytul =
              [](const Zadanie& z) {
                  return QStringLiteral("W LATACH OD ") + z.rokOdTekst + QStringLiteral(" DO ") + z.rokDoTekst + z.warunki.opis;
              },
          .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .rozliczane = {QStringLiteral("SerWynik")},
          .szablon = QStringLiteral("AujHistoriaSiedziba")},
         OpcjaPopulacjaPlec(QStringLiteral("ASF - POPULACJA W STADACH W PODZIALE NA PŁEĆ"), PrzedDrPopulacjaPlec),
-        // The reports of the builders shared with the Aujeszky summaries.
         {.nazwa = QStringLiteral("OptStatusDataWyniku"),
          .naglowki =
              [](const Zadanie& z) {

@@ -29,6 +29,11 @@ void PrzedDrIloscStad(const Zadanie& z);
 void CzyscTabeleWiek();
 void PrzedDrIloscWiek(const Zadanie& z);
 
+// The history of the herd seats of the period, their dates per zone: the period's, then
+// those of the years back to z.rokTekst; and the history over z.rokOdTekst..z.rokDoTekst.
+void PrzedDrHistoriaSiedziba(const Zadanie& z);
+void PrzedDrHistoriaSiedzibaAll(const Zadanie& z);
+
 // The collective report per district and zone for the method "Elisa" or "PCR": samples,
 // herds, animals and results per zone, and the samples of herds already met in the zone
 // before; false after an error.
