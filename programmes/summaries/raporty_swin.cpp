@@ -282,6 +282,20 @@ void HistoriaSiedzibAll(const Uklad& u, const Zadanie& z, const KolumnaHistorii&
 
 // --- Collective report ------------------------------------------------------------------
 
+void CzyscTabeleZbiorczySwin() {
+    Oproznij({{QStringLiteral("IloscStadZwBadan"), true},
+              {QStringLiteral("ZwierzeTMP")},
+              {QStringLiteral("Zwierze2TMP")},
+              {QStringLiteral("Zwierze3TMP")},
+              {QStringLiteral("StadoTMP")},
+              {QStringLiteral("Stado2TMP")},
+              {QStringLiteral("Stado3TMP")},
+              {QStringLiteral("Stado4TMP")},
+              {QStringLiteral("Stado5TMP")},
+              {QStringLiteral("Stado6TMP")},
+              {QStringLiteral("MiejscowoscTMP")}});
+}
+
 bool Zbiorczy(const Uklad& u, const Zadanie& z, const GrupyZbiorcze& gr) {
     static const QStringList zbiorStad{QStringLiteral("StadoTMP"), QStringLiteral("Stado2TMP"), QStringLiteral("Stado3TMP"),
                                        QStringLiteral("Stado4TMP")};

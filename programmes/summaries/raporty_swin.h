@@ -73,6 +73,8 @@ void HistoriaSiedzibAll(const Uklad& u, const Zadanie& z, const KolumnaHistorii&
 // first group: each identifying ear tag once) and results (`klasa`: 0 positive, 1
 // doubtful, 2 negative, 3 other, -1 none), and the samples of herds in the set of the
 // group `wczesniejsze` names (IlStad2w1 ...). False after an error.
+// The emptying of the collective report's tables (IloscStadZwBadan checked, its sets).
+void CzyscTabeleZbiorczySwin();
 struct GrupyZbiorcze {
     QString kolumna;
     QStringList nazwy;

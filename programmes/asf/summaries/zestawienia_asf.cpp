@@ -82,19 +82,7 @@ void PrzedDrHistoriaSiedzibaAll(const Zadanie& z) { HistoriaSiedzibAll(U(), z, K
 
 // --- Collective report by zone -------------------------------------------------------------
 
-void CzyscTabeleZbiorczy() {
-    Oproznij({{QStringLiteral("IloscStadZwBadan"), true},
-              {QStringLiteral("ZwierzeTMP")},
-              {QStringLiteral("Zwierze2TMP")},
-              {QStringLiteral("Zwierze3TMP")},
-              {QStringLiteral("StadoTMP")},
-              {QStringLiteral("Stado2TMP")},
-              {QStringLiteral("Stado3TMP")},
-              {QStringLiteral("Stado4TMP")},
-              {QStringLiteral("Stado5TMP")},
-              {QStringLiteral("Stado6TMP")},
-              {QStringLiteral("MiejscowoscTMP")}});
-}
+void CzyscTabeleZbiorczy() { CzyscTabeleZbiorczySwin(); }
 
 bool PrzedDrZbiorczy(const Zadanie& z, const QString& metoda) {
     // Zones I to III by their earlier, then current name, and the free area by its one name

@@ -74,19 +74,7 @@ void PrzedDrIloscWiek(const Zadanie& z) { IloscWiek(U(), z, true); }
 
 // --- Collective report ----------------------------------------------------------------------
 
-void CzyscTabeleZbiorczy() {
-    Oproznij({{QStringLiteral("IloscStadZwBadan"), true},
-              {QStringLiteral("ZwierzeTMP")},
-              {QStringLiteral("Zwierze2TMP")},
-              {QStringLiteral("Zwierze3TMP")},
-              {QStringLiteral("StadoTMP")},
-              {QStringLiteral("Stado2TMP")},
-              {QStringLiteral("Stado3TMP")},
-              {QStringLiteral("Stado4TMP")},
-              {QStringLiteral("Stado5TMP")},
-              {QStringLiteral("Stado6TMP")},
-              {QStringLiteral("MiejscowoscTMP")}});
-}
+void CzyscTabeleZbiorczy() { CzyscTabeleZbiorczySwin(); }
 
 bool PrzedDrZbiorczy(const Zadanie& z) {
     // The four control rounds, each reading the herd set of the round before it.
