@@ -49,6 +49,7 @@
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/serology/summaries/FormZestawienieSer.h"
 #include "programmes/aujeszky/summaries/FormZestawienieAuj.h"
+#include "programmes/asf/summaries/FormZestawienieAsf.h"
 #include "programmes/tuberculosis/FormBadanieGr.h"
 #include "programmes/tuberculosis/FormPartiaGr.h"
 #include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
@@ -150,6 +151,7 @@ void ZarejestrujOkna() {
     dialog<sprawozdania::FormSzczepStalyM>(QStringLiteral("FormSzczepStalyM"));
     dialog<gruzlica::FormZestawienieGr>(QStringLiteral("FormZestawienieGr"));
     dialog<aujeszky::FormZestawienieAuj>(QStringLiteral("FormZestawienieAuj"));
+    dialog<asf::FormZestawienieAsf>(QStringLiteral("FormZestawienieAsf"));
 
     // Programme windows. The serology batch window copies the working date and the
     // district and binds its batches itself when it is opened.

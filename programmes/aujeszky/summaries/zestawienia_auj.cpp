@@ -9,6 +9,7 @@
 #include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/odczyt.h"
 #include "programmes/summaries/powtorzenia.h"
+#include "programmes/summaries/raporty_swin.h"
 #include "programmes/summaries/reguly.h"
 #include "programmes/summaries/stada_swin.h"
 #include "programmes/summaries/wspolne.h"
@@ -24,115 +25,30 @@ namespace {
 const Uklad& U() { return UkladAujeszky(); }
 const sql::Database& robot() { return g().BazaRobot; }
 
-// The walk of the working year's month files, each month's batches of the period with
-// their herd seats and samples (`dodatkowy`: a condition of the builder's own on PARTIA).
+// The walk of the working year's Aujeszky month files.
 void PrzejdzPartie(const Zadanie& z, const std::function<void(const PartiaMiesiaca&)>& partia, const Odmiany& odmiany = {}) {
-    db::PrzejdzRok(U().prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
-        for (const PartiaMiesiaca& p : CzytajPartie(baza, U(), z.od, z.do_, z.warunki, odmiany)) partia(p);
-    });
+    zestawienia::PrzejdzPartie(U(), z, partia, odmiany);
 }
-
-// The result class of a sample: 0 "dodatni", 1 "wątpliwy", 2 "ujemny", 3 any other text
-// (compared exactly).
-int KlasaWyniku(const QString& wynik) {
-    if (wynik == QLatin1String("dodatni")) return 0;
-    if (wynik == QStringLiteral("wątpliwy")) return 1;
-    if (wynik == QLatin1String("ujemny")) return 2;
-    return 3;
-}
-
-QString Uwaga(const QString& t) { return QStringLiteral("Uwaga!\r") + t; }
 
 }  // namespace
 
 // --- Overall counts -------------------------------------------------------------------------
 
-void CzyscTabeleIloscStad() {
-    Oproznij({{QStringLiteral("GRIloscStad"), true},
-              {QStringLiteral("ZwierzeTMP")},
-              {QStringLiteral("StadoTMP")},
-              {QStringLiteral("MiejscowoscTMP")},
-              {QStringLiteral("Stado1TMP")},
-              {QStringLiteral("Stado2TMP")},
-              {QStringLiteral("Stado3TMP")},
-              {QStringLiteral("Stado4TMP")},
-              {QStringLiteral("Stado5TMP")},
-              {QStringLiteral("Stado6TMP")}});
-}
+void CzyscTabeleIloscStad() { CzyscTabeleIloscStadSwin(); }
 
 void PrzedDrIloscStad(const Zadanie& z) {
-    QHash<QString, qint64> n;
-    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
-    ZbiorLiczacy miejsca(QStringLiteral("MiejscowoscTMP"), QStringLiteral("Miejscowosc"), QStringLiteral("PIW"));
-    QList<ZbiorLiczacy> rund;
-    for (int k = 1; k <= 6; ++k) rund.append(ZbiorLiczacy(QStringLiteral("Stado%1TMP").arg(k), QStringLiteral("NrGospod")));
-    QStringList partii;  // the herd numbers of the batch being read (StadoTMPAll)
-    bool koniec = false;
-    const auto zapis = [&] {
-        robot().transaction([&] {
-            stada.zapisz(robot());
-            miejsca.zapisz(robot());
-            for (ZbiorLiczacy& r : rund) r.zapisz(robot());
-            CzyscTabele(robot(), QStringLiteral("StadoTMPAll"), false);
-            QList<QVariantList> w;
-            for (const QString& nr : partii) w.append({nr});
-            if (!w.isEmpty()) robot().insertAll(QStringLiteral("StadoTMPAll"), {QStringLiteral("NrGospod")}, w);
-            if (koniec) DodajDoPierwszegoWiersza(QStringLiteral("GRIloscStad"), n);
-        });
-    };
-    Buduj(
-        [&] {
-            stada.wczytaj(robot());
-            miejsca.wczytaj(robot());
-            for (ZbiorLiczacy& r : rund) r.wczytaj(robot());
-            PrzejdzPartie(z, [&](const PartiaMiesiaca& p) {
-                const QString nrPartii = p.wiersz.text(QStringLiteral("Partia"));
-                const int k = NrRundy(p.wiersz.text(QStringLiteral("BadanieNr")));
-                const QString grupa = QString::number(k + 1);
-                QSet<QString> wPartii;
-                partii.clear();
-                for (const SiedzibaMiesiaca& s : p.siedziby) {
-                    const QString nr = s.wiersz.text(QStringLiteral("NrGospod"));
-                    const qint64 ogolem = Liczba(s.wiersz, QStringLiteral("Ogolem"));
-                    if (!wPartii.contains(Klucz(nr))) {
-                        wPartii.insert(Klucz(nr));
-                        partii << nr;
-                        n[QStringLiteral("IloscOgolemAll")] += ogolem;
-                        ++n[QStringLiteral("IloscStadAll")];
-                        if (k >= 0) ++n[QStringLiteral("IloscStad%1All").arg(grupa)];
-                    }
-                    if (s.probki.isEmpty()) {
-                        PokazKomunikat(Uwaga(QStringLiteral("W partii nr ") + nrPartii + QStringLiteral(", znajduje się siedziba stada ") +
-                                             nr + QStringLiteral(" (PartiaG: ") + s.wiersz.text(QStringLiteral("PartiaG")) +
-                                             QStringLiteral("),\rktóra nie ma przypisanych próbek zgodnych z parametrami "
-                                                            "zestawienia: \rPowiat: ") +
-                                             z.tekstPowiatu + QStringLiteral("\rMiejscowość: ") + z.tekstMiejscowosci +
-                                             QStringLiteral("\rGatunek: ") + z.tekstGatunku));
-                        continue;
-                    }
-                    if (miejsca.dodaj(s.wiersz.text(QStringLiteral("MiejscowoscPobr")), p.wiersz.text(QStringLiteral("Powiat"))))
-                        ++n[QStringLiteral("IloscMiejscowosci")];
-                    if (stada.dodaj(nr)) {
-                        n[QStringLiteral("IloscOgolem")] += ogolem;
-                        ++n[QStringLiteral("IloscStad")];
-                    }
-                    if (k >= 0) {
-                        if (rund[k].dodaj(nr)) ++n[QStringLiteral("IloscStad") + grupa];
-                    } else {
-                        PokazKomunikat(Uwaga(QStringLiteral("W partii nr ") + nrPartii + QStringLiteral(" brak numeru próbkobrania!")));
-                    }
-                    for (const sql::Row& pr : s.probki) {
-                        ++n[QStringLiteral("IloscZwierzat")];
-                        if (k < 0) continue;
-                        static const char* const klasy[] = {"Dod", "DodUjem", "Ujem", "Inne"};
-                        ++n[QStringLiteral("Kl") + grupa + QString::fromLatin1(klasy[KlasaWyniku(pr.text(QStringLiteral("Wynik")))])];
-                        ++n[QStringLiteral("IloscZwierzat") + grupa];
-                    }
-                }
-            }, Odmiany{.kolumnyProbek = {QStringLiteral("Wynik")}});
-            koniec = true;
-        },
-        zapis);
+    static const char* const klasy[] = {"Dod", "DodUjem", "Ujem", "Inne"};
+    IloscStadSwin(U(), z,
+                  {.grup = 6,
+                   .grupa = [](const sql::Row& p) { return NrRundy(p.text(QStringLiteral("BadanieNr"))) + 1; },
+                   .brakGrupy = QStringLiteral(" brak numeru próbkobrania!"),
+                   .kolumnyProbek = {QStringLiteral("Wynik")},
+                   .probka =
+                       [](QHash<QString, qint64>& n, int g, const sql::Row& pr) {
+                           const QString grupa = QString::number(g);
+                           ++n[QStringLiteral("Kl") + grupa + QString::fromLatin1(klasy[KlasaWyniku(pr.text(QStringLiteral("Wynik")))])];
+                           ++n[QStringLiteral("IloscZwierzat") + grupa];
+                       }});
 }
 
 // --- Age groups -----------------------------------------------------------------------------
@@ -158,198 +74,41 @@ void PrzedDrIloscWiek(const Zadanie& z) { IloscWiek(U(), z, true); }
 
 // --- Collective report ----------------------------------------------------------------------
 
-void CzyscTabeleZbiorczy() {
-    Oproznij({{QStringLiteral("IloscStadZwBadan"), true},
-              {QStringLiteral("ZwierzeTMP")},
-              {QStringLiteral("Zwierze2TMP")},
-              {QStringLiteral("Zwierze3TMP")},
-              {QStringLiteral("StadoTMP")},
-              {QStringLiteral("Stado2TMP")},
-              {QStringLiteral("Stado3TMP")},
-              {QStringLiteral("Stado4TMP")},
-              {QStringLiteral("Stado5TMP")},
-              {QStringLiteral("Stado6TMP")},
-              {QStringLiteral("MiejscowoscTMP")}});
-}
+void CzyscTabeleZbiorczy() { CzyscTabeleZbiorczySwin(); }
 
 bool PrzedDrZbiorczy(const Zadanie& z) {
-    static const QStringList rundy{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("M")};
-    static const QStringList zbiorStad{QStringLiteral("StadoTMP"), QStringLiteral("Stado2TMP"), QStringLiteral("Stado3TMP"),
-                                       QStringLiteral("Stado4TMP")};
-    // One walk gathers the samples of the four rounds in walk order; the rounds are then
-    // counted one after another, each reading the herd set the round before completed.
-    struct Probka {
-        int runda;
-        QString piw, nrGospod, kolczyk;
-        int klasa;
-    };
-    QList<Probka> probki;
-    TabelaLicznikow powiaty(QStringLiteral("IloscStadZwBadan"), QStringLiteral("PIW"));
-    QList<ZbiorLiczacy> stada;
-    for (const QString& t : zbiorStad) stada.append(ZbiorLiczacy(t, QStringLiteral("NrGospod")));
-    ZbiorLiczacy zwierzeta(QStringLiteral("ZwierzeTMP"), QStringLiteral("NrKolczyka"));
-    Miasta miasta;
-    const auto zapis = [&] {
-        robot().transaction([&] {
-            powiaty.zapisz(robot());
-            for (ZbiorLiczacy& st : stada) st.zapisz(robot());
-            zwierzeta.zapisz(robot());
-        });
-    };
-    return Buduj(
-        [&] {
-            Filtr wRundach{Database::q(QStringLiteral("BadanieNr")) + QStringLiteral(" IN (?, ?, ?, ?)"), {}};
-            for (const QString& r : rundy) wRundach.parametry << r;
-            PrzejdzPartie(
-                z,
-                [&](const PartiaMiesiaca& p) {
-                    const QString runda = p.wiersz.text(QStringLiteral("BadanieNr"));
-                    int g = -1;  // the database compares the round as it compares texts
-                    for (int i = 0; i < rundy.size(); ++i)
-                        if (rundy[i].compare(runda, Qt::CaseInsensitive) == 0) g = i;
-                    if (g < 0) return;
-                    const QString piw = p.wiersz.text(QStringLiteral("Powiat"));
-                    for (const SiedzibaMiesiaca& s : p.siedziby) {
-                        const QString nr = s.wiersz.text(QStringLiteral("NrGospod"));
-                        for (const sql::Row& pr : s.probki)
-                            probki.append({g, piw, nr, pr.text(QStringLiteral("NrKolczyka")), KlasaWyniku(pr.text(QStringLiteral("Wynik")))});
-                    }
-                },
-                Odmiany{.partia = wRundach, .kolumnyProbek = {QStringLiteral("NrKolczyka"), QStringLiteral("Wynik")}});
-            powiaty.wczytaj(robot());
-            for (ZbiorLiczacy& st : stada) st.wczytaj(robot());
-            zwierzeta.wczytaj(robot());
-            static const char* const klasy[] = {"IlDod", "IlWat", "IlUjem", "IlInne"};
-            for (int g = 0; g < rundy.size(); ++g) {
-                const QString sufiks = g == 0 ? QString() : QString::number(g + 1);
-                const QString wPoprzednich = QStringLiteral("IlStad%1w%2").arg(g + 1).arg(g);
-                for (const Probka& pr : probki) {
-                    if (pr.runda != g) continue;
-                    const int i = powiaty.wiersz(pr.piw, {{QStringLiteral("NazPIW"), miasta(pr.piw)}});
-                    powiaty.dodaj(i, QStringLiteral("IlProbek") + sufiks);
-                    if (g > 0 && stada[g - 1].ma(pr.nrGospod)) powiaty.dodaj(i, wPoprzednich);
-                    if (stada[g].dodaj(pr.nrGospod)) powiaty.dodaj(i, QStringLiteral("IlStad") + sufiks);
-                    if (g > 0 || !KolczykIdentyfikujacy(pr.kolczyk) || zwierzeta.dodaj(pr.kolczyk))
-                        powiaty.dodaj(i, QStringLiteral("IlZwierzat") + sufiks);
-                    powiaty.dodaj(i, QString::fromLatin1(klasy[pr.klasa]) + sufiks);
-                }
-            }
-        },
-        zapis);
+    // The four control rounds, each reading the herd set of the round before it.
+    return Zbiorczy(U(), z,
+                    {.kolumna = QStringLiteral("BadanieNr"),
+                     .nazwy = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("M")},
+                     .grupy = {0, 1, 2, 3},
+                     .wczesniejsze = {-1, 0, 1, 2},
+                     .kolumnyProbek = {QStringLiteral("NrKolczyka"), QStringLiteral("Wynik")},
+                     .klasa = [](const sql::Row& pr) { return KlasaWyniku(pr.text(QStringLiteral("Wynik"))); }});
 }
 
 // --- Positive and doubtful detail ----------------------------------------------------------
 
 void PrzedDrSzczegolDodWat(const Zadanie& z) {
-    QList<QVariantMap> linie;
-    Miasta miasta;
-    Buduj(
-        [&] {
-            db::PrzejdzRok(U().prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
-                QVariantList p{QStringLiteral("dodatni"), QStringLiteral("wątpliwy")};
-                const QString wynik = Database::q(QStringLiteral("Wynik"));
-                const auto probki = baza.select(QStringLiteral("SELECT * FROM BADANIE WHERE (%1 = ? OR %1 = ?)").arg(wynik) +
-                                                    Dolacz(z.warunki.probka, p) + QStringLiteral(" ORDER BY ") + baza.id(),
-                                                p);
-                if (probki.isEmpty()) return;
-                const Powiazania pw = CzytajPowiazania(baza, U(), z.od, z.do_, z.warunki, false);
-                for (const sql::Row& pr : probki) {
-                    sql::Row s, pa;
-                    if (!pw.siedzibaIPartia(Id(pr, QStringLiteral("PartiaG")), s, pa)) continue;
-                    QVariantMap l;
-                    Kopiuj(l, pa, {{"Partia", "Partia"}, {"PIW", "Powiat"}});
-                    l.insert(QStringLiteral("NazPIW"), miasta(pa.text(QStringLiteral("Powiat"))));
-                    Kopiuj(l, pa, {{"LECZNICA", "LECZNICA"}, {"LEKARZ", "LEKARZ"}, {"DataRozpBad", "DataPobr"},
-                                   {"NaUzdrowieniu", "NaUzdrowieniu"}});
-                    Kopiuj(l, s, {{"NRGOSPOD", "NrGospod"}, {"Wlasciciel", "Wlasciciel"}, {"MIEJSCOWOSCPOBR", "MiejscowoscPobr"},
-                                  {"NrPosesja", "NrPosesja"}, {"UwagiPartiaG", "Uwagi"}});
-                    Kopiuj(l, pr, {{"NrProbki", "NrProbki"}, {"NrKolczyka", "NrKolczyka"}, {"Gatunek", "Gatunek"},
-                                   {"Plec", "Plec"}, {"Wiek", "Wiek"}, {"WiekTyp", "WiekTyp"}, {"UwagiBadanie", "Uwagi"},
-                                   {"Wynik", "Wynik"}});
-                    const QString runda = pa.text(QStringLiteral("BadanieNr"));
-                    if (NrRundy(runda) >= 0) l.insert(QStringLiteral("UwagiPartia"), SlowoRundy(runda));
-                    linie.append(l);
-                }
-            });
-        },
-        [&] { DopiszLinie(linie); });
+    SzczegolDodWat(U(), z, {QStringLiteral("Wynik")}, [](QVariantMap& l, const sql::Row& pr, const sql::Row& pa) {
+        Kopiuj(l, pa, {{"NaUzdrowieniu", "NaUzdrowieniu"}});
+        Kopiuj(l, pr, {{"Wynik", "Wynik"}});
+        const QString runda = pa.text(QStringLiteral("BadanieNr"));
+        if (NrRundy(runda) >= 0) l.insert(QStringLiteral("UwagiPartia"), SlowoRundy(runda));
+    });
 }
 
 // --- Samples by sex -------------------------------------------------------------------------
 
-void PrzedDrIloscPlec(const Zadanie& z) {
-    TabelaLicznikow plci(QStringLiteral("ZbadanoWiek"), QStringLiteral("Gatunek"));
-    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
-    QHash<QString, qint64> n;
-    bool koniec = false;
-    Buduj(
-        [&] {
-            plci.wczytaj(robot());
-            stada.wczytaj(robot());
-            PrzejdzPartie(z, [&](const PartiaMiesiaca& p) {
-                for (const SiedzibaMiesiaca& s : p.siedziby) {
-                    if (s.probki.isEmpty()) continue;
-                    if (stada.dodaj(s.wiersz.text(QStringLiteral("NrGospod")))) {
-                        ++n[QStringLiteral("IloscStad")];
-                        n[QStringLiteral("IloscZwierzat")] += Liczba(s.wiersz, QStringLiteral("Ogolem"));
-                    }
-                    // Samples without a sex share one row with an empty label.
-                    for (const sql::Row& pr : s.probki) plci.dodaj(plci.wiersz(pr.text(QStringLiteral("Plec"))), QStringLiteral("Przedzial1"));
-                }
-            });
-            koniec = true;
-        },
-        [&] {
-            robot().transaction([&] {
-                plci.zapisz(robot());
-                stada.zapisz(robot());
-                if (koniec) DodajDoPierwszegoWiersza(QStringLiteral("GRIloscStad"), n);
-            });
-        });
-}
+void PrzedDrIloscPlec(const Zadanie& z) { IloscPlec(U(), z); }
 
 // --- Herds by status and by suspension reason -----------------------------------------------
 
-namespace {
-
-// Counts every herd once per category (status or suspension reason) with the Ogolem of
-// its first record met: herds in Przedzial1, animals in Przedzial2 of the category's row.
-void IloscWgKategorii(const Zadanie& z, const QString& kolumna, const QString& pusta, const Filtr& siedziby) {
-    TabelaLicznikow kategorie(QStringLiteral("ZbadanoWiek"), QStringLiteral("Gatunek"));
-    ZbiorLiczacy pary(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"), QStringLiteral("Status"));
-    Buduj(
-        [&] {
-            kategorie.wczytaj(robot());
-            pary.wczytaj(robot());
-            PrzejdzPartie(
-                z,
-                [&](const PartiaMiesiaca& p) {
-                    for (const SiedzibaMiesiaca& s : p.siedziby) {
-                        const QString kategoria = s.wiersz.text(kolumna);
-                        if (!pary.dodaj(s.wiersz.text(QStringLiteral("NrGospod")), kategoria)) continue;
-                        const int i = kategorie.wiersz(kategoria.isEmpty() ? pusta : kategoria);
-                        kategorie.dodaj(i, QStringLiteral("Przedzial1"));
-                        kategorie.dodaj(i, QStringLiteral("Przedzial2"), Liczba(s.wiersz, QStringLiteral("Ogolem")));
-                    }
-                },
-                Odmiany{.siedziba = siedziby, .probki = false});
-        },
-        [&] {
-            robot().transaction([&] {
-                kategorie.zapisz(robot());
-                pary.zapisz(robot());
-            });
-        });
+void PrzedDrIloscStatus(const Zadanie& z) {
+    IloscWgKategorii(U(), z, QStringLiteral("Status"), QStringLiteral("status nieznany"), {});
 }
 
-}  // namespace
-
-void PrzedDrIloscStatus(const Zadanie& z) { IloscWgKategorii(z, QStringLiteral("Status"), QStringLiteral("status nieznany"), {}); }
-
-void PrzedDrZawieszone(const Zadanie& z) {
-    IloscWgKategorii(z, QStringLiteral("StatusPowod"), QString(),
-                     Filtr{Database::q(QStringLiteral("Status")) + QStringLiteral(" = ?"), {QStringLiteral("stado zawieszone")}});
-}
+void PrzedDrZawieszone(const Zadanie& z) { Zawieszone(U(), z); }
 
 // --- Missing results, status per herd seat, repeated herd seats ------------------------------
 
@@ -362,59 +121,17 @@ QString SlowoRundyKontrolnej(const QString& kod) {
 }  // namespace
 
 void PrzedDrWynikBrak(const Zadanie& z) {
-    QList<QVariantMap> linie;
-    QSet<QPair<qint64, QDate>> zapisane;  // a batch is known by its number and date in the year
-    Buduj(
-        [&] {
-            db::PrzejdzRok(U().prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
-                const QString wynik = Database::q(QStringLiteral("Wynik"));
-                const auto braki = baza.select(QStringLiteral("SELECT PartiaG FROM BADANIE WHERE %1 IS NULL OR %1 = ? ORDER BY %2")
-                                                   .arg(wynik, baza.id()),
-                                               {QString(QLatin1String(""))});
-                if (braki.isEmpty()) return;
-                // Every batch of the period counts, whatever the window's filters.
-                const Powiazania pw = CzytajPowiazania(baza, U(), z.od, z.do_, Warunki{}, false);
-                for (const sql::Row& w : braki) {
-                    sql::Row s, p;
-                    if (!pw.siedzibaIPartia(Id(w, QStringLiteral("PartiaG")), s, p)) continue;
-                    const QDate data = DataZWartosci(p.value(QStringLiteral("DataPobr")));
-                    const auto klucz = qMakePair(Id(p, QStringLiteral("Partia")), data);
-                    if (zapisane.contains(klucz)) continue;
-                    zapisane.insert(klucz);
-                    linie.append({{QStringLiteral("Partia"), p.value(QStringLiteral("Partia"))},
-                                  {QStringLiteral("IlProbek"), p.text(QStringLiteral("IlProbek"))},
-                                  {QStringLiteral("DataRozpBad"), data},
-                                  {QStringLiteral("W1"), data.toString(QStringLiteral("MM"))},
-                                  {QStringLiteral("UwagiBadanie"), p.value(QStringLiteral("Uwagi"))},
-                                  {QStringLiteral("Wynik"), QString(QLatin1String(""))},
-                                  {QStringLiteral("UwagiPartia"), SlowoRundyKontrolnej(p.text(QStringLiteral("BadanieNr")))}});
-                }
-            });
-        },
-        [&] { DopiszLinie(linie); });
+    const QString wynik = Database::q(QStringLiteral("Wynik"));
+    WynikBrak(U(), z, Filtr{QStringLiteral("%1 IS NULL OR %1 = ?").arg(wynik), {QString(QLatin1String(""))}},
+              [](QVariantMap& l, const sql::Row& p) {
+                  l.insert(QStringLiteral("UwagiBadanie"), p.value(QStringLiteral("Uwagi")));
+                  l.insert(QStringLiteral("Wynik"), QString(QLatin1String("")));
+                  l.insert(QStringLiteral("UwagiPartia"), SlowoRundyKontrolnej(p.text(QStringLiteral("BadanieNr"))));
+              });
 }
 
 void PrzedDrStatusSiedziba(const Zadanie& z) {
-    QList<QVariantMap> linie;
-    Buduj(
-        [&] {
-            PrzejdzPartie(
-                z,
-                [&](const PartiaMiesiaca& p) {
-                    for (const SiedzibaMiesiaca& s : p.siedziby) {
-                        QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
-                                      {QStringLiteral("Status"), s.wiersz.value(QStringLiteral("Status"))},
-                                      {QStringLiteral("NRGOSPOD"), s.wiersz.value(QStringLiteral("NrGospod"))},
-                                      {QStringLiteral("LEKARZ"), p.wiersz.value(QStringLiteral("LEKARZ"))},
-                                      {QStringLiteral("UwagiPartia"), SlowoRundyKontrolnej(p.wiersz.text(QStringLiteral("BadanieNr")))}};
-                        if (!s.probki.isEmpty()) l.insert(QStringLiteral("NrProbki"), s.probki.size());
-                        Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
-                        linie.append(l);
-                    }
-                },
-                Odmiany{.kolumnyProbek = {QStringLiteral("NrProbki")}});
-        },
-        [&] { DopiszLinie(linie); });
+    StatusSiedziba(U(), z, [](const sql::Row& p) { return SlowoRundyKontrolnej(p.text(QStringLiteral("BadanieNr"))); });
 }
 
 void PrzedDrStadoWielokrotnie(const Zadanie& z) {
@@ -426,66 +143,16 @@ void PrzedDrStadoWielokrotnie(const Zadanie& z) {
                          false);
 }
 
-// --- Herd status with result date ---------------------------------------------------------
-
-namespace {
-// The address of a herd seat as the district 1204 heads the rows: the locality, then the
-// house number after a blank, or any other text after ", ".
-QString AdresSiedziby(const sql::Row& s) {
-    const QVariant posesja = s.value(QStringLiteral("NrPosesja"));
-    QString t = posesja.isNull() ? QString() : posesja.toString().trimmed();
-    bool liczba = false;
-    t.toDouble(&liczba);
-    if (liczba) t = u' ' + t;
-    else if (!t.isEmpty()) t = QStringLiteral(", ") + t;
-    return s.text(QStringLiteral("MiejscowoscPobr")) + t;
-}
-}  // namespace
-
-void PrzedDrStatusDataWyniku(const Zadanie& z) {
-    QList<QVariantMap> linie;
-    const bool adres = z.kodPiw == QLatin1String("1204");
-    const QString powiat = z.swinie.f.powiat + u'-' + z.tekstPowiatu;
-    GminyStad gminy(z.kodPiw, z.dataRobocza.year());
-    Buduj(
-        [&] {
-            gminy.zRejestru(QString());  // the year's register first: without it there is no report
-            PrzejdzPartie(
-                z,
-                [&](const PartiaMiesiaca& p) {
-                    for (const SiedzibaMiesiaca& s : p.siedziby) {
-                        QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
-                                      {QStringLiteral("NazPIW"), adres ? AdresSiedziby(s.wiersz) : powiat},
-                                      {QStringLiteral("Status"), s.wiersz.value(QStringLiteral("Status"))},
-                                      {QStringLiteral("NRGOSPOD"), s.wiersz.value(QStringLiteral("NrGospod"))},
-                                      {QStringLiteral("Wlasciciel"), s.wiersz.value(QStringLiteral("Wlasciciel"))}};
-                        if (const auto gmina = gminy.zRejestru(s.wiersz.text(QStringLiteral("NrGospod"))))
-                            l.insert(QStringLiteral("MIEJSCOWOSCPOBR"), *gmina);
-                        // A batch with its results is dated by its sampling, as the ASF report
-                        // sharing the template does.
-                        if (!p.wiersz.value(QStringLiteral("DataWyniki")).isNull()) Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
-                        linie.append(l);
-                    }
-                },
-                Odmiany{.probki = false});
-        },
-        [&] { DopiszLinie(linie); });
-}
+void PrzedDrStatusDataWyniku(const Zadanie& z) { StatusDataWyniku(U(), z); }
 
 // --- Herd-seat history ----------------------------------------------------------------------
 
 namespace {
 
-// The herd seats of the batches read, each merged into its herd number's line with the
-// batch's date in its round's column (a batch of no round adds no date).
-void ScalPartie(HistoriaStad& historia, const QList<PartiaMiesiaca>& partie) {
-    for (const PartiaMiesiaca& p : partie) {
-        const int k = NrRundy(p.wiersz.text(QStringLiteral("BadanieNr")));
-        const QVariant data = p.wiersz.value(QStringLiteral("DataPobr"));
-        const QDate d = data.isNull() ? QDate() : DataZWartosci(data);
-        for (const SiedzibaMiesiaca& s : p.siedziby)
-            historia.scal(s.wiersz, p.wiersz.value(QStringLiteral("LEKARZ")), k >= 0 ? d : QDate(), k >= 0 ? QList<int>{k + 1} : QList<int>{});
-    }
+// A batch's date goes into its round's column (a batch of no round adds no date).
+int KolumnaRundy(const sql::Row& p) {
+    const int k = NrRundy(p.text(QStringLiteral("BadanieNr")));
+    return k >= 0 ? k + 1 : 0;
 }
 
 const char* const Zdublowane[] = {", wykryto zdublowane pierwsze próbkobranie!", ", wykryto zdublowane drugie próbkobranie!",
@@ -494,294 +161,44 @@ const char* const Zdublowane[] = {", wykryto zdublowane pierwsze próbkobranie!"
 }  // namespace
 
 void PrzedDrHistoriaSiedziba(const Zadanie& z) {
-    HistoriaStad historia;
-    Buduj(
-        [&] {
-            db::PrzejdzRok(U().prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
-                ScalPartie(historia, CzytajPartie(baza, U(), z.od, z.do_, z.warunki, Odmiany{.probki = false}));
-            });
-            // The years back to the chosen one add the dates of the herd numbers found, whatever
-            // the filters; a first, second or third round met again on another day is said.
-            bool ok = false;
-            const int odRoku = z.rokTekst.toInt(&ok);
-            if (!ok) return;
-            db::PrzejdzMiesiace(U().prefiks, z.kodPiw, odRoku, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
-                QHash<qint64, sql::Row> partie;
-                for (const sql::Row& p : Wiersze(baza, QStringLiteral("PARTIA"), {},
-                                                 {QStringLiteral("Partia"), QStringLiteral("DataPobr"), QStringLiteral("BadanieNr"),
-                                                  QStringLiteral("LEKARZ")}))
-                    if (!partie.contains(Id(p, QStringLiteral("Partia")))) partie.insert(Id(p, QStringLiteral("Partia")), p);
-                for (const sql::Row& s : Wiersze(baza, QStringLiteral("PARTIAG"), {},
-                                                 {QStringLiteral("Partia"), QStringLiteral("NrGospod"), QStringLiteral("Wlasciciel"),
-                                                  QStringLiteral("MiejscowoscPobr"), QStringLiteral("NrPosesja")})) {
-                    const QString nr = s.text(QStringLiteral("NrGospod"));
-                    if (!historia.ma(nr)) continue;
-                    const auto ip = partie.constFind(Id(s, QStringLiteral("Partia")));
-                    if (ip == partie.cend() || ip->value(QStringLiteral("DataPobr")).isNull()) continue;
-                    const int k = NrRundy(ip->text(QStringLiteral("BadanieNr")));
-                    if (k < 0) continue;
-                    const QDate d = DataZWartosci(ip->value(QStringLiteral("DataPobr")));
-                    const QDate pierwsza = historia.pierwsza(nr, k + 1);
-                    if (k <= 2 && pierwsza.isValid() && pierwsza != d)
-                        PokazInfo(QStringLiteral("W siedzibie stada: ") + nr + QStringLiteral(" (") + historia.wlasciciel(nr) +
-                                      u')' + QString::fromUtf8(Zdublowane[k]) + QStringLiteral("\rData: ") +
-                                      pierwsza.toString(FormatDatyKrotki()) + QStringLiteral(" oraz ") + d.toString(FormatDatyKrotki()),
-                                  QStringLiteral("INFORMACJA"));
-                    historia.scal(s, ip->value(QStringLiteral("LEKARZ")), d, {k + 1});
-                }
-            });
-        },
-        [&] { historia.zapisz(robot()); });
+    // A first, second or third round met again on another day is said.
+    HistoriaSiedzib(U(), z, QStringLiteral("BadanieNr"), KolumnaRundy,
+                    [](const HistoriaStad& historia, const QString& nr, int kolumna, const QDate& d) {
+                        const QDate pierwsza = historia.pierwsza(nr, kolumna);
+                        if (kolumna <= 3 && pierwsza.isValid() && pierwsza != d)
+                            PokazInfo(QStringLiteral("W siedzibie stada: ") + nr + QStringLiteral(" (") + historia.wlasciciel(nr) +
+                                          u')' + QString::fromUtf8(Zdublowane[kolumna - 1]) + QStringLiteral("\rData: ") +
+                                          pierwsza.toString(FormatDatyKrotki()) + QStringLiteral(" oraz ") + d.toString(FormatDatyKrotki()),
+                                      QStringLiteral("INFORMACJA"));
+                    });
 }
 
-void PrzedDrHistoriaSiedzibaAll(const Zadanie& z) {
-    HistoriaStad historia;
-    Buduj(
-        [&] {
-            db::PrzejdzMiesiace(U().prefiks, z.kodPiw, z.rokOdTekst.toInt(), z.rokDoTekst.toInt(),
-                                [&](const sql::Database& baza, const QDate&) {
-                                    ScalPartie(historia, CzytajPartie(baza, U(), z.od, z.do_, z.warunki,
-                                                                      Odmiany{.probki = false, .bezOkresu = true}));
-                                });
-        },
-        [&] { historia.zapisz(robot()); });
-}
+void PrzedDrHistoriaSiedzibaAll(const Zadanie& z) { HistoriaSiedzibAll(U(), z, KolumnaRundy); }
 
 // --- Communes --------------------------------------------------------------------------------
 
-namespace {
-// The commune reports' error tail: an outdated month file (a column missing) says how to
-// update it; any other error says the report is incomplete, with its number.
-void NiepelnyRaport(const Blad& b) {
-    if (b.numer == nr::BrakElementu)
-        PokazOstrzezenie(QStringLiteral("Posiadasz zdezaktualizowaną bazę danych!\rRaport jest niepełny!\rPrzed ponownym "
-                                        "wykonaniem zestawienia uruchom w menu głównym programu menu Narzędzia -> "
-                                        "Aktualizacja struktury bazy danych"),
-                         QStringLiteral("OSTRZEŻENIE"));
-    else
-        PokazKomunikat(QStringLiteral("Błąd! Raport jest niepełny!") + QString::number(b.numer) + u'-' + b.opis, QString(),
-                       msg::Icon::Information);
-}
-}  // namespace
+void PrzedDrGminaMiejscowosc(const Zadanie& z) { GminaMiejscowosc(U(), z); }
 
-void PrzedDrGminaMiejscowosc(const Zadanie& z) {
-    QList<QVariantMap> linie;
-    GminyStad gminy(z.kodPiw, z.dataRobocza.year());
-    Buduj(
-        [&] {
-            gminy.zRejestru(QString());  // the year's register first: without it there is no report
-            PrzejdzPartie(
-                z,
-                [&](const PartiaMiesiaca& p) {
-                    for (const SiedzibaMiesiaca& s : p.siedziby) {
-                        QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
-                                      {QStringLiteral("GMINA"), gminy.gminaSiedziby(s.wiersz)}};
-                        Kopiuj(l, s.wiersz, {{"MIEJSCOWOSCPOBR", "MiejscowoscPobr"}, {"NRGOSPOD", "NrGospod"},
-                                             {"Wlasciciel", "Wlasciciel"}, {"Ogolem", "Ogolem"}, {"Loch", "Loch"},
-                                             {"Knurow", "Knurow"}, {"Tucznikow", "Tucznikow"}, {"Prosiat", "Prosiat"},
-                                             {"Warchlakow", "Warchlakow"}});
-                        Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
-                        linie.append(l);
-                    }
-                },
-                Odmiany{.probki = false});
-        },
-        [&] { DopiszLinie(linie); }, NiepelnyRaport);
-}
-
-void PrzedDrGminaRodzajStada(const Zadanie& z) {
-    TabelaLicznikow gminyTab(QStringLiteral("SerWynik"), QStringLiteral("GMINA"));
-    GminyStad gminy(z.kodPiw, z.dataRobocza.year());
-    const QString powiat = z.swinie.f.powiat + u'-' + z.tekstPowiatu;
-    static const std::pair<const char*, const char*> rodzaje[] = {
-        {"zarodowe", "Zarodowe"}, {"o pełnym cyklu produkcji", "Opelnym"}, {"tuczarnia", "Tuczarnie"}};
-    Buduj(
-        [&] {
-            gminy.zRejestru(QString());
-            gminyTab.wczytaj(robot());
-            PrzejdzPartie(
-                z,
-                [&](const PartiaMiesiaca& p) {
-                    for (const SiedzibaMiesiaca& s : p.siedziby) {
-                        const int i = gminyTab.wiersz(gminy.gminaSiedziby(s.wiersz), {{QStringLiteral("NazPIW"), powiat}});
-                        const QString rodzaj = s.wiersz.text(QStringLiteral("Rodzaj"));
-                        bool znany = false;
-                        for (const auto& [nazwa, kolumna] : rodzaje) {
-                            if (rodzaj != QString::fromUtf8(nazwa)) continue;
-                            gminyTab.dodaj(i, QString::fromLatin1(kolumna) + QStringLiteral("Stad"));
-                            gminyTab.dodaj(i, QString::fromLatin1(kolumna) + QStringLiteral("Zwierzat"), Liczba(s.wiersz, QStringLiteral("Ogolem")));
-                            znany = true;
-                        }
-                        if (!znany)
-                            PokazInfo(QStringLiteral("Znaleziono inny rodzaj stada w partii: ") + p.wiersz.text(QStringLiteral("Partia")) +
-                                          QStringLiteral(", siedziba stada: ") + s.wiersz.text(QStringLiteral("NrGospod")),
-                                      QStringLiteral("INFORMACJA"));
-                    }
-                },
-                Odmiany{.probki = false});
-        },
-        [&] { robot().transaction([&] { gminyTab.zapisz(robot()); }); }, NiepelnyRaport);
-}
+void PrzedDrGminaRodzajStada(const Zadanie& z) { GminaRodzajStada(U(), z); }
 
 // --- Herds by size range ----------------------------------------------------------------------
 
-namespace {
-
-const QString BrakPrzedzialu = QStringLiteral("Brak przedziału! Poinformuj programistę!");
-
-// Walks the herd seats of the period, each herd at its first herd seat met: `rozmiar`
-// gives the column to raise and the herd's size (an empty column: a herd of no type); the
-// size range's row gains 1 in that column and, with `ogolem`, the size in Ogolem.
-void WgPrzedzialow(const Zadanie& z, const std::function<std::pair<QString, qint64>(const PartiaMiesiaca&, const sql::Row&)>& rozmiar,
-                   bool ogolem) {
-    TabelaLicznikow przedzialy(QStringLiteral("ZbadanoWiek"), QStringLiteral("Przedzial1"));
-    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
-    Buduj(
-        [&] {
-            przedzialy.wczytaj(robot());
-            stada.wczytaj(robot());
-            PrzejdzPartie(
-                z,
-                [&](const PartiaMiesiaca& p) {
-                    for (const SiedzibaMiesiaca& s : p.siedziby) {
-                        if (!stada.dodaj(s.wiersz.text(QStringLiteral("NrGospod")))) continue;
-                        const auto [kolumna, n] = rozmiar(p, s.wiersz);
-                        const int granica = DolnaGranica(n);
-                        const int i = kolumna.isEmpty() || granica == 0 ? -1 : przedzialy.znajdz(granica);
-                        if (i < 0) {
-                            PokazInfo(BrakPrzedzialu, QStringLiteral("INFORMACJA"));
-                            continue;
-                        }
-                        przedzialy.dodaj(i, kolumna);
-                        if (ogolem) przedzialy.dodaj(i, QStringLiteral("Ogolem"), n);
-                    }
-                },
-                Odmiany{.probki = false});
-        },
-        [&] {
-            robot().transaction([&] {
-                przedzialy.zapisz(robot());
-                stada.zapisz(robot());
-            });
-        });
-}
-
-// The six size-range rows (label, lower bound) after emptying ZbadanoWiek and StadoTMP.
-void SiejPrzedzialy() {
-    Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}});
-    QList<QVariantMap> w;
-    for (const PrzedzialStada& p : PrzedzialyStad())
-        w.append({{QStringLiteral("Gatunek"), p.etykieta}, {QStringLiteral("Przedzial1"), p.od}});
-    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
-}
-
-}  // namespace
-
-void PrzedDrIloscPopulacja(const Zadanie& z) {
-    WgPrzedzialow(
-        z, [](const PartiaMiesiaca&, const sql::Row& s) { return std::make_pair(QStringLiteral("Przedzial3"), Liczba(s, QStringLiteral("Ogolem"))); },
-        true);
-}
+void PrzedDrIloscPopulacja(const Zadanie& z) { IloscPopulacja(U(), z); }
 
 // --- Population by animal class and by herd type -----------------------------------------
 
-namespace {
-const std::pair<const char*, const char*> Klasy[] = {
-    {"Tuczników", "Tucznikow"}, {"Loch", "Loch"}, {"Knurów", "Knurow"}, {"Prosiąt", "Prosiat"}, {"Warchlaków", "Warchlakow"}};
-
-// The population by class has no herd totals: with GRIloscStad empty its template leaves
-// their line out (the third header line "Suppress" says so too).
-void SiejKlasy() {
-    Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("GRIloscStad")}});
-    QList<QVariantMap> w;
-    for (const auto& [etykieta, kolumna] : Klasy) w.append({{QStringLiteral("Gatunek"), QString::fromUtf8(etykieta)}});
-    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
-}
-
-// Per herd type a heading row, then its six size ranges keyed by the type's letter and the
-// range's lower bound (P1 ... Z1001).
-void SiejBloki() {
-    Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}});
-    QList<QVariantMap> w;
-    for (const RodzajStada& r : RodzajeStadSwin()) {
-        w.append({{QStringLiteral("Gatunek"), r.blok}});
-        for (const PrzedzialStada& p : PrzedzialyStad())
-            w.append({{QStringLiteral("Gatunek"), p.etykietaBloku}, {QStringLiteral("Przedzial"), r.litera + QString::number(p.od)}});
-    }
-    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
-}
-}  // namespace
-
-void PrzedDrPopulacjaPlec(const Zadanie& z) {
-    TabelaLicznikow klasy(QStringLiteral("ZbadanoWiek"), QStringLiteral("Gatunek"));
-    Buduj(
-        [&] {
-            klasy.wczytaj(robot());
-            QList<int> wiersze;
-            for (const auto& [etykieta, kolumna] : Klasy) {
-                wiersze << klasy.znajdz(QString::fromUtf8(etykieta));
-                if (wiersze.last() < 0)
-                    throw Blad(nr::BrakElementu, QStringLiteral("Brak wiersza: ") + QString::fromUtf8(etykieta));
-            }
-            PrzejdzPartie(
-                z,
-                [&](const PartiaMiesiaca& p) {
-                    for (const SiedzibaMiesiaca& s : p.siedziby)
-                        for (int i = 0; i < 5; ++i)
-                            klasy.dodaj(wiersze[i], QStringLiteral("Przedzial1"), Liczba(s.wiersz, QString::fromLatin1(Klasy[i].second)));
-                },
-                Odmiany{.probki = false});
-        },
-        [&] { robot().transaction([&] { klasy.zapisz(robot()); }); });
-}
+void PrzedDrPopulacjaPlec(const Zadanie& z) { PopulacjaPlec(U(), z); }
 
 void PrzedDrPopulacjaPTZ(const Zadanie& z) {
-    TabelaLicznikow przedzialy(QStringLiteral("ZbadanoWiek"), QStringLiteral("Przedzial"));
-    Buduj(
-        [&] {
-            przedzialy.wczytaj(robot());
-            PrzejdzPartie(
-                z,
-                [&](const PartiaMiesiaca& p) {
-                    const QString runda = p.wiersz.text(QStringLiteral("BadanieNr"));
-                    // The healing rounds and a batch of no round have no column: their samples
-                    // count nowhere, and the other batches are counted all the same.
-                    const bool kolumna = NrRundy(runda) >= 0 && NrRundy(runda) <= 3;
-                    for (const SiedzibaMiesiaca& s : p.siedziby) {
-                        const int granica = DolnaGranica(Liczba(s.wiersz, QStringLiteral("Ogolem")));
-                        const QString litera = LiteraRodzaju(s.wiersz.text(QStringLiteral("Rodzaj")));
-                        if (litera.isEmpty())
-                            PokazInfo(QStringLiteral("W partii nr ") + p.wiersz.text(QStringLiteral("Partia")) +
-                                          QStringLiteral(" znajdują się siedziby stad z nieprawidłowym rodzajem stada!"),
-                                      QStringLiteral("INFORMACJA"));
-                        const int i = litera.isEmpty() || granica == 0 ? -1 : przedzialy.znajdz(litera + QString::number(granica));
-                        if (i < 0) {
-                            PokazInfo(BrakPrzedzialu, QStringLiteral("INFORMACJA"));
-                            continue;
-                        }
-                        if (!s.probki.isEmpty() && kolumna) przedzialy.dodaj(i, runda, s.probki.size());
-                    }
-                },
-                Odmiany{.kolumnyProbek = {QStringLiteral("NrProbki")}});
-        },
-        [&] { robot().transaction([&] { przedzialy.zapisz(robot()); }); });
+    // The healing rounds and a batch of no round have no column.
+    PopulacjaPTZ(U(), z, [](const sql::Row& p) {
+        const QString runda = p.text(QStringLiteral("BadanieNr"));
+        return NrRundy(runda) >= 0 && NrRundy(runda) <= 3 ? runda : QString();
+    });
 }
 
-void PrzedDrLiczbaStad(const Zadanie& z) {
-    WgPrzedzialow(
-        z,
-        [](const PartiaMiesiaca& p, const sql::Row& s) -> std::pair<QString, qint64> {
-            const QString litera = LiteraRodzaju(s.text(QStringLiteral("Rodzaj")));
-            if (litera == QLatin1String("P") || litera == QLatin1String("Z"))
-                return {QStringLiteral("Przedzial2"), WielkoscZarodowa(s)};
-            if (litera == QLatin1String("T")) return {QStringLiteral("Przedzial3"), Liczba(s, QStringLiteral("Tucznikow"))};
-            PokazInfo(QStringLiteral("W partii nr ") + p.wiersz.text(QStringLiteral("Partia")) +
-                          QStringLiteral(" znajdują się siedziby stad z nieprawidłowym rodzajem stada!"),
-                      QStringLiteral("INFORMACJA"));
-            return {QString(), 0};
-        },
-        false);
-}
+void PrzedDrLiczbaStad(const Zadanie& z) { LiczbaStad(U(), z, WielkoscZarodowa); }
+
 
 // --- Options --------------------------------------------------------------------------------
 
@@ -789,32 +206,6 @@ namespace {
 
 bool region30(const Zadanie& z) { return z.kodPiw.startsWith(QLatin1String("30")); }
 
-// The reports divided by herd status themselves take no status filter.
-bool bezStatusu(const Zadanie& z) {
-    if (z.swinie.status == QLatin1String("wszystkie")) return true;
-    PokazInfo(QStringLiteral("Wybrane zestawienie posiada wewnętrzny podział wg statusu stada!\rUstaw status stada na: "
-                             "'wszystkie' i wykonaj ponownie."),
-              QStringLiteral("INFORMACJA"));
-    return false;
-}
-
-// The status report's rows: the eleven statuses of the batch window, in its order.
-void SiejStatusy() {
-    QList<QVariantMap> w;
-    for (const QString& st : StatusyStadaAuj()) w.append({{QStringLiteral("Gatunek"), st}});
-    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
-}
-
-// The distinct herd numbers of the detail lines, for the heading "Ilość stad: ".
-QString IloscStadSzczegolu() {
-    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
-    stada.wczytaj(robot());
-    int n = 0;
-    for (const sql::Row& w : robot().select(QStringLiteral("SELECT NRGOSPOD FROM SerWynik ORDER BY ") + robot().id()))
-        if (stada.dodaj(w.value(0).toString())) ++n;
-    robot().transaction([&] { stada.zapisz(robot()); });
-    return QStringLiteral("Ilość stad: ") + QString::number(n);
-}
 
 QStringList NaglowkiHistorii(const Zadanie&) {
     return {QStringLiteral("HISTORIA SIEDZIB STAD ZBADANYCH W KIERUNKU CHOROBY AUJESZKYEGO"), QString(), QString(),
@@ -824,31 +215,6 @@ QStringList NaglowkiHistorii(const Zadanie&) {
 
 QString SzablonHistorii(const Zadanie& z) {
     return region30(z) ? QStringLiteral("AujHistoriaSiedzibaU1U2") : QStringLiteral("AujHistoriaSiedziba");
-}
-
-// The history from a year: a year of four digits, and the round, status, herd type and
-// paid filters at "wszystkie".
-bool HistoriaOdRoku(const Zadanie& z) {
-    bool liczba = false;
-    z.rokTekst.toInt(&liczba);
-    if (z.rokTekst.size() != 4 || !liczba) {
-        PokazInfo(QStringLiteral("Wybierz prawidłowy rok do którego ma sięgać historia!"), QStringLiteral("INFORMACJA"));
-        return false;
-    }
-    const auto wszystkie = [](const QString& t) { return t.toUpper() == QLatin1String("WSZYSTKIE"); };
-    if (!z.swinie.runda.isEmpty() || !wszystkie(z.swinie.status) || !wszystkie(z.swinie.rodzaj) || !wszystkie(z.swinie.platne)) {
-        PokazInfo(QStringLiteral("Dla zaznaczonego zestawienia: \rPróbkobranie, Status stada, Rodzaj stada, Badania\rmuszą być "
-                                 "ustawione na 'wszystkie'\rPopraw!"),
-                  QStringLiteral("INFORMACJA"));
-        return false;
-    }
-    return true;
-}
-
-std::function<QStringList(const Zadanie&)> Naglowki13(const char* pierwsza, const char* trzecia) {
-    return [pierwsza, trzecia](const Zadanie&) {
-        return QStringList{QString::fromUtf8(pierwsza), QString(), QString::fromUtf8(trzecia)};
-    };
 }
 
 }  // namespace
@@ -895,7 +261,7 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .naglowki =
              [](const Zadanie&) {
                  return QStringList{QStringLiteral("RAPORT SZCZEGÓŁOWY WYNIKÓW DODATNICH I WĄTPLIWYCH W KIERUNKU AUJESZKY"),
-                                    IloscStadSzczegolu()};
+                                    QStringLiteral("Ilość stad: ") + QString::number(StadaWSzczegole())};
              },
          .naglowekPoBudowie = true,
          .czyszczenie = [] { CzyscTabeleRaportu(); },
@@ -904,33 +270,9 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .wymaganeWiersze = QStringLiteral("SerWynik"),
          .rozliczane = {QStringLiteral("SerWynik")},
          .szablon = QStringLiteral("AujSzczegolDodWat")},
-        {.nazwa = QStringLiteral("OptPlec"),
-         .naglowek = Staly(QStringLiteral("AUJESZKY - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ")),
-         .czyszczenie = [] { CzyscTabeleWiekBez(); },
-         .budowa = PrzedDrIloscPlec,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
-         .szablon = QStringLiteral("AujIloscPlec")},
-        {.nazwa = QStringLiteral("OptStatus"),
-         .naglowki = Naglowki13("AUJESZKY - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA", "Status stada"),
-         .sprawdz = bezStatusu,
-         .czyszczenie =
-             [] {
-                 Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}});
-                 SiejStatusy();
-             },
-         .budowa = PrzedDrIloscStatus,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .szablon = QStringLiteral("AujIloscStatus")},
-        {.nazwa = QStringLiteral("OptZawieszone"),
-         .naglowki = Naglowki13("AUJESZKY - ILOŚĆ STAD ZAWIESZONYCH", "Powód zawieszenia stada"),
-         .sprawdz = bezStatusu,
-         .czyszczenie = [] { Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}}); },
-         .budowa = PrzedDrZawieszone,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .szablon = QStringLiteral("AujIloscStatus")},
+        OpcjaPlec(QStringLiteral("AUJESZKY - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ"), PrzedDrIloscPlec),
+        OpcjaStatus(QStringLiteral("AUJESZKY - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA"), PrzedDrIloscStatus),
+        OpcjaZawieszone(QStringLiteral("AUJESZKY - ILOŚĆ STAD ZAWIESZONYCH"), PrzedDrZawieszone),
         {.nazwa = QStringLiteral("OptWynikBrak"),
          .naglowki =
              [](const Zadanie&) {
@@ -949,13 +291,7 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .wymaganeWiersze = QStringLiteral("SerWynik"),
          .rozliczane = {QStringLiteral("SerWynik")},
          .szablon = QStringLiteral("StadoWielokrotnie")},
-        {.nazwa = QStringLiteral("OptStatusSiedziba"),
-         .naglowek = Staly(QStringLiteral("RAPORT ILOŚCIOWY WG STATUSU")),
-         .czyszczenie = [] { CzyscTabeleRaportu(); },
-         .budowa = PrzedDrStatusSiedziba,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("SerWynik")},
-         .szablon = QStringLiteral("AujStatusSiedziba")},
+        OpcjaStatusSiedziba(PrzedDrStatusSiedziba),
         {.nazwa = QStringLiteral("OptStatusDataWyniku"),
          .naglowki =
              [](const Zadanie& z) {
@@ -993,55 +329,14 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .wymaganeWiersze = QStringLiteral("SerWynik"),
          .rozliczane = {QStringLiteral("SerWynik")},
          .szablonDla = SzablonHistorii},
-        {.nazwa = QStringLiteral("OptPopulacja"),
-         .bezNaglowkow = true,
-         .czyszczenie = SiejPrzedzialy,
-         .budowa = PrzedDrIloscPopulacja,
-         .tytul = [](const Zadanie& z) { return QStringLiteral("AUJESZKY - POPULACJA W STADACH\r") + TytulOkresu(z); },
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .oproznianePo = {QStringLiteral("StadoTMP")},
-         .szablon = QStringLiteral("AujIloscPopulacja")},
-        {.nazwa = QStringLiteral("OptPopulacjaPlec"),
-         .naglowki =
-             [](const Zadanie&) {
-                 return QStringList{QStringLiteral("AUJESZKY - POPULACJA W STADACH W PODZIALE NA PŁEĆ"), QString(),
-                                    QStringLiteral("Suppress")};
-             },
-         .czyszczenie = SiejKlasy,
-         .budowa = PrzedDrPopulacjaPlec,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .szablon = QStringLiteral("AujIloscPlec")},
-        {.nazwa = QStringLiteral("OptPopulacjaPTZ"),
-         .bezNaglowkow = true,
-         .czyszczenie = SiejBloki,
-         .budowa = PrzedDrPopulacjaPTZ,
-         .tytul = [](const Zadanie& z) { return QStringLiteral("AUJESZKY - POPULACJA W STADACH\r") + TytulOkresu(z); },
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .oproznianePo = {QStringLiteral("StadoTMP")},
-         .szablon = QStringLiteral("AujIloscPopulacjaPTZ")},
-        {.nazwa = QStringLiteral("OptGminaMiejscowosc"),
-         .naglowek = Staly(QStringLiteral("RAPORT ILOŚCI CHA - PODZIAŁ NA GMINĘ / MIEJSCOWOŚĆ")),
-         .czyszczenie = [] { CzyscTabeleRaportu(); },
-         .budowa = PrzedDrGminaMiejscowosc,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("SerWynik")},
-         .szablon = QStringLiteral("AujGminaMiejscowosc")},
-        {.nazwa = QStringLiteral("OptGminaRodzajStada"),
-         .naglowek = Staly(QStringLiteral("RAPORT ILOŚCI CHA - PODZIAŁ NA GMINĘ / RODZAJ STADA")),
-         .czyszczenie = [] { CzyscTabeleRaportu(); },
-         .budowa = PrzedDrGminaRodzajStada,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("SerWynik")},
-         .szablon = QStringLiteral("AujGminaRodzajStada")},
-        {.nazwa = QStringLiteral("OptLiczbaStad"),
-         .bezNaglowkow = true,
-         .czyszczenie = SiejPrzedzialy,
-         .budowa = PrzedDrLiczbaStad,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .oproznianePo = {QStringLiteral("StadoTMP")},
-         .szablon = QStringLiteral("AujLiczbaStad")},
+        OpcjaPopulacja(QStringLiteral("AUJESZKY - POPULACJA W STADACH"), PrzedDrIloscPopulacja),
+        OpcjaPopulacjaPlec(QStringLiteral("AUJESZKY - POPULACJA W STADACH W PODZIALE NA PŁEĆ"), PrzedDrPopulacjaPlec),
+        OpcjaPopulacjaPTZ(QStringLiteral("AUJESZKY - POPULACJA W STADACH"), PrzedDrPopulacjaPTZ),
+        OpcjaGminy(QStringLiteral("OptGminaMiejscowosc"), QStringLiteral("RAPORT ILOŚCI CHA - PODZIAŁ NA GMINĘ / MIEJSCOWOŚĆ"),
+                   QStringLiteral("AujGminaMiejscowosc"), PrzedDrGminaMiejscowosc),
+        OpcjaGminy(QStringLiteral("OptGminaRodzajStada"), QStringLiteral("RAPORT ILOŚCI CHA - PODZIAŁ NA GMINĘ / RODZAJ STADA"),
+                   QStringLiteral("AujGminaRodzajStada"), PrzedDrGminaRodzajStada),
+        OpcjaLiczbaStad(PrzedDrLiczbaStad),
     };
     return opcje;
 }
