@@ -4,6 +4,7 @@
 // with its questions (any No deletes nothing) and the flock totals with their Nulls.
 #include "programmes/salmonella/ferma.h"
 #include "programmes/salmonella/kategorie.h"
+#include "programmes/salmonella/kurnik.h"
 #include "support/testmain.h"
 #include "test_ognisko_wspolne.h"
 
@@ -282,6 +283,34 @@ private Q_SLOTS:
         // The other farm is untouched.
         QVERIFY(r.b().first(QStringLiteral("SELECT * FROM Ferma WHERE IdFerma = 2"))->value(
                     QStringLiteral("PtakowWStadachWDniuWstawienia")).isNull());
+    }
+    void kurniki() {
+        Rejestr r;
+        r.ferma(1);
+        r.ferma(2);
+        QCOMPARE(ProponowanyKurnik(r.b(), 1), 1);
+        QCOMPARE(ZapiszKurnik(r.b(), 1, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("A"), QString(), std::nullopt),
+                 std::optional<qint64>(1));
+        QCOMPARE(ZapiszKurnik(r.b(), 1, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("B"), QStringLiteral("900"),
+                              std::nullopt),
+                 std::optional<qint64>(2));
+        // The farm's highest + 1, never a number the farm has; other farms apart.
+        QCOMPARE(ProponowanyKurnik(r.b(), 1), 6);
+        QCOMPARE(ProponowanyKurnik(r.b(), 2), 1);
+        // A number the farm has, typed anew, is refused; another farm may have it.
+        QVERIFY(!ZapiszKurnik(r.b(), 1, QStringLiteral("1"), QStringLiteral(" 05"), {}, {}, std::nullopt));
+        QCOMPARE(ZapiszKurnik(r.b(), 2, QStringLiteral("2"), QStringLiteral("5"), {}, {}, std::nullopt),
+                 std::optional<qint64>(3));
+        QCOMPARE(OdmowaKurnika(QStringLiteral("5")).okno.text, QStringLiteral("Kurnik 5 już istnieje.\rPopraw!"));
+        QCOMPARE(SprawdzKurnik(QStringLiteral("x"), {})->pole, QStringLiteral("TextKurnik"));
+        QCOMPARE(SprawdzKurnik(QStringLiteral("1"), QStringLiteral("9a"))->pole, QStringLiteral("TextMaksymalnaObsada"));
+        QVERIFY(!SprawdzKurnik(QStringLiteral("1"), QString()));
+        QVERIFY(SprawdzKurnik(QString(), QString()));
+        const auto w = r.b().first(QStringLiteral("SELECT * FROM Kurnik WHERE IdKurnik = 2"));
+        QCOMPARE(w->value(QStringLiteral("MaksymalnaObsada")).toInt(), 900);
+        QVERIFY(r.b().first(QStringLiteral("SELECT * FROM Kurnik WHERE IdKurnik = 1"))->value(QStringLiteral("MaksymalnaObsada")).isNull());
+        UsunKurnik(r.b(), 2);
+        QCOMPARE(ProponowanyKurnik(r.b(), 1), 2);
     }
 };
 
