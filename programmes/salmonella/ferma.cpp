@@ -152,20 +152,25 @@ std::optional<qint64> ZapiszFerme(const sql::Database& b, const Kategoria& k, co
             b.insert(T_FERMA, w);
             wynik = nowy;
         } else {
-            QStringList ustaw;
-            QVariantList par;
-            for (auto it = w.cbegin(); it != w.cend(); ++it) {
-                ustaw << it.key() + QStringLiteral(" = ?");
-                par << it.value();
-            }
-            par << *id;
-            b.exec(QStringLiteral("UPDATE Ferma SET ") + ustaw.join(QStringLiteral(", ")) +
-                       QStringLiteral(" WHERE IdFerma = ?"),
-                   par);
+            ZmienWiersz(b, T_FERMA, QStringLiteral("IdFerma"), *id, w);
             wynik = id;
         }
     });
     return wynik;
+}
+
+void ZmienWiersz(const sql::Database& b, const QString& tabela, const QString& klucz, qint64 wartosc,
+                 const QVariantMap& w) {
+    QStringList ustaw;
+    QVariantList par;
+    for (auto it = w.cbegin(); it != w.cend(); ++it) {
+        ustaw << it.key() + QStringLiteral(" = ?");
+        par << it.value();
+    }
+    par << wartosc;
+    b.exec(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + ustaw.join(QStringLiteral(", ")) +
+               QStringLiteral(" WHERE ") + klucz + QStringLiteral(" = ?"),
+           par);
 }
 
 bool PytaniaUsunieciaFermy(const sql::Database& b, qint64 idFerma) {

@@ -46,6 +46,11 @@ wspolne::Odmowa OdmowaWni(const QString& wni);
 std::optional<qint64> ZapiszFerme(const sql::Database& b, const Kategoria& k, const PolaFermy& p,
                                   std::optional<qint64> id);
 
+// Writes the values into the row whose `klucz` column holds `wartosc` (table and column
+// names from the program's own declarations, never from input).
+void ZmienWiersz(const sql::Database& b, const QString& tabela, const QString& klucz, qint64 wartosc,
+                 const QVariantMap& w);
+
 // The questions of the farm deletion, every one asked before anything is deleted; true
 // when each was answered Yes.
 bool PytaniaUsunieciaFermy(const sql::Database& b, qint64 idFerma);

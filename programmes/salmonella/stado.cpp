@@ -210,15 +210,7 @@ std::optional<qint64> ZapiszStado(const sql::Database& b, const Kategoria& k, qi
             w.insert(QStringLiteral("IdFerma"), idFerma);
             b.insert(QStringLiteral("Stado"), w);
         } else {
-            QStringList ustaw;
-            QVariantList par;
-            for (auto it = w.cbegin(); it != w.cend(); ++it) {
-                ustaw << it.key() + QStringLiteral(" = ?");
-                par << it.value();
-            }
-            par << *idStado;
-            b.exec(QStringLiteral("UPDATE Stado SET ") + ustaw.join(QStringLiteral(", ")) + QStringLiteral(" WHERE IdStado = ?"),
-                   par);
+            ZmienWiersz(b, QStringLiteral("Stado"), QStringLiteral("IdStado"), *idStado, w);
             wynik = idStado;
         }
         PrzeliczFerme(b, k, idFerma);
