@@ -2,7 +2,10 @@
 // server): numbering, the save's refusals in order, the count rule and the number to take,
 // the pig total and the samples-to-take table, correction, cancel, and the delete and
 // renumbering that take the record's child rows along.
+#include "core/FormKalendarz1.h"
 #include "db/programy/bazy_programow.h"
+#include "db/stado.h"
+#include "programmes/serology/okna_serologii.h"
 #include "programmes/asf/inspections/FormASF14Perlustracja.h"
 #include "programmes/asf/inspections/rekordy_asf14.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -14,7 +17,10 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -23,8 +29,9 @@ namespace {
 
 class Rekordy {
 public:
-    explicit Rekordy(bool wywoz = false) : s(QStringLiteral("1415"), QDate(2015, 6, 10)), r(wywoz ? asf::RodzajWywozu() : asf::RodzajPerlustracji()) {
-        const db::Okres o{QDate(2015, 6, 10), QStringLiteral("1415"), db::MiesiacWielkimi(6)};
+    explicit Rekordy(bool wywoz = false, const QString& kod = QStringLiteral("1415"))
+        : s(kod, QDate(2015, 6, 10)), r(wywoz ? asf::RodzajWywozu() : asf::RodzajPerlustracji()) {
+        const db::Okres o{QDate(2015, 6, 10), kod, db::MiesiacWielkimi(6)};
         if (!db::programy::OtworzBazeASF14_New(QString(), o)) qFatal("Brak pliku roku ASF");
         okno = new asf::FormASF14Perlustracja(r, &s.glowne);
         s.fx.messages.clear();
@@ -446,6 +453,86 @@ private Q_SLOTS:
         QTest::keyClicks(u, "ab;c");
         QTest::keyClick(u, Qt::Key_Return);
         QCOMPARE(u->toPlainText(), QStringLiteral("abc"));
+    }
+
+    // The herd fetch from the sampling plan: a "14" district looks in the year's monitoring
+    // plan first and falls back on the general plan when it holds no farm or is missing.
+    void theHerdFetchChoosesThePlan_data() {
+        QTest::addColumn<bool>("wywoz");
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<int>("monitoring");  // 0 missing, 1 empty, 2 with farms
+        QTest::addColumn<QString>("kodPlanu");
+        QTest::addColumn<bool>("przelaczam");
+        QTest::newRow("other district") << false << "1601" << 2 << "ASF14Perlustracja" << false;
+        QTest::newRow("14 with farms") << false << "1415" << 2 << "ASF14PerlustracjaM" << false;
+        QTest::newRow("14 empty") << false << "1415" << 1 << "ASF14Perlustracja" << true;
+        QTest::newRow("14 missing") << false << "1415" << 0 << "ASF14Perlustracja" << true;
+        QTest::newRow("movement 14 with farms") << true << "1415" << 2 << "ASF14WywozM" << false;
+        QTest::newRow("movement 14 missing") << true << "1415" << 0 << "ASF14Wywoz" << true;
+    }
+    void theHerdFetchChoosesThePlan() {
+        QFETCH(bool, wywoz);
+        QFETCH(QString, kod);
+        QFETCH(int, monitoring);
+        QFETCH(QString, kodPlanu);
+        QFETCH(bool, przelaczam);
+        Rekordy t(wywoz, kod);
+        const sql::Database rok = g().BazaProgramu;
+        if (monitoring > 0) {
+            QVERIFY(db::ComTworzBazeStadoM());
+            if (monitoring == 2)
+                g().BazaStado.exec(QStringLiteral("INSERT INTO SWINIE (NR_STADA, NAZWISKOLUBNAZWA) VALUES ('PL1', 'Nowak')"));
+        }
+        g().BazaProgramu = rok;
+        t.otworz();
+        t.klik("ComDodajPr");
+        t.c<QCheckBox>("CheckPobierzPlan")->setChecked(true);
+        QString uzyty;
+        serologia::UstawPlanBadan([&] {
+            uzyty = g().KodWywolania;
+            t.e("TextWlascicielImie")->setText(QStringLiteral("Jan"));
+        });
+        t.s.fx.messages.clear();
+        t.klik("ComPobGosp");
+        serologia::UstawPlanBadan({});
+        QCOMPARE(uzyty, kodPlanu);
+        QCOMPARE(t.s.fx.messages.entries.size(), przelaczam ? 1 : 0);
+        if (przelaczam)
+            QCOMPARE(t.s.fx.messages.entries[0].text(),
+                     QStringLiteral("Brak siedzib stad w oddzielnym planie na monitoring ChA.\nPrzełączam na ogólny plan badań!"));
+        QCOMPARE(t.okno->focusWidget()->objectName(), QStringLiteral("TextWlascicielNazwisko"));
+    }
+
+    // Without the plan tick the herd-seat register opens under the general code.
+    void theHerdFetchFromTheRegister() {
+        Rekordy t(false, QStringLiteral("1601"));
+        t.otworz();
+        t.klik("ComDodajPr");
+        QString modalne;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                modalne = w->objectName();
+                w->hide();
+            }
+        });
+        t.klik("ComPobGosp");
+        QCOMPARE(modalne, QStringLiteral("FormGospodarstwo"));
+        QCOMPARE(g().KodWywolania, QStringLiteral("ASF14Perlustracja"));
+        QCOMPARE(t.okno->focusWidget()->objectName(), QStringLiteral("TextWlascicielImie"));
+        QVERIFY(t.ramka());
+    }
+
+    void theDatePicker() {
+        Rekordy t;
+        t.otworz();
+        t.klik("ComDodajPr");
+        QTimer::singleShot(0, [] {
+            FormKalendarz1* k = FormKalendarz1::instancja();
+            k->kalendarz()->setSelectedDate(QDate(2015, 5, 3));
+            k->accept();
+        });
+        t.klik("ComDataPerlustracji");
+        QCOMPARE(t.e("TextDataPerlustracji")->text(), QStringLiteral("03.05.2015"));
     }
 };
 
