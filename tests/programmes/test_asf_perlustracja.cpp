@@ -5,6 +5,7 @@
 #include "core/FormKalendarz1.h"
 #include "db/programy/bazy_programow.h"
 #include "db/stado.h"
+#include "plans/wybor_planu.h"
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/asf/inspections/FormASF14Perlustracja.h"
 #include "programmes/asf/inspections/rekordy_asf14.h"
@@ -533,6 +534,39 @@ private Q_SLOTS:
         });
         t.klik("ComDataPerlustracji");
         QCOMPARE(t.e("TextDataPerlustracji")->text(), QStringLiteral("03.05.2015"));
+    }
+
+    // A farm picked in the plan register lands in the twin's frame.
+    void aPlanPickFillsTheFrame_data() {
+        QTest::addColumn<bool>("wywoz");
+        QTest::addColumn<QString>("kod");
+        QTest::newRow("inspection") << false << "ASF14PerlustracjaM";
+        QTest::newRow("movement") << true << "ASF14Wywoz";
+    }
+    void aPlanPickFillsTheFrame() {
+        QFETCH(bool, wywoz);
+        QFETCH(QString, kod);
+        Rekordy t(wywoz);
+        const sql::Database rok = g().BazaProgramu;
+        QVERIFY(db::ComTworzBazeStadoM());
+        g().BazaStado.exec(QStringLiteral("INSERT INTO SWINIE (NR_STADA, NAZWISKOLUBNAZWA, IMIELUBNAZWASKROCONA, GMINA, "
+                                          "MIEJSCOWOSC, ULICA, POSESJA, LOKAL) VALUES ('PL1', ' Nowak ', 'Jan', 'Gm', "
+                                          "'Brzoza', 'Polna', '12', '3')"));
+        const auto r = g().BazaStado.first(QStringLiteral("SELECT * FROM SWINIE"));
+        g().BazaProgramu = rok;
+        t.otworz();
+        t.klik("ComDodajPr");
+        t.e("TextLiczbaLoch")->setText("4");
+        QVERIFY(plany::WpiszWybor(kod, *r));
+        QCOMPARE(t.e("TextNrGospod")->text(), QStringLiteral("PL1"));
+        QCOMPARE(t.e("TextWlascicielImie")->text(), QStringLiteral("Jan"));
+        QCOMPARE(t.e("TextWlascicielNazwisko")->text(), QStringLiteral("Nowak"));
+        QCOMPARE(t.e("TextSiedzibaGmina")->text(), QStringLiteral("Gm"));
+        QCOMPARE(t.e("TextSiedzibaMiejscowosc")->text(), QStringLiteral("Brzoza"));
+        QCOMPARE(t.e("TextSiedzibaUlica")->text(), QStringLiteral("Polna"));
+        QCOMPARE(t.e("TextSiedzibaNrPosesji")->text(), QStringLiteral("12"));
+        QCOMPARE(t.e("TextSiedzibaNrBudynku")->text(), QStringLiteral("3"));
+        QCOMPARE(t.e("TextLiczbaLoch")->text(), QStringLiteral("4"));
     }
 };
 

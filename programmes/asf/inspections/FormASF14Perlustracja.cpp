@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/pickers.h"
 #include "core/siatka.h"
+#include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -51,6 +52,8 @@ FormASF14Perlustracja::FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidge
     ui->LabDataRekordu->setText(rodzaj_.podpisData);
     ui->ComProbkobranie->setText(rodzaj_.podpisProbkobrania);
     ui->TextNrPerlustracji->setAlignment(Qt::AlignCenter);
+    // The plan and herd-seat registers write their pick into the twin by its name.
+    slowniki::RejestrWyboru::zarejestruj(this);
     ui->OptionUbojGospodarczy->setVisible(rodzaj_.ubojGospodarczy);
     for (QWidget* w : std::initializer_list<QWidget*>{ui->FrameOswiadczenie, ui->FrameKontrola, ui->ComKontrola,
                                                       ui->ComOswiadczenie, ui->ComboRok})
@@ -105,7 +108,7 @@ FormASF14Perlustracja::FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidge
     ui->OptionBrak->setChecked(true);
 }
 
-FormASF14Perlustracja::~FormASF14Perlustracja() = default;
+FormASF14Perlustracja::~FormASF14Perlustracja() { slowniki::RejestrWyboru::wyrejestruj(this); }
 
 FormASF14Perlustracja* FormASF14Perlustracja::instancja(bool wywoz) {
     QPointer<FormASF14Perlustracja>& o = zaladowane(wywoz);
