@@ -66,6 +66,8 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         // line and the client's address.
         partia << kolumnyAuj(partia, programy::PartiaWlosien());
         partia << kolumnyAuj(partia, {QString(), {Memo("MiastoDnia"), Memo("NazwaZakladu")}});
+        // The classical swine fever protocol: the CSF batch's columns (the animals among them).
+        partia << kolumnyAuj(partia, programy::PartiaCSF(QStringLiteral("0000")));
 
         // Herd seats of a serology protocol and of a tuberculosis result sheet: the counts
         // of both, the tuberculin ampoules of the second.
@@ -77,12 +79,14 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         partiaG << Tekst("BudynekNr", 13) << Memo("NrKolczyka");
         partiaG << kolumnyAuj(partiaG, programy::PartiaGAuj());
         partiaG << kolumnyAuj(partiaG, programy::PartiaGASF14());
+        partiaG << kolumnyAuj(partiaG, programy::PartiaGCSF());
         for (const Column& c : KolumnyPartiaGGr())
             if (c.name.startsWith(QLatin1String("IlAmpulek"))) partiaG << c;
         QList<Column> badanie = KolumnyBadanieSer();
         badanie << kolumnyAuj(badanie, programy::BadanieAuj());
         badanie << kolumnyAuj(badanie, programy::BadanieASF14());
         badanie << kolumnyAuj(badanie, programy::BadanieWlosien());
+        badanie << kolumnyAuj(badanie, programy::BadanieCSF());
         // The vaccination protocol's numbers of the breeding animals.
         badanie << kolumnyAuj(badanie, programy::BadanieSzczep());
 
@@ -111,8 +115,17 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         badanieGr << Tekst("NrGospod", 13);
 
         // The examination card: one batch.
-        const QList<Column> probka{Dlugi("Partia"), Tekst("IlProbek", 7), Tekst("KodRok", 10), Tekst("NazRodzajMat", 50),
-                                   Memo("Uwagi")};
+        QList<Column> probka{Dlugi("Partia"), Tekst("IlProbek", 7), Tekst("KodRok", 10), Tekst("NazRodzajMat", 50),
+                             Memo("Uwagi")};
+        // The single-sample protocol: the register's columns and what its print adds.
+        probka << kolumnyAuj(probka, programy::ProbkaCSF14());
+        probka << Tekst("PIWmiasto", 50) << Tekst("PLWw", 50) << Tekst("KierunekBadania", 100)
+               << Tekst("NrPismaPrzewodniego", 50);
+
+        // The outbreak report: the year file's columns, the measures taken as sentences and
+        // the full report number.
+        QList<Column> raportPlw = programy::RaportPLW().columns;
+        raportPlw << Memo("SrodkiZastosowane") << Tekst("NumerRaportu", 60);
 
         // The print copy of one single ASF sample: the year file's columns and the texts its
         // protocol and cover letter compose. Other registers' printouts add theirs.
@@ -132,7 +145,8 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
                                  {QStringLiteral("BadanieGr"), badanieGr},
                                  {QStringLiteral("Probka"), probka},
                                  {QStringLiteral("ProbkaASF14"), probkaAsf},
-                                 {QStringLiteral("PartiaS"), partiaS}};
+                                 {QStringLiteral("PartiaS"), partiaS},
+                                 {QStringLiteral("RaportPLW"), raportPlw}};
     }();
     return tabele;
 }

@@ -29,6 +29,8 @@
 #include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/asf/FormProbkaASF14.h"
 #include "programmes/asf/inspections/FormASF14Perlustracja.h"
+#include "programmes/csf/FormBadanieCSF.h"
+#include "programmes/csf/FormPartiaCSF.h"
 #include "db/programy/okna_programow.h"
 #include "programmes/billing/FormModLiczSerGr.h"
 #include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
@@ -49,6 +51,8 @@
 #include "programmes/tuberculosis/FormPartiaGr.h"
 #include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
 #include "programmes/trichinella/FormPartiaWlosien.h"
+#include "programmes/outbreak/FormProbkaCSF14.h"
+#include "programmes/outbreak/FormRaportPLW.h"
 #include "programmes/vaccination/FormPartiaSzczep.h"
 
 #include <QLabel>
@@ -198,6 +202,25 @@ void ZarejestrujOkna() {
         },
         [] { return static_cast<QWidget*>(aujeszky::FormBadanieAuj::instancja()); });
 
+    // The classical swine fever batch window: the entry's fields written in, then the window
+    // binds its lists itself; its sample window is opened from it for the current herd seat.
+    UstawOkno(
+        QStringLiteral("FormPartiaCSF"),
+        [](const UstawieniaOkna& u) {
+            csf::FormPartiaCSF* w = csf::FormPartiaCSF::instancja();
+            WpiszPola(w, u);
+            w->przygotuj();
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            w->exec();
+        },
+        [] { return static_cast<QWidget*>(csf::FormPartiaCSF::instancja()); });
+    UstawOkno(
+        QStringLiteral("FormBadanieCSF"),
+        [](const UstawieniaOkna&) {
+            PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
+        },
+        [] { return static_cast<QWidget*>(csf::FormBadanieCSF::instancja()); });
+
     // The ASF farm batch window, asked for by its programme entry over the month's ASF farm
     // database: the window copies the working date and binds its lists itself. Its sample
     // window is opened from it for the current farm.
@@ -225,6 +248,23 @@ void ZarejestrujOkna() {
                                     });
     db::programy::UstawOknoProgramu(db::programy::OknoProgramu::ASF14Wywoz, [](const db::programy::UstawieniaOkna& u) {
         asf::FormASF14Perlustracja::otworz(true, u.kierunek);
+    });
+    // The single-sample registers (CSF, CSF-D, SVD, FMD), opened by their entries over the
+    // year's register with its title, disease, laboratory and direction written in; the
+    // window binds its list and its pick lists at its first activation.
+    UstawOkno(
+        QStringLiteral("FormProbkaCSF14"),
+        [](const UstawieniaOkna& u) {
+            ognisko::FormProbkaCSF14* w = ognisko::FormProbkaCSF14::instancja();
+            w->przygotuj();
+            WpiszPola(w, u);
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            w->exec();
+        },
+        [] { return static_cast<QWidget*>(ognisko::FormProbkaCSF14::instancja()); });
+    // The outbreak reports, asked for by their entry over the year's report file.
+    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::RaportPLW, [](const db::programy::UstawieniaOkna& u) {
+        ognisko::FormRaportPLW::otworz(u);
     });
     UstawOkno(
         QStringLiteral("FormBadanieASF14"),
