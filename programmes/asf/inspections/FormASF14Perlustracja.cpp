@@ -35,6 +35,17 @@ QList<ZrodloDanych::Kolumna> kolumny(const RodzajRekordu& r) {
     return k;
 }
 
+// The herd number, owner and address boxes and their columns.
+const std::pair<const char*, const char*> PolaTekstowe[] = {
+    {"TextNrGospod", "NRGOSPOD"},
+    {"TextWlascicielImie", "WlascicielImie"},
+    {"TextWlascicielNazwisko", "WlascicielNazwisko"},
+    {"TextSiedzibaGmina", "SiedzibaGmina"},
+    {"TextSiedzibaMiejscowosc", "SiedzibaMiejscowosc"},
+    {"TextSiedzibaUlica", "SiedzibaUlica"},
+    {"TextSiedzibaNrPosesji", "SiedzibaNrPosesji"},
+    {"TextSiedzibaNrBudynku", "SiedzibaNrBudynku"}};
+
 QString tekstTak(bool z) { return z ? Tak : QString(); }
 
 }  // namespace
@@ -234,10 +245,7 @@ void FormASF14Perlustracja::dodaj() {
             }
         }
         ui->TextDataPerlustracji->setText(EtykietaGlowna(QStringLiteral("LabelData")).trimmed());
-        for (QLineEdit* e : {ui->TextNrGospod, ui->TextWlascicielImie, ui->TextWlascicielNazwisko, ui->TextSiedzibaGmina,
-                             ui->TextSiedzibaMiejscowosc, ui->TextSiedzibaUlica, ui->TextSiedzibaNrPosesji,
-                             ui->TextSiedzibaNrBudynku})
-            e->clear();
+        for (const auto& [pole, kolumna] : PolaTekstowe) ustawTekst(QString::fromLatin1(pole), QString());
         for (const auto& [pole, kolumna] : PolaLiczb()) ustawTekst(pole, QString());
         if (rodzaj_.oswiadczenie) {
             ui->CheckOswiadczenie->setChecked(false);
@@ -275,12 +283,8 @@ void FormASF14Perlustracja::popraw() {
         ui->TextNrGospod->setText(t(QStringLiteral("NRGOSPOD")));
         const QVariant data = r->value(rodzaj_.kolumnaData);
         ui->TextDataPerlustracji->setText(data.isNull() ? QString() : dataTekst(data.toDate()));
-        const QList<std::pair<QLineEdit*, const char*>> teksty{
-            {ui->TextWlascicielImie, "WlascicielImie"},       {ui->TextWlascicielNazwisko, "WlascicielNazwisko"},
-            {ui->TextSiedzibaGmina, "SiedzibaGmina"},         {ui->TextSiedzibaMiejscowosc, "SiedzibaMiejscowosc"},
-            {ui->TextSiedzibaUlica, "SiedzibaUlica"},         {ui->TextSiedzibaNrPosesji, "SiedzibaNrPosesji"},
-            {ui->TextSiedzibaNrBudynku, "SiedzibaNrBudynku"}};
-        for (const auto& [e, k] : teksty) e->setText(t(QString::fromLatin1(k)));
+        for (const auto& [pole, kolumna] : PolaTekstowe)
+            if (qstrcmp(kolumna, "NRGOSPOD") != 0) ustawTekst(QString::fromLatin1(pole), t(QString::fromLatin1(kolumna)));
         for (const auto& [pole, kolumna] : PolaLiczb()) ustawTekst(pole, t(kolumna));
         if (rodzaj_.oswiadczenie) {
             ui->CheckOswiadczenie->setChecked(t(QStringLiteral("Oswiadczenie")) == Tak);
@@ -313,13 +317,8 @@ void FormASF14Perlustracja::zapisz() {
         const qint64 nr = *calkowitaZTekstu(nrTekst.trimmed());
         QVariantMap w;
         w.insert(rodzaj_.kolumnaData, dataZTekstu(ui->TextDataPerlustracji->text()));
-        const QList<std::pair<QLineEdit*, const char*>> teksty{
-            {ui->TextNrGospod, "NRGOSPOD"},
-            {ui->TextWlascicielImie, "WlascicielImie"},       {ui->TextWlascicielNazwisko, "WlascicielNazwisko"},
-            {ui->TextSiedzibaGmina, "SiedzibaGmina"},         {ui->TextSiedzibaMiejscowosc, "SiedzibaMiejscowosc"},
-            {ui->TextSiedzibaUlica, "SiedzibaUlica"},         {ui->TextSiedzibaNrPosesji, "SiedzibaNrPosesji"},
-            {ui->TextSiedzibaNrBudynku, "SiedzibaNrBudynku"}};
-        for (const auto& [e, k] : teksty) w.insert(QString::fromLatin1(k), e->text().trimmed());
+        for (const auto& [pole, kolumna] : PolaTekstowe)
+            w.insert(QString::fromLatin1(kolumna), tekst(QString::fromLatin1(pole)).trimmed());
         for (const auto& [pole, kolumna] : PolaLiczb()) w.insert(kolumna, WartoscLiczby(tekst(pole)));
         if (rodzaj_.oswiadczenie) {
             w.insert(QStringLiteral("Oswiadczenie"), tekstTak(ui->CheckOswiadczenie->isChecked()));
