@@ -568,6 +568,19 @@ private Q_SLOTS:
         QCOMPARE(t.e("TextSiedzibaNrBudynku")->text(), QStringLiteral("3"));
         QCOMPARE(t.e("TextLiczbaLoch")->text(), QStringLiteral("4"));
     }
+
+    // Two rows of older data under one number: correcting one without renumbering saves.
+    void aCorrectionKeepingASharedNumberSaves() {
+        Rekordy t;
+        t.rekord(5);
+        t.rekord(5);
+        t.otworz();
+        t.klik("ComPopraw");
+        t.e("TextNrGospod")->setText("PL9");
+        t.klik("ComZapiszFr");
+        QVERIFY(t.s.fx.messages.entries.isEmpty());
+        QCOMPARE(t.b().scalar("SELECT count(*) FROM Perlustracja WHERE NRGOSPOD = 'PL9'").toInt(), 1);
+    }
 };
 
 TAVREL_TEST(AsfPerlustracjaTest)

@@ -206,24 +206,29 @@ std::optional<qint64> ZapiszRekord(const sql::Database& baza, const RodzajRekord
     std::optional<qint64> wynik;
     baza.transaction([&] {
         const bool nowy = id < 0;
+        std::optional<sql::Row> stary;
+        if (!nowy) {
+            stary = baza.first(QStringLiteral("SELECT ") + r.kolumnaNr + QStringLiteral(" AS nr FROM ") + t +
+                                   QStringLiteral(" WHERE ") + baza.id() + QStringLiteral(" = ?"),
+                               {id});
+            if (!stary) throw Blad(3167, QStringLiteral("Rekord został usunięty."));
+        }
+        const QVariant poprzedni = stary ? stary->value(QStringLiteral("nr")) : QVariant();
+        // A correction that keeps its number is not looked up (rows of older data may share it).
+        const bool zmiana = nowy || poprzedni.isNull() || poprzedni.toLongLong() != nr;
         const QString inny = nowy ? QString() : QStringLiteral(" AND ") + baza.id() + QStringLiteral(" <> ?");
         const QVariantList ja = nowy ? QVariantList{} : QVariantList{id};
-        if (baza.first(QStringLiteral("SELECT 1 AS j FROM ") + t + QStringLiteral(" WHERE ") + r.kolumnaNr +
-                           QStringLiteral(" = ?") + inny,
-                       QVariantList{nr} + ja))
+        if (zmiana && baza.first(QStringLiteral("SELECT 1 AS j FROM ") + t + QStringLiteral(" WHERE ") + r.kolumnaNr +
+                                     QStringLiteral(" = ?") + inny,
+                                 QVariantList{nr} + ja))
             return;
         wartosci.insert(r.kolumnaNr, nr);
         if (nowy) {
             wynik = baza.insert(r.tabela, wartosci);
             return;
         }
-        const auto stary = baza.first(QStringLiteral("SELECT ") + r.kolumnaNr + QStringLiteral(" AS nr FROM ") + t +
-                                          QStringLiteral(" WHERE ") + baza.id() + QStringLiteral(" = ?"),
-                                      {id});
-        if (!stary) throw Blad(3167, QStringLiteral("Rekord został usunięty."));
         if (baza.update(r.tabela, id, wartosci) == 0) throw Blad(3167, QStringLiteral("Rekord został usunięty."));
         // A renumbered record keeps its samples, controls and shortcomings.
-        const QVariant poprzedni = stary->value(QStringLiteral("nr"));
         if (!poprzedni.isNull() && poprzedni.toLongLong() != nr)
             for (const QString& p : r.tabelePotomne)
                 baza.exec(QStringLiteral("UPDATE ") + sql::Database::q(p) + QStringLiteral(" SET ") + r.kolumnaNr +
