@@ -30,6 +30,7 @@
 #include "programmes/asf/FormBadanieASF14.h"
 #include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/asf/FormProbkaASF14.h"
+#include "programmes/asf/inspections/FormASF14Perlustracja.h"
 #include "programmes/csf/FormBadanieCSF.h"
 #include "programmes/csf/FormPartiaCSF.h"
 #include "db/programy/okna_programow.h"
@@ -257,6 +258,15 @@ void ZarejestrujOkna() {
     // with the family's table.
     db::programy::UstawOknoProgramu(db::programy::OknoProgramu::ProbkaASF14, [](const db::programy::UstawieniaOkna& u) {
         asf::FormProbkaASF14::otworz(u.kierunek);
+    });
+    // The farm inspections and pig movements, asked for by their entries over the year's
+    // ASF farm file.
+    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::ASF14Perlustracja,
+                                    [](const db::programy::UstawieniaOkna& u) {
+                                        asf::FormASF14Perlustracja::otworz(false, u.kierunek);
+                                    });
+    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::ASF14Wywoz, [](const db::programy::UstawieniaOkna& u) {
+        asf::FormASF14Perlustracja::otworz(true, u.kierunek);
     });
     // The single-sample registers (CSF, CSF-D, SVD, FMD), opened by their entries over the
     // year's register with its title, disease, laboratory and direction written in; the
