@@ -1,5 +1,7 @@
 #include "programmes/trichinella/FormPartiaWlosien.h"
 
+#include "core/FormZegar.h"
+
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
 #include "core/exchange/plik.h"
@@ -250,8 +252,8 @@ bool FormPartiaWlosien::eventFilter(QObject* o, QEvent* e) {
     // The batch grid stays behind the frames over it; a double click opens nothing (the
     // samples are entered in the sample frame).
     if (const auto w = wspolne::ZdarzenieSiatkiPartii(o, e, ui->DBGridPartia, [] {})) return *w;
-    if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, nullptr)) return true;
-    if (wspolne::EnterWUwagach(o, e, ui->TextUwagiG, ui->ComZapiszFrNaPIW)) return true;
+    // Enter breaks no line in either remarks box; in the sample's it moves on.
+    if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, ui->TextUwagiG)) return true;
     return QDialog::eventFilter(o, e);
 }
 
@@ -447,6 +449,9 @@ void FormPartiaWlosien::dataPobrania() {
 
 // The time picker always starts at the current time.
 void FormPartiaWlosien::godzinaPobrania() {
+    FormZegar* zegar = FormZegar::instancja();
+    zegar->move(ui->FramePartia->mapToGlobal(
+        QPoint(ui->ComGodzPobr->x() - zegar->width() / 2, ui->ComGodzPobr->y() + 2 * ui->ComGodzPobr->height())));
     QString czas = QTime::currentTime().toString(QStringLiteral("hh:mm"));
     ui->TextGodzPobr->setText(czas);
     ui->TextGodzPobr->setText(WybierzGodzine(czas));
