@@ -66,6 +66,9 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         // line and the client's address.
         partia << kolumnyAuj(partia, programy::PartiaWlosien());
         partia << kolumnyAuj(partia, {QString(), {Memo("MiastoDnia"), Memo("NazwaZakladu")}});
+        // The rabies protocol: the rabies batch's columns and the district office's town.
+        partia << kolumnyAuj(partia, programy::PartiaWscieklizna());
+        partia << kolumnyAuj(partia, {QString(), {Tekst("PIWmiasto", 50)}});
 
         // Herd seats of a serology protocol and of a tuberculosis result sheet: the counts
         // of both, the tuberculin ampoules of the second.
@@ -83,6 +86,9 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         badanie << kolumnyAuj(badanie, programy::BadanieAuj());
         badanie << kolumnyAuj(badanie, programy::BadanieASF14());
         badanie << kolumnyAuj(badanie, programy::BadanieWlosien());
+        // The rabies samples, their age class under a column of its own.
+        badanie << kolumnyAuj(badanie, programy::BadanieWscieklizna());
+        badanie << kolumnyAuj(badanie, {QString(), {Tekst("WiekWSC", 30)}});
         // The vaccination protocol's numbers of the breeding animals.
         badanie << kolumnyAuj(badanie, programy::BadanieSzczep());
 

@@ -47,6 +47,7 @@
 #include "programmes/tuberculosis/FormPartiaGr.h"
 #include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
 #include "programmes/trichinella/FormPartiaWlosien.h"
+#include "programmes/rabies/FormPartiaWscieklizna.h"
 #include "programmes/vaccination/FormPartiaSzczep.h"
 
 #include <QLabel>
@@ -207,6 +208,19 @@ void ZarejestrujOkna() {
             w->exec();
         },
         [] { return static_cast<QWidget*>(wlosnie::FormPartiaWlosien::instancja()); });
+
+    // The rabies batch window, opened by its entry over the year's rabies database in the
+    // same way.
+    UstawOkno(
+        QStringLiteral("FormPartiaWscieklizna"),
+        [](const UstawieniaOkna& u) {
+            wscieklizna::FormPartiaWscieklizna* w = wscieklizna::FormPartiaWscieklizna::instancja();
+            WpiszPola(w, u);
+            w->przygotuj();
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            w->exec();
+        },
+        [] { return static_cast<QWidget*>(wscieklizna::FormPartiaWscieklizna::instancja()); });
 
     // The serology and tuberculosis billing: the rates window opened by the menu entry,
     // and the windows of the bills' own module that the settlement list opens by name.
