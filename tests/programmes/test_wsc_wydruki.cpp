@@ -52,7 +52,7 @@ struct WydrukWsc {
         const auto wydruk = szablony.render(r, g().BazaRobot);
         QVERIFY(wydruk->pagesText().join(u'\n').contains(oczekiwany));
         if (const QString docs = qEnvironmentVariable("TAVREL_DOCS"); !docs.isEmpty() && plik == "ProtokolWscieklizna")
-            test::ObrazStrony(*wydruk).save(docs + "/" + plik + ".png");
+            test::ObrazStrony(*wydruk).save(docs + "/protokol_wscieklizna.png");
     }
     Wsc s;
     QList<report::Report> uruchomione;
