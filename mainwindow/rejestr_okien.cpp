@@ -48,6 +48,7 @@
 #include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
 #include "programmes/trichinella/FormPartiaWlosien.h"
 #include "programmes/rabies/FormPartiaWscieklizna.h"
+#include "programmes/rabies/billing/FormModLiczWscStawki.h"
 #include "programmes/vaccination/FormPartiaSzczep.h"
 
 #include <QLabel>
@@ -227,6 +228,8 @@ void ZarejestrujOkna() {
     dialog<rozliczenia::FormModLiczSerGr>(QStringLiteral("FormModLiczSerGr"));
     // The Aujeszky billing: its rates window, opened by the menu entry.
     dialog<rozliczenia::aujeszky::FormModLiczAujStawki>(QStringLiteral("FormModLiczAujStawki"));
+    // The rabies billing: its rates window, opened by the menu entry.
+    dialog<rozliczenia::wscieklizna::FormModLiczWscStawki>(QStringLiteral("FormModLiczWscStawki"));
     // The vaccination billing: its rate window, opened by the menu entry.
     dialog<rozliczenia::szczep::FormModLiczSzczepStawki>(QStringLiteral("FormModLiczSzczepStawki"));
     // The ASF farm billing: its rates window, opened by the menu entry.

@@ -1,0 +1,186 @@
+// The rabies billing's rates window driven through its controls with the message boxes
+// answered: the first opening (the "StawkiWsc" row made with the new price list, the third
+// rate in KOMENT), the vets, the store's refusals as a table, the price-list guard on either
+// side of 11.08.2022 as a table, and the vet asked for.
+#include "core/globals.h"
+#include "programmes/rabies/billing/FormModLiczWscStawki.h"
+#include "support/kontrolki.h"
+#include "support/testmain.h"
+#include "test_wsc_wspolne.h"
+
+#include <QTest>
+
+using namespace tavrel;
+using namespace tavrel::test;
+using rozliczenia::wscieklizna::FormModLiczWscStawki;
+
+namespace {
+
+const QString Poprzednie = QStringLiteral(
+    "Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio: 400,00  ->  200,00  ->  300,00\r"
+    "Rachunki przed tym okresem powinny być wystawione wg stawek: 250,00  ->  132,50  ->  200,00\r"
+    "Czy przywrócić poprzednie (nieaktualne już) stawki teraz?");
+const QString Przywrocone = QStringLiteral("Poprzednie stawki zostały przywrócone!\rJeżeli chcesz je tymczasowo zapisać "
+                                           "kliknij przycisk: \r'Zapamiętaj aktualnie ustawione stawki'");
+const QString Nowe = QStringLiteral("Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio:\r    400,00 \r    200,00 \r"
+                                    "    300,00 \rRachunki przed tym okresem należy wystawić wg poprzednich stawek:\r"
+                                    "    250,00 \r    132,50 \r    200,00 \r\rCzy zmienić automatycznie stawki na nowe teraz?");
+const QString Ustawione = QStringLiteral("Nowe stawki zostały ustawione!");
+const QString Niedostepne = QStringLiteral("Okno rachunków wścieklizny nie jest jeszcze dostępne w tej wersji programu.");
+
+// The window opened as the menu entry opens it.
+struct Stawki {
+    explicit Stawki(const QDate& data = QDate(2024, 3, 15)) : s(data) {
+        okno = new FormModLiczWscStawki(&s.glowne);
+        g().InicjujOkno = true;
+        okno->show();
+        s.fx.messages.clear();
+    }
+    ~Stawki() { delete okno; }
+    QLineEdit* e(const char* n) const { return Kontrolka<QLineEdit>(okno, n); }
+    void klik(const char* n) const { Kontrolka<QPushButton>(okno, n)->click(); }
+    void ustaw(const QStringList& t) const {
+        e("TextStawka1")->setText(t[0]);
+        e("TextStawka2")->setText(t[1]);
+        e("TextStawka3")->setText(t[2]);
+    }
+    QStringList pola() const { return {e("TextStawka1")->text(), e("TextStawka2")->text(), e("TextStawka3")->text()}; }
+    static QStringList wiersz() {
+        const auto r = g().BazaStale.first(QStringLiteral("SELECT * FROM PARAMETRY WHERE KLUCZ = 'StawkiWsc'"));
+        return r ? QStringList{r->text("PARAM1"), r->text("PARAM2"), r->text("KOMENT")} : QStringList{};
+    }
+    Wsc s;
+    FormModLiczWscStawki* okno;
+};
+
+}  // namespace
+
+class WscStawkiTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theFirstOpeningMakesTheRow() {
+        Stawki w;
+        QCOMPARE(Stawki::wiersz(), (QStringList{"400,00", "200,00", "300,00"}));
+        QVERIFY(g().BazaStale.scalar(QStringLiteral("SELECT PARAM5 FROM PARAMETRY WHERE KLUCZ = 'StawkiWsc'")).isNull());
+        QCOMPARE(w.pola(), (QStringList{"400,00", "200,00", "300,00"}));
+        auto* lekarz = Kontrolka<QComboBox>(w.okno, "ComboLekarz");
+        QCOMPARE(lekarz->count(), 2);
+        QCOMPARE(lekarz->itemText(0), QStringLiteral("Anna Lis"));
+        QVERIFY(!g().InicjujOkno);
+        QCOMPARE(w.okno->windowTitle(), QStringLiteral("RAPORT"));
+        // a stored row is read as it stands; typed rates not stored are dropped on reopening
+        g().BazaStale.exec(QStringLiteral("UPDATE PARAMETRY SET KOMENT = '310,5' WHERE KLUCZ = 'StawkiWsc'"));
+        w.e("TextStawka1")->setText(QStringLiteral("1"));
+        w.okno->hide();
+        g().InicjujOkno = true;
+        w.okno->show();
+        QCOMPARE(w.pola(), (QStringList{"400,00", "200,00", "310,5"}));
+        QCOMPARE(Stawki::wiersz().size(), 3);
+        QCOMPARE(g().BazaStale.scalar(QStringLiteral("SELECT count(*) FROM PARAMETRY WHERE KLUCZ = 'StawkiWsc'")).toInt(), 1);
+    }
+
+    void storingRefusesARateThatIsNoNumber_data() {
+        QTest::addColumn<QStringList>("pola");
+        QTest::addColumn<QString>("komunikat");
+        QTest::addColumn<QString>("fokus");
+        QTest::newRow("first") << QStringList{"4a0,00", "x", "300"} << "Błędna 1 stawka. Popraw!" << "TextStawka1";
+        QTest::newRow("second") << QStringList{"410,00", "", "300"} << "Błędna 2 stawka. Popraw!" << "TextStawka2";
+        QTest::newRow("third") << QStringList{"410,00", "210", "3OO"} << "Błędna 3 stawka. Popraw!" << "TextStawka3";
+        QTest::newRow("stored") << QStringList{"410,5", "210", "0,5"} << "" << "";
+    }
+    void storingRefusesARateThatIsNoNumber() {
+        QFETCH(QStringList, pola);
+        QFETCH(QString, komunikat);
+        QFETCH(QString, fokus);
+        Stawki w;
+        w.okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.okno));
+        w.ustaw(pola);
+        w.klik("ComZapiszStawki");
+        if (komunikat.isEmpty()) {
+            QVERIFY(w.s.fx.messages.entries.isEmpty());
+            QCOMPARE(Stawki::wiersz(), pola);
+            return;
+        }
+        QCOMPARE(w.s.fx.messages.texts(), QStringList{komunikat});
+        QCOMPARE(w.s.fx.messages.titles(), QStringList{"INFORMACJA"});
+        QCOMPARE(QApplication::focusWidget(), w.e(qPrintable(fokus)));
+        QCOMPARE(Stawki::wiersz(), (QStringList{"400,00", "200,00", "300,00"}));
+    }
+
+    // The guard on the working date: the boxes against the list in force, compared as texts.
+    void thePriceListGuard_data() {
+        QTest::addColumn<QDate>("data");
+        QTest::addColumn<QStringList>("pola");
+        QTest::addColumn<int>("odpowiedz");
+        QTest::addColumn<QStringList>("teksty");
+        QTest::addColumn<QStringList>("potem");
+        QTest::addColumn<QStringList>("zapisane");
+        const int tak = int(msg::Answer::Yes), nie = int(msg::Answer::No);
+        const QStringList nowy{"400,00", "200,00", "300,00"}, stary{"250,00", "132,50", "200,00"};
+        QTest::newRow("10.08.2022, new rates, No") << QDate(2022, 8, 10) << nowy << nie << QStringList{Poprzednie} << nowy
+                                                   << nowy;
+        QTest::newRow("10.08.2022, new rates, Yes")
+            << QDate(2022, 8, 10) << nowy << tak << QStringList{Poprzednie, Przywrocone, Niedostepne} << stary << nowy;
+        QTest::newRow("10.08.2022, old rates") << QDate(2022, 8, 10) << stary << nie << QStringList{Niedostepne} << stary
+                                               << nowy;
+        QTest::newRow("11.08.2022, old rates, Yes")
+            << QDate(2022, 8, 11) << stary << tak << QStringList{Nowe, Ustawione, Niedostepne} << nowy << nowy;
+        QTest::newRow("11.08.2022, old rates, No") << QDate(2022, 8, 11) << stary << nie << QStringList{Nowe} << stary << nowy;
+        QTest::newRow("15.09.2022, equal as numbers only")
+            << QDate(2022, 9, 15) << QStringList{"400", "200", "300"} << tak << QStringList{Nowe, Ustawione, Niedostepne}
+            << nowy << nowy;
+        QTest::newRow("15.09.2022, new rates") << QDate(2022, 9, 15) << nowy << nie << QStringList{Niedostepne} << nowy
+                                               << nowy;
+    }
+    void thePriceListGuard() {
+        QFETCH(QDate, data);
+        QFETCH(QStringList, pola);
+        QFETCH(int, odpowiedz);
+        QFETCH(QStringList, teksty);
+        QFETCH(QStringList, potem);
+        QFETCH(QStringList, zapisane);
+        Stawki w(data);
+        // the stored row differs from the boxes where the case says so
+        g().BazaStale.exec(QStringLiteral("UPDATE PARAMETRY SET PARAM1 = 'x' WHERE KLUCZ = 'StawkiWsc'"));
+        w.ustaw(pola);
+        Kontrolka<QComboBox>(w.okno, "ComboLekarz")->setCurrentText(QStringLiteral("Jan Nowak"));
+        w.s.fx.messages.answer(msg::Answer(odpowiedz));
+        w.klik("ComDrukuj");
+        QCOMPARE(w.s.fx.messages.texts(), teksty);
+        if (teksty.first() == Poprzednie || teksty.first() == Nowe) {
+            QCOMPARE(w.s.fx.messages.titles().first(), QStringLiteral("UWAGA - ZMIANA CENNIKA!"));
+            QCOMPARE(w.s.fx.messages.entries[0].box.defaultAnswer, msg::Answer::No);
+        }
+        QCOMPARE(w.pola(), potem);
+        const bool zapisano = teksty.contains(Ustawione);
+        QCOMPARE(Stawki::wiersz(), zapisano ? zapisane : (QStringList{"x", "200,00", "300,00"}));
+    }
+
+    // The vet is asked for after the price list and before the rates.
+    void theVetIsAskedFor() {
+        Stawki w;
+        w.ustaw({"abc", "200,00", "300,00"});
+        Kontrolka<QComboBox>(w.okno, "ComboLekarz")->setCurrentText(QString());
+        w.klik("ComDrukuj");
+        QCOMPARE(w.s.fx.messages.texts(), (QStringList{Nowe}));
+        w.s.fx.messages.clear();
+        w.ustaw({"abc", "200,00", "300,00"});
+        w.s.fx.messages.answer(msg::Answer::No);
+        Kontrolka<QComboBox>(w.okno, "ComboLekarz")->setCurrentText(QString());
+        w.klik("ComDrukuj");
+        QCOMPARE(w.s.fx.messages.texts(), (QStringList{Nowe}));
+        // with the new rates: the vet first, then the rates
+        w.s.fx.messages.clear();
+        w.ustaw({"400,00", "200,00", "300,00"});
+        w.klik("ComDrukuj");
+        QCOMPARE(w.s.fx.messages.texts(), QStringList{"Wybierz lekarza!"});
+        QCOMPARE(w.s.fx.messages.titles(), QStringList{"INFORMACJA"});
+        w.klik("ComAnuluj");
+        QVERIFY(w.okno->isHidden());
+    }
+};
+TAVREL_TEST(WscStawkiTest)
+
+#include "test_wsc_stawki.moc"
