@@ -136,6 +136,22 @@ private Q_SLOTS:
         w.pdf(w.uruchomione[0], QStringLiteral("WscIloscWiek"), QStringLiteral("Jenot"));
     }
 
+    // A sample the work table cannot take stops the protocol: nothing is started, no batch
+    // row is left staged without its samples, the box says why, the buttons come back.
+    void aFailedCopyStopsTheProtocol() {
+        WydrukWsc w;
+        g().BazaProgramu.addColumn(QStringLiteral("Badanie"), {QStringLiteral("Obca"), sql::Typ::Text, 10, true});
+        Wsc::probka(g().BazaProgramu, 12, 4, {{"Obca", "x"}});
+        w.s.otworz();
+        w.s.klik("ComDrukuj");
+        w.s.klik("ComProtokol");
+        QVERIFY(w.uruchomione.isEmpty());
+        QCOMPARE(w.s.fx.messages.titles(), QStringList{"Drukowanie"});
+        QCOMPARE(Wsc::ile(g().BazaRobot, "Badanie"), 0);
+        QVERIFY(w.s.c<QPushButton>("ComZamk")->isEnabled());
+        QVERIFY(!w.s.l("LabData")->isEnabled());
+    }
+
     void aBatchWithoutSamplesHasNoPrintChoice() {
         Wsc s;
         Wsc::partia(g().BazaProgramu, 1);
