@@ -3,16 +3,23 @@
 // rate in KOMENT), the vets, the store's refusals as a table, the price-list guard on either
 // side of 11.08.2022 as a table, and the vet asked for.
 #include "core/globals.h"
+#include "core/exchange/linie.h"
+#include "db/deklaracje.h"
 #include "programmes/rabies/billing/FormModLiczWscStawki.h"
+#include "programmes/rabies/billing/rachunki_wsc.h"
 #include "support/kontrolki.h"
 #include "support/testmain.h"
 #include "test_wsc_wspolne.h"
+#include "test_wymiana_wspolne.h"
+
+#include <QFile>
 
 #include <QTest>
 
 using namespace tavrel;
 using namespace tavrel::test;
-using rozliczenia::wscieklizna::FormModLiczWscStawki;
+using namespace tavrel::rozliczenia;
+using namespace tavrel::rozliczenia::wscieklizna;
 
 namespace {
 
@@ -29,14 +36,14 @@ const QString Ustawione = QStringLiteral("Nowe stawki zostały ustawione!");
 const QString Niedostepne = QStringLiteral("Okno rachunków wścieklizny nie jest jeszcze dostępne w tej wersji programu.");
 
 // The window opened as the menu entry opens it.
-struct Stawki {
-    explicit Stawki(const QDate& data = QDate(2024, 3, 15)) : s(data) {
+struct OknoStawek {
+    explicit OknoStawek(const QDate& data = QDate(2024, 3, 15)) : s(data) {
         okno = new FormModLiczWscStawki(&s.glowne);
         g().InicjujOkno = true;
         okno->show();
         s.fx.messages.clear();
     }
-    ~Stawki() { delete okno; }
+    ~OknoStawek() { delete okno; }
     QLineEdit* e(const char* n) const { return Kontrolka<QLineEdit>(okno, n); }
     void klik(const char* n) const { Kontrolka<QPushButton>(okno, n)->click(); }
     void ustaw(const QStringList& t) const {
@@ -60,8 +67,8 @@ class WscStawkiTest : public QObject {
 
 private Q_SLOTS:
     void theFirstOpeningMakesTheRow() {
-        Stawki w;
-        QCOMPARE(Stawki::wiersz(), (QStringList{"400,00", "200,00", "300,00"}));
+        OknoStawek w;
+        QCOMPARE(OknoStawek::wiersz(), (QStringList{"400,00", "200,00", "300,00"}));
         QVERIFY(g().BazaStale.scalar(QStringLiteral("SELECT PARAM5 FROM PARAMETRY WHERE KLUCZ = 'StawkiWsc'")).isNull());
         QCOMPARE(w.pola(), (QStringList{"400,00", "200,00", "300,00"}));
         auto* lekarz = Kontrolka<QComboBox>(w.okno, "ComboLekarz");
@@ -76,7 +83,7 @@ private Q_SLOTS:
         g().InicjujOkno = true;
         w.okno->show();
         QCOMPARE(w.pola(), (QStringList{"400,00", "200,00", "310,5"}));
-        QCOMPARE(Stawki::wiersz().size(), 3);
+        QCOMPARE(OknoStawek::wiersz().size(), 3);
         QCOMPARE(g().BazaStale.scalar(QStringLiteral("SELECT count(*) FROM PARAMETRY WHERE KLUCZ = 'StawkiWsc'")).toInt(), 1);
     }
 
@@ -93,20 +100,20 @@ private Q_SLOTS:
         QFETCH(QStringList, pola);
         QFETCH(QString, komunikat);
         QFETCH(QString, fokus);
-        Stawki w;
+        OknoStawek w;
         w.okno->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.okno));
         w.ustaw(pola);
         w.klik("ComZapiszStawki");
         if (komunikat.isEmpty()) {
             QVERIFY(w.s.fx.messages.entries.isEmpty());
-            QCOMPARE(Stawki::wiersz(), pola);
+            QCOMPARE(OknoStawek::wiersz(), pola);
             return;
         }
         QCOMPARE(w.s.fx.messages.texts(), QStringList{komunikat});
         QCOMPARE(w.s.fx.messages.titles(), QStringList{"INFORMACJA"});
         QCOMPARE(QApplication::focusWidget(), w.e(qPrintable(fokus)));
-        QCOMPARE(Stawki::wiersz(), (QStringList{"400,00", "200,00", "300,00"}));
+        QCOMPARE(OknoStawek::wiersz(), (QStringList{"400,00", "200,00", "300,00"}));
     }
 
     // The guard on the working date: the boxes against the list in force, compared as texts.
@@ -141,7 +148,7 @@ private Q_SLOTS:
         QFETCH(QStringList, teksty);
         QFETCH(QStringList, potem);
         QFETCH(QStringList, zapisane);
-        Stawki w(data);
+        OknoStawek w(data);
         // the stored row differs from the boxes where the case says so
         g().BazaStale.exec(QStringLiteral("UPDATE PARAMETRY SET PARAM1 = 'x' WHERE KLUCZ = 'StawkiWsc'"));
         w.ustaw(pola);
@@ -155,12 +162,12 @@ private Q_SLOTS:
         }
         QCOMPARE(w.pola(), potem);
         const bool zapisano = teksty.contains(Ustawione);
-        QCOMPARE(Stawki::wiersz(), zapisano ? zapisane : (QStringList{"x", "200,00", "300,00"}));
+        QCOMPARE(OknoStawek::wiersz(), zapisano ? zapisane : (QStringList{"x", "200,00", "300,00"}));
     }
 
     // The vet is asked for after the price list and before the rates.
     void theVetIsAskedFor() {
-        Stawki w;
+        OknoStawek w;
         w.ustaw({"abc", "200,00", "300,00"});
         Kontrolka<QComboBox>(w.okno, "ComboLekarz")->setCurrentText(QString());
         w.klik("ComDrukuj");
@@ -179,6 +186,62 @@ private Q_SLOTS:
         QCOMPARE(w.s.fx.messages.titles(), QStringList{"INFORMACJA"});
         w.klik("ComAnuluj");
         QVERIFY(w.okno->isHidden());
+    }
+
+    // The month's bill file: the header, then every bill of the month of any vet in the
+    // table's order, 44 values each closed by "|" and five empty places; a remark's CR a
+    // blank and its LF kept; CP1250, CR LF; equal to the checked-in file.
+    void theMonthBillFileHasItsBytes() {
+        Wsc s;
+        QDir().mkpath(s.fx.local(R"(R:\Dane\2023)"));
+        sql::Database rachunki = sql::Database::create(s.fx.local(R"(R:\Dane\2023\Rachunek1401PIW2023.mdb)"));
+        rachunki.createTable({TabelaRachunkowWsc, db::KolumnyFakturaWsc()});
+        rachunki.insert(TabelaRachunkowWsc, {{"RachNr", 4}, {"LabLekarz", "Anna Lis"}, {"Mc", "06"}});
+        rachunki.insert(TabelaRachunkowWsc,
+                        {{"RachNr", 3},
+                         {"LabLekarz", "Jan Nowak"},
+                         {"LekarzNr", "12"},
+                         {"Mc", "06"},
+                         {"Rok", "2023"},
+                         {"DniaM", "Zgierz"},
+                         {"DniaData", "30.06.2023"},
+                         {"Dla", "w"},
+                         {"W", "Zgierzu, ul. Leśna 3"},
+                         {"Wlasciciel", "Kowalski Piotr, Zgierz"},
+                         {"WykonaneDniaL1", "1-10.06.2023"},
+                         {"BadanieWKierunku", "Badanie w kierunku RMR i RW 02.08.04 z późn. zm."},
+                         {"Stawka1", "400,00"},
+                         {"Ilosc1", "1"},
+                         {"Kwota1", "400,00"},
+                         {"Stawka2", "200,00"},
+                         {"Stawka3", "300,00"},
+                         {"RazemUslugiL1", "400,00"},
+                         {"RazemUslugi", "400,00"},
+                         {"NazZuzLek1", "Igłoprobówki"},
+                         {"IlZuzLek1", "2"},
+                         {"CenaZuzLek1", "1,50"},
+                         {"WartZuzLek1", "3,00"},
+                         {"RazemZuzyte", "3,00"},
+                         {"DojazdKm", "10"},
+                         {"DojazdStawka", "0,8358"},
+                         {"RazemDojazd", "8,36"},
+                         {"Silnik", "powyżej 900 cm3"},
+                         {"Razem", "411,36"},
+                         {"Slownie", "czterysta jedenaście zł 36/100"},
+                         {"Uwagi", "a\r\nb"}});
+        rachunki.insert(TabelaRachunkowWsc, {{"RachNr", 5}, {"LabLekarz", "Anna Lis"}, {"Mc", "07"}});
+        const QString plik = s.fx.local(R"(C:\Tavrel\Eksport\rachunki.txt)");
+        wymiana::ZapiszLinie(plik, LiniePlikuRachunkow(PlikRachunkowWsc(), RachunkiMiesiacaWsc(rachunki, "06"), "2023", "06",
+                                                       "Wersja 23.06.30"));
+        QFile f(plik), oczekiwany(Dane(QStringLiteral("rachunki_wsc.txt")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(oczekiwany.open(QIODevice::ReadOnly));
+        const QByteArray bajty = f.readAll();
+        QCOMPARE(bajty, oczekiwany.readAll());
+        QCOMPARE(bajty.split('\n')[1].count('|'), 49);
+        QCOMPARE(PlikRachunkowWsc().kolumny.size(), 44);
+        QCOMPARE(NazwaPlikuRachunkow("06", QStringLiteral("Jan Nowak"), QDate(2023, 7, 3), ProgramPlikuRachunkowWsc),
+                 QStringLiteral("Rachunki_Wscieklizna_Mc06_Jan Nowak_2023-07-03.txt"));
     }
 };
 TAVREL_TEST(WscStawkiTest)
