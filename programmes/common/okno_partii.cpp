@@ -172,6 +172,78 @@ QString NaglowekProbekPartii(const QString& partia, int ile) {
            QString::number(ile);
 }
 
+void UsunProbkePartii(ZrodloDanych* partie, ZrodloDanych* probki, const std::function<void()>& naglowek) {
+    if (probki->pusty()) return;
+    if (!Pytanie(QStringLiteral("Czy na pewno usunąć próbkę nr: ") + probki->tekst(QStringLiteral("NrProbki")) +
+                     QStringLiteral(" z partii: ") + partie->tekst(QStringLiteral("Partia")),
+                 QStringLiteral("USUWANIE!")))
+        return;
+    const QString powiadom = QStringLiteral("Powiadom programistę!");
+    try {
+        g().BazaProgramu.exec(QStringLiteral("DELETE FROM Badanie WHERE ") + g().BazaProgramu.id() + QStringLiteral(" = ?"),
+                              {probki->id()});
+    } catch (const Blad&) {
+        PokazBlad(powiadom);
+    }
+    try {
+        probki->odswiez();
+        naglowek();
+    } catch (const Blad&) {
+        PokazBlad(powiadom);
+    }
+}
+
+void UsunPartieZProbkami(const SiatkiPartii& s, QLabel* labPartia, const std::function<void()>& usunProbke) {
+    if (s.partie->pusty()) return;
+    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczoną partię?"), QStringLiteral("USUWANIE!"))) return;
+    try {
+        DlaKazdejSiedziby(s.siedziby, usunProbke);
+        if (PartiaMaProbki(s.partie)) return;
+        g().BazaProgramu.exec(QStringLiteral("DELETE FROM Partia WHERE Partia = ?"), {s.partie->pole(QStringLiteral("Partia"))});
+        PoUsunieciuPartii(s, labPartia);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+        try {
+            PoUsunieciuPartii(s, labPartia);
+        } catch (const Blad&) {
+        }
+    }
+}
+
+void DalejPoProbce(bool nowaProbka, QCheckBox* nastepna, ZrodloDanych* probki, const std::function<void()>& nowa,
+                   const std::function<void()>& edycja, const std::function<void()>& zamknij) {
+    if (nowaProbka) {
+        if (nastepna->isChecked()) nowa();
+        else zamknij();
+        return;
+    }
+    if (nastepna->isChecked() && probki->pozycja() + 1 < probki->ile()) {
+        probki->ustawPozycje(probki->pozycja() + 1);
+        edycja();
+        return;
+    }
+    nastepna->setChecked(false);
+    zamknij();
+}
+
+void WstawPodpowiedz(QComboBox* podpowiedzi, QPlainTextEdit* uwagi) {
+    uwagi->setPlainText(podpowiedzi->currentText());
+    podpowiedzi->setCurrentIndex(-1);
+    uwagi->setFocus();
+    uwagi->moveCursor(QTextCursor::End);
+}
+
+void UlozOknoPartii(QWidget* okno, RamkiPodListami* ramki, QWidget* czekaj, QWidget* wynik, QWidget* drukuj) {
+    if (okno->width() <= 0 || okno->height() <= 0) return;
+    ramki->uloz();
+    const QSize s = czekaj->sizeHint().boundedTo(okno->size());
+    czekaj->resize(s);
+    czekaj->move(std::max(0, (okno->width() - s.width()) / 2), std::max(0, (okno->height() - s.height()) / 2));
+    wynik->resize(wynik->sizeHint());
+    const QRect d = drukuj->geometry().translated(drukuj->parentWidget()->mapTo(okno, QPoint()));
+    wynik->move(std::max(0, d.left() - wynik->width()), std::max(0, d.bottom() - wynik->height()));
+}
+
 bool PartiaMaSiedziby(ZrodloDanych* partie) {
     return g().BazaProgramu
         .first(QStringLiteral("SELECT 1 FROM PartiaG WHERE Partia = ?"), {partie->pole(QStringLiteral("Partia"))})

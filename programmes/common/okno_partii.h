@@ -33,6 +33,7 @@ class QWidget;
 namespace tavrel::wspolne {
 
 class ZrodloDanych;
+class RamkiPodListami;
 struct KryteriaSzukania;
 
 // ------------------------------------------------------------------ the window itself
@@ -111,6 +112,24 @@ bool PartiaMaSiedziby(ZrodloDanych* partie);
 void PowiazProbkiPartii(ZrodloDanych* probki, const QVariant& partia, const QString& porzadek = {});
 bool PartiaMaProbki(ZrodloDanych* partie);
 QString NaglowekProbekPartii(const QString& partia, int ile);
+// The one-level windows' sample and batch deletion: the current sample of `probki` after
+// its question ("USUWANIE!", No the default), the samples read again and `naglowek` run (a
+// deletion the database refuses is said under "Powiadom programistę!"); the current batch
+// after its question through its samples, each offered by `usunProbke`, the batch row
+// going when none is kept and the lists read again.
+void UsunProbkePartii(ZrodloDanych* partie, ZrodloDanych* probki, const std::function<void()>& naglowek);
+void UsunPartieZProbkami(const SiatkiPartii& s, QLabel* labPartia, const std::function<void()>& usunProbke);
+// After a sample was saved: with " Następna próbka" ticked a new sample goes on to the next
+// new one (`nowa`) and an edited one to the next row (`edycja`); otherwise, or past the
+// last row, the frame closes (`zamknij`), an edit unticking the box.
+void DalejPoProbce(bool nowaProbka, QCheckBox* nastepna, ZrodloDanych* probki, const std::function<void()>& nowa,
+                   const std::function<void()>& edycja, const std::function<void()>& zamknij);
+// A remark hint chosen: it replaces the remarks, the hint box is emptied, the caret ends up
+// at the end of the remarks.
+void WstawPodpowiedz(QComboBox* podpowiedzi, QPlainTextEdit* uwagi);
+// A one-level window's frames laid out: the entry frames under the lists, the waiting
+// frame centred, the print choice at the left of "D&rukuj", level with its bottom.
+void UlozOknoPartii(QWidget* okno, RamkiPodListami* ramki, QWidget* czekaj, QWidget* wynik, QWidget* drukuj);
 // After the current batch was deleted: the batches read again; none left, no herd seats
 // and no current batch number.
 void PoUsunieciuPartii(const SiatkiPartii& s, QLabel* labPartia);

@@ -43,7 +43,6 @@ namespace {
 
 const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
-const QString Usuwanie = QStringLiteral("USUWANIE!");
 const QString Informacja = QStringLiteral("INFORMACJA");
 const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
 
@@ -112,14 +111,9 @@ FormPartiaWlosien::FormPartiaWlosien(QWidget* rodzic) : QDialog(rodzic), ui(std:
     ui->ComboUwagiG->addItems(PodpowiedziUwagWlosien());
     ui->ComboUwagiG->setCurrentIndex(-1);
     // A hint chosen replaces the remark, in either frame.
-    const auto podpowiedz = [](QComboBox* c, QPlainTextEdit* uwagi) {
-        uwagi->setPlainText(c->currentText());
-        c->setCurrentIndex(-1);
-        uwagi->setFocus();
-        uwagi->moveCursor(QTextCursor::End);
-    };
-    connect(ui->ComboUwagi, &QComboBox::activated, this, [=, this] { podpowiedz(ui->ComboUwagi, ui->TextUwagi); });
-    connect(ui->ComboUwagiG, &QComboBox::activated, this, [=, this] { podpowiedz(ui->ComboUwagiG, ui->TextUwagiG); });
+    connect(ui->ComboUwagi, &QComboBox::activated, this, [this] { wspolne::WstawPodpowiedz(ui->ComboUwagi, ui->TextUwagi); });
+    connect(ui->ComboUwagiG, &QComboBox::activated, this,
+            [this] { wspolne::WstawPodpowiedz(ui->ComboUwagiG, ui->TextUwagiG); });
 
     // Sample frame.
     connect(ui->ComDodajG, &QPushButton::clicked, this, &FormPartiaWlosien::nowaProbka);
@@ -224,16 +218,7 @@ void FormPartiaWlosien::resizeEvent(QResizeEvent* e) {
 // The entry frames lie under the lists, the waiting frame centred; the print choice at the
 // left of "D&rukuj", level with its bottom.
 void FormPartiaWlosien::uklad() {
-    if (width() <= 0 || height() <= 0) return;
-    ramki->uloz();
-    QWidget* f = ui->FrameCzekaj;
-    const QSize s = f->sizeHint().boundedTo(size());
-    f->resize(s);
-    f->move(std::max(0, (width() - s.width()) / 2), std::max(0, (height() - s.height()) / 2));
-    ui->FrameWynik->resize(ui->FrameWynik->sizeHint());
-    const QRect d = ui->ComDrukuj->geometry().translated(ui->ComDrukuj->parentWidget()->mapTo(this, QPoint()));
-    ui->FrameWynik->move(std::max(0, d.left() - ui->FrameWynik->width()),
-                         std::max(0, d.bottom() - ui->FrameWynik->height()));
+    wspolne::UlozOknoPartii(this, ramki, ui->FrameCzekaj, ui->FrameWynik, ui->ComDrukuj);
 }
 
 void FormPartiaWlosien::keyPressEvent(QKeyEvent* e) {
@@ -261,22 +246,7 @@ void FormPartiaWlosien::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this
 
 // Each sample once with its own question; the batch goes when none is kept. A deletion the
 // database refuses is said and the lists are read again.
-void FormPartiaWlosien::usunPartie() {
-    if (DataPartia->pusty()) return;
-    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczoną partię?"), Usuwanie)) return;
-    try {
-        wspolne::DlaKazdejSiedziby(DataPartiaG, [this] { usunProbke(); });
-        if (wspolne::PartiaMaProbki(DataPartia)) return;
-        g().BazaProgramu.exec(QStringLiteral("DELETE FROM Partia WHERE Partia = ?"), {DataPartia->pole(QStringLiteral("Partia"))});
-        wspolne::PoUsunieciuPartii(siatki(), ui->LabPartia);
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-        try {
-            wspolne::PoUsunieciuPartii(siatki(), ui->LabPartia);
-        } catch (const Blad&) {
-        }
-    }
-}
+void FormPartiaWlosien::usunPartie() { wspolne::UsunPartieZProbkami(siatki(), ui->LabPartia, [this] { usunProbke(); }); }
 
 // ================================================================== batch frame
 
@@ -539,23 +509,13 @@ void FormPartiaWlosien::zapiszProbke() {
             ZapiszProbkeWlosien(p, k, NowyWpis ? std::nullopt : std::optional<qint64>(DataPartiaG->id()));
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
         DataPartiaG->odswiez(w.id);
-        const bool nastepna = ui->CheckNastG->isChecked();
-        if (NowyWpis) {
-            if (nastepna) {
-                nowaProbka();
-            } else {
+        wspolne::DalejPoProbce(
+            NowyWpis, ui->CheckNastG, DataPartiaG, [this] { nowaProbka(); }, [this] { edycjaProbki(); },
+            [this] {
                 NowyWpis = false;
                 ui->FramePartiaG->hide();
                 Klawisze(true, true);
-            }
-        } else if (nastepna && DataPartiaG->pozycja() + 1 < DataPartiaG->ile()) {
-            DataPartiaG->ustawPozycje(DataPartiaG->pozycja() + 1);
-            edycjaProbki();
-        } else {
-            ui->FramePartiaG->hide();
-            ui->CheckNastG->setChecked(false);
-            Klawisze(true, true);
-        }
+            });
         PokazIloscProbek();
     } catch (const Blad&) {
         Klawisze(true, true);
@@ -571,23 +531,7 @@ void FormPartiaWlosien::anulujProbke() {
 // The current sample after its question; a deletion the database refuses is said and the
 // samples read again.
 void FormPartiaWlosien::usunProbke() {
-    if (DataPartiaG->pusty()) return;
-    if (!Pytanie(QStringLiteral("Czy na pewno usunąć próbkę nr: ") + DataPartiaG->tekst(QStringLiteral("NrProbki")) +
-                     QStringLiteral(" z partii: ") + DataPartia->tekst(QStringLiteral("Partia")),
-                 Usuwanie))
-        return;
-    try {
-        g().BazaProgramu.exec(QStringLiteral("DELETE FROM Badanie WHERE ") + g().BazaProgramu.id() + QStringLiteral(" = ?"),
-                              {DataPartiaG->id()});
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
-    try {
-        DataPartiaG->odswiez();
-        PokazIloscProbek();
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
+    wspolne::UsunProbkePartii(DataPartia, DataPartiaG, [this] { PokazIloscProbek(); });
 }
 
 // The species shown: its id and its sexes (a species without sexes keeps the list).
