@@ -18,6 +18,7 @@
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/okno_partii.h"
 #include "programmes/common/partie.h"
+#include "programmes/common/wysylka_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/rabies/partia_wsc.h"
 #include "programmes/rabies/plik_wsc.h"
@@ -479,35 +480,15 @@ void FormPartiaWscieklizna::ComMail() {
 }
 
 void FormPartiaWscieklizna::ZapiszPlikPartii() {
-    if (DataPartiaG->pusty()) {
-        PokazKomunikat(QStringLiteral("Brak wyników badań!"), QStringLiteral("EKSPORT"), msg::Icon::Information);
-        return;
-    }
-    try {
-        std::optional<wymiana::Klepsydra> kursor(std::in_place);
-        const auto partia = DataPartia->biezacy();
-        if (!partia) throw BladBrakRekordu();
-        const QDate robocza = dataRobocza();
-        const QString folder = wymiana::UtworzFolderDnia(robocza);
-        const QString nazwa = NazwaPlikuWsc(robocza, partia->value(QStringLiteral("Partia")).toLongLong());
-        const auto sciezka =
-            wymiana::WybierzZapis(this, folder + nazwa, {QStringLiteral("All Files (*.*)|*.*|Plik tekstowy (*.txt)|*.txt"), 2});
-        if (!sciezka) return;
-        if (const auto n = wymiana::ZapiszPola(*sciezka, LiniePlikuWsc(g().BazaProgramu, *partia))) {
-            kursor.reset();
-            return wymiana::PokazNiedozwolonySeparator(*n);
-        }
-        kursor.reset();
-        if (!Pytanie(QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?"), QStringLiteral("Wysyłanie!"))) return;
-        const QString adres = EtykietaGlowna(QStringLiteral("TextMailLabWscieklizna")).trimmed();
-        if (adres.isEmpty())
-            PokazKomunikat(QStringLiteral("Brak zdefiniowanego adresata wiadomości!\nWpisz adres email ręcznie przed wysłaniem "
-                                          "wiadomości\nlub w oknie Definicje->Użytkownik uzupełnij adres e-mail w ramce "
-                                          "dotyczącej wścieklizny!"));
-        wymiana::WyslijPlik(*sciezka, false, wymiana::AdresatLubZastepczy(adres), TematPlikuWsc(*partia), QStringLiteral(" "));
-    } catch (const Blad& b) {
-        wymiana::PokazBladEksportu(b);
-    }
+    const QDate robocza = dataRobocza();
+    wspolne::ZapiszIWyslijPartie(
+        this, DataPartia, DataPartiaG, robocza,
+        [&](const sql::Row& p) {
+            return wspolne::WysylkaPartii{NazwaPlikuWsc(robocza, p.value(QStringLiteral("Partia")).toLongLong()),
+                                          EtykietaGlowna(QStringLiteral("TextMailLabWscieklizna")).trimmed(),
+                                          QStringLiteral("wścieklizny"), TematPlikuWsc(p)};
+        },
+        [](const QString& sciezka, const sql::Row& p) { return wymiana::ZapiszPola(sciezka, LiniePlikuWsc(g().BazaProgramu, p)); });
 }
 
 // "D&rukuj": the print choice shown or hidden (not for a batch without samples); while it

@@ -20,6 +20,7 @@
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/okno_partii.h"
 #include "programmes/common/partie.h"
+#include "programmes/common/wysylka_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/trichinella/partia_wlosien.h"
@@ -563,40 +564,18 @@ void FormPartiaWlosien::ComMail() {
 }
 
 void FormPartiaWlosien::ZapiszPlikPartiiWlosien() {
-    if (DataPartiaG->pusty()) {
-        PokazKomunikat(QStringLiteral("Brak wyników badań!"), QStringLiteral("EKSPORT"), msg::Icon::Information);
-        return;
-    }
-    const int wiersz = DataPartiaG->pozycja();
-    try {
-        std::optional<wymiana::Klepsydra> kursor(std::in_place);
-        const auto partia = DataPartia->biezacy();
-        if (!partia) throw BladBrakRekordu();
-        const QDate robocza = dataRobocza();
-        const QString folder = wymiana::UtworzFolderDnia(robocza);
-        const QString nazwa = NazwaPlikuWlosien(partia->text(QStringLiteral("WNI")), robocza,
-                                                partia->value(QStringLiteral("Partia")).toLongLong());
-        const auto sciezka =
-            wymiana::WybierzZapis(this, folder + nazwa, {QStringLiteral("All Files (*.*)|*.*|Plik tekstowy (*.txt)|*.txt"), 2});
-        if (!sciezka) return;
-        if (const auto n = ZapiszPlikWlosien(*sciezka, LiniePlikuWlosien(g().BazaProgramu, g().BazaStale, *partia))) {
-            kursor.reset();
-            return wymiana::PokazNiedozwolonySeparator(*n);
-        }
-        DataPartiaG->ustawPozycje(wiersz);
-        kursor.reset();
-        if (!Pytanie(QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?"), QStringLiteral("Wysyłanie!"))) return;
-        const QString adres = EtykietaGlowna(QStringLiteral("TextMailLabWlosien")).trimmed();
-        if (adres.isEmpty())
-            PokazKomunikat(QStringLiteral("Brak zdefiniowanego adresata wiadomości!\nWpisz adres email ręcznie przed wysłaniem "
-                                          "wiadomości\nlub w oknie Definicje->Użytkownik uzupełnij adres e-mail w ramce "
-                                          "dotyczącej badania włośnia!"));
-        wymiana::WyslijPlik(*sciezka, false, wymiana::AdresatLubZastepczy(adres), TematPlikuWlosien(*partia),
-                            QStringLiteral(" "));
-    } catch (const Blad& b) {
-        if (!DataPartiaG->pusty()) DataPartiaG->ustawPozycje(std::max(0, wiersz));
-        wymiana::PokazBladEksportu(b);
-    }
+    const QDate robocza = dataRobocza();
+    wspolne::ZapiszIWyslijPartie(
+        this, DataPartia, DataPartiaG, robocza,
+        [&](const sql::Row& p) {
+            return wspolne::WysylkaPartii{
+                NazwaPlikuWlosien(p.text(QStringLiteral("WNI")), robocza, p.value(QStringLiteral("Partia")).toLongLong()),
+                EtykietaGlowna(QStringLiteral("TextMailLabWlosien")).trimmed(), QStringLiteral("badania włośnia"),
+                TematPlikuWlosien(p)};
+        },
+        [](const QString& sciezka, const sql::Row& p) {
+            return ZapiszPlikWlosien(sciezka, LiniePlikuWlosien(g().BazaProgramu, g().BazaStale, p));
+        });
 }
 
 // ================================================================== order files in
