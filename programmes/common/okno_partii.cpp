@@ -172,6 +172,35 @@ QString NaglowekProbekPartii(const QString& partia, int ile) {
            QString::number(ile);
 }
 
+void OtworzOknoPartii(QLabel* labiNFO, QLabel* labData, QLabel* labelKodPiw, const SiatkiPartii& s, bool* wstrzymaj,
+                      const std::function<void()>& naPartie) {
+    g().InicjujOkno = true;
+    labiNFO->clear();
+    if (labData->text().isEmpty()) labData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
+    if (labelKodPiw->text().isEmpty()) labelKodPiw->setText(KodAktywny());
+    OtworzListy(s, wstrzymaj, naPartie);
+}
+
+QDate DataOkna(const QLabel* labData) {
+    if (const auto d = CzytajDate(labData->text().trimmed())) return *d;
+    return DataRobocza();
+}
+
+void UstawPodpisProbek(QLabel* podpis, const ZrodloDanych* partie, const ZrodloDanych* probki) {
+    if (partie->pusty()) return;
+    podpis->setText(NaglowekProbekPartii(partie->tekst(QStringLiteral("Partia")), probki->ile()));
+}
+
+void NaPartiiJednopoziomowej(const SiatkiPartii& s, QLabel* labPartia, QLabel* podpis) {
+    try {
+        if (s.partie->pusty()) return PowiazProbkiPartii(s.siedziby, 0);
+        PokazSiedzibyBiezacej(s, labPartia);
+        UstawPodpisProbek(podpis, s.partie, s.siedziby);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+    }
+}
+
 void UsunProbkePartii(ZrodloDanych* partie, ZrodloDanych* probki, const std::function<void()>& naglowek) {
     if (probki->pusty()) return;
     if (!Pytanie(QStringLiteral("Czy na pewno usunąć próbkę nr: ") + probki->tekst(QStringLiteral("NrProbki")) +

@@ -112,6 +112,20 @@ bool PartiaMaSiedziby(ZrodloDanych* partie);
 void PowiazProbkiPartii(ZrodloDanych* probki, const QVariant& partia, const QString& porzadek = {});
 bool PartiaMaProbki(ZrodloDanych* partie);
 QString NaglowekProbekPartii(const QString& partia, int ile);
+// A one-level window's opening without its showing: InicjujOkno raised, the information
+// line emptied, the working date and district taken from the main window when the opener
+// wrote none, the batches bound (newest first) with the first batch's samples.
+void OtworzOknoPartii(QLabel* labiNFO, QLabel* labData, QLabel* labelKodPiw, const SiatkiPartii& s, bool* wstrzymaj,
+                      const std::function<void()>& naPartie);
+// The working date of a window's date label (the program's when the label holds none).
+QDate DataOkna(const QLabel* labData);
+// The batch row change of a one-level window: its number into `labPartia`, its samples
+// bound and the lower grid's caption set (none bound without a batch); an error is said
+// under "Powiadom programistę!".
+void NaPartiiJednopoziomowej(const SiatkiPartii& s, QLabel* labPartia, QLabel* podpis);
+// The lower grid's caption for the current batch and its count of samples (left as it is
+// without a batch).
+void UstawPodpisProbek(QLabel* podpis, const ZrodloDanych* partie, const ZrodloDanych* probki);
 // The one-level windows' sample and batch deletion: the current sample of `probki` after
 // its question ("USUWANIE!", No the default), the samples read again and `naglowek` run (a
 // deletion the database refuses is said under "Powiadom programistę!"); the current batch

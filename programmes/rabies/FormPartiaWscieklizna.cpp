@@ -144,17 +144,10 @@ wspolne::SiatkiPartii FormPartiaWscieklizna::siatki() const {
     return {DataPartia, DataPartiaG, ui->DBGridPartia, ui->DBGridPartiaG, true};
 }
 
-QDate FormPartiaWscieklizna::dataRobocza() const {
-    if (const auto d = CzytajDate(ui->LabData->text().trimmed())) return *d;
-    return wspolne::DataRobocza();
-}
+QDate FormPartiaWscieklizna::dataRobocza() const { return wspolne::DataOkna(ui->LabData); }
 
 void FormPartiaWscieklizna::przygotuj() {
-    g().InicjujOkno = true;
-    ui->LabiNFO->clear();
-    if (ui->LabData->text().isEmpty()) ui->LabData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
-    if (ui->LabelKodPiw->text().isEmpty()) ui->LabelKodPiw->setText(wspolne::KodAktywny());
-    wspolne::OtworzListy(siatki(), &otwieranie, [this] { naPartie(); });
+    wspolne::OtworzOknoPartii(ui->LabiNFO, ui->LabData, ui->LabelKodPiw, siatki(), &otwieranie, [this] { naPartie(); });
 }
 
 bool FormPartiaWscieklizna::event(QEvent* e) {
@@ -189,20 +182,12 @@ void FormPartiaWscieklizna::Klawisze(bool Funk, bool Funk1) {
 }
 
 void FormPartiaWscieklizna::UstawNaglowekProbek() {
-    if (DataPartia->pusty()) return;
-    ui->DBGridPartiaGCaption->setText(
-        wspolne::NaglowekProbekPartii(DataPartia->tekst(QStringLiteral("Partia")), DataPartiaG->ile()));
+    wspolne::UstawPodpisProbek(ui->DBGridPartiaGCaption, DataPartia, DataPartiaG);
 }
 
 // The batch row change: its number, its samples and the caption.
 void FormPartiaWscieklizna::naPartie() {
-    try {
-        if (DataPartia->pusty()) return wspolne::PowiazProbkiPartii(DataPartiaG, 0);
-        wspolne::PokazSiedzibyBiezacej(siatki(), ui->LabPartia);
-        UstawNaglowekProbek();
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
+    wspolne::NaPartiiJednopoziomowej(siatki(), ui->LabPartia, ui->DBGridPartiaGCaption);
 }
 
 void FormPartiaWscieklizna::resizeEvent(QResizeEvent* e) {

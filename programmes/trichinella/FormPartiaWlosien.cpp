@@ -145,17 +145,10 @@ wspolne::SiatkiPartii FormPartiaWlosien::siatki() const {
     return {DataPartia, DataPartiaG, ui->DBGridPartia, ui->DBGridPartiaG, true};
 }
 
-QDate FormPartiaWlosien::dataRobocza() const {
-    if (const auto d = CzytajDate(ui->LabData->text().trimmed())) return *d;
-    return wspolne::DataRobocza();
-}
+QDate FormPartiaWlosien::dataRobocza() const { return wspolne::DataOkna(ui->LabData); }
 
 void FormPartiaWlosien::przygotuj() {
-    g().InicjujOkno = true;
-    ui->LabiNFO->clear();
-    if (ui->LabData->text().isEmpty()) ui->LabData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
-    if (ui->LabelKodPiw->text().isEmpty()) ui->LabelKodPiw->setText(wspolne::KodAktywny());
-    wspolne::OtworzListy(siatki(), &otwieranie, [this] { naPartie(); });
+    wspolne::OtworzOknoPartii(ui->LabiNFO, ui->LabData, ui->LabelKodPiw, siatki(), &otwieranie, [this] { naPartie(); });
 }
 
 bool FormPartiaWlosien::event(QEvent* e) {
@@ -188,27 +181,12 @@ void FormPartiaWlosien::Klawisze(bool Funk, bool Funk1) {
 }
 
 void FormPartiaWlosien::PokazIloscProbek() {
-    if (DataPartia->pusty()) return;
-    ui->DBGridPartiaGCaption->setText(
-        wspolne::NaglowekProbekPartii(DataPartia->tekst(QStringLiteral("Partia")), DataPartiaG->ile()));
+    wspolne::UstawPodpisProbek(ui->DBGridPartiaGCaption, DataPartia, DataPartiaG);
 }
 
 // The batch row change: its number, its samples and the caption.
 void FormPartiaWlosien::naPartie() {
-    if (DataPartia->pusty()) {
-        try {
-            wspolne::PowiazProbkiPartii(DataPartiaG, 0);
-        } catch (const Blad&) {
-            PokazBlad(Powiadom);
-        }
-        return;
-    }
-    try {
-        wspolne::PokazSiedzibyBiezacej(siatki(), ui->LabPartia);
-        PokazIloscProbek();
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
+    wspolne::NaPartiiJednopoziomowej(siatki(), ui->LabPartia, ui->DBGridPartiaGCaption);
 }
 
 void FormPartiaWlosien::resizeEvent(QResizeEvent* e) {
