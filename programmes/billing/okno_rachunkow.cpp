@@ -75,6 +75,8 @@ void OknoRachunkowZapisanych::ustawBiezacy(int numer) { dane_->ustawPozycje(dane
 
 void OknoRachunkowZapisanych::Klawisze(bool wlaczone, bool) {
     for (const char* n : {"ComZamk", "ComDrukuj", "ComRachunek", "ComUsun", "ComEdytuj"}) kontrolka(n)->setEnabled(wlaczone);
+    // A register that starts its own bills has "&Dodaj" among them.
+    if (QWidget* dodaj = findChild<QWidget*>(QStringLiteral("ComDodaj"))) dodaj->setEnabled(wlaczone);
 }
 
 void OknoRachunkowZapisanych::zamknij() {

@@ -5,7 +5,9 @@
 #include "core/tekst.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/rozliczenie_sgr.h"
+#include "programmes/rabies/billing/FormModLiczWscFaktura.h"
 #include "programmes/rabies/billing/stawki_wsc.h"
 #include "ui_FormModLiczWscStawki.h"
 
@@ -117,9 +119,15 @@ void FormModLiczWscStawki::ok() {
             return;
         }
         if (!sprawdzStawki()) return;
-        // The register of the year's bills and the bill editor are not in this version yet.
-        PokazInfo(QStringLiteral("Okno rachunków wścieklizny nie jest jeszcze dostępne w tej wersji programu."),
-                  QStringLiteral("INFORMACJA"));
+        // The year's bills, highest number first, in the register; once it is closed this
+        // window goes too.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        g().InicjujOkno = true;
+        FormModLiczWscFaktura* rejestr = FormModLiczWscFaktura::instancja();
+        rejestr->powiaz();
+        QGuiApplication::restoreOverrideCursor();
+        PokazModalnie(rejestr);
+        hide();
     } catch (const Blad&) {
         QGuiApplication::restoreOverrideCursor();
         PokazBlad(Tytul);

@@ -13,6 +13,16 @@ const OpisPlikuRachunkow& PlikRachunkowWsc() {
     return o;
 }
 
+QVariantMap WierszZestawieniaWsc(const sql::Row& r) {
+    QVariantMap w;
+    for (const char* k : {"RachNr", "LekarzNr", "Mc", "Rok", "LabLekarz", "Uwagi"})
+        w.insert(QString::fromLatin1(k), TekstRachunku(r, QString::fromLatin1(k)));
+    for (const char* k : {"IlZuzLek1", "IlZuzLek2", "IlZuzLek3", "RazemUslugi", "RazemZuzyte", "RazemDojazd", "Razem"})
+        w.insert(QString::fromLatin1(k), KwotaZestawienia(r, QString::fromLatin1(k)));
+    w.insert(QStringLiteral("WartPomoc"), QStringLiteral("0"));
+    return w;
+}
+
 QList<sql::Row> RachunkiMiesiacaWsc(const sql::Database& rachunki, const QString& mc) {
     return rachunki.select(QStringLiteral("SELECT * FROM RachunekWsc WHERE Mc = ? ORDER BY ") + rachunki.id(), {mc});
 }

@@ -14,6 +14,9 @@ inline const QString TabelaRachunkowWsc = QStringLiteral("RachunekWsc");
 inline const QString ProgramPlikuRachunkowWsc = QStringLiteral("Wscieklizna");
 
 const OpisPlikuRachunkow& PlikRachunkowWsc();
+// The month summary's row of one bill: its number, vet, month, year and remarks (empty for
+// none), its consumable quantities and totals ("0" for none, "." as ",") and no staff wage.
+QVariantMap WierszZestawieniaWsc(const sql::Row& rachunek);
 // The bills of month `mc` (its text as stored), every vet's, in the table's order.
 QList<sql::Row> RachunkiMiesiacaWsc(const sql::Database& rachunki, const QString& mc);
 
