@@ -25,6 +25,8 @@
 #include "programmes/billing/FormModLiczSGrL123.h"
 #include "programmes/aujeszky/FormBadanieAuj.h"
 #include "programmes/aujeszky/FormPartiaAuj.h"
+#include "programmes/aiv/FormBadanieAIV.h"
+#include "programmes/aiv/FormPartiaAIV.h"
 #include "programmes/asf/FormBadanieASF14.h"
 #include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/asf/FormProbkaASF14.h"
@@ -236,6 +238,20 @@ void ZarejestrujOkna() {
         w->setWindowState(w->windowState() | Qt::WindowMaximized);
         w->exec();
     });
+    // The avian influenza farm batch window, asked for by its programme entry over the
+    // month's AIV database with its heading; its sample window opens from it.
+    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::PartiaAIV, [](const db::programy::UstawieniaOkna& u) {
+        aiv::FormPartiaAIV* w = aiv::FormPartiaAIV::instancja();
+        w->przygotuj(u.tytul);
+        w->setWindowState(w->windowState() | Qt::WindowMaximized);
+        w->exec();
+    });
+    UstawOkno(
+        QStringLiteral("FormBadanieAIV"),
+        [](const UstawieniaOkna&) {
+            PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
+        },
+        [] { return static_cast<QWidget*>(aiv::FormBadanieAIV::instancja()); });
     // The register of single ASF samples, asked for by its entry over the year's ASF file
     // with the family's table.
     db::programy::UstawOknoProgramu(db::programy::OknoProgramu::ProbkaASF14, [](const db::programy::UstawieniaOkna& u) {
