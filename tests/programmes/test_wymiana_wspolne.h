@@ -1,7 +1,6 @@
 // What the tests of the batch window's file side share: a whole file's bytes, the mails
-// recorded, and the
-// columns that the constants database gains by its upgrade (the vet's number, the
-// office's tax number).
+// recorded instead of sent, and the columns that the constants database gains by its
+// upgrade (the vet's number, the office's tax number).
 #pragma once
 #include "katalog_zrodel.h"
 #include "core/globals.h"
