@@ -22,13 +22,7 @@ namespace {
 
 class Okno : public OknoPodTestem<FormRaportSalmonella> {
 public:
-    explicit Okno(const QString& kod = QStringLiteral("KB")) {
-        const QString rok = QString::number(g().DataRobocza.year());
-        const QString sciezka = QStringLiteral("R:\\Dane\\") + rok + QStringLiteral("\\RaportSalmonella") + kod +
-                                s.kod->text() + QStringLiteral("PIW") + rok + QStringLiteral(".mdb");
-        if (!db::programy::TworzBazyRaportSalmonella(sciezka, s.okres())) qFatal("Brak pliku roku");
-        s.fx.messages.clear();
-    }
+    explicit Okno(const QString& kod = QStringLiteral("KB")) { s.plikSalmonelli(kod); }
     FormRaportSalmonella* otworz(const QString& kod = QStringLiteral("KB")) {
         const Kategoria& k = *KategoriaKodu(kod);
         if (!okno) okno = new FormRaportSalmonella(&s.glowne);
