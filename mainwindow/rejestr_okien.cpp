@@ -58,6 +58,7 @@
 #include "programmes/outbreak/FormProbkaCSF14.h"
 #include "programmes/outbreak/FormRaportPLW.h"
 #include "programmes/rabies/FormPartiaWscieklizna.h"
+#include "programmes/salmonella/FormRaportSalmonella.h"
 #include "programmes/rabies/billing/FormModLiczWscStawki.h"
 #include "programmes/vaccination/FormPartiaSzczep.h"
 
@@ -284,6 +285,9 @@ void ZarejestrujOkna() {
         },
         [] { return static_cast<QWidget*>(ognisko::FormProbkaCSF14::instancja()); });
     // The outbreak reports, asked for by their entry over the year's report file.
+    // The Salmonella register of the category its entry names.
+    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::RaportSalmonella,
+                                    [](const db::programy::UstawieniaOkna& u) { salmonella::FormRaportSalmonella::otworz(u); });
     db::programy::UstawOknoProgramu(db::programy::OknoProgramu::RaportPLW, [](const db::programy::UstawieniaOkna& u) {
         ognisko::FormRaportPLW::otworz(u);
     });
