@@ -240,9 +240,10 @@ const QList<Table>& tabeleRobot() {
          [] {
              QList<Column> k = KolumnyFaktura();
              k << txt("DoBadanWkierunku", 100) << memo("DrukWykonaneDniaL1");
-             // The pig programmes' bills (Aujeszky, ASF farms: one set of columns) print
-             // through the same table: their columns the others lack.
-             for (const Column& c : KolumnyFakturaAuj()) {
+             // The pig programmes' bills (Aujeszky, ASF farms: one set of columns) and the
+             // bluetongue bills (with their species) print through the same table: their
+             // columns the others lack.
+             for (const Column& c : KolumnyFakturaAuj() + KolumnyFakturaBTV()) {
                  const bool jest = std::any_of(k.begin(), k.end(),
                                                [&](const Column& b) { return b.name.compare(c.name, Qt::CaseInsensitive) == 0; });
                  if (!jest) k << c;

@@ -35,6 +35,7 @@
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
 #include "programmes/asf/billing/FormModLiczAsfStawki.h"
+#include "programmes/bluetongue/billing/FormModLiczBTVStawki.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
@@ -43,6 +44,7 @@
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/serology/summaries/FormZestawienieSer.h"
 #include "programmes/aujeszky/summaries/FormZestawienieAuj.h"
+#include "programmes/bluetongue/summaries/FormZestawienieBTV.h"
 #include "programmes/tuberculosis/FormBadanieGr.h"
 #include "programmes/tuberculosis/FormPartiaGr.h"
 #include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
@@ -114,6 +116,7 @@ void ZarejestrujOkna() {
     dialog<sprawozdania::FormSzczepStalyM>(QStringLiteral("FormSzczepStalyM"));
     dialog<gruzlica::FormZestawienieGr>(QStringLiteral("FormZestawienieGr"));
     dialog<aujeszky::FormZestawienieAuj>(QStringLiteral("FormZestawienieAuj"));
+    dialog<bluetongue::FormZestawienieBTV>(QStringLiteral("FormZestawienieBTV"));
 
     // Programme windows. The serology batch window copies the working date and the
     // district and binds its batches itself when it is opened.
@@ -217,6 +220,8 @@ void ZarejestrujOkna() {
     dialog<rozliczenia::szczep::FormModLiczSzczepStawki>(QStringLiteral("FormModLiczSzczepStawki"));
     // The ASF farm billing: its rates window, opened by the menu entry.
     dialog<rozliczenia::asf::FormModLiczAsfStawki>(QStringLiteral("FormModLiczAsfStawki"));
+    // The bluetongue billing's rates window, opened by the menu entry.
+    dialog<rozliczenia::btv::FormModLiczBTVStawki>(QStringLiteral("FormModLiczBTVStawki"));
     UstawOkno(
         QStringLiteral("FormModLiczAujFaktura"),
         [](const UstawieniaOkna& u) {

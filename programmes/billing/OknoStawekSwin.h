@@ -33,6 +33,8 @@ struct OpisOknaStawek {
     QString tytul;                // the title of the set-up's error box
     QStringList prefiksyLekarzy;  // the month files the vet list is read from
     ZrodloWizyt zrodlo;           // the herd visits of the settlement
+    // The note after the previous rates are put back (empty: the pig programmes' own).
+    QString przywrocone{};
 };
 
 class OknoStawekSwin : public QDialog {

@@ -64,6 +64,7 @@ public:
     // when missing.
     sql::Database auj() { return utworzona(QStringLiteral("Auj"), &db::programy::TworzBazyAuj); }
     sql::Database asf() { return utworzona(QStringLiteral("ASF"), &db::programy::TworzBazyASF14_2019); }
+    sql::Database btv() { return utworzona(QStringLiteral("BTV"), &db::programy::TworzBazyBTV); }
 
     // The working month's vaccination file, made by its programme's creator when missing.
     sql::Database szczep() {

@@ -1,0 +1,36 @@
+// The data of the bluetongue billing: the rates kept under "StawkiBTV" (the pig
+// programmes' rates and price lists), the herd visits of the period gathered from the
+// working month's bluetongue file into WyliczeniowySGr (one line per herd seat with
+// samples, never merged, the batch's round in NaUzdrowieniu), and the month's bill file of
+// the saved bills (the pig programmes' bill line with the species at place 71).
+#pragma once
+#include "programmes/billing/dane_sgr.h"
+#include "programmes/billing/rachunki_zapisane.h"
+#include "programmes/billing/wizyty_stad.h"
+
+#include <QString>
+
+namespace tavrel::rozliczenia::btv {
+
+inline const QString KluczStawekBTV = QStringLiteral("StawkiBTV");
+
+// The bluetongue month file of the herd visits: every herd seat a line of its own.
+inline const ZrodloWizyt ZrodloWizytBTV{QStringLiteral("BTV"), QStringLiteral("BTV"),
+                                        QStringLiteral("Wprowadź dane do modułu BTV i spróbuj ponownie!"),
+                                        QStringLiteral("BadanieNr"), false};
+
+// The saved bluetongue bills of the year (the bills database's table).
+inline const QString TabelaRachunkowBTV = QStringLiteral("RachunekBTV");
+
+// The month's bill file of the saved bluetongue bills: the pig programmes' bill line under
+// the marker "RACHUNEKBTV", the species (Gatunek) at place 71 and places 72 to 83 empty
+// (bluetongue bills have no fourth to sixth consumable), named
+// "Rachunki_BTV_Mc<mm>_<vet>_<yyyy>-<mm>-<dd>.txt".
+const OpisPlikuRachunkow& PlikRachunkowBTV();
+inline const QString ProgramPlikuRachunkowBTV = QStringLiteral("BTV");
+
+// The herd visits of the period in the working month's bluetongue file
+// (PrzygotujWizytyStad). False, after saying why, when the settlement must not be shown.
+bool TworzWyliczeniowySGr(const sql::Database& robot, const OkresRozliczenia& p);
+
+}  // namespace tavrel::rozliczenia::btv

@@ -1,0 +1,272 @@
+#include "programmes/bluetongue/summaries/zestawienia_btv.h"
+
+#include "core/globals.h"
+#include "core/robocze.h"
+#include "core/tekst.h"
+#include "db/przeglad.h"
+#include "platform/messages.h"
+#include "programmes/summaries/budowy_swin.h"
+#include "programmes/summaries/dyspozytor.h"
+#include "programmes/summaries/powtorzenia.h"
+#include "programmes/summaries/stada_swin.h"
+#include "programmes/summaries/wspolne.h"
+
+namespace tavrel::bluetongue {
+
+using namespace zestawienia;
+
+const Uklad& UkladBTV() {
+    static const Uklad u{QStringLiteral("BTV"), QStringLiteral("DataPobr"), QStringLiteral("PartiaG")};
+    return u;
+}
+
+const QStringList& RundyBTV() {
+    static const QStringList r{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("M")};
+    return r;
+}
+
+const QList<std::pair<QString, QString>>& SlowaRundBTV() {
+    static const QList<std::pair<QString, QString>> s{{QStringLiteral("1"), QStringLiteral(", BADANIE PIERWSZE")},
+                                                      {QStringLiteral("2"), QStringLiteral(", BADANIE DRUGIE")},
+                                                      {QStringLiteral("3"), QStringLiteral(", BADANIE TRZECIE")}};
+    return s;
+}
+
+namespace {
+const Uklad& U() { return UkladBTV(); }
+}  // namespace
+
+// --- Emptying ---------------------------------------------------------------------------------
+
+void CzyscTabeleIloscStad() {
+    Oproznij({{QStringLiteral("GRIloscStad"), true},
+              {QStringLiteral("ZwierzeTMP")},
+              {QStringLiteral("StadoTMP")},
+              {QStringLiteral("MiejscowoscTMP")},
+              {QStringLiteral("Stado1TMP")},
+              {QStringLiteral("Stado2TMP")},
+              {QStringLiteral("Stado3TMP")},
+              {QStringLiteral("Stado4TMP")}});
+}
+
+void CzyscTabeleIloscWiek() { CzyscTabeleWiekBez(); }
+
+void CzyscTabeleZbiorczy() {
+    Oproznij({{QStringLiteral("IloscStadZwBadan"), true},
+              {QStringLiteral("ZwierzeTMP")},
+              {QStringLiteral("Zwierze2TMP")},
+              {QStringLiteral("Zwierze3TMP")},
+              {QStringLiteral("StadoTMP")},
+              {QStringLiteral("Stado2TMP")},
+              {QStringLiteral("Stado3TMP")},
+              {QStringLiteral("Stado4TMP")},
+              {QStringLiteral("MiejscowoscTMP")}});
+}
+
+// --- Herd-seat history ------------------------------------------------------------------------
+
+namespace {
+
+// The history is kept between its two builders of one print (the dispatcher runs them one
+// after the other): the years part completes the lines of the period part.
+HistoriaStad& historia() {
+    static HistoriaStad h;
+    return h;
+}
+
+const char* const Zdublowane[] = {", wykryto zdublowane pierwsze próbkobranie!", ", wykryto zdublowane drugie próbkobranie!",
+                                  ", wykryto zdublowane trzecie próbkobranie!", ", wykryto zdublowane badanie monitoringowe!"};
+
+}  // namespace
+
+void PrzedDrHistoriaSiedziba(const Zadanie& z) {
+    historia() = HistoriaStad();
+    Buduj([&] {
+        db::PrzejdzRok(U().prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
+            for (const PartiaMiesiaca& p : CzytajPartie(baza, U(), z.od, z.do_, z.warunki, Odmiany{.probki = false})) {
+                const int k = int(RundyBTV().indexOf(p.wiersz.text(QStringLiteral("BadanieNr"))));
+                const QVariant data = p.wiersz.value(QStringLiteral("DataPobr"));
+                for (const SiedzibaMiesiaca& s : p.siedziby) {
+                    historia().scal(s.wiersz, p.wiersz.value(QStringLiteral("LEKARZ")), QDate(), {});
+                    // Within the period the date last read stays.
+                    if (k >= 0 && !data.isNull())
+                        historia().ustaw(s.wiersz.text(QStringLiteral("NrGospod")), k + 1, DataZWartosci(data));
+                }
+            }
+        });
+    });
+}
+
+void PrzedDrHistoriaSiedzibaRok(const Zadanie& z) {
+    HistoriaStad& h = historia();
+    Buduj(
+        [&] {
+            const int rok = z.dataRobocza.year();
+            db::PrzejdzMiesiace(U().prefiks, z.kodPiw, rok - 1, rok, [&](const sql::Database& baza, const QDate&) {
+                QHash<qint64, sql::Row> partie;
+                for (const sql::Row& p : Wiersze(baza, QStringLiteral("PARTIA"), {},
+                                                 {QStringLiteral("Partia"), QStringLiteral("DataPobr"), QStringLiteral("BadanieNr")}))
+                    if (!partie.contains(Id(p, QStringLiteral("Partia")))) partie.insert(Id(p, QStringLiteral("Partia")), p);
+                for (const sql::Row& s : Wiersze(baza, QStringLiteral("PARTIAG"), {},
+                                                 {QStringLiteral("Partia"), QStringLiteral("NrGospod")})) {
+                    const QString nr = s.text(QStringLiteral("NrGospod"));
+                    if (!h.ma(nr)) continue;
+                    const auto ip = partie.constFind(Id(s, QStringLiteral("Partia")));
+                    if (ip == partie.cend() || ip->value(QStringLiteral("DataPobr")).isNull()) continue;
+                    const int k = int(RundyBTV().indexOf(ip->text(QStringLiteral("BadanieNr"))));
+                    if (k < 0) continue;
+                    const QDate d = DataZWartosci(ip->value(QStringLiteral("DataPobr")));
+                    const QDate zapisana = h.pierwsza(nr, k + 1);
+                    if (!zapisana.isValid()) {
+                        h.ustaw(nr, k + 1, d);
+                    } else if (zapisana != d) {
+                        PokazInfo(QStringLiteral("W siedzibie stada: ") + nr + QStringLiteral(" (") + h.wlasciciel(nr) + u')' +
+                                      QString::fromUtf8(Zdublowane[k]) + QStringLiteral("\rData: ") +
+                                      zapisana.toString(FormatDatyKrotki()) + QStringLiteral(" oraz ") + d.toString(FormatDatyKrotki()),
+                                  QStringLiteral("INFORMACJA"));
+                    }
+                }
+            });
+        },
+        [&] { h.zapisz(g().BazaRobot); });
+    h = HistoriaStad();
+}
+
+// --- Foreign animals --------------------------------------------------------------------------
+
+void PrzedDrSztukiZagraniczne(const Zadanie& z) {
+    SztukiZagraniczne(U(), z, [](const sql::Row&) { return QString(QLatin1String("")); });
+}
+
+// --- Options ----------------------------------------------------------------------------------
+
+namespace {
+
+QStringList NaglowkiHistorii(const Zadanie&) {
+    return {QStringLiteral("HISTORIA BADANIA SIEDZIB STAD W KIERUNKU BTV"), QString(), QString(),
+            QStringLiteral("Próbkobranie 1"), QStringLiteral("Próbkobranie 2"), QStringLiteral("Próbkobranie 3"),
+            QStringLiteral("Monitoring")};
+}
+
+}  // namespace
+
+const QList<Opcja>& OpcjeZestawieniaBTV() {
+    static const QList<Opcja> opcje{
+        {.nazwa = QStringLiteral("OptIloscStad"),
+         .bezNaglowkow = true,
+         .czyszczenie = CzyscTabeleIloscStad,
+         .budowa = [](const Zadanie& z) { IloscStadRund(U(), z, RundyBTV()); },
+         .tytul =
+             [](const Zadanie& z) {
+                 return QStringLiteral("BTV - RAPORT ILOŚCI OGÓŁEM\rOKRES OD ") + z.odTekst + QStringLiteral(" DO ") + z.doTekst +
+                        z.warunki.opis;
+             },
+         .rozliczane = {QStringLiteral("GRIloscStad")},
+         .szablon = QStringLiteral("AujIloscStad")},
+        {.nazwa = QStringLiteral("OptWiek"),
+         .naglowek = Staly(QStringLiteral("BTV - ILOŚĆ POBRANYCH PRÓBEK W PODZIALE NA GRUPY WIEKOWE")),
+         .czyszczenie = CzyscTabeleIloscWiek,
+         .budowa = [](const Zadanie& z) { IloscWiek(U(), z, false); },
+         .tytul = TytulOkresu,
+         .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
+         .szablon = QStringLiteral("GrIloscWiek")},
+        {.nazwa = QStringLiteral("OptZbiorczy"),
+         .naglowki =
+             [](const Zadanie&) {
+                 return QStringList{QStringLiteral("RAPORT ZBIORCZY WYKONANIA BADAŃ KONTROLNYCH W KIERUNKU BTV"),
+                                    QString(),
+                                    QString(),
+                                    QStringLiteral("BADANIE PIERWSZE"),
+                                    QStringLiteral("BADANIE DRUGIE"),
+                                    QStringLiteral("BADANIE TRZECIE"),
+                                    QStringLiteral("MONITORING")};
+             },
+         .czyszczenie = CzyscTabeleZbiorczy,
+         .budowa = [](const Zadanie& z) { ZbiorczyRund(U(), z); },
+         .tytul = TytulOkresu,
+         .tabelaZaslepki = QStringLiteral("IloscStadZwBadan"),
+         .zaslepka = {{QStringLiteral("PIW"), QStringLiteral("-")}},
+         .rozliczane = {QStringLiteral("IloscStadZwBadan")},
+         .szablon = QStringLiteral("AujZbiorczy")},
+        {.nazwa = QStringLiteral("OptSzczegolDodWat"),
+         .naglowki =
+             [](const Zadanie&) {
+                 return QStringList{QStringLiteral("RAPORT SZCZEGÓŁOWY WYNIKÓW DODATNICH I WĄTPLIWYCH W KIERUNKU BTV"),
+                                    IloscStadSzczegolu()};
+             },
+         .naglowekPoBudowie = true,
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = [](const Zadanie& z) { SzczegolDodWatRund(U(), z, RundyBTV()); },
+         .tytul = TytulOkresu,
+         .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .rozliczane = {QStringLiteral("SerWynik")},
+         .szablon = QStringLiteral("AujSzczegolDodWat")},
+        {.nazwa = QStringLiteral("OptPlec"),
+         .naglowek = Staly(QStringLiteral("BTV - ILOŚĆ SZTUK W PODZIALE NA PŁEĆ")),
+         .czyszczenie = [] { CzyscTabeleWiekBez(); },
+         .budowa = [](const Zadanie& z) { IloscPlecRund(U(), z); },
+         .tytul = TytulOkresu,
+         .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
+         .szablon = QStringLiteral("AujIloscPlec")},
+        {.nazwa = QStringLiteral("OptWynikBrak"),
+         .naglowki =
+             [](const Zadanie&) {
+                 return QStringList{QStringLiteral("RAPORT BRAKUJĄCYCH WYNIKÓW W KIERUNKU BTV"), QStringLiteral("Próbkobranie")};
+             },
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = [](const Zadanie& z) { WynikBrakRund(U(), z); },
+         .tytul = TytulOkresu,
+         .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .rozliczane = {QStringLiteral("SerWynik")},
+         .szablon = QStringLiteral("AujWynikBrak")},
+        {.nazwa = QStringLiteral("OptSztukiZagraniczne"),
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrSztukiZagraniczne,
+         .tytul =
+             [](const Zadanie& z) {
+                 return QStringLiteral("BTV - RAPORT SZTUK ZAGRANICZNYCH\rBADANYCH ") + OkresDwieSpacje(z) + z.warunki.opis;
+             },
+         .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .rozliczane = {QStringLiteral("SerWynik")},
+         .szablon = QStringLiteral("SerSzczegolDodWat")},
+        {.nazwa = QStringLiteral("OptPowtSiedzibyStad"),
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = [](const Zadanie& z) { StadoWielokrotnieRund(U(), z); },
+         .tytul = [](const Zadanie& z) { return QStringLiteral("RAPORT SIEDZIB STAD WYSTĘPUJĄCYCH WIELOKROTNIE \r") + OkresJednaSpacja(z); },
+         .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .rozliczane = {QStringLiteral("SerWynik")},
+         .szablon = QStringLiteral("StadoWielokrotnie")},
+        {.nazwa = QStringLiteral("OptHistoriaSiedziba"),
+         .naglowki = NaglowkiHistorii,
+         .naglowekPoBudowie = true,
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa =
+             [](const Zadanie& z) {
+                 PrzedDrHistoriaSiedziba(z);
+                 PrzedDrHistoriaSiedzibaRok(z);
+             },
+         .tytul = TytulOkresu,
+         .rozliczane = {QStringLiteral("SerWynik")},
+         .szablon = QStringLiteral("AujHistoriaSiedziba")},
+        {.nazwa = QStringLiteral("OptPopulacja"),
+         .bezNaglowkow = true,
+         .czyszczenie = SiejPrzedzialy,
+         // Only the number of herds per range: the head counts stay empty.
+         .budowa =
+             [](const Zadanie& z) {
+                 WgPrzedzialow(
+                     U(), z,
+                     [](const PartiaMiesiaca&, const sql::Row& s) {
+                         return std::make_pair(QStringLiteral("Przedzial3"), Liczba(s, QStringLiteral("Ogolem")));
+                     },
+                     false);
+             },
+         .tytul = [](const Zadanie& z) { return QStringLiteral("BTV - POPULACJA W STADACH\r") + TytulOkresu(z); },
+         .rozliczane = {QStringLiteral("ZbadanoWiek")},
+         .oproznianePo = {QStringLiteral("StadoTMP")},
+         .szablon = QStringLiteral("AujIloscPopulacja")},
+    };
+    return opcje;
+}
+
+}  // namespace tavrel::bluetongue
