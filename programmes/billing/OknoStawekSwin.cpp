@@ -93,8 +93,9 @@ bool OknoStawekSwin::sprawdzStawki(int ile) {
 }
 
 void OknoStawekSwin::ZapiszStawki() {
-    // The boxes are only warned about: the rates are stored as typed either way.
-    sprawdzStawki(4);
+    // The boxes are warned about; unless the programme refuses them, the rates are stored
+    // as typed either way.
+    if (!sprawdzStawki(4) && opis.tylkoLiczby) return;
     try {
         rozliczenia::ZapiszStawki(g().BazaStale, opis.klucz, stawki());
     } catch (const Blad&) {

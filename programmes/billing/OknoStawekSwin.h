@@ -35,6 +35,9 @@ struct OpisOknaStawek {
     ZrodloWizyt zrodlo;           // the herd visits of the settlement
     // The note after the previous rates are put back (empty: the pig programmes' own).
     QString przywrocone{};
+    // Whether a box that is no number keeps the rates from being stored (else they are
+    // stored as typed after the warnings).
+    bool tylkoLiczby = false;
 };
 
 class OknoStawekSwin : public QDialog {

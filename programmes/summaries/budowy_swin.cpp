@@ -361,15 +361,6 @@ void SiejPrzedzialy() {
     robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
 }
 
-// The six size-range rows (label, lower bound) after emptying ZbadanoWiek and StadoTMP.
-void SiejPrzedzialy() {
-    Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}});
-    QList<QVariantMap> w;
-    for (const PrzedzialStada& p : PrzedzialyStad())
-        w.append({{QStringLiteral("Gatunek"), p.etykieta}, {QStringLiteral("Przedzial1"), p.od}});
-    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
-}
-
 void IloscPopulacjaRund(const Uklad& u, const Zadanie& z) {
     WgPrzedzialow(
         u, z,

@@ -8,6 +8,8 @@
 #include "db/tabele.h"
 #include "programmes/bluetongue/billing/FormModLiczBTVStawki.h"
 #include "programmes/bluetongue/billing/rozliczenie_btv.h"
+#include "platform/report.h"
+#include "support/strona.h"
 #include "support/testmain.h"
 #include "test_rozliczenia_wspolne.h"
 
@@ -290,6 +292,44 @@ private Q_SLOTS:
             });
             QVERIFY2(jest, qPrintable(c.name));
         }
+    }
+
+    // A saved bluetongue bill prints from its values (Null ones left out) in the one row of
+    // RachunekL1L2L3 through its own template, species and all.
+    void theBillPrintsThroughItsTemplate() {
+        ModulBTV m;
+        g().KatalogRaporty = QFileInfo(QFINDTESTDATA("../../reports/RachunekL1L2L3BTV.rpt")).absolutePath();
+        sql::Database rachunki = sql::Database::create(m.fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)"));
+        rachunki.createTable({TabelaRachunkowBTV, db::KolumnyFakturaBTV()});
+        rachunki.insert(TabelaRachunkowBTV,
+                        {{"RachNr", 12}, {"Mc", "05"}, {"Rok", "2024"}, {"LabLekarz", "Kos Jan"}, {"LekarzNr", "77"},
+                         {"DniaM", "Zgierz"}, {"DniaData", "31.05.2024"}, {"Dla", "w"}, {"W", "Zgierzu"},
+                         {"LabWlasciciel", "Właściciel"}, {"Wlasciciel", "Kowalski Jan  (PL001),  Zgierz Polna 1"},
+                         {"WykonaneDniaL1", "06.05.2024"}, {"GodzOdL1", "08:00"}, {"GodzDoL1", "09:30"},
+                         {"Gatunek", QStringLiteral("Bydło")}, {"IloscStad", 1}, {"LiczbaZ1", 7}, {"1sztL1", "1 x 23,40"},
+                         {"Kwota1L1", "23,40"}, {"2sztL1", "4 x 7,02"}, {"Kwota2L1", "28,08"}, {"6sztL1", "2 x 5,304"},
+                         {"Kwota6L1", "10,61"}, {"RazemUslugiL1", "62,09"}, {"RazemUslugi", "62,09"},
+                         {"NazZuzLek1", QStringLiteral("igły")}, {"IlZuzLek1", "7"}, {"CenaZuzLek1", "0,50"},
+                         {"WartZuzLek1", "3,50"}, {"RazemZuzyte", "3,50"}, {"DojazdKm", "12"}, {"DojazdStawka", "0,8358"},
+                         {"RazemDojazd", "10,03"}, {"Silnik", "powyżej 900 cm3"}, {"Razem", "75,62"},
+                         {"Slownie", QStringLiteral("siedemdziesiąt pięć  62/100  PLN")}, {"DataKosztu", QDate(2024, 6, 30)}});
+        const auto rachunek = rachunki.select("SELECT * FROM RachunekBTV").first();
+        const QVariantMap wiersz = WartosciRachunku(rachunek);
+        QVERIFY(!wiersz.contains("Uwagi"));  // Null: not copied
+        g().BazaRobot.exec("DELETE FROM RachunekL1L2L3");
+        g().BazaRobot.insert("RachunekL1L2L3", wiersz);
+        const report::Report r{QStringLiteral("RachunekL1L2L3BTV"), QString(), {}, {}};
+        const auto wydruk = report::Reports(g().KatalogRaporty).render(r, g().BazaRobot);
+        QCOMPARE(wydruk->pageCount(), 1);
+        const QString tekst = wydruk->pagesText().join('\n');
+        QVERIFY2(tekst.contains("RACHUNEK BTV (choroba niebieskiego języka) nr 12/05/2024"), qPrintable(tekst));
+        QVERIFY(tekst.contains(QStringLiteral("Gatunek: Bydło")));
+        QVERIFY(tekst.contains(QStringLiteral("siedemdziesiąt pięć  62/100  PLN")));
+        const QString pdf = m.fx.local(R"(C:\Tavrel\RachunekL1L2L3BTV.pdf)");
+        report::Reports(g().KatalogRaporty).toPdf(r, g().BazaRobot, pdf);
+        QVERIFY(QFileInfo(pdf).size() > 1000);
+        const QString docs = qEnvironmentVariable("TAVREL_DOCS");
+        if (!docs.isEmpty()) test::ObrazStrony(*wydruk).save(docs + "/RachunekL1L2L3BTV.png");
     }
 
     // The month's bill file of two bluetongue bills: the header with five "|", 92 places

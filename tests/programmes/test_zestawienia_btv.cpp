@@ -45,7 +45,7 @@ private Q_SLOTS:
         S::partiaBTV(maj, 1, QDate(2024, 5, 3), "1");
         S::siedziba(maj, 1, 1, "pl1", {{"Ogolem", 40}});
         S::probkaBTV(maj, 1, 1, "ujemny");
-        S::partiaBTV(maj, 2, QDate(2024, 5, 4), "U1");  // no round of this programme
+        S::partiaBTV(maj, 2, QDate(2024, 5, 4), "U");  // no round of this programme
         S::siedziba(maj, 2, 2, "PL3", {{"Ogolem", 7}, {"MiejscowoscPobr", "Ostrów"}});
         S::probkaBTV(maj, 2, 1, "dodatni");
         CzyscTabeleIloscStad();
@@ -106,7 +106,7 @@ private Q_SLOTS:
         S::partiaBTV(mar, 3, QDate(2024, 3, 10), "M");
         S::siedziba(mar, 3, 3, "PL1");
         S::probkaBTV(mar, 3, 1, "ujemny ");  // a trailing blank: another result
-        S::partiaBTV(mar, 4, QDate(2024, 3, 11), "U1");  // counted by no round
+        S::partiaBTV(mar, 4, QDate(2024, 3, 11), "U");  // counted by no round
         S::siedziba(mar, 4, 4, "PL9");
         S::probkaBTV(mar, 4, 1, "ujemny");
         const auto w = wykonaj("OptZbiorczy", s.zadanieBTV(Sty, Gru));
@@ -141,7 +141,7 @@ private Q_SLOTS:
         S::probkaBTV(mar, 2, 1, "wątpliwy");
         S::probkaBTV(mar, 3, 1, "dodatni");
         S::probkaBTV(mar, 3, 2, "ujemny");
-        S::partiaBTV(mar, 2, QDate(2024, 3, 3), "U1");
+        S::partiaBTV(mar, 2, QDate(2024, 3, 3), "U");
         S::siedziba(mar, 4, 2, "PL1");
         S::probkaBTV(mar, 4, 1, "dodatni");
         const auto w = wykonaj("OptSzczegolDodWat", s.zadanieBTV(Sty, Gru));
@@ -197,7 +197,7 @@ private Q_SLOTS:
         QCOMPARE(s.fx.messages.texts(), QStringList{"Brak przedziału! Poinformuj programistę!"});
         QCOMPARE(S::kolumna("ZbadanoWiek", "Gatunek"),
                  (QStringList{"1-10", "11-25", "26-100", "101-500", "501-1000", "Powyżej 1000"}));
-        QCOMPARE(S::kolumna("ZbadanoWiek", "Przedzial3"), (QStringList{"1", "1", "", "", "", "1"}));
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Przedzial3"), (QStringList{"1", "1", "0", "0", "0", "1"}));
         QCOMPARE(S::ile("StadoTMP"), 0);
     }
 

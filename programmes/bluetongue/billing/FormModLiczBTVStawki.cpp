@@ -25,7 +25,8 @@ const OpisOknaStawek& opisOkna() {
                                   {ZrodloWizytBTV.prefiks},
                                   ZrodloWizytBTV,
                                   QStringLiteral("Poprzednie stawki zostały przywrócone!\rJeżeli chcesz je zapisać kliknij "
-                                                 "przycisk: \r'Zapamiętaj aktualnie ustawione stawki'")};
+                                                 "przycisk: \r'Zapamiętaj aktualnie ustawione stawki'"),
+                                  true};
     return o;
 }
 
