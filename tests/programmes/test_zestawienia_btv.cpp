@@ -268,6 +268,35 @@ private Q_SLOTS:
         QCOMPARE(S::ile("SerWynik"), 0);
     }
 
+    // Herd numbers left in Zwierze2TMP by an interrupted run are not listed as repeated.
+    void leftoversOfAnInterruptedRunAreNotRepeated() {
+        S s;
+        auto mar = s.btv(2024, 3);
+        S::partiaBTV(mar, 1, QDate(2024, 3, 5), "1");
+        S::siedziba(mar, 1, 1, "PL1");
+        g().BazaRobot.insert("Zwierze2TMP", {{"NrKolczyka", "PL1"}});
+        g().BazaRobot.insert("ZwierzeTMP", {{"NrKolczyka", "PL1"}});
+        QVERIFY(!wykonaj("OptPowtSiedzibyStad", s.zadanieBTV(Sty, Gru)).raport);
+        QCOMPARE(S::ile("SerWynik"), 0);
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Brak danych spełniających ustawione kryteria!"});
+    }
+
+    // A builder that meets an error says so once and nothing is printed.
+    void aBuilderErrorPrintsNothing() {
+        S s;
+        auto mar = s.btv(2024, 3);
+        S::partiaBTV(mar, 1, QDate(2024, 3, 5), "1");
+        S::siedziba(mar, 1, 1, "PL1");
+        mar.exec("DROP TABLE BADANIE");
+        for (const char* opcja : {"OptIloscStad", "OptZbiorczy", "OptPlec"}) {
+            s.fx.messages.clear();
+            const auto w = wykonaj(opcja, s.zadanieBTV(Sty, Gru));
+            QVERIFY2(!w.raport, opcja);
+            QCOMPARE(w.odmowa, zestawienia::Odmowa::Budowa);
+            QCOMPARE(s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
+        }
+    }
+
     // The ten options: template, title and header line 1 as the dispatcher leaves them.
     void optionsTitlesTemplatesAndHeaders_data() {
         QTest::addColumn<QString>("opcja");
