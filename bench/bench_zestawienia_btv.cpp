@@ -90,7 +90,7 @@ qint64 wartosc(const QString& zapytanie) { return g().BazaRobot.scalar(zapytanie
 void BM_BtvIloscStad(benchmark::State& s) {
     for (auto _ : s) {
         bluetongue::CzyscTabeleIloscStad();
-        zestawienia::IloscStadRund(bluetongue::UkladBTV(), DaneBTV::zadanie(), bluetongue::RundyBTV());
+        bluetongue::PrzedDrIloscStad(DaneBTV::zadanie());
     }
     s.counters["probek"] = double(wartosc(QStringLiteral("SELECT IloscZwierzat FROM GRIloscStad")));
 }

@@ -154,7 +154,10 @@ const QList<Table>& tabeleRobot() {
                        "IloscZwierzat4", "IloscZwierzat5", "IloscZwierzat6", "Kl4Dod", "Kl4DodUjem", "Kl4Ujem",
                        "Kl5Dod", "Kl5DodUjem", "Kl5Ujem", "Kl6Dod", "Kl6DodUjem", "Kl6Ujem", "Kl1Inne", "Kl2Inne",
                        "Kl3Inne", "Kl4Inne", "Kl5Inne", "Kl6Inne", "IloscStad1All", "IloscStad2All",
-                       "IloscStad3All", "IloscStad4All", "IloscStad5All", "IloscStad6All"})},
+                       "IloscStad3All", "IloscStad4All", "IloscStad5All", "IloscStad6All"}) +
+             // The ASF count summary: the PCR results of zones 1 to 4 in groups 5 to 8.
+             liczniki({"IloscStad7", "IloscStad8", "IloscZwierzat7", "IloscZwierzat8", "Kl7Dod", "Kl7DodUjem", "Kl7Ujem",
+                       "Kl7Inne", "Kl8Dod", "Kl8DodUjem", "Kl8Ujem", "Kl8Inne", "IloscStad7All", "IloscStad8All"})},
         // The collective summaries: one row per district.
         {"IloscStadZwBadan",
          QList<Column>{txt("PIW", 10), txt("NazPIW", 255)} +

@@ -45,6 +45,7 @@
 #include "programmes/serology/summaries/FormZestawienieSer.h"
 #include "programmes/aujeszky/summaries/FormZestawienieAuj.h"
 #include "programmes/bluetongue/summaries/FormZestawienieBTV.h"
+#include "programmes/asf/summaries/FormZestawienieAsf.h"
 #include "programmes/tuberculosis/FormBadanieGr.h"
 #include "programmes/tuberculosis/FormPartiaGr.h"
 #include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
@@ -117,6 +118,7 @@ void ZarejestrujOkna() {
     dialog<gruzlica::FormZestawienieGr>(QStringLiteral("FormZestawienieGr"));
     dialog<aujeszky::FormZestawienieAuj>(QStringLiteral("FormZestawienieAuj"));
     dialog<bluetongue::FormZestawienieBTV>(QStringLiteral("FormZestawienieBTV"));
+    dialog<asf::FormZestawienieAsf>(QStringLiteral("FormZestawienieAsf"));
 
     // Programme windows. The serology batch window copies the working date and the
     // district and binds its batches itself when it is opened.

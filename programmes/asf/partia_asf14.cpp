@@ -1,14 +1,15 @@
 #include "programmes/asf/partia_asf14.h"
 
+#include "programmes/asf/strefy_asf.h"
+
 namespace tavrel::asf {
 
 QStringList ObszaryZagrozenia() { return {QString(), QStringLiteral("Tak"), QStringLiteral("Nie")}; }
 
 QStringList StrefyProgramu() {
-    return {QString(), QStringLiteral("obszar wolny od ASF (biały)"),
-            QStringLiteral("obszar objęty ograniczeniami I (niebieski)"),
-            QStringLiteral("obszar objęty ograniczeniami II (różowy)"),
-            QStringLiteral("obszar objęty ograniczeniami III (czerwony)")};
+    // The current names of the zone table: the free area first, then zones I to III.
+    const QList<StrefaAsf>& s = StrefyAsf();
+    return {QString(), s[3].obecna, s[0].obecna, s[1].obecna, s[2].obecna};
 }
 
 QStringList PobranoOd() {

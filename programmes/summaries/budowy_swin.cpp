@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/powtorzenia.h"
+#include "programmes/summaries/raporty_swin.h"
 #include "programmes/summaries/reguly.h"
 #include "programmes/summaries/stada_swin.h"
 #include "programmes/summaries/wspolne.h"
@@ -20,101 +21,20 @@ namespace {
 
 const sql::Database& robot() { return g().BazaRobot; }
 
-// The walk of the working year's month files, each month's batches of the period with
-// their herd seats and samples.
-void PrzejdzPartie(const Uklad& u, const Zadanie& z, const std::function<void(const PartiaMiesiaca&)>& partia,
-                   const Odmiany& odmiany = {}) {
-    db::PrzejdzRok(u.prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
-        for (const PartiaMiesiaca& p : CzytajPartie(baza, u, z.od, z.do_, z.warunki, odmiany)) partia(p);
-    });
-}
-
-QString Uwaga(const QString& t) { return QStringLiteral("Uwaga!\r") + t; }
-
 }  // namespace
 
-int KlasaWyniku(const QString& wynik) {
-    if (wynik == QLatin1String("dodatni")) return 0;
-    if (wynik == QStringLiteral("wątpliwy")) return 1;
-    if (wynik == QLatin1String("ujemny")) return 2;
-    return 3;
-}
-
-// --- Overall counts -------------------------------------------------------------------------
-
-void IloscStadRund(const Uklad& u, const Zadanie& z, const QStringList& rundy) {
-    QHash<QString, qint64> n;
-    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
-    ZbiorLiczacy miejsca(QStringLiteral("MiejscowoscTMP"), QStringLiteral("Miejscowosc"), QStringLiteral("PIW"));
-    QList<ZbiorLiczacy> rund;
-    for (int k = 1; k <= rundy.size(); ++k) rund.append(ZbiorLiczacy(QStringLiteral("Stado%1TMP").arg(k), QStringLiteral("NrGospod")));
-    QStringList partii;  // the herd numbers of the batch being read (StadoTMPAll)
-    bool koniec = false;
-    const auto zapis = [&] {
-        robot().transaction([&] {
-            stada.zapisz(robot());
-            miejsca.zapisz(robot());
-            for (ZbiorLiczacy& r : rund) r.zapisz(robot());
-            CzyscTabele(robot(), QStringLiteral("StadoTMPAll"), false);
-            QList<QVariantList> w;
-            for (const QString& nr : partii) w.append({nr});
-            if (!w.isEmpty()) robot().insertAll(QStringLiteral("StadoTMPAll"), {QStringLiteral("NrGospod")}, w);
-            if (koniec) DodajDoPierwszegoWiersza(QStringLiteral("GRIloscStad"), n);
-        });
-    };
-    Buduj(
-        [&] {
-            stada.wczytaj(robot());
-            miejsca.wczytaj(robot());
-            for (ZbiorLiczacy& r : rund) r.wczytaj(robot());
-            PrzejdzPartie(u, z, [&](const PartiaMiesiaca& p) {
-                const QString nrPartii = p.wiersz.text(QStringLiteral("Partia"));
-                const int k = int(rundy.indexOf(p.wiersz.text(QStringLiteral("BadanieNr"))));
-                const QString grupa = QString::number(k + 1);
-                QSet<QString> wPartii;
-                partii.clear();
-                for (const SiedzibaMiesiaca& s : p.siedziby) {
-                    const QString nr = s.wiersz.text(QStringLiteral("NrGospod"));
-                    const qint64 ogolem = Liczba(s.wiersz, QStringLiteral("Ogolem"));
-                    if (!wPartii.contains(Klucz(nr))) {
-                        wPartii.insert(Klucz(nr));
-                        partii << nr;
-                        n[QStringLiteral("IloscOgolemAll")] += ogolem;
-                        ++n[QStringLiteral("IloscStadAll")];
-                        if (k >= 0) ++n[QStringLiteral("IloscStad%1All").arg(grupa)];
-                    }
-                    if (s.probki.isEmpty()) {
-                        PokazKomunikat(Uwaga(QStringLiteral("W partii nr ") + nrPartii + QStringLiteral(", znajduje się siedziba stada ") +
-                                             nr + QStringLiteral(" (PartiaG: ") + s.wiersz.text(QStringLiteral("PartiaG")) +
-                                             QStringLiteral("),\rktóra nie ma przypisanych próbek zgodnych z parametrami "
-                                                            "zestawienia: \rPowiat: ") +
-                                             z.tekstPowiatu + QStringLiteral("\rMiejscowość: ") + z.tekstMiejscowosci +
-                                             QStringLiteral("\rGatunek: ") + z.tekstGatunku));
-                        continue;
-                    }
-                    if (miejsca.dodaj(s.wiersz.text(QStringLiteral("MiejscowoscPobr")), p.wiersz.text(QStringLiteral("Powiat"))))
-                        ++n[QStringLiteral("IloscMiejscowosci")];
-                    if (stada.dodaj(nr)) {
-                        n[QStringLiteral("IloscOgolem")] += ogolem;
-                        ++n[QStringLiteral("IloscStad")];
-                    }
-                    if (k >= 0) {
-                        if (rund[k].dodaj(nr)) ++n[QStringLiteral("IloscStad") + grupa];
-                    } else {
-                        PokazKomunikat(Uwaga(QStringLiteral("W partii nr ") + nrPartii + QStringLiteral(" brak numeru próbkobrania!")));
-                    }
-                    for (const sql::Row& pr : s.probki) {
-                        ++n[QStringLiteral("IloscZwierzat")];
-                        if (k < 0) continue;
-                        static const char* const klasy[] = {"Dod", "DodUjem", "Ujem", "Inne"};
-                        ++n[QStringLiteral("Kl") + grupa + QString::fromLatin1(klasy[KlasaWyniku(pr.text(QStringLiteral("Wynik")))])];
-                        ++n[QStringLiteral("IloscZwierzat") + grupa];
-                    }
-                }
-            }, Odmiany{.kolumnyProbek = {QStringLiteral("Wynik")}});
-            koniec = true;
-        },
-        zapis);
+GrupyIlosci GrupyRund(const QStringList& rundy) {
+    return {.grup = int(rundy.size()),
+            .grupa = [rundy](const sql::Row& p) { return int(rundy.indexOf(p.text(QStringLiteral("BadanieNr")))) + 1; },
+            .brakGrupy = QStringLiteral(" brak numeru próbkobrania!"),
+            .kolumnyProbek = {QStringLiteral("Wynik")},
+            .probka =
+                [](QHash<QString, qint64>& n, int g, const sql::Row& pr) {
+                    static const char* const klasy[] = {"Dod", "DodUjem", "Ujem", "Inne"};
+                    const QString grupa = QString::number(g);
+                    ++n[QStringLiteral("Kl") + grupa + QString::fromLatin1(klasy[KlasaWyniku(pr.text(QStringLiteral("Wynik")))])];
+                    ++n[QStringLiteral("IloscZwierzat") + grupa];
+                }};
 }
 
 // --- Collective report ----------------------------------------------------------------------
@@ -312,60 +232,6 @@ void StadoWielokrotnieRund(const Uklad& u, const Zadanie& z) {
                              l.insert(QStringLiteral("UwagiPartiaG"), s.wiersz.value(QStringLiteral("Uwagi")));
                          }),
                          false);
-}
-
-// --- Herds by size range ----------------------------------------------------------------------
-
-// Walks the herd seats of the period, each herd at its first herd seat met: `rozmiar`
-// gives the column to raise and the herd's size (an empty column: a herd of no type); the
-// size range's row gains 1 in that column and, with `ogolem`, the size in Ogolem.
-void WgPrzedzialow(const Uklad& u, const Zadanie& z, const RozmiarStada& rozmiar, bool ogolem) {
-    TabelaLicznikow przedzialy(QStringLiteral("ZbadanoWiek"), QStringLiteral("Przedzial1"));
-    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
-    Buduj(
-        [&] {
-            przedzialy.wczytaj(robot());
-            stada.wczytaj(robot());
-            PrzejdzPartie(
-                u, z,
-                [&](const PartiaMiesiaca& p) {
-                    for (const SiedzibaMiesiaca& s : p.siedziby) {
-                        if (!stada.dodaj(s.wiersz.text(QStringLiteral("NrGospod")))) continue;
-                        const auto [kolumna, n] = rozmiar(p, s.wiersz);
-                        const int granica = DolnaGranica(n);
-                        const int i = kolumna.isEmpty() || granica == 0 ? -1 : przedzialy.znajdz(granica);
-                        if (i < 0) {
-                            PokazInfo(BrakPrzedzialu, QStringLiteral("INFORMACJA"));
-                            continue;
-                        }
-                        przedzialy.dodaj(i, kolumna);
-                        if (ogolem) przedzialy.dodaj(i, QStringLiteral("Ogolem"), n);
-                    }
-                },
-                Odmiany{.probki = false});
-        },
-        [&] {
-            robot().transaction([&] {
-                przedzialy.zapisz(robot());
-                stada.zapisz(robot());
-            });
-        });
-}
-
-// The six size-range rows (label, lower bound) after emptying ZbadanoWiek and StadoTMP.
-void SiejPrzedzialy() {
-    Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}});
-    QList<QVariantMap> w;
-    for (const PrzedzialStada& p : PrzedzialyStad())
-        w.append({{QStringLiteral("Gatunek"), p.etykieta}, {QStringLiteral("Przedzial1"), p.od}});
-    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
-}
-
-void IloscPopulacjaRund(const Uklad& u, const Zadanie& z) {
-    WgPrzedzialow(
-        u, z,
-        [](const PartiaMiesiaca&, const sql::Row& s) { return std::make_pair(QStringLiteral("Przedzial3"), Liczba(s, QStringLiteral("Ogolem"))); },
-        true);
 }
 
 }  // namespace tavrel::zestawienia

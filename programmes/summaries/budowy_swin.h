@@ -1,7 +1,7 @@
 // The report builders the summaries of the herd programmes with sampling rounds (Aujeszky,
-// bluetongue) share: each walks the programme's month files of the working year, newest
-// month first, through the batches of the period that meet the window's conditions, and
-// writes only the working database's work tables. What sets the programmes apart is their
+// bluetongue) share besides those of raporty_swin.h: each walks the programme's month
+// files of the working year, newest month first, through the batches of the period that
+// meet the window's conditions, and writes only the working database's work tables. What sets the programmes apart is their
 // month database (Uklad) and the rounds they know, in the order the work tables number
 // them. An error ends a builder with its box, keeps what it wrote and stops the print.
 #pragma once
@@ -12,14 +12,11 @@
 
 namespace tavrel::zestawienia {
 
-// The result class of a sample: 0 "dodatni", 1 "wątpliwy", 2 "ujemny", 3 any other text
-// (compared exactly).
-int KlasaWyniku(const QString& wynik);
-
-// Overall counts (GRIloscStad): localities, herds, animals and samples, per round (the
-// round's place in `rundy` plus one names the fields: IloscStad1 ...) and result; herd
-// seats without matching samples and batches of no round are said.
-void IloscStadRund(const Uklad& u, const Zadanie& z, const QStringList& rundy);
+struct GrupyIlosci;
+// The overall counts by sampling round: group g is the round's place in `rundy` plus one
+// (a batch of another round belongs to none and is said), each sample counted in its
+// round's result class (Kl<g>Dod ...) and IloscZwierzat<g>.
+GrupyIlosci GrupyRund(const QStringList& rundy);
 
 // The collective report per district for the rounds "1", "2", "3", "M": one walk, then the
 // rounds counted in that order (each reads the herd set of the round before it); false
@@ -46,16 +43,5 @@ void WynikBrakRund(const Uklad& u, const Zadanie& z);
 // The herd seats whose herd number occurs more than once in the period (no filter
 // applies), one line per occurrence, the round in NaUzdrowieniu.
 void StadoWielokrotnieRund(const Uklad& u, const Zadanie& z);
-
-// The distinct herds of the period by size range (ZbadanoWiek rows seeded by
-// SiejPrzedzialy): their number in Przedzial3 and their head counts in Ogolem; a herd of
-// no range says "Brak przedziału! Poinformuj programistę!".
-void SiejPrzedzialy();
-void IloscPopulacjaRund(const Uklad& u, const Zadanie& z);
-// The walk behind it: `rozmiar` gives the column to raise and the herd's size (an empty
-// column: a herd of no type); with `ogolem` the size is added to Ogolem too.
-using RozmiarStada = std::function<std::pair<QString, qint64>(const PartiaMiesiaca&, const sql::Row&)>;
-void WgPrzedzialow(const Uklad& u, const Zadanie& z, const RozmiarStada& rozmiar, bool ogolem);
-inline const QString BrakPrzedzialu = QStringLiteral("Brak przedziału! Poinformuj programistę!");
 
 }  // namespace tavrel::zestawienia

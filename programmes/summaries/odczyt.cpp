@@ -19,6 +19,11 @@ const Uklad& UkladAujeszky() {
     return u;
 }
 
+const Uklad& UkladAsf() {
+    static const Uklad u{QStringLiteral("ASF"), QStringLiteral("DataPobr"), QStringLiteral("PartiaG")};
+    return u;
+}
+
 bool BrakFlagPartii(const sql::Database& baza, const Warunki& warunki) {
     if (warunki.flagiPartii.isEmpty()) return false;
     QStringList kolumny;

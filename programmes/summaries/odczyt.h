@@ -20,6 +20,7 @@ struct Uklad {
 const Uklad& UkladSerologii();
 const Uklad& UkladGruzlicy();
 const Uklad& UkladAujeszky();
+const Uklad& UkladAsf();  // the ASF farm month files
 
 struct SiedzibaMiesiaca {
     sql::Row wiersz;

@@ -49,7 +49,7 @@ private Q_SLOTS:
         S::siedziba(maj, 2, 2, "PL3", {{"Ogolem", 7}, {"MiejscowoscPobr", "Ostrów"}});
         S::probkaBTV(maj, 2, 1, "dodatni");
         CzyscTabeleIloscStad();
-        zestawienia::IloscStadRund(UkladBTV(), s.zadanieBTV(Sty, Gru), RundyBTV());
+        PrzedDrIloscStad(s.zadanieBTV(Sty, Gru));
         QCOMPARE(s.fx.messages.texts(), QStringList{"Uwaga!\rW partii nr 2 brak numeru próbkobrania!"});
         const auto w = S::wiersze("GRIloscStad").first();
         const QList<std::pair<const char*, int>> oczekiwane{

@@ -10,6 +10,7 @@
 #include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/odczyt.h"
 #include "programmes/summaries/powtorzenia.h"
+#include "programmes/summaries/raporty_swin.h"
 #include "programmes/summaries/reguly.h"
 #include "programmes/summaries/stada_swin.h"
 #include "programmes/summaries/wspolne.h"
@@ -25,32 +26,18 @@ namespace {
 const Uklad& U() { return UkladAujeszky(); }
 const sql::Database& robot() { return g().BazaRobot; }
 
-// The walk of the working year's month files, each month's batches of the period with
-// their herd seats and samples (`dodatkowy`: a condition of the builder's own on PARTIA).
+// The walk of the working year's Aujeszky month files.
 void PrzejdzPartie(const Zadanie& z, const std::function<void(const PartiaMiesiaca&)>& partia, const Odmiany& odmiany = {}) {
-    db::PrzejdzRok(U().prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
-        for (const PartiaMiesiaca& p : CzytajPartie(baza, U(), z.od, z.do_, z.warunki, odmiany)) partia(p);
-    });
+    zestawienia::PrzejdzPartie(U(), z, partia, odmiany);
 }
 
 }  // namespace
 
 // --- Overall counts -------------------------------------------------------------------------
 
-void CzyscTabeleIloscStad() {
-    Oproznij({{QStringLiteral("GRIloscStad"), true},
-              {QStringLiteral("ZwierzeTMP")},
-              {QStringLiteral("StadoTMP")},
-              {QStringLiteral("MiejscowoscTMP")},
-              {QStringLiteral("Stado1TMP")},
-              {QStringLiteral("Stado2TMP")},
-              {QStringLiteral("Stado3TMP")},
-              {QStringLiteral("Stado4TMP")},
-              {QStringLiteral("Stado5TMP")},
-              {QStringLiteral("Stado6TMP")}});
-}
+void CzyscTabeleIloscStad() { CzyscTabeleIloscStadSwin(); }
 
-void PrzedDrIloscStad(const Zadanie& z) { IloscStadRund(U(), z, KodyRund()); }
+void PrzedDrIloscStad(const Zadanie& z) { IloscStadSwin(U(), z, GrupyRund(KodyRund())); }
 
 // --- Age groups -----------------------------------------------------------------------------
 
@@ -101,46 +88,11 @@ void PrzedDrIloscPlec(const Zadanie& z) { IloscPlecRund(U(), z); }
 
 // --- Herds by status and by suspension reason -----------------------------------------------
 
-namespace {
-
-// Counts every herd once per category (status or suspension reason) with the Ogolem of
-// its first record met: herds in Przedzial1, animals in Przedzial2 of the category's row.
-void IloscWgKategorii(const Zadanie& z, const QString& kolumna, const QString& pusta, const Filtr& siedziby) {
-    TabelaLicznikow kategorie(QStringLiteral("ZbadanoWiek"), QStringLiteral("Gatunek"));
-    ZbiorLiczacy pary(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"), QStringLiteral("Status"));
-    Buduj(
-        [&] {
-            kategorie.wczytaj(robot());
-            pary.wczytaj(robot());
-            PrzejdzPartie(
-                z,
-                [&](const PartiaMiesiaca& p) {
-                    for (const SiedzibaMiesiaca& s : p.siedziby) {
-                        const QString kategoria = s.wiersz.text(kolumna);
-                        if (!pary.dodaj(s.wiersz.text(QStringLiteral("NrGospod")), kategoria)) continue;
-                        const int i = kategorie.wiersz(kategoria.isEmpty() ? pusta : kategoria);
-                        kategorie.dodaj(i, QStringLiteral("Przedzial1"));
-                        kategorie.dodaj(i, QStringLiteral("Przedzial2"), Liczba(s.wiersz, QStringLiteral("Ogolem")));
-                    }
-                },
-                Odmiany{.siedziba = siedziby, .probki = false});
-        },
-        [&] {
-            robot().transaction([&] {
-                kategorie.zapisz(robot());
-                pary.zapisz(robot());
-            });
-        });
+void PrzedDrIloscStatus(const Zadanie& z) {
+    IloscWgKategorii(U(), z, QStringLiteral("Status"), QStringLiteral("status nieznany"), {});
 }
 
-}  // namespace
-
-void PrzedDrIloscStatus(const Zadanie& z) { IloscWgKategorii(z, QStringLiteral("Status"), QStringLiteral("status nieznany"), {}); }
-
-void PrzedDrZawieszone(const Zadanie& z) {
-    IloscWgKategorii(z, QStringLiteral("StatusPowod"), QString(),
-                     Filtr{Database::q(QStringLiteral("Status")) + QStringLiteral(" = ?"), {QStringLiteral("stado zawieszone")}});
-}
+void PrzedDrZawieszone(const Zadanie& z) { Zawieszone(U(), z); }
 
 // --- Missing results, status per herd seat, repeated herd seats ------------------------------
 
@@ -171,51 +123,7 @@ void PrzedDrStatusSiedziba(const Zadanie& z) {
 
 void PrzedDrStadoWielokrotnie(const Zadanie& z) { StadoWielokrotnieRund(U(), z); }
 
-// --- Herd status with result date ---------------------------------------------------------
-
-namespace {
-// The address of a herd seat as the district 1204 heads the rows: the locality, then the
-// house number after a blank, or any other text after ", ".
-QString AdresSiedziby(const sql::Row& s) {
-    const QVariant posesja = s.value(QStringLiteral("NrPosesja"));
-    QString t = posesja.isNull() ? QString() : posesja.toString().trimmed();
-    bool liczba = false;
-    t.toDouble(&liczba);
-    if (liczba) t = u' ' + t;
-    else if (!t.isEmpty()) t = QStringLiteral(", ") + t;
-    return s.text(QStringLiteral("MiejscowoscPobr")) + t;
-}
-}  // namespace
-
-void PrzedDrStatusDataWyniku(const Zadanie& z) {
-    QList<QVariantMap> linie;
-    const bool adres = z.kodPiw == QLatin1String("1204");
-    const QString powiat = z.swinie.f.powiat + u'-' + z.tekstPowiatu;
-    GminyStad gminy(z.kodPiw, z.dataRobocza.year());
-    Buduj(
-        [&] {
-            gminy.zRejestru(QString());  // the year's register first: without it there is no report
-            PrzejdzPartie(
-                z,
-                [&](const PartiaMiesiaca& p) {
-                    for (const SiedzibaMiesiaca& s : p.siedziby) {
-                        QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
-                                      {QStringLiteral("NazPIW"), adres ? AdresSiedziby(s.wiersz) : powiat},
-                                      {QStringLiteral("Status"), s.wiersz.value(QStringLiteral("Status"))},
-                                      {QStringLiteral("NRGOSPOD"), s.wiersz.value(QStringLiteral("NrGospod"))},
-                                      {QStringLiteral("Wlasciciel"), s.wiersz.value(QStringLiteral("Wlasciciel"))}};
-                        if (const auto gmina = gminy.zRejestru(s.wiersz.text(QStringLiteral("NrGospod"))))
-                            l.insert(QStringLiteral("MIEJSCOWOSCPOBR"), *gmina);
-                        // A batch with its results is dated by its sampling, as the ASF report
-                        // sharing the template does.
-                        if (!p.wiersz.value(QStringLiteral("DataWyniki")).isNull()) Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
-                        linie.append(l);
-                    }
-                },
-                Odmiany{.probki = false});
-        },
-        [&] { DopiszLinie(linie); });
-}
+void PrzedDrStatusDataWyniku(const Zadanie& z) { StatusDataWyniku(U(), z); }
 
 // --- Herd-seat history ----------------------------------------------------------------------
 
@@ -294,83 +202,17 @@ void PrzedDrHistoriaSiedzibaAll(const Zadanie& z) {
 
 // --- Communes --------------------------------------------------------------------------------
 
-namespace {
-// The commune reports' error tail: an outdated month file (a column missing) says how to
-// update it; any other error says the report is incomplete, with its number.
-void NiepelnyRaport(const Blad& b) {
-    if (b.numer == nr::BrakElementu)
-        PokazOstrzezenie(QStringLiteral("Posiadasz zdezaktualizowaną bazę danych!\rRaport jest niepełny!\rPrzed ponownym "
-                                        "wykonaniem zestawienia uruchom w menu głównym programu menu Narzędzia -> "
-                                        "Aktualizacja struktury bazy danych"),
-                         QStringLiteral("OSTRZEŻENIE"));
-    else
-        PokazKomunikat(QStringLiteral("Błąd! Raport jest niepełny!") + QString::number(b.numer) + u'-' + b.opis, QString(),
-                       msg::Icon::Information);
-}
-}  // namespace
+void PrzedDrGminaMiejscowosc(const Zadanie& z) { GminaMiejscowosc(U(), z); }
 
-void PrzedDrGminaMiejscowosc(const Zadanie& z) {
-    QList<QVariantMap> linie;
-    GminyStad gminy(z.kodPiw, z.dataRobocza.year());
-    Buduj(
-        [&] {
-            gminy.zRejestru(QString());  // the year's register first: without it there is no report
-            PrzejdzPartie(
-                z,
-                [&](const PartiaMiesiaca& p) {
-                    for (const SiedzibaMiesiaca& s : p.siedziby) {
-                        QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
-                                      {QStringLiteral("GMINA"), gminy.gminaSiedziby(s.wiersz)}};
-                        Kopiuj(l, s.wiersz, {{"MIEJSCOWOSCPOBR", "MiejscowoscPobr"}, {"NRGOSPOD", "NrGospod"},
-                                             {"Wlasciciel", "Wlasciciel"}, {"Ogolem", "Ogolem"}, {"Loch", "Loch"},
-                                             {"Knurow", "Knurow"}, {"Tucznikow", "Tucznikow"}, {"Prosiat", "Prosiat"},
-                                             {"Warchlakow", "Warchlakow"}});
-                        Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
-                        linie.append(l);
-                    }
-                },
-                Odmiany{.probki = false});
-        },
-        [&] { DopiszLinie(linie); }, NiepelnyRaport);
-}
-
-void PrzedDrGminaRodzajStada(const Zadanie& z) {
-    TabelaLicznikow gminyTab(QStringLiteral("SerWynik"), QStringLiteral("GMINA"));
-    GminyStad gminy(z.kodPiw, z.dataRobocza.year());
-    const QString powiat = z.swinie.f.powiat + u'-' + z.tekstPowiatu;
-    static const std::pair<const char*, const char*> rodzaje[] = {
-        {"zarodowe", "Zarodowe"}, {"o pełnym cyklu produkcji", "Opelnym"}, {"tuczarnia", "Tuczarnie"}};
-    Buduj(
-        [&] {
-            gminy.zRejestru(QString());
-            gminyTab.wczytaj(robot());
-            PrzejdzPartie(
-                z,
-                [&](const PartiaMiesiaca& p) {
-                    for (const SiedzibaMiesiaca& s : p.siedziby) {
-                        const int i = gminyTab.wiersz(gminy.gminaSiedziby(s.wiersz), {{QStringLiteral("NazPIW"), powiat}});
-                        const QString rodzaj = s.wiersz.text(QStringLiteral("Rodzaj"));
-                        bool znany = false;
-                        for (const auto& [nazwa, kolumna] : rodzaje) {
-                            if (rodzaj != QString::fromUtf8(nazwa)) continue;
-                            gminyTab.dodaj(i, QString::fromLatin1(kolumna) + QStringLiteral("Stad"));
-                            gminyTab.dodaj(i, QString::fromLatin1(kolumna) + QStringLiteral("Zwierzat"), Liczba(s.wiersz, QStringLiteral("Ogolem")));
-                            znany = true;
-                        }
-                        if (!znany)
-                            PokazInfo(QStringLiteral("Znaleziono inny rodzaj stada w partii: ") + p.wiersz.text(QStringLiteral("Partia")) +
-                                          QStringLiteral(", siedziba stada: ") + s.wiersz.text(QStringLiteral("NrGospod")),
-                                      QStringLiteral("INFORMACJA"));
-                    }
-                },
-                Odmiany{.probki = false});
-        },
-        [&] { robot().transaction([&] { gminyTab.zapisz(robot()); }); }, NiepelnyRaport);
-}
+void PrzedDrGminaRodzajStada(const Zadanie& z) { GminaRodzajStada(U(), z); }
 
 // --- Herds by size range ----------------------------------------------------------------------
 
-void PrzedDrIloscPopulacja(const Zadanie& z) { IloscPopulacjaRund(U(), z); }
+void PrzedDrIloscPopulacja(const Zadanie& z) {
+    WgPrzedzialow(
+        U(), z, [](const PartiaMiesiaca&, const sql::Row& s) { return std::make_pair(QStringLiteral("Przedzial3"), Liczba(s, QStringLiteral("Ogolem"))); },
+        true);
+}
 
 // --- Population by animal class and by herd type -----------------------------------------
 
@@ -384,19 +226,6 @@ void SiejKlasy() {
     Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("GRIloscStad")}});
     QList<QVariantMap> w;
     for (const auto& [etykieta, kolumna] : Klasy) w.append({{QStringLiteral("Gatunek"), QString::fromUtf8(etykieta)}});
-    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
-}
-
-// Per herd type a heading row, then its six size ranges keyed by the type's letter and the
-// range's lower bound (P1 ... Z1001).
-void SiejBloki() {
-    Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}});
-    QList<QVariantMap> w;
-    for (const RodzajStada& r : RodzajeStadSwin()) {
-        w.append({{QStringLiteral("Gatunek"), r.blok}});
-        for (const PrzedzialStada& p : PrzedzialyStad())
-            w.append({{QStringLiteral("Gatunek"), p.etykietaBloku}, {QStringLiteral("Przedzial"), r.litera + QString::number(p.od)}});
-    }
     robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
 }
 }  // namespace
@@ -425,52 +254,15 @@ void PrzedDrPopulacjaPlec(const Zadanie& z) {
 }
 
 void PrzedDrPopulacjaPTZ(const Zadanie& z) {
-    TabelaLicznikow przedzialy(QStringLiteral("ZbadanoWiek"), QStringLiteral("Przedzial"));
-    Buduj(
-        [&] {
-            przedzialy.wczytaj(robot());
-            PrzejdzPartie(
-                z,
-                [&](const PartiaMiesiaca& p) {
-                    const QString runda = p.wiersz.text(QStringLiteral("BadanieNr"));
-                    // The healing rounds and a batch of no round have no column: their samples
-                    // count nowhere, and the other batches are counted all the same.
-                    const bool kolumna = NrRundy(runda) >= 0 && NrRundy(runda) <= 3;
-                    for (const SiedzibaMiesiaca& s : p.siedziby) {
-                        const int granica = DolnaGranica(Liczba(s.wiersz, QStringLiteral("Ogolem")));
-                        const QString litera = LiteraRodzaju(s.wiersz.text(QStringLiteral("Rodzaj")));
-                        if (litera.isEmpty())
-                            PokazInfo(QStringLiteral("W partii nr ") + p.wiersz.text(QStringLiteral("Partia")) +
-                                          QStringLiteral(" znajdują się siedziby stad z nieprawidłowym rodzajem stada!"),
-                                      QStringLiteral("INFORMACJA"));
-                        const int i = litera.isEmpty() || granica == 0 ? -1 : przedzialy.znajdz(litera + QString::number(granica));
-                        if (i < 0) {
-                            PokazInfo(BrakPrzedzialu, QStringLiteral("INFORMACJA"));
-                            continue;
-                        }
-                        if (!s.probki.isEmpty() && kolumna) przedzialy.dodaj(i, runda, s.probki.size());
-                    }
-                },
-                Odmiany{.kolumnyProbek = {QStringLiteral("NrProbki")}});
-        },
-        [&] { robot().transaction([&] { przedzialy.zapisz(robot()); }); });
+    // The healing rounds and a batch of no round have no column.
+    PopulacjaPTZ(U(), z, [](const sql::Row& p) {
+        const QString runda = p.text(QStringLiteral("BadanieNr"));
+        return NrRundy(runda) >= 0 && NrRundy(runda) <= 3 ? runda : QString();
+    });
 }
 
-void PrzedDrLiczbaStad(const Zadanie& z) {
-    WgPrzedzialow(
-        U(), z,
-        [](const PartiaMiesiaca& p, const sql::Row& s) -> std::pair<QString, qint64> {
-            const QString litera = LiteraRodzaju(s.text(QStringLiteral("Rodzaj")));
-            if (litera == QLatin1String("P") || litera == QLatin1String("Z"))
-                return {QStringLiteral("Przedzial2"), WielkoscZarodowa(s)};
-            if (litera == QLatin1String("T")) return {QStringLiteral("Przedzial3"), Liczba(s, QStringLiteral("Tucznikow"))};
-            PokazInfo(QStringLiteral("W partii nr ") + p.wiersz.text(QStringLiteral("Partia")) +
-                          QStringLiteral(" znajdują się siedziby stad z nieprawidłowym rodzajem stada!"),
-                      QStringLiteral("INFORMACJA"));
-            return {QString(), 0};
-        },
-        false);
-}
+void PrzedDrLiczbaStad(const Zadanie& z) { LiczbaStad(U(), z, WielkoscZarodowa); }
+
 
 // --- Options --------------------------------------------------------------------------------
 
@@ -479,14 +271,6 @@ namespace {
 bool region30(const Zadanie& z) { return z.kodPiw.startsWith(QLatin1String("30")); }
 
 // The reports divided by herd status themselves take no status filter.
-bool bezStatusu(const Zadanie& z) {
-    if (z.swinie.status == QLatin1String("wszystkie")) return true;
-    PokazInfo(QStringLiteral("Wybrane zestawienie posiada wewnętrzny podział wg statusu stada!\rUstaw status stada na: "
-                             "'wszystkie' i wykonaj ponownie."),
-              QStringLiteral("INFORMACJA"));
-    return false;
-}
-
 // The status report's rows: the eleven statuses of the batch window, in its order.
 void SiejStatusy() {
     QList<QVariantMap> w;
@@ -591,7 +375,7 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .szablon = QStringLiteral("AujIloscPlec")},
         {.nazwa = QStringLiteral("OptStatus"),
          .naglowki = Naglowki13("AUJESZKY - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA", "Status stada"),
-         .sprawdz = bezStatusu,
+         .sprawdz = BezStatusu,
          .czyszczenie =
              [] {
                  Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}});
@@ -603,7 +387,7 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .szablon = QStringLiteral("AujIloscStatus")},
         {.nazwa = QStringLiteral("OptZawieszone"),
          .naglowki = Naglowki13("AUJESZKY - ILOŚĆ STAD ZAWIESZONYCH", "Powód zawieszenia stada"),
-         .sprawdz = bezStatusu,
+         .sprawdz = BezStatusu,
          .czyszczenie = [] { Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}}); },
          .budowa = PrzedDrZawieszone,
          .tytul = TytulOkresu,

@@ -8,6 +8,7 @@
 #include "programmes/summaries/budowy_swin.h"
 #include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/powtorzenia.h"
+#include "programmes/summaries/raporty_swin.h"
 #include "programmes/summaries/stada_swin.h"
 #include "programmes/summaries/wspolne.h"
 
@@ -50,6 +51,8 @@ void CzyscTabeleIloscStad() {
 }
 
 void CzyscTabeleIloscWiek() { CzyscTabeleWiekBez(); }
+
+void PrzedDrIloscStad(const Zadanie& z) { IloscStadSwin(U(), z, GrupyRund(RundyBTV())); }
 
 void CzyscTabeleZbiorczy() {
     Oproznij({{QStringLiteral("IloscStadZwBadan"), true},
@@ -155,7 +158,7 @@ const QList<Opcja>& OpcjeZestawieniaBTV() {
         {.nazwa = QStringLiteral("OptIloscStad"),
          .bezNaglowkow = true,
          .czyszczenie = CzyscTabeleIloscStad,
-         .budowa = [](const Zadanie& z) { IloscStadRund(U(), z, RundyBTV()); },
+         .budowa = PrzedDrIloscStad,
          .tytul =
              [](const Zadanie& z) {
                  return QStringLiteral("BTV - RAPORT ILOŚCI OGÓŁEM\rOKRES OD ") + z.odTekst + QStringLiteral(" DO ") + z.doTekst +

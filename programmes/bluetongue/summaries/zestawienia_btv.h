@@ -22,8 +22,10 @@ const QStringList& RundyBTV();
 // The rounds with the words they add to a report title.
 const QList<std::pair<QString, QString>>& SlowaRundBTV();
 
-// The emptying of the overall counts (the four round sets) and of the age report.
+// The overall counts over the four rounds, and their emptying (the four round sets); the
+// emptying of the age report and of the collective report.
 void CzyscTabeleIloscStad();
+void PrzedDrIloscStad(const Zadanie& z);
 void CzyscTabeleIloscWiek();
 void CzyscTabeleZbiorczy();
 

@@ -1,0 +1,263 @@
+#include "programmes/asf/summaries/zestawienia_asf.h"
+
+#include "core/globals.h"
+#include "platform/messages.h"
+#include "programmes/asf/strefy_asf.h"
+#include "programmes/summaries/dyspozytor.h"
+#include "programmes/summaries/odczyt.h"
+#include "programmes/summaries/raporty_swin.h"
+#include "programmes/summaries/stada_swin.h"
+#include "programmes/summaries/wspolne.h"
+
+namespace tavrel::asf {
+
+using namespace zestawienia;
+
+namespace {
+const Uklad& U() { return UkladAsf(); }
+
+// Counts one method's result of a sample into the four counters of group g: a word of the
+// three, or "other" when the test was asked for (its flag "T"), else nothing.
+void Wynik(QHash<QString, qint64>& n, int g, const QString& wynik, const QString& flaga) {
+    static const char* const klasy[] = {"Dod", "DodUjem", "Ujem", "Inne"};
+    const int k = KlasaWyniku(wynik);
+    if (k < 3 || flaga == QLatin1String("T")) ++n[QStringLiteral("Kl%1").arg(g) + QString::fromLatin1(klasy[k])];
+}
+}  // namespace
+
+// --- Overall counts -------------------------------------------------------------------------
+
+void CzyscTabeleIloscStad() { CzyscTabeleIloscStadSwin(); }
+
+void PrzedDrIloscStad(const Zadanie& z) {
+    // ELISA in the zone's columns 1 to 4, PCR in 5 to 8.
+    IloscStadSwin(U(), z,
+                  {.grup = 4,
+                   .grupa = [](const sql::Row& p) { return NrStrefy(p.text(QStringLiteral("StrefaProgramu"))); },
+                   .bezGrupyAll = QStringLiteral("IloscStad5All"),
+                   .brakGrupy = QStringLiteral(" brak prawidłowej strefy programu!"),
+                   .kolumnyProbek = {QStringLiteral("Elisa"), QStringLiteral("PCR"), QStringLiteral("BadajElisa"),
+                                     QStringLiteral("BadajPCR")},
+                   .probka =
+                       [](QHash<QString, qint64>& n, int g, const sql::Row& pr) {
+                           Wynik(n, g, pr.text(QStringLiteral("Elisa")), pr.text(QStringLiteral("BadajElisa")));
+                           ++n[QStringLiteral("IloscZwierzat%1").arg(g)];
+                           Wynik(n, g + 4, pr.text(QStringLiteral("PCR")), pr.text(QStringLiteral("BadajPCR")));
+                           ++n[QStringLiteral("IloscZwierzat%1").arg(g + 4)];
+                       }});
+}
+
+// --- The builders shared with the Aujeszky summaries ---------------------------------------
+
+void PrzedDrStatusDataWyniku(const Zadanie& z) { StatusDataWyniku(U(), z); }
+
+void PrzedDrZawieszone(const Zadanie& z) { Zawieszone(U(), z); }
+
+void PrzedDrPopulacjaPTZ(const Zadanie& z) {
+    PopulacjaPTZ(U(), z, [](const sql::Row& p) {
+        static const char* const kolumny[] = {"", "1", "2", "3", "M"};
+        return QString::fromLatin1(kolumny[NrStrefy(p.text(QStringLiteral("StrefaProgramu")))]);
+    });
+}
+
+void PrzedDrGminaMiejscowosc(const Zadanie& z) { GminaMiejscowosc(U(), z); }
+
+void PrzedDrGminaRodzajStada(const Zadanie& z) { GminaRodzajStada(U(), z); }
+
+void PrzedDrLiczbaStad(const Zadanie& z) {
+    LiczbaStad(U(), z, [](const sql::Row& s) { return Liczba(s, QStringLiteral("Loch")) + Liczba(s, QStringLiteral("Knurow")); });
+}
+
+// --- Options --------------------------------------------------------------------------------
+
+namespace {
+
+bool region30(const Zadanie& z) { return z.kodPiw.startsWith(QLatin1String("30")); }
+
+// A report of the catalogue whose builder this version does not have yet: said, and nothing
+// is emptied or printed.
+bool Niedostepne(const Zadanie&) {
+    PokazInfo(QStringLiteral("To zestawienie nie jest jeszcze dostępne w tej wersji programu."), QStringLiteral("INFORMACJA"));
+    return false;
+}
+
+// Header lines 1 and 3.
+std::function<QStringList(const Zadanie&)> Naglowki13(const QString& pierwsza, const QString& trzecia) {
+    return [pierwsza, trzecia](const Zadanie&) { return QStringList{pierwsza, QString(), trzecia}; };
+}
+
+// Header line 1, then the zones' labels (the history) or short labels (the collective) in 4 to 7.
+std::function<QStringList(const Zadanie&)> NaglowkiStref(const QString& pierwsza, bool krotkie) {
+    return [pierwsza, krotkie](const Zadanie&) {
+        QStringList l{pierwsza, QString(), QString()};
+        for (const StrefaAsf& s : StrefyAsf()) l << (krotkie ? s.krotka : s.etykieta);
+        return l;
+    };
+}
+
+QString TytulPopulacji(const Zadanie& z) { return QStringLiteral("ASF - POPULACJA W STADACH\r") + TytulOkresu(z); }
+
+}  // namespace
+
+const QList<Opcja>& OpcjeZestawieniaAsf() {
+    const QString historia = QStringLiteral("HISTORIA SIEDZIB STAD ZBADANYCH W KIERUNKU ASF");
+    static const QList<Opcja> opcje{
+        {.nazwa = QStringLiteral("OptIloscStad"),
+         .bezNaglowkow = true,
+         .czyszczenie = [] { CzyscTabeleIloscStad(); },
+         .budowa = PrzedDrIloscStad,
+         .tytul =
+             [](const Zadanie& z) {
+                 return QStringLiteral("ASF - RAPORT ILOŚCI OGÓŁEM\rOKRES OD ") + z.odTekst + QStringLiteral(" DO ") + z.doTekst +
+                        z.warunki.opis;
+             },
+         .rozliczane = {QStringLiteral("GRIloscStad")},
+         .szablonDla = [](const Zadanie& z) { return region30(z) ? QStringLiteral("AujIloscStadU1U2") : QStringLiteral("ASFIloscStad"); }},
+        // The reports whose builders come later: their catalogue rows as they will print.
+        {.nazwa = QStringLiteral("OptWiek"),
+         .naglowek = Staly(QStringLiteral("ASF - ILOŚĆ POBRANYCH PRÓBEK W PODZIALE NA GRUPY WIEKOWE")),
+         .sprawdz = Niedostepne,
+         .tytul = TytulOkresu,
+         .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
+         .szablon = QStringLiteral("GrIloscWiek")},
+        {.nazwa = QStringLiteral("OptWiekZw"),
+         .naglowek = Staly(QStringLiteral("ILOŚĆ ZWIERZĄT ZBADANYCH W KIERUNKU ASF W PODZIALE NA GRUPY WIEKOWE")),
+         .sprawdz = Niedostepne,
+         .tytul = TytulOkresu,
+         .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
+         .szablon = QStringLiteral("GrIloscWiek")},
+        {.nazwa = QStringLiteral("OptZbiorczy"),
+         .naglowki = NaglowkiStref(QStringLiteral("ASF - RAPORT ZBIORCZY WYKONANIA BADAŃ KONTROLNYCH METODĄ ELISA"), true),
+         .sprawdz = Niedostepne,
+         .tytul = TytulOkresu,
+         .tabelaZaslepki = QStringLiteral("IloscStadZwBadan"),
+         .zaslepka = {{QStringLiteral("PIW"), QStringLiteral("-")}},
+         .szablon = QStringLiteral("AujZbiorczy")},
+        {.nazwa = QStringLiteral("OptZbiorczyPCR"),
+         .naglowki = NaglowkiStref(QStringLiteral("ASF - RAPORT ZBIORCZY WYKONANIA BADAŃ KONTROLNYCH METODĄ PCR"), true),
+         .sprawdz = Niedostepne,
+         .tytul = TytulOkresu,
+         .tabelaZaslepki = QStringLiteral("IloscStadZwBadan"),
+         .zaslepka = {{QStringLiteral("PIW"), QStringLiteral("-")}},
+         .szablon = QStringLiteral("AujZbiorczy")},
+        {.nazwa = QStringLiteral("OptSzczegolDodWat"),
+         .naglowek = Staly(QStringLiteral("RAPORT SZCZEGÓŁOWY WYNIKÓW DODATNICH I WĄTPLIWYCH W KIERUNKU ASF")),
+         .naglowekPoBudowie = true,
+         .sprawdz = Niedostepne,
+         .tytul = TytulOkresu,
+         .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .szablon = QStringLiteral("AujSzczegolDodWat")},
+        {.nazwa = QStringLiteral("OptPlec"),
+         .naglowek = Staly(QStringLiteral("ASF - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ")),
+         .sprawdz = Niedostepne,
+         .tytul = TytulOkresu,
+         .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
+         .szablon = QStringLiteral("AujIloscPlec")},
+        {.nazwa = QStringLiteral("OptWynikBrak"),
+         .naglowek = Staly(QStringLiteral("RAPORT BRAKUJĄCYCH WYNIKÓW W KIERUNKU ASF")),
+         .sprawdz = Niedostepne,
+         .tytul = TytulOkresu,
+         .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .szablon = QStringLiteral("AujWynikBrak")},
+        {.nazwa = QStringLiteral("OptStatus"),
+         .naglowki = Naglowki13(QStringLiteral("ASF - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA"), QStringLiteral("Status stada")),
+         .sprawdz = [](const Zadanie& z) { return BezStatusu(z) && Niedostepne(z); },
+         .tytul = TytulOkresu,
+         .rozliczane = {QStringLiteral("ZbadanoWiek")},
+         .szablon = QStringLiteral("AujIloscStatus")},
+        {.nazwa = QStringLiteral("OptPowtSiedzibyStad"),
+         .sprawdz = Niedostepne,
+         .tytul = [](const Zadanie& z) { return QStringLiteral("RAPORT SIEDZIB STAD WYSTĘPUJĄCYCH WIELOKROTNIE \r") + OkresJednaSpacja(z); },
+         .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .rozliczane = {QStringLiteral("SerWynik")},
+         .szablon = QStringLiteral("StadoWielokrotnie")},
+        {.nazwa = QStringLiteral("OptStatusSiedziba"),
+         .naglowek = Staly(QStringLiteral("RAPORT ILOŚCIOWY WG STATUSU")),
+         .sprawdz = Niedostepne,
+         .tytul = TytulOkresu,
+         .szablon = QStringLiteral("AujStatusSiedziba")},
+        {.nazwa = QStringLiteral("OptHistoriaSiedziba"),
+         .naglowki = NaglowkiStref(historia, false),
+         .sprawdz = Niedostepne,
+         .tytul =
+             [](const Zadanie& z) {
+                 return OkresJednaSpacja(z) + QStringLiteral(" ORAZ ICH HISTORIA OD ROKU ") + z.rokTekst + z.warunki.opis;
+             },
+         .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .szablon = QStringLiteral("AujHistoriaSiedziba")},
+        {.nazwa = QStringLiteral("OptPopulacja"),
+         .bezNaglowkow = true,
+         .sprawdz = Niedostepne,
+         .tytul = TytulPopulacji,
+         .rozliczane = {QStringLiteral("ZbadanoWiek")},
+         .oproznianePo = {QStringLiteral("StadoTMP")},
+         .szablon = QStringLiteral("AujIloscPopulacja")},
+        {.nazwa = QStringLiteral("OptHistoriaSiedzibaAll"),
+         .lata = true,
+         .naglowki = NaglowkiStref(historia, false),
+         .sprawdz = Niedostepne,
+         .tytul =
+             [](const Zadanie& z) {
+                 return QStringLiteral("W LATACH OD ") + z.rokOdTekst + QStringLiteral(" DO ") + z.rokDoTekst + z.warunki.opis;
+             },
+         .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .szablon = QStringLiteral("AujHistoriaSiedziba")},
+        {.nazwa = QStringLiteral("OptPopulacjaPlec"),
+         .naglowki = Naglowki13(QStringLiteral("ASF - POPULACJA W STADACH W PODZIALE NA PŁEĆ"), QStringLiteral("Suppress")),
+         .sprawdz = Niedostepne,
+         .tytul = TytulOkresu,
+         .rozliczane = {QStringLiteral("ZbadanoWiek")},
+         .szablon = QStringLiteral("AujIloscPlec")},
+        // The reports of the builders shared with the Aujeszky summaries.
+        {.nazwa = QStringLiteral("OptStatusDataWyniku"),
+         .naglowki =
+             [](const Zadanie& z) {
+                 return z.kodPiw == QLatin1String("1204")
+                            ? QStringList{QStringLiteral("STATUS STADA - DATA WYNIKU"), QString(), QStringLiteral("Miejscowość")}
+                            : QStringList{QStringLiteral("ASF - STATUS STADA - DATA WYNIKU"), QString(), QStringLiteral("Powiat")};
+             },
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrStatusDataWyniku,
+         .tytul = TytulOkresu,
+         .szablon = QStringLiteral("AujStatusDataWyniku")},
+        {.nazwa = QStringLiteral("OptZawieszone"),
+         .naglowki = Naglowki13(QStringLiteral("ASF - ILOŚĆ STAD ZAWIESZONYCH"), QStringLiteral("Powód zawieszenia stada")),
+         .sprawdz = BezStatusu,
+         .czyszczenie = [] { Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}}); },
+         .budowa = PrzedDrZawieszone,
+         .tytul = TytulOkresu,
+         .rozliczane = {QStringLiteral("ZbadanoWiek")},
+         .szablon = QStringLiteral("AujIloscStatus")},
+        {.nazwa = QStringLiteral("OptPopulacjaPTZ"),
+         .bezNaglowkow = true,
+         .czyszczenie = SiejBloki,
+         .budowa = PrzedDrPopulacjaPTZ,
+         .tytul = TytulPopulacji,
+         .rozliczane = {QStringLiteral("ZbadanoWiek")},
+         .oproznianePo = {QStringLiteral("StadoTMP")},
+         .szablon = QStringLiteral("AujIloscPopulacjaPTZ")},
+        {.nazwa = QStringLiteral("OptGminaMiejscowosc"),
+         .naglowek = Staly(QStringLiteral("RAPORT ILOŚCI ASF - PODZIAŁ NA GMINĘ / MIEJSCOWOŚĆ")),
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrGminaMiejscowosc,
+         .tytul = TytulOkresu,
+         .szablon = QStringLiteral("AujGminaMiejscowosc")},
+        {.nazwa = QStringLiteral("OptGminaRodzajStada"),
+         .naglowek = Staly(QStringLiteral("RAPORT ILOŚCI ASF - PODZIAŁ NA GMINĘ / RODZAJ STADA")),
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrGminaRodzajStada,
+         .tytul = TytulOkresu,
+         .szablon = QStringLiteral("AujGminaRodzajStada")},
+        {.nazwa = QStringLiteral("OptLiczbaStad"),
+         .bezNaglowkow = true,
+         .czyszczenie = SiejPrzedzialy,
+         .budowa = PrzedDrLiczbaStad,
+         .tytul = TytulOkresu,
+         .rozliczane = {QStringLiteral("ZbadanoWiek")},
+         .oproznianePo = {QStringLiteral("StadoTMP")},
+         .szablon = QStringLiteral("AujLiczbaStad")},
+    };
+    return opcje;
+}
+
+}  // namespace tavrel::asf

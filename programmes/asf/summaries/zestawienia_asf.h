@@ -1,0 +1,44 @@
+// The report builders of the ASF farm summaries and their catalogue. Each walks the ASF farm
+// month files of the working year (ASF<district>PIW<yyyymm>), newest month first, through
+// the batches of the period that meet the window's conditions, and only writes the working
+// database's work tables; an error ends the builder with its box, keeps what it wrote and
+// stops the print. Where the Aujeszky summaries tell rounds apart these tell the batch's
+// zone (strefy_asf.h).
+#pragma once
+#include "programmes/summaries/warunki.h"
+
+#include <QList>
+
+namespace tavrel::zestawienia {
+struct Opcja;
+}
+
+namespace tavrel::asf {
+
+using zestawienia::Zadanie;
+
+// Overall counts: localities, herds and their pigs, samples, and per zone its herd seats,
+// herds, samples and ELISA and PCR results (GRIloscStad); a batch of no zone counts its herd
+// seats in IloscStad5All and its samples only as samples.
+void CzyscTabeleIloscStad();
+void PrzedDrIloscStad(const Zadanie& z);
+
+// Every herd seat of the period with its status, owner, commune from the herd registers and
+// batch, dated by its sampling when the batch has its results.
+void PrzedDrStatusDataWyniku(const Zadanie& z);
+// The suspended herds by reason (the ASF month file keeps none: one row with an empty reason).
+void PrzedDrZawieszone(const Zadanie& z);
+// The samples of the period by herd type, size range and zone (columns 1, 2, 3, M); a batch
+// of no zone counts nowhere.
+void PrzedDrPopulacjaPTZ(const Zadanie& z);
+// The herd seats by commune and locality; per commune the herds and pigs by herd type.
+void PrzedDrGminaMiejscowosc(const Zadanie& z);
+void PrzedDrGminaRodzajStada(const Zadanie& z);
+// The distinct herds by size range: breeding herds by sows and boars, fattening farms by
+// fatteners.
+void PrzedDrLiczbaStad(const Zadanie& z);
+
+// The options of the ASF summaries window, as the dispatcher runs them (21 reports).
+const QList<zestawienia::Opcja>& OpcjeZestawieniaAsf();
+
+}  // namespace tavrel::asf

@@ -1,0 +1,405 @@
+#include "programmes/summaries/raporty_swin.h"
+
+#include "core/globals.h"
+#include "core/robocze.h"
+#include "db/przeglad.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "programmes/summaries/dyspozytor.h"
+#include "programmes/summaries/stada_swin.h"
+#include "programmes/summaries/wspolne.h"
+#include "programmes/summaries/reguly.h"
+#include "programmes/summaries/zbiory.h"
+
+#include <QSet>
+
+namespace tavrel::zestawienia {
+
+using sql::Database;
+
+namespace {
+const sql::Database& robot() { return g().BazaRobot; }
+const QString Informacja = QStringLiteral("INFORMACJA");
+const QString BrakPrzedzialu = QStringLiteral("Brak przedziału! Poinformuj programistę!");
+
+QString Uwaga(const QString& t) { return QStringLiteral("Uwaga!\r") + t; }
+
+void ZlyRodzaj(const sql::Row& partia) {
+    PokazInfo(QStringLiteral("W partii nr ") + partia.text(QStringLiteral("Partia")) +
+                  QStringLiteral(" znajdują się siedziby stad z nieprawidłowym rodzajem stada!"),
+              Informacja);
+}
+}  // namespace
+
+void PrzejdzPartie(const Uklad& u, const Zadanie& z, const std::function<void(const PartiaMiesiaca&)>& partia, const Odmiany& odmiany) {
+    db::PrzejdzRok(u.prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
+        for (const PartiaMiesiaca& p : CzytajPartie(baza, u, z.od, z.do_, z.warunki, odmiany)) partia(p);
+    });
+}
+
+bool BezStatusu(const Zadanie& z) {
+    if (z.swinie.status == QLatin1String("wszystkie")) return true;
+    PokazInfo(QStringLiteral("Wybrane zestawienie posiada wewnętrzny podział wg statusu stada!\rUstaw status stada na: "
+                             "'wszystkie' i wykonaj ponownie."),
+              Informacja);
+    return false;
+}
+
+int KlasaWyniku(const QString& wynik) {
+    if (wynik == QLatin1String("dodatni")) return 0;
+    if (wynik == QStringLiteral("wątpliwy")) return 1;
+    if (wynik == QLatin1String("ujemny")) return 2;
+    return 3;
+}
+
+// --- Overall counts -------------------------------------------------------------------------
+
+void CzyscTabeleIloscStadSwin() {
+    Oproznij({{QStringLiteral("GRIloscStad"), true},
+              {QStringLiteral("ZwierzeTMP")},
+              {QStringLiteral("StadoTMP")},
+              {QStringLiteral("MiejscowoscTMP")},
+              {QStringLiteral("Stado1TMP")},
+              {QStringLiteral("Stado2TMP")},
+              {QStringLiteral("Stado3TMP")},
+              {QStringLiteral("Stado4TMP")},
+              {QStringLiteral("Stado5TMP")},
+              {QStringLiteral("Stado6TMP")}});
+}
+
+void IloscStadSwin(const Uklad& u, const Zadanie& z, const GrupyIlosci& gr) {
+    QHash<QString, qint64> n;
+    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
+    ZbiorLiczacy miejsca(QStringLiteral("MiejscowoscTMP"), QStringLiteral("Miejscowosc"), QStringLiteral("PIW"));
+    QList<ZbiorLiczacy> rund;
+    for (int k = 1; k <= gr.grup; ++k) rund.append(ZbiorLiczacy(QStringLiteral("Stado%1TMP").arg(k), QStringLiteral("NrGospod")));
+    QStringList partii;  // the herd numbers of the batch being read (StadoTMPAll)
+    bool koniec = false;
+    const auto zapis = [&] {
+        robot().transaction([&] {
+            stada.zapisz(robot());
+            miejsca.zapisz(robot());
+            for (ZbiorLiczacy& r : rund) r.zapisz(robot());
+            CzyscTabele(robot(), QStringLiteral("StadoTMPAll"), false);
+            QList<QVariantList> w;
+            for (const QString& nr : partii) w.append({nr});
+            if (!w.isEmpty()) robot().insertAll(QStringLiteral("StadoTMPAll"), {QStringLiteral("NrGospod")}, w);
+            if (koniec) DodajDoPierwszegoWiersza(QStringLiteral("GRIloscStad"), n);
+        });
+    };
+    Buduj(
+        [&] {
+            stada.wczytaj(robot());
+            miejsca.wczytaj(robot());
+            for (ZbiorLiczacy& r : rund) r.wczytaj(robot());
+            PrzejdzPartie(u, z, [&](const PartiaMiesiaca& p) {
+                const QString nrPartii = p.wiersz.text(QStringLiteral("Partia"));
+                const int g = gr.grupa(p.wiersz);
+                const int k = g >= 1 && g <= gr.grup ? g - 1 : -1;
+                const QString grupa = QString::number(k + 1);
+                QSet<QString> wPartii;
+                partii.clear();
+                for (const SiedzibaMiesiaca& s : p.siedziby) {
+                    const QString nr = s.wiersz.text(QStringLiteral("NrGospod"));
+                    const qint64 ogolem = Liczba(s.wiersz, QStringLiteral("Ogolem"));
+                    if (!wPartii.contains(Klucz(nr))) {
+                        wPartii.insert(Klucz(nr));
+                        partii << nr;
+                        n[QStringLiteral("IloscOgolemAll")] += ogolem;
+                        ++n[QStringLiteral("IloscStadAll")];
+                        if (k >= 0) ++n[QStringLiteral("IloscStad%1All").arg(grupa)];
+                        else if (!gr.bezGrupyAll.isEmpty()) ++n[gr.bezGrupyAll];
+                    }
+                    if (s.probki.isEmpty()) {
+                        PokazKomunikat(Uwaga(QStringLiteral("W partii nr ") + nrPartii + QStringLiteral(", znajduje się siedziba stada ") +
+                                             nr + QStringLiteral(" (PartiaG: ") + s.wiersz.text(QStringLiteral("PartiaG")) +
+                                             QStringLiteral("),\rktóra nie ma przypisanych próbek zgodnych z parametrami "
+                                                            "zestawienia: \rPowiat: ") +
+                                             z.tekstPowiatu + QStringLiteral("\rMiejscowość: ") + z.tekstMiejscowosci +
+                                             QStringLiteral("\rGatunek: ") + z.tekstGatunku));
+                        continue;
+                    }
+                    if (miejsca.dodaj(s.wiersz.text(QStringLiteral("MiejscowoscPobr")), p.wiersz.text(QStringLiteral("Powiat"))))
+                        ++n[QStringLiteral("IloscMiejscowosci")];
+                    if (stada.dodaj(nr)) {
+                        n[QStringLiteral("IloscOgolem")] += ogolem;
+                        ++n[QStringLiteral("IloscStad")];
+                    }
+                    if (k >= 0) {
+                        if (rund[k].dodaj(nr)) ++n[QStringLiteral("IloscStad") + grupa];
+                    } else {
+                        PokazKomunikat(Uwaga(QStringLiteral("W partii nr ") + nrPartii + gr.brakGrupy));
+                    }
+                    for (const sql::Row& pr : s.probki) {
+                        ++n[QStringLiteral("IloscZwierzat")];
+                        if (k >= 0) gr.probka(n, k + 1, pr);
+                    }
+                }
+            }, Odmiany{.kolumnyProbek = gr.kolumnyProbek});
+            koniec = true;
+        },
+        zapis);
+}
+
+// --- Herd status with result date ---------------------------------------------------------
+
+// --- Herd status with result date ---------------------------------------------------------
+
+namespace {
+// The address of a herd seat as the district 1204 heads the rows: the locality, then the
+// house number after a blank, or any other text after ", ".
+QString AdresSiedziby(const sql::Row& s) {
+    const QVariant posesja = s.value(QStringLiteral("NrPosesja"));
+    QString t = posesja.isNull() ? QString() : posesja.toString().trimmed();
+    bool liczba = false;
+    t.toDouble(&liczba);
+    if (liczba) t = u' ' + t;
+    else if (!t.isEmpty()) t = QStringLiteral(", ") + t;
+    return s.text(QStringLiteral("MiejscowoscPobr")) + t;
+}
+}  // namespace
+
+void StatusDataWyniku(const Uklad& u, const Zadanie& z) {
+    QList<QVariantMap> linie;
+    const bool adres = z.kodPiw == QLatin1String("1204");
+    const QString powiat = z.swinie.f.powiat + u'-' + z.tekstPowiatu;
+    GminyStad gminy(z.kodPiw, z.dataRobocza.year());
+    Buduj(
+        [&] {
+            gminy.zRejestru(QString());  // the year's register first: without it there is no report
+            PrzejdzPartie(
+                u, z,
+                [&](const PartiaMiesiaca& p) {
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
+                                      {QStringLiteral("NazPIW"), adres ? AdresSiedziby(s.wiersz) : powiat},
+                                      {QStringLiteral("Status"), s.wiersz.value(QStringLiteral("Status"))},
+                                      {QStringLiteral("NRGOSPOD"), s.wiersz.value(QStringLiteral("NrGospod"))},
+                                      {QStringLiteral("Wlasciciel"), s.wiersz.value(QStringLiteral("Wlasciciel"))}};
+                        if (const auto gmina = gminy.zRejestru(s.wiersz.text(QStringLiteral("NrGospod"))))
+                            l.insert(QStringLiteral("MIEJSCOWOSCPOBR"), *gmina);
+                        // A batch with its results is dated by its sampling (a batch still
+                        // waiting for them is not dated).
+                        if (!p.wiersz.value(QStringLiteral("DataWyniki")).isNull()) Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
+                        linie.append(l);
+                    }
+                },
+                Odmiany{.probki = false});
+        },
+        [&] { DopiszLinie(linie); });
+}
+
+// --- Herds by status and by suspension reason -----------------------------------------------
+
+void IloscWgKategorii(const Uklad& u, const Zadanie& z, const QString& kolumna, const QString& pusta, const Filtr& siedziby) {
+    TabelaLicznikow kategorie(QStringLiteral("ZbadanoWiek"), QStringLiteral("Gatunek"));
+    ZbiorLiczacy pary(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"), QStringLiteral("Status"));
+    Buduj(
+        [&] {
+            kategorie.wczytaj(robot());
+            pary.wczytaj(robot());
+            PrzejdzPartie(
+                u, z,
+                [&](const PartiaMiesiaca& p) {
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        const QString kategoria = s.wiersz.has(kolumna) ? s.wiersz.text(kolumna) : QString();
+                        if (!pary.dodaj(s.wiersz.text(QStringLiteral("NrGospod")), kategoria)) continue;
+                        const int i = kategorie.wiersz(kategoria.isEmpty() ? pusta : kategoria);
+                        kategorie.dodaj(i, QStringLiteral("Przedzial1"));
+                        kategorie.dodaj(i, QStringLiteral("Przedzial2"), Liczba(s.wiersz, QStringLiteral("Ogolem")));
+                    }
+                },
+                Odmiany{.siedziba = siedziby, .probki = false});
+        },
+        [&] {
+            robot().transaction([&] {
+                kategorie.zapisz(robot());
+                pary.zapisz(robot());
+            });
+        });
+}
+
+void Zawieszone(const Uklad& u, const Zadanie& z) {
+    IloscWgKategorii(u, z, QStringLiteral("StatusPowod"), QString(),
+                     Filtr{Database::q(QStringLiteral("Status")) + QStringLiteral(" = ?"), {QStringLiteral("stado zawieszone")}});
+}
+
+
+// --- Samples by herd type and size ----------------------------------------------------------
+
+void PopulacjaPTZ(const Uklad& u, const Zadanie& z, const KolumnaPartii& kolumnaPartii) {
+    TabelaLicznikow przedzialy(QStringLiteral("ZbadanoWiek"), QStringLiteral("Przedzial"));
+    Buduj(
+        [&] {
+            przedzialy.wczytaj(robot());
+            PrzejdzPartie(
+                u, z,
+                [&](const PartiaMiesiaca& p) {
+                    // A batch of no column: its samples count nowhere, and the other batches
+                    // are counted all the same.
+                    const QString kolumna = kolumnaPartii(p.wiersz);
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        const int granica = DolnaGranica(Liczba(s.wiersz, QStringLiteral("Ogolem")));
+                        const QString litera = LiteraRodzaju(s.wiersz.text(QStringLiteral("Rodzaj")));
+                        if (litera.isEmpty()) ZlyRodzaj(p.wiersz);
+                        const int i = litera.isEmpty() || granica == 0 ? -1 : przedzialy.znajdz(litera + QString::number(granica));
+                        if (i < 0) {
+                            PokazInfo(BrakPrzedzialu, Informacja);
+                            continue;
+                        }
+                        if (!s.probki.isEmpty() && !kolumna.isEmpty()) przedzialy.dodaj(i, kolumna, s.probki.size());
+                    }
+                },
+                Odmiany{.kolumnyProbek = {QStringLiteral("NrProbki")}});
+        },
+        [&] { robot().transaction([&] { przedzialy.zapisz(robot()); }); });
+}
+
+
+// --- Communes --------------------------------------------------------------------------------
+
+namespace {
+// The commune reports' error tail: an outdated month file (a column missing) says how to
+// update it; any other error says the report is incomplete, with its number.
+void NiepelnyRaport(const Blad& b) {
+    if (b.numer == nr::BrakElementu)
+        PokazOstrzezenie(QStringLiteral("Posiadasz zdezaktualizowaną bazę danych!\rRaport jest niepełny!\rPrzed ponownym "
+                                        "wykonaniem zestawienia uruchom w menu głównym programu menu Narzędzia -> "
+                                        "Aktualizacja struktury bazy danych"),
+                         QStringLiteral("OSTRZEŻENIE"));
+    else
+        PokazKomunikat(QStringLiteral("Błąd! Raport jest niepełny!") + QString::number(b.numer) + u'-' + b.opis, QString(),
+                       msg::Icon::Information);
+}
+}  // namespace
+
+void GminaMiejscowosc(const Uklad& u, const Zadanie& z) {
+    QList<QVariantMap> linie;
+    GminyStad gminy(z.kodPiw, z.dataRobocza.year());
+    Buduj(
+        [&] {
+            gminy.zRejestru(QString());  // the year's register first: without it there is no report
+            PrzejdzPartie(
+                u, z,
+                [&](const PartiaMiesiaca& p) {
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
+                                      {QStringLiteral("GMINA"), gminy.gminaSiedziby(s.wiersz)}};
+                        Kopiuj(l, s.wiersz, {{"MIEJSCOWOSCPOBR", "MiejscowoscPobr"}, {"NRGOSPOD", "NrGospod"},
+                                             {"Wlasciciel", "Wlasciciel"}, {"Ogolem", "Ogolem"}, {"Loch", "Loch"},
+                                             {"Knurow", "Knurow"}, {"Tucznikow", "Tucznikow"}, {"Prosiat", "Prosiat"},
+                                             {"Warchlakow", "Warchlakow"}});
+                        Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
+                        linie.append(l);
+                    }
+                },
+                Odmiany{.probki = false});
+        },
+        [&] { DopiszLinie(linie); }, NiepelnyRaport);
+}
+
+void GminaRodzajStada(const Uklad& u, const Zadanie& z) {
+    TabelaLicznikow gminyTab(QStringLiteral("SerWynik"), QStringLiteral("GMINA"));
+    GminyStad gminy(z.kodPiw, z.dataRobocza.year());
+    const QString powiat = z.swinie.f.powiat + u'-' + z.tekstPowiatu;
+    static const std::pair<const char*, const char*> rodzaje[] = {
+        {"zarodowe", "Zarodowe"}, {"o pełnym cyklu produkcji", "Opelnym"}, {"tuczarnia", "Tuczarnie"}};
+    Buduj(
+        [&] {
+            gminy.zRejestru(QString());
+            gminyTab.wczytaj(robot());
+            PrzejdzPartie(
+                u, z,
+                [&](const PartiaMiesiaca& p) {
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        const int i = gminyTab.wiersz(gminy.gminaSiedziby(s.wiersz), {{QStringLiteral("NazPIW"), powiat}});
+                        const QString rodzaj = s.wiersz.text(QStringLiteral("Rodzaj"));
+                        bool znany = false;
+                        for (const auto& [nazwa, kolumna] : rodzaje) {
+                            if (rodzaj != QString::fromUtf8(nazwa)) continue;
+                            gminyTab.dodaj(i, QString::fromLatin1(kolumna) + QStringLiteral("Stad"));
+                            gminyTab.dodaj(i, QString::fromLatin1(kolumna) + QStringLiteral("Zwierzat"), Liczba(s.wiersz, QStringLiteral("Ogolem")));
+                            znany = true;
+                        }
+                        if (!znany)
+                            PokazInfo(QStringLiteral("Znaleziono inny rodzaj stada w partii: ") + p.wiersz.text(QStringLiteral("Partia")) +
+                                          QStringLiteral(", siedziba stada: ") + s.wiersz.text(QStringLiteral("NrGospod")),
+                                      QStringLiteral("INFORMACJA"));
+                    }
+                },
+                Odmiany{.probki = false});
+        },
+        [&] { robot().transaction([&] { gminyTab.zapisz(robot()); }); }, NiepelnyRaport);
+}
+
+
+// --- Herds by size range ----------------------------------------------------------------------
+
+void WgPrzedzialow(const Uklad& u, const Zadanie& z, const RozmiarStada& rozmiar, bool ogolem) {
+    TabelaLicznikow przedzialy(QStringLiteral("ZbadanoWiek"), QStringLiteral("Przedzial1"));
+    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
+    Buduj(
+        [&] {
+            przedzialy.wczytaj(robot());
+            stada.wczytaj(robot());
+            PrzejdzPartie(
+                u, z,
+                [&](const PartiaMiesiaca& p) {
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        if (!stada.dodaj(s.wiersz.text(QStringLiteral("NrGospod")))) continue;
+                        const auto [kolumna, n] = rozmiar(p, s.wiersz);
+                        const int granica = DolnaGranica(n);
+                        const int i = kolumna.isEmpty() || granica == 0 ? -1 : przedzialy.znajdz(granica);
+                        if (i < 0) {
+                            PokazInfo(BrakPrzedzialu, Informacja);
+                            continue;
+                        }
+                        przedzialy.dodaj(i, kolumna);
+                        if (ogolem) przedzialy.dodaj(i, QStringLiteral("Ogolem"), n);
+                    }
+                },
+                Odmiany{.probki = false});
+        },
+        [&] {
+            robot().transaction([&] {
+                przedzialy.zapisz(robot());
+                stada.zapisz(robot());
+            });
+        });
+}
+
+void SiejPrzedzialy() {
+    Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}});
+    QList<QVariantMap> w;
+    for (const PrzedzialStada& p : PrzedzialyStad())
+        w.append({{QStringLiteral("Gatunek"), p.etykieta}, {QStringLiteral("Przedzial1"), p.od}});
+    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
+}
+
+
+
+void SiejBloki() {
+    Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}});
+    QList<QVariantMap> w;
+    for (const RodzajStada& r : RodzajeStadSwin()) {
+        w.append({{QStringLiteral("Gatunek"), r.blok}});
+        for (const PrzedzialStada& p : PrzedzialyStad())
+            w.append({{QStringLiteral("Gatunek"), p.etykietaBloku}, {QStringLiteral("Przedzial"), r.litera + QString::number(p.od)}});
+    }
+    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
+}
+
+void LiczbaStad(const Uklad& u, const Zadanie& z, const std::function<qint64(const sql::Row&)>& zarodowa) {
+    WgPrzedzialow(
+        u, z,
+        [&](const PartiaMiesiaca& p, const sql::Row& s) -> std::pair<QString, qint64> {
+            const QString litera = LiteraRodzaju(s.text(QStringLiteral("Rodzaj")));
+            if (litera == QLatin1String("P") || litera == QLatin1String("Z")) return {QStringLiteral("Przedzial2"), zarodowa(s)};
+            if (litera == QLatin1String("T")) return {QStringLiteral("Przedzial3"), Liczba(s, QStringLiteral("Tucznikow"))};
+            ZlyRodzaj(p.wiersz);
+            return {QString(), 0};
+        },
+        false);
+}
+
+}  // namespace tavrel::zestawienia

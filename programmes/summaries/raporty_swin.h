@@ -1,0 +1,87 @@
+// The report builders the pig programmes (Aujeszky, ASF farms) share, each walking the
+// programme's month files of the working year (newest month first) through the batches of
+// the period that meet the window's conditions: herd status with the result date, herds by
+// a category of the herd seat (status, suspension reason), samples by herd type, size range
+// and a column of the batch (round or zone), herd seats by commune, herds by size range;
+// and the seeding of the rows those reports add to. A programme gives what differs: its
+// month files (Uklad) and how a batch or a herd seat is read where the programmes differ.
+// An error ends a builder with its box, keeps what it wrote and stops the print.
+#pragma once
+#include "platform/database.h"
+#include "programmes/summaries/odczyt.h"
+#include "programmes/summaries/warunki.h"
+
+#include <functional>
+#include <utility>
+
+namespace tavrel::zestawienia {
+
+// The walk of the working year's month files, each month's batches of the period with their
+// herd seats and samples.
+void PrzejdzPartie(const Uklad& u, const Zadanie& z, const std::function<void(const PartiaMiesiaca&)>& partia,
+                   const Odmiany& odmiany = {});
+
+// The result class of a sample: 0 "dodatni", 1 "wątpliwy", 2 "ujemny", 3 any other text
+// (compared exactly).
+int KlasaWyniku(const QString& wynik);
+
+// The overall counts of a period (GRIloscStad): localities, herds and their pigs, samples,
+// and per group of batches (a round, a zone) its herd seats, herds, samples and results.
+// The emptying of its tables comes first.
+void CzyscTabeleIloscStadSwin();
+struct GrupyIlosci {
+    int grup = 0;  // the groups 1..grup, each with its herd set Stado<g>TMP
+    std::function<int(const sql::Row& partia)> grupa{};  // a batch's group, 0 none
+    QString bezGrupyAll{};  // the herd-seat counter of a batch of no group (none: not counted)
+    QString brakGrupy{};    // the message's tail for a herd seat with samples of no group
+    QStringList kolumnyProbek{};
+    // Counts a sample of a batch of group g (a sample of no group counts only as a sample).
+    std::function<void(QHash<QString, qint64>& n, int g, const sql::Row& probka)> probka{};
+};
+void IloscStadSwin(const Uklad& u, const Zadanie& z, const GrupyIlosci& grupy);
+
+// The reports divided by herd status themselves take no status filter: false (with its
+// message) when the status list is not at "wszystkie".
+bool BezStatusu(const Zadanie& z);
+
+// Every herd seat of the period with its status, owner, commune (from the year's herd
+// registers, which must exist) and batch, headed by the district or, in the district 1204,
+// by its address; dated by its sampling when the batch has its results.
+void StatusDataWyniku(const Uklad& u, const Zadanie& z);
+
+// Counts every herd once per category (the herd seat's column `kolumna`; an empty one counts
+// under `pusta`; a month file without the column: every herd seat under `pusta`) with the
+// Ogolem of its first record met: herds in Przedzial1, animals in Przedzial2 of the
+// category's ZbadanoWiek row. `siedziby`: a condition of the builder's own on the herd seats.
+void IloscWgKategorii(const Uklad& u, const Zadanie& z, const QString& kolumna, const QString& pusta, const Filtr& siedziby);
+// The suspended herds by the reason of the suspension (StatusPowod where the month has it).
+void Zawieszone(const Uklad& u, const Zadanie& z);
+
+// The samples of the period by herd type and size range (the seeded rows P1 ... Z1001), in
+// the count column `kolumna` gives for a batch (empty: the batch's samples count nowhere,
+// the other batches are counted all the same).
+using KolumnaPartii = std::function<QString(const sql::Row& partia)>;
+void PopulacjaPTZ(const Uklad& u, const Zadanie& z, const KolumnaPartii& kolumna);
+
+// Every herd seat of the period with its commune (completed from the year's herd registers,
+// which must exist), locality and population; and per commune the herd seats and their pigs
+// by herd type. Their errors say the report is incomplete.
+void GminaMiejscowosc(const Uklad& u, const Zadanie& z);
+void GminaRodzajStada(const Uklad& u, const Zadanie& z);
+
+// Walks the herd seats of the period, each herd at its first herd seat met: `rozmiar` gives
+// the column to raise and the herd's size (an empty column: a herd of no type); the size
+// range's row gains 1 in that column and, with `ogolem`, the size in Ogolem.
+using RozmiarStada = std::function<std::pair<QString, qint64>(const PartiaMiesiaca&, const sql::Row&)>;
+void WgPrzedzialow(const Uklad& u, const Zadanie& z, const RozmiarStada& rozmiar, bool ogolem);
+// The distinct herds by size range: full-cycle and breeding herds by `zarodowa` of the herd
+// seat (Przedzial2), fattening farms by their fatteners (Przedzial3).
+void LiczbaStad(const Uklad& u, const Zadanie& z, const std::function<qint64(const sql::Row&)>& zarodowa);
+
+// The six size-range rows (label, lower bound) after emptying ZbadanoWiek and StadoTMP.
+void SiejPrzedzialy();
+// Per herd type a heading row, then its six size ranges keyed by the type's letter and the
+// range's lower bound (P1 ... Z1001), after emptying ZbadanoWiek and StadoTMP.
+void SiejBloki();
+
+}  // namespace tavrel::zestawienia

@@ -1,0 +1,392 @@
+#include "db/stado.h"
+#include "platform/report.h"
+#include "programmes/asf/strefy_asf.h"
+#include "programmes/asf/partia_asf14.h"
+#include "programmes/asf/summaries/zestawienia_asf.h"
+#include "programmes/summaries/dyspozytor.h"
+#include "programmes/summaries/stada_swin.h"
+#include "programmes/summaries/wspolne.h"
+#include "support/testmain.h"
+
+#include <QTemporaryDir>
+#include "zestawienia_asf_wspolne.h"
+
+using namespace tavrel;
+using namespace tavrel::test;
+using namespace tavrel::asf;
+using zestawienia::Zadanie;
+using S = ZestawieniaAsf;
+
+namespace {
+
+const QDate Sty(2024, 1, 1), Gru(2024, 12, 31);
+
+void iloscStad(const Zadanie& z) {
+    CzyscTabeleIloscStad();
+    PrzedDrIloscStad(z);
+}
+
+// Runs an option of the catalogue as the window's print does (its checks, emptying,
+// builder, settling) and gives back what it would print.
+zestawienia::Wynik wykonaj(const QString& opcja, const Zadanie& z) {
+    return zestawienia::Wykonaj(*zestawienia::Znajdz(OpcjeZestawieniaAsf(), opcja), z);
+}
+
+}  // namespace
+
+// The builders of the ASF farm summaries over month files the tests write.
+class ZestawieniaAsfTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void zonesByEitherNameWithLetterCase_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("strefa");
+        QTest::newRow("I current") << S::Strefa1 << 1;
+        QTest::newRow("I earlier") << QString::fromUtf8("I Obszar ochronny (żółty)") << 1;
+        QTest::newRow("II earlier") << S::Strefa2Dawna << 2;
+        QTest::newRow("III current") << S::Strefa3 << 3;
+        QTest::newRow("free current") << S::Strefa4 << 4;
+        QTest::newRow("free earlier") << S::Strefa4Dawna << 4;
+        QTest::newRow("capital letter") << QString::fromUtf8("Obszar objęty ograniczeniami I (niebieski)") << 0;
+        QTest::newRow("blank before") << " " + S::Strefa3 << 0;
+        QTest::newRow("empty") << QString() << 0;
+    }
+    void zonesByEitherNameWithLetterCase() {
+        QFETCH(QString, tekst);
+        QFETCH(int, strefa);
+        QCOMPARE(NrStrefy(tekst), strefa);
+    }
+
+    void theBatchWindowListsTheTablesCurrentNames() {
+        QCOMPARE(StrefyProgramu(), (QStringList{"", S::Strefa4, S::Strefa1, QString::fromUtf8("obszar objęty ograniczeniami II (różowy)"),
+                                                S::Strefa3}));
+    }
+
+    void overallCountsPerZoneAndMethod() {
+        S s;
+        auto maj = s.asf(2024, 5);
+        S::partiaAsf(maj, 1, QDate(2024, 5, 31), S::Strefa4);
+        S::siedzibaAsf(maj, 10, 1, "PL1", {{"Ogolem", 55}});
+        S::probkaAsf(maj, 10, 1, "ujemny", "T", "", "T");
+        S::partiaAsf(maj, 2, QDate(2024, 6, 1), S::Strefa4);  // after the period, in May's file
+        S::siedzibaAsf(maj, 20, 2, "PL9", {{"Ogolem", 1000}});
+        S::probkaAsf(maj, 20, 1, "dodatni", "T", "dodatni", "T");
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 1), S::Strefa1);
+        S::siedzibaAsf(mar, 10, 1, "PL1", {{"Ogolem", 40}});
+        S::probkaAsf(mar, 10, 1, "dodatni", "T", "ujemny", "T");
+        S::probkaAsf(mar, 10, 2, "Dodatni", "T", "", "");  // another word, asked for: "other"
+        S::siedzibaAsf(mar, 11, 1, "PL2", {{"Ogolem", 7}});    // no samples
+        S::siedzibaAsf(mar, 12, 1, "PL1", {{"Ogolem", 40}});   // again in the batch, no samples
+        S::partiaAsf(mar, 2, QDate(2024, 3, 20), S::Strefa2Dawna);
+        S::siedzibaAsf(mar, 20, 2, "PL1", {{"Ogolem", 40}, {"MiejscowoscPobr", "wola"}});
+        S::probkaAsf(mar, 20, 1, QString::fromUtf8("wątpliwy"), "T", "dodatni", "T");
+        S::partiaAsf(mar, 3, QDate(2024, 3, 21), "", {{"Powiat", 1402}});
+        S::siedzibaAsf(mar, 30, 3, "PL3", {{"Ogolem", 3}});
+        S::probkaAsf(mar, 30, 1, "dodatni", "T", "dodatni", "T");
+        S::partiaAsf(mar, 4, QDate(2024, 3, 22), " " + S::Strefa3);
+        S::siedzibaAsf(mar, 40, 4, "PL4", {{"Ogolem", 1}});
+        s.fx.messages.clear();
+        iloscStad(s.zadanieAsf(QDate(2024, 3, 1), QDate(2024, 5, 31)));
+        const QMap<QString, qint64> oczekiwane{
+            {"IloscStadAll", 6},   {"IloscOgolemAll", 146}, {"IloscStad1All", 2}, {"IloscStad2All", 1},
+            {"IloscStad3All", 0},  {"IloscStad4All", 1},    {"IloscStad5All", 2}, {"IloscMiejscowosci", 2},
+            {"IloscStad", 2},      {"IloscOgolem", 58},     {"IloscStad1", 1},    {"IloscStad2", 1},
+            {"IloscStad3", 0},     {"IloscStad4", 1},       {"IloscZwierzat", 5}, {"IloscZwierzat1", 2},
+            {"IloscZwierzat5", 2}, {"Kl1Dod", 1},           {"Kl1Inne", 1},       {"Kl5Ujem", 1},
+            {"Kl5Inne", 0},        {"IloscZwierzat2", 1},   {"Kl2DodUjem", 1},    {"IloscZwierzat6", 1},
+            {"Kl6Dod", 1},         {"IloscZwierzat4", 1},   {"Kl4Ujem", 1},       {"IloscZwierzat8", 1},
+            {"Kl8Inne", 1},        {"IloscZwierzat3", 0},   {"Kl3Dod", 0},        {"IloscStad5", 0},
+            {"IloscStad6All", 0},  {"IloscStad8All", 0}};
+        QCOMPARE(S::ile("GRIloscStad"), 1);
+        for (auto it = oczekiwane.cbegin(); it != oczekiwane.cend(); ++it)
+            QVERIFY2(S::liczba("GRIloscStad", it.key()) == it.value(),
+                     qPrintable(QString("%1 = %2").arg(it.key()).arg(S::liczba("GRIloscStad", it.key()))));
+        const QStringList teksty = s.fx.messages.texts();
+        QCOMPARE(teksty.size(), 4);
+        QVERIFY(teksty[0].startsWith(QString::fromUtf8("Uwaga!\rW partii nr 1, znajduje się siedziba stada PL2 (PartiaG: 11),\r")));
+        QVERIFY(teksty[0].endsWith(QString::fromUtf8("Powiat: Ciechanów\rMiejscowość: wszystkie\rGatunek: Świnia")));
+        QVERIFY(teksty[1].contains("PL1 (PartiaG: 12)"));
+        QCOMPARE(teksty[2], QString::fromUtf8("Uwaga!\rW partii nr 3 brak prawidłowej strefy programu!"));
+        QVERIFY(teksty[3].contains("PL4 (PartiaG: 40)"));
+        QCOMPARE(S::kolumna("StadoTMP", "NrGospod"), (QStringList{"PL1", "PL3"}));
+    }
+
+    void overallCountsWithoutBatchesWriteOneRowOfNoughts_data() {
+        QTest::addColumn<bool>("plik");
+        QTest::newRow("no month file") << false;
+        QTest::newRow("no batch in the period") << true;
+    }
+    void overallCountsWithoutBatchesWriteOneRowOfNoughts() {
+        QFETCH(bool, plik);
+        S s;
+        if (plik) {
+            auto lut = s.asf(2024, 2);
+            S::partiaAsf(lut, 1, QDate(2024, 2, 29), S::Strefa1);
+            S::siedzibaAsf(lut, 10, 1, "PL1");
+            S::probkaAsf(lut, 10, 1, "dodatni", "T", "", "");
+        }
+        iloscStad(s.zadanieAsf(QDate(2024, 3, 1), QDate(2024, 3, 31)));
+        QCOMPARE(S::ile("GRIloscStad"), 1);
+        QCOMPARE(S::liczba("GRIloscStad", "IloscStadAll"), 0);
+        QCOMPARE(S::liczba("GRIloscStad", "IloscZwierzat"), 0);
+        QVERIFY(s.fx.messages.texts().isEmpty());
+    }
+
+    void overallCountsFilteredWithAnApostropheAndSpecies() {
+        S s;
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 10), S::Strefa1, {{"Platne", "T"}});
+        S::siedzibaAsf(mar, 10, 1, "PL1", {{"MiejscowoscPobr", "Stara Wieś'"}});
+        S::probkaAsf(mar, 10, 1, "dodatni", "T", "", "");
+        S::probkaAsf(mar, 10, 2, "dodatni", "T", "", "", {{"Gatunek", "Dzik"}});
+        S::siedzibaAsf(mar, 11, 1, "PL2");
+        S::probkaAsf(mar, 11, 1, "dodatni", "T", "", "");
+        S::partiaAsf(mar, 2, QDate(2024, 3, 11), S::Strefa1);  // not paid
+        S::siedzibaAsf(mar, 20, 2, "PL3", {{"MiejscowoscPobr", "Stara Wieś'"}});
+        S::probkaAsf(mar, 20, 1, "dodatni", "T", "", "");
+        auto z = s.zadanieAsf(Sty, Gru);
+        zestawienia::FiltrySwin f;
+        f.f.powiat = "1401";
+        f.f.kodAktywny = "1401";
+        f.f.gatunek = QString::fromUtf8("Świnia");
+        f.f.miejscowosc = QString::fromUtf8("Stara Wieś'");
+        f.platne = QString::fromUtf8("płatne");
+        z.warunki = zestawienia::ZbudujWarunkiSwin(f);
+        iloscStad(z);
+        QCOMPARE(S::liczba("GRIloscStad", "IloscStadAll"), 1);
+        QCOMPARE(S::liczba("GRIloscStad", "IloscZwierzat"), 1);
+        QCOMPARE(S::liczba("GRIloscStad", "Kl1Dod"), 1);
+        QCOMPARE(z.warunki.opis, QString::fromUtf8(", POWIAT: 1401, GATUNEK: Świnia, MIEJSCOWOŚĆ: Stara Wieś', BADANIA: płatne"));
+    }
+
+    void aMonthFileLackingAColumnStopsWithTheUpdateAdvice() {
+        S s;
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 10), S::Strefa1);
+        S::siedzibaAsf(mar, 10, 1, "PL1");
+        auto lut = s.asf(2024, 2);
+        S::partiaAsf(lut, 1, QDate(2024, 2, 10), S::Strefa1);
+        lut.dropColumn("PARTIAG", "Status");  // a file of an older layout
+        auto z = s.zadanieAsf(Sty, Gru);
+        zestawienia::FiltrySwin f;
+        f.status = "stado zawieszone";
+        z.warunki = zestawienia::ZbudujWarunkiSwin(f);
+        s.fx.messages.clear();
+        iloscStad(z);
+        QCOMPARE(s.fx.messages.texts(), QStringList{zestawienia::RoznaStruktura});
+        QCOMPARE(S::ile("GRIloscStad"), 0);
+    }
+
+    // The builders shared with the Aujeszky summaries, over the ASF month files.
+
+    void statusWithResultDate_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QStringList>("naglowki");
+        QTest::newRow("1401") << "1401" << QStringList{"1401-Ciechanów", "1401-Ciechanów", "1401-Ciechanów", "1401-Ciechanów"};
+        QTest::newRow("1204") << "1204" << QStringList{"Wola 5", "Wola, 5a", "Wola", "Wola"};
+    }
+    void statusWithResultDate() {
+        QFETCH(QString, kod);
+        QFETCH(QStringList, naglowki);
+        S s;
+        s.kodPiw = kod;
+        s.dodaj("PIW", {{"IDPIW", "1204"}, {"Miasto", "Ciechanów"}});
+        auto kwi = s.asf(2024, 4);
+        auto rejestr = s.rejestr("Stado");
+        rejestr.insert("SWINIE", {{"NR_STADA", "PL1"}, {"GMINA", QString::fromUtf8("Opinogóra")}});
+        auto monitoring = s.rejestr("StadoM");
+        monitoring.insert("SWINIE", {{"NR_STADA", "PL'3"}, {"GMINA", "Glinojeck"}});
+        S::partiaAsf(kwi, 1, QDate(2024, 4, 2), S::Strefa1, {{"Powiat", kod.toInt()}, {"DataWyniki", QDate(2024, 4, 20)}});
+        S::siedzibaAsf(kwi, 10, 1, "PL1", {{"NrPosesja", " 5 "}, {"Status", "stado zawieszone"}, {"Gmina", "Sochocin"}});
+        S::siedzibaAsf(kwi, 11, 1, "PL2", {{"NrPosesja", "5a"}});
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 2), "", {{"Powiat", kod.toInt()}});  // no results yet
+        S::siedzibaAsf(mar, 10, 1, "PL'3");
+        S::siedzibaAsf(mar, 11, 1, "PL1");
+        auto z = s.zadanieAsf(Sty, Gru);
+        z.kodPiw = kod;
+        z.swinie.f.powiat = kod;
+        zestawienia::CzyscTabeleRaportu();
+        s.fx.messages.clear();
+        PrzedDrStatusDataWyniku(z);
+        QVERIFY(s.fx.messages.texts().isEmpty());
+        QCOMPARE(S::kolumna("SerWynik", "NRGOSPOD"), (QStringList{"PL1", "PL2", "PL'3", "PL1"}));
+        QCOMPARE(S::kolumna("SerWynik", "NazPIW"), naglowki);
+        // The commune from the registers, never the herd seat's own.
+        QCOMPARE(S::kolumna("SerWynik", "MIEJSCOWOSCPOBR"), (QStringList{QString::fromUtf8("Opinogóra"), "", "Glinojeck",
+                                                                          QString::fromUtf8("Opinogóra")}));
+        QCOMPARE(S::kolumna("SerWynik", "Status"), (QStringList{"stado zawieszone", "", "", ""}));
+        const auto w = S::wiersze("SerWynik");
+        QCOMPARE(w[0].value("DataPobr").toDate(), QDate(2024, 4, 2));
+        QVERIFY(w[2].value("DataPobr").isNull());
+    }
+
+    void statusWithoutTheYearsRegisterPrintsNothing() {
+        S s;
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 2), S::Strefa1);
+        S::siedzibaAsf(mar, 10, 1, "PL1");
+        s.fx.messages.clear();
+        const auto w = wykonaj("OptStatusDataWyniku", s.zadanieAsf(Sty, Gru));
+        QCOMPARE(w.odmowa, zestawienia::Odmowa::Budowa);
+        QVERIFY(!w.raport);
+        QCOMPARE(s.fx.messages.titles(), QStringList{zestawienia::PowiadomProgramiste});
+        QCOMPARE(S::ile("SerWynik"), 0);
+    }
+
+    void suspendedHerdsCountUnderAnEmptyReason() {
+        S s;
+        auto maj = s.asf(2024, 5);
+        S::partiaAsf(maj, 1, QDate(2024, 5, 2), S::Strefa1);
+        S::siedzibaAsf(maj, 10, 1, "PL1", {{"Status", "stado zawieszone"}, {"Ogolem", 55}});
+        // The database selects the status ignoring letter case.
+        S::siedzibaAsf(maj, 11, 1, "PL2", {{"Status", "Stado zawieszone"}, {"Ogolem", 7}});
+        S::siedzibaAsf(maj, 12, 1, "PL6", {{"Status", "stado seronegatywne"}, {"Ogolem", 9}});
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 2), S::Strefa1);
+        S::siedzibaAsf(mar, 10, 1, "PL1", {{"Status", "stado zawieszone"}, {"Ogolem", 40}});
+        S::siedzibaAsf(mar, 11, 1, "PL'3", {{"Status", "stado zawieszone"}});
+        s.fx.messages.clear();
+        const auto w = wykonaj("OptZawieszone", s.zadanieAsf(Sty, Gru));
+        QVERIFY(w.raport);
+        QCOMPARE(w.raport->templateName, "AujIloscStatus");
+        QVERIFY(s.fx.messages.texts().isEmpty());
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Gatunek"), QStringList{""});
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Przedzial1"), QStringList{"3"});
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Przedzial2"), QStringList{"62"});
+    }
+
+    void samplesByHerdTypeSizeAndZone() {
+        S s;
+        auto maj = s.asf(2024, 5);
+        S::partiaAsf(maj, 1, QDate(2024, 5, 2), S::Strefa4Dawna);
+        S::siedzibaAsf(maj, 10, 1, "PL1", {{"Rodzaj", "tuczarnia"}, {"Ogolem", 26}});
+        S::probkaAsf(maj, 10, 1, "", "", "", "");
+        S::partiaAsf(maj, 2, QDate(2024, 5, 3), "");  // no zone: counts nowhere, the walk goes on
+        S::siedzibaAsf(maj, 20, 2, "PL2", {{"Rodzaj", "tuczarnia"}, {"Ogolem", 26}});
+        S::probkaAsf(maj, 20, 1, "", "", "", "");
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 2), S::Strefa2Dawna);
+        const QList<std::tuple<QString, QString, int, int>> stada{
+            {"PL1", "tuczarnia", 25, 2},   {"PL3", QString::fromUtf8("o pełnym cyklu produkcji"), 10, 1},
+            {"PL4", "zarodowe", 1001, 3},  {"PL5", "zarodowe", 1000, 1},
+            {"PL6", "Tuczarnia", 100, 1},  {"PL7", "tuczarnia", 0, 1},
+            {"PL8", "tuczarnia", 11, 0}};
+        int id = 10;
+        for (const auto& [nr, rodzaj, ogolem, probek] : stada) {
+            S::siedzibaAsf(mar, id, 1, nr, {{"Rodzaj", rodzaj}, {"Ogolem", ogolem}});
+            for (int i = 1; i <= probek; ++i) S::probkaAsf(mar, id, i, "", "", "", "");
+            ++id;
+        }
+        S::probkaAsf(mar, 10, 9, "", "", "", "", {{"Gatunek", "Dzik"}});  // another species
+        auto z = s.zadanieAsf(Sty, Gru);
+        zestawienia::FiltrySwin f;
+        f.f.gatunek = QString::fromUtf8("Świnia");
+        z.warunki = zestawienia::ZbudujWarunkiSwin(f);
+        s.fx.messages.clear();
+        const auto w = wykonaj("OptPopulacjaPTZ", z);
+        QVERIFY(w.raport);
+        QCOMPARE(S::ile("ZbadanoWiek"), 21);
+        const auto licz = [](const QString& przedzial, const QString& kolumna) {
+            return g().BazaRobot.scalar(QString("SELECT \"%1\" FROM ZbadanoWiek WHERE Przedzial = ?").arg(kolumna), {przedzial}).toInt();
+        };
+        QCOMPARE(licz("T26", "M"), 1);
+        QCOMPARE(licz("T26", "2"), 0);
+        QCOMPARE(licz("T11", "2"), 2);
+        QCOMPARE(licz("P1", "2"), 1);
+        QCOMPARE(licz("Z1001", "2"), 3);
+        QCOMPARE(licz("Z501", "2"), 1);
+        QCOMPARE(g().BazaRobot.scalar("SELECT sum(\"1\") + sum(\"2\") + sum(\"3\") + sum(\"M\") FROM ZbadanoWiek").toInt(), 8);
+        QCOMPARE(s.fx.messages.texts(),
+                 (QStringList{QString::fromUtf8("W partii nr 1 znajdują się siedziby stad z nieprawidłowym rodzajem stada!"),
+                              QString::fromUtf8("Brak przedziału! Poinformuj programistę!"),
+                              QString::fromUtf8("Brak przedziału! Poinformuj programistę!")}));
+        QCOMPARE(S::ile("StadoTMP"), 0);
+    }
+
+    void communeReportsCompletedFromTheRegisters() {
+        S s;
+        auto mar = s.asf(2024, 3);
+        auto rejestr = s.rejestr("Stado");
+        rejestr.insert("SWINIE", {{"NR_STADA", "PL2"}, {"GMINA", QString::fromUtf8("Opinogóra")}});
+        rejestr.insert("SWINIE", {{"NR_STADA", "PL4"}});
+        auto monitoring = s.rejestr("StadoM");
+        monitoring.insert("SWINIE", {{"NR_STADA", "PL4"}, {"GMINA", "Inna"}});
+        S::partiaAsf(mar, 1, QDate(2024, 3, 2), S::Strefa1);
+        S::siedzibaAsf(mar, 10, 1, "PL1", {{"Gmina", "Sochocin"}, {"Rodzaj", "tuczarnia"}, {"Ogolem", 30}, {"Loch", 2}});
+        S::siedzibaAsf(mar, 11, 1, "PL2", {{"Rodzaj", "zarodowe"}, {"Ogolem", 12}});
+        S::siedzibaAsf(mar, 12, 1, "PL4", {{"Rodzaj", "Tuczarnia"}});
+        S::siedzibaAsf(mar, 13, 1, "PL1", {{"Gmina", "SOCHOCIN"}, {"Rodzaj", "tuczarnia"}});
+        const auto z = s.zadanieAsf(Sty, Gru);
+        QVERIFY(wykonaj("OptGminaMiejscowosc", z).raport);
+        QCOMPARE(S::kolumna("SerWynik", "GMINA"), (QStringList{"Sochocin", QString::fromUtf8("Opinogóra"), "", "SOCHOCIN"}));
+        QCOMPARE(S::kolumna("SerWynik", "Loch"), (QStringList{"2", "", "", ""}));
+        s.fx.messages.clear();
+        QVERIFY(wykonaj("OptGminaRodzajStada", z).raport);
+        QCOMPARE(S::kolumna("SerWynik", "GMINA"), (QStringList{"Sochocin", QString::fromUtf8("Opinogóra"), ""}));
+        QCOMPARE(S::kolumna("SerWynik", "TuczarnieStad"), (QStringList{"2", "0", "0"}));
+        QCOMPARE(S::kolumna("SerWynik", "TuczarnieZwierzat"), (QStringList{"30", "0", "0"}));
+        QCOMPARE(S::kolumna("SerWynik", "ZarodoweZwierzat"), (QStringList{"0", "12", "0"}));
+        QCOMPARE(S::kolumna("SerWynik", "NazPIW"), (QStringList(3, QString::fromUtf8("1401-Ciechanów"))));
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Znaleziono inny rodzaj stada w partii: 1, siedziba stada: PL4"});
+    }
+
+    void herdsPerSizeRangeByBreedingStockOrFatteners() {
+        S s;
+        auto maj = s.asf(2024, 5);
+        S::partiaAsf(maj, 1, QDate(2024, 5, 2), S::Strefa1);
+        S::siedzibaAsf(maj, 10, 1, "PL1", {{"Rodzaj", QString::fromUtf8("o pełnym cyklu produkcji")}, {"Loch", 6}, {"Knurow", 5}});
+        S::siedzibaAsf(maj, 11, 1, "PL2", {{"Rodzaj", "tuczarnia"}, {"Tucznikow", 1000}});
+        S::siedzibaAsf(maj, 12, 1, "PL3", {{"Rodzaj", "tuczarnia"}, {"Tucznikow", 1001}});
+        S::siedzibaAsf(maj, 13, 1, "PL4", {{"Rodzaj", "zarodowe"}, {"Loch", 30}, {"Tucznikow", 500}, {"Ogolem", 9000}});
+        S::siedzibaAsf(maj, 14, 1, "PL5", {{"Rodzaj", "tuczarnia"}});  // no fatteners: no range, still met
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 2), S::Strefa1);
+        S::siedzibaAsf(mar, 10, 1, "PL1", {{"Rodzaj", "tuczarnia"}, {"Tucznikow", 5}});  // met in May already
+        S::siedzibaAsf(mar, 11, 1, "PL5", {{"Rodzaj", "tuczarnia"}, {"Tucznikow", 5}});
+        s.fx.messages.clear();
+        const auto w = wykonaj("OptLiczbaStad", s.zadanieAsf(Sty, Gru));
+        QVERIFY(w.raport);
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Gatunek"),
+                 (QStringList{"1-10", "11-25", "26-100", "101-500", "501-1000", QString::fromUtf8("Powyżej 1000")}));
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Przedzial2"), (QStringList{"0", "1", "1", "0", "0", "0"}));
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Przedzial3"), (QStringList{"0", "0", "0", "0", "1", "1"}));
+        QCOMPARE(s.fx.messages.texts(), QStringList{QString::fromUtf8("Brak przedziału! Poinformuj programistę!")});
+        QCOMPARE(S::ile("StadoTMP"), 0);
+    }
+
+    void countsRenderToPdf() {
+        S s;
+        auto mar = s.asf(2024, 3);
+        const QString strefy[] = {S::Strefa1, S::Strefa2Dawna, S::Strefa3, S::Strefa4, ""};
+        const char* wyniki[] = {"ujemny", "ujemny", "dodatni", "wątpliwy", "", "ujemny"};
+        for (int p = 1; p <= 5; ++p) {
+            S::partiaAsf(mar, p, QDate(2024, 3, p + 1), strefy[p - 1]);
+            for (int h = 0; h < 3; ++h) {
+                const int id = p * 10 + h;
+                S::siedzibaAsf(mar, id, p, QString("PL0612%1").arg(id, 3, 10, QChar('0')), {{"Ogolem", 10 * p + h}});
+                for (int i = 1; i <= 4; ++i)
+                    S::probkaAsf(mar, id, i, QString::fromUtf8(wyniki[(id + i) % 6]), "T", QString::fromUtf8(wyniki[(id + 2 * i) % 6]), "T");
+            }
+        }
+        g().KatalogRaporty = raporty();
+        s.fx.messages.clear();
+        const auto w = wykonaj("OptIloscStad", s.zadanieAsf(Sty, Gru));
+        QVERIFY(w.raport);
+        QCOMPARE(w.raport->templateName, "ASFIloscStad");
+        QCOMPARE(S::liczba("GRIloscStad", "IloscZwierzat"), 60);
+        QCOMPARE(s.fx.messages.texts().size(), 3);  // the three herd seats of the batch of no zone
+        const auto druk = report::Reports(g().KatalogRaporty).render(*w.raport, g().BazaRobot);
+        QCOMPARE(druk->pageCount(), 1);
+        QVERIFY(druk->pagesText().join("\n").contains(QString::fromUtf8("Obszar objęty ograniczeniami III (czerwony)")));
+        QTemporaryDir tmp;
+        const QString folder = qEnvironmentVariableIsSet("TAVREL_DOKUMENTY") ? qEnvironmentVariable("TAVREL_DOKUMENTY") : tmp.path();
+        const QString pdf = QDir(folder).filePath(w.raport->templateName + ".pdf");
+        report::Reports(g().KatalogRaporty).toPdf(*w.raport, g().BazaRobot, pdf);
+        QVERIFY(QFileInfo(pdf).size() > 1000);
+    }
+};
+
+TAVREL_TEST(ZestawieniaAsfTest)
+#include "test_zestawienia_asf.moc"

@@ -1,0 +1,310 @@
+#include "core/robocze.h"
+#include "db/stado.h"
+#include "platform/report.h"
+#include "programmes/asf/summaries/FormZestawienieAsf.h"
+#include "programmes/asf/summaries/zestawienia_asf.h"
+#include "programmes/summaries/dyspozytor.h"
+#include "support/testmain.h"
+#include "zestawienia_asf_wspolne.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+
+using namespace tavrel;
+using namespace tavrel::test;
+using asf::FormZestawienieAsf;
+
+namespace {
+
+// The ASF window over the summaries' fixture, its printouts kept instead of printed.
+struct OknoAsf : ZestawieniaAsf {
+    QList<report::Report> wydruki;
+    std::unique_ptr<FormZestawienieAsf> w;
+    explicit OknoAsf(const QString& kod = "1401", const QString& data = "15.03.2024") {
+        kodPiw = kod;
+        if (kod != "1401") dodaj("PIW", {{"IDPIW", kod}, {"Miasto", "Inne"}});
+        glowne.kod->setText(kod);
+        glowne.data->setText(data);
+        g().DataRobocza = QDate::fromString(data, "dd.MM.yyyy");
+        g().KatalogRaporty = raporty();
+        zestawienia::OknoZestawienia::UstawDrukarke([this](const report::Report& r) { wydruki << r; });
+        g().InicjujOkno = true;
+        w = std::make_unique<FormZestawienieAsf>();
+        kontrolka<QLineEdit>(w.get(), "MebOd")->setText("01.03.2024");
+        kontrolka<QLineEdit>(w.get(), "MebDo")->setText("31.03.2024");
+        kontrolka<QRadioButton>(w.get(), "OptIloscStad")->click();
+        w->show();
+        fx.messages.clear();
+    }
+    ~OknoAsf() { zestawienia::OknoZestawienia::UstawDrukarke({}); }
+    template <class T = QWidget>
+    T* k(const char* n) { return kontrolka<T>(w.get(), n); }
+    void wybierz(const QString& n) { k<QRadioButton>(n.toLatin1().constData())->click(); }
+    bool widac(const char* n) { return !k(n)->isHidden(); }
+    void drukuj() { k<QPushButton>("ComDrukuj")->click(); }
+    static QString naglowek(int i) { return g().BazaRobot.scalar(QString("SELECT Naglowek%1 FROM OGOLNE").arg(i)).toString(); }
+    // The year's herd registers the commune reports read.
+    void rejestry() {
+        rejestr("Stado");
+        rejestr("StadoM");
+    }
+};
+
+QStringList lista(QComboBox* c) {
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+    return r;
+}
+
+const QStringList Niezbudowane{"OptWiek",       "OptWiekZw",           "OptZbiorczy",   "OptZbiorczyPCR",
+                               "OptSzczegolDodWat", "OptPlec",         "OptWynikBrak",  "OptStatus",
+                               "OptPowtSiedzibyStad", "OptStatusSiedziba", "OptHistoriaSiedziba", "OptPopulacja",
+                               "OptHistoriaSiedzibaAll", "OptPopulacjaPlec"};
+
+}  // namespace
+
+class ZestawieniaAsfOknoTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void filtersShownPerOptionSequence_data() {
+        QTest::addColumn<QStringList>("opcje");
+        QTest::addColumn<bool>("gatunek");
+        QTest::addColumn<bool>("miejsce");
+        QTest::newRow("counts") << QStringList{"OptIloscStad"} << true << true;
+        QTest::newRow("animals by age") << QStringList{"OptWiekZw"} << false << false;
+        QTest::newRow("age then PCR collective") << QStringList{"OptWiek", "OptZbiorczyPCR"} << false << false;
+        QTest::newRow("counts then PCR collective") << QStringList{"OptIloscStad", "OptZbiorczyPCR"} << true << true;
+        QTest::newRow("counts then status per seat") << QStringList{"OptIloscStad", "OptStatusSiedziba"} << false << true;
+        QTest::newRow("missing then history") << QStringList{"OptWynikBrak", "OptHistoriaSiedziba"} << false << false;
+        QTest::newRow("repeated then ELISA collective") << QStringList{"OptPowtSiedzibyStad", "OptZbiorczy"} << true << true;
+        QTest::newRow("age then herds per range") << QStringList{"OptWiek", "OptLiczbaStad"} << true << true;
+    }
+    void filtersShownPerOptionSequence() {
+        QFETCH(QStringList, opcje);
+        QFETCH(bool, gatunek);
+        QFETCH(bool, miejsce);
+        OknoAsf o;
+        for (const QString& n : opcje) o.wybierz(n);
+        QCOMPARE(o.widac("ComboGatunek"), gatunek);
+        QCOMPARE(o.widac("LabGatunek"), gatunek);
+        for (const char* n : {"ComboMiejscowosc", "ComUzMiejscowosc", "LabMiejscowosc", "TextNrGospod", "LabNrGospod"})
+            QCOMPARE(o.widac(n), miejsce);
+        for (const char* n : {"ComboRodzaj", "ComboStatus", "ComboPlatne", "CheckNaUzdr"}) QVERIFY(o.widac(n));
+    }
+
+    void aHiddenFilterDoesNotApply() {
+        OknoAsf o;
+        o.k<QLineEdit>("TextNrGospod")->setText("PL1");
+        o.k<QComboBox>("ComboMiejscowosc")->setEditText("Wola");
+        o.wybierz("OptWiek");
+        o.wybierz("OptZawieszone");  // leaves them hidden
+        o.drukuj();
+        QCOMPARE(o.wydruki.size(), 1);
+        QCOMPARE(o.wydruki.first().title, "W OKRESIE OD  01.03.2024  DO  31.03.2024, POWIAT: 1401");
+    }
+
+    void activationPerRegion_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<int>("statusow");
+        QTest::addColumn<QString>("rok");
+        QTest::addColumn<QStringList>("lata");
+        QTest::newRow("1401") << "1401" << "15.03.2024" << 12 << "2023"
+                              << QStringList{"2024", "2023", "2022", "2021", "2020", "2019", "2018", "2017", "2016", "2015",
+                                             "2014", "2013", "2012", "2011", "2010", "2009", "2008"};
+        QTest::newRow("3001") << "3001" << "02.01.2008" << 12 << "2007" << QStringList{"2008"};
+        QTest::newRow("1204") << "1204" << "02.01.2009" << 13 << "2008" << QStringList{"2009", "2008"};
+    }
+    void activationPerRegion() {
+        QFETCH(QString, kod);
+        QFETCH(QString, data);
+        QFETCH(int, statusow);
+        QFETCH(QString, rok);
+        QFETCH(QStringList, lata);
+        OknoAsf o(kod, data);
+        QCOMPARE(o.w->objectName(), "FormZestawienieAsf");
+        QCOMPARE(o.w->windowTitle(), "Wydruk");
+        QCOMPARE(o.k<QLabel>("LabTytul")->text(), "ZESTAWIENIA BADAŃ W KIERUNKU ASF");
+        QCOMPARE(o.k<QRadioButton>("OptZbiorczy")->text(), "Raport zbiorczy (PIW, stad, próbek)  - ELISA");
+        QCOMPARE(o.k<QRadioButton>("OptZbiorczyPCR")->text(), "Raport zbiorczy (PIW, stad, próbek)  - PCR");
+        QCOMPARE(o.w->findChild<QGroupBox*>("Frame2")->findChildren<QRadioButton*>().size(), 21);
+        for (QRadioButton* r : o.w->findChild<QGroupBox*>("Frame2")->findChildren<QRadioButton*>()) QVERIFY2(!r->isHidden(), qPrintable(r->objectName()));
+        const QSize rozmiar = o.w->sizeHint();
+        QVERIFY2(rozmiar.width() <= 1024 && rozmiar.height() <= 740, qPrintable(QString("%1x%2").arg(rozmiar.width()).arg(rozmiar.height())));
+        // An ASF batch has no sampling round: the frame stays hidden, "30" or not.
+        QVERIFY(!o.widac("FrameProbkobranie"));
+        QCOMPARE(o.k<QComboBox>("ComboStatus")->count(), statusow);
+        QCOMPARE(o.k<QComboBox>("ComboRok")->currentText(), rok);
+        QCOMPARE(lista(o.k<QComboBox>("ComboRok")), lata);
+        QCOMPARE(lista(o.k<QComboBox>("ComboRokAllDo")), lata);
+        QCOMPARE(o.k<QComboBox>("ComboRokAllOd")->currentText(), lata.first());
+        QCOMPARE(o.k<QLabel>("LabIDPIW")->text(), kod);
+        QCOMPARE(o.k<QComboBox>("ComboGatunek")->currentText(), "Świnia");
+        QVERIFY(!o.k<QComboBox>("ComboPIW")->isEnabled());
+        // Reopening resets the herd filters and the option but keeps the herd number.
+        o.wybierz("OptLiczbaStad");
+        o.k<QComboBox>("ComboStatus")->setCurrentIndex(3);
+        o.k<QLineEdit>("TextNrGospod")->setText("PL1");
+        o.k<QPushButton>("ComAnuluj")->click();
+        QVERIFY(o.w->isHidden());
+        g().InicjujOkno = true;
+        o.w->show();
+        QCOMPARE(o.k<QComboBox>("ComboStatus")->currentText(), "wszystkie");
+        QCOMPARE(o.k<QLineEdit>("TextNrGospod")->text(), "PL1");
+    }
+
+    void periodChecksInTheirWords_data() {
+        QTest::addColumn<QString>("od");
+        QTest::addColumn<QString>("do_");
+        QTest::addColumn<QString>("komunikat");
+        QTest::newRow("order") << "15.03.2024" << "10.03.2024" << "Nieprawidłowy zakres dat! Popraw!";
+        QTest::newRow("year") << "01.12.2023" << "10.01.2024"
+                              << "Nieprawidłowy zakres dat!\rZestawienia należy wykonywać w zakresie aktualnie ustawionego "
+                                 "roku!\rPopraw!";
+    }
+    void periodChecksInTheirWords() {
+        QFETCH(QString, od);
+        QFETCH(QString, do_);
+        QFETCH(QString, komunikat);
+        OknoAsf o;
+        o.k<QLineEdit>("MebOd")->setText(od);
+        o.k<QLineEdit>("MebDo")->setText(do_);
+        o.drukuj();
+        QCOMPARE(o.fx.messages.texts(), QStringList{komunikat});
+        QCOMPARE(o.fx.messages.titles(), QStringList{"Data"});
+        QVERIFY(o.wydruki.isEmpty());
+        QVERIFY(!o.widac("FrameCzekaj"));
+    }
+
+    // The reports that print, over an empty year: title with the whole filter caption in the
+    // window's order, header lines (or those of the report before), template.
+    void printRequestTitlesHeadersAndTemplates_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("opcja");
+        QTest::addColumn<QString>("szablon");
+        QTest::addColumn<QString>("tytul");
+        QTest::addColumn<QStringList>("naglowki");
+        const QString filtry = ", POWIAT: %1, GATUNEK: Świnia, MIEJSCOWOŚĆ: O'Hara, NR SIEDZIBY STADA: PL1, RODZAJ STADA: o "
+                               "pełnym cyklu produkcji, BADANIA: niepłatne, BADANIE NA UZDROWIENIU";
+        const QString okres = "W OKRESIE OD  01.03.2024  DO  31.03.2024";
+        const QStringList poprzednie{"POPRZEDNI", "", ""};
+        QTest::newRow("counts") << "1401" << "OptIloscStad" << "ASFIloscStad"
+                                << "ASF - RAPORT ILOŚCI OGÓŁEM\rOKRES OD 01.03.2024 DO 31.03.2024" + filtry.arg("1401") << poprzednie;
+        QTest::newRow("counts 30") << "3001" << "OptIloscStad" << "AujIloscStadU1U2"
+                                   << "ASF - RAPORT ILOŚCI OGÓŁEM\rOKRES OD 01.03.2024 DO 31.03.2024" + filtry.arg("3001") << poprzednie;
+        QTest::newRow("result date") << "1401" << "OptStatusDataWyniku" << "AujStatusDataWyniku" << okres + filtry.arg("1401")
+                                     << QStringList{"ASF - STATUS STADA - DATA WYNIKU", "", "Powiat"};
+        QTest::newRow("result date 1204") << "1204" << "OptStatusDataWyniku" << "AujStatusDataWyniku" << okres + filtry.arg("1204")
+                                          << QStringList{"STATUS STADA - DATA WYNIKU", "", "Miejscowość"};
+        QTest::newRow("suspended") << "1401" << "OptZawieszone" << "AujIloscStatus" << okres + filtry.arg("1401")
+                                   << QStringList{"ASF - ILOŚĆ STAD ZAWIESZONYCH", "", "Powód zawieszenia stada"};
+        QTest::newRow("herd types") << "1401" << "OptPopulacjaPTZ" << "AujIloscPopulacjaPTZ"
+                                    << "ASF - POPULACJA W STADACH\r" + okres + filtry.arg("1401") << poprzednie;
+        QTest::newRow("commune and locality") << "1401" << "OptGminaMiejscowosc" << "AujGminaMiejscowosc" << okres + filtry.arg("1401")
+                                              << QStringList{"RAPORT ILOŚCI ASF - PODZIAŁ NA GMINĘ / MIEJSCOWOŚĆ", "", ""};
+        QTest::newRow("commune and type") << "1401" << "OptGminaRodzajStada" << "AujGminaRodzajStada" << okres + filtry.arg("1401")
+                                          << QStringList{"RAPORT ILOŚCI ASF - PODZIAŁ NA GMINĘ / RODZAJ STADA", "", ""};
+        QTest::newRow("herds per range") << "1401" << "OptLiczbaStad" << "AujLiczbaStad" << okres + filtry.arg("1401") << poprzednie;
+    }
+    void printRequestTitlesHeadersAndTemplates() {
+        QFETCH(QString, kod);
+        QFETCH(QString, opcja);
+        QFETCH(QString, szablon);
+        QFETCH(QString, tytul);
+        QFETCH(QStringList, naglowki);
+        OknoAsf o(kod);
+        o.rejestry();
+        WpiszNaglowki("POPRZEDNI", "", "", "", "", "", "", "");
+        o.wybierz("OptIloscStad");  // the species, locality and herd number shown
+        o.wybierz(opcja);
+        o.k<QComboBox>("ComboMiejscowosc")->setEditText("O'Hara");
+        o.k<QLineEdit>("TextNrGospod")->setText("PL1");
+        o.k<QComboBox>("ComboRodzaj")->setCurrentIndex(1);
+        o.k<QComboBox>("ComboPlatne")->setCurrentIndex(2);
+        o.k<QCheckBox>("CheckNaUzdr")->setChecked(true);
+        o.drukuj();
+        QVERIFY2(o.wydruki.size() == 1, qPrintable(o.fx.messages.texts().join("|")));
+        QCOMPARE(o.wydruki.first().templateName, szablon);
+        QCOMPARE(o.wydruki.first().title, tytul);
+        for (int i = 0; i < 3; ++i) QCOMPARE(OknoAsf::naglowek(i + 1), naglowki[i]);
+        QVERIFY(!o.widac("FrameCzekaj"));
+        QVERIFY(o.k<QPushButton>("ComDrukuj")->isEnabled());
+        QVERIFY(QFileInfo::exists(report::Reports(g().KatalogRaporty).templateLocal(szablon)));
+    }
+
+    void suspendedReportRefusedUnlessEveryStatus() {
+        OknoAsf o;
+        WpiszNaglowki("POPRZEDNI", "", "", "", "", "", "", "");
+        o.wybierz("OptZawieszone");
+        o.k<QComboBox>("ComboStatus")->setCurrentIndex(1);  // "status nieznany"
+        o.drukuj();
+        QCOMPARE(o.fx.messages.texts(), QStringList{"Wybrane zestawienie posiada wewnętrzny podział wg statusu stada!\rUstaw status "
+                                                    "stada na: 'wszystkie' i wykonaj ponownie."});
+        QCOMPARE(o.fx.messages.titles(), QStringList{"INFORMACJA"});
+        QVERIFY(o.wydruki.isEmpty());
+        QCOMPARE(OknoAsf::naglowek(1), "POPRZEDNI");
+        QCOMPARE(QApplication::focusWidget(), o.k("ComboStatus"));
+        QVERIFY(!o.widac("FrameCzekaj"));
+    }
+
+    void reportsStillToComeSaySoAndPrintNothing() {
+        OknoAsf o;
+        WpiszNaglowki("POPRZEDNI", "", "", "", "", "", "", "");
+        for (const QString& n : Niezbudowane) {
+            o.fx.messages.clear();
+            o.wybierz(n);
+            o.drukuj();
+            QVERIFY2(o.fx.messages.texts() == QStringList{"To zestawienie nie jest jeszcze dostępne w tej wersji programu."}, qPrintable(n));
+            QVERIFY(!o.widac("FrameCzekaj"));
+        }
+        QVERIFY(o.wydruki.isEmpty());
+        QCOMPARE(OknoAsf::naglowek(1), "POPRZEDNI");
+        QCOMPARE(Niezbudowane.size() + 7, asf::OpcjeZestawieniaAsf().size());
+    }
+
+    void aBuilderErrorPrintsNothing() {
+        OknoAsf o;  // no herd register for the year
+        o.wybierz("OptGminaMiejscowosc");
+        o.drukuj();
+        QVERIFY(o.wydruki.isEmpty());
+        QCOMPARE(o.fx.messages.texts().size(), 1);
+        QVERIFY(!o.widac("FrameCzekaj"));
+        QVERIFY(o.k<QPushButton>("ComDrukuj")->isEnabled());
+    }
+
+    void countsPrintWhatTheMonthFilesHold() {
+        OknoAsf o;
+        auto mar = o.asf(2024, 3);
+        ZestawieniaAsf::partiaAsf(mar, 1, QDate(2024, 3, 10), ZestawieniaAsf::Strefa1);
+        ZestawieniaAsf::siedzibaAsf(mar, 10, 1, "PL1", {{"Ogolem", 12}});
+        ZestawieniaAsf::probkaAsf(mar, 10, 1, "dodatni", "T", "ujemny", "T");
+        o.drukuj();
+        QCOMPARE(o.wydruki.size(), 1);
+        QCOMPARE(ZestawieniaAsf::liczba("GRIloscStad", "Kl1Dod"), 1);
+        QCOMPARE(ZestawieniaAsf::liczba("GRIloscStad", "Kl5Ujem"), 1);
+        QCOMPARE(ZestawieniaAsf::liczba("GRIloscStad", "IloscOgolem"), 12);
+    }
+
+    void localityListRebuild() {
+        OknoAsf o;
+        auto mar = o.asf(2024, 3);
+        ZestawieniaAsf::partiaAsf(mar, 1, QDate(2024, 3, 10), ZestawieniaAsf::Strefa1);
+        ZestawieniaAsf::siedzibaAsf(mar, 10, 1, "PL1", {{"MiejscowoscPobr", "Zalesie"}});
+        ZestawieniaAsf::siedzibaAsf(mar, 11, 1, "PL2", {{"MiejscowoscPobr", "Bielin"}});
+        auto c = o.k<QComboBox>("ComboMiejscowosc");
+        o.fx.messages.answer(msg::Answer::No);
+        o.k<QPushButton>("ComUzMiejscowosc")->click();
+        QCOMPARE(c->count(), 0);
+        QCOMPARE(o.fx.messages.titles(), QStringList{"Wysyłanie!"});
+        o.fx.messages.answer(msg::Answer::Yes);
+        o.k<QPushButton>("ComUzMiejscowosc")->click();
+        QCOMPARE(lista(c), (QStringList{"wszystkie", "Bielin", "Zalesie"}));
+        QCOMPARE(c->currentText(), "wszystkie");
+        QVERIFY(!o.widac("FrameCzekaj"));
+    }
+};
+
+TAVREL_TEST(ZestawieniaAsfOknoTest)
+#include "test_zestawienia_asf_okno.moc"
