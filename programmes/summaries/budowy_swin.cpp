@@ -234,4 +234,57 @@ void StadoWielokrotnieRund(const Uklad& u, const Zadanie& z) {
                          false);
 }
 
+// --- Options --------------------------------------------------------------------------------
+
+Opcja OpcjaZbiorczaRund(const QString& choroba, std::function<void()> czyszczenie, std::function<void(const Zadanie&)> budowa) {
+    return {.nazwa = QStringLiteral("OptZbiorczy"),
+            .naglowki =
+                [choroba](const Zadanie&) {
+                    return QStringList{QStringLiteral("RAPORT ZBIORCZY WYKONANIA BADAŃ KONTROLNYCH W KIERUNKU ") + choroba,
+                                       QString(),
+                                       QString(),
+                                       QStringLiteral("BADANIE PIERWSZE"),
+                                       QStringLiteral("BADANIE DRUGIE"),
+                                       QStringLiteral("BADANIE TRZECIE"),
+                                       QStringLiteral("MONITORING")};
+                },
+            .czyszczenie = std::move(czyszczenie),
+            .budowa = std::move(budowa),
+            .tytul = TytulOkresu,
+            .tabelaZaslepki = QStringLiteral("IloscStadZwBadan"),
+            .zaslepka = {{QStringLiteral("PIW"), QStringLiteral("-")}},
+            .rozliczane = {QStringLiteral("IloscStadZwBadan")},
+            .szablon = QStringLiteral("AujZbiorczy")};
+}
+
+Opcja OpcjaSzczegoluRund(const QString& choroba, std::function<void(const Zadanie&)> budowa) {
+    return {.nazwa = QStringLiteral("OptSzczegolDodWat"),
+            .naglowki =
+                [choroba](const Zadanie&) {
+                    return QStringList{QStringLiteral("RAPORT SZCZEGÓŁOWY WYNIKÓW DODATNICH I WĄTPLIWYCH W KIERUNKU ") + choroba,
+                                       IloscStadSzczegolu()};
+                },
+            .naglowekPoBudowie = true,
+            .czyszczenie = [] { CzyscTabeleRaportu(); },
+            .budowa = std::move(budowa),
+            .tytul = TytulOkresu,
+            .wymaganeWiersze = QStringLiteral("SerWynik"),
+            .rozliczane = {QStringLiteral("SerWynik")},
+            .szablon = QStringLiteral("AujSzczegolDodWat")};
+}
+
+Opcja OpcjaWynikBrakRund(const QString& choroba, std::function<void(const Zadanie&)> budowa) {
+    return {.nazwa = QStringLiteral("OptWynikBrak"),
+            .naglowki =
+                [choroba](const Zadanie&) {
+                    return QStringList{QStringLiteral("RAPORT BRAKUJĄCYCH WYNIKÓW W KIERUNKU ") + choroba, QStringLiteral("Próbkobranie")};
+                },
+            .czyszczenie = [] { CzyscTabeleRaportu(); },
+            .budowa = std::move(budowa),
+            .tytul = TytulOkresu,
+            .wymaganeWiersze = QStringLiteral("SerWynik"),
+            .rozliczane = {QStringLiteral("SerWynik")},
+            .szablon = QStringLiteral("AujWynikBrak")};
+}
+
 }  // namespace tavrel::zestawienia

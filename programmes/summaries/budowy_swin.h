@@ -5,6 +5,7 @@
 // month database (Uklad) and the rounds they know, in the order the work tables number
 // them. An error ends a builder with its box, keeps what it wrote and stops the print.
 #pragma once
+#include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/odczyt.h"
 #include "programmes/summaries/warunki.h"
 
@@ -43,5 +44,13 @@ void WynikBrakRund(const Uklad& u, const Zadanie& z);
 // The herd seats whose herd number occurs more than once in the period (no filter
 // applies), one line per occurrence, the round in NaUzdrowieniu.
 void StadoWielokrotnieRund(const Uklad& u, const Zadanie& z);
+
+// The options of these reports (OptZbiorczy, OptSzczegolDodWat, OptWynikBrak), the same in every round programme but for the disease's
+// name in their first header line ("... W KIERUNKU <choroba>"): the collective report (its
+// round captions, the "-" row when no district was met), the positive and doubtful
+// results ("Ilość stad: n" after the build, the no-data stop) and the missing results.
+Opcja OpcjaZbiorczaRund(const QString& choroba, std::function<void()> czyszczenie, std::function<void(const Zadanie&)> budowa);
+Opcja OpcjaSzczegoluRund(const QString& choroba, std::function<void(const Zadanie&)> budowa);
+Opcja OpcjaWynikBrakRund(const QString& choroba, std::function<void(const Zadanie&)> budowa);
 
 }  // namespace tavrel::zestawienia

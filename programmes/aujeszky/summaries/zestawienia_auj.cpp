@@ -335,37 +335,8 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .tytul = TytulOkresu,
          .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
          .szablon = QStringLiteral("GrIloscWiek")},
-        {.nazwa = QStringLiteral("OptZbiorczy"),
-         .naglowki =
-             [](const Zadanie&) {
-                 return QStringList{QStringLiteral("RAPORT ZBIORCZY WYKONANIA BADAŃ KONTROLNYCH W KIERUNKU AUJESZKY"),
-                                    QString(),
-                                    QString(),
-                                    QStringLiteral("BADANIE PIERWSZE"),
-                                    QStringLiteral("BADANIE DRUGIE"),
-                                    QStringLiteral("BADANIE TRZECIE"),
-                                    QStringLiteral("MONITORING")};
-             },
-         .czyszczenie = [] { CzyscTabeleZbiorczy(); },
-         .budowa = [](const Zadanie& z) { PrzedDrZbiorczy(z); },
-         .tytul = TytulOkresu,
-         .tabelaZaslepki = QStringLiteral("IloscStadZwBadan"),
-         .zaslepka = {{QStringLiteral("PIW"), QStringLiteral("-")}},
-         .rozliczane = {QStringLiteral("IloscStadZwBadan")},
-         .szablon = QStringLiteral("AujZbiorczy")},
-        {.nazwa = QStringLiteral("OptSzczegolDodWat"),
-         .naglowki =
-             [](const Zadanie&) {
-                 return QStringList{QStringLiteral("RAPORT SZCZEGÓŁOWY WYNIKÓW DODATNICH I WĄTPLIWYCH W KIERUNKU AUJESZKY"),
-                                    IloscStadSzczegolu()};
-             },
-         .naglowekPoBudowie = true,
-         .czyszczenie = [] { CzyscTabeleRaportu(); },
-         .budowa = PrzedDrSzczegolDodWat,
-         .tytul = TytulOkresu,
-         .wymaganeWiersze = QStringLiteral("SerWynik"),
-         .rozliczane = {QStringLiteral("SerWynik")},
-         .szablon = QStringLiteral("AujSzczegolDodWat")},
+        OpcjaZbiorczaRund(QStringLiteral("AUJESZKY"), CzyscTabeleZbiorczy, [](const Zadanie& z) { PrzedDrZbiorczy(z); }),
+        OpcjaSzczegoluRund(QStringLiteral("AUJESZKY"), PrzedDrSzczegolDodWat),
         {.nazwa = QStringLiteral("OptPlec"),
          .naglowek = Staly(QStringLiteral("AUJESZKY - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ")),
          .czyszczenie = [] { CzyscTabeleWiekBez(); },
@@ -393,17 +364,7 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .tytul = TytulOkresu,
          .rozliczane = {QStringLiteral("ZbadanoWiek")},
          .szablon = QStringLiteral("AujIloscStatus")},
-        {.nazwa = QStringLiteral("OptWynikBrak"),
-         .naglowki =
-             [](const Zadanie&) {
-                 return QStringList{QStringLiteral("RAPORT BRAKUJĄCYCH WYNIKÓW W KIERUNKU AUJESZKY"), QStringLiteral("Próbkobranie")};
-             },
-         .czyszczenie = [] { CzyscTabeleRaportu(); },
-         .budowa = PrzedDrWynikBrak,
-         .tytul = TytulOkresu,
-         .wymaganeWiersze = QStringLiteral("SerWynik"),
-         .rozliczane = {QStringLiteral("SerWynik")},
-         .szablon = QStringLiteral("AujWynikBrak")},
+        OpcjaWynikBrakRund(QStringLiteral("AUJESZKY"), PrzedDrWynikBrak),
         {.nazwa = QStringLiteral("OptPowtSiedzibyStad"),
          .czyszczenie = [] { CzyscTabeleRaportu(); },
          .budowa = PrzedDrStadoWielokrotnie,
