@@ -24,51 +24,11 @@ using namespace tavrel::rozliczenia::btv;
 
 namespace {
 
-// The bluetongue billing of May 2024: the month's file with the rows each test puts in,
-// and the windows asked for by name recorded.
-struct ModulBTV : Rozliczenia {
-    explicit ModulBTV(const QString& kod = QStringLiteral("1401")) : Rozliczenia(kod) {
-        miesiac = btv();
-        UstawOtwieranieOkien([this](const OknoZNazwy& o) {
-            otwarte << o.nazwa;
-            inicjujPrzyOtwarciu = g().InicjujOkno;
-        });
-        fx.messages.clear();
-    }
-    QVariant powiat() const { return kodPiw.startsWith('0') ? QVariant(kodPiw) : QVariant(kodPiw.toInt()); }
-    void partia(int nr, int dzien, const QVariant& lekarz = QStringLiteral("Kos Jan"), const QVariantMap& inne = {}) {
-        QVariantMap w{{"Partia", nr}, {"DataPobr", QDate(2024, 5, dzien)}, {"LEKARZ", lekarz}, {"POWIAT", powiat()},
-                      {"BadanieNr", "1"}};
-        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
-        miesiac.insert(QStringLiteral("Partia"), w);
-    }
-    // A herd seat of a batch with `probek` samples.
-    void siedziba(int partiaG, int partia, const QVariant& nr, int probek, const QVariantMap& inne = {}) {
-        QVariantMap w{{"PartiaG", partiaG}, {"Partia", partia},       {"NrGospod", nr},     {"Wlasciciel", "Nowak Jan"},
-                      {"MiejscowoscPobr", "Zgierz"}, {"NrPosesja", "Polna 1"}, {"Ogolem", 40}};
-        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
-        miesiac.insert(QStringLiteral("PartiaG"), w);
-        miesiac.transaction([&] {
-            for (int i = 0; i < probek; ++i)
-                miesiac.insert(QStringLiteral("Badanie"), {{"PartiaG", partiaG}, {"NrStado", i + 1}, {"NrProbki", i + 1}});
-        });
-    }
-    FormModLiczBTVStawki* stawki(const QString& od = "01.05.2024", const QString& do_ = "31.05.2024") {
-        g().InicjujOkno = true;
-        auto* w = FormModLiczBTVStawki::instancja();
-        w->show();
-        e(w, "MebOd")->setText(od);
-        e(w, "MebDo")->setText(do_);
-        return w;
-    }
-    static QStringList pola(QWidget* w) {
-        QStringList s;
-        for (const char* n : {"Text1sztAuj", "Text2sztAuj", "Text6sztAuj", "TextNizszeNizAuj"}) s << t(w, n);
-        return s;
-    }
-    sql::Database miesiac;
-    QStringList otwarte;
-    bool inicjujPrzyOtwarciu = false;
+// The bluetongue billing of May 2024 over the month's file, batches of the first round
+// unless a test says otherwise.
+struct ModulBTV : ModulSwin<FormModLiczBTVStawki> {
+    explicit ModulBTV(const QString& kod = QStringLiteral("1401"))
+        : ModulSwin(kod, &Rozliczenia::btv, QStringLiteral("Auj"), {{"BadanieNr", "1"}}) {}
 };
 
 void stawkiBTV(const Stawki& s) { ZapiszStawki(g().BazaStale, KluczStawekBTV, s); }
@@ -90,7 +50,7 @@ private Q_SLOTS:
         QCOMPARE(w->windowTitle(), QStringLiteral("RAPORT"));
         QCOMPARE(Rozliczenia::c<QLabel>(w, "LabNaglowek")->text(), QStringLiteral("MODUŁ ROZLICZENIOWY - NIEBIESKI JĘZYK"));
         // First use: the row is made with the defaults.
-        QCOMPARE(ModulBTV::pola(w), (QStringList{"23,40", "7,02", "5,304", "34,00"}));
+        QCOMPARE(m.pola(w), (QStringList{"23,40", "7,02", "5,304", "34,00"}));
         QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekBTV), StawkiDomyslne);
         auto* lekarz = ModulBTV::c<QComboBox>(w, "ComboLekarz");
         QStringList lekarze;
@@ -103,7 +63,7 @@ private Q_SLOTS:
         ModulBTV m;
         stawkiBTV({"19,50", "5,85", "4,42", ""});
         auto* w = m.stawki();
-        QCOMPARE(ModulBTV::pola(w), (QStringList{"19,50", "5,85", "4,42", "34,00"}));
+        QCOMPARE(m.pola(w), (QStringList{"19,50", "5,85", "4,42", "34,00"}));
         QCOMPARE(g().BazaStale.scalar("SELECT PARAM5 FROM PARAMETRY WHERE KLUCZ = 'StawkiBTV'").toString(), QString());
     }
 
@@ -174,7 +134,7 @@ private Q_SLOTS:
         m.glowne.findChild<QLabel*>("LabelData")->setText("15.08.2022");
         m.glowne.findChild<QLabel*>("LabMonth")->setText(QStringLiteral("SIERPIEŃ"));
         m.data = QDate(2022, 8, 15);
-        m.miesiac = m.btv();
+        m.nowyMiesiac();
         m.fx.messages.clear();
         auto* w = m.stawki(od, do_);
         ModulBTV::e(w, "Text1sztAuj")->setText(stawki[0]);
@@ -186,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(pokazane.size(), teksty.size());
         for (int i = 0; i < teksty.size(); ++i)
             if (!teksty[i].isEmpty()) QCOMPARE(pokazane[i], teksty[i]);
-        QTEST(ModulBTV::pola(w).mid(0, 3), "poTym");
+        QTEST(m.pola(w).mid(0, 3), "poTym");
         QCOMPARE(m.otwarte, rozliczenie ? QStringList{"FormModLiczBTV"} : QStringList{});
         QCOMPARE(m.inicjujPrzyOtwarciu, rozliczenie);
     }
