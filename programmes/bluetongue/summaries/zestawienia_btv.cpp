@@ -71,68 +71,93 @@ void CzyscTabeleZbiorczy() {
 namespace {
 
 // The history is kept between its two builders of one print (the dispatcher runs them one
-// after the other): the years part completes the lines of the period part.
-HistoriaStad& historia() {
-    static HistoriaStad h;
+// after the other): the years part completes the lines of the period part. The period part
+// also keeps the working year's batches and herd seats as it reads them, so that the
+// years part does not open those month files again.
+struct Historia {
+    HistoriaStad linie;
+    struct Miesiac {
+        QList<sql::Row> partie, siedziby;
+    };
+    QList<Miesiac> rokRoboczy;  // newest month first
+    bool pelnyRok = false;      // every month of the working year was read
+};
+Historia& historia() {
+    static Historia h;
     return h;
 }
 
 const char* const Zdublowane[] = {", wykryto zdublowane pierwsze próbkobranie!", ", wykryto zdublowane drugie próbkobranie!",
                                   ", wykryto zdublowane trzecie próbkobranie!", ", wykryto zdublowane badanie monitoringowe!"};
 
+Historia::Miesiac CzytajMiesiac(const sql::Database& baza) {
+    return {Wiersze(baza, QStringLiteral("PARTIA"), {},
+                    {QStringLiteral("Partia"), QStringLiteral("DataPobr"), QStringLiteral("BadanieNr")}),
+            Wiersze(baza, QStringLiteral("PARTIAG"), {}, {QStringLiteral("Partia"), QStringLiteral("NrGospod")})};
+}
+
+// One month of the years part: every herd seat of a herd number with its line fills an
+// empty round with its batch's date; another date is said and the stored one kept.
+void UzupelnijHistorie(HistoriaStad& h, const Historia::Miesiac& m) {
+    QHash<qint64, sql::Row> partie;
+    for (const sql::Row& p : m.partie)
+        if (!partie.contains(Id(p, QStringLiteral("Partia")))) partie.insert(Id(p, QStringLiteral("Partia")), p);
+    for (const sql::Row& s : m.siedziby) {
+        const QString nr = s.text(QStringLiteral("NrGospod"));
+        if (!h.ma(nr)) continue;
+        const auto ip = partie.constFind(Id(s, QStringLiteral("Partia")));
+        if (ip == partie.cend() || ip->value(QStringLiteral("DataPobr")).isNull()) continue;
+        const int k = int(RundyBTV().indexOf(ip->text(QStringLiteral("BadanieNr"))));
+        if (k < 0) continue;
+        const QDate d = DataZWartosci(ip->value(QStringLiteral("DataPobr")));
+        const QDate zapisana = h.pierwsza(nr, k + 1);
+        if (!zapisana.isValid()) {
+            h.ustaw(nr, k + 1, d);
+        } else if (zapisana != d) {
+            PokazInfo(QStringLiteral("W siedzibie stada: ") + nr + QStringLiteral(" (") + h.wlasciciel(nr) + u')' +
+                          QString::fromUtf8(Zdublowane[k]) + QStringLiteral("\rData: ") + zapisana.toString(FormatDatyKrotki()) +
+                          QStringLiteral(" oraz ") + d.toString(FormatDatyKrotki()),
+                      QStringLiteral("INFORMACJA"));
+        }
+    }
+}
+
 }  // namespace
 
 void PrzedDrHistoriaSiedziba(const Zadanie& z) {
-    historia() = HistoriaStad();
+    Historia& h = historia();
+    h = Historia();
     Buduj([&] {
         db::PrzejdzRok(U().prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
             for (const PartiaMiesiaca& p : CzytajPartie(baza, U(), z.od, z.do_, z.warunki, Odmiany{.probki = false})) {
                 const int k = int(RundyBTV().indexOf(p.wiersz.text(QStringLiteral("BadanieNr"))));
                 const QVariant data = p.wiersz.value(QStringLiteral("DataPobr"));
                 for (const SiedzibaMiesiaca& s : p.siedziby) {
-                    historia().scal(s.wiersz, p.wiersz.value(QStringLiteral("LEKARZ")), QDate(), {});
+                    h.linie.scal(s.wiersz, p.wiersz.value(QStringLiteral("LEKARZ")), QDate(), {});
                     // Within the period the date last read stays.
                     if (k >= 0 && !data.isNull())
-                        historia().ustaw(s.wiersz.text(QStringLiteral("NrGospod")), k + 1, DataZWartosci(data));
+                        h.linie.ustaw(s.wiersz.text(QStringLiteral("NrGospod")), k + 1, DataZWartosci(data));
                 }
             }
+            h.rokRoboczy.append(CzytajMiesiac(baza));
         });
+        h.pelnyRok = true;
     });
 }
 
 void PrzedDrHistoriaSiedzibaRok(const Zadanie& z) {
-    HistoriaStad& h = historia();
+    Historia& h = historia();
     Buduj(
         [&] {
             const int rok = z.dataRobocza.year();
-            db::PrzejdzMiesiace(U().prefiks, z.kodPiw, rok - 1, rok, [&](const sql::Database& baza, const QDate&) {
-                QHash<qint64, sql::Row> partie;
-                for (const sql::Row& p : Wiersze(baza, QStringLiteral("PARTIA"), {},
-                                                 {QStringLiteral("Partia"), QStringLiteral("DataPobr"), QStringLiteral("BadanieNr")}))
-                    if (!partie.contains(Id(p, QStringLiteral("Partia")))) partie.insert(Id(p, QStringLiteral("Partia")), p);
-                for (const sql::Row& s : Wiersze(baza, QStringLiteral("PARTIAG"), {},
-                                                 {QStringLiteral("Partia"), QStringLiteral("NrGospod")})) {
-                    const QString nr = s.text(QStringLiteral("NrGospod"));
-                    if (!h.ma(nr)) continue;
-                    const auto ip = partie.constFind(Id(s, QStringLiteral("Partia")));
-                    if (ip == partie.cend() || ip->value(QStringLiteral("DataPobr")).isNull()) continue;
-                    const int k = int(RundyBTV().indexOf(ip->text(QStringLiteral("BadanieNr"))));
-                    if (k < 0) continue;
-                    const QDate d = DataZWartosci(ip->value(QStringLiteral("DataPobr")));
-                    const QDate zapisana = h.pierwsza(nr, k + 1);
-                    if (!zapisana.isValid()) {
-                        h.ustaw(nr, k + 1, d);
-                    } else if (zapisana != d) {
-                        PokazInfo(QStringLiteral("W siedzibie stada: ") + nr + QStringLiteral(" (") + h.wlasciciel(nr) + u')' +
-                                      QString::fromUtf8(Zdublowane[k]) + QStringLiteral("\rData: ") +
-                                      zapisana.toString(FormatDatyKrotki()) + QStringLiteral(" oraz ") + d.toString(FormatDatyKrotki()),
-                                  QStringLiteral("INFORMACJA"));
-                    }
-                }
-            });
+            // The working year as the period part read it, unless that part was cut short.
+            if (h.pelnyRok)
+                for (const Historia::Miesiac& m : h.rokRoboczy) UzupelnijHistorie(h.linie, m);
+            db::PrzejdzMiesiace(U().prefiks, z.kodPiw, rok - 1, h.pelnyRok ? rok - 1 : rok,
+                                [&](const sql::Database& baza, const QDate&) { UzupelnijHistorie(h.linie, CzytajMiesiac(baza)); });
         },
-        [&] { h.zapisz(g().BazaRobot); });
-    h = HistoriaStad();
+        [&] { h.linie.zapisz(g().BazaRobot); });
+    h = Historia();
 }
 
 // --- Foreign animals --------------------------------------------------------------------------
