@@ -254,6 +254,28 @@ private Q_SLOTS:
         }
     }
 
+    // The editor's species: one of four, compared exactly.
+    void theSpeciesOfABill_data() {
+        QTest::addColumn<QString>("gatunek");
+        QTest::addColumn<bool>("odmowa");
+        QTest::newRow("cattle monitoring") << QStringLiteral("Bydło-monitoring") << false;
+        QTest::newRow("sheep import") << QStringLiteral("Owce-import") << false;
+        QTest::newRow("other case") << QStringLiteral("bydło-import") << true;
+        QTest::newRow("trailing blank") << QStringLiteral("Owce-monitoring ") << true;
+        QTest::newRow("empty") << QString() << true;
+    }
+    void theSpeciesOfABill() {
+        QFETCH(QString, gatunek);
+        QFETCH(bool, odmowa);
+        const auto o = SprawdzGatunekBTV(gatunek);
+        QCOMPARE(o.has_value(), odmowa);
+        if (!o) return;
+        QCOMPARE(o->tekst, QStringLiteral("Wybierz gatunek którego dotyczy wystawiany rachunek!"));
+        QCOMPARE(o->tytul, QStringLiteral("OSTRZEŻENIE"));
+        QCOMPARE(o->rodzaj, Odmowa::Ostrzezenie);
+        QCOMPARE(o->pole, QStringLiteral("ComboGatunek"));
+    }
+
     // A saved bluetongue bill prints from its values (Null ones left out) in the one row of
     // RachunekL1L2L3 through its own template, species and all.
     void theBillPrintsThroughItsTemplate() {

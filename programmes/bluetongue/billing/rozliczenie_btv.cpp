@@ -15,6 +15,18 @@ const OpisPlikuRachunkow& PlikRachunkowBTV() {
     return o;
 }
 
+const QStringList& GatunkiRachunkuBTV() {
+    static const QStringList g{QStringLiteral("Bydło-monitoring"), QStringLiteral("Bydło-import"),
+                               QStringLiteral("Owce-monitoring"), QStringLiteral("Owce-import")};
+    return g;
+}
+
+std::optional<Odmowa> SprawdzGatunekBTV(const QString& gatunek) {
+    if (GatunkiRachunkuBTV().contains(gatunek)) return std::nullopt;
+    return Odmowa{Odmowa::Ostrzezenie, QStringLiteral("Wybierz gatunek którego dotyczy wystawiany rachunek!"),
+                  QStringLiteral("OSTRZEŻENIE"), QStringLiteral("ComboGatunek")};
+}
+
 bool TworzWyliczeniowySGr(const sql::Database& robot, const OkresRozliczenia& p) {
     return PrzygotujWizytyStad(robot, p, ZrodloWizytBTV);
 }

@@ -7,8 +7,11 @@
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/rachunki_zapisane.h"
 #include "programmes/billing/wizyty_stad.h"
+#include "programmes/billing/zapis_rachunku.h"
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace tavrel::rozliczenia::btv {
 
@@ -28,6 +31,13 @@ inline const QString TabelaRachunkowBTV = QStringLiteral("RachunekBTV");
 // "Rachunki_BTV_Mc<mm>_<vet>_<yyyy>-<mm>-<dd>.txt".
 const OpisPlikuRachunkow& PlikRachunkowBTV();
 inline const QString ProgramPlikuRachunkowBTV = QStringLiteral("BTV");
+
+// The species a bluetongue bill is for, as the editor's list offers them.
+const QStringList& GatunkiRachunkuBTV();
+// The save's refusal of a species not on that list (compared exactly, letter case
+// included): "Wybierz gatunek którego dotyczy wystawiany rachunek!" under "OSTRZEŻENIE",
+// the focus on ComboGatunek; nothing for a species of the list.
+std::optional<Odmowa> SprawdzGatunekBTV(const QString& gatunek);
 
 // The herd visits of the period in the working month's bluetongue file
 // (PrzygotujWizytyStad). False, after saying why, when the settlement must not be shown.
