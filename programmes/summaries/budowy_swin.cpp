@@ -105,86 +105,6 @@ bool ZbiorczyRund(const Uklad& u, const Zadanie& z) {
         zapis);
 }
 
-// --- Positive and doubtful detail ----------------------------------------------------------
-
-void SzczegolDodWatRund(const Uklad& u, const Zadanie& z, const QStringList& rundy) {
-    QList<QVariantMap> linie;
-    Miasta miasta;
-    Buduj(
-        [&] {
-            db::PrzejdzRok(u.prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
-                QVariantList p{QStringLiteral("dodatni"), QStringLiteral("wątpliwy")};
-                const QString wynik = Database::q(QStringLiteral("Wynik"));
-                const auto probki = baza.select(QStringLiteral("SELECT * FROM BADANIE WHERE (%1 = ? OR %1 = ?)").arg(wynik) +
-                                                    Dolacz(z.warunki.probka, p) + QStringLiteral(" ORDER BY ") + baza.id(),
-                                                p);
-                if (probki.isEmpty()) return;
-                const Powiazania pw = CzytajPowiazania(baza, u, z.od, z.do_, z.warunki, false);
-                for (const sql::Row& pr : probki) {
-                    sql::Row s, pa;
-                    if (!pw.siedzibaIPartia(Id(pr, QStringLiteral("PartiaG")), s, pa)) continue;
-                    QVariantMap l;
-                    Kopiuj(l, pa, {{"Partia", "Partia"}, {"PIW", "Powiat"}});
-                    l.insert(QStringLiteral("NazPIW"), miasta(pa.text(QStringLiteral("Powiat"))));
-                    Kopiuj(l, pa, {{"LECZNICA", "LECZNICA"}, {"LEKARZ", "LEKARZ"}, {"DataRozpBad", "DataPobr"},
-                                   {"NaUzdrowieniu", "NaUzdrowieniu"}});
-                    Kopiuj(l, s, {{"NRGOSPOD", "NrGospod"}, {"Wlasciciel", "Wlasciciel"}, {"MIEJSCOWOSCPOBR", "MiejscowoscPobr"},
-                                  {"NrPosesja", "NrPosesja"}, {"UwagiPartiaG", "Uwagi"}});
-                    Kopiuj(l, pr, {{"NrProbki", "NrProbki"}, {"NrKolczyka", "NrKolczyka"}, {"Gatunek", "Gatunek"},
-                                   {"Plec", "Plec"}, {"Wiek", "Wiek"}, {"WiekTyp", "WiekTyp"}, {"UwagiBadanie", "Uwagi"},
-                                   {"Wynik", "Wynik"}});
-                    const QString runda = pa.text(QStringLiteral("BadanieNr"));
-                    if (rundy.contains(runda)) l.insert(QStringLiteral("UwagiPartia"), SlowoRundy(runda));
-                    linie.append(l);
-                }
-            });
-        },
-        [&] { DopiszLinie(linie); });
-}
-
-QString IloscStadSzczegolu() {
-    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
-    stada.wczytaj(robot());
-    int n = 0;
-    for (const sql::Row& w : robot().select(QStringLiteral("SELECT NRGOSPOD FROM SerWynik ORDER BY ") + robot().id()))
-        if (stada.dodaj(w.value(0).toString())) ++n;
-    robot().transaction([&] { stada.zapisz(robot()); });
-    return QStringLiteral("Ilość stad: ") + QString::number(n);
-}
-
-// --- Samples by sex -------------------------------------------------------------------------
-
-void IloscPlecRund(const Uklad& u, const Zadanie& z) {
-    TabelaLicznikow plci(QStringLiteral("ZbadanoWiek"), QStringLiteral("Gatunek"));
-    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
-    QHash<QString, qint64> n;
-    bool koniec = false;
-    Buduj(
-        [&] {
-            plci.wczytaj(robot());
-            stada.wczytaj(robot());
-            PrzejdzPartie(u, z, [&](const PartiaMiesiaca& p) {
-                for (const SiedzibaMiesiaca& s : p.siedziby) {
-                    if (s.probki.isEmpty()) continue;
-                    if (stada.dodaj(s.wiersz.text(QStringLiteral("NrGospod")))) {
-                        ++n[QStringLiteral("IloscStad")];
-                        n[QStringLiteral("IloscZwierzat")] += Liczba(s.wiersz, QStringLiteral("Ogolem"));
-                    }
-                    // Samples without a sex share one row with an empty label.
-                    for (const sql::Row& pr : s.probki) plci.dodaj(plci.wiersz(pr.text(QStringLiteral("Plec"))), QStringLiteral("Przedzial1"));
-                }
-            });
-            koniec = true;
-        },
-        [&] {
-            robot().transaction([&] {
-                plci.zapisz(robot());
-                stada.zapisz(robot());
-                if (koniec) DodajDoPierwszegoWiersza(QStringLiteral("GRIloscStad"), n);
-            });
-        });
-}
-
 // --- Missing results, repeated herd seats --------------------------------------------------
 
 QString SlowoRundyKontrolnej(const QString& kod) {
@@ -262,7 +182,7 @@ Opcja OpcjaSzczegoluRund(const QString& choroba, std::function<void(const Zadani
             .naglowki =
                 [choroba](const Zadanie&) {
                     return QStringList{QStringLiteral("RAPORT SZCZEGÓŁOWY WYNIKÓW DODATNICH I WĄTPLIWYCH W KIERUNKU ") + choroba,
-                                       IloscStadSzczegolu()};
+                                       QStringLiteral("Ilość stad: ") + QString::number(StadaWSzczegole())};
                 },
             .naglowekPoBudowie = true,
             .czyszczenie = [] { CzyscTabeleRaportu(); },

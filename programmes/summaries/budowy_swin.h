@@ -24,15 +24,6 @@ GrupyIlosci GrupyRund(const QStringList& rundy);
 // after an error.
 bool ZbiorczyRund(const Uklad& u, const Zadanie& z);
 
-// Every positive and doubtful sample of the period (letter case ignored), one SerWynik line
-// each with its herd seat, batch and the word of its round when the round is in `rundy`.
-void SzczegolDodWatRund(const Uklad& u, const Zadanie& z, const QStringList& rundy);
-// The heading "Ilość stad: n" of the detail lines: their distinct herd numbers (StadoTMP).
-QString IloscStadSzczegolu();
-
-// Samples by sex (ZbadanoWiek.Przedzial1 by Gatunek), herds and their sizes (GRIloscStad).
-void IloscPlecRund(const Uklad& u, const Zadanie& z);
-
 // The word of the four control rounds ("pierwsze" ... "monitoring"); the healing rounds and
 // any other code give the empty text.
 QString SlowoRundyKontrolnej(const QString& kod);

@@ -5,6 +5,7 @@
 #include "db/przeglad.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "programmes/common/siedziba_fermowa.h"
 #include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/stada_swin.h"
 #include "programmes/summaries/wspolne.h"
@@ -159,32 +160,146 @@ QString AdresSiedziby(const sql::Row& s) {
 }
 }  // namespace
 
-void StatusDataWyniku(const Uklad& u, const Zadanie& z) {
+namespace {
+// One SerWynik line per herd seat of the period (no sample read), made by `linia` with the
+// year's herd registers at hand (the year's register must exist: without it no line).
+using LiniaSiedziby = std::function<QVariantMap(const PartiaMiesiaca&, const sql::Row& siedziba, GminyStad&)>;
+void LiniaNaSiedzibe(const Uklad& u, const Zadanie& z, const LiniaSiedziby& linia, const std::function<void(const Blad&)>& ogon = {}) {
     QList<QVariantMap> linie;
-    const bool adres = z.kodPiw == QLatin1String("1204");
-    const QString powiat = z.swinie.f.powiat + u'-' + z.tekstPowiatu;
     GminyStad gminy(z.kodPiw, z.dataRobocza.year());
     Buduj(
         [&] {
-            gminy.zRejestru(QString());  // the year's register first: without it there is no report
+            gminy.zRejestru(QString());
+            PrzejdzPartie(
+                u, z,
+                [&](const PartiaMiesiaca& p) {
+                    for (const SiedzibaMiesiaca& s : p.siedziby) linie.append(linia(p, s.wiersz, gminy));
+                },
+                Odmiany{.probki = false});
+        },
+        [&] { DopiszLinie(linie); }, ogon);
+}
+}  // namespace
+
+void StatusDataWyniku(const Uklad& u, const Zadanie& z) {
+    const bool adres = z.kodPiw == QLatin1String("1204");
+    const QString powiat = z.swinie.f.powiat + u'-' + z.tekstPowiatu;
+    LiniaNaSiedzibe(u, z, [&](const PartiaMiesiaca& p, const sql::Row& s, GminyStad& gminy) {
+        QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
+                      {QStringLiteral("NazPIW"), adres ? AdresSiedziby(s) : powiat},
+                      {QStringLiteral("Status"), s.value(QStringLiteral("Status"))},
+                      {QStringLiteral("NRGOSPOD"), s.value(QStringLiteral("NrGospod"))},
+                      {QStringLiteral("Wlasciciel"), s.value(QStringLiteral("Wlasciciel"))}};
+        if (const auto gmina = gminy.zRejestru(s.text(QStringLiteral("NrGospod")))) l.insert(QStringLiteral("MIEJSCOWOSCPOBR"), *gmina);
+        // A batch with its results is dated by its sampling (a batch still waiting for them
+        // is not dated).
+        if (!p.wiersz.value(QStringLiteral("DataWyniki")).isNull()) Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
+        return l;
+    });
+}
+
+// --- Positive and doubtful detail ----------------------------------------------------------
+
+void SzczegolDodWat(const Uklad& u, const Zadanie& z, const QStringList& kolumny, const KoniecSzczegolu& koniec) {
+    QList<QVariantMap> linie;
+    Miasta miasta;
+    Buduj(
+        [&] {
+            db::PrzejdzRok(u.prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
+                QVariantList p;
+                QStringList lub;
+                for (const QString& k : kolumny) {
+                    lub << QStringLiteral("%1 = ? OR %1 = ?").arg(Database::q(k));
+                    p << QStringLiteral("dodatni") << QStringLiteral("wątpliwy");
+                }
+                const auto probki = baza.select(QStringLiteral("SELECT * FROM BADANIE WHERE (") + lub.join(QStringLiteral(" OR ")) +
+                                                    u')' + Dolacz(z.warunki.probka, p) + QStringLiteral(" ORDER BY ") + baza.id(),
+                                                p);
+                if (probki.isEmpty()) return;
+                const Powiazania pw = CzytajPowiazania(baza, u, z.od, z.do_, z.warunki, false);
+                for (const sql::Row& pr : probki) {
+                    sql::Row s, pa;
+                    if (!pw.siedzibaIPartia(Id(pr, QStringLiteral("PartiaG")), s, pa)) continue;
+                    QVariantMap l;
+                    Kopiuj(l, pa, {{"Partia", "Partia"}, {"PIW", "Powiat"}});
+                    l.insert(QStringLiteral("NazPIW"), miasta(pa.text(QStringLiteral("Powiat"))));
+                    Kopiuj(l, pa, {{"LECZNICA", "LECZNICA"}, {"LEKARZ", "LEKARZ"}, {"DataRozpBad", "DataPobr"}});
+                    Kopiuj(l, s, {{"NRGOSPOD", "NrGospod"}, {"Wlasciciel", "Wlasciciel"}, {"MIEJSCOWOSCPOBR", "MiejscowoscPobr"},
+                                  {"NrPosesja", "NrPosesja"}, {"UwagiPartiaG", "Uwagi"}});
+                    Kopiuj(l, pr, {{"NrProbki", "NrProbki"}, {"NrKolczyka", "NrKolczyka"}, {"Gatunek", "Gatunek"},
+                                   {"Plec", "Plec"}, {"Wiek", "Wiek"}, {"WiekTyp", "WiekTyp"}, {"UwagiBadanie", "Uwagi"}});
+                    koniec(l, pr, pa);
+                    linie.append(l);
+                }
+            });
+        },
+        [&] { DopiszLinie(linie); });
+}
+
+int StadaWSzczegole() {
+    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
+    stada.wczytaj(robot());
+    int n = 0;
+    for (const sql::Row& w : robot().select(QStringLiteral("SELECT NRGOSPOD FROM SerWynik ORDER BY ") + robot().id()))
+        if (stada.dodaj(w.value(0).toString())) ++n;
+    robot().transaction([&] { stada.zapisz(robot()); });
+    return n;
+}
+
+// --- Samples by sex -------------------------------------------------------------------------
+
+void IloscPlec(const Uklad& u, const Zadanie& z) {
+    TabelaLicznikow plci(QStringLiteral("ZbadanoWiek"), QStringLiteral("Gatunek"));
+    ZbiorLiczacy stada(QStringLiteral("StadoTMP"), QStringLiteral("NrGospod"));
+    QHash<QString, qint64> n;
+    bool koniec = false;
+    Buduj(
+        [&] {
+            plci.wczytaj(robot());
+            stada.wczytaj(robot());
+            PrzejdzPartie(u, z, [&](const PartiaMiesiaca& p) {
+                for (const SiedzibaMiesiaca& s : p.siedziby) {
+                    if (s.probki.isEmpty()) continue;
+                    if (stada.dodaj(s.wiersz.text(QStringLiteral("NrGospod")))) {
+                        ++n[QStringLiteral("IloscStad")];
+                        n[QStringLiteral("IloscZwierzat")] += Liczba(s.wiersz, QStringLiteral("Ogolem"));
+                    }
+                    // Samples without a sex share one row with an empty label.
+                    for (const sql::Row& pr : s.probki) plci.dodaj(plci.wiersz(pr.text(QStringLiteral("Plec"))), QStringLiteral("Przedzial1"));
+                }
+            });
+            koniec = true;
+        },
+        [&] {
+            robot().transaction([&] {
+                plci.zapisz(robot());
+                stada.zapisz(robot());
+                if (koniec) DodajDoPierwszegoWiersza(QStringLiteral("GRIloscStad"), n);
+            });
+        });
+}
+
+// --- Status per herd seat -------------------------------------------------------------------
+
+void StatusSiedziba(const Uklad& u, const Zadanie& z, const SlowoPartii& slowo) {
+    QList<QVariantMap> linie;
+    Buduj(
+        [&] {
             PrzejdzPartie(
                 u, z,
                 [&](const PartiaMiesiaca& p) {
                     for (const SiedzibaMiesiaca& s : p.siedziby) {
                         QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
-                                      {QStringLiteral("NazPIW"), adres ? AdresSiedziby(s.wiersz) : powiat},
                                       {QStringLiteral("Status"), s.wiersz.value(QStringLiteral("Status"))},
                                       {QStringLiteral("NRGOSPOD"), s.wiersz.value(QStringLiteral("NrGospod"))},
-                                      {QStringLiteral("Wlasciciel"), s.wiersz.value(QStringLiteral("Wlasciciel"))}};
-                        if (const auto gmina = gminy.zRejestru(s.wiersz.text(QStringLiteral("NrGospod"))))
-                            l.insert(QStringLiteral("MIEJSCOWOSCPOBR"), *gmina);
-                        // A batch with its results is dated by its sampling (a batch still
-                        // waiting for them is not dated).
-                        if (!p.wiersz.value(QStringLiteral("DataWyniki")).isNull()) Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
+                                      {QStringLiteral("LEKARZ"), p.wiersz.value(QStringLiteral("LEKARZ"))},
+                                      {QStringLiteral("UwagiPartia"), slowo(p.wiersz)}};
+                        if (!s.probki.isEmpty()) l.insert(QStringLiteral("NrProbki"), s.probki.size());
+                        Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
                         linie.append(l);
                     }
                 },
-                Odmiany{.probki = false});
+                Odmiany{.kolumnyProbek = {QStringLiteral("NrProbki")}});
         },
         [&] { DopiszLinie(linie); });
 }
@@ -217,6 +332,12 @@ void IloscWgKategorii(const Uklad& u, const Zadanie& z, const QString& kolumna, 
                 pary.zapisz(robot());
             });
         });
+}
+
+void SiejStatusy() {
+    QList<QVariantMap> w;
+    for (const QString& st : wspolne::StatusyStadaSwin()) w.append({{QStringLiteral("Gatunek"), st}});
+    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
 }
 
 void Zawieszone(const Uklad& u, const Zadanie& z) {
@@ -274,28 +395,18 @@ void NiepelnyRaport(const Blad& b) {
 }  // namespace
 
 void GminaMiejscowosc(const Uklad& u, const Zadanie& z) {
-    QList<QVariantMap> linie;
-    GminyStad gminy(z.kodPiw, z.dataRobocza.year());
-    Buduj(
-        [&] {
-            gminy.zRejestru(QString());  // the year's register first: without it there is no report
-            PrzejdzPartie(
-                u, z,
-                [&](const PartiaMiesiaca& p) {
-                    for (const SiedzibaMiesiaca& s : p.siedziby) {
-                        QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
-                                      {QStringLiteral("GMINA"), gminy.gminaSiedziby(s.wiersz)}};
-                        Kopiuj(l, s.wiersz, {{"MIEJSCOWOSCPOBR", "MiejscowoscPobr"}, {"NRGOSPOD", "NrGospod"},
-                                             {"Wlasciciel", "Wlasciciel"}, {"Ogolem", "Ogolem"}, {"Loch", "Loch"},
-                                             {"Knurow", "Knurow"}, {"Tucznikow", "Tucznikow"}, {"Prosiat", "Prosiat"},
-                                             {"Warchlakow", "Warchlakow"}});
-                        Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
-                        linie.append(l);
-                    }
-                },
-                Odmiany{.probki = false});
+    LiniaNaSiedzibe(
+        u, z,
+        [](const PartiaMiesiaca& p, const sql::Row& s, GminyStad& gminy) {
+            QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
+                          {QStringLiteral("GMINA"), gminy.gminaSiedziby(s)}};
+            Kopiuj(l, s, {{"MIEJSCOWOSCPOBR", "MiejscowoscPobr"}, {"NRGOSPOD", "NrGospod"}, {"Wlasciciel", "Wlasciciel"},
+                          {"Ogolem", "Ogolem"}, {"Loch", "Loch"}, {"Knurow", "Knurow"}, {"Tucznikow", "Tucznikow"},
+                          {"Prosiat", "Prosiat"}, {"Warchlakow", "Warchlakow"}});
+            Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
+            return l;
         },
-        [&] { DopiszLinie(linie); }, NiepelnyRaport);
+        NiepelnyRaport);
 }
 
 void GminaRodzajStada(const Uklad& u, const Zadanie& z) {
@@ -400,6 +511,155 @@ void LiczbaStad(const Uklad& u, const Zadanie& z, const std::function<qint64(con
             return {QString(), 0};
         },
         false);
+}
+
+// --- Population by size range and by animal class ---------------------------------------
+
+void IloscPopulacja(const Uklad& u, const Zadanie& z) {
+    WgPrzedzialow(
+        u, z, [](const PartiaMiesiaca&, const sql::Row& s) { return std::make_pair(QStringLiteral("Przedzial3"), Liczba(s, QStringLiteral("Ogolem"))); },
+        true);
+}
+
+// --- Population by animal class and by herd type -----------------------------------------
+
+namespace {
+const std::pair<const char*, const char*> Klasy[] = {
+    {"Tuczników", "Tucznikow"}, {"Loch", "Loch"}, {"Knurów", "Knurow"}, {"Prosiąt", "Prosiat"}, {"Warchlaków", "Warchlakow"}};
+
+}  // namespace
+
+// The population by class has no herd totals: with GRIloscStad empty its template leaves
+// their line out (the third header line "Suppress" says so too).
+void SiejKlasy() {
+    Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("GRIloscStad")}});
+    QList<QVariantMap> w;
+    for (const auto& [etykieta, kolumna] : Klasy) w.append({{QStringLiteral("Gatunek"), QString::fromUtf8(etykieta)}});
+    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
+}
+
+void PopulacjaPlec(const Uklad& u, const Zadanie& z) {
+    TabelaLicznikow klasy(QStringLiteral("ZbadanoWiek"), QStringLiteral("Gatunek"));
+    Buduj(
+        [&] {
+            klasy.wczytaj(robot());
+            QList<int> wiersze;
+            for (const auto& [etykieta, kolumna] : Klasy) {
+                wiersze << klasy.znajdz(QString::fromUtf8(etykieta));
+                if (wiersze.last() < 0)
+                    throw Blad(nr::BrakElementu, QStringLiteral("Brak wiersza: ") + QString::fromUtf8(etykieta));
+            }
+            PrzejdzPartie(
+                u, z,
+                [&](const PartiaMiesiaca& p) {
+                    for (const SiedzibaMiesiaca& s : p.siedziby)
+                        for (int i = 0; i < 5; ++i)
+                            klasy.dodaj(wiersze[i], QStringLiteral("Przedzial1"), Liczba(s.wiersz, QString::fromLatin1(Klasy[i].second)));
+                },
+                Odmiany{.probki = false});
+        },
+        [&] { robot().transaction([&] { klasy.zapisz(robot()); }); });
+}
+
+// --- Catalogue rows ------------------------------------------------------------------------
+
+Opcja OpcjaZawieszone(const QString& naglowek, BudowaRaportu budowa) {
+    return {.nazwa = QStringLiteral("OptZawieszone"),
+            .naglowki = [naglowek](const Zadanie&) { return QStringList{naglowek, QString(), QStringLiteral("Powód zawieszenia stada")}; },
+            .sprawdz = BezStatusu,
+            .czyszczenie = [] { Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}}); },
+            .budowa = std::move(budowa),
+            .tytul = TytulOkresu,
+            .rozliczane = {QStringLiteral("ZbadanoWiek")},
+            .szablon = QStringLiteral("AujIloscStatus")};
+}
+
+Opcja OpcjaPopulacjaPTZ(const QString& tytul, BudowaRaportu budowa) {
+    return {.nazwa = QStringLiteral("OptPopulacjaPTZ"),
+            .bezNaglowkow = true,
+            .czyszczenie = SiejBloki,
+            .budowa = std::move(budowa),
+            .tytul = [tytul](const Zadanie& z) { return tytul + u'\r' + TytulOkresu(z); },
+            .rozliczane = {QStringLiteral("ZbadanoWiek")},
+            .oproznianePo = {QStringLiteral("StadoTMP")},
+            .szablon = QStringLiteral("AujIloscPopulacjaPTZ")};
+}
+
+Opcja OpcjaLiczbaStad(BudowaRaportu budowa) {
+    return {.nazwa = QStringLiteral("OptLiczbaStad"),
+            .bezNaglowkow = true,
+            .czyszczenie = SiejPrzedzialy,
+            .budowa = std::move(budowa),
+            .tytul = TytulOkresu,
+            .rozliczane = {QStringLiteral("ZbadanoWiek")},
+            .oproznianePo = {QStringLiteral("StadoTMP")},
+            .szablon = QStringLiteral("AujLiczbaStad")};
+}
+
+Opcja OpcjaGminy(const QString& nazwa, const QString& naglowek, const QString& szablon, BudowaRaportu budowa) {
+    return {.nazwa = nazwa,
+            .naglowek = Staly(naglowek),
+            .czyszczenie = [] { CzyscTabeleRaportu(); },
+            .budowa = std::move(budowa),
+            .tytul = TytulOkresu,
+            .rozliczane = {QStringLiteral("SerWynik")},
+            .szablon = szablon};
+}
+
+Opcja OpcjaPopulacja(const QString& tytul, BudowaRaportu budowa) {
+    return {.nazwa = QStringLiteral("OptPopulacja"),
+            .bezNaglowkow = true,
+            .czyszczenie = SiejPrzedzialy,
+            .budowa = std::move(budowa),
+            .tytul = [tytul](const Zadanie& z) { return tytul + u'\r' + TytulOkresu(z); },
+            .rozliczane = {QStringLiteral("ZbadanoWiek")},
+            .oproznianePo = {QStringLiteral("StadoTMP")},
+            .szablon = QStringLiteral("AujIloscPopulacja")};
+}
+
+Opcja OpcjaPopulacjaPlec(const QString& naglowek, BudowaRaportu budowa) {
+    return {.nazwa = QStringLiteral("OptPopulacjaPlec"),
+            .naglowki = [naglowek](const Zadanie&) { return QStringList{naglowek, QString(), QStringLiteral("Suppress")}; },
+            .czyszczenie = SiejKlasy,
+            .budowa = std::move(budowa),
+            .tytul = TytulOkresu,
+            .rozliczane = {QStringLiteral("ZbadanoWiek")},
+            .szablon = QStringLiteral("AujIloscPlec")};
+}
+
+Opcja OpcjaPlec(const QString& naglowek, BudowaRaportu budowa) {
+    return {.nazwa = QStringLiteral("OptPlec"),
+            .naglowek = Staly(naglowek),
+            .czyszczenie = [] { CzyscTabeleWiekBez(); },
+            .budowa = std::move(budowa),
+            .tytul = TytulOkresu,
+            .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
+            .szablon = QStringLiteral("AujIloscPlec")};
+}
+
+Opcja OpcjaStatus(const QString& naglowek, BudowaRaportu budowa) {
+    return {.nazwa = QStringLiteral("OptStatus"),
+            .naglowki = [naglowek](const Zadanie&) { return QStringList{naglowek, QString(), QStringLiteral("Status stada")}; },
+            .sprawdz = BezStatusu,
+            .czyszczenie =
+                [] {
+                    Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}});
+                    SiejStatusy();
+                },
+            .budowa = std::move(budowa),
+            .tytul = TytulOkresu,
+            .rozliczane = {QStringLiteral("ZbadanoWiek")},
+            .szablon = QStringLiteral("AujIloscStatus")};
+}
+
+Opcja OpcjaStatusSiedziba(BudowaRaportu budowa) {
+    return {.nazwa = QStringLiteral("OptStatusSiedziba"),
+            .naglowek = Staly(QStringLiteral("RAPORT ILOŚCIOWY WG STATUSU")),
+            .czyszczenie = [] { CzyscTabeleRaportu(); },
+            .budowa = std::move(budowa),
+            .tytul = TytulOkresu,
+            .rozliczane = {QStringLiteral("SerWynik")},
+            .szablon = QStringLiteral("AujStatusSiedziba")};
 }
 
 }  // namespace tavrel::zestawienia

@@ -8,6 +8,7 @@
 // An error ends a builder with its box, keeps what it wrote and stops the print.
 #pragma once
 #include "platform/database.h"
+#include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/odczyt.h"
 #include "programmes/summaries/warunki.h"
 
@@ -49,6 +50,32 @@ bool BezStatusu(const Zadanie& z);
 // by its address; dated by its sampling when the batch has its results.
 void StatusDataWyniku(const Uklad& u, const Zadanie& z);
 
+// Every sample of the working year's month files whose result in one of `kolumny` is
+// "dodatni" or "wątpliwy" (the database compares, letter case ignored) and that meets the
+// sample conditions, its herd seat and batch meeting theirs and the batch in the period: one
+// SerWynik line each with its batch, herd seat and animal; `koniec` adds the programme's own
+// (the result's word, the round or zone).
+using KoniecSzczegolu = std::function<void(QVariantMap& linia, const sql::Row& probka, const sql::Row& partia)>;
+void SzczegolDodWat(const Uklad& u, const Zadanie& z, const QStringList& kolumny, const KoniecSzczegolu& koniec);
+
+// The distinct herd numbers of the detail lines (SerWynik), each added to StadoTMP: the
+// heading "Ilość stad: ".
+int StadaWSzczegole();
+
+// The samples of the period by sex (ZbadanoWiek.Przedzial1 by Gatunek, a row per sex met,
+// samples without one sharing a row with an empty label), and the herds they come from with
+// their pigs, each herd once (GRIloscStad).
+void IloscPlec(const Uklad& u, const Zadanie& z);
+
+// Every herd seat of the period with its status, batch, veterinarian, date, the number of
+// its samples (of the sample conditions; none: empty) and in UwagiPartia the word `slowo`
+// gives for its batch (a round, a zone).
+using SlowoPartii = std::function<QString(const sql::Row& partia)>;
+void StatusSiedziba(const Uklad& u, const Zadanie& z, const SlowoPartii& slowo);
+
+// The status report's rows: the eleven statuses of the pig batch windows, in their order.
+void SiejStatusy();
+
 // Counts every herd once per category (the herd seat's column `kolumna`; an empty one counts
 // under `pusta`; a month file without the column: every herd seat under `pusta`) with the
 // Ogolem of its first record met: herds in Przedzial1, animals in Przedzial2 of the
@@ -78,10 +105,34 @@ void WgPrzedzialow(const Uklad& u, const Zadanie& z, const RozmiarStada& rozmiar
 // seat (Przedzial2), fattening farms by their fatteners (Przedzial3).
 void LiczbaStad(const Uklad& u, const Zadanie& z, const std::function<qint64(const sql::Row&)>& zarodowa);
 
+// The distinct herds by size range of their Ogolem (Przedzial3) with their pigs (Ogolem),
+// each at its first herd seat met; and the pigs of every herd seat of the period by class
+// (fatteners, sows, boars, piglets, weaners) into the seeded class rows (Przedzial1).
+void IloscPopulacja(const Uklad& u, const Zadanie& z);
+void PopulacjaPlec(const Uklad& u, const Zadanie& z);
+// The five class rows after emptying ZbadanoWiek and GRIloscStad.
+void SiejKlasy();
+
 // The six size-range rows (label, lower bound) after emptying ZbadanoWiek and StadoTMP.
 void SiejPrzedzialy();
 // Per herd type a heading row, then its six size ranges keyed by the type's letter and the
 // range's lower bound (P1 ... Z1001), after emptying ZbadanoWiek and StadoTMP.
 void SiejBloki();
+
+// The catalogue rows of these reports, the same for the pig programmes but for their words:
+// the samples by sex and the herds by status (their first header line), the suspended herds (its first header line), the samples by herd type and the population
+// by size range (their title's first line), the population by class (its first header
+// line), the herds per size range, and the two commune reports (their option, first header
+// line and template).
+using BudowaRaportu = std::function<void(const Zadanie&)>;
+Opcja OpcjaPlec(const QString& naglowek, BudowaRaportu budowa);
+Opcja OpcjaStatus(const QString& naglowek, BudowaRaportu budowa);
+Opcja OpcjaStatusSiedziba(BudowaRaportu budowa);
+Opcja OpcjaZawieszone(const QString& naglowek, BudowaRaportu budowa);
+Opcja OpcjaPopulacjaPTZ(const QString& tytul, BudowaRaportu budowa);
+Opcja OpcjaLiczbaStad(BudowaRaportu budowa);
+Opcja OpcjaPopulacja(const QString& tytul, BudowaRaportu budowa);
+Opcja OpcjaPopulacjaPlec(const QString& naglowek, BudowaRaportu budowa);
+Opcja OpcjaGminy(const QString& nazwa, const QString& naglowek, const QString& szablon, BudowaRaportu budowa);
 
 }  // namespace tavrel::zestawienia

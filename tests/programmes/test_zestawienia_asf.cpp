@@ -356,6 +356,216 @@ private Q_SLOTS:
         QCOMPARE(S::ile("StadoTMP"), 0);
     }
 
+    void ageGroupsBySamplesOrAnimals_data() {
+        QTest::addColumn<QString>("opcja");
+        QTest::addColumn<bool>("swinie");
+        QTest::addColumn<QStringList>("gatunki");
+        QTest::addColumn<QStringList>("klasa1");
+        QTest::addColumn<QStringList>("klasa2");
+        QTest::newRow("samples") << "OptWiek" << true << QStringList{"Świnia", "Inne"} << QStringList{"3", "1"} << QStringList{"1", "0"};
+        QTest::newRow("animals") << "OptWiekZw" << true << QStringList{"Świnia", "Inne"} << QStringList{"2", "1"} << QStringList{"1", "0"};
+        // No pigs in the dictionary: "Inne" is seeded all the same and takes every species.
+        QTest::newRow("no pigs in the dictionary") << "OptWiek" << false << QStringList{"Inne"} << QStringList{"4"} << QStringList{"1"};
+    }
+    void ageGroupsBySamplesOrAnimals() {
+        QFETCH(QString, opcja);
+        QFETCH(bool, swinie);
+        QFETCH(QStringList, gatunki);
+        QFETCH(QStringList, klasa1);
+        QFETCH(QStringList, klasa2);
+        S s;
+        if (swinie) s.dodaj("GATUNEK", {{"NazGatunek", QString::fromUtf8("Świnie")}});
+        const QString tag = "PL0012345678901";
+        auto maj = s.asf(2024, 5);
+        S::partiaAsf(maj, 1, QDate(2024, 5, 10), S::Strefa1);
+        S::siedzibaAsf(maj, 10, 1, "PL1");
+        S::probkaAsf(maj, 10, 1, "", "", "", "", {{"NrKolczyka", tag}, {"Wiek", 3}, {"WiekTyp", "tyg"}});
+        S::probkaAsf(maj, 10, 2, "", "", "", "", {{"NrKolczyka", "PL0000000000000"}, {"Wiek", 5}, {"WiekTyp", "m-c"}});
+        S::probkaAsf(maj, 10, 3, "", "", "", "", {{"Wiek", 1}, {"WiekTyp", "lat"}});
+        S::probkaAsf(maj, 10, 4, "", "", "", "", {{"Gatunek", "Dzik"}, {"Wiek", 2}, {"WiekTyp", "tyg"}});
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 10), S::Strefa2Dawna);
+        S::siedzibaAsf(mar, 10, 1, "PL1");
+        S::probkaAsf(mar, 10, 1, "", "", "", "", {{"NrKolczyka", tag}, {"Wiek", 1}, {"WiekTyp", "tyg"}});  // the same animal
+        S::siedzibaAsf(mar, 11, 1, "PL2");
+        S::probkaAsf(mar, 11, 1, "", "", "", "", {{"Wiek", 30}, {"WiekTyp", "m-c"}});  // in no class
+        QVERIFY(wykonaj(opcja, s.zadanieAsf(Sty, Gru)).raport);
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Gatunek"), gatunki);
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Przedzial1"), klasa1);
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Przedzial2"), klasa2);
+        QCOMPARE(S::liczba("GRIloscStad", "IloscStad"), 2);
+    }
+
+    void resultWordPositiveOutweighsDoubtful_data() {
+        QTest::addColumn<QString>("elisa");
+        QTest::addColumn<QString>("pcr");
+        QTest::addColumn<QString>("slowo");
+        QTest::newRow("doubtful, positive") << "wątpliwy" << "dodatni" << "dodatni";
+        QTest::newRow("positive, doubtful") << "dodatni" << "wątpliwy" << "dodatni";
+        QTest::newRow("both doubtful") << "wątpliwy" << "wątpliwy" << "wątpliwy";
+        QTest::newRow("positive, negative") << "dodatni" << "ujemny" << "dodatni";
+        QTest::newRow("stored with a capital") << "" << "Dodatni" << "dodatni";
+    }
+    void resultWordPositiveOutweighsDoubtful() {
+        QFETCH(QString, elisa);
+        QFETCH(QString, pcr);
+        QFETCH(QString, slowo);
+        QCOMPARE(SlowoWyniku(elisa, pcr), slowo);
+    }
+
+    void positiveAndDoubtfulWithTheZonesLabel() {
+        S s;
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 10), S::Strefa3, {{"LEKARZ", "Jan Nowak"}});
+        S::siedzibaAsf(mar, 10, 1, "PL1", {{"Uwagi", "brama"}});
+        S::probkaAsf(mar, 10, 1, QString::fromUtf8("wątpliwy"), "T", "dodatni", "T", {{"NrKolczyka", "PL1234"}});
+        S::probkaAsf(mar, 10, 2, "ujemny", "T", "ujemny", "T");
+        S::probkaAsf(mar, 10, 3, "", "", "Dodatni", "T");
+        S::probkaAsf(mar, 10, 4, "dodatni", "T", "", "", {{"Gatunek", "Dzik"}});  // another species
+        S::partiaAsf(mar, 2, QDate(2024, 3, 11), "OBSZAR WOLNY OD ASF (BIAŁY)");
+        S::siedzibaAsf(mar, 20, 2, "PL2");
+        S::probkaAsf(mar, 20, 1, QString::fromUtf8("wątpliwy"), "T", "", "");
+        S::partiaAsf(mar, 3, QDate(2024, 4, 1), S::Strefa1);  // outside the period, in March's file
+        S::siedzibaAsf(mar, 30, 3, "PL3");
+        S::probkaAsf(mar, 30, 1, "dodatni", "T", "", "");
+        auto z = s.zadanieAsf(QDate(2024, 3, 1), QDate(2024, 3, 31));
+        zestawienia::FiltrySwin f;
+        f.f.gatunek = QString::fromUtf8("Świnia");
+        z.warunki = zestawienia::ZbudujWarunkiSwin(f);
+        const auto w = wykonaj("OptSzczegolDodWat", z);
+        QVERIFY(w.raport);
+        QCOMPARE(S::kolumna("SerWynik", "NRGOSPOD"), (QStringList{"PL1", "PL1", "PL2"}));
+        QCOMPARE(S::kolumna("SerWynik", "Wynik"), (QStringList{"dodatni", "dodatni", QString::fromUtf8("wątpliwy")}));
+        QCOMPARE(S::kolumna("SerWynik", "UwagiPartia"), (QStringList{QString::fromUtf8("Obszar objęty ograniczeniami III (czerwony)"),
+                                                                     QString::fromUtf8("Obszar objęty ograniczeniami III (czerwony)"), ""}));
+        QCOMPARE(S::kolumna("SerWynik", "NazPIW"), (QStringList(3, QString::fromUtf8("Ciechanów"))));
+        QCOMPARE(S::kolumna("SerWynik", "UwagiPartiaG"), (QStringList{"brama", "brama", ""}));
+        QCOMPARE(S::kolumna("SerWynik", "NrKolczyka"), (QStringList{"PL1234", "", ""}));
+        QCOMPARE(S::naglowek(2), "Ilość stad: 2");
+    }
+
+    void samplesBySexAndHerdsByStatus() {
+        S s;
+        auto maj = s.asf(2024, 5);
+        S::partiaAsf(maj, 1, QDate(2024, 5, 10), S::Strefa1);
+        S::siedzibaAsf(maj, 10, 1, "PL1", {{"Ogolem", 55}, {"Status", "stado zawieszone"}});
+        S::probkaAsf(maj, 10, 1, "", "", "", "", {{"Plec", "samica"}});
+        S::probkaAsf(maj, 10, 2, "", "", "", "", {{"Plec", "Samica"}});
+        S::probkaAsf(maj, 10, 3, "", "", "", "");
+        S::siedzibaAsf(maj, 11, 1, "PL2", {{"Ogolem", 7}, {"Status", "stado nowe"}});
+        S::probkaAsf(maj, 11, 1, "", "", "", "", {{"Plec", "samiec"}, {"Gatunek", "Dzik"}});  // another species
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 10), S::Strefa1);
+        S::siedzibaAsf(mar, 10, 1, "PL1", {{"Ogolem", 40}, {"Status", "stado zawieszone"}});
+        S::probkaAsf(mar, 10, 1, "", "", "", "", {{"Plec", "samiec"}});
+        S::siedzibaAsf(mar, 11, 1, "PL3");
+        auto z = s.zadanieAsf(Sty, Gru);
+        zestawienia::FiltrySwin f;
+        f.f.gatunek = QString::fromUtf8("Świnia");
+        z.warunki = zestawienia::ZbudujWarunkiSwin(f);
+        QVERIFY(wykonaj("OptPlec", z).raport);
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Gatunek"), (QStringList{"samica", "", "samiec"}));
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Przedzial1"), (QStringList{"2", "1", "1"}));
+        QCOMPARE(S::liczba("GRIloscStad", "IloscStad"), 1);
+        QCOMPARE(S::liczba("GRIloscStad", "IloscZwierzat"), 55);
+        QVERIFY(wykonaj("OptStatus", z).raport);
+        const auto wiersze = S::wiersze("ZbadanoWiek");
+        QCOMPARE(wiersze.size(), 12);  // the eleven statuses, then one met in the data
+        QCOMPARE(wiersze[0].text("Gatunek"), "status nieznany");
+        QCOMPARE(wiersze[0].text("Przedzial1"), "1");
+        QCOMPARE(wiersze[3].text("Gatunek"), "stado zawieszone");
+        QCOMPARE(wiersze[3].text("Przedzial1"), "1");
+        QCOMPARE(wiersze[3].text("Przedzial2"), "55");
+        QCOMPARE(wiersze[11].text("Gatunek"), "stado nowe");
+        QCOMPARE(wiersze[11].text("Przedzial2"), "7");
+    }
+
+    void statusPerHerdSeatWithTheZonesLabel() {
+        S s;
+        auto maj = s.asf(2024, 5);
+        S::partiaAsf(maj, 1, QDate(2024, 5, 10), S::Strefa2Dawna, {{"LEKARZ", "Jan Nowak"}});
+        S::siedzibaAsf(maj, 10, 1, "PL1", {{"Status", "stado zawieszone"}});
+        S::probkaAsf(maj, 10, 1, "", "", "", "");
+        S::probkaAsf(maj, 10, 2, "", "", "", "");
+        S::probkaAsf(maj, 10, 3, "", "", "", "", {{"Gatunek", "Dzik"}});
+        S::partiaAsf(maj, 2, QDate(2024, 5, 11), QString::fromUtf8("obszar objęty ograniczeniami II (Różowy)"));
+        S::siedzibaAsf(maj, 20, 2, "PL1");
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 10), S::Strefa4Dawna);
+        S::siedzibaAsf(mar, 10, 1, "PL2");
+        auto z = s.zadanieAsf(Sty, Gru);
+        zestawienia::FiltrySwin f;
+        f.f.gatunek = QString::fromUtf8("Świnia");
+        z.warunki = zestawienia::ZbudujWarunkiSwin(f);
+        QVERIFY(wykonaj("OptStatusSiedziba", z).raport);
+        QCOMPARE(S::kolumna("SerWynik", "NRGOSPOD"), (QStringList{"PL1", "PL1", "PL2"}));
+        QCOMPARE(S::kolumna("SerWynik", "NrProbki"), (QStringList{"2", "", ""}));
+        QCOMPARE(S::kolumna("SerWynik", "UwagiPartia"),
+                 (QStringList{QString::fromUtf8("Obszar objęty ograniczeniami II (różowy)"), "", QString::fromUtf8("Obszar wolny od ASF (biały)")}));
+        QCOMPARE(S::kolumna("SerWynik", "Status"), (QStringList{"stado zawieszone", "", ""}));
+        QCOMPARE(S::kolumna("SerWynik", "LEKARZ"), (QStringList{"Jan Nowak", "", ""}));
+    }
+
+    void repeatedHerdSeatsWhateverTheFilters() {
+        S s;
+        auto maj = s.asf(2024, 5);
+        S::partiaAsf(maj, 1, QDate(2024, 5, 10), S::Strefa1, {{"LEKARZ", "Jan Nowak"}});
+        S::siedzibaAsf(maj, 10, 1, "PL2", {{"Uwagi", "brama"}, {"Rodzaj", "tuczarnia"}});
+        S::siedzibaAsf(maj, 11, 1, "PL1");
+        S::siedzibaAsf(maj, 12, 1, "PL'3");
+        S::siedzibaAsf(maj, 13, 1, "PL'3");  // twice in one batch
+        maj.insert("PARTIAG", {{"PartiaG", 14}, {"Partia", 1}});  // no herd number, twice
+        maj.insert("PARTIAG", {{"PartiaG", 15}, {"Partia", 1}});
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 10), "");
+        S::siedzibaAsf(mar, 10, 1, "PL2");
+        S::partiaAsf(mar, 2, QDate(2024, 12, 1), S::Strefa1);  // outside the period
+        S::siedzibaAsf(mar, 20, 2, "PL1");
+        auto z = s.zadanieAsf(Sty, QDate(2024, 11, 30));
+        zestawienia::FiltrySwin f;
+        f.rodzaj = "tuczarnia";
+        z.warunki = zestawienia::ZbudujWarunkiSwin(f);
+        for (int i = 0; i < 2; ++i) {  // twice in a row: the same lines
+            const auto w = wykonaj("OptPowtSiedzibyStad", z);
+            QVERIFY(w.raport);
+            QCOMPARE(S::kolumna("SerWynik", "NRGOSPOD"), (QStringList{"PL2", "PL2", "PL'3", "PL'3"}));
+        }
+        QCOMPARE(S::kolumna("SerWynik", "UwagiPartiaG"), (QStringList{"brama", "", "", ""}));
+        QCOMPARE(S::kolumna("SerWynik", "NazPIW"), (QStringList(4, QString::fromUtf8("Ciechanów"))));
+        QCOMPARE(S::kolumna("SerWynik", "LEKARZ"), (QStringList{"Jan Nowak", "", "Jan Nowak", "Jan Nowak"}));
+        QCOMPARE(S::kolumna("SerWynik", "NaUzdrowieniu"), (QStringList(4, QString())));
+        QCOMPARE(S::ile("ZwierzeTMP") + S::ile("Zwierze2TMP"), 0);
+    }
+
+    void populationBySizeOncePerHerdAndByClassPerHerdSeat() {
+        S s;
+        auto maj = s.asf(2024, 5);
+        S::partiaAsf(maj, 1, QDate(2024, 5, 10), S::Strefa1);
+        S::siedzibaAsf(maj, 10, 1, "PL1", {{"Ogolem", 11}, {"Loch", 3}, {"Tucznikow", 8}});
+        S::siedzibaAsf(maj, 11, 1, "PL2", {{"Ogolem", 0}, {"Prosiat", 4}});
+        S::siedzibaAsf(maj, 12, 1, "PL3", {{"Ogolem", 1001}, {"Warchlakow", 1}});
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 10), S::Strefa2Dawna);
+        S::siedzibaAsf(mar, 10, 1, "PL1", {{"Ogolem", 500}, {"Loch", 2}, {"Knurow", 1}});
+        S::siedzibaAsf(mar, 11, 1, "PL2", {{"Ogolem", 26}});
+        S::probkaAsf(mar, 10, 1, "", "", "", "", {{"Gatunek", "Dzik"}});
+        auto z = s.zadanieAsf(Sty, Gru);
+        zestawienia::FiltrySwin f;
+        f.f.gatunek = QString::fromUtf8("Świnia");  // no sample filter in these reports
+        z.warunki = zestawienia::ZbudujWarunkiSwin(f);
+        s.fx.messages.clear();
+        QVERIFY(wykonaj("OptPopulacja", z).raport);
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Przedzial3"), (QStringList{"0", "1", "0", "0", "0", "1"}));
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Ogolem"), (QStringList{"0", "11", "0", "0", "0", "1001"}));
+        QCOMPARE(s.fx.messages.texts(), QStringList{QString::fromUtf8("Brak przedziału! Poinformuj programistę!")});
+        QCOMPARE(S::ile("StadoTMP"), 0);
+        QVERIFY(wykonaj("OptPopulacjaPlec", z).raport);
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Gatunek"), (QStringList{QString::fromUtf8("Tuczników"), "Loch", QString::fromUtf8("Knurów"),
+                                                                    QString::fromUtf8("Prosiąt"), QString::fromUtf8("Warchlaków")}));
+        QCOMPARE(S::kolumna("ZbadanoWiek", "Przedzial1"), (QStringList{"8", "5", "1", "4", "1"}));
+        QCOMPARE(S::ile("GRIloscStad"), 0);
+    }
+
     void countsRenderToPdf() {
         S s;
         auto mar = s.asf(2024, 3);

@@ -58,10 +58,7 @@ QStringList lista(QComboBox* c) {
     return r;
 }
 
-const QStringList Niezbudowane{"OptWiek",       "OptWiekZw",           "OptZbiorczy",   "OptZbiorczyPCR",
-                               "OptSzczegolDodWat", "OptPlec",         "OptWynikBrak",  "OptStatus",
-                               "OptPowtSiedzibyStad", "OptStatusSiedziba", "OptHistoriaSiedziba", "OptPopulacja",
-                               "OptHistoriaSiedzibaAll", "OptPopulacjaPlec"};
+const QStringList Niezbudowane{"OptZbiorczy", "OptZbiorczyPCR", "OptWynikBrak", "OptHistoriaSiedziba", "OptHistoriaSiedzibaAll"};
 
 }  // namespace
 
@@ -207,6 +204,29 @@ private Q_SLOTS:
         QTest::newRow("commune and type") << "1401" << "OptGminaRodzajStada" << "AujGminaRodzajStada" << okres + filtry.arg("1401")
                                           << QStringList{"RAPORT ILOŚCI ASF - PODZIAŁ NA GMINĘ / RODZAJ STADA", "", ""};
         QTest::newRow("herds per range") << "1401" << "OptLiczbaStad" << "AujLiczbaStad" << okres + filtry.arg("1401") << poprzednie;
+        QTest::newRow("by sex") << "1401" << "OptPlec" << "AujIloscPlec" << okres + filtry.arg("1401")
+                                << QStringList{"ASF - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ", "", ""};
+        QTest::newRow("by status") << "1401" << "OptStatus" << "AujIloscStatus"
+                                   << "W OKRESIE OD  01.03.2024  DO  31.03.2024, POWIAT: 1401, GATUNEK: Świnia, MIEJSCOWOŚĆ: O'Hara, "
+                                      "NR SIEDZIBY STADA: PL1, RODZAJ STADA: o pełnym cyklu produkcji, BADANIA: niepłatne, BADANIE "
+                                      "NA UZDROWIENIU"
+                                   << QStringList{"ASF - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA", "", "Status stada"};
+        QTest::newRow("status per herd seat") << "1401" << "OptStatusSiedziba" << "AujStatusSiedziba"
+                                              << "W OKRESIE OD  01.03.2024  DO  31.03.2024, POWIAT: 1401, MIEJSCOWOŚĆ: O'Hara, NR "
+                                                 "SIEDZIBY STADA: PL1, RODZAJ STADA: o pełnym cyklu produkcji, BADANIA: niepłatne, "
+                                                 "BADANIE NA UZDROWIENIU"
+                                              << QStringList{"RAPORT ILOŚCIOWY WG STATUSU", "", ""};
+        const QString bezGatunku = "W OKRESIE OD  01.03.2024  DO  31.03.2024, POWIAT: 1401, RODZAJ STADA: o pełnym cyklu "
+                                   "produkcji, BADANIA: niepłatne, BADANIE NA UZDROWIENIU";
+        QTest::newRow("samples by age") << "1401" << "OptWiek" << "GrIloscWiek" << bezGatunku
+                                        << QStringList{"ASF - ILOŚĆ POBRANYCH PRÓBEK W PODZIALE NA GRUPY WIEKOWE", "", ""};
+        QTest::newRow("animals by age") << "1401" << "OptWiekZw" << "GrIloscWiek" << bezGatunku
+                                        << QStringList{"ILOŚĆ ZWIERZĄT ZBADANYCH W KIERUNKU ASF W PODZIALE NA GRUPY WIEKOWE", "", ""};
+        QTest::newRow("positive and doubtful") << "1401" << "OptSzczegolDodWat" << "" << "" << QStringList{};
+        QTest::newRow("population") << "1401" << "OptPopulacja" << "AujIloscPopulacja"
+                                    << "ASF - POPULACJA W STADACH\r" + okres + filtry.arg("1401") << poprzednie;
+        QTest::newRow("population by class") << "1401" << "OptPopulacjaPlec" << "AujIloscPlec" << okres + filtry.arg("1401")
+                                             << QStringList{"ASF - POPULACJA W STADACH W PODZIALE NA PŁEĆ", "", "Suppress"};
     }
     void printRequestTitlesHeadersAndTemplates() {
         QFETCH(QString, kod);
@@ -225,6 +245,13 @@ private Q_SLOTS:
         o.k<QComboBox>("ComboPlatne")->setCurrentIndex(2);
         o.k<QCheckBox>("CheckNaUzdr")->setChecked(true);
         o.drukuj();
+        if (szablon.isEmpty()) {  // a listing over an empty year: nothing to print
+            QCOMPARE(o.fx.messages.texts(), QStringList{zestawienia::BrakDanych});
+            QVERIFY(o.wydruki.isEmpty());
+            QCOMPARE(OknoAsf::naglowek(1), "POPRZEDNI");
+            QVERIFY(!o.widac("FrameCzekaj"));
+            return;
+        }
         QVERIFY2(o.wydruki.size() == 1, qPrintable(o.fx.messages.texts().join("|")));
         QCOMPARE(o.wydruki.first().templateName, szablon);
         QCOMPARE(o.wydruki.first().title, tytul);
@@ -234,10 +261,16 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(report::Reports(g().KatalogRaporty).templateLocal(szablon)));
     }
 
-    void suspendedReportRefusedUnlessEveryStatus() {
+    void suspendedAndStatusReportsRefusedUnlessEveryStatus_data() {
+        QTest::addColumn<QString>("opcja");
+        QTest::newRow("suspended") << "OptZawieszone";
+        QTest::newRow("status") << "OptStatus";
+    }
+    void suspendedAndStatusReportsRefusedUnlessEveryStatus() {
+        QFETCH(QString, opcja);
         OknoAsf o;
         WpiszNaglowki("POPRZEDNI", "", "", "", "", "", "", "");
-        o.wybierz("OptZawieszone");
+        o.wybierz(opcja);
         o.k<QComboBox>("ComboStatus")->setCurrentIndex(1);  // "status nieznany"
         o.drukuj();
         QCOMPARE(o.fx.messages.texts(), QStringList{"Wybrane zestawienie posiada wewnętrzny podział wg statusu stada!\rUstaw status "
@@ -261,7 +294,29 @@ private Q_SLOTS:
         }
         QVERIFY(o.wydruki.isEmpty());
         QCOMPARE(OknoAsf::naglowek(1), "POPRZEDNI");
-        QCOMPARE(Niezbudowane.size() + 7, asf::OpcjeZestawieniaAsf().size());
+        QCOMPARE(Niezbudowane.size() + 16, asf::OpcjeZestawieniaAsf().size());
+    }
+
+    // The repeated herd seats take no filter and say when there is nothing to list.
+    void repeatedHerdSeatsWithoutACaptionOrData() {
+        OknoAsf o;
+        WpiszNaglowki("POPRZEDNI", "", "", "", "", "", "", "");
+        o.wybierz("OptPowtSiedzibyStad");
+        o.k<QComboBox>("ComboRodzaj")->setCurrentIndex(1);
+        o.drukuj();
+        QCOMPARE(o.fx.messages.texts(), QStringList{zestawienia::BrakDanych});
+        QVERIFY(o.wydruki.isEmpty());
+        QCOMPARE(OknoAsf::naglowek(1), "");  // the eight lines written empty
+        auto mar = o.asf(2024, 3);
+        for (int p = 1; p <= 2; ++p) {
+            ZestawieniaAsf::partiaAsf(mar, p, QDate(2024, 3, p), ZestawieniaAsf::Strefa1);
+            ZestawieniaAsf::siedzibaAsf(mar, p * 10, p, "PL1");
+        }
+        o.fx.messages.clear();
+        o.drukuj();
+        QCOMPARE(o.wydruki.size(), 1);
+        QCOMPARE(o.wydruki.first().title, "RAPORT SIEDZIB STAD WYSTĘPUJĄCYCH WIELOKROTNIE \rW OKRESIE OD 01.03.2024 DO 31.03.2024");
+        QCOMPARE(o.wydruki.first().templateName, "StadoWielokrotnie");
     }
 
     void aBuilderErrorPrintsNothing() {

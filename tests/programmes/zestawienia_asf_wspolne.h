@@ -69,6 +69,7 @@ struct ZestawieniaAsf : Zestawienia {
         z.swinie.f.powiat = kodPiw;
         return z;
     }
+    static QString naglowek(int i) { return g().BazaRobot.scalar(QString("SELECT Naglowek%1 FROM OGOLNE").arg(i)).toString(); }
     static qint64 liczba(const QString& tabela, const QString& pole) {
         return g().BazaRobot.scalar(QString("SELECT %1 FROM %2").arg(pole, tabela)).toLongLong();
     }

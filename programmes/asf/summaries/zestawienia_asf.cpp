@@ -1,6 +1,7 @@
 #include "programmes/asf/summaries/zestawienia_asf.h"
 
 #include "core/globals.h"
+#include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/asf/strefy_asf.h"
 #include "programmes/summaries/dyspozytor.h"
@@ -47,6 +48,45 @@ void PrzedDrIloscStad(const Zadanie& z) {
                        }});
 }
 
+// --- Age groups -----------------------------------------------------------------------------
+
+void CzyscTabeleWiek() {
+    CzyscTabeleWiekBez();
+    try {
+        // "Świnia" when the dictionary has the pigs under either name; "Inne", which takes
+        // every other species, always (so no sample is left without a row).
+        QList<QVariantMap> wiersze;
+        if (!g().BazaStale.select(QStringLiteral("SELECT NazGatunek FROM GATUNEK WHERE NazGatunek IN (?, ?)"),
+                                  {QStringLiteral("Świnie"), QStringLiteral("Świnia")})
+                 .isEmpty())
+            wiersze.append({{QStringLiteral("Gatunek"), QStringLiteral("Świnia")}});
+        wiersze.append({{QStringLiteral("Gatunek"), QStringLiteral("Inne")}});
+        g().BazaRobot.insertAll(QStringLiteral("ZbadanoWiek"), wiersze);
+    } catch (const Blad&) {
+        PokazBlad(PowiadomProgramiste);
+    }
+}
+
+void PrzedDrIloscWiek(const Zadanie& z) { IloscWiek(U(), z, true); }
+
+// --- Positive and doubtful detail ----------------------------------------------------------
+
+QString SlowoWyniku(const QString& elisa, const QString& pcr) {
+    // Worded as the selection compares (letter case ignored); positive outweighs doubtful.
+    const auto jest = [&](const char* slowo) {
+        const QString s = QString::fromUtf8(slowo);
+        return elisa.compare(s, Qt::CaseInsensitive) == 0 || pcr.compare(s, Qt::CaseInsensitive) == 0;
+    };
+    return jest("dodatni") ? QStringLiteral("dodatni") : QStringLiteral("wątpliwy");
+}
+
+void PrzedDrSzczegolDodWat(const Zadanie& z) {
+    SzczegolDodWat(U(), z, {QStringLiteral("Elisa"), QStringLiteral("PCR")}, [](QVariantMap& l, const sql::Row& pr, const sql::Row& pa) {
+        l.insert(QStringLiteral("Wynik"), SlowoWyniku(pr.text(QStringLiteral("Elisa")), pr.text(QStringLiteral("PCR"))));
+        if (const int nr = NrStrefy(pa.text(QStringLiteral("StrefaProgramu")))) l.insert(QStringLiteral("UwagiPartia"), StrefyAsf()[nr - 1].etykieta);
+    });
+}
+
 // --- The builders shared with the Aujeszky summaries ---------------------------------------
 
 void PrzedDrStatusDataWyniku(const Zadanie& z) { StatusDataWyniku(U(), z); }
@@ -63,6 +103,31 @@ void PrzedDrPopulacjaPTZ(const Zadanie& z) {
 void PrzedDrGminaMiejscowosc(const Zadanie& z) { GminaMiejscowosc(U(), z); }
 
 void PrzedDrGminaRodzajStada(const Zadanie& z) { GminaRodzajStada(U(), z); }
+
+void PrzedDrIloscPlec(const Zadanie& z) { IloscPlec(U(), z); }
+
+void PrzedDrIloscStatus(const Zadanie& z) {
+    IloscWgKategorii(U(), z, QStringLiteral("Status"), QStringLiteral("status nieznany"), {});
+}
+
+void PrzedDrStatusSiedziba(const Zadanie& z) {
+    StatusSiedziba(U(), z, [](const sql::Row& p) {
+        const int nr = NrStrefy(p.text(QStringLiteral("StrefaProgramu")));
+        return nr > 0 ? StrefyAsf()[nr - 1].etykieta : QString(QLatin1String(""));
+    });
+}
+
+void PrzedDrStadoWielokrotnie(const Zadanie& z) {
+    // The herd seat's remarks; nothing else of the line is the programme's own.
+    SiedzibyWielokrotnie(U(), z, KoniecLinii([](QVariantMap& l, const sql::Row&, const SiedzibaMiesiaca& s) {
+                             l.insert(QStringLiteral("UwagiPartiaG"), s.wiersz.value(QStringLiteral("Uwagi")));
+                         }),
+                         false);
+}
+
+void PrzedDrIloscPopulacja(const Zadanie& z) { IloscPopulacja(U(), z); }
+
+void PrzedDrPopulacjaPlec(const Zadanie& z) { PopulacjaPlec(U(), z); }
 
 void PrzedDrLiczbaStad(const Zadanie& z) {
     LiczbaStad(U(), z, [](const sql::Row& s) { return Liczba(s, QStringLiteral("Loch")) + Liczba(s, QStringLiteral("Knurow")); });
@@ -81,11 +146,6 @@ bool Niedostepne(const Zadanie&) {
     return false;
 }
 
-// Header lines 1 and 3.
-std::function<QStringList(const Zadanie&)> Naglowki13(const QString& pierwsza, const QString& trzecia) {
-    return [pierwsza, trzecia](const Zadanie&) { return QStringList{pierwsza, QString(), trzecia}; };
-}
-
 // Header line 1, then the zones' labels (the history) or short labels (the collective) in 4 to 7.
 std::function<QStringList(const Zadanie&)> NaglowkiStref(const QString& pierwsza, bool krotkie) {
     return [pierwsza, krotkie](const Zadanie&) {
@@ -94,8 +154,6 @@ std::function<QStringList(const Zadanie&)> NaglowkiStref(const QString& pierwsza
         return l;
     };
 }
-
-QString TytulPopulacji(const Zadanie& z) { return QStringLiteral("ASF - POPULACJA W STADACH\r") + TytulOkresu(z); }
 
 }  // namespace
 
@@ -116,13 +174,20 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
         // The reports whose builders come later: their catalogue rows as they will print.
         {.nazwa = QStringLiteral("OptWiek"),
          .naglowek = Staly(QStringLiteral("ASF - ILOŚĆ POBRANYCH PRÓBEK W PODZIALE NA GRUPY WIEKOWE")),
-         .sprawdz = Niedostepne,
+         .czyszczenie = [] { CzyscTabeleWiek(); },
+         .budowa = PrzedDrIloscWiek,
          .tytul = TytulOkresu,
          .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
          .szablon = QStringLiteral("GrIloscWiek")},
         {.nazwa = QStringLiteral("OptWiekZw"),
          .naglowek = Staly(QStringLiteral("ILOŚĆ ZWIERZĄT ZBADANYCH W KIERUNKU ASF W PODZIALE NA GRUPY WIEKOWE")),
-         .sprawdz = Niedostepne,
+         .czyszczenie = [] { CzyscTabeleWiek(); },
+         .budowa =
+             [](const Zadanie& z) {
+                 Zadanie zwierzeta = z;
+                 zwierzeta.zwierzeta = true;
+                 PrzedDrIloscWiek(zwierzeta);
+             },
          .tytul = TytulOkresu,
          .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
          .szablon = QStringLiteral("GrIloscWiek")},
@@ -141,41 +206,29 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
          .zaslepka = {{QStringLiteral("PIW"), QStringLiteral("-")}},
          .szablon = QStringLiteral("AujZbiorczy")},
         {.nazwa = QStringLiteral("OptSzczegolDodWat"),
-         .naglowek = Staly(QStringLiteral("RAPORT SZCZEGÓŁOWY WYNIKÓW DODATNICH I WĄTPLIWYCH W KIERUNKU ASF")),
+         .naglowki =
+             [](const Zadanie&) {
+                 const int stad = StadaWSzczegole();
+                 return QStringList{QStringLiteral("RAPORT SZCZEGÓŁOWY WYNIKÓW DODATNICH I WĄTPLIWYCH W KIERUNKU ASF"),
+                                    stad ? QStringLiteral("Ilość stad: ") + QString::number(stad) : QString()};
+             },
          .naglowekPoBudowie = true,
-         .sprawdz = Niedostepne,
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrSzczegolDodWat,
          .tytul = TytulOkresu,
          .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .rozliczane = {QStringLiteral("SerWynik")},
          .szablon = QStringLiteral("AujSzczegolDodWat")},
-        {.nazwa = QStringLiteral("OptPlec"),
-         .naglowek = Staly(QStringLiteral("ASF - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ")),
-         .sprawdz = Niedostepne,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
-         .szablon = QStringLiteral("AujIloscPlec")},
+        OpcjaPlec(QStringLiteral("ASF - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ"), PrzedDrIloscPlec),
         {.nazwa = QStringLiteral("OptWynikBrak"),
          .naglowek = Staly(QStringLiteral("RAPORT BRAKUJĄCYCH WYNIKÓW W KIERUNKU ASF")),
          .sprawdz = Niedostepne,
          .tytul = TytulOkresu,
          .wymaganeWiersze = QStringLiteral("SerWynik"),
          .szablon = QStringLiteral("AujWynikBrak")},
-        {.nazwa = QStringLiteral("OptStatus"),
-         .naglowki = Naglowki13(QStringLiteral("ASF - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA"), QStringLiteral("Status stada")),
-         .sprawdz = [](const Zadanie& z) { return BezStatusu(z) && Niedostepne(z); },
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .szablon = QStringLiteral("AujIloscStatus")},
-        {.nazwa = QStringLiteral("OptPowtSiedzibyStad"),
-         .sprawdz = Niedostepne,
-         .tytul = [](const Zadanie& z) { return QStringLiteral("RAPORT SIEDZIB STAD WYSTĘPUJĄCYCH WIELOKROTNIE \r") + OkresJednaSpacja(z); },
-         .wymaganeWiersze = QStringLiteral("SerWynik"),
-         .rozliczane = {QStringLiteral("SerWynik")},
-         .szablon = QStringLiteral("StadoWielokrotnie")},
-        {.nazwa = QStringLiteral("OptStatusSiedziba"),
-         .naglowek = Staly(QStringLiteral("RAPORT ILOŚCIOWY WG STATUSU")),
-         .sprawdz = Niedostepne,
-         .tytul = TytulOkresu,
-         .szablon = QStringLiteral("AujStatusSiedziba")},
+        OpcjaStatus(QStringLiteral("ASF - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA"), PrzedDrIloscStatus),
+        OpcjaSiedzibWielokrotnych(QStringLiteral("RAPORT SIEDZIB STAD WYSTĘPUJĄCYCH WIELOKROTNIE "), PrzedDrStadoWielokrotnie),
+        OpcjaStatusSiedziba(PrzedDrStatusSiedziba),
         {.nazwa = QStringLiteral("OptHistoriaSiedziba"),
          .naglowki = NaglowkiStref(historia, false),
          .sprawdz = Niedostepne,
@@ -185,13 +238,7 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
              },
          .wymaganeWiersze = QStringLiteral("SerWynik"),
          .szablon = QStringLiteral("AujHistoriaSiedziba")},
-        {.nazwa = QStringLiteral("OptPopulacja"),
-         .bezNaglowkow = true,
-         .sprawdz = Niedostepne,
-         .tytul = TytulPopulacji,
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .oproznianePo = {QStringLiteral("StadoTMP")},
-         .szablon = QStringLiteral("AujIloscPopulacja")},
+        OpcjaPopulacja(QStringLiteral("ASF - POPULACJA W STADACH"), PrzedDrIloscPopulacja),
         {.nazwa = QStringLiteral("OptHistoriaSiedzibaAll"),
          .lata = true,
          .naglowki = NaglowkiStref(historia, false),
@@ -202,12 +249,7 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
              },
          .wymaganeWiersze = QStringLiteral("SerWynik"),
          .szablon = QStringLiteral("AujHistoriaSiedziba")},
-        {.nazwa = QStringLiteral("OptPopulacjaPlec"),
-         .naglowki = Naglowki13(QStringLiteral("ASF - POPULACJA W STADACH W PODZIALE NA PŁEĆ"), QStringLiteral("Suppress")),
-         .sprawdz = Niedostepne,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .szablon = QStringLiteral("AujIloscPlec")},
+        OpcjaPopulacjaPlec(QStringLiteral("ASF - POPULACJA W STADACH W PODZIALE NA PŁEĆ"), PrzedDrPopulacjaPlec),
         // The reports of the builders shared with the Aujeszky summaries.
         {.nazwa = QStringLiteral("OptStatusDataWyniku"),
          .naglowki =
@@ -220,42 +262,13 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
          .budowa = PrzedDrStatusDataWyniku,
          .tytul = TytulOkresu,
          .szablon = QStringLiteral("AujStatusDataWyniku")},
-        {.nazwa = QStringLiteral("OptZawieszone"),
-         .naglowki = Naglowki13(QStringLiteral("ASF - ILOŚĆ STAD ZAWIESZONYCH"), QStringLiteral("Powód zawieszenia stada")),
-         .sprawdz = BezStatusu,
-         .czyszczenie = [] { Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}}); },
-         .budowa = PrzedDrZawieszone,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .szablon = QStringLiteral("AujIloscStatus")},
-        {.nazwa = QStringLiteral("OptPopulacjaPTZ"),
-         .bezNaglowkow = true,
-         .czyszczenie = SiejBloki,
-         .budowa = PrzedDrPopulacjaPTZ,
-         .tytul = TytulPopulacji,
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .oproznianePo = {QStringLiteral("StadoTMP")},
-         .szablon = QStringLiteral("AujIloscPopulacjaPTZ")},
-        {.nazwa = QStringLiteral("OptGminaMiejscowosc"),
-         .naglowek = Staly(QStringLiteral("RAPORT ILOŚCI ASF - PODZIAŁ NA GMINĘ / MIEJSCOWOŚĆ")),
-         .czyszczenie = [] { CzyscTabeleRaportu(); },
-         .budowa = PrzedDrGminaMiejscowosc,
-         .tytul = TytulOkresu,
-         .szablon = QStringLiteral("AujGminaMiejscowosc")},
-        {.nazwa = QStringLiteral("OptGminaRodzajStada"),
-         .naglowek = Staly(QStringLiteral("RAPORT ILOŚCI ASF - PODZIAŁ NA GMINĘ / RODZAJ STADA")),
-         .czyszczenie = [] { CzyscTabeleRaportu(); },
-         .budowa = PrzedDrGminaRodzajStada,
-         .tytul = TytulOkresu,
-         .szablon = QStringLiteral("AujGminaRodzajStada")},
-        {.nazwa = QStringLiteral("OptLiczbaStad"),
-         .bezNaglowkow = true,
-         .czyszczenie = SiejPrzedzialy,
-         .budowa = PrzedDrLiczbaStad,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .oproznianePo = {QStringLiteral("StadoTMP")},
-         .szablon = QStringLiteral("AujLiczbaStad")},
+        OpcjaZawieszone(QStringLiteral("ASF - ILOŚĆ STAD ZAWIESZONYCH"), PrzedDrZawieszone),
+        OpcjaPopulacjaPTZ(QStringLiteral("ASF - POPULACJA W STADACH"), PrzedDrPopulacjaPTZ),
+        OpcjaGminy(QStringLiteral("OptGminaMiejscowosc"), QStringLiteral("RAPORT ILOŚCI ASF - PODZIAŁ NA GMINĘ / MIEJSCOWOŚĆ"),
+                   QStringLiteral("AujGminaMiejscowosc"), PrzedDrGminaMiejscowosc),
+        OpcjaGminy(QStringLiteral("OptGminaRodzajStada"), QStringLiteral("RAPORT ILOŚCI ASF - PODZIAŁ NA GMINĘ / RODZAJ STADA"),
+                   QStringLiteral("AujGminaRodzajStada"), PrzedDrGminaRodzajStada),
+        OpcjaLiczbaStad(PrzedDrLiczbaStad),
     };
     return opcje;
 }

@@ -23,6 +23,17 @@ using zestawienia::Zadanie;
 void CzyscTabeleIloscStad();
 void PrzedDrIloscStad(const Zadanie& z);
 
+// Samples (or with z.zwierzeta animals, each identifying ear tag once) by species row
+// ("Świnia" when the dictionary has the pigs, and "Inne", always seeded) and age class,
+// with the number of herds.
+void CzyscTabeleWiek();
+void PrzedDrIloscWiek(const Zadanie& z);
+
+// Every sample of the period positive or doubtful by ELISA or PCR (letter case ignored), one
+// SerWynik line each, "dodatni" outweighing "wątpliwy", with its batch's zone label.
+QString SlowoWyniku(const QString& elisa, const QString& pcr);
+void PrzedDrSzczegolDodWat(const Zadanie& z);
+
 // Every herd seat of the period with its status, owner, commune from the herd registers and
 // batch, dated by its sampling when the batch has its results.
 void PrzedDrStatusDataWyniku(const Zadanie& z);
@@ -34,6 +45,16 @@ void PrzedDrPopulacjaPTZ(const Zadanie& z);
 // The herd seats by commune and locality; per commune the herds and pigs by herd type.
 void PrzedDrGminaMiejscowosc(const Zadanie& z);
 void PrzedDrGminaRodzajStada(const Zadanie& z);
+// The samples by sex with their herds and pigs; the herds and pigs by herd status.
+void PrzedDrIloscPlec(const Zadanie& z);
+void PrzedDrIloscStatus(const Zadanie& z);
+// Every herd seat of the period with its status, sample count and the batch's zone label.
+void PrzedDrStatusSiedziba(const Zadanie& z);
+// The herd seats of the period whose herd number occurs more than once (no filter applies).
+void PrzedDrStadoWielokrotnie(const Zadanie& z);
+// The distinct herds by size range of their pigs; the pigs of the herd seats by class.
+void PrzedDrIloscPopulacja(const Zadanie& z);
+void PrzedDrPopulacjaPlec(const Zadanie& z);
 // The distinct herds by size range: breeding herds by sows and boars, fattening farms by
 // fatteners.
 void PrzedDrLiczbaStad(const Zadanie& z);

@@ -80,11 +80,18 @@ bool PrzedDrZbiorczy(const Zadanie& z) { return ZbiorczyRund(U(), z); }
 
 // --- Positive and doubtful detail ----------------------------------------------------------
 
-void PrzedDrSzczegolDodWat(const Zadanie& z) { SzczegolDodWatRund(U(), z, KodyRund()); }
+void PrzedDrSzczegolDodWat(const Zadanie& z) {
+    SzczegolDodWat(U(), z, {QStringLiteral("Wynik")}, [](QVariantMap& l, const sql::Row& pr, const sql::Row& pa) {
+        Kopiuj(l, pa, {{"NaUzdrowieniu", "NaUzdrowieniu"}});
+        Kopiuj(l, pr, {{"Wynik", "Wynik"}});
+        const QString runda = pa.text(QStringLiteral("BadanieNr"));
+        if (NrRundy(runda) >= 0) l.insert(QStringLiteral("UwagiPartia"), SlowoRundy(runda));
+    });
+}
 
 // --- Samples by sex -------------------------------------------------------------------------
 
-void PrzedDrIloscPlec(const Zadanie& z) { IloscPlecRund(U(), z); }
+void PrzedDrIloscPlec(const Zadanie& z) { IloscPlec(U(), z); }
 
 // --- Herds by status and by suspension reason -----------------------------------------------
 
@@ -99,26 +106,7 @@ void PrzedDrZawieszone(const Zadanie& z) { Zawieszone(U(), z); }
 void PrzedDrWynikBrak(const Zadanie& z) { WynikBrakRund(U(), z); }
 
 void PrzedDrStatusSiedziba(const Zadanie& z) {
-    QList<QVariantMap> linie;
-    Buduj(
-        [&] {
-            PrzejdzPartie(
-                z,
-                [&](const PartiaMiesiaca& p) {
-                    for (const SiedzibaMiesiaca& s : p.siedziby) {
-                        QVariantMap l{{QStringLiteral("Partia"), p.wiersz.value(QStringLiteral("Partia"))},
-                                      {QStringLiteral("Status"), s.wiersz.value(QStringLiteral("Status"))},
-                                      {QStringLiteral("NRGOSPOD"), s.wiersz.value(QStringLiteral("NrGospod"))},
-                                      {QStringLiteral("LEKARZ"), p.wiersz.value(QStringLiteral("LEKARZ"))},
-                                      {QStringLiteral("UwagiPartia"), SlowoRundyKontrolnej(p.wiersz.text(QStringLiteral("BadanieNr")))}};
-                        if (!s.probki.isEmpty()) l.insert(QStringLiteral("NrProbki"), s.probki.size());
-                        Kopiuj(l, p.wiersz, {{"DataPobr", "DataPobr"}});
-                        linie.append(l);
-                    }
-                },
-                Odmiany{.kolumnyProbek = {QStringLiteral("NrProbki")}});
-        },
-        [&] { DopiszLinie(linie); });
+    StatusSiedziba(U(), z, [](const sql::Row& p) { return SlowoRundyKontrolnej(p.text(QStringLiteral("BadanieNr"))); });
 }
 
 void PrzedDrStadoWielokrotnie(const Zadanie& z) { StadoWielokrotnieRund(U(), z); }
@@ -208,50 +196,11 @@ void PrzedDrGminaRodzajStada(const Zadanie& z) { GminaRodzajStada(U(), z); }
 
 // --- Herds by size range ----------------------------------------------------------------------
 
-void PrzedDrIloscPopulacja(const Zadanie& z) {
-    WgPrzedzialow(
-        U(), z, [](const PartiaMiesiaca&, const sql::Row& s) { return std::make_pair(QStringLiteral("Przedzial3"), Liczba(s, QStringLiteral("Ogolem"))); },
-        true);
-}
+void PrzedDrIloscPopulacja(const Zadanie& z) { IloscPopulacja(U(), z); }
 
 // --- Population by animal class and by herd type -----------------------------------------
 
-namespace {
-const std::pair<const char*, const char*> Klasy[] = {
-    {"Tuczników", "Tucznikow"}, {"Loch", "Loch"}, {"Knurów", "Knurow"}, {"Prosiąt", "Prosiat"}, {"Warchlaków", "Warchlakow"}};
-
-// The population by class has no herd totals: with GRIloscStad empty its template leaves
-// their line out (the third header line "Suppress" says so too).
-void SiejKlasy() {
-    Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("GRIloscStad")}});
-    QList<QVariantMap> w;
-    for (const auto& [etykieta, kolumna] : Klasy) w.append({{QStringLiteral("Gatunek"), QString::fromUtf8(etykieta)}});
-    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
-}
-}  // namespace
-
-void PrzedDrPopulacjaPlec(const Zadanie& z) {
-    TabelaLicznikow klasy(QStringLiteral("ZbadanoWiek"), QStringLiteral("Gatunek"));
-    Buduj(
-        [&] {
-            klasy.wczytaj(robot());
-            QList<int> wiersze;
-            for (const auto& [etykieta, kolumna] : Klasy) {
-                wiersze << klasy.znajdz(QString::fromUtf8(etykieta));
-                if (wiersze.last() < 0)
-                    throw Blad(nr::BrakElementu, QStringLiteral("Brak wiersza: ") + QString::fromUtf8(etykieta));
-            }
-            PrzejdzPartie(
-                z,
-                [&](const PartiaMiesiaca& p) {
-                    for (const SiedzibaMiesiaca& s : p.siedziby)
-                        for (int i = 0; i < 5; ++i)
-                            klasy.dodaj(wiersze[i], QStringLiteral("Przedzial1"), Liczba(s.wiersz, QString::fromLatin1(Klasy[i].second)));
-                },
-                Odmiany{.probki = false});
-        },
-        [&] { robot().transaction([&] { klasy.zapisz(robot()); }); });
-}
+void PrzedDrPopulacjaPlec(const Zadanie& z) { PopulacjaPlec(U(), z); }
 
 void PrzedDrPopulacjaPTZ(const Zadanie& z) {
     // The healing rounds and a batch of no round have no column.
@@ -270,13 +219,6 @@ namespace {
 
 bool region30(const Zadanie& z) { return z.kodPiw.startsWith(QLatin1String("30")); }
 
-// The reports divided by herd status themselves take no status filter.
-// The status report's rows: the eleven statuses of the batch window, in its order.
-void SiejStatusy() {
-    QList<QVariantMap> w;
-    for (const QString& st : StatusyStadaAuj()) w.append({{QStringLiteral("Gatunek"), st}});
-    robot().insertAll(QStringLiteral("ZbadanoWiek"), w);
-}
 
 QStringList NaglowkiHistorii(const Zadanie&) {
     return {QStringLiteral("HISTORIA SIEDZIB STAD ZBADANYCH W KIERUNKU CHOROBY AUJESZKYEGO"), QString(), QString(),
@@ -307,12 +249,6 @@ bool HistoriaOdRoku(const Zadanie& z) {
     return true;
 }
 
-std::function<QStringList(const Zadanie&)> Naglowki13(const char* pierwsza, const char* trzecia) {
-    return [pierwsza, trzecia](const Zadanie&) {
-        return QStringList{QString::fromUtf8(pierwsza), QString(), QString::fromUtf8(trzecia)};
-    };
-}
-
 }  // namespace
 
 const QList<Opcja>& OpcjeZestawieniaAuj() {
@@ -337,33 +273,9 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .szablon = QStringLiteral("GrIloscWiek")},
         OpcjaZbiorczaRund(QStringLiteral("AUJESZKY"), CzyscTabeleZbiorczy, [](const Zadanie& z) { PrzedDrZbiorczy(z); }),
         OpcjaSzczegoluRund(QStringLiteral("AUJESZKY"), PrzedDrSzczegolDodWat),
-        {.nazwa = QStringLiteral("OptPlec"),
-         .naglowek = Staly(QStringLiteral("AUJESZKY - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ")),
-         .czyszczenie = [] { CzyscTabeleWiekBez(); },
-         .budowa = PrzedDrIloscPlec,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
-         .szablon = QStringLiteral("AujIloscPlec")},
-        {.nazwa = QStringLiteral("OptStatus"),
-         .naglowki = Naglowki13("AUJESZKY - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA", "Status stada"),
-         .sprawdz = BezStatusu,
-         .czyszczenie =
-             [] {
-                 Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}});
-                 SiejStatusy();
-             },
-         .budowa = PrzedDrIloscStatus,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .szablon = QStringLiteral("AujIloscStatus")},
-        {.nazwa = QStringLiteral("OptZawieszone"),
-         .naglowki = Naglowki13("AUJESZKY - ILOŚĆ STAD ZAWIESZONYCH", "Powód zawieszenia stada"),
-         .sprawdz = BezStatusu,
-         .czyszczenie = [] { Oproznij({{QStringLiteral("ZbadanoWiek"), true}, {QStringLiteral("StadoTMP")}}); },
-         .budowa = PrzedDrZawieszone,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .szablon = QStringLiteral("AujIloscStatus")},
+        OpcjaPlec(QStringLiteral("AUJESZKY - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ"), PrzedDrIloscPlec),
+        OpcjaStatus(QStringLiteral("AUJESZKY - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA"), PrzedDrIloscStatus),
+        OpcjaZawieszone(QStringLiteral("AUJESZKY - ILOŚĆ STAD ZAWIESZONYCH"), PrzedDrZawieszone),
         OpcjaWynikBrakRund(QStringLiteral("AUJESZKY"), PrzedDrWynikBrak),
         {.nazwa = QStringLiteral("OptPowtSiedzibyStad"),
          .czyszczenie = [] { CzyscTabeleRaportu(); },
@@ -372,13 +284,7 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .wymaganeWiersze = QStringLiteral("SerWynik"),
          .rozliczane = {QStringLiteral("SerWynik")},
          .szablon = QStringLiteral("StadoWielokrotnie")},
-        {.nazwa = QStringLiteral("OptStatusSiedziba"),
-         .naglowek = Staly(QStringLiteral("RAPORT ILOŚCIOWY WG STATUSU")),
-         .czyszczenie = [] { CzyscTabeleRaportu(); },
-         .budowa = PrzedDrStatusSiedziba,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("SerWynik")},
-         .szablon = QStringLiteral("AujStatusSiedziba")},
+        OpcjaStatusSiedziba(PrzedDrStatusSiedziba),
         {.nazwa = QStringLiteral("OptStatusDataWyniku"),
          .naglowki =
              [](const Zadanie& z) {
@@ -416,55 +322,14 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .wymaganeWiersze = QStringLiteral("SerWynik"),
          .rozliczane = {QStringLiteral("SerWynik")},
          .szablonDla = SzablonHistorii},
-        {.nazwa = QStringLiteral("OptPopulacja"),
-         .bezNaglowkow = true,
-         .czyszczenie = SiejPrzedzialy,
-         .budowa = PrzedDrIloscPopulacja,
-         .tytul = [](const Zadanie& z) { return QStringLiteral("AUJESZKY - POPULACJA W STADACH\r") + TytulOkresu(z); },
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .oproznianePo = {QStringLiteral("StadoTMP")},
-         .szablon = QStringLiteral("AujIloscPopulacja")},
-        {.nazwa = QStringLiteral("OptPopulacjaPlec"),
-         .naglowki =
-             [](const Zadanie&) {
-                 return QStringList{QStringLiteral("AUJESZKY - POPULACJA W STADACH W PODZIALE NA PŁEĆ"), QString(),
-                                    QStringLiteral("Suppress")};
-             },
-         .czyszczenie = SiejKlasy,
-         .budowa = PrzedDrPopulacjaPlec,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .szablon = QStringLiteral("AujIloscPlec")},
-        {.nazwa = QStringLiteral("OptPopulacjaPTZ"),
-         .bezNaglowkow = true,
-         .czyszczenie = SiejBloki,
-         .budowa = PrzedDrPopulacjaPTZ,
-         .tytul = [](const Zadanie& z) { return QStringLiteral("AUJESZKY - POPULACJA W STADACH\r") + TytulOkresu(z); },
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .oproznianePo = {QStringLiteral("StadoTMP")},
-         .szablon = QStringLiteral("AujIloscPopulacjaPTZ")},
-        {.nazwa = QStringLiteral("OptGminaMiejscowosc"),
-         .naglowek = Staly(QStringLiteral("RAPORT ILOŚCI CHA - PODZIAŁ NA GMINĘ / MIEJSCOWOŚĆ")),
-         .czyszczenie = [] { CzyscTabeleRaportu(); },
-         .budowa = PrzedDrGminaMiejscowosc,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("SerWynik")},
-         .szablon = QStringLiteral("AujGminaMiejscowosc")},
-        {.nazwa = QStringLiteral("OptGminaRodzajStada"),
-         .naglowek = Staly(QStringLiteral("RAPORT ILOŚCI CHA - PODZIAŁ NA GMINĘ / RODZAJ STADA")),
-         .czyszczenie = [] { CzyscTabeleRaportu(); },
-         .budowa = PrzedDrGminaRodzajStada,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("SerWynik")},
-         .szablon = QStringLiteral("AujGminaRodzajStada")},
-        {.nazwa = QStringLiteral("OptLiczbaStad"),
-         .bezNaglowkow = true,
-         .czyszczenie = SiejPrzedzialy,
-         .budowa = PrzedDrLiczbaStad,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .oproznianePo = {QStringLiteral("StadoTMP")},
-         .szablon = QStringLiteral("AujLiczbaStad")},
+        OpcjaPopulacja(QStringLiteral("AUJESZKY - POPULACJA W STADACH"), PrzedDrIloscPopulacja),
+        OpcjaPopulacjaPlec(QStringLiteral("AUJESZKY - POPULACJA W STADACH W PODZIALE NA PŁEĆ"), PrzedDrPopulacjaPlec),
+        OpcjaPopulacjaPTZ(QStringLiteral("AUJESZKY - POPULACJA W STADACH"), PrzedDrPopulacjaPTZ),
+        OpcjaGminy(QStringLiteral("OptGminaMiejscowosc"), QStringLiteral("RAPORT ILOŚCI CHA - PODZIAŁ NA GMINĘ / MIEJSCOWOŚĆ"),
+                   QStringLiteral("AujGminaMiejscowosc"), PrzedDrGminaMiejscowosc),
+        OpcjaGminy(QStringLiteral("OptGminaRodzajStada"), QStringLiteral("RAPORT ILOŚCI CHA - PODZIAŁ NA GMINĘ / RODZAJ STADA"),
+                   QStringLiteral("AujGminaRodzajStada"), PrzedDrGminaRodzajStada),
+        OpcjaLiczbaStad(PrzedDrLiczbaStad),
     };
     return opcje;
 }

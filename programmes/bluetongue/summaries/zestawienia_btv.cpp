@@ -160,6 +160,18 @@ void PrzedDrHistoriaSiedzibaRok(const Zadanie& z) {
     h = Historia();
 }
 
+// --- Positive and doubtful results ---------------------------------------------------------
+
+void PrzedDrSzczegolDodWat(const Zadanie& z) {
+    SzczegolDodWat(U(), z, {QStringLiteral("Wynik")}, [](QVariantMap& l, const sql::Row& pr, const sql::Row& pa) {
+        Kopiuj(l, pa, {{"NaUzdrowieniu", "NaUzdrowieniu"}});
+        Kopiuj(l, pr, {{"Wynik", "Wynik"}});
+        // The word of the round; a batch of none leaves the column empty.
+        const QString runda = pa.text(QStringLiteral("BadanieNr"));
+        if (RundyBTV().contains(runda)) l.insert(QStringLiteral("UwagiPartia"), SlowoRundy(runda));
+    });
+}
+
 // --- Foreign animals --------------------------------------------------------------------------
 
 void PrzedDrSztukiZagraniczne(const Zadanie& z) {
@@ -199,14 +211,8 @@ const QList<Opcja>& OpcjeZestawieniaBTV() {
          .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
          .szablon = QStringLiteral("GrIloscWiek")},
         OpcjaZbiorczaRund(QStringLiteral("BTV"), CzyscTabeleZbiorczy, [](const Zadanie& z) { ZbiorczyRund(U(), z); }),
-        OpcjaSzczegoluRund(QStringLiteral("BTV"), [](const Zadanie& z) { SzczegolDodWatRund(U(), z, RundyBTV()); }),
-        {.nazwa = QStringLiteral("OptPlec"),
-         .naglowek = Staly(QStringLiteral("BTV - ILOŚĆ SZTUK W PODZIALE NA PŁEĆ")),
-         .czyszczenie = [] { CzyscTabeleWiekBez(); },
-         .budowa = [](const Zadanie& z) { IloscPlecRund(U(), z); },
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
-         .szablon = QStringLiteral("AujIloscPlec")},
+        OpcjaSzczegoluRund(QStringLiteral("BTV"), PrzedDrSzczegolDodWat),
+        OpcjaPlec(QStringLiteral("BTV - ILOŚĆ SZTUK W PODZIALE NA PŁEĆ"), [](const Zadanie& z) { IloscPlec(U(), z); }),
         OpcjaWynikBrakRund(QStringLiteral("BTV"), [](const Zadanie& z) { WynikBrakRund(U(), z); }),
         {.nazwa = QStringLiteral("OptSztukiZagraniczne"),
          .czyszczenie = [] { CzyscTabeleRaportu(); },
@@ -232,23 +238,16 @@ const QList<Opcja>& OpcjeZestawieniaBTV() {
          .tytul = TytulOkresu,
          .rozliczane = {QStringLiteral("SerWynik")},
          .szablon = QStringLiteral("AujHistoriaSiedziba")},
-        {.nazwa = QStringLiteral("OptPopulacja"),
-         .bezNaglowkow = true,
-         .czyszczenie = SiejPrzedzialy,
-         // Only the number of herds per range: the head counts stay empty.
-         .budowa =
-             [](const Zadanie& z) {
-                 WgPrzedzialow(
-                     U(), z,
-                     [](const PartiaMiesiaca&, const sql::Row& s) {
-                         return std::make_pair(QStringLiteral("Przedzial3"), Liczba(s, QStringLiteral("Ogolem")));
-                     },
-                     false);
-             },
-         .tytul = [](const Zadanie& z) { return QStringLiteral("BTV - POPULACJA W STADACH\r") + TytulOkresu(z); },
-         .rozliczane = {QStringLiteral("ZbadanoWiek")},
-         .oproznianePo = {QStringLiteral("StadoTMP")},
-         .szablon = QStringLiteral("AujIloscPopulacja")},
+        // Only the number of herds per range: the head counts stay empty.
+        OpcjaPopulacja(QStringLiteral("BTV - POPULACJA W STADACH"),
+                       [](const Zadanie& z) {
+                           WgPrzedzialow(
+                               U(), z,
+                               [](const PartiaMiesiaca&, const sql::Row& s) {
+                                   return std::make_pair(QStringLiteral("Przedzial3"), Liczba(s, QStringLiteral("Ogolem")));
+                               },
+                               false);
+                       }),
     };
     return opcje;
 }

@@ -36,6 +36,9 @@ void CzyscTabeleZbiorczy();
 void PrzedDrHistoriaSiedziba(const Zadanie& z);
 void PrzedDrHistoriaSiedzibaRok(const Zadanie& z);
 
+// Every positive and doubtful sample of the period with the word of its round.
+void PrzedDrSzczegolDodWat(const Zadanie& z);
+
 // The sampled animals whose ear tag is not Polish.
 void PrzedDrSztukiZagraniczne(const Zadanie& z);
 
