@@ -34,6 +34,7 @@
 #include "programmes/aujeszky/billing/FormModLiczAujL123.h"
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
+#include "programmes/asf/billing/FormModLiczAsf.h"
 #include "programmes/asf/billing/FormModLiczAsfStawki.h"
 #include "programmes/bluetongue/billing/FormModLiczBTVStawki.h"
 #include "programmes/billing/okna_rozliczen.h"
@@ -68,6 +69,34 @@ void dialog(const QString& nazwa) {
             Okno* w = Okno::instancja();
             WpiszPola(w, u);
             w->exec();
+        },
+        [] { return static_cast<QWidget*>(Okno::instancja()); });
+}
+
+// A billing programme's saved bills (their list bound to every bill of the open bills
+// database, highest number first; opened maximised) and bill editor (filled by its
+// openers), both shown modally.
+template <class Okno>
+void rachunkiZapisane(const QString& nazwa) {
+    UstawOkno(
+        nazwa,
+        [](const UstawieniaOkna& u) {
+            Okno* w = Okno::instancja();
+            WpiszPola(w, u);
+            w->powiaz();
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            rozliczenia::PokazModalnie(w);
+        },
+        [] { return static_cast<QWidget*>(Okno::instancja()); });
+}
+template <class Okno>
+void edytorRachunku(const QString& nazwa) {
+    UstawOkno(
+        nazwa,
+        [](const UstawieniaOkna& u) {
+            Okno* w = Okno::instancja();
+            WpiszPola(w, u);
+            rozliczenia::PokazModalnie(w);
         },
         [] { return static_cast<QWidget*>(Okno::instancja()); });
 }
@@ -216,32 +245,24 @@ void ZarejestrujOkna() {
     // The serology and tuberculosis billing: the rates window opened by the menu entry,
     // and the windows of the bills' own module that the settlement list opens by name.
     dialog<rozliczenia::FormModLiczSerGr>(QStringLiteral("FormModLiczSerGr"));
-    // The Aujeszky billing: its rates window, opened by the menu entry.
+    // The Aujeszky billing: its rates window, opened by the menu entry; its saved bills and
+    // bill editor, opened by name.
     dialog<rozliczenia::aujeszky::FormModLiczAujStawki>(QStringLiteral("FormModLiczAujStawki"));
+    rachunkiZapisane<rozliczenia::aujeszky::FormModLiczAujFaktura>(QStringLiteral("FormModLiczAujFaktura"));
+    edytorRachunku<rozliczenia::aujeszky::FormModLiczAujL123>(QStringLiteral("FormModLiczAujL123"));
     // The vaccination billing: its rate window, opened by the menu entry.
     dialog<rozliczenia::szczep::FormModLiczSzczepStawki>(QStringLiteral("FormModLiczSzczepStawki"));
     // The ASF farm billing: its rates window, opened by the menu entry.
     dialog<rozliczenia::asf::FormModLiczAsfStawki>(QStringLiteral("FormModLiczAsfStawki"));
+    // Its settlement window, shown by the rates window's "&OK" over the rates window's
+    // rates, period and vet; its saved bills (also by the menu entry) and bill editor.
+    UstawOkno(
+        QStringLiteral("FormModLiczAsf"), [](const UstawieniaOkna&) { rozliczenia::asf::FormModLiczAsf::pokazZeStawek(); },
+        [] { return static_cast<QWidget*>(rozliczenia::asf::FormModLiczAsf::instancja()); });
+    rachunkiZapisane<rozliczenia::asf::FormModLiczAsfFaktura>(QStringLiteral("FormModLiczAsfFaktura"));
+    edytorRachunku<rozliczenia::asf::FormModLiczAsfL123>(QStringLiteral("FormModLiczAsfL123"));
     // The bluetongue billing's rates window, opened by the menu entry.
     dialog<rozliczenia::btv::FormModLiczBTVStawki>(QStringLiteral("FormModLiczBTVStawki"));
-    UstawOkno(
-        QStringLiteral("FormModLiczAujFaktura"),
-        [](const UstawieniaOkna& u) {
-            auto* w = rozliczenia::aujeszky::FormModLiczAujFaktura::instancja();
-            WpiszPola(w, u);
-            w->powiaz();
-            w->setWindowState(w->windowState() | Qt::WindowMaximized);
-            rozliczenia::PokazModalnie(w);
-        },
-        [] { return static_cast<QWidget*>(rozliczenia::aujeszky::FormModLiczAujFaktura::instancja()); });
-    UstawOkno(
-        QStringLiteral("FormModLiczAujL123"),
-        [](const UstawieniaOkna& u) {
-            auto* w = rozliczenia::aujeszky::FormModLiczAujL123::instancja();
-            WpiszPola(w, u);
-            rozliczenia::PokazModalnie(w);
-        },
-        [] { return static_cast<QWidget*>(rozliczenia::aujeszky::FormModLiczAujL123::instancja()); });
     // The saved bills bind their list (every bill of the open bills database, highest
     // number first) and open maximised; the bill editor is filled by its openers.
     UstawOkno(

@@ -4,8 +4,10 @@
 // the bill editor), through an opener the main window sets at start. Until it has, such
 // a window is said not to be available yet.
 #pragma once
+#include "core/globals.h"
 #include "platform/report.h"
 
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -17,6 +19,15 @@ namespace tavrel::rozliczenia {
 // Shows the dialog modally and returns when it is hidden (exec), unless another way is set.
 void PokazModalnie(QDialog* okno);
 void UstawPokazModalny(std::function<void(QDialog*)> pokaz);
+
+// The one instance of a billing window for the whole run, made under the main window the
+// first time it is asked for.
+template <class Okno>
+Okno* JednoOkno() {
+    static QPointer<Okno> o;
+    if (!o) o = new Okno(g().OknoGlowne);
+    return o;
+}
 
 // A window opened by name, with the query its data source DataDane is bound to on the
 // year's bills database (empty: none).

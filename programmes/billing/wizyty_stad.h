@@ -5,6 +5,7 @@
 // message gives them, and whether a batch column is carried into the line.
 #pragma once
 #include "programmes/billing/dane_sgr.h"
+#include "programmes/billing/stawki.h"
 
 #include <QString>
 
@@ -33,5 +34,11 @@ struct ZrodloWizyt {
 // database error (its box under "Powiadom programistę!"). The lines are written all or
 // nothing.
 bool PrzygotujWizytyStad(const sql::Database& robot, const OkresRozliczenia& p, const ZrodloWizyt& z);
+
+// Prices every line: n = OgolemS above 0 writes the tiers it reaches (first head at rate
+// 1, heads 2 to 5 at rate 2, the rest at rate 6, amounts unrounded, marks "n*rate as
+// typed"); tiers not reached keep what the line holds; RazemS and Razem become the sum of
+// the line's tier amounts (an empty one 0). All lines or none; errors (Blad) go on.
+void WyliczKwoty(const sql::Database& robot, const Stawka& s1, const Stawka& s2, const Stawka& s6);
 
 }  // namespace tavrel::rozliczenia

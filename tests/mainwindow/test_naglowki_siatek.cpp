@@ -14,6 +14,7 @@
 #include "plans/FormPlanPIW.h"
 #include "programmes/asf/FormBadanieASF14.h"
 #include "programmes/asf/FormPartiaASF14.h"
+#include "programmes/asf/billing/FormModLiczAsf.h"
 #include "programmes/aujeszky/FormBadanieAuj.h"
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/billing/FormModLiczSGr.h"
@@ -68,6 +69,8 @@ const QList<Okno>& okna() {
         {"FormPartiaWlosien", okno<wlosnie::FormPartiaWlosien>()},
         {"FormModLiczSGr", okno<rozliczenia::FormModLiczSGr>()},
         {"FormModLiczSGrFaktura", okno<rozliczenia::FormModLiczSGrFaktura>()},
+        {"FormModLiczAsf", okno<rozliczenia::asf::FormModLiczAsf>()},
+        {"FormModLiczAsfFaktura", okno<rozliczenia::asf::FormModLiczAsfFaktura>()},
         {"FormPlanPIW", okno<plany::FormPlanPIW>()},
         {"FormPlanLekarz", okno<FormPlanLekarz>()},
         {"FormLekarz", okno<FormLekarz>()},

@@ -1,83 +1,19 @@
-// The settlement list of the Aujeszky billing: one grid row per herd and sampling day of
-// the period (the work table WyliczeniowySGr, priced by the three tiers when the window
-// sets itself up), a locality filter and the list's order, three buttons each opening a
-// frame of further buttons (printouts of the settlement, bills drafted into the bill
-// editor and the saved bills, bills composed in the window's own frame) and the issuer
-// window. Shown by the rates window FormModLiczAujStawki, which hands it the rates, the
-// period and the vet; hidden, not destroyed, when it closes.
+// The settlement list of the Aujeszky billing: the pig programmes' settlement window
+// (OknoRozliczeniaSwin) under the Aujeszky declaration. Shown by the rates window
+// FormModLiczAujStawki; hidden, not destroyed, when it closes.
 #pragma once
-#include "programmes/billing/ramka_rachunku.h"
-#include "programmes/billing/stawki.h"
-
-#include <QDialog>
-#include <memory>
-
-namespace Ui {
-class FormModLiczAuj;
-}
-
-class QAbstractButton;
-class QGroupBox;
-
-namespace tavrel::wspolne {
-class ZrodloDanych;
-}
+#include "programmes/billing/OknoRozliczeniaSwin.h"
 
 namespace tavrel::rozliczenia::aujeszky {
 
 // What the rates window hands the settlement list.
-struct KontekstAuj {
-    Stawka s1, s2, s6;  // the tier rates as typed
-    QString nizszeNiz;  // the lowest fee of a bill as typed
-    QString od, do_;    // the period as typed (dd.MM.yyyy)
-    QString lekarz;     // the vet, or "wszyscy..."
-    QString kodPiw;     // the active district
-};
+using KontekstAuj = KontekstRozliczeniaSwin;
 
-class FormModLiczAuj : public QDialog {
+class FormModLiczAuj : public OknoRozliczeniaSwin {
     Q_OBJECT
 public:
     explicit FormModLiczAuj(QWidget* rodzic = nullptr);
-    ~FormModLiczAuj() override;
     static FormModLiczAuj* instancja();
-
-    void ustawKontekst(const KontekstAuj& k) { kontekst = k; }
-    const KontekstAuj& kontekstListy() const { return kontekst; }
-    void ustawOpis(const QString& opis);
-    // The set-up of a fresh settlement: the lines priced, the locality list rebuilt with
-    // "wszystkie..." chosen, the grid bound to every line in the chosen order, the options
-    // at their defaults, "Dojazd" offered in the district "0611" only. Run on showing while
-    // InicjujOkno is raised.
-    void inicjuj();
-    // The four main buttons enabled or not (the second argument is accepted and ignored).
-    void Klawisze(bool wlaczone, bool etykieta = false);
-
-    wspolne::ZrodloDanych* dane() const { return dane_; }
-    RamkaRachunku* ramka() const { return ramka_; }
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    void przelacz(QAbstractButton* przycisk, QGroupBox* ramka);
-    void OdswiezListe();
-    void rachunkiZapisane();
-    // A new bill drafted into the bill editor and shown: of the current herd visit
-    // ("Utwórz Rachunek"), of the chosen locality, of the travel, of an empty herd.
-    void utworzRachunek(QAbstractButton* przycisk);
-    void zamknij();
-    void drukujZestawienie(bool rozliczenie);
-    void ukryjKolumny();
-    // The window's own bill frame: of the current herd visit, of the chosen locality;
-    // printed; its recurring settings remembered.
-    void rachunekWRamce(bool miejscowosc);
-    void drukujRachunek();
-    void zapamietaj();
-
-    std::unique_ptr<Ui::FormModLiczAuj> ui;
-    wspolne::ZrodloDanych* dane_;
-    RamkaRachunku* ramka_;
-    KontekstAuj kontekst;
 };
 
 }  // namespace tavrel::rozliczenia::aujeszky

@@ -39,20 +39,7 @@ FormModLiczAujStawki* FormModLiczAujStawki::instancja() {
 }
 
 void FormModLiczAujStawki::pokazRozliczenie(const OkresRozliczenia& p) {
-    const Stawki s = stawki();
-    KontekstAuj kontekst;
-    kontekst.s1 = *Stawka::z(s.za1);
-    kontekst.s2 = *Stawka::z(s.za2);
-    kontekst.s6 = *Stawka::z(s.za6);
-    kontekst.nizszeNiz = s.nizszeNiz;
-    kontekst.od = od();
-    kontekst.do_ = do_();
-    kontekst.lekarz = lekarz();
-    kontekst.kodPiw = p.okres.kodPiw;
-    FormModLiczAuj* lista = FormModLiczAuj::instancja();
-    lista->ustawKontekst(kontekst);
-    lista->ustawOpis(QStringLiteral("DANE ZA OKRES OD ") + kontekst.od + QStringLiteral(" DO ") + kontekst.do_);
-    PokazModalnie(lista);
+    FormModLiczAuj::instancja()->pokazZeStawek(*this, p.okres.kodPiw);
 }
 
 }  // namespace tavrel::rozliczenia::aujeszky

@@ -22,10 +22,7 @@ inline const ZrodloWizyt ZrodloWizytAuj{QStringLiteral("Auj"), QStringLiteral("A
 // The herd visits of the period in the working month's Aujeszky file (PrzygotujWizytyStad).
 bool PrzygotujWyliczeniowy(const sql::Database& robot, const OkresRozliczenia& p);
 
-// Prices every line: n = OgolemS above 0 writes the tiers it reaches (first head at rate
-// 1, heads 2 to 5 at rate 2, the rest at rate 6, amounts unrounded, marks "n*rate as
-// typed"); tiers not reached keep what the line holds; RazemS and Razem become the sum of
-// the line's tier amounts (an empty one 0). All lines or none; errors (Blad) go on.
+// Prices every line by the three tiers (WyliczKwoty).
 void PrzeliczKwoty(const sql::Database& robot, const Stawka& s1, const Stawka& s2, const Stawka& s6);
 
 }  // namespace tavrel::rozliczenia::aujeszky

@@ -1,4 +1,4 @@
-#include "programmes/aujeszky/billing/FormModLiczAuj.h"
+#include "programmes/billing/OknoRozliczeniaSwin.h"
 
 #include "core/globals.h"
 #include "core/robocze.h"
@@ -6,105 +6,103 @@
 #include "platform/messages.h"
 #include "dictionaries/wybor.h"
 #include "platform/errors.h"
-#include "programmes/aujeszky/billing/FormModLiczAujL123.h"
-#include "programmes/aujeszky/billing/rachunek_auj.h"
-#include "programmes/aujeszky/billing/ramka_auj.h"
-#include "programmes/aujeszky/billing/rozliczenie_auj.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "programmes/billing/FormWystawil.h"
+#include "programmes/billing/OknoEdytoraSwin.h"
+#include "programmes/billing/OknoStawekSwin.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/okna_rozliczen.h"
+#include "programmes/billing/rachunek_swin.h"
+#include "programmes/billing/ramka_swin.h"
 #include "programmes/billing/rozliczenie_sgr.h"
+#include "programmes/billing/wizyty_stad.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/serology/okna_serologii.h"
-#include "ui_FormModLiczAuj.h"
+#include "ui_OknoRozliczeniaSwin.h"
 
-#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QTableView>
 
-namespace tavrel::rozliczenia::aujeszky {
+namespace tavrel::rozliczenia {
 
 namespace {
-
-QPointer<FormModLiczAuj>& okno() {
-    static QPointer<FormModLiczAuj> o;
-    return o;
-}
 
 const QString Wszystkie = QStringLiteral("wszystkie...");
 const QString Tabela = QStringLiteral("WyliczeniowySGr");
 const QString Programista = QStringLiteral("Powiadom programistę!");
 
-// The grid's columns in their order: caption and field; the tuberculosis columns and the
-// tier columns are bound but not shown.
+// The grid's columns in their order: caption, field, shown; the tuberculosis columns and
+// the tier columns are bound but not shown, the examination number only where the
+// programme's lines carry one.
 struct KolumnaSiatki {
-    const char* podpis;
-    const char* pole;
+    QString podpis;
+    QString pole;
     bool widoczna;
 };
-const KolumnaSiatki Kolumny[] = {
-    {"Nr siedziby stada", "NRGOSPOD", true},
-    {"Własciciel", "Wlasciciel", true},
-    {"Miejscowość pobrania", "MIEJSCOWOSCPOBR", true},
-    {"Nr posesji", "NrPosesja", true},
-    {"Data pobrania", "DataPobr", true},
-    {"Nr badania", "NaUzdrowieniu", true},
-    {"Ilość Gruźlica", "OgolemGr", false},
-    {"Ilość Aujeszky", "OgolemS", true},
-    {"Lekarz", "Lekarz", true},
-    {"PartiaGr", "PartiaGr", false},
-    {"PartiaS", "PartiaS", false},
-    {"Za1sztGr", "Za1sztGr", false},
-    {"Za2sztGr", "Za2sztGr", false},
-    {"Za6sztGr", "Za6sztGr", false},
-    {"Za1sztS", "Za1sztS", false},
-    {"Za2sztS", "Za2sztS", false},
-    {"Za6sztS", "Za6sztS", false},
-    {"M1sztGr", "M1sztGr", false},
-    {"M2sztGr", "M2sztGr", false},
-    {"M6sztGr", "M6sztGr", false},
-    {"M1sztS", "M1sztS", false},
-    {"M2sztS", "M2sztS", false},
-    {"Kwota Gruźlica", "RazemGr", false},
-    {"Kwota Aujeszky", "RazemS", true},
-    {"Razem [PLN]", "Razem", true},
-    {"Ilość ampułek Bovi", "IlAmpulekB", false},
-    {"Ilość ampułek Avi", "IlAmpulekA", false},
-};
 
-QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
+QList<KolumnaSiatki> kolumny(const OpisRozliczeniaSwin& o) {
+    QList<KolumnaSiatki> k{{QStringLiteral("Nr siedziby stada"), QStringLiteral("NRGOSPOD"), true},
+                           {QStringLiteral("Właściciel"), QStringLiteral("Wlasciciel"), true},
+                           {QStringLiteral("Miejscowość pobrania"), QStringLiteral("MIEJSCOWOSCPOBR"), true},
+                           {QStringLiteral("Nr posesji"), QStringLiteral("NrPosesja"), true},
+                           {QStringLiteral("Data pobrania"), QStringLiteral("DataPobr"), true},
+                           {QStringLiteral("Nr badania"), QStringLiteral("NaUzdrowieniu"), o.nrBadania},
+                           {QStringLiteral("Ilość Gruźlica"), QStringLiteral("OgolemGr"), false},
+                           {QStringLiteral("Ilość ") + o.program, QStringLiteral("OgolemS"), true},
+                           {QStringLiteral("Lekarz"), QStringLiteral("Lekarz"), true}};
+    for (const char* p : {"PartiaGr", "PartiaS", "Za1sztGr", "Za2sztGr", "Za6sztGr", "Za1sztS", "Za2sztS", "Za6sztS", "M1sztGr",
+                          "M2sztGr", "M6sztGr", "M1sztS", "M2sztS"})
+        k.append({QString::fromLatin1(p), QString::fromLatin1(p), false});
+    k.append({QStringLiteral("Kwota Gruźlica"), QStringLiteral("RazemGr"), false});
+    k.append({QStringLiteral("Kwota ") + o.program, QStringLiteral("RazemS"), true});
+    k.append({QStringLiteral("Razem [PLN]"), QStringLiteral("Razem"), true});
+    k.append({QStringLiteral("Ilość ampułek Bovi"), QStringLiteral("IlAmpulekB"), false});
+    k.append({QStringLiteral("Ilość ampułek Avi"), QStringLiteral("IlAmpulekA"), false});
+    return k;
+}
+
+QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki(const OpisRozliczeniaSwin& o) {
     QList<wspolne::ZrodloDanych::Kolumna> k;
-    for (const KolumnaSiatki& c : Kolumny) k.append({QString::fromUtf8(c.podpis), QString::fromLatin1(c.pole)});
+    for (const KolumnaSiatki& c : kolumny(o)) k.append({c.podpis, c.pole});
     return k;
 }
 
 }  // namespace
 
-FormModLiczAuj::FormModLiczAuj(QWidget* rodzic)
-    : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczAuj>()), ramka_(new RamkaRachunku(this)) {
+OknoRozliczeniaSwin::OknoRozliczeniaSwin(const OpisRozliczeniaSwin& o, QWidget* rodzic)
+    : QDialog(rodzic), ui(std::make_unique<Ui::OknoRozliczeniaSwin>()), opis(o), ramka_(new RamkaRachunku(this)) {
     ui->setupUi(this);
+    setObjectName(opis.oknoRozliczenia);
+    setWindowTitle(QStringLiteral("MODUŁ ROZLICZENIOWY - ") + opis.duze());
+    ui->ComFaktura->setText(QStringLiteral("&Rachunek ") + opis.program);
+    ui->ComL1->setText(QStringLiteral("Rachunek ") + opis.program);
+    ui->ComMiejsL1->setToolTip(QStringLiteral("Rozliczenie %1 z całej miejscowości").arg(opis.program));
     const auto* godzina = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}:?\\d{0,2}")), this);
     ui->MaskEdBoxGodzOd->setValidator(godzina);
     ui->MaskEdBoxGodzDo->setValidator(godzina);
     PowiazRamke(ui->FramePrzedDr, ramka_);
-    dane_ = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumnySiatki(), this);
+    dane_ = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumnySiatki(opis), this);
     dane_->ustawSiatke(ui->DBGridPlan);
     ui->ComboSortuj->addItems(KolejnosciListy());
     ui->ComboKolejnosc->addItems({QStringLiteral("rosnąco"), QStringLiteral("malejąco")});
     ui->ComboKolejnosc->setCurrentText(QStringLiteral("malejąco"));
     for (QGroupBox* r : {ui->FrameDruk, ui->FrameSpr, ui->FrameSpr2, ui->FramePrzedDr}) r->hide();
+    // Whether the herd number goes into the owner line is ticked by the set-up and read by
+    // the drafts and the plan's pick; it is never shown.
+    ui->CheckNrGosp->hide();
+    // The period's line may wrap, so that the window keeps within a 1024-wide screen.
+    ui->LabOpis->setWordWrap(true);
 
     connect(ui->ComFaktura, &QPushButton::clicked, this, [this] { przelacz(ui->ComFaktura, ui->FrameSpr2); });
     connect(ui->ComDrukuj, &QPushButton::clicked, this, [this] { przelacz(ui->ComDrukuj, ui->FrameDruk); });
     connect(ui->ComRachunek, &QPushButton::clicked, this, [this] { przelacz(ui->ComRachunek, ui->FrameSpr); });
     connect(ui->ComboMiejs, &QComboBox::activated, this, [this] { OdswiezListe(); });
     connect(ui->ComboSortuj, &QComboBox::activated, this, [this] { OdswiezListe(); });
-    connect(ui->Com2Faktury, &QPushButton::clicked, this, &FormModLiczAuj::rachunkiZapisane);
+    connect(ui->Com2Faktury, &QPushButton::clicked, this, &OknoRozliczeniaSwin::rachunkiZapisane);
     for (QPushButton* b : {ui->Com2Rachunek, ui->Com2Miejs, ui->Com2Dojazd, ui->Com2StadoPuste})
         connect(b, &QPushButton::clicked, this, [this, b] { utworzRachunek(b); });
     // The plan's pick into the bill editor reads whether the herd number goes into the owner line.
-    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormModLiczAuj"), this);
+    slowniki::RejestrWyboru::zarejestruj(opis.oknoRozliczenia, this);
     connect(ui->ComWystawil, &QPushButton::clicked, this, [this] { FormWystawil::pokaz(this); });
     connect(ui->ComAnuluj, &QPushButton::clicked, this, [this] {
         ui->FramePrzedDr->hide();
@@ -112,35 +110,48 @@ FormModLiczAuj::FormModLiczAuj(QWidget* rodzic)
     });
     connect(ui->ComL1, &QPushButton::clicked, this, [this] { rachunekWRamce(false); });
     connect(ui->ComMiejsL1, &QPushButton::clicked, this, [this] { rachunekWRamce(true); });
-    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormModLiczAuj::drukujRachunek);
-    connect(ui->ComZapamietaj, &QPushButton::clicked, this, &FormModLiczAuj::zapamietaj);
+    connect(ui->ComZapisz, &QPushButton::clicked, this, &OknoRozliczeniaSwin::drukujRachunek);
+    connect(ui->ComZapamietaj, &QPushButton::clicked, this, &OknoRozliczeniaSwin::zapamietaj);
     connect(ui->ComDrIloscPr, &QPushButton::clicked, this, [this] { drukujZestawienie(false); });
     connect(ui->ComDrRozlicz, &QPushButton::clicked, this, [this] { drukujZestawienie(true); });
-    connect(ui->ComZamk, &QPushButton::clicked, this, &FormModLiczAuj::zamknij);
+    connect(ui->ComZamk, &QPushButton::clicked, this, &OknoRozliczeniaSwin::zamknij);
 }
 
-FormModLiczAuj::~FormModLiczAuj() = default;
+OknoRozliczeniaSwin::~OknoRozliczeniaSwin() = default;
 
-FormModLiczAuj* FormModLiczAuj::instancja() {
-    if (!okno()) okno() = new FormModLiczAuj(g().OknoGlowne);
-    return okno();
+void OknoRozliczeniaSwin::pokazZeStawek(const OknoStawekSwin& okno, const QString& kodPiw) {
+    const Stawki s = okno.stawki();
+    KontekstRozliczeniaSwin k;
+    k.s1 = *Stawka::z(s.za1);
+    k.s2 = *Stawka::z(s.za2);
+    k.s6 = *Stawka::z(s.za6);
+    k.nizszeNiz = s.nizszeNiz;
+    k.od = okno.od();
+    k.do_ = okno.do_();
+    k.lekarz = okno.lekarz();
+    k.kodPiw = kodPiw;
+    ustawKontekst(k);
+    ustawOpis(QStringLiteral("DANE ZA OKRES OD ") + k.od + QStringLiteral(" DO ") + k.do_);
+    if (opis.maksymalnie) setWindowState(windowState() | Qt::WindowMaximized);
+    PokazModalnie(this);
 }
 
-void FormModLiczAuj::ustawOpis(const QString& opis) { ui->LabOpis->setText(opis); }
+void OknoRozliczeniaSwin::ustawOpis(const QString& opis) { ui->LabOpis->setText(opis); }
 
-void FormModLiczAuj::showEvent(QShowEvent* e) {
+void OknoRozliczeniaSwin::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (g().InicjujOkno) inicjuj();
 }
 
-void FormModLiczAuj::ukryjKolumny() {
-    for (int i = 0; i < int(std::size(Kolumny)); ++i) ui->DBGridPlan->setColumnHidden(i, !Kolumny[i].widoczna);
+void OknoRozliczeniaSwin::ukryjKolumny() {
+    const QList<KolumnaSiatki> k = kolumny(opis);
+    for (int i = 0; i < k.size(); ++i) ui->DBGridPlan->setColumnHidden(i, !k[i].widoczna);
 }
 
-void FormModLiczAuj::inicjuj() {
+void OknoRozliczeniaSwin::inicjuj() {
     const sql::Database& robot = g().BazaRobot;
     try {
-        PrzeliczKwoty(robot, kontekst.s1, kontekst.s2, kontekst.s6);
+        WyliczKwoty(robot, kontekst.s1, kontekst.s2, kontekst.s6);
     } catch (const Blad&) {
         PokazBlad(Programista);
     }
@@ -161,11 +172,11 @@ void FormModLiczAuj::inicjuj() {
     ui->Com2Dojazd->setVisible(kontekst.kodPiw == QLatin1String("0611"));
 }
 
-void FormModLiczAuj::Klawisze(bool wlaczone, bool) {
+void OknoRozliczeniaSwin::Klawisze(bool wlaczone, bool) {
     for (QPushButton* b : {ui->ComZamk, ui->ComDrukuj, ui->ComRachunek, ui->ComFaktura}) b->setEnabled(wlaczone);
 }
 
-void FormModLiczAuj::przelacz(QAbstractButton* przycisk, QGroupBox* ramka) {
+void OknoRozliczeniaSwin::przelacz(QAbstractButton* przycisk, QGroupBox* ramka) {
     // The printouts and the window's own bill need lines; the drafting frame opens anyway.
     if (przycisk != ui->ComFaktura && dane_->pusty()) {
         PokazOstrzezenie(QStringLiteral("Brak danych do rachunku!"), QStringLiteral("DRUKOWANIE"));
@@ -177,7 +188,7 @@ void FormModLiczAuj::przelacz(QAbstractButton* przycisk, QGroupBox* ramka) {
         return;
     }
     if (przycisk == ui->ComRachunek) {
-        const QString komunikat = KomunikatRamkiRegionu(kontekst.kodPiw, QStringLiteral("Rachunek Aujeszky"));
+        const QString komunikat = KomunikatRamkiRegionu(kontekst.kodPiw, QStringLiteral("Rachunek ") + opis.program);
         if (!komunikat.isEmpty()) PokazInfo(komunikat, QStringLiteral("INFORMACJA"));
     }
     ramka->show();
@@ -185,7 +196,7 @@ void FormModLiczAuj::przelacz(QAbstractButton* przycisk, QGroupBox* ramka) {
     przycisk->setEnabled(true);
 }
 
-void FormModLiczAuj::OdswiezListe() {
+void OknoRozliczeniaSwin::OdswiezListe() {
     const QString m = ui->ComboMiejs->currentText();
     const QString kolejnosc = Sortuj(ui->ComboSortuj->currentText());
     try {
@@ -198,19 +209,19 @@ void FormModLiczAuj::OdswiezListe() {
     ukryjKolumny();
 }
 
-void FormModLiczAuj::rachunkiZapisane() {
-    OtworzOknoZNazwy({QStringLiteral("FormModLiczAujFaktura"), QStringLiteral("SELECT * FROM RachunekAuj ORDER BY RachNr DESC")});
+void OknoRozliczeniaSwin::rachunkiZapisane() {
+    OtworzOknoZNazwy({opis.oknoRachunkow, QStringLiteral("SELECT * FROM ") + opis.tabela + QStringLiteral(" ORDER BY RachNr DESC")});
     przelacz(ui->ComFaktura, ui->FrameSpr2);
 }
 
-void FormModLiczAuj::utworzRachunek(QAbstractButton* przycisk) {
+void OknoRozliczeniaSwin::utworzRachunek(QAbstractButton* przycisk) {
     const auto wiersz = dane_->biezacy();
     // Every bill but the empty herd's is made from the list's lines or names their vet.
     if (!wiersz && przycisk != ui->Com2StadoPuste) {
         PokazOstrzezenie(QStringLiteral("Brak danych do rachunku!"), QStringLiteral("DRUKOWANIE"));
         return;
     }
-    FormModLiczAujL123* edytor = FormModLiczAujL123::instancja();
+    OknoEdytoraSwin* edytor = opis.edytor();
     ModelRachunku& m = *edytor->model();
     edytor->findChild<QWidget*>(QStringLiteral("TextRachNr"))->setEnabled(true);
     const QString miejscowosc = ui->ComboMiejs->currentText();
@@ -223,28 +234,28 @@ void FormModLiczAuj::utworzRachunek(QAbstractButton* przycisk) {
         }
     }
     try {
-        DaneRachunkuAuj d;
+        DaneRachunkuSwin d;
         d.robocza = g().DataRobocza;
         d.dzis = QDate::currentDate();
         d.ustawienia = g().BazaStale.first(QStringLiteral("SELECT * FROM Rachunek ORDER BY ") + g().BazaStale.id());
-        d.numer = NastepnyNumerRachunku(g().BazaRachunek, TabelaRachunkowAuj);
+        d.numer = NastepnyNumerRachunku(g().BazaRachunek, opis.tabela);
         d.nrGosp = ui->CheckNrGosp->isChecked();
         d.pozostawGodzine = m.zaznaczone(QStringLiteral("CheckG"));
         d.nizszeNiz = kontekst.nizszeNiz;
         if (przycisk == ui->Com2Rachunek) {
             // A lowest fee that is no number cannot be compared: said as the rates window says it.
-            if (!WypelnijRachunekAuj(m, *wiersz, d)) {
+            if (!WypelnijRachunekSwin(m, *wiersz, d, opis)) {
                 PokazInfo(BladStawki(3), QStringLiteral("INFORMACJA"));
                 return;
             }
         } else if (przycisk == ui->Com2Miejs) {
             const auto wizyty = g().BazaRobot.select(
                 QStringLiteral("SELECT * FROM WyliczeniowySGr WHERE MIEJSCOWOSCPOBR = ? ORDER BY DataPobr, NRGOSPOD"), {miejscowosc});
-            WypelnijRachunekMiejscowoscAuj(m, miejscowosc, *wiersz, wizyty, d);
+            WypelnijRachunekMiejscowoscSwin(m, miejscowosc, *wiersz, wizyty, d, opis);
         } else if (przycisk == ui->Com2Dojazd) {
-            WypelnijRachunekDojazdAuj(m, wiersz->text(QStringLiteral("Lekarz")), d);
+            WypelnijRachunekDojazdSwin(m, wiersz->text(QStringLiteral("Lekarz")), d);
         } else {
-            WypelnijRachunekStadoPusteAuj(m, d);
+            WypelnijRachunekStadoPusteSwin(m, d, opis);
         }
     } catch (const Blad&) {
         // A drafting that failed is said and the editor is not shown half filled.
@@ -259,7 +270,7 @@ void FormModLiczAuj::utworzRachunek(QAbstractButton* przycisk) {
     PokazModalnie(edytor);
 }
 
-void FormModLiczAuj::rachunekWRamce(bool miejscowosc) {
+void OknoRozliczeniaSwin::rachunekWRamce(bool miejscowosc) {
     const QString nazwa = ui->ComboMiejs->currentText();
     if (miejscowosc && nazwa == Wszystkie) {
         PokazInfo(QStringLiteral("Wybierz miejscowość!"), QStringLiteral("INFORMACJA"));
@@ -279,13 +290,13 @@ void FormModLiczAuj::rachunekWRamce(bool miejscowosc) {
         if (miejscowosc) {
             const auto wiersze = g().BazaRobot.select(
                 QStringLiteral("SELECT * FROM WyliczeniowySGr WHERE MIEJSCOWOSCPOBR = ? ORDER BY DataPobr, NRGOSPOD"), {nazwa});
-            UstawRodzaj(*ramka_, QStringLiteral("MiejsL1"), QStringLiteral("RACHUNEK - Aujeszky dla miejscowości: ") + nazwa);
-            WypelnijRamkeMiejs(*ramka_, nazwa, wiersze, k, kontekst.od, kontekst.do_);
+            UstawRodzaj(*ramka_, QStringLiteral("MiejsL1"), QStringLiteral("RACHUNEK - ") + opis.program + QStringLiteral(" dla miejscowości: ") + nazwa);
+            WypelnijRamkeMiejsSwin(*ramka_, nazwa, wiersze, k, kontekst.od, kontekst.do_, opis);
             ramka_->ustaw(QStringLiteral("LabWlasciciel"), QStringLiteral("w miejscowości"));
         } else {
             UstawRodzaj(*ramka_, QStringLiteral("L1"), QStringLiteral("RACHUNEK L1/1"));
             ramka_->ustaw(QStringLiteral("LabWlasciciel"), QStringLiteral("u Pana (ni) Nazwisko i imię"));
-            WypelnijRamke(*ramka_, *wiersz, k);
+            WypelnijRamkeSwin(*ramka_, *wiersz, k, opis);
         }
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Rachunek"));
@@ -297,9 +308,9 @@ void FormModLiczAuj::rachunekWRamce(bool miejscowosc) {
     if (miejscowosc) ramka_->ustaw(QStringLiteral("Lab1PrRoz"), QStringLiteral("      Ilość [szt.]"));
 }
 
-void FormModLiczAuj::drukujRachunek() {
+void OknoRozliczeniaSwin::drukujRachunek() {
     try {
-        if (!PrzygotujWydrukRachunku(g().BazaRobot, g().BazaStale, *ramka_, OpisWydrukuAuj())) return;
+        if (!PrzygotujWydrukRachunku(g().BazaRobot, g().BazaStale, *ramka_, OpisWydrukuSwin(opis))) return;
         SztucznyRuch(g().BazaRobot, QStringLiteral("Rachunek"));
         serologia::UruchomRaport({SzablonRachunku(ramka_->tekst(QStringLiteral("RodzajRachunku"))), QString(), {}, {}}, this);
     } catch (const Blad&) {
@@ -307,7 +318,7 @@ void FormModLiczAuj::drukujRachunek() {
     }
 }
 
-void FormModLiczAuj::zapamietaj() {
+void OknoRozliczeniaSwin::zapamietaj() {
     try {
         ZapamietajUstawieniaRachunku(g().BazaStale, ramka_->tekst(QStringLiteral("TextDniaM")), ramka_->tekst(QStringLiteral("TextW")),
                                      ramka_->tekst(QStringLiteral("TextDojazdStawka")),
@@ -318,7 +329,7 @@ void FormModLiczAuj::zapamietaj() {
     }
 }
 
-void FormModLiczAuj::zamknij() {
+void OknoRozliczeniaSwin::zamknij() {
     // The grid lets the work table go; the next settlement binds it again.
     try {
         dane_->powiaz(g().BazaRobot, Tabela, QStringLiteral("1 = 0"), {}, {});
@@ -328,7 +339,7 @@ void FormModLiczAuj::zamknij() {
     hide();
 }
 
-void FormModLiczAuj::drukujZestawienie(bool rozliczenie) {
+void OknoRozliczeniaSwin::drukujZestawienie(bool rozliczenie) {
     if (dane_->pusty()) {
         PokazOstrzezenie(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"));
     } else {
@@ -336,12 +347,12 @@ void FormModLiczAuj::drukujZestawienie(bool rozliczenie) {
             report::Report r;
             if (rozliczenie) {
                 r.templateName = QStringLiteral("WyliczeniowySGrAuj");
-                r.title = QStringLiteral("ROZLICZENIE ILOŚCI WYKONANYCH BADAŃ W KIERUNKU AUJESZKY, OKRES OD ");
+                r.title = QStringLiteral("ROZLICZENIE ILOŚCI WYKONANYCH BADAŃ W KIERUNKU ") + opis.duze() + QStringLiteral(", OKRES OD ");
             } else {
-                WpiszNaglowki(QStringLiteral("Aujeszky"), {}, {}, {}, {}, {}, {}, {});
+                WpiszNaglowki(opis.program, {}, {}, {}, {}, {}, {}, {});
                 SztucznyRuch(g().BazaRobot, QStringLiteral("OGOLNE"));
                 r.templateName = QStringLiteral("RozliczIloscAuj");
-                r.title = QStringLiteral("ILOŚCI POBRANYCH PRÓBEK W KIERUNKU AUJESZKY, OKRES OD ");
+                r.title = QStringLiteral("ILOŚCI POBRANYCH PRÓBEK W KIERUNKU ") + opis.duze() + QStringLiteral(", OKRES OD ");
             }
             r.title += kontekst.od + QStringLiteral(" DO ") + kontekst.do_;
             SztucznyRuch(g().BazaRobot, Tabela);
@@ -359,4 +370,4 @@ void FormModLiczAuj::drukujZestawienie(bool rozliczenie) {
     przelacz(ui->ComDrukuj, ui->FrameDruk);
 }
 
-}  // namespace tavrel::rozliczenia::aujeszky
+}  // namespace tavrel::rozliczenia

@@ -1,9 +1,9 @@
-#include "programmes/aujeszky/billing/ramka_auj.h"
+#include "programmes/billing/ramka_swin.h"
 
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/kwota.h"
 
-namespace tavrel::rozliczenia::aujeszky {
+namespace tavrel::rozliczenia {
 
 namespace {
 
@@ -21,13 +21,13 @@ Kwota kwota(const sql::Row& w, const char* k) { return Kwota::zWartosci(w.value(
 
 // The steps both bills begin with: the owner line shown, the date of issue and the
 // remembered settings, the lines emptied, the one task of the bill.
-void poczatek(RamkaRachunku& r, const KontekstRamki& k, const QString& miejsce, const QString& liczba) {
+void poczatek(RamkaRachunku& r, const KontekstRamki& k, const QString& miejsce, const QString& liczba, const OpisRozliczeniaSwin& o) {
     r.ustaw(QStringLiteral("Lab1PrRoz"), QString());
     r.ustawWidoczne(QStringLiteral("LabWlasciciel"), true);
     r.ustawWidoczne(QStringLiteral("TextWlasciciel"), true);
     PoczatekRamki(r, k, miejsce);
     WyczyscLinieRamki(r);
-    r.ustaw(QStringLiteral("TextSymbolZ1"), QStringLiteral("chA"));
+    r.ustaw(QStringLiteral("TextSymbolZ1"), o.symbolRamki);
     r.ustaw(QStringLiteral("TextLiczbaZ1"), liczba);
     r.ustaw(QStringLiteral("TextRachNr"), QStringLiteral("RACHUNEK Nr "));
 }
@@ -39,8 +39,8 @@ void koniec(RamkaRachunku& r) {
 
 }  // namespace
 
-void WypelnijRamke(RamkaRachunku& r, const sql::Row& w, const KontekstRamki& k) {
-    poczatek(r, k, k.ustawienia ? k.ustawienia->miejscowosc : QString(), tekst(w, "IloscEBB"));
+void WypelnijRamkeSwin(RamkaRachunku& r, const sql::Row& w, const KontekstRamki& k, const OpisRozliczeniaSwin& o) {
+    poczatek(r, k, k.ustawienia ? k.ustawienia->miejscowosc : QString(), tekst(w, "IloscEBB"), o);
     if (!k.opcje.pozostawDate) {
         const QDate d = DataZPola(w.value(QStringLiteral("DataPobr")));
         r.ustaw(QStringLiteral("TextWykonaneDnia"), d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString());
@@ -51,7 +51,7 @@ void WypelnijRamke(RamkaRachunku& r, const sql::Row& w, const KontekstRamki& k) 
     r.ustaw(QStringLiteral("TextWlasciciel"), k.opcje.nrGosp ? tekst(w, "Wlasciciel") + QStringLiteral("  (") + tekst(w, "NRGOSPOD") +
                                                                    u')' + adres
                                                              : tekst(w, "Wlasciciel") + adres);
-    r.ustaw(QStringLiteral("TextSztuk"), QStringLiteral("w kierunku Aujeszky, ") + r.tekst(QStringLiteral("TextLiczbaZ1")) +
+    r.ustaw(QStringLiteral("TextSztuk"), QStringLiteral("w kierunku ") + o.program + QStringLiteral(", ") + r.tekst(QStringLiteral("TextLiczbaZ1")) +
                                              QStringLiteral(" szt."));
     for (int i = 0; i < 3; ++i) r.ustaw(Linie[i], tekst(w, Znaki[i]).replace(u'*', QStringLiteral(" x ")));
     for (int i = 0; i < 3; ++i) r.ustaw(Kwoty[i], tekst(w, ZaSzt[i]));
@@ -61,8 +61,8 @@ void WypelnijRamke(RamkaRachunku& r, const sql::Row& w, const KontekstRamki& k) 
     koniec(r);
 }
 
-void WypelnijRamkeMiejs(RamkaRachunku& r, const QString& miejscowosc, const QList<sql::Row>& wiersze, const KontekstRamki& k,
-                        const QString& od, const QString& do_) {
+void WypelnijRamkeMiejsSwin(RamkaRachunku& r, const QString& miejscowosc, const QList<sql::Row>& wiersze, const KontekstRamki& k,
+                            const QString& od, const QString& do_, const OpisRozliczeniaSwin& o) {
     qint64 probek = 0, sztuk[3] = {0, 0, 0};
     Kwota kwoty[3], uslugi;
     for (const sql::Row& w : wiersze) {
@@ -76,12 +76,12 @@ void WypelnijRamkeMiejs(RamkaRachunku& r, const QString& miejscowosc, const QLis
         }
         uslugi += kwota(w, "RazemS");
     }
-    poczatek(r, k, miejscowosc, QString::number(probek));
+    poczatek(r, k, miejscowosc, QString::number(probek), o);
     if (!k.opcje.pozostawDate) r.ustaw(QStringLiteral("TextWykonaneDnia"), od + u'-' + do_);
     GodzinyRamki(r, k);
     r.ustaw(QStringLiteral("TextUwagi"), QString());
     r.ustaw(QStringLiteral("TextWlasciciel"), miejscowosc);
-    r.ustaw(QStringLiteral("TextSztuk"), QStringLiteral("w kierunku Aujeszky ") + QString::number(probek) + QStringLiteral(" szt."));
+    r.ustaw(QStringLiteral("TextSztuk"), QStringLiteral("w kierunku ") + o.program + u' ' + QString::number(probek) + QStringLiteral(" szt."));
     for (int i = 0; i < 3; ++i) r.ustaw(Linie[i], sztuk[i] ? QString::number(sztuk[i]) : QString());
     for (int i = 0; i < 3; ++i) r.ustaw(Kwoty[i], kwoty[i].tekst());
     r.ustaw(QStringLiteral("TextRazemUslugi"), uslugi.tekst());
@@ -94,10 +94,9 @@ void WypelnijRamkeMiejs(RamkaRachunku& r, const QString& miejscowosc, const QLis
     koniec(r);
 }
 
-const OpisWydruku& OpisWydrukuAuj() {
-    static const OpisWydruku o{QStringLiteral("Badanie świń"),
-                               [](const QString&, qint64, qint64) { return QStringLiteral("Badanie Aujeszky"); }, false};
-    return o;
+OpisWydruku OpisWydrukuSwin(const OpisRozliczeniaSwin& o) {
+    const QString badanie = QStringLiteral("Badanie ") + o.program;
+    return {QStringLiteral("Badanie świń"), [badanie](const QString&, qint64, qint64) { return badanie; }, false};
 }
 
-}  // namespace tavrel::rozliczenia::aujeszky
+}  // namespace tavrel::rozliczenia

@@ -1,4 +1,4 @@
-#include "programmes/aujeszky/billing/FormModLiczAujL123.h"
+#include "programmes/billing/OknoEdytoraSwin.h"
 
 #include "core/globals.h"
 #include "core/tabele.h"
@@ -7,23 +7,17 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "plans/FormPlanPIW.h"
-#include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
-#include "programmes/aujeszky/billing/rachunek_auj.h"
+#include "programmes/billing/OknoRachunkowSwin.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/okno_edytora.h"
-#include "ui_FormModLiczAujL123.h"
+#include "programmes/billing/rachunek_swin.h"
+#include "ui_OknoEdytoraSwin.h"
 
-#include <QPointer>
 #include <QRegularExpressionValidator>
 
-namespace tavrel::rozliczenia::aujeszky {
+namespace tavrel::rozliczenia {
 
 namespace {
-
-QPointer<FormModLiczAujL123>& okno() {
-    static QPointer<FormModLiczAujL123> o;
-    return o;
-}
 
 QString kodPiw() { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
 
@@ -44,9 +38,14 @@ void bladZapisu() {
 
 }  // namespace
 
-FormModLiczAujL123::FormModLiczAujL123(QWidget* rodzic)
-    : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczAujL123>()), model_(NowyModelAuj(this)) {
+OknoEdytoraSwin::OknoEdytoraSwin(const OpisRozliczeniaSwin& o, QWidget* rodzic)
+    : QDialog(rodzic), ui(std::make_unique<Ui::OknoEdytoraSwin>()), opis(o), model_(NowyModelSwin(this)) {
     ui->setupUi(this);
+    setObjectName(opis.oknoEdytora);
+    ui->TextSpr->setText(opis.program);
+    ui->TextChA->setText(opis.symbol);
+    ui->LabBadanieL2L3->setText(QStringLiteral("Pobranie próbek do badań w  kierunku %1 w dniu").arg(opis.symbol));
+    ui->LabLiczbaZ1->setText(QStringLiteral("Ilość pobranych prób ") + opis.symbol);
     ui->TextDniaData->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     ui->ComboSilnik->setEditText(QStringLiteral("powyżej 900 cm3"));
     ui->ComboWwe->setEditText(QStringLiteral("w"));
@@ -67,7 +66,7 @@ FormModLiczAujL123::FormModLiczAujL123(QWidget* rodzic)
     PowiazEdytor(this, model_);
     for (const char* p : {"FrameStadoPuste", "LabelDataStadoPuste", "TextDataStadoPuste", "ComDataStadoPuste"})
         model_->ustawWidoczne(QString::fromLatin1(p), false);
-    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormModLiczAujL123"), this);
+    slowniki::RejestrWyboru::zarejestruj(opis.oknoEdytora, this);
 
     connect(ui->ComboSilnik, &QComboBox::activated, this, [this] { PytajOStawkeSilnika(this, *model_, kodPiw()); });
     connect(ui->ComboWwe, &QComboBox::activated, this, [this] { focusNextChild(); });
@@ -75,25 +74,20 @@ FormModLiczAujL123::FormModLiczAujL123(QWidget* rodzic)
     connect(ui->ComDniaData, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDniaData")); });
     connect(ui->ComDataKosztu, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDataKosztu")); });
     connect(ui->ComDataStadoPuste, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDataStadoPuste")); });
-    connect(ui->ComPobGosp, &QPushButton::clicked, this, &FormModLiczAujL123::planStad);
-    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormModLiczAujL123::zapisz);
-    connect(ui->ComZapamietaj, &QPushButton::clicked, this, &FormModLiczAujL123::zapamietaj);
+    connect(ui->ComPobGosp, &QPushButton::clicked, this, &OknoEdytoraSwin::planStad);
+    connect(ui->ComZapisz, &QPushButton::clicked, this, &OknoEdytoraSwin::zapisz);
+    connect(ui->ComZapamietaj, &QPushButton::clicked, this, &OknoEdytoraSwin::zapamietaj);
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
 }
 
-FormModLiczAujL123::~FormModLiczAujL123() = default;
+OknoEdytoraSwin::~OknoEdytoraSwin() = default;
 
-FormModLiczAujL123* FormModLiczAujL123::instancja() {
-    if (!okno()) okno() = new FormModLiczAujL123(g().OknoGlowne);
-    return okno();
-}
-
-void FormModLiczAujL123::showEvent(QShowEvent* e) {
+void OknoEdytoraSwin::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (g().InicjujOkno) aktywacja();
 }
 
-void FormModLiczAujL123::aktywacja() {
+void OknoEdytoraSwin::aktywacja() {
     g().InicjujOkno = false;
     if (!g().NowyRekord) {
         ui->CheckNast->show();
@@ -109,38 +103,38 @@ void FormModLiczAujL123::aktywacja() {
     }
 }
 
-bool FormModLiczAujL123::eventFilter(QObject* o, QEvent* e) {
+bool OknoEdytoraSwin::eventFilter(QObject* o, QEvent* e) {
     if (ZdarzenieEdytora(this, o, e, kodPiw())) return true;
     return QDialog::eventFilter(o, e);
 }
 
-void FormModLiczAujL123::kalendarz(const QString& pole) {
+void OknoEdytoraSwin::kalendarz(const QString& pole) {
     // The visit to an empty herd is the bill's service date.
     if (WybierzDateEdytora(this, *model_, pole).isValid() && pole == QLatin1String("TextDataStadoPuste"))
         model_->ustaw(QStringLiteral("TextWykonaneDniaL1"), model_->tekst(pole));
 }
 
-void FormModLiczAujL123::planStad() {
-    g().KodWywolania = QStringLiteral("AujRachunek");
+void OknoEdytoraSwin::planStad() {
+    g().KodWywolania = opis.kodPlanu;
     g().InicjujOkno = true;
     plany::FormPlanPIW* plan = plany::FormPlanPIW::instancja();
     if (QWidget* uzyj = plan->findChild<QWidget*>(QStringLiteral("ComUzyj"))) uzyj->show();
     PokazModalnie(plan);
 }
 
-void FormModLiczAujL123::zapisz() {
+void OknoEdytoraSwin::zapisz() {
     const bool nowy = g().NowyRekord;
-    FormModLiczAujFaktura* rejestr = FormModLiczAujFaktura::instancja();
+    OknoRachunkowSwin* rejestr = opis.rachunki();
     int numer = 0;
     try {
         const sql::Database& baza = g().BazaRachunek;
-        if (const auto o = SprawdzZapisAuj(*model_, kodPiw(), baza, nowy)) {
+        if (const auto o = SprawdzZapisSwin(*model_, kodPiw(), baza, opis.tabela, nowy)) {
             PokazOdmowe(*o, this);
             return;
         }
         numer = NumerRachunku(*model_);
         if (nowy)
-            if (const auto inny = TaSamaPracaAuj(baza, *model_))
+            if (const auto inny = TaSamaPracaSwin(baza, opis.tabela, *model_))
                 if (!Pytanie(QStringLiteral("Dane zostały już zapisane wcześniej w rachunku nr ") + QString::number(*inny) +
                                  QStringLiteral("\rCzy zapisać pomimo to?"),
                              QStringLiteral("KONTROLA POPRAWNOŚCI!")))
@@ -151,7 +145,7 @@ void FormModLiczAujL123::zapisz() {
         }
         // The number is checked once more inside the write: another workstation may have
         // taken it since.
-        if (!ZapiszRachunek(baza, TabelaRachunkowAuj, *model_, KolumnyZapisuAuj(), nowy)) {
+        if (!ZapiszRachunek(baza, opis.tabela, *model_, KolumnyZapisuSwin(), nowy)) {
             PokazOdmowe(NumerZajety(QString::number(numer)), this);
             return;
         }
@@ -174,12 +168,12 @@ void FormModLiczAujL123::zapisz() {
     if (ui->CheckNast->isChecked()) rejestr->edytujNastepny(numer);
 }
 
-void FormModLiczAujL123::zapamietaj() {
+void OknoEdytoraSwin::zapamietaj() {
     try {
-        ZapamietajDomyslneAuj(g().BazaStale, *model_);
+        ZapamietajDomyslneSwin(g().BazaStale, *model_);
     } catch (const Blad&) {
         bladZapisu();
     }
 }
 
-}  // namespace tavrel::rozliczenia::aujeszky
+}  // namespace tavrel::rozliczenia

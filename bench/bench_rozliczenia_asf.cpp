@@ -1,0 +1,125 @@
+// The ASF farm settlement ("&OK" of the rates window: the month's herd visits gathered
+// from the ASF farm file, every line priced, the locality list rebuilt) timed over a month
+// of 500 batches, 2,000 herd seats and 10,000 samples (five a herd seat), a quarter of the
+// herd seats sampled again in a second batch of the same day, so that they join a line;
+// and the save's checks of a new ASF bill against a year of 3,000 saved bills (the number
+// and the same work, one query each).
+#include "core/globals.h"
+#include "db/deklaracje.h"
+#include "db/maszyneria.h"
+#include "db/programy/bazy_programow.h"
+#include "db/tabele.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "platform/places.h"
+#include "programmes/asf/billing/rozliczenie_asf.h"
+#include "programmes/billing/rachunek_swin.h"
+#include "programmes/billing/rozliczenie_sgr.h"
+#include "programmes/billing/wizyty_stad.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+#include "bench/uruchom.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace tavrel;
+using namespace tavrel::rozliczenia;
+using namespace tavrel::rozliczenia::asf;
+
+namespace {
+
+const QString Kod = QStringLiteral("1401");
+const QDate Data(2024, 5, 15);
+constexpr int Partii = 500, Siedzib = 2000, ProbekNaSiedzibe = 5;
+
+struct Zestaw {
+    QTemporaryDir katalog;
+    QWidget glowne;
+    msg::Recorder komunikaty;
+    int linii = 0;
+    Zestaw() {
+        places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
+        for (auto [n, t] : {std::pair{"LabelKodPiw", Kod}, {"LabelData", QStringLiteral("15.05.2024")}, {"LabMonth", QStringLiteral("MAJ")}})
+            (new QLabel(t, &glowne))->setObjectName(QString::fromLatin1(n));
+        g().OknoGlowne = &glowne;
+        QDir().mkpath(places::local(QStringLiteral("C:\\Tavrel\\Dane")));
+        QDir().mkpath(places::local(QStringLiteral("R:\\Dane\\2024")));
+        g().BazaRobot = sql::Database::create(places::local(QStringLiteral("C:\\Tavrel\\Dane\\Robot.mdb")));
+        db::utworzBrakujaceTabele(g().BazaRobot, db::tabeleRobot());
+        const QString sciezka = db::SciezkaMiesiaca(QStringLiteral("ASF"), Kod, Data);
+        db::programy::TworzBazyASF14_2019(sciezka, {Data, Kod, QStringLiteral("MAJ")});
+        komunikaty.clear();  // the creation's notices
+        const sql::Database b = db::OtworzBaze(sciezka);
+        b.transaction([&] {
+            for (int p = 1; p <= Partii; ++p)
+                b.insert(QStringLiteral("Partia"), {{"Partia", p}, {"DataPobr", QDate(2024, 5, ((p - 1) / 2) % 28 + 1)},
+                                                    {"POWIAT", Kod.toInt()}, {"LEKARZ", QStringLiteral("Lekarz %1").arg(p % 7)},
+                                                    {"KODKRAJ", "PL"}});
+            int probka = 0;
+            for (int h = 0; h < Siedzib; ++h) {
+                // farms of batches 2k-1 and 2k share a day; every fourth one repeats a herd
+                const int partia = h % Partii + 1;
+                const int stado = h % 4 == 3 && partia % 2 == 0 ? h - 1 : h;
+                b.insert(QStringLiteral("PartiaG"), {{"PartiaG", h + 1}, {"Partia", partia},
+                                                     {"NrGospod", QStringLiteral("PL%1").arg(stado, 9, 10, QLatin1Char('0'))},
+                                                     {"Wlasciciel", QStringLiteral("Właściciel %1").arg(h)},
+                                                     {"MiejscowoscPobr", QStringLiteral("Wieś %1").arg(h % 80)},
+                                                     {"NrPosesja", QString::number(h)}, {"Ogolem", 20}});
+                for (int i = 0; i < ProbekNaSiedzibe; ++i)
+                    b.insert(QStringLiteral("Badanie"), {{"PartiaG", h + 1}, {"NrStado", ++probka}, {"NrProbki", probka}});
+            }
+        });
+        g().BazaRachunek = sql::Database::create(places::local(QStringLiteral("R:\\Dane\\2024\\Rachunek1401PIW2024.mdb")));
+        g().BazaRachunek.createTable({TabelaRachunkowAsf, db::KolumnyFakturaAsf()});
+        g().BazaRachunek.transaction([&] {
+            for (int n = 1; n <= 3000; ++n)
+                g().BazaRachunek.insert(TabelaRachunkowAsf, {{"RachNr", n}, {"Mc", QStringLiteral("%1").arg(n % 12 + 1, 2, 10, QLatin1Char('0'))},
+                                                             {"LabNRGOSPOD", QStringLiteral("PL%1").arg(n)}, {"LiczbaZ1", n % 9},
+                                                             {"LabMIEJSCOWOSCPOBR", "Wieś"}});
+        });
+        ok();
+        linii = g().BazaRobot.scalar(QStringLiteral("SELECT count(*) FROM WyliczeniowySGr")).toInt();
+    }
+    ~Zestaw() { g().OknoGlowne = nullptr; }
+    // "&OK": the build, the pricing at the default rates and the locality list.
+    static void ok() {
+        const OkresRozliczenia p{{Data, Kod, QStringLiteral("MAJ")}, QDate(2024, 5, 1), QDate(2024, 5, 31), WszyscyLekarze};
+        PrzygotujDaneAsf(g().BazaRobot, p);
+        WyliczKwoty(g().BazaRobot, *Stawka::z("23,40"), *Stawka::z("7,02"), *Stawka::z("5,304"));
+        PrzygotujMiejscowosci(g().BazaRobot);
+    }
+};
+
+Zestaw* zestaw = nullptr;
+
+void BM_OkAsf(benchmark::State& s) {
+    for (auto _ : s) Zestaw::ok();
+    const int n = g().BazaRobot.scalar(QStringLiteral("SELECT count(*) FROM WyliczeniowySGr")).toInt();
+    if (n != zestaw->linii || n < 1000) s.SkipWithError(qPrintable(QStringLiteral("lines: %1").arg(n)));
+    if (!zestaw->komunikaty.entries.isEmpty()) s.SkipWithError(qPrintable(zestaw->komunikaty.texts().join(u'|')));
+    s.counters["linie"] = n;
+}
+BENCHMARK(BM_OkAsf)->Unit(benchmark::kMillisecond);
+
+// The save's checks of a new bill against the year's bills.
+void BM_SprawdzZapisAsf(benchmark::State& s) {
+    std::unique_ptr<ModelRachunku> m(NowyModelSwin(nullptr));
+    m->ustaw("TextRachNr", "3001");
+    m->ustaw("TextDniaData", "20.05.2024");
+    m->ustaw("TextLekarzNr", "7");
+    m->ustaw("LabNRGOSPOD", "PL12");
+    m->ustaw("LabMIEJSCOWOSCPOBR", QStringLiteral("Wieś"));
+    m->ustaw("TextLiczbaZ1", "3");
+    m->ustaw("TextMc", "01");
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(SprawdzZapisSwin(*m, Kod, g().BazaRachunek, TabelaRachunkowAsf, true));
+        benchmark::DoNotOptimize(TaSamaPracaSwin(g().BazaRachunek, TabelaRachunkowAsf, *m));
+    }
+}
+BENCHMARK(BM_SprawdzZapisAsf)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return tavrel::bench::UruchomZZestawem(argc, argv, zestaw, "ASF month"); }

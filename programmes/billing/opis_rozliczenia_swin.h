@@ -1,0 +1,42 @@
+// What makes one pig programme's settlement, bill editor and saved bills its own (Aujeszky,
+// ASF): the kit windows OknoRozliczeniaSwin, OknoEdytoraSwin and OknoRachunkowSwin and the
+// drafts of rachunek_swin and ramka_swin are the same for every such programme and read
+// their names, texts, tables and templates from this declaration.
+#pragma once
+#include "programmes/billing/rachunki_zapisane.h"
+#include "programmes/common/zrodlo_danych.h"
+
+#include <QString>
+
+namespace tavrel::rozliczenia {
+
+class OknoRozliczeniaSwin;
+class OknoEdytoraSwin;
+class OknoRachunkowSwin;
+
+struct OpisRozliczeniaSwin {
+    QString program;         // "Aujeszky", "ASF": titles, captions, headers, the file's name
+    QString symbol;          // "ChA", "ASF": the count lines, the editor's fixed text, the
+                             // first header line of the per-vet summary
+    QString symbolRamki;     // "chA", "ASF": the task symbol of the in-window bill
+    bool nrBadania = false;  // the settlement list shows the examination number column
+    bool maksymalnie = false;  // the settlement list opens maximised
+    QString tabela;          // the year's bills table ("RachunekAuj", "RachunekASF")
+    QString oknoRozliczenia; // the objectNames of the three windows
+    QString oknoEdytora;
+    QString oknoRachunkow;
+    QString kodPlanu;             // the caller code of the editor's herd-seat pick
+    QString szablonRachunku;      // the template of one saved bill
+    QString naglowekRachunkow;    // the heading of the saved bills window
+    // The saved bills grid's columns; one without a caption takes its field's heading.
+    QList<wspolne::ZrodloDanych::Kolumna> kolumnyRachunkow;
+    const OpisPlikuRachunkow* plik = nullptr;  // the month's bill file
+    // The programme's three windows (one instance each for the whole run).
+    OknoRozliczeniaSwin* (*rozliczenie)() = nullptr;
+    OknoEdytoraSwin* (*edytor)() = nullptr;
+    OknoRachunkowSwin* (*rachunki)() = nullptr;
+
+    QString duze() const { return program.toUpper(); }
+};
+
+}  // namespace tavrel::rozliczenia
