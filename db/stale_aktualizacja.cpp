@@ -100,6 +100,43 @@ void AktualizujStalePozne() {
         PoprawPlec(baza, QStringLiteral("Świnia"), QString(), QStringLiteral("Świnia"));
     }
     ZmienDlugPola(baza, QStringLiteral("Rachunek"), QStringLiteral("W"), sql::Typ::Text, true, 100);
+    UtworzWykazChorob(baza);
+}
+
+sql::Table TabelaWykazChorob() {
+    return {QStringLiteral("WykazChorob"),
+            {{QStringLiteral("Skrot"), sql::Typ::Text, 30, true}, {QStringLiteral("Nazwa"), sql::Typ::Text, 80, true}}};
+}
+
+void UtworzWykazChorob(const sql::Database& baza) {
+    if (baza.hasTable(QStringLiteral("WykazChorob"))) return;
+    // The notifiable animal diseases an outbreak report names most often.
+    static const std::pair<const char*, const char*> choroby[]{
+        {"ASF", "afrykański pomór świń"},
+        {"CSF", "klasyczny pomór świń"},
+        {"FMD", "pryszczyca"},
+        {"SVD", "choroba pęcherzykowa świń"},
+        {"ChA", "choroba Aujeszky'ego"},
+        {"EBB", "enzootyczna białaczka bydła"},
+        {"BTV", "choroba niebieskiego języka"},
+        {"HPAI", "wysoce zjadliwa grypa ptaków"},
+        {"ND", "rzekomy pomór drobiu"},
+        {"BSE", "gąbczasta encefalopatia bydła"},
+        {"TB", "gruźlica bydła"},
+        {"BR", "bruceloza"},
+        {"RAB", "wścieklizna"},
+        {"LSD", "choroba guzowatej skóry bydła"},
+        {"PPR", "pomór małych przeżuwaczy"},
+        {"SGP", "ospa owiec i ospa kóz"},
+        {"AHS", "pomór koni"},
+        {"EHD", "epizootyczna choroba krwotoczna"},
+    };
+    baza.transaction([&] {
+        baza.createTable(TabelaWykazChorob());
+        for (const auto& [skrot, nazwa] : choroby)
+            baza.insert(QStringLiteral("WykazChorob"),
+                        {{QStringLiteral("Skrot"), QString::fromUtf8(skrot)}, {QStringLiteral("Nazwa"), QString::fromUtf8(nazwa)}});
+    });
 }
 
 }  // namespace tavrel::db

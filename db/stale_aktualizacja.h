@@ -32,6 +32,13 @@ void AktualizujStale();
 // widening reports its own.
 void AktualizujStalePozne();
 
+// The list of notifiable diseases the outbreak report's lists read (WykazChorob: Skrot the
+// short name, Nazwa the full name): created with its starting list when the constants
+// database lacks it; an existing list is left as the installation keeps it. Part of the
+// late upgrades; errors (Blad) go to the caller.
+sql::Table TabelaWykazChorob();
+void UtworzWykazChorob(const sql::Database& baza);
+
 // One fix-up of the sex dictionary: with an empty mode, adds `nazwa` for the species
 // `idGatunek` when no row has it; with the mode "Świnia" deletes the first "Świnia"; with
 // any other mode corrects the first "Wałah" to "Wałach". Names compare as the database

@@ -111,8 +111,17 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         badanieGr << Tekst("NrGospod", 13);
 
         // The examination card: one batch.
-        const QList<Column> probka{Dlugi("Partia"), Tekst("IlProbek", 7), Tekst("KodRok", 10), Tekst("NazRodzajMat", 50),
-                                   Memo("Uwagi")};
+        QList<Column> probka{Dlugi("Partia"), Tekst("IlProbek", 7), Tekst("KodRok", 10), Tekst("NazRodzajMat", 50),
+                             Memo("Uwagi")};
+        // The single-sample protocol: the register's columns and what its print adds.
+        probka << kolumnyAuj(probka, programy::ProbkaCSF14());
+        probka << Tekst("PIWmiasto", 50) << Tekst("PLWw", 50) << Tekst("KierunekBadania", 100)
+               << Tekst("NrPismaPrzewodniego", 50);
+
+        // The outbreak report: the year file's columns, the measures taken as sentences and
+        // the full report number.
+        QList<Column> raportPlw = programy::RaportPLW().columns;
+        raportPlw << Memo("SrodkiZastosowane") << Tekst("NumerRaportu", 60);
 
         // The print copy of one single ASF sample: the year file's columns and the texts its
         // protocol and cover letter compose. Other registers' printouts add theirs.
@@ -132,7 +141,8 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
                                  {QStringLiteral("BadanieGr"), badanieGr},
                                  {QStringLiteral("Probka"), probka},
                                  {QStringLiteral("ProbkaASF14"), probkaAsf},
-                                 {QStringLiteral("PartiaS"), partiaS}};
+                                 {QStringLiteral("PartiaS"), partiaS},
+                                 {QStringLiteral("RaportPLW"), raportPlw}};
     }();
     return tabele;
 }

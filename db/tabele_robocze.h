@@ -3,7 +3,8 @@
 // PartiaGr), its herd seats (PartiaG, shared by serology and tuberculosis), the samples
 // (Badanie), the result rows of the leukosis and brucellosis protocols (EBB, Br), the
 // tuberculin readings with each animal's identity (BadanieGr) and the batch of an
-// examination card (Probka). They hold the columns of the month tables of the same names,
+// examination card and the single-sample protocol (Probka) and the outbreak report
+// (RaportPLW). They hold the columns of the month tables of the same names,
 // what the printouts add (sample details, headings, counts, the report header) and the
 // pig-herd columns of the Aujeszky protocol. Beside them, the staging of a protocol that belongs to no batch: one batch
 // numbered 1 with one herd seat and a chosen number of empty sample rows.

@@ -51,6 +51,8 @@
 #include "programmes/tuberculosis/FormPartiaGr.h"
 #include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
 #include "programmes/trichinella/FormPartiaWlosien.h"
+#include "programmes/outbreak/FormProbkaCSF14.h"
+#include "programmes/outbreak/FormRaportPLW.h"
 #include "programmes/vaccination/FormPartiaSzczep.h"
 
 #include <QLabel>
@@ -220,6 +222,23 @@ void ZarejestrujOkna() {
     // with the family's table.
     db::programy::UstawOknoProgramu(db::programy::OknoProgramu::ProbkaASF14, [](const db::programy::UstawieniaOkna& u) {
         asf::FormProbkaASF14::otworz(u.kierunek);
+    });
+    // The single-sample registers (CSF, CSF-D, SVD, FMD), opened by their entries over the
+    // year's register with its title, disease, laboratory and direction written in; the
+    // window binds its list and its pick lists at its first activation.
+    UstawOkno(
+        QStringLiteral("FormProbkaCSF14"),
+        [](const UstawieniaOkna& u) {
+            ognisko::FormProbkaCSF14* w = ognisko::FormProbkaCSF14::instancja();
+            w->przygotuj();
+            WpiszPola(w, u);
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            w->exec();
+        },
+        [] { return static_cast<QWidget*>(ognisko::FormProbkaCSF14::instancja()); });
+    // The outbreak reports, asked for by their entry over the year's report file.
+    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::RaportPLW, [](const db::programy::UstawieniaOkna& u) {
+        ognisko::FormRaportPLW::otworz(u);
     });
     UstawOkno(
         QStringLiteral("FormBadanieASF14"),

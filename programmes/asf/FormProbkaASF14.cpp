@@ -17,6 +17,7 @@
 #include "platform/desktop.h"
 #include "platform/places.h"
 #include "programmes/common/okno_partii.h"
+#include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormProbkaASF14.h"
 
@@ -77,15 +78,9 @@ void wyczyscCombo(QComboBox* c) {
 
 FormProbkaASF14::FormProbkaASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormProbkaASF14>()) {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     wspolne::ZaladowaneOkno<FormProbkaASF14>() = this;
     DataProbka = new ZrodloDanych(QStringLiteral("DataProbka"), KolumnyProbek, this);
-    DataProbka->ustawSiatke(ui->DBGridProbka);
-    connect(DataProbka, &ZrodloDanych::wierszZmieniony, this, [this] { ZaznaczWiersz(ui->DBGridProbka); });
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    wspolne::UstawOknoRejestru(this, DataProbka, ui->DBGridProbka);
     ui->FrameProbka->hide();
     ui->FrameDrukuj->hide();
     ui->LabKierunek->hide();
@@ -142,15 +137,11 @@ FormProbkaASF14::FormProbkaASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
     });
     connect(ui->ComboPlec, &QComboBox::activated, this, [] { NastepnePole(); });
     connect(ui->ComboWoj, &QComboBox::activated, this, [this] { ui->ComAnulujFr->setFocus(); });
-    // A semicolon would be turned into a comma by the save or refused: erased as it is typed.
-    for (QLineEdit* e : {ui->TextMiejscowosc, ui->TextWlasciciel})
-        connect(e, &QLineEdit::textEdited, this, [e](const QString& t) {
-            if (!t.contains(u';')) return;
-            const int k = e->cursorPosition();
-            e->setText(QString(t).remove(u';'));
-            e->setCursorPosition(std::max(0, k - 1));
-        });
-    ui->TextUwagi->installEventFilter(this);
+    // A semicolon would be turned into a comma by the save or refused: erased as it is typed;
+    // a line break would split the file line.
+    wspolne::BezSrednika(ui->TextMiejscowosc);
+    wspolne::BezSrednika(ui->TextWlasciciel);
+    wspolne::UwagiBezSrednikaIEntera(ui->TextUwagi);
     // The payer's details take 100 characters in the frame (the column holds more).
     connect(ui->TextDanePlatnika, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = ui->TextDanePlatnika->toPlainText();
@@ -319,19 +310,6 @@ void FormProbkaASF14::kalendarz(QWidget* pole) {
     NastepnePole();
 }
 
-bool FormProbkaASF14::eventFilter(QObject* o, QEvent* e) {
-    if (o == ui->TextUwagi && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        // A semicolon is refused by the save and a line break would split the file line:
-        // neither is typed into the remarks.
-        if (k->text() == QLatin1String(";") || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) ui->TextUwagi->moveCursor(QTextCursor::End);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
-}
-
 void FormProbkaASF14::otworzRamke(const QString& tytul) {
     ui->ComboASF->setEnabled(false);  // a sample is saved into the kind it was opened for
     UstawRamkeProbki();
@@ -355,21 +333,9 @@ void FormProbkaASF14::dodaj() {
         wspolne::WyczyscRamke(pola, ui->FrameProbka);
         // The district combo keeps its text when the office is missing from PIW.
         const QString powiat = ui->ComboPIW->currentText();
-        if (DataProbka->pusty()) {
-            ui->TextNrProbki->setText(QStringLiteral("1"));
-        } else {
-            powiaz();
-            const QString ostatni = DataProbka->tekst(QStringLiteral("NrProbki"));
-            if (const auto n = calkowitaZTekstu(ostatni)) {
-                ui->TextNrProbki->setText(QString::number(*n + 1));
-            } else {
-                PokazInfo(QStringLiteral("Ostatni nr próbki: ") + ostatni +
-                              QStringLiteral(" nie jest w pełni numerczny dlatego nie mogę zaproponować kolejnego!") + CR +
-                              QStringLiteral("Wprowadż ręcznie!"),
-                          QStringLiteral("INFORMACJA"));
-                ui->TextNrProbki->clear();
-            }
-        }
+        if (!DataProbka->pusty()) powiaz();
+        ui->TextNrProbki->setText(
+            wspolne::ProponowanyNumer(DataProbka->pusty(), DataProbka->tekst(QStringLiteral("NrProbki"))));
         const QString kod = EtykietaGlowna(QStringLiteral("LabelKodPiw"));
         ui->TextKodWoj->setText(kod.left(2));
         ui->TextKodPIW->setText(kod);
@@ -468,16 +434,7 @@ void FormProbkaASF14::zapisz() {
     }
 }
 
-void FormProbkaASF14::usun() {
-    if (DataProbka->pusty()) return;
-    if (!Pytanie(QStringLiteral("Czy na pewno usunąć próbkę?"), QStringLiteral("USUWANIE!"))) return;
-    try {
-        UsunProbkeAsf(g().BazaProgramu, tabela(), DataProbka->id());
-        DataProbka->odswiez();
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
-}
+void FormProbkaASF14::usun() { wspolne::UsunBiezacy(*DataProbka, QStringLiteral("Czy na pewno usunąć próbkę?")); }
 
 // --- Exchange and printouts ----------------------------------------------------------------
 

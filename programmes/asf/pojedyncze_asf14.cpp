@@ -213,12 +213,6 @@ std::optional<sql::Row> ProbkaAsf(const sql::Database& baza, const QString& tabe
                       {id});
 }
 
-void UsunProbkeAsf(const sql::Database& baza, const QString& tabela, qint64 id) {
-    baza.exec(QStringLiteral("DELETE FROM ") + sql::Database::q(tabela) + QStringLiteral(" WHERE ") + baza.id() +
-                  QStringLiteral(" = ?"),
-              {id});
-}
-
 QString MailLaboratoriumAsf(const sql::Database& stale) {
     const auto r = stale.first(QStringLiteral("SELECT MailLabASF FROM PODATNIK"));
     return r ? r->text(QStringLiteral("MailLabASF")) : QString();

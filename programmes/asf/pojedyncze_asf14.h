@@ -53,12 +53,11 @@ QList<wspolne::PolePojedynczej> PolaRamkiAsf(const QString& tabela);
 
 // The register's lookups: the district offices' towns in order, the town of a district
 // code and the code of a town (empty when the office is missing), a sample's row by its
-// identity, its deletion, and the ASF laboratory's address of the institution record.
+// identity, and the ASF laboratory's address of the institution record.
 QStringList MiastaPowiatow(const sql::Database& stale);
 QString MiastoPowiatu(const sql::Database& stale, const QString& kodPiw);
 QString KodPowiatu(const sql::Database& stale, const QString& miasto);
 std::optional<sql::Row> ProbkaAsf(const sql::Database& baza, const QString& tabela, qint64 id);
-void UsunProbkeAsf(const sql::Database& baza, const QString& tabela, qint64 id);
 QString MailLaboratoriumAsf(const sql::Database& stale);
 
 // A failed test of the frame: its message, the control to focus and the box (information

@@ -1,6 +1,8 @@
 #include "programmes/common/probka_pojedyncza.h"
 
 #include "platform/dateformat.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
 #include "programmes/common/import_wynikow.h"
 
 #include <QCheckBox>
@@ -9,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <algorithm>
+#include <cmath>
 
 namespace tavrel::wspolne {
 
@@ -18,7 +21,16 @@ QWidget* znajdz(const QWidget* ramka, const QString& nazwa) {
     return nazwa.isEmpty() ? nullptr : ramka->findChild<QWidget*>(nazwa);
 }
 
+constexpr qint64 MinDlugi = -2147483648LL;
+constexpr qint64 MaxDlugi = 2147483647LL;
+
 }  // namespace
+
+std::optional<qint64> CalkowitaWZakresie(const QString& tekst, qint64 od, qint64 doo) {
+    const auto d = liczbaZTekstu(tekst.trimmed());
+    if (!d || *d != std::floor(*d) || *d < double(od) || *d > double(doo)) return std::nullopt;
+    return qint64(*d);
+}
 
 QString TekstKontrolki(const QWidget* w) {
     if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
@@ -88,6 +100,20 @@ QVariantMap OdczytajRamke(const QList<PolePojedynczej>& pola, const QWidget* ram
             break;
         }
         case OdczytPola::Tak: v = t == QLatin1String("TAK") ? QVariant(QStringLiteral("TAK")) : QVariant(); break;
+        case OdczytPola::Maska:
+            if (const auto* e = qobject_cast<const QLineEdit*>(w)) v = e->displayText();
+            else v = t;
+            break;
+        case OdczytPola::Dlugi:
+            if (t.trimmed().isEmpty()) {
+                v = QVariant();
+            } else if (const auto n = CalkowitaWZakresie(t, MinDlugi, MaxDlugi)) {
+                v = *n;
+            } else {
+                if (!liczbaZTekstu(t.trimmed())) throw BladTypu();
+                throw Blad(nr::Przepelnienie, QStringLiteral("Przepełnienie"));
+            }
+            break;
         case OdczytPola::Pomijany: break;
         }
         m.insert(p.kolumna, v);
@@ -103,6 +129,50 @@ void WypelnijRamke(const QList<PolePojedynczej>& pola, QWidget* ramka, const sql
 void WyczyscRamke(const QList<PolePojedynczej>& pola, QWidget* ramka) {
     for (const PolePojedynczej& p : pola)
         if (QWidget* w = znajdz(ramka, p.kontrolka)) UstawTekstKontrolki(w, QString());
+}
+
+const PolePojedynczej* PoleNiezgodne(const QList<PolePojedynczej>& pola, const QWidget* ramka) {
+    for (const PolePojedynczej& p : pola) {
+        const QWidget* w = znajdz(ramka, p.kontrolka);
+        if (!w) continue;
+        const QString t = TekstKontrolki(w).trimmed();
+        if (t.isEmpty()) continue;
+        bool dobre = true;
+        if (p.odczyt == OdczytPola::Data || p.odczyt == OdczytPola::DataLubNull)
+            dobre = dataZTekstu(t).isValid();
+        else if (p.odczyt == OdczytPola::LiczbaLubNull && p.regula == RegulaPola::Calkowita)
+            dobre = CalkowitaWZakresie(t, -32768, 32767).has_value();
+        else if (p.odczyt == OdczytPola::Dlugi)
+            dobre = CalkowitaWZakresie(t, MinDlugi, MaxDlugi).has_value();
+        if (!dobre) return &p;
+    }
+    return nullptr;
+}
+
+void PokazPoleNiezgodne(const PolePojedynczej& p, const QWidget* ramka) {
+    const bool data = p.odczyt == OdczytPola::Data || p.odczyt == OdczytPola::DataLubNull;
+    PokazInfo(QStringLiteral("Pole '") + p.podpis +
+                  (data ? QStringLiteral("' nie zawiera prawidłowej daty! Popraw!")
+                        : QStringLiteral("' nie zawiera prawidłowej liczby całkowitej! Popraw!")),
+              QStringLiteral("INFORMACJA"));
+    if (QWidget* w = znajdz(ramka, p.kontrolka)) w->setFocus();
+}
+
+void OgraniczDlugosci(const QList<PolePojedynczej>& pola, QWidget* ramka, const sql::Table& tabela) {
+    for (const PolePojedynczej& p : pola) {
+        QWidget* w = znajdz(ramka, p.kontrolka);
+        if (!w) continue;
+        for (const sql::Column& k : tabela.columns) {
+            if (k.name.compare(p.kolumna, Qt::CaseInsensitive) != 0) continue;
+            if (k.type != sql::Typ::Text) break;
+            const int rozmiar = k.size > 0 ? k.size : 255;
+            QLineEdit* e = qobject_cast<QLineEdit*>(w);
+            if (!e)
+                if (auto* c = qobject_cast<QComboBox*>(w)) e = c->lineEdit();
+            if (e && e->inputMask().isEmpty() && e->maxLength() > rozmiar) e->setMaxLength(rozmiar);
+            break;
+        }
+    }
 }
 
 QWidget* KontrolkaPola(const QList<PolePojedynczej>& pola, const QWidget* ramka, const QString& kolumna) {

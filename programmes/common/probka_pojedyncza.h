@@ -31,6 +31,8 @@ enum class OdczytPola {
     DataLubNull,    // the trimmed text as a date when it reads as one, else Null
     Data,           // the trimmed text as a date (the frame's tests have made sure it is one)
     Tak,            // a check box: "TAK" when ticked, else Null
+    Maska,          // a masked box's text as shown, blanks as its prompt "_" ("__:__", "__-___" when empty)
+    Dlugi,          // Null for an empty box, else the trimmed text as a 32-bit whole number (Blad 13 / 6)
     Pomijany,       // set apart (the identifier, written last) or not from the frame at all
 };
 
@@ -50,6 +52,7 @@ struct PolePojedynczej {
     int wPliku = 0;     // position in the sample line of the file (from 1); 0: not written
     ZamianaWPliku zamiana = ZamianaWPliku::Brak;
     RegulaPola regula = RegulaPola::Tekst;  // Data for date columns, Calkowita for whole numbers
+    QString podpis = QString();  // the field's caption, named by a refusal
 };
 
 // The control's text: a line or combo box's text, a multi-line box's plain text, a check
@@ -69,6 +72,19 @@ QVariantMap OdczytajRamke(const QList<PolePojedynczej>& pola, const QWidget* ram
 void WypelnijRamke(const QList<PolePojedynczej>& pola, QWidget* ramka, const sql::Row& r);
 // Empties every control of the table.
 void WyczyscRamke(const QList<PolePojedynczej>& pola, QWidget* ramka);
+// The whole number a text reads as (blanks around it allowed, no fraction) within the
+// bounds; nothing otherwise.
+std::optional<qint64> CalkowitaWZakresie(const QString& tekst, qint64 od, qint64 doo);
+
+// The first field whose box is filled with what its column cannot take: a date field
+// (reading Data or DataLubNull) whose text is no date, a whole-number field (LiczbaLubNull
+// of a Calkowita field: 16 bits; Dlugi: 32 bits) whose text is no whole number in range.
+// Nothing when every such field is empty or fits.
+const PolePojedynczej* PoleNiezgodne(const QList<PolePojedynczej>& pola, const QWidget* ramka);
+// The refusal of that field: "INFORMACJA" naming its caption; the focus goes to its box.
+void PokazPoleNiezgodne(const PolePojedynczej& p, const QWidget* ramka);
+// Limits each line box and editable combo box of a text column to the column's width.
+void OgraniczDlugosci(const QList<PolePojedynczej>& pola, QWidget* ramka, const sql::Table& tabela);
 // The control of a column, nullptr when it has none.
 QWidget* KontrolkaPola(const QList<PolePojedynczej>& pola, const QWidget* ramka, const QString& kolumna);
 

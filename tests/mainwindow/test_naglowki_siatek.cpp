@@ -18,6 +18,8 @@
 #include "programmes/aujeszky/FormBadanieAuj.h"
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/billing/FormModLiczSGr.h"
+#include "programmes/outbreak/FormProbkaCSF14.h"
+#include "programmes/outbreak/FormRaportPLW.h"
 #include "programmes/billing/FormModLiczSGrFaktura.h"
 #include "programmes/billing/FormModLiczSGrL123.h"
 #include "programmes/serology/summaries/FormZestawienieSer.h"
@@ -67,6 +69,8 @@ const QList<Okno>& okna() {
         {"FormPartiaASF14", okno<asf::FormPartiaASF14>()},
         {"FormBadanieASF14", okno<asf::FormBadanieASF14>()},
         {"FormPartiaWlosien", okno<wlosnie::FormPartiaWlosien>()},
+        {"FormProbkaCSF14", okno<ognisko::FormProbkaCSF14>()},
+        {"FormRaportPLW", okno<ognisko::FormRaportPLW>()},
         {"FormModLiczSGr", okno<rozliczenia::FormModLiczSGr>()},
         {"FormModLiczSGrFaktura", okno<rozliczenia::FormModLiczSGrFaktura>()},
         {"FormModLiczAsf", okno<rozliczenia::asf::FormModLiczAsf>()},

@@ -1,0 +1,171 @@
+#include "programmes/common/rejestr_roczny.h"
+
+#include "core/siatka.h"
+#include "platform/dateformat.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "programmes/common/kopia_robocza.h"
+#include "programmes/common/zrodlo_danych.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace tavrel::wspolne {
+
+void UstawOknoRejestru(QDialog* okno, ZrodloDanych* zrodlo, QTableView* siatka) {
+    okno->setWindowFlags(okno->windowFlags() | Qt::WindowMinMaxButtonsHint);
+    zrodlo->ustawSiatke(siatka);
+    QObject::connect(zrodlo, &ZrodloDanych::wierszZmieniony, okno, [siatka] { ZaznaczWiersz(siatka); });
+    for (QPushButton* b : okno->findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+void WRamce(const std::function<void(bool)>& klawisze, const QString& tytul, const std::function<void()>& praca) {
+    try {
+        praca();
+    } catch (const Blad&) {
+        klawisze(true);
+        PokazBlad(tytul);
+    }
+}
+
+QString ProponowanyNumer(bool pusty, const QString& ostatni) {
+    if (pusty) return QStringLiteral("1");
+    if (const auto n = calkowitaZTekstu(ostatni)) return QString::number(*n + 1);
+    PokazInfo(QStringLiteral("Ostatni nr próbki: ") + ostatni +
+                  QStringLiteral(" nie jest w pełni numerczny dlatego nie mogę zaproponować kolejnego!") +
+                  QStringLiteral("\r") + QStringLiteral("Wprowadż ręcznie!"),
+              QStringLiteral("INFORMACJA"));
+    return {};
+}
+
+QString ProponowanyNumer(const sql::Database& baza, const QString& tabela, const QString& kolumna) {
+    const auto r = baza.first(QStringLiteral("SELECT count(*) AS Ile, max(") + kolumna + QStringLiteral(") AS Najwyzszy FROM ") +
+                              sql::Database::q(tabela));
+    const bool pusty = !r || r->value(QStringLiteral("Ile")).toLongLong() == 0;
+    return ProponowanyNumer(pusty, pusty ? QString() : r->text(QStringLiteral("Najwyzszy")));
+}
+
+ZapisRekordu ZapiszRekordRoczny(const sql::Database& baza, const RejestrRoczny& r, QVariantMap wartosci, int nr,
+                                bool nowy, const QString& nrTekst, const QString& staryNr, qint64 wiersz) {
+    ZapisRekordu z;
+    const QString t = sql::Database::q(r.tabela);
+    baza.transaction([&] {
+        if (nowy || nrTekst.trimmed() != staryNr) {
+            QString sql = QStringLiteral("SELECT ") + r.kolumnaNumeru + QStringLiteral(" FROM ") + t +
+                          QStringLiteral(" WHERE ") + r.kolumnaNumeru + QStringLiteral(" = ?");
+            QVariantList par{nr};
+            // The row under correction is left out: a number typed anew ("05" for 5) is still its own.
+            if (!nowy) {
+                sql += QStringLiteral(" AND ") + baza.id() + QStringLiteral(" <> ?");
+                par << wiersz;
+            }
+            if (baza.first(sql, par)) {
+                z.zajety = true;
+                return;
+            }
+        }
+        wartosci.insert(r.kolumnaNumeru, nr);
+        if (nowy && !r.kolumnaId.isEmpty()) {
+            const QVariant max = baza.scalar(QStringLiteral("SELECT max(") + r.kolumnaId + QStringLiteral(") FROM ") + t);
+            z.id = max.isNull() ? 1 : max.toLongLong() + 1;
+            wartosci.insert(r.kolumnaId, *z.id);
+        }
+        if (nowy) {
+            z.wiersz = baza.insert(r.tabela, wartosci);
+        } else {
+            if (baza.update(r.tabela, wiersz, wartosci) == 0) throw BladBrakRekordu();
+            z.wiersz = wiersz;
+        }
+    });
+    return z;
+}
+
+void PokazZajetyNumer(const QString& prefiks, const QString& nrTekst) {
+    PokazKomunikat(prefiks + nrTekst + QStringLiteral(" już istnieje! Popraw!"), QStringLiteral("KONTROLA POPRAWNOŚCI"),
+                   msg::Icon::Warning);
+}
+
+bool UsunBiezacy(ZrodloDanych& zrodlo, const QString& pytanie) {
+    if (zrodlo.pusty()) return false;
+    if (!Pytanie(pytanie, QStringLiteral("USUWANIE!"))) return false;
+    try {
+        const sql::Database& b = zrodlo.baza();
+        if (b.exec(QStringLiteral("DELETE FROM ") + sql::Database::q(zrodlo.tabela()) + QStringLiteral(" WHERE ") + b.id() +
+                       QStringLiteral(" = ?"),
+                   {zrodlo.id()}) == 0)
+            throw BladBrakRekordu();
+        zrodlo.odswiez();
+        return true;
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+        try {
+            zrodlo.odswiez();
+        } catch (const Blad&) {
+        }
+        return false;
+    }
+}
+
+int PrzedDr(const sql::Database& program, const sql::Database& robot, const sql::Table& tabela, const QString& klucz,
+            qint64 wartosc, const std::function<void(QVariantMap&)>& uzupelnij) {
+    QList<QVariantMap> wiersze;
+    for (const sql::Row& r : program.select(QStringLiteral("SELECT * FROM ") + sql::Database::q(tabela.name) +
+                                                QStringLiteral(" WHERE ") + klucz + QStringLiteral(" = ?"),
+                                            {wartosc})) {
+        // By the declared names, whatever letter case the engine gives its result columns.
+        QVariantMap w;
+        for (const sql::Column& k : tabela.columns) {
+            const QVariant v = r.value(k.name);
+            if (v.isValid() && !v.isNull()) w.insert(k.name, v);
+        }
+        wiersze << w;
+    }
+    if (!wiersze.isEmpty() && uzupelnij) uzupelnij(wiersze.first());
+    robot.transaction([&] {
+        robot.exec(QStringLiteral("DELETE FROM ") + sql::Database::q(tabela.name));
+        Przepisz(robot, tabela.name, wiersze);
+    });
+    return int(wiersze.size());
+}
+
+namespace {
+
+class FiltrUwag : public QObject {
+public:
+    explicit FiltrUwag(QPlainTextEdit* uwagi) : QObject(uwagi), uwagi_(uwagi) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return QObject::eventFilter(o, e);
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            uwagi_->moveCursor(QTextCursor::End);
+            return true;
+        }
+        return k->text() == QLatin1String(";");
+    }
+
+private:
+    QPlainTextEdit* uwagi_;
+};
+
+}  // namespace
+
+void BezSrednika(QLineEdit* e) {
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        if (!t.contains(u';')) return;
+        const int k = e->cursorPosition();
+        e->setText(QString(t).remove(u';'));
+        e->setCursorPosition(std::max(0, k - 1));
+    });
+}
+
+void UwagiBezSrednikaIEntera(QPlainTextEdit* uwagi) { uwagi->installEventFilter(new FiltrUwag(uwagi)); }
+
+}  // namespace tavrel::wspolne

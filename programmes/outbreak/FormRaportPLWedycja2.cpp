@@ -1,0 +1,20 @@
+#include "programmes/outbreak/FormRaportPLWedycja2.h"
+
+#include "ui_FormRaportPLWedycja2.h"
+
+namespace tavrel::ognisko {
+
+FormRaportPLWedycja2::FormRaportPLWedycja2(QWidget* rodzic)
+    : QDialog(rodzic, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::FormRaportPLWedycja2>()) {
+    ui->setupUi(this);
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    connect(ui->ComZwin, &QPushButton::clicked, this, &QDialog::hide);
+    connect(ui->ComZwin2, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+FormRaportPLWedycja2::~FormRaportPLWedycja2() = default;
+
+}  // namespace tavrel::ognisko

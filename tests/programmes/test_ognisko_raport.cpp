@@ -1,0 +1,512 @@
+// The outbreak reports driven through their window's controls (also on the server): the
+// proposals and defaults of a new report, the disease lists and their look-up, the
+// refusals, every column round-tripped through both pages, the numbering under two
+// connections, deletion and the print copy with its measures text and report number.
+#include "katalog_zrodel.h"
+#include "db/programy/tabele_programow.h"
+#include "db/tabele_robocze.h"
+#include "platform/report.h"
+#include "programmes/common/zrodlo_danych.h"
+#include "programmes/outbreak/FormRaportPLW.h"
+#include "programmes/outbreak/FormRaportPLWedycja2.h"
+#include "programmes/outbreak/raport_plw.h"
+#include "support/strona.h"
+#include "support/testmain.h"
+#include "test_ognisko_wspolne.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QFile>
+#include <QTest>
+
+using namespace tavrel;
+using namespace tavrel::test;
+using ognisko::FormRaportPLW;
+
+namespace {
+
+class Raporty : public OknoPodTestem<FormRaportPLW> {
+public:
+    Raporty() { s.plik(QStringLiteral("Raport")); }
+    FormRaportPLW* otworz() {
+        if (!okno) okno = new FormRaportPLW(&s.glowne);
+        okno->przygotuj(QStringLiteral("14.05.2024"), s.kod->text());
+        g().InicjujOkno = true;
+        okno->hide();
+        okno->show();
+        s.fx.messages.clear();
+        return okno;
+    }
+    qint64 raport(int id, int nr, const QVariantMap& inne = {}) const {
+        QVariantMap w{{"ID", id}, {"NrRaportu", nr}, {"Mc", "5"}, {"JednostkaChorobowa", "CSF"}, {"Rok", "2024"}};
+        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
+        return s.b().insert(QStringLiteral("RaportPLW"), w);
+    }
+    std::optional<sql::Row> wiersz(int nr) const {
+        return s.b().first(QStringLiteral("SELECT * FROM RaportPLW WHERE NrRaportu = ?"), {nr});
+    }
+    QStringList kolumna(const char* pole) const {
+        QStringList l;
+        for (int i = 0; i < okno->zrodlo()->ile(); ++i) l << okno->zrodlo()->wiersz(i).text(QString::fromLatin1(pole));
+        return l;
+    }
+    bool wlaczone() const {
+        for (const char* n : {"ComZamk", "ComDodajPr", "ComPopraw", "ComUsun", "ComDrukuj", "DBGridRaport"})
+            if (!c<QWidget>(n)->isEnabled()) return false;
+        return okno->zrodlo()->isEnabled();
+    }
+    Ognisko s;
+};
+
+// A value every kind of field takes, distinct per column.
+QString wartoscPola(const sql::Column& k, int i) {
+    switch (k.type) {
+    case sql::Typ::Date: return QDate(2024, 1, 1).addDays(i).toString(QStringLiteral("dd.MM.yyyy"));
+    case sql::Typ::Integer: return QString::number(i);
+    case sql::Typ::Long: return QString::number(i == 60 ? 0 : 100000 + i);
+    default: break;
+    }
+    if (k.name == QLatin1String("GodzPrzekazania")) return QStringLiteral("09:45");
+    if (k.name == QLatin1String("Mc")) return QStringLiteral("03");
+    if (k.name == QLatin1String("Rok")) return QStringLiteral("2024");
+    if (k.name == QLatin1String("KodPIW")) return QStringLiteral("1426");
+    const QString t = QStringLiteral(" t") + QString::number(i) + (k.type == sql::Typ::Memo ? QStringLiteral("\nb") : QString());
+    return k.size > 0 ? t.left(k.size) : t;
+}
+
+}  // namespace
+
+class RaportyPlwTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theProposalsAndDefaultsOfANewReport_data() {
+        QTest::addColumn<QList<int>>("numery");
+        QTest::addColumn<QString>("nr");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("first of the year") << QList<int>{} << "1" << "1";
+        QTest::newRow("3, 7, 5") << QList<int>{3, 7, 5} << "8" << "13";
+    }
+    void theProposalsAndDefaultsOfANewReport() {
+        QFETCH(QList<int>, numery);
+        QFETCH(QString, nr);
+        QFETCH(QString, id);
+        Raporty p;
+        int i = 10;
+        for (int n : numery) p.raport(i++, n);
+        p.otworz();
+        QCOMPARE(p.kolumna("ID"), numery.isEmpty() ? QStringList{} : QStringList({"12", "11", "10"}));
+        // the number, month, unit and year first, every other column but ID after them
+        const QAbstractItemModel* m = p.c<QTableView>("DBGridRaport")->model();
+        QCOMPARE(m->columnCount(), 104);
+        QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nr raportu"));
+        QCOMPARE(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Jednostka chorobowa"));
+        QCOMPARE(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Raport o"));
+        p.klik("ComDodajPr");
+        QCOMPARE(p.c<QGroupBox>("FrameRaport")->title(), QStringLiteral("NOWY"));
+        QVERIFY(!p.c<QWidget>("FrameRaport")->isHidden());
+        QVERIFY(!p.wlaczone());
+        QCOMPARE(p.e("TextNrRaportu")->text(), nr);
+        QCOMPARE(p.e("TextID")->text(), id);
+        QCOMPARE(p.e("TextKodPIW")->text(), QStringLiteral("1426"));
+        QCOMPARE(p.e("TextPLWw")->text(), QStringLiteral("Łowiczu"));
+        QCOMPARE(p.e("TextMc")->text(), QStringLiteral("5"));
+        QCOMPARE(p.e("TextRok")->text(), QStringLiteral("2024"));
+        QCOMPARE(p.e("TextDataPrzekazania")->text(), QStringLiteral("14.05.2024"));
+        QCOMPARE(p.e("MaskEdBoxGodzPrzekazania")->displayText(), QStringLiteral("__:__"));
+        QCOMPARE(p.combo("ComboNazwa")->currentText(), QString());
+        QCOMPARE(p.combo("ComboJednostkaChorobowa")->currentText(), QString());
+        QVERIFY(p.c<QWidget>("ComMail")->isHidden());
+        QCOMPARE(p.s.fx.messages.entries.size(), 0);
+        p.klik("ComAnulujFr");
+        QVERIFY(p.wlaczone());
+    }
+
+    // On a 1024x768 screen the frame's buttons and the window's row of buttons stay inside
+    // the window, and so do the second page's; with TAVREL_ZRZUTY set the pictures are saved.
+    void theWindowsFitASmallScreen() {
+        Raporty p;
+        p.otworz();
+        p.okno->resize(1024, 740);
+        p.klik("ComDodajPr");
+        QApplication::processEvents();
+        for (const char* n : {"ComZapiszFr", "ComAnulujFr", "ComRozwin", "ComZamk", "ComDrukuj"}) {
+            const QWidget* b = p.c<QWidget>(n);
+            QVERIFY2(p.okno->rect().contains(QRect(b->mapTo(p.okno, QPoint(0, 0)), b->size())), n);
+        }
+        QWidget* druga = p.okno->edycja2();
+        druga->resize(1024, 740);
+        druga->show();
+        QApplication::processEvents();
+        for (const char* n : {"ComZwin", "ComZwin2"}) {
+            const QWidget* b = Kontrolka<QWidget>(druga, n);
+            QVERIFY2(druga->rect().contains(QRect(b->mapTo(druga, QPoint(0, 0)), b->size())), n);
+        }
+        if (const QString katalog = qEnvironmentVariable("TAVREL_ZRZUTY"); !katalog.isEmpty()) {
+            QVERIFY(p.okno->grab().save(QDir(katalog).filePath("FormRaportPLW.png")));
+            QVERIFY(druga->grab().save(QDir(katalog).filePath("FormRaportPLWedycja2.png")));
+        }
+        Kontrolka<QPushButton>(druga, "ComZwin")->click();
+        QVERIFY(druga->isHidden());
+    }
+
+    // Each of the 14 date buttons writes the picked date into its own field.
+    void theDateButtons() {
+        Raporty p;
+        p.otworz();
+        p.klik("ComDodajPr");
+        int dzien = 1;
+        for (const char* d : {"DataPrzekazania", "DataPodejrzenia", "DataStwierdzenia", "DataWprowadzeniaCzynnika",
+                              "DataPrzewidywanaUboju", "DataZakonczeniaUboju", "DataPrzewidywanaUnieszkodliwiania",
+                              "DataZakonczeniaUnieszkodliwiania", "DataWygaszeniaOgniska", "DataZniesieniaSrodkow",
+                              "SZ1Data", "SZ2Data", "SZ3Data", "SZ4Data"}) {
+            const QDate data(2024, 6, dzien++);
+            WybierzDate(data);
+            p.klik(qPrintable(QStringLiteral("Com") + QString::fromLatin1(d)));
+            QCOMPARE(p.e(qPrintable(QStringLiteral("Text") + QString::fromLatin1(d)))->text(),
+                     data.toString(QStringLiteral("dd.MM.yyyy")));
+        }
+    }
+
+    void aDistrictWithoutOfficeGetsTheNotice() {
+        Raporty p;
+        g().BazaStale.exec("DELETE FROM PIW");
+        p.otworz();
+        p.klik("ComDodajPr");
+        QCOMPARE(p.s.fx.messages.texts(), QStringList{"Uzupełnij: Definicje -> PIW -> Powiatowy Lekarz Weterynarii w:"});
+        QCOMPARE(p.s.fx.messages.titles(), QStringList{"INFORMACJA"});
+        QVERIFY(!p.c<QWidget>("FrameRaport")->isHidden());
+        QCOMPARE(p.e("TextPLWw")->text(), QString());
+    }
+
+    void theDiseaseListsAndTheirLookUp() {
+        Raporty p;
+        p.otworz();
+        QVERIFY(p.lista("ComboJednostkaChorobowa").contains("ASF"));
+        QVERIFY(p.lista("ComboSZ3Choroba").contains("afrykański pomór świń"));
+        Q_EMIT p.combo("ComboJednostkaChorobowa")->textActivated(QStringLiteral("CSF"));
+        QCOMPARE(p.combo("ComboNazwaChoroby")->currentText(), QStringLiteral("klasyczny pomór świń"));
+        p.combo("ComboNazwaChoroby")->setCurrentText(QStringLiteral("pryszczyca"));
+        Q_EMIT p.combo("ComboNazwaChoroby")->textActivated(QStringLiteral("pryszczyca"));
+        QCOMPARE(p.combo("ComboJednostkaChorobowa")->currentText(), QStringLiteral("FMD"));
+        // typing starts no look-up; an unknown unit changes nothing
+        p.combo("ComboJednostkaChorobowa")->setEditText(QStringLiteral("CSF"));
+        Q_EMIT p.combo("ComboJednostkaChorobowa")->textActivated(QStringLiteral("XYZ"));
+        QCOMPARE(p.combo("ComboNazwaChoroby")->currentText(), QStringLiteral("pryszczyca"));
+    }
+
+    void anEmptyDiseaseListKeepsTheBuiltInItems() {
+        Raporty p;
+        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM WykazChorob WHERE Skrot = 'ASF'").toInt(), 1);
+        g().BazaStale.exec("DELETE FROM WykazChorob");
+        db::UtworzWykazChorob(g().BazaStale);  // the installation's own list is never refilled
+        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM WykazChorob").toInt(), 0);
+        p.otworz();
+        const QStringList jednostki{"EBB", "ChA", "BTV", "CSF", "SVD", "FMD"};
+        QCOMPARE(p.lista("ComboJednostkaChorobowa"), jednostki);
+        QCOMPARE(p.lista("ComboSZ2Choroba"), jednostki);
+        QCOMPARE(p.lista("ComboNazwaChoroby"), QStringList{});
+    }
+
+    void theRefusals_data() {
+        QTest::addColumn<bool>("nowy");
+        QTest::addColumn<QString>("nr");
+        QTest::addColumn<QString>("komunikat");
+        QTest::addColumn<QString>("tytul");
+        QTest::newRow("empty") << true << "" << "Wprowadź nr raportu!" << "INFORMACJA";
+        QTest::newRow("blanks") << true << "  " << "Nieprawidłowy nr raportu. Popraw!" << "INFORMACJA";
+        QTest::newRow("letters") << true << "7a" << "Nieprawidłowy nr raportu. Popraw!" << "INFORMACJA";
+        QTest::newRow("past the column") << true << "40000" << "Nieprawidłowy nr raportu. Popraw!" << "INFORMACJA";
+        QTest::newRow("taken, typed 05") << true << "05" << "Numer raportu: 05 już istnieje! Popraw!"
+                                         << "KONTROLA POPRAWNOŚCI";
+        QTest::newRow("taken, with blanks") << true << " 5 " << "Numer raportu:  5  już istnieje! Popraw!"
+                                            << "KONTROLA POPRAWNOŚCI";
+        QTest::newRow("edit to another's") << false << "7" << "Numer raportu: 7 już istnieje! Popraw!"
+                                           << "KONTROLA POPRAWNOŚCI";
+    }
+    void theRefusals() {
+        QFETCH(bool, nowy);
+        QFETCH(QString, nr);
+        QFETCH(QString, komunikat);
+        QFETCH(QString, tytul);
+        Raporty p;
+        p.raport(1, 7);
+        p.raport(2, 5, {{"Adres", "stary"}});
+        p.otworz();
+        p.klik(nowy ? "ComDodajPr" : "ComPopraw");
+        p.e("TextNrRaportu")->setText(nr);
+        p.e("TextAdres")->setText(QStringLiteral("nowy"));
+        p.s.fx.messages.clear();
+        p.klik("ComZapiszFr");
+        QCOMPARE(p.s.fx.messages.texts(), QStringList{komunikat});
+        QCOMPARE(p.s.fx.messages.titles(), QStringList{tytul});
+        QCOMPARE(p.s.ile("RaportPLW"), 2);
+        QCOMPARE(p.wiersz(5)->text("Adres"), QStringLiteral("stary"));
+        QVERIFY(!p.c<QWidget>("FrameRaport")->isHidden());
+    }
+
+    // An edit keeping its number, or typing it as 05, rewrites its own row.
+    void anEditKeepsItsOwnNumber_data() {
+        QTest::addColumn<QString>("nr");
+        QTest::newRow("unchanged") << "5";
+        QTest::newRow("typed 05") << "05";
+    }
+    void anEditKeepsItsOwnNumber() {
+        QFETCH(QString, nr);
+        Raporty p;
+        p.raport(1, 7);
+        p.raport(2, 5);
+        p.otworz();
+        QCOMPARE(p.kolumna("NrRaportu"), QStringList({"5", "7"}));
+        p.klik("ComPopraw");
+        QCOMPARE(p.c<QGroupBox>("FrameRaport")->title(), QStringLiteral("EDYCJA"));
+        p.e("TextNrRaportu")->setText(nr);
+        p.e("TextAdres")->setText(QStringLiteral("Bednary 5"));
+        p.klik("ComZapiszFr");
+        QCOMPARE(p.s.fx.messages.texts(), QStringList{});
+        QCOMPARE(p.wiersz(5)->text("Adres"), QStringLiteral("Bednary 5"));
+        QCOMPARE(p.wiersz(5)->value("ID").toInt(), 2);
+        QCOMPARE(p.kolumna("NrRaportu"), QStringList({"5", "7"}));
+        QCOMPARE(p.okno->zrodlo()->tekst("NrRaportu"), QStringLiteral("5"));
+        QVERIFY(p.wlaczone());
+    }
+
+    // A report deleted meanwhile by another workstation: the error box, the list usable
+    // again, the frame open for "&Anuluj".
+    void aSaveThatFailsLeavesTheWindowUsable() {
+        Raporty p;
+        p.raport(1, 5);
+        p.otworz();
+        p.klik("ComPopraw");
+        p.s.b().exec("DELETE FROM RaportPLW");
+        p.klik("ComZapiszFr");
+        QCOMPARE(p.s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
+        QVERIFY(p.wlaczone());
+        QVERIFY(!p.c<QWidget>("FrameRaport")->isHidden());
+        p.klik("ComAnulujFr");
+        QVERIFY(p.c<QWidget>("FrameRaport")->isHidden());
+    }
+
+    // A date or count its column cannot take is named, not stored as nothing.
+    void aBadDateOrCountIsRefused_data() {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("komunikat");
+        QTest::newRow("31.02") << "TextDataStwierdzenia" << "31.02.2024"
+                               << "Pole 'Data stwierdzenia wystąpienia choroby' nie zawiera prawidłowej daty! Popraw!";
+        QTest::newRow("letters in a count") << "TextPodatneSwinie" << "12a"
+                                            << "Pole 'Liczba zwierząt w gospodarstwie podatnych na daną chorobę: świnie' "
+                                               "nie zawiera prawidłowej liczby całkowitej! Popraw!";
+        QTest::newRow("a fraction") << "TextUbojDrob" << "1,5"
+                                    << "Pole 'Liczba zwierząt poddanych ubojowi: drób' nie zawiera prawidłowej liczby "
+                                       "całkowitej! Popraw!";
+        QTest::newRow("outbreak past 16 bits") << "TextNrOgniska" << "40000"
+                                               << "Pole 'Nr ogniska' nie zawiera prawidłowej liczby całkowitej! Popraw!";
+    }
+    void aBadDateOrCountIsRefused() {
+        QFETCH(QString, pole);
+        QFETCH(QString, tekst);
+        QFETCH(QString, komunikat);
+        Raporty p;
+        p.otworz();
+        p.klik("ComDodajPr");
+        p.e(qPrintable(pole))->setText(tekst);
+        p.klik("ComZapiszFr");
+        QCOMPARE(p.s.fx.messages.texts(), QStringList{komunikat});
+        QCOMPARE(p.s.fx.messages.titles(), QStringList{"INFORMACJA"});
+        QCOMPARE(p.s.ile("RaportPLW"), 0);
+    }
+
+    // A new report saved as "&Dodaj" left it: empty dates and counts Null, texts empty.
+    void emptyDatesAndCountsAreStoredAsNull() {
+        Raporty p;
+        p.otworz();
+        p.klik("ComDodajPr");
+        p.e("TextDataPrzekazania")->clear();
+        p.klik("ComZapiszFr");
+        QCOMPARE(p.s.fx.messages.texts(), QStringList{});
+        const auto r = p.wiersz(1);
+        QVERIFY(r);
+        for (const sql::Column& k : db::programy::RaportPLW().columns) {
+            const QVariant v = r->value(k.name);
+            if (k.name == QLatin1String("ID") || k.name == QLatin1String("NrRaportu")) QCOMPARE(v.toInt(), 1);
+            else if (k.type == sql::Typ::Date || k.type == sql::Typ::Long || k.type == sql::Typ::Integer)
+                QVERIFY2(v.isNull(), qPrintable(k.name));
+            else if (k.name == QLatin1String("GodzPrzekazania")) QCOMPARE(v.toString(), QStringLiteral("__:__"));
+            else QVERIFY2(!v.isNull(), qPrintable(k.name));
+        }
+        QCOMPARE(r->text("Mc"), QStringLiteral("5"));
+        QCOMPARE(r->text("KodPIW"), QStringLiteral("1426"));
+    }
+
+    // Every column through its control on either page, saved and loaded again.
+    void the105ColumnsRoundTrip() {
+        Raporty p;
+        p.raport(1, 2);
+        p.otworz();
+        p.klik("ComDodajPr");
+        const QList<sql::Column> kolumny = db::programy::RaportPLW().columns;
+        QCOMPARE(kolumny.size(), 105);
+        const QList<wspolne::PolePojedynczej>& pola = ognisko::PolaRaportuPLW();
+        QCOMPARE(pola.size(), 105);
+        for (int i = 0; i < kolumny.size(); ++i) {
+            const QString& k = kolumny[i].name;
+            if (k == QLatin1String("ID")) continue;
+            QWidget* w = wspolne::KontrolkaPola(pola, p.okno, k);
+            QVERIFY2(w, qPrintable(k));
+            wspolne::UstawTekstKontrolki(w, k == QLatin1String("NrRaportu") ? QStringLiteral("9") : wartoscPola(kolumny[i], i));
+        }
+        // the second page was never shown: it is read all the same
+        QVERIFY(p.okno->edycja2()->isHidden());
+        p.klik("ComZapiszFr");
+        QCOMPARE(p.s.fx.messages.texts(), QStringList{});
+        const auto r = p.wiersz(9);
+        QVERIFY(r);
+        for (int i = 0; i < kolumny.size(); ++i) {
+            const sql::Column& k = kolumny[i];
+            const QVariant v = r->value(k.name);
+            if (k.name == QLatin1String("ID")) QCOMPARE(v.toInt(), 2);
+            else if (k.name == QLatin1String("NrRaportu")) QCOMPARE(v.toInt(), 9);
+            else if (k.type == sql::Typ::Date) QCOMPARE(v.toDate(), QDate(2024, 1, 1).addDays(i));
+            else QCOMPARE(v.toString(), wartoscPola(k, i));
+        }
+        QCOMPARE(p.kolumna("ID"), QStringList({"2", "1"}));
+        QCOMPARE(p.okno->zrodlo()->tekst("NrRaportu"), QStringLiteral("9"));
+        // into both pages again, after another report was loaded
+        p.okno->zrodlo()->ustawPozycje(1);
+        p.klik("ComPopraw");
+        p.klik("ComAnulujFr");
+        p.okno->zrodlo()->ustawPozycje(0);
+        p.klik("ComPopraw");
+        for (int i = 0; i < kolumny.size(); ++i) {
+            const sql::Column& k = kolumny[i];
+            QWidget* w = wspolne::KontrolkaPola(pola, p.okno, k.name);
+            const QString oczekiwany = k.name == QLatin1String("ID")          ? QStringLiteral("2")
+                                       : k.name == QLatin1String("NrRaportu") ? QStringLiteral("9")
+                                                                              : wartoscPola(k, i);
+            QCOMPARE(wspolne::TekstKontrolki(w), oczekiwany);
+        }
+        QCOMPARE(p.e("TextKlinicznePszczoly")->text(), QStringLiteral("0"));  // a stored 0 shows as 0
+    }
+
+    // "&Anuluj" after filling the second page stores nothing; "&Dodaj" empties both pages.
+    void cancelAfterTheSecondPage() {
+        Raporty p;
+        p.otworz();
+        p.klik("ComDodajPr");
+        p.e("TextKliniczneBydlo")->setText(QStringLiteral("4"));
+        p.c<QPlainTextEdit>("TextInformacjeDodatkowe")->setPlainText(QStringLiteral("opis"));
+        p.klik("ComAnulujFr");
+        QCOMPARE(p.s.ile("RaportPLW"), 0);
+        p.klik("ComDodajPr");
+        QCOMPARE(p.e("TextKliniczneBydlo")->text(), QString());
+        QCOMPARE(p.c<QPlainTextEdit>("TextInformacjeDodatkowe")->toPlainText(), QString());
+    }
+
+    // Two workstations: one number is stored once, and each new report takes its own ID.
+    void twoConnectionsNeverStoreOneNumberOrIdTwice() {
+        Raporty p;
+        const sql::Database druga = sql::Database::open(p.s.b().path());
+        const QVariantMap w{{"Mc", "5"}};
+        const auto a = ognisko::ZapiszRaportPLW(p.s.b(), w, "3", true, {}, -1);
+        const auto b = ognisko::ZapiszRaportPLW(druga, w, "4", true, {}, -1);
+        const auto c = ognisko::ZapiszRaportPLW(druga, w, "3", true, {}, -1);
+        QVERIFY(!a.zajety && !b.zajety && c.zajety);
+        QCOMPARE(*a.id, qint64(1));
+        QCOMPARE(*b.id, qint64(2));
+        QCOMPARE(p.s.ile("RaportPLW"), 2);
+    }
+
+    void theDeletion() {
+        Raporty p;
+        p.otworz();
+        p.klik("ComUsun");
+        p.klik("ComPopraw");
+        QCOMPARE(p.s.fx.messages.entries.size(), 0);
+        QVERIFY(p.c<QWidget>("FrameRaport")->isHidden());
+        p.raport(1, 1);
+        p.raport(2, 2);
+        p.otworz();
+        p.s.fx.messages.answer(msg::Answer::No);
+        p.klik("ComUsun");
+        QCOMPARE(p.s.ile("RaportPLW"), 2);
+        QCOMPARE(p.s.fx.messages.entries[0].box.text, QStringLiteral("Czy na pewno usunąć zaznaczoną pozycję?"));
+        QCOMPARE(p.s.fx.messages.entries[0].box.defaultAnswer, msg::Answer::No);
+        p.s.fx.messages.answer(msg::Answer::Yes);
+        p.klik("ComUsun");
+        QCOMPARE(p.kolumna("ID"), QStringList{"1"});
+    }
+
+    void theMeasuresText_data() {
+        QTest::addColumn<QVariantMap>("raport");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("none") << QVariantMap{{"SZ2Choroba", "CSF"}} << "";
+        QTest::newRow("entry 3 alone")
+            << QVariantMap{{"SZ3Nr", "12/2024"}, {"SZ3Data", QDate(2024, 5, 3)}, {"SZ3Choroba", "CSF"}, {"SZ3Gospodarstwo", "Kowalski"}}
+            << "-decyzja PLW nr 12/2024 z dnia 03.05.2024 o wyznaczeniu ogniska CSF w gospodarstwie Kowalski";
+        QTest::newRow("entries 1 and 4")
+            << QVariantMap{{"SZ1Nr", "P1"}, {"SZ1Data", QDate(2024, 5, 1)}, {"SZ4Nr", "D4"}, {"SZ4Data", QDate(2024, 6, 1)},
+                           {"SZ4Choroba", "ASF"}, {"SZ4Gospodarstwo", "Nowak"}}
+            << "-przeprowadzono dochodzenie epizootyczne udokumentowane protokołem z dochodzenia epizootycznego nr P1 z dnia "
+               "01.05.2024\r-decyzja PLW nr D4 z dnia 01.06.2024 o wygaszeniu ogniska ASF w gospodarstwie Nowak";
+        QTest::newRow("a date without number") << QVariantMap{{"SZ2Data", QDate(2024, 5, 2)}, {"SZ2Choroba", "CSF"}}
+                                               << "-decyzja PLW nr  z dnia 02.05.2024 o podjęciu podejrzenia wystąpienia CSF";
+        QTest::newRow("a number without date") << QVariantMap{{"SZ1Nr", "P1"}}
+                                               << "-przeprowadzono dochodzenie epizootyczne udokumentowane protokołem z "
+                                                  "dochodzenia epizootycznego nr P1 z dnia ";
+    }
+    void theMeasuresText() {
+        QFETCH(QVariantMap, raport);
+        QFETCH(QString, tekst);
+        QCOMPARE(ognisko::SrodkiZastosowane(raport), tekst);
+    }
+
+    void theFullReportNumber() {
+        QCOMPARE(ognisko::NumerRaportu({{"NrRaportu", 5}, {"Mc", "03"}, {"JednostkaChorobowa", "ASF"}, {"Rok", "2024"}}),
+                 QStringLiteral("5/03/ASF/2024"));
+        QCOMPARE(ognisko::NumerRaportu({{"NrRaportu", 5}, {"JednostkaChorobowa", "ASF"}, {"Rok", "2024"}}),
+                 QStringLiteral("5//ASF/2024"));
+    }
+
+    void thePrintCopy() {
+        Raporty p;
+        p.raport(1, 4);
+        p.raport(2, 5, {{"Mc", "03"}, {"JednostkaChorobowa", "ASF"}, {"SZ3Nr", "12"}, {"SZ3Data", QDate(2024, 5, 3)}});
+        p.otworz();
+        p.klik("ComDrukuj");
+        p.klik("ComDrukuj");
+        QCOMPARE(p.s.fx.messages.entries.size(), 0);
+        QCOMPARE(p.s.wydruki.size(), 2);
+        QCOMPARE(p.s.wydruki[1].templateName, QStringLiteral("RaportPLW"));
+        QCOMPARE(p.s.wydruki[1].params, QVariantList{5});
+        const QList<sql::Row> w = g().BazaRobot.select("SELECT * FROM RaportPLW");
+        QCOMPARE(w.size(), 1);
+        QCOMPARE(w[0].text("NumerRaportu"), QStringLiteral("5/03/ASF/2024"));
+        QVERIFY(w[0].text("SrodkiZastosowane").startsWith(QStringLiteral("-decyzja PLW nr 12 z dnia 03.05.2024")));
+    }
+
+    void anEmptyRegisterPrintsNothing() {
+        Raporty p;
+        p.otworz();
+        p.klik("ComDrukuj");
+        QCOMPARE(p.s.fx.messages.texts(), QStringList{"Brak danych do wydruku!"});
+        QVERIFY(p.s.wydruki.isEmpty());
+    }
+
+    void theReportAsPdf() {
+        Raporty p;
+        p.raport(1, 5, {{"Nazwa", "WYZNACZENIU PIERWOTNEGO OGNISKA"}, {"NazwaChoroby", "afrykański pomór świń"},
+                        {"Mc", "03"}, {"JednostkaChorobowa", "ASF"}, {"PLWw", "Łowiczu"}, {"Adres", "Bednary 5"},
+                        {"SZ1Nr", "P1"}, {"SZ1Data", QDate(2024, 3, 1)}, {"SZ3Nr", "D3"}, {"SZ3Data", QDate(2024, 3, 4)},
+                        {"SZ3Choroba", "afrykański pomór świń"}, {"SZ3Gospodarstwo", "Kowalski Jan"}, {"PodatneSwinie", 120},
+                        {"KliniczneSwinie", 4}, {"PadleSwinie", 2}, {"DataPrzekazania", QDate(2024, 3, 4)},
+                        {"GodzPrzekazania", "10:30"}});
+        const report::Report r = ognisko::PrzygotujDrukRaportuPLW(p.s.b(), g().BazaRobot, 1);
+        const QString strony = p.s.wydruk(r, QStringLiteral("raport_plw"));
+        QVERIFY(!strony.isEmpty());
+        QVERIFY2(strony.contains(QStringLiteral("5/03/ASF/2024")), qPrintable(strony));
+        QVERIFY(strony.contains(QStringLiteral("o wyznaczeniu ogniska afrykański pomór świń w gospodarstwie Kowalski Jan")));
+    }
+};
+
+TAVREL_TEST(RaportyPlwTest)
+#include "test_ognisko_raport.moc"
