@@ -66,6 +66,8 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         // line and the client's address.
         partia << kolumnyAuj(partia, programy::PartiaWlosien());
         partia << kolumnyAuj(partia, {QString(), {Memo("MiastoDnia"), Memo("NazwaZakladu")}});
+        // The classical swine fever protocol: the CSF batch's columns (the animals among them).
+        partia << kolumnyAuj(partia, programy::PartiaCSF(QStringLiteral("0000")));
 
         // Herd seats of a serology protocol and of a tuberculosis result sheet: the counts
         // of both, the tuberculin ampoules of the second.
@@ -77,12 +79,14 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         partiaG << Tekst("BudynekNr", 13) << Memo("NrKolczyka");
         partiaG << kolumnyAuj(partiaG, programy::PartiaGAuj());
         partiaG << kolumnyAuj(partiaG, programy::PartiaGASF14());
+        partiaG << kolumnyAuj(partiaG, programy::PartiaGCSF());
         for (const Column& c : KolumnyPartiaGGr())
             if (c.name.startsWith(QLatin1String("IlAmpulek"))) partiaG << c;
         QList<Column> badanie = KolumnyBadanieSer();
         badanie << kolumnyAuj(badanie, programy::BadanieAuj());
         badanie << kolumnyAuj(badanie, programy::BadanieASF14());
         badanie << kolumnyAuj(badanie, programy::BadanieWlosien());
+        badanie << kolumnyAuj(badanie, programy::BadanieCSF());
         // The vaccination protocol's numbers of the breeding animals.
         badanie << kolumnyAuj(badanie, programy::BadanieSzczep());
 

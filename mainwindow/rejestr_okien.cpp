@@ -28,6 +28,8 @@
 #include "programmes/asf/FormBadanieASF14.h"
 #include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/asf/FormProbkaASF14.h"
+#include "programmes/csf/FormBadanieCSF.h"
+#include "programmes/csf/FormPartiaCSF.h"
 #include "db/programy/okna_programow.h"
 #include "programmes/billing/FormModLiczSerGr.h"
 #include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
@@ -203,6 +205,25 @@ void ZarejestrujOkna() {
             PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
         },
         [] { return static_cast<QWidget*>(aujeszky::FormBadanieAuj::instancja()); });
+
+    // The classical swine fever batch window: the entry's fields written in, then the window
+    // binds its lists itself; its sample window is opened from it for the current herd seat.
+    UstawOkno(
+        QStringLiteral("FormPartiaCSF"),
+        [](const UstawieniaOkna& u) {
+            csf::FormPartiaCSF* w = csf::FormPartiaCSF::instancja();
+            WpiszPola(w, u);
+            w->przygotuj();
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            w->exec();
+        },
+        [] { return static_cast<QWidget*>(csf::FormPartiaCSF::instancja()); });
+    UstawOkno(
+        QStringLiteral("FormBadanieCSF"),
+        [](const UstawieniaOkna&) {
+            PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
+        },
+        [] { return static_cast<QWidget*>(csf::FormBadanieCSF::instancja()); });
 
     // The ASF farm batch window, asked for by its programme entry over the month's ASF farm
     // database: the window copies the working date and binds its lists itself. Its sample

@@ -152,7 +152,7 @@ ProbkaAsf14 FormBadanieASF14::probka() const {
 }
 
 wspolne::KontekstProbki FormBadanieASF14::kontekst() const {
-    return {g().BazaProgramu, partia(), partiaG(), NowaProbka, StaryNrStado, StaryNrProbki, StaryKodKreskowy};
+    return {g().BazaProgramu, partia(), partiaG(), NowaProbka, StaryNrStado, StaryNrProbki, StaryKodKreskowy, std::nullopt};
 }
 
 // ================================================================== add, edit, delete

@@ -196,20 +196,7 @@ FormPartiaASF14::FormPartiaASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
     // Search frame: the bar code excludes the other criteria.
     connect(ui->ComSzukFrS, &QPushButton::clicked, this, &FormPartiaASF14::szukaj);
     connect(ui->ComAnulujFrS, &QPushButton::clicked, this, &FormPartiaASF14::zamknijSzukanie);
-    connect(ui->ComDataPobrFrS, &QPushButton::clicked, this, [this] {
-        ui->TextNrKolczykaS->clear();
-        wspolne::DataSzukania(this, polaSzukania(), ui->LabData);
-    });
-    connect(ui->TextNrKolczykaS, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.isEmpty()) return;
-        ui->TextNrGosp->clear();
-        ui->TextWlascicielS->clear();
-        ui->LabelDataPobrFrS->clear();
-    });
-    for (QLineEdit* e : {ui->TextNrGosp, ui->TextWlascicielS})
-        connect(e, &QLineEdit::textChanged, this, [this](const QString& t) {
-            if (!t.isEmpty()) ui->TextNrKolczykaS->clear();
-        });
+    wspolne::PolaczSzukanie(this, polaSzukania(), ui->ComDataPobrFrS, ui->LabData);
     ladowanie();
 }
 
@@ -295,17 +282,7 @@ void FormPartiaASF14::OdswiezStada() {
     }
 }
 
-void FormPartiaASF14::sortuj(bool siatkaPartii, int kolumna) {
-    ZrodloDanych* zrodlo = siatkaPartii ? DataPartia : DataPartiaG;
-    if (kolumna < 0 || kolumna >= zrodlo->kolumny().size()) return;
-    if (!siatkaPartii && DataPartia->pusty()) return;
-    Sortowanie = wspolne::NastepneSortowanie(Sortowanie, zrodlo->kolumny()[kolumna].pole);
-    try {
-        wspolne::PowiazPosortowane(siatki(), siatkaPartii, Sortowanie);
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
-}
+void FormPartiaASF14::sortuj(bool siatkaPartii, int kolumna) { wspolne::SortujListe(siatki(), Sortowanie, siatkaPartii, kolumna); }
 
 void FormPartiaASF14::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
@@ -576,17 +553,7 @@ void FormPartiaASF14::PokazNazwePowiatu() {
 
 // The sampling date lies in the working month; another month empties it.
 void FormPartiaASF14::dataPobrania() {
-    const QDate d = wspolne::WybierzDateDoPola(
-        ui->TextDataPobr, ui->FramePartia->mapToGlobal(QPoint(ui->TextDataPobr->x(),
-                                                              ui->ComDataPobr->y() + 2 * ui->ComDataPobr->height())));
-    if (!wspolne::WMiesiacuRoboczym(d, ui->LabData)) {
-        PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + ui->TextDataPobr->text() +
-                      QStringLiteral(" są niezgodne z datą ustawioną w programie!\n") +
-                      QStringLiteral("Wybierz datę ponownie w ramach aktualnie ustawionego m-ca!"),
-                  QStringLiteral("INFORMACJA"));
-        ui->TextDataPobr->clear();
-    }
-    NastepnePole();
+    wspolne::DataPobraniaWMiesiacu(ui->TextDataPobr, ui->ComDataPobr, ui->FramePartia, ui->LabData);
 }
 
 // The dispatch date may not lie in a month before the working one.
@@ -612,13 +579,7 @@ void FormPartiaASF14::dataWynikow() {
     NastepnePole();
 }
 
-void FormPartiaASF14::wybranaPodpowiedz() {
-    ui->TextUwagi->setPlainText(ui->ComboUwagi->currentText());
-    ui->ComboUwagi->setCurrentIndex(-1);
-    ui->ComboUwagi->setEditText(QString());
-    ui->TextUwagi->setFocus();
-    ui->TextUwagi->moveCursor(QTextCursor::End);
-}
+void FormPartiaASF14::wybranaPodpowiedz() { wspolne::PodpowiedzDoUwag(ui->ComboUwagi, ui->TextUwagi); }
 
 // ================================================================== farm frame
 
@@ -820,40 +781,16 @@ void FormPartiaASF14::zaznaczTrafienie(const wspolne::Trafienie& t) {
 }
 
 void FormPartiaASF14::usunPartie() {
-    if (DataPartia->pusty()) return;
-    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczoną partię?"), Usuwanie)) return;
-    try {
-        // Each farm once, with its own question; one kept keeps the batch. The last farm
-        // takes the batch row with it in the same step.
-        bool usunieta = false;
-        wspolne::DlaKazdejSiedziby(DataPartiaG, [&] { usunieta = usunSiedzibe(DataPartia->id()) || usunieta; });
-        if (!usunieta && !wspolne::PartiaMaSiedziby(DataPartia))
-            usunieta = wspolne::UsunPartie(g().BazaProgramu, DataPartia->id(),
-                                           DataPartia->pole(QStringLiteral("Partia")).toLongLong());
-        if (usunieta) {
-            wspolne::PoUsunieciuPartii(siatki(), ui->LabPartia);
-            OdswiezStada();
-        }
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Usuwanie partii"));
-    }
+    wspolne::UsunBiezacaPartie(
+        siatki(), ui->LabPartia, [this](qint64 partia) { return usunSiedzibe(partia); }, [this] { OdswiezStada(); });
 }
 
-// The current farm with its samples after the question; with `partia` (the batch delete)
-// the batch row goes too when this was its last farm: whether it went.
+// The current herd seat with its samples after the question; with `partia` (the batch
+// delete) the batch row goes too when this was its last herd seat: whether it went.
 bool FormPartiaASF14::usunSiedzibe(std::optional<qint64> partia) {
-    if (DataPartiaG->pusty()) return false;
-    try {
-        if (!wspolne::PotwierdzUsuniecieSiedziby(*DataPartia, *DataPartiaG)) return false;
-        const qint64 partiaG = DataPartiaG->pole(QStringLiteral("PartiaG")).toLongLong();
-        const bool partiaUsunieta = wspolne::UsunSiedzibe(g().BazaProgramu, DataPartiaG->id(), partiaG, partia);
-        DataPartiaG->odswiez();
-        UstawNaglowekStad();
-        return partiaUsunieta;
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-        return false;
-    }
+    const bool partiaUsunieta = wspolne::UsunBiezacaSiedzibe(siatki(), partia);
+    UstawNaglowekStad();
+    return partiaUsunieta;
 }
 
 void FormPartiaASF14::mapa() { wspolne::PokazNaMapie(*DataPartiaG); }

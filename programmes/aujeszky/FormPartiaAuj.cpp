@@ -347,14 +347,7 @@ void FormPartiaAuj::PokazSiedzibyPartii() {
     }
 }
 
-void FormPartiaAuj::sortuj(bool siatkaPartii, int kolumna) {
-    ZrodloDanych* zrodlo = siatkaPartii ? DataPartia : DataPartiaG;
-    if (kolumna < 0 || kolumna >= zrodlo->kolumny().size()) return;
-    // With no batch there is no herd-seat list to order.
-    if (!siatkaPartii && DataPartia->pusty()) return;
-    Sortowanie = wspolne::NastepneSortowanie(Sortowanie, zrodlo->kolumny()[kolumna].pole);
-    wspolne::PowiazPosortowane(siatki(), siatkaPartii, Sortowanie);
-}
+void FormPartiaAuj::sortuj(bool siatkaPartii, int kolumna) { wspolne::SortujListe(siatki(), Sortowanie, siatkaPartii, kolumna); }
 
 void FormPartiaAuj::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);

@@ -70,7 +70,7 @@ std::optional<Odmowa> k11Mlode(const ProbkaAuj& p, const KontekstProbkiAuj&) {
 std::optional<Odmowa> k12KodDlugi(const ProbkaAuj& p, const KontekstProbkiAuj& k) { return wspolne::KodNieZaDlugi(p, k.nowa, 12); }
 
 wspolne::KontekstProbki wspolny(const KontekstProbkiAuj& k) {
-    return {k.baza, k.partia, k.partiaG, k.nowa, k.staryNrStado, k.staryNrProbki, k.staryKodKreskowy};
+    return {k.baza, k.partia, k.partiaG, k.nowa, k.staryNrStado, k.staryNrProbki, k.staryKodKreskowy, std::nullopt};
 }
 
 std::optional<Odmowa> k13KodWMiesiacu(const ProbkaAuj& p, const KontekstProbkiAuj& k) {

@@ -1,9 +1,5 @@
 #include "programmes/aujeszky/protokol_auj.h"
 
-#include "core/globals.h"
-#include "core/robocze.h"
-#include "core/tabele.h"
-#include "db/tabele_robocze.h"
 #include "programmes/serology/wydruk_protokolu.h"
 
 namespace tavrel::aujeszky {
@@ -22,23 +18,7 @@ QString NrPismaPrzewodniegoAuj(const PartiaProtokolu& p) {
 }
 
 std::optional<report::Report> PrzygotujProtokolAuj(const PartiaProtokolu& p, const QString& kodAktywny) {
-    const sql::Database& robot = g().BazaRobot;
-    db::UtworzTabeleRobocze(robot);
-    for (const char* t : {"Partia", "PartiaG", "Badanie"}) CzyscTabeleRobot(QString::fromLatin1(t));
-    auto kopiuj = [&](const char* tabela, const char* klucz, const QString& wartosc) {
-        return serologia::PrzedDr(QString::fromLatin1(tabela), QString::fromLatin1(klucz), wartosc, false, QString(), QString(),
-                                  p.powiat);
-    };
-    if (!kopiuj("Partia", "Partia", p.numer) || !kopiuj("PartiaG", "Partia", p.numer)) return std::nullopt;
-    for (const sql::Row& s : robot.select(QStringLiteral("SELECT PartiaG FROM PartiaG ORDER BY ") + robot.id()))
-        if (!kopiuj("Badanie", "PartiaG", s.text(QStringLiteral("PartiaG")))) return std::nullopt;
-    // The protocol shows the samples really recorded; the month's batch keeps its count.
-    const QString ile = robot.scalar(QStringLiteral("SELECT count(*) FROM Badanie")).toString();
-    robot.exec(QStringLiteral("UPDATE Partia SET IlProbek = ?, Left2PIW = ?, NrPismaPrzewodniego = ?, CzyLP = ?, "
-                              "CzyPieczatka = ?"),
-               {ile, kodAktywny.left(2), NrPismaPrzewodniegoAuj(p), QString(0, QChar()), QString(0, QChar())});
-    SztucznyRuch(robot, QStringLiteral("Partia"));
-    SztucznyRuch(robot, QStringLiteral("Badanie"));
+    if (!serologia::PrzygotujPartieSwin(p.numer, p.powiat, kodAktywny, NrPismaPrzewodniegoAuj(p))) return std::nullopt;
 
     report::Report r;
     r.templateName = QStringLiteral("ProtokolAuj");

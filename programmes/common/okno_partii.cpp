@@ -8,6 +8,7 @@
 #include "core/slowniki.h"
 #include "dictionaries/wybor.h"
 #include "platform/desktop.h"
+#include "programmes/common/klawisze.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/siedziby.h"
 #include "core/siatka.h"
@@ -32,6 +33,7 @@
 #include <QMouseEvent>
 #include <QLayout>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QStyle>
 #include <QPushButton>
 #include <QPlainTextEdit>
@@ -105,6 +107,60 @@ void PowiazPosortowane(const SiatkiPartii& s, bool siatkaPartii, const QString& 
         else if (!s.partie->pusty()) powiazNizsza(s, s.partie->pole(QStringLiteral("Partia")), porzadek);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Sortowanie"));
+    }
+}
+
+bool TloOkna(const QWidget* okno, const QPoint& p) {
+    const QWidget* w = okno->childAt(p);
+    while (w && w != okno) {
+        // The scrolled page and its scroll area (and its viewport) are no controls.
+        if (w->objectName() != QLatin1String("StronaOkna") && !qobject_cast<const QScrollArea*>(w) &&
+            !qobject_cast<const QScrollArea*>(w->parentWidget()))
+            return false;
+        w = w->parentWidget();
+    }
+    return true;
+}
+
+void SortujListe(const SiatkiPartii& s, QString& sortowanie, bool siatkaPartii, int kolumna) {
+    ZrodloDanych* zrodlo = siatkaPartii ? s.partie : s.siedziby;
+    if (kolumna < 0 || kolumna >= zrodlo->kolumny().size()) return;
+    // With no batch there is no herd-seat list to order.
+    if (!siatkaPartii && s.partie->pusty()) return;
+    sortowanie = NastepneSortowanie(sortowanie, zrodlo->kolumny()[kolumna].pole);
+    PowiazPosortowane(s, siatkaPartii, sortowanie);
+}
+
+bool UsunBiezacaSiedzibe(const SiatkiPartii& s, std::optional<qint64> partia) {
+    ZrodloDanych* siedziby = s.siedziby;
+    if (siedziby->pusty()) return false;
+    try {
+        if (!PotwierdzUsuniecieSiedziby(*s.partie, *siedziby)) return false;
+        const qint64 partiaG = siedziby->pole(QStringLiteral("PartiaG")).toLongLong();
+        const bool partiaUsunieta = UsunSiedzibe(g().BazaProgramu, siedziby->id(), partiaG, partia);
+        siedziby->odswiez();
+        return partiaUsunieta;
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+        return false;
+    }
+}
+
+void UsunBiezacaPartie(const SiatkiPartii& s, QLabel* labPartia, const std::function<bool(qint64)>& usunSiedzibe,
+                       const std::function<void()>& odswiez) {
+    if (s.partie->pusty()) return;
+    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczoną partię?"), QStringLiteral("USUWANIE!"))) return;
+    try {
+        bool usunieta = false;
+        DlaKazdejSiedziby(s.siedziby, [&] { usunieta = usunSiedzibe(s.partie->id()) || usunieta; });
+        if (!usunieta && !PartiaMaSiedziby(s.partie))
+            usunieta = UsunPartie(g().BazaProgramu, s.partie->id(), s.partie->pole(QStringLiteral("Partia")).toLongLong());
+        if (usunieta) {
+            PoUsunieciuPartii(s, labPartia);
+            odswiez();
+        }
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Usuwanie partii"));
     }
 }
 
@@ -588,6 +644,26 @@ bool WMiesiacuRoboczym(const QDate& d, const QLabel* labData) {
     return d.toString(QStringLiteral("yyyyMM")) == robocza.toString(QStringLiteral("yyyyMM"));
 }
 
+void DataPobraniaWMiesiacu(QLineEdit* pole, QWidget* przycisk, QWidget* ramka, const QLabel* labData) {
+    const QDate d = WybierzDateDoPola(pole, ramka->mapToGlobal(QPoint(pole->x(), przycisk->y() + 2 * przycisk->height())));
+    if (!WMiesiacuRoboczym(d, labData)) {
+        PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + pole->text() +
+                      QStringLiteral(" są niezgodne z datą ustawioną w programie!\n") +
+                      QStringLiteral("Wybierz datę ponownie w ramach aktualnie ustawionego m-ca!"),
+                  QStringLiteral("INFORMACJA"));
+        pole->clear();
+    }
+    NastepnePole();
+}
+
+void PodpowiedzDoUwag(QComboBox* podpowiedzi, QPlainTextEdit* uwagi) {
+    uwagi->setPlainText(podpowiedzi->currentText());
+    podpowiedzi->setCurrentIndex(-1);
+    podpowiedzi->setEditText(QString());
+    uwagi->setFocus();
+    uwagi->moveCursor(QTextCursor::End);
+}
+
 // ------------------------------------------------------------------ the herd-seat frame
 
 void PolaczKopieAdresu(QObject* kontekst, const PolaSiedziby& p) {
@@ -715,7 +791,7 @@ void SzukajNrGospod(const PolaSiedzibySwin& p, const QString& tabela, Znaleziona
             p.nrGospod->setText(s->nrGospod);
         }
         p.wlasciciel->setText(s->wlasciciel);
-        p.gmina->setText(s->gmina);
+        if (p.gmina) p.gmina->setText(s->gmina);
         p.miejscowosc->setText(s->miejscowosc);
         p.nrPosesja->setText(s->nrPosesja);
         p.dalej->setFocus();
@@ -767,6 +843,20 @@ KryteriaSzukania CzytajKryteria(const PolaSzukania& p) {
     k.nrKolczyka = p.kolczyk->text();
     k.data = p.data->text();
     return k;
+}
+
+void PolaczSzukanie(QDialog* okno, const PolaSzukania& p, QAbstractButton* przyciskDaty, const QLabel* labData) {
+    QObject::connect(przyciskDaty, &QAbstractButton::clicked, okno, [okno, p, labData] { DataSzukania(okno, p, labData); });
+    QObject::connect(p.kolczyk, &QLineEdit::textChanged, okno, [p](const QString& t) {
+        if (t.isEmpty()) return;
+        p.nrGosp->clear();
+        p.wlasciciel->clear();
+        p.data->clear();
+    });
+    for (QLineEdit* e : {p.nrGosp, p.wlasciciel})
+        QObject::connect(e, &QLineEdit::textChanged, okno, [p](const QString& t) {
+            if (!t.isEmpty()) p.kolczyk->clear();
+        });
 }
 
 void DataSzukania(QWidget* okno, const PolaSzukania& p, const QLabel* labData) {

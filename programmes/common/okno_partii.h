@@ -16,6 +16,7 @@
 #include <optional>
 #include <utility>
 
+class QAbstractButton;
 class QCheckBox;
 class QColor;
 class QComboBox;
@@ -56,6 +57,10 @@ void UstawOknoPartii(QDialog* okno, const QString& nazwa);
 QString KodAktywny();
 QDate DataRobocza();
 
+// Whether the point of the window lies on its background: on no control, or only on the
+// page a window too small for its content scrolls.
+bool TloOkna(const QWidget* okno, const QPoint& p);
+
 // What attaches the file side (the exchange files' buttons) to each window of a kind built.
 template <class Okno>
 std::function<void(Okno&)>& StronaPlikowaOkna() {
@@ -92,6 +97,10 @@ void PowiazSiedziby(ZrodloDanych* siedziby, const QVariant& partia, const QStrin
 // A grid's list bound again in the order `porzadek` (the batches, or the herd seats of the
 // current batch: none bound while there is no batch); a failure is said.
 void PowiazPosortowane(const SiatkiPartii& s, bool siatkaPartii, const QString& porzadek);
+// A click on column `kolumna` of a grid (true: the batch grid): the window's one sort
+// memory `sortowanie` takes the next order (NastepneSortowanie) and that grid's list is
+// bound in it; a column beyond the list's, or the herd seats with no batch, do nothing.
+void SortujListe(const SiatkiPartii& s, QString& sortowanie, bool siatkaPartii, int kolumna);
 // The batches bound again without following, the one of identity `id` current.
 void PowiazPartieNa(ZrodloDanych* partie, qint64 id);
 // The current batch's number into `labPartia`, both grids' rows marked and the herd seats
@@ -118,6 +127,17 @@ void PoUsunieciuPartii(const SiatkiPartii& s, QLabel* labPartia);
 // number, as a herd seat with samples or, without them, as one of the current batch of
 // `partie`.
 bool PotwierdzUsuniecieSiedziby(const ZrodloDanych& partie, const ZrodloDanych& siedziby);
+// "&Usuń" of the herd seats: the current herd seat with its samples after the question
+// (PotwierdzUsuniecieSiedziby), the list read again; with `partia` (the identity of the
+// batch being deleted) the batch row goes too when this was its last herd seat. Whether
+// the batch row went; an error is said ("Powiadom programistę!") and keeps everything.
+bool UsunBiezacaSiedzibe(const SiatkiPartii& s, std::optional<qint64> partia = std::nullopt);
+// "&Usuń" of the batches: asked first ("Czy na pewno usunąć zaznaczoną partię?", "USUWANIE!");
+// then each herd seat once by `usunSiedzibe` (given the batch's identity; one kept keeps the
+// batch), the batch row itself when it has no herd seat; once it went the lists are read
+// again and `odswiez` runs. An error is said ("Usuwanie partii").
+void UsunBiezacaPartie(const SiatkiPartii& s, QLabel* labPartia, const std::function<bool(qint64)>& usunSiedzibe,
+                       const std::function<void()>& odswiez);
 // "&Mapa": the current herd seat's address in the active district's voivodeship opened in
 // the map service (nothing without a herd seat).
 void PokazNaMapie(const ZrodloDanych& siedziby);
@@ -256,6 +276,13 @@ void WybierzLecznice(QLabel* labNazwa, QLabel* labMiasto, QComboBox* lekarze, co
 QDate WybierzDateDoPola(QLineEdit* pole, const QPoint& gdzie);
 // Whether the date lies in the month of the working date shown in `labData`.
 bool WMiesiacuRoboczym(const QDate& d, const QLabel* labData);
+// The sampling date picked below its button `przycisk` of the frame `ramka` into `pole`: a
+// date outside the working month of `labData` is said ("INFORMACJA") and emptied; the
+// focus then moves on.
+void DataPobraniaWMiesiacu(QLineEdit* pole, QWidget* przycisk, QWidget* ramka, const QLabel* labData);
+// A remark hint chosen: it replaces the remarks, the hint box emptied, the caret at the
+// remarks' end.
+void PodpowiedzDoUwag(QComboBox* podpowiedzi, QPlainTextEdit* uwagi);
 
 // ------------------------------------------------------------------ the herd-seat frame
 
@@ -319,7 +346,8 @@ void CzytajSiedzibeSwin(const Ui& ui, Dane& d);
 // The pig programmes' herd-seat frame (herd number, owner, commune and address boxes, the
 // pig count next): leaving the herd number looks it up in the year's herd register
 // (species table `tabela`, its row read by `zWiersza`), then in the constants' register; a
-// number found fills the boxes and the focus goes to `dalej`. Not after an edit loaded it
+// number found fills the boxes (a frame without a commune box passes none) and the focus
+// goes to `dalej`. Not after an edit loaded it
 // (the "Popraw" caller code, consumed), not when empty; an error is said
 // ("POBIERANIE DANYCH") with what was written before it kept.
 struct PolaSiedzibySwin {
@@ -354,6 +382,11 @@ KryteriaSzukania CzytajKryteria(const PolaSzukania& p);
 // The sampling date picked in the calendar centred over the window (starting from the
 // working date `labData` when none is picked yet); an ear tag is not sought with it.
 void DataSzukania(QWidget* okno, const PolaSzukania& p, const QLabel* labData);
+// The criteria joined as the pig batch windows join them: the date button `przyciskDaty`
+// empties the sample criterion and picks the date (DataSzukania); the sample criterion,
+// typed or written, empties the herd number, the owner and the date, and either of those
+// empties it (a box emptied so empties nothing in turn).
+void PolaczSzukanie(QDialog* okno, const PolaSzukania& p, QAbstractButton* przyciskDaty, const QLabel* labData);
 
 // The kit's controls read from a window's form by the names the batch windows share
 // (DBGridPartia, TextNrGospodarstwa, FrameSzukaj, ...).

@@ -181,9 +181,9 @@ void WczytajProbke(const PolaProbki& p, const ZrodloDanych& probki) {
 
 ZapisanaProbka ZapisanaZ(const ProbkaSwini& p) { return {p.nrStado, p.nrProbki, p.kodKreskowy, p.wiek, p.nrKolczyka}; }
 
-void UtworzKodKreskowy(QLineEdit* kod, qint64 partia, qint64 partiaG, bool maProbki) {
+void UtworzKodKreskowy(QLineEdit* kod, qint64 partia, qint64 partiaG, bool maProbki, bool odNajwyzszej) {
     try {
-        const QString poprzedni = PoprzedniKodKreskowy(g().BazaProgramu, partia, partiaG, maProbki);
+        const QString poprzedni = PoprzedniKodKreskowy(g().BazaProgramu, partia, partiaG, maProbki, odNajwyzszej);
         if (const auto k = NastepnyKodKreskowy(poprzedni)) kod->setText(*k);
         else msg::ask(KodNieNumeryczny());
     } catch (const Blad&) {

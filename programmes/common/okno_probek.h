@@ -180,7 +180,7 @@ void SortujProbki(const ZrodloDanych& probki, QString& sortowanie, int kolumna,
 // "Utwórz" of the bar code: the next bar code after the one the herd seat's samples (or the
 // batch's, PoprzedniKodKreskowy) end on, written into `kod`; one that cannot be counted on
 // is said instead; an error is said ("Powiadom programistę!").
-void UtworzKodKreskowy(QLineEdit* kod, qint64 partia, qint64 partiaG, bool maProbki);
+void UtworzKodKreskowy(QLineEdit* kod, qint64 partia, qint64 partiaG, bool maProbki, bool odNajwyzszej = false);
 // " Próbka nie kwalifikuje się do badania" ticked: whether to empty the results ("Tak";
 // "Nie" the default).
 bool WyczyscicWyniki();

@@ -18,15 +18,25 @@ bool zmieniony(const KontekstProbki& k, const QString& wartosc, const QString& s
     return k.nowa || wartosc.trimmed() != stara;
 }
 
+// The condition leaving the edited row out (when the context names it) and its values.
+QString bezEdytowanego(const KontekstProbki& k, const QString& alias, QVariantList& wartosci) {
+    if (!k.edytowany) return {};
+    wartosci << *k.edytowany;
+    return QStringLiteral(" AND ") + alias + k.baza.id() + QStringLiteral(" <> ?");
+}
+
 }  // namespace
 
 std::optional<Odmowa> KodWMiesiacu(const QString& kodKreskowy, const KontekstProbki& k, int numer) {
     const QString kod = kodKreskowy.trimmed();
     if (kod.isEmpty() || !zmieniony(k, kod, k.staryKodKreskowy)) return {};
+    QVariantList w{kod};
+    const QString bez = bezEdytowanego(k, QStringLiteral("b."), w);
     const auto r = k.baza.first(QStringLiteral("SELECT b.NrProbki, g.Partia, g.NrGospod, g.Wlasciciel, p.DataPobr "
                                                "FROM Badanie b LEFT JOIN PartiaG g ON g.PartiaG = b.PartiaG "
-                                               "LEFT JOIN Partia p ON p.Partia = g.Partia WHERE b.KodKreskowy = ?"),
-                                {kod});
+                                               "LEFT JOIN Partia p ON p.Partia = g.Partia WHERE b.KodKreskowy = ?") +
+                                    bez,
+                                w);
     if (!r) return {};
     const QString data = r->value(QStringLiteral("DataPobr")).isNull()
                              ? QString()
@@ -44,8 +54,9 @@ std::optional<Odmowa> NrStadoWSiedzibie(const QString& nrStado, const KontekstPr
     if (!zmieniony(k, nrStado, k.staryNrStado)) return {};
     const auto nr = NaCalkowita16(nrStado);
     if (!nr) return {};
-    if (!k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ? AND NrStado = ?"), {k.partiaG, *nr}))
-        return {};
+    QVariantList w{k.partiaG, *nr};
+    const QString bez = bezEdytowanego(k, QString(), w);
+    if (!k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ? AND NrStado = ?") + bez, w)) return {};
     return kontrola(numer, QStringLiteral("Nr w stadzie: ") + nrStado + QStringLiteral(" już istnieje! Popraw!"),
                     QStringLiteral("TextNrStado"));
 }
@@ -54,9 +65,12 @@ std::optional<Odmowa> NrProbkiWPartii(const QString& nrProbki, const KontekstPro
     if (!zmieniony(k, nrProbki, k.staryNrProbki)) return {};
     const auto nr = NaCalkowita16(nrProbki);
     if (!nr) return {};
+    QVariantList w{k.partia, *nr};
+    const QString bez = bezEdytowanego(k, QStringLiteral("b."), w);
     if (!k.baza.first(QStringLiteral("SELECT 1 FROM Badanie b INNER JOIN PartiaG g ON g.PartiaG = b.PartiaG "
-                                     "WHERE g.Partia = ? AND b.NrProbki = ?"),
-                      {k.partia, *nr}))
+                                     "WHERE g.Partia = ? AND b.NrProbki = ?") +
+                          bez,
+                      w))
         return {};
     return kontrola(numer,
                     QStringLiteral("Nr probki: ") + nrProbki + QStringLiteral(" w edytowanej partii już istnieje! Popraw!"),
@@ -78,14 +92,16 @@ WynikProbki ZapiszProbke(const sql::Database& baza, const QVariantMap& w,
     return wynik;
 }
 
-QString PoprzedniKodKreskowy(const sql::Database& baza, qint64 partia, qint64 partiaG, bool maProbki) {
+QString PoprzedniKodKreskowy(const sql::Database& baza, qint64 partia, qint64 partiaG, bool maProbki,
+                             bool odNajwyzszej) {
     std::optional<sql::Row> r;
     if (maProbki) {
         r = baza.first(QStringLiteral("SELECT KodKreskowy FROM Badanie WHERE PartiaG = ? ORDER BY NrStado DESC"), {partiaG});
     } else {
         // The batch's first herd seat (by id) that has samples.
         r = baza.first(QStringLiteral("SELECT b.KodKreskowy FROM Badanie b INNER JOIN PartiaG g ON g.PartiaG = b.PartiaG "
-                                      "WHERE g.Partia = ? ORDER BY g.PartiaG, b.NrStado DESC"),
+                                      "WHERE g.Partia = ? ORDER BY g.PartiaG") +
+                           (odNajwyzszej ? QStringLiteral(" DESC") : QString()) + QStringLiteral(", b.NrStado DESC"),
                        {partia});
     }
     return r ? r->text(QStringLiteral("KodKreskowy")) : QString();

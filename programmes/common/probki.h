@@ -21,6 +21,9 @@ struct KontekstProbki {
     qint64 partiaG = 0;   // the herd seat's number
     bool nowa = true;
     QString staryNrStado, staryNrProbki, staryKodKreskowy;  // as the edit began
+    // The identity of the edited row, when the look-ups are to pass it over (then a number
+    // retyped in another written form, "05" for 5, is not its own duplicate).
+    std::optional<qint64> edytowany;
 };
 
 // The bar code (trimmed, not empty, new or changed) is held by a sample of the month: the
@@ -45,8 +48,10 @@ WynikProbki ZapiszProbke(const sql::Database& baza, const QVariantMap& kolumny,
 
 // The bar code the next one continues from: that of the herd seat's sample with the highest
 // number in the herd seat; with no sample there, the first herd seat of the batch (in the
-// order of their ids) that has samples gives its one. Empty when none has.
-QString PoprzedniKodKreskowy(const sql::Database& baza, qint64 partia, qint64 partiaG, bool maProbki);
+// order of their ids; with `odNajwyzszej` the one of the highest id) that has samples gives
+// its one. Empty when none has.
+QString PoprzedniKodKreskowy(const sql::Database& baza, qint64 partia, qint64 partiaG, bool maProbki,
+                             bool odNajwyzszej = false);
 
 // ------------------------------------------------------------------ the pig samples
 

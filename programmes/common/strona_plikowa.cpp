@@ -57,7 +57,7 @@ void ZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const P
                                           "lub w oknie użytkownik uzupełnij adres Laboratorium/PIW ") +
                            p.laboratorium + u'!');
         adresat = wymiana::AdresatLubZastepczy(adresat);
-        wymiana::WyslijPlik(*sciezka, wymiana::Szyfrowanie(), adresat, p.temat(*partia), QStringLiteral(" "));
+        wymiana::WyslijPlik(*sciezka, p.pakowany && wymiana::Szyfrowanie(), adresat, p.temat(*partia), QStringLiteral(" "));
     } catch (const Blad& b) {
         if (!G->pusty()) G->ustawPozycje(0);
         wymiana::PokazBladEksportu(b);

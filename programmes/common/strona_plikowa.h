@@ -89,11 +89,12 @@ struct PlikPartiiDoWyslania {
     std::function<QString(const sql::Row& partia)> temat;
     QString kolumnaAdresu;  // the laboratory's address in PODATNIK (MailLabAuj, MailLabASF, ...)
     QString laboratorium;   // how the missing-address box names it ("Aujeszky", "ASF")
+    bool pakowany = true;   // packed when the option says so; false: always mailed as written
 };
 // The order file of the current batch: "Brak wyników badań!" without herd seats; else the
 // save dialog on the day folder of `robocza`, the file written whole, the herd-seat list
 // left on its first row and the question "Czy wysłać teraz?"; Yes mails it (packed when
-// the option says so) to the laboratory, a missing address replaced by the placeholder
+// the programme's file may be and the option says so) to the laboratory, a missing address replaced by the placeholder
 // after a box. Errors are shown as the exports show them.
 void ZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const PlikPartiiDoWyslania& p);
 

@@ -10,6 +10,7 @@
 #pragma once
 #include "core/exchange/linie.h"
 #include "platform/database.h"
+#include "platform/messages.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/plik_partii.h"
 #include "programmes/common/wyniki_w_probkach.h"
@@ -19,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <optional>
 #include <variant>
 
 namespace tavrel::csf {
@@ -46,6 +48,25 @@ std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartiiCsf(co
 QString NazwaPlikuPartiiCsf(const QString& powiat, const QDate& robocza, const QString& partia, const QString& wersja);
 // The subject of the mail carrying the file.
 QString TematPlikuPartiiCsf(const sql::Row& partia);
+
+// The header line of an order file: the first line that begins, once trimmed, with the
+// marker (letter case counts); -1 when none does.
+int NaglowekPlikuCsf(const QStringList& linie);
+// The fields a new batch takes from a header line, each as written between its separators.
+// Fields 1 to 8 must be closed by a separator (Blad otherwise); of the later ones, those
+// before the first field no separator closes are read and the rest left out (`staraWersja`:
+// the file of an older version, which lacked them).
+struct NaglowekPartiiCsf {
+    QString powiat, iloscProbek, lecznica, lekarz, kodKraju, tkanka, dataPobr, uwagi;
+    std::optional<bool> naUzdrowieniu;  // field 9 exactly "T"
+    std::optional<QString> oznaczenie;  // field 11
+    std::optional<bool> platne;         // field 12 exactly "T"
+    std::optional<QString> zwierzeta;   // field 13
+    bool staraWersja = false;
+};
+NaglowekPartiiCsf CzytajNaglowekPartiiCsf(const QString& linia);
+// The box of a header of an older version.
+msg::Box StaraWersjaNaglowkaCsf();
 
 // Reads the herd seats and samples of an order file into batch `partia` as one transaction.
 wspolne::WczytanaPartia WczytajPlikPartiiCsf(const sql::Database& baza, const QStringList& linie, qint64 partia);

@@ -243,4 +243,24 @@ std::optional<report::Report> PrzygotujProtokol(Test t, const Partia& partia, co
     return r;
 }
 
+bool PrzygotujPartieSwin(const QString& numer, const QString& powiat, const QString& kodAktywny, const QString& nrPisma) {
+    const sql::Database& robot = g().BazaRobot;
+    db::UtworzTabeleRobocze(robot);
+    for (const char* t : {"Partia", "PartiaG", "Badanie"}) CzyscTabeleRobot(QString::fromLatin1(t));
+    auto kopiuj = [&](const char* tabela, const char* klucz, const QString& wartosc) {
+        return PrzedDr(QString::fromLatin1(tabela), QString::fromLatin1(klucz), wartosc, false, QString(), QString(), powiat);
+    };
+    if (!kopiuj("Partia", "Partia", numer) || !kopiuj("PartiaG", "Partia", numer)) return false;
+    for (const sql::Row& s : robot.select(QStringLiteral("SELECT PartiaG FROM PartiaG ORDER BY ") + robot.id()))
+        if (!kopiuj("Badanie", "PartiaG", s.text(QStringLiteral("PartiaG")))) return false;
+    // The protocol shows the samples really recorded; the month's batch keeps its count.
+    const QString ile = robot.scalar(QStringLiteral("SELECT count(*) FROM Badanie")).toString();
+    robot.exec(QStringLiteral("UPDATE Partia SET IlProbek = ?, Left2PIW = ?, NrPismaPrzewodniego = ?, CzyLP = ?, "
+                              "CzyPieczatka = ?"),
+               {ile, kodAktywny.left(2), nrPisma, QString(0, QChar()), QString(0, QChar())});
+    SztucznyRuch(robot, QStringLiteral("Partia"));
+    SztucznyRuch(robot, QStringLiteral("Badanie"));
+    return true;
+}
+
 }  // namespace tavrel::serologia

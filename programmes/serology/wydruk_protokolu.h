@@ -59,4 +59,12 @@ struct Partia {
 };
 std::optional<report::Report> PrzygotujProtokol(Test t, const Partia& partia, const QString& kodAktywny);
 
+// The staging of a pig batch's protocol (Aujeszky, classical swine fever): the work tables
+// emptied, then the batch, its herd seats and each herd seat's samples copied; the copied
+// batch's sample count made that of the samples copied, and the voivodeship of
+// `kodAktywny`, the cover-letter reference `nrPisma` and the printing flags written into
+// it. False when a copying step failed (its box has been shown): no protocol from a
+// partial copy. Other errors (Blad) go to the caller.
+bool PrzygotujPartieSwin(const QString& numer, const QString& powiat, const QString& kodAktywny, const QString& nrPisma);
+
 }  // namespace tavrel::serologia

@@ -47,6 +47,16 @@ QList<Czytnik> CzytnikiCsf() {
                         return false;
                     });
                 }),
+        czytnik("CSF: nagłówek partii",
+                [](const QString& plik) {
+                    return Odmowa([&] {
+                        const QStringList linie = wymiana::CzytajLinie(plik);
+                        const int i = csf::NaglowekPlikuCsf(linie);
+                        if (i < 0) return true;
+                        csf::CzytajNaglowekPartiiCsf(linie[i]);
+                        return false;
+                    });
+                }),
         wyniki("CSF: plik wyników", QStringLiteral("1401")),
         wyniki("CSF: plik wyników (16)", QStringLiteral("1601")),
     };

@@ -2,6 +2,8 @@
 // constants) with the district's CSF month file of March, and the rows the tests put in.
 #pragma once
 #include "db/programy/bazy_programow.h"
+#include "programmes/csf/FormBadanieCSF.h"
+#include "programmes/csf/FormPartiaCSF.h"
 #include "programmes/csf/wymiana_csf.h"
 #include "test_asf_wspolne.h"
 
@@ -66,6 +68,59 @@ struct Csf {
     int ile(const QString& tabela) const { return b().scalar(QStringLiteral("SELECT count(*) FROM ") + tabela).toInt(); }
     QString pole(const QString& sql) const { return b().scalar(sql).toString(); }
     Asf s;
+};
+
+// The CSF windows over that month file: the batch window made afresh and shown, its sample
+// window for the current herd seat shown without its modal loop, controls by objectName.
+struct CsfOkna : Csf {
+    using Csf::Csf;
+    ~CsfOkna() {
+        delete probki;
+        delete okno;
+    }
+    csf::FormPartiaCSF* otworz() {
+        delete probki;
+        probki = nullptr;
+        delete okno;
+        okno = new csf::FormPartiaCSF(&s.glowne);
+        okno->przygotuj();
+        okno->show();
+        s.fx.messages.clear();
+        return okno;
+    }
+    csf::FormBadanieCSF* otworzProbki() {
+        delete probki;
+        probki = new csf::FormBadanieCSF(&s.glowne);
+        if (!probki->przygotuj(*okno)) return nullptr;
+        probki->show();
+        return probki;
+    }
+    template <typename T>
+    T* c(const char* nazwa) const {
+        T* w = okno->findChild<T*>(QString::fromLatin1(nazwa));
+        if (!w) qFatal("Brak kontrolki %s", nazwa);
+        return w;
+    }
+    template <typename T>
+    T* p(const char* nazwa) const {
+        T* w = probki->findChild<T*>(QString::fromLatin1(nazwa));
+        if (!w) qFatal("Brak kontrolki %s", nazwa);
+        return w;
+    }
+    QLineEdit* e(const char* n) const { return c<QLineEdit>(n); }
+    QComboBox* combo(const char* n) const { return c<QComboBox>(n); }
+    void klik(const char* n) const { c<QPushButton>(n)->click(); }
+    void klikP(const char* n) const { p<QPushButton>(n)->click(); }
+    QStringList kolumna(const char* siatka, int k) const {
+        QStringList w;
+        auto* t = c<QTableView>(siatka);
+        for (int r = 0; r < t->model()->rowCount(); ++r) w << t->model()->index(r, k).data().toString();
+        return w;
+    }
+    msg::Recorder& komunikaty() { return s.fx.messages; }
+
+    csf::FormPartiaCSF* okno = nullptr;
+    csf::FormBadanieCSF* probki = nullptr;
 };
 
 }  // namespace tavrel::test

@@ -1,0 +1,220 @@
+// The classical swine fever batch window's file side driven through its buttons with the
+// file dialogs and the mail recorded: the order file written on the day folder under its
+// name and mailed never packed, the header read into a new batch and the rest of the file
+// read after the save into an empty month giving the same bytes again, the bar-code
+// pre-scan's question (No writes nothing), the header of another month or of an older
+// version, and a result file read into the samples.
+#include "core/exchange/linie.h"
+#include "core/slowniki.h"
+#include "platform/codepage.h"
+#include "platform/desktop.h"
+#include "platform/mail.h"
+#include "platform/places.h"
+#include "programmes/csf/wymiana_csf.h"
+#include "support/testmain.h"
+#include "test_csf_wspolne.h"
+#include "test_wymiana_wspolne.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace tavrel;
+using namespace tavrel::test;
+
+namespace {
+
+const QString PytanieMail = QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?");
+
+struct PlikiCsf {
+    PlikiCsf() {
+        QDir().mkpath(c.s.fx.local(R"(C:\Tavrel\Eksport)"));
+        mail::setNadawca([this](const mail::Wiadomosc& w) {
+            wyslane << w;
+            return mail::Wynik{};
+        });
+    }
+    ~PlikiCsf() { mail::setNadawca({}); }
+    QString eksport(const QString& nazwa) const { return c.s.fx.local(R"(C:\Tavrel\Eksport\)" + nazwa); }
+    // The order file of the current batch written to `nazwa`, the mail answered `mail`.
+    QString zapisz(const QString& nazwa, msg::Answer mail = msg::Answer::No) {
+        const QString cel = eksport(nazwa);
+        pliki.choose(cel);
+        c.komunikaty().answer(mail);
+        c.klik("ComMail");
+        return cel;
+    }
+    QString plik(const QString& nazwa, const QStringList& linie) const {
+        const QString p = eksport(nazwa);
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        for (const QString& l : linie) f.write(cp1250::encode(l + QStringLiteral("\r\n")));
+        return p;
+    }
+    void oproznijMiesiac() const {
+        for (const char* t : {"Badanie", "PartiaG", "Partia"}) c.b().exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+    }
+
+    CsfOkna c;
+    desktop::Recorder pliki;
+    QList<mail::Wiadomosc> wyslane;
+};
+
+QString linia(const QStringList& pola) { return pola.join(u'|') + u'|'; }
+QString naglowek(const QString& data = QStringLiteral("15.03.2024"), int pol = 17) {
+    QStringList p{"[PartiaCSF]", "1401", "2", "Vet", "Jan Kos", "PL", "krew", data, "z pliku", "T", "", "PD", "T", "dzików",
+                  "", "", ""};
+    return linia(p.mid(0, pol));
+}
+
+}  // namespace
+
+class CsfPlikiTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theOrderFileIsWrittenAndMailedNeverPacked() {
+        PlikiCsf w;
+        w.c.partiaTrzy();
+        g().BazaStale.exec("DELETE FROM PODATNIK");
+        g().BazaStale.insert("PODATNIK", {{"MailLabCSF", " csf@piwet.pl "}});
+        g().BazaStale.insert("PARAMETRY", {{"KLUCZ", "Szyfr7z"}, {"PARAM3", true}});
+        w.c.otworz();
+        const QString cel = w.zapisz(QStringLiteral("zamowienie"), msg::Answer::Yes);
+        QCOMPARE(w.pliki.dialogs.size(), 1);
+        QCOMPARE(w.pliki.dialogs[0].dir,
+                 w.c.s.fx.local(R"(C:\Tavrel\Eksport\20240315\CSF_1401_20240315-3)") + WersjaPliku());
+        QCOMPARE(w.c.komunikaty().texts(), QStringList{PytanieMail});
+        QCOMPARE(czytaj(cel), czytaj(Dane("zamowienie_partii_csf.txt")));
+        QCOMPARE(w.wyslane.size(), 1);
+        QCOMPARE(w.wyslane[0].adresat, QStringLiteral("csf@piwet.pl"));
+        QVERIFY(w.wyslane[0].temat.startsWith(QStringLiteral("CSF-Powiat: 1401")));
+        QCOMPARE(places::local(w.wyslane[0].zalacznik), cel);
+    }
+
+    void aDeclaredCountThatIsNoNumberIsAMismatch() {
+        PlikiCsf w;
+        w.c.partiaTrzy();
+        w.c.b().exec("UPDATE Partia SET IlProbek = '40000'");
+        w.c.otworz();
+        w.c.komunikaty().answer(msg::Answer::No);
+        w.c.klik("ComMail");
+        // the real count offered; refused, a warning, and no file
+        QCOMPARE(w.c.komunikaty().entries.size(), 2);
+        QVERIFY(w.c.komunikaty().texts().first().startsWith(QStringLiteral("Niezgodność")));
+        QCOMPARE(w.c.pole("SELECT IlProbek FROM Partia"), QStringLiteral("40000"));
+        QVERIFY(w.pliki.dialogs.isEmpty());
+    }
+
+    // A header read, the batch saved and the rest of the same file read into it: the month
+    // emptied before, the file written again is the same bytes.
+    void aFileReadBackIntoAnEmptyMonthIsWrittenAgainTheSame() {
+        PlikiCsf w;
+        w.c.partiaTrzy();
+        w.c.otworz();
+        const QByteArray pierwszy = czytaj(w.zapisz(QStringLiteral("pierwszy")));
+        w.oproznijMiesiac();
+        w.c.otworz();
+        w.c.c<QCheckBox>("CheckWczyt")->setChecked(true);
+        w.pliki.choose(w.eksport(QStringLiteral("pierwszy")));
+        w.c.klik("ComWczytPart");
+        QCOMPARE(w.c.komunikaty().texts(), QStringList{});
+        QVERIFY(w.c.c<QGroupBox>("FramePartia")->isVisible());
+        QCOMPARE(w.c.okno->TrybWczytania, QStringLiteral("WczytAuto"));
+        QVERIFY(w.c.c<QCheckBox>("CheckNaUzdr")->isChecked());
+        QCOMPARE(w.c.combo("ComboCSF")->currentText(), QStringLiteral("świń"));
+        QCOMPARE(w.c.c<QPlainTextEdit>("TextUwagi")->toPlainText(), QStringLiteral("pilne \nważne"));
+        const int dialogi = w.pliki.dialogs.size();
+        w.c.klik("ComZapiszFr");
+        QCOMPARE(w.pliki.dialogs.size(), dialogi);  // the remembered file, no second dialog
+        QCOMPARE(w.c.komunikaty().texts(), QStringList{});
+        QCOMPARE(w.c.okno->TrybWczytania, QString());
+        QCOMPARE(w.c.ile("Partia"), 1);
+        QCOMPARE(w.c.ile("PartiaG"), 3);
+        QCOMPARE(w.c.ile("Badanie"), 3);
+        QCOMPARE(czytaj(w.zapisz(QStringLiteral("drugi"))), pierwszy);
+    }
+
+    void thePreScanAsksAboutABarCodeOfTheSameHerdAndNoWritesNothing() {
+        PlikiCsf w;
+        w.c.partiaTrzy();
+        w.c.otworz();
+        w.zapisz(QStringLiteral("plik"));
+        w.c.partia(9);
+        w.c.otworz();
+        QCOMPARE(w.c.c<QLabel>("LabPartia")->text(), QStringLiteral("9"));
+        w.pliki.choose(w.eksport(QStringLiteral("plik")));
+        w.c.komunikaty().answer(msg::Answer::No);
+        w.c.klik("ComPlik");
+        QCOMPARE(w.c.komunikaty().titles().first(), QStringLiteral("Kontrola poprawności!"));
+        QVERIFY(w.c.komunikaty().texts().first().startsWith(QStringLiteral("Kod kreskowy: K1")));
+        QCOMPARE(w.c.ile("PartiaG"), 3);
+        QCOMPARE(w.c.ile("Badanie"), 3);
+        QVERIFY(w.c.c<QPushButton>("ComZamk")->isEnabled());
+    }
+
+    void aHeaderOfAnotherMonthClosesTheFrame() {
+        PlikiCsf w;
+        w.c.otworz();
+        w.pliki.choose(w.plik(QStringLiteral("kwiecien.txt"), {naglowek(QStringLiteral("15.04.2024"))}));
+        w.c.klik("ComWczytPart");
+        QCOMPARE(w.c.komunikaty().texts(), QStringList{"Wczytywany plik zawiera dane z miesiąca 04 (Kwiecień)\nW oknie "
+                                                       "głównym programu zmień datę na miesiąc Kwiecień i wczytaj ponownie!"});
+        QVERIFY(w.c.c<QGroupBox>("FramePartia")->isHidden());
+        QCOMPARE(w.c.okno->TrybWczytania, QString());
+    }
+
+    void aHeaderIsReadIntoANewBatch_data() {
+        QTest::addColumn<QString>("linia");
+        QTest::addColumn<bool>("stara");
+        QTest::addColumn<bool>("naUzdr");
+        QTest::addColumn<QString>("oznaczenie");
+        QTest::addColumn<QString>("zwierzeta");
+        QTest::newRow("whole") << naglowek() << false << true << "PD" << "dzików";
+        QTest::newRow("ends after the remarks") << naglowek("15.03.2024", 9) << true << false << "" << "";
+        QTest::newRow("the animals not closed") << naglowek().left(naglowek().indexOf("dzików") + 6) << true << true
+                                                << "PD" << "";
+    }
+    void aHeaderIsReadIntoANewBatch() {
+        QFETCH(QString, linia);
+        QFETCH(bool, stara);
+        PlikiCsf w;
+        w.c.otworz();
+        w.c.c<QCheckBox>("CheckWczyt")->setChecked(false);
+        w.pliki.choose(w.plik(QStringLiteral("naglowek.txt"), {QString(), QStringLiteral("tytuł"), linia}));
+        w.c.klik("ComWczytPart");
+        QCOMPARE(w.c.komunikaty().titles(), stara ? QStringList{"INFORMACJA"} : QStringList{});
+        QVERIFY(w.c.c<QGroupBox>("FramePartia")->isVisible());
+        QCOMPARE(w.c.e("TextNrPartii")->text(), QStringLiteral("1"));
+        QCOMPARE(w.c.combo("ComboLekarz")->currentText(), QStringLiteral("Jan Kos"));
+        QCOMPARE(w.c.c<QPlainTextEdit>("TextUwagi")->toPlainText(), QStringLiteral("z pliku"));
+        QTEST(w.c.c<QCheckBox>("CheckNaUzdr")->isChecked(), "naUzdr");
+        QTEST(w.c.combo("ComboOznaczenie")->currentText(), "oznaczenie");
+        QTEST(w.c.combo("ComboCSF")->currentText(), "zwierzeta");
+        QCOMPARE(w.c.okno->TrybWczytania, QString());
+    }
+
+    void aResultFileGoesIntoTheSamples() {
+        PlikiCsf w;
+        w.c.partiaTrzy();
+        w.c.otworz();
+        const QStringList wyniki{
+            linia({"[WynikPartiaCSF]", "", "1401", "", "", "", "", "", "15.03.2024", "16.03.2024", "17.03.2024", ""}),
+            linia({"[PartiaG]", "123456789-001", "", "", "", "", "", ""}),
+            linia({"1", "1", "", "", "", "", "", "", "0,12", "ujemny", "", "", ""}),
+            linia({"2", "2", "", "", "", "", "", "", "0,10", "ujemny", "", "", ""}),
+            linia({"[PartiaG]", "123456789-003", "", "", "", "", "", ""}),
+            linia({"1", "3", "", "", "", "", "", "", "0,11", "ujemny", "", "", ""})};
+        w.pliki.choose(w.plik(QStringLiteral("wyniki.txt"), wyniki));
+        w.c.klik("ComWczytWynik");
+        QCOMPARE(w.c.komunikaty().titles().last(), QStringLiteral("INFORMACJA"));
+        QCOMPARE(w.c.pole("SELECT count(*) FROM Badanie WHERE Wynik = 'ujemny'"), QStringLiteral("3"));
+        QCOMPARE(w.c.pole("SELECT Wyniki FROM Partia"), QStringLiteral("T"));
+        QVERIFY(w.c.c<QPushButton>("ComZamk")->isEnabled());
+    }
+};
+
+TAVREL_TEST(CsfPlikiTest)
+#include "test_csf_pliki.moc"
