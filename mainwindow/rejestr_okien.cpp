@@ -38,6 +38,7 @@
 #include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
 #include "programmes/asf/billing/FormModLiczAsf.h"
 #include "programmes/asf/billing/FormModLiczAsfStawki.h"
+#include "programmes/bluetongue/billing/FormModLiczBTV.h"
 #include "programmes/bluetongue/billing/FormModLiczBTVStawki.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/serology/FormBadanie.h"
@@ -303,6 +304,13 @@ void ZarejestrujOkna() {
     edytorRachunku<rozliczenia::asf::FormModLiczAsfL123>(QStringLiteral("FormModLiczAsfL123"));
     // The bluetongue billing's rates window, opened by the menu entry.
     dialog<rozliczenia::btv::FormModLiczBTVStawki>(QStringLiteral("FormModLiczBTVStawki"));
+    // Its settlement window, shown by the rates window's "&OK"; its saved bills (also by the
+    // menu entry) and bill editor.
+    UstawOkno(
+        QStringLiteral("FormModLiczBTV"), [](const UstawieniaOkna&) { rozliczenia::btv::FormModLiczBTV::pokazZeStawek(); },
+        [] { return static_cast<QWidget*>(rozliczenia::btv::FormModLiczBTV::instancja()); });
+    rachunkiZapisane<rozliczenia::btv::FormModLiczBTVFaktura>(QStringLiteral("FormModLiczBTVFaktura"));
+    edytorRachunku<rozliczenia::btv::FormModLiczBTVL123>(QStringLiteral("FormModLiczBTVL123"));
     // The saved bills bind their list (every bill of the open bills database, highest
     // number first) and open maximised; the bill editor is filled by its openers.
     UstawOkno(

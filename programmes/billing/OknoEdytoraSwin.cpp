@@ -63,6 +63,15 @@ OknoEdytoraSwin::OknoEdytoraSwin(const OpisRozliczeniaSwin& o, QWidget* rodzic)
     ui->TextUwagi->installEventFilter(this);
     for (const char* l : {"LabNRGOSPOD", "LabMIEJSCOWOSCPOBR", "LabDataPobr", "LabLekarz", "LabDataBadania", "LabDataOdczytu"})
         findChild<QWidget*>(QString::fromLatin1(l))->hide();
+    // The species box only where the programme bills by species; the consumable lines
+    // beyond the programme's count are never shown.
+    ui->ComboGatunek->addItems(opis.gatunki);
+    ui->ComboGatunek->setEditText(QString());
+    ui->LabGatunek->setVisible(!opis.gatunki.isEmpty());
+    ui->ComboGatunek->setVisible(!opis.gatunki.isEmpty());
+    for (int i = opis.linieLekow + 1; i <= 6; ++i)
+        for (const char* p : {"ComboNazZuzLek", "TextIlZuzLek", "TextCenaZuzLek", "TextWartZuzLek"})
+            if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(p) + QString::number(i))) w->hide();
     PowiazEdytor(this, model_);
     for (const char* p : {"FrameStadoPuste", "LabelDataStadoPuste", "TextDataStadoPuste", "ComDataStadoPuste"})
         model_->ustawWidoczne(QString::fromLatin1(p), false);
@@ -70,6 +79,7 @@ OknoEdytoraSwin::OknoEdytoraSwin(const OpisRozliczeniaSwin& o, QWidget* rodzic)
 
     connect(ui->ComboSilnik, &QComboBox::activated, this, [this] { PytajOStawkeSilnika(this, *model_, kodPiw()); });
     connect(ui->ComboWwe, &QComboBox::activated, this, [this] { focusNextChild(); });
+    connect(ui->ComboGatunek, &QComboBox::activated, this, [this] { focusNextChild(); });
     connect(ui->ComPrzeliczTermin, &QPushButton::clicked, model_, &ModelRachunku::przeliczTermin);
     connect(ui->ComDniaData, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDniaData")); });
     connect(ui->ComDataKosztu, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDataKosztu")); });
@@ -128,7 +138,7 @@ void OknoEdytoraSwin::zapisz() {
     int numer = 0;
     try {
         const sql::Database& baza = g().BazaRachunek;
-        if (const auto o = SprawdzZapisSwin(*model_, kodPiw(), baza, opis.tabela, nowy)) {
+        if (const auto o = SprawdzZapisSwin(*model_, kodPiw(), baza, opis.tabela, nowy, opis.sprawdzGatunek)) {
             PokazOdmowe(*o, this);
             return;
         }
@@ -145,7 +155,7 @@ void OknoEdytoraSwin::zapisz() {
         }
         // The number is checked once more inside the write: another workstation may have
         // taken it since.
-        if (!ZapiszRachunek(baza, opis.tabela, *model_, KolumnyZapisuSwin(), nowy)) {
+        if (!ZapiszRachunek(baza, opis.tabela, *model_, KolumnyZapisu(opis), nowy)) {
             PokazOdmowe(NumerZajety(QString::number(numer)), this);
             return;
         }

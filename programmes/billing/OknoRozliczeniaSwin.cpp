@@ -90,6 +90,14 @@ OknoRozliczeniaSwin::OknoRozliczeniaSwin(const OpisRozliczeniaSwin& o, QWidget* 
     // Whether the herd number goes into the owner line is ticked by the set-up and read by
     // the drafts and the plan's pick; it is never shown.
     ui->CheckNrGosp->hide();
+    // A programme without the in-window bill keeps the button's place but never shows it.
+    if (!opis.rachunekWOknie) {
+        QSizePolicy miejsce = ui->ComRachunek->sizePolicy();
+        miejsce.setRetainSizeWhenHidden(true);
+        ui->ComRachunek->setSizePolicy(miejsce);
+        ui->ComRachunek->hide();
+    }
+    ui->Com2StadoPuste->setVisible(opis.stadoPuste);
     // The period's line may wrap, so that the window keeps within a 1024-wide screen.
     ui->LabOpis->setWordWrap(true);
 
@@ -169,7 +177,11 @@ void OknoRozliczeniaSwin::inicjuj() {
     ui->CheckNrGosp->setChecked(true);
     ui->CheckD->setChecked(false);
     ui->CheckG->setChecked(false);
-    ui->Com2Dojazd->setVisible(kontekst.kodPiw == QLatin1String("0611"));
+    const bool okreg0611 = kontekst.kodPiw == QLatin1String("0611");
+    if (opis.miejscowoscTylko0611)
+        ui->Com2Miejs->setVisible(okreg0611);
+    else
+        ui->Com2Dojazd->setVisible(okreg0611);
 }
 
 void OknoRozliczeniaSwin::Klawisze(bool wlaczone, bool) {

@@ -5,6 +5,7 @@
 // the saved bills (the pig programmes' bill line with the species at place 71).
 #pragma once
 #include "programmes/billing/dane_sgr.h"
+#include "programmes/billing/opis_rozliczenia_swin.h"
 #include "programmes/billing/rachunki_zapisane.h"
 #include "programmes/billing/wizyty_stad.h"
 #include "programmes/billing/zapis_rachunku.h"
@@ -38,6 +39,17 @@ const QStringList& GatunkiRachunkuBTV();
 // included): "Wybierz gatunek którego dotyczy wystawiany rachunek!" under "OSTRZEŻENIE",
 // the focus on ComboGatunek; nothing for a species of the list.
 std::optional<Odmowa> SprawdzGatunekBTV(const QString& gatunek);
+
+// The bluetongue declaration of the pig programmes' settlement, bill editor and saved
+// bills: the texts "BTV", the table RachunekBTV, the plan code "BTVRachunek", the bill
+// template RachunekL1L2L3BTV, the examination number column, no in-window bill nor
+// empty-herd draft, the locality draft only in "0611" and travel everywhere, three
+// consumable lines, the species (ComboGatunek) checked and saved, the 50 columns of the
+// saved bills and the month's bill file.
+const OpisRozliczeniaSwin& OpisRozliczeniaBTV();
+// The columns the bluetongue save writes, in their order: the pig programmes' columns
+// without the fourth to sixth consumables, the species before the due date.
+const QList<KolumnaZapisu>& KolumnyZapisuBTV();
 
 // The herd visits of the period in the working month's bluetongue file
 // (PrzygotujWizytyStad). False, after saying why, when the settlement must not be shown.
