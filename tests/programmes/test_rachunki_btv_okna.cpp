@@ -6,6 +6,10 @@
 // bluetongue columns written (species, no fourth consumable), a saved bill reopened with
 // its species, the saved bills' fifty columns and one number never saved twice.
 #include "db/deklaracje.h"
+#include "platform/codepage.h"
+#include "platform/desktop.h"
+#include "platform/mail.h"
+#include "platform/messages.h"
 #include "platform/report.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/rachunek_swin.h"
@@ -18,6 +22,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTableView>
@@ -235,6 +241,97 @@ private Q_SLOTS:
         QVERIFY(!kolumny.contains("WartZuzLek6"));
         QVERIFY(kolumny.contains("WartZuzLek3"));
         QCOMPARE(&KolumnyZapisu(OpisRozliczeniaBTV()), &OpisRozliczeniaBTV().kolumnyZapisu);
+    }
+
+    // A saved bill reopens from the register with its species, preposition and surcharge;
+    // unticking "Stado puste" on a saved empty-herd bill and saving clears its empty-herd
+    // columns; the month's summary per vet is bluetongue's; deleting asks, No the default.
+    void aSavedBillReopensFromTheRegister() {
+        RachunkiBTV r;
+        g().BazaRachunek.insert(TabelaRachunkowBTV,
+                                {{"RachNr", 3}, {"Mc", "05"}, {"Rok", "2024"}, {"Dla", "we"}, {"RazemUslugiL1", "100,00"},
+                                 {"UslugiPlus20", "20,00"}, {"RazemUslugi", "120,00"}, {"Razem", "120,00"},
+                                 {"Slownie", "słowa zapisane"}, {"LekarzNr", "77"}, {"DniaData", "20.05.2024"},
+                                 {"LabLekarz", "Kos Jan"}, {"StadoPusteTN", "T"}, {"WykonaneDniaL1", "07.05.2024"},
+                                 {"MinutStadoPuste", 30}, {"CenaStadoPuste", "68"}, {"WartStadoPuste", "34,00"},
+                                 {"Gatunek", "Owce-import"}});
+        g().BazaRachunek.insert(TabelaRachunkowBTV, {{"RachNr", 4}, {"Mc", "06"}, {"LabLekarz", "Kos Jan"}});
+        auto* rej = RachunkiBTV::rejestr();
+        auto* w = FormModLiczBTVL123::instancja();
+        RachunkiBTV::combo(w, "ComboWwe")->setEditText("w");
+        RachunkiBTV::combo(w, "ComboGatunek")->setEditText("");
+        rej->ustawBiezacy(3);
+        RachunkiBTV::b(rej, "ComEdytuj")->click();
+        QVERIFY(w->isVisible());
+        QVERIFY(!RachunkiBTV::e(w, "TextRachNr")->isEnabled());
+        QCOMPARE(RachunkiBTV::combo(w, "ComboGatunek")->currentText(), QStringLiteral("Owce-import"));
+        QCOMPARE(RachunkiBTV::combo(w, "ComboWwe")->currentText(), QStringLiteral("we"));
+        QVERIFY(RachunkiBTV::c<QCheckBox>(w, "CheckPlus20")->isChecked());
+        QVERIFY(RachunkiBTV::c<QCheckBox>(w, "CheckStadoPuste")->isChecked());
+        QCOMPARE(RachunkiBTV::t(w, "TextRazem"), QStringLiteral("120,00"));
+        RachunkiBTV::c<QCheckBox>(w, "CheckStadoPuste")->setChecked(false);
+        RachunkiBTV::c<QCheckBox>(w, "CheckNast")->setChecked(false);
+        RachunkiBTV::b(w, "ComZapisz")->click();
+        QVERIFY2(!w->isVisible(), qPrintable(r.fx.messages.texts().join('|')));
+        const auto s = g().BazaRachunek.first("SELECT * FROM RachunekBTV WHERE RachNr = 3");
+        for (const char* k : {"StadoPusteTN", "MinutStadoPuste", "CenaStadoPuste", "WartStadoPuste"})
+            QVERIFY2(s->text(k).isEmpty(), k);
+        QCOMPARE(s->text("Gatunek"), QStringLiteral("Owce-import"));
+        QCOMPARE(s->text("Dla"), QStringLiteral("we"));
+
+        RachunkiBTV::b(rej, "ComDrukuj")->click();
+        RachunkiBTV::b(rej, "ComDrZestawienie")->click();
+        QCOMPARE(r.druki.last(), QStringLiteral("ZestawRachAuj"));
+        QCOMPARE(g().BazaRobot.scalar("SELECT count(*) FROM RachunekL1L2L3").toInt(), 1);  // of that month only
+        QCOMPARE(g().BazaRobot.scalar("SELECT Naglowek1 FROM OGOLNE").toString(), QStringLiteral("BTV"));
+
+        rej->ustawBiezacy(3);
+        RachunkiBTV::b(rej, "ComUsun")->click();
+        QCOMPARE(r.fx.messages.texts().last(), QStringLiteral("Czy na pewno usunąć rachunek nr 3?"));
+        QCOMPARE(r.fx.messages.entries.last().box.defaultAnswer, msg::Answer::No);
+        QCOMPARE(RachunkiBTV::zapisane().size(), 2);
+        r.fx.messages.answer(msg::Answer::Yes);
+        RachunkiBTV::b(rej, "ComUsun")->click();
+        QCOMPARE(RachunkiBTV::zapisane().size(), 1);
+    }
+
+    // "&Wyślij": the month's bill file with the species at place 71, and its mail.
+    void theMonthsBillFileIsWrittenAndMailed() {
+        RachunkiBTV r;
+        desktop::Recorder pliki;
+        QList<mail::Wiadomosc> wyslane;
+        mail::setNadawca([&](const mail::Wiadomosc& w) {
+            wyslane << w;
+            return mail::Wynik{};
+        });
+        QDir().mkpath(r.fx.local(R"(C:\Tavrel\Eksport)"));
+        g().BazaStale.insert("PIW", {{"IDPIW", "1401"}, {"NAZWA", "PIW Zgierz"}, {"Email", "piw@zgierz.pl"}});
+        g().BazaRachunek.insert(TabelaRachunkowBTV, {{"RachNr", 7}, {"Mc", "03"}, {"LabLekarz", "Kos Jan"},
+                                                     {"Gatunek", "Bydło-import"}, {"Razem", "12,50"}});
+        auto* rej = RachunkiBTV::rejestr();
+        rej->ustawBiezacy(7);
+        const QString plik = r.fx.local(R"(C:\Tavrel\Eksport\rachunki.txt)");
+        pliki.choose(plik);
+        r.fx.messages.answer(msg::Answer::Yes);
+        RachunkiBTV::b(rej, "ComRachunek")->click();
+        QCOMPARE(pliki.dialogs.size(), 1);
+        QVERIFY2(pliki.dialogs[0].dir.contains(QStringLiteral("Rachunki_BTV_Mc03_Kos Jan_")), qPrintable(pliki.dialogs[0].dir));
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> linie = f.readAll().split('\n');
+        QVERIFY(linie[0].startsWith("RACHUNEKBTV;ROK;2024;MC;03|"));
+        const QList<QByteArray> miejsca = linie[1].chopped(1).split('|');
+        QCOMPARE(miejsca.size(), 93);
+        // the vet, number, total and species (CP1250) where the bill line's columns put them
+        const QStringList kolumny = PlikRachunkowBTV().kolumny;
+        QCOMPARE(miejsca[kolumny.indexOf("LabLekarz")], QByteArray("Kos Jan"));
+        QCOMPARE(miejsca[kolumny.indexOf("RachNr")], QByteArray("7"));
+        QCOMPARE(miejsca[kolumny.indexOf("Razem")], QByteArray("12,50"));
+        QCOMPARE(kolumny.indexOf("Gatunek"), 70);
+        QCOMPARE(miejsca[70], cp1250::encode(QStringLiteral("Bydło-import")));
+        QCOMPARE(wyslane.size(), 1);
+        QCOMPARE(wyslane[0].adresat, QStringLiteral("piw@zgierz.pl"));
+        mail::setNadawca({});
     }
 
     void twoConnectionsNeverSaveOneNumberTwice() {
