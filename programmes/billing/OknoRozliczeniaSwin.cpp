@@ -27,6 +27,9 @@ namespace tavrel::rozliczenia {
 
 namespace {
 
+// The width of the bills' column of the sampling dates (WykonaneDniaL1).
+constexpr int DlugoscDatMiejscowosci = 255;
+
 const QString Wszystkie = QStringLiteral("wszystkie...");
 const QString Tabela = QStringLiteral("WyliczeniowySGr");
 const QString Programista = QStringLiteral("Powiadom programistę!");
@@ -264,6 +267,13 @@ void OknoRozliczeniaSwin::utworzRachunek(QAbstractButton* przycisk) {
             const auto wizyty = g().BazaRobot.select(
                 QStringLiteral("SELECT * FROM WyliczeniowySGr WHERE MIEJSCOWOSCPOBR = ? ORDER BY DataPobr, NRGOSPOD"), {miejscowosc});
             WypelnijRachunekMiejscowoscSwin(m, miejscowosc, *wiersz, wizyty, d, opis);
+            // The stored column holds 255 characters: dates beyond that would fail the save
+            // only, so they are said now and the operator shortens them in the editor.
+            if (m.tekst(QStringLiteral("TextWykonaneDniaL1")).size() > DlugoscDatMiejscowosci)
+                PokazInfo(QStringLiteral("Daty pobrania próbek w tej miejscowości nie mieszczą się w rachunku (najwyżej %1 znaków)!"
+                                         "\rSkróć je w polu daty przed zapisaniem rachunku.")
+                              .arg(DlugoscDatMiejscowosci),
+                          QStringLiteral("INFORMACJA"));
         } else if (przycisk == ui->Com2Dojazd) {
             WypelnijRachunekDojazdSwin(m, wiersz->text(QStringLiteral("Lekarz")), d);
         } else {

@@ -153,6 +153,33 @@ private Q_SLOTS:
         QVERIFY(RachunkiBTV::b(l, "Com2Dojazd")->isVisible());
     }
 
+    // "Dojazd" over an empty list says so; a locality's dates too long for the bill are
+    // said at the draft, the editor still opening.
+    void draftsOverNothingOrTooManyDates() {
+        {
+            RachunkiBTV r(QStringLiteral("0611"));
+            auto* l = r.lista();
+            RachunkiBTV::b(l, "ComFaktura")->click();
+            RachunkiBTV::b(l, "Com2Dojazd")->click();
+            QCOMPARE(r.fx.messages.texts(), QStringList{"Brak danych do rachunku!"});
+            QVERIFY(!FormModLiczBTVL123::instancja()->isVisible());
+        }
+        RachunkiBTV r(QStringLiteral("0611"));
+        for (int dzien = 1; dzien <= 25; ++dzien) {
+            r.partia(dzien, dzien);
+            r.siedziba(dzien, dzien, QStringLiteral("S%1").arg(dzien), 1);
+        }
+        auto* l = r.lista();
+        RachunkiBTV::wybierz(RachunkiBTV::combo(l, "ComboMiejs"), "Zgierz");
+        RachunkiBTV::b(l, "ComFaktura")->click();
+        RachunkiBTV::b(l, "Com2Miejs")->click();
+        QVERIFY(FormModLiczBTVL123::instancja()->isVisible());
+        QCOMPARE(r.fx.messages.texts().size(), 1);
+        QVERIFY2(r.fx.messages.texts()[0].startsWith(QStringLiteral("Daty pobrania próbek w tej miejscowości nie mieszczą się")),
+                 qPrintable(r.fx.messages.texts().join('|')));
+        QVERIFY(RachunkiBTV::t(FormModLiczBTVL123::instancja(), "TextWykonaneDniaL1").size() > 255);
+    }
+
     // Each draft: what the editor shows; the herd seat's draft empties the species, the
     // locality's keeps the one chosen before.
     void theDraftsFillTheEditor_data() {
