@@ -1,7 +1,9 @@
-// The year summaries of the ASF farm sampling, timed over 12 month files of the working year,
-// each of 500 batches (every zone, a few of none), 2,000 herd seats and 10,000 samples, 1,000
-// herd numbers of which are sampled again in every month: the overall counts per zone, the
-// samples by herd type, size range and zone, and the herds per size range.
+// The year summaries of the ASF farm sampling, timed over 12 month files of the working year
+// and 12 of the year before, each of 500 batches (every zone, a few of none), 2,000 herd seats
+// and 10,000 samples, 1,000 herd numbers of which are sampled again in every month: the
+// overall counts per zone, the collective report by zone, the repeated herd seats, the history
+// back to the year before, the samples by herd type, size range and zone, and the herds per
+// size range.
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "db/programy/bazy_programow.h"
@@ -11,6 +13,7 @@
 #include "platform/places.h"
 #include "programmes/asf/summaries/zestawienia_asf.h"
 #include "programmes/summaries/raporty_swin.h"
+#include "programmes/summaries/wspolne.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,7 +75,10 @@ struct Dane {
         g().BazaStale.insert(QStringLiteral("PIW"), {{QStringLiteral("IDPIW"), Kod}, {QStringLiteral("Miasto"), QStringLiteral("Ciechanów")}});
         g().BazaRobot = sql::Database::create(places::local(QStringLiteral("C:\\Tavrel\\Dane\\Robot.mdb")));
         db::uzupelnijKolumny(g().BazaRobot, db::tabeleRobot());
-        for (int m = 1; m <= 12; ++m) miesiac(Rok, m);
+        for (int m = 1; m <= 12; ++m) {
+            miesiac(Rok, m);
+            miesiac(Rok - 1, m);
+        }
         komunikaty.clear();
     }
     zestawienia::Zadanie rok() const {
@@ -83,6 +89,7 @@ struct Dane {
         z.odTekst = QStringLiteral("01.01.2024");
         z.doTekst = QStringLiteral("31.12.2024");
         z.dataRobocza = QDate(Rok, 12, 31);
+        z.rokTekst = QString::number(Rok - 1);
         return z;
     }
 };
@@ -99,6 +106,40 @@ void BM_AsfIloscStadRok(benchmark::State& s) {
     s.counters["probek"] = g().BazaRobot.scalar(QStringLiteral("SELECT IloscZwierzat FROM GRIloscStad")).toInt();
 }
 BENCHMARK(BM_AsfIloscStadRok)->Unit(benchmark::kMillisecond);
+
+int wierszy(const char* tabela) {
+    return g().BazaRobot.scalar(QStringLiteral("SELECT count(*) FROM ") + QString::fromLatin1(tabela)).toInt();
+}
+
+void BM_AsfZbiorczyRok(benchmark::State& s) {
+    const auto z = zestaw->rok();
+    for (auto _ : s) {
+        asf::CzyscTabeleZbiorczy();
+        asf::PrzedDrZbiorczy(z, QStringLiteral("Elisa"));
+    }
+    s.counters["probek"] = g().BazaRobot.scalar(QStringLiteral("SELECT IlProbek + IlProbek2 + IlProbek3 + IlProbek4 FROM IloscStadZwBadan")).toInt();
+}
+BENCHMARK(BM_AsfZbiorczyRok)->Unit(benchmark::kMillisecond);
+
+void BM_AsfStadoWielokrotnieRok(benchmark::State& s) {
+    const auto z = zestaw->rok();
+    for (auto _ : s) {
+        zestawienia::CzyscTabeleRaportu();
+        asf::PrzedDrStadoWielokrotnie(z);
+    }
+    s.counters["linii"] = wierszy("SerWynik");
+}
+BENCHMARK(BM_AsfStadoWielokrotnieRok)->Unit(benchmark::kMillisecond);
+
+void BM_AsfHistoriaSiedzibaOdRoku(benchmark::State& s) {
+    const auto z = zestaw->rok();
+    for (auto _ : s) {
+        zestawienia::CzyscTabeleRaportu();
+        asf::PrzedDrHistoriaSiedziba(z);
+    }
+    s.counters["linii"] = wierszy("SerWynik");
+}
+BENCHMARK(BM_AsfHistoriaSiedzibaOdRoku)->Unit(benchmark::kMillisecond);
 
 void BM_AsfPopulacjaPTZRok(benchmark::State& s) {
     const auto z = zestaw->rok();
@@ -125,5 +166,5 @@ BENCHMARK(BM_AsfLiczbaStadRok)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return tavrel::bench::UruchomZZestawem(argc, argv, zestaw, "12 ASF month files of 10000 samples");
+    return tavrel::bench::UruchomZZestawem(argc, argv, zestaw, "24 ASF month files of 10000 samples");
 }

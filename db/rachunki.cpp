@@ -116,6 +116,9 @@ bool ComRachunek(const Okres& okres) {
         sonda(QStringLiteral("RachunekBTV"));
         SprBrakKol(baza, kolumny.last().tabela, kolumny.last().kolumna, kolumny.last().typ, true, kolumny.last().rozmiar);
         sonda(QStringLiteral("RachunekSzczep"));
+        // The vaccination bill's technical staff, stored since it counts in the total.
+        for (const auto& [kolumna, rozmiar] : {std::pair{"IlPomoc", 10}, std::pair{"CenaPomoc", 7}, std::pair{"WartPomoc", 9}})
+            SprBrakKol(baza, QStringLiteral("RachunekSzczep"), QString::fromLatin1(kolumna), Typ::Text, true, rozmiar);
         sonda(QStringLiteral("RachunekWsc"));
         sonda(QStringLiteral("RachunekASF"));
         return true;

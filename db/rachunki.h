@@ -10,7 +10,7 @@ namespace tavrel::db {
 bool CreateTableFaktura(const QString& sciezka, const QString& nazTab);        // Rachunek, 90 columns
 bool CreateTableFakturaAuj(const QString& sciezka, const QString& nazTab);     // RachunekAuj, 73
 bool CreateTableFakturaBTV(const QString& sciezka, const QString& nazTab);     // RachunekBTV, 74
-bool CreateTableFakturaSzczep(const QString& sciezka, const QString& nazTab);  // RachunekSzczep, 45
+bool CreateTableFakturaSzczep(const QString& sciezka, const QString& nazTab);  // RachunekSzczep, 48
 bool CreateTableFakturaAsf(const QString& sciezka, const QString& nazTab);     // RachunekASF, 73
 bool CreateTableFakturaWsc(const QString& sciezka, const QString& nazTab);     // RachunekWsc, 44
 

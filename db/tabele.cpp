@@ -243,14 +243,19 @@ const QList<Table>& tabeleRobot() {
          [] {
              QList<Column> k = KolumnyFaktura();
              k << txt("DoBadanWkierunku", 100) << memo("DrukWykonaneDniaL1");
-             // The pig programmes' bills (Aujeszky, ASF farms: one set of columns) and the
-             // bluetongue bills (with their species) print through the same table: their
-             // columns the others lack.
-             for (const Column& c : KolumnyFakturaAuj() + KolumnyFakturaBTV()) {
+             // The
+             // pig programmes' bills (Aujeszky, ASF farms: one set of columns), the
+             // bluetongue bills (with their species) and the vaccination bills print through
+             // the same table: their columns the others lack.
+             QList<Column> inne = KolumnyFakturaAuj();
+             inne << KolumnyFakturaBTV() << KolumnyFakturaSzczep();
+             for (const Column& c : inne) {
                  const bool jest = std::any_of(k.begin(), k.end(),
                                                [&](const Column& b) { return b.name.compare(c.name, Qt::CaseInsensitive) == 0; });
                  if (!jest) k << c;
              }
+             // The issuer's lines that a vaccination bill prints.
+             for (const char* w : {"W1", "W2", "W3", "W4", "W5", "W6", "W7"}) k << txt(w, 50);
              return k;
          }()},
     };

@@ -83,7 +83,9 @@ QList<sql::Column> KolumnyFakturaSzczep() {
     k << leki(3, 20);
     k << QList<sql::Column>{Tekst("RazemZuzyte", 9), Tekst("DojazdKm", 7), Tekst("DojazdStawka", 7),
                             Tekst("RazemDojazd", 9), Tekst("Silnik", 20),  Tekst("Razem", 9),
-                            Tekst("Slownie", 150),   Memo("Uwagi")};
+                            Tekst("Slownie", 150),   Memo("Uwagi"),
+                            // The technical staff, part of the total, added later.
+                            Tekst("IlPomoc", 10),    Tekst("CenaPomoc", 7), Tekst("WartPomoc", 9)};
     return k;
 }
 

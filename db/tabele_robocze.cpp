@@ -60,6 +60,8 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         // The ASF farm protocol: the farm batch's columns, the district as four characters
         // and the detailed materials described by kind.
         partia << kolumnyAuj(partia, programy::PartiaASF14(QStringLiteral("0000")));
+        // The avian influenza protocol: the same additions over its batch's columns.
+        partia << kolumnyAuj(partia, programy::PartiaAIV(QStringLiteral("0000")));
         partia << kolumnyAuj(partia, {QString(), {Tekst("KodPIW", 4), Memo("NarzadyWewnetrzne"), Memo("Kosc"),
                                                   Memo("WezlyChlonne"), Memo("Inne")}});
         // The trichinella protocols: the trichinella batch's columns, the place and date
@@ -80,11 +82,13 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         partiaG << kolumnyAuj(partiaG, programy::PartiaGAuj());
         partiaG << kolumnyAuj(partiaG, programy::PartiaGASF14());
         partiaG << kolumnyAuj(partiaG, programy::PartiaGCSF());
+        partiaG << kolumnyAuj(partiaG, programy::PartiaGAIV());
         for (const Column& c : KolumnyPartiaGGr())
             if (c.name.startsWith(QLatin1String("IlAmpulek"))) partiaG << c;
         QList<Column> badanie = KolumnyBadanieSer();
         badanie << kolumnyAuj(badanie, programy::BadanieAuj());
         badanie << kolumnyAuj(badanie, programy::BadanieASF14());
+        badanie << kolumnyAuj(badanie, programy::BadanieAIV());
         badanie << kolumnyAuj(badanie, programy::BadanieWlosien());
         badanie << kolumnyAuj(badanie, programy::BadanieCSF());
         // The vaccination protocol's numbers of the breeding animals.

@@ -25,9 +25,12 @@
 #include "programmes/billing/FormModLiczSGrL123.h"
 #include "programmes/aujeszky/FormBadanieAuj.h"
 #include "programmes/aujeszky/FormPartiaAuj.h"
+#include "programmes/aiv/FormBadanieAIV.h"
+#include "programmes/aiv/FormPartiaAIV.h"
 #include "programmes/asf/FormBadanieASF14.h"
 #include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/asf/FormProbkaASF14.h"
+#include "programmes/asf/inspections/FormASF14Perlustracja.h"
 #include "programmes/csf/FormBadanieCSF.h"
 #include "programmes/csf/FormPartiaCSF.h"
 #include "db/programy/okna_programow.h"
@@ -35,6 +38,7 @@
 #include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
 #include "programmes/aujeszky/billing/FormModLiczAujL123.h"
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
+#include "programmes/vaccination/billing/FormModLiczSzczepFaktura.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
 #include "programmes/asf/billing/FormModLiczAsf.h"
 #include "programmes/asf/billing/FormModLiczAsfStawki.h"
@@ -240,10 +244,33 @@ void ZarejestrujOkna() {
         w->setWindowState(w->windowState() | Qt::WindowMaximized);
         w->exec();
     });
+    // The avian influenza farm batch window, asked for by its programme entry over the
+    // month's AIV database with its heading; its sample window opens from it.
+    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::PartiaAIV, [](const db::programy::UstawieniaOkna& u) {
+        aiv::FormPartiaAIV* w = aiv::FormPartiaAIV::instancja();
+        w->przygotuj(u.tytul);
+        w->setWindowState(w->windowState() | Qt::WindowMaximized);
+        w->exec();
+    });
+    UstawOkno(
+        QStringLiteral("FormBadanieAIV"),
+        [](const UstawieniaOkna&) {
+            PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
+        },
+        [] { return static_cast<QWidget*>(aiv::FormBadanieAIV::instancja()); });
     // The register of single ASF samples, asked for by its entry over the year's ASF file
     // with the family's table.
     db::programy::UstawOknoProgramu(db::programy::OknoProgramu::ProbkaASF14, [](const db::programy::UstawieniaOkna& u) {
         asf::FormProbkaASF14::otworz(u.kierunek);
+    });
+    // The farm inspections and pig movements, asked for by their entries over the year's
+    // ASF farm file.
+    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::ASF14Perlustracja,
+                                    [](const db::programy::UstawieniaOkna& u) {
+                                        asf::FormASF14Perlustracja::otworz(false, u.kierunek);
+                                    });
+    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::ASF14Wywoz, [](const db::programy::UstawieniaOkna& u) {
+        asf::FormASF14Perlustracja::otworz(true, u.kierunek);
     });
     // The single-sample registers (CSF, CSF-D, SVD, FMD), opened by their entries over the
     // year's register with its title, disease, laboratory and direction written in; the
@@ -291,8 +318,10 @@ void ZarejestrujOkna() {
     dialog<rozliczenia::aujeszky::FormModLiczAujStawki>(QStringLiteral("FormModLiczAujStawki"));
     rachunkiZapisane<rozliczenia::aujeszky::FormModLiczAujFaktura>(QStringLiteral("FormModLiczAujFaktura"));
     edytorRachunku<rozliczenia::aujeszky::FormModLiczAujL123>(QStringLiteral("FormModLiczAujL123"));
-    // The vaccination billing: its rate window, opened by the menu entry.
+    // The vaccination billing: its rate window, opened by the menu entry; its saved bills,
+    // opened by name (the menu entry and the settlement list).
     dialog<rozliczenia::szczep::FormModLiczSzczepStawki>(QStringLiteral("FormModLiczSzczepStawki"));
+    rachunkiZapisane<rozliczenia::szczep::FormModLiczSzczepFaktura>(QStringLiteral("FormModLiczSzczepFaktura"));
     // The ASF farm billing: its rates window, opened by the menu entry.
     dialog<rozliczenia::asf::FormModLiczAsfStawki>(QStringLiteral("FormModLiczAsfStawki"));
     // Its settlement window, shown by the rates window's "&OK" over the rates window's

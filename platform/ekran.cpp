@@ -36,6 +36,11 @@ bool dzieciPozaOknem(QWidget* okno) {
 // window stay over it.
 void PrzewijajZawartosc(QWidget* okno) {
     if (okno->findChild<QScrollArea*>(QLatin1String(NazwaPrzewijania), Qt::FindDirectChildrenOnly)) return;
+    // The content's tab order as it stands: moving the controls onto the page would put
+    // them back in the order they were made.
+    QList<QWidget*> porzadek;
+    for (QWidget* w = okno->nextInFocusChain(); w && w != okno; w = w->nextInFocusChain())
+        if (okno->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) porzadek << w;
     auto* strona = new QWidget;
     strona->setObjectName(QStringLiteral("StronaOkna"));
     if (QLayout* l = okno->layout()) {
@@ -68,6 +73,7 @@ void PrzewijajZawartosc(QWidget* okno) {
     przewijanie->lower();
     okno->setMinimumSize(0, 0);
     przewijanie->show();
+    for (qsizetype i = 1; i < porzadek.size(); ++i) QWidget::setTabOrder(porzadek[i - 1], porzadek[i]);
 }
 
 namespace {

@@ -109,14 +109,7 @@ void FormBadanieASF14::pierwszaAktywacja() {
     ui->ComboGatunek->setEditText(QStringLiteral("Świnia"));
     plciGatunku();
     g().InicjujOkno = false;
-    const QString woj = wspolne::Wojewodztwo(wspolne::KodAktywny());
-    if (woj == QLatin1String("12")) ui->ComUtworzKodKr->show();
-    const int dlugosc = woj == QLatin1String("16") ? 17 : 14;
-    ui->TextNrKolczyka->setMaxLength(dlugosc);
-    ui->TextNrInd->setMaxLength(dlugosc);
-    const bool operator_ = g().OperatorRodzaj.trimmed().toUpper() == QLatin1String("OPERATOR");
-    ui->ComboPCR->setEnabled(!operator_);
-    ui->ComboElisa->setEnabled(!operator_);
+    wspolne::RegulyOtwarciaProbek(ui->ComUtworzKodKr, ui->TextNrKolczyka, ui->TextNrInd, {ui->ComboPCR, ui->ComboElisa});
 }
 
 // The sex list of the species written exactly; the sex box emptied with it.

@@ -14,6 +14,7 @@
 #include "programmes/asf/siedziby_asf14.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/okno_partii.h"
+#include "programmes/common/ramka_partii_fermowej.h"
 #include "programmes/common/szukanie_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/serology/okna_serologii.h"
@@ -35,8 +36,6 @@ const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
 const QString Usuwanie = QStringLiteral("USUWANIE!");
 const QColor Niebieski(0, 0, 255);
-
-QString wData(const QVariant& v) { return wspolne::TekstWartosci(v, sql::Typ::Date); }
 
 // The month file holds no BadanieNr, Platne, NaUzdrowieniu, NazTkanka, Arch or Wprowadzal
 // of the farm register: those columns are left out of the lists.
@@ -72,12 +71,6 @@ const QList<ZrodloDanych::Kolumna> KolumnySiedzib{
     {"Liczba budynków", "Budynkow"},
     {"Gmina", "Gmina"},
     {"Uwagi", "Uwagi"}};
-
-// The hour box: its text without the mask's separator alone.
-QString godzina(const QLineEdit* e) {
-    const QString t = e->text();
-    return t == QLatin1String(":") ? QString() : t;
-}
 
 }  // namespace
 
@@ -348,9 +341,7 @@ void FormPartiaASF14::otworzProbki() {
 
 // ================================================================== batch frame
 
-QComboBox* FormPartiaASF14::material(int linia, char kolumna) const {
-    return findChild<QComboBox*>(QStringLiteral("ComboMaterialPobrany") + QString::number(linia) + QChar::fromLatin1(kolumna));
-}
+QComboBox* FormPartiaASF14::material(int linia, char kolumna) const { return wspolne::MaterialRamki(this, linia, kolumna); }
 
 // A material chosen in line A: its details emptied, shown or hidden, listed when detailed.
 void FormPartiaASF14::wybranyMaterial(int linia) {
@@ -377,24 +368,9 @@ void FormPartiaASF14::nowaPartia() {
         uklad();
         TrybEdycji = QStringLiteral("Dodaj");
 
-        ui->TextIloscProbek->clear();
-        ui->ComboOznaczenie->setCurrentText(QStringLiteral("ASF"));
-        ui->TextPowiat->setText(kodAktywny().trimmed());
-        wspolne::NoweLecznice(ui->ComboLecznica, ui->ComboLekarz, serologia::SeparatorLecznicy);
-        ui->ComboKodKraju->setCurrentText(QStringLiteral("PL"));
-        ui->CheckWyniki->setChecked(false);
-        for (QLineEdit* e : {ui->TextDataWyniki, ui->TextDataDoLab, ui->MaskEdBoxGodzDoLab, ui->TextInformacje,
-                             ui->TextNumerSprawy, ui->TextLiczbaAnalizPCR, ui->TextLiczbaAnalizELISA})
-            e->clear();
-        ui->TextUwagi->clear();
-        ui->TextDataPobr->setText(EtykietaGlowna(QStringLiteral("LabelData")).trimmed());
-        for (int linia = 1; linia <= 3; ++linia)
-            for (char k : {'A', 'B', 'C'}) material(linia, k)->setCurrentText(QString());
-        for (QComboBox* c : {ui->ComboPobranoOd, ui->ComboObszarZagrozeniaTN, ui->ComboStrefaProgramu, ui->ComboWarunki,
-                             ui->ComboRodzajBadania, ui->ComboLaboratorium}) {
-            c->setCurrentIndex(-1);
-            c->setEditText(QString());
-        }
+        wspolne::NowaRamkaPartiiFermowej(this, *ui, QStringLiteral("ASF"), kodAktywny().trimmed(),
+                                         EtykietaGlowna(QStringLiteral("LabelData")).trimmed(), serologia::SeparatorLecznicy);
+        ui->TextLiczbaAnalizELISA->clear();
         NowyWpis = true;
         ui->CheckNast->setEnabled(true);
         ui->TextNrPartii->setText(QString::number(wspolne::ProponowanyNrPartii(g().BazaProgramu)));
@@ -419,36 +395,9 @@ void FormPartiaASF14::edycjaPartii() {
         wspolne::PokazRamke(ui->FramePartia, QStringLiteral("EDYCJA PARTII"));
         uklad();
 
-        auto pole = [this](const QString& n) { return wspolne::TekstDoPola(DataPartia->pole(n)); };
-        auto p = [&](const char* n) { return pole(QString::fromLatin1(n)); };
-        ui->TextNrPartii->setText(p("Partia"));
-        ui->TextPowiat->setText(p("Powiat"));
+        wspolne::WczytajRamkePartiiFermowej(this, *ui, *DataPartia, serologia::SeparatorLecznicy);
         PokazNazwePowiatu();
-        ui->TextIloscProbek->setText(p("IlProbek"));
-        ui->ComboOznaczenie->setCurrentText(p("Oznaczenie"));
-        wspolne::WypelnijLecznice(ui->ComboLecznica, serologia::SeparatorLecznicy);
-        ui->ComboLecznica->setCurrentText(p("Lecznica"));
-        ui->ComboLekarz->setCurrentText(p("Lekarz"));
-        ui->ComboKodKraju->setCurrentText(p("KODKRAJ"));
-        ui->TextDataPobr->setText(wData(DataPartia->pole(QStringLiteral("DataPobr"))));
-        ui->TextDataDoLab->setText(wData(DataPartia->pole(QStringLiteral("DataDoLab"))));
-        ui->MaskEdBoxGodzDoLab->setText(p("GodzDoLab"));
-        ui->CheckWyniki->setChecked(p("Wyniki") == QLatin1String("T"));
-        ui->TextDataWyniki->setText(wData(DataPartia->pole(QStringLiteral("DataWyniki"))));
-        ui->TextUwagi->setPlainText(p("Uwagi"));
-        // A line's material goes in before its details: choosing it empties them.
-        const QStringList kolumny = wspolne::KolumnyMaterialu();
-        for (int i = 0; i < kolumny.size(); ++i) material(i / 3 + 1, "ABC"[i % 3])->setCurrentText(pole(kolumny[i]));
-        ui->ComboPobranoOd->setCurrentText(p("PobranoOd"));
-        ui->ComboObszarZagrozeniaTN->setCurrentText(p("ObszarZagrozeniaTN"));
-        ui->ComboStrefaProgramu->setCurrentText(p("StrefaProgramu"));
-        ui->ComboWarunki->setCurrentText(p("Warunki"));
-        ui->TextInformacje->setText(p("Informacje"));
-        ui->ComboRodzajBadania->setCurrentText(p("RodzajBadania"));
-        ui->TextNumerSprawy->setText(p("NumerSprawy"));
-        ui->ComboLaboratorium->setCurrentText(p("Laboratorium"));
-        ui->TextLiczbaAnalizPCR->setText(p("LiczbaAnalizPCR"));
-        ui->TextLiczbaAnalizELISA->setText(p("LiczbaAnalizELISA"));
+        ui->TextLiczbaAnalizELISA->setText(wspolne::TekstDoPola(DataPartia->pole(QStringLiteral("LiczbaAnalizELISA"))));
         ui->ComZapiszFr->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);
@@ -458,31 +407,8 @@ void FormPartiaASF14::edycjaPartii() {
 
 DanePartiiAsf14 FormPartiaASF14::danePartii() const {
     DanePartiiAsf14 d;
-    d.nr = ui->TextNrPartii->text();
-    d.powiat = ui->TextPowiat->text();
-    d.iloscProbek = ui->TextIloscProbek->text();
-    d.oznaczenie = ui->ComboOznaczenie->currentText();
-    d.lecznica = ui->ComboLecznica->currentText();
-    d.lekarz = ui->ComboLekarz->currentText();
-    d.kodKraju = ui->ComboKodKraju->currentText();
-    d.dataPobr = ui->TextDataPobr->text();
-    d.dataDoLab = ui->TextDataDoLab->text();
-    d.godzDoLab = godzina(ui->MaskEdBoxGodzDoLab);
-    d.dataWyniki = ui->TextDataWyniki->text();
-    d.uwagi = ui->TextUwagi->toPlainText();
-    d.wyniki = ui->CheckWyniki->isChecked();
-    wspolne::ZlecenieFermowe& z = d.zlecenie;
-    for (int i = 0; i < 9; ++i) z.materialy << material(i / 3 + 1, "ABC"[i % 3])->currentText();
-    z.pobranoOd = ui->ComboPobranoOd->currentText();
-    z.obszarTN = ui->ComboObszarZagrozeniaTN->currentText();
-    z.strefa = ui->ComboStrefaProgramu->currentText();
-    z.warunki = ui->ComboWarunki->currentText();
-    z.informacje = ui->TextInformacje->text();
-    z.rodzajBadania = ui->ComboRodzajBadania->currentText();
-    z.numerSprawy = ui->TextNumerSprawy->text();
-    z.laboratorium = ui->ComboLaboratorium->currentText();
-    z.liczbaPCR = ui->TextLiczbaAnalizPCR->text();
-    z.liczbaELISA = ui->TextLiczbaAnalizELISA->text();
+    wspolne::CzytajRamkePartiiFermowej(this, *ui, d);
+    d.zlecenie.liczbaELISA = ui->TextLiczbaAnalizELISA->text();
     return d;
 }
 
@@ -497,24 +423,10 @@ void FormPartiaASF14::zapiszPartie() {
         NowyWpis = false;
         ui->FramePartia->hide();
         Klawisze(true, true);
-        if (ui->CheckNast->isChecked()) {
-            // The saved batch current, its samples opened (none while it has no farm).
-            wspolne::PowiazPartieNa(DataPartia, w.id);
-            OdswiezStada();
-            otworzProbki();
-            wspolne::PowiazPartieNa(DataPartia, w.id);
-            ZaznaczWiersz(ui->DBGridPartia);
-        } else if (TrybEdycji != QLatin1String("Popraw")) {
-            wspolne::PowiazPartieNa(DataPartia, w.id);
-            OdswiezStada();
-        } else {
-            DataPartia->odswiezBiezacy();
-        }
-        TrybEdycji.clear();
-        if (TrybWczytania == QLatin1String("WczytAuto") && ui->CheckWczyt->isChecked()) {
-            ui->ComPlik->click();
-            TrybWczytania.clear();
-        }
+        wspolne::PokazZapisanaPartie({DataPartia, ui->DBGridPartia, ui->CheckNast, ui->CheckWczyt,
+                                      [this] { OdswiezStada(); }, [this] { otworzProbki(); },
+                                      [this] { ui->ComPlik->click(); }},
+                                     w.id, TrybEdycji, TrybWczytania);
     } catch (const Blad&) {
         // Nothing was written: the frame stays open with what was typed.
         Klawisze(true, true);
@@ -551,25 +463,18 @@ void FormPartiaASF14::PokazNazwePowiatu() {
     }
 }
 
-// The sampling date lies in the working month; another month empties it.
 void FormPartiaASF14::dataPobrania() {
-    wspolne::DataPobraniaWMiesiacu(ui->TextDataPobr, ui->ComDataPobr, ui->FramePartia, ui->LabData);
+    wspolne::DataPobraniaWMiesiacu(ui->TextDataPobr,
+                                   ui->FramePartia->mapToGlobal(QPoint(ui->TextDataPobr->x(),
+                                                                       ui->ComDataPobr->y() + 2 * ui->ComDataPobr->height())),
+                                   ui->LabData);
 }
 
-// The dispatch date may not lie in a month before the working one.
 void FormPartiaASF14::dataDoLab() {
-    const QDate d = wspolne::WybierzDateDoPola(
-        ui->TextDataDoLab, ui->FramePartia->mapToGlobal(QPoint(ui->TextDataDoLab->x(),
-                                                               ui->ComDataDoLab->y() + 2 * ui->ComDataDoLab->height())));
-    const QString yyyymm = QStringLiteral("yyyyMM");
-    if (d.toString(yyyymm) < dataRobocza().toString(yyyymm)) {
-        PokazInfo(QStringLiteral("Data wysłania do laboratorium: ") + ui->TextDataDoLab->text() +
-                      QStringLiteral(" jest nieprawidłowa!\nWybierz ponownie!"),
-                  QStringLiteral("INFORMACJA"));
-        ui->TextDataDoLab->clear();
-        return;
-    }
-    NastepnePole();
+    wspolne::DataDoLaboratorium(ui->TextDataDoLab,
+                                ui->FramePartia->mapToGlobal(QPoint(ui->TextDataDoLab->x(),
+                                                                    ui->ComDataDoLab->y() + 2 * ui->ComDataDoLab->height())),
+                                dataRobocza());
 }
 
 void FormPartiaASF14::dataWynikow() {

@@ -12,8 +12,10 @@
 #include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/asf/wymiana_asf14.h"
 #include "programmes/common/kontrola_wymiany.h"
+#include "programmes/common/naglowek_partii.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/plik_fermowy.h"
+#include "programmes/common/ramka_partii_fermowej.h"
 #include "programmes/common/strona_plikowa.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormPartiaASF14.h"
@@ -26,13 +28,6 @@ namespace tavrel::asf {
 
 namespace {
 const QString Informacja = QStringLiteral("INFORMACJA");
-
-// A box of the batch frame takes a header field's text as it stands.
-void wpisz(QWidget* w, const QString& t) {
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t);
-    else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentText(t);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(t);
-}
 }  // namespace
 
 class StronaPlikowaAsf14 {
@@ -87,73 +82,14 @@ public:
     }
     wspolne::AutoWczytanie wczytanie() { return {&o.TrybWczytania, &sciezkaTag}; }
 
-    // The header line's boxes in the order of its fields (a material's first box before
-    // its second and third).
-    QList<std::pair<QString, QWidget*>> polaNaglowka() const {
-        QList<std::pair<QString, QWidget*>> l{{"Powiat", ui.TextPowiat},
-                                              {"IlProbek", ui.TextIloscProbek},
-                                              {"Oznaczenie", ui.ComboOznaczenie},
-                                              {"Lecznica", ui.ComboLecznica},
-                                              {"Lekarz", ui.ComboLekarz},
-                                              {"KODKRAJ", ui.ComboKodKraju},
-                                              {"DataPobr", ui.TextDataPobr},
-                                              {"DataDoLab", ui.TextDataDoLab},
-                                              {"GodzDoLab", ui.MaskEdBoxGodzDoLab}};
-        for (char wiersz : {'1', '2', '3'})
-            for (char kolumna : {'A', 'B', 'C'}) {
-                const QString k = QStringLiteral("MaterialPobrany") + QChar::fromLatin1(wiersz) + QChar::fromLatin1(kolumna);
-                l.append({k, o.findChild<QComboBox*>(QStringLiteral("Combo") + k)});
-            }
-        l += QList<std::pair<QString, QWidget*>>{{"PobranoOd", ui.ComboPobranoOd},
-                                                 {"Warunki", ui.ComboWarunki},
-                                                 {"Informacje", ui.TextInformacje},
-                                                 {"ObszarZagrozeniaTN", ui.ComboObszarZagrozeniaTN},
-                                                 {"StrefaProgramu", ui.ComboStrefaProgramu},
-                                                 {"RodzajBadania", ui.ComboRodzajBadania},
-                                                 {"NumerSprawy", ui.TextNumerSprawy},
-                                                 {"Laboratorium", ui.ComboLaboratorium},
-                                                 {"Uwagi", ui.TextUwagi}};
-        return l;
-    }
 
     // A new batch opened from the header line of an order file: another district informs,
     // another month (not year) closes the frame again.
     void ComWczytPart() {
-        try {
-            const auto plik = wspolne::WybierzPlikImportu(&o);
-            if (!plik) return;
-            const QStringList linie = wymiana::CzytajLinie(*plik);
-            sciezkaTag = *plik;
-            const int i = NaglowekPlikuAsf14(linie);
-            if (i < 0) return wymiana::PokazZlyFormat();
-            // The fields as the line holds them: one past the line's last separator reads as
-            // empty, the one the last separator leaves open fails (a damaged header).
-            const QString naglowek = linie[i].trimmed();
-            const qsizetype separatory = naglowek.count(wymiana::Separator);
-            auto pole = [&](int n) {
-                if (n > separatory) return QString();
-                if (n == separatory) throw BladWywolania();
-                return wymiana::Pole(naglowek, n);
-            };
-            o.nowaPartia();
-            for (const auto& [kolumna, kontrolka] : polaNaglowka())
-                wpisz(kontrolka, pole(wspolne::PozycjaNaglowka(UkladNaglowkaAsf14(), kolumna)));
-            if (ui.TextPowiat->text() != o.kodAktywny()) wspolne::PokazPowiatNaglowka(ui.TextPowiat->text());
-            const auto data = CzytajDate(ui.TextDataPobr->text().trimmed());
-            if (!data) throw BladTypu();
-            if (!wymiana::TenSamMiesiac(*data, o.dataRobocza())) {
-                wymiana::PokazInnyMiesiac(data->toString(QStringLiteral("MM")));
-                o.anulujPartie();
-                return;
-            }
-            if (!ui.CheckWczyt->isChecked()) return;
-            o.TrybWczytania = QStringLiteral("WczytAuto");
-            // "Automatyczna edycja próbek": the samples come from the file.
-            ui.CheckNast->setChecked(false);
-            ui.CheckNast->setEnabled(false);
-        } catch (const Blad& b) {
-            wymiana::PokazBladImportu(b);
-        }
+        wspolne::WczytajNaglowekPartii({&o, ZnacznikPartiiAsf14, &UkladNaglowkaAsf14(), wspolne::PolaNaglowkaFermy(&o, ui), ui.TextPowiat,
+                                        ui.TextDataPobr, ui.CheckWczyt, ui.CheckNast, o.kodAktywny(), o.dataRobocza(),
+                                        [this] { o.nowaPartia(); }, [this] { o.anulujPartie(); }, &o.TrybWczytania,
+                                        &sciezkaTag});
     }
 
     // The farms and samples of an order file into the selected batch, which has none yet.

@@ -31,11 +31,6 @@ QStringList pomijane() {
     return p;
 }
 
-void bladZapisu() {
-    const Blad b = biezacyBlad();
-    PokazInfo(QStringLiteral("Błąd eksportu! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
-}
-
 }  // namespace
 
 OknoEdytoraSwin::OknoEdytoraSwin(const OpisRozliczeniaSwin& o, QWidget* rodzic)
@@ -133,56 +128,17 @@ void OknoEdytoraSwin::planStad() {
 }
 
 void OknoEdytoraSwin::zapisz() {
-    const bool nowy = g().NowyRekord;
-    OknoRachunkowSwin* rejestr = opis.rachunki();
-    int numer = 0;
-    try {
-        const sql::Database& baza = g().BazaRachunek;
-        if (const auto o = SprawdzZapisSwin(*model_, kodPiw(), baza, opis.tabela, nowy, opis.sprawdzGatunek)) {
-            PokazOdmowe(*o, this);
-            return;
-        }
-        numer = NumerRachunku(*model_);
-        if (nowy)
-            if (const auto inny = TaSamaPracaSwin(baza, opis.tabela, *model_))
-                if (!Pytanie(QStringLiteral("Dane zostały już zapisane wcześniej w rachunku nr ") + QString::number(*inny) +
-                                 QStringLiteral("\rCzy zapisać pomimo to?"),
-                             QStringLiteral("KONTROLA POPRAWNOŚCI!")))
-                    return;
-        if (const auto o = SprawdzWizyte(*model_)) {
-            PokazOdmowe(*o, this);
-            return;
-        }
-        // The number is checked once more inside the write: another workstation may have
-        // taken it since.
-        if (!ZapiszRachunek(baza, opis.tabela, *model_, KolumnyZapisu(opis), nowy)) {
-            PokazOdmowe(NumerZajety(QString::number(numer)), this);
-            return;
-        }
-    } catch (const Blad&) {
-        bladZapisu();
-        return;
-    }
-    try {
-        if (ui->CheckDrukuj->isChecked()) {
-            // The bill just saved is the one printed.
-            if (nowy) rejestr->powiaz();
-            if (nowy || !ui->CheckNast->isChecked()) rejestr->ustawBiezacy(numer);
-            rejestr->Drukuj(true);
-        }
-    } catch (const Blad&) {
-        bladZapisu();
-    }
-    g().NowyRekord = false;
-    hide();
-    if (ui->CheckNast->isChecked()) rejestr->edytujNastepny(numer);
+    ZapisEdytora z{opis.tabela, &KolumnyZapisu(opis),
+                   [this](bool nowy) { return SprawdzZapisSwin(*model_, kodPiw(), g().BazaRachunek, opis.tabela, nowy, opis.sprawdzGatunek); },
+                   [this] { return SprawdzWizyte(*model_); }};
+    ZapiszZEdytora(this, *model_, *opis.rachunki(), z, ui->CheckDrukuj->isChecked(), ui->CheckNast->isChecked());
 }
 
 void OknoEdytoraSwin::zapamietaj() {
     try {
         ZapamietajDomyslneSwin(g().BazaStale, *model_);
     } catch (const Blad&) {
-        bladZapisu();
+        BladZapisuEdytora();
     }
 }
 

@@ -103,7 +103,8 @@ void ModelRachunku::poZmianie(const QString& pole) {
         ustaw(RazemUslug, w ? w->format() : QString());
         return;
     }
-    if (dodatki_.pomoc && (pole == QLatin1String("TextIlPomoc") || pole == QLatin1String("TextCenaPomoc"))) return liczPomoc();
+    if (dodatki_.pomoc && !dodatki_.pomocWpisywana && (pole == QLatin1String("TextIlPomoc") || pole == QLatin1String("TextCenaPomoc")))
+        return liczPomoc();
     if (pole == RazemUslug || pole == RazemDojazd || pole == RazemZuzyte || (dodatki_.pomoc && pole == WartPomoc))
         return liczRazem();
     if (pole == Razem) return slownie();

@@ -54,6 +54,9 @@ struct DodatkiRachunku {
     // The technical staff: TextIlPomoc × TextCenaPomoc make TextWartPomoc, part of the
     // total to pay.
     bool pomoc = false;
+    // The staff value is typed (or drafted), not made from quantity × price, and the save
+    // does not test the staff boxes (the vaccination bill).
+    bool pomocWpisywana = false;
 };
 
 class ModelRachunku : public PolaRachunku {

@@ -1,8 +1,11 @@
 #include "programmes/billing/okno_edytora.h"
 
 #include "core/FormKalendarz1.h"
+#include "core/globals.h"
 #include "core/pickers.h"
+#include "platform/errors.h"
 #include "platform/messages.h"
+#include "programmes/common/zrodlo_danych.h"
 
 #include <QDialog>
 #include <QKeyEvent>
@@ -57,6 +60,73 @@ QDate WybierzDateEdytora(QDialog* okno, ModelRachunku& m, const QString& pole) {
     if (d.isValid()) m.ustaw(pole, d.toString(QStringLiteral("dd.MM.yyyy")));
     nastepnePole(okno);
     return d;
+}
+
+void BladZapisuEdytora() {
+    const Blad b = biezacyBlad();
+    PokazInfo(QStringLiteral("Błąd eksportu! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
+}
+
+void ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& rejestr, const ZapisEdytora& z, bool drukuj,
+                    bool nastepny) {
+    const bool nowy = g().NowyRekord;
+    const std::optional<qint64> wiersz = nowy ? std::nullopt : z.wiersz;
+    int numer = 0;
+    try {
+        const sql::Database& baza = g().BazaRachunek;
+        if (const auto o = z.sprawdz(nowy)) {
+            PokazOdmowe(*o, okno);
+            return;
+        }
+        numer = NumerRachunku(m);
+        if (nowy)
+            if (const auto inny = TaSamaPraca(baza, z.tabela, m, {QStringLiteral("LiczbaZ1")}, {QStringLiteral("LabDataPobr")}))
+                if (!Pytanie(QStringLiteral("Dane zostały już zapisane wcześniej w rachunku nr ") + QString::number(*inny) +
+                                 QStringLiteral("\rCzy zapisać pomimo to?"),
+                             QStringLiteral("KONTROLA POPRAWNOŚCI!")))
+                    return;
+        if (z.poNumerze)
+            if (const auto o = z.poNumerze()) {
+                PokazOdmowe(*o, okno);
+                return;
+            }
+        // The number is checked once more inside the write: another workstation may have
+        // taken it since. A saved bill is rewritten through the row it was loaded from, as
+        // an import may have brought a second bill of its number.
+        if (!ZapiszRachunek(baza, z.tabela, m, *z.kolumny, nowy, wiersz)) {
+            PokazOdmowe(NumerZajety(QString::number(numer)), okno);
+            return;
+        }
+    } catch (const Blad&) {
+        BladZapisuEdytora();
+        return;
+    }
+    try {
+        // The register standing on the bill just rewritten shows (and prints) it as saved.
+        wspolne::ZrodloDanych* dane = rejestr.dane();
+        if (wiersz && dane && dane->id() == *wiersz) dane->odswiezBiezacy();
+        if (drukuj) {
+            // The bill just saved is the one printed.
+            if (nowy) {
+                rejestr.powiaz();
+                rejestr.ustawBiezacy(numer);
+            } else if (!nastepny) {
+                const int i = wiersz && dane ? dane->znajdzId(*wiersz) : -1;
+                if (i < 0) {
+                    rejestr.ustawBiezacy(numer);
+                } else {
+                    dane->ustawPozycje(i);
+                    dane->odswiezBiezacy();
+                }
+            }
+            rejestr.Drukuj(0, true);
+        }
+    } catch (const Blad&) {
+        BladZapisuEdytora();
+    }
+    g().NowyRekord = false;
+    okno->hide();
+    if (!nowy && nastepny) rejestr.edytujNastepny(numer);
 }
 
 bool ZdarzenieEdytora(QDialog* okno, QObject* o, QEvent* e, const QString& kodPiw) {

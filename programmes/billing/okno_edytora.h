@@ -5,9 +5,12 @@
 // voivodeship "14" the boxes filled by the openers or computed passing the focus on).
 #pragma once
 #include "programmes/billing/edytor_rachunku.h"
+#include "programmes/billing/okno_rachunkow.h"
 #include "programmes/billing/zapis_rachunku.h"
 
 #include <QString>
+#include <functional>
+#include <optional>
 
 class QDialog;
 class QEvent;
@@ -31,6 +34,28 @@ void WybierzDatePola(QLineEdit* pole, QWidget* przycisk);
 // The same for a box of the editor's model; the date chosen, or an invalid one. The focus
 // moves on.
 QDate WybierzDateEdytora(QDialog* okno, ModelRachunku& m, const QString& pole);
+
+// The save of a bill editor ("&Zapisz") over its programme's saved bills, in its steps:
+// the refusals before the number (`sprawdz`), for a new bill the question about the same
+// work billed before (herd, locality, month, LiczbaZ1 and the sampling date when given),
+// the refusals after it (`poNumerze`, when given), the write (a new
+// bill's number checked again inside it; a saved one rewritten through the row it was
+// loaded from, `wiersz`, when known), the register reading that row again, the print on
+// the printer when `drukuj` (a new bill or, without `nastepny`, the saved one made
+// current), the editor hidden and, for a saved bill with `nastepny`, the register's next
+// bill opened. A refusal or error leaves the editor open; an error shows "Błąd eksportu! ".
+struct ZapisEdytora {
+    QString tabela;
+    const QList<KolumnaZapisu>* kolumny = nullptr;
+    std::function<std::optional<Odmowa>(bool nowy)> sprawdz;
+    std::function<std::optional<Odmowa>()> poNumerze = {};
+    std::optional<qint64> wiersz = std::nullopt;
+};
+void ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& rejestr, const ZapisEdytora& z, bool drukuj,
+                    bool nastepny);
+// The error box of an editor's save or defaults: "Błąd eksportu! ", the number and the
+// description with no separator, under "EKSPORT DO PLIKU".
+void BladZapisuEdytora();
 
 // The keyboard rules of an editor for an event of one of its boxes (TextDojazdKm,
 // TextUwagi, or one it asked to pass on in "14"); true when the event is consumed.

@@ -58,7 +58,9 @@ void OknoRachunkowZapisanych::przygotuj() {
         }
     });
     connect(przycisk("ComDrZestawienie"), &QPushButton::clicked, this, &OknoRachunkowZapisanych::zestawienie);
-    connect(przycisk("ComRachunek"), &QPushButton::clicked, this, &OknoRachunkowZapisanych::wyslij);
+    auto* wyslij = findChild<QPushButton*>(QStringLiteral("ComRachunek"));
+    if (!wyslij) wyslij = przycisk("ComWyslij");
+    connect(wyslij, &QPushButton::clicked, this, &OknoRachunkowZapisanych::wyslij);
     connect(przycisk("ComZamk"), &QPushButton::clicked, this, &OknoRachunkowZapisanych::zamknij);
 }
 
@@ -74,7 +76,8 @@ void OknoRachunkowZapisanych::powiaz() {
 void OknoRachunkowZapisanych::ustawBiezacy(int numer) { dane_->ustawPozycje(dane_->znajdz(QStringLiteral("RachNr"), numer)); }
 
 void OknoRachunkowZapisanych::Klawisze(bool wlaczone, bool) {
-    for (const char* n : {"ComZamk", "ComDrukuj", "ComRachunek", "ComUsun", "ComEdytuj"}) kontrolka(n)->setEnabled(wlaczone);
+    for (const char* n : {"ComZamk", "ComDrukuj", "ComRachunek", "ComWyslij", "ComUsun", "ComEdytuj", "ComWczytaj"})
+        if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(n))) w->setEnabled(wlaczone);
 }
 
 void OknoRachunkowZapisanych::zamknij() {
@@ -198,6 +201,11 @@ void OknoRachunkowZapisanych::wyslij() {
         const QList<sql::Row> rachunki = dane_->baza().select(QStringLiteral("SELECT * FROM ") + sql::Database::q(opis_.tabela) +
                                                                   QStringLiteral(" WHERE Mc = ? ORDER BY ") + dane_->baza().id(),
                                                               {mc});
+        if (opis_.etykietaPola)
+            if (const auto o = KreskaWRachunkach(*opis_.plik, rachunki, opis_.etykietaPola)) {
+                PokazInfo(*o, EksportDoPliku);
+                return;
+            }
         wymiana::ZapiszLinie(*plik, LiniePlikuRachunkow(*opis_.plik, rachunki, robocza.toString(QStringLiteral("yyyy")), mc,
                                                         EtykietaGlowna(QStringLiteral("LabelVer"))));
         if (!Pytanie(QStringLiteral("Plik przygotowany do wysłania!\rCzy wysłać jako załącznik e-mail teraz?"), QStringLiteral("Wysyłanie!")))
@@ -211,7 +219,7 @@ void OknoRachunkowZapisanych::wyslij() {
         } else if (!Pytanie(QStringLiteral("Brak adresata wiadomości w bazie PIW!\rCzy chcesz wysłać mimo to?"), QStringLiteral("Wysyłanie!"))) {
             return;
         }
-        Send_Mail(adresat, QStringLiteral("Rachunki") + robocza.toString(QStringLiteral("yyyyMMdd")), QStringLiteral(" "), *plik);
+        Send_Mail(adresat, opis_.tematPoczty + robocza.toString(QStringLiteral("yyyyMMdd")), QStringLiteral(" "), *plik);
     } catch (const Blad&) {
         const Blad b = biezacyBlad();
         const QString szczegoly = QString::number(b.numer) + b.opis;

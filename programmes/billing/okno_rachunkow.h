@@ -1,9 +1,10 @@
 // The saved-bills window of a billing programme: the year's bills of its table, highest
 // number first, in a grid; reopening the current bill in the programme's bill editor,
 // deleting it, printing it or the month's bills per vet, and the month's bill file mailed
-// to the district office. A programme's window derives from it, lays out its controls
-// (the same objectNames in every programme), describes what differs (OpisRachunkowZapisanych)
-// and loads a bill into its editor. One instance per programme, hidden when closed.
+// to the district office (its button ComRachunek or ComWyslij; a ComWczytaj of the
+// programme's own is enabled with the others). A programme's window derives from it, lays
+// out its controls (the same objectNames in every programme), describes what differs
+// (OpisRachunkowZapisanych) and loads a bill into its editor. One instance per programme, hidden when closed.
 #pragma once
 #include "platform/database.h"
 #include "programmes/billing/rachunki_zapisane.h"
@@ -25,6 +26,10 @@ struct OpisRachunkowZapisanych {
     std::function<QVariantMap(const sql::Row&)> wierszZestawienia;
     const OpisPlikuRachunkow* plik = nullptr;        // the month's bill file
     QString program;                                 // the programme's part of the file name
+    QString tematPoczty = QStringLiteral("Rachunki");  // the mail's subject before the date
+    // How the bill window labels a column of the file; when set, a value holding "|" refuses
+    // the file, naming the bill and that label.
+    std::function<QString(const QString&)> etykietaPola = {};
 };
 
 class OknoRachunkowZapisanych : public QDialog {

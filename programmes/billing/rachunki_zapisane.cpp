@@ -1,6 +1,10 @@
 #include "programmes/billing/rachunki_zapisane.h"
 
+#include "core/exchange/linie.h"
+#include "core/tekst.h"
 #include "db/deklaracje.h"
+#include "platform/dateformat.h"
+#include "programmes/billing/kwota.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QHash>
@@ -13,6 +17,9 @@ sql::Typ typKolumny(const QString& kolumna) {
     static const QHash<QString, sql::Typ> typy = [] {
         QHash<QString, sql::Typ> t;
         for (const sql::Column& c : db::KolumnyFaktura()) t.insert(c.name.toLower(), c.type);
+        // The vaccination bill's own date column.
+        for (const sql::Column& c : db::KolumnyFakturaSzczep())
+            if (!t.contains(c.name.toLower())) t.insert(c.name.toLower(), c.type);
         return t;
     }();
     return typy.value(kolumna.toLower(), sql::Typ::Text);
@@ -143,6 +150,117 @@ QStringList LiniePlikuRachunkow(const OpisPlikuRachunkow& opis, const QList<sql:
         linie << linia;
     }
     return linie;
+}
+
+namespace {
+
+// The amount rounded to grosze, halves to the even neighbour, in its shortest form.
+QString doGroszy(const QString& pole) {
+    const auto k = Kwota::czytaj(pole);
+    if (!k) return pole;
+    const qint64 v = k->surowa();
+    qint64 q = v / 100, r = v % 100;
+    if (r < 0) {
+        r = -r;
+        if (r > 50 || (r == 50 && q % 2 != 0)) --q;
+    } else if (r > 50 || (r == 50 && q % 2 != 0)) {
+        ++q;
+    }
+    return Kwota::zSurowej(q * 100).tekst();
+}
+
+QVariant liczbaCalkowita(const QString& kolumna, const QString& pole) {
+    bool ok = false;
+    const int n = pole.trimmed().toInt(&ok);
+    if (ok) return n;
+    // A travel bill has neither herds nor vaccinations.
+    if (pole.trimmed().isEmpty() && (kolumna == QLatin1String("IloscStad") || kolumna == QLatin1String("LiczbaZ1"))) return QVariant();
+    throw Blad(13, QStringLiteral("Niezgodność typów (") + pole + QStringLiteral(")."));
+}
+
+}  // namespace
+
+void WczytajPlikRachunkow(const sql::Database& baza, const QString& tabela, const OpisPlikuRachunkow& opis,
+                          const QStringList& linie, const std::function<bool(const QString&)>& zastapic,
+                          const std::function<void(const QVariantMap&)>& uwaga, WczytanieRachunkow& stan) {
+    QHash<QString, sql::Typ> typy;
+    for (const sql::Column& c : baza.columns(tabela)) typy.insert(c.name.toLower(), c.type);
+    const QString naglowek = opis.znacznik + QStringLiteral(";ROK;");
+    stan = {};
+    stan.koniec = WczytanieRachunkow::BrakZnacznika;
+    qsizetype i = 0;
+    for (; i < linie.size(); ++i)
+        if (wymiana::Znacznik(linie[i].trimmed(), naglowek)) break;
+    if (i == linie.size()) return;
+    stan.koniec = WczytanieRachunkow::Wczytano;
+    baza.transaction([&] {
+        for (++i; i < linie.size(); ++i) {
+            const QString linia = linie[i].trimmed();
+            if (linia.isEmpty()) continue;
+            const int nrPola = int(opis.kolumny.indexOf(QStringLiteral("RachNr")));
+            stan.rachNr = nrPola >= 0 ? PobierzPole(linia, nrPola, u'|') : QString();
+            // A line cut short would fill the bill's last columns with nothing.
+            if (linia.count(u'|') < opis.kolumny.size()) throw BladWywolania();
+            QVariantMap w;
+            for (int n = 0; n < opis.kolumny.size(); ++n) {
+                const QString& k = opis.kolumny[n];
+                const QString pole = wymiana::Pole(linia, n);
+                if (k.isEmpty()) continue;
+                const sql::Typ typ = typy.value(k.toLower(), sql::Typ::Text);
+                if (typ == sql::Typ::Date) {
+                    if (const QDate d = dataZTekstu(pole); d.isValid()) w.insert(k, d);
+                } else if (typ == sql::Typ::Integer || typ == sql::Typ::Long) {
+                    w.insert(k, liczbaCalkowita(k, pole));
+                } else {
+                    w.insert(k, opis.doGroszy.contains(k) ? doGroszy(pole) : pole);
+                }
+            }
+            QString gdzie;
+            QVariantList p;
+            for (const QString& k : opis.klucz) {
+                if (!gdzie.isEmpty()) gdzie += QStringLiteral(" AND ");
+                const QVariant v = w.value(k);
+                const sql::Typ typ = typy.value(k.toLower(), sql::Typ::Text);
+                if (typ == sql::Typ::Integer || typ == sql::Typ::Long) {
+                    if (v.isNull()) {
+                        gdzie += sql::Database::q(k) + QStringLiteral(" IS NULL");
+                        continue;
+                    }
+                    gdzie += sql::Database::q(k) + QStringLiteral(" = ?");
+                    p << v;
+                } else {
+                    gdzie += QStringLiteral("UPPER(COALESCE(") + sql::Database::q(k) + QStringLiteral(", '')) = UPPER(?)");
+                    p << v.toString();
+                }
+            }
+            const auto stary = opis.klucz.isEmpty()
+                                   ? std::nullopt
+                                   : baza.first(QStringLiteral("SELECT ") + baza.id() + QStringLiteral(" AS id_ FROM ") +
+                                                    sql::Database::q(tabela) + QStringLiteral(" WHERE ") + gdzie +
+                                                    QStringLiteral(" ORDER BY ") + baza.id(),
+                                                p);
+            if (stary && !zastapic(stan.rachNr)) {
+                stan.koniec = WczytanieRachunkow::Przerwano;
+                return;
+            }
+            const auto uslugi = Kwota::czytajPusteJakoZero(w.value(QStringLiteral("RazemUslugi")).toString());
+            const auto uslugiL1 = Kwota::czytajPusteJakoZero(w.value(QStringLiteral("RazemUslugiL1")).toString());
+            if (uslugi && uslugiL1 && *uslugi < *uslugiL1) uwaga(w);
+            if (stary) baza.update(tabela, stary->value(QStringLiteral("id_")).toLongLong(), w);
+            else baza.insert(tabela, w);
+            ++stan.wczytane;
+        }
+    });
+}
+
+std::optional<QString> KreskaWRachunkach(const OpisPlikuRachunkow& opis, const QList<sql::Row>& rachunki,
+                                         const std::function<QString(const QString&)>& etykieta) {
+    for (const sql::Row& r : rachunki)
+        for (const QString& k : opis.kolumny)
+            if (!k.isEmpty() && tekst(r, k).contains(u'|'))
+                return QStringLiteral("Rachunek nr ") + tekst(r, QStringLiteral("RachNr")) + QStringLiteral(": pole \"") + etykieta(k) +
+                       QStringLiteral("\" zawiera znak \"|\", którego plik rachunków nie przyjmuje.\rPopraw rachunek i spróbuj ponownie!");
+    return std::nullopt;
 }
 
 QString NazwaPlikuRachunkow(const QString& mc, const QString& lekarz, const QDate& dzis, const QString& program) {

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
+#include <optional>
 
 namespace tavrel::rozliczenia {
 
@@ -37,6 +39,11 @@ struct OpisPlikuRachunkow {
     QString znacznik;      // "RACHUNEK"
     QStringList kolumny;   // in the file's order
     int pustePola = 5;
+    // For reading a file back: the columns that tell a stored bill the same as a line's
+    // (texts without regard to letter case, whole numbers as numbers), and the value
+    // columns rounded to grosze.
+    QStringList klucz = {};
+    QStringList doGroszy = {};
 };
 const OpisPlikuRachunkow& PlikRachunkowSGr();
 // The pig programmes' bill line (Aujeszky, ASF farms) under the header's marker: 87 places
@@ -48,6 +55,33 @@ OpisPlikuRachunkow PlikRachunkowSwin(const QString& znacznik);
 // returns of the remarks become blanks; nothing else is changed or escaped.
 QStringList LiniePlikuRachunkow(const OpisPlikuRachunkow& opis, const QList<sql::Row>& rachunki, const QString& rok,
                                 const QString& mc, const QString& wersja);
+
+// The refusal of a bill file whose value holds "|", the file's separator: the first such
+// value's bill number and its field as the bill window labels it; nothing when none does.
+std::optional<QString> KreskaWRachunkach(const OpisPlikuRachunkow& opis, const QList<sql::Row>& rachunki,
+                                         const std::function<QString(const QString&)>& etykieta);
+
+// How a read of a bill file went: its end, the bills stored, and the number field of the
+// line being read (for the boxes of an error).
+struct WczytanieRachunkow {
+    enum Koniec { Wczytano, BrakZnacznika, Przerwano } koniec = Wczytano;
+    int wczytane = 0;
+    QString rachNr;
+};
+// Reads the lines of a bill file into the bills table, as the writer wrote them: lines
+// before the first one beginning with the header's marker and ";ROK;" (letter case
+// counts) skipped, empty lines skipped, every other line a bill of the description's
+// columns each closed by "|" (a line cut short raises Blad 5). A bill matching a stored
+// one by the key is asked about (`zastapic`, with the line's number): Yes rewrites the
+// first such row, No stops the read keeping the bills read before it. A date column takes
+// only a date, a whole-number column a number (an empty count of IloscStad or LiczbaZ1 no
+// value, anything else raises Blad 13), the grosze columns a number rounded to two places
+// (halves to even) and written shortest, the rest the text. `uwaga` sees each bill whose
+// services total is below the services of its line, before it is stored. All bills or, on
+// an error, none.
+void WczytajPlikRachunkow(const sql::Database& baza, const QString& tabela, const OpisPlikuRachunkow& opis,
+                          const QStringList& linie, const std::function<bool(const QString&)>& zastapic,
+                          const std::function<void(const QVariantMap&)>& uwaga, WczytanieRachunkow& stan);
 
 // "Rachunki_Mc<mm>_<vet>_<yyyy>-<mm>-<dd>.txt" of today's date, with the programme's name
 // after "Rachunki_" when given ("Rachunki_Aujeszky_Mc..."); characters a file name cannot

@@ -123,6 +123,9 @@ QVariantMap WartosciZapisu(const ModelRachunku& m, const QList<KolumnaZapisu>& k
         case Regula::TakNic:
             w.insert(k.kolumna, m.zaznaczone(k.pole) ? QVariant(QStringLiteral("T")) : QVariant());
             break;
+        case Regula::ZeroGdyPuste:
+            w.insert(k.kolumna, t.isEmpty() ? QStringLiteral("0") : t);
+            break;
         case Regula::DataLubNic:
             if (const QDate d = dataZTekstu(t); d.isValid()) w.insert(k.kolumna, d);
             else w.insert(k.kolumna, QVariant());
@@ -146,7 +149,7 @@ std::optional<Odmowa> SprawdzRachunek(const ModelRachunku& m, const QString& kod
         liczby << QStringLiteral("TextIlZuzLek%1").arg(i) << QStringLiteral("TextCenaZuzLek%1").arg(i)
                << QStringLiteral("TextWartZuzLek%1").arg(i);
     liczby << QStringLiteral("TextRazemZuzyte");
-    if (m.dodatki().pomoc) liczby << QStringLiteral("TextIlPomoc") << QStringLiteral("TextCenaPomoc") << QStringLiteral("TextWartPomoc");
+    if (m.dodatki().pomoc && !m.dodatki().pomocWpisywana) liczby << QStringLiteral("TextIlPomoc") << QStringLiteral("TextCenaPomoc") << QStringLiteral("TextWartPomoc");
     if (const auto o = pierwszaNieliczba(m, liczby)) return o;
     if (m.dodatki().stadoPuste)
         if (auto o = SprawdzStadoPuste(m)) return o;
@@ -193,7 +196,13 @@ Odmowa NumerZajety(const QString& numer) {
 std::optional<int> TaSamaPraca(const sql::Database& baza, const QString& tabela, const ModelRachunku& m,
                                const QStringList& liczby, const QStringList& daty) {
     QString gdzie = QStringLiteral("COALESCE(LabNRGOSPOD, '') = ? AND COALESCE(LabMIEJSCOWOSCPOBR, '') = ? AND COALESCE(Mc, '') = ?");
-    QVariantList p{m.tekst(QStringLiteral("LabNRGOSPOD")), m.tekst(QStringLiteral("LabMIEJSCOWOSCPOBR")), m.tekst(QStringLiteral("TextMc"))};
+    // An empty caption is compared as the empty text (a value never written would go in as
+    // no value and match nothing).
+    QVariantList p;
+    for (const char* pole : {"LabNRGOSPOD", "LabMIEJSCOWOSCPOBR", "TextMc"}) {
+        const QString t = m.tekst(QString::fromLatin1(pole));
+        p << (t.isNull() ? QStringLiteral("") : t);
+    }
     // A count that is no number is stored as no value, so it matches the bills without one.
     for (const QString& kol : liczby) {
         if (const auto n = calkowita(m.tekst(QStringLiteral("Text") + kol))) {
@@ -222,7 +231,7 @@ bool NumerIstnieje(const sql::Database& baza, const QString& tabela, int numer) 
 }
 
 bool ZapiszRachunek(const sql::Database& baza, const QString& tabela, const ModelRachunku& m, const QList<KolumnaZapisu>& kolumny,
-                    bool nowy) {
+                    bool nowy, std::optional<qint64> wiersz) {
     const QVariantMap w = WartosciZapisu(m, kolumny);
     const int numer = w.value(QStringLiteral("RachNr")).toInt();
     bool zapisany = true;
@@ -235,16 +244,21 @@ bool ZapiszRachunek(const sql::Database& baza, const QString& tabela, const Mode
             baza.insert(tabela, w);
             return;
         }
-        QStringList ustaw;
-        QVariantList p;
-        for (auto it = w.begin(); it != w.end(); ++it) {
-            ustaw << sql::Database::q(it.key()) + QStringLiteral(" = ?");
-            p << it.value();
+        int ile = 0;
+        if (wiersz) {
+            ile = baza.update(tabela, *wiersz, w);
+        } else {
+            QStringList ustaw;
+            QVariantList p;
+            for (auto it = w.begin(); it != w.end(); ++it) {
+                ustaw << sql::Database::q(it.key()) + QStringLiteral(" = ?");
+                p << it.value();
+            }
+            p << numer;
+            ile = baza.exec(QStringLiteral("UPDATE ") + sql::Database::q(tabela) + QStringLiteral(" SET ") +
+                                ustaw.join(QStringLiteral(", ")) + QStringLiteral(" WHERE RachNr = ?"),
+                            p);
         }
-        p << numer;
-        const int ile = baza.exec(QStringLiteral("UPDATE ") + sql::Database::q(tabela) + QStringLiteral(" SET ") +
-                                      ustaw.join(QStringLiteral(", ")) + QStringLiteral(" WHERE RachNr = ?"),
-                                  p);
         if (ile == 0) throw Blad(3021, QStringLiteral("Brak bieżącego rekordu."));
     });
     return zapisany;

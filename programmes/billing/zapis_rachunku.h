@@ -23,6 +23,7 @@ enum class Regula {
     Nic,         // no value
     TakNic,      // a check box: "T" when ticked, else no value
     DataLubNic,  // a date when the box reads as one, else no value
+    ZeroGdyPuste,  // the text as it stands, an empty box as "0"
 };
 
 struct KolumnaZapisu {
@@ -77,11 +78,12 @@ std::optional<int> TaSamaPraca(const sql::Database& baza, const QString& tabela,
 bool NumerIstnieje(const sql::Database& baza, const QString& tabela, int numer);
 
 // Writes the bill. New: in one write transaction the number is checked and, when free, the
-// row is inserted (false when the number is taken, nothing written). Saved: the row of that
-// number is changed (Blad 3021 when it is no longer there). Column errors raise Blad and
-// leave the table unchanged.
+// row is inserted (false when the number is taken, nothing written). Saved: the row the
+// editor loaded (`wiersz`, its row id) is changed, or without it the rows of that number
+// (Blad 3021 when it is no longer there). Column errors raise Blad and leave the table
+// unchanged.
 bool ZapiszRachunek(const sql::Database& baza, const QString& tabela, const ModelRachunku& m,
-                    const QList<KolumnaZapisu>& kolumny, bool nowy);
+                    const QList<KolumnaZapisu>& kolumny, bool nowy, std::optional<qint64> wiersz = std::nullopt);
 
 // The editor's number as a whole number (blanks around it ignored); Blad 13 when it is no
 // whole number.

@@ -18,6 +18,7 @@
 #include "platform/messages.h"
 #include "programmes/common/szukanie_partii.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "programmes/common/klawisze.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -644,8 +645,8 @@ bool WMiesiacuRoboczym(const QDate& d, const QLabel* labData) {
     return d.toString(QStringLiteral("yyyyMM")) == robocza.toString(QStringLiteral("yyyyMM"));
 }
 
-void DataPobraniaWMiesiacu(QLineEdit* pole, QWidget* przycisk, QWidget* ramka, const QLabel* labData) {
-    const QDate d = WybierzDateDoPola(pole, ramka->mapToGlobal(QPoint(pole->x(), przycisk->y() + 2 * przycisk->height())));
+void DataPobraniaWMiesiacu(QLineEdit* pole, const QPoint& gdzie, const QLabel* labData) {
+    const QDate d = WybierzDateDoPola(pole, gdzie);
     if (!WMiesiacuRoboczym(d, labData)) {
         PokazInfo(QStringLiteral("Wybrany rok i miesiąc: ") + pole->text() +
                       QStringLiteral(" są niezgodne z datą ustawioną w programie!\n") +

@@ -276,10 +276,9 @@ void WybierzLecznice(QLabel* labNazwa, QLabel* labMiasto, QComboBox* lekarze, co
 QDate WybierzDateDoPola(QLineEdit* pole, const QPoint& gdzie);
 // Whether the date lies in the month of the working date shown in `labData`.
 bool WMiesiacuRoboczym(const QDate& d, const QLabel* labData);
-// The sampling date picked below its button `przycisk` of the frame `ramka` into `pole`: a
-// date outside the working month of `labData` is said ("INFORMACJA") and emptied; the
-// focus then moves on.
-void DataPobraniaWMiesiacu(QLineEdit* pole, QWidget* przycisk, QWidget* ramka, const QLabel* labData);
+// The sampling date picked in the calendar shown at `gdzie` into `pole`: a date outside the
+// working month of `labData` is said ("INFORMACJA") and emptied; the focus then moves on.
+void DataPobraniaWMiesiacu(QLineEdit* pole, const QPoint& gdzie, const QLabel* labData);
 // A remark hint chosen: it replaces the remarks, the hint box emptied, the caret at the
 // remarks' end.
 void PodpowiedzDoUwag(QComboBox* podpowiedzi, QPlainTextEdit* uwagi);

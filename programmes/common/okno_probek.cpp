@@ -7,6 +7,7 @@
 #include "programmes/common/klawisze.h"
 #include "programmes/common/numeracja.h"
 #include "programmes/common/odmowa.h"
+#include "programmes/common/partie.h"
 #include "programmes/common/probki.h"
 #include "programmes/common/zrodlo_danych.h"
 
@@ -262,6 +263,16 @@ void OpcjeEdycji(const OpcjeNastepnej& o, QCheckBox* wszystkie, QCheckBox* autoK
     if (autoKod->isChecked()) o.nastepna->setChecked(true);
     for (QCheckBox* c : {o.kod, o.wiek, o.kolczyk, wszystkie}) c->setChecked(false);
     wszystkie->setEnabled(false);
+}
+
+void RegulyOtwarciaProbek(QWidget* utworzKod, QLineEdit* kolczyk, QLineEdit* nrInd, std::initializer_list<QWidget*> wyniki) {
+    const QString woj = Wojewodztwo(KodAktywny());
+    if (woj == QLatin1String("12")) utworzKod->show();
+    const int dlugosc = woj == QLatin1String("16") ? 17 : 14;
+    kolczyk->setMaxLength(dlugosc);
+    nrInd->setMaxLength(dlugosc);
+    const bool operator_ = g().OperatorRodzaj.trimmed().toUpper() == QLatin1String("OPERATOR");
+    for (QWidget* w : wyniki) w->setEnabled(!operator_);
 }
 
 }  // namespace tavrel::wspolne

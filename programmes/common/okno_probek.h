@@ -6,6 +6,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QCheckBox;
 class QComboBox;
@@ -87,6 +88,12 @@ NaglowekProbek NaglowekProbekZ(const Ui& ui) {
     return {ui.LabPartia, ui.LabPartiaG, ui.LabGosp, ui.LabelKod, ui.LabZaklad, ui.LabData};
 }
 void PokazNaglowekProbek(const NaglowekProbek& n, const ZrodloDanych& partie, const ZrodloDanych& siedziby);
+
+// The rules of every opening by the main window's active district and the operator: "12"
+// shows the bar-code builder `utworzKod` (nothing hides it again), "16" lets the ear tag
+// and the individual number take 17 typed characters (14 elsewhere), and an operator of
+// the kind "OPERATOR" chooses no result in `wyniki`.
+void RegulyOtwarciaProbek(QWidget* utworzKod, QLineEdit* kolczyk, QLineEdit* nrInd, std::initializer_list<QWidget*> wyniki);
 
 // ------------------------------------------------------------------ the frame
 

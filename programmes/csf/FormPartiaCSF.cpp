@@ -441,7 +441,10 @@ void FormPartiaCSF::PokazNazwePowiatu() {
 
 // The sampling date lies in the working month; another month empties it.
 void FormPartiaCSF::dataPobrania() {
-    wspolne::DataPobraniaWMiesiacu(ui->TextDataPobr, ui->ComDataPobr, ui->FramePartia, ui->LabData);
+    wspolne::DataPobraniaWMiesiacu(ui->TextDataPobr,
+                                   ui->FramePartia->mapToGlobal(QPoint(ui->TextDataPobr->x(),
+                                                                       ui->ComDataPobr->y() + 2 * ui->ComDataPobr->height())),
+                                   ui->LabData);
 }
 
 void FormPartiaCSF::dataWynikow() {

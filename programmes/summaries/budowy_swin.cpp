@@ -40,69 +40,14 @@ GrupyIlosci GrupyRund(const QStringList& rundy) {
 // --- Collective report ----------------------------------------------------------------------
 
 bool ZbiorczyRund(const Uklad& u, const Zadanie& z) {
-    static const QStringList rundy{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("M")};
-    static const QStringList zbiorStad{QStringLiteral("StadoTMP"), QStringLiteral("Stado2TMP"), QStringLiteral("Stado3TMP"),
-                                       QStringLiteral("Stado4TMP")};
-    // One walk gathers the samples of the four rounds in walk order; the rounds are then
-    // counted one after another, each reading the herd set the round before completed.
-    struct Probka {
-        int runda;
-        QString piw, nrGospod, kolczyk;
-        int klasa;
-    };
-    QList<Probka> probki;
-    TabelaLicznikow powiaty(QStringLiteral("IloscStadZwBadan"), QStringLiteral("PIW"));
-    QList<ZbiorLiczacy> stada;
-    for (const QString& t : zbiorStad) stada.append(ZbiorLiczacy(t, QStringLiteral("NrGospod")));
-    ZbiorLiczacy zwierzeta(QStringLiteral("ZwierzeTMP"), QStringLiteral("NrKolczyka"));
-    Miasta miasta;
-    const auto zapis = [&] {
-        robot().transaction([&] {
-            powiaty.zapisz(robot());
-            for (ZbiorLiczacy& st : stada) st.zapisz(robot());
-            zwierzeta.zapisz(robot());
-        });
-    };
-    return Buduj(
-        [&] {
-            Filtr wRundach{Database::q(QStringLiteral("BadanieNr")) + QStringLiteral(" IN (?, ?, ?, ?)"), {}};
-            for (const QString& r : rundy) wRundach.parametry << r;
-            PrzejdzPartie(
-                u, z,
-                [&](const PartiaMiesiaca& p) {
-                    const QString runda = p.wiersz.text(QStringLiteral("BadanieNr"));
-                    int g = -1;  // the database compares the round as it compares texts
-                    for (int i = 0; i < rundy.size(); ++i)
-                        if (rundy[i].compare(runda, Qt::CaseInsensitive) == 0) g = i;
-                    if (g < 0) return;
-                    const QString piw = p.wiersz.text(QStringLiteral("Powiat"));
-                    for (const SiedzibaMiesiaca& s : p.siedziby) {
-                        const QString nr = s.wiersz.text(QStringLiteral("NrGospod"));
-                        for (const sql::Row& pr : s.probki)
-                            probki.append({g, piw, nr, pr.text(QStringLiteral("NrKolczyka")), KlasaWyniku(pr.text(QStringLiteral("Wynik")))});
-                    }
-                },
-                Odmiany{.partia = wRundach, .kolumnyProbek = {QStringLiteral("NrKolczyka"), QStringLiteral("Wynik")}});
-            powiaty.wczytaj(robot());
-            for (ZbiorLiczacy& st : stada) st.wczytaj(robot());
-            zwierzeta.wczytaj(robot());
-            static const char* const klasy[] = {"IlDod", "IlWat", "IlUjem", "IlInne"};
-            for (int g = 0; g < rundy.size(); ++g) {
-                const QString sufiks = g == 0 ? QString() : QString::number(g + 1);
-                const QString wPoprzednich = QStringLiteral("IlStad%1w%2").arg(g + 1).arg(g);
-                for (const Probka& pr : probki) {
-                    if (pr.runda != g) continue;
-                    const int i = powiaty.wiersz(pr.piw, {{QStringLiteral("NazPIW"), miasta(pr.piw)}});
-                    powiaty.dodaj(i, QStringLiteral("IlProbek") + sufiks);
-                    if (g > 0 && stada[g - 1].ma(pr.nrGospod)) powiaty.dodaj(i, wPoprzednich);
-                    if (stada[g].dodaj(pr.nrGospod)) powiaty.dodaj(i, QStringLiteral("IlStad") + sufiks);
-                    if (g > 0 || !KolczykIdentyfikujacy(pr.kolczyk) || zwierzeta.dodaj(pr.kolczyk))
-                        powiaty.dodaj(i, QStringLiteral("IlZwierzat") + sufiks);
-                    powiaty.dodaj(i, QString::fromLatin1(klasy[pr.klasa]) + sufiks);
-                }
-            }
-        },
-        zapis);
+    // The four control rounds, each reading the herd set of the round before it.
+    return Zbiorczy(u, z,
+                    {.kolumna = QStringLiteral("BadanieNr"),
+                     .nazwy = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("M")},
+                     .grupy = {0, 1, 2, 3},
+                     .wczesniejsze = {-1, 0, 1, 2},
+                     .kolumnyProbek = {QStringLiteral("NrKolczyka"), QStringLiteral("Wynik")},
+                     .klasa = [](const sql::Row& pr) { return KlasaWyniku(pr.text(QStringLiteral("Wynik"))); }});
 }
 
 // --- Missing results, repeated herd seats --------------------------------------------------
@@ -113,36 +58,13 @@ QString SlowoRundyKontrolnej(const QString& kod) {
 }
 
 void WynikBrakRund(const Uklad& u, const Zadanie& z) {
-    QList<QVariantMap> linie;
-    QSet<QPair<qint64, QDate>> zapisane;  // a batch is known by its number and date in the year
-    Buduj(
-        [&] {
-            db::PrzejdzRok(u.prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
-                const QString wynik = Database::q(QStringLiteral("Wynik"));
-                const auto braki = baza.select(QStringLiteral("SELECT PartiaG FROM BADANIE WHERE %1 IS NULL OR %1 = ? ORDER BY %2")
-                                                   .arg(wynik, baza.id()),
-                                               {QString(QLatin1String(""))});
-                if (braki.isEmpty()) return;
-                // Every batch of the period counts, whatever the window's filters.
-                const Powiazania pw = CzytajPowiazania(baza, u, z.od, z.do_, Warunki{}, false);
-                for (const sql::Row& w : braki) {
-                    sql::Row s, p;
-                    if (!pw.siedzibaIPartia(Id(w, QStringLiteral("PartiaG")), s, p)) continue;
-                    const QDate data = DataZWartosci(p.value(QStringLiteral("DataPobr")));
-                    const auto klucz = qMakePair(Id(p, QStringLiteral("Partia")), data);
-                    if (zapisane.contains(klucz)) continue;
-                    zapisane.insert(klucz);
-                    linie.append({{QStringLiteral("Partia"), p.value(QStringLiteral("Partia"))},
-                                  {QStringLiteral("IlProbek"), p.text(QStringLiteral("IlProbek"))},
-                                  {QStringLiteral("DataRozpBad"), data},
-                                  {QStringLiteral("W1"), data.toString(QStringLiteral("MM"))},
-                                  {QStringLiteral("UwagiBadanie"), p.value(QStringLiteral("Uwagi"))},
-                                  {QStringLiteral("Wynik"), QString(QLatin1String(""))},
-                                  {QStringLiteral("UwagiPartia"), SlowoRundyKontrolnej(p.text(QStringLiteral("BadanieNr")))}});
-                }
-            });
-        },
-        [&] { DopiszLinie(linie); });
+    const QString wynik = Database::q(QStringLiteral("Wynik"));
+    WynikBrak(u, z, Filtr{QStringLiteral("%1 IS NULL OR %1 = ?").arg(wynik), {QString(QLatin1String(""))}},
+              [](QVariantMap& l, const sql::Row& p) {
+                  l.insert(QStringLiteral("UwagiBadanie"), p.value(QStringLiteral("Uwagi")));
+                  l.insert(QStringLiteral("Wynik"), QString(QLatin1String("")));
+                  l.insert(QStringLiteral("UwagiPartia"), SlowoRundyKontrolnej(p.text(QStringLiteral("BadanieNr"))));
+              });
 }
 
 void StadoWielokrotnieRund(const Uklad& u, const Zadanie& z) {

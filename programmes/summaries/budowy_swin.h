@@ -19,17 +19,18 @@ struct GrupyIlosci;
 // round's result class (Kl<g>Dod ...) and IloscZwierzat<g>.
 GrupyIlosci GrupyRund(const QStringList& rundy);
 
-// The collective report per district for the rounds "1", "2", "3", "M": one walk, then the
-// rounds counted in that order (each reads the herd set of the round before it); false
-// after an error.
+// The collective report per district for the rounds "1", "2", "3", "M" (the kit's Zbiorczy
+// over the column BadanieNr, each round reading the herd set of the round before it, the
+// result's class from Wynik); false after an error.
 bool ZbiorczyRund(const Uklad& u, const Zadanie& z);
 
 // The word of the four control rounds ("pierwsze" ... "monitoring"); the healing rounds and
 // any other code give the empty text.
 QString SlowoRundyKontrolnej(const QString& kod);
 
-// The batches of the period with a sample still lacking its result, one line each (no
-// filter applies), with the word of the first four rounds.
+// The batches of the period with a sample still lacking its result (the kit's WynikBrak
+// over an empty or missing Wynik), one line each (no filter applies), with the sample's
+// remarks and the word of the first four rounds.
 void WynikBrakRund(const Uklad& u, const Zadanie& z);
 
 // The herd seats whose herd number occurs more than once in the period (no filter

@@ -2,11 +2,13 @@
 
 #include "core/globals.h"
 #include "core/robocze.h"
+#include "core/tekst.h"
 #include "db/przeglad.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/summaries/dyspozytor.h"
+#include "programmes/summaries/powtorzenia.h"
 #include "programmes/summaries/stada_swin.h"
 #include "programmes/summaries/wspolne.h"
 #include "programmes/summaries/reguly.h"
@@ -198,6 +200,173 @@ void StatusDataWyniku(const Uklad& u, const Zadanie& z) {
     });
 }
 
+// --- Herd-seat history ----------------------------------------------------------------------
+
+bool HistoriaOdRoku(const Zadanie& z) {
+    bool liczba = false;
+    z.rokTekst.toInt(&liczba);
+    if (z.rokTekst.size() != 4 || !liczba) {
+        PokazInfo(QStringLiteral("Wybierz prawidłowy rok do którego ma sięgać historia!"), QStringLiteral("INFORMACJA"));
+        return false;
+    }
+    const auto wszystkie = [](const QString& t) { return t.toUpper() == QLatin1String("WSZYSTKIE"); };
+    if (!z.swinie.runda.isEmpty() || !wszystkie(z.swinie.status) || !wszystkie(z.swinie.rodzaj) || !wszystkie(z.swinie.platne)) {
+        PokazInfo(QStringLiteral("Dla zaznaczonego zestawienia: \rPróbkobranie, Status stada, Rodzaj stada, Badania\rmuszą być "
+                                 "ustawione na 'wszystkie'\rPopraw!"),
+                  QStringLiteral("INFORMACJA"));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+// The herd seats of the batches read, each merged into its herd number's line with the
+// batch's date in the batch's column (a batch of no column adds no date).
+void ScalPartie(HistoriaStad& historia, const QList<PartiaMiesiaca>& partie, const KolumnaHistorii& kolumna) {
+    for (const PartiaMiesiaca& p : partie) {
+        const int k = kolumna(p.wiersz);
+        const QVariant data = p.wiersz.value(QStringLiteral("DataPobr"));
+        const QDate d = data.isNull() ? QDate() : DataZWartosci(data);
+        for (const SiedzibaMiesiaca& s : p.siedziby)
+            historia.scal(s.wiersz, p.wiersz.value(QStringLiteral("LEKARZ")), k > 0 ? d : QDate(), k > 0 ? QList<int>{k} : QList<int>{});
+    }
+}
+}  // namespace
+
+void HistoriaSiedzib(const Uklad& u, const Zadanie& z, const QString& kolumnaPartii, const KolumnaHistorii& kolumna,
+                     const PrzedDopisaniem& przed) {
+    HistoriaStad historia;
+    Buduj(
+        [&] {
+            db::PrzejdzRok(u.prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
+                ScalPartie(historia, CzytajPartie(baza, u, z.od, z.do_, z.warunki, Odmiany{.probki = false}), kolumna);
+            });
+            // The years back to the chosen one add the dates of the herd numbers found, whatever
+            // the filters.
+            bool ok = false;
+            const int odRoku = z.rokTekst.toInt(&ok);
+            if (!ok) return;
+            db::PrzejdzMiesiace(u.prefiks, z.kodPiw, odRoku, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
+                QHash<qint64, sql::Row> partie;
+                for (const sql::Row& p : Wiersze(baza, QStringLiteral("PARTIA"), {},
+                                                 {QStringLiteral("Partia"), QStringLiteral("DataPobr"), kolumnaPartii, QStringLiteral("LEKARZ")}))
+                    if (!partie.contains(Id(p, QStringLiteral("Partia")))) partie.insert(Id(p, QStringLiteral("Partia")), p);
+                for (const sql::Row& s : Wiersze(baza, QStringLiteral("PARTIAG"), {},
+                                                 {QStringLiteral("Partia"), QStringLiteral("NrGospod"), QStringLiteral("Wlasciciel"),
+                                                  QStringLiteral("MiejscowoscPobr"), QStringLiteral("NrPosesja")})) {
+                    const QString nr = s.text(QStringLiteral("NrGospod"));
+                    if (!historia.ma(nr)) continue;
+                    const auto ip = partie.constFind(Id(s, QStringLiteral("Partia")));
+                    if (ip == partie.cend() || ip->value(QStringLiteral("DataPobr")).isNull()) continue;
+                    const int k = kolumna(*ip);
+                    if (k <= 0) continue;
+                    const QDate d = DataZWartosci(ip->value(QStringLiteral("DataPobr")));
+                    if (przed) przed(historia, nr, k, d);
+                    historia.scal(s, ip->value(QStringLiteral("LEKARZ")), d, {k});
+                }
+            });
+        },
+        [&] { historia.zapisz(robot()); });
+}
+
+void HistoriaSiedzibAll(const Uklad& u, const Zadanie& z, const KolumnaHistorii& kolumna) {
+    HistoriaStad historia;
+    Buduj(
+        [&] {
+            db::PrzejdzMiesiace(u.prefiks, z.kodPiw, z.rokOdTekst.toInt(), z.rokDoTekst.toInt(), [&](const sql::Database& baza, const QDate&) {
+                ScalPartie(historia, CzytajPartie(baza, u, z.od, z.do_, z.warunki, Odmiany{.probki = false, .bezOkresu = true}), kolumna);
+            });
+        },
+        [&] { historia.zapisz(robot()); });
+}
+
+// --- Collective report ------------------------------------------------------------------
+
+void CzyscTabeleZbiorczySwin() {
+    Oproznij({{QStringLiteral("IloscStadZwBadan"), true},
+              {QStringLiteral("ZwierzeTMP")},
+              {QStringLiteral("Zwierze2TMP")},
+              {QStringLiteral("Zwierze3TMP")},
+              {QStringLiteral("StadoTMP")},
+              {QStringLiteral("Stado2TMP")},
+              {QStringLiteral("Stado3TMP")},
+              {QStringLiteral("Stado4TMP")},
+              {QStringLiteral("Stado5TMP")},
+              {QStringLiteral("Stado6TMP")},
+              {QStringLiteral("MiejscowoscTMP")}});
+}
+
+bool Zbiorczy(const Uklad& u, const Zadanie& z, const GrupyZbiorcze& gr) {
+    static const QStringList zbiorStad{QStringLiteral("StadoTMP"), QStringLiteral("Stado2TMP"), QStringLiteral("Stado3TMP"),
+                                       QStringLiteral("Stado4TMP")};
+    // One walk gathers the samples of every name in walk order; they are then counted name
+    // after name in the calling order (a group's names one after another), each group
+    // reading the herd set an earlier group completed.
+    struct Probka {
+        int nazwa;
+        QString piw, nrGospod, kolczyk;
+        int klasa;
+    };
+    QList<Probka> probki;
+    TabelaLicznikow powiaty(QStringLiteral("IloscStadZwBadan"), QStringLiteral("PIW"));
+    QList<ZbiorLiczacy> stada;
+    for (const QString& t : zbiorStad) stada.append(ZbiorLiczacy(t, QStringLiteral("NrGospod")));
+    ZbiorLiczacy zwierzeta(QStringLiteral("ZwierzeTMP"), QStringLiteral("NrKolczyka"));
+    Miasta miasta;
+    const auto zapis = [&] {
+        robot().transaction([&] {
+            powiaty.zapisz(robot());
+            for (ZbiorLiczacy& st : stada) st.zapisz(robot());
+            zwierzeta.zapisz(robot());
+        });
+    };
+    return Buduj(
+        [&] {
+            Filtr wNazwach{Database::q(gr.kolumna) + QStringLiteral(" IN (") + QStringList(gr.nazwy.size(), QStringLiteral("?")).join(u',') +
+                               u')',
+                           {}};
+            for (const QString& n : gr.nazwy) wNazwach.parametry << n;
+            QStringList kolumny = gr.kolumnyProbek;
+            if (!kolumny.contains(QStringLiteral("NrKolczyka"))) kolumny << QStringLiteral("NrKolczyka");
+            PrzejdzPartie(
+                u, z,
+                [&](const PartiaMiesiaca& p) {
+                    const QString tekst = p.wiersz.text(gr.kolumna);
+                    int n = -1;  // the database compares the name as it compares texts
+                    for (int i = 0; i < gr.nazwy.size() && n < 0; ++i)
+                        if (gr.nazwy[i].compare(tekst, Qt::CaseInsensitive) == 0) n = i;
+                    if (n < 0) return;
+                    const QString piw = p.wiersz.text(QStringLiteral("Powiat"));
+                    for (const SiedzibaMiesiaca& s : p.siedziby) {
+                        const QString nr = s.wiersz.text(QStringLiteral("NrGospod"));
+                        for (const sql::Row& pr : s.probki) probki.append({n, piw, nr, pr.text(QStringLiteral("NrKolczyka")), gr.klasa(pr)});
+                    }
+                },
+                Odmiany{.partia = wNazwach, .kolumnyProbek = kolumny});
+            powiaty.wczytaj(robot());
+            for (ZbiorLiczacy& st : stada) st.wczytaj(robot());
+            zwierzeta.wczytaj(robot());
+            static const char* const klasy[] = {"IlDod", "IlWat", "IlUjem", "IlInne"};
+            for (int n = 0; n < gr.nazwy.size(); ++n) {
+                const int g = gr.grupy[n];
+                const int w = gr.wczesniejsze[g];
+                const QString sufiks = g == 0 ? QString() : QString::number(g + 1);
+                const QString wPoprzednich = QStringLiteral("IlStad%1w%2").arg(g + 1).arg(g);
+                for (const Probka& pr : probki) {
+                    if (pr.nazwa != n) continue;
+                    const int i = powiaty.wiersz(pr.piw, {{QStringLiteral("NazPIW"), miasta(pr.piw)}});
+                    powiaty.dodaj(i, QStringLiteral("IlProbek") + sufiks);
+                    if (w >= 0 && stada[w].ma(pr.nrGospod)) powiaty.dodaj(i, wPoprzednich);
+                    if (stada[g].dodaj(pr.nrGospod)) powiaty.dodaj(i, QStringLiteral("IlStad") + sufiks);
+                    if (g > 0 || !KolczykIdentyfikujacy(pr.kolczyk) || zwierzeta.dodaj(pr.kolczyk))
+                        powiaty.dodaj(i, QStringLiteral("IlZwierzat") + sufiks);
+                    if (pr.klasa >= 0) powiaty.dodaj(i, QString::fromLatin1(klasy[pr.klasa]) + sufiks);
+                }
+            }
+        },
+        zapis);
+}
+
 // --- Positive and doubtful detail ----------------------------------------------------------
 
 void SzczegolDodWat(const Uklad& u, const Zadanie& z, const QStringList& kolumny, const KoniecSzczegolu& koniec) {
@@ -277,6 +446,37 @@ void IloscPlec(const Uklad& u, const Zadanie& z) {
                 if (koniec) DodajDoPierwszegoWiersza(QStringLiteral("GRIloscStad"), n);
             });
         });
+}
+
+// --- Missing results --------------------------------------------------------------------------
+
+void WynikBrak(const Uklad& u, const Zadanie& z, const Filtr& braki, const KoniecBraku& koniec) {
+    QList<QVariantMap> linie;
+    QSet<QPair<qint64, QDate>> zapisane;  // a batch is known by its number and date in the year
+    Buduj(
+        [&] {
+            db::PrzejdzRok(u.prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
+                const auto probki = Wiersze(baza, QStringLiteral("BADANIE"), braki, {QStringLiteral("PartiaG")});
+                if (probki.isEmpty()) return;
+                // Every batch of the period counts, whatever the window's filters.
+                const Powiazania pw = CzytajPowiazania(baza, u, z.od, z.do_, Warunki{}, false);
+                for (const sql::Row& w : probki) {
+                    sql::Row s, p;
+                    if (!pw.siedzibaIPartia(Id(w, QStringLiteral("PartiaG")), s, p)) continue;
+                    const QDate data = DataZWartosci(p.value(QStringLiteral("DataPobr")));
+                    const auto klucz = qMakePair(Id(p, QStringLiteral("Partia")), data);
+                    if (zapisane.contains(klucz)) continue;
+                    zapisane.insert(klucz);
+                    QVariantMap l{{QStringLiteral("Partia"), p.value(QStringLiteral("Partia"))},
+                                  {QStringLiteral("IlProbek"), p.text(QStringLiteral("IlProbek"))},
+                                  {QStringLiteral("DataRozpBad"), data},
+                                  {QStringLiteral("W1"), data.toString(QStringLiteral("MM"))}};
+                    koniec(l, p);
+                    linie.append(l);
+                }
+            });
+        },
+        [&] { DopiszLinie(linie); });
 }
 
 // --- Status per herd seat -------------------------------------------------------------------

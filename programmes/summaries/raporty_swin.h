@@ -50,6 +50,41 @@ bool BezStatusu(const Zadanie& z);
 // by its address; dated by its sampling when the batch has its results.
 void StatusDataWyniku(const Uklad& u, const Zadanie& z);
 
+// The history from a year's checks: a year of four digits (z.rokTekst), and the round,
+// status, herd type and paid filters at "wszystkie" (letter case ignored); each says why not.
+bool HistoriaOdRoku(const Zadanie& z);
+
+// The history of the herd seats of the period, one line per herd number with its dates per
+// column (`kolumna` of a batch: 1 to 6, 0 none; the batches' column `kolumnaPartii` is read
+// for it): the period's batches (filtered), then every herd seat of the years from the
+// working one back to z.rokTekst for the herd numbers found (`przed` told of each date before
+// it is added); and the history over the years z.rokOdTekst..z.rokDoTekst.
+using KolumnaHistorii = std::function<int(const sql::Row& partia)>;
+class HistoriaStad;
+using PrzedDopisaniem = std::function<void(const HistoriaStad& historia, const QString& nrGospod, int kolumna, const QDate& data)>;
+void HistoriaSiedzib(const Uklad& u, const Zadanie& z, const QString& kolumnaPartii, const KolumnaHistorii& kolumna,
+                     const PrzedDopisaniem& przed = {});
+void HistoriaSiedzibAll(const Uklad& u, const Zadanie& z, const KolumnaHistorii& kolumna);
+
+// The collective report per district (IloscStadZwBadan) of four groups of batches (rounds,
+// zones), each batch in the group of the name its column `kolumna` holds (letter case
+// ignored). One walk; the names are then counted in the order given, so a group's herd set
+// is complete before a later group reads it: per group its samples, herds, animals (the
+// first group: each identifying ear tag once) and results (`klasa`: 0 positive, 1
+// doubtful, 2 negative, 3 other, -1 none), and the samples of herds in the set of the
+// group `wczesniejsze` names (IlStad2w1 ...). False after an error.
+// The emptying of the collective report's tables (IloscStadZwBadan checked, its sets).
+void CzyscTabeleZbiorczySwin();
+struct GrupyZbiorcze {
+    QString kolumna;
+    QStringList nazwy;
+    QList<int> grupy;         // the group (0 to 3) of each name
+    QList<int> wczesniejsze;  // per group: the group whose herd set it reads, -1 none
+    QStringList kolumnyProbek;
+    std::function<int(const sql::Row& probka)> klasa;
+};
+bool Zbiorczy(const Uklad& u, const Zadanie& z, const GrupyZbiorcze& grupy);
+
 // Every sample of the working year's month files whose result in one of `kolumny` is
 // "dodatni" or "wątpliwy" (the database compares, letter case ignored) and that meets the
 // sample conditions, its herd seat and batch meeting theirs and the batch in the period: one
@@ -66,6 +101,13 @@ int StadaWSzczegole();
 // samples without one sharing a row with an empty label), and the herds they come from with
 // their pigs, each herd once (GRIloscStad).
 void IloscPlec(const Uklad& u, const Zadanie& z);
+
+// The batches of the period (no filter of the window applies) with a sample the condition
+// `braki` takes for one still lacking its result, one SerWynik line each (a batch known by
+// its number and date) with its declared samples, date and month; `koniec` adds the
+// programme's own (remarks, round or zone).
+using KoniecBraku = std::function<void(QVariantMap& linia, const sql::Row& partia)>;
+void WynikBrak(const Uklad& u, const Zadanie& z, const Filtr& braki, const KoniecBraku& koniec);
 
 // Every herd seat of the period with its status, batch, veterinarian, date, the number of
 // its samples (of the sample conditions; none: empty) and in UwagiPartia the word `slowo`

@@ -71,7 +71,7 @@ private Q_SLOTS:
         QTest::newRow("RachunekAuj") << "RachunekAuj" << 73;
         QTest::newRow("RachunekBTV") << "RachunekBTV" << 74;
         QTest::newRow("RachunekASF") << "RachunekASF" << 73;
-        QTest::newRow("RachunekSzczep") << "RachunekSzczep" << 45;
+        QTest::newRow("RachunekSzczep") << "RachunekSzczep" << 48;
         QTest::newRow("RachunekWsc") << "RachunekWsc" << 44;
     }
     void newFileHasTheSixTables() {
@@ -96,7 +96,8 @@ private Q_SLOTS:
         const auto szczep = KolumnyFakturaSzczep();
         QCOMPARE(szczep[4].name, QStringLiteral("LabDataSzczep"));
         QCOMPARE(szczep[25], kol::Tekst("NazZuzLek1", 20));
-        QCOMPARE(szczep.last(), kol::Memo("Uwagi"));
+        QCOMPARE(szczep[44], kol::Memo("Uwagi"));
+        QCOMPARE(szczep.last(), kol::Tekst("WartPomoc", 9));
         const auto r = nazwy(KolumnyFaktura());
         QCOMPARE(r[80], QStringLiteral("NaUzdrowieniu"));
         QCOMPARE(r[81], QStringLiteral("DataKosztu"));
@@ -192,6 +193,19 @@ private Q_SLOTS:
         QVERIFY(ComRachunek(rok2024()));
         QVERIFY(g().BazaRachunek.hasTable("RachunekSzczep"));
         QVERIFY(g().BazaRachunek.column("RachunekBTV", "Gatunek"));
+    }
+
+    void oldVaccinationBillsGainTheStaffColumns() {
+        test::Fixture fx;
+        staryPlik(Szesc, {{"RachunekSzczep", {"IlPomoc", "CenaPomoc", "WartPomoc"}}})
+            .insert("RachunekSzczep", {{"RachNr", 3}, {"Razem", "12,00"}});
+        QVERIFY(ComRachunek(rok2024()));
+        const auto k = g().BazaRachunek.columns("RachunekSzczep");
+        QCOMPARE(k.size(), 48);
+        QCOMPARE(k.last(), kol::Tekst("WartPomoc", 9));
+        const auto w = g().BazaRachunek.first("SELECT * FROM RachunekSzczep");
+        QCOMPARE(w->text("Razem"), QStringLiteral("12,00"));
+        QVERIFY(w->value("IlPomoc").isNull());
     }
 
     void filesLeftAsTheyAre_data() {

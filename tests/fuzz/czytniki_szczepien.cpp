@@ -1,15 +1,39 @@
-// The reader of the vaccination files: the pre-analysis, then the import into the month's
+// The readers of the vaccination files: the pre-analysis, then the import into the month's
 // vaccination file (every herd-seat question answered Yes); a file refused by either, or
-// stopped at a record of another month, must leave the databases as they were.
+// stopped at a record of another month, must leave the databases as they were. And the
+// vaccination bills file read back into a year's bills holding one bill (every replace
+// question answered Yes).
 #include "czytniki.h"
 
 #include "core/exchange/linie.h"
+#include "db/deklaracje.h"
 #include "platform/codepage.h"
 #include "programmes/common/duplikaty.h"
+#include "programmes/vaccination/billing/rachunek_szczep.h"
 #include "programmes/vaccination/plik_szczepien.h"
+#include "support/fixture.h"
 #include "test_szczepienia_wspolne.h"
 
+#include <QDir>
+
 namespace tavrel::fuzz {
+
+namespace {
+
+// The year's bills with bill 7 of March.
+struct RachunkiSzczep {
+    test::Fixture fx;
+    RachunkiSzczep() {
+        QDir().mkpath(fx.local(R"(R:\Dane\2024)"));
+        g().BazaRachunek = sql::Database::create(fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)"));
+        g().BazaRachunek.createTable({rozliczenia::szczep::TabelaRachunkowSzczep, db::KolumnyFakturaSzczep()});
+        g().BazaRachunek.insert(rozliczenia::szczep::TabelaRachunkowSzczep,
+                                {{"RachNr", 7}, {"Mc", "03"}, {"Rok", "2024"}, {"LabNRGOSPOD", "PL001"}, {"LiczbaZ1", 12},
+                                 {"LabDataPobr", QDate(2024, 3, 4)}, {"WartZuzLek1", "3,63"}, {"Uwagi", "a\r\nb"}});
+    }
+};
+
+}  // namespace
 
 QList<Czytnik> CzytnikiSzczepien() {
     return {NaFixture<test::Szczep>(
@@ -26,7 +50,18 @@ QList<Czytnik> CzytnikiSzczepien() {
                     [](const szczepienia::IstniejacaSiedziba&) { return true; }, [](const QString&) {});
                 return !w.innyMiesiac.isEmpty() || w.zapisane == 0;
             });
-        })};
+        }),
+        NaFixture<RachunkiSzczep>(
+            QStringLiteral("szczepienia: plik rachunków"), [](RachunkiSzczep&) { return QList<const sql::Database*>{&g().BazaRachunek}; },
+            [](RachunkiSzczep&, const QString& plik) {
+                return Odmowa([&] {
+                    rozliczenia::WczytanieRachunkow stan;
+                    rozliczenia::WczytajPlikRachunkow(g().BazaRachunek, rozliczenia::szczep::TabelaRachunkowSzczep,
+                                                      rozliczenia::szczep::PlikRachunkowSzczep(), wymiana::CzytajLinie(plik),
+                                                      [](const QString&) { return true; }, [](const QVariantMap&) {}, stan);
+                    return stan.koniec != rozliczenia::WczytanieRachunkow::Wczytano;
+                });
+            })};
 }
 
 void ZapiszZiarnaSzczepien(const QString& folder) {
@@ -37,6 +72,10 @@ void ZapiszZiarnaSzczepien(const QString& folder) {
     const auto w = szczepienia::LinieSzczepien(szczepienia::CzytajSzczepienia(g().BazaProgramu),
                                                szczepienia::ZnacznikMiesiaca(test::MarzecSzcz));
     if (const auto* l = std::get_if<QStringList>(&w)) cp1250::writeLines(folder + QStringLiteral("/szczepienia_miesiac.txt"), *l);
+    RachunkiSzczep r;
+    cp1250::writeLines(folder + QStringLiteral("/szczepienia_rachunki.txt"),
+                       rozliczenia::LiniePlikuRachunkow(rozliczenia::szczep::PlikRachunkowSzczep(),
+                                                        g().BazaRachunek.select("SELECT * FROM RachunekSzczep"), "2024", "03", "Wersja 1"));
 }
 
 }  // namespace tavrel::fuzz

@@ -12,6 +12,8 @@
 #include "dictionaries/slowniki_male.h"
 #include "plans/FormPlanLekarz.h"
 #include "plans/FormPlanPIW.h"
+#include "programmes/aiv/FormBadanieAIV.h"
+#include "programmes/aiv/FormPartiaAIV.h"
 #include "programmes/asf/FormBadanieASF14.h"
 #include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/asf/billing/FormModLiczAsf.h"
@@ -68,6 +70,8 @@ const QList<Okno>& okna() {
         {"FormBadanieAuj", okno<aujeszky::FormBadanieAuj>()},
         {"FormPartiaASF14", okno<asf::FormPartiaASF14>()},
         {"FormBadanieASF14", okno<asf::FormBadanieASF14>()},
+        {"FormPartiaAIV", okno<aiv::FormPartiaAIV>()},
+        {"FormBadanieAIV", okno<aiv::FormBadanieAIV>()},
         {"FormPartiaWlosien", okno<wlosnie::FormPartiaWlosien>()},
         {"FormProbkaCSF14", okno<ognisko::FormProbkaCSF14>()},
         {"FormRaportPLW", okno<ognisko::FormRaportPLW>()},

@@ -5,6 +5,7 @@
 #include "platform/ekran.h"
 #include "programmes/aujeszky/FormBadanieAuj.h"
 #include "support/testmain.h"
+#include "test_aiv_okna_wspolne.h"
 #include "test_aujeszky_wspolne.h"
 #include "test_badanie_wspolne.h"
 #include "test_gruzlica_wspolne.h"
@@ -177,6 +178,30 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(p));
         sprawdzRamki(p, {{"ComDodajPr", "FrameProbka", "ComAnulujFr"}, {"ComPopraw", "FrameProbka", "ComAnulujFr"}});
         p->hide();
+    }
+
+    void avianInfluenzaFramesLeaveTheListsFree() {
+        MalyEkran ekran;
+        AivOkna s;
+        AivOkna::partia(7);
+        AivOkna::ferma(1, 7, QStringLiteral("123456789-001"));
+        AivOkna::probka(1, 1, 1, QStringLiteral("AV1"));
+        s.otworz();
+        MalyEkran::dopasuj(s.okno);
+        QVERIFY(QTest::qWaitForWindowExposed(s.okno));
+        sprawdzRamki(s.okno, {{"ComDodajPr", "FramePartia", "ComAnulujFr"},
+                              {"ComPopraw", "FramePartia", "ComAnulujFr"},
+                              {"ComDodajG", "FramePartiaG", "ComAnulujFrNaPIW"},
+                              {"ComSzukaj", "FrameSzukaj", "ComAnulujFrS"}});
+        for (const char* r : {"FramePartia", "FramePartiaG"}) {
+            const QStringList w = wady(s.okno->findChild<QGroupBox*>(QString::fromLatin1(r)));
+            QVERIFY2(w.isEmpty(), qPrintable(w.join('\n')));
+        }
+        FormBadanieAIV* p = s.otworzProbki();
+        QVERIFY(p);
+        MalyEkran::dopasuj(p);
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        sprawdzRamki(p, {{"ComDodajPr", "FrameProbka", "ComAnulujFr"}, {"ComPopraw", "FrameProbka", "ComAnulujFr"}});
     }
 
     void aujeszkyFramesLeaveTheListsFree() {

@@ -396,6 +396,103 @@ private Q_SLOTS:
         QCOMPARE(S::liczba("GRIloscStad", "IloscStad"), 2);
     }
 
+    void collectivePerZoneWithTheHerdsOfTheZoneBefore_data() {
+        QTest::addColumn<QString>("opcja");
+        QTest::addColumn<QStringList>("wartosci");  // IlDod, IlUjem, IlWat, IlInne of zone I; IlDod2, IlInne2
+        QTest::newRow("ELISA") << "OptZbiorczy" << QStringList{"1", "1", "0", "1", "1", "0"};
+        QTest::newRow("PCR") << "OptZbiorczyPCR" << QStringList{"0", "0", "1", "0", "0", "3"};
+    }
+    void collectivePerZoneWithTheHerdsOfTheZoneBefore() {
+        QFETCH(QString, opcja);
+        QFETCH(QStringList, wartosci);
+        S s;
+        const QString tag = "PL0012345678901";
+        auto maj = s.asf(2024, 5);
+        S::partiaAsf(maj, 1, QDate(2024, 5, 10), S::Strefa1);  // zone I, current name
+        S::siedzibaAsf(maj, 10, 1, "PL1");
+        S::probkaAsf(maj, 10, 1, "dodatni", "T", "", "", {{"NrKolczyka", tag}});
+        S::probkaAsf(maj, 10, 2, "Dodatni", "T", QString::fromUtf8("wątpliwy"), "T");
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 10), QString::fromUtf8("I Obszar ochronny (żółty)"));  // zone I, earlier name
+        S::siedzibaAsf(mar, 10, 1, "PL1");
+        S::probkaAsf(mar, 10, 1, "ujemny", "T", "", "", {{"NrKolczyka", tag}});  // the same animal
+        S::partiaAsf(mar, 2, QDate(2024, 3, 11), S::Strefa2Dawna, {{"Powiat", 1402}});
+        S::siedzibaAsf(mar, 20, 2, "PL1");
+        for (int i = 1; i <= 3; ++i) S::probkaAsf(mar, 20, i, i == 1 ? "dodatni" : "", "", "", "T");
+        S::partiaAsf(mar, 3, QDate(2024, 3, 12), S::Strefa3);
+        S::siedzibaAsf(mar, 30, 3, "PL3");
+        S::probkaAsf(mar, 30, 1, "", "", "", "");
+        S::partiaAsf(mar, 4, QDate(2024, 3, 13), "OBSZAR WOLNY OD ASF (BIAŁY)");  // letter case ignored
+        S::siedzibaAsf(mar, 40, 4, "PL3");
+        S::siedzibaAsf(mar, 41, 4, "PL1");
+        S::probkaAsf(mar, 40, 1, "", "", "", "");
+        S::probkaAsf(mar, 41, 1, "", "", "", "");
+        S::partiaAsf(mar, 5, QDate(2024, 3, 14), "");  // no zone: counted nowhere
+        S::siedzibaAsf(mar, 50, 5, "PL5");
+        S::probkaAsf(mar, 50, 1, "dodatni", "T", "dodatni", "T");
+        const auto w = wykonaj(opcja, s.zadanieAsf(Sty, Gru));
+        QVERIFY(w.raport);
+        QCOMPARE(S::kolumna("IloscStadZwBadan", "PIW"), (QStringList{"1401", "1402"}));
+        QCOMPARE(S::kolumna("IloscStadZwBadan", "NazPIW"), (QStringList{QString::fromUtf8("Ciechanów"), "Gostynin"}));
+        const auto licz = [](const char* pole) { return S::kolumna("IloscStadZwBadan", pole); };
+        QCOMPARE(licz("IlProbek"), (QStringList{"3", "0"}));
+        QCOMPARE(licz("IlStad"), (QStringList{"1", "0"}));
+        QCOMPARE(licz("IlZwierzat"), (QStringList{"2", "0"}));
+        QCOMPARE((QStringList{licz("IlDod")[0], licz("IlUjem")[0], licz("IlWat")[0], licz("IlInne")[0], licz("IlDod2")[1],
+                              licz("IlInne2")[1]}),
+                 wartosci);
+        QCOMPARE(licz("IlProbek2"), (QStringList{"0", "3"}));
+        QCOMPARE(licz("IlZwierzat2"), (QStringList{"0", "3"}));
+        QCOMPARE(licz("IlStad2w1"), (QStringList{"0", "3"}));  // every sample of a herd of zone I
+        QCOMPARE(licz("IlStad3"), (QStringList{"1", "0"}));
+        QCOMPARE(licz("IlProbek4"), (QStringList{"2", "0"}));
+        QCOMPARE(licz("IlStad4"), (QStringList{"2", "0"}));
+        QCOMPARE(licz("IlStad4w3"), (QStringList{"1", "0"}));  // PL3 met in zone III; PL1 only in I and II
+    }
+
+    void historyByZoneFromTheYearBefore() {
+        S s;
+        auto paz = s.asf(2024, 10);
+        S::partiaAsf(paz, 1, QDate(2024, 10, 5), S::Strefa2Dawna, {{"LEKARZ", "Jan Nowak"}});
+        S::siedzibaAsf(paz, 10, 1, "PL'1", {{"Wlasciciel", "Kowal"}});
+        auto cze = s.asf(2024, 6);
+        S::partiaAsf(cze, 1, QDate(2024, 6, 5), QString::fromUtf8("obszar objęty ograniczeniami II (różowy)"));
+        S::siedzibaAsf(cze, 10, 1, "PL'1", {{"Wlasciciel", "Inny"}});
+        S::partiaAsf(cze, 2, QDate(2024, 6, 5), S::Strefa2Dawna);  // the same day again: once
+        S::siedzibaAsf(cze, 20, 2, "PL'1");
+        auto lut = s.asf(2024, 2);
+        S::partiaAsf(lut, 1, QDate(2024, 2, 5), S::Strefa3);  // before the period
+        S::siedzibaAsf(lut, 10, 1, "PL'1");
+        S::partiaAsf(lut, 2, QDate(2024, 2, 6), "OBSZAR WOLNY OD ASF (BIAŁY)");  // no zone
+        S::siedzibaAsf(lut, 20, 2, "PL'1");
+        S::partiaAsf(lut, 3, QDate(2024, 2, 7), S::Strefa1);
+        S::siedzibaAsf(lut, 30, 3, "PL9");  // only outside the period: no line
+        auto stary = s.asf(2023, 11);
+        S::partiaAsf(stary, 1, QDate(2023, 11, 5), S::Strefa4Dawna);
+        S::siedzibaAsf(stary, 10, 1, "PL'1");
+        auto z = s.zadanieAsf(QDate(2024, 3, 1), QDate(2024, 12, 31));
+        z.rokTekst = "2023";
+        QVERIFY(wykonaj("OptHistoriaSiedziba", z).raport);
+        const auto w = S::wiersze("SerWynik");
+        QCOMPARE(w.size(), 1);
+        QCOMPARE(w[0].text("NrGospod"), "PL'1");
+        QCOMPARE(w[0].text("Wlasciciel"), "Kowal");
+        QCOMPARE(w[0].text("LEKARZ"), "Jan Nowak");
+        QCOMPARE(w[0].value("DataPobr2").toDate(), QDate(2024, 10, 5));
+        QCOMPARE(w[0].text("DataPobr22"), "05.10.2024\r05.06.2024");
+        QCOMPARE(w[0].value("DataPobr3").toDate(), QDate(2024, 2, 5));
+        QCOMPARE(w[0].text("DataPobr33"), "05.02.2024");
+        QCOMPARE(w[0].value("DataPobr4").toDate(), QDate(2023, 11, 5));
+        QVERIFY(w[0].value("DataPobr1").isNull());
+        // Over the years 2023 to 2024: every herd seat, with all its dates.
+        zestawienia::CzyscTabeleRaportu();
+        z.rokOdTekst = "2023";
+        z.rokDoTekst = "2024";
+        QVERIFY(wykonaj("OptHistoriaSiedzibaAll", z).raport);
+        QCOMPARE(S::kolumna("SerWynik", "NrGospod"), (QStringList{"PL'1", "PL9"}));
+        QCOMPARE(S::wiersze("SerWynik")[0].text("DataPobr33"), "05.02.2024");
+    }
+
     void resultWordPositiveOutweighsDoubtful_data() {
         QTest::addColumn<QString>("elisa");
         QTest::addColumn<QString>("pcr");
@@ -442,6 +539,34 @@ private Q_SLOTS:
         QCOMPARE(S::kolumna("SerWynik", "UwagiPartiaG"), (QStringList{"brama", "brama", ""}));
         QCOMPARE(S::kolumna("SerWynik", "NrKolczyka"), (QStringList{"PL1234", "", ""}));
         QCOMPARE(S::naglowek(2), "Ilość stad: 2");
+    }
+
+    void missingResultsOneLinePerBatchWhateverTheFilters() {
+        S s;
+        auto maj = s.asf(2024, 5);
+        S::partiaAsf(maj, 7, QDate(2024, 5, 10), S::Strefa2Dawna, {{"IlProbek", "5"}, {"Uwagi", "pilne"}});
+        S::siedzibaAsf(maj, 10, 7, "PL1", {{"Rodzaj", "tuczarnia"}});
+        for (int i = 1; i <= 3; ++i) S::probkaAsf(maj, 10, i, "", "T", "", "");  // three waiting: one line
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 10), "", {{"Uwagi", "brak strefy"}});
+        S::siedzibaAsf(mar, 10, 1, "PL2");
+        S::probkaAsf(mar, 10, 1, "ujemny", "T", "", "T");  // PCR awaited
+        S::partiaAsf(mar, 2, QDate(2024, 3, 11), S::Strefa1);
+        S::siedzibaAsf(mar, 20, 2, "PL3");
+        S::probkaAsf(mar, 20, 1, "ujemny", "T", "", "");  // ELISA only, its result in: nothing awaited
+        S::probkaAsf(mar, 20, 2, "", "", "", "");          // no test asked for
+        S::partiaAsf(mar, 3, QDate(2024, 6, 2), S::Strefa1);  // outside the period
+        S::siedzibaAsf(mar, 30, 3, "PL4");
+        S::probkaAsf(mar, 30, 1, "", "T", "", "");
+        auto z = s.zadanieAsf(Sty, QDate(2024, 5, 31));
+        zestawienia::FiltrySwin f;
+        f.rodzaj = "zarodowe";  // no filter applies
+        z.warunki = zestawienia::ZbudujWarunkiSwin(f);
+        QVERIFY(wykonaj("OptWynikBrak", z).raport);
+        QCOMPARE(S::kolumna("SerWynik", "Partia"), (QStringList{"7", "1"}));
+        QCOMPARE(S::kolumna("SerWynik", "IlProbek"), (QStringList{"5", ""}));
+        QCOMPARE(S::kolumna("SerWynik", "W1"), (QStringList{"05", "03"}));
+        QCOMPARE(S::kolumna("SerWynik", "UwagiBadanie"), (QStringList{QString::fromUtf8("Obszar objęty ograniczeniami II (różowy)"), "brak strefy"}));
     }
 
     void samplesBySexAndHerdsByStatus() {

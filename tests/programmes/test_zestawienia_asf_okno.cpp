@@ -58,7 +58,6 @@ QStringList lista(QComboBox* c) {
     return r;
 }
 
-const QStringList Niezbudowane{"OptZbiorczy", "OptZbiorczyPCR", "OptWynikBrak", "OptHistoriaSiedziba", "OptHistoriaSiedzibaAll"};
 
 }  // namespace
 
@@ -222,7 +221,12 @@ private Q_SLOTS:
                                         << QStringList{"ASF - ILOŚĆ POBRANYCH PRÓBEK W PODZIALE NA GRUPY WIEKOWE", "", ""};
         QTest::newRow("animals by age") << "1401" << "OptWiekZw" << "GrIloscWiek" << bezGatunku
                                         << QStringList{"ILOŚĆ ZWIERZĄT ZBADANYCH W KIERUNKU ASF W PODZIALE NA GRUPY WIEKOWE", "", ""};
+        QTest::newRow("collective ELISA") << "1401" << "OptZbiorczy" << "AujZbiorczy" << okres + filtry.arg("1401")
+                                          << QStringList{"ASF - RAPORT ZBIORCZY WYKONANIA BADAŃ KONTROLNYCH METODĄ ELISA", "", ""};
+        QTest::newRow("collective PCR") << "1401" << "OptZbiorczyPCR" << "AujZbiorczy" << okres + filtry.arg("1401")
+                                        << QStringList{"ASF - RAPORT ZBIORCZY WYKONANIA BADAŃ KONTROLNYCH METODĄ PCR", "", ""};
         QTest::newRow("positive and doubtful") << "1401" << "OptSzczegolDodWat" << "" << "" << QStringList{};
+        QTest::newRow("missing results") << "1401" << "OptWynikBrak" << "" << "" << QStringList{};
         QTest::newRow("population") << "1401" << "OptPopulacja" << "AujIloscPopulacja"
                                     << "ASF - POPULACJA W STADACH\r" + okres + filtry.arg("1401") << poprzednie;
         QTest::newRow("population by class") << "1401" << "OptPopulacjaPlec" << "AujIloscPlec" << okres + filtry.arg("1401")
@@ -248,7 +252,6 @@ private Q_SLOTS:
         if (szablon.isEmpty()) {  // a listing over an empty year: nothing to print
             QCOMPARE(o.fx.messages.texts(), QStringList{zestawienia::BrakDanych});
             QVERIFY(o.wydruki.isEmpty());
-            QCOMPARE(OknoAsf::naglowek(1), "POPRZEDNI");
             QVERIFY(!o.widac("FrameCzekaj"));
             return;
         }
@@ -259,6 +262,11 @@ private Q_SLOTS:
         QVERIFY(!o.widac("FrameCzekaj"));
         QVERIFY(o.k<QPushButton>("ComDrukuj")->isEnabled());
         QVERIFY(QFileInfo::exists(report::Reports(g().KatalogRaporty).templateLocal(szablon)));
+        if (szablon == "AujZbiorczy") {  // nothing counted: the placeholder row, and the zones' short labels
+            QCOMPARE(ZestawieniaAsf::kolumna("IloscStadZwBadan", "PIW"), QStringList{"-"});
+            QCOMPARE(OknoAsf::naglowek(4), "Obszar objęty ogranicz. I (niebieski)");
+            QCOMPARE(OknoAsf::naglowek(7), "Obszar wolny od ASF (biały)");
+        }
     }
 
     void suspendedAndStatusReportsRefusedUnlessEveryStatus_data() {
@@ -282,19 +290,49 @@ private Q_SLOTS:
         QVERIFY(!o.widac("FrameCzekaj"));
     }
 
-    void reportsStillToComeSaySoAndPrintNothing() {
+    void historyChecksInTheirWords_data() {
+        QTest::addColumn<QString>("opcja");
+        QTest::addColumn<QString>("rok");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("komunikat");
+        QTest::newRow("year empty") << "OptHistoriaSiedziba" << "" << 0 << "Wybierz prawidłowy rok do którego ma sięgać historia!";
+        QTest::newRow("year 20a4") << "OptHistoriaSiedziba" << "20a4" << 1
+                                   << "Wybierz prawidłowy rok do którego ma sięgać historia!";
+        QTest::newRow("a status") << "OptHistoriaSiedziba" << "2023" << 1
+                                  << "Dla zaznaczonego zestawienia: \rPróbkobranie, Status stada, Rodzaj stada, Badania\rmuszą być "
+                                     "ustawione na 'wszystkie'\rPopraw!";
+        QTest::newRow("years") << "OptHistoriaSiedzibaAll" << "" << 0 << "Wybierz prawidłowy zakres lat, których ma sięgać historia!";
+    }
+    void historyChecksInTheirWords() {
+        QFETCH(QString, opcja);
+        QFETCH(QString, rok);
+        QFETCH(int, status);
+        QFETCH(QString, komunikat);
         OknoAsf o;
-        WpiszNaglowki("POPRZEDNI", "", "", "", "", "", "", "");
-        for (const QString& n : Niezbudowane) {
-            o.fx.messages.clear();
-            o.wybierz(n);
-            o.drukuj();
-            QVERIFY2(o.fx.messages.texts() == QStringList{"To zestawienie nie jest jeszcze dostępne w tej wersji programu."}, qPrintable(n));
-            QVERIFY(!o.widac("FrameCzekaj"));
-        }
+        o.wybierz(opcja);
+        o.k<QComboBox>("ComboRok")->setEditText(rok);
+        o.k<QComboBox>("ComboRokAllOd")->setEditText(rok);
+        o.k<QComboBox>("ComboStatus")->setCurrentIndex(status);
+        o.drukuj();
+        QCOMPARE(o.fx.messages.texts(), QStringList{komunikat});
         QVERIFY(o.wydruki.isEmpty());
-        QCOMPARE(OknoAsf::naglowek(1), "POPRZEDNI");
-        QCOMPARE(Niezbudowane.size() + 16, asf::OpcjeZestawieniaAsf().size());
+        QVERIFY(!o.widac("FrameCzekaj"));
+    }
+
+    void historyPrintsWithTheZonesLabels() {
+        OknoAsf o;
+        auto mar = o.asf(2024, 3);
+        ZestawieniaAsf::partiaAsf(mar, 1, QDate(2024, 3, 10), ZestawieniaAsf::Strefa1);
+        ZestawieniaAsf::siedzibaAsf(mar, 10, 1, "PL1");
+        o.wybierz("OptHistoriaSiedziba");
+        o.drukuj();
+        QCOMPARE(o.wydruki.size(), 1);
+        QCOMPARE(o.wydruki.first().title, "W OKRESIE OD 01.03.2024 DO 31.03.2024 ORAZ ICH HISTORIA OD ROKU 2023, POWIAT: 1401");
+        QCOMPARE(o.wydruki.first().templateName, "AujHistoriaSiedziba");
+        QCOMPARE(OknoAsf::naglowek(1), "HISTORIA SIEDZIB STAD ZBADANYCH W KIERUNKU ASF");
+        QCOMPARE(OknoAsf::naglowek(4), "Obszar objęty ograniczeniami I (niebieski)");
+        QCOMPARE(OknoAsf::naglowek(7), "Obszar wolny od ASF (biały)");
+        QCOMPARE(asf::OpcjeZestawieniaAsf().size(), 21);
     }
 
     // The repeated herd seats take no filter and say when there is nothing to list.

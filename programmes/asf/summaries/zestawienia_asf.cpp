@@ -69,6 +69,43 @@ void CzyscTabeleWiek() {
 
 void PrzedDrIloscWiek(const Zadanie& z) { IloscWiek(U(), z, true); }
 
+// --- Herd-seat history ----------------------------------------------------------------------
+
+namespace {
+// A batch's date goes into its zone's column (1 to 4; a batch of no zone adds no date).
+int KolumnaStrefy(const sql::Row& p) { return NrStrefy(p.text(QStringLiteral("StrefaProgramu"))); }
+}  // namespace
+
+void PrzedDrHistoriaSiedziba(const Zadanie& z) { HistoriaSiedzib(U(), z, QStringLiteral("StrefaProgramu"), KolumnaStrefy); }
+
+void PrzedDrHistoriaSiedzibaAll(const Zadanie& z) { HistoriaSiedzibAll(U(), z, KolumnaStrefy); }
+
+// --- Collective report by zone -------------------------------------------------------------
+
+void CzyscTabeleZbiorczy() { CzyscTabeleZbiorczySwin(); }
+
+bool PrzedDrZbiorczy(const Zadanie& z, const QString& metoda) {
+    // Zones I to III by their earlier, then current name, and the free area by its one name
+    // (its two differ only in letter case, which the database ignores). The free area reads
+    // the herd set of zone III, the zone before it (as its counter IlStad4w3 says).
+    GrupyZbiorcze gr{.kolumna = QStringLiteral("StrefaProgramu"), .wczesniejsze = {-1, 0, 1, 2}};
+    for (const StrefaAsf& s : StrefyAsf()) {
+        gr.nazwy << s.wczesniejsza;
+        gr.grupy << s.nr - 1;
+        if (s.nr < 4) {
+            gr.nazwy << s.obecna;
+            gr.grupy << s.nr - 1;
+        }
+    }
+    const QString flaga = QStringLiteral("Badaj") + metoda;
+    gr.kolumnyProbek = {metoda, flaga};
+    gr.klasa = [metoda, flaga](const sql::Row& pr) {
+        const int k = KlasaWyniku(pr.text(metoda));
+        return k < 3 || pr.text(flaga) == QLatin1String("T") ? k : -1;
+    };
+    return Zbiorczy(U(), z, gr);
+}
+
 // --- Positive and doubtful detail ----------------------------------------------------------
 
 QString SlowoWyniku(const QString& elisa, const QString& pcr) {
@@ -85,6 +122,25 @@ void PrzedDrSzczegolDodWat(const Zadanie& z) {
         l.insert(QStringLiteral("Wynik"), SlowoWyniku(pr.text(QStringLiteral("Elisa")), pr.text(QStringLiteral("PCR"))));
         if (const int nr = NrStrefy(pa.text(QStringLiteral("StrefaProgramu")))) l.insert(QStringLiteral("UwagiPartia"), StrefyAsf()[nr - 1].etykieta);
     });
+}
+
+// --- Missing results --------------------------------------------------------------------------
+
+void PrzedDrWynikBrak(const Zadanie& z) {
+    // A sample lacks a result of a method it is to be tested by (a result of a method not
+    // asked for is not awaited).
+    const auto brak = [](const char* flaga, const char* wynik) {
+        return QStringLiteral("(%1 = ? AND (%2 IS NULL OR %2 = ?))").arg(sql::Database::q(QString::fromLatin1(flaga)),
+                                                                        sql::Database::q(QString::fromLatin1(wynik)));
+    };
+    const QString pusty(QLatin1String(""));
+    WynikBrak(U(), z,
+              Filtr{brak("BadajElisa", "Elisa") + QStringLiteral(" OR ") + brak("BadajPCR", "PCR"),
+                    {QStringLiteral("T"), pusty, QStringLiteral("T"), pusty}},
+              [](QVariantMap& l, const sql::Row& p) {
+                  const int nr = NrStrefy(p.text(QStringLiteral("StrefaProgramu")));
+                  l.insert(QStringLiteral("UwagiBadanie"), nr ? QVariant(StrefyAsf()[nr - 1].etykieta) : p.value(QStringLiteral("Uwagi")));
+              });
 }
 
 // --- The builders shared with the Aujeszky summaries ---------------------------------------
@@ -139,13 +195,6 @@ namespace {
 
 bool region30(const Zadanie& z) { return z.kodPiw.startsWith(QLatin1String("30")); }
 
-// A report of the catalogue whose builder this version does not have yet: said, and nothing
-// is emptied or printed.
-bool Niedostepne(const Zadanie&) {
-    PokazInfo(QStringLiteral("To zestawienie nie jest jeszcze dostępne w tej wersji programu."), QStringLiteral("INFORMACJA"));
-    return false;
-}
-
 // Header line 1, then the zones' labels (the history) or short labels (the collective) in 4 to 7.
 std::function<QStringList(const Zadanie&)> NaglowkiStref(const QString& pierwsza, bool krotkie) {
     return [pierwsza, krotkie](const Zadanie&) {
@@ -171,7 +220,6 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
              },
          .rozliczane = {QStringLiteral("GRIloscStad")},
          .szablonDla = [](const Zadanie& z) { return region30(z) ? QStringLiteral("AujIloscStadU1U2") : QStringLiteral("ASFIloscStad"); }},
-        // The reports whose builders come later: their catalogue rows as they will print.
         {.nazwa = QStringLiteral("OptWiek"),
          .naglowek = Staly(QStringLiteral("ASF - ILOŚĆ POBRANYCH PRÓBEK W PODZIALE NA GRUPY WIEKOWE")),
          .czyszczenie = [] { CzyscTabeleWiek(); },
@@ -193,17 +241,21 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
          .szablon = QStringLiteral("GrIloscWiek")},
         {.nazwa = QStringLiteral("OptZbiorczy"),
          .naglowki = NaglowkiStref(QStringLiteral("ASF - RAPORT ZBIORCZY WYKONANIA BADAŃ KONTROLNYCH METODĄ ELISA"), true),
-         .sprawdz = Niedostepne,
+         .czyszczenie = [] { CzyscTabeleZbiorczy(); },
+         .budowa = [](const Zadanie& z) { PrzedDrZbiorczy(z, QStringLiteral("Elisa")); },
          .tytul = TytulOkresu,
          .tabelaZaslepki = QStringLiteral("IloscStadZwBadan"),
          .zaslepka = {{QStringLiteral("PIW"), QStringLiteral("-")}},
+         .rozliczane = {QStringLiteral("IloscStadZwBadan")},
          .szablon = QStringLiteral("AujZbiorczy")},
         {.nazwa = QStringLiteral("OptZbiorczyPCR"),
          .naglowki = NaglowkiStref(QStringLiteral("ASF - RAPORT ZBIORCZY WYKONANIA BADAŃ KONTROLNYCH METODĄ PCR"), true),
-         .sprawdz = Niedostepne,
+         .czyszczenie = [] { CzyscTabeleZbiorczy(); },
+         .budowa = [](const Zadanie& z) { PrzedDrZbiorczy(z, QStringLiteral("PCR")); },
          .tytul = TytulOkresu,
          .tabelaZaslepki = QStringLiteral("IloscStadZwBadan"),
          .zaslepka = {{QStringLiteral("PIW"), QStringLiteral("-")}},
+         .rozliczane = {QStringLiteral("IloscStadZwBadan")},
          .szablon = QStringLiteral("AujZbiorczy")},
         {.nazwa = QStringLiteral("OptSzczegolDodWat"),
          .naglowki =
@@ -222,35 +274,41 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
         OpcjaPlec(QStringLiteral("ASF - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ"), PrzedDrIloscPlec),
         {.nazwa = QStringLiteral("OptWynikBrak"),
          .naglowek = Staly(QStringLiteral("RAPORT BRAKUJĄCYCH WYNIKÓW W KIERUNKU ASF")),
-         .sprawdz = Niedostepne,
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrWynikBrak,
          .tytul = TytulOkresu,
          .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .rozliczane = {QStringLiteral("SerWynik")},
          .szablon = QStringLiteral("AujWynikBrak")},
         OpcjaStatus(QStringLiteral("ASF - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA"), PrzedDrIloscStatus),
         OpcjaSiedzibWielokrotnych(QStringLiteral("RAPORT SIEDZIB STAD WYSTĘPUJĄCYCH WIELOKROTNIE "), PrzedDrStadoWielokrotnie),
         OpcjaStatusSiedziba(PrzedDrStatusSiedziba),
         {.nazwa = QStringLiteral("OptHistoriaSiedziba"),
          .naglowki = NaglowkiStref(historia, false),
-         .sprawdz = Niedostepne,
+         .sprawdz = HistoriaOdRoku,
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrHistoriaSiedziba,
          .tytul =
              [](const Zadanie& z) {
                  return OkresJednaSpacja(z) + QStringLiteral(" ORAZ ICH HISTORIA OD ROKU ") + z.rokTekst + z.warunki.opis;
              },
          .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .rozliczane = {QStringLiteral("SerWynik")},
          .szablon = QStringLiteral("AujHistoriaSiedziba")},
         OpcjaPopulacja(QStringLiteral("ASF - POPULACJA W STADACH"), PrzedDrIloscPopulacja),
         {.nazwa = QStringLiteral("OptHistoriaSiedzibaAll"),
          .lata = true,
          .naglowki = NaglowkiStref(historia, false),
-         .sprawdz = Niedostepne,
+         .czyszczenie = [] { CzyscTabeleRaportu(); },
+         .budowa = PrzedDrHistoriaSiedzibaAll,
          .tytul =
              [](const Zadanie& z) {
                  return QStringLiteral("W LATACH OD ") + z.rokOdTekst + QStringLiteral(" DO ") + z.rokDoTekst + z.warunki.opis;
              },
          .wymaganeWiersze = QStringLiteral("SerWynik"),
+         .rozliczane = {QStringLiteral("SerWynik")},
          .szablon = QStringLiteral("AujHistoriaSiedziba")},
         OpcjaPopulacjaPlec(QStringLiteral("ASF - POPULACJA W STADACH W PODZIALE NA PŁEĆ"), PrzedDrPopulacjaPlec),
-        // The reports of the builders shared with the Aujeszky summaries.
         {.nazwa = QStringLiteral("OptStatusDataWyniku"),
          .naglowki =
              [](const Zadanie& z) {

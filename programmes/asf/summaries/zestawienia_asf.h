@@ -29,10 +29,25 @@ void PrzedDrIloscStad(const Zadanie& z);
 void CzyscTabeleWiek();
 void PrzedDrIloscWiek(const Zadanie& z);
 
+// The history of the herd seats of the period, their dates per zone: the period's, then
+// those of the years back to z.rokTekst; and the history over z.rokOdTekst..z.rokDoTekst.
+void PrzedDrHistoriaSiedziba(const Zadanie& z);
+void PrzedDrHistoriaSiedzibaAll(const Zadanie& z);
+
+// The collective report per district and zone for the method "Elisa" or "PCR": samples,
+// herds, animals and results per zone, and the samples of herds already met in the zone
+// before; false after an error.
+void CzyscTabeleZbiorczy();
+bool PrzedDrZbiorczy(const Zadanie& z, const QString& metoda);
+
 // Every sample of the period positive or doubtful by ELISA or PCR (letter case ignored), one
 // SerWynik line each, "dodatni" outweighing "wątpliwy", with its batch's zone label.
 QString SlowoWyniku(const QString& elisa, const QString& pcr);
 void PrzedDrSzczegolDodWat(const Zadanie& z);
+
+// The batches of the period (no filter applies) with a sample still lacking the result of a
+// method it is to be tested by, one line each, with the zone's label or the remarks.
+void PrzedDrWynikBrak(const Zadanie& z);
 
 // Every herd seat of the period with its status, owner, commune from the herd registers and
 // batch, dated by its sampling when the batch has its results.

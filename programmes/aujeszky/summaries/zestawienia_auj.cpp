@@ -62,19 +62,7 @@ void PrzedDrIloscWiek(const Zadanie& z) { IloscWiek(U(), z, true); }
 
 // --- Collective report ----------------------------------------------------------------------
 
-void CzyscTabeleZbiorczy() {
-    Oproznij({{QStringLiteral("IloscStadZwBadan"), true},
-              {QStringLiteral("ZwierzeTMP")},
-              {QStringLiteral("Zwierze2TMP")},
-              {QStringLiteral("Zwierze3TMP")},
-              {QStringLiteral("StadoTMP")},
-              {QStringLiteral("Stado2TMP")},
-              {QStringLiteral("Stado3TMP")},
-              {QStringLiteral("Stado4TMP")},
-              {QStringLiteral("Stado5TMP")},
-              {QStringLiteral("Stado6TMP")},
-              {QStringLiteral("MiejscowoscTMP")}});
-}
+void CzyscTabeleZbiorczy() { CzyscTabeleZbiorczySwin(); }
 
 bool PrzedDrZbiorczy(const Zadanie& z) { return ZbiorczyRund(U(), z); }
 
@@ -117,16 +105,10 @@ void PrzedDrStatusDataWyniku(const Zadanie& z) { StatusDataWyniku(U(), z); }
 
 namespace {
 
-// The herd seats of the batches read, each merged into its herd number's line with the
-// batch's date in its round's column (a batch of no round adds no date).
-void ScalPartie(HistoriaStad& historia, const QList<PartiaMiesiaca>& partie) {
-    for (const PartiaMiesiaca& p : partie) {
-        const int k = NrRundy(p.wiersz.text(QStringLiteral("BadanieNr")));
-        const QVariant data = p.wiersz.value(QStringLiteral("DataPobr"));
-        const QDate d = data.isNull() ? QDate() : DataZWartosci(data);
-        for (const SiedzibaMiesiaca& s : p.siedziby)
-            historia.scal(s.wiersz, p.wiersz.value(QStringLiteral("LEKARZ")), k >= 0 ? d : QDate(), k >= 0 ? QList<int>{k + 1} : QList<int>{});
-    }
+// A batch's date goes into its round's column (a batch of no round adds no date).
+int KolumnaRundy(const sql::Row& p) {
+    const int k = NrRundy(p.text(QStringLiteral("BadanieNr")));
+    return k >= 0 ? k + 1 : 0;
 }
 
 const char* const Zdublowane[] = {", wykryto zdublowane pierwsze próbkobranie!", ", wykryto zdublowane drugie próbkobranie!",
@@ -135,58 +117,19 @@ const char* const Zdublowane[] = {", wykryto zdublowane pierwsze próbkobranie!"
 }  // namespace
 
 void PrzedDrHistoriaSiedziba(const Zadanie& z) {
-    HistoriaStad historia;
-    Buduj(
-        [&] {
-            db::PrzejdzRok(U().prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
-                ScalPartie(historia, CzytajPartie(baza, U(), z.od, z.do_, z.warunki, Odmiany{.probki = false}));
-            });
-            // The years back to the chosen one add the dates of the herd numbers found, whatever
-            // the filters; a first, second or third round met again on another day is said.
-            bool ok = false;
-            const int odRoku = z.rokTekst.toInt(&ok);
-            if (!ok) return;
-            db::PrzejdzMiesiace(U().prefiks, z.kodPiw, odRoku, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
-                QHash<qint64, sql::Row> partie;
-                for (const sql::Row& p : Wiersze(baza, QStringLiteral("PARTIA"), {},
-                                                 {QStringLiteral("Partia"), QStringLiteral("DataPobr"), QStringLiteral("BadanieNr"),
-                                                  QStringLiteral("LEKARZ")}))
-                    if (!partie.contains(Id(p, QStringLiteral("Partia")))) partie.insert(Id(p, QStringLiteral("Partia")), p);
-                for (const sql::Row& s : Wiersze(baza, QStringLiteral("PARTIAG"), {},
-                                                 {QStringLiteral("Partia"), QStringLiteral("NrGospod"), QStringLiteral("Wlasciciel"),
-                                                  QStringLiteral("MiejscowoscPobr"), QStringLiteral("NrPosesja")})) {
-                    const QString nr = s.text(QStringLiteral("NrGospod"));
-                    if (!historia.ma(nr)) continue;
-                    const auto ip = partie.constFind(Id(s, QStringLiteral("Partia")));
-                    if (ip == partie.cend() || ip->value(QStringLiteral("DataPobr")).isNull()) continue;
-                    const int k = NrRundy(ip->text(QStringLiteral("BadanieNr")));
-                    if (k < 0) continue;
-                    const QDate d = DataZWartosci(ip->value(QStringLiteral("DataPobr")));
-                    const QDate pierwsza = historia.pierwsza(nr, k + 1);
-                    if (k <= 2 && pierwsza.isValid() && pierwsza != d)
-                        PokazInfo(QStringLiteral("W siedzibie stada: ") + nr + QStringLiteral(" (") + historia.wlasciciel(nr) +
-                                      u')' + QString::fromUtf8(Zdublowane[k]) + QStringLiteral("\rData: ") +
-                                      pierwsza.toString(FormatDatyKrotki()) + QStringLiteral(" oraz ") + d.toString(FormatDatyKrotki()),
-                                  QStringLiteral("INFORMACJA"));
-                    historia.scal(s, ip->value(QStringLiteral("LEKARZ")), d, {k + 1});
-                }
-            });
-        },
-        [&] { historia.zapisz(robot()); });
+    // A first, second or third round met again on another day is said.
+    HistoriaSiedzib(U(), z, QStringLiteral("BadanieNr"), KolumnaRundy,
+                    [](const HistoriaStad& historia, const QString& nr, int kolumna, const QDate& d) {
+                        const QDate pierwsza = historia.pierwsza(nr, kolumna);
+                        if (kolumna <= 3 && pierwsza.isValid() && pierwsza != d)
+                            PokazInfo(QStringLiteral("W siedzibie stada: ") + nr + QStringLiteral(" (") + historia.wlasciciel(nr) +
+                                          u')' + QString::fromUtf8(Zdublowane[kolumna - 1]) + QStringLiteral("\rData: ") +
+                                          pierwsza.toString(FormatDatyKrotki()) + QStringLiteral(" oraz ") + d.toString(FormatDatyKrotki()),
+                                      QStringLiteral("INFORMACJA"));
+                    });
 }
 
-void PrzedDrHistoriaSiedzibaAll(const Zadanie& z) {
-    HistoriaStad historia;
-    Buduj(
-        [&] {
-            db::PrzejdzMiesiace(U().prefiks, z.kodPiw, z.rokOdTekst.toInt(), z.rokDoTekst.toInt(),
-                                [&](const sql::Database& baza, const QDate&) {
-                                    ScalPartie(historia, CzytajPartie(baza, U(), z.od, z.do_, z.warunki,
-                                                                      Odmiany{.probki = false, .bezOkresu = true}));
-                                });
-        },
-        [&] { historia.zapisz(robot()); });
-}
+void PrzedDrHistoriaSiedzibaAll(const Zadanie& z) { HistoriaSiedzibAll(U(), z, KolumnaRundy); }
 
 // --- Communes --------------------------------------------------------------------------------
 
@@ -228,25 +171,6 @@ QStringList NaglowkiHistorii(const Zadanie&) {
 
 QString SzablonHistorii(const Zadanie& z) {
     return region30(z) ? QStringLiteral("AujHistoriaSiedzibaU1U2") : QStringLiteral("AujHistoriaSiedziba");
-}
-
-// The history from a year: a year of four digits, and the round, status, herd type and
-// paid filters at "wszystkie".
-bool HistoriaOdRoku(const Zadanie& z) {
-    bool liczba = false;
-    z.rokTekst.toInt(&liczba);
-    if (z.rokTekst.size() != 4 || !liczba) {
-        PokazInfo(QStringLiteral("Wybierz prawidłowy rok do którego ma sięgać historia!"), QStringLiteral("INFORMACJA"));
-        return false;
-    }
-    const auto wszystkie = [](const QString& t) { return t.toUpper() == QLatin1String("WSZYSTKIE"); };
-    if (!z.swinie.runda.isEmpty() || !wszystkie(z.swinie.status) || !wszystkie(z.swinie.rodzaj) || !wszystkie(z.swinie.platne)) {
-        PokazInfo(QStringLiteral("Dla zaznaczonego zestawienia: \rPróbkobranie, Status stada, Rodzaj stada, Badania\rmuszą być "
-                                 "ustawione na 'wszystkie'\rPopraw!"),
-                  QStringLiteral("INFORMACJA"));
-        return false;
-    }
-    return true;
 }
 
 }  // namespace

@@ -3,13 +3,18 @@
 #include "core/globals.h"
 #include "core/robocze.h"
 #include "core/tabele.h"
+#include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/rozliczenie_sgr.h"
+#include "programmes/billing/ustawienia_rachunku.h"
+#include "programmes/billing/wypelnij_edytor.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/serology/okna_serologii.h"
+#include "programmes/vaccination/billing/FormModLiczSzczepL123.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
+#include "programmes/vaccination/billing/rachunek_szczep.h"
 #include "programmes/vaccination/billing/rozliczenie_szczep.h"
 #include "ui_FormModLiczSzczep.h"
 
@@ -55,15 +60,14 @@ FormModLiczSzczep::FormModLiczSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std:
     dane_->ustawSiatke(ui->DBGridPlan);
     ui->ComboSortuj->addItems(KolejnosciListy());
     for (QGroupBox* r : {ui->FrameDruk, ui->FrameSpr2}) r->hide();
-    // The bills drafted from the settlement come with the vaccination bill editor; until
-    // then the frame offers the saved bills only.
-    for (QPushButton* b : {ui->Com2Miejs, ui->Com2Rachunek, ui->Com2Dojazd}) b->setEnabled(false);
 
     connect(ui->ComFaktura, &QPushButton::clicked, this, [this] { przelacz(ui->ComFaktura, ui->FrameSpr2); });
     connect(ui->ComDrukuj, &QPushButton::clicked, this, [this] { przelacz(ui->ComDrukuj, ui->FrameDruk); });
     connect(ui->ComboMiejs, &QComboBox::activated, this, [this] { FiltrujMiejscowosc(); });
     connect(ui->ComboSortuj, &QComboBox::activated, this, [this] { FiltrujMiejscowosc(); });
     connect(ui->Com2Faktury, &QPushButton::clicked, this, &FormModLiczSzczep::rachunkiZapisane);
+    for (QPushButton* b : {ui->Com2Rachunek, ui->Com2Miejs, ui->Com2Dojazd})
+        connect(b, &QPushButton::clicked, this, [this, b] { utworzRachunek(b); });
     connect(ui->ComDrIloscPr, &QPushButton::clicked, this, [this] { drukujZestawienie(false); });
     connect(ui->ComDrRozlicz, &QPushButton::clicked, this, [this] { drukujZestawienie(true); });
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormModLiczSzczep::zamknij);
@@ -147,6 +151,57 @@ void FormModLiczSzczep::rachunkiZapisane() {
     OtworzOknoZNazwy(
         {QStringLiteral("FormModLiczSzczepFaktura"), QStringLiteral("SELECT * FROM RachunekSzczep ORDER BY RachNr DESC")});
     przelacz(ui->ComFaktura, ui->FrameSpr2);
+}
+
+QString FormModLiczSzczep::ZnajdzDaty(const QString& kolumna) const {
+    return rozliczenia::ZnajdzDaty(wierszeMiejscowosci(), kolumna);
+}
+
+QList<sql::Row> FormModLiczSzczep::wierszeMiejscowosci() const {
+    // The locality goes in as a value: any name, an apostrophe included, selects its rows.
+    return g().BazaRobot.select(QStringLiteral("SELECT * FROM WyliczeniowySGr WHERE MIEJSCOWOSCPOBR = ? ORDER BY DataPobr, NRGOSPOD"),
+                                {ui->ComboMiejs->currentText()});
+}
+
+void FormModLiczSzczep::utworzRachunek(QPushButton* przycisk) {
+    // Every bill names the vet of the current row, so an empty list gives none.
+    const auto wiersz = dane_->biezacy();
+    if (!wiersz) {
+        PokazOstrzezenie(QStringLiteral("Brak danych do rachunku!"), Drukowanie);
+        return;
+    }
+    const QString miejscowosc = ui->ComboMiejs->currentText();
+    if (przycisk == ui->Com2Miejs && miejscowosc == Wszystkie) {
+        PokazInfo(QStringLiteral("Wybierz miejscowość!"), QStringLiteral("INFORMACJA"));
+        przelacz(ui->ComFaktura, ui->FrameSpr2);
+        return;
+    }
+    FormModLiczSzczepL123* edytor = FormModLiczSzczepL123::instancja();
+    ModelRachunku& m = *edytor->model();
+    try {
+        DaneRachunkuSzczep d;
+        d.robocza = g().DataRobocza;
+        d.dzis = QDate::currentDate();
+        d.ustawienia = g().BazaStale.first(QStringLiteral("SELECT * FROM Rachunek ORDER BY ") + g().BazaStale.id());
+        d.numer = NastepnyNumerRachunku(g().BazaRachunek, TabelaRachunkowSzczep);
+        d.pozostawGodzine = m.zaznaczone(QStringLiteral("CheckG"));
+        d.stawka = FormModLiczSzczepStawki::instancja()->stawka();
+        if (przycisk == ui->Com2Rachunek) WypelnijRachunekSiedzibaSzczep(m, *wiersz, d);
+        else if (przycisk == ui->Com2Miejs) WypelnijRachunekMiejsSzczep(m, miejscowosc, *wiersz, wierszeMiejscowosci(), d);
+        else WypelnijRachunekDojazdSzczep(m, wiersz->text(QStringLiteral("Lekarz")), d);
+    } catch (const Blad&) {
+        // A drafting that failed is said and the editor is not shown half filled.
+        const Blad b = biezacyBlad();
+        PokazInfo(QStringLiteral("Rachunek! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
+        return;
+    }
+    edytor->findChild<QWidget*>(QStringLiteral("TextRachNr"))->setEnabled(true);
+    edytor->ustawWiersz(std::nullopt);
+    przelacz(ui->ComFaktura, ui->FrameSpr2);
+    g().NowyRekord = true;
+    // Only a herd-seat bill runs the editor's set-up of a new bill.
+    g().InicjujOkno = przycisk == ui->Com2Rachunek;
+    PokazModalnie(edytor);
 }
 
 void FormModLiczSzczep::zamknij() {

@@ -2,9 +2,11 @@
 // vaccination day of the period (the work table WyliczeniowySGr, priced at the rate of
 // FormModLiczSzczepStawki when the window sets itself up), a locality filter and the
 // list's order, the two printouts of the settlement and the frame from which bills are
-// drafted. Shown by the rate window, whose boxes (rate, period, vet) it reads; hidden, not
-// destroyed, when it closes.
+// drafted into the bill editor (of a herd seat, a locality, or travel). Shown by the rate
+// window, whose boxes (rate, period, vet) it reads; hidden, not destroyed, when it closes.
 #pragma once
+#include "platform/database.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -13,6 +15,7 @@ class FormModLiczSzczep;
 }
 
 class QAbstractButton;
+class QPushButton;
 class QGroupBox;
 
 namespace tavrel::wspolne {
@@ -37,6 +40,9 @@ public:
     void Klawisze(bool wlaczone, bool etykieta = false);
 
     wspolne::ZrodloDanych* dane() const { return dane_; }
+    // The distinct values of a date column over the rows of the chosen locality, in date
+    // order, joined by ", "; empty when it has none.
+    QString ZnajdzDaty(const QString& kolumna) const;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -45,6 +51,9 @@ private:
     void przelacz(QAbstractButton* przycisk, QGroupBox* ramka);
     void FiltrujMiejscowosc();
     void rachunkiZapisane();
+    // "Siedziba stada", "Miejscowość" or "Dojazd": a new bill drafted into the editor.
+    void utworzRachunek(QPushButton* przycisk);
+    QList<sql::Row> wierszeMiejscowosci() const;
     void drukujZestawienie(bool rozliczenie);
     void zamknij();
 

@@ -1,0 +1,391 @@
+#include "programmes/asf/inspections/FormASF14Perlustracja.h"
+
+#include "core/globals.h"
+#include "core/pickers.h"
+#include "core/siatka.h"
+#include "dictionaries/wybor.h"
+#include "platform/dateformat.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "programmes/common/okno_partii.h"
+#include "programmes/common/zrodlo_danych.h"
+#include "programmes/serology/okna_serologii.h"
+#include "ui_FormASF14Perlustracja.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace tavrel::asf {
+
+using wspolne::ZrodloDanych;
+
+namespace {
+
+const QString Powiadom = QStringLiteral("Powiadom programistę!");
+const QString Tak = QStringLiteral("Tak");
+
+QPointer<FormASF14Perlustracja>& zaladowane(bool wywoz) {
+    static QPointer<FormASF14Perlustracja> okna[2];
+    return okna[wywoz ? 1 : 0];
+}
+
+QList<ZrodloDanych::Kolumna> kolumny(const RodzajRekordu& r) {
+    QList<ZrodloDanych::Kolumna> k;
+    for (const auto& [podpis, pole] : KolumnyListy(r)) k << ZrodloDanych::Kolumna{podpis, pole};
+    return k;
+}
+
+// The herd number, owner and address boxes and their columns.
+const std::pair<const char*, const char*> PolaTekstowe[] = {
+    {"TextNrGospod", "NRGOSPOD"},
+    {"TextWlascicielImie", "WlascicielImie"},
+    {"TextWlascicielNazwisko", "WlascicielNazwisko"},
+    {"TextSiedzibaGmina", "SiedzibaGmina"},
+    {"TextSiedzibaMiejscowosc", "SiedzibaMiejscowosc"},
+    {"TextSiedzibaUlica", "SiedzibaUlica"},
+    {"TextSiedzibaNrPosesji", "SiedzibaNrPosesji"},
+    {"TextSiedzibaNrBudynku", "SiedzibaNrBudynku"}};
+
+QString tekstTak(bool z) { return z ? Tak : QString(); }
+
+}  // namespace
+
+FormASF14Perlustracja::FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidget* rodzic)
+    : QDialog(rodzic), rodzaj_(rodzaj), ui(std::make_unique<Ui::FormASF14Perlustracja>()) {
+    ui->setupUi(this);
+    setObjectName(rodzaj_.okno);
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    // The twins' differences: the names of the number and date boxes, words and controls.
+    ui->TextNrPerlustracji->setObjectName(rodzaj_.poleNr);
+    ui->TextDataPerlustracji->setObjectName(rodzaj_.poleData);
+    ui->ComDataPerlustracji->setObjectName(rodzaj_.przyciskData);
+    ui->LabNumer->setText(rodzaj_.podpisNr);
+    ui->LabDataRekordu->setText(rodzaj_.podpisData);
+    ui->ComProbkobranie->setText(rodzaj_.podpisProbkobrania);
+    ui->TextNrPerlustracji->setAlignment(Qt::AlignCenter);
+    // The plan and herd-seat registers write their pick into the twin by its name.
+    slowniki::RejestrWyboru::zarejestruj(this);
+    ui->OptionUbojGospodarczy->setVisible(rodzaj_.ubojGospodarczy);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->FrameOswiadczenie, ui->FrameKontrola, ui->ComKontrola,
+                                                      ui->ComOswiadczenie, ui->ComboRok})
+        w->setVisible(rodzaj_.oswiadczenie);
+    ui->ComDrukuj->setVisible(!rodzaj_.oswiadczenie);
+    // The sample lists, the controls window and the printouts are not part of this window yet.
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->ComProbkobranie, ui->ComKontrola, ui->ComOswiadczenie,
+                                                      ui->ComDrukuj})
+        w->hide();
+    ui->FrameDrukuj->hide();
+    ui->FrameProbka->hide();
+    ui->LabKierunek->hide();
+    ui->TextLiczbaProbek->setReadOnly(true);
+
+    DataProbka = new ZrodloDanych(QStringLiteral("DataProbka"), kolumny(rodzaj_), this);
+    DataProbka->ustawSiatke(ui->DBGridProbka);
+    ui->DBGridProbka->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(DataProbka, &ZrodloDanych::wierszZmieniony, this, [this] { ZaznaczWiersz(ui->DBGridProbka); });
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    WlaczEnterJakoTab(ui->FrameProbka, {ui->TextUwagi});
+    ui->TextUwagi->installEventFilter(this);
+    for (QComboBox* c : {ui->ComboDecyzjaKomisji, ui->ComboRozporzadzenia}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+
+    connect(ui->ComZamk, &QPushButton::clicked, this, [this] {
+        DataProbka->wyczysc();
+        hide();
+    });
+    connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormASF14Perlustracja::dodaj);
+    connect(ui->ComPopraw, &QPushButton::clicked, this, &FormASF14Perlustracja::popraw);
+    connect(ui->ComUsun, &QPushButton::clicked, this, &FormASF14Perlustracja::usun);
+    connect(ui->ComZapiszFr, &QPushButton::clicked, this, &FormASF14Perlustracja::zapisz);
+    connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormASF14Perlustracja::anuluj);
+    connect(ui->ComDataPerlustracji, &QPushButton::clicked, this, &FormASF14Perlustracja::kalendarz);
+    connect(ui->ComPobGosp, &QPushButton::clicked, this, &FormASF14Perlustracja::pobierzGospodarstwo);
+    for (QLineEdit* e : {ui->TextLiczbaLoch, ui->TextLiczbaTucznikow, ui->TextLiczbaProsiat, ui->TextLiczbaWarchlakow,
+                         ui->TextLiczbaKnurow})
+        connect(e, &QLineEdit::textChanged, this, &FormASF14Perlustracja::liczSwinie);
+    const QList<std::pair<QRadioButton*, QString>> opcje{{ui->OptionBrak, QString()},
+                                                         {ui->OptionNormalne, QStringLiteral("Normalne")},
+                                                         {ui->OptionIntensywne, QStringLiteral("Intensywne")},
+                                                         {ui->OptionUbojGospodarczy, QStringLiteral("Ubój gospodarczy")}};
+    for (const auto& [o, t] : opcje)
+        connect(o, &QRadioButton::toggled, this, [this, t = t](bool z) {
+            if (z) wybranyTryb(t);
+        });
+    ui->OptionBrak->setChecked(true);
+}
+
+FormASF14Perlustracja::~FormASF14Perlustracja() { slowniki::RejestrWyboru::wyrejestruj(this); }
+
+FormASF14Perlustracja* FormASF14Perlustracja::instancja(bool wywoz) {
+    QPointer<FormASF14Perlustracja>& o = zaladowane(wywoz);
+    if (!o) o = new FormASF14Perlustracja(wywoz ? RodzajWywozu() : RodzajPerlustracji(), g().OknoGlowne);
+    return o;
+}
+
+void FormASF14Perlustracja::przygotuj(const QString& kierunek) {
+    if (!ui->FrameProbka->isHidden()) anuluj();
+    ui->LabKierunek->setText(kierunek);
+    g().InicjujOkno = true;
+}
+
+void FormASF14Perlustracja::otworz(bool wywoz, const QString& kierunek) {
+    FormASF14Perlustracja* o = instancja(wywoz);
+    o->przygotuj(kierunek);
+    o->setWindowState(o->windowState() | Qt::WindowMaximized);
+    o->exec();
+}
+
+bool FormASF14Perlustracja::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) pierwszaAktywacja();
+    return QDialog::event(e);
+}
+
+void FormASF14Perlustracja::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    pierwszaAktywacja();
+}
+
+void FormASF14Perlustracja::pierwszaAktywacja() {
+    if (!g().InicjujOkno) return;
+    g().InicjujOkno = false;
+    ui->LabData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
+    ui->LabelKodPiw->setText(EtykietaGlowna(QStringLiteral("LabelKodPiw")));
+    const int rok = g().DataRobocza.year();
+    ui->ComboRok->clear();
+    ui->ComboRok->addItem(QString::number(rok));
+    Klawisze(true);
+    powiaz();
+}
+
+void FormASF14Perlustracja::powiaz() {
+    DataProbka->powiaz(g().BazaProgramu, rodzaj_.tabela, {}, {}, rodzaj_.kolumnaNr + QStringLiteral(" DESC"));
+}
+
+void FormASF14Perlustracja::Klawisze(bool Funk, bool) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun,
+                                                      ui->ComDrukuj, ui->ComProbkobranie, ui->ComKontrola,
+                                                      ui->ComOswiadczenie, ui->DBGridProbka})
+        w->setEnabled(Funk);
+    DataProbka->setEnabled(Funk);
+}
+
+QString FormASF14Perlustracja::tekst(const QString& nazwa) const {
+    const auto* e = findChild<QLineEdit*>(nazwa);
+    return e ? e->text() : QString();
+}
+
+void FormASF14Perlustracja::ustawTekst(const QString& nazwa, const QString& t) {
+    if (auto* e = findChild<QLineEdit*>(nazwa)) e->setText(t);
+}
+
+// --- Pig total and samples to take ------------------------------------------------------
+
+void FormASF14Perlustracja::liczSwinie() {
+    ui->TextLiczbaSwin->setText(LiczSwinie({ui->TextLiczbaLoch->text(), ui->TextLiczbaTucznikow->text(),
+                                            ui->TextLiczbaProsiat->text(), ui->TextLiczbaWarchlakow->text(),
+                                            ui->TextLiczbaKnurow->text()}));
+}
+
+void FormASF14Perlustracja::wybranyTryb(const QString& t) {
+    if (t.isEmpty()) {
+        ui->TextDoPobrania->clear();
+        return;
+    }
+    const QString ogolem = ui->TextLiczbaSwin->text().trimmed();
+    if (t == QStringLiteral("Ubój gospodarczy")) {
+        ui->TextDoPobrania->setText(ogolem.isEmpty() ? QStringLiteral("0") : ogolem);
+        return;
+    }
+    if (const auto n = LiczDoPobrania(calkowitaZTekstu(ogolem).value_or(0), t))
+        ui->TextDoPobrania->setText(QString::number(*n));
+}
+
+void FormASF14Perlustracja::ustawTryb(const QString& t) {
+    if (t.isEmpty()) ui->OptionBrak->setChecked(true);
+    else if (t == QLatin1String("Normalne")) ui->OptionNormalne->setChecked(true);
+    else if (t == QLatin1String("Intensywne")) ui->OptionIntensywne->setChecked(true);
+    else if (rodzaj_.ubojGospodarczy && t == QStringLiteral("Ubój gospodarczy")) ui->OptionUbojGospodarczy->setChecked(true);
+}
+
+QString FormASF14Perlustracja::tryb() const {
+    if (ui->OptionNormalne->isChecked()) return QStringLiteral("Normalne");
+    if (ui->OptionIntensywne->isChecked()) return QStringLiteral("Intensywne");
+    if (rodzaj_.ubojGospodarczy && ui->OptionUbojGospodarczy->isChecked()) return QStringLiteral("Ubój gospodarczy");
+    return QString();
+}
+
+// --- The record frame ---------------------------------------------------------------------
+
+void FormASF14Perlustracja::dodaj() {
+    try {
+        Klawisze(false);
+        ui->FrameProbka->setTitle(rodzaj_.tytulNowy);
+        ui->FrameProbka->show();
+        ZapamietanyNr.clear();
+        idPoprawianego = -1;
+        QLineEdit* nr = ui->TextNrPerlustracji;
+        if (DataProbka->pusty()) {
+            nr->setText(QStringLiteral("1"));
+        } else {
+            powiaz();
+            if (const auto n = NastepnyNumerRekordu(g().BazaProgramu, rodzaj_)) {
+                nr->setText(QString::number(*n));
+            } else {
+                nr->clear();
+                if (rodzaj_.infoOstatniNr)
+                    PokazInfo(QStringLiteral("Ostatni nr perlustracji: ") + DataProbka->tekst(rodzaj_.kolumnaNr) +
+                                  QStringLiteral(" nie jest w pełni numerczny dlatego nie mogę zaproponować kolejnego!") +
+                                  QStringLiteral("\r") + QStringLiteral("Wprowadż ręcznie!"),
+                              QStringLiteral("INFORMACJA"));
+            }
+        }
+        ui->TextDataPerlustracji->setText(EtykietaGlowna(QStringLiteral("LabelData")).trimmed());
+        for (const auto& [pole, kolumna] : PolaTekstowe) ustawTekst(QString::fromLatin1(pole), QString());
+        for (const auto& [pole, kolumna] : PolaLiczb()) ustawTekst(pole, QString());
+        if (rodzaj_.oswiadczenie) {
+            ui->CheckOswiadczenie->setChecked(false);
+            ui->TextPlikOswiadczenie->clear();
+            ui->CheckKontrola->setChecked(false);
+            ui->CheckKontrolaUchybienia->setChecked(false);
+        }
+        ui->OptionBrak->setChecked(true);
+        ui->TextDoPobrania->clear();
+        for (QComboBox* c : {ui->ComboDecyzjaKomisji, ui->ComboRozporzadzenia}) {
+            c->setCurrentIndex(-1);
+            c->setEditText(QString());
+        }
+        ui->TextUwagi->clear();
+        Dodawanie = true;
+        ui->TextNrGospod->setFocus();
+    } catch (const Blad&) {
+        Klawisze(true);
+        PokazBlad(QStringLiteral("Powiadom programiste!"));
+    }
+}
+
+void FormASF14Perlustracja::popraw() {
+    const auto r = DataProbka->biezacy();
+    if (!r) return;
+    try {
+        Klawisze(false);
+        Dodawanie = false;
+        ZapamietanyNr = r->text(rodzaj_.kolumnaNr);
+        idPoprawianego = DataProbka->id();
+        ui->FrameProbka->setTitle(rodzaj_.tytulKorekta);
+        ui->FrameProbka->show();
+        auto t = [&](const QString& k) { return r->text(k); };
+        ui->TextNrPerlustracji->setText(ZapamietanyNr);
+        ui->TextNrGospod->setText(t(QStringLiteral("NRGOSPOD")));
+        const QVariant data = r->value(rodzaj_.kolumnaData);
+        ui->TextDataPerlustracji->setText(data.isNull() ? QString() : dataTekst(data.toDate()));
+        for (const auto& [pole, kolumna] : PolaTekstowe)
+            if (qstrcmp(kolumna, "NRGOSPOD") != 0) ustawTekst(QString::fromLatin1(pole), t(QString::fromLatin1(kolumna)));
+        for (const auto& [pole, kolumna] : PolaLiczb()) ustawTekst(pole, t(kolumna));
+        if (rodzaj_.oswiadczenie) {
+            ui->CheckOswiadczenie->setChecked(t(QStringLiteral("Oswiadczenie")) == Tak);
+            ui->TextPlikOswiadczenie->setText(t(QStringLiteral("PlikOswiadczenie")));
+        }
+        ustawTryb(t(QStringLiteral("Probkobranie")));
+        // The stored total and number to take win over what the handlers worked out.
+        ui->TextLiczbaSwin->setText(t(QStringLiteral("LiczbaSwin")));
+        ui->TextDoPobrania->setText(t(QStringLiteral("DoPobrania")));
+        if (rodzaj_.oswiadczenie) {
+            ui->CheckKontrola->setChecked(t(QStringLiteral("Kontrola")) == Tak);
+            ui->CheckKontrolaUchybienia->setChecked(t(QStringLiteral("KontrolaUchybienia")) == Tak);
+        }
+        ui->ComboDecyzjaKomisji->setEditText(t(QStringLiteral("DecyzjaKomisji")));
+        ui->ComboRozporzadzenia->setEditText(t(QStringLiteral("Rozporzadzenia")));
+        ui->TextUwagi->setPlainText(t(QStringLiteral("Uwagi")));
+    } catch (const Blad&) {
+        Klawisze(true);
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormASF14Perlustracja::zapisz() {
+    const QString nrTekst = ui->TextNrPerlustracji->text();
+    if (const auto o = SprawdzRekord(rodzaj_, ui->TextUwagi->toPlainText(), ui->TextDataPerlustracji->text(), nrTekst)) {
+        wspolne::PokazOdmowe(this, *o);
+        return;
+    }
+    try {
+        const qint64 nr = *calkowitaZTekstu(nrTekst.trimmed());
+        QVariantMap w;
+        w.insert(rodzaj_.kolumnaData, dataZTekstu(ui->TextDataPerlustracji->text()));
+        for (const auto& [pole, kolumna] : PolaTekstowe)
+            w.insert(QString::fromLatin1(kolumna), tekst(QString::fromLatin1(pole)).trimmed());
+        for (const auto& [pole, kolumna] : PolaLiczb()) w.insert(kolumna, WartoscLiczby(tekst(pole)));
+        if (rodzaj_.oswiadczenie) {
+            w.insert(QStringLiteral("Oswiadczenie"), tekstTak(ui->CheckOswiadczenie->isChecked()));
+            w.insert(QStringLiteral("PlikOswiadczenie"), ui->TextPlikOswiadczenie->text());
+            w.insert(QStringLiteral("Kontrola"), tekstTak(ui->CheckKontrola->isChecked()));
+            w.insert(QStringLiteral("KontrolaUchybienia"), tekstTak(ui->CheckKontrolaUchybienia->isChecked()));
+        }
+        w.insert(QStringLiteral("Probkobranie"), tryb());
+        w.insert(QStringLiteral("DoPobrania"), WartoscDoPobrania(ui->TextDoPobrania->text()));
+        w.insert(QStringLiteral("DecyzjaKomisji"), ui->ComboDecyzjaKomisji->currentText());
+        w.insert(QStringLiteral("Rozporzadzenia"), ui->ComboRozporzadzenia->currentText());
+        w.insert(QStringLiteral("Uwagi"), ui->TextUwagi->toPlainText().trimmed());
+        const auto id = ZapiszRekord(g().BazaProgramu, rodzaj_, w, nr, Dodawanie ? -1 : idPoprawianego);
+        if (!id) {
+            msg::ask(OstrzezenieNumeru(rodzaj_, nrTekst));
+            ui->TextNrPerlustracji->setFocus();
+            return;
+        }
+        DataProbka->odswiez(*id);
+        ZaznaczWiersz(ui->DBGridProbka);
+        ui->FrameProbka->hide();
+        Klawisze(true);
+    } catch (const Blad&) {
+        Klawisze(true);
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormASF14Perlustracja::anuluj() {
+    ui->FrameProbka->hide();
+    Klawisze(true);
+}
+
+void FormASF14Perlustracja::usun() {
+    if (DataProbka->pusty()) return;
+    if (!Pytanie(QStringLiteral("Czy na pewno usunąć próbkę?"), QStringLiteral("USUWANIE!"))) return;
+    try {
+        UsunRekord(g().BazaProgramu, rodzaj_, DataProbka->id());
+        DataProbka->odswiez();
+    } catch (const Blad&) {
+        PokazBlad(Powiadom);
+    }
+}
+
+void FormASF14Perlustracja::kalendarz() {
+    QString t = ui->TextDataPerlustracji->text();
+    const QDate d = PokazKalendarz1(t, QString());
+    ui->TextDataPerlustracji->setText(dataTekst(d));
+    NastepnePole();
+}
+
+void FormASF14Perlustracja::pobierzGospodarstwo() {
+    const bool monitoring = EtykietaGlowna(QStringLiteral("LabelKodPiw")).startsWith(QLatin1String("14"));
+    const wspolne::PolaSiedzibySwin p{ui->TextNrGospod, ui->TextWlascicielImie, ui->TextSiedzibaGmina,
+                                      ui->TextSiedzibaMiejscowosc, ui->TextSiedzibaUlica, ui->TextWlascicielNazwisko};
+    wspolne::PobierzSiedzibe(p, ui->CheckPobierzPlan->isChecked(), rodzaj_.kodPlanu,
+                             monitoring ? rodzaj_.kodPlanu + QStringLiteral("M") : QString(), QStringLiteral("SWINIE"),
+                             [] { serologia::PokazPlanBadan(); });
+}
+
+bool FormASF14Perlustracja::eventFilter(QObject* o, QEvent* e) {
+    if (o == ui->TextUwagi && e->type() == QEvent::KeyPress) {
+        // A semicolon is refused by the save: it is not typed into the remarks.
+        if (static_cast<QKeyEvent*>(e)->text() == QLatin1String(";")) return true;
+        if (wspolne::EnterNaKoniecUwag(o, e, ui->TextUwagi)) return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+}  // namespace tavrel::asf
