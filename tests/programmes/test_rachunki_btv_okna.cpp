@@ -42,14 +42,7 @@ struct RachunkiBTV : ModulSwin<FormModLiczBTVStawki> {
     explicit RachunkiBTV(const QString& kod = QStringLiteral("1401"))
         : ModulSwin(kod, &Rozliczenia::btv, QStringLiteral("Auj"), {{"BadanieNr", "1"}}) {
         g().KatalogRaporty = QFileInfo(QFINDTESTDATA("../../reports/RachunekL1L2L3BTV.rpt")).absolutePath();
-        g().BazaRachunek = sql::Database::create(fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)"));
-        g().BazaRachunek.createTable({TabelaRachunkowBTV, db::KolumnyFakturaBTV()});
-        QList<sql::Column> stale = db::KolumnyRachunekStale();
-        stale << sql::Column{"LekarzNr", sql::Typ::Text, 10} << sql::Column{"Uwagi", sql::Typ::Memo};
-        g().BazaStale.exec(QStringLiteral("DROP TABLE Rachunek"));
-        g().BazaStale.createTable({QStringLiteral("Rachunek"), stale});
-        g().BazaStale.insert("Rachunek", {{"Miejscowosc", "Zgierz"}, {"Dla", "we"}, {"W", "Zgierzu"}, {"DojazdStawka", 0.8358},
-                                          {"Silnik", "powyżej 900 cm3"}, {"LekarzNr", "77"}, {"Uwagi", "uwagi stałe"}});
+        BazyRachunkow(fx, TabelaRachunkowBTV, db::KolumnyFakturaBTV());
         UstawDrukowanieRachunkow([this](const report::Report& r, bool) { druki << r.templateName; });
         UstawOtwieranieOkien([this](const OknoZNazwy& o) {
             otwarte << o.nazwa;

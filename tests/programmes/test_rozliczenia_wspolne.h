@@ -171,6 +171,19 @@ private:
     }
 };
 
+// The year's bills database of 1401 with the programme's bills table `tabela`, and the bill
+// defaults of the constants database (place, preposition, office, rate per km, engine, vet
+// number and remarks) that the bill drafts read.
+inline void BazyRachunkow(Fixture& fx, const QString& tabela, const QList<sql::Column>& kolumny) {
+    g().BazaRachunek = sql::Database::create(fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)"));
+    g().BazaRachunek.createTable({tabela, kolumny});
+    QList<sql::Column> stale = db::KolumnyRachunekStale();
+    stale << sql::Column{"LekarzNr", sql::Typ::Text, 10} << sql::Column{"Uwagi", sql::Typ::Memo};
+    g().BazaStale.exec(QStringLiteral("DROP TABLE Rachunek"));
+    g().BazaStale.createTable({QStringLiteral("Rachunek"), stale});
+    g().BazaStale.insert("Rachunek", {{"Miejscowosc", "Zgierz"}, {"Dla", "we"}, {"W", "Zgierzu"}, {"DojazdStawka", 0.8358},
+                                      {"Silnik", "powyżej 900 cm3"}, {"LekarzNr", "77"}, {"Uwagi", "uwagi stałe"}});
+}
 
 // The billing of a pig programme (ASF farms, bluetongue) in the working month: its month
 // file with the batches and herd seats each test puts in, the windows asked for by name
