@@ -131,6 +131,10 @@ private Q_SLOTS:
         auto* rachunki = RachunkiBTV::c<QTableView>(rej, "DBGridPlan")->model();
         QStringList naglowki;
         for (int i = 0; i < rachunki->columnCount(); ++i) naglowki << rachunki->headerData(i, Qt::Horizontal).toString();
+        for (QWidget* o : std::initializer_list<QWidget*>{l, rej, FormModLiczBTVL123::instancja()}) {
+            const QSize z = o->minimumSizeHint();
+            QVERIFY2(z.width() <= 1024 && z.height() <= 768, qPrintable(o->objectName() + QStringLiteral(" %1x%2").arg(z.width()).arg(z.height())));
+        }
         QCOMPARE(naglowki.size(), 50);
         QCOMPARE(naglowki.mid(19, 4), (QStringList{"GodzOd", "GodzDo", "Gatunek", "Sztuk"}));
         QCOMPARE(naglowki.last(), QStringLiteral("Uwagi"));
