@@ -237,23 +237,22 @@ const QList<Table>& tabeleRobot() {
           txt("RazemZuzyte", 30), txt("L123", 10), txt("W1", 50), txt("W2", 50), txt("W3", 50), txt("W4", 50),
           txt("W5", 50), txt("W6", 50), txt("W7", 50)}},
         // The saved bill being printed (one row), or the bills of the month summary: every
-        // column of a serology and tuberculosis or an Aujeszky bill row and two composed
+        // column of a serology and tuberculosis, an Aujeszky or a rabies bill row and two composed
         // print lines.
         {"RachunekL1L2L3",
          [] {
              QList<Column> k = KolumnyFaktura();
              k << txt("DoBadanWkierunku", 100) << memo("DrukWykonaneDniaL1");
-             // The
-             // pig programmes' bills (Aujeszky, ASF farms: one set of columns), the
-             // bluetongue bills (with their species) and the vaccination bills print through
-             // the same table: their columns the others lack.
-             QList<Column> inne = KolumnyFakturaAuj();
-             inne << KolumnyFakturaBTV() << KolumnyFakturaSzczep();
-             for (const Column& c : inne) {
-                 const bool jest = std::any_of(k.begin(), k.end(),
-                                               [&](const Column& b) { return b.name.compare(c.name, Qt::CaseInsensitive) == 0; });
-                 if (!jest) k << c;
-             }
+             // The pig programmes' bills (Aujeszky, ASF farms: one set of columns), the
+             // bluetongue bills (with their species), the vaccination and the rabies bills
+             // print through the same table: their columns the others lack.
+             for (const auto& kolumny : {KolumnyFakturaAuj(), KolumnyFakturaBTV(), KolumnyFakturaSzczep(), KolumnyFakturaWsc()})
+                 for (const Column& c : kolumny) {
+                     const bool jest = std::any_of(k.begin(), k.end(), [&](const Column& b) {
+                         return b.name.compare(c.name, Qt::CaseInsensitive) == 0;
+                     });
+                     if (!jest) k << c;
+                 }
              // The issuer's lines that a vaccination bill prints.
              for (const char* w : {"W1", "W2", "W3", "W4", "W5", "W6", "W7"}) k << txt(w, 50);
              return k;

@@ -70,6 +70,9 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         partia << kolumnyAuj(partia, {QString(), {Memo("MiastoDnia"), Memo("NazwaZakladu")}});
         // The classical swine fever protocol: the CSF batch's columns (the animals among them).
         partia << kolumnyAuj(partia, programy::PartiaCSF(QStringLiteral("0000")));
+        // The rabies protocol: the rabies batch's columns and the district office's town.
+        partia << kolumnyAuj(partia, programy::PartiaWscieklizna());
+        partia << kolumnyAuj(partia, {QString(), {Tekst("PIWmiasto", 50)}});
 
         // Herd seats of a serology protocol and of a tuberculosis result sheet: the counts
         // of both, the tuberculin ampoules of the second.
@@ -91,6 +94,9 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         badanie << kolumnyAuj(badanie, programy::BadanieAIV());
         badanie << kolumnyAuj(badanie, programy::BadanieWlosien());
         badanie << kolumnyAuj(badanie, programy::BadanieCSF());
+        // The rabies samples, their age class under a column of its own.
+        badanie << kolumnyAuj(badanie, programy::BadanieWscieklizna());
+        badanie << kolumnyAuj(badanie, {QString(), {Tekst("WiekWSC", 30)}});
         // The vaccination protocol's numbers of the breeding animals.
         badanie << kolumnyAuj(badanie, programy::BadanieSzczep());
 

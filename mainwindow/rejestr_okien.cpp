@@ -60,6 +60,8 @@
 #include "programmes/trichinella/FormPartiaWlosien.h"
 #include "programmes/outbreak/FormProbkaCSF14.h"
 #include "programmes/outbreak/FormRaportPLW.h"
+#include "programmes/rabies/FormPartiaWscieklizna.h"
+#include "programmes/rabies/billing/FormModLiczWscStawki.h"
 #include "programmes/vaccination/FormPartiaSzczep.h"
 
 #include <QLabel>
@@ -310,6 +312,19 @@ void ZarejestrujOkna() {
         },
         [] { return static_cast<QWidget*>(wlosnie::FormPartiaWlosien::instancja()); });
 
+    // The rabies batch window, opened by its entry over the year's rabies database in the
+    // same way.
+    UstawOkno(
+        QStringLiteral("FormPartiaWscieklizna"),
+        [](const UstawieniaOkna& u) {
+            wscieklizna::FormPartiaWscieklizna* w = wscieklizna::FormPartiaWscieklizna::instancja();
+            WpiszPola(w, u);
+            w->przygotuj();
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            w->exec();
+        },
+        [] { return static_cast<QWidget*>(wscieklizna::FormPartiaWscieklizna::instancja()); });
+
     // The serology and tuberculosis billing: the rates window opened by the menu entry,
     // and the windows of the bills' own module that the settlement list opens by name.
     dialog<rozliczenia::FormModLiczSerGr>(QStringLiteral("FormModLiczSerGr"));
@@ -318,6 +333,8 @@ void ZarejestrujOkna() {
     dialog<rozliczenia::aujeszky::FormModLiczAujStawki>(QStringLiteral("FormModLiczAujStawki"));
     rachunkiZapisane<rozliczenia::aujeszky::FormModLiczAujFaktura>(QStringLiteral("FormModLiczAujFaktura"));
     edytorRachunku<rozliczenia::aujeszky::FormModLiczAujL123>(QStringLiteral("FormModLiczAujL123"));
+    // The rabies billing: its rates window, opened by the menu entry.
+    dialog<rozliczenia::wscieklizna::FormModLiczWscStawki>(QStringLiteral("FormModLiczWscStawki"));
     // The vaccination billing: its rate window, opened by the menu entry; its saved bills,
     // opened by name (the menu entry and the settlement list).
     dialog<rozliczenia::szczep::FormModLiczSzczepStawki>(QStringLiteral("FormModLiczSzczepStawki"));

@@ -76,7 +76,8 @@ void OknoRachunkowZapisanych::powiaz() {
 void OknoRachunkowZapisanych::ustawBiezacy(int numer) { dane_->ustawPozycje(dane_->znajdz(QStringLiteral("RachNr"), numer)); }
 
 void OknoRachunkowZapisanych::Klawisze(bool wlaczone, bool) {
-    for (const char* n : {"ComZamk", "ComDrukuj", "ComRachunek", "ComWyslij", "ComUsun", "ComEdytuj", "ComWczytaj"})
+    // Registers differ in which of these they have: a missing one is passed over.
+    for (const char* n : {"ComZamk", "ComDrukuj", "ComRachunek", "ComWyslij", "ComUsun", "ComEdytuj", "ComWczytaj", "ComDodaj"})
         if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(n))) w->setEnabled(wlaczone);
 }
 

@@ -51,6 +51,30 @@ void ZapiszStawki(const sql::Database& stale, const QString& klucz, const Stawki
     zapiszWiersz(stale, klucz, wartosci(s));
 }
 
+namespace {
+QVariantMap trzy(const Stawki& s) {
+    QVariantMap v = wartosci(s);
+    v.remove(QStringLiteral("PARAM5"));
+    return v;
+}
+}  // namespace
+
+Stawki WczytajTrzyStawki(const sql::Database& stale, const QString& klucz, const Stawki& domyslne) {
+    const auto w =
+        stale.first(QStringLiteral("SELECT PARAM1, PARAM2, KOMENT FROM PARAMETRY WHERE KLUCZ = ? ORDER BY ") + stale.id(), {klucz});
+    if (!w) {
+        QVariantMap v = trzy(domyslne);
+        v.insert(QStringLiteral("KLUCZ"), klucz);
+        stale.insert(QStringLiteral("PARAMETRY"), v);
+        return {domyslne.za1, domyslne.za2, domyslne.za6, {}};
+    }
+    return {w->text(QStringLiteral("PARAM1")), w->text(QStringLiteral("PARAM2")), w->text(QStringLiteral("KOMENT")), {}};
+}
+
+void ZapiszTrzyStawki(const sql::Database& stale, const QString& klucz, const Stawki& s) {
+    zapiszWiersz(stale, klucz, trzy(s));
+}
+
 QString WczytajStawke(const sql::Database& stale, const QString& klucz, const QString& domyslna) {
     const auto w = stale.first(QStringLiteral("SELECT PARAM1 FROM PARAMETRY WHERE KLUCZ = ? ORDER BY ") + stale.id(), {klucz});
     if (w) return w->text(QStringLiteral("PARAM1"));

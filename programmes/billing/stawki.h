@@ -31,6 +31,12 @@ Stawki WczytajStawki(const sql::Database& stale, const QString& klucz);
 // Writes the four texts into the first row of the key, adding the row when there is none.
 void ZapiszStawki(const sql::Database& stale, const QString& klucz, const Stawki& s);
 
+// A programme paid by three rates and no lowest fee keeps them in PARAM1, PARAM2 and KOMENT
+// of its first row (za1, za2, za6; PARAM5 is not written). A missing row is added with
+// `domyslne`, which come back; a Null rate reads as "". Errors (Blad) go to the caller.
+Stawki WczytajTrzyStawki(const sql::Database& stale, const QString& klucz, const Stawki& domyslne);
+void ZapiszTrzyStawki(const sql::Database& stale, const QString& klucz, const Stawki& s);
+
 // A programme paid by one rate keeps it alone in PARAM1 of its first row (no other column
 // is written). A missing row is added with `domyslna`, which comes back; a Null rate
 // reads as "". Errors (Blad) go to the caller.

@@ -229,6 +229,107 @@ QString NaglowekProbekPartii(const QString& partia, int ile) {
            QString::number(ile);
 }
 
+void OtworzOknoPartii(QLabel* labiNFO, QLabel* labData, QLabel* labelKodPiw, const SiatkiPartii& s, bool* wstrzymaj,
+                      const std::function<void()>& naPartie) {
+    g().InicjujOkno = true;
+    labiNFO->clear();
+    if (labData->text().isEmpty()) labData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
+    if (labelKodPiw->text().isEmpty()) labelKodPiw->setText(KodAktywny());
+    OtworzListy(s, wstrzymaj, naPartie);
+}
+
+QDate DataOkna(const QLabel* labData) {
+    if (const auto d = CzytajDate(labData->text().trimmed())) return *d;
+    return DataRobocza();
+}
+
+void UstawPodpisProbek(QLabel* podpis, const ZrodloDanych* partie, const ZrodloDanych* probki) {
+    if (partie->pusty()) return;
+    podpis->setText(NaglowekProbekPartii(partie->tekst(QStringLiteral("Partia")), probki->ile()));
+}
+
+void NaPartiiJednopoziomowej(const SiatkiPartii& s, QLabel* labPartia, QLabel* podpis) {
+    try {
+        if (s.partie->pusty()) return PowiazProbkiPartii(s.siedziby, 0);
+        PokazSiedzibyBiezacej(s, labPartia);
+        UstawPodpisProbek(podpis, s.partie, s.siedziby);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+    }
+}
+
+void UsunProbkePartii(ZrodloDanych* partie, ZrodloDanych* probki, const std::function<void()>& naglowek) {
+    if (probki->pusty()) return;
+    if (!Pytanie(QStringLiteral("Czy na pewno usunąć próbkę nr: ") + probki->tekst(QStringLiteral("NrProbki")) +
+                     QStringLiteral(" z partii: ") + partie->tekst(QStringLiteral("Partia")),
+                 QStringLiteral("USUWANIE!")))
+        return;
+    const QString powiadom = QStringLiteral("Powiadom programistę!");
+    try {
+        g().BazaProgramu.exec(QStringLiteral("DELETE FROM Badanie WHERE ") + g().BazaProgramu.id() + QStringLiteral(" = ?"),
+                              {probki->id()});
+    } catch (const Blad&) {
+        PokazBlad(powiadom);
+    }
+    try {
+        probki->odswiez();
+        naglowek();
+    } catch (const Blad&) {
+        PokazBlad(powiadom);
+    }
+}
+
+void UsunPartieZProbkami(const SiatkiPartii& s, QLabel* labPartia, const std::function<void()>& usunProbke) {
+    if (s.partie->pusty()) return;
+    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczoną partię?"), QStringLiteral("USUWANIE!"))) return;
+    try {
+        DlaKazdejSiedziby(s.siedziby, usunProbke);
+        if (PartiaMaProbki(s.partie)) return;
+        g().BazaProgramu.exec(QStringLiteral("DELETE FROM Partia WHERE Partia = ?"), {s.partie->pole(QStringLiteral("Partia"))});
+        PoUsunieciuPartii(s, labPartia);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+        try {
+            PoUsunieciuPartii(s, labPartia);
+        } catch (const Blad&) {
+        }
+    }
+}
+
+void DalejPoProbce(bool nowaProbka, QCheckBox* nastepna, ZrodloDanych* probki, const std::function<void()>& nowa,
+                   const std::function<void()>& edycja, const std::function<void()>& zamknij) {
+    if (nowaProbka) {
+        if (nastepna->isChecked()) nowa();
+        else zamknij();
+        return;
+    }
+    if (nastepna->isChecked() && probki->pozycja() + 1 < probki->ile()) {
+        probki->ustawPozycje(probki->pozycja() + 1);
+        edycja();
+        return;
+    }
+    nastepna->setChecked(false);
+    zamknij();
+}
+
+void WstawPodpowiedz(QComboBox* podpowiedzi, QPlainTextEdit* uwagi) {
+    uwagi->setPlainText(podpowiedzi->currentText());
+    podpowiedzi->setCurrentIndex(-1);
+    uwagi->setFocus();
+    uwagi->moveCursor(QTextCursor::End);
+}
+
+void UlozOknoPartii(QWidget* okno, RamkiPodListami* ramki, QWidget* czekaj, QWidget* wynik, QWidget* drukuj) {
+    if (okno->width() <= 0 || okno->height() <= 0) return;
+    ramki->uloz();
+    const QSize s = czekaj->sizeHint().boundedTo(okno->size());
+    czekaj->resize(s);
+    czekaj->move(std::max(0, (okno->width() - s.width()) / 2), std::max(0, (okno->height() - s.height()) / 2));
+    wynik->resize(wynik->sizeHint());
+    const QRect d = drukuj->geometry().translated(drukuj->parentWidget()->mapTo(okno, QPoint()));
+    wynik->move(std::max(0, d.left() - wynik->width()), std::max(0, d.bottom() - wynik->height()));
+}
+
 bool PartiaMaSiedziby(ZrodloDanych* partie) {
     return g().BazaProgramu
         .first(QStringLiteral("SELECT 1 FROM PartiaG WHERE Partia = ?"), {partie->pole(QStringLiteral("Partia"))})

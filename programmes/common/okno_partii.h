@@ -34,6 +34,7 @@ class QWidget;
 namespace tavrel::wspolne {
 
 class ZrodloDanych;
+class RamkiPodListami;
 struct KryteriaSzukania;
 
 // ------------------------------------------------------------------ the window itself
@@ -120,6 +121,38 @@ bool PartiaMaSiedziby(ZrodloDanych* partie);
 void PowiazProbkiPartii(ZrodloDanych* probki, const QVariant& partia, const QString& porzadek = {});
 bool PartiaMaProbki(ZrodloDanych* partie);
 QString NaglowekProbekPartii(const QString& partia, int ile);
+// A one-level window's opening without its showing: InicjujOkno raised, the information
+// line emptied, the working date and district taken from the main window when the opener
+// wrote none, the batches bound (newest first) with the first batch's samples.
+void OtworzOknoPartii(QLabel* labiNFO, QLabel* labData, QLabel* labelKodPiw, const SiatkiPartii& s, bool* wstrzymaj,
+                      const std::function<void()>& naPartie);
+// The working date of a window's date label (the program's when the label holds none).
+QDate DataOkna(const QLabel* labData);
+// The batch row change of a one-level window: its number into `labPartia`, its samples
+// bound and the lower grid's caption set (none bound without a batch); an error is said
+// under "Powiadom programistę!".
+void NaPartiiJednopoziomowej(const SiatkiPartii& s, QLabel* labPartia, QLabel* podpis);
+// The lower grid's caption for the current batch and its count of samples (left as it is
+// without a batch).
+void UstawPodpisProbek(QLabel* podpis, const ZrodloDanych* partie, const ZrodloDanych* probki);
+// The one-level windows' sample and batch deletion: the current sample of `probki` after
+// its question ("USUWANIE!", No the default), the samples read again and `naglowek` run (a
+// deletion the database refuses is said under "Powiadom programistę!"); the current batch
+// after its question through its samples, each offered by `usunProbke`, the batch row
+// going when none is kept and the lists read again.
+void UsunProbkePartii(ZrodloDanych* partie, ZrodloDanych* probki, const std::function<void()>& naglowek);
+void UsunPartieZProbkami(const SiatkiPartii& s, QLabel* labPartia, const std::function<void()>& usunProbke);
+// After a sample was saved: with " Następna próbka" ticked a new sample goes on to the next
+// new one (`nowa`) and an edited one to the next row (`edycja`); otherwise, or past the
+// last row, the frame closes (`zamknij`), an edit unticking the box.
+void DalejPoProbce(bool nowaProbka, QCheckBox* nastepna, ZrodloDanych* probki, const std::function<void()>& nowa,
+                   const std::function<void()>& edycja, const std::function<void()>& zamknij);
+// A remark hint chosen: it replaces the remarks, the hint box is emptied, the caret ends up
+// at the end of the remarks.
+void WstawPodpowiedz(QComboBox* podpowiedzi, QPlainTextEdit* uwagi);
+// A one-level window's frames laid out: the entry frames under the lists, the waiting
+// frame centred, the print choice at the left of "D&rukuj", level with its bottom.
+void UlozOknoPartii(QWidget* okno, RamkiPodListami* ramki, QWidget* czekaj, QWidget* wynik, QWidget* drukuj);
 // After the current batch was deleted: the batches read again; none left, no herd seats
 // and no current batch number.
 void PoUsunieciuPartii(const SiatkiPartii& s, QLabel* labPartia);

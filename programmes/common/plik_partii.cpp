@@ -25,7 +25,10 @@ QString TekstPola(const sql::Row& r, const QString& kolumna) {
     // The date columns (DataUr, a birth date, is kept as text).
     if (kolumna.startsWith(QLatin1String("Data"), Qt::CaseInsensitive) && kolumna.compare(QLatin1String("DataUr"), Qt::CaseInsensitive) != 0)
         return TekstWartosci(v, sql::Typ::Date);
-    if (kolumna.compare(QLatin1String("Wiek"), Qt::CaseInsensitive) == 0) return liczbaSingle(v.toDouble());
+    // The age as a number (a Single) with the decimal comma; an age class kept as text (the
+    // rabies samples) goes out as it stands.
+    if (kolumna.compare(QLatin1String("Wiek"), Qt::CaseInsensitive) == 0 && v.typeId() != QMetaType::QString)
+        return liczbaSingle(v.toDouble());
     return v.toString();
 }
 

@@ -1,5 +1,7 @@
 #include "programmes/trichinella/FormPartiaWlosien.h"
 
+#include "core/FormZegar.h"
+
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
 #include "core/exchange/plik.h"
@@ -18,6 +20,7 @@
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/okno_partii.h"
 #include "programmes/common/partie.h"
+#include "programmes/common/wysylka_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/trichinella/partia_wlosien.h"
@@ -41,7 +44,6 @@ namespace {
 
 const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
-const QString Usuwanie = QStringLiteral("USUWANIE!");
 const QString Informacja = QStringLiteral("INFORMACJA");
 const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
 
@@ -110,14 +112,9 @@ FormPartiaWlosien::FormPartiaWlosien(QWidget* rodzic) : QDialog(rodzic), ui(std:
     ui->ComboUwagiG->addItems(PodpowiedziUwagWlosien());
     ui->ComboUwagiG->setCurrentIndex(-1);
     // A hint chosen replaces the remark, in either frame.
-    const auto podpowiedz = [](QComboBox* c, QPlainTextEdit* uwagi) {
-        uwagi->setPlainText(c->currentText());
-        c->setCurrentIndex(-1);
-        uwagi->setFocus();
-        uwagi->moveCursor(QTextCursor::End);
-    };
-    connect(ui->ComboUwagi, &QComboBox::activated, this, [=, this] { podpowiedz(ui->ComboUwagi, ui->TextUwagi); });
-    connect(ui->ComboUwagiG, &QComboBox::activated, this, [=, this] { podpowiedz(ui->ComboUwagiG, ui->TextUwagiG); });
+    connect(ui->ComboUwagi, &QComboBox::activated, this, [this] { wspolne::WstawPodpowiedz(ui->ComboUwagi, ui->TextUwagi); });
+    connect(ui->ComboUwagiG, &QComboBox::activated, this,
+            [this] { wspolne::WstawPodpowiedz(ui->ComboUwagiG, ui->TextUwagiG); });
 
     // Sample frame.
     connect(ui->ComDodajG, &QPushButton::clicked, this, &FormPartiaWlosien::nowaProbka);
@@ -148,17 +145,10 @@ wspolne::SiatkiPartii FormPartiaWlosien::siatki() const {
     return {DataPartia, DataPartiaG, ui->DBGridPartia, ui->DBGridPartiaG, true};
 }
 
-QDate FormPartiaWlosien::dataRobocza() const {
-    if (const auto d = CzytajDate(ui->LabData->text().trimmed())) return *d;
-    return wspolne::DataRobocza();
-}
+QDate FormPartiaWlosien::dataRobocza() const { return wspolne::DataOkna(ui->LabData); }
 
 void FormPartiaWlosien::przygotuj() {
-    g().InicjujOkno = true;
-    ui->LabiNFO->clear();
-    if (ui->LabData->text().isEmpty()) ui->LabData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
-    if (ui->LabelKodPiw->text().isEmpty()) ui->LabelKodPiw->setText(wspolne::KodAktywny());
-    wspolne::OtworzListy(siatki(), &otwieranie, [this] { naPartie(); });
+    wspolne::OtworzOknoPartii(ui->LabiNFO, ui->LabData, ui->LabelKodPiw, siatki(), &otwieranie, [this] { naPartie(); });
 }
 
 bool FormPartiaWlosien::event(QEvent* e) {
@@ -191,27 +181,12 @@ void FormPartiaWlosien::Klawisze(bool Funk, bool Funk1) {
 }
 
 void FormPartiaWlosien::PokazIloscProbek() {
-    if (DataPartia->pusty()) return;
-    ui->DBGridPartiaGCaption->setText(
-        wspolne::NaglowekProbekPartii(DataPartia->tekst(QStringLiteral("Partia")), DataPartiaG->ile()));
+    wspolne::UstawPodpisProbek(ui->DBGridPartiaGCaption, DataPartia, DataPartiaG);
 }
 
 // The batch row change: its number, its samples and the caption.
 void FormPartiaWlosien::naPartie() {
-    if (DataPartia->pusty()) {
-        try {
-            wspolne::PowiazProbkiPartii(DataPartiaG, 0);
-        } catch (const Blad&) {
-            PokazBlad(Powiadom);
-        }
-        return;
-    }
-    try {
-        wspolne::PokazSiedzibyBiezacej(siatki(), ui->LabPartia);
-        PokazIloscProbek();
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
+    wspolne::NaPartiiJednopoziomowej(siatki(), ui->LabPartia, ui->DBGridPartiaGCaption);
 }
 
 void FormPartiaWlosien::resizeEvent(QResizeEvent* e) {
@@ -222,16 +197,7 @@ void FormPartiaWlosien::resizeEvent(QResizeEvent* e) {
 // The entry frames lie under the lists, the waiting frame centred; the print choice at the
 // left of "D&rukuj", level with its bottom.
 void FormPartiaWlosien::uklad() {
-    if (width() <= 0 || height() <= 0) return;
-    ramki->uloz();
-    QWidget* f = ui->FrameCzekaj;
-    const QSize s = f->sizeHint().boundedTo(size());
-    f->resize(s);
-    f->move(std::max(0, (width() - s.width()) / 2), std::max(0, (height() - s.height()) / 2));
-    ui->FrameWynik->resize(ui->FrameWynik->sizeHint());
-    const QRect d = ui->ComDrukuj->geometry().translated(ui->ComDrukuj->parentWidget()->mapTo(this, QPoint()));
-    ui->FrameWynik->move(std::max(0, d.left() - ui->FrameWynik->width()),
-                         std::max(0, d.bottom() - ui->FrameWynik->height()));
+    wspolne::UlozOknoPartii(this, ramki, ui->FrameCzekaj, ui->FrameWynik, ui->ComDrukuj);
 }
 
 void FormPartiaWlosien::keyPressEvent(QKeyEvent* e) {
@@ -250,8 +216,8 @@ bool FormPartiaWlosien::eventFilter(QObject* o, QEvent* e) {
     // The batch grid stays behind the frames over it; a double click opens nothing (the
     // samples are entered in the sample frame).
     if (const auto w = wspolne::ZdarzenieSiatkiPartii(o, e, ui->DBGridPartia, [] {})) return *w;
-    if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, nullptr)) return true;
-    if (wspolne::EnterWUwagach(o, e, ui->TextUwagiG, ui->ComZapiszFrNaPIW)) return true;
+    // Enter breaks no line in either remarks box; in the sample's it moves on.
+    if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, ui->TextUwagiG)) return true;
     return QDialog::eventFilter(o, e);
 }
 
@@ -259,22 +225,7 @@ void FormPartiaWlosien::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this
 
 // Each sample once with its own question; the batch goes when none is kept. A deletion the
 // database refuses is said and the lists are read again.
-void FormPartiaWlosien::usunPartie() {
-    if (DataPartia->pusty()) return;
-    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczoną partię?"), Usuwanie)) return;
-    try {
-        wspolne::DlaKazdejSiedziby(DataPartiaG, [this] { usunProbke(); });
-        if (wspolne::PartiaMaProbki(DataPartia)) return;
-        g().BazaProgramu.exec(QStringLiteral("DELETE FROM Partia WHERE Partia = ?"), {DataPartia->pole(QStringLiteral("Partia"))});
-        wspolne::PoUsunieciuPartii(siatki(), ui->LabPartia);
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-        try {
-            wspolne::PoUsunieciuPartii(siatki(), ui->LabPartia);
-        } catch (const Blad&) {
-        }
-    }
-}
+void FormPartiaWlosien::usunPartie() { wspolne::UsunPartieZProbkami(siatki(), ui->LabPartia, [this] { usunProbke(); }); }
 
 // ================================================================== batch frame
 
@@ -447,6 +398,9 @@ void FormPartiaWlosien::dataPobrania() {
 
 // The time picker always starts at the current time.
 void FormPartiaWlosien::godzinaPobrania() {
+    FormZegar* zegar = FormZegar::instancja();
+    zegar->move(ui->FramePartia->mapToGlobal(
+        QPoint(ui->ComGodzPobr->x() - zegar->width() / 2, ui->ComGodzPobr->y() + 2 * ui->ComGodzPobr->height())));
     QString czas = QTime::currentTime().toString(QStringLiteral("hh:mm"));
     ui->TextGodzPobr->setText(czas);
     ui->TextGodzPobr->setText(WybierzGodzine(czas));
@@ -534,23 +488,13 @@ void FormPartiaWlosien::zapiszProbke() {
             ZapiszProbkeWlosien(p, k, NowyWpis ? std::nullopt : std::optional<qint64>(DataPartiaG->id()));
         if (w.odmowa) return pokazOdmowe(*w.odmowa);
         DataPartiaG->odswiez(w.id);
-        const bool nastepna = ui->CheckNastG->isChecked();
-        if (NowyWpis) {
-            if (nastepna) {
-                nowaProbka();
-            } else {
+        wspolne::DalejPoProbce(
+            NowyWpis, ui->CheckNastG, DataPartiaG, [this] { nowaProbka(); }, [this] { edycjaProbki(); },
+            [this] {
                 NowyWpis = false;
                 ui->FramePartiaG->hide();
                 Klawisze(true, true);
-            }
-        } else if (nastepna && DataPartiaG->pozycja() + 1 < DataPartiaG->ile()) {
-            DataPartiaG->ustawPozycje(DataPartiaG->pozycja() + 1);
-            edycjaProbki();
-        } else {
-            ui->FramePartiaG->hide();
-            ui->CheckNastG->setChecked(false);
-            Klawisze(true, true);
-        }
+            });
         PokazIloscProbek();
     } catch (const Blad&) {
         Klawisze(true, true);
@@ -566,23 +510,7 @@ void FormPartiaWlosien::anulujProbke() {
 // The current sample after its question; a deletion the database refuses is said and the
 // samples read again.
 void FormPartiaWlosien::usunProbke() {
-    if (DataPartiaG->pusty()) return;
-    if (!Pytanie(QStringLiteral("Czy na pewno usunąć próbkę nr: ") + DataPartiaG->tekst(QStringLiteral("NrProbki")) +
-                     QStringLiteral(" z partii: ") + DataPartia->tekst(QStringLiteral("Partia")),
-                 Usuwanie))
-        return;
-    try {
-        g().BazaProgramu.exec(QStringLiteral("DELETE FROM Badanie WHERE ") + g().BazaProgramu.id() + QStringLiteral(" = ?"),
-                              {DataPartiaG->id()});
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
-    try {
-        DataPartiaG->odswiez();
-        PokazIloscProbek();
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
+    wspolne::UsunProbkePartii(DataPartia, DataPartiaG, [this] { PokazIloscProbek(); });
 }
 
 // The species shown: its id and its sexes (a species without sexes keeps the list).
@@ -614,40 +542,18 @@ void FormPartiaWlosien::ComMail() {
 }
 
 void FormPartiaWlosien::ZapiszPlikPartiiWlosien() {
-    if (DataPartiaG->pusty()) {
-        PokazKomunikat(QStringLiteral("Brak wyników badań!"), QStringLiteral("EKSPORT"), msg::Icon::Information);
-        return;
-    }
-    const int wiersz = DataPartiaG->pozycja();
-    try {
-        std::optional<wymiana::Klepsydra> kursor(std::in_place);
-        const auto partia = DataPartia->biezacy();
-        if (!partia) throw BladBrakRekordu();
-        const QDate robocza = dataRobocza();
-        const QString folder = wymiana::UtworzFolderDnia(robocza);
-        const QString nazwa = NazwaPlikuWlosien(partia->text(QStringLiteral("WNI")), robocza,
-                                                partia->value(QStringLiteral("Partia")).toLongLong());
-        const auto sciezka =
-            wymiana::WybierzZapis(this, folder + nazwa, {QStringLiteral("All Files (*.*)|*.*|Plik tekstowy (*.txt)|*.txt"), 2});
-        if (!sciezka) return;
-        if (const auto n = ZapiszPlikWlosien(*sciezka, LiniePlikuWlosien(g().BazaProgramu, g().BazaStale, *partia))) {
-            kursor.reset();
-            return wymiana::PokazNiedozwolonySeparator(*n);
-        }
-        DataPartiaG->ustawPozycje(wiersz);
-        kursor.reset();
-        if (!Pytanie(QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?"), QStringLiteral("Wysyłanie!"))) return;
-        const QString adres = EtykietaGlowna(QStringLiteral("TextMailLabWlosien")).trimmed();
-        if (adres.isEmpty())
-            PokazKomunikat(QStringLiteral("Brak zdefiniowanego adresata wiadomości!\nWpisz adres email ręcznie przed wysłaniem "
-                                          "wiadomości\nlub w oknie Definicje->Użytkownik uzupełnij adres e-mail w ramce "
-                                          "dotyczącej badania włośnia!"));
-        wymiana::WyslijPlik(*sciezka, false, wymiana::AdresatLubZastepczy(adres), TematPlikuWlosien(*partia),
-                            QStringLiteral(" "));
-    } catch (const Blad& b) {
-        if (!DataPartiaG->pusty()) DataPartiaG->ustawPozycje(std::max(0, wiersz));
-        wymiana::PokazBladEksportu(b);
-    }
+    const QDate robocza = dataRobocza();
+    wspolne::ZapiszIWyslijPartie(
+        this, DataPartia, DataPartiaG, robocza,
+        [&](const sql::Row& p) {
+            return wspolne::WysylkaPartii{
+                NazwaPlikuWlosien(p.text(QStringLiteral("WNI")), robocza, p.value(QStringLiteral("Partia")).toLongLong()),
+                EtykietaGlowna(QStringLiteral("TextMailLabWlosien")).trimmed(), QStringLiteral("badania włośnia"),
+                TematPlikuWlosien(p)};
+        },
+        [](const QString& sciezka, const sql::Row& p) {
+            return ZapiszPlikWlosien(sciezka, LiniePlikuWlosien(g().BazaProgramu, g().BazaStale, p));
+        });
 }
 
 // ================================================================== order files in

@@ -9,6 +9,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/serology/partia_reguly.h"
 #include "support/testmain.h"
+#include "support/wybory.h"
 #include "test_asf_wspolne.h"
 #include "test_lekarze_wspolne.h"
 
@@ -30,14 +31,7 @@ namespace {
 const QString Sep = serologia::SeparatorLecznicy;
 
 // The calendar answered as the operator would: a date chosen, or closed without a choice.
-void kalendarz(std::optional<QDate> d) {
-    QTimer::singleShot(0, [d] {
-        FormKalendarz1* k = FormKalendarz1::instancja();
-        if (!d) return k->reject();
-        k->kalendarz()->setSelectedDate(*d);
-        k->accept();
-    });
-}
+void kalendarz(std::optional<QDate> d) { OdpowiedzKalendarza(d); }
 
 // What was modal while `dzialanie` ran (its objectName), closed by `odpowiedz`.
 QString modalne(const std::function<void()>& dzialanie, const std::function<void(QWidget*)>& odpowiedz) {

@@ -15,12 +15,16 @@
 #include "programmes/trichinella/protokol_wlosien.h"
 #include "support/strona.h"
 #include "support/testmain.h"
+#include "support/wybory.h"
 #include "katalog_zrodel.h"
 #include "test_wlosnie_wspolne.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -165,6 +169,153 @@ private Q_SLOTS:
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT Uwagi FROM Partia WHERE Partia = 9")).toString(),
                  QStringLiteral("próbki pobrudzone krwią"));
         QCOMPARE(Wlosnie::ile(g().BazaProgramu, "Partia"), 5);
+    }
+
+    // The sampling date keeps to the working date's year (any month of it); the slaughter
+    // date has no rule; the time picker opens on the current time whatever the box held.
+    void theSamplingYearAndTheTimePicker() {
+        Wlosnie s;
+        s.otworz();
+        s.klik("ComDodajPr");
+        const QString inny = QStringLiteral(" jest niezgodny z datą ustawioną w programie!\rWybierz datę ponownie w ramach "
+                                            "aktualnie ustawionego m-ca!");
+        struct Wybor {
+            const char* przycisk;
+            const char* pole;
+            QDate data;
+            QString jest;
+            QString komunikat;
+        };
+        const QList<Wybor> wybory{
+            {"ComDataPobr", "TextDataPobr", QDate(2024, 12, 31), "31.12.2024", ""},
+            {"ComDataPobr", "TextDataPobr", QDate(2024, 1, 1), "01.01.2024", ""},
+            {"ComDataPobr", "TextDataPobr", QDate(2023, 5, 20), "", "Wybrany rok: 20.05.2023" + inny},
+            {"ComDataPobr", "TextDataPobr", QDate(2025, 5, 20), "", "Wybrany rok: 20.05.2025" + inny},
+            {"ComDataUboju", "TextDataUboju", QDate(2019, 2, 3), "03.02.2019", ""},
+        };
+        for (const Wybor& w : wybory) {
+            s.fx.messages.clear();
+            OdpowiedzKalendarza(w.data);
+            s.klik(w.przycisk);
+            QCOMPARE(s.e(w.pole)->text(), w.jest);
+            QCOMPARE(s.fx.messages.texts(), w.komunikat.isEmpty() ? QStringList() : QStringList{w.komunikat});
+            if (!w.komunikat.isEmpty()) QCOMPARE(s.fx.messages.titles(), QStringList{"INFORMACJA"});
+        }
+        // the picker shows the current hour and minute although the box held another time
+        s.e("TextGodzPobr")->setText(QStringLiteral("07:45"));
+        QString godzina, minuta, wBoksie;
+        const QTime przed = QTime::currentTime();
+        OdpowiedzZegara([&](FormZegar* z) {
+            godzina = FormZegar::wybrany(z->listaGodzin());
+            minuta = FormZegar::wybrany(z->listaMinut());
+            wBoksie = s.e("TextGodzPobr")->text();
+        });
+        s.klik("ComGodzPobr");
+        const QTime po = QTime::currentTime();
+        const QString teraz = godzina + u':' + minuta;
+        QVERIFY2(teraz == przed.toString(QStringLiteral("hh:mm")) || teraz == po.toString(QStringLiteral("hh:mm")),
+                 qPrintable(teraz));
+        QCOMPARE(wBoksie, teraz);
+        QCOMPARE(s.e("TextGodzPobr")->text(), teraz);
+        // another time picked replaces it
+        OdpowiedzZegara([](FormZegar* z) {
+            FormZegar::wybierz(z->listaGodzin(), QStringLiteral("06"));
+            FormZegar::wybierz(z->listaMinut(), QStringLiteral("15"));
+        });
+        s.klik("ComGodzPobr");
+        QCOMPARE(s.e("TextGodzPobr")->text(), QStringLiteral("06:15"));
+        QVERIFY(s.fx.messages.entries.isEmpty());
+    }
+
+    // Escape drops an untouched frame, asks before dropping a changed one; Enter moves on in
+    // the frames' boxes and breaks no line in the remarks; the batch frame's menu comes up on
+    // the right button and its entries do nothing.
+    void escapeEnterAndTheFrameMenu() {
+        Wlosnie s;
+        Wlosnie::partia(g().BazaProgramu, 1);
+        Wlosnie::probka(g().BazaProgramu, 1, 1);
+        s.otworz();
+        s.okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.okno));
+        auto* ramka = s.c<QGroupBox>("FramePartia");
+        s.klik("ComDodajPr");
+        QTest::keyClick(s.e("TextNrTac"), Qt::Key_Escape);
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QVERIFY(ramka->isHidden());
+        QVERIFY(s.c<QPushButton>("ComDodajPr")->isEnabled());
+        // changed: No keeps the frame and its text, Yes drops it
+        s.klik("ComPopraw");
+        s.e("TextNrTac")->setFocus();
+        QTest::keyClicks(s.e("TextNrTac"), "7");
+        s.fx.messages.answer(msg::Answer::No);
+        QTest::keyClick(s.e("TextNrTac"), Qt::Key_Escape);
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Czy porzucić wprowadzone zmiany?"});
+        QVERIFY(ramka->isVisible());
+        QCOMPARE(s.e("TextNrTac")->text(), QStringLiteral("1-37"));
+        // Enter acts as Tab in the boxes
+        QTest::keyClick(s.e("TextNrTac"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), s.e("TextIlProbek"));
+        // the remarks keep one line
+        auto* uwagi = s.c<QPlainTextEdit>("TextUwagi");
+        uwagi->setFocus();
+        uwagi->moveCursor(QTextCursor::End);
+        QTest::keyClick(uwagi, Qt::Key_Return);
+        QCOMPARE(uwagi->toPlainText(), QStringLiteral("pilne"));
+        // the right button on the frame: menu1 with four entries that change nothing
+        auto* menu = s.okno->findChild<QMenu*>(QStringLiteral("menu1"));
+        QVERIFY(menu);
+        QMouseEvent prawy(QEvent::MouseButtonPress, QPointF(2, 2), ramka->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(ramka, &prawy);
+        QVERIFY(menu->isVisible());
+        QStringList wpisy;
+        for (QAction* a : menu->actions()) wpisy << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(wpisy, (QStringList{"Wstaw kod powiatu", "Dopisz lecznicę/lekarza", "-", "Ukryj"}));
+        menu->hide();
+        const QString kod = s.e("TextKodPiw")->text();
+        for (QAction* a : menu->actions()) a->trigger();
+        QCOMPARE(s.e("TextKodPiw")->text(), kod);
+        QVERIFY(ramka->isVisible());
+        QVERIFY(s.fx.messages.entries.size() == 1);
+        s.fx.messages.answer(msg::Answer::Yes);
+        QTest::keyClick(s.e("TextIlProbek"), Qt::Key_Escape);
+        QVERIFY(ramka->isHidden());
+        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT NrTac FROM Partia")).toString(), QStringLiteral("1-3"));
+        // the sample frame: Enter in the remarks moves on without a line break, Escape drops it
+        s.klik("ComPoprawG");
+        auto* ramkaG = s.c<QGroupBox>("FramePartiaG");
+        QVERIFY(ramkaG->isVisible());
+        auto* uwagiG = s.c<QPlainTextEdit>("TextUwagiG");
+        uwagiG->setFocus();
+        QTest::keyClicks(uwagiG, "uwaga");
+        QTest::keyClick(uwagiG, Qt::Key_Return);
+        QCOMPARE(uwagiG->toPlainText(), QStringLiteral("uwaga"));
+        QVERIFY(QApplication::focusWidget() != uwagiG);
+        s.fx.messages.clear();
+        s.fx.messages.answer(msg::Answer::Yes);
+        QTest::keyClick(s.e("TextNrTacy"), Qt::Key_Escape);
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Czy porzucić wprowadzone zmiany?"});
+        QVERIFY(ramkaG->isHidden());
+        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT Uwagi FROM Badanie")).toString(), QString());
+    }
+
+    // A register row without a number lets an empty client number past the lookup; the save
+    // then refuses it on its own check.
+    void anEmptyClientNumberIsRefused() {
+        Wlosnie s;
+        Wlosnie::klient(g().BazaStale, QString(0, QChar()), {{"Nazwa", "Bez numeru"}});
+        s.otworz();
+        s.okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.okno));
+        s.klik("ComDodajPr");
+        wypelnijPartie(s);
+        s.e("TextZaklad")->clear();
+        s.fx.messages.clear();
+        s.klik("ComZapiszFr");
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Wprowadź poprawny numer zakładu!"});
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), s.e("TextZaklad"));
+        QCOMPARE(Wlosnie::ile(g().BazaProgramu, "Partia"), 0);
     }
 
     void samplesAreProposedChainedAndRefused() {

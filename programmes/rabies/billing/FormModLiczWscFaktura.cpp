@@ -1,0 +1,102 @@
+#include "programmes/rabies/billing/FormModLiczWscFaktura.h"
+
+#include "core/globals.h"
+#include "platform/messages.h"
+#include "programmes/rabies/billing/rachunki_wsc.h"
+#include "ui_FormModLiczWscFaktura.h"
+
+#include <QPointer>
+
+namespace tavrel::rozliczenia::wscieklizna {
+
+namespace {
+
+QPointer<FormModLiczWscFaktura>& okno() {
+    static QPointer<FormModLiczWscFaktura> o;
+    return o;
+}
+
+QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
+    static const std::pair<const char*, const char*> k[] = {
+        {"LabMIEJSCOWOSCPOBR", ""},
+        {"LabLekarz", ""},
+        {"RachNr", ""},
+        {"LekarzNr", ""},
+        {"Mc", ""},
+        {"Rok", ""},
+        {"DniaM", "Miejscowosc"},
+        {"DniaData", ""},
+        {"Dla", ""},
+        {"W", ""},
+        {"Wlasciciel", "Usługi wykonane u ..."},
+        {"WykonaneDniaL1", "W dniach"},
+        {"BadanieWKierunku", "Badanie w kierunku"},
+        {"Stawka1", "Stawka1"},
+        {"Ilosc1", "Ilość1"},
+        {"Kwota1", "Kwota1"},
+        {"RazemUslugiL1", "Razem Uslugi L1"},
+        {"Stawka2", "Stawka2"},
+        {"Ilosc2", "Ilość2"},
+        {"Kwota2", "Kwota2"},
+        {"Stawka3", "Stawka3"},
+        {"Ilosc3", "Ilość3"},
+        {"Kwota3", "Kwota3"},
+        {"RazemUslugi", "Razem Uslugi"},
+        {"NazZuzLek1", ""},
+        {"NazZuzLek2", ""},
+        {"NazZuzLek3", ""},
+        {"IlZuzLek1", ""},
+        {"IlZuzLek2", ""},
+        {"IlZuzLek3", ""},
+        {"CenaZuzLek1", ""},
+        {"CenaZuzLek2", ""},
+        {"CenaZuzLek3", ""},
+        {"WartZuzLek1", ""},
+        {"WartZuzLek2", ""},
+        {"RazemZuzyte", "Materiały zużyte"},
+        {"DojazdKm", "Dojazd km"},
+        {"DojazdStawka", ""},
+        {"RazemDojazd", "Razem dojazd"},
+        {"Razem", ""},
+        {"Uwagi", ""}};
+    QList<wspolne::ZrodloDanych::Kolumna> l;
+    // A column without a caption of its own takes its field's declared heading.
+    for (const auto& [pole, podpis] : k) l.append({QString::fromUtf8(podpis), QString::fromLatin1(pole)});
+    return l;
+}
+
+OpisRachunkowZapisanych opis() {
+    return {TabelaRachunkowWsc,
+            kolumnySiatki(),
+            QStringLiteral("RachunekL1L2L3Wsc"),
+            WartosciRachunku,
+            QStringLiteral("ZestawRachAuj"),
+            QStringLiteral("ZESTAWIENIE RACHUNKÓW WŚCIEKLIZNY W PODZIALE NA LEKARZY, MIESIĄC: "),
+            QStringLiteral("W"),
+            WierszZestawieniaWsc,
+            &PlikRachunkowWsc(),
+            ProgramPlikuRachunkowWsc};
+}
+
+}  // namespace
+
+FormModLiczWscFaktura::FormModLiczWscFaktura(QWidget* rodzic)
+    : OknoRachunkowZapisanych(opis(), rodzic), ui(std::make_unique<Ui::FormModLiczWscFaktura>()) {
+    ui->setupUi(this);
+    przygotuj();
+    connect(ui->ComDodaj, &QPushButton::clicked, this, &FormModLiczWscFaktura::ComEdytuj_Click);
+}
+
+FormModLiczWscFaktura::~FormModLiczWscFaktura() = default;
+
+FormModLiczWscFaktura* FormModLiczWscFaktura::instancja() {
+    if (!okno()) okno() = new FormModLiczWscFaktura(g().OknoGlowne);
+    return okno();
+}
+
+void FormModLiczWscFaktura::ComEdytuj_Click() {
+    PokazInfo(QStringLiteral("Edytor rachunków wścieklizny nie jest jeszcze dostępny w tej wersji programu."),
+              QStringLiteral("INFORMACJA"));
+}
+
+}  // namespace tavrel::rozliczenia::wscieklizna

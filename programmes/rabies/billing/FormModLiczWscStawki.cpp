@@ -1,0 +1,137 @@
+#include "programmes/rabies/billing/FormModLiczWscStawki.h"
+
+#include "core/globals.h"
+#include "core/tabele.h"
+#include "core/tekst.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "programmes/billing/okna_rozliczen.h"
+#include "programmes/billing/rozliczenie_sgr.h"
+#include "programmes/rabies/billing/FormModLiczWscFaktura.h"
+#include "programmes/rabies/billing/stawki_wsc.h"
+#include "ui_FormModLiczWscStawki.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+
+namespace tavrel::rozliczenia::wscieklizna {
+
+namespace {
+
+const QString Tytul = QStringLiteral("Moduł rozliczeniowy");
+
+QPointer<FormModLiczWscStawki>& okno() {
+    static QPointer<FormModLiczWscStawki> o;
+    return o;
+}
+
+}  // namespace
+
+FormModLiczWscStawki::FormModLiczWscStawki(QWidget* rodzic)
+    : QDialog(rodzic), ui(std::make_unique<Ui::FormModLiczWscStawki>()) {
+    ui->setupUi(this);
+    connect(ui->ComZapiszStawki, &QPushButton::clicked, this, [this] {
+        try {
+            ZapiszStawki();
+        } catch (const Blad&) {
+            PokazBlad(Tytul);
+        }
+    });
+    connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormModLiczWscStawki::ok);
+    connect(ui->ComAnuluj, &QPushButton::clicked, this, &FormModLiczWscStawki::hide);
+}
+
+FormModLiczWscStawki::~FormModLiczWscStawki() = default;
+
+FormModLiczWscStawki* FormModLiczWscStawki::instancja() {
+    if (!okno()) okno() = new FormModLiczWscStawki(g().OknoGlowne);
+    return okno();
+}
+
+Stawki FormModLiczWscStawki::stawki() const {
+    return {ui->TextStawka1->text(), ui->TextStawka2->text(), ui->TextStawka3->text(), {}};
+}
+
+QString FormModLiczWscStawki::lekarz() const { return ui->ComboLekarz->currentText(); }
+
+void FormModLiczWscStawki::ustawStawki(const Stawki& s) {
+    ui->TextStawka1->setText(s.za1);
+    ui->TextStawka2->setText(s.za2);
+    ui->TextStawka3->setText(s.za6);
+}
+
+void FormModLiczWscStawki::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (g().InicjujOkno) inicjuj();
+}
+
+void FormModLiczWscStawki::inicjuj() {
+    try {
+        ustawStawki(WczytajTrzyStawki(g().BazaStale, KluczStawekWsc, CennikWscNowy));
+        WypelnijComboPola(ui->ComboLekarz, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Imie"),
+                          QStringLiteral("Nazwisko"), QStringLiteral(" "), QString());
+        g().InicjujOkno = false;
+    } catch (const Blad&) {
+        // The flag stays raised: the next showing tries the set-up again.
+        PokazBlad(Tytul);
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+bool FormModLiczWscStawki::sprawdzStawki() {
+    const int n = PierwszaBlednaStawkaWsc(stawki());
+    if (!n) return true;
+    PokazInfo(BladStawkiWsc(n), QStringLiteral("INFORMACJA"));
+    (n == 1 ? ui->TextStawka1 : n == 2 ? ui->TextStawka2 : ui->TextStawka3)->setFocus();
+    return false;
+}
+
+bool FormModLiczWscStawki::ZapiszStawki() {
+    if (!sprawdzStawki()) return false;
+    ZapiszTrzyStawki(g().BazaStale, KluczStawekWsc, stawki());
+    return true;
+}
+
+void FormModLiczWscStawki::ok() {
+    try {
+        const auto data = CzytajDate(EtykietaGlowna(QStringLiteral("LabelData")).trimmed());
+        if (!data) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Niezgodność typów"));
+        StrazCennika straz;
+        straz.pytaniePoprzednie =
+            QStringLiteral("Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio: 400,00  ->  200,00  ->  300,00\r"
+                           "Rachunki przed tym okresem powinny być wystawione wg stawek: 250,00  ->  132,50  ->  200,00\r"
+                           "Czy przywrócić poprzednie (nieaktualne już) stawki teraz?");
+        straz.przywrocone = QStringLiteral("Poprzednie stawki zostały przywrócone!\rJeżeli chcesz je tymczasowo zapisać "
+                                           "kliknij przycisk: \r'Zapamiętaj aktualnie ustawione stawki'");
+        straz.pytanieNowe = QStringLiteral("Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio:\r    400,00 \r"
+                                           "    200,00 \r    300,00 \r"
+                                           "Rachunki przed tym okresem należy wystawić wg poprzednich stawek:\r"
+                                           "    250,00 \r    132,50 \r    200,00 \r\rCzy zmienić automatycznie stawki na "
+                                           "nowe teraz?");
+        straz.czyCennik = [this](bool nowy) { return CzyCennik(nowy ? CennikWscNowy : CennikWscPoprzedni, stawki()); };
+        straz.ustaw = [this](bool nowy) { ustawStawki(nowy ? CennikWscNowy : CennikWscPoprzedni); };
+        straz.zapisz = [this] { ZapiszStawki(); };
+        if (!PilnujCennika(*data, *data, straz)) return;
+
+        if (lekarz().isEmpty()) {
+            PokazInfo(QStringLiteral("Wybierz lekarza!"), QStringLiteral("INFORMACJA"));
+            ui->ComboLekarz->setFocus();
+            return;
+        }
+        if (!sprawdzStawki()) return;
+        // The year's bills, highest number first, in the register; once it is closed this
+        // window goes too.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        g().InicjujOkno = true;
+        FormModLiczWscFaktura* rejestr = FormModLiczWscFaktura::instancja();
+        rejestr->powiaz();
+        QGuiApplication::restoreOverrideCursor();
+        PokazModalnie(rejestr);
+        hide();
+    } catch (const Blad&) {
+        QGuiApplication::restoreOverrideCursor();
+        PokazBlad(Tytul);
+    }
+}
+
+}  // namespace tavrel::rozliczenia::wscieklizna
