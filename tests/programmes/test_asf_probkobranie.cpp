@@ -269,6 +269,59 @@ private Q_SLOTS:
         QCOMPARE(n.kodNieNumeryczny, nieNumeryczny);
     }
 
+    void theLimitRefusesTheStartBeyondTheNumberToTake_data() {
+        QTest::addColumn<QString>("doPobrania");
+        QTest::addColumn<int>("ile");
+        QTest::addColumn<bool>("odmowa");
+        QTest::newRow("fourth of 4 starts") << "4" << 3 << false;
+        QTest::newRow("fifth of 4 refused") << "4" << 4 << true;
+        QTest::newRow("no number to take") << "" << 500 << false;
+        QTest::newRow("not a number") << "abc" << 500 << false;
+    }
+    void theLimitRefusesTheStartBeyondTheNumberToTake() {
+        QFETCH(QString, doPobrania);
+        QFETCH(int, ile);
+        QFETCH(bool, odmowa);
+        const auto b = asf::LimitProbek(doPobrania, ile);
+        QCOMPARE(b.has_value(), odmowa);
+        if (b) {
+            QCOMPARE(b->title, QStringLiteral("INFORMACJA"));
+            QCOMPARE(b->text, QStringLiteral("Maksymalna ilość próbek do pobrania wynosi: 4\rPrzerywam dodawanie!"));
+        }
+    }
+
+    void aNewSampleIsOfferedNumbersAboveTheHighest_data() {
+        QTest::addColumn<QList<int>>("stado");
+        QTest::addColumn<QList<int>>("probki");
+        QTest::addColumn<int>("nrStado");
+        QTest::addColumn<int>("nrProbki");
+        QTest::newRow("first") << QList<int>{} << QList<int>{} << 1 << 1;
+        QTest::newRow("gaps not filled") << QList<int>{1, 2, 5} << QList<int>{1, 2, 7} << 6 << 8;
+        QTest::newRow("highest sample number 0") << QList<int>{3} << QList<int>{0} << 4 << 1;
+    }
+    void aNewSampleIsOfferedNumbersAboveTheHighest() {
+        QFETCH(QList<int>, stado);
+        QFETCH(QList<int>, probki);
+        QFETCH(int, nrStado);
+        QFETCH(int, nrProbki);
+        Probki t;
+        for (int i = 0; i < stado.size(); ++i) t.wiersz(5, stado[i], probki[i]);
+        t.wiersz(6, 40, 40);  // another parent's samples do not count
+        QCOMPARE(asf::ProponowaneNumery(t.b(), t.r, 5), std::make_pair(nrStado, nrProbki));
+    }
+
+    void theBuilderContinuesFromTheHighestInTheHerd() {
+        Probki t(true);
+        QCOMPARE(asf::PoprzedniKodProbkobrania(t.b(), t.r, 5), QString());
+        t.b().insert(t.r.tabela, {{"NrWywoz", 5}, {"NrStado", 2}, {"NrProbki", 2}, {"KodKreskowy", "PL0012345670"}});
+        t.b().insert(t.r.tabela, {{"NrWywoz", 5}, {"NrStado", 1}, {"NrProbki", 3}, {"KodKreskowy", "X"}});
+        t.b().insert(t.r.tabela, {{"NrWywoz", 5}, {"KodKreskowy", "bez numeru"}});
+        t.b().insert(t.r.tabela, {{"NrWywoz", 6}, {"NrStado", 9}, {"NrProbki", 9}, {"KodKreskowy", "Y"}});
+        const QString kod = asf::PoprzedniKodProbkobrania(t.b(), t.r, 5);
+        QCOMPARE(kod, QStringLiteral("PL0012345670"));
+        QCOMPARE(wspolne::NastepnyKodKreskowy(kod), std::optional<QString>(QStringLiteral("PL0012345671")));
+    }
+
     void theTwinsDifferInTheirWords() {
         QCOMPARE(asf::ProbkobraniePerlustracji().tytul, QStringLiteral("ASF - PERLUSTRACJA - PRÓBKOBRANIE"));
         QCOMPARE(asf::ProbkobranieWywozu().tytul, QStringLiteral("ASF - WYWÓZ - PRÓBKOBRANIE"));

@@ -137,4 +137,34 @@ NastepnaProbka NastepnaPoZapisie(const ProbkaPerlustracji& zapisana, bool zwieks
     return n;
 }
 
+std::optional<msg::Box> LimitProbek(const QString& doPobrania, qint64 ileProbek) {
+    const auto limit = wspolne::NaCalkowita16(doPobrania);
+    if (!wspolne::CzyLiczba(doPobrania) || !limit || ileProbek < *limit) return std::nullopt;
+    return msg::Box{QStringLiteral("INFORMACJA"),
+                    QStringLiteral("Maksymalna ilość próbek do pobrania wynosi: ") + doPobrania + QStringLiteral("\r") +
+                        QStringLiteral("Przerywam dodawanie!"),
+                    msg::Icon::Information};
+}
+
+std::pair<int, int> ProponowaneNumery(const sql::Database& baza, const RodzajProbkobrania& r, qint64 rodzic) {
+    const auto w = baza.first(QStringLiteral("SELECT max(NrStado) AS s, max(NrProbki) AS p FROM ") +
+                                  sql::Database::q(r.tabela) + QStringLiteral(" WHERE ") + r.kolumnaNr +
+                                  QStringLiteral(" = ?"),
+                              {rodzic});
+    const QVariant s = w ? w->value(QStringLiteral("s")) : QVariant();
+    const QVariant p = w ? w->value(QStringLiteral("p")) : QVariant();
+    const int nrStado = s.isNull() ? 1 : s.toInt() + 1;
+    const int nrProbki = p.isNull() || p.toInt() <= 0 ? 1 : p.toInt() + 1;
+    return {nrStado, nrProbki};
+}
+
+QString PoprzedniKodProbkobrania(const sql::Database& baza, const RodzajProbkobrania& r, qint64 rodzic) {
+    const auto w = baza.first(QStringLiteral("SELECT KodKreskowy FROM ") + sql::Database::q(r.tabela) +
+                                  QStringLiteral(" WHERE ") + r.kolumnaNr + QStringLiteral(" = ?") +
+                                  // a row without a number comes last on either engine
+                                  QStringLiteral(" ORDER BY CASE WHEN NrStado IS NULL THEN 1 ELSE 0 END, NrStado DESC"),
+                              {rodzic});
+    return w ? w->text(QStringLiteral("KodKreskowy")) : QString();
+}
+
 }  // namespace tavrel::asf

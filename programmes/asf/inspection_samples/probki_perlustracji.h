@@ -14,6 +14,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <optional>
+#include <utility>
 
 namespace tavrel::asf {
 
@@ -67,5 +68,18 @@ struct NastepnaProbka {
     bool kodNieNumeryczny = false;
 };
 NastepnaProbka NastepnaPoZapisie(const ProbkaPerlustracji& zapisana, bool zwiekszKod);
+
+// The limit of a new sample: with a number to take (the text of LabMaxIlPr) that reads as
+// a number and a list already holding at least that many rows, the box refusing the start.
+std::optional<msg::Box> LimitProbek(const QString& doPobrania, qint64 ileProbek);
+
+// The numbers a new sample of the parent is offered: the highest in the herd + 1 and the
+// highest sample number + 1 (1 for the first, and when the highest is 0 or below); gaps
+// are not filled.
+std::pair<int, int> ProponowaneNumery(const sql::Database& baza, const RodzajProbkobrania& r, qint64 rodzic);
+
+// The bar code the "Utwórz" builder continues from: that of the parent's sample with the
+// highest number in the herd; empty without samples.
+QString PoprzedniKodProbkobrania(const sql::Database& baza, const RodzajProbkobrania& r, qint64 rodzic);
 
 }  // namespace tavrel::asf
