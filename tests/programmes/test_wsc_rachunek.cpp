@@ -114,6 +114,7 @@ private Q_SLOTS:
     // defaults, the rates, the lines and sums emptied, the total 0,00.
     void aNewBillOverAnEarlierOne() {
         Wsc s;
+        Wsc::rachunekStale();
         ModelRachunkuWsc m;
         wpisz(m, {"TextDniaData=02.02.2024", "TextIlosc1=2", "TextWlasciciel=Kowalski", "TextNazZuzLek2=Strzykawki"});
         DaneRachunkuWsc d = dane();

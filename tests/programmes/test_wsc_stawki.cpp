@@ -277,6 +277,7 @@ private Q_SLOTS:
     // save keeps; a heading longer than its column cannot be typed.
     void theEditorDraftsSavesAndReloads() {
         OknoStawek w;
+        Wsc::rachunekStale();
         // the editor reads the rates and the vet of the one rates window of the run
         auto* st = FormModLiczWscStawki::instancja();
         g().InicjujOkno = true;
@@ -292,6 +293,7 @@ private Q_SLOTS:
         r->show();
         Kontrolka<QPushButton>(r, "ComDodaj")->click();
         auto* e = FormModLiczWscL123::instancja();
+        QVERIFY(!w.pokazane.isEmpty());
         QCOMPARE(w.pokazane.last(), QStringLiteral("FormModLiczWscL123"));
         auto t = [&](const char* n) { return Kontrolka<QLineEdit>(e, n); };
         QCOMPARE(t("TextRachNr")->text(), QStringLiteral("5"));
@@ -436,7 +438,9 @@ private Q_SLOTS:
         QCOMPARE(wyslane[0].temat, QStringLiteral("Rachunki20240315"));
         // "&Dodaj" opens the bill editor on a new bill
         w.s.fx.messages.clear();
+        Wsc::rachunekStale();
         klik("ComDodaj");
+        QVERIFY(!w.pokazane.isEmpty());
         QCOMPARE(w.pokazane.last(), QStringLiteral("FormModLiczWscL123"));
         QVERIFY(w.s.fx.messages.texts().isEmpty());
         // deleting: No keeps the bill, Yes removes it

@@ -7,6 +7,7 @@
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/okno_edytora.h"
 #include "programmes/billing/rachunek_swin.h"
+#include "programmes/billing/ustawienia_rachunku.h"
 #include "programmes/rabies/billing/FormModLiczWscFaktura.h"
 #include "programmes/rabies/billing/FormModLiczWscStawki.h"
 #include "programmes/rabies/billing/rachunek_wsc.h"
