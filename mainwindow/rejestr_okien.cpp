@@ -51,6 +51,7 @@
 #include "programmes/serology/summaries/FormZestawienieSer.h"
 #include "programmes/aujeszky/summaries/FormZestawienieAuj.h"
 #include "programmes/asf/summaries/FormZestawienieAsf.h"
+#include "programmes/asf/wildboar_summaries/FormZestawienieASF14dziki.h"
 #include "programmes/tuberculosis/FormBadanieGr.h"
 #include "programmes/tuberculosis/FormPartiaGr.h"
 #include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
@@ -155,6 +156,7 @@ void ZarejestrujOkna() {
     dialog<gruzlica::FormZestawienieGr>(QStringLiteral("FormZestawienieGr"));
     dialog<aujeszky::FormZestawienieAuj>(QStringLiteral("FormZestawienieAuj"));
     dialog<asf::FormZestawienieAsf>(QStringLiteral("FormZestawienieAsf"));
+    dialog<asf::FormZestawienieASF14dziki>(QStringLiteral("FormZestawienieASF14dziki"));
 
     // Programme windows. The serology batch window copies the working date and the
     // district and binds its batches itself when it is opened.
