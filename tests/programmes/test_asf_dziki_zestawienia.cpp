@@ -2,6 +2,8 @@
 // (a period across a year end, a missing year, both kinds) and the window driven through
 // its objectNames, its printouts caught before the preview.
 #include "core/robocze.h"
+#include "db/deklaracje.h"
+#include "db/tabele.h"
 #include "db/tabele_robocze.h"
 #include "programmes/asf/wildboar_summaries/FormZestawienieASF14dziki.h"
 #include "programmes/asf/wildboar_summaries/zestawienia_dzikow.h"
@@ -9,6 +11,8 @@
 #include "test_asf_pojedyncze_wspolne.h"
 
 #include <QFileInfo>
+#include <QTest>
+#include <QPainter>
 #include <QRadioButton>
 
 using namespace tavrel;
@@ -24,6 +28,7 @@ struct Dziki {
         const db::Okres o{QDate(2019, 12, 1), QStringLiteral("1415"), db::MiesiacWielkimi(12)};
         if (!db::programy::OtworzBazeASF14(QString(), o)) qFatal("Brak pliku roku 2019");
         db::UtworzTabeleRobocze(g().BazaRobot);
+        db::utworzBrakujaceTabele(g().BazaRobot, db::tabeleRobot());
         p.s.fx.messages.clear();
     }
     void probka(int rok, const QString& tabela, int nr, const QDate& data, const QVariantMap& inne = {}) const {
@@ -269,6 +274,19 @@ private Q_SLOTS:
         QVERIFY(tekst.contains("DZIKI ODSTRZELONE PRZEZ DANE KOŁO"));
         QVERIFY(tekst.contains("Darz Bór"));
         QVERIFY(tekst.contains("OKRES OD 15.12.2019 DO 10.01.2021"));
+        const QString pdf = o.d.p.s.fx.local(R"(C:\Tavrel\ASF14DO.pdf)");
+        raporty.toPdf(o.druki[0], g().BazaRobot, pdf);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        // The first page for the documentation, when TAVREL_DOCS names a folder.
+        if (const QString docs = qEnvironmentVariable("TAVREL_DOCS"); !docs.isEmpty()) {
+            const QSizeF strona = druk->document()->pageSize();
+            QImage obraz(strona.toSize(), QImage::Format_RGB32);
+            obraz.fill(Qt::white);
+            QPainter malarz(&obraz);
+            druk->document()->drawContents(&malarz, QRectF(QPointF(0, 0), strona));
+            malarz.end();
+            obraz.save(docs + "/lista_dzikow_asf.png");
+        }
     }
 };
 TAVREL_TEST(AsfDzikiOknoTest)
