@@ -244,9 +244,9 @@ const QList<Table>& tabeleRobot() {
              QList<Column> k = KolumnyFaktura();
              k << txt("DoBadanWkierunku", 100) << memo("DrukWykonaneDniaL1");
              // The pig programmes' bills (Aujeszky, ASF farms: one set of columns), the
-             // vaccination and the rabies bills print through the same table: their columns
-             // the others lack.
-             for (const auto& kolumny : {KolumnyFakturaAuj(), KolumnyFakturaSzczep(), KolumnyFakturaWsc()})
+             // bluetongue bills (with their species), the vaccination and the rabies bills
+             // print through the same table: their columns the others lack.
+             for (const auto& kolumny : {KolumnyFakturaAuj(), KolumnyFakturaBTV(), KolumnyFakturaSzczep(), KolumnyFakturaWsc()})
                  for (const Column& c : kolumny) {
                      const bool jest = std::any_of(k.begin(), k.end(), [&](const Column& b) {
                          return b.name.compare(c.name, Qt::CaseInsensitive) == 0;

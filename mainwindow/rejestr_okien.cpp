@@ -42,6 +42,8 @@
 #include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
 #include "programmes/asf/billing/FormModLiczAsf.h"
 #include "programmes/asf/billing/FormModLiczAsfStawki.h"
+#include "programmes/bluetongue/billing/FormModLiczBTV.h"
+#include "programmes/bluetongue/billing/FormModLiczBTVStawki.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
@@ -50,6 +52,7 @@
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/serology/summaries/FormZestawienieSer.h"
 #include "programmes/aujeszky/summaries/FormZestawienieAuj.h"
+#include "programmes/bluetongue/summaries/FormZestawienieBTV.h"
 #include "programmes/asf/summaries/FormZestawienieAsf.h"
 #include "programmes/asf/wildboar_summaries/FormZestawienieASF14dziki.h"
 #include "programmes/tuberculosis/FormBadanieGr.h"
@@ -59,6 +62,7 @@
 #include "programmes/outbreak/FormProbkaCSF14.h"
 #include "programmes/outbreak/FormRaportPLW.h"
 #include "programmes/rabies/FormPartiaWscieklizna.h"
+#include "programmes/salmonella/FormRaportSalmonella.h"
 #include "programmes/rabies/billing/FormModLiczWscStawki.h"
 #include "programmes/vaccination/FormPartiaSzczep.h"
 
@@ -155,6 +159,7 @@ void ZarejestrujOkna() {
     dialog<sprawozdania::FormSzczepStalyM>(QStringLiteral("FormSzczepStalyM"));
     dialog<gruzlica::FormZestawienieGr>(QStringLiteral("FormZestawienieGr"));
     dialog<aujeszky::FormZestawienieAuj>(QStringLiteral("FormZestawienieAuj"));
+    dialog<bluetongue::FormZestawienieBTV>(QStringLiteral("FormZestawienieBTV"));
     dialog<asf::FormZestawienieAsf>(QStringLiteral("FormZestawienieAsf"));
     dialog<asf::FormZestawienieASF14dziki>(QStringLiteral("FormZestawienieASF14dziki"));
 
@@ -286,6 +291,9 @@ void ZarejestrujOkna() {
         },
         [] { return static_cast<QWidget*>(ognisko::FormProbkaCSF14::instancja()); });
     // The outbreak reports, asked for by their entry over the year's report file.
+    // The Salmonella register of the category its entry names.
+    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::RaportSalmonella,
+                                    [](const db::programy::UstawieniaOkna& u) { salmonella::FormRaportSalmonella::otworz(u); });
     db::programy::UstawOknoProgramu(db::programy::OknoProgramu::RaportPLW, [](const db::programy::UstawieniaOkna& u) {
         ognisko::FormRaportPLW::otworz(u);
     });
@@ -346,6 +354,15 @@ void ZarejestrujOkna() {
         [] { return static_cast<QWidget*>(rozliczenia::asf::FormModLiczAsf::instancja()); });
     rachunkiZapisane<rozliczenia::asf::FormModLiczAsfFaktura>(QStringLiteral("FormModLiczAsfFaktura"));
     edytorRachunku<rozliczenia::asf::FormModLiczAsfL123>(QStringLiteral("FormModLiczAsfL123"));
+    // The bluetongue billing's rates window, opened by the menu entry.
+    dialog<rozliczenia::btv::FormModLiczBTVStawki>(QStringLiteral("FormModLiczBTVStawki"));
+    // Its settlement window, shown by the rates window's "&OK"; its saved bills (also by the
+    // menu entry) and bill editor.
+    UstawOkno(
+        QStringLiteral("FormModLiczBTV"), [](const UstawieniaOkna&) { rozliczenia::btv::FormModLiczBTV::pokazZeStawek(); },
+        [] { return static_cast<QWidget*>(rozliczenia::btv::FormModLiczBTV::instancja()); });
+    rachunkiZapisane<rozliczenia::btv::FormModLiczBTVFaktura>(QStringLiteral("FormModLiczBTVFaktura"));
+    edytorRachunku<rozliczenia::btv::FormModLiczBTVL123>(QStringLiteral("FormModLiczBTVL123"));
     // The saved bills bind their list (every bill of the open bills database, highest
     // number first) and open maximised; the bill editor is filled by its openers.
     UstawOkno(

@@ -58,6 +58,15 @@ OknoEdytoraSwin::OknoEdytoraSwin(const OpisRozliczeniaSwin& o, QWidget* rodzic)
     ui->TextUwagi->installEventFilter(this);
     for (const char* l : {"LabNRGOSPOD", "LabMIEJSCOWOSCPOBR", "LabDataPobr", "LabLekarz", "LabDataBadania", "LabDataOdczytu"})
         findChild<QWidget*>(QString::fromLatin1(l))->hide();
+    // The species box only where the programme bills by species; the consumable lines
+    // beyond the programme's count are never shown.
+    ui->ComboGatunek->addItems(opis.gatunki);
+    ui->ComboGatunek->setEditText(QString());
+    ui->LabGatunek->setVisible(!opis.gatunki.isEmpty());
+    ui->ComboGatunek->setVisible(!opis.gatunki.isEmpty());
+    for (int i = opis.linieLekow + 1; i <= 6; ++i)
+        for (const char* p : {"ComboNazZuzLek", "TextIlZuzLek", "TextCenaZuzLek", "TextWartZuzLek"})
+            if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(p) + QString::number(i))) w->hide();
     PowiazEdytor(this, model_);
     for (const char* p : {"FrameStadoPuste", "LabelDataStadoPuste", "TextDataStadoPuste", "ComDataStadoPuste"})
         model_->ustawWidoczne(QString::fromLatin1(p), false);
@@ -65,6 +74,7 @@ OknoEdytoraSwin::OknoEdytoraSwin(const OpisRozliczeniaSwin& o, QWidget* rodzic)
 
     connect(ui->ComboSilnik, &QComboBox::activated, this, [this] { PytajOStawkeSilnika(this, *model_, kodPiw()); });
     connect(ui->ComboWwe, &QComboBox::activated, this, [this] { focusNextChild(); });
+    connect(ui->ComboGatunek, &QComboBox::activated, this, [this] { focusNextChild(); });
     connect(ui->ComPrzeliczTermin, &QPushButton::clicked, model_, &ModelRachunku::przeliczTermin);
     connect(ui->ComDniaData, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDniaData")); });
     connect(ui->ComDataKosztu, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDataKosztu")); });
@@ -118,8 +128,8 @@ void OknoEdytoraSwin::planStad() {
 }
 
 void OknoEdytoraSwin::zapisz() {
-    ZapisEdytora z{opis.tabela, &KolumnyZapisuSwin(),
-                   [this](bool nowy) { return SprawdzZapisSwin(*model_, kodPiw(), g().BazaRachunek, opis.tabela, nowy); },
+    ZapisEdytora z{opis.tabela, &KolumnyZapisu(opis),
+                   [this](bool nowy) { return SprawdzZapisSwin(*model_, kodPiw(), g().BazaRachunek, opis.tabela, nowy, opis.sprawdzGatunek); },
                    [this] { return SprawdzWizyte(*model_); }};
     ZapiszZEdytora(this, *model_, *opis.rachunki(), z, ui->CheckDrukuj->isChecked(), ui->CheckNast->isChecked());
 }

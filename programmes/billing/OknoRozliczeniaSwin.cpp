@@ -27,6 +27,9 @@ namespace tavrel::rozliczenia {
 
 namespace {
 
+// The width of the bills' column of the sampling dates (WykonaneDniaL1).
+constexpr int DlugoscDatMiejscowosci = 255;
+
 const QString Wszystkie = QStringLiteral("wszystkie...");
 const QString Tabela = QStringLiteral("WyliczeniowySGr");
 const QString Programista = QStringLiteral("Powiadom programistę!");
@@ -90,6 +93,14 @@ OknoRozliczeniaSwin::OknoRozliczeniaSwin(const OpisRozliczeniaSwin& o, QWidget* 
     // Whether the herd number goes into the owner line is ticked by the set-up and read by
     // the drafts and the plan's pick; it is never shown.
     ui->CheckNrGosp->hide();
+    // A programme without the in-window bill keeps the button's place but never shows it.
+    if (!opis.rachunekWOknie) {
+        QSizePolicy miejsce = ui->ComRachunek->sizePolicy();
+        miejsce.setRetainSizeWhenHidden(true);
+        ui->ComRachunek->setSizePolicy(miejsce);
+        ui->ComRachunek->hide();
+    }
+    ui->Com2StadoPuste->setVisible(opis.stadoPuste);
     // The period's line may wrap, so that the window keeps within a 1024-wide screen.
     ui->LabOpis->setWordWrap(true);
 
@@ -169,7 +180,11 @@ void OknoRozliczeniaSwin::inicjuj() {
     ui->CheckNrGosp->setChecked(true);
     ui->CheckD->setChecked(false);
     ui->CheckG->setChecked(false);
-    ui->Com2Dojazd->setVisible(kontekst.kodPiw == QLatin1String("0611"));
+    const bool okreg0611 = kontekst.kodPiw == QLatin1String("0611");
+    if (opis.miejscowoscTylko0611)
+        ui->Com2Miejs->setVisible(okreg0611);
+    else
+        ui->Com2Dojazd->setVisible(okreg0611);
 }
 
 void OknoRozliczeniaSwin::Klawisze(bool wlaczone, bool) {
@@ -252,6 +267,13 @@ void OknoRozliczeniaSwin::utworzRachunek(QAbstractButton* przycisk) {
             const auto wizyty = g().BazaRobot.select(
                 QStringLiteral("SELECT * FROM WyliczeniowySGr WHERE MIEJSCOWOSCPOBR = ? ORDER BY DataPobr, NRGOSPOD"), {miejscowosc});
             WypelnijRachunekMiejscowoscSwin(m, miejscowosc, *wiersz, wizyty, d, opis);
+            // The stored column holds 255 characters: dates beyond that would fail the save
+            // only, so they are said now and the operator shortens them in the editor.
+            if (m.tekst(QStringLiteral("TextWykonaneDniaL1")).size() > DlugoscDatMiejscowosci)
+                PokazInfo(QStringLiteral("Daty pobrania próbek w tej miejscowości nie mieszczą się w rachunku (najwyżej %1 znaków)!"
+                                         "\rSkróć je w polu daty przed zapisaniem rachunku.")
+                              .arg(DlugoscDatMiejscowosci),
+                          QStringLiteral("INFORMACJA"));
         } else if (przycisk == ui->Com2Dojazd) {
             WypelnijRachunekDojazdSwin(m, wiersz->text(QStringLiteral("Lekarz")), d);
         } else {

@@ -93,8 +93,9 @@ bool OknoStawekSwin::sprawdzStawki(int ile) {
 }
 
 void OknoStawekSwin::ZapiszStawki() {
-    // The boxes are only warned about: the rates are stored as typed either way.
-    sprawdzStawki(4);
+    // The boxes are warned about; unless the programme refuses them, the rates are stored
+    // as typed either way.
+    if (!sprawdzStawki(4) && opis.tylkoLiczby) return;
     try {
         rozliczenia::ZapiszStawki(g().BazaStale, opis.klucz, stawki());
     } catch (const Blad&) {
@@ -115,6 +116,7 @@ void OknoStawekSwin::ok() {
                            "Czy przywrócić poprzednie (nieaktualne już) stawki teraz?");
         straz.przywrocone = QStringLiteral("Poprzednie stawki zostały przywrócone!\rJeżeli chcesz je tymczasowo zapisać "
                                            "kliknij przycisk: \r'Zapamiętaj aktualnie ustawione stawki'");
+        if (!opis.przywrocone.isEmpty()) straz.przywrocone = opis.przywrocone;
         straz.pytanieNowe = QStringLiteral("Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio:\r"
                                            "  23,40 - za pierwszą sztukę w stadzie\r    7,02 - od 2 do 5 sztuk\r"
                                            "    5,304 - powyżej 5 sztuk\r"

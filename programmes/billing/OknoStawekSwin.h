@@ -33,6 +33,11 @@ struct OpisOknaStawek {
     QString tytul;                // the title of the set-up's error box
     QStringList prefiksyLekarzy;  // the month files the vet list is read from
     ZrodloWizyt zrodlo;           // the herd visits of the settlement
+    // The note after the previous rates are put back (empty: the pig programmes' own).
+    QString przywrocone{};
+    // Whether a box that is no number keeps the rates from being stored (else they are
+    // stored as typed after the warnings).
+    bool tylkoLiczby = false;
 };
 
 class OknoStawekSwin : public QDialog {

@@ -79,7 +79,7 @@ void ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& re
             return;
         }
         numer = NumerRachunku(m);
-        if (nowy)
+        if (nowy && z.taSamaPraca)
             if (const auto inny = TaSamaPraca(baza, z.tabela, m, {QStringLiteral("LiczbaZ1")}, {QStringLiteral("LabDataPobr")}))
                 if (!Pytanie(QStringLiteral("Dane zostały już zapisane wcześniej w rachunku nr ") + QString::number(*inny) +
                                  QStringLiteral("\rCzy zapisać pomimo to?"),

@@ -50,6 +50,9 @@ struct ZapisEdytora {
     std::function<std::optional<Odmowa>(bool nowy)> sprawdz;
     std::function<std::optional<Odmowa>()> poNumerze = {};
     std::optional<qint64> wiersz = std::nullopt;
+    // Whether a new bill is compared with the same work billed before (a bill of herds and
+    // localities); a bill without them (rabies) is not.
+    bool taSamaPraca = true;
 };
 void ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& rejestr, const ZapisEdytora& z, bool drukuj,
                     bool nastepny);

@@ -4,9 +4,12 @@
 // their names, texts, tables and templates from this declaration.
 #pragma once
 #include "programmes/billing/rachunki_zapisane.h"
+#include "programmes/billing/zapis_rachunku.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace tavrel::rozliczenia {
 
@@ -35,6 +38,19 @@ struct OpisRozliczeniaSwin {
     OknoRozliczeniaSwin* (*rozliczenie)() = nullptr;
     OknoEdytoraSwin* (*edytor)() = nullptr;
     OknoRachunkowSwin* (*rachunki)() = nullptr;
+
+    // Where a programme's windows leave out or add to the pig programmes' ones (bluetongue):
+    bool rachunekWOknie = true;  // "&Rachunek" and its in-window bill; false: the button is hidden
+    bool stadoPuste = true;      // the empty-herd draft among the new-bill buttons
+    // The locality draft only in the district "0611", the travel draft in every district
+    // (false: travel only in "0611", the locality draft everywhere).
+    bool miejscowoscTylko0611 = false;
+    int linieLekow = 6;          // consumable lines of the editor (the others hidden, never saved)
+    QStringList gatunki;         // the editor's species list (ComboGatunek); empty: no species
+    // The save's refusal of the species, after the other box checks.
+    std::optional<Odmowa> (*sprawdzGatunek)(const QString&) = nullptr;
+    // The bills table's columns the save writes; empty: KolumnyZapisuSwin().
+    QList<KolumnaZapisu> kolumnyZapisu;
 
     QString duze() const { return program.toUpper(); }
 };

@@ -183,6 +183,8 @@ bool WypelnijRachunekSwin(ModelRachunku& m, const sql::Row& w, const DaneRachunk
     m.ustaw(QStringLiteral("FramePrzedDr"), QStringLiteral("RACHUNEK ") + o.duze());
     m.ustaw(QStringLiteral("TextWykonaneDniaL1"), dataPobr);
     m.ustaw(QStringLiteral("TextDataKosztu"), QString());
+    // Each herd seat's bill has its species chosen anew; a locality's keeps the last one.
+    if (!o.gatunki.isEmpty()) m.ustaw(QStringLiteral("ComboGatunek"), QString());
     wiersze(m, false);
     ustawDate(m, d.dzis);
     domyslne(m, d, true, true);
@@ -340,11 +342,17 @@ void ZapamietajDomyslneSwin(const sql::Database& stale, const ModelRachunku& m) 
 }
 
 std::optional<Odmowa> SprawdzZapisSwin(const ModelRachunku& m, const QString& kodPiw, const sql::Database& rachunki,
-                                       const QString& tabela, bool nowy) {
+                                       const QString& tabela, bool nowy, std::optional<Odmowa> (*gatunek)(const QString&)) {
     if (auto o = SprawdzRachunek(m, kodPiw)) return o;
+    if (gatunek)
+        if (auto o = gatunek(m.tekst(QStringLiteral("ComboGatunek")))) return o;
     if (nowy && NumerIstnieje(rachunki, tabela, NumerRachunku(m)))
         return NumerZajety(QString::number(NumerRachunku(m)));
     return std::nullopt;
+}
+
+const QList<KolumnaZapisu>& KolumnyZapisu(const OpisRozliczeniaSwin& o) {
+    return o.kolumnyZapisu.isEmpty() ? KolumnyZapisuSwin() : o.kolumnyZapisu;
 }
 
 std::optional<int> TaSamaPracaSwin(const sql::Database& rachunki, const QString& tabela, const ModelRachunku& m) {
@@ -408,6 +416,7 @@ void WczytajRachunekSwin(ModelRachunku& m, const sql::Row& r) {
     doPola(QStringLiteral("ComboLekarz"), QStringLiteral("LabLekarz"));
     const QString wizyta = t(QStringLiteral("WykonaneDniaL1"));
     m.ustaw(QStringLiteral("TextDataStadoPuste"), dataZTekstu(wizyta).isValid() ? wizyta : QString());
+    if (r.has(QStringLiteral("Gatunek"))) doPola(QStringLiteral("ComboGatunek"), QStringLiteral("Gatunek"));
     teksty({"DataKosztu"});
     // The totals and words as saved, whatever the steps above recomputed.
     teksty({"RazemUslugi", "RazemZuzyte", "RazemDojazd", "WartPomoc", "Razem", "Slownie"});

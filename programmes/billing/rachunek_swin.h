@@ -59,15 +59,19 @@ void WypelnijRachunekStadoPusteSwin(ModelRachunku& m, const DaneRachunkuSwin& d,
 void ZapamietajDomyslneSwin(const sql::Database& stale, const ModelRachunku& m);
 
 // The refusals of a save before anything is written, in their order: the editor's boxes,
-// the empty-herd values, and for a new bill its number taken in `tabela`.
+// the empty-herd values, the species (when the programme's `gatunek` check is given, over
+// ComboGatunek), and for a new bill its number taken in `tabela`.
 std::optional<Odmowa> SprawdzZapisSwin(const ModelRachunku& m, const QString& kodPiw, const sql::Database& rachunki,
-                                       const QString& tabela, bool nowy);
+                                       const QString& tabela, bool nowy,
+                                       std::optional<Odmowa> (*gatunek)(const QString&) = nullptr);
+// The columns a programme's save writes: its own list, else KolumnyZapisuSwin().
+const QList<KolumnaZapisu>& KolumnyZapisu(const OpisRozliczeniaSwin& o);
 // The first stored bill of `tabela` of the same herd, locality, sample count, month and
 // (when given) sampling date.
 std::optional<int> TaSamaPracaSwin(const sql::Database& rachunki, const QString& tabela, const ModelRachunku& m);
 
 // A stored bill into the editor's boxes in their order, each write running the editor's
-// steps; the stored preposition into ComboWwe; the empty-herd layout by StadoPusteTN; the
+// steps; the stored preposition into ComboWwe; a stored species (Gatunek) into ComboGatunek; the empty-herd layout by StadoPusteTN; the
 // stored totals and words written last, so that they stand as saved.
 void WczytajRachunekSwin(ModelRachunku& m, const sql::Row& rachunek);
 

@@ -54,7 +54,7 @@ bool PrzygotujWizytyStad(const sql::Database& robot, const OkresRozliczenia& p, 
                 if (n == 0) continue;
                 // A herd seat without a herd number matches no line, as no value equals Null.
                 const QVariant nrGosp = s.value(2);
-                const QString klucz = nrGosp.isNull() ? QString()
+                const QString klucz = !z.scalaj || nrGosp.isNull() ? QString()
                                                       : nrGosp.toString().toUpper() + QChar(0x1f) + data.toString(Qt::ISODate);
                 size_t i = linie.size();
                 if (!klucz.isNull() && wedlugKlucza.contains(klucz)) {

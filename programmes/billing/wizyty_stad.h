@@ -18,6 +18,9 @@ struct ZrodloWizyt {
     QString dalej;    // the second line of that message
     // A batch column written into NaUzdrowieniu of a new line (empty: none).
     QString kolumnaNaUzdrowieniu;
+    // Whether the herd seats of one herd number and sampling date share a line; otherwise
+    // every herd seat with samples is a line of its own (bluetongue).
+    bool scalaj = true;
 };
 
 // Fills WyliczeniowySGr from the working month's file for the period, district and vet of

@@ -78,15 +78,16 @@ std::optional<Odmowa> NrProbkiWPartii(const QString& nrProbki, const KontekstPro
 }
 
 WynikProbki ZapiszProbke(const sql::Database& baza, const QVariantMap& w,
-                         const std::function<std::optional<Odmowa>()>& ponownie, std::optional<qint64> edytowany) {
+                         const std::function<std::optional<Odmowa>()>& ponownie, std::optional<qint64> edytowany,
+                         const QString& tabela) {
     WynikProbki wynik;
     baza.transaction([&] {
         if (ponownie && (wynik.odmowa = ponownie())) return;
         if (edytowany) {
-            baza.update(QStringLiteral("Badanie"), *edytowany, w);
+            baza.update(tabela, *edytowany, w);
             wynik.id = *edytowany;
         } else {
-            wynik.id = baza.insert(QStringLiteral("Badanie"), w);
+            wynik.id = baza.insert(tabela, w);
         }
     });
     return wynik;

@@ -39,12 +39,13 @@ struct WynikProbki {
     std::optional<Odmowa> odmowa;
     qint64 id = -1;
 };
-// Writes the sample's `kolumny` (a new row, or the row `edytowany`): `ponownie` (the
+// Writes the sample's `kolumny` into `tabela` (a new row, or the row `edytowany`): `ponownie` (the
 // uniqueness checks) runs inside the write, which holds the database from them to the
 // insert or update, so a number or bar code another workstation took in the meantime
 // comes back as its refusal and nothing is written.
 WynikProbki ZapiszProbke(const sql::Database& baza, const QVariantMap& kolumny,
-                         const std::function<std::optional<Odmowa>()>& ponownie, std::optional<qint64> edytowany);
+                         const std::function<std::optional<Odmowa>()>& ponownie, std::optional<qint64> edytowany,
+                         const QString& tabela = QStringLiteral("Badanie"));
 
 // The bar code the next one continues from: that of the herd seat's sample with the highest
 // number in the herd seat; with no sample there, the first herd seat of the batch (in the

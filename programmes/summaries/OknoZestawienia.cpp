@@ -49,7 +49,8 @@ void OknoZestawienia::polacz(const Kontrolki& kontrolki) {
     connect(k.ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
     for (QComboBox* c : {k.ComboGatunek, k.ComboMiejscowosc, k.ComboPIW})
         connect(c, &QComboBox::activated, this, [this] { k.ComDrukuj->setFocus(); });
-    connect(k.TextKodPIW, &QLineEdit::textChanged, this, [this](const QString& t) {
+    // A window without the district box or the history's year lists leaves them out.
+    if (k.TextKodPIW) connect(k.TextKodPIW, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t.size() != 4) return;
         try {
             k.LabelNazPowiat->setText(MiastoPIW(t));
@@ -75,6 +76,7 @@ void OknoZestawienia::ustawPowiat() {
 void OknoZestawienia::wypelnijLata() {
     const int rok = dataRobocza().year();
     for (QComboBox* c : {k.ComboRokAllOd, k.ComboRokAllDo}) {
+        if (!c) continue;
         c->clear();
         for (int r = rok; r >= 2008; --r) c->addItem(QString::number(r));
         c->setEditText(QString::number(rok));
@@ -154,8 +156,8 @@ void OknoZestawienia::drukuj() {
         z.odTekst = k.MebOd->text();
         z.doTekst = k.MebDo->text();
         z.dataRobocza = dataRobocza();
-        z.rokOdTekst = k.ComboRokAllOd->currentText();
-        z.rokDoTekst = k.ComboRokAllDo->currentText();
+        if (k.ComboRokAllOd) z.rokOdTekst = k.ComboRokAllOd->currentText();
+        if (k.ComboRokAllDo) z.rokDoTekst = k.ComboRokAllDo->currentText();
         z.warunki = warunki();
         const Opcja* o = Znajdz(opcje(), opcja());
         if (!o) return;

@@ -57,6 +57,14 @@ void HistoriaStad::scal(const sql::Row& s, const QVariant& lekarz, const QDate& 
     }
 }
 
+void HistoriaStad::ustaw(const QString& nrGospod, int kolumna, const QDate& data) {
+    const auto it = indeks.constFind(Klucz(nrGospod));
+    if (it == indeks.cend() || kolumna < 1 || kolumna > 6 || !data.isValid()) return;
+    Linia& l = linie[it.value()];
+    l.pierwsza[kolumna - 1] = data;
+    l.lista[kolumna - 1] = data.toString(FormatDatyKrotki());
+}
+
 bool HistoriaStad::ma(const QString& nrGospod) const { return indeks.contains(Klucz(nrGospod)); }
 
 QDate HistoriaStad::pierwsza(const QString& nrGospod, int kolumna) const {

@@ -36,6 +36,9 @@ class HistoriaStad {
 public:
     // Merges one herd seat; `data` (when valid) goes into each column of `kolumny`.
     void scal(const sql::Row& siedziba, const QVariant& lekarz, const QDate& data, const QList<int>& kolumny);
+    // Sets column k (1 to 6) of the herd number's line to the one date (first date and list
+    // alike), for a history that keeps a single date per column; nothing without a line.
+    void ustaw(const QString& nrGospod, int kolumna, const QDate& data);
     // Whether the herd number has its line (letter case ignored).
     bool ma(const QString& nrGospod) const;
     // The first date of column k (1 to 6) of the herd number's line, invalid when none.

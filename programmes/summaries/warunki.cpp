@@ -65,7 +65,7 @@ Warunki ZbudujWarunkiSwin(const FiltrySwin& fs) {
         {QStringLiteral("M"), QStringLiteral(", MONITORING")},
         {QStringLiteral("U1"), QStringLiteral(", UZDRAWIAJĄCE (U1)")},
         {QStringLiteral("U2"), QStringLiteral(", UZDRAWIAJĄCE (U2)")}};
-    for (const auto& [kod, opis] : rundy) {
+    for (const auto& [kod, opis] : fs.slowaRund ? *fs.slowaRund : rundy) {
         if (fs.runda != kod) continue;
         Dodaj(w.partia, rowne("BadanieNr"), {kod});
         w.opis += opis;
@@ -97,6 +97,16 @@ Warunki ZbudujWarunkiSwin(const FiltrySwin& fs) {
     if (fs.f.naUzdrowieniu) {
         Dodaj(w.partia, rowne("NaUzdrowieniu"), {QStringLiteral("T")});
         w.opis += QStringLiteral(", BADANIE NA UZDROWIENIU");
+    }
+    if (fs.plan != FiltrySwin::Plan::Wszystkie) {
+        const QString pp = Database::q(QStringLiteral("PozaPlanem"));
+        if (fs.plan == FiltrySwin::Plan::Zgodne) {
+            Dodaj(w.probka, QStringLiteral("(%1 IS NULL OR %1 = ?)").arg(pp), {QString(QLatin1String(""))});
+            w.opis += QStringLiteral(", SZTUKI ZGODNE Z PLANEM");
+        } else {
+            Dodaj(w.probka, pp + QStringLiteral(" = ?"), {QStringLiteral("T")});
+            w.opis += QStringLiteral(", SZTUKI POZA PLANEM");
+        }
     }
     return w;
 }

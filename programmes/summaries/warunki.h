@@ -57,12 +57,18 @@ struct FiltrySwin {
     QString rodzaj = QStringLiteral("wszystkie");
     QString status = QStringLiteral("wszystkie");
     QString platne = QStringLiteral("wszystkie");
+    // The sampling plan of the samples (bluetongue): within the plan (PozaPlanem empty),
+    // outside it ("T"), or either.
+    enum class Plan { Wszystkie, Zgodne, Poza } plan = Plan::Wszystkie;
+    // The words a round adds to the description, in place of the pig rounds' own (a
+    // programme naming its rounds otherwise); codes not listed are not filtered.
+    const QList<std::pair<QString, QString>>* slowaRund = nullptr;
 };
 
 // The conditions and description in the order the pig windows list them: district, round,
 // species, locality, herd number, herd type (its first eight characters), status ("status
 // nieznany" also takes an empty or missing status), paid ("niepłatne" also takes a missing
-// flag; another text only describes), on recovery.
+// flag; another text only describes), on recovery, plan.
 Warunki ZbudujWarunkiSwin(const FiltrySwin& fs);
 
 // Appends `warunek` (with "?" for each value) to the set.

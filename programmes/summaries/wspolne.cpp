@@ -275,6 +275,40 @@ void SiedzibyWielokrotnie(const Uklad& u, const Zadanie& z, const KoniecLinii& k
     });
 }
 
+void SztukiZagraniczne(const Uklad& u, const Zadanie& z, const std::function<QString(const sql::Row& partia)>& uwagi) {
+    QList<QVariantMap> linie;
+    Miasta miasta;
+    Buduj(
+        [&] {
+            db::PrzejdzOkres(u.prefiks, z.kodPiw, z.od, z.do_, [&](const sql::Database& baza, const QDate&) {
+                Filtr fz = z.warunki.probka;
+                // Not beginning with "PL" (letter case ignored); a tag with no value is not listed.
+                Dodaj(fz, QStringLiteral("NOT (") + baza.startsWithText(QStringLiteral("NrKolczyka")) + u')', {QStringLiteral("PL")});
+                const auto probki = Wiersze(baza, QStringLiteral("BADANIE"), fz);
+                if (probki.isEmpty()) return;
+                const Powiazania pw = CzytajPowiazania(baza, u, z.od, z.do_, z.warunki, false);
+                for (const sql::Row& pr : probki) {
+                    sql::Row s, p;
+                    if (!pw.siedzibaIPartia(Id(pr, u.probkaSiedziby), s, p)) continue;
+                    QVariantMap l;
+                    Kopiuj(l, p, {{"Partia", "Partia"}, {"PIW", "Powiat"}});
+                    l.insert(QStringLiteral("NazPIW"), miasta(p.text(QStringLiteral("Powiat"))));
+                    const QVariant data = p.value(u.dataPartii);
+                    l.insert(QStringLiteral("DataPobr"), data.isNull() ? data : QVariant(DataZWartosci(data)));
+                    Kopiuj(l, s, {{"NRGOSPOD", "NrGospod"}, {"Wlasciciel", "Wlasciciel"}, {"MIEJSCOWOSCPOBR", "MiejscowoscPobr"}});
+                    if (p.text(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T"))
+                        l.insert(QStringLiteral("NrPosesja"), QStringLiteral("stado na uzdrowieniu"));
+                    Kopiuj(l, s, {{"UwagiPartiaG", "Uwagi"}});
+                    Kopiuj(l, pr, {{"NrProbki", "NrProbki"}, {"NrKolczyka", "NrKolczyka"}, {"Gatunek", "Gatunek"}, {"Plec", "Plec"},
+                                   {"Wiek", "Wiek"}, {"WiekTyp", "WiekTyp"}, {"Ciaza", "Ciaza"}});
+                    l.insert(QStringLiteral("UwagiBadanie"), uwagi(p));
+                    linie.append(l);
+                }
+            });
+        },
+        [&] { DopiszLinie(linie); });
+}
+
 Opcja OpcjaKolczykow(const QString& tytul, Budowa budowa) {
     return {.nazwa = QStringLiteral("OptPowtKolczyki"),
             .czyszczenie = [] { CzyscTabeleRaportu(); },

@@ -65,6 +65,12 @@ using LiniaWyniku = std::function<QVariantMap(const sql::Row& wynik, const sql::
 QList<QVariantMap> DodatnieIWatpliwe(const sql::Database& baza, const Uklad& u, const Zadanie& z, const QString& tabela,
                                      const QString& kolumna, const LiniaWyniku& linia);
 
+// The samples of the period whose ear tag does not begin with "PL" (letter case ignored; a
+// tag with no value is not listed) under all three conditions, one SerWynik line each with
+// its herd seat and batch ("stado na uzdrowieniu" in NrPosesja for a batch on recovery);
+// `uwagi` gives the line's UwagiBadanie from its batch.
+void SztukiZagraniczne(const Uklad& u, const Zadanie& z, const std::function<QString(const sql::Row& partia)>& uwagi);
+
 // The batches of a month that meet the batch conditions, whatever their date.
 QList<sql::Row> PartieBezOkresu(const sql::Database& baza, const Warunki& warunki);
 

@@ -2,15 +2,20 @@
 // answered: the batch window's opening, frames and states, the batch and farm saves and
 // their refusals as the operator sees them, the material lists, the one-building proposal,
 // the duplicate, the herd lookups (the herd register, Gospodarstwo, the Salmonella files the
-// test writes), the deletes, the search, the regional rules, the map, and the sample
-// window's numbering, series, edit walk and refusals.
+// test writes), the deletes, the search, the regional rules, the map, the order file's
+// count check, Save dialog and mail, and the sample window's numbering, series, edit walk
+// and refusals.
 #include "core/FormKalendarz1.h"
+#include "core/exchange/przebieg.h"
 #include "core/globals.h"
+#include "core/slowniki.h"
 #include "db/deklaracje.h"
 #include "db/maszyneria.h"
 #include "db/programy/bazy_programow.h"
 #include "db/programy/ramka.h"
 #include "platform/desktop.h"
+#include "platform/mail.h"
+#include "platform/places.h"
 #include "programmes/aiv/FormBadanieAIV.h"
 #include "programmes/aiv/FormPartiaAIV.h"
 #include "programmes/aiv/partia_aiv.h"
@@ -25,6 +30,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QDir>
 #include <QTimer>
 #include <QComboBox>
 #include <QFile>
@@ -83,6 +89,28 @@ void wypelnijFerme(AivOkna& s, const QString& nr, const QString& budynek) {
     s.e("TextWBudynku")->setText(QStringLiteral("20"));
     s.combo("ComboRodzaj")->setCurrentText(QStringLiteral("fermowy"));
     s.combo("ComboObecnosc")->setCurrentText(QStringLiteral("Tak"));
+}
+
+const QString PytanieMail = QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?");
+
+// Batch 5 declaring `deklarowana` samples, with three entered over two farms, and the
+// export folder the day folders go under.
+void partiaDoWysylki(AivOkna& s, const QVariant& deklarowana = QStringLiteral("3")) {
+    QDir().mkpath(s.fx.local(R"(C:\Tavrel\Eksport)"));
+    AivOkna::partia(5, {{"IlProbek", deklarowana}, {"LECZNICA", "Vet-Drob"}, {"LEKARZ", "Jan Kos"}});
+    AivOkna::ferma(1, 5, QStringLiteral("123456789-001"));
+    AivOkna::ferma(2, 5, QStringLiteral("123456789-002"));
+    AivOkna::probka(1, 1, 1, QStringLiteral("AIV001"));
+    AivOkna::probka(1, 2, 2, QStringLiteral("AIV002"));
+    AivOkna::probka(2, 1, 3, QStringLiteral("AIV003"));
+}
+void adresLaboratorium(const QString& adres) {
+    g().BazaStale.exec(QStringLiteral("DELETE FROM PODATNIK"));
+    g().BazaStale.insert(QStringLiteral("PODATNIK"), {{"MailLabAIV", adres}});
+}
+// The file the Save dialog proposes: the working date's day folder, the batch's name.
+QString proponowany(const AivOkna& s) {
+    return s.fx.local(R"(C:\Tavrel\Eksport\20240315\AIV_1401_20240315-5)") + WersjaPliku();
 }
 
 }  // namespace
@@ -729,6 +757,140 @@ private Q_SLOTS:
         kalendarz(QDate(2023, 12, 1));
         s.klik("ComDataZaladunku");
         QCOMPARE(s.e("TextDataZaladunku")->text(), QStringLiteral("01.12.2023"));
+    }
+
+    // "P&lik/Mail": the declared count against the three samples entered, its questions
+    // answered in turn; a stop opens no Save dialog.
+    void theOrderFileChecksTheDeclaredCountFirst_data() {
+        QTest::addColumn<QVariant>("deklarowana");
+        QTest::addColumn<QList<int>>("odpowiedzi");
+        QTest::addColumn<QStringList>("teksty");
+        QTest::addColumn<QString>("zapisana");
+        QTest::addColumn<bool>("plik");
+        QTest::addColumn<int>("maile");
+        const int tak = int(msg::Answer::Yes), nie = int(msg::Answer::No);
+        const QString puste = "Brak zdefiniowanej ilości próbek w całej partii!\nRzeczywista ilość próbek wpisanych do "
+                              "poszczególnych siedzib stad w zaznaczonej partii wynosi: 3\nCzy wpisać do pola ilość próbek: 3?";
+        const QString inna = "Niezgodność pomiędzy zadeklarowaną ilością próbek a wpisaną do poszczególnych siedzib stad w "
+                             "całej partii!\nRzeczywista ilość próbek wpisanych do programu wynosi: 3\nCzy wpisać do pola "
+                             "ilość próbek: 3?";
+        const QString stop = "Przerwanie wysyłania z powodu niezgodności zadeklarowanej i rzeczywistej ilości próbek!\nPopraw!";
+        const QString brak = "Brak ilości próbek!\nUzupełnij przed wysłaniem pliku!";
+        QTest::newRow("agree, sent") << QVariant("3") << QList<int>{tak} << QStringList{PytanieMail} << "3" << true << 1;
+        QTest::newRow("agree, kept") << QVariant("3") << QList<int>{nie} << QStringList{PytanieMail} << "3" << true << 0;
+        QTest::newRow("empty, stored and sent")
+            << QVariant("") << QList<int>{tak, tak} << QStringList{puste, PytanieMail} << "3" << true << 1;
+        QTest::newRow("empty, refused") << QVariant("") << QList<int>{nie} << QStringList{puste, brak} << "" << false << 0;
+        QTest::newRow("other, stored") << QVariant("10") << QList<int>{tak, nie} << QStringList{inna, PytanieMail} << "3"
+                                       << true << 0;
+        QTest::newRow("other, refused") << QVariant("10") << QList<int>{nie} << QStringList{inna, stop} << "10" << false << 0;
+        // a count that is no whole number from 0 to 32767 differs like any other
+        QTest::newRow("not a number") << QVariant("trzy") << QList<int>{nie} << QStringList{inna, stop} << "trzy" << false
+                                      << 0;
+        QTest::newRow("beyond 32767") << QVariant("40000") << QList<int>{tak, nie} << QStringList{inna, PytanieMail} << "3"
+                                      << true << 0;
+        QTest::newRow("negative") << QVariant("-3") << QList<int>{nie} << QStringList{inna, stop} << "-3" << false << 0;
+    }
+    void theOrderFileChecksTheDeclaredCountFirst() {
+        QFETCH(QVariant, deklarowana);
+        QFETCH(QList<int>, odpowiedzi);
+        QFETCH(QStringList, teksty);
+        QFETCH(QString, zapisana);
+        QFETCH(bool, plik);
+        QFETCH(int, maile);
+        AivOkna s;
+        partiaDoWysylki(s, deklarowana);
+        adresLaboratorium(QStringLiteral("aiv@zhw.pl"));
+        NagranaPoczta poczta;
+        desktop::Recorder pliki;
+        s.otworz();
+        const QString cel = proponowany(s);
+        pliki.choose(cel);
+        for (int o : odpowiedzi) s.fx.messages.answer(msg::Answer(o));
+        s.klik("ComMail");
+        QCOMPARE(s.fx.messages.texts(), teksty);
+        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT IlProbek FROM Partia")).toString(), zapisana);
+        QCOMPARE(pliki.dialogs.size(), plik ? 1 : 0);
+        QCOMPARE(QFile::exists(cel), plik);
+        QCOMPARE(poczta.wyslane.size(), maile);
+        // the subject carries the count as stored by the answer
+        if (maile) QVERIFY(poczta.wyslane[0].temat.endsWith(QStringLiteral(", ilość próbek: 3")));
+        QVERIFY(s.c<QPushButton>("ComMail")->isEnabled());
+    }
+
+    // The file lands in the working date's day folder under the proposed name, and goes
+    // to the laboratory's address of the institution record, or to the placeholder with
+    // the notice when it has none.
+    void theOrderFileIsWrittenInTheDayFolderAndMailed_data() {
+        QTest::addColumn<QString>("adres");
+        QTest::addColumn<QString>("adresat");
+        QTest::addColumn<QStringList>("teksty");
+        QTest::newRow("address") << " aiv@zhw.pl " << "aiv@zhw.pl" << QStringList{PytanieMail};
+        QTest::newRow("no address")
+            << "" << wymiana::AdresZastepczy
+            << QStringList{PytanieMail, "Brak adresata wiadomości w bazie danych!\nWpisz adres email ręcznie przed wysłaniem "
+                                        "wiadomości\nlub w oknie użytkownik uzupełnij adres Laboratorium/PIW AIV!"};
+    }
+    void theOrderFileIsWrittenInTheDayFolderAndMailed() {
+        QFETCH(QString, adres);
+        QFETCH(QString, adresat);
+        QFETCH(QStringList, teksty);
+        AivOkna s;
+        partiaDoWysylki(s);
+        adresLaboratorium(adres);
+        NagranaPoczta poczta;
+        desktop::Recorder pliki;
+        s.otworz();
+        const QString cel = proponowany(s);
+        pliki.choose(cel);
+        s.fx.messages.answer(msg::Answer::Yes);
+        s.klik("ComMail");
+        QCOMPARE(s.fx.messages.texts(), teksty);
+        QCOMPARE(pliki.dialogs.size(), 1);
+        QCOMPARE(pliki.dialogs[0].kind, desktop::Recorder::Kind::SaveFile);
+        QCOMPARE(pliki.dialogs[0].dir, cel);
+        QCOMPARE(pliki.dialogs[0].filter, QStringLiteral("All Files (*);;Plik tekstowy (*.txt)"));
+        // the header, two farms, three samples; 33, 31 and 17 separators
+        const QByteArray bajty = czytaj(cel);
+        QVERIFY(bajty.startsWith("[PartiaAIV]|1401|3|"));
+        QCOMPARE(bajty.count("\r\n"), 6);
+        QCOMPARE(bajty.count("[PartiaG]|"), 2);
+        QVERIFY(SeparatoryLinii(bajty, {{"[PartiaAIV]|", 33}, {"[PartiaG]|", 31}}, 17));
+        QCOMPARE(poczta.wyslane.size(), 1);
+        const mail::Wiadomosc& m = poczta.wyslane[0];
+        QCOMPARE(m.adresat, adresat);
+        QCOMPARE(m.temat, QStringLiteral("AIV (grypa ptaków)-Powiat: 1401, data pobrania: 15.03.2024, ilość próbek: 3"));
+        QCOMPARE(m.tresc, QStringLiteral(" "));
+        QCOMPARE(places::local(m.zalacznik), cel);
+    }
+
+    // A Save dialog closed without a name writes nothing, asks nothing and sends nothing;
+    // a batch without farms opens no dialog.
+    void aCancelledSaveOrABatchWithoutFarmsSendsNothing() {
+        AivOkna s;
+        partiaDoWysylki(s);
+        adresLaboratorium(QStringLiteral("aiv@zhw.pl"));
+        NagranaPoczta poczta;
+        desktop::Recorder pliki;
+        s.otworz();
+        s.fx.messages.answer(msg::Answer::Yes);
+        s.klik("ComMail");
+        QCOMPARE(pliki.dialogs.size(), 1);
+        QCOMPARE(pliki.dialogs[0].dir, proponowany(s));
+        QVERIFY(s.fx.messages.entries.isEmpty());
+        QVERIFY(QDir(QFileInfo(proponowany(s)).path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(poczta.wyslane.isEmpty());
+        QVERIFY(s.c<QPushButton>("ComMail")->isEnabled());
+
+        g().BazaProgramu.exec(QStringLiteral("DELETE FROM Badanie"));
+        g().BazaProgramu.exec(QStringLiteral("DELETE FROM PartiaG"));
+        s.fx.messages.answers.clear();
+        s.otworz();
+        s.klik("ComMail");
+        QCOMPARE(s.fx.messages.texts(), QStringList{QStringLiteral("Brak wyników badań!")});
+        QCOMPARE(s.fx.messages.titles(), QStringList{QStringLiteral("EKSPORT")});
+        QCOMPARE(pliki.dialogs.size(), 1);
+        QVERIFY(poczta.wyslane.isEmpty());
     }
 };
 

@@ -68,6 +68,14 @@ public:
         if (!ok) qFatal("Brak pliku roku");
         fx.messages.clear();
     }
+    // The year's Salmonella register of a category ("KB", "KH", …) made the programme database.
+    void plikSalmonelli(const QString& kategoria) {
+        const QString rok = QString::number(g().DataRobocza.year());
+        const QString sciezka = QStringLiteral("R:\\Dane\\") + rok + QStringLiteral("\\RaportSalmonella") + kategoria +
+                                kod->text() + QStringLiteral("PIW") + rok + QStringLiteral(".mdb");
+        if (!db::programy::TworzBazyRaportSalmonella(sciezka, okres())) qFatal("Brak pliku roku");
+        fx.messages.clear();
+    }
     const sql::Database& b() const { return g().BazaProgramu; }
     int ile(const QString& tabela) const { return b().scalar(QStringLiteral("SELECT count(*) FROM ") + tabela).toInt(); }
 

@@ -50,14 +50,7 @@ struct Druk {
 struct RachunkiAsf : Rozliczenia {
     explicit RachunkiAsf(const QString& kod = QStringLiteral("1401")) : Rozliczenia(kod) {
         g().KatalogRaporty = szablony();
-        g().BazaRachunek = sql::Database::create(fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)"));
-        g().BazaRachunek.createTable({TabelaRachunkowAsf, db::KolumnyFakturaAsf()});
-        QList<sql::Column> stale = db::KolumnyRachunekStale();
-        stale << sql::Column{"LekarzNr", sql::Typ::Text, 10} << sql::Column{"Uwagi", sql::Typ::Memo};
-        g().BazaStale.exec(QStringLiteral("DROP TABLE Rachunek"));
-        g().BazaStale.createTable({QStringLiteral("Rachunek"), stale});
-        g().BazaStale.insert("Rachunek", {{"Miejscowosc", "Zgierz"}, {"Dla", "we"}, {"W", "Zgierzu"}, {"DojazdStawka", 0.8358},
-                                          {"Silnik", "powyżej 900 cm3"}, {"LekarzNr", "77"}, {"Uwagi", "uwagi stałe"}});
+        BazyRachunkow(fx, TabelaRachunkowAsf, db::KolumnyFakturaAsf());
         UstawDrukowanieRachunkow([this](const report::Report& r, bool naDrukarke) { druki.append({r, naDrukarke}); });
         UstawOtwieranieOkien([this](const OknoZNazwy& o) {
             otwarte << o.nazwa;

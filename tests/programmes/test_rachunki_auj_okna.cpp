@@ -52,14 +52,7 @@ struct Druk {
 struct RachunkiAuj : Rozliczenia {
     RachunkiAuj() {
         g().KatalogRaporty = szablony();
-        g().BazaRachunek = sql::Database::create(fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)"));
-        g().BazaRachunek.createTable({QStringLiteral("RachunekAuj"), db::KolumnyFakturaAuj()});
-        QList<sql::Column> stale = db::KolumnyRachunekStale();
-        stale << sql::Column{"LekarzNr", sql::Typ::Text, 10} << sql::Column{"Uwagi", sql::Typ::Memo};
-        g().BazaStale.exec(QStringLiteral("DROP TABLE Rachunek"));
-        g().BazaStale.createTable({QStringLiteral("Rachunek"), stale});
-        g().BazaStale.insert("Rachunek", {{"Miejscowosc", "Zgierz"}, {"Dla", "we"}, {"W", "Zgierzu"}, {"DojazdStawka", 0.8358},
-                                          {"Silnik", "powyżej 900 cm3"}, {"LekarzNr", "77"}, {"Uwagi", "uwagi stałe"}});
+        BazyRachunkow(fx, QStringLiteral("RachunekAuj"), db::KolumnyFakturaAuj());
         UstawDrukowanieRachunkow([this](const report::Report& r, bool naDrukarke) { druki.append({r, naDrukarke}); });
         auj();
         fx.messages.clear();

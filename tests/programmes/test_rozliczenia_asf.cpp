@@ -20,51 +20,10 @@ using namespace tavrel::rozliczenia::asf;
 
 namespace {
 
-// The ASF billing of May 2024: the month's farm file with the rows each test puts in, and
-// the windows asked for by name recorded.
-struct ModulAsf : Rozliczenia {
-    explicit ModulAsf(const QString& kod = QStringLiteral("1401")) : Rozliczenia(kod) {
-        miesiac = asf();
-        UstawOtwieranieOkien([this](const OknoZNazwy& o) {
-            otwarte << o.nazwa;
-            inicjujPrzyOtwarciu = g().InicjujOkno;
-        });
-        fx.messages.clear();
-    }
-    QVariant powiat() const { return kodPiw.startsWith('0') ? QVariant(kodPiw) : QVariant(kodPiw.toInt()); }
-    void partiaAsf(int nr, int dzien, const QVariant& lekarz = QStringLiteral("Kos Jan"), const QVariantMap& inne = {}) {
-        QVariantMap w{{"Partia", nr}, {"DataPobr", QDate(2024, 5, dzien)}, {"LEKARZ", lekarz}, {"POWIAT", powiat()},
-                      {"KODKRAJ", "PL"}};
-        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
-        miesiac.insert(QStringLiteral("Partia"), w);
-    }
-    // A farm of a batch with `probek` samples.
-    void fermaAsf(int partiaG, int partia, const QVariant& nr, int probek, const QVariantMap& inne = {}) {
-        QVariantMap w{{"PartiaG", partiaG}, {"Partia", partia},       {"NrGospod", nr},     {"Wlasciciel", "Nowak Jan"},
-                      {"MiejscowoscPobr", "Zgierz"}, {"NrPosesja", "Polna 1"}, {"Ogolem", 40}};
-        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
-        miesiac.insert(QStringLiteral("PartiaG"), w);
-        miesiac.transaction([&] {
-            for (int i = 0; i < probek; ++i)
-                miesiac.insert(QStringLiteral("Badanie"), {{"PartiaG", partiaG}, {"NrStado", i + 1}, {"NrProbki", i + 1}});
-        });
-    }
-    FormModLiczAsfStawki* stawki(const QString& od = "01.05.2024", const QString& do_ = "31.05.2024") {
-        g().InicjujOkno = true;
-        auto* w = FormModLiczAsfStawki::instancja();
-        w->show();
-        e(w, "MebOd")->setText(od);
-        e(w, "MebDo")->setText(do_);
-        return w;
-    }
-    static QStringList pola(QWidget* w) {
-        QStringList s;
-        for (const char* n : {"Text1sztAsf", "Text2sztAsf", "Text6sztAsf", "TextNizszeNizAsf"}) s << t(w, n);
-        return s;
-    }
-    sql::Database miesiac;
-    QStringList otwarte;
-    bool inicjujPrzyOtwarciu = false;
+// The ASF billing of May 2024 over the month's farm file.
+struct ModulAsf : ModulSwin<FormModLiczAsfStawki> {
+    explicit ModulAsf(const QString& kod = QStringLiteral("1401"))
+        : ModulSwin(kod, &Rozliczenia::asf, QStringLiteral("Asf"), {{"KODKRAJ", "PL"}}) {}
 };
 
 void stawkiAsf(const Stawki& s) { ZapiszStawki(g().BazaStale, KluczStawekAsf, s); }
@@ -90,13 +49,13 @@ private Q_SLOTS:
         ModulAsf m;
         stawkiAsf({"1", "2", "3", "4"});
         g().BazaStale.exec("UPDATE PARAMETRY SET KLUCZ = 'StawkiAuj'");  // another programme's row is not ours
-        m.partiaAsf(1, 6, "Kos Jan");
-        m.partiaAsf(2, 7, "KOS JAN");
-        m.partiaAsf(3, 8, QVariant());
-        m.partiaAsf(5, 9, QVariant());
-        m.partiaAsf(4, 9, "Bąk Ewa", {{"POWIAT", 1402}});  // another district still names its vet
+        m.partia(1, 6, "Kos Jan");
+        m.partia(2, 7, "KOS JAN");
+        m.partia(3, 8, QVariant());
+        m.partia(5, 9, QVariant());
+        m.partia(4, 9, "Bąk Ewa", {{"POWIAT", 1402}});  // another district still names its vet
         auto* w = m.stawki();
-        QCOMPARE(ModulAsf::pola(w), (QStringList{"23,40", "7,02", "5,304", "34,00"}));
+        QCOMPARE(m.pola(w), (QStringList{"23,40", "7,02", "5,304", "34,00"}));
         QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekAsf), StawkiDomyslne);
         auto* lekarz = ModulAsf::c<QComboBox>(w, "ComboLekarz");
         QCOMPARE(lekarz->currentText(), QStringLiteral("wszyscy..."));
@@ -111,7 +70,7 @@ private Q_SLOTS:
         ModulAsf m;
         stawkiAsf({"19,5", "5,85", "4,42", ""});
         auto* w = m.stawki();
-        QCOMPARE(ModulAsf::pola(w), (QStringList{"19,5", "5,85", "4,42", "34,00"}));
+        QCOMPARE(m.pola(w), (QStringList{"19,5", "5,85", "4,42", "34,00"}));
         QCOMPARE(g().BazaStale.scalar("SELECT PARAM5 FROM PARAMETRY WHERE KLUCZ = 'StawkiAsf'").toString(), QString());
     }
 
@@ -178,7 +137,7 @@ private Q_SLOTS:
         m.glowne.findChild<QLabel*>("LabelData")->setText("15.08.2022");
         m.glowne.findChild<QLabel*>("LabMonth")->setText(QStringLiteral("SIERPIEŃ"));
         m.data = QDate(2022, 8, 15);
-        m.miesiac = m.asf();
+        m.nowyMiesiac();
         m.fx.messages.clear();
         Rozliczenia::wizyta({{"NRGOSPOD", "poprzednie"}});
         auto* w = m.stawki(od, do_);
@@ -190,7 +149,7 @@ private Q_SLOTS:
         const QStringList teksty = m.fx.messages.texts();
         QCOMPARE(teksty.size(), poczatki.size());
         for (int i = 0; i < teksty.size(); ++i) QVERIFY2(teksty[i].startsWith(poczatki[i]), qPrintable(teksty[i]));
-        QTEST(ModulAsf::pola(w).mid(0, 3), "poTym");
+        QTEST(m.pola(w).mid(0, 3), "poTym");
         const Stawki s = WczytajStawki(g().BazaStale, KluczStawekAsf);
         QTEST((QStringList{s.za1, s.za2, s.za6}), "zapisane");
         QCOMPARE(s.nizszeNiz, QStringLiteral("34,00"));
@@ -239,13 +198,13 @@ private Q_SLOTS:
     // batch without one comes from the later batch, trimmed and cut to 30.
     void theBuildMergesFarmsOfADay() {
         ModulAsf m;
-        m.partiaAsf(10, 6, QVariant());
-        m.partiaAsf(11, 6, "  Kowalczyk-Wiśniewska Małgorzata Anna  ");
-        m.partiaAsf(12, 7);
-        m.fermaAsf(101, 10, "PL0001", 3, {{"Wlasciciel", "Pierwszy"}, {"Ogolem", 12}});
-        m.fermaAsf(100, 10, "PL0002", 0);
-        m.fermaAsf(110, 11, "pl0001", 2, {{"Wlasciciel", "Drugi"}, {"MiejscowoscPobr", "Łódź"}});
-        m.fermaAsf(120, 12, "PL0001", 1);
+        m.partia(10, 6, QVariant());
+        m.partia(11, 6, "  Kowalczyk-Wiśniewska Małgorzata Anna  ");
+        m.partia(12, 7);
+        m.siedziba(101, 10, "PL0001", 3, {{"Wlasciciel", "Pierwszy"}, {"Ogolem", 12}});
+        m.siedziba(100, 10, "PL0002", 0);
+        m.siedziba(110, 11, "pl0001", 2, {{"Wlasciciel", "Drugi"}, {"MiejscowoscPobr", "Łódź"}});
+        m.siedziba(120, 12, "PL0001", 1);
         QVERIFY(PrzygotujDaneAsf(g().BazaRobot, m.okresRozliczenia()));
         QCOMPARE(g().BazaProgramu.path(), m.miesiac.path());
         const auto w = m.wiersze();
@@ -282,14 +241,14 @@ private Q_SLOTS:
         QFETCH(QString, lekarz);
         QFETCH(int, od);
         ModulAsf m(kod);
-        m.partiaAsf(1, 6, "Kos Jan");
-        m.partiaAsf(2, 7, "Bąk O'Neil");
-        m.partiaAsf(3, 7, "Kos Jan", {{"POWIAT", kod.startsWith('0') ? QVariant("0612") : QVariant(1402)}});
-        m.partiaAsf(4, 8, QVariant());  // no vet: settled with every vet only
-        m.fermaAsf(1, 1, "A", 1);
-        m.fermaAsf(2, 2, "B", 1);
-        m.fermaAsf(3, 3, "C", 1);
-        m.fermaAsf(4, 4, "D", 2);
+        m.partia(1, 6, "Kos Jan");
+        m.partia(2, 7, "Bąk O'Neil");
+        m.partia(3, 7, "Kos Jan", {{"POWIAT", kod.startsWith('0') ? QVariant("0612") : QVariant(1402)}});
+        m.partia(4, 8, QVariant());  // no vet: settled with every vet only
+        m.siedziba(1, 1, "A", 1);
+        m.siedziba(2, 2, "B", 1);
+        m.siedziba(3, 3, "C", 1);
+        m.siedziba(4, 4, "D", 2);
         QVERIFY(PrzygotujDaneAsf(g().BazaRobot, m.okresRozliczenia(od, 31, lekarz)));
         QStringList stada;
         for (const auto& w : m.wiersze("NRGOSPOD")) stada << w.text("NRGOSPOD");

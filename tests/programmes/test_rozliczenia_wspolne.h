@@ -64,6 +64,7 @@ public:
     // when missing.
     sql::Database auj() { return utworzona(QStringLiteral("Auj"), &db::programy::TworzBazyAuj); }
     sql::Database asf() { return utworzona(QStringLiteral("ASF"), &db::programy::TworzBazyASF14_2019); }
+    sql::Database btv() { return utworzona(QStringLiteral("BTV"), &db::programy::TworzBazyBTV); }
 
     // The working month's vaccination file, made by its programme's creator when missing.
     sql::Database szczep() {
@@ -168,6 +169,78 @@ private:
         }
         return b;
     }
+};
+
+// The year's bills database of 1401 with the programme's bills table `tabela`, and the bill
+// defaults of the constants database (place, preposition, office, rate per km, engine, vet
+// number and remarks) that the bill drafts read.
+inline void BazyRachunkow(Fixture& fx, const QString& tabela, const QList<sql::Column>& kolumny) {
+    g().BazaRachunek = sql::Database::create(fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)"));
+    g().BazaRachunek.createTable({tabela, kolumny});
+    QList<sql::Column> stale = db::KolumnyRachunekStale();
+    stale << sql::Column{"LekarzNr", sql::Typ::Text, 10} << sql::Column{"Uwagi", sql::Typ::Memo};
+    g().BazaStale.exec(QStringLiteral("DROP TABLE Rachunek"));
+    g().BazaStale.createTable({QStringLiteral("Rachunek"), stale});
+    g().BazaStale.insert("Rachunek", {{"Miejscowosc", "Zgierz"}, {"Dla", "we"}, {"W", "Zgierzu"}, {"DojazdStawka", 0.8358},
+                                      {"Silnik", "powyżej 900 cm3"}, {"LekarzNr", "77"}, {"Uwagi", "uwagi stałe"}});
+}
+
+// The billing of a pig programme (ASF farms, bluetongue) in the working month: its month
+// file with the batches and herd seats each test puts in, the windows asked for by name
+// recorded, and its rates window shown with the period (its rate boxes end in `przyrostek`).
+template <class OknoStawek>
+struct ModulSwin : Rozliczenia {
+    ModulSwin(const QString& kod, sql::Database (Rozliczenia::*plik)(), QString przyrostek, QVariantMap partiaDomyslna)
+        : Rozliczenia(kod), plik(plik), przyrostek(std::move(przyrostek)), partiaDomyslna(std::move(partiaDomyslna)) {
+        miesiac = (this->*plik)();
+        rozliczenia::UstawOtwieranieOkien([this](const rozliczenia::OknoZNazwy& o) {
+            otwarte << o.nazwa;
+            inicjujPrzyOtwarciu = g().InicjujOkno;
+        });
+        fx.messages.clear();
+    }
+    QVariant powiat() const { return kodPiw.startsWith('0') ? QVariant(kodPiw) : QVariant(kodPiw.toInt()); }
+    void nowyMiesiac() { miesiac = (this->*plik)(); }
+    void partia(int nr, int dzien, const QVariant& lekarz = QStringLiteral("Kos Jan"), const QVariantMap& inne = {}) {
+        QVariantMap w = partiaDomyslna;
+        w.insert({{"Partia", nr}, {"DataPobr", QDate(2024, 5, dzien)}, {"LEKARZ", lekarz}, {"POWIAT", powiat()}});
+        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
+        miesiac.insert(QStringLiteral("Partia"), w);
+    }
+    // A herd seat of a batch with `probek` samples.
+    void siedziba(int partiaG, int partia, const QVariant& nr, int probek, const QVariantMap& inne = {}) {
+        QVariantMap w{{"PartiaG", partiaG}, {"Partia", partia},       {"NrGospod", nr},     {"Wlasciciel", "Nowak Jan"},
+                      {"MiejscowoscPobr", "Zgierz"}, {"NrPosesja", "Polna 1"}, {"Ogolem", 40}};
+        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
+        miesiac.insert(QStringLiteral("PartiaG"), w);
+        miesiac.transaction([&] {
+            for (int i = 0; i < probek; ++i)
+                miesiac.insert(QStringLiteral("Badanie"), {{"PartiaG", partiaG}, {"NrStado", i + 1}, {"NrProbki", i + 1}});
+        });
+    }
+    OknoStawek* stawki(const QString& od = "01.05.2024", const QString& do_ = "31.05.2024") {
+        g().InicjujOkno = true;
+        auto* w = OknoStawek::instancja();
+        w->show();
+        e(w, "MebOd")->setText(od);
+        e(w, "MebDo")->setText(do_);
+        return w;
+    }
+    // The four rate boxes.
+    QStringList pola(QWidget* w) const {
+        QStringList r;
+        for (const char* n : {"Text1szt", "Text2szt", "Text6szt", "TextNizszeNiz"}) r << t(w, (QString::fromLatin1(n) + przyrostek).toLatin1());
+        return r;
+    }
+    QLineEdit* pole(QWidget* w, const char* n) const { return e(w, (QString::fromLatin1(n) + przyrostek).toLatin1()); }
+    sql::Database miesiac;
+    QStringList otwarte;
+    bool inicjujPrzyOtwarciu = false;
+
+private:
+    sql::Database (Rozliczenia::*plik)();
+    QString przyrostek;
+    QVariantMap partiaDomyslna;
 };
 
 }  // namespace tavrel::test

@@ -18,13 +18,7 @@ namespace {
 
 class Rejestr {
 public:
-    explicit Rejestr(const QString& kod = QStringLiteral("KB")) {
-        const QString rok = QString::number(g().DataRobocza.year());
-        const QString sciezka = QStringLiteral("R:\\Dane\\") + rok + QStringLiteral("\\RaportSalmonella") + kod +
-                                s.kod->text() + QStringLiteral("PIW") + rok + QStringLiteral(".mdb");
-        if (!db::programy::TworzBazyRaportSalmonella(sciezka, s.okres())) qFatal("Brak pliku roku");
-        s.fx.messages.clear();
-    }
+    explicit Rejestr(const QString& kod = QStringLiteral("KB")) { s.plikSalmonelli(kod); }
     const sql::Database& b() const { return s.b(); }
     void ferma(qint64 id, const QString& wni = {}) const {
         b().insert(QStringLiteral("Ferma"), {{"IdFerma", id}, {"WNI", wni}});

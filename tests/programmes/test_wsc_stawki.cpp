@@ -11,6 +11,10 @@
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/rabies/billing/FormModLiczWscFaktura.h"
 #include "programmes/rabies/billing/FormModLiczWscStawki.h"
+#include "programmes/rabies/billing/FormModLiczWscL123.h"
+#include "programmes/rabies/billing/rachunek_wsc.h"
+#include <QCheckBox>
+#include <QPlainTextEdit>
 #include "programmes/rabies/billing/rachunki_wsc.h"
 #include "support/kontrolki.h"
 #include "support/strona.h"
@@ -267,6 +271,80 @@ private Q_SLOTS:
                  QStringLiteral("Rachunki_Wscieklizna_Mc06_Jan Nowak_2023-07-03.txt"));
     }
 
+    // The editor driven through its boxes: "&Dodaj" drafts bill 5 from the rates and the
+    // vet, the amounts follow the count, the save refuses a missing vet number and then
+    // stores the bill; "&Edytuj" loads bill 4 with its own preposition and heading, which a
+    // save keeps; a heading longer than its column cannot be typed.
+    void theEditorDraftsSavesAndReloads() {
+        OknoStawek w;
+        Wsc::rachunekStale();
+        // the editor reads the rates and the vet of the one rates window of the run
+        auto* st = FormModLiczWscStawki::instancja();
+        g().InicjujOkno = true;
+        st->show();
+        Kontrolka<QComboBox>(st, "ComboLekarz")->setCurrentIndex(1);
+        const sql::Database& b = g().BazaRachunek;
+        b.insert(TabelaRachunkowWsc, {{"RachNr", 4}, {"Mc", "02"}, {"Rok", "2024"}, {"LekarzNr", "3"}, {"DniaData", "28.02.2024"},
+                                      {"Dla", "we"}, {"BadanieWKierunku", "Inny nagłówek"}, {"LabLekarz", "Anna Lis"},
+                                      {"Stawka1", "250,00"}, {"Ilosc1", "1"}, {"Kwota1", "250,00"}, {"RazemUslugiL1", "250,00"},
+                                      {"RazemUslugi", "250,00"}, {"Razem", "250,00"}, {"Slownie", "dwieście pięćdziesiąt  00/100  PLN"}});
+        auto* r = FormModLiczWscFaktura::instancja();
+        r->powiaz();
+        r->show();
+        Kontrolka<QPushButton>(r, "ComDodaj")->click();
+        auto* e = FormModLiczWscL123::instancja();
+        QVERIFY(!w.pokazane.isEmpty());
+        QCOMPARE(w.pokazane.last(), QStringLiteral("FormModLiczWscL123"));
+        auto t = [&](const char* n) { return Kontrolka<QLineEdit>(e, n); };
+        QCOMPARE(t("TextRachNr")->text(), QStringLiteral("5"));
+        QVERIFY(t("TextRachNr")->isEnabled());
+        QCOMPARE(t("TextStawka1")->text(), QStringLiteral("400,00"));
+        QCOMPARE(t("TextMc")->text(), QStringLiteral("03"));
+        QCOMPARE(t("TextRazem")->text(), QStringLiteral("0,00"));
+        QCOMPARE(t("TextSlownie")->text(), QStringLiteral("ZERO  00/100  PLN"));
+        QCOMPARE(Kontrolka<QGroupBox>(e, "FramePrzedDr")->title(), QStringLiteral("RACHUNEK WŚCIEKLIZNA"));
+        QCOMPARE(t("TextBadanieWkierunku")->maxLength(), 100);
+        QCOMPARE(t("TextNazZuzLek2")->maxLength(), 20);
+        QCOMPARE(t("TextIlosc1")->maxLength(), 5);
+        t("TextIlosc1")->setText(QStringLiteral("2"));
+        QCOMPARE(t("TextRazem")->text(), QStringLiteral("800,00"));
+        QCOMPARE(t("TextSlownie")->text(), QStringLiteral("osiemset  00/100  PLN"));
+        t("TextLekarzNr")->clear();
+        w.s.fx.messages.clear();
+        Kontrolka<QPushButton>(e, "ComZapisz")->click();
+        QCOMPARE(w.s.fx.messages.titles(), QStringList{"INFORMACJA"});
+        QVERIFY(w.s.fx.messages.texts()[0].startsWith(QStringLiteral("Wprowadź nr lekarza wykonującego usługę!")));
+        QCOMPARE(b.scalar(QStringLiteral("SELECT count(*) FROM RachunekWsc")).toInt(), 1);
+        t("TextLekarzNr")->setText(QStringLiteral("7"));
+        w.s.fx.messages.clear();
+        Kontrolka<QPushButton>(e, "ComZapisz")->click();
+        QVERIFY(w.s.fx.messages.texts().isEmpty());
+        const auto nowy = b.first(QStringLiteral("SELECT * FROM RachunekWsc WHERE RachNr = 5"));
+        QVERIFY(nowy);
+        QCOMPARE(nowy->text("Kwota1"), QStringLiteral("800,00"));
+        QCOMPARE(nowy->text("LabLekarz"), QStringLiteral("Jan Nowak"));
+        QCOMPARE(nowy->text("Dla"), QStringLiteral("w"));
+        QVERIFY(!g().NowyRekord);
+        // bill 4 opened: its own preposition and heading, the number locked; saved again, kept
+        r->ustawBiezacy(4);
+        Kontrolka<QPushButton>(r, "ComEdytuj")->click();
+        QCOMPARE(Kontrolka<QComboBox>(e, "ComboWwe")->currentText(), QStringLiteral("we"));
+        QCOMPARE(t("TextBadanieWkierunku")->text(), QStringLiteral("Inny nagłówek"));
+        QCOMPARE(t("TextRazem")->text(), QStringLiteral("250,00"));
+        QVERIFY(!t("TextRachNr")->isEnabled());
+        t("TextWlasciciel")->setText(QStringLiteral("Kowalska Anna"));
+        Kontrolka<QPushButton>(e, "ComZapisz")->click();
+        const auto stary = b.first(QStringLiteral("SELECT * FROM RachunekWsc WHERE RachNr = 4"));
+        QCOMPARE(stary->text("Wlasciciel"), QStringLiteral("Kowalska Anna"));
+        QCOMPARE(stary->text("Dla"), QStringLiteral("we"));
+        QCOMPARE(stary->text("BadanieWKierunku"), QStringLiteral("Inny nagłówek"));
+        QCOMPARE(stary->text("LabLekarz"), QStringLiteral("Anna Lis"));
+        QCOMPARE(b.scalar(QStringLiteral("SELECT count(*) FROM RachunekWsc")).toInt(), 2);
+        delete e;
+        delete r;
+        delete st;
+    }
+
     // The register: the year's bills highest first, the print choice, a bill printed into
     // the work table and rendered, the month summary per vet, a deletion, the month's file
     // mailed to the district office.
@@ -358,10 +436,13 @@ private Q_SLOTS:
         QCOMPARE(wyslane.size(), 1);
         QCOMPARE(wyslane[0].adresat, QStringLiteral("piw@zgierz.pl"));
         QCOMPARE(wyslane[0].temat, QStringLiteral("Rachunki20240315"));
-        // "&Dodaj" and "&Edytuj" say the editor is not here yet
+        // "&Dodaj" opens the bill editor on a new bill
         w.s.fx.messages.clear();
+        Wsc::rachunekStale();
         klik("ComDodaj");
-        QCOMPARE(w.s.fx.messages.titles(), QStringList{"INFORMACJA"});
+        QVERIFY(!w.pokazane.isEmpty());
+        QCOMPARE(w.pokazane.last(), QStringLiteral("FormModLiczWscL123"));
+        QVERIFY(w.s.fx.messages.texts().isEmpty());
         // deleting: No keeps the bill, Yes removes it
         w.s.fx.messages.clear();
         w.s.fx.messages.answer(msg::Answer::No);

@@ -53,6 +53,13 @@ public:
         g().BazaProgramu = db::OtworzBaze(sciezka);
         fx.messages.clear();
     }
+    // The bill defaults of the constants database, as the bill editors remember them.
+    static void rachunekStale() {
+        QList<sql::Column> k = db::KolumnyRachunekStale();
+        k << sql::Column{"LekarzNr", sql::Typ::Text, 10} << sql::Column{"Uwagi", sql::Typ::Memo};
+        g().BazaStale.exec(QStringLiteral("DROP TABLE IF EXISTS Rachunek"));
+        g().BazaStale.createTable({QStringLiteral("Rachunek"), k});
+    }
     ~Wsc() {
         delete okno;
         g().OknoGlowne = nullptr;

@@ -1,10 +1,11 @@
-// What the tests of the batch window's file side share: a whole file's bytes, and the
-// columns that the constants database gains by its upgrade (the vet's number, the
-// office's tax number).
+// What the tests of the batch window's file side share: a whole file's bytes, the mails
+// recorded instead of sent, and the columns that the constants database gains by its
+// upgrade (the vet's number, the office's tax number).
 #pragma once
 #include "katalog_zrodel.h"
 #include "core/globals.h"
 #include "platform/desktop.h"
+#include "platform/mail.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -59,6 +60,18 @@ inline bool SeparatoryLinii(const QByteArray& bajty, const QList<std::pair<QByte
 inline QString Dane(const QString& nazwa) {
     return QStringLiteral(TAVREL_SOURCE_REPORTS) + QStringLiteral("/../tests/programmes/dane/") + nazwa;
 }
+
+// Every mail handed to the mail program while it lives, recorded instead of sent.
+struct NagranaPoczta {
+    NagranaPoczta() {
+        mail::setNadawca([this](const mail::Wiadomosc& w) {
+            wyslane << w;
+            return mail::Wynik{};
+        });
+    }
+    ~NagranaPoczta() { mail::setNadawca({}); }
+    QList<mail::Wiadomosc> wyslane;
+};
 
 // The laboratory's settings of the tests, the user's own restored afterwards.
 struct UstawieniaLab {

@@ -6,6 +6,7 @@
 #include "db/przeglad.h"
 #include "platform/messages.h"
 #include "programmes/aujeszky/siedziby_auj.h"
+#include "programmes/summaries/budowy_swin.h"
 #include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/odczyt.h"
 #include "programmes/summaries/powtorzenia.h"
@@ -36,20 +37,7 @@ void PrzejdzPartie(const Zadanie& z, const std::function<void(const PartiaMiesia
 
 void CzyscTabeleIloscStad() { CzyscTabeleIloscStadSwin(); }
 
-void PrzedDrIloscStad(const Zadanie& z) {
-    static const char* const klasy[] = {"Dod", "DodUjem", "Ujem", "Inne"};
-    IloscStadSwin(U(), z,
-                  {.grup = 6,
-                   .grupa = [](const sql::Row& p) { return NrRundy(p.text(QStringLiteral("BadanieNr"))) + 1; },
-                   .brakGrupy = QStringLiteral(" brak numeru próbkobrania!"),
-                   .kolumnyProbek = {QStringLiteral("Wynik")},
-                   .probka =
-                       [](QHash<QString, qint64>& n, int g, const sql::Row& pr) {
-                           const QString grupa = QString::number(g);
-                           ++n[QStringLiteral("Kl") + grupa + QString::fromLatin1(klasy[KlasaWyniku(pr.text(QStringLiteral("Wynik")))])];
-                           ++n[QStringLiteral("IloscZwierzat") + grupa];
-                       }});
-}
+void PrzedDrIloscStad(const Zadanie& z) { IloscStadSwin(U(), z, GrupyRund(KodyRund())); }
 
 // --- Age groups -----------------------------------------------------------------------------
 
@@ -76,16 +64,7 @@ void PrzedDrIloscWiek(const Zadanie& z) { IloscWiek(U(), z, true); }
 
 void CzyscTabeleZbiorczy() { CzyscTabeleZbiorczySwin(); }
 
-bool PrzedDrZbiorczy(const Zadanie& z) {
-    // The four control rounds, each reading the herd set of the round before it.
-    return Zbiorczy(U(), z,
-                    {.kolumna = QStringLiteral("BadanieNr"),
-                     .nazwy = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("M")},
-                     .grupy = {0, 1, 2, 3},
-                     .wczesniejsze = {-1, 0, 1, 2},
-                     .kolumnyProbek = {QStringLiteral("NrKolczyka"), QStringLiteral("Wynik")},
-                     .klasa = [](const sql::Row& pr) { return KlasaWyniku(pr.text(QStringLiteral("Wynik"))); }});
-}
+bool PrzedDrZbiorczy(const Zadanie& z) { return ZbiorczyRund(U(), z); }
 
 // --- Positive and doubtful detail ----------------------------------------------------------
 
@@ -112,36 +91,13 @@ void PrzedDrZawieszone(const Zadanie& z) { Zawieszone(U(), z); }
 
 // --- Missing results, status per herd seat, repeated herd seats ------------------------------
 
-namespace {
-// The word of the four control rounds; the healing rounds and any other code give none.
-QString SlowoRundyKontrolnej(const QString& kod) {
-    const int k = NrRundy(kod);
-    return k >= 0 && k <= 3 ? SlowoRundy(kod) : QString(QLatin1String(""));
-}
-}  // namespace
-
-void PrzedDrWynikBrak(const Zadanie& z) {
-    const QString wynik = Database::q(QStringLiteral("Wynik"));
-    WynikBrak(U(), z, Filtr{QStringLiteral("%1 IS NULL OR %1 = ?").arg(wynik), {QString(QLatin1String(""))}},
-              [](QVariantMap& l, const sql::Row& p) {
-                  l.insert(QStringLiteral("UwagiBadanie"), p.value(QStringLiteral("Uwagi")));
-                  l.insert(QStringLiteral("Wynik"), QString(QLatin1String("")));
-                  l.insert(QStringLiteral("UwagiPartia"), SlowoRundyKontrolnej(p.text(QStringLiteral("BadanieNr"))));
-              });
-}
+void PrzedDrWynikBrak(const Zadanie& z) { WynikBrakRund(U(), z); }
 
 void PrzedDrStatusSiedziba(const Zadanie& z) {
     StatusSiedziba(U(), z, [](const sql::Row& p) { return SlowoRundyKontrolnej(p.text(QStringLiteral("BadanieNr"))); });
 }
 
-void PrzedDrStadoWielokrotnie(const Zadanie& z) {
-    // The round goes into NaUzdrowieniu; the herd seat's own remarks stay as they are.
-    SiedzibyWielokrotnie(U(), z, KoniecLinii([](QVariantMap& l, const sql::Row& p, const SiedzibaMiesiaca& s) {
-                             l.insert(QStringLiteral("NaUzdrowieniu"), p.value(QStringLiteral("BadanieNr")));
-                             l.insert(QStringLiteral("UwagiPartiaG"), s.wiersz.value(QStringLiteral("Uwagi")));
-                         }),
-                         false);
-}
+void PrzedDrStadoWielokrotnie(const Zadanie& z) { StadoWielokrotnieRund(U(), z); }
 
 void PrzedDrStatusDataWyniku(const Zadanie& z) { StatusDataWyniku(U(), z); }
 
@@ -239,51 +195,12 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .tytul = TytulOkresu,
          .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
          .szablon = QStringLiteral("GrIloscWiek")},
-        {.nazwa = QStringLiteral("OptZbiorczy"),
-         .naglowki =
-             [](const Zadanie&) {
-                 return QStringList{QStringLiteral("RAPORT ZBIORCZY WYKONANIA BADAŃ KONTROLNYCH W KIERUNKU AUJESZKY"),
-                                    QString(),
-                                    QString(),
-                                    QStringLiteral("BADANIE PIERWSZE"),
-                                    QStringLiteral("BADANIE DRUGIE"),
-                                    QStringLiteral("BADANIE TRZECIE"),
-                                    QStringLiteral("MONITORING")};
-             },
-         .czyszczenie = [] { CzyscTabeleZbiorczy(); },
-         .budowa = [](const Zadanie& z) { PrzedDrZbiorczy(z); },
-         .tytul = TytulOkresu,
-         .tabelaZaslepki = QStringLiteral("IloscStadZwBadan"),
-         .zaslepka = {{QStringLiteral("PIW"), QStringLiteral("-")}},
-         .rozliczane = {QStringLiteral("IloscStadZwBadan")},
-         .szablon = QStringLiteral("AujZbiorczy")},
-        {.nazwa = QStringLiteral("OptSzczegolDodWat"),
-         .naglowki =
-             [](const Zadanie&) {
-                 return QStringList{QStringLiteral("RAPORT SZCZEGÓŁOWY WYNIKÓW DODATNICH I WĄTPLIWYCH W KIERUNKU AUJESZKY"),
-                                    QStringLiteral("Ilość stad: ") + QString::number(StadaWSzczegole())};
-             },
-         .naglowekPoBudowie = true,
-         .czyszczenie = [] { CzyscTabeleRaportu(); },
-         .budowa = PrzedDrSzczegolDodWat,
-         .tytul = TytulOkresu,
-         .wymaganeWiersze = QStringLiteral("SerWynik"),
-         .rozliczane = {QStringLiteral("SerWynik")},
-         .szablon = QStringLiteral("AujSzczegolDodWat")},
+        OpcjaZbiorczaRund(QStringLiteral("AUJESZKY"), CzyscTabeleZbiorczy, [](const Zadanie& z) { PrzedDrZbiorczy(z); }),
+        OpcjaSzczegoluRund(QStringLiteral("AUJESZKY"), PrzedDrSzczegolDodWat),
         OpcjaPlec(QStringLiteral("AUJESZKY - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ"), PrzedDrIloscPlec),
         OpcjaStatus(QStringLiteral("AUJESZKY - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA"), PrzedDrIloscStatus),
         OpcjaZawieszone(QStringLiteral("AUJESZKY - ILOŚĆ STAD ZAWIESZONYCH"), PrzedDrZawieszone),
-        {.nazwa = QStringLiteral("OptWynikBrak"),
-         .naglowki =
-             [](const Zadanie&) {
-                 return QStringList{QStringLiteral("RAPORT BRAKUJĄCYCH WYNIKÓW W KIERUNKU AUJESZKY"), QStringLiteral("Próbkobranie")};
-             },
-         .czyszczenie = [] { CzyscTabeleRaportu(); },
-         .budowa = PrzedDrWynikBrak,
-         .tytul = TytulOkresu,
-         .wymaganeWiersze = QStringLiteral("SerWynik"),
-         .rozliczane = {QStringLiteral("SerWynik")},
-         .szablon = QStringLiteral("AujWynikBrak")},
+        OpcjaWynikBrakRund(QStringLiteral("AUJESZKY"), PrzedDrWynikBrak),
         {.nazwa = QStringLiteral("OptPowtSiedzibyStad"),
          .czyszczenie = [] { CzyscTabeleRaportu(); },
          .budowa = PrzedDrStadoWielokrotnie,

@@ -2,6 +2,10 @@
 
 #include "core/globals.h"
 #include "platform/messages.h"
+#include "programmes/billing/okna_rozliczen.h"
+#include "platform/errors.h"
+#include "programmes/rabies/billing/FormModLiczWscL123.h"
+#include "programmes/rabies/billing/rachunek_wsc.h"
 #include "programmes/rabies/billing/rachunki_wsc.h"
 #include "ui_FormModLiczWscFaktura.h"
 
@@ -84,7 +88,7 @@ FormModLiczWscFaktura::FormModLiczWscFaktura(QWidget* rodzic)
     : OknoRachunkowZapisanych(opis(), rodzic), ui(std::make_unique<Ui::FormModLiczWscFaktura>()) {
     ui->setupUi(this);
     przygotuj();
-    connect(ui->ComDodaj, &QPushButton::clicked, this, &FormModLiczWscFaktura::ComEdytuj_Click);
+    connect(ui->ComDodaj, &QPushButton::clicked, this, [] { FormModLiczWscL123::instancja()->nowy(); });
 }
 
 FormModLiczWscFaktura::~FormModLiczWscFaktura() = default;
@@ -95,8 +99,23 @@ FormModLiczWscFaktura* FormModLiczWscFaktura::instancja() {
 }
 
 void FormModLiczWscFaktura::ComEdytuj_Click() {
-    PokazInfo(QStringLiteral("Edytor rachunków wścieklizny nie jest jeszcze dostępny w tej wersji programu."),
-              QStringLiteral("INFORMACJA"));
+    const auto wiersz = dane()->biezacy();
+    if (!wiersz) return;
+    FormModLiczWscL123* edytor = FormModLiczWscL123::instancja();
+    edytor->findChild<QWidget*>(QStringLiteral("TextRachNr"))->setEnabled(false);
+    Klawisze(false);
+    try {
+        WczytajRachunekWsc(*edytor->model(), *wiersz);
+    } catch (const Blad&) {
+        Klawisze(true);
+        bladOperacji(QStringLiteral("Edytowanie rachunku! "));
+        return;
+    }
+    edytor->ustawWiersz(dane()->id());
+    g().NowyRekord = false;
+    Klawisze(true);
+    g().InicjujOkno = true;
+    PokazModalnie(edytor);
 }
 
 }  // namespace tavrel::rozliczenia::wscieklizna

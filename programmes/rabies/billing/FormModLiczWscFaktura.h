@@ -19,7 +19,8 @@ public:
     ~FormModLiczWscFaktura() override;
     static FormModLiczWscFaktura* instancja();
 
-    // "&Edytuj" (and "&Dodaj"): the rabies bill editor is not in this version yet; said.
+    // "&Edytuj": the register's current bill loaded into the editor and shown; nothing
+    // without a bill.
     void ComEdytuj_Click() override;
 
 private:

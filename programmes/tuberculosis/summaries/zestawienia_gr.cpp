@@ -389,37 +389,7 @@ void PrzedDrSztukiZagraniczne(const Zadanie& z) {
     static const QHash<QString, QString> tytuly{{QStringLiteral("1"), QStringLiteral("BADANIE POJEDYNCZE")},
                                                 {QStringLiteral("2"), QStringLiteral("BADANIE PORÓWNAWCZE")},
                                                 {QStringLiteral("3"), QStringLiteral("BADANIE ZAOSTRZONE")}};
-    QList<QVariantMap> linie;
-    Miasta miasta;
-    Buduj(
-        [&] {
-            db::PrzejdzOkres(U().prefiks, z.kodPiw, z.od, z.do_, [&](const sql::Database& baza, const QDate&) {
-                Filtr fz = z.warunki.probka;
-                // Not beginning with "PL" (letter case ignored); a tag with no value is not listed.
-                Dodaj(fz, QStringLiteral("NOT (") + baza.startsWithText(QStringLiteral("NrKolczyka")) + u')', {QStringLiteral("PL")});
-                const auto probki = Wiersze(baza, QStringLiteral("BADANIE"), fz);
-                if (probki.isEmpty()) return;
-                const Powiazania pw = CzytajPowiazania(baza, U(), z.od, z.do_, z.warunki, false);
-                for (const sql::Row& pr : probki) {
-                    sql::Row s, p;
-                    if (!pw.siedzibaIPartia(Id(pr, QStringLiteral("Partia")), s, p)) continue;
-                    QVariantMap l;
-                    Kopiuj(l, p, {{"Partia", "Partia"}, {"PIW", "Powiat"}});
-                    l.insert(QStringLiteral("NazPIW"), miasta(p.text(QStringLiteral("Powiat"))));
-                    Kopiuj(l, p, {{"DataPobr", "DataBadania"}});
-                    Kopiuj(l, s, {{"NRGOSPOD", "NrGospod"}, {"Wlasciciel", "Wlasciciel"}, {"MIEJSCOWOSCPOBR", "MiejscowoscPobr"}});
-                    if (p.text(QStringLiteral("NaUzdrowieniu")) == QLatin1String("T"))
-                        l.insert(QStringLiteral("NrPosesja"), QStringLiteral("stado na uzdrowieniu"));
-                    Kopiuj(l, s, {{"UwagiPartiaG", "Uwagi"}});
-                    Kopiuj(l, pr, {{"NrProbki", "NrProbki"}, {"NrKolczyka", "NrKolczyka"}, {"Gatunek", "Gatunek"}, {"Plec", "Plec"},
-                                   {"Wiek", "Wiek"}, {"WiekTyp", "WiekTyp"}, {"Ciaza", "Ciaza"}});
-                    const QString rodzaj = p.text(QStringLiteral("Badaj"));
-                    if (tytuly.contains(rodzaj)) l.insert(QStringLiteral("UwagiBadanie"), tytuly.value(rodzaj));
-                    linie.append(l);
-                }
-            });
-        },
-        [&] { DopiszLinie(linie); });
+    SztukiZagraniczne(U(), z, [](const sql::Row& p) { return tytuly.value(p.text(QStringLiteral("Badaj"))); });
 }
 
 void PrzedDrIloscBoviAvi(const Zadanie& z) {

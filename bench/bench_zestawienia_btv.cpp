@@ -1,0 +1,141 @@
+// The bluetongue year summaries and the settlement build, timed over 12 month files of the
+// working year and 12 of the year before, each of 1,000 batches, 2,000 herd seats and
+// 10,000 samples, 1,000 herd numbers of which are sampled again in every month: the
+// overall counts, the collective report, the repeated herd seats, the history over two
+// years, and the herd visits of one month for the settlement ("&OK").
+#include "core/globals.h"
+#include "db/maszyneria.h"
+#include "db/programy/bazy_programow.h"
+#include "db/tabele.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "platform/places.h"
+#include "programmes/bluetongue/billing/rozliczenie_btv.h"
+#include "programmes/bluetongue/summaries/zestawienia_btv.h"
+#include "programmes/summaries/budowy_swin.h"
+#include "programmes/summaries/wspolne.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include "bench/uruchom.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace tavrel;
+
+namespace {
+
+constexpr int Rok = 2024;
+const QString Kod = QStringLiteral("1401");
+
+// A bluetongue month written by statements that count through the rows: batches of the
+// four rounds over the month's days, two herd seats a batch (the first 1,000 seats share
+// their herd numbers with every month), five samples a herd seat, every tenth positive.
+void miesiacBTV(int rok, int m) {
+    const QDate pierwszy(rok, m, 1);
+    const QString win = db::SciezkaMiesiaca(QStringLiteral("BTV"), Kod, pierwszy);
+    QDir().mkpath(QFileInfo(places::local(win)).path());
+    db::programy::TworzBazyBTV(win, {pierwszy, Kod, QString()});
+    auto b = db::OtworzBaze(win);
+    const auto liczby = [](int n) {
+        return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(n - 1);
+    };
+    b.transaction([&] {
+        b.exec(liczby(1000) + QStringLiteral("INSERT INTO PARTIA (Partia, Powiat, DataPobr, LEKARZ, BadanieNr) SELECT i + 1, ?, "
+                                             "date(?, '+' || (i % 28) || ' days'), 'Lekarz ' || (i % 7), "
+                                             "substr('123M', i % 4 + 1, 1) FROM n"),
+               {Kod.toInt(), pierwszy.toString(Qt::ISODate)});
+        b.exec(liczby(2000) + QStringLiteral("INSERT INTO PARTIAG (PartiaG, Partia, NrGospod, Wlasciciel, MiejscowoscPobr, Ogolem) "
+                                             "SELECT i + 1, i / 2 + 1, CASE WHEN i < 1000 THEN printf('PL9%09d', i) "
+                                             "ELSE printf('PL%02d%08d', ?, i) END, 'Rolnik', 'Wola' || (i % 40), 5 + i % 300 FROM n"),
+               {m});
+        b.exec(liczby(10000) + QStringLiteral("INSERT INTO BADANIE (PartiaG, NrProbki, Gatunek, NrKolczyka, Wynik) SELECT i / 5 + 1, "
+                                              "i % 5 + 1, 'Bydło', printf('PL%012d', i), CASE WHEN i % 10 = 0 THEN 'dodatni' "
+                                              "ELSE 'ujemny' END FROM n"));
+    });
+}
+
+struct DaneBTV {
+    QTemporaryDir katalog;
+    msg::Recorder komunikaty;  // the history's doubled-sampling notices are answered
+    DaneBTV() {
+        places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
+        QDir().mkpath(places::local(QStringLiteral("C:\\Tavrel\\Dane\\")));
+        QDir().mkpath(places::local(QStringLiteral("R:\\Dane\\")));
+        g().BazaStale = sql::Database::create(places::local(QStringLiteral("R:\\Dane\\Stale.mdb")));
+        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
+        g().BazaRobot = sql::Database::create(places::local(QStringLiteral("C:\\Tavrel\\Dane\\Robot.mdb")));
+        db::uzupelnijKolumny(g().BazaRobot, db::tabeleRobot());
+        for (int rok : {Rok, Rok - 1})
+            for (int m = 1; m <= 12; ++m) miesiacBTV(rok, m);
+        komunikaty.clear();
+    }
+    static zestawienia::Zadanie zadanie() {
+        zestawienia::Zadanie z;
+        z.kodPiw = Kod;
+        z.od = QDate(Rok, 1, 1);
+        z.do_ = QDate(Rok, 12, 31);
+        z.odTekst = z.od.toString(QStringLiteral("dd.MM.yyyy"));
+        z.doTekst = z.do_.toString(QStringLiteral("dd.MM.yyyy"));
+        z.dataRobocza = QDate(Rok, 12, 31);
+        return z;
+    }
+};
+
+DaneBTV* dane = nullptr;
+
+qint64 wartosc(const QString& zapytanie) { return g().BazaRobot.scalar(zapytanie).toLongLong(); }
+
+void BM_BtvIloscStad(benchmark::State& s) {
+    for (auto _ : s) {
+        bluetongue::CzyscTabeleIloscStad();
+        bluetongue::PrzedDrIloscStad(DaneBTV::zadanie());
+    }
+    s.counters["probek"] = double(wartosc(QStringLiteral("SELECT IloscZwierzat FROM GRIloscStad")));
+}
+BENCHMARK(BM_BtvIloscStad)->Unit(benchmark::kMillisecond);
+
+void BM_BtvZbiorczy(benchmark::State& s) {
+    for (auto _ : s) {
+        bluetongue::CzyscTabeleZbiorczy();
+        zestawienia::ZbiorczyRund(bluetongue::UkladBTV(), DaneBTV::zadanie());
+    }
+    s.counters["zwierzat"] = double(wartosc(QStringLiteral("SELECT IlZwierzat FROM IloscStadZwBadan")));
+}
+BENCHMARK(BM_BtvZbiorczy)->Unit(benchmark::kMillisecond);
+
+void BM_BtvStadoWielokrotnie(benchmark::State& s) {
+    for (auto _ : s) {
+        zestawienia::CzyscTabeleRaportu();
+        zestawienia::StadoWielokrotnieRund(bluetongue::UkladBTV(), DaneBTV::zadanie());
+    }
+    s.counters["linii"] = double(wartosc(QStringLiteral("SELECT count(*) FROM SerWynik")));
+}
+BENCHMARK(BM_BtvStadoWielokrotnie)->Unit(benchmark::kMillisecond);
+
+void BM_BtvHistoria(benchmark::State& s) {
+    for (auto _ : s) {
+        zestawienia::CzyscTabeleRaportu();
+        bluetongue::PrzedDrHistoriaSiedziba(DaneBTV::zadanie());
+        bluetongue::PrzedDrHistoriaSiedzibaRok(DaneBTV::zadanie());
+        dane->komunikaty.clear();
+    }
+    s.counters["linii"] = double(wartosc(QStringLiteral("SELECT count(*) FROM SerWynik")));
+}
+BENCHMARK(BM_BtvHistoria)->Unit(benchmark::kMillisecond);
+
+// The herd visits of June (2,000 herd seats) for the settlement.
+void BM_BtvWizytyMiesiaca(benchmark::State& s) {
+    const db::Okres okres{QDate(Rok, 6, 15), Kod, QStringLiteral("CZERWIEC")};
+    const rozliczenia::OkresRozliczenia p{okres, QDate(Rok, 6, 1), QDate(Rok, 6, 30)};
+    for (auto _ : s) rozliczenia::btv::TworzWyliczeniowySGr(g().BazaRobot, p);
+    s.counters["linii"] = double(wartosc(QStringLiteral("SELECT count(*) FROM WyliczeniowySGr")));
+}
+BENCHMARK(BM_BtvWizytyMiesiaca)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return tavrel::bench::UruchomZZestawem(argc, argv, dane, "24 bluetongue month files of 10000 samples");
+}

@@ -1,0 +1,170 @@
+#include "programmes/asf/inspection_samples/probki_perlustracji.h"
+
+#include "programmes/common/numeracja.h"
+
+namespace tavrel::asf {
+
+using wspolne::Odmowa;
+
+namespace {
+
+Odmowa kontrola(int numer, const QString& tekst, const QString& pole) {
+    return {numer, msg::Box{QStringLiteral("KONTROLA POPRAWNOŚCI"), tekst, msg::Icon::Warning}, pole, false};
+}
+
+// The pig and the wild boar ("dzik" and anything it begins, in any case) pass unasked.
+bool gatunekBezPytania(const QString& gatunek) {
+    const QString m = gatunek.toLower();
+    return m == QStringLiteral("świnia") || m.left(4) == QLatin1String("dzik");
+}
+
+// A number of the sample compared with the parent's other rows: as a number, the edited row
+// passed over; only a new sample or a number the edit changed is looked up.
+bool zajety(const KontekstProbkobrania& k, const QString& kolumna, const QString& tekst, const QString& stary) {
+    if (!k.nowa && tekst.trimmed() == stary) return false;
+    const auto nr = wspolne::NaCalkowita16(tekst);
+    if (!nr) return false;
+    QVariantList w{k.rodzic, *nr};
+    QString bez;
+    if (k.edytowany) {
+        bez = QStringLiteral(" AND ") + k.baza.id() + QStringLiteral(" <> ?");
+        w << *k.edytowany;
+    }
+    return k.baza
+        .first(QStringLiteral("SELECT 1 AS j FROM ") + sql::Database::q(k.rodzaj->tabela) + QStringLiteral(" WHERE ") +
+                   k.rodzaj->kolumnaNr + QStringLiteral(" = ? AND ") + kolumna + QStringLiteral(" = ?") + bez,
+               w)
+        .has_value();
+}
+
+std::optional<Odmowa> nrStadoWolny(const ProbkaPerlustracji& p, const KontekstProbkobrania& k) {
+    if (!zajety(k, QStringLiteral("NrStado"), p.nrStado, k.staryNrStado)) return {};
+    return kontrola(12, QStringLiteral("Nr w stadzie: ") + p.nrStado + QStringLiteral(" już istnieje! Popraw!"),
+                    QStringLiteral("TextNrStado"));
+}
+
+std::optional<Odmowa> nrProbkiWolny(const ProbkaPerlustracji& p, const KontekstProbkobrania& k) {
+    if (!zajety(k, QStringLiteral("NrProbki"), p.nrProbki, k.staryNrProbki)) return {};
+    return kontrola(13,
+                    QStringLiteral("Nr probki: ") + p.nrProbki + QStringLiteral(" w edytowanej partii już istnieje! Popraw!"),
+                    QStringLiteral("TextNrProbki"));
+}
+
+}  // namespace
+
+const RodzajProbkobrania& ProbkobraniePerlustracji() {
+    static const RodzajProbkobrania r{QStringLiteral("FormASF14PerlustracjaProbkobranie"),
+                                      QStringLiteral("ASF - PERLUSTRACJA - PRÓBKOBRANIE"),
+                                      QStringLiteral("PerlustracjaProbkobranie"), QStringLiteral("NrPerlustracji"),
+                                      QStringLiteral("Nr Perlustracji:")};
+    return r;
+}
+
+const RodzajProbkobrania& ProbkobranieWywozu() {
+    static const RodzajProbkobrania r{QStringLiteral("FormASF14WywozProbkobranie"),
+                                      QStringLiteral("ASF - WYWÓZ - PRÓBKOBRANIE"), QStringLiteral("WywozProbkobranie"),
+                                      QStringLiteral("NrWywoz"), QStringLiteral("Wywóz Nr:")};
+    return r;
+}
+
+std::optional<Odmowa> SprawdzProbkePerlustracji(const ProbkaPerlustracji& p, const KontekstProbkobrania& k,
+                                                const Pytaj& pytaj) {
+    if (auto o = wspolne::NrStadoCalkowity(p, 1)) return o;
+    if (auto o = wspolne::NrProbkiCalkowity(p, 2)) return o;
+    // The age's two readings come before the species.
+    if (auto o = wspolne::WiekLiczbowy(p, 3)) return o;
+    if (auto o = wspolne::GatunekWybrany(p, 4)) return o;
+    if (!gatunekBezPytania(p.gatunek) && !(pytaj && pytaj(PytanieGatunek(p.gatunek))))
+        // The question was the message: the refusal only moves the focus.
+        return Odmowa{5, msg::Box{}, QStringLiteral("ComboGatunek"), false};
+    if (auto o = wspolne::PlecWybrana(p, 6)) return o;
+    if (auto o = wspolne::WiekWpisany(p, 7)) return o;
+    if (auto o = wspolne::TypWiekuWybrany(p, 8)) return o;
+    if (auto o = wspolne::WiekWTygodniach(p, 9)) return o;
+    if (auto o = wspolne::WiekWLatach(p, 10)) return o;
+    if (auto o = wspolne::KodNieZaDlugi(p, k.nowa, 11)) return o;
+    if (auto o = nrStadoWolny(p, k)) return o;
+    return nrProbkiWolny(p, k);
+}
+
+QVariantMap KolumnyProbkiPerlustracji(const ProbkaPerlustracji& p, const KontekstProbkobrania& k) {
+    const auto wiek = wspolne::LiczbaWieku(p.wiek);
+    QVariantMap w{
+        {QStringLiteral("NrStado"), *wspolne::NaCalkowita16(p.nrStado)},
+        {QStringLiteral("NrProbki"), *wspolne::NaCalkowita16(p.nrProbki)},
+        {QStringLiteral("KodKreskowy"), p.kodKreskowy},
+        {QStringLiteral("KierunekBadania"), p.kierunekBadania},
+        {QStringLiteral("Sztuka"), p.sztuka},
+        {QStringLiteral("Waga"), p.waga},
+        {QStringLiteral("RodzajProbki"), p.rodzajProbki},
+        {QStringLiteral("NrKolczyka"), p.nrKolczyka},
+        {QStringLiteral("Gatunek"), p.gatunek},
+        {QStringLiteral("Plec"), p.plec},
+        {QStringLiteral("Wiek"), wiek ? QVariant(*wiek) : QVariant()},
+        {QStringLiteral("WiekTyp"), p.wiekTyp},
+        {QStringLiteral("Elisa"), p.elisa},
+        {QStringLiteral("PCR"), p.pcr},
+        {QStringLiteral("Wynik"), p.wynik},
+        {QStringLiteral("Uwagi"), p.uwagi},
+    };
+    if (k.nowa) w.insert(k.rodzaj->kolumnaNr, k.rodzic);
+    return w;
+}
+
+wspolne::WynikProbki ZapiszProbkePerlustracji(const ProbkaPerlustracji& p, const KontekstProbkobrania& k,
+                                              const Pytaj& pytaj) {
+    if (auto o = SprawdzProbkePerlustracji(p, k, pytaj)) return {o, -1};
+    return wspolne::ZapiszProbke(
+        k.baza, KolumnyProbkiPerlustracji(p, k),
+        [&]() -> std::optional<Odmowa> {
+            if (auto o = nrStadoWolny(p, k)) return o;
+            return nrProbkiWolny(p, k);
+        },
+        k.nowa ? std::nullopt : k.edytowany, k.rodzaj->tabela);
+}
+
+NastepnaProbka NastepnaPoZapisie(const ProbkaPerlustracji& zapisana, bool zwiekszKod) {
+    NastepnaProbka n;
+    n.nrStado = QString::number(wspolne::NaCalkowita16(zapisana.nrStado).value_or(0) + 1);
+    n.nrProbki = QString::number(wspolne::NaCalkowita16(zapisana.nrProbki).value_or(0) + 1);
+    if (!zwiekszKod) return n;
+    if (const auto kod = wspolne::NastepnyKodKreskowy(zapisana.kodKreskowy)) {
+        n.kodKreskowy = *kod;
+    } else {
+        n.kodKreskowy = zapisana.kodKreskowy;
+        n.kodNieNumeryczny = true;
+    }
+    return n;
+}
+
+std::optional<msg::Box> LimitProbek(const QString& doPobrania, qint64 ileProbek) {
+    const auto limit = wspolne::NaCalkowita16(doPobrania);
+    if (!wspolne::CzyLiczba(doPobrania) || !limit || ileProbek < *limit) return std::nullopt;
+    return msg::Box{QStringLiteral("INFORMACJA"),
+                    QStringLiteral("Maksymalna ilość próbek do pobrania wynosi: ") + doPobrania + QStringLiteral("\r") +
+                        QStringLiteral("Przerywam dodawanie!"),
+                    msg::Icon::Information};
+}
+
+std::pair<int, int> ProponowaneNumery(const sql::Database& baza, const RodzajProbkobrania& r, qint64 rodzic) {
+    const auto w = baza.first(QStringLiteral("SELECT max(NrStado) AS s, max(NrProbki) AS p FROM ") +
+                                  sql::Database::q(r.tabela) + QStringLiteral(" WHERE ") + r.kolumnaNr +
+                                  QStringLiteral(" = ?"),
+                              {rodzic});
+    const QVariant s = w ? w->value(QStringLiteral("s")) : QVariant();
+    const QVariant p = w ? w->value(QStringLiteral("p")) : QVariant();
+    const int nrStado = s.isNull() ? 1 : s.toInt() + 1;
+    const int nrProbki = p.isNull() || p.toInt() <= 0 ? 1 : p.toInt() + 1;
+    return {nrStado, nrProbki};
+}
+
+QString PoprzedniKodProbkobrania(const sql::Database& baza, const RodzajProbkobrania& r, qint64 rodzic) {
+    const auto w = baza.first(QStringLiteral("SELECT KodKreskowy FROM ") + sql::Database::q(r.tabela) +
+                                  QStringLiteral(" WHERE ") + r.kolumnaNr + QStringLiteral(" = ?") +
+                                  // a row without a number comes last on either engine
+                                  QStringLiteral(" ORDER BY CASE WHEN NrStado IS NULL THEN 1 ELSE 0 END, NrStado DESC"),
+                              {rodzic});
+    return w ? w->text(QStringLiteral("KodKreskowy")) : QString();
+}
+
+}  // namespace tavrel::asf

@@ -1,0 +1,274 @@
+// The Salmonella register window driven through its controls (also on the server): the
+// set-up of each category (and of one opened after another), the three linked lists with
+// their test rule and captions, the farm frame's refusals, new and corrected farms, the
+// window's commands off while a frame is open, and the search by WNI.
+#include "programmes/common/zrodlo_danych.h"
+#include "programmes/salmonella/FormRaportSalmonella.h"
+#include "programmes/salmonella/kategorie.h"
+#include "support/testmain.h"
+#include "test_ognisko_wspolne.h"
+
+#include <QCheckBox>
+#include <QScopeGuard>
+#include <QGroupBox>
+#include <QTableView>
+#include <QTest>
+
+using namespace tavrel;
+using namespace tavrel::test;
+using namespace tavrel::salmonella;
+
+namespace {
+
+class Okno : public OknoPodTestem<FormRaportSalmonella> {
+public:
+    explicit Okno(const QString& kod = QStringLiteral("KB")) { s.plikSalmonelli(kod); }
+    FormRaportSalmonella* otworz(const QString& kod = QStringLiteral("KB")) {
+        const Kategoria& k = *KategoriaKodu(kod);
+        if (!okno) okno = new FormRaportSalmonella(&s.glowne);
+        okno->przygotuj(QStringLiteral("RAPORT - SALMONELLA - ") + k.tytul, k.klasa, k.podklasa);
+        g().InicjujOkno = true;
+        okno->hide();
+        okno->show();
+        s.fx.messages.clear();
+        return okno;
+    }
+    void ferma(qint64 id, const QString& wni, const QString& nazwisko = {}) const {
+        s.b().insert(QStringLiteral("Ferma"), {{"IdFerma", id}, {"WNI", wni}, {"Nazwisko", nazwisko}, {"Imie", "Jan"}});
+    }
+    void stado(qint64 id, qint64 ferma, int kurnik, int kolejne) const {
+        s.b().insert(QStringLiteral("Stado"),
+                     {{"IdStado", id}, {"IdFerma", ferma}, {"Kurnik", kurnik}, {"KolejneStado", kolejne}, {"Rok", "2024"}});
+    }
+    void badanie(qint64 id, qint64 ferma, int kurnik, int kolejne) const {
+        s.b().insert(QStringLiteral("Badanie"),
+                     {{"IdBadanie", id}, {"IdFerma", ferma}, {"Kurnik", kurnik}, {"KolejneStado", kolejne}, {"Rok", "2024"}});
+    }
+    static QList<qint64> idy(const wspolne::ZrodloDanych* z, const char* pole) {
+        QList<qint64> l;
+        for (int i = 0; i < z->ile(); ++i) l << z->wiersz(i).value(QString::fromLatin1(pole)).toLongLong();
+        return l;
+    }
+    QString podpis(const char* n) const { return c<QLabel>(n)->text(); }
+    bool widoczny(const char* n) const { return !c<QWidget>(n)->isHidden(); }
+    bool wlaczone() const {
+        for (const char* n : {"ComDodaj", "ComPopraw", "ComUsun", "ComZnajdz", "ComDodajS", "ComPoprawS", "ComUsunS",
+                              "ComDodajB", "ComPoprawB", "ComUsunB", "ComZamk", "DBGridFerma", "DBGridStado"})
+            if (!c<QWidget>(n)->isEnabled()) return false;
+        return true;
+    }
+    int ileFerm() const { return s.ile(QStringLiteral("Ferma")); }
+    Ognisko s;
+};
+
+}  // namespace
+
+class SalmonellaOknoTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theSetUpOfEachCategory_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<int>("wni");
+        QTest::addColumn<QStringList>("rodzaje");
+        QTest::addColumn<bool>("linia");
+        QTest::addColumn<QString>("dorosle");
+        QTest::addColumn<bool>("odchow");
+        const QString objete = QStringLiteral("Liczba stad objętych programem");
+        const QString doroslych = QStringLiteral("Liczba stad dorosłych objętych programem");
+        const QStringList hod{"stada prarodzicielskie", "stada rodzicielskie", "nieokreślone"};
+        QTest::newRow("KB") << "KB" << 9
+                            << QStringList{"stada poniżej 8 tyg.", "stada powyżej 8 tyg.", "stada poniżej/powyżej 8 tyg."}
+                            << false << objete << false;
+        QTest::newRow("KH") << "KH" << 12 << hod << true << doroslych << true;
+        QTest::newRow("KN") << "KN" << 9 << QStringList{} << false << doroslych << true;
+        QTest::newRow("IH") << "IH" << 12 << hod << true << doroslych << true;
+        QTest::newRow("IR") << "IR" << 9
+                            << QStringList{"stada poniżej 11 tyg.", "stada powyżej 11 tyg.", "stada poniżej/powyżej 11 tyg."}
+                            << false << objete << false;
+    }
+    void theSetUpOfEachCategory() {
+        QFETCH(QString, kod);
+        QFETCH(int, wni);
+        QFETCH(QStringList, rodzaje);
+        QFETCH(bool, linia);
+        QFETCH(QString, dorosle);
+        QFETCH(bool, odchow);
+        Okno o(kod);
+        // opened first on another category, so each set-up re-arranges the whole window
+        o.otworz(kod == QLatin1String("KN") ? QStringLiteral("KB") : QStringLiteral("KN"));
+        o.otworz(kod);
+        QCOMPARE(o.podpis("LabEwidencja"), "RAPORT - SALMONELLA - " + KategoriaKodu(kod)->tytul);
+        QVERIFY(!o.widoczny("LabKlasa"));
+        QCOMPARE(o.e("TextWNI")->maxLength(), wni);
+        QCOMPARE(o.lista("ComboRodzajStada"), rodzaje);
+        QCOMPARE(o.widoczny("ComboRodzajStada"), !rodzaje.isEmpty());
+        QCOMPARE(o.widoczny("LabRodzajStada"), !rodzaje.isEmpty());
+        QCOMPARE(o.widoczny("ComboLiniaProdukcyjna"), linia);
+        QCOMPARE(o.podpis("LabStadDoroslychObjetychProgramem"), dorosle);
+        QCOMPARE(o.widoczny("TextStadWOdchowieObjetychProgramem"), odchow);
+        QCOMPARE(o.widoczny("ComStadWOdchowieObjetychProgramem"), odchow);
+        auto* farmy = o.c<QTableView>("DBGridFerma");
+        const auto& kol = o.okno->DataF->kolumny();
+        for (int i = 0; i < kol.size(); ++i) {
+            if (kol[i].pole == QLatin1String("StadObjetychProgramem")) QCOMPARE(farmy->isColumnHidden(i), odchow);
+            if (kol[i].pole == QLatin1String("StadDoroslychObjetychProgramem")) QCOMPARE(farmy->isColumnHidden(i), !odchow);
+        }
+        QVERIFY(!o.widoczny("FrameF"));
+        QVERIFY(!o.widoczny("FrameSzukaj"));
+        QVERIFY(o.wlaczone());
+        QVERIFY(!g().InicjujOkno);
+        o.klik("ComZamk");
+        QVERIFY(o.okno->isHidden());
+    }
+
+    void theThreeListsFollowTheFarmAndTheFlock() {
+        Okno o;
+        o.ferma(1, "111111111", "Kowalski");
+        o.ferma(2, "222222222", "Nowak");
+        o.stado(10, 2, 1, 1);
+        o.stado(11, 2, 2, 1);
+        o.badanie(100, 2, 1, 1);
+        o.badanie(101, 2, 2, 1);
+        o.badanie(102, 2, 1, 1);
+        o.badanie(103, 2, 3, 1);  // tied to no flock of its farm
+        o.badanie(104, 1, 1, 1);  // another farm's
+        o.otworz();
+        QCOMPARE(Okno::idy(o.okno->DataF, "IdFerma"), (QList<qint64>{2, 1}));
+        QCOMPARE(o.podpis("LabDBGridFerma"), QStringLiteral("FERMA: Jan Nowak"));
+        QCOMPARE(o.podpis("LabDBGridStado"), QStringLiteral("STADA FERMY: 222222222"));
+        QCOMPARE(Okno::idy(o.okno->DataS, "IdStado"), (QList<qint64>{10, 11}));
+        QCOMPARE(Okno::idy(o.okno->DataB, "IdBadanie"), (QList<qint64>{100, 102}));
+        QCOMPARE(o.podpis("LabDBGridBadanie"), QStringLiteral("BADANIA ZAZNACZONEGO STADA"));
+        o.okno->DataS->ustawPozycje(1);
+        QCOMPARE(Okno::idy(o.okno->DataB, "IdBadanie"), (QList<qint64>{101}));
+        o.c<QCheckBox>("CheckBadaniaAll")->click();
+        QCOMPARE(Okno::idy(o.okno->DataB, "IdBadanie"), (QList<qint64>{100, 101, 102, 103}));
+        QCOMPARE(o.podpis("LabDBGridBadanie"), QStringLiteral("BADANIA FERMY: 222222222"));
+        o.c<QCheckBox>("CheckBadaniaAll")->click();
+        // a farm without flocks: no flock and no test unless the whole farm is asked for
+        o.okno->DataF->ustawPozycje(1);
+        QCOMPARE(o.podpis("LabDBGridFerma"), QStringLiteral("FERMA: Jan Kowalski"));
+        QCOMPARE(o.okno->DataS->ile(), 0);
+        QCOMPARE(o.okno->DataB->ile(), 0);
+        o.c<QCheckBox>("CheckBadaniaAll")->click();
+        QCOMPARE(Okno::idy(o.okno->DataB, "IdBadanie"), (QList<qint64>{104}));
+    }
+
+    void anEmptyRegisterOpensEmptyLists() {
+        Okno o;
+        o.otworz();
+        QCOMPARE(o.okno->DataF->ile(), 0);
+        QCOMPARE(o.okno->DataS->ile(), 0);
+        QCOMPARE(o.okno->DataB->ile(), 0);
+        QCOMPARE(o.podpis("LabDBGridFerma"), QStringLiteral("FERMA"));
+        o.klik("ComPopraw");  // nothing to correct
+        QVERIFY(!o.widoczny("FrameF"));
+        QVERIFY(o.wlaczone());
+    }
+
+    void aNewFarmIsCheckedAndSavedWhileNothingElseOpens_data() {
+        QTest::addColumn<QString>("rodzaj");
+        QTest::newRow("administrator") << "Administrator";
+        QTest::newRow("operator") << " operator ";
+    }
+    void aNewFarmIsCheckedAndSavedWhileNothingElseOpens() {
+        QFETCH(QString, rodzaj);
+        g().OperatorRodzaj = rodzaj;
+        const auto przywroc = qScopeGuard([] { g().OperatorRodzaj.clear(); });
+        Okno o;
+        o.ferma(1, "111111111");
+        o.otworz();
+        o.klik("ComDodaj");
+        QVERIFY(o.widoczny("FrameF"));
+        // nothing opens over the frame, whatever the operator's kind: every other command
+        // and the grids are off
+        for (const char* n : {"ComDodaj", "ComPopraw", "ComUsun", "ComZnajdz", "ComDodajS", "ComPoprawS", "ComDodajB",
+                              "ComPoprawB", "ComZamk", "DBGridFerma", "DBGridStado", "DBGridBadanie"})
+            QVERIFY2(!o.c<QWidget>(n)->isEnabled(), n);
+        o.e("TextWNI")->setText(QStringLiteral("123456789"));
+        o.klik("ComZapiszFr");
+        QCOMPARE(o.s.fx.messages.texts(), QStringList{"Wybierz rodzaj stada!"});
+        QVERIFY(o.widoczny("FrameF"));
+        QCOMPARE(o.ileFerm(), 1);
+        o.s.fx.messages.clear();
+        o.combo("ComboRodzajStada")->setCurrentIndex(0);
+        o.e("TextStadDoroslychObjetychProgramem")->setText(QStringLiteral("abc"));
+        o.klik("ComZapiszFr");
+        QCOMPARE(o.s.fx.messages.texts(), QStringList{"Nieprawidłowa wartość liczbowa!\rPopraw!"});
+        QCOMPARE(o.ileFerm(), 1);
+        o.s.fx.messages.clear();
+        o.e("TextStadDoroslychObjetychProgramem")->clear();
+        o.e("TextWNI")->setText(QStringLiteral("111111111"));
+        o.klik("ComZapiszFr");
+        QCOMPARE(o.s.fx.messages.texts(), QStringList{"WNI: 111111111 już istnieje.\r\nPopraw!"});
+        QCOMPARE(o.ileFerm(), 1);
+        o.s.fx.messages.clear();
+        o.e("TextWNI")->setText(QStringLiteral("123456789"));
+        o.e("TextNazwisko")->setText(QStringLiteral("Wiśniewski"));
+        o.klik("ComZapiszFr");
+        QCOMPARE(o.s.fx.messages.texts(), QStringList{});
+        QVERIFY(!o.widoczny("FrameF"));
+        QVERIFY(o.wlaczone());
+        QCOMPARE(o.ileFerm(), 2);
+        QCOMPARE(o.okno->DataF->tekst(QStringLiteral("WNI")), QStringLiteral("123456789"));
+        QCOMPARE(o.okno->DataF->tekst(QStringLiteral("Nazwisko")), QStringLiteral("Wiśniewski"));
+        QCOMPARE(o.okno->DataF->tekst(QStringLiteral("RodzajStada")), QStringLiteral("stada poniżej 8 tyg."));
+    }
+
+    void aCorrectedFarmKeepsItsRowAndCancelWritesNothing() {
+        Okno o;
+        o.ferma(1, "111111111", "Kowalski");
+        o.ferma(2, "222222222", "Nowak");
+        o.s.b().exec(QStringLiteral("UPDATE Ferma SET RodzajStada = ?"), {QStringLiteral("stada powyżej 8 tyg.")});
+        o.otworz();
+        o.okno->DataF->ustawPozycje(1);
+        o.klik("ComPopraw");
+        QCOMPARE(o.e("TextWNI")->text(), QStringLiteral("111111111"));
+        QCOMPARE(o.combo("ComboRodzajStada")->currentText(), QStringLiteral("stada powyżej 8 tyg."));
+        o.e("TextNazwisko")->setText(QStringLiteral("Zmieniony"));
+        o.klik("ComAnulujFr");
+        QVERIFY(o.wlaczone());
+        QCOMPARE(o.s.b().scalar(QStringLiteral("SELECT Nazwisko FROM Ferma WHERE IdFerma = 1")).toString(),
+                 QStringLiteral("Kowalski"));
+        o.klik("ComPopraw");
+        o.e("TextNazwisko")->setText(QStringLiteral("Zmieniony"));
+        o.klik("ComZapiszFr");  // its own WNI is no duplicate
+        QCOMPARE(o.s.fx.messages.texts(), QStringList{});
+        QCOMPARE(o.ileFerm(), 2);
+        QCOMPARE(o.s.b().scalar(QStringLiteral("SELECT Nazwisko FROM Ferma WHERE IdFerma = 1")).toString(),
+                 QStringLiteral("Zmieniony"));
+        QCOMPARE(o.okno->DataF->pole(QStringLiteral("IdFerma")).toLongLong(), 1);
+    }
+
+    void theSearchMovesToTheNewestFarmOfTheWni() {
+        Okno o;
+        o.ferma(1, "333333333", "Stary");
+        o.ferma(2, "111111111");
+        o.ferma(3, "333333333", "Nowy");
+        o.ferma(4, "O'Brien");
+        o.ferma(5, "012345678");
+        o.otworz();
+        o.klik("ComZnajdz");
+        QVERIFY(o.widoczny("FrameSzukaj"));
+        QVERIFY(!o.c<QWidget>("ComDodaj")->isEnabled());
+        QCOMPARE(o.e("TextNrWNI")->maxLength(), 13);
+        o.e("TextNrWNI")->setText(QStringLiteral("333333333"));
+        o.klik("ComSzukFrSz");
+        QCOMPARE(o.okno->DataF->pole(QStringLiteral("IdFerma")).toLongLong(), 3);
+        o.e("TextNrWNI")->setText(QStringLiteral("O'Brien"));
+        o.klik("ComSzukFrSz");
+        QCOMPARE(o.okno->DataF->pole(QStringLiteral("IdFerma")).toLongLong(), 4);
+        for (const char* brak : {"999", "12345678"}) {  // compared as texts, not as numbers
+            o.e("TextNrWNI")->setText(QString::fromLatin1(brak));
+            o.klik("ComSzukFrSz");
+            QCOMPARE(o.okno->DataF->pole(QStringLiteral("IdFerma")).toLongLong(), 4);
+        }
+        QCOMPARE(o.s.fx.messages.texts(), QStringList{});
+        o.klik("ComAnulujFrSz");
+        QVERIFY(!o.widoczny("FrameSzukaj"));
+        QVERIFY(o.wlaczone());
+    }
+};
+TAVREL_TEST(SalmonellaOknoTest)
+
+#include "test_salmonella_okno.moc"
