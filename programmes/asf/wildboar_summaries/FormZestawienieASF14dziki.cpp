@@ -41,13 +41,7 @@ FormZestawienieASF14dziki::FormZestawienieASF14dziki(QWidget* rodzic)
     ui->LabKierunek->setText(QStringLiteral("DO"));
     ui->FrameCzekaj->hide();
     ui->ComboPIW->setEnabled(false);
-    ui->LabIDPIW->setText(EtykietaGlowna(QStringLiteral("LabelKodPiw")));
-    try {
-        ui->ComboPIW->clear();
-        ui->ComboPIW->addItem(MiastoPIW(ui->LabIDPIW->text()));
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Powiat"));
-    }
+    ustawPowiat();
     connect(ui->OptASFDO, &QRadioButton::clicked, this, [this] { ui->LabKierunek->setText(QStringLiteral("DO")); });
     connect(ui->OptASFDP, &QRadioButton::clicked, this, [this] { ui->LabKierunek->setText(QStringLiteral("DP")); });
     connect(ui->ComDatOd, &QPushButton::clicked, this, [this] { data(true); });
@@ -79,8 +73,7 @@ void FormZestawienieASF14dziki::showEvent(QShowEvent* e) {
     pierwszaAktywacja();
 }
 
-void FormZestawienieASF14dziki::pierwszaAktywacja() {
-    if (!g().InicjujOkno) return;
+void FormZestawienieASF14dziki::ustawPowiat() {
     ui->LabIDPIW->setText(EtykietaGlowna(QStringLiteral("LabelKodPiw")));
     try {
         ui->ComboPIW->clear();
@@ -88,6 +81,11 @@ void FormZestawienieASF14dziki::pierwszaAktywacja() {
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Powiat"));
     }
+}
+
+void FormZestawienieASF14dziki::pierwszaAktywacja() {
+    if (!g().InicjujOkno) return;
+    ustawPowiat();
     g().InicjujOkno = false;
 }
 

@@ -33,6 +33,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The active district's code and the town of its office.
+    void ustawPowiat();
     void pierwszaAktywacja();
     void data(bool od);
     void drukuj();
