@@ -70,6 +70,17 @@ void PrzejdzRokDoZapisu(const QString& prefiks, const QString& kodPiw, int rok, 
     przejdz(prefiks, kodPiw, rok, rok, true, doKonca(krok), coMiesiac);
 }
 
+void PrzejdzLata(const QString& prefiks, const QString& kodPiw, int rokOd, int rokDo, const KrokRoku& krok) {
+    for (int rok = rokDo; rok >= rokOd; --rok) {
+        QCoreApplication::processEvents();
+        const QString sciezka = SciezkaRoku(prefiks, kodPiw, rok);
+        if (!PlikIstnieje(sciezka)) continue;
+        sql::Database baza = OtworzBaze(sciezka, true);
+        krok(baza, rok);
+        baza.close();
+    }
+}
+
 void PrzejdzOkres(const QString& prefiks, const QString& kodPiw, const QDate& od, const QDate& do_, const KrokMiesiaca& krok) {
     PrzejdzMiesiace(prefiks, kodPiw, od.year(), do_.year(), krok);
 }

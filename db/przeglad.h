@@ -47,6 +47,13 @@ void PrzejdzRok(const QString& prefiks, const QString& kodPiw, int rok, const Kr
 void PrzejdzRokDoZapisu(const QString& prefiks, const QString& kodPiw, int rok, const KrokMiesiaca& krok,
                         const std::function<void(const QDate& miesiac)>& coMiesiac = {});
 
+// The walk over a programme's yearly files "<prefiks><kodPiw>PIW<yyyy>" (R:\Dane\<yyyy>\...)
+// of the years from `rokDo` down to `rokOd` (newest first), as PrzejdzMiesiace: the window
+// repaints before each year, a year without a file is passed over without a word, each
+// file is opened for reading and closed before the next, errors end the walk.
+using KrokRoku = std::function<void(const sql::Database& baza, int rok)>;
+void PrzejdzLata(const QString& prefiks, const QString& kodPiw, int rokOd, int rokDo, const KrokRoku& krok);
+
 // One statement asked of a programme's months at once, where the months are schemas of the
 // server (see sql::razem: tables named in braces, "{Badanie}", the columns read
 // named): the rows month by month in the order of `miesiace`, each with its month. Nothing

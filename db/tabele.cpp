@@ -108,7 +108,7 @@ const QList<Table>& tabeleRobot() {
              QList<Column> k{memo("UwagiPartia"), memo("UwagiBadanie"), dlugie("Partia"), dlugie("W2"), txt("W1", 50),
                              data("DataRozpBad"), txt("PIW", 10), txt("NazPIW", 255), txt("LECZNICA", 100),
                              txt("LEKARZ", 100), data("DataPobr"), txt("NazTkanka", 50), txt("NaUzdrowieniu", 10),
-                             txt("NRGOSPOD", 50), txt("Wlasciciel", 255), txt("MIEJSCOWOSCPOBR", 50), txt("NrPosesja", 50),
+                             txt("NRGOSPOD", 50), txt("Wlasciciel", 255), txt("MIEJSCOWOSCPOBR", 255), txt("NrPosesja", 50),
                              memo("UwagiPartiaG"), dlugie("NrStado"), dlugie("NrProbki"), txt("NrKolczyka", 50),
                              txt("Gatunek", 50), txt("Rasa", 50), txt("Plec", 50), txt("Masc", 50),
                              {"Wiek", T::Single}, txt("WiekTyp", 10), txt("Ciaza", 10), txt("Wynik", 50),
@@ -197,7 +197,7 @@ const QList<Table>& tabeleRobot() {
         {"MiejscowoscTMP", {txt("Miejscowosc", 50), txt("PIW", 10), txt("MIEJSCOWOSCPOBR", 30)}},
         // Tuberculin used per test day, veterinarian, locality and pair of series.
         {"IloscBoviAvi",
-         QList<Column>{data("DataPobr"), txt("Lekarz", 100), txt("MIEJSCOWOSCPOBR", 50), txt("SeriaTestB", 15),
+         QList<Column>{data("DataPobr"), txt("Lekarz", 100), txt("MIEJSCOWOSCPOBR", 255), txt("SeriaTestB", 15),
                        txt("SeriaTestA", 15)} +
              liczniki({"SztGr", "StadGr"}) +
              QList<Column>{ilosc("IlAmpulekB"), ilosc("IlAmpulekA"), ilosc("IlAmpulekBU"), ilosc("IlAmpulekAU")} +

@@ -54,6 +54,7 @@
 #include "programmes/aujeszky/summaries/FormZestawienieAuj.h"
 #include "programmes/bluetongue/summaries/FormZestawienieBTV.h"
 #include "programmes/asf/summaries/FormZestawienieAsf.h"
+#include "programmes/asf/wildboar_summaries/FormZestawienieASF14dziki.h"
 #include "programmes/tuberculosis/FormBadanieGr.h"
 #include "programmes/tuberculosis/FormPartiaGr.h"
 #include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
@@ -160,6 +161,7 @@ void ZarejestrujOkna() {
     dialog<aujeszky::FormZestawienieAuj>(QStringLiteral("FormZestawienieAuj"));
     dialog<bluetongue::FormZestawienieBTV>(QStringLiteral("FormZestawienieBTV"));
     dialog<asf::FormZestawienieAsf>(QStringLiteral("FormZestawienieAsf"));
+    dialog<asf::FormZestawienieASF14dziki>(QStringLiteral("FormZestawienieASF14dziki"));
 
     // Programme windows. The serology batch window copies the working date and the
     // district and binds its batches itself when it is opened.

@@ -33,7 +33,7 @@ const QStringList OknaMenu{
     "FormPlec",             "FormRasa",              "FormUzytkownik",           "FormOperat",
     "FormLabor",            "FormLekarz",            "FormDAD",                  "FormPIW",
     "FormChoroba",          "FormPodp",              "FormGospodarstwo",         "FormZaklad",
-    "FormOpcje",            "FormRoboczy"};
+    "FormOpcje",            "FormRoboczy",           "FormZestawienieASF14dziki"};
 
 struct Glowne {
     test::Przebieg p;
@@ -168,12 +168,12 @@ private Q_SLOTS:
             QCOMPARE(m.p.fx.messages.texts(), QStringList{pytanie});
         }
         QVERIFY(!g().BazaProgramu.isOpen());
-        // The wild-boar summaries: outside voivodeship "14" nothing is opened, and the window
-        // of a later module says it is not there yet.
+        // The wild-boar summaries: outside voivodeship "14" no register is opened; the
+        // window is asked for by name.
         m.p.fx.messages.clear();
         m.kliknij("ASFdzikiZestaw");
-        QCOMPARE(m.p.fx.messages.texts(),
-                 QStringList{"Okno zestawienia modułu ASF dzików nie jest jeszcze dostępne w tej wersji programu."});
+        QCOMPARE(m.p.fx.messages.texts(), QStringList{});
+        QCOMPARE(m.okna->nazwy().last(), QStringLiteral("FormZestawienieASF14dziki"));
         QVERIFY(!g().BazaProgramu.isOpen());
         // A name nobody registered says so.
         m.p.fx.messages.clear();
@@ -191,14 +191,8 @@ private Q_SLOTS:
 
     void wildBoarSummariesMakeTheRegisterCurrentInVoivodeship14() {
         Glowne m("1426", QDate(2023, 10, 15));
-        // Not there yet: said before the register is touched.
-        m.kliknij("ASFdzikiZestaw");
+        // The register is made current, then the window opens on it.
         QVERIFY(!db::PlikIstnieje(db::SciezkaRoku("ASF", "1426", 2023)));
-        QVERIFY(!g().BazaProgramu.isOpen());
-        QCOMPARE(m.p.fx.messages.texts().last(),
-                 QString("Okno zestawienia modułu ASF dzików nie jest jeszcze dostępne w tej wersji programu."));
-        // There: the register is made current, then the window opens on it.
-        m.okna->zarejestruj("FormZestawienieASF14dziki");
         m.kliknij("ASFdzikiZestaw");
         QVERIFY(db::PlikIstnieje(db::SciezkaRoku("ASF", "1426", 2023)));
         QCOMPARE(m.okna->nazwy().last(), QStringLiteral("FormZestawienieASF14dziki"));
