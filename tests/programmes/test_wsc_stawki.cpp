@@ -9,6 +9,7 @@
 #include "platform/mail.h"
 #include "platform/report.h"
 #include "programmes/billing/okna_rozliczen.h"
+#include "programmes/billing/zapis_rachunku.h"
 #include "programmes/rabies/billing/FormModLiczWscFaktura.h"
 #include "programmes/rabies/billing/FormModLiczWscStawki.h"
 #include "programmes/rabies/billing/FormModLiczWscL123.h"
@@ -343,6 +344,76 @@ private Q_SLOTS:
         delete e;
         delete r;
         delete st;
+    }
+
+    // "&Edytuj" on a register with no bills opens no editor and says nothing.
+    void editingAnEmptyRegisterDoesNothing() {
+        OknoStawek w;
+        Wsc::rachunekStale();
+        auto* r = FormModLiczWscFaktura::instancja();
+        r->powiaz();
+        r->show();
+        w.pokazane.clear();
+        w.s.fx.messages.clear();
+        Kontrolka<QPushButton>(r, "ComEdytuj")->click();
+        QVERIFY(w.pokazane.isEmpty());
+        QVERIFY(w.s.fx.messages.entries.isEmpty());
+        QCOMPARE(g().BazaRachunek.scalar(QStringLiteral("SELECT count(*) FROM RachunekWsc")).toInt(), 0);
+        delete r;
+    }
+
+    void twoConnectionsNeverSaveOneNumberTwice() {
+        OknoStawek w;
+        const QString sciezka = w.s.fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)");
+        const sql::Database a = sql::Database::open(sciezka), b = sql::Database::open(sciezka);
+        ModelRachunkuWsc m;
+        m.ustaw("TextRachNr", "5");
+        m.ustaw("TextDniaData", "20.05.2024");
+        QVERIFY(ZapiszRachunek(a, TabelaRachunkowWsc, m, KolumnyZapisuWsc(), true));
+        QVERIFY(!ZapiszRachunek(b, TabelaRachunkowWsc, m, KolumnyZapisuWsc(), true));
+        QCOMPARE(g().BazaRachunek.scalar(QStringLiteral("SELECT count(*) FROM RachunekWsc WHERE RachNr = 5")).toInt(), 1);
+    }
+
+    // The district rules of the editor: the engine question only in "30", the computed
+    // boxes passing the focus on to "&Anuluj" only in "14".
+    void districtRulesOfTheEditor_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("pyta");
+        QTest::addColumn<QString>("fokus");
+        QTest::newRow("30") << QStringLiteral("3001") << true << QStringLiteral("TextRazem");
+        QTest::newRow("14") << QStringLiteral("1401") << false << QStringLiteral("ComAnuluj");
+    }
+    void districtRulesOfTheEditor() {
+        QFETCH(QString, kod);
+        QFETCH(bool, pyta);
+        QFETCH(QString, fokus);
+        OknoStawek w;
+        Wsc::rachunekStale();
+        w.s.kod->setText(kod);
+        auto* e = FormModLiczWscL123::instancja();
+        auto t = [&](const char* n) { return Kontrolka<QLineEdit>(e, n); };
+        t("TextDojazdStawka")->setText(QStringLiteral("0,8358"));
+        auto* silnik = Kontrolka<QComboBox>(e, "ComboSilnik");
+        silnik->setCurrentIndex(0);
+        w.s.fx.messages.clear();
+        w.s.fx.messages.answer(msg::Answer::Yes);
+        Q_EMIT silnik->activated(0);
+        if (pyta) {
+            QCOMPARE(w.s.fx.messages.texts(),
+                     QStringList{QStringLiteral("Nieprawidłowa stawka za km dla pojazdów o pojemności do 900 cm3\rCzy zmienić na 0,5214?")});
+            QCOMPARE(t("TextDojazdStawka")->text(), QStringLiteral("0,5214"));
+        } else {
+            QVERIFY(w.s.fx.messages.entries.isEmpty());
+            QCOMPARE(t("TextDojazdStawka")->text(), QStringLiteral("0,8358"));
+        }
+        e->show();
+        QApplication::setActiveWindow(e);
+        t("TextRazem")->setFocus();
+        const auto obecny = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        QTRY_COMPARE(obecny(), fokus);
+        t("TextW")->setFocus();
+        QTRY_COMPARE(obecny(), QStringLiteral("TextW"));
+        delete e;
     }
 
     // The register: the year's bills highest first, the print choice, a bill printed into
