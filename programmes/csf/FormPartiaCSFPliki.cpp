@@ -19,15 +19,15 @@
 #include "programmes/common/okno_partii.h"
 #include "programmes/common/strona_plikowa.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "programmes/csf/FormPartiaCSF.h"
+#include "programmes/common/OknoPartiiSwin.h"
 #include "programmes/csf/wymiana_csf.h"
-#include "ui_FormPartiaCSF.h"
+#include "programmes/common/OknoPartiiSwinKontrolki.h"
 
 namespace tavrel::csf {
 
 class StronaPlikowaCsf {
 public:
-    explicit StronaPlikowaCsf(FormPartiaCSF& okno) : o(okno), ui(*okno.ui) {}
+    explicit StronaPlikowaCsf(wspolne::OknoPartiiSwin& okno) : o(okno), ui(okno.kontrolki()) {}
 
     void podlacz() {
         QObject::connect(ui.ComMail, &QPushButton::clicked, &o, [this] { ComMail(); });
@@ -36,7 +36,7 @@ public:
         QObject::connect(ui.ComWczytWynik, &QPushButton::clicked, &o, [this] { ComWczytWynik(); });
     }
 
-    wspolne::OknoWymiany oknoWymiany() const { return {&o, o.DataPartia, o.DataPartiaG, ui.DBGridPartiaG}; }
+    wspolne::OknoWymiany oknoWymiany() const { return {&o, o.zrodloPartii(), o.zrodloSiedzib(), ui.DBGridPartiaG}; }
     std::function<void(bool)> klawisze() {
         return [this](bool w) { o.Klawisze(w, false); };
     }
@@ -45,10 +45,10 @@ public:
     // The declared sample count against the samples entered (a count that is no whole
     // number from 0 to 32767 differs), then the file and the mail, never packed.
     void ComMail() {
-        if (!o.DataPartiaG->pusty()) {
+        if (!o.zrodloSiedzib()->pusty()) {
             try {
-                o.DataPartiaG->ustawPozycje(0);
-                if (wspolne::SprawdzIloscProbek(*o.DataPartia, g().BazaProgramu,
+                o.zrodloSiedzib()->ustawPozycje(0);
+                if (wspolne::SprawdzIloscProbek(*o.zrodloPartii(), g().BazaProgramu,
                                                 QStringLiteral("Uzupełnij przed wysłaniem pliku!"), true) !=
                     wspolne::IloscProbek::Dalej)
                     return;
@@ -103,7 +103,7 @@ public:
             if (n.naUzdrowieniu) ui.CheckNaUzdr->setChecked(*n.naUzdrowieniu);
             if (n.oznaczenie) ui.ComboOznaczenie->setEditText(*n.oznaczenie);
             if (n.platne) ui.CheckPlatne->setChecked(*n.platne);
-            if (n.zwierzeta) ui.ComboCSF->setEditText(*n.zwierzeta);
+            if (n.zwierzeta) ui.ComboZwierzeta->setEditText(*n.zwierzeta);
             if (n.staraWersja) msg::ask(StaraWersjaNaglowkaCsf());
             if (ui.CheckWczyt->isChecked()) o.TrybWczytania = QStringLiteral("WczytAuto");
         } catch (const Blad& b) {
@@ -121,8 +121,8 @@ public:
                                   },
                                   [this](qint64 partiaG) {
                                       o.OdswiezStada();
-                                      if (const int i = o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), partiaG); i >= 0) {
-                                          o.DataPartiaG->ustawPozycje(i);
+                                      if (const int i = o.zrodloSiedzib()->znajdz(QStringLiteral("PartiaG"), partiaG); i >= 0) {
+                                          o.zrodloSiedzib()->ustawPozycje(i);
                                           ZaznaczWiersz(ui.DBGridPartiaG);
                                       }
                                   }};
@@ -139,12 +139,12 @@ public:
             if (!plik) return;
             const QStringList linie = wymiana::CzytajLinie(*plik);
             przebieg.pokazCzekanie();
-            const qint64 wybrana = o.DataPartia->pusty() ? 0 : o.DataPartia->pole(QStringLiteral("Partia")).toLongLong();
+            const qint64 wybrana = o.zrodloPartii()->pusty() ? 0 : o.zrodloPartii()->pole(QStringLiteral("Partia")).toLongLong();
             const QList<qint64> partie =
                 WczytajWynikiCsf(g().BazaProgramu, linie, o.kodAktywny(), o.dataRobocza(), wybrana, QDate::currentDate());
             przebieg.ukryjCzekanie();
             if (partie.isEmpty()) return;
-            wspolne::PowiazPartieNa(o.DataPartia, o.DataPartia->pusty() ? -1 : o.DataPartia->id());
+            wspolne::PowiazPartieNa(o.zrodloPartii(), o.zrodloPartii()->pusty() ? -1 : o.zrodloPartii()->id());
             o.OdswiezStada();
         } catch (const Blad& b) {
             o.TrybWczytania.clear();
@@ -155,10 +155,10 @@ public:
 
 private:
     QString sciezkaTag;  // the file the header import read, for the automatic load
-    FormPartiaCSF& o;
-    Ui::FormPartiaCSF& ui;
+    wspolne::OknoPartiiSwin& o;
+    Ui::OknoPartiiSwin& ui;
 };
 
-void PodlaczPlikiCsf(FormPartiaCSF& okno) { wspolne::DolaczStrone<StronaPlikowaCsf>(okno); }
+void PodlaczPlikiCsf(wspolne::OknoPartiiSwin& okno) { wspolne::DolaczStrone<StronaPlikowaCsf>(okno); }
 
 }  // namespace tavrel::csf
