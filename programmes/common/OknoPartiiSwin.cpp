@@ -45,6 +45,7 @@ constexpr int PierwszyRokPlanu = 2008;
 OknoPartiiSwin::OknoPartiiSwin(OpisOknaPartiiSwin opis, QWidget* rodzic)
     : QDialog(rodzic), Opis(std::move(opis)), ui(std::make_unique<Ui::OknoPartiiSwin>()) {
     ui->setupUi(this);
+    setObjectName(Opis.nazwa);
     UstawOknoPartii(this, Opis.nazwa);
     // The controls that bear the programme's name.
     ui->ComboZwierzeta->setObjectName(QStringLiteral("Combo") + Opis.kod);

@@ -33,6 +33,7 @@ void wyczysc(QComboBox* c) {
 OknoProbekSwin::OknoProbekSwin(OpisOknaProbekSwin opis, QWidget* rodzic)
     : QDialog(rodzic), Opis(std::move(opis)), ui(std::make_unique<Ui::OknoProbekSwin>()) {
     ui->setupUi(this);
+    setObjectName(Opis.nazwa);
     setWindowTitle(Opis.tytul);
     ui->LabTytul->setText(Opis.kod);
     for (QWidget* w : {static_cast<QWidget*>(ui->LabPCR), static_cast<QWidget*>(ui->ComboPCR),
