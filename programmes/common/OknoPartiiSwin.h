@@ -102,6 +102,8 @@ public:
     // The automatic-import marker the batch-header import sets ("WczytAuto"); the next
     // successful batch save answers it, a cancelled frame drops it.
     QString TrybWczytania;
+    // The file the last header import read (the automatic reading takes it).
+    QString SciezkaNaglowka;
     bool NowyWpis = false;
 
     // The batch frame opened for a new batch ("&Dodaj") and closed unsaved ("&Anuluj": a

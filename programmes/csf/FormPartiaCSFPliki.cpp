@@ -17,6 +17,7 @@
 #include "platform/messages.h"
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/okno_partii.h"
+#include "programmes/common/pliki_partii_swin.h"
 #include "programmes/common/strona_plikowa.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/common/OknoPartiiSwin.h"
@@ -36,40 +37,34 @@ public:
         QObject::connect(ui.ComWczytWynik, &QPushButton::clicked, &o, [this] { ComWczytWynik(); });
     }
 
-    wspolne::OknoWymiany oknoWymiany() const { return {&o, o.zrodloPartii(), o.zrodloSiedzib(), ui.DBGridPartiaG}; }
-    std::function<void(bool)> klawisze() {
-        return [this](bool w) { o.Klawisze(w, false); };
-    }
-    wspolne::AutoWczytanie wczytanie() { return {&o.TrybWczytania, &sciezkaTag}; }
+    wspolne::OknoWymiany oknoWymiany() const { return wspolne::OknoWymianySwin(o); }
+    std::function<void(bool)> klawisze() { return wspolne::KlawiszeImportuSwin(o); }
+    wspolne::AutoWczytanie wczytanie() { return wspolne::WczytanieSwin(o); }
 
-    // The declared sample count against the samples entered (a count that is no whole
-    // number from 0 to 32767 differs), then the file and the mail, never packed.
-    void ComMail() {
-        if (!o.zrodloSiedzib()->pusty()) {
-            try {
-                o.zrodloSiedzib()->ustawPozycje(0);
-                if (wspolne::SprawdzIloscProbek(*o.zrodloPartii(), g().BazaProgramu,
-                                                QStringLiteral("Uzupełnij przed wysłaniem pliku!"), true) !=
-                    wspolne::IloscProbek::Dalej)
-                    return;
-            } catch (const Blad& b) {
-                return wymiana::PokazBladEksportu(b);
-            }
-        }
-        wspolne::PlikPartiiDoWyslania p;
-        p.nazwa = [](const sql::Row& partia, const QDate& robocza) {
-            return NazwaPlikuPartiiCsf(partia.text(QStringLiteral("Powiat")), robocza, partia.text(QStringLiteral("Partia")),
-                                       WersjaPliku());
-        };
-        p.linie = [](const sql::Row& partia, const QList<qint64>& siedziby) {
-            return LiniePlikuPartiiCsf(g().BazaProgramu, partia, siedziby);
-        };
-        p.temat = TematPlikuPartiiCsf;
-        p.kolumnaAdresu = QStringLiteral("MailLabCSF");
-        p.laboratorium = QStringLiteral("CSF");
-        p.pakowany = false;
-        wspolne::ZapiszIWyslijPlikPartii(oknoWymiany(), o.dataRobocza(), p);
+    static const wspolne::PlikiPartiiSwin& pliki() {
+        static const wspolne::PlikiPartiiSwin p = [] {
+            wspolne::PlikiPartiiSwin w;
+            w.wysylka.nazwa = [](const sql::Row& partia, const QDate& robocza) {
+                return NazwaPlikuPartiiCsf(partia.text(QStringLiteral("Powiat")), robocza,
+                                           partia.text(QStringLiteral("Partia")), WersjaPliku());
+            };
+            w.wysylka.linie = [](const sql::Row& partia, const QList<qint64>& siedziby) {
+                return LiniePlikuPartiiCsf(g().BazaProgramu, partia, siedziby);
+            };
+            w.wysylka.temat = TematPlikuPartiiCsf;
+            w.wysylka.kolumnaAdresu = QStringLiteral("MailLabCSF");
+            w.wysylka.laboratorium = QStringLiteral("CSF");
+            w.wysylka.pakowany = false;
+            w.duplikaty = &UkladDuplikatowCsf();
+            w.czytaj = [](const QStringList& linie, qint64 partia) {
+                return WczytajPlikPartiiCsf(g().BazaProgramu, linie, partia);
+            };
+            return w;
+        }();
+        return p;
     }
+
+    void ComMail() { wspolne::WyslijPlikPartiiSwin(o, pliki()); }
 
     // A new batch opened from the header line of an order file: another district informs,
     // another month (not year) closes the frame again; a header of an older version says
@@ -81,7 +76,7 @@ public:
             const QStringList linie = wymiana::CzytajLinie(*plik);
             const int i = NaglowekPlikuCsf(linie);
             if (i < 0) return wymiana::PokazZlyFormat();
-            sciezkaTag = *plik;
+            o.SciezkaNaglowka = *plik;
             const NaglowekPartiiCsf n = CzytajNaglowekPartiiCsf(linie[i]);
             o.nowaPartia();
             ui.TextPowiat->setText(n.powiat);
@@ -113,21 +108,7 @@ public:
 
     // The herd seats and samples of an order file into the selected batch, which has none
     // yet: the bar codes the month holds under the same herd number asked about first.
-    void ComPlik() {
-        wspolne::ImportDoPartii p{ui.LabPartia, ui.TextNrPartiiG, ui.FrameCzekaj, klawisze(), wczytanie(),
-                                  &UkladDuplikatowCsf(),
-                                  [](const QStringList& linie, qint64 partia) {
-                                      return WczytajPlikPartiiCsf(g().BazaProgramu, linie, partia);
-                                  },
-                                  [this](qint64 partiaG) {
-                                      o.OdswiezStada();
-                                      if (const int i = o.zrodloSiedzib()->znajdz(QStringLiteral("PartiaG"), partiaG); i >= 0) {
-                                          o.zrodloSiedzib()->ustawPozycje(i);
-                                          ZaznaczWiersz(ui.DBGridPartiaG);
-                                      }
-                                  }};
-        wspolne::WczytajPlikDoPartii(oknoWymiany(), p);
-    }
+    void ComPlik() { wspolne::WczytajPlikPartiiSwin(o, pliki()); }
 
     // The laboratory's results into the samples: one transaction per file; every batch the
     // file wrote is completed or loses its flag, and the lists are read again.
@@ -154,7 +135,6 @@ public:
     }
 
 private:
-    QString sciezkaTag;  // the file the header import read, for the automatic load
     wspolne::OknoPartiiSwin& o;
     Ui::OknoPartiiSwin& ui;
 };

@@ -4,6 +4,7 @@
 #include "core/exchange/komunikaty.h"
 #include "platform/messages.h"
 #include "programmes/common/kontrola_wymiany.h"
+#include "programmes/common/uklad_swin.h"
 
 namespace tavrel::csf {
 
@@ -23,25 +24,9 @@ const QList<PoleUkladu>& UkladNaglowkaCsf() {
     return u;
 }
 
-const QList<PoleUkladu>& UkladSiedzibyCsf() {
-    static const QList<PoleUkladu> u = wspolne::PolaTekstowe(
-        {"NrGospod", "MiejscowoscPobr", "Uwagi", "Wlasciciel", "NrPosesja", "MiejscowoscPobr1", "NrPosesja1"});
-    return u;
-}
+const QList<PoleUkladu>& UkladSiedzibyCsf() { return wspolne::UkladSiedzibySwin(); }
 
-const QList<PoleUkladu>& UkladProbkiCsf() {
-    static const QList<PoleUkladu> u = QList<PoleUkladu>{{"NrStado", R::Calkowita16},
-                                                         {"NrProbki", R::Calkowita16},
-                                                         {"NrKolczyka", R::Tekst},
-                                                         {"Gatunek", R::Tekst},
-                                                         {"Plec", R::Tekst},
-                                                         {"Wiek", R::Liczba},
-                                                         {"WiekTyp", R::Tekst}} +
-                                       wspolne::PolaTekstowe({"Uwagi", "KodKreskowy", "NrIndywidualny", "MasaCialaKg",
-                                                              "Uzytkowosc", "Stwierdzono", "Zgospodarstwa", "Zachowanie",
-                                                              "StatusZdrowotny", "Znalezione", "OpisOkolicznosci"});
-    return u;
-}
+const QList<PoleUkladu>& UkladProbkiCsf() { return wspolne::UkladProbkiSwin(); }
 
 std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartiiCsf(const sql::Database& baza,
                                                                              const sql::Row& partia,

@@ -13,10 +13,13 @@
 #include "programmes/asf/FormPartiaASF.h"
 #include "programmes/asf/partia_asf.h"
 #include "programmes/asf/probki_asf.h"
+#include "programmes/asf/wymiana_asf.h"
+#include "platform/codepage.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 #include "katalog_zrodel.h"
 #include "test_asf_wspolne.h"
+#include "test_wymiana_wspolne.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -24,6 +27,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tavrel;
@@ -91,6 +95,35 @@ struct AsfPierwsze {
         QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
         QCoreApplication::sendEvent(okno, &e);
+    }
+
+    // Batch 3: herd seat 21 with samples 2 and 1 (remarks over two lines, the circumstances
+    // holding a carriage return), herd seat 22 without samples.
+    void partiaTrzy() const {
+        partia(3, {{"LECZNICA", "Vet-Med — Łódź, Polna 1"}, {"LEKARZ", "Jan Kos"}, {"Uwagi", "pilne\r\nważne"},
+                   {"NaUzdrowieniu", "T"}, {"ASF", "dzików"}, {"CelBadania", "spełnienie wymagań prawnych"},
+                   {"ProbkePobrano", "poza planem"}});
+        b().insert(QStringLiteral("PartiaG"), {{"PartiaG", 21}, {"Partia", 3}, {"NrGospod", "123456789-001"},
+                                               {"Wlasciciel", "Koło łowieckie\rDąbrowa"}, {"MiejscowoscPobr", "Nowa Wieś"},
+                                               {"NrPosesja", "Polna 5"}, {"MiejscowoscPobr1", "Zgierz"},
+                                               {"NrPosesja1", "Długa 1"}, {"Uwagi", "brama"}});
+        Asf::probka(b(), 21, 2, 2, QStringLiteral("K2"), {{"NrKolczyka", "PL002"}, {"Wiek", 0.5}, {"WiekTyp", "m-c"},
+                                                          {"Plec", "Locha"}, {"NrIdentProbki", "ID-2"}});
+        Asf::probka(b(), 21, 1, 1, QStringLiteral("K1"),
+                    {{"Gatunek", "Dzik"}, {"Plec", "Odyniec"}, {"Wiek", 2.5}, {"WiekTyp", "lat"},
+                     {"Uwagi", "uwaga\r\ndruga"}, {"MasaCialaKg", "120"}, {"Uzytkowosc", "tuczna"},
+                     {"Stwierdzono", "martwego"}, {"Znalezione", "padłe"}, {"OpisOkolicznosci", "rano\rprzy drodze"},
+                     {"NrIdentProbki", "ID-1"}});
+        b().insert(QStringLiteral("PartiaG"), {{"PartiaG", 22}, {"Partia", 3}, {"NrGospod", "PL22"},
+                                               {"Wlasciciel", "Nowak"}, {"MiejscowoscPobr", "Borki"}});
+    }
+    std::variant<QStringList, wymiana::NiedozwolonySeparator> linie(int nr) const {
+        const auto p = b().first(QStringLiteral("SELECT * FROM Partia WHERE Partia = ?"), {nr});
+        QList<qint64> siedziby;
+        for (const sql::Row& r :
+             b().select(QStringLiteral("SELECT PartiaG FROM PartiaG WHERE Partia = ? ORDER BY PartiaG"), {nr}))
+            siedziby << r.value(0).toLongLong();
+        return asf::LiniePlikuPartiiAsf(b(), *p, siedziby);
     }
 
     Asf s;
@@ -479,6 +512,60 @@ private Q_SLOTS:
         QCOMPARE(s.ile("Partia"), 2);
         QCOMPARE(s.ile("PartiaG"), 2);
         QCOMPARE(s.b().scalar(QStringLiteral("SELECT count(*) FROM PartiaG WHERE Partia = 3")).toInt(), 1);
+    }
+
+    void orderFileEqualsTheCheckedInFileAndReadsBack() {
+        AsfPierwsze s;
+        s.partiaTrzy();
+        const auto l = s.linie(3);
+        QVERIFY(std::holds_alternative<QStringList>(l));
+        QTemporaryDir d;
+        const QString cel = d.filePath(asf::NazwaPlikuPartiiAsf("3014", MarzecAsf, "3", QString()));
+        QVERIFY(cel.endsWith("ASF_3014_20240315-3"));
+        cp1250::writeLines(cel, std::get<QStringList>(l));
+        const QByteArray bajty = czytaj(cel);
+        const QString oczekiwany = Dane("zamowienie_partii_asf.txt");
+        if (qEnvironmentVariableIsSet("TAVREL_NOWE_WZORCE")) {
+            QFile f(oczekiwany);
+            f.open(QIODevice::WriteOnly);
+            f.write(bajty);
+        }
+        QCOMPARE(bajty, czytaj(oczekiwany));
+        // 19 fields in the header, 8 in a herd line, 19 in a sample line, each closed by "|"
+        QVERIFY(SeparatoryLinii(bajty, {{"[PartiaASF]|", 19}, {"[PartiaG]|", 8}}, 19));
+        QVERIFY(bajty.contains("|dzik\xf3w|spe\xb3nienie wymaga\xf1 prawnych|poza planem||||\r\n"));
+        QCOMPARE(asf::TematPlikuPartiiAsf(*s.b().first("SELECT * FROM Partia")),
+                 QString("ASF-Powiat: 3014, data pobrania: 15.03.2024, ilość próbek: 3"));
+        // read back into an empty batch of another month and written again: the same bytes
+        const QStringList wczytane = cp1250::readLines(oczekiwany, cp1250::LoneLf::InLine);
+        g().BazaProgramu = s.s.miesiac(4);
+        s.partia(3, {{"LECZNICA", "Vet-Med — Łódź, Polna 1"}, {"LEKARZ", "Jan Kos"}, {"Uwagi", "pilne \nważne"},
+                     {"NaUzdrowieniu", "T"}, {"ASF", "dzików"}, {"CelBadania", "spełnienie wymagań prawnych"},
+                     {"ProbkePobrano", "poza planem"}});
+        const auto w = asf::WczytajPlikPartiiAsf(s.b(), wczytane, 3);
+        QVERIFY(w.naglowek);
+        QCOMPARE(s.ile("PartiaG"), 2);
+        QCOMPARE(s.ile("Badanie"), 2);
+        QCOMPARE(s.b().scalar(QStringLiteral("SELECT NrIdentProbki FROM Badanie WHERE NrProbki = 1")).toString(),
+                 QStringLiteral("ID-1"));
+        const auto znow = s.linie(3);
+        cp1250::writeLines(d.filePath("x"), std::get<QStringList>(znow));
+        QCOMPARE(czytaj(d.filePath("x")), bajty);
+    }
+
+    void orderFileRefusals() {
+        AsfPierwsze s;
+        s.partiaTrzy();
+        // a "|" refuses the file naming the row and the column
+        s.b().exec(QStringLiteral("UPDATE Badanie SET NrIdentProbki = 'a|b' WHERE NrProbki = 2"));
+        const auto l = s.linie(3);
+        QVERIFY(std::holds_alternative<wymiana::NiedozwolonySeparator>(l));
+        QVERIFY(std::get<wymiana::NiedozwolonySeparator>(l).miejsce.contains(QStringLiteral("NrIdentProbki")));
+        // sample lines before the first herd line refuse the import; nothing is written
+        s.partia(7);
+        QVERIFY_THROWS_EXCEPTION(Blad, asf::WczytajPlikPartiiAsf(s.b(), {"[PartiaASF]|", "1|1|PL|"}, 7));
+        QCOMPARE(s.b().scalar(QStringLiteral("SELECT count(*) FROM PartiaG WHERE Partia = 7")).toInt(), 0);
+        QCOMPARE(asf::UkladDuplikatowAsf().znacznikNaglowka, asf::ZnacznikPartiiAsf);
     }
 
     void theProtocolRendersToPdf() {
