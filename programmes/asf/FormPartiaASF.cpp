@@ -55,7 +55,8 @@ wspolne::OpisOknaPartiiSwin deklaracja() {
                           {QStringLiteral("ComDrPar"), QStringLiteral("Par.")}};
     o.probki = [](wspolne::OknoPartiiSwin& okno) { FormBadanieASF::otworz(okno); };
     o.protokol = [](qint64 partia, QWidget* rodzic) { wspolne::DrukujProtokolSwin(OpisProtokoluAsf(), partia, rodzic); };
-    // The order file out and in; the header and result imports are not this window's yet.
+    // The order file out and in and the header import; the result import is not this
+    // window's yet.
     o.pliki = [](wspolne::OknoPartiiSwin& okno) {
         wspolne::PlikiPartiiSwin p;
         p.wysylka.nazwa = [](const sql::Row& partia, const QDate& robocza) {
@@ -73,7 +74,7 @@ wspolne::OpisOknaPartiiSwin deklaracja() {
         p.czytaj = [](const QStringList& linie, qint64 partia) {
             return WczytajPlikPartiiAsf(g().BazaProgramu, linie, partia);
         };
-        wspolne::PodlaczPlikiPartiiSwin(okno, p);
+        wspolne::PodlaczPlikiPartiiSwin(okno, p, ZnacznikPartiiAsf, 9);
     };
     return o;
 }

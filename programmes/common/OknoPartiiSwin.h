@@ -111,6 +111,8 @@ public:
     void nowaPartia();
     void anulujPartie();
     QString kodAktywny() const;
+    // The purpose of the test and the basis of the sampling are shown (the programme and district).
+    bool poleCelu() const;
 
     ZrodloDanych* zrodloPartii() const { return DataPartia; }
     ZrodloDanych* zrodloSiedzib() const { return DataPartiaG; }
@@ -131,7 +133,6 @@ private:
     void uklad();
     void otworzProbki();
     QString wojewodztwo() const;
-    bool poleCelu() const;
     void pokazOdmowe(const wspolne::Odmowa& o);
     wspolne::SiatkiPartii siatki() const;
     wspolne::PolaSzukania polaSzukania() const;

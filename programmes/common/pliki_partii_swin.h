@@ -5,7 +5,10 @@
 // and samples into the selected batch. The programme declares its file's name, lines,
 // subject, laboratory address, pre-scan and reader.
 #pragma once
+#include "platform/messages.h"
 #include "programmes/common/strona_plikowa.h"
+
+#include <optional>
 
 namespace tavrel::wspolne {
 
@@ -27,7 +30,36 @@ AutoWczytanie WczytanieSwin(OknoPartiiSwin& o);
 void WyslijPlikPartiiSwin(OknoPartiiSwin& o, const PlikiPartiiSwin& p);
 // "&Wczytaj plik" of the window.
 void WczytajPlikPartiiSwin(OknoPartiiSwin& o, const PlikiPartiiSwin& p);
-// Connects both buttons (for a programme whose other file buttons do nothing yet).
-void PodlaczPlikiPartiiSwin(OknoPartiiSwin& o, PlikiPartiiSwin p);
+// The header line of an order file: the first line that begins, once trimmed, with the
+// marker (letter case counts); -1 when none does.
+int NaglowekPlikuSwin(const QStringList& linie, const QString& znacznik);
+// The fields a new batch takes from a header line, each as written between its separators.
+// Fields 1 to 8 must be closed by a separator (Blad otherwise); of the later ones, those
+// before the first field no separator closes are read and the rest left out. `staraWersja`:
+// field `ostatnie` (the last one the programme's current files always close) was left out,
+// the file of an older version.
+struct NaglowekPartiiSwin {
+    QString powiat, iloscProbek, lecznica, lekarz, kodKraju, tkanka, dataPobr, uwagi;
+    std::optional<bool> naUzdrowieniu;     // field 9 exactly "T"
+    std::optional<QString> oznaczenie;     // field 11
+    std::optional<bool> platne;            // field 12 exactly "T"
+    std::optional<QString> zwierzeta;      // field 13
+    std::optional<QString> celBadania;     // field 14
+    std::optional<QString> probkePobrano;  // field 15
+    bool staraWersja = false;
+};
+NaglowekPartiiSwin CzytajNaglowekPartiiSwin(const QString& linia, int ostatnie);
+// The box of a header of an older version.
+msg::Box StaraWersjaNaglowkaSwin();
+// "&Wczytaj nagłówek partii z pliku" of the window: a new batch opened from the header line
+// of an order file (marker `znacznik`): another district informs, another month (not year)
+// closes the frame again; a header of an older version says so and keeps the new batch's
+// values for what it lacks; the purpose and basis where the window shows them.
+void WczytajNaglowekPartiiSwin(OknoPartiiSwin& o, const QString& znacznik, int ostatnie);
+
+// Connects the order file's two buttons and the header import (marker `znacznik`, the last
+// field current files always close `ostatnie`), for a programme whose result import is not
+// wired yet.
+void PodlaczPlikiPartiiSwin(OknoPartiiSwin& o, PlikiPartiiSwin p, const QString& znacznik, int ostatnie);
 
 }  // namespace tavrel::wspolne

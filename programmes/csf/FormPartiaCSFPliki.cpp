@@ -66,45 +66,8 @@ public:
 
     void ComMail() { wspolne::WyslijPlikPartiiSwin(o, pliki()); }
 
-    // A new batch opened from the header line of an order file: another district informs,
-    // another month (not year) closes the frame again; a header of an older version says
-    // so and keeps the new batch's values for what it lacks.
-    void ComWczytPart() {
-        try {
-            const auto plik = wspolne::WybierzPlikImportu(&o);
-            if (!plik) return;
-            const QStringList linie = wymiana::CzytajLinie(*plik);
-            const int i = NaglowekPlikuCsf(linie);
-            if (i < 0) return wymiana::PokazZlyFormat();
-            o.SciezkaNaglowka = *plik;
-            const NaglowekPartiiCsf n = CzytajNaglowekPartiiCsf(linie[i]);
-            o.nowaPartia();
-            ui.TextPowiat->setText(n.powiat);
-            ui.TextIloscProbek->setText(n.iloscProbek);
-            ui.ComboLecznica->setEditText(n.lecznica);
-            ui.ComboLekarz->setEditText(n.lekarz);
-            ui.ComboKodKraju->setEditText(n.kodKraju);
-            ui.ComboTkanka->setEditText(n.tkanka);
-            ui.TextDataPobr->setText(n.dataPobr);
-            if (n.powiat != o.kodAktywny()) wspolne::PokazPowiatNaglowka(n.powiat);
-            const auto data = CzytajDate(n.dataPobr.trimmed());
-            if (!data || !wymiana::TenSamMiesiac(*data, o.dataRobocza())) {
-                if (!data) throw BladTypu();
-                wymiana::PokazInnyMiesiac(data->toString(QStringLiteral("MM")));
-                o.anulujPartie();
-                return;
-            }
-            ui.TextUwagi->setPlainText(n.uwagi);
-            if (n.naUzdrowieniu) ui.CheckNaUzdr->setChecked(*n.naUzdrowieniu);
-            if (n.oznaczenie) ui.ComboOznaczenie->setEditText(*n.oznaczenie);
-            if (n.platne) ui.CheckPlatne->setChecked(*n.platne);
-            if (n.zwierzeta) ui.ComboZwierzeta->setEditText(*n.zwierzeta);
-            if (n.staraWersja) msg::ask(StaraWersjaNaglowkaCsf());
-            if (ui.CheckWczyt->isChecked()) o.TrybWczytania = QStringLiteral("WczytAuto");
-        } catch (const Blad& b) {
-            wymiana::PokazBladImportu(b);
-        }
-    }
+    // A new batch opened from the header line of an order file.
+    void ComWczytPart() { wspolne::WczytajNaglowekPartiiSwin(o, ZnacznikPartiiCsf, 13); }
 
     // The herd seats and samples of an order file into the selected batch, which has none
     // yet: the bar codes the month holds under the same herd number asked about first.

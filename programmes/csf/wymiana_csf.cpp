@@ -4,6 +4,7 @@
 #include "core/exchange/komunikaty.h"
 #include "platform/messages.h"
 #include "programmes/common/kontrola_wymiany.h"
+#include "programmes/common/pliki_partii_swin.h"
 #include "programmes/common/uklad_swin.h"
 
 namespace tavrel::csf {
@@ -42,41 +43,11 @@ QString NazwaPlikuPartiiCsf(const QString& powiat, const QDate& robocza, const Q
 
 QString TematPlikuPartiiCsf(const sql::Row& partia) { return wspolne::TematPlikuPartii(Program, partia); }
 
-int NaglowekPlikuCsf(const QStringList& linie) {
-    for (int i = 0; i < linie.size(); ++i)
-        if (wymiana::Znacznik(linie[i].trimmed(), ZnacznikPartiiCsf)) return i;
-    return -1;
-}
+int NaglowekPlikuCsf(const QStringList& linie) { return wspolne::NaglowekPlikuSwin(linie, ZnacznikPartiiCsf); }
 
-NaglowekPartiiCsf CzytajNaglowekPartiiCsf(const QString& linia) {
-    const QString l = linia.trimmed();
-    NaglowekPartiiCsf n;
-    for (auto [pole, cel] : std::initializer_list<std::pair<int, QString*>>{
-             {1, &n.powiat}, {2, &n.iloscProbek}, {3, &n.lecznica}, {4, &n.lekarz}, {5, &n.kodKraju},
-             {6, &n.tkanka}, {7, &n.dataPobr}, {8, &n.uwagi}})
-        *cel = wymiana::Pole(l, pole);
-    // The later fields came with a later version: a field no separator closes ends them.
-    const qsizetype separatory = l.count(wymiana::Separator);
-    const auto pole = [&](int i) -> std::optional<QString> {
-        if (i >= separatory) return std::nullopt;
-        return wymiana::Pole(l, i);
-    };
-    const auto t = [](const QString& v) { return v == QLatin1String("T"); };
-    if (const auto v = pole(9)) n.naUzdrowieniu = t(*v);
-    if (const auto v = pole(11)) n.oznaczenie = *v;
-    if (const auto v = pole(12)) n.platne = t(*v);
-    if (const auto v = pole(13)) n.zwierzeta = *v;
-    n.staraWersja = !n.zwierzeta;
-    return n;
-}
+NaglowekPartiiCsf CzytajNaglowekPartiiCsf(const QString& linia) { return wspolne::CzytajNaglowekPartiiSwin(linia, 13); }
 
-msg::Box StaraWersjaNaglowkaCsf() {
-    return {QStringLiteral("INFORMACJA"),
-            QStringLiteral("Przysłany plik został stworzony w starszej, nieaktualnej wersji programu!\r"
-                           "Nie została wczytana informacja o badaniu na uzdrowienie!\r"
-                           "Poinformuj PIW oraz informatyka DAD aby zaktualizowano wersję do najnowszej!"),
-            msg::Icon::Information};
-}
+msg::Box StaraWersjaNaglowkaCsf() { return wspolne::StaraWersjaNaglowkaSwin(); }
 
 wspolne::WczytanaPartia WczytajPlikPartiiCsf(const sql::Database& baza, const QStringList& linie, qint64 partia) {
     static const wspolne::OpisPlikuPartii opis = [] {

@@ -12,6 +12,7 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "programmes/common/duplikaty.h"
+#include "programmes/common/pliki_partii_swin.h"
 #include "programmes/common/plik_partii.h"
 #include "programmes/common/wyniki_w_probkach.h"
 
@@ -56,14 +57,7 @@ int NaglowekPlikuCsf(const QStringList& linie);
 // Fields 1 to 8 must be closed by a separator (Blad otherwise); of the later ones, those
 // before the first field no separator closes are read and the rest left out (`staraWersja`:
 // the file of an older version, which lacked them).
-struct NaglowekPartiiCsf {
-    QString powiat, iloscProbek, lecznica, lekarz, kodKraju, tkanka, dataPobr, uwagi;
-    std::optional<bool> naUzdrowieniu;  // field 9 exactly "T"
-    std::optional<QString> oznaczenie;  // field 11
-    std::optional<bool> platne;         // field 12 exactly "T"
-    std::optional<QString> zwierzeta;   // field 13
-    bool staraWersja = false;
-};
+using NaglowekPartiiCsf = wspolne::NaglowekPartiiSwin;
 NaglowekPartiiCsf CzytajNaglowekPartiiCsf(const QString& linia);
 // The box of a header of an older version.
 msg::Box StaraWersjaNaglowkaCsf();
