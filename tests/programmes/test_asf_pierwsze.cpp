@@ -15,6 +15,9 @@
 #include "programmes/asf/probki_asf.h"
 #include "programmes/asf/wymiana_asf.h"
 #include "platform/codepage.h"
+#include "platform/desktop.h"
+#include "platform/mail.h"
+#include "platform/places.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 #include "katalog_zrodel.h"
@@ -22,6 +25,7 @@
 #include "test_wymiana_wspolne.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -100,7 +104,7 @@ struct AsfPierwsze {
     // Batch 3: herd seat 21 with samples 2 and 1 (remarks over two lines, the circumstances
     // holding a carriage return), herd seat 22 without samples.
     void partiaTrzy() const {
-        partia(3, {{"LECZNICA", "Vet-Med — Łódź, Polna 1"}, {"LEKARZ", "Jan Kos"}, {"Uwagi", "pilne\r\nważne"},
+        partia(3, {{"IlProbek", "2"}, {"LECZNICA", "Vet-Med — Łódź, Polna 1"}, {"LEKARZ", "Jan Kos"}, {"Uwagi", "pilne\r\nważne"},
                    {"NaUzdrowieniu", "T"}, {"ASF", "dzików"}, {"CelBadania", "spełnienie wymagań prawnych"},
                    {"ProbkePobrano", "poza planem"}});
         b().insert(QStringLiteral("PartiaG"), {{"PartiaG", 21}, {"Partia", 3}, {"NrGospod", "123456789-001"},
@@ -535,11 +539,11 @@ private Q_SLOTS:
         QVERIFY(SeparatoryLinii(bajty, {{"[PartiaASF]|", 19}, {"[PartiaG]|", 8}}, 19));
         QVERIFY(bajty.contains("|dzik\xf3w|spe\xb3nienie wymaga\xf1 prawnych|poza planem||||\r\n"));
         QCOMPARE(asf::TematPlikuPartiiAsf(*s.b().first("SELECT * FROM Partia")),
-                 QString("ASF-Powiat: 3014, data pobrania: 15.03.2024, ilość próbek: 3"));
+                 QString("ASF-Powiat: 3014, data pobrania: 15.03.2024, ilość próbek: 2"));
         // read back into an empty batch of another month and written again: the same bytes
         const QStringList wczytane = cp1250::readLines(oczekiwany, cp1250::LoneLf::InLine);
         g().BazaProgramu = s.s.miesiac(4);
-        s.partia(3, {{"LECZNICA", "Vet-Med — Łódź, Polna 1"}, {"LEKARZ", "Jan Kos"}, {"Uwagi", "pilne \nważne"},
+        s.partia(3, {{"IlProbek", "2"}, {"LECZNICA", "Vet-Med — Łódź, Polna 1"}, {"LEKARZ", "Jan Kos"}, {"Uwagi", "pilne \nważne"},
                      {"NaUzdrowieniu", "T"}, {"ASF", "dzików"}, {"CelBadania", "spełnienie wymagań prawnych"},
                      {"ProbkePobrano", "poza planem"}});
         const auto w = asf::WczytajPlikPartiiAsf(s.b(), wczytane, 3);
@@ -566,6 +570,83 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(Blad, asf::WczytajPlikPartiiAsf(s.b(), {"[PartiaASF]|", "1|1|PL|"}, 7));
         QCOMPARE(s.b().scalar(QStringLiteral("SELECT count(*) FROM PartiaG WHERE Partia = 7")).toInt(), 0);
         QCOMPARE(asf::UkladDuplikatowAsf().znacznikNaglowka, asf::ZnacznikPartiiAsf);
+    }
+
+    // The order file through "P&lik/Mail" (mailed, never packed), then the month emptied, the
+    // header read into a new batch with its purpose and basis, the batch saved and the rest of
+    // the same file read into it: written again, the same bytes.
+    void theWindowWritesMailsAndReadsItsOrderFileBack() {
+        AsfPierwsze s;
+        QDir().mkpath(s.s.fx.local(R"(C:\Tavrel\Eksport)"));
+        QList<mail::Wiadomosc> wyslane;
+        mail::setNadawca([&](const mail::Wiadomosc& w) {
+            wyslane << w;
+            return mail::Wynik{};
+        });
+        desktop::Recorder pliki;
+        s.partiaTrzy();
+        g().BazaStale.exec("DELETE FROM PODATNIK");
+        g().BazaStale.insert("PODATNIK", {{"MailLabASF", " asf@piwet.pl "}});
+        g().BazaStale.insert("PARAMETRY", {{"KLUCZ", "Szyfr7z"}, {"PARAM3", true}});
+        s.otworz();
+        const QString cel = s.s.fx.local(R"(C:\Tavrel\Eksport\pierwszy)");
+        pliki.choose(cel);
+        s.komunikaty().answer(msg::Answer::Yes);
+        s.klik("ComMail");
+        mail::setNadawca({});
+        QCOMPARE(czytaj(cel), czytaj(Dane("zamowienie_partii_asf.txt")));
+        QCOMPARE(wyslane.size(), 1);
+        QCOMPARE(wyslane[0].adresat, QStringLiteral("asf@piwet.pl"));
+        QVERIFY(wyslane[0].temat.startsWith(QStringLiteral("ASF-Powiat: 3014")));
+        QCOMPARE(places::local(wyslane[0].zalacznik), cel);
+        for (const char* t : {"Badanie", "PartiaG", "Partia"}) s.b().exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        s.otworz();
+        s.c<QCheckBox>("CheckWczyt")->setChecked(true);
+        pliki.choose(cel);
+        s.klik("ComWczytPart");
+        QCOMPARE(s.komunikaty().texts(), QStringList{});
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isVisible());
+        QCOMPARE(s.okno->TrybWczytania, QStringLiteral("WczytAuto"));
+        QCOMPARE(s.c<QComboBox>("ComboASF")->currentText(), QStringLiteral("dzików"));
+        QCOMPARE(s.c<QComboBox>("ComboCelBadania")->currentText(), QStringLiteral("spełnienie wymagań prawnych"));
+        QCOMPARE(s.c<QComboBox>("ComboProbkePobrano")->currentText(), QStringLiteral("poza planem"));
+        s.c<QLineEdit>("TextNrPartii")->setText(QStringLiteral("3"));
+        s.klik("ComZapiszFr");
+        QCOMPARE(s.komunikaty().texts(), QStringList{});
+        QCOMPARE(s.okno->TrybWczytania, QString());
+        QCOMPARE(s.ile("PartiaG"), 2);
+        QCOMPARE(s.ile("Badanie"), 2);
+        const QString drugi = s.s.fx.local(R"(C:\Tavrel\Eksport\drugi)");
+        pliki.choose(drugi);
+        s.komunikaty().answer(msg::Answer::No);
+        s.klik("ComMail");
+        QCOMPARE(czytaj(drugi), czytaj(cel));
+    }
+
+    // A header closed after the remarks is of an older version: said, the frame kept; one
+    // closed after the recovery mark is read without a word.
+    void anOlderHeader_data() {
+        QTest::addColumn<int>("pol");
+        QTest::addColumn<bool>("stara");
+        QTest::newRow("ends with the remarks") << 9 << true;
+        QTest::newRow("ends with the recovery mark") << 10 << false;
+    }
+    void anOlderHeader() {
+        QFETCH(int, pol);
+        AsfPierwsze s;
+        QDir().mkpath(s.s.fx.local(R"(C:\Tavrel\Eksport)"));
+        const QString p = s.s.fx.local(R"(C:\Tavrel\Eksport\naglowek)");
+        const QStringList pola{"[PartiaASF]", "3014", "2", "Vet", "Jan Kos", "PL", "krew", "15.03.2024", "z pliku", "T"};
+        cp1250::writeLines(p, {pola.mid(0, pol).join(u'|') + u'|'});
+        desktop::Recorder pliki;
+        s.otworz();
+        pliki.choose(p);
+        s.klik("ComWczytPart");
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isVisible());
+        QCOMPARE(s.c<QPlainTextEdit>("TextUwagi")->toPlainText(), QStringLiteral("z pliku"));
+        QFETCH(bool, stara);
+        QCOMPARE(s.komunikaty().texts().size(), stara ? 1 : 0);
+        QCOMPARE(s.c<QCheckBox>("CheckNaUzdr")->isChecked(), !stara);
     }
 
     void theProtocolRendersToPdf() {
