@@ -55,8 +55,8 @@ wspolne::OpisOknaPartiiSwin deklaracja() {
                           {QStringLiteral("ComDrPar"), QStringLiteral("Par.")}};
     o.probki = [](wspolne::OknoPartiiSwin& okno) { FormBadanieASF::otworz(okno); };
     o.protokol = [](qint64 partia, QWidget* rodzic) { wspolne::DrukujProtokolSwin(OpisProtokoluAsf(), partia, rodzic); };
-    // The order file out and in and the header import; the result import is not this
-    // window's yet.
+    // The order file out and in, the header import (its recovery mark, field 9, the last one
+    // current files always close) and the results with the PCR result in field 13.
     o.pliki = [](wspolne::OknoPartiiSwin& okno) {
         wspolne::PlikiPartiiSwin p;
         p.wysylka.nazwa = [](const sql::Row& partia, const QDate& robocza) {
@@ -74,7 +74,10 @@ wspolne::OpisOknaPartiiSwin deklaracja() {
         p.czytaj = [](const QStringList& linie, qint64 partia) {
             return WczytajPlikPartiiAsf(g().BazaProgramu, linie, partia);
         };
-        wspolne::PodlaczPlikiPartiiSwin(okno, p, ZnacznikPartiiAsf, 9);
+        p.znacznik = ZnacznikPartiiAsf;
+        p.ostatniePoleNaglowka = 9;
+        p.wyniki = {QStringLiteral("[WynikPartiaASF]"), 15, 13};
+        wspolne::PodlaczPlikiPartiiSwin(okno, p);
     };
     return o;
 }

@@ -1,6 +1,8 @@
 #include "programmes/common/pliki_partii_swin.h"
 
 #include "core/exchange/komunikaty.h"
+#include "core/exchange/plik.h"
+#include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/slowniki.h"
@@ -9,6 +11,7 @@
 #include "programmes/common/OknoPartiiSwin.h"
 #include "programmes/common/OknoPartiiSwinKontrolki.h"
 #include "programmes/common/kontrola_wymiany.h"
+#include "programmes/common/okno_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 
 namespace tavrel::wspolne {
@@ -132,12 +135,35 @@ void WczytajNaglowekPartiiSwin(OknoPartiiSwin& o, const QString& znacznik, int o
     }
 }
 
-void PodlaczPlikiPartiiSwin(OknoPartiiSwin& o, PlikiPartiiSwin p, const QString& znacznik, int ostatnie) {
+void WczytajWynikiPartiiSwin(OknoPartiiSwin& o, const OpisWynikowSwin& opis) {
+    wymiana::PrzebiegImportu przebieg(KlawiszeImportuSwin(o), o.kontrolki().FrameCzekaj);
+    try {
+        const auto plik = PlikImportu(&o, WczytanieSwin(o));
+        o.TrybWczytania.clear();
+        if (!plik) return;
+        const QStringList linie = wymiana::CzytajLinie(*plik);
+        przebieg.pokazCzekanie();
+        const qint64 wybrana = o.zrodloPartii()->pusty() ? 0 : o.zrodloPartii()->pole(QStringLiteral("Partia")).toLongLong();
+        const QList<qint64> partie =
+            WczytajWynikiSwin(opis, g().BazaProgramu, linie, o.kodAktywny(), o.dataRobocza(), wybrana, QDate::currentDate());
+        przebieg.ukryjCzekanie();
+        if (partie.isEmpty()) return;
+        PowiazPartieNa(o.zrodloPartii(), o.zrodloPartii()->pusty() ? -1 : o.zrodloPartii()->id());
+        o.OdswiezStada();
+    } catch (const Blad& b) {
+        o.TrybWczytania.clear();
+        przebieg.ukryjCzekanie();
+        wymiana::PokazBladImportu(b, true);
+    }
+}
+
+void PodlaczPlikiPartiiSwin(OknoPartiiSwin& o, PlikiPartiiSwin p) {
     Ui::OknoPartiiSwin& ui = o.kontrolki();
     QObject::connect(ui.ComWczytPart, &QPushButton::clicked, &o,
-                     [&o, znacznik, ostatnie] { WczytajNaglowekPartiiSwin(o, znacznik, ostatnie); });
+                     [&o, p] { WczytajNaglowekPartiiSwin(o, p.znacznik, p.ostatniePoleNaglowka); });
     QObject::connect(ui.ComMail, &QPushButton::clicked, &o, [&o, p] { WyslijPlikPartiiSwin(o, p); });
     QObject::connect(ui.ComPlik, &QPushButton::clicked, &o, [&o, p] { WczytajPlikPartiiSwin(o, p); });
+    QObject::connect(ui.ComWczytWynik, &QPushButton::clicked, &o, [&o, p] { WczytajWynikiPartiiSwin(o, p.wyniki); });
 }
 
 }  // namespace tavrel::wspolne

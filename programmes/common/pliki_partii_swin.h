@@ -7,6 +7,7 @@
 #pragma once
 #include "platform/messages.h"
 #include "programmes/common/strona_plikowa.h"
+#include "programmes/common/wyniki_swin.h"
 
 #include <optional>
 
@@ -18,6 +19,11 @@ struct PlikiPartiiSwin {
     PlikPartiiDoWyslania wysylka;
     const UkladDuplikatow* duplikaty = nullptr;
     std::function<WczytanaPartia(const QStringList& linie, qint64 partia)> czytaj;
+    // The header import: the order file's marker and the last header field the programme's
+    // current files always close.
+    QString znacznik;
+    int ostatniePoleNaglowka = 0;
+    OpisWynikowSwin wyniki;
 };
 
 // The window's parts the file operations use, its button switch for an import and the
@@ -57,9 +63,11 @@ msg::Box StaraWersjaNaglowkaSwin();
 // values for what it lacks; the purpose and basis where the window shows them.
 void WczytajNaglowekPartiiSwin(OknoPartiiSwin& o, const QString& znacznik, int ostatnie);
 
-// Connects the order file's two buttons and the header import (marker `znacznik`, the last
-// field current files always close `ostatnie`), for a programme whose result import is not
-// wired yet.
-void PodlaczPlikiPartiiSwin(OknoPartiiSwin& o, PlikiPartiiSwin p, const QString& znacznik, int ostatnie);
+// "W&czytaj wynik" of the window: the laboratory's results into the samples, one
+// transaction per file; every batch the file wrote is completed or loses its flag, and the
+// lists are read again.
+void WczytajWynikiPartiiSwin(OknoPartiiSwin& o, const OpisWynikowSwin& w);
+// Connects the four file buttons of the window.
+void PodlaczPlikiPartiiSwin(OknoPartiiSwin& o, PlikiPartiiSwin p);
 
 }  // namespace tavrel::wspolne
