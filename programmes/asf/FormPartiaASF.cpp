@@ -76,7 +76,7 @@ wspolne::OpisOknaPartiiSwin deklaracja() {
         };
         p.znacznik = ZnacznikPartiiAsf;
         p.ostatniePoleNaglowka = 9;
-        p.wyniki = {QStringLiteral("[WynikPartiaASF]"), 15, 13};
+        p.wyniki = OpisWynikowAsf();
         wspolne::PodlaczPlikiPartiiSwin(okno, p);
     };
     return o;

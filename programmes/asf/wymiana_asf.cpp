@@ -58,4 +58,9 @@ const wspolne::UkladDuplikatow& UkladDuplikatowAsf() {
     return u;
 }
 
+const wspolne::OpisWynikowSwin& OpisWynikowAsf() {
+    static const wspolne::OpisWynikowSwin o{ZnacznikWynikowAsf, 15, 13};
+    return o;
+}
+
 }  // namespace tavrel::asf

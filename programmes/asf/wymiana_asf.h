@@ -9,6 +9,7 @@
 #include "platform/database.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/plik_partii.h"
+#include "programmes/common/wyniki_swin.h"
 
 #include <QDate>
 #include <QList>
@@ -45,5 +46,10 @@ QString TematPlikuPartiiAsf(const sql::Row& partia);
 wspolne::WczytanaPartia WczytajPlikPartiiAsf(const sql::Database& baza, const QStringList& linie, qint64 partia);
 // The bar-code duplicate scan of an order file before its import (the bar code field 8).
 const wspolne::UkladDuplikatow& UkladDuplikatowAsf();
+
+// The laboratory's result file "[WynikPartiaASF]" as this register reads it: the PCR result
+// in field 13 (the farm and single-sample readers take it from 14), none in voivodeship "16".
+inline const QString ZnacznikWynikowAsf = QStringLiteral("[WynikPartiaASF]");
+const wspolne::OpisWynikowSwin& OpisWynikowAsf();
 
 }  // namespace tavrel::asf

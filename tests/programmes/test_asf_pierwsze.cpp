@@ -649,6 +649,58 @@ private Q_SLOTS:
         QCOMPARE(s.c<QCheckBox>("CheckNaUzdr")->isChecked(), !stara);
     }
 
+    // The laboratory's results: the general reader takes the PCR result from field 13 and
+    // completes the batch; voivodeship "16" reads two blocks without it; a refusal or a bad
+    // line mid-file changes nothing.
+    void theResultFile_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QStringList>("linie");
+        QTest::addColumn<QString>("flaga");
+        QTest::addColumn<QString>("pcr");  // of sample 1
+        QTest::addColumn<int>("zWynikiem");
+        const auto l = [](const QStringList& p) { return p.join(u'|') + u'|'; };
+        const auto nagl = [&](const QString& kod, const QString& data) {
+            return l({"[WynikPartiaASF]", "", kod, "", "", "", "", "", data, "16.03.2024", "17.03.2024", "18.03.2024"});
+        };
+        const auto probka = [&](int nrStado, int nr, const QString& wynik, const QString& pcr) {
+            return l({QString::number(nrStado), QString::number(nr), "", "", "", "", "", "", "0,1", wynik, "z pliku", "",
+                      "", pcr});
+        };
+        QTest::newRow("general: complete, PCR from 13")
+            << "3014"
+            << QStringList{nagl("3014", "15.03.2024"), l({"[PartiaG]", "123456789-001"}), probka(1, 1, "ujemny", "dodatni"),
+                           probka(2, 2, "ujemny", "ujemny")}
+            << "T" << "dodatni" << 2;
+        QTest::newRow("general: another district refuses")
+            << "3014" << QStringList{nagl("3015", "15.03.2024"), l({"[PartiaG]", "123456789-001"}), probka(1, 1, "x", "y")}
+            << "" << "" << 0;
+        QTest::newRow("general: a bad number mid-file changes nothing")
+            << "3014"
+            << QStringList{nagl("3014", "15.03.2024"), l({"[PartiaG]", "123456789-001"}), probka(1, 1, "ujemny", "dodatni"),
+                           "x|y|", probka(2, 2, "ujemny", "ujemny")}
+            << "" << "" << 0;
+        QTest::newRow("16: two blocks, no PCR")
+            << "1601"
+            << QStringList{nagl("1601", "15.03.2024"), l({"[PartiaG]", "123456789-001"}), probka(1, 1, "ujemny", "dodatni"),
+                           "", nagl("1601", "15.03.2024"), l({"[PartiaG]", "123456789-001"}), probka(2, 0, "ujemny", "")}
+            << "T" << "" << 2;
+    }
+    void theResultFile() {
+        QFETCH(QString, kod);
+        QFETCH(QStringList, linie);
+        AsfPierwsze s(kod);
+        s.partiaTrzy();
+        s.b().exec(QStringLiteral("UPDATE Partia SET POWIAT = ?"), {kod});
+        try {
+            wspolne::WczytajWynikiSwin(asf::OpisWynikowAsf(), s.b(), linie, kod, MarzecAsf, 3, QDate(2024, 3, 20));
+        } catch (const Blad&) {
+            // a bad line ends the import with its error; nothing was written
+        }
+        QTEST(s.b().scalar(QStringLiteral("SELECT Wyniki FROM Partia WHERE Partia = 3")).toString(), "flaga");
+        QTEST(s.b().scalar(QStringLiteral("SELECT PCR FROM Badanie WHERE NrProbki = 1")).toString(), "pcr");
+        QTEST(s.b().scalar(QStringLiteral("SELECT count(*) FROM Badanie WHERE Wynik <> ''")).toInt(), "zWynikiem");
+    }
+
     void theProtocolRendersToPdf() {
         AsfPierwsze s;
         s.partia(3, {{"Platne", "T"}, {"CelBadania", "spełnienie wymagań prawnych"}});
