@@ -130,7 +130,7 @@ void FormBadanieCSF::aktywacja() {
 // The sex list of the species written exactly; the sex box emptied with it.
 void FormBadanieCSF::plciGatunku() {
     ui->ComboPlec->clear();
-    ui->ComboPlec->addItems(PlciGatunkuCsf(ui->ComboGatunek->currentText()));
+    ui->ComboPlec->addItems(wspolne::PlciSwiniIDzika(ui->ComboGatunek->currentText()));
     wyczysc(ui->ComboPlec);
 }
 
