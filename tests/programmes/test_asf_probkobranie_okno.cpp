@@ -3,7 +3,7 @@
 // and list of the record, the species' sexes, the header sort kept between openings, the
 // limit and the proposed numbers of a new sample, the save's refusals and failure, the
 // series of new samples, the bar-code reader's walk down the list, the two builders, the
-// delete; and the record window laid out on a 1024×768 screen.
+// remark hints, the delete; and both windows laid out on a 1024×768 screen.
 #include "db/programy/bazy_programow.h"
 #include "platform/ekran.h"
 #include "programmes/asf/inspection_samples/FormASF14PerlustracjaProbkobranie.h"
@@ -745,6 +745,35 @@ private Q_SLOTS:
         for (const char* n : {"ComboElisa", "ComboPCR", "ComboWynik"}) QCOMPARE(t.k(n)->currentText(), wynik);
         t.ch("CheckNieBadaj")->setChecked(false);
         QCOMPARE(t.s.fx.messages.entries.size(), 1);
+    }
+
+    void aRemarkHintReplacesTheRemarks() {
+        Lista t;
+        g().BazaStale.insert("UwagiProbka", {{"PODPOWIEDZ", "zbyt mało krwi"}});
+        t.rekord(5);
+        t.otworz();
+        t.klik("ComDodajPr");
+        QCOMPARE(t.k("ComboUwagi")->count(), 1);
+        t.c<QPlainTextEdit>("TextUwagi")->setPlainText("stare");
+        t.k("ComboUwagi")->setCurrentIndex(0);
+        Q_EMIT t.k("ComboUwagi")->activated(0);
+        QCOMPARE(t.c<QPlainTextEdit>("TextUwagi")->toPlainText(), QStringLiteral("zbyt mało krwi"));
+        QCOMPARE(t.k("ComboUwagi")->currentText(), QString());
+    }
+
+    // On a 1024×768 screen the sample frame's buttons and the list's button row stay inside
+    // the window.
+    void theListFitsASmallScreen() {
+        Lista t;
+        t.rekord(5);
+        t.probka(5, 1, 1);
+        t.otworz();
+        t.okno->resize(1020, 740);
+        t.klik("ComPopraw");
+        QApplication::processEvents();
+        for (const char* n : {"ComZapiszFr", "ComAnulujFr", "ComZamk", "ComDodajPr", "CheckAutoKodKr", "TextUwagi"})
+            QVERIFY2(wOknie(t.okno, t.c<QWidget>(n)), n);
+        QVERIFY(t.okno->height() <= 768);
     }
 
     void theDeleteAsksFirst_data() {
