@@ -187,6 +187,11 @@ private Q_SLOTS:
         QVERIFY(t.s.fx.messages.entries.isEmpty());
         // The record window goes on where it was.
         QCOMPARE(t.rekordy->zrodlo()->tekst(t.r.kolumnaNr), QStringLiteral("5"));
+        // While the record frame is open the list cannot be opened.
+        Kontrolka<QPushButton>(t.rekordy, "ComDodajPr")->click();
+        QVERIFY(!przycisk->isEnabled());
+        Kontrolka<QPushButton>(t.rekordy, "ComAnulujFr")->click();
+        QVERIFY(przycisk->isEnabled());
     }
 
     void theOpeningRefuses_data() {
@@ -774,6 +779,10 @@ private Q_SLOTS:
         for (const char* n : {"ComZapiszFr", "ComAnulujFr", "ComZamk", "ComDodajPr", "CheckAutoKodKr", "TextUwagi"})
             QVERIFY2(wOknie(t.okno, t.c<QWidget>(n)), n);
         QVERIFY(t.okno->height() <= 768);
+        const QPixmap obraz = t.okno->grab();
+        QVERIFY(!obraz.isNull());
+        if (const QString katalog = qEnvironmentVariable("TAVREL_ZRZUTY"); !katalog.isEmpty())
+            QVERIFY(obraz.save(QDir(katalog).filePath("FormASF14PerlustracjaProbkobranie.png")));
     }
 
     void theDeleteAsksFirst_data() {
@@ -866,6 +875,8 @@ private Q_SLOTS:
                 if (ra.intersects(rb)) wady << a->objectName() + " over " + b->objectName();
             }
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        if (const QString katalog = qEnvironmentVariable("TAVREL_ZRZUTY"); !katalog.isEmpty())
+            QVERIFY(okno->grab().save(QDir(katalog).filePath(okno->objectName() + ".png")));
         // Widened, the grid and the button row follow: "&Zamknij" stays at the grid's right edge.
         Kontrolka<QPushButton>(okno, "ComAnulujFr")->click();
         okno->resize(800, 600);
