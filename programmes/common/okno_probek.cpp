@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -262,6 +263,13 @@ void SortujProbki(const ZrodloDanych& probki, QString& sortowanie, int kolumna,
         sortowanie = poprzednie;
         PokazBlad(QStringLiteral("Sortowanie"));
     }
+}
+
+void OtworzNowaProbke(QGroupBox* ramka, QCheckBox* wszystkie, QCheckBox* autoKod) {
+    autoKod->setChecked(false);
+    autoKod->hide();
+    wszystkie->setEnabled(true);
+    PokazRamke(ramka, QStringLiteral("NOWA PRÓBKA"));
 }
 
 void OpcjeEdycji(const OpcjeNastepnej& o, QCheckBox* wszystkie, QCheckBox* autoKod) {

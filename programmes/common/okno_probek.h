@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QDialog;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -195,6 +196,9 @@ void UtworzKodKreskowy(QLineEdit* kod, const std::function<QString()>& poprzedni
 // "Nie" the default).
 bool WyczyscicWyniki();
 
+// The frame opened for a new sample ("NOWA PRÓBKA"): the read-and-save option, which serves
+// edits only, cleared and hidden; "all" usable.
+void OtworzNowaProbke(QGroupBox* ramka, QCheckBox* wszystkie, QCheckBox* autoKod);
 // The options as an edit of a sample opens: the bar-code counting shown (ticked, an edit
 // series goes on), the copies and "all" cleared, "all" disabled.
 void OpcjeEdycji(const OpcjeNastepnej& o, QCheckBox* wszystkie, QCheckBox* autoKod);

@@ -187,10 +187,7 @@ void FormBadanieCSF::wyczyscOkolicznosci() {
 void FormBadanieCSF::dodaj() {
     try {
         Klawisze(false);
-        ui->CheckAutoKodKr->setChecked(false);
-        ui->CheckAutoKodKr->hide();
-        ui->CheckAll->setEnabled(true);
-        wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("NOWA PRÓBKA"));
+        wspolne::OtworzNowaProbke(ui->FrameProbka, ui->CheckAll, ui->CheckAutoKodKr);
         uklad();
         StaryNrProbki.clear();
         StaryNrStado.clear();

@@ -208,10 +208,7 @@ void FormASF14PerlustracjaProbkobranie::dodaj() {
             return;
         }
         Klawisze(false);
-        ui->CheckAutoKodKr->setChecked(false);
-        ui->CheckAutoKodKr->hide();
-        ui->CheckAll->setEnabled(true);
-        wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("NOWA PRÓBKA"));
+        wspolne::OtworzNowaProbke(ui->FrameProbka, ui->CheckAll, ui->CheckAutoKodKr);
         ramki->uloz();
         StaryNrStado.clear();
         StaryNrProbki.clear();
