@@ -135,12 +135,8 @@ void FormASF14PerlustracjaProbkobranie::pierwszaAktywacja() {
     if (!g().InicjujOkno) return;
     // The list is filled anew; what the box shows stays for the frame's own starts.
     const QString tkanka = ui->ComboTkanka->currentText();
-    try {
-        WypelnijCombo(ui->ComboTkanka, g().BazaStale, QStringLiteral("TKANKA"), QStringLiteral("NazTkanka"), QString(),
-                      QString(), QString());
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
+    WypelnijCombo(ui->ComboTkanka, g().BazaStale, QStringLiteral("TKANKA"), QStringLiteral("NazTkanka"), QString(),
+                  QString(), QString());
     ui->ComboTkanka->setEditText(tkanka);
     ui->ComboGatunek->setEditText(QStringLiteral("Świnia"));
     plciGatunku();
