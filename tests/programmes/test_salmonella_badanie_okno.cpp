@@ -276,6 +276,22 @@ private Q_SLOTS:
         QCOMPARE(pole->text(), tekst);
     }
 
+    void aFailedWriteIsReportedAndTheWindowStays() {
+        Okno o;
+        o.dane();
+        o.otworz();
+        o.klik("ComPoprawB");
+        // deleted meanwhile at another workstation: reported, not added again
+        o.s.b().exec(QStringLiteral("DELETE FROM Badanie WHERE IdBadanie = 5"));
+        o.klik("ComZapiszFrB");
+        QCOMPARE(o.s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
+        QVERIFY(!o.b()->isHidden());
+        QCOMPARE(o.s.ile(QStringLiteral("Badanie")), 1);
+        QCOMPARE(o.e("TextNazwaSzczepionki")->text(), QStringLiteral("Nobilis"));
+        o.klik("ComAnulujFrB");
+        QVERIFY(o.wlaczone());
+    }
+
     void theCancelWritesNothingAndTheDeleteAsks() {
         Okno o;
         o.dane();
