@@ -16,7 +16,6 @@ namespace tavrel::salmonella {
 using wspolne::Odmowa;
 using wspolne::OdczytPola;
 using wspolne::PolePojedynczej;
-using wspolne::RegulaPola;
 
 namespace {
 
@@ -107,22 +106,7 @@ const QList<PolePojedynczej>& PolaBadaniaOkna() {
     static const QList<PolePojedynczej> pola = [] {
         QList<PolePojedynczej> l;
         for (const sql::Column& k : db::programy::SalmonellaBadanie().columns) {
-            PolePojedynczej p{k.name, KontrolkaBadania(k.name)};
-            switch (k.type) {
-            case sql::Typ::Date:
-                p.odczyt = OdczytPola::DataLubNull;
-                p.regula = RegulaPola::Data;
-                break;
-            case sql::Typ::Integer:
-                p.odczyt = OdczytPola::LiczbaLubNull;
-                p.regula = RegulaPola::Calkowita;
-                break;
-            case sql::Typ::Long:
-                p.odczyt = OdczytPola::Dlugi;
-                p.regula = RegulaPola::Calkowita;
-                break;
-            default: p.odczyt = OdczytPola::JakWpisany; break;
-            }
+            PolePojedynczej p = wspolne::PoleKolumny(k, KontrolkaBadania(k.name));
             if (maskowane().contains(k.name)) p.odczyt = OdczytPola::Maska;
             // A year of four digits kept as a text: the number or Null.
             if (k.name == QLatin1String("PoprzedniRok")) p.odczyt = OdczytPola::LiczbaLubNull;

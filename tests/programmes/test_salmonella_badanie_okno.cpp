@@ -359,6 +359,16 @@ private Q_SLOTS:
         QCOMPARE(o.lista("ComboRodzajMaterialu").size(), 11);
         QCOMPARE(o.lista("ComboMcPrzeslaniaInformacjiStwierdzenieSerotypu").last(), QStringLiteral("grudzień"));
         QCOMPARE(o.b()->windowTitle(), QStringLiteral("SALMONELLA -> BADANIE"));
+        // the tab order ends on the two previous-identity boxes, after the buttons
+        const auto nastepny = [&](const char* n) {
+            QWidget* w = o.c<QWidget>(n)->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
+            return w->objectName();
+        };
+        QCOMPARE(nastepny("ComZapiszFrB"), QStringLiteral("ComRozwin"));
+        QCOMPARE(nastepny("ComRozwin"), QStringLiteral("TextPoprzedniKurnik"));
+        QCOMPARE(nastepny("TextPoprzedniKurnik"), QStringLiteral("TextPoprzedniRok"));
+        QCOMPARE(nastepny("TextB_WNI"), QStringLiteral("TextB_Kurnik"));
         QCOMPARE(o.b()->cd()->windowTitle(), QStringLiteral("SALMONELLA -> BADANIE CD..."));
     }
 
