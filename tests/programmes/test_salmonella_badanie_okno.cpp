@@ -358,9 +358,10 @@ private Q_SLOTS:
         QCOMPARE(o.lista("ComboLaboratorium").size(), 16);
         QCOMPARE(o.lista("ComboRodzajMaterialu").size(), 11);
         QCOMPARE(o.lista("ComboMcPrzeslaniaInformacjiStwierdzenieSerotypu").last(), QStringLiteral("grudzień"));
-        // nothing overlaps and the window fits a 1366 x 768 screen
-        QVERIFY(o.b()->minimumSizeHint().width() <= 1366);
-        QVERIFY(o.b()->minimumSizeHint().height() <= 700);
+        // the window fits a 1024 x 768 screen, its title bar included
+        QVERIFY(o.b()->minimumSizeHint().width() <= 1024);
+        QVERIFY(o.b()->minimumSizeHint().height() <= 720);
+        QVERIFY(o.b()->cd()->minimumSizeHint().height() <= 720);
         QCOMPARE(o.b()->windowTitle(), QStringLiteral("SALMONELLA -> BADANIE"));
         // the tab order ends on the two previous-identity boxes, after the buttons
         const auto nastepny = [&](const char* n) {
