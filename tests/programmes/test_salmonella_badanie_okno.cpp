@@ -12,6 +12,7 @@
 #include "support/testmain.h"
 #include "test_ognisko_wspolne.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QTableView>
 #include <QTest>
@@ -240,6 +241,33 @@ private Q_SLOTS:
         QCOMPARE(o.s.fx.messages.titles(), (QStringList{"INFORMACJA", "Automatyczne zaznaczenie!"}));
         QCOMPARE(o.s.ile(QStringLiteral("Badanie")), 3);
         QVERIFY(o.s.b().scalar(QStringLiteral("SELECT StadoZbadaneWRamachBadanWlascicielskich FROM Stado")).isNull());
+    }
+
+    void theFlagGoesToTheTestsOwnFlock() {
+        Okno o;
+        o.dane();
+        o.s.b().insert(QStringLiteral("Stado"),
+                       {{"IdStado", 11}, {"IdFerma", 1}, {"Kurnik", 4}, {"KolejneStado", 1}, {"Rok", "2024"}});
+        o.otworz();
+        // another flock selected, the farm's tests listed: the test of flock 10 corrected
+        o.okno->DataS->ustawPozycje(1);
+        QCOMPARE(o.okno->DataS->pole(QStringLiteral("IdStado")).toLongLong(), 11);
+        o.c<QCheckBox>("CheckBadaniaAll")->click();
+        QCOMPARE(o.okno->DataB->pole(QStringLiteral("IdBadanie")).toLongLong(), 5);
+        o.klik("ComPoprawB");
+        o.s.fx.messages.answer(msg::Answer::Yes);
+        o.klik("ComZapiszFrB");
+        QCOMPARE(o.s.fx.messages.titles(), QStringList{"Automatyczne zaznaczenie!"});
+        const auto flaga = [&](int id) {
+            return o.s.b()
+                .scalar(QStringLiteral("SELECT StadoZbadaneWRamachBadanUrzedowych FROM Stado WHERE IdStado = ?"), {id})
+                .toString();
+        };
+        QCOMPARE(flaga(10), QStringLiteral("tak"));
+        QCOMPARE(flaga(11), QString());
+        // the list keeps the farm's tests and stands on the saved one
+        QCOMPARE(o.okno->DataB->ile(), 1);
+        QCOMPARE(o.okno->DataB->pole(QStringLiteral("IdBadanie")).toLongLong(), 5);
     }
 
     void aFieldItsColumnCannotHoldIsNamed_data() {
