@@ -8,6 +8,7 @@
 #include "programmes/salmonella/FormRaportSalmonella.h"
 #include "programmes/salmonella/FormRaportSalmonellaB.h"
 #include "programmes/salmonella/FormRaportSalmonellaCd.h"
+#include "programmes/salmonella/badanie.h"
 #include "programmes/salmonella/kategorie.h"
 #include "support/testmain.h"
 #include "test_ognisko_wspolne.h"
@@ -241,6 +242,55 @@ private Q_SLOTS:
         QCOMPARE(o.s.fx.messages.titles(), (QStringList{"INFORMACJA", "Automatyczne zaznaczenie!"}));
         QCOMPARE(o.s.ile(QStringLiteral("Badanie")), 3);
         QVERIFY(o.s.b().scalar(QStringLiteral("SELECT StadoZbadaneWRamachBadanWlascicielskich FROM Stado")).isNull());
+    }
+
+    void everyColumnIsWrittenAndReadBack() {
+        Okno o;
+        o.dane();
+        o.otworz();
+        o.klik("ComPoprawB");
+        const QMap<QString, QString> stale{{"TypProbki", "właścicielska"}, {"Wynik", "ujemny"},
+                                           {"Laboratorium", "ZHW Opole"},  {"PoprzedniRok", "2023"},
+                                           {"KodPocztowy", "99-423"},      {"GodzPobrania", "08:15"},
+                                           {"GodzDoLab", "09:45"},         {"McPrzeslaniaInformacjiStwierdzenieSerotypu", "maj"},
+                                           {"Uwagi", "pierwsza\ndruga"}};
+        const QStringList tozsamosc{"IdBadanie", "IdFerma", "WNI", "Kurnik", "KolejneStado", "Rok"};
+        QMap<QString, QString> wpisane;
+        int i = 0;
+        for (const wspolne::PolePojedynczej& p : PolaBadaniaOkna()) {
+            if (tozsamosc.contains(p.kolumna)) continue;
+            ++i;
+            QString t = stale.value(p.kolumna);
+            if (t.isEmpty()) {
+                if (p.regula == wspolne::RegulaPola::Data) t = QDate(2024, 5, i / 2).toString(QStringLiteral("dd.MM.yyyy"));
+                else if (p.regula == wspolne::RegulaPola::Calkowita) t = QString::number(i);
+                else t = QStringLiteral("t") + QString::number(i);
+            }
+            wspolne::UstawTekstKontrolki(Kontrolka<QWidget>(o.b(), qPrintable(p.kontrolka)), t);
+            wpisane.insert(p.kolumna, t);
+        }
+        QCOMPARE(wpisane.size(), 57);
+        o.s.fx.messages.answer(msg::Answer::No);
+        o.klik("ComZapiszFrB");
+        QCOMPARE(o.s.fx.messages.titles(), QStringList{"Automatyczne zaznaczenie!"});
+        QVERIFY(o.b()->isHidden());
+        const auto r = o.s.b().first(QStringLiteral("SELECT * FROM Badanie WHERE IdBadanie = 5"));
+        for (auto it = wpisane.cbegin(); it != wpisane.cend(); ++it) {
+            const QVariant v = r->value(it.key());
+            const bool data = KontrolkaBadania(it.key()).startsWith(QLatin1String("TextData"));
+            const QString zapisane = data ? v.toDate().toString(QStringLiteral("dd.MM.yyyy")) : v.toString();
+            QCOMPARE(zapisane, it.value());
+        }
+        QCOMPARE(r->value(QStringLiteral("WNI")).toString(), QStringLiteral("123456789"));
+        QCOMPARE(r->value(QStringLiteral("IdFerma")).toLongLong(), 1);
+        // read back into both windows as written
+        o.klik("ComPoprawB");
+        for (auto it = wpisane.cbegin(); it != wpisane.cend(); ++it) {
+            QWidget* w = Kontrolka<QWidget>(o.b(), qPrintable(KontrolkaBadania(it.key())));
+            const auto* e = qobject_cast<QLineEdit*>(w);
+            QCOMPARE(e && !e->inputMask().isEmpty() ? e->displayText() : wspolne::TekstKontrolki(w), it.value());
+        }
+        o.klik("ComAnulujFrB");
     }
 
     void theFlagGoesToTheTestsOwnFlock() {
