@@ -49,6 +49,22 @@ const QStringList& maskowane() {
     return m;
 }
 
+// The ten counts of the three compensation frames, in their order.
+const QStringList& odszkodowania() {
+    static const QStringList o{
+        "PtakowZniszczonychZOdszkodowaniem",
+        "PtakowPoddanychObrobceZOdszkodowaniem",
+        "JajZniszczonychZOdszkodowaniem",
+        "JajNaProduktyJajeczneZOdszkodowaniem",
+        "PtakowZniszczonychBezOdszkodowania",
+        "PtakowPoddanychObrobceBezOdszkodowania",
+        "JajZniszczonychBezOdszkodowania",
+        "JajNaProduktyJajeczneBezOdszkodowania",
+        "TonPaszZniszczonychZOdszkodowaniem",
+        "TonPaszPoddanychObrobceZOdszkodowaniem"};
+    return o;
+}
+
 // The number fields the save checks, in its order.
 const QStringList& liczbowe() {
     static const QStringList l{"Rok",
@@ -58,18 +74,9 @@ const QStringList& liczbowe() {
                                "PtakowWStadzieWDniuWstawienia",
                                "WiekTyg",
                                "PtakowWStadzieWDniuPobrania",
-                               "ProbekPobranychZJednegoStada",
-                               "PtakowZniszczonychZOdszkodowaniem",
-                               "PtakowPoddanychObrobceZOdszkodowaniem",
-                               "JajZniszczonychZOdszkodowaniem",
-                               "JajNaProduktyJajeczneZOdszkodowaniem",
-                               "PtakowZniszczonychBezOdszkodowania",
-                               "PtakowPoddanychObrobceBezOdszkodowania",
-                               "JajZniszczonychBezOdszkodowania",
-                               "JajNaProduktyJajeczneBezOdszkodowania",
-                               "TonPaszZniszczonychZOdszkodowaniem",
-                               "TonPaszPoddanychObrobceZOdszkodowaniem"};
-    return l;
+                               "ProbekPobranychZJednegoStada"};
+    static const QStringList l2 = l + odszkodowania();
+    return l2;
 }
 
 std::optional<QDate> data(const PolaBadania& p, const char* kol) { return wspolne::DataPola(p.value(QLatin1String(kol)).trimmed()); }
@@ -170,24 +177,12 @@ const QStringList& KolumnySiatkiBadan() {
                                "Wynik",
                                "StwierdzonySerotyp",
                                "InnySerotyp",
-                               "InnyWynik",
-                               "PtakowZniszczonychZOdszkodowaniem",
-                               "PtakowPoddanychObrobceZOdszkodowaniem",
-                               "JajZniszczonychZOdszkodowaniem",
-                               "JajNaProduktyJajeczneZOdszkodowaniem",
-                               "PtakowZniszczonychBezOdszkodowania",
-                               "PtakowPoddanychObrobceBezOdszkodowania",
-                               "JajZniszczonychBezOdszkodowania",
-                               "JajNaProduktyJajeczneBezOdszkodowania",
-                               "TonPaszZniszczonychZOdszkodowaniem",
-                               "TonPaszPoddanychObrobceZOdszkodowaniem",
-                               "DataPobraniaNaSkutecznoscDezynfekcji",
-                               "DataZakBadNaSkutecznoscDezynfekcji",
-                               "WynikBadaniaNaSkutecznoscDezynfekcji",
-                               "DatyKolejnychProbNaSkutecznoscDezynfekcji",
-                               "Uwagi",
-                               "Szczep"};
-    return k;
+                               "InnyWynik"};
+    static const QStringList k2 = k + odszkodowania() +
+                                  QStringList{"DataPobraniaNaSkutecznoscDezynfekcji", "DataZakBadNaSkutecznoscDezynfekcji",
+                                              "WynikBadaniaNaSkutecznoscDezynfekcji",
+                                              "DatyKolejnychProbNaSkutecznoscDezynfekcji", "Uwagi", "Szczep"};
+    return k2;
 }
 
 const QStringList& TypyProbki() {

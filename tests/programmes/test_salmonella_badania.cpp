@@ -243,6 +243,10 @@ private Q_SLOTS:
         QCOMPARE(KontrolkaBadania(QStringLiteral("Uwagi")), QStringLiteral("TextUwagiB"));
         // the grid: its 54 columns, each under a Polish heading, none a field name
         QCOMPARE(KolumnySiatkiBadan().size(), 54);
+        QCOMPARE(KolumnySiatkiBadan().indexOf(QStringLiteral("InnyWynik")), 37);
+        QCOMPARE(KolumnySiatkiBadan().indexOf(QStringLiteral("PtakowZniszczonychZOdszkodowaniem")), 38);
+        QCOMPARE(KolumnySiatkiBadan().indexOf(QStringLiteral("DataPobraniaNaSkutecznoscDezynfekcji")), 48);
+        QCOMPARE(KolumnySiatkiBadan().last(), QStringLiteral("Szczep"));
         for (const QString& k : KolumnySiatkiBadan()) {
             QVERIFY2(!db::NaglowekPola(k).isEmpty(), qPrintable(k));
             QVERIFY2(!db::JestNazwaPola(db::NaglowekKolumny(QString(), k)), qPrintable(k));
