@@ -314,7 +314,7 @@ private Q_SLOTS:
         s.klik("ComPoprawG");
         QCOMPARE(s.c<QGroupBox>("FramePartiaG")->title(), QStringLiteral("EDYCJA SIEDZIBY STADA"));
         QVERIFY(!s.check("CheckWstawG")->isChecked());
-        QVERIFY(s.c<QPlainTextEdit>("TextUwagiG")->hasFocus());
+        QVERIFY(s.fokus("TextUwagiG"));
         s.e("TextOgolem")->setText(QStringLiteral("12"));
         s.klik("ComZapiszFrNaPIW");
         QVERIFY(s.komunikaty().entries.isEmpty());
@@ -343,7 +343,7 @@ private Q_SLOTS:
         QTest::keyClick(s.e("TextBudynkow"), Qt::Key_Return);
         QCOMPARE(s.e("TextBudynekNr")->text(), QStringLiteral("1"));
         QCOMPARE(s.e("TextWBudynku")->text(), QStringLiteral("25"));
-        QVERIFY(s.e("TextObserwowane")->hasFocus());
+        QVERIFY(s.fokus("TextObserwowane"));
         // with a building number typed nothing is filled
         s.e("TextWBudynku")->clear();
         s.e("TextBudynekNr")->setText(QStringLiteral("B7"));
@@ -416,7 +416,7 @@ private Q_SLOTS:
         QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Nowak "));
         QCOMPARE(s.e("TextMiejscowoscPobr")->text(), QStringLiteral("Borki"));
         QCOMPARE(s.e("TextNrPosesja")->text(), QStringLiteral("Leśna  "));
-        QVERIFY(s.e("TextOgolem")->hasFocus());
+        QVERIFY(s.fokus("TextOgolem"));
         s.e("TextWlasciciel")->setText(QStringLiteral("x"));
         s.e("TextNrGospodarstwa")->setText(QStringLiteral("PL222"));
         Asf::wyjdz(s.e("TextNrGospodarstwa"));

@@ -107,7 +107,7 @@ private Q_SLOTS:
             QCOMPARE(s.komunikaty().titles().first(), p.tytul);
             QVERIFY2(s.c<QGroupBox>("FramePartia")->isVisible(), p.nazwa);
             QVERIFY2(s.ile(QStringLiteral("Partia")) == 1, p.nazwa);
-            if (*p.pole) QVERIFY2(s.c<QWidget>(p.pole)->hasFocus(), p.nazwa);
+            if (*p.pole) QVERIFY2(s.fokus(p.pole), p.nazwa);
         }
     }
 
@@ -203,7 +203,7 @@ private Q_SLOTS:
             QCOMPARE(s.komunikaty().titles().first(), p.tytul);
             QVERIFY2(s.c<QGroupBox>("FramePartiaG")->isVisible(), p.nazwa);
             QVERIFY2(s.ile(QStringLiteral("PartiaG")) == 1, p.nazwa);
-            if (*p.pole) QVERIFY2(s.c<QWidget>(p.pole)->hasFocus(), p.nazwa);
+            if (*p.pole) QVERIFY2(s.fokus(p.pole), p.nazwa);
         }
     }
 

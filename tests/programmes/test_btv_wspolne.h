@@ -67,6 +67,7 @@ struct Btv {
         okno = new bluetongue::FormPartiaBTV(&s.glowne);
         okno->przygotuj();
         okno->show();
+        QApplication::setActiveWindow(okno);
         s.fx.messages.clear();
         return okno;
     }
@@ -86,6 +87,9 @@ struct Btv {
         for (int r = 0; r < t->model()->rowCount(); ++r) w << t->model()->index(r, k).data().toString();
         return w;
     }
+    // Whether the control is the one the window's focus is on (offscreen the window need not
+    // be active).
+    bool fokus(const char* n) const { return okno->focusWidget() == c<QWidget>(n); }
     QString naglowekStad() const { return c<QLabel>("DBGridPartiaGCaption")->text(); }
     int ile(const QString& tabela) const { return b().scalar(QStringLiteral("SELECT count(*) FROM ") + tabela).toInt(); }
     msg::Recorder& komunikaty() { return s.fx.messages; }
