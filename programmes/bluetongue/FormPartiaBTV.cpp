@@ -1,6 +1,7 @@
 #include "programmes/bluetongue/FormPartiaBTV.h"
 
 #include "core/globals.h"
+#include "core/poczta.h"
 #include "core/siatka.h"
 #include "core/slowniki.h"
 #include "core/tabele.h"
@@ -546,6 +547,13 @@ void FormPartiaBTV::wybranaLecznica() {
     if (tekst.isEmpty()) return;
     const serologia::Lecznica l = serologia::RozbijLecznice(tekst);
     wspolne::WybierzLecznice(ui->LabNazwa, ui->LabMiasto, ui->ComboLekarz, l.nazwa, l.miasto);
+}
+
+bool FormPartiaBTV::Send_Mail(const QString& Sendto, const QString& Subject, const QString& Text,
+                              const QString& Zalacznik) {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    unsetCursor();
+    return tavrel::Send_Mail(Sendto, Subject, Text, Zalacznik);
 }
 
 void FormPartiaBTV::rejestrLekarzy() { slowniki::WybierzLekarza(this); }

@@ -72,6 +72,10 @@ public:
     void UstawNaglowekStad();
     // The district office of TextPowiat into LabelNazPowiat.
     void PokazNazwePowiatu();
+    // The window's mail routine: the shared one, the window's pointer (an hourglass of a
+    // file operation) set back to the default first, so that its boxes are not shown under
+    // it. True when the mail program took the message.
+    bool Send_Mail(const QString& Sendto, const QString& Subject, const QString& Text, const QString& Zalacznik);
 
     // How the sample window is opened for a herd seat (the main window sets it; until then
     // "&Próbki" says the window is not available).

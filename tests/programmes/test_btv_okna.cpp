@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "db/stado.h"
+#include "platform/mail.h"
 #include "platform/report.h"
 #include "programmes/bluetongue/protokol_btv.h"
 #include "support/strona.h"
@@ -17,6 +18,7 @@
 #include "test_btv_wspolne.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTest>
@@ -480,6 +482,27 @@ private Q_SLOTS:
         QCOMPARE(s.c<QLabel>("LabPartia")->text(), QStringLiteral("8"));
         QCOMPARE(s.naglowekStad(), QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA 8"));
         QCOMPARE(s.kolumna("DBGridPartiaG", 2), QStringList{"PL800"});
+    }
+
+    void theMailRoutineSetsThePointerBackFirst() {
+        Btv s;
+        s.otworz();
+        QList<mail::Wiadomosc> wyslane;
+        bool klepsydra = true;
+        mail::setNadawca([&](const mail::Wiadomosc& w) {
+            wyslane << w;
+            klepsydra = QGuiApplication::overrideCursor() != nullptr;
+            return mail::Wynik{mail::nr::Anulowano, {}};
+        });
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        QVERIFY(!s.okno->Send_Mail(QStringLiteral("lab@example.pl"), QStringLiteral("Partia"), QStringLiteral("treść"),
+                                   QString()));
+        mail::setNadawca({});
+        QCOMPARE(wyslane.size(), 1);
+        QCOMPARE(wyslane.first().adresat, QStringLiteral("lab@example.pl"));
+        QVERIFY(!klepsydra);
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+        QCOMPARE(s.komunikaty().texts(), QStringList{"Przerwano wysyłanie pliku na życzenie użytkownika!"});
     }
 
     void theProtocolRendersToPdf() {
