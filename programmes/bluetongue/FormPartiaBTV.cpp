@@ -140,9 +140,9 @@ FormPartiaBTV::FormPartiaBTV(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
         connect(findChild<QRadioButton*>(QString::fromLatin1(p.opcja)), &QRadioButton::toggled, this,
                 [this] { kolorOpcji(); });
     ui->ComboCelBadania->clear();
-    ui->ComboCelBadania->addItems(CeleBadaniaBtv());
+    ui->ComboCelBadania->addItems(wspolne::CeleBadania());
     ui->ComboProbkePobrano->clear();
-    ui->ComboProbkePobrano->addItems(SposobyPobraniaBtv());
+    ui->ComboProbkePobrano->addItems(wspolne::SposobyPobrania());
     ui->ComboProbkePobrano->setCurrentIndex(-1);
 
     // Herd-seat frame.
@@ -410,7 +410,7 @@ void FormPartiaBTV::nowaPartia() {
         }
         kolorOpcji();
         if (w30(kod)) {
-            ui->ComboCelBadania->setCurrentText(CeleBadaniaBtv().first());
+            ui->ComboCelBadania->setCurrentText(wspolne::CeleBadania().first());
             ui->ComboProbkePobrano->setCurrentIndex(-1);
             ui->ComboProbkePobrano->setEditText(QString());
         }

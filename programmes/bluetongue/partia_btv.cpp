@@ -18,28 +18,13 @@ QVariant dataLubNull(const QString& tekst) {
 
 }  // namespace
 
-QStringList CeleBadaniaBtv() {
-    return {QStringLiteral("spełnienie wymagań prawnych"), QStringLiteral("sprawdzenie stanu zdrowia zwierzęcia/stada")};
-}
-
-QStringList SposobyPobraniaBtv() {
-    return {QStringLiteral("zgodnie z planem badań monitoringowych DAD i Podręcznikiem pobierania próbek GIW"),
-            QStringLiteral("poza planem badań monitoringowych DAD, zgodnie z Podręcznikiem pobierania próbek GIW")};
-}
-
 QString TkankaNowejPartii(const QString& kodAktywny) {
     return w30(kodAktywny) ? QStringLiteral("surowica krwi bydła") : QStringLiteral("krew");
 }
 
 QString NiedozwolonyZnakPartiiBtv(const DanePartiiBtv& d) {
-    return wspolne::PodpisZeZnakiem({{QStringLiteral("Ilość próbek"), d.iloscProbek},
-                                     {QStringLiteral("Oznaczenie kodowe"), d.oznKod},
-                                     {QStringLiteral("Kod powiatu"), d.powiat},
-                                     {QStringLiteral("Lecznica"), d.lecznica},
-                                     {QStringLiteral("Lekarz"), d.lekarz},
-                                     {QStringLiteral("Kod kraju"), d.kodKraju},
-                                     {QStringLiteral("Materiał"), d.tkanka},
-                                     {QStringLiteral("Uwaga"), d.uwagi}});
+    // The marking box searched here is TextOznKod, under the same caption.
+    return wspolne::ZnakWPartii(d.iloscProbek, d.oznKod, d.powiat, d.lecznica, d.lekarz, d.kodKraju, d.tkanka, d.uwagi);
 }
 
 std::optional<Odmowa> SprawdzPartieBtv(const DanePartiiBtv& d, bool nowy, const QString& kodAktywny,

@@ -29,9 +29,6 @@ struct ProbkobranieBtv {
 inline constexpr ProbkobranieBtv ProbkobraniaBtv[] = {
     {"OptionBad1", "1"}, {"OptionBad2", "2"}, {"OptionBad3", "3"}, {"OptionBadM", "M"}};
 
-// The lists of voivodeship "30": the aim of the test and how the sample was taken.
-QStringList CeleBadaniaBtv();
-QStringList SposobyPobraniaBtv();
 // The material a new batch proposes: cattle serum in voivodeship "30", blood elsewhere.
 QString TkankaNowejPartii(const QString& kodAktywny);
 
