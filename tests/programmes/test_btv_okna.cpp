@@ -12,6 +12,7 @@
 #include "platform/mail.h"
 #include "platform/report.h"
 #include "programmes/bluetongue/protokol_btv.h"
+#include "programmes/serology/okna_serologii.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 #include "katalog_zrodel.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTextCursor>
@@ -437,6 +439,55 @@ private Q_SLOTS:
         Asf::wyjdz(s.e("TextNrGospodarstwa"));
         QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Zapisany"));
         QVERIFY(g().KodWywolania.isEmpty());
+    }
+
+    void theMenuTheClinicAndThePicks() {
+        Btv s;
+        s.partia(5);
+        g().BazaStale.insert(QStringLiteral("Lekarz"), {{"Nazwa", "Vet-Med"}, {"Miasto", "Łódź"}, {"Ulica", "Polna 1"},
+                                                        {"Imie", "Jan"}, {"Nazwisko", "Kos"}, {"KodPIW", "1401"}});
+        g().BazaStale.insert(QStringLiteral("Lekarz"), {{"Nazwa", "Vet-Med"}, {"Miasto", "Łódź"}, {"Ulica", "Polna 1"},
+                                                        {"Imie", "Adam"}, {"Nazwisko", "Lis"}, {"KodPIW", "1401"}});
+        s.otworz();
+        // the blank protocol's vets, by first name
+        QCOMPARE(s.combo("ComboLekarzProtokol")->itemText(0), QStringLiteral("Adam Lis"));
+        s.klik("ComDodajPr");
+        // a right press on the district box: menu1 whose "Ukryj" does nothing
+        auto* menu = s.okno->findChild<QMenu*>(QStringLiteral("menu1"));
+        QVERIFY(menu);
+        auto* powiat = s.e("TextPowiat");
+        QMouseEvent prawy(QEvent::MouseButtonPress, QPointF(2, 2), powiat->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(powiat, &prawy);
+        QVERIFY(menu->isVisible());
+        QStringList wpisy;
+        for (QAction* a : menu->actions()) wpisy << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(wpisy, (QStringList{"Wstaw kod powiatu", "Dopisz lecznicę/lekarza", "-", "Ukryj"}));
+        menu->hide();
+        s.okno->findChild<QAction*>(QStringLiteral("menUkryj"))->trigger();
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isVisible());
+        QCOMPARE(powiat->text(), QStringLiteral("1401"));
+        // the clinic chosen: its vets listed, the first chosen
+        auto* lecznica = s.combo("ComboLecznica");
+        QCOMPARE(lecznica->count(), 1);
+        QCOMPARE(lecznica->itemText(0), QStringLiteral("Vet-Med — Łódź — Polna 1"));
+        lecznica->setCurrentIndex(0);
+        Q_EMIT lecznica->activated(0);
+        QCOMPARE(s.c<QLabel>("LabNazwa")->text(), QStringLiteral("Vet-Med"));
+        QCOMPARE(s.c<QLabel>("LabMiasto")->text(), QStringLiteral("Łódź"));
+        QCOMPARE(s.combo("ComboLekarz")->currentText(), QStringLiteral("Adam Lis"));
+        s.klik("ComAnulujFr");
+        // "&Pobierz" with the plan option: the plan opened under the caller code "BTV", the
+        // focus then on the owner left empty
+        QString kod;
+        serologia::UstawPlanBadan([&] { kod = g().KodWywolania; });
+        s.klik("ComDodajG");
+        s.check("CheckPobierzPlan")->setChecked(true);
+        s.klik("ComPobGosp");
+        serologia::UstawPlanBadan({});
+        QCOMPARE(kod, QStringLiteral("BTV"));
+        QVERIFY(g().InicjujOkno);
+        QVERIFY(s.fokus("TextWlasciciel"));
     }
 
     void theSearchWalksTheYearAndPassesOverAnUnreadableMonth() {
