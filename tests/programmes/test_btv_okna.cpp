@@ -264,6 +264,16 @@ private Q_SLOTS:
         QCOMPARE(pliki, 1);
         QVERIFY(s.okno->TrybWczytania.isEmpty());
         QCOMPARE(s.ile("Partia"), 3);
+        // the collector's mark runs the collector import the same way, once
+        int kolektor = 0;
+        QObject::connect(s.c<QPushButton>("ComPlikKolektor"), &QPushButton::clicked, [&] { ++kolektor; });
+        s.klik("ComDodajPr");
+        s.okno->TrybWczytania = QStringLiteral("WczytAutoKolektor");
+        s.c<QRadioButton>("OptionBad3")->setChecked(true);
+        s.klik("ComZapiszFr");
+        QCOMPARE(kolektor, 1);
+        QCOMPARE(pliki, 1);
+        QVERIFY(s.okno->TrybWczytania.isEmpty());
     }
 
     void automaticSampleEditingOpensTheSavedBatchsHerdSeat() {
@@ -329,6 +339,22 @@ private Q_SLOTS:
         QCOMPARE(s.komunikaty().texts(), QStringList{"Nr siedziby stada: PL777 już istnieje. Popraw!"});
         s.klik("ComAnulujFrNaPIW");
         QCOMPARE(s.ile("PartiaG"), 3);
+    }
+
+    void anIdTakenMeanwhileGivesTheNextFree() {
+        Btv s;
+        s.partia(1);
+        s.siedziba(3, 1, QStringLiteral("PL003"));
+        s.otworz();
+        s.klik("ComDodajG");
+        QCOMPARE(s.e("TextNrPartiiG")->text(), QStringLiteral("4"));
+        // another workstation stores herd seat 4 while the frame is open
+        Btv::siedziba(s.b(), 4, 1, QStringLiteral("PL004"));
+        s.wypelnijSiedzibe(QStringLiteral("PL005"));
+        s.klik("ComZapiszFrNaPIW");
+        QVERIFY(s.komunikaty().entries.isEmpty());
+        QCOMPARE(s.b().scalar(QStringLiteral("SELECT PartiaG FROM PartiaG WHERE NrGospod = 'PL005'")).toInt(), 5);
+        QCOMPARE(s.naglowekStad(), QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA NR: 1               ILOŚĆ STAD: 3"));
     }
 
     void theOneBuildingFillAndTheAddressCopy() {
