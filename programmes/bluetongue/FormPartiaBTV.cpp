@@ -760,16 +760,10 @@ void FormPartiaBTV::drukuj() {
         return;
     }
     ui->LabPartiaG->setText(DataPartiaG->tekst(QStringLiteral("PartiaG")));
-    if (ui->FrameWynik->isVisible()) {
-        ui->FrameWynik->hide();
-        Klawisze(true, true);
-    } else {
-        uklad();
-        ui->FrameWynik->show();
-        ui->FrameWynik->raise();
-        Klawisze(false, true);
-        ui->ComDrukuj->setEnabled(true);
-    }
+    uklad();
+    const bool otwarta = wspolne::PrzelaczRamke(ui->FrameWynik);
+    Klawisze(!otwarta, true);
+    ui->ComDrukuj->setEnabled(true);
 }
 
 void FormPartiaBTV::protokol() {
