@@ -58,8 +58,8 @@ OknoPartiiSwin::OknoPartiiSwin(OpisOknaPartiiSwin opis, QWidget* rodzic)
     setWindowTitle(Opis.tytul);
     ui->ComboOznaczenie->addItems(Opis.oznaczenia);
     ui->ComboOznaczenie->setCurrentIndex(-1);
-    ui->ComboCelBadania->addItems(CeleBadaniaSwin());
-    ui->ComboProbkePobrano->addItems(PodstawyPobraniaSwin());
+    ui->ComboCelBadania->addItems(CeleBadania());
+    ui->ComboProbkePobrano->addItems(SposobyPobrania());
     for (const auto& [nazwa, napis] : Opis.przyciskiWydruku) {
         auto* b = new QPushButton(napis, ui->FrameWynik);
         b->setObjectName(nazwa);
@@ -331,7 +331,7 @@ void OknoPartiiSwin::nowaPartia() {
         ui->TextDataPobr->setText(EtykietaGlowna(QStringLiteral("LabelData")).trimmed());
         ui->TextNrPartii->setText(QString::number(ProponowanyNrPartii(g().BazaProgramu)));
         if (poleCelu()) {
-            ui->ComboCelBadania->setEditText(CeleBadaniaSwin().constFirst());
+            ui->ComboCelBadania->setEditText(CeleBadania().constFirst());
             ui->ComboProbkePobrano->setCurrentIndex(-1);
             ui->ComboProbkePobrano->setEditText(QString());
         }

@@ -130,7 +130,7 @@ QList<QComboBox*> OknoProbekSwin::wyniki() const {
 // The sex list of the species written exactly; the sex box emptied with it.
 void OknoProbekSwin::plciGatunku() {
     ui->ComboPlec->clear();
-    ui->ComboPlec->addItems(PlciGatunkuSwin(ui->ComboGatunek->currentText()));
+    ui->ComboPlec->addItems(PlciSwiniIDzika(ui->ComboGatunek->currentText()));
     wyczysc(ui->ComboPlec);
 }
 
@@ -196,10 +196,7 @@ void OknoProbekSwin::wyczyscOkolicznosci() {
 void OknoProbekSwin::dodaj() {
     try {
         Klawisze(false);
-        ui->CheckAutoKodKr->setChecked(false);
-        ui->CheckAutoKodKr->hide();
-        ui->CheckAll->setEnabled(true);
-        PokazRamke(ui->FrameProbka, QStringLiteral("NOWA PRÓBKA"));
+        OtworzNowaProbke(ui->FrameProbka, ui->CheckAll, ui->CheckAutoKodKr);
         uklad();
         StaryNrProbki.clear();
         StaryNrStado.clear();

@@ -7,14 +7,6 @@
 namespace tavrel::wspolne {
 
 QStringList ZwierzetaSwin() { return {QStringLiteral("świń"), QStringLiteral("dzików")}; }
-QStringList CeleBadaniaSwin() {
-    return {QStringLiteral("spełnienie wymagań prawnych"), QStringLiteral("sprawdzenie stanu zdrowia zwierzęcia/stada")};
-}
-QStringList PodstawyPobraniaSwin() {
-    return {QStringLiteral("zgodnie z planem badań monitoringowych DAD i Podręcznikiem pobierania próbek GIW"),
-            QStringLiteral("poza planem badań monitoringowych DAD, zgodnie z Podręcznikiem pobierania próbek GIW")};
-}
-
 std::optional<Odmowa> SprawdzPartieSwin(const OpisPartiiSwin& opis, const DanePartiiSwin& d, bool nowy,
                                         const QString& kodAktywny, const sql::Database& program,
                                         const sql::Database& stale) {

@@ -48,9 +48,6 @@ struct OpisPartiiSwin {
 
 // The animals a batch concerns, in list order: domestic pigs, wild boar.
 QStringList ZwierzetaSwin();
-// The purposes of the test and the bases of the sampling, in list order.
-QStringList CeleBadaniaSwin();
-QStringList PodstawyPobraniaSwin();
 
 // The refusals of the save, tried in their order: the district (1), "|" (2, naming the
 // last field holding it), the count (3), the number and district (4 to 8), the clinic and

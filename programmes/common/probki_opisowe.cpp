@@ -89,15 +89,6 @@ QStringList ZnalezioneSwin() {
             QStringLiteral("zastrzelone, upolowane")};
 }
 
-QStringList PlciGatunkuSwin(const QString& gatunek) {
-    if (gatunek == QStringLiteral("Świnia"))
-        return {QStringLiteral("Locha"), QStringLiteral("Knur"), QStringLiteral("Warchlak"), QStringLiteral("Prosię")};
-    if (gatunek == QLatin1String("Dzik"))
-        return {QStringLiteral("Locha"), QStringLiteral("Odyniec"), QStringLiteral("Knur"), QStringLiteral("Warchlak"),
-                QStringLiteral("Prosię")};
-    return {};
-}
-
 msg::Box PytanieInnyGatunek(const QString& program, const QString& gatunek) {
     return pytanieGatunku(QStringLiteral("Wybrano gatunek inny niż świnia!"), program, gatunek);
 }

@@ -23,8 +23,6 @@ QStringList StwierdzonoSwin();    // ComboStwierdzono
 QStringList ZgospodarstwaSwin();  // ComboZgospodarstwa
 QStringList ZachowanieSwin();     // ComboZachowanie
 QStringList ZnalezioneSwin();     // ComboZnalezione
-// The sexes of a species written exactly "Świnia" or "Dzik"; any other text: none.
-QStringList PlciGatunkuSwin(const QString& gatunek);
 
 // One sample as the frame holds it (texts as typed); the PCR result, the sample's
 // identification number and the production type only where the frame has them.

@@ -18,7 +18,6 @@ using KontrolaProbkiCsf = wspolne::KontrolaProbkiOpisowej;
 
 // The lists of the sample frame, in list order.
 inline QStringList WynikiCsf() { return wspolne::WynikiSwin(); }
-inline QStringList PlciGatunkuCsf(const QString& gatunek) { return wspolne::PlciGatunkuSwin(gatunek); }
 // The questions A and B in this programme's words.
 msg::Box PytanieInnyGatunek(const QString& gatunek);
 msg::Box PytanieGatunekPartii(const QString& gatunek);

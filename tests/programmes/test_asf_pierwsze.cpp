@@ -8,16 +8,17 @@
 // kept by an edit), the search, the deletes (No keeps everything) and the protocol staged
 // and rendered to PDF.
 #include "core/globals.h"
+#include "platform/codepage.h"
+#include "platform/desktop.h"
+#include "platform/mail.h"
+#include "platform/places.h"
 #include "platform/report.h"
 #include "programmes/asf/FormBadanieASF.h"
 #include "programmes/asf/FormPartiaASF.h"
 #include "programmes/asf/partia_asf.h"
 #include "programmes/asf/probki_asf.h"
 #include "programmes/asf/wymiana_asf.h"
-#include "platform/codepage.h"
-#include "platform/desktop.h"
-#include "platform/mail.h"
-#include "platform/places.h"
+#include "programmes/common/partie.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 #include "katalog_zrodel.h"
@@ -256,7 +257,7 @@ private Q_SLOTS:
         QCOMPARE(r->text("Oznaczenie"), QStringLiteral("ASF"));
         QCOMPARE(r->text("NazTkanka"), QStringLiteral("próbka tkanki dzika"));
         QCOMPARE(r->text("CelBadania"), QStringLiteral("spełnienie wymagań prawnych"));
-        QCOMPARE(r->text("ProbkePobrano"), wspolne::PodstawyPobraniaSwin().at(1));
+        QCOMPARE(r->text("ProbkePobrano"), wspolne::SposobyPobrania().at(1));
     }
 
     void aCorrectionLoadsThePurposeAndANullOpensEmpty() {
