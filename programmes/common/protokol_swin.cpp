@@ -24,6 +24,10 @@ QString NrPismaPrzewodniegoSwin(const OpisProtokoluSwin& o, const PartiaProtokol
 std::optional<report::Report> PrzygotujProtokolSwin(const OpisProtokoluSwin& o, const PartiaProtokoluSwin& p,
                                                     const QString& kodAktywny) {
     if (!serologia::PrzygotujPartieSwin(p.numer, p.powiat, kodAktywny, NrPismaPrzewodniegoSwin(o, p))) return std::nullopt;
+    // The template prints the animals from the classical programme's column; another
+    // programme's animals are put there in the work copy.
+    if (o.kod != QLatin1String("CSF"))
+        g().BazaRobot.exec(QStringLiteral("UPDATE Partia SET CSF = ") + sql::Database::q(o.kod));
     report::Report r;
     r.templateName = QStringLiteral("ProtokolCSF");
     r.title = TytulProtokoluSwin(o, p);

@@ -732,6 +732,7 @@ private Q_SLOTS:
         const QString tekst = wydruk->pagesText().join(u'\n');
         QVERIFY(tekst.contains(QStringLiteral("AFRYKAŃSKIEGO POMORU ŚWIŃ")));
         QVERIFY(tekst.contains(QStringLiteral("3014/2024/ASF")));
+        QVERIFY(tekst.contains(QStringLiteral("świń")));
         QVERIFY(tekst.contains(QStringLiteral("PL21")));
     }
 };
