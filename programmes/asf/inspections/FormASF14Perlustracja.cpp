@@ -83,6 +83,7 @@ FormASF14Perlustracja::FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidge
     DataProbka->ustawSiatke(ui->DBGridProbka);
     ui->DBGridProbka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(DataProbka, &ZrodloDanych::wierszZmieniony, this, [this] { ZaznaczWiersz(ui->DBGridProbka); });
+    podlaczDrukiIKontrole();
     for (QPushButton* b : findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
         b->setDefault(false);
