@@ -21,9 +21,9 @@ using asf::FormASF14PerlustracjaKontrola;
 // An inspection window with inspection 7 (a control declared) and its controls window open.
 class Kontrole : public OknoPerlustracji {
 public:
-    explicit Kontrole(bool arkusz = true) {
+    explicit Kontrole(bool arkusz = true, bool perlustracja = true) {
         if (arkusz) zapiszArkusz({{"Brak mat dezynfekcyjnych"}, {"Brak ogrodzenia"}, {"Brak spisu świń"}});
-        rekord(7, {{"Kontrola", "Tak"}});
+        if (perlustracja) rekord(7, {{"Kontrola", "Tak"}});
     }
     void zapiszArkusz(const QList<QVariantList>& wiersze) {
         QDir().mkpath(s.fx.local(R"(C:\Tavrel\Import)"));
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QFETCH(QVariant, kontrola);
         QFETCH(bool, rekord);
         QFETCH(QString, tekst);
-        OknoPerlustracji t;
+        Kontrole t(true, false);
         if (rekord) t.rekord(7, {{"Kontrola", kontrola}, {"SiedzibaUlica", QVariant()}});
         t.otworz();
         QVERIFY(t.c<QPushButton>("ComKontrola")->isVisible());

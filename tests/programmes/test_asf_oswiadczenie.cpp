@@ -2,6 +2,7 @@
 // inspection's statement and the movement's cover letter as the rows they write into the
 // work table and as PDFs, the movement's print frame, the refusals of an empty list, and
 // the statement's PDF path chosen and opened.
+#include "katalog_zrodel.h"
 #include "perlustracja_wspolne.h"
 #include "programmes/asf/inspections/druki_asf14.h"
 #include "support/strona.h"
@@ -200,7 +201,9 @@ private Q_SLOTS:
             QVERIFY(strony.contains(QStringLiteral("Perlustracja nr 17")));
         }
         OknoPerlustracji t(true);
-        t.rekord(4, {{"LiczbaLoch", 5}, {"LiczbaTucznikow", 20}, {"LiczbaSwin", 25}, {"DecyzjaKomisji", "obszar chroniony"}});
+        t.rekord(4, {{"LiczbaLoch", 5}, {"LiczbaKnurow", 1}, {"LiczbaTucznikow", 20}, {"LiczbaWarchlakow", 3},
+                     {"LiczbaProsiat", 0}, {"LiczbaSwin", 29}, {"DecyzjaKomisji", "obszar chroniony"},
+                     {"Rozporzadzenia", "obszar zagrożony"}});
         for (int n = 1; n <= 4; ++n)
             t.b().insert("WywozProbkobranie", {{"NrWywoz", 4}, {"NrStado", 1}, {"NrProbki", n}, {"Sztuka", "żywa"},
                                                {"KierunekBadania", "ASF"}, {"RodzajProbki", "krew"}});
