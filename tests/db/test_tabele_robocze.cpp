@@ -34,6 +34,20 @@ private Q_SLOTS:
         QCOMPARE(robot.columns("PartiaG").size(), db::tabela(db::tabeleRoboczeProtokolu(), "PartiaG").columns.size());
     }
 
+    // A work table whose text column an older installation declared narrower is made anew,
+    // so that what a printout writes fits (the owner line of the farm statement: 81).
+    void aNarrowerWorkColumnIsMadeAnew() {
+        test::Fixture fx;
+        sql::Database robot = nowyRobot(fx);
+        robot.createTable({"ProbkaASF14", {{"NrProbki", sql::Typ::Long}, {"Wlasciciel", sql::Typ::Text, 50}}});
+        db::UtworzTabeleRobocze(robot);
+        QCOMPARE(robot.column("ProbkaASF14", "Wlasciciel")->size, 81);
+        QVERIFY(robot.column("ProbkaASF14", "OpisProbek").has_value());
+        robot.insert("ProbkaASF14", {{"NrProbki", 1}});
+        db::UtworzTabeleRobocze(robot);  // the same declaration keeps the table
+        QCOMPARE(robot.scalar("SELECT count(*) FROM ProbkaASF14").toInt(), 1);
+    }
+
     void workingDatabaseDeclaresTheGatheredHerds() {
         const sql::Table& t = db::tabela(db::tabeleRobot(), "Stado");
         QCOMPARE(t.columns.size(), 50);
