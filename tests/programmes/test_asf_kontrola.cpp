@@ -263,6 +263,14 @@ private Q_SLOTS:
         t.kk("ComAnulujFr");
         QVERIFY(t.kc<QPushButton>("ComZamk")->isEnabled());
         QVERIFY(t.kc<QPushButton>("ComDodajU")->isEnabled());
+        // Escape cancels an open frame and keeps the window
+        t.kk("ComDodajU");
+        QVERIFY(!t.kc<QPushButton>("ComDodajK")->isEnabled());
+        QTest::keyClick(t.k, Qt::Key_Escape);
+        QVERIFY(!t.ramka("FrameU"));
+        QVERIFY(t.k->isVisible());
+        QVERIFY(t.kc<QPushButton>("ComDodajK")->isEnabled());
+        QCOMPARE(t.ile("PerlustracjaUchybienia"), 0);
     }
 
     // A renumbered control takes its shortcomings along; a deleted one takes them with it;

@@ -43,6 +43,13 @@ QString wPdf(const OknoPerlustracji& t, const report::Report& r, const QString& 
     return wydruk->pagesText().join(u'\n');
 }
 
+// Movement 4 of 1 June 2015 with its pig counts and areas.
+void wywoz4(const OknoPerlustracji& t) {
+    t.rekord(4, {{"LiczbaLoch", 5}, {"LiczbaKnurow", 1}, {"LiczbaTucznikow", 20}, {"LiczbaWarchlakow", 3},
+                 {"LiczbaProsiat", 0}, {"LiczbaSwin", 29}, {"DecyzjaKomisji", "obszar chroniony"},
+                 {"Rozporzadzenia", "obszar zagrożony"}});
+}
+
 }  // namespace
 
 class AsfOswiadczenieTest : public QObject {
@@ -124,9 +131,7 @@ private Q_SLOTS:
         QFETCH(QString, kierunek);
         QFETCH(QString, nazwa);
         OknoPerlustracji t(true);
-        t.rekord(4, {{"LiczbaLoch", 5}, {"LiczbaKnurow", 1}, {"LiczbaTucznikow", 20}, {"LiczbaWarchlakow", 3},
-                     {"LiczbaProsiat", 0}, {"LiczbaSwin", 29}, {"DecyzjaKomisji", "obszar chroniony"},
-                     {"Rozporzadzenia", "obszar zagrożony"}});
+        wywoz4(t);
         int nr = 0;
         for (const QString& s : sztuki)
             t.b().insert("WywozProbkobranie", {{"NrWywoz", 4}, {"NrStado", 1}, {"NrProbki", ++nr}, {"Sztuka", s},
@@ -201,9 +206,7 @@ private Q_SLOTS:
             QVERIFY(strony.contains(QStringLiteral("Perlustracja nr 17")));
         }
         OknoPerlustracji t(true);
-        t.rekord(4, {{"LiczbaLoch", 5}, {"LiczbaKnurow", 1}, {"LiczbaTucznikow", 20}, {"LiczbaWarchlakow", 3},
-                     {"LiczbaProsiat", 0}, {"LiczbaSwin", 29}, {"DecyzjaKomisji", "obszar chroniony"},
-                     {"Rozporzadzenia", "obszar zagrożony"}});
+        wywoz4(t);
         for (int n = 1; n <= 4; ++n)
             t.b().insert("WywozProbkobranie", {{"NrWywoz", 4}, {"NrStado", 1}, {"NrProbki", n}, {"Sztuka", "żywa"},
                                                {"KierunekBadania", "ASF"}, {"RodzajProbki", "krew"}});

@@ -13,6 +13,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormASF14PerlustracjaKontrola.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextCursor>
 
@@ -24,6 +25,23 @@ namespace {
 
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
 const QString Tak = QStringLiteral("Tak");
+
+// The save of either frame: the number box's refusal said, else the row written by `zapisz`
+// (a number another row holds is said, the focus on the box). Its id; nothing when refused.
+std::optional<qint64> zapiszWpis(QWidget* okno, RodzajWpisu r, QLineEdit* pole,
+                                 const std::function<std::optional<qint64>(qint16)>& zapisz) {
+    const QString nrTekst = pole->text();
+    if (const auto o = SprawdzNumerWpisu(r, nrTekst)) {
+        wspolne::PokazOdmowe(okno, *o);
+        return std::nullopt;
+    }
+    const auto id = zapisz(NumerWpisu(nrTekst));
+    if (!id) {
+        msg::ask(OstrzezenieNumeruWpisu(r, nrTekst));
+        pole->setFocus();
+    }
+    return id;
+}
 
 QPointer<FormASF14PerlustracjaKontrola>& zaladowane() {
     static QPointer<FormASF14PerlustracjaKontrola> okno;
@@ -204,23 +222,16 @@ void FormASF14PerlustracjaKontrola::poprawK() {
 }
 
 void FormASF14PerlustracjaKontrola::zapiszK() {
-    const QString nrTekst = ui->TextNrKontroli->text();
-    if (const auto o = SprawdzNumerWpisu(RodzajWpisu::Kontrola, nrTekst)) {
-        wspolne::PokazOdmowe(this, *o);
-        return;
-    }
     try {
         const QVariantMap w{{QStringLiteral("Uchybienia"), ui->CheckUchybienia->isChecked() ? Tak : QString()},
                             {QStringLiteral("PlikSkanProtokoluASF"), ui->TextPlikSkanProtokoluASF->text()},
                             {QStringLiteral("PlikWszczeciePostepowania"), ui->TextPlikWszczeciePostepowania->text()},
                             {QStringLiteral("Decyzja"), ui->ComboDecyzja->currentText()},
                             {QStringLiteral("Uwagi"), ui->TextUwagi->toPlainText()}};
-        const auto id = ZapiszKontrole(baza_, nrPerlustracji(), w, NumerWpisu(nrTekst), dodawanieK ? -1 : idK);
-        if (!id) {
-            msg::ask(OstrzezenieNumeruWpisu(RodzajWpisu::Kontrola, nrTekst));
-            ui->TextNrKontroli->setFocus();
-            return;
-        }
+        const auto id = zapiszWpis(this, RodzajWpisu::Kontrola, ui->TextNrKontroli, [&](qint16 nr) {
+            return ZapiszKontrole(baza_, nrPerlustracji(), w, nr, dodawanieK ? -1 : idK);
+        });
+        if (!id) return;
         dodawanieK = false;
         ui->FrameK->hide();
         ramkaOtwarta(false);
@@ -286,21 +297,14 @@ void FormASF14PerlustracjaKontrola::poprawU() {
 }
 
 void FormASF14PerlustracjaKontrola::zapiszU() {
-    const QString nrTekst = ui->TextNrUchybienia->text();
-    if (const auto o = SprawdzNumerWpisu(RodzajWpisu::Uchybienie, nrTekst)) {
-        wspolne::PokazOdmowe(this, *o);
-        return;
-    }
     try {
         const QVariantMap w{{QStringLiteral("Uchybienia"), ui->TextUchybienia->toPlainText()},
                             {QStringLiteral("Uwagi"), ui->TextUwagiU->toPlainText()}};
-        const auto id = ZapiszUchybienie(baza_, nrPerlustracji(), DataK->pole(QStringLiteral("NrKontroli")).toLongLong(), w,
-                                         NumerWpisu(nrTekst), dodawanieU ? -1 : idU);
-        if (!id) {
-            msg::ask(OstrzezenieNumeruWpisu(RodzajWpisu::Uchybienie, nrTekst));
-            ui->TextNrUchybienia->setFocus();
-            return;
-        }
+        const qint64 kontrola = DataK->pole(QStringLiteral("NrKontroli")).toLongLong();
+        const auto id = zapiszWpis(this, RodzajWpisu::Uchybienie, ui->TextNrUchybienia, [&](qint16 nr) {
+            return ZapiszUchybienie(baza_, nrPerlustracji(), kontrola, w, nr, dodawanieU ? -1 : idU);
+        });
+        if (!id) return;
         dodawanieU = false;
         ui->FrameU->hide();
         ramkaOtwarta(false);
@@ -341,6 +345,13 @@ void FormASF14PerlustracjaKontrola::wybranoUchybienie(int indeks) {
 bool FormASF14PerlustracjaKontrola::eventFilter(QObject* o, QEvent* e) {
     if (o == ui->TextUwagi && wspolne::EnterNaKoniecUwag(o, e, ui->TextUwagi)) return true;
     return QDialog::eventFilter(o, e);
+}
+
+// Escape cancels an open frame; with none it closes the window.
+void FormASF14PerlustracjaKontrola::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && !ui->FrameK->isHidden()) return anulujK();
+    if (e->key() == Qt::Key_Escape && !ui->FrameU->isHidden()) return anulujU();
+    QDialog::keyPressEvent(e);
 }
 
 void FormASF14PerlustracjaKontrola::done(int r) {
