@@ -170,6 +170,29 @@ private Q_SLOTS:
         QCOMPARE(w.text("NazwaProtokolu"), nazwa);
     }
 
+    // A printout that fails is said under "Drukowanie"; the buttons come back, the print
+    // frame stays open for another try.
+    void aFailedPrintoutIsSaid_data() {
+        QTest::addColumn<bool>("wywoz");
+        QTest::newRow("statement") << false;
+        QTest::newRow("cover letter") << true;
+    }
+    void aFailedPrintoutIsSaid() {
+        QFETCH(bool, wywoz);
+        OknoPerlustracji t(wywoz);
+        t.rekord(4);
+        t.otworz();
+        if (wywoz) t.klik("ComDrukuj");
+        const sql::Database robot = g().BazaRobot;
+        g().BazaRobot = sql::Database();
+        t.klik(wywoz ? "ComDrukujPismo" : "ComOswiadczenie");
+        g().BazaRobot = robot;
+        QCOMPARE(t.s.fx.messages.titles(), QStringList{"Drukowanie"});
+        QVERIFY(t.wydruki.isEmpty());
+        QCOMPARE(t.c<QWidget>("FrameDrukuj")->isHidden(), !wywoz);
+        QVERIFY(t.c<QPushButton>("ComZamk")->isEnabled());
+    }
+
     // The protocol name's parts that may be missing.
     void theProtocolNameLeavesMissingPartsEmpty() {
         QCOMPARE(asf::NazwaProtokoluWywozu("1415", QVariant(), QVariant(), "żywa"),
