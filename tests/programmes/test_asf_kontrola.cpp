@@ -226,7 +226,11 @@ private Q_SLOTS:
         t.ke("TextPlikSkanProtokoluASF")->setText("/dok/skan.pdf");
         t.ke("TextPlikWszczeciePostepowania")->setText("/dok/wszczecie.pdf");
         t.kc<QComboBox>("ComboDecyzja")->setCurrentIndex(1);
-        t.kc<QPlainTextEdit>("TextUwagi")->setPlainText("uwagi");
+        auto* uwagi = t.kc<QPlainTextEdit>("TextUwagi");
+        uwagi->setPlainText("uwagi");
+        uwagi->moveCursor(QTextCursor::End);
+        QTest::keyClick(uwagi, Qt::Key_Return);  // at the end: no new line
+        QCOMPARE(uwagi->toPlainText(), QStringLiteral("uwagi"));
         t.kk("ComZapiszFr");
         QVERIFY(t.s.fx.messages.entries.isEmpty());
         QVERIFY(!t.ramka("FrameK"));
@@ -238,6 +242,7 @@ private Q_SLOTS:
         QCOMPARE(w->text("PlikSkanProtokoluASF"), QStringLiteral("/dok/skan.pdf"));
         QCOMPARE(w->text("PlikWszczeciePostepowania"), QStringLiteral("/dok/wszczecie.pdf"));
         QCOMPARE(w->text("Decyzja"), QStringLiteral("Decyzja na usunięcie uchybień"));
+        QCOMPARE(w->text("Uwagi"), QStringLiteral("uwagi"));
         QCOMPARE(t.kc<QLabel>("DBGridUCaption")->text(),
                  QStringLiteral("UCHYBIENIA DO KONTROLI NR: 1               ILOŚĆ UCHYBIEŃ: 0"));
         // edited: unticked stores the empty text; "01" for itself is its own number

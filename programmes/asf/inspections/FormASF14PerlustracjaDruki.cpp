@@ -34,6 +34,12 @@ QPushButton* przyciskPliku(QWidget* ramka, const char* nazwa, QStyle::StandardPi
     return b;
 }
 
+// The work table filled under the hourglass; the preview that follows is not.
+report::Report naKlepsydrze(const std::function<report::Report()>& przygotuj) {
+    wymiana::Klepsydra k;
+    return przygotuj();
+}
+
 bool brakDanych(const wspolne::ZrodloDanych* z) {
     if (!z->pusty()) return false;
     PokazOstrzezenie(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"));
@@ -63,8 +69,7 @@ void FormASF14Perlustracja::podlaczDrukiIKontrole() {
 void FormASF14Perlustracja::oswiadczenie() {
     if (brakDanych(DataProbka)) return;
     try {
-        wymiana::Klepsydra k;
-        UruchomWydruk(PrzygotujOswiadczenie(g().BazaRobot, *DataProbka->biezacy()), this);
+        UruchomWydruk(naKlepsydrze([&] { return PrzygotujOswiadczenie(g().BazaRobot, *DataProbka->biezacy()); }), this);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Drukowanie"));
         Klawisze(true);
@@ -84,12 +89,11 @@ void FormASF14Perlustracja::drukuj() {
 void FormASF14Perlustracja::drukujPismo() {
     if (brakDanych(DataProbka)) return;
     try {
-        {
-            wymiana::Klepsydra k;
-            UruchomWydruk(PrzygotujPismoPrzewodnie(g().BazaRobot, g().BazaProgramu, *DataProbka->biezacy(),
-                                                   EtykietaGlowna(QStringLiteral("LabelKodPiw"))),
-                          this);
-        }
+        UruchomWydruk(naKlepsydrze([&] {
+                          return PrzygotujPismoPrzewodnie(g().BazaRobot, g().BazaProgramu, *DataProbka->biezacy(),
+                                                          EtykietaGlowna(QStringLiteral("LabelKodPiw")));
+                      }),
+                      this);
         drukuj();
     } catch (const Blad&) {
         // The print frame stays open for another try.
