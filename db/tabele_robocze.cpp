@@ -172,7 +172,7 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
     return tabele;
 }
 
-void UtworzTabeleRobocze(const sql::Database& robot) {
+void UtworzTabeleRobocze(const sql::Database& robot, const QStringList& poszerzane) {
     robot.transaction([&] {
         const QStringList sa = robot.tables();
         for (const sql::Table& t : tabeleRoboczeProtokolu()) {
@@ -186,13 +186,16 @@ void UtworzTabeleRobocze(const sql::Database& robot) {
             }
             QHash<QString, Column> ma;
             for (const Column& c : robot.columns(nazwa)) ma.insert(c.name.toLower(), c);
-            // A work table whose column an older installation declared of another kind, or
-            // narrower, holds nothing that outlives a printout: it is made anew.
+            // A work table whose column an older installation declared of another kind (or,
+            // for the tables asked for, narrower) holds nothing that outlives a printout: it
+            // is made anew.
             auto rozmiar = [](const Column& c) { return c.size == 0 ? 255 : c.size; };
+            const bool szerokosc = poszerzane.contains(t.name, Qt::CaseInsensitive);
             const bool inna = std::any_of(t.columns.begin(), t.columns.end(), [&](const Column& c) {
                 const auto it = ma.constFind(c.name.toLower());
                 return it != ma.constEnd() &&
-                       (it->type != c.type || (c.type == sql::Typ::Text && rozmiar(*it) < rozmiar(c)));
+                       (it->type != c.type ||
+                        (szerokosc && c.type == sql::Typ::Text && rozmiar(*it) < rozmiar(c)));
             });
             if (inna) {
                 robot.dropTable(nazwa);

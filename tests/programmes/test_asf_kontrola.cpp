@@ -219,6 +219,9 @@ private Q_SLOTS:
         Kontrole t;
         t.otworzK();
         t.kk("ComDodajK");
+        // the window with its open frame fits a 1024x768 screen
+        QVERIFY(t.k->minimumSizeHint().width() <= 1024);
+        QVERIFY(t.k->minimumSizeHint().height() <= 740);
         QVERIFY(!t.kc<QPushButton>("ComZamk")->isEnabled());
         QVERIFY(!t.kc<QPushButton>("ComDodajU")->isEnabled());
         QVERIFY(!t.kc<QWidget>("DBGridU")->isEnabled());
@@ -270,6 +273,7 @@ private Q_SLOTS:
         QVERIFY(t.kc<QPushButton>("ComDodajU")->isEnabled());
         // Escape cancels an open frame and keeps the window
         t.kk("ComDodajU");
+        QVERIFY(t.k->minimumSizeHint().height() <= 740);
         QVERIFY(!t.kc<QPushButton>("ComDodajK")->isEnabled());
         QTest::keyClick(t.k, Qt::Key_Escape);
         QVERIFY(!t.ramka("FrameU"));
