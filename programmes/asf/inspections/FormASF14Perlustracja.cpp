@@ -81,9 +81,6 @@ FormASF14Perlustracja::FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidge
                                                       ui->ComOswiadczenie, ui->ComboRok})
         w->setVisible(rodzaj_.oswiadczenie);
     ui->ComDrukuj->setVisible(!rodzaj_.oswiadczenie);
-    // The controls window and the printouts are not part of this window yet.
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->ComKontrola, ui->ComOswiadczenie, ui->ComDrukuj})
-        w->hide();
     ui->FrameDrukuj->hide();
     ui->FrameProbka->hide();
     ui->LabKierunek->hide();

@@ -49,9 +49,6 @@ bool brakDanych(const wspolne::ZrodloDanych* z) {
 }  // namespace
 
 void FormASF14Perlustracja::podlaczDrukiIKontrole() {
-    ui->ComKontrola->setVisible(rodzaj_.oswiadczenie);
-    ui->ComOswiadczenie->setVisible(rodzaj_.oswiadczenie);
-    ui->ComDrukuj->setVisible(!rodzaj_.oswiadczenie);
     if (rodzaj_.oswiadczenie) {
         QPushButton* wybierz =
             przyciskPliku(ui->FrameOswiadczenie, "ComPlikOswiadczenie", QStyle::SP_DirOpenIcon, QStringLiteral("Wybierz plik"));
