@@ -183,7 +183,6 @@ void FormASF14PerlustracjaKontrola::podpiszUchybienia() {
 
 void FormASF14PerlustracjaKontrola::dodajK() {
     try {
-        nrKontroliNaPoczatku.clear();
         ramkaOtwarta(true);
         wspolne::PokazRamke(ui->FrameK, QStringLiteral("NOWA POZYCJA"));
         ui->TextNrKontroli->setText(QString::number(NastepnyNrKontroli(baza_, nrPerlustracji())));
@@ -210,8 +209,7 @@ void FormASF14PerlustracjaKontrola::poprawK() {
     dodawanieK = false;
     idK = DataK->id();
     wspolne::PokazRamke(ui->FrameK, QStringLiteral("EDYCJA"));
-    nrKontroliNaPoczatku = r->text(QStringLiteral("NrKontroli"));
-    ui->TextNrKontroli->setText(nrKontroliNaPoczatku);
+    ui->TextNrKontroli->setText(r->text(QStringLiteral("NrKontroli")));
     ui->CheckUchybienia->setChecked(r->text(QStringLiteral("Uchybienia")) == Tak);
     ui->TextPlikSkanProtokoluASF->setText(r->text(QStringLiteral("PlikSkanProtokoluASF")));
     ui->TextPlikWszczeciePostepowania->setText(r->text(QStringLiteral("PlikWszczeciePostepowania")));
@@ -263,7 +261,6 @@ void FormASF14PerlustracjaKontrola::dodajU() {
     // A shortcoming belongs to a control: without one there is nothing to add to.
     if (DataK->pusty() || DataK->pole(QStringLiteral("NrKontroli")).isNull()) return;
     try {
-        nrUchybieniaNaPoczatku.clear();
         ramkaOtwarta(true);
         wspolne::PokazRamke(ui->FrameU, QStringLiteral("NOWA POZYCJA"));
         ui->TextNrUchybienia->setText(QString::number(
@@ -289,8 +286,7 @@ void FormASF14PerlustracjaKontrola::poprawU() {
     dodawanieU = false;
     idU = DataU->id();
     wspolne::PokazRamke(ui->FrameU, QStringLiteral("EDYCJA"));
-    nrUchybieniaNaPoczatku = r->text(QStringLiteral("NrUchybienia"));
-    ui->TextNrUchybienia->setText(nrUchybieniaNaPoczatku);
+    ui->TextNrUchybienia->setText(r->text(QStringLiteral("NrUchybienia")));
     ui->TextUchybienia->setPlainText(r->text(QStringLiteral("Uchybienia")));
     ui->TextUwagiU->setPlainText(r->text(QStringLiteral("Uwagi")));
     ui->TextUwagiU->setFocus();

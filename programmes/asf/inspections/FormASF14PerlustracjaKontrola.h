@@ -67,9 +67,9 @@ private:
     sql::Database baza_;
     wspolne::ZrodloDanych* DataK;
     wspolne::ZrodloDanych* DataU;
-    // Each frame adds or edits as it was opened for, the edited row by its identity.
+    // Each frame adds or edits as it was opened for, the edited row by its identity (its
+    // number is checked against the other rows only, so a number kept is no refusal).
     bool dodawanieK = false, dodawanieU = false;
-    QString nrKontroliNaPoczatku, nrUchybieniaNaPoczatku;
     qint64 idK = -1, idU = -1;
     bool zamknij_ = false;
 };
