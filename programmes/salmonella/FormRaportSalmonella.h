@@ -57,6 +57,7 @@ public:
 protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void pierwszaAktywacja();
@@ -69,8 +70,10 @@ private:
     void anulujFerme();
     void szukaj();
 
-    // The farm frame's extras, the henhouse and the flock frames (their own source files).
+    // The farm frame's extras, the henhouse and the flock frames, the layout (their own
+    // source files).
     void polaczRamki();
+    void uklad();
     void ustawRamkiKategorii(const Kategoria& k);
     void pokazOdchow(const Kategoria& k);
     void usunFerme();

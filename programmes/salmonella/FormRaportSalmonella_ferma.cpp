@@ -14,13 +14,33 @@
 #include "programmes/salmonella/ramki.h"
 #include "ui_FormRaportSalmonella.h"
 
+#include <QKeyEvent>
+
 namespace tavrel::salmonella {
 
 using wspolne::ZrodloDanych;
 
 namespace {
+
 const QString POWIADOM = QStringLiteral("Powiadom programistę!");
-}
+
+// Enter in the farm's remarks adds no line break and changes nothing: the caret goes to the
+// end of its line.
+class EnterWUwagach : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int klawisz = static_cast<QKeyEvent*>(e)->key();
+        if (klawisz != Qt::Key_Return && klawisz != Qt::Key_Enter) return false;
+        if (auto* uwagi = qobject_cast<QPlainTextEdit*>(o)) uwagi->moveCursor(QTextCursor::EndOfBlock);
+        return true;
+    }
+};
+
+}  // namespace
 
 bool FormRaportSalmonella::RamkaOtwarta() const {
     return !ui->FrameF->isHidden() || !ui->FrameS->isHidden() || !ui->FrameSzukaj->isHidden();
@@ -41,6 +61,7 @@ void FormRaportSalmonella::polaczRamki() {
     ui->FrameS->hide();
     ui->TextIDStado->hide();
     ui->LabIDStado->hide();
+    ui->TextUwagi->installEventFilter(new EnterWUwagach(ui->TextUwagi));
 
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormRaportSalmonella::usunFerme);
     connect(ui->ComKopiuj, &QPushButton::clicked, this, &FormRaportSalmonella::kopiujAdres);

@@ -590,6 +590,54 @@ private Q_SLOTS:
     }
 
     // ------------------------------------------------------------------ the layout
+    void theWindowsPlacesFollowItsSizeAndNothingOverlaps() {
+        Okno o;
+        o.otworz();
+        o.okno->resize(1280, 960);
+        QCoreApplication::processEvents();
+        // the window's own places are the arithmetic's for its outer size, in pixels of
+        // fifteen twips
+        const QSize zew = o.okno->frameGeometry().size();
+        const auto u = salmonella::UkladOkna(zew.width() * 15, zew.height() * 15);
+        for (const char* n : {"DBGridFerma", "DBGridStado", "ComZamk", "ComDodaj", "ComDodajS", "ComUsunB"}) {
+            const salmonella::Miejsce m = u.value(QString::fromLatin1(n));
+            QCOMPARE(o.c<QWidget>(n)->geometry(), QRect(int(std::lround(m.lewo / 15)), int(std::lround(m.gora / 15)),
+                                                        int(std::lround(m.szerokosc / 15)),
+                                                        int(std::lround(m.wysokosc / 15))));
+        }
+        const QList<QWidget*> rzad{o.c<QWidget>("CheckBadaniaAll"), o.c<QWidget>("ComUsunB"), o.c<QWidget>("ComPoprawB"),
+                                   o.c<QWidget>("ComDodajB"), o.c<QWidget>("ComZamk"), o.c<QWidget>("LabDBGridBadanie"),
+                                   o.c<QWidget>("DBGridBadanie"), o.c<QWidget>("DBGridStado"), o.c<QWidget>("ComDodajS")};
+        for (QWidget* a : rzad)
+            for (QWidget* b : rzad)
+                if (a != b) QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + " " + b->objectName()));
+        // the farm frame centred over the lists, nothing of it outside the window
+        o.klik("ComDodaj");
+        QCoreApplication::processEvents();
+        const QRect f = o.c<QWidget>("FrameF")->geometry();
+        QVERIFY(QRect(0, 0, 1280, 960).contains(f));
+        QVERIFY(std::abs(f.center().x() - 640) <= 2);
+        // a window made very small is laid out without failing
+        o.okno->resize(40, 30);
+        QCoreApplication::processEvents();
+        QVERIFY(o.c<QWidget>("DBGridFerma")->width() >= 0);
+    }
+
+    void enterInTheFarmsRemarksChangesNothing() {
+        Okno o;
+        o.ferma(1, QStringLiteral("1"));
+        o.otworz();
+        o.klik("ComPopraw");
+        auto* uwagi = o.c<QPlainTextEdit>("TextUwagi");
+        uwagi->setPlainText(QStringLiteral("abcdef"));
+        QTextCursor k = uwagi->textCursor();
+        k.setPosition(3);
+        uwagi->setTextCursor(k);
+        QTest::keyClick(uwagi, Qt::Key_Return);
+        QCOMPARE(uwagi->toPlainText(), QStringLiteral("abcdef"));
+        QCOMPARE(uwagi->textCursor().position(), 6);
+        QVERIFY(o.widoczny("FrameF"));  // no button took the Enter either
+    }
 
     void theLayoutOfAWindowFollowsItsSize_data() {
         QTest::addColumn<QString>("nazwa");
