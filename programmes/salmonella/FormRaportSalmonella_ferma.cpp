@@ -1,7 +1,8 @@
 // The farm frame's further work (the deletion with its questions, the nine recounts, the
-// owner's address copied to the farm's) and the henhouse frame inside it. A henhouse is
-// kept only for a farm already stored: while a new farm is being entered its henhouse
-// buttons are off, so no henhouse is left under a farm that is never saved.
+// owner's address copied to the farm's), the farm grid's menu completing the owners' data
+// from their tests, the search frame dragged, and the henhouse frame inside the farm frame.
+// A henhouse is kept only for a farm already stored: while a new farm is being entered its
+// henhouse buttons are off, so no henhouse is left under a farm that is never saved.
 #include "core/globals.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -9,12 +10,16 @@
 #include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/salmonella/FormRaportSalmonella.h"
+#include "programmes/salmonella/adres.h"
 #include "programmes/salmonella/ferma.h"
 #include "programmes/salmonella/kurnik.h"
 #include "programmes/salmonella/ramki.h"
 #include "ui_FormRaportSalmonella.h"
 
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <optional>
 
 namespace tavrel::salmonella {
 
@@ -40,6 +45,35 @@ protected:
     }
 };
 
+// The search frame follows the mouse dragged from its own surface (not from a control in
+// it), so that it can be moved off the farm it hides.
+class PrzeciaganaRamka : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* ramka = qobject_cast<QWidget*>(o);
+        if (!ramka) return false;
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            chwyt_ = static_cast<QMouseEvent*>(e)->position().toPoint();
+            return true;
+        }
+        if (e->type() == QEvent::MouseMove && chwyt_) {
+            ramka->move(ramka->pos() + static_cast<QMouseEvent*>(e)->position().toPoint() - *chwyt_);
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonRelease && chwyt_) {
+            chwyt_.reset();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::optional<QPoint> chwyt_;
+};
+
 }  // namespace
 
 bool FormRaportSalmonella::RamkaOtwarta() const {
@@ -62,6 +96,31 @@ void FormRaportSalmonella::polaczRamki() {
     ui->TextIDStado->hide();
     ui->LabIDStado->hide();
     ui->TextUwagi->installEventFilter(new EnterWUwagach(ui->TextUwagi));
+    ui->FrameSzukaj->installEventFilter(new PrzeciaganaRamka(ui->FrameSzukaj));
+
+    // The farm grid's menu: the owner data completed from the farms' first tests.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("menu1"));
+    QAction* uzupelnij = menu->addAction(QStringLiteral("Uzupełnij dane adresowe"));
+    uzupelnij->setObjectName(QStringLiteral("menUzupelnijAdres"));
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Ukryj"))->setObjectName(QStringLiteral("menUkryj"));
+    ui->DBGridFerma->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->DBGridFerma, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint& p) { menu->popup(ui->DBGridFerma->viewport()->mapToGlobal(p)); });
+    connect(uzupelnij, &QAction::triggered, this, [this] {
+        if (RamkaOtwarta() ||
+            !Pytanie(QStringLiteral("Czy na pewno uzupełnić dane adresowe fermy na podstawie informacji z formularza "
+                                    "Badanie?"),
+                     QStringLiteral("USUWANIE!")))
+            return;
+        try {
+            UzupelnijAdresyFerm(g().BazaProgramu);
+            DataF->odswiez();
+        } catch (const Blad&) {
+            PokazBlad(POWIADOM);
+        }
+    });
 
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormRaportSalmonella::usunFerme);
     connect(ui->ComKopiuj, &QPushButton::clicked, this, &FormRaportSalmonella::kopiujAdres);

@@ -10,6 +10,8 @@
 #include "test_salmonella_wspolne.h"
 
 #include <QCheckBox>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -298,6 +300,99 @@ private Q_SLOTS:
         o.klik("ComDodaj");
         o.klik("ComPtakowWStadachWDniuWstawienia");
         QCOMPARE(o.e("TextPtakowWStadachWDniuWstawienia")->text(), QStringLiteral("0"));
+    }
+
+    void theOwnersAddressIsCopiedIntoTheFarmsOnYesOnly() {
+        Okno o;
+        o.ferma(1, QStringLiteral("1"), QStringLiteral("Nowak"));
+        o.otworz();
+        o.klik("ComPopraw");
+        o.e("TextMiejscowosc")->setText(QStringLiteral("Łowicz"));
+        o.e("TextUlica")->setText(QStringLiteral("Polna 1"));
+        o.e("TextGmina")->setText(QStringLiteral("Nieborów"));
+        o.e("TextPoczta")->setText(QStringLiteral("Łowicz"));
+        o.e("MEBKodPoczt")->setText(QStringLiteral("99400"));
+        o.e("TextNrGeodezyjnyDzialki")->setText(QStringLiteral("7/1"));
+        o.s.fx.messages.answer(msg::Answer::No);
+        o.klik("ComKopiuj");
+        QCOMPARE(o.s.fx.messages.texts(), QStringList{"Czy na pewno skopiować dane z ramki Właściciel do ramki Adres fermy?"});
+        QCOMPARE(o.e("TextFermaMiejscowosc")->text(), QString());
+        o.s.fx.messages.answer(msg::Answer::Yes);
+        o.klik("ComKopiuj");
+        QCOMPARE(o.e("TextFermaMiejscowosc")->text(), QStringLiteral("Łowicz"));
+        QCOMPARE(o.e("TextFermaUlica")->text(), QStringLiteral("Polna 1"));
+        QCOMPARE(o.e("TextFermaGmina")->text(), QStringLiteral("Nieborów"));
+        QCOMPARE(o.e("TextFermaPoczta")->text(), QStringLiteral("Łowicz"));
+        QCOMPARE(o.e("MEBFermaKodPoczt")->displayText(), QStringLiteral("99-400"));
+        QCOMPARE(o.e("TextNrGeodezyjnyDzialki")->text(), QStringLiteral("7/1"));
+        // nothing reaches the farm until it is saved
+        o.klik("ComAnulujFr");
+        QVERIFY(o.s.b().scalar(QStringLiteral("SELECT FermaMiejscowosc FROM Ferma")).toString().isEmpty());
+    }
+
+    void theOwnersDataAreCompletedFromEachFarmsFirstTest() {
+        Okno o;
+        o.ferma(1, QStringLiteral("1"), QStringLiteral("Nowak"));
+        o.ferma(2, QStringLiteral("2"));
+        o.ferma(3, QStringLiteral("3"));  // no test: not touched
+        const sql::Database& b = o.s.b();
+        b.exec(QStringLiteral("UPDATE Ferma SET Imie = NULL, Miejscowosc = 'Stara', Ulica = 'Stara 1', "
+                              "KodPocztowy = '11-111', Poczta = 'Stara'"));
+        const auto test = [&b](int id, int ferma, const char* nazwisko, const char* miejscowosc, const char* kod) {
+            b.insert(QStringLiteral("Badanie"), {{"IdBadanie", id}, {"IdFerma", ferma}, {"Nazwisko", nazwisko},
+                                                 {"Imie", "Ewa"}, {"Miejscowosc", miejscowosc}, {"Ulica", ""},
+                                                 {"KodPocztowy", kod}, {"Poczta", "Nowa"}});
+        };
+        test(7, 1, "Kowalska", "Nowa", "22-222");
+        test(5, 2, "Zielińska", "", "__-___");  // the first of farm 2, its address empty
+        test(6, 2, "Inna", "Inna", "33-333");
+        o.otworz();
+        o.okno->DataF->ustawPozycje(2);
+        auto* menu = o.okno->findChild<QMenu*>(QStringLiteral("menu1"));
+        QVERIFY(menu);
+        QStringList pozycje;
+        for (QAction* a : menu->actions()) pozycje << a->text();
+        QCOMPARE(pozycje, (QStringList{"Uzupełnij dane adresowe", "", "Ukryj"}));
+        auto* uzupelnij = menu->findChild<QAction*>(QStringLiteral("menUzupelnijAdres"));
+        o.s.fx.messages.answer(msg::Answer::No);
+        uzupelnij->trigger();
+        QCOMPARE(tekstBazy(o, QStringLiteral("SELECT Miejscowosc FROM Ferma WHERE IdFerma = 1")), QStringLiteral("Stara"));
+        o.s.fx.messages.answer(msg::Answer::Yes);
+        uzupelnij->trigger();
+        QCOMPARE(o.s.fx.messages.titles(), (QStringList{"USUWANIE!", "USUWANIE!"}));
+        const auto f = [&b](int id) { return *b.first(QStringLiteral("SELECT * FROM Ferma WHERE IdFerma = ?"), {id}); };
+        QCOMPARE(f(1).text("Nazwisko"), QStringLiteral("Nowak"));  // kept
+        QCOMPARE(f(1).text("Imie"), QStringLiteral("Ewa"));
+        QCOMPARE(f(1).text("Miejscowosc"), QStringLiteral("Nowa"));
+        QCOMPARE(f(1).text("KodPocztowy"), QStringLiteral("22-222"));
+        QCOMPARE(f(1).text("Ulica"), QStringLiteral("Stara 1"));  // an empty test value leaves the farm's
+        QCOMPARE(f(2).text("Nazwisko"), QStringLiteral("Zielińska"));
+        QCOMPARE(f(2).text("Miejscowosc"), QStringLiteral("Stara"));
+        QCOMPARE(f(2).text("KodPocztowy"), QStringLiteral("11-111"));
+        QCOMPARE(f(2).text("Poczta"), QStringLiteral("Nowa"));
+        QCOMPARE(f(3).text("Miejscowosc"), QStringLiteral("Stara"));
+        QVERIFY(f(3).value("Imie").isNull());
+        QCOMPARE(o.okno->DataF->pozycja(), 0);  // the list back on its first farm
+    }
+
+    void theSearchFrameIsDraggedByItsSurfaceAndTheTestSwitchIsColoured() {
+        Okno o;
+        o.otworz();
+        o.klik("ComZnajdz");
+        auto* ramka = o.c<QWidget>("FrameSzukaj");
+        const QPoint przed = ramka->pos();
+        QTest::mousePress(ramka, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent ruch(QEvent::MouseMove, QPointF(45, 25), ramka->mapToGlobal(QPointF(45, 25)), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QCoreApplication::sendEvent(ramka, &ruch);
+        QTest::mouseRelease(ramka, Qt::LeftButton, {}, QPoint(45, 25));
+        QCOMPARE(ramka->pos(), przed + QPoint(40, 20));
+        o.klik("ComAnulujFrSz");
+        auto* wszystkie = o.c<QCheckBox>("CheckBadaniaAll");
+        wszystkie->click();
+        QCOMPARE(wszystkie->palette().color(QPalette::WindowText), QColor(Qt::red));
+        wszystkie->click();
+        QCOMPARE(wszystkie->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
 
     // ------------------------------------------------------------------ henhouses
