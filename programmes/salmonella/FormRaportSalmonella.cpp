@@ -284,8 +284,7 @@ void FormRaportSalmonella::dodajFerme() {
         WyczyscRamke(PolaRamkiFermy(*k), ui->FrameF);
         // What a new farm will be numbered unless another workstation stores one first (the
         // save takes the number afresh).
-        const QVariant max = g().BazaProgramu.scalar(QStringLiteral("SELECT max(IdFerma) FROM Ferma"));
-        ui->TextIdFerma->setText(QString::number(max.isNull() ? 1 : max.toLongLong() + 1));
+        ui->TextIdFerma->setText(wspolne::ProponowanyNumer(g().BazaProgramu, QStringLiteral("Ferma"), QStringLiteral("IdFerma")));
         ui->TextIdFerma->setEnabled(true);
         pokazOdchow(*k);
         pokazKurniki();

@@ -240,8 +240,7 @@ void FormRaportSalmonella::dodajKurnik() {
         kurnikPoprawiany.reset();
         ui->FrameK->setTitle(QStringLiteral("NOWY KURNIK"));
         for (QLineEdit* e : {ui->TextIdKurnik, ui->TextKurnik, ui->TextNazwa, ui->TextMaksymalnaObsada}) e->clear();
-        const QVariant max = b.scalar(QStringLiteral("SELECT max(IdKurnik) FROM Kurnik"));
-        ui->TextIdKurnik->setText(QString::number(max.isNull() ? 1 : max.toLongLong() + 1));
+        ui->TextIdKurnik->setText(wspolne::ProponowanyNumer(b, QStringLiteral("Kurnik"), QStringLiteral("IdKurnik")));
         ui->TextKurnik->setText(QString::number(ProponowanyKurnik(b, *fermaPoprawiana)));
         klawiszeKurnikow(false);
         ui->FrameK->show();

@@ -46,8 +46,7 @@ void FormRaportSalmonella::dodajStado() {
         ui->TextS_WNI->setText(DataF->tekst(QStringLiteral("WNI")));
         ui->TextS_Rok->setText(QString::number(wspolne::DataRobocza().year()));
         // What the flock will be numbered unless another workstation stores one first.
-        const QVariant max = g().BazaProgramu.scalar(QStringLiteral("SELECT max(IdStado) FROM Stado"));
-        ui->TextIDStado->setText(QString::number(max.isNull() ? 1 : max.toLongLong() + 1));
+        ui->TextIDStado->setText(wspolne::ProponowanyNumer(g().BazaProgramu, QStringLiteral("Stado"), QStringLiteral("IdStado")));
         pokazOdchow(*k);
         ui->FrameS->show();
         ui->TextS_Kurnik->setFocus();
