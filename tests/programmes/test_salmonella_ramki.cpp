@@ -610,6 +610,27 @@ private Q_SLOTS:
         QCOMPARE(o.okno->DataS->pole("IdStado").toLongLong(), 1);
     }
 
+    void aBroilerFlocksRearingCountWrittenElsewhereIsShownToBeEmptied() {
+        Okno o;
+        fermaZeStadami(o, QStringLiteral("KB"));
+        o.s.b().exec(QStringLiteral("UPDATE Stado SET PtakowWStadzieWOdchowieWDniuWstawienia = 70 WHERE IdStado = 1"));
+        o.otworz();
+        o.klik("ComPoprawS");
+        QVERIFY(o.widoczny("TextPtakowWStadzieWOdchowieWDniuWstawienia"));
+        QCOMPARE(o.e("TextPtakowWStadzieWOdchowieWDniuWstawienia")->text(), QStringLiteral("70"));
+        o.klik("ComZapiszFrS");
+        QVERIFY(o.s.fx.messages.texts().value(0).startsWith(QStringLiteral("W przypadku kur brojlerów pole")));
+        o.e("TextPtakowWStadzieWOdchowieWDniuWstawienia")->clear();
+        o.s.fx.messages.clear();
+        o.klik("ComZapiszFrS");
+        QCOMPARE(o.s.fx.messages.texts(), QStringList{});
+        QVERIFY(o.s.b().scalar(QStringLiteral("SELECT PtakowWStadzieWOdchowieWDniuWstawienia FROM Stado WHERE IdStado = 1"))
+                    .isNull());
+        o.klik("ComPoprawS");  // emptied, the box is hidden again
+        QVERIFY(!o.widoczny("TextPtakowWStadzieWOdchowieWDniuWstawienia"));
+        o.klik("ComAnulujFrS");
+    }
+
     void deletingTheLastFlockLeavesTheFarmsTotalsEmpty() {
         Okno o;
         fermaZeStadami(o, QStringLiteral("KB"));
