@@ -198,6 +198,7 @@ void FormRaportSalmonella::pierwszaAktywacja() {
 void FormRaportSalmonella::UstawKlasePtakow() {
     const Kategoria* k = kategoria();
     if (!k) return;
+    ustawRamkiKategorii(*k);
     ui->TextWNI->setMaxLength(k->dlugoscWni);
     ui->ComboRodzajStada->clear();
     ui->ComboRodzajStada->addItems(k->rodzajeStada);
@@ -219,7 +220,6 @@ void FormRaportSalmonella::UstawKlasePtakow() {
     ukryjKolumne(DataS, QStringLiteral("StadoObjeteProgramem"), !k->miesna);
     ukryjKolumne(DataS, QStringLiteral("StadoDoroslychObjetychProgramem"), k->miesna);
     ukryjKolumne(DataS, QStringLiteral("StadoWOdchowieObjeteProgramem"), k->miesna);
-    ustawRamkiKategorii(*k);
 }
 
 void FormRaportSalmonella::otworzListy() {

@@ -60,16 +60,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void pierwszaAktywacja();
-    void otworzListy();
-    void fermaZmieniona();
-    void odswiezBadania();
-    void dodajFerme();
-    void poprawFerme();
-    void zapiszFerme();
-    void anulujFerme();
-    void szukaj();
-
     // The farm frame's extras, the henhouse and the flock frames, the layout (their own
     // source files).
     void polaczRamki();
@@ -92,6 +82,16 @@ private:
     void usunKurnik();
     void klawiszeKurnikow(bool wlaczone);
     void pokazKurniki(std::optional<qint64> naIdKurnik = std::nullopt);
+
+    void pierwszaAktywacja();
+    void otworzListy();
+    void fermaZmieniona();
+    void odswiezBadania();
+    void dodajFerme();
+    void poprawFerme();
+    void zapiszFerme();
+    void anulujFerme();
+    void szukaj();
 
     std::unique_ptr<Ui::FormRaportSalmonella> ui;
     // The farm frame's own mode: the row being corrected, nothing for a new farm.
