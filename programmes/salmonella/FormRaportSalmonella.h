@@ -2,8 +2,8 @@
 // farm and the tests of the selected flock (or of the whole farm) in three linked grids,
 // the category's set-up read from the category table, the farm frame on the farm rules
 // and the search by WNI; the farm frame with its henhouses, the flock frame. A frame open
-// keeps the window's commands and grids off, so no other frame opens over it, and each
-// frame holds its own new/edit mode.
+// lies at the window's foot under the lists and keeps the window's commands and grids off,
+// so no other frame opens over it, and each frame holds its own new/edit mode.
 //
 // The window is made once and only hidden when closed; each opening sets it up again.
 #pragma once
@@ -19,6 +19,7 @@ class QLineEdit;
 class QWidget;
 
 namespace tavrel::wspolne {
+class RamkiPodListami;
 class ZrodloDanych;
 }
 namespace tavrel::db::programy {
@@ -101,6 +102,8 @@ private:
     bool urzedowePrzyOtwarciu = false;
     // The henhouse frame's own mode.
     std::optional<qint64> kurnikPoprawiany;
+    // The open frame at the window's foot, the lists laid out above it.
+    wspolne::RamkiPodListami* ramki = nullptr;
 };
 
 }  // namespace tavrel::salmonella

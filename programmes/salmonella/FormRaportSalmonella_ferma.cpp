@@ -93,6 +93,8 @@ void FormRaportSalmonella::polaczRamki() {
     ui->DBGridK->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->FrameK->hide();
     ui->FrameS->hide();
+    // The lists keep at least this much of a low window while a frame is open.
+    ramki = new wspolne::RamkiPodListami(this, {ui->FrameF, ui->FrameS, ui->FrameSzukaj}, [this] { uklad(); }, 300);
     ui->TextIDStado->hide();
     ui->LabIDStado->hide();
     ui->TextUwagi->installEventFilter(new EnterWUwagach(ui->TextUwagi));

@@ -1,7 +1,9 @@
 // The register window laid out on every change of its size by the layout arithmetic of
-// uklad.h (twips, fifteen to a pixel): the grids, the command rows, the dividers and the
-// frames centred over the lists. A frame whose content needs more room than its design
-// size is given that room and centred all the same, so that no box of it is cut off.
+// uklad.h (twips, fifteen to a pixel): the grids, the command rows and the dividers. An
+// open frame lies at the window's foot (its content scrolling when the window is too low
+// for it) and the arithmetic lays the lists out in the room above it, so that no frame
+// hides a list.
+#include "programmes/common/okno_partii.h"
 #include "programmes/salmonella/FormRaportSalmonella.h"
 #include "programmes/salmonella/uklad.h"
 #include "ui_FormRaportSalmonella.h"
@@ -18,34 +20,26 @@ constexpr double TWIPY = 15;
 
 int piksele(double twipy) { return int(std::lround(twipy / TWIPY)); }
 
-// The frame's design size, or what its content needs when that is more, but no wider than
-// the window (its captions then wrap, and it grows downwards as they need).
-void rozmiarRamki(double (&rozmiar)[2], QWidget* ramka, int szerokoscOkna) {
-    const QSize s = ramka->sizeHint();
-    const int szer = std::min(std::max(piksele(rozmiar[0]), s.width()), std::max(1, szerokoscOkna - 4));
-    const int wys = ramka->hasHeightForWidth() ? ramka->heightForWidth(szer) : s.height();
-    rozmiar[0] = szer * TWIPY;
-    rozmiar[1] = std::max(rozmiar[1], wys * TWIPY);
-    ramka->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 void FormRaportSalmonella::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
+    // Laid out at once (also while the frames' placing is what resized the window, which
+    // lays the lists out again when it is done).
     uklad();
+    if (ramki) ramki->uloz();
 }
 
 void FormRaportSalmonella::uklad() {
-    const QSize okno = frameGeometry().size().expandedTo(size());
-    RozmiaryOkna r;
-    rozmiarRamki(r.ramkaF, ui->FrameF, width());
-    rozmiarRamki(r.ramkaS, ui->FrameS, width());
-    rozmiarRamki(r.ramkaSzukaj, ui->FrameSzukaj, width());
-    const QMap<QString, Miejsce> m = UkladOkna(okno.width() * TWIPY, okno.height() * TWIPY, r);
+    // The window's inside (the border and title bar are the system's) less the room kept
+    // for the open frame.
+    const QSize okno = size();
+    const int zapas = ramki ? ramki->zapas() : 0;
+    const QMap<QString, Miejsce> m = UkladOkna(okno.width() * TWIPY, std::max(0, okno.height() - zapas) * TWIPY);
     for (auto it = m.cbegin(); it != m.cend(); ++it) {
-        // The henhouse frame keeps its place in the farm frame's own layout.
-        if (it.key() == QLatin1String("FrameK")) continue;
+        // The frames are placed at the foot; the henhouse frame keeps its place in the farm
+        // frame's own layout.
+        if (it.key().startsWith(QLatin1String("Frame"))) continue;
         QWidget* w = findChild<QWidget*>(it.key(), Qt::FindDirectChildrenOnly);
         if (!w) continue;
         const Miejsce& z = it.value();
@@ -53,6 +47,9 @@ void FormRaportSalmonella::uklad() {
         w->setGeometry(piksele(z.lewo), piksele(z.gora), std::max(1, piksele(z.szerokosc)),
                        std::max(1, piksele(z.wysokosc)));
     }
+    // The dividers behind everything they cross.
+    ui->Line1->lower();
+    ui->Line2->lower();
     // The titles over their grids, the register's heading at the top.
     const int wysokoscTytulu = ui->LabDBGridFerma->sizeHint().height();
     const std::pair<QLabel*, QWidget*> tytuly[]{{ui->LabDBGridFerma, ui->DBGridFerma},

@@ -5,6 +5,7 @@
 // correction, refusals, totals and deletion, and no frame opening over another.
 #include "support/testmain.h"
 #include "programmes/salmonella/ferma.h"
+#include "platform/ekran.h"
 #include "programmes/salmonella/uklad.h"
 #include "support/wybory.h"
 #include "test_salmonella_wspolne.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QScopeGuard>
 #include <QTest>
 #include <cmath>
 
@@ -708,12 +710,14 @@ private Q_SLOTS:
     // ------------------------------------------------------------------ the layout
     void theWindowsPlacesFollowItsSizeAndNothingOverlaps() {
         Okno o;
+        o.ferma(1, QStringLiteral("1"));
+        o.stado(1, 1, 1, 1);
         o.otworz();
         o.okno->resize(1280, 960);
         QCoreApplication::processEvents();
-        // the window's own places are the arithmetic's for its outer size, in pixels of
-        // fifteen twips
-        const QSize zew = o.okno->frameGeometry().size();
+        // the window's own places are the arithmetic's for its inside, in pixels of fifteen
+        // twips
+        const QSize zew = o.okno->size();
         const auto u = salmonella::UkladOkna(zew.width() * 15, zew.height() * 15);
         for (const char* n : {"DBGridFerma", "DBGridStado", "ComZamk", "ComDodaj", "ComDodajS", "ComUsunB"}) {
             const salmonella::Miejsce m = u.value(QString::fromLatin1(n));
@@ -727,12 +731,26 @@ private Q_SLOTS:
         for (QWidget* a : rzad)
             for (QWidget* b : rzad)
                 if (a != b) QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + " " + b->objectName()));
-        // the farm frame centred over the lists, nothing of it outside the window
-        o.klik("ComDodaj");
-        QCoreApplication::processEvents();
-        const QRect f = o.c<QWidget>("FrameF")->geometry();
-        QVERIFY(QRect(0, 0, 1280, 960).contains(f));
-        QVERIFY(std::abs(f.center().x() - 640) <= 2);
+        // each frame at the foot of a window on a screen of 1024 x 768, under the lists and
+        // inside the window
+        UstawObszarEkranu(QRect(0, 0, 1024, 768));
+        const auto ekran = qScopeGuard([] { UstawObszarEkranu(QRect()); });
+        o.okno->resize(1000, 700);
+        for (const char* otworz : {"ComDodaj", "ComPoprawS", "ComZnajdz"}) {
+            o.klik(otworz);
+            QCoreApplication::processEvents();
+            QWidget* ramka = nullptr;
+            for (const char* n : {"FrameF", "FrameS", "FrameSzukaj"})
+                if (o.widoczny(n)) ramka = o.c<QWidget>(n);
+            QVERIFY2(ramka, otworz);
+            QVERIFY2(o.okno->rect().contains(ramka->geometry()), otworz);
+            for (const char* n : {"DBGridFerma", "DBGridStado", "DBGridBadanie", "LabDBGridFerma"})
+                QVERIFY2(!ramka->geometry().intersects(o.c<QWidget>(n)->geometry()),
+                         qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(otworz), QLatin1String(n))));
+            if (QTest::currentTestFailed()) return;
+            for (const char* n : {"ComAnulujFr", "ComAnulujFrS", "ComAnulujFrSz"})
+                if (o.c<QWidget>(n)->isVisible()) o.klik(n);
+        }
         // a window made very small is laid out without failing
         o.okno->resize(40, 30);
         QCoreApplication::processEvents();
