@@ -319,13 +319,13 @@ void FormRaportSalmonella::zapiszFerme() {
     if (!k) return;
     const PolaFermy p = CzytajRamke(PolaRamkiFermy(*k), ui->FrameF);
     if (auto o = SprawdzFerme(*k, p)) {
-        wspolne::PokazOdmowe(this, *o);
+        wspolne::PokazOdmowe(ui->FrameF, *o);
         return;
     }
     wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
         const auto id = ZapiszFerme(g().BazaProgramu, *k, p, fermaPoprawiana);
         if (!id) {
-            wspolne::PokazOdmowe(this, OdmowaWni(p.value(QStringLiteral("WNI"))));
+            wspolne::PokazOdmowe(ui->FrameF, OdmowaWni(p.value(QStringLiteral("WNI"))));
             return;
         }
         fermaPoprawiana.reset();

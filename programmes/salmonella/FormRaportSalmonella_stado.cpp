@@ -87,12 +87,12 @@ void FormRaportSalmonella::zapiszStado() {
         };
         if (auto o = SprawdzStado(*k, p, wspolne::DataRobocza(), urzedowePrzyOtwarciu, urzedowych)) {
             if (o->numer == 13) ui->CheckStadoZbadaneWRamachBadanUrzedowych->setChecked(true);
-            wspolne::PokazOdmowe(this, *o);
+            wspolne::PokazOdmowe(ui->FrameS, *o);
             return;
         }
         const auto id = ZapiszStado(b, *k, idFerma, DataF->tekst(QStringLiteral("WNI")), p, stadoPoprawiane);
         if (!id) {
-            wspolne::PokazOdmowe(this, OdmowaDuplikatuStada(p));
+            wspolne::PokazOdmowe(ui->FrameS, OdmowaDuplikatuStada(p));
             return;
         }
         stadoPoprawiane.reset();

@@ -4,6 +4,7 @@
 // anything goes, the nine recounts, the henhouse proposals and refusals, the flock's new,
 // correction, refusals, totals and deletion, and no frame opening over another.
 #include "support/testmain.h"
+#include "programmes/salmonella/FormRaportSalmonellaB.h"
 #include "programmes/salmonella/ferma.h"
 #include "platform/ekran.h"
 #include "programmes/salmonella/uklad.h"
@@ -664,6 +665,7 @@ private Q_SLOTS:
         g().OperatorRodzaj = rodzaj;
         Okno o;
         fermaZeStadami(o, QStringLiteral("KB"));
+        o.badanie(1, 1, 1, 1);
         o.otworz();
         o.klik("ComPopraw");
         o.e("TextNazwisko")->setText(QStringLiteral("Zmieniony"));
@@ -675,6 +677,8 @@ private Q_SLOTS:
         const QModelIndex test = o.c<QTableView>("DBGridFerma")->model()->index(0, 0);
         Q_EMIT o.c<QTableView>("DBGridFerma")->doubleClicked(test);
         Q_EMIT o.c<QTableView>("DBGridStado")->doubleClicked(test);
+        Q_EMIT o.c<QTableView>("DBGridBadanie")->doubleClicked(test);
+        QVERIFY(!o.okno->oknoBadania()->isVisible());
         QVERIFY(o.widoczny("FrameF"));
         QVERIFY(!o.widoczny("FrameS"));
         QVERIFY(!o.widoczny("FrameSzukaj"));

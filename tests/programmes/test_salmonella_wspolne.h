@@ -16,6 +16,22 @@ using salmonella::KategoriaKodu;
 class OknoSalmonelli : public OknoPodTestem<FormRaportSalmonella> {
 public:
     explicit OknoSalmonelli(const QString& kod = QStringLiteral("KB")) { s.plikSalmonelli(kod); }
+    // A control of the register itself, not of the test window it holds (which names some
+    // of its boxes alike).
+    template <typename T>
+    T* c(const char* nazwa) const {
+        for (T* w : okno->template findChildren<T*>(QString::fromLatin1(nazwa)))
+            if (w->window() == okno) return w;
+        qFatal("Brak kontrolki %s", nazwa);
+    }
+    QLineEdit* e(const char* n) const { return c<QLineEdit>(n); }
+    QComboBox* combo(const char* n) const { return c<QComboBox>(n); }
+    void klik(const char* n) const { c<QPushButton>(n)->click(); }
+    QStringList lista(const char* n) const {
+        QStringList l;
+        for (int i = 0; i < combo(n)->count(); ++i) l << combo(n)->itemText(i);
+        return l;
+    }
     FormRaportSalmonella* otworz(const QString& kod = QStringLiteral("KB")) {
         const Kategoria& k = *KategoriaKodu(kod);
         if (!okno) okno = new FormRaportSalmonella(&s.glowne);
