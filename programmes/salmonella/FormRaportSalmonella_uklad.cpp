@@ -40,7 +40,10 @@ void FormRaportSalmonella::uklad() {
         // The frames are placed at the foot; the henhouse frame keeps its place in the farm
         // frame's own layout.
         if (it.key().startsWith(QLatin1String("Frame"))) continue;
-        QWidget* w = findChild<QWidget*>(it.key(), Qt::FindDirectChildrenOnly);
+        // The register's own control (the test window it holds names some of its alike).
+        QWidget* w = nullptr;
+        for (QWidget* k : findChildren<QWidget*>(it.key()))
+            if (k->window() == this) w = k;
         if (!w) continue;
         const Miejsce& z = it.value();
         // A divider is one pixel thick.
