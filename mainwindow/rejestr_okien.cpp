@@ -42,6 +42,7 @@
 #include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
 #include "programmes/asf/billing/FormModLiczAsf.h"
 #include "programmes/asf/billing/FormModLiczAsfStawki.h"
+#include "programmes/bluetongue/FormBadanieBTV.h"
 #include "programmes/bluetongue/billing/FormModLiczBTV.h"
 #include "programmes/bluetongue/billing/FormModLiczBTVStawki.h"
 #include "programmes/billing/okna_rozliczen.h"
@@ -234,6 +235,13 @@ void ZarejestrujOkna() {
             PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
         },
         [] { return static_cast<QWidget*>(csf::FormBadanieCSF::instancja()); });
+    // The bluetongue sample window is opened by the batch window for the current herd seat.
+    UstawOkno(
+        QStringLiteral("FormBadanieBTV"),
+        [](const UstawieniaOkna&) {
+            PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
+        },
+        [] { return static_cast<QWidget*>(bluetongue::FormBadanieBTV::instancja()); });
 
     // The ASF farm batch window, asked for by its programme entry over the month's ASF farm
     // database: the window copies the working date and binds its lists itself. Its sample

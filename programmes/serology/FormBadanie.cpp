@@ -472,69 +472,16 @@ bool FormBadanie::eventFilter(QObject* o, QEvent* e) {
 
 // ---------------------------------------------------------------- entry frame
 
-// Refills a list of the species' sexes, breeds or colours. As the operator's lists do, a
-// list refilled from rows is left with no item chosen and an empty text; with no rows it
-// stays as it was.
-void FormBadanie::wypelnijListe(QComboBox* combo, const QString& tabela, const QString& pole, const QString& id) {
-    const Filtr gatunek{QStringLiteral("IDGatunek = ?"), {id}};
-    bool sa = false;
-    try {
-        sa = g().BazaStale
-                 .first(QStringLiteral("SELECT 1 FROM %1 WHERE IDGatunek = ?").arg(sql::Database::q(tabela)), {id})
-                 .has_value();
-    } catch (const Blad&) {
-    }
-    WypelnijCombo(combo, g().BazaStale, tabela, pole, pole, QString(), QString(), gatunek);
-    if (sa) {
-        combo->setCurrentIndex(-1);
-        combo->setEditText(QString());
-    }
-}
-
-void FormBadanie::listyGatunku(bool plcie, bool rasyIMasci) {
-    const QString id = ui->LabIDGatunek->text();
-    if (plcie) wypelnijListe(ui->ComboPlec, QStringLiteral("PLEC"), QStringLiteral("NazPlec"), id);
-    if (rasyIMasci) {
-        wypelnijListe(ui->ComboRasa, QStringLiteral("RASA"), QStringLiteral("KodRasa"), id);
-        wypelnijListe(ui->ComboMasc, QStringLiteral("MASC"), QStringLiteral("NazMasc"), id);
-    }
+tavrel::serologia::PolaZwierzecia FormBadanie::zwierze() const {
+    return {ui->LabIDGatunek, ui->ComboGatunek, ui->ComboRasa, ui->ComboPlec, ui->ComboMasc, ui->LabNrKolczyka, true};
 }
 
 void FormBadanie::wyborGatunku() {
-    const QString gatunek = ui->ComboGatunek->currentText();
-    UstawEtykiete(ui->LabIDGatunek, g().BazaStale, QStringLiteral("GATUNEK"), gatunek, QStringLiteral("NazGatunek"),
-                  QStringLiteral("IDGatunek"));
-    listyGatunku(true, false);
-    ui->ComboRasa->clear();
-    ui->ComboRasa->setEditText(QString());
-    ui->ComboMasc->clear();
-    ui->ComboMasc->setEditText(QString());
-    const QString id = ui->LabIDGatunek->text();
-    wypelnijListe(ui->ComboRasa, QStringLiteral("RASA"), QStringLiteral("KodRasa"), id);
-    if (gatunek == QStringLiteral("Bydło")) {
-        proponuj(ui->ComboRasa, QStringLiteral("HO"));
-        if (ui->ComboPlec->currentText().isEmpty()) proponuj(ui->ComboPlec, QStringLiteral("Krowa"));
-    }
-    wypelnijListe(ui->ComboMasc, QStringLiteral("MASC"), QStringLiteral("NazMasc"), id);
-    if (gatunek == QStringLiteral("Bydło"))
-        proponuj(ui->ComboMasc, QStringLiteral("czarno-biała"));
-    else if (gatunek == QLatin1String("Owce"))
-        proponuj(ui->ComboMasc, QStringLiteral("biała"));
-    else
-        ustawKombo(ui->ComboMasc, QString());
-    ui->LabNrKolczyka->setText(gatunek == QLatin1String("Koniowate") ? QStringLiteral("Nr paszportu")
-                                                                     : QStringLiteral("Nr kolczyka"));
+    WyborGatunku(zwierze());
     ustawFokus(QStringLiteral("TextNrKolczyka"), true);
 }
 
-void FormBadanie::wyborRasy() {
-    if (kodPiw().left(2).toInt() != 12) return;
-    static const QMap<QString, QString> masci{{"HO", "czarno-biała"},   {"RW", "czerwono-biała"}, {"RP", "czerwona"},
-                                              {"SM", "czerwono-biała"}, {"JE", "jasno-brązowa"},  {"CH", "jasno-brązowa"},
-                                              {"PI", "siwo-biała"},     {"LM", "czerwona"},       {"HH", "czerwona"}};
-    const auto it = masci.find(ui->ComboRasa->currentText());
-    if (it != masci.end()) proponuj(ui->ComboMasc, it.value());
-}
+void FormBadanie::wyborRasy() { WyborRasy(zwierze(), kodPiw()); }
 
 void FormBadanie::wyborPodpowiedzi() {
     ui->TextUwagi->setPlainText(ui->ComboUwagi->currentText());
@@ -755,22 +702,8 @@ void FormBadanie::popraw() {
         ui->TextUwagi->setPlainText(r->text(QStringLiteral("Uwagi")));
         ui->TextNrKolczyka->setText(StaryNrKolczyka);
         ui->TextDataUr->setText(r->text(QStringLiteral("DataUr")));
-        const QString gatunek = r->text(QStringLiteral("Gatunek"));
-        ustawKombo(ui->ComboGatunek, gatunek);
-        if (!gatunek.isEmpty()) {
-            UstawEtykiete(ui->LabIDGatunek, g().BazaStale, QStringLiteral("GATUNEK"), gatunek,
-                          QStringLiteral("NazGatunek"), QStringLiteral("IDGatunek"));
-            listyGatunku(false, true);
-            ui->LabNrKolczyka->setText(gatunek == QLatin1String("Koniowate") ? QStringLiteral("Nr paszportu")
-                                                                             : QStringLiteral("Nr kolczyka"));
-        } else {
-            ui->LabIDGatunek->clear();
-            ui->LabNrKolczyka->setText(QStringLiteral("Nr kolczyka"));
-        }
-        ustawKombo(ui->ComboRasa, r->text(QStringLiteral("Rasa")));
-        if (!ui->LabIDGatunek->text().isEmpty()) listyGatunku(true, false);
-        ustawKombo(ui->ComboPlec, r->text(QStringLiteral("Plec")));
-        ustawKombo(ui->ComboMasc, r->text(QStringLiteral("Masc")));
+        WpiszZwierze(zwierze(), {r->text(QStringLiteral("Gatunek")), r->text(QStringLiteral("Rasa")),
+                                 r->text(QStringLiteral("Plec")), r->text(QStringLiteral("Masc")), QString()});
         ui->TextWiek->setText(tekstPola(r->value(QStringLiteral("Wiek"))));
         ustawKombo(ui->ComboWiek, r->text(QStringLiteral("WiekTyp")));
         const QString ciaza = r->text(QStringLiteral("Ciaza"));
@@ -938,18 +871,7 @@ void FormBadanie::pobierzZGruzlicy() {
         if (!z) return;
         ui->TextUwagi->setPlainText(z->uwagi);
         ui->TextNrKolczyka->setText(z->nrKolczyka);
-        ustawKombo(ui->ComboGatunek, z->gatunek);
-        if (!z->gatunek.isEmpty()) {
-            UstawEtykiete(ui->LabIDGatunek, g().BazaStale, QStringLiteral("GATUNEK"), z->gatunek,
-                          QStringLiteral("NazGatunek"), QStringLiteral("IDGatunek"));
-            listyGatunku(false, true);
-        } else {
-            ui->LabIDGatunek->clear();
-        }
-        ustawKombo(ui->ComboRasa, z->rasa);
-        if (!ui->LabIDGatunek->text().isEmpty()) listyGatunku(true, false);
-        ustawKombo(ui->ComboPlec, z->plec);
-        ustawKombo(ui->ComboMasc, z->masc);
+        WpiszZwierze(zwierze(), {z->gatunek, z->rasa, z->plec, z->masc, QString()});
         ui->TextWiek->setText(z->wiek);
         ustawKombo(ui->ComboWiek, z->wiekTyp);
         ustawKombo(ui->ComboCiaza, z->ciaza.isEmpty() ? QStringLiteral("0") : z->ciaza);
@@ -1045,7 +967,7 @@ void FormBadanie::wypelnijWynik() {
                   QStringLiteral("NazGatunek"), QStringLiteral("IDGatunek"));
     ui->TextRasaW->setText(r->text(QStringLiteral("Rasa")));
     if (!ui->LabIDGatunekW->text().isEmpty())
-        wypelnijListe(ui->ComboPlecW, QStringLiteral("PLEC"), QStringLiteral("NazPlec"), ui->LabIDGatunekW->text());
+        ListyGatunku({ui->LabIDGatunekW, ui->ComboGatunekW, nullptr, ui->ComboPlecW, nullptr}, true, false);
     ustawKombo(ui->ComboPlecW, r->text(QStringLiteral("Plec")));
     ui->TextMascW->setText(r->text(QStringLiteral("Masc")));
     ui->TextWiekW->setText(tekstPola(r->value(QStringLiteral("Wiek"))));
