@@ -25,7 +25,6 @@
 #include "programmes/serology/probki_numeracja.h"
 #include "ui_FormBadanieBTV.h"
 
-#include <QApplication>
 #include <QHeaderView>
 
 namespace tavrel::bluetongue {
@@ -56,34 +55,6 @@ std::function<QString()>& wyborPliku() {
     static std::function<QString()> f;
     return f;
 }
-
-// The import's waiting frame.
-class RamkaImportu : public RamkaCzekania {
-public:
-    RamkaImportu(QWidget* okno, QWidget* ramka, QLabel* etykieta) : okno(okno), ramka(ramka), etykieta(etykieta) {}
-    ~RamkaImportu() override { ukryj(); }
-    void pokaz(const QString& tekst) override {
-        etykieta->setText(tekst);
-        ramka->adjustSize();
-        ramka->move((okno->width() - ramka->width()) / 2, (okno->height() - ramka->height()) / 2);
-        ramka->show();
-        ramka->raise();
-        if (!widoczna) QApplication::setOverrideCursor(Qt::WaitCursor);
-        widoczna = true;
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    void ukryj() override {
-        ramka->hide();
-        if (widoczna) QApplication::restoreOverrideCursor();
-        widoczna = false;
-    }
-
-private:
-    QWidget* okno;
-    QWidget* ramka;
-    QLabel* etykieta;
-    bool widoczna = false;
-};
 
 }  // namespace
 
@@ -456,7 +427,10 @@ void FormBadanieBTV::wczytaj() {
                                                                     &filtrArkusza);
     if (sciezka.isEmpty()) return;
 
-    RamkaImportu ramka(this, ui->FrameCzekaj, ui->LabelPrCz);
+    // The waiting frame over the middle of the window.
+    ui->FrameCzekaj->adjustSize();
+    ui->FrameCzekaj->move((width() - ui->FrameCzekaj->width()) / 2, (height() - ui->FrameCzekaj->height()) / 2);
+    RamkaCzekaniaOkna ramka(ui->FrameCzekaj, ui->LabelPrCz);
     const int n = LiczWierszeXLS(sciezka, &ramka);
     ramka.pokaz(TekstCzekania);
 
@@ -471,7 +445,7 @@ void FormBadanieBTV::wczytaj() {
         return {ui->TextWiek->text(), ui->ComboWiek->currentText()};
     };
     imp.ukryj = [&] { ramka.ukryj(); };
-    KoniecImportuBTV koniec = KoniecImportuBTV::Przerwany;
+    serologia::KoniecImportu koniec = serologia::KoniecImportu::Przerwany;
     try {
         const spreadsheet::Sheet arkusz = spreadsheet::Workbook::open(sciezka).sheet(1);
         koniec = WczytajProbkiBTV(arkusz, n, imp);
@@ -485,7 +459,7 @@ void FormBadanieBTV::wczytaj() {
     } catch (const Blad&) {
     }
     Klawisze(true);
-    if (koniec != KoniecImportuBTV::Wczytany) return;
+    if (koniec != serologia::KoniecImportu::Wczytany) return;
     if (!DataBad->pusty()) DataBad->ustawPozycje(0);
     PokazInfo(QStringLiteral("Wczytywanie danych zakończone powodzeniem!"), QStringLiteral("INFORMACJA"));
 }

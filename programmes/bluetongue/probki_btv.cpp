@@ -274,98 +274,62 @@ void IndeksyProbekBTV(const sql::Database& baza) {
 
 // ------------------------------------------------------------------ the animal list sheet
 
-KoniecImportuBTV WczytajProbkiBTV(const spreadsheet::Sheet& arkusz, int wierszy, const ImportProbekBTV& imp) {
+serologia::KoniecImportu WczytajProbkiBTV(const spreadsheet::Sheet& arkusz, int wierszy, const ImportProbekBTV& imp) {
     using namespace serologia;
-    const QString wczytywanie = QStringLiteral("WCZYTYWANIE");
-    const auto ukryj = [&] {
-        if (imp.ukryj) imp.ukryj();
-    };
-    bool naglowek = false;
     int wiersz = 0;
-    KoniecImportuBTV koniec = KoniecImportuBTV::Wczytany;
+    KoniecImportu koniec = KoniecImportu::Przerwany;
     QList<qint64> zapisane;
     try {
         imp.baza.transaction([&] {
-            KolumnyArkusza kolumny;
-            for (wiersz = 1; wiersz <= wierszy + 1; ++wiersz) {
-                if (WierszNaglowka(arkusz.text(wiersz, 1))) {
-                    CzytajNaglowek(arkusz, wiersz, kolumny);
-                    if (!kolumny.wymagane()) {
-                        ukryj();
-                        PokazOstrzezenie(TekstNiezgodnyFormat(), wczytywanie);
-                        koniec = KoniecImportuBTV::Przerwany;
-                        return;
-                    }
-                    naglowek = true;
-                    continue;
-                }
-                if (!naglowek) continue;
-                const WierszArkusza w = CzytajWiersz(arkusz, wiersz, kolumny);
-                if (w.koniecDanych()) {
-                    koniec = KoniecImportuBTV::Przerwany;
-                    return;
-                }
-                if (w.niekompletny()) {
-                    ukryj();
-                    PokazOstrzezenie(TekstNiepelneDane(), wczytywanie);
-                    koniec = KoniecImportuBTV::Przerwany;
-                    return;
-                }
-                // The markers only choose the rows: a bluetongue sample keeps no test flags.
-                if (w.bezSerologii()) continue;
-
+            koniec = PrzejdzArkusz(arkusz, wierszy + 1, imp.ukryj, [&](int nr, const WierszArkusza& w) {
+                // The markers only chose the row: a bluetongue sample keeps no test flags.
                 const auto nrStado = wspolne::NaCalkowita16(w.nrStado);
                 const auto nrProbki = wspolne::NaCalkowita16(w.nrProbki);
                 if (!nrStado || !nrProbki)
-                    throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Nieprawidłowy numer w wierszu %1").arg(wiersz));
-                QVariantMap kolumnyProbki{{QStringLiteral("PartiaG"), imp.partiaG},
-                                          {QStringLiteral("NrStado"), *nrStado},
-                                          {QStringLiteral("NrProbki"), *nrProbki},
-                                          {QStringLiteral("NrKolczyka"), w.nrKolczyka},
-                                          {QStringLiteral("KodKreskowy"), w.kodKreskowy},
-                                          {QStringLiteral("Gatunek"), w.gatunek},
-                                          {QStringLiteral("Ciaza"), w.ciaza.isEmpty() ? QStringLiteral("0") : w.ciaza}};
+                    throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Nieprawidłowy numer w wierszu %1").arg(nr));
+                QVariantMap kolumny{{QStringLiteral("PartiaG"), imp.partiaG},
+                                    {QStringLiteral("NrStado"), *nrStado},
+                                    {QStringLiteral("NrProbki"), *nrProbki},
+                                    {QStringLiteral("NrKolczyka"), w.nrKolczyka},
+                                    {QStringLiteral("KodKreskowy"), w.kodKreskowy},
+                                    {QStringLiteral("Gatunek"), w.gatunek},
+                                    {QStringLiteral("Ciaza"), w.ciaza.isEmpty() ? QStringLiteral("0") : w.ciaza}};
                 QString wiek, wiekTyp;
                 if (!w.dataUr.isEmpty() && CzytajDate(w.dataUr)) {
-                    kolumnyProbki.insert(QStringLiteral("DataUr"), w.dataUr);
+                    kolumny.insert(QStringLiteral("DataUr"), w.dataUr);
                     if (imp.wiek) std::tie(wiek, wiekTyp) = imp.wiek(w.dataUr);
                     if (const auto l = liczba(wiek)) {
-                        kolumnyProbki.insert(QStringLiteral("Wiek"), *l);
-                        kolumnyProbki.insert(QStringLiteral("WiekTyp"), wiekTyp);
+                        kolumny.insert(QStringLiteral("Wiek"), *l);
+                        kolumny.insert(QStringLiteral("WiekTyp"), wiekTyp);
                     }
                 }
+                // A cow whose age cannot be computed is taken for a heifer (PlecZKodu).
                 if (!w.plec.isEmpty()) {
                     const QString plec = PlecZKodu(w.plec, w.gatunek, wiek, wiekTyp);
-                    if (!plec.isEmpty()) kolumnyProbki.insert(QStringLiteral("Plec"), plec);
+                    if (!plec.isEmpty()) kolumny.insert(QStringLiteral("Plec"), plec);
                 }
+                // A second row of the same numbers edits the sample of the first.
                 const auto jest = imp.baza.first(
                     QStringLiteral("SELECT %1 FROM Badanie WHERE PartiaG = ? AND NrStado = ? AND NrProbki = ?")
                         .arg(imp.baza.id()),
                     {imp.partiaG, *nrStado, *nrProbki});
-                qint64 id;
                 if (jest) {
-                    id = jest->value(0).toLongLong();
-                    imp.baza.update(QStringLiteral("Badanie"), id, kolumnyProbki);
+                    imp.baza.update(QStringLiteral("Badanie"), jest->value(0).toLongLong(), kolumny);
+                    zapisane << jest->value(0).toLongLong();
                 } else {
-                    id = imp.baza.insert(QStringLiteral("Badanie"), kolumnyProbki);
+                    zapisane << imp.baza.insert(QStringLiteral("Badanie"), kolumny);
                 }
-                zapisane << id;
-            }
+                return true;
+            }, wiersz);
         });
     } catch (const Blad& b) {
-        ukryj();
+        if (imp.ukryj) imp.ukryj();
         PokazBladImportu(b, wiersz);
-        return KoniecImportuBTV::Przerwany;
+        return KoniecImportu::Przerwany;
     }
     if (imp.zapisana)
         for (qint64 id : zapisane) imp.zapisana(id);
-    if (koniec == KoniecImportuBTV::Przerwany) return koniec;
-    ukryj();
-    if (!naglowek) {
-        PokazOstrzezenie(TekstNiepoprawnyFormat(), wczytywanie);
-        return KoniecImportuBTV::BezNaglowka;
-    }
-    return KoniecImportuBTV::Wczytany;
+    return koniec;
 }
 
 }  // namespace tavrel::bluetongue

@@ -9,6 +9,7 @@
 #include "programmes/common/numeracja.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/probki.h"
+#include "programmes/serology/probki_import.h"
 
 #include <QList>
 #include <QString>
@@ -76,13 +77,6 @@ struct ImportProbekBTV {
     std::function<void()> ukryj;   // before a message of the import
     std::function<void(qint64 id)> zapisana;  // after each sample written
 };
-enum class KoniecImportuBTV { Wczytany, BezNaglowka, Przerwany };
-// Reads rows 1 to `wierszy` + 1 of the first sheet into the herd seat: each data row marked
-// for brucellosis or leukosis becomes the herd seat's sample of its two numbers (added, or
-// the one there edited) with its ear tag, bar code, species, birth date and age, sex (by
-// PlecZKodu) and pregnancy ("0" when empty). The markers select rows and set nothing. A
-// wrong header, an incomplete row or an empty row ends it with the rows before kept; an
-// error keeps none and is shown ("IMPORT").
-KoniecImportuBTV WczytajProbkiBTV(const spreadsheet::Sheet& arkusz, int wierszy, const ImportProbekBTV& imp);
+serologia::KoniecImportu WczytajProbkiBTV(const spreadsheet::Sheet& arkusz, int wierszy, const ImportProbekBTV& imp);
 
 }  // namespace tavrel::bluetongue

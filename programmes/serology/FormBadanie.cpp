@@ -1057,35 +1057,6 @@ void FormBadanie::wczytaj() {
     if (kodPiw() == QLatin1String("3012")) WczytajProbkiXLS();
 }
 
-namespace {
-
-// The import's waiting frame.
-class RamkaProbek : public RamkaCzekania {
-public:
-    RamkaProbek(QWidget* ramka, QLabel* etykieta) : ramka(ramka), etykieta(etykieta) {}
-    ~RamkaProbek() override { ukryj(); }
-    void pokaz(const QString& tekst) override {
-        etykieta->setText(tekst);
-        ramka->show();
-        ramka->raise();
-        if (!widoczna) QApplication::setOverrideCursor(Qt::WaitCursor);
-        widoczna = true;
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    void ukryj() override {
-        ramka->hide();
-        if (widoczna) QApplication::restoreOverrideCursor();
-        widoczna = false;
-    }
-
-private:
-    bool widoczna = false;
-    QWidget* ramka;
-    QLabel* etykieta;
-};
-
-}  // namespace
-
 void FormBadanie::WczytajProbkiXLS() {
     if (liczbaBad() > 0) {
         PokazInfo(QStringLiteral("Możesz wczytać dane tylko do pustego protokołu!\r"
@@ -1100,7 +1071,7 @@ void FormBadanie::WczytajProbkiXLS() {
                                                                         &filtrArkusza);
     if (sciezka.isEmpty()) return;
 
-    RamkaProbek ramka(ui->FrameCzekaj, ui->LabelPrCz);
+    RamkaCzekaniaOkna ramka(ui->FrameCzekaj, ui->LabelPrCz);
     const int n = LiczWierszeXLS(sciezka, &ramka) + 1;
     ramka.pokaz(TekstCzekania);
 

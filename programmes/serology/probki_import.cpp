@@ -142,12 +142,48 @@ void PokazBladImportu(const Blad& b, int wiersz) {
                   QStringLiteral("IMPORT"));
 }
 
-KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const ImportProbek& imp) {
+KoniecImportu PrzejdzArkusz(const spreadsheet::Sheet& arkusz, int ostatni, const std::function<void()>& ukryj,
+                            const std::function<bool(int, const WierszArkusza&)>& dane, int& wiersz) {
     const QString wczytywanie = QStringLiteral("WCZYTYWANIE");
+    const auto schowaj = [&] {
+        if (ukryj) ukryj();
+    };
+    bool naglowek = false;
+    KolumnyArkusza kolumny;
+    for (wiersz = 1; wiersz <= ostatni; ++wiersz) {
+        if (WierszNaglowka(arkusz.text(wiersz, 1))) {
+            CzytajNaglowek(arkusz, wiersz, kolumny);
+            if (!kolumny.wymagane()) {
+                schowaj();
+                PokazOstrzezenie(TekstNiezgodnyFormat(), wczytywanie);
+                return KoniecImportu::Przerwany;
+            }
+            naglowek = true;
+            continue;
+        }
+        if (!naglowek) continue;
+        const WierszArkusza w = CzytajWiersz(arkusz, wiersz, kolumny);
+        if (w.koniecDanych()) return KoniecImportu::Przerwany;
+        if (w.niekompletny()) {
+            schowaj();
+            PokazOstrzezenie(TekstNiepelneDane(), wczytywanie);
+            return KoniecImportu::Przerwany;
+        }
+        if (w.bezSerologii()) continue;
+        if (!dane(wiersz, w)) return KoniecImportu::Przerwany;
+    }
+    schowaj();
+    if (!naglowek) {
+        PokazOstrzezenie(TekstNiepoprawnyFormat(), wczytywanie);
+        return KoniecImportu::BezNaglowka;
+    }
+    return KoniecImportu::Wczytany;
+}
+
+KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const ImportProbek& imp) {
     const auto ukryj = [&] {
         if (imp.ukryj) imp.ukryj();
     };
-    bool naglowek = false;
     int wiersz = 0;
     KoniecImportu koniec = KoniecImportu::Wczytany;
     try {
@@ -160,34 +196,7 @@ KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const
         wzor.nowa = true;
         wzor.staryNrKolczyka = wzor.staryKodKreskowy = wzor.staryNrStado = wzor.staryNrProbki = QString();
         baza.transaction([&] {
-            KolumnyArkusza kolumny;
-            for (wiersz = 1; wiersz <= wierszy; ++wiersz) {
-                const QString a = arkusz.text(wiersz, 1);
-                if (WierszNaglowka(a)) {
-                    CzytajNaglowek(arkusz, wiersz, kolumny);
-                    if (!kolumny.wymagane()) {
-                        ukryj();
-                        PokazOstrzezenie(TekstNiezgodnyFormat(), wczytywanie);
-                        koniec = KoniecImportu::Przerwany;
-                        return;
-                    }
-                    naglowek = true;
-                    continue;
-                }
-                if (!naglowek) continue;
-                const WierszArkusza w = CzytajWiersz(arkusz, wiersz, kolumny);
-                if (w.koniecDanych()) {
-                    koniec = KoniecImportu::Przerwany;
-                    return;
-                }
-                if (w.niekompletny()) {
-                    ukryj();
-                    PokazOstrzezenie(TekstNiepelneDane(), wczytywanie);
-                    koniec = KoniecImportu::Przerwany;
-                    return;
-                }
-                if (w.bezSerologii()) continue;
-
+            koniec = PrzejdzArkusz(arkusz, wierszy, ukryj, [&](int wiersz, const WierszArkusza& w) {
                 // The row becomes a sample as if typed: the age comes from the birth date
                 // as the entry frame computes it, and the sample passes the same checks.
                 Probka p;
@@ -213,7 +222,7 @@ KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const
                         m.tekst = QStringLiteral("Wiersz arkusza nr %1:\r").arg(wiersz) + m.tekst;
                         Pokaz(m);
                     }
-                    koniec = KoniecImportu::Przerwany;
+                    return false;
                 };
                 if (auto odmowa = SprawdzProbke(p, k)) return odmow(*odmowa);
                 ZapisProbki z = imp.zapis;
@@ -224,20 +233,15 @@ KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const
                 const ZapisanaProbka wz = ZapiszProbke(baza, p, z);
                 if (wz.odmowa) return odmow(*wz.odmowa);
                 for (const QString& t : wz.istniejace) PokazInfo(t, QStringLiteral("INFORMACJA"));
-            }
+                return true;
+            }, wiersz);
         });
     } catch (const Blad& b) {
         ukryj();
         PokazBladImportu(b, wiersz);
         return KoniecImportu::Przerwany;
     }
-    if (koniec == KoniecImportu::Przerwany) return koniec;
-    ukryj();
-    if (!naglowek) {
-        PokazOstrzezenie(TekstNiepoprawnyFormat(), wczytywanie);
-        return KoniecImportu::BezNaglowka;
-    }
-    return KoniecImportu::Wczytany;
+    return koniec;
 }
 
 }  // namespace tavrel::serologia

@@ -65,6 +65,16 @@ struct ImportProbek {
 // end of the data).
 enum class KoniecImportu { Wczytany, BezNaglowka, Przerwany };
 
+// Walks rows 1 to `ostatni` of a sampling list: a header row is read (one without a
+// required column is said, "WCZYTYWANIE", and ends the walk), rows above the first header
+// are passed over, and each data row below a header is judged: the end of the data ends
+// the walk silently, an incomplete row is said and ends it, a row of neither serology test
+// is passed over, and any other goes to `dane` with its number (false: stop). A sheet
+// without a header row is said at the end. `ukryj` runs before each message; `wiersz`
+// follows the row read (for an error's message).
+KoniecImportu PrzejdzArkusz(const spreadsheet::Sheet& arkusz, int ostatni, const std::function<void()>& ukryj,
+                            const std::function<bool(int, const WierszArkusza&)>& dane, int& wiersz);
+
 // Reads rows 1 to `wierszy` of the sheet into the month as samples typed into the entry
 // frame: each passes the sample checks and is saved with its result rows. The whole sheet
 // is one transaction, so the lookups of the checks run against the month's indexes

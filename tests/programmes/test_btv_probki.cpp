@@ -6,6 +6,7 @@
 #include "db/deklaracje.h"
 #include "db/maszyneria.h"
 #include "db/programy/bazy_programow.h"
+#include "db/serologia.h"
 #include "db/tabele.h"
 #include "platform/messages.h"
 #include "programmes/bluetongue/FormBadanieBTV.h"
@@ -354,8 +355,7 @@ private Q_SLOTS:
         if (!o) return;
         QVERIFY2(o->okno.text.startsWith(poczatek), qPrintable(o->okno.text));
         if (!pole.isNull() && !poczatek.isEmpty()) QCOMPARE(o->pole, pole);
-        if (!tytul.isNull() && !poczatek.isEmpty() && QTest::currentDataTag() != QByteArray("2 bar in the sex"))
-            QCOMPARE(o->okno.title, tytul);
+        if (!tytul.isNull() && !poczatek.isEmpty()) QCOMPARE(o->okno.title, tytul);
         QCOMPARE(pytania, numer == 21 ? 1 : 0);
     }
 
@@ -453,8 +453,7 @@ private Q_SLOTS:
                  {5, 5, "", "PL123456789016", "05.03.2020", "XX", "", "T", "", "", "Owce"},
                  // The cow whose age cannot be computed (born on the sampling day) is a heifer.
                  {6, 6, "", "PL123456789017", "10.03.2024", "XX", "", "T", "", "", "Bydło"},
-                 {2, 2, "", "PL123456789099", "05.06.2023", "XX", "", "", "T", "", "Bydło"},
-                 {}});
+                 {2, 2, "", "PL123456789099", "05.06.2023", "XX", "", "", "T", "", "Bydło"}});
         f.fx.messages.answer(msg::Answer::Ok);
         f.klik("ComWczyt");
         QCOMPARE(ProbkiBTV::ile("PartiaG = 101"), 5);
@@ -472,9 +471,11 @@ private Q_SLOTS:
         QCOMPARE(r(5).text("Plec"), "");
         QCOMPARE(r(6).text("Plec"), "Jałówka");
         QVERIFY(r(6).value("Wiek").isNull());
-        QVERIFY(f.fx.messages.texts().contains(
-            "Data urodzenia musi być mniejsza od aktualnie ustawionej daty badania/pobrania!\rPopraw!"));
+        // The age routine's warning, and no error after it.
+        QCOMPARE(f.fx.messages.texts().filter("Data urodzenia musi być mniejsza").size(), 1);
+        QCOMPARE(f.fx.messages.titles().count("IMPORT"), 0);
         QCOMPARE(f.fx.messages.texts().last(), "Wczytywanie danych zakończone powodzeniem!");
+        QVERIFY(f.c<QPushButton>("ComDodajPr")->isEnabled());
         QCOMPARE(f.kolumna(0).size(), 5);
     }
 
@@ -626,10 +627,10 @@ private Q_SLOTS:
         ProbkiBTV f;
         // An animal sampled for serology in January.
         const db::Okres o{QDate(2024, 1, 1), "1401", "STYCZEŃ"};
-        const QString ser = db::SciezkaMiesiaca("Ser", "1401", QDate(2024, 1, 1));
+        const QString ser = f.fx.local(db::SciezkaMiesiaca("Ser", "1401", QDate(2024, 1, 1)));
         const sql::Database b = g().BazaProgramu;
         db::TworzBaze(ser, o);
-        db::OtworzBaze(ser).insert("Badanie", {{"PartiaG", 1}, {"NrKolczyka", "PL123456789012"}, {"Gatunek", "Bydło"},
+        sql::Database::open(ser).insert("Badanie", {{"PartiaG", 1}, {"NrKolczyka", "PL123456789012"}, {"Gatunek", "Bydło"},
                                                {"Rasa", "RW"}, {"Plec", "Jałówka"}, {"Masc", "czerwono-biała"},
                                                {"DataUr", "05.03.2020"}});
         g().BazaProgramu = b;
@@ -679,7 +680,7 @@ private Q_SLOTS:
     // New samples follow one another: numbers one above the saved one, the next bar code,
     // the species kept when asked; the boxes kept.
     void newSeriesChain() {
-        ProbkiBTV f;
+        ProbkiBTV f("0805");
         ProbkiBTV::probka(102, 9, 40, "PL000000000040");
         f.otworz();
         f.klik("ComDodajPr");
@@ -834,9 +835,10 @@ private Q_SLOTS:
     }
 };
 
-}  // namespace tavrel::test
-
 TAVREL_TEST(BtvProbkiKontroleTest)
 TAVREL_TEST(BtvProbkiArkuszTest)
 TAVREL_TEST(BtvProbkiOknoTest)
+
+}  // namespace tavrel::test
+
 #include "test_btv_probki.moc"
