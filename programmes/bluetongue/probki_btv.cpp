@@ -311,11 +311,12 @@ serologia::KoniecImportu WczytajProbkiBTV(const spreadsheet::Sheet& arkusz, int 
                 // A second row of the same numbers edits the sample of the first.
                 const auto jest = imp.baza.first(
                     QStringLiteral("SELECT %1 FROM Badanie WHERE PartiaG = ? AND NrStado = ? AND NrProbki = ?")
-                        .arg(imp.baza.id()),
+                        .arg(imp.baza.idSelect()),
                     {imp.partiaG, *nrStado, *nrProbki});
                 if (jest) {
-                    imp.baza.update(QStringLiteral("Badanie"), jest->value(0).toLongLong(), kolumny);
-                    zapisane << jest->value(0).toLongLong();
+                    const qint64 id = jest->value(sql::Wiersz).toLongLong();
+                    imp.baza.update(QStringLiteral("Badanie"), id, kolumny);
+                    zapisane << id;
                 } else {
                     zapisane << imp.baza.insert(QStringLiteral("Badanie"), kolumny);
                 }
