@@ -167,22 +167,9 @@ void FormBadanieBTV::fokus(const QString& pole) {
 
 ProbkaBTV FormBadanieBTV::probka() const {
     ProbkaBTV p;
-    p.nrStado = ui->TextNrStado->text();
-    p.nrProbki = ui->TextNrProbki->text();
-    p.kodKreskowy = ui->TextKodKreskowy->text();
-    p.nrKolczyka = ui->TextNrKolczyka->text();
-    p.gatunek = ui->ComboGatunek->currentText();
-    p.rasa = ui->ComboRasa->currentText();
-    p.plec = ui->ComboPlec->currentText();
-    p.masc = ui->ComboMasc->currentText();
-    p.dataUr = ui->TextDataUr->text();
-    p.wiek = ui->TextWiek->text();
-    p.wiekTyp = ui->ComboWiek->currentText();
-    p.ciaza = ui->ComboCiaza->currentText();
-    p.uwagi = ui->TextUwagi->toPlainText();
+    serologia::CzytajRamkeProbki(*ui, p);
     p.elisa = ui->ComboElisa->currentText();
     p.wynik = ui->ComboWynik->currentText();
-    p.nieBadaj = ui->CheckNieBadaj->isChecked();
     p.pozaPlanem = ui->CheckPozaPlanem->isChecked();
     return p;
 }
@@ -327,22 +314,10 @@ void FormBadanieBTV::zmianaKolczyka() {
 
 void FormBadanieBTV::sprawdzKolczyk() {
     if (ui->FrameProbka->isHidden()) return;
-    const serologia::OcenaKolczyka o = serologia::OcenKolczyk(ui->TextNrKolczyka->text());
-    ui->LabSprK->setText(o.tekst);
-    if (o.kolor) kolorTekstu(ui->LabSprK, *o.kolor);
-    if (NowaProbka) {
-        bool dalej = true;
-        serologia::ZnajdzKolczyk(this, ui->TextNrKolczyka->text(), QStringLiteral("Ser"), dalej);
-    }
+    serologia::SprawdzKolczykOkna(this, NowaProbka);
 }
 
-void FormBadanieBTV::wiekZDaty() {
-    try {
-        LiczWiek(this, ui->LabData->text());
-    } catch (const Blad&) {
-        PokazBlad(Powiadom);
-    }
-}
+void FormBadanieBTV::wiekZDaty() { serologia::WiekZDaty(this); }
 
 void FormBadanieBTV::kalendarz() {
     FormKalendarz1::instancja()->move(ui->ComDataUr->mapToGlobal(QPoint(0, 2 * ui->ComDataUr->height())));

@@ -490,13 +490,7 @@ void FormBadanie::wyborPodpowiedzi() {
     ustawFokus(QStringLiteral("TextUwagi"), true);
 }
 
-void FormBadanie::wiekZDaty() {
-    try {
-        LiczWiek(this, ui->LabData->text());
-    } catch (const Blad&) {
-        PokazBlad(Programista);
-    }
-}
+void FormBadanie::wiekZDaty() { WiekZDaty(this); }
 
 void FormBadanie::kalendarz() {
     FormKalendarz1* k = FormKalendarz1::instancja();
@@ -518,15 +512,7 @@ void FormBadanie::zmianaKolczyka() {
         ui->LabSprK->clear();
 }
 
-void FormBadanie::sprawdzKolczyk() {
-    const OcenaKolczyka o = OcenKolczyk(ui->TextNrKolczyka->text());
-    ui->LabSprK->setText(o.tekst);
-    if (o.kolor) kolorEtykiety(ui->LabSprK, *o.kolor);
-    if (NowaProbka) {
-        bool dalej = true;
-        ZnajdzKolczyk(this, ui->TextNrKolczyka->text(), QStringLiteral("Ser"), dalej);
-    }
-}
+void FormBadanie::sprawdzKolczyk() { SprawdzKolczykOkna(this, NowaProbka); }
 
 void FormBadanie::enterKodKreskowy() {
     if (NowaProbka) {
@@ -734,20 +720,7 @@ void FormBadanie::anuluj() {
 
 Probka FormBadanie::probkaZRamki() const {
     Probka p;
-    p.nrStado = ui->TextNrStado->text();
-    p.nrProbki = ui->TextNrProbki->text();
-    p.kodKreskowy = ui->TextKodKreskowy->text();
-    p.nrKolczyka = ui->TextNrKolczyka->text();
-    p.gatunek = ui->ComboGatunek->currentText();
-    p.rasa = ui->ComboRasa->currentText();
-    p.plec = ui->ComboPlec->currentText();
-    p.masc = ui->ComboMasc->currentText();
-    p.dataUr = ui->TextDataUr->text();
-    p.wiek = ui->TextWiek->text();
-    p.wiekTyp = ui->ComboWiek->currentText();
-    p.ciaza = ui->ComboCiaza->currentText();
-    p.uwagi = ui->TextUwagi->toPlainText();
-    p.nieBadaj = ui->CheckNieBadaj->isChecked();
+    CzytajRamkeProbki(*ui, p);
     for (int i = 0; i < LiczbaTestow; ++i) p.badaj[size_t(i)] = findChild<QCheckBox*>(TestNr(i).checkProbki)->isChecked();
     return p;
 }

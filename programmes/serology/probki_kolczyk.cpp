@@ -9,6 +9,7 @@
 #include "db/przeglad.h"
 #include "platform/messages.h"
 #include "platform/places.h"
+#include "programmes/serology/probki_numeracja.h"
 #include "programmes/serology/probki_testy.h"
 
 #include <QComboBox>
@@ -220,6 +221,31 @@ QString RokZnajdzKolczyk(QWidget* f, const QString& nrKolczyka, const QString& s
     } catch (const Blad& b) {
         if (b.numer != nr::BrakElementu) PokazBlad(QStringLiteral("Powiadom programistę!"));
         return QString();
+    }
+}
+
+void SprawdzKolczykOkna(QWidget* f, bool nowa) {
+    const QString kolczyk = tekst(f, QStringLiteral("TextNrKolczyka"));
+    if (auto* etykieta = f->findChild<QLabel*>(QStringLiteral("LabSprK"))) {
+        const OcenaKolczyka o = OcenKolczyk(kolczyk);
+        etykieta->setText(o.tekst);
+        if (o.kolor) {
+            QPalette p = etykieta->palette();
+            p.setColor(QPalette::WindowText, *o.kolor);
+            p.setColor(QPalette::ButtonText, *o.kolor);
+            etykieta->setPalette(p);
+        }
+    }
+    if (!nowa) return;
+    bool dalej = true;
+    ZnajdzKolczyk(f, kolczyk, QStringLiteral("Ser"), dalej);
+}
+
+void WiekZDaty(QWidget* f) {
+    try {
+        LiczWiek(f, tekst(f, QStringLiteral("LabData")));
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
     }
 }
 

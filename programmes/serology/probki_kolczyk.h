@@ -57,6 +57,14 @@ void ZnajdzKolczyk(QWidget* f, const QString& nrKolczyka, const QString& serGr, 
 QString RokZnajdzKolczyk(QWidget* f, const QString& nrKolczyka, const QString& serGr, const QStringList& flagiTestow,
                          const QString& polePartiaG, const QString& nrGospod);
 
+// The ear tag of the window's TextNrKolczyka judged into its LabSprK ("Poprawny" blue,
+// "Niepoprawny!" and "Brak identyfikacji!" red) and, for a new sample (`nowa`), looked up
+// in earlier months (ZnajdzKolczyk, serology first).
+void SprawdzKolczykOkna(QWidget* f, bool nowa);
+// The age from the window's birth date up to its LabData (LiczWiek); an error is said
+// ("Powiadom programistę!").
+void WiekZDaty(QWidget* f);
+
 // ------------------------------------------------------------------ the animal boxes
 
 // The animal boxes of a cattle sample frame.
@@ -92,5 +100,26 @@ void WyborRasy(const PolaZwierzecia& p, const QString& kodPiw);
 // breeds, colours and the ear tag's caption when it is given, no id when not), the breed,
 // then the species' sexes, the sex and the colour.
 void WpiszZwierze(const PolaZwierzecia& p, const OpisZwierzecia& z);
+
+// The texts of a cattle sample frame (the controls of `ui` by their names) into a sample
+// whose fields are named alike, as typed: numbers, bar code, ear tag, the animal, birth
+// date, age, pregnancy, remarks and the "not to be tested" mark.
+template <class Ui, class Probka>
+void CzytajRamkeProbki(const Ui& ui, Probka& p) {
+    p.nrStado = ui.TextNrStado->text();
+    p.nrProbki = ui.TextNrProbki->text();
+    p.kodKreskowy = ui.TextKodKreskowy->text();
+    p.nrKolczyka = ui.TextNrKolczyka->text();
+    p.gatunek = ui.ComboGatunek->currentText();
+    p.rasa = ui.ComboRasa->currentText();
+    p.plec = ui.ComboPlec->currentText();
+    p.masc = ui.ComboMasc->currentText();
+    p.dataUr = ui.TextDataUr->text();
+    p.wiek = ui.TextWiek->text();
+    p.wiekTyp = ui.ComboWiek->currentText();
+    p.ciaza = ui.ComboCiaza->currentText();
+    p.uwagi = ui.TextUwagi->toPlainText();
+    p.nieBadaj = ui.CheckNieBadaj->isChecked();
+}
 
 }  // namespace tavrel::serologia
