@@ -389,17 +389,7 @@ void FormBadanieBTV::poZapisie(const ProbkaBTV& p) {
 
 void FormBadanieBTV::wczytaj() {
     if (EtykietaGlowna(QStringLiteral("LabelKodPiw")) != QLatin1String("3012")) return;
-    if (!DataBad->pusty()) {
-        PokazInfo(QStringLiteral("Możesz wczytać dane tylko do pustego protokołu!\r"
-                                 "Usuń wszystkie próbki edytowanej siedziby stada i wczytaj ponownie!"),
-                  QStringLiteral("INFORMACJA"));
-        return;
-    }
-    QString filtrArkusza = QStringLiteral("Excel (*.xls*)");
-    const QString sciezka = wyborPliku() ? wyborPliku()()
-                                         : desktop::getOpenFileName(this, QString(), QString(),
-                                                                    QStringLiteral("All Files (*.*);;") + filtrArkusza,
-                                                                    &filtrArkusza);
+    const QString sciezka = serologia::PlikListyProbek(this, DataBad->ile(), wyborPliku());
     if (sciezka.isEmpty()) return;
 
     // The waiting frame over the middle of the window.
@@ -412,13 +402,7 @@ void FormBadanieBTV::wczytaj() {
     ImportProbekBTV imp;
     imp.baza = g().BazaProgramu;
     imp.partiaG = partiaG();
-    imp.wiek = [this](const QString& dataUr) -> std::pair<QString, QString> {
-        ui->TextDataUr->setText(dataUr);
-        ui->TextWiek->clear();
-        ustaw(ui->ComboWiek, QString());
-        LiczWiek(this, ui->LabData->text());
-        return {ui->TextWiek->text(), ui->ComboWiek->currentText()};
-    };
+    imp.wiek = [this](const QString& dataUr) { return serologia::WiekWOknie(this, dataUr); };
     imp.ukryj = [&] { ramka.ukryj(); };
     serologia::KoniecImportu koniec = serologia::KoniecImportu::Przerwany;
     try {

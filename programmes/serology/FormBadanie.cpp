@@ -1031,17 +1031,7 @@ void FormBadanie::wczytaj() {
 }
 
 void FormBadanie::WczytajProbkiXLS() {
-    if (liczbaBad() > 0) {
-        PokazInfo(QStringLiteral("Możesz wczytać dane tylko do pustego protokołu!\r"
-                                 "Usuń wszystkie próbki edytowanej siedziby stada i wczytaj ponownie!"),
-                  Informacja);
-        return;
-    }
-    QString filtrArkusza = QStringLiteral("Excel (*.xls*)");
-    const QString sciezka = wyborPliku() ? wyborPliku()()
-                                         : desktop::getOpenFileName(this, QString(), QString(),
-                                                                        QStringLiteral("All Files (*.*);;") + filtrArkusza,
-                                                                        &filtrArkusza);
+    const QString sciezka = PlikListyProbek(this, liczbaBad(), wyborPliku());
     if (sciezka.isEmpty()) return;
 
     RamkaCzekaniaOkna ramka(ui->FrameCzekaj, ui->LabelPrCz);
@@ -1052,14 +1042,7 @@ void FormBadanie::WczytajProbkiXLS() {
     imp.kontekst = kontekst();
     imp.zapis.partiaG = ui->LabPartiaG->text().trimmed();
     imp.zapis.nrGospod = otwarcie.nrGospod;
-    imp.wiek = [this](const QString& dataUr) -> std::pair<QString, QString> {
-        ui->TextDataUr->setText(dataUr);
-        ui->TextWiek->clear();
-        ui->ComboWiek->setEditText(QString());
-        LiczWiek(this, ui->LabData->text());
-        if (!Liczba(ui->TextWiek->text())) return {};
-        return {ui->TextWiek->text(), ui->ComboWiek->currentText()};
-    };
+    imp.wiek = [this](const QString& dataUr) { return WiekWOknie(this, dataUr); };
     imp.przedZapisem = [&] {
         if (otwarcie.ustawNrPartiiG) otwarcie.ustawNrPartiiG(imp.zapis.partiaG);
     };

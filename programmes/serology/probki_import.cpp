@@ -2,10 +2,15 @@
 
 #include "core/slowniki.h"
 #include "core/tekst.h"
+#include "core/wiek.h"
 #include "core/zajetosc.h"
 #include "db/indeksy.h"
+#include "platform/desktop.h"
 #include "platform/messages.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <tuple>
 
 namespace tavrel::serologia {
@@ -140,6 +145,33 @@ void PokazBladImportu(const Blad& b, int wiersz) {
         PokazInfo(QStringLiteral("Błąd wczytania!\rDane niekompletne!\rPoinformuj dostawcę programu!") +
                       QString::number(b.numer) + b.opis,
                   QStringLiteral("IMPORT"));
+}
+
+QString PlikListyProbek(QWidget* okno, int probek, const std::function<QString()>& wybor) {
+    if (probek > 0) {
+        PokazInfo(QStringLiteral("Możesz wczytać dane tylko do pustego protokołu!\r"
+                                 "Usuń wszystkie próbki edytowanej siedziby stada i wczytaj ponownie!"),
+                  QStringLiteral("INFORMACJA"));
+        return QString();
+    }
+    if (wybor) return wybor();
+    QString filtrArkusza = QStringLiteral("Excel (*.xls*)");
+    return desktop::getOpenFileName(okno, QString(), QString(), QStringLiteral("All Files (*.*);;") + filtrArkusza,
+                                    &filtrArkusza);
+}
+
+std::pair<QString, QString> WiekWOknie(QWidget* okno, const QString& dataUr) {
+    auto* data = okno->findChild<QLineEdit*>(QStringLiteral("TextDataUr"));
+    auto* wiek = okno->findChild<QLineEdit*>(QStringLiteral("TextWiek"));
+    auto* typ = okno->findChild<QComboBox*>(QStringLiteral("ComboWiek"));
+    auto* badanie = okno->findChild<QLabel*>(QStringLiteral("LabData"));
+    if (!data || !wiek || !typ || !badanie) return {};
+    data->setText(dataUr);
+    wiek->clear();
+    typ->setEditText(QString());
+    LiczWiek(okno, badanie->text());
+    if (!Liczba(wiek->text())) return {};
+    return {wiek->text(), typ->currentText()};
 }
 
 KoniecImportu PrzejdzArkusz(const spreadsheet::Sheet& arkusz, int ostatni, const std::function<void()>& ukryj,

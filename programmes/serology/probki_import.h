@@ -12,6 +12,8 @@
 #include <functional>
 #include <utility>
 
+class QWidget;
+
 namespace tavrel::serologia {
 
 // Column numbers (from 1) found in header rows; 0 for a column not found.
@@ -85,6 +87,15 @@ KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const
 // The message of an error of the import at a row of the sheet (0 before the first): a
 // database another workstation holds, or "Błąd wczytania!" with the error.
 void PokazBladImportu(const Blad& b, int wiersz);
+
+// The workbook of a sampling list for a herd seat: none, after its message, when the herd
+// seat already holds samples (`probek` above 0); else the file `wybor` names or, without
+// it, the one chosen in the open dialog (the Excel filter preselected). Empty: no file.
+QString PlikListyProbek(QWidget* okno, int probek, const std::function<QString()>& wybor);
+// The age and its unit the window's age routine gives for a birth date, worked in the
+// window's TextDataUr, TextWiek and ComboWiek (left holding them); empty texts when it
+// gives no number.
+std::pair<QString, QString> WiekWOknie(QWidget* okno, const QString& dataUr);
 
 // The messages of the import.
 QString TekstNiezgodnyFormat();     // a header without a required column
