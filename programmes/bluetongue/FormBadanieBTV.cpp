@@ -99,7 +99,12 @@ FormBadanieBTV::FormBadanieBTV(QWidget* rodzic) : QDialog(rodzic), ui(std::make_
     });
 }
 
-FormBadanieBTV::~FormBadanieBTV() { slowniki::RejestrWyboru::wyrejestruj(this); }
+FormBadanieBTV::~FormBadanieBTV() {
+    slowniki::RejestrWyboru::wyrejestruj(this);
+    // The dialog hides itself after its controls are gone: a field left then (the ear tag,
+    // the birth date) must not reach the handlers any more.
+    for (QObject* c : findChildren<QObject*>()) c->disconnect(this);
+}
 
 FormBadanieBTV* FormBadanieBTV::instancja() { return wspolne::InstancjaOkna<FormBadanieBTV>(); }
 
