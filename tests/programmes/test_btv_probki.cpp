@@ -815,6 +815,20 @@ private Q_SLOTS:
         QCOMPARE(ProbkiBTV::ile("KodKreskowy = 'K9'"), 0);
     }
 
+    // A window destroyed with a sample open and the focus in the ear tag: the field left by
+    // the closing dialog reaches no handler of the window being destroyed.
+    void destroyedWithTheFrameOpen() {
+        ProbkiBTV f;
+        f.otworz();
+        f.okno->resize(1024, 740);
+        f.klik("ComDodajPr");
+        f.okno->activateWindow();
+        f.e("TextNrKolczyka")->setFocus();
+        QCoreApplication::processEvents();
+        delete f.okno;
+        f.okno = nullptr;
+    }
+
     void deleteAsks() {
         ProbkiBTV f;
         f.otworz();
