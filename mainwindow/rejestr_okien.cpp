@@ -45,6 +45,7 @@
 #include "programmes/bluetongue/FormBadanieBTV.h"
 #include "programmes/bluetongue/billing/FormModLiczBTV.h"
 #include "programmes/bluetongue/billing/FormModLiczBTVStawki.h"
+#include "programmes/bluetongue/FormPartiaBTV.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
@@ -235,13 +236,57 @@ void ZarejestrujOkna() {
             PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
         },
         [] { return static_cast<QWidget*>(csf::FormBadanieCSF::instancja()); });
-    // The bluetongue sample window is opened by the batch window for the current herd seat.
+    // The bluetongue sample window is opened by the batch window for its current herd seat
+    // (the labels, the recovery mark and the herd seat it writes in); by name alone it says
+    // where it is opened from.
     UstawOkno(
         QStringLiteral("FormBadanieBTV"),
-        [](const UstawieniaOkna&) {
-            PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
+        [](const UstawieniaOkna& u) {
+            if (u.pole(QStringLiteral("LabPartiaG")).isEmpty()) {
+                PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."),
+                          QStringLiteral("INFORMACJA"));
+                return;
+            }
+            bluetongue::OtwarcieProbekBtv o;
+            o.labPartia = u.pole(QStringLiteral("LabPartia"));
+            o.labPartiaG = u.pole(QStringLiteral("LabPartiaG"));
+            o.labGosp = u.pole(QStringLiteral("LabGosp"));
+            o.labelKod = u.pole(QStringLiteral("LabelKod"));
+            o.labData = u.pole(QStringLiteral("LabData"));
+            o.naUzdrowieniu = u.pole(QStringLiteral("CheckNaUzdr")) == QLatin1String("1");
+            o.partiaG = o.labPartiaG.trimmed().toLongLong();
+            bluetongue::FormBadanieBTV::otworz(o);
         },
         [] { return static_cast<QWidget*>(bluetongue::FormBadanieBTV::instancja()); });
+
+    // The bluetongue batch window: the entry's fields written in, then the window binds its
+    // lists itself. Its sample window is reached by name with the herd seat's texts, the
+    // recovery mark and its samples' record set, InicjujOkno raised (the batch window
+    // raised it).
+    UstawOkno(
+        QStringLiteral("FormPartiaBTV"),
+        [](const UstawieniaOkna& u) {
+            bluetongue::FormPartiaBTV* w = bluetongue::FormPartiaBTV::instancja();
+            WpiszPola(w, u);
+            w->przygotuj();
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            w->exec();
+        },
+        [] { return static_cast<QWidget*>(bluetongue::FormPartiaBTV::instancja()); });
+    bluetongue::FormPartiaBTV::UstawOknoProbek([](const bluetongue::OtwarcieProbekBtv& o) {
+        UstawieniaOkna u;
+        u.okno = QStringLiteral("FormBadanieBTV");
+        u.ustaw(QStringLiteral("LabPartia"), o.labPartia);
+        u.ustaw(QStringLiteral("LabPartiaG"), o.labPartiaG);
+        u.ustaw(QStringLiteral("LabGosp"), o.labGosp);
+        u.ustaw(QStringLiteral("LabelKod"), o.labelKod);
+        u.ustaw(QStringLiteral("LabData"), o.labData);
+        u.ustaw(QStringLiteral("CheckNaUzdr"), o.naUzdrowieniu ? QStringLiteral("1") : QStringLiteral("0"));
+        u.zrodla = {{QStringLiteral("DataBad"), Baza::Programu,
+                     QStringLiteral("SELECT * FROM BADANIE WHERE PARTIAG = ? ORDER BY NrProbki"), {o.partiaG}}};
+        u.inicjuj = true;
+        OtworzOkno(u);
+    });
 
     // The ASF farm batch window, asked for by its programme entry over the month's ASF farm
     // database: the window copies the working date and binds its lists itself. Its sample

@@ -14,6 +14,7 @@
 #include "platform/desktop.h"
 #include "platform/messages.h"
 #include "platform/spreadsheet.h"
+#include "programmes/bluetongue/FormPartiaBTV.h"
 #include "programmes/bluetongue/probki_btv.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/okno_partii.h"
@@ -110,7 +111,7 @@ FormBadanieBTV* FormBadanieBTV::instancja() { return wspolne::InstancjaOkna<Form
 
 void FormBadanieBTV::UstawWyborPliku(std::function<QString()> wybor) { wyborPliku() = std::move(wybor); }
 
-void FormBadanieBTV::otworz(const OtwarcieProbekBTV& o) {
+void FormBadanieBTV::otworz(const OtwarcieProbekBtv& o) {
     FormBadanieBTV* okno = instancja();
     okno->przygotuj(o);
     okno->exec();
@@ -119,15 +120,14 @@ void FormBadanieBTV::otworz(const OtwarcieProbekBTV& o) {
 qint64 FormBadanieBTV::partiaG() const { return ui->LabPartiaG->text().trimmed().toLongLong(); }
 qint64 FormBadanieBTV::partia() const { return ui->LabPartia->text().trimmed().toLongLong(); }
 
-void FormBadanieBTV::przygotuj(const OtwarcieProbekBTV& o) {
+void FormBadanieBTV::przygotuj(const OtwarcieProbekBtv& o) {
     // A frame left open belongs to the herd seat shown before: dropped.
     if (!ui->FrameProbka->isHidden()) anuluj();
-    ui->LabPartia->setText(o.partia);
+    ui->LabPartia->setText(o.labPartia);
     ui->LabPartiaG->setText(QString::number(o.partiaG));
-    ui->LabGosp->setText(QStringLiteral("Siedziba stada: ") + o.nrGospod + QStringLiteral(", ") + o.miejscowosc +
-                         QStringLiteral("        Właściciel: ") + o.wlasciciel);
-    ui->LabelKod->setText(o.powiat);
-    ui->LabData->setText(o.dataPobr.isValid() ? o.dataPobr.toString(QStringLiteral("dd.MM.yyyy")) : QString());
+    ui->LabGosp->setText(o.labGosp);
+    ui->LabelKod->setText(o.labelKod);
+    ui->LabData->setText(o.labData);
     ui->CheckNaUzdr->setChecked(o.naUzdrowieniu);
     // Every opening sets the window up, whichever way the batch window opened it.
     g().InicjujOkno = true;

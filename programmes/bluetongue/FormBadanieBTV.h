@@ -11,7 +11,6 @@
 // The window is made once and only hidden when closed, so its state (sort order, options)
 // lasts from one herd seat to the next; every opening sets it up again (species, hints).
 #pragma once
-#include <QDate>
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -34,15 +33,7 @@ namespace tavrel::bluetongue {
 struct ProbkaBTV;
 struct KontekstProbkiBTV;
 
-// What the batch window hands over for the herd seat it opens.
-struct OtwarcieProbekBTV {
-    QString partia;        // the batch number as the batch window shows it
-    qint64 partiaG = 0;    // the herd seat's id
-    QString nrGospod, miejscowosc, wlasciciel;
-    QString powiat;        // the batch's district code
-    QDate dataPobr;        // the batch's sampling date
-    bool naUzdrowieniu = false;
-};
+struct OtwarcieProbekBtv;  // what the batch window hands over (FormPartiaBTV.h)
 
 class FormBadanieBTV : public QDialog {
     Q_OBJECT
@@ -51,11 +42,12 @@ public:
     ~FormBadanieBTV() override;
 
     static FormBadanieBTV* instancja();
-    // Writes the header labels, lists the herd seat's samples by their numbers in the
-    // batch and raises the set-up of the next activation.
-    void przygotuj(const OtwarcieProbekBTV& o);
+    // Writes the header labels and the recovery mark the batch window gives, lists the herd
+    // seat's samples by their numbers in the batch and raises the set-up of the next
+    // activation.
+    void przygotuj(const OtwarcieProbekBtv& o);
     // Prepares and shows the window modally.
-    static void otworz(const OtwarcieProbekBTV& o);
+    static void otworz(const OtwarcieProbekBtv& o);
     // The file chosen by "&Wczytaj" (tests answer it; empty: the dialog asks).
     static void UstawWyborPliku(std::function<QString()> wybor);
 

@@ -8,8 +8,11 @@
 #include "db/programy/bazy_programow.h"
 #include "db/serologia.h"
 #include "db/tabele.h"
+#include "mainwindow/otwieranie.h"
+#include "mainwindow/rejestr_okien.h"
 #include "platform/messages.h"
 #include "programmes/bluetongue/FormBadanieBTV.h"
+#include "programmes/bluetongue/FormPartiaBTV.h"
 #include "programmes/bluetongue/probki_btv.h"
 #include "support/fixture.h"
 #include "support/sheetwriter.h"
@@ -27,6 +30,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace tavrel::test {
 
@@ -102,16 +106,16 @@ struct ProbkiBTV {
 
     void otworz(qint64 partiaG = 101) {
         if (!okno) okno = new FormBadanieBTV(&glowne);
-        bluetongue::OtwarcieProbekBTV o;
+        bluetongue::OtwarcieProbekBtv o;
         const auto s = baza().first("SELECT * FROM PartiaG WHERE PartiaG = ?", {partiaG});
         const auto p = baza().first("SELECT * FROM Partia WHERE Partia = ?", {s->value("Partia")});
-        o.partia = s->text("Partia");
+        o.labPartia = s->text("Partia");
+        o.labPartiaG = QString::number(partiaG);
         o.partiaG = partiaG;
-        o.nrGospod = s->text("NrGospod");
-        o.miejscowosc = s->text("MiejscowoscPobr");
-        o.wlasciciel = s->text("Wlasciciel");
-        o.powiat = p->text("Powiat");
-        o.dataPobr = p->value("DataPobr").toDate();
+        o.labGosp = "Siedziba stada: " + s->text("NrGospod") + ", " + s->text("MiejscowoscPobr") +
+                    "        Właściciel: " + s->text("Wlasciciel");
+        o.labelKod = p->text("Powiat");
+        o.labData = p->value("DataPobr").toDate().toString("dd.MM.yyyy");
         okno->przygotuj(o);
         okno->show();
         QCoreApplication::sendEvent(okno, new QEvent(QEvent::WindowActivate));
@@ -556,6 +560,36 @@ private Q_SLOTS:
         f.otworz(102);
         QCOMPARE(f.combo("ComboGatunek")->count(), 5);
         QCOMPARE(f.kolumna(1), (QStringList{"3"}));
+    }
+
+    // The batch window opens the window by name with the herd seat's labels, its recovery
+    // mark and the herd seat; by name alone it only says where it is opened from.
+    void openedByNameFromTheBatchWindow() {
+        ProbkiBTV f;
+        ProbkiBTV::probka(102, 1, 3, "PL000000000003");
+        glowne::ZarejestrujOkna();
+        const auto sprzatanie = qScopeGuard([] { glowne::WyczyscOkna(); });
+        glowne::UstawieniaOkna u;
+        u.okno = "FormBadanieBTV";
+        for (auto [n, t] : {std::pair{"LabPartia", "7"}, {"LabPartiaG", "102"}, {"LabGosp", "Siedziba stada: 987654321-001"},
+                            {"LabelKod", "1401"}, {"LabData", "10.03.2024"}, {"CheckNaUzdr", "1"}})
+            u.ustaw(n, QString::fromUtf8(t));
+        QStringList widziane;
+        QTimer::singleShot(0, [&] {
+            FormBadanieBTV* w = FormBadanieBTV::instancja();
+            for (const char* n : {"LabPartia", "LabPartiaG", "LabGosp", "LabData"})
+                widziane << w->findChild<QLabel*>(n)->text();
+            widziane << QString::number(w->findChild<QCheckBox*>("CheckNaUzdr")->isChecked());
+            auto* siatka = w->findChild<QTableView*>("DBGridBad");
+            widziane << siatka->model()->index(0, 1).data().toString();
+            w->findChild<QPushButton*>("ComZamk")->click();
+        });
+        glowne::OtworzOkno(u);
+        QCOMPARE(widziane, (QStringList{"7", "102", "Siedziba stada: 987654321-001", "10.03.2024", "1", "3"}));
+        glowne::UstawieniaOkna samo;
+        samo.okno = "FormBadanieBTV";
+        glowne::OtworzOkno(samo);
+        QCOMPARE(f.fx.messages.texts().last(), "Próbki otwiera się z okna partii (przycisk \"Próbki\").");
     }
 
     void numbersOfTheFirstSample() {
