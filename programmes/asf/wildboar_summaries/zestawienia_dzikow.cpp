@@ -1,5 +1,6 @@
 #include "programmes/asf/wildboar_summaries/zestawienia_dzikow.h"
 
+#include "core/exchange/linie.h"
 #include "core/robocze.h"
 #include "db/przeglad.h"
 #include "platform/errors.h"
@@ -137,6 +138,69 @@ DrukDzikow OpisDrukuDzikow(RaportDzikow r, const QString& rodzaj, const QString&
     }
     d.raport.title = QStringLiteral("W OKRESIE OD  ") + odTekst + QStringLiteral("  DO  ") + doTekst;
     return d;
+}
+
+QString MaterialDzika(const sql::Row& r) {
+    QString m;
+    for (const char grupa : {'1', '2', '3'})
+        for (const char czesc : {'A', 'B', 'C'}) {
+            m += r.text(QStringLiteral("MaterialPobrany") + QLatin1Char(grupa) + QLatin1Char(czesc));
+            if (czesc != 'C') m += QLatin1Char(' ');
+        }
+    return m.trimmed();
+}
+
+QStringList NaglowekArkuszaDzikow() {
+    return {QStringLiteral("L.p."),
+            QStringLiteral("Nr próby"),
+            QStringLiteral("Nr plomby"),
+            QStringLiteral("Data odstrzału"),
+            QStringLiteral("Data dostarczenia próbek"),
+            QStringLiteral("Materiał"),
+            QStringLiteral("Wiek [lat],[mc]"),
+            QStringLiteral("Waga [kg]"),
+            QStringLiteral("Płeć"),
+            QStringLiteral("Obwód łowiecki"),
+            QStringLiteral("Koło"),
+            QStringLiteral("Miejscowosc"),
+            QStringLiteral("Gmina"),
+            QStringLiteral("Myśliwy"),
+            QStringLiteral("Pobierający"),
+            QStringLiteral("Data wysłania próby"),
+            QStringLiteral("Wynik"),
+            QStringLiteral("Nr sprawozdania z badań"),
+            QStringLiteral("Odstrzał sanitarny"),
+            QStringLiteral("Wystawiono fakturę"),
+            QStringLiteral("Strefa ASF"),
+            QStringLiteral("N Stopnie"),
+            QStringLiteral("N Minuty"),
+            QStringLiteral("N Sekundy"),
+            QStringLiteral("E Stopnie"),
+            QStringLiteral("E Minuty"),
+            QStringLiteral("E Sekundy")};
+}
+
+QList<QStringList> WierszeArkuszaDzikow(const sql::Database& robot) {
+    // The columns after the age, in the sheet's order.
+    static const char* const Dalsze[] = {"Waga",   "Plec",   "Obwod",  "Kolo",     "Miejscowosc", "Gmina",
+                                         "Wlasciciel", "Pobral", "DataDostarczeniaDoZakladu", "Wynik",
+                                         "NrSprawozdaniaBadan", "OdstrzalSanitarny", "FakturaKolo", "StrefaProgramu",
+                                         "NStopnie", "NMinuty", "NSekundy", "EStopnie", "EMinuty", "ESekundy"};
+    QList<QStringList> wiersze;
+    int lp = 0;
+    for (const sql::Row& r : robot.select(QStringLiteral("SELECT * FROM ProbkaASF14 ORDER BY NrProbki"))) {
+        const auto pole = [&r](const char* n) { return wymiana::TekstWartosci(r.value(QString::fromLatin1(n))); };
+        QStringList w{QString::number(++lp),  pole("NrProbki"),   pole("NrKolczykaTatuazu"), pole("DataPadniecia"),
+                      pole("DataDostarczeniaDoPIW"), MaterialDzika(r), pole("WiekLat") + QLatin1Char(',') + pole("WiekMc")};
+        for (const char* n : Dalsze) w << pole(n);
+        wiersze << w;
+    }
+    return wiersze;
+}
+
+wymiana::Arkusz ArkuszDzikow(const sql::Database& robot, const QDate& dzien) {
+    return {QStringLiteral("DzikiOdstrzelone_") + dzien.toString(QStringLiteral("yyyy-MM-dd")), NaglowekArkuszaDzikow(),
+            [&robot] { return WierszeArkuszaDzikow(robot); }};
 }
 
 }  // namespace tavrel::asf
