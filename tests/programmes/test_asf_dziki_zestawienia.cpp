@@ -396,6 +396,7 @@ private Q_SLOTS:
             "1\t4\t\t\t\t\t,\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\r\n"
             "2\t9\tPL-77\t02.01.2021\t04.01.2021\tkość  węzły chłonne nerkowe\t2,6\t85\tsamica\t12\t'=Darz Bór\tDobra\t"
             "Dobra\tJan Las\tAnna Nowak\t05.01.2021\tujemny\tS/1/2021\ttak\tnie\tstrefa II\t52\t10\t3.5\t21\t5\t12\t\r\n");
+        QCOMPARE(cp1250::decode(cp1250::readFile(o.plik())).split("\r\n"), oczekiwany.split("\r\n"));
         QCOMPARE(cp1250::readFile(o.plik()), cp1250::encode(oczekiwany));
         // The program's own sheet reader takes the apostrophe off again.
         QCOMPARE(spreadsheet::Workbook::open(o.plik()).sheet(1).text(3, 11), QStringLiteral("=Darz Bór"));

@@ -5,6 +5,7 @@
 // no file when the gathering fails.
 #include "core/robocze.h"
 #include "db/maszyneria.h"
+#include "db/tabele_robocze.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
 #include "programmes/rabies/summaries/FormZestawienieWsc.h"
@@ -26,16 +27,21 @@ namespace {
 // District 1401: the 2024 rabies file of the fixture (the working year) and a 2023 one.
 struct Lata {
     Wsc s;
-    sql::Database rok2023;
+    sql::Database rok2023, rok2024_;
     Lata() {
+        rok2024_ = db::OtworzBaze(s.sciezka);
         const db::Okres o{QDate(2023, 1, 1), QStringLiteral("1401"), db::MiesiacWielkimi(1)};
         const QString sciezka = db::programy::SciezkaPliku(db::programy::PlikProgramu::Wscieklizna, o);
         db::programy::TworzBazyWscieklizna(sciezka, o);
         rok2023 = db::OtworzBaze(sciezka);
+        db::UtworzTabeleRobocze(g().BazaRobot);
         s.fx.messages.clear();
     }
-    ~Lata() { rok2023.close(); }
-    const sql::Database& rok2024() const { return g().BazaProgramu; }
+    ~Lata() {
+        rok2023.close();
+        rok2024_.close();
+    }
+    const sql::Database& rok2024() const { return rok2024_; }
     // The batches of both years: two samples shot on the first day (one without
     // coordinates), one the day before the period; in 2024 one on the last day, one the day
     // after, one without samples.
@@ -268,6 +274,14 @@ private Q_SLOTS:
         QVERIFY(o.komunikaty().texts()[0].startsWith("Błąd dostępu do ścieżki/pliku!"));
         o.komunikaty().clear();
 
+        QDir(o.l.s.fx.local("C:\\Tavrel\\Eksport")).removeRecursively();
+        o.klik("ComToPlik");
+        QCOMPARE(o.pliki.dialogs.size(), 2);
+        QCOMPARE(o.komunikaty().titles(), QStringList{"EKSPORT DO PLIKU"});
+        QVERIFY(o.komunikaty().texts()[0].startsWith("Błąd eksportu! "));
+        o.komunikaty().clear();
+        QDir().mkpath(o.l.s.fx.local("C:\\Tavrel\\Eksport"));
+
         o.l.rok2023.exec("DROP TABLE Badanie");
         o.pliki.choose(o.plik());
         o.klik("ComToPlik");
@@ -275,14 +289,6 @@ private Q_SLOTS:
         QCOMPARE(o.pliki.dialogs.size(), 2);
         QVERIFY(!QFileInfo::exists(o.plik()));
         QVERIFY(QDir(QFileInfo(o.plik()).path()).entryList(QDir::Files).isEmpty());
-        o.komunikaty().clear();
-        o.pliki.choices.clear();
-
-        QDir(o.l.s.fx.local("C:\\Tavrel\\Eksport")).removeRecursively();
-        o.klik("ComToPlik");
-        QCOMPARE(o.pliki.dialogs.size(), 2);
-        QCOMPARE(o.komunikaty().titles(), QStringList{"EKSPORT DO PLIKU"});
-        QVERIFY(o.komunikaty().texts()[0].startsWith("Błąd eksportu! "));
     }
 
     void theTemplateRendersToPdf() {

@@ -2,6 +2,7 @@
 
 #include "core/exchange/linie.h"
 #include "core/robocze.h"
+#include "core/tekst.h"
 #include "db/przeglad.h"
 #include "platform/errors.h"
 #include "programmes/common/kopia_robocza.h"
@@ -189,7 +190,13 @@ QList<QStringList> WierszeArkuszaDzikow(const sql::Database& robot) {
     QList<QStringList> wiersze;
     int lp = 0;
     for (const sql::Row& r : robot.select(QStringLiteral("SELECT * FROM ProbkaASF14 ORDER BY NrProbki"))) {
-        const auto pole = [&r](const char* n) { return wymiana::TekstWartosci(r.value(QString::fromLatin1(n))); };
+        const auto pole = [&r](const char* n) {
+            const QVariant v = r.value(QString::fromLatin1(n));
+            // A date column may come back as its ISO text: written dd.MM.yyyy all the same.
+            if (QByteArray(n).startsWith("Data"))
+                if (const QDate d = DataZWartosci(v); d.isValid()) return d.toString(QStringLiteral("dd.MM.yyyy"));
+            return wymiana::TekstWartosci(v);
+        };
         QStringList w{QString::number(++lp),  pole("NrProbki"),   pole("NrKolczykaTatuazu"), pole("DataPadniecia"),
                       pole("DataDostarczeniaDoPIW"), MaterialDzika(r), pole("WiekLat") + QLatin1Char(',') + pole("WiekMc")};
         for (const char* n : Dalsze) w << pole(n);
