@@ -49,11 +49,11 @@ struct DrukDzikow {
 // The heading, title and template of a printout (the dates as typed).
 DrukDzikow OpisDrukuDzikow(RaportDzikow r, const QString& rodzaj, const QString& odTekst, const QString& doTekst);
 
-// The sheet of the list: the material of a row (the nine parts 1A..3C, a blank after each A
-// and B part, none after a C part, trimmed), the 27 column titles, the lines of ProbkaASF14
+// The sheet of the list: the material text of the nine parts 1A, 1B, 1C, 2A .. 3C (a blank
+// after each A and B part, none after a C part, trimmed), the 27 column titles, the lines of ProbkaASF14
 // by sample number (a running number first, dates dd.MM.yyyy, the age "<years>,<months>"),
 // and the sheet named after `dzien`.
-QString MaterialDzika(const sql::Row& r);
+QString MaterialDzika(const QStringList& czesci);
 QStringList NaglowekArkuszaDzikow();
 QList<QStringList> WierszeArkuszaDzikow(const sql::Database& robot);
 wymiana::Arkusz ArkuszDzikow(const sql::Database& robot, const QDate& dzien);
