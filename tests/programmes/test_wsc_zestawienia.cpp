@@ -11,11 +11,11 @@
 #include "programmes/rabies/summaries/FormZestawienieWsc.h"
 #include "programmes/rabies/summaries/zestawienia_wsc.h"
 #include "support/kontrolki.h"
+#include "support/strona.h"
 #include "support/testmain.h"
 #include "test_wsc_wspolne.h"
 
 #include <QFileInfo>
-#include <QPainter>
 #include <QTest>
 
 using namespace tavrel;
@@ -151,6 +151,9 @@ private Q_SLOTS:
         QVERIFY(Kontrolka<QWidget>(o.w, "ComToPlik")->isEnabled());
         QCOMPARE(Kontrolka<QWidget>(o.w, "ComToPlik")->toolTip(), QStringLiteral("Zapisuje raport do pliku w formacie Excel"));
         QVERIFY(Kontrolka<QWidget>(o.w, "FrameCzekaj")->isHidden());
+        // The whole window fits a 1024x768 screen.
+        QVERIFY(o.w->sizeHint().width() <= 1024);
+        QVERIFY(o.w->sizeHint().height() <= 768);
     }
 
     void printsTheShootingPlaces() {
@@ -306,15 +309,8 @@ private Q_SLOTS:
         raporty.toPdf(o.druki[0], g().BazaRobot, pdf);
         QVERIFY(QFileInfo(pdf).size() > 0);
         // The first page for the documentation, when TAVREL_DOCS names a folder.
-        if (const QString docs = qEnvironmentVariable("TAVREL_DOCS"); !docs.isEmpty()) {
-            const QSizeF strona = druk->document()->pageSize();
-            QImage obraz(strona.toSize(), QImage::Format_RGB32);
-            obraz.fill(Qt::white);
-            QPainter malarz(&obraz);
-            druk->document()->drawContents(&malarz, QRectF(QPointF(0, 0), strona));
-            malarz.end();
-            obraz.save(docs + "/miejsca_odstrzalu_wscieklizna.png");
-        }
+        if (const QString docs = qEnvironmentVariable("TAVREL_DOCS"); !docs.isEmpty())
+            ObrazStrony(*druk).save(docs + "/miejsca_odstrzalu_wscieklizna.png");
     }
 };
 TAVREL_TEST(WscZestawieniaOknoTest)
