@@ -151,20 +151,3 @@ BENCHMARK(BM_WscArkusz)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     return tavrel::bench::UruchomZZestawem(argc, argv, zestaw, "3 wild-boar registers and 3 rabies files");
 }
-namespace {
-void BM_TmpWiersze(benchmark::State& s) {
-    CzyscTabele(g().BazaRobot, QStringLiteral("ProbkaASF14"), false);
-    asf::PrzedDrDzikiOdstrzelone(g().BazaRobot, Okres);
-    for (auto _ : s) benchmark::DoNotOptimize(asf::WierszeArkuszaDzikow(g().BazaRobot));
-}
-BENCHMARK(BM_TmpWiersze)->Unit(benchmark::kMillisecond);
-void BM_TmpSelect(benchmark::State& s) {
-    for (auto _ : s) benchmark::DoNotOptimize(g().BazaRobot.select(QStringLiteral("SELECT * FROM ProbkaASF14 ORDER BY NrProbki")));
-}
-BENCHMARK(BM_TmpSelect)->Unit(benchmark::kMillisecond);
-void BM_TmpSelectReg(benchmark::State& s) {
-    auto b = db::OtworzBaze(db::SciezkaRoku(QStringLiteral("ASF"), Kod, 2023), true);
-    for (auto _ : s) benchmark::DoNotOptimize(b.select(QStringLiteral("SELECT * FROM ASFDO WHERE DataPobr IS NOT NULL")));
-}
-BENCHMARK(BM_TmpSelectReg)->Unit(benchmark::kMillisecond);
-}
