@@ -32,6 +32,26 @@ std::optional<qint64> CalkowitaWZakresie(const QString& tekst, qint64 od, qint64
     return qint64(*d);
 }
 
+PolePojedynczej PoleKolumny(const sql::Column& k, const QString& kontrolka) {
+    PolePojedynczej p{k.name, kontrolka};
+    switch (k.type) {
+    case sql::Typ::Date:
+        p.odczyt = OdczytPola::DataLubNull;
+        p.regula = RegulaPola::Data;
+        break;
+    case sql::Typ::Integer:
+        p.odczyt = OdczytPola::LiczbaLubNull;
+        p.regula = RegulaPola::Calkowita;
+        break;
+    case sql::Typ::Long:
+        p.odczyt = OdczytPola::Dlugi;
+        p.regula = RegulaPola::Calkowita;
+        break;
+    default: p.odczyt = OdczytPola::JakWpisany; break;
+    }
+    return p;
+}
+
 QString TekstKontrolki(const QWidget* w) {
     if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
         // An hour box shows its mask's template while it is empty: its text then is "".

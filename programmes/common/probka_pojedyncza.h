@@ -55,6 +55,10 @@ struct PolePojedynczej {
     QString podpis = QString();  // the field's caption, named by a refusal
 };
 
+// The field of a declared column shown by `kontrolka`, read by the column's type: dates and
+// whole numbers (16 bits: Integer, 32 bits: Long) Null when empty, texts as typed.
+PolePojedynczej PoleKolumny(const sql::Column& k, const QString& kontrolka);
+
 // The control's text: a line or combo box's text, a multi-line box's plain text, a check
 // box "TAK" or "".
 QString TekstKontrolki(const QWidget* w);

@@ -11,7 +11,6 @@ namespace tavrel::ognisko {
 
 using wspolne::OdczytPola;
 using wspolne::PolePojedynczej;
-using wspolne::RegulaPola;
 
 namespace {
 
@@ -126,22 +125,7 @@ const QList<PolePojedynczej>& PolaRaportuPLW() {
     static const QList<PolePojedynczej> pola = [] {
         QList<PolePojedynczej> l;
         for (const sql::Column& k : db::programy::RaportPLW().columns) {
-            PolePojedynczej p{k.name, kontrolka(k.name)};
-            switch (k.type) {
-            case sql::Typ::Date:
-                p.odczyt = OdczytPola::DataLubNull;
-                p.regula = RegulaPola::Data;
-                break;
-            case sql::Typ::Integer:
-                p.odczyt = OdczytPola::LiczbaLubNull;
-                p.regula = RegulaPola::Calkowita;
-                break;
-            case sql::Typ::Long:
-                p.odczyt = OdczytPola::Dlugi;
-                p.regula = RegulaPola::Calkowita;
-                break;
-            default: p.odczyt = OdczytPola::JakWpisany; break;
-            }
+            PolePojedynczej p = wspolne::PoleKolumny(k, kontrolka(k.name));
             if (k.name == QLatin1String("GodzPrzekazania")) p.odczyt = OdczytPola::Maska;
             // The number goes through its own checks and the ID is taken by the save.
             if (k.name == QLatin1String("ID") || k.name == QLatin1String("NrRaportu")) p.odczyt = OdczytPola::Pomijany;

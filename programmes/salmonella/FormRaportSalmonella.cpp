@@ -7,6 +7,8 @@
 #include "programmes/common/okno_partii.h"
 #include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "programmes/salmonella/FormRaportSalmonellaB.h"
+#include "programmes/salmonella/badanie.h"
 #include "programmes/salmonella/ferma.h"
 #include "programmes/salmonella/kategorie.h"
 #include "ui_FormRaportSalmonella.h"
@@ -86,13 +88,10 @@ QList<ZrodloDanych::Kolumna> kolumnyStada() {
             {"Uwagi", "Uwagi"}};
 }
 
-// Every test column but the identifiers, under its column name until the test window
-// gives them their headings.
+// The test grid's columns, each under its field's declared heading.
 QList<ZrodloDanych::Kolumna> kolumnyBadan() {
     QList<ZrodloDanych::Kolumna> k;
-    for (const sql::Column& c : db::programy::SalmonellaBadanie().columns)
-        if (c.name != QLatin1String("IdBadanie") && c.name != QLatin1String("IdFerma") && c.name != QLatin1String("WNI"))
-            k.append({c.name, c.name});
+    for (const QString& pole : KolumnySiatkiBadan()) k.append({QString(), pole});
     return k;
 }
 
@@ -155,6 +154,7 @@ FormRaportSalmonella::FormRaportSalmonella(QWidget* rodzic)
         ui->FrameSzukaj->hide();
         Klawisze(true);
     });
+    polaczBadania();
 }
 
 FormRaportSalmonella::~FormRaportSalmonella() = default;
@@ -222,6 +222,7 @@ void FormRaportSalmonella::UstawKlasePtakow() {
     ukryjKolumne(DataS, QStringLiteral("StadoObjeteProgramem"), !k->miesna);
     ukryjKolumne(DataS, QStringLiteral("StadoDoroslychObjetychProgramem"), k->miesna);
     ukryjKolumne(DataS, QStringLiteral("StadoWOdchowieObjeteProgramem"), k->miesna);
+    oknoBadania_->ustawKategorie(*k);
 }
 
 void FormRaportSalmonella::otworzListy() {

@@ -23,6 +23,7 @@ struct UstawieniaOkna;
 namespace tavrel::salmonella {
 
 struct Kategoria;
+class FormRaportSalmonellaB;
 
 class FormRaportSalmonella : public QDialog {
     Q_OBJECT
@@ -46,6 +47,12 @@ public:
     wspolne::ZrodloDanych* DataS;
     wspolne::ZrodloDanych* DataB;
 
+    // The test window, made with the register.
+    FormRaportSalmonellaB* oknoBadania() const { return oknoBadania_; }
+    // After a test's save: the commands on again, the flock read again (its flags), the
+    // test list read again by its rule and placed on the saved row (its identity).
+    void badanieZapisane(qint64 wiersz);
+
 protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -61,7 +68,14 @@ private:
     void anulujFerme();
     void szukaj();
 
+    // The tests' commands (their own source file).
+    void polaczBadania();
+    void dodajBadanie();
+    void poprawBadanie();
+    void usunBadanie();
+
     std::unique_ptr<Ui::FormRaportSalmonella> ui;
+    FormRaportSalmonellaB* oknoBadania_ = nullptr;
     // The farm frame's own mode: the row being corrected, nothing for a new farm.
     std::optional<qint64> fermaPoprawiana;
 };

@@ -1,0 +1,178 @@
+#include "programmes/salmonella/FormRaportSalmonellaB.h"
+
+#include "core/FormKalendarz1.h"
+#include "core/globals.h"
+#include "core/pickers.h"
+#include "core/siatka.h"
+#include "db/programy/tabele_programow.h"
+#include "platform/dateformat.h"
+#include "platform/messages.h"
+#include "programmes/common/okno_partii.h"
+#include "programmes/common/rejestr_roczny.h"
+#include "programmes/common/zrodlo_danych.h"
+#include "programmes/salmonella/FormRaportSalmonella.h"
+#include "programmes/salmonella/FormRaportSalmonellaCd.h"
+#include "programmes/salmonella/badanie.h"
+#include "programmes/salmonella/kategorie.h"
+#include "ui_FormRaportSalmonellaB.h"
+
+namespace tavrel::salmonella {
+
+FormRaportSalmonellaB::FormRaportSalmonellaB(FormRaportSalmonella* rejestr)
+    : QDialog(rejestr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      ui(std::make_unique<Ui::FormRaportSalmonellaB>()),
+      rejestr_(rejestr) {
+    ui->setupUi(this);
+    setModal(true);
+    cd_ = new FormRaportSalmonellaCd(this);
+    wspolne::OgraniczDlugosci(PolaBadaniaOkna(), this, db::programy::SalmonellaBadanie());
+    ui->TextIDBadanie->hide();
+    ui->LabIDBadanie->hide();
+    connect(ui->ComZapiszFrB, &QPushButton::clicked, this, &FormRaportSalmonellaB::zapisz);
+    connect(ui->ComAnulujFrB, &QPushButton::clicked, this, &FormRaportSalmonellaB::anuluj);
+    connect(ui->ComRozwin, &QPushButton::clicked, this, &FormRaportSalmonellaB::rozwin);
+    const std::tuple<QPushButton*, QLineEdit*, bool> daty[]{
+        {ui->ComDataOstatniegoSzczepienia, ui->TextDataOstatniegoSzczepienia, false},
+        {ui->ComDataPobrania, ui->TextDataPobrania, false},
+        {ui->ComDataDoLab, ui->TextDataDoLab, false},
+        {ui->ComDataZakBad, ui->TextDataZakBad, false},
+        {ui->ComDataPobraniaNaSkutecznoscDezynfekcji, ui->TextDataPobraniaNaSkutecznoscDezynfekcji, true},
+        {ui->ComDataZakBadNaSkutecznoscDezynfekcji, ui->TextDataZakBadNaSkutecznoscDezynfekcji, true}};
+    for (const auto& [przycisk, pole, nad] : daty)
+        connect(przycisk, &QPushButton::clicked, this, [this, p = przycisk, e = pole, n = nad] { kalendarz(e, p, n); });
+    connect(ui->ComDatyKolejnychProbNaSkutecznoscDezynfekcji, &QPushButton::clicked, this,
+            &FormRaportSalmonellaB::dopiszDate);
+}
+
+FormRaportSalmonellaB::~FormRaportSalmonellaB() = default;
+
+void FormRaportSalmonellaB::ustawKategorie(const Kategoria& k) {
+    ui->ComboTypProbki->clear();
+    ui->ComboTypProbki->addItems(TypyProbkiKategorii(k));
+    const bool etap = EtapProdukcjiKategorii(k);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->ComboEtapProdukcji, ui->LabEtapProdukcji, ui->FrameKzO,
+                                                      ui->FrameKbezO, ui->FramePzO, ui->FrameBSO})
+        w->setVisible(etap);
+    ui->ComboTypUtrzymania->setVisible(TypUtrzymaniaKategorii(k));
+    ui->LabTypUtrzymania->setVisible(TypUtrzymaniaKategorii(k));
+    const auto [z, bez] = RamkiOdszkodowan(k);
+    ui->FrameKzO->setTitle(z);
+    ui->FrameKbezO->setTitle(bez);
+}
+
+void FormRaportSalmonellaB::otworzNowe(const sql::Row& ferma, const sql::Row& stado,
+                                       const std::optional<sql::Row>& wybraneBadanie, qint64 numer) {
+    wierszPoprawiany_.reset();
+    idFermy_ = ferma.value(QStringLiteral("IdFerma")).toLongLong();
+    ui->FrameB->setTitle(QStringLiteral("NOWE BADANIE"));
+    // Nothing of the test opened before stays, in either window.
+    wspolne::WyczyscRamke(PolaBadaniaOkna(), this);
+    ui->TextIDBadanie->setText(QString::number(numer));
+    ui->TextB_WNI->setText(ferma.text(QStringLiteral("WNI")));
+    for (const char* kol : {"Kurnik", "HalaProdukcyjna", "KolejneStado", "Rok"})
+        wspolne::UstawTekstKontrolki(findChild<QWidget*>(KontrolkaBadania(QLatin1String(kol))),
+                                     stado.text(QLatin1String(kol)));
+    const PolaBadania wlasciciel = WlascicielNowegoBadania(ferma, wybraneBadanie);
+    for (auto it = wlasciciel.cbegin(); it != wlasciciel.cend(); ++it)
+        wspolne::UstawTekstKontrolki(findChild<QWidget*>(KontrolkaBadania(it.key())), it.value());
+    pokaz();
+}
+
+void FormRaportSalmonellaB::otworzPoprawe(const sql::Row& badanie, qint64 wiersz, const QString& wniFermy) {
+    wierszPoprawiany_ = wiersz;
+    idFermy_ = badanie.value(QStringLiteral("IdFerma")).toLongLong();
+    ui->FrameB->setTitle(QStringLiteral("EDYCJA BADANIA"));
+    wspolne::WyczyscRamke(PolaBadaniaOkna(), this);
+    wspolne::WypelnijRamke(PolaBadaniaOkna(), this, badanie);
+    // The farm's WNI as it stands now, not the one stored with the test.
+    ui->TextB_WNI->setText(wniFermy);
+    pokaz();
+}
+
+void FormRaportSalmonellaB::pokaz() {
+    cd_->hide();
+    show();
+    raise();
+    activateWindow();
+    ui->TextB_HalaProdukcyjna->setFocus();
+}
+
+void FormRaportSalmonellaB::reject() { anuluj(); }
+
+void FormRaportSalmonellaB::anuluj() {
+    cd_->hide();
+    hide();
+    rejestr_->Klawisze(true);
+}
+
+void FormRaportSalmonellaB::rozwin() {
+    cd_->move(ui->FrameB->mapToGlobal(QPoint(0, 0)));
+    cd_->show();
+    cd_->raise();
+}
+
+// The calendar opens beside the field: below it in the main frame, above it in the
+// disinfection frame (near the window's bottom edge).
+void FormRaportSalmonellaB::kalendarz(QLineEdit* pole, QPushButton* przycisk, bool nadPolem) {
+    FormKalendarz1* k = FormKalendarz1::instancja();
+    const int dol = przycisk->mapToGlobal(QPoint(0, 0)).y() + 2 * przycisk->height();
+    k->move(pole->mapToGlobal(QPoint(0, 0)).x(), nadPolem ? dol - k->height() : dol);
+    QString t = pole->text();
+    const QDate d = PokazKalendarz1(t, QString());
+    pole->setText(dataTekst(d));
+    NastepnePole();
+}
+
+void FormRaportSalmonellaB::dopiszDate() {
+    QLineEdit* pole = ui->TextDatyKolejnychProbNaSkutecznoscDezynfekcji;
+    FormKalendarz1* k = FormKalendarz1::instancja();
+    const QPushButton* przycisk = ui->ComDatyKolejnychProbNaSkutecznoscDezynfekcji;
+    k->move(pole->mapToGlobal(QPoint(0, 0)).x(),
+            przycisk->mapToGlobal(QPoint(0, 0)).y() + 2 * przycisk->height() - k->height());
+    // The list's calendar always starts on today.
+    QString dzis = dataTekst(QDate::currentDate());
+    const QDate d = PokazKalendarz1(dzis, QString());
+    const auto lista = DopiszDate(pole->text(), d);
+    if (!lista) {
+        // The column holds 100 characters: a date past them would be cut off when stored.
+        PokazInfo(QStringLiteral("Nie można dodać kolejnej daty: lista dat kolejnych prób mieści najwyżej 100 znaków!"),
+                  QStringLiteral("INFORMACJA"));
+        pole->setFocus();
+        return;
+    }
+    pole->setText(*lista);
+    NastepnePole();
+}
+
+void FormRaportSalmonellaB::zapisz() {
+    const Kategoria* k = rejestr_->kategoria();
+    if (!k) return;
+    const PolaBadania p = TekstyBadania(this);
+    if (const auto o = SprawdzBadanie(*k, p, g().DataRobocza)) {
+        wspolne::PokazOdmowe(this, *o);
+        return;
+    }
+    // A typed date that is no date, or a number its column cannot hold, is named rather
+    // than stored as nothing or failing the write.
+    if (const wspolne::PolePojedynczej* f = wspolne::PoleNiezgodne(PolaBadaniaOkna(), this)) {
+        wspolne::PokazPoleNiezgodne(*f, this);
+        return;
+    }
+    const sql::Database& b = g().BazaProgramu;
+    wspolne::WRamce([this](bool w) { rejestr_->Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
+        if (!wierszPoprawiany_ && PrzypomnienieOPlanowaniu(b, idFermy_, p.value(QStringLiteral("Kurnik"))))
+            PokazInfo(TekstPrzypomnienia, QStringLiteral("INFORMACJA"));
+        const QVariantMap w = wspolne::OdczytajRamke(PolaBadaniaOkna(), this);
+        const ZapisBadania z = ZapiszBadanie(b, w, idFermy_, rejestr_->DataF->tekst(QStringLiteral("WNI")), wierszPoprawiany_);
+        // Stored: a second save (after a failure below) corrects this row rather than adding one.
+        wierszPoprawiany_ = z.wiersz;
+        ui->TextIDBadanie->setText(QString::number(z.idBadanie));
+        OznaczStado(b, idFermy_, p.value(QStringLiteral("Kurnik")), p.value(QStringLiteral("KolejneStado")),
+                    p.value(QStringLiteral("Rok")), p.value(QStringLiteral("TypProbki")));
+        cd_->hide();
+        hide();
+        rejestr_->badanieZapisane(z.wiersz);
+    });
+}
+
+}  // namespace tavrel::salmonella

@@ -1,0 +1,529 @@
+// The Salmonella test window driven from the register through its controls (also on the
+// server): the refusals of a new test, a new test filled from the flock and the farm (the
+// owner completed from the selected test) and saved with its flock question, the
+// correction, the reminder, a typed date that is no date named, the cancel, the deletion,
+// the category's set-up, the date buttons with the appending list, the continuation panel,
+// and nothing opened over an open frame.
+#include "programmes/common/zrodlo_danych.h"
+#include "programmes/salmonella/FormRaportSalmonella.h"
+#include "programmes/salmonella/FormRaportSalmonellaB.h"
+#include "programmes/salmonella/FormRaportSalmonellaCd.h"
+#include "programmes/salmonella/badanie.h"
+#include "programmes/salmonella/kategorie.h"
+#include "support/testmain.h"
+#include "test_ognisko_wspolne.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QTableView>
+#include <QTest>
+
+using namespace tavrel;
+using namespace tavrel::test;
+using namespace tavrel::salmonella;
+
+namespace {
+
+class Okno : public OknoPodTestem<FormRaportSalmonella> {
+public:
+    explicit Okno(const QString& kod = QStringLiteral("KN")) : kod_(kod) { s.plikSalmonelli(kod); }
+    FormRaportSalmonella* otworz() {
+        const Kategoria& k = *KategoriaKodu(kod_);
+        if (!okno) okno = new FormRaportSalmonella(&s.glowne);
+        okno->przygotuj(QStringLiteral("RAPORT - SALMONELLA - ") + k.tytul, k.klasa, k.podklasa);
+        g().InicjujOkno = true;
+        okno->hide();
+        okno->show();
+        s.fx.messages.clear();
+        return okno;
+    }
+    // Farm 1 "123456789" (owner Nowak, no first name, no postcode) with flock 10 (henhouse
+    // 3, flock 2, 2024, hall "A1") and its test 5; farm 2's test 9.
+    void dane() const {
+        s.b().insert(QStringLiteral("Ferma"), {{"IdFerma", 1},
+                                               {"WNI", "123456789"},
+                                               {"Nazwisko", "Nowak"},
+                                               {"Imie", ""},
+                                               {"Miejscowosc", "Łowicz"},
+                                               {"KodPocztowy", "__-___"}});
+        s.b().insert(QStringLiteral("Stado"), {{"IdStado", 10},
+                                               {"IdFerma", 1},
+                                               {"Kurnik", 3},
+                                               {"HalaProdukcyjna", "A1"},
+                                               {"KolejneStado", 2},
+                                               {"Rok", "2024"}});
+        s.b().insert(QStringLiteral("Badanie"), {{"IdBadanie", 5},
+                                                 {"IdFerma", 1},
+                                                 {"WNI", "stary"},
+                                                 {"Kurnik", 3},
+                                                 {"KolejneStado", 2},
+                                                 {"Rok", "2024"},
+                                                 {"Imie", "Ewa"},
+                                                 {"Miejscowosc", "Bielawy"},
+                                                 {"KodPocztowy", "99-400"},
+                                                 {"NazwaSzczepionki", "Nobilis"},
+                                                 {"TypProbki", "urzędowa rutynowa"},
+                                                 {"Wynik", "dodatni"},
+                                                 {"GodzPobrania", "09:30"},
+                                                 {"DataPobrania", QDate(2024, 5, 2)},
+                                                 {"PtakowWStadzieWDniuWstawienia", 1000},
+                                                 {"Laboratorium", "ZHW Łódź"},
+                                                 {"StwierdzonySerotyp", "S. Hadar"},
+                                                 {"NrRachunkuZaBadaniaSalmonella", "R/1"}});
+        s.b().insert(QStringLiteral("Badanie"), {{"IdBadanie", 9}, {"IdFerma", 2}});
+    }
+    FormRaportSalmonellaB* b() const { return okno->oknoBadania(); }
+    // The test window's boxes, found in it: the farm frame has boxes of the same names.
+    QLineEdit* e(const char* n) const { return Kontrolka<QLineEdit>(b(), n); }
+    QComboBox* combo(const char* n) const { return Kontrolka<QComboBox>(b(), n); }
+    bool wlaczone() const { return c<QWidget>("ComDodajB")->isEnabled() && c<QWidget>("DBGridBadanie")->isEnabled(); }
+    QString tytul() const { return c<QGroupBox>("FrameB")->title(); }
+    // What a user completes for the save to pass.
+    void uzupelnij() const {
+        e("TextB_PtakowWStadzieWDniuWstawienia")->setText(QStringLiteral("1200"));
+        combo("ComboLaboratorium")->setCurrentText(QStringLiteral("ZHW Łódź"));
+        combo("ComboWynik")->setCurrentText(QStringLiteral("ujemny"));
+        combo("ComboTypProbki")->setCurrentText(QStringLiteral("właścicielska"));
+    }
+    QVariant pole(const char* kol, qint64 id) const {
+        return s.b().scalar(QStringLiteral("SELECT ") + QLatin1String(kol) + QStringLiteral(" FROM Badanie WHERE IdBadanie = ?"),
+                            {id});
+    }
+    QString kod_;
+    Ognisko s;
+};
+
+}  // namespace
+
+class SalmonellaBadanieOknoTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aNewTestNeedsAFlockThatLives() {
+        Okno o;
+        o.s.b().insert(QStringLiteral("Ferma"), {{"IdFerma", 1}, {"WNI", "123456789"}});
+        o.otworz();
+        o.klik("ComDodajB");
+        QCOMPARE(o.s.fx.messages.texts(), QStringList{"Badanie jest powiązane ze stadem!\rPrzed dodaniem badania wprowadź "
+                                                      "informacje dotyczące stada!"});
+        QCOMPARE(o.s.fx.messages.titles(), QStringList{"INFORMACJA"});
+        QVERIFY(o.b()->isHidden());
+        QVERIFY(o.wlaczone());
+        o.s.b().insert(QStringLiteral("Stado"), {{"IdStado", 1},
+                                                 {"IdFerma", 1},
+                                                 {"Kurnik", 1},
+                                                 {"KolejneStado", 1},
+                                                 {"Rok", "2024"},
+                                                 {"DataLikwidacjiStada", QDate(2024, 4, 30)}});
+        o.otworz();
+        o.klik("ComDodajB");
+        QCOMPARE(o.s.fx.messages.texts(),
+                 QStringList{"Nie można dodać badania do stada, które ma ustawioną datę likwidacji stada!\r30.04.2024"});
+        QVERIFY(o.b()->isHidden());
+        QVERIFY(o.wlaczone());
+    }
+
+    void aNewTestIsFilledFromItsFlockAndFarmAndSaved() {
+        Okno o;
+        o.dane();
+        o.otworz();
+        QCOMPARE(o.okno->DataB->ile(), 1);
+        o.klik("ComDodajB");
+        QVERIFY(!o.b()->isHidden());
+        QVERIFY(!o.wlaczone());
+        QVERIFY(!o.c<QWidget>("ComPoprawB")->isEnabled());
+        QCOMPARE(o.tytul(), QStringLiteral("NOWE BADANIE"));
+        QCOMPARE(o.e("TextIDBadanie")->text(), QStringLiteral("10"));  // over the whole table
+        QVERIFY(o.e("TextIDBadanie")->isHidden());
+        QCOMPARE(o.e("TextB_WNI")->text(), QStringLiteral("123456789"));
+        QCOMPARE(o.e("TextB_Kurnik")->text(), QStringLiteral("3"));
+        QCOMPARE(o.e("TextB_HalaProdukcyjna")->text(), QStringLiteral("A1"));
+        QCOMPARE(o.e("TextB_KolejneStado")->text(), QStringLiteral("2"));
+        QCOMPARE(o.e("TextB_Rok")->text(), QStringLiteral("2024"));
+        QVERIFY(o.e("TextB_Kurnik")->isReadOnly());
+        QVERIFY(o.e("TextDataPobrania")->isReadOnly());
+        // the farm's owner, its empty first name and postcode from the selected test
+        QCOMPARE(o.e("TextNazwisko")->text(), QStringLiteral("Nowak"));
+        QCOMPARE(o.e("TextImie")->text(), QStringLiteral("Ewa"));
+        QCOMPARE(o.e("TextMiejscowosc")->text(), QStringLiteral("Łowicz"));
+        QCOMPARE(o.e("MEBKodPoczt")->displayText(), QStringLiteral("99-400"));
+        QCOMPARE(o.e("TextNazwaSzczepionki")->text(), QString());
+        QCOMPARE(o.e("MaskEdBoxGodzPobrania")->displayText(), QStringLiteral("__:__"));
+        QCOMPARE(o.combo("ComboWynik")->currentText(), QString());
+
+        o.klik("ComZapiszFrB");
+        QCOMPARE(o.s.fx.messages.texts(),
+                 QStringList{"Uzupełnij pole:\rLiczba ptaków w stadzie w dniu wstawienia zgodnie z fakturą"});
+        QVERIFY(!o.b()->isHidden());
+        QCOMPARE(o.s.ile(QStringLiteral("Badanie")), 2);
+        o.s.fx.messages.clear();
+
+        o.uzupelnij();
+        WybierzDate(QDate(2024, 5, 10));
+        o.klik("ComDataPobrania");
+        QCOMPARE(o.e("TextDataPobrania")->text(), QStringLiteral("10.05.2024"));
+        o.e("MaskEdBoxGodzPobrania")->setText(QStringLiteral("0815"));
+        o.klik("ComRozwin");
+        QVERIFY(!o.b()->cd()->isHidden());
+        o.e("TextNrSprawozdaniaBadanSalmonella")->setText(QStringLiteral("S/12"));
+        o.c<QPlainTextEdit>("TextUwagiB")->setPlainText(QStringLiteral("pierwsza\ndruga"));
+        o.klik("ComZwin");
+        QVERIFY(o.b()->cd()->isHidden());
+        // the henhouse has a positive official test: the reminder first, then the flock question
+        o.s.fx.messages.answer(msg::Answer::Ok);
+        o.s.fx.messages.answer(msg::Answer::Yes);
+        o.klik("ComZapiszFrB");
+        QCOMPARE(o.s.fx.messages.titles(), (QStringList{"INFORMACJA", "Automatyczne zaznaczenie!"}));
+        QVERIFY(o.b()->isHidden());
+        QVERIFY(o.wlaczone());
+        QCOMPARE(o.s.ile(QStringLiteral("Badanie")), 3);
+        QCOMPARE(o.pole("IdFerma", 10).toLongLong(), 1);
+        QCOMPARE(o.pole("WNI", 10).toString(), QStringLiteral("123456789"));
+        QCOMPARE(o.pole("Kurnik", 10).toInt(), 3);
+        QCOMPARE(o.pole("Imie", 10).toString(), QStringLiteral("Ewa"));
+        QCOMPARE(o.pole("KodPocztowy", 10).toString(), QStringLiteral("99-400"));
+        QCOMPARE(o.pole("GodzPobrania", 10).toString(), QStringLiteral("08:15"));
+        QCOMPARE(o.pole("GodzDoLab", 10).toString(), QStringLiteral("__:__"));
+        QCOMPARE(o.pole("DataPobrania", 10).toDate(), QDate(2024, 5, 10));
+        QVERIFY(o.pole("DataDoLab", 10).isNull());
+        QVERIFY(o.pole("WiekTyg", 10).isNull());
+        QCOMPARE(o.pole("PtakowWStadzieWDniuWstawienia", 10).toLongLong(), 1200);
+        QCOMPARE(o.pole("NazwaSzczepionki", 10).toString(), QString());
+        QCOMPARE(o.pole("NrSprawozdaniaBadanSalmonella", 10).toString(), QStringLiteral("S/12"));
+        QCOMPARE(o.pole("Uwagi", 10).toString(), QStringLiteral("pierwsza\ndruga"));
+        QCOMPARE(o.s.b().scalar(QStringLiteral("SELECT StadoZbadaneWRamachBadanWlascicielskich FROM Stado")).toString(),
+                 QStringLiteral("tak"));
+        // the flock's list shows the flag, the test list stands on the saved test
+        QCOMPARE(o.okno->DataS->tekst(QStringLiteral("StadoZbadaneWRamachBadanWlascicielskich")), QStringLiteral("tak"));
+        QCOMPARE(o.okno->DataB->ile(), 2);
+        QCOMPARE(o.okno->DataB->pole(QStringLiteral("IdBadanie")).toLongLong(), 10);
+    }
+
+    void aCorrectionKeepsItsRowAndANewTestAfterItStartsEmpty() {
+        Okno o;
+        o.dane();
+        o.otworz();
+        o.klik("ComPoprawB");
+        QCOMPARE(o.tytul(), QStringLiteral("EDYCJA BADANIA"));
+        QCOMPARE(o.e("TextIDBadanie")->text(), QStringLiteral("5"));
+        QCOMPARE(o.e("TextB_WNI")->text(), QStringLiteral("123456789"));  // the farm's, not the stored one
+        QCOMPARE(o.e("TextNazwaSzczepionki")->text(), QStringLiteral("Nobilis"));
+        QCOMPARE(o.e("TextDataPobrania")->text(), QStringLiteral("02.05.2024"));
+        QCOMPARE(o.e("MaskEdBoxGodzPobrania")->displayText(), QStringLiteral("09:30"));
+        QCOMPARE(o.e("TextWiekTyg")->text(), QString());
+        QCOMPARE(o.combo("ComboTypProbki")->currentText(), QStringLiteral("urzędowa rutynowa"));
+        QCOMPARE(o.e("TextNrRachunkuZaBadaniaSalmonella")->text(), QStringLiteral("R/1"));
+        o.e("TextWiekTyg")->setText(QStringLiteral("12"));
+        o.s.fx.messages.answer(msg::Answer::No);
+        o.klik("ComZapiszFrB");
+        // a correction never shows the reminder; the official question is asked, No sets nothing
+        QCOMPARE(o.s.fx.messages.titles(), QStringList{"Automatyczne zaznaczenie!"});
+        QVERIFY(o.b()->isHidden());
+        QCOMPARE(o.s.ile(QStringLiteral("Badanie")), 2);
+        QCOMPARE(o.pole("WiekTyg", 5).toInt(), 12);
+        QCOMPARE(o.pole("WNI", 5).toString(), QStringLiteral("123456789"));
+        QVERIFY(o.s.b().scalar(QStringLiteral("SELECT StadoZbadaneWRamachBadanUrzedowych FROM Stado")).isNull());
+        QCOMPARE(o.okno->DataB->pole(QStringLiteral("IdBadanie")).toLongLong(), 5);
+
+        o.klik("ComDodajB");
+        QCOMPARE(o.tytul(), QStringLiteral("NOWE BADANIE"));
+        QCOMPARE(o.e("TextIDBadanie")->text(), QStringLiteral("10"));
+        QCOMPARE(o.e("TextNazwaSzczepionki")->text(), QString());
+        QCOMPARE(o.e("TextWiekTyg")->text(), QString());
+        QCOMPARE(o.e("TextNrRachunkuZaBadaniaSalmonella")->text(), QString());
+        QCOMPARE(o.combo("ComboTypProbki")->currentText(), QString());
+        // a new test in a henhouse with a positive official test: the reminder, then the save
+        o.uzupelnij();
+        o.s.fx.messages.clear();
+        o.s.fx.messages.answer(msg::Answer::Ok);
+        o.s.fx.messages.answer(msg::Answer::No);
+        o.klik("ComZapiszFrB");
+        QCOMPARE(o.s.fx.messages.texts().value(0),
+                 QStringLiteral("Zaplanuj datę pobrania próbek w stadzie w wieku 24 +/- dwa tygodnie!"));
+        QCOMPARE(o.s.fx.messages.titles(), (QStringList{"INFORMACJA", "Automatyczne zaznaczenie!"}));
+        QCOMPARE(o.s.ile(QStringLiteral("Badanie")), 3);
+        QVERIFY(o.s.b().scalar(QStringLiteral("SELECT StadoZbadaneWRamachBadanWlascicielskich FROM Stado")).isNull());
+    }
+
+    void everyColumnIsWrittenAndReadBack() {
+        Okno o;
+        o.dane();
+        o.otworz();
+        o.klik("ComPoprawB");
+        const QMap<QString, QString> stale{{"TypProbki", "właścicielska"}, {"Wynik", "ujemny"},
+                                           {"Laboratorium", "ZHW Opole"},  {"PoprzedniRok", "2023"},
+                                           {"KodPocztowy", "99-423"},      {"GodzPobrania", "08:15"},
+                                           {"GodzDoLab", "09:45"},         {"McPrzeslaniaInformacjiStwierdzenieSerotypu", "maj"},
+                                           {"Uwagi", "pierwsza\ndruga"}};
+        const QStringList tozsamosc{"IdBadanie", "IdFerma", "WNI", "Kurnik", "KolejneStado", "Rok"};
+        QMap<QString, QString> wpisane;
+        int i = 0;
+        for (const wspolne::PolePojedynczej& p : PolaBadaniaOkna()) {
+            if (tozsamosc.contains(p.kolumna)) continue;
+            ++i;
+            QString t = stale.value(p.kolumna);
+            if (t.isEmpty()) {
+                if (p.regula == wspolne::RegulaPola::Data) t = QDate(2024, 5, i / 2).toString(QStringLiteral("dd.MM.yyyy"));
+                else if (p.regula == wspolne::RegulaPola::Calkowita) t = QString::number(i);
+                else t = QStringLiteral("t") + QString::number(i);
+            }
+            wspolne::UstawTekstKontrolki(Kontrolka<QWidget>(o.b(), qPrintable(p.kontrolka)), t);
+            wpisane.insert(p.kolumna, t);
+        }
+        QCOMPARE(wpisane.size(), 57);
+        o.s.fx.messages.answer(msg::Answer::No);
+        o.klik("ComZapiszFrB");
+        QCOMPARE(o.s.fx.messages.titles(), QStringList{"Automatyczne zaznaczenie!"});
+        QVERIFY(o.b()->isHidden());
+        const auto r = o.s.b().first(QStringLiteral("SELECT * FROM Badanie WHERE IdBadanie = 5"));
+        for (auto it = wpisane.cbegin(); it != wpisane.cend(); ++it) {
+            const QVariant v = r->value(it.key());
+            const bool data = KontrolkaBadania(it.key()).startsWith(QLatin1String("TextData"));
+            const QString zapisane = data ? v.toDate().toString(QStringLiteral("dd.MM.yyyy")) : v.toString();
+            QCOMPARE(zapisane, it.value());
+        }
+        QCOMPARE(r->value(QStringLiteral("WNI")).toString(), QStringLiteral("123456789"));
+        QCOMPARE(r->value(QStringLiteral("IdFerma")).toLongLong(), 1);
+        // read back into both windows as written
+        o.klik("ComPoprawB");
+        for (auto it = wpisane.cbegin(); it != wpisane.cend(); ++it) {
+            QWidget* w = Kontrolka<QWidget>(o.b(), qPrintable(KontrolkaBadania(it.key())));
+            const auto* e = qobject_cast<QLineEdit*>(w);
+            QCOMPARE(e && !e->inputMask().isEmpty() ? e->displayText() : wspolne::TekstKontrolki(w), it.value());
+        }
+        o.klik("ComAnulujFrB");
+    }
+
+    void theFlagGoesToTheTestsOwnFlock() {
+        Okno o;
+        o.dane();
+        o.s.b().insert(QStringLiteral("Stado"),
+                       {{"IdStado", 11}, {"IdFerma", 1}, {"Kurnik", 4}, {"KolejneStado", 1}, {"Rok", "2024"}});
+        o.otworz();
+        // another flock selected, the farm's tests listed: the test of flock 10 corrected
+        o.okno->DataS->ustawPozycje(1);
+        QCOMPARE(o.okno->DataS->pole(QStringLiteral("IdStado")).toLongLong(), 11);
+        o.c<QCheckBox>("CheckBadaniaAll")->click();
+        QCOMPARE(o.okno->DataB->pole(QStringLiteral("IdBadanie")).toLongLong(), 5);
+        o.klik("ComPoprawB");
+        o.s.fx.messages.answer(msg::Answer::Yes);
+        o.klik("ComZapiszFrB");
+        QCOMPARE(o.s.fx.messages.titles(), QStringList{"Automatyczne zaznaczenie!"});
+        const auto flaga = [&](int id) {
+            return o.s.b()
+                .scalar(QStringLiteral("SELECT StadoZbadaneWRamachBadanUrzedowych FROM Stado WHERE IdStado = ?"), {id})
+                .toString();
+        };
+        QCOMPARE(flaga(10), QStringLiteral("tak"));
+        QCOMPARE(flaga(11), QString());
+        // the list keeps the farm's tests and stands on the saved one
+        QCOMPARE(o.okno->DataB->ile(), 1);
+        QCOMPARE(o.okno->DataB->pole(QStringLiteral("IdBadanie")).toLongLong(), 5);
+    }
+
+    void aFieldItsColumnCannotHoldIsNamed_data() {
+        QTest::addColumn<QString>("kontrolka");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("komunikat");
+        QTest::newRow("data") << "TextDataOstatniegoSzczepienia" << "31.02.2024"
+                              << "Pole 'Data ostatniego szczepienia' nie zawiera prawidłowej daty! Popraw!";
+        QTest::newRow("data dezynfekcji") << "TextDataZakBadNaSkutecznoscDezynfekcji" << "jutro"
+                                          << "Pole 'Data zak. badania na skuteczność dezynfekcji' nie zawiera "
+                                             "prawidłowej daty! Popraw!";
+        QTest::newRow("16 bitów") << "TextPoprzedniNrStada" << "40000"
+                                  << "Pole 'Poprzedni nr stada' nie zawiera prawidłowej liczby całkowitej! Popraw!";
+        QTest::newRow("ułamek") << "TextWiekTyg" << "1,5"
+                                << "Pole 'Wiek ptaków w stadzie w tygodniach' nie zawiera prawidłowej liczby "
+                                   "całkowitej! Popraw!";
+    }
+    void aFieldItsColumnCannotHoldIsNamed() {
+        QFETCH(QString, kontrolka);
+        QFETCH(QString, tekst);
+        QFETCH(QString, komunikat);
+        Okno o;
+        o.dane();
+        o.otworz();
+        o.klik("ComDodajB");
+        o.uzupelnij();
+        QLineEdit* pole = o.e(qPrintable(kontrolka));
+        pole->setText(tekst);
+        o.klik("ComZapiszFrB");
+        QCOMPARE(o.s.fx.messages.texts(), QStringList{komunikat});
+        QCOMPARE(o.s.fx.messages.titles(), QStringList{"INFORMACJA"});
+        QVERIFY(!o.b()->isHidden());
+        QCOMPARE(o.s.ile(QStringLiteral("Badanie")), 2);
+        QCOMPARE(pole->text(), tekst);
+    }
+
+    void aFailedWriteIsReportedAndTheWindowStays() {
+        Okno o;
+        o.dane();
+        o.otworz();
+        o.klik("ComPoprawB");
+        // deleted meanwhile at another workstation: reported, not added again
+        o.s.b().exec(QStringLiteral("DELETE FROM Badanie WHERE IdBadanie = 5"));
+        o.klik("ComZapiszFrB");
+        QCOMPARE(o.s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
+        QVERIFY(!o.b()->isHidden());
+        QCOMPARE(o.s.ile(QStringLiteral("Badanie")), 1);
+        QCOMPARE(o.e("TextNazwaSzczepionki")->text(), QStringLiteral("Nobilis"));
+        o.klik("ComAnulujFrB");
+        QVERIFY(o.wlaczone());
+    }
+
+    void theCancelWritesNothingAndTheDeleteAsks() {
+        Okno o;
+        o.dane();
+        o.otworz();
+        o.klik("ComDodajB");
+        o.uzupelnij();
+        o.klik("ComAnulujFrB");
+        QVERIFY(o.b()->isHidden());
+        QVERIFY(o.wlaczone());
+        QCOMPARE(o.s.ile(QStringLiteral("Badanie")), 2);
+        o.klik("ComDodajB");
+        QCOMPARE(o.e("TextIDBadanie")->text(), QStringLiteral("10"));
+        o.b()->reject();  // Escape or the close button
+        QVERIFY(o.b()->isHidden());
+        QVERIFY(o.wlaczone());
+
+        o.s.fx.messages.clear();
+        o.s.fx.messages.answer(msg::Answer::No);
+        o.klik("ComUsunB");
+        QCOMPARE(o.s.fx.messages.texts(), QStringList{"Czy na pewno usunąć zaznaczone badanie?"});
+        QCOMPARE(o.s.fx.messages.titles(), QStringList{"USUWANIE!"});
+        QCOMPARE(o.s.fx.messages.entries[0].box.defaultAnswer, msg::Answer::No);
+        QCOMPARE(o.s.ile(QStringLiteral("Badanie")), 2);
+        o.s.fx.messages.answer(msg::Answer::Yes);
+        o.klik("ComUsunB");
+        QCOMPARE(o.s.ile(QStringLiteral("Badanie")), 1);
+        QCOMPARE(o.okno->DataB->ile(), 0);
+        // an empty list: no question, nothing opens
+        o.s.fx.messages.clear();
+        o.klik("ComUsunB");
+        o.klik("ComPoprawB");
+        QCOMPARE(o.s.fx.messages.entries.size(), 0);
+        QVERIFY(o.b()->isHidden());
+        QVERIFY(o.wlaczone());
+    }
+
+    void theCategorySetsUpTheTestWindow_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("etap");
+        QTest::addColumn<bool>("utrzymanie");
+        QTest::addColumn<QString>("ramka");
+        QTest::addColumn<int>("typow");
+        QTest::newRow("KB") << "KB" << false << true << "Kury i jaja z przyznanym odszkodowaniem" << 4;
+        QTest::newRow("KH") << "KH" << true << true << "Kury i jaja z przyznanym odszkodowaniem" << 3;
+        QTest::newRow("KN") << "KN" << true << true << "Kury i jaja z przyznanym odszkodowaniem" << 7;
+        QTest::newRow("IH") << "IH" << true << true << "Indyki i jaja z przyznanym odszkodowaniem" << 3;
+        QTest::newRow("IR") << "IR" << false << false << "Indyki i jaja z przyznanym odszkodowaniem" << 4;
+    }
+    void theCategorySetsUpTheTestWindow() {
+        QFETCH(QString, kod);
+        QFETCH(bool, etap);
+        QFETCH(bool, utrzymanie);
+        QFETCH(QString, ramka);
+        QFETCH(int, typow);
+        Okno o(kod);
+        o.otworz();
+        for (const char* n : {"ComboEtapProdukcji", "LabEtapProdukcji", "FrameKzO", "FrameKbezO", "FramePzO", "FrameBSO"})
+            QCOMPARE(!o.c<QWidget>(n)->isHidden(), etap);
+        QCOMPARE(!o.c<QWidget>("ComboTypUtrzymania")->isHidden(), utrzymanie);
+        QCOMPARE(!o.c<QWidget>("LabTypUtrzymania")->isHidden(), utrzymanie);
+        QCOMPARE(o.c<QGroupBox>("FrameKzO")->title(), ramka);
+        QCOMPARE(o.combo("ComboTypProbki")->count(), typow);
+        QCOMPARE(o.lista("ComboTypProbki").first(), QStringLiteral("urzędowa rutynowa"));
+        QCOMPARE(o.lista("ComboLaboratorium").size(), 16);
+        QCOMPARE(o.lista("ComboRodzajMaterialu").size(), 11);
+        QCOMPARE(o.lista("ComboMcPrzeslaniaInformacjiStwierdzenieSerotypu").last(), QStringLiteral("grudzień"));
+        // the window fits a 1024 x 768 screen, its title bar included
+        QVERIFY(o.b()->minimumSizeHint().width() <= 1024);
+        QVERIFY(o.b()->minimumSizeHint().height() <= 720);
+        QVERIFY(o.b()->cd()->minimumSizeHint().height() <= 720);
+        QCOMPARE(o.b()->windowTitle(), QStringLiteral("SALMONELLA -> BADANIE"));
+        // the tab order ends on the two previous-identity boxes, after the buttons
+        const auto nastepny = [&](const char* n) {
+            QWidget* w = o.c<QWidget>(n)->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
+            return w->objectName();
+        };
+        QCOMPARE(nastepny("ComZapiszFrB"), QStringLiteral("ComRozwin"));
+        QCOMPARE(nastepny("ComRozwin"), QStringLiteral("TextPoprzedniKurnik"));
+        QCOMPARE(nastepny("TextPoprzedniKurnik"), QStringLiteral("TextPoprzedniRok"));
+        QCOMPARE(nastepny("TextB_WNI"), QStringLiteral("TextB_Kurnik"));
+        QCOMPARE(o.b()->cd()->windowTitle(), QStringLiteral("SALMONELLA -> BADANIE CD..."));
+    }
+
+    void theDateButtonsAndTheAppendingList() {
+        Okno o;
+        o.dane();
+        o.otworz();
+        o.klik("ComPoprawB");
+        // a field holding a date opens the calendar on it
+        WybierzDate(QDate(2024, 5, 3));
+        o.klik("ComDataDoLab");
+        QCOMPARE(o.e("TextDataDoLab")->text(), QStringLiteral("03.05.2024"));
+        for (const char* para : {"DataZakBad", "DataOstatniegoSzczepienia", "DataPobraniaNaSkutecznoscDezynfekcji",
+                                 "DataZakBadNaSkutecznoscDezynfekcji"}) {
+            WybierzDate(QDate(2024, 5, 4));
+            o.klik(qPrintable(QStringLiteral("Com") + QLatin1String(para)));
+            QCOMPARE(o.e(qPrintable(QStringLiteral("Text") + QLatin1String(para)))->text(), QStringLiteral("04.05.2024"));
+        }
+        QLineEdit* lista = o.e("TextDatyKolejnychProbNaSkutecznoscDezynfekcji");
+        QCOMPARE(lista->maxLength(), 100);
+        for (int i = 1; i <= 8; ++i) {
+            WybierzDate(QDate(2024, 6, i));
+            o.klik("ComDatyKolejnychProbNaSkutecznoscDezynfekcji");
+        }
+        QVERIFY(lista->text().startsWith(QLatin1String("01.06.2024, 02.06.2024, ")));
+        QCOMPARE(lista->text().size(), 94);
+        o.s.fx.messages.clear();
+        WybierzDate(QDate(2024, 6, 9));
+        o.klik("ComDatyKolejnychProbNaSkutecznoscDezynfekcji");
+        QCOMPARE(o.s.fx.messages.titles(), QStringList{"INFORMACJA"});
+        QCOMPARE(lista->text().size(), 94);
+        QVERIFY(lista->text().endsWith(QLatin1String("08.06.2024")));
+        o.klik("ComAnulujFrB");
+    }
+
+    void thePanelKeepsWhatWasTyped() {
+        Okno o;
+        o.dane();
+        o.otworz();
+        o.klik("ComPoprawB");
+        o.klik("ComRozwin");
+        QVERIFY(!o.b()->cd()->isHidden());
+        o.e("TextNrRachunkuZaBadaniaWodyStadoDodatnie")->setText(QStringLiteral("W/7"));
+        o.klik("ComZwin2");
+        QVERIFY(o.b()->cd()->isHidden());
+        o.klik("ComRozwin");
+        QCOMPARE(o.e("TextNrRachunkuZaBadaniaWodyStadoDodatnie")->text(), QStringLiteral("W/7"));
+        o.b()->cd()->reject();
+        QVERIFY(o.b()->cd()->isHidden());
+        QVERIFY(!o.b()->isHidden());
+        o.s.fx.messages.answer(msg::Answer::No);
+        o.klik("ComZapiszFrB");
+        QVERIFY(o.b()->isHidden());
+        QCOMPARE(o.pole("NrRachunkuZaBadaniaWodyStadoDodatnie", 5).toString(), QStringLiteral("W/7"));
+    }
+
+    void nothingOpensOverAnOpenFrame() {
+        Okno o;
+        o.dane();
+        o.otworz();
+        auto* siatka = o.c<QTableView>("DBGridBadanie");
+        o.klik("ComDodaj");  // the farm frame
+        QVERIFY(!siatka->isEnabled());
+        QVERIFY(!o.c<QWidget>("ComDodajB")->isEnabled());
+        Q_EMIT siatka->doubleClicked(siatka->model()->index(0, 0));
+        QVERIFY(o.b()->isHidden());
+        o.klik("ComAnulujFr");
+        Q_EMIT siatka->doubleClicked(siatka->model()->index(0, 0));
+        QVERIFY(!o.b()->isHidden());
+        QCOMPARE(o.tytul(), QStringLiteral("EDYCJA BADANIA"));
+        o.klik("ComAnulujFrB");
+    }
+};
+TAVREL_TEST(SalmonellaBadanieOknoTest)
+
+#include "test_salmonella_badanie_okno.moc"
