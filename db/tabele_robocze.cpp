@@ -73,6 +73,10 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         // The rabies protocol: the rabies batch's columns and the district office's town.
         partia << kolumnyAuj(partia, programy::PartiaWscieklizna());
         partia << kolumnyAuj(partia, {QString(), {Tekst("PIWmiasto", 50)}});
+        // The bluetongue protocol: its batch's columns and the stamp line as printed (empty
+        // when the stamp is left out).
+        partia << kolumnyAuj(partia, programy::PartiaBTV(QStringLiteral("0000")));
+        partia << kolumnyAuj(partia, {QString(), {Tekst("PieczatkaDruk", 100)}});
 
         // Herd seats of a serology protocol and of a tuberculosis result sheet: the counts
         // of both, the tuberculin ampoules of the second.
@@ -86,6 +90,7 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         partiaG << kolumnyAuj(partiaG, programy::PartiaGASF14());
         partiaG << kolumnyAuj(partiaG, programy::PartiaGCSF());
         partiaG << kolumnyAuj(partiaG, programy::PartiaGAIV());
+        partiaG << kolumnyAuj(partiaG, programy::PartiaGBTV());
         for (const Column& c : KolumnyPartiaGGr())
             if (c.name.startsWith(QLatin1String("IlAmpulek"))) partiaG << c;
         QList<Column> badanie = KolumnyBadanieSer();
@@ -99,6 +104,9 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         badanie << kolumnyAuj(badanie, {QString(), {Tekst("WiekWSC", 30)}});
         // The vaccination protocol's numbers of the breeding animals.
         badanie << kolumnyAuj(badanie, programy::BadanieSzczep());
+        // The bluetongue samples and the ordinal number as printed (empty when left out).
+        badanie << kolumnyAuj(badanie, programy::BadanieBTV());
+        badanie << kolumnyAuj(badanie, {QString(), {Tekst("LpDruk", 10)}});
 
         // The vaccination protocol: the record's columns (the district as text), the stamp
         // flag and the numbers of each breeding category joined into one text.
@@ -196,7 +204,8 @@ QString TabelaProbekProtokolu(KierunekProtokolu k) {
     switch (k) {
     case KierunekProtokolu::EBB: return QStringLiteral("EBB");
     case KierunekProtokolu::Br: return QStringLiteral("Br");
-    case KierunekProtokolu::Auj: break;
+    case KierunekProtokolu::Auj:
+    case KierunekProtokolu::BTV: break;
     }
     return QStringLiteral("Badanie");
 }
@@ -206,13 +215,16 @@ QString SzablonPustegoProtokolu(KierunekProtokolu k) {
     case KierunekProtokolu::EBB: return QStringLiteral("ProtokolEbbKodKr.rpt");
     case KierunekProtokolu::Br: return QStringLiteral("ProtokolBrKodKr.rpt");
     case KierunekProtokolu::Auj: break;
+    case KierunekProtokolu::BTV: return QStringLiteral("ProtokolBTV.rpt");
     }
     return QStringLiteral("ProtokolAuj.rpt");
 }
 
 void PrzygotujPustyProtokol(const sql::Database& robot, const PustyProtokol& p) {
     UtworzTabeleRobocze(robot);
-    const bool auj = p.kierunek == KierunekProtokolu::Auj;
+    // The pig and bluetongue protocols keep their sample rows in Badanie, by PartiaG.
+    const bool btv = p.kierunek == KierunekProtokolu::BTV;
+    const bool auj = p.kierunek == KierunekProtokolu::Auj || btv;
     const QString probki = TabelaProbekProtokolu(p.kierunek);
     robot.transaction([&] {
         QStringList czyszczone{QStringLiteral("Partia"), QStringLiteral("PartiaG"), QStringLiteral("Badanie")};
@@ -226,6 +238,7 @@ void PrzygotujPustyProtokol(const sql::Database& robot, const PustyProtokol& p) 
                            {QStringLiteral("CzyLP"), pusty(p.drukujLp ? QString() : QStringLiteral("N"))},
                            {QStringLiteral("CzyPieczatka"), pusty(p.drukujPieczatke ? QString() : QStringLiteral("N"))}};
         if (auj && !p.badanieNr.isEmpty()) partia.insert(QStringLiteral("BadanieNr"), p.badanieNr);
+        if (p.piw) partia.insert(QStringLiteral("PIW"), pusty(*p.piw));
         robot.insert(QStringLiteral("Partia"), partia);
 
         QVariantMap siedziba{{QStringLiteral("Partia"), 1},
@@ -238,7 +251,7 @@ void PrzygotujPustyProtokol(const sql::Database& robot, const PustyProtokol& p) 
                              {QStringLiteral("Uwagi"), pusty()},
                              {QStringLiteral("MiejscowoscPobr1"), QStringLiteral("...   ")},
                              {QStringLiteral("NrPosesja1"), QStringLiteral("...   ")}};
-        if (auj) {
+        if (auj && !btv) {
             siedziba.insert(QStringLiteral("Rodzaj"), pusty());
             siedziba.insert(QStringLiteral("Status"), pusty());
         }

@@ -12,6 +12,7 @@
 #include "platform/database.h"
 
 #include <QList>
+#include <optional>
 #include <QString>
 
 namespace tavrel::db {
@@ -26,8 +27,9 @@ const QList<sql::Table>& tabeleRoboczeProtokolu();
 void UtworzTabeleRobocze(const sql::Database& robot);
 
 // The protocol that a blank print fills: its sample rows go into EBB or Br (linked to the
-// herd seat by their Partia) or, for the Aujeszky protocol, into Badanie (by PartiaG).
-enum class KierunekProtokolu { EBB, Br, Auj };
+// herd seat by their Partia) or, for the Aujeszky and bluetongue protocols, into Badanie (by
+// PartiaG).
+enum class KierunekProtokolu { EBB, Br, Auj, BTV };
 
 // The herd seat printed at the head of a blank protocol: all empty for a protocol filled
 // in by hand, or a herd seat taken from the plan.
@@ -41,7 +43,8 @@ struct PustyProtokol {
     QString lekarz;      // the sampling vet as chosen
     bool drukujLp = false;         // CzyLP "" (printed) or "N"
     bool drukujPieczatke = false;  // CzyPieczatka "" or "N"
-    QString badanieNr;   // Aujeszky: the sampling number; written only when not empty
+    QString badanieNr;   // Aujeszky, bluetongue: the sampling number; written only when not empty
+    std::optional<QString> piw;  // the seat of the district officer, written when given
     SiedzibaProtokolu siedziba;
     int wiersze = 0;     // empty sample rows numbered 1..n; none when n <= 0
 };

@@ -44,6 +44,7 @@
 #include "programmes/asf/billing/FormModLiczAsfStawki.h"
 #include "programmes/bluetongue/billing/FormModLiczBTV.h"
 #include "programmes/bluetongue/billing/FormModLiczBTVStawki.h"
+#include "programmes/bluetongue/FormPartiaBTV.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
@@ -236,6 +237,35 @@ void ZarejestrujOkna() {
             PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
         },
         [] { return static_cast<QWidget*>(csf::FormBadanieCSF::instancja()); });
+
+    // The bluetongue batch window: the entry's fields written in, then the window binds its
+    // lists itself. Its sample window is reached by name with the herd seat's texts, the
+    // recovery mark and its samples' record set, InicjujOkno raised (the batch window
+    // raised it).
+    UstawOkno(
+        QStringLiteral("FormPartiaBTV"),
+        [](const UstawieniaOkna& u) {
+            bluetongue::FormPartiaBTV* w = bluetongue::FormPartiaBTV::instancja();
+            WpiszPola(w, u);
+            w->przygotuj();
+            w->setWindowState(w->windowState() | Qt::WindowMaximized);
+            w->exec();
+        },
+        [] { return static_cast<QWidget*>(bluetongue::FormPartiaBTV::instancja()); });
+    bluetongue::FormPartiaBTV::UstawOknoProbek([](const bluetongue::OtwarcieProbekBtv& o) {
+        UstawieniaOkna u;
+        u.okno = QStringLiteral("FormBadanieBTV");
+        u.ustaw(QStringLiteral("LabPartia"), o.labPartia);
+        u.ustaw(QStringLiteral("LabPartiaG"), o.labPartiaG);
+        u.ustaw(QStringLiteral("LabGosp"), o.labGosp);
+        u.ustaw(QStringLiteral("LabelKod"), o.labelKod);
+        u.ustaw(QStringLiteral("LabData"), o.labData);
+        u.ustaw(QStringLiteral("CheckNaUzdr"), o.naUzdrowieniu ? QStringLiteral("1") : QStringLiteral("0"));
+        u.zrodla = {{QStringLiteral("DataBad"), Baza::Programu,
+                     QStringLiteral("SELECT * FROM BADANIE WHERE PARTIAG = ? ORDER BY NrProbki"), {o.partiaG}}};
+        u.inicjuj = true;
+        OtworzOkno(u);
+    });
 
     // The ASF farm batch window, asked for by its programme entry over the month's ASF farm
     // database: the window copies the working date and binds its lists itself. Its sample

@@ -148,10 +148,7 @@ wspolne::KontekstProbki FormBadanieAIV::kontekst() const {
 void FormBadanieAIV::dodaj() {
     try {
         Klawisze(false);
-        ui->CheckAutoKodKr->setChecked(false);
-        ui->CheckAutoKodKr->hide();
-        ui->CheckAll->setEnabled(true);
-        wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("NOWA PRÓBKA"));
+        wspolne::OtworzNowaProbke(ui->FrameProbka, ui->CheckAll, ui->CheckAutoKodKr);
         ramki->uloz();
         StaryNrProbki.clear();
         StaryNrStado.clear();

@@ -163,10 +163,7 @@ void FormBadanieASF14::dodaj() {
             return;
         }
         Klawisze(false);
-        ui->CheckAutoKodKr->setChecked(false);
-        ui->CheckAutoKodKr->hide();
-        ui->CheckAll->setEnabled(true);
-        wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("NOWA PRÓBKA"));
+        wspolne::OtworzNowaProbke(ui->FrameProbka, ui->CheckAll, ui->CheckAutoKodKr);
         uklad();
         StaryNrProbki.clear();
         StaryNrStado.clear();

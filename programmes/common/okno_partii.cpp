@@ -148,13 +148,14 @@ bool UsunBiezacaSiedzibe(const SiatkiPartii& s, std::optional<qint64> partia) {
 }
 
 void UsunBiezacaPartie(const SiatkiPartii& s, QLabel* labPartia, const std::function<bool(qint64)>& usunSiedzibe,
-                       const std::function<void()>& odswiez) {
+                       const std::function<void()>& odswiez, bool jednaZostawia) {
     if (s.partie->pusty()) return;
     if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczoną partię?"), QStringLiteral("USUWANIE!"))) return;
     try {
         bool usunieta = false;
+        const bool jedna = jednaZostawia && s.siedziby->ile() == 1;
         DlaKazdejSiedziby(s.siedziby, [&] { usunieta = usunSiedzibe(s.partie->id()) || usunieta; });
-        if (!usunieta && !PartiaMaSiedziby(s.partie))
+        if (!usunieta && !jedna && !PartiaMaSiedziby(s.partie))
             usunieta = UsunPartie(g().BazaProgramu, s.partie->id(), s.partie->pole(QStringLiteral("Partia")).toLongLong());
         if (usunieta) {
             PoUsunieciuPartii(s, labPartia);

@@ -168,9 +168,11 @@ bool UsunBiezacaSiedzibe(const SiatkiPartii& s, std::optional<qint64> partia = s
 // "&Usuń" of the batches: asked first ("Czy na pewno usunąć zaznaczoną partię?", "USUWANIE!");
 // then each herd seat once by `usunSiedzibe` (given the batch's identity; one kept keeps the
 // batch), the batch row itself when it has no herd seat; once it went the lists are read
-// again and `odswiez` runs. An error is said ("Usuwanie partii").
+// again and `odswiez` runs. An error is said ("Usuwanie partii"). With `jednaZostawia` a
+// batch of exactly one herd seat keeps its row when that herd seat goes (a further "&Usuń"
+// takes the empty batch).
 void UsunBiezacaPartie(const SiatkiPartii& s, QLabel* labPartia, const std::function<bool(qint64)>& usunSiedzibe,
-                       const std::function<void()>& odswiez);
+                       const std::function<void()>& odswiez, bool jednaZostawia = false);
 // "&Mapa": the current herd seat's address in the active district's voivodeship opened in
 // the map service (nothing without a herd seat).
 void PokazNaMapie(const ZrodloDanych& siedziby);

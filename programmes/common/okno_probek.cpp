@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,9 +184,14 @@ void WczytajProbke(const PolaProbki& p, const ZrodloDanych& probki) {
 ZapisanaProbka ZapisanaZ(const ProbkaSwini& p) { return {p.nrStado, p.nrProbki, p.kodKreskowy, p.wiek, p.nrKolczyka}; }
 
 void UtworzKodKreskowy(QLineEdit* kod, qint64 partia, qint64 partiaG, bool maProbki, bool odNajwyzszej) {
+    UtworzKodKreskowy(kod, [=] {
+        return PoprzedniKodKreskowy(g().BazaProgramu, partia, partiaG, maProbki, odNajwyzszej);
+    });
+}
+
+void UtworzKodKreskowy(QLineEdit* kod, const std::function<QString()>& poprzedni) {
     try {
-        const QString poprzedni = PoprzedniKodKreskowy(g().BazaProgramu, partia, partiaG, maProbki, odNajwyzszej);
-        if (const auto k = NastepnyKodKreskowy(poprzedni)) kod->setText(*k);
+        if (const auto k = NastepnyKodKreskowy(poprzedni())) kod->setText(*k);
         else msg::ask(KodNieNumeryczny());
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Powiadom programistę!"));
@@ -213,11 +219,12 @@ void CzytajProbke(const PolaProbki& p, ProbkaSwini& probka) {
     probka.uwagi = p.uwagi->toPlainText();
 }
 
-void UsunProbke(ZrodloDanych& probki) {
+void UsunProbke(ZrodloDanych& probki, const QString& tabela) {
     if (probki.pusty()) return;
     if (!Pytanie(QStringLiteral("Czy na pewno usunąć próbkę?"), QStringLiteral("USUWANIE!"))) return;
     try {
-        g().BazaProgramu.exec(QStringLiteral("DELETE FROM Badanie WHERE %1 = ?").arg(g().BazaProgramu.id()), {probki.id()});
+        g().BazaProgramu.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(sql::Database::q(tabela), g().BazaProgramu.id()),
+                              {probki.id()});
         probki.odswiez();
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Powiadom programistę!"));
@@ -256,6 +263,13 @@ void SortujProbki(const ZrodloDanych& probki, QString& sortowanie, int kolumna,
         sortowanie = poprzednie;
         PokazBlad(QStringLiteral("Sortowanie"));
     }
+}
+
+void OtworzNowaProbke(QGroupBox* ramka, QCheckBox* wszystkie, QCheckBox* autoKod) {
+    autoKod->setChecked(false);
+    autoKod->hide();
+    wszystkie->setEnabled(true);
+    PokazRamke(ramka, QStringLiteral("NOWA PRÓBKA"));
 }
 
 void OpcjeEdycji(const OpcjeNastepnej& o, QCheckBox* wszystkie, QCheckBox* autoKod) {

@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QDialog;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -166,9 +167,10 @@ void WczytajProbke(const PolaProbki& p, const ZrodloDanych& probki);
 void CzytajProbke(const PolaProbki& p, ProbkaSwini& probka);
 
 // "&Usuń" of a sample window: asked first ("Czy na pewno usunąć próbkę?", "USUWANIE!"), the
-// current Badanie row of `probki` deleted and the list read again; an error is said
-// ("Powiadom programistę!") with the row kept. Nothing on an empty list.
-void UsunProbke(ZrodloDanych& probki);
+// current row of `probki` deleted from its table (Badanie unless named) and the list read
+// again; an error is said ("Powiadom programistę!") with the row kept. Nothing on an empty
+// list.
+void UsunProbke(ZrodloDanych& probki, const QString& tabela = QStringLiteral("Badanie"));
 
 // What follows a saved sample in the list `probki`: an edit with " Następna próbka" ticked
 // opens the next row by `popraw` (the last row closes the frame by `zamknij`); a new sample
@@ -188,10 +190,15 @@ void SortujProbki(const ZrodloDanych& probki, QString& sortowanie, int kolumna,
 // batch's, PoprzedniKodKreskowy) end on, written into `kod`; one that cannot be counted on
 // is said instead; an error is said ("Powiadom programistę!").
 void UtworzKodKreskowy(QLineEdit* kod, qint64 partia, qint64 partiaG, bool maProbki, bool odNajwyzszej = false);
+// The same after the bar code `poprzedni` gives (read when asked; an error is said).
+void UtworzKodKreskowy(QLineEdit* kod, const std::function<QString()>& poprzedni);
 // " Próbka nie kwalifikuje się do badania" ticked: whether to empty the results ("Tak";
 // "Nie" the default).
 bool WyczyscicWyniki();
 
+// The frame opened for a new sample ("NOWA PRÓBKA"): the read-and-save option, which serves
+// edits only, cleared and hidden; "all" usable.
+void OtworzNowaProbke(QGroupBox* ramka, QCheckBox* wszystkie, QCheckBox* autoKod);
 // The options as an edit of a sample opens: the bar-code counting shown (ticked, an edit
 // series goes on), the copies and "all" cleared, "all" disabled.
 void OpcjeEdycji(const OpcjeNastepnej& o, QCheckBox* wszystkie, QCheckBox* autoKod);

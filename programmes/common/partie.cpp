@@ -14,6 +14,15 @@ std::optional<Odmowa> PartiaIstnieje(const sql::Database& program, int nrPartii,
                   QStringLiteral("TextNrPartii"), false};
 }
 
+QStringList CeleBadania() {
+    return {QStringLiteral("spełnienie wymagań prawnych"), QStringLiteral("sprawdzenie stanu zdrowia zwierzęcia/stada")};
+}
+
+QStringList SposobyPobrania() {
+    return {QStringLiteral("zgodnie z planem badań monitoringowych DAD i Podręcznikiem pobierania próbek GIW"),
+            QStringLiteral("poza planem badań monitoringowych DAD, zgodnie z Podręcznikiem pobierania próbek GIW")};
+}
+
 qint64 ProponowanyNrPartii(const sql::Database& program) {
     const QVariant max = program.scalar(QStringLiteral("SELECT max(Partia) FROM Partia"));
     return max.isNull() ? 1 : max.toLongLong() + 1;

@@ -5,11 +5,17 @@
 #include "programmes/common/odmowa.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 #include <QVariantMap>
 
 namespace tavrel::wspolne {
+
+// The two fixed lists of a batch frame in voivodeship "30": the aim of the test and how the
+// sample was taken, in list order.
+QStringList CeleBadania();
+QStringList SposobyPobrania();
 
 // The voivodeship of a district code: its first two characters.
 inline QString Wojewodztwo(const QString& kodPiw) { return kodPiw.left(2); }

@@ -114,6 +114,15 @@ QString KolczykZNrGospod(const QString& nrGospod) {
     return k.left(2).toUpper() == QLatin1String("PL") ? k : QStringLiteral("PL") + k;
 }
 
+QStringList PlciSwiniIDzika(const QString& gatunek) {
+    if (gatunek == QStringLiteral("Świnia"))
+        return {QStringLiteral("Locha"), QStringLiteral("Knur"), QStringLiteral("Warchlak"), QStringLiteral("Prosię")};
+    if (gatunek == QLatin1String("Dzik"))
+        return {QStringLiteral("Locha"), QStringLiteral("Odyniec"), QStringLiteral("Knur"), QStringLiteral("Warchlak"),
+                QStringLiteral("Prosię")};
+    return {};
+}
+
 msg::Box KodNieNumeryczny() {
     return {QStringLiteral("INFORMACJA"),
             QStringLiteral("Pole 'Kod kreskowy' w zapisanej poprzednio próbce nie jest wartością numeryczną!") + CR +

@@ -8,6 +8,7 @@
 #include "programmes/common/odmowa.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <functional>
 #include <optional>
@@ -101,6 +102,10 @@ QString ZnakWProbceSwini(const ProbkaSwini& p);
 // The ear tag of a pig from its herd number: "-" removed, "PL" put in front unless it
 // begins so (letter case ignored).
 QString KolczykZNrGospod(const QString& nrGospod);
+
+// The sexes of a species written exactly "Świnia" (sow, boar, weaner, piglet) or "Dzik"
+// (the same with the tusker second); any other text: none.
+QStringList PlciSwiniIDzika(const QString& gatunek);
 
 // The message of a bar code the next one cannot be counted on from.
 msg::Box KodNieNumeryczny();

@@ -78,7 +78,8 @@ QVariant LiczbaLubNull(const QString& tekst, qint64 max) {
 }
 
 std::optional<Odmowa> SprawdzAdresSiedziby(const QString& nrGospod, const QString& wlasciciel, const QString& gmina,
-                                           const QString& miejscowosc, const QString& kodAktywny, int pierwszy) {
+                                           const QString& miejscowosc, const QString& kodAktywny, int pierwszy,
+                                           bool zGmina) {
     const QString woj = Wojewodztwo(kodAktywny);
     if (nrGospod.trimmed().isEmpty())
         return OdmowaInformacja(pierwszy, QStringLiteral("Wpisz numer siedziby stada!"), QStringLiteral("TextNrGospodarstwa"));
@@ -88,7 +89,7 @@ std::optional<Odmowa> SprawdzAdresSiedziby(const QString& nrGospod, const QStrin
                                 QStringLiteral("TextNrGospodarstwa"));
     if (wlasciciel.trimmed().isEmpty())
         return OdmowaInformacja(pierwszy + 2, QStringLiteral("Wpisz imię i nazwisko właściciela!"), QStringLiteral("TextWlasciciel"));
-    if (woj == QLatin1String("14") && gmina.trimmed().isEmpty())
+    if (zGmina && woj == QLatin1String("14") && gmina.trimmed().isEmpty())
         return OdmowaInformacja(pierwszy + 3, QStringLiteral("Wpisz gminę!"), QStringLiteral("TextGmina"));
     if (miejscowosc.trimmed().isEmpty())
         return OdmowaZwykla(pierwszy + 4, QStringLiteral("Wpisz miejscowość!"), QStringLiteral("TextMiejscowoscPobr"));

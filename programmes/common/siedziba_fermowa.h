@@ -31,9 +31,11 @@ QVariant LiczbaLubNull(const QString& tekst, qint64 max = 2147483647);
 
 // The herd seat's first checks, in order, numbered from `pierwszy`: the herd number given
 // (information), in voivodeship "02" with "-" as the fourth character from its end, the
-// owner given, in voivodeship "14" the commune given, the locality given (a plain box).
+// owner given, in voivodeship "14" the commune given, the locality given (a plain box). A
+// frame without a commune box (`zGmina` false) has no commune test.
 std::optional<Odmowa> SprawdzAdresSiedziby(const QString& nrGospod, const QString& wlasciciel, const QString& gmina,
-                                           const QString& miejscowosc, const QString& kodAktywny, int pierwszy);
+                                           const QString& miejscowosc, const QString& kodAktywny, int pierwszy,
+                                           bool zGmina = true);
 
 // The pig counts of the sampled building, as typed.
 struct LiczbyBudynku {

@@ -66,6 +66,26 @@ std::optional<Odmowa> BudynekWPartii(const sql::Database& program, qint64 partia
                   QStringLiteral("TextBudynekNr"), false};
 }
 
+std::optional<Odmowa> SiedzibaWPartii(const sql::Database& program, qint64 partia, const QString& nrGospod, int numer) {
+    if (!program.first(QStringLiteral("SELECT 1 FROM PartiaG WHERE Partia = ? AND NrGospod = ?"), {partia, nrGospod}))
+        return std::nullopt;
+    return Odmowa{numer,
+                  msg::Box{QStringLiteral("KONTROLA POPRAWNOŚCI"),
+                           QStringLiteral("Nr siedziby stada: ") + nrGospod + QStringLiteral(" już istnieje. Popraw!"),
+                           msg::Icon::Warning},
+                  QStringLiteral("TextNrGospodarstwa"), false};
+}
+
+std::optional<msg::Box> SiedzibaWMiesiacu(const sql::Database& program, const QString& nrGospod) {
+    const auto r = program.first(QStringLiteral("SELECT Partia FROM PartiaG WHERE NrGospod = ?"), {nrGospod});
+    if (!r) return std::nullopt;
+    return msg::Box{QStringLiteral("OSTRZEŻENIE"),
+                    QStringLiteral("Nr siedziby stada: ") + nrGospod +
+                        QStringLiteral(" w aktualnie ustawionym miesiącu już występuje w partii nr: ") +
+                        r->text(QStringLiteral("Partia")) + QStringLiteral("."),
+                    msg::Icon::Warning};
+}
+
 bool UsunSiedzibe(const sql::Database& program, qint64 id, qint64 partiaG, std::optional<qint64> partiaId) {
     bool partiaUsunieta = false;
     // A herd seat never stays without some of its samples, nor samples without their seat;

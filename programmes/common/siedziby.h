@@ -68,6 +68,13 @@ WynikSiedziby ZapiszSiedzibeZRejestrem(const sql::Database& program, const sql::
 std::optional<Odmowa> BudynekWPartii(const sql::Database& program, qint64 partia, const QString& nrGospod,
                                      const QString& budynekNr, std::optional<qint64> pominId, int numer);
 
+// A herd seat of batch `partia` already has the herd number as typed: the refusal numbered
+// `numer` ("KONTROLA POPRAWNOŚCI", exclamation icon, the focus to the herd number).
+std::optional<Odmowa> SiedzibaWPartii(const sql::Database& program, qint64 partia, const QString& nrGospod, int numer);
+// Another herd seat of the month has it: the warning ("OSTRZEŻENIE") naming the first one's
+// batch; the save goes on after it.
+std::optional<msg::Box> SiedzibaWMiesiacu(const sql::Database& program, const QString& nrGospod);
+
 // Deletes the herd seat (the PartiaG row with the identity `id`, numbered `partiaG`) with
 // its samples, all or nothing; and, when `zPartia`, the batch row `partiaId` as well once
 // no herd seat of that batch is left (the last herd seat and its batch go together).

@@ -1,9 +1,12 @@
 #include "programmes/common/szukanie_partii.h"
 
 #include "core/tekst.h"
+#include "db/maszyneria.h"
 #include "db/przeglad.h"
 #include "platform/bazy_razem.h"
 #include "platform/dateformat.h"
+
+#include <QCoreApplication>
 
 namespace tavrel::wspolne {
 
@@ -135,6 +138,26 @@ WynikSzukania SzukajPartii(const RodzajSzukania& rodzaj, const KryteriaSzukania&
     if (const auto razem = db::MiesiaceRazem(rodzaj.prefiks, kodPiw, db::MiesiaceOdNajnowszego(rok, rok), zapytanie, parametry)) {
         for (const db::WierszMiesiaca& w : *razem)
             if (!oferuj(w.wiersz, w.miesiac)) break;
+        return wynik;
+    }
+    if (rodzaj.pominNieczytelne) {
+        // Each month's rows read whole before they are offered: a file that cannot be opened
+        // or read (damaged, locked, of an older layout) gives no hit and the search goes on.
+        for (const QDate& miesiac : db::MiesiaceOdNajnowszego(rok, rok)) {
+            QCoreApplication::processEvents();
+            const QString sciezka = db::SciezkaMiesiaca(rodzaj.prefiks, kodPiw, miesiac);
+            if (!db::PlikIstnieje(sciezka)) continue;
+            QList<sql::Row> wiersze;
+            try {
+                sql::Database baza = db::OtworzBaze(sciezka, true);
+                wiersze = baza.select(sql::tabeleWprost(zapytanie(baza)), parametry);
+                baza.close();
+            } catch (const Blad&) {
+                continue;
+            }
+            for (const sql::Row& w : wiersze)
+                if (!oferuj(w, miesiac)) return wynik;
+        }
         return wynik;
     }
     db::PrzejdzRokDopoki(rodzaj.prefiks, kodPiw, rok, [&](const sql::Database& baza, const QDate& miesiac) {

@@ -130,7 +130,7 @@ void FormBadanieCSF::aktywacja() {
 // The sex list of the species written exactly; the sex box emptied with it.
 void FormBadanieCSF::plciGatunku() {
     ui->ComboPlec->clear();
-    ui->ComboPlec->addItems(PlciGatunkuCsf(ui->ComboGatunek->currentText()));
+    ui->ComboPlec->addItems(wspolne::PlciSwiniIDzika(ui->ComboGatunek->currentText()));
     wyczysc(ui->ComboPlec);
 }
 
@@ -187,10 +187,7 @@ void FormBadanieCSF::wyczyscOkolicznosci() {
 void FormBadanieCSF::dodaj() {
     try {
         Klawisze(false);
-        ui->CheckAutoKodKr->setChecked(false);
-        ui->CheckAutoKodKr->hide();
-        ui->CheckAll->setEnabled(true);
-        wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("NOWA PRÓBKA"));
+        wspolne::OtworzNowaProbke(ui->FrameProbka, ui->CheckAll, ui->CheckAutoKodKr);
         uklad();
         StaryNrProbki.clear();
         StaryNrStado.clear();

@@ -81,15 +81,6 @@ QStringList ZnalezioneCsf() {
             QStringLiteral("zastrzelone, upolowane")};
 }
 
-QStringList PlciGatunkuCsf(const QString& gatunek) {
-    if (gatunek == QStringLiteral("Świnia"))
-        return {QStringLiteral("Locha"), QStringLiteral("Knur"), QStringLiteral("Warchlak"), QStringLiteral("Prosię")};
-    if (gatunek == QLatin1String("Dzik"))
-        return {QStringLiteral("Locha"), QStringLiteral("Odyniec"), QStringLiteral("Knur"), QStringLiteral("Warchlak"),
-                QStringLiteral("Prosię")};
-    return {};
-}
-
 msg::Box PytanieInnyGatunek(const QString& gatunek) {
     return pytanieGatunku(QStringLiteral("Wybrano gatunek inny niż świnia!"), gatunek);
 }

@@ -26,8 +26,6 @@ QStringList StwierdzonoCsf();    // ComboStwierdzono
 QStringList ZgospodarstwaCsf();  // ComboZgospodarstwa
 QStringList ZachowanieCsf();     // ComboZachowanie
 QStringList ZnalezioneCsf();     // ComboZnalezione
-// The sexes of a species written exactly "Świnia" or "Dzik"; any other text: none.
-QStringList PlciGatunkuCsf(const QString& gatunek);
 
 // One sample as the frame holds it (texts as typed).
 struct ProbkaCsf : wspolne::ProbkaSwini {

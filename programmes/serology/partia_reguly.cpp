@@ -38,15 +38,6 @@ QVariant tn(bool zaznaczone) { return zaznaczone ? QVariant(QStringLiteral("T"))
 
 }  // namespace
 
-QStringList CeleBadania() {
-    return {QStringLiteral("spełnienie wymagań prawnych"), QStringLiteral("sprawdzenie stanu zdrowia zwierzęcia/stada")};
-}
-
-QStringList SposobyPobrania() {
-    return {QStringLiteral("zgodnie z planem badań monitoringowych DAD i Podręcznikiem pobierania próbek GIW"),
-            QStringLiteral("poza planem badań monitoringowych DAD, zgodnie z Podręcznikiem pobierania próbek GIW")};
-}
-
 QString NiedozwolonyZnakPartii(const DanePartii& d) {
     return wspolne::ZnakWPartii(d.iloscProbek, d.oznaczenie, d.powiat, d.lecznica, d.lekarz, d.kodKraju, d.tkanka,
                                 d.uwagi);

@@ -18,8 +18,8 @@ inline const QChar MyslnikLecznicy = QChar(0x2014);
 inline const QString SeparatorLecznicy = QStringLiteral(" ") + QChar(0x2014) + QStringLiteral(" ");
 
 // The two fixed lists of voivodeship "30".
-QStringList CeleBadania();
-QStringList SposobyPobrania();
+using wspolne::CeleBadania;
+using wspolne::SposobyPobrania;
 
 using wspolne::CzyLiczba;
 using wspolne::NaCalkowita16;

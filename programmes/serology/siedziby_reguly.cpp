@@ -72,26 +72,6 @@ std::optional<Odmowa> SprawdzSiedzibe(const DaneSiedziby& d, const QString& kodA
     return std::nullopt;
 }
 
-std::optional<Odmowa> SiedzibaWPartii(const sql::Database& program, qint64 partia, const QString& nrGospod) {
-    if (!program.first(QStringLiteral("SELECT 1 FROM PartiaG WHERE Partia = ? AND NrGospod = ?"), {partia, nrGospod}))
-        return std::nullopt;
-    return Odmowa{7,
-                  Box{QStringLiteral("KONTROLA POPRAWNOŚCI"),
-                      QStringLiteral("Nr siedziby stada: ") + nrGospod + QStringLiteral(" już istnieje. Popraw!"),
-                      Icon::Warning},
-                  QStringLiteral("TextNrGospodarstwa"), false};
-}
-
-std::optional<Box> SiedzibaWMiesiacu(const sql::Database& program, const QString& nrGospod) {
-    const auto r = program.first(QStringLiteral("SELECT Partia FROM PartiaG WHERE NrGospod = ?"), {nrGospod});
-    if (!r) return std::nullopt;
-    return Box{QStringLiteral("OSTRZEŻENIE"),
-               QStringLiteral("Nr siedziby stada: ") + nrGospod +
-                   QStringLiteral(" w aktualnie ustawionym miesiącu już występuje w partii nr: ") + r->text(QStringLiteral("Partia")) +
-                   QStringLiteral("."),
-               Icon::Warning};
-}
-
 WynikSiedziby ZapiszSiedzibe(const sql::Database& program, const DaneSiedziby& d, qint64 partia, qint64 proponowany,
                              std::optional<qint64> edytowany, bool sprawdzPartie) {
     QVariantMap w;

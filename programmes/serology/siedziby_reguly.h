@@ -59,9 +59,11 @@ std::optional<Odmowa> ZnakWSiedzibie(const Dane& d, int numer, int krok) {
 std::optional<Odmowa> SprawdzSiedzibe(const DaneSiedziby& d, const QString& kodAktywny);
 
 // The same batch already holds the herd number: the refusal (step 7.1).
-std::optional<Odmowa> SiedzibaWPartii(const sql::Database& program, qint64 partia, const QString& nrGospod);
+inline std::optional<Odmowa> SiedzibaWPartii(const sql::Database& program, qint64 partia, const QString& nrGospod) {
+    return wspolne::SiedzibaWPartii(program, partia, nrGospod, 7);
+}
 // Another herd seat of the month holds it: the warning naming the first one's batch.
-std::optional<msg::Box> SiedzibaWMiesiacu(const sql::Database& program, const QString& nrGospod);
+using wspolne::SiedzibaWMiesiacu;
 
 using wspolne::ProponowanyNrSiedziby;
 using wspolne::WynikSiedziby;

@@ -1,5 +1,6 @@
 #include "programmes/asf/inspection_samples/probki_perlustracji.h"
 
+#include "platform/dateformat.h"
 #include "programmes/common/numeracja.h"
 
 namespace tavrel::asf {
@@ -56,15 +57,39 @@ const RodzajProbkobrania& ProbkobraniePerlustracji() {
     static const RodzajProbkobrania r{QStringLiteral("FormASF14PerlustracjaProbkobranie"),
                                       QStringLiteral("ASF - PERLUSTRACJA - PRÓBKOBRANIE"),
                                       QStringLiteral("PerlustracjaProbkobranie"), QStringLiteral("NrPerlustracji"),
-                                      QStringLiteral("Nr Perlustracji:")};
+                                      QStringLiteral("Nr Perlustracji:"), QStringLiteral("Data perlustracji:"),
+                                      QString()};
     return r;
 }
 
 const RodzajProbkobrania& ProbkobranieWywozu() {
     static const RodzajProbkobrania r{QStringLiteral("FormASF14WywozProbkobranie"),
                                       QStringLiteral("ASF - WYWÓZ - PRÓBKOBRANIE"), QStringLiteral("WywozProbkobranie"),
-                                      QStringLiteral("NrWywoz"), QStringLiteral("Wywóz Nr:")};
+                                      QStringLiteral("NrWywoz"), QStringLiteral("Wywóz Nr:"), QStringLiteral("Data:"),
+                                      QStringLiteral("Aby zdefiniować próbki do wywozu musisz wcześniej dodać wywóz!")};
     return r;
+}
+
+const RodzajProbkobrania& ProbkobranieRekordu(const RodzajRekordu& r) {
+    return r.kolumnaNr == ProbkobranieWywozu().kolumnaNr ? ProbkobranieWywozu() : ProbkobraniePerlustracji();
+}
+
+std::optional<Odmowa> OdmowaProbkobrania(const RodzajProbkobrania& r, bool brakRekordow, const QString& probkobranie) {
+    if (brakRekordow)
+        return r.pustaLista.isEmpty() ? Odmowa{1, msg::Box{}, QString(), false}
+                                      : wspolne::OdmowaInformacja(1, r.pustaLista);
+    if (probkobranie.isEmpty())
+        return wspolne::OdmowaInformacja(2, QStringLiteral("Brak zadeklarowanej formy próbkobrania!\r"
+                                                           "Kliknij przycisk Popraw i wybierz rodzaj próbkobrania!"));
+    return std::nullopt;
+}
+
+NaglowekProbkobrania NaglowekRekordu(const RodzajRekordu& r, const sql::Row& rekord) {
+    const QVariant data = rekord.value(r.kolumnaData);
+    const QVariant doPobrania = rekord.value(QStringLiteral("DoPobrania"));
+    return {rekord.text(r.kolumnaNr), rekord.text(QStringLiteral("NRGOSPOD")), LiniaWlasciciela(rekord),
+            data.isNull() || !data.isValid() ? QString() : dataTekst(data.toDate()),
+            doPobrania.isNull() || !doPobrania.isValid() ? QString() : QString::number(doPobrania.toLongLong())};
 }
 
 std::optional<Odmowa> SprawdzProbkePerlustracji(const ProbkaPerlustracji& p, const KontekstProbkobrania& k,

@@ -7,6 +7,7 @@
 // sample of a series starts from (numbers one higher, the bar code's successor).
 #pragma once
 #include "platform/database.h"
+#include "programmes/asf/inspections/rekordy_asf14.h"
 #include "programmes/asf/probki_asf14.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/probki.h"
@@ -24,10 +25,27 @@ struct RodzajProbkobrania {
     QString tabela;     // PerlustracjaProbkobranie / WywozProbkobranie
     QString kolumnaNr;  // NrPerlustracji / NrWywoz
     QString podpisNr;   // the label before the parent's number
+    QString podpisData; // the label before the parent's date
+    QString pustaLista; // what the opener says when it lists no record (nothing: it stays silent)
 };
 
 const RodzajProbkobrania& ProbkobraniePerlustracji();
 const RodzajProbkobrania& ProbkobranieWywozu();
+// The sample list of the record kind (an inspection's or a movement's).
+const RodzajProbkobrania& ProbkobranieRekordu(const RodzajRekordu& r);
+
+// Why the record window does not open the sample list of its current record: with no
+// record listed the inspection stays silent (a refusal without a box) and the movement
+// says so; a record without a sampling kind ("Brak") is told to be corrected first.
+std::optional<wspolne::Odmowa> OdmowaProbkobrania(const RodzajProbkobrania& r, bool brakRekordow,
+                                                  const QString& probkobranie);
+
+// The header of the sample list written from the record's row: its number, herd number,
+// owner line, date (dd.MM.yyyy) and number of samples to take (empty when it has none).
+struct NaglowekProbkobrania {
+    QString partia, gosp, wlasciciel, data, maxIlPr;
+};
+NaglowekProbkobrania NaglowekRekordu(const RodzajRekordu& r, const sql::Row& rekord);
 
 // One sample as the frame holds it (texts as typed).
 struct ProbkaPerlustracji : wspolne::ProbkaSwini {

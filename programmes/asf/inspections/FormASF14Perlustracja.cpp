@@ -7,6 +7,7 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "programmes/asf/inspection_samples/FormASF14PerlustracjaProbkobranie.h"
 #include "programmes/common/okno_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/serology/okna_serologii.h"
@@ -48,11 +49,21 @@ const std::pair<const char*, const char*> PolaTekstowe[] = {
 
 QString tekstTak(bool z) { return z ? Tak : QString(); }
 
+// The record frame is tall: its boxes are packed closer, so that it, the list and the
+// button row fit a 1024×768 screen.
+void zwartaRamka(QWidget* ramka) {
+    for (QLayout* l : ramka->findChildren<QLayout*>()) {
+        l->setSpacing(3);
+        l->setContentsMargins(6, 2, 6, 2);
+    }
+}
+
 }  // namespace
 
 FormASF14Perlustracja::FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidget* rodzic)
     : QDialog(rodzic), rodzaj_(rodzaj), ui(std::make_unique<Ui::FormASF14Perlustracja>()) {
     ui->setupUi(this);
+    zwartaRamka(ui->FrameProbka);
     setObjectName(rodzaj_.okno);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     // The twins' differences: the names of the number and date boxes, words and controls.
@@ -70,9 +81,8 @@ FormASF14Perlustracja::FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidge
                                                       ui->ComOswiadczenie, ui->ComboRok})
         w->setVisible(rodzaj_.oswiadczenie);
     ui->ComDrukuj->setVisible(!rodzaj_.oswiadczenie);
-    // The sample lists, the controls window and the printouts are not part of this window yet.
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->ComProbkobranie, ui->ComKontrola, ui->ComOswiadczenie,
-                                                      ui->ComDrukuj})
+    // The controls window and the printouts are not part of this window yet.
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->ComKontrola, ui->ComOswiadczenie, ui->ComDrukuj})
         w->hide();
     ui->FrameDrukuj->hide();
     ui->FrameProbka->hide();
@@ -105,6 +115,7 @@ FormASF14Perlustracja::FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidge
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormASF14Perlustracja::anuluj);
     connect(ui->ComDataPerlustracji, &QPushButton::clicked, this, &FormASF14Perlustracja::kalendarz);
     connect(ui->ComPobGosp, &QPushButton::clicked, this, &FormASF14Perlustracja::pobierzGospodarstwo);
+    connect(ui->ComProbkobranie, &QPushButton::clicked, this, [this] { FormASF14PerlustracjaProbkobranie::otworz(*this); });
     for (QLineEdit* e : {ui->TextLiczbaLoch, ui->TextLiczbaTucznikow, ui->TextLiczbaProsiat, ui->TextLiczbaWarchlakow,
                          ui->TextLiczbaKnurow})
         connect(e, &QLineEdit::textChanged, this, &FormASF14Perlustracja::liczSwinie);
