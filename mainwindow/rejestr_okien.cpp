@@ -64,6 +64,7 @@
 #include "programmes/outbreak/FormProbkaCSF14.h"
 #include "programmes/outbreak/FormRaportPLW.h"
 #include "programmes/rabies/FormPartiaWscieklizna.h"
+#include "programmes/rabies/summaries/FormZestawienieWsc.h"
 #include "programmes/salmonella/FormRaportSalmonella.h"
 #include "programmes/rabies/billing/FormModLiczWscStawki.h"
 #include "programmes/vaccination/FormPartiaSzczep.h"
@@ -164,6 +165,7 @@ void ZarejestrujOkna() {
     dialog<bluetongue::FormZestawienieBTV>(QStringLiteral("FormZestawienieBTV"));
     dialog<asf::FormZestawienieAsf>(QStringLiteral("FormZestawienieAsf"));
     dialog<asf::FormZestawienieASF14dziki>(QStringLiteral("FormZestawienieASF14dziki"));
+    dialog<wscieklizna::FormZestawienieWsc>(QStringLiteral("FormZestawienieWsc"));
 
     // Programme windows. The serology batch window copies the working date and the
     // district and binds its batches itself when it is opened.
