@@ -57,6 +57,7 @@ const Sonda sondy[] = {
     {"Podatnik", "ZhwWlosien", Tx, 100},        {"Podatnik", "MailLabBTV", Tx, 50},
     {"Podatnik", "MailLabCSF", Tx, 50},         {"Podatnik", "MailLabWscieklizna", Tx, 50},
     {"Podatnik", "MailLabASF", Tx, 50},         {"Podatnik", "MailLabAIV", Tx, 50},
+    {"Podatnik", "MailRaportSalmonella", Tx, 50},
     {"PIW", "NIP", Tx, 13},                     {"Operatorzy", "UprSerologia", Tx, 1},
     {"Operatorzy", "UprGruzlica", Tx, 1},       {"Operatorzy", "UprChA", Tx, 1},
     {"Operatorzy", "UprBTV", Tx, 1},            {"Operatorzy", "UprSzczepienia", Tx, 1},
