@@ -57,7 +57,6 @@ const Sonda sondy[] = {
     {"Podatnik", "ZhwWlosien", Tx, 100},        {"Podatnik", "MailLabBTV", Tx, 50},
     {"Podatnik", "MailLabCSF", Tx, 50},         {"Podatnik", "MailLabWscieklizna", Tx, 50},
     {"Podatnik", "MailLabASF", Tx, 50},         {"Podatnik", "MailLabAIV", Tx, 50},
-    {"Podatnik", "MailRaportSalmonella", Tx, 50},
     {"PIW", "NIP", Tx, 13},                     {"Operatorzy", "UprSerologia", Tx, 1},
     {"Operatorzy", "UprGruzlica", Tx, 1},       {"Operatorzy", "UprChA", Tx, 1},
     {"Operatorzy", "UprBTV", Tx, 1},            {"Operatorzy", "UprSzczepienia", Tx, 1},
@@ -65,8 +64,9 @@ const Sonda sondy[] = {
     {"Operatorzy", "UprWlosien", Tx, 1},        {"Operatorzy", "UprSVD", Tx, 1},
     {"Operatorzy", "UprFMD", Tx, 1},            {"Operatorzy", "UprASF", Tx, 1},
     {"Gospodarstwo", "Gmina", Tx, 50},          {"PARAMETRY", "PARAM5", Tx, 50},
+    {"Podatnik", "MailRaportSalmonella", Tx, 50},
 };
-static_assert(std::size(sondy) == 46);
+static_assert(std::size(sondy) == 47);
 
 }  // namespace
 

@@ -8,9 +8,11 @@
 #include "core/tekst.h"
 #include "db/naglowki.h"
 #include "platform/messages.h"
+#include "programmes/common/zrodlo_danych.h"
 
 #include <QDir>
 #include <QHash>
+#include <QSet>
 
 namespace tavrel::salmonella {
 
@@ -122,6 +124,9 @@ LinieRaportu RaportSalmonelli(const sql::Database& b, const NaglowekRaportu& n) 
             if (s.tabela != QLatin1String("Ferma"))
                 w.linie.append({QStringLiteral("[RaportSalmonella") + s.tabela + u']', QString(), QString()});
             const bool zFermy = s.tabela == QLatin1String("Stado") || s.tabela == QLatin1String("Badanie");
+            QSet<QString> daty;
+            for (const sql::Column& c : b.columns(s.tabela))
+                if (c.type == sql::Typ::Date) daty.insert(c.name.toLower());
             const QList<sql::Row> wiersze =
                 b.select(QStringLiteral("SELECT * FROM ") + s.tabela + QStringLiteral(" ORDER BY ") + s.kolejnosc);
             for (const sql::Row& r : wiersze) {
@@ -139,6 +144,8 @@ LinieRaportu RaportSalmonelli(const sql::Database& b, const NaglowekRaportu& n) 
                         const QVariant id = r.value(QStringLiteral("IdFerma"));
                         const auto f = id.isNull() ? wniFermy.cend() : wniFermy.constFind(id.toLongLong());
                         v = f != wniFermy.cend() ? *f : r.text(p);
+                    } else if (daty.contains(p.toLower())) {
+                        v = wspolne::TekstWartosci(r.value(p), sql::Typ::Date);
                     } else {
                         v = wymiana::TekstWartosci(r.value(p));
                     }
@@ -178,11 +185,7 @@ std::optional<BrakPobrania> PierwszyBrakPobrania(const sql::Database& b) {
         "SELECT IdBadanie, IdFerma, Kurnik, KolejneStado, Rok, DataPobrania, GodzPobrania FROM Badanie ORDER BY IdBadanie"));
     for (const sql::Row& r : wiersze) {
         const QVariant d = r.value(QStringLiteral("DataPobrania"));
-        bool data = false;
-        if (d.typeId() == QMetaType::QDate || d.typeId() == QMetaType::QDateTime)
-            data = d.toDate().isValid();
-        else if (!d.isNull())
-            data = CzytajDate(d.toString()).has_value();
+        const bool data = DataZWartosci(d).isValid() || CzytajDate(d.toString()).has_value();
         const QString godz = r.text(QStringLiteral("GodzPobrania"));
         QString blad;
         if (!data)
