@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QHash>
 #include <QSet>
+#include <QSqlRecord>
 
 namespace tavrel::salmonella {
 
@@ -129,30 +130,57 @@ LinieRaportu RaportSalmonelli(const sql::Database& b, const NaglowekRaportu& n) 
                 if (c.type == sql::Typ::Date) daty.insert(c.name.toLower());
             const QList<sql::Row> wiersze =
                 b.select(QStringLiteral("SELECT * FROM ") + s.tabela + QStringLiteral(" ORDER BY ") + s.kolejnosc);
-            for (const sql::Row& r : wiersze) {
-                if (s.tabela == QLatin1String("Ferma")) {
-                    const QVariant id = r.value(QStringLiteral("IdFerma"));
-                    if (!id.isNull() && !wniFermy.contains(id.toLongLong()))
-                        wniFermy.insert(id.toLongLong(), r.text(QStringLiteral("WNI")));
-                }
-                QStringList l;
-                l.reserve(s.pola->size());
+            // Each field's place in the rows and how it is written, found once.
+            enum class Rodzaj { Pusty, WniFermy, Data, Wartosc };
+            struct Pole {
+                Rodzaj rodzaj;
+                int indeks;
+            };
+            QList<Pole> pola;
+            if (!wiersze.isEmpty()) {
+                const QSqlRecord rek = wiersze.first().record();
                 for (const QString& p : *s.pola) {
-                    QString v;
                     if (p.isEmpty()) {
-                    } else if (zFermy && p == QLatin1String("WNI")) {
-                        const QVariant id = r.value(QStringLiteral("IdFerma"));
+                        pola.append({Rodzaj::Pusty, -1});
+                        continue;
+                    }
+                    const int i = rek.indexOf(p);
+                    if (i < 0) wiersze.first().value(p);  // error 3265 naming the column
+                    pola.append({zFermy && p == QLatin1String("WNI") ? Rodzaj::WniFermy
+                                 : daty.contains(p.toLower())        ? Rodzaj::Data
+                                                                     : Rodzaj::Wartosc,
+                                 i});
+                }
+            }
+            const int idFermy = wiersze.isEmpty() ? -1 : wiersze.first().record().indexOf(QStringLiteral("IdFerma"));
+            for (const sql::Row& r : wiersze) {
+                const QVariant id = r.value(idFermy);
+                if (s.tabela == QLatin1String("Ferma") && !id.isNull() && !wniFermy.contains(id.toLongLong()))
+                    wniFermy.insert(id.toLongLong(), r.text(QStringLiteral("WNI")));
+                QStringList l;
+                l.reserve(pola.size());
+                for (qsizetype n = 0; n < pola.size(); ++n) {
+                    const Pole& p = pola[n];
+                    QString v;
+                    switch (p.rodzaj) {
+                    case Rodzaj::Pusty:
+                        break;
+                    case Rodzaj::WniFermy: {
                         const auto f = id.isNull() ? wniFermy.cend() : wniFermy.constFind(id.toLongLong());
-                        v = f != wniFermy.cend() ? *f : r.text(p);
-                    } else if (daty.contains(p.toLower())) {
-                        v = wspolne::TekstWartosci(r.value(p), sql::Typ::Date);
-                    } else {
-                        v = wymiana::TekstWartosci(r.value(p));
+                        v = f != wniFermy.cend() ? *f : wymiana::TekstWartosci(r.value(p.indeks));
+                        break;
+                    }
+                    case Rodzaj::Data:
+                        v = wspolne::TekstWartosci(r.value(p.indeks), sql::Typ::Date);
+                        break;
+                    case Rodzaj::Wartosc:
+                        v = wymiana::TekstWartosci(r.value(p.indeks));
+                        break;
                     }
                     if (!w.separator && v.contains(wymiana::Separator))
                         w.separator = wymiana::NiedozwolonySeparator{
                             v, wymiana::Separator,
-                            rekord(s.naglowek, r, s.tabela) + QStringLiteral(", pole: ") + nazwaPola(p)};
+                            rekord(s.naglowek, r, s.tabela) + QStringLiteral(", pole: ") + nazwaPola((*s.pola)[n])};
                     l << v;
                 }
                 w.linie.append(std::move(l));

@@ -416,6 +416,18 @@ private Q_SLOTS:
         QCOMPARE(r.okno->DataF->ile(), 4);
     }
 
+    // The four commands are off while a frame is open, as the others.
+    void komendyWylaczonePrzyRamce() {
+        Rok r;
+        r.otworz();
+        const char* komendy[] = {"ComWyslij", "ComXlsGIW", "ComPobierzOldRok", "ComPobierzFermy"};
+        for (const char* k : komendy) QVERIFY(r.c<QPushButton>(k)->isEnabled());
+        r.klik("ComDodaj");
+        for (const char* k : komendy) QVERIFY(!r.c<QPushButton>(k)->isEnabled());
+        r.klik("ComAnulujFr");
+        for (const char* k : komendy) QVERIFY(r.c<QPushButton>(k)->isEnabled());
+    }
+
     void sciezkaPoprzedniegoRoku() {
         QCOMPARE(SciezkaPoprzedniegoRoku(QStringLiteral("KN"), QStringLiteral("1603"), QDate(2025, 1, 15)),
                  QStringLiteral(R"(R:\Dane\2024\RaportSalmonellaKN1603PIW2024.mdb)"));
