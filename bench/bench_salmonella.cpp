@@ -90,8 +90,9 @@ BENCHMARK(BM_PlikRaportu)->Unit(benchmark::kMillisecond);
 
 void BM_ArkuszGIW(benchmark::State& s) {
     for (auto _ : s) {
-        const auto l = salmonella::ArkuszGIW(zestaw->rok, {QStringLiteral("Łowicz"), "kury", "brojlery"});
-        if (l.size() != 402 || wymiana::ZapiszPola(zestaw->cel("giw"), l, u'\t')) s.SkipWithError("sheet");
+        const auto l = salmonella::LinieArkuszaGIW(zestaw->rok, {QStringLiteral("Łowicz"), "kury", "brojlery"});
+        if (l.size() != 402) s.SkipWithError("sheet");
+        wymiana::ZapiszLinie(zestaw->cel("giw"), l);
     }
 }
 BENCHMARK(BM_ArkuszGIW)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "programmes/salmonella/arkusz_giw.h"
 
+#include "core/exchange/arkusz.h"
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
 #include "core/exchange/plik.h"
@@ -7,7 +8,6 @@
 #include "core/globals.h"
 #include "core/robocze.h"
 #include "platform/messages.h"
-#include "platform/spreadsheet.h"
 #include "programmes/salmonella/raport.h"
 
 #include <QDir>
@@ -96,11 +96,16 @@ QList<QStringList> ArkuszGIW(const sql::Database& b, const DaneArkusza& d) {
                           ile > 0 ? QStringLiteral("TAK") : QStringLiteral("NIE"),
                           ile > 0 ? QString::number(ile) : QString()};
             if (!id.isNull()) l << obsady.value(id.toLongLong());
-            for (QString& p : l) p = spreadsheet::safeCell(p);
             linie << l;
         }
     });
     return linie;
+}
+
+QStringList LinieArkuszaGIW(const sql::Database& b, const DaneArkusza& d) {
+    QList<QStringList> l = ArkuszGIW(b, d);
+    const QStringList grupy = l.takeFirst();
+    return wymiana::LinieArkusza(grupy, l);
 }
 
 QString NazwaArkusza(const QString& klasa, const QString& podklasa, const QDateTime& teraz) {
@@ -113,9 +118,9 @@ void EksportujArkuszGIW(QWidget* okno, int wierszyFerm, const sql::Database& b, 
     EksportSalmonelli(okno, wierszyFerm, n,
                       {[&](const QDateTime& t) { return NazwaArkusza(klasa, podklasa, t); },
                        QStringLiteral("All Files (*.*)|*.*|Plik Excel (*.xls)|*.xls"),
-                       [&](const QString& sciezka) {
-                           return wymiana::ZapiszPola(sciezka, ArkuszGIW(b, {MiastoPIW(n.kodPiw.trimmed()), klasa, podklasa}),
-                                                      u'\t');
+                       [&](const QString& sciezka) -> std::optional<wymiana::NiedozwolonySeparator> {
+                           wymiana::ZapiszLinie(sciezka, LinieArkuszaGIW(b, {MiastoPIW(n.kodPiw.trimmed()), klasa, podklasa}));
+                           return std::nullopt;
                        },
                        QStringLiteral(" Raport GIW")});
 }

@@ -3,8 +3,8 @@
 // addresses (the street split at its first digit), the category, the GPS, the henhouse
 // count, whether flocks are kept and how many, then the maximum stocking of each henhouse
 // of the farm in henhouse order, packed from K1. The henhouse columns go up to the
-// highest henhouse number of the year, however high. A text a spreadsheet would take for
-// a formula is written after an apostrophe.
+// highest henhouse number of the year, however high. Written through the shared tab
+// sheet writer: a text a spreadsheet would take for a formula goes after an apostrophe.
 #pragma once
 #include "platform/database.h"
 
@@ -26,8 +26,11 @@ struct DaneArkusza {
     QString miastoPiw;  // MiastoPIW of the district code
     QString klasa, podklasa;
 };
-// The sheet's lines as fields (before the guard and the tabs).
+// The sheet's lines as fields, the group titles first (before the guard and the tabs).
 QList<QStringList> ArkuszGIW(const sql::Database& b, const DaneArkusza& d);
+// The lines as written, through the sheet writer the program's tab sheets share (a tab
+// or line break in a value a blank, a formula after an apostrophe).
+QStringList LinieArkuszaGIW(const sql::Database& b, const DaneArkusza& d);
 
 // "GIW <class>-<subclass> <yyyy-mm-dd>g<hhmm>".
 QString NazwaArkusza(const QString& klasa, const QString& podklasa, const QDateTime& teraz);

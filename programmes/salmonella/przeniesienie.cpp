@@ -37,6 +37,23 @@ bool pytanie(const QString& pierwsza) {
     return Pytanie(pierwsza + QStringLiteral("\nCzy na pewno pobrać dane?"), QStringLiteral("USUWANIE!"));
 }
 
+// The copy from the previous year's file when there is one, then the closing message by
+// whether the register holds farms; an error under "Powiadom programistę!".
+bool przenies(const sql::Database& cel, const QString& sciezka, const QString& koniec,
+              const std::function<void(const sql::Database&)>& kopiuj) {
+    try {
+        if (db::PlikIstnieje(sciezka)) kopiuj(db::OtworzBaze(sciezka, true));
+        if (ileFerm(cel) == 0) {
+            PokazInfo(BrakDanych, Info);
+            return false;
+        }
+        PokazInfo(koniec, Info);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+    }
+    return true;
+}
+
 }  // namespace
 
 QString SciezkaPoprzedniegoRoku(const QString& kodKategorii, const QString& kodPiw, const QDate& robocza) {
@@ -117,7 +134,7 @@ int PobierzFermy(const sql::Database& cel, const sql::Database& zrodlo) {
 bool ComPobierzOldRok(const sql::Database& cel, const QString& sciezka, int wierszyFerm) {
     if (wierszyFerm > 0) {
         PokazOstrzezenie(QStringLiteral("Nie można pobrać informacji do formularza, który zawiera dane!\n"
-                                        "W pierszej kolejności pobieramy dane z roku poprzedniego, następnie "
+                                        "W pierwszej kolejności pobieramy dane z roku poprzedniego, następnie "
                                         "dopisujemy aktualne informacje!\nPrzerywam pobieranie!"),
                          QStringLiteral("OSTRZEŻENIE"));
         return false;
@@ -125,38 +142,21 @@ bool ComPobierzOldRok(const sql::Database& cel, const QString& sciezka, int wier
     if (!pytanie(QStringLiteral("Zostaną pobrane z poprzedniego roku dane FERM i STAD, które nie mają wpisanej daty "
                                 "likwidacji stada!")))
         return false;
-    try {
-        if (db::PlikIstnieje(sciezka))
-            PobierzRok(cel, db::OtworzBaze(sciezka, true), [](const QList<qint64>& istniejace) {
-                for (qint64 id : istniejace)
-                    PokazInfo(QStringLiteral("Ferma: ") + QString::number(id) +
-                                  QStringLiteral(" już istnieje i zostanie dodana ponownie!"),
-                              Info);
-            });
-        if (ileFerm(cel) == 0) {
-            PokazInfo(BrakDanych, Info);
-            return false;
-        }
-        PokazInfo(QStringLiteral("Dane FERM oraz STAD z poprzedniego roku zostały pobrane!"), Info);
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Powiadom programistę!"));
-    }
-    return true;
+    return przenies(cel, sciezka, QStringLiteral("Dane FERM oraz STAD z poprzedniego roku zostały pobrane!"),
+                    [&](const sql::Database& zrodlo) {
+                        PobierzRok(cel, zrodlo, [](const QList<qint64>& istniejace) {
+                            for (qint64 id : istniejace)
+                                PokazInfo(QStringLiteral("Ferma: ") + QString::number(id) +
+                                              QStringLiteral(" już istnieje i zostanie dodana ponownie!"),
+                                          Info);
+                        });
+                    });
 }
 
 bool ComPobierzFermy(const sql::Database& cel, const QString& sciezka) {
     if (!pytanie(QStringLiteral("Zostaną pobrane z poprzedniego roku tylko dane FERM!"))) return false;
-    try {
-        if (db::PlikIstnieje(sciezka)) PobierzFermy(cel, db::OtworzBaze(sciezka, true));
-        if (ileFerm(cel) == 0) {
-            PokazInfo(BrakDanych, Info);
-            return false;
-        }
-        PokazInfo(QStringLiteral("Dane FERM z poprzedniego roku zostały pobrane!"), Info);
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Powiadom programistę!"));
-    }
-    return true;
+    return przenies(cel, sciezka, QStringLiteral("Dane FERM z poprzedniego roku zostały pobrane!"),
+                    [&](const sql::Database& zrodlo) { PobierzFermy(cel, zrodlo); });
 }
 
 }  // namespace tavrel::salmonella
