@@ -416,6 +416,36 @@ private Q_SLOTS:
         QCOMPARE(r.okno->DataF->ile(), 4);
     }
 
+    // The current farm and folder as they were on every way out: a cancelled dialog (no
+    // word), a written file, a missing export folder (its error box by number).
+    void drogiWyjscia() {
+        Rok r;
+        r.wstaw("Ferma", {{"IdFerma", 1}, {"WNI", "141"}});
+        r.wstaw("Ferma", {{"IdFerma", 2}, {"WNI", "142"}});
+        r.otworz();
+        r.okno->DataF->ustawPozycje(1);
+        const QString folder = QDir::currentPath();
+        for (const char* k : {"ComWyslij", "ComXlsGIW"}) {
+            r.s.fx.messages.clear();
+            r.klik(k);  // the dialog cancelled
+            QVERIFY(r.s.fx.messages.entries.isEmpty());
+            QCOMPARE(r.okno->DataF->pozycja(), 1);
+            QCOMPARE(QDir::currentPath(), folder);
+            r.pliki.choose(r.folderDnia() + QStringLiteral("/plik"));
+            r.klik(k);  // written, not mailed
+            QCOMPARE(r.s.fx.messages.texts(), QStringList{PytanieMail});
+            QCOMPARE(r.okno->DataF->pozycja(), 1);
+            QCOMPARE(QDir::currentPath(), folder);
+        }
+        QDir(r.s.fx.local(R"(C:\Tavrel\Eksport)")).removeRecursively();
+        r.s.fx.messages.clear();
+        r.klik("ComXlsGIW");
+        QCOMPARE(r.s.fx.messages.titles(), QStringList{"EKSPORT DO PLIKU"});
+        QVERIFY(r.s.fx.messages.texts()[0].startsWith(QStringLiteral("Błąd eksportu! ")));
+        QCOMPARE(r.okno->DataF->pozycja(), 1);
+        QVERIFY(r.poczta.wyslane.isEmpty());
+    }
+
     // The four commands are off while a frame is open, as the others.
     void komendyWylaczonePrzyRamce() {
         Rok r;
