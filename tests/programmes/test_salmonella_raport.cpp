@@ -446,6 +446,28 @@ private Q_SLOTS:
         QVERIFY(r.poczta.wyslane.isEmpty());
     }
 
+    // The mail program's refusals come back through the mail routine's boxes; the file stays.
+    void bledyPoczty_data() {
+        QTest::addColumn<int>("numer");
+        QTest::addColumn<QString>("poczatek");
+        QTest::newRow("cancelled by the user") << mail::nr::Anulowano << "Przerwano wysyłanie pliku na życzenie użytkownika!";
+        QTest::newRow("any other") << mail::nr::Inny << "Błąd eksportu! ";
+    }
+    void bledyPoczty() {
+        QFETCH(int, numer);
+        QFETCH(QString, poczatek);
+        Rok r;
+        mail::setNadawca([numer](const mail::Wiadomosc&) { return mail::Wynik{numer, QStringLiteral("opis")}; });
+        r.wstaw("Ferma", {{"IdFerma", 1}, {"WNI", "141"}});
+        r.otworz();
+        const QString cel = r.folderDnia() + QStringLiteral("/plik");
+        r.pliki.choose(cel);
+        r.s.fx.messages.answer(msg::Answer::Yes);
+        r.klik("ComWyslij");
+        QVERIFY2(r.s.fx.messages.texts().last().startsWith(poczatek), qPrintable(r.s.fx.messages.texts().last()));
+        QVERIFY(QFile::exists(cel));
+    }
+
     // The four commands are off while a frame is open, as the others.
     void komendyWylaczonePrzyRamce() {
         Rok r;
