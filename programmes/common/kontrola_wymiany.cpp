@@ -92,7 +92,8 @@ void PokazPartiaMaSiedziby() {
               QStringLiteral("INFORMACJA"));
 }
 
-bool NaglowekWynikowPasuje(const QString& powiat, const QString& data, const QString& kodAktywny, const QDate& robocza) {
+bool NaglowekWynikowPasuje(const QString& powiat, const QString& data, const QString& kodAktywny, const QDate& robocza,
+                           bool miesiacZRokiem) {
     if (powiat != kodAktywny) {
         PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki przeznaczone dla powiatu: ") + powiat +
                              QStringLiteral("\nPrzerywam wczytywanie pliku!"),
@@ -101,7 +102,8 @@ bool NaglowekWynikowPasuje(const QString& powiat, const QString& data, const QSt
     }
     const QString miesiacPliku = CzytajDate(data.trimmed()).value_or(QDate()).toString(QStringLiteral("yyyyMM"));
     if (miesiacPliku.isEmpty() || miesiacPliku != robocza.toString(QStringLiteral("yyyyMM"))) {
-        PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki z miesiąca: ") + miesiacPliku.right(2) +
+        PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki z miesiąca: ") +
+                             (miesiacZRokiem ? miesiacPliku : miesiacPliku.right(2)) +
                              QStringLiteral("\nW oknie głównym programu zmień datę na odpowiedni miesiąc i wczytaj ponownie!"),
                          Ostrzezenie);
         return false;

@@ -55,6 +55,7 @@ QList<Czytnik> CzytnikiSprawozdan();
 QList<Czytnik> CzytnikiAsf();
 QList<Czytnik> CzytnikiAiv();
 QList<Czytnik> CzytnikiCsf();
+QList<Czytnik> CzytnikiBtv();
 QList<Czytnik> CzytnikiAsfPojedyncze();
 QList<Czytnik> CzytnikiSzczepien();
 
@@ -65,6 +66,7 @@ void ZapiszZiarnaInne(const QString& folder);
 void ZapiszZiarnaSprawozdan(const QString& folder);
 void ZapiszZiarnaAsf(const QString& folder);
 void ZapiszZiarnaCsf(const QString& folder);
+void ZapiszZiarnaBtv(const QString& folder);
 void ZapiszZiarnaSzczepien(const QString& folder);
 
 }  // namespace tavrel::fuzz
