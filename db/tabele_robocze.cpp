@@ -153,6 +153,17 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
                   << Memo("Kosc") << Memo("WezlyChlonne") << Memo("Inne") << Memo("TekstPismo1")
                   << Tekst("TekstPismo2", 100) << Tekst("TekstPismo3", 50) << Tekst("TekstPismo4", 100)
                   << Memo("TekstPismo5") << Tekst("LabKierunek", 5);
+        // The farm inspection's statement and the pig movement's cover letter: the owner as
+        // first name, a blank and surname (30 + 1 + 50), the record's number (a 32-bit
+        // number there), the pig counts and what the letter says of the samples.
+        for (Column& c : probkaAsf) {
+            if (c.name == QLatin1String("Wlasciciel")) c.size = 81;
+            if (c.name == QLatin1String("NrProbki")) c.type = sql::Typ::Long;
+        }
+        probkaAsf << Dlugi("OgolnaLiczbaZwierzat") << Dlugi("LiczbaKnurow") << Dlugi("LiczbaLoch")
+                  << Dlugi("LiczbaTucznikow") << Dlugi("LiczbaWarchlakow") << Dlugi("LiczbaProsiat")
+                  << Tekst("RodzajProbki", 30) << Tekst("OpisProbek", 50) << Tekst("DecyzjaKomisji", 30)
+                  << Tekst("Rozporzadzenia", 30);
 
         return QList<sql::Table>{{QStringLiteral("Partia"), partia},
                                  {QStringLiteral("PartiaG"), partiaG},
@@ -169,7 +180,7 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
     return tabele;
 }
 
-void UtworzTabeleRobocze(const sql::Database& robot) {
+void UtworzTabeleRobocze(const sql::Database& robot, const QStringList& poszerzane) {
     robot.transaction([&] {
         const QStringList sa = robot.tables();
         for (const sql::Table& t : tabeleRoboczeProtokolu()) {
@@ -183,11 +194,16 @@ void UtworzTabeleRobocze(const sql::Database& robot) {
             }
             QHash<QString, Column> ma;
             for (const Column& c : robot.columns(nazwa)) ma.insert(c.name.toLower(), c);
-            // A work table whose column an older installation declared of another kind
-            // holds nothing that outlives a printout: it is made anew.
+            // A work table whose column an older installation declared of another kind (or,
+            // for the tables asked for, narrower) holds nothing that outlives a printout: it
+            // is made anew.
+            auto rozmiar = [](const Column& c) { return c.size == 0 ? 255 : c.size; };
+            const bool szerokosc = poszerzane.contains(t.name, Qt::CaseInsensitive);
             const bool inna = std::any_of(t.columns.begin(), t.columns.end(), [&](const Column& c) {
                 const auto it = ma.constFind(c.name.toLower());
-                return it != ma.constEnd() && it->type != c.type;
+                return it != ma.constEnd() &&
+                       (it->type != c.type ||
+                        (szerokosc && c.type == sql::Typ::Text && rozmiar(*it) < rozmiar(c)));
             });
             if (inna) {
                 robot.dropTable(nazwa);

@@ -20,6 +20,7 @@
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/celab.h"
 #include "programmes/common/kontrola_wymiany.h"
+#include "programmes/common/plik_pdf.h"
 #include "programmes/serology/kolektor.h"
 #include "db/maszyneria.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -49,10 +50,10 @@ public:
         QObject::connect(ui.ComKolektor2011, &QPushButton::clicked, &o, [this] { ComKolektor2011(); });
         QObject::connect(ui.ComWczytKolektor, &QPushButton::clicked, &o, [this] { ComKolektor2011(); });
         QObject::connect(ui.ComCelabT, &QPushButton::clicked, &o, [this] { ZapiszPlikCelab(); });
-        QObject::connect(ui.ComPlik1, &QPushButton::clicked, &o, [this] { WybierzPlik(ui.TextPlik1); });
-        QObject::connect(ui.ComPlik2, &QPushButton::clicked, &o, [this] { WybierzPlik(ui.TextPlik2); });
-        QObject::connect(ui.ComOtworzPlik1, &QPushButton::clicked, &o, [this] { OtworzPlik(ui.TextPlik1); });
-        QObject::connect(ui.ComOtworzPlik2, &QPushButton::clicked, &o, [this] { OtworzPlik(ui.TextPlik2); });
+        QObject::connect(ui.ComPlik1, &QPushButton::clicked, &o, [this] { wspolne::WybierzPlikPdf(&o, ui.TextPlik1); });
+        QObject::connect(ui.ComPlik2, &QPushButton::clicked, &o, [this] { wspolne::WybierzPlikPdf(&o, ui.TextPlik2); });
+        QObject::connect(ui.ComOtworzPlik1, &QPushButton::clicked, &o, [this] { wspolne::OtworzPlikPdf(ui.TextPlik1); });
+        QObject::connect(ui.ComOtworzPlik2, &QPushButton::clicked, &o, [this] { wspolne::OtworzPlikPdf(ui.TextPlik2); });
     }
 
     // ------------------------------------------------------------ order file out
@@ -505,27 +506,6 @@ public:
         } catch (const Blad& b) {
             wymiana::PokazBladEksportu(b);
         }
-    }
-
-    // ------------------------------------------------------------ result documents
-
-    void WybierzPlik(QLineEdit* pole) {
-        try {
-            const auto p = wymiana::WybierzOdczyt(&o, {QStringLiteral("All Files (*.*)|*.*|PDF (*.pdf)|*.pdf"), 2}, pole->text());
-            if (p) pole->setText(*p);
-        } catch (const Blad& b) {
-            PokazKomunikat(QStringLiteral("Błąd wczytania! Poinformuj dostawcę programu!") + QString::number(b.numer) + b.opis,
-                           QStringLiteral("WSKAZANIE PLIKU"), msg::Icon::Information);
-        }
-    }
-
-    // The document opened with its associated program through the desktop, the path taken
-    // as a file name whatever it holds.
-    void OtworzPlik(QLineEdit* pole) {
-        const QString sciezka = pole->text();
-        if (sciezka.isEmpty()) return;
-        if (!desktop::openUrl(QUrl::fromLocalFile(places::local(sciezka))))
-            PokazInfo(QStringLiteral("Nie można otworzyć pliku: ") + sciezka, QStringLiteral("Podgląd pliku"));
     }
 
 private:

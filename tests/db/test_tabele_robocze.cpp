@@ -34,6 +34,25 @@ private Q_SLOTS:
         QCOMPARE(robot.columns("PartiaG").size(), db::tabela(db::tabeleRoboczeProtokolu(), "PartiaG").columns.size());
     }
 
+    // A work table asked for whose text column an older installation declared narrower is
+    // made anew, so that what its printout writes fits (the owner line of the farm
+    // statement: 81); others keep their columns.
+    void aNarrowerWorkColumnIsMadeAnewWhereAsked() {
+        test::Fixture fx;
+        sql::Database robot = nowyRobot(fx);
+        robot.createTable({"ProbkaASF14", {{"NrProbki", sql::Typ::Long}, {"Wlasciciel", sql::Typ::Text, 50}}});
+        robot.createTable({"Br", {{"Partia", sql::Typ::Long}, {"OKAP", sql::Typ::Text, 2}}});
+        db::UtworzTabeleRobocze(robot);
+        QCOMPARE(robot.column("ProbkaASF14", "Wlasciciel")->size, 50);
+        db::UtworzTabeleRobocze(robot, {"ProbkaASF14"});
+        QCOMPARE(robot.column("ProbkaASF14", "Wlasciciel")->size, 81);
+        QVERIFY(robot.column("ProbkaASF14", "OpisProbek").has_value());
+        QCOMPARE(robot.column("Br", "OKAP")->size, 2);
+        robot.insert("ProbkaASF14", {{"NrProbki", 1}});
+        db::UtworzTabeleRobocze(robot, {"ProbkaASF14"});  // the same declaration keeps the table
+        QCOMPARE(robot.scalar("SELECT count(*) FROM ProbkaASF14").toInt(), 1);
+    }
+
     void workingDatabaseDeclaresTheGatheredHerds() {
         const sql::Table& t = db::tabela(db::tabeleRobot(), "Stado");
         QCOMPARE(t.columns.size(), 50);

@@ -81,9 +81,6 @@ FormASF14Perlustracja::FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidge
                                                       ui->ComOswiadczenie, ui->ComboRok})
         w->setVisible(rodzaj_.oswiadczenie);
     ui->ComDrukuj->setVisible(!rodzaj_.oswiadczenie);
-    // The controls window and the printouts are not part of this window yet.
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->ComKontrola, ui->ComOswiadczenie, ui->ComDrukuj})
-        w->hide();
     ui->FrameDrukuj->hide();
     ui->FrameProbka->hide();
     ui->LabKierunek->hide();
@@ -93,6 +90,7 @@ FormASF14Perlustracja::FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidge
     DataProbka->ustawSiatke(ui->DBGridProbka);
     ui->DBGridProbka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(DataProbka, &ZrodloDanych::wierszZmieniony, this, [this] { ZaznaczWiersz(ui->DBGridProbka); });
+    podlaczDrukiIKontrole();
     for (QPushButton* b : findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
         b->setDefault(false);

@@ -59,6 +59,14 @@ private:
     void kalendarz();
     void pobierzGospodarstwo();
 
+    // The statement, the print frame with the cover letter, the statement's PDF and the
+    // controls window (FormASF14PerlustracjaDruki.cpp).
+    void podlaczDrukiIKontrole();
+    void oswiadczenie();
+    void drukuj();
+    void drukujPismo();
+    void kontrola();
+
     RodzajRekordu rodzaj_;
     std::unique_ptr<Ui::FormASF14Perlustracja> ui;
     wspolne::ZrodloDanych* DataProbka;
