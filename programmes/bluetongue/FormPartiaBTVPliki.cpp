@@ -56,17 +56,6 @@ public:
     // The declared sample count against the samples entered (a count that is no whole
     // number from 0 to 32767 differs), then the file and the mail.
     void ComMail() {
-        if (!o.DataPartiaG->pusty()) {
-            try {
-                o.DataPartiaG->ustawPozycje(0);
-                if (wspolne::SprawdzIloscProbek(*o.DataPartia, g().BazaProgramu,
-                                                QStringLiteral("Uzupełnij przed wysłaniem pliku!"), true) !=
-                    wspolne::IloscProbek::Dalej)
-                    return;
-            } catch (const Blad& b) {
-                return wymiana::PokazBladEksportu(b);
-            }
-        }
         wspolne::PlikPartiiDoWyslania p;
         p.nazwa = [](const sql::Row& partia, const QDate& robocza) {
             return NazwaPlikuPartiiBtv(partia.text(QStringLiteral("Powiat")), robocza, partia.text(QStringLiteral("Partia")),
@@ -78,7 +67,7 @@ public:
         p.temat = TematPlikuPartiiBtv;
         p.kolumnaAdresu = QStringLiteral("MailLabBTV");
         p.laboratorium = QStringLiteral("BTV");
-        wspolne::ZapiszIWyslijPlikPartii(oknoWymiany(), o.dataRobocza(), p);
+        wspolne::SprawdzZapiszIWyslijPlikPartii(oknoWymiany(), o.dataRobocza(), p);
     }
 
     // ------------------------------------------------------------ order files in

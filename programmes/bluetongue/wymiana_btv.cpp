@@ -166,23 +166,10 @@ bool oznaczPartie(const sql::Database& baza, qint64 partia, const NaglowekWyniko
         const QString tekst = stara.isNull() ? QString() : stara.toDate().toString(QStringLiteral("dd.MM.yyyy"));
         if (const auto d = wspolne::NowaDataWynikow(partia, tekst)) z.insert(QStringLiteral("DataWyniki"), *d);
     }
-    QStringList kolumny;
-    QVariantList wartosci;
-    for (auto it = z.begin(); it != z.end(); ++it) {
-        kolumny << sql::Database::q(it.key()) + QStringLiteral(" = ?");
-        wartosci << it.value();
-    }
-    wartosci << partia;
-    baza.exec(QStringLiteral("UPDATE Partia SET ") + kolumny.join(QStringLiteral(", ")) + QStringLiteral(" WHERE Partia = ?"),
-              wartosci);
+    wspolne::ZmienPartie(baza, partia, z);
     return komplet;
 }
 
-QString zamkniecie(qint64 partia, bool komplet) {
-    return QStringLiteral("Wyniki zostały wczytane do partii nr: ") + QString::number(partia) +
-           (komplet ? QStringLiteral("\nPartia zawiera komplet wyników!\nUstawiam znacznik 'Wyniki' na Tak!")
-                    : QStringLiteral("\nUwaga! Wyniki w partii nie są kompletne!"));
-}
 
 }  // namespace
 
@@ -209,7 +196,7 @@ QList<OznaczonaPartia> WczytajWynikiBtv(const sql::Database& baza, const QString
     for (qint64 p : w.partie) {
         const bool komplet = oznaczPartie(baza, p, n, woj24);
         partie.append({p, komplet});
-        PokazInfo(zamkniecie(p, komplet), QStringLiteral("INFORMACJA"));
+        PokazInfo(wspolne::ZamkniecieWynikow(p, komplet), QStringLiteral("INFORMACJA"));
     }
     return partie;
 }

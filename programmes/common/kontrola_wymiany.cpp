@@ -123,4 +123,23 @@ void PokazUszkodzonaLinieWynikow(const std::optional<qint64>& partia) {
                      QStringLiteral("WCZYTYWANIE"));
 }
 
+QString ZamkniecieWynikow(qint64 partia, bool komplet) {
+    return QStringLiteral("Wyniki zostały wczytane do partii nr: ") + QString::number(partia) +
+           (komplet ? QStringLiteral("\nPartia zawiera komplet wyników!\nUstawiam znacznik 'Wyniki' na Tak!")
+                    : QStringLiteral("\nUwaga! Wyniki w partii nie są kompletne!"));
+}
+
+void ZmienPartie(const sql::Database& baza, qint64 partia, const QVariantMap& zmiany) {
+    if (zmiany.isEmpty()) return;
+    QStringList kolumny;
+    QVariantList wartosci;
+    for (auto it = zmiany.begin(); it != zmiany.end(); ++it) {
+        kolumny << sql::Database::q(it.key()) + QStringLiteral(" = ?");
+        wartosci << it.value();
+    }
+    wartosci << partia;
+    baza.exec(QStringLiteral("UPDATE Partia SET ") + kolumny.join(QStringLiteral(", ")) + QStringLiteral(" WHERE Partia = ?"),
+              wartosci);
+}
+
 }  // namespace tavrel::wspolne

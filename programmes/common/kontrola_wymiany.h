@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 namespace tavrel::wspolne {
@@ -48,5 +49,10 @@ bool NaglowekWynikowPasuje(const QString& powiat, const QString& data, const QSt
 // a damaged line (its first ten fields empty) in the batch `partia`.
 void PokazBrakSiedzibyWynikow();
 void PokazUszkodzonaLinieWynikow(const std::optional<qint64>& partia);
+// The closing information of a batch whose results were read: complete (its flag set) or
+// not.
+QString ZamkniecieWynikow(qint64 partia, bool komplet);
+// The columns of the batch numbered `partia` set to the values given (one statement).
+void ZmienPartie(const sql::Database& baza, qint64 partia, const QVariantMap& zmiany);
 
 }  // namespace tavrel::wspolne

@@ -45,17 +45,6 @@ public:
     // The declared sample count against the samples entered (a count that is no whole
     // number from 0 to 32767 differs), then the file and the mail, never packed.
     void ComMail() {
-        if (!o.DataPartiaG->pusty()) {
-            try {
-                o.DataPartiaG->ustawPozycje(0);
-                if (wspolne::SprawdzIloscProbek(*o.DataPartia, g().BazaProgramu,
-                                                QStringLiteral("Uzupełnij przed wysłaniem pliku!"), true) !=
-                    wspolne::IloscProbek::Dalej)
-                    return;
-            } catch (const Blad& b) {
-                return wymiana::PokazBladEksportu(b);
-            }
-        }
         wspolne::PlikPartiiDoWyslania p;
         p.nazwa = [](const sql::Row& partia, const QDate& robocza) {
             return NazwaPlikuPartiiCsf(partia.text(QStringLiteral("Powiat")), robocza, partia.text(QStringLiteral("Partia")),
@@ -68,7 +57,7 @@ public:
         p.kolumnaAdresu = QStringLiteral("MailLabCSF");
         p.laboratorium = QStringLiteral("CSF");
         p.pakowany = false;
-        wspolne::ZapiszIWyslijPlikPartii(oknoWymiany(), o.dataRobocza(), p);
+        wspolne::SprawdzZapiszIWyslijPlikPartii(oknoWymiany(), o.dataRobocza(), p);
     }
 
     // A new batch opened from the header line of an order file: another district informs,

@@ -156,23 +156,10 @@ namespace {
 bool oznaczPartie(const sql::Database& baza, qint64 partia, const NaglowekWynikowCsf& n, const QDate& dzis) {
     const bool komplet = KompletWynikowCsf(baza, partia);
     const QVariantMap z = ZmianyPartiiPoWynikachCsf(komplet, n, dzis);
-    QStringList kolumny;
-    QVariantList wartosci;
-    for (auto it = z.begin(); it != z.end(); ++it) {
-        kolumny << sql::Database::q(it.key()) + QStringLiteral(" = ?");
-        wartosci << it.value();
-    }
-    wartosci << partia;
-    baza.exec(QStringLiteral("UPDATE Partia SET ") + kolumny.join(QStringLiteral(", ")) + QStringLiteral(" WHERE Partia = ?"),
-              wartosci);
+    wspolne::ZmienPartie(baza, partia, z);
     return komplet;
 }
 
-QString zamkniecie(qint64 partia, bool komplet) {
-    return QStringLiteral("Wyniki zostały wczytane do partii nr: ") + QString::number(partia) +
-           (komplet ? QStringLiteral("\nPartia zawiera komplet wyników!\nUstawiam znacznik 'Wyniki' na Tak!")
-                    : QStringLiteral("\nUwaga! Wyniki w partii nie są kompletne!"));
-}
 
 }  // namespace
 
@@ -226,7 +213,7 @@ QList<qint64> WczytajWynikiCsf(const sql::Database& baza, const QStringList& lin
     QList<qint64> partie;
     for (const auto& [p, komplet] : oznaczone) {
         partie << p;
-        if (!woj16) PokazInfo(zamkniecie(p, komplet), QStringLiteral("INFORMACJA"));
+        if (!woj16) PokazInfo(wspolne::ZamkniecieWynikow(p, komplet), QStringLiteral("INFORMACJA"));
     }
     return partie;
 }
