@@ -30,31 +30,9 @@ const QString PytanieMail = QStringLiteral("Plik przygotowany do wysłania!\nCzy
 
 QString linia(const QStringList& pola) { return pola.join(u'|') + u'|'; }
 
-struct PlikiBtv {
-    explicit PlikiBtv(const QString& kod = QStringLiteral("1401")) : c(kod) {
-        bluetongue::PodlaczWymianePlikowBtv();
-        QDir().mkpath(c.s.fx.local(R"(C:\Tavrel\Eksport)"));
-    }
+struct PlikiBtv : PlikiPartii<Btv> {
+    explicit PlikiBtv(const QString& kod = QStringLiteral("1401")) : PlikiPartii(kod) { bluetongue::PodlaczWymianePlikowBtv(); }
     ~PlikiBtv() { wspolne::StronaPlikowaOkna<bluetongue::FormPartiaBTV>() = {}; }
-    QString eksport(const QString& nazwa) const { return c.s.fx.local(R"(C:\Tavrel\Eksport\)" + nazwa); }
-    // The order file of the current batch written to `nazwa`, the mail answered `mail`.
-    QString zapisz(const QString& nazwa, msg::Answer mail = msg::Answer::No) {
-        const QString cel = eksport(nazwa);
-        pliki.choose(cel);
-        c.komunikaty().answer(mail);
-        c.klik("ComMail");
-        return cel;
-    }
-    QString plik(const QString& nazwa, const QStringList& linie) const {
-        const QString p = eksport(nazwa);
-        QFile f(p);
-        f.open(QIODevice::WriteOnly);
-        for (const QString& l : linie) f.write(cp1250::encode(l + QStringLiteral("\r\n")));
-        return p;
-    }
-    void oproznijMiesiac() const {
-        for (const char* t : {"Badanie", "PartiaG", "Partia"}) c.b().exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
-    }
     QString pole(const QString& sql) const { return c.b().scalar(sql).toString(); }
     // Batch 3 with three herd seats (the middle one without samples) and three samples,
     // remarks typed over two lines.
@@ -73,8 +51,6 @@ struct PlikiBtv {
         c.probka(13, 3, QStringLiteral("K3"), {{"Gatunek", "owca"}, {"Plec", "maciorka"}});
     }
 
-    Btv c;
-    desktop::Recorder pliki;
     NagranaPoczta poczta;
 };
 
