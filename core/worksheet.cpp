@@ -4,6 +4,9 @@
 #include "platform/messages.h"
 #include "platform/spreadsheet.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QWidget>
 #include <new>
 
 namespace tavrel {
@@ -81,5 +84,20 @@ QStringList KomunikatZatrzymania(int wiersz, int wczytane, bool pierwszaKomorka)
 }
 
 Blad BladWiersza(int wiersz, const Blad& b) { return Blad(b.numer, QStringLiteral("Wiersz %1: %2").arg(wiersz).arg(b.opis)); }
+
+void RamkaCzekaniaOkna::pokaz(const QString& tekst) {
+    etykieta->setText(tekst);
+    ramka->show();
+    ramka->raise();
+    if (!widoczna) QApplication::setOverrideCursor(Qt::WaitCursor);
+    widoczna = true;
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void RamkaCzekaniaOkna::ukryj() {
+    ramka->hide();
+    if (widoczna) QApplication::restoreOverrideCursor();
+    widoczna = false;
+}
 
 }  // namespace tavrel

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+class QLabel;
+class QWidget;
+
 namespace tavrel {
 
 // The waiting frame of the window that asks (the plan window's FrameCzekaj with its label
@@ -18,6 +21,23 @@ public:
     // sets the window's busy pointer (which the count leaves set).
     virtual void pokaz(const QString& tekst) = 0;
     virtual void ukryj() = 0;
+};
+
+// The waiting frame a window holds (a frame and its label): shown raised over the window
+// with the busy pointer, hidden (the pointer restored) by ukryj or when the object goes.
+class RamkaCzekaniaOkna : public RamkaCzekania {
+public:
+    RamkaCzekaniaOkna(QWidget* ramka, QLabel* etykieta) : ramka(ramka), etykieta(etykieta) {}
+    ~RamkaCzekaniaOkna() override { ukryj(); }
+    RamkaCzekaniaOkna(const RamkaCzekaniaOkna&) = delete;
+    RamkaCzekaniaOkna& operator=(const RamkaCzekaniaOkna&) = delete;
+    void pokaz(const QString& tekst) override;
+    void ukryj() override;
+
+private:
+    QWidget* ramka;
+    QLabel* etykieta;
+    bool widoczna = false;
 };
 
 inline const QString TekstCzekania = QStringLiteral("Wczytywanie danych. Proszę czekać ...");

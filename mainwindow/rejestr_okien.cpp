@@ -42,6 +42,7 @@
 #include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
 #include "programmes/asf/billing/FormModLiczAsf.h"
 #include "programmes/asf/billing/FormModLiczAsfStawki.h"
+#include "programmes/bluetongue/FormBadanieBTV.h"
 #include "programmes/bluetongue/billing/FormModLiczBTV.h"
 #include "programmes/bluetongue/billing/FormModLiczBTVStawki.h"
 #include "programmes/bluetongue/FormPartiaBTV.h"
@@ -64,6 +65,7 @@
 #include "programmes/outbreak/FormProbkaCSF14.h"
 #include "programmes/outbreak/FormRaportPLW.h"
 #include "programmes/rabies/FormPartiaWscieklizna.h"
+#include "programmes/rabies/summaries/FormZestawienieWsc.h"
 #include "programmes/salmonella/FormRaportSalmonella.h"
 #include "programmes/rabies/billing/FormModLiczWscStawki.h"
 #include "programmes/vaccination/FormPartiaSzczep.h"
@@ -164,6 +166,7 @@ void ZarejestrujOkna() {
     dialog<bluetongue::FormZestawienieBTV>(QStringLiteral("FormZestawienieBTV"));
     dialog<asf::FormZestawienieAsf>(QStringLiteral("FormZestawienieAsf"));
     dialog<asf::FormZestawienieASF14dziki>(QStringLiteral("FormZestawienieASF14dziki"));
+    dialog<wscieklizna::FormZestawienieWsc>(QStringLiteral("FormZestawienieWsc"));
 
     // Programme windows. The serology batch window copies the working date and the
     // district and binds its batches itself when it is opened.
@@ -237,6 +240,28 @@ void ZarejestrujOkna() {
             PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
         },
         [] { return static_cast<QWidget*>(csf::FormBadanieCSF::instancja()); });
+    // The bluetongue sample window is opened by the batch window for its current herd seat
+    // (the labels, the recovery mark and the herd seat it writes in); by name alone it says
+    // where it is opened from.
+    UstawOkno(
+        QStringLiteral("FormBadanieBTV"),
+        [](const UstawieniaOkna& u) {
+            if (u.pole(QStringLiteral("LabPartiaG")).isEmpty()) {
+                PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."),
+                          QStringLiteral("INFORMACJA"));
+                return;
+            }
+            bluetongue::OtwarcieProbekBtv o;
+            o.labPartia = u.pole(QStringLiteral("LabPartia"));
+            o.labPartiaG = u.pole(QStringLiteral("LabPartiaG"));
+            o.labGosp = u.pole(QStringLiteral("LabGosp"));
+            o.labelKod = u.pole(QStringLiteral("LabelKod"));
+            o.labData = u.pole(QStringLiteral("LabData"));
+            o.naUzdrowieniu = u.pole(QStringLiteral("CheckNaUzdr")) == QLatin1String("1");
+            o.partiaG = o.labPartiaG.trimmed().toLongLong();
+            bluetongue::FormBadanieBTV::otworz(o);
+        },
+        [] { return static_cast<QWidget*>(bluetongue::FormBadanieBTV::instancja()); });
 
     // The bluetongue batch window: the entry's fields written in, then the window binds its
     // lists itself. Its sample window is reached by name with the herd seat's texts, the

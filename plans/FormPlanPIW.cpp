@@ -3,6 +3,7 @@
 
 #include "core/FormKalendarz1.h"
 #include "core/exchange/komunikaty.h"
+#include "core/exchange/arkusz.h"
 #include "core/exchange/plik.h"
 #include "core/globals.h"
 #include "core/pickers.h"
@@ -836,7 +837,7 @@ void FormPlanPIW::zapiszArkusz() {
         const QDate data = dataRobocza();
         const QString dzien = wymiana::UtworzFolderDnia(data);
         const QString nazwa = QStringLiteral("Plan") + ui->ComboStado->currentText() + data.toString(QStringLiteral("yyyyMMdd"));
-        const auto plik = wymiana::WybierzZapis(this, dzien + nazwa, {QStringLiteral("All Files (*.*)|*.*|Plik Excel (*.xls)|*.xls"), 2});
+        const auto plik = wymiana::WybierzZapis(this, dzien + nazwa, wymiana::FiltrArkusza());
         if (plik) {
             db::Klepsydra k;
             const QList<sql::Column> kolumny = g().BazaStado.columns(tabela());

@@ -1,5 +1,6 @@
 #include "plans/FormPrzygPlanChA.h"
 
+#include "core/exchange/arkusz.h"
 #include "core/exchange/plik.h"
 #include "core/globals.h"
 #include "core/slowniki.h"
@@ -120,7 +121,7 @@ void OknoPrzygPlanuChA::ComOk_Click() {
     try {
         const QString proponowana = folderDnia() + NazwaArkuszaChA(plan, QDate::currentDate());
         const auto plik =
-            wymiana::WybierzZapis(this, proponowana, {QStringLiteral("All Files (*.*)|*.*|Plik Excel (*.xls)|*.xls"), 2});
+            wymiana::WybierzZapis(this, proponowana, wymiana::FiltrArkusza());
         if (!plik) throw Blad(32755, QStringLiteral("Anulowano wybór pliku."));
         const QStringList linie = LinieArkuszaChA(plan);
         if (linie.size() < 2) {

@@ -2,7 +2,6 @@
 
 #include "core/tekst.h"
 #include "plans/plan.h"
-#include "platform/spreadsheet.h"
 
 namespace tavrel::plany {
 
@@ -142,21 +141,6 @@ QString TekstWartosci(const QVariant& v, sql::Typ typ) {
     case sql::Typ::Currency: return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
     default: return v.toString();
     }
-}
-
-QStringList LinieArkusza(const QStringList& naglowek, const QList<QStringList>& wiersze) {
-    auto linia = [](const QStringList& pola) {
-        QString l;
-        for (QString p : pola) {
-            for (QChar& c : p)
-                if (c == u'\t' || c == u'\r' || c == u'\n') c = u' ';
-            l += spreadsheet::safeCell(p) + u'\t';
-        }
-        return l;
-    };
-    QStringList r{linia(naglowek)};
-    for (const QStringList& w : wiersze) r << linia(w);
-    return r;
 }
 
 }  // namespace tavrel::plany

@@ -3,6 +3,7 @@
 // information (empty herd, young animals, remarks), the splitting and swapping of owner
 // names, and the tab sheet of the rows shown.
 #pragma once
+#include "core/exchange/arkusz.h"
 #include "platform/database.h"
 
 #include <QDate>
@@ -58,11 +59,8 @@ struct PodzialNazwiska {
 PodzialNazwiska Rozdziel(const sql::Row& w, const QString& tryb);
 PodzialNazwiska Zamien(const sql::Row& w);
 
-// The lines of a tab sheet: the header names, then one line per row; every field (the
-// last included) followed by a tab; a tab or line break inside a value becomes a blank,
-// and a value a spreadsheet would run as a formula goes after an apostrophe
-// (spreadsheet::safeCell; the program's own sheet reader takes it off again).
-QStringList LinieArkusza(const QStringList& naglowek, const QList<QStringList>& wiersze);
+// The lines of a tab sheet (the exchange layer's, shared with the summaries' lists).
+using wymiana::LinieArkusza;
 // A stored value of a column of that kind as the sheet writes it: Null as nothing, a date
 // dd.MM.yyyy, numbers in plain digits (a fraction with the decimal comma), texts as stored.
 QString TekstWartosci(const QVariant& v, sql::Typ typ);

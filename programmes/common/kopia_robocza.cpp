@@ -39,12 +39,18 @@ int Przepisz(const sql::Database& robot, const QString& cel, const QList<QVarian
         const sql::Column& c = kolumnyCelu[n.toLower()];
         domyslne << (c.zeroDefault ? QVariant(0) : QVariant());
     }
+    // The rows mostly spell a name alike: its place is found once per spelling.
+    QHash<QString, int> wgPisowni;
     QList<QVariantList> wartosci;
     wartosci.reserve(wiersze.size());
     for (const QVariantMap& w : wiersze) {
         QVariantList r = domyslne;
-        for (auto it = w.begin(); it != w.end(); ++it)
-            if (!it.value().isNull()) r[miejsce.value(it.key().toLower())] = it.value();
+        for (auto it = w.begin(); it != w.end(); ++it) {
+            if (it.value().isNull()) continue;
+            auto m = wgPisowni.constFind(it.key());
+            if (m == wgPisowni.cend()) m = wgPisowni.insert(it.key(), miejsce.value(it.key().toLower()));
+            r[m.value()] = it.value();
+        }
         wartosci << r;
     }
     robot.insertAll(cel, nazwy, wartosci);

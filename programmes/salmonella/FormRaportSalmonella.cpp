@@ -11,6 +11,7 @@
 #include "programmes/salmonella/badanie.h"
 #include "programmes/salmonella/ferma.h"
 #include "programmes/salmonella/kategorie.h"
+#include "programmes/salmonella/ramki.h"
 #include "ui_FormRaportSalmonella.h"
 
 #include <QComboBox>
@@ -100,13 +101,6 @@ void ukryjKolumne(ZrodloDanych* z, const QString& pole, bool ukryj) {
         if (z->kolumny()[i].pole == pole) z->siatka()->setColumnHidden(i, ukryj);
 }
 
-// The farm frame's boxes by `Ferma` column.
-const QStringList& polaRamkiFermy() {
-    static const QStringList p{"WNI",       "RodzajStada", "LiniaProdukcyjna", "Nazwisko", "Imie", "Miejscowosc",
-                               "StadObjetychProgramem", "StadWOdchowieObjetychProgramem", "LiczbaKurnikow", "Uwagi"};
-    return p;
-}
-
 }  // namespace
 
 FormRaportSalmonella::FormRaportSalmonella(QWidget* rodzic)
@@ -126,6 +120,7 @@ FormRaportSalmonella::FormRaportSalmonella(QWidget* rodzic)
     ui->FrameF->hide();
     ui->FrameSzukaj->hide();
     ui->ComboLiniaProdukcyjna->addItems(LinieProdukcyjne());
+    polaczRamki();
 
     connect(DataF, &ZrodloDanych::wierszZmieniony, this, &FormRaportSalmonella::fermaZmieniona);
     connect(DataS, &ZrodloDanych::wierszZmieniony, this, [this] {
@@ -141,9 +136,10 @@ FormRaportSalmonella::FormRaportSalmonella(QWidget* rodzic)
     connect(ui->ComZapiszFr, &QPushButton::clicked, this, &FormRaportSalmonella::zapiszFerme);
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormRaportSalmonella::anulujFerme);
     connect(ui->DBGridFerma, &QTableView::doubleClicked, this, [this] {
-        if (ui->ComPopraw->isEnabled()) poprawFerme();
+        if (!RamkaOtwarta()) poprawFerme();
     });
     connect(ui->ComZnajdz, &QPushButton::clicked, this, [this] {
+        if (RamkaOtwarta()) return;
         Klawisze(false);
         ui->FrameSzukaj->show();
         ui->TextNrWNI->clear();
@@ -163,6 +159,7 @@ FormRaportSalmonella* FormRaportSalmonella::instancja() { return wspolne::Instan
 
 void FormRaportSalmonella::przygotuj(const QString& tytul, const QString& klasa, const QString& podklasa) {
     if (!ui->FrameF->isHidden()) anulujFerme();
+    if (!ui->FrameS->isHidden()) anulujStado();
     if (!ui->FrameSzukaj->isHidden()) ui->ComAnulujFrSz->click();
     ui->LabEwidencja->setText(tytul);
     ui->LabKlasa->setText(klasa);
@@ -201,6 +198,7 @@ void FormRaportSalmonella::pierwszaAktywacja() {
 void FormRaportSalmonella::UstawKlasePtakow() {
     const Kategoria* k = kategoria();
     if (!k) return;
+    ustawRamkiKategorii(*k);
     ui->TextWNI->setMaxLength(k->dlugoscWni);
     ui->ComboRodzajStada->clear();
     ui->ComboRodzajStada->addItems(k->rodzajeStada);
@@ -278,59 +276,67 @@ void FormRaportSalmonella::Klawisze(bool Funk) {
 }
 
 void FormRaportSalmonella::dodajFerme() {
+    const Kategoria* k = kategoria();
+    if (!k || RamkaOtwarta()) return;
     Klawisze(false);
-    fermaPoprawiana.reset();
-    ui->FrameF->setTitle(QStringLiteral("FERMA - NOWA"));
-    for (const QString& k : polaRamkiFermy())
-        if (auto* e = ui->FrameF->findChild<QLineEdit*>(KontrolkaFermy(k))) e->clear();
-    ui->ComboRodzajStada->setCurrentIndex(-1);
-    ui->ComboLiniaProdukcyjna->setCurrentIndex(0);
-    ui->FrameF->show();
-    ui->TextWNI->setFocus();
+    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programiste!"), [&] {
+        fermaPoprawiana.reset();
+        ui->FrameF->setTitle(QStringLiteral("NOWA FERMA"));
+        WyczyscRamke(PolaRamkiFermy(*k), ui->FrameF);
+        // What a new farm will be numbered unless another workstation stores one first (the
+        // save takes the number afresh).
+        ui->TextIdFerma->setText(wspolne::ProponowanyNumer(g().BazaProgramu, QStringLiteral("Ferma"), QStringLiteral("IdFerma")));
+        ui->TextIdFerma->setEnabled(true);
+        pokazOdchow(*k);
+        pokazKurniki();
+        ui->FrameK->hide();
+        ui->FrameF->show();
+        ui->TextWNI->setText(k->hodowlana ? QStringLiteral("PL ") : QString());
+        ui->TextWNI->setFocus();
+        ui->TextWNI->end(false);
+    });
 }
 
 void FormRaportSalmonella::poprawFerme() {
-    if (DataF->pusty()) return;
-    Klawisze(false);
-    fermaPoprawiana = DataF->pole(QStringLiteral("IdFerma")).toLongLong();
-    ui->FrameF->setTitle(QStringLiteral("FERMA - EDYCJA"));
     const Kategoria* k = kategoria();
-    for (const QString& kol : polaRamkiFermy()) {
-        const QString pole = k && kol == QLatin1String("StadObjetychProgramem") ? k->kolumnaStadFermy() : kol;
-        const QString t = DataF->tekst(pole);
-        if (auto* e = ui->FrameF->findChild<QLineEdit*>(KontrolkaFermy(kol))) e->setText(t);
-        if (auto* c = ui->FrameF->findChild<QComboBox*>(KontrolkaFermy(kol))) c->setCurrentIndex(c->findText(t));
-    }
-    ui->FrameF->show();
-    ui->TextWNI->setFocus();
+    if (!k || DataF->pusty() || RamkaOtwarta()) return;
+    Klawisze(false);
+    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
+        fermaPoprawiana = DataF->pole(QStringLiteral("IdFerma")).toLongLong();
+        ui->TextIdFerma->setEnabled(false);
+        ui->FrameF->setTitle(QStringLiteral("EDYCJA FERMY"));
+        WypelnijRamke(PolaRamkiFermy(*k), ui->FrameF, *DataF->biezacy());
+        pokazOdchow(*k);
+        pokazKurniki();
+        ui->FrameK->hide();
+        ui->FrameF->show();
+        ui->ComZapiszFr->setFocus();
+    });
 }
 
 void FormRaportSalmonella::zapiszFerme() {
     const Kategoria* k = kategoria();
     if (!k) return;
-    PolaFermy p;
-    for (const QString& kol : polaRamkiFermy()) {
-        const QString pole = kol == QLatin1String("StadObjetychProgramem") ? k->kolumnaStadFermy() : kol;
-        if (auto* e = ui->FrameF->findChild<QLineEdit*>(KontrolkaFermy(kol))) p.insert(pole, e->text());
-        if (auto* c = ui->FrameF->findChild<QComboBox*>(KontrolkaFermy(kol))) p.insert(pole, c->currentText());
-    }
+    const PolaFermy p = CzytajRamke(PolaRamkiFermy(*k), ui->FrameF);
     if (auto o = SprawdzFerme(*k, p)) {
-        wspolne::PokazOdmowe(this, *o);
+        wspolne::PokazOdmowe(ui->FrameF, *o);
         return;
     }
-    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("FERMA"), [&] {
+    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
         const auto id = ZapiszFerme(g().BazaProgramu, *k, p, fermaPoprawiana);
         if (!id) {
-            wspolne::PokazOdmowe(this, OdmowaWni(p.value(QStringLiteral("WNI"))));
+            wspolne::PokazOdmowe(ui->FrameF, OdmowaWni(p.value(QStringLiteral("WNI"))));
             return;
         }
+        fermaPoprawiana.reset();
         ui->FrameF->hide();
         Klawisze(true);
-        DataF->odswiez(*id);
+        NaWierszu(DataF, QStringLiteral("IdFerma"), *id);
     });
 }
 
 void FormRaportSalmonella::anulujFerme() {
+    ui->FrameK->hide();
     ui->FrameF->hide();
     Klawisze(true);
 }

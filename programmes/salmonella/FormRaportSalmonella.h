@@ -1,19 +1,25 @@
 // The Salmonella register of one bird category: the farms, the flocks of the selected
 // farm and the tests of the selected flock (or of the whole farm) in three linked grids,
 // the category's set-up read from the category table, the farm frame on the farm rules
-// and the search by WNI. A frame open keeps the window's commands and grids off, so no
-// other frame opens over it, and the frame holds its own new/edit mode.
+// and the search by WNI; the farm frame with its henhouses, the flock frame. A frame open
+// lies at the window's foot under the lists and keeps the window's commands and grids off,
+// so no other frame opens over it, and each frame holds its own new/edit mode.
 //
 // The window is made once and only hidden when closed; each opening sets it up again.
 #pragma once
 #include <QDialog>
+#include <QList>
 #include <memory>
 #include <optional>
 
 namespace Ui {
 class FormRaportSalmonella;
 }
+class QLineEdit;
+class QWidget;
+
 namespace tavrel::wspolne {
+class RamkiPodListami;
 class ZrodloDanych;
 }
 namespace tavrel::db::programy {
@@ -42,10 +48,13 @@ public:
     // The category rules applied to the window.
     void UstawKlasePtakow();
     const Kategoria* kategoria() const;
+    // Whether a frame (farm, flock, search) is open over the lists: nothing else opens then.
+    bool RamkaOtwarta() const;
 
     wspolne::ZrodloDanych* DataF;
     wspolne::ZrodloDanych* DataS;
     wspolne::ZrodloDanych* DataB;
+    wspolne::ZrodloDanych* DataK;  // the henhouses of the farm in the farm frame
 
     // The test window, made with the register.
     FormRaportSalmonellaB* oknoBadania() const { return oknoBadania_; }
@@ -56,8 +65,32 @@ public:
 protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The farm frame's extras, the henhouse and the flock frames, the layout (their own
+    // source files).
+    void polaczRamki();
+    void uklad();
+    void ustawRamkiKategorii(const Kategoria& k);
+    void pokazOdchow(const Kategoria& k);
+    void usunFerme();
+    void przeliczWskaznik(int i);
+    void kopiujAdres();
+    void dodajStado();
+    void poprawStado();
+    void zapiszStado();
+    void anulujStado();
+    void usunStado();
+    void dataStada(QLineEdit* pole, QWidget* przycisk);
+    void dodajKurnik();
+    void poprawKurnik();
+    void zapiszKurnik();
+    void anulujKurnik();
+    void usunKurnik();
+    void klawiszeKurnikow(bool wlaczone);
+    void pokazKurniki(std::optional<qint64> naIdKurnik = std::nullopt);
+
     void pierwszaAktywacja();
     void otworzListy();
     void fermaZmieniona();
@@ -78,6 +111,13 @@ private:
     FormRaportSalmonellaB* oknoBadania_ = nullptr;
     // The farm frame's own mode: the row being corrected, nothing for a new farm.
     std::optional<qint64> fermaPoprawiana;
+    // The flock frame's own mode, and whether its official-test box was ticked when it opened.
+    std::optional<qint64> stadoPoprawiane;
+    bool urzedowePrzyOtwarciu = false;
+    // The henhouse frame's own mode.
+    std::optional<qint64> kurnikPoprawiany;
+    // The open frame at the window's foot, the lists laid out above it.
+    wspolne::RamkiPodListami* ramki = nullptr;
 };
 
 }  // namespace tavrel::salmonella

@@ -27,6 +27,7 @@ void FormRaportSalmonella::polaczBadania() {
 }
 
 void FormRaportSalmonella::dodajBadanie() {
+    if (RamkaOtwarta()) return;
     const QString info = QStringLiteral("INFORMACJA");
     if (DataS->pusty()) {
         PokazInfo(QStringLiteral("Badanie jest powiązane ze stadem!\rPrzed dodaniem badania wprowadź informacje dotyczące "
@@ -52,7 +53,7 @@ void FormRaportSalmonella::dodajBadanie() {
 }
 
 void FormRaportSalmonella::poprawBadanie() {
-    if (DataB->pusty()) return;
+    if (DataB->pusty() || RamkaOtwarta()) return;
     wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
         Klawisze(false);
         const auto badanie = DataB->biezacy();
@@ -62,6 +63,7 @@ void FormRaportSalmonella::poprawBadanie() {
 }
 
 void FormRaportSalmonella::usunBadanie() {
+    if (RamkaOtwarta()) return;
     if (wspolne::UsunBiezacy(*DataB, QStringLiteral("Czy na pewno usunąć zaznaczone badanie?")))
         ZaznaczWiersz(ui->DBGridBadanie);
 }

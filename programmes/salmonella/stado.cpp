@@ -54,14 +54,26 @@ const QStringList& TypyUrzedowe() {
 }
 
 QString KontrolkaStada(const Kategoria& k, const QString& kolumna) {
-    static const QStringList zPrzedrostkiem{QStringLiteral("WNI"), QStringLiteral("Kurnik"),
+    static const QMap<QString, QString> nazwy{
+        {QStringLiteral("IdStado"), QStringLiteral("TextIDStado")},
+        {QStringLiteral("RodzajStada"), QStringLiteral("ComboS_RodzajStada")},
+        {QStringLiteral("LiniaProdukcyjna"), QStringLiteral("ComboS_LiniaProdukcyjna")},
+        {QStringLiteral("SzczepienieEnteritidis"), QStringLiteral("ComboS_SzczepienieEnteritidis")},
+        {QStringLiteral("SzczepienieTyphimurium"), QStringLiteral("ComboS_SzczepienieTyphimurium")},
+        {QStringLiteral("DataPlanowanieBadania1"), QStringLiteral("TextDataPlanBad1")},
+        {QStringLiteral("DataPlanowanieBadania2"), QStringLiteral("TextDataPlanBad2")},
+        {QStringLiteral("DataPlanowanieBadania3"), QStringLiteral("TextDataPlanBad3")},
+        {QStringLiteral("WNIRzezni"), QStringLiteral("TextWNIrzezni")},
+        {QStringLiteral("Uwagi"), QStringLiteral("TextUwagiS")},
+    };
+    static const QStringList zPrzedrostkiem{QStringLiteral("WNI"),          QStringLiteral("Kurnik"),
                                             QStringLiteral("HalaProdukcyjna"), QStringLiteral("KolejneStado"),
-                                            QStringLiteral("Rok"), QStringLiteral("RodzajStada"),
-                                            QStringLiteral("LiniaProdukcyjna")};
+                                            QStringLiteral("Rok"),          QStringLiteral("PoprzedniNrStada"),
+                                            QStringLiteral("PoprzedniKurnik"), QStringLiteral("PoprzedniRok"),
+                                            QStringLiteral("NazwaSzczepionki")};
     if (kolumna == k.kolumnaStadaObjetego()) return QStringLiteral("CheckStadoDoroslychObjetychProgramem");
     if (flagiWspolne().contains(kolumna)) return QStringLiteral("Check") + kolumna;
-    if (kolumna == QLatin1String("RodzajStada") || kolumna == QLatin1String("LiniaProdukcyjna"))
-        return QStringLiteral("ComboS_") + kolumna;
+    if (nazwy.contains(kolumna)) return nazwy.value(kolumna);
     if (zPrzedrostkiem.contains(kolumna)) return QStringLiteral("TextS_") + kolumna;
     return QStringLiteral("Text") + kolumna;
 }

@@ -472,69 +472,16 @@ bool FormBadanie::eventFilter(QObject* o, QEvent* e) {
 
 // ---------------------------------------------------------------- entry frame
 
-// Refills a list of the species' sexes, breeds or colours. As the operator's lists do, a
-// list refilled from rows is left with no item chosen and an empty text; with no rows it
-// stays as it was.
-void FormBadanie::wypelnijListe(QComboBox* combo, const QString& tabela, const QString& pole, const QString& id) {
-    const Filtr gatunek{QStringLiteral("IDGatunek = ?"), {id}};
-    bool sa = false;
-    try {
-        sa = g().BazaStale
-                 .first(QStringLiteral("SELECT 1 FROM %1 WHERE IDGatunek = ?").arg(sql::Database::q(tabela)), {id})
-                 .has_value();
-    } catch (const Blad&) {
-    }
-    WypelnijCombo(combo, g().BazaStale, tabela, pole, pole, QString(), QString(), gatunek);
-    if (sa) {
-        combo->setCurrentIndex(-1);
-        combo->setEditText(QString());
-    }
-}
-
-void FormBadanie::listyGatunku(bool plcie, bool rasyIMasci) {
-    const QString id = ui->LabIDGatunek->text();
-    if (plcie) wypelnijListe(ui->ComboPlec, QStringLiteral("PLEC"), QStringLiteral("NazPlec"), id);
-    if (rasyIMasci) {
-        wypelnijListe(ui->ComboRasa, QStringLiteral("RASA"), QStringLiteral("KodRasa"), id);
-        wypelnijListe(ui->ComboMasc, QStringLiteral("MASC"), QStringLiteral("NazMasc"), id);
-    }
+tavrel::serologia::PolaZwierzecia FormBadanie::zwierze() const {
+    return {ui->LabIDGatunek, ui->ComboGatunek, ui->ComboRasa, ui->ComboPlec, ui->ComboMasc, ui->LabNrKolczyka, true};
 }
 
 void FormBadanie::wyborGatunku() {
-    const QString gatunek = ui->ComboGatunek->currentText();
-    UstawEtykiete(ui->LabIDGatunek, g().BazaStale, QStringLiteral("GATUNEK"), gatunek, QStringLiteral("NazGatunek"),
-                  QStringLiteral("IDGatunek"));
-    listyGatunku(true, false);
-    ui->ComboRasa->clear();
-    ui->ComboRasa->setEditText(QString());
-    ui->ComboMasc->clear();
-    ui->ComboMasc->setEditText(QString());
-    const QString id = ui->LabIDGatunek->text();
-    wypelnijListe(ui->ComboRasa, QStringLiteral("RASA"), QStringLiteral("KodRasa"), id);
-    if (gatunek == QStringLiteral("Bydło")) {
-        proponuj(ui->ComboRasa, QStringLiteral("HO"));
-        if (ui->ComboPlec->currentText().isEmpty()) proponuj(ui->ComboPlec, QStringLiteral("Krowa"));
-    }
-    wypelnijListe(ui->ComboMasc, QStringLiteral("MASC"), QStringLiteral("NazMasc"), id);
-    if (gatunek == QStringLiteral("Bydło"))
-        proponuj(ui->ComboMasc, QStringLiteral("czarno-biała"));
-    else if (gatunek == QLatin1String("Owce"))
-        proponuj(ui->ComboMasc, QStringLiteral("biała"));
-    else
-        ustawKombo(ui->ComboMasc, QString());
-    ui->LabNrKolczyka->setText(gatunek == QLatin1String("Koniowate") ? QStringLiteral("Nr paszportu")
-                                                                     : QStringLiteral("Nr kolczyka"));
+    WyborGatunku(zwierze());
     ustawFokus(QStringLiteral("TextNrKolczyka"), true);
 }
 
-void FormBadanie::wyborRasy() {
-    if (kodPiw().left(2).toInt() != 12) return;
-    static const QMap<QString, QString> masci{{"HO", "czarno-biała"},   {"RW", "czerwono-biała"}, {"RP", "czerwona"},
-                                              {"SM", "czerwono-biała"}, {"JE", "jasno-brązowa"},  {"CH", "jasno-brązowa"},
-                                              {"PI", "siwo-biała"},     {"LM", "czerwona"},       {"HH", "czerwona"}};
-    const auto it = masci.find(ui->ComboRasa->currentText());
-    if (it != masci.end()) proponuj(ui->ComboMasc, it.value());
-}
+void FormBadanie::wyborRasy() { WyborRasy(zwierze(), kodPiw()); }
 
 void FormBadanie::wyborPodpowiedzi() {
     ui->TextUwagi->setPlainText(ui->ComboUwagi->currentText());
@@ -543,13 +490,7 @@ void FormBadanie::wyborPodpowiedzi() {
     ustawFokus(QStringLiteral("TextUwagi"), true);
 }
 
-void FormBadanie::wiekZDaty() {
-    try {
-        LiczWiek(this, ui->LabData->text());
-    } catch (const Blad&) {
-        PokazBlad(Programista);
-    }
-}
+void FormBadanie::wiekZDaty() { WiekZDaty(this); }
 
 void FormBadanie::kalendarz() {
     FormKalendarz1* k = FormKalendarz1::instancja();
@@ -571,15 +512,7 @@ void FormBadanie::zmianaKolczyka() {
         ui->LabSprK->clear();
 }
 
-void FormBadanie::sprawdzKolczyk() {
-    const OcenaKolczyka o = OcenKolczyk(ui->TextNrKolczyka->text());
-    ui->LabSprK->setText(o.tekst);
-    if (o.kolor) kolorEtykiety(ui->LabSprK, *o.kolor);
-    if (NowaProbka) {
-        bool dalej = true;
-        ZnajdzKolczyk(this, ui->TextNrKolczyka->text(), QStringLiteral("Ser"), dalej);
-    }
-}
+void FormBadanie::sprawdzKolczyk() { SprawdzKolczykOkna(this, NowaProbka); }
 
 void FormBadanie::enterKodKreskowy() {
     if (NowaProbka) {
@@ -755,22 +688,8 @@ void FormBadanie::popraw() {
         ui->TextUwagi->setPlainText(r->text(QStringLiteral("Uwagi")));
         ui->TextNrKolczyka->setText(StaryNrKolczyka);
         ui->TextDataUr->setText(r->text(QStringLiteral("DataUr")));
-        const QString gatunek = r->text(QStringLiteral("Gatunek"));
-        ustawKombo(ui->ComboGatunek, gatunek);
-        if (!gatunek.isEmpty()) {
-            UstawEtykiete(ui->LabIDGatunek, g().BazaStale, QStringLiteral("GATUNEK"), gatunek,
-                          QStringLiteral("NazGatunek"), QStringLiteral("IDGatunek"));
-            listyGatunku(false, true);
-            ui->LabNrKolczyka->setText(gatunek == QLatin1String("Koniowate") ? QStringLiteral("Nr paszportu")
-                                                                             : QStringLiteral("Nr kolczyka"));
-        } else {
-            ui->LabIDGatunek->clear();
-            ui->LabNrKolczyka->setText(QStringLiteral("Nr kolczyka"));
-        }
-        ustawKombo(ui->ComboRasa, r->text(QStringLiteral("Rasa")));
-        if (!ui->LabIDGatunek->text().isEmpty()) listyGatunku(true, false);
-        ustawKombo(ui->ComboPlec, r->text(QStringLiteral("Plec")));
-        ustawKombo(ui->ComboMasc, r->text(QStringLiteral("Masc")));
+        WpiszZwierze(zwierze(), {r->text(QStringLiteral("Gatunek")), r->text(QStringLiteral("Rasa")),
+                                 r->text(QStringLiteral("Plec")), r->text(QStringLiteral("Masc")), QString()});
         ui->TextWiek->setText(tekstPola(r->value(QStringLiteral("Wiek"))));
         ustawKombo(ui->ComboWiek, r->text(QStringLiteral("WiekTyp")));
         const QString ciaza = r->text(QStringLiteral("Ciaza"));
@@ -801,20 +720,7 @@ void FormBadanie::anuluj() {
 
 Probka FormBadanie::probkaZRamki() const {
     Probka p;
-    p.nrStado = ui->TextNrStado->text();
-    p.nrProbki = ui->TextNrProbki->text();
-    p.kodKreskowy = ui->TextKodKreskowy->text();
-    p.nrKolczyka = ui->TextNrKolczyka->text();
-    p.gatunek = ui->ComboGatunek->currentText();
-    p.rasa = ui->ComboRasa->currentText();
-    p.plec = ui->ComboPlec->currentText();
-    p.masc = ui->ComboMasc->currentText();
-    p.dataUr = ui->TextDataUr->text();
-    p.wiek = ui->TextWiek->text();
-    p.wiekTyp = ui->ComboWiek->currentText();
-    p.ciaza = ui->ComboCiaza->currentText();
-    p.uwagi = ui->TextUwagi->toPlainText();
-    p.nieBadaj = ui->CheckNieBadaj->isChecked();
+    CzytajRamkeProbki(*ui, p);
     for (int i = 0; i < LiczbaTestow; ++i) p.badaj[size_t(i)] = findChild<QCheckBox*>(TestNr(i).checkProbki)->isChecked();
     return p;
 }
@@ -938,18 +844,7 @@ void FormBadanie::pobierzZGruzlicy() {
         if (!z) return;
         ui->TextUwagi->setPlainText(z->uwagi);
         ui->TextNrKolczyka->setText(z->nrKolczyka);
-        ustawKombo(ui->ComboGatunek, z->gatunek);
-        if (!z->gatunek.isEmpty()) {
-            UstawEtykiete(ui->LabIDGatunek, g().BazaStale, QStringLiteral("GATUNEK"), z->gatunek,
-                          QStringLiteral("NazGatunek"), QStringLiteral("IDGatunek"));
-            listyGatunku(false, true);
-        } else {
-            ui->LabIDGatunek->clear();
-        }
-        ustawKombo(ui->ComboRasa, z->rasa);
-        if (!ui->LabIDGatunek->text().isEmpty()) listyGatunku(true, false);
-        ustawKombo(ui->ComboPlec, z->plec);
-        ustawKombo(ui->ComboMasc, z->masc);
+        WpiszZwierze(zwierze(), {z->gatunek, z->rasa, z->plec, z->masc, QString()});
         ui->TextWiek->setText(z->wiek);
         ustawKombo(ui->ComboWiek, z->wiekTyp);
         ustawKombo(ui->ComboCiaza, z->ciaza.isEmpty() ? QStringLiteral("0") : z->ciaza);
@@ -1045,7 +940,7 @@ void FormBadanie::wypelnijWynik() {
                   QStringLiteral("NazGatunek"), QStringLiteral("IDGatunek"));
     ui->TextRasaW->setText(r->text(QStringLiteral("Rasa")));
     if (!ui->LabIDGatunekW->text().isEmpty())
-        wypelnijListe(ui->ComboPlecW, QStringLiteral("PLEC"), QStringLiteral("NazPlec"), ui->LabIDGatunekW->text());
+        ListyGatunku({ui->LabIDGatunekW, ui->ComboGatunekW, nullptr, ui->ComboPlecW, nullptr}, true, false);
     ustawKombo(ui->ComboPlecW, r->text(QStringLiteral("Plec")));
     ui->TextMascW->setText(r->text(QStringLiteral("Masc")));
     ui->TextWiekW->setText(tekstPola(r->value(QStringLiteral("Wiek"))));
@@ -1135,50 +1030,11 @@ void FormBadanie::wczytaj() {
     if (kodPiw() == QLatin1String("3012")) WczytajProbkiXLS();
 }
 
-namespace {
-
-// The import's waiting frame.
-class RamkaProbek : public RamkaCzekania {
-public:
-    RamkaProbek(QWidget* ramka, QLabel* etykieta) : ramka(ramka), etykieta(etykieta) {}
-    ~RamkaProbek() override { ukryj(); }
-    void pokaz(const QString& tekst) override {
-        etykieta->setText(tekst);
-        ramka->show();
-        ramka->raise();
-        if (!widoczna) QApplication::setOverrideCursor(Qt::WaitCursor);
-        widoczna = true;
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    void ukryj() override {
-        ramka->hide();
-        if (widoczna) QApplication::restoreOverrideCursor();
-        widoczna = false;
-    }
-
-private:
-    bool widoczna = false;
-    QWidget* ramka;
-    QLabel* etykieta;
-};
-
-}  // namespace
-
 void FormBadanie::WczytajProbkiXLS() {
-    if (liczbaBad() > 0) {
-        PokazInfo(QStringLiteral("Możesz wczytać dane tylko do pustego protokołu!\r"
-                                 "Usuń wszystkie próbki edytowanej siedziby stada i wczytaj ponownie!"),
-                  Informacja);
-        return;
-    }
-    QString filtrArkusza = QStringLiteral("Excel (*.xls*)");
-    const QString sciezka = wyborPliku() ? wyborPliku()()
-                                         : desktop::getOpenFileName(this, QString(), QString(),
-                                                                        QStringLiteral("All Files (*.*);;") + filtrArkusza,
-                                                                        &filtrArkusza);
+    const QString sciezka = PlikListyProbek(this, liczbaBad(), wyborPliku());
     if (sciezka.isEmpty()) return;
 
-    RamkaProbek ramka(ui->FrameCzekaj, ui->LabelPrCz);
+    RamkaCzekaniaOkna ramka(ui->FrameCzekaj, ui->LabelPrCz);
     const int n = LiczWierszeXLS(sciezka, &ramka) + 1;
     ramka.pokaz(TekstCzekania);
 
@@ -1186,14 +1042,7 @@ void FormBadanie::WczytajProbkiXLS() {
     imp.kontekst = kontekst();
     imp.zapis.partiaG = ui->LabPartiaG->text().trimmed();
     imp.zapis.nrGospod = otwarcie.nrGospod;
-    imp.wiek = [this](const QString& dataUr) -> std::pair<QString, QString> {
-        ui->TextDataUr->setText(dataUr);
-        ui->TextWiek->clear();
-        ui->ComboWiek->setEditText(QString());
-        LiczWiek(this, ui->LabData->text());
-        if (!Liczba(ui->TextWiek->text())) return {};
-        return {ui->TextWiek->text(), ui->ComboWiek->currentText()};
-    };
+    imp.wiek = [this](const QString& dataUr) { return WiekWOknie(this, dataUr); };
     imp.przedZapisem = [&] {
         if (otwarcie.ustawNrPartiiG) otwarcie.ustawNrPartiiG(imp.zapis.partiaG);
     };

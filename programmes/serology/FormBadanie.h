@@ -9,6 +9,7 @@
 // from one opening to the next, except what an opening or a command sets again.
 #pragma once
 #include "programmes/serology/okna_serologii.h"
+#include "programmes/serology/probki_kolczyk.h"
 #include "programmes/serology/probki_kontrole.h"
 
 #include <QColor>
@@ -127,8 +128,7 @@ private:
     void przelaczNieBadaj(bool);
     void przelaczGruzlice(bool);
     void pobierzZGruzlicy();
-    void wypelnijListe(QComboBox* combo, const QString& tabela, const QString& pole, const QString& id);
-    void listyGatunku(bool plcie, bool rasyIMasci);
+    tavrel::serologia::PolaZwierzecia zwierze() const;
     tavrel::serologia::Probka probkaZRamki() const;
     tavrel::serologia::KontekstProbki kontekst() const;
     void ustawFokus(const QString& pole, bool naKoniec);

@@ -2,10 +2,15 @@
 
 #include "core/slowniki.h"
 #include "core/tekst.h"
+#include "core/wiek.h"
 #include "core/zajetosc.h"
 #include "db/indeksy.h"
+#include "platform/desktop.h"
 #include "platform/messages.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <tuple>
 
 namespace tavrel::serologia {
@@ -142,12 +147,75 @@ void PokazBladImportu(const Blad& b, int wiersz) {
                   QStringLiteral("IMPORT"));
 }
 
-KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const ImportProbek& imp) {
+QString PlikListyProbek(QWidget* okno, int probek, const std::function<QString()>& wybor) {
+    if (probek > 0) {
+        PokazInfo(QStringLiteral("Możesz wczytać dane tylko do pustego protokołu!\r"
+                                 "Usuń wszystkie próbki edytowanej siedziby stada i wczytaj ponownie!"),
+                  QStringLiteral("INFORMACJA"));
+        return QString();
+    }
+    if (wybor) return wybor();
+    QString filtrArkusza = QStringLiteral("Excel (*.xls*)");
+    return desktop::getOpenFileName(okno, QString(), QString(), QStringLiteral("All Files (*.*);;") + filtrArkusza,
+                                    &filtrArkusza);
+}
+
+std::pair<QString, QString> WiekWOknie(QWidget* okno, const QString& dataUr) {
+    auto* data = okno->findChild<QLineEdit*>(QStringLiteral("TextDataUr"));
+    auto* wiek = okno->findChild<QLineEdit*>(QStringLiteral("TextWiek"));
+    auto* typ = okno->findChild<QComboBox*>(QStringLiteral("ComboWiek"));
+    auto* badanie = okno->findChild<QLabel*>(QStringLiteral("LabData"));
+    if (!data || !wiek || !typ || !badanie) return {};
+    data->setText(dataUr);
+    wiek->clear();
+    typ->setEditText(QString());
+    LiczWiek(okno, badanie->text());
+    if (!Liczba(wiek->text())) return {};
+    return {wiek->text(), typ->currentText()};
+}
+
+KoniecImportu PrzejdzArkusz(const spreadsheet::Sheet& arkusz, int ostatni, const std::function<void()>& ukryj,
+                            const std::function<bool(int, const WierszArkusza&)>& dane, int& wiersz) {
     const QString wczytywanie = QStringLiteral("WCZYTYWANIE");
+    const auto schowaj = [&] {
+        if (ukryj) ukryj();
+    };
+    bool naglowek = false;
+    KolumnyArkusza kolumny;
+    for (wiersz = 1; wiersz <= ostatni; ++wiersz) {
+        if (WierszNaglowka(arkusz.text(wiersz, 1))) {
+            CzytajNaglowek(arkusz, wiersz, kolumny);
+            if (!kolumny.wymagane()) {
+                schowaj();
+                PokazOstrzezenie(TekstNiezgodnyFormat(), wczytywanie);
+                return KoniecImportu::Przerwany;
+            }
+            naglowek = true;
+            continue;
+        }
+        if (!naglowek) continue;
+        const WierszArkusza w = CzytajWiersz(arkusz, wiersz, kolumny);
+        if (w.koniecDanych()) return KoniecImportu::Przerwany;
+        if (w.niekompletny()) {
+            schowaj();
+            PokazOstrzezenie(TekstNiepelneDane(), wczytywanie);
+            return KoniecImportu::Przerwany;
+        }
+        if (w.bezSerologii()) continue;
+        if (!dane(wiersz, w)) return KoniecImportu::Przerwany;
+    }
+    schowaj();
+    if (!naglowek) {
+        PokazOstrzezenie(TekstNiepoprawnyFormat(), wczytywanie);
+        return KoniecImportu::BezNaglowka;
+    }
+    return KoniecImportu::Wczytany;
+}
+
+KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const ImportProbek& imp) {
     const auto ukryj = [&] {
         if (imp.ukryj) imp.ukryj();
     };
-    bool naglowek = false;
     int wiersz = 0;
     KoniecImportu koniec = KoniecImportu::Wczytany;
     try {
@@ -160,34 +228,7 @@ KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const
         wzor.nowa = true;
         wzor.staryNrKolczyka = wzor.staryKodKreskowy = wzor.staryNrStado = wzor.staryNrProbki = QString();
         baza.transaction([&] {
-            KolumnyArkusza kolumny;
-            for (wiersz = 1; wiersz <= wierszy; ++wiersz) {
-                const QString a = arkusz.text(wiersz, 1);
-                if (WierszNaglowka(a)) {
-                    CzytajNaglowek(arkusz, wiersz, kolumny);
-                    if (!kolumny.wymagane()) {
-                        ukryj();
-                        PokazOstrzezenie(TekstNiezgodnyFormat(), wczytywanie);
-                        koniec = KoniecImportu::Przerwany;
-                        return;
-                    }
-                    naglowek = true;
-                    continue;
-                }
-                if (!naglowek) continue;
-                const WierszArkusza w = CzytajWiersz(arkusz, wiersz, kolumny);
-                if (w.koniecDanych()) {
-                    koniec = KoniecImportu::Przerwany;
-                    return;
-                }
-                if (w.niekompletny()) {
-                    ukryj();
-                    PokazOstrzezenie(TekstNiepelneDane(), wczytywanie);
-                    koniec = KoniecImportu::Przerwany;
-                    return;
-                }
-                if (w.bezSerologii()) continue;
-
+            koniec = PrzejdzArkusz(arkusz, wierszy, ukryj, [&](int wiersz, const WierszArkusza& w) {
                 // The row becomes a sample as if typed: the age comes from the birth date
                 // as the entry frame computes it, and the sample passes the same checks.
                 Probka p;
@@ -213,7 +254,7 @@ KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const
                         m.tekst = QStringLiteral("Wiersz arkusza nr %1:\r").arg(wiersz) + m.tekst;
                         Pokaz(m);
                     }
-                    koniec = KoniecImportu::Przerwany;
+                    return false;
                 };
                 if (auto odmowa = SprawdzProbke(p, k)) return odmow(*odmowa);
                 ZapisProbki z = imp.zapis;
@@ -224,20 +265,15 @@ KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const
                 const ZapisanaProbka wz = ZapiszProbke(baza, p, z);
                 if (wz.odmowa) return odmow(*wz.odmowa);
                 for (const QString& t : wz.istniejace) PokazInfo(t, QStringLiteral("INFORMACJA"));
-            }
+                return true;
+            }, wiersz);
         });
     } catch (const Blad& b) {
         ukryj();
         PokazBladImportu(b, wiersz);
         return KoniecImportu::Przerwany;
     }
-    if (koniec == KoniecImportu::Przerwany) return koniec;
-    ukryj();
-    if (!naglowek) {
-        PokazOstrzezenie(TekstNiepoprawnyFormat(), wczytywanie);
-        return KoniecImportu::BezNaglowka;
-    }
-    return KoniecImportu::Wczytany;
+    return koniec;
 }
 
 }  // namespace tavrel::serologia

@@ -12,6 +12,8 @@
 #include <functional>
 #include <utility>
 
+class QWidget;
+
 namespace tavrel::serologia {
 
 // Column numbers (from 1) found in header rows; 0 for a column not found.
@@ -65,6 +67,16 @@ struct ImportProbek {
 // end of the data).
 enum class KoniecImportu { Wczytany, BezNaglowka, Przerwany };
 
+// Walks rows 1 to `ostatni` of a sampling list: a header row is read (one without a
+// required column is said, "WCZYTYWANIE", and ends the walk), rows above the first header
+// are passed over, and each data row below a header is judged: the end of the data ends
+// the walk silently, an incomplete row is said and ends it, a row of neither serology test
+// is passed over, and any other goes to `dane` with its number (false: stop). A sheet
+// without a header row is said at the end. `ukryj` runs before each message; `wiersz`
+// follows the row read (for an error's message).
+KoniecImportu PrzejdzArkusz(const spreadsheet::Sheet& arkusz, int ostatni, const std::function<void()>& ukryj,
+                            const std::function<bool(int, const WierszArkusza&)>& dane, int& wiersz);
+
 // Reads rows 1 to `wierszy` of the sheet into the month as samples typed into the entry
 // frame: each passes the sample checks and is saved with its result rows. The whole sheet
 // is one transaction, so the lookups of the checks run against the month's indexes
@@ -75,6 +87,15 @@ KoniecImportu WczytajProbki(const spreadsheet::Sheet& arkusz, int wierszy, const
 // The message of an error of the import at a row of the sheet (0 before the first): a
 // database another workstation holds, or "Błąd wczytania!" with the error.
 void PokazBladImportu(const Blad& b, int wiersz);
+
+// The workbook of a sampling list for a herd seat: none, after its message, when the herd
+// seat already holds samples (`probek` above 0); else the file `wybor` names or, without
+// it, the one chosen in the open dialog (the Excel filter preselected). Empty: no file.
+QString PlikListyProbek(QWidget* okno, int probek, const std::function<QString()>& wybor);
+// The age and its unit the window's age routine gives for a birth date, worked in the
+// window's TextDataUr, TextWiek and ComboWiek (left holding them); empty texts when it
+// gives no number.
+std::pair<QString, QString> WiekWOknie(QWidget* okno, const QString& dataUr);
 
 // The messages of the import.
 QString TekstNiezgodnyFormat();     // a header without a required column

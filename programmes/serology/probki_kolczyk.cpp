@@ -1,15 +1,19 @@
 #include "programmes/serology/probki_kolczyk.h"
 
+#include "core/globals.h"
 #include "core/slowniki.h"
+#include "core/tabele.h"
 #include "core/tekst.h"
 #include "core/wiek.h"
 #include "db/maszyneria.h"
 #include "db/przeglad.h"
 #include "platform/messages.h"
 #include "platform/places.h"
+#include "programmes/serology/probki_numeracja.h"
 #include "programmes/serology/probki_testy.h"
 
 #include <QComboBox>
+#include <QMap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -197,7 +201,7 @@ void ZnajdzKolczyk(QWidget* f, const QString& nrKolczyka, const QString& serGr, 
         if (!sprDalej) return;
         sprDalej = false;
         // The other programme, for the ear tag the window now holds.
-        if (f->objectName() == QLatin1String("FormBadanie"))
+        if (f->objectName() == QLatin1String("FormBadanie") || f->objectName() == QLatin1String("FormBadanieBTV"))
             program = QStringLiteral("Gr");
         else if (f->objectName() == QLatin1String("FormBadanieGr"))
             program = QStringLiteral("Ser");
@@ -218,6 +222,135 @@ QString RokZnajdzKolczyk(QWidget* f, const QString& nrKolczyka, const QString& s
         if (b.numer != nr::BrakElementu) PokazBlad(QStringLiteral("Powiadom programistę!"));
         return QString();
     }
+}
+
+void SprawdzKolczykOkna(QWidget* f, bool nowa) {
+    const QString kolczyk = tekst(f, QStringLiteral("TextNrKolczyka"));
+    if (auto* etykieta = f->findChild<QLabel*>(QStringLiteral("LabSprK"))) {
+        const OcenaKolczyka o = OcenKolczyk(kolczyk);
+        etykieta->setText(o.tekst);
+        if (o.kolor) {
+            QPalette p = etykieta->palette();
+            p.setColor(QPalette::WindowText, *o.kolor);
+            p.setColor(QPalette::ButtonText, *o.kolor);
+            etykieta->setPalette(p);
+        }
+    }
+    if (!nowa) return;
+    bool dalej = true;
+    ZnajdzKolczyk(f, kolczyk, QStringLiteral("Ser"), dalej);
+}
+
+void WiekZDaty(QWidget* f) {
+    try {
+        LiczWiek(f, tekst(f, QStringLiteral("LabData")));
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
+    }
+}
+
+// ------------------------------------------------------------------ the animal boxes
+
+void UstawListe(QComboBox* c, const QString& tekst) {
+    if (c->isEditable()) {
+        c->setEditText(tekst);
+    } else {
+        c->setCurrentIndex(c->findText(tekst, Qt::MatchExactly));
+    }
+}
+
+namespace {
+
+void proponuj(const PolaZwierzecia& p, QComboBox* c, const QString& tekst) {
+    if (!p.tylkoZListy || c->findText(tekst, Qt::MatchExactly) >= 0) UstawListe(c, tekst);
+}
+
+void wypelnijListe(QComboBox* c, const QString& tabela, const QString& pole, const QString& id) {
+    bool sa = false;
+    try {
+        sa = g().BazaStale
+                 .first(QStringLiteral("SELECT 1 FROM %1 WHERE IDGatunek = ?").arg(sql::Database::q(tabela)), {id})
+                 .has_value();
+    } catch (const Blad&) {
+    }
+    WypelnijCombo(c, g().BazaStale, tabela, pole, pole, QString(), QString(), Filtr{QStringLiteral("IDGatunek = ?"), {id}});
+    if (sa) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+}
+
+void etykietaKolczyka(const PolaZwierzecia& p, const QString& gatunek) {
+    if (p.etykietaKolczyka)
+        p.etykietaKolczyka->setText(gatunek == QLatin1String("Koniowate") ? QStringLiteral("Nr paszportu")
+                                                                          : QStringLiteral("Nr kolczyka"));
+}
+
+void idGatunku(const PolaZwierzecia& p, const QString& gatunek) {
+    UstawEtykiete(p.idGatunek, g().BazaStale, QStringLiteral("GATUNEK"), gatunek, QStringLiteral("NazGatunek"),
+                  QStringLiteral("IDGatunek"));
+}
+
+}  // namespace
+
+void ListyGatunku(const PolaZwierzecia& p, bool plcie, bool rasyIMasci) {
+    const QString id = p.idGatunek->text();
+    if (plcie) wypelnijListe(p.plec, QStringLiteral("PLEC"), QStringLiteral("NazPlec"), id);
+    if (rasyIMasci) {
+        wypelnijListe(p.rasa, QStringLiteral("RASA"), QStringLiteral("KodRasa"), id);
+        wypelnijListe(p.masc, QStringLiteral("MASC"), QStringLiteral("NazMasc"), id);
+    }
+}
+
+void WyborGatunku(const PolaZwierzecia& p) {
+    const QString gatunek = p.gatunek->currentText();
+    idGatunku(p, gatunek);
+    ListyGatunku(p, true, false);
+    for (QComboBox* c : {p.rasa, p.masc}) {
+        c->clear();
+        UstawListe(c, QString());
+    }
+    ListyGatunku(p, false, true);
+    if (gatunek == QStringLiteral("Bydło")) {
+        proponuj(p, p.rasa, QStringLiteral("HO"));
+        if (p.plec->currentText().isEmpty()) proponuj(p, p.plec, QStringLiteral("Krowa"));
+        proponuj(p, p.masc, QStringLiteral("czarno-biała"));
+    } else if (gatunek == QLatin1String("Owce")) {
+        proponuj(p, p.masc, QStringLiteral("biała"));
+    } else {
+        UstawListe(p.masc, QString());
+    }
+    etykietaKolczyka(p, gatunek);
+}
+
+std::optional<QString> MascRasy(const QString& kodPiw, const QString& rasa) {
+    if (kodPiw.left(2) != QLatin1String("12")) return std::nullopt;
+    static const QMap<QString, QString> masci{{"HO", "czarno-biała"},   {"RW", "czerwono-biała"}, {"RP", "czerwona"},
+                                              {"SM", "czerwono-biała"}, {"JE", "jasno-brązowa"},  {"CH", "jasno-brązowa"},
+                                              {"PI", "siwo-biała"},     {"LM", "czerwona"},       {"HH", "czerwona"}};
+    const auto it = masci.find(rasa);
+    if (it == masci.end()) return std::nullopt;
+    return it.value();
+}
+
+void WyborRasy(const PolaZwierzecia& p, const QString& kodPiw) {
+    if (const auto m = MascRasy(kodPiw, p.rasa->currentText())) proponuj(p, p.masc, *m);
+}
+
+void WpiszZwierze(const PolaZwierzecia& p, const OpisZwierzecia& z) {
+    UstawListe(p.gatunek, z.gatunek);
+    if (!z.gatunek.isEmpty()) {
+        idGatunku(p, z.gatunek);
+        ListyGatunku(p, false, true);
+        etykietaKolczyka(p, z.gatunek);
+    } else {
+        p.idGatunek->clear();
+        etykietaKolczyka(p, QString());
+    }
+    UstawListe(p.rasa, z.rasa);
+    if (!p.idGatunek->text().isEmpty()) ListyGatunku(p, true, false);
+    UstawListe(p.plec, z.plec);
+    UstawListe(p.masc, z.masc);
 }
 
 }  // namespace tavrel::serologia

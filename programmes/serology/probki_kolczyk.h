@@ -2,7 +2,10 @@
 // the description of an animal sampled before (the working year and the three before it,
 // the most recent month first), and whether the ear tag already has a sample in the
 // working year (in the same herd, for one of the same tests). Both open each month's file
-// on a connection of their own and only read it.
+// on a connection of their own and only read it. Beside them, the animal boxes of a cattle
+// sample frame (species, breed, sex, colour) that the lookups and the frames fill: the
+// species' lists, the proposals of a species chosen, the colour of a breed, and an animal
+// written into the boxes.
 #pragma once
 #include "platform/database.h"
 
@@ -11,6 +14,8 @@
 #include <QStringList>
 #include <optional>
 
+class QComboBox;
+class QLabel;
 class QWidget;
 
 namespace tavrel::serologia {
@@ -44,12 +49,77 @@ QString SzukajWRoku(const QString& nrKolczyka, const QString& prefiks, const QSt
 // Fills ComboGatunek, ComboRasa, ComboPlec, ComboMasc (texts only) and, when the found
 // birth date is a date, TextDataUr and the age (LiczWiek with LabData). When nothing is
 // found and `sprDalej` is true, it is set false and the other programme is searched with
-// the ear tag now in the window's TextNrKolczyka (serology window: tuberculosis; tuberculin
-// window: serology). A missing column ends the search silently; another error is shown
+// the ear tag now in the window's TextNrKolczyka (serology and bluetongue windows:
+// tuberculosis; tuberculin window: serology). A missing column ends the search silently; another error is shown
 // under "Powiadom programistę!".
 void ZnajdzKolczyk(QWidget* f, const QString& nrKolczyka, const QString& serGr, bool& sprDalej);
 // The year check for a save; empty after an error too (shown as above, except 3265).
 QString RokZnajdzKolczyk(QWidget* f, const QString& nrKolczyka, const QString& serGr, const QStringList& flagiTestow,
                          const QString& polePartiaG, const QString& nrGospod);
+
+// The ear tag of the window's TextNrKolczyka judged into its LabSprK ("Poprawny" blue,
+// "Niepoprawny!" and "Brak identyfikacji!" red) and, for a new sample (`nowa`), looked up
+// in earlier months (ZnajdzKolczyk, serology first).
+void SprawdzKolczykOkna(QWidget* f, bool nowa);
+// The age from the window's birth date up to its LabData (LiczWiek); an error is said
+// ("Powiadom programistę!").
+void WiekZDaty(QWidget* f);
+
+// ------------------------------------------------------------------ the animal boxes
+
+// The animal boxes of a cattle sample frame.
+struct PolaZwierzecia {
+    QLabel* idGatunek;                   // LabIDGatunek (hidden: the species' IDGatunek)
+    QComboBox* gatunek;                  // ComboGatunek
+    QComboBox* rasa;                     // ComboRasa
+    QComboBox* plec;                     // ComboPlec
+    QComboBox* masc;                     // ComboMasc
+    QLabel* etykietaKolczyka = nullptr;  // LabNrKolczyka, where the frame names the ear tag
+    // A proposal is taken only when its list offers it (else the box stays as it is).
+    bool tylkoZListy = false;
+};
+
+// A list box given a text: an editable box shows it, a fixed one chooses its item.
+void UstawListe(QComboBox* c, const QString& tekst);
+
+// The sexes (`plcie`) and the breeds and colours (`rasyIMasci`) of the species in
+// `idGatunek`, from PLEC, RASA and MASC of the constants database: a list refilled from
+// rows is left with an empty text; with no rows it stays as it was.
+void ListyGatunku(const PolaZwierzecia& p, bool plcie, bool rasyIMasci);
+// A species chosen: its id, its sexes, its breeds and colours (the lists emptied first);
+// "Bydło" proposes the breed "HO", the sex "Krowa" when none is given and the colour
+// "czarno-biała", "Owce" the colour "biała", any other species no colour; the ear tag's
+// caption "Nr paszportu" for "Koniowate", else "Nr kolczyka".
+void WyborGatunku(const PolaZwierzecia& p);
+// The coat colour a breed gives in the districts whose code begins "12"; nothing elsewhere
+// and for a breed not on the list.
+std::optional<QString> MascRasy(const QString& kodPiw, const QString& rasa);
+// A breed chosen: the colour of MascRasy, when it gives one.
+void WyborRasy(const PolaZwierzecia& p, const QString& kodPiw);
+// An animal written into the boxes as a stored sample holds it: the species (with its id,
+// breeds, colours and the ear tag's caption when it is given, no id when not), the breed,
+// then the species' sexes, the sex and the colour.
+void WpiszZwierze(const PolaZwierzecia& p, const OpisZwierzecia& z);
+
+// The texts of a cattle sample frame (the controls of `ui` by their names) into a sample
+// whose fields are named alike, as typed: numbers, bar code, ear tag, the animal, birth
+// date, age, pregnancy, remarks and the "not to be tested" mark.
+template <class Ui, class Probka>
+void CzytajRamkeProbki(const Ui& ui, Probka& p) {
+    p.nrStado = ui.TextNrStado->text();
+    p.nrProbki = ui.TextNrProbki->text();
+    p.kodKreskowy = ui.TextKodKreskowy->text();
+    p.nrKolczyka = ui.TextNrKolczyka->text();
+    p.gatunek = ui.ComboGatunek->currentText();
+    p.rasa = ui.ComboRasa->currentText();
+    p.plec = ui.ComboPlec->currentText();
+    p.masc = ui.ComboMasc->currentText();
+    p.dataUr = ui.TextDataUr->text();
+    p.wiek = ui.TextWiek->text();
+    p.wiekTyp = ui.ComboWiek->currentText();
+    p.ciaza = ui.ComboCiaza->currentText();
+    p.uwagi = ui.TextUwagi->toPlainText();
+    p.nieBadaj = ui.CheckNieBadaj->isChecked();
+}
 
 }  // namespace tavrel::serologia

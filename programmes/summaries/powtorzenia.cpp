@@ -83,7 +83,10 @@ void HistoriaStad::zapisz(const sql::Database& robot) const {
     for (const Linia& l : linie) {
         QVariantMap w = l.tozsamosc;
         for (int i = 0; i < 6; ++i) {
-            if (l.pierwsza[i].isValid()) w.insert(QStringLiteral("DataPobr%1").arg(i + 1), l.pierwsza[i]);
+            // Every line names the same columns (a date it lacks as Null, which the column
+            // holds anyway), so that the lines go in through one prepared statement.
+            w.insert(QStringLiteral("DataPobr%1").arg(i + 1),
+                     l.pierwsza[i].isValid() ? QVariant(l.pierwsza[i]) : QVariant(QMetaType(QMetaType::QDate)));
             // A slot without a sampling holds the empty text, not Null.
             w.insert(QStringLiteral("DataPobr%1%1").arg(i + 1), l.lista[i].isNull() ? QStringLiteral("") : l.lista[i]);
         }

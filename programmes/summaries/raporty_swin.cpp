@@ -15,6 +15,7 @@
 #include "programmes/summaries/zbiory.h"
 
 #include <QSet>
+#include <exception>
 
 namespace tavrel::zestawienia {
 
@@ -236,35 +237,61 @@ void ScalPartie(HistoriaStad& historia, const QList<PartiaMiesiaca>& partie, con
 void HistoriaSiedzib(const Uklad& u, const Zadanie& z, const QString& kolumnaPartii, const KolumnaHistorii& kolumna,
                      const PrzedDopisaniem& przed) {
     HistoriaStad historia;
+    // What the second pass reads of a month: its batches and herd seats (or the error
+    // reading them raised, raised again where the pass reaches that month).
+    struct Odczyt {
+        QList<sql::Row> partie, siedziby;
+        std::exception_ptr blad;
+    };
+    const auto czytaj = [&](const sql::Database& baza) {
+        Odczyt o;
+        try {
+            o.partie = Wiersze(baza, QStringLiteral("PARTIA"), {},
+                               {QStringLiteral("Partia"), QStringLiteral("DataPobr"), kolumnaPartii, QStringLiteral("LEKARZ")});
+            o.siedziby = Wiersze(baza, QStringLiteral("PARTIAG"), {},
+                                 {QStringLiteral("Partia"), QStringLiteral("NrGospod"), QStringLiteral("Wlasciciel"),
+                                  QStringLiteral("MiejscowoscPobr"), QStringLiteral("NrPosesja")});
+        } catch (...) {
+            o.blad = std::current_exception();
+        }
+        return o;
+    };
+    // The dates of a month's herd seats whose herd numbers the first pass found.
+    const auto dopisz = [&](const Odczyt& o) {
+        if (o.blad) std::rethrow_exception(o.blad);
+        QHash<qint64, sql::Row> partie;
+        for (const sql::Row& p : o.partie)
+            if (!partie.contains(Id(p, QStringLiteral("Partia")))) partie.insert(Id(p, QStringLiteral("Partia")), p);
+        for (const sql::Row& s : o.siedziby) {
+            const QString nr = s.text(QStringLiteral("NrGospod"));
+            if (!historia.ma(nr)) continue;
+            const auto ip = partie.constFind(Id(s, QStringLiteral("Partia")));
+            if (ip == partie.cend() || ip->value(QStringLiteral("DataPobr")).isNull()) continue;
+            const int k = kolumna(*ip);
+            if (k <= 0) continue;
+            const QDate d = DataZWartosci(ip->value(QStringLiteral("DataPobr")));
+            if (przed) przed(historia, nr, k, d);
+            historia.scal(s, ip->value(QStringLiteral("LEKARZ")), d, {k});
+        }
+    };
     Buduj(
         [&] {
-            db::PrzejdzRok(u.prefiks, z.kodPiw, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
-                ScalPartie(historia, CzytajPartie(baza, u, z.od, z.do_, z.warunki, Odmiany{.probki = false}), kolumna);
-            });
-            // The years back to the chosen one add the dates of the herd numbers found, whatever
-            // the filters.
+            // The years back to the chosen one add the dates of the herd numbers found,
+            // whatever the filters. The working year's months are read for that in the
+            // first walk too, so that each of its files is opened once.
             bool ok = false;
             const int odRoku = z.rokTekst.toInt(&ok);
-            if (!ok) return;
-            db::PrzejdzMiesiace(u.prefiks, z.kodPiw, odRoku, z.dataRobocza.year(), [&](const sql::Database& baza, const QDate&) {
-                QHash<qint64, sql::Row> partie;
-                for (const sql::Row& p : Wiersze(baza, QStringLiteral("PARTIA"), {},
-                                                 {QStringLiteral("Partia"), QStringLiteral("DataPobr"), kolumnaPartii, QStringLiteral("LEKARZ")}))
-                    if (!partie.contains(Id(p, QStringLiteral("Partia")))) partie.insert(Id(p, QStringLiteral("Partia")), p);
-                for (const sql::Row& s : Wiersze(baza, QStringLiteral("PARTIAG"), {},
-                                                 {QStringLiteral("Partia"), QStringLiteral("NrGospod"), QStringLiteral("Wlasciciel"),
-                                                  QStringLiteral("MiejscowoscPobr"), QStringLiteral("NrPosesja")})) {
-                    const QString nr = s.text(QStringLiteral("NrGospod"));
-                    if (!historia.ma(nr)) continue;
-                    const auto ip = partie.constFind(Id(s, QStringLiteral("Partia")));
-                    if (ip == partie.cend() || ip->value(QStringLiteral("DataPobr")).isNull()) continue;
-                    const int k = kolumna(*ip);
-                    if (k <= 0) continue;
-                    const QDate d = DataZWartosci(ip->value(QStringLiteral("DataPobr")));
-                    if (przed) przed(historia, nr, k, d);
-                    historia.scal(s, ip->value(QStringLiteral("LEKARZ")), d, {k});
-                }
+            const int rok = z.dataRobocza.year();
+            const bool wstecz = ok && odRoku <= rok;
+            QList<Odczyt> rokRoboczy;
+            db::PrzejdzRok(u.prefiks, z.kodPiw, rok, [&](const sql::Database& baza, const QDate&) {
+                ScalPartie(historia, CzytajPartie(baza, u, z.od, z.do_, z.warunki, Odmiany{.probki = false}), kolumna);
+                if (wstecz) rokRoboczy << czytaj(baza);
             });
+            if (!wstecz) return;
+            for (const Odczyt& o : rokRoboczy) dopisz(o);
+            db::PrzejdzMiesiace(u.prefiks, z.kodPiw, odRoku, rok - 1,
+                                [&](const sql::Database& baza, const QDate&) { dopisz(czytaj(baza)); });
         },
         [&] { historia.zapisz(robot()); });
 }

@@ -429,50 +429,13 @@ void FormBadanieGr::wczytajOdczyt(int k, const Odczyt& o) {
 
 // ================================================================== identity fields
 
-// A species' list of sexes, breeds or colours, refilled when the dictionary has rows for
-// it (the text then emptied); left as it was otherwise.
-void FormBadanieGr::listyGatunku(bool plcie, bool rasyIMasci) {
-    const QString id = ui->LabIDGatunek->text();
-    auto wypelnij = [&](QComboBox* c, const QString& tabela, const QString& pole) {
-        const bool sa = g().BazaStale.first(QStringLiteral("SELECT 1 FROM %1 WHERE IDGatunek = ?").arg(sql::Database::q(tabela)), {id})
-                            .has_value();
-        WypelnijCombo(c, g().BazaStale, tabela, pole, pole, QString(), QString(), Filtr{QStringLiteral("IDGatunek = ?"), {id}});
-        if (sa) ustawKombo(c, QString());
-    };
-    if (plcie) wypelnij(ui->ComboPlec, QStringLiteral("PLEC"), QStringLiteral("NazPlec"));
-    if (rasyIMasci) {
-        wypelnij(ui->ComboRasa, QStringLiteral("RASA"), QStringLiteral("KodRasa"));
-        wypelnij(ui->ComboMasc, QStringLiteral("MASC"), QStringLiteral("NazMasc"));
-    }
+serologia::PolaZwierzecia FormBadanieGr::zwierze() const {
+    return {ui->LabIDGatunek, ui->ComboGatunek, ui->ComboRasa, ui->ComboPlec, ui->ComboMasc};
 }
 
-void FormBadanieGr::wyborGatunku() {
-    const QString gatunek = ui->ComboGatunek->currentText();
-    UstawEtykiete(ui->LabIDGatunek, g().BazaStale, QStringLiteral("GATUNEK"), gatunek, QStringLiteral("NazGatunek"),
-                  QStringLiteral("IDGatunek"));
-    listyGatunku(true, false);
-    ui->ComboRasa->clear();
-    ui->ComboMasc->clear();
-    ustawKombo(ui->ComboRasa, QString());
-    ustawKombo(ui->ComboMasc, QString());
-    listyGatunku(false, true);
-    if (gatunek == QStringLiteral("Bydło")) {
-        ustawKombo(ui->ComboRasa, QStringLiteral("HO"));
-        if (ui->ComboPlec->currentText().isEmpty()) ustawKombo(ui->ComboPlec, QStringLiteral("Krowa"));
-        ustawKombo(ui->ComboMasc, QStringLiteral("czarno-biała"));
-    } else if (gatunek == QLatin1String("Owce")) {
-        ustawKombo(ui->ComboMasc, QStringLiteral("biała"));
-    }
-}
+void FormBadanieGr::wyborGatunku() { serologia::WyborGatunku(zwierze()); }
 
-void FormBadanieGr::wyborRasy() {
-    if (kodAktywny().left(2) != QLatin1String("12")) return;
-    static const QMap<QString, QString> masci{{"HO", "czarno-biała"},   {"RW", "czerwono-biała"}, {"RP", "czerwona"},
-                                              {"SM", "czerwono-biała"}, {"JE", "jasno-brązowa"},  {"CH", "jasno-brązowa"},
-                                              {"PI", "siwo-biała"},     {"LM", "czerwona"},       {"HH", "czerwona"}};
-    const auto it = masci.find(ui->ComboRasa->currentText());
-    if (it != masci.end()) ustawKombo(ui->ComboMasc, it.value());
-}
+void FormBadanieGr::wyborRasy() { serologia::WyborRasy(zwierze(), kodAktywny()); }
 
 void FormBadanieGr::zmianaKolczyka() {
     if (ui->TextNrKolczyka->text().size() == 14) sprawdzKolczyk();
@@ -605,18 +568,7 @@ void FormBadanieGr::edycja() {
         ui->TextUwagi->setText(p("Uwagi"));
         ui->TextNrKolczyka->setText(p("NrKolczyka"));
         StaryNrKolczyka = ui->TextNrKolczyka->text();
-        ustawKombo(ui->ComboGatunek, p("Gatunek"));
-        if (!p("Gatunek").isEmpty()) {
-            UstawEtykiete(ui->LabIDGatunek, g().BazaStale, QStringLiteral("GATUNEK"), p("Gatunek"), QStringLiteral("NazGatunek"),
-                          QStringLiteral("IDGatunek"));
-            listyGatunku(false, true);
-        } else {
-            ui->LabIDGatunek->clear();
-        }
-        ustawKombo(ui->ComboRasa, p("Rasa"));
-        if (!ui->LabIDGatunek->text().isEmpty()) listyGatunku(true, false);
-        ustawKombo(ui->ComboPlec, p("Plec"));
-        ustawKombo(ui->ComboMasc, p("Masc"));
+        serologia::WpiszZwierze(zwierze(), {p("Gatunek"), p("Rasa"), p("Plec"), p("Masc"), QString()});
         ui->TextDataUr->setText(p("DataUr"));
         const QVariant wiek = DataBad->pole(QStringLiteral("Wiek"));
         ui->TextWiek->setText(wiek.isNull() || !wiek.isValid() ? QString() : liczbaSingle(wiek.toDouble()));
@@ -740,18 +692,7 @@ void FormBadanieGr::pobierzZSerologii() {
         if (!z) return;
         ui->TextUwagi->setText(z->uwagi);
         ui->TextNrKolczyka->setText(z->nrKolczyka);
-        ustawKombo(ui->ComboGatunek, z->gatunek);
-        if (!z->gatunek.isEmpty()) {
-            UstawEtykiete(ui->LabIDGatunek, g().BazaStale, QStringLiteral("GATUNEK"), z->gatunek, QStringLiteral("NazGatunek"),
-                          QStringLiteral("IDGatunek"));
-            listyGatunku(false, true);
-        } else {
-            ui->LabIDGatunek->clear();
-        }
-        ustawKombo(ui->ComboRasa, z->rasa);
-        if (!ui->LabIDGatunek->text().isEmpty()) listyGatunku(true, false);
-        ustawKombo(ui->ComboPlec, z->plec);
-        ustawKombo(ui->ComboMasc, z->masc);
+        serologia::WpiszZwierze(zwierze(), {z->gatunek, z->rasa, z->plec, z->masc, QString()});
         ui->TextWiek->setText(z->wiek);
         ustawKombo(ui->ComboWiek, z->wiekTyp);
         ustawKombo(ui->ComboCiaza, z->ciaza.isEmpty() ? QStringLiteral("0") : z->ciaza);

@@ -17,6 +17,9 @@ class QLineEdit;
 namespace Ui {
 class FormBadanieGr;
 }
+namespace tavrel::serologia {
+struct PolaZwierzecia;
+}
 namespace tavrel::wspolne {
 class RamkiPodListami;
 class ZrodloDanych;
@@ -102,7 +105,7 @@ private:
 
     // Identity fields.
     void wyborGatunku();
-    void listyGatunku(bool plcie, bool rasyIMasci);
+    serologia::PolaZwierzecia zwierze() const;
     void wyborRasy();
     void zmianaKolczyka();
     void sprawdzKolczyk();

@@ -18,6 +18,7 @@
 #include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/asf/billing/FormModLiczAsf.h"
 #include "programmes/aujeszky/FormBadanieAuj.h"
+#include "programmes/bluetongue/FormBadanieBTV.h"
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/billing/FormModLiczSGr.h"
 #include "programmes/outbreak/FormProbkaCSF14.h"
@@ -68,6 +69,7 @@ const QList<Okno>& okna() {
         {"FormBadanieGr", okno<gruzlica::FormBadanieGr>()},
         {"FormPartiaAuj", okno<aujeszky::FormPartiaAuj>()},
         {"FormBadanieAuj", okno<aujeszky::FormBadanieAuj>()},
+        {"FormBadanieBTV", okno<bluetongue::FormBadanieBTV>()},
         {"FormPartiaASF14", okno<asf::FormPartiaASF14>()},
         {"FormBadanieASF14", okno<asf::FormBadanieASF14>()},
         {"FormPartiaAIV", okno<aiv::FormPartiaAIV>()},

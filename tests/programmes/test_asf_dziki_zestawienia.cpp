@@ -1,12 +1,16 @@
 // The wild-boar summaries: the three builders over yearly register files the tests write
 // (a period across a year end, a missing year, both kinds) and the window driven through
-// its objectNames, its printouts caught before the preview.
+// its objectNames, its printouts caught before the preview and its sheet saved through the
+// dialog recorder and compared byte for byte.
 #include "core/robocze.h"
 #include "db/deklaracje.h"
 #include "db/tabele.h"
 #include "db/tabele_robocze.h"
 #include "programmes/asf/wildboar_summaries/FormZestawienieASF14dziki.h"
 #include "programmes/asf/wildboar_summaries/zestawienia_dzikow.h"
+#include "platform/codepage.h"
+#include "platform/desktop.h"
+#include "platform/spreadsheet.h"
 #include "support/testmain.h"
 #include "test_asf_pojedyncze_wspolne.h"
 
@@ -290,5 +294,155 @@ private Q_SLOTS:
     }
 };
 TAVREL_TEST(AsfDzikiOknoTest)
+
+class AsfDzikiArkuszTest : public QObject {
+    Q_OBJECT
+private:
+    struct Okno {
+        Dziki d;
+        FormZestawienieASF14dziki* w = nullptr;
+        desktop::Recorder pliki;
+        const QString dzien = QDate::currentDate().toString("yyyyMMdd");
+        const QString nazwa = "DzikiOdstrzelone_" + QDate::currentDate().toString("yyyy-MM-dd");
+        Okno() {
+            w = new FormZestawienieASF14dziki(&d.p.s.glowne);
+            w->findChild<QLineEdit*>("MebOd")->setText("15.12.2019");
+            w->findChild<QLineEdit*>("MebDo")->setText("10.01.2021");
+            d.p.s.fx.messages.clear();
+        }
+        ~Okno() { delete w; }
+        void klik(const char* n) const { test::Kontrolka<QAbstractButton>(w, n)->click(); }
+        msg::Recorder& komunikaty() { return d.p.s.fx.messages; }
+        QString plik() const { return d.p.s.fx.local("C:\\Tavrel\\Eksport\\" + dzien + "\\" + nazwa); }
+        static int wierszy() { return g().BazaRobot.scalar("SELECT count(*) FROM ProbkaASF14").toInt(); }
+    };
+    static QVariantMap pelny() {
+        return {{"NrKolczykaTatuazu", "PL-77"},
+                {"DataPadniecia", QDate(2021, 1, 2)},
+                {"DataDostarczeniaDoPIW", QDate(2021, 1, 4)},
+                {"MaterialPobrany1A", "kość"},
+                {"MaterialPobrany2A", "węzły chłonne"},
+                {"MaterialPobrany2B", "nerkowe"},
+                {"WiekLat", "2"},
+                {"WiekMc", "6"},
+                {"Waga", "85"},
+                {"Plec", "samica"},
+                {"Obwod", "12"},
+                {"Kolo", "=Darz Bór"},
+                {"Miejscowosc", "Dobra"},
+                {"Wlasciciel", "Jan Las"},
+                {"Pobral", "Anna Nowak"},
+                {"DataDostarczeniaDoZakladu", QDate(2021, 1, 5)},
+                {"Wynik", "ujemny"},
+                {"NrSprawozdaniaBadan", "S/1/2021"},
+                {"OdstrzalSanitarny", "tak"},
+                {"FakturaKolo", "nie"},
+                {"StrefaProgramu", "strefa II"},
+                {"NStopnie", "52"},
+                {"NMinuty", "10"},
+                {"NSekundy", "3.5"},
+                {"EStopnie", "21"},
+                {"EMinuty", "5"},
+                {"ESekundy", "12"}};
+    }
+
+private Q_SLOTS:
+    // The material text: a blank after every A and B part, none after a C part, trimmed.
+    void theMaterialText_data() {
+        QTest::addColumn<QVariantMap>("czesci");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("none") << QVariantMap{} << "";
+        QTest::newRow("A alone then A and B") << QVariantMap{{"MaterialPobrany1A", "kość"}, {"MaterialPobrany2A", "węzły chłonne"},
+                                                              {"MaterialPobrany2B", "nerkowe"}}
+                                              << "kość  węzły chłonne nerkowe";
+        QTest::newRow("C runs into the next A") << QVariantMap{{"MaterialPobrany1A", "a"}, {"MaterialPobrany1B", "b"},
+                                                                {"MaterialPobrany1C", "c"}, {"MaterialPobrany2A", "d"}}
+                                                << "a b cd";
+        QTest::newRow("last group only") << QVariantMap{{"MaterialPobrany3C", "krew"}} << "krew";
+    }
+    void theMaterialText() {
+        QFETCH(QVariantMap, czesci);
+        QFETCH(QString, tekst);
+        Dziki d;
+        QVariantMap w = czesci;
+        w.insert("NrProbki", 1);
+        g().BazaRobot.insert("ProbkaASF14", w);
+        const QList<QStringList> l = WierszeArkuszaDzikow(g().BazaRobot);
+        QCOMPARE(l.size(), 1);
+        QCOMPARE(l[0].size(), 27);
+        QCOMPARE(l[0][5], tekst);
+    }
+
+    // The sheet: the period's samples of both years by sample number, 27 fields each
+    // followed by a tab, CR LF, Windows-1250; a value a spreadsheet would run as a formula
+    // after an apostrophe; an empty row gives empty fields and "," for the age.
+    void theSheetHasItsBytes() {
+        Okno o;
+        o.d.probka(2021, "ASFDO", 9, QDate(2021, 1, 3), pelny());
+        o.d.probka(2019, "ASFDO", 4, QDate(2019, 12, 20), {{"Gmina", ""}});
+        o.d.probka(2021, "ASFDO", 11, QDate(2021, 1, 11));
+        o.d.probka(2021, "ASFDP", 5, QDate(2021, 1, 3));
+        o.pliki.choose(o.plik());
+        o.klik("ComToPlik");
+        QCOMPARE(o.pliki.dialogs.size(), 1);
+        QVERIFY(o.pliki.dialogs[0].dir.endsWith("Eksport/" + o.dzien + "/" + o.nazwa));
+        QCOMPARE(o.komunikaty().texts(), QStringList{"Zapis do pliku zakończony powodzeniem:\r" + o.plik()});
+        QCOMPARE(o.komunikaty().titles(), QStringList{"INFORMACJA"});
+        const QString oczekiwany = QStringLiteral(
+            "L.p.\tNr próby\tNr plomby\tData odstrzału\tData dostarczenia próbek\tMateriał\tWiek [lat],[mc]\tWaga [kg]\t"
+            "Płeć\tObwód łowiecki\tKoło\tMiejscowosc\tGmina\tMyśliwy\tPobierający\tData wysłania próby\tWynik\t"
+            "Nr sprawozdania z badań\tOdstrzał sanitarny\tWystawiono fakturę\tStrefa ASF\tN Stopnie\tN Minuty\t"
+            "N Sekundy\tE Stopnie\tE Minuty\tE Sekundy\t\r\n"
+            "1\t4\t\t\t\t\t,\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\r\n"
+            "2\t9\tPL-77\t02.01.2021\t04.01.2021\tkość  węzły chłonne nerkowe\t2,6\t85\tsamica\t12\t'=Darz Bór\tDobra\t"
+            "Dobra\tJan Las\tAnna Nowak\t05.01.2021\tujemny\tS/1/2021\ttak\tnie\tstrefa II\t52\t10\t3.5\t21\t5\t12\t\r\n");
+        QCOMPARE(cp1250::decode(cp1250::readFile(o.plik())).split("\r\n"), oczekiwany.split("\r\n"));
+        QCOMPARE(cp1250::readFile(o.plik()), cp1250::encode(oczekiwany));
+        // The program's own sheet reader takes the apostrophe off again.
+        QCOMPARE(spreadsheet::Workbook::open(o.plik()).sheet(1).text(3, 11), QStringLiteral("=Darz Bór"));
+    }
+
+    // The other two reports have no sheet: the work table is emptied and nothing else done.
+    void otherReportsWriteNoSheet() {
+        Okno o;
+        o.d.probka(2021, "ASFDO", 9, QDate(2021, 1, 3));
+        g().BazaRobot.insert("ProbkaASF14", {{"NrProbki", 99}});
+        o.klik("OptWynikBrak");
+        o.klik("ComToPlik");
+        QCOMPARE(Okno::wierszy(), 0);
+        QVERIFY(o.pliki.dialogs.isEmpty());
+        QVERIFY(o.komunikaty().entries.isEmpty());
+    }
+
+    // The start after the end: the warning, the work table as it was, no dialog.
+    void startAfterEndIsRefused() {
+        Okno o;
+        g().BazaRobot.insert("ProbkaASF14", {{"NrProbki", 99}});
+        test::Kontrolka<QLineEdit>(o.w, "MebOd")->setText("11.01.2021");
+        o.klik("ComToPlik");
+        QCOMPARE(o.komunikaty().texts(), QStringList{"Źle ustawiony zakres dat! Popraw!"});
+        QCOMPARE(o.komunikaty().titles(), QStringList{"Data"});
+        QCOMPARE(Okno::wierszy(), 1);
+        QVERIFY(o.pliki.dialogs.isEmpty());
+    }
+
+    // A register year that cannot be read: said, and no dialog, no file, no success box,
+    // though the newer year was gathered.
+    void aFailedGatheringWritesNoFile() {
+        Okno o;
+        o.d.probka(2021, "ASFDO", 9, QDate(2021, 1, 3));
+        sql::Database b = db::OtworzBaze(db::SciezkaRoku(QStringLiteral("ASF"), QStringLiteral("1415"), 2019));
+        b.exec("DROP TABLE ASFDO");
+        b.close();
+        o.pliki.choose(o.plik());
+        o.klik("ComToPlik");
+        QCOMPARE(o.komunikaty().titles(), QStringList{"Powiadom programistę!"});
+        QVERIFY(o.pliki.dialogs.isEmpty());
+        QVERIFY(!QFileInfo::exists(o.plik()));
+        QCOMPARE(Okno::wierszy(), 1);
+        QVERIFY(test::Kontrolka<QWidget>(o.w, "FrameCzekaj")->isHidden());
+    }
+};
+TAVREL_TEST(AsfDzikiArkuszTest)
 
 #include "test_asf_dziki_zestawienia.moc"

@@ -2,11 +2,8 @@
 // set-up of each category (and of one opened after another), the three linked lists with
 // their test rule and captions, the farm frame's refusals, new and corrected farms, the
 // window's commands off while a frame is open, and the search by WNI.
-#include "programmes/common/zrodlo_danych.h"
-#include "programmes/salmonella/FormRaportSalmonella.h"
-#include "programmes/salmonella/kategorie.h"
 #include "support/testmain.h"
-#include "test_ognisko_wspolne.h"
+#include "test_salmonella_wspolne.h"
 
 #include <QCheckBox>
 #include <QScopeGuard>
@@ -18,50 +15,7 @@ using namespace tavrel;
 using namespace tavrel::test;
 using namespace tavrel::salmonella;
 
-namespace {
-
-class Okno : public OknoPodTestem<FormRaportSalmonella> {
-public:
-    explicit Okno(const QString& kod = QStringLiteral("KB")) { s.plikSalmonelli(kod); }
-    FormRaportSalmonella* otworz(const QString& kod = QStringLiteral("KB")) {
-        const Kategoria& k = *KategoriaKodu(kod);
-        if (!okno) okno = new FormRaportSalmonella(&s.glowne);
-        okno->przygotuj(QStringLiteral("RAPORT - SALMONELLA - ") + k.tytul, k.klasa, k.podklasa);
-        g().InicjujOkno = true;
-        okno->hide();
-        okno->show();
-        s.fx.messages.clear();
-        return okno;
-    }
-    void ferma(qint64 id, const QString& wni, const QString& nazwisko = {}) const {
-        s.b().insert(QStringLiteral("Ferma"), {{"IdFerma", id}, {"WNI", wni}, {"Nazwisko", nazwisko}, {"Imie", "Jan"}});
-    }
-    void stado(qint64 id, qint64 ferma, int kurnik, int kolejne) const {
-        s.b().insert(QStringLiteral("Stado"),
-                     {{"IdStado", id}, {"IdFerma", ferma}, {"Kurnik", kurnik}, {"KolejneStado", kolejne}, {"Rok", "2024"}});
-    }
-    void badanie(qint64 id, qint64 ferma, int kurnik, int kolejne) const {
-        s.b().insert(QStringLiteral("Badanie"),
-                     {{"IdBadanie", id}, {"IdFerma", ferma}, {"Kurnik", kurnik}, {"KolejneStado", kolejne}, {"Rok", "2024"}});
-    }
-    static QList<qint64> idy(const wspolne::ZrodloDanych* z, const char* pole) {
-        QList<qint64> l;
-        for (int i = 0; i < z->ile(); ++i) l << z->wiersz(i).value(QString::fromLatin1(pole)).toLongLong();
-        return l;
-    }
-    QString podpis(const char* n) const { return c<QLabel>(n)->text(); }
-    bool widoczny(const char* n) const { return !c<QWidget>(n)->isHidden(); }
-    bool wlaczone() const {
-        for (const char* n : {"ComDodaj", "ComPopraw", "ComUsun", "ComZnajdz", "ComDodajS", "ComPoprawS", "ComUsunS",
-                              "ComDodajB", "ComPoprawB", "ComUsunB", "ComZamk", "DBGridFerma", "DBGridStado"})
-            if (!c<QWidget>(n)->isEnabled()) return false;
-        return true;
-    }
-    int ileFerm() const { return s.ile(QStringLiteral("Ferma")); }
-    Ognisko s;
-};
-
-}  // namespace
+using Okno = OknoSalmonelli;
 
 class SalmonellaOknoTest : public QObject {
     Q_OBJECT

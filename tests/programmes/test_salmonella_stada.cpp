@@ -48,7 +48,7 @@ private Q_SLOTS:
                              << "TextS_Rok";
         QTest::newRow("data nie data") << "KH" << m({{"DataPlanowanieBadania2", "31.02.2024"}}) << false << 6
                                        << "Nieprawidłowa data w polu 'Planowana data badania 2'!"
-                                       << "TextDataPlanowanieBadania2";
+                                       << "TextDataPlanBad2";
         QTest::newRow("wstawienie po dziś") << "KH" << m({{"DataWstawieniaStada", "15.05.2024"}}) << false << 6
                                             << "Data wstawienia stada nie może być późniejsza od daty aktualnej!"
                                             << "ComDataWstawieniaStada";

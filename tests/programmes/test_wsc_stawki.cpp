@@ -346,6 +346,44 @@ private Q_SLOTS:
         delete st;
     }
 
+    // A drafting that fails on a table the database lacks (the constants' remembered bill,
+    // the year's bills) says so in the error box and opens no editor; the program goes on,
+    // and once the table is back "&Dodaj" drafts as before.
+    void aFailedDraftingSaysSoAndOpensNoEditor_data() {
+        QTest::addColumn<bool>("stale");
+        QTest::addColumn<QString>("tabela");
+        QTest::newRow("no remembered bill") << true << QStringLiteral("Rachunek");
+        QTest::newRow("no bills table") << false << QStringLiteral("RachunekWsc");
+    }
+    void aFailedDraftingSaysSoAndOpensNoEditor() {
+        QFETCH(bool, stale);
+        QFETCH(QString, tabela);
+        OknoStawek w;
+        Wsc::rachunekStale();
+        const sql::Database& b = stale ? g().BazaStale : g().BazaRachunek;
+        b.exec(QStringLiteral("DROP TABLE ") + tabela);
+        auto* r = FormModLiczWscFaktura::instancja();
+        g().NowyRekord = false;
+        w.pokazane.clear();
+        w.s.fx.messages.clear();
+        Kontrolka<QPushButton>(r, "ComDodaj")->click();
+        QCOMPARE(w.s.fx.messages.titles(), QStringList{"ComDodaj_Click"});
+        QCOMPARE(w.s.fx.messages.entries[0].box.icon, msg::Icon::Warning);
+        QVERIFY(!w.s.fx.messages.texts()[0].isEmpty());
+        QVERIFY(w.pokazane.isEmpty());
+        QVERIFY(!g().NowyRekord);
+        if (stale) Wsc::rachunekStale();
+        else b.createTable({TabelaRachunkowWsc, db::KolumnyFakturaWsc()});
+        w.s.fx.messages.clear();
+        Kontrolka<QPushButton>(r, "ComDodaj")->click();
+        QVERIFY(w.s.fx.messages.entries.isEmpty());
+        QCOMPARE(w.pokazane, QStringList{"FormModLiczWscL123"});
+        QCOMPARE(Kontrolka<QLineEdit>(FormModLiczWscL123::instancja(), "TextRachNr")->text(), QStringLiteral("1"));
+        QVERIFY(g().NowyRekord);
+        delete FormModLiczWscL123::instancja();
+        delete r;
+    }
+
     // "&Edytuj" on a register with no bills opens no editor and says nothing.
     void editingAnEmptyRegisterDoesNothing() {
         OknoStawek w;

@@ -1,13 +1,12 @@
 // The wild-boar summaries window: a period of sampling dates, the register kind (wild boar
 // shot "DO" or found dead "DP") and one of three printouts over the yearly single-sample
-// registers of the active district (zestawienia_dzikow.h builds them). The main window's
-// entry fills the period and the kind and shows it modally; "&Anuluj" only hides it, so the
-// report choice survives until the next opening.
+// registers of the active district (zestawienia_dzikow.h builds them), and the list of the
+// shot or dead wild boar as a sheet ("-> .xls"). The main window's entry fills the period
+// and the kind and shows it modally; "&Anuluj" only hides it, so the report choice
+// survives until the next opening.
 #pragma once
-#include "platform/report.h"
+#include "programmes/summaries/OknoZestawieniaRoczne.h"
 
-#include <QDialog>
-#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -16,7 +15,7 @@ class FormZestawienieASF14dziki;
 
 namespace tavrel::asf {
 
-class FormZestawienieASF14dziki : public QDialog {
+class FormZestawienieASF14dziki : public zestawienia::OknoZestawieniaRoczne {
     Q_OBJECT
 public:
     explicit FormZestawienieASF14dziki(QWidget* rodzic = nullptr);
@@ -24,20 +23,11 @@ public:
     static FormZestawienieASF14dziki* instancja();
     static bool zaladowany();
 
-    // Where a printout goes once built: the print preview, or what a test sets.
-    using Drukarka = std::function<void(const report::Report&)>;
-    static void UstawDrukarke(Drukarka d);
-
 protected:
-    bool event(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
+    std::optional<report::Report> przygotujDruk(const QDate& od, const QDate& do_) override;
+    std::optional<wymiana::Arkusz> przygotujArkusz(const QDate& od, const QDate& do_) override;
 
 private:
-    // The active district's code and the town of its office.
-    void ustawPowiat();
-    void pierwszaAktywacja();
-    void data(bool od);
-    void drukuj();
     std::unique_ptr<Ui::FormZestawienieASF14dziki> ui;
 };
 

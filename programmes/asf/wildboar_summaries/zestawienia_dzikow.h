@@ -4,8 +4,10 @@
 // positive results and the samples still without a result (lines of SerWynik). Each
 // builder walks the register files of the years the period touches, newest first, with one
 // statement per file; what a year gives is written in one transaction. Errors (Blad) pass
-// to the caller, and what the years before wrote stays.
+// to the caller, and what the years before wrote stays. The list also goes out as a sheet
+// of 27 columns ("DzikiOdstrzelone_<yyyy-mm-dd>").
 #pragma once
+#include "core/exchange/arkusz.h"
 #include "platform/database.h"
 #include "platform/report.h"
 
@@ -46,5 +48,14 @@ struct DrukDzikow {
 };
 // The heading, title and template of a printout (the dates as typed).
 DrukDzikow OpisDrukuDzikow(RaportDzikow r, const QString& rodzaj, const QString& odTekst, const QString& doTekst);
+
+// The sheet of the list: the material text of the nine parts 1A, 1B, 1C, 2A .. 3C (a blank
+// after each A and B part, none after a C part, trimmed), the 27 column titles, the lines of ProbkaASF14
+// by sample number (a running number first, dates dd.MM.yyyy, the age "<years>,<months>"),
+// and the sheet named after `dzien`.
+QString MaterialDzika(const QStringList& czesci);
+QStringList NaglowekArkuszaDzikow();
+QList<QStringList> WierszeArkuszaDzikow(const sql::Database& robot);
+wymiana::Arkusz ArkuszDzikow(const sql::Database& robot, const QDate& dzien);
 
 }  // namespace tavrel::asf

@@ -1,0 +1,53 @@
+#include "core/exchange/arkusz.h"
+
+#include "core/exchange/komunikaty.h"
+#include "core/exchange/linie.h"
+#include "core/exchange/przebieg.h"
+#include "platform/messages.h"
+#include "platform/spreadsheet.h"
+
+#include <QDir>
+
+namespace tavrel::wymiana {
+
+QStringList LinieArkusza(const QStringList& naglowek, const QList<QStringList>& wiersze) {
+    auto linia = [](const QStringList& pola) {
+        QString l;
+        for (QString p : pola) {
+            for (QChar& c : p)
+                if (c == u'\t' || c == u'\r' || c == u'\n') c = u' ';
+            l += spreadsheet::safeCell(p) + u'\t';
+        }
+        return l;
+    };
+    QStringList r{linia(naglowek)};
+    r.reserve(wiersze.size() + 1);
+    for (const QStringList& w : wiersze) r << linia(w);
+    return r;
+}
+
+Filtr FiltrArkusza() { return {QStringLiteral("All Files (*.*)|*.*|Plik Excel (*.xls)|*.xls"), 2}; }
+
+std::optional<QString> ZapiszArkusz(QWidget* okno, const Arkusz& a, const QDate& dzien) {
+    // The dialog may change the current folder; it is put back however the save ends.
+    const struct Folder {
+        QString sciezka = QDir::currentPath();
+        ~Folder() { QDir::setCurrent(sciezka); }
+    } folder;
+    try {
+        const QString dzienny = UtworzFolderDnia(dzien.isValid() ? dzien : QDate::currentDate());
+        const auto plik = WybierzZapis(okno, dzienny + a.nazwa, FiltrArkusza());
+        if (!plik) return std::nullopt;
+        {
+            Klepsydra k;
+            ZapiszLinie(*plik, LinieArkusza(a.naglowek, a.wiersze ? a.wiersze() : QList<QStringList>{}));
+        }
+        PokazInfo(QStringLiteral("Zapis do pliku zakończony powodzeniem:\r") + *plik, QStringLiteral("INFORMACJA"));
+        return *plik;
+    } catch (const Blad& b) {
+        PokazBladEksportu(b);
+        return std::nullopt;
+    }
+}
+
+}  // namespace tavrel::wymiana

@@ -1,0 +1,79 @@
+// The register window laid out on every change of its size by the layout arithmetic of
+// uklad.h (twips, fifteen to a pixel): the grids, the command rows and the dividers. An
+// open frame lies at the window's foot (its content scrolling when the window is too low
+// for it) and the arithmetic lays the lists out in the room above it, so that no frame
+// hides a list.
+#include "programmes/common/okno_partii.h"
+#include "programmes/salmonella/FormRaportSalmonella.h"
+#include "programmes/salmonella/uklad.h"
+#include "ui_FormRaportSalmonella.h"
+
+#include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace tavrel::salmonella {
+
+namespace {
+
+constexpr double TWIPY = 15;
+
+int piksele(double twipy) { return int(std::lround(twipy / TWIPY)); }
+
+}  // namespace
+
+void FormRaportSalmonella::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    // Laid out at once (also while the frames' placing is what resized the window, which
+    // lays the lists out again when it is done).
+    uklad();
+    if (ramki) ramki->uloz();
+}
+
+void FormRaportSalmonella::uklad() {
+    // The window's inside (the border and title bar are the system's) less the room kept
+    // for the open frame.
+    const QSize okno = size();
+    const int zapas = ramki ? ramki->zapas() : 0;
+    const QMap<QString, Miejsce> m = UkladOkna(okno.width() * TWIPY, std::max(0, okno.height() - zapas) * TWIPY);
+    for (auto it = m.cbegin(); it != m.cend(); ++it) {
+        // The frames are placed at the foot; the henhouse frame keeps its place in the farm
+        // frame's own layout.
+        if (it.key().startsWith(QLatin1String("Frame"))) continue;
+        // The register's own control (the test window it holds names some of its alike).
+        QWidget* w = nullptr;
+        for (QWidget* k : findChildren<QWidget*>(it.key()))
+            if (k->window() == this) w = k;
+        if (!w) continue;
+        const Miejsce& z = it.value();
+        // A divider is one pixel thick.
+        w->setGeometry(piksele(z.lewo), piksele(z.gora), std::max(1, piksele(z.szerokosc)),
+                       std::max(1, piksele(z.wysokosc)));
+    }
+    // The dividers behind everything they cross.
+    ui->Line1->lower();
+    ui->Line2->lower();
+    // The titles over their grids, the register's heading at the top.
+    const int wysokoscTytulu = ui->LabDBGridFerma->sizeHint().height();
+    const std::pair<QLabel*, QWidget*> tytuly[]{{ui->LabDBGridFerma, ui->DBGridFerma},
+                                                {ui->LabDBGridStado, ui->DBGridStado},
+                                                {ui->LabDBGridBadanie, ui->DBGridBadanie}};
+    for (const auto& [tytul, siatka] : tytuly)
+        tytul->setGeometry(siatka->x(), std::max(0, siatka->y() - wysokoscTytulu), siatka->width(), wysokoscTytulu);
+    ui->LabEwidencja->setGeometry(ui->DBGridFerma->x(), 0, ui->DBGridFerma->width() / 2,
+                                  std::max(0, ui->LabDBGridFerma->y()));
+    // The switch of the test list at the left of the test commands; where its caption does
+    // not fit before them it goes to the right end of the test list's title line instead.
+    QCheckBox* wszystkie = ui->CheckBadaniaAll;
+    const QSize s = wszystkie->sizeHint();
+    if (wszystkie->x() + s.width() <= ui->ComUsunB->x() - 4) {
+        wszystkie->resize(s.width(), std::max(s.height(), wszystkie->height()));
+    } else {
+        const QRect siatka = ui->DBGridBadanie->geometry();
+        wszystkie->setGeometry(std::max(siatka.x(), siatka.right() - s.width()), std::max(0, siatka.y() - s.height()),
+                               std::min(s.width(), siatka.width()), s.height());
+        ui->LabDBGridBadanie->setFixedWidth(std::max(0, wszystkie->x() - siatka.x()));
+    }
+}
+
+}  // namespace tavrel::salmonella

@@ -1,0 +1,75 @@
+#include "programmes/salmonella/uklad.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavrel::salmonella {
+
+QMap<QString, Miejsce> UkladOkna(double W, double H, const RozmiaryOkna& r) {
+    QMap<QString, Miejsce> m;
+    const double b = r.przycisk, h = r.wysokoscPrzycisku;
+    const double g = std::floor(b / 15);
+    auto nieujemne = [](double v) { return std::max(0.0, v); };
+    auto wstaw = [&](const QString& n, const Miejsce& z) {
+        m.insert(n, {nieujemne(z.lewo), nieujemne(z.gora), nieujemne(z.szerokosc), nieujemne(z.wysokosc)});
+    };
+    auto przycisk = [&](const char* n, double lewo, double gora) { wstaw(QString::fromLatin1(n), {lewo, gora, b, h}); };
+    auto srodek = [&](const char* n, const double (&rozmiar)[2]) {
+        wstaw(QString::fromLatin1(n), {W / 2 - rozmiar[0] / 2, H / 2 - rozmiar[1] / 2, rozmiar[0], rozmiar[1]});
+    };
+
+    // 1, 2: the farm commands' row, right to left from "&Dodaj", then from the grid's left.
+    const double ym = H / 2 - 2.6 * h;
+    double x = W - b - 650;
+    for (const char* n : {"ComDodaj", "ComPopraw", "ComUsun", "ComWyslij", "PustePole"}) {
+        przycisk(n, x, ym);
+        x -= b + g;
+    }
+    przycisk("ComXlsGIW", x, ym);
+    x = r.siatkaLewo;
+    for (const char* n : {"ComPobierzOldRok", "ComZnajdz", "ComPobierzFermy"}) {
+        przycisk(n, x, ym);
+        x += b + g;
+    }
+    // 3, 4: the divider under the row and the farm grid above it.
+    const double linia = ym + h + h / 2;
+    wstaw(QStringLiteral("Line1"), {0, linia, W, 0});
+    const Miejsce ferma{r.siatkaLewo, r.siatkaGora, nieujemne(W - 600), nieujemne(ym - 2.4 * h)};
+    wstaw(QStringLiteral("DBGridFerma"), ferma);
+    // 5 to 8: the frames centred, the close button at the foot, the upright divider.
+    srodek("FrameF", r.ramkaF);
+    const double yb = H - 3 * h;
+    przycisk("ComZamk", m.value(QStringLiteral("ComDodaj")).lewo, yb);
+    wstaw(QStringLiteral("Line2"), {W / 1.5, linia, 0, nieujemne(H - linia)});
+    srodek("FrameCzekaj", r.ramkaCzekaj);
+    srodek("FrameS", r.ramkaS);
+    // 9, 10: the flock and test grids side by side under the divider.
+    const double gora = ym + 1.8 * h;
+    const Miejsce stado{ferma.lewo, gora, nieujemne(ferma.szerokosc / 2 - 2 * g), nieujemne(yb - 0.7 * h - gora)};
+    wstaw(QStringLiteral("DBGridStado"), stado);
+    wstaw(QStringLiteral("DBGridBadanie"),
+             {stado.lewo + stado.szerokosc + 4 * g, stado.gora, stado.szerokosc, stado.wysokosc});
+    // 11, 12: each grid's commands at the foot, right to left.
+    x = stado.lewo + stado.szerokosc - b;
+    for (const char* n : {"ComDodajS", "ComPoprawS", "ComUsunS"}) {
+        przycisk(n, x, yb);
+        x -= g + b;
+    }
+    x = m.value(QStringLiteral("ComZamk")).lewo - b - g;
+    for (const char* n : {"ComDodajB", "ComPoprawB", "ComUsunB"}) {
+        przycisk(n, x, yb);
+        x -= g + b;
+    }
+    // 13 to 15: the search frame under the farm grid, the switch of the test list at the
+    // left of the test commands, the henhouse frame inside the farm frame.
+    wstaw(QStringLiteral("FrameSzukaj"), {nieujemne(W / 2 - r.ramkaSzukaj[0] / 2), ferma.gora + ferma.wysokosc,
+                                             r.ramkaSzukaj[0], r.ramkaSzukaj[1]});
+    wstaw(QStringLiteral("CheckBadaniaAll"),
+             {m.value(QStringLiteral("DBGridBadanie")).lewo, yb, r.check[0], r.check[1]});
+    const double kw = r.ramkaK[0], kh = r.ramkaK[1];
+    wstaw(QStringLiteral("FrameK"), {nieujemne((r.ramkaF[0] - kw) / 2 - kw / 18),
+                                        nieujemne((r.ramkaF[1] - kh) / 2 - kh / 10), kw, kh});
+    return m;
+}
+
+}  // namespace tavrel::salmonella
