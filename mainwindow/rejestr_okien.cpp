@@ -48,6 +48,7 @@
 #include "programmes/bluetongue/billing/FormModLiczBTV.h"
 #include "programmes/bluetongue/billing/FormModLiczBTVStawki.h"
 #include "programmes/bluetongue/FormPartiaBTV.h"
+#include "programmes/bluetongue/FormPartiaBTVPliki.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
@@ -179,6 +180,7 @@ void ZarejestrujOkna() {
     serologia::PrzygotujOknoProbek();
     serologia::PodlaczWymianePlikow();
     gruzlica::PodlaczWymianePlikowGr();
+    bluetongue::PodlaczWymianePlikowBtv();
     // Closing the hints window refills the hint list of every batch and sample window it
     // finds among the windows that take picks; the serology sample window is one of them.
     slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormBadanie"), FormBadanie::instancja());

@@ -10,8 +10,8 @@
 // frame contents carry over to the next opening. It registers itself as "FormPartiaBTV"
 // with the registers' lookups (dictionaries/wybor.h) and the sampling plan's pick. Its
 // sample window is reached through the opener the main window sets (UstawOknoProbek). The
-// exchange files' buttons (order file, imports, collector, results) are shown and do
-// nothing until the file side is attached to them.
+// exchange files' buttons (order file, imports, collector, results) are connected by the
+// file side (FormPartiaBTVPliki.h) when it is attached.
 #pragma once
 #include <QDate>
 #include <QDialog>
@@ -53,6 +53,7 @@ struct OtwarcieProbekBtv {
 
 class FormPartiaBTV : public QDialog {
     Q_OBJECT
+    friend class StronaPlikowaBtv;
 
 public:
     explicit FormPartiaBTV(QWidget* rodzic = nullptr);

@@ -92,7 +92,8 @@ void PokazPartiaMaSiedziby() {
               QStringLiteral("INFORMACJA"));
 }
 
-bool NaglowekWynikowPasuje(const QString& powiat, const QString& data, const QString& kodAktywny, const QDate& robocza) {
+bool NaglowekWynikowPasuje(const QString& powiat, const QString& data, const QString& kodAktywny, const QDate& robocza,
+                           bool miesiacZRokiem) {
     if (powiat != kodAktywny) {
         PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki przeznaczone dla powiatu: ") + powiat +
                              QStringLiteral("\nPrzerywam wczytywanie pliku!"),
@@ -101,7 +102,8 @@ bool NaglowekWynikowPasuje(const QString& powiat, const QString& data, const QSt
     }
     const QString miesiacPliku = CzytajDate(data.trimmed()).value_or(QDate()).toString(QStringLiteral("yyyyMM"));
     if (miesiacPliku.isEmpty() || miesiacPliku != robocza.toString(QStringLiteral("yyyyMM"))) {
-        PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki z miesiąca: ") + miesiacPliku.right(2) +
+        PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki z miesiąca: ") +
+                             (miesiacZRokiem ? miesiacPliku : miesiacPliku.right(2)) +
                              QStringLiteral("\nW oknie głównym programu zmień datę na odpowiedni miesiąc i wczytaj ponownie!"),
                          Ostrzezenie);
         return false;
@@ -119,6 +121,25 @@ void PokazUszkodzonaLinieWynikow(const std::optional<qint64>& partia) {
                                     "w partii nr: ") +
                          (partia ? QString::number(*partia) : QString()) + QStringLiteral(" ma wczytane wyniki!"),
                      QStringLiteral("WCZYTYWANIE"));
+}
+
+QString ZamkniecieWynikow(qint64 partia, bool komplet) {
+    return QStringLiteral("Wyniki zostały wczytane do partii nr: ") + QString::number(partia) +
+           (komplet ? QStringLiteral("\nPartia zawiera komplet wyników!\nUstawiam znacznik 'Wyniki' na Tak!")
+                    : QStringLiteral("\nUwaga! Wyniki w partii nie są kompletne!"));
+}
+
+void ZmienPartie(const sql::Database& baza, qint64 partia, const QVariantMap& zmiany) {
+    if (zmiany.isEmpty()) return;
+    QStringList kolumny;
+    QVariantList wartosci;
+    for (auto it = zmiany.begin(); it != zmiany.end(); ++it) {
+        kolumny << sql::Database::q(it.key()) + QStringLiteral(" = ?");
+        wartosci << it.value();
+    }
+    wartosci << partia;
+    baza.exec(QStringLiteral("UPDATE Partia SET ") + kolumny.join(QStringLiteral(", ")) + QStringLiteral(" WHERE Partia = ?"),
+              wartosci);
 }
 
 }  // namespace tavrel::wspolne

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 namespace tavrel::wspolne {
@@ -40,11 +41,18 @@ void PokazPartiaMaSiedziby();
 
 // The result files' header checks: a file for another district ("Wczytywany plik zawiera
 // wyniki przeznaczone dla powiatu: ...") or of another month of any year ("... z miesiąca:
-// MM ...") is refused with its warning under "OSTRZEŻENIE". Whether the file may be read.
-bool NaglowekWynikowPasuje(const QString& powiat, const QString& data, const QString& kodAktywny, const QDate& robocza);
+// MM ...", or its six digits yyyyMM with `miesiacZRokiem`) is refused with its warning
+// under "OSTRZEŻENIE". Whether the file may be read.
+bool NaglowekWynikowPasuje(const QString& powiat, const QString& data, const QString& kodAktywny, const QDate& robocza,
+                           bool miesiacZRokiem = false);
 // The result files' refusals in the middle: a sample line before any herd seat found, and
 // a damaged line (its first ten fields empty) in the batch `partia`.
 void PokazBrakSiedzibyWynikow();
 void PokazUszkodzonaLinieWynikow(const std::optional<qint64>& partia);
+// The closing information of a batch whose results were read: complete (its flag set) or
+// not.
+QString ZamkniecieWynikow(qint64 partia, bool komplet);
+// The columns of the batch numbered `partia` set to the values given (one statement).
+void ZmienPartie(const sql::Database& baza, qint64 partia, const QVariantMap& zmiany);
 
 }  // namespace tavrel::wspolne

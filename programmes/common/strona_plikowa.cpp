@@ -24,6 +24,20 @@ namespace tavrel::wspolne {
 
 using wymiana::Klepsydra;
 
+void SprawdzZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const PlikPartiiDoWyslania& p) {
+    if (!o.siedziby->pusty()) {
+        try {
+            o.siedziby->ustawPozycje(0);
+            if (SprawdzIloscProbek(*o.partie, g().BazaProgramu, QStringLiteral("Uzupełnij przed wysłaniem pliku!"), true) !=
+                IloscProbek::Dalej)
+                return;
+        } catch (const Blad& b) {
+            return wymiana::PokazBladEksportu(b);
+        }
+    }
+    ZapiszIWyslijPlikPartii(o, robocza, p);
+}
+
 void ZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const PlikPartiiDoWyslania& p) {
     ZrodloDanych* G = o.siedziby;
     if (G->pusty()) {

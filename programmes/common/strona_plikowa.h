@@ -97,6 +97,10 @@ struct PlikPartiiDoWyslania {
 // the programme's file may be and the option says so) to the laboratory, a missing address replaced by the placeholder
 // after a box. Errors are shown as the exports show them.
 void ZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const PlikPartiiDoWyslania& p);
+// The same after the declared sample count was checked against the samples entered (a
+// count that is no 16-bit number differs; a batch without herd seats goes straight to the
+// writer, which refuses it); an error of the check is shown as the exports show theirs.
+void SprawdzZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const PlikPartiiDoWyslania& p);
 
 // The group of one herd seat with its samples, for the batch's tax number and digest.
 using GrupaPartiiCelab = std::function<GrupaCelab(const sql::Row& partia, const sql::Row& siedziba,

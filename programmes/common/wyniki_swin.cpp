@@ -55,23 +55,8 @@ namespace {
 // The batch's flag and dates after its results were read; whether it is complete.
 bool oznaczPartie(const sql::Database& baza, qint64 partia, const NaglowekWynikowSwin& n, const QDate& dzis) {
     const bool komplet = KompletWynikowSwin(baza, partia);
-    const QVariantMap z = ZmianyPartiiPoWynikachSwin(komplet, n, dzis);
-    QStringList kolumny;
-    QVariantList wartosci;
-    for (auto it = z.begin(); it != z.end(); ++it) {
-        kolumny << sql::Database::q(it.key()) + QStringLiteral(" = ?");
-        wartosci << it.value();
-    }
-    wartosci << partia;
-    baza.exec(QStringLiteral("UPDATE Partia SET ") + kolumny.join(QStringLiteral(", ")) + QStringLiteral(" WHERE Partia = ?"),
-              wartosci);
+    ZmienPartie(baza, partia, ZmianyPartiiPoWynikachSwin(komplet, n, dzis));
     return komplet;
-}
-
-QString zamkniecie(qint64 partia, bool komplet) {
-    return QStringLiteral("Wyniki zostały wczytane do partii nr: ") + QString::number(partia) +
-           (komplet ? QStringLiteral("\nPartia zawiera komplet wyników!\nUstawiam znacznik 'Wyniki' na Tak!")
-                    : QStringLiteral("\nUwaga! Wyniki w partii nie są kompletne!"));
 }
 
 }  // namespace
@@ -126,7 +111,7 @@ QList<qint64> WczytajWynikiSwin(const OpisWynikowSwin& o, const sql::Database& b
     QList<qint64> partie;
     for (const auto& [p, komplet] : oznaczone) {
         partie << p;
-        if (!woj16) PokazInfo(zamkniecie(p, komplet), QStringLiteral("INFORMACJA"));
+        if (!woj16) PokazInfo(ZamkniecieWynikow(p, komplet), QStringLiteral("INFORMACJA"));
     }
     return partie;
 }

@@ -158,7 +158,7 @@ WynikiWProbkach WczytajWynikiWProbkach(const sql::Database& baza, const QStringL
                     const QString v = Pole(l, k.pole);
                     zmiany.insert(k.kolumna, k.flaga ? (v == QLatin1String("T") ? QVariant(v) : QVariant()) : QVariant(v));
                 }
-                if (p->bezUwag) {
+                if (u.poleUwag >= 0 && p->bezUwag) {
                     zmiany.insert(QStringLiteral("Uwagi"), Pole(l, u.poleUwag));
                     p->bezUwag = Pole(l, u.poleUwag).isEmpty();
                 }

@@ -44,7 +44,7 @@ struct UkladWynikowWProbkach {
     bool poNrProbki = true;             // a sample matched by both numbers (false: NrStado alone)
     bool pustyPoczatekOdmawia = true;   // a sample line opening with ten empty fields refuses the file
     QList<KolumnaWyniku> wyniki;
-    int poleUwag = 10;
+    int poleUwag = 10;                  // the laboratory's remark; -1: the file's remarks are not read
     // A sample has its result when any of these columns is filled.
     QStringList kolumnyKompletu;
 };

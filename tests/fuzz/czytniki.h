@@ -56,6 +56,7 @@ QList<Czytnik> CzytnikiAsf();
 QList<Czytnik> CzytnikiAiv();
 QList<Czytnik> CzytnikiCsf();
 QList<Czytnik> CzytnikiAsfPierwsze();
+QList<Czytnik> CzytnikiBtv();
 QList<Czytnik> CzytnikiAsfPojedyncze();
 QList<Czytnik> CzytnikiSzczepien();
 
@@ -66,6 +67,7 @@ void ZapiszZiarnaInne(const QString& folder);
 void ZapiszZiarnaSprawozdan(const QString& folder);
 void ZapiszZiarnaAsf(const QString& folder);
 void ZapiszZiarnaCsf(const QString& folder);
+void ZapiszZiarnaBtv(const QString& folder);
 void ZapiszZiarnaSzczepien(const QString& folder);
 
 }  // namespace tavrel::fuzz

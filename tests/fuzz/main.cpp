@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
         fuzz::ZapiszZiarnaSprawozdan(args.value(1));
         fuzz::ZapiszZiarnaAsf(args.value(1));
         fuzz::ZapiszZiarnaCsf(args.value(1));
+        fuzz::ZapiszZiarnaBtv(args.value(1));
         fuzz::ZapiszZiarnaSzczepien(args.value(1));
         return 0;
     }
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     czytniki += fuzz::CzytnikiAiv();
     czytniki += fuzz::CzytnikiCsf();
     czytniki += fuzz::CzytnikiAsfPierwsze();
+    czytniki += fuzz::CzytnikiBtv();
     czytniki += fuzz::CzytnikiAsfPojedyncze();
     czytniki += fuzz::CzytnikiSzczepien();
     int odmowy = 0, przebiegi = 0;

@@ -28,37 +28,15 @@ namespace {
 
 const QString PytanieMail = QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?");
 
-struct PlikiCsf {
+struct PlikiCsf : PlikiPartii<CsfOkna> {
     PlikiCsf() {
-        QDir().mkpath(c.s.fx.local(R"(C:\Tavrel\Eksport)"));
         mail::setNadawca([this](const mail::Wiadomosc& w) {
             wyslane << w;
             return mail::Wynik{};
         });
     }
     ~PlikiCsf() { mail::setNadawca({}); }
-    QString eksport(const QString& nazwa) const { return c.s.fx.local(R"(C:\Tavrel\Eksport\)" + nazwa); }
-    // The order file of the current batch written to `nazwa`, the mail answered `mail`.
-    QString zapisz(const QString& nazwa, msg::Answer mail = msg::Answer::No) {
-        const QString cel = eksport(nazwa);
-        pliki.choose(cel);
-        c.komunikaty().answer(mail);
-        c.klik("ComMail");
-        return cel;
-    }
-    QString plik(const QString& nazwa, const QStringList& linie) const {
-        const QString p = eksport(nazwa);
-        QFile f(p);
-        f.open(QIODevice::WriteOnly);
-        for (const QString& l : linie) f.write(cp1250::encode(l + QStringLiteral("\r\n")));
-        return p;
-    }
-    void oproznijMiesiac() const {
-        for (const char* t : {"Badanie", "PartiaG", "Partia"}) c.b().exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
-    }
 
-    CsfOkna c;
-    desktop::Recorder pliki;
     QList<mail::Wiadomosc> wyslane;
 };
 

@@ -4,10 +4,12 @@
 #pragma once
 #include "katalog_zrodel.h"
 #include "core/globals.h"
+#include "platform/codepage.h"
 #include "platform/desktop.h"
 #include "platform/mail.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QSettings>
@@ -15,6 +17,7 @@
 #include <QString>
 #include <QTest>
 #include <functional>
+#include <utility>
 
 namespace tavrel::test {
 
@@ -95,5 +98,39 @@ inline void KolumnyZAktualizacji() {
     g().BazaStale.addColumn(QStringLiteral("Lekarz"), {QStringLiteral("LekarzNr"), sql::Typ::Text, 10, true});
     g().BazaStale.addColumn(QStringLiteral("PIW"), {QStringLiteral("NIP"), sql::Typ::Text, 13, true});
 }
+
+// The order-file harness over a batch window's fixture C (its `s.fx`, `klik`, `komunikaty`
+// and `b()`): files under the export folder, the order file of the current batch written
+// through "P&lik/Mail" with the save dialog recorded.
+template <class C>
+struct PlikiPartii {
+    template <class... A>
+    explicit PlikiPartii(A&&... a) : c(std::forward<A>(a)...) {
+        QDir().mkpath(c.s.fx.local(R"(C:\Tavrel\Eksport)"));
+    }
+    QString eksport(const QString& nazwa) const { return c.s.fx.local(R"(C:\Tavrel\Eksport\)" + nazwa); }
+    // The order file of the current batch written to `nazwa`, the mail answered `mail`.
+    QString zapisz(const QString& nazwa, msg::Answer mail = msg::Answer::No) {
+        const QString cel = eksport(nazwa);
+        pliki.choose(cel);
+        c.komunikaty().answer(mail);
+        c.klik("ComMail");
+        return cel;
+    }
+    // A file of the given lines (Windows-1250, CR LF) under the export folder.
+    QString plik(const QString& nazwa, const QStringList& linie) const {
+        const QString p = eksport(nazwa);
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        for (const QString& l : linie) f.write(cp1250::encode(l + QStringLiteral("\r\n")));
+        return p;
+    }
+    void oproznijMiesiac() const {
+        for (const char* t : {"Badanie", "PartiaG", "Partia"}) c.b().exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+    }
+
+    C c;
+    desktop::Recorder pliki;
+};
 
 }  // namespace tavrel::test
