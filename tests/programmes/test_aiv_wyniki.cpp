@@ -2,7 +2,8 @@
 // through "W&czytaj wynik" (every refusal in the operator's words, both completion outcomes,
 // two batches in one file, the herd-number tie-break by sampling date, the results-date
 // question, voivodeship "24", one transaction per file, a dialog every time), and the
-// bar-code scan of an order file before "Wczytaj &plik" reads it.
+// bar-code scan of an order file before "Wczytaj &plik" reads it, and the header import's
+// refusals and its pending load.
 #include "core/globals.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
@@ -13,6 +14,7 @@
 #include "test_wymiana_wspolne.h"
 #include "test_aiv_okna_wspolne.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
@@ -344,6 +346,60 @@ private Q_SLOTS:
                  QStringList{"Niepoprawny format wczytywanego pliku!\nByć może plik został stworzony w starszej nieaktualnej "
                              "już wersji programu! \nSprawdź plik i wczytaj ponownie!"});
         QCOMPARE(g().BazaProgramu.scalar("SELECT count(*) FROM PartiaG WHERE Partia = 9").toInt(), 0);
+    }
+    // The header import: another district is said and the new batch stays open, another
+    // month is said and the frame is cancelled, a file without the header is refused.
+    void theHeaderImportsRefusals_data() {
+        QTest::addColumn<QString>("z");
+        QTest::addColumn<QString>("na");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("ramka");
+        QTest::newRow("another district") << "[PartiaAIV]|1401|" << "[PartiaAIV]|1402|"
+                                          << "Wczytywany plik zawiera dane z kodem powiatu 1402.\nZmień kod powiatu z którym "
+                                             "aktualnie chcesz pracować!"
+                                          << true;
+        QTest::newRow("another month") << "|05.03.2024|" << "|05.04.2024|"
+                                       << "Wczytywany plik zawiera dane z miesiąca 04 (Kwiecień)\nW oknie głównym programu "
+                                          "zmień datę na miesiąc Kwiecień i wczytaj ponownie!"
+                                       << false;
+        QTest::newRow("no header") << "[PartiaAIV]|" << "[PartiaASF]|"
+                                   << "Niepoprawny format wczytywanego pliku!\nSprawdź plik i wczytaj ponownie!" << false;
+    }
+    void theHeaderImportsRefusals() {
+        QFETCH(QString, z);
+        QFETCH(QString, na);
+        QFETCH(QString, tekst);
+        QFETCH(bool, ramka);
+        WynikiAiv w;
+        w.s.otworz();
+        QStringList linie = cp1250::readLines(Dane(QStringLiteral("zamowienie_partii_aiv.txt")));
+        linie[0].replace(z, na);
+        w.s.c<QCheckBox>("CheckWczyt")->setChecked(true);
+        const QString plik = w.s.fx.local(R"(C:\Tavrel\naglowek.txt)");
+        QVERIFY(cp1250::writeLines(plik, linie));
+        w.pliki.choose(plik);
+        w.s.klik("ComWczytPart");
+        QCOMPARE(w.s.fx.messages.texts(), QStringList{tekst});
+        QCOMPARE(w.s.c<QGroupBox>("FramePartia")->isVisible(), ramka);
+        QCOMPARE(w.s.okno->TrybWczytania, QString(ramka ? "WczytAuto" : ""));
+        if (ramka) w.s.klik("ComAnulujFr");
+        QCOMPARE(AivOkna::ile("Partia"), 1);
+    }
+
+    // "&Anuluj" of the new batch drops the pending load, so no later save reads the file.
+    void cancellingTheNewBatchDropsThePendingLoad() {
+        AivOkna s;
+        desktop::Recorder pliki;
+        AivOkna::partia(7);
+        s.otworz();
+        s.c<QCheckBox>("CheckWczyt")->setChecked(true);
+        pliki.choose(Dane(QStringLiteral("zamowienie_partii_aiv.txt")));
+        s.klik("ComWczytPart");
+        QCOMPARE(s.okno->TrybWczytania, QStringLiteral("WczytAuto"));
+        s.klik("ComAnulujFr");
+        QCOMPARE(s.okno->TrybWczytania, QString());
+        QVERIFY(s.c<QCheckBox>("CheckNast")->isEnabled());
+        QCOMPARE(AivOkna::ile("PartiaG"), 0);
     }
 };
 
