@@ -15,6 +15,7 @@
 #include "test_aiv_okna_wspolne.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
@@ -57,6 +58,7 @@ const QString BrakSiedziby = QStringLiteral("Brak siedziby stada!\nPrzerywam wcz
 // remark already; the window open on it.
 struct WynikiAiv {
     explicit WynikiAiv(const QString& kod = QStringLiteral("1401")) : s(kod) {
+        QDir().mkpath(s.fx.local(R"(C:\Tavrel)"));
         AivOkna::partia(5);
         AivOkna::ferma(1, 5, QStringLiteral("123456789-001"));
         AivOkna::ferma(2, 5, QStringLiteral("123456789-002"));
@@ -68,7 +70,7 @@ struct WynikiAiv {
     // Reads `linie` as the chosen file through the button.
     void wczytaj(const QStringList& linie) {
         const QString plik = s.fx.local(R"(C:\Tavrel\wyniki.txt)");
-        QVERIFY(cp1250::writeLines(plik, linie));
+        QVERIFY(!cp1250::writeLines(plik, linie));
         pliki.choose(plik);
         s.klik("ComWczytWynik");
     }
@@ -339,7 +341,7 @@ private Q_SLOTS:
         AivOkna::partia(9);
         w.s.otworz();
         const QString plik = w.s.fx.local(R"(C:\Tavrel\obcy.txt)");
-        QVERIFY(cp1250::writeLines(plik, {"[PartiaASF]|1401|", "[PartiaG]|123456789-001|"}));
+        QVERIFY(!cp1250::writeLines(plik, {"[PartiaASF]|1401|", "[PartiaG]|123456789-001|"}));
         w.pliki.choose(plik);
         w.s.klik("ComPlik");
         QCOMPARE(w.s.fx.messages.texts(),
@@ -372,11 +374,11 @@ private Q_SLOTS:
         QFETCH(bool, ramka);
         WynikiAiv w;
         w.s.otworz();
-        QStringList linie = cp1250::readLines(Dane(QStringLiteral("zamowienie_partii_aiv.txt")));
+        QStringList linie = cp1250::readLines(Dane(QStringLiteral("zamowienie_partii_aiv.txt")), cp1250::LoneLf::InLine);
         linie[0].replace(z, na);
         w.s.c<QCheckBox>("CheckWczyt")->setChecked(true);
         const QString plik = w.s.fx.local(R"(C:\Tavrel\naglowek.txt)");
-        QVERIFY(cp1250::writeLines(plik, linie));
+        QVERIFY(!cp1250::writeLines(plik, linie));
         w.pliki.choose(plik);
         w.s.klik("ComWczytPart");
         QCOMPARE(w.s.fx.messages.texts(), QStringList{tekst});
@@ -398,8 +400,10 @@ private Q_SLOTS:
         QCOMPARE(s.okno->TrybWczytania, QStringLiteral("WczytAuto"));
         s.klik("ComAnulujFr");
         QCOMPARE(s.okno->TrybWczytania, QString());
-        QVERIFY(s.c<QCheckBox>("CheckNast")->isEnabled());
         QCOMPARE(AivOkna::ile("PartiaG"), 0);
+        s.klik("ComDodajPr");
+        QVERIFY(s.c<QCheckBox>("CheckNast")->isEnabled());
+        s.klik("ComAnulujFr");
     }
 };
 
