@@ -2,6 +2,7 @@
 
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/plik.h"
+#include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/slowniki.h"
@@ -117,6 +118,7 @@ FormPartiaAIV::FormPartiaAIV(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormPartiaAIV::drukuj);
     connect(ui->ComDrAuj, &QPushButton::clicked, this, &FormPartiaAIV::protokol);
     connect(ui->ComMail, &QPushButton::clicked, this, &FormPartiaAIV::plikMail);
+    connect(ui->ComWczytWynik, &QPushButton::clicked, this, &FormPartiaAIV::wczytajWyniki);
     // The header of an order file into a new batch; saving it may read the rest.
     connect(ui->ComWczytPart, &QPushButton::clicked, this, [this] {
         auto pola = wspolne::PolaNaglowkaFermy(this, *ui);
@@ -817,6 +819,71 @@ void FormPartiaAIV::plikMail() {
     p.kolumnaAdresu = QStringLiteral("MailLabAIV");
     p.laboratorium = QStringLiteral("AIV");
     wspolne::ZapiszIWyslijPlikPartii(okno, dataRobocza(), p);
+}
+
+// The laboratory's PCR results into the samples. The button always asks for its file (a
+// pending automatic load is for the order file, not this one). The whole file is one
+// transaction, so a refusal or an error met anywhere in it writes nothing; every batch the
+// file wrote is then examined and flagged, and a file whose herd numbers are all unknown
+// ends without a message.
+void FormPartiaAIV::wczytajWyniki() {
+    if (DataPartia->pusty()) return;
+    wymiana::PrzebiegImportu przebieg([this](bool w) { Klawisze(w, false); }, ui->FrameCzekaj);
+    try {
+        const auto plik = wspolne::WybierzPlikImportu(this);
+        if (!plik) return TrybWczytania.clear();
+        const QStringList linie = wymiana::CzytajLinie(*plik);
+        const NaglowekWynikowAiv n = ZnajdzNaglowekWynikowAiv(linie);
+        if (n.linia < 0) {
+            TrybWczytania.clear();
+            // The data ended at an empty line before any header: nothing read, nothing said.
+            for (const QString& l : linie)
+                if (l.trimmed().isEmpty()) return;
+            return wymiana::PokazZlyFormat();
+        }
+        if (!wspolne::NaglowekWynikowPasuje(n.powiat, n.data, kodAktywny(), dataRobocza())) return TrybWczytania.clear();
+        przebieg.pokazCzekanie();
+        const wspolne::WynikiWProbkach w = wspolne::WczytajWynikiWProbkach(g().BazaProgramu, linie, n.linia + 1, UkladWynikowAiv());
+        przebieg.ukryjCzekanie();
+        for (const QString& u : w.uwagi) PokazInfo(u, QStringLiteral("INFORMACJA"));
+        switch (w.koniec) {
+        case wspolne::WynikiWProbkach::BrakSiedziby: return wspolne::PokazBrakSiedzibyWynikow();
+        case wspolne::WynikiWProbkach::UszkodzonaLinia: return wspolne::PokazUszkodzonaLinieWynikow(w.partia);
+        case wspolne::WynikiWProbkach::KoniecDanych: break;
+        }
+        for (qint64 partia : w.partie) oznaczPartie(partia, n);
+    } catch (const Blad& b) {
+        TrybWczytania.clear();
+        przebieg.ukryjCzekanie();
+        wymiana::PokazBladImportu(b, true);
+    }
+}
+
+// The batch's results flag, dates and analysis count after its results were read. A
+// complete batch is made current in the list when it is there; it is flagged in the month
+// database also when it is not, so the closing box never reports a flag it did not set.
+void FormPartiaAIV::oznaczPartie(qint64 partia, const NaglowekWynikowAiv& n) {
+    const sql::Database& baza = g().BazaProgramu;
+    const auto wiersz =
+        baza.first(QStringLiteral("SELECT ") + baza.idSelect() + QStringLiteral(", DataWyniki FROM Partia WHERE Partia = ?"), {partia});
+    if (!wiersz) return;
+    const bool komplet = KompletWynikowAiv(baza, partia);
+    const bool woj24 = wspolne::Wojewodztwo(kodAktywny()) == QLatin1String("24");
+    std::optional<QDate> nowaData;
+    if (komplet) {
+        if (const int i = DataPartia->znajdz(QStringLiteral("Partia"), partia); i >= 0) {
+            DataPartia->ustawPozycje(i);
+            ZaznaczWiersz(ui->DBGridPartia);
+            OdswiezStada();
+        }
+        if (!woj24) nowaData = wspolne::NowaDataWynikow(partia, wspolne::TekstPola(*wiersz, QStringLiteral("DataWyniki")));
+    }
+    baza.update(QStringLiteral("Partia"), wiersz->value(sql::Wiersz).toLongLong(), ZmianyPartiiPoWynikachAiv(komplet, n, woj24, nowaData));
+    DataPartia->odswiez(DataPartia->id());
+    PokazInfo(QStringLiteral("Wyniki zostały wczytane do partii nr: ") + QString::number(partia) +
+                  (komplet ? QStringLiteral("\nPartia zawiera komplet wyników!\nUstawiam znacznik 'Wyniki' na Tak!\n")
+                           : QStringLiteral("\nUwaga! Wyniki w partii nie są kompletne!\n")),
+              QStringLiteral("INFORMACJA"));
 }
 
 }  // namespace tavrel::aiv

@@ -37,6 +37,7 @@ namespace tavrel::aiv {
 
 struct DanePartiiAiv;
 struct DaneSiedzibyAiv;
+struct NaglowekWynikowAiv;
 using wspolne::ZrodloDanych;
 
 class FormPartiaAIV : public QDialog {
@@ -129,6 +130,8 @@ private:
     void drukuj();
     void protokol();
     void plikMail();
+    void wczytajWyniki();
+    void oznaczPartie(qint64 partia, const NaglowekWynikowAiv& n);
 
     std::unique_ptr<Ui::FormPartiaAIV> ui;
     wspolne::RamkiPodListami* ramki = nullptr;

@@ -12,11 +12,14 @@
 #include "platform/database.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/plik_partii.h"
+#include "programmes/common/wyniki_w_probkach.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
+#include <optional>
 #include <variant>
 
 namespace tavrel::aiv {
@@ -50,5 +53,26 @@ wspolne::WczytanaPartia WczytajPlikPartiiAiv(const sql::Database& baza, const QS
 
 // The bar-code duplicate scan of an order file before its import.
 const wspolne::UkladDuplikatow& UkladDuplikatowAiv();
+
+// The laboratory's result file "[WynikPartiaAIV]": its layout for the sample-row reader (the
+// PCR result in field 14, the remark in field 10 only into a sample without one; a herd
+// number the month holds twice resolved by the batch sampled alone on or after the herd
+// line's date), and the header's fields the import uses.
+inline const QString ZnacznikWynikowAiv = QStringLiteral("[WynikPartiaAIV]");
+const wspolne::UkladWynikowWProbkach& UkladWynikowAiv();
+struct NaglowekWynikowAiv {
+    int linia = -1;  // -1: no header before the end of the data
+    QString powiat, data, dataRozpBad, dataZakBad, dataWynikow, liczbaPCR;
+};
+NaglowekWynikowAiv ZnajdzNaglowekWynikowAiv(const QStringList& linie);
+// The batch's columns after its results were read: a complete batch gets the results flag,
+// the laboratory's test dates (only values that read as dates), the number of PCR analyses
+// (only a number) and the results date `nowaData` when one is given; an incomplete batch
+// loses its flag. In voivodeship "24" the file's results date, when it is a date, is taken
+// in both cases.
+QVariantMap ZmianyPartiiPoWynikachAiv(bool komplet, const NaglowekWynikowAiv& n, bool woj24,
+                                      const std::optional<QDate>& nowaData);
+// Every sample of the batch has its PCR result.
+bool KompletWynikowAiv(const sql::Database& baza, qint64 partia);
 
 }  // namespace tavrel::aiv

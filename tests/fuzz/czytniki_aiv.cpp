@@ -1,4 +1,5 @@
-// The avian influenza reader: the order file into an empty batch of the month.
+// The avian influenza readers: the order file into an empty batch of the month, and the
+// laboratory's result file into the month.
 #include "czytniki.h"
 
 #include "core/exchange/linie.h"
@@ -27,7 +28,19 @@ QList<Czytnik> CzytnikiAiv() {
                 aiv::WczytajPlikPartiiAiv(g().BazaProgramu, wymiana::CzytajLinie(plik), 7);
                 return false;
             });
-        })};
+        }),
+        NaFixture<AivFermy>(
+            QStringLiteral("AIV: plik wyników"),
+            [](AivFermy&) { return QList<const sql::Database*>{&g().BazaProgramu, &g().BazaStale}; },
+            [](AivFermy&, const QString& plik) {
+                return Odmowa([&] {
+                    const QStringList linie = wymiana::CzytajLinie(plik);
+                    const auto n = aiv::ZnajdzNaglowekWynikowAiv(linie);
+                    if (n.linia < 0) return true;
+                    const auto w = wspolne::WczytajWynikiWProbkach(g().BazaProgramu, linie, n.linia + 1, aiv::UkladWynikowAiv());
+                    return w.koniec != wspolne::WynikiWProbkach::KoniecDanych;
+                });
+            })};
 }
 
 }  // namespace tavrel::fuzz

@@ -864,6 +864,29 @@ private Q_SLOTS:
         QCOMPARE(places::local(m.zalacznik), cel);
     }
 
+    // A send the operator cancels in the mail program: the pointer is the arrow while the
+    // mail program has the message and after, the cancellation is said, nothing more.
+    void aCancelledSendLeavesTheArrow() {
+        AivOkna s;
+        partiaDoWysylki(s);
+        adresLaboratorium(QStringLiteral("aiv@zhw.pl"));
+        bool klepsydra = true;
+        mail::setNadawca([&](const mail::Wiadomosc&) {
+            klepsydra = QApplication::overrideCursor() != nullptr;
+            return mail::Wynik{mail::nr::Anulowano, QStringLiteral("anulowano")};
+        });
+        desktop::Recorder pliki;
+        s.otworz();
+        pliki.choose(proponowany(s));
+        s.fx.messages.answer(msg::Answer::Yes);
+        s.klik("ComMail");
+        mail::setNadawca({});
+        QVERIFY(!klepsydra);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(s.fx.messages.texts(), (QStringList{PytanieMail, "Przerwano wysyłanie pliku na życzenie użytkownika!"}));
+        QVERIFY(s.c<QPushButton>("ComMail")->isEnabled());
+    }
+
     // A Save dialog closed without a name writes nothing, asks nothing and sends nothing;
     // a batch without farms opens no dialog.
     void aCancelledSaveOrABatchWithoutFarmsSendsNothing() {
