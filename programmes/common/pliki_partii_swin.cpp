@@ -29,17 +29,7 @@ AutoWczytanie WczytanieSwin(OknoPartiiSwin& o) { return {&o.TrybWczytania, &o.Sc
 // The declared sample count against the samples entered (a count that is no whole number
 // from 0 to 32767 differs), then the file and the mail.
 void WyslijPlikPartiiSwin(OknoPartiiSwin& o, const PlikiPartiiSwin& p) {
-    if (!o.zrodloSiedzib()->pusty()) {
-        try {
-            o.zrodloSiedzib()->ustawPozycje(0);
-            if (SprawdzIloscProbek(*o.zrodloPartii(), g().BazaProgramu, QStringLiteral("Uzupełnij przed wysłaniem pliku!"),
-                                   true) != IloscProbek::Dalej)
-                return;
-        } catch (const Blad& b) {
-            return wymiana::PokazBladEksportu(b);
-        }
-    }
-    ZapiszIWyslijPlikPartii(OknoWymianySwin(o), o.dataRobocza(), p.wysylka);
+    SprawdzZapiszIWyslijPlikPartii(OknoWymianySwin(o), o.dataRobocza(), p.wysylka);
 }
 
 void WczytajPlikPartiiSwin(OknoPartiiSwin& o, const PlikiPartiiSwin& p) {
