@@ -420,7 +420,7 @@ private Q_SLOTS:
         const QStringList sumy{"StadZbadanychWRamachBadanWlascicielskich", "StadZbadanychWRamachBadanUrzedowych",
                                "StadZbadanychWRamachBadanWlascicielskichIUrzedowych"};
         for (int i = 0; i < sumy.size(); ++i)
-            QCOMPARE(f->value(sumy[i]), po[i] == QLatin1String("tak") ? QVariant(1) : QVariant());
+            QCOMPARE(f->text(sumy[i]), po[i] == QLatin1String("tak") ? QStringLiteral("1") : QString());
     }
 
     void testBezStadaNiePyta() {
