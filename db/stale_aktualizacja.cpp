@@ -64,8 +64,9 @@ const Sonda sondy[] = {
     {"Operatorzy", "UprWlosien", Tx, 1},        {"Operatorzy", "UprSVD", Tx, 1},
     {"Operatorzy", "UprFMD", Tx, 1},            {"Operatorzy", "UprASF", Tx, 1},
     {"Gospodarstwo", "Gmina", Tx, 50},          {"PARAMETRY", "PARAM5", Tx, 50},
+    {"Podatnik", "MailRaportSalmonella", Tx, 50},
 };
-static_assert(std::size(sondy) == 46);
+static_assert(std::size(sondy) == 47);
 
 }  // namespace
 

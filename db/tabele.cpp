@@ -59,7 +59,7 @@ const QList<Table>& tabeleStale() {
           txt("MailLab", 50), txt("MailLabAuj", 50), txt("MailLabBTV", 50), txt("MailLabCSF", 50),
           txt("MailLabWscieklizna", 50), txt("MailLabASF", 50), txt("MailLabAIV", 50),
           txt("MailLabWlosien", 50), txt("ZhwWlosien", 100), txt("Miejsc", 30), txt("Uzytkownik", 10),
-          txt("Wersja", 20), txt("DrukSzerokiAuj", 1)}},
+          txt("Wersja", 20), txt("DrukSzerokiAuj", 1), txt("MailRaportSalmonella", 50)}},
         // Options, monthly flags and the rates of the billing modules, one row per key.
         {"PARAMETRY",
          {txt("KLUCZ", 50), txt("PARAM1", 255), txt("PARAM2", 255), tak("PARAM3"), txt("PARAM5", 50),

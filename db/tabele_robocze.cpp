@@ -70,6 +70,11 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         partia << kolumnyAuj(partia, {QString(), {Memo("MiastoDnia"), Memo("NazwaZakladu")}});
         // The classical swine fever protocol: the CSF batch's columns (the animals among them).
         partia << kolumnyAuj(partia, programy::PartiaCSF(QStringLiteral("0000")));
+        // The first ASF register's protocol: its batch's columns (animals, purpose, basis),
+        // and the material as long as its month column.
+        partia << kolumnyAuj(partia, programy::PartiaASF(QStringLiteral("0000")));
+        for (Column& c : partia)
+            if (c.name.compare(QLatin1String("NazTkanka"), Qt::CaseInsensitive) == 0 && c.size < 60) c.size = 60;
         // The rabies protocol: the rabies batch's columns and the district office's town.
         partia << kolumnyAuj(partia, programy::PartiaWscieklizna());
         partia << kolumnyAuj(partia, {QString(), {Tekst("PIWmiasto", 50)}});
@@ -89,6 +94,7 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         partiaG << kolumnyAuj(partiaG, programy::PartiaGAuj());
         partiaG << kolumnyAuj(partiaG, programy::PartiaGASF14());
         partiaG << kolumnyAuj(partiaG, programy::PartiaGCSF());
+        partiaG << kolumnyAuj(partiaG, programy::PartiaGASF());
         partiaG << kolumnyAuj(partiaG, programy::PartiaGAIV());
         partiaG << kolumnyAuj(partiaG, programy::PartiaGBTV());
         for (const Column& c : KolumnyPartiaGGr())
@@ -99,6 +105,7 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         badanie << kolumnyAuj(badanie, programy::BadanieAIV());
         badanie << kolumnyAuj(badanie, programy::BadanieWlosien());
         badanie << kolumnyAuj(badanie, programy::BadanieCSF());
+        badanie << kolumnyAuj(badanie, programy::BadanieASF());
         // The rabies samples, their age class under a column of its own.
         badanie << kolumnyAuj(badanie, programy::BadanieWscieklizna());
         badanie << kolumnyAuj(badanie, {QString(), {Tekst("WiekWSC", 30)}});

@@ -119,6 +119,7 @@ void FormUzytkownik::WczytajStart(const sql::Row& r) {
     ui->TextMailLabWscieklizna->setText(pole(r, "MailLabWscieklizna"));
     ui->ComboMailLabASF->setEditText(pole(r, "MailLabASF"));
     ui->ComboMailLabAIV->setEditText(pole(r, "MailLabAIV"));
+    ui->TextMailRaportSalmonella->setText(pole(r, "MailRaportSalmonella"));
     ui->TextMiejsc->setText(pole(r, "Miejsc"));
     ui->TextMailLabWlosien->setText(pole(r, "MailLabWlosien"));
     ui->TextZhwWlosien->setText(pole(r, "ZhwWlosien"));
@@ -192,7 +193,7 @@ void FormUzytkownik::ComZapisz_Click() {
                 ui->TextMailLabAuj->text(), ui->TextMailLabBTV->text(), ui->TextMailLabCSF->text(),
                 ui->TextMailLabWscieklizna->text(), ui->ComboMailLabASF->currentText(),
                 ui->ComboMailLabAIV->currentText(), ui->TextMiejsc->text(), ui->TextMailLabWlosien->text(),
-                ui->TextZhwWlosien->text(),
+                ui->TextZhwWlosien->text(), ui->TextMailRaportSalmonella->text(),
                 ui->OptionUzytkPIW->isChecked() ? QStringLiteral("PIW") : QStringLiteral("LEKARZ"),
                 wiersz->value(sql::Wiersz)};
             // The record is stored before the main window takes the new code, so that a
@@ -201,7 +202,7 @@ void FormUzytkownik::ComZapisz_Click() {
                 QStringLiteral("UPDATE PODATNIK SET TX2 = ?, TX3 = ?, TX4 = ?, TX5 = ?, TX6 = ?, KodPIW1 = ?, "
                                "KodPIW2 = ?, KodPIW = ?, MailDAD = ?, MailLab = ?, MailLabAuj = ?, MailLabBTV = ?, "
                                "MailLabCSF = ?, MailLabWscieklizna = ?, MailLabASF = ?, MailLabAIV = ?, Miejsc = ?, "
-                               "MailLabWlosien = ?, ZhwWlosien = ?, Uzytkownik = ? WHERE ") +
+                               "MailLabWlosien = ?, ZhwWlosien = ?, MailRaportSalmonella = ?, Uzytkownik = ? WHERE ") +
                     g().BazaStale.id() + QStringLiteral(" = ?"),
                 wartosci);
             for (const QString& kod : {ui->TextKodPIW1->text().trimmed(), ui->TextKodPIW2->text().trimmed()})

@@ -27,7 +27,9 @@
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/aiv/FormBadanieAIV.h"
 #include "programmes/aiv/FormPartiaAIV.h"
+#include "programmes/asf/FormBadanieASF.h"
 #include "programmes/asf/FormBadanieASF14.h"
+#include "programmes/asf/FormPartiaASF.h"
 #include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/asf/FormProbkaASF14.h"
 #include "programmes/asf/inspections/FormASF14Perlustracja.h"
@@ -260,6 +262,22 @@ void ZarejestrujOkna() {
             bluetongue::FormBadanieBTV::otworz(o);
         },
         [] { return static_cast<QWidget*>(bluetongue::FormBadanieBTV::instancja()); });
+
+    // The first ASF register's batch window, asked for by its programme entry over the month's
+    // ASF file with its heading: the window copies the working date and binds its lists
+    // itself; its sample window is opened from it for the current herd seat.
+    db::programy::UstawOknoProgramu(db::programy::OknoProgramu::PartiaASF, [](const db::programy::UstawieniaOkna& u) {
+        asf::FormPartiaASF* w = asf::FormPartiaASF::instancja();
+        w->przygotuj(u.tytul);
+        w->setWindowState(w->windowState() | Qt::WindowMaximized);
+        w->exec();
+    });
+    UstawOkno(
+        QStringLiteral("FormBadanieASF"),
+        [](const UstawieniaOkna&) {
+            PokazInfo(QStringLiteral("Próbki otwiera się z okna partii (przycisk \"Próbki\")."), QStringLiteral("INFORMACJA"));
+        },
+        [] { return static_cast<QWidget*>(asf::FormBadanieASF::instancja()); });
 
     // The bluetongue batch window: the entry's fields written in, then the window binds its
     // lists itself. Its sample window is reached by name with the herd seat's texts, the

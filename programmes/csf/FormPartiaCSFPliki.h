@@ -2,11 +2,13 @@
 // file, mail), the batch header import, the order-file import and the result import.
 #pragma once
 
+namespace tavrel::wspolne {
+class OknoPartiiSwin;
+}
+
 namespace tavrel::csf {
 
-class FormPartiaCSF;
-
 // Connects the file buttons of the window (called once by its constructor).
-void PodlaczPlikiCsf(FormPartiaCSF& okno);
+void PodlaczPlikiCsf(wspolne::OknoPartiiSwin& okno);
 
 }  // namespace tavrel::csf

@@ -4,6 +4,9 @@
 #include "core/exchange/komunikaty.h"
 #include "platform/messages.h"
 #include "programmes/common/kontrola_wymiany.h"
+#include "programmes/common/pliki_partii_swin.h"
+#include "programmes/common/uklad_swin.h"
+#include "programmes/common/wyniki_swin.h"
 
 namespace tavrel::csf {
 
@@ -23,25 +26,9 @@ const QList<PoleUkladu>& UkladNaglowkaCsf() {
     return u;
 }
 
-const QList<PoleUkladu>& UkladSiedzibyCsf() {
-    static const QList<PoleUkladu> u = wspolne::PolaTekstowe(
-        {"NrGospod", "MiejscowoscPobr", "Uwagi", "Wlasciciel", "NrPosesja", "MiejscowoscPobr1", "NrPosesja1"});
-    return u;
-}
+const QList<PoleUkladu>& UkladSiedzibyCsf() { return wspolne::UkladSiedzibySwin(); }
 
-const QList<PoleUkladu>& UkladProbkiCsf() {
-    static const QList<PoleUkladu> u = QList<PoleUkladu>{{"NrStado", R::Calkowita16},
-                                                         {"NrProbki", R::Calkowita16},
-                                                         {"NrKolczyka", R::Tekst},
-                                                         {"Gatunek", R::Tekst},
-                                                         {"Plec", R::Tekst},
-                                                         {"Wiek", R::Liczba},
-                                                         {"WiekTyp", R::Tekst}} +
-                                       wspolne::PolaTekstowe({"Uwagi", "KodKreskowy", "NrIndywidualny", "MasaCialaKg",
-                                                              "Uzytkowosc", "Stwierdzono", "Zgospodarstwa", "Zachowanie",
-                                                              "StatusZdrowotny", "Znalezione", "OpisOkolicznosci"});
-    return u;
-}
+const QList<PoleUkladu>& UkladProbkiCsf() { return wspolne::UkladProbkiSwin(); }
 
 std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartiiCsf(const sql::Database& baza,
                                                                              const sql::Row& partia,
@@ -57,41 +44,11 @@ QString NazwaPlikuPartiiCsf(const QString& powiat, const QDate& robocza, const Q
 
 QString TematPlikuPartiiCsf(const sql::Row& partia) { return wspolne::TematPlikuPartii(Program, partia); }
 
-int NaglowekPlikuCsf(const QStringList& linie) {
-    for (int i = 0; i < linie.size(); ++i)
-        if (wymiana::Znacznik(linie[i].trimmed(), ZnacznikPartiiCsf)) return i;
-    return -1;
-}
+int NaglowekPlikuCsf(const QStringList& linie) { return wspolne::NaglowekPlikuSwin(linie, ZnacznikPartiiCsf); }
 
-NaglowekPartiiCsf CzytajNaglowekPartiiCsf(const QString& linia) {
-    const QString l = linia.trimmed();
-    NaglowekPartiiCsf n;
-    for (auto [pole, cel] : std::initializer_list<std::pair<int, QString*>>{
-             {1, &n.powiat}, {2, &n.iloscProbek}, {3, &n.lecznica}, {4, &n.lekarz}, {5, &n.kodKraju},
-             {6, &n.tkanka}, {7, &n.dataPobr}, {8, &n.uwagi}})
-        *cel = wymiana::Pole(l, pole);
-    // The later fields came with a later version: a field no separator closes ends them.
-    const qsizetype separatory = l.count(wymiana::Separator);
-    const auto pole = [&](int i) -> std::optional<QString> {
-        if (i >= separatory) return std::nullopt;
-        return wymiana::Pole(l, i);
-    };
-    const auto t = [](const QString& v) { return v == QLatin1String("T"); };
-    if (const auto v = pole(9)) n.naUzdrowieniu = t(*v);
-    if (const auto v = pole(11)) n.oznaczenie = *v;
-    if (const auto v = pole(12)) n.platne = t(*v);
-    if (const auto v = pole(13)) n.zwierzeta = *v;
-    n.staraWersja = !n.zwierzeta;
-    return n;
-}
+NaglowekPartiiCsf CzytajNaglowekPartiiCsf(const QString& linia) { return wspolne::CzytajNaglowekPartiiSwin(linia, 13); }
 
-msg::Box StaraWersjaNaglowkaCsf() {
-    return {QStringLiteral("INFORMACJA"),
-            QStringLiteral("Przysłany plik został stworzony w starszej, nieaktualnej wersji programu!\r"
-                           "Nie została wczytana informacja o badaniu na uzdrowienie!\r"
-                           "Poinformuj PIW oraz informatyka DAD aby zaktualizowano wersję do najnowszej!"),
-            msg::Icon::Information};
-}
+msg::Box StaraWersjaNaglowkaCsf() { return wspolne::StaraWersjaNaglowkaSwin(); }
 
 wspolne::WczytanaPartia WczytajPlikPartiiCsf(const sql::Database& baza, const QStringList& linie, qint64 partia) {
     static const wspolne::OpisPlikuPartii opis = [] {
@@ -112,123 +69,25 @@ const wspolne::UkladDuplikatow& UkladDuplikatowCsf() {
 }
 
 wspolne::UkladWynikowWProbkach UkladWynikowCsf(bool woj16, qint64 wybranaPartia) {
-    wspolne::UkladWynikowWProbkach u;
-    u.znacznik = ZnacznikWynikowCsf;
-    u.separatory = 15;
-    u.wybor = wspolne::WyborSiedziby::WybranaPartia;
-    u.wybranaPartia = wybranaPartia;
-    u.poNrProbki = !woj16;
-    // In voivodeship "16" a line of separators is an ordinary sample line: its empty
-    // number stops the import as any bad number does.
-    u.pustyPoczatekOdmawia = !woj16;
-    u.wyniki = {{2, QStringLiteral("NieBadaj"), true}, {8, QStringLiteral("Elisa")}, {9, QStringLiteral("Wynik")}};
-    u.poleUwag = 10;
-    u.kolumnyKompletu = {QStringLiteral("Wynik")};
-    return u;
+    return wspolne::UkladWynikowSwin(OpisWynikowCsf(), woj16, wybranaPartia);
 }
 
-NaglowekWynikowCsf CzytajNaglowekWynikowCsf(const QString& linia) {
-    using wymiana::Pole;
-    return {Pole(linia, 2), Pole(linia, 8), Pole(linia, 9), Pole(linia, 10), Pole(linia, 11)};
-}
+NaglowekWynikowCsf CzytajNaglowekWynikowCsf(const QString& linia) { return wspolne::CzytajNaglowekWynikowSwin(linia); }
 
 QVariantMap ZmianyPartiiPoWynikachCsf(bool komplet, const NaglowekWynikowCsf& n, const QDate& dzis) {
-    QVariantMap z;
-    if (!komplet) {
-        z.insert(QStringLiteral("Wyniki"), QVariant());
-        return z;
-    }
-    z.insert(QStringLiteral("Wyniki"), QStringLiteral("T"));
-    z.insert(QStringLiteral("DataWyniki"), dzis);
-    for (const auto& [kolumna, tekst] :
-         {std::pair{"DataDoLab", n.dataDoLab}, {"DataRozpBad", n.dataRozpBad}, {"DataZakBad", n.dataZakBad}})
-        if (const auto d = CzytajDate(tekst.trimmed())) z.insert(QString::fromLatin1(kolumna), *d);
-    return z;
+    return wspolne::ZmianyPartiiPoWynikachSwin(komplet, n, dzis);
 }
 
-bool KompletWynikowCsf(const sql::Database& baza, qint64 partia) {
-    return wspolne::KompletWProbkach(baza, partia, {QStringLiteral("Wynik")});
-}
-
-namespace {
-
-// The batch's flag and dates after its results were read; whether it is complete.
-bool oznaczPartie(const sql::Database& baza, qint64 partia, const NaglowekWynikowCsf& n, const QDate& dzis) {
-    const bool komplet = KompletWynikowCsf(baza, partia);
-    const QVariantMap z = ZmianyPartiiPoWynikachCsf(komplet, n, dzis);
-    QStringList kolumny;
-    QVariantList wartosci;
-    for (auto it = z.begin(); it != z.end(); ++it) {
-        kolumny << sql::Database::q(it.key()) + QStringLiteral(" = ?");
-        wartosci << it.value();
-    }
-    wartosci << partia;
-    baza.exec(QStringLiteral("UPDATE Partia SET ") + kolumny.join(QStringLiteral(", ")) + QStringLiteral(" WHERE Partia = ?"),
-              wartosci);
-    return komplet;
-}
-
-QString zamkniecie(qint64 partia, bool komplet) {
-    return QStringLiteral("Wyniki zostały wczytane do partii nr: ") + QString::number(partia) +
-           (komplet ? QStringLiteral("\nPartia zawiera komplet wyników!\nUstawiam znacznik 'Wyniki' na Tak!")
-                    : QStringLiteral("\nUwaga! Wyniki w partii nie są kompletne!"));
-}
-
-}  // namespace
+bool KompletWynikowCsf(const sql::Database& baza, qint64 partia) { return wspolne::KompletWynikowSwin(baza, partia); }
 
 QList<qint64> WczytajWynikiCsf(const sql::Database& baza, const QStringList& linie, const QString& kodPiw,
                                const QDate& robocza, qint64 wybranaPartia, const QDate& dzis) {
-    const bool woj16 = kodPiw.left(2) == QLatin1String("16");
-    const wspolne::UkladWynikowWProbkach u = UkladWynikowCsf(woj16, wybranaPartia);
-    QList<std::pair<qint64, bool>> oznaczone;  // each batch with its completeness, in order
-    NaglowekWynikowCsf n;
-    const auto naglowek = [&](const QString& l) {
-        n = CzytajNaglowekWynikowCsf(l);
-        return wspolne::NaglowekWynikowPasuje(n.powiat, n.data, kodPiw, robocza);
-    };
-    // A block's batches are completed inside the file's transaction, so a refusal later in
-    // the file takes their flags back with their samples.
-    const auto koniecBloku = [&](const wspolne::WynikiWProbkach& w) {
-        for (qint64 p : w.partie) oznaczone.append({p, oznaczPartie(baza, p, n, dzis)});
-    };
-    wspolne::WynikiBlokow w;
-    if (woj16) {
-        w = wspolne::WczytajBlokiWynikow(baza, linie, u, naglowek, koniecBloku);
-    } else {
-        const auto h = wspolne::ZnajdzNaglowekWProbkach(linie, u.znacznik, u.separatory);
-        if (h.linia >= 0) {
-            w.naglowek = true;
-            if (!naglowek(h.tekst)) return {};
-            baza.transaction([&] {
-                w.wynik = wspolne::WczytajWynikiWProbkach(baza, linie, h.linia + 1, u);
-                if (w.wynik.koniec == wspolne::WynikiWProbkach::KoniecDanych) koniecBloku(w.wynik);
-            });
-        }
-    }
-    if (!w.naglowek) {
-        wymiana::PokazZlyFormat();
-        return {};
-    }
-    if (w.odmowa) return {};
-    switch (w.wynik.koniec) {
-    case wspolne::WynikiWProbkach::BrakSiedziby:
-        if (woj16)
-            PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki dla stada nr: ") + w.wynik.nrGospod +
-                                 QStringLiteral("\nW systemie brak informacji o badaniu wykonanym w stadzie o takim numerze!\n"
-                                                "Przerywam wczytywanie pliku!"),
-                             QStringLiteral("OSTRZEŻENIE"));
-        else
-            wspolne::PokazBrakSiedzibyWynikow();
-        return {};
-    case wspolne::WynikiWProbkach::UszkodzonaLinia: wspolne::PokazUszkodzonaLinieWynikow(w.wynik.partia); return {};
-    case wspolne::WynikiWProbkach::KoniecDanych: break;
-    }
-    QList<qint64> partie;
-    for (const auto& [p, komplet] : oznaczone) {
-        partie << p;
-        if (!woj16) PokazInfo(zamkniecie(p, komplet), QStringLiteral("INFORMACJA"));
-    }
-    return partie;
+    return wspolne::WczytajWynikiSwin(OpisWynikowCsf(), baza, linie, kodPiw, robocza, wybranaPartia, dzis);
+}
+
+const wspolne::OpisWynikowSwin& OpisWynikowCsf() {
+    static const wspolne::OpisWynikowSwin o{ZnacznikWynikowCsf, 15, {}};
+    return o;
 }
 
 }  // namespace tavrel::csf

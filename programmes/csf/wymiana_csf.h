@@ -12,7 +12,9 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "programmes/common/duplikaty.h"
+#include "programmes/common/pliki_partii_swin.h"
 #include "programmes/common/plik_partii.h"
+#include "programmes/common/wyniki_swin.h"
 #include "programmes/common/wyniki_w_probkach.h"
 
 #include <QDate>
@@ -56,14 +58,7 @@ int NaglowekPlikuCsf(const QStringList& linie);
 // Fields 1 to 8 must be closed by a separator (Blad otherwise); of the later ones, those
 // before the first field no separator closes are read and the rest left out (`staraWersja`:
 // the file of an older version, which lacked them).
-struct NaglowekPartiiCsf {
-    QString powiat, iloscProbek, lecznica, lekarz, kodKraju, tkanka, dataPobr, uwagi;
-    std::optional<bool> naUzdrowieniu;  // field 9 exactly "T"
-    std::optional<QString> oznaczenie;  // field 11
-    std::optional<bool> platne;         // field 12 exactly "T"
-    std::optional<QString> zwierzeta;   // field 13
-    bool staraWersja = false;
-};
+using NaglowekPartiiCsf = wspolne::NaglowekPartiiSwin;
 NaglowekPartiiCsf CzytajNaglowekPartiiCsf(const QString& linia);
 // The box of a header of an older version.
 msg::Box StaraWersjaNaglowkaCsf();
@@ -80,9 +75,7 @@ inline const QString ZnacznikWynikowCsf = QStringLiteral("[WynikPartiaCSF]");
 // alone; a herd number held by several herd seats goes to the one of `wybranaPartia`,
 // else to the lowest.
 wspolne::UkladWynikowWProbkach UkladWynikowCsf(bool woj16, qint64 wybranaPartia);
-struct NaglowekWynikowCsf {
-    QString powiat, data, dataDoLab, dataRozpBad, dataZakBad;
-};
+using NaglowekWynikowCsf = wspolne::NaglowekWynikowSwin;
 NaglowekWynikowCsf CzytajNaglowekWynikowCsf(const QString& linia);
 // The columns of a batch after its results were read: a complete batch takes the results
 // flag, the results date `dzis` and the laboratory's dates (each only when it reads as a
@@ -96,6 +89,8 @@ bool KompletWynikowCsf(const sql::Database& baza, qint64 partia);
 // was; every batch the file wrote is completed or loses its flag. The general reader ends
 // its data at the first empty line; in voivodeship "16" an empty line closes a batch block
 // and the reading goes on, with no closing information. Returns the batches written.
+// The result file as this programme declares it (no PCR).
+const wspolne::OpisWynikowSwin& OpisWynikowCsf();
 QList<qint64> WczytajWynikiCsf(const sql::Database& baza, const QStringList& linie, const QString& kodPiw,
                                const QDate& robocza, qint64 wybranaPartia, const QDate& dzis);
 

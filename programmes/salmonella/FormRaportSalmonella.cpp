@@ -152,6 +152,7 @@ FormRaportSalmonella::FormRaportSalmonella(QWidget* rodzic)
         Klawisze(true);
     });
     polaczBadania();
+    polaczWysylke();
 }
 
 FormRaportSalmonella::~FormRaportSalmonella() = default;
@@ -271,7 +272,8 @@ void FormRaportSalmonella::odswiezBadania() {
 void FormRaportSalmonella::Klawisze(bool Funk) {
     wspolne::Klawisze({ui->ComDodaj, ui->ComPopraw, ui->ComUsun, ui->ComZnajdz, ui->ComDodajS, ui->ComPoprawS,
                        ui->ComUsunS, ui->ComDodajB, ui->ComPoprawB, ui->ComUsunB, ui->ComZamk, ui->DBGridFerma,
-                       ui->DBGridStado, ui->DBGridBadanie, ui->CheckBadaniaAll},
+                       ui->DBGridStado, ui->DBGridBadanie, ui->CheckBadaniaAll,
+                       ui->ComWyslij, ui->ComXlsGIW, ui->ComPobierzOldRok, ui->ComPobierzFermy},
                       Funk);
     DataF->setEnabled(Funk);
     DataS->setEnabled(Funk);

@@ -29,6 +29,7 @@ struct UstawieniaOkna;
 namespace tavrel::salmonella {
 
 struct Kategoria;
+struct BrakPobrania;
 class FormRaportSalmonellaB;
 
 class FormRaportSalmonella : public QDialog {
@@ -106,6 +107,12 @@ private:
     void dodajBadanie();
     void poprawBadanie();
     void usunBadanie();
+
+    // The exports and the carry-over (their own source file).
+    void polaczWysylke();
+    void wyslij();
+    void pokazBadanie(const BrakPobrania& brak);
+    void pobierz(bool tylkoFermy);
 
     std::unique_ptr<Ui::FormRaportSalmonella> ui;
     FormRaportSalmonellaB* oknoBadania_ = nullptr;

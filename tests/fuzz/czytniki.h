@@ -55,6 +55,7 @@ QList<Czytnik> CzytnikiSprawozdan();
 QList<Czytnik> CzytnikiAsf();
 QList<Czytnik> CzytnikiAiv();
 QList<Czytnik> CzytnikiCsf();
+QList<Czytnik> CzytnikiAsfPierwsze();
 QList<Czytnik> CzytnikiAsfPojedyncze();
 QList<Czytnik> CzytnikiSzczepien();
 

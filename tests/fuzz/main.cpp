@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     czytniki += fuzz::CzytnikiAsf();
     czytniki += fuzz::CzytnikiAiv();
     czytniki += fuzz::CzytnikiCsf();
+    czytniki += fuzz::CzytnikiAsfPierwsze();
     czytniki += fuzz::CzytnikiAsfPojedyncze();
     czytniki += fuzz::CzytnikiSzczepien();
     int odmowy = 0, przebiegi = 0;

@@ -187,6 +187,18 @@ private Q_SLOTS:
         u->hide();
     }
 
+    // The Salmonella report's recipient, beside the laboratory addresses.
+    void salmonellaRecipientLoadedAndStored() {
+        Glowne m({{"KodPIW1", "1426"}, {"MailRaportSalmonella", "salm@wiw.pl"}});
+        FormUzytkownik* u = FormUzytkownik::instancja();
+        u->show();
+        QCOMPARE(pole<QLineEdit>(u, "TextMailRaportSalmonella")->text(), QStringLiteral("salm@wiw.pl"));
+        QCOMPARE(pole<QLineEdit>(u, "TextMailRaportSalmonella")->maxLength(), 50);
+        pole<QLineEdit>(u, "TextMailRaportSalmonella")->setText("inna@wiw.pl");
+        pole<QPushButton>(u, "ComZapisz")->click();
+        QCOMPARE(m.podatnik("MailRaportSalmonella").toString(), QStringLiteral("inna@wiw.pl"));
+    }
+
     void withoutARowNothingIsStored() {
         Glowne m({{"KodPIW1", "1426"}}, false);
         FormUzytkownik* u = FormUzytkownik::instancja();

@@ -1,30 +1,30 @@
-#include "programmes/csf/siedziby_csf.h"
+#include "programmes/common/siedziby_swin.h"
 
 #include "programmes/common/partie.h"
 #include "programmes/serology/siedziby_reguly.h"
 
-namespace tavrel::csf {
+namespace tavrel::wspolne {
 
 using msg::Box;
 using msg::Icon;
 
-std::optional<Odmowa> SprawdzSiedzibeCsf(const DaneSiedzibyCsf& d, const QString& kodAktywny) {
+std::optional<Odmowa> SprawdzSiedzibeSwin(const DaneSiedzibySwin& d, const QString& kodAktywny) {
     if (d.nrGospod.isEmpty())
-        return wspolne::OdmowaInformacja(1, QStringLiteral("Wpisz numer siedziby stada!"), QStringLiteral("TextNrGospodarstwa"));
-    if (wspolne::Wojewodztwo(kodAktywny) == QLatin1String("02")) {
+        return OdmowaInformacja(1, QStringLiteral("Wpisz numer siedziby stada!"), QStringLiteral("TextNrGospodarstwa"));
+    if (Wojewodztwo(kodAktywny) == QLatin1String("02")) {
         const QString& nr = d.nrGospod;
         if (nr[nr.size() >= 4 ? nr.size() - 4 : 0] != u'-')
-            return wspolne::OdmowaInformacja(2, QStringLiteral("Wpisz prawidłowy numer siedziby stada np: 123456789-001"),
+            return OdmowaInformacja(2, QStringLiteral("Wpisz prawidłowy numer siedziby stada np: 123456789-001"),
                                              QStringLiteral("TextNrGospodarstwa"));
     }
     if (d.wlasciciel.isEmpty())
-        return wspolne::OdmowaInformacja(3, QStringLiteral("Wpisz imię i nazwisko właściciela!"), QStringLiteral("TextWlasciciel"));
+        return OdmowaInformacja(3, QStringLiteral("Wpisz imię i nazwisko właściciela!"), QStringLiteral("TextWlasciciel"));
     if (d.miejscowosc.isEmpty())
-        return wspolne::OdmowaZwykla(4, QStringLiteral("Wpisz miejscowość!"), QStringLiteral("TextMiejscowoscPobr"));
+        return OdmowaZwykla(4, QStringLiteral("Wpisz miejscowość!"), QStringLiteral("TextMiejscowoscPobr"));
     return serologia::ZnakWSiedzibie(d, 5, 1);
 }
 
-std::optional<Odmowa> SiedzibaCsfWPartii(const sql::Database& program, qint64 partia, const QString& nrGospod) {
+std::optional<Odmowa> SiedzibaSwinWPartii(const sql::Database& program, qint64 partia, const QString& nrGospod) {
     if (!program.first(QStringLiteral("SELECT 1 FROM PartiaG WHERE Partia = ? AND NrGospod = ?"), {partia, nrGospod}))
         return std::nullopt;
     return Odmowa{7,
@@ -33,7 +33,7 @@ std::optional<Odmowa> SiedzibaCsfWPartii(const sql::Database& program, qint64 pa
                   QStringLiteral("TextNrGospodarstwa"), false};
 }
 
-WynikSiedziby ZapiszSiedzibeCsf(const sql::Database& program, const sql::Database& stale, const DaneSiedzibyCsf& d,
+WynikSiedziby ZapiszSiedzibeSwin(const sql::Database& program, const sql::Database& stale, const DaneSiedzibySwin& d,
                                 qint64 partia, qint64 proponowany, std::optional<qint64> edytowany,
                                 bool sprawdzDuplikat) {
     const QVariantMap adres{{QStringLiteral("Wlasciciel"), d.wlasciciel.trimmed()},
@@ -46,10 +46,10 @@ WynikSiedziby ZapiszSiedzibeCsf(const sql::Database& program, const sql::Databas
     kolumny.insert(QStringLiteral("Uwagi"), d.uwagi.trimmed());
     QVariantMap rejestr = adres;
     rejestr.insert(QStringLiteral("NRGOSPOD"), d.nrGospod.trimmed());
-    wspolne::TestDuplikatu duplikat;
-    if (sprawdzDuplikat) duplikat = [&](qint64 p) { return SiedzibaCsfWPartii(program, p, d.nrGospod); };
-    return wspolne::ZapiszSiedzibe(program, kolumny, partia, proponowany, edytowany, duplikat,
-                                   [&] { wspolne::DopiszDoRejestru(stale, rejestr); });
+    TestDuplikatu duplikat;
+    if (sprawdzDuplikat) duplikat = [&](qint64 p) { return SiedzibaSwinWPartii(program, p, d.nrGospod); };
+    return ZapiszSiedzibe(program, kolumny, partia, proponowany, edytowany, duplikat,
+                                   [&] { DopiszDoRejestru(stale, rejestr); });
 }
 
-}  // namespace tavrel::csf
+}  // namespace tavrel::wspolne

@@ -1,0 +1,93 @@
+#include "programmes/asf/FormPartiaASF.h"
+
+#include "core/globals.h"
+#include "core/slowniki.h"
+#include "programmes/asf/FormBadanieASF.h"
+#include "programmes/asf/partia_asf.h"
+#include "programmes/asf/partia_asf14.h"
+#include "programmes/asf/wymiana_asf.h"
+#include "programmes/common/okno_partii.h"
+#include "programmes/common/pliki_partii_swin.h"
+
+namespace tavrel::asf {
+
+namespace {
+
+wspolne::OpisOknaPartiiSwin deklaracja() {
+    wspolne::OpisOknaPartiiSwin o;
+    o.nazwa = QStringLiteral("FormPartiaASF");
+    o.kod = QStringLiteral("ASF");
+    o.tytul = QStringLiteral("PARTIA");
+    o.kolumnyPartii = {{"Partia", "Partia"},
+                       {"Ilość próbek", "IlProbek"},
+                       {"Oznaczenie", "Oznaczenie"},
+                       {"Wyniki", "Wyniki"},
+                       {"Data wpisu wyników", "DataWyniki"},
+                       {"Lecznica", "LECZNICA"},
+                       {"Lekarz", "LEKARZ"},
+                       {"Badanie Płatne", "Platne"},
+                       {"Badanie na uzdrowieniu", "NaUzdrowieniu"},
+                       {"Data pobrania", "DataPobr"},
+                       {"Data do laboratorium", "DataDoLab"},
+                       {"Data rozp. badania", "DataRozpBad"},
+                       {"Data zak. badania", "DataZakBad"},
+                       {"Nazwa tkanki", "NazTkanka"},
+                       {"Uwagi", "Uwagi"}};
+    o.kolumnySiedzib = {{"PartiaG", "PartiaG"},
+                        {"Partia", "Partia"},
+                        {"Nr siedziby stada", "NrGospod"},
+                        {"Właściciel", "Wlasciciel"},
+                        {"Miejscowość", "MiejscowoscPobr"},
+                        {"Ulica/Nr posesji", "NrPosesja"},
+                        {"Uwagi", "Uwagi"}};
+    o.etykietaZwierzat = QStringLiteral("Partia dotyczy afrykańskiego pomoru świń u:");
+    o.etykietaWlasciciela = QStringLiteral("Właściciel/ Myśliwy/Koło łow.");
+    o.oznaczenia = {QStringLiteral("ASF")};
+    o.oznaczenieNowej = QStringLiteral("ASF");
+    o.partia = OpisPartiiAsf(QString());
+    // Both registers keep their samples in the same month files.
+    o.szukanie = SzukanieAsf14;
+    o.materialy = MaterialyAsf;
+    o.poleCelu = CelBadaniaAsf;
+    o.kolektory = KolektoryAsf;
+    o.przyciskiWydruku = {{QStringLiteral("ComDrBVDMD"), QStringLiteral("BVD/MD")},
+                          {QStringLiteral("ComDrAujeszky"), QStringLiteral("Aujeszky")},
+                          {QStringLiteral("ComDrPar"), QStringLiteral("Par.")}};
+    o.probki = [](wspolne::OknoPartiiSwin& okno) { FormBadanieASF::otworz(okno); };
+    o.protokol = [](qint64 partia, QWidget* rodzic) { wspolne::DrukujProtokolSwin(OpisProtokoluAsf(), partia, rodzic); };
+    // The order file out and in, the header import (its recovery mark, field 9, the last one
+    // current files always close) and the results with the PCR result in field 13.
+    o.pliki = [](wspolne::OknoPartiiSwin& okno) {
+        wspolne::PlikiPartiiSwin p;
+        p.wysylka.nazwa = [](const sql::Row& partia, const QDate& robocza) {
+            return NazwaPlikuPartiiAsf(partia.text(QStringLiteral("Powiat")), robocza, partia.text(QStringLiteral("Partia")),
+                                       WersjaPliku());
+        };
+        p.wysylka.linie = [](const sql::Row& partia, const QList<qint64>& siedziby) {
+            return LiniePlikuPartiiAsf(g().BazaProgramu, partia, siedziby);
+        };
+        p.wysylka.temat = TematPlikuPartiiAsf;
+        p.wysylka.kolumnaAdresu = QStringLiteral("MailLabASF");
+        p.wysylka.laboratorium = QStringLiteral("ASF");
+        p.wysylka.pakowany = false;
+        p.duplikaty = &UkladDuplikatowAsf();
+        p.czytaj = [](const QStringList& linie, qint64 partia) {
+            return WczytajPlikPartiiAsf(g().BazaProgramu, linie, partia);
+        };
+        p.znacznik = ZnacznikPartiiAsf;
+        p.ostatniePoleNaglowka = 9;
+        p.wyniki = OpisWynikowAsf();
+        wspolne::PodlaczPlikiPartiiSwin(okno, p);
+    };
+    return o;
+}
+
+}  // namespace
+
+FormPartiaASF::FormPartiaASF(QWidget* rodzic) : OknoPartiiSwin(deklaracja(), rodzic) {
+    wspolne::ZaladowaneOkno<FormPartiaASF>() = this;
+}
+
+FormPartiaASF* FormPartiaASF::instancja() { return wspolne::InstancjaOkna<FormPartiaASF>(); }
+
+}  // namespace tavrel::asf
