@@ -1,6 +1,7 @@
 #include "programmes/salmonella/FormRaportSalmonella.h"
 
 #include "core/globals.h"
+#include "db/indeksy.h"
 #include "db/programy/okna_programow.h"
 #include "db/programy/tabele_programow.h"
 #include "programmes/common/klawisze.h"
@@ -192,6 +193,7 @@ void FormRaportSalmonella::pierwszaAktywacja() {
     if (!g().InicjujOkno) return;
     g().InicjujOkno = false;
     UstawKlasePtakow();
+    db::IndeksyNaOtwarcie(g().BazaProgramu, &IndeksySalmonelli);
     otworzListy();
     Klawisze(true);
 }

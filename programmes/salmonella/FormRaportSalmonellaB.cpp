@@ -167,7 +167,7 @@ void FormRaportSalmonellaB::zapisz() {
         // Stored: a second save (after a failure below) corrects this row rather than adding one.
         wierszPoprawiany_ = z.wiersz;
         ui->TextIDBadanie->setText(QString::number(z.idBadanie));
-        OznaczStado(b, idFermy_, p.value(QStringLiteral("Kurnik")), p.value(QStringLiteral("KolejneStado")),
+        OznaczStado(b, *k, idFermy_, p.value(QStringLiteral("Kurnik")), p.value(QStringLiteral("KolejneStado")),
                     p.value(QStringLiteral("Rok")), p.value(QStringLiteral("TypProbki")));
         cd_->hide();
         hide();

@@ -70,6 +70,7 @@ void FormRaportSalmonella::usunBadanie() {
 
 void FormRaportSalmonella::badanieZapisane(qint64 wiersz) {
     Klawisze(true);
+    DataF->odswiezBiezacy();  // the totals a flock flag changed
     DataS->odswiezBiezacy();
     odswiezBadania();
     const int i = DataB->znajdzId(wiersz);

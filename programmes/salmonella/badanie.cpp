@@ -347,8 +347,8 @@ PolaBadania WlascicielNowegoBadania(const sql::Row& ferma, const std::optional<s
     return w;
 }
 
-bool OznaczStado(const sql::Database& b, qint64 idFerma, const QString& kurnik, const QString& kolejne,
-                 const QString& rok, const QString& typProbki) {
+bool OznaczStado(const sql::Database& b, const Kategoria& k, qint64 idFerma, const QString& kurnik,
+                 const QString& kolejne, const QString& rok, const QString& typProbki) {
     const QString wlasc = QStringLiteral("StadoZbadaneWRamachBadanWlascicielskich");
     const QString urz = QStringLiteral("StadoZbadaneWRamachBadanUrzedowych");
     const QString oba = QStringLiteral("StadoZbadaneWRamachBadanWlascicielskichIUrzedowych");
@@ -390,6 +390,8 @@ bool OznaczStado(const sql::Database& b, qint64 idFerma, const QString& kurnik, 
             b.update(QStringLiteral("Stado"), id, w);
             zmienione = true;
         }
+        // The farm's totals count these flags: recounted with the write, never left stale.
+        if (zmienione) PrzeliczFerme(b, k, idFerma);
     });
     return zmienione;
 }

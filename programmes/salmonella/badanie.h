@@ -81,9 +81,10 @@ PolaBadania WlascicielNowegoBadania(const sql::Row& ferma, const std::optional<s
 // After a stored test of an owner's or an official type: the question "Automatyczne
 // zaznaczenie!" and, on Yes, the flock's flag "tak"; then the flag of both kinds when the
 // flock holds both. The flock is the test's own (its farm, henhouse, flock number and
-// year); a test tied to no flock asks nothing. Returns whether a flock was changed.
-bool OznaczStado(const sql::Database& b, qint64 idFerma, const QString& kurnik, const QString& kolejne,
-                 const QString& rok, const QString& typProbki);
+// year); a test tied to no flock asks nothing. A changed flag recounts the farm's totals
+// of category `k` in the same transaction. Returns whether a flock was changed.
+bool OznaczStado(const sql::Database& b, const Kategoria& k, qint64 idFerma, const QString& kurnik,
+                 const QString& kolejne, const QString& rok, const QString& typProbki);
 
 // The appending date list: the list with ", " and the date added, or nothing when the
 // column's 100 characters would not hold it.

@@ -1,5 +1,6 @@
 #include "programmes/salmonella/ferma.h"
 
+#include "db/indeksy.h"
 #include "platform/messages.h"
 #include "programmes/common/siedziba_fermowa.h"
 
@@ -232,6 +233,12 @@ QMap<QString, qint64> PrzeliczFerme(const sql::Database& b, const Kategoria& k, 
                par);
     });
     return sumy;
+}
+
+void IndeksySalmonelli(const sql::Database& b) {
+    db::Indeks(b, QStringLiteral("Stado"), QStringLiteral("IdFerma"));
+    db::Indeks(b, QStringLiteral("Kurnik"), QStringLiteral("IdFerma"));
+    db::Indeks(b, QStringLiteral("Badanie"), QStringLiteral("IdFerma, Kurnik, KolejneStado, Rok"));
 }
 
 }  // namespace tavrel::salmonella

@@ -66,4 +66,8 @@ qint64 LiczStada(const sql::Database& b, qint64 idFerma, const QString& kolumna,
 // frame's boxes show them ("0" for a Null).
 QMap<QString, qint64> PrzeliczFerme(const sql::Database& b, const Kategoria& k, qint64 idFerma);
 
+// The indexes of a year file the linked lists look up by: a farm's flocks and henhouses,
+// and a flock's tests by farm, henhouse, flock number and year.
+void IndeksySalmonelli(const sql::Database& b);
+
 }  // namespace tavrel::salmonella

@@ -6,6 +6,7 @@
 #include "db/naglowki.h"
 #include "db/programy/tabele_programow.h"
 #include "programmes/salmonella/badanie.h"
+#include "programmes/salmonella/ferma.h"
 #include "support/testmain.h"
 #include "test_ognisko_wspolne.h"
 
@@ -391,10 +392,13 @@ private Q_SLOTS:
         QFETCH(QStringList, po);
         QFETCH(QString, pytanie);
         Rejestr r;
+        const Kategoria& k = *KategoriaKodu(QStringLiteral("KN"));
+        r.b().insert(QStringLiteral("Ferma"), {{"IdFerma", 1}, {"WNI", "123456789"}});
         r.stado(10, 1, 3, 2, przed);
         r.stado(11, 1, 3, 1);  // another flock of the henhouse stays as it was
+        PrzeliczFerme(r.b(), k, 1);  // the farm's totals as they stood before the test
         if (odpowiedz >= 0) r.s.fx.messages.answer(msg::Answer(odpowiedz));
-        OznaczStado(r.b(), 1, QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("2024"), typ);
+        OznaczStado(r.b(), k, 1, QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("2024"), typ);
         if (odpowiedz < 0) {
             QCOMPARE(r.s.fx.messages.entries.size(), 0);
         } else {
@@ -411,14 +415,21 @@ private Q_SLOTS:
         }
         QCOMPARE((QStringList{r.flaga(10, WL), r.flaga(10, URZ), r.flaga(10, OBA)}), po);
         QCOMPARE((QStringList{r.flaga(11, WL), r.flaga(11, URZ), r.flaga(11, OBA)}), (QStringList{"", "", ""}));
+        // The farm row counts the flocks flagged exactly "tak", recounted with the flags.
+        const auto f = r.b().first(QStringLiteral("SELECT * FROM Ferma WHERE IdFerma = 1"));
+        const QStringList sumy{"StadZbadanychWRamachBadanWlascicielskich", "StadZbadanychWRamachBadanUrzedowych",
+                               "StadZbadanychWRamachBadanWlascicielskichIUrzedowych"};
+        for (int i = 0; i < sumy.size(); ++i)
+            QCOMPARE(f->text(sumy[i]), po[i] == QLatin1String("tak") ? QStringLiteral("1") : QString());
     }
 
     void testBezStadaNiePyta() {
         Rejestr r;
         r.stado(10, 1, 3, 2);
-        QVERIFY(!OznaczStado(r.b(), 1, QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("2023"),
+        const Kategoria& k = *KategoriaKodu(QStringLiteral("KN"));
+        QVERIFY(!OznaczStado(r.b(), k, 1, QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("2023"),
                              QStringLiteral("właścicielska")));
-        QVERIFY(!OznaczStado(r.b(), 2, QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("2024"),
+        QVERIFY(!OznaczStado(r.b(), k, 2, QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("2024"),
                              QStringLiteral("właścicielska")));
         QCOMPARE(r.s.fx.messages.entries.size(), 0);
         QCOMPARE(r.flaga(10, WL), QString());

@@ -27,8 +27,9 @@ namespace {
 class Okno : public OknoPodTestem<FormRaportSalmonella> {
 public:
     explicit Okno(const QString& kod = QStringLiteral("KN")) : kod_(kod) { s.plikSalmonelli(kod); }
-    FormRaportSalmonella* otworz() {
-        const Kategoria& k = *KategoriaKodu(kod_);
+    // Opened on the file's category, or on another one over the same file.
+    FormRaportSalmonella* otworz(const QString& kod = {}) {
+        const Kategoria& k = *KategoriaKodu(kod.isEmpty() ? kod_ : kod);
         if (!okno) okno = new FormRaportSalmonella(&s.glowne);
         okno->przygotuj(QStringLiteral("RAPORT - SALMONELLA - ") + k.tytul, k.klasa, k.podklasa);
         g().InicjujOkno = true;
@@ -194,6 +195,9 @@ private Q_SLOTS:
                  QStringLiteral("tak"));
         // the flock's list shows the flag, the test list stands on the saved test
         QCOMPARE(o.okno->DataS->tekst(QStringLiteral("StadoZbadaneWRamachBadanWlascicielskich")), QStringLiteral("tak"));
+        // the farm's count of flocks tested by the owner is recounted, stored and shown
+        QCOMPARE(o.s.b().scalar(QStringLiteral("SELECT StadZbadanychWRamachBadanWlascicielskich FROM Ferma")).toInt(), 1);
+        QCOMPARE(o.okno->DataF->tekst(QStringLiteral("StadZbadanychWRamachBadanWlascicielskich")), QStringLiteral("1"));
         QCOMPARE(o.okno->DataB->ile(), 2);
         QCOMPARE(o.okno->DataB->pole(QStringLiteral("IdBadanie")).toLongLong(), 10);
     }
@@ -407,24 +411,33 @@ private Q_SLOTS:
     }
 
     void theCategorySetsUpTheTestWindow_data() {
+        QTest::addColumn<QString>("przed");
         QTest::addColumn<QString>("kod");
         QTest::addColumn<bool>("etap");
         QTest::addColumn<bool>("utrzymanie");
         QTest::addColumn<QString>("ramka");
         QTest::addColumn<int>("typow");
-        QTest::newRow("KB") << "KB" << false << true << "Kury i jaja z przyznanym odszkodowaniem" << 4;
-        QTest::newRow("KH") << "KH" << true << true << "Kury i jaja z przyznanym odszkodowaniem" << 3;
-        QTest::newRow("KN") << "KN" << true << true << "Kury i jaja z przyznanym odszkodowaniem" << 7;
-        QTest::newRow("IH") << "IH" << true << true << "Indyki i jaja z przyznanym odszkodowaniem" << 3;
-        QTest::newRow("IR") << "IR" << false << false << "Indyki i jaja z przyznanym odszkodowaniem" << 4;
+        // Each category set up after a broiler and after a layer window.
+        const auto wiersze = [](const char* kod, bool etap, bool utrzymanie, const QString& ramka, int typow) {
+            for (const char* przed : {"KB", "KN"})
+                if (qstrcmp(przed, kod) != 0)
+                    QTest::addRow("%s po %s", kod, przed) << przed << kod << etap << utrzymanie << ramka << typow;
+        };
+        wiersze("KB", false, true, "Kury i jaja z przyznanym odszkodowaniem", 4);
+        wiersze("KH", true, true, "Kury i jaja z przyznanym odszkodowaniem", 3);
+        wiersze("KN", true, true, "Kury i jaja z przyznanym odszkodowaniem", 7);
+        wiersze("IH", true, true, "Indyki i jaja z przyznanym odszkodowaniem", 3);
+        wiersze("IR", false, false, "Indyki i jaja z przyznanym odszkodowaniem", 4);
     }
     void theCategorySetsUpTheTestWindow() {
+        QFETCH(QString, przed);
         QFETCH(QString, kod);
         QFETCH(bool, etap);
         QFETCH(bool, utrzymanie);
         QFETCH(QString, ramka);
         QFETCH(int, typow);
         Okno o(kod);
+        o.otworz(przed);
         o.otworz();
         for (const char* n : {"ComboEtapProdukcji", "LabEtapProdukcji", "FrameKzO", "FrameKbezO", "FramePzO", "FrameBSO"})
             QCOMPARE(!o.c<QWidget>(n)->isHidden(), etap);

@@ -5,9 +5,11 @@
 #include "programmes/salmonella/ferma.h"
 #include "programmes/salmonella/kategorie.h"
 #include "programmes/salmonella/kurnik.h"
+#include "programmes/salmonella/stado.h"
 #include "support/testmain.h"
 #include "test_ognisko_wspolne.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace tavrel;
@@ -180,6 +182,42 @@ private Q_SLOTS:
         QVERIFY(*a != *b);
         // The second station's farm with the first's WNI is refused.
         QVERIFY(!ZapiszFerme(druga, k, dobra(k), std::nullopt));
+    }
+
+    // Two workstations that both saw the same highest number each store their own row:
+    // the new number is taken inside the write.
+    void dwaPolaczeniaNieDajaJednegoId_data() {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("klucz");
+        QTest::newRow("ferma") << "Ferma" << "IdFerma";
+        QTest::newRow("stado") << "Stado" << "IdStado";
+        QTest::newRow("kurnik") << "Kurnik" << "IdKurnik";
+    }
+    void dwaPolaczeniaNieDajaJednegoId() {
+        QFETCH(QString, tabela);
+        QFETCH(QString, klucz);
+        Rejestr r;
+        const Kategoria& k = kat(QStringLiteral("KB"));
+        r.ferma(1, QStringLiteral("111111111"));
+        const sql::Database druga = sql::Database::open(r.b().path());
+        const auto zapisz = [&](const sql::Database& b, int n) -> std::optional<qint64> {
+            const QString nr = QString::number(n);
+            if (tabela == QLatin1String("Stado"))
+                return ZapiszStado(b, k, 1, QStringLiteral("111111111"), {{"Kurnik", "1"}, {"KolejneStado", nr}, {"Rok", "2024"}},
+                                   std::nullopt);
+            if (tabela == QLatin1String("Kurnik"))
+                return ZapiszKurnik(b, 1, QStringLiteral("111111111"), nr, {}, {}, std::nullopt);
+            PolaFermy p = dobra(k);
+            p.insert(QStringLiteral("WNI"), QStringLiteral("22222222") + nr);
+            return ZapiszFerme(b, k, p, std::nullopt);
+        };
+        const auto a = zapisz(r.b(), 1);
+        const auto b = zapisz(druga, 2);
+        const auto c = zapisz(r.b(), 3);
+        QVERIFY(a && b && c);
+        QCOMPARE((QSet<qint64>{*a, *b, *c}).size(), 3);
+        QCOMPARE(r.b().scalar(QStringLiteral("SELECT count(DISTINCT ") + klucz + QStringLiteral(") FROM ") + tabela).toInt(),
+                 r.s.ile(tabela));
     }
 
     void kolumnyWgKategorii_data() {

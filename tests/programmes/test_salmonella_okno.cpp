@@ -21,6 +21,7 @@ class SalmonellaOknoTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void theSetUpOfEachCategory_data() {
+        QTest::addColumn<QString>("przed");
         QTest::addColumn<QString>("kod");
         QTest::addColumn<int>("wni");
         QTest::addColumn<QStringList>("rodzaje");
@@ -30,17 +31,25 @@ private Q_SLOTS:
         const QString objete = QStringLiteral("Liczba stad objętych programem");
         const QString doroslych = QStringLiteral("Liczba stad dorosłych objętych programem");
         const QStringList hod{"stada prarodzicielskie", "stada rodzicielskie", "nieokreślone"};
-        QTest::newRow("KB") << "KB" << 9
-                            << QStringList{"stada poniżej 8 tyg.", "stada powyżej 8 tyg.", "stada poniżej/powyżej 8 tyg."}
-                            << false << objete << false;
-        QTest::newRow("KH") << "KH" << 12 << hod << true << doroslych << true;
-        QTest::newRow("KN") << "KN" << 9 << QStringList{} << false << doroslych << true;
-        QTest::newRow("IH") << "IH" << 12 << hod << true << doroslych << true;
-        QTest::newRow("IR") << "IR" << 9
-                            << QStringList{"stada poniżej 11 tyg.", "stada powyżej 11 tyg.", "stada poniżej/powyżej 11 tyg."}
-                            << false << objete << false;
+        // Each category opened after a broiler and after a layer window, so that each
+        // set-up re-arranges what either of the two left.
+        const auto wiersze = [](const char* kod, int wni, const QStringList& rodzaje, bool linia, const QString& dorosle,
+                                bool odchow) {
+            for (const char* przed : {"KB", "KN"})
+                if (qstrcmp(przed, kod) != 0)
+                    QTest::addRow("%s po %s", kod, przed)
+                        << przed << kod << wni << rodzaje << linia << dorosle << odchow;
+        };
+        wiersze("KB", 9, {"stada poniżej 8 tyg.", "stada powyżej 8 tyg.", "stada poniżej/powyżej 8 tyg."}, false, objete,
+                false);
+        wiersze("KH", 12, hod, true, doroslych, true);
+        wiersze("KN", 9, {}, false, doroslych, true);
+        wiersze("IH", 12, hod, true, doroslych, true);
+        wiersze("IR", 9, {"stada poniżej 11 tyg.", "stada powyżej 11 tyg.", "stada poniżej/powyżej 11 tyg."}, false, objete,
+                false);
     }
     void theSetUpOfEachCategory() {
+        QFETCH(QString, przed);
         QFETCH(QString, kod);
         QFETCH(int, wni);
         QFETCH(QStringList, rodzaje);
@@ -48,8 +57,7 @@ private Q_SLOTS:
         QFETCH(QString, dorosle);
         QFETCH(bool, odchow);
         Okno o(kod);
-        // opened first on another category, so each set-up re-arranges the whole window
-        o.otworz(kod == QLatin1String("KN") ? QStringLiteral("KB") : QStringLiteral("KN"));
+        o.otworz(przed);
         o.otworz(kod);
         QCOMPARE(o.podpis("LabEwidencja"), "RAPORT - SALMONELLA - " + KategoriaKodu(kod)->tytul);
         QVERIFY(!o.widoczny("LabKlasa"));
@@ -108,6 +116,50 @@ private Q_SLOTS:
         QCOMPARE(Okno::idy(o.okno->DataB, "IdBadanie"), (QList<qint64>{104}));
     }
 
+    // The test list's rule, the same for a click on the switch and for a move: the flock's
+    // tests by farm, henhouse, flock number and year, or every test of the farm.
+    void theSwitchFiltersTheTestList_data() {
+        QTest::addColumn<QString>("wni");
+        QTest::addColumn<int>("klikniec");
+        QTest::addColumn<QList<qint64>>("badania");
+        QTest::addColumn<QString>("podpis");
+        const QList<qint64> stada{100, 105}, fermy{100, 101, 102, 103, 105};
+        QTest::newRow("stado") << "222222222" << 0 << stada << "BADANIA ZAZNACZONEGO STADA";
+        QTest::newRow("ferma") << "222222222" << 1 << fermy << "BADANIA FERMY: 222222222";
+        QTest::newRow("ferma bez WNI") << "" << 1 << fermy << "BADANIA FERMY: ";
+        QTest::newRow("z powrotem stado") << "222222222" << 2 << stada << "BADANIA ZAZNACZONEGO STADA";
+    }
+    void theSwitchFiltersTheTestList() {
+        QFETCH(QString, wni);
+        QFETCH(int, klikniec);
+        Okno o;
+        o.ferma(1, "111111111");
+        o.ferma(2, wni);
+        o.stado(10, 2, 1, 1);
+        const auto badanie = [&](qint64 id, qint64 ferma, int kurnik, int kolejne, const char* rok) {
+            o.s.b().insert(QStringLiteral("Badanie"),
+                           {{"IdBadanie", id}, {"IdFerma", ferma}, {"Kurnik", kurnik}, {"KolejneStado", kolejne}, {"Rok", rok}});
+        };
+        badanie(105, 2, 1, 1, "2024");
+        badanie(100, 2, 1, 1, "2024");
+        badanie(101, 2, 1, 2, "2024");  // another flock number
+        badanie(102, 2, 1, 1, "2023");  // another year
+        badanie(103, 2, 2, 1, "2024");  // another henhouse
+        badanie(104, 1, 1, 1, "2024");  // another farm's flock of the same numbers
+        o.otworz();
+        QCOMPARE(o.okno->DataF->pole(QStringLiteral("IdFerma")).toLongLong(), 2);
+        for (int i = 0; i < klikniec; ++i) o.c<QCheckBox>("CheckBadaniaAll")->click();
+        QTEST(Okno::idy(o.okno->DataB, "IdBadanie"), "badania");
+        QTEST(o.podpis("LabDBGridBadanie"), "podpis");
+        QCOMPARE(o.okno->DataB->pozycja(), 0);
+        // a move to the other farm and back applies the same rule
+        o.okno->DataF->ustawPozycje(1);
+        o.okno->DataF->ustawPozycje(0);
+        QTEST(Okno::idy(o.okno->DataB, "IdBadanie"), "badania");
+        QTEST(o.podpis("LabDBGridBadanie"), "podpis");
+        QCOMPARE(o.s.fx.messages.entries.size(), 0);
+    }
+
     void anEmptyRegisterOpensEmptyLists() {
         Okno o;
         o.otworz();
@@ -118,6 +170,11 @@ private Q_SLOTS:
         o.klik("ComPopraw");  // nothing to correct
         QVERIFY(!o.widoczny("FrameF"));
         QVERIFY(o.wlaczone());
+        // the test switch only changes its colour
+        o.c<QCheckBox>("CheckBadaniaAll")->click();
+        QCOMPARE(o.okno->DataB->ile(), 0);
+        QCOMPARE(o.s.fx.messages.entries.size(), 0);
+        o.c<QCheckBox>("CheckBadaniaAll")->click();
     }
 
     void aNewFarmIsCheckedAndSavedWhileNothingElseOpens_data() {
