@@ -19,6 +19,7 @@
 #include "programmes/asf/probki_asf.h"
 #include "programmes/asf/wymiana_asf.h"
 #include "programmes/common/partie.h"
+#include "support/kontrolki.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 #include "katalog_zrodel.h"
@@ -31,7 +32,6 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -620,18 +620,10 @@ private Q_SLOTS:
         s.partia(2);
         s.otworz();
         s.klik("ComDodajPr");
-        auto* menu = s.okno->findChild<QMenu*>(QStringLiteral("menu1"));
-        QVERIFY(menu);
         auto* powiat = s.c<QLineEdit>("TextPowiat");
         const QString przed = powiat->text();
-        QMouseEvent prawy(QEvent::MouseButtonPress, QPointF(2, 2), powiat->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
-                          Qt::RightButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(powiat, &prawy);
-        QVERIFY(menu->isVisible());
-        QStringList wpisy;
-        for (QAction* a : menu->actions()) wpisy << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(wpisy, (QStringList{"Wstaw kod powiatu", "Dopisz lecznicę/lekarza", "-", "Ukryj"}));
-        menu->hide();
+        QCOMPARE(WpisyMenuPoPrawymKliku(s.okno, powiat, "menu1"),
+                 (QStringList{"Wstaw kod powiatu", "Dopisz lecznicę/lekarza", "-", "Ukryj"}));
         s.okno->findChild<QAction*>(QStringLiteral("menUkryj"))->trigger();
         QVERIFY(s.c<QGroupBox>("FramePartia")->isVisible());
         QCOMPARE(powiat->text(), przed);
