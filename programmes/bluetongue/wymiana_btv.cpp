@@ -2,9 +2,11 @@
 
 #include "core/exchange/komunikaty.h"
 #include "core/tekst.h"
+#include "db/indeksy.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "programmes/bluetongue/probki_btv.h"
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/partie.h"
 
@@ -183,6 +185,10 @@ QList<OznaczonaPartia> WczytajWynikiBtv(const sql::Database& baza, const QString
     }
     const NaglowekWynikowBtv n = CzytajNaglowekWynikowBtv(h.tekst);
     if (!wspolne::NaglowekWynikowPasuje(n.powiat, n.data, kodPiw, robocza, true)) return {};
+    // Each batch the file wrote is then checked for completeness through its herd seats: a
+    // month never opened in the sample window lacks the indexes that keep this from reading
+    // every sample once per batch (0.7 s instead of 0.1 s for 500 batches).
+    db::IndeksyNaOtwarcie(baza, IndeksyProbekBTV);
     // The samples in one transaction: a refusal or an error in the middle keeps nothing.
     const wspolne::WynikiWProbkach w = wspolne::WczytajWynikiWProbkach(baza, linie, h.linia + 1, u);
     switch (w.koniec) {
