@@ -166,7 +166,7 @@ void szukaj(benchmark::State& s, const Rejestr& r, const wspolne::KryteriaSzukan
 }
 
 // Every case once per register.
-#define DLA_REJESTROW(bm, jednostka)                                           \
+#define DLA_REJESTROW(bm, jednostka)                          \
     BENCHMARK_CAPTURE(bm, CSF, Csf)->Unit(benchmark::jednostka); \
     BENCHMARK_CAPTURE(bm, ASF, Asf)->Unit(benchmark::jednostka)
 
