@@ -19,10 +19,12 @@
 #include "programmes/asf/probki_asf.h"
 #include "programmes/asf/wymiana_asf.h"
 #include "programmes/common/partie.h"
+#include "support/kontrolki.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 #include "katalog_zrodel.h"
 #include "test_asf_wspolne.h"
+#include "test_csf_wspolne.h"
 #include "test_wymiana_wspolne.h"
 
 #include <QCheckBox>
@@ -96,6 +98,18 @@ struct AsfPierwsze {
         return w;
     }
     msg::Recorder& komunikaty() { return s.fx.messages; }
+    QWidget* fokus() const { return okno->focusWidget(); }
+    // Enter in `pole` (focused) ends where Tab would: the next field, never the same one.
+    void enterJakTab(const char* pole) const {
+        auto* w = c<QWidget>(pole);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Tab);
+        QWidget* nastepne = fokus();
+        QVERIFY2(nastepne && nastepne != w, pole);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Return);
+        QVERIFY2(fokus() == nastepne, pole);
+    }
     void dwuklik() const {
         QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
@@ -576,6 +590,108 @@ private Q_SLOTS:
     // The order file through "P&lik/Mail" (mailed, never packed), then the month emptied, the
     // header read into a new batch with its purpose and basis, the batch saved and the rest of
     // the same file read into it: written again, the same bytes.
+    // Enter moves on in the batch frame, the herd frame and the search frame as Tab does.
+    void enterMovesToTheNextField_data() {
+        QTest::addColumn<QString>("ramka");
+        QTest::addColumn<QString>("pole");
+        QTest::newRow("batch number") << "ComDodajPr" << "TextNrPartii";
+        QTest::newRow("district") << "ComDodajPr" << "TextPowiat";
+        QTest::newRow("herd number") << "ComDodajG" << "TextNrGospodarstwa";
+        QTest::newRow("seat's place") << "ComDodajG" << "TextMiejscowoscPobr";
+        QTest::newRow("search by bar code") << "ComSzukaj" << "TextNrKolczykaS";
+    }
+    void enterMovesToTheNextField() {
+        QFETCH(QString, ramka);
+        QFETCH(QString, pole);
+        AsfPierwsze s;
+        s.partia(2);
+        s.otworz();
+        QApplication::setActiveWindow(s.okno);
+        QVERIFY(QTest::qWaitForWindowActive(s.okno));
+        s.klik(qPrintable(ramka));
+        s.enterJakTab(qPrintable(pole));
+        QVERIFY(s.komunikaty().entries.isEmpty());
+    }
+
+    // A right press on the batch frame's district box opens menu1; its "Ukryj" leaves the
+    // frame open and the district as it was.
+    void theDistrictBoxOpensMenu1() {
+        AsfPierwsze s;
+        s.partia(2);
+        s.otworz();
+        s.klik("ComDodajPr");
+        auto* powiat = s.c<QLineEdit>("TextPowiat");
+        const QString przed = powiat->text();
+        QCOMPARE(WpisyMenuPoPrawymKliku(s.okno, powiat, "menu1"),
+                 (QStringList{"Wstaw kod powiatu", "Dopisz lecznicę/lekarza", "-", "Ukryj"}));
+        s.okno->findChild<QAction*>(QStringLiteral("menUkryj"))->trigger();
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isVisible());
+        QCOMPARE(powiat->text(), przed);
+    }
+
+    // The order file of batch 3 read into batch 9 of the same month: its bar codes are the
+    // month's under the same herd number, so the pre-scan asks; No reads nothing, Yes (to
+    // each question) reads every herd seat and sample.
+    void thePreScanQuestionDecidesTheReading_data() {
+        QTest::addColumn<bool>("tak");
+        QTest::newRow("No reads nothing") << false;
+        QTest::newRow("Yes reads the file") << true;
+    }
+    void thePreScanQuestionDecidesTheReading() {
+        QFETCH(bool, tak);
+        PlikiPartii<AsfPierwsze> w;
+        w.c.partiaTrzy();
+        w.c.otworz();
+        const QString plik = w.zapisz(QStringLiteral("plik"));
+        w.c.partia(9);
+        w.c.otworz();
+        QCOMPARE(w.c.c<QLabel>("LabPartia")->text(), QStringLiteral("9"));
+        w.pliki.choose(plik);
+        for (int i = 0; i < 4; ++i) w.c.komunikaty().answer(tak ? msg::Answer::Yes : msg::Answer::No);
+        w.c.klik("ComPlik");
+        QVERIFY(!w.c.komunikaty().entries.isEmpty());
+        QCOMPARE(w.c.komunikaty().titles().first(), QStringLiteral("Kontrola poprawności!"));
+        QVERIFY(w.c.komunikaty().texts().first().startsWith(QStringLiteral("Kod kreskowy: K1")));
+        const auto wPartii9 = [&](const char* t) {
+            return w.c.b()
+                .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PartiaG IN (SELECT PartiaG FROM PartiaG "
+                                       "WHERE Partia = 9)")
+                            .arg(QString::fromLatin1(t)))
+                .toInt();
+        };
+        QCOMPARE(wPartii9("PartiaG"), tak ? 2 : 0);
+        QCOMPARE(wPartii9("Badanie"), tak ? 2 : 0);
+        QCOMPARE(w.c.ile("PartiaG"), tak ? 4 : 2);
+        QCOMPARE(w.c.ile("Badanie"), tak ? 4 : 2);
+        QVERIFY(w.c.c<QPushButton>("ComZamk")->isEnabled());
+    }
+
+    // A new herd seat saved through this window: the owner's label in this register's words,
+    // the seat and its register row written together, the grid's caption counting it.
+    void aHerdSeatIsSavedUnderTheHuntersLabel() {
+        AsfPierwsze s;
+        s.partia(5);
+        s.otworz();
+        const int wRejestrze = Asf::ile(g().BazaStale, QStringLiteral("Gospodarstwo"));
+        s.klik("ComDodajG");
+        QCOMPARE(s.c<QLabel>("LabWlasciciel")->text(), QStringLiteral("Właściciel/ Myśliwy/Koło łow."));
+        QCOMPARE(s.c<QGroupBox>("FramePartiaG")->title(), QStringLiteral("NOWA SIEDZIBA STADA"));
+        wypelnijSiedzibe(s, QStringLiteral("123456789-001"));
+        s.c<QLineEdit>("TextWlasciciel")->setText(QStringLiteral("Koło łowieckie Dąbrowa"));
+        s.klik("ComZapiszFrNaPIW");
+        QCOMPARE(s.komunikaty().texts(), QStringList{});
+        QVERIFY(s.c<QGroupBox>("FramePartiaG")->isHidden());
+        QCOMPARE(s.c<QLabel>("DBGridPartiaGCaption")->text(),
+                 QStringLiteral("SIEDZIBY STAD NALEŻĄCE DO ZLECENIA NR: 5               ILOŚĆ STAD: 1"));
+        const auto r = s.b().first(QStringLiteral("SELECT * FROM PartiaG"));
+        QVERIFY(r);
+        QCOMPARE(r->value("Partia").toInt(), 5);
+        QCOMPARE(r->text("NrGospod"), QStringLiteral("123456789-001"));
+        QCOMPARE(r->text("Wlasciciel"), QStringLiteral("Koło łowieckie Dąbrowa"));
+        QCOMPARE(r->text("NrPosesja1"), QStringLiteral("Polna 5"));
+        QCOMPARE(Asf::ile(g().BazaStale, QStringLiteral("Gospodarstwo")), wRejestrze + 1);
+    }
+
     void theWindowWritesMailsAndReadsItsOrderFileBack() {
         AsfPierwsze s;
         QDir().mkpath(s.s.fx.local(R"(C:\Tavrel\Eksport)"));

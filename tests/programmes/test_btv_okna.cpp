@@ -13,6 +13,7 @@
 #include "platform/report.h"
 #include "programmes/bluetongue/protokol_btv.h"
 #include "programmes/serology/okna_serologii.h"
+#include "support/kontrolki.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 #include "katalog_zrodel.h"
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTextCursor>
@@ -479,17 +479,9 @@ private Q_SLOTS:
         QCOMPARE(s.combo("ComboLekarzProtokol")->itemText(0), QStringLiteral("Adam Lis"));
         s.klik("ComDodajPr");
         // a right press on the district box: menu1 whose "Ukryj" does nothing
-        auto* menu = s.okno->findChild<QMenu*>(QStringLiteral("menu1"));
-        QVERIFY(menu);
         auto* powiat = s.e("TextPowiat");
-        QMouseEvent prawy(QEvent::MouseButtonPress, QPointF(2, 2), powiat->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
-                          Qt::RightButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(powiat, &prawy);
-        QVERIFY(menu->isVisible());
-        QStringList wpisy;
-        for (QAction* a : menu->actions()) wpisy << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(wpisy, (QStringList{"Wstaw kod powiatu", "Dopisz lecznicę/lekarza", "-", "Ukryj"}));
-        menu->hide();
+        QCOMPARE(WpisyMenuPoPrawymKliku(s.okno, powiat, "menu1"),
+                 (QStringList{"Wstaw kod powiatu", "Dopisz lecznicę/lekarza", "-", "Ukryj"}));
         s.okno->findChild<QAction*>(QStringLiteral("menUkryj"))->trigger();
         QVERIFY(s.c<QGroupBox>("FramePartia")->isVisible());
         QCOMPARE(powiat->text(), QStringLiteral("1401"));

@@ -32,13 +32,6 @@ using namespace tavrel::test;
 
 namespace {
 
-void wypelnijSiedzibe(CsfOkna& s, const QString& nr) {
-    s.e("TextNrGospodarstwa")->setText(nr);
-    s.e("TextWlasciciel")->setText(QStringLiteral("Kowalski Jan"));
-    s.e("TextMiejscowoscPobr")->setText(QStringLiteral("Nowa Wieś"));
-    s.e("TextNrPosesja")->setText(QStringLiteral("Polna 5"));
-}
-
 // The sample frame with a valid pig.
 void wypelnijProbke(CsfOkna& s, const QString& kod) {
     s.p<QLineEdit>("TextKodKreskowy")->setText(kod);

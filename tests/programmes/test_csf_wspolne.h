@@ -7,9 +7,21 @@
 #include "programmes/csf/wymiana_csf.h"
 #include "test_asf_wspolne.h"
 
+#include <QLineEdit>
+
 namespace tavrel::test {
 
 inline const QDate Marzec(2024, 3, 15);
+
+// A new herd seat's four required fields in either pig batch window (`okna` the fixture
+// with the window open and the herd frame shown).
+template <class Okna>
+void wypelnijSiedzibe(Okna& okna, const QString& nr) {
+    okna.template c<QLineEdit>("TextNrGospodarstwa")->setText(nr);
+    okna.template c<QLineEdit>("TextWlasciciel")->setText(QStringLiteral("Kowalski Jan"));
+    okna.template c<QLineEdit>("TextMiejscowoscPobr")->setText(QStringLiteral("Nowa Wieś"));
+    okna.template c<QLineEdit>("TextNrPosesja")->setText(QStringLiteral("Polna 5"));
+}
 
 // The globals of the batch windows' tests with the district's CSF month file of March.
 struct Csf {
