@@ -859,31 +859,18 @@ void FormPartiaAIV::wczytajWyniki() {
     }
 }
 
-// The batch's results flag, dates and analysis count after its results were read. A
-// complete batch is made current in the list when it is there; it is flagged in the month
-// database also when it is not, so the closing box never reports a flag it did not set.
+// The batch's results flag, dates and analysis count after its results were read.
 void FormPartiaAIV::oznaczPartie(qint64 partia, const NaglowekWynikowAiv& n) {
-    const sql::Database& baza = g().BazaProgramu;
-    const auto wiersz =
-        baza.first(QStringLiteral("SELECT ") + baza.idSelect() + QStringLiteral(", DataWyniki FROM Partia WHERE Partia = ?"), {partia});
-    if (!wiersz) return;
-    const bool komplet = KompletWynikowAiv(baza, partia);
-    const bool woj24 = wspolne::Wojewodztwo(kodAktywny()) == QLatin1String("24");
-    std::optional<QDate> nowaData;
-    if (komplet) {
-        if (const int i = DataPartia->znajdz(QStringLiteral("Partia"), partia); i >= 0) {
-            DataPartia->ustawPozycje(i);
+    wspolne::OznaczPartiePoWynikach(
+        *DataPartia, partia, kodAktywny(),
+        [this] {
             ZaznaczWiersz(ui->DBGridPartia);
             OdswiezStada();
-        }
-        if (!woj24) nowaData = wspolne::NowaDataWynikow(partia, wspolne::TekstPola(*wiersz, QStringLiteral("DataWyniki")));
-    }
-    baza.update(QStringLiteral("Partia"), wiersz->value(sql::Wiersz).toLongLong(), ZmianyPartiiPoWynikachAiv(komplet, n, woj24, nowaData));
-    DataPartia->odswiez(DataPartia->id());
-    PokazInfo(QStringLiteral("Wyniki zostały wczytane do partii nr: ") + QString::number(partia) +
-                  (komplet ? QStringLiteral("\nPartia zawiera komplet wyników!\nUstawiam znacznik 'Wyniki' na Tak!\n")
-                           : QStringLiteral("\nUwaga! Wyniki w partii nie są kompletne!\n")),
-              QStringLiteral("INFORMACJA"));
+        },
+        [](qint64 p) { return KompletWynikowAiv(g().BazaProgramu, p); },
+        [&n](bool komplet, bool woj24, const std::optional<QDate>& nowaData) {
+            return ZmianyPartiiPoWynikachAiv(komplet, n, woj24, nowaData);
+        });
 }
 
 }  // namespace tavrel::aiv

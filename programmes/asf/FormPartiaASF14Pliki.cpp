@@ -148,29 +148,16 @@ public:
 
     // The batch's results flag, dates and analysis counts after its results were read.
     void oznaczPartie(qint64 partia, const NaglowekWynikowAsf14& n) {
-        const sql::Database& baza = g().BazaProgramu;
-        const auto wiersz = baza.first(QStringLiteral("SELECT ") + baza.idSelect() +
-                                           QStringLiteral(", DataWyniki FROM Partia WHERE Partia = ?"),
-                                       {partia});
-        if (!wiersz) return;
-        const bool komplet = KompletWynikowAsf14(baza, partia);
-        const bool woj24 = wspolne::Wojewodztwo(o.kodAktywny()) == QLatin1String("24");
-        std::optional<QDate> nowaData;
-        if (komplet) {
-            if (const int i = o.DataPartia->znajdz(QStringLiteral("Partia"), partia); i >= 0) {
-                o.DataPartia->ustawPozycje(i);
+        wspolne::OznaczPartiePoWynikach(
+            *o.DataPartia, partia, o.kodAktywny(),
+            [this] {
                 ZaznaczWiersz(ui.DBGridPartia);
                 o.OdswiezStada();
-            }
-            if (!woj24) nowaData = wspolne::NowaDataWynikow(partia, wspolne::TekstPola(*wiersz, QStringLiteral("DataWyniki")));
-        }
-        baza.update(QStringLiteral("Partia"), wiersz->value(sql::Wiersz).toLongLong(),
-                    ZmianyPartiiPoWynikachAsf14(komplet, n, woj24, nowaData));
-        o.DataPartia->odswiez(o.DataPartia->id());
-        PokazInfo(QStringLiteral("Wyniki zostały wczytane do partii nr: ") + QString::number(partia) +
-                      (komplet ? QStringLiteral("\nPartia zawiera komplet wyników!\nUstawiam znacznik 'Wyniki' na Tak!\n")
-                               : QStringLiteral("\nUwaga! Wyniki w partii nie są kompletne!\n")),
-                  Informacja);
+            },
+            [](qint64 p) { return KompletWynikowAsf14(g().BazaProgramu, p); },
+            [&n](bool komplet, bool woj24, const std::optional<QDate>& nowaData) {
+                return ZmianyPartiiPoWynikachAsf14(komplet, n, woj24, nowaData);
+            });
     }
 
     // ------------------------------------------------------------ laboratory-system XML

@@ -12,6 +12,7 @@
 #include "platform/messages.h"
 #include "platform/places.h"
 #include "programmes/common/kontrola_wymiany.h"
+#include "programmes/common/partie.h"
 #include "programmes/common/plik_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 
@@ -36,6 +37,27 @@ void SprawdzZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, 
         }
     }
     ZapiszIWyslijPlikPartii(o, robocza, p);
+}
+
+void OznaczPartiePoWynikach(ZrodloDanych& partie, qint64 partia, const QString& kodAktywny, const std::function<void()>& pokaz,
+                            const std::function<bool(qint64)>& czyKomplet, const ZmianyPoWynikach& zmiany) {
+    const sql::Database& baza = g().BazaProgramu;
+    const auto wiersz = baza.first(
+        QStringLiteral("SELECT ") + baza.idSelect() + QStringLiteral(", DataWyniki FROM Partia WHERE Partia = ?"), {partia});
+    if (!wiersz) return;
+    const bool komplet = czyKomplet(partia);
+    const bool woj24 = Wojewodztwo(kodAktywny) == QLatin1String("24");
+    std::optional<QDate> nowaData;
+    if (komplet) {
+        if (const int i = partie.znajdz(QStringLiteral("Partia"), partia); i >= 0) {
+            partie.ustawPozycje(i);
+            pokaz();
+        }
+        if (!woj24) nowaData = NowaDataWynikow(partia, TekstPola(*wiersz, QStringLiteral("DataWyniki")));
+    }
+    baza.update(QStringLiteral("Partia"), wiersz->value(sql::Wiersz).toLongLong(), zmiany(komplet, woj24, nowaData));
+    partie.odswiez(partie.id());
+    PokazInfo(ZamkniecieWynikow(partia, komplet) + QLatin1Char('\n'), QStringLiteral("INFORMACJA"));
 }
 
 void ZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const PlikPartiiDoWyslania& p) {

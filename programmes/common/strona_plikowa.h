@@ -15,7 +15,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
+#include <optional>
 #include <variant>
 
 class QLabel;
@@ -101,6 +103,15 @@ void ZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const P
 // count that is no 16-bit number differs; a batch without herd seats goes straight to the
 // writer, which refuses it); an error of the check is shown as the exports show theirs.
 void SprawdzZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const PlikPartiiDoWyslania& p);
+
+// The batch's results flag and dates after its results were read. A complete batch is made
+// current in the list when the list holds it (`pokaz` then marks it) and, outside
+// voivodeship "24", its results date is asked for; the month database's row is flagged
+// also when the list does not hold it, so the closing box never reports a flag it did not
+// set. `zmiany` gives the programme's columns from completeness, "24" and the new date.
+using ZmianyPoWynikach = std::function<QVariantMap(bool komplet, bool woj24, const std::optional<QDate>& nowaData)>;
+void OznaczPartiePoWynikach(ZrodloDanych& partie, qint64 partia, const QString& kodAktywny, const std::function<void()>& pokaz,
+                            const std::function<bool(qint64)>& czyKomplet, const ZmianyPoWynikach& zmiany);
 
 // The group of one herd seat with its samples, for the batch's tax number and digest.
 using GrupaPartiiCelab = std::function<GrupaCelab(const sql::Row& partia, const sql::Row& siedziba,
