@@ -5,11 +5,14 @@
 // one herd seat a month. A month of the next year (which the search never reads), made the
 // same way, takes a laboratory result file of 10,000 sample lines over its 2,000 herd seats,
 // and has a batch of 400 herd seats and 2,000 samples written as an order file and read
-// back, after its ear-tag pre-scan, into an empty batch.
+// back, after its ear-tag pre-scan, into an empty batch; a collector file of 400 herd seats
+// and 2,000 samples is read into another empty batch, its owners from the year's herd
+// register of 20,000 cattle herds (read once per import).
 #include "bench/uruchom.h"
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "db/programy/bazy_programow.h"
+#include "db/stado.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/places.h"
@@ -66,8 +69,9 @@ sql::Database miesiac(const QDate& data) {
 void partiaZamowienia(const sql::Database& b, const QDate& data) {
     b.transaction([&] {
         b.exec(QStringLiteral("INSERT INTO Partia (Partia, Powiat, DataPobr, IlProbek, BadanieNr, LEKARZ) VALUES "
-                              "(501, ?, ?, '2000', '1', 'Jan Kos'), (502, ?, ?, '2000', '1', 'Jan Kos')"),
-               {Kod, data, Kod, data});
+                              "(501, ?, ?, '2000', '1', 'Jan Kos'), (502, ?, ?, '2000', '1', 'Jan Kos'), "
+                              "(503, ?, ?, '2000', '1', 'Jan Kos')"),
+               {Kod, data, Kod, data, Kod, data});
         b.exec(sekwencja(400) + QStringLiteral("INSERT INTO PartiaG (PartiaG, Partia, NrGospod, Wlasciciel, MiejscowoscPobr, "
                                                "NrPosesja, Ogolem, Budynkow, BudynekNr, WBudynku, Obserwowane) SELECT 2000 + i, "
                                                "501, printf('%09d', 900000 + i) || '-001', 'Nowak ' || i, 'Borki', 'Polna ' || i, "
@@ -89,6 +93,8 @@ struct Zestaw {
     QDate robocza;
     QStringList wyniki;
     QString zamowienie;
+    QString rejestr;         // the next year's herd register
+    QStringList kolektor;    // 400 herd seats of the register, 5 samples each
     Zestaw() {
         places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
         for (int m = 1; m <= 12; ++m) miesiac(QDate(Rok, m, 10));
@@ -107,6 +113,22 @@ struct Zestaw {
                                  ""});
         }
         zamowienie = katalog.path() + QStringLiteral("/BTV_1401_zamowienie.txt");
+        rejestr = db::SciezkaRoku(QStringLiteral("Stado"), Kod, Rok + 1);
+        QDir().mkpath(QFileInfo(places::local(rejestr)).path());
+        db::TworzBazeStado(rejestr);
+        const sql::Database r = db::OtworzBaze(rejestr);
+        r.transaction([&] {
+            r.exec(sekwencja(20000) + QStringLiteral("INSERT INTO BYDLO (NR_STADA, NAZWISKOLUBNAZWA, IMIELUBNAZWASKROCONA, "
+                                                     "MIEJSCOWOSC, ULICA, POSESJA, LOKAL) SELECT printf('%09d', 800000 + i) "
+                                                     "|| '-001', 'Nowak ' || i, 'Anna', 'Borki', 'Polna', i, '' FROM s"));
+        });
+        kolektor << QStringLiteral("[PARTIABTV]|%1|77|10.03.%2|1|").arg(Kod).arg(Rok + 1);
+        for (int g = 1; g <= 400; ++g) {
+            kolektor << QStringLiteral("[PARTIAG]|%1-001|1|produkcja|30|2|1|15|||").arg(800000 + g * 40, 9, 10, QLatin1Char('0'));
+            for (int p = 1; p <= 5; ++p)
+                kolektor << (p % 2 ? QStringLiteral("C%1|krowa||2.5|lat||").arg(g * 10 + p)
+                                   : QStringLiteral("C%1|jałówka|01.06.%2|||").arg(g * 10 + p).arg(Rok + 1 - 2));
+        }
     }
 };
 Zestaw* zestaw = nullptr;
@@ -205,6 +227,30 @@ void BM_WczytanieZamowienia2000(benchmark::State& s) {
     zestaw->komunikaty.clear();
 }
 BENCHMARK(BM_WczytanieZamowienia2000)->Unit(benchmark::kMillisecond);
+
+// A collector file of 400 herd seats and 2,000 samples (the ages of half of them from the
+// birth date) into the empty batch 503 of the exchange month, its owners from the herd
+// register: the plan (the register read once) and the write in one transaction. The rows
+// read are taken away again untimed.
+void BM_Kolektor2000(benchmark::State& s) {
+    // The bluetongue collector asks the register alone: the constants are not read.
+    const sql::Database stale = sql::Database::create(zestaw->katalog.path() + QStringLiteral("/Stale.db"));
+    const wspolne::BiezacaPartia partia{503, QDate(Rok + 1, 3, 10)};
+    for (auto _ : s) {
+        const auto w = bluetongue::WczytajKolektorBtv(zestaw->wymiana, stale, zestaw->rejestr, zestaw->kolektor, partia);
+        const qint64 probek = zestaw->wymiana.scalar(QStringLiteral("SELECT count(*) FROM Badanie b JOIN PartiaG g ON "
+                                                                    "g.PartiaG = b.PartiaG WHERE g.Partia = 503"))
+                                  .toLongLong();
+        if (probek != 2000 || !w.plan.komunikaty.isEmpty())
+            s.SkipWithError(qPrintable(QStringLiteral("%1 samples, %2 notices").arg(probek).arg(w.plan.komunikaty.size())));
+        s.counters["probek"] = double(probek);
+        s.PauseTiming();
+        zestaw->wymiana.exec(QStringLiteral("DELETE FROM Badanie WHERE PartiaG IN (SELECT PartiaG FROM PartiaG WHERE Partia = 503)"));
+        zestaw->wymiana.exec(QStringLiteral("DELETE FROM PartiaG WHERE Partia = 503"));
+        s.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Kolektor2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

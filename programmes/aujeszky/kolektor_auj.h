@@ -10,6 +10,7 @@
 #pragma once
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "programmes/common/kolektor_partii.h"
 
 #include <QDate>
 #include <QList>
@@ -31,37 +32,26 @@ QString StatusZKodu(int kod);
 // The kind of herd of the collector's word.
 QString RodzajZKodu(const QString& kod);
 
-struct SiedzibaKolektoraAuj {
-    QVariantMap wiersz;          // the PartiaG columns but PartiaG and Partia
-    QList<QVariantMap> probki;   // the Badanie columns but PartiaG, NrStado and NrProbki
-};
-struct PartiaKolektoraAuj {
-    QVariantMap wiersz;          // the Partia columns but Partia; empty: the window's current batch
-    QList<SiedzibaKolektoraAuj> siedziby;
-};
-struct PlanKolektoraAuj {
-    QList<PartiaKolektoraAuj> partie;
-    QList<msg::Box> komunikaty;  // in the order of the file
-    bool przeczytane = false;    // a batch header or herd-seat line was handled
-    QString miesiacOdrzucony;    // a batch of another month ended the plan: its two-digit month
-};
+// The Aujeszky file on the kit's collector reader (programmes/common/kolektor_partii.h):
+// its markers, the pigs' register table, the commune, the status and kind of herd (fields
+// 2, 3), the sow-and-boar and fattener counts (8, 9), the animal's own number (sample field
+// 5), each sample's species "Świnie" and the herd's ear tag, and the batch a header opens.
+using SiedzibaKolektoraAuj = wspolne::SiedzibaZKolektora;
+using PartiaKolektoraAuj = wspolne::PartiaZKolektora;
+using PlanKolektoraAuj = wspolne::PlanZKolektora;
+using ZapisKolektoraAuj = wspolne::ZapisZKolektora;
+using wspolne::BiezacaPartia;
+
 // Plans the import of the lines: `stale` holds Lekarz and Gospodarstwo, `rejestr` the
 // year's herd register (read once, when a herd-seat line needs it); herd seats before the
 // first header belong to `biezaca` (the window's batch and its sampling date). Errors (a
 // status that is no number, an empty sampling date, a sample line before the first herd
 // seat, herd seats with no batch to take them, a register that cannot be opened) raise
 // wymiana::OdmowaPoOstrzezeniach naming the file's line, with the warnings gathered before it.
-struct BiezacaPartia {
-    qint64 partia;
-    QDate dataPobr;
-};
 PlanKolektoraAuj PlanujKolektorAuj(const QStringList& linie, const QString& kodAktywny, const QDate& robocza,
                                    const sql::Database& stale, const QString& rejestr,
                                    const std::optional<BiezacaPartia>& biezaca);
 
-struct ZapisKolektoraAuj {
-    qint64 partia = -1, partiaG = -1;  // the last batch and herd seat written
-};
 // Writes the planned batches, herd seats and samples as one transaction; a herd seat of
 // the window's batch goes to `biezaca`.
 ZapisKolektoraAuj ZapiszKolektorAuj(const sql::Database& baza, const PlanKolektoraAuj& plan,

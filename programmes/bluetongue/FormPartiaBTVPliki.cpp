@@ -1,6 +1,7 @@
 // The file side of the bluetongue batch window: the order file with its count check and
 // its mail (packed when the option says so), the batch header import, the order-file
-// import with its ear-tag pre-scan and the laboratory's result file. The rules and formats
+// import with its ear-tag pre-scan, the collector file's header and contents and the
+// laboratory's result file. The rules and formats
 // it calls live in wymiana_btv.h, programmes/common and core/exchange; this part only reads
 // the window's controls, calls them and shows what they answer.
 #include "programmes/bluetongue/FormPartiaBTVPliki.h"
@@ -13,6 +14,7 @@
 #include "core/siatka.h"
 #include "core/slowniki.h"
 #include "core/tekst.h"
+#include "db/maszyneria.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -43,6 +45,8 @@ public:
         QObject::connect(ui.ComWczytPart, &QPushButton::clicked, &o, [this] { ComWczytPart(); });
         QObject::connect(ui.ComPlik, &QPushButton::clicked, &o, [this] { ComPlik(); });
         QObject::connect(ui.ComWczytWynik, &QPushButton::clicked, &o, [this] { ComWczytWynik(); });
+        QObject::connect(ui.ComWczytKolektor, &QPushButton::clicked, &o, [this] { ComWczytKolektor(); });
+        QObject::connect(ui.ComPlikKolektor, &QPushButton::clicked, &o, [this] { ComPlikKolektor(); });
     }
 
     wspolne::OknoWymiany oknoWymiany() const { return {&o, o.DataPartia, o.DataPartiaG, ui.DBGridPartiaG}; }
@@ -131,13 +135,27 @@ public:
                                      "Nie została wczytana informacja o badaniu na uzdrowienie!\n"
                                      "Poinformuj PIW oraz informatyka DAD aby zaktualizowano wersję do najnowszej!"),
                       QStringLiteral("INFORMACJA"));
-        // With "Wczytuj automatycznie ..." the save of the new batch reads the rest of the
-        // file; its samples come from the file, so the sample window is not opened.
-        if (ui.CheckWczyt->isChecked()) {
-            o.TrybWczytania = QStringLiteral("WczytAuto");
-            ui.CheckNast->setChecked(false);
-            ui.CheckNast->setEnabled(false);
+        uzbrojWczytanie(QStringLiteral("WczytAuto"));
+    }
+
+    // With "Wczytuj automatycznie ..." the save of the new batch reads the rest of the file
+    // (`tryb` names which import); its samples come from the file, so the sample window is
+    // not opened.
+    void uzbrojWczytanie(const QString& tryb) {
+        if (!ui.CheckWczyt->isChecked()) return;
+        o.TrybWczytania = tryb;
+        ui.CheckNast->setChecked(false);
+        ui.CheckNast->setEnabled(false);
+    }
+
+    // The herd-seat list read again with the given herd seat current.
+    void pokazSiedzibe(qint64 partiaG) {
+        o.DataPartiaG->odswiez();
+        if (const int i = o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), partiaG); i >= 0) {
+            o.DataPartiaG->ustawPozycje(i);
+            ZaznaczWiersz(ui.DBGridPartiaG);
         }
+        o.UstawNaglowekStad();
     }
 
     // The herd seats and samples of an order file into the selected batch, which has none
@@ -148,15 +166,98 @@ public:
                                   [](const QStringList& linie, qint64 partia) {
                                       return WczytajPlikPartiiBtv(g().BazaProgramu, linie, partia);
                                   },
-                                  [this](qint64 partiaG) {
-                                      o.DataPartiaG->odswiez();
-                                      if (const int i = o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), partiaG); i >= 0) {
-                                          o.DataPartiaG->ustawPozycje(i);
-                                          ZaznaczWiersz(ui.DBGridPartiaG);
-                                      }
-                                      o.UstawNaglowekStad();
-                                  }};
+                                  [this](qint64 partiaG) { pokazSiedzibe(partiaG); }};
         wspolne::WczytajPlikDoPartii(oknoWymiany(), p);
+    }
+
+    // ------------------------------------------------------------ collector files
+
+    std::optional<QString> wybierzKolektor() {
+        return wymiana::WybierzOdczyt(&o, {QStringLiteral("All Files (*.*)|*.*|Tekst (*.BTV)|*.BTV"), 2});
+    }
+
+    // A new batch opened from a collector file's header line: district, practice and
+    // veterinarian by the veterinarian's number, stage, sampling date; another district
+    // informs, another month (not year) closes the frame again. Nothing is written.
+    void ComWczytKolektor() {
+        try {
+            const auto plik = wybierzKolektor();
+            if (!plik) return;
+            const QStringList linie = wymiana::CzytajLinie(*plik);
+            sciezkaTag = *plik;
+            const int i = NaglowekKolektoraBtv(linie);
+            if (i < 0) return wymiana::PokazZlyFormat();
+            o.nowaPartia();
+            wypelnijNaglowekKolektora(linie[i].trimmed());
+        } catch (const Blad& b) {
+            // The frame keeps what was put in before the failing field.
+            wymiana::PokazBladImportu(b);
+        }
+    }
+
+    void wypelnijNaglowekKolektora(const QString& l) {
+        // The line is read as it stands: a field no separator closes fails.
+        const qsizetype separatory = l.count(wymiana::Separator);
+        const auto pole = [&](int n) {
+            if (n >= separatory) throw BladWywolania();
+            return wymiana::Pole(l, n);
+        };
+        ui.TextPowiat->setText(pole(1));
+        if (const auto lekarz = wspolne::LekarzZKolektora(g().BazaStale, pole(2))) {
+            ui.ComboLecznica->setEditText(lekarz->lecznica);
+            ui.ComboLekarz->setEditText(lekarz->lekarz);
+        }
+        const QString etap = EtapKolektoraBtv(pole(4));
+        for (const ProbkobranieBtv& p : ProbkobraniaBtv)
+            if (etap == QLatin1String(p.kod)) o.findChild<QRadioButton*>(QString::fromLatin1(p.opcja))->setChecked(true);
+        ui.TextDataPobr->setText(pole(3));
+        if (ui.TextPowiat->text() != o.kodAktywny()) wspolne::PokazPowiatNaglowka(ui.TextPowiat->text());
+        const auto data = CzytajDate(ui.TextDataPobr->text().trimmed());
+        if (!data) throw BladTypu();
+        if (!wymiana::TenSamMiesiac(*data, o.dataRobocza())) {
+            wymiana::PokazInnyMiesiac(data->toString(QStringLiteral("MM")));
+            o.anulujPartie();
+            return;
+        }
+        uzbrojWczytanie(QStringLiteral("WczytAutoKolektor"));
+    }
+
+    // The herd seats and samples of a collector file into the selected batch, which has
+    // none yet (the file's header is not compared with it): one transaction, the year's
+    // herd register read once; the notices met are shown afterwards. The file is the
+    // header import's while its automatic load is pending.
+    void ComPlikKolektor() {
+        if (o.DataPartia->pusty()) return wspolne::PokazBrakPartiiDoWczytania();
+        ui.LabPartia->setText(o.DataPartia->tekst(QStringLiteral("Partia")));
+        if (!o.DataPartiaG->pusty()) return wspolne::PokazPartiaMaSiedziby();
+        wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
+        try {
+            const auto plik =
+                o.TrybWczytania == QLatin1String("WczytAutoKolektor") ? std::optional<QString>(sciezkaTag) : wybierzKolektor();
+            if (!plik) return;
+            const QStringList linie = wymiana::CzytajLinie(*plik);
+            przebieg.pokazCzekanie();
+            const wspolne::BiezacaPartia partia{
+                ui.LabPartia->text().trimmed().toLongLong(),
+                CzytajDate(wspolne::TekstPola(*o.DataPartia->biezacy(), QStringLiteral("DataPobr"))).value_or(QDate())};
+            const QString kod = o.kodAktywny();
+            const WczytanyKolektorBtv w =
+                WczytajKolektorBtv(g().BazaProgramu, g().BazaStale,
+                                   db::SciezkaRoku(QStringLiteral("Stado"), kod, o.dataRobocza().year()), linie, partia);
+            if (w.zapis.partiaG >= 0) {
+                const QString id = QString::number(w.zapis.partiaG);
+                ui.TextNrPartiiG->setText(id);
+                ui.LabPartiaG->setText(id);
+                pokazSiedzibe(w.zapis.partiaG);
+            }
+            przebieg.ukryjCzekanie();
+            for (const msg::Box& b : w.plan.komunikaty) msg::ask(b);
+            if (!w.plan.przeczytane) wymiana::PokazZlyFormat();
+        } catch (const Blad& b) {
+            o.TrybWczytania.clear();
+            przebieg.ukryjCzekanie();
+            wymiana::PokazBladImportu(b, true);
+        }
     }
 
     // ------------------------------------------------------------ results in

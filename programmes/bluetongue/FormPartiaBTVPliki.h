@@ -1,6 +1,6 @@
 // The file side of the bluetongue batch window: the order file out (count check, file,
 // packing and mail), the batch header import, the order-file import with its ear-tag
-// pre-scan and the laboratory's result file.
+// pre-scan, the collector file's header and contents and the laboratory's result file.
 #pragma once
 
 namespace tavrel::bluetongue {

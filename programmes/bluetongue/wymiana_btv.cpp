@@ -6,6 +6,7 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "programmes/bluetongue/partia_btv.h"
 #include "programmes/bluetongue/probki_btv.h"
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/partie.h"
@@ -72,6 +73,43 @@ int NaglowekPlikuBtv(const QStringList& linie) {
     for (int i = 0; i < linie.size(); ++i)
         if (wymiana::Znacznik(linie[i].trimmed(), ZnacznikPartiiBtv)) return i;
     return -1;
+}
+
+int NaglowekKolektoraBtv(const QStringList& linie) {
+    for (int i = 0; i < linie.size(); ++i)
+        if (linie[i].trimmed().toUpper().startsWith(ZnacznikKolektoraBtv)) return i;
+    return -1;
+}
+
+QString EtapKolektoraBtv(const QString& pole) {
+    for (const ProbkobranieBtv& p : ProbkobraniaBtv)
+        if (pole == QLatin1String(p.kod)) return pole;
+    return QStringLiteral("1");
+}
+
+const wspolne::OpisKolektora& OpisKolektoraBtv() {
+    static const wspolne::OpisKolektora o = [] {
+        wspolne::OpisKolektora w;
+        w.znacznikPartii = ZnacznikKolektoraBtv;
+        w.znacznikiSiedziby = {QStringLiteral("[PARTIAG]"), QStringLiteral("[PARTIAGBTV]")};
+        w.tabelaRejestru = QStringLiteral("BYDLO");
+        w.gospodarstwa = false;
+        return w;
+    }();
+    return o;
+}
+
+WczytanyKolektorBtv WczytajKolektorBtv(const sql::Database& baza, const sql::Database& stale, const QString& rejestr,
+                                       const QStringList& linie, const wspolne::BiezacaPartia& partia) {
+    WczytanyKolektorBtv w;
+    w.plan = wspolne::PlanujKolektorPartii(linie, OpisKolektoraBtv(), stale, rejestr, partia);
+    try {
+        w.zapis = wspolne::ZapiszKolektorPartii(baza, OpisKolektoraBtv(), w.plan, partia);
+    } catch (const Blad& b) {
+        // The notices of the file still reach the operator before the error.
+        throw wymiana::OdmowaPoOstrzezeniach(b, w.plan.komunikaty);
+    }
+    return w;
 }
 
 NaglowekPartiiBtv CzytajNaglowekPartiiBtv(const QString& linia) {

@@ -10,6 +10,7 @@
 #include "core/exchange/linie.h"
 #include "platform/database.h"
 #include "programmes/common/duplikaty.h"
+#include "programmes/common/kolektor_partii.h"
 #include "programmes/common/plik_partii.h"
 #include "programmes/common/wyniki_w_probkach.h"
 
@@ -68,6 +69,33 @@ wspolne::WczytanaPartia WczytajPlikPartiiBtv(const sql::Database& baza, const QS
 // The ear-tag duplicate scan of an order file before its import (an empty ear tag asks
 // nothing).
 const wspolne::UkladDuplikatow& UkladDuplikatowBtv();
+
+// --- The collector file ---------------------------------------------------------------
+
+// The data-collector file (*.BTV) of one batch: a "[PARTIABTV]" header (district, the
+// veterinarian's number, sampling date, stage), then per herd seat a "[PARTIAG]" or
+// "[PARTIAGBTV]" line followed by its samples; markers in any letter case. The herd-seat
+// fields 2, 3, 8, 9 and the sample field 5 belong to columns the bluetongue tables do not
+// have and are not kept; a sample gets neither species nor ear tag.
+inline const QString ZnacznikKolektoraBtv = QStringLiteral("[PARTIABTV]");
+// The header line: the first line that begins, once trimmed, with the marker in any letter
+// case; -1 when none does.
+int NaglowekKolektoraBtv(const QStringList& linie);
+// The stage option's code of the header's stage field: "1", "2", "3" or "M"; anything else
+// the first sampling.
+QString EtapKolektoraBtv(const QString& pole);
+// The bluetongue declaration of the kit's collector reader: cattle herd register, owner
+// and address from it alone; the header only starts the reading into the window's batch.
+const wspolne::OpisKolektora& OpisKolektoraBtv();
+// The herd seats and samples of a collector file into the window's batch (which has none)
+// as one transaction: the herd register `rejestr` read once; the notices in file order for
+// the window to show afterwards; an error (Blad, with the notices before it) stores nothing.
+struct WczytanyKolektorBtv {
+    wspolne::PlanZKolektora plan;
+    wspolne::ZapisZKolektora zapis;
+};
+WczytanyKolektorBtv WczytajKolektorBtv(const sql::Database& baza, const sql::Database& stale, const QString& rejestr,
+                                       const QStringList& linie, const wspolne::BiezacaPartia& partia);
 
 // --- The result file ------------------------------------------------------------------
 

@@ -59,8 +59,8 @@ std::optional<ZnalezionaSiedziba> SzukajWRejestrzeStad(const QString& nrGospod, 
     return zWiersza(*r);
 }
 
-RejestrKolektora::RejestrKolektora(const sql::Database& stale, QString rejestr, QString tabela)
-    : stale_(stale), rejestr_(std::move(rejestr)), tabela_(std::move(tabela)) {}
+RejestrKolektora::RejestrKolektora(const sql::Database& stale, QString rejestr, QString tabela, bool gospodarstwa)
+    : stale_(stale), rejestr_(std::move(rejestr)), tabela_(std::move(tabela)), gospodarstwa_(gospodarstwa) {}
 
 SiedzibaRejestru RejestrKolektora::szukaj(const QString& nrGospod) {
     if (!wczytane_) {
@@ -77,6 +77,7 @@ SiedzibaRejestru RejestrKolektora::szukaj(const QString& nrGospod) {
     }
     if (const auto it = wczytane_->constFind(nrGospod); it != wczytane_->constEnd()) return *it;
     SiedzibaRejestru s;
+    if (!gospodarstwa_) return s;
     if (const auto g = stale_.first(QStringLiteral("SELECT * FROM Gospodarstwo WHERE NrGospod = ?"), {nrGospod})) {
         const ZnalezionaSiedziba z = ZRejestruGospodarstw(*g);
         s = {z.wlasciciel, z.miejscowosc, z.nrPosesja, z.gmina.left(50)};

@@ -49,18 +49,20 @@ std::optional<ZnalezionaSiedziba> SzukajSiedziby(const sql::Database& stale, con
 // constants' Gospodarstwo. Owner: the trimmed surname or name, a blank and the trimmed
 // first name, cut to 30; locality cut to 30; street, house and flat, trimmed and joined by
 // blanks, cut to 20; commune cut to 50 (empty where Gospodarstwo has none). Nothing found:
-// all empty. Errors (Blad, a register that cannot be opened) go to the caller.
+// all empty. With `gospodarstwa` false only the register is asked. Errors (Blad, a
+// register that cannot be opened) go to the caller.
 struct SiedzibaRejestru {
     QString wlasciciel, miejscowosc, nrPosesja, gmina;
 };
 class RejestrKolektora {
 public:
-    RejestrKolektora(const sql::Database& stale, QString rejestr, QString tabela);
+    RejestrKolektora(const sql::Database& stale, QString rejestr, QString tabela, bool gospodarstwa = true);
     SiedzibaRejestru szukaj(const QString& nrGospod);
 
 private:
     const sql::Database& stale_;
     QString rejestr_, tabela_;
+    bool gospodarstwa_;
     std::optional<QHash<QString, SiedzibaRejestru>> wczytane_;
 };
 

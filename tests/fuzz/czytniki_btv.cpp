@@ -1,12 +1,18 @@
 // The bluetongue batch readers: the order file into an empty batch, the header of a batch
-// file and the laboratory's result file, on the fixture of the bluetongue tests.
+// file, the collector file into an empty batch (its owners from the year's herd register)
+// and the laboratory's result file, on the fixture of the bluetongue tests.
 #include "czytniki.h"
 
 #include "core/exchange/linie.h"
+#include "db/maszyneria.h"
+#include "db/stado.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "programmes/bluetongue/wymiana_btv.h"
 #include "test_btv_wspolne.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace tavrel::fuzz {
 
@@ -26,7 +32,13 @@ struct BtvPartie {
         c.partia(5);
         c.siedziba(21, 5, QStringLiteral("123456789-003"), {{"BudynekNr", "2"}});
         c.partia(7);
+        QDir().mkpath(QFileInfo(c.s.fx.local(rejestr)).absolutePath());
+        db::TworzBazeStado(rejestr);
+        db::OtworzBaze(rejestr).insert(QStringLiteral("BYDLO"),
+                                       {{"NR_STADA", "123456789-009"}, {"NAZWISKOLUBNAZWA", "Nowak"}, {"IMIELUBNAZWASKROCONA", "Anna"},
+                                        {"MIEJSCOWOSC", "Borki"}, {"ULICA", "Polna"}, {"POSESJA", "1"}, {"LOKAL", ""}});
     }
+    QString rejestr = db::SciezkaRoku(QStringLiteral("Stado"), QStringLiteral("1401"), 2024);
 };
 
 Czytnik czytnik(const QString& nazwa, std::function<bool(const QString&)> czytaj) {
@@ -56,6 +68,16 @@ QList<Czytnik> CzytnikiBtv() {
                         return false;
                     });
                 }),
+        NaFixture<BtvPartie>(
+            QStringLiteral("BTV: plik kolektora"),
+            [](BtvPartie&) { return QList<const sql::Database*>{&g().BazaProgramu, &g().BazaStale}; },
+            [](BtvPartie& f, const QString& plik) {
+                return Odmowa([&] {
+                    const auto w = bluetongue::WczytajKolektorBtv(g().BazaProgramu, g().BazaStale, f.rejestr,
+                                                                  wymiana::CzytajLinie(plik), {7, test::MarzecBtv});
+                    return !w.plan.przeczytane;
+                });
+            }),
         czytnik("BTV: plik wyników",
                 [](const QString& plik) {
                     return Odmowa([&] {
@@ -79,6 +101,11 @@ void ZapiszZiarnaBtv(const QString& folder) {
                         QStringLiteral("[PartiaG]|123456789-009|Borki||Nowak|Polna 1|||20|1|1|20|0|"),
                         QStringLiteral("1|1||PL005000009|bydło|HF|krowa|czarna|2,5|lat|3||K9|T|"),
                         QStringLiteral("2|2||PL005000008|bydło||jałówka||8|m-c||||N|")});
+    cp1250::writeLines(folder + QStringLiteral("/kolektor.BTV"),
+                       {QStringLiteral("[PARTIABTV]|1401|L1|15.03.2024|2|"),
+                        QStringLiteral("[PARTIAG]|123456789-009|1|produkcja|20|2|1|12|3|4|"),
+                        QStringLiteral("K1|krowa|01.01.2020|||IND1|"), QStringLiteral("K2|jałówka||1.5|m-c||"), QString(),
+                        QStringLiteral("[partiagbtv]|123456789-002||||||||"), QStringLiteral("K3|byk|20.03.2024|||")});
 }
 
 }  // namespace tavrel::fuzz
