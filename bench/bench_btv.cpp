@@ -94,6 +94,7 @@ struct Zestaw {
     QStringList wyniki;
     QString zamowienie;
     QString rejestr;         // the next year's herd register
+    sql::Database stale;     // empty: the bluetongue collector asks the register alone
     QStringList kolektor;    // 400 herd seats of the register, 5 samples each
     Zestaw() {
         places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
@@ -113,6 +114,7 @@ struct Zestaw {
                                  ""});
         }
         zamowienie = katalog.path() + QStringLiteral("/BTV_1401_zamowienie.txt");
+        stale = sql::Database::create(katalog.path() + QStringLiteral("/Stale.db"));
         rejestr = db::SciezkaRoku(QStringLiteral("Stado"), Kod, Rok + 1);
         QDir().mkpath(QFileInfo(places::local(rejestr)).path());
         db::TworzBazeStado(rejestr);
@@ -233,11 +235,9 @@ BENCHMARK(BM_WczytanieZamowienia2000)->Unit(benchmark::kMillisecond);
 // register: the plan (the register read once) and the write in one transaction. The rows
 // read are taken away again untimed.
 void BM_Kolektor2000(benchmark::State& s) {
-    // The bluetongue collector asks the register alone: the constants are not read.
-    const sql::Database stale = sql::Database::create(zestaw->katalog.path() + QStringLiteral("/Stale.db"));
     const wspolne::BiezacaPartia partia{503, QDate(Rok + 1, 3, 10)};
     for (auto _ : s) {
-        const auto w = bluetongue::WczytajKolektorBtv(zestaw->wymiana, stale, zestaw->rejestr, zestaw->kolektor, partia);
+        const auto w = bluetongue::WczytajKolektorBtv(zestaw->wymiana, zestaw->stale, zestaw->rejestr, zestaw->kolektor, partia);
         const qint64 probek = zestaw->wymiana.scalar(QStringLiteral("SELECT count(*) FROM Badanie b JOIN PartiaG g ON "
                                                                     "g.PartiaG = b.PartiaG WHERE g.Partia = 503"))
                                   .toLongLong();

@@ -80,15 +80,24 @@ public:
     // another month (not year) closes the frame again; a header of an older version says
     // so and keeps the new batch's values for what it lacks. Nothing is written.
     void ComWczytPart() {
+        nowaPartiaZNaglowka([this] { return wspolne::WybierzPlikImportu(&o); }, NaglowekPlikuBtv,
+                            [this](const QString& l) { wypelnijNaglowek(l); });
+    }
+
+    // A new batch opened ("&Dodaj") from the header line of the file the operator picks
+    // (remembered for the automatic load) and filled by `wypelnij`; no header: the format
+    // warning and no frame; an error keeps the frame with what was filled before it.
+    void nowaPartiaZNaglowka(const std::function<std::optional<QString>()>& wybierz, int (*naglowek)(const QStringList&),
+                             const std::function<void(const QString&)>& wypelnij) {
         try {
-            const auto plik = wspolne::WybierzPlikImportu(&o);
+            const auto plik = wybierz();
             if (!plik) return;
             const QStringList linie = wymiana::CzytajLinie(*plik);
             sciezkaTag = *plik;
-            const int i = NaglowekPlikuBtv(linie);
+            const int i = naglowek(linie);
             if (i < 0) return wymiana::PokazZlyFormat();
             o.nowaPartia();
-            wypelnijNaglowek(linie[i]);
+            wypelnij(linie[i].trimmed());
         } catch (const Blad& b) {
             wymiana::PokazBladImportu(b);
         }
@@ -180,19 +189,8 @@ public:
     // veterinarian by the veterinarian's number, stage, sampling date; another district
     // informs, another month (not year) closes the frame again. Nothing is written.
     void ComWczytKolektor() {
-        try {
-            const auto plik = wybierzKolektor();
-            if (!plik) return;
-            const QStringList linie = wymiana::CzytajLinie(*plik);
-            sciezkaTag = *plik;
-            const int i = NaglowekKolektoraBtv(linie);
-            if (i < 0) return wymiana::PokazZlyFormat();
-            o.nowaPartia();
-            wypelnijNaglowekKolektora(linie[i].trimmed());
-        } catch (const Blad& b) {
-            // The frame keeps what was put in before the failing field.
-            wymiana::PokazBladImportu(b);
-        }
+        nowaPartiaZNaglowka([this] { return wybierzKolektor(); }, NaglowekKolektoraBtv,
+                            [this](const QString& l) { wypelnijNaglowekKolektora(l); });
     }
 
     void wypelnijNaglowekKolektora(const QString& l) {
@@ -227,9 +225,7 @@ public:
     // herd register read once; the notices met are shown afterwards. The file is the
     // header import's while its automatic load is pending.
     void ComPlikKolektor() {
-        if (o.DataPartia->pusty()) return wspolne::PokazBrakPartiiDoWczytania();
-        ui.LabPartia->setText(o.DataPartia->tekst(QStringLiteral("Partia")));
-        if (!o.DataPartiaG->pusty()) return wspolne::PokazPartiaMaSiedziby();
+        if (!wspolne::PartiaDoWczytania(*o.DataPartia, *o.DataPartiaG, ui.LabPartia)) return;
         wymiana::PrzebiegImportu przebieg(klawisze(), ui.FrameCzekaj);
         try {
             const auto plik =

@@ -6,6 +6,8 @@
 #include "programmes/common/odmowa.h"
 #include "programmes/common/zrodlo_danych.h"
 
+#include <QLabel>
+
 namespace tavrel::wspolne {
 
 namespace {
@@ -84,6 +86,19 @@ void PokazBrakPartiiDoWczytania() {
                              "nagłówek partii z pliku'\na następnie po zaznaczeniu partii kliknąć 'Wczytaj plik'!\n"
                              "Pozostałe metody wczytywania danych - patrz instrukcja!"),
               QStringLiteral("INFORMACJA"));
+}
+
+bool PartiaDoWczytania(const ZrodloDanych& partie, const ZrodloDanych& siedziby, QLabel* labPartia) {
+    if (partie.pusty()) {
+        PokazBrakPartiiDoWczytania();
+        return false;
+    }
+    labPartia->setText(partie.tekst(QStringLiteral("Partia")));
+    if (!siedziby.pusty()) {
+        PokazPartiaMaSiedziby();
+        return false;
+    }
+    return true;
 }
 
 void PokazPartiaMaSiedziby() {

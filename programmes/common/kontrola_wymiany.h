@@ -9,6 +9,8 @@
 #include <QVariantMap>
 #include <optional>
 
+class QLabel;
+
 namespace tavrel::wspolne {
 
 class ZrodloDanych;
@@ -38,6 +40,9 @@ void PokazPowiatNaglowka(const QString& powiatPliku);
 // The refusals of an order-file import: no batch to fill, a batch that has herd seats.
 void PokazBrakPartiiDoWczytania();
 void PokazPartiaMaSiedziby();
+// Both in their order before an import into the current batch of `partie`, its number put
+// into `labPartia` once there is one. Whether the import may go on.
+bool PartiaDoWczytania(const ZrodloDanych& partie, const ZrodloDanych& siedziby, QLabel* labPartia);
 
 // The result files' header checks: a file for another district ("Wczytywany plik zawiera
 // wyniki przeznaczone dla powiatu: ...") or of another month of any year ("... z miesiąca:

@@ -153,9 +153,7 @@ std::optional<QString> PlikImportu(QWidget* okno, const AutoWczytanie& a) {
 }
 
 void WczytajPlikDoPartii(const OknoWymiany& o, const ImportDoPartii& p) {
-    if (o.partie->pusty()) return PokazBrakPartiiDoWczytania();
-    p.labPartia->setText(o.partie->tekst(QStringLiteral("Partia")));
-    if (!o.siedziby->pusty()) return PokazPartiaMaSiedziby();
+    if (!PartiaDoWczytania(*o.partie, *o.siedziby, p.labPartia)) return;
     wymiana::PrzebiegImportu przebieg(p.klawisze, p.ramkaCzekaj);
     try {
         const auto plik = PlikImportu(o.okno, p.wczytanie);
