@@ -41,30 +41,6 @@ bool znacznik(const QString& duze, const QStringList& znaczniki) {
     return false;
 }
 
-// The age of a sample line: fields 3 (a point read as a comma) and 4; when either is empty,
-// computed from a 10-character birth date (field 2) at `dataPobr`, or emptied with the
-// warning when the birth date is not before it.
-std::pair<QString, QString> wiekProbki(const QString& l, const QDate& dataPobr, QList<msg::Box>& komunikaty) {
-    QString wiek = Pole(l, 3).replace(u'.', u',');
-    QString jednostka = Pole(l, 4);
-    if (wiek.isEmpty() || jednostka.isEmpty()) {
-        const QString dataUr = Pole(l, 2);
-        if (const auto ur = dataUr.size() == 10 ? CzytajDate(dataUr) : std::nullopt) {
-            if (const auto wk = ObliczWiek(*ur, dataPobr)) {
-                wiek = wk->liczba;
-                jednostka = wk->jednostka;
-            } else {
-                komunikaty << msg::Box{QStringLiteral("OSTRZEŻENIE"),
-                                       QStringLiteral("Data urodzenia musi być mniejsza od aktualnie ustawionej daty "
-                                                      "badania/pobrania!\nPopraw!"),
-                                       msg::Icon::Warning};
-                wiek.clear();
-            }
-        }
-    }
-    return {wiek, jednostka};
-}
-
 // The plan of the lines into `plan`; `wiersz` counts the lines taken, so that an error
 // names the line it came from.
 void planujLinie(const QStringList& linie, const OpisKolektora& opis, const sql::Database& stale, const QString& rejestr,
@@ -128,11 +104,11 @@ void planujLinie(const QStringList& linie, const OpisKolektora& opis, const sql:
         }
         if (plan.partie.isEmpty() || plan.partie.last().siedziby.isEmpty())
             throw Blad(nr::ZleWywolanie, QStringLiteral("Wiersz próbki przed pierwszą siedzibą stada: ") + surowa.trimmed());
-        const auto [wiek, jednostka] = wiekProbki(l, dataPobr, plan.komunikaty);
+        const Wiek wiek = WiekZKolektora(Pole(l, 3), Pole(l, 4), Pole(l, 2), dataPobr, plan.komunikaty);
         SiedzibaZKolektora& s = plan.partie.last().siedziby.last();
         QVariantMap p = WartosciLinii(l, PolaProbki(), 0, wiersz);
-        p.insert(QStringLiteral("WiekTyp"), jednostka);
-        if (const auto n = liczbaZTekstu(wiek)) p.insert(QStringLiteral("Wiek"), *n);
+        p.insert(QStringLiteral("WiekTyp"), wiek.jednostka);
+        if (const auto n = liczbaZTekstu(wiek.liczba)) p.insert(QStringLiteral("Wiek"), *n);
         dolacz(p, WartosciLinii(l, opis.probkaDalej, 5, wiersz));
         if (opis.probkaProgramu) opis.probkaProgramu(s.wiersz, p);
         s.probki << p;
@@ -193,6 +169,20 @@ ZapisZKolektora ZapiszKolektorPartii(const sql::Database& baza, const OpisKolekt
         }
     });
     return z;
+}
+
+Wiek WiekZKolektora(const QString& wiek, const QString& jednostka, const QString& dataUr, const QDate& dataPobr,
+                    QList<msg::Box>& komunikaty) {
+    Wiek w{QString(wiek).replace(u'.', u','), jednostka};
+    if (!w.liczba.isEmpty() && !w.jednostka.isEmpty()) return w;
+    const auto urodzenie = dataUr.size() == 10 ? CzytajDate(dataUr) : std::nullopt;
+    if (!urodzenie) return w;
+    if (const auto obliczony = ObliczWiek(*urodzenie, dataPobr)) return *obliczony;
+    komunikaty << msg::Box{QStringLiteral("OSTRZEŻENIE"),
+                           QStringLiteral("Data urodzenia musi być mniejsza od aktualnie ustawionej daty badania/pobrania!\nPopraw!"),
+                           msg::Icon::Warning};
+    w.liczba.clear();
+    return w;
 }
 
 std::optional<LekarzKolektora> LekarzZKolektora(const sql::Database& stale, const QString& lekarzNr) {

@@ -18,6 +18,7 @@
 // The notices met on the way are gathered in the order of the file, for the window to show
 // after the import.
 #pragma once
+#include "core/wiek.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "programmes/common/plik_partii.h"
@@ -104,6 +105,13 @@ struct ZapisZKolektora {
 // seat and on from the batch's highest; a batch without columns is `biezaca`.
 ZapisZKolektora ZapiszKolektorPartii(const sql::Database& baza, const OpisKolektora& opis, const PlanZKolektora& plan,
                                      const std::optional<BiezacaPartia>& biezaca);
+
+// A collector line's age: its value (a point read as a comma) and unit, or, when either is
+// empty, the age a 10-character birth date `dataUr` gives at `dataPobr`; a birth date not
+// before the sampling adds the warning to `komunikaty` and empties the value (the unit
+// stays as read).
+Wiek WiekZKolektora(const QString& wiek, const QString& jednostka, const QString& dataUr, const QDate& dataPobr,
+                    QList<msg::Box>& komunikaty);
 
 // The practice and the veterinarian a collector's header names by the veterinarian's
 // number (Lekarz.LekarzNr): "Nazwa—Miasto—Ulica" (em dashes, no blanks) and "Imie Nazwisko";

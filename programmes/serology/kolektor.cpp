@@ -8,6 +8,7 @@
 #include "db/maszyneria.h"
 #include "platform/dateformat.h"
 #include "programmes/common/kolejne_numery.h"
+#include "programmes/common/kolektor_partii.h"
 #include "programmes/common/rejestr_stad.h"
 #include "programmes/serology/partia_reguly.h"
 #include "programmes/serology/probki_import.h"
@@ -30,21 +31,9 @@ ZwierzeKolektora zwierze(const QString& l, const QDate& dataPobr, QList<msg::Box
     QVariantMap& b = z.badanie;
     QString gatunek = Pole(l, 1);
     if (gatunek == QStringLiteral("bydło")) gatunek = QStringLiteral("Bydło");
-    QString wiek = Pole(l, 6).replace(u'.', u',');
-    QString jednostka = Pole(l, 7);
     const QString dataUr = Pole(l, 5);
     const auto urodzenie = dataUr.size() == 10 ? CzytajDate(dataUr) : std::nullopt;
-    if ((wiek.isEmpty() || jednostka.isEmpty()) && urodzenie) {
-        if (const auto w = ObliczWiek(*urodzenie, dataPobr)) {
-            wiek = w->liczba;
-            jednostka = w->jednostka;
-        } else {
-            komunikaty << msg::Box{QStringLiteral("OSTRZEŻENIE"),
-                                   QStringLiteral("Data urodzenia musi być mniejsza od aktualnie ustawionej daty badania/pobrania!\nPopraw!"),
-                                   msg::Icon::Warning};
-            wiek.clear();
-        }
-    }
+    const auto [wiek, jednostka] = wspolne::WiekZKolektora(Pole(l, 6), Pole(l, 7), dataUr, dataPobr, komunikaty);
     QString plec = Pole(l, 2);
     if (!plec.isEmpty()) {
         if (gatunek == QStringLiteral("Bydło") && plec == QLatin1String("XX") && !liczba(wiek))
@@ -124,11 +113,9 @@ void planujLinie(const QStringList& linie, const QString& kodAktywny, const QDat
             plan.przeczytane = true;
             PartiaKolektora p;
             p.powiat = Pole(l, 1).trimmed();
-            if (const auto lek = stale.first(QStringLiteral("SELECT Nazwa, Miasto, Ulica, Imie, Nazwisko FROM Lekarz WHERE LekarzNr = ?"),
-                                             {Pole(l, 2)})) {
-                p.lecznica = lek->text(QStringLiteral("Nazwa")) + MyslnikLecznicy + lek->text(QStringLiteral("Miasto")) +
-                             MyslnikLecznicy + lek->text(QStringLiteral("Ulica"));
-                p.lekarz = lek->text(QStringLiteral("Imie")) + u' ' + lek->text(QStringLiteral("Nazwisko"));
+            if (const auto lek = wspolne::LekarzZKolektora(stale, Pole(l, 2))) {
+                p.lecznica = lek->lecznica;
+                p.lekarz = lek->lekarz;
             }
             p.dataPobr = Pole(l, 3);
             if (gruzlica) {
