@@ -163,7 +163,7 @@ void BazaOknaProbek::dodaj() {
         }
         wyczyscWlasne(seria);
         K.uwagi->clear();
-        WyczyscPola({K.podpowiedzi});
+        K.podpowiedzi->setEditText(QString());
         K.kolczyk->clear();
         if (seria || Opis.nrIndPozaSeria) K.nrInd->clear();
         K.wiek->clear();

@@ -117,6 +117,8 @@ void FormASF14PerlustracjaProbkobranie::proponujNumery() {
 }
 
 void FormASF14PerlustracjaProbkobranie::wyczyscWlasne(bool seria) {
+    // The remark hints left with nothing chosen as well.
+    wspolne::WyczyscPola({ui->ComboUwagi});
     if (seria) return;
     wspolne::WyczyscPola({ui->ComboKierunekBadania, ui->ComboSztukaPadlaZywa, ui->TextWaga, ui->ComboTkanka});
 }
