@@ -113,22 +113,10 @@ void FormModLiczSGr::Klawisze(bool wlaczone, bool) {
 }
 
 void FormModLiczSGr::przelacz(QAbstractButton* przycisk, QGroupBox* ramka) {
-    if (dane_->pusty()) {
-        PokazOstrzezenie(QStringLiteral("Brak danych do rachunku!"), QStringLiteral("DRUKOWANIE"));
-        return;
-    }
-    if (ramka->isVisible()) {
-        ramka->hide();
-        Klawisze(true);
-        return;
-    }
-    if (przycisk == ui->ComRachunek) {
-        const QString komunikat = KomunikatRamkiRegionu(kontekst.kodPiw, QStringLiteral("Rachunek L1-L2-L3"), true);
-        if (!komunikat.isEmpty()) PokazInfo(komunikat, QStringLiteral("INFORMACJA"));
-    }
-    ramka->show();
-    Klawisze(false);
-    przycisk->setEnabled(true);
+    PrzelaczRamke(przycisk, ramka, dane_->pusty(),
+                  przycisk == ui->ComRachunek ? KomunikatRamkiRegionu(kontekst.kodPiw, QStringLiteral("Rachunek L1-L2-L3"), true)
+                                              : QString(),
+                  [this](bool w) { Klawisze(w); });
 }
 
 void FormModLiczSGr::filtr() { PokazMiejscowosc(*dane_, ui->ComboMiejs->currentText(), g().BazaRobot.id()); }
@@ -169,8 +157,7 @@ void FormModLiczSGr::edytorRachunku(QAbstractButton* przycisk) {
             WypelnijRachunekDojazd(m, wiersz->text(QStringLiteral("Lekarz")), d);
         }
     } catch (const Blad&) {
-        const Blad b = biezacyBlad();
-        PokazInfo(QStringLiteral("Rachunek! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
+        PokazBladSzkicuRachunku();
         return;
     }
     przelacz(ui->ComFaktura, ui->FrameSpr2);

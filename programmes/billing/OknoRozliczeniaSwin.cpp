@@ -184,22 +184,10 @@ void OknoRozliczeniaSwin::Klawisze(bool wlaczone, bool) {
 
 void OknoRozliczeniaSwin::przelacz(QAbstractButton* przycisk, QGroupBox* ramka) {
     // The printouts and the window's own bill need lines; the drafting frame opens anyway.
-    if (przycisk != ui->ComFaktura && dane_->pusty()) {
-        PokazOstrzezenie(QStringLiteral("Brak danych do rachunku!"), QStringLiteral("DRUKOWANIE"));
-        return;
-    }
-    if (ramka->isVisible()) {
-        ramka->hide();
-        Klawisze(true);
-        return;
-    }
-    if (przycisk == ui->ComRachunek) {
-        const QString komunikat = KomunikatRamkiRegionu(kontekst.kodPiw, QStringLiteral("Rachunek ") + opis.program);
-        if (!komunikat.isEmpty()) PokazInfo(komunikat, QStringLiteral("INFORMACJA"));
-    }
-    ramka->show();
-    Klawisze(false);
-    przycisk->setEnabled(true);
+    PrzelaczRamke(przycisk, ramka, przycisk != ui->ComFaktura && dane_->pusty(),
+                  przycisk == ui->ComRachunek ? KomunikatRamkiRegionu(kontekst.kodPiw, QStringLiteral("Rachunek ") + opis.program)
+                                              : QString(),
+                  [this](bool w) { Klawisze(w); });
 }
 
 void OknoRozliczeniaSwin::OdswiezListe() {
@@ -261,9 +249,7 @@ void OknoRozliczeniaSwin::utworzRachunek(QAbstractButton* przycisk) {
             WypelnijRachunekStadoPusteSwin(m, d, opis);
         }
     } catch (const Blad&) {
-        // A drafting that failed is said and the editor is not shown half filled.
-        const Blad b = biezacyBlad();
-        PokazInfo(QStringLiteral("Rachunek! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
+        PokazBladSzkicuRachunku();
         return;
     }
     przelacz(ui->ComFaktura, ui->FrameSpr2);

@@ -12,6 +12,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/serology/okna_serologii.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -64,6 +65,28 @@ void ZawezZestawienie(report::Report& r, const QString& miejscowosc, const wspol
         r.title += QStringLiteral(", MIEJSCOWOŚĆ: ") + miejscowosc;
     }
     if (lekarz != WszyscyLekarze) r.title += QStringLiteral(", LEKARZ: ") + lekarz;
+}
+
+void PrzelaczRamke(QAbstractButton* przycisk, QWidget* ramka, bool brakDanych, const QString& komunikat,
+                   const std::function<void(bool)>& klawisze) {
+    if (brakDanych) {
+        PokazOstrzezenie(QStringLiteral("Brak danych do rachunku!"), QStringLiteral("DRUKOWANIE"));
+        return;
+    }
+    if (ramka->isVisible()) {
+        ramka->hide();
+        klawisze(true);
+        return;
+    }
+    if (!komunikat.isEmpty()) PokazInfo(komunikat, QStringLiteral("INFORMACJA"));
+    ramka->show();
+    klawisze(false);
+    przycisk->setEnabled(true);
+}
+
+void PokazBladSzkicuRachunku() {
+    const Blad b = biezacyBlad();
+    PokazInfo(QStringLiteral("Rachunek! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
 }
 
 void UstawPolaGodzin(QWidget* okno, QLineEdit* od, QLineEdit* do_) {

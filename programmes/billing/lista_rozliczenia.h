@@ -9,7 +9,9 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
+class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -40,6 +42,16 @@ void ZwolnijListe(wspolne::ZrodloDanych& dane);
 // The end of a settlement printout's title: the locality chosen (the report then selects
 // its rows) and the vet, unless all are.
 void ZawezZestawienie(report::Report& r, const QString& miejscowosc, const wspolne::ZrodloDanych& dane, const QString& lekarz);
+
+// Opens or closes one of the list's button frames: with `brakDanych` nothing happens but
+// the warning "Brak danych do rachunku!"; an open frame closes with the buttons back on;
+// otherwise `komunikat` (when not empty) is said, the frame shown and the buttons switched
+// off but `przycisk`.
+void PrzelaczRamke(QAbstractButton* przycisk, QWidget* ramka, bool brakDanych, const QString& komunikat,
+                   const std::function<void(bool)>& klawisze);
+// Inside a catch block: a bill draft that failed, said with its error's number and words
+// ("Rachunek! …"); the editor is then not shown half filled.
+void PokazBladSzkicuRachunku();
 
 // The hour boxes of a bill frame take "hh:mm" as it is typed.
 void UstawPolaGodzin(QWidget* okno, QLineEdit* od, QLineEdit* do_);

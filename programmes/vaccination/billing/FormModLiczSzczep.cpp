@@ -26,11 +26,6 @@ namespace tavrel::rozliczenia::szczep {
 
 namespace {
 
-QPointer<FormModLiczSzczep>& okno() {
-    static QPointer<FormModLiczSzczep> o;
-    return o;
-}
-
 const QString Tabela = QStringLiteral("WyliczeniowySGr");
 const QString Drukowanie = QStringLiteral("DRUKOWANIE");
 
@@ -75,10 +70,7 @@ FormModLiczSzczep::FormModLiczSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std:
 
 FormModLiczSzczep::~FormModLiczSzczep() = default;
 
-FormModLiczSzczep* FormModLiczSzczep::instancja() {
-    if (!okno()) okno() = new FormModLiczSzczep(g().OknoGlowne);
-    return okno();
-}
+FormModLiczSzczep* FormModLiczSzczep::instancja() { return JednoOkno<FormModLiczSzczep>(); }
 
 void FormModLiczSzczep::ustawOpis(const QString& opis) { ui->LabOpis->setText(opis); }
 
@@ -181,9 +173,7 @@ void FormModLiczSzczep::utworzRachunek(QPushButton* przycisk) {
         else if (przycisk == ui->Com2Miejs) WypelnijRachunekMiejsSzczep(m, miejscowosc, *wiersz, wierszeMiejscowosci(), d);
         else WypelnijRachunekDojazdSzczep(m, wiersz->text(QStringLiteral("Lekarz")), d);
     } catch (const Blad&) {
-        // A drafting that failed is said and the editor is not shown half filled.
-        const Blad b = biezacyBlad();
-        PokazInfo(QStringLiteral("Rachunek! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
+        PokazBladSzkicuRachunku();
         return;
     }
     edytor->findChild<QWidget*>(QStringLiteral("TextRachNr"))->setEnabled(true);
