@@ -80,11 +80,7 @@ void FormGospodarstwo::resizeEvent(QResizeEvent* e) {
 
 void FormGospodarstwo::aktywuj() {
     ui->OptionP->setChecked(true);
-    try {
-        DataDane->otworz(g().BazaStale, Tabela, {}, QStringLiteral("Wlasciciel, NrGospod"));
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    otworzListe(*DataDane, Tabela, {}, QStringLiteral("Wlasciciel, NrGospod"));
     // The whole register stays listed: emptying the box is not a search.
     {
         const QSignalBlocker cicho(ui->TextSzuk);
@@ -96,11 +92,7 @@ void FormGospodarstwo::aktywuj() {
 }
 
 void FormGospodarstwo::sortuj() {
-    try {
-        DataDane->otworz(g().BazaStale, Tabela, {}, ui->OptionN->isChecked() ? QStringLiteral("NrGospod") : QStringLiteral("Wlasciciel"));
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    otworzListe(*DataDane, Tabela, {}, ui->OptionN->isChecked() ? QStringLiteral("NrGospod") : QStringLiteral("Wlasciciel"));
 }
 
 void FormGospodarstwo::szukaj() {
@@ -109,13 +101,8 @@ void FormGospodarstwo::szukaj() {
     const QString tekst = NieNull(Obetnij(ui->TextSzuk->text()));
     const QString kolumna = PoleSzukajWg(ui->ComboSzukajWg, QStringLiteral("Wlasciciel"));
     const bool wgNumeru = kolumna == QLatin1String("NrGospod");
-    try {
-        DataDane->otworz(g().BazaStale, Tabela,
-                         {g().BazaStale.containsText(kolumna), {tekst}},
-                         wgNumeru ? QStringLiteral("NrGospod") : QStringLiteral("Wlasciciel, NrGospod"));
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    otworzListe(*DataDane, Tabela, {g().BazaStale.containsText(kolumna), {tekst}},
+                wgNumeru ? QStringLiteral("NrGospod") : QStringLiteral("Wlasciciel, NrGospod"));
     Klawisze(true);
 }
 
@@ -223,13 +210,7 @@ void FormGospodarstwo::zapisz() {
 }
 
 void FormGospodarstwo::usun() {
-    if (DataDane->pusta()) return;
-    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczoną siedzibę stada?"), QStringLiteral("PYTANIE"))) return;
-    try {
-        DataDane->usunBiezacy();
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    ramka_.usun(QStringLiteral("Czy na pewno usunąć zaznaczoną siedzibę stada?"), QStringLiteral("PYTANIE"), windowTitle(), false);
 }
 
 void FormGospodarstwo::usunWszystkie() {

@@ -97,13 +97,7 @@ void FormLabor::zapisz() {
 }
 
 void FormLabor::usun() {
-    if (DataLabor->pusta()) return;
-    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczone Laboratorium?"), QStringLiteral("PYTANIE"))) return;
-    try {
-        DataLabor->usunBiezacyNaPierwszy();
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    ramka_.usun(QStringLiteral("Czy na pewno usunąć zaznaczone Laboratorium?"), QStringLiteral("PYTANIE"), windowTitle(), true);
 }
 
 void PokazLabor(QWidget*) {

@@ -195,13 +195,8 @@ void FormLekarz::zapisz() {
 }
 
 void FormLekarz::usun() {
-    if (DataLekarz->pusta()) return;
-    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczone Lekarz?"), QStringLiteral("PYTANIE"))) return;
-    try {
-        DataLekarz->usunBiezacyNaPierwszy();
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Usuwanie lekarza"));
-    }
+    ramka_.usun(QStringLiteral("Czy na pewno usunąć zaznaczone Lekarz?"), QStringLiteral("PYTANIE"), QStringLiteral("Usuwanie lekarza"),
+                true);
 }
 
 void FormLekarz::zamknij() {

@@ -119,12 +119,7 @@ void OknoUrzedu::resizeEvent(QResizeEvent* e) {
 }
 
 void OknoUrzedu::uporzadkuj() {
-    try {
-        lista_->otworz(g().BazaStale, opis_.tabela, {},
-                       wgNazwy_->isChecked() ? QStringLiteral("Nazwa, ") + opis_.kolumnaKodu : opis_.kolumnaKodu);
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    otworzListe(*lista_, opis_.tabela, {}, wgNazwy_->isChecked() ? QStringLiteral("Nazwa, ") + opis_.kolumnaKodu : opis_.kolumnaKodu);
 }
 
 void OknoUrzedu::szukaj() {
@@ -255,12 +250,7 @@ void OknoUrzedu::usun() {
         Beep();
         return;
     }
-    if (!Pytanie(opis_.pytanieUsun, QStringLiteral("USUWANIE!"))) return;
-    try {
-        lista_->usunBiezacyNaPierwszy();
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    ramka_.usun(opis_.pytanieUsun, QStringLiteral("USUWANIE!"), windowTitle(), true);
 }
 
 void OknoUrzedu::zamknij() { hide(); }

@@ -67,21 +67,13 @@ void FormZaklad::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!g().InicjujOkno) return;
     ui->OptionN->setChecked(true);
-    try {
-        DataDane->otworz(g().BazaStale, Tabela, {}, QStringLiteral("Nazwa"));
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    otworzListe(*DataDane, Tabela, {}, QStringLiteral("Nazwa"));
     ui->TextSzuk->setFocus();
     UstawSzukajWg(ui->ComboSzukajWg, QStringLiteral("Nazwa"));
 }
 
 void FormZaklad::sortuj() {
-    try {
-        DataDane->otworz(g().BazaStale, Tabela, {}, ui->OptionN->isChecked() ? QStringLiteral("Nazwa") : QStringLiteral("IdRzezni"));
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    otworzListe(*DataDane, Tabela, {}, ui->OptionN->isChecked() ? QStringLiteral("Nazwa") : QStringLiteral("IdRzezni"));
 }
 
 void FormZaklad::szukaj() {
@@ -90,12 +82,8 @@ void FormZaklad::szukaj() {
     const QString tekst = NieNull(Obetnij(ui->TextSzuk->text()));
     const QString kolumna = PoleSzukajWg(ui->ComboSzukajWg, QStringLiteral("NIP"));
     const bool wgNazwy = kolumna == QLatin1String("Nazwa");
-    try {
-        DataDane->otworz(g().BazaStale, Tabela, {g().BazaStale.startsWithText(kolumna), {tekst}},
-                         wgNazwy ? QStringLiteral("Nazwa") : QStringLiteral("IdRzezni"));
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    otworzListe(*DataDane, Tabela, {g().BazaStale.startsWithText(kolumna), {tekst}},
+                wgNazwy ? QStringLiteral("Nazwa") : QStringLiteral("IdRzezni"));
     Klawisze(true);
 }
 
@@ -168,13 +156,7 @@ void FormZaklad::zapisz() {
 }
 
 void FormZaklad::usun() {
-    if (DataDane->pusta()) return;
-    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczonego klienta?"), QStringLiteral("PYTANIE"))) return;
-    try {
-        DataDane->usunBiezacy();
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    ramka_.usun(QStringLiteral("Czy na pewno usunąć zaznaczonego klienta?"), QStringLiteral("PYTANIE"), windowTitle(), false);
 }
 
 void FormZaklad::koniecWyboru() {

@@ -145,9 +145,28 @@ bool RamkaRejestru::zapisz(const QString& tabela, const QVariantMap& pola, const
     return true;
 }
 
+void RamkaRejestru::usun(const QString& pytanie, const QString& tytulPytania, const QString& tytulBledu, bool naPierwszy) const {
+    if (lista_->pusta()) return;
+    if (!Pytanie(pytanie, tytulPytania)) return;
+    try {
+        if (naPierwszy) lista_->usunBiezacyNaPierwszy();
+        else lista_->usunBiezacy();
+    } catch (const Blad&) {
+        PokazBlad(tytulBledu);
+    }
+}
+
 // ---------------------------------------------------------------- the register window
 
 OknoRejestru::OknoRejestru(QWidget* parent) : QDialog(parent) { setModal(true); }
+
+void OknoRejestru::otworzListe(Lista& lista, const QString& tabela, const Filtr& filtr, const QString& kolejnosc) {
+    try {
+        lista.otworz(g().BazaStale, tabela, filtr, kolejnosc);
+    } catch (const Blad&) {
+        PokazBlad(windowTitle());
+    }
+}
 
 void OknoRejestru::reject() {
     if (ramka_.widoczna()) ramka_.zamknij();

@@ -68,6 +68,11 @@ public:
     // with what was typed (false).
     bool zapisz(const QString& tabela, const QVariantMap& pola, const QString& tytulBledu) const;
 
+    // "&Usuń": nothing for an empty list; Yes to `pytanie` (titled `tytulPytania`) deletes
+    // the current row and puts the list on its first row (`naPierwszy`) or the next one; an
+    // error gets its box under `tytulBledu`.
+    void usun(const QString& pytanie, const QString& tytulPytania, const QString& tytulBledu, bool naPierwszy) const;
+
 private:
     Lista* lista_ = nullptr;
     QGroupBox* ramka_ = nullptr;
@@ -90,6 +95,9 @@ public Q_SLOTS:
 
 protected:
     explicit OknoRejestru(QWidget* parent);
+    // The list opened on the constants database (Lista::otworz); an error gets its box
+    // under the window's caption and leaves the list empty.
+    void otworzListe(Lista& lista, const QString& tabela, const Filtr& filtr, const QString& kolejnosc);
     RamkaRejestru ramka_;
 };
 
