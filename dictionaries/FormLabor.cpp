@@ -67,14 +67,8 @@ void FormLabor::popraw() {
     const auto r = ramka_.wierszDoKorekty(windowTitle());
     if (!r) return;
     ramka_.korekta();
-    ui->TextID->setText(r->text(QStringLiteral("IDLabor")));
-    ui->TextNazwa->setText(r->text(QStringLiteral("Nazwa")));
-    ui->TextMiasto->setText(r->text(QStringLiteral("Miasto")));
-    ui->TextAdres->setText(r->text(QStringLiteral("Ulica")));
-    ui->TextTelefon->setText(r->text(QStringLiteral("Telefon")));
-    ui->TextMail->setText(r->text(QStringLiteral("Email")));
-    ui->TextUwagi->setPlainText(r->text(QStringLiteral("Uwagi")));
-    PokazKodPocztowy(ui->MEBKodPoczt, *r);
+    PokazPola(this, *r, {{QStringLiteral("TextID"), QStringLiteral("IDLabor")}, {QStringLiteral("TextNazwa"), QStringLiteral("Nazwa")}});
+    PokazAdres(this, *r);
     ramka_.pokaz(QStringLiteral("KOREKTA LABORATORIUM"), ui->TextNazwa);
 }
 

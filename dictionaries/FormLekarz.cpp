@@ -126,31 +126,23 @@ void FormLekarz::kopiuj() {
     ui->TextImie->clear();
     ui->TextNazwisko->clear();
     ui->TextNazwa->setText(r.text(QStringLiteral("Nazwa")));
-    pokazAdres(r);
+    PokazAdres(this, r);
     ui->TextID->setText(QString::number(numer));
     // The identifying number and the kind stay as the frame's last use left them.
     ramka_.pokaz(QStringLiteral(" NOWY LEKARZ NA PODSTAWIE KOPII "), ui->TextImie);
-}
-
-void FormLekarz::pokazAdres(const sql::Row& r) {
-    PokazKodPocztowy(ui->MEBKodPoczt, r);
-    ui->TextMiasto->setText(r.text(QStringLiteral("Miasto")));
-    ui->TextAdres->setText(r.text(QStringLiteral("Ulica")));
-    ui->TextTelefon->setText(r.text(QStringLiteral("Telefon")));
-    ui->TextMail->setText(r.text(QStringLiteral("Email")));
-    ui->TextUwagi->setPlainText(r.text(QStringLiteral("Uwagi")));
 }
 
 void FormLekarz::popraw() {
     const auto r = ramka_.wierszDoKorekty(QStringLiteral("Lekarz"));
     if (!r) return;
     ramka_.korekta();
-    ui->TextID->setText(r->text(QStringLiteral("IDLekarz")));
-    ui->TextLekarzNr->setText(r->text(QStringLiteral("LekarzNr")));
-    ui->TextNazwa->setText(r->text(QStringLiteral("Nazwa")));
-    ui->TextNazwisko->setText(r->text(QStringLiteral("Nazwisko")));
-    ui->TextImie->setText(r->text(QStringLiteral("Imie")));
-    pokazAdres(*r);
+    PokazPola(this, *r,
+              {{QStringLiteral("TextID"), QStringLiteral("IDLekarz")},
+               {QStringLiteral("TextLekarzNr"), QStringLiteral("LekarzNr")},
+               {QStringLiteral("TextNazwa"), QStringLiteral("Nazwa")},
+               {QStringLiteral("TextNazwisko"), QStringLiteral("Nazwisko")},
+               {QStringLiteral("TextImie"), QStringLiteral("Imie")}});
+    PokazAdres(this, *r);
     wyczyscRodzaj();
     const QString rodzaj = r->text(QStringLiteral("Rodzaj"));
     if (rodzaj == Lekarz) ui->OptionLekarz->setChecked(true);

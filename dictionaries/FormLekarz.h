@@ -47,8 +47,6 @@ private:
     void wybierz();
     void wyczyscRodzaj();
     void kolorujRodzaj();
-    // The postal code, address, telephone, e-mail and remarks of a row into the frame.
-    void pokazAdres(const tavrel::sql::Row& r);
 
     std::unique_ptr<Ui::FormLekarz> ui;
     tavrel::slowniki::Lista* DataLekarz;

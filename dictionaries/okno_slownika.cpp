@@ -73,6 +73,18 @@ void usunPoPytaniu(QWidget* okno, const RamkaRejestru& ramka, Lista& lista, cons
 
 // ---------------------------------------------------------------- the edit frame
 
+void PokazPola(const QWidget* okno, const sql::Row& wiersz, const QList<PoleRamki>& pola) {
+    for (const PoleRamki& p : pola) UstawTekstKontrolki(okno->findChild<QWidget*>(p.kontrolka), wiersz.text(p.kolumna));
+}
+
+void PokazAdres(const QWidget* okno, const sql::Row& wiersz) {
+    PokazKodPocztowy(okno->findChild<QLineEdit*>(QStringLiteral("MEBKodPoczt")), wiersz);
+    PokazPola(okno, wiersz,
+              {{QStringLiteral("TextMiasto"), QStringLiteral("Miasto")}, {QStringLiteral("TextAdres"), QStringLiteral("Ulica")},
+               {QStringLiteral("TextTelefon"), QStringLiteral("Telefon")}, {QStringLiteral("TextMail"), QStringLiteral("Email")},
+               {QStringLiteral("TextUwagi"), QStringLiteral("Uwagi")}});
+}
+
 void RamkaRejestru::przygotuj(Lista* lista, QGroupBox* ramka, QList<QWidget*> klawisze, bool zLista) {
     lista_ = lista;
     ramka_ = ramka;
@@ -211,7 +223,7 @@ void OknoSlownika::popraw() {
     if (!r) return;
     Klawisze(false);
     numer_->setText(r->text(opis_.kolumnaNumeru));
-    for (const PoleRamki& p : opis_.pola) UstawTekstKontrolki(pole(p.kontrolka), r->text(p.kolumna));
+    PokazPola(this, *r, opis_.pola);
     ramka_.korekta();
     ramka_.pokaz(opis_.tytulKorekta, pole(opis_.fokus));
 }
@@ -292,7 +304,7 @@ void OknoSlownikaGatunku::popraw() {
     if (!r) return;
     Klawisze(false);
     UstawTekstKontrolki(pole(QStringLiteral("TextNazwaGat")), gatunki_->tekst(QStringLiteral("NazGatunek")));
-    for (const PoleRamki& p : opis_.pola) UstawTekstKontrolki(pole(p.kontrolka), r->text(p.kolumna));
+    PokazPola(this, *r, opis_.pola);
     ramka_.korekta();
     gatunekRamki_ = gatunki_->wiersz().value(QStringLiteral("IDGatunek")).toLongLong();
     ramka_.pokaz(opis_.tytulKorekta, pole(QStringLiteral("TextNazwa")));

@@ -121,6 +121,13 @@ struct PoleRamki {
     QString kolumna;
 };
 
+// The row's columns shown in the window's boxes of the same pairs (UstawTekstKontrolki), a
+// missing value as the empty text.
+void PokazPola(const QWidget* okno, const sql::Row& wiersz, const QList<PoleRamki>& pola);
+// The address part of a register frame from its row: the postal code (PokazKodPocztowy into
+// MEBKodPoczt), locality, street, telephone, e-mail and remarks.
+void PokazAdres(const QWidget* okno, const sql::Row& wiersz);
+
 struct OpisSlownika {
     QString tabela;                 // "GATUNEK"
     QString kolumnaNumeru;          // "IDGatunek"
