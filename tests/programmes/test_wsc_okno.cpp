@@ -454,6 +454,40 @@ private Q_SLOTS:
         QCOMPARE(s.fx.messages.texts(), QStringList{"Czy porzucić wprowadzone zmiany?"});
         QVERIFY(s.c<QGroupBox>("FramePartiaG")->isHidden());
     }
+
+    // A new sample whose number cannot be proposed (the samples' table gone) is said and
+    // leaves its frame closed under the enabled window.
+    void aFailedProposalLeavesTheSampleFrameClosed() {
+        Wsc s;
+        Wsc::partia(g().BazaProgramu, 1);
+        Wsc::probka(g().BazaProgramu, 1, 1);
+        s.otworz();
+        g().BazaProgramu.exec(QStringLiteral("DROP TABLE Badanie"));
+        s.klik("ComDodajG");
+        QCOMPARE(s.fx.messages.titles(), QStringList{"Powiadom programiste!"});
+        QVERIFY(s.c<QGroupBox>("FramePartiaG")->isHidden());
+        QVERIFY(s.c<QPushButton>("ComDodajPr")->isEnabled());
+    }
+
+    // The print choice opens at the left of "D&rukuj", level with its bottom, also after a
+    // frame under the lists was open and moved the button.
+    void thePrintChoiceSitsByThePrintButtonAfterAFrameClosed() {
+        Wsc s;
+        Wsc::partia(g().BazaProgramu, 1);
+        Wsc::probka(g().BazaProgramu, 1, 1);
+        s.otworz();
+        s.klik("ComDodajPr");
+        s.klik("ComAnulujFr");
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isHidden());
+        s.klik("ComDrukuj");
+        auto* wynik = s.c<QWidget>("FrameWynik");
+        auto* drukuj = s.c<QPushButton>("ComDrukuj");
+        QVERIFY(wynik->isVisible());
+        const QRect d(drukuj->mapTo(s.okno, QPoint()), drukuj->size());
+        const QRect w(wynik->mapTo(s.okno, QPoint()), wynik->size());
+        QCOMPARE(w.right() + 1, d.left());
+        QCOMPARE(w.bottom() + 1, d.bottom());
+    }
 };
 TAVREL_TEST(WscOknoTest)
 
