@@ -123,6 +123,17 @@ struct PlikZleceniaTestu {
         s.klik("ComMail");
         return cel;
     }
+    // The window opened and "&Plik/Mail" answered Yes to the mail question: one save dialog,
+    // proposed in the working day's folder `dzien` under the name `nazwa`; `cel` the path
+    // written (a failed check leaves the test failed).
+    void zapiszIWyslij(const QString& dzien, const QString& nazwa, QString& cel) {
+        s.otworz();
+        s.fx.messages.answer(msg::Answer::Yes);
+        cel = zapisz();
+        QCOMPARE(pliki.dialogs.size(), 1);
+        QVERIFY(pliki.dialogs[0].dir.contains(dzien));
+        QVERIFY(pliki.dialogs[0].dir.endsWith(nazwa));
+    }
     Okno s;
     desktop::Recorder pliki;
     NagranaPoczta poczta;

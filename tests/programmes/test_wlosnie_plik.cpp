@@ -61,13 +61,10 @@ class WlosniePlikTest : public QObject {
 private Q_SLOTS:
     void theOrderFileHasTheExpectedBytesAndIsMailed() {
         PlikWlosni w;
-        w.s.otworz();
-        w.s.fx.messages.answer(msg::Answer::Yes);
-        const QString cel = w.zapisz();
+        QString cel;
         // the proposed name in the working day's folder, no extension
-        QCOMPARE(w.pliki.dialogs.size(), 1);
-        QVERIFY(w.pliki.dialogs[0].dir.contains(QStringLiteral("20240520")));
-        QVERIFY(w.pliki.dialogs[0].dir.endsWith(QStringLiteral("BadanieWłośnia_PL14011234_20240520-5")));
+        w.zapiszIWyslij(QStringLiteral("20240520"), QStringLiteral("BadanieWłośnia_PL14011234_20240520-5"), cel);
+        if (QTest::currentTestFailed()) return;
         QFile f(cel);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bajty = f.readAll();

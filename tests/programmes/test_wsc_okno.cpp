@@ -49,6 +49,13 @@ bool naPolu(const QString& pole) {
     return f && (f->objectName() == pole || (f->parentWidget() && f->parentWidget()->objectName() == pole));
 }
 
+// Batch 1 with its sample 1, the window opened.
+void otworzZProbka(Wsc& s) {
+    Wsc::partia(g().BazaProgramu, 1);
+    Wsc::probka(g().BazaProgramu, 1, 1);
+    s.otworz();
+}
+
 QStringList naglowki(const Wsc& s, const char* siatka) {
     QStringList h;
     auto* t = s.c<QTableView>(siatka);
@@ -430,9 +437,7 @@ private Q_SLOTS:
     // and moves on in the sample's.
     void escapeAndEnter() {
         Wsc s;
-        Wsc::partia(g().BazaProgramu, 1);
-        Wsc::probka(g().BazaProgramu, 1, 1);
-        s.otworz();
+        otworzZProbka(s);
         s.klik("ComPopraw");
         auto* uwagi = s.c<QPlainTextEdit>("TextUwagi");
         uwagi->setFocus();
@@ -459,9 +464,7 @@ private Q_SLOTS:
     // leaves its frame closed under the enabled window.
     void aFailedProposalLeavesTheSampleFrameClosed() {
         Wsc s;
-        Wsc::partia(g().BazaProgramu, 1);
-        Wsc::probka(g().BazaProgramu, 1, 1);
-        s.otworz();
+        otworzZProbka(s);
         g().BazaProgramu.exec(QStringLiteral("DROP TABLE Badanie"));
         s.klik("ComDodajG");
         QCOMPARE(s.fx.messages.titles(), QStringList{"Powiadom programiste!"});
@@ -473,9 +476,7 @@ private Q_SLOTS:
     // frame under the lists was open and moved the button.
     void thePrintChoiceSitsByThePrintButtonAfterAFrameClosed() {
         Wsc s;
-        Wsc::partia(g().BazaProgramu, 1);
-        Wsc::probka(g().BazaProgramu, 1, 1);
-        s.otworz();
+        otworzZProbka(s);
         s.klik("ComDodajPr");
         s.klik("ComAnulujFr");
         QVERIFY(s.c<QGroupBox>("FramePartia")->isHidden());

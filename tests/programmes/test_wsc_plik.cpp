@@ -45,12 +45,9 @@ class WscPlikTest : public QObject {
 private Q_SLOTS:
     void theOrderFileEqualsTheCheckedInOneAndIsMailed() {
         PlikWsc w;
-        w.s.otworz();
-        w.s.fx.messages.answer(msg::Answer::Yes);
-        const QString cel = w.zapisz();
-        QCOMPARE(w.pliki.dialogs.size(), 1);
-        QVERIFY(w.pliki.dialogs[0].dir.contains(QStringLiteral("20240315")));
-        QVERIFY(w.pliki.dialogs[0].dir.endsWith(QStringLiteral("Wscieklizna_20240315-5")));
+        QString cel;
+        w.zapiszIWyslij(QStringLiteral("20240315"), QStringLiteral("Wscieklizna_20240315-5"), cel);
+        if (QTest::currentTestFailed()) return;
         QVERIFY(QDir(w.s.fx.local(R"(C:\Tavrel\Eksport\20240315)")).exists());
         QFile f(cel), oczekiwany(Dane(QStringLiteral("zamowienie_partii_wsc.txt")));
         QVERIFY(f.open(QIODevice::ReadOnly));
