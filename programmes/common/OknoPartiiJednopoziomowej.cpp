@@ -159,6 +159,15 @@ bool OknoPartiiJednopoziomowej::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
+void OknoPartiiJednopoziomowej::wRamce(const QString& tytul, const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const Blad&) {
+        Klawisze(true, true);
+        PokazBlad(tytul);
+    }
+}
+
 void OknoPartiiJednopoziomowej::pokazOdmowe(const Odmowa& o) { PokazOdmowe(this, o); }
 
 std::optional<qint64> OknoPartiiJednopoziomowej::odmowa(const Odmowa& o) {
@@ -173,7 +182,7 @@ void OknoPartiiJednopoziomowej::usunPartie() { UsunPartieZProbkami(siatki(), k.L
 // ================================================================== batch frame
 
 void OknoPartiiJednopoziomowej::nowaPartia() {
-    try {
+    wRamce(PowiadomBezOgonka, [this] {
         Klawisze(false, false);
         PokazRamke(k.FramePartia, QStringLiteral("NOWA PARTIA"));
         uklad();
@@ -185,15 +194,12 @@ void OknoPartiiJednopoziomowej::nowaPartia() {
         k.TextNrPartii->setText(QString::number(ProponowanyNrPartii(g().BazaProgramu)));
         ZapomnijZmiany(k.FramePartia);
         opis.poleNowejPartii->setFocus();
-    } catch (const Blad&) {
-        Klawisze(true, true);
-        PokazBlad(PowiadomBezOgonka);
-    }
+    });
 }
 
 void OknoPartiiJednopoziomowej::edycjaPartii() {
     if (DataPartia->pusty()) return;
-    try {
+    wRamce(Powiadom, [this] {
         TrybEdycji = QStringLiteral("Popraw");
         if (opis.staryNrZamkniety) k.TextNrPartii->setEnabled(false);
         Klawisze(false, false);
@@ -203,10 +209,7 @@ void OknoPartiiJednopoziomowej::edycjaPartii() {
         wczytajPartie();
         ZapomnijZmiany(k.FramePartia);
         k.ComZapiszFr->setFocus();
-    } catch (const Blad&) {
-        Klawisze(true, true);
-        PokazBlad(Powiadom);
-    }
+    });
 }
 
 void OknoPartiiJednopoziomowej::zapiszPartie() {
@@ -251,7 +254,7 @@ void OknoPartiiJednopoziomowej::wybierzDate(QLineEdit* pole, QPushButton* przyci
 // The proposals are made before the frame is shown, so that one that fails leaves it closed.
 void OknoPartiiJednopoziomowej::nowaProbka() {
     if (DataPartia->pusty()) return;
-    try {
+    wRamce(PowiadomBezOgonka, [this] {
         TrybEdycji = QStringLiteral("Dodaj");
         Klawisze(false, false);
         proponujProbke();
@@ -262,15 +265,12 @@ void OknoPartiiJednopoziomowej::nowaProbka() {
         uklad();
         NowyWpis = true;
         opis.poleNowejProbki->setFocus();
-    } catch (const Blad&) {
-        Klawisze(true, true);
-        PokazBlad(PowiadomBezOgonka);
-    }
+    });
 }
 
 void OknoPartiiJednopoziomowej::edycjaProbki() {
     if (DataPartiaG->pusty()) return;
-    try {
+    wRamce(Powiadom, [this] {
         TrybEdycji = QStringLiteral("Popraw");
         Klawisze(false, false);
         NowyWpis = false;
@@ -283,14 +283,11 @@ void OknoPartiiJednopoziomowej::edycjaProbki() {
         k.TextUwagiG->setPlainText(TekstDoPola(DataPartiaG->pole(QStringLiteral("Uwagi"))));
         ZapomnijZmiany(k.FramePartiaG);
         k.ComAnulujFrNaPIW->setFocus();
-    } catch (const Blad&) {
-        Klawisze(true, true);
-        PokazBlad(Powiadom);
-    }
+    });
 }
 
 void OknoPartiiJednopoziomowej::zapiszProbke() {
-    try {
+    wRamce(Powiadom, [this] {
         const std::optional<qint64> id = zapiszDaneProbki();
         if (!id) return;
         DataPartiaG->odswiez(*id);
@@ -302,10 +299,7 @@ void OknoPartiiJednopoziomowej::zapiszProbke() {
                 Klawisze(true, true);
             });
         podpisProbek();
-    } catch (const Blad&) {
-        Klawisze(true, true);
-        PokazBlad(Powiadom);
-    }
+    });
 }
 
 void OknoPartiiJednopoziomowej::anulujProbke() {

@@ -179,6 +179,9 @@ protected:
 
 private:
     SiatkiPartii siatki() const;
+    // A frame's operation `f`; an error it raises switches the window back on and is said
+    // under `tytul`.
+    void wRamce(const QString& tytul, const std::function<void()>& f);
     void pierwszaAktywacja();
     void usunPartie();
     void edycjaPartii();
