@@ -5,18 +5,58 @@
 namespace tavrel::db::programy {
 using namespace dekl;
 
-sql::Table SalmonellaFerma() {
-    return Tabela("Ferma", {
-        Dlugi("IdFerma"),
-        Tekst("Klasa", 20),
-        Tekst("Podklasa", 20),
-        Tekst("WNI", 17),
+namespace {
+// The owner of a farm, as the farm and each of its tests keep it: name, first name and address.
+Kolumny wlasciciel() {
+    return {
         Tekst("Nazwisko", 30),
         Tekst("Imie", 20),
         Tekst("Miejscowosc", 30),
         Tekst("Ulica", 50),
         Tekst("KodPocztowy", 6),
         Tekst("Poczta", 30),
+    };
+}
+
+// Where a flock is kept and which one it is: the farm, its number, the poultry house, the
+// production hall, the flock's number in the house and the year.
+Kolumny miejsceStada() {
+    return {
+        Dlugi("IdFerma"),
+        Tekst("WNI", 17),
+        Calk("Kurnik"),
+        Tekst("HalaProdukcyjna", 4),
+        Calk("KolejneStado"),
+        Tekst("Rok", 4),
+    };
+}
+
+// The flock before it: its number, poultry house and year.
+Kolumny poprzednieStado() {
+    return {
+        Calk("PoprzedniNrStada"),
+        Calk("PoprzedniKurnik"),
+        Tekst("PoprzedniRok", 4),
+    };
+}
+
+// The flock's vaccinations against the two serotypes and the vaccine.
+Kolumny szczepienieStada() {
+    return {
+        Tekst("SzczepienieEnteritidis", 15),
+        Tekst("SzczepienieTyphimurium", 15),
+        Tekst("NazwaSzczepionki", 50),
+    };
+}
+}  // namespace
+
+sql::Table SalmonellaFerma() {
+    return Tabela("Ferma", Kolumny{
+        Dlugi("IdFerma"),
+        Tekst("Klasa", 20),
+        Tekst("Podklasa", 20),
+        Tekst("WNI", 17),
+    } + wlasciciel() + Kolumny{
         Tekst("Gmina", 30),
         Tekst("FermaMiejscowosc", 30),
         Tekst("FermaUlica", 50),
@@ -47,14 +87,9 @@ sql::Table SalmonellaFerma() {
 }
 
 sql::Table SalmonellaStado() {
-    return Tabela("Stado", {
+    return Tabela("Stado", Kolumny{
         Dlugi("IdStado"),
-        Dlugi("IdFerma"),
-        Tekst("WNI", 17),
-        Calk("Kurnik"),
-        Tekst("HalaProdukcyjna", 4),
-        Calk("KolejneStado"),
-        Tekst("Rok", 4),
+    } + miejsceStada() + Kolumny{
         Tekst("RodzajStada", 30),
         Tekst("LiniaProdukcyjna", 50),
         Tekst("StadoObjeteProgramem", 3),
@@ -73,40 +108,19 @@ sql::Table SalmonellaStado() {
         Data("DataWstawieniaStada"),
         Data("DataLikwidacjiStada"),
         Tekst("WNIRzezni", 17),
-        Calk("PoprzedniNrStada"),
-        Calk("PoprzedniKurnik"),
-        Tekst("PoprzedniRok", 4),
-        Tekst("SzczepienieEnteritidis", 15),
-        Tekst("SzczepienieTyphimurium", 15),
-        Tekst("NazwaSzczepionki", 50),
+    } + poprzednieStado() + szczepienieStada() + Kolumny{
         Memo("Uwagi"),
     });
 }
 
 sql::Table SalmonellaBadanie() {
-    return Tabela("Badanie", {
+    return Tabela("Badanie", Kolumny{
         Dlugi("IdBadanie"),
-        Dlugi("IdFerma"),
-        Tekst("WNI", 17),
-        Calk("Kurnik"),
-        Tekst("HalaProdukcyjna", 4),
-        Calk("KolejneStado"),
-        Tekst("Rok", 4),
-        Calk("PoprzedniNrStada"),
-        Calk("PoprzedniKurnik"),
-        Tekst("PoprzedniRok", 4),
-        Tekst("Nazwisko", 30),
-        Tekst("Imie", 20),
-        Tekst("Miejscowosc", 30),
-        Tekst("Ulica", 50),
-        Tekst("KodPocztowy", 6),
-        Tekst("Poczta", 30),
+    } + miejsceStada() + poprzednieStado() + wlasciciel() + Kolumny{
         Dlugi("PtakowWStadzieWDniuWstawienia"),
         Tekst("EtapProdukcji", 20),
         Tekst("TypUtrzymania", 40),
-        Tekst("SzczepienieEnteritidis", 15),
-        Tekst("SzczepienieTyphimurium", 15),
-        Tekst("NazwaSzczepionki", 50),
+    } + szczepienieStada() + Kolumny{
         Data("DataOstatniegoSzczepienia"),
         Tekst("TypProbki", 100),
         Data("DataPobrania"),

@@ -7,18 +7,13 @@ namespace tavrel::db::programy {
 using namespace dekl;
 
 sql::Table PartiaSzczep(const QString& kodPiw) {
-    return Tabela("Partia", {
+    return Tabela("Partia", Kolumny{
         Dlugi("Partia"),
         Tekst("Czystopis", 1),
         Data("DataSzczep"),
         Tekst("LECZNICA", 100),
         Tekst("LEKARZ", 100),
-        Tekst("NrGospod", 13),
-        Tekst("Wlasciciel", 30),
-        Tekst("MiejscowoscPobr", 30),
-        Tekst("NrPosesja", 20),
-        Tekst("MiejscowoscPobr1", 30),
-        Tekst("NrPosesja1", 20),
+    } + gospodarstwoPobrania() + Kolumny{
         Tekst("Gmina", 50),
         KolumnaPowiat(kodPiw),
         Tekst("NazPowiat", 50),
