@@ -9,32 +9,31 @@ sql::Table PartiaAIV(const QString& kodPiw) {
 }
 
 sql::Table PartiaGAIV() {
-    return Tabela("PartiaG", siedzibaPartii() + Kolumny{
-        Tekst("Gmina", 50),
-        Tekst("GPSszerokosc", 20),
-        Tekst("GPSdlugosc", 20),
-        Tekst("CelBadania", 100),
-        Tekst("Rodzaj", 30),
-        Tekst("Uzytkowosc", 50),
-        Tekst("Status", 100),
-    } + budynkiSiedziby() + Kolumny{
-        Calk("DoPobrania"),
-        Tekst("Obecnosc", 3),
-    } + obszarOgniskaSiedziby() + Kolumny{
-        Data("DataZaladunku"),
-        Tekst("GodzZaladunku", 5),
-        Memo("Uwagi"),
-    });
+    return Tabela("PartiaG", siedzibaPartii()
+        + Kolumny{
+            Tekst("Gmina", 50),
+            Tekst("GPSszerokosc", 20),
+            Tekst("GPSdlugosc", 20),
+            Tekst("CelBadania", 100),
+            Tekst("Rodzaj", 30),
+            Tekst("Uzytkowosc", 50),
+            Tekst("Status", 100),
+        }
+        + budynkiSiedziby()
+        + Kolumny{Calk("DoPobrania"), Tekst("Obecnosc", 3)}
+        + obszarOgniskaSiedziby()
+        + Kolumny{Data("DataZaladunku"), Tekst("GodzZaladunku", 5), Memo("Uwagi")});
 }
 
 sql::Table BadanieAIV() {
-    return Tabela("Badanie", probkaZwierzecia({Tekst("NrIdentProbki", 20)}) + Kolumny{
-        Tekst("NieBadaj", 1),
-        Tekst("BadajPCR", 1),
-        Tekst("PCR", 8),
-        Tekst("Wywiad", 255),
-        Memo("Uwagi"),
-    });
+    return Tabela("Badanie", probkaZwierzecia({Tekst("NrIdentProbki", 20)})
+        + Kolumny{
+            Tekst("NieBadaj", 1),
+            Tekst("BadajPCR", 1),
+            Tekst("PCR", 8),
+            Tekst("Wywiad", 255),
+            Memo("Uwagi"),
+        });
 }
 
 }  // namespace tavrel::db::programy

@@ -9,27 +9,21 @@ using namespace dekl;
 // --- The month file as the first register needs it ---------------------------------------
 
 sql::Table PartiaASF(const QString& kodPiw) {
-    return Tabela("Partia", partiaZwierzat(kodPiw, 60) + Kolumny{
-        Tekst("Platne", 1),
-    } + wynikiPartii() + Kolumny{
-        Tekst("ASF", 6),
-    } + celIPobraniePartii());
+    return Tabela("Partia", partiaZwierzat(kodPiw, 60) + Kolumny{Tekst("Platne", 1)} + wynikiPartii()
+        + Kolumny{Tekst("ASF", 6)} + celIPobraniePartii());
 }
 
-sql::Table PartiaGASF() {
-    return Tabela("PartiaG", siedzibaPartii() + Kolumny{
-        Memo("Uwagi"),
-    });
-}
+sql::Table PartiaGASF() { return Tabela("PartiaG", siedzibaPartii() + Kolumny{Memo("Uwagi")}); }
 
 sql::Table BadanieASF() {
-    return Tabela("Badanie", probkaZwierzecia({Tekst("NrIdentProbki", 20)}) + opisZwierzecia() + Kolumny{
-        Tekst("NieBadaj", 1),
-        Tekst("Elisa", 8),
-        Tekst("PCR", 8),
-        Tekst("Wynik", 8),
-        Memo("Uwagi"),
-    });
+    return Tabela("Badanie", probkaZwierzecia({Tekst("NrIdentProbki", 20)}) + opisZwierzecia()
+        + Kolumny{
+            Tekst("NieBadaj", 1),
+            Tekst("Elisa", 8),
+            Tekst("PCR", 8),
+            Tekst("Wynik", 8),
+            Memo("Uwagi"),
+        });
 }
 
 // --- The month file as the farm register needs it ----------------------------------------
@@ -47,21 +41,20 @@ QList<sql::Column> materialy(int rozmiar) {
 }  // namespace
 
 Kolumny dekl::kolumnyPartiiFermowej(const QString& kodPiw, int rozmiarMaterialu, const Kolumny& przedUwagami) {
-    return naglowekPartii(kodPiw) + Kolumny{
-        Tekst("GodzDoLab", 5),
-    } + datyBadania() + materialy(rozmiarMaterialu) + wynikiPartii() + Kolumny{
-        Tekst("PobranoOd", 50),
-        Tekst("Warunki", 50),
-        Tekst("Informacje", 255),
-        Tekst("ObszarZagrozeniaTN", 3),
-        Tekst("StrefaProgramu", 50),
-        Tekst("RodzajBadania", 100),
-        Tekst("NumerSprawy", 50),
-        Tekst("Laboratorium", 50),
-        Calk("LiczbaAnalizPCR"),
-    } + przedUwagami + Kolumny{
-        Memo("Uwagi"),
-    };
+    return naglowekPartii(kodPiw) + Kolumny{Tekst("GodzDoLab", 5)} + datyBadania() + materialy(rozmiarMaterialu)
+        + wynikiPartii()
+        + Kolumny{
+            Tekst("PobranoOd", 50),
+            Tekst("Warunki", 50),
+            Tekst("Informacje", 255),
+            Tekst("ObszarZagrozeniaTN", 3),
+            Tekst("StrefaProgramu", 50),
+            Tekst("RodzajBadania", 100),
+            Tekst("NumerSprawy", 50),
+            Tekst("Laboratorium", 50),
+            Calk("LiczbaAnalizPCR"),
+        }
+        + przedUwagami + Kolumny{Memo("Uwagi")};
 }
 
 sql::Table PartiaASF14(const QString& kodPiw) {
@@ -69,30 +62,24 @@ sql::Table PartiaASF14(const QString& kodPiw) {
 }
 
 sql::Table PartiaGASF14() {
-    return Tabela("PartiaG", siedzibaPartii() + Kolumny{
-        Tekst("Gmina", 50),
-        Tekst("Status", 100),
-        Tekst("Rodzaj", 30),
-    } + budynkiSiedziby() + swinieSiedziby() + Kolumny{
-        Tekst("Probkobranie", 20),
-        Calk("DoPobrania"),
-        Tekst("Obecnosc", 3),
-        Tekst("CelBadania", 100),
-    } + obszarOgniskaSiedziby() + Kolumny{
-        Memo("Uwagi"),
-    });
+    return Tabela("PartiaG", siedzibaPartii()
+        + Kolumny{Tekst("Gmina", 50), Tekst("Status", 100), Tekst("Rodzaj", 30)}
+        + budynkiSiedziby() + swinieSiedziby()
+        + Kolumny{Tekst("Probkobranie", 20), Calk("DoPobrania"), Tekst("Obecnosc", 3), Tekst("CelBadania", 100)}
+        + obszarOgniskaSiedziby() + Kolumny{Memo("Uwagi")});
 }
 
 sql::Table BadanieASF14() {
-    return Tabela("Badanie", probkaZwierzecia() + Kolumny{
-        Tekst("NieBadaj", 1),
-        Tekst("BadajPCR", 1),
-        Tekst("BadajElisa", 1),
-        Tekst("Elisa", 8),
-        Tekst("PCR", 8),
-        Tekst("Wywiad", 255),
-        Memo("Uwagi"),
-    });
+    return Tabela("Badanie", probkaZwierzecia()
+        + Kolumny{
+            Tekst("NieBadaj", 1),
+            Tekst("BadajPCR", 1),
+            Tekst("BadajElisa", 1),
+            Tekst("Elisa", 8),
+            Tekst("PCR", 8),
+            Tekst("Wywiad", 255),
+            Memo("Uwagi"),
+        });
 }
 
 // --- The month file as it is made: both registers' columns --------------------------------

@@ -5,37 +5,33 @@ namespace tavrel::db::programy {
 using namespace dekl;
 
 sql::Table PartiaAuj(const QString& kodPiw) {
-    return Tabela("Partia", partiaZwierzat(kodPiw, 30) + Kolumny{
-        Tekst("BadanieNr", 2),
-        Tekst("BadanieNrX", 2),
-        Tekst("Platne", 1),
-    } + wynikiPartii() + celIPobraniePartii());
+    return Tabela("Partia", partiaZwierzat(kodPiw, 30)
+        + Kolumny{Tekst("BadanieNr", 2), Tekst("BadanieNrX", 2), Tekst("Platne", 1)}
+        + wynikiPartii() + celIPobraniePartii());
 }
 
 sql::Table PartiaGAuj() {
-    return Tabela("PartiaG", siedzibaPartii() + Kolumny{
-        Tekst("Wolne", 1),
-        Tekst("Rodzaj", 30),
-    } + budynkiSiedziby() + Kolumny{
-        Dlugi("LochKnur"),
-    } + swinieSiedziby() + Kolumny{
-        Tekst("Status", 100),
-        Tekst("StatusPowod", 100),
-        Memo("Uwagi"),
-        Tekst("Powtorne", 1),
-        Tekst("Szczepienie", 15),
-        Tekst("Gmina", 50),
-    });
+    return Tabela("PartiaG", siedzibaPartii() + Kolumny{Tekst("Wolne", 1), Tekst("Rodzaj", 30)}
+        + budynkiSiedziby() + Kolumny{Dlugi("LochKnur")} + swinieSiedziby()
+        + Kolumny{
+            Tekst("Status", 100),
+            Tekst("StatusPowod", 100),
+            Memo("Uwagi"),
+            Tekst("Powtorne", 1),
+            Tekst("Szczepienie", 15),
+            Tekst("Gmina", 50),
+        });
 }
 
 sql::Table BadanieAuj() {
-    return Tabela("Badanie", probkaZwierzecia() + Kolumny{
-        Tekst("NieBadaj", 1),
-        Tekst("Elisa", 8),
-        Tekst("Wynik", 8),
-        Tekst("ObjawyChorobowe", 30),
-        Memo("Uwagi"),
-    });
+    return Tabela("Badanie", probkaZwierzecia()
+        + Kolumny{
+            Tekst("NieBadaj", 1),
+            Tekst("Elisa", 8),
+            Tekst("Wynik", 8),
+            Tekst("ObjawyChorobowe", 30),
+            Memo("Uwagi"),
+        });
 }
 
 }  // namespace tavrel::db::programy

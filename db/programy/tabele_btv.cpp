@@ -5,16 +5,12 @@ namespace tavrel::db::programy {
 using namespace dekl;
 
 sql::Table PartiaBTV(const QString& kodPiw) {
-    return Tabela("Partia", partiaZwierzat(kodPiw, 30) + Kolumny{
-        Tekst("BadanieNr", 1),
-    } + wynikiPartii() + celIPobraniePartii());
+    return Tabela("Partia", partiaZwierzat(kodPiw, 30) + Kolumny{Tekst("BadanieNr", 1)} + wynikiPartii()
+        + celIPobraniePartii());
 }
 
 sql::Table PartiaGBTV() {
-    return Tabela("PartiaG", siedzibaPartii() + budynkiSiedziby() + Kolumny{
-        Dlugi("Obserwowane"),
-        Memo("Uwagi"),
-    });
+    return Tabela("PartiaG", siedzibaPartii() + budynkiSiedziby() + Kolumny{Dlugi("Obserwowane"), Memo("Uwagi")});
 }
 
 sql::Table BadanieBTV() {

@@ -6,24 +6,16 @@ namespace tavrel::db::programy {
 using namespace dekl;
 
 sql::Table PartiaCSF(const QString& kodPiw) {
-    return Tabela("Partia", partiaZwierzat(kodPiw, 30) + Kolumny{
-        Tekst("Platne", 1),
-    } + wynikiPartii() + Kolumny{
-        Tekst("CSF", 6),
-        Memo("Uwagi"),
-    });
+    return Tabela("Partia", partiaZwierzat(kodPiw, 30) + Kolumny{Tekst("Platne", 1)} + wynikiPartii()
+        + Kolumny{Tekst("CSF", 6), Memo("Uwagi")});
 }
 
 // The herd seats of a CSF batch are kept exactly as those of the first ASF register.
 sql::Table PartiaGCSF() { return PartiaGASF(); }
 
 sql::Table BadanieCSF() {
-    return Tabela("Badanie", probkaZwierzecia() + opisZwierzecia() + Kolumny{
-        Tekst("NieBadaj", 1),
-        Tekst("Elisa", 8),
-        Tekst("Wynik", 8),
-        Memo("Uwagi"),
-    });
+    return Tabela("Badanie", probkaZwierzecia() + opisZwierzecia()
+        + Kolumny{Tekst("NieBadaj", 1), Tekst("Elisa", 8), Tekst("Wynik", 8), Memo("Uwagi")});
 }
 
 sql::Table ProbkaCSF14() {
