@@ -36,8 +36,7 @@ Kolumny celIPobraniePartii();
 
 // The batch table of the ASF farm register, shared with avian influenza: the material
 // columns' width and the columns between LiczbaAnalizPCR and Uwagi differ.
-Kolumny kolumnyPartiiFermowej(const QString& kodPiw, int rozmiarMaterialu,
-                                         const Kolumny& przedUwagami);
+Kolumny kolumnyPartiiFermowej(const QString& kodPiw, int rozmiarMaterialu, const Kolumny& przedUwagami);
 
 // --- Herd seats (PartiaG) ------------------------------------------------------------------
 
