@@ -18,7 +18,8 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QTemporaryDir>
+#include "bench/instalacja.h"
+#include "bench/rachunki.h"
 #include "bench/uruchom.h"
 
 #include <benchmark/benchmark.h>
@@ -33,20 +34,12 @@ const QString Kod = QStringLiteral("1401");
 const QDate Data(2024, 5, 15);
 constexpr int Partii = 1000, Siedzib = 4000;
 
-struct Zestaw {
-    QTemporaryDir katalog;
-    QWidget glowne;
-    msg::Recorder komunikaty;
+struct Zestaw : bench::Katalogi {
+    bench::OknoGlowne glowne{Kod, QStringLiteral("15.05.2024"), QStringLiteral("MAJ")};
     int linii = 0;
     Zestaw() {
-        places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
-        for (auto [n, t] : {std::pair{"LabelKodPiw", Kod}, {"LabelData", QStringLiteral("15.05.2024")}, {"LabMonth", QStringLiteral("MAJ")}})
-            (new QLabel(t, &glowne))->setObjectName(QString::fromLatin1(n));
-        g().OknoGlowne = &glowne;
-        QDir().mkpath(places::local(QStringLiteral("C:\\Tavrel\\Dane")));
         QDir().mkpath(places::local(QStringLiteral("R:\\Dane\\2024")));
-        g().BazaRobot = sql::Database::create(places::local(QStringLiteral("C:\\Tavrel\\Dane\\Robot.mdb")));
-        db::utworzBrakujaceTabele(g().BazaRobot, db::tabeleRobot());
+        bench::NowaBazaRobocza();
         const db::Okres o{Data, Kod, QStringLiteral("MAJ")};
         const QString sciezka = db::SciezkaMiesiaca(QStringLiteral("Auj"), Kod, Data);
         db::programy::TworzBazyAuj(sciezka, o);
@@ -71,18 +64,10 @@ struct Zestaw {
                     b.insert(QStringLiteral("Badanie"), {{"PartiaG", h + 1}, {"NrStado", ++probka}, {"NrProbki", probka}});
             }
         });
-        g().BazaRachunek = sql::Database::create(places::local(QStringLiteral("R:\\Dane\\2024\\Rachunek1401PIW2024.mdb")));
-        g().BazaRachunek.createTable({TabelaRachunkowAuj, db::KolumnyFakturaAuj()});
-        g().BazaRachunek.transaction([&] {
-            for (int n = 1; n <= 3000; ++n)
-                g().BazaRachunek.insert(TabelaRachunkowAuj, {{"RachNr", n}, {"Mc", QStringLiteral("%1").arg(n % 12 + 1, 2, 10, QLatin1Char('0'))},
-                                                             {"LabNRGOSPOD", QStringLiteral("PL%1").arg(n)}, {"LiczbaZ1", n % 9},
-                                                             {"LabMIEJSCOWOSCPOBR", "Wieś"}});
-        });
+        bench::RokRachunkow(TabelaRachunkowAuj, db::KolumnyFakturaAuj(), 3000);
         PrzygotujWyliczeniowy(g().BazaRobot, okres());
         linii = g().BazaRobot.scalar(QStringLiteral("SELECT count(*) FROM WyliczeniowySGr")).toInt();
     }
-    ~Zestaw() { g().OknoGlowne = nullptr; }
     static OkresRozliczenia okres() { return {{Data, Kod, QStringLiteral("MAJ")}, QDate(2024, 5, 1), QDate(2024, 5, 31), WszyscyLekarze}; }
 };
 
@@ -125,13 +110,7 @@ BENCHMARK(BM_OkIRozliczenie)->Unit(benchmark::kMillisecond);
 // The save's checks of a new bill against the year's bills.
 void BM_SprawdzZapis(benchmark::State& s) {
     std::unique_ptr<ModelRachunku> m(NowyModelAuj(nullptr));
-    m->ustaw("TextRachNr", "3001");
-    m->ustaw("TextDniaData", "20.05.2024");
-    m->ustaw("TextLekarzNr", "7");
-    m->ustaw("LabNRGOSPOD", "PL12");
-    m->ustaw("LabMIEJSCOWOSCPOBR", QStringLiteral("Wieś"));
-    m->ustaw("TextLiczbaZ1", "3");
-    m->ustaw("TextMc", "01");
+    bench::NowyRachunek(*m);
     for (auto _ : s) {
         benchmark::DoNotOptimize(SprawdzZapisAuj(*m, Kod, g().BazaRachunek, true));
         benchmark::DoNotOptimize(TaSamaPracaAuj(g().BazaRachunek, *m));

@@ -3,6 +3,7 @@
 #include "db/stado.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
+#include "support/stare_bazy.h"
 #include "support/testmain.h"
 #include "support/zrzut.h"
 
@@ -173,9 +174,7 @@ private Q_SLOTS:
     }
 
     void damagedOrLockedRegisterIsReported_data() {
-        QTest::addColumn<bool>("zablokowany");
-        QTest::newRow("damaged") << false;
-        QTest::newRow("locked") << true;
+        test::UszkodzonaLubZablokowana();
     }
     void damagedOrLockedRegisterIsReported() {
         QFETCH(bool, zablokowany);
@@ -186,10 +185,7 @@ private Q_SLOTS:
         sql::Database inna;
         if (zablokowany) {
             staryRejestr(Ogolny, {"MlodeAuj"});
-            sql::Database::setBusyTimeoutMs(50);
-            inna = OtworzBaze(Ogolny);
-            inna.exec("BEGIN EXCLUSIVE");
-            inna.exec("UPDATE BYDLO SET LICZBA = 26");
+            inna = test::ZablokowanaBaza(Ogolny, "UPDATE BYDLO SET LICZBA = 26");
         } else {
             fx.write(Ogolny, "zepsuty rejestr");
         }

@@ -124,9 +124,7 @@ private Q_SLOTS:
 
     void earlierRatesAreRestoredUnsaved() {
         Modul m(QStringLiteral("1401"), false);
-        g().DataRobocza = QDate(2022, 8, 1);
-        m.glowne.findChild<QLabel*>("LabelData")->setText("01.08.2022");
-        m.glowne.findChild<QLabel*>("LabMonth")->setText(QStringLiteral("SIERPIEŃ"));
+        m.ustawDate(QDate(2022, 8, 1));
         noweStawki();
         auto* w = m.stawki();
         Modul::e(w, "MebOd")->setText("01.08.2022");
