@@ -58,20 +58,20 @@ void miesiac(const Program& p, int m) {
         for (const sql::Table& t : p.uklad(Kod)) b.createTable(t);
         const QDate data(Rok, m, 10);
         bench::Wstaw(b, QStringLiteral("Partia"), QStringLiteral("Partia, POWIAT, DataPobr, MaterialPobrany1A, MaterialPobrany1B"),
-              QStringLiteral("(?,?,?,?,?)"), Partii,
-              [&](int i) { return QVariantList{i, Kod, data, QStringLiteral("kość"), QStringLiteral("udowa")}; });
+                     QStringLiteral("(?,?,?,?,?)"), Partii,
+                     [&](int i) { return QVariantList{i, Kod, data, QStringLiteral("kość"), QStringLiteral("udowa")}; });
         bench::Wstaw(b, QStringLiteral("PartiaG"), QStringLiteral("PartiaG, Partia, NrGospod, Wlasciciel, BudynekNr"),
-              QStringLiteral("(?,?,?,?,?)"), Ferm, [&](int i) {
-                  return QVariantList{i, partiaFermy(i), QStringLiteral("%1-001").arg(m * 100000 + i, 9, 10, QLatin1Char('0')),
-                                      QStringLiteral("Kowalski %1").arg(i), QStringLiteral("1")};
-              });
+                     QStringLiteral("(?,?,?,?,?)"), Ferm, [&](int i) {
+                         return QVariantList{i, partiaFermy(i), QStringLiteral("%1-001").arg(m * 100000 + i, 9, 10, QLatin1Char('0')),
+                                             QStringLiteral("Kowalski %1").arg(i), QStringLiteral("1")};
+                     });
         // Five samples a farm, numbered in the farm and in the batch.
         bench::Wstaw(b, QStringLiteral("Badanie"), QStringLiteral("PartiaG, NrStado, NrProbki, KodKreskowy, NrKolczyka, Gatunek"),
-              QStringLiteral("(?,?,?,?,?,?)"), Probek, [&](int i) {
-                  const int ferma = (i - 1) / 5 + 1;
-                  return QVariantList{ferma, (i - 1) % 5 + 1, i, kodKreskowy(m, i),
-                                      QStringLiteral("PL%1").arg(ferma * 10 + (i - 1) % 5), QStringLiteral("Świnia")};
-              });
+                     QStringLiteral("(?,?,?,?,?,?)"), Probek, [&](int i) {
+                         const int ferma = (i - 1) / 5 + 1;
+                         return QVariantList{ferma, (i - 1) % 5 + 1, i, kodKreskowy(m, i),
+                                             QStringLiteral("PL%1").arg(ferma * 10 + (i - 1) % 5), QStringLiteral("Świnia")};
+                     });
     });
 }
 

@@ -61,19 +61,19 @@ struct Zestaw {
         sql::Database::createWith(plik, [&](const sql::Database& b) {
             for (const sql::Table& t : uklad) b.createTable(t);
             bench::Wstaw(b, QStringLiteral("Partia"), QStringLiteral("Partia, POWIAT, DataPobr, LEKARZ, IlProbek"),
-                  QStringLiteral("(?,?,?,?,?)"), 501,
-                  [&](int i) { return QVariantList{i, Kod, QDate(2024, 3, 10), QStringLiteral("Jan Kos"), QStringLiteral("2000")}; });
+                         QStringLiteral("(?,?,?,?,?)"), 501,
+                         [&](int i) { return QVariantList{i, Kod, QDate(2024, 3, 10), QStringLiteral("Jan Kos"), QStringLiteral("2000")}; });
             bench::Wstaw(b, QStringLiteral("PartiaG"),
-                  QStringLiteral("PartiaG, Partia, NrGospod, Wlasciciel, MiejscowoscPobr, NrPosesja, Rodzaj, Ogolem, DoPobrania"),
-                  QStringLiteral("(?,?,?,?,?,?,?,?,?)"), 2500, [&](int i) {
-                      return QVariantList{i, i <= 500 ? 1 : (i - 1) / 5 + 1, nrGospod(i), QStringLiteral("Kowalski %1").arg(i),
-                                          QStringLiteral("Wola"), QStringLiteral("Polna 1"), QStringLiteral("tuczarnia"), 120, 4};
-                  });
+                         QStringLiteral("PartiaG, Partia, NrGospod, Wlasciciel, MiejscowoscPobr, NrPosesja, Rodzaj, Ogolem, DoPobrania"),
+                         QStringLiteral("(?,?,?,?,?,?,?,?,?)"), 2500, [&](int i) {
+                             return QVariantList{i, i <= 500 ? 1 : (i - 1) / 5 + 1, nrGospod(i), QStringLiteral("Kowalski %1").arg(i),
+                                                 QStringLiteral("Wola"), QStringLiteral("Polna 1"), QStringLiteral("tuczarnia"), 120, 4};
+                         });
             bench::Wstaw(b, QStringLiteral("Badanie"), QStringLiteral("PartiaG, NrStado, NrProbki, KodKreskowy, Plec, Wiek, WiekTyp"),
-                  QStringLiteral("(?,?,?,?,?,?,?)"), 10000, [&](int i) {
-                      return QVariantList{(i - 1) / 4 + 1, (i - 1) % 4 + 1, i, QStringLiteral("K%1").arg(i),
-                                          QStringLiteral("locha"), 1.5, QStringLiteral("lat")};
-                  });
+                         QStringLiteral("(?,?,?,?,?,?,?)"), 10000, [&](int i) {
+                             return QVariantList{(i - 1) / 4 + 1, (i - 1) % 4 + 1, i, QStringLiteral("K%1").arg(i),
+                                                 QStringLiteral("locha"), 1.5, QStringLiteral("lat")};
+                         });
         });
         return sql::Database::open(plik);
     }

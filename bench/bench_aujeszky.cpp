@@ -38,16 +38,16 @@ void miesiac(int m) {
         for (const sql::Table& t : db::programy::UkladAuj(Kod)) b.createTable(t);
         const QDate data(Rok, m, 10);
         bench::Wstaw(b, QStringLiteral("Partia"), QStringLiteral("Partia, POWIAT, DataPobr"), QStringLiteral("(?,?,?)"), Partii,
-              [&](int i) { return QVariantList{i, Kod, data}; });
+                     [&](int i) { return QVariantList{i, Kod, data}; });
         bench::Wstaw(b, QStringLiteral("PartiaG"), QStringLiteral("PartiaG, Partia, NrGospod, Wlasciciel"),
-              QStringLiteral("(?,?,?,?)"), Siedzib, [&](int i) {
-                  return QVariantList{i, (i - 1) / 4 + 1, QStringLiteral("%1-001").arg(m * 100000 + i, 9, 10, QLatin1Char('0')),
-                                      QStringLiteral("Kowalski %1").arg(i)};
-              });
+                     QStringLiteral("(?,?,?,?)"), Siedzib, [&](int i) {
+                         return QVariantList{i, (i - 1) / 4 + 1, QStringLiteral("%1-001").arg(m * 100000 + i, 9, 10, QLatin1Char('0')),
+                                             QStringLiteral("Kowalski %1").arg(i)};
+                     });
         bench::Wstaw(b, QStringLiteral("Badanie"), QStringLiteral("PartiaG, NrStado, NrProbki, KodKreskowy"),
-              QStringLiteral("(?,?,?,?)"), Probek, [&](int i) {
-                  return QVariantList{(i - 1) / 3 % Siedzib + 1, i, i, kodKreskowy(m, i)};
-              });
+                     QStringLiteral("(?,?,?,?)"), Probek, [&](int i) {
+                         return QVariantList{(i - 1) / 3 % Siedzib + 1, i, i, kodKreskowy(m, i)};
+                     });
     });
 }
 

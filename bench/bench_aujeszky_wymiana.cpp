@@ -39,16 +39,16 @@ void miesiac(int m, int partii, int siedzib, int probek) {
         for (const sql::Table& t : db::programy::UkladAuj(Kod)) b.createTable(t);
         const QDate data(Rok, m, 10);
         bench::Wstaw(b, QStringLiteral("Partia"), QStringLiteral("Partia, POWIAT, DataPobr, BadanieNr"), QStringLiteral("(?,?,?,?)"),
-              partii, [&](int i) { return QVariantList{i, Kod, data, i % 2 ? QStringLiteral("1") : QStringLiteral("2")}; });
+                     partii, [&](int i) { return QVariantList{i, Kod, data, i % 2 ? QStringLiteral("1") : QStringLiteral("2")}; });
         const int naPartie = siedzib / partii;
         bench::Wstaw(b, QStringLiteral("PartiaG"), QStringLiteral("PartiaG, Partia, NrGospod, Wlasciciel, Rodzaj"),
-              QStringLiteral("(?,?,?,?,?)"), siedzib, [&](int i) {
-                  return QVariantList{i, (i - 1) / naPartie + 1, nrGospod((i * 7 + m) % (siedzib * 2)),
-                                      QStringLiteral("Kowalski %1").arg(i), QStringLiteral("tuczne")};
-              });
+                     QStringLiteral("(?,?,?,?,?)"), siedzib, [&](int i) {
+                         return QVariantList{i, (i - 1) / naPartie + 1, nrGospod((i * 7 + m) % (siedzib * 2)),
+                                             QStringLiteral("Kowalski %1").arg(i), QStringLiteral("tuczne")};
+                     });
         const int naSiedzibe = probek / siedzib;
         bench::Wstaw(b, QStringLiteral("Badanie"), QStringLiteral("PartiaG, NrStado, NrProbki"), QStringLiteral("(?,?,?)"), probek,
-              [&](int i) { return QVariantList{(i - 1) / naSiedzibe + 1, (i - 1) % naSiedzibe + 1, i}; });
+                     [&](int i) { return QVariantList{(i - 1) / naSiedzibe + 1, (i - 1) % naSiedzibe + 1, i}; });
     });
 }
 
@@ -85,9 +85,9 @@ struct Zestaw {
         sql::Database::createWith(places::local(rejestr), [&](const sql::Database& b) {
             b.createTable({QStringLiteral("SWINIE"), db::KolumnyStado()});
             bench::Wstaw(b, QStringLiteral("SWINIE"), QStringLiteral("NR_STADA, NAZWISKOLUBNAZWA, IMIELUBNAZWASKROCONA, MIEJSCOWOSC"),
-                  QStringLiteral("(?,?,?,?)"), 500, [&](int i) {
-                      return QVariantList{nrGospod(i), QStringLiteral("Nowak"), QStringLiteral("Jan"), QStringLiteral("Wola")};
-                  });
+                         QStringLiteral("(?,?,?,?)"), 500, [&](int i) {
+                             return QVariantList{nrGospod(i), QStringLiteral("Nowak"), QStringLiteral("Jan"), QStringLiteral("Wola")};
+                         });
         });
         kolektor << QStringLiteral("[PARTIAAUJ]|1401|77|14.03.2024|P1|");
         for (int i = 1; i <= 500; ++i) {

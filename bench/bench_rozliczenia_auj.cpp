@@ -45,25 +45,7 @@ struct Zestaw : bench::Katalogi {
         db::programy::TworzBazyAuj(sciezka, o);
         komunikaty.clear();  // the creation's notices
         const sql::Database b = db::OtworzBaze(sciezka);
-        b.transaction([&] {
-            for (int p = 1; p <= Partii; ++p)
-                b.insert(QStringLiteral("Partia"), {{"Partia", p}, {"DataPobr", QDate(2024, 5, ((p - 1) / 2) % 28 + 1)},
-                                                    {"POWIAT", Kod}, {"LEKARZ", QStringLiteral("Lekarz %1").arg(p % 7)},
-                                                    {"BadanieNr", "1"}});
-            int probka = 0;
-            for (int h = 0; h < Siedzib; ++h) {
-                // herd seats of batches 2k-1 and 2k share a day; every fourth one repeats a herd
-                const int partia = h % Partii + 1;
-                const int stado = h % 4 == 3 && partia % 2 == 0 ? h - 1 : h;
-                b.insert(QStringLiteral("PartiaG"), {{"PartiaG", h + 1}, {"Partia", partia},
-                                                     {"NrGospod", QStringLiteral("PL%1").arg(stado, 9, 10, QLatin1Char('0'))},
-                                                     {"Wlasciciel", QStringLiteral("Właściciel %1").arg(h)},
-                                                     {"MiejscowoscPobr", QStringLiteral("Wieś %1").arg(h % 80)},
-                                                     {"NrPosesja", QString::number(h)}, {"Ogolem", 20}});
-                for (int i = 0; i < (h % 2 ? 3 : 2); ++i)
-                    b.insert(QStringLiteral("Badanie"), {{"PartiaG", h + 1}, {"NrStado", ++probka}, {"NrProbki", probka}});
-            }
-        });
+        bench::WizytyMaja(b, Partii, Siedzib, {{"POWIAT", Kod}, {"BadanieNr", "1"}}, [](int h) { return h % 2 ? 3 : 2; });
         bench::RokRachunkow(TabelaRachunkowAuj, db::KolumnyFakturaAuj(), 3000);
         PrzygotujWyliczeniowy(g().BazaRobot, okres());
         linii = g().BazaRobot.scalar(QStringLiteral("SELECT count(*) FROM WyliczeniowySGr")).toInt();

@@ -51,21 +51,9 @@ void miesiac(int rok, int m) {
 }
 
 // The history's repeated-round notices are answered.
-struct Dane : bench::Katalogi {
-    Dane() {
-        bench::NowaBazaStale(Kod);
-        bench::NowaBazaRobocza();
-        for (int m = 1; m <= 12; ++m) {
-            miesiac(Rok, m);
-            miesiac(Rok - 1, m);
-        }
-        komunikaty.clear();
-    }
-    zestawienia::Zadanie rok() const {
-        zestawienia::Zadanie z = bench::ZadanieRoku(Kod, Rok, true);
-        z.rokTekst = QString::number(Rok - 1);
-        return z;
-    }
+struct Dane : bench::DwaLata {
+    Dane() : DwaLata(Kod, Rok, &miesiac) {}
+    zestawienia::Zadanie rok() const { return zadanie(); }
 };
 
 Dane* zestaw = nullptr;

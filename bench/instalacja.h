@@ -119,6 +119,29 @@ inline int Wierszy(const char* tabela) {
     return g().BazaRobot.scalar(QStringLiteral("SELECT count(*) FROM ") + QString::fromLatin1(tabela)).toInt();
 }
 
+// The installation with the district office of `kod` and two years of month files, the
+// working year `rok` and the one before, each month made by `miesiac(rok, m)`; the notices
+// of their making answered.
+struct DwaLata : Katalogi {
+    DwaLata(const QString& kod, int rok, void (*miesiac)(int, int)) : kod(kod), rok(rok) {
+        NowaBazaStale(kod);
+        NowaBazaRobocza();
+        for (int m = 1; m <= 12; ++m) {
+            miesiac(rok, m);
+            miesiac(rok - 1, m);
+        }
+        komunikaty.clear();
+    }
+    // The whole working year with its captions, the history reaching to the year before.
+    zestawienia::Zadanie zadanie() const {
+        zestawienia::Zadanie z = ZadanieRoku(kod, rok, true);
+        z.rokTekst = QString::number(rok - 1);
+        return z;
+    }
+    QString kod;
+    int rok;
+};
+
 // A year's report to time: each run clears its tables and builds it over the year's task
 // (`przygotuj` changes the task first, when given) (`buduj`); with `odpowiedzi` the boxes it asked are answered (the recorder emptied) after
 // each run; afterwards the counter `licznik` takes the figure `zapytanie` reads from the

@@ -31,14 +31,7 @@ void staryRejestr(const QString& sciezka, const QStringList& bez, const QList<Co
     QDir().mkpath(places::local(R"(R:\Dane\2024)"));
     auto b = sql::Database::create(places::local(sciezka));
     for (const QString& t : Gatunki) {
-        QList<Column> k;
-        for (Column c : KolumnyStado()) {
-            if (bez.contains(c.name)) continue;
-            for (const Column& i : inne)
-                if (i.name == c.name) c = i;
-            k << c;
-        }
-        b.createTable({t, k});
+        b.createTable(test::StaraTabela({t, KolumnyStado()}, bez, inne));
         b.exec(QStringLiteral("INSERT INTO %1 (NR_STADA, LICZBA, BadajCSF, NAZWISKOLUBNAZWA) VALUES (?, 25, 'T', ?)").arg(t),
                {"123456789-001", QStringLiteral("Żółć")});
     }

@@ -31,13 +31,11 @@ using namespace tavrel::rozliczenia::asf;
 
 namespace {
 
-QString szablony() { return QFileInfo(QFINDTESTDATA("../../reports/RachunekL1L2L3Asf.rpt")).absolutePath(); }
-
 // The ASF farm billing of May 2024 with the year's bills, the bill defaults and the
 // windows asked for by name opened as the main window opens them.
 struct RachunkiAsf : Rozliczenia, OknaRachunkow<FormModLiczAsfL123, FormModLiczAsfFaktura, FormModLiczAsf, FormModLiczAsfStawki> {
     explicit RachunkiAsf(const QString& kod = QStringLiteral("1401")) : Rozliczenia(kod) {
-        g().KatalogRaporty = szablony();
+        g().KatalogRaporty = Szablony("RachunekL1L2L3Asf.rpt");
         BazyRachunkow(fx, TabelaRachunkowAsf, db::KolumnyFakturaAsf());
         UstawOtwieranieOkien([this](const OknoZNazwy& o) {
             otwarte << o.nazwa;

@@ -34,12 +34,10 @@ using namespace tavrel::rozliczenia::aujeszky;
 
 namespace {
 
-QString szablony() { return QFileInfo(QFINDTESTDATA("../../reports/RachunekL1L2L3Auj.rpt")).absolutePath(); }
-
 // The Aujeszky billing of May 2024 with the year's bills and the bill defaults.
 struct RachunkiAuj : Rozliczenia, OknaRachunkow<FormModLiczAujL123, FormModLiczAujFaktura, FormModLiczAuj, FormModLiczAujStawki> {
     RachunkiAuj() {
-        g().KatalogRaporty = szablony();
+        g().KatalogRaporty = Szablony("RachunekL1L2L3Auj.rpt");
         BazyRachunkow(fx, QStringLiteral("RachunekAuj"), db::KolumnyFakturaAuj());
         auj();
         fx.messages.clear();

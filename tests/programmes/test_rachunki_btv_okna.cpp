@@ -38,7 +38,7 @@ struct RachunkiBTV : ModulSwin<FormModLiczBTVStawki>,
                      OknaRachunkow<FormModLiczBTVL123, FormModLiczBTVFaktura, FormModLiczBTV, FormModLiczBTVStawki> {
     explicit RachunkiBTV(const QString& kod = QStringLiteral("1401"))
         : ModulSwin(kod, &Rozliczenia::btv, QStringLiteral("Auj"), {{"BadanieNr", "1"}}) {
-        g().KatalogRaporty = QFileInfo(QFINDTESTDATA("../../reports/RachunekL1L2L3BTV.rpt")).absolutePath();
+        g().KatalogRaporty = Szablony("RachunekL1L2L3BTV.rpt");
         BazyRachunkow(fx, TabelaRachunkowBTV, db::KolumnyFakturaBTV());
         UstawOtwieranieOkien([this](const OknoZNazwy& o) {
             otwarte << o.nazwa;

@@ -32,12 +32,10 @@ using namespace tavrel::rozliczenia;
 
 namespace {
 
-QString szablony() { return QFileInfo(QFINDTESTDATA("../../reports/RachunekL1L2L3.rpt")).absolutePath(); }
-
 // The billing of May 2024 with the year's bills database and the bill defaults.
 struct Rachunki : Rozliczenia, DrukiRachunkow {
     Rachunki() {
-        g().KatalogRaporty = szablony();
+        g().KatalogRaporty = Szablony("RachunekL1L2L3.rpt");
         g().BazaRachunek = sql::Database::create(fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)"));
         g().BazaRachunek.createTable({QStringLiteral("Rachunek"), db::KolumnyFaktura()});
         QList<sql::Column> stale = db::KolumnyRachunekStale();

@@ -36,13 +36,11 @@ namespace {
 
 using Pola = QMap<QString, QString>;
 
-QString szablony() { return QFileInfo(QFINDTESTDATA("../../reports/RachunekL1L2L3Szczep.rpt")).absolutePath(); }
-
 // The vaccination billing of May 2024 with the year's bills and the bill defaults.
 struct RachunkiSzczep : Rozliczenia,
                         OknaRachunkow<FormModLiczSzczepL123, FormModLiczSzczepFaktura, FormModLiczSzczep, FormModLiczSzczepStawki> {
     explicit RachunkiSzczep(const QString& kod = QStringLiteral("1401")) : Rozliczenia(kod) {
-        g().KatalogRaporty = szablony();
+        g().KatalogRaporty = Szablony("RachunekL1L2L3Szczep.rpt");
         g().BazaRachunek = sql::Database::create(fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)"));
         g().BazaRachunek.createTable({TabelaRachunkowSzczep, db::KolumnyFakturaSzczep()});
         QList<sql::Column> stale = db::KolumnyRachunekStale();

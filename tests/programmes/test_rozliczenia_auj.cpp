@@ -26,13 +26,11 @@ using namespace tavrel::rozliczenia::aujeszky;
 
 namespace {
 
-QString szablony() { return QFileInfo(QFINDTESTDATA("../../reports/WyliczeniowySGrAuj.rpt")).absolutePath(); }
-
 // The Aujeszky billing of May 2024: the month's file with the rows each test puts in.
 struct ModulAuj : ModulSwin<FormModLiczAujStawki> {
     explicit ModulAuj(const QString& kod = QStringLiteral("1401"))
         : ModulSwin(kod, &Rozliczenia::auj, QStringLiteral("Auj"), {{"BadanieNr", "1"}}) {
-        g().KatalogRaporty = szablony();
+        g().KatalogRaporty = Szablony("WyliczeniowySGrAuj.rpt");
     }
     FormModLiczAuj* lista() {
         b(stawki(), "ComDrukuj")->click();

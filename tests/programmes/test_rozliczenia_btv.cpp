@@ -247,7 +247,7 @@ private Q_SLOTS:
     // RachunekL1L2L3 through its own template, species and all.
     void theBillPrintsThroughItsTemplate() {
         ModulBTV m;
-        g().KatalogRaporty = QFileInfo(QFINDTESTDATA("../../reports/RachunekL1L2L3BTV.rpt")).absolutePath();
+        g().KatalogRaporty = Szablony("RachunekL1L2L3BTV.rpt");
         sql::Database rachunki = m.bazaRachunkow(TabelaRachunkowBTV, db::KolumnyFakturaBTV());
         rachunki.insert(TabelaRachunkowBTV,
                         {{"RachNr", 12}, {"Mc", "05"}, {"Rok", "2024"}, {"LabLekarz", "Kos Jan"}, {"LekarzNr", "77"},

@@ -26,12 +26,10 @@ using namespace tavrel::rozliczenia::szczep;
 
 namespace {
 
-QString szablony() { return QFileInfo(QFINDTESTDATA("../../reports/WyliczeniowySGrSzczep.rpt")).absolutePath(); }
-
 // The vaccination billing of May 2024: the month's file with the records each test puts in.
 struct ModulSzczep : ModulSwin<FormModLiczSzczepStawki> {
     explicit ModulSzczep(const QString& kod = QStringLiteral("1401")) : ModulSwin(kod, &Rozliczenia::szczep, QString(), {}) {
-        g().KatalogRaporty = szablony();
+        g().KatalogRaporty = Szablony("WyliczeniowySGrSzczep.rpt");
     }
     // A vaccination record of the day of May.
     void zapis(int nr, int dzien, const QVariant& nrGosp, const QVariant& sztuk, const QVariantMap& inne = {}) {

@@ -30,6 +30,11 @@ namespace tavrel::test {
 
 inline const QDate Maj = QDate(2024, 5, 15);
 
+// The folder of the program's report templates, found by the template `szablon` in it.
+inline QString Szablony(const QString& szablon) {
+    return QFileInfo(QFINDTESTDATA(QStringLiteral("../../reports/") + szablon)).absolutePath();
+}
+
 class Rozliczenia {
 public:
     explicit Rozliczenia(const QString& kodPiw = QStringLiteral("1401"), const QDate& data = Maj) : kodPiw(kodPiw), data(data) {

@@ -40,9 +40,7 @@ class ZestawieniaAsfOknoTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void filtersShownPerOptionSequence_data() {
-        QTest::addColumn<QStringList>("opcje");
-        QTest::addColumn<bool>("gatunek");
-        QTest::addColumn<bool>("miejsce");
+        KolumnyFiltrow();
         QTest::newRow("counts") << QStringList{"OptIloscStad"} << true << true;
         QTest::newRow("animals by age") << QStringList{"OptWiekZw"} << false << false;
         QTest::newRow("age then PCR collective") << QStringList{"OptWiek", "OptZbiorczyPCR"} << false << false;
@@ -115,13 +113,7 @@ private Q_SLOTS:
     }
 
     void periodChecksInTheirWords_data() {
-        QTest::addColumn<QString>("od");
-        QTest::addColumn<QString>("do_");
-        QTest::addColumn<QString>("komunikat");
-        QTest::newRow("order") << "15.03.2024" << "10.03.2024" << "Nieprawidłowy zakres dat! Popraw!";
-        QTest::newRow("year") << "01.12.2023" << "10.01.2024"
-                              << "Nieprawidłowy zakres dat!\rZestawienia należy wykonywać w zakresie aktualnie ustawionego "
-                                 "roku!\rPopraw!";
+        OkresyOdmowione("15.03.2024", "10.03.2024", "01.12.2023", "10.01.2024");
     }
     void periodChecksInTheirWords() {
         QFETCH(QString, od);
@@ -134,11 +126,7 @@ private Q_SLOTS:
     // The reports that print, over an empty year: title with the whole filter caption in the
     // window's order, header lines (or those of the report before), template.
     void printRequestTitlesHeadersAndTemplates_data() {
-        QTest::addColumn<QString>("kod");
-        QTest::addColumn<QString>("opcja");
-        QTest::addColumn<QString>("szablon");
-        QTest::addColumn<QString>("tytul");
-        QTest::addColumn<QStringList>("naglowki");
+        KolumnyWydrukow();
         const QString filtry = ", POWIAT: %1, GATUNEK: Świnia, MIEJSCOWOŚĆ: O'Hara, NR SIEDZIBY STADA: PL1, RODZAJ STADA: o "
                                "pełnym cyklu produkcji, BADANIA: niepłatne, BADANIE NA UZDROWIENIU";
         const QString okres = "W OKRESIE OD  01.03.2024  DO  31.03.2024";

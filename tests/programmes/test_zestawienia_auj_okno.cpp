@@ -29,9 +29,7 @@ class ZestawieniaAujOknoTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void filtersShownPerOptionSequence_data() {
-        QTest::addColumn<QStringList>("opcje");
-        QTest::addColumn<bool>("gatunek");
-        QTest::addColumn<bool>("miejsce");
+        KolumnyFiltrow();
         QTest::newRow("counts") << QStringList{"OptIloscStad"} << true << true;
         QTest::newRow("age") << QStringList{"OptWiek"} << false << false;
         QTest::newRow("age then suspended") << QStringList{"OptWiek", "OptZawieszone"} << false << false;
@@ -93,13 +91,7 @@ private Q_SLOTS:
     }
 
     void periodChecksInTheirWords_data() {
-        QTest::addColumn<QString>("od");
-        QTest::addColumn<QString>("do_");
-        QTest::addColumn<QString>("komunikat");
-        QTest::newRow("order") << "10.03.2024" << "09.03.2024" << "Nieprawidłowy zakres dat! Popraw!";
-        QTest::newRow("year") << "15.12.2023" << "10.01.2024"
-                              << "Nieprawidłowy zakres dat!\rZestawienia należy wykonywać w zakresie aktualnie ustawionego "
-                                 "roku!\rPopraw!";
+        OkresyOdmowione("10.03.2024", "09.03.2024", "15.12.2023", "10.01.2024");
     }
     void periodChecksInTheirWords() {
         QFETCH(QString, od);
@@ -110,11 +102,7 @@ private Q_SLOTS:
     }
 
     void printRequestTitlesHeadersAndTemplates_data() {
-        QTest::addColumn<QString>("kod");
-        QTest::addColumn<QString>("opcja");
-        QTest::addColumn<QString>("szablon");
-        QTest::addColumn<QString>("tytul");
-        QTest::addColumn<QStringList>("naglowki");
+        KolumnyWydrukow();
         const QString filtry = ", POWIAT: %1, PRÓBKOBRANIE PIERWSZE, GATUNEK: Świnie, MIEJSCOWOŚĆ: O'Hara, "
                                "NR SIEDZIBY STADA: PL1, RODZAJ STADA: o pełnym cyklu produkcji, STATUS STADA: status "
                                "nieznany, BADANIA: niepłatne, BADANIE NA UZDROWIENIU";
@@ -149,11 +137,7 @@ private Q_SLOTS:
     // Every option over an empty year: its title, header lines, template, no-data stop and
     // the template rendering from what the option left.
     void everyOptionsTitleHeadersAndTemplate_data() {
-        QTest::addColumn<QString>("kod");
-        QTest::addColumn<QString>("opcja");
-        QTest::addColumn<QString>("szablon");
-        QTest::addColumn<QString>("tytul");
-        QTest::addColumn<QStringList>("naglowki");  // lines 1 to 3
+        KolumnyWydrukow();  // header lines 1 to 3
         QTest::addColumn<QStringList>("komunikaty");
         const QString okres = "W OKRESIE OD  01.03.2024  DO  31.03.2024, POWIAT: %1";
         const QString brak = zestawienia::BrakDanych;

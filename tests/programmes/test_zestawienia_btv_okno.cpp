@@ -59,9 +59,7 @@ private Q_SLOTS:
     }
 
     void filtersShownPerOptionSequence_data() {
-        QTest::addColumn<QStringList>("opcje");
-        QTest::addColumn<bool>("gatunek");
-        QTest::addColumn<bool>("miejsce");
+        KolumnyFiltrow();
         QTest::newRow("counts") << QStringList{"OptIloscStad"} << true << true;
         QTest::newRow("age") << QStringList{"OptWiek"} << false << false;
         QTest::newRow("age then foreign") << QStringList{"OptWiek", "OptSztukiZagraniczne"} << false << false;
@@ -88,13 +86,7 @@ private Q_SLOTS:
     }
 
     void periodChecksInTheirWords_data() {
-        QTest::addColumn<QString>("od");
-        QTest::addColumn<QString>("do_");
-        QTest::addColumn<QString>("komunikat");
-        QTest::newRow("order") << "10.03.2024" << "09.03.2024" << "Nieprawidłowy zakres dat! Popraw!";
-        QTest::newRow("year") << "31.12.2023" << "05.01.2024"
-                              << "Nieprawidłowy zakres dat!\rZestawienia należy wykonywać w zakresie aktualnie ustawionego "
-                                 "roku!\rPopraw!";
+        OkresyOdmowione("10.03.2024", "09.03.2024", "31.12.2023", "05.01.2024");
     }
     void periodChecksInTheirWords() {
         QFETCH(QString, od);

@@ -172,6 +172,35 @@ struct Okna : Zestawienia {
     ~Okna() { zestawienia::OknoZestawienia::UstawDrukarke({}); }
 };
 
+// The columns of a table of option sequences: the options chosen in turn, whether the
+// species filter and the locality filters are shown after them.
+inline void KolumnyFiltrow() {
+    QTest::addColumn<QStringList>("opcje");
+    QTest::addColumn<bool>("gatunek");
+    QTest::addColumn<bool>("miejsce");
+}
+
+// The two periods a summary window refuses, in their words: the end before the start
+// (`od1`, `do1`) and a period across the turn of the year (`od2`, `do2`).
+inline void OkresyOdmowione(const QString& od1, const QString& do1, const QString& od2, const QString& do2) {
+    QTest::addColumn<QString>("od");
+    QTest::addColumn<QString>("do_");
+    QTest::addColumn<QString>("komunikat");
+    QTest::newRow("order") << od1 << do1 << "Nieprawidłowy zakres dat! Popraw!";
+    QTest::newRow("year") << od2 << do2
+                          << "Nieprawidłowy zakres dat!\rZestawienia należy wykonywać w zakresie aktualnie ustawionego "
+                             "roku!\rPopraw!";
+}
+
+// The columns of a table of printouts: district, option, template, title, header lines.
+inline void KolumnyWydrukow() {
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QString>("opcja");
+    QTest::addColumn<QString>("szablon");
+    QTest::addColumn<QString>("tytul");
+    QTest::addColumn<QStringList>("naglowki");
+}
+
 // The entries of a list, in their order.
 inline QStringList PozycjeListy(QComboBox* c) {
     QStringList r;

@@ -17,6 +17,20 @@ namespace tavrel::test {
 
 using Tabele = QList<std::pair<QString, QList<sql::Column>>>;
 
+// Table `t` of an older version: without the columns `usun`, the columns `zmien` names
+// declared as given there.
+inline sql::Table StaraTabela(sql::Table t, const QStringList& usun, const QList<sql::Column>& zmien = {}) {
+    QList<sql::Column> k;
+    for (sql::Column c : t.columns) {
+        if (usun.contains(c.name)) continue;
+        for (const sql::Column& z : zmien)
+            if (z.name == c.name) c = z;
+        k << c;
+    }
+    t.columns = k;
+    return t;
+}
+
 // The file `sciezka` made afresh with `tabele` (each its name and today's columns) less the
 // tables `bezTabel`, less the columns `bez` names per table, with the columns `inne` names
 // ("Tabela.Kolumna") declared as given there.
