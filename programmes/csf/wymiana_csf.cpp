@@ -44,7 +44,7 @@ QString NazwaPlikuPartiiCsf(const QString& powiat, const QDate& robocza, const Q
 
 QString TematPlikuPartiiCsf(const sql::Row& partia) { return wspolne::TematPlikuPartii(Program, partia); }
 
-int NaglowekPlikuCsf(const QStringList& linie) { return wspolne::NaglowekPlikuSwin(linie, ZnacznikPartiiCsf); }
+int NaglowekPlikuCsf(const QStringList& linie) { return wspolne::NaglowekPliku(linie, ZnacznikPartiiCsf); }
 
 NaglowekPartiiCsf CzytajNaglowekPartiiCsf(const QString& linia) { return wspolne::CzytajNaglowekPartiiSwin(linia, 13); }
 
