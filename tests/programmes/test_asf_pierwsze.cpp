@@ -113,8 +113,6 @@ struct AsfPierwsze : KontrolkiOkien<asf::FormPartiaASF, asf::FormBadanieASF> {
     }
 
     Asf s;
-    asf::FormPartiaASF* okno = nullptr;
-    asf::FormBadanieASF* probki = nullptr;
 };
 
 asf::DanePartiiAsf dobraPartia(const QString& kod) {
