@@ -72,7 +72,7 @@ wspolne::UkladWynikowWProbkach UkladWynikowCsf(bool woj16, qint64 wybranaPartia)
     return wspolne::UkladWynikowSwin(OpisWynikowCsf(), woj16, wybranaPartia);
 }
 
-NaglowekWynikowCsf CzytajNaglowekWynikowCsf(const QString& linia) { return wspolne::CzytajNaglowekWynikowSwin(linia); }
+NaglowekWynikowCsf CzytajNaglowekWynikowCsf(const QString& linia) { return wspolne::CzytajNaglowekWynikowPartii(linia); }
 
 QVariantMap ZmianyPartiiPoWynikachCsf(bool komplet, const NaglowekWynikowCsf& n, const QDate& dzis) {
     return wspolne::ZmianyPartiiPoWynikachSwin(komplet, n, dzis);

@@ -1,6 +1,8 @@
 // What the tests of the batch window's file side share: a whole file's bytes, the mails
-// recorded instead of sent, and the columns that the constants database gains by its
-// upgrade (the vet's number, the office's tax number).
+// recorded instead of sent, the columns that the constants database gains by its upgrade
+// (the vet's number, the office's tax number), and the checks every batch window's order
+// file meets alike (the save dialog, the mail to the laboratory, the refusals that write no
+// file, the header import with its pending load, the bar-code pre-scan).
 #pragma once
 #include "katalog_zrodel.h"
 #include "core/exchange/przebieg.h"
