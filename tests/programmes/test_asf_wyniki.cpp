@@ -6,6 +6,7 @@
 #include "programmes/asf/wymiana_asf14.h"
 #include "support/testmain.h"
 #include "test_asf_wymiana_wspolne.h"
+#include "test_celab_wspolne.h"
 #include "test_wymiana_wspolne.h"
 #include "test_wyniki_wspolne.h"
 
@@ -217,37 +218,10 @@ private Q_SLOTS:
     void xmlEqualsTheExpectedFile() {
         UstawieniaLab lab;
         WymianaAsf w;
-        KolumnyZAktualizacji();
-        g().BazaStale.exec("UPDATE PIW SET NIP = '7251234567'");
-        g().BazaStale.insert("Lekarz", {{"Imie", "Jan"}, {"Nazwisko", "Kos"}, {"LekarzNr", "77"}, {"Ulica", "Polna 1 & 2"},
-                                        {"KodPocztowy", "90-001"}, {"Miasto", "Łódź"}, {"Email", "v@x.pl"}, {"Telefon", "42"}});
-        w.otworz();
-        const QString cel = w.eksport("20240315/partia");
-        w.pliki.choose(cel);
-        w.s.fx.messages.answer(msg::Answer::Yes);
-        w.s.klik("ComCelabT");
-        QCOMPARE(w.pliki.dialogs.size(), 1);
-        QVERIFY(w.pliki.dialogs[0].dir.endsWith("/Eksport/20240315/CT_ChA_Partia5_DataPobrania2024-03-15"));
-        const QByteArray xml = czytaj(cel);
-        if (qEnvironmentVariableIsSet("TAVREL_NOWE_WZORCE")) {
-            QFile f(Dane("celab_partia_asf14.xml"));
-            f.open(QIODevice::WriteOnly);
-            f.write(xml);
-        }
-        QCOMPARE(xml, czytaj(Dane("celab_partia_asf14.xml")));
+        QByteArray xml;
+        SprawdzEksportCelab(w, "celab_partia_asf14.xml", 4, xml);
         QVERIFY(xml.contains("\r\r\n"));  // blocks whose lines end with CR alone
-        QXmlStreamReader r(cp1250::decode(xml));
-        int probki = 0, grupy = 0;
-        while (!r.atEnd())
-            if (r.readNext() == QXmlStreamReader::StartElement) {
-                if (r.name() == QLatin1String("cprobka1")) ++probki;
-                if (r.name() == QLatin1String("cgrupa1")) ++grupy;
-            }
-        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
-        QCOMPARE(probki, 4);
-        QCOMPARE(grupy, 2);  // the farm without samples has no group
-        QCOMPARE(w.s.fx.messages.titles(), QStringList{"EKSPORT DO PLIKU"});
-        QCOMPARE(w.pliki.urls, QList<QUrl>{QUrl("https://lab.example:8443/serwis/importCelab.jsp")});
+        QCOMPARE(IleElementow(xml, QLatin1String("cgrupa1")), 2);  // the farm without samples has no group
         QCOMPARE(w.zrodlo("DataPartiaG")->tekst("PartiaG"), QString("13"));
     }
 

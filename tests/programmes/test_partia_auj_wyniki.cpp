@@ -11,6 +11,7 @@
 #include "programmes/aujeszky/protokol_auj.h"
 #include "programmes/common/terminy.h"
 #include "support/testmain.h"
+#include "test_celab_wspolne.h"
 #include "test_partia_auj_wspolne.h"
 #include "test_wymiana_wspolne.h"
 #include "test_wyniki_wspolne.h"
@@ -177,27 +178,8 @@ private Q_SLOTS:
     void xmlEqualsTheExpectedFile() {
         UstawieniaLab lab;
         WymianaAuj w(QStringLiteral("1401"));
-        KolumnyZAktualizacji();
-        g().BazaStale.exec("UPDATE PIW SET NIP = '7251234567'");
-        g().BazaStale.insert("Lekarz", {{"Imie", "Jan"}, {"Nazwisko", "Kos"}, {"LekarzNr", "77"}, {"Ulica", "Polna 1 & 2"},
-                                        {"KodPocztowy", "90-001"}, {"Miasto", "Łódź"}, {"Email", "v@x.pl"}, {"Telefon", "42"}});
-        w.otworz();
-        const QString cel = w.eksport("20240315/partia");
-        w.pliki.choose(cel);
-        w.s.fx.messages.answer(msg::Answer::Yes);
-        w.s.klik("ComCelabT");
-        QCOMPARE(w.pliki.dialogs.size(), 1);
-        QVERIFY(w.pliki.dialogs[0].dir.endsWith("/Eksport/20240315/CT_ChA_Partia5_DataPobrania2024-03-15"));
-        const QByteArray xml = czytaj(cel);
-        QCOMPARE(xml, czytaj(Dane("celab_partia_auj.xml")));
-        QXmlStreamReader r(cp1250::decode(xml));
-        int probki = 0;
-        while (!r.atEnd())
-            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("cprobka1")) ++probki;
-        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
-        QCOMPARE(probki, 4);
-        QCOMPARE(w.s.fx.messages.titles(), QStringList{"EKSPORT DO PLIKU"});
-        QCOMPARE(w.pliki.urls, QList<QUrl>{QUrl("https://lab.example:8443/serwis/importCelab.jsp")});
+        QByteArray xml;
+        SprawdzEksportCelab(w, "celab_partia_auj.xml", 4, xml);
     }
 
     void xmlCodes_data() {
