@@ -1,7 +1,8 @@
 // What the batch windows' test fixtures share: the batch window and its sample window made
-// afresh over a parent, their controls found by objectName, and the main window showing the
-// district and the working date that the windows read. A programme's fixture names its
-// windows and fills its databases.
+// afresh over a parent, their controls found by objectName (also the one-level windows'
+// fixture's, test_okno_programu_wspolne.h), and the main window showing the district and the
+// working date that the windows read. A programme's fixture names its windows and fills its
+// databases.
 #pragma once
 #include "core/globals.h"
 #include "db/deklaracje.h"
@@ -10,6 +11,7 @@
 #include "db/stale_aktualizacja.h"
 #include "support/fixture.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
@@ -110,7 +112,7 @@ struct KontrolkiOkien {
     }
     QLineEdit* e(const char* n) const { return c<QLineEdit>(n); }
     QComboBox* combo(const char* n) const { return c<QComboBox>(n); }
-    void klik(const char* n) const { c<QPushButton>(n)->click(); }
+    void klik(const char* n) const { c<QAbstractButton>(n)->click(); }
     void klikP(const char* n) const { p<QPushButton>(n)->click(); }
     // The texts of column `k` of the batch window's grid `siatka`, row by row.
     QStringList kolumna(const char* siatka, int k) const {
