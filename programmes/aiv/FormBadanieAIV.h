@@ -1,37 +1,27 @@
-// The avian influenza sample window: the samples (Badanie rows) of the farm current in the
-// batch window, in a grid sorted by a header click, and the sample frame in which one
-// sample is entered or edited. The save runs the checks of probki_aiv.h and writes the
-// sample with its numbers and bar code checked again under the write lock; a farm takes
-// any number of samples; a series of saves walks new samples (next numbers, copied ear tag
-// and age, the next bar code) or the listed samples (a bar-code reader's read-and-save
-// cycle). The shared behaviour of the farm programmes' sample windows is the kit's
-// (programmes/common/okno_probek.h).
+// The avian influenza sample window: the kit's sample window (programmes/common/
+// BazaOknaProbek.h) over the farm current in the batch window, with this programme's
+// boxes: the sample's identification number, the PCR test asked for and its result, the
+// interview. The save runs the checks of probki_aiv.h; a farm takes any number of samples;
+// the species list is the birds' and starts empty at every opening.
 //
 // The window is made once and only hidden when closed, so its sort order and options last
 // from one farm to the next; it sets itself up at every opening, whichever way it is
 // opened.
 #pragma once
-#include <QDialog>
-#include <QPointer>
+#include "programmes/common/BazaOknaProbek.h"
+
 #include <memory>
 
 namespace Ui {
 class FormBadanieAIV;
 }
-namespace tavrel::wspolne {
-class RamkiPodListami;
-struct OpcjeNastepnej;
-class ZrodloDanych;
-struct Odmowa;
-struct KontekstProbki;
-}  // namespace tavrel::wspolne
 
 namespace tavrel::aiv {
 
 class FormPartiaAIV;
 struct ProbkaAiv;
 
-class FormBadanieAIV : public QDialog {
+class FormBadanieAIV : public wspolne::BazaOknaProbek {
     Q_OBJECT
 public:
     explicit FormBadanieAIV(QWidget* rodzic = nullptr);
@@ -44,35 +34,14 @@ public:
     // Prepares and shows the window modally.
     static void otworz(FormPartiaAIV& partie);
 
-    void Klawisze(bool Funk, bool Funk1 = false);
-
 private:
-    void pierwszaAktywacja();
-    void sortuj(int kolumna);
-    void powiazListe(const QString& kolejnosc);
-    void pokazOdmowe(const wspolne::Odmowa& o);
-    qint64 partiaG() const;
-    qint64 partia() const;
+    void otwarcie() override;
+    void wyczyscWlasne(bool seria) override;
+    void wczytaj() override;
+    wspolne::WynikProbki zapiszProbke() override;
     ProbkaAiv probka() const;
-    wspolne::KontekstProbki kontekst() const;
-    wspolne::OpcjeNastepnej opcje() const;
-
-    void dodaj();
-    void popraw();
-    void anuluj();
-    void zapisz();
-    void kolczykZNrGospod();
-    void nieBadaj(bool z);
-    void badaniePCR(bool z);
 
     std::unique_ptr<Ui::FormBadanieAIV> ui;
-    wspolne::RamkiPodListami* ramki = nullptr;
-    wspolne::ZrodloDanych* DataBad;
-    QPointer<FormPartiaAIV> Partie;
-
-    bool NowaProbka = false;
-    QString StaryNrProbki, StaryNrStado, StaryKodKreskowy;
-    QString SortowanieProbek;
 };
 
 }  // namespace tavrel::aiv

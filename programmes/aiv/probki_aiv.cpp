@@ -6,11 +6,7 @@ namespace {
 
 using Wynik = std::optional<Odmowa>;
 
-Wynik k00Znak(const ProbkaAiv& p, const KontekstProbki&) {
-    const QString pole = ZnakWProbceAiv(p);
-    if (pole.isEmpty()) return {};
-    return Odmowa{0, wspolne::OstrzezenieZnaku(pole), {}, false};
-}
+Wynik k00Znak(const ProbkaAiv& p, const KontekstProbki&) { return wspolne::OdmowaZnaku(ZnakWProbceAiv(p), 0); }
 Wynik k01NrStado(const ProbkaAiv& p, const KontekstProbki&) { return wspolne::NrStadoCalkowity(p, 1); }
 Wynik k02NrProbki(const ProbkaAiv& p, const KontekstProbki&) { return wspolne::NrProbkiCalkowity(p, 2); }
 // An age that is no number (3) and one of more than 23.5 months (4) share one test.
@@ -37,7 +33,7 @@ QStringList GatunkiAiv() {
             QStringLiteral("łabędź"),     QStringLiteral("ptak dziki"), QStringLiteral("inne")};
 }
 QStringList PlciAiv() { return {QStringLiteral("żeńska"), QStringLiteral("męska")}; }
-QStringList JednostkiWiekuAiv() { return {QStringLiteral("tyg"), QStringLiteral("m-c"), QStringLiteral("lat")}; }
+QStringList JednostkiWiekuAiv() { return wspolne::JednostkiWieku(); }
 QStringList WynikiPCRAiv() { return {QStringLiteral("dodatni"), QStringLiteral("wątpliwy"), QStringLiteral("ujemny")}; }
 
 QString ZnakWProbceAiv(const ProbkaAiv& p) { return wspolne::ZnakWProbceSwini(p); }

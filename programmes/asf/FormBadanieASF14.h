@@ -1,36 +1,26 @@
-// The ASF farm sample window: the samples (Badanie rows) of the farm current in the batch
-// window, in a grid sorted by a header click, and the sample frame in which one sample is
-// entered or edited. The save runs the checks of probki_asf14.h and writes the sample with
-// its numbers and bar code checked again under the write lock; "&Dodaj" keeps to the
-// farm's number of samples to take; a series of saves walks new samples (next numbers,
-// copied ear tag and age, the next bar code) or the listed samples (a bar-code reader's
-// read-and-save cycle).
+// The ASF farm sample window: the kit's sample window (programmes/common/BazaOknaProbek.h)
+// over the farm current in the batch window, with this programme's boxes: the PCR and
+// ELISA tests asked for and their results, the interview. The save runs the checks of
+// probki_asf14.h (the sixth a question); "&Dodaj" keeps to the farm's number of samples to
+// take.
 //
 // The window is made once and only hidden when closed, so its sort order and options last
 // from one farm to the next.
 #pragma once
-#include <QDialog>
-#include <QPointer>
+#include "programmes/common/BazaOknaProbek.h"
+
 #include <memory>
 
-class QComboBox;
 namespace Ui {
 class FormBadanieASF14;
 }
-namespace tavrel::wspolne {
-class RamkiPodListami;
-struct OpcjeNastepnej;
-class ZrodloDanych;
-struct Odmowa;
-struct KontekstProbki;
-}  // namespace tavrel::wspolne
 
 namespace tavrel::asf {
 
 class FormPartiaASF14;
 struct ProbkaAsf14;
 
-class FormBadanieASF14 : public QDialog {
+class FormBadanieASF14 : public wspolne::BazaOknaProbek {
     Q_OBJECT
 public:
     explicit FormBadanieASF14(QWidget* rodzic = nullptr);
@@ -43,42 +33,15 @@ public:
     // Prepares and shows the window modally.
     static void otworz(FormPartiaASF14& partie);
 
-    void Klawisze(bool Funk, bool Funk1 = false);
-
 private:
-    void pierwszaAktywacja();
-    void plciGatunku();
-    void sortuj(int kolumna);
-    void powiazListe(const QString& kolejnosc);
-    void uklad();
-    void pokazOdmowe(const wspolne::Odmowa& o);
-    qint64 partiaG() const;
-    qint64 partia() const;
+    void otwarcie() override;
+    Dodanie limitDodania() override;
+    void wyczyscWlasne(bool seria) override;
+    void wczytaj() override;
+    wspolne::WynikProbki zapiszProbke() override;
     ProbkaAsf14 probka() const;
-    wspolne::KontekstProbki kontekst() const;
-
-    void dodaj();
-    void popraw();
-    void usun();
-    void anuluj();
-    void zapisz();
-    void kolczykZNrGospod();
-    void nastepnyKod();
-    void zaznaczWszystkie(bool z);
-    void nastepna(bool z);
-    wspolne::OpcjeNastepnej opcje() const;
-    void nieBadaj(bool z);
-    void badanie(bool z, QWidget* check, QWidget* ramka, QComboBox* wynik);
 
     std::unique_ptr<Ui::FormBadanieASF14> ui;
-    wspolne::RamkiPodListami* ramki = nullptr;
-    wspolne::ZrodloDanych* DataBad;
-    QPointer<FormPartiaASF14> Partie;
-
-    bool NowaProbka = false;
-    QString StaryNrProbki, StaryNrStado, StaryKodKreskowy;
-    bool MoznaDodac = true;
-    QString Sortowanie;
 };
 
 }  // namespace tavrel::asf

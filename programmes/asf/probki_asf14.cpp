@@ -1,19 +1,16 @@
 #include "programmes/asf/probki_asf14.h"
 
 #include "platform/dateformat.h"
+#include "programmes/common/probki_opisowe.h"
 
 namespace tavrel::asf {
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
-
 using Wynik = std::optional<Odmowa>;
 
 Wynik k01Znak(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) {
-    const QString pole = ZnakWProbceAsf14(p);
-    if (pole.isEmpty()) return {};
-    return Odmowa{1, wspolne::OstrzezenieZnaku(pole), {}, false};
+    return wspolne::OdmowaZnaku(ZnakWProbceAsf14(p), 1);
 }
 
 Wynik k02NrStado(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::NrStadoCalkowity(p, 2); }
@@ -26,9 +23,7 @@ Wynik k05Gatunek(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { re
 
 Wynik k06InnyGatunek(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj& pytaj) {
     if (p.gatunek.toLower() == QStringLiteral("świnia")) return {};
-    if (pytaj && pytaj(PytanieGatunek(p.gatunek))) return {};
-    // The question was the message: the refusal only moves the focus.
-    return Odmowa{6, msg::Box{}, QStringLiteral("ComboGatunek"), false};
+    return wspolne::PoPytaniuOGatunek(6, PytanieGatunek(p.gatunek), pytaj);
 }
 
 Wynik k07Plec(const ProbkaAsf14& p, const KontekstProbki&, const Pytaj&) { return wspolne::PlecWybrana(p, 7); }
@@ -64,7 +59,7 @@ QVariant tn(bool z) { return z ? QVariant(QStringLiteral("T")) : QVariant(); }
 }  // namespace
 
 QStringList GatunkiAsf() { return {QStringLiteral("Świnia"), QStringLiteral("Dzik")}; }
-QStringList JednostkiWiekuAsf() { return {QStringLiteral("tyg"), QStringLiteral("m-c"), QStringLiteral("lat")}; }
+QStringList JednostkiWiekuAsf() { return wspolne::JednostkiWieku(); }
 QStringList WynikiBadania() { return {QStringLiteral("dodatni"), QStringLiteral("wątpliwy"), QStringLiteral("ujemny")}; }
 
 QStringList PlciGatunku(const QString& gatunek) {
@@ -77,12 +72,7 @@ QStringList PlciGatunku(const QString& gatunek) {
     return {};
 }
 
-msg::Box PytanieGatunek(const QString& gatunek) {
-    return {QStringLiteral("Kontrola poprawności!"),
-            QStringLiteral("Wybrano gatunek inny niż świnia!") + CR + QStringLiteral("Czy na pewno chcesz badać ASF dla gatunku: ") +
-                gatunek + QStringLiteral("?"),
-            msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No};
-}
+msg::Box PytanieGatunek(const QString& gatunek) { return wspolne::PytanieInnyGatunek(QStringLiteral("ASF"), gatunek); }
 
 QString ZnakWProbceAsf14(const ProbkaAsf14& p) { return wspolne::ZnakWProbceSwini(p); }
 

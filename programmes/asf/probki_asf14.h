@@ -35,7 +35,7 @@ struct ProbkaAsf14 : wspolne::ProbkaSwini {
 };
 
 // The question of check 6 (a species other than the pig): whether to go on.
-using Pytaj = std::function<bool(const msg::Box&)>;
+using wspolne::Pytaj;
 msg::Box PytanieGatunek(const QString& gatunek);
 
 using KontrolaProbkiAsf = std::function<std::optional<Odmowa>(const ProbkaAsf14&, const KontekstProbki&, const Pytaj&)>;

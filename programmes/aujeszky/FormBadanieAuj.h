@@ -1,34 +1,26 @@
-// The Aujeszky sample window: the samples (Badanie rows) of the herd seat current in the
-// batch window, in a grid sorted by a header click, and the sample frame in which one
-// sample is entered or edited. The save runs the checks of probki_auj.h and writes the
-// sample with its numbers checked again under the write lock; a series of saves walks new
-// samples (next numbers, copied ear tag and age, the next bar code) or the listed samples
-// (a bar-code reader's series). "&Zmień Nr" renumbers from the selected sample down.
+// The Aujeszky sample window: the kit's sample window (programmes/common/BazaOknaProbek.h)
+// over the herd seat current in the batch window, with this programme's boxes: the ELISA
+// and overall results, the disease signs (voivodeship "16"), the species and its sexes from
+// the dictionaries. The save runs the checks of probki_auj.h; "&Dodaj" keeps to the herd
+// seat's limits; "&Zmień Nr" renumbers from the selected sample down.
 //
 // The window is made once and only hidden when closed, so its state (sort order, frame,
 // options) lasts from one herd seat to the next.
 #pragma once
-#include <QDialog>
-#include <QPointer>
+#include "programmes/common/BazaOknaProbek.h"
+
 #include <memory>
 
 namespace Ui {
 class FormBadanieAuj;
 }
-namespace tavrel::wspolne {
-struct OpcjeNastepnej;
-class RamkiPodListami;
-class ZrodloDanych;
-struct Odmowa;
-}  // namespace tavrel::wspolne
 
 namespace tavrel::aujeszky {
 
 class FormPartiaAuj;
 struct ProbkaAuj;
-struct KontekstProbkiAuj;
 
-class FormBadanieAuj : public QDialog {
+class FormBadanieAuj : public wspolne::BazaOknaProbek {
     Q_OBJECT
 public:
     explicit FormBadanieAuj(QWidget* rodzic = nullptr);
@@ -44,43 +36,19 @@ public:
     // The herd seat's sample limit (hidden LabMaxIlPr).
     void ustawMaxIlPr(const QString& limit);
 
-    void Klawisze(bool Funk, bool Funk1 = false);
-
 private:
-    void pierwszaAktywacja();
-    void odswiezGatunek();
-    void sortuj(int kolumna);
-    void powiazListe(const QString& kolejnosc);
-    void uklad();
-    void pokazOdmowe(const wspolne::Odmowa& o);
-    QString kodAktywny() const;
-    qint64 partiaG() const;
-    qint64 partia() const;
+    void otwarcie() override;
+    void regulyOtwarcia() override;
+    void gatunekZmieniony() override;
+    Dodanie limitDodania() override;
+    void wyczyscWlasne(bool seria) override;
+    void wczytaj() override;
+    wspolne::WynikProbki zapiszProbke() override;
+    void kolorNieBadaj(bool z) override;
     ProbkaAuj probka() const;
-    KontekstProbkiAuj kontekst() const;
-
-    void dodaj();
-    void popraw();
-    void usun();
-    void anuluj();
-    void zapisz();
-    void kolczykZNrGospod();
-    void nastepnyKod();
     void zmienNumery();
-    void zaznaczWszystkie(bool z);
-    void nastepna(bool z);
-    wspolne::OpcjeNastepnej opcje() const;
-    void nieBadaj(bool z);
 
     std::unique_ptr<Ui::FormBadanieAuj> ui;
-    wspolne::RamkiPodListami* ramki = nullptr;
-    wspolne::ZrodloDanych* DataBad;
-    QPointer<FormPartiaAuj> Partie;
-
-    bool NowyWpis = false;
-    QString StaryNrProbki, StaryNrStado, StaryKodKreskowy;
-    bool MoznaDodac = true;
-    QString SortowanieProbek;
 };
 
 }  // namespace tavrel::aujeszky

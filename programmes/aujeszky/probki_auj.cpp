@@ -24,11 +24,7 @@ bool wSlowniku(const sql::Database& stale, const QString& tabela, const QString&
     return false;
 }
 
-std::optional<Odmowa> k01Znak(const ProbkaAuj& p, const KontekstProbkiAuj&) {
-    const QString pole = ZnakWProbce(p);
-    if (pole.isEmpty()) return {};
-    return Odmowa{1, wspolne::OstrzezenieZnaku(pole), {}, false};
-}
+std::optional<Odmowa> k01Znak(const ProbkaAuj& p, const KontekstProbkiAuj&) { return wspolne::OdmowaZnaku(ZnakWProbce(p), 1); }
 
 std::optional<Odmowa> k02NrStado(const ProbkaAuj& p, const KontekstProbkiAuj&) { return wspolne::NrStadoCalkowity(p, 2); }
 
@@ -93,7 +89,6 @@ std::optional<Odmowa> k16Objawy(const ProbkaAuj& p, const KontekstProbkiAuj&) {
 
 }  // namespace
 
-QStringList JednostkiWieku() { return {QStringLiteral("tyg"), QStringLiteral("m-c"), QStringLiteral("lat")}; }
 QStringList WynikiElisa() { return {QStringLiteral("ujemny"), QStringLiteral("dodatni"), QStringLiteral("wątpliwy")}; }
 QStringList ObjawyChorobowe() {
     return {QStringLiteral("brak"),         QStringLiteral("brak danych"),

@@ -21,7 +21,7 @@ using wspolne::NastepnyKodKreskowy;
 using wspolne::Odmowa;
 
 // The list values of the sample frame.
-QStringList JednostkiWieku();
+using wspolne::JednostkiWieku;
 QStringList WynikiElisa();
 QStringList ObjawyChorobowe();
 

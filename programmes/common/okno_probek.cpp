@@ -198,6 +198,12 @@ void UtworzKodKreskowy(QLineEdit* kod, const std::function<QString()>& poprzedni
     }
 }
 
+void BadanieZlecone(bool z, QCheckBox* zlecone, QWidget* ramka, QComboBox* wynik) {
+    KolorCheck(zlecone, z, QColor(255, 0, 0));
+    ramka->setEnabled(z);
+    if (!z) WyczyscPola({wynik});
+}
+
 bool WyczyscicWyniki() {
     const msg::Box pytanie{QStringLiteral("Kontrola poprawności!"),
                            QStringLiteral("Włączono opcję: Próbka nie kwalifikuje się do badania!\rCzy wyczyścić pola z "
@@ -279,14 +285,14 @@ void OpcjeEdycji(const OpcjeNastepnej& o, QCheckBox* wszystkie, QCheckBox* autoK
     wszystkie->setEnabled(false);
 }
 
-void RegulyOtwarciaProbek(QWidget* utworzKod, QLineEdit* kolczyk, QLineEdit* nrInd, std::initializer_list<QWidget*> wyniki) {
+void RegulyOtwarciaProbek(QWidget* utworzKod, QLineEdit* kolczyk, QLineEdit* nrInd, const QList<QComboBox*>& wyniki) {
     const QString woj = Wojewodztwo(KodAktywny());
     if (woj == QLatin1String("12")) utworzKod->show();
     const int dlugosc = woj == QLatin1String("16") ? 17 : 14;
     kolczyk->setMaxLength(dlugosc);
     nrInd->setMaxLength(dlugosc);
     const bool operator_ = g().OperatorRodzaj.trimmed().toUpper() == QLatin1String("OPERATOR");
-    for (QWidget* w : wyniki) w->setEnabled(!operator_);
+    for (QComboBox* w : wyniki) w->setEnabled(!operator_);
 }
 
 }  // namespace tavrel::wspolne

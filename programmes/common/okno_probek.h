@@ -4,6 +4,7 @@
 // series of new samples (" Następna próbka" and the three copies it allows: age, ear tag,
 // the next bar code) and how they follow one another while a sample is added.
 #pragma once
+#include <QList>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -18,13 +19,10 @@ class QPlainTextEdit;
 class QTableView;
 class QWidget;
 
-namespace tavrel {
-class ZrodloDanych;
-}
-
 namespace tavrel::wspolne {
 
 class RamkiPodListami;
+class ZrodloDanych;
 struct ProbkaSwini;
 
 // ------------------------------------------------------------------ the window
@@ -94,7 +92,7 @@ void PokazNaglowekProbek(const NaglowekProbek& n, const ZrodloDanych& partie, co
 // shows the bar-code builder `utworzKod` (nothing hides it again), "16" lets the ear tag
 // and the individual number take 17 typed characters (14 elsewhere), and an operator of
 // the kind "OPERATOR" chooses no result in `wyniki`.
-void RegulyOtwarciaProbek(QWidget* utworzKod, QLineEdit* kolczyk, QLineEdit* nrInd, std::initializer_list<QWidget*> wyniki);
+void RegulyOtwarciaProbek(QWidget* utworzKod, QLineEdit* kolczyk, QLineEdit* nrInd, const QList<QComboBox*>& wyniki);
 
 // ------------------------------------------------------------------ the frame
 
@@ -192,6 +190,9 @@ void SortujProbki(const ZrodloDanych& probki, QString& sortowanie, int kolumna,
 void UtworzKodKreskowy(QLineEdit* kod, qint64 partia, qint64 partiaG, bool maProbki, bool odNajwyzszej = false);
 // The same after the bar code `poprzedni` gives (read when asked; an error is said).
 void UtworzKodKreskowy(QLineEdit* kod, const std::function<QString()>& poprzedni);
+// A test asked for by its box `zlecone` (ticked `z`): its result frame usable and the box's
+// caption red; given up: the frame closed and the result emptied.
+void BadanieZlecone(bool z, QCheckBox* zlecone, QWidget* ramka, QComboBox* wynik);
 // " Próbka nie kwalifikuje się do badania" ticked: whether to empty the results ("Tak";
 // "Nie" the default).
 bool WyczyscicWyniki();

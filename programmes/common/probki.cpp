@@ -50,6 +50,17 @@ std::optional<Odmowa> KodWMiesiacu(const QString& kodKreskowy, const KontekstPro
                     QStringLiteral("TextKodKreskowy"));
 }
 
+Odmowa NrStadoZajety(const QString& nrStado, int numer) {
+    return kontrola(numer, QStringLiteral("Nr w stadzie: ") + nrStado + QStringLiteral(" już istnieje! Popraw!"),
+                    QStringLiteral("TextNrStado"));
+}
+
+Odmowa NrProbkiZajety(const QString& nrProbki, int numer) {
+    return kontrola(numer,
+                    QStringLiteral("Nr probki: ") + nrProbki + QStringLiteral(" w edytowanej partii już istnieje! Popraw!"),
+                    QStringLiteral("TextNrProbki"));
+}
+
 std::optional<Odmowa> NrStadoWSiedzibie(const QString& nrStado, const KontekstProbki& k, int numer) {
     if (!zmieniony(k, nrStado, k.staryNrStado)) return {};
     const auto nr = NaCalkowita16(nrStado);
@@ -57,8 +68,7 @@ std::optional<Odmowa> NrStadoWSiedzibie(const QString& nrStado, const KontekstPr
     QVariantList w{k.partiaG, *nr};
     const QString bez = bezEdytowanego(k, QString(), w);
     if (!k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ? AND NrStado = ?") + bez, w)) return {};
-    return kontrola(numer, QStringLiteral("Nr w stadzie: ") + nrStado + QStringLiteral(" już istnieje! Popraw!"),
-                    QStringLiteral("TextNrStado"));
+    return NrStadoZajety(nrStado, numer);
 }
 
 std::optional<Odmowa> NrProbkiWPartii(const QString& nrProbki, const KontekstProbki& k, int numer) {
@@ -72,9 +82,7 @@ std::optional<Odmowa> NrProbkiWPartii(const QString& nrProbki, const KontekstPro
                           bez,
                       w))
         return {};
-    return kontrola(numer,
-                    QStringLiteral("Nr probki: ") + nrProbki + QStringLiteral(" w edytowanej partii już istnieje! Popraw!"),
-                    QStringLiteral("TextNrProbki"));
+    return NrProbkiZajety(nrProbki, numer);
 }
 
 WynikProbki ZapiszProbke(const sql::Database& baza, const QVariantMap& w,
@@ -131,6 +139,19 @@ msg::Box KodNieNumeryczny() {
 }
 
 // ------------------------------------------------------------------ the pig samples
+
+QStringList JednostkiWieku() { return {QStringLiteral("tyg"), QStringLiteral("m-c"), QStringLiteral("lat")}; }
+
+std::optional<Odmowa> OdmowaZnaku(const QString& podpis, int numer) {
+    if (podpis.isEmpty()) return {};
+    return Odmowa{numer, OstrzezenieZnaku(podpis), {}, false};
+}
+
+std::optional<Odmowa> PoPytaniuOGatunek(int numer, const msg::Box& pytanie, const Pytaj& pytaj) {
+    if (pytaj && pytaj(pytanie)) return {};
+    // The question was the message: the refusal only moves the focus.
+    return Odmowa{numer, msg::Box{}, QStringLiteral("ComboGatunek"), false};
+}
 
 std::optional<double> LiczbaWieku(const QString& wiek) {
     if (!CzyLiczba(wiek)) return std::nullopt;

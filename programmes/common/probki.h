@@ -27,6 +27,11 @@ struct KontekstProbki {
     std::optional<qint64> edytowany;
 };
 
+// The refusals of a number another sample holds: the number in the herd seat, the number
+// in the batch ("KONTROLA POPRAWNOŚCI", the focus to TextNrStado, TextNrProbki).
+Odmowa NrStadoZajety(const QString& nrStado, int numer);
+Odmowa NrProbkiZajety(const QString& nrProbki, int numer);
+
 // The bar code (trimmed, not empty, new or changed) is held by a sample of the month: the
 // refusal numbered `numer` naming the batch, its sampling date, the herd seat, its owner
 // and the sample ("KONTROLA POPRAWNOŚCI", the focus to TextKodKreskowy).
@@ -63,6 +68,18 @@ struct ProbkaSwini {
     QString nrStado, nrProbki, kodKreskowy, nrKolczyka, nrInd, gatunek, plec, wiek, wiekTyp, uwagi;
     bool nieBadaj = false;
 };
+
+// The units of an age, in list order ("tyg", "m-c", "lat": the age checks' units).
+QStringList JednostkiWieku();
+
+// A sample text holds "|": the refusal numbered `numer` naming `podpis`, the caption of the
+// last text holding it (none when it is empty).
+std::optional<Odmowa> OdmowaZnaku(const QString& podpis, int numer);
+
+// A question of the checks, asked by the caller's `pytaj` (true for "Tak"): "Tak" goes on;
+// any other answer refuses under `numer` with no box of its own, the focus on the species.
+using Pytaj = std::function<bool(const msg::Box&)>;
+std::optional<Odmowa> PoPytaniuOGatunek(int numer, const msg::Box& pytanie, const Pytaj& pytaj);
 
 // An age as a number in the numbers' locale (nullopt when it is none).
 std::optional<double> LiczbaWieku(const QString& wiek);

@@ -11,17 +11,7 @@ using Q = const Pytaj&;
 // A check under the number its place in the programme's order gives it.
 using Krok = std::function<Wynik(P, K, Q, int)>;
 
-// A question asked: Yes goes on, anything else refuses with the focus on the species.
-Wynik pytanie(int numer, const msg::Box& b, Q pytaj) {
-    if (pytaj && pytaj(b)) return {};
-    return Odmowa{numer, msg::Box{}, QStringLiteral("ComboGatunek"), false};
-}
-
-Wynik znak(P p, K, Q, int n) {
-    const QString pole = ZnakWProbceSwini(p);
-    if (pole.isEmpty()) return {};
-    return Odmowa{n, OstrzezenieZnaku(pole), {}, false};
-}
+Wynik znak(P p, K, Q, int n) { return OdmowaZnaku(ZnakWProbceSwini(p), n); }
 Wynik nrStado(P p, K, Q, int n) { return NrStadoCalkowity(p, n); }
 Wynik nrProbki(P p, K, Q, int n) { return NrProbkiCalkowity(p, n); }
 Wynik wiekLiczbowy(P p, K, Q, int n) { return WiekLiczbowy(p, n); }
@@ -37,15 +27,14 @@ Wynik wiekMiesiace(P p, K, Q, int n) {
 Wynik gatunek(P p, K, Q, int n) { return GatunekWybrany(p, n); }
 Krok innyGatunek(const QString& program) {
     return [program](P p, K, Q pytaj, int n) -> Wynik {
-        const QString g = p.gatunek.toLower();
-        if (g == QStringLiteral("świnia") || g.left(4) == QLatin1String("dzik")) return {};
-        return pytanie(n, PytanieInnyGatunek(program, p.gatunek), pytaj);
+        if (SwiniaLubDzik(p.gatunek)) return {};
+        return PoPytaniuOGatunek(n, PytanieInnyGatunek(program, p.gatunek), pytaj);
     };
 }
 Krok gatunekPartii(const QString& program) {
     return [program](P p, K k, Q pytaj, int n) -> Wynik {
         if (p.gatunek.left(3).toLower() == k.zwierzeta.left(3).toLower()) return {};
-        return pytanie(n, PytanieGatunekPartii(program, p.gatunek), pytaj);
+        return PoPytaniuOGatunek(n, PytanieGatunekPartii(program, p.gatunek), pytaj);
     };
 }
 Wynik plec(P p, K, Q, int n) { return PlecWybrana(p, n); }
@@ -87,6 +76,11 @@ QStringList ZachowanieSwin() {
 QStringList ZnalezioneSwin() {
     return {QStringLiteral("padłe"), QStringLiteral("zabite, zranione w wypadku drogowym"),
             QStringLiteral("zastrzelone, upolowane")};
+}
+
+bool SwiniaLubDzik(const QString& gatunek) {
+    const QString m = gatunek.toLower();
+    return m == QStringLiteral("świnia") || m.left(4) == QLatin1String("dzik");
 }
 
 msg::Box PytanieInnyGatunek(const QString& program, const QString& gatunek) {

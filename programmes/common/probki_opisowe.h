@@ -40,7 +40,9 @@ struct KontekstProbkiOpisowej : KontekstProbki {
 // batch's animals; `program` ("CSF", "ASF") names the disease. "Nie" is preselected.
 msg::Box PytanieInnyGatunek(const QString& program, const QString& gatunek);
 msg::Box PytanieGatunekPartii(const QString& program, const QString& gatunek);
-using Pytaj = std::function<bool(const msg::Box&)>;
+// The species question A does not ask of: the pig, and the wild boar ("dzik" and anything
+// it begins), letter case ignored.
+bool SwiniaLubDzik(const QString& gatunek);
 
 using KontrolaProbkiOpisowej =
     std::function<std::optional<Odmowa>(const ProbkaOpisowa&, const KontekstProbkiOpisowej&, const Pytaj&)>;

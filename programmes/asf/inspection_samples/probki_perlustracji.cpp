@@ -2,22 +2,13 @@
 
 #include "platform/dateformat.h"
 #include "programmes/common/numeracja.h"
+#include "programmes/common/probki_opisowe.h"
 
 namespace tavrel::asf {
 
 using wspolne::Odmowa;
 
 namespace {
-
-Odmowa kontrola(int numer, const QString& tekst, const QString& pole) {
-    return {numer, msg::Box{QStringLiteral("KONTROLA POPRAWNOŚCI"), tekst, msg::Icon::Warning}, pole, false};
-}
-
-// The pig and the wild boar ("dzik" and anything it begins, in any case) pass unasked.
-bool gatunekBezPytania(const QString& gatunek) {
-    const QString m = gatunek.toLower();
-    return m == QStringLiteral("świnia") || m.left(4) == QLatin1String("dzik");
-}
 
 // A number of the sample compared with the parent's other rows: as a number, the edited row
 // passed over; only a new sample or a number the edit changed is looked up.
@@ -40,15 +31,12 @@ bool zajety(const KontekstProbkobrania& k, const QString& kolumna, const QString
 
 std::optional<Odmowa> nrStadoWolny(const ProbkaPerlustracji& p, const KontekstProbkobrania& k) {
     if (!zajety(k, QStringLiteral("NrStado"), p.nrStado, k.staryNrStado)) return {};
-    return kontrola(12, QStringLiteral("Nr w stadzie: ") + p.nrStado + QStringLiteral(" już istnieje! Popraw!"),
-                    QStringLiteral("TextNrStado"));
+    return wspolne::NrStadoZajety(p.nrStado, 12);
 }
 
 std::optional<Odmowa> nrProbkiWolny(const ProbkaPerlustracji& p, const KontekstProbkobrania& k) {
     if (!zajety(k, QStringLiteral("NrProbki"), p.nrProbki, k.staryNrProbki)) return {};
-    return kontrola(13,
-                    QStringLiteral("Nr probki: ") + p.nrProbki + QStringLiteral(" w edytowanej partii już istnieje! Popraw!"),
-                    QStringLiteral("TextNrProbki"));
+    return wspolne::NrProbkiZajety(p.nrProbki, 13);
 }
 
 }  // namespace
@@ -99,9 +87,9 @@ std::optional<Odmowa> SprawdzProbkePerlustracji(const ProbkaPerlustracji& p, con
     // The age's two readings come before the species.
     if (auto o = wspolne::WiekLiczbowy(p, 3)) return o;
     if (auto o = wspolne::GatunekWybrany(p, 4)) return o;
-    if (!gatunekBezPytania(p.gatunek) && !(pytaj && pytaj(PytanieGatunek(p.gatunek))))
-        // The question was the message: the refusal only moves the focus.
-        return Odmowa{5, msg::Box{}, QStringLiteral("ComboGatunek"), false};
+    // The pig and the wild boar pass unasked.
+    if (!wspolne::SwiniaLubDzik(p.gatunek))
+        if (auto o = wspolne::PoPytaniuOGatunek(5, PytanieGatunek(p.gatunek), pytaj)) return o;
     if (auto o = wspolne::PlecWybrana(p, 6)) return o;
     if (auto o = wspolne::WiekWpisany(p, 7)) return o;
     if (auto o = wspolne::TypWiekuWybrany(p, 8)) return o;
