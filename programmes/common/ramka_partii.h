@@ -14,9 +14,10 @@
 
 namespace tavrel::wspolne {
 
-// The frame's boxes as typed into `d` (fields of the same names in every programme's data).
+// The boxes every batch frame has, as typed, into `d` (fields of the same names in every
+// programme's data).
 template <class Ui, class Dane>
-void CzytajRamkePartii(const Ui& ui, Dane& d) {
+void CzytajPodstawePartii(const Ui& ui, Dane& d) {
     d.nr = ui.TextNrPartii->text();
     d.powiat = ui.TextPowiat->text();
     d.iloscProbek = ui.TextIloscProbek->text();
@@ -24,14 +25,21 @@ void CzytajRamkePartii(const Ui& ui, Dane& d) {
     d.lecznica = ui.ComboLecznica->currentText();
     d.lekarz = ui.ComboLekarz->currentText();
     d.kodKraju = ui.ComboKodKraju->currentText();
-    d.tkanka = ui.ComboTkanka->currentText();
     d.dataPobr = ui.TextDataPobr->text();
     d.dataWyniki = ui.TextDataWyniki->text();
     d.uwagi = ui.TextUwagi->toPlainText();
+    d.wyniki = ui.CheckWyniki->isChecked();
+}
+
+// The serology-like frame's boxes as typed into `d`: the common ones, the material, the
+// purpose and basis of the sampling and the recovery mark.
+template <class Ui, class Dane>
+void CzytajRamkePartii(const Ui& ui, Dane& d) {
+    CzytajPodstawePartii(ui, d);
+    d.tkanka = ui.ComboTkanka->currentText();
     d.celBadania = ui.ComboCelBadania->currentText();
     d.probkePobrano = ui.ComboProbkePobrano->currentText();
     d.naUzdrowieniu = ui.CheckNaUzdr->isChecked();
-    d.wyniki = ui.CheckWyniki->isChecked();
 }
 
 // The current Partia row into the same boxes (the lists take the stored texts as they
