@@ -44,6 +44,7 @@ void znajdz(const QObject* okno, T*& w, const char* nazwa) {
 
 }  // namespace
 
+// A control member found by its own name.
 #define KONTROLKA(n) znajdz(this, n, #n)
 
 OknoPartii::OknoPartii(QWidget* rodzic) : QDialog(rodzic) {}
@@ -93,6 +94,7 @@ void OknoPartii::zbuduj(OpisOknaPartii opis) {
     KONTROLKA(ComAnulujFrNaPIW);
     KONTROLKA(ComCelabT);
     if (Deklaracja.nastepna) KONTROLKA(CheckNast);
+#undef KONTROLKA
     for (const QString& n : KlawiszeOkna + Deklaracja.klawisze) klawisze << findChild<QWidget*>(n);
     for (const QString& n : Deklaracja.kolektory) kolektory << findChild<QWidget*>(n);
     const auto przycisk = [this](const char* n) { return findChild<QAbstractButton*>(QString::fromLatin1(n)); };
