@@ -9,71 +9,21 @@ using namespace dekl;
 // --- The month file as the first register needs it ---------------------------------------
 
 sql::Table PartiaASF(const QString& kodPiw) {
-    return Tabela("Partia", {
-        Dlugi("Partia"),
-        Tekst("IlProbek", 7),
-        Tekst("Oznaczenie", 50),
-        KolumnaPowiat(kodPiw),
-        Tekst("LECZNICA", 100),
-        Tekst("LEKARZ", 100),
-        Tekst("KODKRAJ", 2),
-        Data("DataPobr"),
-        Data("DataDoLab"),
-        Data("DataRozpBad"),
-        Data("DataZakBad"),
-        Tekst("NazTkanka", 60),
-        Tekst("NaUzdrowieniu", 1),
-        Tekst("Platne", 1),
-        Tekst("Wyniki", 1),
-        Data("DataWyniki"),
-        Tekst("ASF", 6),
-        Tekst("CelBadania", 100),
-        Tekst("ProbkePobrano", 100),
-        Memo("Uwagi"),
-    });
+    return Tabela("Partia", partiaZwierzat(kodPiw, 60) + Kolumny{Tekst("Platne", 1)} + wynikiPartii()
+        + Kolumny{Tekst("ASF", 6)} + celIPobraniePartii());
 }
 
-sql::Table PartiaGASF() {
-    return Tabela("PartiaG", {
-        Dlugi("PartiaG"),
-        Dlugi("Partia"),
-        Tekst("NrGospod", 13),
-        Tekst("Wlasciciel", 30),
-        Tekst("MiejscowoscPobr", 30),
-        Tekst("NrPosesja", 20),
-        Tekst("MiejscowoscPobr1", 30),
-        Tekst("NrPosesja1", 20),
-        Memo("Uwagi"),
-    });
-}
+sql::Table PartiaGASF() { return Tabela("PartiaG", siedzibaPartii() + Kolumny{Memo("Uwagi")}); }
 
 sql::Table BadanieASF() {
-    return Tabela("Badanie", {
-        Dlugi("PartiaG"),
-        Calk("NrStado"),
-        Calk("NrProbki"),
-        Tekst("NrIdentProbki", 20),
-        Tekst("KodKreskowy", 20),
-        Tekst("NrKolczyka", 17),
-        Tekst("NrIndywidualny", 17),
-        Tekst("Gatunek", 20),
-        Tekst("Plec", 10),
-        Poj("Wiek"),
-        Tekst("WiekTyp", 3),
-        Tekst("MasaCialaKg", 5),
-        Tekst("Uzytkowosc", 20),
-        Tekst("Stwierdzono", 100),
-        Tekst("Zachowanie", 50),
-        Tekst("StatusZdrowotny", 100),
-        Tekst("OpisOkolicznosci", 255),
-        Tekst("Zgospodarstwa", 100),
-        Tekst("Znalezione", 50),
-        Tekst("NieBadaj", 1),
-        Tekst("Elisa", 8),
-        Tekst("PCR", 8),
-        Tekst("Wynik", 8),
-        Memo("Uwagi"),
-    });
+    return Tabela("Badanie", probkaZwierzecia({Tekst("NrIdentProbki", 20)}) + opisZwierzecia()
+        + Kolumny{
+            Tekst("NieBadaj", 1),
+            Tekst("Elisa", 8),
+            Tekst("PCR", 8),
+            Tekst("Wynik", 8),
+            Memo("Uwagi"),
+        });
 }
 
 // --- The month file as the farm register needs it ----------------------------------------
@@ -90,38 +40,21 @@ QList<sql::Column> materialy(int rozmiar) {
 }
 }  // namespace
 
-QList<sql::Column> dekl::kolumnyPartiiFermowej(const QString& kodPiw, int rozmiarMaterialu,
-                                         const QList<sql::Column>& przedUwagami) {
-    QList<sql::Column> k{
-        Dlugi("Partia"),
-        Tekst("IlProbek", 7),
-        Tekst("Oznaczenie", 50),
-        KolumnaPowiat(kodPiw),
-        Tekst("LECZNICA", 100),
-        Tekst("LEKARZ", 100),
-        Tekst("KODKRAJ", 2),
-        Data("DataPobr"),
-        Data("DataDoLab"),
-        Tekst("GodzDoLab", 5),
-        Data("DataRozpBad"),
-        Data("DataZakBad"),
-    };
-    k << materialy(rozmiarMaterialu);
-    k << QList<sql::Column>{
-        Tekst("Wyniki", 1),
-        Data("DataWyniki"),
-        Tekst("PobranoOd", 50),
-        Tekst("Warunki", 50),
-        Tekst("Informacje", 255),
-        Tekst("ObszarZagrozeniaTN", 3),
-        Tekst("StrefaProgramu", 50),
-        Tekst("RodzajBadania", 100),
-        Tekst("NumerSprawy", 50),
-        Tekst("Laboratorium", 50),
-        Calk("LiczbaAnalizPCR"),
-    };
-    k << przedUwagami << Memo("Uwagi");
-    return k;
+Kolumny dekl::kolumnyPartiiFermowej(const QString& kodPiw, int rozmiarMaterialu, const Kolumny& przedUwagami) {
+    return naglowekPartii(kodPiw) + Kolumny{Tekst("GodzDoLab", 5)} + datyBadania() + materialy(rozmiarMaterialu)
+        + wynikiPartii()
+        + Kolumny{
+            Tekst("PobranoOd", 50),
+            Tekst("Warunki", 50),
+            Tekst("Informacje", 255),
+            Tekst("ObszarZagrozeniaTN", 3),
+            Tekst("StrefaProgramu", 50),
+            Tekst("RodzajBadania", 100),
+            Tekst("NumerSprawy", 50),
+            Tekst("Laboratorium", 50),
+            Calk("LiczbaAnalizPCR"),
+        }
+        + przedUwagami + Kolumny{Memo("Uwagi")};
 }
 
 sql::Table PartiaASF14(const QString& kodPiw) {
@@ -129,58 +62,24 @@ sql::Table PartiaASF14(const QString& kodPiw) {
 }
 
 sql::Table PartiaGASF14() {
-    return Tabela("PartiaG", {
-        Dlugi("PartiaG"),
-        Dlugi("Partia"),
-        Tekst("NrGospod", 13),
-        Tekst("Wlasciciel", 30),
-        Tekst("MiejscowoscPobr", 30),
-        Tekst("NrPosesja", 20),
-        Tekst("MiejscowoscPobr1", 30),
-        Tekst("NrPosesja1", 20),
-        Tekst("Gmina", 50),
-        Tekst("Status", 100),
-        Tekst("Rodzaj", 30),
-        Dlugi("Ogolem"),
-        Calk("Budynkow"),
-        Tekst("BudynekNr", 10),
-        Dlugi("WBudynku"),
-        Dlugi("Tucznikow"),
-        Dlugi("Loch"),
-        Dlugi("Knurow"),
-        Dlugi("Prosiat"),
-        Dlugi("Warchlakow"),
-        Tekst("Probkobranie", 20),
-        Calk("DoPobrania"),
-        Tekst("Obecnosc", 3),
-        Tekst("CelBadania", 100),
-        Tekst("ObszarOdOgniskaTN", 3),
-        Tekst("ObszarOdOgniska", 50),
-        Tekst("ZalacznikDoWzoru", 3),
-        Memo("Uwagi"),
-    });
+    return Tabela("PartiaG", siedzibaPartii()
+        + Kolumny{Tekst("Gmina", 50), Tekst("Status", 100), Tekst("Rodzaj", 30)}
+        + budynkiSiedziby() + swinieSiedziby()
+        + Kolumny{Tekst("Probkobranie", 20), Calk("DoPobrania"), Tekst("Obecnosc", 3), Tekst("CelBadania", 100)}
+        + obszarOgniskaSiedziby() + Kolumny{Memo("Uwagi")});
 }
 
 sql::Table BadanieASF14() {
-    return Tabela("Badanie", {
-        Dlugi("PartiaG"),
-        Calk("NrStado"),
-        Calk("NrProbki"),
-        Tekst("KodKreskowy", 20),
-        Tekst("NrKolczyka", 17),
-        Tekst("NrIndywidualny", 17),
-        Tekst("Gatunek", 20),
-        Tekst("Plec", 10),
-        Poj("Wiek"),
-        Tekst("WiekTyp", 3),
-        Tekst("NieBadaj", 1),
-        Tekst("BadajPCR", 1),
-        Tekst("BadajElisa", 1),
-        Tekst("Elisa", 8),
-        Tekst("PCR", 8),
-        Tekst("Wywiad", 255),
-        Memo("Uwagi"),
-    });
+    return Tabela("Badanie", probkaZwierzecia()
+        + Kolumny{
+            Tekst("NieBadaj", 1),
+            Tekst("BadajPCR", 1),
+            Tekst("BadajElisa", 1),
+            Tekst("Elisa", 8),
+            Tekst("PCR", 8),
+            Tekst("Wywiad", 255),
+            Memo("Uwagi"),
+        });
 }
 
 // --- The month file as it is made: both registers' columns --------------------------------

@@ -5,46 +5,12 @@ namespace tavrel::db::programy {
 using namespace dekl;
 
 sql::Table PartiaBTV(const QString& kodPiw) {
-    return Tabela("Partia", {
-        Dlugi("Partia"),
-        Tekst("IlProbek", 7),
-        Tekst("Oznaczenie", 50),
-        KolumnaPowiat(kodPiw),
-        Tekst("LECZNICA", 100),
-        Tekst("LEKARZ", 100),
-        Tekst("KODKRAJ", 2),
-        Data("DataPobr"),
-        Data("DataDoLab"),
-        Data("DataRozpBad"),
-        Data("DataZakBad"),
-        Tekst("NazTkanka", 30),
-        Tekst("NaUzdrowieniu", 1),
-        Tekst("BadanieNr", 1),
-        Tekst("Wyniki", 1),
-        Data("DataWyniki"),
-        Tekst("CelBadania", 100),
-        Tekst("ProbkePobrano", 100),
-        Memo("Uwagi"),
-    });
+    return Tabela("Partia", partiaZwierzat(kodPiw, 30) + Kolumny{Tekst("BadanieNr", 1)} + wynikiPartii()
+        + celIPobraniePartii());
 }
 
 sql::Table PartiaGBTV() {
-    return Tabela("PartiaG", {
-        Dlugi("PartiaG"),
-        Dlugi("Partia"),
-        Tekst("NrGospod", 13),
-        Tekst("Wlasciciel", 30),
-        Tekst("MiejscowoscPobr", 30),
-        Tekst("NrPosesja", 20),
-        Tekst("MiejscowoscPobr1", 30),
-        Tekst("NrPosesja1", 20),
-        Dlugi("Ogolem"),
-        Calk("Budynkow"),
-        Tekst("BudynekNr", 10),
-        Dlugi("WBudynku"),
-        Dlugi("Obserwowane"),
-        Memo("Uwagi"),
-    });
+    return Tabela("PartiaG", siedzibaPartii() + budynkiSiedziby() + Kolumny{Dlugi("Obserwowane"), Memo("Uwagi")});
 }
 
 sql::Table BadanieBTV() {

@@ -6,56 +6,16 @@ namespace tavrel::db::programy {
 using namespace dekl;
 
 sql::Table PartiaCSF(const QString& kodPiw) {
-    return Tabela("Partia", {
-        Dlugi("Partia"),
-        Tekst("IlProbek", 7),
-        Tekst("Oznaczenie", 50),
-        KolumnaPowiat(kodPiw),
-        Tekst("LECZNICA", 100),
-        Tekst("LEKARZ", 100),
-        Tekst("KODKRAJ", 2),
-        Data("DataPobr"),
-        Data("DataDoLab"),
-        Data("DataRozpBad"),
-        Data("DataZakBad"),
-        Tekst("NazTkanka", 30),
-        Tekst("NaUzdrowieniu", 1),
-        Tekst("Platne", 1),
-        Tekst("Wyniki", 1),
-        Data("DataWyniki"),
-        Tekst("CSF", 6),
-        Memo("Uwagi"),
-    });
+    return Tabela("Partia", partiaZwierzat(kodPiw, 30) + Kolumny{Tekst("Platne", 1)} + wynikiPartii()
+        + Kolumny{Tekst("CSF", 6), Memo("Uwagi")});
 }
 
 // The herd seats of a CSF batch are kept exactly as those of the first ASF register.
 sql::Table PartiaGCSF() { return PartiaGASF(); }
 
 sql::Table BadanieCSF() {
-    return Tabela("Badanie", {
-        Dlugi("PartiaG"),
-        Calk("NrStado"),
-        Calk("NrProbki"),
-        Tekst("KodKreskowy", 20),
-        Tekst("NrKolczyka", 17),
-        Tekst("NrIndywidualny", 17),
-        Tekst("Gatunek", 20),
-        Tekst("Plec", 10),
-        Poj("Wiek"),
-        Tekst("WiekTyp", 3),
-        Tekst("MasaCialaKg", 5),
-        Tekst("Uzytkowosc", 20),
-        Tekst("Stwierdzono", 100),
-        Tekst("Zachowanie", 50),
-        Tekst("StatusZdrowotny", 100),
-        Tekst("OpisOkolicznosci", 255),
-        Tekst("Zgospodarstwa", 100),
-        Tekst("Znalezione", 50),
-        Tekst("NieBadaj", 1),
-        Tekst("Elisa", 8),
-        Tekst("Wynik", 8),
-        Memo("Uwagi"),
-    });
+    return Tabela("Badanie", probkaZwierzecia() + opisZwierzecia()
+        + Kolumny{Tekst("NieBadaj", 1), Tekst("Elisa", 8), Tekst("Wynik", 8), Memo("Uwagi")});
 }
 
 sql::Table ProbkaCSF14() {

@@ -1,38 +1,21 @@
 // The rabies batch window: the year's submissions of shot wild animals for the rabies
 // laboratory (Partia of the year's rabies database, BazaProgramu) in the upper grid and the
 // samples of the current batch (Badanie, one per animal, with its GPS position) in the lower
-// one. It is a one-level batch window: no herd seats and no sample window; the samples are
-// entered in the window's own frame "PRÓBKA". Around the grids: the batch frame, the sample
-// frame, the print choice and the order file out (and by mail). Nothing comes back from the
-// laboratory.
+// one. It is a one-level batch window (OknoPartiiJednopoziomowej): no herd seats and no
+// sample window; the samples are entered in the window's own frame "PRÓBKA". Around the
+// grids: the batch frame, the sample frame, the print choice and the order file out (and by
+// mail). Nothing comes back from the laboratory.
 // The rules live beside it (partia_wsc.h, plik_wsc.h) and in the batch kit
-// (programmes/common/); this class reads the controls, calls them and shows what they answer.
-//
-// The window is loaded once and then only hidden by "&Zamknij", so its boxes keep what they
-// held between openings.
+// (programmes/common/); this class fills and reads its frames' boxes, calls the rules and
+// shows what they answer.
 #pragma once
-#include <QDate>
-#include <QDialog>
-#include <functional>
-#include <memory>
+#include "programmes/common/OknoPartiiJednopoziomowej.h"
 
-class QLineEdit;
-class QPushButton;
+#include <memory>
 
 namespace Ui {
 class FormPartiaWscieklizna;
 }
-
-namespace tavrel::report {
-struct Report;
-}
-
-namespace tavrel::wspolne {
-class RamkiPodListami;
-class ZrodloDanych;
-struct Odmowa;
-struct SiatkiPartii;
-}  // namespace tavrel::wspolne
 
 namespace tavrel::wscieklizna {
 
@@ -40,7 +23,7 @@ struct DanePartiiWsc;
 struct ProbkaWsc;
 using wspolne::ZrodloDanych;
 
-class FormPartiaWscieklizna : public QDialog {
+class FormPartiaWscieklizna : public wspolne::OknoPartiiJednopoziomowej {
     Q_OBJECT
 
 public:
@@ -49,67 +32,27 @@ public:
 
     // The loaded window (loaded now when it is not).
     static FormPartiaWscieklizna* instancja();
-    // The opening without the showing: raises InicjujOkno, empties LabiNFO, binds the
-    // batches (newest first) and the first batch's samples.
-    void przygotuj();
 
-    // The state switch: `Funk` the window's buttons, both grids and the batch list;
-    // `Funk1` the working-date label.
-    void Klawisze(bool Funk, bool Funk1);
     // The sample grid's caption: the current batch and its count of samples.
-    void UstawNaglowekProbek();
-
-    QString TrybEdycji;
-    bool CzyDodawanie = false;
-
-    ZrodloDanych* zrodloPartii() const { return DataPartia; }
-    ZrodloDanych* zrodloProbek() const { return DataPartiaG; }
+    void UstawNaglowekProbek() { podpisProbek(); }
+    // The rabies window's name for the new-record flag.
+    bool& CzyDodawanie = NowyWpis;
 
 protected:
-    bool event(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    void pierwszaAktywacjaProgramu() override;
+    void wyczyscPartie() override;
+    void wczytajPartie() override;
+    std::optional<qint64> zapiszDanePartii() override;
+    void proponujProbke() override;
+    void wczytajProbke() override;
+    std::optional<qint64> zapiszDaneProbki() override;
 
 private:
-    wspolne::SiatkiPartii siatki() const;
-    void pierwszaAktywacja();
-    void naPartie();
-    void uklad();
-    void usunPartie();
-    void pokazOdmowe(const wspolne::Odmowa& o);
-    QDate dataRobocza() const;
-
-    // Batch frame.
-    void nowaPartia();
-    void edycjaPartii();
-    void zapiszPartie();
-    void anulujPartie();
     DanePartiiWsc danePartii() const;
-    void wybierzDate(QLineEdit* pole, QPushButton* przycisk);
-
-    // Sample frame.
-    void nowaProbka();
-    void edycjaProbki();
-    void zapiszProbke();
-    void anulujProbke();
-    void usunProbke();
     ProbkaWsc probka() const;
-
-    // Order file, printouts.
-    void ComMail();
-    void ZapiszPlikPartii();
-    void drukuj();
-    void wydruk(const std::function<report::Report()>& przygotuj);
     void protokol();
 
     std::unique_ptr<Ui::FormPartiaWscieklizna> ui;
-    wspolne::RamkiPodListami* ramki = nullptr;
-    ZrodloDanych* DataPartia;
-    ZrodloDanych* DataPartiaG;
-    QString StaryNrProbki;
-    bool otwieranie = false;
 };
 
 }  // namespace tavrel::wscieklizna

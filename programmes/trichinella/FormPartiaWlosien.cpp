@@ -1,7 +1,6 @@
 #include "programmes/trichinella/FormPartiaWlosien.h"
 
 #include "core/FormZegar.h"
-
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
 #include "core/exchange/plik.h"
@@ -11,41 +10,24 @@
 #include "core/siatka.h"
 #include "core/slowniki.h"
 #include "core/tabele.h"
-#include "core/tekst.h"
 #include "dictionaries/wybor.h"
-#include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
-#include "programmes/common/klawisze.h"
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/okno_partii.h"
-#include "programmes/common/partie.h"
-#include "programmes/common/wysylka_partii.h"
-#include "programmes/common/zrodlo_danych.h"
-#include "programmes/serology/okna_serologii.h"
 #include "programmes/trichinella/partia_wlosien.h"
 #include "programmes/trichinella/plik_wlosien.h"
 #include "programmes/trichinella/probki_wlosien.h"
 #include "programmes/trichinella/protokol_wlosien.h"
 #include "ui_FormPartiaWlosien.h"
 
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QTextCursor>
 #include <QTime>
 
 namespace tavrel::wlosnie {
 
-using wspolne::Odmowa;
-
 namespace {
 
-const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
-const QString Powiadom = QStringLiteral("Powiadom programistę!");
 const QString Informacja = QStringLiteral("INFORMACJA");
-const QString Ostrzezenie = QStringLiteral("OSTRZEŻENIE");
 
 const QList<ZrodloDanych::Kolumna> KolumnyPartii{
     {"Partia", "Partia"},          {"Ilość próbek", "IlProbek"},   {"WNI", "WNI"},
@@ -64,46 +46,31 @@ QString wData(const QVariant& v) { return wspolne::TekstWartosci(v, sql::Typ::Da
 
 // ================================================================== window
 
-FormPartiaWlosien::FormPartiaWlosien(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormPartiaWlosien>()) {
+FormPartiaWlosien::FormPartiaWlosien(QWidget* rodzic)
+    : OknoPartiiJednopoziomowej(rodzic), ui(std::make_unique<Ui::FormPartiaWlosien>()) {
     ui->setupUi(this);
     wspolne::ZaladowaneOkno<FormPartiaWlosien>() = this;
-    wspolne::UstawOknoPartii(this, QStringLiteral("FormPartiaWlosien"));
-
-    DataPartia = new ZrodloDanych(QStringLiteral("DataPartia"), KolumnyPartii, this);
-    DataPartiaG = new ZrodloDanych(QStringLiteral("DataPartiaG"), KolumnyProbek, this);
-    wspolne::PolaczSiatki(
-        this, siatki(), &otwieranie, [this] { naPartie(); }, [this] { ZaznaczWiersz(ui->DBGridPartiaG); },
-        [](bool, int) {});
-    // A header click does not sort: the lists keep the order the window states.
-    ui->DBGridPartia->viewport()->installEventFilter(this);
-    ui->DBGridPartia->installEventFilter(this);
-
-    WlaczEnterJakoTab(ui->FramePartia, {ui->ComboUwagi});
-    WlaczEnterJakoTab(ui->FramePartiaG, {ui->ComboUwagiG});
-    ui->TextUwagi->installEventFilter(this);
-    ui->TextUwagiG->installEventFilter(this);
+    zbuduj(wspolne::KontrolkiJednopoziomoweZ(*ui),
+           {QStringLiteral("FormPartiaWlosien"), KolumnyPartii, KolumnyProbek, ui->TextZaklad, ui->TextNrTacy, false, true,
+            [](const sql::Row& p, const QDate& robocza) {
+                return wspolne::WysylkaPartii{NazwaPlikuWlosien(p.text(QStringLiteral("WNI")), robocza,
+                                                                p.value(QStringLiteral("Partia")).toLongLong()),
+                                              EtykietaGlowna(QStringLiteral("TextMailLabWlosien")).trimmed(),
+                                              QStringLiteral("badania włośnia"), TematPlikuWlosien(p)};
+            },
+            [](const QString& sciezka, const sql::Row& p) {
+                return ZapiszPlikWlosien(sciezka, LiniePlikuWlosien(g().BazaProgramu, g().BazaStale, p));
+            }});
     ui->TextZaklad->installEventFilter(this);
-    ramki = new wspolne::RamkiPodListami(this, {ui->FramePartia, ui->FramePartiaG});
-    wspolne::PilnujZmian({ui->FramePartia, ui->FramePartiaG});
-    // The batch frame's popup menu: its entries do nothing here.
-    wspolne::MenuRamkiPartii(this, {ui->FramePartia, nullptr, nullptr, nullptr}, [] {}, [] {});
 
-    connect(ui->ComZamk, &QPushButton::clicked, this, &FormPartiaWlosien::hide);
-    connect(ui->ComUsun, &QPushButton::clicked, this, &FormPartiaWlosien::usunPartie);
-    connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormPartiaWlosien::drukuj);
     connect(ui->ComProtokol, &QPushButton::clicked, this, [this] { protokol(RodzajProtokolu::Pobrania); });
     connect(ui->ComProtokolSaria1, &QPushButton::clicked, this, [this] { protokol(RodzajProtokolu::SariaRazem); });
     connect(ui->ComProtokolSaria2, &QPushButton::clicked, this, [this] { protokol(RodzajProtokolu::SariaOsobno); });
-    connect(ui->ComMail, &QPushButton::clicked, this, &FormPartiaWlosien::ComMail);
     connect(ui->ComWczytPart, &QPushButton::clicked, this, &FormPartiaWlosien::ComWczytPart);
 
     // Batch frame.
-    connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormPartiaWlosien::nowaPartia);
-    connect(ui->ComPopraw, &QPushButton::clicked, this, &FormPartiaWlosien::edycjaPartii);
-    connect(ui->ComZapiszFr, &QPushButton::clicked, this, &FormPartiaWlosien::zapiszPartie);
-    connect(ui->ComAnulujFr, &QPushButton::clicked, this, &FormPartiaWlosien::anulujPartie);
     connect(ui->ComWNI, &QPushButton::clicked, this, [] { WybierzZaklad(QStringLiteral("W")); });
-    connect(ui->ComDataUboju, &QPushButton::clicked, this, &FormPartiaWlosien::dataUboju);
+    connect(ui->ComDataUboju, &QPushButton::clicked, this, [this] { wybierzDate(ui->TextDataUboju, ui->ComDataUboju); });
     connect(ui->ComDataPobr, &QPushButton::clicked, this, &FormPartiaWlosien::dataPobrania);
     connect(ui->ComGodzPobr, &QPushButton::clicked, this, &FormPartiaWlosien::godzinaPobrania);
     connect(ui->ComboLekarz, &QComboBox::activated, this, [] { NastepnePole(); });
@@ -111,22 +78,11 @@ FormPartiaWlosien::FormPartiaWlosien(QWidget* rodzic) : QDialog(rodzic), ui(std:
     ui->ComboUwagi->setCurrentIndex(-1);
     ui->ComboUwagiG->addItems(PodpowiedziUwagWlosien());
     ui->ComboUwagiG->setCurrentIndex(-1);
-    // A hint chosen replaces the remark, in either frame.
-    connect(ui->ComboUwagi, &QComboBox::activated, this, [this] { wspolne::WstawPodpowiedz(ui->ComboUwagi, ui->TextUwagi); });
-    connect(ui->ComboUwagiG, &QComboBox::activated, this,
-            [this] { wspolne::WstawPodpowiedz(ui->ComboUwagiG, ui->TextUwagiG); });
 
     // Sample frame.
-    connect(ui->ComDodajG, &QPushButton::clicked, this, &FormPartiaWlosien::nowaProbka);
-    connect(ui->ComPoprawG, &QPushButton::clicked, this, &FormPartiaWlosien::edycjaProbki);
-    connect(ui->ComUsunG, &QPushButton::clicked, this, &FormPartiaWlosien::usunProbke);
-    connect(ui->ComZapiszFrNaPIW, &QPushButton::clicked, this, &FormPartiaWlosien::zapiszProbke);
-    connect(ui->ComAnulujFrNaPIW, &QPushButton::clicked, this, &FormPartiaWlosien::anulujProbke);
     ui->ComboTkanka->addItems(MaterialyWlosien());
     ui->ComboPlec->addItems({QStringLiteral("żeńska"), QStringLiteral("męska")});
     connect(ui->ComboGatunek, &QComboBox::currentTextChanged, this, [this] { wybranyGatunek(); });
-    connect(ui->ComboGatunek, &QComboBox::activated, this, [] { NastepnePole(); });
-    connect(ui->ComboPlec, &QComboBox::activated, this, [] { NastepnePole(); });
     connect(ui->ComboTkanka, &QComboBox::activated, this, [] { NastepnePole(); });
 
     // Loading: the species of the dictionary.
@@ -137,74 +93,16 @@ FormPartiaWlosien::FormPartiaWlosien(QWidget* rodzic) : QDialog(rodzic), ui(std:
     }
 }
 
-FormPartiaWlosien::~FormPartiaWlosien() { slowniki::RejestrWyboru::wyrejestruj(this); }
+FormPartiaWlosien::~FormPartiaWlosien() = default;
 
 FormPartiaWlosien* FormPartiaWlosien::instancja() { return wspolne::InstancjaOkna<FormPartiaWlosien>(); }
 
-wspolne::SiatkiPartii FormPartiaWlosien::siatki() const {
-    return {DataPartia, DataPartiaG, ui->DBGridPartia, ui->DBGridPartiaG, true};
-}
-
-QDate FormPartiaWlosien::dataRobocza() const { return wspolne::DataOkna(ui->LabData); }
-
-void FormPartiaWlosien::przygotuj() {
-    wspolne::OtworzOknoPartii(ui->LabiNFO, ui->LabData, ui->LabelKodPiw, siatki(), &otwieranie, [this] { naPartie(); });
-}
-
-bool FormPartiaWlosien::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) pierwszaAktywacja();
-    return QDialog::event(e);
-}
-
-void FormPartiaWlosien::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    pierwszaAktywacja();
-    uklad();
-}
-
 // The first activation after an opening: pigs as the species, the samplers listed.
-void FormPartiaWlosien::pierwszaAktywacja() {
-    if (!g().InicjujOkno) return;
-    g().InicjujOkno = false;
+void FormPartiaWlosien::pierwszaAktywacjaProgramu() {
     ui->ComboGatunek->setCurrentText(QStringLiteral("Świnie"));
     wybranyGatunek();
     WypelnijComboPola(ui->ComboLekarz, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Imie"),
                       QStringLiteral("Nazwisko"), QStringLiteral(" "), QString());
-}
-
-void FormPartiaWlosien::Klawisze(bool Funk, bool Funk1) {
-    wspolne::Klawisze({ui->ComZamk, ui->ComDodajPr, ui->ComPopraw, ui->ComUsun, ui->ComWczytPart, ui->ComMail,
-                       ui->ComDrukuj, ui->DBGridPartia, ui->DBGridPartiaG, ui->ComDodajG, ui->ComPoprawG, ui->ComUsunG},
-                      Funk);
-    DataPartia->setEnabled(Funk);
-    ui->LabData->setEnabled(Funk1);
-}
-
-void FormPartiaWlosien::PokazIloscProbek() {
-    wspolne::UstawPodpisProbek(ui->DBGridPartiaGCaption, DataPartia, DataPartiaG);
-}
-
-// The batch row change: its number, its samples and the caption.
-void FormPartiaWlosien::naPartie() {
-    wspolne::NaPartiiJednopoziomowej(siatki(), ui->LabPartia, ui->DBGridPartiaGCaption);
-}
-
-void FormPartiaWlosien::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
-    uklad();
-}
-
-// The entry frames lie under the lists, the waiting frame centred; the print choice at the
-// left of "D&rukuj", level with its bottom.
-void FormPartiaWlosien::uklad() {
-    wspolne::UlozOknoPartii(this, ramki, ui->FrameCzekaj, ui->FrameWynik, ui->ComDrukuj);
-}
-
-void FormPartiaWlosien::keyPressEvent(QKeyEvent* e) {
-    if (wspolne::EscapeAnulujeRamke(e, {{ui->FramePartia, [this] { anulujPartie(); }},
-                                        {ui->FramePartiaG, [this] { anulujProbke(); }}}))
-        return;
-    QDialog::keyPressEvent(e);
 }
 
 bool FormPartiaWlosien::eventFilter(QObject* o, QEvent* e) {
@@ -213,71 +111,36 @@ bool FormPartiaWlosien::eventFilter(QObject* o, QEvent* e) {
         szukajKlienta();
         return false;
     }
-    // The batch grid stays behind the frames over it; a double click opens nothing (the
-    // samples are entered in the sample frame).
-    if (const auto w = wspolne::ZdarzenieSiatkiPartii(o, e, ui->DBGridPartia, [] {})) return *w;
-    // Enter breaks no line in either remarks box; in the sample's it moves on.
-    if (wspolne::EnterWUwagach(o, e, ui->TextUwagi, ui->TextUwagiG)) return true;
-    return QDialog::eventFilter(o, e);
+    return OknoPartiiJednopoziomowej::eventFilter(o, e);
 }
-
-void FormPartiaWlosien::pokazOdmowe(const Odmowa& o) { wspolne::PokazOdmowe(this, o); }
-
-// Each sample once with its own question; the batch goes when none is kept. A deletion the
-// database refuses is said and the lists are read again.
-void FormPartiaWlosien::usunPartie() { wspolne::UsunPartieZProbkami(siatki(), ui->LabPartia, [this] { usunProbke(); }); }
 
 // ================================================================== batch frame
 
-void FormPartiaWlosien::nowaPartia() {
-    try {
-        Klawisze(false, false);
-        wspolne::PokazRamke(ui->FramePartia, QStringLiteral("NOWA PARTIA"));
-        uklad();
-        TrybEdycji = QStringLiteral("Dodaj");
-        const QSignalBlocker cisza(ui->TextZaklad);
-        for (QLabel* l : {ui->LabTypWNI, ui->LabelNazZak}) l->clear();
-        for (QLineEdit* e : {ui->TextZaklad, ui->TextDataUboju, ui->TextDataPobr, ui->TextGodzPobr, ui->TextNrTac,
-                             ui->TextIlProbek, ui->TextMiejscowoscPobr, ui->TextKodPiw})
-            e->clear();
-        ui->ComboLekarz->setEditText(QString());
-        ui->TextUwagi->clear();
-        NowyWpis = true;
-        ui->TextNrPartii->setText(QString::number(wspolne::ProponowanyNrPartii(g().BazaProgramu)));
-        ui->TextZaklad->setFocus();
-    } catch (const Blad&) {
-        Klawisze(true, true);
-        PokazBlad(PowiadomBezOgonka);
-    }
+void FormPartiaWlosien::wyczyscPartie() {
+    const QSignalBlocker cisza(ui->TextZaklad);
+    for (QLabel* l : {ui->LabTypWNI, ui->LabelNazZak}) l->clear();
+    for (QLineEdit* e : {ui->TextZaklad, ui->TextDataUboju, ui->TextDataPobr, ui->TextGodzPobr, ui->TextNrTac,
+                         ui->TextIlProbek, ui->TextMiejscowoscPobr, ui->TextKodPiw})
+        e->clear();
+    ui->ComboLekarz->setEditText(QString());
+    ui->TextUwagi->clear();
 }
 
-void FormPartiaWlosien::edycjaPartii() {
-    if (DataPartia->pusty()) return;
-    try {
-        TrybEdycji = QStringLiteral("Popraw");
-        TrybWczytywania = QStringLiteral("Popraw");
-        Klawisze(false, false);
-        NowyWpis = false;
-        wspolne::PokazRamke(ui->FramePartia, QStringLiteral("EDYCJA PARTII"));
-        uklad();
-        auto p = [this](const char* n) { return wspolne::TekstDoPola(DataPartia->pole(QString::fromLatin1(n))); };
-        ui->TextNrPartii->setText(p("Partia"));
-        ui->TextZaklad->setText(p("WNI"));
-        PokazZaklad();
-        ui->TextDataUboju->setText(wData(DataPartia->pole(QStringLiteral("DataUboju"))));
-        ui->TextDataPobr->setText(wData(DataPartia->pole(QStringLiteral("DataPobr"))));
-        ui->TextGodzPobr->setText(p("GodzPobr"));
-        ui->TextNrTac->setText(p("NrTac"));
-        ui->TextIlProbek->setText(p("IlProbek"));
-        ui->TextMiejscowoscPobr->setText(p("MiejscowoscPobr"));
-        ui->TextKodPiw->setText(p("KodPIW"));
-        ui->ComboLekarz->setEditText(p("Lekarz"));
-        ui->TextUwagi->setPlainText(p("Uwagi"));
-        ui->ComZapiszFr->setFocus();
-    } catch (const Blad&) {
-        Klawisze(true, true);
-        PokazBlad(Powiadom);
-    }
+void FormPartiaWlosien::wczytajPartie() {
+    TrybWczytywania = QStringLiteral("Popraw");
+    auto p = [this](const char* n) { return wspolne::TekstDoPola(DataPartia->pole(QString::fromLatin1(n))); };
+    ui->TextNrPartii->setText(p("Partia"));
+    ui->TextZaklad->setText(p("WNI"));
+    PokazZaklad();
+    ui->TextDataUboju->setText(wData(DataPartia->pole(QStringLiteral("DataUboju"))));
+    ui->TextDataPobr->setText(wData(DataPartia->pole(QStringLiteral("DataPobr"))));
+    ui->TextGodzPobr->setText(p("GodzPobr"));
+    ui->TextNrTac->setText(p("NrTac"));
+    ui->TextIlProbek->setText(p("IlProbek"));
+    ui->TextMiejscowoscPobr->setText(p("MiejscowoscPobr"));
+    ui->TextKodPiw->setText(p("KodPIW"));
+    ui->ComboLekarz->setEditText(p("Lekarz"));
+    ui->TextUwagi->setPlainText(p("Uwagi"));
 }
 
 // The client of the number box from the register: description (with the locality), kind and
@@ -334,58 +197,37 @@ DanePartiiWlosien FormPartiaWlosien::danePartii() const {
     return d;
 }
 
-void FormPartiaWlosien::zapiszPartie() {
-    try {
-        const DanePartiiWlosien d = danePartii();
-        if (const auto o = SprawdzPartieWlosien(d, g().BazaStale)) return pokazOdmowe(*o);
-        const WynikPartiiWlosien w =
-            ZapiszPartieWlosien(g().BazaProgramu, d, NowyWpis ? std::nullopt : std::optional<qint64>(DataPartia->id()));
-        if (w.odmowa) {
-            // The number another workstation took: the next free one, for a second "&Zapisz".
-            pokazOdmowe(*w.odmowa);
-            ui->TextNrPartii->setText(QString::number(w.wolny));
-            return;
-        }
-        NowyWpis = false;
-        ui->FramePartia->hide();
-        Klawisze(true, true);
-        if (TrybEdycji != QLatin1String("Popraw")) {
-            wspolne::PowiazPartieNa(DataPartia, w.id);
-            naPartie();
-        } else {
-            DataPartia->odswiezBiezacy();
-        }
-        TrybEdycji.clear();
-        if (TrybWczytywania == QLatin1String("WczytAuto") && ui->CheckWczyt->isChecked()) {
-            ComPlik();
-            TrybWczytywania.clear();
-            naPartie();
-        }
-    } catch (const Blad&) {
-        TrybEdycji.clear();
-        Klawisze(true, true);
-        PokazBlad(Powiadom);
+std::optional<qint64> FormPartiaWlosien::zapiszDanePartii() {
+    const DanePartiiWlosien d = danePartii();
+    if (const auto o = SprawdzPartieWlosien(d, g().BazaStale)) return odmowa(*o);
+    const WynikPartiiWlosien w = ZapiszPartieWlosien(g().BazaProgramu, d, poprawianaPartia());
+    if (w.odmowa) {
+        // The number another workstation took: the next free one, for a second "&Zapisz".
+        pokazOdmowe(*w.odmowa);
+        ui->TextNrPartii->setText(QString::number(w.wolny));
+        return std::nullopt;
+    }
+    return w.id;
+}
+
+// A batch saved after a header read with "CheckWczyt": the file's samples into it.
+void FormPartiaWlosien::poZapisiePartii() {
+    if (TrybWczytywania == QLatin1String("WczytAuto") && ui->CheckWczyt->isChecked()) {
+        ComPlik();
+        TrybWczytywania.clear();
+        naPartie();
     }
 }
 
+// The frame cancelled: a header read's pending sample read is dropped with it.
 void FormPartiaWlosien::anulujPartie() {
-    ui->FramePartia->hide();
     TrybWczytywania.clear();
-    Klawisze(true, true);
-}
-
-void FormPartiaWlosien::dataUboju() {
-    wspolne::WybierzDateDoPola(ui->TextDataUboju,
-                               ui->FramePartia->mapToGlobal(QPoint(ui->TextDataUboju->x(),
-                                                                   ui->ComDataUboju->y() + 2 * ui->ComDataUboju->height())));
-    NastepnePole();
+    OknoPartiiJednopoziomowej::anulujPartie();
 }
 
 // The sampling date's calendar: a year other than the working date's is refused.
 void FormPartiaWlosien::dataPobrania() {
-    const QDate d = wspolne::WybierzDateDoPola(
-        ui->TextDataPobr,
-        ui->FramePartia->mapToGlobal(QPoint(ui->TextDataPobr->x(), ui->ComDataPobr->y() + 2 * ui->ComDataPobr->height())));
+    const QDate d = dataZKalendarza(ui->TextDataPobr, ui->ComDataPobr);
     if (d.year() != dataRobocza().year()) {
         PokazInfo(QStringLiteral("Wybrany rok: ") + ui->TextDataPobr->text() +
                       QStringLiteral(" jest niezgodny z datą ustawioną w programie!\rWybierz datę ponownie w ramach "
@@ -409,60 +251,28 @@ void FormPartiaWlosien::godzinaPobrania() {
 
 // ================================================================== sample frame
 
-void FormPartiaWlosien::nowaProbka() {
-    if (DataPartia->pusty()) return;
-    try {
-        TrybEdycji = QStringLiteral("Dodaj");
-        Klawisze(false, false);
-        const qint64 partia = ui->LabPartia->text().trimmed().toLongLong();
-        const QVariant dataPobr = DataPartia->pole(QStringLiteral("DataPobr"));
-        const PropozycjaProbki p =
-            ProponowanaProbka(g().BazaProgramu, partia, dataPobr.isNull() ? QDate() : dataPobr.toDate());
-        ui->TextNrProbki->setText(QString::number(p.nrProbki));
-        StaryNrProbki.clear();
-        ui->TextIDProbkiWNI->setText(DataPartia->tekst(QStringLiteral("WNI")));
-        ui->TextIDProbkiNr->setText(p.nr);
-        ui->TextIDProbkiData->setText(p.data);
-        ui->ComboUwagiG->setCurrentIndex(-1);
-        ui->TextUwagiG->clear();
-        wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("NOWA PRÓBKA"));
-        wspolne::ZapomnijZmiany(ui->FramePartiaG);
-        uklad();
-        NowyWpis = true;
-        if (DataPartiaG->pusty()) ui->TextNrTacy->clear();
-        ui->TextNrTacy->setFocus();
-    } catch (const Blad&) {
-        Klawisze(true, true);
-        PokazBlad(PowiadomBezOgonka);
-    }
+// The next carcass number and the sample code of the batch's establishment and sampling
+// date; the tray kept unless the batch has no sample yet.
+void FormPartiaWlosien::proponujProbke() {
+    const QVariant dataPobr = DataPartia->pole(QStringLiteral("DataPobr"));
+    const PropozycjaProbki p =
+        ProponowanaProbka(g().BazaProgramu, numerPartii(), dataPobr.isNull() ? QDate() : dataPobr.toDate());
+    ui->TextNrProbki->setText(QString::number(p.nrProbki));
+    ui->TextIDProbkiWNI->setText(DataPartia->tekst(QStringLiteral("WNI")));
+    ui->TextIDProbkiNr->setText(p.nr);
+    ui->TextIDProbkiData->setText(p.data);
+    if (DataPartiaG->pusty()) ui->TextNrTacy->clear();
 }
 
-void FormPartiaWlosien::edycjaProbki() {
-    if (DataPartiaG->pusty()) return;
-    try {
-        TrybEdycji = QStringLiteral("Popraw");
-        Klawisze(false, false);
-        NowyWpis = false;
-        wspolne::PokazRamke(ui->FramePartiaG, QStringLiteral("EDYCJA PRÓBKI"));
-        wspolne::ZapomnijZmiany(ui->FramePartiaG);
-        uklad();
-        auto p = [this](const char* n) { return wspolne::TekstDoPola(DataPartiaG->pole(QString::fromLatin1(n))); };
-        ui->TextNrProbki->setText(p("NrProbki"));
-        StaryNrProbki = p("NrProbki");
-        ui->TextNrTacy->setText(p("NrTacy"));
-        ui->TextIDProbkiWNI->setText(p("IDProbkiWNI"));
-        ui->TextIDProbkiNr->setText(p("IDProbkiNr"));
-        ui->TextIDProbkiData->setText(p("IDProbkiData"));
-        ui->ComboUwagiG->setCurrentIndex(-1);
-        ui->TextUwagiG->setPlainText(p("Uwagi"));
-        ui->ComboGatunek->setCurrentText(p("Gatunek"));
-        ui->ComboPlec->setCurrentText(p("Plec"));
-        ui->ComboTkanka->setCurrentText(p("NazTkanka"));
-        ui->ComAnulujFrNaPIW->setFocus();
-    } catch (const Blad&) {
-        Klawisze(true, true);
-        PokazBlad(Powiadom);
-    }
+void FormPartiaWlosien::wczytajProbke() {
+    auto p = [this](const char* n) { return wspolne::TekstDoPola(DataPartiaG->pole(QString::fromLatin1(n))); };
+    ui->TextNrTacy->setText(p("NrTacy"));
+    ui->TextIDProbkiWNI->setText(p("IDProbkiWNI"));
+    ui->TextIDProbkiNr->setText(p("IDProbkiNr"));
+    ui->TextIDProbkiData->setText(p("IDProbkiData"));
+    ui->ComboGatunek->setCurrentText(p("Gatunek"));
+    ui->ComboPlec->setCurrentText(p("Plec"));
+    ui->ComboTkanka->setCurrentText(p("NazTkanka"));
 }
 
 ProbkaWlosien FormPartiaWlosien::probka() const {
@@ -479,38 +289,11 @@ ProbkaWlosien FormPartiaWlosien::probka() const {
     return p;
 }
 
-void FormPartiaWlosien::zapiszProbke() {
-    try {
-        const ProbkaWlosien p = probka();
-        KontekstProbkiWlosien k{g().BazaProgramu, ui->LabPartia->text().trimmed().toLongLong(), NowyWpis, StaryNrProbki};
-        if (const auto o = SprawdzProbkeWlosien(p, k)) return pokazOdmowe(*o);
-        const WynikProbkiWlosien w =
-            ZapiszProbkeWlosien(p, k, NowyWpis ? std::nullopt : std::optional<qint64>(DataPartiaG->id()));
-        if (w.odmowa) return pokazOdmowe(*w.odmowa);
-        DataPartiaG->odswiez(w.id);
-        wspolne::DalejPoProbce(
-            NowyWpis, ui->CheckNastG, DataPartiaG, [this] { nowaProbka(); }, [this] { edycjaProbki(); },
-            [this] {
-                NowyWpis = false;
-                ui->FramePartiaG->hide();
-                Klawisze(true, true);
-            });
-        PokazIloscProbek();
-    } catch (const Blad&) {
-        Klawisze(true, true);
-        PokazBlad(Powiadom);
-    }
-}
-
-void FormPartiaWlosien::anulujProbke() {
-    ui->FramePartiaG->hide();
-    Klawisze(true, true);
-}
-
-// The current sample after its question; a deletion the database refuses is said and the
-// samples read again.
-void FormPartiaWlosien::usunProbke() {
-    wspolne::UsunProbkePartii(DataPartia, DataPartiaG, [this] { PokazIloscProbek(); });
+std::optional<qint64> FormPartiaWlosien::zapiszDaneProbki() {
+    const ProbkaWlosien p = probka();
+    KontekstProbkiWlosien k{g().BazaProgramu, numerPartii(), NowyWpis, StaryNrProbki};
+    if (const auto o = SprawdzProbkeWlosien(p, k)) return odmowa(*o);
+    return zapisany(ZapiszProbkeWlosien(p, k, poprawianaProbka()));
 }
 
 // The species shown: its id and its sexes (a species without sexes keeps the list).
@@ -523,37 +306,6 @@ void FormPartiaWlosien::wybranyGatunek() {
     WypelnijCombo(ui->ComboPlec, g().BazaStale, QStringLiteral("PLEC"), QStringLiteral("NazPLEC"), QString(), QString(),
                   QString(), {QStringLiteral("IDGATUNEK = ?"), {id}});
     ui->ComboPlec->setCurrentText(plec);
-}
-
-// ================================================================== order file out
-
-void FormPartiaWlosien::ComMail() {
-    if (!DataPartiaG->pusty()) {
-        try {
-            DataPartiaG->ustawPozycje(0);
-            if (wspolne::SprawdzIloscProbek(*DataPartia, g().BazaProgramu, QStringLiteral("Uzupełnij przed wysłaniem pliku!"),
-                                            true, true) == wspolne::IloscProbek::Stop)
-                return;
-        } catch (const Blad& b) {
-            return wymiana::PokazBladEksportu(b);
-        }
-    }
-    ZapiszPlikPartiiWlosien();
-}
-
-void FormPartiaWlosien::ZapiszPlikPartiiWlosien() {
-    const QDate robocza = dataRobocza();
-    wspolne::ZapiszIWyslijPartie(
-        this, DataPartia, DataPartiaG, robocza,
-        [&](const sql::Row& p) {
-            return wspolne::WysylkaPartii{
-                NazwaPlikuWlosien(p.text(QStringLiteral("WNI")), robocza, p.value(QStringLiteral("Partia")).toLongLong()),
-                EtykietaGlowna(QStringLiteral("TextMailLabWlosien")).trimmed(), QStringLiteral("badania włośnia"),
-                TematPlikuWlosien(p)};
-        },
-        [](const QString& sciezka, const sql::Row& p) {
-            return ZapiszPlikWlosien(sciezka, LiniePlikuWlosien(g().BazaProgramu, g().BazaStale, p));
-        });
 }
 
 // ================================================================== order files in
@@ -645,38 +397,11 @@ void FormPartiaWlosien::ComPlik() {
 
 // ================================================================== protocols
 
-void FormPartiaWlosien::drukuj() {
-    if (DataPartiaG->pusty()) {
-        PokazKomunikat(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"), msg::Icon::Warning);
-        return;
-    }
-    if (wspolne::PrzelaczRamke(ui->FrameWynik)) {
-        uklad();
-        Klawisze(false, true);
-        ui->ComDrukuj->setEnabled(true);
-    } else {
-        Klawisze(true, true);
-    }
-}
-
 void FormPartiaWlosien::protokol(RodzajProtokolu r) {
-    if (DataPartia->pusty()) {
-        PokazKomunikat(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"), msg::Icon::Warning);
-        return;
-    }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
+    wydruk([this, r] {
         const Instytucja inst{EtykietaGlowna(QStringLiteral("TextMiejsc")), EtykietaGlowna(QStringLiteral("TextZhwWlosien"))};
-        const report::Report rep =
-            PrzygotujProtokolWlosien(r, ui->LabPartia->text().trimmed().toLongLong(), inst, dataRobocza());
-        QGuiApplication::restoreOverrideCursor();
-        serologia::UruchomRaport(rep, this);
-        drukuj();
-    } catch (const Blad&) {
-        QGuiApplication::restoreOverrideCursor();
-        PokazBlad(QStringLiteral("Drukowanie"));
-        Klawisze(true, false);
-    }
+        return PrzygotujProtokolWlosien(r, numerPartii(), inst, dataRobocza());
+    });
 }
 
 }  // namespace tavrel::wlosnie

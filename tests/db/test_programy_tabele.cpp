@@ -1,6 +1,9 @@
 #include "db/programy/tabele_programow.h"
+#include "katalog_zrodel.h"
 #include "support/testmain.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
 #include <QTest>
 
@@ -32,6 +35,45 @@ QMap<QString, sql::Table> katalog(const QString& kod) {
     plik("CSF", UkladCSF(kod));
     plik("AIV", UkladAIV(kod));
     return m;
+}
+
+// Every declared table as text, one column a line: name, type, size, the empty-string flag
+// and the zero default, which is all a table is made from. The whole catalogue for a
+// district whose code begins with "0", then the tables another district declares otherwise.
+QString zrzutDeklaracji() {
+    const auto typ = [](Typ t) {
+        switch (t) {
+        case Typ::Boolean: return QStringLiteral("Boolean");
+        case Typ::Byte: return QStringLiteral("Byte");
+        case Typ::Integer: return QStringLiteral("Integer");
+        case Typ::Long: return QStringLiteral("Long");
+        case Typ::Currency: return QStringLiteral("Currency");
+        case Typ::Single: return QStringLiteral("Single");
+        case Typ::Double: return QStringLiteral("Double");
+        case Typ::Date: return QStringLiteral("Date");
+        case Typ::Text: return QStringLiteral("Text");
+        case Typ::LongBinary: return QStringLiteral("LongBinary");
+        case Typ::Memo: return QStringLiteral("Memo");
+        }
+        return QString::number(int(t));
+    };
+    const auto tabela = [&](const QString& klucz, const sql::Table& t) {
+        QString s = klucz + QStringLiteral(" (") + t.name + QStringLiteral(")\n");
+        for (const sql::Column& c : t.columns)
+            s += QStringLiteral("  %1 %2 %3%4%5\n")
+                     .arg(c.name, typ(c.type))
+                     .arg(c.size)
+                     .arg(c.allowEmpty ? QStringLiteral(" pusty") : QString(),
+                          c.zeroDefault ? QStringLiteral(" zero") : QString());
+        return s;
+    };
+    const auto zero = katalog("0201"), inny = katalog("1401");
+    QString s = QStringLiteral("# powiat 0201\n");
+    for (const auto& [klucz, t] : zero.asKeyValueRange()) s += tabela(klucz, t);
+    s += QStringLiteral("# powiat 1401: tabele zadeklarowane inaczej\n");
+    for (const auto& [klucz, t] : inny.asKeyValueRange())
+        if (!zero.contains(klucz) || tabela(klucz, zero.value(klucz)) != tabela(klucz, t)) s += tabela(klucz, t);
+    return s;
 }
 
 QStringList nazwy(const QList<sql::Table>& l) {
@@ -94,6 +136,26 @@ private Q_SLOTS:
                 else QVERIFY2(c.size == 0, qPrintable(gdzie));
                 QCOMPARE(c.allowEmpty, c.type == Typ::Text || c.type == Typ::Memo);
             }
+        }
+    }
+
+    // Every table of every programme file exactly as the checked-in dump has it (columns,
+    // their order, types, sizes and flags): a schema changes only together with that file.
+    // After a meant change, copy the dump this test writes on failure over the expected one.
+    void declarationsMatchTheCheckedInDump() {
+        QFile plik(QStringLiteral(TAVREL_SOURCE_REPORTS "/../tests/db/dane/schemat_programow.txt"));
+        QVERIFY2(plik.open(QIODevice::ReadOnly), qPrintable(plik.fileName()));
+        const QStringList oczekiwane = QString::fromUtf8(plik.readAll()).split(QLatin1Char('\n'));
+        const QString zrzut = zrzutDeklaracji();
+        const QStringList jest = zrzut.split(QLatin1Char('\n'));
+        if (jest != oczekiwane) {
+            QFile nowy(QDir::temp().filePath(QStringLiteral("schemat_programow.txt")));
+            if (nowy.open(QIODevice::WriteOnly)) nowy.write(zrzut.toUtf8());
+            int i = 0;
+            while (i < jest.size() && i < oczekiwane.size() && jest[i] == oczekiwane[i]) ++i;
+            QFAIL(qPrintable(QStringLiteral("wiersz %1: jest \"%2\", oczekiwano \"%3\" (zrzut w %4)")
+                                 .arg(i + 1)
+                                 .arg(jest.value(i), oczekiwane.value(i), nowy.fileName())));
         }
     }
 

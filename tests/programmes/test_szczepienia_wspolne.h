@@ -1,7 +1,7 @@
-// The vaccination tests' fixture: a main window with its district, working date and
-// version, the constants database with the district office and a vet, the month's
-// vaccination file, the mail and the file dialogs recorded, the window's controls found by
-// objectName, and the records the tests put in.
+// The vaccination tests' fixture: a programme window's main window and databases
+// (test_okno_programu_wspolne.h) with the program's version, the constants database with
+// the district office and a vet, the month's vaccination file, the mail and the file
+// dialogs recorded, and the records the tests put in.
 #pragma once
 #include "core/globals.h"
 #include "db/deklaracje.h"
@@ -14,6 +14,7 @@
 #include "programmes/vaccination/FormPartiaSzczep.h"
 #include "programmes/vaccination/szczepienia.h"
 #include "support/fixture.h"
+#include "test_okno_programu_wspolne.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -31,23 +32,12 @@ using szczepienia::FormPartiaSzczep;
 
 const QDate MarzecSzcz(2024, 3, 15);
 
-class Szczep {
+class Szczep : public OknoProgramuTestu<FormPartiaSzczep> {
 public:
-    explicit Szczep(const QString& kodPiw = QStringLiteral("1401"), const QDate& data = MarzecSzcz) {
-        glowne.setObjectName(QStringLiteral("aMain"));
-        kod = new QLabel(kodPiw, &glowne);
-        kod->setObjectName(QStringLiteral("LabelKodPiw"));
-        auto* d = new QLabel(data.toString(QStringLiteral("dd.MM.yyyy")), &glowne);
-        d->setObjectName(QStringLiteral("LabelData"));
+    explicit Szczep(const QString& kodPiw = QStringLiteral("1401"), const QDate& data = MarzecSzcz)
+        : OknoProgramuTestu(kodPiw, data, false) {
         auto* v = new QLabel(QStringLiteral("Wersja 23.06.30"), &glowne);
         v->setObjectName(QStringLiteral("LabelVer"));
-        g().OknoGlowne = &glowne;
-        g().DataRobocza = data;
-        QDir().mkpath(fx.local(R"(R:\Dane)"));
-        QDir().mkpath(fx.local(R"(C:\Tavrel\Eksport)"));
-        g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
-        g().BazaRobot = sql::Database::create(fx.local(R"(C:\Tavrel\Robot.mdb)"));
         g().BazaStale.insert(QStringLiteral("PIW"), {{"IDPIW", kodPiw}, {"NAZWA", "Powiatowy Inspektorat Weterynarii"},
                                                     {"Miasto", "Łódź"}, {"Ulica", "Polna 1"}});
         g().BazaStale.insert(QStringLiteral("Lekarz"), {{"Nazwa", "Vet-Med"}, {"Miasto", "Zgierz"}, {"Ulica", "Długa 1"},
@@ -64,11 +54,7 @@ public:
         });
         fx.messages.clear();
     }
-    ~Szczep() {
-        mail::setNadawca({});
-        delete okno;
-        g().OknoGlowne = nullptr;
-    }
+    ~Szczep() { mail::setNadawca({}); }
 
     // A fair-copy record of the month with consistent counts (3 sows, 2 fatteners) and no
     // numbers; `inne` replaces fields.
@@ -94,41 +80,15 @@ public:
             .toInt();
     }
 
-    FormPartiaSzczep* otworz() {
-        delete okno;
-        okno = new FormPartiaSzczep(&glowne);
-        okno->przygotuj();
-        okno->show();
-        fx.messages.clear();
-        return okno;
-    }
-    template <typename T>
-    T* c(const char* nazwa) const {
-        T* w = okno->findChild<T*>(QString::fromLatin1(nazwa));
-        if (!w) qFatal("Brak kontrolki %s", nazwa);
-        return w;
-    }
-    QLineEdit* e(const char* n) const { return c<QLineEdit>(n); }
-    QComboBox* combo(const char* n) const { return c<QComboBox>(n); }
-    void klik(const char* n) const { c<QAbstractButton>(n)->click(); }
+    FormPartiaSzczep* otworz() { return otworzOkno(false, false); }
     void wpisz(const char* n, const QString& t) const {
         if (auto* l = okno->findChild<QLineEdit*>(QString::fromLatin1(n))) return l->setText(t);
         if (auto* k = okno->findChild<QComboBox*>(QString::fromLatin1(n))) return k->setEditText(t);
         c<QPlainTextEdit>(n)->setPlainText(t);
     }
-    QStringList kolumna(const char* siatka, int k) const {
-        QStringList s;
-        auto* t = c<QTableView>(siatka);
-        for (int r = 0; r < t->model()->rowCount(); ++r) s << t->model()->index(r, k).data().toString();
-        return s;
-    }
 
-    test::Fixture fx;
     desktop::Recorder pliki;
     QList<mail::Wiadomosc> wyslane;
-    QWidget glowne;
-    QLabel* kod;
-    FormPartiaSzczep* okno = nullptr;
 };
 
 }  // namespace tavrel::test

@@ -26,31 +26,14 @@ using namespace tavrel::wlosnie;
 
 namespace {
 
-const QString PytanieMail = QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?");
-
 // Batch 5 of May: samples 1 and 2, the second with a remark over two lines.
-struct PlikWlosni {
+struct PlikWlosni : PlikZleceniaTestu<Wlosnie> {
     PlikWlosni() {
-        mail::setNadawca([this](const mail::Wiadomosc& w) {
-            wyslane << w;
-            return mail::Wynik{};
-        });
         const sql::Database& b = g().BazaProgramu;
         Wlosnie::partia(b, 5, {{"IlProbek", "2"}});
         Wlosnie::probka(b, 5, 1);
         Wlosnie::probka(b, 5, 2, {{"NrTacy", 2}, {"Plec", "knur"}, {"Uwagi", "krew\r\nna próbce"}});
     }
-    ~PlikWlosni() { mail::setNadawca({}); }
-    QString eksport(const QString& nazwa) const { return s.fx.local(R"(C:\Tavrel\Eksport\)" + nazwa); }
-    QString zapisz(const QString& nazwa = QStringLiteral("zlecenie")) {
-        const QString cel = eksport(nazwa);
-        pliki.choose(cel);
-        s.klik("ComMail");
-        return cel;
-    }
-    Wlosnie s;
-    desktop::Recorder pliki;
-    QList<mail::Wiadomosc> wyslane;
 };
 
 const QByteArray Naglowek =
@@ -78,13 +61,10 @@ class WlosniePlikTest : public QObject {
 private Q_SLOTS:
     void theOrderFileHasTheExpectedBytesAndIsMailed() {
         PlikWlosni w;
-        w.s.otworz();
-        w.s.fx.messages.answer(msg::Answer::Yes);
-        const QString cel = w.zapisz();
+        QString cel;
         // the proposed name in the working day's folder, no extension
-        QCOMPARE(w.pliki.dialogs.size(), 1);
-        QVERIFY(w.pliki.dialogs[0].dir.contains(QStringLiteral("20240520")));
-        QVERIFY(w.pliki.dialogs[0].dir.endsWith(QStringLiteral("BadanieWłośnia_PL14011234_20240520-5")));
+        w.zapiszIWyslij(QStringLiteral("20240520"), QStringLiteral("BadanieWłośnia_PL14011234_20240520-5"), cel);
+        if (QTest::currentTestFailed()) return;
         QFile f(cel);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bajty = f.readAll();
@@ -121,65 +101,20 @@ private Q_SLOTS:
     }
 
     void declaredCountPaths_data() {
-        QTest::addColumn<QString>("deklarowana");
-        QTest::addColumn<int>("odpowiedz");
-        QTest::addColumn<QStringList>("teksty");
-        QTest::addColumn<QString>("zapisana");
-        QTest::addColumn<bool>("plik");
-        const int tak = int(msg::Answer::Yes), nie = int(msg::Answer::No);
-        const QString puste = "Brak zdefiniowanej ilości próbek w całej partii!\nRzeczywista ilość próbek wpisanych do "
-                              "poszczególnych siedzib stad w zaznaczonej partii wynosi: 2\nCzy wpisać do pola ilość próbek: 2?";
-        const QString inna = "Niezgodność pomiędzy zadeklarowaną a rzeczywistą ilością próbek w całej partii!\nRzeczywista "
-                             "ilość próbek wpisanych do programu wynosi: 2\nCzy wpisać do pola ilość próbek: 2?";
-        const QString przerwa =
-            "Przerwanie wysyłania z powodu niezgodności zadeklarowanej i rzeczywistej ilości próbek!\nPopraw!";
-        const QString brak = "Brak ilości próbek!\nUzupełnij przed wysłaniem pliku!";
-        QTest::newRow("equal") << "2" << nie << QStringList{PytanieMail} << "2" << true;
-        QTest::newRow("empty, yes") << "" << tak << QStringList{puste, PytanieMail} << "2" << true;
-        QTest::newRow("empty, no") << "" << nie << QStringList{puste, brak} << "" << false;
-        QTest::newRow("other, yes") << "10" << tak << QStringList{inna, PytanieMail} << "2" << true;
-        QTest::newRow("other, no") << "10" << nie << QStringList{inna, przerwa} << "10" << false;
-        QTest::newRow("zero, no") << "0" << nie << QStringList{inna, przerwa} << "0" << false;
-        QTest::newRow("not a whole number, yes") << "dwa" << tak << QStringList{inna, PytanieMail} << "2" << true;
-        QTest::newRow("not a whole number, no") << "dwa" << nie << QStringList{inna, przerwa} << "dwa" << false;
+        const TekstyIlosci t = SciezkiDeklarowanejIlosci();
+        QTest::newRow("not a whole number, no")
+            << "dwa" << int(msg::Answer::No) << QStringList{t.inna, t.przerwa} << "dwa" << false;
     }
-    void declaredCountPaths() {
-        QFETCH(QString, deklarowana);
-        QFETCH(int, odpowiedz);
-        QFETCH(QStringList, teksty);
-        QFETCH(QString, zapisana);
-        QFETCH(bool, plik);
-        PlikWlosni w;
-        g().BazaProgramu.exec(QStringLiteral("UPDATE Partia SET IlProbek = ?"), {deklarowana});
-        w.s.otworz();
-        w.s.fx.messages.answer(msg::Answer(odpowiedz));
-        w.s.fx.messages.answer(msg::Answer::No);  // not mailed
-        const QString cel = w.zapisz();
-        QCOMPARE(w.s.fx.messages.texts(), teksty);
-        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT IlProbek FROM Partia")).toString(), zapisana);
-        QCOMPARE(QFile::exists(cel), plik);
-        QVERIFY(w.wyslane.isEmpty());
-    }
+    void declaredCountPaths() { SprawdzDeklarowanaIlosc<PlikWlosni>(); }
 
     void aBatchWithoutSamplesWritesNothing() {
-        PlikWlosni w;
-        g().BazaProgramu.exec(QStringLiteral("DELETE FROM Badanie"));
-        w.s.otworz();
-        const QString cel = w.zapisz();
-        QCOMPARE(w.s.fx.messages.texts(), QStringList{"Brak wyników badań!"});
-        QCOMPARE(w.s.fx.messages.titles(), QStringList{"EKSPORT"});
-        QVERIFY(!QFile::exists(cel));
+        SprawdzPartieBezProbek<PlikWlosni>(QStringLiteral("DELETE FROM Badanie"));
     }
 
     // A "|" in a value refuses the export naming it; the day's folder may exist, no file does.
     void aSeparatorInAValueRefusesTheExport() {
-        PlikWlosni w;
-        g().BazaProgramu.exec(QStringLiteral("UPDATE Badanie SET Uwagi = 'a|b' WHERE NrProbki = 2"));
-        w.s.otworz();
-        const QString cel = w.zapisz();
-        QVERIFY(!QFile::exists(cel));
-        QCOMPARE(w.s.fx.messages.titles(), QStringList{"EKSPORT DO PLIKU"});
-        QVERIFY(w.s.fx.messages.texts().first().contains(QStringLiteral("a|b")));
+        SprawdzSeparatorWWartosci<PlikWlosni>(QStringLiteral("UPDATE Badanie SET Uwagi = 'a|b' WHERE NrProbki = 2"),
+                                              QStringLiteral("a|b"));
     }
 
     void theFileNameLosesWhatAPathCannotHold() {

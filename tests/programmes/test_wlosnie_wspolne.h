@@ -1,7 +1,7 @@
-// The trichinella batch window's test fixture: a main window with its district, working
-// date and the institution's trichinella boxes, the constants (species, sexes, vets, one
-// client of the register), the working database, the month's trichinella file, the rows the
-// tests put in and the window's controls found by objectName.
+// The trichinella batch window's test fixture: a programme window's main window and
+// databases (test_okno_programu_wspolne.h) with the institution's trichinella boxes, the
+// constants (species, sexes, vets, one client of the register), the month's trichinella
+// file and the rows the tests put in.
 #pragma once
 #include "core/globals.h"
 #include "db/deklaracje.h"
@@ -10,6 +10,7 @@
 #include "db/tabele.h"
 #include "programmes/trichinella/FormPartiaWlosien.h"
 #include "support/fixture.h"
+#include "test_okno_programu_wspolne.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,27 +27,13 @@ using wlosnie::FormPartiaWlosien;
 
 const QDate MajWlosnie(2024, 5, 20);
 
-class Wlosnie {
+class Wlosnie : public OknoProgramuTestu<FormPartiaWlosien> {
 public:
-    explicit Wlosnie(const QString& kodPiw = QStringLiteral("1401"), const QDate& data = MajWlosnie) {
-        glowne.setObjectName(QStringLiteral("aMain"));
-        kod = new QLabel(kodPiw, &glowne);
-        kod->setObjectName(QStringLiteral("LabelKodPiw"));
-        auto* d = new QLabel(data.toString(QStringLiteral("dd.MM.yyyy")), &glowne);
-        d->setObjectName(QStringLiteral("LabelData"));
+    explicit Wlosnie(const QString& kodPiw = QStringLiteral("1401"), const QDate& data = MajWlosnie)
+        : OknoProgramuTestu(kodPiw, data) {
         for (const auto& [nazwa, tekst] : {std::pair{"TextMiejsc", "Łódź"}, std::pair{"TextZhwWlosien", "ZHW Łódź"},
-                                           std::pair{"TextMailLabWlosien", "wlosnie@lab.pl"}}) {
-            auto* e = new QLineEdit(QString::fromUtf8(tekst), &glowne);
-            e->setObjectName(QString::fromLatin1(nazwa));
-        }
-        g().OknoGlowne = &glowne;
-        g().DataRobocza = data;
-        QDir().mkpath(fx.local(R"(R:\Dane)"));
-        QDir().mkpath(fx.local(R"(C:\Tavrel\Eksport)"));
-        g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
-        g().BazaRobot = sql::Database::create(fx.local(R"(C:\Tavrel\Robot.mdb)"));
-        db::utworzBrakujaceTabele(g().BazaRobot, db::tabeleRobot());
+                                           std::pair{"TextMailLabWlosien", "wlosnie@lab.pl"}})
+            poleGlowne(nazwa, QString::fromUtf8(tekst));
         const sql::Database& s = g().BazaStale;
         s.insert(QStringLiteral("GATUNEK"), {{"IDGatunek", 1}, {"NazGatunek", "Bydło"}});
         s.insert(QStringLiteral("GATUNEK"), {{"IDGatunek", 2}, {"NazGatunek", "Świnie"}});
@@ -59,10 +46,6 @@ public:
         klient(s, QStringLiteral("PL14011234"));
         g().BazaProgramu = miesiac(data);
         fx.messages.clear();
-    }
-    ~Wlosnie() {
-        delete okno;
-        g().OknoGlowne = nullptr;
     }
     static void klient(const sql::Database& s, const QString& wni, const QVariantMap& inne = {}) {
         QVariantMap w{{"IdRzezni", wni},          {"TypWNI", "zakład ubojowy"}, {"Nazwa", "Rzeźnia Kowalski"},
@@ -104,47 +87,13 @@ public:
         for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
         return b.insert(QStringLiteral("Badanie"), w);
     }
-    static int ile(const sql::Database& b, const QString& tabela, const QString& warunek = {}) {
-        return b.scalar(QStringLiteral("SELECT count(*) FROM ") + tabela + (warunek.isEmpty() ? QString() : u' ' + warunek))
-            .toInt();
-    }
-
-    FormPartiaWlosien* otworz() {
-        delete okno;
-        okno = new FormPartiaWlosien(&glowne);
-        okno->findChild<QLabel*>(QStringLiteral("LabData"))->setText(EtykietaGlowna(QStringLiteral("LabelData")));
-        okno->findChild<QLabel*>(QStringLiteral("LabelKodPiw"))->setText(kod->text());
-        okno->przygotuj();
-        okno->show();
-        fx.messages.clear();
-        return okno;
-    }
-    template <typename T>
-    T* c(const char* nazwa) const {
-        T* w = okno->findChild<T*>(QString::fromLatin1(nazwa));
-        if (!w) qFatal("Brak kontrolki %s", nazwa);
-        return w;
-    }
-    QLineEdit* e(const char* n) const { return c<QLineEdit>(n); }
-    QComboBox* combo(const char* n) const { return c<QComboBox>(n); }
-    QLabel* l(const char* n) const { return c<QLabel>(n); }
-    void klik(const char* n) const { c<QPushButton>(n)->click(); }
-    QStringList kolumna(const char* siatka, int k) const {
-        QStringList s;
-        auto* t = c<QTableView>(siatka);
-        for (int r = 0; r < t->model()->rowCount(); ++r) s << t->model()->index(r, k).data().toString();
-        return s;
-    }
+    FormPartiaWlosien* otworz() { return otworzOkno(true, false); }
     static void wyjdz(QWidget* w) {
         QFocusEvent wyjscie(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(w, &wyjscie);
     }
 
-    test::Fixture fx;
-    QWidget glowne;
-    QLabel* kod;
     QString sciezka;
-    FormPartiaWlosien* okno = nullptr;
 };
 
 }  // namespace tavrel::test

@@ -49,6 +49,13 @@ bool naPolu(const QString& pole) {
     return f && (f->objectName() == pole || (f->parentWidget() && f->parentWidget()->objectName() == pole));
 }
 
+// Batch 1 with its sample 1, the window opened.
+void otworzZProbka(Wsc& s) {
+    Wsc::partia(g().BazaProgramu, 1);
+    Wsc::probka(g().BazaProgramu, 1, 1);
+    s.otworz();
+}
+
 QStringList naglowki(const Wsc& s, const char* siatka) {
     QStringList h;
     auto* t = s.c<QTableView>(siatka);
@@ -430,9 +437,7 @@ private Q_SLOTS:
     // and moves on in the sample's.
     void escapeAndEnter() {
         Wsc s;
-        Wsc::partia(g().BazaProgramu, 1);
-        Wsc::probka(g().BazaProgramu, 1, 1);
-        s.otworz();
+        otworzZProbka(s);
         s.klik("ComPopraw");
         auto* uwagi = s.c<QPlainTextEdit>("TextUwagi");
         uwagi->setFocus();
@@ -453,6 +458,36 @@ private Q_SLOTS:
         QTest::keyClick(s.e("TextNrProbki"), Qt::Key_Escape);
         QCOMPARE(s.fx.messages.texts(), QStringList{"Czy porzucić wprowadzone zmiany?"});
         QVERIFY(s.c<QGroupBox>("FramePartiaG")->isHidden());
+    }
+
+    // A new sample whose number cannot be proposed (the samples' table gone) is said and
+    // leaves its frame closed under the enabled window.
+    void aFailedProposalLeavesTheSampleFrameClosed() {
+        Wsc s;
+        otworzZProbka(s);
+        g().BazaProgramu.exec(QStringLiteral("DROP TABLE Badanie"));
+        s.klik("ComDodajG");
+        QCOMPARE(s.fx.messages.titles(), QStringList{"Powiadom programiste!"});
+        QVERIFY(s.c<QGroupBox>("FramePartiaG")->isHidden());
+        QVERIFY(s.c<QPushButton>("ComDodajPr")->isEnabled());
+    }
+
+    // The print choice opens at the left of "D&rukuj", level with its bottom, also after a
+    // frame under the lists was open and moved the button.
+    void thePrintChoiceSitsByThePrintButtonAfterAFrameClosed() {
+        Wsc s;
+        otworzZProbka(s);
+        s.klik("ComDodajPr");
+        s.klik("ComAnulujFr");
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isHidden());
+        s.klik("ComDrukuj");
+        auto* wynik = s.c<QWidget>("FrameWynik");
+        auto* drukuj = s.c<QPushButton>("ComDrukuj");
+        QVERIFY(wynik->isVisible());
+        const QRect d(drukuj->mapTo(s.okno, QPoint()), drukuj->size());
+        const QRect w(wynik->mapTo(s.okno, QPoint()), wynik->size());
+        QCOMPARE(w.right() + 1, d.left());
+        QCOMPARE(w.bottom() + 1, d.bottom());
     }
 };
 TAVREL_TEST(WscOknoTest)

@@ -24,16 +24,10 @@ using namespace tavrel::wscieklizna;
 
 namespace {
 
-const QString PytanieMail = QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?");
-
 // Batch 5 of the year: samples 2 and 1 stored in that order, the first with a remark over
 // two lines.
-struct PlikWsc {
+struct PlikWsc : PlikZleceniaTestu<Wsc> {
     PlikWsc() {
-        mail::setNadawca([this](const mail::Wiadomosc& w) {
-            wyslane << w;
-            return mail::Wynik{};
-        });
         const sql::Database& b = g().BazaProgramu;
         Wsc::partia(b, 4);
         Wsc::partia(b, 5);
@@ -41,16 +35,6 @@ struct PlikWsc {
         Wsc::probka(b, 5, 1);
         Wsc::probka(b, 4, 1);
     }
-    ~PlikWsc() { mail::setNadawca({}); }
-    QString zapisz(const QString& nazwa = QStringLiteral("zlecenie")) {
-        const QString cel = s.fx.local(R"(C:\Tavrel\Eksport\)" + nazwa);
-        pliki.choose(cel);
-        s.klik("ComMail");
-        return cel;
-    }
-    Wsc s;
-    desktop::Recorder pliki;
-    QList<mail::Wiadomosc> wyslane;
 };
 
 }  // namespace
@@ -61,12 +45,9 @@ class WscPlikTest : public QObject {
 private Q_SLOTS:
     void theOrderFileEqualsTheCheckedInOneAndIsMailed() {
         PlikWsc w;
-        w.s.otworz();
-        w.s.fx.messages.answer(msg::Answer::Yes);
-        const QString cel = w.zapisz();
-        QCOMPARE(w.pliki.dialogs.size(), 1);
-        QVERIFY(w.pliki.dialogs[0].dir.contains(QStringLiteral("20240315")));
-        QVERIFY(w.pliki.dialogs[0].dir.endsWith(QStringLiteral("Wscieklizna_20240315-5")));
+        QString cel;
+        w.zapiszIWyslij(QStringLiteral("20240315"), QStringLiteral("Wscieklizna_20240315-5"), cel);
+        if (QTest::currentTestFailed()) return;
         QVERIFY(QDir(w.s.fx.local(R"(C:\Tavrel\Eksport\20240315)")).exists());
         QFile f(cel), oczekiwany(Dane(QStringLiteral("zamowienie_partii_wsc.txt")));
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -105,67 +86,21 @@ private Q_SLOTS:
     }
 
     void declaredCountPaths_data() {
-        QTest::addColumn<QString>("deklarowana");
-        QTest::addColumn<int>("odpowiedz");
-        QTest::addColumn<QStringList>("teksty");
-        QTest::addColumn<QString>("zapisana");
-        QTest::addColumn<bool>("plik");
-        const int tak = int(msg::Answer::Yes), nie = int(msg::Answer::No);
-        const QString puste = "Brak zdefiniowanej ilości próbek w całej partii!\nRzeczywista ilość próbek wpisanych do "
-                              "poszczególnych siedzib stad w zaznaczonej partii wynosi: 2\nCzy wpisać do pola ilość próbek: 2?";
-        const QString inna = "Niezgodność pomiędzy zadeklarowaną a rzeczywistą ilością próbek w całej partii!\nRzeczywista "
-                             "ilość próbek wpisanych do programu wynosi: 2\nCzy wpisać do pola ilość próbek: 2?";
-        const QString przerwa =
-            "Przerwanie wysyłania z powodu niezgodności zadeklarowanej i rzeczywistej ilości próbek!\nPopraw!";
-        const QString brak = "Brak ilości próbek!\nUzupełnij przed wysłaniem pliku!";
-        QTest::newRow("equal") << "2" << nie << QStringList{PytanieMail} << "2" << true;
-        QTest::newRow("empty, yes") << "" << tak << QStringList{puste, PytanieMail} << "2" << true;
-        QTest::newRow("empty, no") << "" << nie << QStringList{puste, brak} << "" << false;
-        QTest::newRow("other, yes") << "10" << tak << QStringList{inna, PytanieMail} << "2" << true;
-        QTest::newRow("other, no") << "10" << nie << QStringList{inna, przerwa} << "10" << false;
-        QTest::newRow("zero, no") << "0" << nie << QStringList{inna, przerwa} << "0" << false;
-        QTest::newRow("above 32767, no") << "40000" << nie << QStringList{inna, przerwa} << "40000" << false;
-        QTest::newRow("not a whole number, yes") << "dwa" << tak << QStringList{inna, PytanieMail} << "2" << true;
-        QTest::newRow("negative, no") << "-2" << nie << QStringList{inna, przerwa} << "-2" << false;
+        const TekstyIlosci t = SciezkiDeklarowanejIlosci();
+        const int nie = int(msg::Answer::No);
+        QTest::newRow("above 32767, no") << "40000" << nie << QStringList{t.inna, t.przerwa} << "40000" << false;
+        QTest::newRow("negative, no") << "-2" << nie << QStringList{t.inna, t.przerwa} << "-2" << false;
     }
-    void declaredCountPaths() {
-        QFETCH(QString, deklarowana);
-        QFETCH(int, odpowiedz);
-        QFETCH(QStringList, teksty);
-        QFETCH(QString, zapisana);
-        QFETCH(bool, plik);
-        PlikWsc w;
-        g().BazaProgramu.exec(QStringLiteral("UPDATE Partia SET IlProbek = ? WHERE Partia = 5"), {deklarowana});
-        w.s.otworz();
-        w.s.fx.messages.answer(msg::Answer(odpowiedz));
-        w.s.fx.messages.answer(msg::Answer::No);  // not mailed
-        const QString cel = w.zapisz();
-        QCOMPARE(w.s.fx.messages.texts(), teksty);
-        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT IlProbek FROM Partia WHERE Partia = 5")).toString(), zapisana);
-        QCOMPARE(QFile::exists(cel), plik);
-        QVERIFY(w.wyslane.isEmpty());
-    }
+    void declaredCountPaths() { SprawdzDeklarowanaIlosc<PlikWsc>(QStringLiteral(" WHERE Partia = 5")); }
 
     void aBatchWithoutSamplesWritesNothing() {
-        PlikWsc w;
-        g().BazaProgramu.exec(QStringLiteral("DELETE FROM Badanie WHERE Partia = 5"));
-        w.s.otworz();
-        const QString cel = w.zapisz();
-        QCOMPARE(w.s.fx.messages.texts(), QStringList{"Brak wyników badań!"});
-        QCOMPARE(w.s.fx.messages.titles(), QStringList{"EKSPORT"});
-        QVERIFY(!QFile::exists(cel));
-        QVERIFY(w.pliki.dialogs.isEmpty());
+        SprawdzPartieBezProbek<PlikWsc>(QStringLiteral("DELETE FROM Badanie WHERE Partia = 5"));
     }
 
     // A "|" in a value refuses the export naming it; no file is written.
     void aSeparatorInAValueRefusesTheExport() {
-        PlikWsc w;
-        g().BazaProgramu.exec(QStringLiteral("UPDATE Badanie SET Gatunek = 'Lis|Jenot' WHERE NrProbki = 1"));
-        w.s.otworz();
-        const QString cel = w.zapisz();
-        QVERIFY(!QFile::exists(cel));
-        QCOMPARE(w.s.fx.messages.titles(), QStringList{"EKSPORT DO PLIKU"});
-        QVERIFY(w.s.fx.messages.texts().first().contains(QStringLiteral("Lis|Jenot")));
+        SprawdzSeparatorWWartosci<PlikWsc>(QStringLiteral("UPDATE Badanie SET Gatunek = 'Lis|Jenot' WHERE NrProbki = 1"),
+                                           QStringLiteral("Lis|Jenot"));
     }
 
     // Two workstations on one year file: the number the other stored first is refused inside

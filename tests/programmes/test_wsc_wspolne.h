@@ -1,6 +1,6 @@
-// The rabies batch window's test fixture: a main window with its district, working date and
-// the rabies laboratory's address, the constants (vets), the working database, the year's
-// rabies file, the rows the tests put in and the window's controls found by objectName.
+// The rabies batch window's test fixture: a programme window's main window and databases
+// (test_okno_programu_wspolne.h) with the rabies laboratory's address, the constants (vets,
+// a batch remark hint), the year's rabies file and the rows the tests put in.
 #pragma once
 #include "core/globals.h"
 #include "db/deklaracje.h"
@@ -9,6 +9,7 @@
 #include "db/tabele.h"
 #include "programmes/rabies/FormPartiaWscieklizna.h"
 #include "support/fixture.h"
+#include "test_okno_programu_wspolne.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,24 +26,10 @@ using wscieklizna::FormPartiaWscieklizna;
 
 const QDate MarzecWsc(2024, 3, 15);
 
-class Wsc {
+class Wsc : public OknoProgramuTestu<FormPartiaWscieklizna> {
 public:
-    explicit Wsc(const QDate& data = MarzecWsc) {
-        glowne.setObjectName(QStringLiteral("aMain"));
-        kod = new QLabel(QStringLiteral("1401"), &glowne);
-        kod->setObjectName(QStringLiteral("LabelKodPiw"));
-        auto* d = new QLabel(data.toString(QStringLiteral("dd.MM.yyyy")), &glowne);
-        d->setObjectName(QStringLiteral("LabelData"));
-        auto* mail = new QLineEdit(QStringLiteral("  wscieklizna@lab.pl "), &glowne);
-        mail->setObjectName(QStringLiteral("TextMailLabWscieklizna"));
-        g().OknoGlowne = &glowne;
-        g().DataRobocza = data;
-        QDir().mkpath(fx.local(R"(R:\Dane)"));
-        QDir().mkpath(fx.local(R"(C:\Tavrel\Eksport)"));
-        g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
-        g().BazaRobot = sql::Database::create(fx.local(R"(C:\Tavrel\Robot.mdb)"));
-        db::utworzBrakujaceTabele(g().BazaRobot, db::tabeleRobot());
+    explicit Wsc(const QDate& data = MarzecWsc) : OknoProgramuTestu(QStringLiteral("1401"), data) {
+        poleGlowne("TextMailLabWscieklizna", QStringLiteral("  wscieklizna@lab.pl "));
         const sql::Database& s = g().BazaStale;
         s.insert(QStringLiteral("Lekarz"), {{"Imie", "Jan"}, {"Nazwisko", "Nowak"}});
         s.insert(QStringLiteral("Lekarz"), {{"Imie", "Anna"}, {"Nazwisko", "Lis"}});
@@ -59,10 +46,6 @@ public:
         k << sql::Column{"LekarzNr", sql::Typ::Text, 10} << sql::Column{"Uwagi", sql::Typ::Memo};
         g().BazaStale.exec(QStringLiteral("DROP TABLE IF EXISTS Rachunek"));
         g().BazaStale.createTable({QStringLiteral("Rachunek"), k});
-    }
-    ~Wsc() {
-        delete okno;
-        g().OknoGlowne = nullptr;
     }
     static qint64 partia(const sql::Database& b, int nr, const QVariantMap& inne = {}) {
         QVariantMap w{{"Partia", nr},
@@ -93,45 +76,9 @@ public:
         for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
         return b.insert(QStringLiteral("Badanie"), w);
     }
-    static int ile(const sql::Database& b, const QString& tabela, const QString& warunek = {}) {
-        return b.scalar(QStringLiteral("SELECT count(*) FROM ") + tabela + (warunek.isEmpty() ? QString() : u' ' + warunek))
-            .toInt();
-    }
+    FormPartiaWscieklizna* otworz() { return otworzOkno(true, true); }
 
-    FormPartiaWscieklizna* otworz() {
-        delete okno;
-        okno = new FormPartiaWscieklizna(&glowne);
-        okno->findChild<QLabel*>(QStringLiteral("LabData"))->setText(EtykietaGlowna(QStringLiteral("LabelData")));
-        okno->findChild<QLabel*>(QStringLiteral("LabelKodPiw"))->setText(kod->text());
-        okno->przygotuj();
-        okno->show();
-        okno->activateWindow();
-        if (!QTest::qWaitForWindowActive(okno)) qWarning("Okno partii nie jest aktywne");
-        fx.messages.clear();
-        return okno;
-    }
-    template <typename T>
-    T* c(const char* nazwa) const {
-        T* w = okno->findChild<T*>(QString::fromLatin1(nazwa));
-        if (!w) qFatal("Brak kontrolki %s", nazwa);
-        return w;
-    }
-    QLineEdit* e(const char* n) const { return c<QLineEdit>(n); }
-    QComboBox* combo(const char* n) const { return c<QComboBox>(n); }
-    QLabel* l(const char* n) const { return c<QLabel>(n); }
-    void klik(const char* n) const { c<QPushButton>(n)->click(); }
-    QStringList kolumna(const char* siatka, int k) const {
-        QStringList s;
-        auto* t = c<QTableView>(siatka);
-        for (int r = 0; r < t->model()->rowCount(); ++r) s << t->model()->index(r, k).data().toString();
-        return s;
-    }
-
-    test::Fixture fx;
-    QWidget glowne;
-    QLabel* kod;
     QString sciezka;
-    FormPartiaWscieklizna* okno = nullptr;
 };
 
 }  // namespace tavrel::test

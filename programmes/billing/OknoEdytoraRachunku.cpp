@@ -1,0 +1,88 @@
+#include "programmes/billing/OknoEdytoraRachunku.h"
+
+#include "core/tabele.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "programmes/billing/okno_edytora.h"
+#include "programmes/billing/rachunek_swin.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tavrel::rozliczenia {
+
+namespace {
+
+QString kodPiw() { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
+
+}  // namespace
+
+OknoEdytoraRachunku::OknoEdytoraRachunku(OpisEdytoraRachunku o, QWidget* rodzic)
+    : QDialog(rodzic), opis(std::move(o)), model_(opis.model(this)) {}
+
+OknoEdytoraRachunku::~OknoEdytoraRachunku() = default;
+
+void OknoEdytoraRachunku::polacz(const KontrolkiEdytora& kontrolki) {
+    k = kontrolki;
+    k.TextDniaData->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    k.ComboSilnik->setEditText(QStringLiteral("powyżej 900 cm3"));
+    k.ComboWwe->setEditText(QStringLiteral("w"));
+    for (const QString& p : opis.pomijane) findChild<QWidget*>(p)->installEventFilter(this);
+    k.TextDojazdKm->installEventFilter(this);
+    PowiazEdytor(this, model_);
+
+    connect(k.ComboSilnik, &QComboBox::activated, this, [this] { PytajOStawkeSilnika(this, *model_, kodPiw()); });
+    connect(k.ComboWwe, &QComboBox::activated, this, [this] { focusNextChild(); });
+    connect(k.ComDniaData, &QPushButton::clicked, this, [this] {
+        try {
+            WybierzDateEdytora(this, *model_, QStringLiteral("TextDniaData"));
+        } catch (const Blad&) {
+            PokazBlad(QStringLiteral("ComDniaData_Click"));
+        }
+    });
+    connect(k.ComZapisz, &QPushButton::clicked, this, &OknoEdytoraRachunku::zapisz);
+    connect(k.ComZapamietaj, &QPushButton::clicked, this, &OknoEdytoraRachunku::zapamietaj);
+    connect(k.ComAnuluj, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+void OknoEdytoraRachunku::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (g().InicjujOkno) aktywacja();
+}
+
+// The next-bill tick is offered for a stored bill only.
+void OknoEdytoraRachunku::aktywacja() {
+    g().InicjujOkno = false;
+    if (!g().NowyRekord) {
+        k.CheckNast->show();
+        return;
+    }
+    k.CheckNast->setChecked(false);
+    k.CheckNast->hide();
+}
+
+bool OknoEdytoraRachunku::eventFilter(QObject* o, QEvent* e) {
+    if (ZdarzenieEdytora(this, o, e, kodPiw())) return true;
+    return QDialog::eventFilter(o, e);
+}
+
+void OknoEdytoraRachunku::zapisz() {
+    const ZapisEdytora z{opis.tabela, &opis.kolumny(),
+                         [this](bool nowy) { return opis.sprawdz(*model_, g().BazaRachunek, nowy); }, {}, wiersz_,
+                         opis.taSamaPraca};
+    ZapiszZEdytora(this, *model_, opis.rejestr(), z, k.CheckDrukuj->isChecked(), k.CheckNast->isChecked());
+}
+
+void OknoEdytoraRachunku::zapamietaj() {
+    try {
+        ZapamietajDomyslneSwin(g().BazaStale, *model_);
+    } catch (const Blad&) {
+        // A value longer than its column: said, nothing stored.
+        BladZapisuEdytora();
+    }
+}
+
+}  // namespace tavrel::rozliczenia
