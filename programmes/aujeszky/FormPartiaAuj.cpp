@@ -350,10 +350,7 @@ void FormPartiaAuj::poZapisiePartii(qint64 id) {
         DataPartia->odswiezBiezacy();
     }
     TrybEdycji.clear();
-    if (TrybWczytania == QLatin1String("WczytAuto") && ui->CheckWczyt->isChecked()) {
-        ui->ComPlik->click();
-        TrybWczytania.clear();
-    }
+    wspolne::WczytajAutomatycznie(TrybWczytania, QStringLiteral("WczytAuto"), ui->CheckWczyt, ui->ComPlik);
 }
 
 // Nothing was written: the frame stays open with what was typed.

@@ -293,14 +293,9 @@ void FormPartiaBTV::poZapisiePartii(qint64 id) {
     }
     TrybEdycji.clear();
     // A batch begun from a file's header takes the rest of that file now.
-    if (TrybWczytania == QLatin1String("WczytAuto") && ui->CheckWczyt->isChecked()) {
-        ui->ComPlik->click();
-        TrybWczytania.clear();
-    }
-    if (TrybWczytania == QLatin1String("WczytAutoKolektor") && ui->CheckWczyt->isChecked()) {
-        ui->ComPlikKolektor->click();
-        TrybWczytania.clear();
-    }
+    wspolne::WczytajAutomatycznie(TrybWczytania, QStringLiteral("WczytAuto"), ui->CheckWczyt, ui->ComPlik);
+    wspolne::WczytajAutomatycznie(TrybWczytania, QStringLiteral("WczytAutoKolektor"), ui->CheckWczyt,
+                                  ui->ComPlikKolektor);
 }
 
 bool FormPartiaBTV::Send_Mail(const QString& Sendto, const QString& Subject, const QString& Text,

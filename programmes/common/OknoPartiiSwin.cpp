@@ -200,10 +200,7 @@ void OknoPartiiSwin::poZapisiePartii(qint64 id) {
     }
     // A batch opened from a file's header takes the rest of that file now (the import
     // reads the remembered file while the marker stands).
-    if (TrybWczytania == QLatin1String("WczytAuto") && ui->CheckWczyt->isChecked()) {
-        ui->ComPlik->click();
-        TrybWczytania.clear();
-    }
+    WczytajAutomatycznie(TrybWczytania, QStringLiteral("WczytAuto"), ui->CheckWczyt, ui->ComPlik);
 }
 
 // Nothing was written: the frame stays open with what was typed; no file follows.

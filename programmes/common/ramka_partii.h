@@ -7,6 +7,7 @@
 #include "programmes/common/okno_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -48,7 +49,9 @@ void CzytajRamkePartii(const Ui& ui, Dane& d) {
 template <class Ui>
 void WczytajRamkePartii(const Ui& ui, const ZrodloDanych& partie) {
     const auto p = [&partie](const char* n) { return TekstDoPola(partie.pole(QString::fromLatin1(n))); };
-    const auto data = [&partie](const char* n) { return TekstWartosci(partie.pole(QString::fromLatin1(n)), sql::Typ::Date); };
+    const auto data = [&partie](const char* n) {
+        return TekstWartosci(partie.pole(QString::fromLatin1(n)), sql::Typ::Date);
+    };
     ui.TextNrPartii->setText(p("Partia"));
     ui.TextPowiat->setText(p("Powiat"));
     ui.TextIloscProbek->setText(p("IlProbek"));
@@ -61,6 +64,15 @@ void WczytajRamkePartii(const Ui& ui, const ZrodloDanych& partie) {
     ui.TextDataWyniki->setText(data("DataWyniki"));
     ui.TextUwagi->setPlainText(p("Uwagi"));
     ui.CheckWyniki->setChecked(p("Wyniki") == QLatin1String("T"));
+}
+
+// After a batch save: the automatic reading a header import armed (`tryb` holding
+// `znacznik`) runs by its button while "Wczytaj" is ticked, and the marker is dropped.
+inline void WczytajAutomatycznie(QString& tryb, const QString& znacznik, const QCheckBox* wczyt,
+                                 QAbstractButton* przycisk) {
+    if (tryb != znacznik || !wczyt->isChecked()) return;
+    przycisk->click();
+    tryb.clear();
 }
 
 }  // namespace tavrel::wspolne
