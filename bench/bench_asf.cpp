@@ -22,6 +22,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include "bench/instalacja.h"
+#include "bench/uruchom.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace tavrel;
@@ -44,20 +47,6 @@ enum { Asf = 0, Aiv = 1 };
 
 QString kodKreskowy(int m, int i) { return QStringLiteral("AS%1").arg(qint64(m) * 1000000 + i, 10, 10, QLatin1Char('0')); }
 
-// Rows in statements of 250 values each.
-void wstaw(const sql::Database& b, const QString& tabela, const QString& kolumny, const QString& grupa, int ile,
-           const std::function<QVariantList(int)>& wiersz) {
-    for (int od = 1; od <= ile; od += 250) {
-        QStringList grupy;
-        QVariantList w;
-        for (int i = od; i < od + 250 && i <= ile; ++i) {
-            grupy << grupa;
-            w << wiersz(i);
-        }
-        b.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(tabela, kolumny, grupy.join(',')), w);
-    }
-}
-
 // Batch 1 holds the first 200 farms and so 1,000 samples; the others share the rest.
 int partiaFermy(int i) { return i <= 200 ? 1 : (i - 201) / 4 + 2; }
 
@@ -68,21 +57,21 @@ void miesiac(const Program& p, int m) {
     sql::Database::createWith(plik, [&](const sql::Database& b) {
         for (const sql::Table& t : p.uklad(Kod)) b.createTable(t);
         const QDate data(Rok, m, 10);
-        wstaw(b, QStringLiteral("Partia"), QStringLiteral("Partia, POWIAT, DataPobr, MaterialPobrany1A, MaterialPobrany1B"),
-              QStringLiteral("(?,?,?,?,?)"), Partii,
-              [&](int i) { return QVariantList{i, Kod, data, QStringLiteral("kość"), QStringLiteral("udowa")}; });
-        wstaw(b, QStringLiteral("PartiaG"), QStringLiteral("PartiaG, Partia, NrGospod, Wlasciciel, BudynekNr"),
-              QStringLiteral("(?,?,?,?,?)"), Ferm, [&](int i) {
-                  return QVariantList{i, partiaFermy(i), QStringLiteral("%1-001").arg(m * 100000 + i, 9, 10, QLatin1Char('0')),
-                                      QStringLiteral("Kowalski %1").arg(i), QStringLiteral("1")};
-              });
+        bench::Wstaw(b, QStringLiteral("Partia"), QStringLiteral("Partia, POWIAT, DataPobr, MaterialPobrany1A, MaterialPobrany1B"),
+                     QStringLiteral("(?,?,?,?,?)"), Partii,
+                     [&](int i) { return QVariantList{i, Kod, data, QStringLiteral("kość"), QStringLiteral("udowa")}; });
+        bench::Wstaw(b, QStringLiteral("PartiaG"), QStringLiteral("PartiaG, Partia, NrGospod, Wlasciciel, BudynekNr"),
+                     QStringLiteral("(?,?,?,?,?)"), Ferm, [&](int i) {
+                         return QVariantList{i, partiaFermy(i), QStringLiteral("%1-001").arg(m * 100000 + i, 9, 10, QLatin1Char('0')),
+                                             QStringLiteral("Kowalski %1").arg(i), QStringLiteral("1")};
+                     });
         // Five samples a farm, numbered in the farm and in the batch.
-        wstaw(b, QStringLiteral("Badanie"), QStringLiteral("PartiaG, NrStado, NrProbki, KodKreskowy, NrKolczyka, Gatunek"),
-              QStringLiteral("(?,?,?,?,?,?)"), Probek, [&](int i) {
-                  const int ferma = (i - 1) / 5 + 1;
-                  return QVariantList{ferma, (i - 1) % 5 + 1, i, kodKreskowy(m, i),
-                                      QStringLiteral("PL%1").arg(ferma * 10 + (i - 1) % 5), QStringLiteral("Świnia")};
-              });
+        bench::Wstaw(b, QStringLiteral("Badanie"), QStringLiteral("PartiaG, NrStado, NrProbki, KodKreskowy, NrKolczyka, Gatunek"),
+                     QStringLiteral("(?,?,?,?,?,?)"), Probek, [&](int i) {
+                         const int ferma = (i - 1) / 5 + 1;
+                         return QVariantList{ferma, (i - 1) % 5 + 1, i, kodKreskowy(m, i),
+                                             QStringLiteral("PL%1").arg(ferma * 10 + (i - 1) % 5), QStringLiteral("Świnia")};
+                     });
     });
 }
 
@@ -184,17 +173,8 @@ void BM_Protokol_1000_probek_aiv(benchmark::State& s) {
 }
 BENCHMARK(BM_Protokol_1000_probek_aiv)->Unit(benchmark::kMillisecond);
 
+Zestaw* zestaw = nullptr;
+
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QElapsedTimer t;
-    t.start();
-    Zestaw z;
-    std::fprintf(stderr, "24 month files made in %lld ms\n", qint64(t.elapsed()));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return tavrel::bench::UruchomZZestawem(argc, argv, zestaw, "24 month files"); }

@@ -4,6 +4,7 @@
 // batch of such a month; and a batch of 2,000 samples written as the order file and as the
 // laboratory system's XML. The order file's scan, import and writing are timed for avian
 // influenza too, over a month of the same size.
+#include "bench/instalacja.h"
 #include "bench/uruchom.h"
 #include "db/programy/tabele_programow.h"
 #include "platform/codepage.h"
@@ -21,20 +22,6 @@ using namespace tavrel;
 namespace {
 
 const QString Kod = QStringLiteral("1401");
-
-// Rows in statements of 250 values each.
-void wstaw(const sql::Database& b, const QString& tabela, const QString& kolumny, const QString& grupa, int ile,
-           const std::function<QVariantList(int)>& wiersz) {
-    for (int od = 1; od <= ile; od += 250) {
-        QStringList grupy;
-        QVariantList w;
-        for (int i = od; i < od + 250 && i <= ile; ++i) {
-            grupy << grupa;
-            w << wiersz(i);
-        }
-        b.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(tabela, kolumny, grupy.join(',')), w);
-    }
-}
 
 QString nrGospod(int i) { return QStringLiteral("%1-001").arg(i, 9, 10, QLatin1Char('0')); }
 
@@ -73,20 +60,20 @@ struct Zestaw {
         // batch 501 is empty for the order file.
         sql::Database::createWith(plik, [&](const sql::Database& b) {
             for (const sql::Table& t : uklad) b.createTable(t);
-            wstaw(b, QStringLiteral("Partia"), QStringLiteral("Partia, POWIAT, DataPobr, LEKARZ, IlProbek"),
-                  QStringLiteral("(?,?,?,?,?)"), 501,
-                  [&](int i) { return QVariantList{i, Kod, QDate(2024, 3, 10), QStringLiteral("Jan Kos"), QStringLiteral("2000")}; });
-            wstaw(b, QStringLiteral("PartiaG"),
-                  QStringLiteral("PartiaG, Partia, NrGospod, Wlasciciel, MiejscowoscPobr, NrPosesja, Rodzaj, Ogolem, DoPobrania"),
-                  QStringLiteral("(?,?,?,?,?,?,?,?,?)"), 2500, [&](int i) {
-                      return QVariantList{i, i <= 500 ? 1 : (i - 1) / 5 + 1, nrGospod(i), QStringLiteral("Kowalski %1").arg(i),
-                                          QStringLiteral("Wola"), QStringLiteral("Polna 1"), QStringLiteral("tuczarnia"), 120, 4};
-                  });
-            wstaw(b, QStringLiteral("Badanie"), QStringLiteral("PartiaG, NrStado, NrProbki, KodKreskowy, Plec, Wiek, WiekTyp"),
-                  QStringLiteral("(?,?,?,?,?,?,?)"), 10000, [&](int i) {
-                      return QVariantList{(i - 1) / 4 + 1, (i - 1) % 4 + 1, i, QStringLiteral("K%1").arg(i),
-                                          QStringLiteral("locha"), 1.5, QStringLiteral("lat")};
-                  });
+            bench::Wstaw(b, QStringLiteral("Partia"), QStringLiteral("Partia, POWIAT, DataPobr, LEKARZ, IlProbek"),
+                         QStringLiteral("(?,?,?,?,?)"), 501,
+                         [&](int i) { return QVariantList{i, Kod, QDate(2024, 3, 10), QStringLiteral("Jan Kos"), QStringLiteral("2000")}; });
+            bench::Wstaw(b, QStringLiteral("PartiaG"),
+                         QStringLiteral("PartiaG, Partia, NrGospod, Wlasciciel, MiejscowoscPobr, NrPosesja, Rodzaj, Ogolem, DoPobrania"),
+                         QStringLiteral("(?,?,?,?,?,?,?,?,?)"), 2500, [&](int i) {
+                             return QVariantList{i, i <= 500 ? 1 : (i - 1) / 5 + 1, nrGospod(i), QStringLiteral("Kowalski %1").arg(i),
+                                                 QStringLiteral("Wola"), QStringLiteral("Polna 1"), QStringLiteral("tuczarnia"), 120, 4};
+                         });
+            bench::Wstaw(b, QStringLiteral("Badanie"), QStringLiteral("PartiaG, NrStado, NrProbki, KodKreskowy, Plec, Wiek, WiekTyp"),
+                         QStringLiteral("(?,?,?,?,?,?,?)"), 10000, [&](int i) {
+                             return QVariantList{(i - 1) / 4 + 1, (i - 1) % 4 + 1, i, QStringLiteral("K%1").arg(i),
+                                                 QStringLiteral("locha"), 1.5, QStringLiteral("lat")};
+                         });
         });
         return sql::Database::open(plik);
     }

@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include "bench/instalacja.h"
+#include "bench/uruchom.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace tavrel;
@@ -27,20 +30,6 @@ const QString Kod = QStringLiteral("1401");
 
 QString kodKreskowy(int m, int i) { return QStringLiteral("AJ%1").arg(qint64(m) * 1000000 + i, 10, 10, QLatin1Char('0')); }
 
-// Rows in statements of 250 values each.
-void wstaw(const sql::Database& b, const QString& tabela, const QString& kolumny, const QString& grupa, int ile,
-           const std::function<QVariantList(int)>& wiersz) {
-    for (int od = 1; od <= ile; od += 250) {
-        QStringList grupy;
-        QVariantList w;
-        for (int i = od; i < od + 250 && i <= ile; ++i) {
-            grupy << grupa;
-            w << wiersz(i);
-        }
-        b.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(tabela, kolumny, grupy.join(',')), w);
-    }
-}
-
 void miesiac(int m) {
     const QString plik = places::local(db::SciezkaMiesiaca(QStringLiteral("Auj"), Kod, QDate(Rok, m, 1)));
     QDir().mkpath(QFileInfo(plik).path());
@@ -48,17 +37,17 @@ void miesiac(int m) {
     sql::Database::createWith(plik, [&](const sql::Database& b) {
         for (const sql::Table& t : db::programy::UkladAuj(Kod)) b.createTable(t);
         const QDate data(Rok, m, 10);
-        wstaw(b, QStringLiteral("Partia"), QStringLiteral("Partia, POWIAT, DataPobr"), QStringLiteral("(?,?,?)"), Partii,
-              [&](int i) { return QVariantList{i, Kod, data}; });
-        wstaw(b, QStringLiteral("PartiaG"), QStringLiteral("PartiaG, Partia, NrGospod, Wlasciciel"),
-              QStringLiteral("(?,?,?,?)"), Siedzib, [&](int i) {
-                  return QVariantList{i, (i - 1) / 4 + 1, QStringLiteral("%1-001").arg(m * 100000 + i, 9, 10, QLatin1Char('0')),
-                                      QStringLiteral("Kowalski %1").arg(i)};
-              });
-        wstaw(b, QStringLiteral("Badanie"), QStringLiteral("PartiaG, NrStado, NrProbki, KodKreskowy"),
-              QStringLiteral("(?,?,?,?)"), Probek, [&](int i) {
-                  return QVariantList{(i - 1) / 3 % Siedzib + 1, i, i, kodKreskowy(m, i)};
-              });
+        bench::Wstaw(b, QStringLiteral("Partia"), QStringLiteral("Partia, POWIAT, DataPobr"), QStringLiteral("(?,?,?)"), Partii,
+                     [&](int i) { return QVariantList{i, Kod, data}; });
+        bench::Wstaw(b, QStringLiteral("PartiaG"), QStringLiteral("PartiaG, Partia, NrGospod, Wlasciciel"),
+                     QStringLiteral("(?,?,?,?)"), Siedzib, [&](int i) {
+                         return QVariantList{i, (i - 1) / 4 + 1, QStringLiteral("%1-001").arg(m * 100000 + i, 9, 10, QLatin1Char('0')),
+                                             QStringLiteral("Kowalski %1").arg(i)};
+                     });
+        bench::Wstaw(b, QStringLiteral("Badanie"), QStringLiteral("PartiaG, NrStado, NrProbki, KodKreskowy"),
+                     QStringLiteral("(?,?,?,?)"), Probek, [&](int i) {
+                         return QVariantList{(i - 1) / 3 % Siedzib + 1, i, i, kodKreskowy(m, i)};
+                     });
     });
 }
 
@@ -110,17 +99,8 @@ void BM_ZapisProbki_kontrole(benchmark::State& s) {
 }
 BENCHMARK(BM_ZapisProbki_kontrole)->Unit(benchmark::kMillisecond);
 
+Zestaw* zestaw = nullptr;
+
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QElapsedTimer t;
-    t.start();
-    Zestaw z;
-    std::fprintf(stderr, "12 month files made in %lld ms\n", qint64(t.elapsed()));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return tavrel::bench::UruchomZZestawem(argc, argv, zestaw, "12 month files"); }

@@ -3,6 +3,7 @@
 // a collector file of 2,000 samples (500 herd seats of the year's register) planned and
 // written into a month, and the second-sampling list over 12 month files of 500 batches
 // and 2,000 herd seats each.
+#include "bench/instalacja.h"
 #include "bench/uruchom.h"
 #include "db/deklaracje.h"
 #include "db/maszyneria.h"
@@ -26,20 +27,6 @@ namespace {
 constexpr int Rok = 2024;
 const QString Kod = QStringLiteral("1401");
 
-// Rows in statements of 250 values each.
-void wstaw(const sql::Database& b, const QString& tabela, const QString& kolumny, const QString& grupa, int ile,
-           const std::function<QVariantList(int)>& wiersz) {
-    for (int od = 1; od <= ile; od += 250) {
-        QStringList grupy;
-        QVariantList w;
-        for (int i = od; i < od + 250 && i <= ile; ++i) {
-            grupy << grupa;
-            w << wiersz(i);
-        }
-        b.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(tabela, kolumny, grupy.join(',')), w);
-    }
-}
-
 QString nrGospod(int i) { return QStringLiteral("%1-001").arg(i, 9, 10, QLatin1Char('0')); }
 
 // A month of `partii` batches (round "1" and "2" in turn), `siedzib` herd seats over them
@@ -51,17 +38,17 @@ void miesiac(int m, int partii, int siedzib, int probek) {
     sql::Database::createWith(plik, [&](const sql::Database& b) {
         for (const sql::Table& t : db::programy::UkladAuj(Kod)) b.createTable(t);
         const QDate data(Rok, m, 10);
-        wstaw(b, QStringLiteral("Partia"), QStringLiteral("Partia, POWIAT, DataPobr, BadanieNr"), QStringLiteral("(?,?,?,?)"),
-              partii, [&](int i) { return QVariantList{i, Kod, data, i % 2 ? QStringLiteral("1") : QStringLiteral("2")}; });
+        bench::Wstaw(b, QStringLiteral("Partia"), QStringLiteral("Partia, POWIAT, DataPobr, BadanieNr"), QStringLiteral("(?,?,?,?)"),
+                     partii, [&](int i) { return QVariantList{i, Kod, data, i % 2 ? QStringLiteral("1") : QStringLiteral("2")}; });
         const int naPartie = siedzib / partii;
-        wstaw(b, QStringLiteral("PartiaG"), QStringLiteral("PartiaG, Partia, NrGospod, Wlasciciel, Rodzaj"),
-              QStringLiteral("(?,?,?,?,?)"), siedzib, [&](int i) {
-                  return QVariantList{i, (i - 1) / naPartie + 1, nrGospod((i * 7 + m) % (siedzib * 2)),
-                                      QStringLiteral("Kowalski %1").arg(i), QStringLiteral("tuczne")};
-              });
+        bench::Wstaw(b, QStringLiteral("PartiaG"), QStringLiteral("PartiaG, Partia, NrGospod, Wlasciciel, Rodzaj"),
+                     QStringLiteral("(?,?,?,?,?)"), siedzib, [&](int i) {
+                         return QVariantList{i, (i - 1) / naPartie + 1, nrGospod((i * 7 + m) % (siedzib * 2)),
+                                             QStringLiteral("Kowalski %1").arg(i), QStringLiteral("tuczne")};
+                     });
         const int naSiedzibe = probek / siedzib;
-        wstaw(b, QStringLiteral("Badanie"), QStringLiteral("PartiaG, NrStado, NrProbki"), QStringLiteral("(?,?,?)"), probek,
-              [&](int i) { return QVariantList{(i - 1) / naSiedzibe + 1, (i - 1) % naSiedzibe + 1, i}; });
+        bench::Wstaw(b, QStringLiteral("Badanie"), QStringLiteral("PartiaG, NrStado, NrProbki"), QStringLiteral("(?,?,?)"), probek,
+                     [&](int i) { return QVariantList{(i - 1) / naSiedzibe + 1, (i - 1) % naSiedzibe + 1, i}; });
     });
 }
 
@@ -97,10 +84,10 @@ struct Zestaw {
         rejestr = db::SciezkaRoku(QStringLiteral("Stado"), Kod, Rok);
         sql::Database::createWith(places::local(rejestr), [&](const sql::Database& b) {
             b.createTable({QStringLiteral("SWINIE"), db::KolumnyStado()});
-            wstaw(b, QStringLiteral("SWINIE"), QStringLiteral("NR_STADA, NAZWISKOLUBNAZWA, IMIELUBNAZWASKROCONA, MIEJSCOWOSC"),
-                  QStringLiteral("(?,?,?,?)"), 500, [&](int i) {
-                      return QVariantList{nrGospod(i), QStringLiteral("Nowak"), QStringLiteral("Jan"), QStringLiteral("Wola")};
-                  });
+            bench::Wstaw(b, QStringLiteral("SWINIE"), QStringLiteral("NR_STADA, NAZWISKOLUBNAZWA, IMIELUBNAZWASKROCONA, MIEJSCOWOSC"),
+                         QStringLiteral("(?,?,?,?)"), 500, [&](int i) {
+                             return QVariantList{nrGospod(i), QStringLiteral("Nowak"), QStringLiteral("Jan"), QStringLiteral("Wola")};
+                         });
         });
         kolektor << QStringLiteral("[PARTIAAUJ]|1401|77|14.03.2024|P1|");
         for (int i = 1; i <= 500; ++i) {

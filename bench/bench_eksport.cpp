@@ -13,7 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
+#include "bench/instalacja.h"
 #include <benchmark/benchmark.h>
 
 using namespace tavrel;
@@ -69,12 +69,8 @@ void wypelnij(const sql::Database& b, bool serologia) {
         });
 }
 
-struct Miesiac {
-    QTemporaryDir dir;
-    msg::Recorder boxes;
+struct Miesiac : bench::Katalogi {
     Miesiac() {
-        places::setRoots(dir.path() + QStringLiteral("/Tavrel"), dir.path() + QStringLiteral("/R"));
-        QDir().mkpath(places::local(QStringLiteral("R:\\Dane")));
         const db::Okres o{Data, Kod, QStringLiteral("MARZEC")};
         db::ComTworzBazy(o);
         ser = g().BazaProgramu;
@@ -92,7 +88,7 @@ Miesiac& miesiac() {
 }
 
 void eksport(benchmark::State& state, const sql::Database& baza, const eksport::Deklaracja& d) {
-    const QString plik = miesiac().dir.path() + QStringLiteral("/plik");
+    const QString plik = miesiac().katalog.path() + QStringLiteral("/plik");
     qint64 bajtow = 0;
     for (auto _ : state) {
         const QStringList linie = eksport::Linie(baza, d, Kod, QStringLiteral("Łódź"), Data);

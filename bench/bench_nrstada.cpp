@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTemporaryDir>
+#include "bench/instalacja.h"
 #include "bench/uruchom.h"
 
 #include <benchmark/benchmark.h>
@@ -29,36 +30,20 @@ const QString Kod = QStringLiteral("1401");
 const QString Stary = QStringLiteral("140100001-001");
 const QString Nowy = QStringLiteral("140199999-001");
 
-struct Zestaw {
-    QTemporaryDir katalog;
-    QWidget glowne;
-    msg::Recorder komunikaty;
+struct Zestaw : bench::Katalogi {
+    bench::OknoGlowne glowne{Kod, QStringLiteral("15.03.2026"), QString()};
     Zestaw() {
-        places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
-        QDir().mkpath(places::local(QStringLiteral("R:\\Dane\\")));
-        QDir().mkpath(places::local(QStringLiteral("C:\\Tavrel\\Dane\\")));
-        for (auto [n, t] : {std::pair{"LabelKodPiw", Kod}, {"LabelData", QStringLiteral("15.03.2026")}})
-            (new QLabel(t, &glowne))->setObjectName(QString::fromLatin1(n));
-        g().OknoGlowne = &glowne;
-        g().BazaStale = sql::Database::create(places::local(QStringLiteral("R:\\Dane\\Stale.mdb")));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
-        g().BazaRobot = sql::Database::create(places::local(QStringLiteral("C:\\Tavrel\\Dane\\Robot.mdb")));
-        db::uzupelnijKolumny(g().BazaRobot, db::tabeleRobot());
+        bench::NowaBazaStale();
+        bench::NowaBazaRobocza();
         const int rok = QDate::currentDate().year();
         for (int r = rok - 2; r <= rok; ++r)
             for (int m = 1; m <= 12; ++m) miesiac(QDate(r, m, 1));
         komunikaty.clear();
     }
-    ~Zestaw() { g().OknoGlowne = nullptr; }
     // 100 batches, 500 herd seats; every third herd seat of the first 450 holds the old number.
     static void miesiac(const QDate& d) {
-        const QString win = db::SciezkaMiesiaca(QStringLiteral("Ser"), Kod, d);
-        QDir().mkpath(QFileInfo(places::local(win)).path());
-        db::TworzBaze(win, {d, Kod, QString()});
-        auto b = db::OtworzBaze(win);
-        const auto seq = [](int n) {
-            return QStringLiteral("WITH RECURSIVE s(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM s WHERE i < %1) ").arg(n - 1);
-        };
+        auto b = bench::NowyMiesiac(QStringLiteral("Ser"), Kod, d.year(), d.month(), &db::TworzBaze);
+        const auto seq = [](int n) { return bench::Liczby(n); };
         b.transaction([&] {
             b.exec(seq(100) + QStringLiteral("INSERT INTO PARTIA (Partia, Powiat, DataPobr, LEKARZ) SELECT i + 1, %1, ?, 'Lekarz' FROM s")
                                   .arg(Kod),

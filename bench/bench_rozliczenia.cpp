@@ -18,7 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QTemporaryDir>
+#include "bench/instalacja.h"
 #include "bench/uruchom.h"
 
 #include <benchmark/benchmark.h>
@@ -80,22 +80,13 @@ void wypelnij(const sql::Database& b, bool ser, int siedzib) {
     });
 }
 
-struct Zestaw {
-    QTemporaryDir katalog;
-    QWidget glowne;
-    msg::Recorder komunikaty;
+struct Zestaw : bench::Katalogi {
+    bench::OknoGlowne glowne{Kod, QStringLiteral("15.05.2024"), QStringLiteral("MAJ")};
     Zestaw() {
-        places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
-        for (auto [n, t] : {std::pair{"LabelKodPiw", Kod}, {"LabelData", QStringLiteral("15.05.2024")}, {"LabMonth", QStringLiteral("MAJ")}})
-            (new QLabel(t, &glowne))->setObjectName(QString::fromLatin1(n));
-        g().OknoGlowne = &glowne;
-        QDir().mkpath(places::local(QStringLiteral("C:\\Tavrel\\Dane")));
-        g().BazaRobot = sql::Database::create(places::local(QStringLiteral("C:\\Tavrel\\Dane\\Robot.mdb")));
-        db::utworzBrakujaceTabele(g().BazaRobot, db::tabeleRobot());
+        bench::NowaBazaRobocza();
         wypelnij(miesiac(QStringLiteral("G")), false, 2000);
         wypelnij(miesiac(QStringLiteral("Ser")), true, 3000);
     }
-    ~Zestaw() { g().OknoGlowne = nullptr; }
     OkresRozliczenia okres() const {
         return {{Data, Kod, QStringLiteral("MAJ")}, QDate(2024, 5, 1), QDate(2024, 5, 31), WszyscyLekarze};
     }

@@ -19,7 +19,8 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QTemporaryDir>
+#include "bench/instalacja.h"
+#include "bench/rachunki.h"
 #include "bench/uruchom.h"
 
 #include <benchmark/benchmark.h>
@@ -34,55 +35,21 @@ const QString Kod = QStringLiteral("1401");
 const QDate Data(2024, 5, 15);
 constexpr int Partii = 500, Siedzib = 2000, ProbekNaSiedzibe = 5;
 
-struct Zestaw {
-    QTemporaryDir katalog;
-    QWidget glowne;
-    msg::Recorder komunikaty;
+struct Zestaw : bench::Katalogi {
+    bench::OknoGlowne glowne{Kod, QStringLiteral("15.05.2024"), QStringLiteral("MAJ")};
     int linii = 0;
     Zestaw() {
-        places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
-        for (auto [n, t] : {std::pair{"LabelKodPiw", Kod}, {"LabelData", QStringLiteral("15.05.2024")}, {"LabMonth", QStringLiteral("MAJ")}})
-            (new QLabel(t, &glowne))->setObjectName(QString::fromLatin1(n));
-        g().OknoGlowne = &glowne;
-        QDir().mkpath(places::local(QStringLiteral("C:\\Tavrel\\Dane")));
         QDir().mkpath(places::local(QStringLiteral("R:\\Dane\\2024")));
-        g().BazaRobot = sql::Database::create(places::local(QStringLiteral("C:\\Tavrel\\Dane\\Robot.mdb")));
-        db::utworzBrakujaceTabele(g().BazaRobot, db::tabeleRobot());
+        bench::NowaBazaRobocza();
         const QString sciezka = db::SciezkaMiesiaca(QStringLiteral("ASF"), Kod, Data);
         db::programy::TworzBazyASF14_2019(sciezka, {Data, Kod, QStringLiteral("MAJ")});
         komunikaty.clear();  // the creation's notices
         const sql::Database b = db::OtworzBaze(sciezka);
-        b.transaction([&] {
-            for (int p = 1; p <= Partii; ++p)
-                b.insert(QStringLiteral("Partia"), {{"Partia", p}, {"DataPobr", QDate(2024, 5, ((p - 1) / 2) % 28 + 1)},
-                                                    {"POWIAT", Kod.toInt()}, {"LEKARZ", QStringLiteral("Lekarz %1").arg(p % 7)},
-                                                    {"KODKRAJ", "PL"}});
-            int probka = 0;
-            for (int h = 0; h < Siedzib; ++h) {
-                // farms of batches 2k-1 and 2k share a day; every fourth one repeats a herd
-                const int partia = h % Partii + 1;
-                const int stado = h % 4 == 3 && partia % 2 == 0 ? h - 1 : h;
-                b.insert(QStringLiteral("PartiaG"), {{"PartiaG", h + 1}, {"Partia", partia},
-                                                     {"NrGospod", QStringLiteral("PL%1").arg(stado, 9, 10, QLatin1Char('0'))},
-                                                     {"Wlasciciel", QStringLiteral("Właściciel %1").arg(h)},
-                                                     {"MiejscowoscPobr", QStringLiteral("Wieś %1").arg(h % 80)},
-                                                     {"NrPosesja", QString::number(h)}, {"Ogolem", 20}});
-                for (int i = 0; i < ProbekNaSiedzibe; ++i)
-                    b.insert(QStringLiteral("Badanie"), {{"PartiaG", h + 1}, {"NrStado", ++probka}, {"NrProbki", probka}});
-            }
-        });
-        g().BazaRachunek = sql::Database::create(places::local(QStringLiteral("R:\\Dane\\2024\\Rachunek1401PIW2024.mdb")));
-        g().BazaRachunek.createTable({TabelaRachunkowAsf, db::KolumnyFakturaAsf()});
-        g().BazaRachunek.transaction([&] {
-            for (int n = 1; n <= 3000; ++n)
-                g().BazaRachunek.insert(TabelaRachunkowAsf, {{"RachNr", n}, {"Mc", QStringLiteral("%1").arg(n % 12 + 1, 2, 10, QLatin1Char('0'))},
-                                                             {"LabNRGOSPOD", QStringLiteral("PL%1").arg(n)}, {"LiczbaZ1", n % 9},
-                                                             {"LabMIEJSCOWOSCPOBR", "Wieś"}});
-        });
+        bench::WizytyMaja(b, Partii, Siedzib, {{"POWIAT", Kod.toInt()}, {"KODKRAJ", "PL"}}, [](int) { return ProbekNaSiedzibe; });
+        bench::RokRachunkow(TabelaRachunkowAsf, db::KolumnyFakturaAsf(), 3000);
         ok();
         linii = g().BazaRobot.scalar(QStringLiteral("SELECT count(*) FROM WyliczeniowySGr")).toInt();
     }
-    ~Zestaw() { g().OknoGlowne = nullptr; }
     // "&OK": the build, the pricing at the default rates and the locality list.
     static void ok() {
         const OkresRozliczenia p{{Data, Kod, QStringLiteral("MAJ")}, QDate(2024, 5, 1), QDate(2024, 5, 31), WszyscyLekarze};
@@ -106,13 +73,7 @@ BENCHMARK(BM_OkAsf)->Unit(benchmark::kMillisecond);
 // The save's checks of a new bill against the year's bills.
 void BM_SprawdzZapisAsf(benchmark::State& s) {
     std::unique_ptr<ModelRachunku> m(NowyModelSwin(nullptr));
-    m->ustaw("TextRachNr", "3001");
-    m->ustaw("TextDniaData", "20.05.2024");
-    m->ustaw("TextLekarzNr", "7");
-    m->ustaw("LabNRGOSPOD", "PL12");
-    m->ustaw("LabMIEJSCOWOSCPOBR", QStringLiteral("Wieś"));
-    m->ustaw("TextLiczbaZ1", "3");
-    m->ustaw("TextMc", "01");
+    bench::NowyRachunek(*m);
     for (auto _ : s) {
         benchmark::DoNotOptimize(SprawdzZapisSwin(*m, Kod, g().BazaRachunek, TabelaRachunkowAsf, true));
         benchmark::DoNotOptimize(TaSamaPracaSwin(g().BazaRachunek, TabelaRachunkowAsf, *m));

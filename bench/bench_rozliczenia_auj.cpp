@@ -18,7 +18,8 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QTemporaryDir>
+#include "bench/instalacja.h"
+#include "bench/rachunki.h"
 #include "bench/uruchom.h"
 
 #include <benchmark/benchmark.h>
@@ -33,56 +34,22 @@ const QString Kod = QStringLiteral("1401");
 const QDate Data(2024, 5, 15);
 constexpr int Partii = 1000, Siedzib = 4000;
 
-struct Zestaw {
-    QTemporaryDir katalog;
-    QWidget glowne;
-    msg::Recorder komunikaty;
+struct Zestaw : bench::Katalogi {
+    bench::OknoGlowne glowne{Kod, QStringLiteral("15.05.2024"), QStringLiteral("MAJ")};
     int linii = 0;
     Zestaw() {
-        places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
-        for (auto [n, t] : {std::pair{"LabelKodPiw", Kod}, {"LabelData", QStringLiteral("15.05.2024")}, {"LabMonth", QStringLiteral("MAJ")}})
-            (new QLabel(t, &glowne))->setObjectName(QString::fromLatin1(n));
-        g().OknoGlowne = &glowne;
-        QDir().mkpath(places::local(QStringLiteral("C:\\Tavrel\\Dane")));
         QDir().mkpath(places::local(QStringLiteral("R:\\Dane\\2024")));
-        g().BazaRobot = sql::Database::create(places::local(QStringLiteral("C:\\Tavrel\\Dane\\Robot.mdb")));
-        db::utworzBrakujaceTabele(g().BazaRobot, db::tabeleRobot());
+        bench::NowaBazaRobocza();
         const db::Okres o{Data, Kod, QStringLiteral("MAJ")};
         const QString sciezka = db::SciezkaMiesiaca(QStringLiteral("Auj"), Kod, Data);
         db::programy::TworzBazyAuj(sciezka, o);
         komunikaty.clear();  // the creation's notices
         const sql::Database b = db::OtworzBaze(sciezka);
-        b.transaction([&] {
-            for (int p = 1; p <= Partii; ++p)
-                b.insert(QStringLiteral("Partia"), {{"Partia", p}, {"DataPobr", QDate(2024, 5, ((p - 1) / 2) % 28 + 1)},
-                                                    {"POWIAT", Kod}, {"LEKARZ", QStringLiteral("Lekarz %1").arg(p % 7)},
-                                                    {"BadanieNr", "1"}});
-            int probka = 0;
-            for (int h = 0; h < Siedzib; ++h) {
-                // herd seats of batches 2k-1 and 2k share a day; every fourth one repeats a herd
-                const int partia = h % Partii + 1;
-                const int stado = h % 4 == 3 && partia % 2 == 0 ? h - 1 : h;
-                b.insert(QStringLiteral("PartiaG"), {{"PartiaG", h + 1}, {"Partia", partia},
-                                                     {"NrGospod", QStringLiteral("PL%1").arg(stado, 9, 10, QLatin1Char('0'))},
-                                                     {"Wlasciciel", QStringLiteral("Właściciel %1").arg(h)},
-                                                     {"MiejscowoscPobr", QStringLiteral("Wieś %1").arg(h % 80)},
-                                                     {"NrPosesja", QString::number(h)}, {"Ogolem", 20}});
-                for (int i = 0; i < (h % 2 ? 3 : 2); ++i)
-                    b.insert(QStringLiteral("Badanie"), {{"PartiaG", h + 1}, {"NrStado", ++probka}, {"NrProbki", probka}});
-            }
-        });
-        g().BazaRachunek = sql::Database::create(places::local(QStringLiteral("R:\\Dane\\2024\\Rachunek1401PIW2024.mdb")));
-        g().BazaRachunek.createTable({TabelaRachunkowAuj, db::KolumnyFakturaAuj()});
-        g().BazaRachunek.transaction([&] {
-            for (int n = 1; n <= 3000; ++n)
-                g().BazaRachunek.insert(TabelaRachunkowAuj, {{"RachNr", n}, {"Mc", QStringLiteral("%1").arg(n % 12 + 1, 2, 10, QLatin1Char('0'))},
-                                                             {"LabNRGOSPOD", QStringLiteral("PL%1").arg(n)}, {"LiczbaZ1", n % 9},
-                                                             {"LabMIEJSCOWOSCPOBR", "Wieś"}});
-        });
+        bench::WizytyMaja(b, Partii, Siedzib, {{"POWIAT", Kod}, {"BadanieNr", "1"}}, [](int h) { return h % 2 ? 3 : 2; });
+        bench::RokRachunkow(TabelaRachunkowAuj, db::KolumnyFakturaAuj(), 3000);
         PrzygotujWyliczeniowy(g().BazaRobot, okres());
         linii = g().BazaRobot.scalar(QStringLiteral("SELECT count(*) FROM WyliczeniowySGr")).toInt();
     }
-    ~Zestaw() { g().OknoGlowne = nullptr; }
     static OkresRozliczenia okres() { return {{Data, Kod, QStringLiteral("MAJ")}, QDate(2024, 5, 1), QDate(2024, 5, 31), WszyscyLekarze}; }
 };
 
@@ -125,13 +92,7 @@ BENCHMARK(BM_OkIRozliczenie)->Unit(benchmark::kMillisecond);
 // The save's checks of a new bill against the year's bills.
 void BM_SprawdzZapis(benchmark::State& s) {
     std::unique_ptr<ModelRachunku> m(NowyModelAuj(nullptr));
-    m->ustaw("TextRachNr", "3001");
-    m->ustaw("TextDniaData", "20.05.2024");
-    m->ustaw("TextLekarzNr", "7");
-    m->ustaw("LabNRGOSPOD", "PL12");
-    m->ustaw("LabMIEJSCOWOSCPOBR", QStringLiteral("Wieś"));
-    m->ustaw("TextLiczbaZ1", "3");
-    m->ustaw("TextMc", "01");
+    bench::NowyRachunek(*m);
     for (auto _ : s) {
         benchmark::DoNotOptimize(SprawdzZapisAuj(*m, Kod, g().BazaRachunek, true));
         benchmark::DoNotOptimize(TaSamaPracaAuj(g().BazaRachunek, *m));

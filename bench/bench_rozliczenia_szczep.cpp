@@ -17,7 +17,8 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QTemporaryDir>
+#include "bench/instalacja.h"
+#include "bench/rachunki.h"
 #include "bench/uruchom.h"
 
 #include <benchmark/benchmark.h>
@@ -32,22 +33,14 @@ const QString Kod = QStringLiteral("1401");
 const QDate Data(2024, 5, 15);
 constexpr int Zapisow = 5000, Siedzib = 2000, Rachunkow = 1000;
 
-struct Zestaw {
-    QTemporaryDir katalog;
-    QWidget glowne;
-    msg::Recorder komunikaty;
+struct Zestaw : bench::Katalogi {
+    bench::OknoGlowne glowne{Kod, QStringLiteral("15.05.2024"), QStringLiteral("MAJ")};
     int linii = 0;
     QList<sql::Row> rachunki;
     Zestaw() {
-        places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
-        for (auto [n, t] : {std::pair{"LabelKodPiw", Kod}, {"LabelData", QStringLiteral("15.05.2024")}, {"LabMonth", QStringLiteral("MAJ")}})
-            (new QLabel(t, &glowne))->setObjectName(QString::fromLatin1(n));
-        g().OknoGlowne = &glowne;
         g().DataRobocza = Data;
-        QDir().mkpath(places::local(QStringLiteral("C:\\Tavrel\\Dane")));
         QDir().mkpath(places::local(QStringLiteral("R:\\Dane\\2024")));
-        g().BazaRobot = sql::Database::create(places::local(QStringLiteral("C:\\Tavrel\\Dane\\Robot.mdb")));
-        db::utworzBrakujaceTabele(g().BazaRobot, db::tabeleRobot());
+        bench::NowaBazaRobocza();
         const db::Okres o{Data, Kod, QStringLiteral("MAJ")};
         const QString sciezka = db::SciezkaMiesiaca(QStringLiteral("Szczep"), Kod, Data);
         db::programy::TworzBazySzczep(sciezka, o);
@@ -67,8 +60,7 @@ struct Zestaw {
                           {"SzczepionkaNazwa", "Suvaxyn"}, {"SzczepionkaZuzyto", 3}});
             }
         });
-        g().BazaRachunek = sql::Database::create(places::local(QStringLiteral("R:\\Dane\\2024\\Rachunek1401PIW2024.mdb")));
-        g().BazaRachunek.createTable({TabelaRachunkowSzczep, db::KolumnyFakturaSzczep()});
+        bench::RokRachunkow(TabelaRachunkowSzczep, db::KolumnyFakturaSzczep());
         g().BazaRachunek.transaction([&] {
             for (int n = 1; n <= Rachunkow; ++n) {
                 QVariantMap w;
@@ -92,7 +84,6 @@ struct Zestaw {
         okSettlement();
         linii = g().BazaRobot.scalar(QStringLiteral("SELECT count(*) FROM WyliczeniowySGr")).toInt();
     }
-    ~Zestaw() { g().OknoGlowne = nullptr; }
     static OkresRozliczenia okres() { return {{Data, Kod, QStringLiteral("MAJ")}, QDate(2024, 5, 1), QDate(2024, 5, 31), WszyscyLekarze}; }
     static void okSettlement() {
         PrzygotujDaneSzczep(g().BazaRobot, okres());

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include "bench/instalacja.h"
 #include "bench/uruchom.h"
 
 #include <benchmark/benchmark.h>
@@ -54,17 +55,11 @@ void miesiac(int m) {
     });
 }
 
-struct Dane {
-    QTemporaryDir katalog;
-    msg::Recorder komunikaty;  // the chains' notices of new files
+// The chains' notices of new files are answered.
+struct Dane : bench::Katalogi {
     Dane() {
-        places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
-        QDir().mkpath(places::local(QStringLiteral("R:\\Dane\\")));
-        QDir().mkpath(places::local(QStringLiteral("C:\\Tavrel\\Dane\\")));
-        g().BazaStale = sql::Database::create(places::local(QStringLiteral("R:\\Dane\\Stale.mdb")));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
-        g().BazaRobot = sql::Database::create(places::local(QStringLiteral("C:\\Tavrel\\Dane\\Robot.mdb")));
-        db::uzupelnijKolumny(g().BazaRobot, db::tabeleRobot());
+        bench::NowaBazaStale();
+        bench::NowaBazaRobocza();
         for (int m = 1; m <= 12; ++m) miesiac(m);
         g().BazaProgramu.close();
         komunikaty.clear();

@@ -17,7 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
+#include "bench/instalacja.h"
 #include "bench/uruchom.h"
 
 #include <benchmark/benchmark.h>
@@ -32,17 +32,11 @@ const QString Kod = QStringLiteral("1401");
 // One month: 100 batches, 500 herd seats, 10,000 samples; the first 1,000 samples of the
 // month carry the tags shared by every month, the rest tags of their own.
 void miesiac(const QString& prefiks, int m) {
-    const QString win = db::SciezkaMiesiaca(prefiks, Kod, QDate(Rok, m, 1));
-    QDir().mkpath(QFileInfo(places::local(win)).path());
-    const db::Okres o{QDate(Rok, m, 1), Kod, QString()};
     const bool ser = prefiks == QLatin1String("Ser");
-    ser ? db::TworzBaze(win, o) : db::TworzBazeGr(win, o);
-    auto b = db::OtworzBaze(win);
+    auto b = bench::NowyMiesiac(prefiks, Kod, Rok, m, ser ? &db::TworzBaze : &db::TworzBazeGr);
     const QString data = ser ? QStringLiteral("DataPobr") : QStringLiteral("DataBadania");
     const QString siedziba = ser ? QStringLiteral("PartiaG") : QStringLiteral("Partia");
-    const auto seq = [](int n) {
-        return QStringLiteral("WITH RECURSIVE s(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM s WHERE i < %1) ").arg(n - 1);
-    };
+    const auto seq = [](int n) { return bench::Liczby(n); };
     b.transaction([&] {
         const QString badaj = ser ? QString() : QStringLiteral(", Badaj");
         const QString rodzaj = ser ? QString() : QStringLiteral(", (i % 3) + 1");
@@ -69,81 +63,33 @@ void miesiac(const QString& prefiks, int m) {
     });
 }
 
-struct Dane {
-    QTemporaryDir katalog;
-    msg::Recorder komunikaty;  // the repeated-tag notices of the collective report are answered
+// The repeated-tag notices of the collective report are answered.
+struct Dane : bench::Katalogi {
     Dane() {
-        places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
-        QDir().mkpath(places::local(QStringLiteral("R:\\Dane\\")));
-        QDir().mkpath(places::local(QStringLiteral("C:\\Tavrel\\Dane\\")));
-        g().BazaStale = sql::Database::create(places::local(QStringLiteral("R:\\Dane\\Stale.mdb")));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
-        g().BazaStale.insert(QStringLiteral("PIW"), {{QStringLiteral("IDPIW"), Kod}, {QStringLiteral("Miasto"), QStringLiteral("Ciechanów")}});
-        g().BazaRobot = sql::Database::create(places::local(QStringLiteral("C:\\Tavrel\\Dane\\Robot.mdb")));
-        db::uzupelnijKolumny(g().BazaRobot, db::tabeleRobot());
+        bench::NowaBazaStale(Kod);
+        bench::NowaBazaRobocza();
         for (int m = 1; m <= 12; ++m) {
             miesiac(QStringLiteral("Ser"), m);
             miesiac(QStringLiteral("G"), m);
         }
         komunikaty.clear();
     }
-    zestawienia::Zadanie rok() const {
-        zestawienia::Zadanie z;
-        z.kodPiw = Kod;
-        z.od = QDate(Rok, 1, 1);
-        z.do_ = QDate(Rok, 12, 31);
-        z.dataRobocza = QDate(Rok, 12, 31);
-        return z;
-    }
+    zestawienia::Zadanie rok() const { return bench::ZadanieRoku(Kod, Rok); }
 };
 
 Dane* zestaw = nullptr;
 
-int wierszy(const char* tabela) {
-    return g().BazaRobot.scalar(QStringLiteral("SELECT count(*) FROM ") + QString::fromLatin1(tabela)).toInt();
-}
-
-void BM_SerZbiorczyRok(benchmark::State& s) {
-    auto z = zestaw->rok();
-    zestawienia::DodajWarunekBadania(z.warunki, QStringLiteral("EBB"));
-    for (auto _ : s) {
-        serologia::CzyscTabeleZbiorczy();
-        serologia::PrzedDrZbiorczy(z);
-        zestaw->komunikaty.clear();
-    }
-    s.counters["probek"] = g().BazaRobot.scalar(QStringLiteral("SELECT IlProbek FROM IloscStadZwBadan")).toInt();
-}
-BENCHMARK(BM_SerZbiorczyRok)->Unit(benchmark::kMillisecond);
-
-void BM_GrZbiorczyRok(benchmark::State& s) {
-    const auto z = zestaw->rok();
-    for (auto _ : s) {
-        gruzlica::CzyscTabeleZbiorczy();
-        gruzlica::PrzedDrZbiorczyRodzaje(z);
-    }
-    s.counters["wierszy"] = wierszy("IloscStadZwBadan");
-}
-BENCHMARK(BM_GrZbiorczyRok)->Unit(benchmark::kMillisecond);
-
-void BM_SerPowtKolczykiRok(benchmark::State& s) {
-    const auto z = zestaw->rok();
-    for (auto _ : s) {
-        zestawienia::CzyscTabeleRaportu();
-        serologia::PrzedDrPowtKolczyki(z);
-    }
-    s.counters["linii"] = wierszy("SerWynik");
-}
-BENCHMARK(BM_SerPowtKolczykiRok)->Unit(benchmark::kMillisecond);
-
-void BM_GrPowtKolczykiRok(benchmark::State& s) {
-    const auto z = zestaw->rok();
-    for (auto _ : s) {
-        zestawienia::CzyscTabeleRaportu();
-        gruzlica::PrzedDrPowtKolczyki(z);
-    }
-    s.counters["linii"] = wierszy("SerWynik");
-}
-BENCHMARK(BM_GrPowtKolczykiRok)->Unit(benchmark::kMillisecond);
+const bool raporty = bench::RejestrujRaporty(
+    {{"BM_SerZbiorczyRok", [](const zestawienia::Zadanie& z) { serologia::CzyscTabeleZbiorczy(); serologia::PrzedDrZbiorczy(z); }, "probek",
+      QStringLiteral("SELECT IlProbek FROM IloscStadZwBadan"), true,
+      [](zestawienia::Zadanie& z) { zestawienia::DodajWarunekBadania(z.warunki, QStringLiteral("EBB")); }},
+     {"BM_GrZbiorczyRok", [](const zestawienia::Zadanie& z) { gruzlica::CzyscTabeleZbiorczy(); gruzlica::PrzedDrZbiorczyRodzaje(z); }, "wierszy",
+      QStringLiteral("SELECT count(*) FROM IloscStadZwBadan")},
+     {"BM_SerPowtKolczykiRok", [](const zestawienia::Zadanie& z) { zestawienia::CzyscTabeleRaportu(); serologia::PrzedDrPowtKolczyki(z); }, "linii",
+      QStringLiteral("SELECT count(*) FROM SerWynik")},
+     {"BM_GrPowtKolczykiRok", [](const zestawienia::Zadanie& z) { zestawienia::CzyscTabeleRaportu(); gruzlica::PrzedDrPowtKolczyki(z); }, "linii",
+      QStringLiteral("SELECT count(*) FROM SerWynik")}},
+    [] { return zestaw->rok(); }, []() -> msg::Recorder& { return zestaw->komunikaty; });
 
 }  // namespace
 

@@ -17,7 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
+#include "bench/instalacja.h"
 #include "bench/uruchom.h"
 
 #include <benchmark/benchmark.h>
@@ -32,14 +32,8 @@ const QString Kod = QStringLiteral("1401");
 // One month: 500 batches over the four zones' names (every hundredth of none), 2,000 herd
 // seats of the three herd types, 10,000 samples with ELISA and PCR results.
 void miesiac(int rok, int m) {
-    const QString win = db::SciezkaMiesiaca(QStringLiteral("ASF"), Kod, QDate(rok, m, 1));
-    QDir().mkpath(QFileInfo(places::local(win)).path());
-    const db::Okres o{QDate(rok, m, 1), Kod, QString()};
-    db::programy::TworzBazyASF14_2019(win, o);
-    auto b = db::OtworzBaze(win);
-    const auto seq = [](int n) {
-        return QStringLiteral("WITH RECURSIVE s(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM s WHERE i < %1) ").arg(n - 1);
-    };
+    auto b = bench::NowyMiesiac(QStringLiteral("ASF"), Kod, rok, m, &db::programy::TworzBazyASF14_2019);
+    const auto seq = [](int n) { return bench::Liczby(n); };
     const QString mm = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
     b.transaction([&] {
         b.exec(seq(500) + QStringLiteral("INSERT INTO PARTIA (Partia, Powiat, DataPobr, LEKARZ, StrefaProgramu) SELECT i + 1, %1, "
@@ -63,105 +57,28 @@ void miesiac(int rok, int m) {
     });
 }
 
-struct Dane {
-    QTemporaryDir katalog;
-    msg::Recorder komunikaty;  // the notices of batches of no zone are answered
-    Dane() {
-        places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
-        QDir().mkpath(places::local(QStringLiteral("R:\\Dane\\")));
-        QDir().mkpath(places::local(QStringLiteral("C:\\Tavrel\\Dane\\")));
-        g().BazaStale = sql::Database::create(places::local(QStringLiteral("R:\\Dane\\Stale.mdb")));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
-        g().BazaStale.insert(QStringLiteral("PIW"), {{QStringLiteral("IDPIW"), Kod}, {QStringLiteral("Miasto"), QStringLiteral("Ciechanów")}});
-        g().BazaRobot = sql::Database::create(places::local(QStringLiteral("C:\\Tavrel\\Dane\\Robot.mdb")));
-        db::uzupelnijKolumny(g().BazaRobot, db::tabeleRobot());
-        for (int m = 1; m <= 12; ++m) {
-            miesiac(Rok, m);
-            miesiac(Rok - 1, m);
-        }
-        komunikaty.clear();
-    }
-    zestawienia::Zadanie rok() const {
-        zestawienia::Zadanie z;
-        z.kodPiw = Kod;
-        z.od = QDate(Rok, 1, 1);
-        z.do_ = QDate(Rok, 12, 31);
-        z.odTekst = QStringLiteral("01.01.2024");
-        z.doTekst = QStringLiteral("31.12.2024");
-        z.dataRobocza = QDate(Rok, 12, 31);
-        z.rokTekst = QString::number(Rok - 1);
-        return z;
-    }
+// The notices of batches of no zone are answered.
+struct Dane : bench::DwaLata {
+    Dane() : DwaLata(Kod, Rok, &miesiac) {}
+    zestawienia::Zadanie rok() const { return zadanie(); }
 };
 
 Dane* zestaw = nullptr;
 
-void BM_AsfIloscStadRok(benchmark::State& s) {
-    const auto z = zestaw->rok();
-    for (auto _ : s) {
-        asf::CzyscTabeleIloscStad();
-        asf::PrzedDrIloscStad(z);
-        zestaw->komunikaty.clear();
-    }
-    s.counters["probek"] = g().BazaRobot.scalar(QStringLiteral("SELECT IloscZwierzat FROM GRIloscStad")).toInt();
-}
-BENCHMARK(BM_AsfIloscStadRok)->Unit(benchmark::kMillisecond);
-
-int wierszy(const char* tabela) {
-    return g().BazaRobot.scalar(QStringLiteral("SELECT count(*) FROM ") + QString::fromLatin1(tabela)).toInt();
-}
-
-void BM_AsfZbiorczyRok(benchmark::State& s) {
-    const auto z = zestaw->rok();
-    for (auto _ : s) {
-        asf::CzyscTabeleZbiorczy();
-        asf::PrzedDrZbiorczy(z, QStringLiteral("Elisa"));
-    }
-    s.counters["probek"] = g().BazaRobot.scalar(QStringLiteral("SELECT IlProbek + IlProbek2 + IlProbek3 + IlProbek4 FROM IloscStadZwBadan")).toInt();
-}
-BENCHMARK(BM_AsfZbiorczyRok)->Unit(benchmark::kMillisecond);
-
-void BM_AsfStadoWielokrotnieRok(benchmark::State& s) {
-    const auto z = zestaw->rok();
-    for (auto _ : s) {
-        zestawienia::CzyscTabeleRaportu();
-        asf::PrzedDrStadoWielokrotnie(z);
-    }
-    s.counters["linii"] = wierszy("SerWynik");
-}
-BENCHMARK(BM_AsfStadoWielokrotnieRok)->Unit(benchmark::kMillisecond);
-
-void BM_AsfHistoriaSiedzibaOdRoku(benchmark::State& s) {
-    const auto z = zestaw->rok();
-    for (auto _ : s) {
-        zestawienia::CzyscTabeleRaportu();
-        asf::PrzedDrHistoriaSiedziba(z);
-    }
-    s.counters["linii"] = wierszy("SerWynik");
-}
-BENCHMARK(BM_AsfHistoriaSiedzibaOdRoku)->Unit(benchmark::kMillisecond);
-
-void BM_AsfPopulacjaPTZRok(benchmark::State& s) {
-    const auto z = zestaw->rok();
-    for (auto _ : s) {
-        zestawienia::SiejBloki();
-        asf::PrzedDrPopulacjaPTZ(z);
-        zestaw->komunikaty.clear();
-    }
-    s.counters["probek"] = g().BazaRobot.scalar(QStringLiteral("SELECT sum(\"1\") + sum(\"2\") + sum(\"3\") + sum(\"M\") FROM ZbadanoWiek")).toInt();
-}
-BENCHMARK(BM_AsfPopulacjaPTZRok)->Unit(benchmark::kMillisecond);
-
-void BM_AsfLiczbaStadRok(benchmark::State& s) {
-    const auto z = zestaw->rok();
-    for (auto _ : s) {
-        zestawienia::SiejPrzedzialy();
-        asf::PrzedDrLiczbaStad(z);
-        zestaw->komunikaty.clear();
-    }
-    s.counters["stad"] = g().BazaRobot.scalar(QStringLiteral("SELECT count(*) FROM StadoTMP")).toInt();
-}
-BENCHMARK(BM_AsfLiczbaStadRok)->Unit(benchmark::kMillisecond);
+const bool raporty = bench::RejestrujRaporty(
+    {{"BM_AsfIloscStadRok", [](const zestawienia::Zadanie& z) { asf::CzyscTabeleIloscStad(); asf::PrzedDrIloscStad(z); }, "probek",
+      QStringLiteral("SELECT IloscZwierzat FROM GRIloscStad"), true},
+     {"BM_AsfZbiorczyRok", [](const zestawienia::Zadanie& z) { asf::CzyscTabeleZbiorczy(); asf::PrzedDrZbiorczy(z, QStringLiteral("Elisa")); },
+      "probek", QStringLiteral("SELECT IlProbek + IlProbek2 + IlProbek3 + IlProbek4 FROM IloscStadZwBadan")},
+     {"BM_AsfStadoWielokrotnieRok", [](const zestawienia::Zadanie& z) { zestawienia::CzyscTabeleRaportu(); asf::PrzedDrStadoWielokrotnie(z); },
+      "linii", QStringLiteral("SELECT count(*) FROM SerWynik")},
+     {"BM_AsfHistoriaSiedzibaOdRoku", [](const zestawienia::Zadanie& z) { zestawienia::CzyscTabeleRaportu(); asf::PrzedDrHistoriaSiedziba(z); },
+      "linii", QStringLiteral("SELECT count(*) FROM SerWynik")},
+     {"BM_AsfPopulacjaPTZRok", [](const zestawienia::Zadanie& z) { zestawienia::SiejBloki(); asf::PrzedDrPopulacjaPTZ(z); }, "probek",
+      QStringLiteral("SELECT sum(\"1\") + sum(\"2\") + sum(\"3\") + sum(\"M\") FROM ZbadanoWiek"), true},
+     {"BM_AsfLiczbaStadRok", [](const zestawienia::Zadanie& z) { zestawienia::SiejPrzedzialy(); asf::PrzedDrLiczbaStad(z); }, "stad",
+      QStringLiteral("SELECT count(*) FROM StadoTMP"), true}},
+    [] { return zestaw->rok(); }, []() -> msg::Recorder& { return zestaw->komunikaty; });
 
 }  // namespace
 

@@ -14,7 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
+#include "bench/instalacja.h"
 #include "bench/uruchom.h"
 
 #include <benchmark/benchmark.h>
@@ -30,14 +30,8 @@ const QString Kod = QStringLiteral("1401");
 // (every tenth positive); the first 1,000 herd seats carry the herd numbers shared by every
 // month, the rest numbers of their own.
 void miesiac(int rok, int m) {
-    const QString win = db::SciezkaMiesiaca(QStringLiteral("Auj"), Kod, QDate(rok, m, 1));
-    QDir().mkpath(QFileInfo(places::local(win)).path());
-    const db::Okres o{QDate(rok, m, 1), Kod, QString()};
-    db::programy::TworzBazyAuj(win, o);
-    auto b = db::OtworzBaze(win);
-    const auto seq = [](int n) {
-        return QStringLiteral("WITH RECURSIVE s(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM s WHERE i < %1) ").arg(n - 1);
-    };
+    auto b = bench::NowyMiesiac(QStringLiteral("Auj"), Kod, rok, m, &db::programy::TworzBazyAuj);
+    const auto seq = [](int n) { return bench::Liczby(n); };
     const QString mm = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
     b.transaction([&] {
         b.exec(seq(1000) + QStringLiteral("INSERT INTO PARTIA (Partia, Powiat, DataPobr, LEKARZ, BadanieNr) SELECT i + 1, %1, "
@@ -56,42 +50,13 @@ void miesiac(int rok, int m) {
     });
 }
 
-struct Dane {
-    QTemporaryDir katalog;
-    msg::Recorder komunikaty;  // the history's repeated-round notices are answered
-    Dane() {
-        places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
-        QDir().mkpath(places::local(QStringLiteral("R:\\Dane\\")));
-        QDir().mkpath(places::local(QStringLiteral("C:\\Tavrel\\Dane\\")));
-        g().BazaStale = sql::Database::create(places::local(QStringLiteral("R:\\Dane\\Stale.mdb")));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
-        g().BazaStale.insert(QStringLiteral("PIW"), {{QStringLiteral("IDPIW"), Kod}, {QStringLiteral("Miasto"), QStringLiteral("Ciechanów")}});
-        g().BazaRobot = sql::Database::create(places::local(QStringLiteral("C:\\Tavrel\\Dane\\Robot.mdb")));
-        db::uzupelnijKolumny(g().BazaRobot, db::tabeleRobot());
-        for (int m = 1; m <= 12; ++m) {
-            miesiac(Rok, m);
-            miesiac(Rok - 1, m);
-        }
-        komunikaty.clear();
-    }
-    zestawienia::Zadanie rok() const {
-        zestawienia::Zadanie z;
-        z.kodPiw = Kod;
-        z.od = QDate(Rok, 1, 1);
-        z.do_ = QDate(Rok, 12, 31);
-        z.odTekst = QStringLiteral("01.01.2024");
-        z.doTekst = QStringLiteral("31.12.2024");
-        z.dataRobocza = QDate(Rok, 12, 31);
-        z.rokTekst = QString::number(Rok - 1);
-        return z;
-    }
+// The history's repeated-round notices are answered.
+struct Dane : bench::DwaLata {
+    Dane() : DwaLata(Kod, Rok, &miesiac) {}
+    zestawienia::Zadanie rok() const { return zadanie(); }
 };
 
 Dane* zestaw = nullptr;
-
-int wierszy(const char* tabela) {
-    return g().BazaRobot.scalar(QStringLiteral("SELECT count(*) FROM ") + QString::fromLatin1(tabela)).toInt();
-}
 
 void BM_AujIloscStadRok(benchmark::State& s) {
     const auto z = zestaw->rok();
@@ -104,36 +69,14 @@ void BM_AujIloscStadRok(benchmark::State& s) {
 }
 BENCHMARK(BM_AujIloscStadRok)->Unit(benchmark::kMillisecond);
 
-void BM_AujZbiorczyRok(benchmark::State& s) {
-    const auto z = zestaw->rok();
-    for (auto _ : s) {
-        aujeszky::CzyscTabeleZbiorczy();
-        aujeszky::PrzedDrZbiorczy(z);
-    }
-    s.counters["stad"] = g().BazaRobot.scalar(QStringLiteral("SELECT IlStad FROM IloscStadZwBadan")).toInt();
-}
-BENCHMARK(BM_AujZbiorczyRok)->Unit(benchmark::kMillisecond);
-
-void BM_AujStadoWielokrotnieRok(benchmark::State& s) {
-    const auto z = zestaw->rok();
-    for (auto _ : s) {
-        zestawienia::CzyscTabeleRaportu();
-        aujeszky::PrzedDrStadoWielokrotnie(z);
-    }
-    s.counters["linii"] = wierszy("SerWynik");
-}
-BENCHMARK(BM_AujStadoWielokrotnieRok)->Unit(benchmark::kMillisecond);
-
-void BM_AujHistoriaSiedzibaOdRoku(benchmark::State& s) {
-    const auto z = zestaw->rok();
-    for (auto _ : s) {
-        zestawienia::CzyscTabeleRaportu();
-        aujeszky::PrzedDrHistoriaSiedziba(z);
-        zestaw->komunikaty.clear();
-    }
-    s.counters["linii"] = wierszy("SerWynik");
-}
-BENCHMARK(BM_AujHistoriaSiedzibaOdRoku)->Unit(benchmark::kMillisecond);
+const bool raporty = bench::RejestrujRaporty(
+    {{"BM_AujZbiorczyRok", [](const zestawienia::Zadanie& z) { aujeszky::CzyscTabeleZbiorczy(); aujeszky::PrzedDrZbiorczy(z); }, "stad",
+      QStringLiteral("SELECT IlStad FROM IloscStadZwBadan")},
+     {"BM_AujStadoWielokrotnieRok", [](const zestawienia::Zadanie& z) { zestawienia::CzyscTabeleRaportu(); aujeszky::PrzedDrStadoWielokrotnie(z); },
+      "linii", QStringLiteral("SELECT count(*) FROM SerWynik")},
+     {"BM_AujHistoriaSiedzibaOdRoku", [](const zestawienia::Zadanie& z) { zestawienia::CzyscTabeleRaportu(); aujeszky::PrzedDrHistoriaSiedziba(z); },
+      "linii", QStringLiteral("SELECT count(*) FROM SerWynik"), true}},
+    [] { return zestaw->rok(); }, []() -> msg::Recorder& { return zestaw->komunikaty; });
 
 }  // namespace
 

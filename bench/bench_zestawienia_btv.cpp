@@ -17,7 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
+#include "bench/instalacja.h"
 #include "bench/uruchom.h"
 
 #include <benchmark/benchmark.h>
@@ -34,13 +34,8 @@ const QString Kod = QStringLiteral("1401");
 // their herd numbers with every month), five samples a herd seat, every tenth positive.
 void miesiacBTV(int rok, int m) {
     const QDate pierwszy(rok, m, 1);
-    const QString win = db::SciezkaMiesiaca(QStringLiteral("BTV"), Kod, pierwszy);
-    QDir().mkpath(QFileInfo(places::local(win)).path());
-    db::programy::TworzBazyBTV(win, {pierwszy, Kod, QString()});
-    auto b = db::OtworzBaze(win);
-    const auto liczby = [](int n) {
-        return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(n - 1);
-    };
+    auto b = bench::NowyMiesiac(QStringLiteral("BTV"), Kod, rok, m, &db::programy::TworzBazyBTV);
+    const auto liczby = [](int n) { return bench::Liczby(n, QStringLiteral("n")); };
     b.transaction([&] {
         b.exec(liczby(1000) + QStringLiteral("INSERT INTO PARTIA (Partia, Powiat, DataPobr, LEKARZ, BadanieNr) SELECT i + 1, ?, "
                                              "date(?, '+' || (i % 28) || ' days'), 'Lekarz ' || (i % 7), "
@@ -56,31 +51,16 @@ void miesiacBTV(int rok, int m) {
     });
 }
 
-struct DaneBTV {
-    QTemporaryDir katalog;
-    msg::Recorder komunikaty;  // the history's doubled-sampling notices are answered
+// The history's doubled-sampling notices are answered.
+struct DaneBTV : bench::Katalogi {
     DaneBTV() {
-        places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
-        QDir().mkpath(places::local(QStringLiteral("C:\\Tavrel\\Dane\\")));
-        QDir().mkpath(places::local(QStringLiteral("R:\\Dane\\")));
-        g().BazaStale = sql::Database::create(places::local(QStringLiteral("R:\\Dane\\Stale.mdb")));
-        db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
-        g().BazaRobot = sql::Database::create(places::local(QStringLiteral("C:\\Tavrel\\Dane\\Robot.mdb")));
-        db::uzupelnijKolumny(g().BazaRobot, db::tabeleRobot());
+        bench::NowaBazaStale();
+        bench::NowaBazaRobocza();
         for (int rok : {Rok, Rok - 1})
             for (int m = 1; m <= 12; ++m) miesiacBTV(rok, m);
         komunikaty.clear();
     }
-    static zestawienia::Zadanie zadanie() {
-        zestawienia::Zadanie z;
-        z.kodPiw = Kod;
-        z.od = QDate(Rok, 1, 1);
-        z.do_ = QDate(Rok, 12, 31);
-        z.odTekst = z.od.toString(QStringLiteral("dd.MM.yyyy"));
-        z.doTekst = z.do_.toString(QStringLiteral("dd.MM.yyyy"));
-        z.dataRobocza = QDate(Rok, 12, 31);
-        return z;
-    }
+    static zestawienia::Zadanie zadanie() { return bench::ZadanieRoku(Kod, Rok, true); }
 };
 
 DaneBTV* dane = nullptr;

@@ -27,16 +27,15 @@ const QString Tabela = QStringLiteral("Gospodarstwo");
 void odswiezEkran() { QCoreApplication::processEvents(); }
 }  // namespace
 
-FormGospodarstwo::FormGospodarstwo(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FormGospodarstwo>()) {
+FormGospodarstwo::FormGospodarstwo(QWidget* parent) : OknoRejestru(parent), ui(std::make_unique<Ui::FormGospodarstwo>()) {
     ui->setupUi(this);
-    setModal(true);
     DataDane = new Lista(ui->DBGridLekarz, ui->DataDane, QStringLiteral("Siedziby stad"),
                          {{QStringLiteral("Nr siedziby stada"), QStringLiteral("NRGOSPOD")},
                           {QStringLiteral("Właściciel"), QStringLiteral("Wlasciciel")},
                           {QStringLiteral("Miejscowość"), QStringLiteral("MIEJSCOWOSCPOBR")},
                           {QStringLiteral("Nr posesji"), QStringLiteral("NrPosesja")},
                           {QStringLiteral("Gmina"), QStringLiteral("Gmina")}});
-    ui->FrameLabor->hide();
+    ramka_.przygotuj(DataDane, ui->FrameLabor, {ui->ComLaborZamk, ui->ComLaborKor, ui->ComLaborKas, ui->ComLaborDod});
     ui->FrameCzekaj->hide();
     ui->ComZnajdz->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
@@ -50,7 +49,7 @@ FormGospodarstwo::FormGospodarstwo(QWidget* parent) : QDialog(parent), ui(std::m
     connect(ui->ComLaborDod, &QPushButton::clicked, this, &FormGospodarstwo::dodaj);
     connect(ui->ComLaborKor, &QPushButton::clicked, this, &FormGospodarstwo::popraw);
     connect(ui->ComLaborZap, &QPushButton::clicked, this, &FormGospodarstwo::zapisz);
-    connect(ui->ComLaborRez, &QPushButton::clicked, this, &FormGospodarstwo::anuluj);
+    connect(ui->ComLaborRez, &QPushButton::clicked, this, [this] { ramka_.zamknij(); });
     connect(ui->ComLaborKas, &QPushButton::clicked, this, &FormGospodarstwo::usun);
     connect(ui->ComLaborKasAll, &QPushButton::clicked, this, &FormGospodarstwo::usunWszystkie);
     connect(ui->ComLaborZamk, &QPushButton::clicked, this, &FormGospodarstwo::zamknij);
@@ -81,11 +80,7 @@ void FormGospodarstwo::resizeEvent(QResizeEvent* e) {
 
 void FormGospodarstwo::aktywuj() {
     ui->OptionP->setChecked(true);
-    try {
-        DataDane->otworz(g().BazaStale, Tabela, {}, QStringLiteral("Wlasciciel, NrGospod"));
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    otworzListe(*DataDane, Tabela, {}, QStringLiteral("Wlasciciel, NrGospod"));
     // The whole register stays listed: emptying the box is not a search.
     {
         const QSignalBlocker cicho(ui->TextSzuk);
@@ -96,17 +91,8 @@ void FormGospodarstwo::aktywuj() {
     ui->LabelWait->clear();
 }
 
-void FormGospodarstwo::Klawisze(bool wlacz) {
-    for (QPushButton* b : {ui->ComLaborZamk, ui->ComLaborKor, ui->ComLaborKas, ui->ComLaborDod}) b->setEnabled(wlacz);
-    DataDane->ustawWlaczona(wlacz);
-}
-
 void FormGospodarstwo::sortuj() {
-    try {
-        DataDane->otworz(g().BazaStale, Tabela, {}, ui->OptionN->isChecked() ? QStringLiteral("NrGospod") : QStringLiteral("Wlasciciel"));
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    otworzListe(*DataDane, Tabela, {}, ui->OptionN->isChecked() ? QStringLiteral("NrGospod") : QStringLiteral("Wlasciciel"));
 }
 
 void FormGospodarstwo::szukaj() {
@@ -115,55 +101,32 @@ void FormGospodarstwo::szukaj() {
     const QString tekst = NieNull(Obetnij(ui->TextSzuk->text()));
     const QString kolumna = PoleSzukajWg(ui->ComboSzukajWg, QStringLiteral("Wlasciciel"));
     const bool wgNumeru = kolumna == QLatin1String("NrGospod");
-    try {
-        DataDane->otworz(g().BazaStale, Tabela,
-                         {g().BazaStale.containsText(kolumna), {tekst}},
-                         wgNumeru ? QStringLiteral("NrGospod") : QStringLiteral("Wlasciciel, NrGospod"));
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    otworzListe(*DataDane, Tabela, {g().BazaStale.containsText(kolumna), {tekst}},
+                wgNumeru ? QStringLiteral("NrGospod") : QStringLiteral("Wlasciciel, NrGospod"));
     Klawisze(true);
 }
 
 void FormGospodarstwo::dodaj() {
-    Dodawanie = true;
-    edytowany.reset();
-    ui->FrameLabor->setTitle(QStringLiteral(" NOWA SIEDZIBA STADA "));
+    ramka_.nowy();
     ui->TextNRGOSPOD->setEnabled(true);
     ui->TextNRGOSPOD->clear();
     StaryNrGospod.clear();
     for (QLineEdit* e : {ui->TextWlasciciel, ui->TextMIEJSCOWOSCPOBR, ui->TextNrPosesja, ui->TextGmina}) e->clear();
-    ui->FrameLabor->show();
-    ui->FrameLabor->raise();
-    ui->TextNRGOSPOD->setFocus();
-    Klawisze(false);
+    ramka_.pokaz(QStringLiteral(" NOWA SIEDZIBA STADA "), ui->TextNRGOSPOD);
 }
 
 void FormGospodarstwo::popraw() {
-    Dodawanie = false;
-    if (DataDane->pusta()) {
-        Beep();
-        return;
-    }
-    SiedzibaStada s;
-    try {
-        s = SiedzibaZWiersza(DataDane->wiersz());
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-        return;
-    }
-    Klawisze(false);
-    edytowany = DataDane->biezacyId();
+    const auto r = ramka_.wierszDoKorekty(windowTitle());
+    if (!r) return;
+    const SiedzibaStada s = SiedzibaZWiersza(*r);
+    ramka_.korekta();
     ui->TextNRGOSPOD->setText(s.nrGospod);
     ui->TextWlasciciel->setText(s.wlasciciel);
     ui->TextMIEJSCOWOSCPOBR->setText(s.miejscowosc);
     ui->TextNrPosesja->setText(s.nrPosesja);
     ui->TextGmina->setText(s.gmina);
     StaryNrGospod = ui->TextNRGOSPOD->text();
-    ui->FrameLabor->setTitle(QStringLiteral("KOREKTA SIEDZIBY STADA"));
-    ui->FrameLabor->show();
-    ui->FrameLabor->raise();
-    ui->TextWlasciciel->setFocus();
+    ramka_.pokaz(QStringLiteral("KOREKTA SIEDZIBY STADA"), ui->TextWlasciciel);
 }
 
 void FormGospodarstwo::czekaj(bool tak, const QString& tekst) {
@@ -180,7 +143,7 @@ void FormGospodarstwo::zapisz() {
     if (wBiegu) return;
     const sql::Database& baza = g().BazaStale;
     const QString nowy = NieNull(ui->TextNRGOSPOD->text());
-    if (Dodawanie && SprCzyIst(baza, Tabela, QStringLiteral("NrGospod"), nowy)) {
+    if (ramka_.dodawanie() && SprCzyIst(baza, Tabela, QStringLiteral("NrGospod"), nowy)) {
         PokazInfo(QStringLiteral("Nr siedziby stada o numerze: ") + nowy + QStringLiteral(" już istnieje. Popraw!"),
                   QStringLiteral("INFORMACJA"));
         ui->TextNRGOSPOD->setFocus();
@@ -188,7 +151,7 @@ void FormGospodarstwo::zapisz() {
     }
     const QString stary = StaryNrGospod;
     std::optional<ZamianaNrStada> zamiana;
-    if (!Dodawanie && nowy != stary) {
+    if (!ramka_.dodawanie() && nowy != stary) {
         const QString pytanie = QStringLiteral("Został zmieniony nr siedziby stada!\r") +
                                 QStringLiteral("Zalecana jest zmiana tego nr we wszysktich wcześniejszych wystąpieniach!\r") +
                                 QStringLiteral("Czy wyszukać i automatycznie zmienić wszystkie wystąpienia nr: ") + stary +
@@ -197,7 +160,7 @@ void FormGospodarstwo::zapisz() {
             wBiegu = true;
             czekaj(true, QStringLiteral("Trwa zamiana nr stada ") + stary + QStringLiteral(" na ") + nowy +
                              QStringLiteral(". Proszę czekać ..."));
-            zamiana = ZamienNrStada(stary, nowy, edytowany, odswiezEkran);
+            zamiana = ZamienNrStada(stary, nowy, ramka_.edytowany(), odswiezEkran);
             czekaj(false);
             wBiegu = false;
             // A failed renumbering changed nothing anywhere; the frame stays open.
@@ -211,7 +174,7 @@ void FormGospodarstwo::zapisz() {
     }
     qint64 id = 0;
     const auto zapiszRejestr = [&] {
-        id = ZapiszWiersz(baza, Tabela, Dodawanie ? std::nullopt : edytowany,
+        id = ZapiszWiersz(baza, Tabela, ramka_.edytowany(),
                           {{QStringLiteral("NrGospod"), nowy},
                            {QStringLiteral("Wlasciciel"), ui->TextWlasciciel->text()},
                            {QStringLiteral("MiejscowoscPobr"), ui->TextMIEJSCOWOSCPOBR->text()},
@@ -243,23 +206,11 @@ void FormGospodarstwo::zapisz() {
     } catch (const Blad&) {
         PokazBlad(windowTitle());
     }
-    ui->FrameLabor->hide();
-    Klawisze(true);
-}
-
-void FormGospodarstwo::anuluj() {
-    ui->FrameLabor->hide();
-    Klawisze(true);
+    ramka_.zamknij();
 }
 
 void FormGospodarstwo::usun() {
-    if (DataDane->pusta()) return;
-    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczoną siedzibę stada?"), QStringLiteral("PYTANIE"))) return;
-    try {
-        DataDane->usunBiezacy();
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    ramka_.usun(QStringLiteral("Czy na pewno usunąć zaznaczoną siedzibę stada?"), QStringLiteral("PYTANIE"), windowTitle(), false);
 }
 
 void FormGospodarstwo::usunWszystkie() {
@@ -280,7 +231,7 @@ void FormGospodarstwo::zamknij() {
 
 void FormGospodarstwo::reject() {
     if (wBiegu) return;
-    if (ui->FrameLabor->isVisible()) anuluj();
+    if (ramka_.widoczna()) ramka_.zamknij();
     zamknij();
 }
 

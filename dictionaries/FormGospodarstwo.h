@@ -5,7 +5,7 @@
 // herd-seat lookup of the batch windows: the chosen row goes into the window that the
 // caller code in KodWywolania names.
 #pragma once
-#include "dictionaries/lista.h"
+#include "dictionaries/okno_slownika.h"
 
 #include <QDialog>
 #include <memory>
@@ -15,7 +15,7 @@ namespace Ui {
 class FormGospodarstwo;
 }
 
-class FormGospodarstwo : public QDialog {
+class FormGospodarstwo : public tavrel::slowniki::OknoRejestru {
     Q_OBJECT
 public:
     explicit FormGospodarstwo(QWidget* parent = nullptr);
@@ -23,8 +23,7 @@ public:
 
     static FormGospodarstwo* instancja();
     tavrel::slowniki::Lista& lista() { return *DataDane; }
-    // "&Zamknij", "&Popraw", "&Usuń", "&Dodaj", the data source and the list.
-    void Klawisze(bool wlacz);
+    // Klawisze: "&Zamknij", "&Popraw", "&Usuń", "&Dodaj", the data source and the list.
     // The pick (a double click on the list, "&Pobierz").
     void PobierzSiedzibe();
 
@@ -42,7 +41,6 @@ private:
     void dodaj();
     void popraw();
     void zapisz();
-    void anuluj();
     void usun();
     void usunWszystkie();
     void zamknij();
@@ -53,8 +51,6 @@ private:
 
     std::unique_ptr<Ui::FormGospodarstwo> ui;
     tavrel::slowniki::Lista* DataDane;
-    bool Dodawanie = false;
     QString StaryNrGospod;
-    std::optional<qint64> edytowany;
     bool wBiegu = false;  // a renumbering or a search is running
 };

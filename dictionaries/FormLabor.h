@@ -2,7 +2,7 @@
 // corrected and deleted through an edit frame over the list. The single-submission
 // protocol windows take a laboratory's e-mail address from this list by its locality.
 #pragma once
-#include "dictionaries/lista.h"
+#include "dictionaries/okno_slownika.h"
 
 #include <QDialog>
 #include <memory>
@@ -12,7 +12,7 @@ namespace Ui {
 class FormLabor;
 }
 
-class FormLabor : public QDialog {
+class FormLabor : public tavrel::slowniki::OknoRejestru {
     Q_OBJECT
 public:
     explicit FormLabor(QWidget* parent = nullptr);
@@ -21,11 +21,7 @@ public:
     // The list the menu gives the window: the laboratories by number.
     void otworz();
     tavrel::slowniki::Lista& lista() { return *DataLabor; }
-    // "&Zamknij", "&Popraw", "&Usuń", "&Dodaj", the navigator and the list.
-    void Klawisze(bool wlacz);
-
-public Q_SLOTS:
-    void reject() override;
+    // Klawisze switches "&Zamknij", "&Popraw", "&Usuń", "&Dodaj", the navigator and the list.
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -34,11 +30,8 @@ private:
     void dodaj();
     void popraw();
     void zapisz();
-    void anuluj();
     void usun();
 
     std::unique_ptr<Ui::FormLabor> ui;
     tavrel::slowniki::Lista* DataLabor;
-    bool nowy = false;
-    std::optional<qint64> edytowany;
 };

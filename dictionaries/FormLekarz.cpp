@@ -27,9 +27,8 @@ const QString Zaklad = QStringLiteral("Zakład leczniczy");
 
 }  // namespace
 
-FormLekarz::FormLekarz(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FormLekarz>()) {
+FormLekarz::FormLekarz(QWidget* parent) : OknoRejestru(parent), ui(std::make_unique<Ui::FormLekarz>()) {
     ui->setupUi(this);
-    setModal(true);
     DataLekarz = new Lista(ui->DBGridLekarz, ui->DataLekarz, QStringLiteral("LEKARZ"),
                            {{QStringLiteral("Nr identyfikacyjny"), QStringLiteral("LekarzNr")},
                             {QStringLiteral("Nazwa"), QStringLiteral("Nazwa")},
@@ -43,7 +42,7 @@ FormLekarz::FormLekarz(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
                             {QStringLiteral("Rodzaj"), QStringLiteral("Rodzaj")},
                             {QStringLiteral("Uwagi"), QStringLiteral("Uwagi")}});
     ui->TextID->hide();
-    ui->FrameLabor->hide();
+    ramka_.przygotuj(DataLekarz, ui->FrameLabor, {ui->ComLaborZamk, ui->ComLaborKor, ui->ComLaborKas, ui->ComLaborDod});
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     WlaczEnterJakoTab(ui->FrameLabor);
 
@@ -51,7 +50,7 @@ FormLekarz::FormLekarz(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     connect(ui->ComKopiuj, &QPushButton::clicked, this, &FormLekarz::kopiuj);
     connect(ui->ComLaborKor, &QPushButton::clicked, this, &FormLekarz::popraw);
     connect(ui->ComLaborZap, &QPushButton::clicked, this, &FormLekarz::zapisz);
-    connect(ui->ComLaborRez, &QPushButton::clicked, this, &FormLekarz::anuluj);
+    connect(ui->ComLaborRez, &QPushButton::clicked, this, [this] { ramka_.zamknij(); });
     connect(ui->ComLaborKas, &QPushButton::clicked, this, &FormLekarz::usun);
     connect(ui->ComLaborZamk, &QPushButton::clicked, this, &FormLekarz::zamknij);
     connect(ui->OptionLekarz, &QRadioButton::toggled, this, &FormLekarz::kolorujRodzaj);
@@ -73,22 +72,8 @@ void FormLekarz::ustawListe(const QString& kolejnosc) { DataLekarz->otworz(g().B
 
 void FormLekarz::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    UkladRejestru u;
-    u.okno = this;
-    u.tytul = ui->LabelTytul;
-    u.ramka = ui->FrameLabor;
-    u.zamknij = ui->ComLaborZamk;
-    u.przyciski = {ui->ComLaborDod, ui->ComLaborKor, ui->ComLaborKas, ui->ComKopiuj};
-    u.nawigator = ui->DataLekarz;
-    u.siatka = ui->DBGridLekarz;
-    UlozRejestr(u);
-}
-
-void FormLekarz::Klawisze(bool wlacz) {
-    for (QWidget* w : {static_cast<QWidget*>(ui->ComLaborZamk), static_cast<QWidget*>(ui->ComLaborKor),
-                       static_cast<QWidget*>(ui->ComLaborKas), static_cast<QWidget*>(ui->ComLaborDod)})
-        w->setEnabled(wlacz);
-    DataLekarz->ustawWlaczona(wlacz);
+    UlozRejestr({this, ui->LabelTytul, ui->FrameLabor, ui->ComLaborZamk,
+                 {ui->ComLaborDod, ui->ComLaborKor, ui->ComLaborKas, ui->ComKopiuj}, ui->DataLekarz, ui->DBGridLekarz});
 }
 
 void FormLekarz::wyczyscRodzaj() {
@@ -106,41 +91,21 @@ void FormLekarz::kolorujRodzaj() {
         o->setStyleSheet(o->isChecked() ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
 }
 
-void FormLekarz::pokazKodPocztowy(const QString& kod) {
-    if (kod.isNull()) UstawMaskePoczty(ui->MEBKodPoczt);
-    else ZdejmijMaske(ui->MEBKodPoczt, kod);
-}
-
-void FormLekarz::otworzRamke(const QString& tytul, QWidget* fokus) {
-    ui->FrameLabor->setTitle(tytul);
-    ui->FrameLabor->show();
-    ui->FrameLabor->raise();
-    fokus->setFocus();
-    Klawisze(false);
-}
-
 void FormLekarz::dodaj() {
     try {
-        if (!DataLekarz->pusta()) {
-            DataLekarz->otworz(g().BazaStale, Tabela, {}, QStringLiteral("IDLekarz"));
-            DataLekarz->ostatni();
-            ui->TextID->setText(QString::number(DataLekarz->wiersz().value(QStringLiteral("IDLekarz")).toLongLong() + 1));
-        } else {
-            ui->TextID->setText(QStringLiteral("1"));
-        }
+        ui->TextID->setText(QString::number(ramka_.numerNowego(Tabela, QStringLiteral("IDLekarz"))));
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Lekarz"));
         return;
     }
-    nowy = true;
-    edytowany.reset();
+    ramka_.nowy();
     for (QLineEdit* e : {ui->TextLekarzNr, ui->TextNazwa, ui->TextImie, ui->TextNazwisko, ui->TextMiasto, ui->TextAdres,
                          ui->TextMail, ui->TextTelefon})
         e->clear();
     ui->TextUwagi->clear();
     UstawMaskePoczty(ui->MEBKodPoczt);
     wyczyscRodzaj();
-    otworzRamke(QStringLiteral("NOWY LEKARZ"), ui->TextLekarzNr);
+    ramka_.pokaz(QStringLiteral("NOWY LEKARZ"), ui->TextLekarzNr);
 }
 
 void FormLekarz::kopiuj() {
@@ -157,57 +122,32 @@ void FormLekarz::kopiuj() {
         PokazBlad(QStringLiteral("Lekarz"));
         return;
     }
-    nowy = true;
-    edytowany.reset();
-    ui->FrameLabor->setTitle(QStringLiteral(" NOWY LEKARZ NA PODSTAWIE KOPII "));
+    ramka_.nowy();
     ui->TextImie->clear();
     ui->TextNazwisko->clear();
     ui->TextNazwa->setText(r.text(QStringLiteral("Nazwa")));
-    pokazKodPocztowy(r.value(QStringLiteral("KodPocztowy")).isNull() ? QString() : r.text(QStringLiteral("KodPocztowy")));
-    ui->TextMiasto->setText(r.text(QStringLiteral("Miasto")));
-    ui->TextAdres->setText(r.text(QStringLiteral("Ulica")));
-    ui->TextTelefon->setText(r.text(QStringLiteral("Telefon")));
-    ui->TextMail->setText(r.text(QStringLiteral("Email")));
-    ui->TextUwagi->setPlainText(r.text(QStringLiteral("Uwagi")));
+    PokazAdres(this, r);
     ui->TextID->setText(QString::number(numer));
     // The identifying number and the kind stay as the frame's last use left them.
-    ui->FrameLabor->show();
-    ui->FrameLabor->raise();
-    ui->TextImie->setFocus();
-    Klawisze(false);
+    ramka_.pokaz(QStringLiteral(" NOWY LEKARZ NA PODSTAWIE KOPII "), ui->TextImie);
 }
 
 void FormLekarz::popraw() {
-    nowy = false;
-    if (DataLekarz->pusta()) {
-        Beep();
-        return;
-    }
-    sql::Row r;
-    try {
-        r = DataLekarz->wiersz();
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Lekarz"));
-        return;
-    }
-    Klawisze(false);
-    edytowany = DataLekarz->biezacyId();
-    ui->TextID->setText(r.text(QStringLiteral("IDLekarz")));
-    ui->TextLekarzNr->setText(r.text(QStringLiteral("LekarzNr")));
-    ui->TextNazwa->setText(r.text(QStringLiteral("Nazwa")));
-    ui->TextNazwisko->setText(r.text(QStringLiteral("Nazwisko")));
-    ui->TextImie->setText(r.text(QStringLiteral("Imie")));
-    ui->TextMiasto->setText(r.text(QStringLiteral("Miasto")));
-    ui->TextAdres->setText(r.text(QStringLiteral("Ulica")));
-    ui->TextTelefon->setText(r.text(QStringLiteral("Telefon")));
-    ui->TextMail->setText(r.text(QStringLiteral("Email")));
-    ui->TextUwagi->setPlainText(r.text(QStringLiteral("Uwagi")));
-    pokazKodPocztowy(r.value(QStringLiteral("KodPocztowy")).isNull() ? QString() : r.text(QStringLiteral("KodPocztowy")));
+    const auto r = ramka_.wierszDoKorekty(QStringLiteral("Lekarz"));
+    if (!r) return;
+    ramka_.korekta();
+    PokazPola(this, *r,
+              {{QStringLiteral("TextID"), QStringLiteral("IDLekarz")},
+               {QStringLiteral("TextLekarzNr"), QStringLiteral("LekarzNr")},
+               {QStringLiteral("TextNazwa"), QStringLiteral("Nazwa")},
+               {QStringLiteral("TextNazwisko"), QStringLiteral("Nazwisko")},
+               {QStringLiteral("TextImie"), QStringLiteral("Imie")}});
+    PokazAdres(this, *r);
     wyczyscRodzaj();
-    const QString rodzaj = r.text(QStringLiteral("Rodzaj"));
+    const QString rodzaj = r->text(QStringLiteral("Rodzaj"));
     if (rodzaj == Lekarz) ui->OptionLekarz->setChecked(true);
     else if (rodzaj == Zaklad) ui->OptionZaklad->setChecked(true);
-    otworzRamke(QStringLiteral("KOREKTA LEKARZA"), ui->TextNazwa);
+    ramka_.pokaz(QStringLiteral("KOREKTA LEKARZA"), ui->TextNazwa);
 }
 
 void FormLekarz::zapisz() {
@@ -231,58 +171,29 @@ void FormLekarz::zapisz() {
                       nullptr);
 
     QVariantMap pola;
-    if (nowy) pola.insert(QStringLiteral("IDLekarz"), ui->TextID->text().toLongLong());
+    if (ramka_.dodawanie()) pola.insert(QStringLiteral("IDLekarz"), ui->TextID->text().toLongLong());
     pola.insert(QStringLiteral("NAZWA"), ui->TextNazwa->text());
     pola.insert(QStringLiteral("Imie"), ui->TextImie->text());
     pola.insert(QStringLiteral("Nazwisko"), ui->TextNazwisko->text());
     pola.insert(QStringLiteral("KodPocztowy"), KodPocztowyDoZapisu(ui->MEBKodPoczt));
-    pola.insert(QStringLiteral("Miasto"), Lewe(Obetnij(ui->TextMiasto->text()), 50));
-    pola.insert(QStringLiteral("Ulica"), Lewe(ui->TextAdres->text(), 50));
-    pola.insert(QStringLiteral("Telefon"), Obetnij(ui->TextTelefon->text()));
+    DopiszAdres(pola, ui->TextMiasto, ui->TextAdres, ui->TextTelefon);
     pola.insert(QStringLiteral("Email"), Lewe(ui->TextMail->text(), 30));
     pola.insert(QStringLiteral("Uwagi"), Obetnij(ui->TextUwagi->toPlainText()));
     pola.insert(QStringLiteral("LekarzNr"), Obetnij(ui->TextLekarzNr->text()));
     if (ui->OptionLekarz->isChecked()) pola.insert(QStringLiteral("Rodzaj"), Lekarz);
     else if (ui->OptionZaklad->isChecked()) pola.insert(QStringLiteral("Rodzaj"), Zaklad);
-    try {
-        const qint64 id = ZapiszWiersz(g().BazaStale, Tabela, nowy ? std::nullopt : edytowany, pola);
-        DataLekarz->odswiez();
-        DataLekarz->ustawNaId(id);
-    } catch (const Blad&) {
-        // The row is not stored; the frame stays open for a correction or a cancel.
-        PokazBlad(QStringLiteral("Zapis lekarza"));
-        return;
-    }
-    ui->FrameLabor->hide();
-    Klawisze(true);
-}
-
-void FormLekarz::anuluj() {
-    ui->FrameLabor->hide();
-    Klawisze(true);
+    // On an error the row is not stored; the frame stays open for a correction or a cancel.
+    ramka_.zapisz(Tabela, pola, QStringLiteral("Zapis lekarza"));
 }
 
 void FormLekarz::usun() {
-    if (DataLekarz->pusta()) return;
-    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczone Lekarz?"), QStringLiteral("PYTANIE"))) return;
-    try {
-        if (const auto id = DataLekarz->biezacyId())
-            g().BazaStale.exec(QStringLiteral("DELETE FROM Lekarz WHERE ") + g().BazaStale.id() + QStringLiteral(" = ?"), {*id});
-        DataLekarz->odswiezNaPierwszy();
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Usuwanie lekarza"));
-    }
+    ramka_.usun(QStringLiteral("Czy na pewno usunąć zaznaczone Lekarz?"), QStringLiteral("PYTANIE"), QStringLiteral("Usuwanie lekarza"),
+                true);
 }
 
 void FormLekarz::zamknij() {
     if (g().KodWywolania == QLatin1String("PartiaLekarz")) wybierz();
     else hide();
-}
-
-void FormLekarz::reject() {
-    // The close box leaves like "&Anuluj" and hides the window; it picks nothing.
-    if (ui->FrameLabor->isVisible()) anuluj();
-    hide();
 }
 
 void FormLekarz::wybierz() {

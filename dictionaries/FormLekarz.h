@@ -5,7 +5,7 @@
 // "PartiaLekarz") a chosen row is copied into that batch window's clinic and veterinarian
 // boxes.
 #pragma once
-#include "dictionaries/lista.h"
+#include "dictionaries/okno_slownika.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -16,7 +16,7 @@ namespace Ui {
 class FormLekarz;
 }
 
-class FormLekarz : public QDialog {
+class FormLekarz : public tavrel::slowniki::OknoRejestru {
     Q_OBJECT
 public:
     explicit FormLekarz(QWidget* parent = nullptr);
@@ -31,13 +31,8 @@ public:
     void ustawWywolujacego(QWidget* oknoPartii) { cel = oknoPartii; }
     QWidget* wywolujacy() const { return cel; }
     tavrel::slowniki::Lista& lista() { return *DataLekarz; }
-
-    // Enables or disables "&Zamknij", "&Popraw", "&Usuń", "&Dodaj", the navigator and the
-    // list ("&Kopiuj" is not among them).
-    void Klawisze(bool wlacz);
-
-public Q_SLOTS:
-    void reject() override;
+    // Klawisze switches "&Zamknij", "&Popraw", "&Usuń", "&Dodaj", the navigator and the
+    // list ("&Kopiuj" is not among them); the close box picks nothing.
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -47,19 +42,14 @@ private:
     void kopiuj();
     void popraw();
     void zapisz();
-    void anuluj();
     void usun();
     void zamknij();
     void wybierz();
     void wyczyscRodzaj();
     void kolorujRodzaj();
-    void pokazKodPocztowy(const QString& kod);
-    void otworzRamke(const QString& tytul, QWidget* fokus);
 
     std::unique_ptr<Ui::FormLekarz> ui;
     tavrel::slowniki::Lista* DataLekarz;
     QPointer<QWidget> cel;
-    bool nowy = false;
-    std::optional<qint64> edytowany;
 };
 

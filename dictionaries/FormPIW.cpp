@@ -21,7 +21,23 @@ using namespace tavrel;
 
 namespace tavrel::slowniki {
 
-OknoUrzedu::OknoUrzedu(QWidget* parent) : QDialog(parent) { setModal(true); }
+OpisUrzedu OpisUrzedu::dla(const QString& tabela, const QString& kolumnaKodu, bool liczbowyZWiNip) {
+    OpisUrzedu o;
+    o.tabela = tabela;
+    o.kolumnaKodu = kolumnaKodu;
+    o.podpisZrodla = tabela;
+    o.kodKolumnaNaglowek = QStringLiteral("Nr ") + tabela;
+    o.kodLiczbowy = liczbowyZWiNip;
+    o.wINip = liczbowyZWiNip;
+    o.tytulNowy = QStringLiteral("NOWY ") + tabela;
+    o.tytulKorekta = QStringLiteral("KOREKTA ") + tabela;
+    o.istnieje = tabela + QStringLiteral(" o podanym kodzie już istnieje!");
+    o.pytanieUsun = QStringLiteral("Czy na pewno usunąć ") + tabela + u'?';
+    o.tytulBledu = QStringLiteral("Zapis ") + tabela;
+    return o;
+}
+
+OknoUrzedu::OknoUrzedu(QWidget* parent) : OknoRejestru(parent) {}
 
 void OknoUrzedu::przygotuj(OpisUrzedu opis) {
     opis_ = std::move(opis);
@@ -36,7 +52,6 @@ void OknoUrzedu::przygotuj(OpisUrzedu opis) {
     kolumny << KolumnaListy{QStringLiteral("Uwagi"), QStringLiteral("Uwagi")};
     lista_ = new Lista(findChild<QTableView*>(QStringLiteral("DBGridZlew")), findChild<QWidget*>(QStringLiteral("DataZlew")),
                        opis_.podpisZrodla, kolumny);
-    ramka_ = findChild<QGroupBox*>(QStringLiteral("FrameEdycja"));
     szuk_ = findChild<QLineEdit*>(QStringLiteral("TextSzuk"));
     ok_ = findChild<QPushButton*>(QStringLiteral("ComOK"));
     wgKodow_ = findChild<QRadioButton*>(QStringLiteral("OptionK"));
@@ -47,7 +62,12 @@ void OknoUrzedu::przygotuj(OpisUrzedu opis) {
     szukaj_ = findChild<QPushButton*>(QStringLiteral("ComSzukaj"));
     zamknij_ = findChild<QPushButton*>(QStringLiteral("ComZamknij"));
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
-    ramka_->hide();
+    ramka_.przygotuj(lista_, findChild<QGroupBox*>(QStringLiteral("FrameEdycja")), {zamknij_, popraw_, usun_, dodaj_, szukaj_});
+    // The order option not selected follows the buttons (the selected one stays enabled).
+    ramka_.takze([this](bool wlacz) {
+        wgKodow_->setEnabled(wlacz || wgKodow_->isChecked());
+        wgNazwy_->setEnabled(wlacz || wgNazwy_->isChecked());
+    });
     szuk_->hide();
     ok_->hide();
     wgKodow_->setChecked(true);
@@ -63,9 +83,9 @@ void OknoUrzedu::przygotuj(OpisUrzedu opis) {
     connect(usun_, &QPushButton::clicked, this, &OknoUrzedu::usun);
     connect(zamknij_, &QPushButton::clicked, this, &OknoUrzedu::zamknij);
     connect(findChild<QPushButton*>(QStringLiteral("ComZapisz")), &QPushButton::clicked, this, &OknoUrzedu::zapisz);
-    connect(findChild<QPushButton*>(QStringLiteral("ComAnuluj")), &QPushButton::clicked, this, &OknoUrzedu::anuluj);
+    connect(findChild<QPushButton*>(QStringLiteral("ComAnuluj")), &QPushButton::clicked, this, [this] { ramka_.zamknij(); });
     connect(lista_, &Lista::podwojneKlikniecie, this, &OknoUrzedu::podwojneKlikniecie);
-    WlaczEnterJakoTab(ramka_);
+    WlaczEnterJakoTab(findChild<QGroupBox*>(QStringLiteral("FrameEdycja")));
     zamknij_->installEventFilter(this);
 }
 
@@ -87,30 +107,10 @@ void OknoUrzedu::otworz() {
     lista_->otworz(g().BazaStale, opis_.tabela, {}, opis_.kolumnaKodu);
 }
 
-void OknoUrzedu::Klawisze(bool wlacz) {
-    for (QPushButton* b : {zamknij_, popraw_, usun_, dodaj_, szukaj_}) b->setEnabled(wlacz);
-    lista_->ustawWlaczona(wlacz);
-    if (wlacz) {
-        wgKodow_->setEnabled(true);
-        wgNazwy_->setEnabled(true);
-    } else {
-        wgKodow_->setEnabled(wgKodow_->isChecked());
-        wgNazwy_->setEnabled(wgNazwy_->isChecked());
-    }
-}
-
 void OknoUrzedu::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    UkladRejestru u;
-    u.okno = this;
-    u.tytul = findChild<QWidget*>(QStringLiteral("LabelTytul"));
-    u.ramka = ramka_;
-    u.zamknij = zamknij_;
-    u.przyciski = {dodaj_, popraw_, usun_, szukaj_};
-    u.nawigator = lista_->nawigator();
-    u.siatka = lista_->siatka();
-    u.nawigatorNadLinia = true;
-    UlozRejestr(u);
+    UlozRejestr({this, findChild<QWidget*>(QStringLiteral("LabelTytul")), findChild<QGroupBox*>(QStringLiteral("FrameEdycja")),
+                 zamknij_, {dodaj_, popraw_, usun_, szukaj_}, lista_->nawigator(), lista_->siatka(), true});
     const int top = lista_->nawigator()->y();
     szuk_->move(lista_->siatka()->x(), top);
     ok_->move(szuk_->x() + szuk_->width(), top);
@@ -119,12 +119,7 @@ void OknoUrzedu::resizeEvent(QResizeEvent* e) {
 }
 
 void OknoUrzedu::uporzadkuj() {
-    try {
-        lista_->otworz(g().BazaStale, opis_.tabela, {},
-                       wgNazwy_->isChecked() ? QStringLiteral("Nazwa, ") + opis_.kolumnaKodu : opis_.kolumnaKodu);
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    otworzListe(*lista_, opis_.tabela, {}, wgNazwy_->isChecked() ? QStringLiteral("Nazwa, ") + opis_.kolumnaKodu : opis_.kolumnaKodu);
 }
 
 void OknoUrzedu::szukaj() {
@@ -167,44 +162,31 @@ void OknoUrzedu::koniecSzukania() {
 }
 
 void OknoUrzedu::dodaj() {
-    nowy_ = true;
-    edytowany_.reset();
+    ramka_.nowy();
     auto* kod = findChild<QLineEdit*>(QStringLiteral("TextKod"));
     kod->setEnabled(true);
-    for (QLineEdit* e : ramka_->findChildren<QLineEdit*>()) e->clear();
+    for (QLineEdit* e : findChild<QGroupBox*>(QStringLiteral("FrameEdycja"))->findChildren<QLineEdit*>()) e->clear();
     UstawMaskePoczty(findChild<QLineEdit*>(QStringLiteral("MEBKodPoczt")));
-    ramka_->setTitle(opis_.tytulNowy);
-    ramka_->show();
-    ramka_->raise();
-    kod->setFocus();
-    Klawisze(false);
+    ramka_.pokaz(opis_.tytulNowy, kod);
 }
 
 void OknoUrzedu::popraw() {
-    nowy_ = false;
     // After the plants import the list shows clients, which this window does not correct.
-    if (lista_->pusta() || lista_->tabela() != opis_.tabela) {
+    if (!lista_->pusta() && lista_->tabela() != opis_.tabela) {
         Beep();
         return;
     }
-    sql::Row r;
-    try {
-        r = lista_->wiersz();
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-        return;
-    }
-    Klawisze(false);
-    edytowany_ = lista_->biezacyId();
+    const auto w = ramka_.wierszDoKorekty(windowTitle());
+    if (!w) return;
+    const sql::Row& r = *w;
+    ramka_.korekta();
     auto ustaw = [&](const char* pole, const QString& kolumna) {
         findChild<QLineEdit*>(QString::fromLatin1(pole))->setText(r.has(kolumna) ? r.text(kolumna) : QString());
     };
     ustaw("TextKod", opis_.kolumnaKodu);
     findChild<QLineEdit*>(QStringLiteral("TextKod"))->setEnabled(false);
     ustaw("TextNazwa", QStringLiteral("NAZWA"));
-    auto* poczta = findChild<QLineEdit*>(QStringLiteral("MEBKodPoczt"));
-    if (!r.has(QStringLiteral("KodPocztowy")) || r.value(QStringLiteral("KodPocztowy")).isNull()) UstawMaskePoczty(poczta);
-    else ZdejmijMaske(poczta, r.text(QStringLiteral("KodPocztowy")));
+    PokazKodPocztowy(findChild<QLineEdit*>(QStringLiteral("MEBKodPoczt")), r);
     ustaw("TextMiasto", QStringLiteral("Miasto"));
     ustaw("TextAdres", QStringLiteral("Ulica"));
     ustaw("TextTelefon", QStringLiteral("Telefon"));
@@ -214,10 +196,7 @@ void OknoUrzedu::popraw() {
         ustaw("TextW", QStringLiteral("W"));
         ustaw("TextNIP", QStringLiteral("NIP"));
     }
-    ramka_->setTitle(opis_.tytulKorekta);
-    ramka_->show();
-    ramka_->raise();
-    findChild<QLineEdit*>(QStringLiteral("TextNazwa"))->setFocus();
+    ramka_.pokaz(opis_.tytulKorekta, findChild<QLineEdit*>(QStringLiteral("TextNazwa")));
 }
 
 void OknoUrzedu::zapisz() {
@@ -231,7 +210,7 @@ void OknoUrzedu::zapisz() {
     const sql::Database& baza = g().BazaStale;
     try {
         QVariantMap pola;
-        if (nowy_) {
+        if (ramka_.dodawanie()) {
             const QString k = Obetnij(kod->text());
             if (baza.first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
                                .arg(sql::Database::q(opis_.tabela), sql::Database::q(opis_.kolumnaKodu)),
@@ -245,16 +224,15 @@ void OknoUrzedu::zapisz() {
         pola.insert(QStringLiteral("NAZWA"), tekst("TextNazwa"));
         const QString poczta = TekstMaski(findChild<QLineEdit*>(QStringLiteral("MEBKodPoczt")));
         if (!poczta.contains(u'_')) pola.insert(QStringLiteral("KodPocztowy"), poczta);
-        pola.insert(QStringLiteral("Miasto"), Lewe(Obetnij(tekst("TextMiasto")), 50));
-        pola.insert(QStringLiteral("Ulica"), Lewe(tekst("TextAdres"), 50));
-        pola.insert(QStringLiteral("Telefon"), Obetnij(tekst("TextTelefon")));
+        DopiszAdres(pola, findChild<QLineEdit*>(QStringLiteral("TextMiasto")), findChild<QLineEdit*>(QStringLiteral("TextAdres")),
+                    findChild<QLineEdit*>(QStringLiteral("TextTelefon")));
         pola.insert(QStringLiteral("Email"), Obetnij(tekst("TextMail")));
         pola.insert(QStringLiteral("Uwagi"), Obetnij(tekst("TextUwagi")));
         if (opis_.wINip) {
             pola.insert(QStringLiteral("W"), Obetnij(tekst("TextW")));
             pola.insert(QStringLiteral("NIP"), Obetnij(tekst("TextNIP")));
         }
-        const qint64 id = ZapiszWiersz(baza, opis_.tabela, nowy_ ? std::nullopt : edytowany_, pola);
+        const qint64 id = ZapiszWiersz(baza, opis_.tabela, ramka_.edytowany(), pola);
         if (lista_->tabela() != opis_.tabela) lista_->otworz(baza, opis_.tabela, {}, opis_.kolumnaKodu);
         else lista_->odswiez();
         lista_->ustawNaId(id);
@@ -263,13 +241,7 @@ void OknoUrzedu::zapisz() {
         PokazBlad(opis_.tytulBledu);
         return;
     }
-    ramka_->hide();
-    Klawisze(true);
-}
-
-void OknoUrzedu::anuluj() {
-    ramka_->hide();
-    Klawisze(true);
+    ramka_.zamknij();
 }
 
 void OknoUrzedu::usun() {
@@ -278,15 +250,7 @@ void OknoUrzedu::usun() {
         Beep();
         return;
     }
-    if (!Pytanie(opis_.pytanieUsun, QStringLiteral("USUWANIE!"))) return;
-    try {
-        if (const auto id = lista_->biezacyId())
-            g().BazaStale.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(sql::Database::q(opis_.tabela), g().BazaStale.id()),
-                               {*id});
-        lista_->odswiezNaPierwszy();
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    ramka_.usun(opis_.pytanieUsun, QStringLiteral("USUWANIE!"), windowTitle(), true);
 }
 
 void OknoUrzedu::zamknij() { hide(); }
@@ -294,7 +258,7 @@ void OknoUrzedu::zamknij() { hide(); }
 void OknoUrzedu::wybierz() { hide(); }
 
 void OknoUrzedu::reject() {
-    if (ramka_->isVisible()) anuluj();
+    if (ramka_.widoczna()) ramka_.zamknij();
     if (szuk_->isVisible()) koniecSzukania();
     hide();
 }
@@ -307,19 +271,7 @@ using namespace tavrel::slowniki;
 
 FormPIW::FormPIW(QWidget* parent) : OknoUrzedu(parent), ui(std::make_unique<Ui::FormPIW>()) {
     ui->setupUi(this);
-    OpisUrzedu o;
-    o.tabela = QStringLiteral("PIW");
-    o.kolumnaKodu = QStringLiteral("IDPIW");
-    o.podpisZrodla = QStringLiteral("PIW");
-    o.kodKolumnaNaglowek = QStringLiteral("Nr PIW");
-    o.kodLiczbowy = true;
-    o.wINip = true;
-    o.tytulNowy = QStringLiteral("NOWY PIW");
-    o.tytulKorekta = QStringLiteral("KOREKTA PIW");
-    o.istnieje = QStringLiteral("PIW o podanym kodzie już istnieje!");
-    o.pytanieUsun = QStringLiteral("Czy na pewno usunąć PIW?");
-    o.tytulBledu = QStringLiteral("Zapis PIW");
-    przygotuj(o);
+    przygotuj(OpisUrzedu::dla(QStringLiteral("PIW"), QStringLiteral("IDPIW"), true));
     menPartia = new QAction(QStringLiteral("&Wstaw PIW do partii"), this);
     menPartia->setObjectName(QStringLiteral("menPartia"));
     connect(menPartia, &QAction::triggered, this, [this] { wybierz(); });
@@ -342,19 +294,7 @@ void FormPIW::contextMenuEvent(QContextMenuEvent* e) {
 
 FormDAD::FormDAD(QWidget* parent) : OknoUrzedu(parent), ui(std::make_unique<Ui::FormDAD>()) {
     ui->setupUi(this);
-    OpisUrzedu o;
-    o.tabela = QStringLiteral("DAD");
-    o.kolumnaKodu = QStringLiteral("IDWIW");
-    o.podpisZrodla = QStringLiteral("DAD");
-    o.kodKolumnaNaglowek = QStringLiteral("Nr DAD");
-    o.kodLiczbowy = false;
-    o.wINip = false;
-    o.tytulNowy = QStringLiteral("NOWY DAD");
-    o.tytulKorekta = QStringLiteral("KOREKTA DAD");
-    o.istnieje = QStringLiteral("DAD o podanym kodzie już istnieje!");
-    o.pytanieUsun = QStringLiteral("Czy na pewno usunąć DAD?");
-    o.tytulBledu = QStringLiteral("Zapis DAD");
-    przygotuj(o);
+    przygotuj(OpisUrzedu::dla(QStringLiteral("DAD"), QStringLiteral("IDWIW"), false));
 }
 
 FormDAD::~FormDAD() = default;
@@ -403,14 +343,7 @@ Okno* jedno() {
 
 template <class Okno>
 void pokazUrzad() {
-    Okno* f = jedno<Okno>();
-    try {
-        f->otworz();
-    } catch (const Blad&) {
-        PokazBlad(f->windowTitle());
-        return;
-    }
-    f->exec();
+    PokazOkno(jedno<Okno>());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 // voivodeship window reads a list of plants from a ";"-separated text file into the
 // client register ZAKLAD.
 #pragma once
-#include "dictionaries/lista.h"
+#include "dictionaries/okno_slownika.h"
 
 #include <QDialog>
 #include <memory>
@@ -36,18 +36,21 @@ struct OpisUrzedu {
     QString istnieje;        // "PIW o podanym kodzie już istnieje!"
     QString pytanieUsun;     // "Czy na pewno usunąć PIW?"
     QString tytulBledu;      // "Zapis PIW"
+
+    // An office list whose texts follow its table's name ("PIW": "Nr PIW", "NOWY PIW",
+    // "KOREKTA PIW", …); the code a number and the columns W and NIP, or neither.
+    static OpisUrzedu dla(const QString& tabela, const QString& kolumnaKodu, bool liczbowyZWiNip);
 };
 
-class OknoUrzedu : public QDialog {
+// Klawisze, the window's public routine: the buttons, the navigator and the list; the
+// order option not selected follows (the selected one stays enabled).
+class OknoUrzedu : public OknoRejestru {
     Q_OBJECT
 public:
     // What every opener does before showing the window: the order "Wg kodów" and the list
     // ordered by the code.
     void otworz();
     Lista& lista() { return *lista_; }
-    // The window's public routine: the buttons, the navigator and the list; the order
-    // option not selected follows (the selected one stays enabled).
-    void Klawisze(bool wlacz);
 
 public Q_SLOTS:
     void reject() override;
@@ -73,18 +76,14 @@ private:
     void dodaj();
     void popraw();
     void zapisz();
-    void anuluj();
     void usun();
 
     OpisUrzedu opis_;
     Lista* lista_ = nullptr;
-    QGroupBox* ramka_ = nullptr;
     QLineEdit* szuk_ = nullptr;
     QPushButton* ok_ = nullptr;
     QRadioButton *wgKodow_ = nullptr, *wgNazwy_ = nullptr;
     QPushButton *dodaj_ = nullptr, *popraw_ = nullptr, *usun_ = nullptr, *szukaj_ = nullptr, *zamknij_ = nullptr;
-    bool nowy_ = false;
-    std::optional<qint64> edytowany_;
 };
 
 }  // namespace tavrel::slowniki

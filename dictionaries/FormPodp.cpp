@@ -19,13 +19,12 @@ namespace {
 constexpr int NajdluzszaPodpowiedz = 150;
 }
 
-FormPodp::FormPodp(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FormPodp>()) {
+FormPodp::FormPodp(QWidget* parent) : OknoRejestru(parent), ui(std::make_unique<Ui::FormPodp>()) {
     ui->setupUi(this);
-    setModal(true);
     DataPodp = new Lista(ui->DBGridPodp, ui->DataPodp, QStringLiteral("UWAGI"),
                          {{QStringLiteral("Nr"), QStringLiteral("IDPODP")},
                           {QStringLiteral("Podpowiedz"), QStringLiteral("PODPOWIEDZ")}});
-    ui->FrmEdycja->hide();
+    ramka_.przygotuj(DataPodp, ui->FrmEdycja, {ui->ComDodaj, ui->ComUsun, ui->ComPopraw, ui->ComZamk}, false);
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     ui->TxtMet->installEventFilter(this);
     connect(ui->TxtMet, &QPlainTextEdit::textChanged, this, [this] {
@@ -42,7 +41,7 @@ FormPodp::FormPodp(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::F
     connect(ui->ComDodaj, &QPushButton::clicked, this, &FormPodp::dodaj);
     connect(ui->ComPopraw, &QPushButton::clicked, this, &FormPodp::popraw);
     connect(ui->ComZapisz, &QPushButton::clicked, this, &FormPodp::zapisz);
-    connect(ui->ComAnuluj, &QPushButton::clicked, this, &FormPodp::anuluj);
+    connect(ui->ComAnuluj, &QPushButton::clicked, this, [this] { ramka_.zamknij(); });
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormPodp::usun);
     connect(ui->ComZamk, &QPushButton::clicked, this, &FormPodp::zamknij);
 }
@@ -63,41 +62,21 @@ void FormPodp::otworz(const QString& tytul, const QString& tabela) {
     DataPodp->otworz(g().BazaStale, tabela, {}, QStringLiteral("IdPodp"));
 }
 
-void FormPodp::Klawisze(bool wlacz) {
-    for (QPushButton* b : {ui->ComDodaj, ui->ComUsun, ui->ComPopraw, ui->ComZamk}) b->setEnabled(wlacz);
-}
-
 void FormPodp::dodaj() {
-    nowy = true;
-    edytowany.reset();
+    ramka_.nowy();
     ui->TxtNr->setText(QString::number(DataPodp->ile() + 1));
     ui->TxtMet->clear();
-    ui->FrmEdycja->setTitle(QStringLiteral("Nowa podpowiedź"));
-    ui->FrmEdycja->show();
-    ui->FrmEdycja->raise();
-    Klawisze(false);
-    ui->TxtMet->setFocus();
+    ramka_.pokaz(QStringLiteral("Nowa podpowiedź"), ui->TxtMet);
 }
 
 void FormPodp::popraw() {
-    if (DataPodp->pusta()) return;
-    sql::Row r;
-    try {
-        r = DataPodp->wiersz();
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-        return;
-    }
-    Klawisze(false);
-    nowy = false;
+    const auto r = ramka_.wierszDoKorekty(windowTitle(), false);
+    if (!r) return;
     // The list stays usable: the save goes back to the hint opened here.
-    edytowany = DataPodp->biezacyId();
-    ui->FrmEdycja->setTitle(QStringLiteral("Edycja"));
-    ui->TxtNr->setText(r.text(QStringLiteral("IDPODP")));
-    ui->TxtMet->setPlainText(r.text(QStringLiteral("PODPOWIEDZ")));
-    ui->FrmEdycja->show();
-    ui->FrmEdycja->raise();
-    ui->TxtNr->setFocus();
+    ramka_.korekta();
+    ui->TxtNr->setText(r->text(QStringLiteral("IDPODP")));
+    ui->TxtMet->setPlainText(r->text(QStringLiteral("PODPOWIEDZ")));
+    ramka_.pokaz(QStringLiteral("Edycja"), ui->TxtNr);
 }
 
 void FormPodp::zapisz() {
@@ -118,31 +97,19 @@ void FormPodp::zapisz() {
     try {
         if (!(wartosc >= -2147483648.0 && wartosc <= 2147483647.0))
             throw Blad(nr::PrzepelnieniePola, QStringLiteral("Przepełnienie pola numerycznego (IDPODP)."));
-        QVariantMap pola{{QStringLiteral("IDPODP"), qRound64(wartosc)},
-                         {QStringLiteral("PODPOWIEDZ"), Obetnij(ui->TxtMet->toPlainText())}};
-        const qint64 id = ZapiszWiersz(g().BazaStale, DataPodp->tabela(), nowy ? std::nullopt : edytowany, pola);
-        ui->FrmEdycja->hide();
-        DataPodp->odswiez();
-        DataPodp->ustawNaId(id);
     } catch (const Blad&) {
         PokazBlad(windowTitle());
         return;
     }
-    Klawisze(true);
-}
-
-void FormPodp::anuluj() {
-    ui->FrmEdycja->hide();
-    Klawisze(true);
+    const QVariantMap pola{{QStringLiteral("IDPODP"), qRound64(wartosc)},
+                           {QStringLiteral("PODPOWIEDZ"), Obetnij(ui->TxtMet->toPlainText())}};
+    ramka_.zapisz(DataPodp->tabela(), pola, windowTitle());
 }
 
 void FormPodp::usun() {
     if (DataPodp->pusta()) return;
     try {
-        if (const auto id = DataPodp->biezacyId())
-            g().BazaStale.exec(
-                QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(sql::Database::q(DataPodp->tabela()), g().BazaStale.id()), {*id});
-        DataPodp->odswiezNaPierwszy();
+        DataPodp->usunBiezacyNaPierwszy();
     } catch (const Blad&) {
         PokazBlad(windowTitle());
     }
@@ -154,7 +121,7 @@ void FormPodp::zamknij() {
 }
 
 void FormPodp::reject() {
-    if (ui->FrmEdycja->isVisible()) anuluj();
+    if (ramka_.widoczna()) ramka_.zamknij();
     zamknij();
 }
 

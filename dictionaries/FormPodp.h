@@ -3,7 +3,7 @@
 // samples), as its opener gives it. Closing it refills the hint lists of the batch and
 // sample windows that offer them.
 #pragma once
-#include "dictionaries/lista.h"
+#include "dictionaries/okno_slownika.h"
 
 #include <QDialog>
 #include <memory>
@@ -13,7 +13,7 @@ namespace Ui {
 class FormPodp;
 }
 
-class FormPodp : public QDialog {
+class FormPodp : public tavrel::slowniki::OknoRejestru {
     Q_OBJECT
 public:
     explicit FormPodp(QWidget* parent = nullptr);
@@ -22,9 +22,8 @@ public:
     // What the menu sets: the caption and the hints table listed by number.
     void otworz(const QString& tytul, const QString& tabela);
     tavrel::slowniki::Lista& lista() { return *DataPodp; }
-    // The button switch: "&Dodaj", "&Usuń", "&Popraw" and "&Zamknij" (the list and its
+    // Klawisze, the button switch: "&Dodaj", "&Usuń", "&Popraw" and "&Zamknij" (the list and its
     // navigator stay usable).
-    void Klawisze(bool wlacz);
 
 public Q_SLOTS:
     void reject() override;
@@ -36,14 +35,11 @@ private:
     void dodaj();
     void popraw();
     void zapisz();
-    void anuluj();
     void usun();
     void zamknij();
 
     std::unique_ptr<Ui::FormPodp> ui;
     tavrel::slowniki::Lista* DataPodp;
-    bool nowy = false;
-    std::optional<qint64> edytowany;
 };
 
 // Refills the hint lists of the batch windows (FormPartia, FormPartiaAuj) from

@@ -19,9 +19,8 @@ namespace {
 const QString Tabela = QStringLiteral("ZAKLAD");
 }
 
-FormZaklad::FormZaklad(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::FormZaklad>()) {
+FormZaklad::FormZaklad(QWidget* parent) : OknoRejestru(parent), ui(std::make_unique<Ui::FormZaklad>()) {
     ui->setupUi(this);
-    setModal(true);
     DataDane = new Lista(ui->DBGridLekarz, ui->DataDane, QStringLiteral("Klienci"),
                          {{QStringLiteral("WNI"), QStringLiteral("IdRzezni")},
                           {QStringLiteral("Kod PIW"), QStringLiteral("KodPIW")},
@@ -35,7 +34,7 @@ FormZaklad::FormZaklad(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
                           {QStringLiteral("Województwo"), QStringLiteral("Wojewodztwo")},
                           {QStringLiteral("RODZAJ"), QStringLiteral("RODZAJ")},
                           {QStringLiteral("Uwagi"), QStringLiteral("Uwagi")}});
-    ui->FrameEdycja->hide();
+    ramka_.przygotuj(DataDane, ui->FrameEdycja, {ui->ComLaborZamk, ui->ComLaborKor, ui->ComLaborKas, ui->ComLaborDod});
     ui->LabelWPZ->hide();
     ui->ComboTypWNI->setCurrentIndex(0);
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
@@ -49,7 +48,7 @@ FormZaklad::FormZaklad(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     connect(ui->ComLaborDod, &QPushButton::clicked, this, &FormZaklad::dodaj);
     connect(ui->ComLaborKor, &QPushButton::clicked, this, &FormZaklad::popraw);
     connect(ui->ComZapisz, &QPushButton::clicked, this, &FormZaklad::zapisz);
-    connect(ui->ComAnuluj, &QPushButton::clicked, this, &FormZaklad::anuluj);
+    connect(ui->ComAnuluj, &QPushButton::clicked, this, [this] { ramka_.zamknij(); });
     connect(ui->ComLaborKas, &QPushButton::clicked, this, &FormZaklad::usun);
     connect(ui->ComLaborZamk, &QPushButton::clicked, this, &FormZaklad::zamknij);
     connect(ui->ComUzyj, &QPushButton::clicked, this, &FormZaklad::pobierz);
@@ -68,26 +67,13 @@ void FormZaklad::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!g().InicjujOkno) return;
     ui->OptionN->setChecked(true);
-    try {
-        DataDane->otworz(g().BazaStale, Tabela, {}, QStringLiteral("Nazwa"));
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    otworzListe(*DataDane, Tabela, {}, QStringLiteral("Nazwa"));
     ui->TextSzuk->setFocus();
     UstawSzukajWg(ui->ComboSzukajWg, QStringLiteral("Nazwa"));
 }
 
-void FormZaklad::Klawisze(bool Funk) {
-    for (QPushButton* b : {ui->ComLaborZamk, ui->ComLaborKor, ui->ComLaborKas, ui->ComLaborDod}) b->setEnabled(Funk);
-    DataDane->ustawWlaczona(Funk);
-}
-
 void FormZaklad::sortuj() {
-    try {
-        DataDane->otworz(g().BazaStale, Tabela, {}, ui->OptionN->isChecked() ? QStringLiteral("Nazwa") : QStringLiteral("IdRzezni"));
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    otworzListe(*DataDane, Tabela, {}, ui->OptionN->isChecked() ? QStringLiteral("Nazwa") : QStringLiteral("IdRzezni"));
 }
 
 void FormZaklad::szukaj() {
@@ -96,47 +82,28 @@ void FormZaklad::szukaj() {
     const QString tekst = NieNull(Obetnij(ui->TextSzuk->text()));
     const QString kolumna = PoleSzukajWg(ui->ComboSzukajWg, QStringLiteral("NIP"));
     const bool wgNazwy = kolumna == QLatin1String("Nazwa");
-    try {
-        DataDane->otworz(g().BazaStale, Tabela, {g().BazaStale.startsWithText(kolumna), {tekst}},
-                         wgNazwy ? QStringLiteral("Nazwa") : QStringLiteral("IdRzezni"));
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    otworzListe(*DataDane, Tabela, {g().BazaStale.startsWithText(kolumna), {tekst}},
+                wgNazwy ? QStringLiteral("Nazwa") : QStringLiteral("IdRzezni"));
     Klawisze(true);
 }
 
 void FormZaklad::dodaj() {
-    Dodawanie = true;
-    edytowany.reset();
+    ramka_.nowy();
     ui->TextIDKlient->setEnabled(true);
     PoprzedniIdRzezni.clear();
-    ui->FrameEdycja->setTitle(QStringLiteral(" NOWY KLIENT "));
     for (QLineEdit* e : {ui->TextIDKlient, ui->TextNazwa, ui->TextMiejscowosc, ui->TextUlica, ui->TextMiasto, ui->TextTelefon,
                          ui->TextMail, ui->TextKodPIW})
         e->clear();
     ui->TextUwagi->clear();
     UstawMaskePoczty(ui->MEBKodPoczt);
-    ui->FrameEdycja->show();
-    ui->FrameEdycja->raise();
-    ui->TextIDKlient->setFocus();
-    Klawisze(false);
+    ramka_.pokaz(QStringLiteral(" NOWY KLIENT "), ui->TextIDKlient);
 }
 
 void FormZaklad::popraw() {
-    Dodawanie = false;
-    if (DataDane->pusta()) {
-        Beep();
-        return;
-    }
-    sql::Row r;
-    try {
-        r = DataDane->wiersz();
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-        return;
-    }
-    Klawisze(false);
-    edytowany = DataDane->biezacyId();
+    const auto w = ramka_.wierszDoKorekty(windowTitle());
+    if (!w) return;
+    const sql::Row& r = *w;
+    ramka_.korekta();
     PoprzedniIdRzezni = r.text(QStringLiteral("IdRzezni"));
     ui->TextIDKlient->setText(PoprzedniIdRzezni);
     ui->ComboTypWNI->setEditText(r.text(QStringLiteral("TypWNI")));
@@ -150,10 +117,7 @@ void FormZaklad::popraw() {
     ui->TextUwagi->setPlainText(r.text(QStringLiteral("Uwagi")));
     UstawMaskePoczty(ui->MEBKodPoczt);
     ui->MEBKodPoczt->setText(r.text(QStringLiteral("KodPocztowy")));
-    ui->FrameEdycja->setTitle(QStringLiteral("KOREKTA KLIENTA"));
-    ui->FrameEdycja->show();
-    ui->FrameEdycja->raise();
-    ui->ComAnuluj->setFocus();
+    ramka_.pokaz(QStringLiteral("KOREKTA KLIENTA"), ui->ComAnuluj);
 }
 
 void FormZaklad::zapisz() {
@@ -173,7 +137,7 @@ void FormZaklad::zapisz() {
     if (Obetnij(ui->TextMiasto->text()).isEmpty()) return odmowa(QStringLiteral("Wpisz pocztę!"), ui->TextMiasto);
     if (Obetnij(ui->TextTelefon->text()).isEmpty())
         return odmowa(QStringLiteral("Wpisz nr telefonu kontaktowego!"), ui->TextTelefon);
-    if ((Dodawanie || numer != PoprzedniIdRzezni) && SprCzyIst(g().BazaStale, Tabela, QStringLiteral("IdRzezni"), numer))
+    if ((ramka_.dodawanie() || numer != PoprzedniIdRzezni) && SprCzyIst(g().BazaStale, Tabela, QStringLiteral("IdRzezni"), numer))
         return odmowa(QStringLiteral("Klient o numerze: ") + numer + QStringLiteral(" już istnieje. Popraw!"), ui->TextIDKlient);
 
     const QVariantMap pola{{QStringLiteral("IdRzezni"), numer},
@@ -187,32 +151,12 @@ void FormZaklad::zapisz() {
                            {QStringLiteral("Telefon"), Obetnij(ui->TextTelefon->text())},
                            {QStringLiteral("Email"), Obetnij(ui->TextMail->text())},
                            {QStringLiteral("Uwagi"), Obetnij(ui->TextUwagi->toPlainText())}};
-    try {
-        const qint64 id = ZapiszWiersz(g().BazaStale, Tabela, Dodawanie ? std::nullopt : edytowany, pola);
-        DataDane->odswiez();
-        DataDane->ustawNaId(id);
-    } catch (const Blad&) {
-        // Nothing is stored; the frame stays open.
-        PokazBlad(QStringLiteral("Zapis klienta"));
-        return;
-    }
-    ui->FrameEdycja->hide();
-    Klawisze(true);
-}
-
-void FormZaklad::anuluj() {
-    ui->FrameEdycja->hide();
-    Klawisze(true);
+    // On an error nothing is stored; the frame stays open.
+    ramka_.zapisz(Tabela, pola, QStringLiteral("Zapis klienta"));
 }
 
 void FormZaklad::usun() {
-    if (DataDane->pusta()) return;
-    if (!Pytanie(QStringLiteral("Czy na pewno usunąć zaznaczonego klienta?"), QStringLiteral("PYTANIE"))) return;
-    try {
-        DataDane->usunBiezacy();
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
+    ramka_.usun(QStringLiteral("Czy na pewno usunąć zaznaczonego klienta?"), QStringLiteral("PYTANIE"), windowTitle(), false);
 }
 
 void FormZaklad::koniecWyboru() {
@@ -227,7 +171,7 @@ void FormZaklad::zamknij() {
 }
 
 void FormZaklad::reject() {
-    if (ui->FrameEdycja->isVisible()) anuluj();
+    if (ramka_.widoczna()) ramka_.zamknij();
     zamknij();
 }
 

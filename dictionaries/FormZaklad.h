@@ -4,7 +4,7 @@
 // and deleted; opened through WybierzZaklad it is the client lookup of the trichinella
 // batch window, and "&Pobierz" copies the chosen client into that window.
 #pragma once
-#include "dictionaries/lista.h"
+#include "dictionaries/okno_slownika.h"
 
 #include <QDialog>
 #include <memory>
@@ -14,7 +14,7 @@ namespace Ui {
 class FormZaklad;
 }
 
-class FormZaklad : public QDialog {
+class FormZaklad : public tavrel::slowniki::OknoRejestru {
     Q_OBJECT
 public:
     explicit FormZaklad(QWidget* parent = nullptr);
@@ -22,8 +22,7 @@ public:
 
     static FormZaklad* instancja();
     tavrel::slowniki::Lista& lista() { return *DataDane; }
-    // "&Zamknij", "&Popraw", "&Usuń", "&Dodaj", the data source and the list.
-    void Klawisze(bool Funk);
+    // Klawisze: "&Zamknij", "&Popraw", "&Usuń", "&Dodaj", the data source and the list.
 
 public Q_SLOTS:
     void reject() override;
@@ -37,7 +36,6 @@ private:
     void dodaj();
     void popraw();
     void zapisz();
-    void anuluj();
     void usun();
     void zamknij();
     void pobierz();
@@ -45,9 +43,7 @@ private:
 
     std::unique_ptr<Ui::FormZaklad> ui;
     tavrel::slowniki::Lista* DataDane;
-    bool Dodawanie = false;
     QString PoprzedniIdRzezni;
-    std::optional<qint64> edytowany;
 };
 
 // The client lookup in mode `tryb` ("W": the trichinella batch window), as WybierzZaklad

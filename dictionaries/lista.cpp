@@ -205,6 +205,12 @@ void Lista::usunBiezacy() {
     ustawPozycje(std::min(p, ile() - 1));
 }
 
+void Lista::usunBiezacyNaPierwszy() {
+    if (const auto id = biezacyId())
+        baza_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Database::q(tabela_), baza_.id()), {*id});
+    odswiezNaPierwszy();
+}
+
 void Lista::ustawWlaczona(bool wlacz) {
     siatka_->setEnabled(wlacz);
     if (nawigator_) nawigator_->setEnabled(wlacz);

@@ -86,6 +86,8 @@ public:
     // Deletes the current row from its table; the next row becomes current, or the last
     // when the deleted row was the last. Errors (Blad) pass to the caller.
     void usunBiezacy();
+    // Deletes the current row (none: nothing) and puts the list on its first row.
+    void usunBiezacyNaPierwszy();
 
     // Enables or disables the grid and its navigator together (a data source and its grid).
     void ustawWlaczona(bool wlacz);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <functional>
 
 namespace tavrel::slowniki {
 
@@ -30,30 +31,172 @@ QString pytanieIstnieje(const QString& nazwa) {
     return QStringLiteral("Pozycja: ") + nazwa + QStringLiteral(" już istnieje. Popraw!");
 }
 
+// The six buttons of both designs, wired to the window's steps; the frame over `lista`.
+struct Kroki {
+    std::function<void()> dodaj, popraw, usun, zapisz;
+};
+void polaczPrzyciski(QDialog* okno, RamkaRejestru& ramka, Lista* lista, QGroupBox* grupa, bool zLista, const Kroki& k) {
+    QPushButton* dodaj = przycisk(okno, "ComDodaj");
+    QPushButton* popraw = przycisk(okno, "ComPopraw");
+    QPushButton* usun = przycisk(okno, "ComUsun");
+    QPushButton* zamknij = przycisk(okno, "ComZamknij");
+    ramka.przygotuj(lista, grupa, {dodaj, usun, popraw, zamknij}, zLista);
+    QObject::connect(dodaj, &QPushButton::clicked, okno, k.dodaj);
+    QObject::connect(popraw, &QPushButton::clicked, okno, k.popraw);
+    QObject::connect(usun, &QPushButton::clicked, okno, k.usun);
+    QObject::connect(zamknij, &QPushButton::clicked, okno, &QWidget::hide);
+    QObject::connect(przycisk(okno, "ComZapisz"), &QPushButton::clicked, okno, k.zapisz);
+    QObject::connect(przycisk(okno, "ComAnuluj"), &QPushButton::clicked, okno, [&ramka] { ramka.zamknij(); });
+}
+
+// "&Usuń" of both designs: the question names the row; Yes deletes it (a beep after).
+void usunPoPytaniu(QWidget* okno, const RamkaRejestru& ramka, Lista& lista, const QString& pytanie,
+                   const QString& kolumnaNazwy) {
+    if (lista.pusta()) {
+        Beep();
+        ramka.Klawisze(true);
+        return;
+    }
+    ramka.Klawisze(false);
+    try {
+        if (Pytanie(pytanie + Obetnij(lista.tekst(kolumnaNazwy)), QStringLiteral("PYTANIE"))) {
+            lista.usunBiezacy();
+            Beep();
+        }
+    } catch (const Blad&) {
+        PokazBlad(okno->windowTitle());
+    }
+    ramka.Klawisze(true);
+}
+
 }  // namespace
+
+// ---------------------------------------------------------------- the edit frame
+
+void PokazPola(const QWidget* okno, const sql::Row& wiersz, const QList<PoleRamki>& pola) {
+    for (const PoleRamki& p : pola) UstawTekstKontrolki(okno->findChild<QWidget*>(p.kontrolka), wiersz.text(p.kolumna));
+}
+
+void PokazAdres(const QWidget* okno, const sql::Row& wiersz) {
+    PokazKodPocztowy(okno->findChild<QLineEdit*>(QStringLiteral("MEBKodPoczt")), wiersz);
+    PokazPola(okno, wiersz,
+              {{QStringLiteral("TextMiasto"), QStringLiteral("Miasto")}, {QStringLiteral("TextAdres"), QStringLiteral("Ulica")},
+               {QStringLiteral("TextTelefon"), QStringLiteral("Telefon")}, {QStringLiteral("TextMail"), QStringLiteral("Email")},
+               {QStringLiteral("TextUwagi"), QStringLiteral("Uwagi")}});
+}
+
+void RamkaRejestru::przygotuj(Lista* lista, QGroupBox* ramka, QList<QWidget*> klawisze, bool zLista) {
+    lista_ = lista;
+    ramka_ = ramka;
+    klawisze_ = std::move(klawisze);
+    zLista_ = zLista;
+    ramka_->hide();
+}
+
+void RamkaRejestru::Klawisze(bool wlacz) const {
+    for (QWidget* b : klawisze_) b->setEnabled(wlacz);
+    if (zLista_) lista_->ustawWlaczona(wlacz);
+    if (takze_) takze_(wlacz);
+}
+
+qint64 RamkaRejestru::numerNowego(const QString& tabela, const QString& kolumna) const {
+    if (lista_->pusta()) return 1;
+    lista_->otworz(g().BazaStale, tabela, {}, kolumna);
+    lista_->ostatni();
+    return lista_->wiersz().value(kolumna).toLongLong() + 1;
+}
+
+std::optional<sql::Row> RamkaRejestru::wierszDoKorekty(const QString& tytulBledu, bool sygnal) const {
+    if (lista_->pusta()) {
+        if (sygnal) Beep();
+        return std::nullopt;
+    }
+    try {
+        return lista_->wiersz();
+    } catch (const Blad&) {
+        PokazBlad(tytulBledu);
+        return std::nullopt;
+    }
+}
+
+void RamkaRejestru::nowy() {
+    nowy_ = true;
+    edytowany_.reset();
+}
+
+void RamkaRejestru::korekta() {
+    nowy_ = false;
+    edytowany_ = lista_->biezacyId();
+}
+
+void RamkaRejestru::pokaz(const QString& tytul, QWidget* fokus, bool wylacz) const {
+    ramka_->setTitle(tytul);
+    ramka_->show();
+    ramka_->raise();
+    fokus->setFocus();
+    if (wylacz) Klawisze(false);
+}
+
+void RamkaRejestru::zamknij() const {
+    ramka_->hide();
+    Klawisze(true);
+}
+
+bool RamkaRejestru::widoczna() const { return ramka_->isVisible(); }
+
+bool RamkaRejestru::zapisz(const QString& tabela, const QVariantMap& pola, const QString& tytulBledu) const {
+    try {
+        const qint64 id = ZapiszWiersz(g().BazaStale, tabela, edytowany(), pola);
+        lista_->odswiez();
+        lista_->ustawNaId(id);
+    } catch (const Blad&) {
+        PokazBlad(tytulBledu);
+        return false;
+    }
+    zamknij();
+    return true;
+}
+
+void RamkaRejestru::usun(const QString& pytanie, const QString& tytulPytania, const QString& tytulBledu, bool naPierwszy) const {
+    if (lista_->pusta()) return;
+    if (!Pytanie(pytanie, tytulPytania)) return;
+    try {
+        if (naPierwszy) lista_->usunBiezacyNaPierwszy();
+        else lista_->usunBiezacy();
+    } catch (const Blad&) {
+        PokazBlad(tytulBledu);
+    }
+}
+
+// ---------------------------------------------------------------- the register window
+
+OknoRejestru::OknoRejestru(QWidget* parent) : QDialog(parent) { setModal(true); }
+
+void OknoRejestru::otworzListe(Lista& lista, const QString& tabela, const Filtr& filtr, const QString& kolejnosc) {
+    try {
+        lista.otworz(g().BazaStale, tabela, filtr, kolejnosc);
+    } catch (const Blad&) {
+        PokazBlad(windowTitle());
+    }
+}
+
+void OknoRejestru::reject() {
+    if (ramka_.widoczna()) ramka_.zamknij();
+    hide();
+}
 
 // ---------------------------------------------------------------- one table
 
-OknoSlownika::OknoSlownika(QWidget* parent) : QDialog(parent) { setModal(true); }
+OknoSlownika::OknoSlownika(QWidget* parent) : OknoRejestru(parent) {}
 
 void OknoSlownika::przygotuj(OpisSlownika opis) {
     opis_ = std::move(opis);
     lista_ = new Lista(findChild<QTableView*>(opis_.lista), findChild<QWidget*>(opis_.zrodlo), opis_.podpisZrodla,
                        opis_.kolumny);
-    ramka_ = findChild<QGroupBox*>(opis_.ramka);
     numer_ = findChild<QLineEdit*>(QStringLiteral("TextID"));
     numer_->setEnabled(false);
-    ramka_->hide();
-    dodaj_ = przycisk(this, "ComDodaj");
-    popraw_ = przycisk(this, "ComPopraw");
-    usun_ = przycisk(this, "ComUsun");
-    zamknij_ = przycisk(this, "ComZamknij");
-    connect(dodaj_, &QPushButton::clicked, this, &OknoSlownika::dodaj);
-    connect(popraw_, &QPushButton::clicked, this, &OknoSlownika::popraw);
-    connect(usun_, &QPushButton::clicked, this, &OknoSlownika::usun);
-    connect(zamknij_, &QPushButton::clicked, this, &QWidget::hide);
-    connect(przycisk(this, "ComZapisz"), &QPushButton::clicked, this, &OknoSlownika::zapisz);
-    connect(przycisk(this, "ComAnuluj"), &QPushButton::clicked, this, &OknoSlownika::anuluj);
+    polaczPrzyciski(this, ramka_, lista_, findChild<QGroupBox*>(opis_.ramka), true,
+                    {[this] { dodaj(); }, [this] { popraw(); }, [this] { usun(); }, [this] { zapisz(); }});
     enterJakoTab(this, pole(opis_.poleNazwy));
 }
 
@@ -61,114 +204,51 @@ QWidget* OknoSlownika::pole(const QString& nazwa) const { return findChild<QWidg
 
 void OknoSlownika::otworz() { lista_->otworz(g().BazaStale, opis_.tabela, {}, opis_.kolejnoscOtwarcia); }
 
-void OknoSlownika::Klawisze(bool wlacz) {
-    for (QPushButton* b : {dodaj_, usun_, popraw_, zamknij_}) b->setEnabled(wlacz);
-    lista_->ustawWlaczona(wlacz);
-}
-
 void OknoSlownika::dodaj() {
     qint64 numer = 1;
     try {
-        if (!lista_->pusta()) {
-            lista_->otworz(g().BazaStale, opis_.tabela, {}, opis_.kolumnaNumeru);
-            lista_->ostatni();
-            numer = lista_->wiersz().value(opis_.kolumnaNumeru).toLongLong() + 1;
-        }
+        numer = ramka_.numerNowego(opis_.tabela, opis_.kolumnaNumeru);
     } catch (const Blad&) {
         PokazBlad(windowTitle());
         return;
     }
     numer_->setText(QString::number(numer));
-    dodawanie_ = true;
-    edytowany_.reset();
-    ramka_->setTitle(opis_.tytulNowy);
+    ramka_.nowy();
     for (const PoleRamki& p : opis_.pola) UstawTekstKontrolki(pole(p.kontrolka), QString());
-    Klawisze(false);
-    ramka_->show();
-    ramka_->raise();
-    pole(opis_.fokus)->setFocus();
+    ramka_.pokaz(opis_.tytulNowy, pole(opis_.fokus));
 }
 
 void OknoSlownika::popraw() {
-    if (lista_->pusta()) {
-        Beep();
-        return;
-    }
-    sql::Row r;
-    try {
-        r = lista_->wiersz();
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-        return;
-    }
+    const auto r = ramka_.wierszDoKorekty(windowTitle());
+    if (!r) return;
     Klawisze(false);
-    numer_->setText(r.text(opis_.kolumnaNumeru));
-    for (const PoleRamki& p : opis_.pola) UstawTekstKontrolki(pole(p.kontrolka), r.text(p.kolumna));
-    dodawanie_ = false;
-    edytowany_ = lista_->biezacyId();
-    ramka_->setTitle(opis_.tytulKorekta);
-    ramka_->show();
-    ramka_->raise();
-    pole(opis_.fokus)->setFocus();
+    numer_->setText(r->text(opis_.kolumnaNumeru));
+    PokazPola(this, *r, opis_.pola);
+    ramka_.korekta();
+    ramka_.pokaz(opis_.tytulKorekta, pole(opis_.fokus));
 }
 
 void OknoSlownika::zapisz() {
-    const sql::Database& baza = g().BazaStale;
-    if (dodawanie_) {
+    if (ramka_.dodawanie()) {
         const QString nazwa = TekstKontrolki(pole(opis_.poleNazwy));
-        if (SprCzyIst(baza, opis_.tabela, opis_.kolumnaNazwy, NieNull(nazwa))) {
+        if (SprCzyIst(g().BazaStale, opis_.tabela, opis_.kolumnaNazwy, NieNull(nazwa))) {
             PokazInfo(pytanieIstnieje(nazwa), QStringLiteral("INFORMACJA"));
             pole(opis_.poleNazwy)->setFocus();
             return;
         }
     }
     QVariantMap pola;
-    if (dodawanie_) pola.insert(opis_.kolumnaNumeru, numer_->text().toLongLong());
+    if (ramka_.dodawanie()) pola.insert(opis_.kolumnaNumeru, numer_->text().toLongLong());
     for (const PoleRamki& p : opis_.pola) pola.insert(p.kolumna, Obetnij(TekstKontrolki(pole(p.kontrolka))));
-    try {
-        const qint64 id = ZapiszWiersz(baza, opis_.tabela, dodawanie_ ? std::nullopt : edytowany_, pola);
-        lista_->odswiez();
-        lista_->ustawNaId(id);
-    } catch (const Blad&) {
-        // Nothing is stored; the frame stays open with what was typed.
-        PokazBlad(windowTitle());
-        return;
-    }
-    ramka_->hide();
-    Klawisze(true);
+    // On an error nothing is stored; the frame stays open with what was typed.
+    ramka_.zapisz(opis_.tabela, pola, windowTitle());
 }
 
-void OknoSlownika::anuluj() {
-    ramka_->hide();
-    Klawisze(true);
-}
-
-void OknoSlownika::usun() {
-    if (lista_->pusta()) {
-        Beep();
-        Klawisze(true);
-        return;
-    }
-    Klawisze(false);
-    try {
-        if (Pytanie(opis_.pytanieUsun + Obetnij(lista_->tekst(opis_.kolumnaNazwy)), QStringLiteral("PYTANIE"))) {
-            lista_->usunBiezacy();
-            Beep();
-        }
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
-    Klawisze(true);
-}
-
-void OknoSlownika::reject() {
-    if (ramka_->isVisible()) anuluj();
-    hide();
-}
+void OknoSlownika::usun() { usunPoPytaniu(this, ramka_, *lista_, opis_.pytanieUsun, opis_.kolumnaNazwy); }
 
 // ---------------------------------------------------------------- entries of a species
 
-OknoSlownikaGatunku::OknoSlownikaGatunku(QWidget* parent) : QDialog(parent) { setModal(true); }
+OknoSlownikaGatunku::OknoSlownikaGatunku(QWidget* parent) : OknoRejestru(parent) {}
 
 void OknoSlownikaGatunku::przygotuj(OpisSlownikaGatunku opis) {
     opis_ = std::move(opis);
@@ -178,20 +258,10 @@ void OknoSlownikaGatunku::przygotuj(OpisSlownikaGatunku opis) {
                           {QStringLiteral("Uwagi"), QStringLiteral("UWAGI")}});
     wpisy_ = new Lista(findChild<QTableView*>(opis_.lista), nullptr, QString(), opis_.kolumny);
     gatunki_->obnizajRowniez(wpisy_->siatka());
-    ramka_ = findChild<QGroupBox*>(QStringLiteral("FrameGatunek"));
-    ramka_->hide();
     auto* nazwaGat = findChild<QLineEdit*>(QStringLiteral("TextNazwaGat"));
     nazwaGat->setEnabled(false);
-    dodaj_ = przycisk(this, "ComDodaj");
-    popraw_ = przycisk(this, "ComPopraw");
-    usun_ = przycisk(this, "ComUsun");
-    zamknij_ = przycisk(this, "ComZamknij");
-    connect(dodaj_, &QPushButton::clicked, this, &OknoSlownikaGatunku::dodaj);
-    connect(popraw_, &QPushButton::clicked, this, &OknoSlownikaGatunku::popraw);
-    connect(usun_, &QPushButton::clicked, this, &OknoSlownikaGatunku::usun);
-    connect(zamknij_, &QPushButton::clicked, this, &QWidget::hide);
-    connect(przycisk(this, "ComZapisz"), &QPushButton::clicked, this, &OknoSlownikaGatunku::zapisz);
-    connect(przycisk(this, "ComAnuluj"), &QPushButton::clicked, this, &OknoSlownikaGatunku::anuluj);
+    polaczPrzyciski(this, ramka_, wpisy_, findChild<QGroupBox*>(QStringLiteral("FrameGatunek")), false,
+                    {[this] { dodaj(); }, [this] { popraw(); }, [this] { usun(); }, [this] { zapisz(); }});
     connect(gatunki_, &Lista::zmianaWiersza, this, &OknoSlownikaGatunku::zaGatunkiem);
     enterJakoTab(this, pole(QStringLiteral("TextNazwa")));
 }
@@ -212,57 +282,38 @@ void OknoSlownikaGatunku::zaGatunkiem() {
     }
 }
 
-void OknoSlownikaGatunku::Klawisze(bool wlacz) {
-    for (QPushButton* b : {dodaj_, usun_, popraw_, zamknij_}) b->setEnabled(wlacz);
-}
-
 void OknoSlownikaGatunku::dodaj() {
     // Without a species there is nothing to add the entry to.
     if (gatunki_->pusta()) {
         Beep();
         return;
     }
-    dodawanie_ = true;
-    edytowany_.reset();
+    ramka_.nowy();
     gatunekRamki_ = gatunki_->wiersz().value(QStringLiteral("IDGatunek")).toLongLong();
-    ramka_->setTitle(opis_.tytulNowy);
     UstawTekstKontrolki(pole(QStringLiteral("TextNazwaGat")), gatunki_->tekst(QStringLiteral("NazGatunek")));
     for (const PoleRamki& p : opis_.pola) UstawTekstKontrolki(pole(p.kontrolka), QString());
-    Klawisze(false);
-    ramka_->show();
-    ramka_->raise();
-    pole(QStringLiteral("TextNazwa"))->setFocus();
+    ramka_.pokaz(opis_.tytulNowy, pole(QStringLiteral("TextNazwa")));
 }
 
 void OknoSlownikaGatunku::popraw() {
-    if (wpisy_->pusta() || gatunki_->pusta()) {
+    if (gatunki_->pusta()) {
         Beep();
         return;
     }
-    sql::Row r;
-    try {
-        r = wpisy_->wiersz();
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-        return;
-    }
+    const auto r = ramka_.wierszDoKorekty(windowTitle());
+    if (!r) return;
     Klawisze(false);
     UstawTekstKontrolki(pole(QStringLiteral("TextNazwaGat")), gatunki_->tekst(QStringLiteral("NazGatunek")));
-    for (const PoleRamki& p : opis_.pola) UstawTekstKontrolki(pole(p.kontrolka), r.text(p.kolumna));
-    dodawanie_ = false;
-    edytowany_ = wpisy_->biezacyId();
+    PokazPola(this, *r, opis_.pola);
+    ramka_.korekta();
     gatunekRamki_ = gatunki_->wiersz().value(QStringLiteral("IDGatunek")).toLongLong();
-    ramka_->setTitle(opis_.tytulKorekta);
-    ramka_->show();
-    ramka_->raise();
-    pole(QStringLiteral("TextNazwa"))->setFocus();
+    ramka_.pokaz(opis_.tytulKorekta, pole(QStringLiteral("TextNazwa")));
 }
 
 void OknoSlownikaGatunku::zapisz() {
-    const sql::Database& baza = g().BazaStale;
-    if (dodawanie_ && opis_.sprawdzajNazwe) {
+    if (ramka_.dodawanie() && opis_.sprawdzajNazwe) {
         const QString nazwa = TekstKontrolki(pole(QStringLiteral("TextNazwa")));
-        if (SprCzyIst(baza, opis_.tabela, opis_.kolumnaNazwy, NieNull(nazwa))) {
+        if (SprCzyIst(g().BazaStale, opis_.tabela, opis_.kolumnaNazwy, NieNull(nazwa))) {
             PokazInfo(pytanieIstnieje(nazwa), QStringLiteral("INFORMACJA"));
             pole(QStringLiteral("TextNazwa"))->setFocus();
             return;
@@ -274,44 +325,9 @@ void OknoSlownikaGatunku::zapisz() {
     if (opis_.gatunekPrzyZapisie && !gatunki_->pusta())
         gatunek = gatunki_->wiersz().value(QStringLiteral("IDGatunek")).toLongLong();
     pola.insert(QStringLiteral("IDGatunek"), gatunek ? QVariant(*gatunek) : QVariant());
-    try {
-        const qint64 id = ZapiszWiersz(baza, opis_.tabela, dodawanie_ ? std::nullopt : edytowany_, pola);
-        wpisy_->odswiez();
-        wpisy_->ustawNaId(id);
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-        return;
-    }
-    ramka_->hide();
-    Klawisze(true);
+    ramka_.zapisz(opis_.tabela, pola, windowTitle());
 }
 
-void OknoSlownikaGatunku::anuluj() {
-    ramka_->hide();
-    Klawisze(true);
-}
-
-void OknoSlownikaGatunku::usun() {
-    if (wpisy_->pusta()) {
-        Beep();
-        Klawisze(true);
-        return;
-    }
-    Klawisze(false);
-    try {
-        if (Pytanie(opis_.pytanieUsun + Obetnij(wpisy_->tekst(opis_.kolumnaNazwy)), QStringLiteral("PYTANIE"))) {
-            wpisy_->usunBiezacy();
-            Beep();
-        }
-    } catch (const Blad&) {
-        PokazBlad(windowTitle());
-    }
-    Klawisze(true);
-}
-
-void OknoSlownikaGatunku::reject() {
-    if (ramka_->isVisible()) anuluj();
-    hide();
-}
+void OknoSlownikaGatunku::usun() { usunPoPytaniu(this, ramka_, *wpisy_, opis_.pytanieUsun, opis_.kolumnaNazwy); }
 
 }  // namespace tavrel::slowniki

@@ -12,10 +12,18 @@
 //
 // Each window of a design is its own class with its own layout; it describes its table,
 // controls and texts in an Opis and the design does the rest.
+//
+// RamkaRejestru: the edit frame every register window keeps over its list (the
+// dictionaries above, laboratories, veterinarians, offices, clients, herd seats, hints):
+// what the frame edits, its opening and closing with the buttons switched, the proposed
+// number of a new row, the read of the row to correct and the save that puts the list on
+// the stored row. A window names its frame, list and buttons; its boxes stay its own.
 #pragma once
 #include "dictionaries/lista.h"
+#include "platform/messages.h"
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 class QGroupBox;
@@ -24,11 +32,101 @@ class QPushButton;
 
 namespace tavrel::slowniki {
 
+class RamkaRejestru {
+public:
+    // `klawisze`: the buttons Klawisze switches; `zLista`: the list and its navigator
+    // follow them.
+    void przygotuj(Lista* lista, QGroupBox* ramka, QList<QWidget*> klawisze, bool zLista = true);
+    // What else the window switches with its buttons.
+    void takze(std::function<void(bool)> klawisze) { takze_ = std::move(klawisze); }
+
+    void Klawisze(bool wlacz) const;
+    // The number a new row proposes: the list read again in the order of `kolumna` and
+    // its last row's value + 1; 1 for an empty list. Errors (Blad) pass to the caller.
+    qint64 numerNowego(const QString& tabela, const QString& kolumna) const;
+    // The current row to correct: none after a beep (`sygnal`) for an empty list, none
+    // after the error box titled `tytulBledu` when it cannot be read.
+    std::optional<sql::Row> wierszDoKorekty(const QString& tytulBledu, bool sygnal = true) const;
+
+    // What the frame edits from now on: a new row, or the list's current row.
+    void nowy();
+    void korekta();
+    bool dodawanie() const { return nowy_; }
+    std::optional<qint64> edytowany() const { return nowy_ ? std::nullopt : edytowany_; }
+    std::optional<qint64> edytowanyWiersz() const { return edytowany_; }
+
+    // The frame shown over the list under `tytul`, the focus in `fokus`, the buttons off
+    // (`wylacz`).
+    void pokaz(const QString& tytul, QWidget* fokus, bool wylacz = true) const;
+    // "&Anuluj" and a successful save: the frame hidden, the buttons on.
+    void zamknij() const;
+    bool widoczna() const;
+
+    // Stores `pola` (a new row or the edited one) in `tabela` of the constants database
+    // and puts the list on the stored row, read again; then the frame closes. On an error
+    // nothing is stored, the box titled `tytulBledu` says so, and the frame stays open
+    // with what was typed (false).
+    bool zapisz(const QString& tabela, const QVariantMap& pola, const QString& tytulBledu) const;
+
+    // "&Usuń": nothing for an empty list; Yes to `pytanie` (titled `tytulPytania`) deletes
+    // the current row and puts the list on its first row (`naPierwszy`) or the next one; an
+    // error gets its box under `tytulBledu`.
+    void usun(const QString& pytanie, const QString& tytulPytania, const QString& tytulBledu, bool naPierwszy) const;
+
+private:
+    Lista* lista_ = nullptr;
+    QGroupBox* ramka_ = nullptr;
+    QList<QWidget*> klawisze_;
+    bool zLista_ = true;
+    std::function<void(bool)> takze_;
+    bool nowy_ = false;
+    std::optional<qint64> edytowany_;
+};
+
+// What the register windows built on the kit share: modal, with an edit frame whose
+// buttons Klawisze switches; the close box cancels an open frame, then hides the window.
+class OknoRejestru : public QDialog {
+    Q_OBJECT
+public:
+    void Klawisze(bool wlacz) { ramka_.Klawisze(wlacz); }
+
+public Q_SLOTS:
+    void reject() override;
+
+protected:
+    explicit OknoRejestru(QWidget* parent);
+    // The list opened on the constants database (Lista::otworz); an error gets its box
+    // under the window's caption and leaves the list empty.
+    void otworzListe(Lista& lista, const QString& tabela, const Filtr& filtr, const QString& kolejnosc);
+    RamkaRejestru ramka_;
+};
+
+// Runs a menu's opener on its one window (made at its first use): the window's list read
+// by `otworz()`, then the window shown modal; an error reading the list gets the box
+// titled with the window's caption and nothing shown.
+template <class Okno>
+void PokazOkno(Okno* okno) {
+    try {
+        okno->otworz();
+    } catch (const Blad&) {
+        PokazBlad(okno->windowTitle());
+        return;
+    }
+    okno->exec();
+}
+
 // A box of the edit frame and the column it is written to (trimmed).
 struct PoleRamki {
     QString kontrolka;
     QString kolumna;
 };
+
+// The row's columns shown in the window's boxes of the same pairs (UstawTekstKontrolki), a
+// missing value as the empty text.
+void PokazPola(const QWidget* okno, const sql::Row& wiersz, const QList<PoleRamki>& pola);
+// The address part of a register frame from its row: the postal code (PokazKodPocztowy into
+// MEBKodPoczt), locality, street, telephone, e-mail and remarks.
+void PokazAdres(const QWidget* okno, const sql::Row& wiersz);
 
 struct OpisSlownika {
     QString tabela;                 // "GATUNEK"
@@ -44,17 +142,13 @@ struct OpisSlownika {
     QString pytanieUsun;            // followed by the trimmed name
 };
 
-class OknoSlownika : public QDialog {
+// Klawisze: the four buttons, the data source and the list.
+class OknoSlownika : public OknoRejestru {
     Q_OBJECT
 public:
     // The record set the menu gives the window (its opening order).
     void otworz();
     Lista& lista() { return *lista_; }
-    // Enables or disables the four buttons, the data source and the list.
-    void Klawisze(bool wlacz);
-
-public Q_SLOTS:
-    void reject() override;
 
 protected:
     explicit OknoSlownika(QWidget* parent);
@@ -65,17 +159,12 @@ private:
     void dodaj();
     void popraw();
     void zapisz();
-    void anuluj();
     void usun();
     QWidget* pole(const QString& nazwa) const;
 
     OpisSlownika opis_;
     Lista* lista_ = nullptr;
-    QGroupBox* ramka_ = nullptr;
     QLineEdit* numer_ = nullptr;
-    QPushButton *dodaj_ = nullptr, *popraw_ = nullptr, *usun_ = nullptr, *zamknij_ = nullptr;
-    bool dodawanie_ = false;
-    std::optional<qint64> edytowany_;
 };
 
 struct OpisSlownikaGatunku {
@@ -93,7 +182,8 @@ struct OpisSlownikaGatunku {
     bool gatunekPrzyZapisie = false;
 };
 
-class OknoSlownikaGatunku : public QDialog {
+// Klawisze: the four buttons only.
+class OknoSlownikaGatunku : public OknoRejestru {
     Q_OBJECT
 public:
     // The species list the menu gives the window ("SELECT * FROM GATUNEK ORDER BY
@@ -101,11 +191,6 @@ public:
     void otworz();
     Lista& gatunki() { return *gatunki_; }
     Lista& wpisy() { return *wpisy_; }
-    // Enables or disables the four buttons only.
-    void Klawisze(bool wlacz);
-
-public Q_SLOTS:
-    void reject() override;
 
 protected:
     explicit OknoSlownikaGatunku(QWidget* parent);
@@ -116,17 +201,12 @@ private:
     void dodaj();
     void popraw();
     void zapisz();
-    void anuluj();
     void usun();
     QWidget* pole(const QString& nazwa) const;
 
     OpisSlownikaGatunku opis_;
     Lista* gatunki_ = nullptr;
     Lista* wpisy_ = nullptr;
-    QGroupBox* ramka_ = nullptr;
-    QPushButton *dodaj_ = nullptr, *popraw_ = nullptr, *usun_ = nullptr, *zamknij_ = nullptr;
-    bool dodawanie_ = false;
-    std::optional<qint64> edytowany_;
     std::optional<qint64> gatunekRamki_;  // IDGatunek when the frame was opened
 };
 

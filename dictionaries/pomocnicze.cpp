@@ -143,4 +143,16 @@ QString PoleSzukajWg(const QComboBox* wybor, const QString& inne) {
     return inne;
 }
 
+void PokazKodPocztowy(QLineEdit* pole, const sql::Row& wiersz) {
+    const QString kolumna = QStringLiteral("KodPocztowy");
+    if (!wiersz.has(kolumna) || wiersz.value(kolumna).isNull()) UstawMaskePoczty(pole);
+    else ZdejmijMaske(pole, wiersz.text(kolumna));
+}
+
+void DopiszAdres(QVariantMap& pola, const QLineEdit* miasto, const QLineEdit* ulica, const QLineEdit* telefon) {
+    pola.insert(QStringLiteral("Miasto"), Lewe(Obetnij(miasto->text()), 50));
+    pola.insert(QStringLiteral("Ulica"), Lewe(ulica->text(), 50));
+    pola.insert(QStringLiteral("Telefon"), Obetnij(telefon->text()));
+}
+
 }  // namespace tavrel::slowniki

@@ -45,6 +45,13 @@ QString TekstMaski(const QLineEdit* pole);
 // in which nothing was typed gives the empty text (not "__-___").
 QString KodPocztowyDoZapisu(const QLineEdit* pole);
 
+// A row's postal code shown in the box: the mask for a missing code (or column), else the
+// code as free text.
+void PokazKodPocztowy(QLineEdit* pole, const sql::Row& wiersz);
+// The address boxes of a register frame into the row to store: locality (trimmed) and
+// street at most 50 characters each, the telephone trimmed.
+void DopiszAdres(QVariantMap& pola, const QLineEdit* miasto, const QLineEdit* ulica, const QLineEdit* telefon);
+
 // The highest value of a whole-number column plus 1; 1 for an empty table.
 qint64 NastepnyNumer(const sql::Database& baza, const QString& tabela, const QString& kolumna);
 

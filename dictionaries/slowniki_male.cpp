@@ -146,13 +146,7 @@ namespace {
 template <class Okno>
 void pokaz(QPointer<Okno>& okno) {
     if (!okno) okno = new Okno();
-    try {
-        okno->otworz();
-    } catch (const Blad&) {
-        PokazBlad(okno->windowTitle());
-        return;
-    }
-    okno->exec();
+    PokazOkno(okno.data());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "programmes/billing/FormModLiczSerGr.h"
 #include "programmes/billing/FormWystawil.h"
 #include "programmes/billing/dane_sgr.h"
+#include "programmes/billing/lista_rozliczenia.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "programmes/billing/wydruk_rachunku.h"
@@ -24,12 +25,6 @@ namespace tavrel::rozliczenia {
 
 namespace {
 
-QPointer<FormModLiczSGr>& okno() {
-    static QPointer<FormModLiczSGr> o;
-    return o;
-}
-
-const QString Wszystkie = QStringLiteral("wszystkie...");
 const QString Tabela = QStringLiteral("WyliczeniowySGr");
 QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
     QList<wspolne::ZrodloDanych::Kolumna> k;
@@ -45,9 +40,7 @@ FormModLiczSGr::FormModLiczSGr(QWidget* rodzic)
     ui->setupUi(this);
     dane_ = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumnySiatki(), this);
     dane_->ustawSiatke(ui->DBGridPlan);
-    const auto* godzina = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}:?\\d{0,2}")), this);
-    ui->MaskEdBoxGodzOd->setValidator(godzina);
-    ui->MaskEdBoxGodzDo->setValidator(godzina);
+    UstawPolaGodzin(this, ui->MaskEdBoxGodzOd, ui->MaskEdBoxGodzDo);
     PowiazRamke(ui->FramePrzedDr, ramka_);
 
     connect(ui->ComFaktura, &QPushButton::clicked, this, [this] { przelacz(ui->ComFaktura, ui->FrameSpr2); });
@@ -73,8 +66,8 @@ FormModLiczSGr::FormModLiczSGr(QWidget* rodzic)
         ui->FramePrzedDr->hide();
         Klawisze(true);
     });
-    connect(ui->ComZapisz, &QPushButton::clicked, this, &FormModLiczSGr::drukujRachunek);
-    connect(ui->ComZapamietaj, &QPushButton::clicked, this, &FormModLiczSGr::zapamietaj);
+    connect(ui->ComZapisz, &QPushButton::clicked, this, [this] { DrukujRachunekRamki(*ramka_, OpisWydrukuSGr(), this); });
+    connect(ui->ComZapamietaj, &QPushButton::clicked, this, [this] { ZapamietajRamke(*ramka_); });
     connect(ui->ComDrIloscPr, &QPushButton::clicked, this, [this] { drukujZestawienie(false); });
     connect(ui->ComDrRozlicz, &QPushButton::clicked, this, [this] { drukujZestawienie(true); });
     connect(ui->ComZamk, &QPushButton::clicked, this, &QDialog::hide);
@@ -82,10 +75,7 @@ FormModLiczSGr::FormModLiczSGr(QWidget* rodzic)
 
 FormModLiczSGr::~FormModLiczSGr() = default;
 
-FormModLiczSGr* FormModLiczSGr::instancja() {
-    if (!okno()) okno() = new FormModLiczSGr(g().OknoGlowne);
-    return okno();
-}
+FormModLiczSGr* FormModLiczSGr::instancja() { return JednoOkno<FormModLiczSGr>(); }
 
 void FormModLiczSGr::ustawOpis(const QString& opis) { ui->LabOpis->setText(opis); }
 
@@ -101,15 +91,8 @@ void FormModLiczSGr::inicjuj() {
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Powiadom programistę!"));
     }
-    SztucznyRuch(robot, Tabela);
-    PrzygotujMiejscowosci(robot);
-    SztucznyRuch(robot, QStringLiteral("MiejscowoscTMP"));
     // The list starts from this settlement's localities only, never from the last one's.
-    ui->ComboMiejs->clear();
-    ui->ComboMiejs->addItem(Wszystkie);
-    WypelnijCombo(ui->ComboMiejs, robot, QStringLiteral("MiejscowoscTMP"), QStringLiteral("MIEJSCOWOSCPOBR"), QString(),
-                  QString(), Wszystkie);
-    ui->ComboMiejs->setCurrentText(Wszystkie);
+    WypelnijMiejscowosci(ui->ComboMiejs);
     try {
         dane_->powiaz(robot, Tabela, {}, {}, robot.id());
     } catch (const Blad&) {
@@ -130,34 +113,13 @@ void FormModLiczSGr::Klawisze(bool wlaczone, bool) {
 }
 
 void FormModLiczSGr::przelacz(QAbstractButton* przycisk, QGroupBox* ramka) {
-    if (dane_->pusty()) {
-        PokazOstrzezenie(QStringLiteral("Brak danych do rachunku!"), QStringLiteral("DRUKOWANIE"));
-        return;
-    }
-    if (ramka->isVisible()) {
-        ramka->hide();
-        Klawisze(true);
-        return;
-    }
-    if (przycisk == ui->ComRachunek) {
-        const QString komunikat = KomunikatRamkiRegionu(kontekst.kodPiw, QStringLiteral("Rachunek L1-L2-L3"), true);
-        if (!komunikat.isEmpty()) PokazInfo(komunikat, QStringLiteral("INFORMACJA"));
-    }
-    ramka->show();
-    Klawisze(false);
-    przycisk->setEnabled(true);
+    PrzelaczRamke(przycisk, ramka, dane_->pusty(),
+                  przycisk == ui->ComRachunek ? KomunikatRamkiRegionu(kontekst.kodPiw, QStringLiteral("Rachunek L1-L2-L3"), true)
+                                              : QString(),
+                  [this](bool w) { Klawisze(w); });
 }
 
-void FormModLiczSGr::filtr() {
-    const QString m = ui->ComboMiejs->currentText();
-    try {
-        const sql::Database& robot = g().BazaRobot;
-        if (m == Wszystkie) dane_->powiaz(robot, Tabela, {}, {}, robot.id());
-        else dane_->powiaz(robot, Tabela, QStringLiteral("MIEJSCOWOSCPOBR = ?"), {m}, robot.id());
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Miejscowość"));
-    }
-}
+void FormModLiczSGr::filtr() { PokazMiejscowosc(*dane_, ui->ComboMiejs->currentText(), g().BazaRobot.id()); }
 
 void FormModLiczSGr::rachunkiZapisane() {
     OtworzOknoZNazwy({QStringLiteral("FormModLiczSGrFaktura"), QStringLiteral("SELECT * FROM Rachunek ORDER BY RachNr DESC")});
@@ -169,7 +131,7 @@ void FormModLiczSGr::edytorRachunku(QAbstractButton* przycisk) {
     ModelRachunku& m = *edytor->model();
     edytor->findChild<QWidget*>(QStringLiteral("TextRachNr"))->setEnabled(true);
     const QString miejscowosc = ui->ComboMiejs->currentText();
-    if (przycisk == ui->Com2Miejs && miejscowosc == Wszystkie) {
+    if (przycisk == ui->Com2Miejs && miejscowosc == WszystkieMiejscowosci) {
         PokazInfo(QStringLiteral("Wybierz miejscowość!"), QStringLiteral("INFORMACJA"));
         przelacz(ui->ComFaktura, ui->FrameSpr2);
         return;
@@ -190,15 +152,12 @@ void FormModLiczSGr::edytorRachunku(QAbstractButton* przycisk) {
         if (przycisk == ui->Com2Rachunek) {
             WypelnijRachunekStado(m, *wiersz, d);
         } else if (przycisk == ui->Com2Miejs) {
-            const auto wizyty = g().BazaRobot.select(
-                QStringLiteral("SELECT * FROM WyliczeniowySGr WHERE MIEJSCOWOSCPOBR = ? ORDER BY DATAPOBR, NRGOSPOD"), {miejscowosc});
-            WypelnijRachunekMiejscowosc(m, miejscowosc, *wiersz, wizyty, d);
+            WypelnijRachunekMiejscowosc(m, miejscowosc, *wiersz, WierszeMiejscowosci(miejscowosc), d);
         } else {
             WypelnijRachunekDojazd(m, wiersz->text(QStringLiteral("Lekarz")), d);
         }
     } catch (const Blad&) {
-        const Blad b = biezacyBlad();
-        PokazInfo(QStringLiteral("Rachunek! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
+        PokazBladSzkicuRachunku();
         return;
     }
     przelacz(ui->ComFaktura, ui->FrameSpr2);
@@ -239,15 +198,13 @@ void FormModLiczSGr::rachunekStado(const QString& rodzaj, const QString& podpis)
 
 void FormModLiczSGr::rachunekMiejs(const QString& rodzaj, const QString& podpis) {
     const QString miejscowosc = ui->ComboMiejs->currentText();
-    if (miejscowosc == Wszystkie) {
+    if (miejscowosc == WszystkieMiejscowosci) {
         PokazInfo(QStringLiteral("Wybierz miejscowość!"), QStringLiteral("INFORMACJA"));
         przelacz(ui->ComRachunek, ui->FrameSpr);
         return;
     }
     try {
-        const sql::Database& robot = g().BazaRobot;
-        const auto wiersze = robot.select(QStringLiteral("SELECT * FROM WyliczeniowySGr WHERE MIEJSCOWOSCPOBR = ? ORDER BY DataPobr, NRGOSPOD"),
-                                          {miejscowosc});
+        const auto wiersze = WierszeMiejscowosci(miejscowosc);
         const KontekstRamki k = kontekstRamki();
         UstawRodzaj(*ramka_, rodzaj, podpis + miejscowosc);
         WypelnijRamkeMiejs(*ramka_, rodzaj, miejscowosc, wiersze, k, kontekst.od, kontekst.do_);
@@ -275,27 +232,6 @@ void FormModLiczSGr::rachunekDojazd(const QString& rodzaj, const QString& podpis
     }
 }
 
-void FormModLiczSGr::drukujRachunek() {
-    try {
-        if (!PrzygotujWydrukRachunku(g().BazaRobot, g().BazaStale, *ramka_, OpisWydrukuSGr())) return;
-        SztucznyRuch(g().BazaRobot, QStringLiteral("Rachunek"));
-        serologia::UruchomRaport({SzablonRachunku(ramka_->tekst(QStringLiteral("RodzajRachunku"))), QString(), {}, {}}, this);
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Drukowanie rachunku"));
-    }
-}
-
-void FormModLiczSGr::zapamietaj() {
-    try {
-        ZapamietajUstawieniaRachunku(g().BazaStale, ramka_->tekst(QStringLiteral("TextDniaM")), ramka_->tekst(QStringLiteral("TextW")),
-                                     ramka_->tekst(QStringLiteral("TextDojazdStawka")),
-                                     {ramka_->tekst(QStringLiteral("TextNazZuzLek1")), ramka_->tekst(QStringLiteral("TextNazZuzLek2")),
-                                      ramka_->tekst(QStringLiteral("TextNazZuzLek3"))});
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Zapamiętanie danych rachunku"));
-    }
-}
-
 void FormModLiczSGr::drukujZestawienie(bool rozliczenie) {
     if (dane_->pusty()) {
         PokazOstrzezenie(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"));
@@ -311,12 +247,7 @@ void FormModLiczSGr::drukujZestawienie(bool rozliczenie) {
         r.title = (rozliczenie ? QStringLiteral("ROZLICZENIE ILOŚCI WYKONANYCH BADAŃ ") : QStringLiteral("ILOŚCI POBRANYCH PRÓBEK ")) +
                   QStringLiteral("OKRES OD ") + kontekst.od + QStringLiteral(" DO ") + kontekst.do_;
         SztucznyRuch(g().BazaRobot, Tabela);
-        if (ui->ComboMiejs->currentText() != Wszystkie) {
-            r.selection = QStringLiteral("MIEJSCOWOSCPOBR = ?");
-            r.params = {dane_->tekst(QStringLiteral("MIEJSCOWOSCPOBR"))};
-            r.title += QStringLiteral(", MIEJSCOWOŚĆ: ") + ui->ComboMiejs->currentText();
-        }
-        if (kontekst.lekarz != WszyscyLekarze) r.title += QStringLiteral(", LEKARZ: ") + kontekst.lekarz;
+        ZawezZestawienie(r, ui->ComboMiejs->currentText(), *dane_, kontekst.lekarz);
         try {
             serologia::UruchomRaport(r, this);
         } catch (const Blad&) {

@@ -68,8 +68,6 @@ private:
     void rachunekMiejs(const QString& rodzaj, const QString& podpis);
     void rachunekDojazd(const QString& rodzaj, const QString& podpis);
     void pokazRamke();
-    void drukujRachunek();
-    void zapamietaj();
     void drukujZestawienie(bool rozliczenie);
     KontekstRamki kontekstRamki() const;
 

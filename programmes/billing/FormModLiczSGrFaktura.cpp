@@ -13,12 +13,6 @@ namespace tavrel::rozliczenia {
 
 namespace {
 
-QPointer<FormModLiczSGrFaktura>& okno() {
-    static QPointer<FormModLiczSGrFaktura> o;
-    return o;
-}
-
-
 QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
     static const std::pair<const char*, const char*> k[] = {
         {"LabNRGOSPOD", ""},        {"LabMIEJSCOWOSCPOBR", ""},        {"LabLekarz", ""},
@@ -71,10 +65,7 @@ FormModLiczSGrFaktura::FormModLiczSGrFaktura(QWidget* rodzic)
 
 FormModLiczSGrFaktura::~FormModLiczSGrFaktura() = default;
 
-FormModLiczSGrFaktura* FormModLiczSGrFaktura::instancja() {
-    if (!okno()) okno() = new FormModLiczSGrFaktura(g().OknoGlowne);
-    return okno();
-}
+FormModLiczSGrFaktura* FormModLiczSGrFaktura::instancja() { return JednoOkno<FormModLiczSGrFaktura>(); }
 
 void FormModLiczSGrFaktura::ComEdytuj_Click() {
     const auto wiersz = dane()->biezacy();

@@ -1,4 +1,5 @@
 #include "programmes/billing/FormModLiczSGrL123.h"
+#include "programmes/billing/okna_rozliczen.h"
 
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
@@ -20,11 +21,6 @@
 namespace tavrel::rozliczenia {
 
 namespace {
-
-QPointer<FormModLiczSGrL123>& okno() {
-    static QPointer<FormModLiczSGrL123> o;
-    return o;
-}
 
 const QString Tabela = QStringLiteral("Rachunek");
 
@@ -107,10 +103,7 @@ FormModLiczSGrL123::FormModLiczSGrL123(QWidget* rodzic)
 
 FormModLiczSGrL123::~FormModLiczSGrL123() = default;
 
-FormModLiczSGrL123* FormModLiczSGrL123::instancja() {
-    if (!okno()) okno() = new FormModLiczSGrL123(g().OknoGlowne);
-    return okno();
-}
+FormModLiczSGrL123* FormModLiczSGrL123::instancja() { return JednoOkno<FormModLiczSGrL123>(); }
 
 void FormModLiczSGrL123::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

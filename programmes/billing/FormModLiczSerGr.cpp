@@ -20,11 +20,6 @@ namespace tavrel::rozliczenia {
 
 namespace {
 
-QPointer<FormModLiczSerGr>& okno() {
-    static QPointer<FormModLiczSerGr> o;
-    return o;
-}
-
 const QString Informacja = QStringLiteral("INFORMACJA");
 
 // The busy pointer for as long as the operation runs, whichever way it ends.
@@ -62,10 +57,7 @@ FormModLiczSerGr::FormModLiczSerGr(QWidget* rodzic) : QDialog(rodzic), ui(std::m
 
 FormModLiczSerGr::~FormModLiczSerGr() = default;
 
-FormModLiczSerGr* FormModLiczSerGr::instancja() {
-    if (!okno()) okno() = new FormModLiczSerGr(g().OknoGlowne);
-    return okno();
-}
+FormModLiczSerGr* FormModLiczSerGr::instancja() { return JednoOkno<FormModLiczSerGr>(); }
 
 Stawki FormModLiczSerGr::stawkiSer() const {
     return {ui->Text1sztS->text(), ui->Text2sztS->text(), ui->Text6sztS->text(), ui->TextNizszeNizS->text()};

@@ -11,6 +11,7 @@
 #include "programmes/billing/OknoEdytoraSwin.h"
 #include "programmes/billing/OknoStawekSwin.h"
 #include "programmes/billing/dane_sgr.h"
+#include "programmes/billing/lista_rozliczenia.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/rachunek_swin.h"
 #include "programmes/billing/ramka_swin.h"
@@ -30,7 +31,6 @@ namespace {
 // The width of the bills' column of the sampling dates (WykonaneDniaL1).
 constexpr int DlugoscDatMiejscowosci = 255;
 
-const QString Wszystkie = QStringLiteral("wszystkie...");
 const QString Tabela = QStringLiteral("WyliczeniowySGr");
 const QString Programista = QStringLiteral("Powiadom programistę!");
 
@@ -80,9 +80,7 @@ OknoRozliczeniaSwin::OknoRozliczeniaSwin(const OpisRozliczeniaSwin& o, QWidget* 
     ui->ComFaktura->setText(QStringLiteral("&Rachunek ") + opis.program);
     ui->ComL1->setText(QStringLiteral("Rachunek ") + opis.program);
     ui->ComMiejsL1->setToolTip(QStringLiteral("Rozliczenie %1 z całej miejscowości").arg(opis.program));
-    const auto* godzina = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}:?\\d{0,2}")), this);
-    ui->MaskEdBoxGodzOd->setValidator(godzina);
-    ui->MaskEdBoxGodzDo->setValidator(godzina);
+    UstawPolaGodzin(this, ui->MaskEdBoxGodzOd, ui->MaskEdBoxGodzDo);
     PowiazRamke(ui->FramePrzedDr, ramka_);
     dane_ = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumnySiatki(opis), this);
     dane_->ustawSiatke(ui->DBGridPlan);
@@ -121,8 +119,8 @@ OknoRozliczeniaSwin::OknoRozliczeniaSwin(const OpisRozliczeniaSwin& o, QWidget* 
     });
     connect(ui->ComL1, &QPushButton::clicked, this, [this] { rachunekWRamce(false); });
     connect(ui->ComMiejsL1, &QPushButton::clicked, this, [this] { rachunekWRamce(true); });
-    connect(ui->ComZapisz, &QPushButton::clicked, this, &OknoRozliczeniaSwin::drukujRachunek);
-    connect(ui->ComZapamietaj, &QPushButton::clicked, this, &OknoRozliczeniaSwin::zapamietaj);
+    connect(ui->ComZapisz, &QPushButton::clicked, this, [this] { DrukujRachunekRamki(*ramka_, OpisWydrukuSwin(opis), this); });
+    connect(ui->ComZapamietaj, &QPushButton::clicked, this, [this] { ZapamietajRamke(*ramka_); });
     connect(ui->ComDrIloscPr, &QPushButton::clicked, this, [this] { drukujZestawienie(false); });
     connect(ui->ComDrRozlicz, &QPushButton::clicked, this, [this] { drukujZestawienie(true); });
     connect(ui->ComZamk, &QPushButton::clicked, this, &OknoRozliczeniaSwin::zamknij);
@@ -166,15 +164,8 @@ void OknoRozliczeniaSwin::inicjuj() {
     } catch (const Blad&) {
         PokazBlad(Programista);
     }
-    SztucznyRuch(robot, Tabela);
-    PrzygotujMiejscowosci(robot);
-    SztucznyRuch(robot, QStringLiteral("MiejscowoscTMP"));
     // The list starts from this settlement's localities only, never from the last one's.
-    ui->ComboMiejs->clear();
-    ui->ComboMiejs->addItem(Wszystkie);
-    WypelnijCombo(ui->ComboMiejs, robot, QStringLiteral("MiejscowoscTMP"), QStringLiteral("MIEJSCOWOSCPOBR"), QString(),
-                  QString(), Wszystkie);
-    ui->ComboMiejs->setCurrentText(Wszystkie);
+    WypelnijMiejscowosci(ui->ComboMiejs);
     OdswiezListe();
     g().InicjujOkno = false;
     ui->CheckNrGosp->setChecked(true);
@@ -193,34 +184,14 @@ void OknoRozliczeniaSwin::Klawisze(bool wlaczone, bool) {
 
 void OknoRozliczeniaSwin::przelacz(QAbstractButton* przycisk, QGroupBox* ramka) {
     // The printouts and the window's own bill need lines; the drafting frame opens anyway.
-    if (przycisk != ui->ComFaktura && dane_->pusty()) {
-        PokazOstrzezenie(QStringLiteral("Brak danych do rachunku!"), QStringLiteral("DRUKOWANIE"));
-        return;
-    }
-    if (ramka->isVisible()) {
-        ramka->hide();
-        Klawisze(true);
-        return;
-    }
-    if (przycisk == ui->ComRachunek) {
-        const QString komunikat = KomunikatRamkiRegionu(kontekst.kodPiw, QStringLiteral("Rachunek ") + opis.program);
-        if (!komunikat.isEmpty()) PokazInfo(komunikat, QStringLiteral("INFORMACJA"));
-    }
-    ramka->show();
-    Klawisze(false);
-    przycisk->setEnabled(true);
+    PrzelaczRamke(przycisk, ramka, przycisk != ui->ComFaktura && dane_->pusty(),
+                  przycisk == ui->ComRachunek ? KomunikatRamkiRegionu(kontekst.kodPiw, QStringLiteral("Rachunek ") + opis.program)
+                                              : QString(),
+                  [this](bool w) { Klawisze(w); });
 }
 
 void OknoRozliczeniaSwin::OdswiezListe() {
-    const QString m = ui->ComboMiejs->currentText();
-    const QString kolejnosc = Sortuj(ui->ComboSortuj->currentText());
-    try {
-        const sql::Database& robot = g().BazaRobot;
-        if (m == Wszystkie) dane_->powiaz(robot, Tabela, {}, {}, kolejnosc);
-        else dane_->powiaz(robot, Tabela, QStringLiteral("MIEJSCOWOSCPOBR = ?"), {m}, kolejnosc);
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Miejscowość"));
-    }
+    PokazMiejscowosc(*dane_, ui->ComboMiejs->currentText(), Sortuj(ui->ComboSortuj->currentText()));
     ukryjKolumny();
 }
 
@@ -242,7 +213,7 @@ void OknoRozliczeniaSwin::utworzRachunek(QAbstractButton* przycisk) {
     const QString miejscowosc = ui->ComboMiejs->currentText();
     if (przycisk == ui->Com2Miejs) {
         m.ustawWidoczne(QStringLiteral("FrameStadoPuste"), false);
-        if (miejscowosc == Wszystkie) {
+        if (miejscowosc == WszystkieMiejscowosci) {
             PokazInfo(QStringLiteral("Wybierz miejscowość!"), QStringLiteral("INFORMACJA"));
             przelacz(ui->ComFaktura, ui->FrameSpr2);
             return;
@@ -264,9 +235,7 @@ void OknoRozliczeniaSwin::utworzRachunek(QAbstractButton* przycisk) {
                 return;
             }
         } else if (przycisk == ui->Com2Miejs) {
-            const auto wizyty = g().BazaRobot.select(
-                QStringLiteral("SELECT * FROM WyliczeniowySGr WHERE MIEJSCOWOSCPOBR = ? ORDER BY DataPobr, NRGOSPOD"), {miejscowosc});
-            WypelnijRachunekMiejscowoscSwin(m, miejscowosc, *wiersz, wizyty, d, opis);
+            WypelnijRachunekMiejscowoscSwin(m, miejscowosc, *wiersz, WierszeMiejscowosci(miejscowosc), d, opis);
             // The stored column holds 255 characters: dates beyond that would fail the save
             // only, so they are said now and the operator shortens them in the editor.
             if (m.tekst(QStringLiteral("TextWykonaneDniaL1")).size() > DlugoscDatMiejscowosci)
@@ -280,9 +249,7 @@ void OknoRozliczeniaSwin::utworzRachunek(QAbstractButton* przycisk) {
             WypelnijRachunekStadoPusteSwin(m, d, opis);
         }
     } catch (const Blad&) {
-        // A drafting that failed is said and the editor is not shown half filled.
-        const Blad b = biezacyBlad();
-        PokazInfo(QStringLiteral("Rachunek! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
+        PokazBladSzkicuRachunku();
         return;
     }
     przelacz(ui->ComFaktura, ui->FrameSpr2);
@@ -294,7 +261,7 @@ void OknoRozliczeniaSwin::utworzRachunek(QAbstractButton* przycisk) {
 
 void OknoRozliczeniaSwin::rachunekWRamce(bool miejscowosc) {
     const QString nazwa = ui->ComboMiejs->currentText();
-    if (miejscowosc && nazwa == Wszystkie) {
+    if (miejscowosc && nazwa == WszystkieMiejscowosci) {
         PokazInfo(QStringLiteral("Wybierz miejscowość!"), QStringLiteral("INFORMACJA"));
         przelacz(ui->ComRachunek, ui->FrameSpr);
         return;
@@ -310,8 +277,7 @@ void OknoRozliczeniaSwin::rachunekWRamce(bool miejscowosc) {
         k.opcje = {ui->CheckNrGosp->isChecked(), false, ui->CheckD->isChecked(), ui->CheckG->isChecked()};
         k.dzis = QDate::currentDate();
         if (miejscowosc) {
-            const auto wiersze = g().BazaRobot.select(
-                QStringLiteral("SELECT * FROM WyliczeniowySGr WHERE MIEJSCOWOSCPOBR = ? ORDER BY DataPobr, NRGOSPOD"), {nazwa});
+            const auto wiersze = WierszeMiejscowosci(nazwa);
             UstawRodzaj(*ramka_, QStringLiteral("MiejsL1"), QStringLiteral("RACHUNEK - ") + opis.program + QStringLiteral(" dla miejscowości: ") + nazwa);
             WypelnijRamkeMiejsSwin(*ramka_, nazwa, wiersze, k, kontekst.od, kontekst.do_, opis);
             ramka_->ustaw(QStringLiteral("LabWlasciciel"), QStringLiteral("w miejscowości"));
@@ -330,34 +296,8 @@ void OknoRozliczeniaSwin::rachunekWRamce(bool miejscowosc) {
     if (miejscowosc) ramka_->ustaw(QStringLiteral("Lab1PrRoz"), QStringLiteral("      Ilość [szt.]"));
 }
 
-void OknoRozliczeniaSwin::drukujRachunek() {
-    try {
-        if (!PrzygotujWydrukRachunku(g().BazaRobot, g().BazaStale, *ramka_, OpisWydrukuSwin(opis))) return;
-        SztucznyRuch(g().BazaRobot, QStringLiteral("Rachunek"));
-        serologia::UruchomRaport({SzablonRachunku(ramka_->tekst(QStringLiteral("RodzajRachunku"))), QString(), {}, {}}, this);
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Drukowanie rachunku"));
-    }
-}
-
-void OknoRozliczeniaSwin::zapamietaj() {
-    try {
-        ZapamietajUstawieniaRachunku(g().BazaStale, ramka_->tekst(QStringLiteral("TextDniaM")), ramka_->tekst(QStringLiteral("TextW")),
-                                     ramka_->tekst(QStringLiteral("TextDojazdStawka")),
-                                     {ramka_->tekst(QStringLiteral("TextNazZuzLek1")), ramka_->tekst(QStringLiteral("TextNazZuzLek2")),
-                                      ramka_->tekst(QStringLiteral("TextNazZuzLek3"))});
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Zapamiętanie danych rachunku"));
-    }
-}
-
 void OknoRozliczeniaSwin::zamknij() {
-    // The grid lets the work table go; the next settlement binds it again.
-    try {
-        dane_->powiaz(g().BazaRobot, Tabela, QStringLiteral("1 = 0"), {}, {});
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Zamknij"));
-    }
+    ZwolnijListe(*dane_);
     hide();
 }
 
@@ -378,12 +318,7 @@ void OknoRozliczeniaSwin::drukujZestawienie(bool rozliczenie) {
             }
             r.title += kontekst.od + QStringLiteral(" DO ") + kontekst.do_;
             SztucznyRuch(g().BazaRobot, Tabela);
-            if (ui->ComboMiejs->currentText() != Wszystkie) {
-                r.selection = QStringLiteral("MIEJSCOWOSCPOBR = ?");
-                r.params = {dane_->tekst(QStringLiteral("MIEJSCOWOSCPOBR"))};
-                r.title += QStringLiteral(", MIEJSCOWOŚĆ: ") + ui->ComboMiejs->currentText();
-            }
-            if (kontekst.lekarz != WszyscyLekarze) r.title += QStringLiteral(", LEKARZ: ") + kontekst.lekarz;
+            ZawezZestawienie(r, ui->ComboMiejs->currentText(), *dane_, kontekst.lekarz);
             serologia::UruchomRaport(r, this);
         } catch (const Blad&) {
             PokazBlad(QStringLiteral("Drukowanie"));

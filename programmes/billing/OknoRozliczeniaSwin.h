@@ -75,10 +75,8 @@ private:
     void drukujZestawienie(bool rozliczenie);
     void ukryjKolumny();
     // The window's own bill frame: of the current herd visit, of the chosen locality;
-    // printed; its recurring settings remembered.
+    // printed (DrukujRachunekRamki); its recurring settings remembered (ZapamietajRamke).
     void rachunekWRamce(bool miejscowosc);
-    void drukujRachunek();
-    void zapamietaj();
 
     std::unique_ptr<Ui::OknoRozliczeniaSwin> ui;
     const OpisRozliczeniaSwin& opis;

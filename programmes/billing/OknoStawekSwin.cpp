@@ -7,6 +7,7 @@
 #include "core/tekst.h"
 #include "db/maszyneria.h"
 #include "platform/messages.h"
+#include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/okno_edytora.h"
 #include "programmes/billing/rozliczenie_sgr.h"
 #include "ui_OknoStawekSwin.h"
@@ -146,5 +147,7 @@ void OknoStawekSwin::ok() {
         PokazBlad(QStringLiteral("Moduł rozliczeniowy"));
     }
 }
+
+void OknoStawekSwin::pokazRozliczenie(const OkresRozliczenia&) { OtworzOknoZNazwy({opis.oknoRozliczenia, QString()}); }
 
 }  // namespace tavrel::rozliczenia

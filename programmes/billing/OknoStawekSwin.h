@@ -38,6 +38,8 @@ struct OpisOknaStawek {
     // Whether a box that is no number keeps the rates from being stored (else they are
     // stored as typed after the warnings).
     bool tylkoLiczby = false;
+    // The settlement window "&OK" opens by name (empty: the programme shows its own).
+    QString oknoRozliczenia{};
 };
 
 class OknoStawekSwin : public QDialog {
@@ -66,8 +68,9 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     // Shows the programme's settlement window over the visits just gathered, modally; the
-    // rates, the period (as typed) and the vet are this window's.
-    virtual void pokazRozliczenie(const OkresRozliczenia& p) = 0;
+    // rates, the period (as typed) and the vet are this window's. By default the window
+    // the declaration names, opened by name.
+    virtual void pokazRozliczenie(const OkresRozliczenia& p);
 
 private:
     void ustawStawki(const Stawki& s);

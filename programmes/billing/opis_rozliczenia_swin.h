@@ -55,4 +55,22 @@ struct OpisRozliczeniaSwin {
     QString duze() const { return program.toUpper(); }
 };
 
+// A declaration begun with what a programme's names follow from its stem ("Asf"): the
+// windows "FormModLicz<stem>" (settlement), "…L123" (bill editor) and "…Faktura" (saved
+// bills), each the one instance of its class; the editor's plan code "<stem>Rachunek" and
+// the bill template "RachunekL1L2L3<stem>".
+template <class Rozliczenie, class Edytor, class Rachunki>
+OpisRozliczeniaSwin OpisOkienSwin(const QString& rdzen) {
+    OpisRozliczeniaSwin d;
+    d.oknoRozliczenia = QStringLiteral("FormModLicz") + rdzen;
+    d.oknoEdytora = d.oknoRozliczenia + QStringLiteral("L123");
+    d.oknoRachunkow = d.oknoRozliczenia + QStringLiteral("Faktura");
+    d.kodPlanu = rdzen + QStringLiteral("Rachunek");
+    d.szablonRachunku = QStringLiteral("RachunekL1L2L3") + rdzen;
+    d.rozliczenie = []() -> OknoRozliczeniaSwin* { return Rozliczenie::instancja(); };
+    d.edytor = []() -> OknoEdytoraSwin* { return Edytor::instancja(); };
+    d.rachunki = []() -> OknoRachunkowSwin* { return Rachunki::instancja(); };
+    return d;
+}
+
 }  // namespace tavrel::rozliczenia

@@ -58,18 +58,7 @@ int KlasaWyniku(const QString& wynik) {
 
 // --- Overall counts -------------------------------------------------------------------------
 
-void CzyscTabeleIloscStadSwin() {
-    Oproznij({{QStringLiteral("GRIloscStad"), true},
-              {QStringLiteral("ZwierzeTMP")},
-              {QStringLiteral("StadoTMP")},
-              {QStringLiteral("MiejscowoscTMP")},
-              {QStringLiteral("Stado1TMP")},
-              {QStringLiteral("Stado2TMP")},
-              {QStringLiteral("Stado3TMP")},
-              {QStringLiteral("Stado4TMP")},
-              {QStringLiteral("Stado5TMP")},
-              {QStringLiteral("Stado6TMP")}});
-}
+void CzyscTabeleIloscStadSwin() { CzyscTabeleOgolem(6); }
 
 void IloscStadSwin(const Uklad& u, const Zadanie& z, const GrupyIlosci& gr) {
     QHash<QString, qint64> n;
@@ -309,19 +298,7 @@ void HistoriaSiedzibAll(const Uklad& u, const Zadanie& z, const KolumnaHistorii&
 
 // --- Collective report ------------------------------------------------------------------
 
-void CzyscTabeleZbiorczySwin() {
-    Oproznij({{QStringLiteral("IloscStadZwBadan"), true},
-              {QStringLiteral("ZwierzeTMP")},
-              {QStringLiteral("Zwierze2TMP")},
-              {QStringLiteral("Zwierze3TMP")},
-              {QStringLiteral("StadoTMP")},
-              {QStringLiteral("Stado2TMP")},
-              {QStringLiteral("Stado3TMP")},
-              {QStringLiteral("Stado4TMP")},
-              {QStringLiteral("Stado5TMP")},
-              {QStringLiteral("Stado6TMP")},
-              {QStringLiteral("MiejscowoscTMP")}});
-}
+void CzyscTabeleZbiorczySwin() { CzyscTabeleZbiorcze(6); }
 
 bool Zbiorczy(const Uklad& u, const Zadanie& z, const GrupyZbiorcze& gr) {
     static const QStringList zbiorStad{QStringLiteral("StadoTMP"), QStringLiteral("Stado2TMP"), QStringLiteral("Stado3TMP"),
@@ -823,6 +800,7 @@ Opcja OpcjaLiczbaStad(BudowaRaportu budowa) {
             .szablon = QStringLiteral("AujLiczbaStad")};
 }
 
+namespace {
 Opcja OpcjaGminy(const QString& nazwa, const QString& naglowek, const QString& szablon, BudowaRaportu budowa) {
     return {.nazwa = nazwa,
             .naglowek = Staly(naglowek),
@@ -831,6 +809,77 @@ Opcja OpcjaGminy(const QString& nazwa, const QString& naglowek, const QString& s
             .tytul = TytulOkresu,
             .rozliczane = {QStringLiteral("SerWynik")},
             .szablon = szablon};
+}
+}  // namespace
+
+Opcja OpcjaGminaMiejscowosc(const QString& symbol, BudowaRaportu budowa) {
+    return OpcjaGminy(QStringLiteral("OptGminaMiejscowosc"),
+                      QStringLiteral("RAPORT ILOŚCI ") + symbol + QStringLiteral(" - PODZIAŁ NA GMINĘ / MIEJSCOWOŚĆ"),
+                      QStringLiteral("AujGminaMiejscowosc"), std::move(budowa));
+}
+
+Opcja OpcjaGminaRodzajStada(const QString& symbol, BudowaRaportu budowa) {
+    return OpcjaGminy(QStringLiteral("OptGminaRodzajStada"),
+                      QStringLiteral("RAPORT ILOŚCI ") + symbol + QStringLiteral(" - PODZIAŁ NA GMINĘ / RODZAJ STADA"),
+                      QStringLiteral("AujGminaRodzajStada"), std::move(budowa));
+}
+
+Opcja OpcjaIloscStad(const QString& tytul, BudowaRaportu budowa, const QString& szablon) {
+    return {.nazwa = QStringLiteral("OptIloscStad"),
+            .bezNaglowkow = true,
+            .czyszczenie = [] { CzyscTabeleIloscStadSwin(); },
+            .budowa = std::move(budowa),
+            .tytul =
+                [tytul](const Zadanie& z) {
+                    return tytul + QStringLiteral("\rOKRES OD ") + z.odTekst + QStringLiteral(" DO ") + z.doTekst + z.warunki.opis;
+                },
+            .rozliczane = {QStringLiteral("GRIloscStad")},
+            .szablonDla =
+                [szablon](const Zadanie& z) {
+                    return z.kodPiw.startsWith(QLatin1String("30")) ? QStringLiteral("AujIloscStadU1U2") : szablon;
+                }};
+}
+
+Opcja OpcjaWiek(const QString& nazwa, const QString& naglowek, std::function<void()> czyszczenie, BudowaRaportu budowa) {
+    return {.nazwa = nazwa,
+            .naglowek = Staly(naglowek),
+            .czyszczenie = std::move(czyszczenie),
+            .budowa = std::move(budowa),
+            .tytul = TytulOkresu,
+            .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
+            .szablon = QStringLiteral("GrIloscWiek")};
+}
+
+Opcja OpcjaHistoriaSiedziby(NaglowkiRaportu naglowki, bool naglowekPoBudowie, BudowaRaportu budowa, SzablonRaportu szablon) {
+    return {.nazwa = QStringLiteral("OptHistoriaSiedziba"),
+            .naglowki = std::move(naglowki),
+            .naglowekPoBudowie = naglowekPoBudowie,
+            .sprawdz = HistoriaOdRoku,
+            .czyszczenie = [] { CzyscTabeleRaportu(); },
+            .budowa = std::move(budowa),
+            .tytul =
+                [](const Zadanie& z) {
+                    return OkresJednaSpacja(z) + QStringLiteral(" ORAZ ICH HISTORIA OD ROKU ") + z.rokTekst + z.warunki.opis;
+                },
+            .wymaganeWiersze = QStringLiteral("SerWynik"),
+            .rozliczane = {QStringLiteral("SerWynik")},
+            .szablonDla = std::move(szablon)};
+}
+
+Opcja OpcjaHistoriaSiedzibyLata(NaglowkiRaportu naglowki, bool naglowekPoBudowie, BudowaRaportu budowa, SzablonRaportu szablon) {
+    return {.nazwa = QStringLiteral("OptHistoriaSiedzibaAll"),
+            .lata = true,
+            .naglowki = std::move(naglowki),
+            .naglowekPoBudowie = naglowekPoBudowie,
+            .czyszczenie = [] { CzyscTabeleRaportu(); },
+            .budowa = std::move(budowa),
+            .tytul =
+                [](const Zadanie& z) {
+                    return QStringLiteral("W LATACH OD ") + z.rokOdTekst + QStringLiteral(" DO ") + z.rokDoTekst + z.warunki.opis;
+                },
+            .wymaganeWiersze = QStringLiteral("SerWynik"),
+            .rozliczane = {QStringLiteral("SerWynik")},
+            .szablonDla = std::move(szablon)};
 }
 
 Opcja OpcjaPopulacja(const QString& tytul, BudowaRaportu budowa) {

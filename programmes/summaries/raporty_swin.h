@@ -175,6 +175,23 @@ Opcja OpcjaPopulacjaPTZ(const QString& tytul, BudowaRaportu budowa);
 Opcja OpcjaLiczbaStad(BudowaRaportu budowa);
 Opcja OpcjaPopulacja(const QString& tytul, BudowaRaportu budowa);
 Opcja OpcjaPopulacjaPlec(const QString& naglowek, BudowaRaportu budowa);
-Opcja OpcjaGminy(const QString& nazwa, const QString& naglowek, const QString& szablon, BudowaRaportu budowa);
+// The two commune reports, by locality and by herd type ("RAPORT ILOŚCI <symbol> - PODZIAŁ
+// NA GMINĘ / …").
+Opcja OpcjaGminaMiejscowosc(const QString& symbol, BudowaRaportu budowa);
+Opcja OpcjaGminaRodzajStada(const QString& symbol, BudowaRaportu budowa);
+
+// The overall counts ("OptIloscStad"): no header lines, the title's first line `tytul`,
+// the template "AujIloscStadU1U2" in the voivodeship "30", else `szablon`.
+Opcja OpcjaIloscStad(const QString& tytul, BudowaRaportu budowa, const QString& szablon);
+// The samples (or, by the job, the animals) by age group under the option `nazwa`.
+Opcja OpcjaWiek(const QString& nazwa, const QString& naglowek, std::function<void()> czyszczenie, BudowaRaportu budowa);
+// The herd-seat history: of the period with its history from the year typed
+// ("OptHistoriaSiedziba"), and of the years typed ("OptHistoriaSiedzibaAll"); the header
+// lines (written after the builders when `naglowekPoBudowie`) and the template the
+// programme's.
+using NaglowkiRaportu = std::function<QStringList(const Zadanie&)>;
+using SzablonRaportu = std::function<QString(const Zadanie&)>;
+Opcja OpcjaHistoriaSiedziby(NaglowkiRaportu naglowki, bool naglowekPoBudowie, BudowaRaportu budowa, SzablonRaportu szablon);
+Opcja OpcjaHistoriaSiedzibyLata(NaglowkiRaportu naglowki, bool naglowekPoBudowie, BudowaRaportu budowa, SzablonRaportu szablon);
 
 }  // namespace tavrel::zestawienia

@@ -56,11 +56,75 @@ void CzyscTabeleRaportu() {
               {QStringLiteral("SerWynik")}});
 }
 
+void CzyscTabeleOgolem(int zbiorowStad) {
+    QList<Tabela> tabele{{QStringLiteral("GRIloscStad"), true},
+                         {QStringLiteral("ZwierzeTMP")},
+                         {QStringLiteral("StadoTMP")},
+                         {QStringLiteral("MiejscowoscTMP")}};
+    for (int i = 1; i <= zbiorowStad; ++i) tabele.append({QStringLiteral("Stado%1TMP").arg(i)});
+    Oproznij(tabele);
+}
+
+void HistoriaSiedzibLat(const Uklad& u, const Zadanie& z, const KrokHistorii& krok) {
+    HistoriaStad historia;
+    Buduj(
+        [&] {
+            db::PrzejdzMiesiace(u.prefiks, z.kodPiw, z.rokOdTekst.toInt(), z.rokDoTekst.toInt(), [&](const sql::Database& baza, const QDate&) {
+                const auto partie = PartieBezOkresu(baza, z.warunki);
+                if (partie.isEmpty()) return;
+                QHash<qint64, QList<sql::Row>> siedziby;
+                for (const sql::Row& s : Wiersze(baza, QStringLiteral("PARTIAG"), z.warunki.siedziba))
+                    siedziby[Id(s, QStringLiteral("Partia"))].append(s);
+                krok(historia, baza, partie, siedziby);
+            });
+        },
+        [&] { historia.zapisz(g().BazaRobot); });
+}
+
+void CzyscTabeleZbiorcze(int zbiorowStad) {
+    QList<Tabela> tabele{{QStringLiteral("IloscStadZwBadan"), true},
+                         {QStringLiteral("ZwierzeTMP")},
+                         {QStringLiteral("Zwierze2TMP")},
+                         {QStringLiteral("Zwierze3TMP")},
+                         {QStringLiteral("StadoTMP")}};
+    for (int i = 2; i <= zbiorowStad; ++i) tabele.append({QStringLiteral("Stado%1TMP").arg(i)});
+    tabele.append({QStringLiteral("MiejscowoscTMP")});
+    Oproznij(tabele);
+}
+
+void SiejGatunki(const QString& tabela, const QString& kolumna) {
+    const auto gatunki = g().BazaStale.select(QStringLiteral("SELECT NazGatunek FROM GATUNEK ORDER BY ") + g().BazaStale.id());
+    if (gatunki.isEmpty()) return;
+    const sql::Database& robot = g().BazaRobot;
+    robot.transaction([&] {
+        for (const sql::Row& w : gatunki) robot.insert(tabela, {{kolumna, w.value(0)}});
+        robot.insert(tabela, {{kolumna, QStringLiteral("Inne")}});
+    });
+}
+
 void CzyscTabeleWiekBez() {
     Oproznij({{QStringLiteral("GRIloscStad"), true},
               {QStringLiteral("ZbadanoWiek"), true},
               {QStringLiteral("ZwierzeTMP")},
               {QStringLiteral("StadoTMP")}});
+}
+
+void DodatnieIWatpliweOkresu(const Uklad& u, const Zadanie& z, const std::function<QString()>& tabela,
+                             const std::function<QString(const sql::Database&, const QString& tabela)>& kolumna,
+                             const LiniaWynikuKolumny& linia) {
+    QList<QVariantMap> linie;
+    Buduj(
+        [&] {
+            const QString t = tabela();
+            db::PrzejdzOkres(u.prefiks, z.kodPiw, z.od, z.do_, [&](const sql::Database& baza, const QDate&) {
+                const QString k = kolumna(baza, t);
+                linie += DodatnieIWatpliwe(baza, u, z, t, k,
+                                           [&](const sql::Row& w, const sql::Row& pr, const sql::Row& s, const sql::Row& p) {
+                                               return linia(k, w, pr, s, p);
+                                           });
+            });
+        },
+        [&] { DopiszLinie(linie); });
 }
 
 QList<QVariantMap> DodatnieIWatpliwe(const sql::Database& baza, const Uklad& u, const Zadanie& z, const QString& tabela,

@@ -13,6 +13,8 @@
 
 namespace tavrel::zestawienia {
 
+class HistoriaStad;
+
 // MiastoPIW of a district code, asked once per code in a run.
 class Miasta {
 public:
@@ -35,6 +37,16 @@ void DopiszLinie(const QList<QVariantMap>& linie);
 // the check for remaining rows).
 void CzyscTabeleRaportu();   // the detail reports
 void CzyscTabeleWiekBez();   // the age reports: GRIloscStad, ZbadanoWiek (checked), ZwierzeTMP, StadoTMP
+// The overall counts: GRIloscStad (checked), ZwierzeTMP, StadoTMP, MiejscowoscTMP, Stado1TMP
+// to Stado<zbiorowStad>TMP.
+void CzyscTabeleOgolem(int zbiorowStad);
+// The collective reports: IloscStadZwBadan (checked), ZwierzeTMP to Zwierze3TMP, StadoTMP
+// and Stado2TMP to Stado<zbiorowStad>TMP, MiejscowoscTMP.
+void CzyscTabeleZbiorcze(int zbiorowStad);
+// One row per species of the dictionary (in its order), then "Inne", written into
+// `kolumna` of `tabela` in one transaction; none for an empty dictionary. Errors (Blad)
+// go to the caller.
+void SiejGatunki(const QString& tabela, const QString& kolumna);
 
 // The age report (samples or animals by species and age class, with the number of herds)
 // over the period's months of the programme. With `gatunkiZeSlownika` the species rows
@@ -64,6 +76,14 @@ using LiniaWyniku = std::function<QVariantMap(const sql::Row& wynik, const sql::
                                               const sql::Row& partia)>;
 QList<QVariantMap> DodatnieIWatpliwe(const sql::Database& baza, const Uklad& u, const Zadanie& z, const QString& tabela,
                                      const QString& kolumna, const LiniaWyniku& linia);
+// The same over the period's month files as a builder (Buduj), the lines appended to SerWynik
+// after the walk: the result table named by `tabela` (asked once, before the walk), its
+// result column in each month by `kolumna`; `linia` gets that column too.
+using LiniaWynikuKolumny = std::function<QVariantMap(const QString& kolumna, const sql::Row& wynik, const sql::Row& probka,
+                                                     const sql::Row& siedziba, const sql::Row& partia)>;
+void DodatnieIWatpliweOkresu(const Uklad& u, const Zadanie& z, const std::function<QString()>& tabela,
+                             const std::function<QString(const sql::Database&, const QString& tabela)>& kolumna,
+                             const LiniaWynikuKolumny& linia);
 
 // The samples of the period whose ear tag does not begin with "PL" (letter case ignored; a
 // tag with no value is not listed) under all three conditions, one SerWynik line each with
@@ -73,6 +93,14 @@ void SztukiZagraniczne(const Uklad& u, const Zadanie& z, const std::function<QSt
 
 // The batches of a month that meet the batch conditions, whatever their date.
 QList<sql::Row> PartieBezOkresu(const sql::Database& baza, const Warunki& warunki);
+
+// The herd-seat history of the whole years typed as a builder (Buduj): in each month file of
+// the programme the batches met by the conditions (no period) and their herd seats by batch
+// (PARTIAG under the herd-seat conditions); `krok` merges them into the history, which is
+// written after the walk.
+using KrokHistorii = std::function<void(HistoriaStad& historia, const sql::Database& baza, const QList<sql::Row>& partie,
+                                        const QHash<qint64, QList<sql::Row>>& siedziby)>;
+void HistoriaSiedzibLat(const Uklad& u, const Zadanie& z, const KrokHistorii& krok);
 
 // The options both summary windows offer with the same shape: the repeated ear tags (a
 // fixed title), the history of herd seats (its heading written after the builder) and the

@@ -5,6 +5,7 @@
 #include "db/tabele.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
+#include "support/stare_bazy.h"
 #include "support/testmain.h"
 #include "support/zrzut.h"
 
@@ -30,19 +31,11 @@ Okres pazdziernik(const QString& kod = QStringLiteral("1426")) {
 // A tuberculosis month of an older version: the present tables without the given ones and
 // without the given columns.
 sql::Database staraBaza(const QString& sciezka, const QStringList& bezTabel, const QMap<QString, QStringList>& bez) {
-    QDir().mkpath(QFileInfo(places::local(sciezka)).absolutePath());
-    auto b = sql::Database::create(places::local(sciezka));
-    const QList<std::pair<QString, QList<Column>>> tabele{
-        {"Badanie", KolumnyBadanieGr()}, {"Partia", KolumnyPartiaGr("1426")}, {"PartiaG", KolumnyPartiaGGr()},
-        {"Klucz1", KolumnyBoviAvi("Klucz1")}, {"Klucz2", KolumnyBoviAvi("Klucz2")}, {"Klucz3", KolumnyBoviAvi("Klucz3")}};
-    for (auto [nazwa, kolumny] : tabele) {
-        if (bezTabel.contains(nazwa)) continue;
-        QList<Column> k;
-        for (const Column& c : kolumny)
-            if (!bez.value(nazwa).contains(c.name)) k << c;
-        b.createTable({nazwa, k});
-    }
-    return b;
+    return test::StaraBaza(sciezka,
+                           {{"Badanie", KolumnyBadanieGr()}, {"Partia", KolumnyPartiaGr("1426")}, {"PartiaG", KolumnyPartiaGGr()},
+                            {"Klucz1", KolumnyBoviAvi("Klucz1")}, {"Klucz2", KolumnyBoviAvi("Klucz2")},
+                            {"Klucz3", KolumnyBoviAvi("Klucz3")}},
+                           bezTabel, bez);
 }
 
 // A month of the layout with one herd per batch: the batch kept its herd.
@@ -217,9 +210,7 @@ private Q_SLOTS:
     }
 
     void damagedOrLockedFileIsReportedAndTheOldDatabaseStays_data() {
-        QTest::addColumn<bool>("zablokowany");
-        QTest::newRow("damaged") << false;
-        QTest::newRow("locked") << true;
+        test::UszkodzonaLubZablokowana();
     }
     void damagedOrLockedFileIsReportedAndTheOldDatabaseStays() {
         QFETCH(bool, zablokowany);
@@ -230,10 +221,7 @@ private Q_SLOTS:
         sql::Database inna;
         if (zablokowany) {
             staraBaza(Sciezka, {}, {});
-            sql::Database::setBusyTimeoutMs(50);
-            inna = OtworzBaze(Sciezka);
-            inna.exec("BEGIN EXCLUSIVE");
-            inna.exec("INSERT INTO Partia (Partia) VALUES (1)");
+            inna = test::ZablokowanaBaza(Sciezka, "INSERT INTO Partia (Partia) VALUES (1)");
         } else {
             fx.write(Sciezka, "to nie jest baza danych");
         }

@@ -2,6 +2,7 @@
 #include "db/programy/tabele_programow.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
+#include "support/stare_bazy.h"
 #include "support/testmain.h"
 
 #include <QDir>
@@ -20,16 +21,8 @@ const Okres Pazdziernik{QDate(2023, 10, 15), QStringLiteral("1401"), QStringLite
 
 Column txt(const char* n, int s) { return {QString::fromUtf8(n), Typ::Text, s, true}; }
 
-sql::Table zmieniona(sql::Table t, const QList<Column>& zmien, const QStringList& usun = {}) {
-    QList<Column> k;
-    for (Column c : t.columns) {
-        if (usun.contains(c.name)) continue;
-        for (const Column& z : zmien)
-            if (z.name == c.name) c = z;
-        k << c;
-    }
-    t.columns = k;
-    return t;
+sql::Table zmieniona(const sql::Table& t, const QList<Column>& zmien, const QStringList& usun = {}) {
+    return test::StaraTabela(t, usun, zmien);
 }
 
 // A file of the given tables at a Windows-form path.

@@ -2,6 +2,7 @@
 #include "db/programy/tabele_programow.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
+#include "support/stare_bazy.h"
 #include "support/testmain.h"
 #include "support/zrzut.h"
 
@@ -49,16 +50,8 @@ struct Przypadek {
     QMap<QString, Column> poAktualizacji;
 };
 
-sql::Table bez(sql::Table t, const QStringList& usun, const QList<Column>& zmien = {}) {
-    QList<Column> k;
-    for (Column c : t.columns) {
-        if (usun.contains(c.name)) continue;
-        for (const Column& z : zmien)
-            if (z.name == c.name) c = z;
-        k << c;
-    }
-    t.columns = k;
-    return t;
+sql::Table bez(const sql::Table& t, const QStringList& usun, const QList<Column>& zmien = {}) {
+    return test::StaraTabela(t, usun, zmien);
 }
 
 Column txt(const char* n, int s) { return {QString::fromUtf8(n), Typ::Text, s, true}; }

@@ -3,6 +3,7 @@
 #include "db/serologia.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
+#include "support/stare_bazy.h"
 #include "support/testmain.h"
 #include "support/zrzut.h"
 
@@ -28,23 +29,12 @@ Okres marzec(const QString& kod = QStringLiteral("0805")) {
 // A month of an older version: the present tables without the given columns, the given
 // columns of other sizes.
 void staraBaza(const QMap<QString, QStringList>& bez, const QMap<QString, Column>& inne = {}) {
-    QDir().mkpath(places::local(R"(R:\Dane\2024)"));
-    auto b = sql::Database::create(places::local(Sciezka));
-    const QList<std::pair<QString, QList<Column>>> tabele{
-        {"Badanie", KolumnyBadanieSer()}, {"PartiaG", KolumnyPartiaGSer()}, {"Partia", KolumnyPartiaSer("0805")},
-        {"EBB", KolumnyEBB()}, {"Br", KolumnyBr("Br")}, {"BrOK", KolumnyBr("BrOK")},
-        {"IBRIPV", KolumnyIBRIPViNZKiPar()}, {"NZK", KolumnyIBRIPViNZKiPar()}, {"Par", KolumnyIBRIPViNZKiPar()},
-        {"Nos", KolumnyNosiQiZST()}, {"Q", KolumnyNosiQiZST()}, {"ZST", KolumnyNosiQiZST()}};
-    for (auto [nazwa, kolumny] : tabele) {
-        QList<Column> k;
-        for (Column c : kolumny) {
-            if (bez.value(nazwa).contains(c.name)) continue;
-            const QString klucz = nazwa + '.' + c.name;
-            if (inne.contains(klucz)) c = inne[klucz];
-            k << c;
-        }
-        b.createTable({nazwa, k});
-    }
+    test::StaraBaza(Sciezka,
+                    {{"Badanie", KolumnyBadanieSer()}, {"PartiaG", KolumnyPartiaGSer()}, {"Partia", KolumnyPartiaSer("0805")},
+                     {"EBB", KolumnyEBB()}, {"Br", KolumnyBr("Br")}, {"BrOK", KolumnyBr("BrOK")},
+                     {"IBRIPV", KolumnyIBRIPViNZKiPar()}, {"NZK", KolumnyIBRIPViNZKiPar()}, {"Par", KolumnyIBRIPViNZKiPar()},
+                     {"Nos", KolumnyNosiQiZST()}, {"Q", KolumnyNosiQiZST()}, {"ZST", KolumnyNosiQiZST()}},
+                    {}, bez, inne);
 }
 
 }  // namespace
@@ -234,9 +224,7 @@ private Q_SLOTS:
     }
 
     void damagedOrLockedFileIsReportedAndTheOldDatabaseStays_data() {
-        QTest::addColumn<bool>("zablokowany");
-        QTest::newRow("damaged") << false;
-        QTest::newRow("locked by another workstation") << true;
+        test::UszkodzonaLubZablokowana();
     }
     void damagedOrLockedFileIsReportedAndTheOldDatabaseStays() {
         QFETCH(bool, zablokowany);
@@ -250,10 +238,7 @@ private Q_SLOTS:
         if (zablokowany) {
             QVERIFY(ComTworzBazy(marzec()));
             g().BazaProgramu = OtworzBaze(R"(R:\Dane\2024\Ser0805PIW202402.mdb)");
-            sql::Database::setBusyTimeoutMs(50);
-            inna = OtworzBaze(Sciezka);
-            inna.exec("BEGIN EXCLUSIVE");
-            inna.exec("INSERT INTO Partia (Partia) VALUES (9)");
+            inna = test::ZablokowanaBaza(Sciezka, "INSERT INTO Partia (Partia) VALUES (9)");
         } else {
             fx.write(Sciezka, QByteArray(4096, 'x'));
         }

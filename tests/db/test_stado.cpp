@@ -3,6 +3,7 @@
 #include "db/stado.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
+#include "support/stare_bazy.h"
 #include "support/testmain.h"
 #include "support/zrzut.h"
 
@@ -30,14 +31,7 @@ void staryRejestr(const QString& sciezka, const QStringList& bez, const QList<Co
     QDir().mkpath(places::local(R"(R:\Dane\2024)"));
     auto b = sql::Database::create(places::local(sciezka));
     for (const QString& t : Gatunki) {
-        QList<Column> k;
-        for (Column c : KolumnyStado()) {
-            if (bez.contains(c.name)) continue;
-            for (const Column& i : inne)
-                if (i.name == c.name) c = i;
-            k << c;
-        }
-        b.createTable({t, k});
+        b.createTable(test::StaraTabela({t, KolumnyStado()}, bez, inne));
         b.exec(QStringLiteral("INSERT INTO %1 (NR_STADA, LICZBA, BadajCSF, NAZWISKOLUBNAZWA) VALUES (?, 25, 'T', ?)").arg(t),
                {"123456789-001", QStringLiteral("Żółć")});
     }
@@ -173,9 +167,7 @@ private Q_SLOTS:
     }
 
     void damagedOrLockedRegisterIsReported_data() {
-        QTest::addColumn<bool>("zablokowany");
-        QTest::newRow("damaged") << false;
-        QTest::newRow("locked") << true;
+        test::UszkodzonaLubZablokowana();
     }
     void damagedOrLockedRegisterIsReported() {
         QFETCH(bool, zablokowany);
@@ -186,10 +178,7 @@ private Q_SLOTS:
         sql::Database inna;
         if (zablokowany) {
             staryRejestr(Ogolny, {"MlodeAuj"});
-            sql::Database::setBusyTimeoutMs(50);
-            inna = OtworzBaze(Ogolny);
-            inna.exec("BEGIN EXCLUSIVE");
-            inna.exec("UPDATE BYDLO SET LICZBA = 26");
+            inna = test::ZablokowanaBaza(Ogolny, "UPDATE BYDLO SET LICZBA = 26");
         } else {
             fx.write(Ogolny, "zepsuty rejestr");
         }

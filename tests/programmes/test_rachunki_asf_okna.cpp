@@ -7,18 +7,14 @@
 #include "db/deklaracje.h"
 #include "plans/wybor_planu.h"
 #include "platform/desktop.h"
-#include "platform/mail.h"
-#include "platform/messages.h"
-#include "platform/report.h"
 #include "programmes/asf/billing/FormModLiczAsf.h"
 #include "programmes/asf/billing/FormModLiczAsfStawki.h"
 #include "programmes/asf/billing/rozliczenie_asf.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/rachunek_swin.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "support/strona.h"
 #include "support/testmain.h"
-#include "test_rozliczenia_wspolne.h"
+#include "test_rachunki_wspolne.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,9 +22,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSqlField>
-#include <QSqlRecord>
-#include <QTableView>
 #include <QTest>
 
 using namespace tavrel;
@@ -38,20 +31,12 @@ using namespace tavrel::rozliczenia::asf;
 
 namespace {
 
-QString szablony() { return QFileInfo(QFINDTESTDATA("../../reports/RachunekL1L2L3Asf.rpt")).absolutePath(); }
-
-struct Druk {
-    report::Report raport;
-    bool naDrukarke;
-};
-
 // The ASF farm billing of May 2024 with the year's bills, the bill defaults and the
 // windows asked for by name opened as the main window opens them.
-struct RachunkiAsf : Rozliczenia {
+struct RachunkiAsf : Rozliczenia, OknaRachunkow<FormModLiczAsfL123, FormModLiczAsfFaktura, FormModLiczAsf, FormModLiczAsfStawki> {
     explicit RachunkiAsf(const QString& kod = QStringLiteral("1401")) : Rozliczenia(kod) {
-        g().KatalogRaporty = szablony();
+        g().KatalogRaporty = Szablony("RachunekL1L2L3Asf.rpt");
         BazyRachunkow(fx, TabelaRachunkowAsf, db::KolumnyFakturaAsf());
-        UstawDrukowanieRachunkow([this](const report::Report& r, bool naDrukarke) { druki.append({r, naDrukarke}); });
         UstawOtwieranieOkien([this](const OknoZNazwy& o) {
             otwarte << o.nazwa;
             if (o.nazwa == QLatin1String("FormModLiczAsf")) FormModLiczAsf::pokazZeStawek();
@@ -62,16 +47,9 @@ struct RachunkiAsf : Rozliczenia {
         g().NowyRekord = false;
         g().InicjujOkno = false;
     }
-    ~RachunkiAsf() {
-        UstawDrukowanieRachunkow({});
-        for (QWidget* w : std::initializer_list<QWidget*>{FormModLiczAsfL123::instancja(), FormModLiczAsfFaktura::instancja(),
-                                                         FormModLiczAsf::instancja(), FormModLiczAsfStawki::instancja()})
-            w->hide();
-    }
     // A farm visit of 6 May with `probek` samples (batch `partia`, herd seat `partiaG`).
     void wizytaAsf(int partia, int partiaG, const QString& nr, int probek, const QString& miejscowosc = QStringLiteral("Zgierz")) {
-        const QVariant powiat = kodPiw.startsWith('0') ? QVariant(kodPiw) : QVariant(kodPiw.toInt());
-        miesiac.insert("Partia", {{"Partia", partia}, {"DataPobr", QDate(2024, 5, 6)}, {"LEKARZ", "Kos Jan"}, {"POWIAT", powiat}});
+        miesiac.insert("Partia", {{"Partia", partia}, {"DataPobr", QDate(2024, 5, 6)}, {"LEKARZ", "Kos Jan"}, {"POWIAT", powiat()}});
         miesiac.insert("PartiaG", {{"PartiaG", partiaG}, {"Partia", partia}, {"NrGospod", nr}, {"Wlasciciel", "Kowalski Jan"},
                                    {"MiejscowoscPobr", miejscowosc}, {"NrPosesja", "Polna 1"}, {"Ogolem", 30}});
         miesiac.transaction([&] {
@@ -98,22 +76,9 @@ struct RachunkiAsf : Rozliczenia {
     }
     static void rachunek(const QVariantMap& w) { g().BazaRachunek.insert(TabelaRachunkowAsf, w); }
     static QList<sql::Row> zapisane() { return g().BazaRachunek.select("SELECT * FROM RachunekASF ORDER BY RachNr"); }
-    static FormModLiczAsfFaktura* rejestr() {
-        auto* r = FormModLiczAsfFaktura::instancja();
-        r->powiaz();
-        r->show();
-        return r;
-    }
-    static QCheckBox* k(QWidget* o, const char* n) { return c<QCheckBox>(o, n); }
-    static QComboBox* combo(QWidget* o, const char* n) { return c<QComboBox>(o, n); }
-    static void wybierz(QComboBox* c, const QString& tekst) {
-        c->setCurrentText(tekst);
-        Q_EMIT c->activated(c->currentIndex());
-    }
 
     sql::Database miesiac;
     QStringList otwarte;
-    QList<Druk> druki;
 };
 
 }  // namespace
@@ -135,11 +100,7 @@ private Q_SLOTS:
         QVERIFY(l->windowState() & Qt::WindowMaximized);
         QCOMPARE(RachunkiAsf::c<QLabel>(l, "LabOpis")->text(), QStringLiteral("DANE ZA OKRES OD 01.05.2024 DO 31.05.2024"));
         QCOMPARE(RachunkiAsf::b(l, "ComFaktura")->text(), QStringLiteral("&Rachunek ASF"));
-        auto* siatka = RachunkiAsf::c<QTableView>(l, "DBGridPlan");
-        QStringList widoczne;
-        for (int i = 0; i < siatka->model()->columnCount(); ++i)
-            if (!siatka->isColumnHidden(i)) widoczne << siatka->model()->headerData(i, Qt::Horizontal).toString();
-        QCOMPARE(widoczne, (QStringList{"Nr siedziby stada", "Właściciel", "Miejscowość pobrania", "Nr posesji", "Data pobrania",
+        QCOMPARE(Rozliczenia::naglowki(l, true), (QStringList{"Nr siedziby stada", "Właściciel", "Miejscowość pobrania", "Nr posesji", "Data pobrania",
                                         "Ilość ASF", "Lekarz", "Kwota ASF", "Razem [PLN]"}));
         const auto a = l->dane()->wiersz(l->dane()->znajdz("NRGOSPOD", "A"));
         QCOMPARE(a.value("Razem").toDouble(), 88.608);  // 23,40 + 4 x 7,02 + 7 x 5,304
@@ -164,15 +125,9 @@ private Q_SLOTS:
         auto* rej = FormModLiczAsfFaktura::instancja();
         QVERIFY(rej->isVisible());
         QCOMPARE(RachunkiAsf::c<QLabel>(rej, "LabOpis")->text(), QStringLiteral("ASF - RACHUNKI ZAPISANE PRZEZ UŻYTKOWNIKA"));
-        auto* rachunki = RachunkiAsf::c<QTableView>(rej, "DBGridPlan")->model();
-        QStringList naglowki;
-        for (int i = 0; i < rachunki->columnCount(); ++i) naglowki << rachunki->headerData(i, Qt::Horizontal).toString();
-        for (QWidget* o : std::initializer_list<QWidget*>{l, rej, FormModLiczAsfL123::instancja()}) {
-            const QSize z = o->minimumSizeHint();
-            QVERIFY2(z.width() <= 1024 && z.height() <= 768, qPrintable(o->objectName() + QStringLiteral(" %1x%2").arg(z.width()).arg(z.height())));
-        }
+        Rozliczenia::mieszczaSie({l, rej, FormModLiczAsfL123::instancja()});
         // the seventeen columns; a caption that would only repeat a field's name shows its heading
-        QCOMPARE(naglowki, (QStringList{"Nr rachunku", "Nr lekarza", "Miesiąc", "Ilość stad", "Ilość próbek", "Miejsce badania", "Dnia",
+        QCOMPARE(Rozliczenia::naglowki(rej), (QStringList{"Nr rachunku", "Nr lekarza", "Miesiąc", "Ilość stad", "Ilość próbek", "Miejsce badania", "Dnia",
                                         "GodzOd", "GodzDo", "Razem usługi", "Personel techniczny", "Materiały zużyte", "Dojazd km",
                                         "Razem dojazd", "Razem", "Stado puste", "Uwagi"}));
     }
@@ -259,29 +214,17 @@ private Q_SLOTS:
 
     void twoConnectionsNeverSaveOneNumberTwice() {
         RachunkiAsf r;
-        const QString sciezka = r.fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)");
-        const sql::Database a = sql::Database::open(sciezka), b = sql::Database::open(sciezka);
         std::unique_ptr<ModelRachunku> m(NowyModelSwin(nullptr));
-        m->ustaw("TextRachNr", "5");
-        m->ustaw("TextDniaData", "20.05.2024");
-        QVERIFY(ZapiszRachunek(a, TabelaRachunkowAsf, *m, KolumnyZapisuSwin(), true));
-        QVERIFY(!ZapiszRachunek(b, TabelaRachunkowAsf, *m, KolumnyZapisuSwin(), true));
-        QCOMPARE(g().BazaRachunek.scalar("SELECT count(*) FROM RachunekASF WHERE RachNr = 5").toInt(), 1);
+        JedenNumerDwaPolaczenia(r, TabelaRachunkowAsf, *m, KolumnyZapisuSwin());
     }
 
     // The plan's pick for "AsfRachunek" fills the ASF editor.
     void thePlansPickFillsTheEditor() {
         RachunkiAsf r;
         auto* w = r.nowy(1);
-        QSqlRecord rec;
-        for (const auto& [k, v] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"NR_STADA", "PL123"}, {"NAZWISKOLUBNAZWA", "Nowak"}, {"IMIELUBNAZWASKROCONA", "Ewa"}, {"MIEJSCOWOSC", "Ozorków"},
-                 {"POSESJA", "5"}}) {
-            QSqlField f(QString::fromLatin1(k), QMetaType::fromType<QString>());
-            f.setValue(QString::fromUtf8(v));
-            rec.append(f);
-        }
-        QVERIFY(plany::WpiszWybor("AsfRachunek", sql::Row(rec)));
+        QVERIFY(plany::WpiszWybor("AsfRachunek", WierszPlanu({{"NR_STADA", "PL123"}, {"NAZWISKOLUBNAZWA", "Nowak"},
+                                                              {"IMIELUBNAZWASKROCONA", "Ewa"}, {"MIEJSCOWOSC", "Ozorków"},
+                                                              {"POSESJA", "5"}})));
         QCOMPARE(RachunkiAsf::t(w, "TextNrGospod"), QStringLiteral("PL123"));
         QVERIFY(RachunkiAsf::t(w, "TextWlasciciel").startsWith(QStringLiteral("Nowak Ewa  (PL123),  Ozorków")));
     }
@@ -317,9 +260,7 @@ private Q_SLOTS:
         QCOMPARE(g().BazaRobot.scalar("SELECT count(*) FROM RachunekL1L2L3").toInt(), 1);  // of that month only
         QCOMPARE(g().BazaRobot.scalar("SELECT Naglowek1 FROM OGOLNE").toString(), QStringLiteral("ASF"));
 
-        RachunkiAsf::b(rej, "ComUsun")->click();
-        QCOMPARE(r.fx.messages.texts().last(), QStringLiteral("Czy na pewno usunąć rachunek nr 3?"));
-        QCOMPARE(r.fx.messages.entries.last().box.defaultAnswer, msg::Answer::No);
+        UsuwaniePyta(r, rej, 3);
         QCOMPARE(RachunkiAsf::zapisane().size(), 2);
     }
 
@@ -327,15 +268,8 @@ private Q_SLOTS:
         RachunkiAsf r;
         msg::Recorder& rec = r.fx.messages;
         desktop::Recorder pliki;
-        QList<mail::Wiadomosc> wyslane;
-        mail::setNadawca([&](const mail::Wiadomosc& w) {
-            wyslane << w;
-            return mail::Wynik{};
-        });
-        auto* wersja = new QLabel("Wersja 24.05.01", &r.glowne);
-        wersja->setObjectName("LabelVer");
-        QDir().mkpath(r.fx.local(R"(C:\Tavrel\Eksport)"));
-        g().BazaStale.insert("PIW", {{"IDPIW", "1401"}, {"NAZWA", "PIW Zgierz"}, {"Email", " piw@zgierz.pl "}});
+        PocztaRachunkow poczta(r);
+        const QList<mail::Wiadomosc>& wyslane = poczta.wyslane;
         RachunkiAsf::rachunek({{"RachNr", 7}, {"Mc", "03"}, {"LabLekarz", "Kos:Jan"}, {"Uwagi", "a\r\nb"}, {"Razem", "12,50"}});
         RachunkiAsf::rachunek({{"RachNr", 9}, {"Mc", "04"}});
         auto* rej = RachunkiAsf::rejestr();
@@ -359,7 +293,6 @@ private Q_SLOTS:
         QCOMPARE(wyslane.size(), 1);
         QCOMPARE(wyslane[0].temat, QStringLiteral("Rachunki20240515"));
         QCOMPARE(wyslane[0].adresat, QStringLiteral("piw@zgierz.pl"));
-        mail::setNadawca({});
     }
 
     // The window's own bill frame with the ASF wording; the notices of the voivodeships
@@ -418,15 +351,7 @@ private Q_SLOTS:
         RachunkiAsf::b(rej, "ComDrRachunek")->click();
         QCOMPARE(r.druki.size(), 1);
         QCOMPARE(r.druki[0].raport.templateName, QStringLiteral("RachunekL1L2L3Asf"));
-        const auto wydruk = report::Reports(g().KatalogRaporty).render(r.druki[0].raport, g().BazaRobot);
-        const QString tekst = wydruk->pagesText().join('\n');
-        QVERIFY2(tekst.contains("RACHUNEK ASF nr 12/05/2024"), qPrintable(tekst));
-        QVERIFY(tekst.contains(QStringLiteral("siedemdziesiąt dwa  12/100  PLN")));
-        const QString pdf = r.fx.local(R"(C:\Tavrel\RachunekL1L2L3Asf.pdf)");
-        report::Reports(g().KatalogRaporty).toPdf(r.druki[0].raport, g().BazaRobot, pdf);
-        QVERIFY(QFileInfo(pdf).size() > 1000);
-        const QString docs = qEnvironmentVariable("TAVREL_DOCS");
-        if (!docs.isEmpty()) test::ObrazStrony(*wydruk).save(docs + "/RachunekL1L2L3Asf.png");
+        WydrukRachunku(r, r.druki[0], {"RACHUNEK ASF nr 12/05/2024", QStringLiteral("siedemdziesiąt dwa  12/100  PLN")});
     }
 };
 

@@ -6,12 +6,12 @@
 #include "programmes/aujeszky/billing/rachunek_auj.h"
 #include "programmes/billing/edytor_rachunku.h"
 #include "support/testmain.h"
+#include "test_rachunki_modelu.h"
 
-#include <QSqlField>
-#include <QSqlRecord>
 #include <QTest>
 
 using namespace tavrel;
+using namespace tavrel::test;
 using namespace tavrel::rozliczenia;
 using namespace tavrel::rozliczenia::aujeszky;
 
@@ -20,16 +20,6 @@ namespace {
 using Zapisy = QList<QPair<QString, QString>>;
 
 std::unique_ptr<ModelRachunku> model() { return std::unique_ptr<ModelRachunku>(NowyModelAuj(nullptr)); }
-
-sql::Row wiersz(const QVariantMap& v) {
-    QSqlRecord r;
-    for (auto it = v.begin(); it != v.end(); ++it) {
-        QSqlField f(it.key(), it.value().metaType());
-        f.setValue(it.value());
-        r.append(f);
-    }
-    return sql::Row(r);
-}
 
 // A priced settlement line of `n` samples at the default rates.
 sql::Row wizyta(int n, const QVariantMap& inne = {}) {
@@ -53,7 +43,7 @@ sql::Row wizyta(int n, const QVariantMap& inne = {}) {
     }
     v.insert("RazemS", razem);
     for (auto it = inne.begin(); it != inne.end(); ++it) v.insert(it.key(), it.value());
-    return wiersz(v);
+    return WierszRachunku(v);
 }
 
 DaneRachunkuAuj dane() {
@@ -140,15 +130,7 @@ private Q_SLOTS:
     // One surcharge at a time; a new services amount recomputes the ticked one.
     void surcharges() {
         auto m = model();
-        m->ustaw("TextRazemUslugiL1", "100,00");
-        m->zaznacz("CheckPlus15", true);
-        QCOMPARE(m->tekst("TextUslugiPlus15"), QStringLiteral("15,00"));
-        QCOMPARE(m->tekst("TextRazemUslugi"), QStringLiteral("115,00"));
-        m->zaznacz("CheckPlus20", true);
-        QVERIFY(!m->zaznaczone("CheckPlus15"));
-        QCOMPARE(m->tekst("TextUslugiPlus15"), QString());
-        QCOMPARE(m->tekst("TextUslugiPlus20"), QStringLiteral("20,00"));
-        QCOMPARE(m->tekst("TextRazemUslugi"), QStringLiteral("120,00"));
+        DoplatyWykluczajaSie(*m, "TextRazemUslugiL1", "", "TextRazemUslugi");
         m->ustaw("TextRazemUslugiL1", "33,33");
         QCOMPARE(m->tekst("TextUslugiPlus20"), QStringLiteral("6,67"));
         QCOMPARE(m->tekst("TextRazemUslugi"), QStringLiteral("40,00"));
@@ -196,7 +178,7 @@ private Q_SLOTS:
         m->zaznacz("CheckPlus20", true);
         DaneRachunkuAuj d = dane();
         d.nrGosp = nrGosp;
-        d.ustawienia = wiersz({{"Miejscowosc", "Zgierz"}, {"Dla", " we "}, {"W", "Zgierzu"}, {"DojazdStawka", 0.8358},
+        d.ustawienia = WierszRachunku({{"Miejscowosc", "Zgierz"}, {"Dla", " we "}, {"W", "Zgierzu"}, {"DojazdStawka", 0.8358},
                                {"Silnik", "do 900 cm3 "}, {"LekarzNr", "12"}, {"Uwagi", "uwagi"}});
         QVERIFY(WypelnijRachunekAuj(*m, wizyta(probek), d));
         for (const auto& [pole, tekst] : oczekiwane) QCOMPARE(m->tekst(pole), tekst);
@@ -220,7 +202,7 @@ private Q_SLOTS:
         auto m = model();
         m->zaznacz("CheckPlus15", true);  // an earlier bill's surcharge does not carry over
         DaneRachunkuAuj d = dane();
-        d.ustawienia = wiersz({{"Miejscowosc", "Zgierz"}, {"Dla", "we"}, {"W", "Zgierzu"}, {"DojazdStawka", 0.8358},
+        d.ustawienia = WierszRachunku({{"Miejscowosc", "Zgierz"}, {"Dla", "we"}, {"W", "Zgierzu"}, {"DojazdStawka", 0.8358},
                                {"Silnik", "do 900 cm3 "}, {"LekarzNr", "12"}, {"Uwagi", "uwagi"}});
         const QList<sql::Row> wizyty{wizyta(1), wizyta(4, {{"DataPobr", QDate(2024, 5, 7)}}), wizyta(8, {{"DataPobr", QDate(2024, 5, 7)}})};
         m->ustaw("ComboWwe", "w");

@@ -8,9 +8,6 @@
 #include "db/naglowki.h"
 #include "plans/wybor_planu.h"
 #include "platform/desktop.h"
-#include "platform/mail.h"
-#include "platform/messages.h"
-#include "platform/report.h"
 #include "programmes/aujeszky/billing/FormModLiczAuj.h"
 #include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
 #include "programmes/aujeszky/billing/FormModLiczAujL123.h"
@@ -19,9 +16,8 @@
 #include "programmes/aujeszky/billing/rachunek_auj.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "support/strona.h"
 #include "support/testmain.h"
-#include "test_rozliczenia_wspolne.h"
+#include "test_rachunki_wspolne.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,9 +25,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSqlField>
-#include <QSqlRecord>
-#include <QTableView>
 #include <QTest>
 
 using namespace tavrel;
@@ -41,29 +34,15 @@ using namespace tavrel::rozliczenia::aujeszky;
 
 namespace {
 
-QString szablony() { return QFileInfo(QFINDTESTDATA("../../reports/RachunekL1L2L3Auj.rpt")).absolutePath(); }
-
-struct Druk {
-    report::Report raport;
-    bool naDrukarke;
-};
-
 // The Aujeszky billing of May 2024 with the year's bills and the bill defaults.
-struct RachunkiAuj : Rozliczenia {
+struct RachunkiAuj : Rozliczenia, OknaRachunkow<FormModLiczAujL123, FormModLiczAujFaktura, FormModLiczAuj, FormModLiczAujStawki> {
     RachunkiAuj() {
-        g().KatalogRaporty = szablony();
+        g().KatalogRaporty = Szablony("RachunekL1L2L3Auj.rpt");
         BazyRachunkow(fx, QStringLiteral("RachunekAuj"), db::KolumnyFakturaAuj());
-        UstawDrukowanieRachunkow([this](const report::Report& r, bool naDrukarke) { druki.append({r, naDrukarke}); });
         auj();
         fx.messages.clear();
         g().NowyRekord = false;
         g().InicjujOkno = false;
-    }
-    ~RachunkiAuj() {
-        UstawDrukowanieRachunkow({});
-        for (QWidget* w : std::initializer_list<QWidget*>{FormModLiczAujL123::instancja(), FormModLiczAujFaktura::instancja(),
-                                                         FormModLiczAuj::instancja(), FormModLiczAujStawki::instancja()})
-            w->hide();
     }
 
     // "Utwórz Rachunek" over a settlement of one herd visit with `probek` samples.
@@ -86,16 +65,6 @@ struct RachunkiAuj : Rozliczenia {
     }
     static void rachunek(const QVariantMap& w) { g().BazaRachunek.insert("RachunekAuj", w); }
     static QList<sql::Row> zapisane() { return g().BazaRachunek.select("SELECT * FROM RachunekAuj ORDER BY RachNr"); }
-    FormModLiczAujFaktura* rejestr() {
-        auto* r = FormModLiczAujFaktura::instancja();
-        r->powiaz();
-        r->show();
-        return r;
-    }
-    static QCheckBox* k(QWidget* o, const char* n) { return c<QCheckBox>(o, n); }
-    static QComboBox* combo(QWidget* o, const char* n) { return c<QComboBox>(o, n); }
-
-    QList<Druk> druki;
 };
 
 }  // namespace
@@ -205,34 +174,22 @@ private Q_SLOTS:
         RachunkiAuj r;
         auto* w = r.nowy(1);
         auto* l = FormModLiczAuj::instancja();
-        QSqlRecord rec;
-        for (const auto& [k, v] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"NR_STADA", "PL123"}, {"NAZWISKOLUBNAZWA", " Nowak "}, {"IMIELUBNAZWASKROCONA", "Ewa"},
-                 {"MIEJSCOWOSC", "Ozorków"}, {"POSESJA", "5"}}) {
-            QSqlField f(QString::fromLatin1(k), QMetaType::fromType<QString>());
-            f.setValue(QString::fromUtf8(v));
-            rec.append(f);
-        }
-        QVERIFY(plany::WpiszWybor("AujRachunek", sql::Row(rec)));
+        const sql::Row wybor = WierszPlanu({{"NR_STADA", "PL123"}, {"NAZWISKOLUBNAZWA", " Nowak "}, {"IMIELUBNAZWASKROCONA", "Ewa"},
+                                            {"MIEJSCOWOSC", "Ozorków"}, {"POSESJA", "5"}});
+        QVERIFY(plany::WpiszWybor("AujRachunek", wybor));
         QCOMPARE(RachunkiAuj::t(w, "TextNrGospod"), QStringLiteral("PL123"));
         QCOMPARE(w->model()->tekst("LabNRGOSPOD"), QStringLiteral("PL123"));
         QCOMPARE(w->model()->tekst("LabMIEJSCOWOSCPOBR"), QStringLiteral("Ozorków"));
         QVERIFY(RachunkiAuj::t(w, "TextWlasciciel").startsWith(QStringLiteral("Nowak Ewa  (PL123),  Ozorków")));
         RachunkiAuj::k(l, "CheckNrGosp")->setChecked(false);
-        QVERIFY(plany::WpiszWybor("AujRachunek", sql::Row(rec)));
+        QVERIFY(plany::WpiszWybor("AujRachunek", wybor));
         QVERIFY(RachunkiAuj::t(w, "TextWlasciciel").startsWith(QStringLiteral("Nowak Ewa,  Ozorków")));
     }
 
     void twoConnectionsNeverSaveOneNumberTwice() {
         RachunkiAuj r;
-        const QString sciezka = r.fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)");
-        const sql::Database a = sql::Database::open(sciezka), b = sql::Database::open(sciezka);
         std::unique_ptr<ModelRachunku> m(NowyModelAuj(nullptr));
-        m->ustaw("TextRachNr", "5");
-        m->ustaw("TextDniaData", "20.05.2024");
-        QVERIFY(ZapiszRachunek(a, TabelaRachunkowAuj, *m, KolumnyZapisuAuj(), true));
-        QVERIFY(!ZapiszRachunek(b, TabelaRachunkowAuj, *m, KolumnyZapisuAuj(), true));
-        QCOMPARE(g().BazaRachunek.scalar("SELECT count(*) FROM RachunekAuj WHERE RachNr = 5").toInt(), 1);
+        JedenNumerDwaPolaczenia(r, TabelaRachunkowAuj, *m, KolumnyZapisuAuj());
     }
 
     // An empty-herd bill: its checks after the number's, its herd from its own frame.
@@ -325,26 +282,14 @@ private Q_SLOTS:
     void windowsFitAndSpeakPolish() {
         RachunkiAuj r;
         auto* rej = r.rejestr();
-        auto* siatka = RachunkiAuj::c<QTableView>(rej, "DBGridPlan");
-        QCOMPARE(siatka->model()->columnCount(), 49);
-        for (int i = 0; i < 49; ++i) {
-            const QString naglowek = siatka->model()->headerData(i, Qt::Horizontal).toString();
-            QVERIFY2(!naglowek.isEmpty() && !db::JestNazwaPola(naglowek), qPrintable(naglowek));
-        }
-        for (QWidget* w : std::initializer_list<QWidget*>{FormModLiczAujL123::instancja(), FormModLiczAujStawki::instancja(),
-                                                         FormModLiczAuj::instancja(), rej}) {
-            const QSize s = w->minimumSizeHint();
-            QVERIFY2(s.width() <= 1024 && s.height() <= 768, qPrintable(w->objectName() + QStringLiteral(" %1x%2").arg(s.width()).arg(s.height())));
-        }
+        NaglowkiIRozmiary(rej, 49, {FormModLiczAujL123::instancja(), FormModLiczAujStawki::instancja(), FormModLiczAuj::instancja(), rej});
     }
 
     void deletingAsksWithNoAsTheDefault() {
         RachunkiAuj r;
         RachunkiAuj::rachunek({{"RachNr", 4}, {"Mc", "05"}});
         auto* rej = r.rejestr();
-        RachunkiAuj::b(rej, "ComUsun")->click();
-        QCOMPARE(r.fx.messages.texts().last(), QStringLiteral("Czy na pewno usunąć rachunek nr 4?"));
-        QCOMPARE(r.fx.messages.entries.last().box.defaultAnswer, msg::Answer::No);
+        UsuwaniePyta(r, rej, 4);
         QCOMPARE(RachunkiAuj::zapisane().size(), 1);
         r.fx.messages.answer(msg::Answer::Yes);
         RachunkiAuj::b(rej, "ComUsun")->click();
@@ -380,15 +325,8 @@ private Q_SLOTS:
         RachunkiAuj r;
         msg::Recorder& rec = r.fx.messages;
         desktop::Recorder pliki;
-        QList<mail::Wiadomosc> wyslane;
-        mail::setNadawca([&](const mail::Wiadomosc& w) {
-            wyslane << w;
-            return mail::Wynik{};
-        });
-        auto* wersja = new QLabel("Wersja 24.05.01", &r.glowne);
-        wersja->setObjectName("LabelVer");
-        QDir().mkpath(r.fx.local(R"(C:\Tavrel\Eksport)"));
-        g().BazaStale.insert("PIW", {{"IDPIW", "1401"}, {"NAZWA", "PIW Zgierz"}, {"Email", " piw@zgierz.pl "}});
+        PocztaRachunkow poczta(r);
+        const QList<mail::Wiadomosc>& wyslane = poczta.wyslane;
         RachunkiAuj::rachunek({{"RachNr", 7}, {"Mc", "03"}});
         RachunkiAuj::rachunek({{"RachNr", 8}, {"Mc", "03"}, {"LabLekarz", "Kos/Jan"}, {"Uwagi", "a\r\nb|c"}, {"StadoPusteTN", "T"},
                                {"CenaStadoPuste", "68"}, {"WartStadoPuste", "51,00"}, {"MinutStadoPuste", 45},
@@ -419,7 +357,6 @@ private Q_SLOTS:
         QCOMPARE(wyslane[0].temat, QStringLiteral("Rachunki20240515"));
         QCOMPARE(wyslane[0].adresat, QStringLiteral("piw@zgierz.pl"));
         QCOMPARE(wyslane[0].zalacznik, plik);
-        mail::setNadawca({});
 
         // No district office row: asked whether to send without an addressee; No sends nothing.
         g().BazaStale.exec("DELETE FROM PIW");
@@ -457,15 +394,8 @@ private Q_SLOTS:
         RachunkiAuj::b(rej, "ComDrRachunek")->click();
         QCOMPARE(r.druki.size(), 1);
         QVERIFY(!r.druki[0].naDrukarke);
-        const auto wydruk = report::Reports(g().KatalogRaporty).render(r.druki[0].raport, g().BazaRobot);
-        const QString tekst = wydruk->pagesText().join('\n');
-        QVERIFY(tekst.contains("RACHUNEK AUJESZKY (ChA) nr 12/05/2024"));
-        QVERIFY(tekst.contains(QStringLiteral("siedemdziesiąt pięć  62/100  PLN")));
-        const QString pdf = r.fx.local(R"(C:\Tavrel\RachunekL1L2L3Auj.pdf)");
-        report::Reports(g().KatalogRaporty).toPdf(r.druki[0].raport, g().BazaRobot, pdf);
-        QVERIFY(QFileInfo(pdf).size() > 1000);
-        const QString docs = qEnvironmentVariable("TAVREL_DOCS");
-        if (!docs.isEmpty()) test::ObrazStrony(*wydruk).save(docs + "/RachunekL1L2L3Auj.png");
+        QCOMPARE(r.druki[0].raport.templateName, QStringLiteral("RachunekL1L2L3Auj"));
+        WydrukRachunku(r, r.druki[0], {"RACHUNEK AUJESZKY (ChA) nr 12/05/2024", QStringLiteral("siedemdziesiąt pięć  62/100  PLN")});
     }
 };
 

@@ -8,9 +8,6 @@
 #include "db/deklaracje.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
-#include "platform/mail.h"
-#include "platform/messages.h"
-#include "platform/report.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/rachunek_swin.h"
 #include "programmes/bluetongue/billing/FormModLiczBTV.h"
@@ -18,7 +15,7 @@
 #include "programmes/bluetongue/billing/rozliczenie_btv.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/testmain.h"
-#include "test_rozliczenia_wspolne.h"
+#include "test_rachunki_wspolne.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +23,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QTableView>
 #include <QTest>
 
 using namespace tavrel;
@@ -38,12 +34,12 @@ namespace {
 
 // The bluetongue billing of May 2024 with the year's bills and the bill defaults; the
 // windows asked for by name open as the main window opens them.
-struct RachunkiBTV : ModulSwin<FormModLiczBTVStawki> {
+struct RachunkiBTV : ModulSwin<FormModLiczBTVStawki>,
+                     OknaRachunkow<FormModLiczBTVL123, FormModLiczBTVFaktura, FormModLiczBTV, FormModLiczBTVStawki> {
     explicit RachunkiBTV(const QString& kod = QStringLiteral("1401"))
         : ModulSwin(kod, &Rozliczenia::btv, QStringLiteral("Auj"), {{"BadanieNr", "1"}}) {
-        g().KatalogRaporty = QFileInfo(QFINDTESTDATA("../../reports/RachunekL1L2L3BTV.rpt")).absolutePath();
+        g().KatalogRaporty = Szablony("RachunekL1L2L3BTV.rpt");
         BazyRachunkow(fx, TabelaRachunkowBTV, db::KolumnyFakturaBTV());
-        UstawDrukowanieRachunkow([this](const report::Report& r, bool) { druki << r.templateName; });
         UstawOtwieranieOkien([this](const OknoZNazwy& o) {
             otwarte << o.nazwa;
             if (o.nazwa == QLatin1String("FormModLiczBTV")) FormModLiczBTV::pokazZeStawek();
@@ -51,12 +47,6 @@ struct RachunkiBTV : ModulSwin<FormModLiczBTVStawki> {
         });
         g().NowyRekord = false;
         g().InicjujOkno = false;
-    }
-    ~RachunkiBTV() {
-        UstawDrukowanieRachunkow({});
-        for (QWidget* w : std::initializer_list<QWidget*>{FormModLiczBTVL123::instancja(), FormModLiczBTVFaktura::instancja(),
-                                                         FormModLiczBTV::instancja(), FormModLiczBTVStawki::instancja()})
-            w->hide();
     }
     // A herd seat sampled on 6 May (its own batch) with `probek` samples.
     void wizyta(int nr, const QString& stado, int probek, const QString& miejscowosc = QStringLiteral("Zgierz")) {
@@ -77,19 +67,6 @@ struct RachunkiBTV : ModulSwin<FormModLiczBTVStawki> {
         return FormModLiczBTVL123::instancja();
     }
     static QList<sql::Row> zapisane() { return g().BazaRachunek.select("SELECT * FROM RachunekBTV ORDER BY RachNr"); }
-    static FormModLiczBTVFaktura* rejestr() {
-        auto* r = FormModLiczBTVFaktura::instancja();
-        r->powiaz();
-        r->show();
-        return r;
-    }
-    static QComboBox* combo(QWidget* o, const char* n) { return c<QComboBox>(o, n); }
-    static void wybierz(QComboBox* c, const QString& tekst) {
-        c->setCurrentText(tekst);
-        Q_EMIT c->activated(c->currentIndex());
-    }
-
-    QStringList druki;
 };
 
 }  // namespace
@@ -107,11 +84,7 @@ private Q_SLOTS:
         QCOMPARE(l->objectName(), QStringLiteral("FormModLiczBTV"));
         QCOMPARE(l->windowTitle(), QStringLiteral("MODUŁ ROZLICZENIOWY - BTV"));
         QCOMPARE(RachunkiBTV::b(l, "ComFaktura")->text(), QStringLiteral("&Rachunek BTV"));
-        auto* siatka = RachunkiBTV::c<QTableView>(l, "DBGridPlan");
-        QStringList widoczne;
-        for (int i = 0; i < siatka->model()->columnCount(); ++i)
-            if (!siatka->isColumnHidden(i)) widoczne << siatka->model()->headerData(i, Qt::Horizontal).toString();
-        QCOMPARE(widoczne, (QStringList{"Nr siedziby stada", "Właściciel", "Miejscowość pobrania", "Nr posesji", "Data pobrania",
+        QCOMPARE(Rozliczenia::naglowki(l, true), (QStringList{"Nr siedziby stada", "Właściciel", "Miejscowość pobrania", "Nr posesji", "Data pobrania",
                                         "Nr badania", "Ilość BTV", "Lekarz", "Kwota BTV", "Razem [PLN]"}));
         const auto a = l->dane()->wiersz(l->dane()->znajdz("NRGOSPOD", "A"));
         QCOMPARE(a.text("NaUzdrowieniu"), QStringLiteral("1"));
@@ -128,13 +101,8 @@ private Q_SLOTS:
         QVERIFY(r.otwarte.contains("FormModLiczBTVFaktura"));
         auto* rej = FormModLiczBTVFaktura::instancja();
         QCOMPARE(RachunkiBTV::c<QLabel>(rej, "LabOpis")->text(), QStringLiteral("BTV - RACHUNKI ZAPISANE PRZEZ UŻYTKOWNIKA"));
-        auto* rachunki = RachunkiBTV::c<QTableView>(rej, "DBGridPlan")->model();
-        QStringList naglowki;
-        for (int i = 0; i < rachunki->columnCount(); ++i) naglowki << rachunki->headerData(i, Qt::Horizontal).toString();
-        for (QWidget* o : std::initializer_list<QWidget*>{l, rej, FormModLiczBTVL123::instancja()}) {
-            const QSize z = o->minimumSizeHint();
-            QVERIFY2(z.width() <= 1024 && z.height() <= 768, qPrintable(o->objectName() + QStringLiteral(" %1x%2").arg(z.width()).arg(z.height())));
-        }
+        const QStringList naglowki = Rozliczenia::naglowki(rej);
+        Rozliczenia::mieszczaSie({l, rej, FormModLiczBTVL123::instancja()});
         QCOMPARE(naglowki.size(), 50);
         QCOMPARE(naglowki.mid(19, 4), (QStringList{"GodzOd", "GodzDo", "Gatunek", "Sztuk"}));
         QCOMPARE(naglowki.last(), QStringLiteral("Uwagi"));
@@ -247,7 +215,7 @@ private Q_SLOTS:
         QCOMPARE(s.text("Gatunek"), QStringLiteral("Bydło-monitoring"));
         QCOMPARE(s.text("Sztuk"), QStringLiteral(" w kierunku BTV 4 szt."));
         QCOMPARE(s.text("Dla"), QStringLiteral("we"));
-        QCOMPARE(r.druki, QStringList{"RachunekL1L2L3BTV"});
+        QCOMPARE(r.wydrukowane(), QStringList{"RachunekL1L2L3BTV"});
 
         // reopened: the species comes back into its box
         gatunek->setEditText(QString());
@@ -305,14 +273,12 @@ private Q_SLOTS:
 
         RachunkiBTV::b(rej, "ComDrukuj")->click();
         RachunkiBTV::b(rej, "ComDrZestawienie")->click();
-        QCOMPARE(r.druki.last(), QStringLiteral("ZestawRachAuj"));
+        QCOMPARE(r.wydrukowane().last(), QStringLiteral("ZestawRachAuj"));
         QCOMPARE(g().BazaRobot.scalar("SELECT count(*) FROM RachunekL1L2L3").toInt(), 1);  // of that month only
         QCOMPARE(g().BazaRobot.scalar("SELECT Naglowek1 FROM OGOLNE").toString(), QStringLiteral("BTV"));
 
         rej->ustawBiezacy(3);
-        RachunkiBTV::b(rej, "ComUsun")->click();
-        QCOMPARE(r.fx.messages.texts().last(), QStringLiteral("Czy na pewno usunąć rachunek nr 3?"));
-        QCOMPARE(r.fx.messages.entries.last().box.defaultAnswer, msg::Answer::No);
+        UsuwaniePyta(r, rej, 3);
         QCOMPARE(RachunkiBTV::zapisane().size(), 2);
         r.fx.messages.answer(msg::Answer::Yes);
         RachunkiBTV::b(rej, "ComUsun")->click();
@@ -323,13 +289,8 @@ private Q_SLOTS:
     void theMonthsBillFileIsWrittenAndMailed() {
         RachunkiBTV r;
         desktop::Recorder pliki;
-        QList<mail::Wiadomosc> wyslane;
-        mail::setNadawca([&](const mail::Wiadomosc& w) {
-            wyslane << w;
-            return mail::Wynik{};
-        });
-        QDir().mkpath(r.fx.local(R"(C:\Tavrel\Eksport)"));
-        g().BazaStale.insert("PIW", {{"IDPIW", "1401"}, {"NAZWA", "PIW Zgierz"}, {"Email", "piw@zgierz.pl"}});
+        PocztaRachunkow poczta(r, QStringLiteral("piw@zgierz.pl"));
+        const QList<mail::Wiadomosc>& wyslane = poczta.wyslane;
         g().BazaRachunek.insert(TabelaRachunkowBTV, {{"RachNr", 7}, {"Mc", "03"}, {"LabLekarz", "Kos Jan"},
                                                      {"Gatunek", "Bydło-import"}, {"Razem", "12,50"}});
         auto* rej = RachunkiBTV::rejestr();
@@ -355,20 +316,13 @@ private Q_SLOTS:
         QCOMPARE(miejsca[70], cp1250::encode(QStringLiteral("Bydło-import")));
         QCOMPARE(wyslane.size(), 1);
         QCOMPARE(wyslane[0].adresat, QStringLiteral("piw@zgierz.pl"));
-        mail::setNadawca({});
     }
 
     void twoConnectionsNeverSaveOneNumberTwice() {
         RachunkiBTV r;
-        const QString sciezka = r.fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)");
-        const sql::Database a = sql::Database::open(sciezka), b = sql::Database::open(sciezka);
         std::unique_ptr<ModelRachunku> m(NowyModelSwin(nullptr));
-        m->ustaw("TextRachNr", "5");
-        m->ustaw("TextDniaData", "20.05.2024");
         m->ustaw("ComboGatunek", "Owce-monitoring");
-        QVERIFY(ZapiszRachunek(a, TabelaRachunkowBTV, *m, KolumnyZapisuBTV(), true));
-        QVERIFY(!ZapiszRachunek(b, TabelaRachunkowBTV, *m, KolumnyZapisuBTV(), true));
-        QCOMPARE(g().BazaRachunek.scalar("SELECT count(*) FROM RachunekBTV WHERE RachNr = 5").toInt(), 1);
+        JedenNumerDwaPolaczenia(r, TabelaRachunkowBTV, *m, KolumnyZapisuBTV());
         QCOMPARE(g().BazaRachunek.scalar("SELECT Gatunek FROM RachunekBTV").toString(), QStringLiteral("Owce-monitoring"));
     }
 };

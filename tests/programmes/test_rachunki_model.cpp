@@ -8,13 +8,13 @@
 #include "programmes/billing/zapis_rachunku.h"
 #include "support/fixture.h"
 #include "support/testmain.h"
+#include "test_rachunki_modelu.h"
 
-#include <QSqlField>
-#include <QSqlRecord>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace tavrel;
+using namespace tavrel::test;
 using namespace tavrel::rozliczenia;
 
 namespace {
@@ -22,17 +22,6 @@ namespace {
 using Zapisy = QList<QPair<QString, QString>>;
 
 std::unique_ptr<ModelRachunku> model() { return std::make_unique<ModelRachunku>(QStringList{"L1", "L2L3"}, 6); }
-
-// A stored bill row with the values given (every other column missing).
-sql::Row wiersz(const QVariantMap& v) {
-    QSqlRecord r;
-    for (auto it = v.begin(); it != v.end(); ++it) {
-        QSqlField f(it.key(), it.value().metaType());
-        f.setValue(it.value());
-        r.append(f);
-    }
-    return sql::Row(r);
-}
 
 }  // namespace
 
@@ -89,15 +78,7 @@ private Q_SLOTS:
 
     void surchargesExcludeEachOtherWithinASection() {
         auto m = model();
-        m->ustaw("TextUslugiL1", "100,00");
-        m->zaznacz("CheckPlus15L1", true);
-        QCOMPARE(m->tekst("TextUslugiPlus15L1"), QStringLiteral("15,00"));
-        QCOMPARE(m->tekst("TextRazemUslugiL1"), QStringLiteral("115,00"));
-        m->zaznacz("CheckPlus20L1", true);
-        QVERIFY(!m->zaznaczone("CheckPlus15L1"));
-        QCOMPARE(m->tekst("TextUslugiPlus15L1"), QString());
-        QCOMPARE(m->tekst("TextUslugiPlus20L1"), QStringLiteral("20,00"));
-        QCOMPARE(m->tekst("TextRazemUslugiL1"), QStringLiteral("120,00"));
+        DoplatyWykluczajaSie(*m, "TextUslugiL1", "L1", "TextRazemUslugiL1");
         QCOMPARE(m->tekst("TextRazem"), QStringLiteral("120,00"));
         // The other section's surcharges are independent.
         m->ustaw("TextUslugiL2L3", "50,00");
@@ -301,7 +282,7 @@ private Q_SLOTS:
     }
     void testListOfTheBill() {
         QFETCH(QVariantMap, liczby);
-        QTEST(DoBadanWkierunku(wiersz(liczby)), "lista");
+        QTEST(DoBadanWkierunku(WierszRachunku(liczby)), "lista");
     }
 
     void tuberculinLineBreaksAfter105Characters_data() {
@@ -324,7 +305,7 @@ private Q_SLOTS:
     }
 
     void printAndSummaryRows() {
-        const sql::Row r = wiersz({{"RachNr", 7},
+        const sql::Row r = WierszRachunku({{"RachNr", 7},
                                    {"Mc", "03"},
                                    {"LabLekarz", "Kos Jan"},
                                    {"DataKosztu", QVariant(QMetaType(QMetaType::QDate))},
@@ -356,8 +337,8 @@ private Q_SLOTS:
         QCOMPARE(opis.kolumny.at(16), QStringLiteral("Dla"));
         QCOMPARE(opis.kolumny.at(62), QStringLiteral("LiczbaZ4"));
         QCOMPARE(opis.kolumny.at(89), QStringLiteral("UslugiPlus20L2L3"));
-        const sql::Row pusty = wiersz({{"RachNr", 7}, {"Mc", "03"}});
-        const sql::Row pelny = wiersz({{"RachNr", 12},
+        const sql::Row pusty = WierszRachunku({{"RachNr", 7}, {"Mc", "03"}});
+        const sql::Row pelny = WierszRachunku({{"RachNr", 12},
                                        {"Mc", "03"},
                                        {"LabDataPobr", QDate(2024, 3, 5)},
                                        {"LiczbaZ4", 3},

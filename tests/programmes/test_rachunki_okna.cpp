@@ -7,9 +7,6 @@
 #include "db/deklaracje.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
-#include "platform/mail.h"
-#include "platform/messages.h"
-#include "platform/report.h"
 #include "programmes/billing/FormModLiczSGrFaktura.h"
 #include "programmes/billing/FormModLiczSGrL123.h"
 #include "programmes/billing/ustawienia_rachunku.h"
@@ -17,7 +14,7 @@
 #include "programmes/billing/zapis_rachunku.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/testmain.h"
-#include "test_rozliczenia_wspolne.h"
+#include "test_rachunki_wspolne.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,17 +32,10 @@ using namespace tavrel::rozliczenia;
 
 namespace {
 
-QString szablony() { return QFileInfo(QFINDTESTDATA("../../reports/RachunekL1L2L3.rpt")).absolutePath(); }
-
-struct Druk {
-    report::Report raport;
-    bool naDrukarke;
-};
-
 // The billing of May 2024 with the year's bills database and the bill defaults.
-struct Rachunki : Rozliczenia {
+struct Rachunki : Rozliczenia, DrukiRachunkow {
     Rachunki() {
-        g().KatalogRaporty = szablony();
+        g().KatalogRaporty = Szablony("RachunekL1L2L3.rpt");
         g().BazaRachunek = sql::Database::create(fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)"));
         g().BazaRachunek.createTable({QStringLiteral("Rachunek"), db::KolumnyFaktura()});
         QList<sql::Column> stale = db::KolumnyRachunekStale();
@@ -57,11 +47,9 @@ struct Rachunki : Rozliczenia {
         g().BazaStale.insert("Rachunek", {{"Miejscowosc", "Zgierz"}, {"W", "Zgierzu"}, {"DojazdStawka", 0.8358},
                                           {"Silnik", "powyżej 900 cm3"}, {"LekarzNr", "77"}, {"Uwagi", "uwagi stałe"},
                                           {"CenaZuzLek1", "0,50"}, {"CenaZuzLek2", "0,125"}, {"CenaZuzLek3", "1,20"}});
-        UstawDrukowanieRachunkow([this](const report::Report& r, bool naDrukarke) { druki.append({r, naDrukarke}); });
         g().NowyRekord = false;
         g().InicjujOkno = false;
     }
-    ~Rachunki() { UstawDrukowanieRachunkow({}); }
 
     // A settlement row of one herd visit: 8 tuberculin heads, 4 EBB and Br samples.
     static sql::Row wizyta() {
@@ -100,15 +88,7 @@ struct Rachunki : Rozliczenia {
     static void rachunek(const QVariantMap& w) { g().BazaRachunek.insert("Rachunek", w); }
     static QList<sql::Row> zapisane() { return g().BazaRachunek.select("SELECT * FROM Rachunek ORDER BY RachNr"); }
 
-    FormModLiczSGrFaktura* rejestr() {
-        auto* r = FormModLiczSGrFaktura::instancja();
-        r->powiaz();
-        r->show();
-        return r;
-    }
-
-
-    QList<Druk> druki;
+    static FormModLiczSGrFaktura* rejestr() { return PokazRejestr<FormModLiczSGrFaktura>(); }
 };
 
 }  // namespace
@@ -210,15 +190,10 @@ private Q_SLOTS:
     void twoConnectionsCannotSaveOneNumberTwice() {
         Rachunki r;
         msg::Recorder rec;
-        const QString sciezka = r.fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)");
-        const sql::Database a = sql::Database::open(sciezka), b = sql::Database::open(sciezka);
         ModelRachunku m({"L1", "L2L3"}, 6);
-        m.ustaw("TextRachNr", "5");
-        m.ustaw("TextDniaData", "20.05.2024");
-        QVERIFY(ZapiszRachunek(a, "Rachunek", m, KolumnyZapisuSGr(), true));
-        QVERIFY(!ZapiszRachunek(b, "Rachunek", m, KolumnyZapisuSGr(), true));
-        QCOMPARE(g().BazaRachunek.scalar("SELECT count(*) FROM Rachunek WHERE RachNr = 5").toInt(), 1);
+        JedenNumerDwaPolaczenia(r, "Rachunek", m, KolumnyZapisuSGr());
         // A saved bill that is no longer there cannot be changed.
+        const sql::Database a = sql::Database::open(r.fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)"));
         m.ustaw("TextRachNr", "6");
         QVERIFY_THROWS_EXCEPTION(Blad, ZapiszRachunek(a, "Rachunek", m, KolumnyZapisuSGr(), false));
     }
@@ -364,15 +339,8 @@ private Q_SLOTS:
         Rachunki r;
         msg::Recorder rec;
         desktop::Recorder pliki;
-        QList<mail::Wiadomosc> wyslane;
-        mail::setNadawca([&](const mail::Wiadomosc& w) {
-            wyslane << w;
-            return mail::Wynik{};
-        });
-        auto* glowna = new QLabel("Wersja 24.05.01", &r.glowne);
-        glowna->setObjectName("LabelVer");
-        QDir().mkpath(r.fx.local(R"(C:\Tavrel\Eksport)"));
-        g().BazaStale.insert("PIW", {{"IDPIW", "1401"}, {"NAZWA", "PIW Zgierz"}, {"Email", " piw@zgierz.pl "}});
+        PocztaRachunkow poczta(r);
+        const QList<mail::Wiadomosc>& wyslane = poczta.wyslane;
         Rachunki::rachunek({{"RachNr", 7}, {"Mc", "03"}});
         Rachunki::rachunek({{"RachNr", 8}, {"Mc", "03"}, {"LabLekarz", "Kos/Jan"}, {"Uwagi", "a\r\nb"}, {"LiczbaZ4", 2}});
         Rachunki::rachunek({{"RachNr", 9}, {"Mc", "3"}});
@@ -398,7 +366,6 @@ private Q_SLOTS:
         QCOMPARE(wyslane[0].temat, QStringLiteral("Rachunki20240515"));
         QCOMPARE(wyslane[0].adresat, QStringLiteral("piw@zgierz.pl"));
         QCOMPARE(wyslane[0].zalacznik, plik);
-        mail::setNadawca({});
 
         // A cancelled dialog writes nothing and shows nothing.
         rec.clear();

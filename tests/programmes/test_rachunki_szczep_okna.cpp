@@ -6,9 +6,6 @@
 // month's bills file byte for byte with its mail, and the printouts rendered to PDF.
 #include "db/naglowki.h"
 #include "platform/desktop.h"
-#include "platform/mail.h"
-#include "platform/messages.h"
-#include "platform/report.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/rachunek_swin.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -17,9 +14,8 @@
 #include "programmes/vaccination/billing/FormModLiczSzczepL123.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
 #include "programmes/vaccination/billing/rachunek_szczep.h"
-#include "support/strona.h"
 #include "support/testmain.h"
-#include "test_rozliczenia_wspolne.h"
+#include "test_rachunki_wspolne.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,7 +25,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTableView>
 #include <QTest>
 
 using namespace tavrel;
@@ -41,17 +36,11 @@ namespace {
 
 using Pola = QMap<QString, QString>;
 
-QString szablony() { return QFileInfo(QFINDTESTDATA("../../reports/RachunekL1L2L3Szczep.rpt")).absolutePath(); }
-
-struct Druk {
-    report::Report raport;
-    bool naDrukarke;
-};
-
 // The vaccination billing of May 2024 with the year's bills and the bill defaults.
-struct RachunkiSzczep : Rozliczenia {
+struct RachunkiSzczep : Rozliczenia,
+                        OknaRachunkow<FormModLiczSzczepL123, FormModLiczSzczepFaktura, FormModLiczSzczep, FormModLiczSzczepStawki> {
     explicit RachunkiSzczep(const QString& kod = QStringLiteral("1401")) : Rozliczenia(kod) {
-        g().KatalogRaporty = szablony();
+        g().KatalogRaporty = Szablony("RachunekL1L2L3Szczep.rpt");
         g().BazaRachunek = sql::Database::create(fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)"));
         g().BazaRachunek.createTable({TabelaRachunkowSzczep, db::KolumnyFakturaSzczep()});
         QList<sql::Column> stale = db::KolumnyRachunekStale();
@@ -62,17 +51,10 @@ struct RachunkiSzczep : Rozliczenia {
         g().BazaStale.insert("Rachunek", {{"Miejscowosc", "Zgierz"}, {"Dla", " we "}, {"W", "Zgierzu"}, {"DojazdStawka", 0.8358},
                                           {"Silnik", "powyżej 900 cm3"}, {"LekarzNr", "77"}, {"Uwagi", "uwagi stałe"},
                                           {"W1", "Jan Kos"}, {"W2", "Lecznica Pod Lipą"}});
-        UstawDrukowanieRachunkow([this](const report::Report& r, bool naDrukarke) { druki.append({r, naDrukarke}); });
         miesiac = szczep();
         fx.messages.clear();
         g().NowyRekord = false;
         g().InicjujOkno = false;
-    }
-    ~RachunkiSzczep() {
-        UstawDrukowanieRachunkow({});
-        for (QWidget* w : std::initializer_list<QWidget*>{FormModLiczSzczepL123::instancja(), FormModLiczSzczepFaktura::instancja(),
-                                                         FormModLiczSzczep::instancja(), FormModLiczSzczepStawki::instancja()})
-            w->hide();
     }
 
     // A vaccination record of the day of May.
@@ -106,14 +88,6 @@ struct RachunkiSzczep : Rozliczenia {
     static QList<sql::Row> zapisane() {
         return g().BazaRachunek.select("SELECT * FROM RachunekSzczep ORDER BY RachNr, " + g().BazaRachunek.id());
     }
-    FormModLiczSzczepFaktura* rejestr() {
-        auto* r = FormModLiczSzczepFaktura::instancja();
-        r->powiaz();
-        r->show();
-        return r;
-    }
-    static QCheckBox* k(QWidget* o, const char* n) { return c<QCheckBox>(o, n); }
-    static QComboBox* combo(QWidget* o, const char* n) { return c<QComboBox>(o, n); }
     // A box, label, combo box or group box of the editor as shown.
     static QString pokaz(QWidget* o, const QString& n) {
         QWidget* w = o->findChild<QWidget*>(n);
@@ -126,7 +100,6 @@ struct RachunkiSzczep : Rozliczenia {
     }
 
     sql::Database miesiac;
-    QList<Druk> druki;
 };
 
 }  // namespace
@@ -460,14 +433,8 @@ private Q_SLOTS:
 
     void twoConnectionsNeverSaveOneNumberTwice() {
         RachunkiSzczep r;
-        const QString sciezka = r.fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)");
-        const sql::Database a = sql::Database::open(sciezka), b = sql::Database::open(sciezka);
         std::unique_ptr<ModelRachunku> m(NowyModelSzczep(nullptr));
-        m->ustaw("TextRachNr", "5");
-        m->ustaw("TextDniaData", "20.05.2024");
-        QVERIFY(ZapiszRachunek(a, TabelaRachunkowSzczep, *m, KolumnyZapisuSzczep(), true));
-        QVERIFY(!ZapiszRachunek(b, TabelaRachunkowSzczep, *m, KolumnyZapisuSzczep(), true));
-        QCOMPARE(g().BazaRachunek.scalar("SELECT count(*) FROM RachunekSzczep WHERE RachNr = 5").toInt(), 1);
+        JedenNumerDwaPolaczenia(r, TabelaRachunkowSzczep, *m, KolumnyZapisuSzczep());
     }
 
     // A travel bill has no count: it matches the stored bills without one, not those with one.
@@ -563,9 +530,7 @@ private Q_SLOTS:
         RachunkiSzczep r;
         RachunkiSzczep::rachunek({{"RachNr", 4}, {"Mc", "05"}});
         auto* rej = r.rejestr();
-        RachunkiSzczep::b(rej, "ComUsun")->click();
-        QCOMPARE(r.fx.messages.texts().last(), QStringLiteral("Czy na pewno usunąć rachunek nr 4?"));
-        QCOMPARE(r.fx.messages.entries.last().box.defaultAnswer, msg::Answer::No);
+        UsuwaniePyta(r, rej, 4);
         QCOMPARE(RachunkiSzczep::zapisane().size(), 1);
         r.fx.messages.answer(msg::Answer::Yes);
         RachunkiSzczep::b(rej, "ComUsun")->click();
@@ -597,9 +562,7 @@ private Q_SLOTS:
         QCOMPARE(wiersze[1].text("Razem"), QStringLiteral("12,50"));
         QCOMPARE(g().BazaRobot.scalar("SELECT Naglowek1 FROM OGOLNE").toString(), QStringLiteral("ChA"));
         QVERIFY(!RachunkiSzczep::c<QGroupBox>(rej, "FrameDruk")->isVisible());
-        const QString pdf = r.fx.local(R"(C:\Tavrel\ZestawRachSzczep.pdf)");
-        report::Reports(g().KatalogRaporty).toPdf(r.druki[0].raport, g().BazaRobot, pdf);
-        QVERIFY(QFileInfo(pdf).size() > 1000);
+        r.pdf(r.druki[0].raport, "ZestawRachSzczep");
         const QString tekst = report::Reports(g().KatalogRaporty).render(r.druki[0].raport, g().BazaRobot)->pagesText().join('\n');
         QVERIFY(tekst.contains(QStringLiteral("Bąk Ewa")));
         QVERIFY(tekst.contains(QStringLiteral("3 x 1,21")));
@@ -609,15 +572,8 @@ private Q_SLOTS:
         RachunkiSzczep r;
         msg::Recorder& rec = r.fx.messages;
         desktop::Recorder pliki;
-        QList<mail::Wiadomosc> wyslane;
-        mail::setNadawca([&](const mail::Wiadomosc& w) {
-            wyslane << w;
-            return mail::Wynik{};
-        });
-        auto* wersja = new QLabel("Wersja 24.05.01", &r.glowne);
-        wersja->setObjectName("LabelVer");
-        QDir().mkpath(r.fx.local(R"(C:\Tavrel\Eksport)"));
-        g().BazaStale.insert("PIW", {{"IDPIW", "1401"}, {"NAZWA", "PIW Zgierz"}, {"Email", " piw@zgierz.pl "}});
+        PocztaRachunkow poczta(r);
+        const QList<mail::Wiadomosc>& wyslane = poczta.wyslane;
         RachunkiSzczep::rachunek({{"RachNr", 7}, {"Mc", "03"}, {"WartPomoc", "9,00"}});
         RachunkiSzczep::rachunek({{"RachNr", 8}, {"Mc", "03"}, {"LabLekarz", "Kos/Jan"}, {"Uwagi", "a\r\nb"},
                                   {"LabDataPobr", QDate(2024, 3, 4)}, {"LabDataSzczep", QDate(2024, 3, 4)}, {"LiczbaZ1", 12},
@@ -661,7 +617,6 @@ private Q_SLOTS:
         QCOMPARE(rec.titles(), QStringList{"EKSPORT DO PLIKU"});
         QVERIFY(!QFile::exists(plik));
         QCOMPARE(wyslane.size(), 1);
-        mail::setNadawca({});
     }
 
     // The bills file read back: into an empty year the 45 columns come back as written (the
@@ -794,32 +749,16 @@ private Q_SLOTS:
         RachunkiSzczep::b(rej, "ComDrRachunek")->click();
         QVERIFY2(r.druki.size() == 1, qPrintable(r.fx.messages.texts().join(" | ")));
         QVERIFY(!r.druki[0].naDrukarke);
-        const auto wydruk = report::Reports(g().KatalogRaporty).render(r.druki[0].raport, g().BazaRobot);
-        const QString tekst = wydruk->pagesText().join('\n');
-        QVERIFY(tekst.contains("RACHUNEK - SZCZEPIENIA nr 12/05/2024"));
-        QVERIFY(tekst.contains(QStringLiteral("dwadzieścia dziewięć  55/100  PLN")));
-        QVERIFY(tekst.contains(QStringLiteral("Lecznica Pod Lipą")));
-        const QString pdf = r.fx.local(R"(C:\Tavrel\RachunekL1L2L3Szczep.pdf)");
-        report::Reports(g().KatalogRaporty).toPdf(r.druki[0].raport, g().BazaRobot, pdf);
-        QVERIFY(QFileInfo(pdf).size() > 1000);
-        const QString docs = qEnvironmentVariable("TAVREL_DOCS");
-        if (!docs.isEmpty()) test::ObrazStrony(*wydruk).save(docs + "/RachunekL1L2L3Szczep.png");
+        QCOMPARE(r.druki[0].raport.templateName, QStringLiteral("RachunekL1L2L3Szczep"));
+        WydrukRachunku(r, r.druki[0], {"RACHUNEK - SZCZEPIENIA nr 12/05/2024", QStringLiteral("dwadzieścia dziewięć  55/100  PLN"),
+                                       QStringLiteral("Lecznica Pod Lipą")});
     }
 
     // The windows as a user meets them: Polish headings, inside a 1024x768 screen.
     void windowsFitAndSpeakPolish() {
         RachunkiSzczep r;
         auto* rej = r.rejestr();
-        auto* siatka = RachunkiSzczep::c<QTableView>(rej, "DBGridPlan");
-        QCOMPARE(siatka->model()->columnCount(), 41);
-        for (int i = 0; i < 41; ++i) {
-            const QString naglowek = siatka->model()->headerData(i, Qt::Horizontal).toString();
-            QVERIFY2(!naglowek.isEmpty() && !db::JestNazwaPola(naglowek), qPrintable(naglowek));
-        }
-        for (QWidget* w : std::initializer_list<QWidget*>{FormModLiczSzczepL123::instancja(), rej}) {
-            const QSize s = w->minimumSizeHint();
-            QVERIFY2(s.width() <= 1024 && s.height() <= 768, qPrintable(w->objectName() + QStringLiteral(" %1x%2").arg(s.width()).arg(s.height())));
-        }
+        NaglowkiIRozmiary(rej, 41, {FormModLiczSzczepL123::instancja(), rej});
     }
 };
 

@@ -59,28 +59,21 @@ private Q_SLOTS:
         QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekAsf), StawkiDomyslne);
         auto* lekarz = ModulAsf::c<QComboBox>(w, "ComboLekarz");
         QCOMPARE(lekarz->currentText(), QStringLiteral("wszyscy..."));
-        QStringList lekarze;
-        for (int i = 0; i < lekarz->count(); ++i) lekarze << lekarz->itemText(i);
-        QCOMPARE(lekarze, (QStringList{"wszyscy...", "", "Bąk Ewa", "Kos Jan"}));  // the empty name once
+        QCOMPARE(Rozliczenia::pozycje(lekarz), (QStringList{"wszyscy...", "", "Bąk Ewa", "Kos Jan"}));  // the empty name once
         QVERIFY(!g().InicjujOkno);
         QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join('|')));
     }
 
     void anEmptyLowestFeeShowsTheDefaultUnstored() {
         ModulAsf m;
-        stawkiAsf({"19,5", "5,85", "4,42", ""});
-        auto* w = m.stawki();
-        QCOMPARE(m.pola(w), (QStringList{"19,5", "5,85", "4,42", "34,00"}));
-        QCOMPARE(g().BazaStale.scalar("SELECT PARAM5 FROM PARAMETRY WHERE KLUCZ = 'StawkiAsf'").toString(), QString());
+        m.najnizszaPusta(KluczStawekAsf, {"19,5", "5,85", "4,42"});
+        QCOMPARE(KluczStawekAsf, QStringLiteral("StawkiAsf"));
     }
 
     void savingWarnsOfEachBadBoxAndStoresAsTyped() {
         ModulAsf m;
         auto* w = m.stawki();
-        ModulAsf::e(w, "Text1sztAsf")->setText("abc");
-        ModulAsf::e(w, "TextNizszeNizAsf")->setText("x");
-        ModulAsf::e(w, "Text6sztAsf")->setText("5,3040");
-        ModulAsf::b(w, "ComZapiszStawki")->click();
+        m.zapiszStawki(w, {{"Text1szt", "abc"}, {"TextNizszeNiz", "x"}, {"Text6szt", "5,3040"}});
         QCOMPARE(m.fx.messages.texts(), (QStringList{"Błędna stawka za pierwszą sztukę w stadzie. Popraw!",
                                                      "Błędna stawka za wynagrodzenie nie niższe niż. Popraw!"}));
         QCOMPARE(m.fx.messages.titles(), (QStringList{"INFORMACJA", "INFORMACJA"}));
@@ -133,17 +126,10 @@ private Q_SLOTS:
         QFETCH(bool, rozliczenie);
         ModulAsf m(QStringLiteral("1401"));
         stawkiAsf({"23,40", "7,02", "5,304", "34,00"});
-        g().DataRobocza = QDate(2022, 8, 15);
-        m.glowne.findChild<QLabel*>("LabelData")->setText("15.08.2022");
-        m.glowne.findChild<QLabel*>("LabMonth")->setText(QStringLiteral("SIERPIEŃ"));
-        m.data = QDate(2022, 8, 15);
-        m.nowyMiesiac();
-        m.fx.messages.clear();
+        m.sierpien2022();
         Rozliczenia::wizyta({{"NRGOSPOD", "poprzednie"}});
         auto* w = m.stawki(od, do_);
-        ModulAsf::e(w, "Text1sztAsf")->setText(stawki[0]);
-        ModulAsf::e(w, "Text2sztAsf")->setText(stawki[1]);
-        ModulAsf::e(w, "Text6sztAsf")->setText(stawki[2]);
+        m.wpiszProgi(w, stawki);
         if (odpowiedz >= 0) m.fx.messages.answer(odpowiedz ? msg::Answer::Yes : msg::Answer::No);
         ModulAsf::b(w, "ComDrukuj")->click();
         const QStringList teksty = m.fx.messages.texts();
@@ -198,13 +184,7 @@ private Q_SLOTS:
     // batch without one comes from the later batch, trimmed and cut to 30.
     void theBuildMergesFarmsOfADay() {
         ModulAsf m;
-        m.partia(10, 6, QVariant());
-        m.partia(11, 6, "  Kowalczyk-Wiśniewska Małgorzata Anna  ");
-        m.partia(12, 7);
-        m.siedziba(101, 10, "PL0001", 3, {{"Wlasciciel", "Pierwszy"}, {"Ogolem", 12}});
-        m.siedziba(100, 10, "PL0002", 0);
-        m.siedziba(110, 11, "pl0001", 2, {{"Wlasciciel", "Drugi"}, {"MiejscowoscPobr", "Łódź"}});
-        m.siedziba(120, 12, "PL0001", 1);
+        m.stadaDwochDni();
         QVERIFY(PrzygotujDaneAsf(g().BazaRobot, m.okresRozliczenia()));
         QCOMPARE(g().BazaProgramu.path(), m.miesiac.path());
         const auto w = m.wiersze();
@@ -241,18 +221,9 @@ private Q_SLOTS:
         QFETCH(QString, lekarz);
         QFETCH(int, od);
         ModulAsf m(kod);
-        m.partia(1, 6, "Kos Jan");
-        m.partia(2, 7, "Bąk O'Neil");
-        m.partia(3, 7, "Kos Jan", {{"POWIAT", kod.startsWith('0') ? QVariant("0612") : QVariant(1402)}});
-        m.partia(4, 8, QVariant());  // no vet: settled with every vet only
-        m.siedziba(1, 1, "A", 1);
-        m.siedziba(2, 2, "B", 1);
-        m.siedziba(3, 3, "C", 1);
-        m.siedziba(4, 4, "D", 2);
+        m.stadaFiltrow(8);  // D of no vet: settled with every vet only
         QVERIFY(PrzygotujDaneAsf(g().BazaRobot, m.okresRozliczenia(od, 31, lekarz)));
-        QStringList stada;
-        for (const auto& w : m.wiersze("NRGOSPOD")) stada << w.text("NRGOSPOD");
-        QTEST(stada, "stada");
+        QTEST(m.stada(), "stada");
         QVERIFY(m.fx.messages.entries.isEmpty());
     }
 
@@ -271,30 +242,20 @@ private Q_SLOTS:
     }
     void pricing() {
         QFETCH(int, probek);
-        const Progi p = LiczProgi(probek, *Stawka::z(StawkiDomyslne.za1), *Stawka::z(StawkiDomyslne.za2),
-                                  *Stawka::z(StawkiDomyslne.za6));
+        const Progi p = ProgiDomyslne(probek);
         QTEST((QStringList{p.p1.znak, p.p2.znak, p.p6.znak}), "znaki");
         QFETCH(double, razem);
         QCOMPARE(p.razem().naDouble(), razem);
     }
 
     // A saved ASF bill prints through the work table: it holds every column of the bill.
-    void thePrintTableHoldsEveryBillColumn() {
-        const sql::Table& druk = db::tabela(db::tabeleRobot(), QStringLiteral("RachunekL1L2L3"));
-        for (const sql::Column& c : db::KolumnyFakturaAsf()) {
-            const bool jest = std::any_of(druk.columns.begin(), druk.columns.end(), [&](const sql::Column& k) {
-                return k.name.compare(c.name, Qt::CaseInsensitive) == 0;
-            });
-            QVERIFY2(jest, qPrintable(c.name));
-        }
-    }
+    void thePrintTableHoldsEveryBillColumn() { DrukMaKolumny(db::KolumnyFakturaAsf()); }
 
     // The month's bill file of two ASF bills: the header with five "|", 92 places per bill
     // closed by "|", a remark's CR a blank and its LF kept, no escaping, CP1250, CR LF.
     void theMonthBillFileHasItsBytes() {
         ModulAsf m;
-        sql::Database rachunki = sql::Database::create(m.fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)"));
-        rachunki.createTable({TabelaRachunkowAsf, db::KolumnyFakturaAsf()});
+        sql::Database rachunki = m.bazaRachunkow(TabelaRachunkowAsf, db::KolumnyFakturaAsf());
         rachunki.insert(TabelaRachunkowAsf, {{"RachNr", 7}, {"Mc", "05"}, {"Rok", "2024"}, {"LiczbaZ1", "3"}});
         rachunki.insert(TabelaRachunkowAsf, {{"RachNr", 8}, {"Mc", "05"}, {"LabLekarz", QStringLiteral("Bąk/Ewa")},
                                              {"Uwagi", "a\r\nb|c"}, {"StadoPusteTN", "T"}, {"CenaStadoPuste", "68"},

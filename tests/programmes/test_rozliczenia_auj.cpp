@@ -26,55 +26,16 @@ using namespace tavrel::rozliczenia::aujeszky;
 
 namespace {
 
-QString szablony() { return QFileInfo(QFINDTESTDATA("../../reports/WyliczeniowySGrAuj.rpt")).absolutePath(); }
-
 // The Aujeszky billing of May 2024: the month's file with the rows each test puts in.
-struct ModulAuj : Rozliczenia {
-    explicit ModulAuj(const QString& kod = QStringLiteral("1401")) : Rozliczenia(kod) {
-        g().KatalogRaporty = szablony();
-        miesiac = auj();
-        fx.messages.clear();  // the creation's notice
-    }
-    QVariant powiat() const { return kodPiw.startsWith('0') ? QVariant(kodPiw) : QVariant(kodPiw.toInt()); }
-    void partiaAuj(int nr, int dzien, const QVariant& lekarz = QStringLiteral("Kos Jan"), const QVariantMap& inne = {}) {
-        QVariantMap w{{"Partia", nr}, {"DataPobr", QDate(2024, 5, dzien)}, {"LEKARZ", lekarz}, {"POWIAT", powiat()},
-                      {"BadanieNr", "1"}};
-        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
-        miesiac.insert(QStringLiteral("Partia"), w);
-    }
-    // A herd seat of a batch with `probek` samples.
-    void siedzibaAuj(int partiaG, int partia, const QVariant& nr, int probek, const QVariantMap& inne = {}) {
-        QVariantMap w{{"PartiaG", partiaG}, {"Partia", partia},       {"NrGospod", nr},     {"Wlasciciel", "Nowak Jan"},
-                      {"MiejscowoscPobr", "Zgierz"}, {"NrPosesja", "Polna 1"}, {"Ogolem", 40}};
-        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
-        miesiac.insert(QStringLiteral("PartiaG"), w);
-        miesiac.transaction([&] {
-            for (int i = 0; i < probek; ++i)
-                miesiac.insert(QStringLiteral("Badanie"), {{"PartiaG", partiaG}, {"NrStado", i + 1}, {"NrProbki", i + 1}});
-        });
-    }
-    FormModLiczAujStawki* stawki(const QString& od = "01.05.2024", const QString& do_ = "31.05.2024") {
-        g().InicjujOkno = true;
-        auto* w = FormModLiczAujStawki::instancja();
-        w->show();
-        e(w, "MebOd")->setText(od);
-        e(w, "MebDo")->setText(do_);
-        return w;
+struct ModulAuj : ModulSwin<FormModLiczAujStawki> {
+    explicit ModulAuj(const QString& kod = QStringLiteral("1401"))
+        : ModulSwin(kod, &Rozliczenia::auj, QStringLiteral("Auj"), {{"BadanieNr", "1"}}) {
+        g().KatalogRaporty = Szablony("WyliczeniowySGrAuj.rpt");
     }
     FormModLiczAuj* lista() {
         b(stawki(), "ComDrukuj")->click();
         return FormModLiczAuj::instancja();
     }
-    static QStringList pola(QWidget* w) {
-        QStringList s;
-        for (const char* n : {"Text1sztAuj", "Text2sztAuj", "Text6sztAuj", "TextNizszeNizAuj"}) s << t(w, n);
-        return s;
-    }
-    static void wybierz(QComboBox* c, const QString& tekst) {
-        c->setCurrentText(tekst);
-        Q_EMIT c->activated(c->currentIndex());
-    }
-    sql::Database miesiac;
 };
 
 void stawkiAuj(const Stawki& s) { ZapiszStawki(g().BazaStale, KluczStawekAuj, s); }
@@ -92,38 +53,31 @@ private Q_SLOTS:
 
     void ratesComeFromTheirRowOrTheDefaults() {
         ModulAuj m;
-        m.partiaAuj(1, 6, "Kos Jan");
-        m.partiaAuj(2, 7, "KOS JAN");
-        m.partiaAuj(3, 8, QVariant());
-        m.partiaAuj(4, 9, "Bąk Ewa", {{"POWIAT", 1402}});  // another district still names its vet
+        m.partia(1, 6, "Kos Jan");
+        m.partia(2, 7, "KOS JAN");
+        m.partia(3, 8, QVariant());
+        m.partia(4, 9, "Bąk Ewa", {{"POWIAT", 1402}});  // another district still names its vet
         auto* w = m.stawki();
-        QCOMPARE(ModulAuj::pola(w), (QStringList{"23,40", "7,02", "5,304", "34,00"}));
+        QCOMPARE(m.pola(w), (QStringList{"23,40", "7,02", "5,304", "34,00"}));
         QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekAuj), StawkiDomyslne);
         auto* lekarz = ModulAuj::c<QComboBox>(w, "ComboLekarz");
         QCOMPARE(lekarz->currentText(), QStringLiteral("wszyscy..."));
-        QStringList lekarze;
-        for (int i = 0; i < lekarz->count(); ++i) lekarze << lekarz->itemText(i);
         QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join('|')));
-        QCOMPARE(lekarze, (QStringList{"wszyscy...", "", "Bąk Ewa", "Kos Jan"}));
+        QCOMPARE(Rozliczenia::pozycje(lekarz), (QStringList{"wszyscy...", "", "Bąk Ewa", "Kos Jan"}));
         QVERIFY(!g().InicjujOkno);
         QVERIFY(m.fx.messages.entries.isEmpty());
     }
 
     void anEmptyLowestFeeShowsTheDefaultUnstored() {
         ModulAuj m;
-        stawkiAuj({"19,5", "5,85", "4,42", ""});
-        auto* w = m.stawki();
-        QCOMPARE(ModulAuj::pola(w), (QStringList{"19,5", "5,85", "4,42", "34,00"}));
-        QCOMPARE(g().BazaStale.scalar("SELECT PARAM5 FROM PARAMETRY WHERE KLUCZ = 'StawkiAuj'").toString(), QString());
+        m.najnizszaPusta(KluczStawekAuj, {"19,5", "5,85", "4,42"});
+        QCOMPARE(KluczStawekAuj, QStringLiteral("StawkiAuj"));
     }
 
     void savingWarnsOfEachBadBoxAndStoresAsTyped() {
         ModulAuj m;
         auto* w = m.stawki();
-        ModulAuj::e(w, "Text2sztAuj")->setText("7.02");
-        ModulAuj::e(w, "TextNizszeNizAuj")->setText("x");
-        ModulAuj::e(w, "Text6sztAuj")->setText("5,3040");
-        ModulAuj::b(w, "ComZapiszStawki")->click();
+        m.zapiszStawki(w, {{"Text2szt", "7.02"}, {"TextNizszeNiz", "x"}, {"Text6szt", "5,3040"}});
         QCOMPARE(m.fx.messages.texts(), (QStringList{"Błędna stawka od 2 do 5 sztuk. Popraw!",
                                                      "Błędna stawka za wynagrodzenie nie niższe niż. Popraw!"}));
         QCOMPARE(m.fx.messages.titles(), (QStringList{"INFORMACJA", "INFORMACJA"}));
@@ -169,9 +123,7 @@ private Q_SLOTS:
         QFETCH(int, odpowiedz);
         QFETCH(QString, pierwszy);
         ModulAuj m(QStringLiteral("1401"));
-        g().DataRobocza = QDate(2022, 8, 15);
-        m.glowne.findChild<QLabel*>("LabelData")->setText("15.08.2022");
-        m.glowne.findChild<QLabel*>("LabMonth")->setText(QStringLiteral("SIERPIEŃ"));
+        m.ustawDate(QDate(2022, 8, 15));
         Rozliczenia::wizyta({{"NRGOSPOD", "poprzednie"}});
         stawkiAuj({stawki[0], stawki[1], stawki[2], "34,00"});
         auto* w = m.stawki(od, do_);
@@ -179,7 +131,7 @@ private Q_SLOTS:
         ModulAuj::b(w, "ComDrukuj")->click();
         QVERIFY(!m.fx.messages.texts().isEmpty());
         QVERIFY2(m.fx.messages.texts().first().startsWith(pierwszy), qPrintable(m.fx.messages.texts().first()));
-        QTEST(ModulAuj::pola(w).mid(0, 3), "poTym");
+        QTEST(m.pola(w).mid(0, 3), "poTym");
         QTEST(FormModLiczAuj::instancja()->isVisible(), "lista");
         QCOMPARE(m.wiersze("NRGOSPOD").size(), 1);  // nothing prepared
     }
@@ -204,9 +156,7 @@ private Q_SLOTS:
 
     void earlierRatesAreRestoredUnsavedAndNewOnesSaved() {
         ModulAuj m;
-        g().DataRobocza = QDate(2022, 8, 1);
-        m.glowne.findChild<QLabel*>("LabelData")->setText("01.08.2022");
-        m.glowne.findChild<QLabel*>("LabMonth")->setText(QStringLiteral("SIERPIEŃ"));
+        m.ustawDate(QDate(2022, 8, 1));
         m.kodPiw = "1401";
         m.data = QDate(2022, 8, 1);
         m.auj();
@@ -217,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(m.fx.messages.titles().first(), QStringLiteral("UWAGA - ZMIANA CENNIKA!"));
         QCOMPARE(m.fx.messages.texts()[1], QStringLiteral("Poprzednie stawki zostały przywrócone!\rJeżeli chcesz je tymczasowo "
                                                           "zapisać kliknij przycisk: \r'Zapamiętaj aktualnie ustawione stawki'"));
-        QCOMPARE(ModulAuj::pola(w), (QStringList{"19,50", "5,85", "4,42", "34,00"}));
+        QCOMPARE(m.pola(w), (QStringList{"19,50", "5,85", "4,42", "34,00"}));
         QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekAuj).za1, QStringLiteral("23,40"));
         QVERIFY(FormModLiczAuj::instancja()->isVisible());
         QCOMPARE(Rozliczenia::c<QLabel>(FormModLiczAuj::instancja(), "LabOpis")->text(),
@@ -253,13 +203,7 @@ private Q_SLOTS:
     // the herd seat met first; another day, another line; a herd seat without samples none.
     void preparationMergesHerdSeatsOfADay() {
         ModulAuj m;
-        m.partiaAuj(10, 6, QVariant(), {{"BadanieNr", "2"}});
-        m.partiaAuj(11, 6, "  Kowalczyk-Wiśniewska Małgorzata Anna  ");
-        m.partiaAuj(12, 7);
-        m.siedzibaAuj(101, 10, "PL0001", 3, {{"Wlasciciel", "Pierwszy"}, {"Ogolem", 12}});
-        m.siedzibaAuj(100, 10, "PL0002", 0);
-        m.siedzibaAuj(110, 11, "pl0001", 2, {{"Wlasciciel", "Drugi"}, {"MiejscowoscPobr", "Łódź"}});
-        m.siedzibaAuj(120, 12, "PL0001", 1);
+        m.stadaDwochDni({{"BadanieNr", "2"}});
         QVERIFY(PrzygotujWyliczeniowy(g().BazaRobot, m.okresRozliczenia()));
         const auto w = m.wiersze();
         QCOMPARE(w.size(), 2);
@@ -295,16 +239,14 @@ private Q_SLOTS:
         QFETCH(QString, lekarz);
         QFETCH(int, od);
         ModulAuj m(kod);
-        m.partiaAuj(1, 6, "Kos Jan");
-        m.partiaAuj(2, 7, "Bąk O'Neil");
-        m.partiaAuj(3, 7, "Kos Jan", {{"POWIAT", kod.startsWith('0') ? QVariant("0612") : QVariant(1402)}});
-        m.siedzibaAuj(1, 1, "A", 1);
-        m.siedzibaAuj(2, 2, "B", 1);
-        m.siedzibaAuj(3, 3, "C", 1);
+        m.partia(1, 6, "Kos Jan");
+        m.partia(2, 7, "Bąk O'Neil");
+        m.partia(3, 7, "Kos Jan", {{"POWIAT", kod.startsWith('0') ? QVariant("0612") : QVariant(1402)}});
+        m.siedziba(1, 1, "A", 1);
+        m.siedziba(2, 2, "B", 1);
+        m.siedziba(3, 3, "C", 1);
         QVERIFY(PrzygotujWyliczeniowy(g().BazaRobot, m.okresRozliczenia(od, 31, lekarz)));
-        QStringList stada;
-        for (const auto& w : m.wiersze("NRGOSPOD")) stada << w.text("NRGOSPOD");
-        QTEST(stada, "stada");
+        QTEST(m.stada(), "stada");
     }
 
     // The tiers at the default rates; amounts are not rounded.
@@ -349,11 +291,11 @@ private Q_SLOTS:
 
     void theSettlementList() {
         ModulAuj m;
-        m.partiaAuj(1, 7, "Kos Jan");
-        m.partiaAuj(2, 6, "Bąk Ewa");
-        m.siedzibaAuj(1, 1, "A", 7, {{"Wlasciciel", "Adamski"}});
-        m.siedzibaAuj(2, 2, "B", 1, {{"MiejscowoscPobr", QStringLiteral("Łódź")}});
-        m.siedzibaAuj(3, 2, "C", 4, {{"MiejscowoscPobr", QVariant()}});
+        m.partia(1, 7, "Kos Jan");
+        m.partia(2, 6, "Bąk Ewa");
+        m.siedziba(1, 1, "A", 7, {{"Wlasciciel", "Adamski"}});
+        m.siedziba(2, 2, "B", 1, {{"MiejscowoscPobr", QStringLiteral("Łódź")}});
+        m.siedziba(3, 2, "C", 4, {{"MiejscowoscPobr", QVariant()}});
         auto* l = m.lista();
         QVERIFY(l->isVisible());
         QVERIFY(m.fx.messages.entries.isEmpty());
@@ -371,11 +313,11 @@ private Q_SLOTS:
         QStringList miejscowosci;
         for (int i = 0; i < miejs->count(); ++i) miejscowosci << miejs->itemText(i);
         QCOMPARE(miejscowosci, (QStringList{"wszystkie...", QStringLiteral("Łódź"), "Zgierz"}));  // the line without one is passed over
-        ModulAuj::wybierz(miejs, "Zgierz");
+        Rozliczenia::wybierz(miejs, "Zgierz");
         QCOMPARE(l->dane()->ile(), 1);
-        ModulAuj::wybierz(miejs, "wszystkie...");
+        Rozliczenia::wybierz(miejs, "wszystkie...");
         QCOMPARE(l->dane()->ile(), 3);
-        ModulAuj::wybierz(Rozliczenia::c<QComboBox>(l, "ComboSortuj"), "Właściciel, Data pobrania, Lekarz, Miejscowość");
+        Rozliczenia::wybierz(Rozliczenia::c<QComboBox>(l, "ComboSortuj"), "Właściciel, Data pobrania, Lekarz, Miejscowość");
         QCOMPARE(l->dane()->wiersz(0).text("Wlasciciel"), QStringLiteral("Adamski"));
         QVERIFY(Rozliczenia::c<QCheckBox>(l, "CheckNrGosp")->isChecked());
         QVERIFY(Rozliczenia::c<QPushButton>(l, "Com2Dojazd")->isHidden());
@@ -384,8 +326,8 @@ private Q_SLOTS:
 
     void framesOpenAndCloseByTheirButtons() {
         ModulAuj m;
-        m.partiaAuj(1, 7);
-        m.siedzibaAuj(1, 1, "A", 2);
+        m.partia(1, 7);
+        m.siedziba(1, 1, "A", 2);
         auto* l = m.lista();
         auto* ramka = Rozliczenia::c<QGroupBox>(l, "FrameSpr2");
         QVERIFY(!ramka->isVisible());
@@ -411,11 +353,7 @@ private Q_SLOTS:
     }
 
     void travelOnlyInTheDistrict0611_data() {
-        QTest::addColumn<QString>("kod");
-        QTest::addColumn<bool>("dojazd");
-        QTest::newRow("0611") << "0611" << true;
-        QTest::newRow("0612") << "0612" << false;
-        QTest::newRow("1401") << "1401" << false;
+        PowiatyDojazdu();
     }
     void travelOnlyInTheDistrict0611() {
         QFETCH(QString, kod);
@@ -431,9 +369,9 @@ private Q_SLOTS:
 
     void theSettlementPrintouts() {
         ModulAuj m;
-        m.partiaAuj(1, 7, "Kos Jan");
-        m.siedzibaAuj(1, 1, "A", 7);
-        m.siedzibaAuj(2, 1, "B", 1, {{"MiejscowoscPobr", QStringLiteral("Łódź")}});
+        m.partia(1, 7, "Kos Jan");
+        m.siedziba(1, 1, "A", 7);
+        m.siedziba(2, 1, "B", 1, {{"MiejscowoscPobr", QStringLiteral("Łódź")}});
         auto* w = m.stawki();
         Rozliczenia::c<QComboBox>(w, "ComboLekarz")->setCurrentText("Kos Jan");
         ModulAuj::b(w, "ComDrukuj")->click();
@@ -447,8 +385,8 @@ private Q_SLOTS:
         QVERIFY(m.raporty.last().selection.isEmpty());
         QCOMPARE(g().BazaRobot.scalar("SELECT Naglowek1 FROM OGOLNE").toString(), QStringLiteral("Aujeszky"));
         QVERIFY(!Rozliczenia::c<QGroupBox>(l, "FrameDruk")->isVisible());
-        pdf(m, m.raporty.last(), "RozliczIloscAuj");
-        ModulAuj::wybierz(Rozliczenia::c<QComboBox>(l, "ComboMiejs"), "Zgierz");
+        m.pdf(m.raporty.last(), "RozliczIloscAuj");
+        Rozliczenia::wybierz(Rozliczenia::c<QComboBox>(l, "ComboMiejs"), "Zgierz");
         ModulAuj::b(l, "ComDrukuj")->click();
         ModulAuj::b(l, "ComDrRozlicz")->click();
         const report::Report r = m.raporty.last();
@@ -460,7 +398,7 @@ private Q_SLOTS:
         QVERIFY(tekst.contains("2*5,304"));
         QVERIFY(tekst.contains("62,088") || tekst.contains("62.088"));
         QVERIFY(!tekst.contains(QStringLiteral("Łódź")));
-        pdf(m, r, "WyliczeniowySGrAuj");
+        m.pdf(r, "WyliczeniowySGrAuj");
     }
 
     // The window's own bill frame: a herd visit's bill, a locality's, printed with the
@@ -479,11 +417,11 @@ private Q_SLOTS:
         ModulAuj m(kod);
         g().BazaStale.insert("Rachunek", {{"Miejscowosc", "Zgierz"}, {"W", "Zgierzu"}, {"DojazdStawka", 0.8358},
                                           {"NazZuzLek1", QStringLiteral("igłoprobówki")}});
-        m.partiaAuj(1, 6);
-        m.partiaAuj(2, 7);
-        m.siedzibaAuj(1, 1, "A", 1, {{"Wlasciciel", "Adamski"}, {"NrPosesja", "Polna 2"}});
-        m.siedzibaAuj(2, 2, "B", 7, {{"MiejscowoscPobr", "O'Brien"}});
-        m.siedzibaAuj(3, 2, "C", 4, {{"MiejscowoscPobr", "O'Brien"}});
+        m.partia(1, 6);
+        m.partia(2, 7);
+        m.siedziba(1, 1, "A", 1, {{"Wlasciciel", "Adamski"}, {"NrPosesja", "Polna 2"}});
+        m.siedziba(2, 2, "B", 7, {{"MiejscowoscPobr", "O'Brien"}});
+        m.siedziba(3, 2, "C", 4, {{"MiejscowoscPobr", "O'Brien"}});
         auto* l = m.lista();
         ModulAuj::b(l, "ComRachunek")->click();
         if (komunikat.isEmpty()) QVERIFY(m.fx.messages.entries.isEmpty());
@@ -511,7 +449,7 @@ private Q_SLOTS:
         ModulAuj::b(l, "ComAnuluj")->click();
 
         // the locality of an apostrophe, its lines summed over the period
-        ModulAuj::wybierz(Rozliczenia::c<QComboBox>(l, "ComboMiejs"), "O'Brien");
+        Rozliczenia::wybierz(Rozliczenia::c<QComboBox>(l, "ComboMiejs"), "O'Brien");
         ModulAuj::b(l, "ComRachunek")->click();
         ModulAuj::b(l, "ComMiejsL1")->click();
         QStringList miejs;
@@ -524,18 +462,10 @@ private Q_SLOTS:
         ModulAuj::b(l, "ComZapisz")->click();
         QCOMPARE(m.raporty.last().templateName, QStringLiteral("RachunekL123Miejs"));
         QCOMPARE(g().BazaRobot.scalar("SELECT count(*) FROM Rachunek").toInt(), 1);
-        const QString pdf = m.fx.local(R"(C:\Tavrel\RachunekL123Miejs.pdf)");
-        report::Reports(g().KatalogRaporty).toPdf(m.raporty.last(), g().BazaRobot, pdf);
-        QVERIFY(QFileInfo(pdf).size() > 1000);
+        m.pdf(m.raporty.last(), "RachunekL123Miejs");
         ModulAuj::b(l, "ComAnuluj")->click();
     }
 
-private:
-    static void pdf(Rozliczenia& m, const report::Report& r, const char* nazwa) {
-        const QString plik = m.fx.local(R"(C:\Tavrel\)") + QString::fromLatin1(nazwa) + ".pdf";
-        report::Reports(g().KatalogRaporty).toPdf(r, g().BazaRobot, plik);
-        QVERIFY(QFileInfo(plik).size() > 1000);
-    }
 };
 
 TAVREL_TEST(RozliczeniaAujTest)

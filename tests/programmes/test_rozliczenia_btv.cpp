@@ -53,33 +53,25 @@ private Q_SLOTS:
         QCOMPARE(m.pola(w), (QStringList{"23,40", "7,02", "5,304", "34,00"}));
         QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekBTV), StawkiDomyslne);
         auto* lekarz = ModulBTV::c<QComboBox>(w, "ComboLekarz");
-        QStringList lekarze;
-        for (int i = 0; i < lekarz->count(); ++i) lekarze << lekarz->itemText(i);
-        QCOMPARE(lekarze, (QStringList{"wszyscy...", "", "Kos Jan"}));
+        QCOMPARE(Rozliczenia::pozycje(lekarz), (QStringList{"wszyscy...", "", "Kos Jan"}));
         QCOMPARE(lekarz->currentText(), QStringLiteral("wszyscy..."));
     }
 
     void anEmptyLowestFeeShowsTheDefaultUnstored() {
         ModulBTV m;
-        stawkiBTV({"19,50", "5,85", "4,42", ""});
-        auto* w = m.stawki();
-        QCOMPARE(m.pola(w), (QStringList{"19,50", "5,85", "4,42", "34,00"}));
-        QCOMPARE(g().BazaStale.scalar("SELECT PARAM5 FROM PARAMETRY WHERE KLUCZ = 'StawkiBTV'").toString(), QString());
+        m.najnizszaPusta(KluczStawekBTV, {"19,50", "5,85", "4,42"});
+        QCOMPARE(KluczStawekBTV, QStringLiteral("StawkiBTV"));
     }
 
     void savingWarnsOfEachBadBoxAndStoresNothing() {
         ModulBTV m;
         auto* w = m.stawki();
-        ModulBTV::e(w, "Text2sztAuj")->setText("abc");
-        ModulBTV::e(w, "Text6sztAuj")->setText("x");
-        ModulBTV::b(w, "ComZapiszStawki")->click();
+        m.zapiszStawki(w, {{"Text2szt", "abc"}, {"Text6szt", "x"}});
         QCOMPARE(m.fx.messages.texts(),
                  (QStringList{"Błędna stawka od 2 do 5 sztuk. Popraw!", "Błędna stawka powyżej 5 sztuk:. Popraw!"}));
         QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekBTV), StawkiDomyslne);
-        ModulBTV::e(w, "Text2sztAuj")->setText("7");
-        ModulBTV::e(w, "Text6sztAuj")->setText("5,3");
         m.fx.messages.clear();
-        ModulBTV::b(w, "ComZapiszStawki")->click();
+        m.zapiszStawki(w, {{"Text2szt", "7"}, {"Text6szt", "5,3"}});
         QVERIFY(m.fx.messages.entries.isEmpty());
         QCOMPARE(WczytajStawki(g().BazaStale, KluczStawekBTV), (Stawki{"23,40", "7", "5,3", "34,00"}));
     }
@@ -130,16 +122,9 @@ private Q_SLOTS:
         QFETCH(bool, rozliczenie);
         ModulBTV m;
         stawkiBTV({"23,40", "7,02", "5,304", "34,00"});
-        g().DataRobocza = QDate(2022, 8, 15);
-        m.glowne.findChild<QLabel*>("LabelData")->setText("15.08.2022");
-        m.glowne.findChild<QLabel*>("LabMonth")->setText(QStringLiteral("SIERPIEŃ"));
-        m.data = QDate(2022, 8, 15);
-        m.nowyMiesiac();
-        m.fx.messages.clear();
+        m.sierpien2022();
         auto* w = m.stawki(od, do_);
-        ModulBTV::e(w, "Text1sztAuj")->setText(stawki[0]);
-        ModulBTV::e(w, "Text2sztAuj")->setText(stawki[1]);
-        ModulBTV::e(w, "Text6sztAuj")->setText(stawki[2]);
+        m.wpiszProgi(w, stawki);
         if (odpowiedz >= 0) m.fx.messages.answer(odpowiedz ? msg::Answer::Yes : msg::Answer::No);
         ModulBTV::b(w, "ComDrukuj")->click();
         const QStringList pokazane = m.fx.messages.texts();
@@ -210,18 +195,9 @@ private Q_SLOTS:
         QFETCH(QString, lekarz);
         QFETCH(int, od);
         ModulBTV m(kod);
-        m.partia(1, 6, "Kos Jan");
-        m.partia(2, 7, "Bąk O'Neil");
-        m.partia(3, 7, "Kos Jan", {{"POWIAT", kod.startsWith('0') ? QVariant("0612") : QVariant(1402)}});
-        m.partia(4, 31, QVariant());
-        m.siedziba(1, 1, "A", 1);
-        m.siedziba(2, 2, "B", 1);
-        m.siedziba(3, 3, "C", 1);
-        m.siedziba(4, 4, "D", 2);
+        m.stadaFiltrow(31);
         QVERIFY(TworzWyliczeniowySGr(g().BazaRobot, m.okresRozliczenia(od, 31, lekarz)));
-        QStringList stada;
-        for (const auto& w : m.wiersze("NRGOSPOD")) stada << w.text("NRGOSPOD");
-        QTEST(stada, "stada");
+        QTEST(m.stada(), "stada");
         QVERIFY(m.fx.messages.entries.isEmpty());
     }
 
@@ -238,21 +214,12 @@ private Q_SLOTS:
     void pricing() {
         QFETCH(int, probek);
         QFETCH(double, razem);
-        const Progi p = LiczProgi(probek, *Stawka::z(StawkiDomyslne.za1), *Stawka::z(StawkiDomyslne.za2),
-                                  *Stawka::z(StawkiDomyslne.za6));
+        const Progi p = ProgiDomyslne(probek);
         QCOMPARE(p.razem().naDouble(), razem);
     }
 
     // A saved bluetongue bill prints through the work table: it holds every column.
-    void thePrintTableHoldsEveryBillColumn() {
-        const sql::Table& druk = db::tabela(db::tabeleRobot(), QStringLiteral("RachunekL1L2L3"));
-        for (const sql::Column& c : db::KolumnyFakturaBTV()) {
-            const bool jest = std::any_of(druk.columns.begin(), druk.columns.end(), [&](const sql::Column& k) {
-                return k.name.compare(c.name, Qt::CaseInsensitive) == 0;
-            });
-            QVERIFY2(jest, qPrintable(c.name));
-        }
-    }
+    void thePrintTableHoldsEveryBillColumn() { DrukMaKolumny(db::KolumnyFakturaBTV()); }
 
     // The editor's species: one of four, compared exactly.
     void theSpeciesOfABill_data() {
@@ -280,9 +247,8 @@ private Q_SLOTS:
     // RachunekL1L2L3 through its own template, species and all.
     void theBillPrintsThroughItsTemplate() {
         ModulBTV m;
-        g().KatalogRaporty = QFileInfo(QFINDTESTDATA("../../reports/RachunekL1L2L3BTV.rpt")).absolutePath();
-        sql::Database rachunki = sql::Database::create(m.fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)"));
-        rachunki.createTable({TabelaRachunkowBTV, db::KolumnyFakturaBTV()});
+        g().KatalogRaporty = Szablony("RachunekL1L2L3BTV.rpt");
+        sql::Database rachunki = m.bazaRachunkow(TabelaRachunkowBTV, db::KolumnyFakturaBTV());
         rachunki.insert(TabelaRachunkowBTV,
                         {{"RachNr", 12}, {"Mc", "05"}, {"Rok", "2024"}, {"LabLekarz", "Kos Jan"}, {"LekarzNr", "77"},
                          {"DniaM", "Zgierz"}, {"DniaData", "31.05.2024"}, {"Dla", "w"}, {"W", "Zgierzu"},
@@ -307,9 +273,7 @@ private Q_SLOTS:
         QVERIFY2(tekst.contains("RACHUNEK BTV (choroba niebieskiego języka) nr 12/05/2024"), qPrintable(tekst));
         QVERIFY(tekst.contains(QStringLiteral("Gatunek: Bydło")));
         QVERIFY(tekst.contains(QStringLiteral("siedemdziesiąt pięć  62/100  PLN")));
-        const QString pdf = m.fx.local(R"(C:\Tavrel\RachunekL1L2L3BTV.pdf)");
-        report::Reports(g().KatalogRaporty).toPdf(r, g().BazaRobot, pdf);
-        QVERIFY(QFileInfo(pdf).size() > 1000);
+        m.pdf(r, "RachunekL1L2L3BTV");
         const QString docs = qEnvironmentVariable("TAVREL_DOCS");
         if (!docs.isEmpty()) test::ObrazStrony(*wydruk).save(docs + "/RachunekL1L2L3BTV.png");
     }
@@ -318,8 +282,7 @@ private Q_SLOTS:
     // per bill, the species at place 71, no fourth consumable, a remark's CR a blank.
     void theMonthBillFileHasItsBytes() {
         ModulBTV m;
-        sql::Database rachunki = sql::Database::create(m.fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)"));
-        rachunki.createTable({TabelaRachunkowBTV, db::KolumnyFakturaBTV()});
+        sql::Database rachunki = m.bazaRachunkow(TabelaRachunkowBTV, db::KolumnyFakturaBTV());
         rachunki.insert(TabelaRachunkowBTV, {{"RachNr", 7}, {"Mc", "05"}, {"Rok", "2024"}, {"LiczbaZ1", "3"}});
         rachunki.insert(TabelaRachunkowBTV, {{"RachNr", 8}, {"Mc", "05"}, {"LabLekarz", QStringLiteral("Bąk/Ewa")},
                                              {"Uwagi", "a\r\nb"}, {"MinutStadoPuste", 45}, {"Gatunek", QStringLiteral("Bydło")},

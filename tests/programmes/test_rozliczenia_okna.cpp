@@ -32,13 +32,11 @@ using namespace tavrel::rozliczenia;
 
 namespace {
 
-QString szablony() { return QFileInfo(QFINDTESTDATA("../../reports/RachunekL123.rpt")).absolutePath(); }
-
 // The billing of May 2024 in district 1401: two herd visits in Zgierz (one tuberculin
 // and serology, one serology only) and one tuberculin visit in Łódź.
 struct Modul : Rozliczenia {
     explicit Modul(const QString& kod = QStringLiteral("1401"), bool dane = true) : Rozliczenia(kod) {
-        g().KatalogRaporty = szablony();
+        g().KatalogRaporty = Szablony("RachunekL123.rpt");
         if (!dane) return;
         auto gr = this->gr();
         auto ser = this->ser();
@@ -124,9 +122,7 @@ private Q_SLOTS:
 
     void earlierRatesAreRestoredUnsaved() {
         Modul m(QStringLiteral("1401"), false);
-        g().DataRobocza = QDate(2022, 8, 1);
-        m.glowne.findChild<QLabel*>("LabelData")->setText("01.08.2022");
-        m.glowne.findChild<QLabel*>("LabMonth")->setText(QStringLiteral("SIERPIEŃ"));
+        m.ustawDate(QDate(2022, 8, 1));
         noweStawki();
         auto* w = m.stawki();
         Modul::e(w, "MebOd")->setText("01.08.2022");

@@ -26,16 +26,11 @@ using namespace tavrel::rozliczenia::szczep;
 
 namespace {
 
-QString szablony() { return QFileInfo(QFINDTESTDATA("../../reports/WyliczeniowySGrSzczep.rpt")).absolutePath(); }
-
 // The vaccination billing of May 2024: the month's file with the records each test puts in.
-struct ModulSzczep : Rozliczenia {
-    explicit ModulSzczep(const QString& kod = QStringLiteral("1401")) : Rozliczenia(kod) {
-        g().KatalogRaporty = szablony();
-        miesiac = szczep();
-        fx.messages.clear();
+struct ModulSzczep : ModulSwin<FormModLiczSzczepStawki> {
+    explicit ModulSzczep(const QString& kod = QStringLiteral("1401")) : ModulSwin(kod, &Rozliczenia::szczep, QString(), {}) {
+        g().KatalogRaporty = Szablony("WyliczeniowySGrSzczep.rpt");
     }
-    QVariant powiat() const { return kodPiw.startsWith('0') ? QVariant(kodPiw) : QVariant(kodPiw.toInt()); }
     // A vaccination record of the day of May.
     void zapis(int nr, int dzien, const QVariant& nrGosp, const QVariant& sztuk, const QVariantMap& inne = {}) {
         QVariantMap w{{"Partia", nr},           {"DataSzczep", QDate(2024, 5, dzien)}, {"LEKARZ", "Kos Jan"},
@@ -45,33 +40,10 @@ struct ModulSzczep : Rozliczenia {
         for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
         miesiac.insert(QStringLiteral("Partia"), w);
     }
-    FormModLiczSzczepStawki* stawki(const QString& od = "01.05.2024", const QString& do_ = "31.05.2024") {
-        g().InicjujOkno = true;
-        auto* w = FormModLiczSzczepStawki::instancja();
-        w->show();
-        e(w, "MebOd")->setText(od);
-        e(w, "MebDo")->setText(do_);
-        return w;
-    }
     FormModLiczSzczep* lista() {
         b(stawki(), "ComDrukuj")->click();
         return FormModLiczSzczep::instancja();
     }
-    static void wybierz(QComboBox* c, const QString& tekst) {
-        c->setCurrentText(tekst);
-        Q_EMIT c->activated(c->currentIndex());
-    }
-    static QStringList pozycje(QComboBox* c) {
-        QStringList l;
-        for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
-        return l;
-    }
-    QStringList stada() const {
-        QStringList s;
-        for (const auto& w : wiersze("NRGOSPOD")) s << w.text("NRGOSPOD");
-        return s;
-    }
-    sql::Database miesiac;
 };
 
 QString stawkaZapisana() {
@@ -102,7 +74,7 @@ private Q_SLOTS:
         auto* lekarz = ModulSzczep::c<QComboBox>(w, "ComboLekarz");
         QCOMPARE(lekarz->currentText(), QStringLiteral("wszyscy..."));
         // Names are compared as the vet filter compares them, without regard to letter case.
-        QCOMPARE(ModulSzczep::pozycje(lekarz), (QStringList{"wszyscy...", "Kos Jan", "O'Brien Anna"}));
+        QCOMPARE(Rozliczenia::pozycje(lekarz), (QStringList{"wszyscy...", "Kos Jan", "O'Brien Anna"}));
         QVERIFY(!g().InicjujOkno);
         QVERIFY(m.fx.messages.entries.isEmpty());
     }
@@ -131,7 +103,7 @@ private Q_SLOTS:
     void anEmptyMonthListsNoVet() {
         ModulSzczep m;
         auto* lekarz = ModulSzczep::c<QComboBox>(m.stawki(), "ComboLekarz");
-        QCOMPARE(ModulSzczep::pozycje(lekarz), QStringList{"wszyscy..."});
+        QCOMPARE(Rozliczenia::pozycje(lekarz), QStringList{"wszyscy..."});
         QCOMPARE(lekarz->currentText(), QStringLiteral("wszyscy..."));
     }
 
@@ -291,16 +263,16 @@ private Q_SLOTS:
         QCOMPARE(l->dane()->wiersz(0).text("M1sztS"), QStringLiteral("3*1,21"));
         auto* miejs = Rozliczenia::c<QComboBox>(l, "ComboMiejs");
         // The line without a locality is passed over, not the end of the list.
-        QCOMPARE(ModulSzczep::pozycje(miejs), (QStringList{"wszystkie...", "Stare O'Kolo", "Zgierz"}));
+        QCOMPARE(Rozliczenia::pozycje(miejs), (QStringList{"wszystkie...", "Stare O'Kolo", "Zgierz"}));
         QCOMPARE(miejs->currentText(), QStringLiteral("wszystkie..."));
-        ModulSzczep::wybierz(miejs, "Stare O'Kolo");
+        Rozliczenia::wybierz(miejs, "Stare O'Kolo");
         QCOMPARE(l->dane()->ile(), 1);
         auto* sortuj = Rozliczenia::c<QComboBox>(l, "ComboSortuj");
-        QCOMPARE(ModulSzczep::pozycje(sortuj), KolejnosciListy());
-        ModulSzczep::wybierz(miejs, "wszystkie...");
-        ModulSzczep::wybierz(sortuj, "Właściciel, Data pobrania, Lekarz, Miejscowość");
+        QCOMPARE(Rozliczenia::pozycje(sortuj), KolejnosciListy());
+        Rozliczenia::wybierz(miejs, "wszystkie...");
+        Rozliczenia::wybierz(sortuj, "Właściciel, Data pobrania, Lekarz, Miejscowość");
         QCOMPARE(l->dane()->wiersz(0).text("Wlasciciel"), QStringLiteral("Adamski"));
-        ModulSzczep::wybierz(sortuj, "Lekarz, Data pobrania, Miejscowość, Właściciel");
+        Rozliczenia::wybierz(sortuj, "Lekarz, Data pobrania, Miejscowość, Właściciel");
         QCOMPARE(l->dane()->wiersz(0).text("Lekarz"), QStringLiteral("Bąk Ewa"));
         QVERIFY(Rozliczenia::c<QPushButton>(l, "Com2Dojazd")->isHidden());
         QVERIFY(!Rozliczenia::c<QPushButton>(l, "Com2Miejs")->isHidden());
@@ -311,11 +283,7 @@ private Q_SLOTS:
     }
 
     void travelOnlyInTheDistrict0611_data() {
-        QTest::addColumn<QString>("kod");
-        QTest::addColumn<bool>("dojazd");
-        QTest::newRow("0611") << "0611" << true;
-        QTest::newRow("0612") << "0612" << false;
-        QTest::newRow("1401") << "1401" << false;
+        PowiatyDojazdu();
     }
     void travelOnlyInTheDistrict0611() {
         QFETCH(QString, kod);
@@ -386,7 +354,7 @@ private Q_SLOTS:
         ModulSzczep::b(w, "ComDrukuj")->click();
         auto* l = FormModLiczSzczep::instancja();
         QCOMPARE(l->dane()->ile(), 2);
-        ModulSzczep::wybierz(Rozliczenia::c<QComboBox>(l, "ComboMiejs"), "Stare O'Kolo");
+        Rozliczenia::wybierz(Rozliczenia::c<QComboBox>(l, "ComboMiejs"), "Stare O'Kolo");
         ModulSzczep::b(l, "ComDrukuj")->click();
         ModulSzczep::b(l, przycisk.toLatin1().constData())->click();
         QVERIFY2(m.fx.messages.entries.isEmpty(), qPrintable(m.fx.messages.texts().join('|')));
@@ -404,9 +372,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(g().BazaRobot.scalar("SELECT Naglowek1 FROM OGOLNE").toString(), QStringLiteral("szczep."));
         }
-        const QString pdf = m.fx.local(R"(C:\Tavrel\)") + szablon + ".pdf";
-        report::Reports(g().KatalogRaporty).toPdf(r, g().BazaRobot, pdf);
-        QVERIFY(QFileInfo(pdf).size() > 1000);
+        m.pdf(r, szablon);
     }
 };
 

@@ -10,18 +10,30 @@
 #include "db/tabele.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/okna_rozliczen.h"
+#include "programmes/billing/stawki.h"
 #include "programmes/serology/okna_serologii.h"
 #include "support/fixture.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <algorithm>
 
 namespace tavrel::test {
 
 inline const QDate Maj = QDate(2024, 5, 15);
+
+// The folder of the program's report templates, found by the template `szablon` in it.
+inline QString Szablony(const QString& szablon) {
+    return QFileInfo(QFINDTESTDATA(QStringLiteral("../../reports/") + szablon)).absolutePath();
+}
 
 class Rozliczenia {
 public:
@@ -119,6 +131,12 @@ public:
         return g().BazaRobot.select(QStringLiteral("SELECT ") + kolumny + QStringLiteral(" FROM WyliczeniowySGr ORDER BY ") +
                                     g().BazaRobot.id());
     }
+    // The herd numbers of the settlement's lines, in their order.
+    QStringList stada() const {
+        QStringList s;
+        for (const auto& w : wiersze(QStringLiteral("NRGOSPOD"))) s << w.text(QStringLiteral("NRGOSPOD"));
+        return s;
+    }
     // A window's control by objectName (the test stops when it is missing).
     template <typename T>
     static T* c(QWidget* okno, const char* nazwa) {
@@ -129,6 +147,47 @@ public:
     static QLineEdit* e(QWidget* o, const char* n) { return c<QLineEdit>(o, n); }
     static QPushButton* b(QWidget* o, const char* n) { return c<QPushButton>(o, n); }
     static QString t(QWidget* o, const char* n) { return e(o, n)->text(); }
+    static QCheckBox* k(QWidget* o, const char* n) { return c<QCheckBox>(o, n); }
+    static QComboBox* combo(QWidget* o, const char* n) { return c<QComboBox>(o, n); }
+    // A list's entry chosen as a user picks it.
+    static void wybierz(QComboBox* c, const QString& tekst) {
+        c->setCurrentText(tekst);
+        Q_EMIT c->activated(c->currentIndex());
+    }
+    static QStringList pozycje(QComboBox* c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+        return l;
+    }
+    // The headings of a window's grid "DBGridPlan": all, or only the columns shown.
+    static QStringList naglowki(QWidget* okno, bool tylkoWidoczne = false) {
+        auto* siatka = c<QTableView>(okno, "DBGridPlan");
+        QStringList n;
+        for (int i = 0; i < siatka->model()->columnCount(); ++i)
+            if (!tylkoWidoczne || !siatka->isColumnHidden(i)) n << siatka->model()->headerData(i, Qt::Horizontal).toString();
+        return n;
+    }
+    // Each window fits inside a 1024x768 screen.
+    static void mieszczaSie(std::initializer_list<QWidget*> okna) {
+        for (QWidget* o : okna) {
+            const QSize z = o->minimumSizeHint();
+            QVERIFY2(z.width() <= 1024 && z.height() <= 768, qPrintable(o->objectName() + QStringLiteral(" %1x%2").arg(z.width()).arg(z.height())));
+        }
+    }
+    // A printout written as a PDF named `nazwa`: more than a header.
+    void pdf(const report::Report& r, const QString& nazwa) {
+        const QString plik = fx.local(R"(C:\Tavrel\)") + nazwa + QStringLiteral(".pdf");
+        report::Reports(g().KatalogRaporty).toPdf(r, g().BazaRobot, plik);
+        QVERIFY(QFileInfo(plik).size() > 1000);
+    }
+    // The district as the batches store it: a number, or the text where it starts with 0.
+    QVariant powiat() const { return kodPiw.startsWith('0') ? QVariant(kodPiw) : QVariant(kodPiw.toInt()); }
+    // The main window's working date moved to `d` (its date and month labels too).
+    void ustawDate(const QDate& d) {
+        g().DataRobocza = d;
+        glowne.findChild<QLabel*>(QStringLiteral("LabelData"))->setText(d.toString(QStringLiteral("dd.MM.yyyy")));
+        glowne.findChild<QLabel*>(QStringLiteral("LabMonth"))->setText(db::MiesiacWielkimi(d.month()));
+    }
 
     // A settlement row put straight into the work table.
     static void wizyta(const QVariantMap& w) { g().BazaRobot.insert(QStringLiteral("WyliczeniowySGr"), w); }
@@ -185,6 +244,35 @@ inline void BazyRachunkow(Fixture& fx, const QString& tabela, const QList<sql::C
                                       {"Silnik", "powyżej 900 cm3"}, {"LekarzNr", "77"}, {"Uwagi", "uwagi stałe"}});
 }
 
+// The districts and whether the settlement list offers the travel bill: only "0611" does.
+inline void PowiatyDojazdu() {
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<bool>("dojazd");
+    QTest::newRow("0611") << "0611" << true;
+    QTest::newRow("0612") << "0612" << false;
+    QTest::newRow("1401") << "1401" << false;
+}
+
+// The tiers of `probek` samples at the default rates.
+inline rozliczenia::Progi ProgiDomyslne(int probek) {
+    using rozliczenia::Stawka;
+    using rozliczenia::StawkiDomyslne;
+    return rozliczenia::LiczProgi(probek, *Stawka::z(StawkiDomyslne.za1), *Stawka::z(StawkiDomyslne.za2),
+                                  *Stawka::z(StawkiDomyslne.za6));
+}
+
+// A saved bill prints through the work table "RachunekL1L2L3": it holds every column of the
+// programme's bills (`kolumny`), whatever their case.
+inline void DrukMaKolumny(const QList<sql::Column>& kolumny) {
+    const sql::Table& druk = db::tabela(db::tabeleRobot(), QStringLiteral("RachunekL1L2L3"));
+    for (const sql::Column& c : kolumny) {
+        const bool jest = std::any_of(druk.columns.begin(), druk.columns.end(), [&](const sql::Column& k) {
+            return k.name.compare(c.name, Qt::CaseInsensitive) == 0;
+        });
+        QVERIFY2(jest, qPrintable(c.name));
+    }
+}
+
 // The billing of a pig programme (ASF farms, bluetongue) in the working month: its month
 // file with the batches and herd seats each test puts in, the windows asked for by name
 // recorded, and its rates window shown with the period (its rate boxes end in `przyrostek`).
@@ -199,7 +287,6 @@ struct ModulSwin : Rozliczenia {
         });
         fx.messages.clear();
     }
-    QVariant powiat() const { return kodPiw.startsWith('0') ? QVariant(kodPiw) : QVariant(kodPiw.toInt()); }
     void nowyMiesiac() { miesiac = (this->*plik)(); }
     void partia(int nr, int dzien, const QVariant& lekarz = QStringLiteral("Kos Jan"), const QVariantMap& inne = {}) {
         QVariantMap w = partiaDomyslna;
@@ -233,6 +320,61 @@ struct ModulSwin : Rozliczenia {
         return r;
     }
     QLineEdit* pole(QWidget* w, const char* n) const { return e(w, (QString::fromLatin1(n) + przyrostek).toLatin1()); }
+    // Rates typed into their boxes (named without the programme's ending) and saved.
+    void zapiszStawki(QWidget* w, std::initializer_list<std::pair<const char*, QString>> wpisy) const {
+        for (const auto& [n, v] : wpisy) pole(w, n)->setText(v);
+        b(w, "ComZapiszStawki")->click();
+    }
+    // Stored tier rates `progi` with an empty lowest fee under `klucz`: the rates window shows
+    // the default fee, the row keeps it empty.
+    void najnizszaPusta(const QString& klucz, const QStringList& progi) {
+        rozliczenia::ZapiszStawki(g().BazaStale, klucz, {progi[0], progi[1], progi[2], QString()});
+        QCOMPARE(pola(stawki()), progi + QStringList{"34,00"});
+        QCOMPARE(g().BazaStale.scalar("SELECT PARAM5 FROM PARAMETRY WHERE KLUCZ = '" + klucz + "'").toString(), QString());
+    }
+    // The three tier boxes typed.
+    void wpiszProgi(QWidget* w, const QStringList& progi) const {
+        pole(w, "Text1szt")->setText(progi[0]);
+        pole(w, "Text2szt")->setText(progi[1]);
+        pole(w, "Text6szt")->setText(progi[2]);
+    }
+    // The working date moved to 15 August 2022, the month of the price change, with its file.
+    void sierpien2022() {
+        ustawDate(QDate(2022, 8, 15));
+        data = QDate(2022, 8, 15);
+        nowyMiesiac();
+        fx.messages.clear();
+    }
+    // Herd seats of two days for the merging: on the 6th "PL0001" of batch 10 (of no vet,
+    // `partia10` its further fields) met first with 3 samples, "PL0002" of none, "pl0001" of
+    // batch 11 (its vet's long name) with 2; on the 7th "PL0001" of batch 12 with 1.
+    void stadaDwochDni(const QVariantMap& partia10 = {}) {
+        partia(10, 6, QVariant(), partia10);
+        partia(11, 6, "  Kowalczyk-Wiśniewska Małgorzata Anna  ");
+        partia(12, 7);
+        siedziba(101, 10, "PL0001", 3, {{"Wlasciciel", "Pierwszy"}, {"Ogolem", 12}});
+        siedziba(100, 10, "PL0002", 0);
+        siedziba(110, 11, "pl0001", 2, {{"Wlasciciel", "Drugi"}, {"MiejscowoscPobr", "Łódź"}});
+        siedziba(120, 12, "PL0001", 1);
+    }
+    // Herd seats A to D of four batches for the filters: B of vet "Bąk O'Neil" on the 7th, C
+    // of another district, D of no vet on day `dzienBezLekarza`, A and C of "Kos Jan".
+    void stadaFiltrow(int dzienBezLekarza) {
+        partia(1, 6, "Kos Jan");
+        partia(2, 7, "Bąk O'Neil");
+        partia(3, 7, "Kos Jan", {{"POWIAT", kodPiw.startsWith('0') ? QVariant("0612") : QVariant(1402)}});
+        partia(4, dzienBezLekarza, QVariant());
+        siedziba(1, 1, "A", 1);
+        siedziba(2, 2, "B", 1);
+        siedziba(3, 3, "C", 1);
+        siedziba(4, 4, "D", 2);
+    }
+    // The year's bills database of 1401 made afresh with the programme's bills table.
+    sql::Database bazaRachunkow(const QString& tabela, const QList<sql::Column>& kolumny) {
+        sql::Database rachunki = sql::Database::create(fx.local(R"(R:\Dane\2024\Rachunek1401PIW2024.mdb)"));
+        rachunki.createTable({tabela, kolumny});
+        return rachunki;
+    }
     sql::Database miesiac;
     QStringList otwarte;
     bool inicjujPrzyOtwarciu = false;

@@ -19,32 +19,12 @@ using asf::FormZestawienieAsf;
 namespace {
 
 // The ASF window over the summaries' fixture, its printouts kept instead of printed.
-struct OknoAsf : ZestawieniaAsf {
-    QList<report::Report> wydruki;
-    std::unique_ptr<FormZestawienieAsf> w;
+struct OknoAsf : OknoZestawien<ZestawieniaAsf, FormZestawienieAsf> {
     explicit OknoAsf(const QString& kod = "1401", const QString& data = "15.03.2024") {
         kodPiw = kod;
         if (kod != "1401") dodaj("PIW", {{"IDPIW", kod}, {"Miasto", "Inne"}});
-        glowne.kod->setText(kod);
-        glowne.data->setText(data);
-        g().DataRobocza = QDate::fromString(data, "dd.MM.yyyy");
-        g().KatalogRaporty = raporty();
-        zestawienia::OknoZestawienia::UstawDrukarke([this](const report::Report& r) { wydruki << r; });
-        g().InicjujOkno = true;
-        w = std::make_unique<FormZestawienieAsf>();
-        kontrolka<QLineEdit>(w.get(), "MebOd")->setText("01.03.2024");
-        kontrolka<QLineEdit>(w.get(), "MebDo")->setText("31.03.2024");
-        kontrolka<QRadioButton>(w.get(), "OptIloscStad")->click();
-        w->show();
-        fx.messages.clear();
+        otworzOkno(kod, data);
     }
-    ~OknoAsf() { zestawienia::OknoZestawienia::UstawDrukarke({}); }
-    template <class T = QWidget>
-    T* k(const char* n) { return kontrolka<T>(w.get(), n); }
-    void wybierz(const QString& n) { k<QRadioButton>(n.toLatin1().constData())->click(); }
-    bool widac(const char* n) { return !k(n)->isHidden(); }
-    void drukuj() { k<QPushButton>("ComDrukuj")->click(); }
-    static QString naglowek(int i) { return g().BazaRobot.scalar(QString("SELECT Naglowek%1 FROM OGOLNE").arg(i)).toString(); }
     // The year's herd registers the commune reports read.
     void rejestry() {
         rejestr("Stado");
@@ -52,11 +32,6 @@ struct OknoAsf : ZestawieniaAsf {
     }
 };
 
-QStringList lista(QComboBox* c) {
-    QStringList r;
-    for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
-    return r;
-}
 
 
 }  // namespace
@@ -65,9 +40,7 @@ class ZestawieniaAsfOknoTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void filtersShownPerOptionSequence_data() {
-        QTest::addColumn<QStringList>("opcje");
-        QTest::addColumn<bool>("gatunek");
-        QTest::addColumn<bool>("miejsce");
+        KolumnyFiltrow();
         QTest::newRow("counts") << QStringList{"OptIloscStad"} << true << true;
         QTest::newRow("animals by age") << QStringList{"OptWiekZw"} << false << false;
         QTest::newRow("age then PCR collective") << QStringList{"OptWiek", "OptZbiorczyPCR"} << false << false;
@@ -82,11 +55,7 @@ private Q_SLOTS:
         QFETCH(bool, gatunek);
         QFETCH(bool, miejsce);
         OknoAsf o;
-        for (const QString& n : opcje) o.wybierz(n);
-        QCOMPARE(o.widac("ComboGatunek"), gatunek);
-        QCOMPARE(o.widac("LabGatunek"), gatunek);
-        for (const char* n : {"ComboMiejscowosc", "ComUzMiejscowosc", "LabMiejscowosc", "TextNrGospod", "LabNrGospod"})
-            QCOMPARE(o.widac(n), miejsce);
+        o.filtryPoOpcjach(opcje, gatunek, miejsce);
         for (const char* n : {"ComboRodzaj", "ComboStatus", "ComboPlatne", "CheckNaUzdr"}) QVERIFY(o.widac(n));
     }
 
@@ -127,61 +96,37 @@ private Q_SLOTS:
         QCOMPARE(o.k<QRadioButton>("OptZbiorczyPCR")->text(), "Raport zbiorczy (PIW, stad, próbek)  - PCR");
         QCOMPARE(o.w->findChild<QGroupBox*>("Frame2")->findChildren<QRadioButton*>().size(), 21);
         for (QRadioButton* r : o.w->findChild<QGroupBox*>("Frame2")->findChildren<QRadioButton*>()) QVERIFY2(!r->isHidden(), qPrintable(r->objectName()));
-        const QSize rozmiar = o.w->sizeHint();
-        QVERIFY2(rozmiar.width() <= 1024 && rozmiar.height() <= 740, qPrintable(QString("%1x%2").arg(rozmiar.width()).arg(rozmiar.height())));
+        o.miesciSie();
         // An ASF batch has no sampling round: the frame stays hidden, "30" or not.
         QVERIFY(!o.widac("FrameProbkobranie"));
         QCOMPARE(o.k<QComboBox>("ComboStatus")->count(), statusow);
         QCOMPARE(o.k<QComboBox>("ComboRok")->currentText(), rok);
-        QCOMPARE(lista(o.k<QComboBox>("ComboRok")), lata);
-        QCOMPARE(lista(o.k<QComboBox>("ComboRokAllDo")), lata);
+        QCOMPARE(PozycjeListy(o.k<QComboBox>("ComboRok")), lata);
+        QCOMPARE(PozycjeListy(o.k<QComboBox>("ComboRokAllDo")), lata);
         QCOMPARE(o.k<QComboBox>("ComboRokAllOd")->currentText(), lata.first());
         QCOMPARE(o.k<QLabel>("LabIDPIW")->text(), kod);
         QCOMPARE(o.k<QComboBox>("ComboGatunek")->currentText(), "Świnia");
         QVERIFY(!o.k<QComboBox>("ComboPIW")->isEnabled());
         // Reopening resets the herd filters and the option but keeps the herd number.
         o.wybierz("OptLiczbaStad");
-        o.k<QComboBox>("ComboStatus")->setCurrentIndex(3);
-        o.k<QLineEdit>("TextNrGospod")->setText("PL1");
-        o.k<QPushButton>("ComAnuluj")->click();
-        QVERIFY(o.w->isHidden());
-        g().InicjujOkno = true;
-        o.w->show();
-        QCOMPARE(o.k<QComboBox>("ComboStatus")->currentText(), "wszystkie");
-        QCOMPARE(o.k<QLineEdit>("TextNrGospod")->text(), "PL1");
+        o.otworzPonownie();
     }
 
     void periodChecksInTheirWords_data() {
-        QTest::addColumn<QString>("od");
-        QTest::addColumn<QString>("do_");
-        QTest::addColumn<QString>("komunikat");
-        QTest::newRow("order") << "15.03.2024" << "10.03.2024" << "Nieprawidłowy zakres dat! Popraw!";
-        QTest::newRow("year") << "01.12.2023" << "10.01.2024"
-                              << "Nieprawidłowy zakres dat!\rZestawienia należy wykonywać w zakresie aktualnie ustawionego "
-                                 "roku!\rPopraw!";
+        OkresyOdmowione("15.03.2024", "10.03.2024", "01.12.2023", "10.01.2024");
     }
     void periodChecksInTheirWords() {
         QFETCH(QString, od);
         QFETCH(QString, do_);
         QFETCH(QString, komunikat);
         OknoAsf o;
-        o.k<QLineEdit>("MebOd")->setText(od);
-        o.k<QLineEdit>("MebDo")->setText(do_);
-        o.drukuj();
-        QCOMPARE(o.fx.messages.texts(), QStringList{komunikat});
-        QCOMPARE(o.fx.messages.titles(), QStringList{"Data"});
-        QVERIFY(o.wydruki.isEmpty());
-        QVERIFY(!o.widac("FrameCzekaj"));
+        o.okresOdmowiony(od, do_, komunikat);
     }
 
     // The reports that print, over an empty year: title with the whole filter caption in the
     // window's order, header lines (or those of the report before), template.
     void printRequestTitlesHeadersAndTemplates_data() {
-        QTest::addColumn<QString>("kod");
-        QTest::addColumn<QString>("opcja");
-        QTest::addColumn<QString>("szablon");
-        QTest::addColumn<QString>("tytul");
-        QTest::addColumn<QStringList>("naglowki");
+        KolumnyWydrukow();
         const QString filtry = ", POWIAT: %1, GATUNEK: Świnia, MIEJSCOWOŚĆ: O'Hara, NR SIEDZIBY STADA: PL1, RODZAJ STADA: o "
                                "pełnym cyklu produkcji, BADANIA: niepłatne, BADANIE NA UZDROWIENIU";
         const QString okres = "W OKRESIE OD  01.03.2024  DO  31.03.2024";
@@ -243,11 +188,7 @@ private Q_SLOTS:
         WpiszNaglowki("POPRZEDNI", "", "", "", "", "", "", "");
         o.wybierz("OptIloscStad");  // the species, locality and herd number shown
         o.wybierz(opcja);
-        o.k<QComboBox>("ComboMiejscowosc")->setEditText("O'Hara");
-        o.k<QLineEdit>("TextNrGospod")->setText("PL1");
-        o.k<QComboBox>("ComboRodzaj")->setCurrentIndex(1);
-        o.k<QComboBox>("ComboPlatne")->setCurrentIndex(2);
-        o.k<QCheckBox>("CheckNaUzdr")->setChecked(true);
+        o.filtryTytulu();
         o.drukuj();
         if (szablon.isEmpty()) {  // a listing over an empty year: nothing to print
             QCOMPARE(o.fx.messages.texts(), QStringList{zestawienia::BrakDanych});
@@ -255,12 +196,7 @@ private Q_SLOTS:
             QVERIFY(!o.widac("FrameCzekaj"));
             return;
         }
-        QVERIFY2(o.wydruki.size() == 1, qPrintable(o.fx.messages.texts().join("|")));
-        QCOMPARE(o.wydruki.first().templateName, szablon);
-        QCOMPARE(o.wydruki.first().title, tytul);
-        for (int i = 0; i < 3; ++i) QCOMPARE(OknoAsf::naglowek(i + 1), naglowki[i]);
-        QVERIFY(!o.widac("FrameCzekaj"));
-        QVERIFY(o.k<QPushButton>("ComDrukuj")->isEnabled());
+        o.wydrukowano(szablon, tytul, naglowki);
         QVERIFY(QFileInfo::exists(report::Reports(g().KatalogRaporty).templateLocal(szablon)));
         if (szablon == "AujZbiorczy") {  // nothing counted: the placeholder row, and the zones' short labels
             QCOMPARE(ZestawieniaAsf::kolumna("IloscStadZwBadan", "PIW"), QStringList{"-"});
@@ -393,7 +329,7 @@ private Q_SLOTS:
         QCOMPARE(o.fx.messages.titles(), QStringList{"Wysyłanie!"});
         o.fx.messages.answer(msg::Answer::Yes);
         o.k<QPushButton>("ComUzMiejscowosc")->click();
-        QCOMPARE(lista(c), (QStringList{"wszystkie", "Bielin", "Zalesie"}));
+        QCOMPARE(PozycjeListy(c), (QStringList{"wszystkie", "Bielin", "Zalesie"}));
         QCOMPARE(c->currentText(), "wszystkie");
         QVERIFY(!o.widac("FrameCzekaj"));
     }

@@ -18,37 +18,10 @@ using aujeszky::FormZestawienieAuj;
 namespace {
 
 // The Aujeszky window over the summaries' fixture, its printouts kept instead of printed.
-struct OknoAuj : ZestawieniaAuj {
-    QList<report::Report> wydruki;
-    std::unique_ptr<FormZestawienieAuj> w;
-    explicit OknoAuj(const QString& kod = "1401", const QString& data = "15.03.2024") {
-        glowne.kod->setText(kod);
-        glowne.data->setText(data);
-        g().DataRobocza = QDate::fromString(data, "dd.MM.yyyy");
-        g().KatalogRaporty = raporty();
-        zestawienia::OknoZestawienia::UstawDrukarke([this](const report::Report& r) { wydruki << r; });
-        g().InicjujOkno = true;
-        w = std::make_unique<FormZestawienieAuj>();
-        kontrolka<QLineEdit>(w.get(), "MebOd")->setText("01.03.2024");
-        kontrolka<QLineEdit>(w.get(), "MebDo")->setText("31.03.2024");
-        kontrolka<QRadioButton>(w.get(), "OptIloscStad")->click();
-        w->show();
-        fx.messages.clear();
-    }
-    ~OknoAuj() { zestawienia::OknoZestawienia::UstawDrukarke({}); }
-    template <class T = QWidget>
-    T* k(const char* n) { return kontrolka<T>(w.get(), n); }
-    void wybierz(const char* n) { k<QRadioButton>(n)->click(); }
-    bool widac(const char* n) { return !k(n)->isHidden(); }
-    void drukuj() { k<QPushButton>("ComDrukuj")->click(); }
-    static QString naglowek(int i) { return g().BazaRobot.scalar(QString("SELECT Naglowek%1 FROM OGOLNE").arg(i)).toString(); }
+struct OknoAuj : OknoZestawien<ZestawieniaAuj, FormZestawienieAuj> {
+    explicit OknoAuj(const QString& kod = "1401", const QString& data = "15.03.2024") { otworzOkno(kod, data); }
 };
 
-QStringList lista(QComboBox* c) {
-    QStringList r;
-    for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
-    return r;
-}
 
 }  // namespace
 
@@ -56,9 +29,7 @@ class ZestawieniaAujOknoTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void filtersShownPerOptionSequence_data() {
-        QTest::addColumn<QStringList>("opcje");
-        QTest::addColumn<bool>("gatunek");
-        QTest::addColumn<bool>("miejsce");
+        KolumnyFiltrow();
         QTest::newRow("counts") << QStringList{"OptIloscStad"} << true << true;
         QTest::newRow("age") << QStringList{"OptWiek"} << false << false;
         QTest::newRow("age then suspended") << QStringList{"OptWiek", "OptZawieszone"} << false << false;
@@ -72,11 +43,7 @@ private Q_SLOTS:
         QFETCH(bool, gatunek);
         QFETCH(bool, miejsce);
         OknoAuj o;
-        for (const QString& n : opcje) o.wybierz(n.toLatin1().constData());
-        QCOMPARE(o.widac("ComboGatunek"), gatunek);
-        QCOMPARE(o.widac("LabGatunek"), gatunek);
-        for (const char* n : {"ComboMiejscowosc", "ComUzMiejscowosc", "LabMiejscowosc", "TextNrGospod", "LabNrGospod"})
-            QCOMPARE(o.widac(n), miejsce);
+        o.filtryPoOpcjach(opcje, gatunek, miejsce);
         for (const char* n : {"ComboRodzaj", "ComboStatus", "ComboPlatne", "CheckNaUzdr"}) QVERIFY(o.widac(n));
     }
 
@@ -101,64 +68,41 @@ private Q_SLOTS:
         QFETCH(QString, rok);
         QFETCH(QStringList, lata);
         OknoAuj o(kod, data);
-        const QSize rozmiar = o.w->sizeHint();
-        QVERIFY2(rozmiar.width() <= 1024 && rozmiar.height() <= 740, qPrintable(QString("%1x%2").arg(rozmiar.width()).arg(rozmiar.height())));
+        o.miesciSie();
         QCOMPARE(o.widac("OptBadU1"), uzdrawiajace);
         QCOMPARE(o.widac("OptBadU2"), uzdrawiajace);
         QCOMPARE(o.k<QComboBox>("ComboStatus")->count(), statusow);
         if (statusow == 13) QCOMPARE(o.k<QComboBox>("ComboStatus")->itemText(12), "stado zakażone - szczepione");
         QCOMPARE(o.k<QComboBox>("ComboRok")->currentText(), rok);
-        QCOMPARE(lista(o.k<QComboBox>("ComboRok")), lata);
-        QCOMPARE(lista(o.k<QComboBox>("ComboRokAllOd")), lata);
+        QCOMPARE(PozycjeListy(o.k<QComboBox>("ComboRok")), lata);
+        QCOMPARE(PozycjeListy(o.k<QComboBox>("ComboRokAllOd")), lata);
         QCOMPARE(o.k<QComboBox>("ComboRokAllDo")->currentText(), lata.first());
         QCOMPARE(o.k<QLabel>("LabIDPIW")->text(), kod);
         QCOMPARE(o.k<QComboBox>("ComboGatunek")->currentText(), "Świnie");
         QVERIFY(!o.widac("ComboBadanieNrX"));
         o.wybierz("OptBadM");
         QVERIFY(o.widac("ComboBadanieNrX"));
-        QCOMPARE(lista(o.k<QComboBox>("ComboBadanieNrX")).size(), 11);
+        QCOMPARE(PozycjeListy(o.k<QComboBox>("ComboBadanieNrX")).size(), 11);
         o.wybierz("OptBad2");
         QVERIFY(!o.widac("ComboBadanieNrX"));
         // reopening keeps the round and the herd number but resets the herd filters
-        o.k<QComboBox>("ComboStatus")->setCurrentIndex(3);
-        o.k<QLineEdit>("TextNrGospod")->setText("PL1");
-        o.k<QPushButton>("ComAnuluj")->click();
-        g().InicjujOkno = true;
-        o.w->show();
-        QCOMPARE(o.k<QComboBox>("ComboStatus")->currentText(), "wszystkie");
-        QCOMPARE(o.k<QLineEdit>("TextNrGospod")->text(), "PL1");
+        o.otworzPonownie();
         QVERIFY(o.k<QRadioButton>("OptBad2")->isChecked());
     }
 
     void periodChecksInTheirWords_data() {
-        QTest::addColumn<QString>("od");
-        QTest::addColumn<QString>("do_");
-        QTest::addColumn<QString>("komunikat");
-        QTest::newRow("order") << "10.03.2024" << "09.03.2024" << "Nieprawidłowy zakres dat! Popraw!";
-        QTest::newRow("year") << "15.12.2023" << "10.01.2024"
-                              << "Nieprawidłowy zakres dat!\rZestawienia należy wykonywać w zakresie aktualnie ustawionego "
-                                 "roku!\rPopraw!";
+        OkresyOdmowione("10.03.2024", "09.03.2024", "15.12.2023", "10.01.2024");
     }
     void periodChecksInTheirWords() {
         QFETCH(QString, od);
         QFETCH(QString, do_);
         QFETCH(QString, komunikat);
         OknoAuj o;
-        o.k<QLineEdit>("MebOd")->setText(od);
-        o.k<QLineEdit>("MebDo")->setText(do_);
-        o.drukuj();
-        QCOMPARE(o.fx.messages.texts(), QStringList{komunikat});
-        QCOMPARE(o.fx.messages.titles(), QStringList{"Data"});
-        QVERIFY(o.wydruki.isEmpty());
-        QVERIFY(!o.widac("FrameCzekaj"));
+        o.okresOdmowiony(od, do_, komunikat);
     }
 
     void printRequestTitlesHeadersAndTemplates_data() {
-        QTest::addColumn<QString>("kod");
-        QTest::addColumn<QString>("opcja");
-        QTest::addColumn<QString>("szablon");
-        QTest::addColumn<QString>("tytul");
-        QTest::addColumn<QStringList>("naglowki");
+        KolumnyWydrukow();
         const QString filtry = ", POWIAT: %1, PRÓBKOBRANIE PIERWSZE, GATUNEK: Świnie, MIEJSCOWOŚĆ: O'Hara, "
                                "NR SIEDZIBY STADA: PL1, RODZAJ STADA: o pełnym cyklu produkcji, STATUS STADA: status "
                                "nieznany, BADANIA: niepłatne, BADANIE NA UZDROWIENIU";
@@ -184,30 +128,16 @@ private Q_SLOTS:
         WpiszNaglowki("POPRZEDNI", "", "", "", "", "", "", "");
         o.wybierz(opcja.toLatin1().constData());
         o.wybierz("OptBad1");
-        o.k<QComboBox>("ComboMiejscowosc")->setEditText("O'Hara");
-        o.k<QLineEdit>("TextNrGospod")->setText("PL1");
-        o.k<QComboBox>("ComboRodzaj")->setCurrentIndex(1);
+        o.filtryTytulu();
         o.k<QComboBox>("ComboStatus")->setCurrentIndex(1);
-        o.k<QComboBox>("ComboPlatne")->setCurrentIndex(2);
-        o.k<QCheckBox>("CheckNaUzdr")->setChecked(true);
         o.drukuj();
-        QCOMPARE(o.wydruki.size(), 1);
-        QCOMPARE(o.wydruki.first().templateName, szablon);
-        QCOMPARE(o.wydruki.first().title, tytul);
-        QCOMPARE(OknoAuj::naglowek(1), naglowki[0]);
-        QCOMPARE(OknoAuj::naglowek(2), naglowki[1]);
-        QVERIFY(!o.widac("FrameCzekaj"));
-        QVERIFY(o.k<QPushButton>("ComDrukuj")->isEnabled());
+        o.wydrukowano(szablon, tytul, naglowki);
     }
 
     // Every option over an empty year: its title, header lines, template, no-data stop and
     // the template rendering from what the option left.
     void everyOptionsTitleHeadersAndTemplate_data() {
-        QTest::addColumn<QString>("kod");
-        QTest::addColumn<QString>("opcja");
-        QTest::addColumn<QString>("szablon");
-        QTest::addColumn<QString>("tytul");
-        QTest::addColumn<QStringList>("naglowki");  // lines 1 to 3
+        KolumnyWydrukow();  // header lines 1 to 3
         QTest::addColumn<QStringList>("komunikaty");
         const QString okres = "W OKRESIE OD  01.03.2024  DO  31.03.2024, POWIAT: %1";
         const QString brak = zestawienia::BrakDanych;
@@ -368,7 +298,7 @@ private Q_SLOTS:
         o.fx.messages.answer(msg::Answer::Yes);
         o.k<QPushButton>("ComUzMiejscowosc")->click();
         QVERIFY2(c->count() == 3, qPrintable(o.fx.messages.texts().join("|") + ZestawieniaAuj::kolumna("MiejscowoscPIW", "PIW").join(",")));
-        QCOMPARE(lista(c), (QStringList{"wszystkie", "Bielin", "Zalesie"}));
+        QCOMPARE(PozycjeListy(c), (QStringList{"wszystkie", "Bielin", "Zalesie"}));
         QCOMPARE(c->currentText(), "wszystkie");
     }
 };

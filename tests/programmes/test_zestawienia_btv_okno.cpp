@@ -16,40 +16,10 @@ using bluetongue::FormZestawienieBTV;
 namespace {
 
 // The bluetongue window over the summaries' fixture, its printouts kept instead of printed.
-struct OknoBTV : ZestawieniaBTV {
-    QList<report::Report> wydruki;
-    std::unique_ptr<FormZestawienieBTV> w;
-    explicit OknoBTV(const QString& kod = "1401", const QString& data = "15.03.2024") {
-        glowne.kod->setText(kod);
-        glowne.data->setText(data);
-        g().DataRobocza = QDate::fromString(data, "dd.MM.yyyy");
-        g().KatalogRaporty = raporty();
-        zestawienia::OknoZestawienia::UstawDrukarke([this](const report::Report& r) { wydruki << r; });
-        w = std::make_unique<FormZestawienieBTV>();
-        otworz();
-    }
-    // What the menu entry does at each opening.
-    void otworz() {
-        g().InicjujOkno = true;
-        kontrolka<QLineEdit>(w.get(), "MebOd")->setText("01.03.2024");
-        kontrolka<QLineEdit>(w.get(), "MebDo")->setText("31.03.2024");
-        kontrolka<QRadioButton>(w.get(), "OptIloscStad")->click();
-        w->show();
-        fx.messages.clear();
-    }
-    ~OknoBTV() { zestawienia::OknoZestawienia::UstawDrukarke({}); }
-    template <class T = QWidget>
-    T* k(const char* n) { return kontrolka<T>(w.get(), n); }
-    void wybierz(const char* n) { k<QRadioButton>(n)->click(); }
-    bool widac(const char* n) { return !k(n)->isHidden(); }
-    void drukuj() { k<QPushButton>("ComDrukuj")->click(); }
+struct OknoBTV : OknoZestawien<ZestawieniaBTV, FormZestawienieBTV> {
+    explicit OknoBTV(const QString& kod = "1401", const QString& data = "15.03.2024") { otworzOkno(kod, data); }
 };
 
-QStringList lista(QComboBox* c) {
-    QStringList r;
-    for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
-    return r;
-}
 
 }  // namespace
 
@@ -58,9 +28,8 @@ class ZestawieniaBTVOknoTest : public QObject {
 private Q_SLOTS:
     void creationAndActivation() {
         OknoBTV o;
-        const QSize rozmiar = o.w->sizeHint();
-        QVERIFY2(rozmiar.width() <= 1024 && rozmiar.height() <= 740, qPrintable(QString("%1x%2").arg(rozmiar.width()).arg(rozmiar.height())));
-        QCOMPARE(lista(o.k<QComboBox>("ComboGatunek")), (QStringList{"wszystkie", "Bydło", "Kozy", "Owce"}));
+        o.miesciSie();
+        QCOMPARE(PozycjeListy(o.k<QComboBox>("ComboGatunek")), (QStringList{"wszystkie", "Bydło", "Kozy", "Owce"}));
         QCOMPARE(o.k<QComboBox>("ComboGatunek")->currentText(), "wszystkie");
         QCOMPARE(o.k<QComboBox>("ComboMiejscowosc")->currentText(), "wszystkie");
         QCOMPARE(o.k<QComboBox>("ComboMiejscowosc")->count(), 0);
@@ -90,9 +59,7 @@ private Q_SLOTS:
     }
 
     void filtersShownPerOptionSequence_data() {
-        QTest::addColumn<QStringList>("opcje");
-        QTest::addColumn<bool>("gatunek");
-        QTest::addColumn<bool>("miejsce");
+        KolumnyFiltrow();
         QTest::newRow("counts") << QStringList{"OptIloscStad"} << true << true;
         QTest::newRow("age") << QStringList{"OptWiek"} << false << false;
         QTest::newRow("age then foreign") << QStringList{"OptWiek", "OptSztukiZagraniczne"} << false << false;
@@ -106,11 +73,7 @@ private Q_SLOTS:
         QFETCH(bool, gatunek);
         QFETCH(bool, miejsce);
         OknoBTV o;
-        for (const QString& n : opcje) o.wybierz(n.toLatin1().constData());
-        QCOMPARE(o.widac("ComboGatunek"), gatunek);
-        QCOMPARE(o.widac("LabGatunek"), gatunek);
-        for (const char* n : {"ComboMiejscowosc", "ComUzMiejscowosc", "LabMiejscowosc", "TextNrGospod", "LabNrGospod"})
-            QCOMPARE(o.widac(n), miejsce);
+        o.filtryPoOpcjach(opcje, gatunek, miejsce);
         QVERIFY(o.widac("FrameProbkobranie"));
         QVERIFY(o.widac("FramePlan"));
     }
@@ -123,25 +86,14 @@ private Q_SLOTS:
     }
 
     void periodChecksInTheirWords_data() {
-        QTest::addColumn<QString>("od");
-        QTest::addColumn<QString>("do_");
-        QTest::addColumn<QString>("komunikat");
-        QTest::newRow("order") << "10.03.2024" << "09.03.2024" << "Nieprawidłowy zakres dat! Popraw!";
-        QTest::newRow("year") << "31.12.2023" << "05.01.2024"
-                              << "Nieprawidłowy zakres dat!\rZestawienia należy wykonywać w zakresie aktualnie ustawionego "
-                                 "roku!\rPopraw!";
+        OkresyOdmowione("10.03.2024", "09.03.2024", "31.12.2023", "05.01.2024");
     }
     void periodChecksInTheirWords() {
         QFETCH(QString, od);
         QFETCH(QString, do_);
         QFETCH(QString, komunikat);
         OknoBTV o;
-        o.k<QLineEdit>("MebOd")->setText(od);
-        o.k<QLineEdit>("MebDo")->setText(do_);
-        o.drukuj();
-        QCOMPARE(o.fx.messages.texts(), QStringList{komunikat});
-        QCOMPARE(o.fx.messages.titles(), QStringList{"Data"});
-        QVERIFY(o.wydruki.isEmpty());
+        o.okresOdmowiony(od, do_, komunikat);
     }
 
     // The window's filters reach the title: shown ones only, in their order.
@@ -183,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(c->count(), 0);
         o.fx.messages.answer(msg::Answer::Yes);
         o.k<QPushButton>("ComUzMiejscowosc")->click();
-        QCOMPARE(lista(c), (QStringList{"wszystkie", "Bielin", "Zalesie"}));
+        QCOMPARE(PozycjeListy(c), (QStringList{"wszystkie", "Bielin", "Zalesie"}));
         QCOMPARE(c->currentText(), "wszystkie");
     }
 };

@@ -16,16 +16,7 @@ struct ZestawieniaAsf : Zestawienia {
     static inline const QString Strefa4 = QString::fromUtf8("obszar wolny od ASF (biały)");
     static inline const QString Strefa4Dawna = QString::fromUtf8("Obszar wolny od ASF (biały)");
 
-    sql::Database asf(int rok, int miesiac) {
-        const db::Okres o{QDate(rok, miesiac, 1), kodPiw, QString()};
-        const QString win = db::SciezkaMiesiaca("ASF", kodPiw, o.data);
-        QDir().mkpath(QFileInfo(fx.local(win)).absolutePath());
-        if (!db::PlikIstnieje(win)) {
-            db::programy::TworzBazyASF14_2019(win, o);
-            fx.messages.clear();
-        }
-        return db::OtworzBaze(win);
-    }
+    sql::Database asf(int rok, int miesiac) { return plikProgramu("ASF", rok, miesiac, &db::programy::TworzBazyASF14_2019); }
     // The year's herd register ("Stado") or monitoring register ("StadoM"), made when missing.
     sql::Database rejestr(const QString& prefiks, int rok = 2024) {
         const QString sciezka = db::SciezkaRoku(prefiks, kodPiw, rok);
@@ -35,19 +26,10 @@ struct ZestawieniaAsf : Zestawienia {
     }
     // A batch of zone `strefa` sampled on `d`.
     static void partiaAsf(const sql::Database& b, int nr, const QDate& d, const QString& strefa, QVariantMap m = {}) {
-        m.insert("Partia", nr);
-        if (!m.contains("Powiat")) m.insert("Powiat", 1401);
-        m.insert("DataPobr", d);
-        m.insert("StrefaProgramu", strefa);
-        b.insert("PARTIA", m);
+        partiaZPolem(b, nr, d, "StrefaProgramu", strefa, std::move(m));
     }
     static void siedzibaAsf(const sql::Database& b, int id, int partia, const QString& nr, QVariantMap m = {}) {
-        m.insert("PartiaG", id);
-        m.insert("Partia", partia);
-        m.insert("NrGospod", nr);
-        if (!m.contains("MiejscowoscPobr")) m.insert("MiejscowoscPobr", "Wola");
-        if (!m.contains("Wlasciciel")) m.insert("Wlasciciel", "Nowak");
-        b.insert("PARTIAG", m);
+        siedziba(b, id, partia, nr, std::move(m));
     }
     // A sample with its ELISA and PCR results and their request flags.
     static void probkaAsf(const sql::Database& b, int siedziba, int nr, const QString& elisa, const QString& badajElisa,
@@ -62,16 +44,9 @@ struct ZestawieniaAsf : Zestawienia {
         b.insert("BADANIE", m);
     }
     zestawienia::Zadanie zadanieAsf(const QDate& od, const QDate& do_) const {
-        zestawienia::Zadanie z = zadanie(od, do_);
-        z.tekstPowiatu = QString::fromUtf8("Ciechanów");
-        z.tekstMiejscowosci = "wszystkie";
-        z.tekstGatunku = QString::fromUtf8("Świnia");
+        zestawienia::Zadanie z = zadanieProgramu(od, do_, QString::fromUtf8("Świnia"));
         z.swinie.f.powiat = kodPiw;
         return z;
-    }
-    static QString naglowek(int i) { return g().BazaRobot.scalar(QString("SELECT Naglowek%1 FROM OGOLNE").arg(i)).toString(); }
-    static qint64 liczba(const QString& tabela, const QString& pole) {
-        return g().BazaRobot.scalar(QString("SELECT %1 FROM %2").arg(pole, tabela)).toLongLong();
     }
 };
 

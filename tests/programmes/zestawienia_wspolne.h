@@ -1,6 +1,7 @@
 // Month files of serology and tuberculosis written by the tests of the summaries, over a
 // constants and a working database as a new installation has them, with the main window's
-// district and working date; and the summary windows over them.
+// district and working date; the summary windows over them; a programme's summary window
+// driven over its programme's files.
 #pragma once
 #include "db/gruzlica.h"
 #include "db/serologia.h"
@@ -9,7 +10,14 @@
 #include "programmes/summaries/OknoZestawienia.h"
 #include "programmes/summaries/warunki.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
 
 namespace tavrel::test {
 
@@ -50,6 +58,50 @@ struct Zestawienia : Slowniki {
     }
     sql::Database ser(int rok, int miesiac) { return plik("Ser", rok, miesiac); }
     sql::Database gr(int rok, int miesiac) { return plik("G", rok, miesiac); }
+
+    // The month file of a programme (`prefiks`), made by its creator `tworz` when missing.
+    sql::Database plikProgramu(const QString& prefiks, int rok, int miesiac, bool (*tworz)(const QString&, const db::Okres&)) {
+        const db::Okres o{QDate(rok, miesiac, 1), kodPiw, QString()};
+        const QString win = db::SciezkaMiesiaca(prefiks, kodPiw, o.data);
+        QDir().mkpath(QFileInfo(fx.local(win)).absolutePath());
+        if (!db::PlikIstnieje(win)) {
+            tworz(win, o);
+            fx.messages.clear();
+        }
+        return db::OtworzBaze(win);
+    }
+    // A batch of a pig or ruminant programme sampled on `d`, its field `pole` (the round, the
+    // zone) `wartosc`.
+    static void partiaZPolem(const sql::Database& b, int nr, const QDate& d, const char* pole, const QString& wartosc,
+                             QVariantMap m = {}) {
+        m.insert("Partia", nr);
+        if (!m.contains("Powiat")) m.insert("Powiat", 1401);
+        m.insert("DataPobr", d);
+        m.insert(pole, wartosc);
+        b.insert("PARTIA", m);
+    }
+    // A sample of a herd seat with its result and species (`gatunek` unless `m` names one).
+    static void probkaWyniku(const sql::Database& b, int siedziba, int nr, const QString& wynik, const QString& gatunek,
+                             QVariantMap m = {}) {
+        m.insert("PartiaG", siedziba);
+        m.insert("NrProbki", nr);
+        m.insert("Wynik", wynik);
+        if (!m.contains("Gatunek")) m.insert("Gatunek", gatunek);
+        b.insert("BADANIE", m);
+    }
+    // The task of a pig or ruminant programme's summary: the district's and every locality's
+    // captions, the species caption `gatunek`.
+    zestawienia::Zadanie zadanieProgramu(const QDate& od, const QDate& do_, const QString& gatunek) const {
+        zestawienia::Zadanie z = zadanie(od, do_);
+        z.tekstPowiatu = QString::fromUtf8("Ciechanów");
+        z.tekstMiejscowosci = "wszystkie";
+        z.tekstGatunku = gatunek;
+        return z;
+    }
+    static qint64 liczba(const QString& tabela, const QString& pole) {
+        return g().BazaRobot.scalar(QString("SELECT %1 FROM %2").arg(pole, tabela)).toLongLong();
+    }
+    static QString naglowek(int i) { return g().BazaRobot.scalar(QString("SELECT Naglowek%1 FROM OGOLNE").arg(i)).toString(); }
 
     // A batch with its date (sampling or test) and further fields.
     static void partia(const sql::Database& b, int nr, const QDate& d, QVariantMap m = {}) {
@@ -118,7 +170,132 @@ struct Okna : Zestawienia {
         zestawienia::OknoZestawienia::UstawDrukarke([this](const report::Report& r) { wydruki << r; });
     }
     ~Okna() { zestawienia::OknoZestawienia::UstawDrukarke({}); }
-    static QString naglowek(int i) { return g().BazaRobot.scalar(QString("SELECT Naglowek%1 FROM OGOLNE").arg(i)).toString(); }
+};
+
+// The columns of a table of option sequences: the options chosen in turn, whether the
+// species filter and the locality filters are shown after them.
+inline void KolumnyFiltrow() {
+    QTest::addColumn<QStringList>("opcje");
+    QTest::addColumn<bool>("gatunek");
+    QTest::addColumn<bool>("miejsce");
+}
+
+// The two periods a summary window refuses, in their words: the end before the start
+// (`od1`, `do1`) and a period across the turn of the year (`od2`, `do2`).
+inline void OkresyOdmowione(const QString& od1, const QString& do1, const QString& od2, const QString& do2) {
+    QTest::addColumn<QString>("od");
+    QTest::addColumn<QString>("do_");
+    QTest::addColumn<QString>("komunikat");
+    QTest::newRow("order") << od1 << do1 << "Nieprawidłowy zakres dat! Popraw!";
+    QTest::newRow("year") << od2 << do2
+                          << "Nieprawidłowy zakres dat!\rZestawienia należy wykonywać w zakresie aktualnie ustawionego "
+                             "roku!\rPopraw!";
+}
+
+// The columns of a table of printouts: district, option, template, title, header lines.
+inline void KolumnyWydrukow() {
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QString>("opcja");
+    QTest::addColumn<QString>("szablon");
+    QTest::addColumn<QString>("tytul");
+    QTest::addColumn<QStringList>("naglowki");
+}
+
+// The entries of a list, in their order.
+inline QStringList PozycjeListy(QComboBox* c) {
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i) r << c->itemText(i);
+    return r;
+}
+
+// A programme's summary window `Formularz` over the programme's fixture `Baza`, its
+// printouts kept instead of printed. `otworzOkno` makes it for a district and working date.
+template <class Baza, class Formularz>
+struct OknoZestawien : Baza {
+    QList<report::Report> wydruki;
+    std::unique_ptr<Formularz> w;
+
+    ~OknoZestawien() { zestawienia::OknoZestawienia::UstawDrukarke({}); }
+    // The window made for district `kod` on working date `data`, then opened.
+    void otworzOkno(const QString& kod, const QString& data) {
+        this->glowne.kod->setText(kod);
+        this->glowne.data->setText(data);
+        g().DataRobocza = QDate::fromString(data, "dd.MM.yyyy");
+        g().KatalogRaporty = raporty();
+        zestawienia::OknoZestawienia::UstawDrukarke([this](const report::Report& r) { wydruki << r; });
+        w = std::make_unique<Formularz>();
+        otworz();
+    }
+    // What the menu entry does at each opening: March 2024, the counts option.
+    void otworz() {
+        g().InicjujOkno = true;
+        k<QLineEdit>("MebOd")->setText("01.03.2024");
+        k<QLineEdit>("MebDo")->setText("31.03.2024");
+        k<QRadioButton>("OptIloscStad")->click();
+        w->show();
+        this->fx.messages.clear();
+    }
+    template <class T = QWidget>
+    T* k(const char* n) { return kontrolka<T>(w.get(), n); }
+    void wybierz(const QString& n) { k<QRadioButton>(n.toLatin1().constData())->click(); }
+    bool widac(const char* n) { return !k(n)->isHidden(); }
+    void drukuj() { k<QPushButton>("ComDrukuj")->click(); }
+
+    // After the options `opcje` chosen in turn, the species filter is shown as `gatunek` says,
+    // the locality and herd number filters as `miejsce` says.
+    void filtryPoOpcjach(const QStringList& opcje, bool gatunek, bool miejsce) {
+        for (const QString& n : opcje) wybierz(n);
+        QCOMPARE(widac("ComboGatunek"), gatunek);
+        QCOMPARE(widac("LabGatunek"), gatunek);
+        for (const char* n : {"ComboMiejscowosc", "ComUzMiejscowosc", "LabMiejscowosc", "TextNrGospod", "LabNrGospod"})
+            QCOMPARE(widac(n), miejsce);
+    }
+    // Closed by "&Anuluj" with a herd status and number set and opened again from the menu:
+    // the status is reset, the herd number kept.
+    void otworzPonownie() {
+        k<QComboBox>("ComboStatus")->setCurrentIndex(3);
+        k<QLineEdit>("TextNrGospod")->setText("PL1");
+        k<QPushButton>("ComAnuluj")->click();
+        QVERIFY(w->isHidden());
+        g().InicjujOkno = true;
+        w->show();
+        QCOMPARE(k<QComboBox>("ComboStatus")->currentText(), "wszystkie");
+        QCOMPARE(k<QLineEdit>("TextNrGospod")->text(), "PL1");
+    }
+    // The window's own size fits a 1024x740 screen.
+    void miesciSie() {
+        const QSize rozmiar = w->sizeHint();
+        QVERIFY2(rozmiar.width() <= 1024 && rozmiar.height() <= 740, qPrintable(QString("%1x%2").arg(rozmiar.width()).arg(rozmiar.height())));
+    }
+    // The swine windows' filters set for a title: locality "O'Hara", herd seat "PL1", the
+    // first herd type, the unpaid tests, the herds under recovery.
+    void filtryTytulu() {
+        k<QComboBox>("ComboMiejscowosc")->setEditText("O'Hara");
+        k<QLineEdit>("TextNrGospod")->setText("PL1");
+        k<QComboBox>("ComboRodzaj")->setCurrentIndex(1);
+        k<QComboBox>("ComboPlatne")->setCurrentIndex(2);
+        k<QCheckBox>("CheckNaUzdr")->setChecked(true);
+    }
+    // One printout of template `szablon` titled `tytul`, the header lines from 1 on as
+    // `naglowki`; the waiting frame gone and "Drukuj" enabled again.
+    void wydrukowano(const QString& szablon, const QString& tytul, const QStringList& naglowki) {
+        QVERIFY2(wydruki.size() == 1, qPrintable(this->fx.messages.texts().join("|")));
+        QCOMPARE(wydruki.first().templateName, szablon);
+        QCOMPARE(wydruki.first().title, tytul);
+        for (int i = 0; i < naglowki.size(); ++i) QCOMPARE(this->naglowek(i + 1), naglowki[i]);
+        QVERIFY(!widac("FrameCzekaj"));
+        QVERIFY(k<QPushButton>("ComDrukuj")->isEnabled());
+    }
+    // A period refused with `komunikat` (its box titled "Data"): nothing printed, no waiting frame.
+    void okresOdmowiony(const QString& od, const QString& do_, const QString& komunikat) {
+        k<QLineEdit>("MebOd")->setText(od);
+        k<QLineEdit>("MebDo")->setText(do_);
+        drukuj();
+        QCOMPARE(this->fx.messages.texts(), QStringList{komunikat});
+        QCOMPARE(this->fx.messages.titles(), QStringList{"Data"});
+        QVERIFY(wydruki.isEmpty());
+        QVERIFY(!widac("FrameCzekaj"));
+    }
 };
 
 }  // namespace tavrel::test

@@ -4,16 +4,9 @@
 #include "programmes/asf/billing/rozliczenie_asf.h"
 #include "programmes/billing/okna_rozliczen.h"
 
-#include <QPointer>
-
 namespace tavrel::rozliczenia::asf {
 
 namespace {
-
-QPointer<FormModLiczAsfStawki>& okno() {
-    static QPointer<FormModLiczAsfStawki> o;
-    return o;
-}
 
 const OpisOknaStawek& opisOkna() {
     static const OpisOknaStawek o{QStringLiteral("FormModLiczAsfStawki"),
@@ -23,7 +16,10 @@ const OpisOknaStawek& opisOkna() {
                                   KluczStawekAsf,
                                   QStringLiteral("Moduł rozliczeniowy ASF"),
                                   {ZrodloWizytAsf.prefiks},
-                                  ZrodloWizytAsf};
+                                  ZrodloWizytAsf,
+                                  QString(),
+                                  false,
+                                  QStringLiteral("FormModLiczAsf")};
     return o;
 }
 
@@ -31,13 +27,6 @@ const OpisOknaStawek& opisOkna() {
 
 FormModLiczAsfStawki::FormModLiczAsfStawki(QWidget* rodzic) : OknoStawekSwin(opisOkna(), rodzic) {}
 
-FormModLiczAsfStawki* FormModLiczAsfStawki::instancja() {
-    if (!okno()) okno() = new FormModLiczAsfStawki(g().OknoGlowne);
-    return okno();
-}
-
-void FormModLiczAsfStawki::pokazRozliczenie(const OkresRozliczenia&) {
-    OtworzOknoZNazwy({OknoRozliczeniaAsf, QString()});
-}
+FormModLiczAsfStawki* FormModLiczAsfStawki::instancja() { return JednoOkno<FormModLiczAsfStawki>(); }
 
 }  // namespace tavrel::rozliczenia::asf

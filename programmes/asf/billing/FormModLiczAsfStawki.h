@@ -7,17 +7,11 @@
 
 namespace tavrel::rozliczenia::asf {
 
-// The settlement window the rates window opens (by name, through the main window).
-inline const QString OknoRozliczeniaAsf = QStringLiteral("FormModLiczAsf");
-
 class FormModLiczAsfStawki : public OknoStawekSwin {
     Q_OBJECT
 public:
     explicit FormModLiczAsfStawki(QWidget* rodzic = nullptr);
     static FormModLiczAsfStawki* instancja();
-
-protected:
-    void pokazRozliczenie(const OkresRozliczenia& p) override;
 };
 
 }  // namespace tavrel::rozliczenia::asf

@@ -12,17 +12,12 @@ const OpisPlikuRachunkow& PlikRachunkowAsf() {
 
 const OpisRozliczeniaSwin& OpisRozliczeniaAsf() {
     static const OpisRozliczeniaSwin o = [] {
-        OpisRozliczeniaSwin d;
+        OpisRozliczeniaSwin d = OpisOkienSwin<FormModLiczAsf, FormModLiczAsfL123, FormModLiczAsfFaktura>(QStringLiteral("Asf"));
         d.program = QStringLiteral("ASF");
         d.symbol = QStringLiteral("ASF");
         d.symbolRamki = QStringLiteral("ASF");
         d.maksymalnie = true;
         d.tabela = TabelaRachunkowAsf;
-        d.oknoRozliczenia = OknoRozliczeniaAsf;
-        d.oknoEdytora = QStringLiteral("FormModLiczAsfL123");
-        d.oknoRachunkow = QStringLiteral("FormModLiczAsfFaktura");
-        d.kodPlanu = QStringLiteral("AsfRachunek");
-        d.szablonRachunku = QStringLiteral("RachunekL1L2L3Asf");
         d.naglowekRachunkow = QStringLiteral("ASF - RACHUNKI ZAPISANE PRZEZ UŻYTKOWNIKA");
         d.plik = &PlikRachunkowAsf();
         for (const auto& [podpis, pole] : std::initializer_list<std::pair<const char*, const char*>>{
@@ -32,9 +27,6 @@ const OpisRozliczeniaSwin& OpisRozliczeniaAsf() {
                  {"Personel techniczny", "WartPomoc"}, {"Materiały zużyte", "RazemZuzyte"}, {"Dojazd km", "DojazdKm"},
                  {"Razem dojazd", "RazemDojazd"}, {"Razem", "Razem"}, {"Stado puste", "StadoPusteTN"}, {"Uwagi", "Uwagi"}})
             d.kolumnyRachunkow.append({QString::fromUtf8(podpis), QString::fromLatin1(pole)});
-        d.rozliczenie = []() -> OknoRozliczeniaSwin* { return FormModLiczAsf::instancja(); };
-        d.edytor = []() -> OknoEdytoraSwin* { return FormModLiczAsfL123::instancja(); };
-        d.rachunki = []() -> OknoRachunkowSwin* { return FormModLiczAsfFaktura::instancja(); };
         return d;
     }();
     return o;

@@ -193,8 +193,6 @@ void PrzedDrLiczbaStad(const Zadanie& z) {
 
 namespace {
 
-bool region30(const Zadanie& z) { return z.kodPiw.startsWith(QLatin1String("30")); }
-
 // Header line 1, then the zones' labels (the history) or short labels (the collective) in 4 to 7.
 std::function<QStringList(const Zadanie&)> NaglowkiStref(const QString& pierwsza, bool krotkie) {
     return [pierwsza, krotkie](const Zadanie&) {
@@ -209,36 +207,16 @@ std::function<QStringList(const Zadanie&)> NaglowkiStref(const QString& pierwsza
 const QList<Opcja>& OpcjeZestawieniaAsf() {
     const QString historia = QStringLiteral("HISTORIA SIEDZIB STAD ZBADANYCH W KIERUNKU ASF");
     static const QList<Opcja> opcje{
-        {.nazwa = QStringLiteral("OptIloscStad"),
-         .bezNaglowkow = true,
-         .czyszczenie = [] { CzyscTabeleIloscStad(); },
-         .budowa = PrzedDrIloscStad,
-         .tytul =
-             [](const Zadanie& z) {
-                 return QStringLiteral("ASF - RAPORT ILOŚCI OGÓŁEM\rOKRES OD ") + z.odTekst + QStringLiteral(" DO ") + z.doTekst +
-                        z.warunki.opis;
-             },
-         .rozliczane = {QStringLiteral("GRIloscStad")},
-         .szablonDla = [](const Zadanie& z) { return region30(z) ? QStringLiteral("AujIloscStadU1U2") : QStringLiteral("ASFIloscStad"); }},
-        {.nazwa = QStringLiteral("OptWiek"),
-         .naglowek = Staly(QStringLiteral("ASF - ILOŚĆ POBRANYCH PRÓBEK W PODZIALE NA GRUPY WIEKOWE")),
-         .czyszczenie = [] { CzyscTabeleWiek(); },
-         .budowa = PrzedDrIloscWiek,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
-         .szablon = QStringLiteral("GrIloscWiek")},
-        {.nazwa = QStringLiteral("OptWiekZw"),
-         .naglowek = Staly(QStringLiteral("ILOŚĆ ZWIERZĄT ZBADANYCH W KIERUNKU ASF W PODZIALE NA GRUPY WIEKOWE")),
-         .czyszczenie = [] { CzyscTabeleWiek(); },
-         .budowa =
-             [](const Zadanie& z) {
-                 Zadanie zwierzeta = z;
-                 zwierzeta.zwierzeta = true;
-                 PrzedDrIloscWiek(zwierzeta);
-             },
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
-         .szablon = QStringLiteral("GrIloscWiek")},
+        OpcjaIloscStad(QStringLiteral("ASF - RAPORT ILOŚCI OGÓŁEM"), PrzedDrIloscStad, QStringLiteral("ASFIloscStad")),
+        OpcjaWiek(QStringLiteral("OptWiek"), QStringLiteral("ASF - ILOŚĆ POBRANYCH PRÓBEK W PODZIALE NA GRUPY WIEKOWE"),
+                  CzyscTabeleWiek, PrzedDrIloscWiek),
+        OpcjaWiek(QStringLiteral("OptWiekZw"),
+                  QStringLiteral("ILOŚĆ ZWIERZĄT ZBADANYCH W KIERUNKU ASF W PODZIALE NA GRUPY WIEKOWE"), CzyscTabeleWiek,
+                  [](const Zadanie& z) {
+                      Zadanie zwierzeta = z;
+                      zwierzeta.zwierzeta = true;
+                      PrzedDrIloscWiek(zwierzeta);
+                  }),
         {.nazwa = QStringLiteral("OptZbiorczy"),
          .naglowki = NaglowkiStref(QStringLiteral("ASF - RAPORT ZBIORCZY WYKONANIA BADAŃ KONTROLNYCH METODĄ ELISA"), true),
          .czyszczenie = [] { CzyscTabeleZbiorczy(); },
@@ -283,31 +261,11 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
         OpcjaStatus(QStringLiteral("ASF - ILOŚĆ STAD/ZWIERZĄT WG STATUSU STADA"), PrzedDrIloscStatus),
         OpcjaSiedzibWielokrotnych(QStringLiteral("RAPORT SIEDZIB STAD WYSTĘPUJĄCYCH WIELOKROTNIE "), PrzedDrStadoWielokrotnie),
         OpcjaStatusSiedziba(PrzedDrStatusSiedziba),
-        {.nazwa = QStringLiteral("OptHistoriaSiedziba"),
-         .naglowki = NaglowkiStref(historia, false),
-         .sprawdz = HistoriaOdRoku,
-         .czyszczenie = [] { CzyscTabeleRaportu(); },
-         .budowa = PrzedDrHistoriaSiedziba,
-         .tytul =
-             [](const Zadanie& z) {
-                 return OkresJednaSpacja(z) + QStringLiteral(" ORAZ ICH HISTORIA OD ROKU ") + z.rokTekst + z.warunki.opis;
-             },
-         .wymaganeWiersze = QStringLiteral("SerWynik"),
-         .rozliczane = {QStringLiteral("SerWynik")},
-         .szablon = QStringLiteral("AujHistoriaSiedziba")},
+        OpcjaHistoriaSiedziby(NaglowkiStref(historia, false), false, PrzedDrHistoriaSiedziba,
+                              Staly(QStringLiteral("AujHistoriaSiedziba"))),
         OpcjaPopulacja(QStringLiteral("ASF - POPULACJA W STADACH"), PrzedDrIloscPopulacja),
-        {.nazwa = QStringLiteral("OptHistoriaSiedzibaAll"),
-         .lata = true,
-         .naglowki = NaglowkiStref(historia, false),
-         .czyszczenie = [] { CzyscTabeleRaportu(); },
-         .budowa = PrzedDrHistoriaSiedzibaAll,
-         .tytul =
-             [](const Zadanie& z) {
-                 return QStringLiteral("W LATACH OD ") + z.rokOdTekst + QStringLiteral(" DO ") + z.rokDoTekst + z.warunki.opis;
-             },
-         .wymaganeWiersze = QStringLiteral("SerWynik"),
-         .rozliczane = {QStringLiteral("SerWynik")},
-         .szablon = QStringLiteral("AujHistoriaSiedziba")},
+        OpcjaHistoriaSiedzibyLata(NaglowkiStref(historia, false), false, PrzedDrHistoriaSiedzibaAll,
+                                  Staly(QStringLiteral("AujHistoriaSiedziba"))),
         OpcjaPopulacjaPlec(QStringLiteral("ASF - POPULACJA W STADACH W PODZIALE NA PŁEĆ"), PrzedDrPopulacjaPlec),
         {.nazwa = QStringLiteral("OptStatusDataWyniku"),
          .naglowki =
@@ -322,10 +280,8 @@ const QList<Opcja>& OpcjeZestawieniaAsf() {
          .szablon = QStringLiteral("AujStatusDataWyniku")},
         OpcjaZawieszone(QStringLiteral("ASF - ILOŚĆ STAD ZAWIESZONYCH"), PrzedDrZawieszone),
         OpcjaPopulacjaPTZ(QStringLiteral("ASF - POPULACJA W STADACH"), PrzedDrPopulacjaPTZ),
-        OpcjaGminy(QStringLiteral("OptGminaMiejscowosc"), QStringLiteral("RAPORT ILOŚCI ASF - PODZIAŁ NA GMINĘ / MIEJSCOWOŚĆ"),
-                   QStringLiteral("AujGminaMiejscowosc"), PrzedDrGminaMiejscowosc),
-        OpcjaGminy(QStringLiteral("OptGminaRodzajStada"), QStringLiteral("RAPORT ILOŚCI ASF - PODZIAŁ NA GMINĘ / RODZAJ STADA"),
-                   QStringLiteral("AujGminaRodzajStada"), PrzedDrGminaRodzajStada),
+        OpcjaGminaMiejscowosc(QStringLiteral("ASF"), PrzedDrGminaMiejscowosc),
+        OpcjaGminaRodzajStada(QStringLiteral("ASF"), PrzedDrGminaRodzajStada),
         OpcjaLiczbaStad(PrzedDrLiczbaStad),
     };
     return opcje;

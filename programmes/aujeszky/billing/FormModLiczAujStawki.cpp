@@ -5,16 +5,9 @@
 #include "programmes/aujeszky/billing/rozliczenie_auj.h"
 #include "programmes/billing/okna_rozliczen.h"
 
-#include <QPointer>
-
 namespace tavrel::rozliczenia::aujeszky {
 
 namespace {
-
-QPointer<FormModLiczAujStawki>& okno() {
-    static QPointer<FormModLiczAujStawki> o;
-    return o;
-}
 
 const OpisOknaStawek& opisOkna() {
     static const OpisOknaStawek o{
@@ -33,10 +26,7 @@ const OpisOknaStawek& opisOkna() {
 
 FormModLiczAujStawki::FormModLiczAujStawki(QWidget* rodzic) : OknoStawekSwin(opisOkna(), rodzic) {}
 
-FormModLiczAujStawki* FormModLiczAujStawki::instancja() {
-    if (!okno()) okno() = new FormModLiczAujStawki(g().OknoGlowne);
-    return okno();
-}
+FormModLiczAujStawki* FormModLiczAujStawki::instancja() { return JednoOkno<FormModLiczAujStawki>(); }
 
 void FormModLiczAujStawki::pokazRozliczenie(const OkresRozliczenia& p) {
     FormModLiczAuj::instancja()->pokazZeStawek(*this, p.okres.kodPiw);

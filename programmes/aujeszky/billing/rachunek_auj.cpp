@@ -36,23 +36,15 @@ QList<wspolne::ZrodloDanych::Kolumna> kolumnyRachunkow() {
 
 const OpisRozliczeniaSwin& OpisRozliczeniaAuj() {
     static const OpisRozliczeniaSwin o = [] {
-        OpisRozliczeniaSwin d;
+        OpisRozliczeniaSwin d = OpisOkienSwin<FormModLiczAuj, FormModLiczAujL123, FormModLiczAujFaktura>(QStringLiteral("Auj"));
         d.program = QStringLiteral("Aujeszky");
         d.symbol = QStringLiteral("ChA");
         d.symbolRamki = QStringLiteral("chA");
         d.nrBadania = true;
         d.tabela = TabelaRachunkowAuj;
-        d.oknoRozliczenia = QStringLiteral("FormModLiczAuj");
-        d.oknoEdytora = QStringLiteral("FormModLiczAujL123");
-        d.oknoRachunkow = QStringLiteral("FormModLiczAujFaktura");
-        d.kodPlanu = QStringLiteral("AujRachunek");
-        d.szablonRachunku = QStringLiteral("RachunekL1L2L3Auj");
         d.naglowekRachunkow = QStringLiteral("RACHUNKI ZAPISANE PRZEZ UŻYTKOWNIKA");
         d.plik = &PlikRachunkowAuj();
         d.kolumnyRachunkow = kolumnyRachunkow();
-        d.rozliczenie = []() -> OknoRozliczeniaSwin* { return FormModLiczAuj::instancja(); };
-        d.edytor = []() -> OknoEdytoraSwin* { return FormModLiczAujL123::instancja(); };
-        d.rachunki = []() -> OknoRachunkowSwin* { return FormModLiczAujFaktura::instancja(); };
         return d;
     }();
     return o;

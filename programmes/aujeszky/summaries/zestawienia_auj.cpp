@@ -177,24 +177,9 @@ QString SzablonHistorii(const Zadanie& z) {
 
 const QList<Opcja>& OpcjeZestawieniaAuj() {
     static const QList<Opcja> opcje{
-        {.nazwa = QStringLiteral("OptIloscStad"),
-         .bezNaglowkow = true,
-         .czyszczenie = [] { CzyscTabeleIloscStad(); },
-         .budowa = PrzedDrIloscStad,
-         .tytul =
-             [](const Zadanie& z) {
-                 return QStringLiteral("CHOROBA AUJESZKYEGO - RAPORT ILOŚCI OGÓŁEM\rOKRES OD ") + z.odTekst +
-                        QStringLiteral(" DO ") + z.doTekst + z.warunki.opis;
-             },
-         .rozliczane = {QStringLiteral("GRIloscStad")},
-         .szablonDla = [](const Zadanie& z) { return region30(z) ? QStringLiteral("AujIloscStadU1U2") : QStringLiteral("AujIloscStad"); }},
-        {.nazwa = QStringLiteral("OptWiek"),
-         .naglowek = Staly(QStringLiteral("AUJESZKY - ILOŚĆ POBRANYCH PRÓBEK W PODZIALE NA GRUPY WIEKOWE")),
-         .czyszczenie = [] { CzyscTabeleWiek(); },
-         .budowa = PrzedDrIloscWiek,
-         .tytul = TytulOkresu,
-         .rozliczane = {QStringLiteral("ZbadanoWiek"), QStringLiteral("GRIloscStad")},
-         .szablon = QStringLiteral("GrIloscWiek")},
+        OpcjaIloscStad(QStringLiteral("CHOROBA AUJESZKYEGO - RAPORT ILOŚCI OGÓŁEM"), PrzedDrIloscStad, QStringLiteral("AujIloscStad")),
+        OpcjaWiek(QStringLiteral("OptWiek"), QStringLiteral("AUJESZKY - ILOŚĆ POBRANYCH PRÓBEK W PODZIALE NA GRUPY WIEKOWE"),
+                  CzyscTabeleWiek, PrzedDrIloscWiek),
         OpcjaZbiorczaRund(QStringLiteral("AUJESZKY"), CzyscTabeleZbiorczy, [](const Zadanie& z) { PrzedDrZbiorczy(z); }),
         OpcjaSzczegoluRund(QStringLiteral("AUJESZKY"), PrzedDrSzczegolDodWat),
         OpcjaPlec(QStringLiteral("AUJESZKY - ILOŚĆ ZBADANYCH SZTUK W PODZIALE NA PŁEĆ"), PrzedDrIloscPlec),
@@ -220,39 +205,13 @@ const QList<Opcja>& OpcjeZestawieniaAuj() {
          .tytul = TytulOkresu,
          .rozliczane = {QStringLiteral("SerWynik")},
          .szablon = QStringLiteral("AujStatusDataWyniku")},
-        {.nazwa = QStringLiteral("OptHistoriaSiedziba"),
-         .naglowki = NaglowkiHistorii,
-         .naglowekPoBudowie = true,
-         .sprawdz = HistoriaOdRoku,
-         .czyszczenie = [] { CzyscTabeleRaportu(); },
-         .budowa = PrzedDrHistoriaSiedziba,
-         .tytul =
-             [](const Zadanie& z) {
-                 return OkresJednaSpacja(z) + QStringLiteral(" ORAZ ICH HISTORIA OD ROKU ") + z.rokTekst + z.warunki.opis;
-             },
-         .wymaganeWiersze = QStringLiteral("SerWynik"),
-         .rozliczane = {QStringLiteral("SerWynik")},
-         .szablonDla = SzablonHistorii},
-        {.nazwa = QStringLiteral("OptHistoriaSiedzibaAll"),
-         .lata = true,
-         .naglowki = NaglowkiHistorii,
-         .naglowekPoBudowie = true,
-         .czyszczenie = [] { CzyscTabeleRaportu(); },
-         .budowa = PrzedDrHistoriaSiedzibaAll,
-         .tytul =
-             [](const Zadanie& z) {
-                 return QStringLiteral("W LATACH OD ") + z.rokOdTekst + QStringLiteral(" DO ") + z.rokDoTekst + z.warunki.opis;
-             },
-         .wymaganeWiersze = QStringLiteral("SerWynik"),
-         .rozliczane = {QStringLiteral("SerWynik")},
-         .szablonDla = SzablonHistorii},
+        OpcjaHistoriaSiedziby(NaglowkiHistorii, true, PrzedDrHistoriaSiedziba, SzablonHistorii),
+        OpcjaHistoriaSiedzibyLata(NaglowkiHistorii, true, PrzedDrHistoriaSiedzibaAll, SzablonHistorii),
         OpcjaPopulacja(QStringLiteral("AUJESZKY - POPULACJA W STADACH"), PrzedDrIloscPopulacja),
         OpcjaPopulacjaPlec(QStringLiteral("AUJESZKY - POPULACJA W STADACH W PODZIALE NA PŁEĆ"), PrzedDrPopulacjaPlec),
         OpcjaPopulacjaPTZ(QStringLiteral("AUJESZKY - POPULACJA W STADACH"), PrzedDrPopulacjaPTZ),
-        OpcjaGminy(QStringLiteral("OptGminaMiejscowosc"), QStringLiteral("RAPORT ILOŚCI CHA - PODZIAŁ NA GMINĘ / MIEJSCOWOŚĆ"),
-                   QStringLiteral("AujGminaMiejscowosc"), PrzedDrGminaMiejscowosc),
-        OpcjaGminy(QStringLiteral("OptGminaRodzajStada"), QStringLiteral("RAPORT ILOŚCI CHA - PODZIAŁ NA GMINĘ / RODZAJ STADA"),
-                   QStringLiteral("AujGminaRodzajStada"), PrzedDrGminaRodzajStada),
+        OpcjaGminaMiejscowosc(QStringLiteral("CHA"), PrzedDrGminaMiejscowosc),
+        OpcjaGminaRodzajStada(QStringLiteral("CHA"), PrzedDrGminaRodzajStada),
         OpcjaLiczbaStad(PrzedDrLiczbaStad),
     };
     return opcje;

@@ -4,16 +4,9 @@
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/bluetongue/billing/rozliczenie_btv.h"
 
-#include <QPointer>
-
 namespace tavrel::rozliczenia::btv {
 
 namespace {
-
-QPointer<FormModLiczBTVStawki>& okno() {
-    static QPointer<FormModLiczBTVStawki> o;
-    return o;
-}
 
 const OpisOknaStawek& opisOkna() {
     static const OpisOknaStawek o{QStringLiteral("FormModLiczBTVStawki"),
@@ -26,7 +19,8 @@ const OpisOknaStawek& opisOkna() {
                                   ZrodloWizytBTV,
                                   QStringLiteral("Poprzednie stawki zostały przywrócone!\rJeżeli chcesz je zapisać kliknij "
                                                  "przycisk: \r'Zapamiętaj aktualnie ustawione stawki'"),
-                                  true};
+                                  true,
+                                  QStringLiteral("FormModLiczBTV")};
     return o;
 }
 
@@ -34,13 +28,6 @@ const OpisOknaStawek& opisOkna() {
 
 FormModLiczBTVStawki::FormModLiczBTVStawki(QWidget* rodzic) : OknoStawekSwin(opisOkna(), rodzic) {}
 
-FormModLiczBTVStawki* FormModLiczBTVStawki::instancja() {
-    if (!okno()) okno() = new FormModLiczBTVStawki(g().OknoGlowne);
-    return okno();
-}
-
-void FormModLiczBTVStawki::pokazRozliczenie(const OkresRozliczenia&) {
-    OtworzOknoZNazwy({OknoRozliczeniaBTV, QString()});
-}
+FormModLiczBTVStawki* FormModLiczBTVStawki::instancja() { return JednoOkno<FormModLiczBTVStawki>(); }
 
 }  // namespace tavrel::rozliczenia::btv

@@ -7,17 +7,11 @@
 
 namespace tavrel::rozliczenia::btv {
 
-// The settlement window the rates window opens (by name, through the main window).
-inline const QString OknoRozliczeniaBTV = QStringLiteral("FormModLiczBTV");
-
 class FormModLiczBTVStawki : public OknoStawekSwin {
     Q_OBJECT
 public:
     explicit FormModLiczBTVStawki(QWidget* rodzic = nullptr);
     static FormModLiczBTVStawki* instancja();
-
-protected:
-    void pokazRozliczenie(const OkresRozliczenia& p) override;
 };
 
 }  // namespace tavrel::rozliczenia::btv

@@ -50,17 +50,12 @@ const QList<KolumnaZapisu>& KolumnyZapisuBTV() {
 
 const OpisRozliczeniaSwin& OpisRozliczeniaBTV() {
     static const OpisRozliczeniaSwin o = [] {
-        OpisRozliczeniaSwin d;
+        OpisRozliczeniaSwin d = OpisOkienSwin<FormModLiczBTV, FormModLiczBTVL123, FormModLiczBTVFaktura>(QStringLiteral("BTV"));
         d.program = QStringLiteral("BTV");
         d.symbol = QStringLiteral("BTV");
         d.symbolRamki = QStringLiteral("BTV");
         d.nrBadania = true;
         d.tabela = TabelaRachunkowBTV;
-        d.oknoRozliczenia = OknoRozliczeniaBTV;
-        d.oknoEdytora = QStringLiteral("FormModLiczBTVL123");
-        d.oknoRachunkow = QStringLiteral("FormModLiczBTVFaktura");
-        d.kodPlanu = QStringLiteral("BTVRachunek");
-        d.szablonRachunku = QStringLiteral("RachunekL1L2L3BTV");
         d.naglowekRachunkow = QStringLiteral("BTV - RACHUNKI ZAPISANE PRZEZ UŻYTKOWNIKA");
         d.plik = &PlikRachunkowBTV();
         QHash<QString, QString> podpisy;
@@ -88,9 +83,6 @@ const OpisRozliczeniaSwin& OpisRozliczeniaBTV() {
         d.gatunki = GatunkiRachunkuBTV();
         d.sprawdzGatunek = &SprawdzGatunekBTV;
         d.kolumnyZapisu = KolumnyZapisuBTV();
-        d.rozliczenie = []() -> OknoRozliczeniaSwin* { return FormModLiczBTV::instancja(); };
-        d.edytor = []() -> OknoEdytoraSwin* { return FormModLiczBTVL123::instancja(); };
-        d.rachunki = []() -> OknoRachunkowSwin* { return FormModLiczBTVFaktura::instancja(); };
         return d;
     }();
     return o;

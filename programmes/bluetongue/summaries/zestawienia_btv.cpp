@@ -39,32 +39,13 @@ const Uklad& U() { return UkladBTV(); }
 
 // --- Emptying ---------------------------------------------------------------------------------
 
-void CzyscTabeleIloscStad() {
-    Oproznij({{QStringLiteral("GRIloscStad"), true},
-              {QStringLiteral("ZwierzeTMP")},
-              {QStringLiteral("StadoTMP")},
-              {QStringLiteral("MiejscowoscTMP")},
-              {QStringLiteral("Stado1TMP")},
-              {QStringLiteral("Stado2TMP")},
-              {QStringLiteral("Stado3TMP")},
-              {QStringLiteral("Stado4TMP")}});
-}
+void CzyscTabeleIloscStad() { CzyscTabeleOgolem(4); }
 
 void CzyscTabeleIloscWiek() { CzyscTabeleWiekBez(); }
 
 void PrzedDrIloscStad(const Zadanie& z) { IloscStadSwin(U(), z, GrupyRund(RundyBTV())); }
 
-void CzyscTabeleZbiorczy() {
-    Oproznij({{QStringLiteral("IloscStadZwBadan"), true},
-              {QStringLiteral("ZwierzeTMP")},
-              {QStringLiteral("Zwierze2TMP")},
-              {QStringLiteral("Zwierze3TMP")},
-              {QStringLiteral("StadoTMP")},
-              {QStringLiteral("Stado2TMP")},
-              {QStringLiteral("Stado3TMP")},
-              {QStringLiteral("Stado4TMP")},
-              {QStringLiteral("MiejscowoscTMP")}});
-}
+void CzyscTabeleZbiorczy() { CzyscTabeleZbiorcze(4); }
 
 // --- Herd-seat history ------------------------------------------------------------------------
 

@@ -59,12 +59,7 @@ void PrzygotujZbadano() {
                       QStringLiteral("INFORMACJA"));
             return;
         }
-        const auto gatunki = g().BazaStale.select(QStringLiteral("SELECT NazGatunek FROM GATUNEK ORDER BY ") + g().BazaStale.id());
-        if (gatunki.isEmpty()) return;
-        robot().transaction([&] {
-            for (const sql::Row& w : gatunki) robot().insert(QStringLiteral("Zbadano"), {{QStringLiteral("GATUNEK"), w.value(0)}});
-            robot().insert(QStringLiteral("Zbadano"), {{QStringLiteral("GATUNEK"), QStringLiteral("Inne")}});
-        });
+        SiejGatunki(QStringLiteral("Zbadano"), QStringLiteral("GATUNEK"));
     } catch (const Blad&) {
         PokazBlad(PowiadomProgramiste);
     }
@@ -191,22 +186,15 @@ void PrzedDrZbiorczy(const Zadanie& z) {
 }
 
 void PrzedDrSzczegolDodWat(const Zadanie& z) {
-    QList<QVariantMap> linie;
     Miasta miasta;
-    Buduj(
-        [&] {
-            const QString tabela = TestSerologii(z.kodBadania);
-            db::PrzejdzOkres(U().prefiks, z.kodPiw, z.od, z.do_, [&](const sql::Database& baza, const QDate&) {
-                const QString kolumna = kolumnaWyniku(baza, tabela, z.kolumnaWyniku);
-                linie += DodatnieIWatpliwe(baza, U(), z, tabela, kolumna,
-                                           [&](const sql::Row& w, const sql::Row& pr, const sql::Row& s, const sql::Row& p) {
-                                               QVariantMap l = liniaProbki(pr, s, p, miasta);
-                                               l.insert(QStringLiteral("Wynik"), w.value(kolumna));
-                                               return l;
-                                           });
-            });
-        },
-        [&] { DopiszLinie(linie); });
+    DodatnieIWatpliweOkresu(
+        U(), z, [&] { return TestSerologii(z.kodBadania); },
+        [&](const sql::Database& baza, const QString& tabela) { return kolumnaWyniku(baza, tabela, z.kolumnaWyniku); },
+        [&](const QString& kolumna, const sql::Row& w, const sql::Row& pr, const sql::Row& s, const sql::Row& p) {
+            QVariantMap l = liniaProbki(pr, s, p, miasta);
+            l.insert(QStringLiteral("Wynik"), w.value(kolumna));
+            return l;
+        });
 }
 
 void PrzedDrPowtKolczyki(const Zadanie& z) {
@@ -252,37 +240,29 @@ void PrzedDrWynikBrak(const Zadanie& z) {
 }
 
 void PrzedDrHistoriaSiedzibaAll(const Zadanie& z) {
-    HistoriaStad historia;
     static const char* const flagi[] = {"BadajEBB", "BadajBr", "BadajBrOK", "BadajQ", "BadajIBRIPV"};
-    Buduj(
-        [&] {
-            db::PrzejdzMiesiace(U().prefiks, z.kodPiw, z.rokOdTekst.toInt(), z.rokDoTekst.toInt(),
-                                [&](const sql::Database& baza, const QDate&) {
-                                    const auto partie = PartieBezOkresu(baza, z.warunki);
-                                    if (partie.isEmpty()) return;
-                                    QHash<qint64, QList<sql::Row>> siedziby, probki;
-                                    for (const sql::Row& s : Wiersze(baza, QStringLiteral("PARTIAG"), z.warunki.siedziba))
-                                        siedziby[Id(s, QStringLiteral("Partia"))].append(s);
-                                    for (const sql::Row& pr : Wiersze(baza, QStringLiteral("BADANIE")))
-                                        probki[Id(pr, QStringLiteral("PartiaG"))].append(pr);
-                                    for (const sql::Row& p : partie) {
-                                        const QDate data = DataZWartosci(p.value(QStringLiteral("DataPobr")));
-                                        for (const sql::Row& s : siedziby.value(Id(p, QStringLiteral("Partia")))) {
-                                            QList<int> kolumny;
-                                            const auto pr = probki.value(Id(s, QStringLiteral("PartiaG")));
-                                            for (int k = 0; k < 5; ++k)
-                                                for (const sql::Row& r : pr)
-                                                    if (r.value(QString::fromLatin1(flagi[k])).toString().compare(
-                                                            QLatin1String("T"), Qt::CaseInsensitive) == 0) {
-                                                        kolumny << k + 1;
-                                                        break;
-                                                    }
-                                            historia.scal(s, p.value(QStringLiteral("LEKARZ")), data, kolumny);
-                                        }
-                                    }
-                                });
-        },
-        [&] { historia.zapisz(robot()); });
+    HistoriaSiedzibLat(U(), z,
+                       [](HistoriaStad& historia, const sql::Database& baza, const QList<sql::Row>& partie,
+                          const QHash<qint64, QList<sql::Row>>& siedziby) {
+                           QHash<qint64, QList<sql::Row>> probki;
+                           for (const sql::Row& pr : Wiersze(baza, QStringLiteral("BADANIE")))
+                               probki[Id(pr, QStringLiteral("PartiaG"))].append(pr);
+                           for (const sql::Row& p : partie) {
+                               const QDate data = DataZWartosci(p.value(QStringLiteral("DataPobr")));
+                               for (const sql::Row& s : siedziby.value(Id(p, QStringLiteral("Partia")))) {
+                                   QList<int> kolumny;
+                                   const auto pr = probki.value(Id(s, QStringLiteral("PartiaG")));
+                                   for (int k = 0; k < 5; ++k)
+                                       for (const sql::Row& r : pr)
+                                           if (r.value(QString::fromLatin1(flagi[k])).toString().compare(QLatin1String("T"),
+                                                                                                       Qt::CaseInsensitive) == 0) {
+                                               kolumny << k + 1;
+                                               break;
+                                           }
+                                   historia.scal(s, p.value(QStringLiteral("LEKARZ")), data, kolumny);
+                               }
+                           }
+                       });
 }
 
 void PrzedDrStadoWielokrotnie(const Zadanie& z) {

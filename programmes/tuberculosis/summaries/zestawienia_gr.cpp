@@ -166,12 +166,7 @@ void PrzedDrIloscStad(const Zadanie& z) {
 void CzyscTabeleWiek() {
     CzyscTabeleWiekBez();
     try {
-        const auto gatunki = g().BazaStale.select(QStringLiteral("SELECT NazGatunek FROM GATUNEK ORDER BY ") + g().BazaStale.id());
-        if (gatunki.isEmpty()) return;
-        robot().transaction([&] {
-            for (const sql::Row& w : gatunki) robot().insert(QStringLiteral("ZbadanoWiek"), {{QStringLiteral("Gatunek"), w.value(0)}});
-            robot().insert(QStringLiteral("ZbadanoWiek"), {{QStringLiteral("Gatunek"), QStringLiteral("Inne")}});
-        });
+        SiejGatunki(QStringLiteral("ZbadanoWiek"), QStringLiteral("Gatunek"));
     } catch (const Blad&) {
         PokazBlad(PowiadomProgramiste);
     }
@@ -181,17 +176,7 @@ void PrzedDrIloscWiek(const Zadanie& z) { IloscWiek(U(), z, true); }
 
 // ---------------------------------------------------------------- collective
 
-void CzyscTabeleZbiorczy() {
-    Oproznij({{QStringLiteral("IloscStadZwBadan"), true},
-              {QStringLiteral("ZwierzeTMP")},
-              {QStringLiteral("Zwierze2TMP")},
-              {QStringLiteral("Zwierze3TMP")},
-              {QStringLiteral("StadoTMP")},
-              {QStringLiteral("Stado2TMP")},
-              {QStringLiteral("Stado3TMP")},
-              {QStringLiteral("Stado4TMP")},
-              {QStringLiteral("MiejscowoscTMP")}});
-}
+void CzyscTabeleZbiorczy() { CzyscTabeleZbiorcze(4); }
 
 namespace {
 
@@ -322,30 +307,24 @@ void PrzedDrSzczegolDodWat(const QString& rodzaj, const Zadanie& z) {
     static const QHash<QString, QString> slowa{{QStringLiteral("1"), QStringLiteral("pojedyncze")},
                                                {QStringLiteral("2"), QStringLiteral("porównawcze")},
                                                {QStringLiteral("3"), QStringLiteral("zaostrzone")}};
-    QList<QVariantMap> linie;
     Miasta miasta;
-    Buduj(
-        [&] {
-            const QString klucz = tabelaOdczytow(rodzaj);
-            db::PrzejdzOkres(U().prefiks, z.kodPiw, z.od, z.do_, [&](const sql::Database& baza, const QDate&) {
-                linie += DodatnieIWatpliwe(baza, U(), z, klucz, QStringLiteral("Wynik"),
-                                           [&](const sql::Row& w, const sql::Row& pr, const sql::Row& s, const sql::Row& p) {
-                                               QVariantMap l = liniaProbki(pr, s, p, miasta);
-                                               const QDate badania = DataZWartosci(p.value(QStringLiteral("DataBadania")));
-                                               const QDate odczytu = DataZWartosci(p.value(QStringLiteral("DataOdczytu")));
-                                               if (badania.isValid()) l.insert(QStringLiteral("DataRozpBad"), badania);
-                                               if (odczytu.isValid()) l.insert(QStringLiteral("DataZakBad"), odczytu);
-                                               Kopiuj(l, p, {{"NaUzdrowieniu", "NaUzdrowieniu"}});
-                                               Kopiuj(l, s, {{"NRGOSPOD", "NrGospod"}, {"Wlasciciel", "Wlasciciel"}, {"MIEJSCOWOSCPOBR", "MiejscowoscPobr"},
-                                                              {"NrPosesja", "NrPosesja"}, {"UwagiPartiaG", "Uwagi"}});
-                                               daneZwierzecia(l, pr);
-                                               l.insert(QStringLiteral("Wynik"), w.value(QStringLiteral("Wynik")));
-                                               l.insert(QStringLiteral("UwagiPartia"), slowa.value(rodzaj));
-                                               return l;
-                                           });
-            });
-        },
-        [&] { DopiszLinie(linie); });
+    DodatnieIWatpliweOkresu(
+        U(), z, [&] { return tabelaOdczytow(rodzaj); },
+        [](const sql::Database&, const QString&) { return QStringLiteral("Wynik"); },
+        [&](const QString&, const sql::Row& w, const sql::Row& pr, const sql::Row& s, const sql::Row& p) {
+            QVariantMap l = liniaProbki(pr, s, p, miasta);
+            const QDate badania = DataZWartosci(p.value(QStringLiteral("DataBadania")));
+            const QDate odczytu = DataZWartosci(p.value(QStringLiteral("DataOdczytu")));
+            if (badania.isValid()) l.insert(QStringLiteral("DataRozpBad"), badania);
+            if (odczytu.isValid()) l.insert(QStringLiteral("DataZakBad"), odczytu);
+            Kopiuj(l, p, {{"NaUzdrowieniu", "NaUzdrowieniu"}});
+            Kopiuj(l, s, {{"NRGOSPOD", "NrGospod"}, {"Wlasciciel", "Wlasciciel"}, {"MIEJSCOWOSCPOBR", "MiejscowoscPobr"},
+                          {"NrPosesja", "NrPosesja"}, {"UwagiPartiaG", "Uwagi"}});
+            daneZwierzecia(l, pr);
+            l.insert(QStringLiteral("Wynik"), w.value(QStringLiteral("Wynik")));
+            l.insert(QStringLiteral("UwagiPartia"), slowa.value(rodzaj));
+            return l;
+        });
 }
 
 void PrzedDrPowtKolczyki(const Zadanie& z) {
@@ -361,28 +340,19 @@ void PrzedDrPowtKolczyki(const Zadanie& z) {
 }
 
 void PrzedDrHistoriaSiedzibaAll(const Zadanie& z) {
-    HistoriaStad historia;
-    Buduj(
-        [&] {
-            db::PrzejdzMiesiace(U().prefiks, z.kodPiw, z.rokOdTekst.toInt(), z.rokDoTekst.toInt(),
-                                [&](const sql::Database& baza, const QDate&) {
-                                    const auto partie = PartieBezOkresu(baza, z.warunki);
-                                    if (partie.isEmpty()) return;
-                                    QHash<qint64, QList<sql::Row>> siedziby;
-                                    for (const sql::Row& s : Wiersze(baza, QStringLiteral("PARTIAG"), z.warunki.siedziba))
-                                        siedziby[Id(s, QStringLiteral("Partia"))].append(s);
-                                    for (const sql::Row& p : partie) {
-                                        const QString rodzaj = p.text(QStringLiteral("Badaj"));
-                                        QList<int> kolumny;
-                                        if (rodzaj == QLatin1String("1") || rodzaj == QLatin1String("2") || rodzaj == QLatin1String("3"))
-                                            kolumny << rodzaj.toInt();
-                                        const QDate data = DataZWartosci(p.value(QStringLiteral("DataBadania")));
-                                        for (const sql::Row& s : siedziby.value(Id(p, QStringLiteral("Partia"))))
-                                            historia.scal(s, p.value(QStringLiteral("LEKARZ")), data, kolumny);
-                                    }
-                                });
-        },
-        [&] { historia.zapisz(robot()); });
+    HistoriaSiedzibLat(U(), z,
+                       [](HistoriaStad& historia, const sql::Database&, const QList<sql::Row>& partie,
+                          const QHash<qint64, QList<sql::Row>>& siedziby) {
+                           for (const sql::Row& p : partie) {
+                               const QString rodzaj = p.text(QStringLiteral("Badaj"));
+                               QList<int> kolumny;
+                               if (rodzaj == QLatin1String("1") || rodzaj == QLatin1String("2") || rodzaj == QLatin1String("3"))
+                                   kolumny << rodzaj.toInt();
+                               const QDate data = DataZWartosci(p.value(QStringLiteral("DataBadania")));
+                               for (const sql::Row& s : siedziby.value(Id(p, QStringLiteral("Partia"))))
+                                   historia.scal(s, p.value(QStringLiteral("LEKARZ")), data, kolumny);
+                           }
+                       });
 }
 
 void PrzedDrSztukiZagraniczne(const Zadanie& z) {

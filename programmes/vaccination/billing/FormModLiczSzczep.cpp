@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/billing/dane_sgr.h"
+#include "programmes/billing/lista_rozliczenia.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/rozliczenie_sgr.h"
 #include "programmes/billing/ustawienia_rachunku.h"
@@ -25,12 +26,6 @@ namespace tavrel::rozliczenia::szczep {
 
 namespace {
 
-QPointer<FormModLiczSzczep>& okno() {
-    static QPointer<FormModLiczSzczep> o;
-    return o;
-}
-
-const QString Wszystkie = QStringLiteral("wszystkie...");
 const QString Tabela = QStringLiteral("WyliczeniowySGr");
 const QString Drukowanie = QStringLiteral("DRUKOWANIE");
 
@@ -75,10 +70,7 @@ FormModLiczSzczep::FormModLiczSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std:
 
 FormModLiczSzczep::~FormModLiczSzczep() = default;
 
-FormModLiczSzczep* FormModLiczSzczep::instancja() {
-    if (!okno()) okno() = new FormModLiczSzczep(g().OknoGlowne);
-    return okno();
-}
+FormModLiczSzczep* FormModLiczSzczep::instancja() { return JednoOkno<FormModLiczSzczep>(); }
 
 void FormModLiczSzczep::ustawOpis(const QString& opis) { ui->LabOpis->setText(opis); }
 
@@ -100,11 +92,11 @@ void FormModLiczSzczep::inicjuj() {
     SztucznyRuch(robot, QStringLiteral("MiejscowoscTMP"));
     if (robot.scalar(QStringLiteral("SELECT count(*) FROM MiejscowoscTMP")).toLongLong() > 0) {
         ui->ComboMiejs->clear();
-        ui->ComboMiejs->addItem(Wszystkie);
+        ui->ComboMiejs->addItem(WszystkieMiejscowosci);
         WypelnijCombo(ui->ComboMiejs, robot, QStringLiteral("MiejscowoscTMP"), QStringLiteral("MIEJSCOWOSCPOBR"), QString(),
-                      QString(), Wszystkie);
+                      QString(), WszystkieMiejscowosci);
     }
-    ui->ComboMiejs->setCurrentText(Wszystkie);
+    ui->ComboMiejs->setCurrentText(WszystkieMiejscowosci);
     FiltrujMiejscowosc();
     g().InicjujOkno = false;
     ui->Com2Dojazd->setVisible(db::OkresRoboczy().kodPiw == QLatin1String("0611"));
@@ -136,15 +128,7 @@ void FormModLiczSzczep::przelacz(QAbstractButton* przycisk, QGroupBox* ramka) {
 }
 
 void FormModLiczSzczep::FiltrujMiejscowosc() {
-    const QString m = ui->ComboMiejs->currentText();
-    const QString kolejnosc = Sortuj(ui->ComboSortuj->currentText());
-    try {
-        const sql::Database& robot = g().BazaRobot;
-        if (m == Wszystkie) dane_->powiaz(robot, Tabela, {}, {}, kolejnosc);
-        else dane_->powiaz(robot, Tabela, QStringLiteral("MIEJSCOWOSCPOBR = ?"), {m}, kolejnosc);
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Miejscowość"));
-    }
+    PokazMiejscowosc(*dane_, ui->ComboMiejs->currentText(), Sortuj(ui->ComboSortuj->currentText()));
 }
 
 void FormModLiczSzczep::rachunkiZapisane() {
@@ -159,8 +143,7 @@ QString FormModLiczSzczep::ZnajdzDaty(const QString& kolumna) const {
 
 QList<sql::Row> FormModLiczSzczep::wierszeMiejscowosci() const {
     // The locality goes in as a value: any name, an apostrophe included, selects its rows.
-    return g().BazaRobot.select(QStringLiteral("SELECT * FROM WyliczeniowySGr WHERE MIEJSCOWOSCPOBR = ? ORDER BY DataPobr, NRGOSPOD"),
-                                {ui->ComboMiejs->currentText()});
+    return WierszeMiejscowosci(ui->ComboMiejs->currentText());
 }
 
 void FormModLiczSzczep::utworzRachunek(QPushButton* przycisk) {
@@ -171,7 +154,7 @@ void FormModLiczSzczep::utworzRachunek(QPushButton* przycisk) {
         return;
     }
     const QString miejscowosc = ui->ComboMiejs->currentText();
-    if (przycisk == ui->Com2Miejs && miejscowosc == Wszystkie) {
+    if (przycisk == ui->Com2Miejs && miejscowosc == WszystkieMiejscowosci) {
         PokazInfo(QStringLiteral("Wybierz miejscowość!"), QStringLiteral("INFORMACJA"));
         przelacz(ui->ComFaktura, ui->FrameSpr2);
         return;
@@ -190,9 +173,7 @@ void FormModLiczSzczep::utworzRachunek(QPushButton* przycisk) {
         else if (przycisk == ui->Com2Miejs) WypelnijRachunekMiejsSzczep(m, miejscowosc, *wiersz, wierszeMiejscowosci(), d);
         else WypelnijRachunekDojazdSzczep(m, wiersz->text(QStringLiteral("Lekarz")), d);
     } catch (const Blad&) {
-        // A drafting that failed is said and the editor is not shown half filled.
-        const Blad b = biezacyBlad();
-        PokazInfo(QStringLiteral("Rachunek! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
+        PokazBladSzkicuRachunku();
         return;
     }
     edytor->findChild<QWidget*>(QStringLiteral("TextRachNr"))->setEnabled(true);
@@ -205,12 +186,7 @@ void FormModLiczSzczep::utworzRachunek(QPushButton* przycisk) {
 }
 
 void FormModLiczSzczep::zamknij() {
-    // The grid lets the work table go; the next settlement binds it again.
-    try {
-        dane_->powiaz(g().BazaRobot, Tabela, QStringLiteral("1 = 0"), {}, {});
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Zamknij"));
-    }
+    ZwolnijListe(*dane_);
     hide();
 }
 
@@ -234,12 +210,7 @@ void FormModLiczSzczep::drukujZestawienie(bool rozliczenie) {
                                          "OKRES OD ");
             }
             r.title += stawki->od() + QStringLiteral(" DO ") + stawki->do_();
-            if (ui->ComboMiejs->currentText() != Wszystkie) {
-                r.selection = QStringLiteral("MIEJSCOWOSCPOBR = ?");
-                r.params = {dane_->tekst(QStringLiteral("MIEJSCOWOSCPOBR"))};
-                r.title += QStringLiteral(", MIEJSCOWOŚĆ: ") + ui->ComboMiejs->currentText();
-            }
-            if (stawki->lekarz() != WszyscyLekarze) r.title += QStringLiteral(", LEKARZ: ") + stawki->lekarz();
+            ZawezZestawienie(r, ui->ComboMiejs->currentText(), *dane_, stawki->lekarz());
             serologia::UruchomRaport(r, this);
         } catch (const Blad&) {
             PokazBlad(QStringLiteral("Drukowanie"));

@@ -20,11 +20,6 @@ namespace tavrel::rozliczenia::szczep {
 
 namespace {
 
-QPointer<FormModLiczSzczepStawki>& okno() {
-    static QPointer<FormModLiczSzczepStawki> o;
-    return o;
-}
-
 const QString Informacja = QStringLiteral("INFORMACJA");
 const QString Tytul = QStringLiteral("Moduł rozliczeniowy");
 
@@ -43,10 +38,7 @@ FormModLiczSzczepStawki::FormModLiczSzczepStawki(QWidget* rodzic)
 
 FormModLiczSzczepStawki::~FormModLiczSzczepStawki() = default;
 
-FormModLiczSzczepStawki* FormModLiczSzczepStawki::instancja() {
-    if (!okno()) okno() = new FormModLiczSzczepStawki(g().OknoGlowne);
-    return okno();
-}
+FormModLiczSzczepStawki* FormModLiczSzczepStawki::instancja() { return JednoOkno<FormModLiczSzczepStawki>(); }
 
 QString FormModLiczSzczepStawki::stawka() const { return ui->Text1sztAuj->text(); }
 QString FormModLiczSzczepStawki::od() const { return ui->MebOd->text(); }

@@ -1,0 +1,118 @@
+#include "programmes/billing/lista_rozliczenia.h"
+
+#include "core/globals.h"
+#include "core/tabele.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "programmes/billing/dane_sgr.h"
+#include "programmes/billing/ramka_rachunku.h"
+#include "programmes/billing/rozliczenie_sgr.h"
+#include "programmes/billing/ustawienia_rachunku.h"
+#include "programmes/billing/wydruk_rachunku.h"
+#include "programmes/common/zrodlo_danych.h"
+#include "programmes/serology/okna_serologii.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+namespace tavrel::rozliczenia {
+
+namespace {
+const QString Tabela = QStringLiteral("WyliczeniowySGr");
+}
+
+void WypelnijMiejscowosci(QComboBox* miejscowosci) {
+    const sql::Database& robot = g().BazaRobot;
+    SztucznyRuch(robot, Tabela);
+    PrzygotujMiejscowosci(robot);
+    SztucznyRuch(robot, QStringLiteral("MiejscowoscTMP"));
+    miejscowosci->clear();
+    miejscowosci->addItem(WszystkieMiejscowosci);
+    WypelnijCombo(miejscowosci, robot, QStringLiteral("MiejscowoscTMP"), QStringLiteral("MIEJSCOWOSCPOBR"), QString(), QString(),
+                  WszystkieMiejscowosci);
+    miejscowosci->setCurrentText(WszystkieMiejscowosci);
+}
+
+void PokazMiejscowosc(wspolne::ZrodloDanych& dane, const QString& miejscowosc, const QString& kolejnosc) {
+    try {
+        const sql::Database& robot = g().BazaRobot;
+        if (miejscowosc == WszystkieMiejscowosci) dane.powiaz(robot, Tabela, {}, {}, kolejnosc);
+        else dane.powiaz(robot, Tabela, QStringLiteral("MIEJSCOWOSCPOBR = ?"), {miejscowosc}, kolejnosc);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Miejscowość"));
+    }
+}
+
+QList<sql::Row> WierszeMiejscowosci(const QString& miejscowosc) {
+    return g().BazaRobot.select(QStringLiteral("SELECT * FROM WyliczeniowySGr WHERE MIEJSCOWOSCPOBR = ? ORDER BY DataPobr, NRGOSPOD"),
+                                {miejscowosc});
+}
+
+void ZwolnijListe(wspolne::ZrodloDanych& dane) {
+    try {
+        dane.powiaz(g().BazaRobot, Tabela, QStringLiteral("1 = 0"), {}, {});
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Zamknij"));
+    }
+}
+
+void ZawezZestawienie(report::Report& r, const QString& miejscowosc, const wspolne::ZrodloDanych& dane, const QString& lekarz) {
+    if (miejscowosc != WszystkieMiejscowosci) {
+        r.selection = QStringLiteral("MIEJSCOWOSCPOBR = ?");
+        r.params = {dane.tekst(QStringLiteral("MIEJSCOWOSCPOBR"))};
+        r.title += QStringLiteral(", MIEJSCOWOŚĆ: ") + miejscowosc;
+    }
+    if (lekarz != WszyscyLekarze) r.title += QStringLiteral(", LEKARZ: ") + lekarz;
+}
+
+void PrzelaczRamke(QAbstractButton* przycisk, QWidget* ramka, bool brakDanych, const QString& komunikat,
+                   const std::function<void(bool)>& klawisze) {
+    if (brakDanych) {
+        PokazOstrzezenie(QStringLiteral("Brak danych do rachunku!"), QStringLiteral("DRUKOWANIE"));
+        return;
+    }
+    if (ramka->isVisible()) {
+        ramka->hide();
+        klawisze(true);
+        return;
+    }
+    if (!komunikat.isEmpty()) PokazInfo(komunikat, QStringLiteral("INFORMACJA"));
+    ramka->show();
+    klawisze(false);
+    przycisk->setEnabled(true);
+}
+
+void PokazBladSzkicuRachunku() {
+    const Blad b = biezacyBlad();
+    PokazInfo(QStringLiteral("Rachunek! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
+}
+
+void UstawPolaGodzin(QWidget* okno, QLineEdit* od, QLineEdit* do_) {
+    const auto* godzina = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}:?\\d{0,2}")), okno);
+    od->setValidator(godzina);
+    do_->setValidator(godzina);
+}
+
+void DrukujRachunekRamki(const RamkaRachunku& ramka, const OpisWydruku& opis, QWidget* rodzic) {
+    try {
+        if (!PrzygotujWydrukRachunku(g().BazaRobot, g().BazaStale, ramka, opis)) return;
+        SztucznyRuch(g().BazaRobot, QStringLiteral("Rachunek"));
+        serologia::UruchomRaport({SzablonRachunku(ramka.tekst(QStringLiteral("RodzajRachunku"))), QString(), {}, {}}, rodzic);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Drukowanie rachunku"));
+    }
+}
+
+void ZapamietajRamke(const RamkaRachunku& ramka) {
+    auto t = [&](const char* pole) { return ramka.tekst(QString::fromLatin1(pole)); };
+    try {
+        ZapamietajUstawieniaRachunku(g().BazaStale, t("TextDniaM"), t("TextW"), t("TextDojazdStawka"),
+                                     {t("TextNazZuzLek1"), t("TextNazZuzLek2"), t("TextNazZuzLek3")});
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Zapamiętanie danych rachunku"));
+    }
+}
+
+}  // namespace tavrel::rozliczenia

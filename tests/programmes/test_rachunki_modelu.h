@@ -1,0 +1,41 @@
+// What the tests of the bill editor's model share: a stored bill row made of given values,
+// and the two surcharges of one section that exclude each other.
+#pragma once
+#include "platform/database.h"
+#include "programmes/billing/edytor_rachunku.h"
+
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QTest>
+#include <QVariantMap>
+
+namespace tavrel::test {
+
+// A stored bill row with the values given (every other column missing).
+inline sql::Row WierszRachunku(const QVariantMap& v) {
+    QSqlRecord r;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        QSqlField f(it.key(), it.value().metaType());
+        f.setValue(it.value());
+        r.append(f);
+    }
+    return sql::Row(r);
+}
+
+// Services of 100,00 typed into `uslugi`: the 15 % surcharge of the section (its boxes
+// ending in `sekcja`) ticked adds 15,00 to `razem`; the 20 % one ticked unticks it and adds
+// 20,00 instead.
+inline void DoplatyWykluczajaSie(rozliczenia::ModelRachunku& m, const QString& uslugi, const QString& sekcja,
+                                 const QString& razem) {
+    m.ustaw(uslugi, "100,00");
+    m.zaznacz("CheckPlus15" + sekcja, true);
+    QCOMPARE(m.tekst("TextUslugiPlus15" + sekcja), QStringLiteral("15,00"));
+    QCOMPARE(m.tekst(razem), QStringLiteral("115,00"));
+    m.zaznacz("CheckPlus20" + sekcja, true);
+    QVERIFY(!m.zaznaczone("CheckPlus15" + sekcja));
+    QCOMPARE(m.tekst("TextUslugiPlus15" + sekcja), QString());
+    QCOMPARE(m.tekst("TextUslugiPlus20" + sekcja), QStringLiteral("20,00"));
+    QCOMPARE(m.tekst(razem), QStringLiteral("120,00"));
+}
+
+}  // namespace tavrel::test
