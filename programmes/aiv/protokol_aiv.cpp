@@ -1,16 +1,6 @@
 #include "programmes/aiv/protokol_aiv.h"
 
-#include "core/globals.h"
-#include "core/robocze.h"
-#include "core/tabele.h"
-#include "db/tabele_robocze.h"
-#include "programmes/common/kopia_robocza.h"
-#include "programmes/common/okno_partii.h"
 #include "programmes/common/protokol_fermowy.h"
-#include "programmes/serology/okna_serologii.h"
-#include "programmes/serology/wydruk_protokolu.h"
-
-#include <QGuiApplication>
 
 namespace tavrel::aiv {
 
@@ -41,48 +31,18 @@ QVariantMap MaterialyProtokoluAiv(const QVariantMap& partia) {
     return w;
 }
 
+namespace {
+const wspolne::OpisProtokoluFermowego Protokol{
+    QStringLiteral("PismoProtokolAIV"), QStringLiteral("PROTOKÓŁ POBRANIA PRÓBEK DO BADAŃ W KIERUNKU GRYPY PTAKÓW"),
+    MaterialyProtokoluAiv};
+}  // namespace
+
 std::optional<report::Report> PrzygotujProtokolAiv(qint64 partia, const QString& powiat, const QString& kodAktywny) {
-    const sql::Database& robot = g().BazaRobot;
-    db::UtworzTabeleRobocze(robot);
-    for (const char* t : {"Partia", "PartiaG", "Badanie"}) CzyscTabeleRobot(QString::fromLatin1(t));
-    if (!serologia::PrzedDr(QStringLiteral("Partia"), QStringLiteral("Partia"), QString::number(partia), false, QString(),
-                            QString(), powiat))
-        return std::nullopt;
-    wspolne::PrzepiszSiedzibyFermowe(g().BazaProgramu, robot, partia);
-
-    // The protocol shows the samples really recorded; the month's batch keeps its count.
-    const auto wiersz = robot.first(QStringLiteral("SELECT ") + robot.idSelect() + QStringLiteral(", * FROM Partia"));
-    if (wiersz) {
-        QVariantMap w = MaterialyProtokoluAiv(wspolne::WartosciWiersza(*wiersz));
-        w.insert(QStringLiteral("IlProbek"), robot.scalar(QStringLiteral("SELECT count(*) FROM Badanie")).toString());
-        w.insert(QStringLiteral("KodPIW"), wspolne::KodPiwCztery(wiersz->text(QStringLiteral("Powiat"))));
-        w.insert(QStringLiteral("Left2PIW"), kodAktywny.left(2));
-        w.insert(QStringLiteral("CzyLP"), QString(0, QChar()));
-        w.insert(QStringLiteral("CzyPieczatka"), QString(0, QChar()));
-        robot.update(QStringLiteral("Partia"), wiersz->value(sql::Wiersz).toLongLong(), w);
-    }
-    SztucznyRuch(robot, QStringLiteral("Partia"));
-    SztucznyRuch(robot, QStringLiteral("Badanie"));
-
-    report::Report r;
-    r.templateName = QStringLiteral("PismoProtokolAIV");
-    r.title = QStringLiteral("PROTOKÓŁ POBRANIA PRÓBEK DO BADAŃ W KIERUNKU GRYPY PTAKÓW");
-    r.selection = QStringLiteral("EXISTS (SELECT 1 FROM Partia AS wybrana WHERE wybrana.Partia = ?)");
-    r.params = {partia};
-    return r;
+    return wspolne::PrzygotujProtokolFermowy(Protokol, partia, powiat, kodAktywny);
 }
 
 void DrukujProtokolAiv(qint64 partia, const QString& powiat, QWidget* rodzic) {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    std::optional<report::Report> r;
-    try {
-        r = PrzygotujProtokolAiv(partia, powiat, wspolne::KodAktywny());
-    } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
-        throw;
-    }
-    QGuiApplication::restoreOverrideCursor();
-    if (r) serologia::UruchomRaport(*r, rodzic);
+    wspolne::DrukujProtokolFermowy(Protokol, partia, powiat, rodzic);
 }
 
 }  // namespace tavrel::aiv

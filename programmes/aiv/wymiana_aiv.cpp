@@ -3,6 +3,7 @@
 #include "core/tekst.h"
 
 #include "programmes/common/odmowa.h"
+#include "programmes/common/partia_fermowa.h"
 #include "programmes/common/plik_fermowy.h"
 
 namespace tavrel::aiv {
@@ -85,35 +86,13 @@ const wspolne::UkladWynikowWProbkach& UkladWynikowAiv() {
 }
 
 NaglowekWynikowAiv ZnajdzNaglowekWynikowAiv(const QStringList& linie) {
-    NaglowekWynikowAiv n;
-    const auto h = wspolne::ZnajdzNaglowekWProbkach(linie, ZnacznikWynikowAiv, UkladWynikowAiv().separatory);
-    if (h.linia < 0) return n;
-    const QString& l = h.tekst;
-    n.linia = h.linia;
-    n.powiat = wymiana::Pole(l, 2);
-    n.data = wymiana::Pole(l, 8);
-    n.dataRozpBad = wymiana::Pole(l, 10);
-    n.dataZakBad = wymiana::Pole(l, 11);
-    n.dataWynikow = wymiana::Pole(l, 14);
-    n.liczbaPCR = wymiana::Pole(l, 15);
-    return n;
+    const wspolne::UkladWynikowWProbkach& u = UkladWynikowAiv();
+    return {wspolne::ZnajdzNaglowekWynikowPartii(linie, u.znacznik, u.separatory)};
 }
 
 QVariantMap ZmianyPartiiPoWynikachAiv(bool komplet, const NaglowekWynikowAiv& n, bool woj24,
                                       const std::optional<QDate>& nowaData) {
-    QVariantMap z;
-    if (komplet) {
-        z.insert(QStringLiteral("Wyniki"), QStringLiteral("T"));
-        if (!woj24 && nowaData) z.insert(QStringLiteral("DataWyniki"), *nowaData);
-        for (const auto& [kolumna, tekst] : {std::pair{"DataRozpBad", n.dataRozpBad}, {"DataZakBad", n.dataZakBad}})
-            if (const auto d = CzytajDate(tekst.trimmed())) z.insert(QString::fromLatin1(kolumna), *d);
-        if (const auto v = wspolne::NaCalkowita16(n.liczbaPCR.trimmed())) z.insert(QStringLiteral("LiczbaAnalizPCR"), *v);
-    } else {
-        z.insert(QStringLiteral("Wyniki"), QVariant());
-    }
-    if (woj24)
-        if (const auto d = CzytajDate(n.dataWynikow.trimmed())) z.insert(QStringLiteral("DataWyniki"), *d);
-    return z;
+    return wspolne::ZmianyPartiiFermyPoWynikach(komplet, n, woj24, nowaData, false);
 }
 
 bool KompletWynikowAiv(const sql::Database& baza, qint64 partia) {

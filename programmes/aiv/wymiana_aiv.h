@@ -60,16 +60,12 @@ const wspolne::UkladDuplikatow& UkladDuplikatowAiv();
 // line's date), and the header's fields the import uses.
 inline const QString ZnacznikWynikowAiv = QStringLiteral("[WynikPartiaAIV]");
 const wspolne::UkladWynikowWProbkach& UkladWynikowAiv();
-struct NaglowekWynikowAiv {
-    int linia = -1;  // -1: no header before the end of the data
-    QString powiat, data, dataRozpBad, dataZakBad, dataWynikow, liczbaPCR;
-};
+// The header's fields (the kit's, which every result file holds at the same places); a type
+// of its own so that the window can name it ahead.
+struct NaglowekWynikowAiv : wspolne::NaglowekWynikowPartii {};
 NaglowekWynikowAiv ZnajdzNaglowekWynikowAiv(const QStringList& linie);
-// The batch's columns after its results were read: a complete batch gets the results flag,
-// the laboratory's test dates (only values that read as dates), the number of PCR analyses
-// (only a number) and the results date `nowaData` when one is given; an incomplete batch
-// loses its flag. In voivodeship "24" the file's results date, when it is a date, is taken
-// in both cases.
+// The batch's columns after its results were read (wspolne::ZmianyPartiiFermyPoWynikach):
+// avian influenza keeps the number of PCR analyses only.
 QVariantMap ZmianyPartiiPoWynikachAiv(bool komplet, const NaglowekWynikowAiv& n, bool woj24,
                                       const std::optional<QDate>& nowaData);
 // Every sample of the batch has its PCR result.

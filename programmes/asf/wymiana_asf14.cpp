@@ -2,13 +2,13 @@
 
 #include "core/tekst.h"
 #include "programmes/common/odmowa.h"
+#include "programmes/common/partia_fermowa.h"
 #include "programmes/common/plik_fermowy.h"
 
 namespace tavrel::asf {
 
 namespace {
 using R = wspolne::RegulaPola;
-using wymiana::Pole;
 }  // namespace
 
 const QList<PoleUkladu>& UkladNaglowkaAsf14() {
@@ -53,11 +53,7 @@ QString NazwaPlikuPartiiAsf14(const QString& powiat, const QDate& robocza, const
 
 QString TematPlikuPartiiAsf14(const sql::Row& partia) { return wspolne::TematPlikuPartii(QStringLiteral("ASF"), partia); }
 
-int NaglowekPlikuAsf14(const QStringList& linie) {
-    for (int i = 0; i < linie.size(); ++i)
-        if (wymiana::Znacznik(linie[i].trimmed(), ZnacznikPartiiAsf14)) return i;
-    return -1;
-}
+int NaglowekPlikuAsf14(const QStringList& linie) { return wspolne::NaglowekPliku(linie, ZnacznikPartiiAsf14); }
 
 wspolne::WczytanaPartia WczytajPlikPartiiAsf14(const sql::Database& baza, const QStringList& linie, qint64 partia) {
     static const wspolne::OpisPlikuPartii opis =
@@ -87,37 +83,13 @@ const wspolne::UkladWynikowWProbkach& UkladWynikowAsf14() {
 }
 
 NaglowekWynikowAsf14 ZnajdzNaglowekWynikowAsf14(const QStringList& linie) {
-    NaglowekWynikowAsf14 n;
-    const auto h = wspolne::ZnajdzNaglowekWProbkach(linie, ZnacznikWynikowAsf14, UkladWynikowAsf14().separatory);
-    if (h.linia < 0) return n;
-    const QString& l = h.tekst;
-    n.linia = h.linia;
-    n.powiat = Pole(l, 2);
-    n.data = Pole(l, 8);
-    n.dataRozpBad = Pole(l, 10);
-    n.dataZakBad = Pole(l, 11);
-    n.dataWynikow = Pole(l, 14);
-    n.liczbaPCR = Pole(l, 15);
-    n.liczbaELISA = Pole(l, 16);
-    return n;
+    const wspolne::UkladWynikowWProbkach& u = UkladWynikowAsf14();
+    return wspolne::ZnajdzNaglowekWynikowPartii(linie, u.znacznik, u.separatory);
 }
 
 QVariantMap ZmianyPartiiPoWynikachAsf14(bool komplet, const NaglowekWynikowAsf14& n, bool woj24,
                                         const std::optional<QDate>& nowaData) {
-    QVariantMap z;
-    if (komplet) {
-        z.insert(QStringLiteral("Wyniki"), QStringLiteral("T"));
-        if (!woj24 && nowaData) z.insert(QStringLiteral("DataWyniki"), *nowaData);
-        for (const auto& [kolumna, tekst] : {std::pair{"DataRozpBad", n.dataRozpBad}, {"DataZakBad", n.dataZakBad}})
-            if (const auto d = CzytajDate(tekst.trimmed())) z.insert(QString::fromLatin1(kolumna), *d);
-        for (const auto& [kolumna, tekst] : {std::pair{"LiczbaAnalizPCR", n.liczbaPCR}, {"LiczbaAnalizELISA", n.liczbaELISA}})
-            if (const auto v = wspolne::NaCalkowita16(tekst.trimmed())) z.insert(QString::fromLatin1(kolumna), *v);
-    } else {
-        z.insert(QStringLiteral("Wyniki"), QVariant());
-    }
-    if (woj24)
-        if (const auto d = CzytajDate(n.dataWynikow.trimmed())) z.insert(QStringLiteral("DataWyniki"), *d);
-    return z;
+    return wspolne::ZmianyPartiiFermyPoWynikach(komplet, n, woj24, nowaData, true);
 }
 
 bool KompletWynikowAsf14(const sql::Database& baza, qint64 partia) {

@@ -45,7 +45,8 @@ QString NazwaPlikuPartiiAsf14(const QString& powiat, const QDate& robocza, const
 // The subject of the mail carrying the file.
 QString TematPlikuPartiiAsf14(const sql::Row& partia);
 
-// The header line of an order file: its index, -1 when no line begins with the marker.
+// The header line of an order file (wspolne::NaglowekPliku): its index, -1 when no line
+// begins with the marker.
 int NaglowekPlikuAsf14(const QStringList& linie);
 
 // Reads the farms and samples of an order file into batch `partia` as one transaction
@@ -59,16 +60,10 @@ const wspolne::UkladDuplikatow& UkladDuplikatowAsf14();
 // The result file: its layout for the sample-row reader, and its header's fields.
 inline const QString ZnacznikWynikowAsf14 = QStringLiteral("[WynikPartiaASF]");
 const wspolne::UkladWynikowWProbkach& UkladWynikowAsf14();
-struct NaglowekWynikowAsf14 {
-    int linia = -1;  // -1: no header before the end of the data
-    QString powiat, data, dataRozpBad, dataZakBad, dataWynikow, liczbaPCR, liczbaELISA;
-};
+using NaglowekWynikowAsf14 = wspolne::NaglowekWynikowPartii;
 NaglowekWynikowAsf14 ZnajdzNaglowekWynikowAsf14(const QStringList& linie);
-// The columns of a batch after its results were read: `komplet` sets the results flag and
-// takes the laboratory's dates and analysis counts (a date only when it reads as one, a
-// count only when numeric) and the results date `nowaData` when one is given; an
-// incomplete batch loses its flag. In districts "24" the file's results date, when it is
-// a date, is taken in both cases.
+// The batch's columns after its results were read (wspolne::ZmianyPartiiFermyPoWynikach):
+// the ASF farms keep both numbers of analyses, PCR and ELISA.
 QVariantMap ZmianyPartiiPoWynikachAsf14(bool komplet, const NaglowekWynikowAsf14& n, bool woj24,
                                         const std::optional<QDate>& nowaData);
 // The batch's PCR and ELISA results complete (every sample has at least one of them).

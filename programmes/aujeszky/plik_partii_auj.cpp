@@ -53,11 +53,7 @@ QString AdresLaboratoriumAuj(const sql::Database& stale) {
     return wspolne::AdresLaboratorium(stale, QStringLiteral("MailLabAuj"));
 }
 
-int NaglowekPlikuAuj(const QStringList& linie) {
-    for (int i = 0; i < linie.size(); ++i)
-        if (wymiana::Znacznik(linie[i].trimmed(), ZnacznikPartiiAuj)) return i;
-    return -1;
-}
+int NaglowekPlikuAuj(const QStringList& linie) { return wspolne::NaglowekPliku(linie, ZnacznikPartiiAuj); }
 
 wspolne::WczytanaPartia WczytajPlikPartiiAuj(const sql::Database& baza, const QStringList& linie, qint64 partia,
                                             const QDate& dataPobr, const QString& kodAktywny, const QDate& robocza) {

@@ -5,25 +5,8 @@
 
 namespace tavrel::aujeszky {
 
-namespace {
-
-using wymiana::Pole;
-
-}  // namespace
-
 NaglowekWynikowAuj ZnajdzNaglowekWynikowAuj(const QStringList& linie) {
-    NaglowekWynikowAuj n;
-    const wspolne::NaglowekWProbkach h = wspolne::ZnajdzNaglowekWProbkach(linie, ZnacznikWynikowAuj, SeparatoryWynikowAuj);
-    if (h.linia < 0) return n;
-    const QString& l = h.tekst;
-    n.linia = h.linia;
-    n.powiat = Pole(l, 2);
-    n.data = Pole(l, 8);
-    n.dataDoLab = Pole(l, 9);
-    n.dataRozpBad = Pole(l, 10);
-    n.dataZakBad = Pole(l, 11);
-    n.dataWynikow = Pole(l, 14);
-    return n;
+    return wspolne::ZnajdzNaglowekWynikowPartii(linie, ZnacznikWynikowAuj, SeparatoryWynikowAuj);
 }
 
 WczytaneWynikiAuj WczytajWynikiAuj(const sql::Database& baza, const QStringList& linie, int od, DopasowanieWynikow d) {

@@ -10,6 +10,7 @@
 // number within the herd seat alone.
 #pragma once
 #include "platform/database.h"
+#include "programmes/common/wyniki_w_probkach.h"
 
 #include <QDate>
 #include <QList>
@@ -22,11 +23,8 @@ namespace tavrel::aujeszky {
 inline const QString ZnacznikWynikowAuj = QStringLiteral("[WynikPartiaAuj]");
 constexpr int SeparatoryWynikowAuj = 15;
 
-struct NaglowekWynikowAuj {
-    int linia = -1;  // -1: no header before the end of the data
-    QString powiat, data, dataDoLab, dataRozpBad, dataZakBad, dataWynikow;
-};
-// The first line beginning with the marker, before the end of the data.
+using NaglowekWynikowAuj = wspolne::NaglowekWynikowPartii;
+// The first line beginning with the marker, before the end of the data, with its fields.
 NaglowekWynikowAuj ZnajdzNaglowekWynikowAuj(const QStringList& linie);
 
 enum class DopasowanieWynikow { PoBudynku, PoStadzie };

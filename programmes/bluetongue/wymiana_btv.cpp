@@ -68,11 +68,7 @@ QString NazwaPlikuPartiiBtv(const QString& powiat, const QDate& robocza, const Q
 
 QString TematPlikuPartiiBtv(const sql::Row& partia) { return wspolne::TematPlikuPartii(Program, partia); }
 
-int NaglowekPlikuBtv(const QStringList& linie) {
-    for (int i = 0; i < linie.size(); ++i)
-        if (wymiana::Znacznik(linie[i].trimmed(), ZnacznikPartiiBtv)) return i;
-    return -1;
-}
+int NaglowekPlikuBtv(const QStringList& linie) { return wspolne::NaglowekPliku(linie, ZnacznikPartiiBtv); }
 
 NaglowekPartiiBtv CzytajNaglowekPartiiBtv(const QString& linia) {
     const QString l = linia.trimmed();
@@ -144,11 +140,6 @@ const wspolne::UkladWynikowWProbkach& UkladWynikowBtv() {
     return u;
 }
 
-NaglowekWynikowBtv CzytajNaglowekWynikowBtv(const QString& linia) {
-    using wymiana::Pole;
-    return {Pole(linia, 2), Pole(linia, 8), Pole(linia, 14)};
-}
-
 bool KompletWynikowBtv(const sql::Database& baza, qint64 partia) {
     return wspolne::KompletWProbkach(baza, partia, UkladWynikowBtv().kolumnyKompletu);
 }
@@ -178,19 +169,18 @@ bool oznaczPartie(const sql::Database& baza, qint64 partia, const NaglowekWyniko
 QList<OznaczonaPartia> WczytajWynikiBtv(const sql::Database& baza, const QStringList& linie, const QString& kodPiw,
                                         const QDate& robocza) {
     const wspolne::UkladWynikowWProbkach& u = UkladWynikowBtv();
-    const auto h = wspolne::ZnajdzNaglowekWProbkach(linie, u.znacznik, u.separatory);
-    if (h.linia < 0) {
+    const NaglowekWynikowBtv n = wspolne::ZnajdzNaglowekWynikowPartii(linie, u.znacznik, u.separatory);
+    if (n.linia < 0) {
         wymiana::PokazZlyFormat();
         return {};
     }
-    const NaglowekWynikowBtv n = CzytajNaglowekWynikowBtv(h.tekst);
     if (!wspolne::NaglowekWynikowPasuje(n.powiat, n.data, kodPiw, robocza, true)) return {};
     // Each batch the file wrote is then checked for completeness through its herd seats: a
     // month never opened in the sample window lacks the indexes that keep this from reading
     // every sample once per batch (0.7 s instead of 0.1 s for 500 batches).
     db::IndeksyNaOtwarcie(baza, IndeksyProbekBTV);
     // The samples in one transaction: a refusal or an error in the middle keeps nothing.
-    const wspolne::WynikiWProbkach w = wspolne::WczytajWynikiWProbkach(baza, linie, h.linia + 1, u);
+    const wspolne::WynikiWProbkach w = wspolne::WczytajWynikiWProbkach(baza, linie, n.linia + 1, u);
     switch (w.koniec) {
     case wspolne::WynikiWProbkach::BrakSiedziby: wspolne::PokazBrakSiedzibyWynikow(); return {};
     case wspolne::WynikiWProbkach::UszkodzonaLinia: wspolne::PokazUszkodzonaLinieWynikow(w.partia); return {};

@@ -75,10 +75,8 @@ inline const QString ZnacznikWynikowBtv = QStringLiteral("[WynikPartiaBTV]");
 // The sample-row layout: a sample by both its numbers, the ELISA reading (field 11) and
 // the result (field 12); the file's remarks are not read.
 const wspolne::UkladWynikowWProbkach& UkladWynikowBtv();
-struct NaglowekWynikowBtv {
-    QString powiat, data, dataWynikow;  // fields 2, 8 and 14
-};
-NaglowekWynikowBtv CzytajNaglowekWynikowBtv(const QString& linia);
+// The header's fields (the batch takes the district, the sampling date and the results date).
+using NaglowekWynikowBtv = wspolne::NaglowekWynikowPartii;
 // Every sample of the batch has its result.
 bool KompletWynikowBtv(const sql::Database& baza, qint64 partia);
 

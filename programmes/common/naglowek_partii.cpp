@@ -31,9 +31,7 @@ void WczytajNaglowekPartii(const NaglowekDoRamki& n) {
         if (!plik) return;
         const QStringList linie = wymiana::CzytajLinie(*plik);
         *n.plik = *plik;
-        int i = -1;
-        for (int k = 0; k < linie.size() && i < 0; ++k)
-            if (wymiana::Znacznik(linie[k].trimmed(), n.znacznik)) i = k;
+        const int i = NaglowekPliku(linie, n.znacznik);
         if (i < 0) return wymiana::PokazZlyFormat();
         // The fields as the line holds them: one past the line's last separator reads as
         // empty, the one the last separator leaves open fails (a damaged header).

@@ -162,4 +162,24 @@ WynikPartiiFermowej ZapiszPartieFermowa(const sql::Database& program, const Dane
     return wynik;
 }
 
+QVariantMap ZmianyPartiiFermyPoWynikach(bool komplet, const NaglowekWynikowPartii& n, bool woj24,
+                                        const std::optional<QDate>& nowaData, bool elisa) {
+    QVariantMap z;
+    if (komplet) {
+        z.insert(QStringLiteral("Wyniki"), QStringLiteral("T"));
+        if (!woj24 && nowaData) z.insert(QStringLiteral("DataWyniki"), *nowaData);
+        for (const auto& [kolumna, tekst] : {std::pair{"DataRozpBad", n.dataRozpBad}, {"DataZakBad", n.dataZakBad}})
+            if (const auto d = CzytajDate(tekst.trimmed())) z.insert(QString::fromLatin1(kolumna), *d);
+        QList<std::pair<const char*, QString>> liczby{{"LiczbaAnalizPCR", n.liczbaPCR}};
+        if (elisa) liczby.append({"LiczbaAnalizELISA", n.liczbaELISA});
+        for (const auto& [kolumna, tekst] : liczby)
+            if (const auto v = NaCalkowita16(tekst.trimmed())) z.insert(QString::fromLatin1(kolumna), *v);
+    } else {
+        z.insert(QStringLiteral("Wyniki"), QVariant());
+    }
+    if (woj24)
+        if (const auto d = CzytajDate(n.dataWynikow.trimmed())) z.insert(QStringLiteral("DataWyniki"), *d);
+    return z;
+}
+
 }  // namespace tavrel::wspolne

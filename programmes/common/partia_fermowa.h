@@ -2,11 +2,14 @@
 // three material lines (list A the material, B and C its detail, their lists depending on
 // the material as data), and the sampling-order fields (the animals sampled, the zone, the
 // storage, the seal, the kind of test, the case number, the laboratory, the analysis
-// counts) with their checks and the columns they fill.
+// counts) with their checks and the columns they fill, and the batch's columns after the
+// laboratory's results were read.
 #pragma once
 #include "platform/database.h"
 #include "programmes/common/odmowa.h"
+#include "programmes/common/wyniki_w_probkach.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -84,5 +87,14 @@ struct WynikPartiiFermowej {
 };
 WynikPartiiFermowej ZapiszPartieFermowa(const sql::Database& program, const DanePartiiFermowej& d, QVariantMap w,
                                         std::optional<qint64> edytowany);
+
+// The columns of a farm batch (ASF farms, avian influenza) after its results were read: a
+// complete batch takes the results flag, the laboratory's test dates (each only when it
+// reads as a date), its numbers of analyses (each only when it is a number; the ELISA one
+// only with `elisa`) and the results date `nowaData` when one is given; an incomplete batch
+// loses its flag. In voivodeship "24" the header's results date, when it is a date, is
+// taken in both cases.
+QVariantMap ZmianyPartiiFermyPoWynikach(bool komplet, const NaglowekWynikowPartii& n, bool woj24,
+                                        const std::optional<QDate>& nowaData, bool elisa);
 
 }  // namespace tavrel::wspolne

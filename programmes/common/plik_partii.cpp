@@ -73,6 +73,12 @@ std::optional<QVariant> WartoscUkladu(const QString& pole, RegulaPola r) {
     return QVariant(pole);
 }
 
+int NaglowekPliku(const QStringList& linie, const QString& znacznik) {
+    for (int i = 0; i < linie.size(); ++i)
+        if (wymiana::Znacznik(linie[i].trimmed(), znacznik)) return i;
+    return -1;
+}
+
 BlokiPliku PodzielNaBloki(const QStringList& linie, const QString& znacznik, int separatory) {
     BlokiPliku b;
     b.pierwszaNaglowkiem = !linie.isEmpty() && linie.first().trimmed().startsWith(znacznik);

@@ -99,6 +99,9 @@ inline const QString KomunikatStarejWersji =
     QStringLiteral("Wczytywany plik został utworzony w starej, nieaktualnej już wersji programu!\n"
                    "Brak aktualnie wymaganych informacji np.: Stan pogłowia świń w stadzie ogółem!\n"
                    "Użytkownik powinien jak najszybciej wgrać najnowszą aktualizację programu!");
+// The header line of an order file: the first line that begins, once trimmed, with the
+// marker (letter case counts); -1 when none does.
+int NaglowekPliku(const QStringList& linie, const QString& znacznik);
 // A record block of a two-level file: its header line and the lines under it (up to the
 // next header), each with its line number (from 1), trimmed and padded with separators.
 struct BlokRekordu {

@@ -45,12 +45,6 @@ void WczytajPlikPartiiSwin(OknoPartiiSwin& o, const PlikiPartiiSwin& p) {
     WczytajPlikDoPartii(OknoWymianySwin(o), d);
 }
 
-int NaglowekPlikuSwin(const QStringList& linie, const QString& znacznik) {
-    for (int i = 0; i < linie.size(); ++i)
-        if (wymiana::Znacznik(linie[i].trimmed(), znacznik)) return i;
-    return -1;
-}
-
 NaglowekPartiiSwin CzytajNaglowekPartiiSwin(const QString& linia, int ostatnie) {
     const QString l = linia.trimmed();
     NaglowekPartiiSwin n;
@@ -89,7 +83,7 @@ void WczytajNaglowekPartiiSwin(OknoPartiiSwin& o, const QString& znacznik, int o
         const auto plik = WybierzPlikImportu(&o);
         if (!plik) return;
         const QStringList linie = wymiana::CzytajLinie(*plik);
-        const int i = NaglowekPlikuSwin(linie, znacznik);
+        const int i = NaglowekPliku(linie, znacznik);
         if (i < 0) return wymiana::PokazZlyFormat();
         o.SciezkaNaglowka = *plik;
         const NaglowekPartiiSwin n = CzytajNaglowekPartiiSwin(linie[i], ostatnie);

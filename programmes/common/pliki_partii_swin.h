@@ -36,9 +36,6 @@ AutoWczytanie WczytanieSwin(OknoPartiiSwin& o);
 void WyslijPlikPartiiSwin(OknoPartiiSwin& o, const PlikiPartiiSwin& p);
 // "&Wczytaj plik" of the window.
 void WczytajPlikPartiiSwin(OknoPartiiSwin& o, const PlikiPartiiSwin& p);
-// The header line of an order file: the first line that begins, once trimmed, with the
-// marker (letter case counts); -1 when none does.
-int NaglowekPlikuSwin(const QStringList& linie, const QString& znacznik);
 // The fields a new batch takes from a header line, each as written between its separators.
 // Fields 1 to 8 must be closed by a separator (Blad otherwise); of the later ones, those
 // before the first field no separator closes are read and the rest left out. `staraWersja`:

@@ -1,7 +1,16 @@
 #include "programmes/common/protokol_fermowy.h"
 
+#include "core/globals.h"
+#include "core/robocze.h"
+#include "core/tabele.h"
+#include "db/tabele_robocze.h"
 #include "programmes/common/kopia_robocza.h"
+#include "programmes/common/okno_partii.h"
 #include "programmes/common/partia_fermowa.h"
+#include "programmes/serology/okna_serologii.h"
+#include "programmes/serology/wydruk_protokolu.h"
+
+#include <QGuiApplication>
 
 namespace tavrel::wspolne {
 
@@ -75,6 +84,51 @@ void PrzepiszSiedzibyFermowe(const sql::Database& program, const sql::Database& 
     }
     Przepisz(robot, QStringLiteral("PartiaG"), kopieSiedzib);
     Przepisz(robot, QStringLiteral("Badanie"), kopieProbek);
+}
+
+std::optional<report::Report> PrzygotujProtokolFermowy(const OpisProtokoluFermowego& o, qint64 partia,
+                                                       const QString& powiat, const QString& kodAktywny) {
+    const sql::Database& robot = g().BazaRobot;
+    db::UtworzTabeleRobocze(robot);
+    for (const char* t : {"Partia", "PartiaG", "Badanie"}) CzyscTabeleRobot(QString::fromLatin1(t));
+    if (!serologia::PrzedDr(QStringLiteral("Partia"), QStringLiteral("Partia"), QString::number(partia), false,
+                            QString(), QString(), powiat))
+        return std::nullopt;
+    PrzepiszSiedzibyFermowe(g().BazaProgramu, robot, partia);
+
+    // The protocol shows the samples really recorded; the month's batch keeps its count.
+    const auto wiersz = robot.first(QStringLiteral("SELECT ") + robot.idSelect() + QStringLiteral(", * FROM Partia"));
+    if (wiersz) {
+        QVariantMap w = o.materialy(WartosciWiersza(*wiersz));
+        w.insert(QStringLiteral("IlProbek"), robot.scalar(QStringLiteral("SELECT count(*) FROM Badanie")).toString());
+        w.insert(QStringLiteral("KodPIW"), KodPiwCztery(wiersz->text(QStringLiteral("Powiat"))));
+        w.insert(QStringLiteral("Left2PIW"), kodAktywny.left(2));
+        w.insert(QStringLiteral("CzyLP"), QString(0, QChar()));
+        w.insert(QStringLiteral("CzyPieczatka"), QString(0, QChar()));
+        robot.update(QStringLiteral("Partia"), wiersz->value(sql::Wiersz).toLongLong(), w);
+    }
+    SztucznyRuch(robot, QStringLiteral("Partia"));
+    SztucznyRuch(robot, QStringLiteral("Badanie"));
+
+    report::Report r;
+    r.templateName = o.szablon;
+    r.title = o.tytul;
+    r.selection = QStringLiteral("EXISTS (SELECT 1 FROM Partia AS wybrana WHERE wybrana.Partia = ?)");
+    r.params = {partia};
+    return r;
+}
+
+void DrukujProtokolFermowy(const OpisProtokoluFermowego& o, qint64 partia, const QString& powiat, QWidget* rodzic) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<report::Report> r;
+    try {
+        r = PrzygotujProtokolFermowy(o, partia, powiat, KodAktywny());
+    } catch (...) {
+        QGuiApplication::restoreOverrideCursor();
+        throw;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (r) serologia::UruchomRaport(*r, rodzic);
 }
 
 }  // namespace tavrel::wspolne

@@ -5,10 +5,15 @@
 // materials described per kind by each programme's own rules.
 #pragma once
 #include "platform/database.h"
+#include "platform/report.h"
 
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
+#include <optional>
+
+class QWidget;
 
 namespace tavrel::wspolne {
 
@@ -33,5 +38,22 @@ QString KodPiwCztery(const QString& powiat);
 // and, when it has samples, BudynekNr (their range of numbers); then their samples into the
 // work Badanie. One transaction per table. Errors (Blad) go to the caller.
 void PrzepiszSiedzibyFermowe(const sql::Database& program, const sql::Database& robot, qint64 partia);
+
+// A farm programme's protocol (ASF farms, avian influenza): its report's template and
+// title and the description columns of the batch's materials by the programme's rules.
+struct OpisProtokoluFermowego {
+    QString szablon;
+    QString tytul;
+    std::function<QVariantMap(const QVariantMap& partia)> materialy;
+};
+// Empties and fills the work tables for batch `partia` (district `powiat`, of the active
+// district `kodAktywny`): the batch with the protocol's own columns (the sample count of
+// the rows copied, the district as four characters, the voivodeship, the materials), its
+// farms and their samples; returns the report to start, nullopt when the batch's copy
+// failed (its box has been shown). Other errors (Blad) go to the caller.
+std::optional<report::Report> PrzygotujProtokolFermowy(const OpisProtokoluFermowego& o, qint64 partia,
+                                                       const QString& powiat, const QString& kodAktywny);
+// Stages the protocol under the wait cursor and shows it over `rodzic` (errors to the caller).
+void DrukujProtokolFermowy(const OpisProtokoluFermowego& o, qint64 partia, const QString& powiat, QWidget* rodzic);
 
 }  // namespace tavrel::wspolne

@@ -27,11 +27,6 @@ UkladWynikowWProbkach UkladWynikowSwin(const OpisWynikowSwin& o, bool woj16, qin
     return u;
 }
 
-NaglowekWynikowSwin CzytajNaglowekWynikowSwin(const QString& linia) {
-    using wymiana::Pole;
-    return {Pole(linia, 2), Pole(linia, 8), Pole(linia, 9), Pole(linia, 10), Pole(linia, 11)};
-}
-
 QVariantMap ZmianyPartiiPoWynikachSwin(bool komplet, const NaglowekWynikowSwin& n, const QDate& dzis) {
     QVariantMap z;
     if (!komplet) {
@@ -68,7 +63,7 @@ QList<qint64> WczytajWynikiSwin(const OpisWynikowSwin& o, const sql::Database& b
     QList<std::pair<qint64, bool>> oznaczone;  // each batch with its completeness, in order
     NaglowekWynikowSwin n;
     const auto naglowek = [&](const QString& l) {
-        n = CzytajNaglowekWynikowSwin(l);
+        n = CzytajNaglowekWynikowPartii(l);
         return NaglowekWynikowPasuje(n.powiat, n.data, kodPiw, robocza);
     };
     // A block's batches are completed inside the file's transaction, so a refusal later in

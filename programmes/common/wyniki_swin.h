@@ -29,10 +29,9 @@ struct OpisWynikowSwin {
 // alone; a herd number held by several herd seats goes to the one of `wybranaPartia`,
 // else to the lowest.
 UkladWynikowWProbkach UkladWynikowSwin(const OpisWynikowSwin& o, bool woj16, qint64 wybranaPartia);
-struct NaglowekWynikowSwin {
-    QString powiat, data, dataDoLab, dataRozpBad, dataZakBad;
-};
-NaglowekWynikowSwin CzytajNaglowekWynikowSwin(const QString& linia);
+// The header's fields (CzytajNaglowekWynikowPartii): the batch takes the district, the
+// sampling date and the laboratory's three dates.
+using NaglowekWynikowSwin = NaglowekWynikowPartii;
 // The columns of a batch after its results were read: a complete batch takes the results
 // flag, the results date `dzis` and the laboratory's dates (each only when it reads as a
 // date); an incomplete one loses its flag only.

@@ -44,6 +44,27 @@ NaglowekWProbkach ZnajdzNaglowekWProbkach(const QStringList& linie, const QStrin
     return n;
 }
 
+NaglowekWynikowPartii CzytajNaglowekWynikowPartii(const QString& linia) {
+    NaglowekWynikowPartii n;
+    n.powiat = Pole(linia, 2);
+    n.data = Pole(linia, 8);
+    n.dataDoLab = Pole(linia, 9);
+    n.dataRozpBad = Pole(linia, 10);
+    n.dataZakBad = Pole(linia, 11);
+    n.dataWynikow = Pole(linia, 14);
+    n.liczbaPCR = Pole(linia, 15);
+    n.liczbaELISA = Pole(linia, 16);
+    return n;
+}
+
+NaglowekWynikowPartii ZnajdzNaglowekWynikowPartii(const QStringList& linie, const QString& znacznik, int separatory) {
+    const NaglowekWProbkach h = ZnajdzNaglowekWProbkach(linie, znacznik, separatory);
+    if (h.linia < 0) return {};
+    NaglowekWynikowPartii n = CzytajNaglowekWynikowPartii(h.tekst);
+    n.linia = h.linia;
+    return n;
+}
+
 WynikiWProbkach WczytajWynikiWProbkach(const sql::Database& baza, const QStringList& linie, int od,
                                        const UkladWynikowWProbkach& u) {
     WynikiWProbkach w;

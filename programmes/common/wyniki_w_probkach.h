@@ -57,6 +57,19 @@ struct NaglowekWProbkach {
 };
 NaglowekWProbkach ZnajdzNaglowekWProbkach(const QStringList& linie, const QString& znacznik, int separatory);
 
+// The header fields the batches take from a result file; every programme's header holds
+// them at the same places and each reads those its batch keeps: the district (2), the
+// sampling date (8), the dates of dispatch (9), of the test's start (10) and end (11) and
+// of the results (14), the numbers of PCR (15) and ELISA (16) analyses.
+struct NaglowekWynikowPartii {
+    int linia = -1;  // -1: no header before the end of the data (or the fields of a line alone)
+    QString powiat, data, dataDoLab, dataRozpBad, dataZakBad, dataWynikow, liczbaPCR, liczbaELISA;
+};
+// The fields of a header line as written between its separators (a missing one empty).
+NaglowekWynikowPartii CzytajNaglowekWynikowPartii(const QString& linia);
+// The header of a result file (ZnajdzNaglowekWProbkach) with its line's fields.
+NaglowekWynikowPartii ZnajdzNaglowekWynikowPartii(const QStringList& linie, const QString& znacznik, int separatory);
+
 struct WynikiWProbkach {
     enum Koniec { KoniecDanych, BrakSiedziby, UszkodzonaLinia } koniec = KoniecDanych;
     QList<qint64> partie;          // every batch a herd line matched, in the order first matched

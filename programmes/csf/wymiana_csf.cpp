@@ -44,7 +44,7 @@ QString NazwaPlikuPartiiCsf(const QString& powiat, const QDate& robocza, const Q
 
 QString TematPlikuPartiiCsf(const sql::Row& partia) { return wspolne::TematPlikuPartii(Program, partia); }
 
-int NaglowekPlikuCsf(const QStringList& linie) { return wspolne::NaglowekPlikuSwin(linie, ZnacznikPartiiCsf); }
+int NaglowekPlikuCsf(const QStringList& linie) { return wspolne::NaglowekPliku(linie, ZnacznikPartiiCsf); }
 
 NaglowekPartiiCsf CzytajNaglowekPartiiCsf(const QString& linia) { return wspolne::CzytajNaglowekPartiiSwin(linia, 13); }
 
@@ -72,7 +72,7 @@ wspolne::UkladWynikowWProbkach UkladWynikowCsf(bool woj16, qint64 wybranaPartia)
     return wspolne::UkladWynikowSwin(OpisWynikowCsf(), woj16, wybranaPartia);
 }
 
-NaglowekWynikowCsf CzytajNaglowekWynikowCsf(const QString& linia) { return wspolne::CzytajNaglowekWynikowSwin(linia); }
+NaglowekWynikowCsf CzytajNaglowekWynikowCsf(const QString& linia) { return wspolne::CzytajNaglowekWynikowPartii(linia); }
 
 QVariantMap ZmianyPartiiPoWynikachCsf(bool komplet, const NaglowekWynikowCsf& n, const QDate& dzis) {
     return wspolne::ZmianyPartiiPoWynikachSwin(komplet, n, dzis);

@@ -79,14 +79,7 @@ QString modalne(const std::function<void()>& dzialanie) {
 
 // A farm frame that passes every check: 40 birds in two buildings, building 1 sampled.
 void wypelnijFerme(AivOkna& s, const QString& nr, const QString& budynek) {
-    s.e("TextNrGospodarstwa")->setText(nr);
-    s.e("TextWlasciciel")->setText(QStringLiteral("Kowalski Jan"));
-    s.e("TextGmina")->setText(QStringLiteral("Zgierz"));
-    s.e("TextMiejscowoscPobr")->setText(QStringLiteral("Nowa Wieś"));
-    s.e("TextOgolem")->setText(QStringLiteral("40"));
-    s.e("TextBudynkow")->setText(QStringLiteral("2"));
-    s.e("TextBudynekNr")->setText(budynek);
-    s.e("TextWBudynku")->setText(QStringLiteral("20"));
+    WypelnijPolaFermy(s, nr, budynek, QStringLiteral("40"), QStringLiteral("20"));
     s.combo("ComboRodzaj")->setCurrentText(QStringLiteral("fermowy"));
     s.combo("ComboObecnosc")->setCurrentText(QStringLiteral("Tak"));
 }
@@ -585,10 +578,7 @@ private Q_SLOTS:
         for (int i = 1; i <= 3; ++i) AivOkna::probka(1, i, i, QStringLiteral("AV%1").arg(i, 7, 10, QChar('0')));
         for (int i = 4; i <= 6; ++i) AivOkna::probka(2, i - 3, i, QStringLiteral("AV%1").arg(i, 7, 10, QChar('0')));
         s.otworz();
-        s.klik("ComDrukuj");
-        QVERIFY(s.c<QFrame>("FrameWynik")->isVisible());
-        QVERIFY(!s.c<QPushButton>("ComZamk")->isEnabled());
-        s.klik("ComDrukuj");
+        WyborWydruku(s);
         const auto r = aiv::PrzygotujProtokolAiv(12, QStringLiteral("1401"), QStringLiteral("1401"));
         QVERIFY(r.has_value());
         // the copy: one batch, two farms, six samples, the count of those copied
@@ -601,16 +591,7 @@ private Q_SLOTS:
         QCOMPARE(p->text("NarzadyWewnetrzne"), QStringLiteral("mózg"));
         QCOMPARE(p->text("Inne"), QStringLiteral("wymaz z kloaki"));
         QCOMPARE(robot.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = 2"))->text("BudynekNr"), QStringLiteral("(4-6)"));
-        const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
-        const QString plik = qEnvironmentVariable("TAVREL_PDF_DIR", s.fx.program()) + QStringLiteral("/protokol_aiv.pdf");
-        szablony.toPdf(*r, robot, plik);
-        QFile f(plik);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.read(4).startsWith("%PDF"));
-        const auto wydruk = szablony.render(*r, robot);
-        const QString tekst = wydruk->pagesText().join(u'\n');
-        if (const QString docs = qEnvironmentVariable("TAVREL_DOCS"); !docs.isEmpty())
-            test::ObrazStrony(*wydruk).save(docs + "/protokol_aiv.png");
+        const QString tekst = TekstWydrukuPdf(*r, robot, s.fx.program(), QStringLiteral("protokol_aiv"));
         QVERIFY(tekst.contains(QStringLiteral("GRYPY PTAKÓW")));
         QVERIFY(tekst.contains(QStringLiteral("(1-3)")));
         QVERIFY(tekst.contains(QStringLiteral("PIW-7/24")));

@@ -10,6 +10,7 @@
 #include "programmes/common/partie.h"
 #include "support/testmain.h"
 #include "test_aiv_wspolne.h"
+#include "test_odmowy_partii_wspolne.h"
 #include "test_wymiana_wspolne.h"
 
 #include <QDir>
@@ -32,11 +33,7 @@ DanePartiiAiv dobraPartia() {
     return d;
 }
 
-QStringList w(std::initializer_list<const char*> l) {
-    QStringList r;
-    for (const char* x : l) r << QString::fromUtf8(x);
-    return r;
-}
+const auto w = Wady;
 
 }  // namespace
 
@@ -46,34 +43,30 @@ class AivPartiaTest : public QObject {
 private Q_SLOTS:
     void batchRefusalsInTheirOrder_data() {
         QTest::addColumn<QStringList>("wady");
-        QTest::addColumn<int>("numer");
-        QTest::addColumn<QString>("tytul");
-        QTest::addColumn<QString>("tekst");
-        QTest::addColumn<QString>("fokus");
+        KolumnyOdmowy();
         // Each row also carries every later fault: the first in the order wins.
         const QStringList wszystkie{"powiat", "znak", "ilosc", "bez-nr", "bez-piw", "zly-nr", "data", "wyniki", "pcr"};
         auto od = [&](int i) { return wszystkie.mid(i); };
         QTest::newRow("1 another district") << od(0) << 1 << "OSTRZEŻENIE"
-            << "Aktualnie program ustawiony jest na pracę z powiatem o kodzie: 1401\nPróbujesz zapisać dane przeznaczone "
-               "dla powiatu: 1401 \nZmień kod powiatu z którym aktualnie chcesz pracować\nlub Anuluj proces zapisywania!"
+            << OdmowaInnegoPowiatu("1401", "1401 ")
             << "ComAnulujFr";
         QTest::newRow("2 separator, the last field named") << od(1) << 2 << "OSTRZEŻENIE"
-            << "W polu Uwaga, znajduje się niedozwolony znak: |\nUsuń znak | i zapisz ponownie!" << "";
-        QTest::newRow("3 count") << od(2) << 3 << "" << "Nieprawidłowa ilość próbek. Popraw!" << "TextIloscProbek";
-        QTest::newRow("4 no number") << od(3) << 4 << "" << "Wprowadź numer partii!" << "TextNrPartii";
-        QTest::newRow("5 no offices") << od(4) << 5 << "" << "Brak danych. Uzupełnij informacje o powiatach!" << "";
+            << OdmowaSeparatora("Uwaga") << "";
+        QTest::newRow("3 count") << od(2) << 3 << "" << OdmowaIlosciProbek << "TextIloscProbek";
+        QTest::newRow("4 no number") << od(3) << 4 << "" << OdmowaBrakuNumeru << "TextNrPartii";
+        QTest::newRow("5 no offices") << od(4) << 5 << "" << OdmowaBrakuPowiatow << "";
         QTest::newRow("6 district not in the dictionary") << (QStringList{"obcy"} + od(5)) << 6 << ""
-            << "Brak zdefiniowanego powiatu o numerze 1499\nDopisz powiat w menu Definicje -> PIW i spróbuj ponownie!"
+            << OdmowaNieznanegoPowiatu("1499")
             << "TextPowiat";
-        QTest::newRow("7 number not numeric") << od(5) << 7 << "" << "Nieprawidłowy numer partii. Popraw!" << "TextNrPartii";
-        QTest::newRow("9 sampling date") << od(6) << 9 << "" << "Wybierz datę pobrania!" << "ComDataPobr";
+        QTest::newRow("7 number not numeric") << od(5) << 7 << "" << OdmowaNumeru << "TextNrPartii";
+        QTest::newRow("9 sampling date") << od(6) << 9 << "" << OdmowaDatyPobrania << "ComDataPobr";
         QTest::newRow("10 results without their date") << od(7) << 10 << "INFORMACJA"
-            << "Przy zaznaczeniu fiszki 'Wszystkie próbki w partii mają przypisane wyniki'\nwybierz datę przypisania wyników!"
+            << OdmowaWynikowBezDaty
             << "ComDataWyniki";
         QTest::newRow("11 PCR count") << od(8) << 11 << ""
-            << "Wprowadź poprawną wartość do pola liczba analiz PCR!" << "TextLiczbaAnalizPCR";
+            << OdmowaLiczbyPcr << "TextLiczbaAnalizPCR";
         QTest::newRow("14 number beyond the column") << w({"za-duzy"}) << 14 << ""
-            << "Nieprawidłowy numer partii. Popraw!" << "TextNrPartii";
+            << OdmowaNumeru << "TextNrPartii";
     }
     void batchRefusalsInTheirOrder() {
         QFETCH(QStringList, wady);

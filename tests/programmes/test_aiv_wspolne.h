@@ -7,6 +7,7 @@
 #include "db/stale_aktualizacja.h"
 #include "db/tabele.h"
 #include "support/fixture.h"
+#include "test_okna_partii_wspolne.h"
 
 #include <QDir>
 
@@ -21,13 +22,7 @@ struct Aiv {
         QDir().mkpath(fx.local(R"(C:\Tavrel)"));
         g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
         db::utworzBrakujaceTabele(g().BazaStale, db::tabeleStale());
-        // the register of herd seats as the constants database's upgrade makes it
-        if (!g().BazaStale.hasTable(QStringLiteral("Gospodarstwo")))
-            db::CreateTableGospodarstwo(fx.local(R"(R:\Dane\Stale.mdb)"), QStringLiteral("Gospodarstwo"));
-        bool gmina = false;
-        for (const sql::Column& k : g().BazaStale.columns(QStringLiteral("Gospodarstwo")))
-            gmina = gmina || k.name.compare(QLatin1String("Gmina"), Qt::CaseInsensitive) == 0;
-        if (!gmina) g().BazaStale.addColumn(QStringLiteral("Gospodarstwo"), {QStringLiteral("Gmina"), sql::Typ::Text, 50, true});
+        RejestrGospodarstw(fx.local(R"(R:\Dane\Stale.mdb)"));
         g().BazaStale.insert(QStringLiteral("PIW"), {{"IDPIW", "1401"}, {"NAZWA", "Powiatowy Inspektorat Weterynarii"}});
         const db::Okres o{QDate(2024, 3, 1), QStringLiteral("1401"), db::MiesiacWielkimi(3)};
         const QString sciezka = db::programy::SciezkaPliku(db::programy::PlikProgramu::AIV, o);

@@ -13,6 +13,7 @@
 #include "support/testmain.h"
 #include "test_wymiana_wspolne.h"
 #include "test_aiv_okna_wspolne.h"
+#include "test_wyniki_wspolne.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -25,34 +26,28 @@ using namespace tavrel::test;
 
 namespace {
 
-QString linia(const QStringList& pola) { return pola.join(u'|') + u'|'; }
-
 QString naglowek(const QString& kod, const QString& data = QStringLiteral("15.03.2024"), const QString& dataWynikow = {},
                  const QString& pcr = QStringLiteral("4")) {
-    return linia({"[WynikPartiaAIV]", "", kod, "", "", "", "", "", data, "", "16.03.2024", "18.03.2024", "", "", dataWynikow,
-                  pcr});
+    return LiniaPliku({"[WynikPartiaAIV]", "", kod, "", "", "", "", "", data, "", "16.03.2024", "18.03.2024", "", "",
+                       dataWynikow, pcr});
 }
-QString stado(const QString& nr, const QString& data = {}) { return linia({"[PartiaG]", nr, "", "", "", "", "", "", data}); }
+QString stado(const QString& nr, const QString& data = {}) {
+    return LiniaPliku({"[PartiaG]", nr, "", "", "", "", "", "", data});
+}
 QString wynik(int nrStado, int nr, const QString& pcr, const QString& uwagi = {}) {
-    return linia({QString::number(nrStado), QString::number(nr), "", "", "", "", "", "", "", "", uwagi, "", "", "", pcr});
+    return LiniaPliku(
+        {QString::number(nrStado), QString::number(nr), "", "", "", "", "", "", "", "", uwagi, "", "", "", pcr});
 }
 // The results of the whole fixture batch 5 (farm 1: samples 1 and 2, farm 2: sample 3).
 QStringList wszystkie(const QString& kod) {
     return {naglowek(kod),          stado("123456789-001"), wynik(1, 1, "ujemny", "z pliku"), wynik(2, 2, "ujemny"),
             stado("123456789-002"), wynik(1, 3, "dodatni", "z pliku")};
 }
-
-QString komplet(int partia) {
-    return QStringLiteral("Wyniki zostały wczytane do partii nr: %1\nPartia zawiera komplet wyników!\n"
-                          "Ustawiam znacznik 'Wyniki' na Tak!\n")
-        .arg(partia);
+// The file for the shared rows: the fixture has 1 sample with a PCR result, the whole batch 3.
+PlikWynikowTestu plikWynikow() {
+    return {[](auto... a) { return naglowek(a...); }, wszystkie, [](auto... a) { return stado(a...); },
+            [](auto... a) { return wynik(a...); }, 1, 3};
 }
-QString niekomplet(int partia) {
-    return QStringLiteral("Wyniki zostały wczytane do partii nr: %1\nUwaga! Wyniki w partii nie są kompletne!\n").arg(partia);
-}
-const QString Wycofane = QStringLiteral("\nŻadne dane z wczytywanego pliku nie zostały zapisane!");
-const QString ZlyFormat = QStringLiteral("Niepoprawny format wczytywanego pliku!\nSprawdź plik i wczytaj ponownie!");
-const QString BrakSiedziby = QStringLiteral("Brak siedziby stada!\nPrzerywam wczytywanie pliku!");
 
 // Batch 5 with two farms and three samples, the second sample holding a result and a
 // remark already; the window open on it.
@@ -85,85 +80,32 @@ class AivWynikiTest : public QObject {
 
 private Q_SLOTS:
     void resultFile_data() {
-        QTest::addColumn<QString>("kod");
-        QTest::addColumn<QStringList>("linie");
-        QTest::addColumn<QStringList>("teksty");
-        QTest::addColumn<QString>("flaga");
-        QTest::addColumn<int>("zPCR");  // samples with a PCR result afterwards (the fixture has 1)
-        QTest::newRow("complete") << "1401" << wszystkie("1401") << QStringList{komplet(5)} << "T" << 3;
-        QTest::newRow("an empty line ends the data")
-            << "1401" << (wszystkie("1401") << "" << stado("x") << wynik(9, 9, "x")) << QStringList{komplet(5)} << "T" << 3;
+        WierszeWynikow(plikWynikow());
         QTest::newRow("a sample left without a result")
             << "1401" << QStringList{naglowek("1401"), stado("123456789-001"), wynik(1, 1, "ujemny")}
-            << QStringList{niekomplet(5)} << "" << 2;
+            << QStringList{NiekompletWynikow(5)} << "" << 2;
         QTest::newRow("an empty result clears a stored one")
-            << "1401" << (wszystkie("1401") << stado("123456789-001") << wynik(2, 2, "")) << QStringList{niekomplet(5)} << ""
-            << 2;
-        QTest::newRow("lines before the header, an unknown sample skipped")
-            << "1401" << (QStringList{"cokolwiek"} + wszystkie("1401") << wynik(9, 9, "ujemny")) << QStringList{komplet(5)}
-            << "T" << 3;
-        QTest::newRow("other district")
-            << "1401" << wszystkie("1402")
-            << QStringList{"Wczytywany plik zawiera wyniki przeznaczone dla powiatu: 1402\nPrzerywam wczytywanie pliku!"} << ""
-            << 1;
-        QTest::newRow("other month")
-            << "1401" << (QStringList{naglowek("1401", "15.04.2024")} + wszystkie("1401").mid(1))
-            << QStringList{"Wczytywany plik zawiera wyniki z miesiąca: 04\nW oknie głównym programu zmień datę na odpowiedni "
-                           "miesiąc i wczytaj ponownie!"}
-            << "" << 1;
-        QTest::newRow("no header") << "1401" << wszystkie("1401").mid(1) << QStringList{ZlyFormat} << "" << 1;
+            << "1401" << (wszystkie("1401") << stado("123456789-001") << wynik(2, 2, ""))
+            << QStringList{NiekompletWynikow(5)} << "" << 2;
         QTest::newRow("an empty line before the header ends silently")
             << "1401" << (QStringList{""} + wszystkie("1401")) << QStringList{} << "" << 1;
-        QTest::newRow("a sample before any farm rolls back")
-            << "1401" << QStringList{naglowek("1401"), wynik(1, 1, "dodatni"), stado("123456789-001"), wynik(1, 1, "ujemny")}
-            << QStringList{BrakSiedziby} << "" << 1;
-        QTest::newRow("an unknown farm followed by a sample rolls back")
-            << "1401" << QStringList{naglowek("1401"), stado("123456789-001"), wynik(1, 1, "ujemny"), stado("999999999-001"),
-                                     wynik(1, 1, "ujemny")}
-            << QStringList{BrakSiedziby} << "" << 1;
         QTest::newRow("only unknown farms end silently")
             << "1401" << QStringList{naglowek("1401"), stado("999999999-001"), stado("999999999-002")} << QStringList{} << ""
             << 1;
-        QTest::newRow("a damaged line rolls back")
-            << "1401" << QStringList{naglowek("1401"), stado("123456789-001"), wynik(1, 1, "ujemny"), "||||||||||x"}
-            << QStringList{"Znaleziono pustą linię w pliku, który został zmieniony przez \nręczną ingerencję lub program "
-                           "antywirusowy!\nPrzerywam dalsze wczytywanie!\nSprawdź czy każda siedziba stada w partii nr: 5 ma "
-                           "wczytane wyniki!"}
-            << "" << 1;
-        QTest::newRow("a sample number that is no number rolls back")
-            << "1401"
-            << QStringList{naglowek("1401"), stado("123456789-001"), wynik(1, 1, "ujemny"), "x" + wynik(2, 2, "ujemny").mid(1)}
-            << QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 13 wiersz 4, pole 1: Niezgodność typów" + Wycofane}
-            << "" << 1;
-        QTest::newRow("a result too long rolls back")
-            << "1401" << QStringList{naglowek("1401"), stado("123456789-001"), wynik(1, 1, "ujemny"), wynik(2, 2, "123456789")}
-            << QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 3163 wiersz 4: "} << "" << 1;
-        QTest::newRow("24 takes the results date from the file")
-            << "2401" << (QStringList{naglowek("2401", "15.03.2024", "20.03.2024")} + wszystkie("2401").mid(1))
-            << QStringList{komplet(5)} << "T" << 3;
     }
     void resultFile() {
         QFETCH(QString, kod);
         QFETCH(QStringList, linie);
-        QFETCH(QStringList, teksty);
         QFETCH(QString, flaga);
-        QFETCH(int, zPCR);
         WynikiAiv w(kod);
         w.s.otworz();
         w.wczytaj(linie);
-        const QStringList t = w.s.fx.messages.texts();
-        QCOMPARE(t.size(), teksty.size());
-        for (int i = 0; i < t.size(); ++i) QVERIFY2(t[i].startsWith(teksty[i]), qPrintable(t[i]));
-        if (teksty.value(0).startsWith("Błąd wczytania")) QVERIFY(t[0].endsWith(Wycofane));
-        const sql::Database& b = g().BazaProgramu;
-        QCOMPARE(b.scalar("SELECT Wyniki FROM Partia").toString(), flaga);
-        QCOMPARE(b.scalar("SELECT count(*) FROM Badanie WHERE PCR <> ''").toInt(), zPCR);
+        SprawdzWczytaneWyniki(w.s.fx.messages.texts(), QStringLiteral("PCR"));
         if (flaga == "T") {
-            const auto p = *b.first("SELECT DataWyniki, DataRozpBad, DataZakBad, LiczbaAnalizPCR FROM Partia");
-            QCOMPARE(p.value(0).toDate(), kod == "2401" ? QDate(2024, 3, 20) : QDate::currentDate());
-            QCOMPARE(p.value(1).toDate(), QDate(2024, 3, 16));
-            QCOMPARE(p.value(2).toDate(), QDate(2024, 3, 18));
-            QCOMPARE(p.value(3).toInt(), 4);
+            const auto p = *g().BazaProgramu.first("SELECT DataRozpBad, DataZakBad, LiczbaAnalizPCR FROM Partia");
+            QCOMPARE(p.value(0).toDate(), QDate(2024, 3, 16));
+            QCOMPARE(p.value(1).toDate(), QDate(2024, 3, 18));
+            QCOMPARE(p.value(2).toInt(), 4);
             QCOMPARE(w.s.c<QTableView>("DBGridPartiaG")->model()->rowCount(), 2);
         }
         QVERIFY(w.s.c<QPushButton>("ComWczytWynik")->isEnabled());
@@ -183,17 +125,7 @@ private Q_SLOTS:
 
     // A herd number in two farms of the month: the farm whose batch alone was sampled on or
     // after the herd line's date; a batch met twice so is noted.
-    void herdNumberTieBreak_data() {
-        QTest::addColumn<QString>("data");
-        QTest::addColumn<bool>("podwojna");
-        QTest::addColumn<int>("farma");
-        QTest::addColumn<QStringList>("teksty");
-        QTest::newRow("only the later batch qualifies") << "18.03.2024" << false << 21 << QStringList{komplet(6)};
-        QTest::newRow("both qualify, the first") << "01.03.2024" << false << 1 << QStringList{niekomplet(5)};
-        QTest::newRow("a batch met twice is noted")
-            << "18.03.2024" << true << 21
-            << QStringList{"Uwaga! W partii 6 podwójnie występuje ten sam nr gospodarstwa: 123456789-001", komplet(6)};
-    }
+    void herdNumberTieBreak_data() { WierszeRozstrzygniecia(1, KompletWynikow(6), NiekompletWynikow(5)); }
     void herdNumberTieBreak() {
         QFETCH(QString, data);
         QFETCH(bool, podwojna);
@@ -223,7 +155,7 @@ private Q_SLOTS:
         // Batch 5's results stay incomplete, batch 6 gets the one it lacked.
         w.wczytaj({naglowek("1401"), stado("123456789-001"), wynik(1, 1, "ujemny"), stado("123456789-021"),
                    wynik(1, 1, "ujemny")});
-        QCOMPARE(w.s.fx.messages.texts(), (QStringList{niekomplet(5), komplet(6)}));
+        QCOMPARE(w.s.fx.messages.texts(), (QStringList{NiekompletWynikow(5), KompletWynikow(6)}));
         QVERIFY(b.scalar("SELECT Wyniki FROM Partia WHERE Partia = 5").isNull());
         const auto p = *b.first("SELECT Wyniki, DataWyniki, LiczbaAnalizPCR FROM Partia WHERE Partia = 6");
         QCOMPARE(p.text("Wyniki"), QString("T"));
@@ -231,13 +163,7 @@ private Q_SLOTS:
         QCOMPARE(p.value(2).toInt(), 4);
     }
 
-    void resultsDateQuestion_data() {
-        QTest::addColumn<int>("odpowiedz");
-        QTest::addColumn<QDate>("data");
-        QTest::addColumn<int>("komunikatow");
-        QTest::newRow("yes replaces") << int(msg::Answer::Yes) << QDate::currentDate() << 2;
-        QTest::newRow("no keeps, the flag still set") << int(msg::Answer::No) << QDate(2024, 3, 1) << 3;
-    }
+    void resultsDateQuestion_data() { WierszePytaniaODate(); }
     void resultsDateQuestion() {
         QFETCH(int, odpowiedz);
         QFETCH(QDate, data);
@@ -247,10 +173,7 @@ private Q_SLOTS:
         w.s.otworz();
         w.s.fx.messages.answer(msg::Answer(odpowiedz));
         w.wczytaj(wszystkie("1401"));
-        const QStringList t = w.s.fx.messages.texts();
-        QCOMPARE(t.size(), komunikatow);
-        QVERIFY2(t[0].startsWith("Uwaga!\nPartia nr 5 ma już ustawioną datę wpisu wyników: 01.03.2024\n"), qPrintable(t[0]));
-        if (komunikatow == 3) QCOMPARE(t[1], QString("Zrezygnowano z zamiany daty wpisu wyników!\nSprawdź "));
+        SprawdzPytanieODate(w.s.fx.messages.texts(), komunikatow);
         const auto p = *g().BazaProgramu.first("SELECT DataWyniki, Wyniki FROM Partia");
         QCOMPARE(p.value(0).toDate(), data);
         QCOMPARE(p.text("Wyniki"), QString("T"));
@@ -263,7 +186,7 @@ private Q_SLOTS:
         g().BazaProgramu.exec("UPDATE Partia SET DataWyniki = ?", {QDate(2024, 3, 1)});
         w.s.otworz();
         w.wczytaj(QStringList{naglowek("2401", "15.03.2024", "wkrótce", "dużo")} + wszystkie("2401").mid(1));
-        QCOMPARE(w.s.fx.messages.texts(), QStringList{komplet(5)});
+        QCOMPARE(w.s.fx.messages.texts(), QStringList{KompletWynikow(5)});
         const auto p = *g().BazaProgramu.first("SELECT DataWyniki, LiczbaAnalizPCR FROM Partia");
         QCOMPARE(p.value(0).toDate(), QDate(2024, 3, 1));
         QVERIFY(p.value(1).isNull());
@@ -277,7 +200,7 @@ private Q_SLOTS:
         w.s.okno->TrybWczytania = QStringLiteral("WczytAuto");
         w.wczytaj(wszystkie("1401"));
         QCOMPARE(w.pliki.dialogs.size(), 1);
-        QCOMPARE(w.s.fx.messages.texts(), QStringList{komplet(5)});
+        QCOMPARE(w.s.fx.messages.texts(), QStringList{KompletWynikow(5)});
         w.s.fx.messages.clear();
         w.s.okno->TrybWczytania = QStringLiteral("WczytAuto");
         w.s.klik("ComWczytWynik");

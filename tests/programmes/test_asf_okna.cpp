@@ -31,14 +31,7 @@ namespace {
 
 // Fills the farm frame with a herd of 26 pigs, one building of 10 sampled.
 void wypelnijFerme(Asf& s, const QString& nr, const QString& budynek) {
-    s.e("TextNrGospodarstwa")->setText(nr);
-    s.e("TextWlasciciel")->setText(QStringLiteral("Kowalski Jan"));
-    s.e("TextGmina")->setText(QStringLiteral("Zgierz"));
-    s.e("TextMiejscowoscPobr")->setText(QStringLiteral("Nowa Wieś"));
-    s.e("TextOgolem")->setText(QStringLiteral("26"));
-    s.e("TextBudynkow")->setText(QStringLiteral("2"));
-    s.e("TextBudynekNr")->setText(budynek);
-    s.e("TextWBudynku")->setText(QStringLiteral("10"));
+    WypelnijPolaFermy(s, nr, budynek, QStringLiteral("26"), QStringLiteral("10"));
     s.e("TextTucznikow")->setText(QStringLiteral("10"));
     s.combo("ComboStatus")->setCurrentText(QStringLiteral("status nieznany"));
     s.combo("ComboRodzaj")->setCurrentText(QStringLiteral("tuczarnia"));
@@ -523,29 +516,11 @@ private Q_SLOTS:
                         {{"NrKolczyka", "PL12345678900" + QString::number(i)}, {"Plec", "Locha"}, {"Wiek", 6.0},
                          {"WiekTyp", "m-c"}, {"BadajPCR", "T"}});
         s.otworz();
-        // "D&rukuj" opens the print choice, with itself alone usable
-        s.klik("ComDrukuj");
-        QVERIFY(s.c<QFrame>("FrameWynik")->isVisible());
-        QVERIFY(s.c<QPushButton>("ComDrukuj")->isEnabled());
-        QVERIFY(!s.c<QPushButton>("ComZamk")->isEnabled());
-        s.klik("ComDrukuj");
-        QVERIFY(s.c<QFrame>("FrameWynik")->isHidden());
+        WyborWydruku(s);
         const auto r = asf::PrzygotujProtokolAsf14(12, QStringLiteral("1401"), QStringLiteral("1401"));
         QVERIFY(r.has_value());
-        const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
-        const QString plik = qEnvironmentVariable("TAVREL_PDF_DIR", s.fx.program()) + QStringLiteral("/protokol_asf.pdf");
-        szablony.toPdf(*r, g().BazaRobot, plik);
-        QFile f(plik);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.read(4).startsWith("%PDF"));
-        const auto wydruk = szablony.render(*r, g().BazaRobot);
-        const QString tekst = wydruk->pagesText().join(u'\n');
         // With TAVREL_DOCS set, the PDF and its first page go to the documentation.
-        if (const QString docs = qEnvironmentVariable("TAVREL_DOCS"); !docs.isEmpty()) {
-            QFile::remove(docs + "/protokol_asf.pdf");
-            QFile::copy(plik, docs + "/protokol_asf.pdf");
-            test::ObrazStrony(*wydruk).save(docs + "/protokol_asf.png");
-        }
+        const QString tekst = TekstWydrukuPdf(*r, g().BazaRobot, s.fx.program(), QStringLiteral("protokol_asf"), true);
         QVERIFY(tekst.contains(QStringLiteral("AFRYKAŃSKIEGO POMORU ŚWIŃ")));
         QVERIFY(tekst.contains(QStringLiteral("(1-3)")));
         QVERIFY(tekst.contains(QStringLiteral("nerkowe")));

@@ -43,18 +43,14 @@ using namespace tavrel::test;
 namespace {
 
 // The month file of the district `kod` with the first register's windows over it.
-struct AsfPierwsze {
+struct AsfPierwsze : KontrolkiOkien<asf::FormPartiaASF, asf::FormBadanieASF> {
     explicit AsfPierwsze(const QString& kod = QStringLiteral("3014")) : s(kod) {}
-    ~AsfPierwsze() {
-        delete probki;
-        delete okno;
-    }
+    ~AsfPierwsze() { zamknij(); }
     const sql::Database& b() const { return g().BazaProgramu; }
     QString kod() const { return s.kod->text(); }
     void partia(int nr, const QVariantMap& inne = {}) const {
-        QVariantMap w{{"POWIAT", kod()}, {"ASF", "świń"}, {"NazTkanka", "próbka tkanki świni"}};
-        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
-        Asf::partia(b(), nr, MarzecAsf, w);
+        const QVariantMap w{{"POWIAT", kod()}, {"ASF", "świń"}, {"NazTkanka", "próbka tkanki świni"}};
+        Asf::partia(b(), nr, MarzecAsf, Nadpisane(w, inne));
     }
     void siedziba(int id, int partia, const QString& nr) const {
         b().insert(QStringLiteral("PartiaG"), {{"PartiaG", id}, {"Partia", partia}, {"NrGospod", nr},
@@ -62,36 +58,11 @@ struct AsfPierwsze {
     }
     int ile(const QString& t) const { return Asf::ile(b(), t); }
     asf::FormPartiaASF* otworz() {
-        delete probki;
-        probki = nullptr;
-        delete okno;
-        okno = new asf::FormPartiaASF(&s.glowne);
-        okno->przygotuj(QStringLiteral("REDAGOWANIE ZLECENIA - AFRYKAŃSKI POMÓR ŚWIŃ"));
-        okno->show();
+        otworzOkno(&s.glowne, QStringLiteral("REDAGOWANIE ZLECENIA - AFRYKAŃSKI POMÓR ŚWIŃ"));
         s.fx.messages.clear();
         return okno;
     }
-    asf::FormBadanieASF* otworzProbki() {
-        delete probki;
-        probki = new asf::FormBadanieASF(&s.glowne);
-        if (!probki->przygotuj(*okno)) return nullptr;
-        probki->show();
-        return probki;
-    }
-    template <typename T>
-    T* c(const char* n) const {
-        T* w = okno->findChild<T*>(QString::fromLatin1(n));
-        if (!w) qFatal("Brak kontrolki %s", n);
-        return w;
-    }
-    template <typename T>
-    T* p(const char* n) const {
-        T* w = probki->findChild<T*>(QString::fromLatin1(n));
-        if (!w) qFatal("Brak kontrolki %s", n);
-        return w;
-    }
-    void klik(const char* n) const { c<QPushButton>(n)->click(); }
-    void klikP(const char* n) const { p<QPushButton>(n)->click(); }
+    asf::FormBadanieASF* otworzProbki() { return otworzProbkiOkna(&s.glowne, false); }
     static QStringList naglowki(QTableView* t) {
         QStringList w;
         for (int k = 0; k < t->model()->columnCount(); ++k) w << t->model()->headerData(k, Qt::Horizontal).toString();
@@ -138,16 +109,10 @@ struct AsfPierwsze {
     }
     std::variant<QStringList, wymiana::NiedozwolonySeparator> linie(int nr) const {
         const auto p = b().first(QStringLiteral("SELECT * FROM Partia WHERE Partia = ?"), {nr});
-        QList<qint64> siedziby;
-        for (const sql::Row& r :
-             b().select(QStringLiteral("SELECT PartiaG FROM PartiaG WHERE Partia = ? ORDER BY PartiaG"), {nr}))
-            siedziby << r.value(0).toLongLong();
-        return asf::LiniePlikuPartiiAsf(b(), *p, siedziby);
+        return asf::LiniePlikuPartiiAsf(b(), *p, SiedzibyPartii(b(), nr));
     }
 
     Asf s;
-    asf::FormPartiaASF* okno = nullptr;
-    asf::FormBadanieASF* probki = nullptr;
 };
 
 asf::DanePartiiAsf dobraPartia(const QString& kod) {

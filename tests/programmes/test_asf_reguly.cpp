@@ -13,6 +13,7 @@
 #include "programmes/common/siedziby.h"
 #include "support/testmain.h"
 #include "test_asf_wspolne.h"
+#include "test_odmowy_partii_wspolne.h"
 
 #include <QTest>
 
@@ -22,11 +23,7 @@ using namespace tavrel::test;
 
 namespace {
 
-QStringList w(std::initializer_list<const char*> l) {
-    QStringList r;
-    for (const char* x : l) r << QString::fromUtf8(x);
-    return r;
-}
+const auto w = Wady;
 
 // A batch frame that passes every check.
 DanePartiiAsf14 dobraPartia() {
@@ -77,42 +74,36 @@ private Q_SLOTS:
     void batchRefusalsInTheirOrder_data() {
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QStringList>("wady");
-        QTest::addColumn<int>("numer");
-        QTest::addColumn<QString>("tytul");
-        QTest::addColumn<QString>("tekst");
-        QTest::addColumn<QString>("fokus");
+        KolumnyOdmowy();
         // Where two faults are made, the earlier refusal in the order wins.
         QTest::newRow("1 another district, before the separator") << "1401" << w({"powiat", "znak"}) << 1 << "OSTRZEŻENIE"
-            << "Aktualnie program ustawiony jest na pracę z powiatem o kodzie: 1401\n"
-               "Próbujesz zapisać dane przeznaczone dla powiatu: 1402\n"
-               "Zmień kod powiatu z którym aktualnie chcesz pracować\nlub Anuluj proces zapisywania!"
+            << OdmowaInnegoPowiatu("1401", "1402")
             << "ComAnulujFr";
         QTest::newRow("2 separator names the last") << "1401" << w({"znak", "ilosc"}) << 2 << "OSTRZEŻENIE"
-            << "W polu Uwaga, znajduje się niedozwolony znak: |\nUsuń znak | i zapisz ponownie!" << "";
+            << OdmowaSeparatora("Uwaga") << "";
         QTest::newRow("3 sample count with a letter") << "1401" << w({"ilosc", "bez-nr"}) << 3 << ""
-            << "Nieprawidłowa ilość próbek. Popraw!" << "TextIloscProbek";
-        QTest::newRow("4 empty number") << "1401" << w({"bez-nr", "bez-piw"}) << 4 << "" << "Wprowadź numer partii!"
+            << OdmowaIlosciProbek << "TextIloscProbek";
+        QTest::newRow("4 empty number") << "1401" << w({"bez-nr", "bez-piw"}) << 4 << "" << OdmowaBrakuNumeru
                                         << "TextNrPartii";
         QTest::newRow("5 no district offices") << "1401" << w({"bez-piw", "zly-nr"}) << 5 << ""
-            << "Brak danych. Uzupełnij informacje o powiatach!" << "";
+            << OdmowaBrakuPowiatow << "";
         QTest::newRow("6 unknown district") << "1499" << w({"zly-nr"}) << 6 << ""
-            << "Brak zdefiniowanego powiatu o numerze 1499\nDopisz powiat w menu Definicje -> PIW i spróbuj ponownie!"
+            << OdmowaNieznanegoPowiatu("1499")
             << "TextPowiat";
         QTest::newRow("7 number not a number") << "1401" << w({"zly-nr", "data"}) << 7 << ""
-            << "Nieprawidłowy numer partii. Popraw!" << "TextNrPartii";
-        QTest::newRow("9 no sampling date") << "1401" << w({"data", "wyniki"}) << 9 << "" << "Wybierz datę pobrania!"
+            << OdmowaNumeru << "TextNrPartii";
+        QTest::newRow("9 no sampling date") << "1401" << w({"data", "wyniki"}) << 9 << "" << OdmowaDatyPobrania
                                             << "ComDataPobr";
         QTest::newRow("10 results without their date") << "1401" << w({"wyniki", "strefa"}) << 10 << "INFORMACJA"
-            << "Przy zaznaczeniu fiszki 'Wszystkie próbki w partii mają przypisane wyniki'\n"
-               "wybierz datę przypisania wyników!" << "ComDataWyniki";
+            << OdmowaWynikowBezDaty << "ComDataWyniki";
         QTest::newRow("11 threatened zone without its zone") << "1401" << w({"strefa", "pcr"}) << 11 << ""
             << "Wybierz obszar zagrożenia!" << "ComboStrefaProgramu";
         QTest::newRow("12 PCR count with a letter") << "1401" << w({"pcr", "elisa"}) << 12 << ""
-            << "Wprowadź poprawną wartość do pola liczba analiz PCR!" << "TextLiczbaAnalizPCR";
+            << OdmowaLiczbyPcr << "TextLiczbaAnalizPCR";
         QTest::newRow("13 ELISA count with a letter") << "1401" << w({"elisa", "za-duzy"}) << 13 << ""
             << "Wprowadź poprawną wartość do pola liczba analiz ELISA!" << "TextLiczbaAnalizELISA";
         QTest::newRow("14 number above the 16-bit column") << "1401" << w({"za-duzy", "zla-data"}) << 14 << ""
-            << "Nieprawidłowy numer partii. Popraw!" << "TextNrPartii";
+            << OdmowaNumeru << "TextNrPartii";
         QTest::newRow("15 dispatch date that is no date") << "1401" << w({"zla-data"}) << 15 << ""
             << "Nieprawidłowa wartość w polu Data wysłania do laboratorium: 31.02.2024" << "TextDataDoLab";
     }
@@ -192,26 +183,27 @@ private Q_SLOTS:
         QTest::newRow("15 building above the herd") << "1401" << w({"wbudynku-duzo"}) << 15 << "OSTRZEŻENIE"
             << "Liczba świń w badanym budynku nie może być większa od liczby świń w stadzie ogółem!" + Popraw
             << "TextWBudynku";
-        QTest::newRow("16 fatteners not a number") << "1401" << w({"tuczniki-x"}) << 16 << "OSTRZEŻENIE"
-            << "Nieprawidłowa liczba tuczników. Popraw!" << "TextTucznikow";
-        QTest::newRow("17 fatteners above the building") << "1401" << w({"tuczniki-duzo"}) << 17 << "OSTRZEŻENIE"
-            << "Liczba tuczników nie może być większa od liczby świń w badanym budynku!" + Popraw << "TextTucznikow";
-        QTest::newRow("18 sows not a number") << "1401" << w({"lochy-x"}) << 18 << "OSTRZEŻENIE"
-                                              << "Nieprawidłowa liczba loch. Popraw!" << "TextLoch";
-        QTest::newRow("19 sows above the building") << "1401" << w({"lochy-duzo"}) << 19 << "OSTRZEŻENIE"
-            << "Liczba loch nie może być większa od liczby świń w badanym budynku!" + Popraw << "TextLoch";
-        QTest::newRow("20 boars not a number") << "1401" << w({"knury-x"}) << 20 << "OSTRZEŻENIE"
-                                               << "Nieprawidłowa liczba knurów. Popraw!" << "TextKnurow";
-        QTest::newRow("21 boars above the building") << "1401" << w({"knury-duzo"}) << 21 << "OSTRZEŻENIE"
-            << "Liczba knurów nie może być większa od liczby świń w badanym budynku!" + Popraw << "TextKnurow";
-        QTest::newRow("22 piglets not a number") << "1401" << w({"prosieta-x"}) << 22 << "OSTRZEŻENIE"
-                                                 << "Nieprawidłowa liczba prosiąt. Popraw!" << "TextProsiat";
-        QTest::newRow("23 piglets above the building") << "1401" << w({"prosieta-duzo"}) << 23 << "OSTRZEŻENIE"
-            << "Liczba prosiąt nie może być większa od liczby świń w badanym budynku!" + Popraw << "TextProsiat";
-        QTest::newRow("24 weaners not a number") << "1401" << w({"warchlaki-x"}) << 24 << "OSTRZEŻENIE"
-                                                 << "Nieprawidłowa liczba warchlaków. Popraw!" << "TextWarchlakow";
-        QTest::newRow("25 weaners above the building") << "1401" << w({"warchlaki-duzo"}) << 25 << "OSTRZEŻENIE"
-            << "Liczba warchlaków nie może być większa od liczby świń w badanym budynku!" + Popraw << "TextWarchlakow";
+        // Each category of pigs: a count that is no number, then one above the building's.
+        const struct {
+            const char *wada, *nazwa, *dopelniacz, *pole;
+        } kategorie[] = {{"tuczniki", "fatteners", "tuczników", "TextTucznikow"},
+                         {"lochy", "sows", "loch", "TextLoch"},
+                         {"knury", "boars", "knurów", "TextKnurow"},
+                         {"prosieta", "piglets", "prosiąt", "TextProsiat"},
+                         {"warchlaki", "weaners", "warchlaków", "TextWarchlakow"}};
+        int numer = 16;
+        for (const auto& k : kategorie) {
+            const QString dopelniacz = QString::fromUtf8(k.dopelniacz);
+            QTest::addRow("%d %s not a number", numer, k.nazwa)
+                << "1401" << QStringList{QString::fromLatin1(k.wada) + "-x"} << numer << "OSTRZEŻENIE"
+                << "Nieprawidłowa liczba " + dopelniacz + ". Popraw!" << k.pole;
+            ++numer;
+            QTest::addRow("%d %s above the building", numer, k.nazwa)
+                << "1401" << QStringList{QString::fromLatin1(k.wada) + "-duzo"} << numer << "OSTRZEŻENIE"
+                << "Liczba " + dopelniacz + " nie może być większa od liczby świń w badanym budynku!" + Popraw
+                << k.pole;
+            ++numer;
+        }
         QTest::newRow("26 the categories do not sum up") << "1401" << w({"suma", "obecnosc"}) << 26 << "OSTRZEŻENIE"
             << "'Liczba świń w badanym budynku' nie może być różna od sumy pól:\n    'Liczba tuczników w budynku'\n"
                "    'Liczba loch w budynku'\n    'Liczba knurów w budynku'\n    'Liczba prosiąt w budynku'\n"

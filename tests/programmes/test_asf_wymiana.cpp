@@ -80,40 +80,12 @@ private Q_SLOTS:
                                                                                                    : separatory == 17,
                      t.constData());
         }
-        QCOMPARE(w.pliki.dialogs.size(), 1);
-        QCOMPARE(w.pliki.dialogs[0].dir, w.s.fx.local(R"(C:\Tavrel\Eksport\20240315\ASF_1401_20240315-5)") + WersjaPliku());
-        QCOMPARE(w.pliki.dialogs[0].filter, QString("All Files (*);;Plik tekstowy (*.txt)"));
-        QCOMPARE(w.s.fx.messages.texts(), QStringList{PytanieMail});
-        QVERIFY(w.wyslane.isEmpty());
-        QCOMPARE(w.zrodlo("DataPartiaG")->pozycja(), 0);
+        SprawdzZapisPlikuPartii(w, "ASF_1401_20240315-5");
     }
 
-    void mailGoesToTheLaboratory_data() {
-        QTest::addColumn<QString>("adres");
-        QTest::addColumn<QString>("adresat");
-        QTest::addColumn<QStringList>("teksty");
-        QTest::newRow("address") << " asf@zhw.pl " << "asf@zhw.pl" << QStringList{PytanieMail};
-        QTest::newRow("no address")
-            << "" << wymiana::AdresZastepczy
-            << QStringList{PytanieMail, "Brak adresata wiadomości w bazie danych!\nWpisz adres email ręcznie przed wysłaniem "
-                                        "wiadomości\nlub w oknie użytkownik uzupełnij adres Laboratorium/PIW ASF!"};
-    }
+    void mailGoesToTheLaboratory_data() { WierszeMailaDoLaboratorium("asf@zhw.pl", "ASF"); }
     void mailGoesToTheLaboratory() {
-        QFETCH(QString, adres);
-        QFETCH(QString, adresat);
-        QFETCH(QStringList, teksty);
-        WymianaAsf w;
-        w.adresLaboratorium(adres);
-        w.otworz();
-        w.s.fx.messages.answer(msg::Answer::Yes);
-        const QString cel = w.zapisz("zamowienie");
-        QCOMPARE(w.s.fx.messages.texts(), teksty);
-        QCOMPARE(w.wyslane.size(), 1);
-        const mail::Wiadomosc& m = w.wyslane[0];
-        QCOMPARE(m.adresat, adresat);
-        QCOMPARE(m.temat, QString("ASF-Powiat: 1401, data pobrania: 15.03.2024, ilość próbek: 4"));
-        QCOMPARE(m.tresc, QString(" "));
-        QCOMPARE(places::local(m.zalacznik), cel);
+        SprawdzMailDoLaboratorium<WymianaAsf>("ASF-Powiat: 1401, data pobrania: 15.03.2024, ilość próbek: 4");
     }
 
     // Packed for the mail by the real archiver; the header import reads the archive back.
@@ -190,18 +162,7 @@ private Q_SLOTS:
                "pliku wymiany!\nPopraw dane i wykonaj eksport ponownie!";
         QTest::newRow("batch without farms") << "DELETE FROM PartiaG" << "EKSPORT" << "Brak wyników badań!";
     }
-    void refusalsWriteNoFile() {
-        QFETCH(QString, zmiana);
-        QFETCH(QString, tytul);
-        QFETCH(QString, tekst);
-        WymianaAsf w;
-        g().BazaProgramu.exec(zmiana);
-        w.otworz();
-        const QString cel = w.zapisz("zamowienie");
-        QCOMPARE(w.s.fx.messages.titles(), QStringList{tytul});
-        QCOMPARE(w.s.fx.messages.texts(), QStringList{tekst});
-        QVERIFY(!QFile::exists(cel));
-    }
+    void refusalsWriteNoFile() { SprawdzOdmoweBezPliku<WymianaAsf>(); }
 
     void proposedName() {
         QCOMPARE(asf::NazwaPlikuPartiiAsf14("1426", QDate(2023, 6, 15), "12", "__wersja23_06_30"),

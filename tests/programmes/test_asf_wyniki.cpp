@@ -6,7 +6,9 @@
 #include "programmes/asf/wymiana_asf14.h"
 #include "support/testmain.h"
 #include "test_asf_wymiana_wspolne.h"
+#include "test_celab_wspolne.h"
 #include "test_wymiana_wspolne.h"
+#include "test_wyniki_wspolne.h"
 
 #include <QCheckBox>
 #include <QTest>
@@ -17,33 +19,28 @@ using namespace tavrel::test;
 
 namespace {
 
-QString linia(const QStringList& pola) { return pola.join(u'|') + u'|'; }
-
 QString naglowek(const QString& kod, const QString& data = QStringLiteral("15.03.2024"), const QString& dataWynikow = {},
                  const QString& pcr = QStringLiteral("4"), const QString& elisa = QStringLiteral("2")) {
-    return linia({"[WynikPartiaASF]", "", kod, "", "", "", "", "", data, "", "16.03.2024", "18.03.2024", "", "", dataWynikow,
-                  pcr, elisa});
+    return LiniaPliku({"[WynikPartiaASF]", "", kod, "", "", "", "", "", data, "", "16.03.2024", "18.03.2024", "", "",
+                       dataWynikow, pcr, elisa});
 }
-QString stado(const QString& nr, const QString& data = {}) { return linia({"[PartiaG]", nr, "", "", "", "", "", "", data}); }
+QString stado(const QString& nr, const QString& data = {}) {
+    return LiniaPliku({"[PartiaG]", nr, "", "", "", "", "", "", data});
+}
 QString wynik(int nrStado, int nr, const QString& pcr, const QString& elisa = {}, const QString& uwagi = {}) {
-    return linia({QString::number(nrStado), QString::number(nr), "", "", "", "", "", "", "", "", uwagi, "", "", "", pcr, elisa});
+    return LiniaPliku(
+        {QString::number(nrStado), QString::number(nr), "", "", "", "", "", "", "", "", uwagi, "", "", "", pcr, elisa});
 }
 // The results of the whole fixture batch (farm 11: samples 1-3, farm 13: its sample 4).
 QStringList wszystkie(const QString& kod) {
     return {naglowek(kod),          stado("123456789-001"), wynik(1, 1, "ujemny", "", "z pliku"), wynik(2, 2, "", "ujemny"),
             wynik(3, 3, "dodatni", "dodatni", "z pliku"), stado("123456789-003"), wynik(1, 4, "ujemny", "ujemny")};
 }
-
-QString komplet(int partia) {
-    return QStringLiteral("Wyniki zostały wczytane do partii nr: %1\nPartia zawiera komplet wyników!\n"
-                          "Ustawiam znacznik 'Wyniki' na Tak!\n")
-        .arg(partia);
+// The file for the shared rows: the fixture has 2 samples with a PCR result, the whole batch 3.
+PlikWynikowTestu plikWynikow() {
+    return {[](auto... a) { return naglowek(a...); }, wszystkie, [](auto... a) { return stado(a...); },
+            [](auto... a) { return wynik(a...); }, 2, 3};
 }
-QString niekomplet(int partia) {
-    return QStringLiteral("Wyniki zostały wczytane do partii nr: %1\nUwaga! Wyniki w partii nie są kompletne!\n").arg(partia);
-}
-const QString Wycofane = QStringLiteral("\nŻadne dane z wczytywanego pliku nie zostały zapisane!");
-const QString ZlyFormat = QStringLiteral("Niepoprawny format wczytywanego pliku!\nSprawdź plik i wczytaj ponownie!");
 
 }  // namespace
 
@@ -52,85 +49,33 @@ class AsfWynikiTest : public QObject {
 
 private Q_SLOTS:
     void resultFile_data() {
-        QTest::addColumn<QString>("kod");
-        QTest::addColumn<QStringList>("linie");
-        QTest::addColumn<QStringList>("teksty");
-        QTest::addColumn<QString>("flaga");
-        QTest::addColumn<int>("zPCR");  // samples with a PCR result afterwards (the fixture has 2)
-        QTest::newRow("complete") << "1401" << wszystkie("1401") << QStringList{komplet(5)} << "T" << 3;
-        QTest::newRow("an empty line ends the data alike")
-            << "1401" << (wszystkie("1401") << "" << stado("x") << wynik(9, 9, "x")) << QStringList{komplet(5)} << "T" << 3;
+        WierszeWynikow(plikWynikow());
         QTest::newRow("a sample with neither result is missing")
             << "1401" << QStringList{naglowek("1401"), stado("123456789-001"), wynik(3, 3, "", ""), wynik(1, 1, "ujemny")}
-            << QStringList{niekomplet(5)} << "" << 3;
-        QTest::newRow("lines before the header, unknown sample skipped")
-            << "1401" << (QStringList{"cokolwiek"} + wszystkie("1401") << wynik(9, 9, "ujemny")) << QStringList{komplet(5)} << "T"
-            << 3;
-        QTest::newRow("other district")
-            << "1401" << wszystkie("1402")
-            << QStringList{"Wczytywany plik zawiera wyniki przeznaczone dla powiatu: 1402\nPrzerywam wczytywanie pliku!"} << ""
-            << 2;
-        QTest::newRow("other month")
-            << "1401" << (QStringList{naglowek("1401", "15.04.2024")} + wszystkie("1401").mid(1))
-            << QStringList{"Wczytywany plik zawiera wyniki z miesiąca: 04\nW oknie głównym programu zmień datę na odpowiedni "
-                           "miesiąc i wczytaj ponownie!"}
-            << "" << 2;
+            << QStringList{NiekompletWynikow(5)} << "" << 3;
         QTest::newRow("same month of another year")
             << "1401" << (QStringList{naglowek("1401", "15.03.2023")} + wszystkie("1401").mid(1))
             << QStringList{"Wczytywany plik zawiera wyniki z miesiąca: 03\nW oknie głównym programu zmień datę na odpowiedni "
                            "miesiąc i wczytaj ponownie!"}
             << "" << 2;
-        QTest::newRow("no header") << "1401" << wszystkie("1401").mid(1) << QStringList{ZlyFormat} << "" << 2;
         QTest::newRow("an empty line before the header") << "1401" << (QStringList{""} + wszystkie("1401"))
-                                                         << QStringList{ZlyFormat} << "" << 2;
-        QTest::newRow("a sample before any farm rolls back")
-            << "1401" << QStringList{naglowek("1401"), wynik(1, 1, "dodatni"), stado("123456789-001"), wynik(2, 2, "ujemny")}
-            << QStringList{"Brak siedziby stada!\nPrzerywam wczytywanie pliku!"} << "" << 2;
-        QTest::newRow("an unknown farm rolls back")
-            << "1401" << QStringList{naglowek("1401"), stado("123456789-001"), wynik(1, 1, "ujemny"), stado("999999999-001"),
-                                     wynik(1, 1, "ujemny")}
-            << QStringList{"Brak siedziby stada!\nPrzerywam wczytywanie pliku!"} << "" << 2;
-        QTest::newRow("a damaged line rolls back")
-            << "1401" << QStringList{naglowek("1401"), stado("123456789-001"), wynik(1, 1, "ujemny"), "||||||||||x"}
-            << QStringList{"Znaleziono pustą linię w pliku, który został zmieniony przez \nręczną ingerencję lub program "
-                           "antywirusowy!\nPrzerywam dalsze wczytywanie!\nSprawdź czy każda siedziba stada w partii nr: 5 ma "
-                           "wczytane wyniki!"}
-            << "" << 2;
-        QTest::newRow("a sample number no number points at it and rolls back")
-            << "1401" << QStringList{naglowek("1401"), stado("123456789-001"), wynik(1, 1, "ujemny"), "x" + wynik(2, 2, "ujemny").mid(1)}
-            << QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 13 wiersz 4, pole 1: Niezgodność typów" + Wycofane}
-            << "" << 2;
-        QTest::newRow("a result too long rolls back")
-            << "1401" << QStringList{naglowek("1401"), stado("123456789-001"), wynik(1, 1, "ujemny"), wynik(2, 2, "123456789")}
-            << QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 3163 wiersz 4: "} << "" << 2;
-        QTest::newRow("24 takes the results date from the file")
-            << "2401" << (QStringList{naglowek("2401", "15.03.2024", "20.03.2024")} + wszystkie("2401").mid(1))
-            << QStringList{komplet(5)} << "T" << 3;
+                                                         << QStringList{ZlyFormatWynikow} << "" << 2;
     }
     void resultFile() {
         QFETCH(QString, kod);
         QFETCH(QStringList, linie);
-        QFETCH(QStringList, teksty);
         QFETCH(QString, flaga);
-        QFETCH(int, zPCR);
         WymianaAsf w(kod);
         w.otworz();
         w.pliki.choose(w.plik("wyniki.txt", linie));
         w.s.klik("ComWczytWynik");
-        const QStringList t = w.s.fx.messages.texts();
-        QCOMPARE(t.size(), teksty.size());
-        for (int i = 0; i < t.size(); ++i) QVERIFY2(t[i].startsWith(teksty[i]), qPrintable(t[i]));
-        if (teksty.value(0).startsWith("Błąd wczytania")) QVERIFY(t[0].endsWith(Wycofane));
-        const sql::Database& b = g().BazaProgramu;
-        QCOMPARE(b.scalar("SELECT Wyniki FROM Partia").toString(), flaga);
-        QCOMPARE(b.scalar("SELECT count(*) FROM Badanie WHERE PCR <> ''").toInt(), zPCR);
+        SprawdzWczytaneWyniki(w.s.fx.messages.texts(), QStringLiteral("PCR"));
         if (flaga == "T") {
-            const auto p = *b.first("SELECT DataWyniki, DataRozpBad, DataZakBad, LiczbaAnalizPCR, LiczbaAnalizELISA FROM Partia");
-            QCOMPARE(p.value(0).toDate(), kod == "2401" ? QDate(2024, 3, 20) : QDate::currentDate());
-            QCOMPARE(p.value(1).toDate(), QDate(2024, 3, 16));
-            QCOMPARE(p.value(2).toDate(), QDate(2024, 3, 18));
-            QCOMPARE(p.value(3).toInt(), 4);
-            QCOMPARE(p.value(4).toInt(), 2);
+            const auto p = *g().BazaProgramu.first("SELECT DataRozpBad, DataZakBad, LiczbaAnalizPCR, LiczbaAnalizELISA FROM Partia");
+            QCOMPARE(p.value(0).toDate(), QDate(2024, 3, 16));
+            QCOMPARE(p.value(1).toDate(), QDate(2024, 3, 18));
+            QCOMPARE(p.value(2).toInt(), 4);
+            QCOMPARE(p.value(3).toInt(), 2);
         }
         QVERIFY(w.s.c<QPushButton>("ComWczytWynik")->isEnabled());
         QVERIFY(!w.widoczny("FrameCzekaj"));
@@ -154,16 +99,8 @@ private Q_SLOTS:
     // A herd number in two farms of the month: the farm whose batch alone was sampled on or
     // after the herd line's date; a batch number met twice so is noted.
     void herdNumberTieBreak_data() {
-        QTest::addColumn<QString>("data");
-        QTest::addColumn<bool>("podwojna");
-        QTest::addColumn<int>("farma");
-        QTest::addColumn<QStringList>("teksty");
-        QTest::newRow("only the later batch qualifies") << "18.03.2024" << false << 21 << QStringList{niekomplet(6)};
-        QTest::newRow("both qualify, the first wins") << "01.03.2024" << false << 11 << QStringList{niekomplet(5)};
-        QTest::newRow("none qualifies, the first") << "25.03.2024" << false << 11 << QStringList{niekomplet(5)};
-        QTest::newRow("a batch met twice is noted")
-            << "18.03.2024" << true << 21
-            << QStringList{"Uwaga! W partii 6 podwójnie występuje ten sam nr gospodarstwa: 123456789-001", niekomplet(6)};
+        WierszeRozstrzygniecia(11, NiekompletWynikow(6), NiekompletWynikow(5));
+        QTest::newRow("none qualifies, the first") << "25.03.2024" << false << 11 << QStringList{NiekompletWynikow(5)};
     }
     void herdNumberTieBreak() {
         QFETCH(QString, data);
@@ -196,7 +133,8 @@ private Q_SLOTS:
                                              stado("123456789-001", "wczoraj"), wynik(1, 1, "dodatni")}));
         w.s.klik("ComWczytWynik");
         QCOMPARE(w.s.fx.messages.texts(),
-                 QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 13 wiersz 4, pole 9: Niezgodność typów" + Wycofane});
+                 QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 13 wiersz 4, pole 9: Niezgodność typów" +
+                             WycofaneWyniki});
         QCOMPARE(b.scalar("SELECT count(*) FROM Badanie WHERE PCR = 'dodatni'").toInt(), 0);
     }
 
@@ -213,18 +151,12 @@ private Q_SLOTS:
         w.pliki.choose(w.plik("wyniki.txt", {naglowek("1401"), stado("123456789-001"), wynik(1, 1, "", ""),
                                              stado("123456789-021"), wynik(1, 1, "ujemny", "ujemny")}));
         w.s.klik("ComWczytWynik");
-        QCOMPARE(w.s.fx.messages.texts(), (QStringList{niekomplet(5), komplet(6)}));
+        QCOMPARE(w.s.fx.messages.texts(), (QStringList{NiekompletWynikow(5), KompletWynikow(6)}));
         QVERIFY(b.scalar("SELECT Wyniki FROM Partia WHERE Partia = 5").isNull());
         QCOMPARE(b.scalar("SELECT Wyniki FROM Partia WHERE Partia = 6").toString(), QString("T"));
     }
 
-    void resultsDateQuestion_data() {
-        QTest::addColumn<int>("odpowiedz");
-        QTest::addColumn<QDate>("data");
-        QTest::addColumn<int>("komunikatow");
-        QTest::newRow("yes replaces") << int(msg::Answer::Yes) << QDate::currentDate() << 2;
-        QTest::newRow("no keeps, dates and counts still taken") << int(msg::Answer::No) << QDate(2024, 3, 1) << 3;
-    }
+    void resultsDateQuestion_data() { WierszePytaniaODate(); }
     void resultsDateQuestion() {
         QFETCH(int, odpowiedz);
         QFETCH(QDate, data);
@@ -235,10 +167,7 @@ private Q_SLOTS:
         w.s.fx.messages.answer(msg::Answer(odpowiedz));
         w.pliki.choose(w.plik("wyniki.txt", wszystkie("1401")));
         w.s.klik("ComWczytWynik");
-        const QStringList t = w.s.fx.messages.texts();
-        QCOMPARE(t.size(), komunikatow);
-        QVERIFY(t[0].startsWith("Uwaga!\nPartia nr 5 ma już ustawioną datę wpisu wyników: 01.03.2024\n"));
-        if (komunikatow == 3) QCOMPARE(t[1], QString("Zrezygnowano z zamiany daty wpisu wyników!\nSprawdź "));
+        SprawdzPytanieODate(w.s.fx.messages.texts(), komunikatow);
         const auto p = *g().BazaProgramu.first("SELECT DataWyniki, Wyniki, DataRozpBad, LiczbaAnalizPCR FROM Partia");
         QCOMPARE(p.value(0).toDate(), data);
         QCOMPARE(p.text("Wyniki"), QString("T"));
@@ -255,7 +184,7 @@ private Q_SLOTS:
         w.pliki.choose(w.plik("wyniki.txt", QStringList{naglowek("2401", "15.03.2024", "wkrótce", "dużo", "")} +
                                                 wszystkie("2401").mid(1)));
         w.s.klik("ComWczytWynik");
-        QCOMPARE(w.s.fx.messages.texts(), QStringList{komplet(5)});
+        QCOMPARE(w.s.fx.messages.texts(), QStringList{KompletWynikow(5)});
         const auto p = *g().BazaProgramu.first("SELECT DataWyniki, LiczbaAnalizPCR, LiczbaAnalizELISA FROM Partia");
         QCOMPARE(p.value(0).toDate(), QDate(2024, 3, 1));
         QVERIFY(p.value(1).isNull());
@@ -269,8 +198,9 @@ private Q_SLOTS:
         Asf::partia(g().BazaProgramu, 7);
         w.otworz(7);
         w.s.c<QCheckBox>("CheckWczyt")->setChecked(true);
-        w.pliki.choose(w.plik("naglowek.txt", {linia({"[PartiaASF]", "1401", "2", "ASF", "Vet", "Jan Kos", "PL", "15.03.2024"}) +
-                                                   QString(25, u'|')}));
+        w.pliki.choose(w.plik("naglowek.txt",
+                              {LiniaPliku({"[PartiaASF]", "1401", "2", "ASF", "Vet", "Jan Kos", "PL", "15.03.2024"}) +
+                               QString(25, u'|')}));
         w.s.klik("ComWczytPart");
         w.s.klik("ComAnulujFr");
         QCOMPARE(w.s.okno->TrybWczytania, QString());
@@ -279,7 +209,7 @@ private Q_SLOTS:
         const int dialogi = w.pliki.dialogs.size();
         w.s.klik("ComWczytWynik");
         QCOMPARE(w.pliki.dialogs.size(), dialogi);
-        QCOMPARE(w.s.fx.messages.texts(), QStringList{ZlyFormat});
+        QCOMPARE(w.s.fx.messages.texts(), QStringList{ZlyFormatWynikow});
         QCOMPARE(w.s.okno->TrybWczytania, QString());
     }
 
@@ -288,37 +218,10 @@ private Q_SLOTS:
     void xmlEqualsTheExpectedFile() {
         UstawieniaLab lab;
         WymianaAsf w;
-        KolumnyZAktualizacji();
-        g().BazaStale.exec("UPDATE PIW SET NIP = '7251234567'");
-        g().BazaStale.insert("Lekarz", {{"Imie", "Jan"}, {"Nazwisko", "Kos"}, {"LekarzNr", "77"}, {"Ulica", "Polna 1 & 2"},
-                                        {"KodPocztowy", "90-001"}, {"Miasto", "Łódź"}, {"Email", "v@x.pl"}, {"Telefon", "42"}});
-        w.otworz();
-        const QString cel = w.eksport("20240315/partia");
-        w.pliki.choose(cel);
-        w.s.fx.messages.answer(msg::Answer::Yes);
-        w.s.klik("ComCelabT");
-        QCOMPARE(w.pliki.dialogs.size(), 1);
-        QVERIFY(w.pliki.dialogs[0].dir.endsWith("/Eksport/20240315/CT_ChA_Partia5_DataPobrania2024-03-15"));
-        const QByteArray xml = czytaj(cel);
-        if (qEnvironmentVariableIsSet("TAVREL_NOWE_WZORCE")) {
-            QFile f(Dane("celab_partia_asf14.xml"));
-            f.open(QIODevice::WriteOnly);
-            f.write(xml);
-        }
-        QCOMPARE(xml, czytaj(Dane("celab_partia_asf14.xml")));
+        QByteArray xml;
+        SprawdzEksportCelab(w, "celab_partia_asf14.xml", 4, xml);
         QVERIFY(xml.contains("\r\r\n"));  // blocks whose lines end with CR alone
-        QXmlStreamReader r(cp1250::decode(xml));
-        int probki = 0, grupy = 0;
-        while (!r.atEnd())
-            if (r.readNext() == QXmlStreamReader::StartElement) {
-                if (r.name() == QLatin1String("cprobka1")) ++probki;
-                if (r.name() == QLatin1String("cgrupa1")) ++grupy;
-            }
-        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
-        QCOMPARE(probki, 4);
-        QCOMPARE(grupy, 2);  // the farm without samples has no group
-        QCOMPARE(w.s.fx.messages.titles(), QStringList{"EKSPORT DO PLIKU"});
-        QCOMPARE(w.pliki.urls, QList<QUrl>{QUrl("https://lab.example:8443/serwis/importCelab.jsp")});
+        QCOMPARE(IleElementow(xml, QLatin1String("cgrupa1")), 2);  // the farm without samples has no group
         QCOMPARE(w.zrodlo("DataPartiaG")->tekst("PartiaG"), QString("13"));
     }
 

@@ -584,12 +584,7 @@ private Q_SLOTS:
         s.siedziba(33, 3, QStringLiteral("123456789-003"));
         for (int i = 5; i <= 6; ++i) s.probka(33, i, QStringLiteral("BT%1").arg(i));
         s.otworz();
-        s.klik("ComDrukuj");
-        QVERIFY(s.c<QFrame>("FrameWynik")->isVisible());
-        QVERIFY(s.c<QPushButton>("ComDrukuj")->isEnabled());
-        QVERIFY(!s.c<QPushButton>("ComZamk")->isEnabled());
-        s.klik("ComDrukuj");
-        QVERIFY(s.c<QFrame>("FrameWynik")->isHidden());
+        WyborWydruku(s);
         QVERIFY(s.c<QPushButton>("ComZamk")->isEnabled());
         // titles and the cover-letter reference
         QCOMPARE(bluetongue::TytulProtokoluBtv(QStringLiteral("T"), QStringLiteral("2")),
@@ -604,21 +599,9 @@ private Q_SLOTS:
         const auto r = bluetongue::PrzygotujProtokolBtv(p, QStringLiteral("1401"));
         QVERIFY(r.has_value());
         const sql::Database& robot = g().BazaRobot;
-        QCOMPARE(robot.scalar(QStringLiteral("SELECT count(*) FROM PartiaG")).toInt(), 3);
-        QCOMPARE(robot.scalar(QStringLiteral("SELECT count(*) FROM Badanie")).toInt(), 6);
-        QCOMPARE(robot.scalar(QStringLiteral("SELECT IlProbek FROM Partia")).toString(), QStringLiteral("6"));
-        QCOMPARE(robot.scalar(QStringLiteral("SELECT PIW FROM Partia")).toString(), QStringLiteral("Łodzi"));
+        SprawdzTabeleProtokolu(3, 6);
         QCOMPARE(robot.scalar(QStringLiteral("SELECT Left2PIW FROM Partia")).toString(), QStringLiteral("14"));
-        const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
-        const QString plik = qEnvironmentVariable("TAVREL_PDF_DIR", s.s.fx.program()) + QStringLiteral("/protokol_btv.pdf");
-        szablony.toPdf(*r, robot, plik);
-        QFile f(plik);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.read(4).startsWith("%PDF"));
-        const auto wydruk = szablony.render(*r, robot);
-        const QString tekst = wydruk->pagesText().join(u'\n');
-        if (const QString docs = qEnvironmentVariable("TAVREL_DOCS"); !docs.isEmpty())
-            test::ObrazStrony(*wydruk).save(docs + "/protokol_btv.png");
+        const QString tekst = TekstWydrukuPdf(*r, robot, s.s.fx.program(), QStringLiteral("protokol_btv"));
         QVERIFY(tekst.contains(QStringLiteral("CHOROBY NIEBIESKIEGO JĘZYKA (1)")));
         QVERIFY(tekst.contains(QStringLiteral("1401/1/2023/BTV")));
         QVERIFY(tekst.contains(QStringLiteral("123456789-003")));

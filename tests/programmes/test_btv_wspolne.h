@@ -16,46 +16,41 @@ namespace tavrel::test {
 
 inline const QDate MarzecBtv(2024, 3, 15);
 
-struct Btv {
+struct Btv : KontrolkiOkien<bluetongue::FormPartiaBTV> {
     explicit Btv(const QString& kod = QStringLiteral("1401")) : s(kod) {
         g().BazaProgramu = miesiac(kod, 3);
         bluetongue::FormPartiaBTV::UstawOknoProbek(
             [this](const bluetongue::OtwarcieProbekBtv& o) { otwarte.append(o); });
     }
     ~Btv() {
-        delete okno;
+        zamknij();
         bluetongue::FormPartiaBTV::UstawOknoProbek({});
     }
     sql::Database miesiac(const QString& kod, int m) const {
-        const db::Okres o{QDate(2024, m, 1), kod, db::MiesiacWielkimi(m)};
-        const QString sciezka = db::programy::SciezkaPliku(db::programy::PlikProgramu::BTV, o);
-        if (!db::PlikIstnieje(sciezka)) {
-            const sql::Database biezaca = g().BazaProgramu;
-            db::programy::TworzBazyBTV(sciezka, o);
-            g().BazaProgramu = biezaca;
-        }
-        return db::OtworzBaze(sciezka);
+        return MiesiacProgramu(db::programy::PlikProgramu::BTV, db::programy::TworzBazyBTV, kod, m, 2024);
     }
     const sql::Database& b() const { return g().BazaProgramu; }
     static void partia(const sql::Database& b, int nr, const QVariantMap& inne = {}) {
-        QVariantMap w{{"Partia", nr},     {"POWIAT", "1401"}, {"IlProbek", "3"},      {"Oznaczenie", "BTV"},
-                      {"KODKRAJ", "PL"}, {"DataPobr", MarzecBtv}, {"NazTkanka", "krew"}, {"BadanieNr", "1"}};
-        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
-        b.insert(QStringLiteral("Partia"), w);
+        const QVariantMap w{{"Partia", nr},     {"POWIAT", "1401"}, {"IlProbek", "3"},      {"Oznaczenie", "BTV"},
+                            {"KODKRAJ", "PL"}, {"DataPobr", MarzecBtv}, {"NazTkanka", "krew"}, {"BadanieNr", "1"}};
+        b.insert(QStringLiteral("Partia"), Nadpisane(w, inne));
     }
     static void siedziba(const sql::Database& b, int id, int partia, const QString& nr, const QVariantMap& inne = {}) {
-        QVariantMap w{{"PartiaG", id},           {"Partia", partia},       {"NrGospod", nr},
-                      {"Wlasciciel", "Kowalski Jan"}, {"MiejscowoscPobr", "Nowa Wieś"}, {"NrPosesja", "Polna 5"},
-                      {"Ogolem", 20},           {"Budynkow", 1},          {"BudynekNr", "1"},
-                      {"WBudynku", 20},         {"Obserwowane", 0}};
-        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
-        b.insert(QStringLiteral("PartiaG"), w);
+        const QVariantMap w{{"PartiaG", id},           {"Partia", partia},       {"NrGospod", nr},
+                            {"Wlasciciel", "Kowalski Jan"}, {"MiejscowoscPobr", "Nowa Wieś"}, {"NrPosesja", "Polna 5"},
+                            {"Ogolem", 20},           {"Budynkow", 1},          {"BudynekNr", "1"},
+                            {"WBudynku", 20},         {"Obserwowane", 0}};
+        b.insert(QStringLiteral("PartiaG"), Nadpisane(w, inne));
     }
     static void probka(const sql::Database& b, int partiaG, int nr, const QString& kod, const QVariantMap& inne = {}) {
-        QVariantMap w{{"PartiaG", partiaG}, {"NrStado", nr}, {"NrProbki", nr}, {"KodKreskowy", kod},
-                      {"NrKolczyka", QStringLiteral("PL00500000%1").arg(nr)}, {"Gatunek", "bydło"}, {"Plec", "krowa"}};
-        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
-        b.insert(QStringLiteral("Badanie"), w);
+        const QVariantMap w{{"PartiaG", partiaG},
+                            {"NrStado", nr},
+                            {"NrProbki", nr},
+                            {"KodKreskowy", kod},
+                            {"NrKolczyka", QStringLiteral("PL00500000%1").arg(nr)},
+                            {"Gatunek", "bydło"},
+                            {"Plec", "krowa"}};
+        b.insert(QStringLiteral("Badanie"), Nadpisane(w, inne));
     }
     void partia(int nr, const QVariantMap& inne = {}) const { partia(b(), nr, inne); }
     void siedziba(int id, int p, const QString& nr, const QVariantMap& inne = {}) const { siedziba(b(), id, p, nr, inne); }
@@ -63,30 +58,12 @@ struct Btv {
         probka(b(), partiaG, nr, kod, inne);
     }
     bluetongue::FormPartiaBTV* otworz() {
-        delete okno;
-        okno = new bluetongue::FormPartiaBTV(&s.glowne);
-        okno->przygotuj();
-        okno->show();
+        otworzOkno(&s.glowne);
         QApplication::setActiveWindow(okno);
         s.fx.messages.clear();
         return okno;
     }
-    template <typename T>
-    T* c(const char* nazwa) const {
-        T* w = okno->findChild<T*>(QString::fromLatin1(nazwa));
-        if (!w) qFatal("Brak kontrolki %s", nazwa);
-        return w;
-    }
-    QLineEdit* e(const char* n) const { return c<QLineEdit>(n); }
-    QComboBox* combo(const char* n) const { return c<QComboBox>(n); }
     QCheckBox* check(const char* n) const { return c<QCheckBox>(n); }
-    void klik(const char* n) const { c<QPushButton>(n)->click(); }
-    QStringList kolumna(const char* siatka, int k) const {
-        QStringList w;
-        auto* t = c<QTableView>(siatka);
-        for (int r = 0; r < t->model()->rowCount(); ++r) w << t->model()->index(r, k).data().toString();
-        return w;
-    }
     // Whether the control is the one the window's focus is on (offscreen the window need not
     // be active).
     bool fokus(const char* n) const { return okno->focusWidget() == c<QWidget>(n); }
@@ -107,7 +84,6 @@ struct Btv {
     }
 
     Asf s;
-    bluetongue::FormPartiaBTV* okno = nullptr;
     QList<bluetongue::OtwarcieProbekBtv> otwarte;
 };
 

@@ -561,12 +561,7 @@ private Q_SLOTS:
         CsfOkna s;
         s.partiaTrzy();
         s.otworz();
-        s.klik("ComDrukuj");
-        QVERIFY(s.c<QFrame>("FrameWynik")->isVisible());
-        QVERIFY(s.c<QPushButton>("ComDrukuj")->isEnabled());
-        QVERIFY(!s.c<QPushButton>("ComZamk")->isEnabled());
-        s.klik("ComDrukuj");
-        QVERIFY(s.c<QFrame>("FrameWynik")->isHidden());
+        WyborWydruku(s);
         const csf::PartiaProtokoluCsf p{QStringLiteral("3"), QStringLiteral("1401"), QStringLiteral("T"), Marzec};
         QCOMPARE(csf::NrPismaPrzewodniegoCsf(p), QStringLiteral("1401/2024/CSF"));
         QCOMPARE(csf::TytulProtokoluCsf(p),
@@ -574,20 +569,8 @@ private Q_SLOTS:
         const auto r = csf::PrzygotujProtokolCsf(p, QStringLiteral("1401"));
         QVERIFY(r.has_value());
         const sql::Database& robot = g().BazaRobot;
-        QCOMPARE(robot.scalar(QStringLiteral("SELECT count(*) FROM PartiaG")).toInt(), 3);
-        QCOMPARE(robot.scalar(QStringLiteral("SELECT count(*) FROM Badanie")).toInt(), 3);
-        QCOMPARE(robot.scalar(QStringLiteral("SELECT IlProbek FROM Partia")).toString(), QStringLiteral("3"));
-        QCOMPARE(robot.scalar(QStringLiteral("SELECT PIW FROM Partia")).toString(), QStringLiteral("Łodzi"));
-        const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
-        const QString plik = qEnvironmentVariable("TAVREL_PDF_DIR", s.s.fx.program()) + QStringLiteral("/protokol_csf.pdf");
-        szablony.toPdf(*r, robot, plik);
-        QFile f(plik);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.read(4).startsWith("%PDF"));
-        const auto wydruk = szablony.render(*r, robot);
-        const QString tekst = wydruk->pagesText().join(u'\n');
-        if (const QString docs = qEnvironmentVariable("TAVREL_DOCS"); !docs.isEmpty())
-            test::ObrazStrony(*wydruk).save(docs + "/protokol_csf.png");
+        SprawdzTabeleProtokolu(3, 3);
+        const QString tekst = TekstWydrukuPdf(*r, robot, s.s.fx.program(), QStringLiteral("protokol_csf"));
         QVERIFY(tekst.contains(QStringLiteral("KLASYCZNEGO POMORU ŚWIŃ")));
         QVERIFY(tekst.contains(QStringLiteral("BADANIE PŁATNE")));
         QVERIFY(tekst.contains(QStringLiteral("1401/2024/CSF")));

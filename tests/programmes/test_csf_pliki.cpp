@@ -95,23 +95,11 @@ private Q_SLOTS:
         const QByteArray pierwszy = czytaj(w.zapisz(QStringLiteral("pierwszy")));
         w.oproznijMiesiac();
         w.c.otworz();
-        w.c.c<QCheckBox>("CheckWczyt")->setChecked(true);
-        w.pliki.choose(w.eksport(QStringLiteral("pierwszy")));
-        w.c.klik("ComWczytPart");
-        QCOMPARE(w.c.komunikaty().texts(), QStringList{});
-        QVERIFY(w.c.c<QGroupBox>("FramePartia")->isVisible());
-        QCOMPARE(w.c.okno->TrybWczytania, QStringLiteral("WczytAuto"));
+        w.wczytajNaglowekZPlikiem(QStringLiteral("pierwszy"));
         QVERIFY(w.c.c<QCheckBox>("CheckNaUzdr")->isChecked());
         QCOMPARE(w.c.combo("ComboCSF")->currentText(), QStringLiteral("świń"));
         QCOMPARE(w.c.c<QPlainTextEdit>("TextUwagi")->toPlainText(), QStringLiteral("pilne \nważne"));
-        const int dialogi = w.pliki.dialogs.size();
-        w.c.klik("ComZapiszFr");
-        QCOMPARE(w.pliki.dialogs.size(), dialogi);  // the remembered file, no second dialog
-        QCOMPARE(w.c.komunikaty().texts(), QStringList{});
-        QCOMPARE(w.c.okno->TrybWczytania, QString());
-        QCOMPARE(w.c.ile("Partia"), 1);
-        QCOMPARE(w.c.ile("PartiaG"), 3);
-        QCOMPARE(w.c.ile("Badanie"), 3);
+        w.zapiszPartieZPlikiem(3, 3);
         QCOMPARE(czytaj(w.zapisz(QStringLiteral("drugi"))), pierwszy);
     }
 
@@ -119,18 +107,7 @@ private Q_SLOTS:
         PlikiCsf w;
         w.c.partiaTrzy();
         w.c.otworz();
-        w.zapisz(QStringLiteral("plik"));
-        w.c.partia(9);
-        w.c.otworz();
-        QCOMPARE(w.c.c<QLabel>("LabPartia")->text(), QStringLiteral("9"));
-        w.pliki.choose(w.eksport(QStringLiteral("plik")));
-        w.c.komunikaty().answer(msg::Answer::No);
-        w.c.klik("ComPlik");
-        QCOMPARE(w.c.komunikaty().titles().first(), QStringLiteral("Kontrola poprawności!"));
-        QVERIFY(w.c.komunikaty().texts().first().startsWith(QStringLiteral("Kod kreskowy: K1")));
-        QCOMPARE(w.c.ile("PartiaG"), 3);
-        QCOMPARE(w.c.ile("Badanie"), 3);
-        QVERIFY(w.c.c<QPushButton>("ComZamk")->isEnabled());
+        w.skanWstrzymujeWczytanie(9, QStringLiteral("Kod kreskowy: K1"), 3, 3);
     }
 
     void aHeaderOfAnotherMonthClosesTheFrame() {

@@ -34,22 +34,19 @@ struct Csf {
     }
     const sql::Database& b() const { return g().BazaProgramu; }
     void partia(int nr, const QVariantMap& inne = {}) const {
-        QVariantMap w{{"Partia", nr}, {"POWIAT", "1401"}, {"IlProbek", "3"}, {"Oznaczenie", "Monitoring"},
-                      {"KODKRAJ", "PL"}, {"DataPobr", Marzec}, {"CSF", "świń"}};
-        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
-        b().insert(QStringLiteral("Partia"), w);
+        const QVariantMap w{{"Partia", nr}, {"POWIAT", "1401"}, {"IlProbek", "3"}, {"Oznaczenie", "Monitoring"},
+                            {"KODKRAJ", "PL"}, {"DataPobr", Marzec}, {"CSF", "świń"}};
+        b().insert(QStringLiteral("Partia"), Nadpisane(w, inne));
     }
     void siedziba(int id, int partia, const QString& nr, const QVariantMap& inne = {}) const {
-        QVariantMap w{{"PartiaG", id}, {"Partia", partia}, {"NrGospod", nr}, {"Wlasciciel", "Kowalski Jan"},
-                      {"MiejscowoscPobr", "Nowa Wieś"}, {"NrPosesja", "Polna 5"}};
-        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
-        b().insert(QStringLiteral("PartiaG"), w);
+        const QVariantMap w{{"PartiaG", id}, {"Partia", partia}, {"NrGospod", nr}, {"Wlasciciel", "Kowalski Jan"},
+                            {"MiejscowoscPobr", "Nowa Wieś"}, {"NrPosesja", "Polna 5"}};
+        b().insert(QStringLiteral("PartiaG"), Nadpisane(w, inne));
     }
     void probka(int partiaG, int nrStado, int nr, const QString& kod, const QVariantMap& inne = {}) const {
-        QVariantMap w{{"PartiaG", partiaG}, {"NrStado", nrStado}, {"NrProbki", nr}, {"KodKreskowy", kod},
-                      {"Gatunek", "Świnia"}};
-        for (auto it = inne.begin(); it != inne.end(); ++it) w.insert(it.key(), it.value());
-        b().insert(QStringLiteral("Badanie"), w);
+        const QVariantMap w{{"PartiaG", partiaG}, {"NrStado", nrStado}, {"NrProbki", nr}, {"KodKreskowy", kod},
+                            {"Gatunek", "Świnia"}};
+        b().insert(QStringLiteral("Badanie"), Nadpisane(w, inne));
     }
     // Batch 3: herd seat 21 with samples entered as 2, 1 (remarks over two lines, a circumstance
     // holding a carriage return), herd seat 22 without samples, herd seat 23 with sample 3.
@@ -71,11 +68,7 @@ struct Csf {
     }
     std::variant<QStringList, wymiana::NiedozwolonySeparator> linie(int nr) const {
         const auto p = b().first(QStringLiteral("SELECT * FROM Partia WHERE Partia = ?"), {nr});
-        QList<qint64> siedziby;
-        for (const sql::Row& r :
-             b().select(QStringLiteral("SELECT PartiaG FROM PartiaG WHERE Partia = ? ORDER BY PartiaG"), {nr}))
-            siedziby << r.value(0).toLongLong();
-        return csf::LiniePlikuPartiiCsf(b(), *p, siedziby);
+        return csf::LiniePlikuPartiiCsf(b(), *p, SiedzibyPartii(b(), nr));
     }
     int ile(const QString& tabela) const { return b().scalar(QStringLiteral("SELECT count(*) FROM ") + tabela).toInt(); }
     QString pole(const QString& sql) const { return b().scalar(sql).toString(); }
@@ -84,55 +77,16 @@ struct Csf {
 
 // The CSF windows over that month file: the batch window made afresh and shown, its sample
 // window for the current herd seat shown without its modal loop, controls by objectName.
-struct CsfOkna : Csf {
+struct CsfOkna : Csf, KontrolkiOkien<csf::FormPartiaCSF, csf::FormBadanieCSF> {
     using Csf::Csf;
-    ~CsfOkna() {
-        delete probki;
-        delete okno;
-    }
+    ~CsfOkna() { zamknij(); }
     csf::FormPartiaCSF* otworz() {
-        delete probki;
-        probki = nullptr;
-        delete okno;
-        okno = new csf::FormPartiaCSF(&s.glowne);
-        okno->przygotuj();
-        okno->show();
+        otworzOkno(&s.glowne);
         s.fx.messages.clear();
         return okno;
     }
-    csf::FormBadanieCSF* otworzProbki() {
-        delete probki;
-        probki = new csf::FormBadanieCSF(&s.glowne);
-        if (!probki->przygotuj(*okno)) return nullptr;
-        probki->show();
-        return probki;
-    }
-    template <typename T>
-    T* c(const char* nazwa) const {
-        T* w = okno->findChild<T*>(QString::fromLatin1(nazwa));
-        if (!w) qFatal("Brak kontrolki %s", nazwa);
-        return w;
-    }
-    template <typename T>
-    T* p(const char* nazwa) const {
-        T* w = probki->findChild<T*>(QString::fromLatin1(nazwa));
-        if (!w) qFatal("Brak kontrolki %s", nazwa);
-        return w;
-    }
-    QLineEdit* e(const char* n) const { return c<QLineEdit>(n); }
-    QComboBox* combo(const char* n) const { return c<QComboBox>(n); }
-    void klik(const char* n) const { c<QPushButton>(n)->click(); }
-    void klikP(const char* n) const { p<QPushButton>(n)->click(); }
-    QStringList kolumna(const char* siatka, int k) const {
-        QStringList w;
-        auto* t = c<QTableView>(siatka);
-        for (int r = 0; r < t->model()->rowCount(); ++r) w << t->model()->index(r, k).data().toString();
-        return w;
-    }
+    csf::FormBadanieCSF* otworzProbki() { return otworzProbkiOkna(&s.glowne, false); }
     msg::Recorder& komunikaty() { return s.fx.messages; }
-
-    csf::FormPartiaCSF* okno = nullptr;
-    csf::FormBadanieCSF* probki = nullptr;
 };
 
 }  // namespace tavrel::test

@@ -11,6 +11,7 @@
 #include "db/tabele.h"
 #include "platform/desktop.h"
 #include "support/fixture.h"
+#include "test_okna_partii_wspolne.h"
 #include "test_wymiana_wspolne.h"
 
 #include <QAbstractButton>
@@ -27,8 +28,10 @@ namespace tavrel::test {
 
 // The main window and databases a programme window opens over; `Okno` the window tested.
 template <class Okno>
-class OknoProgramuTestu {
+class OknoProgramuTestu : public KontrolkiOkien<Okno> {
 public:
+    using KontrolkiOkien<Okno>::okno;
+    using KontrolkiOkien<Okno>::c;
     // `tabeleRobocze`: the working database gets its tables now (else the window makes
     // what it needs).
     OknoProgramuTestu(const QString& kodPiw, const QDate& data, bool tabeleRobocze = true) {
@@ -47,7 +50,7 @@ public:
         if (tabeleRobocze) db::utworzBrakujaceTabele(g().BazaRobot, db::tabeleRobot());
     }
     ~OknoProgramuTestu() {
-        delete okno;
+        this->zamknij();
         g().OknoGlowne = nullptr;
     }
     OknoProgramuTestu(const OknoProgramuTestu&) = delete;
@@ -79,22 +82,7 @@ public:
         return okno;
     }
 
-    template <typename T>
-    T* c(const char* nazwa) const {
-        T* w = okno->template findChild<T*>(QString::fromLatin1(nazwa));
-        if (!w) qFatal("Brak kontrolki %s", nazwa);
-        return w;
-    }
-    QLineEdit* e(const char* n) const { return c<QLineEdit>(n); }
-    QComboBox* combo(const char* n) const { return c<QComboBox>(n); }
-    QLabel* l(const char* n) const { return c<QLabel>(n); }
-    void klik(const char* n) const { c<QAbstractButton>(n)->click(); }
-    QStringList kolumna(const char* siatka, int k) const {
-        QStringList s;
-        auto* t = c<QTableView>(siatka);
-        for (int r = 0; r < t->model()->rowCount(); ++r) s << t->model()->index(r, k).data().toString();
-        return s;
-    }
+    QLabel* l(const char* n) const { return this->template c<QLabel>(n); }
     // The rows of a table of `b` (with `warunek`, e.g. "WHERE Partia = 5").
     static int ile(const sql::Database& b, const QString& tabela, const QString& warunek = {}) {
         return b.scalar(QStringLiteral("SELECT count(*) FROM ") + tabela + (warunek.isEmpty() ? QString() : u' ' + warunek))
@@ -104,7 +92,6 @@ public:
     test::Fixture fx;
     QWidget glowne;
     QLabel* kod;
-    Okno* okno = nullptr;
 };
 
 // ------------------------------------------------------------------ the order file

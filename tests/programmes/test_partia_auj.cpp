@@ -14,6 +14,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "support/fixture.h"
 #include "programmes/test_aujeszky_wspolne.h"
+#include "programmes/test_odmowy_partii_wspolne.h"
 #include "support/testmain.h"
 
 #include <QCheckBox>
@@ -57,20 +58,11 @@ private Q_SLOTS:
     void refusalsInTheirOrder_data() {
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QStringList>("wady");
-        QTest::addColumn<int>("numer");
-        QTest::addColumn<QString>("tytul");
-        QTest::addColumn<QString>("tekst");
-        QTest::addColumn<QString>("fokus");
+        KolumnyOdmowy();
         // Where two faults are made, the earlier refusal in the order wins.
-        auto w = [](std::initializer_list<const char*> l) {
-            QStringList r;
-            for (const char* x : l) r << QString::fromLatin1(x);
-            return r;
-        };
+        const auto w = Wady;
         QTest::newRow("1 another district, before the round") << "1401" << w({"powiat", "runda"}) << 1 << "OSTRZEŻENIE"
-            << "Aktualnie program ustawiony jest na pracę z powiatem o kodzie: 1401\n"
-               "Próbujesz zapisać dane przeznaczone dla powiatu: 1402\n"
-               "Zmień kod powiatu z którym aktualnie chcesz pracować\nlub Anuluj proces zapisywania!"
+            << OdmowaInnegoPowiatu("1401", "1402")
             << "ComAnulujFr";
         QTest::newRow("2 no round, before the separator") << "1401" << w({"runda", "znak"}) << 2 << "INFORMACJA"
             << "Zaznacz próbkobranie: pierwsze, drugie, trzecie lub monitoring!\n"
@@ -81,29 +73,28 @@ private Q_SLOTS:
         QTest::newRow("3 monitoring of three digits") << "1401" << w({"monitoring", "znak"}) << 3 << "INFORMACJA"
             << "Wybierz z listy prawidłowy nr badania monitoringowego!" << "ComboBadanieNrX";
         QTest::newRow("4 separator names the last") << "1401" << w({"znak", "ilosc"}) << 4 << "OSTRZEŻENIE"
-            << "W polu Uwaga, znajduje się niedozwolony znak: |\nUsuń znak | i zapisz ponownie!" << "";
+            << OdmowaSeparatora("Uwaga") << "";
         QTest::newRow("5 sample count with a letter") << "1401" << w({"ilosc", "bez-nr"}) << 5 << ""
-            << "Nieprawidłowa ilość próbek. Popraw!" << "TextIloscProbek";
-        QTest::newRow("6 empty number") << "1401" << w({"bez-nr", "bez-piw"}) << 6 << "" << "Wprowadź numer partii!"
+            << OdmowaIlosciProbek << "TextIloscProbek";
+        QTest::newRow("6 empty number") << "1401" << w({"bez-nr", "bez-piw"}) << 6 << "" << OdmowaBrakuNumeru
                                         << "TextNrPartii";
         QTest::newRow("7 no district offices") << "1401" << w({"bez-piw", "zly-nr"}) << 7 << ""
-            << "Brak danych. Uzupełnij informacje o powiatach!" << "";
+            << OdmowaBrakuPowiatow << "";
         QTest::newRow("8 unknown district") << "1499" << w({"zly-nr"}) << 8 << ""
-            << "Brak zdefiniowanego powiatu o numerze 1499\nDopisz powiat w menu Definicje -> PIW i spróbuj ponownie!"
+            << OdmowaNieznanegoPowiatu("1499")
             << "TextPowiat";
         QTest::newRow("9 number not a number") << "1401" << w({"zly-nr", "tkanka"}) << 9 << ""
-            << "Nieprawidłowy numer partii. Popraw!" << "TextNrPartii";
+            << OdmowaNumeru << "TextNrPartii";
         QTest::newRow("11 clinic in 02") << "0201" << w({"lecznica", "lekarz"}) << 11 << "OSTRZEŻENIE"
             << "Wybierz lecznicę!\nDane o lecznicy/lekarzu należy uzupełnić w menu Definicje -> Lekarz" << "ComboLecznica";
         QTest::newRow("12 vet in 02") << "0201" << w({"lekarz", "tkanka"}) << 12 << "OSTRZEŻENIE"
             << "Wybierz lekarza!\nDane o lecznicy/lekarzu należy uzupełnić w menu Definicje -> Lekarz" << "ComboLekarz";
         QTest::newRow("13 no material") << "1401" << w({"tkanka", "data"}) << 13 << "" << "Wybierz rodzaj materiału!"
                                         << "ComboTkanka";
-        QTest::newRow("14 no sampling date") << "1401" << w({"data", "wyniki"}) << 14 << "" << "Wybierz datę pobrania!"
+        QTest::newRow("14 no sampling date") << "1401" << w({"data", "wyniki"}) << 14 << "" << OdmowaDatyPobrania
                                              << "ComDataPobr";
         QTest::newRow("15 results without their date") << "3001" << w({"wyniki", "pobrano"}) << 15 << "INFORMACJA"
-            << "Przy zaznaczeniu fiszki 'Wszystkie próbki w partii mają przypisane wyniki'\n"
-               "wybierz datę przypisania wyników!" << "ComDataWyniki";
+            << OdmowaWynikowBezDaty << "ComDataWyniki";
         QTest::newRow("16 basis in 30, before the taken number") << "3001" << w({"pobrano", "zajety"}) << 16
             << "OSTRZEŻENIE" << "Wybierz wartość dla pola: Próbkę pobrano!" << "ComboProbkePobrano";
         QTest::newRow("17 number above the 16-bit range") << "1401" << w({"za-duzy"}) << 17 << ""

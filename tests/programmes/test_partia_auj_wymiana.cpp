@@ -54,43 +54,13 @@ private Q_SLOTS:
         w.otworz();
         const QString cel = w.zapisz("zamowienie");
         QCOMPARE(czytaj(cel), czytaj(Oczekiwany));
-        QCOMPARE(w.pliki.dialogs.size(), 1);
-        QCOMPARE(w.pliki.dialogs[0].dir,
-                 w.s.fx.local(R"(C:\Tavrel\Eksport\20240315\Aujeszky_1401_20240315-5)") + WersjaPliku());
-        QCOMPARE(w.pliki.dialogs[0].filter, QString("All Files (*);;Plik tekstowy (*.txt)"));
+        SprawdzZapisPlikuPartii(w, "Aujeszky_1401_20240315-5");
         QVERIFY(desktop::filtrPokazuje(w.pliki.dialogs[0].filter, QStringLiteral("P1401032024")));
-        QCOMPARE(w.s.fx.messages.texts(), QStringList{PytanieMail});
-        QVERIFY(w.wyslane.isEmpty());
-        // The batch's first herd seat is current again.
-        QCOMPARE(w.zrodlo("DataPartiaG")->pozycja(), 0);
     }
 
-    void mailGoesToTheLaboratory_data() {
-        QTest::addColumn<QString>("adres");
-        QTest::addColumn<QString>("adresat");
-        QTest::addColumn<QStringList>("teksty");
-        QTest::newRow("address") << " lab@zhw.pl " << "lab@zhw.pl" << QStringList{PytanieMail};
-        QTest::newRow("no address")
-            << "" << wymiana::AdresZastepczy
-            << QStringList{PytanieMail, "Brak adresata wiadomości w bazie danych!\nWpisz adres email ręcznie przed wysłaniem "
-                                        "wiadomości\nlub w oknie użytkownik uzupełnij adres Laboratorium/PIW Aujeszky!"};
-    }
+    void mailGoesToTheLaboratory_data() { WierszeMailaDoLaboratorium("lab@zhw.pl", "Aujeszky"); }
     void mailGoesToTheLaboratory() {
-        QFETCH(QString, adres);
-        QFETCH(QString, adresat);
-        QFETCH(QStringList, teksty);
-        WymianaAuj w;
-        w.adresLaboratorium(adres);
-        w.otworz();
-        w.s.fx.messages.answer(msg::Answer::Yes);
-        const QString cel = w.zapisz("zamowienie");
-        QCOMPARE(w.s.fx.messages.texts(), teksty);
-        QCOMPARE(w.wyslane.size(), 1);
-        const mail::Wiadomosc& m = w.wyslane[0];
-        QCOMPARE(m.adresat, adresat);
-        QCOMPARE(m.temat, QString("Aujeszky-Powiat: 1401, data pobrania: 15.03.2024, ilość próbek: 4"));
-        QCOMPARE(m.tresc, QString(" "));
-        QCOMPARE(places::local(m.zalacznik), cel);
+        SprawdzMailDoLaboratorium<WymianaAuj>("Aujeszky-Powiat: 1401, data pobrania: 15.03.2024, ilość próbek: 4");
     }
 
     void declaredCountChecks_data() {
@@ -155,18 +125,7 @@ private Q_SLOTS:
                "pliku wymiany!\nPopraw dane i wykonaj eksport ponownie!";
         QTest::newRow("batch without herd seats") << "DELETE FROM PartiaG" << "EKSPORT" << "Brak wyników badań!";
     }
-    void refusalsWriteNoFile() {
-        QFETCH(QString, zmiana);
-        QFETCH(QString, tytul);
-        QFETCH(QString, tekst);
-        WymianaAuj w;
-        g().BazaProgramu.exec(zmiana);
-        w.otworz();
-        const QString cel = w.zapisz("zamowienie");
-        QCOMPARE(w.s.fx.messages.titles(), QStringList{tytul});
-        QCOMPARE(w.s.fx.messages.texts(), QStringList{tekst});
-        QVERIFY(!QFile::exists(cel));
-    }
+    void refusalsWriteNoFile() { SprawdzOdmoweBezPliku<WymianaAuj>(); }
 
     // Header import with the automatic read into an empty month, then a new export: the
     // same bytes.

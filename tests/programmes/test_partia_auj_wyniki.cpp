@@ -11,8 +11,10 @@
 #include "programmes/aujeszky/protokol_auj.h"
 #include "programmes/common/terminy.h"
 #include "support/testmain.h"
+#include "test_celab_wspolne.h"
 #include "test_partia_auj_wspolne.h"
 #include "test_wymiana_wspolne.h"
+#include "test_wyniki_wspolne.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -29,30 +31,31 @@ using namespace tavrel::test;
 
 namespace {
 
-QString linia(const QStringList& pola) { return pola.join(u'|') + u'|'; }
-
 QString naglowekWynikow(const QString& kod, const QString& data = QStringLiteral("15.03.2024"), const QString& dataWynikow = {}) {
-    return linia({"[WynikPartiaAuj]", "", kod, "", "", "", "", "", data, "16.03.2024", "17.03.2024", "18.03.2024", "", "",
-                  dataWynikow});
+    return LiniaPliku({"[WynikPartiaAuj]", "", kod, "", "", "", "", "", data, "16.03.2024", "17.03.2024", "18.03.2024",
+                       "", "", dataWynikow});
 }
 QString stado(const QString& nr, const QString& budynek = {}, const QString& miejsce = {}) {
-    return linia({"[PartiaG]", nr, "", "", "", "", "", "", "", "", "", "", budynek, "", miejsce});
+    return LiniaPliku({"[PartiaG]", nr, "", "", "", "", "", "", "", "", "", "", budynek, "", miejsce});
 }
 QString wynik(int nrStado, int nrProbki, const QString& w, const QString& nieBadaj = {}, const QString& uwagi = {},
               const QString& elisa = QStringLiteral("0,12")) {
-    return linia({QString::number(nrStado), QString::number(nrProbki), nieBadaj, "", "", "", "", "", elisa, w, uwagi});
+    return LiniaPliku(
+        {QString::number(nrStado), QString::number(nrProbki), nieBadaj, "", "", "", "", "", elisa, w, uwagi});
 }
 // The results of the whole fixture batch (seat 11: samples 1-3, seat 13: its sample 4).
 QStringList wszystkie(const QString& kod) {
     return {naglowekWynikow(kod),          stado("123456789-001"), wynik(1, 1, "ujemny"), wynik(2, 2, "ujemny", "T"),
             wynik(3, 3, "dodatni", {}, "z pliku"), stado("123456789-003"), wynik(1, 4, "ujemny")};
 }
+// The file for the shared rows: the fixture has no sample with a result, the whole batch 4.
+PlikWynikowTestu plikWynikow() {
+    return {[](auto... a) { return naglowekWynikow(a...); }, wszystkie, [](auto... a) { return stado(a...); },
+            [](auto... a) { return wynik(a...); }, 0, 4,
+            [](int s, int n) { return wynik(s, n, "ujemny", {}, {}, "123456789"); }};
+}
 
-const QString Komplet = QStringLiteral("Wyniki zostały wczytane do partii nr: 5\nPartia zawiera komplet wyników!\n"
-                                       "Ustawiam znacznik 'Wyniki' na Tak!\n");
 const QString Status14 = QStringLiteral("Obowiązkowo ustaw prawidłowy status stada w partii, do której zostały wczytane wyniki!");
-const QString Niekomplet = QStringLiteral("Wyniki zostały wczytane do partii nr: 5\nUwaga! Wyniki w partii nie są kompletne!\n");
-const QString Wycofane = QStringLiteral("\nŻadne dane z wczytywanego pliku nie zostały zapisane!");
 
 struct Robot {
     explicit Robot(const Auj& s) {
@@ -89,87 +92,39 @@ private Q_SLOTS:
     // ------------------------------------------------------------ results
 
     void resultFile_data() {
-        QTest::addColumn<QString>("kod");
-        QTest::addColumn<QStringList>("linie");
-        QTest::addColumn<QStringList>("teksty");
-        QTest::addColumn<QString>("flaga");
-        QTest::addColumn<int>("zWynikiem");
-        const QString dzis = QDate::currentDate().toString("dd.MM.yyyy");
-        QTest::newRow("complete, 14 reminds of the status") << "1401" << wszystkie("1401") << QStringList{Komplet + Status14}
-                                                            << "T" << 4;
-        QTest::newRow("an empty line ends the data alike") << "1401" << (wszystkie("1401") << "" << stado("x"))
-                                                           << QStringList{Komplet + Status14} << "T" << 4;
-        QTest::newRow("incomplete") << "0201" << QStringList{naglowekWynikow("0201"), stado("123456789-003"), wynik(1, 4, "ujemny")}
-                                    << QStringList{Niekomplet} << "" << 1;
-        QTest::newRow("lines before the header, other sample skipped")
-            << "0201" << (QStringList{"cokolwiek"} + wszystkie("0201") << wynik(9, 9, "ujemny")) << QStringList{Komplet} << "T" << 4;
-        QTest::newRow("other district")
-            << "1401" << wszystkie("1402")
-            << QStringList{"Wczytywany plik zawiera wyniki przeznaczone dla powiatu: 1402\nPrzerywam wczytywanie pliku!"} << ""
-            << 0;
-        QTest::newRow("other month")
-            << "1401" << (QStringList{naglowekWynikow("1401", "15.04.2024")} + wszystkie("1401").mid(1))
-            << QStringList{"Wczytywany plik zawiera wyniki z miesiąca: 04\nW oknie głównym programu zmień datę na odpowiedni "
-                           "miesiąc i wczytaj ponownie!"}
-            << "" << 0;
-        QTest::newRow("no header") << "1401" << wszystkie("1401").mid(1)
-                                   << QStringList{"Niepoprawny format wczytywanego pliku!\nSprawdź plik i wczytaj ponownie!"}
-                                   << "" << 0;
-        QTest::newRow("unknown herd rolls back")
-            << "1401" << (QStringList{naglowekWynikow("1401"), stado("123456789-001"), wynik(1, 1, "ujemny"), stado("999999999-001"),
-                                      wynik(1, 1, "ujemny")})
-            << QStringList{"Brak siedziby stada!\nPrzerywam wczytywanie pliku!"} << "" << 0;
-        QTest::newRow("damaged line rolls back")
-            << "1401" << (QStringList{naglowekWynikow("1401"), stado("123456789-001"), wynik(1, 1, "ujemny"), "||||||||||x"})
-            << QStringList{"Znaleziono pustą linię w pliku, który został zmieniony przez \nręczną ingerencję lub program "
-                           "antywirusowy!\nPrzerywam dalsze wczytywanie!\nSprawdź czy każda siedziba stada w partii nr: 5 ma "
-                           "wczytane wyniki!"}
-            << "" << 0;
-        QTest::newRow("a value too long rolls back")
-            << "1401" << (QStringList{naglowekWynikow("1401"), stado("123456789-001"), wynik(1, 1, "ujemny"),
-                                      wynik(2, 2, "ujemny", {}, {}, "123456789")})
-            << QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 3163 wiersz 4: "} << "" << 0;
-        QTest::newRow("a herd number no number points at it")
-            << "1401" << (QStringList{naglowekWynikow("1401"), stado("123456789-001"), wynik(1, 1, "ujemny"),
-                                      "x" + wynik(2, 2, "ujemny").mid(1)})
-            << QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 13 wiersz 4, pole 1: Niezgodność typów"} << "" << 0;
-        QTest::newRow("24 takes the results date from the file")
-            << "2401" << (QStringList{naglowekWynikow("2401", "15.03.2024", "20.03.2024")} + wszystkie("2401").mid(1))
-            << QStringList{Komplet} << "T" << 4;
+        // In 14 a complete batch's box reminds of the herds' status.
+        WierszeWynikow(plikWynikow(), KompletWynikow(5) + Status14);
+        QTest::newRow("incomplete") << "0201"
+                                    << QStringList{naglowekWynikow("0201"), stado("123456789-003"),
+                                                   wynik(1, 4, "ujemny")}
+                                    << QStringList{NiekompletWynikow(5)} << "" << 1;
+        QTest::newRow("lines before the header, other sample skipped, no reminder outside 14")
+            << "0201" << (QStringList{"cokolwiek"} + wszystkie("0201") << wynik(9, 9, "ujemny"))
+            << QStringList{KompletWynikow(5)} << "T" << 4;
         QTest::newRow("16 matches by herd and number in the herd")
             << "1601"
             << QStringList{naglowekWynikow("1601"), stado("123456789-001"), wynik(1, 7, "ujemny"), wynik(2, 8, "ujemny"),
                            wynik(3, 9, "ujemny"), stado("123456789-003"), wynik(1, 1, "ujemny")}
-            << QStringList{Komplet} << "T" << 4;
+            << QStringList{KompletWynikow(5)} << "T" << 4;
         QTest::newRow("16 names the unknown herd")
             << "1601" << QStringList{naglowekWynikow("1601"), stado("999999999-001"), wynik(1, 1, "ujemny")}
             << QStringList{"Wczytywany plik zawiera wyniki dla stada nr: 999999999-001\nW systemie brak informacji o badaniu "
                            "wykonanym w stadzie o takim numerze!\nPrzerywam wczytywanie pliku!"}
             << "" << 0;
-        Q_UNUSED(dzis);
     }
     void resultFile() {
         QFETCH(QString, kod);
         QFETCH(QStringList, linie);
-        QFETCH(QStringList, teksty);
         QFETCH(QString, flaga);
-        QFETCH(int, zWynikiem);
         WymianaAuj w(kod);
         w.otworz();
         w.pliki.choose(plik(w.s, "wyniki.txt", linie));
         w.s.klik("ComWczytWynik");
-        const QStringList t = w.s.fx.messages.texts();
-        QCOMPARE(t.size(), teksty.size());
-        for (int i = 0; i < t.size(); ++i) QVERIFY2(t[i].startsWith(teksty[i]), qPrintable(t[i]));
-        if (teksty.value(0).startsWith("Błąd wczytania")) QVERIFY(t[0].endsWith(Wycofane));
-        const sql::Database& b = g().BazaProgramu;
-        QCOMPARE(b.scalar("SELECT Wyniki FROM Partia").toString(), flaga);
-        QCOMPARE(b.scalar("SELECT count(*) FROM Badanie WHERE Wynik <> ''").toInt(), zWynikiem);
+        SprawdzWczytaneWyniki(w.s.fx.messages.texts(), QStringLiteral("Wynik"));
         if (flaga == "T") {
-            const auto p = *b.first("SELECT DataWyniki, DataDoLab, DataRozpBad, DataZakBad FROM Partia");
-            QCOMPARE(p.value(0).toDate(), kod == "2401" ? QDate(2024, 3, 20) : QDate::currentDate());
-            QCOMPARE(p.value(1).toDate(), QDate(2024, 3, 16));
-            QCOMPARE(p.value(3).toDate(), QDate(2024, 3, 18));
+            const auto p = *g().BazaProgramu.first("SELECT DataDoLab, DataZakBad FROM Partia");
+            QCOMPARE(p.value(0).toDate(), QDate(2024, 3, 16));
+            QCOMPARE(p.value(1).toDate(), QDate(2024, 3, 18));
         }
         QVERIFY(w.s.c<QPushButton>("ComWczytWynik")->isEnabled());
     }
@@ -199,16 +154,10 @@ private Q_SLOTS:
         QVERIFY(p3.value("NieBadaj").isNull());
         QCOMPARE(p3.text("Uwagi"), QString("z pliku"));
         QCOMPARE(probka(14, 1).text("Wynik"), QString("ujemny"));
-        QCOMPARE(w.s.fx.messages.texts(), QStringList{Niekomplet});
+        QCOMPARE(w.s.fx.messages.texts(), QStringList{NiekompletWynikow(5)});
     }
 
-    void resultsDateQuestion_data() {
-        QTest::addColumn<int>("odpowiedz");
-        QTest::addColumn<QDate>("data");
-        QTest::addColumn<int>("komunikatow");
-        QTest::newRow("yes replaces") << int(msg::Answer::Yes) << QDate::currentDate() << 2;
-        QTest::newRow("no keeps") << int(msg::Answer::No) << QDate(2024, 3, 1) << 3;
-    }
+    void resultsDateQuestion_data() { WierszePytaniaODate(); }
     void resultsDateQuestion() {
         QFETCH(int, odpowiedz);
         QFETCH(QDate, data);
@@ -219,10 +168,7 @@ private Q_SLOTS:
         w.s.fx.messages.answer(msg::Answer(odpowiedz));
         w.pliki.choose(plik(w.s, "wyniki.txt", wszystkie("0201")));
         w.s.klik("ComWczytWynik");
-        const QStringList t = w.s.fx.messages.texts();
-        QCOMPARE(t.size(), komunikatow);
-        QVERIFY(t[0].startsWith("Uwaga!\nPartia nr 5 ma już ustawioną datę wpisu wyników: 01.03.2024\n"));
-        if (komunikatow == 3) QCOMPARE(t[1], QString("Zrezygnowano z zamiany daty wpisu wyników!\nSprawdź "));
+        SprawdzPytanieODate(w.s.fx.messages.texts(), komunikatow);
         QCOMPARE(g().BazaProgramu.scalar("SELECT DataWyniki FROM Partia").toDate(), data);
         QCOMPARE(g().BazaProgramu.scalar("SELECT Wyniki FROM Partia").toString(), QString("T"));
     }
@@ -232,27 +178,8 @@ private Q_SLOTS:
     void xmlEqualsTheExpectedFile() {
         UstawieniaLab lab;
         WymianaAuj w(QStringLiteral("1401"));
-        KolumnyZAktualizacji();
-        g().BazaStale.exec("UPDATE PIW SET NIP = '7251234567'");
-        g().BazaStale.insert("Lekarz", {{"Imie", "Jan"}, {"Nazwisko", "Kos"}, {"LekarzNr", "77"}, {"Ulica", "Polna 1 & 2"},
-                                        {"KodPocztowy", "90-001"}, {"Miasto", "Łódź"}, {"Email", "v@x.pl"}, {"Telefon", "42"}});
-        w.otworz();
-        const QString cel = w.eksport("20240315/partia");
-        w.pliki.choose(cel);
-        w.s.fx.messages.answer(msg::Answer::Yes);
-        w.s.klik("ComCelabT");
-        QCOMPARE(w.pliki.dialogs.size(), 1);
-        QVERIFY(w.pliki.dialogs[0].dir.endsWith("/Eksport/20240315/CT_ChA_Partia5_DataPobrania2024-03-15"));
-        const QByteArray xml = czytaj(cel);
-        QCOMPARE(xml, czytaj(Dane("celab_partia_auj.xml")));
-        QXmlStreamReader r(cp1250::decode(xml));
-        int probki = 0;
-        while (!r.atEnd())
-            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("cprobka1")) ++probki;
-        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
-        QCOMPARE(probki, 4);
-        QCOMPARE(w.s.fx.messages.titles(), QStringList{"EKSPORT DO PLIKU"});
-        QCOMPARE(w.pliki.urls, QList<QUrl>{QUrl("https://lab.example:8443/serwis/importCelab.jsp")});
+        QByteArray xml;
+        SprawdzEksportCelab(w, "celab_partia_auj.xml", 4, xml);
     }
 
     void xmlCodes_data() {

@@ -1,16 +1,26 @@
 // What the tests of the batch window's file side share: a whole file's bytes, the mails
-// recorded instead of sent, and the columns that the constants database gains by its
-// upgrade (the vet's number, the office's tax number).
+// recorded instead of sent, the columns that the constants database gains by its upgrade
+// (the vet's number, the office's tax number), and the checks every batch window's order
+// file meets alike (the save dialog, the mail to the laboratory, the refusals that write no
+// file, the header import with its pending load, the bar-code pre-scan).
 #pragma once
 #include "katalog_zrodel.h"
+#include "core/exchange/przebieg.h"
 #include "core/globals.h"
+#include "core/slowniki.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
 #include "platform/mail.h"
+#include "platform/messages.h"
+#include "platform/places.h"
 
 #include <QByteArray>
 #include <QDir>
+#include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QMap>
 #include <QSettings>
 #include <QVariant>
@@ -99,8 +109,76 @@ inline void KolumnyZAktualizacji() {
     g().BazaStale.addColumn(QStringLiteral("PIW"), {QStringLiteral("NIP"), sql::Typ::Text, 13, true});
 }
 
+inline const QString PytanieOWysylke = QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?");
+
+// After the order file of the fixture's batch written through "P&lik/Mail" of the fixture
+// `w` (No to the mail): the save dialog proposed `nazwa` in the day folder of 15.03.2024 with
+// the text filter, the mail question came alone, nothing was sent and the batch's first herd
+// seat is current again.
+template <class W>
+void SprawdzZapisPlikuPartii(W& w, const QString& nazwa) {
+    QCOMPARE(w.pliki.dialogs.size(), 1);
+    QCOMPARE(w.pliki.dialogs[0].dir, w.s.fx.local(R"(C:\Tavrel\Eksport\20240315\)" + nazwa) + WersjaPliku());
+    QCOMPARE(w.pliki.dialogs[0].filter, QString("All Files (*);;Plik tekstowy (*.txt)"));
+    QCOMPARE(w.s.fx.messages.texts(), QStringList{PytanieOWysylke});
+    QVERIFY(w.wyslane.isEmpty());
+    QCOMPARE(w.zrodlo("DataPartiaG")->pozycja(), 0);
+}
+
+// The mail rows (columns adres, adresat, teksty): the laboratory's address as stored (blanks
+// around it dropped), and none, said with the laboratory's name `laboratorium`.
+inline void WierszeMailaDoLaboratorium(const QString& adres, const QString& laboratorium) {
+    QTest::addColumn<QString>("adres");
+    QTest::addColumn<QString>("adresat");
+    QTest::addColumn<QStringList>("teksty");
+    QTest::newRow("address") << QStringLiteral(" ") + adres + QStringLiteral(" ") << adres << QStringList{PytanieOWysylke};
+    QTest::newRow("no address")
+        << "" << wymiana::AdresZastepczy
+        << QStringList{PytanieOWysylke, "Brak adresata wiadomości w bazie danych!\nWpisz adres email ręcznie przed wysłaniem "
+                                        "wiadomości\nlub w oknie użytkownik uzupełnij adres Laboratorium/PIW " +
+                                            laboratorium + QStringLiteral("!")};
+}
+
+// "P&lik/Mail" of a batch window's file-side fixture W (its `s`, `adresLaboratorium`,
+// `otworz`, `zapisz` and `wyslane`) with Yes to the mail, for the test's rows (columns adres,
+// adresat, teksty): the boxes shown, and one mail to the laboratory's address, under the
+// programme's subject `temat`, with a blank body and the file written attached.
+template <class W>
+void SprawdzMailDoLaboratorium(const QString& temat) {
+    QFETCH(QString, adres);
+    QFETCH(QString, adresat);
+    QFETCH(QStringList, teksty);
+    W w;
+    w.adresLaboratorium(adres);
+    w.otworz();
+    w.s.fx.messages.answer(msg::Answer::Yes);
+    const QString cel = w.zapisz("zamowienie");
+    QCOMPARE(w.s.fx.messages.texts(), teksty);
+    QCOMPARE(w.wyslane.size(), 1);
+    const mail::Wiadomosc& m = w.wyslane[0];
+    QCOMPARE(m.adresat, adresat);
+    QCOMPARE(m.temat, temat);
+    QCOMPARE(m.tresc, QString(" "));
+    QCOMPARE(places::local(m.zalacznik), cel);
+}
+// The order file refused after the change `zmiana` of the month (columns zmiana, tytul,
+// tekst): the one box, and no file.
+template <class W>
+void SprawdzOdmoweBezPliku() {
+    QFETCH(QString, zmiana);
+    QFETCH(QString, tytul);
+    QFETCH(QString, tekst);
+    W w;
+    g().BazaProgramu.exec(zmiana);
+    w.otworz();
+    const QString cel = w.zapisz("zamowienie");
+    QCOMPARE(w.s.fx.messages.titles(), QStringList{tytul});
+    QCOMPARE(w.s.fx.messages.texts(), QStringList{tekst});
+    QVERIFY(!QFile::exists(cel));
+}
+
 // The order-file harness over a batch window's fixture C (its `s.fx`, `klik`, `komunikaty`
-// and `b()`): files under the export folder, the order file of the current batch written
+// and `b()`; for the reading steps its `c<T>`, `okno`, `otworz`, `partia` and `ile`): files under the export folder, the order file of the current batch written
 // through "P&lik/Mail" with the save dialog recorded.
 template <class C>
 struct PlikiPartii {
@@ -124,6 +202,47 @@ struct PlikiPartii {
         f.open(QIODevice::WriteOnly);
         for (const QString& l : linie) f.write(cp1250::encode(l + QStringLiteral("\r\n")));
         return p;
+    }
+    // The header of the file `nazwa` of the export folder read with the automatic load
+    // ticked: no box, the new batch frame open and the load pending.
+    void wczytajNaglowekZPlikiem(const QString& nazwa) {
+        c.template c<QCheckBox>("CheckWczyt")->setChecked(true);
+        pliki.choose(eksport(nazwa));
+        c.klik("ComWczytPart");
+        QCOMPARE(c.komunikaty().texts(), QStringList{});
+        QVERIFY(c.template c<QGroupBox>("FramePartia")->isVisible());
+        QCOMPARE(c.okno->TrybWczytania, QStringLiteral("WczytAuto"));
+    }
+    // The new batch of a pending load saved: the remembered file read without a second dialog
+    // or a box, the load done, the month holding the one batch with `siedzib` herd seats and
+    // `probek` samples.
+    void zapiszPartieZPlikiem(int siedzib, int probek) {
+        const int dialogi = pliki.dialogs.size();
+        c.klik("ComZapiszFr");
+        QCOMPARE(pliki.dialogs.size(), dialogi);
+        QCOMPARE(c.komunikaty().texts(), QStringList{});
+        QCOMPARE(c.okno->TrybWczytania, QString());
+        QCOMPARE(c.ile("Partia"), 1);
+        QCOMPARE(c.ile("PartiaG"), siedzib);
+        QCOMPARE(c.ile("Badanie"), probek);
+    }
+    // The pre-scan of an order file: the current batch's file written and read into the new
+    // empty batch `nowa` with No to the question; the question "Kontrola poprawności!" comes
+    // first and begins with `pytanie`, the month keeps its `siedzib` herd seats and `probek`
+    // samples, and the window stays usable.
+    void skanWstrzymujeWczytanie(int nowa, const QString& pytanie, int siedzib, int probek) {
+        zapisz(QStringLiteral("plik"));
+        c.partia(nowa);
+        c.otworz();
+        QCOMPARE(c.template c<QLabel>("LabPartia")->text(), QString::number(nowa));
+        pliki.choose(eksport(QStringLiteral("plik")));
+        c.komunikaty().answer(msg::Answer::No);
+        c.klik("ComPlik");
+        QCOMPARE(c.komunikaty().titles().first(), QStringLiteral("Kontrola poprawności!"));
+        QVERIFY(c.komunikaty().texts().first().startsWith(pytanie));
+        QCOMPARE(c.ile("PartiaG"), siedzib);
+        QCOMPARE(c.ile("Badanie"), probek);
+        QVERIFY(c.template c<QPushButton>("ComZamk")->isEnabled());
     }
     void oproznijMiesiac() const {
         for (const char* t : {"Badanie", "PartiaG", "Partia"}) c.b().exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));

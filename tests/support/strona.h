@@ -1,10 +1,21 @@
 // The first page of a rendered printout as a picture (white paper, the page's size at the
-// layout's resolution), for the pictures of printouts kept with the documentation.
+// layout's resolution), for the pictures of printouts kept with the documentation, and a
+// staged report printed to PDF and rendered for its text.
 #pragma once
+#include "platform/database.h"
 #include "platform/report.h"
 
 #include <QImage>
+#include <QString>
 
 namespace tavrel::test {
 QImage ObrazStrony(report::Printout& wydruk);
+
+// The report `r` over the work tables of `robot` written as the PDF `nazwa`.pdf into
+// TAVREL_PDF_DIR (else the folder `katalog`), checked to be one (a failed check fails the
+// test and gives no text), then rendered: the text of its pages. With TAVREL_DOCS set the
+// first page's picture goes to the documentation as `nazwa`.png, and with `pdfDoDokumentacji`
+// the PDF too.
+QString TekstWydrukuPdf(const report::Report& r, const sql::Database& robot, const QString& katalog,
+                        const QString& nazwa, bool pdfDoDokumentacji = false);
 }
