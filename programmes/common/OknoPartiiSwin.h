@@ -2,41 +2,27 @@
 // orders (Partia of the month's database, BazaProgramu) in the upper grid and the herd seats
 // or hunting districts of the current batch (PartiaG) in the lower one, with the frames
 // shown one at a time over them (batch entry, herd-seat entry, search, print choice,
-// waiting notice). The rules the frames apply live in the batch kit (partia_swin.h,
-// siedziby_swin.h, partie.h, szukanie_partii.h); a programme's window is this class with a
-// declaration (OpisOknaPartiiSwin): its names, lists and words, its batch rules, its sample
-// window, protocol and file side.
+// waiting notice). The window machinery is the kit's batch window (OknoPartii.h); the rules
+// the frames apply live in the batch kit (partia_swin.h, siedziby_swin.h, partie.h,
+// szukanie_partii.h); a programme's window is this class with a declaration
+// (OpisOknaPartiiSwin): its names, lists and words, its batch rules, its sample window,
+// protocol and file side.
 //
 // The window is loaded once and then only hidden by "&Zamknij": its sort clause, year list
 // and options carry over to the next opening. It registers itself under the programme's
 // window name with the registers' lookups (dictionaries/wybor.h) and the sampling plan's pick.
 #pragma once
+#include "programmes/common/OknoPartii.h"
 #include "programmes/common/partia_swin.h"
 #include "programmes/common/siedziby_swin.h"
 #include "programmes/common/szukanie_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 
-#include <QDate>
-#include <QDialog>
 #include <QList>
 #include <QStringList>
 #include <functional>
 #include <memory>
-#include <optional>
 
-class QMenu;
-
-namespace tavrel::wspolne {
-class RamkiPodListami;
-class ZrodloDanych;
-struct Odmowa;
-struct Trafienie;
-struct SiatkiPartii;
-struct PolaSzukania;
-struct PolaSiedzibySwin;
-}  // namespace tavrel::wspolne
-
-class QPushButton;
 namespace Ui {
 class OknoPartiiSwin;
 }
@@ -72,7 +58,7 @@ struct OpisOknaPartiiSwin {
     std::function<void(OknoPartiiSwin&)> pliki;     // connects the file side
 };
 
-class OknoPartiiSwin : public QDialog {
+class OknoPartiiSwin : public OknoPartii {
     Q_OBJECT
 
 public:
@@ -82,102 +68,42 @@ public:
     const OpisOknaPartiiSwin& opis() const { return Opis; }
     // The controls, for the programme's file side.
     Ui::OknoPartiiSwin& kontrolki() const { return *ui; }
-    QDate dataRobocza() const;
-    // The opening without the showing: raises InicjujOkno, copies the main window's working
-    // date, empties LabiNFO and binds the batches (newest first) and the first batch's herd
-    // seats.
-    // The heading Label9 := `naglowek` when one is given.
-    void przygotuj(const QString& naglowek = {});
 
-    // The button-state procedure: `Funk` the window's buttons, both grids and the batch
-    // list; `Funk1` the working-date label.
-    void Klawisze(bool Funk, bool Funk1);
-    // The herd seats of the current batch into the lower grid, its caption and the red line.
-    void OdswiezStada();
-    // The herd-seat list's caption: the current batch and its count of herd seats.
-    void UstawNaglowekStad();
-    // The district office of TextPowiat into LabelNazPowiat.
-    void PokazNazwePowiatu();
-
-    // The automatic-import marker the batch-header import sets ("WczytAuto"); the next
-    // successful batch save answers it, a cancelled frame drops it.
-    QString TrybWczytania;
     // The file the last header import read (the automatic reading takes it).
     QString SciezkaNaglowka;
-    bool NowyWpis = false;
 
     // The batch frame opened for a new batch ("&Dodaj") and closed unsaved ("&Anuluj": a
     // pending automatic reading is dropped); the active district code.
-    void nowaPartia();
-    void anulujPartie();
-    QString kodAktywny() const;
+    using OknoPartii::anulujPartie;
+    using OknoPartii::kodAktywny;
+    using OknoPartii::nowaPartia;
     // The purpose of the test and the basis of the sampling are shown (the programme and district).
     bool poleCelu() const;
 
-    ZrodloDanych* zrodloPartii() const { return DataPartia; }
-    ZrodloDanych* zrodloSiedzib() const { return DataPartiaG; }
-
-protected:
-    bool event(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void ladowanie();
-    QPushButton* przyciskProtokolu() const;
-    void pierwszaAktywacja();
-    void sortuj(bool siatkaPartii, int kolumna);
-    void uklad();
-    void otworzProbki();
-    QString wojewodztwo() const;
-    void pokazOdmowe(const wspolne::Odmowa& o);
-    wspolne::SiatkiPartii siatki() const;
-    wspolne::PolaSzukania polaSzukania() const;
-    wspolne::PolaSiedzibySwin polaSwin() const;
+    void przyOtwarciu() override;
+    void otworzOknoProbek() override;
+    bool kolektorDozwolony() const override;
 
     // Batch frame.
-    void edycjaPartii();
-    void zapiszPartie();
+    void wypelnijNowaPartie() override;
+    void wczytajPartie() override;
+    std::optional<qint64> zapiszDanePartii() override;
+    void poZapisiePartii(qint64 id) override;
+    void bladZapisuPartii() override;
     DanePartiiSwin danePartii() const;
-    void wybranaLecznica();
-    void rejestrLekarzy();
-    void rejestrPowiatow();
-    void dataPobrania();
-    void dataWynikow();
-    void wybranaPodpowiedz();
 
     // Herd-seat frame.
-    void nowaSiedziba();
-    void duplikujSiedzibe();
-    void edycjaSiedziby();
-    void zapiszSiedzibe();
-    bool usunSiedzibe(std::optional<qint64> partia = std::nullopt);
-    void pokazRamkeSiedziby(const QString& tytul);
-    DaneSiedzibySwin daneSiedziby() const;
+    void wyczyscSiedzibe() override;
+    void wczytajSiedzibe(bool kopia) override;
+    std::optional<WynikSiedziby> zapiszDaneSiedziby() override;
+    void pobierzSiedzibe() override;
 
-    // Search, deletion, print.
-    void otworzSzukanie();
-    void zamknijSzukanie();
-    void szukaj();
-    void zaznaczTrafienie(const wspolne::Trafienie& t);
-    void usunPartie();
-    void drukuj();
     void protokol();
 
     OpisOknaPartiiSwin Opis;
     std::unique_ptr<Ui::OknoPartiiSwin> ui;
-    wspolne::RamkiPodListami* ramki = nullptr;
-    ZrodloDanych* DataPartia;
-    ZrodloDanych* DataPartiaG;
-    QMenu* menu1;
-
-    QString TrybEdycji;
-    QString StaryNrGospod;
-    QString Sortowanie;
-    bool otwieranie = false;  // the opening binds the grids itself
 };
 
 }  // namespace tavrel::wspolne

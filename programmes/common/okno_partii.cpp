@@ -654,6 +654,10 @@ bool PorzucicZmiany(QWidget* ramka) {
 }
 
 bool EscapeAnulujeRamke(QKeyEvent* e, std::initializer_list<std::pair<QWidget*, std::function<void()>>> ramki) {
+    return EscapeAnulujeRamke(e, QList<std::pair<QWidget*, std::function<void()>>>(ramki));
+}
+
+bool EscapeAnulujeRamke(QKeyEvent* e, const QList<std::pair<QWidget*, std::function<void()>>>& ramki) {
     if (e->key() != Qt::Key_Escape) return false;
     for (const auto& [ramka, anuluj] : ramki)
         if (ramka->isVisible()) {

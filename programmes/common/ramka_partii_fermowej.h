@@ -7,6 +7,7 @@
 #pragma once
 #include "programmes/common/okno_partii.h"
 #include "programmes/common/partia_fermowa.h"
+#include "programmes/common/ramka_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QCheckBox>
@@ -97,19 +98,9 @@ void NowaRamkaPartiiFermowej(const QWidget* okno, const Ui& ui, const QString& o
 // The shared boxes' texts, as typed, into `d` (the ELISA count left to the window).
 template <class Ui>
 void CzytajRamkePartiiFermowej(const QWidget* okno, const Ui& ui, DanePartiiFermowej& d) {
-    d.nr = ui.TextNrPartii->text();
-    d.powiat = ui.TextPowiat->text();
-    d.iloscProbek = ui.TextIloscProbek->text();
-    d.oznaczenie = ui.ComboOznaczenie->currentText();
-    d.lecznica = ui.ComboLecznica->currentText();
-    d.lekarz = ui.ComboLekarz->currentText();
-    d.kodKraju = ui.ComboKodKraju->currentText();
-    d.dataPobr = ui.TextDataPobr->text();
+    CzytajPodstawePartii(ui, d);
     d.dataDoLab = ui.TextDataDoLab->text();
     d.godzDoLab = GodzinaPola(ui.MaskEdBoxGodzDoLab);
-    d.dataWyniki = ui.TextDataWyniki->text();
-    d.uwagi = ui.TextUwagi->toPlainText();
-    d.wyniki = ui.CheckWyniki->isChecked();
     ZlecenieFermowe& z = d.zlecenie;
     for (int i = 0; i < 9; ++i) z.materialy << MaterialRamki(okno, i / 3 + 1, "ABC"[i % 3])->currentText();
     z.pobranoOd = ui.ComboPobranoOd->currentText();
