@@ -12,8 +12,17 @@
 
 #include <QDialog>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace tavrel::rozliczenia {
+
+class ModelRachunku;
+class OknoEdytoraRachunku;
+
+// The grid's columns from (field, caption) pairs: a column without a caption of its own
+// takes its field's declared heading.
+QList<wspolne::ZrodloDanych::Kolumna> KolumnyRachunkow(std::initializer_list<std::pair<const char*, const char*>> k);
 
 struct OpisRachunkowZapisanych {
     QString tabela;                                  // the bills table of the year's database
@@ -57,6 +66,10 @@ protected:
     // The error box of the billing operations: the text, then the number and the
     // description with no separator, under "EKSPORT DO PLIKU".
     static void bladOperacji(const QString& tekst);
+    // "&Edytuj" of a programme whose editor is an OknoEdytoraRachunku: the current bill (if any)
+    // loaded into the editor's model by `wczytaj`, its number locked, the editor shown
+    // modally; a load that failed says so and opens nothing.
+    void edytujBiezacy(const std::function<OknoEdytoraRachunku*()>& otworzEdytor, const std::function<void(ModelRachunku&, const sql::Row&)>& wczytaj);
 
 private:
     void usun();

@@ -21,7 +21,7 @@ QPointer<FormModLiczWscFaktura>& okno() {
 }
 
 QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
-    static const std::pair<const char*, const char*> k[] = {
+    return KolumnyRachunkow({
         {"LabMIEJSCOWOSCPOBR", ""},
         {"LabLekarz", ""},
         {"RachNr", ""},
@@ -62,11 +62,7 @@ QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
         {"DojazdStawka", ""},
         {"RazemDojazd", "Razem dojazd"},
         {"Razem", ""},
-        {"Uwagi", ""}};
-    QList<wspolne::ZrodloDanych::Kolumna> l;
-    // A column without a caption of its own takes its field's declared heading.
-    for (const auto& [pole, podpis] : k) l.append({QString::fromUtf8(podpis), QString::fromLatin1(pole)});
-    return l;
+        {"Uwagi", ""}});
 }
 
 OpisRachunkowZapisanych opis() {
@@ -99,23 +95,7 @@ FormModLiczWscFaktura* FormModLiczWscFaktura::instancja() {
 }
 
 void FormModLiczWscFaktura::ComEdytuj_Click() {
-    const auto wiersz = dane()->biezacy();
-    if (!wiersz) return;
-    FormModLiczWscL123* edytor = FormModLiczWscL123::instancja();
-    edytor->findChild<QWidget*>(QStringLiteral("TextRachNr"))->setEnabled(false);
-    Klawisze(false);
-    try {
-        WczytajRachunekWsc(*edytor->model(), *wiersz);
-    } catch (const Blad&) {
-        Klawisze(true);
-        bladOperacji(QStringLiteral("Edytowanie rachunku! "));
-        return;
-    }
-    edytor->ustawWiersz(dane()->id());
-    g().NowyRekord = false;
-    Klawisze(true);
-    g().InicjujOkno = true;
-    PokazModalnie(edytor);
+    edytujBiezacy([] { return FormModLiczWscL123::instancja(); }, WczytajRachunekWsc);
 }
 
 }  // namespace tavrel::rozliczenia::wscieklizna

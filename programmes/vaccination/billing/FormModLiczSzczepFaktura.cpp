@@ -24,7 +24,7 @@ QPointer<FormModLiczSzczepFaktura>& okno() {
 }
 
 QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
-    static const std::pair<const char*, const char*> k[] = {
+    return KolumnyRachunkow({
         {"LabNRGOSPOD", ""},        {"LabMIEJSCOWOSCPOBR", ""},  {"LabLekarz", ""},       {"LabDataPobr", "Data szczepienia"},
         {"RachNr", ""},             {"LekarzNr", ""},            {"Mc", ""},              {"Rok", ""},
         {"DniaM", "Miejscowość"},   {"DniaData", ""},            {"IloscStad", "Ilość stad"}, {"LiczbaZ1", "Ilość szczepień"},
@@ -35,11 +35,7 @@ QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
         {"IlZuzLek2", ""},          {"IlZuzLek3", ""},           {"CenaZuzLek1", ""},     {"CenaZuzLek2", ""},
         {"CenaZuzLek3", ""},        {"WartZuzLek1", ""},         {"WartZuzLek2", ""},     {"RazemZuzyte", ""},
         {"DojazdKm", ""},           {"DojazdStawka", ""},        {"RazemDojazd", ""},     {"Razem", ""},
-        {"Uwagi", ""}};
-    QList<wspolne::ZrodloDanych::Kolumna> l;
-    // A column without a caption of its own takes its field's declared heading.
-    for (const auto& [pole, podpis] : k) l.append({QString::fromUtf8(podpis), QString::fromLatin1(pole)});
-    return l;
+        {"Uwagi", ""}});
 }
 
 // The bill's stored values and the issuer's seven lines of the bill defaults.
@@ -83,24 +79,7 @@ FormModLiczSzczepFaktura* FormModLiczSzczepFaktura::instancja() {
 }
 
 void FormModLiczSzczepFaktura::ComEdytuj_Click() {
-    const auto wiersz = dane()->biezacy();
-    if (!wiersz) return;
-    FormModLiczSzczepL123* edytor = FormModLiczSzczepL123::instancja();
-    ModelRachunku& m = *edytor->model();
-    edytor->findChild<QWidget*>(QStringLiteral("TextRachNr"))->setEnabled(false);
-    Klawisze(false);
-    try {
-        WczytajRachunekSzczep(m, *wiersz);
-    } catch (const Blad&) {
-        Klawisze(true);
-        bladOperacji(QStringLiteral("Edytowanie rachunku! "));
-        return;
-    }
-    edytor->ustawWiersz(dane()->id());
-    g().NowyRekord = false;
-    Klawisze(true);
-    g().InicjujOkno = true;
-    PokazModalnie(edytor);
+    edytujBiezacy([] { return FormModLiczSzczepL123::instancja(); }, WczytajRachunekSzczep);
 }
 
 void FormModLiczSzczepFaktura::wczytaj() {
