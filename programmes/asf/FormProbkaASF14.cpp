@@ -302,13 +302,7 @@ void FormProbkaASF14::material(int wiersz) {
     wyczyscCombo(b);
 }
 
-void FormProbkaASF14::kalendarz(QWidget* pole) {
-    auto* e = static_cast<QLineEdit*>(pole);
-    QString t = e->text();
-    const QDate d = PokazKalendarz1(t, QString());
-    e->setText(dataTekst(d));
-    NastepnePole();
-}
+void FormProbkaASF14::kalendarz(QWidget* pole) { wspolne::DataZKalendarza(static_cast<QLineEdit*>(pole)); }
 
 void FormProbkaASF14::otworzRamke(const QString& tytul) {
     ui->ComboASF->setEnabled(false);  // a sample is saved into the kind it was opened for

@@ -1,9 +1,13 @@
 #include "programmes/common/rejestr_roczny.h"
 
+#include "core/exchange/przebieg.h"
+#include "core/pickers.h"
 #include "core/siatka.h"
+#include "core/wydruk.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/report.h"
 #include "programmes/common/kopia_robocza.h"
 #include "programmes/common/zrodlo_danych.h"
 
@@ -91,6 +95,31 @@ ZapisRekordu ZapiszRekordRoczny(const sql::Database& baza, const RejestrRoczny& 
 void PokazZajetyNumer(const QString& prefiks, const QString& nrTekst) {
     PokazKomunikat(prefiks + nrTekst + QStringLiteral(" już istnieje! Popraw!"), QStringLiteral("KONTROLA POPRAWNOŚCI"),
                    msg::Icon::Warning);
+}
+
+void DrukujBiezacy(ZrodloDanych& zrodlo, QWidget* okno, const std::function<report::Report()>& przygotuj,
+                   const std::function<void()>& poBledzie) {
+    if (zrodlo.pusty()) {
+        PokazOstrzezenie(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"));
+        return;
+    }
+    try {
+        std::optional<wymiana::Klepsydra> kursor(std::in_place);
+        if (!zrodlo.biezacy()) throw BladBrakRekordu();
+        const report::Report r = przygotuj();
+        kursor.reset();
+        UruchomWydruk(r, okno);
+    } catch (const Blad&) {
+        PokazBlad(QStringLiteral("Drukowanie"));
+        poBledzie();
+    }
+}
+
+void DataZKalendarza(QLineEdit* pole) {
+    QString t = pole->text();
+    const QDate d = PokazKalendarz1(t, QString());
+    pole->setText(dataTekst(d));
+    NastepnePole();
 }
 
 bool UsunBiezacy(ZrodloDanych& zrodlo, const QString& pytanie) {

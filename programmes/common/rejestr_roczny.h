@@ -18,6 +18,11 @@
 
 class QDialog;
 class QLineEdit;
+class QWidget;
+
+namespace tavrel::report {
+struct Report;
+}
 class QPlainTextEdit;
 class QTableView;
 class QWidget;
@@ -85,6 +90,18 @@ bool UsunBiezacy(ZrodloDanych& zrodlo, const QString& pytanie);
 // Returns the number of rows copied.
 int PrzedDr(const sql::Database& program, const sql::Database& robot, const sql::Table& tabela, const QString& klucz,
             qint64 wartosc, const std::function<void(QVariantMap&)>& uzupelnij = {});
+
+// "&Drukuj" of a register: with no row the warning "Brak danych do wydruku!" under
+// "DRUKOWANIE"; otherwise, under the hourglass, `przygotuj` copies the current record and
+// makes its report, which then runs over `okno`. A copy that failed prints nothing (a
+// protocol of a half-copied record would be signed as if it were whole): its error shows
+// under "Drukowanie" and `poBledzie` runs.
+void DrukujBiezacy(ZrodloDanych& zrodlo, QWidget* okno, const std::function<report::Report()>& przygotuj,
+                   const std::function<void()>& poBledzie);
+
+// The date button beside a box: the calendar opens on the box's date, the picked date goes
+// into the box and the focus moves on.
+void DataZKalendarza(QLineEdit* pole);
 
 // A ";" typed into the box is dropped at once (the saves would turn it into "," or refuse it).
 void BezSrednika(QLineEdit* pole);

@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/common/okno_partii.h"
+#include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/outbreak/probka_csf14.h"
 #include "ui_FormProbkaCSF14.h"
@@ -210,33 +211,17 @@ void FormProbkaCSF14::zapisz() {
     });
 }
 
-void FormProbkaCSF14::kalendarz() {
-    QString t = ui->TextDataPobr->text();
-    const QDate d = PokazKalendarz1(t, QString());
-    ui->TextDataPobr->setText(dataTekst(d));
-    NastepnePole();
-}
+void FormProbkaCSF14::kalendarz() { wspolne::DataZKalendarza(ui->TextDataPobr); }
 
 void FormProbkaCSF14::drukuj() {
-    if (DataProbka->pusty()) {
-        PokazOstrzezenie(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"));
-        return;
-    }
-    // A copy that failed prints nothing: a protocol of a half-copied sample would be signed
-    // as if it were whole.
-    try {
-        std::optional<wymiana::Klepsydra> kursor(std::in_place);
-        if (!DataProbka->biezacy()) throw BladBrakRekordu();
-        const report::Report r =
-            PrzygotujDrukProbkiCSF14(g().BazaProgramu, g().BazaRobot, g().BazaStale,
-                                     DataProbka->pole(QStringLiteral("NrProbki")).toLongLong(),
-                                     ui->ComboKierunek->currentText(), kierunek());
-        kursor.reset();
-        UruchomWydruk(r, this);
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Drukowanie"));
-        Klawisze(true);
-    }
+    wspolne::DrukujBiezacy(
+        *DataProbka, this,
+        [this] {
+            return PrzygotujDrukProbkiCSF14(g().BazaProgramu, g().BazaRobot, g().BazaStale,
+                                            DataProbka->pole(QStringLiteral("NrProbki")).toLongLong(),
+                                            ui->ComboKierunek->currentText(), kierunek());
+        },
+        [this] { Klawisze(true); });
 }
 
 }  // namespace tavrel::ognisko

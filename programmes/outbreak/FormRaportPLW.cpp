@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/common/okno_partii.h"
+#include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/outbreak/FormRaportPLWedycja2.h"
 #include "programmes/outbreak/raport_plw.h"
@@ -252,30 +253,15 @@ void FormRaportPLW::zapisz() {
     });
 }
 
-void FormRaportPLW::kalendarz(QLineEdit* pole) {
-    QString t = pole->text();
-    const QDate d = PokazKalendarz1(t, QString());
-    pole->setText(dataTekst(d));
-    NastepnePole();
-}
+void FormRaportPLW::kalendarz(QLineEdit* pole) { wspolne::DataZKalendarza(pole); }
 
 void FormRaportPLW::drukuj() {
-    if (DataRaport->pusty()) {
-        PokazOstrzezenie(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"));
-        return;
-    }
-    // A copy that failed prints nothing.
-    try {
-        std::optional<wymiana::Klepsydra> kursor(std::in_place);
-        if (!DataRaport->biezacy()) throw BladBrakRekordu();
-        const report::Report r =
-            PrzygotujDrukRaportuPLW(g().BazaProgramu, g().BazaRobot, DataRaport->pole(QStringLiteral("ID")).toLongLong());
-        kursor.reset();
-        UruchomWydruk(r, this);
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Drukowanie"));
-        Klawisze(true);
-    }
+    wspolne::DrukujBiezacy(
+        *DataRaport, this,
+        [this] {
+            return PrzygotujDrukRaportuPLW(g().BazaProgramu, g().BazaRobot, DataRaport->pole(QStringLiteral("ID")).toLongLong());
+        },
+        [this] { Klawisze(true); });
 }
 
 }  // namespace tavrel::ognisko

@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "programmes/asf/inspection_samples/FormASF14PerlustracjaProbkobranie.h"
 #include "programmes/common/okno_partii.h"
+#include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/serology/okna_serologii.h"
 #include "ui_FormASF14Perlustracja.h"
@@ -372,12 +373,7 @@ void FormASF14Perlustracja::usun() {
     }
 }
 
-void FormASF14Perlustracja::kalendarz() {
-    QString t = ui->TextDataPerlustracji->text();
-    const QDate d = PokazKalendarz1(t, QString());
-    ui->TextDataPerlustracji->setText(dataTekst(d));
-    NastepnePole();
-}
+void FormASF14Perlustracja::kalendarz() { wspolne::DataZKalendarza(ui->TextDataPerlustracji); }
 
 void FormASF14Perlustracja::pobierzGospodarstwo() {
     const bool monitoring = EtykietaGlowna(QStringLiteral("LabelKodPiw")).startsWith(QLatin1String("14"));
