@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -22,12 +23,18 @@ QStringList pola(const QList<Liczba>& l) {
     return p;
 }
 
-Raport badanieZwalczanie() {
+// A report's naming: its table, the file line's marker, its name and menu in the messages.
+Raport nowy(const char* tabela, const char* znacznik, const char* nazwa, const char* menu) {
     Raport r;
-    r.tabela = QStringLiteral("BadanieZwalczanie");
-    r.znacznik = QStringLiteral("BADANIEZWALCZANIE");
-    r.nazwa = QStringLiteral("Badanie/Zwalczanie");
-    r.menu = QStringLiteral("Szczepienia");
+    r.tabela = QString::fromLatin1(tabela);
+    r.znacznik = QString::fromLatin1(znacznik);
+    r.nazwa = QString::fromUtf8(nazwa);
+    r.menu = QString::fromUtf8(menu);
+    return r;
+}
+
+Raport badanieZwalczanie() {
+    Raport r = nowy("BadanieZwalczanie", "BADANIEZWALCZANIE", "Badanie/Zwalczanie", "Szczepienia");
     r.klucz = QStringLiteral("Probobranie");
     r.noweKlucze = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     r.liczby = {
@@ -52,11 +59,7 @@ Raport badanieZwalczanie() {
 }
 
 Raport sprawozdanie() {
-    Raport r;
-    r.tabela = QStringLiteral("Sprawozdanie");
-    r.znacznik = QStringLiteral("SPRAWOZDANIE");
-    r.nazwa = QStringLiteral("Sprawozdanie");
-    r.menu = QStringLiteral("Szczepienia");
+    Raport r = nowy("Sprawozdanie", "SPRAWOZDANIE", "Sprawozdanie", "Szczepienia");
     r.noweKlucze = {QString()};
     r.narastajace = false;
     r.liczby = {
@@ -75,11 +78,7 @@ Raport sprawozdanie() {
 }
 
 Raport statusy() {
-    Raport r;
-    r.tabela = QStringLiteral("Statusy");
-    r.znacznik = QStringLiteral("STATUSY");
-    r.nazwa = QStringLiteral("Statusy");
-    r.menu = QStringLiteral("Szczepienia");
+    Raport r = nowy("Statusy", "STATUSY", "Statusy", "Szczepienia");
     r.noweKlucze = {QString()};
     const QString ponownie = QStringLiteral("Uzyskano ponownie wynik \"+\"");
     r.liczby = {
@@ -104,11 +103,7 @@ Raport statusy() {
 }
 
 Raport stalyMonitoring() {
-    Raport r;
-    r.tabela = QStringLiteral("StalyMonitoring");
-    r.znacznik = QStringLiteral("STALYMONITORING");
-    r.nazwa = QStringLiteral("Staly monitoring");
-    r.menu = QStringLiteral("Aujeszky");
+    Raport r = nowy("StalyMonitoring", "STALYMONITORING", "Staly monitoring", "Aujeszky");
     r.klucz = QStringLiteral("BadanieNrX");
     r.noweKlucze = {QStringLiteral("1")};
     r.pustyKluczToJeden = true;
@@ -154,22 +149,18 @@ bool pusta(const QVariant& v) { return v.isNull() || !v.isValid() || v.toString(
 
 }  // namespace
 
-const Raport& BadanieZwalczanie() {
-    static const Raport r = badanieZwalczanie();
+namespace {
+// The four, built once, in the order of the report file.
+const std::array<Raport, 4>& wszystkie() {
+    static const std::array<Raport, 4> r{badanieZwalczanie(), sprawozdanie(), statusy(), stalyMonitoring()};
     return r;
 }
-const Raport& Sprawozdanie() {
-    static const Raport r = sprawozdanie();
-    return r;
-}
-const Raport& Statusy() {
-    static const Raport r = statusy();
-    return r;
-}
-const Raport& StalyMonitoring() {
-    static const Raport r = stalyMonitoring();
-    return r;
-}
+}  // namespace
+
+const Raport& BadanieZwalczanie() { return wszystkie()[0]; }
+const Raport& Sprawozdanie() { return wszystkie()[1]; }
+const Raport& Statusy() { return wszystkie()[2]; }
+const Raport& StalyMonitoring() { return wszystkie()[3]; }
 QList<const Raport*> Raporty() { return {&BadanieZwalczanie(), &Sprawozdanie(), &Statusy(), &StalyMonitoring()}; }
 
 QString PlikMiesiaca(const QString& kodPiw, int rok, int miesiac) {
