@@ -76,22 +76,11 @@ public:
 
     // The declared sample count against the samples recorded, then the writer.
     void ComMail() {
-        ZrodloDanych* G = o.DataPartiaG;
-        if (G->pusty()) return ZapiszPlikPartiiAuj();
-        try {
-            G->ustawPozycje(0);
-            switch (wspolne::SprawdzIloscProbek(*o.DataPartia, g().BazaProgramu,
-                                                QStringLiteral("Uzupełnij przed wysłaniem pliku!"))) {
-            case wspolne::IloscProbek::Dalej: break;
-            case wspolne::IloscProbek::Stop: return;
-            case wspolne::IloscProbek::NieLiczba:
-                // Text that is no 16-bit number cannot be compared: the operator corrects it.
-                return PokazOstrzezenie(QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), Ostrzezenie);
-            }
-        } catch (const Blad& b) {
-            return wymiana::PokazBladEksportu(b);
-        }
-        ZapiszPlikPartiiAuj();
+        // Text that is no 16-bit number cannot be compared: the operator corrects it.
+        if (wspolne::IloscProbekPrzedZapisem(oknoWymiany(), QStringLiteral("Uzupełnij przed wysłaniem pliku!"), [] {
+                PokazOstrzezenie(QStringLiteral("Nieprawidłowa ilość próbek. Popraw!"), Ostrzezenie);
+            }))
+            ZapiszPlikPartiiAuj();
     }
 
     QDate dataOkna() const { return CzytajDate(ui.LabData->text().trimmed()).value_or(o.dataRobocza()); }

@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QUrl>
 
@@ -25,18 +26,25 @@ namespace tavrel::wspolne {
 
 using wymiana::Klepsydra;
 
-void SprawdzZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const PlikPartiiDoWyslania& p) {
-    if (!o.siedziby->pusty()) {
-        try {
-            o.siedziby->ustawPozycje(0);
-            if (SprawdzIloscProbek(*o.partie, g().BazaProgramu, QStringLiteral("Uzupełnij przed wysłaniem pliku!"), true) !=
-                IloscProbek::Dalej)
-                return;
-        } catch (const Blad& b) {
-            return wymiana::PokazBladEksportu(b);
+bool IloscProbekPrzedZapisem(const OknoWymiany& o, const QString& uzupelnij, const std::function<void()>& nieLiczba) {
+    if (o.siedziby->pusty()) return true;
+    try {
+        o.siedziby->ustawPozycje(0);
+        switch (SprawdzIloscProbek(*o.partie, g().BazaProgramu, uzupelnij, !nieLiczba)) {
+        case IloscProbek::Dalej: return true;
+        case IloscProbek::Stop: return false;
+        case IloscProbek::NieLiczba:
+            if (nieLiczba) nieLiczba();
+            return false;
         }
+    } catch (const Blad& b) {
+        wymiana::PokazBladEksportu(b);
     }
-    ZapiszIWyslijPlikPartii(o, robocza, p);
+    return false;
+}
+
+void SprawdzZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const PlikPartiiDoWyslania& p) {
+    if (IloscProbekPrzedZapisem(o, QStringLiteral("Uzupełnij przed wysłaniem pliku!"))) ZapiszIWyslijPlikPartii(o, robocza, p);
 }
 
 void OznaczPartiePoWynikach(ZrodloDanych& partie, qint64 partia, const QString& kodAktywny, const std::function<void()>& pokaz,
@@ -60,7 +68,7 @@ void OznaczPartiePoWynikach(ZrodloDanych& partie, qint64 partia, const QString& 
     PokazInfo(ZamkniecieWynikow(partia, komplet) + QLatin1Char('\n'), QStringLiteral("INFORMACJA"));
 }
 
-void ZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const PlikPartiiDoWyslania& p) {
+void ZapiszPlikPartiiWFolderze(const OknoWymiany& o, const QDate& robocza, const ZapisPlikuPartii& p) {
     ZrodloDanych* G = o.siedziby;
     if (G->pusty()) {
         PokazKomunikat(QStringLiteral("Brak wyników badań!"), QStringLiteral("EKSPORT"), msg::Icon::Information);
@@ -68,22 +76,41 @@ void ZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const P
     }
     try {
         std::optional<Klepsydra> kursor(std::in_place);
+        if (p.przed && !p.przed()) return;
         const auto partia = o.partie->biezacy();
         if (!partia) throw BladBrakRekordu();
         const QString folder = wymiana::UtworzFolderDnia(robocza);
-        const auto sciezka = wymiana::WybierzZapis(o.okno, folder + p.nazwa(*partia, robocza),
+        const auto sciezka = wymiana::WybierzZapis(o.okno, folder + p.nazwa(*partia),
                                                    {QStringLiteral("All Files (*.*)|*.*|Plik tekstowy (*.txt)|*.txt"), 2});
         if (!sciezka) return;
         QList<qint64> siedziby;
         for (int i = 0; i < G->ile(); ++i) siedziby << G->wiersz(i).value(QStringLiteral("PartiaG")).toLongLong();
-        const auto linie = p.linie(*partia, siedziby);
-        if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&linie)) {
+        const auto zapis = p.zapisz(*partia, siedziby, *sciezka);
+        if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&zapis)) {
             kursor.reset();
             return wymiana::PokazNiedozwolonySeparator(*n);
         }
-        wymiana::ZapiszLinie(*sciezka, std::get<QStringList>(linie));
+        if (std::get<bool>(zapis)) G->odswiez();
         G->ustawPozycje(0);
         kursor.reset();
+        p.wyslij(*partia, *sciezka);
+    } catch (const Blad& b) {
+        if (p.pierwszaPoBledzie && !G->pusty()) G->ustawPozycje(0);
+        wymiana::PokazBladEksportu(b);
+    }
+}
+
+void ZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const PlikPartiiDoWyslania& p) {
+    ZapisPlikuPartii z;
+    z.nazwa = [&](const sql::Row& partia) { return p.nazwa(partia, robocza); };
+    z.zapisz = [&](const sql::Row& partia, const QList<qint64>& siedziby,
+                   const QString& sciezka) -> std::variant<bool, wymiana::NiedozwolonySeparator> {
+        const auto linie = p.linie(partia, siedziby);
+        if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&linie)) return *n;
+        wymiana::ZapiszLinie(sciezka, std::get<QStringList>(linie));
+        return false;
+    };
+    z.wyslij = [&](const sql::Row& partia, const QString& sciezka) {
         if (!Pytanie(QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?"), QStringLiteral("Wysyłanie!")))
             return;
         QString adresat = AdresLaboratorium(g().BazaStale, p.kolumnaAdresu);
@@ -93,11 +120,20 @@ void ZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const P
                                           "lub w oknie użytkownik uzupełnij adres Laboratorium/PIW ") +
                            p.laboratorium + u'!');
         adresat = wymiana::AdresatLubZastepczy(adresat);
-        wymiana::WyslijPlik(*sciezka, p.pakowany && wymiana::Szyfrowanie(), adresat, p.temat(*partia), QStringLiteral(" "));
-    } catch (const Blad& b) {
-        if (!G->pusty()) G->ustawPozycje(0);
-        wymiana::PokazBladEksportu(b);
+        wymiana::WyslijPlik(sciezka, p.pakowany && wymiana::Szyfrowanie(), adresat, p.temat(partia), QStringLiteral(" "));
+    };
+    ZapiszPlikPartiiWFolderze(o, robocza, z);
+}
+
+void PokazPartieZKolektora(const OknoWymiany& o, QTableView* siatkaPartii, qint64 partia) {
+    {
+        const QSignalBlocker cisza(o.partie);
+        o.partie->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
     }
+    o.partie->ustawPozycje(o.partie->znajdz(QStringLiteral("Partia"), partia));
+    ZaznaczWiersz(siatkaPartii);
+    o.siedziby->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {partia},
+                       QStringLiteral("PartiaG"));
 }
 
 void EksportujCelabPartii(const OknoWymiany& o, const QDate& robocza, const GrupaPartiiCelab& grupa) {

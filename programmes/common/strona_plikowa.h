@@ -80,6 +80,26 @@ struct ImportDoPartii {
 // empty line and on an error (which stores nothing of the file and is said so).
 void WczytajPlikDoPartii(const OknoWymiany& o, const ImportDoPartii& p);
 
+// What a programme gives the writing of its batch's order file.
+struct ZapisPlikuPartii {
+    // The proposed name of the batch's file.
+    std::function<QString(const sql::Row& partia)> nazwa;
+    // A check under the hourglass before anything is asked (false stops; it shows why).
+    std::function<bool()> przed;
+    // Writes the file whole for the batch and its herd seats in the list's order: the value
+    // that refuses it, else whether the herd-seat list must be read again.
+    std::function<std::variant<bool, wymiana::NiedozwolonySeparator>(const sql::Row& partia, const QList<qint64>& siedziby,
+                                                                     const QString& sciezka)>
+        zapisz;
+    // After the file is written and the hourglass gone: the offer to send it.
+    std::function<void(const sql::Row& partia, const QString& sciezka)> wyslij;
+    bool pierwszaPoBledzie = true;  // an error leaves the herd-seat list on its first row
+};
+// "Brak wyników badań!" without herd seats; else the save dialog on the day folder of
+// `robocza` ("Plik tekstowy" filter), the file written, the herd-seat list left on its first
+// row, then the sending. A refused value and errors are shown as the exports show them.
+void ZapiszPlikPartiiWFolderze(const OknoWymiany& o, const QDate& robocza, const ZapisPlikuPartii& p);
+
 struct PlikPartiiDoWyslania {
     // The proposed name of the batch's file on the working date.
     std::function<QString(const sql::Row& partia, const QDate& robocza)> nazwa;
@@ -99,6 +119,12 @@ struct PlikPartiiDoWyslania {
 // the programme's file may be and the option says so) to the laboratory, a missing address replaced by the placeholder
 // after a box. Errors are shown as the exports show them.
 void ZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const PlikPartiiDoWyslania& p);
+// The declared sample count of the current batch checked against the samples entered
+// before its file is written (the herd-seat list left on its first row): true when the
+// writing goes on, also without herd seats (the writer refuses those). A count that is no
+// 16-bit number goes to `nieLiczba` and stops, or without it counts as a difference; an
+// error of the check is shown as the exports show theirs.
+bool IloscProbekPrzedZapisem(const OknoWymiany& o, const QString& uzupelnij, const std::function<void()>& nieLiczba = {});
 // The same after the declared sample count was checked against the samples entered (a
 // count that is no 16-bit number differs; a batch without herd seats goes straight to the
 // writer, which refuses it); an error of the check is shown as the exports show theirs.
@@ -112,6 +138,11 @@ void SprawdzZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, 
 using ZmianyPoWynikach = std::function<QVariantMap(bool komplet, bool woj24, const std::optional<QDate>& nowaData)>;
 void OznaczPartiePoWynikach(ZrodloDanych& partie, qint64 partia, const QString& kodAktywny, const std::function<void()>& pokaz,
                             const std::function<bool(qint64)>& czyKomplet, const ZmianyPoWynikach& zmiany);
+
+// After a collector file made a batch: the batch list read again (newest first) with the
+// batch current and marked in `siatkaPartii`, the herd-seat list bound to that batch in id
+// order.
+void PokazPartieZKolektora(const OknoWymiany& o, QTableView* siatkaPartii, qint64 partia);
 
 // The group of one herd seat with its samples, for the batch's tax number and digest.
 using GrupaPartiiCelab = std::function<GrupaCelab(const sql::Row& partia, const sql::Row& siedziba,

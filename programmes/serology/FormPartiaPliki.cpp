@@ -21,6 +21,7 @@
 #include "programmes/common/celab.h"
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/plik_pdf.h"
+#include "programmes/common/strona_plikowa.h"
 #include "programmes/serology/kolektor.h"
 #include "db/maszyneria.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -60,31 +61,23 @@ public:
 
     // The declared sample count against the samples recorded, then the writer.
     void ComMail() {
-        ZrodloDanych* G = o.DataPartiaG;
-        if (G->pusty()) return ZapiszPlikPartii();
-        try {
-            G->ustawPozycje(0);
-            switch (wspolne::SprawdzIloscProbek(*o.DataPartia, g().BazaProgramu,
-                                                QStringLiteral("Pozwól zliczyć automatycznie lub uzupełnij przed wysłaniem pliku!"))) {
-            case wspolne::IloscProbek::Dalej: break;
-            case wspolne::IloscProbek::Stop: return;
-            case wspolne::IloscProbek::NieLiczba:
-                PokazOstrzezenie(QStringLiteral("Przerywam wysyłanie z powodu nieprawidłowego wpisu ilości próbek na poziomie partii!\n"
-                                                "W polu tym powinna znajdować się wartość numeryczna!\n"
-                                                "Możesz również usunąć wszystkie znaki i zostawić to pole puste,\n"
-                                                "przed wysłaniem zostanie automatycznie zliczona ilość próbek w całej partii!\n"
-                                                "Popraw!"),
-                                 Ostrzezenie);
-                o.edycjaPartii();
-                ui.TextIloscProbek->setFocus();
-                return;
-            }
-        } catch (const Blad& b) {
-            return wymiana::PokazBladEksportu(b);
-        }
-        ZapiszPlikPartii();
+        // Text that is no 16-bit number cannot be compared: the operator corrects it.
+        const auto nieLiczba = [this] {
+            PokazOstrzezenie(QStringLiteral("Przerywam wysyłanie z powodu nieprawidłowego wpisu ilości próbek na poziomie partii!\n"
+                                            "W polu tym powinna znajdować się wartość numeryczna!\n"
+                                            "Możesz również usunąć wszystkie znaki i zostawić to pole puste,\n"
+                                            "przed wysłaniem zostanie automatycznie zliczona ilość próbek w całej partii!\n"
+                                            "Popraw!"),
+                             Ostrzezenie);
+            o.edycjaPartii();
+            ui.TextIloscProbek->setFocus();
+        };
+        if (wspolne::IloscProbekPrzedZapisem(
+                oknoWymiany(), QStringLiteral("Pozwól zliczyć automatycznie lub uzupełnij przed wysłaniem pliku!"), nieLiczba))
+            ZapiszPlikPartii();
     }
 
+    wspolne::OknoWymiany oknoWymiany() const { return {&o, o.DataPartia, o.DataPartiaG, ui.DBGridPartiaG}; }
 
     // The faulty samples of the month listed in BlednaProbka.txt; true when there are none.
     // A failure of the check stops the export as well.
@@ -107,47 +100,32 @@ public:
     QDate dataOkna() const { return CzytajDate(ui.LabData->text().trimmed()).value_or(o.dataRobocza()); }
 
     void ZapiszPlikPartii() {
-        ZrodloDanych* G = o.DataPartiaG;
-        if (G->pusty()) {
-            PokazKomunikat(QStringLiteral("Brak wyników badań!"), QStringLiteral("EKSPORT"), msg::Icon::Information);
-            return;
-        }
-        try {
-            std::optional<wymiana::Klepsydra> kursor(std::in_place);
-            if (!SprBledneProbki()) return;
-            const auto partia = o.DataPartia->biezacy();
-            if (!partia) throw BladBrakRekordu();
-            const QDate robocza = dataOkna();
-            const QString folder = wymiana::UtworzFolderDnia(robocza);
-            const QString nazwa = NazwaPlikuPartii(partia->text(QStringLiteral("Powiat")), robocza,
-                                                   partia->text(QStringLiteral("Partia")), WersjaPliku());
-            const auto sciezka = wymiana::WybierzZapis(
-                &o, folder + nazwa, {QStringLiteral("All Files (*.*)|*.*|Plik tekstowy (*.txt)|*.txt"), 2});
-            if (!sciezka) return;
-            QList<qint64> siedziby;
-            for (int i = 0; i < G->ile(); ++i) siedziby << G->wiersz(i).value(QStringLiteral("PartiaG")).toLongLong();
-            const auto linie = LiniePlikuPartii(g().BazaProgramu, *partia, siedziby);
-            if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&linie)) {
-                kursor.reset();
-                return wymiana::PokazNiedozwolonySeparator(*n);
-            }
+        wspolne::ZapisPlikuPartii p;
+        const QDate robocza = dataOkna();
+        p.przed = [this] { return SprBledneProbki(); };
+        p.nazwa = [&](const sql::Row& partia) {
+            return NazwaPlikuPartii(partia.text(QStringLiteral("Powiat")), robocza, partia.text(QStringLiteral("Partia")),
+                                    WersjaPliku());
+        };
+        p.zapisz = [](const sql::Row& partia, const QList<qint64>& siedziby,
+                      const QString& sciezka) -> std::variant<bool, wymiana::NiedozwolonySeparator> {
+            const auto linie = LiniePlikuPartii(g().BazaProgramu, partia, siedziby);
+            if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&linie)) return *n;
             const LiniePartii& l = std::get<LiniePartii>(linie);
-            serologia::ZapiszPlikPartii(g().BazaProgramu, *sciezka, l);
-            if (!l.uwagiSiedzib.isEmpty()) G->odswiez();
-            G->ustawPozycje(0);
-            kursor.reset();
+            serologia::ZapiszPlikPartii(g().BazaProgramu, sciezka, l);
+            return !l.uwagiSiedzib.isEmpty();
+        };
+        p.wyslij = [](const sql::Row& partia, const QString& sciezka) {
             if (!Pytanie(QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać jako załącznik e-mail teraz?"),
                          QStringLiteral("Wysyłanie!")))
                 return;
-            const QString temat = QStringLiteral("Powiat: ") + partia->text(QStringLiteral("Powiat")) +
-                                  QStringLiteral(", data pobrania: ") + TekstPola(*partia, QStringLiteral("DataPobr")) +
-                                  QStringLiteral(", ilość próbek: ") + partia->text(QStringLiteral("IlProbek"));
-            wymiana::WyslijPlik(*sciezka, wymiana::Szyfrowanie(), EtykietaGlowna(QStringLiteral("LabelMailLab")).trimmed(),
+            const QString temat = QStringLiteral("Powiat: ") + partia.text(QStringLiteral("Powiat")) +
+                                  QStringLiteral(", data pobrania: ") + TekstPola(partia, QStringLiteral("DataPobr")) +
+                                  QStringLiteral(", ilość próbek: ") + partia.text(QStringLiteral("IlProbek"));
+            wymiana::WyslijPlik(sciezka, wymiana::Szyfrowanie(), EtykietaGlowna(QStringLiteral("LabelMailLab")).trimmed(),
                                 temat, QStringLiteral(" "));
-        } catch (const Blad& b) {
-            if (!G->pusty()) G->ustawPozycje(0);
-            wymiana::PokazBladEksportu(b);
-        }
+        };
+        wspolne::ZapiszPlikPartiiWFolderze(oknoWymiany(), robocza, p);
     }
 
     // ------------------------------------------------------------ results in
@@ -413,14 +391,7 @@ public:
 
     // The window shows the batch with its herd seats in id order, the given one current.
     void pokazPartie(qint64 partia, qint64 partiaG) {
-        {
-            const QSignalBlocker cisza(o.DataPartia);
-            o.DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
-        }
-        o.DataPartia->ustawPozycje(o.DataPartia->znajdz(QStringLiteral("Partia"), partia));
-        ZaznaczWiersz(ui.DBGridPartia);
-        o.DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {partia},
-                              QStringLiteral("PartiaG"));
+        wspolne::PokazPartieZKolektora(oknoWymiany(), ui.DBGridPartia, partia);
         if (partiaG >= 0) o.DataPartiaG->ustawPozycje(o.DataPartiaG->znajdz(QStringLiteral("PartiaG"), partiaG));
         ZaznaczWiersz(ui.DBGridPartiaG);
         ui.LabPartia->setText(QString::number(partia));
@@ -514,12 +485,6 @@ private:
     Ui::FormPartia& ui;
 };
 
-void PodlaczWymianePlikow() {
-    FormPartia::UstawStronePlikowa([](FormPartia& okno) {
-        auto* strona = new StronaPlikowa(okno);
-        QObject::connect(&okno, &QObject::destroyed, [strona] { delete strona; });
-        strona->podlacz();
-    });
-}
+void PodlaczWymianePlikow() { FormPartia::UstawStronePlikowa(wspolne::DolaczStrone<StronaPlikowa, FormPartia>); }
 
 }  // namespace tavrel::serologia

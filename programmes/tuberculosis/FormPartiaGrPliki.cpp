@@ -13,6 +13,7 @@
 #include "platform/places.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "db/maszyneria.h"
+#include "programmes/common/strona_plikowa.h"
 #include "programmes/tuberculosis/FormBadanieGr.h"
 #include "programmes/tuberculosis/FormPartiaGr.h"
 #include "programmes/tuberculosis/kolektor_gr.h"
@@ -69,43 +70,35 @@ private:
 
     void ZapiszPlikPartiiGr() {
         wspolne::ZrodloDanych* G = o.DataPartiaG;
-        if (G->pusty()) {
-            PokazKomunikat(QStringLiteral("Brak wyników badań!"), QStringLiteral("EKSPORT"), msg::Icon::Information);
-            return;
-        }
-        try {
-            std::optional<wymiana::Klepsydra> kursor(std::in_place);
-            const auto partia = o.DataPartia->biezacy();
-            if (!partia) throw BladBrakRekordu();
-            const int biezacy = G->pozycja();
-            const QString folder = wymiana::UtworzFolderDnia(robocza());
-            const auto sciezka = wymiana::WybierzZapis(
-                &o, folder + NazwaPlikuPartiiGr(partia->text(QStringLiteral("Powiat")), robocza(),
-                                                partia->text(QStringLiteral("Partia")), WersjaPliku()),
-                FiltrZapisu);
-            if (!sciezka) return;
-            QList<qint64> siedziby;
-            for (int i = 0; i < G->ile(); ++i) siedziby << G->wiersz(i).value(QStringLiteral("PartiaG")).toLongLong();
-            const auto linie = LiniePartiiGr(g().BazaProgramu, *partia, siedziby, robocza());
-            if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&linie)) {
-                kursor.reset();
-                return wymiana::PokazNiedozwolonySeparator(*n);
-            }
+        int biezacy = -1;
+        wspolne::ZapisPlikuPartii p;
+        p.przed = [&] {
+            biezacy = G->pozycja();
+            return true;
+        };
+        p.nazwa = [this](const sql::Row& partia) {
+            return NazwaPlikuPartiiGr(partia.text(QStringLiteral("Powiat")), robocza(), partia.text(QStringLiteral("Partia")),
+                                      WersjaPliku());
+        };
+        p.zapisz = [this](const sql::Row& partia, const QList<qint64>& siedziby,
+                          const QString& sciezka) -> std::variant<bool, wymiana::NiedozwolonySeparator> {
+            const auto linie = LiniePartiiGr(g().BazaProgramu, partia, siedziby, robocza());
+            if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&linie)) return *n;
             const LiniePlikuGr& l = std::get<LiniePlikuGr>(linie);
-            ZapiszPlikGr(g().BazaProgramu, *sciezka, l);
-            if (!l.uwagiSiedzib.isEmpty()) G->odswiez();
-            G->ustawPozycje(0);
-            kursor.reset();
-            if (!Pytanie(pytanieMaila(QStringLiteral("Plik został zapisany w katalogu: "), *sciezka), Wysylanie)) return;
+            ZapiszPlikGr(g().BazaProgramu, sciezka, l);
+            return !l.uwagiSiedzib.isEmpty();
+        };
+        p.wyslij = [&](const sql::Row& partia, const QString& sciezka) {
+            if (!Pytanie(pytanieMaila(QStringLiteral("Plik został zapisany w katalogu: "), sciezka), Wysylanie)) return;
             const auto a = adresat();
             if (!a) return;
-            const QString temat = QStringLiteral("Gruźlica - Powiat: ") + partia->text(QStringLiteral("Powiat")) +
+            const QString temat = QStringLiteral("Gruźlica - Powiat: ") + partia.text(QStringLiteral("Powiat")) +
                                   QStringLiteral(", data badania: ") +
-                                  wspolne::TekstWartosci(partia->value(QStringLiteral("DataBadania")), sql::Typ::Date);
-            if (Send_Mail(*a, temat, QStringLiteral(" "), *sciezka)) G->ustawPozycje(biezacy);
-        } catch (const Blad& b) {
-            wymiana::PokazBladEksportu(b);
-        }
+                                  wspolne::TekstWartosci(partia.value(QStringLiteral("DataBadania")), sql::Typ::Date);
+            if (Send_Mail(*a, temat, QStringLiteral(" "), sciezka)) G->ustawPozycje(biezacy);
+        };
+        p.pierwszaPoBledzie = false;
+        wspolne::ZapiszPlikPartiiWFolderze({&o, o.DataPartia, G, ui.DBGridPartiaG}, robocza(), p);
     }
 
     // ------------------------------------------------------------ month file out
@@ -479,14 +472,7 @@ private:
     }
 
     void pokazPartieKolektora(qint64 partia) {
-        {
-            const QSignalBlocker cisza(o.DataPartia);
-            o.DataPartia->powiaz(g().BazaProgramu, QStringLiteral("Partia"), {}, {}, QStringLiteral("Partia DESC"));
-        }
-        o.DataPartia->ustawPozycje(o.DataPartia->znajdz(QStringLiteral("Partia"), partia));
-        ZaznaczWiersz(ui.DBGridPartia);
-        o.DataPartiaG->powiaz(g().BazaProgramu, QStringLiteral("PartiaG"), QStringLiteral("Partia = ?"), {partia},
-                              QStringLiteral("PartiaG"));
+        wspolne::PokazPartieZKolektora({&o, o.DataPartia, o.DataPartiaG, ui.DBGridPartiaG}, ui.DBGridPartia, partia);
         ui.LabPartia->setText(QString::number(partia));
     }
 
@@ -516,12 +502,6 @@ private:
     Ui::FormPartiaGr& ui;
 };
 
-void PodlaczWymianePlikowGr() {
-    FormPartiaGr::UstawStronePlikowa([](FormPartiaGr& okno) {
-        auto* strona = new StronaPlikowaGr(okno);
-        QObject::connect(&okno, &QObject::destroyed, [strona] { delete strona; });
-        strona->podlacz();
-    });
-}
+void PodlaczWymianePlikowGr() { FormPartiaGr::UstawStronePlikowa(wspolne::DolaczStrone<StronaPlikowaGr, FormPartiaGr>); }
 
 }  // namespace tavrel::gruzlica

@@ -189,6 +189,23 @@ void stale(const QList<Column>& zaklad = {txt("IdRzezni", 14), txt("Nazwa", 50),
     g().BazaStale = b;
 }
 
+// The row's case with a fresh installation holding the constants database.
+struct Wiersz {
+    Przypadek p = biezacy();
+    test::Fixture fx;
+    Wiersz() { stale(); }
+    // Another database made current before the chain runs.
+    sql::Database poprzednia() {
+        const sql::Database b = sql::Database::create(fx.local(R"(R:\inna.mdb)"));
+        g().BazaProgramu = b;
+        return b;
+    }
+    static Przypadek biezacy() {
+        QFETCH(int, i);
+        return przypadki().at(i);
+    }
+};
+
 }  // namespace
 
 class ProgramyLancuchyTest : public QObject {
@@ -203,12 +220,9 @@ class ProgramyLancuchyTest : public QObject {
 private Q_SLOTS:
     void newFileIsAnnouncedCreatedAndOpened_data() { wiersze(); }
     void newFileIsAnnouncedCreatedAndOpened() {
-        QFETCH(int, i);
-        const Przypadek p = przypadki().at(i);
-        test::Fixture fx;
-        stale();
-        const sql::Database poprzednia = sql::Database::create(fx.local(R"(R:\inna.mdb)"));
-        g().BazaProgramu = poprzednia;
+        Wiersz w;
+        auto& [p, fx] = w;
+        const sql::Database poprzednia = w.poprzednia();
 
         QVERIFY(p.lancuch(p.sciezka, Pazdziernik));
         // the notices name the file by its path on this machine
@@ -229,10 +243,8 @@ private Q_SLOTS:
 
     void currentFileIsOpenedUnchanged_data() { wiersze(); }
     void currentFileIsOpenedUnchanged() {
-        QFETCH(int, i);
-        const Przypadek p = przypadki().at(i);
-        test::Fixture fx;
-        stale();
+        Wiersz w;
+        auto& [p, fx] = w;
         QVERIFY(p.lancuch(p.sciezka, Pazdziernik));
         QVERIFY(p.lancuch(p.sciezka, Pazdziernik));  // the opening after the creation settles it
         g().BazaProgramu.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sql::Database::q(p.uklad.first().name)));
@@ -250,10 +262,8 @@ private Q_SLOTS:
 
     void olderFileIsBroughtUpToDateKeepingItsValues_data() { wiersze(); }
     void olderFileIsBroughtUpToDateKeepingItsValues() {
-        QFETCH(int, i);
-        const Przypadek p = przypadki().at(i);
-        test::Fixture fx;
-        stale();
+        Wiersz w;
+        auto& [p, fx] = w;
         QDir().mkpath(fx.local(R"(R:\Dane\2023)"));
         {
             auto b = sql::Database::create(fx.local(p.sciezka));
@@ -285,12 +295,9 @@ private Q_SLOTS:
     // A file that cannot be made leaves the previous database current and says so.
     void failureLeavesThePreviousDatabase_data() { wiersze(); }
     void failureLeavesThePreviousDatabase() {
-        QFETCH(int, i);
-        const Przypadek p = przypadki().at(i);
-        test::Fixture fx;
-        stale();
-        const sql::Database poprzednia = sql::Database::create(fx.local(R"(R:\inna.mdb)"));
-        g().BazaProgramu = poprzednia;
+        Wiersz w;
+        auto& [p, fx] = w;
+        const sql::Database poprzednia = w.poprzednia();
         fx.write(R"(R:\Dane\2023)", "a file where the year folder should be");
 
         QVERIFY(!p.lancuch(p.sciezka, Pazdziernik));

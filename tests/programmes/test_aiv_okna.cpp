@@ -132,11 +132,7 @@ private Q_SLOTS:
         QCOMPARE(s.combo("ComboRok")->currentText(), QStringLiteral("2024"));
         QCOMPARE(AivOkna::pozycje(s.combo("ComboMaterialPobrany3C")), aiv::MaterialyAiv());
         // a batch header sort: ascending, descending; a farm header after a descending sort: ascending
-        auto* naglowek = s.c<QTableView>("DBGridPartia")->horizontalHeader();
-        Q_EMIT naglowek->sectionClicked(0);
-        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"3", "12"}));
-        Q_EMIT naglowek->sectionClicked(0);
-        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"12", "3"}));
+        s.sortujKlikami("DBGridPartia", 0, {{"3", "12"}, {"12", "3"}});
     }
 
     void anEmptyMonthOpensNothing() {
@@ -750,13 +746,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("plik");
         QTest::addColumn<int>("maile");
         const int tak = int(msg::Answer::Yes), nie = int(msg::Answer::No);
-        const QString puste = "Brak zdefiniowanej ilości próbek w całej partii!\nRzeczywista ilość próbek wpisanych do "
-                              "poszczególnych siedzib stad w zaznaczonej partii wynosi: 3\nCzy wpisać do pola ilość próbek: 3?";
-        const QString inna = "Niezgodność pomiędzy zadeklarowaną ilością próbek a wpisaną do poszczególnych siedzib stad w "
-                             "całej partii!\nRzeczywista ilość próbek wpisanych do programu wynosi: 3\nCzy wpisać do pola "
-                             "ilość próbek: 3?";
-        const QString stop = "Przerwanie wysyłania z powodu niezgodności zadeklarowanej i rzeczywistej ilości próbek!\nPopraw!";
-        const QString brak = "Brak ilości próbek!\nUzupełnij przed wysłaniem pliku!";
+        const QString puste = PytanieIlosciPustej(3);
+        const QString inna = PytanieIlosciInnej(3);
+        const QString stop = PrzerwanieIlosci;
+        const QString brak = BrakIlosci;
         QTest::newRow("agree, sent") << QVariant("3") << QList<int>{tak} << QStringList{PytanieMail} << "3" << true << 1;
         QTest::newRow("agree, kept") << QVariant("3") << QList<int>{nie} << QStringList{PytanieMail} << "3" << true << 0;
         QTest::newRow("empty, stored and sent")

@@ -65,13 +65,7 @@ private Q_SLOTS:
         QCOMPARE(s.c<QLabel>("LabData")->text(), QStringLiteral("15.03.2024"));
         QVERIFY(s.c<QPushButton>("ComCelabT")->isHidden());
         // three clicks on one header: ascending, descending, ascending
-        auto* naglowek = s.c<QTableView>("DBGridPartia")->horizontalHeader();
-        Q_EMIT naglowek->sectionClicked(0);
-        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"3", "12"}));
-        Q_EMIT naglowek->sectionClicked(0);
-        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"12", "3"}));
-        Q_EMIT naglowek->sectionClicked(0);
-        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"3", "12"}));
+        s.sortujKlikami("DBGridPartia", 0, {{"3", "12"}, {"12", "3"}, {"3", "12"}});
     }
 
     void anEmptyMonthOpensNothingOnSamples() {

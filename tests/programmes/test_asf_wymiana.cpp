@@ -116,12 +116,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("zapisana");
         QTest::addColumn<bool>("plik");
         const int tak = int(msg::Answer::Yes), nie = int(msg::Answer::No);
-        const QString puste = "Brak zdefiniowanej ilości próbek w całej partii!\nRzeczywista ilość próbek wpisanych do "
-                              "poszczególnych siedzib stad w zaznaczonej partii wynosi: 4\nCzy wpisać do pola ilość próbek: 4?";
-        const QString inna = "Niezgodność pomiędzy zadeklarowaną ilością próbek a wpisaną do poszczególnych siedzib stad w "
-                             "całej partii!\nRzeczywista ilość próbek wpisanych do programu wynosi: 4\nCzy wpisać do pola "
-                             "ilość próbek: 4?";
-        const QString stop = "Przerwanie wysyłania z powodu niezgodności zadeklarowanej i rzeczywistej ilości próbek!\nPopraw!";
+        const QString puste = PytanieIlosciPustej(4);
+        const QString inna = PytanieIlosciInnej(4);
+        const QString stop = PrzerwanieIlosci;
         QTest::newRow("agree") << QVariant("4") << nie << QStringList{PytanieMail} << "4" << true;
         QTest::newRow("empty, yes") << QVariant("") << tak << QStringList{puste, PytanieMail} << "4" << true;
         QTest::newRow("empty, no")

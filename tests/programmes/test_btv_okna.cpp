@@ -66,12 +66,7 @@ private Q_SLOTS:
         QCOMPARE(s.c<QLabel>("LabiNFO")->text(), QString());
         // one sort memory: "Data pobrania" ascending, descending, ascending
         auto* naglowek = s.c<QTableView>("DBGridPartia")->horizontalHeader();
-        Q_EMIT naglowek->sectionClicked(7);
-        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"10", "12", "11"}));
-        Q_EMIT naglowek->sectionClicked(7);
-        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"11", "12", "10"}));
-        Q_EMIT naglowek->sectionClicked(7);
-        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"10", "12", "11"}));
+        s.sortujKlikami("DBGridPartia", 7, {{"10", "12", "11"}, {"11", "12", "10"}, {"10", "12", "11"}});
         // "DataWyniki ASC" holds "Wyniki": the first click on "Wyniki" sorts descending
         Q_EMIT naglowek->sectionClicked(13);
         Q_EMIT naglowek->sectionClicked(3);

@@ -72,13 +72,7 @@ private Q_SLOTS:
         s.c<QTableView>("DBGridPartia")->selectRow(1);
         QCOMPARE(s.c<QLabel>("LabiNFO")->text(), QString());
         // one sort memory: ascending, descending, ascending
-        auto* naglowek = s.c<QTableView>("DBGridPartia")->horizontalHeader();
-        Q_EMIT naglowek->sectionClicked(0);
-        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"10", "11", "12"}));
-        Q_EMIT naglowek->sectionClicked(0);
-        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"12", "11", "10"}));
-        Q_EMIT naglowek->sectionClicked(0);
-        QCOMPARE(s.kolumna("DBGridPartia", 0), (QStringList{"10", "11", "12"}));
+        s.sortujKlikami("DBGridPartia", 0, {{"10", "11", "12"}, {"12", "11", "10"}, {"10", "11", "12"}});
         // the background double click shows the collector buttons, enabled, and hides them again
         QMouseEvent klik(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                          Qt::NoModifier);

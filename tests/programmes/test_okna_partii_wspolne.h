@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 #include <QVariantMap>
@@ -120,6 +121,15 @@ struct KontrolkiOkien {
         auto* t = c<QTableView>(siatka);
         for (int r = 0; r < t->model()->rowCount(); ++r) s << t->model()->index(r, k).data().toString();
         return s;
+    }
+    // Heading `sekcja` of grid `siatka` clicked once per entry of `kolejne`, each click followed
+    // by the first column it should leave.
+    void sortujKlikami(const char* siatka, int sekcja, const QList<QStringList>& kolejne) const {
+        auto* naglowek = c<QTableView>(siatka)->horizontalHeader();
+        for (const QStringList& oczekiwana : kolejne) {
+            Q_EMIT naglowek->sectionClicked(sekcja);
+            QCOMPARE(kolumna(siatka, 0), oczekiwana);
+        }
     }
     // The control that has (or takes, when the window is activated) the focus.
     QWidget* fokus() const { return probki && probki->isVisible() ? probki->focusWidget() : okno->focusWidget(); }

@@ -140,12 +140,11 @@ inline TekstyIlosci SciezkiDeklarowanejIlosci() {
     QTest::addColumn<QString>("zapisana");
     QTest::addColumn<bool>("plik");
     const int tak = int(msg::Answer::Yes), nie = int(msg::Answer::No);
-    const QString puste = "Brak zdefiniowanej ilości próbek w całej partii!\nRzeczywista ilość próbek wpisanych do "
-                          "poszczególnych siedzib stad w zaznaczonej partii wynosi: 2\nCzy wpisać do pola ilość próbek: 2?";
+    const QString puste = PytanieIlosciPustej(2);
     const QString inna = "Niezgodność pomiędzy zadeklarowaną a rzeczywistą ilością próbek w całej partii!\nRzeczywista "
                          "ilość próbek wpisanych do programu wynosi: 2\nCzy wpisać do pola ilość próbek: 2?";
-    const QString przerwa = "Przerwanie wysyłania z powodu niezgodności zadeklarowanej i rzeczywistej ilości próbek!\nPopraw!";
-    const QString brak = "Brak ilości próbek!\nUzupełnij przed wysłaniem pliku!";
+    const QString przerwa = PrzerwanieIlosci;
+    const QString brak = BrakIlosci;
     QTest::newRow("equal") << "2" << nie << QStringList{PytanieMail} << "2" << true;
     QTest::newRow("empty, yes") << "" << tak << QStringList{puste, PytanieMail} << "2" << true;
     QTest::newRow("empty, no") << "" << nie << QStringList{puste, brak} << "" << false;

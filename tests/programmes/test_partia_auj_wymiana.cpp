@@ -71,21 +71,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("zapisana");
         QTest::addColumn<bool>("plik");
         const int tak = int(msg::Answer::Yes), nie = int(msg::Answer::No);
-        auto puste = [](int n) {
-            return QString("Brak zdefiniowanej ilości próbek w całej partii!\nRzeczywista ilość próbek wpisanych do "
-                           "poszczególnych siedzib stad w zaznaczonej partii wynosi: %1\nCzy wpisać do pola ilość próbek: %1?")
-                .arg(n);
-        };
-        const QString inna = "Niezgodność pomiędzy zadeklarowaną ilością próbek a wpisaną do poszczególnych siedzib stad w "
-                             "całej partii!\nRzeczywista ilość próbek wpisanych do programu wynosi: 4\nCzy wpisać do pola "
-                             "ilość próbek: 4?";
-        const QString brak = "Brak ilości próbek!\nUzupełnij przed wysłaniem pliku!";
+        const auto& puste = PytanieIlosciPustej;
+        const QString inna = PytanieIlosciInnej(4);
+        const QString brak = BrakIlosci;
         QTest::newRow("empty, yes") << QVariant("") << false << tak << QStringList{puste(4), PytanieMail} << "4" << true;
         QTest::newRow("empty, no") << QVariant("") << false << nie << QStringList{puste(4), brak} << "" << false;
         QTest::newRow("other, yes") << QVariant("10") << false << tak << QStringList{inna, PytanieMail} << "4" << true;
         QTest::newRow("other, no")
             << QVariant("10") << false << nie
-            << QStringList{inna, "Przerwanie wysyłania z powodu niezgodności zadeklarowanej i rzeczywistej ilości próbek!\nPopraw!"}
+            << QStringList{inna, PrzerwanieIlosci}
             << "10" << false;
         QTest::newRow("leading zero asks nothing") << QVariant("004") << false << nie << QStringList{PytanieMail} << "004" << true;
         QTest::newRow("not a number") << QVariant("dwa") << false << tak

@@ -147,20 +147,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("zapisana");
         QTest::addColumn<bool>("plik");
         const int tak = int(msg::Answer::Yes), nie = int(msg::Answer::No);
-        const QString pytaniePuste = "Brak zdefiniowanej ilości próbek w całej partii!\nRzeczywista ilość próbek wpisanych do "
-                                     "poszczególnych siedzib stad w zaznaczonej partii wynosi: 2\nCzy wpisać do pola ilość próbek: 2?";
-        const QString pytanieInna = "Niezgodność pomiędzy zadeklarowaną ilością próbek a wpisaną do poszczególnych siedzib stad w "
-                                    "całej partii!\nRzeczywista ilość próbek wpisanych do programu wynosi: 2\nCzy wpisać do pola "
-                                    "ilość próbek: 2?";
+        const QString pytaniePuste = PytanieIlosciPustej(2);
+        const QString pytanieInna = PytanieIlosciInnej(2);
         const QString brak = "Brak ilości próbek!\nPozwól zliczyć automatycznie lub uzupełnij przed wysłaniem pliku!";
         const QString mailPytanie = "Plik przygotowany do wysłania!\nCzy wysłać jako załącznik e-mail teraz?";
         QTest::newRow("empty, yes") << QVariant("") << tak << QStringList{pytaniePuste, mailPytanie} << "2" << true;
         QTest::newRow("empty, no") << QVariant("") << nie << QStringList{pytaniePuste, brak} << "" << false;
         QTest::newRow("other, yes") << QVariant("7") << tak << QStringList{pytanieInna, mailPytanie} << "2" << true;
         QTest::newRow("other, no") << QVariant("7") << nie
-                                   << QStringList{pytanieInna,
-                                                  "Przerwanie wysyłania z powodu niezgodności zadeklarowanej i rzeczywistej ilości "
-                                                  "próbek!\nPopraw!"}
+                                   << QStringList{pytanieInna, PrzerwanieIlosci}
                                    << "7" << false;
         QTest::newRow("fraction rounding to the count") << QVariant("2,4") << tak << QStringList{mailPytanie} << "2,4" << true;
     }

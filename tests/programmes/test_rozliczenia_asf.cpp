@@ -83,38 +83,34 @@ private Q_SLOTS:
     // The guard of the price change and the checks of "&OK" in their order. Where the OK
     // stops, the work table keeps what it held and no settlement window is asked for.
     void okFlows_data() {
-        QTest::addColumn<QString>("od");
-        QTest::addColumn<QString>("do_");
-        QTest::addColumn<QStringList>("stawki");   // the three tier boxes
-        QTest::addColumn<int>("odpowiedz");        // 1 Yes, 0 No, -1 none asked
+        KolumnyOk();
         QTest::addColumn<QStringList>("poczatki");  // each message's beginning
         QTest::addColumn<QStringList>("poTym");    // the boxes afterwards
         QTest::addColumn<QStringList>("zapisane");  // the tier rates stored afterwards
         QTest::addColumn<bool>("rozliczenie");     // built and the settlement window asked for
-        const QStringList nowe{"23,40", "7,02", "5,304"}, stare{"19,50", "5,85", "4,42"};
-        QTest::newRow("across the change") << "01.08.2022" << "31.08.2022" << nowe << -1
+        const QStringList &nowe = ProgiNowe, &stare = ProgiStare;
+        WierszOk("across the change", "01.08.2022", "31.08.2022", nowe, -1)
                                            << QStringList{"Uwaga!\rPróbujesz wystawić rachunki z przełomu"} << nowe << nowe
                                            << false;
-        QTest::newRow("before, No") << "01.08.2022" << "10.08.2022" << nowe << 0
+        WierszOk("before, No", "01.08.2022", "10.08.2022", nowe, 0)
                                     << QStringList{"Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio: 23,40  ->  7,02"}
                                     << nowe << nowe << false;
-        QTest::newRow("before, Yes: restored unsaved") << "01.08.2022" << "10.08.2022" << nowe << 1
+        WierszOk("before, Yes: restored unsaved", "01.08.2022", "10.08.2022", nowe, 1)
                                                        << QStringList{"Od dnia 11.08.2022", "Poprzednie stawki zostały przywrócone!"}
                                                        << stare << nowe << true;
-        QTest::newRow("from the change, 23,4 is no new list, No")
-            << "11.08.2022" << "31.08.2022" << QStringList{"23,4", "7,02", "5,304"} << 0
+        WierszOk("from the change, 23,4 is no new list, No", "11.08.2022", "31.08.2022", QStringList{"23,4", "7,02", "5,304"}, 0)
             << QStringList{"Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio:\r  23,40 - za pierwszą"}
             << QStringList{"23,4", "7,02", "5,304"} << nowe << false;
-        QTest::newRow("from the change, Yes: set and saved") << "11.08.2022" << "31.08.2022" << stare << 1
+        WierszOk("from the change, Yes: set and saved", "11.08.2022", "31.08.2022", stare, 1)
                                                              << QStringList{"Od dnia 11.08.2022", "Nowe stawki zostały ustawione!"}
                                                              << nowe << nowe << true;
-        QTest::newRow("start after end") << "20.08.2022" << "12.08.2022" << nowe << -1
+        WierszOk("start after end", "20.08.2022", "12.08.2022", nowe, -1)
                                          << QStringList{"Nieprawidłowy zakres dat! Popraw!"} << nowe << nowe << false;
-        QTest::newRow("another month") << "11.08.2022" << "02.09.2022" << nowe << -1
+        WierszOk("another month", "11.08.2022", "02.09.2022", nowe, -1)
                                        << QStringList{"Aktualnie ustawiony miesiąc to: SIERPIEŃ\rMożesz utworzyć zestawienie"}
                                        << nowe << nowe << false;
-        QTest::newRow("one day") << "15.08.2022" << "15.08.2022" << nowe << -1 << QStringList{} << nowe << nowe << true;
-        QTest::newRow("bad date") << "11.08.2022" << "31.13.2022" << nowe << -1 << QStringList{"Niezgodność typów"} << nowe
+        WierszOk("one day", "15.08.2022", "15.08.2022", nowe, -1) << QStringList{} << nowe << nowe << true;
+        WierszOk("bad date", "11.08.2022", "31.13.2022", nowe, -1) << QStringList{"Niezgodność typów"} << nowe
                                   << nowe << false;
     }
     void okFlows() {
@@ -130,8 +126,7 @@ private Q_SLOTS:
         Rozliczenia::wizyta({{"NRGOSPOD", "poprzednie"}});
         auto* w = m.stawki(od, do_);
         m.wpiszProgi(w, stawki);
-        if (odpowiedz >= 0) m.fx.messages.answer(odpowiedz ? msg::Answer::Yes : msg::Answer::No);
-        ModulAsf::b(w, "ComDrukuj")->click();
+        m.ok(w, odpowiedz);
         const QStringList teksty = m.fx.messages.texts();
         QCOMPARE(teksty.size(), poczatki.size());
         for (int i = 0; i < teksty.size(); ++i) QVERIFY2(teksty[i].startsWith(poczatki[i]), qPrintable(teksty[i]));

@@ -87,34 +87,30 @@ private Q_SLOTS:
     // The guard of the price change and the refusals of "&OK", each stopping before the
     // settlement list is shown and leaving the work table as it was.
     void okRefusals_data() {
-        QTest::addColumn<QString>("od");
-        QTest::addColumn<QString>("do_");
-        QTest::addColumn<QStringList>("stawki");  // the three tier boxes
-        QTest::addColumn<int>("odpowiedz");       // 1 Yes, 0 No, -1 none asked
+        KolumnyOk();
         QTest::addColumn<QString>("pierwszy");    // the first message's beginning
         QTest::addColumn<QStringList>("poTym");   // the boxes afterwards
         QTest::addColumn<bool>("lista");          // the list is shown
-        const QStringList nowe{"23,40", "7,02", "5,304"}, stare{"19,50", "5,85", "4,42"};
-        QTest::newRow("across the change") << "01.08.2022" << "31.08.2022" << nowe << -1
+        const QStringList &nowe = ProgiNowe, &stare = ProgiStare;
+        WierszOk("across the change", "01.08.2022", "31.08.2022", nowe, -1)
                                            << "Uwaga!\rPróbujesz wystawić rachunki z przełomu" << nowe << false;
-        QTest::newRow("before, No") << "01.08.2022" << "10.08.2022" << nowe << 0
+        WierszOk("before, No", "01.08.2022", "10.08.2022", nowe, 0)
                                     << "Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio: 23,40  ->  7,02  ->  5,304\r"
                                     << nowe << false;
-        QTest::newRow("before, 19,5 is no old list") << "01.08.2022" << "10.08.2022" << QStringList{"19,5", "5,85", "4,42"}
-                                                     << 0 << "Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio: 23,40"
+        WierszOk("before, 19,5 is no old list", "01.08.2022", "10.08.2022", QStringList{"19,5", "5,85", "4,42"}, 0) << "Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio: 23,40"
                                                      << QStringList{"19,5", "5,85", "4,42"} << false;
-        QTest::newRow("from the change, No") << "11.08.2022" << "31.08.2022" << stare << 0
+        WierszOk("from the change, No", "11.08.2022", "31.08.2022", stare, 0)
                                              << "Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio:\r  23,40 - za pierwszą"
                                              << stare << false;
-        QTest::newRow("start after end") << "20.08.2022" << "12.08.2022" << nowe << -1
+        WierszOk("start after end", "20.08.2022", "12.08.2022", nowe, -1)
                                          << "Nieprawidłowy zakres dat! Popraw!" << nowe << false;
-        QTest::newRow("another month") << "11.08.2022" << "02.09.2022" << nowe << -1
+        WierszOk("another month", "11.08.2022", "02.09.2022", nowe, -1)
                                        << "Aktualnie ustawiony miesiąc to: SIERPIEŃ\rMożesz utworzyć zestawienie w zakresie"
                                        << nowe << false;
-        QTest::newRow("bad tier rate") << "11.08.2022" << "31.08.2022" << QStringList{"23,40", "7,02", "abc"} << 0
+        WierszOk("bad tier rate", "11.08.2022", "31.08.2022", QStringList{"23,40", "7,02", "abc"}, 0)
                                        << "Od dnia 11.08.2022 obowiązują nowe stawki" << QStringList{"23,40", "7,02", "abc"}
                                        << false;
-        QTest::newRow("bad date") << "11.08.2022" << "31.13.2022" << nowe << -1 << "Niezgodność typów" << nowe << false;
+        WierszOk("bad date", "11.08.2022", "31.13.2022", nowe, -1) << "Niezgodność typów" << nowe << false;
     }
     void okRefusals() {
         QFETCH(QString, od);
@@ -127,8 +123,7 @@ private Q_SLOTS:
         Rozliczenia::wizyta({{"NRGOSPOD", "poprzednie"}});
         stawkiAuj({stawki[0], stawki[1], stawki[2], "34,00"});
         auto* w = m.stawki(od, do_);
-        if (odpowiedz >= 0) m.fx.messages.answer(odpowiedz ? msg::Answer::Yes : msg::Answer::No);
-        ModulAuj::b(w, "ComDrukuj")->click();
+        m.ok(w, odpowiedz);
         QVERIFY(!m.fx.messages.texts().isEmpty());
         QVERIFY2(m.fx.messages.texts().first().startsWith(pierwszy), qPrintable(m.fx.messages.texts().first()));
         QTEST(m.pola(w).mid(0, 3), "poTym");

@@ -78,36 +78,32 @@ private Q_SLOTS:
 
     // The guard of the price change and the checks of "&OK" in their order.
     void okFlows_data() {
-        QTest::addColumn<QString>("od");
-        QTest::addColumn<QString>("do_");
-        QTest::addColumn<QStringList>("stawki");
-        QTest::addColumn<int>("odpowiedz");  // 1 Yes, 0 No, -1 none asked
+        KolumnyOk();
         QTest::addColumn<QStringList>("teksty");
         QTest::addColumn<QStringList>("poTym");
         QTest::addColumn<bool>("rozliczenie");
-        const QStringList nowe{"23,40", "7,02", "5,304"}, stare{"19,50", "5,85", "4,42"};
+        const QStringList &nowe = ProgiNowe, &stare = ProgiStare;
         const QString pytanieStare =
             "Od dnia 11.08.2022 obowiązują nowe stawki odpowiednio: 23,40  ->  7,02  ->  5,304\rRachunki przed tym okresem "
             "powinny być wystawione wg stawek: 19,50  ->  5,85  ->  4,42\rCzy przywrócić poprzednie (nieaktualne już) stawki teraz?";
-        QTest::newRow("across the change")
-            << "01.08.2022" << "31.08.2022" << nowe << -1
+        WierszOk("across the change", "01.08.2022", "31.08.2022", nowe, -1)
             << QStringList{"Uwaga!\rPróbujesz wystawić rachunki z przełomu okresów obowiązywania stawek!\rOd dnia 11.08.2022 "
                            "obowiązują nowe stawki!\rRachunki przed tym okresem należy wystawić wg poprzednich stawek!\r\r"
                            "Zalecane jest wystawienie rachunków:\r1) za okres do 10.08.2022 wg starych stawek\r2) za okres od "
                            "11.08.2022 zgodnie z nowym cennikiem\r\rPo ustawieniu zakresu dat od 11.08.2022 i kliknięciu OK "
                            "zostanie zaproponowana automatyczna zmiana stawek!"}
             << nowe << false;
-        QTest::newRow("before, No") << "01.08.2022" << "10.08.2022" << nowe << 0 << QStringList{pytanieStare} << nowe << false;
-        QTest::newRow("before, Yes") << "01.08.2022" << "10.08.2022" << nowe << 1
+        WierszOk("before, No", "01.08.2022", "10.08.2022", nowe, 0) << QStringList{pytanieStare} << nowe << false;
+        WierszOk("before, Yes", "01.08.2022", "10.08.2022", nowe, 1)
                                      << QStringList{pytanieStare, "Poprzednie stawki zostały przywrócone!\rJeżeli chcesz je "
                                                                   "zapisać kliknij przycisk: \r'Zapamiętaj aktualnie ustawione stawki'"}
                                      << stare << true;
-        QTest::newRow("before, already old") << "01.08.2022" << "10.08.2022" << stare << -1 << QStringList{} << stare << true;
-        QTest::newRow("from the change, Yes") << "11.08.2022" << "31.08.2022" << stare << 1
+        WierszOk("before, already old", "01.08.2022", "10.08.2022", stare, -1) << QStringList{} << stare << true;
+        WierszOk("from the change, Yes", "11.08.2022", "31.08.2022", stare, 1)
                                               << QStringList{QString(), "Nowe stawki zostały ustawione!"} << nowe << true;
-        QTest::newRow("start after end") << "20.08.2022" << "12.08.2022" << nowe << -1
+        WierszOk("start after end", "20.08.2022", "12.08.2022", nowe, -1)
                                          << QStringList{"Nieprawidłowy zakres dat! Popraw!"} << nowe << false;
-        QTest::newRow("another month") << "11.08.2022" << "02.09.2022" << nowe << -1
+        WierszOk("another month", "11.08.2022", "02.09.2022", nowe, -1)
                                        << QStringList{"Aktualnie ustawiony miesiąc to: SIERPIEŃ\rMożesz utworzyć zestawienie w "
                                                       "zakresie od 1-go do ostatniego dnia tego miesiąca!\rAby wykonać zestawienie "
                                                       "za inny miesiąc, zmień datę systemową lub miesiąc!"}
@@ -125,8 +121,7 @@ private Q_SLOTS:
         m.sierpien2022();
         auto* w = m.stawki(od, do_);
         m.wpiszProgi(w, stawki);
-        if (odpowiedz >= 0) m.fx.messages.answer(odpowiedz ? msg::Answer::Yes : msg::Answer::No);
-        ModulBTV::b(w, "ComDrukuj")->click();
+        m.ok(w, odpowiedz);
         const QStringList pokazane = m.fx.messages.texts();
         QCOMPARE(pokazane.size(), teksty.size());
         for (int i = 0; i < teksty.size(); ++i)

@@ -273,6 +273,22 @@ inline void DrukMaKolumny(const QList<sql::Column>& kolumny) {
     }
 }
 
+// The tier rates of the price list in force from 11 August 2022, and those before it.
+inline const QStringList ProgiNowe{"23,40", "7,02", "5,304"}, ProgiStare{"19,50", "5,85", "4,42"};
+
+// The first columns of an "&OK" case of a rates window: the period, the three tier boxes
+// and the answer to the question asked (1 Yes, 0 No, -1 none asked).
+inline void KolumnyOk() {
+    QTest::addColumn<QString>("od");
+    QTest::addColumn<QString>("do_");
+    QTest::addColumn<QStringList>("stawki");
+    QTest::addColumn<int>("odpowiedz");
+}
+// A case of those columns; the programme's own columns follow with <<.
+inline QTestData& WierszOk(const char* nazwa, const QString& od, const QString& do_, const QStringList& stawki, int odpowiedz) {
+    return QTest::newRow(nazwa) << od << do_ << stawki << odpowiedz;
+}
+
 // The billing of a pig programme (ASF farms, bluetongue) in the working month: its month
 // file with the batches and herd seats each test puts in, the windows asked for by name
 // recorded, and its rates window shown with the period (its rate boxes end in `przyrostek`).
@@ -312,6 +328,12 @@ struct ModulSwin : Rozliczenia {
         e(w, "MebOd")->setText(od);
         e(w, "MebDo")->setText(do_);
         return w;
+    }
+    // "&OK" of the rates window clicked, the question it asks answered by `odpowiedz`
+    // (1 Yes, 0 No, -1 none).
+    void ok(QWidget* w, int odpowiedz) {
+        if (odpowiedz >= 0) fx.messages.answer(odpowiedz ? msg::Answer::Yes : msg::Answer::No);
+        b(w, "ComDrukuj")->click();
     }
     // The four rate boxes.
     QStringList pola(QWidget* w) const {

@@ -139,6 +139,24 @@ inline void WierszeMailaDoLaboratorium(const QString& adres, const QString& labo
                                             laboratorium + QStringLiteral("!")};
 }
 
+// What "send" says of the batch's declared sample count against the `n` samples typed in:
+// the question when it is empty and when it differs, the stop after "No" to the latter, and
+// the refusal to send with no count.
+inline QString PytanieIlosciPustej(int n) {
+    return QStringLiteral("Brak zdefiniowanej ilości próbek w całej partii!\nRzeczywista ilość próbek wpisanych do "
+                          "poszczególnych siedzib stad w zaznaczonej partii wynosi: %1\nCzy wpisać do pola ilość próbek: %1?")
+        .arg(n);
+}
+inline QString PytanieIlosciInnej(int n) {
+    return QStringLiteral("Niezgodność pomiędzy zadeklarowaną ilością próbek a wpisaną do poszczególnych siedzib stad w "
+                          "całej partii!\nRzeczywista ilość próbek wpisanych do programu wynosi: %1\nCzy wpisać do pola "
+                          "ilość próbek: %1?")
+        .arg(n);
+}
+inline const QString PrzerwanieIlosci =
+    QStringLiteral("Przerwanie wysyłania z powodu niezgodności zadeklarowanej i rzeczywistej ilości próbek!\nPopraw!");
+inline const QString BrakIlosci = QStringLiteral("Brak ilości próbek!\nUzupełnij przed wysłaniem pliku!");
+
 // "P&lik/Mail" of a batch window's file-side fixture W (its `s`, `adresLaboratorium`,
 // `otworz`, `zapisz` and `wyslane`) with Yes to the mail, for the test's rows (columns adres,
 // adresat, teksty): the boxes shown, and one mail to the laboratory's address, under the

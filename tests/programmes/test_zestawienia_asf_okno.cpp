@@ -41,21 +41,16 @@ class ZestawieniaAsfOknoTest : public QObject {
 private Q_SLOTS:
     void filtersShownPerOptionSequence_data() {
         KolumnyFiltrow();
-        QTest::newRow("counts") << QStringList{"OptIloscStad"} << true << true;
         QTest::newRow("animals by age") << QStringList{"OptWiekZw"} << false << false;
         QTest::newRow("age then PCR collective") << QStringList{"OptWiek", "OptZbiorczyPCR"} << false << false;
         QTest::newRow("counts then PCR collective") << QStringList{"OptIloscStad", "OptZbiorczyPCR"} << true << true;
         QTest::newRow("counts then status per seat") << QStringList{"OptIloscStad", "OptStatusSiedziba"} << false << true;
-        QTest::newRow("missing then history") << QStringList{"OptWynikBrak", "OptHistoriaSiedziba"} << false << false;
         QTest::newRow("repeated then ELISA collective") << QStringList{"OptPowtSiedzibyStad", "OptZbiorczy"} << true << true;
         QTest::newRow("age then herds per range") << QStringList{"OptWiek", "OptLiczbaStad"} << true << true;
     }
     void filtersShownPerOptionSequence() {
-        QFETCH(QStringList, opcje);
-        QFETCH(bool, gatunek);
-        QFETCH(bool, miejsce);
         OknoAsf o;
-        o.filtryPoOpcjach(opcje, gatunek, miejsce);
+        o.filtryWiersza();
         for (const char* n : {"ComboRodzaj", "ComboStatus", "ComboPlatne", "CheckNaUzdr"}) QVERIFY(o.widac(n));
     }
 

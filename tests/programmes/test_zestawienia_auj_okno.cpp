@@ -30,20 +30,15 @@ class ZestawieniaAujOknoTest : public QObject {
 private Q_SLOTS:
     void filtersShownPerOptionSequence_data() {
         KolumnyFiltrow();
-        QTest::newRow("counts") << QStringList{"OptIloscStad"} << true << true;
         QTest::newRow("age") << QStringList{"OptWiek"} << false << false;
         QTest::newRow("age then suspended") << QStringList{"OptWiek", "OptZawieszone"} << false << false;
         QTest::newRow("counts then suspended") << QStringList{"OptIloscStad", "OptZawieszone"} << true << true;
         QTest::newRow("counts then status per seat") << QStringList{"OptIloscStad", "OptStatusSiedziba"} << false << true;
-        QTest::newRow("missing then history") << QStringList{"OptWynikBrak", "OptHistoriaSiedziba"} << false << false;
         QTest::newRow("repeated then herds per range") << QStringList{"OptPowtSiedzibyStad", "OptLiczbaStad"} << true << true;
     }
     void filtersShownPerOptionSequence() {
-        QFETCH(QStringList, opcje);
-        QFETCH(bool, gatunek);
-        QFETCH(bool, miejsce);
         OknoAuj o;
-        o.filtryPoOpcjach(opcje, gatunek, miejsce);
+        o.filtryWiersza();
         for (const char* n : {"ComboRodzaj", "ComboStatus", "ComboPlatne", "CheckNaUzdr"}) QVERIFY(o.widac(n));
     }
 

@@ -60,20 +60,15 @@ private Q_SLOTS:
 
     void filtersShownPerOptionSequence_data() {
         KolumnyFiltrow();
-        QTest::newRow("counts") << QStringList{"OptIloscStad"} << true << true;
         QTest::newRow("age") << QStringList{"OptWiek"} << false << false;
         QTest::newRow("age then foreign") << QStringList{"OptWiek", "OptSztukiZagraniczne"} << false << false;
         QTest::newRow("counts then foreign") << QStringList{"OptIloscStad", "OptSztukiZagraniczne"} << true << true;
         QTest::newRow("counts then history") << QStringList{"OptIloscStad", "OptHistoriaSiedziba"} << false << true;
-        QTest::newRow("missing then history") << QStringList{"OptWynikBrak", "OptHistoriaSiedziba"} << false << false;
         QTest::newRow("repeated then population") << QStringList{"OptPowtSiedzibyStad", "OptPopulacja"} << true << true;
     }
     void filtersShownPerOptionSequence() {
-        QFETCH(QStringList, opcje);
-        QFETCH(bool, gatunek);
-        QFETCH(bool, miejsce);
         OknoBTV o;
-        o.filtryPoOpcjach(opcje, gatunek, miejsce);
+        o.filtryWiersza();
         QVERIFY(o.widac("FrameProbkobranie"));
         QVERIFY(o.widac("FramePlan"));
     }

@@ -173,11 +173,14 @@ struct Okna : Zestawienia {
 };
 
 // The columns of a table of option sequences: the options chosen in turn, whether the
-// species filter and the locality filters are shown after them.
+// species filter and the locality filters are shown after them; with the sequences every
+// summary window shares.
 inline void KolumnyFiltrow() {
     QTest::addColumn<QStringList>("opcje");
     QTest::addColumn<bool>("gatunek");
     QTest::addColumn<bool>("miejsce");
+    QTest::newRow("counts") << QStringList{"OptIloscStad"} << true << true;
+    QTest::newRow("missing then history") << QStringList{"OptWynikBrak", "OptHistoriaSiedziba"} << false << false;
 }
 
 // The two periods a summary window refuses, in their words: the end before the start
@@ -249,6 +252,13 @@ struct OknoZestawien : Baza {
         QCOMPARE(widac("LabGatunek"), gatunek);
         for (const char* n : {"ComboMiejscowosc", "ComUzMiejscowosc", "LabMiejscowosc", "TextNrGospod", "LabNrGospod"})
             QCOMPARE(widac(n), miejsce);
+    }
+    // The same for the row's columns of KolumnyFiltrow.
+    void filtryWiersza() {
+        QFETCH(QStringList, opcje);
+        QFETCH(bool, gatunek);
+        QFETCH(bool, miejsce);
+        filtryPoOpcjach(opcje, gatunek, miejsce);
     }
     // Closed by "&Anuluj" with a herd status and number set and opened again from the menu:
     // the status is reset, the herd number kept.
