@@ -15,6 +15,7 @@
 #include "programmes/bluetongue/FormPartiaBTV.h"
 #include "programmes/bluetongue/probki_btv.h"
 #include "support/fixture.h"
+#include "support/okno_glowne.h"
 #include "support/sheetwriter.h"
 #include "support/testmain.h"
 
@@ -51,12 +52,7 @@ struct ProbkiBTV {
     FormBadanieBTV* okno = nullptr;
 
     explicit ProbkiBTV(const QString& kodPiw = QStringLiteral("1401")) {
-        glowne.setObjectName(QStringLiteral("aMain"));
-        kod = new QLabel(kodPiw, &glowne);
-        kod->setObjectName(QStringLiteral("LabelKodPiw"));
-        auto* d = new QLabel(Marzec.toString(QStringLiteral("dd.MM.yyyy")), &glowne);
-        d->setObjectName(QStringLiteral("LabelData"));
-        g().OknoGlowne = &glowne;
+        kod = UstawOknoGlowne(glowne, kodPiw, Marzec).kod;
         g().DataRobocza = Marzec;
         g().FormatDaty = QStringLiteral("dd.MM.yyyy");
         QDir().mkpath(fx.local(R"(R:\Dane\2024)"));

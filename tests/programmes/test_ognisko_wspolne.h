@@ -13,6 +13,7 @@
 #include "db/tabele.h"
 #include "support/fixture.h"
 #include "support/kontrolki.h"
+#include "support/okno_glowne.h"
 #include "support/strona.h"
 
 #include <QComboBox>
@@ -33,12 +34,7 @@ namespace tavrel::test {
 class Ognisko {
 public:
     explicit Ognisko(const QString& kodPiw = QStringLiteral("1426"), const QDate& data = QDate(2024, 5, 14)) {
-        glowne.setObjectName(QStringLiteral("aMain"));
-        kod = new QLabel(kodPiw, &glowne);
-        kod->setObjectName(QStringLiteral("LabelKodPiw"));
-        auto* d = new QLabel(data.toString(QStringLiteral("dd.MM.yyyy")), &glowne);
-        d->setObjectName(QStringLiteral("LabelData"));
-        g().OknoGlowne = &glowne;
+        kod = UstawOknoGlowne(glowne, kodPiw, data).kod;
         g().DataRobocza = data;
         QDir().mkpath(fx.local(R"(R:\Dane)"));
         QDir().mkpath(fx.local(R"(C:\Tavrel)"));

@@ -10,6 +10,7 @@
 #include "db/programy/bazy_programow.h"
 #include "db/stale_aktualizacja.h"
 #include "support/fixture.h"
+#include "support/okno_glowne.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -161,12 +162,7 @@ class OknaPartii : public Baza, public KontrolkiOkien<Okno, Probki> {
 public:
     template <class... A>
     OknaPartii(const QString& kodPiw, const QDate& data, A&&... a) : Baza(std::forward<A>(a)...) {
-        glowne.setObjectName(QStringLiteral("aMain"));
-        kod = new QLabel(kodPiw, &glowne);
-        kod->setObjectName(QStringLiteral("LabelKodPiw"));
-        auto* d = new QLabel(data.toString(QStringLiteral("dd.MM.yyyy")), &glowne);
-        d->setObjectName(QStringLiteral("LabelData"));
-        g().OknoGlowne = &glowne;
+        kod = UstawOknoGlowne(glowne, kodPiw, data).kod;
     }
     ~OknaPartii() {
         this->zamknij();

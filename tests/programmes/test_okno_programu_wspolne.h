@@ -11,6 +11,7 @@
 #include "db/tabele.h"
 #include "platform/desktop.h"
 #include "support/fixture.h"
+#include "support/okno_glowne.h"
 #include "test_okna_partii_wspolne.h"
 #include "test_wymiana_wspolne.h"
 
@@ -35,12 +36,7 @@ public:
     // `tabeleRobocze`: the working database gets its tables now (else the window makes
     // what it needs).
     OknoProgramuTestu(const QString& kodPiw, const QDate& data, bool tabeleRobocze = true) {
-        glowne.setObjectName(QStringLiteral("aMain"));
-        kod = new QLabel(kodPiw, &glowne);
-        kod->setObjectName(QStringLiteral("LabelKodPiw"));
-        auto* d = new QLabel(data.toString(QStringLiteral("dd.MM.yyyy")), &glowne);
-        d->setObjectName(QStringLiteral("LabelData"));
-        g().OknoGlowne = &glowne;
+        kod = UstawOknoGlowne(glowne, kodPiw, data).kod;
         g().DataRobocza = data;
         QDir().mkpath(fx.local(R"(R:\Dane)"));
         QDir().mkpath(fx.local(R"(C:\Tavrel\Eksport)"));

@@ -11,6 +11,7 @@
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/fixture.h"
+#include "support/okno_glowne.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,12 +31,9 @@ inline const QDate Marzec = QDate(2024, 3, 15);
 class Srodowisko {
 public:
     explicit Srodowisko(const QString& kodPiw = QStringLiteral("1401"), const QDate& data = Marzec) {
-        glowne.setObjectName(QStringLiteral("aMain"));
-        kod = new QLabel(kodPiw, &glowne);
-        kod->setObjectName(QStringLiteral("LabelKodPiw"));
-        dataLabel = new QLabel(data.toString(QStringLiteral("dd.MM.yyyy")), &glowne);
-        dataLabel->setObjectName(QStringLiteral("LabelData"));
-        g().OknoGlowne = &glowne;
+        const auto etykiety = UstawOknoGlowne(glowne, kodPiw, data);
+        kod = etykiety.kod;
+        dataLabel = etykiety.data;
         g().DataRobocza = data;
 
         QDir().mkpath(fx.local(R"(R:\Dane)"));
