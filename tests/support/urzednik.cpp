@@ -45,6 +45,7 @@ QString opis(const QWidget* w) {
     if (!w) return QStringLiteral("nic");
     QString o = QString::fromLatin1(w->metaObject()->className());
     if (!w->objectName().isEmpty()) o += QStringLiteral(" ") + w->objectName();
+    else if (w->parentWidget() && !w->isWindow()) o += QStringLiteral(" w ") + w->parentWidget()->objectName();
     QString napis;
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) napis = b->text();
     else if (auto* l = qobject_cast<const QLabel*>(w)) napis = l->text();
