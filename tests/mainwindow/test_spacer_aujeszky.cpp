@@ -1,11 +1,9 @@
 // The clerk's walk through Aujeszky's disease on a fresh installation: from the main
-// window's button into the batch window, a batch of the first round with one pig herd and
-// one blood sample, its protocol, its order file, the month's summary from the menu, then
-// the program ended and started again, and the records still there.
-#include "mainwindow/aMain.h"
+// window's button into the batch window, a batch of the first round with one fattening
+// herd and one blood sample, its protocol, its order file, the month's summary from the
+// menu, then the program ended and started again, and the records still there.
 #include "spacer_wspolne.h"
 #include "support/testmain.h"
-#include "support/urzednik.h"
 
 #include <QTest>
 
@@ -21,34 +19,26 @@ private Q_SLOTS:
         QVERIFY(!QTest::currentTestFailed());
 
         const bool partia = WOknie(QStringLiteral("FormPartiaAuj"), [&] { KlikNaSrodku(&u.glowne(), "ComAuj"); }, [&](QWidget* partie) {
-            KlikNaSrodku(partie, "ComDodajPr");
-            KlikNaSrodku(partie, "OptionBad1");
-            KlikNaSrodku(partie, "ComZapiszFr");
-
-            KlikNaSrodku(partie, "ComDodajG");
-            Wpisz(partie, "TextNrGospodarstwa", QStringLiteral("123456789-001"));
-            Wpisz(partie, "TextWlasciciel", QStringLiteral("Kowalski Jan"));
-            Wpisz(partie, "TextMiejscowoscPobr", QStringLiteral("Lipno"));
-            Wpisz(partie, "TextGmina", QStringLiteral("Lipno"));
-            Wpisz(partie, "TextOgolem", QStringLiteral("20"));
-            Wpisz(partie, "TextBudynkow", QStringLiteral("1"));
-            Wpisz(partie, "TextBudynekNr", QStringLiteral("1"));
-            Wpisz(partie, "TextWBudynku", QStringLiteral("20"));
-            Wpisz(partie, "TextTucznikow", QStringLiteral("20"));
-            Wybierz(partie, "ComboRodzaj", QStringLiteral("tuczarnia"));
-            Wybierz(partie, "ComboStatus", QStringLiteral("status nieznany"));
-            KlikNaSrodku(partie, "ComZapiszFrNaPIW");
-
-            WOknie(QStringLiteral("FormBadanieAuj"), [&] { KlikNaSrodku(partie, "ComEdytuj"); }, [&](QWidget* probki) {
-                KlikNaSrodku(probki, "ComDodajPr");
-                Wpisz(probki, "TextNrKolczyka", QStringLiteral("PL1"));
-                Wybierz(probki, "ComboPlec", QStringLiteral("Tucznik"));
-                Wpisz(probki, "TextWiek", QStringLiteral("4"));
-                Wpisz(probki, "ComboWiek", QStringLiteral("m-c"));
-                KlikNaSrodku(probki, "ComZapiszFr");
-                KlikNaSrodku(probki, "ComZamk");
-            });
-
+            PartiaSiedzibaProbka(
+                partie, [](QWidget* p) { KlikNaSrodku(p, "OptionBad1"); },
+                [](QWidget* p) {
+                    Siedziba(p);
+                    Wpisz(p, "TextGmina", QStringLiteral("Lipno"));
+                    Wpisz(p, "TextOgolem", QStringLiteral("20"));
+                    Wpisz(p, "TextBudynkow", QStringLiteral("1"));
+                    Wpisz(p, "TextBudynekNr", QStringLiteral("1"));
+                    Wpisz(p, "TextWBudynku", QStringLiteral("20"));
+                    Wpisz(p, "TextTucznikow", QStringLiteral("20"));
+                    Wybierz(p, "ComboRodzaj", QStringLiteral("tuczarnia"));
+                    Wybierz(p, "ComboStatus", QStringLiteral("status nieznany"));
+                },
+                QStringLiteral("FormBadanieAuj"),
+                [](QWidget* p) {
+                    Wpisz(p, "TextNrKolczyka", QStringLiteral("PL1"));
+                    Wybierz(p, "ComboPlec", QStringLiteral("Tucznik"));
+                    Wpisz(p, "TextWiek", QStringLiteral("4"));
+                    Wpisz(p, "ComboWiek", QStringLiteral("m-c"));
+                });
             KlikNaSrodku(partie, "ComDrukuj");
             KlikNaSrodku(partie, "ComDrAuj");
             KlikNaSrodku(partie, "ComMail");
@@ -59,17 +49,12 @@ private Q_SLOTS:
         QVERIFY2(u.wydruki().first().tekst.contains(QStringLiteral("123456789-001")), qPrintable(u.wydruki().first().tekst));
         QVERIFY(!u.plikiEksportu().isEmpty());
 
-        const bool zestawienie = WOknie(
-            QStringLiteral("FormZestawienieAuj"),
-            [&] { WybierzZMenu(&u.glowne(), {QStringLiteral("Raporty"), QStringLiteral("Aujeszky"), QStringLiteral("Zestawienia")}); },
-            [&](QWidget* z) { KlikNaSrodku(z, "ComDrukuj"); });
-        QVERIFY(zestawienie);
+        QVERIFY(Zestawienie(u, {QStringLiteral("Raporty"), QStringLiteral("Aujeszky"), QStringLiteral("Zestawienia")},
+                            QStringLiteral("FormZestawienieAuj")));
         QCOMPARE(u.wydruki().size(), 2);
 
         u.restart();
-        const bool ponownie = WOknie(QStringLiteral("FormPartiaAuj"), [&] { KlikNaSrodku(&u.glowne(), "ComAuj"); },
-                                     [&](QWidget* partie) { KlikNaSrodku(partie, "ComZamk"); });
-        QVERIFY(ponownie);
+        QVERIFY(Ponownie(u, "ComAuj", QStringLiteral("FormPartiaAuj")));
         QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
         QCOMPARE(Wierszy(QStringLiteral("PartiaG")), 1);
         QCOMPARE(Wierszy(QStringLiteral("Badanie")), 1);

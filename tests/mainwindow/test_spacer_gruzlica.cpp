@@ -2,10 +2,8 @@
 // button into the batch window, a batch of tuberculin tests with its dates, one herd seat
 // and one animal, the protocol sheet, the order file, the month's summary from the menu,
 // then the program ended and started again, and the records still there.
-#include "mainwindow/aMain.h"
 #include "spacer_wspolne.h"
 #include "support/testmain.h"
-#include "support/urzednik.h"
 
 #include <QTest>
 
@@ -21,27 +19,22 @@ private Q_SLOTS:
         QVERIFY(!QTest::currentTestFailed());
 
         const bool partia = WOknie(QStringLiteral("FormPartiaGr"), [&] { KlikNaSrodku(&u.glowne(), "ComGruzlica"); }, [&](QWidget* partie) {
-            KlikNaSrodku(partie, "ComDodajPr");
-            Wpisz(partie, "TextDataBadania", Wpisana(DzienMiesiaca()));
-            Wpisz(partie, "TextDataOdczytu", Wpisana(DzienMiesiaca().addDays(3)));
-            Wpisz(partie, "TextIloscProbek", QStringLiteral("1"));
-            KlikNaSrodku(partie, "ComZapiszFr");
-
-            KlikNaSrodku(partie, "ComDodajG");
-            Wpisz(partie, "TextNrGospodarstwa", QStringLiteral("123456789-001"));
-            Wpisz(partie, "TextWlasciciel", QStringLiteral("Kowalski Jan"));
-            Wpisz(partie, "TextMiejscowoscPobr", QStringLiteral("Lipno"));
-            Wpisz(partie, "TextIlAmpulekB", QStringLiteral("1"));
-            KlikNaSrodku(partie, "ComZapiszFrNaPIW");
-
-            WOknie(QStringLiteral("FormBadanieGr"), [&] { KlikNaSrodku(partie, "ComEdytuj"); }, [&](QWidget* probki) {
-                KlikNaSrodku(probki, "ComDodajPr");
-                Wpisz(probki, "TextNrKolczyka", QStringLiteral("PL123456789012"));
-                Wpisz(probki, "TextWiek", QStringLiteral("3"));
-                KlikNaSrodku(probki, "ComZapiszFr");
-                KlikNaSrodku(probki, "ComZamk");
-            });
-
+            PartiaSiedzibaProbka(
+                partie,
+                [](QWidget* p) {
+                    Wpisz(p, "TextDataBadania", Wpisana(DzienMiesiaca()));
+                    Wpisz(p, "TextDataOdczytu", Wpisana(DzienMiesiaca().addDays(3)));
+                    Wpisz(p, "TextIloscProbek", QStringLiteral("1"));
+                },
+                [](QWidget* p) {
+                    Siedziba(p);
+                    Wpisz(p, "TextIlAmpulekB", QStringLiteral("1"));
+                },
+                QStringLiteral("FormBadanieGr"),
+                [](QWidget* p) {
+                    Wpisz(p, "TextNrKolczyka", QStringLiteral("PL123456789012"));
+                    Wpisz(p, "TextWiek", QStringLiteral("3"));
+                });
             KlikNaSrodku(partie, "ComDrukuj");
             KlikNaSrodku(partie, "ComBadWynik");
             KlikNaSrodku(partie, "ComMail");
@@ -52,18 +45,12 @@ private Q_SLOTS:
         QVERIFY2(u.wydruki().first().tekst.contains(QStringLiteral("PL123456789012")), qPrintable(u.wydruki().first().tekst));
         QVERIFY(!u.plikiEksportu().isEmpty());
 
-        const bool zestawienie = WOknie(
-            QStringLiteral("FormZestawienieGr"),
-            [&] { WybierzZMenu(&u.glowne(), {QStringLiteral("Raporty"), QStringLiteral("Gruźlica"), QStringLiteral("Zestawienia")}); },
-            [&](QWidget* z) { KlikNaSrodku(z, "ComDrukuj"); });
-        QVERIFY(zestawienie);
+        QVERIFY(Zestawienie(u, {QStringLiteral("Raporty"), QStringLiteral("Gruźlica"), QStringLiteral("Zestawienia")},
+                            QStringLiteral("FormZestawienieGr")));
         QCOMPARE(u.wydruki().size(), 2);
 
-        // After the restart the month is reopened through the button.
         u.restart();
-        const bool ponownie = WOknie(QStringLiteral("FormPartiaGr"), [&] { KlikNaSrodku(&u.glowne(), "ComGruzlica"); },
-                                     [&](QWidget* partie) { KlikNaSrodku(partie, "ComZamk"); });
-        QVERIFY(ponownie);
+        QVERIFY(Ponownie(u, "ComGruzlica", QStringLiteral("FormPartiaGr")));
         QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
         QCOMPARE(Wierszy(QStringLiteral("PartiaG")), 1);
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT NrKolczyka FROM Badanie")).toString(),

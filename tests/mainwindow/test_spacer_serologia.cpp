@@ -2,10 +2,8 @@
 // into the batch window, a batch of cattle serum with one herd seat and one sample for
 // leukosis, its protocol, its order file for the laboratory, the month's summary from the
 // menu, then the program ended and started again, and the records still there.
-#include "mainwindow/aMain.h"
-#include "platform/database.h"
+#include "spacer_wspolne.h"
 #include "support/testmain.h"
-#include "support/urzednik.h"
 
 #include <QTest>
 
@@ -21,25 +19,14 @@ private Q_SLOTS:
         QVERIFY(!QTest::currentTestFailed());
 
         const bool partia = WOknie(QStringLiteral("FormPartia"), [&] { KlikNaSrodku(&u.glowne(), "Command1"); }, [&](QWidget* partie) {
-            KlikNaSrodku(partie, "ComDodajPr");
-            Wybierz(partie, "ComboTkanka", QStringLiteral("surowica krwi bydła"));
-            KlikNaSrodku(partie, "ComZapiszFr");
-
-            KlikNaSrodku(partie, "ComDodajG");
-            Wpisz(partie, "TextNrGospodarstwa", QStringLiteral("123456789-001"));
-            Wpisz(partie, "TextWlasciciel", QStringLiteral("Kowalski Jan"));
-            Wpisz(partie, "TextMiejscowoscPobr", QStringLiteral("Lipno"));
-            KlikNaSrodku(partie, "ComZapiszFrNaPIW");
-
-            WOknie(QStringLiteral("FormBadanie"), [&] { KlikNaSrodku(partie, "ComEdytuj"); }, [&](QWidget* probki) {
-                KlikNaSrodku(probki, "ComDodajPr");
-                Wpisz(probki, "TextNrKolczyka", QStringLiteral("PL123456789012"));
-                Wpisz(probki, "TextWiek", QStringLiteral("3"));
-                KlikNaSrodku(probki, "CheckBadEBB");
-                KlikNaSrodku(probki, "ComZapiszFr");
-                KlikNaSrodku(probki, "ComZamk");
-            });
-
+            PartiaSiedzibaProbka(
+                partie, [](QWidget* p) { Wybierz(p, "ComboTkanka", QStringLiteral("surowica krwi bydła")); }, &Siedziba,
+                QStringLiteral("FormBadanie"),
+                [](QWidget* p) {
+                    Wpisz(p, "TextNrKolczyka", QStringLiteral("PL123456789012"));
+                    Wpisz(p, "TextWiek", QStringLiteral("3"));
+                    KlikNaSrodku(p, "CheckBadEBB");
+                });
             // The protocol of the leukosis test, then the order file.
             KlikNaSrodku(partie, "ComDrukuj");
             KlikNaSrodku(partie, "ComDrEBB");
@@ -47,24 +34,19 @@ private Q_SLOTS:
             KlikNaSrodku(partie, "ComZamk");
         });
         QVERIFY(partia);
-
         QCOMPARE(u.wydruki().size(), 1);
         QVERIFY2(u.wydruki().first().tekst.contains(QStringLiteral("PL123456789012")), qPrintable(u.wydruki().first().tekst));
-        QVERIFY2(!u.plikiEksportu().isEmpty(), qPrintable(u.fx.messages.texts().join(QStringLiteral(" / "))));
+        QVERIFY(!u.plikiEksportu().isEmpty());
 
-        // The month's summary from the menu.
-        const bool zestawienie = WOknie(
-            QStringLiteral("FormZestawienieSer"),
-            [&] { WybierzZMenu(&u.glowne(), {QStringLiteral("Raporty"), QStringLiteral("Serologia"), QStringLiteral("Zestawienia")}); },
-            [&](QWidget* z) { KlikNaSrodku(z, "ComDrukuj"); });
-        QVERIFY(zestawienie);
+        QVERIFY(Zestawienie(u, {QStringLiteral("Raporty"), QStringLiteral("Serologia"), QStringLiteral("Zestawienia")},
+                            QStringLiteral("FormZestawienieSer")));
         QCOMPARE(u.wydruki().size(), 2);
 
-        // The next day's start finds what was recorded.
+        // The next start finds what was recorded: serology's month is its current database.
         u.restart();
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT count(*) FROM Partia")).toInt(), 1);
-        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT count(*) FROM PartiaG")).toInt(), 1);
+        QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
+        QCOMPARE(Wierszy(QStringLiteral("PartiaG")), 1);
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT NrKolczyka FROM Badanie")).toString(),
                  QStringLiteral("PL123456789012"));
     }
