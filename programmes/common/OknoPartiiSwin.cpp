@@ -234,17 +234,12 @@ void OknoPartiiSwin::pobierzSiedzibe() {
 
 // ================================================================== print
 
+// As in every batch window: the protocol printed, then the print choice closed, so that the
+// window's buttons (the order file among them) are usable again.
 void OknoPartiiSwin::protokol() {
-    if (DataPartia->pusty()) {
-        PokazOstrzezenie(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"));
-        return;
-    }
-    try {
+    drukujProtokol([this] {
         if (Opis.protokol) Opis.protokol(ui->LabPartia->text().toLongLong(), this);
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Drukowanie"));
-        Klawisze(true, false);
-    }
+    });
 }
 
 }  // namespace tavrel::wspolne

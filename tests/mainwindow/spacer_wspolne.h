@@ -54,6 +54,37 @@ inline void Siedziba(QWidget* partie) {
     Wpisz(partie, "TextMiejscowoscPobr", QStringLiteral("Lipno"));
 }
 
+// A fattening farm of 20 pigs in one building, as the pig programmes ask for it.
+inline void FermaTucznikow(QWidget* partie) {
+    Siedziba(partie);
+    Wpisz(partie, "TextGmina", QStringLiteral("Lipno"));
+    Wpisz(partie, "TextOgolem", QStringLiteral("20"));
+    Wpisz(partie, "TextBudynkow", QStringLiteral("1"));
+    Wpisz(partie, "TextBudynekNr", QStringLiteral("1"));
+    Wpisz(partie, "TextWBudynku", QStringLiteral("20"));
+    Wpisz(partie, "TextTucznikow", QStringLiteral("20"));
+    Wybierz(partie, "ComboRodzaj", QStringLiteral("tuczarnia"));
+    Wybierz(partie, "ComboStatus", QStringLiteral("status nieznany"));
+}
+
+// The protocol printed by its button `protokol` of the print choice ("Drukuj"), the order
+// file written by "Plik/Mail", and the batch window closed.
+inline void ProtokolPlikZamknij(QWidget* partie, const char* protokol) {
+    KlikNaSrodku(partie, "ComDrukuj");
+    KlikNaSrodku(partie, protokol);
+    KlikNaSrodku(partie, "ComMail");
+    KlikNaSrodku(partie, "ComZamk");
+}
+
+// What is wrong with the walk's printouts and files so far: one printout holding `tekst`
+// and a file under the export folder are expected (empty when both are there).
+inline QString BrakProtokoluLubPliku(const Urzednik& u, const QString& tekst) {
+    if (u.wydruki().size() != 1) return QStringLiteral("wydruków: %1").arg(u.wydruki().size());
+    if (!u.wydruki().first().tekst.contains(tekst)) return QStringLiteral("protokół bez %1: %2").arg(tekst, u.wydruki().first().tekst);
+    if (u.plikiEksportu().isEmpty()) return QStringLiteral("brak pliku zlecenia");
+    return {};
+}
+
 // A summary window reached through the menu and printed with its button "Drukuj".
 inline bool Zestawienie(Urzednik& u, const QStringList& menu, const QString& okno) {
     return WOknie(okno, [&] { WybierzZMenu(&u.glowne(), menu); }, [](QWidget* z) { KlikNaSrodku(z, "ComDrukuj"); });

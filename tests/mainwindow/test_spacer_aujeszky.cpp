@@ -22,15 +22,7 @@ private Q_SLOTS:
             PartiaSiedzibaProbka(
                 partie, [](QWidget* p) { KlikNaSrodku(p, "OptionBad1"); },
                 [](QWidget* p) {
-                    Siedziba(p);
-                    Wpisz(p, "TextGmina", QStringLiteral("Lipno"));
-                    Wpisz(p, "TextOgolem", QStringLiteral("20"));
-                    Wpisz(p, "TextBudynkow", QStringLiteral("1"));
-                    Wpisz(p, "TextBudynekNr", QStringLiteral("1"));
-                    Wpisz(p, "TextWBudynku", QStringLiteral("20"));
-                    Wpisz(p, "TextTucznikow", QStringLiteral("20"));
-                    Wybierz(p, "ComboRodzaj", QStringLiteral("tuczarnia"));
-                    Wybierz(p, "ComboStatus", QStringLiteral("status nieznany"));
+                    FermaTucznikow(p);
                 },
                 QStringLiteral("FormBadanieAuj"),
                 [](QWidget* p) {
@@ -39,15 +31,11 @@ private Q_SLOTS:
                     Wpisz(p, "TextWiek", QStringLiteral("4"));
                     Wpisz(p, "ComboWiek", QStringLiteral("m-c"));
                 });
-            KlikNaSrodku(partie, "ComDrukuj");
-            KlikNaSrodku(partie, "ComDrAuj");
-            KlikNaSrodku(partie, "ComMail");
-            KlikNaSrodku(partie, "ComZamk");
+            ProtokolPlikZamknij(partie, "ComDrAuj");
         });
         QVERIFY(partia);
-        QCOMPARE(u.wydruki().size(), 1);
-        QVERIFY2(u.wydruki().first().tekst.contains(QStringLiteral("123456789-001")), qPrintable(u.wydruki().first().tekst));
-        QVERIFY(!u.plikiEksportu().isEmpty());
+        const QString brak = BrakProtokoluLubPliku(u, QStringLiteral("123456789-001"));
+        QVERIFY2(brak.isEmpty(), qPrintable(brak));
 
         QVERIFY(Zestawienie(u, {QStringLiteral("Raporty"), QStringLiteral("Aujeszky"), QStringLiteral("Zestawienia")},
                             QStringLiteral("FormZestawienieAuj")));

@@ -35,15 +35,11 @@ private Q_SLOTS:
                     Wpisz(p, "TextNrKolczyka", QStringLiteral("PL123456789012"));
                     Wpisz(p, "TextWiek", QStringLiteral("3"));
                 });
-            KlikNaSrodku(partie, "ComDrukuj");
-            KlikNaSrodku(partie, "ComBadWynik");
-            KlikNaSrodku(partie, "ComMail");
-            KlikNaSrodku(partie, "ComZamk");
+            ProtokolPlikZamknij(partie, "ComBadWynik");
         });
         QVERIFY(partia);
-        QCOMPARE(u.wydruki().size(), 1);
-        QVERIFY2(u.wydruki().first().tekst.contains(QStringLiteral("PL123456789012")), qPrintable(u.wydruki().first().tekst));
-        QVERIFY(!u.plikiEksportu().isEmpty());
+        const QString brak = BrakProtokoluLubPliku(u, QStringLiteral("PL123456789012"));
+        QVERIFY2(brak.isEmpty(), qPrintable(brak));
 
         QVERIFY(Zestawienie(u, {QStringLiteral("Raporty"), QStringLiteral("Gruźlica"), QStringLiteral("Zestawienia")},
                             QStringLiteral("FormZestawienieGr")));

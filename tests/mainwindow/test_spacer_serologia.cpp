@@ -28,15 +28,11 @@ private Q_SLOTS:
                     KlikNaSrodku(p, "CheckBadEBB");
                 });
             // The protocol of the leukosis test, then the order file.
-            KlikNaSrodku(partie, "ComDrukuj");
-            KlikNaSrodku(partie, "ComDrEBB");
-            KlikNaSrodku(partie, "ComMail");
-            KlikNaSrodku(partie, "ComZamk");
+            ProtokolPlikZamknij(partie, "ComDrEBB");
         });
         QVERIFY(partia);
-        QCOMPARE(u.wydruki().size(), 1);
-        QVERIFY2(u.wydruki().first().tekst.contains(QStringLiteral("PL123456789012")), qPrintable(u.wydruki().first().tekst));
-        QVERIFY(!u.plikiEksportu().isEmpty());
+        const QString brak = BrakProtokoluLubPliku(u, QStringLiteral("PL123456789012"));
+        QVERIFY2(brak.isEmpty(), qPrintable(brak));
 
         QVERIFY(Zestawienie(u, {QStringLiteral("Raporty"), QStringLiteral("Serologia"), QStringLiteral("Zestawienia")},
                             QStringLiteral("FormZestawienieSer")));

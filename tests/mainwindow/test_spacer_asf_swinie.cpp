@@ -1,0 +1,61 @@
+// The clerk's walk through the ASF farm register on a fresh installation: "ASF", then the
+// sub-button "ASF ŚWINIE", a batch with one fattening farm and one pig's sample, its
+// protocol, its order file, the month's summary from the menu, then the program ended and
+// started again, and the records still there.
+#include "spacer_wspolne.h"
+#include "support/testmain.h"
+
+#include <QTest>
+
+using namespace tavrel;
+using namespace tavrel::test;
+
+class SpacerAsfSwinieTest : public QObject {
+    Q_OBJECT
+
+    static bool otworz(Urzednik& u, const std::function<void(QWidget*)>& krok) {
+        KlikNaSrodku(&u.glowne(), "ComASF");
+        return WOknie(QStringLiteral("FormPartiaASF14"), [&] { KlikNaSrodku(&u.glowne(), "ComAsfSwinie"); }, krok);
+    }
+
+private Q_SLOTS:
+    void clerkRecordsABatchPrintsAndSendsIt() {
+        Urzednik u;
+        u.pierwszyDzien();
+        QVERIFY(!QTest::currentTestFailed());
+
+        const bool partia = otworz(u, [&](QWidget* partie) {
+            PartiaSiedzibaProbka(
+                partie, [](QWidget* p) { Wybierz(p, "ComboPobranoOd", QStringLiteral("zabitych")); },
+                [](QWidget* p) {
+                    FermaTucznikow(p);
+                    Wybierz(p, "ComboObecnosc", QStringLiteral("Tak"));
+                    KlikNaSrodku(p, "OptionNormalne");
+                },
+                QStringLiteral("FormBadanieASF14"),
+                [](QWidget* p) {
+                    Wpisz(p, "TextNrKolczyka", QStringLiteral("PL1"));
+                    Wybierz(p, "ComboPlec", QStringLiteral("Tucznik"));
+                    Wpisz(p, "TextWiek", QStringLiteral("6"));
+                    Wpisz(p, "ComboWiek", QStringLiteral("m-c"));
+                });
+            ProtokolPlikZamknij(partie, "ComDrAuj");
+        });
+        QVERIFY(partia);
+        const QString brak = BrakProtokoluLubPliku(u, QStringLiteral("123456789-001"));
+        QVERIFY2(brak.isEmpty(), qPrintable(brak));
+
+        QVERIFY(Zestawienie(u, {QStringLiteral("Raporty"), QStringLiteral("ASF świnie"), QStringLiteral("Zestawienia")},
+                            QStringLiteral("FormZestawienieAsf")));
+        QCOMPARE(u.wydruki().size(), 2);
+
+        u.restart();
+        QVERIFY(otworz(u, [](QWidget* w) { KlikNaSrodku(w, "ComZamk"); }));
+        QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
+        QCOMPARE(Wierszy(QStringLiteral("PartiaG")), 1);
+        QCOMPARE(Wierszy(QStringLiteral("Badanie")), 1);
+    }
+};
+TAVREL_TEST(SpacerAsfSwinieTest)
+
+#include "test_spacer_asf_swinie.moc"
