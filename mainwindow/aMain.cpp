@@ -115,7 +115,9 @@ aMain::aMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::aMa
         panele[i]->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i + 1));
         ui->StatusBar1->addPermanentWidget(panele[i], i == 1 ? 1 : 0);
     }
-    // The sub-buttons keep their places while hidden, so the others do not move.
+    // The sub-buttons keep their places while hidden, so the others do not move. Each lies
+    // in a grid cell of its own (no container over the other buttons); "AIV FERMOWE" shares
+    // its cell beside "AIV" with "ASF DZIKI", and the two groups are never shown together.
     for (QPushButton* b : {ui->ComAsfSwinie, ui->ComAsfDziki, ui->ComAivFermowe, ui->ComAivDzikie,
                            ui->ComAsfSwiniePerlustracja, ui->ComAsfSwinieWywoz, ui->ComAsfSwinieInne}) {
         QSizePolicy p = b->sizePolicy();
@@ -524,8 +526,11 @@ void aMain::UkryjPrzyciskiAIV() {
 
 void aMain::ComASF_Click() {
     if (prog::ComASF() == prog::Wejscie::Podprzyciski) {
-        ui->ComAsfDziki->setVisible(true);
-        ui->ComAsfSwinie->setVisible(true);
+        // The farm inspections and the pig movements are reached beside "ASF ŚWINIE";
+        // "Próbkobranie inne" has no window and stays hidden.
+        UkryjPrzyciskiAIV();
+        for (QPushButton* b : {ui->ComAsfDziki, ui->ComAsfSwinie, ui->ComAsfSwiniePerlustracja, ui->ComAsfSwinieWywoz})
+            b->setVisible(true);
         return;
     }
     UkryjPrzyciskiASF();
