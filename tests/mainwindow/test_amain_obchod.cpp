@@ -55,7 +55,10 @@ private:
             okna << Opis(m);
             if (obsluga && obsluga(m)) return;
         }
-        if (++proby[m] > 3) {
+        // A window is left up for a few moments first: its activation reaches it while it
+        // is shown, as it does for a clerk.
+        if (++proby[m] <= 3) return;
+        if (proby[m] > 6) {
             m->hide();
             return;
         }
@@ -237,6 +240,60 @@ struct Obchod {
     }
 };
 
+// What each entry leads to: its window (a class or window name), or the start of the first
+// thing it says or does. The entries that differ by district are given by the data rows.
+const QList<QPair<QString, QString>> Prowadzi{
+    {"Command1", "FormPartia"}, {"ComGruzlica", "FormPartiaGr"}, {"ComAuj", "FormPartiaAuj"},
+    {"ComWczytaj", "FormUzytkownik"}, {"ComArchiwizacja", "PYTANIE: Czy na pewno wykonać archiwum"},
+    {"ComBTV", "FormPartiaBTV"}, {"ComWlosien", "FormPartiaWlosien"}, {"ComSzczep", "FormPartiaSzczep"},
+    {"ComWscieklizna", "FormPartiaWscieklizna"}, {"ComAIV", "FormPartiaAIV"},
+    {"Men2Red", "FormPartia"}, {"men2Gruzlica", "FormPartiaGr"}, {"men2Auj", "FormPartiaAuj"},
+    {"menBTV", "FormPartiaBTV"}, {"menWlosien", "FormPartiaWlosien"}, {"menWscieklizna", "FormPartiaWscieklizna"},
+    {"menSVD", "FormProbkaCSF14"}, {"menFMD", "FormProbkaCSF14"}, {"menRaportPLW", "FormRaportPLW"},
+    {"menRaportSalmonellaIndykiHodowlane", "FormRaportSalmonella"},
+    {"menRaportSalmonellaIndykiRzezne", "FormRaportSalmonella"},
+    {"menRaportSalmonellaKuryHodowlane", "FormRaportSalmonella"},
+    {"menRaportSalmonellaKuryNioski", "FormRaportSalmonella"},
+    {"menRaportSalmonellaKuryBrojlery", "FormRaportSalmonella"},
+    {"menPlanBadan", "FormPlanPIW"}, {"menPlanBadanMonCha", "FormPlanPIW"},
+    {"menPrzygPlanMonChA", "FormPrzygPlanMonChA"}, {"menPrzygPlanChA", "FormPrzygPlanChA"},
+    {"gatunek", "FormGatunek"}, {"Masc", "FormMasc"}, {"tkanka", "FormTkanka"}, {"Plec", "FormPlec"},
+    {"Rasa", "FormRasa"}, {"Men2Uzytkownik", "FormUzytkownik"}, {"Operatorzy", "FormOperat"},
+    {"lekarz", "FormLekarz"}, {"MenDAD", "FormDAD"}, {"piwety", "FormPIW"}, {"MenChoroba", "FormChoroba"},
+    {"MenUwagiP", "FormPodp"}, {"MenUwagiB", "FormPodp"}, {"menSiedzibaSt", "FormGospodarstwo"},
+    {"menZaklad", "FormZaklad"}, {"Archiwizacja", "PYTANIE: Czy na pewno wykonać archiwum"},
+    {"Zestawienie", "FormZestawienieSer"}, {"menGrZestaw", "FormZestawienieGr"},
+    {"ModLiczSGr", "FormModLiczSerGr"}, {"menAujZestaw", "FormZestawienieAuj"},
+    {"ModLiczAuj", "FormModLiczAujStawki"}, {"menBTVZestaw", "FormZestawienieBTV"},
+    {"ModLiczBTV", "FormModLiczBTVStawki"}, {"menSzczepBadZwalcz", "FormSzczepBadZwalcz"},
+    {"menSpr", "FormSzczepSpr"}, {"menStatusy", "FormSzczepStatusy"}, {"ModLiczSzczep", "FormModLiczSzczepStawki"},
+    {"menStalyMon", "FormSzczepStalyM"}, {"menASFswinieZestaw", "FormZestawienieAsf"},
+    {"ModLiczASF", "FormModLiczAsfStawki"}, {"ASFdzikiZestaw", "FormZestawienieASF14dziki"},
+    {"menWscZestawienia", "FormZestawienieWsc"}, {"menRachZap", "FormModLiczSGrFaktura"},
+    {"menRachZapAuj", "FormModLiczAujFaktura"}, {"menRachZapBTV", "FormModLiczBTVFaktura"},
+    {"menRachZapSzczep", "FormModLiczSzczepFaktura"}, {"menRachZapASF", "FormModLiczAsfFaktura"},
+    {"menRachWsc", "FormModLiczWscStawki"}, {"MenZwiazek", "QPrintPreviewDialog"}, {"Opcje", "FormOpcje"},
+    {"menPracuja", "FormPracuja"},
+    {"menStrukturaBaz", "PYTANIE: Czy na pewno wykonać aktualizację struktury baz danych?"},
+    {"MenDefrag", "DEFRAGMENTACJA: Czy na pewno wykonać defragmentację baz danych?"},
+    {"menCzyszc", "PYTANIE: Czy na pewno wykonać czyszczenie zbiorów w m-cu:"},
+    {"menCzyszcGr", "PYTANIE: Czy na pewno wykonać czyszczenie zbiorów dotyczących gruźlicy"},
+    {"menSzyfruj", "file dialog"}, {"menOdszyfruj", "file dialog"},
+    {"menAktualizacja", "INFORMACJA: Adres aktualizacji programu nie jest ustawiony"},
+    {"menEksportDADSer", "Wysyłanie!: Czy wysłać dane (Serologia"},
+    {"menEksportDADAuj", "Wysyłanie!: Czy wysłać dane (Aujeszky"},
+    {"menEksportWIWBTV", "INFORMACJA: Brak danych do wysyłki z modułu BTV"}, {"OAutorze", "FrmInfo"}};
+
+// Whether the entry did what is expected of it: the window came up (by class or name), or
+// something it said or did starts with the text.
+bool Zrobil(const Wynik& r, const QString& oczekiwane) {
+    for (const QString& o : r.okna)
+        if (o.split(u' ').contains(oczekiwane)) return true;
+    for (const QString& l : r.komunikaty + r.inne)
+        if (l.startsWith(oczekiwane)) return true;
+    return false;
+}
+
 // The entries of what this version leaves out (the programmes' windows are all in it).
 const QSet<QString> PozaWersja{};
 // An entry whose window a fresh installation still fails, mended with the tables the first
@@ -250,11 +307,25 @@ class ObchodOknaGlownegoTest : public QObject {
 private Q_SLOTS:
     void everyEntryLeadsSomewhere_data() {
         QTest::addColumn<QString>("kod");
-        QTest::newRow("district 1426") << "1426";
-        QTest::newRow("district 3005") << "3005";
+        QTest::addColumn<QStringList>("wlasne");  // "entry=what it leads to" of the district
+        // Voivodeship "14": the swine fever registers, the ASF sub-buttons with their windows.
+        QTest::newRow("district 1426") << "1426"
+                                       << QStringList{"ComCSF=FormProbkaCSF14", "menCSF=FormProbkaCSF14",
+                                                      "ComASF=shows ComAsfSwinie", "ComAsfSwinie=FormPartiaASF14",
+                                                      "ComAsfDziki=FormProbkaASF14",
+                                                      "ComAsfSwiniePerlustracja=FormASF14Perlustracja",
+                                                      "ComAsfSwinieWywoz=FormASF14Wywoz"};
+        // Voivodeship "30": the monthly batches, the first ASF register, the blank protocol.
+        QTest::newRow("district 3005") << "3005"
+                                       << QStringList{"ComCSF=FormPartiaCSF", "menCSF=FormPartiaCSF",
+                                                      "ComASF=FormPartiaASF", "menPustyProtokol=FormPustyProtokol"};
     }
     void everyEntryLeadsSomewhere() {
         QFETCH(QString, kod);
+        QFETCH(QStringList, wlasne);
+        QHash<QString, QString> prowadzi;
+        for (const auto& [wpis, cel] : Prowadzi) prowadzi.insert(wpis, cel);
+        for (const QString& w : wlasne) prowadzi.insert(w.section(u'=', 0, 0), w.section(u'=', 1));
         // "Koniec" leaves the program's folder current, which goes with the installation.
         const auto folder = qScopeGuard([c = QDir::currentPath()] { QDir::setCurrent(c); });
         Obchod o(kod);
@@ -266,7 +337,11 @@ private Q_SLOTS:
             if (r.okna.isEmpty() && r.komunikaty.isEmpty() && r.inne.isEmpty()) w << "did nothing: " + r.linia();
             if (r.blad) w << "error: " + r.linia();
             if (r.niedostepne && !PozaWersja.contains(r.wpis)) w << "not available: " + r.linia();
+            if (!prowadzi.contains(r.wpis)) w << "not expected: " + r.linia();
+            else if (!Zrobil(r, prowadzi.take(r.wpis))) w << "not what it leads to: " + r.linia();
         }
+        // Every entry of the district was reached.
+        for (auto it = prowadzi.cbegin(); it != prowadzi.cend(); ++it) wady << "not reached: " + it.key();
         QVERIFY(wyniki.size() > 80);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
         QEXPECT_FAIL("", "the vaccine register is not made for a new vaccination database yet", Continue);
