@@ -106,6 +106,7 @@ private Q_SLOTS:
     void noControlLiesUnderAnother() {
         QFETCH(QSize, rozmiar);
         Glowne m("0201", rozmiar);
+        QCOMPARE(m.w->size(), rozmiar);  // the window fits the screen's working area
         QCOMPARE(przykryte(*m.w), QStringList{});
         m.kliknij("ComASF");
         QCOMPARE(przykryte(*m.w), QStringList{});
