@@ -1,10 +1,10 @@
 // Every button and menu entry of the main window, on a fresh installation made by the
 // program's first start, as a clerk reaches them: the institution data entered in the
 // institution window first, then each button clicked at its visible centre (a click lands
-// on whatever lies there) and each menu entry chosen. What each did is listed (the windows
-// that came up, the boxes shown, the links and file dialogs asked for); each must open its
-// window or do its action, and may say that it is not in this version only where this
-// version leaves it out.
+// on whatever lies there) and each menu entry chosen by clicks on its menu, its sub-menus
+// and its line. What each did is listed (the windows that came up, the boxes shown, the
+// links and file dialogs asked for); each must open its window or do its action, and may
+// say that it is not in this version only where this version leaves it out.
 #include "platform/desktop.h"
 #include "support/testmain.h"
 #include "test_amain_pomoc.h"
@@ -158,7 +158,21 @@ struct Obchod {
     }
 
     // Runs one entry (after the clicks that make it shown) and records what it did.
-    Wynik uruchom(const QStringList& droga, QAction* pozycja = nullptr) {
+    // Chooses a menu entry as the clerk does: a click on its menu in the bar, then on each
+    // sub-menu and on the entry, each at the centre of its line.
+    void wybierz(const QList<QMenu*>& menu, QAction* pozycja) {
+        QMenuBar* pasek = w->menuBar();
+        const QRect g = pasek->actionGeometry(menu.first()->menuAction());
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, pasek->mapTo(w.get(), g.center()));
+        for (int i = 0; i < menu.size(); ++i) {
+            QMenu* m = menu[i];
+            if (!QTest::qWaitForWindowExposed(m)) qFatal("the menu %s does not open", qPrintable(m->title()));
+            QAction* cel = i + 1 < menu.size() ? menu[i + 1]->menuAction() : pozycja;
+            QTest::mouseClick(m->windowHandle(), Qt::LeftButton, {}, m->actionGeometry(cel).center());
+        }
+    }
+
+    Wynik uruchom(const QStringList& droga, QAction* pozycja = nullptr, const QList<QMenu*>& menu = {}) {
         for (int i = 0; i + 1 < droga.size(); ++i) kliknij(droga[i]);
         Wynik r;
         r.wpis = droga.last();
@@ -177,7 +191,9 @@ struct Obchod {
         };
         if (pozycja) {
             r.tekst = pozycja->text();
-            pozycja->trigger();
+            QSignalSpy wybrana(pozycja, &QAction::triggered);
+            wybierz(menu, pozycja);
+            if (wybrana.isEmpty()) r.inne << QStringLiteral("NOT CHOSEN");
         } else {
             r.tekst = w->findChild<QPushButton*>(r.wpis)->text();
             kliknij(r.wpis);
@@ -227,15 +243,15 @@ struct Obchod {
             // Whatever an entry left shown is hidden by a click on the background.
             QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->centralWidget()->mapTo(w.get(), QPoint(3, 3)));
         }
-        const std::function<void(QMenu*)> menu = [&](QMenu* m) {
-            for (QAction* a : m->actions()) {
+        const std::function<void(QList<QMenu*>)> menu = [&](const QList<QMenu*>& droga) {
+            for (QAction* a : droga.last()->actions()) {
                 if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
-                if (a->menu()) menu(a->menu());
-                else if (a->objectName() != QLatin1String("Men1Exit")) wyniki << uruchom({a->objectName()}, a);
+                if (a->menu()) menu(droga + QList<QMenu*>{a->menu()});
+                else if (a->objectName() != QLatin1String("Men1Exit")) wyniki << uruchom({a->objectName()}, a, droga);
             }
         };
         for (QAction* a : w->menuBar()->actions())
-            if (a->menu()) menu(a->menu());
+            if (a->menu()) menu({a->menu()});
         return wyniki;
     }
 };
@@ -335,6 +351,7 @@ private Q_SLOTS:
             qInfo().noquote() << r.linia();
             QStringList& w = ZnaneWady.contains(r.wpis) ? znane : wady;
             if (r.okna.isEmpty() && r.komunikaty.isEmpty() && r.inne.isEmpty()) w << "did nothing: " + r.linia();
+            if (r.inne.contains("NOT CHOSEN")) w << "not chosen by a click: " + r.linia();
             if (r.blad) w << "error: " + r.linia();
             if (r.niedostepne && !PozaWersja.contains(r.wpis)) w << "not available: " + r.linia();
             if (!prowadzi.contains(r.wpis)) w << "not expected: " + r.linia();
