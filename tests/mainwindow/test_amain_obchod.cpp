@@ -108,7 +108,7 @@ struct Obchod {
     std::unique_ptr<aMain> w;
     Czujka czujka;
 
-    explicit Obchod(const QString& kod) {
+    Obchod(const QString& kod, const QSize& rozmiar) {
         try {
             test::Instalacja(p.fx, {});
             test::PrzyLogowaniu();
@@ -117,7 +117,7 @@ struct Obchod {
         } catch (const KoniecProgramu&) {
             qFatal("the program ended at its start: %s", qPrintable(p.fx.messages.texts().join(" / ")));
         }
-        w->resize(1280, 760);
+        w->resize(rozmiar);
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get())) qFatal("the main window is not shown");
         // The clerk enters the institution data through "Użytkownik".
@@ -324,27 +324,31 @@ private Q_SLOTS:
     void everyEntryLeadsSomewhere_data() {
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QStringList>("wlasne");  // "entry=what it leads to" of the district
+        QTest::addColumn<QSize>("rozmiar");       // the desktop's working area
         // Voivodeship "14": the swine fever registers, the ASF sub-buttons with their windows.
         QTest::newRow("district 1426") << "1426"
                                        << QStringList{"ComCSF=FormProbkaCSF14", "menCSF=FormProbkaCSF14",
                                                       "ComASF=shows ComAsfSwinie", "ComAsfSwinie=FormPartiaASF14",
                                                       "ComAsfDziki=FormProbkaASF14",
                                                       "ComAsfSwiniePerlustracja=FormASF14Perlustracja",
-                                                      "ComAsfSwinieWywoz=FormASF14Wywoz"};
+                                                      "ComAsfSwinieWywoz=FormASF14Wywoz"}
+                                       << QSize(1280, 760);
         // Voivodeship "30": the monthly batches, the first ASF register, the blank protocol.
         QTest::newRow("district 3005") << "3005"
                                        << QStringList{"ComCSF=FormPartiaCSF", "menCSF=FormPartiaCSF",
-                                                      "ComASF=FormPartiaASF", "menPustyProtokol=FormPustyProtokol"};
+                                                      "ComASF=FormPartiaASF", "menPustyProtokol=FormPustyProtokol"}
+                                       << QSize(1024, 728);
     }
     void everyEntryLeadsSomewhere() {
         QFETCH(QString, kod);
         QFETCH(QStringList, wlasne);
+        QFETCH(QSize, rozmiar);
         QHash<QString, QString> prowadzi;
         for (const auto& [wpis, cel] : Prowadzi) prowadzi.insert(wpis, cel);
         for (const QString& w : wlasne) prowadzi.insert(w.section(u'=', 0, 0), w.section(u'=', 1));
         // "Koniec" leaves the program's folder current, which goes with the installation.
         const auto folder = qScopeGuard([c = QDir::currentPath()] { QDir::setCurrent(c); });
-        Obchod o(kod);
+        Obchod o(kod, rozmiar);
         const QList<Wynik> wyniki = o.wszystkie();
         QStringList wady, znane;
         for (const Wynik& r : wyniki) {
