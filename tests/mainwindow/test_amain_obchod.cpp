@@ -157,7 +157,6 @@ struct Obchod {
         return l;
     }
 
-    // Runs one entry (after the clicks that make it shown) and records what it did.
     // Chooses a menu entry as the clerk does: a click on its menu in the bar, then on each
     // sub-menu and on the entry, each at the centre of its line.
     void wybierz(const QList<QMenu*>& menu, QAction* pozycja) {
@@ -172,6 +171,8 @@ struct Obchod {
         }
     }
 
+    // Runs one entry (after the clicks that make it shown; a menu entry through its menus)
+    // and records what it did.
     Wynik uruchom(const QStringList& droga, QAction* pozycja = nullptr, const QList<QMenu*>& menu = {}) {
         for (int i = 0; i + 1 < droga.size(); ++i) kliknij(droga[i]);
         Wynik r;
