@@ -115,7 +115,9 @@ aMain::aMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::aMa
         panele[i]->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i + 1));
         ui->StatusBar1->addPermanentWidget(panele[i], i == 1 ? 1 : 0);
     }
-    // The sub-buttons keep their places while hidden, so the others do not move.
+    // The sub-buttons keep their places while hidden, so the others do not move. Each lies
+    // in a grid cell of its own (no container over the other buttons); "AIV FERMOWE" shares
+    // its cell beside "AIV" with "ASF DZIKI", and the two groups are never shown together.
     for (QPushButton* b : {ui->ComAsfSwinie, ui->ComAsfDziki, ui->ComAivFermowe, ui->ComAivDzikie,
                            ui->ComAsfSwiniePerlustracja, ui->ComAsfSwinieWywoz, ui->ComAsfSwinieInne}) {
         QSizePolicy p = b->sizePolicy();
@@ -524,8 +526,11 @@ void aMain::UkryjPrzyciskiAIV() {
 
 void aMain::ComASF_Click() {
     if (prog::ComASF() == prog::Wejscie::Podprzyciski) {
-        ui->ComAsfDziki->setVisible(true);
-        ui->ComAsfSwinie->setVisible(true);
+        // The farm inspections and the pig movements are reached beside "ASF ŚWINIE";
+        // "Próbkobranie inne" has no window and stays hidden.
+        UkryjPrzyciskiAIV();
+        for (QPushButton* b : {ui->ComAsfDziki, ui->ComAsfSwinie, ui->ComAsfSwiniePerlustracja, ui->ComAsfSwinieWywoz})
+            b->setVisible(true);
         return;
     }
     UkryjPrzyciskiASF();
@@ -582,9 +587,9 @@ bool aMain::eventFilter(QObject* o, QEvent* e) {
 // --- Structure update ---------------------------------------------------------------------------
 
 void aMain::menStrukturaBaz_Click() {
-    if (!Pytanie(QStringLiteral("Czy na pewno wykonać aktualizazję struktury baz danych?"), QStringLiteral("PYTANIE")))
+    if (!Pytanie(QStringLiteral("Czy na pewno wykonać aktualizację struktury baz danych?"), QStringLiteral("PYTANIE")))
         return;
-    PokazCzekaj(QStringLiteral("Aktualizazja baz danych. Proszę czekać ..."));
+    PokazCzekaj(QStringLiteral("Aktualizacja baz danych. Proszę czekać ..."));
     const QString zapamietana = ui->LabelData->text();
     const int rok = QDate::fromString(zapamietana.trimmed(), QStringLiteral("dd.MM.yyyy")).year();
     const QString kod = ui->LabelKodPiw->text();
@@ -620,7 +625,7 @@ void aMain::menStrukturaBaz_Click() {
     } catch (const Blad& b) {
         // The working date stays where the run stopped.
         UkryjCzekaj();
-        if (b.numer != PrzerwanieAktualizacji) PokazBlad(QStringLiteral("Aktualizazja baz danych!"));
+        if (b.numer != PrzerwanieAktualizacji) PokazBlad(QStringLiteral("Aktualizacja baz danych!"));
         return;
     }
     UkryjCzekaj();

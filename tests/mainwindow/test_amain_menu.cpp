@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -105,6 +106,27 @@ private Q_SLOTS:
         for (QAction* a : w.findChild<QMenu*>("menRaportSalmonella")->actions()) salmonella << a->text();
         QCOMPARE(salmonella,
                  (QStringList{"Indyki hodowlane", "Indyki rzeźne", "Kury hodowlane", "Kury nioski", "Kury brojlery"}));
+    }
+
+    // Each billing module's entry names its programme, and no menu shows two entries that
+    // read alike.
+    void billingEntriesNameTheirProgramme() {
+        test::Przebieg p;
+        aMain w;
+        const QList<QPair<const char*, QString>> wpisy{
+            {"ModLiczSGr", "Moduł rozliczeniowy – serologia i gruźlica"},
+            {"ModLiczAuj", "Moduł rozliczeniowy – choroba Aujeszky'ego"},
+            {"ModLiczBTV", "Moduł rozliczeniowy – choroba niebieskiego języka"},
+            {"ModLiczSzczep", "Moduł rozliczeniowy – szczepienia"},
+            {"ModLiczASF", "Moduł rozliczeniowy – ASF u świń"}};
+        for (const auto& [n, tekst] : wpisy) QCOMPARE(pozycja(w, n)->text(), tekst);
+        for (QMenu* m : w.menuBar()->findChildren<QMenu*>()) {
+            QStringList teksty;
+            for (QAction* a : m->actions())
+                if (a->isVisible() && !a->isSeparator()) teksty << a->text();
+            QVERIFY2(QSet<QString>(teksty.cbegin(), teksty.cend()).size() == teksty.size(),
+                     qPrintable(m->title() + ": " + teksty.join(" / ")));
+        }
     }
 
     void subButtonsShowOnAsfAndHideOnABackgroundClick() {

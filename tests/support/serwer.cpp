@@ -17,12 +17,12 @@ bool wlaczony = false;
 bool wlasna = false;
 QString bazaTestu;
 
-// The working database stays a local file, also under the hidden working name a first
-// start builds it under (".Robot.mdb.<suffix>").
+// The working database stays local, and so does the copy its creation is made in beside it
+// (".Robot.mdb.<id>", renamed when complete).
 bool wszystkieProczRoboczej(const QString& p) {
-    const QString nazwa = QFileInfo(p).fileName();
-    return !nazwa.startsWith(QLatin1String("Robot"), Qt::CaseInsensitive) &&
-           !nazwa.startsWith(QLatin1String(".Robot"), Qt::CaseInsensitive);
+    QString nazwa = QFileInfo(p).fileName();
+    if (nazwa.startsWith(u'.')) nazwa.remove(0, 1);
+    return !nazwa.startsWith(QLatin1String("Robot"), Qt::CaseInsensitive);
 }
 
 // A connection to the server's maintenance database, for making and dropping this
