@@ -1,0 +1,52 @@
+// The clerk's walk through the ASF wild-boar register on a fresh installation: "ASF", then
+// the sub-button "ASF DZIKI" (which lies under no other control), one record of a shot
+// wild boar, its protocol, its sample file, the register's summary from the menu, then the
+// program ended and started again, and the record still there.
+#include "spacer_wspolne.h"
+#include "support/testmain.h"
+
+#include <QTest>
+
+using namespace tavrel;
+using namespace tavrel::test;
+
+class SpacerAsfDzikiTest : public QObject {
+    Q_OBJECT
+
+    static bool otworz(Urzednik& u, const std::function<void(QWidget*)>& krok) {
+        KlikNaSrodku(&u.glowne(), "ComASF");
+        return WOknie(QStringLiteral("FormProbkaASF14"), [&] { KlikNaSrodku(&u.glowne(), "ComAsfDziki"); }, krok);
+    }
+
+private Q_SLOTS:
+    void clerkRecordsASamplePrintsAndSendsIt() {
+        Urzednik u;
+        u.pierwszyDzien();
+        QVERIFY(!QTest::currentTestFailed());
+
+        const bool rejestr = otworz(u, [&](QWidget* w) {
+            KlikNaSrodku(w, "ComDodajPr");
+            Wpisz(w, "TextDataPobr", Wpisana(DzienMiesiaca()));
+            Wpisz(w, "TextGmina", QStringLiteral("Lipno"));
+            Wpisz(w, "TextPodmiot", QStringLiteral("Koło łowieckie Dąbrowa"));
+            Wybierz(w, "ComboRodzajBadania", QStringLiteral("monitorig/badanie kontrolne"));
+            Wybierz(w, "ComboStopienRozkladu", QStringLiteral("zwłoki świeże"));
+            KlikNaSrodku(w, "ComZapiszFr");
+            ProtokolPlikZamknij(w, "ComDrukujProtokol");
+        });
+        QVERIFY(rejestr);
+        const QString brak = BrakProtokoluLubPliku(u, QStringLiteral("Koło łowieckie Dąbrowa"));
+        QVERIFY2(brak.isEmpty(), qPrintable(brak));
+
+        QVERIFY(Zestawienie(u, {QStringLiteral("Raporty"), QStringLiteral("ASF dziki"), QStringLiteral("Zestawienia")},
+                            QStringLiteral("FormZestawienieASF14dziki")));
+        QCOMPARE(u.wydruki().size(), 2);
+
+        u.restart();
+        QVERIFY(otworz(u, [](QWidget* w) { KlikNaSrodku(w, "ComZamk"); }));
+        QCOMPARE(Wierszy(QStringLiteral("ASFDO")), 1);
+    }
+};
+TAVREL_TEST(SpacerAsfDzikiTest)
+
+#include "test_spacer_asf_dziki.moc"
