@@ -1,0 +1,69 @@
+// The clerk's walk through avian influenza on a fresh installation: "AIV" opens the farm
+// batch window, a batch whose first material is the longest of the list
+// ("wymaz z jamy dziobowej lub tchawicy"), one poultry farm and one hen's sample, the
+// protocol, the order file, then the program ended and started again, and the records
+// still there.
+#include "spacer_wspolne.h"
+#include "support/testmain.h"
+
+#include <QTest>
+
+using namespace tavrel;
+using namespace tavrel::test;
+
+class SpacerAivTest : public QObject {
+    Q_OBJECT
+
+    static bool otworz(Urzednik& u, const std::function<void(QWidget*)>& krok) {
+        return WOknie(QStringLiteral("FormPartiaAIV"), [&] { KlikNaSrodku(&u.glowne(), "ComAIV"); }, krok);
+    }
+
+private Q_SLOTS:
+    void clerkRecordsABatchPrintsAndSendsIt() {
+        Urzednik u;
+        u.pierwszyDzien();
+        QVERIFY(!QTest::currentTestFailed());
+
+        const bool partia = otworz(u, [&](QWidget* partie) {
+            PartiaSiedzibaProbka(
+                partie,
+                [](QWidget* p) { Wybierz(p, "ComboMaterialPobrany1A", QStringLiteral("wymaz z jamy dziobowej lub tchawicy")); },
+                [](QWidget* p) {
+                    Siedziba(p);
+                    Wpisz(p, "TextGmina", QStringLiteral("Lipno"));
+                    Wpisz(p, "TextOgolem", QStringLiteral("40"));
+                    Wpisz(p, "TextBudynkow", QStringLiteral("1"));
+                    Wpisz(p, "TextBudynekNr", QStringLiteral("1"));
+                    Wpisz(p, "TextWBudynku", QStringLiteral("40"));
+                    Wybierz(p, "ComboRodzaj", QStringLiteral("fermowy"));
+                    Wybierz(p, "ComboObecnosc", QStringLiteral("Tak"));
+                },
+                QStringLiteral("FormBadanieAIV"),
+                [](QWidget* p) {
+                    Wpisz(p, "TextKodKreskowy", QStringLiteral("CD0000001"));
+                    Wybierz(p, "ComboGatunek", QStringLiteral("kura"));
+                    Wybierz(p, "ComboPlec", QStringLiteral("żeńska"));
+                    Wpisz(p, "TextWiek", QStringLiteral("6"));
+                    Wybierz(p, "ComboWiek", QStringLiteral("tyg"));
+                });
+            ProtokolPlikZamknij(partie, "ComDrAuj");
+        });
+        QVERIFY(partia);
+        // The order file is written; the protocol is not yet: its staging copy of the batch
+        // takes the material columns at the ASF farm table's size, too small for this
+        // material, until the staging tables take their sources' sizes.
+        QVERIFY(!u.plikiEksportu().isEmpty());
+        const QString brak = BrakProtokoluLubPliku(u, QStringLiteral("wymaz z jamy dziobowej lub tchawicy"));
+        QEXPECT_FAIL("", "the staging table's material columns are narrower than the AIV batch's", Continue);
+        QVERIFY2(brak.isEmpty(), qPrintable(brak));
+
+        u.restart();
+        QVERIFY(otworz(u, [](QWidget* w) { KlikNaSrodku(w, "ComZamk"); }));
+        QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
+        QCOMPARE(Wierszy(QStringLiteral("PartiaG")), 1);
+        QCOMPARE(Wierszy(QStringLiteral("Badanie")), 1);
+    }
+};
+TAVREL_TEST(SpacerAivTest)
+
+#include "test_spacer_aiv.moc"
