@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -30,7 +31,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -88,6 +92,20 @@ QRect widocznaCzesc(const QWidget* w) {
     return r;
 }
 
+// Where a click takes: a check box or an option button only on its box and its text, any
+// other control anywhere on it.
+QRect obszarKlikniecia(const QWidget* k) {
+    const bool pole = qobject_cast<const QCheckBox*>(k);
+    if (!pole && !qobject_cast<const QRadioButton*>(k)) return k->rect();
+    const auto* b = static_cast<const QAbstractButton*>(k);
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    o.icon = b->icon();
+    o.iconSize = b->iconSize();
+    return b->style()->subElementRect(pole ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect, &o, b);
+}
+
 // A click at a point of a window (menu or window), checking that it lands on `cel`.
 bool klikniecie(QWidget* okno, const QPoint& punkt, const QWidget* cel, const QString& coKlikam) {
     QWidget* naWierzchu = okno->childAt(punkt);
@@ -125,7 +143,7 @@ bool KlikNaSrodku(QWidget* k) {
     // innermost scroll area first.
     for (QWidget* p = k->parentWidget(); p && p != okno; p = p->parentWidget())
         if (auto* przewijanie = qobject_cast<QScrollArea*>(p)) przewijanie->ensureWidgetVisible(k, 4, 4);
-    const QRect r = widocznaCzesc(k);
+    const QRect r = widocznaCzesc(k) & obszarKlikniecia(k);
     if (r.isEmpty()) {
         QStringList lancuch;
         for (const QWidget* p = k; p; p = p->isWindow() ? nullptr : p->parentWidget())
