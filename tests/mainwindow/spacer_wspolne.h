@@ -90,10 +90,17 @@ inline bool Zestawienie(Urzednik& u, const QStringList& menu, const QString& okn
     return WOknie(okno, [&] { WybierzZMenu(&u.glowne(), menu); }, [](QWidget* z) { KlikNaSrodku(z, "ComDrukuj"); });
 }
 
-// The programme's window opened again by its button (after a restart: its database made
+// A programme's window reached by the main window's buttons clicked in turn (a module
+// button, then the sub-button it shows), the last one opening it; `krok` done in it.
+inline bool Wejdz(Urzednik& u, const QList<const char*>& przyciski, const QString& okno, const Krok& krok) {
+    for (qsizetype i = 0; i + 1 < przyciski.size(); ++i) KlikNaSrodku(&u.glowne(), przyciski[i]);
+    return WOknie(okno, [&] { KlikNaSrodku(&u.glowne(), przyciski.last()); }, krok);
+}
+
+// The programme's window opened again the same way (after a restart: its database made
 // current again) and closed.
-inline bool Ponownie(Urzednik& u, const char* przycisk, const QString& okno) {
-    return WOknie(okno, [&] { KlikNaSrodku(&u.glowne(), przycisk); }, [](QWidget* w) { KlikNaSrodku(w, "ComZamk"); });
+inline bool Ponownie(Urzednik& u, const QList<const char*>& przyciski, const QString& okno) {
+    return Wejdz(u, przyciski, okno, [](QWidget* w) { KlikNaSrodku(w, "ComZamk"); });
 }
 
 }  // namespace tavrel::test

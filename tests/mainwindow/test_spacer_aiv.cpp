@@ -14,17 +14,13 @@ using namespace tavrel::test;
 class SpacerAivTest : public QObject {
     Q_OBJECT
 
-    static bool otworz(Urzednik& u, const std::function<void(QWidget*)>& krok) {
-        return WOknie(QStringLiteral("FormPartiaAIV"), [&] { KlikNaSrodku(&u.glowne(), "ComAIV"); }, krok);
-    }
-
 private Q_SLOTS:
     void clerkRecordsABatchPrintsAndSendsIt() {
         Urzednik u;
         u.pierwszyDzien();
         QVERIFY(!QTest::currentTestFailed());
 
-        const bool partia = otworz(u, [&](QWidget* partie) {
+        const bool partia = Wejdz(u, {"ComAIV"}, QStringLiteral("FormPartiaAIV"), [&](QWidget* partie) {
             PartiaSiedzibaProbka(
                 partie,
                 [](QWidget* p) { Wybierz(p, "ComboMaterialPobrany1A", QStringLiteral("wymaz z jamy dziobowej lub tchawicy")); },
@@ -58,7 +54,7 @@ private Q_SLOTS:
         QVERIFY2(brak.isEmpty(), qPrintable(brak));
 
         u.restart();
-        QVERIFY(otworz(u, [](QWidget* w) { KlikNaSrodku(w, "ComZamk"); }));
+        QVERIFY(Ponownie(u, {"ComAIV"}, QStringLiteral("FormPartiaAIV")));
         QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
         QCOMPARE(Wierszy(QStringLiteral("PartiaG")), 1);
         QCOMPARE(Wierszy(QStringLiteral("Badanie")), 1);

@@ -13,18 +13,13 @@ using namespace tavrel::test;
 class SpacerAsfDzikiTest : public QObject {
     Q_OBJECT
 
-    static bool otworz(Urzednik& u, const std::function<void(QWidget*)>& krok) {
-        KlikNaSrodku(&u.glowne(), "ComASF");
-        return WOknie(QStringLiteral("FormProbkaASF14"), [&] { KlikNaSrodku(&u.glowne(), "ComAsfDziki"); }, krok);
-    }
-
 private Q_SLOTS:
     void clerkRecordsASamplePrintsAndSendsIt() {
         Urzednik u;
         u.pierwszyDzien();
         QVERIFY(!QTest::currentTestFailed());
 
-        const bool rejestr = otworz(u, [&](QWidget* w) {
+        const bool rejestr = Wejdz(u, {"ComASF", "ComAsfDziki"}, QStringLiteral("FormProbkaASF14"), [&](QWidget* w) {
             KlikNaSrodku(w, "ComDodajPr");
             Wpisz(w, "TextDataPobr", Wpisana(DzienMiesiaca()));
             Wpisz(w, "TextGmina", QStringLiteral("Lipno"));
@@ -43,7 +38,7 @@ private Q_SLOTS:
         QCOMPARE(u.wydruki().size(), 2);
 
         u.restart();
-        QVERIFY(otworz(u, [](QWidget* w) { KlikNaSrodku(w, "ComZamk"); }));
+        QVERIFY(Ponownie(u, {"ComASF", "ComAsfDziki"}, QStringLiteral("FormProbkaASF14")));
         QCOMPARE(Wierszy(QStringLiteral("ASFDO")), 1);
     }
 };

@@ -28,12 +28,7 @@ void spacer(const Rejestr& r) {
     Urzednik u;
     u.pierwszyDzien();
     QVERIFY(!QTest::currentTestFailed());
-    const auto otworz = [&](const Krok& krok) {
-        KlikNaSrodku(&u.glowne(), "ComASF");
-        return WOknie(r.okno, [&] { KlikNaSrodku(&u.glowne(), r.przycisk); }, krok);
-    };
-
-    const bool rekord = otworz([&](QWidget* w) {
+    const bool rekord = Wejdz(u, {"ComASF", r.przycisk}, r.okno, [&](QWidget* w) {
         KlikNaSrodku(w, "ComDodajPr");
         Wpisz(w, r.poleDaty, Wpisana(DzienMiesiaca()));
         Wpisz(w, "TextNrGospod", QStringLiteral("PL123456789"));
@@ -60,7 +55,7 @@ void spacer(const Rejestr& r) {
     QVERIFY2(u.wydruki().first().tekst.contains(QStringLiteral("Kowalski")), qPrintable(u.wydruki().first().tekst));
 
     u.restart();
-    QVERIFY(otworz([](QWidget* w) { KlikNaSrodku(w, "ComZamk"); }));
+    QVERIFY(Ponownie(u, {"ComASF", r.przycisk}, r.okno));
     QCOMPARE(Wierszy(r.tabela), 1);
     QCOMPARE(Wierszy(r.tabelaProbek), 1);
 }

@@ -18,7 +18,7 @@ private Q_SLOTS:
         u.pierwszyDzien();
         QVERIFY(!QTest::currentTestFailed());
 
-        const bool partia = WOknie(QStringLiteral("FormPartiaASF"), [&] { KlikNaSrodku(&u.glowne(), "ComASF"); }, [&](QWidget* partie) {
+        const bool partia = Wejdz(u, {"ComASF"}, QStringLiteral("FormPartiaASF"), [&](QWidget* partie) {
             PartiaSiedzibaProbka(
                 partie,
                 [](QWidget* p) {
@@ -42,7 +42,7 @@ private Q_SLOTS:
         QVERIFY2(brak.isEmpty(), qPrintable(brak));
 
         u.restart();
-        QVERIFY(Ponownie(u, "ComASF", QStringLiteral("FormPartiaASF")));
+        QVERIFY(Ponownie(u, {"ComASF"}, QStringLiteral("FormPartiaASF")));
         QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
         QCOMPARE(Wierszy(QStringLiteral("PartiaG")), 1);
         QCOMPARE(Wierszy(QStringLiteral("Badanie")), 1);

@@ -13,18 +13,13 @@ using namespace tavrel::test;
 class SpacerAsfSwinieTest : public QObject {
     Q_OBJECT
 
-    static bool otworz(Urzednik& u, const std::function<void(QWidget*)>& krok) {
-        KlikNaSrodku(&u.glowne(), "ComASF");
-        return WOknie(QStringLiteral("FormPartiaASF14"), [&] { KlikNaSrodku(&u.glowne(), "ComAsfSwinie"); }, krok);
-    }
-
 private Q_SLOTS:
     void clerkRecordsABatchPrintsAndSendsIt() {
         Urzednik u;
         u.pierwszyDzien();
         QVERIFY(!QTest::currentTestFailed());
 
-        const bool partia = otworz(u, [&](QWidget* partie) {
+        const bool partia = Wejdz(u, {"ComASF", "ComAsfSwinie"}, QStringLiteral("FormPartiaASF14"), [&](QWidget* partie) {
             PartiaSiedzibaProbka(
                 partie, [](QWidget* p) { Wybierz(p, "ComboPobranoOd", QStringLiteral("zabitych")); },
                 [](QWidget* p) {
@@ -50,7 +45,7 @@ private Q_SLOTS:
         QCOMPARE(u.wydruki().size(), 2);
 
         u.restart();
-        QVERIFY(otworz(u, [](QWidget* w) { KlikNaSrodku(w, "ComZamk"); }));
+        QVERIFY(Ponownie(u, {"ComASF", "ComAsfSwinie"}, QStringLiteral("FormPartiaASF14")));
         QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
         QCOMPARE(Wierszy(QStringLiteral("PartiaG")), 1);
         QCOMPARE(Wierszy(QStringLiteral("Badanie")), 1);

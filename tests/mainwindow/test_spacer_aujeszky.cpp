@@ -18,7 +18,7 @@ private Q_SLOTS:
         u.pierwszyDzien();
         QVERIFY(!QTest::currentTestFailed());
 
-        const bool partia = WOknie(QStringLiteral("FormPartiaAuj"), [&] { KlikNaSrodku(&u.glowne(), "ComAuj"); }, [&](QWidget* partie) {
+        const bool partia = Wejdz(u, {"ComAuj"}, QStringLiteral("FormPartiaAuj"), [&](QWidget* partie) {
             PartiaSiedzibaProbka(
                 partie, [](QWidget* p) { KlikNaSrodku(p, "OptionBad1"); },
                 [](QWidget* p) {
@@ -42,7 +42,7 @@ private Q_SLOTS:
         QCOMPARE(u.wydruki().size(), 2);
 
         u.restart();
-        QVERIFY(Ponownie(u, "ComAuj", QStringLiteral("FormPartiaAuj")));
+        QVERIFY(Ponownie(u, {"ComAuj"}, QStringLiteral("FormPartiaAuj")));
         QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
         QCOMPARE(Wierszy(QStringLiteral("PartiaG")), 1);
         QCOMPARE(Wierszy(QStringLiteral("Badanie")), 1);

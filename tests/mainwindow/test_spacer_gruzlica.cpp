@@ -18,7 +18,7 @@ private Q_SLOTS:
         u.pierwszyDzien();
         QVERIFY(!QTest::currentTestFailed());
 
-        const bool partia = WOknie(QStringLiteral("FormPartiaGr"), [&] { KlikNaSrodku(&u.glowne(), "ComGruzlica"); }, [&](QWidget* partie) {
+        const bool partia = Wejdz(u, {"ComGruzlica"}, QStringLiteral("FormPartiaGr"), [&](QWidget* partie) {
             PartiaSiedzibaProbka(
                 partie,
                 [](QWidget* p) {
@@ -46,7 +46,7 @@ private Q_SLOTS:
         QCOMPARE(u.wydruki().size(), 2);
 
         u.restart();
-        QVERIFY(Ponownie(u, "ComGruzlica", QStringLiteral("FormPartiaGr")));
+        QVERIFY(Ponownie(u, {"ComGruzlica"}, QStringLiteral("FormPartiaGr")));
         QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
         QCOMPARE(Wierszy(QStringLiteral("PartiaG")), 1);
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT NrKolczyka FROM Badanie")).toString(),

@@ -18,7 +18,7 @@ private Q_SLOTS:
         u.pierwszyDzien();
         QVERIFY(!QTest::currentTestFailed());
 
-        const bool partia = WOknie(QStringLiteral("FormPartia"), [&] { KlikNaSrodku(&u.glowne(), "Command1"); }, [&](QWidget* partie) {
+        const bool partia = Wejdz(u, {"Command1"}, QStringLiteral("FormPartia"), [&](QWidget* partie) {
             PartiaSiedzibaProbka(
                 partie, [](QWidget* p) { Wybierz(p, "ComboTkanka", QStringLiteral("surowica krwi bydła")); }, &Siedziba,
                 QStringLiteral("FormBadanie"),
