@@ -17,6 +17,7 @@
 #include "platform/database.h"
 #include "platform/dateformat.h"
 #include "support/fixture.h"
+#include "support/urzednik.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,15 +42,7 @@ inline QStringList WszystkiePrawa() {
 struct Przebieg {
     Fixture fx;
     Przebieg() { resetFormatDaty(); }
-    ~Przebieg() {
-        glowne::ZakonczSesje();
-        FormUzytkownik::zwolnij();
-        FormOpcje::zwolnij();
-        FormPracuja::zwolnij();
-        frmLoginLab::zwolnij();
-        glowne::WyczyscOkna();
-        resetFormatDaty();
-    }
+    ~Przebieg() { ZwolnijOknaPrzebiegu(); }
     // Answers every box with its default (OK, or No for a question) unless told.
     sql::Database stale() const { return sql::Database::open(fx.local("R:\\Dane\\Stale.mdb")); }
 };

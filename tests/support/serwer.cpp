@@ -17,8 +17,12 @@ bool wlaczony = false;
 bool wlasna = false;
 QString bazaTestu;
 
+// The working database stays a local file, also under the hidden working name a first
+// start builds it under (".Robot.mdb.<suffix>").
 bool wszystkieProczRoboczej(const QString& p) {
-    return !QFileInfo(p).fileName().startsWith(QLatin1String("Robot"), Qt::CaseInsensitive);
+    const QString nazwa = QFileInfo(p).fileName();
+    return !nazwa.startsWith(QLatin1String("Robot"), Qt::CaseInsensitive) &&
+           !nazwa.startsWith(QLatin1String(".Robot"), Qt::CaseInsensitive);
 }
 
 // A connection to the server's maintenance database, for making and dropping this

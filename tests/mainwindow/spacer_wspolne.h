@@ -1,0 +1,68 @@
+// What the clerk's walks share: the dates a clerk types (in the working month, today's
+// month), a count of a table's rows in the current programme database, and the steps every
+// batch programme takes the same way.
+#pragma once
+#include "core/globals.h"
+#include "mainwindow/aMain.h"
+#include "platform/database.h"
+#include "support/urzednik.h"
+
+#include <QDate>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace tavrel::test {
+
+// A day of the working month a few days back (the month's first days give the first day),
+// and that day as typed.
+inline QDate DzienMiesiaca(int dniWstecz = 3) {
+    const QDate dzis = QDate::currentDate();
+    return dzis.day() > dniWstecz ? dzis.addDays(-dniWstecz) : QDate(dzis.year(), dzis.month(), 1);
+}
+inline QString Wpisana(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
+
+inline int Wierszy(const QString& tabela) {
+    return g().BazaProgramu.scalar(QStringLiteral("SELECT count(*) FROM ") + tabela).toInt();
+}
+
+using Krok = std::function<void(QWidget*)>;
+
+// In a batch window: a new batch (its frame filled by `partia`) saved, a new herd seat
+// (`siedziba`) saved, then the sample window of the button "Próbki" (`oknoProbek`) with a
+// new sample (`probka`) saved, and that window closed.
+inline void PartiaSiedzibaProbka(QWidget* partie, const Krok& partia, const Krok& siedziba, const QString& oknoProbek,
+                                 const Krok& probka) {
+    KlikNaSrodku(partie, "ComDodajPr");
+    partia(partie);
+    KlikNaSrodku(partie, "ComZapiszFr");
+    KlikNaSrodku(partie, "ComDodajG");
+    siedziba(partie);
+    KlikNaSrodku(partie, "ComZapiszFrNaPIW");
+    WOknie(oknoProbek, [&] { KlikNaSrodku(partie, "ComEdytuj"); }, [&](QWidget* probki) {
+        KlikNaSrodku(probki, "ComDodajPr");
+        probka(probki);
+        KlikNaSrodku(probki, "ComZapiszFr");
+        KlikNaSrodku(probki, "ComZamk");
+    });
+}
+
+// A herd seat as the clerk types it: its number, owner and locality.
+inline void Siedziba(QWidget* partie) {
+    Wpisz(partie, "TextNrGospodarstwa", QStringLiteral("123456789-001"));
+    Wpisz(partie, "TextWlasciciel", QStringLiteral("Kowalski Jan"));
+    Wpisz(partie, "TextMiejscowoscPobr", QStringLiteral("Lipno"));
+}
+
+// A summary window reached through the menu and printed with its button "Drukuj".
+inline bool Zestawienie(Urzednik& u, const QStringList& menu, const QString& okno) {
+    return WOknie(okno, [&] { WybierzZMenu(&u.glowne(), menu); }, [](QWidget* z) { KlikNaSrodku(z, "ComDrukuj"); });
+}
+
+// The programme's window opened again by its button (after a restart: its database made
+// current again) and closed.
+inline bool Ponownie(Urzednik& u, const char* przycisk, const QString& okno) {
+    return WOknie(okno, [&] { KlikNaSrodku(&u.glowne(), przycisk); }, [](QWidget* w) { KlikNaSrodku(w, "ComZamk"); });
+}
+
+}  // namespace tavrel::test
