@@ -234,17 +234,11 @@ void OknoPartiiSwin::pobierzSiedzibe() {
 
 // ================================================================== print
 
+// The protocol printed, then the print choice closed, as every batch window's protocol.
 void OknoPartiiSwin::protokol() {
-    if (DataPartia->pusty()) {
-        PokazOstrzezenie(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"));
-        return;
-    }
-    try {
+    drukujProtokol([this] {
         if (Opis.protokol) Opis.protokol(ui->LabPartia->text().toLongLong(), this);
-    } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Drukowanie"));
-        Klawisze(true, false);
-    }
+    });
 }
 
 }  // namespace tavrel::wspolne

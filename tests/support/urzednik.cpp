@@ -238,13 +238,16 @@ bool Wybierz(QWidget* okno, const char* nazwa, const QString& tekst) {
     if (!KlikNaSrodku(lista)) return false;
     // The list opened by the click: the entry picked in it.
     QAbstractItemView* widok = lista->view();
+    bool wybrana = false;
     if (widok->isVisible()) {
         const QModelIndex indeks = widok->model()->index(i, lista->modelColumn(), widok->rootIndex());
         widok->scrollTo(indeks);
         QTest::mouseClick(widok->viewport(), Qt::LeftButton, {}, widok->visualRect(indeks).center());
+        wybrana = !widok->isVisible();
     }
-    if (lista->currentIndex() != i) {
-        // The popup of this platform took no click: chosen as Enter on the entry chooses it.
+    if (!wybrana || lista->currentIndex() != i) {
+        // The popup of this platform took no click: chosen as Enter on the entry chooses it,
+        // also when the list stood on it already (an editable list emptied of its text).
         lista->setCurrentIndex(i);
         Q_EMIT lista->activated(i);
         lista->hidePopup();
