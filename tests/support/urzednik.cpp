@@ -16,6 +16,10 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -125,7 +129,17 @@ bool KlikNaSrodku(QWidget* k) {
     // innermost scroll area first.
     for (QWidget* p = k->parentWidget(); p && p != okno; p = p->parentWidget())
         if (auto* przewijanie = qobject_cast<QScrollArea*>(p)) przewijanie->ensureWidgetVisible(k, 4, 4);
-    const QRect r = widocznaCzesc(k);
+    QRect r = widocznaCzesc(k);
+    // A check box or an option button answers on its box and its text only: the clerk
+    // clicks there, not in the empty rest of a stretched button.
+    if (qobject_cast<QCheckBox*>(k) || qobject_cast<QRadioButton*>(k)) {
+        auto* b = static_cast<QAbstractButton*>(k);
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        r &= b->style()->subElementRect(qobject_cast<QCheckBox*>(k) ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect,
+                                        &opt, b);
+    }
     if (r.isEmpty()) {
         QStringList lancuch;
         for (const QWidget* p = k; p; p = p->isWindow() ? nullptr : p->parentWidget())
