@@ -279,6 +279,18 @@ void ZwolnijOknaPrzebiegu() {
     resetFormatDaty();
 }
 
+namespace {
+
+// The window made the active one, as the desktop makes a window that comes up or comes back
+// on top: its boxes then take the focus, and lose it, as the clerk clicks through them.
+void aktywuj(QWidget* w) {
+    if (!w || QApplication::activeWindow() == w) return;
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w, 1000)) qWarning("The window %s did not become active", qPrintable(opis(w)));
+}
+
+}  // namespace
+
 bool WOknie(const QString& okno, const std::function<void()>& otworz, const std::function<void(QWidget*)>& krok) {
     if (QTest::currentTestFailed()) return false;
     bool otwarte = false;
@@ -293,13 +305,18 @@ bool WOknie(const QString& okno, const std::function<void()>& otworz, const std:
         otwarte = true;
         QPointer<QWidget> w = m;
         prowadzone().append(m);
+        aktywuj(m);
         krok(m);
         prowadzone().removeOne(m);
         if (w && w->isVisible()) zamknijOkno(w);
     });
     czujka.start();
+    QPointer<QWidget> powrot = QApplication::activeModalWidget();
+    if (!powrot) powrot = QApplication::activeWindow();
     otworz();
     czujka.stop();
+    // Back on the window the clerk opened it from.
+    if (otwarte && powrot && powrot->isVisible()) aktywuj(powrot.data());
     if (!otwarte) oczekiwane().removeOne(okno);
     if (!otwarte && !QTest::currentTestFailed())
         nieudane(QStringLiteral("Nie otworzyło się okno %1").arg(okno));
