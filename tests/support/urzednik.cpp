@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QComboBox>
@@ -284,7 +285,11 @@ namespace {
 // The window made the active one, as the desktop makes a window that comes up or comes back
 // on top: its boxes then take the focus, and lose it, as the clerk clicks through them.
 void aktywuj(QWidget* w) {
-    if (!w || QApplication::activeWindow() == w) return;
+    if (!w) return;
+    // A window shown maximised takes the screen's area once the window system has answered.
+    if (w->windowState() & Qt::WindowMaximized)
+        QTest::qWaitFor([w] { return w->screen() && w->size().width() >= w->screen()->availableGeometry().width() / 2; }, 1000);
+    if (QApplication::activeWindow() == w) return;
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w, 1000)) qWarning("The window %s did not become active", qPrintable(opis(w)));
 }
