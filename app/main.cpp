@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/places.h"
 #include "platform/singleinstance.h"
+#include "platform/wpisywanie.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     UstawJezykPolski();
     InstalujOknoAlarmu();
     PilnujOkienNaEkranie();
+    PilnujWpisywania();
 
     // One running copy: a later one brings the running copy's window to the front and ends
     // (when the running copy cannot be reached, this one starts as a second copy).

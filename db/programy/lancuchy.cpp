@@ -144,8 +144,6 @@ bool aktualizujSzczep(const sql::Database& baza) {
     for (const char* t : {"Sprawozdanie", "BadanieZwalczanie", "Statusy", "StalyMonitoring"})
         if (!Pole(baza, QString::fromLatin1(t), QStringLiteral("MC")))
             throw Blad(nr::BrakElementu, QStringLiteral("Element nie został odnaleziony w tej kolekcji: MC"));
-    // The vaccine register of the constants database.
-    SprBrakKolProgramu(g().BazaStale, QStringLiteral("Szczepionka"), QStringLiteral("Nazwa"), Typ::Text, true, 100);
     ramka::Wykonaj(baza, {
                              {D, "Partia", "Czystopis", Typ::Text, 1},
                              {U, "Sprawozdanie", "ProcentZakazenia", Typ::Single, 0},
@@ -154,6 +152,13 @@ bool aktualizujSzczep(const sql::Database& baza) {
                              {D, "StalyMonitoring", "BadanieNrX", Typ::Text, 2},
                              {D, "SPRAWOZDANIE", "WszystkieSzczepione", Typ::Long, 0},
                          });
+    return true;
+}
+
+// The vaccine register lives in the constants database: it is made when missing whenever a
+// month file is opened, a new one included, so that a first month already has it.
+bool rejestrSzczepionek() {
+    SprBrakKolProgramu(g().BazaStale, QStringLiteral("Szczepionka"), QStringLiteral("Nazwa"), Typ::Text, true, 100);
     return true;
 }
 
@@ -301,6 +306,7 @@ bool TworzBazySzczep(const QString& sciezka, const Okres& okres) {
     const QString miesiac = NazwaMiesiaca(sciezka.right(6).left(2));
     ramka::Opis o = miesieczny(sciezka, {okres.data, okres.kodPiw, miesiac}, UkladSzczep(okres.kodPiw));
     o.aktualizuj = aktualizujSzczep;
+    o.poOtwarciu = rejestrSzczepionek;
     return ramka::Lancuch(sciezka, okres, o);
 }
 

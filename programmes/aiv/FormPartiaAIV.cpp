@@ -174,19 +174,13 @@ void FormPartiaAIV::otworzOknoProbek() { FormBadanieAIV::otworz(*this); }
 QComboBox* FormPartiaAIV::material(int linia, char kolumna) const { return wspolne::MaterialRamki(this, linia, kolumna); }
 
 void FormPartiaAIV::WypelnijMaterialy(QComboBox* c) {
-    c->clear();
-    c->addItems(MaterialyAiv());
-    c->setCurrentIndex(-1);
-    c->setEditText(QString());
+    wspolne::ListaMaterialu(c, MaterialyAiv());
 }
 
 void FormPartiaAIV::DopasujMaterial(QComboBox* zrodlo, QComboBox* cel) {
     const QString m = zrodlo->currentText();
     // The target emptied first: emptying a B box refills its C box in turn.
-    cel->clear();
-    cel->addItems(MaterialyObok(m));
-    cel->setCurrentIndex(-1);
-    cel->setEditText(QString());
+    wspolne::ListaMaterialu(cel, MaterialyObok(m));
     cel->setVisible(true);
 }
 

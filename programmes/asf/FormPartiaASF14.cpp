@@ -79,9 +79,10 @@ FormPartiaASF14::FormPartiaASF14(QWidget* rodzic) : OknoPartii(rodzic), ui(std::
         material(linia, 'A')->addItems(wspolne::MaterialyA());
         const QStringList b{QStringLiteral("migdałki"), QStringLiteral("śledziona"), QStringLiteral("nerki"),
                             QStringLiteral("tkanka płucna"), QStringLiteral("szpik kostny")};
-        material(linia, 'B')->addItems(b);
-        material(linia, 'C')->addItems({QStringLiteral("żołądkowo wątrobowe"), QStringLiteral("nerkowe"),
-                                        QStringLiteral("podżuchwowe"), QStringLiteral("przestrzeni międzygardłowej")});
+        wspolne::ListaMaterialu(material(linia, 'B'), b);
+        wspolne::ListaMaterialu(material(linia, 'C'),
+                                {QStringLiteral("żołądkowo wątrobowe"), QStringLiteral("nerkowe"),
+                                 QStringLiteral("podżuchwowe"), QStringLiteral("przestrzeni międzygardłowej")});
         connect(material(linia, 'A'), &QComboBox::currentTextChanged, this, [this, linia] { wybranyMaterial(linia); });
     }
 
@@ -140,10 +141,7 @@ void FormPartiaASF14::wybranyMaterial(int linia) {
     const wspolne::ListyMaterialu l = wspolne::ListyDlaMaterialu(material(linia, 'A')->currentText());
     for (char k : {'B', 'C'}) {
         QComboBox* c = material(linia, k);
-        if (l.pozycjeB) {
-            c->clear();
-            if (k == 'B') c->addItems(*l.pozycjeB);
-        }
+        if (l.pozycjeB) wspolne::ListaMaterialu(c, k == 'B' ? *l.pozycjeB : QStringList());
         c->setCurrentIndex(-1);
         c->setEditText(QString());
         c->setVisible(l.widoczne);

@@ -7,6 +7,13 @@
 
 namespace tavrel::wspolne {
 
+void ListaMaterialu(QComboBox* c, const QStringList& pozycje) {
+    c->clear();
+    if (!pozycje.isEmpty()) c->addItems(QStringList{QString()} + pozycje);
+    c->setCurrentIndex(-1);
+    c->setEditText(QString());
+}
+
 void DataDoLaboratorium(QLineEdit* pole, const QPoint& gdzie, const QDate& robocza) {
     const QDate d = WybierzDateDoPola(pole, gdzie);
     const QString yyyymm = QStringLiteral("yyyyMM");

@@ -28,6 +28,11 @@ inline QComboBox* MaterialRamki(const QWidget* okno, int linia, char kolumna) {
                                        QChar::fromLatin1(kolumna));
 }
 
+// A material box given the list `pozycje` after an empty entry (none when the list is empty:
+// the box then takes free text), with nothing chosen: a material the clerk may leave out can
+// be emptied again from its list, also after a stray turn of the wheel chose one.
+void ListaMaterialu(QComboBox* c, const QStringList& pozycje);
+
 // An hour box: its text without the mask's separator alone.
 inline QString GodzinaPola(const QLineEdit* e) {
     const QString t = e->text();

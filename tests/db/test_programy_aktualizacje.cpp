@@ -108,12 +108,19 @@ private Q_SLOTS:
         QCOMPARE(stale.columns("Szczepionka").size(), 3);
     }
 
-    // A month file made now does not touch the constants database.
-    void newVaccinationFileLeavesTheConstantsAlone() {
+    // A month file made now makes the vaccine register of the constants database too (a
+    // first month would otherwise have none), and opening it again leaves the register be.
+    void newVaccinationFileMakesTheVaccineRegister() {
         test::Fixture fx;
         const auto stale = otworzStale();
         QVERIFY(ComTworzBazySzczep(Pazdziernik));
-        QVERIFY(!stale.hasTable("Szczepionka"));
+        QVERIFY(stale.hasTable("Szczepionka"));
+        QCOMPARE(stale.columns("Szczepionka"), Szczepionka().columns);
+        stale.insert("Szczepionka", {{"Nazwa", "Akipor"}});
+        fx.messages.clear();
+        QVERIFY(ComTworzBazySzczep(Pazdziernik));
+        QVERIFY(fx.messages.entries.isEmpty());
+        QCOMPARE(stale.scalar("SELECT Nazwa FROM Szczepionka").toString(), QStringLiteral("Akipor"));
     }
 
     // The plants table: missing columns added, the veterinary number widened to 14 with the

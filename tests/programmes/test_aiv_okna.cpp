@@ -130,7 +130,8 @@ private Q_SLOTS:
         QCOMPARE(s.combo("ComboRok")->count(), 10);
         QCOMPARE(s.combo("ComboRok")->itemText(9), QStringLiteral("2015"));
         QCOMPARE(s.combo("ComboRok")->currentText(), QStringLiteral("2024"));
-        QCOMPARE(AivOkna::pozycje(s.combo("ComboMaterialPobrany3C")), aiv::MaterialyAiv());
+        // every material list offers its empty entry first
+        QCOMPARE(AivOkna::pozycje(s.combo("ComboMaterialPobrany3C")), QStringList{""} + aiv::MaterialyAiv());
         // a batch header sort: ascending, descending; a farm header after a descending sort: ascending
         s.sortujKlikami("DBGridPartia", 0, {{"3", "12"}, {"12", "3"}});
     }
@@ -222,15 +223,17 @@ private Q_SLOTS:
         QCOMPARE(s.e("TextNrProbkiPIW")->text(), QStringLiteral("N-1"));
         // each stored line lands with the list its material offers
         QCOMPARE(s.combo("ComboMaterialPobrany1B")->currentText(), QStringLiteral("wątroba"));
-        QCOMPARE(AivOkna::pozycje(s.combo("ComboMaterialPobrany1B")), aiv::MaterialyObok(QStringLiteral("narządy")));
-        QCOMPARE(AivOkna::pozycje(s.combo("ComboMaterialPobrany2B")), QStringList{"szpik kostny"});
-        QCOMPARE(AivOkna::pozycje(s.combo("ComboMaterialPobrany2C")), aiv::MaterialyAiv());
+        QCOMPARE(AivOkna::pozycje(s.combo("ComboMaterialPobrany1B")),
+                 QStringList{""} + aiv::MaterialyObok(QStringLiteral("narządy")));
+        QCOMPARE(AivOkna::pozycje(s.combo("ComboMaterialPobrany2B")), (QStringList{"", "szpik kostny"}));
+        QCOMPARE(AivOkna::pozycje(s.combo("ComboMaterialPobrany2C")), QStringList{""} + aiv::MaterialyAiv());
         // a new material in A empties B, and B's emptying refills C
         s.combo("ComboMaterialPobrany1A")->setCurrentText(QStringLiteral("kość"));
         QCOMPARE(s.combo("ComboMaterialPobrany1B")->currentText(), QString());
-        QCOMPARE(AivOkna::pozycje(s.combo("ComboMaterialPobrany1B")), QStringList{"szpik kostny"});
+        QCOMPARE(AivOkna::pozycje(s.combo("ComboMaterialPobrany1B")), (QStringList{"", "szpik kostny"}));
         s.combo("ComboMaterialPobrany1B")->setCurrentText(QStringLiteral("narządy"));
-        QCOMPARE(AivOkna::pozycje(s.combo("ComboMaterialPobrany1C")), aiv::MaterialyObok(QStringLiteral("narządy")));
+        QCOMPARE(AivOkna::pozycje(s.combo("ComboMaterialPobrany1C")),
+                 QStringList{""} + aiv::MaterialyObok(QStringLiteral("narządy")));
         s.klik("ComZapiszFr");
         const auto r = g().BazaProgramu.first(QStringLiteral("SELECT * FROM Partia"));
         QCOMPARE(r->text("MaterialPobrany1A"), QStringLiteral("kość"));

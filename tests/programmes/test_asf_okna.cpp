@@ -11,6 +11,7 @@
 #include "platform/report.h"
 #include "programmes/asf/protokol_asf14.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "support/kontrolki.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 #include "katalog_zrodel.h"
@@ -144,7 +145,9 @@ private Q_SLOTS:
         QVERIFY(s.combo("ComboMaterialPobrany1B")->isHidden());
         QVERIFY(s.combo("ComboMaterialPobrany1C")->isHidden());
         s.combo("ComboMaterialPobrany3A")->setCurrentText(QStringLiteral("narządy wewnętrzne"));
-        QCOMPARE(s.combo("ComboMaterialPobrany3B")->count(), 5);
+        // the five organs after the empty entry that empties the detail again
+        QCOMPARE(s.combo("ComboMaterialPobrany3B")->count(), 6);
+        QCOMPARE(s.combo("ComboMaterialPobrany3B")->itemText(0), QString());
         QCOMPARE(s.combo("ComboMaterialPobrany3C")->count(), 0);
         QCOMPARE(s.combo("ComboMaterialPobrany2B")->currentText(), QStringLiteral("nerkowe"));
         s.combo("ComboMaterialPobrany1A")->setCurrentText(QString());
@@ -494,6 +497,39 @@ private Q_SLOTS:
         s.fx.messages.answer(msg::Answer::Yes);
         s.p<QPushButton>("ComUsun")->click();
         QCOMPARE(Asf::ile(g().BazaProgramu, "Badanie"), 0);
+    }
+
+    // Scrolling over the frames changes no list, and a proposed count is typed over.
+    void theWheelAndTheClickLeaveTheFramesAsTheClerkMeansThem() {
+        Asf s;
+        Asf::partia(g().BazaProgramu, 5);
+        s.otworz();
+        s.okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.okno));
+        s.klik("ComDodajPr");
+        QCOMPARE(s.c<QGroupBox>("FramePartia")->title(), QStringLiteral("NOWA PARTIA"));
+        // the wheel over material 2 passes it by; with the focus it chooses, and the empty
+        // entry at the list's top empties the line's detail again
+        QComboBox* szczegol = s.combo("ComboMaterialPobrany2B");
+        QVERIFY(szczegol->isVisible());
+        ObrotKolka(szczegol, -3);
+        QCOMPARE(szczegol->currentText(), QString());
+        QTest::mouseClick(szczegol->lineEdit(), Qt::LeftButton);
+        QVERIFY(szczegol->hasFocus());
+        ObrotKolka(szczegol, -6);
+        QCOMPARE(szczegol->currentText(), QStringLiteral("szpik kostny"));
+        ObrotKolka(szczegol, 9);
+        QCOMPARE(szczegol->currentText(), QString());
+        s.klik("ComAnulujFr");
+        // the count to take, proposed by the sampling mode, replaced by what the clerk types
+        s.klik("ComDodajG");
+        wypelnijFerme(s, QStringLiteral("123456789-001"), QStringLiteral("1"));
+        s.c<QRadioButton>("OptionNormalne")->setChecked(true);
+        QLineEdit* doPobrania = s.e("TextDoPobrania");
+        QCOMPARE(doPobrania->text(), QStringLiteral("23"));
+        QTest::mouseClick(doPobrania, Qt::LeftButton, {}, QPoint(doPobrania->width() - 3, doPobrania->height() / 2));
+        QTest::keyClicks(doPobrania, "1");
+        QCOMPARE(doPobrania->text(), QStringLiteral("1"));
     }
 
     void theProtocolRendersToPdf() {

@@ -302,6 +302,23 @@ private Q_SLOTS:
                          " są niezgodne z datą ustawioną w programie!\nWybierz datę ponownie w ramach aktualnie ustawionego m-ca!");
     }
 
+    // A fresh installation's first month: the chain that made the month file made the
+    // vaccine register too, so the window fills its vaccine lists without a word and
+    // "Edytuj" opens the register.
+    void aFirstMonthHasTheVaccineRegister() {
+        Szczep s;
+        QVERIFY(g().BazaStale.hasTable("Szczepionka"));
+        g().BazaStale.insert("Szczepionka", {{"Nazwa", "Akipor"}, {"Seria", "S1"}, {"DataWaznosci", "31.12.2025"}});
+        s.otworz();
+        QCOMPARE(s.fx.messages.texts(), QStringList{});
+        s.klik("ComDodajPr");
+        QCOMPARE(s.combo("ComboSzczepionkaNazwa")->itemText(0), QString("Akipor"));
+        s.klik("ComSzczepionka");
+        QCOMPARE(s.fx.messages.texts(), QStringList{});
+        QVERIFY(s.c<QWidget>("FrameSz")->isVisible());
+        QCOMPARE(s.c<QTableView>("DBGridSz")->model()->rowCount(), 1);
+    }
+
     void theVaccineRegister() {
         Szczep s;
         s.otworz();

@@ -1,6 +1,7 @@
 // The vaccination tests' fixture: a programme window's main window and databases
 // (test_okno_programu_wspolne.h) with the program's version, the constants database with
-// the district office and a vet, the month's vaccination file, the mail and the file
+// the district office and a vet, the month's vaccination file made new by the entry's
+// chain (which makes the vaccine register too), the mail and the file
 // dialogs recorded, and the records the tests put in.
 #pragma once
 #include "core/globals.h"
@@ -46,8 +47,6 @@ public:
         const QString sciezka = db::programy::SciezkaPliku(db::programy::PlikProgramu::Szczep, o);
         db::programy::TworzBazySzczep(sciezka, o);
         g().BazaProgramu = db::OtworzBaze(sciezka);
-        if (!g().BazaStale.hasTable(QStringLiteral("Szczepionka")))
-            db::programy::CreateTableSzczepionka(fx.local(R"(R:\Dane\Stale.mdb)"), QStringLiteral("Szczepionka"));
         mail::setNadawca([this](const mail::Wiadomosc& w) {
             wyslane << w;
             return mail::Wynik{};

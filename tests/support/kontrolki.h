@@ -3,6 +3,7 @@
 // fails loudly instead of as a null pointer.
 #pragma once
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -10,7 +11,10 @@
 #include <QStringList>
 #include <QWidget>
 #include <QString>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 #include <QtGlobal>
+#include <cstdlib>
 
 namespace tavrel::test {
 
@@ -33,6 +37,27 @@ inline QStringList WpisyMenuPoPrawymKliku(const QObject* okno, QWidget* pole, co
     for (QAction* a : menu->actions()) wpisy << (a->isSeparator() ? QStringLiteral("-") : a->text());
     menu->hide();
     return wpisy;
+}
+
+// A turn of the mouse wheel by `zabki` notches (positive: away from the clerk) over the
+// middle of `w`, as the window system delivers it: to the widget lying there (also one over
+// `w`), one event a notch, going on to its parents while they ignore it. Whether some
+// widget took it.
+inline bool ObrotKolka(QWidget* w, int zabki) {
+    QWidget* okno = w->window();
+    const QPoint srodek = w->mapTo(okno, w->rect().center());
+    QWidget* cel = okno->childAt(srodek);
+    if (!cel) cel = okno;
+    const QPointF tam = cel->mapFrom(okno, srodek);
+    bool wziety = false;
+    for (int i = 0; i < std::abs(zabki); ++i) {
+        QWheelEvent e(tam, cel->mapToGlobal(tam), QPoint(), QPoint(0, zabki > 0 ? 120 : -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        qApp->notify(cel, &e);
+        wziety = wziety || e.isAccepted();
+    }
+    return wziety;
 }
 
 }  // namespace tavrel::test

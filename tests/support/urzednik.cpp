@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStyle>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
@@ -256,13 +257,16 @@ bool Wybierz(QWidget* okno, const char* nazwa, const QString& tekst) {
     if (!KlikNaSrodku(lista)) return false;
     // The list opened by the click: the entry picked in it.
     QAbstractItemView* widok = lista->view();
+    bool wybrana = false;
     if (widok->isVisible()) {
         const QModelIndex indeks = widok->model()->index(i, lista->modelColumn(), widok->rootIndex());
         widok->scrollTo(indeks);
         QTest::mouseClick(widok->viewport(), Qt::LeftButton, {}, widok->visualRect(indeks).center());
+        wybrana = !widok->isVisible();
     }
-    if (lista->currentIndex() != i) {
-        // The popup of this platform took no click: chosen as Enter on the entry chooses it.
+    if (!wybrana || lista->currentIndex() != i) {
+        // The popup of this platform took no click: chosen as Enter on the entry chooses it,
+        // also when the list stood on it already (an editable list emptied of its text).
         lista->setCurrentIndex(i);
         Q_EMIT lista->activated(i);
         lista->hidePopup();
@@ -280,6 +284,22 @@ void ZwolnijOknaPrzebiegu() {
     resetFormatDaty();
 }
 
+namespace {
+
+// The window made the active one, as the desktop makes a window that comes up or comes back
+// on top: its boxes then take the focus, and lose it, as the clerk clicks through them.
+void aktywuj(QWidget* w) {
+    if (!w) return;
+    // A window shown maximised takes the screen's area once the window system has answered.
+    if (w->windowState() & Qt::WindowMaximized)
+        QTest::qWaitFor([w] { return w->screen() && w->size().width() >= w->screen()->availableGeometry().width() / 2; }, 1000);
+    if (QApplication::activeWindow() == w) return;
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w, 1000)) qWarning("The window %s did not become active", qPrintable(opis(w)));
+}
+
+}  // namespace
+
 bool WOknie(const QString& okno, const std::function<void()>& otworz, const std::function<void(QWidget*)>& krok) {
     if (QTest::currentTestFailed()) return false;
     bool otwarte = false;
@@ -294,13 +314,18 @@ bool WOknie(const QString& okno, const std::function<void()>& otworz, const std:
         otwarte = true;
         QPointer<QWidget> w = m;
         prowadzone().append(m);
+        aktywuj(m);
         krok(m);
         prowadzone().removeOne(m);
         if (w && w->isVisible()) zamknijOkno(w);
     });
     czujka.start();
+    QPointer<QWidget> powrot = QApplication::activeModalWidget();
+    if (!powrot) powrot = QApplication::activeWindow();
     otworz();
     czujka.stop();
+    // Back on the window the clerk opened it from.
+    if (otwarte && powrot && powrot->isVisible()) aktywuj(powrot.data());
     if (!otwarte) oczekiwane().removeOne(okno);
     if (!otwarte && !QTest::currentTestFailed())
         nieudane(QStringLiteral("Nie otworzyło się okno %1").arg(okno));

@@ -1,0 +1,63 @@
+// The clerk's walk through bluetongue on a fresh installation: from the main window's
+// button into the batch window, a batch of the first examination with one herd seat and
+// one cow, its protocol, its order file, the month's summary from the menu, then the
+// program ended and started again, and the records still there.
+#include "spacer_wspolne.h"
+#include "support/testmain.h"
+
+#include <QTest>
+
+using namespace tavrel;
+using namespace tavrel::test;
+
+class SpacerBtvTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void clerkRecordsABatchPrintsAndSendsIt() {
+        Urzednik u;
+        u.pierwszyDzien();
+        QVERIFY(!QTest::currentTestFailed());
+
+        const bool partia = WOknie(QStringLiteral("FormPartiaBTV"), [&] { KlikNaSrodku(&u.glowne(), "ComBTV"); }, [&](QWidget* partie) {
+            PartiaSiedzibaProbka(
+                partie, [](QWidget* p) { KlikNaSrodku(p, "OptionBad1"); },
+                [](QWidget* p) {
+                    Siedziba(p);
+                    Wpisz(p, "TextOgolem", QStringLiteral("10"));
+                    Wpisz(p, "TextBudynkow", QStringLiteral("1"));
+                    Wpisz(p, "TextBudynekNr", QStringLiteral("1"));
+                    Wpisz(p, "TextWBudynku", QStringLiteral("10"));
+                    Wpisz(p, "TextObserwowane", QStringLiteral("0"));
+                },
+                QStringLiteral("FormBadanieBTV"),
+                [](QWidget* p) {
+                    Wpisz(p, "TextNrKolczyka", QStringLiteral("PL123456789012"));
+                    Wybierz(p, "ComboPlec", QStringLiteral("Krowa"));
+                    Wpisz(p, "TextWiek", QStringLiteral("3"));
+                    Wpisz(p, "ComboWiek", QStringLiteral("lat"));
+                });
+            KlikNaSrodku(partie, "ComDrukuj");
+            KlikNaSrodku(partie, "ComDrBTV");
+            KlikNaSrodku(partie, "ComMail");
+            KlikNaSrodku(partie, "ComZamk");
+        });
+        QVERIFY(partia);
+        QCOMPARE(u.wydruki().size(), 1);
+        QVERIFY2(u.wydruki().first().tekst.contains(QStringLiteral("123456789-001")), qPrintable(u.wydruki().first().tekst));
+        QVERIFY(!u.plikiEksportu().isEmpty());
+
+        QVERIFY(Zestawienie(u, {QStringLiteral("Raporty"), QStringLiteral("BTV"), QStringLiteral("Zestawienia")},
+                            QStringLiteral("FormZestawienieBTV")));
+        QCOMPARE(u.wydruki().size(), 2);
+
+        u.restart();
+        QVERIFY(Ponownie(u, "ComBTV", QStringLiteral("FormPartiaBTV")));
+        QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
+        QCOMPARE(Wierszy(QStringLiteral("PartiaG")), 1);
+        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT NrKolczyka FROM Badanie")).toString(),
+                 QStringLiteral("PL123456789012"));
+    }
+};
+TAVREL_TEST(SpacerBtvTest)
+
+#include "test_spacer_btv.moc"

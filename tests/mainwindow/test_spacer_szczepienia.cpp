@@ -1,0 +1,74 @@
+// The clerk's walk through pig vaccination on a fresh installation: the practice and its
+// vet entered under "Definicje", then from the main window's button into the vaccination
+// window, the vaccine added to its register from the record, one fair-copy record of a
+// fattening herd saved, its protocol, the day's file, then the program ended and started
+// again, and the record still there.
+#include "spacer_wspolne.h"
+#include "support/testmain.h"
+
+#include <QTest>
+
+using namespace tavrel;
+using namespace tavrel::test;
+
+class SpacerSzczepieniaTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void clerkRecordsAVaccinationPrintsAndSendsIt() {
+        Urzednik u;
+        u.pierwszyDzien();
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(LekarzWLecznicy(u));
+
+        const bool rekord = WOknie(QStringLiteral("FormPartiaSzczep"), [&] { KlikNaSrodku(&u.glowne(), "ComSzczep"); }, [&](QWidget* o) {
+            KlikNaSrodku(o, "ComDodajPr");
+            Wpisz(o, "TextDataSzczep", Wpisana(DzienMiesiaca()));
+            Lecznica(o);
+            Wpisz(o, "TextNrGospodarstwa", QStringLiteral("123456789-001"));
+            Wpisz(o, "TextWlasciciel", QStringLiteral("Kowalski Jan"));
+            Wpisz(o, "TextMiejscowoscPobr", QStringLiteral("Lipno"));
+            Wpisz(o, "TextNrPosesja", QStringLiteral("Polna 5"));
+            Wpisz(o, "TextGmina", QStringLiteral("Lipno"));
+            Wybierz(o, "ComboStatus", QStringLiteral("zakażone"));
+            KlikNaSrodku(o, "OptionBad1");
+            Wybierz(o, "ComboRodzaj", QStringLiteral("tuczarnia"));
+            Wybierz(o, "ComboSzczepienieNr", QStringLiteral(" 1"));
+            Wpisz(o, "TextOgolem", QStringLiteral("100"));
+            Wpisz(o, "TextZaszczepiono", QStringLiteral("80"));
+            Wpisz(o, "TextTucznikow1", QStringLiteral("80"));
+            // the vaccine: added to the register and taken into the record
+            KlikNaSrodku(o, "ComSzczepionka");
+            KlikNaSrodku(o, "ComDodajSz");
+            Wpisz(o, "TextSzNazwa", QStringLiteral("Akipor"));
+            Wpisz(o, "TextSzSeria", QStringLiteral("S7"));
+            Wpisz(o, "TextSzData", QStringLiteral("31.12.") + QString::number(QDate::currentDate().year() + 1));
+            KlikNaSrodku(o, "ComZapiszSz");
+            KlikNaSrodku(o, "ComPobierzSz");
+            Wpisz(o, "TextSzczepionkaZuzyto", QStringLiteral("80"));
+            KlikNaSrodku(o, "OptionTak");
+            KlikNaSrodku(o, "ComZapiszFr");
+            QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT Czystopis FROM Partia")).toString(), QStringLiteral("T"));
+            KlikNaSrodku(o, "ComDrukuj");
+            KlikNaSrodku(o, "ComDrAuj");
+            u.fx.messages.answer(msg::Answer::Yes);
+            KlikNaSrodku(o, "ComWyslijDzien");
+            KlikNaSrodku(o, "ComZamk");
+        });
+        QVERIFY(rekord);
+        QCOMPARE(g().BazaStale.scalar(QStringLiteral("SELECT Nazwa FROM Szczepionka")).toString(), QStringLiteral("Akipor"));
+        QCOMPARE(u.wydruki().size(), 1);
+        QVERIFY2(u.wydruki().first().tekst.contains(QStringLiteral("123456789-001")), qPrintable(u.wydruki().first().tekst));
+        QVERIFY(!u.plikiEksportu().isEmpty());
+
+        // The entry "Raporty → Szczepienia → Zestawienia" opens no window yet: the main
+        // window's entries are mended on their own, and the walk leaves the summary out.
+
+        u.restart();
+        QVERIFY(Ponownie(u, "ComSzczep", QStringLiteral("FormPartiaSzczep")));
+        QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
+        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT Zaszczepiono FROM Partia")).toInt(), 80);
+    }
+};
+TAVREL_TEST(SpacerSzczepieniaTest)
+
+#include "test_spacer_szczepienia.moc"
