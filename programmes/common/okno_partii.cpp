@@ -486,8 +486,9 @@ void RamkiPodListami::uloz() {
         const int potrzeba = zawartosc + otwarta->height() + odstep;
         if (okno_->height() < potrzeba) {
             const QRect obszar = ObszarEkranu(okno_);
-            const int obrzeze = okno_->frameGeometry().height() - okno_->height();
-            const int wysokosc = obszar.isEmpty() ? potrzeba : std::min(potrzeba, obszar.height() - obrzeze);
+            const QMargins obrzeze = RamkaOkna(okno_);
+            const int wysokosc =
+                obszar.isEmpty() ? potrzeba : std::min(potrzeba, obszar.height() - obrzeze.top() - obrzeze.bottom());
             if (wysokosc > okno_->height()) {
                 okno_->resize(okno_->width(), wysokosc);
                 if (okno_->isVisible()) DopasujDoEkranu(okno_);
@@ -544,7 +545,7 @@ void PokazOdmowe(QWidget* okno, const Odmowa& o) {
     if (!o.okno.text.isEmpty()) msg::ask(o.okno);
     if (o.pole.isEmpty()) return;
     if (auto* w = okno->findChild<QWidget*>(o.pole)) {
-        w->setFocus();
+        PokazKontrolke(w);
         if (o.zaznacz)
             if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
     }

@@ -6,6 +6,7 @@
 #include "core/siatka.h"
 #include "db/programy/tabele_programow.h"
 #include "platform/dateformat.h"
+#include "platform/ekran.h"
 #include "platform/messages.h"
 #include "programmes/common/okno_partii.h"
 #include "programmes/common/rejestr_roczny.h"
@@ -28,6 +29,8 @@ FormRaportSalmonellaB::FormRaportSalmonellaB(FormRaportSalmonella* rejestr)
     wspolne::OgraniczDlugosci(PolaBadaniaOkna(), this, db::programy::SalmonellaBadanie());
     ui->TextIDBadanie->hide();
     ui->LabIDBadanie->hide();
+    // Long entries (laboratories, materials, serotypes) read whole in their lists.
+    for (QComboBox* c : findChildren<QComboBox*>()) PelneWpisyListy(c);
     connect(ui->ComZapiszFrB, &QPushButton::clicked, this, &FormRaportSalmonellaB::zapisz);
     connect(ui->ComAnulujFrB, &QPushButton::clicked, this, &FormRaportSalmonellaB::anuluj);
     connect(ui->ComRozwin, &QPushButton::clicked, this, &FormRaportSalmonellaB::rozwin);
@@ -49,6 +52,7 @@ FormRaportSalmonellaB::~FormRaportSalmonellaB() = default;
 void FormRaportSalmonellaB::ustawKategorie(const Kategoria& k) {
     ui->ComboTypProbki->clear();
     ui->ComboTypProbki->addItems(TypyProbkiKategorii(k));
+    PelneWpisyListy(ui->ComboTypProbki);
     const bool etap = EtapProdukcjiKategorii(k);
     for (QWidget* w : std::initializer_list<QWidget*>{ui->ComboEtapProdukcji, ui->LabEtapProdukcji, ui->FrameKzO,
                                                       ui->FrameKbezO, ui->FramePzO, ui->FrameBSO})
