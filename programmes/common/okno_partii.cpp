@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -40,6 +41,8 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTextCursor>
+
+#include <limits>
 
 namespace tavrel::wspolne {
 
@@ -441,6 +444,78 @@ namespace {
 constexpr int NajnizszaRamka = 160;
 }  // namespace
 
+namespace {
+
+struct Pozycja {
+    QLayoutItem* element;
+    int wiersz, kolumna, wierszy, kolumn;
+};
+
+// One grid's rows each split into two where it is wider than `szerokosc`.
+bool zawinSiatke(QGridLayout* siatka, int szerokosc) {
+    if (siatka->minimumSize().width() <= szerokosc) return false;
+    QList<Pozycja> pozycje;
+    for (int i = 0; i < siatka->count(); ++i) {
+        Pozycja p{siatka->itemAt(i), 0, 0, 0, 0};
+        siatka->getItemPosition(i, &p.wiersz, &p.kolumna, &p.wierszy, &p.kolumn);
+        // an item over several rows would be torn apart
+        if (p.wierszy > 1) return false;
+        pozycje << p;
+    }
+    const int kolumn = siatka->columnCount();
+    // Per row, the column where it splits (kolumn: not split).
+    QHash<int, int> podzial;
+    for (int w = 0; w < siatka->rowCount(); ++w) {
+        QList<Pozycja> wiersz;
+        for (const Pozycja& p : pozycje)
+            if (p.wiersz == w) wiersz << p;
+        int najlepszy = kolumn, roznica = std::numeric_limits<int>::max();
+        for (int k = 1; k < kolumn; ++k) {
+            int lewa = 0, prawa = 0;
+            bool cale = true;
+            for (const Pozycja& p : wiersz) {
+                if (p.kolumna < k && p.kolumna + p.kolumn > k) cale = false;
+                (p.kolumna < k ? lewa : prawa) += p.element->minimumSize().width();
+            }
+            if (cale && lewa > 0 && prawa > 0 && std::abs(lewa - prawa) < roznica) {
+                roznica = std::abs(lewa - prawa);
+                najlepszy = k;
+            }
+        }
+        podzial.insert(w, najlepszy);
+    }
+    for (const Pozycja& p : pozycje) siatka->removeItem(p.element);
+    for (const Pozycja& p : pozycje) {
+        const int k = podzial.value(p.wiersz, kolumn);
+        if (p.kolumna < k) siatka->addItem(p.element, 2 * p.wiersz, p.kolumna, 1, p.kolumn);
+        else siatka->addItem(p.element, 2 * p.wiersz + 1, p.kolumna - k, 1, p.kolumn);
+    }
+    for (int c = 0; c < siatka->columnCount(); ++c) siatka->setColumnStretch(c, 0);
+    siatka->invalidate();
+    return true;
+}
+
+void siatkiUkladu(QLayout* l, QList<QGridLayout*>& siatki) {
+    if (auto* g = qobject_cast<QGridLayout*>(l)) siatki << g;
+    for (int i = 0; i < l->count(); ++i)
+        if (QLayout* pod = l->itemAt(i)->layout()) siatkiUkladu(pod, siatki);
+}
+
+}  // namespace
+
+bool ZawinWiersze(QWidget* ramka, int szerokosc) {
+    QLayout* l = ramka->layout();
+    if (!l || ramka->minimumSizeHint().width() <= szerokosc) return false;
+    QList<QGridLayout*> siatki;
+    siatkiUkladu(l, siatki);
+    // the room a grid has is the frame's less its margins
+    const QMargins m = l->contentsMargins();
+    bool zmiana = false;
+    for (QGridLayout* g : siatki) zmiana |= zawinSiatke(g, szerokosc - m.left() - m.right());
+    if (zmiana) l->activate();
+    return zmiana;
+}
+
 RamkiPodListami::RamkiPodListami(QWidget* okno, QList<QWidget*> ramki, std::function<void()> ulozZawartosc,
                                  int najmniejszaZawartosc)
     : QObject(okno), okno_(okno), ramki_(std::move(ramki)), ulozZawartosc_(std::move(ulozZawartosc)),
@@ -472,6 +547,8 @@ void RamkiPodListami::uloz() {
     const int odstep = 6;
     if (otwarta) {
         // The frame's own size (kept from before its content was put to scroll).
+        // Wider than the window: its rows wrapped before anything is cut or scrolls sideways.
+        if (!otwarta->property("RozmiarNaturalny").isValid()) ZawinWiersze(otwarta, okno_->width());
         QSize naturalny = otwarta->property("RozmiarNaturalny").toSize();
         if (!naturalny.isValid())
             naturalny = otwarta->layout() ? otwarta->sizeHint().expandedTo(otwarta->minimumSizeHint()) : otwarta->size();

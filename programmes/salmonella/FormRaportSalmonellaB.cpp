@@ -17,6 +17,9 @@
 #include "programmes/salmonella/kategorie.h"
 #include "ui_FormRaportSalmonellaB.h"
 
+#include <QLayout>
+#include <algorithm>
+
 namespace tavrel::salmonella {
 
 FormRaportSalmonellaB::FormRaportSalmonellaB(FormRaportSalmonella* rejestr)
@@ -31,6 +34,9 @@ FormRaportSalmonellaB::FormRaportSalmonellaB(FormRaportSalmonella* rejestr)
     ui->LabIDBadanie->hide();
     // Long entries (laboratories, materials, serotypes) read whole in their lists.
     for (QComboBox* c : findChildren<QComboBox*>()) PelneWpisyListy(c);
+    // The wrapped captions need height for the width they get, which the window's least size
+    // does not know: the content lies on a page that scrolls rather than squeezing frames.
+    PrzewijajZawartosc(this);
     connect(ui->ComZapiszFrB, &QPushButton::clicked, this, &FormRaportSalmonellaB::zapisz);
     connect(ui->ComAnulujFrB, &QPushButton::clicked, this, &FormRaportSalmonellaB::anuluj);
     connect(ui->ComRozwin, &QPushButton::clicked, this, &FormRaportSalmonellaB::rozwin);
@@ -95,6 +101,10 @@ void FormRaportSalmonellaB::otworzPoprawe(const sql::Row& badanie, qint64 wiersz
 
 void FormRaportSalmonellaB::pokaz() {
     cd_->hide();
+    // As tall as the content at the window's width (the screen guard bounds it and scrolls
+    // the rest).
+    if (auto* strona = findChild<QWidget*>(QStringLiteral("StronaOkna")); strona && strona->layout())
+        resize(width(), std::max(height(), strona->layout()->totalHeightForWidth(width()) + 2));
     show();
     raise();
     activateWindow();

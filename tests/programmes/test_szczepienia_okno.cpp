@@ -66,7 +66,7 @@ private Q_SLOTS:
         const QString rozmiar = QStringLiteral("_%1x%2").arg(ekran.width()).arg(ekran.height());
         Szczep s;
         Szczep::rekord(1);
-        Szczep::numer(1, "Knurow1", 1, "PL123456789012");
+        Szczep::numer(1, "Knurow1", 1, "A1");
         const test::Pulpit pulpit(ekran);
         s.otworz();
         QApplication::processEvents();

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -136,6 +138,24 @@ QStringList NieczytelneKontrolki(QWidget* okno) {
         const QSize trzeba = potrzeba(k).boundedTo(k->maximumSize());
         if (k->width() < trzeba.width() || k->height() < trzeba.height())
             w << QStringLiteral("%1 %2×%3 needs %4×%5").arg(opis(k)).arg(k->width()).arg(k->height()).arg(trzeba.width()).arg(trzeba.height());
+    }
+    return w;
+}
+
+QStringList UcieteNaglowki(QWidget* okno, const QStringList& siatki) {
+    QStringList w;
+    for (QTableView* t : okno->findChildren<QTableView*>()) {
+        if (!t->isVisibleTo(okno) || (!siatki.isEmpty() && !siatki.contains(t->objectName()))) continue;
+        QHeaderView* h = t->horizontalHeader();
+        const QFontMetrics fm(h->font());
+        for (int i = 0; i < h->count(); ++i) {
+            if (h->isSectionHidden(i) || h->sectionSize(i) == 0) continue;
+            const QString tekst = t->model()->headerData(i, Qt::Horizontal).toString();
+            // the text with the section's margins
+            const int trzeba = fm.horizontalAdvance(tekst) + 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+            if (h->sectionSize(i) < trzeba)
+                w << QStringLiteral("%1: heading \"%2\" %3 px of %4").arg(t->objectName(), tekst).arg(h->sectionSize(i)).arg(trzeba);
+        }
     }
     return w;
 }

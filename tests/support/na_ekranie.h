@@ -33,6 +33,10 @@ QStringList PozaEkranem(QWidget* okno, const QString& nazwa);
 // may be scrolled to, so what lies beyond its viewport counts as shown.
 QStringList NieczytelneKontrolki(QWidget* okno);
 
+// Each visible column heading of the window's lists (objectName `siatki`, all when empty)
+// narrower than its text; one line each.
+QStringList UcieteNaglowki(QWidget* okno, const QStringList& siatki = {});
+
 // The window's picture saved as `nazwa`.png in the folder TAVREL_ZRZUTY names (if set).
 void ZapiszObraz(QWidget* okno, const QString& nazwa);
 
