@@ -474,7 +474,9 @@ bool zawinSiatke(QGridLayout* siatka, int szerokosc) {
             int lewa = 0, prawa = 0;
             bool cale = true;
             for (const Pozycja& p : wiersz) {
+                // an item torn, or a caption parted from the box after it
                 if (p.kolumna < k && p.kolumna + p.kolumn > k) cale = false;
+                if (p.kolumna + p.kolumn == k && qobject_cast<QLabel*>(p.element->widget())) cale = false;
                 (p.kolumna < k ? lewa : prawa) += p.element->minimumSize().width();
             }
             if (cale && lewa > 0 && prawa > 0 && std::abs(lewa - prawa) < roznica) {
@@ -506,6 +508,14 @@ void siatkiUkladu(QLayout* l, QList<QGridLayout*>& siatki) {
 bool ZawinWiersze(QWidget* ramka, int szerokosc) {
     QLayout* l = ramka->layout();
     if (!l || ramka->minimumSizeHint().width() <= szerokosc) return false;
+    // A list as wide as its longest entry gives up that width: its box shows the start of
+    // the choice, its drop-down every entry whole.
+    for (QComboBox* c : ramka->findChildren<QComboBox*>())
+        if (c->minimumSizeHint().width() > szerokosc / 2) {
+            c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            c->setMinimumContentsLength(20);
+            PelneWpisyListy(c);
+        }
     QList<QGridLayout*> siatki;
     siatkiUkladu(l, siatki);
     // the room a grid has is the frame's less its margins
@@ -571,13 +581,26 @@ void RamkiPodListami::uloz() {
                 if (okno_->isVisible()) DopasujDoEkranu(okno_);
             }
         }
+        // A frame that will scroll needs its scroll bar's width beside its content: the window
+        // grown (within the screen) rather than the content scrolled sideways.
+        const int pasek = otwarta->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, otwarta) + 16;
+        if (okno_->width() < naturalny.width() + pasek) {
+            const QRect obszar = ObszarEkranu(okno_);
+            const QMargins obrzeze = RamkaOkna(okno_);
+            const int szerokosc = obszar.isEmpty() ? naturalny.width() + pasek
+                                                   : std::min(naturalny.width() + pasek,
+                                                              obszar.width() - obrzeze.left() - obrzeze.right());
+            if (szerokosc > okno_->width()) {
+                okno_->resize(szerokosc, okno_->height());
+                if (okno_->isVisible()) DopasujDoEkranu(okno_);
+            }
+        }
         // Still too low for both: the frame lower, its content scrolling.
         const int miejsce = std::max(NajnizszaRamka, okno_->height() - zawartosc - odstep);
         if (otwarta->height() > miejsce) {
             otwarta->setProperty("RozmiarNaturalny", naturalny);
             PrzewijajZawartosc(otwarta);
             // wider by the scroll bar, so that no line of the content scrolls sideways
-            const int pasek = otwarta->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, otwarta) + 16;
             otwarta->resize(std::min(okno_->width(), naturalny.width() + pasek), miejsce);
         }
         zapas_ = otwarta->height() + odstep;

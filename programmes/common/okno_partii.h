@@ -200,8 +200,9 @@ QMenu* MenuRamkiPartii(QDialog* okno, const PolaMenuPartii& p, const std::functi
 
 // A frame's grids laid out to `szerokosc`: each grid of the frame's own layout that needs more
 // width has each of its rows split into two rows, between the two items where the halves
-// come out the most even (an item never torn), so that the frame grows lower rather than
-// wider. Whether anything was moved. Used before a frame would scroll sideways.
+// come out the most even (an item never torn, a caption never parted from its box), so that
+// the frame grows lower rather than wider. Whether anything was moved. Used before a frame
+// would scroll sideways.
 bool ZawinWiersze(QWidget* ramka, int szerokosc);
 
 // Entry frames under the lists: while one of `ramki` is open it lies centred at the foot of

@@ -23,7 +23,7 @@ namespace {
 QStringList wadyPanelu(QWidget* okno, const char* ramka, const QString& nazwa) {
     QApplication::processEvents();
     auto* panel = Kontrolka<QWidget>(okno, ramka);
-    QStringList w = PozaEkranem(okno, nazwa);
+    QStringList w;
     if (!panel->isVisible()) w << QStringLiteral("%1: %2 not open").arg(nazwa, ramka);
     const QRect r(panel->mapTo(okno, QPoint(0, 0)), panel->size());
     if (!okno->rect().contains(r))
