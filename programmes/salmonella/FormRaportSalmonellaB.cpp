@@ -103,8 +103,11 @@ void FormRaportSalmonellaB::pokaz() {
     cd_->hide();
     // As tall as the content at the window's width (the screen guard bounds it and scrolls
     // the rest).
-    if (auto* strona = findChild<QWidget*>(QStringLiteral("StronaOkna")); strona && strona->layout())
-        resize(width(), std::max(height(), strona->layout()->totalHeightForWidth(width()) + 2));
+    if (auto* strona = findChild<QWidget*>(QStringLiteral("StronaOkna")); strona && strona->layout()) {
+        // as wide as the captions like, so that they wrap little
+        const int szerokosc = std::max(width(), strona->layout()->sizeHint().width());
+        resize(szerokosc, std::max(height(), strona->layout()->totalHeightForWidth(szerokosc) + 2));
+    }
     show();
     raise();
     activateWindow();
