@@ -58,7 +58,8 @@ void DopasujKolumny(QTableView* lista) {
             const QModelIndex i = model->index(w, k);
             szerokosc = std::max(szerokosc, lista->itemDelegateForIndex(i)->sizeHint(opcje, i).width() + siatka);
         }
-        naglowek->resizeSection(k, std::min(szerokosc, najwyzej));
+        // A long value is cut at the bound, never the column's heading.
+        naglowek->resizeSection(k, std::max(naglowek->sectionSizeHint(k), std::min(szerokosc, najwyzej)));
     }
 }
 

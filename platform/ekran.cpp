@@ -1,12 +1,17 @@
 #include "platform/ekran.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QStyle>
 #include <QEvent>
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 #include <QWidget>
 
 namespace tavrel {
@@ -107,13 +112,22 @@ QRect ObszarEkranu(const QWidget* okno) {
 
 void UstawObszarEkranu(const QRect& obszar) { obszarTestowy() = obszar; }
 
+QMargins RamkaOkna(const QWidget* okno) {
+    // What a window manager adds at the least: a title bar and thin edges.
+    constexpr int Pasek = 32, Brzeg = 8;
+    const QRect ramka = okno->frameGeometry();
+    const QRect wnetrze = okno->geometry();
+    return QMargins(std::max(Brzeg, wnetrze.left() - ramka.left()), std::max(Pasek, wnetrze.top() - ramka.top()),
+                    std::max(Brzeg, ramka.right() - wnetrze.right()), std::max(Brzeg, ramka.bottom() - wnetrze.bottom()));
+}
+
+QRect ZasiegOkna(const QWidget* okno) { return okno->geometry().marginsAdded(RamkaOkna(okno)); }
+
 void DopasujDoEkranu(QWidget* okno) {
     const QRect obszar = ObszarEkranu(okno);
     if (obszar.isEmpty() || (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
-    // The window system's frame around the window (none before the first show).
-    const QRect ramka = okno->frameGeometry();
-    const QSize obrzeze = ramka.size() - okno->size();
-    const QSize najwiecej = obszar.size() - obrzeze;
+    const QMargins obrzeze = RamkaOkna(okno);
+    const QSize najwiecej = obszar.marginsRemoved(obrzeze).size();
     const QSize najmniej = okno->minimumSize().expandedTo(okno->layout() ? okno->layout()->minimumSize() : QSize());
     if (najmniej.width() > najwiecej.width() || najmniej.height() > najwiecej.height()) PrzewijajZawartosc(okno);
     if (okno->width() > najwiecej.width() || okno->height() > najwiecej.height()) {
@@ -122,10 +136,37 @@ void DopasujDoEkranu(QWidget* okno) {
         // what still lies beyond its edge is reached by scrolling.
         if (!okno->layout() && dzieciPozaOknem(okno)) PrzewijajZawartosc(okno);
     }
-    const QRect f = okno->frameGeometry();
-    const int x = std::clamp(f.x(), obszar.left(), std::max(obszar.left(), obszar.right() + 1 - f.width()));
-    const int y = std::clamp(f.y(), obszar.top(), std::max(obszar.top(), obszar.bottom() + 1 - f.height()));
-    if (x != f.x() || y != f.y()) okno->move(x, y);
+    // The window placed so that the frame around it lies in the area. `move` places the
+    // frame: one the platform knows (perhaps thinner than the reserve) is placed so that the
+    // inside lies where the reserve puts it; one not known yet is placed by the window
+    // manager where asked, and being no wider than the reserve it lies in the area.
+    const QRect z = ZasiegOkna(okno);
+    const int x = std::clamp(z.x(), obszar.left(), std::max(obszar.left(), obszar.right() + 1 - z.width()));
+    const int y = std::clamp(z.y(), obszar.top(), std::max(obszar.top(), obszar.bottom() + 1 - z.height()));
+    if (x == z.x() && y == z.y()) return;
+    const bool ramkaZnana = okno->frameGeometry() != okno->geometry();
+    const QPoint wnetrze(x + obrzeze.left(), y + obrzeze.top());
+    okno->move(ramkaZnana ? wnetrze - (okno->geometry().topLeft() - okno->pos()) : QPoint(x, y));
+}
+
+void PokazKontrolke(QWidget* w) {
+    w->setFocus();
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* s = qobject_cast<QScrollArea*>(p); s && s->widget() && s->widget()->isAncestorOf(w))
+            s->ensureWidgetVisible(w);
+}
+
+void PelneWpisyListy(QComboBox* lista) {
+    const QFontMetrics fm(lista->view()->font());
+    int najszerszy = 0;
+    for (int i = 0; i < lista->count(); ++i) {
+        const QString t = lista->itemText(i);
+        lista->setItemData(i, t, Qt::ToolTipRole);
+        najszerszy = std::max(najszerszy, fm.horizontalAdvance(t));
+    }
+    const int pasek = lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista);
+    lista->view()->setMinimumWidth(najszerszy + pasek + 24);
+    lista->view()->setTextElideMode(Qt::ElideNone);
 }
 
 void PilnujOkienNaEkranie(bool wlacz) {

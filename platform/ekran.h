@@ -4,8 +4,10 @@
 // Installed once on the application, so that no window has to ask for it; tests may stand
 // in a smaller screen area to see the program as on a small monitor.
 #pragma once
+#include <QMargins>
 #include <QRect>
 
+class QComboBox;
 class QWidget;
 
 namespace tavrel {
@@ -16,8 +18,16 @@ QRect ObszarEkranu(const QWidget* okno = nullptr);
 // A working area used instead of the screen's (an empty rectangle returns to the screen's).
 void UstawObszarEkranu(const QRect& obszar);
 
+// The frame the window system puts around the window: as the platform reports it, or, while
+// it reports none (before the first show, or a platform drawing no frames), a reserved title
+// bar of 32 px and edges of 8 px, so that a window fitted before its frame is known still
+// lies wholly on the screen once framed. Never less than the reserve.
+QMargins RamkaOkna(const QWidget* okno);
+// The rectangle the window takes on the screen with its frame.
+QRect ZasiegOkna(const QWidget* okno);
+
 // The window fitted into the working area: its size bounded by the area (a content that
-// cannot shrink so far scrolls), then moved so that its frame lies wholly inside. A maximised
+// cannot shrink so far scrolls), then moved so that its frame (`RamkaOkna`) lies wholly inside. A maximised
 // or full-screen window is the window system's.
 void DopasujDoEkranu(QWidget* okno);
 
@@ -25,6 +35,15 @@ void DopasujDoEkranu(QWidget* okno);
 // into a scroll area filling it, so that the widget may be lower or narrower than its content;
 // once per widget. Used for a window, and for a panel that must fit a low window.
 void PrzewijajZawartosc(QWidget* w);
+
+// The control given the focus and brought into view: each scroll area holding it scrolled so
+// that it shows (a refusal names its box this way).
+void PokazKontrolke(QWidget* w);
+
+// The list's entries each shown whole: its drop-down at least as wide as its widest entry,
+// and each entry's full text as its tooltip (for a box narrower than the entry it holds).
+// Called again after the entries change.
+void PelneWpisyListy(QComboBox* lista);
 
 // Every top-level window of the application fitted as it is shown (once; later calls do
 // nothing). `wlacz` false removes it again (tests).

@@ -75,6 +75,10 @@ OknoEdytoraSwin::OknoEdytoraSwin(const OpisRozliczeniaSwin& o, QWidget* rodzic)
     connect(ui->ComboSilnik, &QComboBox::activated, this, [this] { PytajOStawkeSilnika(this, *model_, kodPiw()); });
     connect(ui->ComboWwe, &QComboBox::activated, this, [this] { focusNextChild(); });
     connect(ui->ComboGatunek, &QComboBox::activated, this, [this] { focusNextChild(); });
+    // The sampling heading follows the species as the printed bill does.
+    const auto naglowek = [this] { ui->LabBadanieSwin->setText(NaglowekProbSwin(opis, ui->ComboGatunek->currentText())); };
+    connect(ui->ComboGatunek, &QComboBox::editTextChanged, this, naglowek);
+    naglowek();
     connect(ui->ComPrzeliczTermin, &QPushButton::clicked, model_, &ModelRachunku::przeliczTermin);
     connect(ui->ComDniaData, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDniaData")); });
     connect(ui->ComDataKosztu, &QPushButton::clicked, this, [this] { kalendarz(QStringLiteral("TextDataKosztu")); });

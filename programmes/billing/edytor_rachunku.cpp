@@ -280,10 +280,24 @@ std::optional<BladGodzin> SprawdzGodziny(const ModelRachunku& m, bool zIniekcja)
     return std::nullopt;
 }
 
+bool CzyPoleKwoty(const QString& pole) {
+    static const char* const przedrostki[] = {"TextKwota", "TextUslugi", "TextNizszeNiz", "TextRazem",
+                                              "TextWart",  "TextCena",   "TextDojazdStawka"};
+    for (const char* p : przedrostki)
+        if (pole.startsWith(QLatin1String(p))) return true;
+    return false;
+}
+
 void PowiazEdytor(QWidget* okno, ModelRachunku* model) {
+    // The widest amount a bill holds, with the box's frame and margins.
+    const int kwota = okno->fontMetrics().horizontalAdvance(QStringLiteral("99 999,99")) + 16;
     for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
         const QString n = e->objectName();
         if (n.isEmpty() || n.startsWith(QLatin1String("qt_"))) continue;
+        if (CzyPoleKwoty(n)) {
+            e->setMinimumWidth(std::max(e->minimumWidth(), kwota));
+            e->setMaximumWidth(std::max(e->maximumWidth(), kwota));
+        }
         model->ustaw(n, e->text());
         QObject::connect(e, &QLineEdit::textChanged, model, [model, n](const QString& t) { model->ustaw(n, t); });
     }

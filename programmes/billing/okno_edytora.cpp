@@ -3,6 +3,7 @@
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
 #include "core/pickers.h"
+#include "platform/ekran.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -33,7 +34,7 @@ void PokazOdmowe(const Odmowa& o, QWidget* okno) {
     case Odmowa::Ostrzezenie: PokazOstrzezenie(o.tekst, o.tytul); break;
     case Odmowa::Wykrzyknik: msg::ask({o.tytul, o.tekst, msg::Icon::Warning, msg::Buttons::Ok, msg::Answer::Ok}); break;
     }
-    if (QWidget* w = okno ? okno->findChild<QWidget*>(o.pole) : nullptr) w->setFocus();
+    if (QWidget* w = okno ? okno->findChild<QWidget*>(o.pole) : nullptr) PokazKontrolke(w);
 }
 
 void PytajOStawkeSilnika(QWidget* okno, ModelRachunku& m, const QString& kodPiw) {

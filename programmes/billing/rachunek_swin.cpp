@@ -422,4 +422,10 @@ void WczytajRachunekSwin(ModelRachunku& m, const sql::Row& r) {
     teksty({"RazemUslugi", "RazemZuzyte", "RazemDojazd", "WartPomoc", "Razem", "Slownie"});
 }
 
+QString NaglowekProbSwin(const OpisRozliczeniaSwin& o, const QString& gatunek) {
+    if (o.gatunki.isEmpty()) return QStringLiteral("Badanie świń");
+    const QString g = gatunek.trimmed();
+    return g.isEmpty() ? QStringLiteral("Pobranie próbek") : QStringLiteral("Pobranie próbek (%1)").arg(g);
+}
+
 }  // namespace tavrel::rozliczenia

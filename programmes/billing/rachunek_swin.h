@@ -56,6 +56,11 @@ void WypelnijRachunekStadoPusteSwin(ModelRachunku& m, const DaneRachunkuSwin& d,
 // "&Zapamiętaj aktualnie ustawione  dane": place, preposition, office, vet number, rate
 // per km (only when it is a number), engine and remarks into the first row of the bill
 // defaults (added when the table is empty).
+// The heading over the editor's sampling lines, worded as the printed bill words it: where
+// the programme bills by species "Pobranie próbek (<species>)" ("Pobranie próbek" while no
+// species is chosen), else "Badanie świń".
+QString NaglowekProbSwin(const OpisRozliczeniaSwin& o, const QString& gatunek);
+
 void ZapamietajDomyslneSwin(const sql::Database& stale, const ModelRachunku& m);
 
 // The refusals of a save before anything is written, in their order: the editor's boxes,

@@ -62,6 +62,19 @@ void OknoPartiiJednopoziomowej::zbuduj(const KontrolkiJednopoziomowe& kontrolki,
     PilnujZmian({k.FramePartia, k.FramePartiaG});
     // The batch frame's popup menu: its entries do nothing here.
     MenuRamkiPartii(this, {k.FramePartia, nullptr, k.LabelNazPowiat, nullptr}, [] {}, [] {});
+    // The district's label is a box showing the office of the code typed beside it, so that
+    // it never reads as a caption without its box.
+    if (auto* nazwa = qobject_cast<QLabel*>(k.LabelNazPowiat); nazwa && k.TextPowiat) {
+        nazwa->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        nazwa->setText(QString());
+        connect(k.TextPowiat, &QLineEdit::textChanged, nazwa, [nazwa](const QString& kod) {
+            try {
+                nazwa->setText(NazwaPowiatu(g().BazaStale, kod.trimmed()));
+            } catch (const Blad&) {
+                nazwa->clear();
+            }
+        });
+    }
 
     connect(k.ComZamk, &QPushButton::clicked, this, &OknoPartiiJednopoziomowej::hide);
     connect(k.ComUsun, &QPushButton::clicked, this, &OknoPartiiJednopoziomowej::usunPartie);

@@ -57,6 +57,8 @@ struct KontrolkiJednopoziomowe {
     QWidget* LabelNazPowiat = nullptr;
     // What the state switch `Klawisze` enables and disables, in its order.
     QList<QWidget*> klawisze;
+    // The batch frame's district code box, whose office the label shows.
+    QLineEdit* TextPowiat = nullptr;
 };
 
 // The shared controls of a window's form; the order-file reading button ComWczytPart and
@@ -73,6 +75,7 @@ KontrolkiJednopoziomowe KontrolkiJednopoziomoweZ(const Ui& ui) {
                               ui.ComboGatunek,     ui.ComboPlec,        ui.TextUwagi,         ui.TextUwagiG,
                               ui.CheckNastG,       nullptr,             {}};
     if constexpr (requires { ui.LabelNazPowiat; }) k.LabelNazPowiat = ui.LabelNazPowiat;
+    if constexpr (requires { ui.TextPowiat; }) k.TextPowiat = ui.TextPowiat;
     k.klawisze = {ui.ComZamk, ui.ComDodajPr, ui.ComPopraw, ui.ComUsun};
     if constexpr (requires { ui.ComWczytPart; }) k.klawisze << ui.ComWczytPart;
     k.klawisze << ui.ComMail << ui.ComDrukuj << ui.DBGridPartia << ui.DBGridPartiaG << ui.ComDodajG << ui.ComPoprawG

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -40,6 +41,8 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTextCursor>
+
+#include <limits>
 
 namespace tavrel::wspolne {
 
@@ -441,6 +444,88 @@ namespace {
 constexpr int NajnizszaRamka = 160;
 }  // namespace
 
+namespace {
+
+struct Pozycja {
+    QLayoutItem* element;
+    int wiersz, kolumna, wierszy, kolumn;
+};
+
+// One grid's rows each split into two where it is wider than `szerokosc`.
+bool zawinSiatke(QGridLayout* siatka, int szerokosc) {
+    if (siatka->minimumSize().width() <= szerokosc) return false;
+    QList<Pozycja> pozycje;
+    for (int i = 0; i < siatka->count(); ++i) {
+        Pozycja p{siatka->itemAt(i), 0, 0, 0, 0};
+        siatka->getItemPosition(i, &p.wiersz, &p.kolumna, &p.wierszy, &p.kolumn);
+        // an item over several rows would be torn apart
+        if (p.wierszy > 1) return false;
+        pozycje << p;
+    }
+    const int kolumn = siatka->columnCount();
+    // Per row, the column where it splits (kolumn: not split).
+    QHash<int, int> podzial;
+    for (int w = 0; w < siatka->rowCount(); ++w) {
+        QList<Pozycja> wiersz;
+        for (const Pozycja& p : pozycje)
+            if (p.wiersz == w) wiersz << p;
+        int najlepszy = kolumn, roznica = std::numeric_limits<int>::max();
+        for (int k = 1; k < kolumn; ++k) {
+            int lewa = 0, prawa = 0;
+            bool cale = true;
+            for (const Pozycja& p : wiersz) {
+                // an item torn, or a caption parted from the box after it
+                if (p.kolumna < k && p.kolumna + p.kolumn > k) cale = false;
+                if (p.kolumna + p.kolumn == k && qobject_cast<QLabel*>(p.element->widget())) cale = false;
+                (p.kolumna < k ? lewa : prawa) += p.element->minimumSize().width();
+            }
+            if (cale && lewa > 0 && prawa > 0 && std::abs(lewa - prawa) < roznica) {
+                roznica = std::abs(lewa - prawa);
+                najlepszy = k;
+            }
+        }
+        podzial.insert(w, najlepszy);
+    }
+    for (const Pozycja& p : pozycje) siatka->removeItem(p.element);
+    for (const Pozycja& p : pozycje) {
+        const int k = podzial.value(p.wiersz, kolumn);
+        if (p.kolumna < k) siatka->addItem(p.element, 2 * p.wiersz, p.kolumna, 1, p.kolumn);
+        else siatka->addItem(p.element, 2 * p.wiersz + 1, p.kolumna - k, 1, p.kolumn);
+    }
+    for (int c = 0; c < siatka->columnCount(); ++c) siatka->setColumnStretch(c, 0);
+    siatka->invalidate();
+    return true;
+}
+
+void siatkiUkladu(QLayout* l, QList<QGridLayout*>& siatki) {
+    if (auto* g = qobject_cast<QGridLayout*>(l)) siatki << g;
+    for (int i = 0; i < l->count(); ++i)
+        if (QLayout* pod = l->itemAt(i)->layout()) siatkiUkladu(pod, siatki);
+}
+
+}  // namespace
+
+bool ZawinWiersze(QWidget* ramka, int szerokosc) {
+    QLayout* l = ramka->layout();
+    if (!l || ramka->minimumSizeHint().width() <= szerokosc) return false;
+    // A list as wide as its longest entry gives up that width: its box shows the start of
+    // the choice, its drop-down every entry whole.
+    for (QComboBox* c : ramka->findChildren<QComboBox*>())
+        if (c->minimumSizeHint().width() > szerokosc / 2) {
+            c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            c->setMinimumContentsLength(20);
+            PelneWpisyListy(c);
+        }
+    QList<QGridLayout*> siatki;
+    siatkiUkladu(l, siatki);
+    // the room a grid has is the frame's less its margins
+    const QMargins m = l->contentsMargins();
+    bool zmiana = false;
+    for (QGridLayout* g : siatki) zmiana |= zawinSiatke(g, szerokosc - m.left() - m.right());
+    if (zmiana) l->activate();
+    return zmiana;
+}
+
 RamkiPodListami::RamkiPodListami(QWidget* okno, QList<QWidget*> ramki, std::function<void()> ulozZawartosc,
                                  int najmniejszaZawartosc)
     : QObject(okno), okno_(okno), ramki_(std::move(ramki)), ulozZawartosc_(std::move(ulozZawartosc)),
@@ -472,6 +557,8 @@ void RamkiPodListami::uloz() {
     const int odstep = 6;
     if (otwarta) {
         // The frame's own size (kept from before its content was put to scroll).
+        // Wider than the window: its rows wrapped before anything is cut or scrolls sideways.
+        if (!otwarta->property("RozmiarNaturalny").isValid()) ZawinWiersze(otwarta, okno_->width());
         QSize naturalny = otwarta->property("RozmiarNaturalny").toSize();
         if (!naturalny.isValid())
             naturalny = otwarta->layout() ? otwarta->sizeHint().expandedTo(otwarta->minimumSizeHint()) : otwarta->size();
@@ -486,10 +573,25 @@ void RamkiPodListami::uloz() {
         const int potrzeba = zawartosc + otwarta->height() + odstep;
         if (okno_->height() < potrzeba) {
             const QRect obszar = ObszarEkranu(okno_);
-            const int obrzeze = okno_->frameGeometry().height() - okno_->height();
-            const int wysokosc = obszar.isEmpty() ? potrzeba : std::min(potrzeba, obszar.height() - obrzeze);
+            const QMargins obrzeze = RamkaOkna(okno_);
+            const int wysokosc =
+                obszar.isEmpty() ? potrzeba : std::min(potrzeba, obszar.height() - obrzeze.top() - obrzeze.bottom());
             if (wysokosc > okno_->height()) {
                 okno_->resize(okno_->width(), wysokosc);
+                if (okno_->isVisible()) DopasujDoEkranu(okno_);
+            }
+        }
+        // A frame that will scroll needs its scroll bar's width beside its content: the window
+        // grown (within the screen) rather than the content scrolled sideways.
+        const int pasek = otwarta->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, otwarta) + 16;
+        if (okno_->width() < naturalny.width() + pasek) {
+            const QRect obszar = ObszarEkranu(okno_);
+            const QMargins obrzeze = RamkaOkna(okno_);
+            const int szerokosc = obszar.isEmpty() ? naturalny.width() + pasek
+                                                   : std::min(naturalny.width() + pasek,
+                                                              obszar.width() - obrzeze.left() - obrzeze.right());
+            if (szerokosc > okno_->width()) {
+                okno_->resize(szerokosc, okno_->height());
                 if (okno_->isVisible()) DopasujDoEkranu(okno_);
             }
         }
@@ -499,7 +601,6 @@ void RamkiPodListami::uloz() {
             otwarta->setProperty("RozmiarNaturalny", naturalny);
             PrzewijajZawartosc(otwarta);
             // wider by the scroll bar, so that no line of the content scrolls sideways
-            const int pasek = otwarta->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, otwarta) + 16;
             otwarta->resize(std::min(okno_->width(), naturalny.width() + pasek), miejsce);
         }
         zapas_ = otwarta->height() + odstep;
@@ -544,7 +645,7 @@ void PokazOdmowe(QWidget* okno, const Odmowa& o) {
     if (!o.okno.text.isEmpty()) msg::ask(o.okno);
     if (o.pole.isEmpty()) return;
     if (auto* w = okno->findChild<QWidget*>(o.pole)) {
-        w->setFocus();
+        PokazKontrolke(w);
         if (o.zaznacz)
             if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
     }

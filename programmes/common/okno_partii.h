@@ -198,10 +198,18 @@ PolaMenuPartii PolaMenuPartiiZ(const Ui& ui) {
 QMenu* MenuRamkiPartii(QDialog* okno, const PolaMenuPartii& p, const std::function<void()>& powiat,
                        const std::function<void()>& lekarz);
 
+// A frame's grids laid out to `szerokosc`: each grid of the frame's own layout that needs more
+// width has each of its rows split into two rows, between the two items where the halves
+// come out the most even (an item never torn, a caption never parted from its box), so that
+// the frame grows lower rather than wider. Whether anything was moved. Used before a frame
+// would scroll sideways.
+bool ZawinWiersze(QWidget* ramka, int szerokosc);
+
 // Entry frames under the lists: while one of `ramki` is open it lies centred at the foot of
 // the window and the window's content (its lists and buttons) takes the room above it, so
 // that no row, caption or scroll bar of a list lies under the frame. A window too low for
 // the frame and its content's least height grows within the screen. A window that places
+// A frame wider than the window wraps its rows first (ZawinWiersze). A window that places
 // its own controls (no layout) gives `ulozZawartosc`, which lays them out above `zapas()`,
 // and the least height of its content.
 class RamkiPodListami : public QObject {

@@ -6,6 +6,7 @@
 #include "core/siatka.h"
 #include "db/programy/tabele_programow.h"
 #include "platform/dateformat.h"
+#include "platform/ekran.h"
 #include "platform/messages.h"
 #include "programmes/common/okno_partii.h"
 #include "programmes/common/rejestr_roczny.h"
@@ -15,6 +16,9 @@
 #include "programmes/salmonella/badanie.h"
 #include "programmes/salmonella/kategorie.h"
 #include "ui_FormRaportSalmonellaB.h"
+
+#include <QLayout>
+#include <algorithm>
 
 namespace tavrel::salmonella {
 
@@ -28,6 +32,11 @@ FormRaportSalmonellaB::FormRaportSalmonellaB(FormRaportSalmonella* rejestr)
     wspolne::OgraniczDlugosci(PolaBadaniaOkna(), this, db::programy::SalmonellaBadanie());
     ui->TextIDBadanie->hide();
     ui->LabIDBadanie->hide();
+    // Long entries (laboratories, materials, serotypes) read whole in their lists.
+    for (QComboBox* c : findChildren<QComboBox*>()) PelneWpisyListy(c);
+    // The wrapped captions need height for the width they get, which the window's least size
+    // does not know: the content lies on a page that scrolls rather than squeezing frames.
+    PrzewijajZawartosc(this);
     connect(ui->ComZapiszFrB, &QPushButton::clicked, this, &FormRaportSalmonellaB::zapisz);
     connect(ui->ComAnulujFrB, &QPushButton::clicked, this, &FormRaportSalmonellaB::anuluj);
     connect(ui->ComRozwin, &QPushButton::clicked, this, &FormRaportSalmonellaB::rozwin);
@@ -49,6 +58,7 @@ FormRaportSalmonellaB::~FormRaportSalmonellaB() = default;
 void FormRaportSalmonellaB::ustawKategorie(const Kategoria& k) {
     ui->ComboTypProbki->clear();
     ui->ComboTypProbki->addItems(TypyProbkiKategorii(k));
+    PelneWpisyListy(ui->ComboTypProbki);
     const bool etap = EtapProdukcjiKategorii(k);
     for (QWidget* w : std::initializer_list<QWidget*>{ui->ComboEtapProdukcji, ui->LabEtapProdukcji, ui->FrameKzO,
                                                       ui->FrameKbezO, ui->FramePzO, ui->FrameBSO})
@@ -91,6 +101,13 @@ void FormRaportSalmonellaB::otworzPoprawe(const sql::Row& badanie, qint64 wiersz
 
 void FormRaportSalmonellaB::pokaz() {
     cd_->hide();
+    // As tall as the content at the window's width (the screen guard bounds it and scrolls
+    // the rest).
+    if (auto* strona = findChild<QWidget*>(QStringLiteral("StronaOkna")); strona && strona->layout()) {
+        // as wide as the captions like, so that they wrap little
+        const int szerokosc = std::max(width(), strona->layout()->sizeHint().width());
+        resize(szerokosc, std::max(height(), strona->layout()->totalHeightForWidth(szerokosc) + 2));
+    }
     show();
     raise();
     activateWindow();

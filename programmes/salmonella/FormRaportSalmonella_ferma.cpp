@@ -114,7 +114,7 @@ void FormRaportSalmonella::polaczRamki() {
         if (RamkaOtwarta() ||
             !Pytanie(QStringLiteral("Czy na pewno uzupełnić dane adresowe fermy na podstawie informacji z formularza "
                                     "Badanie?"),
-                     QStringLiteral("USUWANIE!")))
+                     QStringLiteral("UZUPEŁNIANIE ADRESÓW")))
             return;
         try {
             UzupelnijAdresyFerm(g().BazaProgramu);
@@ -200,7 +200,7 @@ void FormRaportSalmonella::przeliczWskaznik(int i) {
 
 void FormRaportSalmonella::kopiujAdres() {
     if (!Pytanie(QStringLiteral("Czy na pewno skopiować dane z ramki Właściciel do ramki Adres fermy?"),
-                 QStringLiteral("USUWANIE!")))
+                 QStringLiteral("KOPIOWANIE ADRESU")))
         return;
     const std::pair<QWidget*, QWidget*> pary[]{{ui->TextMiejscowosc, ui->TextFermaMiejscowosc},
                                                {ui->TextUlica, ui->TextFermaUlica},

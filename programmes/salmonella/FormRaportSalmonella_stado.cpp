@@ -86,7 +86,9 @@ void FormRaportSalmonella::zapiszStado() {
                      : 0;
         };
         if (auto o = SprawdzStado(*k, p, wspolne::DataRobocza(), urzedowePrzyOtwarciu, urzedowych)) {
-            if (o->numer == 13) ui->CheckStadoZbadaneWRamachBadanUrzedowych->setChecked(true);
+            // The official-tests box cannot be set by hand either way: the refusal puts it back.
+            if (o->numer == 12 || o->numer == 13)
+                ui->CheckStadoZbadaneWRamachBadanUrzedowych->setChecked(o->numer == 13);
             wspolne::PokazOdmowe(ui->FrameS, *o);
             return;
         }

@@ -206,7 +206,9 @@ FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique
         f->installEventFilter(this);
     }
     wspolne::PilnujZmian({ui->FrameProbka, ui->FrameProbkaW});
-    setMinimumHeight(ui->DBGridBad->y() + 120 + std::max(ui->FrameProbka->height(), ui->FrameProbkaW->height()) +
+    // Room for the list's heading and two rows above the taller frame, so that the window
+    // with its frame fits a 768-pixel screen.
+    setMinimumHeight(ui->DBGridBad->y() + 84 + std::max(ui->FrameProbka->height(), ui->FrameProbkaW->height()) +
                      3 * ui->ComZamk->height());
     resize(width(), std::max(height(), minimumHeight()));
     for (QWidget* w : std::initializer_list<QWidget*>{ui->TextDataUr, ui->TextNrKolczyka, ui->TextKodKreskowy,

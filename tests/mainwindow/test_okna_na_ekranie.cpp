@@ -1,67 +1,33 @@
-// Every window the main window opens by name, opened on a screen of 1024×768 with the guard
-// the program installs: the window and each of its buttons lie inside the screen's working
+// Every window the main window opens by name, opened on a desktop of 1280×800 and of
+// 1024×768 with the guard the program installs: the window with the frame a window manager
+// adds (its title bar and edges) and each of its buttons lie inside the screen's working
 // area (a window whose content is taller than the screen shows it in a scroll area, whose
-// page holds the buttons).
+// page holds the buttons). With TAVREL_ZRZUTY set each window's picture is saved there.
 #include "mainwindow/otwieranie.h"
-#include "platform/ekran.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_amain_pomoc.h"
 
-#include <QAbstractButton>
-#include <QScrollArea>
-
 using namespace tavrel;
-
-namespace {
-
-const QRect Ekran(0, 0, 1024, 768);
-
-// What of the window lies beyond the screen or beyond the window, one line each.
-QStringList pozaEkranem(QWidget* okno, const QString& nazwa) {
-    QStringList w;
-    const QRect f = okno->frameGeometry();
-    if (!Ekran.contains(f))
-        w << QStringLiteral("%1 at %2,%3 %4×%5").arg(nazwa).arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height());
-    for (QAbstractButton* b : okno->findChildren<QAbstractButton*>()) {
-        if (!b->isVisibleTo(okno)) continue;
-        // The page a scroll area shows holds it, or else the window.
-        QWidget* strona = okno;
-        for (QWidget* p = b->parentWidget(); p && p != okno; p = p->parentWidget())
-            if (auto* s = qobject_cast<QScrollArea*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr);
-                s && s->widget() == p) {
-                strona = p;
-                break;
-            }
-        const QRect r(b->mapTo(strona, QPoint(0, 0)), b->size());
-        if (!strona->rect().contains(r))
-            w << QStringLiteral("%1: %2 \"%3\" at %4,%5 outside %6×%7")
-                     .arg(nazwa, b->objectName(), b->text())
-                     .arg(r.x())
-                     .arg(r.y())
-                     .arg(strona->width())
-                     .arg(strona->height());
-    }
-    return w;
-}
-
-}  // namespace
 
 class OknaNaEkranieTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void everyRegisteredWindowFitsASmallScreen() {
+    void everyRegisteredWindowFitsTheScreen_data() {
+        QTest::addColumn<QSize>("ekran");
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+    void everyRegisteredWindowFitsTheScreen() {
+        QFETCH(QSize, ekran);
+        const QString rozmiar = QStringLiteral("_%1x%2").arg(ekran.width()).arg(ekran.height());
         test::Przebieg p;
         test::Instalacja(p.fx, {{"KodPIW1", "1426"}});
         test::PoZalogowaniu();
         aMain glowne;
         glowne.UstawKodPowiatu(QStringLiteral("1426"));
-        UstawObszarEkranu(Ekran);
-        PilnujOkienNaEkranie();
-        const auto sprzatanie = qScopeGuard([] {
-            PilnujOkienNaEkranie(false);
-            UstawObszarEkranu(QRect());
-        });
+        const test::Pulpit pulpit(ekran);
         const QStringList nazwy = glowne::ZarejestrowaneOkna();
         QVERIFY(nazwy.size() > 20);
         QStringList wady;
@@ -71,7 +37,8 @@ private Q_SLOTS:
             if (QWidget* w = glowne::InstancjaOkna(nazwa)) {
                 w->show();
                 QApplication::processEvents();
-                wady << pozaEkranem(w, nazwa);
+                wady << test::PozaEkranem(w, nazwa);
+                test::ZapiszObraz(w, nazwa + rozmiar);
                 w->hide();
                 ++sprawdzone;
                 continue;
@@ -83,7 +50,8 @@ private Q_SLOTS:
                 QWidget* m = QApplication::activeModalWidget();
                 if (!m) return;
                 czujka.stop();
-                wady << pozaEkranem(m, nazwa);
+                wady << test::PozaEkranem(m, nazwa);
+                test::ZapiszObraz(m, nazwa + rozmiar);
                 ++sprawdzone;
                 m->close();
             });

@@ -13,15 +13,19 @@
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/rachunek_swin.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "support/kontrolki.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_rachunki_wspolne.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace tavrel;
@@ -210,6 +214,41 @@ private Q_SLOTS:
         QCOMPARE(rec.texts().last(), QStringLiteral("Dane zostały już zapisane wcześniej w rachunku nr 2\rCzy zapisać pomimo to?"));
         QCOMPARE(rec.entries.last().box.defaultAnswer, msg::Answer::No);
         QCOMPARE(RachunkiAsf::zapisane().size(), 2);
+    }
+
+    // On a 1280×800 desktop: each required box (place, vet number, engine capacity) has its
+    // label, every amount box is wide enough for a whole amount, the pigs' heading stands over
+    // the sampling lines, and a refusal puts the focus in its box. With TAVREL_ZRZUTY set the
+    // picture is saved there.
+    void theEditorsBoxesAreLabelledAndWhole() {
+        RachunkiAsf r;
+        const Pulpit pulpit(QSize(1280, 800));
+        auto* w = r.nowy(4);
+        QApplication::processEvents();
+        for (const char* pole : {"TextDniaM", "TextLekarzNr", "ComboSilnik"}) {
+            QWidget* pudelko = Kontrolka<QWidget>(w, pole);
+            bool opisane = false;
+            for (QLabel* l : w->findChildren<QLabel*>())
+                opisane |= l->buddy() == pudelko && l->isVisible() && !l->text().trimmed().isEmpty();
+            QVERIFY2(opisane, pole);
+        }
+        const int kwota = w->fontMetrics().horizontalAdvance(QStringLiteral("99 999,99"));
+        int kwot = 0;
+        for (QLineEdit* e : w->findChildren<QLineEdit*>())
+            if (CzyPoleKwoty(e->objectName()) && e->isVisible()) {
+                ++kwot;
+                QVERIFY2(e->width() > kwota, qPrintable(e->objectName()));
+            }
+        QVERIFY(kwot > 10);
+        QCOMPARE(Kontrolka<QLabel>(w, "LabBadanieSwin")->text(), QStringLiteral("Badanie świń"));
+        QStringList wady = PozaEkranem(w, QStringLiteral("FormModLiczAsfL123"));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        ZapiszObraz(w, QStringLiteral("FormModLiczAsfL123"));
+        // the vet number refused: the focus waits in its box
+        RachunkiAsf::e(w, "TextLekarzNr")->setText(QString());
+        RachunkiAsf::b(w, "ComZapisz")->click();
+        QVERIFY(r.fx.messages.texts().last().startsWith(QStringLiteral("Wprowadź nr lekarza")));
+        QCOMPARE(w->focusWidget(), Kontrolka<QWidget>(w, "TextLekarzNr"));
     }
 
     void twoConnectionsNeverSaveOneNumberTwice() {

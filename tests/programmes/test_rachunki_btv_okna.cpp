@@ -190,6 +190,12 @@ private Q_SLOTS:
         auto* gatunek = RachunkiBTV::combo(w, "ComboGatunek");
         QCOMPARE(gatunek->count(), 4);
         QCOMPARE(gatunek->currentText(), QString());
+        // the sampling heading says what the printed bill says, never "Badanie świń"
+        auto* naglowek = w->findChild<QLabel*>(QStringLiteral("LabBadanieSwin"));
+        QCOMPARE(naglowek->text(), QStringLiteral("Pobranie próbek"));
+        gatunek->setEditText(QStringLiteral("Bydło-monitoring"));
+        QCOMPARE(naglowek->text(), QStringLiteral("Pobranie próbek (Bydło-monitoring)"));
+        gatunek->setEditText(QString());
         RachunkiBTV::e(w, "TextDniaData")->setText("20.05.2024");
         g().BazaRachunek.insert(TabelaRachunkowBTV, {{"RachNr", 1}, {"Mc", "04"}});
         RachunkiBTV::e(w, "TextIlPomoc")->setText("x");

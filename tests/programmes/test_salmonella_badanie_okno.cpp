@@ -10,12 +10,15 @@
 #include "programmes/salmonella/FormRaportSalmonellaCd.h"
 #include "programmes/salmonella/badanie.h"
 #include "programmes/salmonella/kategorie.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_ognisko_wspolne.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QTableView>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QTest>
 
 using namespace tavrel;
@@ -99,6 +102,39 @@ public:
 class SalmonellaBadanieOknoTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // On a desktop of either size the farm list's headings are whole and the test window
+    // opened over the register shows every frame, label and box whole, none beyond the screen; each sample type reads whole in
+    // its list (the list as wide as its widest entry, the entry's text as its tooltip). With
+    // TAVREL_ZRZUTY set the pictures are saved there.
+    void theWindowsReadWholeOnADesktop_data() {
+        QTest::addColumn<QSize>("ekran");
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+    void theWindowsReadWholeOnADesktop() {
+        QFETCH(QSize, ekran);
+        const QString rozmiar = QStringLiteral("_%1x%2").arg(ekran.width()).arg(ekran.height());
+        Okno o;
+        o.dane();
+        const Pulpit pulpit(ekran);
+        o.otworz();
+        QApplication::processEvents();
+        // the farm list's headings whole
+        QStringList wady = UcieteNaglowki(o.okno, {QStringLiteral("DBGridFerma")});
+        o.klik("ComDodajB");
+        QApplication::processEvents();
+        wady << PozaEkranem(o.b(), QStringLiteral("FormRaportSalmonellaB")) << NieczytelneKontrolki(o.b());
+        ZapiszObraz(o.b(), QStringLiteral("FormRaportSalmonellaB") + rozmiar);
+        QComboBox* typ = o.combo("ComboTypProbki");
+        QVERIFY(typ->count() > 4);
+        for (int i = 0; i < typ->count(); ++i) {
+            const QString t = typ->itemText(i);
+            QCOMPARE(typ->itemData(i, Qt::ToolTipRole).toString(), t);
+            QVERIFY2(typ->view()->minimumWidth() > typ->view()->fontMetrics().horizontalAdvance(t), qPrintable(t));
+        }
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
     void aNewTestNeedsAFlockThatLives() {
         Okno o;
         o.s.b().insert(QStringLiteral("Ferma"), {{"IdFerma", 1}, {"WNI", "123456789"}});

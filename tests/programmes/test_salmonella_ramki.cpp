@@ -319,6 +319,8 @@ private Q_SLOTS:
         o.s.fx.messages.answer(msg::Answer::No);
         o.klik("ComKopiuj");
         QCOMPARE(o.s.fx.messages.texts(), QStringList{"Czy na pewno skopiować dane z ramki Właściciel do ramki Adres fermy?"});
+        // titled by what it does: nothing is deleted
+        QCOMPARE(o.s.fx.messages.titles(), QStringList{"KOPIOWANIE ADRESU"});
         QCOMPARE(o.e("TextFermaMiejscowosc")->text(), QString());
         o.s.fx.messages.answer(msg::Answer::Yes);
         o.klik("ComKopiuj");
@@ -362,7 +364,7 @@ private Q_SLOTS:
         QCOMPARE(tekstBazy(o, QStringLiteral("SELECT Miejscowosc FROM Ferma WHERE IdFerma = 1")), QStringLiteral("Stara"));
         o.s.fx.messages.answer(msg::Answer::Yes);
         uzupelnij->trigger();
-        QCOMPARE(o.s.fx.messages.titles(), (QStringList{"USUWANIE!", "USUWANIE!"}));
+        QCOMPARE(o.s.fx.messages.titles(), (QStringList{"UZUPEŁNIANIE ADRESÓW", "UZUPEŁNIANIE ADRESÓW"}));
         const auto f = [&b](int id) { return *b.first(QStringLiteral("SELECT * FROM Ferma WHERE IdFerma = ?"), {id}); };
         QCOMPARE(f(1).text("Nazwisko"), QStringLiteral("Nowak"));  // kept
         QCOMPARE(f(1).text("Imie"), QStringLiteral("Ewa"));
@@ -533,8 +535,8 @@ private Q_SLOTS:
         o.s.fx.messages.clear();
         o.klik("ComZapiszFrS");
         QVERIFY(o.s.fx.messages.texts().value(0).startsWith(QStringLiteral("Nie możesz zaznaczyć ręcznie")));
-        QVERIFY(o.c<QCheckBox>("CheckStadoZbadaneWRamachBadanUrzedowych")->isChecked());
-        o.c<QCheckBox>("CheckStadoZbadaneWRamachBadanUrzedowych")->setChecked(false);
+        // the message says it cannot be ticked by hand: it is unticked again
+        QVERIFY(!o.c<QCheckBox>("CheckStadoZbadaneWRamachBadanUrzedowych")->isChecked());
         o.s.fx.messages.clear();
         o.klik("ComZapiszFrS");
         QCOMPARE(o.s.fx.messages.texts(),

@@ -8,6 +8,7 @@
 #include "plans/wybor_planu.h"
 #include "programmes/serology/okna_serologii.h"
 #include "programmes/vaccination/szczepienia.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_szczepienia_wspolne.h"
 
@@ -51,6 +52,38 @@ class SzczepieniaOknoTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // As a clerk opens it on a desktop, with a record loaded and its frame opened: the window
+    // with its frame on the screen, every button and box whole ("Wyślij partię", "Wczytaj z
+    // pliku", "Zamknij", the sample list's buttons, the frame "NOWE SZCZEPIENIE" with its
+    // dates). With TAVREL_ZRZUTY set the pictures are saved there.
+    void theWindowFitsADesktop_data() {
+        QTest::addColumn<QSize>("ekran");
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+    void theWindowFitsADesktop() {
+        QFETCH(QSize, ekran);
+        const QString rozmiar = QStringLiteral("_%1x%2").arg(ekran.width()).arg(ekran.height());
+        Szczep s;
+        Szczep::rekord(1);
+        Szczep::numer(1, "Knurow1", 1, "A1");
+        const test::Pulpit pulpit(ekran);
+        s.otworz();
+        QApplication::processEvents();
+        QStringList wady = test::PozaEkranem(s.okno, "FormPartiaSzczep") + test::NieczytelneKontrolki(s.okno);
+        for (const char* n : {"ComMail", "ComWczytPart", "ComZamk", "ComDodajG", "ComPoprawG", "ComUsunG"})
+            QVERIFY2(s.c<QWidget>(n)->isVisible(), n);
+        test::ZapiszObraz(s.okno, "FormPartiaSzczep" + rozmiar);
+        s.klik("ComDodajPr");
+        QApplication::processEvents();
+        QVERIFY(s.c<QWidget>("FramePartia")->isVisible());
+        s.wpisz("TextDataSzczep", "15.03.2024");
+        QApplication::processEvents();
+        wady << test::PozaEkranem(s.okno, "FramePartia") << test::NieczytelneKontrolki(s.okno);
+        test::ZapiszObraz(s.okno, "FormPartiaSzczep_nowe" + rozmiar);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
     void anEmptyMonth() {
         Szczep s;
         s.otworz();

@@ -1,0 +1,170 @@
+#include "support/na_ekranie.h"
+
+#include "platform/ekran.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QTableView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace tavrel::test {
+
+Pulpit::Pulpit(QSize r) : rozmiar(r) {
+    UstawObszarEkranu(QRect(QPoint(0, 0), r));
+    PilnujOkienNaEkranie();
+}
+
+Pulpit::~Pulpit() {
+    PilnujOkienNaEkranie(false);
+    UstawObszarEkranu(QRect());
+}
+
+namespace {
+
+// The page of a scroll area holding `w` nearest to it, else the window.
+QWidget* stronaKontrolki(QWidget* w, QWidget* okno) {
+    for (QWidget* p = w->parentWidget(); p && p != okno; p = p->parentWidget()) {
+        QWidget* widok = p->parentWidget();
+        if (auto* s = qobject_cast<QScrollArea*>(widok ? widok->parentWidget() : nullptr); s && s->widget() == p) return p;
+    }
+    return okno;
+}
+
+QString opis(const QWidget* w) {
+    QString t;
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) t = b->text();
+    else if (auto* l = qobject_cast<const QLabel*>(w)) t = l->text();
+    else if (auto* e = qobject_cast<const QLineEdit*>(w)) t = e->text();
+    else if (auto* c = qobject_cast<const QComboBox*>(w)) t = c->currentText();
+    else if (auto* g = qobject_cast<const QGroupBox*>(w)) t = g->title();
+    return QStringLiteral("%1 \"%2\"").arg(w->objectName(), t.left(40));
+}
+
+// The width a line box needs to show its whole text.
+int szerokoscTekstu(const QLineEdit* e) {
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    const QMargins m = e->textMargins();
+    const int tekst = e->fontMetrics().horizontalAdvance(e->displayText()) + m.left() + m.right() + 4;
+    return e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(tekst, e->fontMetrics().height()), e).width();
+}
+
+// What the control needs to show itself whole; an empty size when it shows anything.
+QSize potrzeba(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->text().trimmed().isEmpty() || l->wordWrap() || !l->pixmap().isNull()) return {};
+        return l->minimumSizeHint();
+    }
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+        if (e->text().isEmpty()) return QSize(0, e->minimumSizeHint().height());
+        return QSize(szerokoscTekstu(e), e->minimumSizeHint().height());
+    }
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text().isEmpty() ? QSize() : b->minimumSizeHint();
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->minimumSizeHint();
+    if (qobject_cast<const QComboBox*>(w)) return QSize(0, w->minimumSizeHint().height());
+    return {};
+}
+
+}  // namespace
+
+QStringList PozaEkranem(QWidget* okno, const QString& nazwa) {
+    QStringList w;
+    const QRect ekran = ObszarEkranu(okno);
+    const QRect f = ZasiegOkna(okno);
+    if (!ekran.contains(f))
+        w << QStringLiteral("%1 with its frame at %2,%3 %4×%5").arg(nazwa).arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height());
+    // A window whose content is wider than the screen: what lies right is reached only by
+    // scrolling sideways.
+    if (auto* s = okno->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly);
+        s && s->horizontalScrollBar()->isVisible())
+        w << QStringLiteral("%1 scrolls sideways (%2 of %3 px)").arg(nazwa).arg(s->viewport()->width()).arg(s->widget()->width());
+    for (QAbstractButton* b : okno->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(okno)) continue;
+        QWidget* strona = stronaKontrolki(b, okno);
+        const QRect r(b->mapTo(strona, QPoint(0, 0)), b->size());
+        if (!strona->rect().contains(r))
+            w << QStringLiteral("%1: %2 \"%3\" at %4,%5 outside %6×%7")
+                     .arg(nazwa, b->objectName(), b->text())
+                     .arg(r.x())
+                     .arg(r.y())
+                     .arg(strona->width())
+                     .arg(strona->height());
+    }
+    return w;
+}
+
+QStringList NieczytelneKontrolki(QWidget* okno) {
+    QStringList w;
+    for (QScrollArea* s : okno->findChildren<QScrollArea*>())
+        if (s->isVisibleTo(okno) && s->horizontalScrollBar()->isVisible())
+            w << QStringLiteral("%1 scrolls sideways (%2 of %3 px)")
+                     .arg(s->objectName())
+                     .arg(s->viewport()->width())
+                     .arg(s->widget() ? s->widget()->width() : 0);
+    for (QWidget* k : okno->findChildren<QWidget*>()) {
+        if (!k->isVisibleTo(okno) || k->objectName().startsWith(QLatin1String("qt_"))) continue;
+        if (!qobject_cast<QAbstractButton*>(k) && !qobject_cast<QLabel*>(k) && !qobject_cast<QLineEdit*>(k) &&
+            !qobject_cast<QComboBox*>(k) && !qobject_cast<QGroupBox*>(k))
+            continue;
+        // A combo's own line box is the combo's business.
+        if (qobject_cast<QComboBox*>(k->parentWidget())) continue;
+        // The part of it its panels leave visible, up to the window or its scroll page.
+        QWidget* strona = stronaKontrolki(k, okno);
+        QRect widac(k->mapTo(strona, QPoint(0, 0)), k->size());
+        for (QWidget* p = k->parentWidget(); p; p = p->parentWidget()) {
+            widac &= QRect(p->mapTo(strona, QPoint(0, 0)), p->size());
+            if (p == strona) break;
+        }
+        if (widac.size() != k->size()) {
+            w << QStringLiteral("%1 shown %2×%3 of %4×%5")
+                     .arg(opis(k))
+                     .arg(widac.width())
+                     .arg(widac.height())
+                     .arg(k->width())
+                     .arg(k->height());
+            continue;
+        }
+        const QSize trzeba = potrzeba(k).boundedTo(k->maximumSize());
+        if (k->width() < trzeba.width() || k->height() < trzeba.height())
+            w << QStringLiteral("%1 %2×%3 needs %4×%5").arg(opis(k)).arg(k->width()).arg(k->height()).arg(trzeba.width()).arg(trzeba.height());
+    }
+    return w;
+}
+
+QStringList UcieteNaglowki(QWidget* okno, const QStringList& siatki) {
+    QStringList w;
+    for (QTableView* t : okno->findChildren<QTableView*>()) {
+        if (!t->isVisibleTo(okno) || (!siatki.isEmpty() && !siatki.contains(t->objectName()))) continue;
+        QHeaderView* h = t->horizontalHeader();
+        const QFontMetrics fm(h->font());
+        for (int i = 0; i < h->count(); ++i) {
+            if (h->isSectionHidden(i) || h->sectionSize(i) == 0) continue;
+            const QString tekst = t->model()->headerData(i, Qt::Horizontal).toString();
+            // the text with the section's margins
+            const int trzeba = fm.horizontalAdvance(tekst) + 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+            if (h->sectionSize(i) < trzeba)
+                w << QStringLiteral("%1: heading \"%2\" %3 px of %4").arg(t->objectName(), tekst).arg(h->sectionSize(i)).arg(trzeba);
+        }
+    }
+    return w;
+}
+
+void ZapiszObraz(QWidget* okno, const QString& nazwa) {
+    const QString katalog = qEnvironmentVariable("TAVREL_ZRZUTY");
+    if (katalog.isEmpty()) return;
+    QApplication::processEvents();
+    okno->grab().save(QDir(katalog).filePath(nazwa + QStringLiteral(".png")));
+}
+
+}  // namespace tavrel::test
