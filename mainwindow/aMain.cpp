@@ -582,9 +582,9 @@ bool aMain::eventFilter(QObject* o, QEvent* e) {
 // --- Structure update ---------------------------------------------------------------------------
 
 void aMain::menStrukturaBaz_Click() {
-    if (!Pytanie(QStringLiteral("Czy na pewno wykonać aktualizazję struktury baz danych?"), QStringLiteral("PYTANIE")))
+    if (!Pytanie(QStringLiteral("Czy na pewno wykonać aktualizację struktury baz danych?"), QStringLiteral("PYTANIE")))
         return;
-    PokazCzekaj(QStringLiteral("Aktualizazja baz danych. Proszę czekać ..."));
+    PokazCzekaj(QStringLiteral("Aktualizacja baz danych. Proszę czekać ..."));
     const QString zapamietana = ui->LabelData->text();
     const int rok = QDate::fromString(zapamietana.trimmed(), QStringLiteral("dd.MM.yyyy")).year();
     const QString kod = ui->LabelKodPiw->text();
@@ -620,7 +620,7 @@ void aMain::menStrukturaBaz_Click() {
     } catch (const Blad& b) {
         // The working date stays where the run stopped.
         UkryjCzekaj();
-        if (b.numer != PrzerwanieAktualizacji) PokazBlad(QStringLiteral("Aktualizazja baz danych!"));
+        if (b.numer != PrzerwanieAktualizacji) PokazBlad(QStringLiteral("Aktualizacja baz danych!"));
         return;
     }
     UkryjCzekaj();

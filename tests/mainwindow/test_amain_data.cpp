@@ -176,7 +176,7 @@ private Q_SLOTS:
         test::Kliknij(*m.w, "menStrukturaBaz");
         QCOMPARE(m.p.fx.messages.titles(), QStringList{"PYTANIE"});
         QCOMPARE(m.p.fx.messages.entries.first().box.defaultAnswer, msg::Answer::No);
-        QCOMPARE(m.p.fx.messages.texts().first(), QStringLiteral("Czy na pewno wykonać aktualizazję struktury baz danych?"));
+        QCOMPARE(m.p.fx.messages.texts().first(), QStringLiteral("Czy na pewno wykonać aktualizację struktury baz danych?"));
         QCOMPARE(m.pliki(2023), QStringList{});
     }
 
