@@ -75,7 +75,7 @@ const QList<Uprawnienie>& Uprawnienia() {
         {"UprBTV", u"Choroba niebieskiego języka"_s, u" choroby niebieskiego języka"_s},
         {"UprSzczepienia", u"Szczepienia"_s, u" szczepień"_s},
         {"UprCSF", u"Klasyczny pomór świń CSF"_s, u" klasycznego pomoru świń"_s},
-        {"UprWscieklizna", u"Wscieklizna"_s, u" wścieklizny"_s},
+        {"UprWscieklizna", u"Wścieklizna"_s, u" wścieklizny"_s},
         {"UprWlosien", u"Badanie na włośnie"_s, u" badania na obecność włośni"_s},
         {"UprSVD", u"Choroba pęcherzykowa świń"_s, u" choroby pęcherzykowej świń"_s},
         {"UprFMD", u"Pryszczyca bydła"_s, u" pryszczycy bydła"_s},
