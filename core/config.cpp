@@ -211,7 +211,7 @@ void MoveFileRok() {
         throw;  // the caller stops reading the installation file
     } catch (const Blad& b) {
         PokazKomunikat(QStringLiteral("MoveFileRok\n") + QString::number(b.numer) + QStringLiteral(" ") + b.opis);
-        PokazBlad(QStringLiteral("Problem z przenoszeniem baz do odpowiednigo roku! Zamknij program i "
+        PokazBlad(QStringLiteral("Problem z przenoszeniem baz do odpowiedniego roku! Zamknij program i "
                                  "uruchom ponownie!\nPowiadom programistę!"));
         ZakonczProgram();
     }

@@ -70,13 +70,13 @@ qint64 wartosc(const QString& s) {
 const QList<Uprawnienie>& Uprawnienia() {
     static const QList<Uprawnienie> lista = {
         {"UprSerologia", u"Serologia"_s, u" serologii"_s},
-        {"UprGruzlica", u"Gruźlica"_s, u" grużlicy"_s},
+        {"UprGruzlica", u"Gruźlica"_s, u" gruźlicy"_s},
         {"UprChA", u"Choroba Aujeszky'ego"_s, u" choroby Aujeszky'ego"_s},
         {"UprBTV", u"Choroba niebieskiego języka"_s, u" choroby niebieskiego języka"_s},
         {"UprSzczepienia", u"Szczepienia"_s, u" szczepień"_s},
         {"UprCSF", u"Klasyczny pomór świń CSF"_s, u" klasycznego pomoru świń"_s},
-        {"UprWscieklizna", u"Wscieklizna"_s, u" wścieklizny"_s},
-        {"UprWlosien", u"Badanie na Włośnia"_s, u" badania na obecność włosnia"_s},
+        {"UprWscieklizna", u"Wścieklizna"_s, u" wścieklizny"_s},
+        {"UprWlosien", u"Badanie na włośnie"_s, u" badania na obecność włośni"_s},
         {"UprSVD", u"Choroba pęcherzykowa świń"_s, u" choroby pęcherzykowej świń"_s},
         {"UprFMD", u"Pryszczyca bydła"_s, u" pryszczycy bydła"_s},
         {"UprASF", u"Afrykański pomór świń ASF"_s, u" afrykańskiego pomoru świń - ASF"_s},
@@ -189,7 +189,7 @@ qint64 ZapiszOperat(const sql::Database& baza, std::optional<qint64> wiersz, con
         if (!kto.administrator && (!wiersz || !WlasnyWiersz(baza, kto, *wiersz)))
             throw Blad(nr::BrakUprawnien, QStringLiteral("Nie posiadasz uprawnień administratora!"));
         if (LoginZajety(baza, d.login, wiersz))
-            throw Blad(nr::DuplikatKlucza, QStringLiteral("Taki login juz istnieje!"));
+            throw Blad(nr::DuplikatKlucza, QStringLiteral("Taki login już istnieje!"));
         if (NumerZajety(baza, d.numer, wiersz))
             throw Blad(nr::DuplikatKlucza, QStringLiteral("Taki numer operatora już istnieje!"));
         if (kto.administrator && wiersz && !JestAdministratorem(d.rodzaj) && OstatniAdministrator(baza, *wiersz))
@@ -281,7 +281,7 @@ bool SprLogin(const sql::Database& baza, const QString& login, std::optional<qin
         return false;
     }
     if (LoginZajety(baza, login, wlasny)) {
-        alarm(QStringLiteral("Taki login juz istnieje!"));
+        alarm(QStringLiteral("Taki login już istnieje!"));
         return false;
     }
     return true;

@@ -19,7 +19,7 @@ void CzyscTabele(const sql::Database& baza, const QString& tabela, bool sprawdz)
     UsunWszystkie(wszystkie);
     if (!sprawdz) return;
     if (!Zestaw(baza, tabela).pusty())
-        PokazKomunikat(QStringLiteral("Nieprawidlowa operacja usunięcia! Zamknij program i uruchom ponownie!"));
+        PokazKomunikat(QStringLiteral("Nieprawidłowa operacja usunięcia! Zamknij program i uruchom ponownie!"));
 }
 
 void CzyscTabeleRobot(const QString& tabela) { CzyscTabele(g().BazaRobot, tabela, false); }

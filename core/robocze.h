@@ -9,7 +9,7 @@
 namespace tavrel {
 
 // Deletes every row of the table. With `sprawdz`, a row still there afterwards shows
-// "Nieprawidlowa operacja usunięcia! Zamknij program i uruchom ponownie!" (no icon, the
+// "Nieprawidłowa operacja usunięcia! Zamknij program i uruchom ponownie!" (no icon, the
 // program's title); the caller goes on either way. Database errors pass to the caller.
 void CzyscTabele(const sql::Database& baza, const QString& tabela, bool sprawdz);
 void CzyscTabeleRobot(const QString& tabela);  // in BazaRobot, without the check

@@ -102,7 +102,7 @@ void SztucznyRuch(const sql::Database& baza, const QString& tabela) {
     try {
         baza.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(Database::q(tabela)));
     } catch (const Blad&) {
-        PokazBlad(QStringLiteral("Drukowanie-generu sztuczny ruch: ") + tabela);
+        PokazBlad(QStringLiteral("Drukowanie-generuj sztuczny ruch: ") + tabela);
     }
 }
 

@@ -66,7 +66,7 @@ private:
 };
 
 // Reads the whole table once, so that a report printing from it finds it settled. An
-// error shows its box under "Drukowanie-generu sztuczny ruch: <tabela>".
+// error shows its box under "Drukowanie-generuj sztuczny ruch: <tabela>".
 void SztucznyRuch(const sql::Database& baza, const QString& tabela);
 
 // Whether a row of the table has `wartosc` in `pole` (text compared as the database

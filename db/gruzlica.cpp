@@ -246,7 +246,7 @@ UstawieniaPartiiGr UstawieniaOknaPartiiGr(const Okres& okres) {
 }
 
 void ComGruzlica() {
-    if (!SprUprawnienia(QStringLiteral("UprGruzlica"), QStringLiteral(" grużlicy"))) return;
+    if (!SprUprawnienia(QStringLiteral("UprGruzlica"), QStringLiteral(" gruźlicy"))) return;
     const QString kod = EtykietaGlowna(QStringLiteral("LabelKodPiw"));
     const QString mail = EtykietaGlowna(QStringLiteral("LabelMailLab"));
     if (kod.isEmpty() || mail.isEmpty()) {

@@ -153,7 +153,7 @@ void FormGospodarstwo::zapisz() {
     std::optional<ZamianaNrStada> zamiana;
     if (!ramka_.dodawanie() && nowy != stary) {
         const QString pytanie = QStringLiteral("Został zmieniony nr siedziby stada!\r") +
-                                QStringLiteral("Zalecana jest zmiana tego nr we wszysktich wcześniejszych wystąpieniach!\r") +
+                                QStringLiteral("Zalecana jest zmiana tego nr we wszystkich wcześniejszych wystąpieniach!\r") +
                                 QStringLiteral("Czy wyszukać i automatycznie zmienić wszystkie wystąpienia nr: ") + stary +
                                 QStringLiteral("\rna nr ") + nowy + QStringLiteral(" (również w poprzednich latach)?");
         if (Pytanie(pytanie, QStringLiteral("PYTANIE"), true)) {
@@ -167,7 +167,7 @@ void FormGospodarstwo::zapisz() {
             if (!zamiana) return;
         } else {
             PokazInfo(QStringLiteral("Zrezygnowałeś z automatycznej zamiany!\r") +
-                          QStringLiteral("W celu zgodności danych sprawdć i wykonaj zamianę samodzielnie!\r") +
+                          QStringLiteral("W celu zgodności danych sprawdź i wykonaj zamianę samodzielnie!\r") +
                           QStringLiteral("Po kliknięciu OK zmiana zostanie dokonana tylko w zaznaczonym wierszu!"),
                       QStringLiteral("INFORMACJA"));
         }

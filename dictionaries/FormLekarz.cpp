@@ -156,7 +156,7 @@ void FormLekarz::zapisz() {
         if (fokus) fokus->setFocus();
     };
     if (!CzyLiczba(ui->TextLekarzNr->text()))
-        return odmowa(QStringLiteral("W polu kod lekarza wprować wartość numeryczną!\rUnikalny nr lekarza w PIW"),
+        return odmowa(QStringLiteral("W polu kod lekarza wprowadź wartość numeryczną!\rUnikalny nr lekarza w PIW"),
                       ui->TextLekarzNr);
     if (Obetnij(ui->TextNazwa->text()).isEmpty())
         return odmowa(QStringLiteral("Wpisz nazwę lecznicy\rlub nazwę działalności gospodarczej pod jaką funkcjonuje "

@@ -129,7 +129,7 @@ void FormRoboczy::zamiana() {
             PokazBlad(QStringLiteral("Powiadom programistę!"));
         }
     }
-    PokazInfo(QStringLiteral("Ilosc: ") + QString::number(ilosc), QStringLiteral("INFORMACJA"));
+    PokazInfo(QStringLiteral("Ilość: ") + QString::number(ilosc), QStringLiteral("INFORMACJA"));
 }
 
 void PokazRoboczy(QWidget*) {

@@ -49,7 +49,7 @@ FormTkanka::FormTkanka(QWidget* parent) : OknoSlownika(parent), ui(std::make_uni
     o.lista = S("DBGridTkanka");
     o.zrodlo = S("DataTkanka");
     o.podpisZrodla = S("MATERIAŁ");
-    o.kolumny = {{S("NUMER"), S("IDTkanka")}, {S("RODZAJ MATERIALU"), S("NazTkanka")}, {S("Uwagi"), S("UWAGI")}};
+    o.kolumny = {{S("NUMER"), S("IDTkanka")}, {S("RODZAJ MATERIAŁU"), S("NazTkanka")}, {S("Uwagi"), S("UWAGI")}};
     o.pola = {{S("TextNazwa"), S("NazTkanka")}, {S("TextUwagi"), S("UWAGI")}};
     o.kolumnaNazwy = S("NazTkanka");
     o.poleNazwy = S("TextNazwa");

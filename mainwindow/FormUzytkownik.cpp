@@ -161,7 +161,7 @@ bool FormUzytkownik::sprawdzKod() {
         return false;
     }
     if (ui->OptionPIW2->isChecked() && ui->TextKodPIW1->text().isEmpty()) {
-        PokazInfo(QStringLiteral("Aby wprowadzić kod powiatu nr 2, należy wcześńiej uzupełnić podstawowy kod powiatu nr 1!\r"
+        PokazInfo(QStringLiteral("Aby wprowadzić kod powiatu nr 2, należy wcześniej uzupełnić podstawowy kod powiatu nr 1!\r"
                                  "Kod powiatu nr 2 jest alternatywny i może pozostać pusty!\r"
                                  "Uzupełnij kod powiatu nr 1!"),
                   Informacja);

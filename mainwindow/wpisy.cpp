@@ -81,7 +81,7 @@ QList<WpisProgramu> budujWpisy() {
               },
               QStringLiteral("FormProbkaCSF14"), dataKod, Wiazanie::P, {}});
     l.append({QStringLiteral("ComWlosien"), {QStringLiteral("ComWlosien"), QStringLiteral("menWlosien")},
-              QStringLiteral("UprWlosien"), QStringLiteral(" badania na obecność włosnia"), Brzmienie::W,
+              QStringLiteral("UprWlosien"), QStringLiteral(" badania na obecność włośni"), Brzmienie::W,
               [](const db::Okres& o, UstawieniaOkna&) { return prog::ComTworzBazyWlosien(o); },
               QStringLiteral("FormPartiaWlosien"), dataKodInfo, Wiazanie::L, prog::tytul::PartiaWlosien});
     l.append({QStringLiteral("ComWscieklizna"), {QStringLiteral("ComWscieklizna"), QStringLiteral("menWscieklizna")},

@@ -428,7 +428,7 @@ void FormPlanPIW::wczytaj() {
         return;
     if (!lista->pusta() &&
         !Pytanie(QStringLiteral("Próbujesz wczytać informacje do planu zawierającego już dane dla gatunku: ") + gatunek +
-                     QStringLiteral("!\nCzy na pewno dopisać dane do instniejącego planu na rodzaj stada: ") + gatunek +
+                     QStringLiteral("!\nCzy na pewno dopisać dane do istniejącego planu na rodzaj stada: ") + gatunek +
                      QStringLiteral("?"),
                  QStringLiteral("Wysyłanie!")))
         return;

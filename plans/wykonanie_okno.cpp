@@ -29,7 +29,7 @@ void ukryjPostep(const OknoPlanu& o) { wywolaj(o.ukryjPostep); }
 void pokazPostep(const OknoPlanu& o, const QString& rodzaj, const QString& wczytano, const QString& czekaj) {
     if (o.pokazPostep) o.pokazPostep(rodzaj, wczytano, czekaj);
 }
-const QString Przetwarznie = QStringLiteral("Przetwarznie danych. Proszę czekać ...");
+const QString Przetwarznie = QStringLiteral("Przetwarzanie danych. Proszę czekać ...");
 
 // The error path of the long operations: frames hidden, pointer back, buttons on, print
 // panel hidden, the description shown (called inside the catch).
@@ -87,8 +87,8 @@ void ComPrzeliczTermin(const OknoPlanu& o) {
         return;
     }
     if (!Pytanie(QStringLiteral("Przeliczenie terminu badania polega analizie każdego stada występującego w planie badań\n"
-                                "i wstawieniu do kolumny 'Wykonannie ...' daty pierwszego badania siedziby stada w danym "
-                                "kierunku!\nW trakcie każdego przeliczenia zostaną usuniętę i na nowo uzupełnione daty "
+                                "i wstawieniu do kolumny 'Wykonanie ...' daty pierwszego badania siedziby stada w danym "
+                                "kierunku!\nW trakcie każdego przeliczenia zostaną usunięte i na nowo uzupełnione daty "
                                 "wykonania!\nCzy na pewno wykonać automatyczne przeliczenie i wstawienie dat wykonania?"),
                  Pyt)) {
         wywolaj(o.zamknijWykonanie);
@@ -146,7 +146,7 @@ void ComAutoAktulaizuj(const OknoPlanu& o) {
     ukryjPostep(o);
     if (w.wielokrotnych > 0 &&
         Pytanie(QStringLiteral("W trakcie aktualizacji wykryto siedziby stad występujących wielokrotnie!\n"
-                               "W stadach tych należy sprawdzić szutki młode samodzielnie.\n"
+                               "W stadach tych należy sprawdzić sztuki młode samodzielnie.\n"
                                "Czy pokazać teraz listę stad występujących wielokrotnie?"),
                 Pyt)) {
         try {
@@ -309,13 +309,13 @@ const QString TytulPuste = QStringLiteral("PLAN BADAŃ - PUSTE STADA - MIEJSCOWO
 void ComDrStadaPuste(const OknoPlanu& o) { warunek(o, QStringLiteral("Puste"), TytulPuste, false); }
 void ComMlodeEBB(const OknoPlanu& o) {
     warunek(o, QStringLiteral("MlodeEBB"),
-            QStringLiteral("PLAN BADAŃ - SIEDZIBY STAD POSIADAJĄCE SZTUKI NIE SPEŁNIAJĄCE KRYTERIUM WIEKOWEGOO EBB - "
+            QStringLiteral("PLAN BADAŃ - SIEDZIBY STAD POSIADAJĄCE SZTUKI NIE SPEŁNIAJĄCE KRYTERIUM WIEKOWEGO EBB - "
                            "MIEJSCOWOŚĆ: "),
             false);
 }
 void ComMlodeBr(const OknoPlanu& o) {
     warunek(o, QStringLiteral("MlodeBr"),
-            QStringLiteral("PLAN BADAŃ - SIEDZIBY STAD POSIADAJĄCE SZTUKI NIE SPEŁNIAJĄCE KRYTERIUM WIEKOWEGOO W KIERUNKU "
+            QStringLiteral("PLAN BADAŃ - SIEDZIBY STAD POSIADAJĄCE SZTUKI NIE SPEŁNIAJĄCE KRYTERIUM WIEKOWEGO W KIERUNKU "
                            "BRUCELOZY - MIEJSCOWOŚĆ: "),
             false);
 }

@@ -282,7 +282,7 @@ bool TworzBazyAuj(const QString& sciezka, const Okres& okres) {
 
 bool TworzBazyWlosien(const QString& sciezka, const Okres& okres) {
     ramka::Opis o = miesieczny(sciezka, okres, UkladWlosien());
-    o.sukces = QStringLiteral("Tworzenie nowej bazy danych w kierunku badania włosnia ") +
+    o.sukces = QStringLiteral("Tworzenie nowej bazy danych w kierunku badania włośni ") +
                naMiesiac(okres.miesiac, sciezka) + zakonczone;
     o.poOtwarciu = aktualizujZaklad;
     return ramka::Lancuch(sciezka, okres, o);

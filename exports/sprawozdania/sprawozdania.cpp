@@ -44,7 +44,7 @@ Raport badanieZwalczanie() {
         {"ZbadanoLiSt", "Zbadano **", "liczba stad", "Zbadano liczba stad", "6"},
         {"ZbadanoOgLiZw", "", "ogólna liczba zwierząt", "Zbadano ogólna liczba zwierząt", "7"},
         {"ZbadanoLiZwZb", "", "liczba zwierząt zbadanych", "Zbadano liczba zwierząt zbadanych", "8"},
-        {"DodatniLiStZakazonych", "Dodatni wynik badania **", "liczba stad zakaż -onych", "Dodatni wynik lista stad zakazonych", "9"},
+        {"DodatniLiStZakazonych", "Dodatni wynik badania **", "liczba stad zakaż -onych", "Dodatni wynik lista stad zakażonych", "9"},
         {"DodatniOgLiZw", "", "ogólna liczba zwierząt", "Dodatni wynik ogólna liczba zwierząt", "10"},
         {"DodatniLiZwZWynikiemDod", "", "liczba zwierząt z wynikiem „+”", "Dodatni wynik liczba zwierząt z wynikiem „+”", "11"},
         {"ZaszczepionoLiSt", "Zaszczepiono **", "liczba stad", "Zaszczepiono liczba stad", "12"},
@@ -103,7 +103,7 @@ Raport statusy() {
 }
 
 Raport stalyMonitoring() {
-    Raport r = nowy("StalyMonitoring", "STALYMONITORING", "Staly monitoring", "Aujeszky");
+    Raport r = nowy("StalyMonitoring", "STALYMONITORING", "Stały monitoring", "Aujeszky");
     r.klucz = QStringLiteral("BadanieNrX");
     r.noweKlucze = {QStringLiteral("1")};
     r.pustyKluczToJeden = true;

@@ -249,7 +249,7 @@ void FormProbkaASF14::UstawRamkeProbki() {
     if (t == QLatin1String("ASFDO")) {
         pokaz(obwod);
         pokaz(miejsce);
-        ui->ComboMiejscePobrania->addItems({QStringLiteral("miejce odstrzału"), QStringLiteral("punkt skupu dziczyzny"),
+        ui->ComboMiejscePobrania->addItems({QStringLiteral("miejsce odstrzału"), QStringLiteral("punkt skupu dziczyzny"),
                                             QStringLiteral("inne (wskazać jakie)")});
         ui->LabAdres->setText(QStringLiteral("Adres myśliwego"));
         ui->LabMiejscowosc->setText(QStringLiteral("Miejscowość /miejsce odstrzału/"));
@@ -350,7 +350,7 @@ void FormProbkaASF14::dodaj() {
         ui->ComboStrefaProgramu->setFocus();
     } catch (const Blad&) {
         Klawisze(true);
-        PokazBlad(QStringLiteral("Powiadom programiste!"));
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
     }
 }
 

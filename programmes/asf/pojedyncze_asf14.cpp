@@ -250,10 +250,10 @@ std::optional<OdmowaProbki> SprawdzProbke(const std::function<QString(const QStr
     if (zle("TextWiekMc")) return info(QStringLiteral("Błędny wiek! Popraw!"), "TextWiekMc");
     if (!dataZTekstu(t("TextDataPobr").trimmed()).isValid())
         return info(QStringLiteral("Wybierz datę pobrania!"), "TextDataPobr");
-    if (zle("TextLiczbaBadanPCR")) return info(QStringLiteral("Błędna liczba badan PCR! Popraw!"), "TextLiczbaBadanPCR");
+    if (zle("TextLiczbaBadanPCR")) return info(QStringLiteral("Błędna liczba badań PCR! Popraw!"), "TextLiczbaBadanPCR");
     if (zle("TextLiczbaBadanELISA"))
-        return info(QStringLiteral("Błędna liczba badan ELISA! Popraw!"), "TextLiczbaBadanELISA");
-    if (zle("TextLiczbaBadanINNE")) return info(QStringLiteral("Błędna liczba badan INNE! Popraw!"), "TextLiczbaBadanINNE");
+        return info(QStringLiteral("Błędna liczba badań ELISA! Popraw!"), "TextLiczbaBadanELISA");
+    if (zle("TextLiczbaBadanINNE")) return info(QStringLiteral("Błędna liczba badań INNE! Popraw!"), "TextLiczbaBadanINNE");
     if (t("TextUwagi").contains(u';'))
         return info(QStringLiteral("W polu uwagi nie może znajdować się średnik!") + CR + QStringLiteral("Popraw!"), "TextUwagi");
     if (t("TextDanePlatnika").contains(u';'))
@@ -265,7 +265,7 @@ std::optional<OdmowaProbki> SprawdzProbke(const std::function<QString(const QStr
                       "TextPodmiot");
     if (t("ComboRodzajBadania").isEmpty()) return zwykly(QStringLiteral("Wybierz rodzaj badania!"), "ComboRodzajBadania");
     if (t("ComboStopienRozkladu").isEmpty())
-        return zwykly(QStringLiteral("Wybierz stopień rozkladu zwierzęcia!") + CR +
+        return zwykly(QStringLiteral("Wybierz stopień rozkładu zwierzęcia!") + CR +
                           QStringLiteral("Opcję 'nie dotyczy' wybieramy w przypadku pobrania próbki od zwierzęcia żywego!"),
                       "ComboStopienRozkladu");
     return std::nullopt;

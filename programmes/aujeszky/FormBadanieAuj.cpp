@@ -57,7 +57,7 @@ FormBadanieAuj::FormBadanieAuj(QWidget* rodzic) : BazaOknaProbek(rodzic), ui(std
     ui->CheckWiek->setToolTip(QStringLiteral("Jeśli zaznaczone, wstawia taki sam wiek do następnej nowej próbki"));
     ui->CheckKodKresk->setToolTip(QStringLiteral("Jeśli zaznaczone, automatycznie wprowadza kod kreskowy z kolejnym numerem"));
     ui->CheckAutoKodKr->setToolTip(QStringLiteral(
-        "Jeśli zaznaczone, przy jednoczesnym zaznaczeniu 'Następna próbka' po wczytaniu kodu następuje automatycze "
+        "Jeśli zaznaczone, przy jednoczesnym zaznaczeniu 'Następna próbka' po wczytaniu kodu następuje automatyczne "
         "zapisanie i edycja następnej próbki"));
     ui->CheckNieBadaj->setToolTip(QStringLiteral("Zaznacz jeżeli próbka nie może zostać zbadana"));
     for (QCheckBox* c : {ui->CheckNrKolczyka, ui->CheckWiek, ui->CheckKodKresk}) c->setEnabled(false);
@@ -157,7 +157,7 @@ void FormBadanieAuj::zmienNumery() {
     if (DataBad->pusty()) return;
     const msg::Box pytanie{
         QStringLiteral("Wysyłanie!"),
-        QStringLiteral("Uwaga! Zmiana numeracji następuje tylko w etytowanej siedzibie stada!\rNależy pamiętać o zmianie "
+        QStringLiteral("Uwaga! Zmiana numeracji następuje tylko w edytowanej siedzibie stada!\rNależy pamiętać o zmianie "
                        "numeracji w kolejnych stadach!\rCzy na pewno chcesz wykonać zmianę numeracji próbek \rjako "
                        "kontynuacja numeracji od zaznaczonej pozycji do ostatniej próbki?"),
         msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No};

@@ -65,7 +65,7 @@ public:
         });
         QObject::connect(ui.ComTerminM, &QPushButton::clicked, &o, [this] {
             if (ui.CheckTermin3Tuczarnia->isChecked())
-                return PokazInfo(QStringLiteral("Przed kliknięciem Termin monitorignu, wyłącz: Pokaż tuczarnie w terminie 3 "
+                return PokazInfo(QStringLiteral("Przed kliknięciem Termin monitoringu, wyłącz: Pokaż tuczarnie w terminie 3 "
                                                 "próbkobr."),
                                  Informacja);
             SprStadoAuj(wspolne::TerminAujM());
@@ -160,7 +160,7 @@ public:
         } catch (const Blad& b) {
             if (!starsza) return wymiana::PokazBladImportu(b);
             PokazInfo(QStringLiteral("Przysłany plik został stworzony w starszej, nieaktualnej wersji programu!\n"
-                                     "Nie została wczytana inforamcja o badaniu na uzdrowienie!\n"
+                                     "Nie została wczytana informacja o badaniu na uzdrowienie!\n"
                                      "Poinformuj PIW oraz informatyka DAD aby zaktualizowano wersję do najnowszej!"),
                       Informacja);
             przygotujAuto();

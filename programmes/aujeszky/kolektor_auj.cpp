@@ -66,7 +66,7 @@ wspolne::NowaPartiaZKolektora partiaZNaglowka(const QString& l, int wiersz, cons
     const QString powiat = Pole(l, 1);
     const auto lekarz = wspolne::LekarzZKolektora(stale, Pole(l, 2)).value_or(wspolne::LekarzKolektora{});
     const auto etap = EtapZKodu(Pole(l, 4));
-    if (!etap) info(QStringLiteral("Zazancz nr barania!"));
+    if (!etap) info(QStringLiteral("Zaznacz nr badania!"));
     if (powiat != kodAktywny)
         info(QStringLiteral("Wczytywany plik zawiera dane z kodem powiatu ") + powiat +
              QStringLiteral(".\nZmień kod powiatu z którym aktualnie chcesz pracować!"));

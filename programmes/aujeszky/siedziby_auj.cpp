@@ -29,15 +29,15 @@ const PoleBudynku PolaBudynku[] = {
     {&DaneSiedzibyAuj::lochKnur, "TextLochKnur", "Nieprawidłowa liczba loch i knurów. Popraw!",
      "Liczba loch i knurów nie może być większa od liczby świń w badanym budynku!"},
     {&DaneSiedzibyAuj::tucznikow, "TextTucznikow", "Nieprawidłowa liczba tuczników. Popraw!",
-     "Liczba tucznikow nie może być większa od liczby świń w badanym budynku!"},
+     "Liczba tuczników nie może być większa od liczby świń w badanym budynku!"},
     {&DaneSiedzibyAuj::loch, "TextLoch", "Nieprawidłowa liczba loch. Popraw!",
      "Liczba loch nie może być większa od liczby świń w badanym budynku!"},
     {&DaneSiedzibyAuj::knurow, "TextKnurow", "Nieprawidłowa liczba knurów. Popraw!",
      "Liczba knurów nie może być większa od liczby świń w badanym budynku!"},
-    {&DaneSiedzibyAuj::prosiat, "TextProsiat", "Nieprawidłowa liczba prosiat. Popraw!",
-     "Liczba prosiat nie może być większa od liczby świń w badanym budynku!"},
-    {&DaneSiedzibyAuj::warchlakow, "TextWarchlakow", "Nieprawidłowa liczba Warchlakow. Popraw!",
-     "Liczba Warchlakow nie może być większa od liczby świń w badanym budynku!"},
+    {&DaneSiedzibyAuj::prosiat, "TextProsiat", "Nieprawidłowa liczba prosiąt. Popraw!",
+     "Liczba prosiąt nie może być większa od liczby świń w badanym budynku!"},
+    {&DaneSiedzibyAuj::warchlakow, "TextWarchlakow", "Nieprawidłowa liczba warchlaków. Popraw!",
+     "Liczba warchlaków nie może być większa od liczby świń w badanym budynku!"},
 };
 
 QString u8(const char* t) { return QString::fromUtf8(t); }

@@ -72,7 +72,7 @@ std::optional<Odmowa> k03CiazaLiczba(P p, K) {
     if (liczba(p.ciaza)) return {};
     return OdmowaInformacja(3,
                             QStringLiteral("Pole okres ciąży powinno mieć wartość numeryczną!") + CR +
-                                QStringLiteral("W przypadku braku okresu ciązy należy wpisać cyfrę zero!") + CR + Popraw,
+                                QStringLiteral("W przypadku braku okresu ciąży należy wpisać cyfrę zero!") + CR + Popraw,
                             QStringLiteral("ComboCiaza"));
 }
 
@@ -81,7 +81,7 @@ std::optional<Odmowa> k04CiazaMax(P p, K) {
     return OdmowaInformacja(
         4,
         QStringLiteral("Nie należy przeprowadzać badania dwa tygodnie przed końcem okresu ciąży!") + CR +
-            QStringLiteral("Maksymalny okres ciąży w którym można przprowadzić badanie to 8.5 miesiąca!") + CR + Popraw,
+            QStringLiteral("Maksymalny okres ciąży w którym można przeprowadzić badanie to 8.5 miesiąca!") + CR + Popraw,
         QStringLiteral("ComboCiaza"));
 }
 
@@ -93,7 +93,7 @@ std::optional<Odmowa> k05CiazaSamca(P p, K) {
 
 std::optional<Odmowa> k06CiazaDlugosc(P p, K) {
     if (p.ciaza.size() <= 3) return {};
-    return OdmowaZwykla(6, QStringLiteral("Maksymalna dopuszczlna długość ciąży to 3 znaki. Popraw!"), QStringLiteral("ComboCiaza"));
+    return OdmowaZwykla(6, QStringLiteral("Maksymalna dopuszczalna długość ciąży to 3 znaki. Popraw!"), QStringLiteral("ComboCiaza"));
 }
 
 std::optional<Odmowa> k07KolczykBydla(P p, K) {
@@ -134,13 +134,13 @@ std::optional<Odmowa> k10GatunekPartii(P p, K k) {
 
 std::optional<Odmowa> k11Rasa(P p, K) {
     if (p.rasa.size() <= 12) return {};
-    return OdmowaZwykla(11, QStringLiteral("Maksymalna dopuszczlna długość kodu rasy to 12 znaków. Popraw!"),
+    return OdmowaZwykla(11, QStringLiteral("Maksymalna dopuszczalna długość kodu rasy to 12 znaków. Popraw!"),
                         QStringLiteral("ComboRasa"));
 }
 
 std::optional<Odmowa> k12Masc(P p, K) {
     if (p.masc.size() <= 21) return {};
-    return OdmowaZwykla(12, QStringLiteral("Maksymalna dopuszczlna długość nazwy masci to 21 znaków. Popraw!"),
+    return OdmowaZwykla(12, QStringLiteral("Maksymalna dopuszczalna długość nazwy maści to 21 znaków. Popraw!"),
                         QStringLiteral("ComboMasc"));
 }
 

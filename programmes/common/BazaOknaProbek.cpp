@@ -23,7 +23,6 @@ namespace tavrel::wspolne {
 namespace {
 
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
-const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
 
 }  // namespace
 
@@ -173,7 +172,7 @@ void BazaOknaProbek::dodaj() {
         K.kod->setFocus();
     } catch (const Blad&) {
         Klawisze(true);
-        PokazBlad(PowiadomBezOgonka);
+        PokazBlad(Powiadom);
     }
 }
 

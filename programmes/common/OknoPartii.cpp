@@ -26,7 +26,6 @@ namespace tavrel::wspolne {
 
 namespace {
 
-const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
 const QString Uzdrowienie = QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU");
 const QString BrakDanych = QStringLiteral("Brak danych do wydruku!");
@@ -356,7 +355,7 @@ void OknoPartii::nowaPartia() {
     } catch (const Blad&) {
         Klawisze(true, true);
         if (CheckNast) CheckNast->setEnabled(true);
-        PokazBlad(PowiadomBezOgonka);
+        PokazBlad(Powiadom);
     }
 }
 
@@ -472,7 +471,7 @@ void OknoPartii::nowaSiedziba() {
         TextNrGospodarstwa->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(PowiadomBezOgonka);
+        PokazBlad(Powiadom);
     }
 }
 

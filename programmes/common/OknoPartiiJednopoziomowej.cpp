@@ -26,7 +26,6 @@ namespace tavrel::wspolne {
 
 namespace {
 
-const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
 
 void BrakDanychDoWydruku() {
@@ -195,7 +194,7 @@ void OknoPartiiJednopoziomowej::usunPartie() { UsunPartieZProbkami(siatki(), k.L
 // ================================================================== batch frame
 
 void OknoPartiiJednopoziomowej::nowaPartia() {
-    wRamce(PowiadomBezOgonka, [this] {
+    wRamce(Powiadom, [this] {
         Klawisze(false, false);
         PokazRamke(k.FramePartia, QStringLiteral("NOWA PARTIA"));
         uklad();
@@ -267,7 +266,7 @@ void OknoPartiiJednopoziomowej::wybierzDate(QLineEdit* pole, QPushButton* przyci
 // The proposals are made before the frame is shown, so that one that fails leaves it closed.
 void OknoPartiiJednopoziomowej::nowaProbka() {
     if (DataPartia->pusty()) return;
-    wRamce(PowiadomBezOgonka, [this] {
+    wRamce(Powiadom, [this] {
         TrybEdycji = QStringLiteral("Dodaj");
         Klawisze(false, false);
         proponujProbke();

@@ -49,7 +49,7 @@ QString GatunekCLab(const QString& gatunek) {
     if (g == QStringLiteral("bydło") || g == QLatin1String("bydlo")) return QStringLiteral("65001");
     if (g == QLatin1String("owce") || g == QLatin1String("owca")) return QStringLiteral("318001");
     if (g == QLatin1String("kozy") || g == QLatin1String("koza")) return QStringLiteral("307001");
-    PokazOstrzezenie(QStringLiteral("Proba wysłania do CT gatunku: ") + gatunek + QStringLiteral("\nZgłoś problem do informatyka DAD."),
+    PokazOstrzezenie(QStringLiteral("Próba wysłania do CT gatunku: ") + gatunek + QStringLiteral("\nZgłoś problem do informatyka DAD."),
                      QStringLiteral("OSTRZEŻENIE"));
     return QStringLiteral("0");
 }
@@ -99,7 +99,7 @@ LekarzCelab LekarzDoCelab(const sql::Database& stale, const QString& lekarz) {
         l.telefon = r->text(QStringLiteral("Telefon"));
     }
     if (l.numer.isEmpty())
-        PokazInfo(QStringLiteral("Brak numeru lakarza!\nUzupełnij w menu Definicje->Lekarz i wyślij ponownie!"),
+        PokazInfo(QStringLiteral("Brak numeru lekarza!\nUzupełnij w menu Definicje->Lekarz i wyślij ponownie!"),
                   QStringLiteral("INFORMACJA"));
     return l;
 }

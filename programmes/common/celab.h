@@ -49,7 +49,7 @@ struct LekarzCelab {
 std::pair<QString, QString> RozbijLekarza(const QString& lekarz);
 
 // The batch's vet as the constants' register holds him (looked up by first name and
-// surname); without his number the box "Brak numeru lakarza!" under "INFORMACJA" is shown
+// surname); without his number the box "Brak numeru lekarza!" under "INFORMACJA" is shown
 // and the export goes on. Blad 5 for a vet text without a blank.
 LekarzCelab LekarzDoCelab(const sql::Database& stale, const QString& lekarz);
 // The district office's tax number; without one the box "Stwierdzono brak nr NIP!" under

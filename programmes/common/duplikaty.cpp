@@ -153,7 +153,7 @@ QString TekstDuplikatu(const Duplikat& d) {
            QStringLiteral("\nCzy szukać dalej istniejących pozycji?\n"
                           "Wciśnięcie TAK pozwoli na zapisanie danych pomimo wcześniejszego ich wystąpienia oraz rozpocznie "
                           "szukanie następnej istniejącej pozycji! \n"
-                          "Wciśnięie NIE spowoduje przerwanie procesu wczytywania pliku!");
+                          "Wciśnięcie NIE spowoduje przerwanie procesu wczytywania pliku!");
 }
 
 UkladDuplikatow UkladKodowKreskowych(const QString& znacznik, int pole) {

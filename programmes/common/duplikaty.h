@@ -20,7 +20,7 @@ struct UkladDuplikatow {
     bool pomijajPuste = false;            // an empty key asks nothing
     // The question's opening: what the key is and how it belongs to the herd seat.
     QString poczatekPytania = QStringLiteral("Nr kolczyka: ");
-    QString srodekPytania = QStringLiteral(" naleący do siedziby stada: ");
+    QString srodekPytania = QStringLiteral(" należący do siedziby stada: ");
     int poleNrGospod = 1;                 // the herd number of a herd-seat line
     int separatory = 5;
     QString naglowek = QStringLiteral("[Partia]|");  // the first line begins with it
@@ -49,7 +49,7 @@ UkladDuplikatow UkladKodowKreskowych(const QString& znacznik, int pole);
 
 // What a question names.
 struct Duplikat {
-    QString poczatek = QStringLiteral("Nr kolczyka: "), srodek = QStringLiteral(" naleący do siedziby stada: ");
+    QString poczatek = QStringLiteral("Nr kolczyka: "), srodek = QStringLiteral(" należący do siedziby stada: ");
     QString kolczyk, nrGospod, wlasciciel, miejscowosc, nrPosesja;
     QString partia;
     QDate dataPobr;

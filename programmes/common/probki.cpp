@@ -57,7 +57,7 @@ Odmowa NrStadoZajety(const QString& nrStado, int numer) {
 
 Odmowa NrProbkiZajety(const QString& nrProbki, int numer) {
     return kontrola(numer,
-                    QStringLiteral("Nr probki: ") + nrProbki + QStringLiteral(" w edytowanej partii już istnieje! Popraw!"),
+                    QStringLiteral("Nr próbki: ") + nrProbki + QStringLiteral(" w edytowanej partii już istnieje! Popraw!"),
                     QStringLiteral("TextNrProbki"));
 }
 

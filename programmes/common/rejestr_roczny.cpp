@@ -44,8 +44,8 @@ QString ProponowanyNumer(bool pusty, const QString& ostatni) {
     if (pusty) return QStringLiteral("1");
     if (const auto n = calkowitaZTekstu(ostatni)) return QString::number(*n + 1);
     PokazInfo(QStringLiteral("Ostatni nr próbki: ") + ostatni +
-                  QStringLiteral(" nie jest w pełni numerczny dlatego nie mogę zaproponować kolejnego!") +
-                  QStringLiteral("\r") + QStringLiteral("Wprowadż ręcznie!"),
+                  QStringLiteral(" nie jest w pełni numeryczny dlatego nie mogę zaproponować kolejnego!") +
+                  QStringLiteral("\r") + QStringLiteral("Wprowadź ręcznie!"),
               QStringLiteral("INFORMACJA"));
     return {};
 }

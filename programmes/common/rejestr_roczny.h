@@ -43,7 +43,7 @@ void WRamce(const std::function<void(bool)>& klawisze, const QString& tytul, con
 
 // The number "&Dodaj" proposes: "1" for an empty register, else the highest + 1 when
 // `ostatni` (the number of the first row, highest first) is a whole number; otherwise the
-// "INFORMACJA" box "Ostatni nr próbki: … Wprowadż ręcznie!" and "".
+// "INFORMACJA" box "Ostatni nr próbki: … Wprowadź ręcznie!" and "".
 QString ProponowanyNumer(bool pusty, const QString& ostatni);
 // The same over the register's table: its highest number read afresh (rows stored
 // meanwhile by other workstations included); a table whose rows have no number gives the box.

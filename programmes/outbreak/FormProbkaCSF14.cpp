@@ -26,10 +26,10 @@ namespace {
 const QList<ZrodloDanych::Kolumna> KolumnyProbek{
     {"Nr próbki", "NrProbki"},       {"Data pobrania", "DataPobr"},       {"Godz pobr", "GodzPobr"},
     {"Mat. pobrany z/od", "MaterialPobranyZOd"}, {"Miejsce pobrania", "TypWNI"}, {"Tkanka", "NazTkanka"},
-    {"Wielkosc próbki", "WielkoscProbki"}, {"Miara próby", "MiaraProbki"}, {"Wiek", "Wiek"},
+    {"Wielkość próbki", "WielkoscProbki"}, {"Miara próby", "MiaraProbki"}, {"Wiek", "Wiek"},
     {"Typ wieku", "WiekTyp"},        {"Plec", "Plec"},                   {"Wlasciciel", "Wlasciciel"},
     {"Nazwa firmy/gospodarstwa", "NazwaFirmy"}, {"Nr kolczyka", "NrKolczyka"},
-    {"Miejscowosc pobrania", "Miejscowosc"}, {"Gmina", "Gmina"},       {"Kod pocztowy", "KodPocztowy"},
+    {"Miejscowość pobrania", "Miejscowosc"}, {"Gmina", "Gmina"},       {"Kod pocztowy", "KodPocztowy"},
     {"Poczta", "Poczta"},            {"WNI obiektu", "WNI"},             {"Uwagi", "Uwagi"}};
 
 void ustawListe(QComboBox* c, const QStringList& pozycje) {
@@ -129,7 +129,7 @@ void FormProbkaCSF14::Klawisze(bool Funk) {
 }
 
 void FormProbkaCSF14::dodaj() {
-    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programiste!"), [&] {
+    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
         Klawisze(false);
         ui->FrameProbka->setTitle(QStringLiteral("NOWA PRÓBKA"));
         ui->FrameProbka->show();

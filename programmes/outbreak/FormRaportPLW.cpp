@@ -147,7 +147,7 @@ void FormRaportPLW::Klawisze(bool Funk, bool) {
 }
 
 void FormRaportPLW::dodaj() {
-    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programiste!"), [&] {
+    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
         Klawisze(false);
         ui->FrameRaport->setTitle(QStringLiteral("NOWY"));
         pokazRamke(true);

@@ -35,7 +35,7 @@ QStringList WiekWsc() {
 
 QStringList PodpowiedziUwagWsc() {
     return {QStringLiteral("próbki pobrudzone krwią"), QStringLiteral("niezgodność oznaczeń próbki z pismem przewodnim"),
-            QStringLiteral("brak próbki nr:"), QStringLiteral("brak rejestracji próbki w pismie przewodnim nr :")};
+            QStringLiteral("brak próbki nr:"), QStringLiteral("brak rejestracji próbki w piśmie przewodnim nr :")};
 }
 
 namespace {
@@ -60,7 +60,7 @@ std::optional<Odmowa> SprawdzPartieWsc(const DanePartiiWsc& d) {
     if (!wspolne::CzyLiczba(d.nr))
         return OdmowaZwykla(2, QStringLiteral("Nieprawidłowy numer partii. Popraw!"), QStringLiteral("TextNrPartii"));
     if (auto o = data(3, d.dataOdstrz, QStringLiteral("Wybierz datę odstrzału!"),
-                      QStringLiteral("Popraw datę odstrzalu do formatu dd.mm.rrrr"), QStringLiteral("TextDataOdstrz")))
+                      QStringLiteral("Popraw datę odstrzału do formatu dd.mm.rrrr"), QStringLiteral("TextDataOdstrz")))
         return o;
     if (auto o = data(5, d.dataDoPIW, QStringLiteral("Wybierz datę dostarczenia do PIW!"),
                       QStringLiteral("Popraw datę dostarczenia do PIW na format dd.mm.rrrr"), QStringLiteral("TextDataDoPIW")))

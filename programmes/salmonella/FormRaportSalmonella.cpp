@@ -32,11 +32,11 @@ QList<ZrodloDanych::Kolumna> kolumnyFermy() {
             {"Liczba stad dorosłych objętych programem", "StadDoroslychObjetychProgramem"},
             {"Liczba ptaków w stadach w dniu wstawienia", "PtakowWStadachWDniuWstawienia"},
             {"Liczba stad w odchowie objętych programem", "StadWOdchowieObjetychProgramem"},
-            {"Liczba ptaków w stadach w odchowie w dniu wst", "PtakowWStadachWOdchowieWDniuWstawienia"},
+            {"Liczba ptaków w stadach w odchowie w dniu wst.", "PtakowWStadachWOdchowieWDniuWstawienia"},
             {"Liczba stad nie objętych programem", "StadNieObjetychProgramem"},
             {"Liczba ptaków w stadach nie objętych program", "PtakowWStadachNieObjetychProgramem"},
             {"Liczba stad zbadanych w ramach badań właścic.", "StadZbadanychWRamachBadanWlascicielskich"},
-            {"Liczba stad zbadanych w ramach badań urzędow", "StadZbadanychWRamachBadanUrzedowych"},
+            {"Liczba stad zbadanych w ramach badań urzędowych", "StadZbadanychWRamachBadanUrzedowych"},
             {"Liczba stad zbadanych urzędowych i właściciel.", "StadZbadanychWRamachBadanWlascicielskichIUrzedowych"},
             {"Nazwisko", "Nazwisko"},
             {"Imię", "Imie"},
@@ -71,7 +71,7 @@ QList<ZrodloDanych::Kolumna> kolumnyStada() {
             {"Stado dorosłych objętych programem", "StadoDoroslychObjetychProgramem"},
             {"Liczba ptaków w stadzie w dniu wstawienia", "PtakowWStadzieWDniuWstawienia"},
             {"Stado w odchowie objęte programem", "StadoWOdchowieObjeteProgramem"},
-            {"Liczba ptaków w stadach w odchowie w dniu wst", "PtakowWStadzieWOdchowieWDniuWstawienia"},
+            {"Liczba ptaków w stadach w odchowie w dniu wst.", "PtakowWStadzieWOdchowieWDniuWstawienia"},
             {"Stado nie objęte programem", "StadoNieObjeteProgramem"},
             {"Liczba ptaków w stadach nieobjętych programem", "PtakowWStadzieNieObjetychProgramem"},
             {"Stado zbadane w ramach badań właścicielskich", "StadoZbadaneWRamachBadanWlascicielskich"},
@@ -283,7 +283,7 @@ void FormRaportSalmonella::dodajFerme() {
     const Kategoria* k = kategoria();
     if (!k || RamkaOtwarta()) return;
     Klawisze(false);
-    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programiste!"), [&] {
+    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
         fermaPoprawiana.reset();
         ui->FrameF->setTitle(QStringLiteral("NOWA FERMA"));
         WyczyscRamke(PolaRamkiFermy(*k), ui->FrameF);

@@ -237,7 +237,7 @@ void FormRaportSalmonella::pokazKurniki(std::optional<qint64> naIdKurnik) {
 
 void FormRaportSalmonella::dodajKurnik() {
     if (!fermaPoprawiana || !ui->FrameK->isHidden()) return;
-    wspolne::WRamce([this](bool w) { klawiszeKurnikow(w); }, QStringLiteral("Powiadom programiste!"), [&] {
+    wspolne::WRamce([this](bool w) { klawiszeKurnikow(w); }, QStringLiteral("Powiadom programistę!"), [&] {
         const sql::Database& b = g().BazaProgramu;
         kurnikPoprawiany.reset();
         ui->FrameK->setTitle(QStringLiteral("NOWY KURNIK"));

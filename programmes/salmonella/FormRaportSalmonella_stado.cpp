@@ -38,7 +38,7 @@ void FormRaportSalmonella::dodajStado() {
     const Kategoria* k = kategoria();
     if (!k || DataF->pusty() || RamkaOtwarta()) return;
     Klawisze(false);
-    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programiste!"), [&] {
+    wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
         stadoPoprawiane.reset();
         urzedowePrzyOtwarciu = false;
         ui->FrameS->setTitle(QStringLiteral("NOWE STADO"));

@@ -84,7 +84,7 @@ std::optional<Odmowa> SprawdzFerme(const Kategoria& k, const PolaFermy& p) {
     const QString rodzajPole = QStringLiteral("ComboRodzajStada");
     if (k.rodzajeStada.isEmpty() && !rodzaj.isEmpty())
         return wspolne::OdmowaInformacja(2,
-                                         linie({QStringLiteral("Wartość listy Rodzaj stada dla kur nisek powinna być pusta!"),
+                                         linie({QStringLiteral("Wartość listy Rodzaj stada dla kur niosek powinna być pusta!"),
                                                 QStringLiteral("Usuń zawartość listy: Rodzaj stada!")}),
                                          rodzajPole);
     if (!k.rodzajeStada.isEmpty() && rodzaj.isEmpty())
@@ -97,7 +97,7 @@ std::optional<Odmowa> SprawdzFerme(const Kategoria& k, const PolaFermy& p) {
         return wspolne::OdmowaInformacja(
             3,
             linie({QStringLiteral("Linię produkcyjną należy uzupełnić tylko dla kur hodowlanych!"),
-                   QStringLiteral("Dla pozostałych wartoś pola powinna być pusta!"),
+                   QStringLiteral("Dla pozostałych wartości pola powinna być pusta!"),
                    QStringLiteral("Usuń zawartość listy: Linia produkcyjna!")}),
             liniaPole);
     if (k.kod == QLatin1String("KB")) {

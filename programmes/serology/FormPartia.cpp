@@ -40,7 +40,6 @@ std::function<void(FormPartia&)>& stronaPlikowa() { return wspolne::StronaPlikow
 constexpr int NajmniejListy = 90;
 constexpr int NajmniejNadRamka = 300;
 
-const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
 const QString Drukowanie = QStringLiteral("DRUKOWANIE");
 const QString Uzdrowienie = QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU");
@@ -529,7 +528,7 @@ void FormPartia::nowaPartia() {
         ui->TextNrPartii->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(PowiadomBezOgonka);
+        PokazBlad(Powiadom);
     }
 }
 
@@ -722,7 +721,7 @@ void FormPartia::nowaSiedziba() {
         ui->TextNrGospodarstwa->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(PowiadomBezOgonka);
+        PokazBlad(Powiadom);
     }
 }
 

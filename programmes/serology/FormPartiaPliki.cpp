@@ -185,7 +185,7 @@ public:
                 return PokazInfo(QStringLiteral("Wczytywany wynik dla numeru kolczyka: ") + w.kolczyk +
                                      QStringLiteral(", nie pasuje do siedziby stada o numerze: ") + w.nrGospod +
                                      QStringLiteral("\nPrawdopodobnie występuje ten sam nr kolczyka w różnych siedzibach stad!\n"
-                                                    "W zestawieniach zajduje się raport 'Kolczyki występujące wielokrotnie', "
+                                                    "W zestawieniach znajduje się raport 'Kolczyki występujące wielokrotnie', "
                                                     "który pozwoli w rozwiązaniu problemu.\nPrzerywam wczytywanie wyników!"),
                                  QStringLiteral("INFORMACJA"));
             }

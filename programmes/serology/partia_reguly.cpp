@@ -96,7 +96,7 @@ std::optional<Odmowa> SprawdzPartie(const DanePartii& d, const QString& kodAktyw
                           Icon::Information},
                       QStringLiteral("ComDataWyniki"), false};
     if (d.naUzdrowieniu && d.poPoronieniu)
-        return ostrzezenie(13, QStringLiteral("Nie można zaznaczyć jednocześnie badania na uzdrowaniu i badania po poronieniu!\nPopraw!"));
+        return ostrzezenie(13, QStringLiteral("Nie można zaznaczyć jednocześnie badania na uzdrowieniu i badania po poronieniu!\nPopraw!"));
     if (d.wyjasniajace && d.poPoronieniu)
         return ostrzezenie(14, QStringLiteral("Nie można zaznaczyć jednocześnie badania wyjaśniającego i po poronieniu!\nPopraw!"));
     if (woj == QLatin1String("30") && d.probkePobrano.isEmpty())

@@ -125,7 +125,7 @@ bool SprawdzBledneProbki(const sql::Database& baza) {
     wymiana::ZapiszLinie(PlikBlednychProbek(), bledne);
     if (bledne.isEmpty()) return true;
     PokazKomunikat(QStringLiteral("Przerywam eksport danych z powodu błędnych próbek!\n"
-                                  "Prawdopodonie próbki takie należy usunąć i wykonać eksport ponownie!\n"
+                                  "Prawdopodobnie próbki takie należy usunąć i wykonać eksport ponownie!\n"
                                   "Błędne próbki w ilości: ") +
                        QString::number(bledne.size()) +
                        QStringLiteral("\nSzczegóły zostały zapisane do pliku ") + places::local(PlikBlednychProbek()),

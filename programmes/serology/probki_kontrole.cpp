@@ -65,7 +65,7 @@ std::optional<Komunikat> k02Znaki(const Probka& p, const KontekstProbki&) {
 std::optional<Komunikat> k03CiazaLiczba(const Probka& p, const KontekstProbki&) {
     if (!Liczba(p.ciaza))
         return info("Pole okres ciąży powinno mieć wartość numeryczną!" + CR +
-                        "W przypadku braku okresu ciązy należy wpisać cyfrę zero!" + CR + Popraw,
+                        "W przypadku braku okresu ciąży należy wpisać cyfrę zero!" + CR + Popraw,
                     "ComboCiaza");
     return {};
 }
@@ -73,7 +73,7 @@ std::optional<Komunikat> k03CiazaLiczba(const Probka& p, const KontekstProbki&) 
 std::optional<Komunikat> k04CiazaMax(const Probka& p, const KontekstProbki&) {
     if (*Liczba(p.ciaza) > 8.5)
         return info("Nie należy przeprowadzać badania dwa tygodnie przed końcem okresu ciąży!" + CR +
-                        "Maksymalny okres ciąży w którym można przprowadzić badanie to 8.5 miesiąca!" + CR + Popraw,
+                        "Maksymalny okres ciąży w którym można przeprowadzić badanie to 8.5 miesiąca!" + CR + Popraw,
                     "ComboCiaza");
     return {};
 }
@@ -85,7 +85,7 @@ std::optional<Komunikat> k05CiazaSamca(const Probka& p, const KontekstProbki&) {
 }
 
 std::optional<Komunikat> k06CiazaDlugosc(const Probka& p, const KontekstProbki&) {
-    if (p.ciaza.size() > 3) return zwykly("Maksymalna dopuszczlna długość ciąży to 3 znaki. Popraw!", "ComboCiaza");
+    if (p.ciaza.size() > 3) return zwykly("Maksymalna dopuszczalna długość ciąży to 3 znaki. Popraw!", "ComboCiaza");
     return {};
 }
 
@@ -145,13 +145,13 @@ std::optional<Komunikat> k09Reguly14(const Probka& p, const KontekstProbki& k) {
 }
 
 std::optional<Komunikat> k10Rasa(const Probka& p, const KontekstProbki&) {
-    if (p.rasa.size() > 12) return zwykly("Maksymalna dopuszczlna długość kodu rasy to 12 znaków. Popraw!", "ComboRasa");
+    if (p.rasa.size() > 12) return zwykly("Maksymalna dopuszczalna długość kodu rasy to 12 znaków. Popraw!", "ComboRasa");
     return {};
 }
 
 std::optional<Komunikat> k11Masc(const Probka& p, const KontekstProbki&) {
     if (p.masc.size() > 21)
-        return zwykly("Maksymalna dopuszczlna długość nazwy masci to 21 znaków. Popraw!", "ComboMasc");
+        return zwykly("Maksymalna dopuszczalna długość nazwy maści to 21 znaków. Popraw!", "ComboMasc");
     return {};
 }
 
@@ -217,7 +217,7 @@ std::optional<Komunikat> k18Pojedyncze(const Probka& p, const KontekstProbki& k)
 
 std::optional<Komunikat> k19Bydlo(const Probka& p, const KontekstProbki&) {
     if (p.gatunek.left(3).toLower() == QLatin1String("byd") && (p.badaj[NZK] || p.badaj[ZSt] || p.badaj[Nos]))
-        return ostrzezenie("Dla wybranego gatunuku 'Bydło' nie należy zaznaczać kierunków:" + CR +
+        return ostrzezenie("Dla wybranego gatunku 'Bydło' nie należy zaznaczać kierunków:" + CR +
                            "NZK, Zaraza stadnicza oraz Nosacizna!" + CR + Popraw);
     return {};
 }
@@ -361,7 +361,7 @@ std::optional<Komunikat> k29NrProbkiWPartii(const Probka& p, const KontekstProbk
     if (k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE NrProbki = ? AND PartiaG IN "
                                     "(SELECT PartiaG FROM PartiaG WHERE Partia = ?)"),
                      {numer(p.nrProbki), numer(k.partia)}))
-        return kontrola("Nr probki: " + p.nrProbki + " w edytowanej partii już istnieje! Popraw!", "TextNrProbki");
+        return kontrola("Nr próbki: " + p.nrProbki + " w edytowanej partii już istnieje! Popraw!", "TextNrProbki");
     return {};
 }
 

@@ -52,7 +52,7 @@ std::optional<Odmowa> SprawdzPartieWlosien(const DanePartiiWlosien& d, const sql
     if (d.miejscowosc.isEmpty())
         return OdmowaZwykla(9, QStringLiteral("Wprowadź miejscowość pobrania!"), QStringLiteral("TextMiejscowoscPobr"));
     if (d.lekarz.isEmpty())
-        return OdmowaZwykla(10, QStringLiteral("Wybierz lekarz pobierającego próbki!"), QStringLiteral("ComboLekarz"));
+        return OdmowaZwykla(10, QStringLiteral("Wybierz lekarza pobierającego próbki!"), QStringLiteral("ComboLekarz"));
     return std::nullopt;
 }
 

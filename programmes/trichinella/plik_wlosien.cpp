@@ -109,7 +109,7 @@ QString OpisNowegoKlienta(const QStringList& h) {
     return QStringLiteral("Wczytywany plik zawiera dane zleceniodawcy, który nie został jeszcze zdefiniowany:") + wciecie +
            f(21) + u'-' + f(23) + wciecie + f(24) + u' ' + f(25) + wciecie + f(26) + u' ' + f(27) + wciecie +
            QStringLiteral("Tel.: ") + f(28) + QStringLiteral(", e-mail: ") + f(29) + wciecie + QStringLiteral("Kod PIW: ") +
-           f(30) + QStringLiteral("\nPo kliknieciu Ok, dane zostaną automatycznie dopisane do bazy danych!");
+           f(30) + QStringLiteral("\nPo kliknięciu Ok, dane zostaną automatycznie dopisane do bazy danych!");
 }
 
 WczytaneProbki WczytajProbkiWlosien(const sql::Database& program, const QStringList& linie, qint64 partia) {

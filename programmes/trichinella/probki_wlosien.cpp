@@ -18,7 +18,7 @@ QStringList MaterialyWlosien() {
 
 QStringList PodpowiedziUwagWlosien() {
     return {QStringLiteral("próbki pobrudzone krwią"), QStringLiteral("niezgodność oznaczeń próbki z pismem przewodnim"),
-            QStringLiteral("brak próbki nr:"), QStringLiteral("brak rejestracji próbki w pismie przewodnim nr :")};
+            QStringLiteral("brak próbki nr:"), QStringLiteral("brak rejestracji próbki w piśmie przewodnim nr :")};
 }
 
 PropozycjaProbki ProponowanaProbka(const sql::Database& baza, qint64 partia, const QDate& dataPobr) {

@@ -32,7 +32,6 @@ QPointer<FormPartiaGr>& zaladowane() { return wspolne::ZaladowaneOkno<FormPartia
 std::function<void(FormPartiaGr&)>& stronaPlikowa() { return wspolne::StronaPlikowaOkna<FormPartiaGr>(); }
 
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
-const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
 const QString Uzdrowienie = QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU");
 
 using wspolne::TekstDoPola;
@@ -385,7 +384,7 @@ void FormPartiaGr::nowaPartia() {
     } catch (const Blad&) {
         ui->CheckNast->setEnabled(true);
         Klawisze(true, true);
-        PokazBlad(PowiadomBezOgonka);
+        PokazBlad(Powiadom);
     }
 }
 
@@ -578,7 +577,7 @@ void FormPartiaGr::nowaSiedziba() {
         uklad();
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(PowiadomBezOgonka);
+        PokazBlad(Powiadom);
     }
 }
 
@@ -752,7 +751,7 @@ void FormPartiaGr::drukuj() {
         return;
     }
     if (DataPartia->tekst(QStringLiteral("DataOdczytu")).isEmpty()) {
-        PokazInfo(QStringLiteral("Brak daty odczytu! Aby wydrukować wynik wpisz datę odzczytu!"), QStringLiteral("INFORMACJA"));
+        PokazInfo(QStringLiteral("Brak daty odczytu! Aby wydrukować wynik wpisz datę odczytu!"), QStringLiteral("INFORMACJA"));
         return;
     }
     if (!wspolne::PrzelaczRamke(ui->FrameSpr)) {

@@ -298,9 +298,9 @@ private:
         ui.LabPartia->setText(partia);
         if (!o.DataPartiaG->pusty())
             return PokazInfo(QStringLiteral("Nie można wczytywać danych z pliku do partii która posiada przypisane siedziby stad!\r"
-                                            "Załóż nową partię lub usun wszystkie siedziby stad ze wskazanej partii a następnie "
+                                            "Załóż nową partię lub usuń wszystkie siedziby stad ze wskazanej partii a następnie "
                                             "wczytaj plik ponownie!\rMożesz również zaznaczyć fiszkę 'Wczytuj automatycznie "
-                                            "zawartość pliku po założeniu partii'\r a następnie kilknąć przycisk 'Wczytaj "
+                                            "zawartość pliku po założeniu partii'\r a następnie kliknąć przycisk 'Wczytaj "
                                             "nagłówek partii z pliku'!"),
                              Informacja);
         const bool auto_ = o.TrybWczytania == QLatin1String("WczytAuto");

@@ -298,7 +298,7 @@ std::optional<msg::Box> OdmowaRodzaju(const QStringList& linie, QChar rodzaj) {
     const QString znak = l.mid(16, 3);
     QString tekst;
     if (!linie.isEmpty() && rodzaj == u'P' && znak == QLatin1String("[M]"))
-        tekst = QStringLiteral("Próba wczytania pliku miesięcznego metodą wczytywania pojedyńczej partii!\r"
+        tekst = QStringLiteral("Próba wczytania pliku miesięcznego metodą wczytywania pojedynczej partii!\r"
                                "Aby wczytać plik zawierający wszystkie partie danego miesiąca kliknij przycisk: \r"
                                "'Wczytaj cały miesiąc'!");
     else if (!linie.isEmpty() && rodzaj == u'M' && znak == QLatin1String("[P]"))

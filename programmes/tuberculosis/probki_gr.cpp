@@ -82,23 +82,23 @@ std::optional<Odmowa> SprawdzZwierze(const DaneZwierzecia& d, const QString& bad
     const QString ciazaPole = QStringLiteral("ComboCiaza");
     if (!ciaza)
         return info(6,
-                    QStringLiteral("Pole okres ciąży powinno mieć wartość numeryczną!\rW przypadku braku okresu ciązy należy "
+                    QStringLiteral("Pole okres ciąży powinno mieć wartość numeryczną!\rW przypadku braku okresu ciąży należy "
                                    "wpisać cyfrę zero!\rPopraw!"),
                     ciazaPole);
     if (*ciaza > 8.5)
         return info(7,
                     QStringLiteral("Nie należy przeprowadzać badania dwa tygodnie przed końcem okresu ciąży!\rMaksymalny okres "
-                                   "ciąży w którym można przprowadzić badanie to 8.5 miesiąca!\rPopraw!"),
+                                   "ciąży w którym można przeprowadzić badanie to 8.5 miesiąca!\rPopraw!"),
                     ciazaPole);
     if (PlcieMeskie().contains(d.plec) && *ciaza != 0)
         return info(8, QStringLiteral("Blokada wpisu okresu ciąży powyżej 0, dla płci: ") + d.plec + QStringLiteral("!\rPopraw!"),
                     ciazaPole);
     if (d.ciaza.size() >= 4)
-        return zwykla(9, QStringLiteral("Maksymalna dopuszczlna długość ciąży to 3 znaki. Popraw!"), ciazaPole);
+        return zwykla(9, QStringLiteral("Maksymalna dopuszczalna długość ciąży to 3 znaki. Popraw!"), ciazaPole);
     if (d.rasa.size() >= 13)
-        return zwykla(10, QStringLiteral("Maksymalna dopuszczlna długość kodu rasy to 12 znaków. Popraw!"), QStringLiteral("ComboRasa"));
+        return zwykla(10, QStringLiteral("Maksymalna dopuszczalna długość kodu rasy to 12 znaków. Popraw!"), QStringLiteral("ComboRasa"));
     if (d.masc.size() >= 22)
-        return zwykla(11, QStringLiteral("Maksymalna dopuszczlna długość rodzaju maści to 21 znaków. Popraw!"),
+        return zwykla(11, QStringLiteral("Maksymalna dopuszczalna długość rodzaju maści to 21 znaków. Popraw!"),
                       QStringLiteral("ComboMasc"));
     // The column holds a 16-bit number.
     if (!CzyLiczba(d.nrProbki) || !serologia::NaCalkowita16(d.nrProbki))
@@ -123,7 +123,7 @@ std::optional<Odmowa> SprawdzZwierze(const DaneZwierzecia& d, const QString& bad
     // The reading of the kind: the oedema's length, then every filled numeric field (the
     // writer would otherwise drop a field that is not a number without a word).
     if (o.obrzek.size() > 40)
-        return zwykla(14, QStringLiteral("Maksymalna dopuszczlna długość obrzęku to 40 znaków. Popraw!"),
+        return zwykla(14, QStringLiteral("Maksymalna dopuszczalna długość obrzęku to 40 znaków. Popraw!"),
                       QStringLiteral("ComboObrzek") + badaj);
     for (const PoleOdczytu& p : PolaLiczbowe) {
         if (p.porownawcze && !porownawcze(badaj)) continue;
@@ -174,7 +174,7 @@ std::optional<Odmowa> SprawdzPowtorzenia(const DaneZwierzecia& d, const Kontekst
                                 {k.partiaG, *serologia::NaCalkowita16(d.nrProbki)}))
         return Odmowa{18,
                       Box{Kontrola,
-                          QStringLiteral("Nr probki: ") + d.nrProbki.trimmed() +
+                          QStringLiteral("Nr próbki: ") + d.nrProbki.trimmed() +
                               QStringLiteral(" w edytowanej partii już istnieje! Popraw!"),
                           Icon::Warning},
                       QStringLiteral("TextNrProbki"), false};

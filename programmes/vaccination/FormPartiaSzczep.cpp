@@ -34,7 +34,6 @@ using wspolne::Odmowa;
 
 namespace {
 
-const QString PowiadomBezOgonka = QStringLiteral("Powiadom programiste!");
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
 const QString Separator = QStringLiteral(" — ");
 const QString Filtr = QStringLiteral("All Files (*.*)|*.*|Plik tekstowy (*.txt)|*.txt");
@@ -377,7 +376,7 @@ void FormPartiaSzczep::nowaPartia() {
         ui->TextNrPartii->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(PowiadomBezOgonka);
+        PokazBlad(Powiadom);
     }
 }
 
@@ -679,7 +678,7 @@ void FormPartiaSzczep::nowyNumer() {
         ui->TextNr->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(PowiadomBezOgonka);
+        PokazBlad(Powiadom);
     }
 }
 

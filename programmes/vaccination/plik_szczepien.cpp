@@ -116,7 +116,7 @@ QString poczatekPytania(const IstniejacaSiedziba& s) {
 QString PytanieAnalizy(const IstniejacaSiedziba& s) {
     return poczatekPytania(s) + QStringLiteral("Czy szukać dalej istniejących pozycji?\n"
                                                "Wciśnięcie TAK rozpocznie szukanie następnej istniejącej pozycji! \n"
-                                               "Wciśnięie NIE spowoduje przerwanie procesu wczytywania pliku!");
+                                               "Wciśnięcie NIE spowoduje przerwanie procesu wczytywania pliku!");
 }
 
 QString PytanieWczytania(const IstniejacaSiedziba& s) {
@@ -124,7 +124,7 @@ QString PytanieWczytania(const IstniejacaSiedziba& s) {
            QStringLiteral("Czy wczytać dane tej siedziby stada?\n"
                           "Wciśnięcie TAK pozwoli na zapisanie danych pomimo wcześniejszego ich wystąpienia oraz rozpocznie "
                           "szukanie następnej istniejącej pozycji! \n"
-                          "Wciśnięie NIE spowoduje pominięcie tej siedziby stada i kontynuację wczytywania dalszej części pliku!");
+                          "Wciśnięcie NIE spowoduje pominięcie tej siedziby stada i kontynuację wczytywania dalszej części pliku!");
 }
 
 WynikWczytania WczytajSzczepienia(const sql::Database& program, const QStringList& linie, const QString& kodAktywny,

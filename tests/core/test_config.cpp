@@ -397,7 +397,7 @@ private Q_SLOTS:
         fx.write("R:\\Dane\\2005", "plik w miejscu folderu");
         QVERIFY(konczy(WczytajParametry));
         QCOMPARE(fx.messages.titles(),
-                 (QStringList{"", "Problem z przenoszeniem baz do odpowiednigo roku! Zamknij program i uruchom "
+                 (QStringList{"", "Problem z przenoszeniem baz do odpowiedniego roku! Zamknij program i uruchom "
                                   "ponownie!\nPowiadom programistę!"}));
         QVERIFY(fx.messages.texts()[0].startsWith("MoveFileRok\n75 "));
         QVERIFY(jest(fx, "R:\\Dane\\Ser1426PIW200512.mdb"));

@@ -159,7 +159,7 @@ private Q_SLOTS:
             QVERIFY(u.modul.startsWith(' '));
         }
         QCOMPARE(nasze, kolumny);
-        QCOMPARE(Uprawnienia()[1].modul, QStringLiteral(" grużlicy"));
+        QCOMPARE(Uprawnienia()[1].modul, QStringLiteral(" gruźlicy"));
         QCOMPARE(Uprawnienia()[10].podpis, QStringLiteral("Afrykański pomór świń ASF"));
     }
 
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("wynik");
         QTest::addColumn<QStringList>("komunikaty");
         const QString brak = QStringLiteral(
-            "Brak uprawnień do modułu grużlicy!\rW celu nadania uprawnień skontaktuj się z administratorem systemu!");
+            "Brak uprawnień do modułu gruźlicy!\rW celu nadania uprawnień skontaktuj się z administratorem systemu!");
         QTest::newRow("granted") << "T" << "jan" << true << QStringList{};
         QTest::newRow("login in other case") << "T" << "JAN" << true << QStringList{};
         QTest::newRow("empty") << "" << "jan" << false << QStringList{brak};
@@ -184,7 +184,7 @@ private Q_SLOTS:
         Stale s;
         s.dodaj("001", "Kowalski Jan", "jan", "Operator", "abc", prawo);
         g().OperatorLogin = login;
-        QCOMPARE(SprUprawnienia("UprGruzlica", " grużlicy"), wynik);
+        QCOMPARE(SprUprawnienia("UprGruzlica", " gruźlicy"), wynik);
         QCOMPARE(s.fx.messages.texts(), komunikaty);
         for (const QString& t : s.fx.messages.titles()) QCOMPARE(t, QStringLiteral("INFORMACJA"));
     }
@@ -539,10 +539,10 @@ private Q_SLOTS:
         QTest::newRow("repetition in other case") << "x" << "X" << "abc" << "ABC" << "Niezgodność haseł!" << al;
         QTest::newRow("no surname") << "x" << "" << "abc" << "abc" << "Wprowadź nazwisko operatora" << al;
         QTest::newRow("no login") << "" << "X" << "abc" << "abc" << "Wpisz login operatora!" << al;
-        QTest::newRow("login taken") << "Jan" << "X" << "abc" << "abc" << "Taki login juz istnieje!" << al;
-        QTest::newRow("login taken, blanks") << " Jan " << "X" << "abc" << "abc" << "Taki login juz istnieje!" << al;
+        QTest::newRow("login taken") << "Jan" << "X" << "abc" << "abc" << "Taki login już istnieje!" << al;
+        QTest::newRow("login taken, blanks") << " Jan " << "X" << "abc" << "abc" << "Taki login już istnieje!" << al;
         // The login finds "JAN" as "Jan": the two could not be told apart.
-        QTest::newRow("login in other case") << "JAN" << "X" << "abc" << "abc" << "Taki login juz istnieje!" << al;
+        QTest::newRow("login in other case") << "JAN" << "X" << "abc" << "abc" << "Taki login już istnieje!" << al;
     }
     void passwordChecks() {
         QFETCH(QString, login);
@@ -636,8 +636,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("alarm");
         QTest::newRow("only letter case") << "NOWAK" << "";
-        QTest::newRow("another's login") << "admin" << "Taki login juz istnieje!";
-        QTest::newRow("another's login in other case") << "Admin" << "Taki login juz istnieje!";
+        QTest::newRow("another's login") << "admin" << "Taki login już istnieje!";
+        QTest::newRow("another's login in other case") << "Admin" << "Taki login już istnieje!";
         QTest::newRow("another's login, Polish letter case") << "ADMIŃ" << "";
         QTest::newRow("emptied") << "" << "Wpisz login operatora!";
         QTest::newRow("unchanged") << "nowak" << "";

@@ -88,7 +88,7 @@ private Q_SLOTS:
         CzyscTabele(robot, "MiejscowoscPIW", true);
         QCOMPARE(fx->messages.entries.size(), 1);
         const auto& box = fx->messages.entries[0].box;
-        QCOMPARE(box.text, QStringLiteral("Nieprawidlowa operacja usunięcia! Zamknij program i uruchom ponownie!"));
+        QCOMPARE(box.text, QStringLiteral("Nieprawidłowa operacja usunięcia! Zamknij program i uruchom ponownie!"));
         QCOMPARE(box.icon, msg::Icon::None);
         QCOMPARE(box.buttons, msg::Buttons::Ok);
     }

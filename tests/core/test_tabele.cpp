@@ -53,7 +53,7 @@ private Q_SLOTS:
         SztucznyRuch(baza({}), "T");
         QVERIFY(fx.messages.entries.isEmpty());
         SztucznyRuch(b, "BRAK");
-        QCOMPARE(fx.messages.titles(), QStringList{"Drukowanie-generu sztuczny ruch: BRAK"});
+        QCOMPARE(fx.messages.titles(), QStringList{"Drukowanie-generuj sztuczny ruch: BRAK"});
     }
 
     void sprCzyIst_data() {

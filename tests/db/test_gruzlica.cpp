@@ -294,7 +294,7 @@ private Q_SLOTS:
         OknoGlowne okno("1426", "lab@example.pl", "N");
         ComGruzlica();
         QCOMPARE(fx.messages.entries.size(), 1);
-        QVERIFY(fx.messages.texts()[0].startsWith("Brak uprawnień do modułu grużlicy!"));
+        QVERIFY(fx.messages.texts()[0].startsWith("Brak uprawnień do modułu gruźlicy!"));
         QVERIFY(!pokazane);
         QCOMPARE(uzytkownik, 0);
         QVERIFY(!QDir(fx.local(R"(R:\Dane\2023)")).exists());

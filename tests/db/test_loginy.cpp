@@ -67,7 +67,7 @@ private Q_SLOTS:
         dodaj(b, "002", "łukasz");
         QCOMPARE(LoginZajety(b, login, std::nullopt), zajety);
         QCOMPARE(SprLogin(b, login), !zajety);
-        QCOMPARE(fx.messages.texts(), zajety ? QStringList{"Taki login juz istnieje!"} : QStringList{});
+        QCOMPARE(fx.messages.texts(), zajety ? QStringList{"Taki login już istnieje!"} : QStringList{});
 
         // The save checks again in its transaction ...
         const DaneOperatora d{"003", "Nowy", login, "Operator", {}, QString("abc")};
@@ -77,7 +77,7 @@ private Q_SLOTS:
                 QFAIL("written");
             } catch (const Blad& e) {
                 QCOMPARE(e.numer, nr::DuplikatKlucza);
-                QCOMPARE(e.opis, QStringLiteral("Taki login juz istnieje!"));
+                QCOMPARE(e.opis, QStringLiteral("Taki login już istnieje!"));
             }
             // ... and the database's own index refuses what another workstation would
             // write past both.

@@ -84,7 +84,7 @@ QList<Przypadek> przypadki() {
     {
         Przypadek p{"trichinella", TworzBazyWlosien, wlo, miesieczne(wlo), UkladWlosien(), UkladWlosien(),
                     {"Partia", "WNI", "PL14011234", "PL14011234"}};
-        p.komunikaty[1] = "Tworzenie nowej bazy danych w kierunku badania włosnia na m-c PAŹDZIERNIK, w katalogu: " +
+        p.komunikaty[1] = "Tworzenie nowej bazy danych w kierunku badania włośni na m-c PAŹDZIERNIK, w katalogu: " +
                           wlo + " zakończone powodzeniem!";
         l << p;
     }

@@ -221,12 +221,12 @@ private Q_SLOTS:
         klik(&o.w, "ComLaborZap");
         QCOMPARE(s.komunikaty().titles(), (QStringList{"PYTANIE", "INFORMACJA"}));
         QCOMPARE(s.komunikaty().texts().first(),
-                 QString("Został zmieniony nr siedziby stada!\rZalecana jest zmiana tego nr we wszysktich wcześniejszych "
+                 QString("Został zmieniony nr siedziby stada!\rZalecana jest zmiana tego nr we wszystkich wcześniejszych "
                          "wystąpieniach!\rCzy wyszukać i automatycznie zmienić wszystkie wystąpienia nr: 140112345-001\rna "
                          "nr 140112345-00A (również w poprzednich latach)?"));
         QCOMPARE(s.komunikaty().entries.first().box.defaultAnswer, msg::Answer::Yes);
         QCOMPARE(s.komunikaty().texts().last(),
-                 QString("Zrezygnowałeś z automatycznej zamiany!\rW celu zgodności danych sprawdć i wykonaj zamianę "
+                 QString("Zrezygnowałeś z automatycznej zamiany!\rW celu zgodności danych sprawdź i wykonaj zamianę "
                          "samodzielnie!\rPo kliknięciu OK zmiana zostanie dokonana tylko w zaznaczonym wierszu!"));
         QCOMPARE(s.wiersz("Gospodarstwo", id).text("NRGOSPOD"), QString("140112345-00A"));
         // A change of letter case alone asks too.

@@ -135,7 +135,7 @@ private Q_SLOTS:
         wpisz(&o.w, "TextImie", "Olga");
         wpisz(&o.w, "TextNazwisko", "Bąk");
         klik(&o.w, "ComLaborZap");  // the identifying number the frame left empty is refused
-        QCOMPARE(s.komunikaty().texts().last(), QString("W polu kod lekarza wprować wartość numeryczną!\rUnikalny nr lekarza w PIW"));
+        QCOMPARE(s.komunikaty().texts().last(), QString("W polu kod lekarza wprowadź wartość numeryczną!\rUnikalny nr lekarza w PIW"));
         wpisz(&o.w, "TextLekarzNr", "12");
         klik(&o.w, "ComLaborZap");
         const sql::Row r = *s.stale().first("SELECT * FROM Lekarz WHERE Imie = 'Olga'");
@@ -161,7 +161,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("miasto");
         QTest::addColumn<QString>("komunikat");
         QTest::addColumn<QString>("fokus");
-        const QString liczba = "W polu kod lekarza wprować wartość numeryczną!\rUnikalny nr lekarza w PIW";
+        const QString liczba = "W polu kod lekarza wprowadź wartość numeryczną!\rUnikalny nr lekarza w PIW";
         QTest::newRow("number with a letter") << "12a" << "N" << "I" << "S" << "M" << liczba << "TextLekarzNr";
         QTest::newRow("number empty") << "" << "N" << "I" << "S" << "M" << liczba << "TextLekarzNr";
         QTest::newRow("name of blanks")

@@ -76,11 +76,11 @@ private Q_SLOTS:
         QCOMPARE(kontrolka<QPushButton>(&w, "ComAllYear")->text(), QString("Zamiana - na  \u2014  w całym roku"));
         klik(&w, "ComAllYear");
         QCOMPARE(s.lista(), (QStringList{"1|2023|03|Lecznica - Wola - Radom", "5|2023|11|A-B"}));
-        QCOMPARE(s.komunikaty().texts(), QStringList{"Ilosc: 2"});
+        QCOMPARE(s.komunikaty().texts(), QStringList{"Ilość: 2"});
         // A second pass appends the same rows again.
         klik(&w, "ComAllYear");
         QCOMPARE(s.lista().size(), 4);
-        QCOMPARE(s.komunikaty().texts().last(), QString("Ilosc: 4"));
+        QCOMPARE(s.komunikaty().texts().last(), QString("Ilość: 4"));
     }
 
     void aFailingProgrammeDoesNotStopTheOthers() {

@@ -155,7 +155,7 @@ private Q_SLOTS:
         Eksportuj(eksport::Serologia());
         QCOMPARE(m.fx.messages.texts().last(),
                  QString("Przerywam eksport danych z powodu błędnych próbek!\n"
-                         "Prawdopodonie próbki takie należy usunąć i wykonać eksport ponownie!\n"
+                         "Prawdopodobnie próbki takie należy usunąć i wykonać eksport ponownie!\n"
                          "Błędne próbki w ilości: 1\n"
                          "Szczegóły zostały zapisane do pliku ") +
                      m.fx.local(R"(C:\Tavrel\Eksport\BlednaProbka.txt)"));

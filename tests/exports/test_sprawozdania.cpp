@@ -227,11 +227,11 @@ private Q_SLOTS:
                                                    "wszystkie informacje i wyślij ponownie m-c: Marzec";
         QTest::newRow("zero and empty text pass") << "UPDATE Statusy SET NazPowiat = '', ZbadaneLiSt = 0" << "";
         QTest::newRow("monitoring cumulative") << "UPDATE StalyMonitoring SET ZbadaneLiSt = NULL WHERE Typ = 'NARASTAJĄCO'"
-                                               << "Brak kompletu danych w Raporty->Aujeszky->Staly monitoring\nUzupełnij "
+                                               << "Brak kompletu danych w Raporty->Aujeszky->Stały monitoring\nUzupełnij "
                                                   "wszystkie informacje dotyczące monitoringu 2 (NARASTAJĄCO)\ni wyślij "
                                                   "ponownie m-c: Marzec";
         QTest::newRow("monitoring month") << "UPDATE StalyMonitoring SET OgolnaLiStPustych = NULL WHERE Typ = 'MC'"
-                                          << "Brak kompletu danych w Raporty->Aujeszky->Staly monitoring\nUzupełnij "
+                                          << "Brak kompletu danych w Raporty->Aujeszky->Stały monitoring\nUzupełnij "
                                              "wszystkie informacje dotyczące monitoringu 2\ni wyślij ponownie m-c: Marzec";
         QTest::newRow("first gap in table order")
             << "UPDATE Sprawozdanie SET IloscStad = NULL; UPDATE BadanieZwalczanie SET UbitoZabitoLiSt = NULL"

@@ -72,7 +72,7 @@ private Q_SLOTS:
     void shownAndHidden() {
         test::Przebieg p;
         aMain w;
-        QCOMPARE(w.windowTitle(), QStringLiteral("Tav-Rel"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Tavrel"));
         for (const char* b : {"Command1", "ComGruzlica", "ComAuj", "ComWczytaj", "ComArchiwizacja", "ComEnd", "ComBTV",
                               "ComWlosien", "ComSzczep", "ComCSF", "ComWscieklizna", "ComASF", "ComAIV"})
             QVERIFY2(!w.findChild<QPushButton*>(b)->isHidden(), b);
@@ -90,7 +90,7 @@ private Q_SLOTS:
         QCOMPARE(w.findChild<QLabel*>("LabelData")->toolTip(),
                  QStringLiteral("Kliknij dwukrotnie aby zmienić datę obowiązującą w programie!"));
         QCOMPARE(w.findChild<QPushButton*>("ComBTV")->text(), QStringLiteral("&Niebieski język"));
-        QCOMPARE(w.findChild<QPushButton*>("ComWlosien")->text(), QStringLiteral("&Badanie na Włośnia"));
+        QCOMPARE(w.findChild<QPushButton*>("ComWlosien")->text(), QStringLiteral("&Badanie na włośnie"));
 
         QStringList menu;
         for (QAction* a : w.menuBar()->actions()) menu << a->text();

@@ -106,7 +106,7 @@ private Q_SLOTS:
         QTest::newRow("code 1 empty") << "" << "1434" << false << "Wprowadź 4 cyfrowy kod powiatu!" << true;
         QTest::newRow("option 2, code 1 empty")
             << "" << "1434" << true
-            << "Aby wprowadzić kod powiatu nr 2, należy wcześńiej uzupełnić podstawowy kod powiatu nr 1!\r"
+            << "Aby wprowadzić kod powiatu nr 2, należy wcześniej uzupełnić podstawowy kod powiatu nr 1!\r"
                "Kod powiatu nr 2 jest alternatywny i może pozostać pusty!\rUzupełnij kod powiatu nr 1!"
             << true;
         QTest::newRow("option 2, code 2 empty")

@@ -78,9 +78,9 @@ private Q_SLOTS:
                              << "CSF0201PIW202310.mdb" << "FormPartiaCSF";
         QTest::newRow("menu CSF") << "menCSF" << "UprCSF" << " klasycznego pomoru świń" << BrzmienieG
                                   << "CSF0201PIW202310.mdb" << "FormPartiaCSF";
-        QTest::newRow("Włośnie") << "ComWlosien" << "UprWlosien" << " badania na obecność włosnia" << BrzmienieW
+        QTest::newRow("Włośnie") << "ComWlosien" << "UprWlosien" << " badania na obecność włośni" << BrzmienieW
                                  << "Wlosien0201PIW202310.mdb" << "FormPartiaWlosien";
-        QTest::newRow("menu Włośnie") << "menWlosien" << "UprWlosien" << " badania na obecność włosnia" << BrzmienieW
+        QTest::newRow("menu Włośnie") << "menWlosien" << "UprWlosien" << " badania na obecność włośni" << BrzmienieW
                                       << "Wlosien0201PIW202310.mdb" << "FormPartiaWlosien";
         QTest::newRow("Wścieklizna") << "ComWscieklizna" << "UprWscieklizna" << " wścieklizny" << BrzmienieW
                                      << "Wscieklizna0201PIW2023.mdb" << "FormPartiaWscieklizna";
@@ -321,8 +321,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("plik");
         QTest::addColumn<int>("okno");  // the programme window the entry needs; -1: one that is there
         using O = db::programy::OknoProgramu;
-        QTest::newRow("Gruźlica") << "ComGruzlica" << "UprGruzlica" << " grużlicy" << "G0201PIW202310.mdb" << -1;
-        QTest::newRow("menu Gruźlica") << "men2Gruzlica" << "UprGruzlica" << " grużlicy" << "G0201PIW202310.mdb" << -1;
+        QTest::newRow("Gruźlica") << "ComGruzlica" << "UprGruzlica" << " gruźlicy" << "G0201PIW202310.mdb" << -1;
+        QTest::newRow("menu Gruźlica") << "men2Gruzlica" << "UprGruzlica" << " gruźlicy" << "G0201PIW202310.mdb" << -1;
         QTest::newRow("Szczepienia") << "ComSzczep" << "UprSzczepienia" << " szczepień" << "Szczep0201PIW202310.mdb"
                                      << int(O::PartiaSzczep);
         QTest::newRow("AIV") << "ComAIV" << "" << "" << "AIV0201PIW202310.mdb" << int(O::PartiaAIV);

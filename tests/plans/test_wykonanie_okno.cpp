@@ -199,9 +199,9 @@ private Q_SLOTS:
         QCOMPARE(tytuly, (QStringList{"PLAN BADAŃ - SIEDZIBY STAD - MIEJSCOWOŚĆ: Wola",
                                       "PLAN BADAŃ (Bydło) - PODZIAŁ NA MIEJSCOWOŚCI",
                                       "PLAN BADAŃ - PUSTE STADA - MIEJSCOWOŚĆ: Wola",
-                                      "PLAN BADAŃ - SIEDZIBY STAD POSIADAJĄCE SZTUKI NIE SPEŁNIAJĄCE KRYTERIUM WIEKOWEGOO EBB - "
+                                      "PLAN BADAŃ - SIEDZIBY STAD POSIADAJĄCE SZTUKI NIE SPEŁNIAJĄCE KRYTERIUM WIEKOWEGO EBB - "
                                       "MIEJSCOWOŚĆ: Wola",
-                                      "PLAN BADAŃ - SIEDZIBY STAD POSIADAJĄCE SZTUKI NIE SPEŁNIAJĄCE KRYTERIUM WIEKOWEGOO W "
+                                      "PLAN BADAŃ - SIEDZIBY STAD POSIADAJĄCE SZTUKI NIE SPEŁNIAJĄCE KRYTERIUM WIEKOWEGO W "
                                       "KIERUNKU BRUCELOZY - MIEJSCOWOŚĆ: Wola",
                                       "PLAN BADAŃ - PUSTE STADA - MIEJSCOWOŚĆ: Wola"}));
         QCOMPARE(w.log.count("druk"), wydruki.size());

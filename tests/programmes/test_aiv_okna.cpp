@@ -675,7 +675,7 @@ private Q_SLOTS:
         QTest::newRow("12 number in the farm taken") << "TextNrStado" << "1" << "KONTROLA POPRAWNOŚCI"
                                                      << "Nr w stadzie: 1 już istnieje! Popraw!" << "TextNrStado";
         QTest::newRow("13 number in the batch taken") << "TextNrProbki" << "1" << "KONTROLA POPRAWNOŚCI"
-            << "Nr probki: 1 w edytowanej partii już istnieje! Popraw!" << "TextNrProbki";
+            << "Nr próbki: 1 w edytowanej partii już istnieje! Popraw!" << "TextNrProbki";
     }
     void sampleRefusalsInTheFramesWords() {
         QFETCH(QString, pole);

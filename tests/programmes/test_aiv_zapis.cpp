@@ -274,7 +274,7 @@ private Q_SLOTS:
         QTest::newRow("12 number in the farm taken") << "nrStado-zajety" << 12 << "KONTROLA POPRAWNOŚCI"
                                                      << "Nr w stadzie: 1 już istnieje! Popraw!" << "TextNrStado";
         QTest::newRow("13 number in the batch taken") << "nrProbki-zajety" << 13 << "KONTROLA POPRAWNOŚCI"
-            << "Nr probki: 1 w edytowanej partii już istnieje! Popraw!" << "TextNrProbki";
+            << "Nr próbki: 1 w edytowanej partii już istnieje! Popraw!" << "TextNrProbki";
     }
     void sampleRefusalsInTheirOrder() {
         QFETCH(QString, wada);

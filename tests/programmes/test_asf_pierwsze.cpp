@@ -366,7 +366,7 @@ private Q_SLOTS:
                                                        << 15 << "Nr w stadzie: 01 już istnieje! Popraw!";
         QTest::newRow("number of another herd seat's sample")
             << z([](auto& p, auto&) { p.nrProbki = "2"; }) << QStringList{} << 16
-            << "Nr probki: 2 w edytowanej partii już istnieje! Popraw!";
+            << "Nr próbki: 2 w edytowanej partii już istnieje! Popraw!";
     }
     void sampleRefusalsInOrder() {
         QFETCH(ZmianaProbki, zmiana);

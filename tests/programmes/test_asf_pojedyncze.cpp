@@ -126,11 +126,11 @@ private Q_SLOTS:
         QTest::newRow("4") << QStringList{"TextWiekLat", " "} << "Błędny wiek! Popraw!" << "TextWiekLat" << true;
         QTest::newRow("5") << QStringList{"TextWiekMc", "x"} << "Błędny wiek! Popraw!" << "TextWiekMc" << true;
         QTest::newRow("6") << QStringList{"TextDataPobr", "31.02.2015"} << "Wybierz datę pobrania!" << "TextDataPobr" << true;
-        QTest::newRow("7") << QStringList{"TextLiczbaBadanPCR", "dwa"} << "Błędna liczba badan PCR! Popraw!"
+        QTest::newRow("7") << QStringList{"TextLiczbaBadanPCR", "dwa"} << "Błędna liczba badań PCR! Popraw!"
                            << "TextLiczbaBadanPCR" << true;
-        QTest::newRow("8") << QStringList{"TextLiczbaBadanELISA", " "} << "Błędna liczba badan ELISA! Popraw!"
+        QTest::newRow("8") << QStringList{"TextLiczbaBadanELISA", " "} << "Błędna liczba badań ELISA! Popraw!"
                            << "TextLiczbaBadanELISA" << true;
-        QTest::newRow("9") << QStringList{"TextLiczbaBadanINNE", "?"} << "Błędna liczba badan INNE! Popraw!"
+        QTest::newRow("9") << QStringList{"TextLiczbaBadanINNE", "?"} << "Błędna liczba badań INNE! Popraw!"
                            << "TextLiczbaBadanINNE" << true;
         QTest::newRow("10") << QStringList{"TextUwagi", "a;b"} << "W polu uwagi nie może znajdować się średnik!\rPopraw!"
                             << "TextUwagi" << true;
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QTest::newRow("14") << QStringList{"ComboRodzajBadania", ""} << "Wybierz rodzaj badania!" << "ComboRodzajBadania"
                             << false;
         QTest::newRow("15") << QStringList{"ComboStopienRozkladu", ""}
-                            << "Wybierz stopień rozkladu zwierzęcia!\rOpcję 'nie dotyczy' wybieramy w przypadku pobrania "
+                            << "Wybierz stopień rozkładu zwierzęcia!\rOpcję 'nie dotyczy' wybieramy w przypadku pobrania "
                                "próbki od zwierzęcia żywego!"
                             << "ComboStopienRozkladu" << false;
     }

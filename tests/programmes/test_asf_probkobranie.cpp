@@ -97,7 +97,7 @@ private Q_SLOTS:
         QTest::newRow("herd number taken, written 02")
             << "nrStado" << "02" << true << 12 << "Nr w stadzie: 02 już istnieje! Popraw!" << "TextNrStado";
         QTest::newRow("sample number taken")
-            << "nrProbki" << "2" << true << 13 << "Nr probki: 2 w edytowanej partii już istnieje! Popraw!" << "TextNrProbki";
+            << "nrProbki" << "2" << true << 13 << "Nr próbki: 2 w edytowanej partii już istnieje! Popraw!" << "TextNrProbki";
     }
     void theSaveRefusesInOrder() {
         QFETCH(QString, pole);

@@ -433,10 +433,10 @@ private Q_SLOTS:
         QTest::newRow("herd number taken") << "TextNrStado" << "2" << false << "KONTROLA POPRAWNOŚCI"
                                            << "Nr w stadzie: 2 już istnieje! Popraw!" << "TextNrStado";
         QTest::newRow("sample number taken") << "TextNrProbki" << "2" << false << "KONTROLA POPRAWNOŚCI"
-                                             << "Nr probki: 2 w edytowanej partii już istnieje! Popraw!"
+                                             << "Nr próbki: 2 w edytowanej partii już istnieje! Popraw!"
                                              << "TextNrProbki";
         QTest::newRow("sample number taken, edited") << "TextNrProbki" << "2" << true << "KONTROLA POPRAWNOŚCI"
-                                                     << "Nr probki: 2 w edytowanej partii już istnieje! Popraw!"
+                                                     << "Nr próbki: 2 w edytowanej partii już istnieje! Popraw!"
                                                      << "TextNrProbki";
     }
     void theSaveRefusesThroughTheFrame() {

@@ -451,7 +451,7 @@ private Q_SLOTS:
         QTest::newRow("14 the number in the farm taken") << w({"nr-stado-zajety", "nr-probki-zajety"}) << true << 14
             << "KONTROLA POPRAWNOŚCI" << "Nr w stadzie: 2 już istnieje! Popraw!" << "TextNrStado";
         QTest::newRow("15 the number in the batch taken") << w({"nr-probki-zajety"}) << true << 15 << "KONTROLA POPRAWNOŚCI"
-            << "Nr probki: 5 w edytowanej partii już istnieje! Popraw!" << "TextNrProbki";
+            << "Nr próbki: 5 w edytowanej partii już istnieje! Popraw!" << "TextNrProbki";
     }
     void sampleRefusalsInTheirOrder() {
         QFETCH(QStringList, wady);

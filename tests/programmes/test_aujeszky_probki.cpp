@@ -132,7 +132,7 @@ private Q_SLOTS:
         QTest::newRow("14 number in the herd seat") << "nrstadozajety" << true << 14 << kp << "Nr w stadzie: 1 już istnieje! Popraw!"
                                                     << "TextNrStado";
         QTest::newRow("15 number in the batch") << "nrprobkizajety" << true << 15 << kp
-            << "Nr probki: 3 w edytowanej partii już istnieje! Popraw!" << "TextNrProbki";
+            << "Nr próbki: 3 w edytowanej partii już istnieje! Popraw!" << "TextNrProbki";
         QTest::newRow("16 signs, exact") << "objawy" << true << 16 << ow
             << "Wybierz pozycję z listy rozwijanej dla pola: Objawy chorobowe" << "ComboObjawy";
     }

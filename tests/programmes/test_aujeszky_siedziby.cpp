@@ -95,7 +95,7 @@ private Q_SLOTS:
         QTest::newRow("14 building above the herd") << "1601" << "wb200" << 14 << ow
             << "Liczba świń w badanym budynku nie może być większa od liczby świń w stadzie ogółem!\nPopraw!" << "TextWBudynku";
         QTest::newRow("15 piglets with no building count") << "1601" << "wbpusty,pr5" << 15 << ow
-            << "Liczba prosiat nie może być większa od liczby świń w badanym budynku!\nPopraw!" << "TextProsiat";
+            << "Liczba prosiąt nie może być większa od liczby świń w badanym budynku!\nPopraw!" << "TextProsiat";
         QTest::newRow("16 sows without their sum") << "1601" << "lkpusty" << 16 << ow
             << "'Liczba loch i knurów w budynku' nie może być różna od sumy pól: 'Liczba loch w budynku' i 'Liczba knurów "
                "w budynku'!\nPopraw lub kliknij przycisk kalkulatora na poziomie pola: 'Liczba loch i knurów w budynku'"

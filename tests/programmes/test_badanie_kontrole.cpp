@@ -86,14 +86,14 @@ private Q_SLOTS:
             << w << false << "" << false << QStringList{"ComboGatunek=By|dło", "TextUwagi=a|b"}
             << "W polu Uwaga, znajduje się niedozwolony znak: |\rUsuń znak | i zapisz ponownie!" << Ostrz << "-";
         const QString ciazaLiczba = "Pole okres ciąży powinno mieć wartość numeryczną!\rW przypadku braku okresu "
-                                    "ciązy należy wpisać cyfrę zero!\rPopraw!";
+                                    "ciąży należy wpisać cyfrę zero!\rPopraw!";
         r("3 pregnancy not a number") << w << false << "" << false << QStringList{"ComboCiaza=x"} << ciazaLiczba
                                       << Info << "ComboCiaza";
         r("3 pregnancy empty") << w << false << "" << false << QStringList{"ComboCiaza="} << ciazaLiczba << Info
                                << "ComboCiaza";
         r("4 pregnancy 9") << w << false << "" << false << QStringList{"ComboCiaza=9"}
                            << "Nie należy przeprowadzać badania dwa tygodnie przed końcem okresu ciąży!\rMaksymalny "
-                              "okres ciąży w którym można przprowadzić badanie to 8.5 miesiąca!\rPopraw!"
+                              "okres ciąży w którym można przeprowadzić badanie to 8.5 miesiąca!\rPopraw!"
                            << Info << "ComboCiaza";
         r("4 pregnancy 8,5 passes") << w << false << "" << false << QStringList{"ComboCiaza=8,5"} << Przechodzi << ""
                                     << "-";
@@ -103,7 +103,7 @@ private Q_SLOTS:
         r("5 bull with 0 passes") << w << false << "" << false << QStringList{"ComboPlec=Buhaj", "ComboCiaza=0"}
                                   << Przechodzi << "" << "-";
         r("6 pregnancy 8,50") << w << false << "" << false << QStringList{"ComboCiaza=8,50"}
-                              << "Maksymalna dopuszczlna długość ciąży to 3 znaki. Popraw!" << Bez << "ComboCiaza";
+                              << "Maksymalna dopuszczalna długość ciąży to 3 znaki. Popraw!" << Bez << "ComboCiaza";
         const QString pelny = "Wprowadź pełny nr kolczyka o długości 14 znaków.\rW przypadku sztuk zagranicznych "
                               "należy uzupełnić nr kolczyka małymi x do 14 znaków np. DE3456789xxxxx";
         r("7 cattle tag of 13") << w << false << "" << false << QStringList{"TextNrKolczyka=PL12345678901"} << pelny
@@ -154,9 +154,9 @@ private Q_SLOTS:
             << w << false << "" << false << QStringList{"ComboPlec=Owca"} << Przechodzi << "" << "-";
         // 10 to 14
         r("10 breed of 13") << w << false << "" << false << QStringList{"ComboRasa=ABCDEFGHIJKLM"}
-                            << "Maksymalna dopuszczlna długość kodu rasy to 12 znaków. Popraw!" << Bez << "ComboRasa";
+                            << "Maksymalna dopuszczalna długość kodu rasy to 12 znaków. Popraw!" << Bez << "ComboRasa";
         r("11 colour of 22") << w << false << "" << false << QStringList{"ComboMasc=abcdefghijklmnopqrstuv"}
-                             << "Maksymalna dopuszczlna długość nazwy masci to 21 znaków. Popraw!" << Bez
+                             << "Maksymalna dopuszczalna długość nazwy maści to 21 znaków. Popraw!" << Bez
                              << "ComboMasc";
         r("12 herd number") << w << false << "" << false << QStringList{"TextNrStado=a"}
                             << "Nieprawidłowy numer w stadzie. Popraw!" << Bez << "TextNrStado";
@@ -193,7 +193,7 @@ private Q_SLOTS:
         r("18 02 Nos with Par") << "0205" << false << "" << false
                                 << QStringList{"CheckBadEBB=0", "CheckBadNos=1", "CheckBadPar=1"}
                                 << "Jeżeli zaznaczasz badanie w kierunku nosacizny" + SamotneKoniec << Ostrz << "-";
-        const QString konskie = "Dla wybranego gatunuku 'Bydło' nie należy zaznaczać kierunków:\rNZK, Zaraza "
+        const QString konskie = "Dla wybranego gatunku 'Bydło' nie należy zaznaczać kierunków:\rNZK, Zaraza "
                                 "stadnicza oraz Nosacizna!\rPopraw!";
         r("19 14 cattle with NZK") << "1401" << false << "" << false << QStringList{"CheckBadNZK=1"} << konskie
                                    << Ostrz << "-";
@@ -291,7 +291,7 @@ private Q_SLOTS:
             << w << false << "nrStadoGdzieIndziej" << false << QStringList{"TextNrStado=1", "TextNrProbki=2"}
             << Przechodzi << "" << "-";
         r("29 sample number in the batch") << w << false << "nrProbki" << false << QStringList{"TextNrProbki=5"}
-                                           << "Nr probki: 5 w edytowanej partii już istnieje! Popraw!" << Kontr
+                                           << "Nr próbki: 5 w edytowanej partii już istnieje! Popraw!" << Kontr
                                            << "TextNrProbki";
         r("29 the same number in another batch passes") << w << false << "innaPartia" << false
                                                         << QStringList{"TextNrProbki=1"} << Przechodzi << "" << "-";

@@ -114,7 +114,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("kontrola");
         QTest::addColumn<QString>("tekst");
         QTest::newRow("number in the herd seat") << 3 << 20 << 28 << "Nr w stadzie: 3 już istnieje! Popraw!";
-        QTest::newRow("sample number in the batch") << 4 << 9 << 29 << "Nr probki: 9 w edytowanej partii już istnieje! Popraw!";
+        QTest::newRow("sample number in the batch") << 4 << 9 << 29 << "Nr próbki: 9 w edytowanej partii już istnieje! Popraw!";
     }
     void aNumberTakenMeanwhileIsRefusedInsideTheSave() {
         QFETCH(int, nrStado);

@@ -215,7 +215,7 @@ private Q_SLOTS:
             "W polu Uwaga, znajduje się niedozwolony znak: |\rUsuń znak | i zapisz ponownie!", "", "OSTRZEŻENIE");
         row("2 bar in the sex", [](ProbkaBTV& p, KontekstProbkiBTV&) { p.plec = "Kr|owa"; }, 2, "W polu Płeć,");
         row("3 empty pregnancy", [](ProbkaBTV& p, KontekstProbkiBTV&) { p.ciaza = ""; }, 3,
-            "Pole okres ciąży powinno mieć wartość numeryczną!\rW przypadku braku okresu ciązy należy wpisać cyfrę "
+            "Pole okres ciąży powinno mieć wartość numeryczną!\rW przypadku braku okresu ciąży należy wpisać cyfrę "
             "zero!\rPopraw!",
             "ComboCiaza", "INFORMACJA");
         row("4 pregnancy 8,6", [](ProbkaBTV& p, KontekstProbkiBTV&) { p.ciaza = "8,6"; }, 4,
@@ -227,7 +227,7 @@ private Q_SLOTS:
         row("5 bull negative", [](ProbkaBTV& p, KontekstProbkiBTV&) { p.plec = "Buhaj"; p.ciaza = "-1"; }, 5);
         row("bull with 0 passes", [](ProbkaBTV& p, KontekstProbkiBTV&) { p.plec = "Buhaj"; }, 0);
         row("6 pregnancy 8,25", [](ProbkaBTV& p, KontekstProbkiBTV&) { p.ciaza = "8,25"; }, 6,
-            "Maksymalna dopuszczlna długość ciąży to 3 znaki. Popraw!", "ComboCiaza", "");
+            "Maksymalna dopuszczalna długość ciąży to 3 znaki. Popraw!", "ComboCiaza", "");
         row("7 cattle 13 characters", [](ProbkaBTV& p, KontekstProbkiBTV&) { p.nrKolczyka = "PL12345678901"; }, 7,
             "Wprowadź pełny nr kolczyka o długości 14 znaków. Popraw!", "TextNrKolczyka", "");
         row("sheep short ear tag passes",
@@ -262,9 +262,9 @@ private Q_SLOTS:
             },
             0);
         row("11 breed of 13", [](ProbkaBTV& p, KontekstProbkiBTV&) { p.rasa = "ABCDEFGHIJKLM"; }, 11,
-            "Maksymalna dopuszczlna długość kodu rasy to 12 znaków. Popraw!", "ComboRasa");
+            "Maksymalna dopuszczalna długość kodu rasy to 12 znaków. Popraw!", "ComboRasa");
         row("12 colour of 22", [](ProbkaBTV& p, KontekstProbkiBTV&) { p.masc = QString(22, 'x'); }, 12,
-            "Maksymalna dopuszczlna długość nazwy masci to 21 znaków. Popraw!", "ComboMasc");
+            "Maksymalna dopuszczalna długość nazwy maści to 21 znaków. Popraw!", "ComboMasc");
         row("13 number in herd", [](ProbkaBTV& p, KontekstProbkiBTV&) { p.nrStado = "a"; }, 13,
             "Nieprawidłowy numer w stadzie. Popraw!", "TextNrStado", "");
         row("13 number beyond the column", [](ProbkaBTV& p, KontekstProbkiBTV&) { p.nrStado = "40000"; }, 13);
@@ -332,7 +332,7 @@ private Q_SLOTS:
             [](ProbkaBTV&, KontekstProbkiBTV&) { ProbkiBTV::probka(102, 1, 9, "PL000000000001"); }, 0);
         row("25 sample number in the batch",
             [](ProbkaBTV&, KontekstProbkiBTV&) { ProbkiBTV::probka(102, 9, 1, "PL000000000001"); }, 25,
-            "Nr probki: 1 w edytowanej partii już istnieje! Popraw!", "TextNrProbki");
+            "Nr próbki: 1 w edytowanej partii już istnieje! Popraw!", "TextNrProbki");
         row("sample number of another batch passes",
             [](ProbkaBTV&, KontekstProbkiBTV&) { ProbkiBTV::probka(201, 9, 1, "PL000000000001"); }, 0);
     }

@@ -520,7 +520,7 @@ private Q_SLOTS:
         s.klikP("ComPopraw");
         s.p<QLineEdit>("TextNrProbki")->setText(QStringLiteral("3"));
         s.klikP("ComZapiszFr");
-        QCOMPARE(s.komunikaty().texts(), QStringList{"Nr probki: 3 w edytowanej partii już istnieje! Popraw!"});
+        QCOMPARE(s.komunikaty().texts(), QStringList{"Nr próbki: 3 w edytowanej partii już istnieje! Popraw!"});
         s.klikP("ComAnulujFr");
         // delete: No keeps the sample
         s.komunikaty().clear();

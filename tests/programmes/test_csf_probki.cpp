@@ -101,7 +101,7 @@ private Q_SLOTS:
                                                        << "Nr w stadzie: 01 już istnieje! Popraw!" << 0;
         QTest::newRow("number of another herd seat's sample")
             << z([](auto& p, auto&) { p.nrProbki = "3"; }) << QStringList{} << 18
-            << "Nr probki: 3 w edytowanej partii już istnieje! Popraw!" << 0;
+            << "Nr próbki: 3 w edytowanej partii już istnieje! Popraw!" << 0;
         QTest::newRow("an edit retyping its own numbers") << z([](auto& p, auto& k) {
             p.nrStado = "01";
             p.nrProbki = "01";

@@ -239,12 +239,12 @@ private Q_SLOTS:
                                           << "Wprowadź pełny nr kolczyka o długości 14 znaków. Popraw!" << "TextNrKolczyka";
         QTest::newRow("empty pregnancy")
             << "ComboCiaza" << ""
-            << "Pole okres ciąży powinno mieć wartość numeryczną!\rW przypadku braku okresu ciązy należy wpisać cyfrę zero!\rPopraw!"
+            << "Pole okres ciąży powinno mieć wartość numeryczną!\rW przypadku braku okresu ciąży należy wpisać cyfrę zero!\rPopraw!"
             << "ComboCiaza";
         QTest::newRow("pregnancy 8,6")
             << "ComboCiaza" << "8,6"
             << "Nie należy przeprowadzać badania dwa tygodnie przed końcem okresu ciąży!\rMaksymalny okres ciąży w którym można "
-               "przprowadzić badanie to 8.5 miesiąca!\rPopraw!"
+               "przeprowadzić badanie to 8.5 miesiąca!\rPopraw!"
             << "ComboCiaza";
         QTest::newRow("pregnant bull") << "ComboPlec" << "Buhaj" << "Blokada wpisu okresu ciąży powyżej 0, dla płci: Buhaj!\rPopraw!"
                                        << "ComboCiaza";
@@ -259,7 +259,7 @@ private Q_SLOTS:
         QTest::newRow("tag twice in the herd seat")
             << "TextNrKolczyka" << "PL000000000099" << "Zwierzę o nr kolczyka: PL000000000099 już istnieje w edytowanej partii próbek! Popraw!"
             << "TextNrKolczyka";
-        QTest::newRow("sample number twice") << "TextNrProbki" << "1" << "Nr probki: 1 w edytowanej partii już istnieje! Popraw!"
+        QTest::newRow("sample number twice") << "TextNrProbki" << "1" << "Nr próbki: 1 w edytowanej partii już istnieje! Popraw!"
                                              << "TextNrProbki";
     }
     void refusalsOfTheSave() {

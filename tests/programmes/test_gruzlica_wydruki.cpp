@@ -266,7 +266,7 @@ private Q_SLOTS:
         s.fx.messages.clear();
         s.otworzGr();
         s.klikGr("ComDrukuj");
-        QCOMPARE(s.fx.messages.texts(), QStringList{"Brak daty odczytu! Aby wydrukować wynik wpisz datę odzczytu!"});
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Brak daty odczytu! Aby wydrukować wynik wpisz datę odczytu!"});
         QCOMPARE(s.fx.messages.titles(), QStringList{"INFORMACJA"});
         QVERIFY(s.w<QWidget>(s.oknoGr, "FrameSpr")->isHidden());
         s.gr.exec("UPDATE Partia SET DataOdczytu = ?", {Marzec});

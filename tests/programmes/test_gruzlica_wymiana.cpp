@@ -286,7 +286,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("poczatek");
         const QString m = "[PartiaGruzlica][M][202403]|1401|3||||||||||||||||";
         const QString p = "[PartiaGruzlica][P][202403]|1401|3||||||||||||||||";
-        QTest::newRow("month file as a batch") << "ComPlik" << QStringList{m} << "Próba wczytania pliku miesięcznego metodą wczytywania pojedyńczej";
+        QTest::newRow("month file as a batch") << "ComPlik" << QStringList{m} << "Próba wczytania pliku miesięcznego metodą wczytywania pojedynczej";
         QTest::newRow("batch file as a month") << "ComWczytajMc" << QStringList{p} << "Próba wczytania pliku zawierającego jedną partię";
         QTest::newRow("empty file") << "ComWczytajMc" << QStringList{} << "Niepoprawny format wczytywanego pliku!\rByć może";
         QTest::newRow("other first line") << "ComPlik" << QStringList{"[Partia]|1401|"} << "Niepoprawny format wczytywanego pliku!\rByć może";
@@ -364,7 +364,7 @@ private Q_SLOTS:
         w.s.fx.messages.answer(msg::Answer::No);
         w.s.klikGr("ComWczytajMc");
         QCOMPARE(w.s.fx.messages.titles(), QStringList{"Kontrola poprawności!"});
-        QVERIFY(w.s.fx.messages.texts()[0].startsWith("Nr kolczyka: PL123456789012 naleący do siedziby stada: 123456789-001"));
+        QVERIFY(w.s.fx.messages.texts()[0].startsWith("Nr kolczyka: PL123456789012 należący do siedziby stada: 123456789-001"));
         QCOMPARE(w.ile("Partia"), 2);
         // Yes to every question reads the month a second time under new numbers.
         w.s.fx.messages.clear();

@@ -187,7 +187,7 @@ private Q_SLOTS:
         if (bezNumeru) {
             QCOMPARE(p.s.fx.messages.entries[0].title(), QStringLiteral("INFORMACJA"));
             QVERIFY(p.s.fx.messages.entries[0].text().startsWith(QStringLiteral("Ostatni nr próbki: ")));
-            QVERIFY(p.s.fx.messages.entries[0].text().endsWith(QStringLiteral("Wprowadż ręcznie!")));
+            QVERIFY(p.s.fx.messages.entries[0].text().endsWith(QStringLiteral("Wprowadź ręcznie!")));
         }
     }
 

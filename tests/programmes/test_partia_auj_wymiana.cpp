@@ -177,7 +177,7 @@ private Q_SLOTS:
         QTest::newRow("older layout keeps the frame")
             << "1401" << QStringList{"[PartiaAuj]|1401|2|Vet-Med|Jan Kos|PL|krew|15.03.2024|uwagi|"}
             << QStringList{"Przysłany plik został stworzony w starszej, nieaktualnej wersji programu!\nNie została wczytana "
-                           "inforamcja o badaniu na uzdrowienie!\nPoinformuj PIW oraz informatyka DAD aby zaktualizowano "
+                           "informacja o badaniu na uzdrowienie!\nPoinformuj PIW oraz informatyka DAD aby zaktualizowano "
                            "wersję do najnowszej!"}
             << true;
         QTest::newRow("sampling date not a date") << "1401" << QStringList{QString(Naglowek).replace("15.03.2024", "jutro")}
@@ -313,7 +313,7 @@ private Q_SLOTS:
                      QString("Kod kreskowy: K1 przypisany do próbki pochodzącej z siedziby stada: 123456789-001 (Kowalski\rJan, "
                              "Nowa Wieś Polna 5)\njuż istnieje w partii nr:  5, z datą pobrania:  15.03.2024\nCzy szukać "
                              "dalej istniejących pozycji?\nWciśnięcie TAK pozwoli na zapisanie danych pomimo wcześniejszego "
-                             "ich wystąpienia oraz rozpocznie szukanie następnej istniejącej pozycji! \nWciśnięie NIE "
+                             "ich wystąpienia oraz rozpocznie szukanie następnej istniejącej pozycji! \nWciśnięcie NIE "
                              "spowoduje przerwanie procesu wczytywania pliku!"));
         QCOMPARE(w.ile("Badanie"), probek);
     }
@@ -392,7 +392,7 @@ private Q_SLOTS:
             << "Wczytywany plik zawiera dane z miesiąca 04 (Kwiecień)\nW oknie głównym programu zmień datę na miesiąc Kwiecień "
                "i wczytaj ponownie!"
             << 1;
-        QTest::newRow("an unknown stage") << QStringList{"[PARTIAAUJ]|1401|77|14.03.2024|M11|"} << "Zazancz nr barania!" << 1;
+        QTest::newRow("an unknown stage") << QStringList{"[PARTIAAUJ]|1401|77|14.03.2024|M11|"} << "Zaznacz nr badania!" << 1;
     }
     void collectorRefusals() {
         QFETCH(QStringList, linie);

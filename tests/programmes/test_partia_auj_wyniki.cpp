@@ -249,7 +249,7 @@ private Q_SLOTS:
                            "oznaczone wykrzyknikiem w kolumnie sugerowanej daty próbkobrania!"};
         QTest::newRow("monitoring refused with fattening farms")
             << "ComTerminM" << true << QStringList{}
-            << QStringList{"Przed kliknięciem Termin monitorignu, wyłącz: Pokaż tuczarnie w terminie 3 próbkobr."};
+            << QStringList{"Przed kliknięciem Termin monitoringu, wyłącz: Pokaż tuczarnie w terminie 3 próbkobr."};
     }
     void dueLists() {
         QFETCH(QString, przycisk);

@@ -40,7 +40,7 @@ private Q_SLOTS:
         QCOMPARE(wspolne::PlecCLab(slowo), plec);
         QCOMPARE(wspolne::GatunekCLab(slowo), gatunek);
         QCOMPARE(r.texts().size(), gatunek == "0" ? 1 : 0);
-        if (gatunek == "0") QCOMPARE(r.texts()[0], "Proba wysłania do CT gatunku: " + slowo + "\nZgłoś problem do informatyka DAD.");
+        if (gatunek == "0") QCOMPARE(r.texts()[0], "Próba wysłania do CT gatunku: " + slowo + "\nZgłoś problem do informatyka DAD.");
     }
 
     void vetNameSplit_data() {

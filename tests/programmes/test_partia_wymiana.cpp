@@ -197,7 +197,7 @@ private Q_SLOTS:
             << "Wartość: Kowal|ski\nzawiera znak \"|\", niedozwolony w pliku wymiany!\nPopraw dane i wykonaj eksport ponownie!";
         QTest::newRow("faulty sample of another batch")
             << "INSERT INTO Badanie (PartiaG, NrStado, NrProbki, BadajEBB) VALUES (21, 1, 7, '')" << "UWAGA!"
-            << "Przerywam eksport danych z powodu błędnych próbek!\nPrawdopodonie próbki takie należy usunąć i wykonać eksport "
+            << "Przerywam eksport danych z powodu błędnych próbek!\nPrawdopodobnie próbki takie należy usunąć i wykonać eksport "
                "ponownie!\nBłędne próbki w ilości: 1\nSzczegóły zostały zapisane do pliku <lista>";
     }
     void refusalsWriteNoFile() {
@@ -249,7 +249,7 @@ private Q_SLOTS:
         w.s.klik("ComZapiszFr");
         const QStringList pytania = w.s.fx.messages.texts();
         QCOMPARE(pytania.size(), 2);
-        QVERIFY(pytania[0].startsWith("Nr kolczyka: PL123456789012 naleący do siedziby stada: 123456789-001 (Kowalski Jan, "
+        QVERIFY(pytania[0].startsWith("Nr kolczyka: PL123456789012 należący do siedziby stada: 123456789-001 (Kowalski Jan, "
                                       "Zgierz Polna 1)\njuż istnieje w partii nr:  5, z datą pobrania:  15.03.2024\n"));
         QCOMPARE(Srodowisko::ile(g().BazaProgramu, "PartiaG", "Partia = 6"), 2);
         QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Badanie", "PartiaG IN (13, 14)"), 2);

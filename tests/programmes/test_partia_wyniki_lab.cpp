@@ -130,7 +130,7 @@ private Q_SLOTS:
                            linia(2, "PL2", {"EBB"}, {{23, "ujemny"}})}
             << "INFORMACJA"
             << "Wczytywany wynik dla numeru kolczyka: PL2, nie pasuje do siedziby stada o numerze: 999999999-001\n"
-               "Prawdopodobnie występuje ten sam nr kolczyka w różnych siedzibach stad!\nW zestawieniach zajduje się raport "
+               "Prawdopodobnie występuje ten sam nr kolczyka w różnych siedzibach stad!\nW zestawieniach znajduje się raport "
                "'Kolczyki występujące wielokrotnie', który pozwoli w rozwiązaniu problemu.\nPrzerywam wczytywanie wyników!";
         QTest::newRow("result too long after a written line")
             << QStringList{naglowek(), Siedziba, wiersz, linia(1, "PL1", {"Br"}, {{26, "123456"}})} << "IMPORT"

@@ -102,7 +102,7 @@ private Q_SLOTS:
             << info << "ComDataWyniki";
         QTest::newRow("13 recovery with abortion")
             << "1401" << 13 << "OSTRZEŻENIE"
-            << "Nie można zaznaczyć jednocześnie badania na uzdrowaniu i badania po poronieniu!\nPopraw!" << uwaga << "TextUwagi";
+            << "Nie można zaznaczyć jednocześnie badania na uzdrowieniu i badania po poronieniu!\nPopraw!" << uwaga << "TextUwagi";
         QTest::newRow("14 explanatory with abortion")
             << "1401" << 14 << "OSTRZEŻENIE"
             << "Nie można zaznaczyć jednocześnie badania wyjaśniającego i po poronieniu!\nPopraw!" << uwaga << "TextUwagi";

@@ -336,7 +336,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("szablon");
         QTest::addColumn<QString>("tytul");
         QTest::newRow("counts") << "ComDrIloscPr" << "RozliczIloscAuj"
-                                << "ILOŚĆ SZCZEPIEŃ W RAMACH REALIZACJI PROGRAMU ZWALCZANIA CHOROBY AUJESZKIEGO, OKRES OD "
+                                << "ILOŚĆ SZCZEPIEŃ W RAMACH REALIZACJI PROGRAMU ZWALCZANIA CHOROBY AUJESZKYEGO, OKRES OD "
                                    "01.05.2024 DO 31.05.2024, MIEJSCOWOŚĆ: Stare O'Kolo, LEKARZ: Bąk O'Neil";
         QTest::newRow("settlement") << "ComDrRozlicz" << "WyliczeniowySGrSzczep"
                                     << "ROZLICZENIE ILOŚCI SZCZEPIEŃ, OKRES OD 01.05.2024 DO 31.05.2024, MIEJSCOWOŚĆ: "

@@ -92,7 +92,7 @@ private Q_SLOTS:
         QTest::newRow("KB rodzaj spacje") << "KB" << "RodzajStada" << "  " << 2 << "Wybierz rodzaj stada!"
                                           << "ComboRodzajStada";
         QTest::newRow("KN rodzaj podany") << "KN" << "RodzajStada" << "x" << 2
-                                          << "Wartość listy Rodzaj stada dla kur nisek powinna być pusta!"
+                                          << "Wartość listy Rodzaj stada dla kur niosek powinna być pusta!"
                                           << "ComboRodzajStada";
         QTest::newRow("IH bez linii") << "IH" << "LiniaProdukcyjna" << " " << 3 << "Wybierz linię produkcyjną!"
                                       << "ComboLiniaProdukcyjna";

@@ -195,7 +195,7 @@ private Q_SLOTS:
         QTest::newRow("IH kind of blanks") << "IH" << "PL 1" << -1 << "   " << 1 << "" << ""
                                            << "Wybierz rodzaj stada!" << "ComboRodzajStada";
         QTest::newRow("KN kind given") << "KN" << "1" << -1 << "x" << -1 << "" << ""
-                                       << "Wartość listy Rodzaj stada dla kur nisek powinna być pusta!\r"
+                                       << "Wartość listy Rodzaj stada dla kur niosek powinna być pusta!\r"
                                        << "TextWNI";  // the hidden list takes no focus
         QTest::newRow("IH no line") << "IH" << "PL 1" << 0 << "" << 0 << "" << "" << "Wybierz linię produkcyjną!"
                                     << "ComboLiniaProdukcyjna";

@@ -136,7 +136,7 @@ private Q_SLOTS:
         // a refusal: the box, the frame stays, the focus on the box named
         s.combo("ComboLekarz")->setEditText(QString());
         s.klik("ComZapiszFr");
-        QCOMPARE(s.fx.messages.texts(), QStringList{"Wybierz lekarz pobierającego próbki!"});
+        QCOMPARE(s.fx.messages.texts(), QStringList{"Wybierz lekarza pobierającego próbki!"});
         QVERIFY(s.c<QGroupBox>("FramePartia")->isVisible());
         // another workstation stored 8 meanwhile: refused, the next free number proposed
         s.combo("ComboLekarz")->setEditText(QStringLiteral("Jan Nowak"));

@@ -80,7 +80,7 @@ private Q_SLOTS:
              "TextKodPiw"},
             {"no locality", [](auto& d) { d.miejscowosc.clear(); }, 9, "Wprowadź miejscowość pobrania!",
              "TextMiejscowoscPobr"},
-            {"no sampler", [](auto& d) { d.lekarz.clear(); }, 10, "Wybierz lekarz pobierającego próbki!", "ComboLekarz"},
+            {"no sampler", [](auto& d) { d.lekarz.clear(); }, 10, "Wybierz lekarza pobierającego próbki!", "ComboLekarz"},
         };
         for (const Przypadek& p : przypadki) {
             DanePartiiWlosien d = dobraPartia();

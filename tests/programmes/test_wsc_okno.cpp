@@ -143,7 +143,7 @@ private Q_SLOTS:
         QTest::newRow("3 no shooting date") << Zepsuj(e("TextDataOdstrz", ""))
                                             << "Wybierz datę odstrzału!" << info << "TextDataOdstrz";
         QTest::newRow("4 shooting date 31.02") << Zepsuj(e("TextDataOdstrz", "31.02.2024"))
-                                               << "Popraw datę odstrzalu do formatu dd.mm.rrrr" << info << "TextDataOdstrz";
+                                               << "Popraw datę odstrzału do formatu dd.mm.rrrr" << info << "TextDataOdstrz";
         QTest::newRow("5 no delivery date") << Zepsuj(e("TextDataDoPIW", ""))
                                             << "Wybierz datę dostarczenia do PIW!" << info << "TextDataDoPIW";
         QTest::newRow("6 delivery date no date") << Zepsuj(e("TextDataDoPIW", "jutro"))
@@ -467,7 +467,7 @@ private Q_SLOTS:
         otworzZProbka(s);
         g().BazaProgramu.exec(QStringLiteral("DROP TABLE Badanie"));
         s.klik("ComDodajG");
-        QCOMPARE(s.fx.messages.titles(), QStringList{"Powiadom programiste!"});
+        QCOMPARE(s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
         QVERIFY(s.c<QGroupBox>("FramePartiaG")->isHidden());
         QVERIFY(s.c<QPushButton>("ComDodajPr")->isEnabled());
     }

@@ -249,8 +249,8 @@ void FormASF14Perlustracja::dodaj() {
                 nr->clear();
                 if (rodzaj_.infoOstatniNr)
                     PokazInfo(QStringLiteral("Ostatni nr perlustracji: ") + DataProbka->tekst(rodzaj_.kolumnaNr) +
-                                  QStringLiteral(" nie jest w pełni numerczny dlatego nie mogę zaproponować kolejnego!") +
-                                  QStringLiteral("\r") + QStringLiteral("Wprowadż ręcznie!"),
+                                  QStringLiteral(" nie jest w pełni numeryczny dlatego nie mogę zaproponować kolejnego!") +
+                                  QStringLiteral("\r") + QStringLiteral("Wprowadź ręcznie!"),
                               QStringLiteral("INFORMACJA"));
             }
         }
@@ -274,7 +274,7 @@ void FormASF14Perlustracja::dodaj() {
         ui->TextNrGospod->setFocus();
     } catch (const Blad&) {
         Klawisze(true);
-        PokazBlad(QStringLiteral("Powiadom programiste!"));
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
     }
 }
 

@@ -198,7 +198,7 @@ void FormASF14PerlustracjaKontrola::dodajK() {
     } catch (const Blad&) {
         ui->FrameK->hide();
         ramkaOtwarta(false);
-        PokazBlad(QStringLiteral("Powiadom programiste!"));
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
     }
 }
 
@@ -275,7 +275,7 @@ void FormASF14PerlustracjaKontrola::dodajU() {
     } catch (const Blad&) {
         ui->FrameU->hide();
         ramkaOtwarta(false);
-        PokazBlad(QStringLiteral("Powiadom programiste!"));
+        PokazBlad(QStringLiteral("Powiadom programistę!"));
     }
 }
 

@@ -32,7 +32,7 @@ const QString Drukowanie = QStringLiteral("DRUKOWANIE");
 QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
     static const char* const k[][2] = {
         {"Nr siedziby stada", "NRGOSPOD"},
-        {"Własciciel", "Wlasciciel"},
+        {"Właściciel", "Wlasciciel"},
         {"Miejscowość", "MIEJSCOWOSCPOBR"},
         {"Nr posesji", "NrPosesja"},
         {"Data szczepienia", "DataPobr"},
@@ -206,7 +206,7 @@ void FormModLiczSzczep::drukujZestawienie(bool rozliczenie) {
                 SztucznyRuch(g().BazaRobot, QStringLiteral("OGOLNE"));
                 SztucznyRuch(g().BazaRobot, Tabela);
                 r.templateName = QStringLiteral("RozliczIloscAuj");
-                r.title = QStringLiteral("ILOŚĆ SZCZEPIEŃ W RAMACH REALIZACJI PROGRAMU ZWALCZANIA CHOROBY AUJESZKIEGO, "
+                r.title = QStringLiteral("ILOŚĆ SZCZEPIEŃ W RAMACH REALIZACJI PROGRAMU ZWALCZANIA CHOROBY AUJESZKYEGO, "
                                          "OKRES OD ");
             }
             r.title += stawki->od() + QStringLiteral(" DO ") + stawki->do_();

@@ -115,7 +115,7 @@ void FormModLiczSzczepFaktura::wczytaj() {
             PokazInfo(QStringLiteral("Błąd dostępu do ścieżki/pliku!\rSpróbuj ponownie!\r") + blad, eksport);
         else if (b.numer == 3051)
             PokazInfo(QStringLiteral("Brak uprawnień dostępu do plików baz danych znajdujących się w lokalizacji R:\\\r"
-                                     "Poprzez 'eksplorator windows' spróbuj otworzyć dowolny plik lokalizacji R:\\\r"
+                                     "Poprzez 'eksplorator Windows' spróbuj otworzyć dowolny plik lokalizacji R:\\\r"
                                      "Jeżeli operacja nie powiedzie się, należy zgłosić do lokalnego informatyka\r"
                                      "aby zwiększył uprawnienia dostępu do zasobów dysku R:\\\r\r") +
                           blad,
