@@ -29,11 +29,9 @@ bool CreateTableBoviAvi(const QString& sciezka, const QString& nazTab) {
     return UtworzTabele(sciezka, nazTab, [&] { return KolumnyBoviAvi(nazTab); });
 }
 
-namespace {
-
 // The tables of a tuberculosis month, in the order a new file gets them. A file of the
 // older layout has no herd-seat table: the restructuring makes it from its batches.
-QList<Tworca> tabeleMiesiaca(const QString& kod, bool zSiedzibami) {
+QList<Tworca> TabeleMiesiacaGr(const QString& kod, bool zSiedzibami) {
     QList<Tworca> t{{QStringLiteral("Badanie"), [] { return KolumnyBadanieGr(); }},
                     {QStringLiteral("Partia"), [kod] { return KolumnyPartiaGr(kod); }}};
     if (zSiedzibami) t << Tworca{QStringLiteral("PartiaG"), [] { return KolumnyPartiaGGr(); }};
@@ -42,11 +40,9 @@ QList<Tworca> tabeleMiesiaca(const QString& kod, bool zSiedzibami) {
     return t;
 }
 
-}  // namespace
-
 bool TworzBazeGr(const QString& sciezka, const Okres& okres) {
     const QString kod = okres.kodPiw;
-    const bool pelna = TworzBazeZTabel(sciezka, tabeleMiesiaca(kod, true));
+    const bool pelna = TworzBazeZTabel(sciezka, TabeleMiesiacaGr(kod, true));
     if (pelna)
         PokazInfo(QStringLiteral("Tworzenie nowej bazy danych w module gruźlicy, dla powiatu: ") + kod +
                       QStringLiteral(", na m-c ") + NazwaMiesiaca(okres.data.toString(QStringLiteral("MM"))) + QStringLiteral(", w katalogu: ") +
@@ -106,7 +102,7 @@ bool TworzBazyGr(const Okres& okres) {
         if (PlikIstnieje(sciezka)) {
             const sql::Database baza = OtworzBaze(sciezka);
             g().BazaProgramu = baza;
-            if (!UzupelnijTabele(baza, tabeleMiesiaca(okres.kodPiw, false))) return false;
+            if (!UzupelnijTabele(baza, TabeleMiesiacaGr(okres.kodPiw, false))) return false;
             for (const Dodana& d : dodanePrzed) sprawdz(baza, d);
             bool uklad = SprBrakKolGrTworzPartiaG(baza, QStringLiteral("PartiaG"), QStringLiteral("PartiaG"), sql::Typ::Long);
             uklad = SprBrakKolGrTworzPartiaG(baza, QStringLiteral("PartiaG"), QStringLiteral("IlAmpulekB"), sql::Typ::Single) &&

@@ -13,6 +13,10 @@ bool CreateTablePartiaGr(const QString& sciezka, const QString& nazTab, const QS
 bool CreateTablePartiaGGr(const QString& sciezka, const QString& nazTab);
 bool CreateTableBoviAvi(const QString& sciezka, const QString& nazTab);  // Klucz1, Klucz2, Klucz3
 
+// The tables of a tuberculosis month, in the order a new file gets them; a file of the
+// older layout has no herd-seat table (without `zSiedzibami`).
+QList<Tworca> TabeleMiesiacaGr(const QString& kod, bool zSiedzibami = true);
+
 // Creates the file with its six tables (Badanie, Partia, PartiaG, Klucz1, Klucz2, Klucz3)
 // and confirms it under "INFORMACJA"; stops at the first table that fails. True when all
 // six were made.

@@ -70,8 +70,10 @@ const Dodana dodane[] = {
 const char* const poszerzane[][2] = {{"BrOK", "OWDmiano"}, {"Br", "OWDmiano"}, {"Br", "OAmiano"}, {"Nos", "OWDmiano"},
                                      {"Q", "OWDmiano"},    {"ZST", "OWDmiano"}, {"Badanie", "Plec"}};
 
+}  // namespace
+
 // The tables of a serology month, in the order a new file gets them.
-QList<Tworca> tabeleMiesiaca(const QString& kod) {
+QList<Tworca> TabeleMiesiacaSer(const QString& kod) {
     return {{QStringLiteral("Badanie"), [] { return KolumnyBadanieSer(); }},
                   {QStringLiteral("PartiaG"), [] { return KolumnyPartiaGSer(); }},
                   {QStringLiteral("Partia"), [kod] { return KolumnyPartiaSer(kod); }},
@@ -86,11 +88,9 @@ QList<Tworca> tabeleMiesiaca(const QString& kod) {
                   {QStringLiteral("ZST"), [] { return KolumnyNosiQiZST(); }}};
 }
 
-}  // namespace
-
 bool TworzBaze(const QString& sciezka, const Okres& okres) {
     const QString kod = okres.kodPiw;
-    const bool pelna = TworzBazeZTabel(sciezka, tabeleMiesiaca(kod));
+    const bool pelna = TworzBazeZTabel(sciezka, TabeleMiesiacaSer(kod));
     if (pelna)
         PokazInfo(QStringLiteral("Tworzenie nowej bazy danych dla powiatu: ") + kod + QStringLiteral(", na m-c ") +
                       okres.miesiac + QStringLiteral(", w katalogu: ") + places::local(sciezka) + QStringLiteral(" zakończone powodzeniem!"),
@@ -115,7 +115,7 @@ bool ComTworzBazy(const Okres& okres) {
         }
         const sql::Database baza = OtworzBaze(sciezka);
         g().BazaProgramu = baza;
-        if (!UzupelnijTabele(baza, tabeleMiesiaca(okres.kodPiw))) return false;
+        if (!UzupelnijTabele(baza, TabeleMiesiacaSer(okres.kodPiw))) return false;
         IndeksyNaOtwarcie(baza, IndeksyMiesiacaSer);
         Czekaj czekaj(QStringLiteral("Aktualizacja baz danych. Proszę czekać ..."));
         try {

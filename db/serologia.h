@@ -20,6 +20,9 @@ bool CreateTableBr(const QString& sciezka, const QString& nazTab);  // "Br", "Br
 bool CreateTableIBRIPViNZKiPar(const QString& sciezka, const QString& nazTab);
 bool CreateTableNosiQiZST(const QString& sciezka, const QString& nazTab);
 
+// The tables of a serology month, in the order a new file gets them.
+QList<Tworca> TabeleMiesiacaSer(const QString& kod);
+
 // Creates the file with its twelve tables (Badanie, PartiaG, Partia, EBB, Br, BrOK, IBRIPV,
 // NZK, Par, Nos, Q, ZST) and confirms it under "INFORMACJA"; stops at the first table that
 // fails. True when all twelve were made.

@@ -247,18 +247,37 @@ const QList<Table>& tabeleRobot() {
              // bluetongue bills (with their species), the vaccination and the rabies bills
              // print through the same table: their columns the others lack.
              for (const auto& kolumny : {KolumnyFakturaAuj(), KolumnyFakturaBTV(), KolumnyFakturaSzczep(), KolumnyFakturaWsc()})
-                 for (const Column& c : kolumny) {
-                     const bool jest = std::any_of(k.begin(), k.end(), [&](const Column& b) {
-                         return b.name.compare(c.name, Qt::CaseInsensitive) == 0;
-                     });
-                     if (!jest) k << c;
-                 }
+                 DolaczKolumny(k, kolumny);
              // The issuer's lines that a vaccination bill prints.
              for (const char* w : {"W1", "W2", "W3", "W4", "W5", "W6", "W7"}) k << txt(w, 50);
              return k;
          }()},
     };
     return tabele;
+}
+
+namespace {
+int szerokosc(const Column& c) { return c.size == 0 ? 255 : c.size; }
+bool tekstowa(const Column& c) { return c.type == T::Text || c.type == T::Memo; }
+}  // namespace
+
+bool MiesciWartosci(const Column& cel, const Column& zrodlo) {
+    if (!tekstowa(zrodlo) || cel.type == T::Memo) return true;
+    if (cel.type != T::Text) return false;
+    return zrodlo.type == T::Text && szerokosc(cel) >= szerokosc(zrodlo);
+}
+
+void DolaczKolumny(QList<Column>& kolumny, const QList<Column>& zrodlo) {
+    for (const Column& z : zrodlo) {
+        const auto jest = std::find_if(kolumny.begin(), kolumny.end(),
+                                       [&](const Column& k) { return k.name.compare(z.name, Qt::CaseInsensitive) == 0; });
+        if (jest == kolumny.end()) {
+            kolumny << z;
+        } else if (jest->type == T::Text && !MiesciWartosci(*jest, z)) {
+            if (z.type == T::Memo) jest->type = T::Memo;
+            jest->size = z.type == T::Memo ? 0 : z.size;
+        }
+    }
 }
 
 const Table& tabela(const QList<Table>& lista, const QString& nazwa) {

@@ -2,6 +2,7 @@
 
 #include "db/deklaracje.h"
 #include "db/kolumna.h"
+#include "db/tabele.h"
 #include "db/programy/tabele_programow.h"
 
 #include <QHash>
@@ -26,18 +27,10 @@ QList<Column> kolumnyProbki() {
     return k << Calk("NrStado") << Tekst("Klient", 255);
 }
 
-// The columns of an Aujeszky month table that the copy declared so far lacks (the pig-herd
-// details of a herd seat, the bar code and findings of a sample, ...): the Aujeszky
-// protocol copies its batch column by column by name.
-QList<Column> kolumnyAuj(const QList<Column>& ma, const sql::Table& auj) {
-    QList<Column> k;
-    for (const Column& c : auj.columns) {
-        bool jest = false;
-        for (const Column& m : ma) jest = jest || m.name.compare(c.name, Qt::CaseInsensitive) == 0;
-        if (!jest) k << c;
-    }
-    return k;
-}
+// The columns of a programme's month table added to the copy declared so far, and those it
+// has widened to hold the table's values: each protocol copies its batch column by column
+// by name.
+void dolacz(QList<Column>& ma, const sql::Table& zrodlo) { DolaczKolumny(ma, zrodlo.columns); }
 
 // The empty text as a value: a text column that holds it, not one left without a value.
 QVariant pusty(const QString& t = {}) { return t.isEmpty() ? QVariant(QString(0, QChar())) : QVariant(t); }
@@ -56,32 +49,32 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
                << Calk("Dod") << Calk("Ujem") << Calk("DodUjem") << Calk("OgolemBr") << Calk("DodBr")
                << Calk("UjemBr") << Tekst("NrPismaPrzewodniego", 50) << Tekst("Platnosc", 50)
                << Tekst("BadanieNr", 2);
-        partia << kolumnyAuj(partia, programy::PartiaAuj(QStringLiteral("0000")));
+        dolacz(partia, programy::PartiaAuj(QStringLiteral("0000")));
         // The ASF farm protocol: the farm batch's columns, the district as four characters
         // and the detailed materials described by kind.
-        partia << kolumnyAuj(partia, programy::PartiaASF14(QStringLiteral("0000")));
+        dolacz(partia, programy::PartiaASF14(QStringLiteral("0000")));
         // The avian influenza protocol: the same additions over its batch's columns.
-        partia << kolumnyAuj(partia, programy::PartiaAIV(QStringLiteral("0000")));
-        partia << kolumnyAuj(partia, {QString(), {Tekst("KodPIW", 4), Memo("NarzadyWewnetrzne"), Memo("Kosc"),
+        dolacz(partia, programy::PartiaAIV(QStringLiteral("0000")));
+        dolacz(partia, {QString(), {Tekst("KodPIW", 4), Memo("NarzadyWewnetrzne"), Memo("Kosc"),
                                                   Memo("WezlyChlonne"), Memo("Inne")}});
         // The trichinella protocols: the trichinella batch's columns, the place and date
         // line and the client's address.
-        partia << kolumnyAuj(partia, programy::PartiaWlosien());
-        partia << kolumnyAuj(partia, {QString(), {Memo("MiastoDnia"), Memo("NazwaZakladu")}});
+        dolacz(partia, programy::PartiaWlosien());
+        dolacz(partia, {QString(), {Memo("MiastoDnia"), Memo("NazwaZakladu")}});
         // The classical swine fever protocol: the CSF batch's columns (the animals among them).
-        partia << kolumnyAuj(partia, programy::PartiaCSF(QStringLiteral("0000")));
+        dolacz(partia, programy::PartiaCSF(QStringLiteral("0000")));
         // The first ASF register's protocol: its batch's columns (animals, purpose, basis),
         // and the material as long as its month column.
-        partia << kolumnyAuj(partia, programy::PartiaASF(QStringLiteral("0000")));
+        dolacz(partia, programy::PartiaASF(QStringLiteral("0000")));
         for (Column& c : partia)
             if (c.name.compare(QLatin1String("NazTkanka"), Qt::CaseInsensitive) == 0 && c.size < 60) c.size = 60;
         // The rabies protocol: the rabies batch's columns and the district office's town.
-        partia << kolumnyAuj(partia, programy::PartiaWscieklizna());
-        partia << kolumnyAuj(partia, {QString(), {Tekst("PIWmiasto", 50)}});
+        dolacz(partia, programy::PartiaWscieklizna());
+        dolacz(partia, {QString(), {Tekst("PIWmiasto", 50)}});
         // The bluetongue protocol: its batch's columns and the stamp line as printed (empty
         // when the stamp is left out).
-        partia << kolumnyAuj(partia, programy::PartiaBTV(QStringLiteral("0000")));
-        partia << kolumnyAuj(partia, {QString(), {Tekst("PieczatkaDruk", 100)}});
+        dolacz(partia, programy::PartiaBTV(QStringLiteral("0000")));
+        dolacz(partia, {QString(), {Tekst("PieczatkaDruk", 100)}});
 
         // Herd seats of a serology protocol and of a tuberculosis result sheet: the counts
         // of both, the tuberculin ampoules of the second.
@@ -91,29 +84,29 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         // The ASF farm protocol puts the farm's range of sample numbers in BudynekNr and the
         // list of its ear tags in NrKolczyka.
         partiaG << Tekst("BudynekNr", 13) << Memo("NrKolczyka");
-        partiaG << kolumnyAuj(partiaG, programy::PartiaGAuj());
-        partiaG << kolumnyAuj(partiaG, programy::PartiaGASF14());
-        partiaG << kolumnyAuj(partiaG, programy::PartiaGCSF());
-        partiaG << kolumnyAuj(partiaG, programy::PartiaGASF());
-        partiaG << kolumnyAuj(partiaG, programy::PartiaGAIV());
-        partiaG << kolumnyAuj(partiaG, programy::PartiaGBTV());
+        dolacz(partiaG, programy::PartiaGAuj());
+        dolacz(partiaG, programy::PartiaGASF14());
+        dolacz(partiaG, programy::PartiaGCSF());
+        dolacz(partiaG, programy::PartiaGASF());
+        dolacz(partiaG, programy::PartiaGAIV());
+        dolacz(partiaG, programy::PartiaGBTV());
         for (const Column& c : KolumnyPartiaGGr())
             if (c.name.startsWith(QLatin1String("IlAmpulek"))) partiaG << c;
         QList<Column> badanie = KolumnyBadanieSer();
-        badanie << kolumnyAuj(badanie, programy::BadanieAuj());
-        badanie << kolumnyAuj(badanie, programy::BadanieASF14());
-        badanie << kolumnyAuj(badanie, programy::BadanieAIV());
-        badanie << kolumnyAuj(badanie, programy::BadanieWlosien());
-        badanie << kolumnyAuj(badanie, programy::BadanieCSF());
-        badanie << kolumnyAuj(badanie, programy::BadanieASF());
+        dolacz(badanie, programy::BadanieAuj());
+        dolacz(badanie, programy::BadanieASF14());
+        dolacz(badanie, programy::BadanieAIV());
+        dolacz(badanie, programy::BadanieWlosien());
+        dolacz(badanie, programy::BadanieCSF());
+        dolacz(badanie, programy::BadanieASF());
         // The rabies samples, their age class under a column of its own.
-        badanie << kolumnyAuj(badanie, programy::BadanieWscieklizna());
-        badanie << kolumnyAuj(badanie, {QString(), {Tekst("WiekWSC", 30)}});
+        dolacz(badanie, programy::BadanieWscieklizna());
+        dolacz(badanie, {QString(), {Tekst("WiekWSC", 30)}});
         // The vaccination protocol's numbers of the breeding animals.
-        badanie << kolumnyAuj(badanie, programy::BadanieSzczep());
+        dolacz(badanie, programy::BadanieSzczep());
         // The bluetongue samples and the ordinal number as printed (empty when left out).
-        badanie << kolumnyAuj(badanie, programy::BadanieBTV());
-        badanie << kolumnyAuj(badanie, {QString(), {Tekst("LpDruk", 10)}});
+        dolacz(badanie, programy::BadanieBTV());
+        dolacz(badanie, {QString(), {Tekst("LpDruk", 10)}});
 
         // The vaccination protocol: the record's columns (the district as text), the stamp
         // flag and the numbers of each breeding category joined into one text.
@@ -143,7 +136,7 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         QList<Column> probka{Dlugi("Partia"), Tekst("IlProbek", 7), Tekst("KodRok", 10), Tekst("NazRodzajMat", 50),
                              Memo("Uwagi")};
         // The single-sample protocol: the register's columns and what its print adds.
-        probka << kolumnyAuj(probka, programy::ProbkaCSF14());
+        dolacz(probka, programy::ProbkaCSF14());
         probka << Tekst("PIWmiasto", 50) << Tekst("PLWw", 50) << Tekst("KierunekBadania", 100)
                << Tekst("NrPismaPrzewodniego", 50);
 
@@ -187,7 +180,32 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
     return tabele;
 }
 
-void UtworzTabeleRobocze(const sql::Database& robot, const QStringList& poszerzane) {
+namespace {
+
+// The work table made anew from its declaration with the rows it holds (the sample windows
+// keep taken-over animals in one of them): its columns the declaration lacks stay at the
+// end, the values go over by column name.
+void przebuduj(const sql::Database& robot, const QString& nazwa, const sql::Table& t) {
+    sql::Table nowa{nazwa + QStringLiteral("_Szersza"), t.columns};
+    QStringList wspolne;
+    for (const Column& c : robot.columns(nazwa)) {
+        const bool deklarowana = std::any_of(t.columns.begin(), t.columns.end(), [&](const Column& d) {
+            return d.name.compare(c.name, Qt::CaseInsensitive) == 0;
+        });
+        if (!deklarowana) nowa.columns << c;
+        wspolne << sql::Database::q(c.name);
+    }
+    robot.createTable(nowa);
+    const QString lista = wspolne.join(QStringLiteral(", "));
+    robot.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
+                   .arg(sql::Database::q(nowa.name), lista, sql::Database::q(nazwa)));
+    robot.dropTable(nazwa);
+    robot.renameTable(nowa.name, t.name);
+}
+
+}  // namespace
+
+void UtworzTabeleRobocze(const sql::Database& robot) {
     robot.transaction([&] {
         const QStringList sa = robot.tables();
         for (const sql::Table& t : tabeleRoboczeProtokolu()) {
@@ -201,20 +219,24 @@ void UtworzTabeleRobocze(const sql::Database& robot, const QStringList& poszerza
             }
             QHash<QString, Column> ma;
             for (const Column& c : robot.columns(nazwa)) ma.insert(c.name.toLower(), c);
-            // A work table whose column an older installation declared of another kind (or,
-            // for the tables asked for, narrower) holds nothing that outlives a printout: it
-            // is made anew.
-            auto rozmiar = [](const Column& c) { return c.size == 0 ? 255 : c.size; };
-            const bool szerokosc = poszerzane.contains(t.name, Qt::CaseInsensitive);
-            const bool inna = std::any_of(t.columns.begin(), t.columns.end(), [&](const Column& c) {
+            // A work table whose column an older installation declared of another kind
+            // holds nothing that outlives a printout: it is made anew (empty). One whose
+            // text column is narrower than declared is made anew with its rows, so that
+            // every value its printouts copy fits.
+            bool inna = false, waska = false;
+            for (const Column& c : t.columns) {
                 const auto it = ma.constFind(c.name.toLower());
-                return it != ma.constEnd() &&
-                       (it->type != c.type ||
-                        (szerokosc && c.type == sql::Typ::Text && rozmiar(*it) < rozmiar(c)));
-            });
+                if (it == ma.constEnd()) continue;
+                if (it->type != c.type) inna = true;
+                else if (!MiesciWartosci(*it, c)) waska = true;
+            }
             if (inna) {
                 robot.dropTable(nazwa);
                 robot.createTable(t);
+                continue;
+            }
+            if (waska) {
+                przebuduj(robot, nazwa, t);
                 continue;
             }
             for (const Column& c : t.columns)

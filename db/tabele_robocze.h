@@ -23,10 +23,10 @@ const QList<sql::Table>& tabeleRoboczeProtokolu();
 
 // Makes the working database ready for a printout: each work table that is missing is
 // created, a table that an older installation holds without some of the columns gets
-// them, and one holding a column of another kind is made anew (empty); so is each table
-// named in `poszerzane` that holds a text column narrower than declared. Errors (Blad) go
-// to the caller.
-void UtworzTabeleRobocze(const sql::Database& robot, const QStringList& poszerzane = {});
+// them, one holding a column of another kind is made anew (empty), and one holding a text
+// column narrower than declared is made anew with its rows. Errors (Blad) go to the
+// caller.
+void UtworzTabeleRobocze(const sql::Database& robot);
 
 // The protocol that a blank print fills: its sample rows go into EBB or Br (linked to the
 // herd seat by their Partia) or, for the Aujeszky and bluetongue protocols, into Badanie (by

@@ -66,6 +66,9 @@ FormZaklad* FormZaklad::instancja() {
 void FormZaklad::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!g().InicjujOkno) return;
+    // The set-up is this window's: a batch window activated while the register is up must
+    // not take the flag for its own and set its frame up anew over what was typed.
+    g().InicjujOkno = false;
     ui->OptionN->setChecked(true);
     otworzListe(*DataDane, Tabela, {}, QStringLiteral("Nazwa"));
     ui->TextSzuk->setFocus();

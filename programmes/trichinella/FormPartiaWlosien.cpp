@@ -165,8 +165,7 @@ void FormPartiaWlosien::szukajKlienta() {
     try {
         const auto k = ZnajdzKlienta(g().BazaStale, wni);
         if (!k) {
-            PokazInfo(QStringLiteral("Brak klienta o numerze: ") + wni + QStringLiteral("\rDodaj nowego a następnie użyj!"),
-                      Informacja);
+            PokazInfo(BrakKlientaWlosien(wni), Informacja);
             WybierzZaklad(QStringLiteral("W"));
             return;
         }

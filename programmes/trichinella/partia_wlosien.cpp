@@ -20,11 +20,23 @@ QString OpisKlienta(const sql::Row& r, bool zMiejscowoscia) {
            t("Telefon");
 }
 
+QString BrakKlientaWlosien(const QString& wni) {
+    return QStringLiteral("Brak klienta o numerze: ") + wni +
+           QStringLiteral(" w kartotece klientów.\n"
+                          "Otworzę teraz kartotekę klientów: dodaj w niej klienta przyciskiem „Dodaj”, zapisz go "
+                          "przyciskiem „Zapisz”, a następnie wstaw do partii przyciskiem „Pobierz”.\n"
+                          "Dane wpisane w partii pozostaną bez zmian.");
+}
+
+const QString PustyRejestrKlientow = QStringLiteral(
+    "Brak danych o zakładzie. Uzupełnij dane o zakładach!\n"
+    "Zakład dodasz w menu Definicje → Zakład przyciskiem „Dodaj”.");
+
 std::optional<Odmowa> SprawdzPartieWlosien(const DanePartiiWlosien& d, const sql::Database& stale) {
     const QString nr = d.nr.trimmed();
     if (nr.isEmpty()) return OdmowaZwykla(1, QStringLiteral("Wprowadź numer partii!"));
     if (!stale.first(QStringLiteral("SELECT 1 FROM ZAKLAD")))
-        return OdmowaZwykla(2, QStringLiteral("Brak danych o zakładzie. Uzupełnij dane o zakładach!"));
+        return OdmowaZwykla(2, PustyRejestrKlientow);
     const QString wni = d.zaklad.trimmed();
     if (!ZnajdzKlienta(stale, wni))
         return Odmowa{3,

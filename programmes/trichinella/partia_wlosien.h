@@ -20,6 +20,12 @@ std::optional<sql::Row> ZnajdzKlienta(const sql::Database& stale, const QString&
 // separators kept).
 QString OpisKlienta(const sql::Row& r, bool zMiejscowoscia);
 
+// The box shown before the client register opens for a number it lacks: why it opens and
+// what to do there; what the batch frame holds stays as typed.
+QString BrakKlientaWlosien(const QString& wni);
+// The save's refusal of an empty client register, naming where clients are added.
+extern const QString PustyRejestrKlientow;
+
 // What the batch frame holds when "&Zapisz" is pressed (texts as typed).
 struct DanePartiiWlosien {
     QString nr;           // TextNrPartii

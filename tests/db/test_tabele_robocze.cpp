@@ -34,23 +34,27 @@ private Q_SLOTS:
         QCOMPARE(robot.columns("PartiaG").size(), db::tabela(db::tabeleRoboczeProtokolu(), "PartiaG").columns.size());
     }
 
-    // A work table asked for whose text column an older installation declared narrower is
-    // made anew, so that what its printout writes fits (the owner line of the farm
-    // statement: 81); others keep their columns.
-    void aNarrowerWorkColumnIsMadeAnewWhereAsked() {
+    // A work table whose text column an older installation declared narrower is made anew
+    // with its rows, so that what a printout writes fits (the owner line of the farm
+    // statement: 81; the avian influenza materials: 40); a column the declaration lacks
+    // stays, and a second run keeps the table.
+    void aNarrowerWorkColumnIsMadeAnewKeepingItsRows() {
         test::Fixture fx;
         sql::Database robot = nowyRobot(fx);
-        robot.createTable({"ProbkaASF14", {{"NrProbki", sql::Typ::Long}, {"Wlasciciel", sql::Typ::Text, 50}}});
-        robot.createTable({"Br", {{"Partia", sql::Typ::Long}, {"OKAP", sql::Typ::Text, 2}}});
+        robot.createTable({"ProbkaASF14",
+                           {{"NrProbki", sql::Typ::Long}, {"Wlasciciel", sql::Typ::Text, 50}, {"Stara", sql::Typ::Text, 5}}});
+        robot.createTable({"Partia", {{"Partia", sql::Typ::Long}, {"MaterialPobrany1A", sql::Typ::Text, 30}}});
+        robot.insert("ProbkaASF14", {{"NrProbki", 1}, {"Wlasciciel", "Kowalski Jan"}, {"Stara", "x"}});
         db::UtworzTabeleRobocze(robot);
-        QCOMPARE(robot.column("ProbkaASF14", "Wlasciciel")->size, 50);
-        db::UtworzTabeleRobocze(robot, {"ProbkaASF14"});
         QCOMPARE(robot.column("ProbkaASF14", "Wlasciciel")->size, 81);
         QVERIFY(robot.column("ProbkaASF14", "OpisProbek").has_value());
-        QCOMPARE(robot.column("Br", "OKAP")->size, 2);
-        robot.insert("ProbkaASF14", {{"NrProbki", 1}});
-        db::UtworzTabeleRobocze(robot, {"ProbkaASF14"});  // the same declaration keeps the table
+        QCOMPARE(robot.column("Partia", "MaterialPobrany1A")->size, 40);
+        const auto w = robot.first("SELECT * FROM ProbkaASF14");
+        QCOMPARE(w->text("Wlasciciel"), QStringLiteral("Kowalski Jan"));
+        QCOMPARE(w->text("Stara"), QStringLiteral("x"));
+        db::UtworzTabeleRobocze(robot);  // the same declaration keeps the table
         QCOMPARE(robot.scalar("SELECT count(*) FROM ProbkaASF14").toInt(), 1);
+        QCOMPARE(robot.columns("Partia").size(), db::tabela(db::tabeleRoboczeProtokolu(), "Partia").columns.size());
     }
 
     void workingDatabaseDeclaresTheGatheredHerds() {

@@ -7,6 +7,7 @@
 #include "db/tabele.h"
 #include "platform/messages.h"
 #include "support/fixture.h"
+#include "support/kontrolki.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -72,27 +73,6 @@ inline void podwojnieKliknij(QAbstractItemView* lista, int wiersz) {
     QCoreApplication::processEvents();  // the grid lays its rows out
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(i).center());
     QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(i).center());
-}
-// Runs `dzialanie` on the modal window that the next call shows, as soon as it is up:
-// the first modal window (that `warunek`, when given, accepts) other than those already
-// shown when this was called.
-inline void gdyModalne(std::function<void(QWidget*)> dzialanie, std::function<bool(QWidget*)> warunek = {}) {
-    QWidget* byl = QApplication::activeModalWidget();
-    auto* zegar = new QTimer;
-    zegar->setInterval(5);
-    auto proby = std::make_shared<int>(0);
-    QObject::connect(zegar, &QTimer::timeout, [=] {
-        QWidget* w = QApplication::activeModalWidget();
-        const bool gotowe = w && w != byl && (!warunek || warunek(w));
-        if (!gotowe && ++*proby < 2000) return;
-        zegar->stop();
-        zegar->deleteLater();
-        if (!gotowe) return;
-        dzialanie(w);
-        // A check that failed inside must not leave the modal window waiting for ever.
-        if (QTest::currentTestFailed() && w->isVisible()) w->hide();
-    });
-    zegar->start();
 }
 
 }  // namespace tavrel::test

@@ -598,6 +598,30 @@ private Q_SLOTS:
         QVERIFY(tekst.contains(QStringLiteral("Łodzi")));
     }
 
+    // The materials print whole however long the list's entries are: the first of the
+    // list, "wymaz z jamy dziobowej lub tchawicy", and one as long as its column (40).
+    void theProtocolPrintsTheLongestMaterials() {
+        AivOkna s;
+        g().BazaStale.addColumn(QStringLiteral("PIW"), {QStringLiteral("W"), sql::Typ::Text, 50, true});
+        g().BazaStale.exec(QStringLiteral("UPDATE PIW SET W = 'Łodzi'"));
+        const QString pierwszy = QStringLiteral("wymaz z jamy dziobowej lub tchawicy");
+        const QString najdluzszy = QStringLiteral("narządy wewnętrzne: serce, płuca i nerki");
+        QCOMPARE(najdluzszy.size(), 40);
+        AivOkna::partia(12, {{"MaterialPobrany1A", pierwszy}, {"MaterialPobrany3C", najdluzszy}});
+        AivOkna::ferma(1, 12, QStringLiteral("123456789-001"));
+        AivOkna::probka(1, 1, 1, QStringLiteral("AV0000001"));
+        s.otworz();
+        WyborWydruku(s);
+        const auto r = aiv::PrzygotujProtokolAiv(12, QStringLiteral("1401"), QStringLiteral("1401"));
+        for (const auto& m : s.fx.messages.entries)
+            QVERIFY2(!m.title().startsWith(QStringLiteral("Drukowanie")), qPrintable(m.title() + u' ' + m.text()));
+        QVERIFY(r.has_value());
+        const auto p = g().BazaRobot.first(QStringLiteral("SELECT * FROM Partia"));
+        QVERIFY(p);
+        QCOMPARE(p->text("MaterialPobrany1A"), pierwszy);
+        QCOMPARE(p->text("MaterialPobrany3C"), najdluzszy);
+    }
+
     // The header of an order file opens a new batch; its save reads the file's farms and
     // samples into it.
     void theHeaderImportOpensABatchWhoseSaveReadsTheFile() {

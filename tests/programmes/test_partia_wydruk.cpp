@@ -5,6 +5,7 @@
 #include "programmes/serology/FormMetBadStr.h"
 #include "programmes/serology/tabele_robocze.h"
 #include "programmes/serology/wydruk_protokolu.h"
+#include "db/tabele_robocze.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
 
@@ -266,9 +267,11 @@ private Q_SLOTS:
     void aFailedStagingPrintsNothing() {
         Srodowisko s;
         partia5();
-        // A working database of an older installation whose result column is too narrow.
-        g().BazaRobot.createTable({QStringLiteral("Br"), {{QStringLiteral("Partia"), sql::Typ::Long}, {QStringLiteral("NrProbki"), sql::Typ::Integer},
-                                                          {QStringLiteral("OKAP"), sql::Typ::Text, 2}}});
+        // A working database that refuses the copy of the result rows (an older installation's
+        // too narrow column is widened before the copy, so the refusal is made by hand).
+        db::UtworzTabeleRobocze(g().BazaRobot);
+        g().BazaRobot.exec(QStringLiteral("CREATE TRIGGER OdmowaBr BEFORE INSERT ON Br BEGIN "
+                                          "SELECT RAISE(ABORT, 'Pole jest za małe'); END"));
         QList<report::Report> uruchomione;
         UstawWyjscieRaportow([&](const report::Report& r) { uruchomione << r; });
         s.otworz();

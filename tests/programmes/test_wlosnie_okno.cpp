@@ -8,11 +8,14 @@
 #include "core/globals.h"
 #include "core/slowniki.h"
 #include "db/tabele_robocze.h"
+#include "dictionaries/menu_slownikow.h"
 #include "dictionaries/wybor.h"
 #include "platform/report.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/serology/okna_serologii.h"
+#include "programmes/trichinella/partia_wlosien.h"
 #include "programmes/trichinella/protokol_wlosien.h"
+#include "support/kontrolki.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 #include "support/wybory.h"
@@ -123,7 +126,9 @@ private Q_SLOTS:
         s.e("TextZaklad")->setText(QStringLiteral("PL999"));
         Wlosnie::wyjdz(s.e("TextZaklad"));
         QCOMPARE(s.fx.messages.texts(),
-                 QStringList{"Brak klienta o numerze: PL999\rDodaj nowego a następnie użyj!"});
+                 QStringList{"Brak klienta o numerze: PL999 w kartotece klientów.\nOtworzę teraz kartotekę klientów: "
+                             "dodaj w niej klienta przyciskiem „Dodaj”, zapisz go przyciskiem „Zapisz”, a następnie "
+                             "wstaw do partii przyciskiem „Pobierz”.\nDane wpisane w partii pozostaną bez zmian."});
         QCOMPARE(tryby, QStringList{"W"});
         QCOMPARE(s.e("TextMiejscowoscPobr")->text(), QStringLiteral("Zgierz"));
         UstawOtwieranieRejestruZakladow({});
@@ -169,6 +174,78 @@ private Q_SLOTS:
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT Uwagi FROM Partia WHERE Partia = 9")).toString(),
                  QStringLiteral("próbki pobrudzone krwią"));
         QCOMPARE(Wlosnie::ile(g().BazaProgramu, "Partia"), 5);
+    }
+
+    // A new slaughterhouse: leaving its unknown number says why the client register opens
+    // and what to do there before it opens; the client added there and taken with
+    // "Pobierz" comes into the batch frame, which keeps what was typed, and the batch saves.
+    void anUnknownClientIsAddedInTheRegisterAndTheFrameKeepsWhatWasTyped() {
+        Wlosnie s;
+        ZarejestrujOknaSlownikow();
+        s.otworz();
+        s.klik("ComDodajPr");
+        s.e("TextDataUboju")->setText(QStringLiteral("19.05.2024"));
+        s.e("TextNrTac")->setText(QStringLiteral("1-3"));
+        s.combo("ComboLekarz")->setEditText(QStringLiteral("Jan Nowak"));
+        s.e("TextZaklad")->setText(QStringLiteral("PL14019999"));
+        QStringList przedRejestrem;
+        bool rejestr = false;
+        gdyModalne(
+            [&](QWidget* f) {
+                rejestr = true;
+                przedRejestrem = s.fx.messages.texts();
+                // the batch window activated again while the register is up (the desktop may
+                // do so) sets nothing up anew
+                QEvent aktywacja(QEvent::WindowActivate);
+                QCoreApplication::sendEvent(s.okno, &aktywacja);
+                Kontrolka<QPushButton>(f, "ComLaborDod")->click();
+                Kontrolka<QLineEdit>(f, "TextIDKlient")->setText(QStringLiteral("PL14019999"));
+                Kontrolka<QLineEdit>(f, "TextNazwa")->setText(QStringLiteral("Ubojnia Nowa"));
+                Kontrolka<QLineEdit>(f, "TextMiejscowosc")->setText(QStringLiteral("Ozorków"));
+                auto* poczta = Kontrolka<QLineEdit>(f, "MEBKodPoczt");
+                poczta->setFocus();
+                poczta->setCursorPosition(0);
+                QTest::keyClicks(poczta, QStringLiteral("95035"));
+                Kontrolka<QLineEdit>(f, "TextMiasto")->setText(QStringLiteral("Ozorków"));
+                Kontrolka<QLineEdit>(f, "TextTelefon")->setText(QStringLiteral("42 7654321"));
+                Kontrolka<QPushButton>(f, "ComZapisz")->click();
+                Kontrolka<QPushButton>(f, "ComUzyj")->click();
+            },
+            [](QWidget* w) { return w->findChild<QWidget*>(QStringLiteral("ComUzyj")) != nullptr; });
+        Wlosnie::wyjdz(s.e("TextZaklad"));
+        QVERIFY(rejestr);
+        QCOMPARE(przedRejestrem, QStringList{BrakKlientaWlosien(QStringLiteral("PL14019999"))});
+        QVERIFY(przedRejestrem.first().contains(QStringLiteral("„Dodaj”")));
+        QCOMPARE(s.fx.messages.texts(), przedRejestrem);
+        // the client taken in; what was typed before is still there
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isVisible());
+        QCOMPARE(s.e("TextZaklad")->text(), QStringLiteral("PL14019999"));
+        QCOMPARE(s.e("TextMiejscowoscPobr")->text(), QStringLiteral("Ozorków"));
+        QCOMPARE(s.e("TextDataUboju")->text(), QStringLiteral("19.05.2024"));
+        QCOMPARE(s.e("TextNrTac")->text(), QStringLiteral("1-3"));
+        QCOMPARE(s.combo("ComboLekarz")->currentText(), QStringLiteral("Jan Nowak"));
+        s.e("TextDataPobr")->setText(QStringLiteral("20.05.2024"));
+        s.e("TextKodPiw")->setText(QStringLiteral("1401"));
+        s.fx.messages.clear();
+        s.klik("ComZapiszFr");
+        QCOMPARE(s.fx.messages.texts(), QStringList{});
+        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT WNI FROM Partia")).toString(), QStringLiteral("PL14019999"));
+    }
+
+    // A fresh installation's empty client register refuses the save and says where clients
+    // are added.
+    void anEmptyRegisterRefusalSaysWhereClientsAreAdded() {
+        Wlosnie s;
+        g().BazaStale.exec(QStringLiteral("DELETE FROM ZAKLAD"));
+        s.otworz();
+        s.klik("ComDodajPr");
+        s.e("TextZaklad")->setText(QStringLiteral("PL14019999"));
+        s.klik("ComZapiszFr");
+        QCOMPARE(s.fx.messages.texts(),
+                 QStringList{"Brak danych o zakładzie. Uzupełnij dane o zakładach!\n"
+                             "Zakład dodasz w menu Definicje → Zakład przyciskiem „Dodaj”."});
+        QVERIFY(s.c<QGroupBox>("FramePartia")->isVisible());
+        QCOMPARE(s.e("TextZaklad")->text(), QStringLiteral("PL14019999"));
     }
 
     // The sampling date keeps to the working date's year (any month of it); the slaughter

@@ -110,7 +110,9 @@ private Q_SLOTS:
         g().BazaStale.exec(QStringLiteral("DELETE FROM ZAKLAD"));
         const auto pusty = SprawdzPartieWlosien(dobraPartia(), g().BazaStale);
         QCOMPARE(pusty->numer, 2);
-        QCOMPARE(pusty->okno.text, QStringLiteral("Brak danych o zakładzie. Uzupełnij dane o zakładach!"));
+        // the refusal says where clients are added
+        QCOMPARE(pusty->okno.text, QStringLiteral("Brak danych o zakładzie. Uzupełnij dane o zakładach!\n"
+                                                  "Zakład dodasz w menu Definicje → Zakład przyciskiem „Dodaj”."));
     }
 
     // New batch numbers: 1 in an empty month, the highest + 1 after 1, 2, 7; a number

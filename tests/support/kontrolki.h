@@ -15,6 +15,10 @@
 #include <QWheelEvent>
 #include <QtGlobal>
 #include <cstdlib>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
 
 namespace tavrel::test {
 
@@ -58,6 +62,28 @@ inline bool ObrotKolka(QWidget* w, int zabki) {
         wziety = wziety || e.isAccepted();
     }
     return wziety;
+}
+
+// Runs `dzialanie` on the modal window that the next call shows, as soon as it is up:
+// the first modal window (that `warunek`, when given, accepts) other than those already
+// shown when this was called.
+inline void gdyModalne(std::function<void(QWidget*)> dzialanie, std::function<bool(QWidget*)> warunek = {}) {
+    QWidget* byl = QApplication::activeModalWidget();
+    auto* zegar = new QTimer;
+    zegar->setInterval(5);
+    auto proby = std::make_shared<int>(0);
+    QObject::connect(zegar, &QTimer::timeout, [=] {
+        QWidget* w = QApplication::activeModalWidget();
+        const bool gotowe = w && w != byl && (!warunek || warunek(w));
+        if (!gotowe && ++*proby < 2000) return;
+        zegar->stop();
+        zegar->deleteLater();
+        if (!gotowe) return;
+        dzialanie(w);
+        // A check that failed inside must not leave the modal window waiting for ever.
+        if (QTest::currentTestFailed() && w->isVisible()) w->hide();
+    });
+    zegar->start();
 }
 
 }  // namespace tavrel::test

@@ -19,7 +19,7 @@ QVariant wartosc(const sql::Row& w, const QString& kolumna) {
 // The one row written, the template selected on the record's number.
 report::Report zapisz(const sql::Database& robot, const QVariantMap& wiersz, const QString& szablon,
                       const QString& tytul) {
-    db::UtworzTabeleRobocze(robot, {Tabela});
+    db::UtworzTabeleRobocze(robot);
     robot.transaction([&] {
         robot.exec(QStringLiteral("DELETE FROM ") + Tabela);
         robot.insert(Tabela, wiersz);
