@@ -105,9 +105,7 @@ void ZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const P
     z.nazwa = [&](const sql::Row& partia) { return p.nazwa(partia, robocza); };
     z.zapisz = [&](const sql::Row& partia, const QList<qint64>& siedziby,
                    const QString& sciezka) -> std::variant<bool, wymiana::NiedozwolonySeparator> {
-        const auto linie = p.linie(partia, siedziby);
-        if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&linie)) return *n;
-        wymiana::ZapiszLinie(sciezka, std::get<QStringList>(linie));
+        if (auto n = ZapiszPlikZlecenia(sciezka, p.linie(partia, siedziby))) return *n;
         return false;
     };
     z.wyslij = [&](const sql::Row& partia, const QString& sciezka) {

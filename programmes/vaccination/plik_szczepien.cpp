@@ -70,14 +70,13 @@ std::variant<QStringList, wymiana::NiedozwolonySeparator> LinieSzczepien(const Q
     linie.reserve(rekordy.size() * 5);
     for (const Szczepienie& s : rekordy) {
         const QString wiersz = QStringLiteral("partia nr ") + s.partia.text(QStringLiteral("Partia"));
-        const QStringList pola = wspolne::WartosciUkladu(s.partia, UkladNaglowka());
-        if (auto n = wspolne::SeparatorWUkladzie(pola, UkladNaglowka(), wiersz)) return *n;
-        linie << wymiana::ZlozLinie(QStringList{znacznik} + pola, wymiana::Separator, wymiana::PodzialWartosci::TylkoCr);
-        for (const sql::Row& r : s.numery) {
-            const QStringList numer = wspolne::WartosciUkladu(r, UkladNumeru());
-            if (auto n = wspolne::SeparatorWUkladzie(numer, UkladNumeru(), wiersz + QStringLiteral(", numer"))) return *n;
-            linie << wymiana::ZlozLinie(numer, wymiana::Separator, wymiana::PodzialWartosci::TylkoCr);
-        }
+        if (auto n = wspolne::DopiszLinieZlecenia(linie, znacznik, wspolne::WartosciUkladu(s.partia, UkladNaglowka()),
+                                                  UkladNaglowka(), wiersz))
+            return *n;
+        for (const sql::Row& r : s.numery)
+            if (auto n = wspolne::DopiszLinieZlecenia(linie, {}, wspolne::WartosciUkladu(r, UkladNumeru()), UkladNumeru(),
+                                                      wiersz + QStringLiteral(", numer")))
+                return *n;
     }
     return linie;
 }
