@@ -150,12 +150,17 @@ WynikWczytania WczytajSzczepienia(const sql::Database& program, const QStringLis
                     throw wymiana::BladWiersza(Blad(nr::NiezgodnoscTypow, QStringLiteral("data szczepienia \"") + tekstDaty +
                                                                                QStringLiteral("\" nie jest datą")),
                                                b.wiersz, 3);
-                if (!wymiana::TenSamMiesiac(*data, robocza)) {
+                // Until a record is stored the month is refused before the district is looked
+                // at; after one, the district's box comes first.
+                const auto miesiac = [&] {
+                    if (wymiana::TenSamMiesiac(*data, robocza)) return;
                     w.innyMiesiac = data->toString(QStringLiteral("MM"));
                     throw InnyMiesiac{};
-                }
+                };
+                if (w.zapisane == 0) miesiac();
                 const QString powiat = wspolne::PoleLinii(l, 1).trimmed();
                 if (powiat != kodAktywny && innyPowiat) innyPowiat(powiat);
+                miesiac();
                 const QString nrGospod = wspolne::PoleLinii(l, 5).trimmed();
                 if (const auto it = siedziby.constFind(nrGospod); it != siedziby.constEnd() && !pytaj(*it)) continue;
 
