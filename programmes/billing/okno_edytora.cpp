@@ -105,12 +105,13 @@ void ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& re
         // The register standing on the bill just rewritten shows (and prints) it as saved.
         wspolne::ZrodloDanych* dane = rejestr.dane();
         if (wiersz && dane && dane->id() == *wiersz) dane->odswiezBiezacy();
+        // The register shows the new bill (and prints it as the one just saved).
+        if (nowy && (drukuj || z.rejestrPoNowym)) {
+            rejestr.powiaz();
+            rejestr.ustawBiezacy(numer);
+        }
         if (drukuj) {
-            // The bill just saved is the one printed.
-            if (nowy) {
-                rejestr.powiaz();
-                rejestr.ustawBiezacy(numer);
-            } else if (!nastepny) {
+            if (!nowy && !nastepny) {
                 const int i = wiersz && dane ? dane->znajdzId(*wiersz) : -1;
                 if (i < 0) {
                     rejestr.ustawBiezacy(numer);
