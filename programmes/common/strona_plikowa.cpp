@@ -48,7 +48,8 @@ void SprawdzZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, 
 }
 
 void OznaczPartiePoWynikach(ZrodloDanych& partie, qint64 partia, const QString& kodAktywny, const std::function<void()>& pokaz,
-                            const std::function<bool(qint64)>& czyKomplet, const ZmianyPoWynikach& zmiany) {
+                            const std::function<bool(qint64)>& czyKomplet, const ZmianyPoWynikach& zmiany,
+                            bool wolnaLinia) {
     const sql::Database& baza = g().BazaProgramu;
     const auto wiersz = baza.first(
         QStringLiteral("SELECT ") + baza.idSelect() + QStringLiteral(", DataWyniki FROM Partia WHERE Partia = ?"), {partia});
@@ -65,7 +66,8 @@ void OznaczPartiePoWynikach(ZrodloDanych& partie, qint64 partia, const QString& 
     }
     baza.update(QStringLiteral("Partia"), wiersz->value(sql::Wiersz).toLongLong(), zmiany(komplet, woj24, nowaData));
     partie.odswiez(partie.id());
-    PokazInfo(ZamkniecieWynikow(partia, komplet) + QLatin1Char('\n'), QStringLiteral("INFORMACJA"));
+    PokazInfo(ZamkniecieWynikow(partia, komplet) + (wolnaLinia ? QStringLiteral("\n") : QString()),
+              QStringLiteral("INFORMACJA"));
 }
 
 void ZapiszPlikPartiiWFolderze(const OknoWymiany& o, const QDate& robocza, const ZapisPlikuPartii& p) {
