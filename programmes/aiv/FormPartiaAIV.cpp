@@ -78,10 +78,9 @@ FormPartiaAIV::FormPartiaAIV(QWidget* rodzic) : OknoPartii(rodzic), ui(std::make
     connect(ui->ComWczytWynik, &QPushButton::clicked, this, &FormPartiaAIV::wczytajWyniki);
     // The header of an order file into a new batch; saving it may read the rest.
     connect(ui->ComWczytPart, &QPushButton::clicked, this, [this] {
-        auto pola = wspolne::PolaNaglowkaFermy(this, *ui);
-        pola.append({QStringLiteral("NrProbkiPIW"), ui->TextNrProbkiPIW});
-        wspolne::WczytajNaglowekPartii({this, ZnacznikPartiiAiv, &UkladNaglowkaAiv(), pola, ui->TextPowiat,
-                                        ui->TextDataPobr, ui->CheckWczyt, ui->CheckNast, kodAktywny(), dataRobocza(),
+        // The PIW's sample number (field 28) is not taken: the new batch's own box stays empty.
+        wspolne::WczytajNaglowekPartii({this, ZnacznikPartiiAiv, &UkladNaglowkaAiv(), wspolne::PolaNaglowkaFermy(this, *ui),
+                                        ui->TextPowiat, ui->TextDataPobr, ui->CheckWczyt, ui->CheckNast, kodAktywny(), dataRobocza(),
                                         [this] { nowaPartia(); }, [this] { anulujPartie(); }, &TrybWczytania,
                                         &plikNaglowka});
     });
@@ -231,24 +230,26 @@ void FormPartiaAIV::wyczyscSiedzibe() {
 }
 
 // The frame from the current farm: all of it (an edit) or what another building of the
-// same herd seat shares (a duplicate: no building, no count of it, no attachment).
+// same herd seat shares (a duplicate: herd seat, address, remarks, type, animals and
+// buildings; no building, no count of it, no GPS position, presence, purpose or use, no
+// loading date, no attachment).
 void FormPartiaAIV::wczytajSiedzibe(bool kopia) {
     {
         const QSignalBlocker cisza(ui->TextNrGospodarstwa);
         ui->TextNrGospodarstwa->setText(DataPartiaG->tekst(QStringLiteral("NrGospod")));
     }
     QList<wspolne::PoleSiedziby> pola = wspolne::AdresSiedzibySwin(*ui);
-    pola += {{ui->ComboRodzaj, "Rodzaj"},
-             {ui->TextOgolem, "Ogolem"},
-             {ui->TextBudynkow, "Budynkow"},
-             {ui->ComboObecnosc, "Obecnosc"},
-             {ui->ComboCelBadania, "CelBadania"},
-             {ui->ComboUzytkowosc, "Uzytkowosc"},
-             {ui->TextGPSszerokosc, "GPSszerokosc"},
-             {ui->TextGPSdlugosc, "GPSdlugosc"}};
+    pola += {{ui->ComboRodzaj, "Rodzaj"}, {ui->TextOgolem, "Ogolem"}, {ui->TextBudynkow, "Budynkow"}};
     wspolne::WczytajPola(pola, *DataPartiaG);
-    wspolne::WczytajPola({{ui->TextBudynekNr, "BudynekNr"}, {ui->TextWBudynku, "WBudynku"}, {ui->TextDoPobrania, "DoPobrania"},
-                          {ui->MaskEdBoxGodzZaladunku, "GodzZaladunku"}},
+    wspolne::WczytajPola({{ui->TextBudynekNr, "BudynekNr"},
+                          {ui->TextWBudynku, "WBudynku"},
+                          {ui->TextDoPobrania, "DoPobrania"},
+                          {ui->MaskEdBoxGodzZaladunku, "GodzZaladunku"},
+                          {ui->ComboObecnosc, "Obecnosc"},
+                          {ui->ComboCelBadania, "CelBadania"},
+                          {ui->ComboUzytkowosc, "Uzytkowosc"},
+                          {ui->TextGPSszerokosc, "GPSszerokosc"},
+                          {ui->TextGPSdlugosc, "GPSdlugosc"}},
                          *DataPartiaG, kopia);
     ui->TextDataZaladunku->setText(kopia ? QString() : wData(DataPartiaG->pole(QStringLiteral("DataZaladunku"))));
     ui->CheckZalacznikDoWzoru->setChecked(!kopia && DataPartiaG->tekst(QStringLiteral("ZalacznikDoWzoru")) == QLatin1String("Tak"));
@@ -396,7 +397,8 @@ void FormPartiaAIV::oznaczPartie(qint64 partia, const NaglowekWynikowAiv& n) {
         [](qint64 p) { return KompletWynikowAiv(g().BazaProgramu, p); },
         [&n](bool komplet, bool woj24, const std::optional<QDate>& nowaData) {
             return ZmianyPartiiPoWynikachAiv(komplet, n, woj24, nowaData);
-        });
+        },
+        false);
 }
 
 }  // namespace tavrel::aiv

@@ -157,7 +157,8 @@ public:
             [](qint64 p) { return KompletWynikowAsf14(g().BazaProgramu, p); },
             [&n](bool komplet, bool woj24, const std::optional<QDate>& nowaData) {
                 return ZmianyPartiiPoWynikachAsf14(komplet, n, woj24, nowaData);
-            });
+            },
+            true);
     }
 
     // ------------------------------------------------------------ laboratory-system XML

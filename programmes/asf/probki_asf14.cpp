@@ -54,7 +54,8 @@ Wynik k15NrProbki(const ProbkaAsf14& p, const KontekstProbki& k, const Pytaj&) {
     return wspolne::NrProbkiWPartii(p.nrProbki, k, 15);
 }
 
-QVariant tn(bool z) { return z ? QVariant(QStringLiteral("T")) : QVariant(); }
+// A test box as its flag column holds it: "T" ticked, "N" not.
+QString tn(bool z) { return z ? QStringLiteral("T") : QStringLiteral("N"); }
 
 }  // namespace
 

@@ -72,7 +72,7 @@ bool OknoEdytoraRachunku::eventFilter(QObject* o, QEvent* e) {
 void OknoEdytoraRachunku::zapisz() {
     const ZapisEdytora z{opis.tabela, &opis.kolumny(),
                          [this](bool nowy) { return opis.sprawdz(*model_, g().BazaRachunek, nowy); }, {}, wiersz_,
-                         opis.taSamaPraca};
+                         opis.taSamaPraca, opis.rejestrPoNowym};
     ZapiszZEdytora(this, *model_, opis.rejestr(), z, k.CheckDrukuj->isChecked(), k.CheckNast->isChecked());
 }
 

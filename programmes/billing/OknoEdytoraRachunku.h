@@ -40,6 +40,9 @@ struct OpisEdytoraRachunku {
     std::function<OknoRachunkowZapisanych&()> rejestr;
     // The boxes that cannot take the focus in voivodeship "14": filled by the openers or computed.
     QStringList pomijane;
+    // Whether the register reloads on a new bill once it is saved, printed or not (without
+    // it only the print reloads it).
+    bool rejestrPoNowym = false;
 };
 
 // The controls every such editor has under the same objectName.

@@ -125,6 +125,8 @@ void ModelRachunku::sumujKwoty() {
         if (suma > Kwota()) {
             ustaw(s.uslugi, suma.format());
             ustaw(s.razem, suma.format());
+        } else if (dodatki_.uslugiDoZera) {
+            ustaw(s.uslugi, QString());
         }
     }
 }

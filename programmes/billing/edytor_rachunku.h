@@ -57,6 +57,9 @@ struct DodatkiRachunku {
     // The staff value is typed (or drafted), not made from quantity × price, and the save
     // does not test the staff boxes (the vaccination bill).
     bool pomocWpisywana = false;
+    // Tier amounts that come to nothing (0, emptied, no number) empty the services, so that
+    // no total keeps a line the bill no longer has; without it the services keep their text.
+    bool uslugiDoZera = false;
 };
 
 class ModelRachunku : public PolaRachunku {

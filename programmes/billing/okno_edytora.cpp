@@ -106,8 +106,8 @@ void ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& re
         // The register standing on the bill just rewritten shows (and prints) it as saved.
         wspolne::ZrodloDanych* dane = rejestr.dane();
         if (wiersz && dane && dane->id() == *wiersz) dane->odswiezBiezacy();
-        // A new bill is listed at once and made current, so that the register prints it.
-        if (nowy) {
+        // The register shows the new bill (and prints it as the one just saved).
+        if (nowy && (drukuj || z.rejestrPoNowym)) {
             rejestr.powiaz();
             rejestr.ustawBiezacy(numer);
         }

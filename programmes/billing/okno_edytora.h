@@ -53,6 +53,9 @@ struct ZapisEdytora {
     // Whether a new bill is compared with the same work billed before (a bill of herds and
     // localities); a bill without them (rabies) is not.
     bool taSamaPraca = true;
+    // Whether the register reloads (highest number first) on a new bill once it is saved,
+    // printed or not; without it only the print reloads it.
+    bool rejestrPoNowym = false;
 };
 void ZapiszZEdytora(QDialog* okno, ModelRachunku& m, OknoRachunkowZapisanych& rejestr, const ZapisEdytora& z, bool drukuj,
                     bool nastepny);

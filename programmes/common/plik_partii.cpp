@@ -144,11 +144,9 @@ std::optional<wymiana::NiedozwolonySeparator> SeparatorWUkladzie(const QStringLi
     return std::nullopt;
 }
 
-namespace {
-
-// Each row's values, refused as a whole when one holds the separator.
-std::optional<wymiana::NiedozwolonySeparator> dopisz(QStringList& linie, const QString& znacznik, QStringList wartosci,
-                                                     const QList<PoleUkladu>& uklad, const QString& wiersz, int puste = 0) {
+std::optional<wymiana::NiedozwolonySeparator> DopiszLinieZlecenia(QStringList& linie, const QString& znacznik,
+                                                                   QStringList wartosci, const QList<PoleUkladu>& uklad,
+                                                                   const QString& wiersz, int puste) {
     if (auto n = SeparatorWUkladzie(wartosci, uklad, wiersz)) return n;
     if (!znacznik.isEmpty()) wartosci.prepend(znacznik);
     for (int i = 0; i < puste; ++i) wartosci << QString();
@@ -156,28 +154,50 @@ std::optional<wymiana::NiedozwolonySeparator> dopisz(QStringList& linie, const Q
     return std::nullopt;
 }
 
-}  // namespace
+std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuProbek(const sql::Database& baza, const sql::Row& partia,
+                                                                          const QString& znacznik,
+                                                                          const QStringList& naglowek,
+                                                                          const QList<PoleUkladu>& ukladNaglowka,
+                                                                          const QList<PoleUkladu>& probka) {
+    QStringList linie;
+    if (auto n = DopiszLinieZlecenia(linie, znacznik, naglowek, ukladNaglowka,
+                                     QStringLiteral("partia ") + partia.text(QStringLiteral("Partia"))))
+        return *n;
+    for (const sql::Row& r : baza.select(QStringLiteral("SELECT * FROM Badanie WHERE Partia = ? ORDER BY ") + baza.id(),
+                                         {partia.value(QStringLiteral("Partia"))}))
+        if (auto n = DopiszLinieZlecenia(linie, {}, WartosciUkladu(r, probka), probka,
+                                         QStringLiteral("próbka nr ") + r.text(QStringLiteral("NrProbki"))))
+            return *n;
+    return linie;
+}
+
+std::optional<wymiana::NiedozwolonySeparator> ZapiszPlikZlecenia(
+    const QString& sciezka, const std::variant<QStringList, wymiana::NiedozwolonySeparator>& linie) {
+    if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&linie)) return *n;
+    wymiana::ZapiszLinie(sciezka, std::get<QStringList>(linie));
+    return std::nullopt;
+}
 
 std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartii(const sql::Database& baza, const sql::Row& partia,
                                                                           const QList<qint64>& siedziby,
                                                                           const UkladPlikuPartii& u) {
     QStringList linie;
-    if (auto n = dopisz(linie, u.znacznikPartii, WartosciUkladu(partia, u.naglowek), u.naglowek,
-                        QStringLiteral("partia ") + partia.text(QStringLiteral("Partia")), u.pusteNaglowka))
+    if (auto n = DopiszLinieZlecenia(linie, u.znacznikPartii, WartosciUkladu(partia, u.naglowek), u.naglowek,
+                                     QStringLiteral("partia ") + partia.text(QStringLiteral("Partia")), u.pusteNaglowka))
         return *n;
     for (qint64 id : siedziby) {
         const auto s = baza.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = ?"), {id});
         if (!s) continue;
         const QString nrGospod = s->text(QStringLiteral("NrGospod"));
-        if (auto n = dopisz(linie, u.znacznikSiedziby, WartosciUkladu(*s, u.siedziba), u.siedziba,
-                            QStringLiteral("siedziba stada ") + nrGospod, u.pusteSiedziby))
+        if (auto n = DopiszLinieZlecenia(linie, u.znacznikSiedziby, WartosciUkladu(*s, u.siedziba), u.siedziba,
+                                         QStringLiteral("siedziba stada ") + nrGospod, u.pusteSiedziby))
             return *n;
         const auto probki =
             baza.select(QStringLiteral("SELECT * FROM Badanie WHERE PartiaG = ? ORDER BY NrProbki, ") + baza.id(), {id});
         for (const sql::Row& p : probki)
-            if (auto n = dopisz(linie, {}, WartosciUkladu(p, u.probka), u.probka,
-                                QStringLiteral("siedziba stada ") + nrGospod + QStringLiteral(", próbka nr ") +
-                                    p.text(QStringLiteral("NrProbki"))))
+            if (auto n = DopiszLinieZlecenia(linie, {}, WartosciUkladu(p, u.probka), u.probka,
+                                             QStringLiteral("siedziba stada ") + nrGospod + QStringLiteral(", próbka nr ") +
+                                                 p.text(QStringLiteral("NrProbki"))))
                 return *n;
     }
     return linie;

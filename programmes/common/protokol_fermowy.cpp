@@ -78,7 +78,8 @@ void PrzepiszSiedzibyFermowe(const sql::Database& program, const sql::Database& 
             ma = true;
             kopieProbek << WartosciWiersza(p);
         }
-        ustaw(w, QStringLiteral("NrKolczyka"), kolczyki.join(QStringLiteral(", ")));
+        // No ear tag: an empty text, not Null.
+        ustaw(w, QStringLiteral("NrKolczyka"), kolczyki.isEmpty() ? QString(0, QChar()) : kolczyki.join(QStringLiteral(", ")));
         if (ma) ustaw(w, QStringLiteral("BudynekNr"), ZakresProbek(pierwsza, ostatnia));
         kopieSiedzib << w;
     }

@@ -48,7 +48,8 @@ void SprawdzZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, 
 }
 
 void OznaczPartiePoWynikach(ZrodloDanych& partie, qint64 partia, const QString& kodAktywny, const std::function<void()>& pokaz,
-                            const std::function<bool(qint64)>& czyKomplet, const ZmianyPoWynikach& zmiany) {
+                            const std::function<bool(qint64)>& czyKomplet, const ZmianyPoWynikach& zmiany,
+                            bool wolnaLinia) {
     const sql::Database& baza = g().BazaProgramu;
     const auto wiersz = baza.first(
         QStringLiteral("SELECT ") + baza.idSelect() + QStringLiteral(", DataWyniki FROM Partia WHERE Partia = ?"), {partia});
@@ -65,7 +66,8 @@ void OznaczPartiePoWynikach(ZrodloDanych& partie, qint64 partia, const QString& 
     }
     baza.update(QStringLiteral("Partia"), wiersz->value(sql::Wiersz).toLongLong(), zmiany(komplet, woj24, nowaData));
     partie.odswiez(partie.id());
-    PokazInfo(ZamkniecieWynikow(partia, komplet) + QLatin1Char('\n'), QStringLiteral("INFORMACJA"));
+    PokazInfo(ZamkniecieWynikow(partia, komplet) + (wolnaLinia ? QStringLiteral("\n") : QString()),
+              QStringLiteral("INFORMACJA"));
 }
 
 void ZapiszPlikPartiiWFolderze(const OknoWymiany& o, const QDate& robocza, const ZapisPlikuPartii& p) {
@@ -105,9 +107,7 @@ void ZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, const P
     z.nazwa = [&](const sql::Row& partia) { return p.nazwa(partia, robocza); };
     z.zapisz = [&](const sql::Row& partia, const QList<qint64>& siedziby,
                    const QString& sciezka) -> std::variant<bool, wymiana::NiedozwolonySeparator> {
-        const auto linie = p.linie(partia, siedziby);
-        if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&linie)) return *n;
-        wymiana::ZapiszLinie(sciezka, std::get<QStringList>(linie));
+        if (auto n = ZapiszPlikZlecenia(sciezka, p.linie(partia, siedziby))) return *n;
         return false;
     };
     z.wyslij = [&](const sql::Row& partia, const QString& sciezka) {

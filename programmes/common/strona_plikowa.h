@@ -135,9 +135,11 @@ void SprawdzZapiszIWyslijPlikPartii(const OknoWymiany& o, const QDate& robocza, 
 // voivodeship "24", its results date is asked for; the month database's row is flagged
 // also when the list does not hold it, so the closing box never reports a flag it did not
 // set. `zmiany` gives the programme's columns from completeness, "24" and the new date.
+// `wolnaLinia`: the closing box ends with a line break (ASF) or not (avian influenza).
 using ZmianyPoWynikach = std::function<QVariantMap(bool komplet, bool woj24, const std::optional<QDate>& nowaData)>;
 void OznaczPartiePoWynikach(ZrodloDanych& partie, qint64 partia, const QString& kodAktywny, const std::function<void()>& pokaz,
-                            const std::function<bool(qint64)>& czyKomplet, const ZmianyPoWynikach& zmiany);
+                            const std::function<bool(qint64)>& czyKomplet, const ZmianyPoWynikach& zmiany,
+                            bool wolnaLinia);
 
 // After a collector file made a batch: the batch list read again (newest first) with the
 // batch current and marked in `siatkaPartii`, the herd-seat list bound to that batch in id

@@ -57,7 +57,7 @@ FormPartiaWscieklizna::FormPartiaWscieklizna(QWidget* rodzic)
                                               QStringLiteral("wścieklizny"), TematPlikuWsc(p)};
             },
             [](const QString& sciezka, const sql::Row& p) {
-                return wymiana::ZapiszPola(sciezka, LiniePlikuWsc(g().BazaProgramu, p));
+                return wspolne::ZapiszPlikZlecenia(sciezka, LiniePlikuWsc(g().BazaProgramu, p));
             }});
 
     connect(ui->ComProtokol, &QPushButton::clicked, this, &FormPartiaWscieklizna::protokol);

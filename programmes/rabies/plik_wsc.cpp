@@ -35,14 +35,10 @@ QString TematPlikuWsc(const sql::Row& p) {
            QStringLiteral(", ilość próbek: ") + p.text(QStringLiteral("IlProbek"));
 }
 
-QList<QStringList> LiniePlikuWsc(const sql::Database& program, const sql::Row& partia) {
-    QStringList naglowek{ZnacznikWsc};
-    naglowek << wspolne::WartosciUkladu(partia, UkladPartiiWsc());
-    QList<QStringList> linie{naglowek};
-    for (const sql::Row& r : program.select(QStringLiteral("SELECT * FROM Badanie WHERE Partia = ? ORDER BY ") + program.id(),
-                                            {partia.value(QStringLiteral("Partia"))}))
-        linie << wspolne::WartosciUkladu(r, UkladProbkiWsc());
-    return linie;
+std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuWsc(const sql::Database& program,
+                                                                       const sql::Row& partia) {
+    return wspolne::LiniePlikuProbek(program, partia, ZnacznikWsc, wspolne::WartosciUkladu(partia, UkladPartiiWsc()),
+                                     UkladPartiiWsc(), UkladProbkiWsc());
 }
 
 }  // namespace tavrel::wscieklizna

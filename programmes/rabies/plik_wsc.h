@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <variant>
 
 namespace tavrel::wscieklizna {
 
@@ -30,7 +31,9 @@ QString NazwaPlikuWsc(const QDate& robocza, qint64 partia);
 // "Wścieklizna, data odstrzału: dd.MM.yyyy, ilość próbek: …" (no date: nothing between).
 QString TematPlikuWsc(const sql::Row& partia);
 
-// The fields of the file's lines: the header of the batch row, then its samples as stored.
-QList<QStringList> LiniePlikuWsc(const sql::Database& program, const sql::Row& partia);
+// The file's lines: the header of the batch row, then its samples as stored. A value
+// holding "|" refuses the file, naming its row and field.
+std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuWsc(const sql::Database& program,
+                                                                       const sql::Row& partia);
 
 }  // namespace tavrel::wscieklizna

@@ -19,8 +19,11 @@ std::optional<wspolne::Odmowa> SprawdzKurnik(const QString& kurnik, const QStrin
 }
 
 wspolne::Odmowa OdmowaKurnika(const QString& kurnik) {
-    return wspolne::OdmowaZwykla(2, QStringLiteral("Kurnik ") + kurnik.trimmed() + QStringLiteral(" już istnieje.\rPopraw!"),
-                                 QStringLiteral("TextKurnik"));
+    // The plain box with the exclamation icon.
+    wspolne::Odmowa o = wspolne::OdmowaZwykla(
+        2, QStringLiteral("Kurnik ") + kurnik.trimmed() + QStringLiteral(" już istnieje.\rPopraw!"), QStringLiteral("TextKurnik"));
+    o.okno.icon = msg::Icon::Warning;
+    return o;
 }
 
 std::optional<qint64> ZapiszKurnik(const sql::Database& b, qint64 idFerma, const QString& wni, const QString& kurnik,

@@ -6,6 +6,8 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 
+#include <utility>
+
 namespace tavrel::zestawienia {
 
 namespace {
@@ -126,10 +128,9 @@ Wynik Wykonaj(const Opcja& o, Zadanie z) {
                 o.budowa(z);
             }
         }
-        // A builder that met an error has said so; a report cut short is not printed
-        // (the rows written before stay for a look).
-        if (bladBudowy()) {
-            bladBudowy() = false;
+        // A builder that met an error has said so; a report cut short is not printed (the
+        // rows written before stay for a look) unless the option prints what was gathered.
+        if (std::exchange(bladBudowy(), false) && !o.drukPoBledzie) {
             w.odmowa = Odmowa::Budowa;
             return w;
         }

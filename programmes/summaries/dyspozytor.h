@@ -23,7 +23,8 @@ inline const QString BrakDanych = QStringLiteral("Brak danych spełniających us
 // Runs a builder: an error ends it with its box under "Powiadom programistę!" (a month file
 // lacking a column the statements name: the advice to update the databases' structure),
 // after `zapis` has written what the builder gathered until then (so it stays). False after
-// an error; the option that ran the builder then prints nothing (Wykonaj).
+// an error; the option that ran the builder then prints nothing (Wykonaj) unless it prints
+// what was gathered (Opcja::drukPoBledzie).
 // `ogon`, when given, shows the error in place of the boxes above (a builder's own words).
 bool Buduj(const std::function<void()>& praca, const std::function<void()>& zapis = {},
            const std::function<void(const Blad&)>& ogon = {});
@@ -63,6 +64,9 @@ struct Opcja {
     std::function<bool(const Zadanie&)> sprawdz{};
     std::function<void()> czyszczenie{};
     std::function<void(const Zadanie&)> budowa{};
+    // A builder's error (its box shown) still prints what it gathered, none of it an empty
+    // report (the commune reports); without it such a report is not printed.
+    bool drukPoBledzie = false;
     std::function<QString(const Zadanie&)> tytul{};
     QString wymaganeWiersze{};       // table that must have a row, else "Brak danych ..."
     QString tabelaZaslepki{};        // table given one placeholder row when left empty ...

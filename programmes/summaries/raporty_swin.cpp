@@ -806,6 +806,7 @@ Opcja OpcjaGminy(const QString& nazwa, const QString& naglowek, const QString& s
             .naglowek = Staly(naglowek),
             .czyszczenie = [] { CzyscTabeleRaportu(); },
             .budowa = std::move(budowa),
+            .drukPoBledzie = true,
             .tytul = TytulOkresu,
             .rozliczane = {QStringLiteral("SerWynik")},
             .szablon = szablon};
@@ -933,6 +934,7 @@ Opcja OpcjaStatusSiedziba(BudowaRaportu budowa) {
             .naglowek = Staly(QStringLiteral("RAPORT ILOŚCIOWY WG STATUSU")),
             .czyszczenie = [] { CzyscTabeleRaportu(); },
             .budowa = std::move(budowa),
+            .drukPoBledzie = true,
             .tytul = TytulOkresu,
             .rozliczane = {QStringLiteral("SerWynik")},
             .szablon = QStringLiteral("AujStatusSiedziba")};

@@ -56,26 +56,32 @@ QString TematPlikuWlosien(const sql::Row& p) {
 }
 
 namespace {
-QStringList puste(int n) { return QStringList(n, QString()); }
+// `n` fields always written empty.
+QList<PoleUkladu> puste(int n) { return QList<PoleUkladu>(n); }
 }  // namespace
 
-QList<QStringList> LiniePlikuWlosien(const sql::Database& program, const sql::Database& stale, const sql::Row& partia) {
-    QStringList naglowek{ZnacznikWlosien};
-    naglowek << wspolne::WartosciUkladu(partia, UkladPartiiWlosien());
-    naglowek << puste(PoleKlienta - naglowek.size());
+std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuWlosien(const sql::Database& program,
+                                                                           const sql::Database& stale,
+                                                                           const sql::Row& partia) {
+    // The header's values and the layout naming each of them: the batch, empty fields, the
+    // client's register row (none: its fields empty), empty fields.
+    QList<PoleUkladu> uklad = UkladPartiiWlosien();
+    QStringList naglowek = wspolne::WartosciUkladu(partia, uklad);
+    uklad << puste(PoleKlienta - PolePartii - uklad.size());
+    uklad << UkladKlientaWlosien();
+    uklad << puste(PolNaglowka - PolePartii - uklad.size());
     const auto klient =
         stale.first(QStringLiteral("SELECT * FROM ZAKLAD WHERE IdRzezni = ?"), {partia.text(QStringLiteral("WNI"))});
-    naglowek << (klient ? wspolne::WartosciUkladu(*klient, UkladKlientaWlosien()) : puste(UkladKlientaWlosien().size()));
-    naglowek << puste(PolNaglowka - naglowek.size());
-    QList<QStringList> linie{naglowek};
-    for (const sql::Row& r : program.select(QStringLiteral("SELECT * FROM Badanie WHERE Partia = ? ORDER BY ") + program.id(),
-                                            {partia.value(QStringLiteral("Partia"))}))
-        linie << wspolne::WartosciUkladu(r, UkladProbkiWlosien());
-    return linie;
+    naglowek << QStringList(PoleKlienta - PolePartii - naglowek.size(), QString());
+    naglowek << (klient ? wspolne::WartosciUkladu(*klient, UkladKlientaWlosien())
+                        : QStringList(UkladKlientaWlosien().size(), QString()));
+    naglowek << QStringList(PolNaglowka - PolePartii - naglowek.size(), QString());
+    return wspolne::LiniePlikuProbek(program, partia, ZnacznikWlosien, naglowek, uklad, UkladProbkiWlosien());
 }
 
-std::optional<wymiana::NiedozwolonySeparator> ZapiszPlikWlosien(const QString& sciezka, const QList<QStringList>& linie) {
-    return wymiana::ZapiszPola(sciezka, linie);
+std::optional<wymiana::NiedozwolonySeparator> ZapiszPlikWlosien(
+    const QString& sciezka, const std::variant<QStringList, wymiana::NiedozwolonySeparator>& linie) {
+    return wspolne::ZapiszPlikZlecenia(sciezka, linie);
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <variant>
 
 namespace tavrel::wlosnie {
 
@@ -36,11 +37,15 @@ QString NazwaPlikuWlosien(const QString& wni, const QDate& robocza, qint64 parti
 // "Badanie włośnia - WNI: …, data pobrania: dd.MM.yyyy, ilość próbek: …".
 QString TematPlikuWlosien(const sql::Row& partia);
 
-// The fields of the file's lines: the header of the batch row `partia` (its client looked up
-// in `stale` by equality; none: fields 21 to 30 empty), then its samples in the order stored.
-QList<QStringList> LiniePlikuWlosien(const sql::Database& program, const sql::Database& stale, const sql::Row& partia);
-// Writes the file whole (ZapiszPola); a value holding "|" writes nothing and is returned.
-std::optional<wymiana::NiedozwolonySeparator> ZapiszPlikWlosien(const QString& sciezka, const QList<QStringList>& linie);
+// The file's lines: the header of the batch row `partia` (its client looked up in `stale`
+// by equality; none: fields 21 to 30 empty), then its samples in the order stored. A value
+// holding "|" refuses the file, naming its row and field.
+std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuWlosien(const sql::Database& program,
+                                                                           const sql::Database& stale,
+                                                                           const sql::Row& partia);
+// Writes the file whole; a refusal writes nothing and is returned.
+std::optional<wymiana::NiedozwolonySeparator> ZapiszPlikWlosien(
+    const QString& sciezka, const std::variant<QStringList, wymiana::NiedozwolonySeparator>& linie);
 
 // The header's 35 fields: the first line whose first 15 characters (after trimming) are the
 // marker, its fields taken after five separators are appended; nothing without one.

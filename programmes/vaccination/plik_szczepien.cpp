@@ -70,14 +70,13 @@ std::variant<QStringList, wymiana::NiedozwolonySeparator> LinieSzczepien(const Q
     linie.reserve(rekordy.size() * 5);
     for (const Szczepienie& s : rekordy) {
         const QString wiersz = QStringLiteral("partia nr ") + s.partia.text(QStringLiteral("Partia"));
-        const QStringList pola = wspolne::WartosciUkladu(s.partia, UkladNaglowka());
-        if (auto n = wspolne::SeparatorWUkladzie(pola, UkladNaglowka(), wiersz)) return *n;
-        linie << wymiana::ZlozLinie(QStringList{znacznik} + pola, wymiana::Separator, wymiana::PodzialWartosci::TylkoCr);
-        for (const sql::Row& r : s.numery) {
-            const QStringList numer = wspolne::WartosciUkladu(r, UkladNumeru());
-            if (auto n = wspolne::SeparatorWUkladzie(numer, UkladNumeru(), wiersz + QStringLiteral(", numer"))) return *n;
-            linie << wymiana::ZlozLinie(numer, wymiana::Separator, wymiana::PodzialWartosci::TylkoCr);
-        }
+        if (auto n = wspolne::DopiszLinieZlecenia(linie, znacznik, wspolne::WartosciUkladu(s.partia, UkladNaglowka()),
+                                                  UkladNaglowka(), wiersz))
+            return *n;
+        for (const sql::Row& r : s.numery)
+            if (auto n = wspolne::DopiszLinieZlecenia(linie, {}, wspolne::WartosciUkladu(r, UkladNumeru()), UkladNumeru(),
+                                                      wiersz + QStringLiteral(", numer")))
+                return *n;
     }
     return linie;
 }
@@ -151,12 +150,17 @@ WynikWczytania WczytajSzczepienia(const sql::Database& program, const QStringLis
                     throw wymiana::BladWiersza(Blad(nr::NiezgodnoscTypow, QStringLiteral("data szczepienia \"") + tekstDaty +
                                                                                QStringLiteral("\" nie jest datą")),
                                                b.wiersz, 3);
-                if (!wymiana::TenSamMiesiac(*data, robocza)) {
+                // Until a record is stored the month is refused before the district is looked
+                // at; after one, the district's box comes first.
+                const auto miesiac = [&] {
+                    if (wymiana::TenSamMiesiac(*data, robocza)) return;
                     w.innyMiesiac = data->toString(QStringLiteral("MM"));
                     throw InnyMiesiac{};
-                }
+                };
+                if (w.zapisane == 0) miesiac();
                 const QString powiat = wspolne::PoleLinii(l, 1).trimmed();
                 if (powiat != kodAktywny && innyPowiat) innyPowiat(powiat);
+                miesiac();
                 const QString nrGospod = wspolne::PoleLinii(l, 5).trimmed();
                 if (const auto it = siedziby.constFind(nrGospod); it != siedziby.constEnd() && !pytaj(*it)) continue;
 

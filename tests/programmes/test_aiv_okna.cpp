@@ -330,11 +330,15 @@ private Q_SLOTS:
         s.klik("ComZapiszFrNaPIW");
         r = g().BazaProgramu.first(QStringLiteral("SELECT * FROM PartiaG"));
         QCOMPARE(r->text("Status"), QStringLiteral("wolne"));
-        // the duplicate keeps the herd seat and drops the building
+        // the duplicate keeps the herd seat and drops the building, its GPS position, presence,
+        // use and purpose
         s.klik("ComDuplikujG");
         QCOMPARE(s.e("TextNrGospodarstwa")->text(), QStringLiteral("123456789-001"));
         QCOMPARE(s.e("TextWlasciciel")->text(), QStringLiteral("Kowalski Jan"));
         QCOMPARE(s.e("TextBudynekNr")->text(), QString());
+        for (const char* n : {"TextGPSszerokosc", "TextGPSdlugosc"}) QVERIFY2(s.e(n)->text().isEmpty(), n);
+        for (const char* n : {"ComboObecnosc", "ComboUzytkowosc", "ComboCelBadania"})
+            QVERIFY2(s.c<QComboBox>(n)->currentText().isEmpty(), n);
         QVERIFY(!s.c<QCheckBox>("CheckZalacznikDoWzoru")->isChecked());
         QCOMPARE(s.e("TextNrPartiiG")->text(), QStringLiteral("2"));
     }
@@ -590,6 +594,10 @@ private Q_SLOTS:
         QCOMPARE(p->text("NarzadyWewnetrzne"), QStringLiteral("mózg"));
         QCOMPARE(p->text("Inne"), QStringLiteral("wymaz z kloaki"));
         QCOMPARE(robot.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = 2"))->text("BudynekNr"), QStringLiteral("(4-6)"));
+        // samples without ear tags: the farm's list is an empty text, not Null
+        const QVariant kolczyki = robot.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = 2"))->value("NrKolczyka");
+        QVERIFY(!kolczyki.isNull());
+        QCOMPARE(kolczyki.toString(), QString());
         const QString tekst = TekstWydrukuPdf(*r, robot, s.fx.program(), QStringLiteral("protokol_aiv"));
         QVERIFY(tekst.contains(QStringLiteral("GRYPY PTAKÓW")));
         QVERIFY(tekst.contains(QStringLiteral("(1-3)")));
@@ -638,7 +646,7 @@ private Q_SLOTS:
         QCOMPARE(s.e("TextNrPartii")->text(), QStringLiteral("8"));
         QCOMPARE(s.e("TextIloscProbek")->text(), QStringLiteral("3"));
         QCOMPARE(s.e("TextDataPobr")->text(), QStringLiteral("05.03.2024"));
-        QCOMPARE(s.e("TextNrProbkiPIW")->text(), QStringLiteral("PIW/5/1-3"));
+        QCOMPARE(s.e("TextNrProbkiPIW")->text(), QString());  // the file's field 28 is not taken
         QCOMPARE(s.combo("ComboMaterialPobrany1A")->currentText(), QStringLiteral("narządy"));
         QCOMPARE(s.combo("ComboMaterialPobrany1B")->currentText(), QStringLiteral("wątroba"));
         QCOMPARE(s.okno->TrybWczytania, QStringLiteral("WczytAuto"));

@@ -44,10 +44,13 @@ QStringList wszystkie(const QString& kod) {
             stado("123456789-002"), wynik(1, 3, "dodatni", "z pliku")};
 }
 // The file for the shared rows: the fixture has 1 sample with a PCR result, the whole batch 3.
+// The closing boxes end with no line break.
 PlikWynikowTestu plikWynikow() {
     return {[](auto... a) { return naglowek(a...); }, wszystkie, [](auto... a) { return stado(a...); },
-            [](auto... a) { return wynik(a...); }, 1, 3};
+            [](auto... a) { return wynik(a...); }, 1, 3, {}, QString()};
 }
+QString komplet(int partia) { return KompletWynikow(partia, QString()); }
+QString niekomplet(int partia) { return NiekompletWynikow(partia, QString()); }
 
 // Batch 5 with two farms and three samples, the second sample holding a result and a
 // remark already; the window open on it.
@@ -83,10 +86,10 @@ private Q_SLOTS:
         WierszeWynikow(plikWynikow());
         QTest::newRow("a sample left without a result")
             << "1401" << QStringList{naglowek("1401"), stado("123456789-001"), wynik(1, 1, "ujemny")}
-            << QStringList{NiekompletWynikow(5)} << "" << 2;
+            << QStringList{niekomplet(5)} << "" << 2;
         QTest::newRow("an empty result clears a stored one")
             << "1401" << (wszystkie("1401") << stado("123456789-001") << wynik(2, 2, ""))
-            << QStringList{NiekompletWynikow(5)} << "" << 2;
+            << QStringList{niekomplet(5)} << "" << 2;
         QTest::newRow("an empty line before the header ends silently")
             << "1401" << (QStringList{""} + wszystkie("1401")) << QStringList{} << "" << 1;
         QTest::newRow("only unknown farms end silently")
@@ -125,7 +128,7 @@ private Q_SLOTS:
 
     // A herd number in two farms of the month: the farm whose batch alone was sampled on or
     // after the herd line's date; a batch met twice so is noted.
-    void herdNumberTieBreak_data() { WierszeRozstrzygniecia(1, KompletWynikow(6), NiekompletWynikow(5)); }
+    void herdNumberTieBreak_data() { WierszeRozstrzygniecia(1, komplet(6), niekomplet(5)); }
     void herdNumberTieBreak() {
         QFETCH(QString, data);
         QFETCH(bool, podwojna);
@@ -155,7 +158,7 @@ private Q_SLOTS:
         // Batch 5's results stay incomplete, batch 6 gets the one it lacked.
         w.wczytaj({naglowek("1401"), stado("123456789-001"), wynik(1, 1, "ujemny"), stado("123456789-021"),
                    wynik(1, 1, "ujemny")});
-        QCOMPARE(w.s.fx.messages.texts(), (QStringList{NiekompletWynikow(5), KompletWynikow(6)}));
+        QCOMPARE(w.s.fx.messages.texts(), (QStringList{niekomplet(5), komplet(6)}));
         QVERIFY(b.scalar("SELECT Wyniki FROM Partia WHERE Partia = 5").isNull());
         const auto p = *b.first("SELECT Wyniki, DataWyniki, LiczbaAnalizPCR FROM Partia WHERE Partia = 6");
         QCOMPARE(p.text("Wyniki"), QString("T"));
@@ -186,7 +189,7 @@ private Q_SLOTS:
         g().BazaProgramu.exec("UPDATE Partia SET DataWyniki = ?", {QDate(2024, 3, 1)});
         w.s.otworz();
         w.wczytaj(QStringList{naglowek("2401", "15.03.2024", "wkrótce", "dużo")} + wszystkie("2401").mid(1));
-        QCOMPARE(w.s.fx.messages.texts(), QStringList{KompletWynikow(5)});
+        QCOMPARE(w.s.fx.messages.texts(), QStringList{komplet(5)});
         const auto p = *g().BazaProgramu.first("SELECT DataWyniki, LiczbaAnalizPCR FROM Partia");
         QCOMPARE(p.value(0).toDate(), QDate(2024, 3, 1));
         QVERIFY(p.value(1).isNull());
@@ -200,7 +203,7 @@ private Q_SLOTS:
         w.s.okno->TrybWczytania = QStringLiteral("WczytAuto");
         w.wczytaj(wszystkie("1401"));
         QCOMPARE(w.pliki.dialogs.size(), 1);
-        QCOMPARE(w.s.fx.messages.texts(), QStringList{KompletWynikow(5)});
+        QCOMPARE(w.s.fx.messages.texts(), QStringList{komplet(5)});
         w.s.fx.messages.clear();
         w.s.okno->TrybWczytania = QStringLiteral("WczytAuto");
         w.s.klik("ComWczytWynik");

@@ -483,6 +483,7 @@ private Q_SLOTS:
         const auto r = g().BazaProgramu.first(QStringLiteral("SELECT * FROM Badanie"));
         QCOMPARE(r->text("Gatunek"), QStringLiteral("Dzik"));
         QCOMPARE(r->text("BadajPCR"), QStringLiteral("T"));
+        QCOMPARE(r->value("BadajElisa"), QVariant(QStringLiteral("N")));  // an unticked test box stores "N"
         QCOMPARE(r->text("PCR"), QStringLiteral("ujemny"));
         // giving the test up empties its result
         s.p<QPushButton>("ComPopraw")->click();

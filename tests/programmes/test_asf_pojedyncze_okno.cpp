@@ -525,6 +525,16 @@ private Q_SLOTS:
         QCOMPARE(p.s.fx.messages.entries[0].title(), QStringLiteral("WCZYTYWANIE"));
         QCOMPARE(p.wiersz("ASFDO", 3)->text("WynikPCR"), QString());
         QVERIFY(wlaczone(p, true));
+        // a shot boar's result read among the dead ones: the kind's box, before any lookup
+        p.probka("ASFDP", 1);
+        p.rodzaj("PADŁY");
+        p.s.fx.messages.clear();
+        plik("w3.txt", {naglowek, "1|1|14/1415/1/2015/DO||||||||||||ujemny|ujemny|"});
+        p.klik("ComWczyt");
+        QCOMPARE(p.s.fx.messages.texts(),
+                 QStringList{"Wynik przeznaczony jest dla próbki o identyfikatorze: 14/1415/1/2015/DO\rZmień moduł na DO i "
+                             "wczytaj ponownie!\rPrzerywam wczytywanie!"});
+        QCOMPARE(p.wiersz("ASFDP", 1)->text("WynikPCR"), QString());
     }
 
     // "&Mapa": the dialog's answer; the page in the working date's day folder, the samples

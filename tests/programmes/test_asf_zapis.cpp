@@ -144,7 +144,7 @@ private Q_SLOTS:
         const auto r = b.first(QStringLiteral("SELECT * FROM Badanie WHERE NrProbki = 13"));
         QCOMPARE(r->value("PartiaG").toInt(), 71);
         QCOMPARE(r->text("BadajPCR"), QStringLiteral("T"));
-        QVERIFY(r->value("BadajElisa").isNull());
+        QCOMPARE(r->value("BadajElisa"), QVariant(QStringLiteral("N")));
         QCOMPARE(r->text("Wywiad"), QStringLiteral("bez objawów"));
         // the same numbers again (another workstation's save) come back as refusals
         p.kodKreskowy = QStringLiteral("AB0000099");

@@ -268,11 +268,17 @@ private Q_SLOTS:
         m->ustaw("TextKwota1L1", "150");
         QCOMPARE(m->tekst("TextRazemUslugiL1"), QStringLiteral("150,00"));
         QCOMPARE(m->tekst("TextRazemUslugi"), QStringLiteral("150,00"));
-        m->ustaw("TextKwota1L1", "0");  // no services of 0: the sums stay
-        QCOMPARE(m->tekst("TextRazemUslugi"), QStringLiteral("150,00"));
-        m->ustaw("TextKwota1L1", "abc");
+        // Services that came to nothing (0, no number) leave the totals: a bill that adds up.
+        for (const char* nic : {"0", "12a"}) {
+            m->ustaw("TextKwota1L1", "150");
+            QCOMPARE(m->tekst("TextRazem"), QStringLiteral("150,00"));
+            m->ustaw("TextKwota1L1", nic);
+            QCOMPARE(m->tekst("TextRazemUslugiL1"), QString());
+            QCOMPARE(m->tekst("TextRazemUslugi"), QStringLiteral("0,00"));
+            QCOMPARE(m->tekst("TextRazem"), QStringLiteral("0,00"));
+        }
         QCOMPARE(rec.texts().last(), QStringLiteral("Błędna kwota 1. Popraw!"));
-        QCOMPARE(m->tekst("TextRazemUslugi"), QStringLiteral("150,00"));
+        m->ustaw("TextKwota1L1", "150");
         m->ustaw("TextIlZuzLek1", "3");
         m->ustaw("TextCenaZuzLek1", "1,21");
         QCOMPARE(m->tekst("TextWartZuzLek1"), QStringLiteral("3,63"));
@@ -759,6 +765,10 @@ private Q_SLOTS:
         RachunkiSzczep r;
         auto* rej = r.rejestr();
         NaglowkiIRozmiary(rej, 41, {FormModLiczSzczepL123::instancja(), rej});
+        // the register's own heading of the drugs and materials, not the shared one
+        const QStringList naglowki = RachunkiSzczep::naglowki(rej);
+        QVERIFY(naglowki.contains(QStringLiteral("Materiały zużyte")));
+        QVERIFY(!naglowki.contains(QStringLiteral("Razem materiały zużyte")));
     }
 };
 

@@ -417,17 +417,19 @@ private Q_SLOTS:
         // nothing opens over the henhouse frame, and the farm frame does not close under it
         for (const char* n : {"ComDodajK", "ComPoprawK", "ComUsunK", "DBGridK", "ComZapiszFr", "ComAnulujFr"})
             QVERIFY2(!o.c<QWidget>(n)->isEnabled(), n);
-        const QList<std::tuple<QString, QString, QString>> odmowy{
-            {QString(), QString(), QStringLiteral("Nieprawidłowa wartość liczbowa!\rPopraw!")},
-            {QStringLiteral("5"), QString(), QStringLiteral("Kurnik 5 już istnieje.\rPopraw!")},
-            {QStringLiteral(" 5,0"), QString(), QStringLiteral("Kurnik 5,0 już istnieje.\rPopraw!")},
-            {QStringLiteral("7"), QStringLiteral("dużo"), QStringLiteral("Nieprawidłowa wartość liczbowa!\rPopraw!")}};
-        for (const auto& [nr, obsada, komunikat] : odmowy) {
+        // a number taken carries the exclamation icon
+        const QList<std::tuple<QString, QString, QString, msg::Icon>> odmowy{
+            {QString(), QString(), QStringLiteral("Nieprawidłowa wartość liczbowa!\rPopraw!"), msg::Icon::None},
+            {QStringLiteral("5"), QString(), QStringLiteral("Kurnik 5 już istnieje.\rPopraw!"), msg::Icon::Warning},
+            {QStringLiteral(" 5,0"), QString(), QStringLiteral("Kurnik 5,0 już istnieje.\rPopraw!"), msg::Icon::Warning},
+            {QStringLiteral("7"), QStringLiteral("dużo"), QStringLiteral("Nieprawidłowa wartość liczbowa!\rPopraw!"), msg::Icon::None}};
+        for (const auto& [nr, obsada, komunikat, ikona] : odmowy) {
             o.s.fx.messages.clear();
             o.e("TextKurnik")->setText(nr);
             o.e("TextMaksymalnaObsada")->setText(obsada);
             o.klik("ComZapiszK");
             QCOMPARE(o.s.fx.messages.texts(), QStringList{komunikat});
+            QCOMPARE(o.s.fx.messages.entries.first().box.icon, ikona);
             QVERIFY(o.widoczny("FrameK"));
         }
         QCOMPARE(o.s.ile(QStringLiteral("Kurnik")), 4);

@@ -309,6 +309,27 @@ private Q_SLOTS:
         QCOMPARE(wczytaj({naglowek("1-001", "15.03.2023")}).zapisane, 1);
     }
 
+    // A record of another district and another month: refused for its month before the
+    // district is looked at while nothing is stored; after a stored record the district's
+    // box comes first.
+    void theDistrictAndTheMonthInTheirOrder_data() {
+        QTest::addColumn<QStringList>("linie");
+        QTest::addColumn<QStringList>("powiaty");
+        QTest::newRow("the first record") << QStringList{naglowek("1-001", "01.04.2024", "1402")} << QStringList{};
+        QTest::newRow("after a stored record")
+            << QStringList{naglowek("1-001"), naglowek("2-002", "01.04.2024", "1403")} << QStringList{"1403"};
+    }
+    void theDistrictAndTheMonthInTheirOrder() {
+        QFETCH(QStringList, linie);
+        QFETCH(QStringList, powiaty);
+        Szczep s;
+        QStringList zgloszone;
+        const WynikWczytania w = wczytaj(linie, nullptr, true, &zgloszone);
+        QCOMPARE(zgloszone, powiaty);
+        QCOMPARE(w.innyMiesiac, QString("04"));
+        QCOMPARE(Szczep::ile("Partia"), 0);
+    }
+
     void anOrdinalThatIsNoNumberKeepsNothing() {
         Szczep s;
         try {

@@ -26,7 +26,8 @@ using namespace tavrel::wlosnie;
 
 namespace {
 
-// Batch 5 of May: samples 1 and 2, the second with a remark over two lines.
+// Batch 5 of May: samples 1 and 2, the second with a remark over two lines (its CR goes
+// out as a blank, its LF stays, as in every order file).
 struct PlikWlosni : PlikZleceniaTestu<Wlosnie> {
     PlikWlosni() {
         const sql::Database& b = g().BazaProgramu;
@@ -42,7 +43,7 @@ const QByteArray Naglowek =
                                   "95-100|Zgierz|42 1234567|rzeznia@wp.pl|1401|||||\r\n"));
 const QByteArray Probki = cp1250::encode(
     QStringLiteral("5|1|PL14011234|001|20052024|1|filary przepony|Świnie|locha||\r\n"
-                   "5|2|PL14011234|002|20052024|2|filary przepony|Świnie|knur|krew  na próbce|\r\n"));
+                   "5|2|PL14011234|002|20052024|2|filary przepony|Świnie|knur|krew \nna próbce|\r\n"));
 
 // The order file a test reads, written as the bytes of `tekst` in Windows-1250.
 QString plikZlecenia(const Wlosnie& s, const QString& tekst) {
@@ -111,10 +112,11 @@ private Q_SLOTS:
         SprawdzPartieBezProbek<PlikWlosni>(QStringLiteral("DELETE FROM Badanie"));
     }
 
-    // A "|" in a value refuses the export naming it; the day's folder may exist, no file does.
+    // A "|" in a value refuses the export naming it, its row and its field; the day's folder
+    // may exist, no file does.
     void aSeparatorInAValueRefusesTheExport() {
         SprawdzSeparatorWWartosci<PlikWlosni>(QStringLiteral("UPDATE Badanie SET Uwagi = 'a|b' WHERE NrProbki = 2"),
-                                              QStringLiteral("a|b"));
+                                              QStringLiteral("Wartość: a|b (próbka nr 2, pole Uwagi)"));
     }
 
     void theFileNameLosesWhatAPathCannotHold() {
@@ -164,7 +166,7 @@ private Q_SLOTS:
         const auto probki = g().BazaProgramu.select(QStringLiteral("SELECT * FROM Badanie WHERE Partia = 2 ORDER BY NrProbki"));
         QCOMPARE(probki.size(), 2);
         QCOMPARE(probki[1].text("Plec"), QStringLiteral("knur"));
-        QCOMPARE(probki[1].text("Uwagi"), QStringLiteral("krew  na próbce"));
+        QCOMPARE(probki[1].text("Uwagi"), QStringLiteral("krew \nna próbce"));
         QCOMPARE(probki[1].value("NrTacy").toInt(), 2);
         QCOMPARE(s.kolumna("DBGridPartiaG", 0), (QStringList{"1", "2"}));
         QVERIFY(s.okno->TrybWczytywania.isEmpty());

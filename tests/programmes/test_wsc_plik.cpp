@@ -25,7 +25,7 @@ using namespace tavrel::wscieklizna;
 namespace {
 
 // Batch 5 of the year: samples 2 and 1 stored in that order, the first with a remark over
-// two lines.
+// two lines (its CR goes out as a blank, its LF stays, as in every order file).
 struct PlikWsc : PlikZleceniaTestu<Wsc> {
     PlikWsc() {
         const sql::Database& b = g().BazaProgramu;
@@ -54,7 +54,7 @@ private Q_SLOTS:
         QVERIFY(oczekiwany.open(QIODevice::ReadOnly));
         const QByteArray bajty = f.readAll();
         QCOMPARE(bajty, oczekiwany.readAll());
-        const QList<QByteArray> linie = bajty.split('\n');
+        const QList<QByteArray> linie = bajty.split('\r');
         QCOMPARE(linie[0].count('|'), 25);
         QCOMPARE(linie[1].count('|'), 7);
         QCOMPARE(w.s.fx.messages.texts(), QStringList{PytanieMail});
@@ -97,10 +97,10 @@ private Q_SLOTS:
         SprawdzPartieBezProbek<PlikWsc>(QStringLiteral("DELETE FROM Badanie WHERE Partia = 5"));
     }
 
-    // A "|" in a value refuses the export naming it; no file is written.
+    // A "|" in a value refuses the export naming it, its row and its field; no file is written.
     void aSeparatorInAValueRefusesTheExport() {
         SprawdzSeparatorWWartosci<PlikWsc>(QStringLiteral("UPDATE Badanie SET Gatunek = 'Lis|Jenot' WHERE NrProbki = 1"),
-                                           QStringLiteral("Lis|Jenot"));
+                                           QStringLiteral("Wartość: Lis|Jenot (próbka nr 1, pole Gatunek)"));
     }
 
     // Two workstations on one year file: the number the other stored first is refused inside

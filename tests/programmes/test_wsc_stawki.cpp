@@ -274,7 +274,7 @@ private Q_SLOTS:
 
     // The editor driven through its boxes: "&Dodaj" drafts bill 5 from the rates and the
     // vet, the amounts follow the count, the save refuses a missing vet number and then
-    // stores the bill; "&Edytuj" loads bill 4 with its own preposition and heading, which a
+    // stores the bill, the register reloaded on it; "&Edytuj" loads bill 4 with its own preposition and heading, which a
     // save keeps; a heading longer than its column cannot be typed.
     void theEditorDraftsSavesAndReloads() {
         OknoStawek w;
@@ -326,6 +326,11 @@ private Q_SLOTS:
         QCOMPARE(nowy->text("LabLekarz"), QStringLiteral("Jan Nowak"));
         QCOMPARE(nowy->text("Dla"), QStringLiteral("w"));
         QVERIFY(!g().NowyRekord);
+        // not printed, yet the register reads the bills again, highest number first, on the new one
+        QVERIFY(!Kontrolka<QCheckBox>(e, "CheckDrukuj")->isChecked());
+        QCOMPARE(r->dane()->ile(), 2);
+        QCOMPARE(r->dane()->pozycja(), 0);
+        QCOMPARE(r->dane()->pole(QStringLiteral("RachNr")).toInt(), 5);
         // bill 4 opened: its own preposition and heading, the number locked; saved again, kept
         r->ustawBiezacy(4);
         Kontrolka<QPushButton>(r, "ComEdytuj")->click();

@@ -86,6 +86,23 @@ private Q_SLOTS:
         QCOMPARE(l.s.fx.messages.texts(), QStringList{});
     }
 
+    // Rows in the order the samples were stored, batch by batch as stored: neither the
+    // batch numbers nor the sample numbers sort them, and two samples without a number keep
+    // their order.
+    void theRowsKeepTheStoredOrder() {
+        Lata l;
+        const QDate d(2024, 1, 10);
+        Wsc::partia(l.rok2024(), 9, {{"DataOdstrz", d}});
+        for (const auto& [nr, gps] : QList<std::pair<QVariant, QString>>{{QVariant(), "a"}, {QVariant(), "b"}, {2, "c"}, {1, "d"}})
+            Wsc::probka(l.rok2024(), 9, 0, {{"NrProbki", nr}, {"GPSszerokosc", gps}});
+        Wsc::partia(l.rok2024(), 8, {{"DataOdstrz", d}});
+        Wsc::probka(l.rok2024(), 8, 1, {{"GPSszerokosc", "e"}});
+        PrzedDrWscGPS(g().BazaRobot, "1401", d, d);
+        QStringList gps;
+        for (const QString& w : Lata::wiersze()) gps << w.section(u'|', 1, 1);
+        QCOMPARE(gps, (QStringList{"a", "b", "c", "d", "e"}));
+    }
+
     // A year without its file is passed over without a word; so is a district without any.
     void aMissingYearIsPassedOver() {
         Lata l;

@@ -17,13 +17,17 @@ namespace tavrel::test {
 // A line of an exchange file: the fields, each closed by "|".
 inline QString LiniaPliku(const QStringList& pola) { return pola.join(u'|') + u'|'; }
 
-inline QString KompletWynikow(int partia) {
+// The closing boxes of a complete and an incomplete batch, ended by `koniec` (a line break
+// but in the avian influenza's boxes).
+inline QString KompletWynikow(int partia, const QString& koniec = QStringLiteral("\n")) {
     return QStringLiteral("Wyniki zostały wczytane do partii nr: %1\nPartia zawiera komplet wyników!\n"
-                          "Ustawiam znacznik 'Wyniki' na Tak!\n")
-        .arg(partia);
+                          "Ustawiam znacznik 'Wyniki' na Tak!")
+               .arg(partia) +
+           koniec;
 }
-inline QString NiekompletWynikow(int partia) {
-    return QStringLiteral("Wyniki zostały wczytane do partii nr: %1\nUwaga! Wyniki w partii nie są kompletne!\n").arg(partia);
+inline QString NiekompletWynikow(int partia, const QString& koniec = QStringLiteral("\n")) {
+    return QStringLiteral("Wyniki zostały wczytane do partii nr: %1\nUwaga! Wyniki w partii nie są kompletne!").arg(partia) +
+           koniec;
 }
 inline const QString WycofaneWyniki = QStringLiteral("\nŻadne dane z wczytywanego pliku nie zostały zapisane!");
 inline const QString ZlyFormatWynikow =
@@ -44,6 +48,8 @@ struct PlikWynikowTestu {
     int po = 0;     // samples with a result after the whole batch's results
     // A sample line whose value is too long for its column (unset: a result of nine digits).
     std::function<QString(int nrStado, int nr)> zaDlugi = {};
+    // How the closing boxes end (KompletWynikow).
+    QString koniec = QStringLiteral("\n");
 };
 
 // The rows (columns kod, linie, teksty, flaga and the count of samples with a result) every
@@ -59,7 +65,7 @@ inline void WierszeWynikow(const PlikWynikowTestu& p, const QString& komplet = {
     QTest::addColumn<QStringList>("teksty");
     QTest::addColumn<QString>("flaga");
     QTest::addColumn<int>("zWynikiem");
-    const QString pelny = komplet.isEmpty() ? KompletWynikow(5) : komplet;
+    const QString pelny = komplet.isEmpty() ? KompletWynikow(5, p.koniec) : komplet;
     const QString h = p.naglowek(QStringLiteral("1401"), QStringLiteral("15.03.2024"), {});
     const QString s1 = p.stado(QStringLiteral("123456789-001"));
     const QString w1 = p.wynik(1, 1, QStringLiteral("ujemny"));
@@ -101,7 +107,7 @@ inline void WierszeWynikow(const PlikWynikowTestu& p, const QString& komplet = {
         << QStringList{"Błąd wczytania! Poinformuj dostawcę programu! 3163 wiersz 4: "} << "" << p.przed;
     QTest::newRow("24 takes the results date from the file")
         << "2401" << (QStringList{p.naglowek("2401", "15.03.2024", "20.03.2024")} + p.wszystkie("2401").mid(1))
-        << QStringList{KompletWynikow(5)} << "T" << p.po;
+        << QStringList{KompletWynikow(5, p.koniec)} << "T" << p.po;
 }
 
 // The boxes shown, each beginning with its expected text; a reading error's box also says

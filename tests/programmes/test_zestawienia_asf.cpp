@@ -332,6 +332,34 @@ private Q_SLOTS:
         QCOMPARE(s.fx.messages.texts(), QStringList{"Znaleziono inny rodzaj stada w partii: 1, siedziba stada: PL4"});
     }
 
+    // An error ends a commune report's builder with its box, and what was gathered prints:
+    // the months after the one lacking a column (read from December down); without the
+    // herd register, an empty report.
+    void communeReportsPrintWhatWasGathered() {
+        S s;
+        s.rejestr("Stado");
+        auto mar = s.asf(2024, 3);
+        S::partiaAsf(mar, 1, QDate(2024, 3, 2), S::Strefa1);
+        S::siedzibaAsf(mar, 10, 1, "PL1", {{"Gmina", "Sochocin"}, {"Rodzaj", "tuczarnia"}});
+        auto lut = s.asf(2024, 2);
+        S::partiaAsf(lut, 1, QDate(2024, 2, 2), S::Strefa1);
+        S::siedzibaAsf(lut, 10, 1, "PL8", {{"Rodzaj", "tuczarnia"}});
+        lut.dropColumn("PARTIAG", "Gmina");
+        const auto z = s.zadanieAsf(Sty, Gru);
+        s.fx.messages.clear();
+        auto w = wykonaj("OptGminaMiejscowosc", z);
+        QVERIFY(w.raport);
+        QCOMPARE(s.fx.messages.titles(), QStringList{"OSTRZEŻENIE"});
+        QVERIFY(s.fx.messages.texts().first().contains(QString::fromUtf8("Raport jest niepełny!")));
+        QCOMPARE(S::kolumna("SerWynik", "NRGOSPOD"), QStringList{"PL1"});
+        sql::Database::remove(s.fx.local(db::SciezkaRoku("Stado", "1401", 2024)));
+        s.fx.messages.clear();
+        w = wykonaj("OptGminaRodzajStada", z);
+        QVERIFY(w.raport);
+        QVERIFY(s.fx.messages.texts().first().startsWith(QString::fromUtf8("Błąd! Raport jest niepełny!")));
+        QCOMPARE(S::ile("SerWynik"), 0);
+    }
+
     void herdsPerSizeRangeByBreedingStockOrFatteners() {
         S s;
         auto maj = s.asf(2024, 5);
@@ -553,8 +581,11 @@ private Q_SLOTS:
         S::probkaAsf(mar, 10, 1, "ujemny", "T", "", "T");  // PCR awaited
         S::partiaAsf(mar, 2, QDate(2024, 3, 11), S::Strefa1);
         S::siedzibaAsf(mar, 20, 2, "PL3");
-        S::probkaAsf(mar, 20, 1, "ujemny", "T", "", "");  // ELISA only, its result in: nothing awaited
+        S::probkaAsf(mar, 20, 1, "ujemny", "T", "", "");  // ELISA only, its result in, PCR empty: listed
         S::probkaAsf(mar, 20, 2, "", "", "", "");          // no test asked for
+        S::partiaAsf(mar, 4, QDate(2024, 3, 12), S::Strefa1);
+        S::siedzibaAsf(mar, 40, 4, "PL5");
+        S::probkaAsf(mar, 40, 1, "", "N", "", "N");  // neither test asked for: never
         S::partiaAsf(mar, 3, QDate(2024, 6, 2), S::Strefa1);  // outside the period
         S::siedzibaAsf(mar, 30, 3, "PL4");
         S::probkaAsf(mar, 30, 1, "", "T", "", "");
@@ -563,10 +594,12 @@ private Q_SLOTS:
         f.rodzaj = "zarodowe";  // no filter applies
         z.warunki = zestawienia::ZbudujWarunkiSwin(f);
         QVERIFY(wykonaj("OptWynikBrak", z).raport);
-        QCOMPARE(S::kolumna("SerWynik", "Partia"), (QStringList{"7", "1"}));
-        QCOMPARE(S::kolumna("SerWynik", "IlProbek"), (QStringList{"5", ""}));
-        QCOMPARE(S::kolumna("SerWynik", "W1"), (QStringList{"05", "03"}));
-        QCOMPARE(S::kolumna("SerWynik", "UwagiBadanie"), (QStringList{QString::fromUtf8("Obszar objęty ograniczeniami II (różowy)"), "brak strefy"}));
+        QCOMPARE(S::kolumna("SerWynik", "Partia"), (QStringList{"7", "1", "2"}));
+        QCOMPARE(S::kolumna("SerWynik", "IlProbek"), (QStringList{"5", "", ""}));
+        QCOMPARE(S::kolumna("SerWynik", "W1"), (QStringList{"05", "03", "03"}));
+        QCOMPARE(S::kolumna("SerWynik", "UwagiBadanie"),
+                 (QStringList{QString::fromUtf8("Obszar objęty ograniczeniami II (różowy)"), "brak strefy",
+                              QString::fromUtf8("Obszar objęty ograniczeniami I (niebieski)")}));
     }
 
     void samplesBySexAndHerdsByStatus() {

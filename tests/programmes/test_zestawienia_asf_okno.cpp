@@ -288,11 +288,22 @@ private Q_SLOTS:
         QCOMPARE(o.wydruki.first().templateName, "StadoWielokrotnie");
     }
 
-    void aBuilderErrorPrintsNothing() {
+    // Without the year's herd register a builder's error prints nothing, but a commune
+    // report prints what was gathered: an empty report after its box.
+    void aBuilderErrorPrintsNothingButACommuneReport_data() {
+        QTest::addColumn<QString>("opcja");
+        QTest::addColumn<int>("wydrukow");
+        QTest::newRow("status") << "OptStatusDataWyniku" << 0;
+        QTest::newRow("commune and locality") << "OptGminaMiejscowosc" << 1;
+        QTest::newRow("commune and type") << "OptGminaRodzajStada" << 1;
+    }
+    void aBuilderErrorPrintsNothingButACommuneReport() {
+        QFETCH(QString, opcja);
+        QFETCH(int, wydrukow);
         OknoAsf o;  // no herd register for the year
-        o.wybierz("OptGminaMiejscowosc");
+        o.wybierz(opcja);
         o.drukuj();
-        QVERIFY(o.wydruki.isEmpty());
+        QCOMPARE(o.wydruki.size(), wydrukow);
         QCOMPARE(o.fx.messages.texts().size(), 1);
         QVERIFY(!o.widac("FrameCzekaj"));
         QVERIFY(o.k<QPushButton>("ComDrukuj")->isEnabled());

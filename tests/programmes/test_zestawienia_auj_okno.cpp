@@ -166,9 +166,10 @@ private Q_SLOTS:
         QTest::newRow("herd type") << "1401" << "OptPopulacjaPTZ" << "AujIloscPopulacjaPTZ"
                                    << "AUJESZKY - POPULACJA W STADACH\r" + okres.arg("1401") + ", GATUNEK: Świnie" << stare
                                    << QStringList{};
-        QTest::newRow("commune locality") << "1401" << "OptGminaMiejscowosc" << "" << ""
+        // the commune reports print what was gathered: here nothing
+        QTest::newRow("commune locality") << "1401" << "OptGminaMiejscowosc" << "AujGminaMiejscowosc" << okres.arg("1401") + ", GATUNEK: Świnie"
                                           << n("RAPORT ILOŚCI CHA - PODZIAŁ NA GMINĘ / MIEJSCOWOŚĆ") << QStringList{""};
-        QTest::newRow("commune type") << "1401" << "OptGminaRodzajStada" << "" << ""
+        QTest::newRow("commune type") << "1401" << "OptGminaRodzajStada" << "AujGminaRodzajStada" << okres.arg("1401") + ", GATUNEK: Świnie"
                                       << n("RAPORT ILOŚCI CHA - PODZIAŁ NA GMINĘ / RODZAJ STADA") << QStringList{""};
         QTest::newRow("herds per range") << "1401" << "OptLiczbaStad" << "AujLiczbaStad" << okres.arg("1401") + ", GATUNEK: Świnie"
                                          << stare << QStringList{};
@@ -186,7 +187,7 @@ private Q_SLOTS:
         o.wybierz(opcja.toLatin1().constData());
         o.drukuj();
         // an information box by its text, another by its title (no herd register of the year:
-        // the reports needing one say so and print nothing)
+        // the reports needing one say so and print nothing, the commune reports an empty one)
         QStringList pokazane;
         for (const auto& e : o.fx.messages.entries) pokazane << (e.title() == "INFORMACJA" ? e.text() : e.title());
         QCOMPARE(pokazane, komunikaty);

@@ -127,16 +127,17 @@ void PrzedDrSzczegolDodWat(const Zadanie& z) {
 // --- Missing results --------------------------------------------------------------------------
 
 void PrzedDrWynikBrak(const Zadanie& z) {
-    // A sample lacks a result of a method it is to be tested by (a result of a method not
-    // asked for is not awaited).
-    const auto brak = [](const char* flaga, const char* wynik) {
-        return QStringLiteral("(%1 = ? AND (%2 IS NULL OR %2 = ?))").arg(sql::Database::q(QString::fromLatin1(flaga)),
-                                                                        sql::Database::q(QString::fromLatin1(wynik)));
+    // A sample to be tested (by either method) lacks a result (of either method); the two
+    // are not paired by method.
+    const auto pusty = [](const char* wynik) {
+        return QStringLiteral("%1 IS NULL OR %1 = ?").arg(sql::Database::q(QString::fromLatin1(wynik)));
     };
-    const QString pusty(QLatin1String(""));
+    const QString t = QStringLiteral("T"), nic(QLatin1String(""));
     WynikBrak(U(), z,
-              Filtr{brak("BadajElisa", "Elisa") + QStringLiteral(" OR ") + brak("BadajPCR", "PCR"),
-                    {QStringLiteral("T"), pusty, QStringLiteral("T"), pusty}},
+              Filtr{QStringLiteral("((%1 = ? OR %2 = ?) AND (%3 OR %4))")
+                        .arg(sql::Database::q(QStringLiteral("BadajElisa")), sql::Database::q(QStringLiteral("BadajPCR")),
+                             pusty("Elisa"), pusty("PCR")),
+                    {t, t, nic, nic}},
               [](QVariantMap& l, const sql::Row& p) {
                   const int nr = NrStrefy(p.text(QStringLiteral("StrefaProgramu")));
                   l.insert(QStringLiteral("UwagiBadanie"), nr ? QVariant(StrefyAsf()[nr - 1].etykieta) : p.value(QStringLiteral("Uwagi")));

@@ -20,7 +20,8 @@ FormModLiczWscL123::FormModLiczWscL123(QWidget* rodzic)
                            // computed
                            {"TextKwota1", "TextKwota2", "TextKwota3", "TextRazemUslugiL1", "TextRazemUslugi",
                             "TextWartZuzLek1", "TextWartZuzLek2", "TextWartZuzLek3", "TextRazemZuzyte", "TextRazemDojazd",
-                            "TextRazem"}},
+                            "TextRazem"},
+                           true},
                           rodzic),
       ui(std::make_unique<Ui::FormModLiczWscL123>()) {
     ui->setupUi(this);

@@ -14,7 +14,6 @@ QString ilosc(int n) { return QStringLiteral("TextIlosc%1").arg(n); }
 QString stawka(int n) { return QStringLiteral("TextStawka%1").arg(n); }
 QString kwota(int n) { return QStringLiteral("TextKwota%1").arg(n); }
 
-const QString RazemUslugiL1 = QStringLiteral("TextRazemUslugiL1");
 const QString RazemDojazd = QStringLiteral("TextRazemDojazd");
 
 // The section of the three lines: their amounts sum into TextRazemUslugiL1, which is the
@@ -23,6 +22,13 @@ SekcjaRachunku sekcja() {
     SekcjaRachunku s = SekcjaJednejUslugi();
     s.kwoty = {kwota(1), kwota(2), kwota(3)};
     return s;
+}
+
+// Lines that came to nothing leave the services empty.
+DodatkiRachunku dodatkiWsc() {
+    DodatkiRachunku d;
+    d.uslugiDoZera = true;
+    return d;
 }
 
 void ustaw(ModelRachunku& m, const char* pole, const QString& t) { m.ustaw(QString::fromLatin1(pole), t); }
@@ -36,7 +42,7 @@ const QStringList KolumnyTekstowe{
 
 }  // namespace
 
-ModelRachunkuWsc::ModelRachunkuWsc(QObject* rodzic) : ModelRachunku({sekcja()}, 3, {}, rodzic) {}
+ModelRachunkuWsc::ModelRachunkuWsc(QObject* rodzic) : ModelRachunku({sekcja()}, 3, dodatkiWsc(), rodzic) {}
 
 void ModelRachunkuWsc::poZmianie(const QString& pole) {
     for (int n = 1; n <= 3; ++n)
@@ -47,15 +53,6 @@ void ModelRachunkuWsc::poZmianie(const QString& pole) {
             return ustaw(RazemDojazd, QString());
     }
     ModelRachunku::poZmianie(pole);
-    for (int n = 1; n <= 3; ++n)
-        if (pole == kwota(n)) {
-            // The kit writes only a sum above 0; a bill whose lines came to nothing has none.
-            Kwota suma;
-            for (int i = 1; i <= 3; ++i)
-                if (const auto v = Kwota::czytaj(tekst(kwota(i)))) suma += v->zaokraglona(2);
-            if (!(suma > Kwota())) ustaw(RazemUslugiL1, QString());
-            return;
-        }
 }
 
 void ModelRachunkuWsc::liczLinie(int n) {

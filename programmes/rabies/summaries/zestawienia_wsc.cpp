@@ -23,11 +23,12 @@ QDate dzienOdstrzalu(const sql::Row& r) {
 void PrzedDrWscGPS(const sql::Database& robot, const QString& kodPiw, const QDate& od, const QDate& do_) {
     if (!od.isValid() || !do_.isValid()) throw BladWywolania();
     // One statement per file; the period is compared on the day as read, so that a date
-    // stored with or without a time is taken alike on both engines.
-    const QString sql = QStringLiteral(
-        "SELECT p.DataOdstrz, b.GPSszerokosc, b.GPSdlugosc FROM Partia p INNER JOIN Badanie b ON b.Partia = p.Partia "
-        "WHERE p.DataOdstrz IS NOT NULL ORDER BY p.Partia, b.NrProbki");
+    // stored with or without a time is taken alike on both engines. The rows keep the order
+    // they were stored in, batch by batch: nothing sorts them by number.
     db::PrzejdzLata(QStringLiteral("Wscieklizna"), kodPiw, od.year(), do_.year(), [&](const sql::Database& baza, int) {
+        const QString sql = QStringLiteral(
+            "SELECT p.DataOdstrz, b.GPSszerokosc, b.GPSdlugosc FROM Partia p INNER JOIN Badanie b ON b.Partia = p.Partia "
+            "WHERE p.DataOdstrz IS NOT NULL ORDER BY p.%1, b.%1").arg(baza.id());
         QList<QVariantMap> linie;
         for (const sql::Row& r : baza.select(sql)) {
             const QDate d = dzienOdstrzalu(r);

@@ -104,6 +104,7 @@ ModelRachunku* NowyModelSzczep(QObject* rodzic) {
     DodatkiRachunku d;
     d.pomoc = true;
     d.pomocWpisywana = true;
+    d.uslugiDoZera = true;
     return new ModelRachunku({s}, 3, d, rodzic);
 }
 
