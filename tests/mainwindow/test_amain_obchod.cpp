@@ -313,9 +313,6 @@ bool Zrobil(const Wynik& r, const QString& oczekiwane) {
 
 // The entries of what this version leaves out (the programmes' windows are all in it).
 const QSet<QString> PozaWersja{};
-// An entry whose window a fresh installation still fails, mended with the tables the first
-// start makes: its failure is expected until then, and told apart from the others.
-const QSet<QString> ZnaneWady{"ComSzczep"};
 
 }  // namespace
 
@@ -351,10 +348,10 @@ private Q_SLOTS:
         const auto folder = qScopeGuard([c = QDir::currentPath()] { QDir::setCurrent(c); });
         Obchod o(kod, rozmiar);
         const QList<Wynik> wyniki = o.wszystkie();
-        QStringList wady, znane;
+        QStringList wady;
         for (const Wynik& r : wyniki) {
             qInfo().noquote() << r.linia();
-            QStringList& w = ZnaneWady.contains(r.wpis) ? znane : wady;
+            QStringList& w = wady;
             if (r.okna.isEmpty() && r.komunikaty.isEmpty() && r.inne.isEmpty()) w << "did nothing: " + r.linia();
             if (r.inne.contains("NOT CHOSEN")) w << "not chosen by a click: " + r.linia();
             if (r.blad) w << "error: " + r.linia();
@@ -366,8 +363,6 @@ private Q_SLOTS:
         for (auto it = prowadzi.cbegin(); it != prowadzi.cend(); ++it) wady << "not reached: " + it.key();
         QVERIFY(wyniki.size() > 80);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
-        QEXPECT_FAIL("", "the vaccine register is not made for a new vaccination database yet", Continue);
-        QVERIFY2(znane.isEmpty(), qPrintable(znane.join('\n')));
 
         // The ending entries close the window and end the session.
         QSignalSpy koniec(o.w.get(), &aMain::zamknieto);

@@ -45,12 +45,10 @@ private Q_SLOTS:
             ProtokolPlikZamknij(partie, "ComDrAuj");
         });
         QVERIFY(partia);
-        // The order file is written; the protocol is not yet: its staging copy of the batch
-        // takes the material columns at the ASF farm table's size, too small for this
-        // material, until the staging tables take their sources' sizes.
+        // The protocol holds the whole material (its staging copy takes the batch's column
+        // sizes) and the order file is written.
         QVERIFY(!u.plikiEksportu().isEmpty());
         const QString brak = BrakProtokoluLubPliku(u, QStringLiteral("wymaz z jamy dziobowej lub tchawicy"));
-        QEXPECT_FAIL("", "the staging table's material columns are narrower than the AIV batch's", Continue);
         QVERIFY2(brak.isEmpty(), qPrintable(brak));
 
         u.restart();
