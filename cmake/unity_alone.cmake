@@ -84,6 +84,7 @@ set(tavrel_unity_alone
   tests/programmes/test_csf_pliki.cpp
   tests/programmes/test_csf_probki.cpp
   tests/programmes/test_csf_wymiana.cpp
+  tests/programmes/test_partia_auj_wymiana.cpp
   tests/programmes/test_rachunki_model.cpp
   tests/programmes/test_wlosnie_plik.cpp
   tests/programmes/test_zestawienia_auj.cpp
