@@ -30,11 +30,11 @@ struct Klepsydra {
 
 // The two price lists as the questions show them, each under its heading line.
 QString cennikNowy() {
-    return QStringLiteral("     L1      Serologia     Gruźica\r   34,00       23,40         23,40\r"
+    return QStringLiteral("     L1      Serologia     Gruźlica\r   34,00       23,40         23,40\r"
                           "   11,70         7,02         11,70\r     9,36       5,304           9,36");
 }
 QString cennikPoprzedni() {
-    return QStringLiteral("     L1      Serologia     Gruźica\r   30,00       19,50        19,50\r"
+    return QStringLiteral("     L1      Serologia     Gruźlica\r   30,00       19,50        19,50\r"
                           "     9,75         5,85          9,75\r     7,80         4,42          7,80");
 }
 

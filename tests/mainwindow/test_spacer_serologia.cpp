@@ -1,7 +1,8 @@
 // The clerk's walk through serology on a fresh installation: from the main window's button
 // into the batch window, a batch of cattle serum with one herd seat and one sample for
-// leukosis, its protocol, its order file for the laboratory, the month's summary from the
-// menu, then the program ended and started again, and the records still there.
+// leukosis taken by a vet entered in the dictionary, its protocol, its order file for the
+// laboratory, the month's summary from the menu, the vet's bill for the herd, then the
+// program ended and started again, and the records and the bill still there.
 #include "spacer_wspolne.h"
 #include "support/testmain.h"
 
@@ -17,10 +18,16 @@ private Q_SLOTS:
         Urzednik u;
         u.pierwszyDzien();
         QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(NowyLekarz(u));
 
         const bool partia = Wejdz(u, {"Command1"}, QStringLiteral("FormPartia"), [&](QWidget* partie) {
             PartiaSiedzibaProbka(
-                partie, [](QWidget* p) { Wybierz(p, "ComboTkanka", QStringLiteral("surowica krwi bydła")); }, &Siedziba,
+                partie,
+                [](QWidget* p) {
+                    Wybierz(p, "ComboTkanka", QStringLiteral("surowica krwi bydła"));
+                    LekarzPartii(p);
+                },
+                &Siedziba,
                 QStringLiteral("FormBadanie"),
                 [](QWidget* p) {
                     Wpisz(p, "TextNrKolczyka", QStringLiteral("PL123456789012"));
@@ -38,6 +45,15 @@ private Q_SLOTS:
                             QStringLiteral("FormZestawienieSer")));
         QCOMPARE(u.wydruki().size(), 2);
 
+        // The vet's bill for the herd, from the settlement of serology and tuberculosis.
+        QVERIFY(Rachunek(u, QStringLiteral("Moduł rozliczeniowy – serologia i gruźlica"), QStringLiteral("FormModLiczSerGr"),
+                         QStringLiteral("FormModLiczSGr"), QStringLiteral("FormModLiczSGrL123"), [](QWidget* l) {
+                             KlikNaSrodku(l, "ComFaktura");
+                             KlikNaSrodku(l, "Com2Rachunek");
+                         }));
+        QCOMPARE(u.wydruki().size(), 3);
+        QVERIFY2(u.wydruki().last().tekst.contains(QStringLiteral("Kowalski Jan")), qPrintable(u.wydruki().last().tekst));
+
         // The next start finds what was recorded: serology's month is its current database.
         u.restart();
         QVERIFY(!QTest::currentTestFailed());
@@ -45,6 +61,7 @@ private Q_SLOTS:
         QCOMPARE(Wierszy(QStringLiteral("PartiaG")), 1);
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT NrKolczyka FROM Badanie")).toString(),
                  QStringLiteral("PL123456789012"));
+        QCOMPARE(RachunkowZapisanych(u, QStringLiteral("Rachunki zapisane"), QStringLiteral("FormModLiczSGrFaktura")), 1);
     }
 };
 TAVREL_TEST(SpacerSerologiaTest)
