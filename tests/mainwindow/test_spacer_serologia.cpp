@@ -52,6 +52,10 @@ private Q_SLOTS:
                              KlikNaSrodku(l, "Com2Rachunek");
                          }));
         QCOMPARE(u.wydruki().size(), 3);
+        // The first settlement of a fresh installation offers the current price list, its
+        // columns named as the clerk reads them.
+        const QString komunikaty = u.fx.messages.texts().join(u'\n');
+        QVERIFY2(komunikaty.contains(QStringLiteral("Serologia     Gruźlica")), qPrintable(komunikaty));
         QVERIFY2(u.wydruki().last().tekst.contains(QStringLiteral("Kowalski Jan")), qPrintable(u.wydruki().last().tekst));
 
         // The next start finds what was recorded: serology's month is its current database.
