@@ -179,6 +179,16 @@ inline bool Rachunek(Urzednik& u, const QString& pozycja, const QString& stawki,
     return otwarte;
 }
 
+// The bill of the herd from the settlement of serology and tuberculosis: "Rachunek",
+// then "Utwórz rachunek" on the list's first herd.
+inline bool RachunekSerologiiIGruzlicy(Urzednik& u) {
+    return Rachunek(u, QStringLiteral("Moduł rozliczeniowy – serologia i gruźlica"), QStringLiteral("FormModLiczSerGr"),
+                    QStringLiteral("FormModLiczSGr"), QStringLiteral("FormModLiczSGrL123"), [](QWidget* l) {
+                        KlikNaSrodku(l, "ComFaktura");
+                        KlikNaSrodku(l, "Com2Rachunek");
+                    });
+}
+
 // The saved bills' register from the menu "Raporty": how many bills it lists (-1 when it
 // did not open).
 inline int RachunkowZapisanych(Urzednik& u, const QString& pozycja, const QString& okno) {

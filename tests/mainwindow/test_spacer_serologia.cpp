@@ -46,11 +46,7 @@ private Q_SLOTS:
         QCOMPARE(u.wydruki().size(), 2);
 
         // The vet's bill for the herd, from the settlement of serology and tuberculosis.
-        QVERIFY(Rachunek(u, QStringLiteral("Moduł rozliczeniowy – serologia i gruźlica"), QStringLiteral("FormModLiczSerGr"),
-                         QStringLiteral("FormModLiczSGr"), QStringLiteral("FormModLiczSGrL123"), [](QWidget* l) {
-                             KlikNaSrodku(l, "ComFaktura");
-                             KlikNaSrodku(l, "Com2Rachunek");
-                         }));
+        QVERIFY(RachunekSerologiiIGruzlicy(u));
         QCOMPARE(u.wydruki().size(), 3);
         // The first settlement of a fresh installation offers the current price list, its
         // columns named as the clerk reads them.
