@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QDate>
+#include <QFileInfo>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -187,6 +188,16 @@ inline bool RachunekSerologiiIGruzlicy(Urzednik& u) {
                         KlikNaSrodku(l, "ComFaktura");
                         KlikNaSrodku(l, "Com2Rachunek");
                     });
+}
+
+// What is wrong with the bill just printed (the walk's last printout): its PDF is expected
+// on disk and the herd's owner on it (empty when both are there).
+inline QString BrakRachunku(const Urzednik& u) {
+    if (u.wydruki().isEmpty()) return QStringLiteral("brak wydruku rachunku");
+    const Wydruk& r = u.wydruki().last();
+    if (!QFileInfo(r.plik).size()) return QStringLiteral("brak pliku PDF rachunku: ") + r.plik;
+    if (!r.tekst.contains(QStringLiteral("Kowalski Jan"))) return QStringLiteral("rachunek bez właściciela stada: ") + r.tekst;
+    return {};
 }
 
 // The saved bills' register from the menu "Raporty": how many bills it lists (-1 when it

@@ -57,7 +57,8 @@ private Q_SLOTS:
                              KlikNaSrodku(l, "Com2Rachunek");
                          }));
         QCOMPARE(u.wydruki().size(), 3);
-        QVERIFY2(u.wydruki().last().tekst.contains(QStringLiteral("Kowalski Jan")), qPrintable(u.wydruki().last().tekst));
+        const QString rachunek = BrakRachunku(u);
+        QVERIFY2(rachunek.isEmpty(), qPrintable(rachunek));
 
         u.restart();
         QVERIFY(Ponownie(u, {"ComASF", "ComAsfSwinie"}, QStringLiteral("FormPartiaASF14")));

@@ -51,7 +51,8 @@ private Q_SLOTS:
         // The vet's bill for the tuberculin test of the herd.
         QVERIFY(RachunekSerologiiIGruzlicy(u));
         QCOMPARE(u.wydruki().size(), 3);
-        QVERIFY2(u.wydruki().last().tekst.contains(QStringLiteral("Kowalski Jan")), qPrintable(u.wydruki().last().tekst));
+        const QString rachunek = BrakRachunku(u);
+        QVERIFY2(rachunek.isEmpty(), qPrintable(rachunek));
 
         u.restart();
         QVERIFY(Ponownie(u, {"ComGruzlica"}, QStringLiteral("FormPartiaGr")));

@@ -52,7 +52,8 @@ private Q_SLOTS:
         // columns named as the clerk reads them.
         const QString komunikaty = u.fx.messages.texts().join(u'\n');
         QVERIFY2(komunikaty.contains(QStringLiteral("Serologia     Gruźlica")), qPrintable(komunikaty));
-        QVERIFY2(u.wydruki().last().tekst.contains(QStringLiteral("Kowalski Jan")), qPrintable(u.wydruki().last().tekst));
+        const QString rachunek = BrakRachunku(u);
+        QVERIFY2(rachunek.isEmpty(), qPrintable(rachunek));
 
         // The next start finds what was recorded: serology's month is its current database.
         u.restart();
