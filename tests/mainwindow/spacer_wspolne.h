@@ -5,12 +5,17 @@
 #include "core/globals.h"
 #include "mainwindow/aMain.h"
 #include "platform/database.h"
+#include "platform/messages.h"
 #include "support/urzednik.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDate>
+#include <QFileInfo>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace tavrel::test {
 
@@ -124,6 +129,110 @@ inline bool Wejdz(Urzednik& u, const QList<const char*>& przyciski, const QStrin
 // current again) and closed.
 inline bool Ponownie(Urzednik& u, const QList<const char*>& przyciski, const QString& okno) {
     return Wejdz(u, przyciski, okno, [](QWidget* w) { KlikNaSrodku(w, "ComZamk"); });
+}
+
+// --- Bills ---------------------------------------------------------------------------------
+
+// The vet who takes the samples and bills them: entered through "Definicje → Lekarz" as a
+// new vet of a clinic in Lipno, with the number his bills carry.
+inline const QString NrLekarza = QStringLiteral("12");
+inline const QString LekarzImieNazwisko = QStringLiteral("Anna Nowak");
+
+inline bool NowyLekarz(Urzednik& u) {
+    return WOknie(
+        QStringLiteral("FormLekarz"), [&] { WybierzZMenu(&u.glowne(), {QStringLiteral("Definicje"), QStringLiteral("Lekarz")}); },
+        [](QWidget* l) {
+            KlikNaSrodku(l, "ComLaborDod");
+            KlikNaSrodku(l, "OptionLekarz");
+            Wpisz(l, "TextLekarzNr", NrLekarza);
+            Wpisz(l, "TextNazwa", QStringLiteral("Lecznica"));
+            Wpisz(l, "TextImie", QStringLiteral("Anna"));
+            Wpisz(l, "TextNazwisko", QStringLiteral("Nowak"));
+            Wpisz(l, "TextMiasto", QStringLiteral("Lipno"));
+            Wpisz(l, "TextAdres", QStringLiteral("ul. Polna 2"));
+            KlikNaSrodku(l, "ComLaborZap");
+            KlikNaSrodku(l, "ComLaborZamk");
+        });
+}
+
+// In a batch frame: the vet's clinic, then the vet himself.
+inline void LekarzPartii(QWidget* partie) {
+    const QString kreska = QStringLiteral(" ") + QChar(0x2014) + QStringLiteral(" ");
+    Wybierz(partie, "ComboLecznica", QStringLiteral("Lecznica") + kreska + QStringLiteral("Lipno") + kreska + QStringLiteral("ul. Polna 2"));
+    Wybierz(partie, "ComboLekarz", LekarzImieNazwisko);
+}
+
+// The billing period typed into a rates window: the working month from its first day to
+// today.
+inline void OkresRozliczenia(QWidget* stawki) {
+    const QDate dzis = QDate::currentDate();
+    Wpisz(stawki, "MebOd", Wpisana(QDate(dzis.year(), dzis.month(), 1)));
+    Wpisz(stawki, "MebDo", Wpisana(dzis));
+}
+
+// A bill editor: the vet's number typed, printing after the save ticked, the bill saved.
+inline void ZapiszIDrukujRachunek(QWidget* edytor) {
+    Wpisz(edytor, "TextLekarzNr", NrLekarza);
+    if (auto* druk = edytor->findChild<QAbstractButton*>(QStringLiteral("CheckDrukuj")); druk && !druk->isChecked())
+        KlikNaSrodku(druk);
+    KlikNaSrodku(edytor, "ComZapisz");
+}
+
+// A programme's billing from the menu "Raporty": its rates window (`stawki`) with the
+// working month, "OK" to its settlement list (`lista`), the list's first herd billed in
+// the bill editor (`edytor`) reached by `doEdytora`, saved and printed. A fresh
+// installation's rates are not the current price list: asked whether to take it, the
+// clerk says yes.
+inline bool Rachunek(Urzednik& u, const QString& pozycja, const QString& stawki, const QString& lista, const QString& edytor,
+                     const Krok& doEdytora) {
+    u.fx.messages.onBox = [](const msg::Box& b) -> std::optional<msg::Answer> {
+        if (b.text.contains(QStringLiteral("zmienić automatycznie stawki na nowe"))) return msg::Answer::Yes;
+        return std::nullopt;
+    };
+    const bool otwarte = WOknie(
+        stawki, [&] { WybierzZMenu(&u.glowne(), {QStringLiteral("Raporty"), pozycja}); },
+        [&](QWidget* s) {
+            OkresRozliczenia(s);
+            WOknie(lista, [&] { KlikNaSrodku(s, "ComDrukuj"); }, [&](QWidget* l) {
+                WOknie(edytor, [&] { doEdytora(l); }, &ZapiszIDrukujRachunek);
+                KlikNaSrodku(l, "ComZamk");
+            });
+            KlikNaSrodku(s, "ComAnuluj");
+        });
+    u.fx.messages.onBox = nullptr;
+    return otwarte;
+}
+
+// The bill of the herd from the settlement of serology and tuberculosis: "Rachunek",
+// then "Utwórz rachunek" on the list's first herd.
+inline bool RachunekSerologiiIGruzlicy(Urzednik& u) {
+    return Rachunek(u, QStringLiteral("Moduł rozliczeniowy – serologia i gruźlica"), QStringLiteral("FormModLiczSerGr"),
+                    QStringLiteral("FormModLiczSGr"), QStringLiteral("FormModLiczSGrL123"), [](QWidget* l) {
+                        KlikNaSrodku(l, "ComFaktura");
+                        KlikNaSrodku(l, "Com2Rachunek");
+                    });
+}
+
+// What is wrong with the bill just printed (the walk's last printout): its PDF is expected
+// on disk and the herd's owner on it (empty when both are there).
+inline QString BrakRachunku(const Urzednik& u) {
+    if (u.wydruki().isEmpty()) return QStringLiteral("brak wydruku rachunku");
+    const Wydruk& r = u.wydruki().last();
+    if (!QFileInfo(r.plik).size()) return QStringLiteral("brak pliku PDF rachunku: ") + r.plik;
+    if (!r.tekst.contains(QStringLiteral("Kowalski Jan"))) return QStringLiteral("rachunek bez właściciela stada: ") + r.tekst;
+    return {};
+}
+
+// The saved bills' register from the menu "Raporty": how many bills it lists (-1 when it
+// did not open).
+inline int RachunkowZapisanych(Urzednik& u, const QString& pozycja, const QString& okno) {
+    int wierszy = -1;
+    WOknie(okno, [&] { WybierzZMenu(&u.glowne(), {QStringLiteral("Raporty"), pozycja}); }, [&](QWidget* r) {
+        if (auto* siatka = r->findChild<QAbstractItemView*>(QStringLiteral("DBGridPlan")); siatka && siatka->model())
+            wierszy = siatka->model()->rowCount();
+        KlikNaSrodku(r, "ComZamk");
+    });
+    return wierszy;
 }
 
 }  // namespace tavrel::test

@@ -1,7 +1,8 @@
 // The clerk's walk through the ASF farm register on a fresh installation: "ASF", then the
-// sub-button "ASF ŚWINIE", a batch with one fattening farm and one pig's sample, its
-// protocol, its order file, the month's summary from the menu, then the program ended and
-// started again, and the records still there.
+// sub-button "ASF ŚWINIE", a batch with one fattening farm and one pig's sample taken by a
+// vet entered in the dictionary, its protocol, its order file, the month's summary from the
+// menu, the vet's bill for the farm, then the program ended and started again, and the
+// records and the bill still there.
 #include "spacer_wspolne.h"
 #include "support/testmain.h"
 
@@ -18,10 +19,15 @@ private Q_SLOTS:
         Urzednik u;
         u.pierwszyDzien();
         QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(NowyLekarz(u));
 
         const bool partia = Wejdz(u, {"ComASF", "ComAsfSwinie"}, QStringLiteral("FormPartiaASF14"), [&](QWidget* partie) {
             PartiaSiedzibaProbka(
-                partie, [](QWidget* p) { Wybierz(p, "ComboPobranoOd", QStringLiteral("zabitych")); },
+                partie,
+                [](QWidget* p) {
+                    Wybierz(p, "ComboPobranoOd", QStringLiteral("zabitych"));
+                    LekarzPartii(p);
+                },
                 [](QWidget* p) {
                     FermaTucznikow(p);
                     Wybierz(p, "ComboObecnosc", QStringLiteral("Tak"));
@@ -44,11 +50,22 @@ private Q_SLOTS:
                             QStringLiteral("FormZestawienieAsf")));
         QCOMPARE(u.wydruki().size(), 2);
 
+        // The vet's bill for the herd, from the programme's settlement.
+        QVERIFY(Rachunek(u, QStringLiteral("Moduł rozliczeniowy – ASF u świń"), QStringLiteral("FormModLiczAsfStawki"), QStringLiteral("FormModLiczAsf"),
+                         QStringLiteral("FormModLiczAsfL123"), [](QWidget* l) {
+                             KlikNaSrodku(l, "ComFaktura");
+                             KlikNaSrodku(l, "Com2Rachunek");
+                         }));
+        QCOMPARE(u.wydruki().size(), 3);
+        const QString rachunek = BrakRachunku(u);
+        QVERIFY2(rachunek.isEmpty(), qPrintable(rachunek));
+
         u.restart();
         QVERIFY(Ponownie(u, {"ComASF", "ComAsfSwinie"}, QStringLiteral("FormPartiaASF14")));
         QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
         QCOMPARE(Wierszy(QStringLiteral("PartiaG")), 1);
         QCOMPARE(Wierszy(QStringLiteral("Badanie")), 1);
+        QCOMPARE(RachunkowZapisanych(u, QStringLiteral("Rachunki zapisane ASF"), QStringLiteral("FormModLiczAsfFaktura")), 1);
     }
 };
 TAVREL_TEST(SpacerAsfSwinieTest)

@@ -1,7 +1,8 @@
 // The clerk's walk through tuberculosis on a fresh installation: from the main window's
 // button into the batch window, a batch of tuberculin tests with its dates, one herd seat
-// and one animal, the protocol sheet, the order file, the month's summary from the menu,
-// then the program ended and started again, and the records still there.
+// and one animal tested by a vet entered in the dictionary, the protocol sheet, the order
+// file, the month's summary from the menu, the vet's bill for the herd, then the program
+// ended and started again, and the records and the bill still there.
 #include "spacer_wspolne.h"
 #include "support/testmain.h"
 
@@ -17,6 +18,7 @@ private Q_SLOTS:
         Urzednik u;
         u.pierwszyDzien();
         QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(NowyLekarz(u));
 
         const bool partia = Wejdz(u, {"ComGruzlica"}, QStringLiteral("FormPartiaGr"), [&](QWidget* partie) {
             PartiaSiedzibaProbka(
@@ -25,6 +27,7 @@ private Q_SLOTS:
                     Wpisz(p, "TextDataBadania", Wpisana(DzienMiesiaca()));
                     Wpisz(p, "TextDataOdczytu", Wpisana(DzienMiesiaca().addDays(3)));
                     Wpisz(p, "TextIloscProbek", QStringLiteral("1"));
+                    LekarzPartii(p);
                 },
                 [](QWidget* p) {
                     Siedziba(p);
@@ -45,12 +48,19 @@ private Q_SLOTS:
                             QStringLiteral("FormZestawienieGr")));
         QCOMPARE(u.wydruki().size(), 2);
 
+        // The vet's bill for the tuberculin test of the herd.
+        QVERIFY(RachunekSerologiiIGruzlicy(u));
+        QCOMPARE(u.wydruki().size(), 3);
+        const QString rachunek = BrakRachunku(u);
+        QVERIFY2(rachunek.isEmpty(), qPrintable(rachunek));
+
         u.restart();
         QVERIFY(Ponownie(u, {"ComGruzlica"}, QStringLiteral("FormPartiaGr")));
         QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
         QCOMPARE(Wierszy(QStringLiteral("PartiaG")), 1);
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT NrKolczyka FROM Badanie")).toString(),
                  QStringLiteral("PL123456789012"));
+        QCOMPARE(RachunkowZapisanych(u, QStringLiteral("Rachunki zapisane"), QStringLiteral("FormModLiczSGrFaktura")), 1);
     }
 };
 TAVREL_TEST(SpacerGruzlicaTest)

@@ -12,6 +12,7 @@
 #include "platform/dateformat.h"
 #include "platform/places.h"
 #include "platform/report.h"
+#include "programmes/billing/okna_rozliczen.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -264,9 +265,10 @@ bool Wybierz(QWidget* okno, const char* nazwa, const QString& tekst) {
         QTest::mouseClick(widok->viewport(), Qt::LeftButton, {}, widok->visualRect(indeks).center());
         wybrana = !widok->isVisible();
     }
-    if (!wybrana || lista->currentIndex() != i) {
-        // The popup of this platform took no click: chosen as Enter on the entry chooses it,
-        // also when the list stood on it already (an editable list emptied of its text).
+    // The popup of this platform took no click, or an editable list shows another text over
+    // its current entry (a window that empties its box keeps the entry's index): chosen as
+    // Enter on the entry chooses it, the entry counting as chosen only when shown.
+    if (!wybrana || lista->currentIndex() != i || lista->currentText() != tekst) {
         lista->setCurrentIndex(i);
         Q_EMIT lista->activated(i);
         lista->hidePopup();
@@ -365,12 +367,15 @@ Urzednik::Urzednik(const QString& kod) : powiat(kod), dialogi(std::make_unique<P
         return QDir(katalogWydrukow).absoluteFilePath(QStringLiteral("%1.pdf").arg(drukowane.size() + 1, 2, 10, QChar(u'0')));
     };
     // The printouts the windows start: written as PDF from the installed templates.
-    UstawWyjscieWydrukow([this, nowyPlik](const report::Report& r) {
+    const auto doPdf = [this, nowyPlik](const report::Report& r) {
         const report::Reports szablony(g().KatalogRaporty);
         const QString plik = nowyPlik();
         szablony.toPdf(r, g().BazaRobot, plik);
         drukowane.append({r.title, plik, szablony.render(r, g().BazaRobot)->pagesText().join(u'\n')});
-    });
+    };
+    UstawWyjscieWydrukow(doPdf);
+    // A bill goes the same way, whether the clerk sends it to the printer or the preview.
+    rozliczenia::UstawDrukowanieRachunkow([doPdf](const report::Report& r, bool) { doPdf(r); });
     // A window nobody drives: a print preview is printed to PDF and closed; any other one
     // fails the walk after two seconds and is closed, as is every window once the walk has
     // failed.
@@ -410,6 +415,7 @@ Urzednik::~Urzednik() {
     zamknij();
     straznik->stop();
     UstawWyjscieWydrukow({});
+    rozliczenia::UstawDrukowanieRachunkow({});
     resetFormatDaty();
 }
 
