@@ -33,7 +33,7 @@ QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
         {"1sztL1", "Stawka"},       {"Kwota1L1", "Kwota"},       {"RazemUslugiL1", "Razem usługi L1"}, {"RazemUslugi", ""},
         {"NazZuzLek1", ""},         {"NazZuzLek2", ""},          {"NazZuzLek3", ""},      {"IlZuzLek1", ""},
         {"IlZuzLek2", ""},          {"IlZuzLek3", ""},           {"CenaZuzLek1", ""},     {"CenaZuzLek2", ""},
-        {"CenaZuzLek3", ""},        {"WartZuzLek1", ""},         {"WartZuzLek2", ""},     {"RazemZuzyte", ""},
+        {"CenaZuzLek3", ""},        {"WartZuzLek1", ""},         {"WartZuzLek2", ""},     {"RazemZuzyte", "Materiały zużyte"},
         {"DojazdKm", ""},           {"DojazdStawka", ""},        {"RazemDojazd", ""},     {"Razem", ""},
         {"Uwagi", ""}});
 }
