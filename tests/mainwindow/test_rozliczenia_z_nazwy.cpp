@@ -37,9 +37,12 @@ private Q_SLOTS:
         QDialog* oknoStawek = okno == QLatin1String("FormModLiczAsf")
                                   ? static_cast<QDialog*>(rozliczenia::asf::FormModLiczAsfStawki::instancja())
                                   : static_cast<QDialog*>(rozliczenia::btv::FormModLiczBTVStawki::instancja());
+        // The boxes carry the programme's suffix after their names.
         const char* pola[3] = {"Text1szt", "Text2szt", "Text6szt"};
         for (int i = 0; i < 3; ++i) {
-            auto* pole = oknoStawek->findChild<QLineEdit*>(pola[i]);
+            QLineEdit* pole = nullptr;
+            for (QLineEdit* e : oknoStawek->findChildren<QLineEdit*>())
+                if (e->objectName().startsWith(QLatin1String(pola[i]))) pole = e;
             QVERIFY(pole);
             pole->setText(stawki[i]);
         }

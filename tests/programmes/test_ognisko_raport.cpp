@@ -511,7 +511,8 @@ private Q_SLOTS:
         QCOMPARE(w.size(), 1);
         QCOMPARE(w[0].text("GodzPrzekazania"), godzina);
         QCOMPARE(w[0].text("PolozenieOgniska"), polozenie);
-        const QString strony = report::Reports(g().KatalogRaporty).render(r, g().BazaRobot)->pagesText().join(u'\n');
+        const QString strony = p.s.wydruk(r, QStringLiteral("raport_plw_puste"));
+        QVERIFY(!strony.isEmpty());
         QVERIFY2(!strony.contains(QStringLiteral("__:__")), qPrintable(strony));
         QVERIFY2(!strony.contains(QStringLiteral("°")) || !polozenie.isEmpty(), qPrintable(strony));
         if (!polozenie.isEmpty()) QVERIFY2(strony.contains(polozenie), qPrintable(strony));
