@@ -224,7 +224,7 @@ QString PolozenieOgniska(const QVariantMap& w) {
         puste = puste && t[i].isEmpty();
     }
     if (puste) return {};
-    return QStringLiteral("N %1° %2' %3\"   E %4° %5' %6\"").arg(t[0], t[1], t[2], t[3], t[4], t[5]);
+    return QStringLiteral("N %1° %2' %3\", E %4° %5' %6\"").arg(t[0], t[1], t[2], t[3], t[4], t[5]);
 }
 
 bool PustaGodzina(const QString& tekst) {

@@ -498,7 +498,7 @@ private Q_SLOTS:
         QTest::newRow("hour and position")
             << QVariantMap{{"GodzPrzekazania", "10:30"}, {"NStopnie", "52"}, {"NMinuty", "10"}, {"NSekundy", "3"},
                            {"EStopnie", "21"}, {"EMinuty", "5"}, {"ESekundy", "12,5"}}
-            << "10:30" << "N 52° 10' 3\"   E 21° 5' 12,5\"";
+            << "10:30" << "N 52° 10' 3\", E 21° 5' 12,5\"";
     }
     void emptyPrintsAsEmpty() {
         QFETCH(QVariantMap, pola);
