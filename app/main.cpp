@@ -4,6 +4,7 @@
 #include "mainwindow/aMain.h"
 #include "platform/database.h"
 #include "platform/ekran.h"
+#include "platform/pola_edycji.h"
 #include "platform/jezyk.h"
 #include "platform/messages.h"
 #include "platform/places.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     InstalujOknoAlarmu();
     PilnujOkienNaEkranie();
     PilnujWpisywania();
+    PilnujPolEdycji();
 
     // One running copy: a later one brings the running copy's window to the front and ends
     // (when the running copy cannot be reached, this one starts as a second copy).

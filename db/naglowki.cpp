@@ -86,6 +86,7 @@ constexpr Naglowek Naglowki[] = {
     {"BadajNos", "Bad. Nos"},
     {"BadajQ", "Bad. Q"},
     {"BadajIBRIPV", "Bad. IBR/IPV"},
+    {"IBRIPV", "IBR/IPV"},
     {"BadajPar", "Bad. Par"},
     {"BadajGr", "Bad. Gr"},
     {"BadajBTV", "Bad. BTV"},
@@ -174,6 +175,8 @@ constexpr Naglowek Naglowki[] = {
     {"StadoPusteTN", "Stado puste"},
     {"WykonaneDniaL1", "Dnia L1"},
     {"WykonaneDniaL2L3", "Dnia L2L3"},
+    {"GodzOd", "Godz. od"},
+    {"GodzDo", "Godz. do"},
     {"GodzOdL1", "Godz. od L1"},
     {"GodzDoL1", "Godz. do L1"},
     {"GodzOdL2L3", "Godz. od L2L3"},
@@ -366,8 +369,6 @@ QString bezDwukropka(const QString& tekst) {
     return t.trimmed();
 }
 
-bool wielkimi(const QString& t) { return t == t.toUpper() && t != t.toLower(); }
-
 }  // namespace
 
 QString NaglowekPola(const QString& pole) { return slownik().naglowki.value(pole.trimmed().toLower()); }
@@ -383,9 +384,26 @@ QString NaglowekKolumny(const QString& podpis, const QString& pole) {
         const QString n = NaglowekPola(pole);
         return n.isEmpty() ? pole : n;
     }
-    if (!JestNazwaPola(podpis)) return podpis;
+    // A caption that names a field, in whatever case ("LECZNICA", "GodzOd"), reads as the
+    // field's declared heading, in the one case every grid uses.
     const QString n = NaglowekPola(bezDwukropka(podpis));
-    return wielkimi(podpis) ? n.toUpper() : n;
+    return n.isEmpty() ? podpis : n;
+}
+
+bool JestPolemKwoty(const QString& pole) {
+    static const QStringList kwoty = [] {
+        QStringList k{QStringLiteral("Razem"), QStringLiteral("RazemGr"), QStringLiteral("RazemS"), QStringLiteral("RazemZuzyte"),
+                      QStringLiteral("RazemDojazd"), QStringLiteral("WartPomoc")};
+        for (const char* prog : {"1", "2", "6"})
+            for (const char* cz : {"Gr", "S"}) k << QStringLiteral("Za%1szt%2").arg(QLatin1String(prog), QLatin1String(cz));
+        for (const char* l : {"", "L1", "L2L3"}) {
+            k << QStringLiteral("RazemUslugi") + QLatin1String(l);
+            for (const char* prog : {"1", "2", "6"}) k << QStringLiteral("Kwota%1%2").arg(QLatin1String(prog), QLatin1String(l));
+        }
+        for (const char* n : {"1", "2", "3"}) k << QStringLiteral("WartZuzLek") + QLatin1String(n);
+        return k;
+    }();
+    return kwoty.contains(pole.trimmed(), Qt::CaseInsensitive);
 }
 
 QStringList PolaZNaglowkiem() { return slownik().pola; }

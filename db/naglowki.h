@@ -19,15 +19,19 @@ namespace tavrel::db {
 QString NaglowekPola(const QString& pole);
 
 // The heading a grid column shows: its caption when the window gives one that is not a
-// field name, else the declared heading of the field the caption names or, with no
-// caption, of the field the column shows; a field with no declared heading keeps its name.
-// A caption in capitals keeps its capitals.
+// field name, else the declared heading of the field the caption names (in any letter
+// case: "LECZNICA" reads "Lecznica") or, with no caption, of the field the column shows;
+// a field with no declared heading keeps its name.
 QString NaglowekKolumny(const QString& podpis, const QString& pole);
 
 // Whether a text shown as a heading or a caption is a field name a person should not read:
 // a declared field whose heading differs from its name (a trailing colon and the letter
 // case are ignored, so "PartiaG:" and "NazGatunek" are, "Uwagi" and "Partia" are not).
 bool JestNazwaPola(const QString& tekst);
+
+// Whether a field holds an amount of money the grids show with two decimals ("23,40"):
+// the settlement's amounts and a bill's sums. Rates and "n x rate" texts are no amounts.
+bool JestPolemKwoty(const QString& pole);
 
 // The header role under which a grid's model gives the field a column shows.
 constexpr int RolaPola = Qt::UserRole + 1;

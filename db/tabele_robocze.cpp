@@ -140,10 +140,10 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
         probka << Tekst("PIWmiasto", 50) << Tekst("PLWw", 50) << Tekst("KierunekBadania", 100)
                << Tekst("NrPismaPrzewodniego", 50);
 
-        // The outbreak report: the year file's columns, the measures taken as sentences and
-        // the full report number.
+        // The outbreak report: the year file's columns, the measures taken as sentences, the
+        // full report number and the outbreak's position as one line.
         QList<Column> raportPlw = programy::RaportPLW().columns;
-        raportPlw << Memo("SrodkiZastosowane") << Tekst("NumerRaportu", 60);
+        raportPlw << Memo("SrodkiZastosowane") << Tekst("NumerRaportu", 60) << Tekst("PolozenieOgniska", 120);
 
         // The print copy of one single ASF sample: the year file's columns and the texts its
         // protocol and cover letter compose. Other registers' printouts add theirs.

@@ -1,6 +1,7 @@
 #include "platform/report.h"
 
 #include "platform/dateformat.h"
+#include "platform/kwoty.h"
 #include "platform/errors.h"
 #include "platform/places.h"
 
@@ -142,6 +143,7 @@ struct Part {
     QStringList order;       // Section
     QList<Part> parts;       // Section
     int line = 0;            // where it stands in the template
+    bool money = false;      // Field: an amount of money ("{{Razem:kwota}}"), two decimals
 };
 
 struct Template {
@@ -237,6 +239,10 @@ private:
                 out->append(Part{Part::Ordinal, {}, {}, {}, {}, line});
             } else if (identifier().match(inner).hasMatch()) {
                 out->append(Part{Part::Field, inner, {}, {}, {}, line});
+            } else if (inner.endsWith(QLatin1String(":kwota")) && identifier().match(inner.chopped(6)).hasMatch()) {
+                // "{{COLUMN:kwota}}": an amount of money, two decimals after the decimal comma
+                // ("23,40"), also from a text column holding a number.
+                out->append(Part{Part::Field, inner.chopped(6), {}, {}, {}, line, true});
             } else {
                 fail(line, QStringLiteral("nieznane pole \"{{%1}}\"").arg(m.captured(1)));
             }
@@ -297,11 +303,17 @@ QString dateValue(const QVariant& v) {
     return out;
 }
 
-QString valueText(const QVariant& v, sql::Typ typ) {
+QString valueText(const QVariant& v, sql::Typ typ, bool money = false) {
     if (v.isNull()) return {};
+    if (money) {
+        // A text that is no number (a dash, a note) prints as it stands.
+        if (typ != sql::Typ::Text && typ != sql::Typ::Memo) return kwotaTekst(v.toDouble());
+        if (const auto n = liczbaZTekstu(v.toString())) return kwotaTekst(*n);
+        return v.toString();
+    }
     switch (typ) {
     case sql::Typ::Date: return dateValue(v);
-    case sql::Typ::Currency: return liczby().toString(v.toDouble(), 'f', 2);
+    case sql::Typ::Currency: return kwotaTekst(v.toDouble());
     case sql::Typ::Single: return decimal(v.toDouble(), true);
     case sql::Typ::Double: return decimal(v.toDouble(), false);
     case sql::Typ::Boolean: return v.toLongLong() != 0 ? QStringLiteral("Tak") : QStringLiteral("Nie");
@@ -388,7 +400,7 @@ private:
             if (!ogolneExists) requireTable(QStringLiteral("OGOLNE"), p.line);
             missingField(p, QStringLiteral("tabela OGOLNE"));
         }
-        return ogolne ? valueText(ogolne->value(col->name), col->type) : QString();
+        return ogolne ? valueText(ogolne->value(col->name), col->type, p.money) : QString();
     }
 
     QString section(const Part& s) {
@@ -422,7 +434,7 @@ private:
                 case Part::Title: out += html(report.title); break;
                 case Part::Ordinal: out += QString::number(lp); break;
                 case Part::Field:
-                    if (const auto col = cols.find(p.text)) out += html(valueText(row.value(col->name), col->type));
+                    if (const auto col = cols.find(p.text)) out += html(valueText(row.value(col->name), col->type, p.money));
                     else out += html(header(p));
                     break;
                 case Part::Section: break;  // sections do not nest (the parser sees to it)
@@ -463,6 +475,11 @@ Printout::Printout(const QString& html, QPageLayout::Orientation orientation, do
     footerHeight = mmToLayout(FooterMm);
     body = QSizeF(mmToLayout(paint.width()), mmToLayout(paint.height()) - footerHeight);
     doc.setPageSize(body);
+    // A word never breaks inside: a table column is at least as wide as its longest word or
+    // number ("1100" under "Lp.", "Próbek" in a heading), the other columns give way.
+    QTextOption tekst = doc.defaultTextOption();
+    tekst.setWrapMode(QTextOption::WordWrap);
+    doc.setDefaultTextOption(tekst);
     doc.setHtml(html);
 }
 

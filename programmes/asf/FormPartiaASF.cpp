@@ -50,9 +50,7 @@ wspolne::OpisOknaPartiiSwin deklaracja() {
     o.materialy = MaterialyAsf;
     o.poleCelu = CelBadaniaAsf;
     o.kolektory = KolektoryAsf;
-    o.przyciskiWydruku = {{QStringLiteral("ComDrBVDMD"), QStringLiteral("BVD/MD")},
-                          {QStringLiteral("ComDrAujeszky"), QStringLiteral("Aujeszky")},
-                          {QStringLiteral("ComDrPar"), QStringLiteral("Par.")}};
+    // The print choice offers the ASF protocol only: the register prints nothing else.
     o.probki = [](wspolne::OknoPartiiSwin& okno) { FormBadanieASF::otworz(okno); };
     o.protokol = [](qint64 partia, QWidget* rodzic) { wspolne::DrukujProtokolSwin(OpisProtokoluAsf(), partia, rodzic); };
     // The order file out and in, the header import (its recovery mark, field 9, the last one

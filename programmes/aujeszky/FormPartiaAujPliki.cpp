@@ -19,10 +19,12 @@
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/aujeszky/celab_auj.h"
 #include "programmes/aujeszky/partia_auj.h"
+#include "programmes/common/ramka_wyboru.h"
 #include "programmes/aujeszky/kolektor_auj.h"
 #include "programmes/aujeszky/plik_partii_auj.h"
 #include "programmes/aujeszky/protokol_auj.h"
 #include "programmes/aujeszky/wyniki_auj.h"
+#include "programmes/common/okno_partii.h"
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/strona_plikowa.h"
@@ -58,6 +60,10 @@ public:
         QObject::connect(ui.ComCelabT, &QPushButton::clicked, &o, [this] { ComCelabT(); });
         QObject::connect(ui.ComWczytKolektor, &QPushButton::clicked, &o, [this] { ComWczytKolektor(); });
         QObject::connect(ui.ComDrukuj, &QPushButton::clicked, &o, [this] { ComDrukuj(); });
+        wspolne::ZamykajRamkeWyboru(ui.FrameWynik, ui.ComDrukuj, [this] {
+            ui.FrameWynik->hide();
+            o.Klawisze(true, true);
+        });
         QObject::connect(ui.ComDrAuj, &QPushButton::clicked, &o, [this] { ComDrAuj(); });
         QObject::connect(ui.ComTermin2, &QPushButton::clicked, &o, [this] { SprStadoAuj(wspolne::TerminAuj2()); });
         QObject::connect(ui.ComTermin3, &QPushButton::clicked, &o, [this] {

@@ -130,6 +130,12 @@ OknoRozliczeniaSwin::~OknoRozliczeniaSwin() = default;
 
 void OknoRozliczeniaSwin::pokazZeStawek(const OknoStawekSwin& okno, const QString& kodPiw) {
     const Stawki s = okno.stawki();
+    // Opened by name before its rates window was filled, the list has no rate to price a
+    // line with: refused with the rates window's own words.
+    if (const int zla = PierwszaBlednaStawka(s)) {
+        PokazInfo(BladStawki(zla - 1), QStringLiteral("INFORMACJA"));
+        return;
+    }
     KontekstRozliczeniaSwin k;
     k.s1 = *Stawka::z(s.za1);
     k.s2 = *Stawka::z(s.za2);

@@ -1,5 +1,7 @@
 #include "programmes/billing/kwota.h"
 
+#include "platform/kwoty.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -80,14 +82,7 @@ Kwota Kwota::zaokraglona(int miejsc) const {
 
 qint64 Kwota::zaokraglonaBankowo() const { return qint64(dzielBankowo(v, Skala)); }
 
-QString Kwota::format() const {
-    const qint64 setne = zaokraglona(2).v / 100;
-    const qint64 bez = setne < 0 ? -setne : setne;
-    return QStringLiteral("%1%2,%3")
-        .arg(setne < 0 ? QStringLiteral("-") : QString())
-        .arg(bez / 100)
-        .arg(bez % 100, 2, 10, QLatin1Char('0'));
-}
+QString Kwota::format() const { return kwotaTekst(zaokraglona(2).v / 100); }
 
 QString Kwota::tekst() const {
     const qint64 bez = v < 0 ? -v : v;

@@ -93,6 +93,13 @@ Kwota Progi::razem() const {
     return r;
 }
 
+int PierwszaBlednaStawka(const Stawki& s) {
+    const QString* teksty[3] = {&s.za1, &s.za2, &s.za6};
+    for (int i = 0; i < 3; ++i)
+        if (!Stawka::z(*teksty[i])) return i + 1;
+    return 0;
+}
+
 std::optional<Stawka> Stawka::z(const QString& tekst) {
     const auto k = Kwota::czytaj(tekst);
     if (!k) return std::nullopt;

@@ -76,5 +76,7 @@ bool CzyCennik(const Stawki& cennik, const Stawki& pola);
 // The message of a rate box that is no number, in the order of the boxes (first head,
 // heads 2 to 5, above 5, the lowest fee).
 const QString& BladStawki(int pole);
+// The first of the three tier rate texts (1 to 3) that is no number; 0 when all are.
+int PierwszaBlednaStawka(const Stawki& s);
 
 }  // namespace tavrel::rozliczenia

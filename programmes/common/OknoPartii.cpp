@@ -1,5 +1,6 @@
 #include "programmes/common/OknoPartii.h"
 
+#include "programmes/common/ramka_wyboru.h"
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/tekst.h"
@@ -131,6 +132,10 @@ void OknoPartii::zbuduj(OpisOknaPartii opis) {
     if (auto* mapa = przycisk("ComMapa"))
         connect(mapa, &QAbstractButton::clicked, this, [this] { PokazNaMapie(*DataPartiaG); });
     if (Deklaracja.drukuj) connect(ComDrukuj, &QAbstractButton::clicked, this, &OknoPartii::drukuj);
+    ZamykajRamkeWyboru(FrameWynik, ComDrukuj, [this] {
+        FrameWynik->hide();
+        Klawisze(true, true);
+    });
 
     // Batch frame.
     connect(przycisk("ComDodajPr"), &QAbstractButton::clicked, this, &OknoPartii::nowaPartia);

@@ -1,5 +1,6 @@
 #include "programmes/common/OknoPartiiJednopoziomowej.h"
 
+#include "programmes/common/ramka_wyboru.h"
 #include "core/exchange/komunikaty.h"
 #include "core/globals.h"
 #include "core/siatka.h"
@@ -78,6 +79,10 @@ void OknoPartiiJednopoziomowej::zbuduj(const KontrolkiJednopoziomowe& kontrolki,
     connect(k.ComZamk, &QPushButton::clicked, this, &OknoPartiiJednopoziomowej::hide);
     connect(k.ComUsun, &QPushButton::clicked, this, &OknoPartiiJednopoziomowej::usunPartie);
     connect(k.ComDrukuj, &QPushButton::clicked, this, &OknoPartiiJednopoziomowej::drukuj);
+    ZamykajRamkeWyboru(k.FrameWynik, k.ComDrukuj, [this] {
+        k.FrameWynik->hide();
+        Klawisze(true, true);
+    });
     connect(k.ComMail, &QPushButton::clicked, this, &OknoPartiiJednopoziomowej::ComMail);
 
     // Batch frame.

@@ -1,4 +1,5 @@
 #include "programmes/common/okno_partii.h"
+#include "programmes/common/ramka_wyboru.h"
 
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
@@ -21,6 +22,7 @@
 #include "programmes/common/klawisze.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -639,6 +641,49 @@ bool PrzelaczRamke(QWidget* ramka) {
     }
     PokazRamke(ramka);
     return true;
+}
+
+namespace {
+
+class ZamykanieWyboru : public QObject {
+public:
+    ZamykanieWyboru(QWidget* ramka, QWidget* przycisk, std::function<void()> zamknij)
+        : QObject(ramka), ramka_(ramka), przycisk_(przycisk), zamknij_(std::move(zamknij)) {
+        qApp->installEventFilter(this);
+    }
+
+    void zamknij() {
+        if (ramka_->isVisible()) zamknij_();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!ramka_->isVisible() || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (w->window() != ramka_->window()) return false;
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            zamknij();
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonPress && w != ramka_ && !ramka_->isAncestorOf(w) && w != przycisk_ &&
+            !(przycisk_ && przycisk_->isAncestorOf(w)))
+            zamknij();
+        return false;
+    }
+
+private:
+    QWidget* ramka_;
+    QWidget* przycisk_;
+    std::function<void()> zamknij_;
+};
+
+}  // namespace
+
+void ZamykajRamkeWyboru(QWidget* ramka, QWidget* przycisk, std::function<void()> zamknij) {
+    auto* z = new ZamykanieWyboru(ramka, przycisk, std::move(zamknij));
+    // Queued: the choice's own action runs first, over the frame as it stood.
+    for (QPushButton* b : ramka->findChildren<QPushButton*>())
+        QObject::connect(b, &QAbstractButton::clicked, z, [z] { z->zamknij(); }, Qt::QueuedConnection);
 }
 
 void PokazOdmowe(QWidget* okno, const Odmowa& o) {

@@ -4,6 +4,7 @@
 #include "db/maszyneria.h"
 #include "db/naglowki.h"
 #include "platform/dateformat.h"
+#include "platform/kwoty.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -24,6 +25,18 @@ QString TekstWartosci(const QVariant& v, sql::Typ typ) {
     if (typ == sql::Typ::Single || typ == sql::Typ::Double) return liczby().toString(v.toDouble());
     return v.toString();
 }
+
+namespace {
+
+// A grid's text of a value: an amount of money (a number in a field that holds one) with
+// two decimals, anything else as TekstWartosci writes it.
+QString tekstWSiatce(const QVariant& v, sql::Typ typ, const QString& pole) {
+    const bool liczba = typ == sql::Typ::Single || typ == sql::Typ::Double || typ == sql::Typ::Currency;
+    if (liczba && !v.isNull() && v.isValid() && db::JestPolemKwoty(pole)) return kwotaTekst(v.toDouble());
+    return TekstWartosci(v, typ);
+}
+
+}  // namespace
 
 ZrodloDanych::ZrodloDanych(const QString& nazwa, QList<Kolumna> kolumny, QObject* rodzic)
     : QObject(rodzic), kolumny_(std::move(kolumny)), model_(new QStandardItemModel(this)) {
@@ -95,7 +108,7 @@ void ZrodloDanych::wypelnijWiersz(int i) {
     for (int k = 0; k < kolumny_.size(); ++k) {
         const sql::Typ typ = typy_.value(k, sql::Typ::Text);
         const QVariant v = r.has(kolumny_[k].pole) ? r.value(kolumny_[k].pole) : QVariant();
-        auto* element = new QStandardItem(TekstWartosci(v, typ));
+        auto* element = new QStandardItem(tekstWSiatce(v, typ, kolumny_[k].pole));
         element->setEditable(false);
         model_->setItem(i, k, element);
     }

@@ -17,6 +17,9 @@
 #include "programmes/outbreak/raport_plw.h"
 #include "ui_FormRaportPLW.h"
 
+#include <QAbstractItemView>
+#include <algorithm>
+
 namespace tavrel::ognisko {
 
 using wspolne::ZrodloDanych;
@@ -61,6 +64,16 @@ FormRaportPLW::FormRaportPLW(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
         w->hide();
     wspolne::OgraniczDlugosci(PolaRaportuPLW(), this, db::programy::RaportPLW());
     ui->ComboNazwa->setCurrentIndex(3);
+    // The report kinds are long ("WYGASZENIU PIERWOTNEGO OGNISKA I ZNIESIENIU…"): the open
+    // list is as wide as its longest item, and the box shows its whole text as a tip.
+    int najdluzsza = 0;
+    for (int i = 0; i < ui->ComboNazwa->count(); ++i)
+        najdluzsza = std::max(najdluzsza, ui->ComboNazwa->view()->fontMetrics().horizontalAdvance(ui->ComboNazwa->itemText(i)));
+    ui->ComboNazwa->view()->setMinimumWidth(najdluzsza + 4 * ui->ComboNazwa->view()->frameWidth() + 24);
+    ui->ComboNazwa->setSizePolicy(QSizePolicy::Expanding, ui->ComboNazwa->sizePolicy().verticalPolicy());
+    auto podpowiedz = [this] { ui->ComboNazwa->setToolTip(ui->ComboNazwa->currentText()); };
+    connect(ui->ComboNazwa, &QComboBox::currentTextChanged, this, podpowiedz);
+    podpowiedz();
     ui->ComboRodzajOgniska->setCurrentIndex(0);
     ui->ComboJednostkaChorobowa->setCurrentText(QStringLiteral("CSF"));
     ui->ComboNazwaChoroby->setEditText(QString());

@@ -179,6 +179,9 @@ wspolne::ZapisRekordu ZapiszRaportPLW(const sql::Database& baza, QVariantMap war
                                       bool nowy, const QString& staryNr, qint64 wiersz) {
     if (OdmowaNumeruRaportu(nrTekst)) throw BladTypu();
     const int nr = int(*wspolne::CalkowitaWZakresie(nrTekst, -32768, 32767));
+    // An hour box left empty stores the empty value, not its mask's prompts.
+    const QString godz = QStringLiteral("GodzPrzekazania");
+    if (wartosci.contains(godz) && PustaGodzina(wartosci.value(godz).toString())) wartosci.insert(godz, QVariant());
     return wspolne::ZapiszRekordRoczny(baza, {QStringLiteral("RaportPLW"), QStringLiteral("NrRaportu"), QStringLiteral("ID")},
                                        wartosci, nr, nowy, nrTekst, staryNr, wiersz);
 }
@@ -212,12 +215,34 @@ QString NumerRaportu(const QVariantMap& w) {
     return s(w, "NrRaportu") + u'/' + s(w, "Mc") + u'/' + s(w, "JednostkaChorobowa") + u'/' + s(w, "Rok");
 }
 
+QString PolozenieOgniska(const QVariantMap& w) {
+    const char* pola[6] = {"NStopnie", "NMinuty", "NSekundy", "EStopnie", "EMinuty", "ESekundy"};
+    QString t[6];
+    bool puste = true;
+    for (int i = 0; i < 6; ++i) {
+        t[i] = s(w, pola[i]).trimmed();
+        puste = puste && t[i].isEmpty();
+    }
+    if (puste) return {};
+    return QStringLiteral("N %1° %2' %3\", E %4° %5' %6\"").arg(t[0], t[1], t[2], t[3], t[4], t[5]);
+}
+
+bool PustaGodzina(const QString& tekst) {
+    for (const QChar c : tekst)
+        if (c != u'_' && c != u':' && !c.isSpace()) return false;
+    return true;
+}
+
 report::Report PrzygotujDrukRaportuPLW(const sql::Database& program, const sql::Database& robot, qint64 id) {
     db::UtworzTabeleRobocze(robot);
     QVariant nr;
     wspolne::PrzedDr(program, robot, db::programy::RaportPLW(), QStringLiteral("ID"), id, [&](QVariantMap& w) {
         w.insert(QStringLiteral("SrodkiZastosowane"), SrodkiZastosowane(w));
         w.insert(QStringLiteral("NumerRaportu"), NumerRaportu(w));
+        w.insert(QStringLiteral("PolozenieOgniska"), PolozenieOgniska(w));
+        // A report saved with an empty hour as its mask's prompts prints none.
+        if (PustaGodzina(w.value(QStringLiteral("GodzPrzekazania")).toString()))
+            w.insert(QStringLiteral("GodzPrzekazania"), QVariant());
         nr = w.value(QStringLiteral("NrRaportu"));
     });
     // A report without a number cannot be selected by it.

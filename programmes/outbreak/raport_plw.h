@@ -53,6 +53,12 @@ wspolne::ZapisRekordu ZapiszRaportPLW(const sql::Database& baza, QVariantMap war
 // by a CR; and "<NrRaportu>/<Mc>/<JednostkaChorobowa>/<Rok>".
 QString SrodkiZastosowane(const QVariantMap& raport);
 QString NumerRaportu(const QVariantMap& raport);
+// The outbreak's position as printed, `N 52° 10' 3", E 21° 5' 12,5"`; empty when none of
+// its six boxes is filled.
+QString PolozenieOgniska(const QVariantMap& raport);
+// Whether an hour box's text is empty: blank, or only its mask's prompts and separator
+// ("__:__", ":").
+bool PustaGodzina(const QString& tekst);
 
 // The print of report `id`: copied into the work table RaportPLW of `robot` with the two
 // texts; the report of the template selecting its number. A failed copy raises its error

@@ -60,7 +60,7 @@ const KolumnaSiatki KolumnySiatki[] = {
     {"Płeć", "Plec"},               {"Maść", "Masc"},             {"Wiek", "Wiek"},
     {"Typ wieku", "WiekTyp"},       {"Ciąża", "Ciaza"},           {"EBB", "BadajEBB"},
     {"Br", "BadajBr"},              {"NZK", "BadajNZK"},          {"ZSt", "BadajZSt"},
-    {"Nos", "BadajNos"},            {"Q", "BadajQ"},              {"IBRIPV", "BadajIBRIPV"},
+    {"Nos", "BadajNos"},            {"Q", "BadajQ"},              {"IBR/IPV", "BadajIBRIPV"},
     {"Par", "BadajPar"},            {"BrOK", "BadajBrOK"},        {"Uwagi", "Uwagi"},
 };
 

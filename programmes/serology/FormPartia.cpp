@@ -12,6 +12,7 @@
 #include "programmes/serology/partia_reguly.h"
 #include "programmes/serology/siedziby_reguly.h"
 #include "programmes/serology/szukanie.h"
+#include "programmes/common/ramka_wyboru.h"
 #include "programmes/common/bez_lekarza.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/okno_partii.h"
@@ -145,6 +146,10 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
     connect(ui->ComSzukaj, &QPushButton::clicked, this, &FormPartia::otworzSzukanie);
     connect(ui->ComUsun, &QPushButton::clicked, this, &FormPartia::usunPartie);
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormPartia::drukuj);
+    wspolne::ZamykajRamkeWyboru(ui->FrameWynik, ui->ComDrukuj, [this] {
+        ui->FrameWynik->hide();
+        Klawisze(true, true);
+    });
 
     // Batch frame.
     connect(ui->ComDodajPr, &QPushButton::clicked, this, &FormPartia::nowaPartia);

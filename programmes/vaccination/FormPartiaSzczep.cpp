@@ -12,6 +12,7 @@
 #include "dictionaries/wybor.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
+#include "programmes/common/ramka_wyboru.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/okno_partii.h"
@@ -128,6 +129,10 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
     connect(ui->ComWyslijMC, &QPushButton::clicked, this, [this] { WyslijSzczepienia(QStringLiteral("MC")); });
     connect(ui->ComWczytPart, &QPushButton::clicked, this, &FormPartiaSzczep::ComWczytajMC);
     connect(ui->ComDrukuj, &QPushButton::clicked, this, &FormPartiaSzczep::drukuj);
+    wspolne::ZamykajRamkeWyboru(ui->FrameWynik, ui->ComDrukuj, [this] {
+        ui->FrameWynik->hide();
+        Klawisze(true, true);
+    });
     connect(ui->ComDrAuj, &QPushButton::clicked, this, &FormPartiaSzczep::protokol);
 
     // Vaccine register.

@@ -6,6 +6,7 @@
 #include "db/tabele.h"
 #include "support/testmain.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <algorithm>
@@ -23,10 +24,15 @@ private Q_SLOTS:
         QTest::newRow("no caption, letter case of the field ignored") << "" << "MiejscowoscPobr" << "Miejscowość";
         QTest::newRow("caption that is the field's name") << "DataDoLab" << "DataDoLab" << "Data do laboratorium";
         QTest::newRow("caption naming another field") << "PartiaG" << "PartiaG" << "Nr kolejny siedziby";
-        QTest::newRow("caption in capitals keeps them") << "KODPOCZTOWY" << "KodPocztowy" << "KOD POCZTOWY";
+        QTest::newRow("caption in capitals: the heading's case") << "KODPOCZTOWY" << "KodPocztowy" << "Kod pocztowy";
+        QTest::newRow("serology batch grid") << "LECZNICA" << "LECZNICA" << "Lecznica";
+        QTest::newRow("plan grid") << "POCZTA" << "POCZTA" << "Poczta";
+        QTest::newRow("saved bills' hour") << "GodzOd" << "GodzOdL1" << "Godz. od";
+        QTest::newRow("saved bills' hour, end") << "GodzDo" << "GodzDoL1" << "Godz. do";
+        QTest::newRow("a test's name") << "IBRIPV" << "BadajIBRIPV" << "IBR/IPV";
         QTest::newRow("a caption of the window's own stays") << "Ilość stad" << "IloscStad" << "Ilość stad";
         QTest::newRow("a caption that is a word stays") << "Uwagi" << "Uwagi" << "Uwagi";
-        QTest::newRow("a caption in capitals that is a word stays") << "PARTIA" << "Partia" << "PARTIA";
+        QTest::newRow("a word in capitals that is a field") << "RODZAJ" << "Rodzaj" << "Rodzaj";
         QTest::newRow("no caption, field without a heading") << "" << "Nieznane" << "Nieznane";
         QTest::newRow("caption with a colon") << "Imie:" << "Imie" << "Imię";
     }
@@ -91,6 +97,21 @@ private Q_SLOTS:
     void noHeadingIsAFieldName() {
         for (const QString& p : db::PolaZNaglowkiem())
             QVERIFY2(!db::JestNazwaPola(db::NaglowekPola(p)), qPrintable(p));
+    }
+
+    // The headings in one case: each begins with a capital (or a digit), and no word of
+    // more than four letters is in capitals (short abbreviations such as "WNI", "PDF",
+    // "IBR/IPV" are words of their own).
+    void headingsInOneCase() {
+        QStringList zle;
+        for (const QString& p : db::PolaZNaglowkiem()) {
+            const QString n = db::NaglowekPola(p);
+            bool dobry = !n.isEmpty() && (n[0].isUpper() || n[0].isDigit());
+            for (const QString& slowo : n.split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts))
+                if (slowo.size() > 4 && slowo == slowo.toUpper()) dobry = false;
+            if (!dobry) zle << p + QStringLiteral(": ") + n;
+        }
+        QVERIFY2(zle.isEmpty(), qPrintable(zle.join(u'\n')));
     }
 
     // Each field is declared once: a second declaration (in any letter case) would silently

@@ -477,7 +477,7 @@ private Q_SLOTS:
         for (int i = 0; i < 19; ++i)
             naglowki << o.siatka("DBGridPlan")->model()->headerData(i, Qt::Horizontal).toString();
         for (const char* pole : {"KodPIW", "MC", "Probobranie", "NazPowiat"}) QVERIFY2(!naglowki.contains(pole), pole);
-        QCOMPARE(naglowki[1], QString("MIESIĄC"));  // the caption "MC" keeps its capitals
+        QCOMPARE(naglowki[1], QString("Miesiąc"));  // the caption "MC" reads as its declared heading
         QCOMPARE(naglowki[4], QString("Próbkobranie"));
     }
 

@@ -17,6 +17,9 @@
 #include "programmes/asf/FormBadanieASF14.h"
 #include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/asf/billing/FormModLiczAsf.h"
+#include "programmes/aujeszky/billing/FormModLiczAujFaktura.h"
+#include "programmes/bluetongue/billing/FormModLiczBTV.h"
+#include "programmes/vaccination/billing/FormModLiczSzczepFaktura.h"
 #include "programmes/aujeszky/FormBadanieAuj.h"
 #include "programmes/bluetongue/FormBadanieBTV.h"
 #include "programmes/aujeszky/FormPartiaAuj.h"
@@ -81,6 +84,9 @@ const QList<Okno>& okna() {
         {"FormModLiczSGrFaktura", okno<rozliczenia::FormModLiczSGrFaktura>()},
         {"FormModLiczAsf", okno<rozliczenia::asf::FormModLiczAsf>()},
         {"FormModLiczAsfFaktura", okno<rozliczenia::asf::FormModLiczAsfFaktura>()},
+        {"FormModLiczAujFaktura", okno<rozliczenia::aujeszky::FormModLiczAujFaktura>()},
+        {"FormModLiczBTVFaktura", okno<rozliczenia::btv::FormModLiczBTVFaktura>()},
+        {"FormModLiczSzczepFaktura", okno<rozliczenia::szczep::FormModLiczSzczepFaktura>()},
         {"FormPlanPIW", okno<plany::FormPlanPIW>()},
         {"FormPlanLekarz", okno<FormPlanLekarz>()},
         {"FormLekarz", okno<FormLekarz>()},
@@ -140,6 +146,10 @@ private Q_SLOTS:
                 const QString gdzie = s->objectName() + QStringLiteral(": ") + naglowek;
                 QVERIFY2(!naglowek.trimmed().isEmpty(), qPrintable(gdzie));
                 QVERIFY2(!db::JestNazwaPola(naglowek), qPrintable(gdzie));
+                // A heading that names a field reads in the declared heading's case
+                // ("Lecznica", never "LECZNICA").
+                const QString n = db::NaglowekPola(bezDwukropka(naglowek));
+                QVERIFY2(n.isEmpty() || n == bezDwukropka(naglowek), qPrintable(gdzie));
                 // A column that shows its own field's name does so only where that name is
                 // a word a person reads ("Uwagi", "Partia").
                 if (!pole.isEmpty() && naglowek.compare(pole, Qt::CaseInsensitive) == 0)
@@ -183,7 +193,16 @@ private Q_SLOTS:
                                      << QStringList{"Nr siedziby stada", "Miejscowość", "Nr rachunku", "Miesiąc", "Rok",
                                                     "Ilość stad", "Razem Usługi L1", "Razem materiały zużyte"};
         QTest::newRow("serology batches") << nr("FormPartia") << "DBGridPartia"
-                                          << QStringList{"Data do laboratorium", "Data rozp. badania", "Data zak. badania"};
+                                          << QStringList{"Data do laboratorium", "Data rozp. badania", "Data zak. badania",
+                                                         "Lecznica", "Lekarz", "Powiat", "Uwagi"};
+        QTest::newRow("ASF saved bills") << nr("FormModLiczAsfFaktura") << "DBGridPlan" << QStringList{"Godz. od", "Godz. do"};
+        QTest::newRow("Aujeszky saved bills") << nr("FormModLiczAujFaktura") << "DBGridPlan" << QStringList{"Godz. od", "Godz. do"};
+        QTest::newRow("bluetongue saved bills") << nr("FormModLiczBTVFaktura") << "DBGridPlan" << QStringList{"Godz. od", "Godz. do"};
+        QTest::newRow("vaccination saved bills") << nr("FormModLiczSzczepFaktura") << "DBGridPlan"
+                                                 << QStringList{"Materiały zużyte", "Godz. od"};
+        QTest::newRow("serology samples") << nr("FormBadanie") << "" << QStringList{"IBR/IPV"};
+        QTest::newRow("plants") << nr("FormZaklad") << "" << QStringList{"Rodzaj"};
+        QTest::newRow("plan") << nr("FormPlanPIW") << "" << QStringList{"Gmina", "Poczta", "Powiat"};
         QTest::newRow("serology herd seats") << nr("FormPartia") << "DBGridPartiaG"
                                              << QStringList{"Nr kolejny siedziby", "Właściciel"};
         QTest::newRow("Aujeszky samples") << nr("FormBadanieAuj") << "DBGridBad" << QStringList{"Płeć"};

@@ -1,4 +1,5 @@
 #include "platform/dateformat.h"
+#include "platform/kwoty.h"
 #include "support/testmain.h"
 
 #include <QSettings>
@@ -80,6 +81,27 @@ private Q_SLOTS:
         QCOMPARE(l.toString(1234.5, 'f', 2), QStringLiteral("1234,50"));
         QCOMPARE(l.toString(-0.25), QStringLiteral("-0,25"));
         QCOMPARE(l.decimalPoint(), QStringLiteral(","));
+    }
+
+    // Every amount of money shown or printed: two decimals after the comma.
+    void amountsOfMoney_data() {
+        QTest::addColumn<double>("wartosc");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("one decimal") << 23.4 << "23,40";
+        QTest::newRow("whole") << 34.0 << "34,00";
+        QTest::newRow("three decimals") << 15.912 << "15,91";
+        QTest::newRow("half up") << 2.675 << "2,68";
+        QTest::newRow("negative") << -0.5 << "-0,50";
+        QTest::newRow("zero") << 0.0 << "0,00";
+        QTest::newRow("large, no separator") << 123456.789 << "123456,79";
+    }
+    void amountsOfMoney() {
+        QFETCH(double, wartosc);
+        QTEST(kwotaTekst(wartosc), "tekst");
+    }
+    void amountsFromGrosze() {
+        QCOMPARE(kwotaTekst(qint64(3400)), QStringLiteral("34,00"));
+        QCOMPARE(kwotaTekst(qint64(-5)), QStringLiteral("-0,05"));
     }
 
     // The one conversion of a read number to a whole one: half to even, and nothing for

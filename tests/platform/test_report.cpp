@@ -4,11 +4,14 @@
 #include "support/fixture.h"
 #include "support/testmain.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
@@ -307,6 +310,46 @@ private Q_SLOTS:
         QCOMPARE(l.value(0), QStringLiteral("[Pierwszy]"));
         QVERIFY(l.value(1).endsWith(QStringLiteral("|Tak|a < b & c")));
         QCOMPARE(l.value(2), QStringLiteral("druga linia|Drugi"));
+    }
+
+    // A field marked as money prints two decimals, from a number or from a text holding one;
+    // a text that is no number and a rate printed unmarked stay as they are.
+    void moneyFieldsHaveTwoDecimals() {
+        sql::Database d = freshRobot();
+        d.createTable({QStringLiteral("Kwoty"),
+                       {{QStringLiteral("Razem"), sql::Typ::Double},
+                        {QStringLiteral("Uslugi"), sql::Typ::Text, 20},
+                        {QStringLiteral("Stawka"), sql::Typ::Text, 20}}});
+        d.insert(QStringLiteral("Kwoty"), {{QStringLiteral("Razem"), 23.4}, {QStringLiteral("Uslugi"), QStringLiteral("34")},
+                                           {QStringLiteral("Stawka"), QStringLiteral("2*5,304")}});
+        d.insert(QStringLiteral("Kwoty"), {{QStringLiteral("Razem"), QVariant()}, {QStringLiteral("Uslugi"), QStringLiteral("-")},
+                                           {QStringLiteral("Stawka"), QStringLiteral("0,5214")}});
+        const QString name = writeTemplate(
+            QStringLiteral("Kwoty"),
+            QStringLiteral("{{#rows Kwoty}}<p>{{Razem:kwota}}|{{Uslugi:kwota}}|{{Stawka}}|{{Razem}}</p>\n{{/rows}}"));
+        QStringList l;
+        for (const QString& line : own().render({name, {}, {}, {}}, d)->document()->toPlainText().split(u'\n'))
+            if (!line.trimmed().isEmpty()) l << line.trimmed();
+        QCOMPARE(l, (QStringList{QStringLiteral("23,40|34,00|2*5,304|23,4"), QStringLiteral("|-|0,5214|")}));
+    }
+
+    // A narrow column widens to its longest word or number rather than breaking it: a
+    // four-digit ordinal and a heading keep to one line each.
+    void wordsNeverBreakInside() {
+        sql::Database d = freshRobot();
+        const QString name = writeTemplate(
+            QStringLiteral("Waskie"),
+            QStringLiteral("<table border=\"1\" width=\"100%\"><tr><th width=\"1%\">Próbek</th><th>Żyrardów</th></tr>"
+                           "<tr><td width=\"1%\">1100</td><td>x</td></tr></table>"));
+        const auto p = own().render({name, {}, {}, {}}, d);
+        int sprawdzone = 0;
+        for (QTextBlock b = p->document()->begin(); b.isValid(); b = b.next()) {
+            const QString t = b.text().trimmed();
+            if (t != QStringLiteral("Próbek") && t != QStringLiteral("1100")) continue;
+            QCOMPARE(b.layout()->lineCount(), 1);
+            ++sprawdzone;
+        }
+        QCOMPARE(sprawdzone, 2);  // table cells' blocks come in the document's order
     }
 
     void templateFaultsAreClearErrors_data() {

@@ -197,10 +197,23 @@ private Q_SLOTS:
         QTEST(!s.c<QPushButton>("ComCelabT")->isHidden(), "eksport");
         s.dwuklik();
         QVERIFY(s.c<QPushButton>("ComWczytKolektor")->isHidden());
-        // the print frame: the protocol button and three without an action
+        // the print frame offers only the protocol it prints; it closes on Escape and on a
+        // press elsewhere in the window, and the window's buttons come back
         s.klik("ComDrukuj");
-        for (const char* n : {"ComDrBVDMD", "ComDrAujeszky", "ComDrPar"}) s.klik(n);
-        QVERIFY(s.c<QFrame>("FrameWynik")->isVisible());
+        auto* wybor = s.c<QFrame>("FrameWynik");
+        QVERIFY(wybor->isVisible());
+        for (const char* n : {"ComDrBVDMD", "ComDrAujeszky", "ComDrPar"}) QVERIFY(!s.okno->findChild<QWidget*>(n));
+        QCOMPARE(wybor->findChildren<QPushButton*>().size(), 1);
+        QTest::keyClick(wybor->findChildren<QPushButton*>()[0], Qt::Key_Escape);
+        QVERIFY(!wybor->isVisible());
+        QVERIFY(s.okno->isVisible());
+        QVERIFY(s.c<QPushButton>("ComDodajPr")->isEnabled());
+        s.klik("ComDrukuj");
+        QVERIFY(wybor->isVisible());
+        auto* lista = s.c<QTableView>("DBGridPartia");
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!wybor->isVisible());
+        QVERIFY(s.c<QPushButton>("ComDodajPr")->isEnabled());
         QVERIFY(s.komunikaty().entries.isEmpty());
         QCOMPARE(s.c<QPushButton>("ComDrASF")->text(), QStringLiteral("ASF"));
     }

@@ -14,7 +14,9 @@
 #include "support/testmain.h"
 #include "test_ognisko_wspolne.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QFile>
 #include <QTest>
@@ -331,7 +333,8 @@ private Q_SLOTS:
             if (k.name == QLatin1String("ID") || k.name == QLatin1String("NrRaportu")) QCOMPARE(v.toInt(), 1);
             else if (k.type == sql::Typ::Date || k.type == sql::Typ::Long || k.type == sql::Typ::Integer)
                 QVERIFY2(v.isNull(), qPrintable(k.name));
-            else if (k.name == QLatin1String("GodzPrzekazania")) QCOMPARE(v.toString(), QStringLiteral("__:__"));
+            // The empty hour is stored empty, never as its mask's prompts.
+            else if (k.name == QLatin1String("GodzPrzekazania")) QVERIFY2(v.isNull(), qPrintable(v.toString()));
             else QVERIFY2(!v.isNull(), qPrintable(k.name));
         }
         QCOMPARE(r->text("Mc"), QStringLiteral("5"));
@@ -482,6 +485,52 @@ private Q_SLOTS:
         QCOMPARE(w.size(), 1);
         QCOMPARE(w[0].text("NumerRaportu"), QStringLiteral("5/03/ASF/2024"));
         QVERIFY(w[0].text("SrodkiZastosowane").startsWith(QStringLiteral("-decyzja PLW nr 12 z dnia 03.05.2024")));
+    }
+
+    // An empty hour (also one stored as "__:__" before) and an empty position print nothing;
+    // a given position prints whole.
+    void emptyPrintsAsEmpty_data() {
+        QTest::addColumn<QVariantMap>("pola");
+        QTest::addColumn<QString>("godzina");
+        QTest::addColumn<QString>("polozenie");
+        QTest::newRow("nothing given") << QVariantMap{} << "" << "";
+        QTest::newRow("an old empty hour") << QVariantMap{{"GodzPrzekazania", "__:__"}} << "" << "";
+        QTest::newRow("hour and position")
+            << QVariantMap{{"GodzPrzekazania", "10:30"}, {"NStopnie", "52"}, {"NMinuty", "10"}, {"NSekundy", "3"},
+                           {"EStopnie", "21"}, {"EMinuty", "5"}, {"ESekundy", "12,5"}}
+            << "10:30" << "N 52° 10' 3\", E 21° 5' 12,5\"";
+    }
+    void emptyPrintsAsEmpty() {
+        QFETCH(QVariantMap, pola);
+        QFETCH(QString, godzina);
+        QFETCH(QString, polozenie);
+        Raporty p;
+        p.raport(1, 5, pola);
+        const report::Report r = ognisko::PrzygotujDrukRaportuPLW(p.s.b(), g().BazaRobot, 1);
+        const QList<sql::Row> w = g().BazaRobot.select("SELECT * FROM RaportPLW");
+        QCOMPARE(w.size(), 1);
+        QCOMPARE(w[0].text("GodzPrzekazania"), godzina);
+        QCOMPARE(w[0].text("PolozenieOgniska"), polozenie);
+        const QString strony = p.s.wydruk(r, QStringLiteral("raport_plw_puste"));
+        QVERIFY(!strony.isEmpty());
+        QVERIFY2(!strony.contains(QStringLiteral("__:__")), qPrintable(strony));
+        QVERIFY2(!strony.contains(QStringLiteral("°")) || !polozenie.isEmpty(), qPrintable(strony));
+        if (!polozenie.isEmpty()) QVERIFY2(strony.contains(polozenie), qPrintable(strony));
+        QVERIFY(ognisko::PustaGodzina("__:__") && ognisko::PustaGodzina(":") && !ognisko::PustaGodzina("10:30"));
+    }
+
+    // The open "Raport o" list shows its longest item whole.
+    void theReportKindListIsWideEnough() {
+        Raporty p;
+        p.otworz();
+        auto* lista = p.c<QComboBox>("ComboNazwa");
+        int najdluzsza = 0;
+        for (int i = 0; i < lista->count(); ++i)
+            najdluzsza = std::max(najdluzsza, lista->view()->fontMetrics().horizontalAdvance(lista->itemText(i)));
+        QVERIFY(najdluzsza > 0);
+        QVERIFY2(lista->view()->minimumWidth() > najdluzsza,
+                 qPrintable(QStringLiteral("%1 <= %2").arg(lista->view()->minimumWidth()).arg(najdluzsza)));
+        QCOMPARE(lista->toolTip(), lista->currentText());
     }
 
     void anEmptyRegisterPrintsNothing() {

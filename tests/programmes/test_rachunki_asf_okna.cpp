@@ -132,7 +132,7 @@ private Q_SLOTS:
         Rozliczenia::mieszczaSie({l, rej, FormModLiczAsfL123::instancja()});
         // the seventeen columns; a caption that would only repeat a field's name shows its heading
         QCOMPARE(Rozliczenia::naglowki(rej), (QStringList{"Nr rachunku", "Nr lekarza", "Miesiąc", "Ilość stad", "Ilość próbek", "Miejsce badania", "Dnia",
-                                        "GodzOd", "GodzDo", "Razem usługi", "Personel techniczny", "Materiały zużyte", "Dojazd km",
+                                        "Godz. od", "Godz. do", "Razem usługi", "Personel techniczny", "Materiały zużyte", "Dojazd km",
                                         "Razem dojazd", "Razem", "Stado puste", "Uwagi"}));
     }
 

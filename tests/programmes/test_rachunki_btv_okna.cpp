@@ -104,7 +104,7 @@ private Q_SLOTS:
         const QStringList naglowki = Rozliczenia::naglowki(rej);
         Rozliczenia::mieszczaSie({l, rej, FormModLiczBTVL123::instancja()});
         QCOMPARE(naglowki.size(), 50);
-        QCOMPARE(naglowki.mid(19, 4), (QStringList{"GodzOd", "GodzDo", "Gatunek", "Sztuk"}));
+        QCOMPARE(naglowki.mid(19, 4), (QStringList{"Godz. od", "Godz. do", "Gatunek", "Sztuk"}));
         QCOMPARE(naglowki.last(), QStringLiteral("Uwagi"));
         QVERIFY(!naglowki.contains("WartZuzLek3"));
     }

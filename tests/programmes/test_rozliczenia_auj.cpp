@@ -3,6 +3,7 @@
 // first and last herd seat, vet filter and cut, both district kinds), the tiers of each
 // line, and the settlement list driven through its controls (localities, order, frames,
 // printouts rendered to PDF).
+#include "db/naglowki.h"
 #include "platform/report.h"
 #include "programmes/aujeszky/billing/FormModLiczAuj.h"
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
@@ -304,6 +305,18 @@ private Q_SLOTS:
         QCOMPARE(l->dane()->ile(), 3);
         QCOMPARE(l->dane()->wiersz(2).text("NRGOSPOD"), QStringLiteral("A"));
         QCOMPARE(l->dane()->wiersz(2).value("Razem").toDouble(), 62.088);
+        // Amounts of money show two decimals (the stored value keeps its own); the column of
+        // the field by its header role.
+        auto tekst = [&](int wiersz, const QString& pole) {
+            for (int k = 0; k < siatka->model()->columnCount(); ++k)
+                if (siatka->model()->headerData(k, Qt::Horizontal, db::RolaPola).toString() == pole)
+                    return siatka->model()->index(wiersz, k).data().toString();
+            return QStringLiteral("no column ") + pole;
+        };
+        QCOMPARE(tekst(2, "Razem"), QStringLiteral("62,09"));
+        QCOMPARE(tekst(2, "RazemS"), QStringLiteral("62,09"));
+        const int b = l->dane()->wiersz(0).text("NRGOSPOD") == QLatin1String("B") ? 0 : 1;
+        QCOMPARE(tekst(b, "Razem"), QStringLiteral("23,40"));
         auto* miejs = Rozliczenia::c<QComboBox>(l, "ComboMiejs");
         QStringList miejscowosci;
         for (int i = 0; i < miejs->count(); ++i) miejscowosci << miejs->itemText(i);
@@ -390,8 +403,10 @@ private Q_SLOTS:
                                          "31.05.2024, MIEJSCOWOŚĆ: Zgierz, LEKARZ: Kos Jan"));
         QCOMPARE(r.params, QVariantList{"Zgierz"});
         const QString tekst = report::Reports(g().KatalogRaporty).render(r, g().BazaRobot)->pagesText().join('\n');
+        // Rates as typed, amounts of money with two decimals.
         QVERIFY(tekst.contains("2*5,304"));
-        QVERIFY(tekst.contains("62,088") || tekst.contains("62.088"));
+        QVERIFY2(tekst.contains("62,09") && !tekst.contains("62,088"), qPrintable(tekst));
+        QVERIFY(tekst.contains("10,61"));
         QVERIFY(!tekst.contains(QStringLiteral("Łódź")));
         m.pdf(r, "WyliczeniowySGrAuj");
     }

@@ -62,7 +62,7 @@ const OpisRozliczeniaSwin& OpisRozliczeniaBTV() {
         for (const auto& [pole, podpis] : std::initializer_list<std::pair<const char*, const char*>>{
             {"DniaM", "Miejscowosc"},          {"IloscStad", "Ilość stad"},       {"LiczbaZ1", "Ilość próbek"},
             {"Wlasciciel", "Miejsce badania"}, {"WykonaneDniaL1", "Dnia"},        {"GodzOdL1", "GodzOd"},
-            {"GodzDoL1", "GodzDo"},            {"RazemUslugiL1", "Razem Usługi L1"}, {"RazemUslugi", "Razem Usługi"},
+            {"GodzDoL1", "GodzDo"},            {"RazemUslugiL1", "Razem usługi L1"}, {"RazemUslugi", "Razem usługi"},
             {"WartPomoc", "Personel techniczny"}, {"RazemZuzyte", "Materiały zużyte"}, {"DojazdKm", "Dojazd km"},
             {"RazemDojazd", "Razem dojazd"},   {"StadoPusteTN", "Stado puste"}})
             podpisy.insert(QString::fromLatin1(pole), QString::fromUtf8(podpis));

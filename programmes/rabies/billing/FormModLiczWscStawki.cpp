@@ -79,7 +79,7 @@ void FormModLiczWscStawki::inicjuj() {
 }
 
 bool FormModLiczWscStawki::sprawdzStawki() {
-    const int n = PierwszaBlednaStawkaWsc(stawki());
+    const int n = PierwszaBlednaStawka(stawki());
     if (!n) return true;
     PokazInfo(BladStawkiWsc(n), QStringLiteral("INFORMACJA"));
     (n == 1 ? ui->TextStawka1 : n == 2 ? ui->TextStawka2 : ui->TextStawka3)->setFocus();

@@ -15,7 +15,5 @@ inline const Stawki CennikWscPoprzedni{QStringLiteral("250,00"), QStringLiteral(
 
 // "Błędna n stawka. Popraw!" for box n (1 to 3).
 QString BladStawkiWsc(int n);
-// The first of the three rate texts (1 to 3) that is no number; 0 when all are.
-int PierwszaBlednaStawkaWsc(const Stawki& s);
 
 }  // namespace tavrel::rozliczenia::wscieklizna

@@ -1,0 +1,96 @@
+#include "platform/pola_edycji.h"
+
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace tavrel {
+
+namespace {
+
+// The character a mask shows in a place nothing is typed in ("_" of "00:00;_").
+QChar pustyZnak(const QLineEdit* pole) {
+    const QString maska = pole->inputMask();
+    const qsizetype sr = maska.lastIndexOf(u';');
+    return sr >= 0 && sr + 1 < maska.size() ? maska[sr + 1] : QChar(u' ');
+}
+
+// The length the box's text would have after `wstawka` replaced its selection.
+int dlugoscPo(const QLineEdit* pole, const QString& wstawka) {
+    return int(pole->text().size() - pole->selectedText().size() + wstawka.size());
+}
+
+class Straznik : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* pole = qobject_cast<QLineEdit*>(o);
+        if (!pole || pole->isReadOnly()) return false;
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            const int wolne = PierwszeWolneMiejsce(pole);
+            if (wolne >= 0 && !pole->hasSelectedText() && pole->cursorPosition() > wolne) pole->setCursorPosition(wolne);
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress || !pole->inputMask().isEmpty()) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        QString wstawka;
+        if (k->matches(QKeySequence::Paste)) {
+            wstawka = QGuiApplication::clipboard()->text();
+            // A pasted line break ends the line: the box takes the first line only.
+            wstawka = wstawka.section(u'\n', 0, 0).remove(u'\r');
+        } else if (!k->text().isEmpty() && k->text()[0].isPrint() && !(k->modifiers() & Qt::ControlModifier)) {
+            wstawka = k->text();
+        } else {
+            return false;
+        }
+        const QString odmowa = OdmowaDlugosci(pole, dlugoscPo(pole, wstawka));
+        if (odmowa.isEmpty()) return false;
+        PokazInfo(odmowa, QStringLiteral("INFORMACJA"));
+        return true;
+    }
+};
+
+QPointer<Straznik>& straznik() {
+    static QPointer<Straznik> s;
+    return s;
+}
+
+}  // namespace
+
+int PierwszeWolneMiejsce(const QLineEdit* pole) {
+    if (pole->inputMask().isEmpty()) return -1;
+    const QString widac = pole->displayText();
+    const QChar pusty = pustyZnak(pole);
+    const qsizetype i = widac.indexOf(pusty);
+    return i < 0 ? int(widac.size()) : int(i);
+}
+
+QString OdmowaDlugosci(const QLineEdit* pole, int dlugosc) {
+    // 32767 is the box's own limit: no column's.
+    if (pole->maxLength() >= 32767 || dlugosc <= pole->maxLength()) return {};
+    const int n = pole->maxLength();
+    const int j = n % 10, d = n % 100;
+    const QString znakow = n == 1                                   ? QStringLiteral("znak")
+                           : j >= 2 && j <= 4 && (d < 12 || d > 14) ? QStringLiteral("znaki")
+                                                                    : QStringLiteral("znaków");
+    return QStringLiteral("Wartość jest za długa i nie zostanie wpisana: to pole mieści najwyżej %1 %2.").arg(n).arg(znakow);
+}
+
+void PilnujPolEdycji(bool wlacz) {
+    if (!wlacz) {
+        delete straznik();
+        return;
+    }
+    if (straznik() || !qApp) return;
+    straznik() = new Straznik(qApp);
+    qApp->installEventFilter(straznik());
+}
+
+}  // namespace tavrel

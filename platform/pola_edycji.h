@@ -1,0 +1,21 @@
+// The edit boxes' two guards, for every window of the program: a masked box (a postal code
+// "__-___", an hour "__:__") clicked beyond what is typed starts at its first empty place,
+// so that "96320" typed after a click in the middle never becomes "_9-632"; and a box that
+// holds at most so many characters refuses a key or a paste that would go past them with a
+// message, never cutting the value silently (a herd number "PL012345678-001" in a box of 13).
+#pragma once
+#include <QString>
+
+class QLineEdit;
+
+namespace tavrel {
+
+// The first place of a masked box where nothing is typed yet; its length when it is full,
+// -1 for a box without a mask.
+int PierwszeWolneMiejsce(const QLineEdit* pole);
+// The message for a value longer than the box: nothing when `dlugosc` fits.
+QString OdmowaDlugosci(const QLineEdit* pole, int dlugosc);
+// Installs (or with false removes) the guards on the application.
+void PilnujPolEdycji(bool wlacz = true);
+
+}  // namespace tavrel

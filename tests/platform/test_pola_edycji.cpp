@@ -1,0 +1,112 @@
+// The edit boxes' guards: a click into a masked box lands at its first empty place, and a
+// key or a paste past a box's length is refused with a message, the value never cut.
+#include "platform/messages.h"
+#include "platform/pola_edycji.h"
+#include "support/testmain.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTest>
+
+using namespace tavrel;
+
+class PolaEdycjiTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { PilnujPolEdycji(); }
+    void cleanup() { PilnujPolEdycji(false); }
+
+    // A click anywhere past what is typed starts at the first empty place; one inside
+    // the typed part stays where it lands.
+    void aMaskedBoxStartsAtItsFirstEmptyPlace_data() {
+        QTest::addColumn<QString>("maska");
+        QTest::addColumn<QString>("wpisane");
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<QString>("widac");
+        QTest::newRow("postal code, empty") << "00-000;_" << "" << "96320" << "96-320";
+        QTest::newRow("postal code, two typed") << "00-000;_" << "96" << "320" << "96-320";
+        QTest::newRow("hour, empty") << "00:00;_" << "" << "0945" << "09:45";
+    }
+    void aMaskedBoxStartsAtItsFirstEmptyPlace() {
+        QFETCH(QString, maska);
+        QFETCH(QString, wpisane);
+        QFETCH(QString, klawisze);
+        QLineEdit pole;
+        pole.setInputMask(maska);
+        pole.setText(wpisane);
+        pole.resize(200, 24);
+        pole.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pole));
+        QTest::mouseClick(&pole, Qt::LeftButton, {}, QPoint(pole.width() - 10, pole.height() / 2));
+        QCOMPARE(pole.cursorPosition(), PierwszeWolneMiejsce(&pole));
+        QTest::keyClicks(&pole, klawisze);
+        QTEST(pole.displayText(), "widac");
+    }
+
+    void theFirstEmptyPlace() {
+        QLineEdit bez;
+        QCOMPARE(PierwszeWolneMiejsce(&bez), -1);
+        QLineEdit kod;
+        kod.setInputMask("00-000;_");
+        QCOMPARE(PierwszeWolneMiejsce(&kod), 0);
+        kod.setText("96");
+        QCOMPARE(PierwszeWolneMiejsce(&kod), 3);
+        kod.setText("96320");
+        QCOMPARE(PierwszeWolneMiejsce(&kod), 6);
+    }
+
+    // A herd number longer than its box: typed past the end or pasted whole, refused with
+    // the message, the box keeps what it had.
+    void aValueLongerThanItsBoxIsRefused() {
+        msg::Recorder r;
+        QLineEdit pole;
+        pole.setMaxLength(13);
+        pole.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pole));
+        pole.setFocus();
+        const QString poprzedni = QGuiApplication::clipboard()->text();
+        const auto przywroc = qScopeGuard([&] { QGuiApplication::clipboard()->setText(poprzedni); });
+        QGuiApplication::clipboard()->setText(QStringLiteral("PL012345678-001"));
+        QTest::keySequence(&pole, QKeySequence::Paste);
+        QCOMPARE(pole.text(), QString());
+        const QString odmowa =
+            QStringLiteral("Wartość jest za długa i nie zostanie wpisana: to pole mieści najwyżej 13 znaków.");
+        QCOMPARE(r.texts(), QStringList{odmowa});
+        QTest::keyClicks(&pole, QStringLiteral("PL012345678-0"));
+        QCOMPARE(pole.text(), QStringLiteral("PL012345678-0"));
+        QCOMPARE(r.texts().size(), 1);
+        QTest::keyClick(&pole, Qt::Key_0);
+        QCOMPARE(pole.text(), QStringLiteral("PL012345678-0"));
+        QCOMPARE(r.texts(), (QStringList{odmowa, odmowa}));
+        // A paste over the selection that fits is taken.
+        pole.selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("PL0123456789"));
+        QTest::keySequence(&pole, QKeySequence::Paste);
+        QCOMPARE(pole.text(), QStringLiteral("PL0123456789"));
+        QCOMPARE(r.texts().size(), 2);
+    }
+
+    void theRefusalsWords_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("slowo");
+        QTest::newRow("1") << 1 << "1 znak.";
+        QTest::newRow("4") << 4 << "4 znaki.";
+        QTest::newRow("13") << 13 << "13 znaków.";
+        QTest::newRow("22") << 22 << "22 znaki.";
+    }
+    void theRefusalsWords() {
+        QFETCH(int, n);
+        QFETCH(QString, slowo);
+        QLineEdit pole;
+        pole.setMaxLength(n);
+        QVERIFY(OdmowaDlugosci(&pole, n).isEmpty());
+        QVERIFY(OdmowaDlugosci(&pole, n + 1).endsWith(QStringLiteral("najwyżej ") + slowo));
+        QLineEdit wolne;
+        QVERIFY(OdmowaDlugosci(&wolne, 40000).isEmpty());
+    }
+};
+TAVREL_TEST(PolaEdycjiTest)
+
+#include "test_pola_edycji.moc"
