@@ -63,16 +63,17 @@ void FormRaportSalmonella::uklad() {
     ui->LabEwidencja->setGeometry(ui->DBGridFerma->x(), 0, ui->DBGridFerma->width() / 2,
                                   std::max(0, ui->LabDBGridFerma->y()));
     // The switch of the test list at the left of the test commands; where its caption does
-    // not fit before them it goes to the right end of the test list's title line instead.
+    // not fit before them it takes a line of its own under the test list (the list giving up
+    // that height), so that it covers neither the list's title nor its headings.
     QCheckBox* wszystkie = ui->CheckBadaniaAll;
     const QSize s = wszystkie->sizeHint();
     if (wszystkie->x() + s.width() <= ui->ComUsunB->x() - 4) {
         wszystkie->resize(s.width(), std::max(s.height(), wszystkie->height()));
     } else {
         const QRect siatka = ui->DBGridBadanie->geometry();
-        wszystkie->setGeometry(std::max(siatka.x(), siatka.right() - s.width()), std::max(0, siatka.y() - s.height()),
-                               std::min(s.width(), siatka.width()), s.height());
-        ui->LabDBGridBadanie->setFixedWidth(std::max(0, wszystkie->x() - siatka.x()));
+        const int wysokosc = std::max(0, siatka.height() - s.height() - 2);
+        ui->DBGridBadanie->resize(siatka.width(), wysokosc);
+        wszystkie->setGeometry(siatka.x(), siatka.y() + wysokosc + 2, std::min(s.width(), siatka.width()), s.height());
     }
 }
 

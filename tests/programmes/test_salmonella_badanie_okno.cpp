@@ -10,6 +10,7 @@
 #include "programmes/salmonella/FormRaportSalmonellaCd.h"
 #include "programmes/salmonella/badanie.h"
 #include "programmes/salmonella/kategorie.h"
+#include "platform/ekran.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_ognisko_wspolne.h"
@@ -76,6 +77,12 @@ public:
                                                  {"NrRachunkuZaBadaniaSalmonella", "R/1"}});
         s.b().insert(QStringLiteral("Badanie"), {{"IdBadanie", 9}, {"IdFerma", 2}});
     }
+    // The register as a clerk opens it on the desktop: maximised, that is as large as the
+    // working area less the frame the window system puts round it.
+    void naPulpicie() const {
+        okno->resize(ObszarEkranu(okno).size().shrunkBy(RamkaOkna(okno)));
+        QApplication::processEvents();
+    }
     FormRaportSalmonellaB* b() const { return okno->oknoBadania(); }
     // The test window's boxes, found in it: the farm frame has boxes of the same names.
     QLineEdit* e(const char* n) const { return Kontrolka<QLineEdit>(b(), n); }
@@ -132,6 +139,40 @@ private Q_SLOTS:
             QCOMPARE(typ->itemData(i, Qt::ToolTipRole).toString(), t);
             QVERIFY2(typ->view()->minimumWidth() > typ->view()->fontMetrics().horizontalAdvance(t), qPrintable(t));
         }
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
+    // On a desktop of either size the switch of the test list covers no caption, heading or
+    // button of the register (with the list's title naming the farm when ticked, or the flock),
+    // the titles read whole, and the dates of the flock frame's test planning read whole.
+    void theRegisterShowsTheSwitchAndThePlanDatesWhole_data() { theWindowsReadWholeOnADesktop_data(); }
+    void theRegisterShowsTheSwitchAndThePlanDatesWhole() {
+        QFETCH(QSize, ekran);
+        Okno o;
+        o.dane();
+        const Pulpit pulpit(ekran);
+        o.otworz();
+        o.naPulpicie();
+        QCOMPARE(o.okno->size(), ekran.shrunkBy(RamkaOkna(o.okno)));
+        QStringList wady;
+        for (const bool wszystkie : {false, true}) {
+            auto* przelacznik = o.c<QCheckBox>("CheckBadaniaAll");
+            if (przelacznik->isChecked() != wszystkie) przelacznik->click();
+            QApplication::processEvents();
+            wady << Zakryte(o.okno, przelacznik);
+            for (const char* n : {"LabDBGridFerma", "LabDBGridStado", "LabDBGridBadanie"})
+                wady << NapisyWezszeNizTekst(o.c<QWidget>(n));
+        }
+        ZapiszObraz(o.okno, QStringLiteral("FormRaportSalmonella_%1x%2").arg(ekran.width()).arg(ekran.height()));
+        o.klik("ComPoprawS");
+        QApplication::processEvents();
+        QVERIFY(o.c<QWidget>("FrameS")->isVisible());
+        for (const char* n : {"LabDataPlanBad1", "LabDataPlanBad2", "LabDataPlanBad3"}) {
+            QLabel* l = o.c<QLabel>(n);
+            QVERIFY(l->isVisible());
+            wady << NapisyWezszeNizTekst(l);
+        }
+        ZapiszObraz(o.okno, QStringLiteral("FormRaportSalmonella_stado_%1x%2").arg(ekran.width()).arg(ekran.height()));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 

@@ -3,6 +3,7 @@
 #include "platform/ekran.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace tavrel::test {
 
@@ -158,6 +161,42 @@ QStringList UcieteNaglowki(QWidget* okno, const QStringList& siatki) {
         }
     }
     return w;
+}
+
+QStringList Zakryte(QWidget* okno, QWidget* w) {
+    QStringList l;
+    const QRect miejsce(w->mapTo(okno, QPoint(0, 0)), w->size());
+    for (QWidget* k : okno->findChildren<QWidget*>()) {
+        if (k == w || !k->isVisibleTo(okno) || k->isAncestorOf(w) || w->isAncestorOf(k)) continue;
+        if (!qobject_cast<QLabel*>(k) && !qobject_cast<QAbstractButton*>(k) && !qobject_cast<QAbstractItemView*>(k) &&
+            !qobject_cast<QHeaderView*>(k))
+            continue;
+        const QRect r(k->mapTo(okno, QPoint(0, 0)), k->size());
+        if (r.intersects(miejsce))
+            l << QStringLiteral("%1 covers %2 at (%3, %4) %5×%6")
+                     .arg(w->objectName(), opis(k))
+                     .arg(r.x())
+                     .arg(r.y())
+                     .arg(r.width())
+                     .arg(r.height());
+    }
+    return l;
+}
+
+QStringList NapisyWezszeNizTekst(QWidget* w) {
+    QStringList l;
+    QList<QLabel*> napisy = w->findChildren<QLabel*>();
+    if (auto* n = qobject_cast<QLabel*>(w)) napisy.prepend(n);
+    for (QLabel* n : napisy) {
+        if (!n->isVisible() || n->text().trimmed().isEmpty() || !n->pixmap().isNull()) continue;
+        const QFontMetrics fm = n->fontMetrics();
+        const int luz = 2 * n->margin() + std::max(0, n->indent());
+        const QSize trzeba(fm.horizontalAdvance(n->text()) + luz, fm.height());
+        const QSize ma = n->contentsRect().size();
+        if (ma.width() < trzeba.width() || ma.height() < trzeba.height())
+            l << QStringLiteral("%1 %2×%3 needs %4×%5").arg(opis(n)).arg(ma.width()).arg(ma.height()).arg(trzeba.width()).arg(trzeba.height());
+    }
+    return l;
 }
 
 void ZapiszObraz(QWidget* okno, const QString& nazwa) {

@@ -37,6 +37,14 @@ QStringList NieczytelneKontrolki(QWidget* okno);
 // narrower than its text; one line each.
 QStringList UcieteNaglowki(QWidget* okno, const QStringList& siatki = {});
 
+// Each visible caption, heading, button or list of the window that `w` lies over (in part);
+// one line each.
+QStringList Zakryte(QWidget* okno, QWidget* w);
+
+// Each visible label among `w` and its children (captions and titles read on one line)
+// narrower or lower than its text on one line; one line each.
+QStringList NapisyWezszeNizTekst(QWidget* w);
+
 // The window's picture saved as `nazwa`.png in the folder TAVREL_ZRZUTY names (if set).
 void ZapiszObraz(QWidget* okno, const QString& nazwa);
 
