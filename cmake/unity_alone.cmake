@@ -68,6 +68,7 @@ set(tavrel_unity_alone
   tests/exports/test_konserwacja.cpp
   tests/mainwindow/test_amain_menu.cpp
   tests/mainwindow/test_amain_okna.cpp
+  tests/mainwindow/test_amain_przyciski.cpp
   tests/mainwindow/test_amain_wpisy.cpp
   tests/plans/test_plan_import.cpp
   tests/plans/test_plan_lekarz.cpp
@@ -86,6 +87,11 @@ set(tavrel_unity_alone
   tests/programmes/test_csf_wymiana.cpp
   tests/programmes/test_partia_auj_wymiana.cpp
   tests/programmes/test_rachunki_model.cpp
+  tests/programmes/test_salmonella_okno.cpp
+  tests/programmes/test_salmonella_ramki.cpp
+  tests/programmes/test_salmonella_raport.cpp
+  tests/programmes/test_szczepienia_okno.cpp
+  tests/programmes/test_szczepienia_pliki.cpp
   tests/programmes/test_wlosnie_plik.cpp
   tests/programmes/test_zestawienia_auj.cpp
   tests/programmes/test_zestawienia_gr.cpp

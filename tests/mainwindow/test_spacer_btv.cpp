@@ -51,7 +51,7 @@ private Q_SLOTS:
         QCOMPARE(u.wydruki().size(), 2);
 
         u.restart();
-        QVERIFY(Ponownie(u, "ComBTV", QStringLiteral("FormPartiaBTV")));
+        QVERIFY(Ponownie(u, {"ComBTV"}, QStringLiteral("FormPartiaBTV")));
         QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
         QCOMPARE(Wierszy(QStringLiteral("PartiaG")), 1);
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT NrKolczyka FROM Badanie")).toString(),

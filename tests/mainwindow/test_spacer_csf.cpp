@@ -49,7 +49,7 @@ private Q_SLOTS:
         QVERIFY(!u.plikiEksportu().isEmpty());
 
         u.restart();
-        QVERIFY(Ponownie(u, "ComCSF", QStringLiteral("FormPartiaCSF")));
+        QVERIFY(Ponownie(u, {"ComCSF"}, QStringLiteral("FormPartiaCSF")));
         QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT Powiat FROM Partia")).toString(), QStringLiteral("0201"));
         QCOMPARE(Wierszy(QStringLiteral("PartiaG")), 1);

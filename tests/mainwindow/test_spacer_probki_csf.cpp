@@ -35,7 +35,7 @@ private Q_SLOTS:
 
         u.restart();
         u.fx.messages.answer(msg::Answer::No);
-        QVERIFY(Ponownie(u, "ComCSF", QStringLiteral("FormProbkaCSF14")));
+        QVERIFY(Ponownie(u, {"ComCSF"}, QStringLiteral("FormProbkaCSF14")));
         QCOMPARE(Wierszy(QStringLiteral("Probka")), 1);
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT TypWNI FROM Probka")).toString(), QStringLiteral("gospodarstwo świń"));
     }

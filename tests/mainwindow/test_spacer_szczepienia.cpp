@@ -64,7 +64,7 @@ private Q_SLOTS:
         // window's entries are mended on their own, and the walk leaves the summary out.
 
         u.restart();
-        QVERIFY(Ponownie(u, "ComSzczep", QStringLiteral("FormPartiaSzczep")));
+        QVERIFY(Ponownie(u, {"ComSzczep"}, QStringLiteral("FormPartiaSzczep")));
         QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT Zaszczepiono FROM Partia")).toInt(), 80);
     }

@@ -60,7 +60,7 @@ private Q_SLOTS:
         QVERIFY(!u.plikiEksportu().isEmpty());
 
         u.restart();
-        QVERIFY(Ponownie(u, "ComWlosien", QStringLiteral("FormPartiaWlosien")));
+        QVERIFY(Ponownie(u, {"ComWlosien"}, QStringLiteral("FormPartiaWlosien")));
         QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT TypWNI FROM Partia")).toString(), QStringLiteral("zakład ubojowy"));
         QCOMPARE(Wierszy(QStringLiteral("Badanie")), 1);

@@ -72,7 +72,7 @@ private Q_SLOTS:
         QCOMPARE(u.wydruki().size(), 3);
 
         u.restart();
-        QVERIFY(Ponownie(u, "ComWscieklizna", QStringLiteral("FormPartiaWscieklizna")));
+        QVERIFY(Ponownie(u, {"ComWscieklizna"}, QStringLiteral("FormPartiaWscieklizna")));
         QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT Plec FROM Badanie")).toString(), QStringLiteral("samica"));
     }
