@@ -130,6 +130,10 @@ inline bool Wejdz(Urzednik& u, const QList<const char*>& przyciski, const QStrin
 inline bool Ponownie(Urzednik& u, const QList<const char*>& przyciski, const QString& okno) {
     return Wejdz(u, przyciski, okno, [](QWidget* w) { KlikNaSrodku(w, "ComZamk"); });
 }
+// The same for a programme whose window opens from one button.
+inline bool Ponownie(Urzednik& u, const char* przycisk, const QString& okno) {
+    return Ponownie(u, QList<const char*>{przycisk}, okno);
+}
 
 // --- Bills ---------------------------------------------------------------------------------
 
@@ -180,11 +184,12 @@ inline void ZapiszIDrukujRachunek(QWidget* edytor) {
 
 // A programme's billing from the menu "Raporty": its rates window (`stawki`) with the
 // working month, "OK" to its settlement list (`lista`), the list's first herd billed in
-// the bill editor (`edytor`) reached by `doEdytora`, saved and printed. A fresh
+// the bill editor (`edytor`) reached by `doEdytora`, filled further by `wEdytorze` where
+// the programme asks more of its bills, saved and printed. A fresh
 // installation's rates are not the current price list: asked whether to take it, the
 // clerk says yes.
 inline bool Rachunek(Urzednik& u, const QString& pozycja, const QString& stawki, const QString& lista, const QString& edytor,
-                     const Krok& doEdytora) {
+                     const Krok& doEdytora, const Krok& wEdytorze = {}) {
     u.fx.messages.onBox = [](const msg::Box& b) -> std::optional<msg::Answer> {
         if (b.text.contains(QStringLiteral("zmienić automatycznie stawki na nowe"))) return msg::Answer::Yes;
         return std::nullopt;
@@ -194,7 +199,10 @@ inline bool Rachunek(Urzednik& u, const QString& pozycja, const QString& stawki,
         [&](QWidget* s) {
             OkresRozliczenia(s);
             WOknie(lista, [&] { KlikNaSrodku(s, "ComDrukuj"); }, [&](QWidget* l) {
-                WOknie(edytor, [&] { doEdytora(l); }, &ZapiszIDrukujRachunek);
+                WOknie(edytor, [&] { doEdytora(l); }, [&](QWidget* e) {
+                    if (wEdytorze) wEdytorze(e);
+                    ZapiszIDrukujRachunek(e);
+                });
                 KlikNaSrodku(l, "ComZamk");
             });
             KlikNaSrodku(s, "ComAnuluj");
