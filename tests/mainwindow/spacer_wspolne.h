@@ -90,29 +90,6 @@ inline QString BrakProtokoluLubPliku(const Urzednik& u, const QString& tekst) {
     return {};
 }
 
-// The practice and its vet as the clerk enters them under "Definicje → Lekarz", for the
-// programmes whose batch asks for a practice; the practice's entry as its lists show it.
-inline QString LecznicaLipno() { return QStringLiteral("Lecznica Weterynaryjna ") + QChar(0x2014) + QStringLiteral(" Lipno ") + QChar(0x2014) + QStringLiteral(" Polna 2"); }
-inline bool LekarzWLecznicy(Urzednik& u) {
-    return WOknie(QStringLiteral("FormLekarz"), [&] { WybierzZMenu(&u.glowne(), {QStringLiteral("Definicje"), QStringLiteral("Lekarz")}); },
-                  [](QWidget* l) {
-                      KlikNaSrodku(l, "ComLaborDod");
-                      Wpisz(l, "TextLekarzNr", QStringLiteral("1"));
-                      Wpisz(l, "TextNazwa", QStringLiteral("Lecznica Weterynaryjna"));
-                      Wpisz(l, "TextImie", QStringLiteral("Jan"));
-                      Wpisz(l, "TextNazwisko", QStringLiteral("Nowak"));
-                      Wpisz(l, "TextMiasto", QStringLiteral("Lipno"));
-                      Wpisz(l, "TextAdres", QStringLiteral("Polna 2"));
-                      KlikNaSrodku(l, "ComLaborZap");
-                      KlikNaSrodku(l, "ComLaborZamk");
-                  });
-}
-// The practice and its vet chosen in a batch frame.
-inline void Lecznica(QWidget* partie) {
-    Wybierz(partie, "ComboLecznica", LecznicaLipno());
-    Wybierz(partie, "ComboLekarz", QStringLiteral("Jan Nowak"));
-}
-
 // A summary window reached through the menu and printed with its button "Drukuj".
 inline bool Zestawienie(Urzednik& u, const QStringList& menu, const QString& okno) {
     return WOknie(okno, [&] { WybierzZMenu(&u.glowne(), menu); }, [](QWidget* z) { KlikNaSrodku(z, "ComDrukuj"); });
