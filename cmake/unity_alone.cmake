@@ -96,4 +96,5 @@ set(tavrel_unity_alone
   tests/programmes/test_zestawienia_auj.cpp
   tests/programmes/test_zestawienia_gr.cpp
   tests/programmes/test_zestawienia_ser.cpp
+  tests/mainwindow/test_amain_przyciski.cpp
 )

@@ -90,29 +90,6 @@ inline QString BrakProtokoluLubPliku(const Urzednik& u, const QString& tekst) {
     return {};
 }
 
-// The practice and its vet as the clerk enters them under "Definicje → Lekarz", for the
-// programmes whose batch asks for a practice; the practice's entry as its lists show it.
-inline QString LecznicaLipno() { return QStringLiteral("Lecznica Weterynaryjna ") + QChar(0x2014) + QStringLiteral(" Lipno ") + QChar(0x2014) + QStringLiteral(" Polna 2"); }
-inline bool LekarzWLecznicy(Urzednik& u) {
-    return WOknie(QStringLiteral("FormLekarz"), [&] { WybierzZMenu(&u.glowne(), {QStringLiteral("Definicje"), QStringLiteral("Lekarz")}); },
-                  [](QWidget* l) {
-                      KlikNaSrodku(l, "ComLaborDod");
-                      Wpisz(l, "TextLekarzNr", QStringLiteral("1"));
-                      Wpisz(l, "TextNazwa", QStringLiteral("Lecznica Weterynaryjna"));
-                      Wpisz(l, "TextImie", QStringLiteral("Jan"));
-                      Wpisz(l, "TextNazwisko", QStringLiteral("Nowak"));
-                      Wpisz(l, "TextMiasto", QStringLiteral("Lipno"));
-                      Wpisz(l, "TextAdres", QStringLiteral("Polna 2"));
-                      KlikNaSrodku(l, "ComLaborZap");
-                      KlikNaSrodku(l, "ComLaborZamk");
-                  });
-}
-// The practice and its vet chosen in a batch frame.
-inline void Lecznica(QWidget* partie) {
-    Wybierz(partie, "ComboLecznica", LecznicaLipno());
-    Wybierz(partie, "ComboLekarz", QStringLiteral("Jan Nowak"));
-}
-
 // A summary window reached through the menu and printed with its button "Drukuj".
 inline bool Zestawienie(Urzednik& u, const QStringList& menu, const QString& okno) {
     return WOknie(okno, [&] { WybierzZMenu(&u.glowne(), menu); }, [](QWidget* z) { KlikNaSrodku(z, "ComDrukuj"); });
@@ -129,6 +106,10 @@ inline bool Wejdz(Urzednik& u, const QList<const char*>& przyciski, const QStrin
 // current again) and closed.
 inline bool Ponownie(Urzednik& u, const QList<const char*>& przyciski, const QString& okno) {
     return Wejdz(u, przyciski, okno, [](QWidget* w) { KlikNaSrodku(w, "ComZamk"); });
+}
+// The same for a programme whose window opens from one button.
+inline bool Ponownie(Urzednik& u, const char* przycisk, const QString& okno) {
+    return Ponownie(u, QList<const char*>{przycisk}, okno);
 }
 
 // --- Bills ---------------------------------------------------------------------------------
@@ -180,11 +161,12 @@ inline void ZapiszIDrukujRachunek(QWidget* edytor) {
 
 // A programme's billing from the menu "Raporty": its rates window (`stawki`) with the
 // working month, "OK" to its settlement list (`lista`), the list's first herd billed in
-// the bill editor (`edytor`) reached by `doEdytora`, saved and printed. A fresh
+// the bill editor (`edytor`) reached by `doEdytora`, filled further by `wEdytorze` where
+// the programme asks more of its bills, saved and printed. A fresh
 // installation's rates are not the current price list: asked whether to take it, the
 // clerk says yes.
 inline bool Rachunek(Urzednik& u, const QString& pozycja, const QString& stawki, const QString& lista, const QString& edytor,
-                     const Krok& doEdytora) {
+                     const Krok& doEdytora, const Krok& wEdytorze = {}) {
     u.fx.messages.onBox = [](const msg::Box& b) -> std::optional<msg::Answer> {
         if (b.text.contains(QStringLiteral("zmienić automatycznie stawki na nowe"))) return msg::Answer::Yes;
         return std::nullopt;
@@ -194,7 +176,10 @@ inline bool Rachunek(Urzednik& u, const QString& pozycja, const QString& stawki,
         [&](QWidget* s) {
             OkresRozliczenia(s);
             WOknie(lista, [&] { KlikNaSrodku(s, "ComDrukuj"); }, [&](QWidget* l) {
-                WOknie(edytor, [&] { doEdytora(l); }, &ZapiszIDrukujRachunek);
+                WOknie(edytor, [&] { doEdytora(l); }, [&](QWidget* e) {
+                    if (wEdytorze) wEdytorze(e);
+                    ZapiszIDrukujRachunek(e);
+                });
                 KlikNaSrodku(l, "ComZamk");
             });
             KlikNaSrodku(s, "ComAnuluj");

@@ -24,7 +24,7 @@ private Q_SLOTS:
             Wpisz(w, "TextDataPobr", Wpisana(DzienMiesiaca()));
             Wpisz(w, "TextGmina", QStringLiteral("Lipno"));
             Wpisz(w, "TextPodmiot", QStringLiteral("Koło łowieckie Dąbrowa"));
-            Wybierz(w, "ComboRodzajBadania", QStringLiteral("monitorig/badanie kontrolne"));
+            Wybierz(w, "ComboRodzajBadania", QStringLiteral("monitoring/badanie kontrolne"));
             Wybierz(w, "ComboStopienRozkladu", QStringLiteral("zwłoki świeże"));
             KlikNaSrodku(w, "ComZapiszFr");
             ProtokolPlikZamknij(w, "ComDrukujProtokol");

@@ -1,7 +1,8 @@
 // The clerk's walk through bluetongue on a fresh installation: from the main window's
 // button into the batch window, a batch of the first examination with one herd seat and
-// one cow, its protocol, its order file, the month's summary from the menu, then the
-// program ended and started again, and the records still there.
+// one cow taken by a vet entered in the dictionary, its protocol, its order file, the
+// month's summary from the menu, the vet's bill for the herd's cattle, then the program ended and
+// started again, and the records and the bill still there.
 #include "spacer_wspolne.h"
 #include "support/testmain.h"
 
@@ -17,10 +18,15 @@ private Q_SLOTS:
         Urzednik u;
         u.pierwszyDzien();
         QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(NowyLekarz(u));
 
         const bool partia = WOknie(QStringLiteral("FormPartiaBTV"), [&] { KlikNaSrodku(&u.glowne(), "ComBTV"); }, [&](QWidget* partie) {
             PartiaSiedzibaProbka(
-                partie, [](QWidget* p) { KlikNaSrodku(p, "OptionBad1"); },
+                partie,
+                [](QWidget* p) {
+                    KlikNaSrodku(p, "OptionBad1");
+                    LekarzPartii(p);
+                },
                 [](QWidget* p) {
                     Siedziba(p);
                     Wpisz(p, "TextOgolem", QStringLiteral("10"));
@@ -50,12 +56,24 @@ private Q_SLOTS:
                             QStringLiteral("FormZestawienieBTV")));
         QCOMPARE(u.wydruki().size(), 2);
 
+        // The vet's bill for the herd, from the programme's settlement.
+        QVERIFY(Rachunek(u, QStringLiteral("Moduł rozliczeniowy – choroba niebieskiego języka"), QStringLiteral("FormModLiczBTVStawki"),
+                         QStringLiteral("FormModLiczBTV"), QStringLiteral("FormModLiczBTVL123"), [](QWidget* l) {
+                             KlikNaSrodku(l, "ComFaktura");
+                             KlikNaSrodku(l, "Com2Rachunek");
+                         },
+                         [](QWidget* e) { Wybierz(e, "ComboGatunek", QStringLiteral("Bydło-monitoring")); }));
+        QCOMPARE(u.wydruki().size(), 3);
+        const QString rachunek = BrakRachunku(u);
+        QVERIFY2(rachunek.isEmpty(), qPrintable(rachunek));
+
         u.restart();
         QVERIFY(Ponownie(u, {"ComBTV"}, QStringLiteral("FormPartiaBTV")));
         QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
         QCOMPARE(Wierszy(QStringLiteral("PartiaG")), 1);
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT NrKolczyka FROM Badanie")).toString(),
                  QStringLiteral("PL123456789012"));
+        QCOMPARE(RachunkowZapisanych(u, QStringLiteral("Rachunki zapisane BTV"), QStringLiteral("FormModLiczBTVFaktura")), 1);
     }
 };
 TAVREL_TEST(SpacerBtvTest)

@@ -18,14 +18,14 @@ private Q_SLOTS:
         Urzednik u(QStringLiteral("0201"));
         u.pierwszyDzien();
         QVERIFY(!QTest::currentTestFailed());
-        QVERIFY(LekarzWLecznicy(u));
+        QVERIFY(NowyLekarz(u));
 
         const bool partia = WOknie(QStringLiteral("FormPartiaCSF"), [&] { KlikNaSrodku(&u.glowne(), "ComCSF"); }, [&](QWidget* partie) {
             PartiaSiedzibaProbka(
                 partie,
                 [](QWidget* p) {
                     Wybierz(p, "ComboCSF", QStringLiteral("świń"));
-                    Lecznica(p);
+                    LekarzPartii(p);
                 },
                 [](QWidget* p) {
                     Siedziba(p);

@@ -1,8 +1,8 @@
 // The clerk's walk through pig vaccination on a fresh installation: the practice and its
 // vet entered under "Definicje", then from the main window's button into the vaccination
 // window, the vaccine added to its register from the record, one fair-copy record of a
-// fattening herd saved, its protocol, the day's file, then the program ended and started
-// again, and the record still there.
+// fattening herd saved, its protocol, the day's file, the vet's bill for the herd, then
+// the program ended and started again, and the record and the bill still there.
 #include "spacer_wspolne.h"
 #include "support/testmain.h"
 
@@ -18,12 +18,12 @@ private Q_SLOTS:
         Urzednik u;
         u.pierwszyDzien();
         QVERIFY(!QTest::currentTestFailed());
-        QVERIFY(LekarzWLecznicy(u));
+        QVERIFY(NowyLekarz(u));
 
         const bool rekord = WOknie(QStringLiteral("FormPartiaSzczep"), [&] { KlikNaSrodku(&u.glowne(), "ComSzczep"); }, [&](QWidget* o) {
             KlikNaSrodku(o, "ComDodajPr");
             Wpisz(o, "TextDataSzczep", Wpisana(DzienMiesiaca()));
-            Lecznica(o);
+            LekarzPartii(o);
             Wpisz(o, "TextNrGospodarstwa", QStringLiteral("123456789-001"));
             Wpisz(o, "TextWlasciciel", QStringLiteral("Kowalski Jan"));
             Wpisz(o, "TextMiejscowoscPobr", QStringLiteral("Lipno"));
@@ -63,10 +63,21 @@ private Q_SLOTS:
         // The entry "Raporty → Szczepienia → Zestawienia" opens no window yet: the main
         // window's entries are mended on their own, and the walk leaves the summary out.
 
+        // The vet's bill for the herd, from the programme's settlement.
+        QVERIFY(Rachunek(u, QStringLiteral("Moduł rozliczeniowy – szczepienia"), QStringLiteral("FormModLiczSzczepStawki"),
+                         QStringLiteral("FormModLiczSzczep"), QStringLiteral("FormModLiczSzczepL123"), [](QWidget* l) {
+                             KlikNaSrodku(l, "ComFaktura");
+                             KlikNaSrodku(l, "Com2Rachunek");
+                         }));
+        QCOMPARE(u.wydruki().size(), 2);
+        const QString rachunek = BrakRachunku(u);
+        QVERIFY2(rachunek.isEmpty(), qPrintable(rachunek));
+
         u.restart();
         QVERIFY(Ponownie(u, {"ComSzczep"}, QStringLiteral("FormPartiaSzczep")));
         QCOMPARE(Wierszy(QStringLiteral("Partia")), 1);
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT Zaszczepiono FROM Partia")).toInt(), 80);
+        QCOMPARE(RachunkowZapisanych(u, QStringLiteral("Rachunki zapisane - Szczepienia"), QStringLiteral("FormModLiczSzczepFaktura")), 1);
     }
 };
 TAVREL_TEST(SpacerSzczepieniaTest)

@@ -18,7 +18,7 @@ private Q_SLOTS:
         Urzednik u;
         u.pierwszyDzien();
         QVERIFY(!QTest::currentTestFailed());
-        QVERIFY(LekarzWLecznicy(u));
+        QVERIFY(NowyLekarz(u));
         const bool zaklad = WOknie(QStringLiteral("FormZaklad"), [&] { WybierzZMenu(&u.glowne(), {QStringLiteral("Definicje"), QStringLiteral("Zakład")}); },
                                    [](QWidget* z) {
                                        KlikNaSrodku(z, "ComLaborDod");
@@ -42,7 +42,7 @@ private Q_SLOTS:
             Wpisz(p, "TextDataUboju", Wpisana(DzienMiesiaca(4)));
             Wpisz(p, "TextDataPobr", Wpisana(DzienMiesiaca()));
             Wpisz(p, "TextMiejscowoscPobr", QStringLiteral("Lipno"));
-            Wybierz(p, "ComboLekarz", QStringLiteral("Jan Nowak"));
+            Wybierz(p, "ComboLekarz", LekarzImieNazwisko);
             KlikNaSrodku(p, "ComZapiszFr");
             KlikNaSrodku(p, "ComDodajG");
             Wybierz(p, "ComboPlec", QStringLiteral("Locha"));

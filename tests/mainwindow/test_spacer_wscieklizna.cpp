@@ -19,13 +19,13 @@ private Q_SLOTS:
         Urzednik u;
         u.pierwszyDzien();
         QVERIFY(!QTest::currentTestFailed());
-        QVERIFY(LekarzWLecznicy(u));
+        QVERIFY(NowyLekarz(u));
 
         const bool partia = WOknie(QStringLiteral("FormPartiaWscieklizna"), [&] { KlikNaSrodku(&u.glowne(), "ComWscieklizna"); }, [&](QWidget* p) {
             KlikNaSrodku(p, "ComDodajPr");
             Wpisz(p, "TextIloscProbek", QStringLiteral("1"));
             Wpisz(p, "TextDataOdstrz", Wpisana(DzienMiesiaca(4)));
-            Wybierz(p, "ComboNadsylajacy", QStringLiteral("Jan Nowak"));
+            Wybierz(p, "ComboNadsylajacy", LekarzImieNazwisko);
             Wybierz(p, "ComboPlanPobierania", QStringLiteral("Rozporządzenie Ministra Rolnictwa i Rozwoju Wsi z dnia 1 marca 2022 r."));
             Wybierz(p, "ComboProceduraPobierania", wscieklizna::ProceduraPobieraniaWsc());
             Wybierz(p, "ComboRodzajBadan", QStringLiteral("Badania urzędowe – monitoringowe"));
@@ -51,11 +51,11 @@ private Q_SLOTS:
         const bool rachunek = WOknie(QStringLiteral("FormModLiczWscStawki"),
                                      [&] { WybierzZMenu(&u.glowne(), {QStringLiteral("Raporty"), QStringLiteral("Rachunki - Wścieklizna")}); },
                                      [&](QWidget* stawki) {
-                                         Wybierz(stawki, "ComboLekarz", QStringLiteral("Jan Nowak"));
+                                         Wybierz(stawki, "ComboLekarz", LekarzImieNazwisko);
                                          WOknie(QStringLiteral("FormModLiczWscFaktura"), [&] { KlikNaSrodku(stawki, "ComDrukuj"); }, [&](QWidget* rejestr) {
                                              WOknie(QStringLiteral("FormModLiczWscL123"), [&] { KlikNaSrodku(rejestr, "ComDodaj"); }, [&](QWidget* r) {
                                                  Wpisz(r, "TextIlosc1", QStringLiteral("1"));
-                                                 Wpisz(r, "TextLekarzNr", QStringLiteral("1"));
+                                                 Wpisz(r, "TextLekarzNr", NrLekarza);
                                                  KlikNaSrodku(r, "ComZapisz");
                                              });
                                              QCOMPARE(g().BazaRachunek.scalar(QStringLiteral("SELECT count(*) FROM RachunekWsc")).toInt(), 1);
