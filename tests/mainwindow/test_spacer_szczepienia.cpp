@@ -2,7 +2,8 @@
 // vet entered under "Definicje", then from the main window's button into the vaccination
 // window, the vaccine added to its register from the record, one fair-copy record of a
 // fattening herd saved, its protocol, the day's file, the vet's bill for the herd, then
-// the program ended and started again, and the record and the bill still there.
+// the month's eradication report printed from the menu "Raporty", then the program ended
+// and started again, and the record and the bill still there.
 #include "spacer_wspolne.h"
 #include "support/testmain.h"
 
@@ -60,8 +61,15 @@ private Q_SLOTS:
         QVERIFY2(u.wydruki().first().tekst.contains(QStringLiteral("123456789-001")), qPrintable(u.wydruki().first().tekst));
         QVERIFY(!u.plikiEksportu().isEmpty());
 
-        // The entry "Raporty → Szczepienia → Zestawienia" opens no window yet: the main
-        // window's entries are mended on their own, and the walk leaves the summary out.
+        // The month's eradication report from "Raporty → Szczepienia", printed.
+        QVERIFY(WOknie(QStringLiteral("FormSzczepBadZwalcz"),
+                       [&] { WybierzZMenu(&u.glowne(), {QStringLiteral("Raporty"), QStringLiteral("Szczepienia"), QStringLiteral("Badanie/Zwalczanie")}); },
+                       [](QWidget* r) {
+                           KlikNaSrodku(r, "ComDrukuj");
+                           KlikNaSrodku(r, "ComZamk");
+                       }));
+        QCOMPARE(u.wydruki().size(), 2);
+        QVERIFY2(QFileInfo(u.wydruki().last().plik).size() > 0, qPrintable(u.wydruki().last().plik));
 
         // The vet's bill for the herd, from the programme's settlement.
         QVERIFY(Rachunek(u, QStringLiteral("Moduł rozliczeniowy – szczepienia"), QStringLiteral("FormModLiczSzczepStawki"),
@@ -69,7 +77,7 @@ private Q_SLOTS:
                              KlikNaSrodku(l, "ComFaktura");
                              KlikNaSrodku(l, "Com2Rachunek");
                          }));
-        QCOMPARE(u.wydruki().size(), 2);
+        QCOMPARE(u.wydruki().size(), 3);
         const QString rachunek = BrakRachunku(u);
         QVERIFY2(rachunek.isEmpty(), qPrintable(rachunek));
 
