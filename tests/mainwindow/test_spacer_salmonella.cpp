@@ -1,11 +1,12 @@
 // The clerk's walk through the Salmonella reports on a fresh installation: from the menu
-// "Operacje dnia" into the laying hens' register, a farm and one flock of it saved, then the
-// program ended and started again, and the records still there.
-// (The register prints nothing; its year's file needs a test result, entered in the test
-// window whose sampling date comes only from the calendar: left out of this walk.)
+// "Operacje dnia" into the laying hens' register, a farm and one flock of it saved, a test
+// of the flock entered in the test window (its sampling date picked in the calendar) and
+// saved, the year's report file written by "Wyślij", then the program ended and started
+// again, and the records still there.
 #include "spacer_wspolne.h"
 #include "support/testmain.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 using namespace tavrel;
@@ -33,6 +34,21 @@ private Q_SLOTS:
             Wpisz(r, "TextS_KolejneStado", QStringLiteral("1"));
             Wpisz(r, "TextPtakowWStadzieWDniuWstawienia", QStringLiteral("500"));
             KlikNaSrodku(r, "ComZapiszFrS");
+            // the test window stays up over the register until its own save closes it
+            if (QWidget* b = Otwarte(QStringLiteral("FormRaportSalmonellaB"), [&] { KlikNaSrodku(r, "ComDodajB"); })) {
+                Wpisz(b, "TextB_PtakowWStadzieWDniuWstawienia", QStringLiteral("500"));
+                Wybierz(b, "ComboTypProbki", QStringLiteral("właścicielska"));
+                WOknie(QStringLiteral("FormKalendarz1"), [&] { KlikNaSrodku(b, "ComDataPobrania"); },
+                       [](QWidget* k) { WybierzDzien(k, DzienMiesiaca()); });
+                QCOMPARE(b->findChild<QLineEdit*>(QStringLiteral("TextDataPobrania"))->text(), Wpisana(DzienMiesiaca()));
+                Wpisz(b, "MaskEdBoxGodzPobrania", QStringLiteral("0815"));
+                Wybierz(b, "ComboLaboratorium", QStringLiteral("ZHW Łódź"));
+                Wybierz(b, "ComboWynik", QStringLiteral("ujemny"));
+                KlikNaSrodku(b, "ComZapiszFrB");
+                QVERIFY(!b->isVisible());
+            }
+            QCOMPARE(Wierszy(QStringLiteral("Badanie")), 1);
+            KlikNaSrodku(r, "ComWyslij");
             KlikNaSrodku(r, "ComZamk");
         });
         QVERIFY(rejestr);
@@ -42,6 +58,8 @@ private Q_SLOTS:
                        [](QWidget* r) { KlikNaSrodku(r, "ComZamk"); }));
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT WNI FROM Ferma")).toString(), QStringLiteral("142612345"));
         QCOMPARE(Wierszy(QStringLiteral("Stado")), 1);
+        QCOMPARE(Wierszy(QStringLiteral("Badanie")), 1);
+        QVERIFY2(!u.plikiEksportu().isEmpty(), "brak pliku raportu");
     }
 };
 TAVREL_TEST(SpacerSalmonellaTest)

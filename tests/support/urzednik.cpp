@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -37,6 +38,7 @@
 #include <QStyle>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -160,6 +162,41 @@ bool KlikNaSrodku(QWidget* okno, const char* nazwa) {
     QWidget* k = okno->findChild<QWidget*>(QString::fromLatin1(nazwa));
     if (!k && !QTest::currentTestFailed()) nieudane(QStringLiteral("Okno %1 nie ma kontrolki %2").arg(opis(okno), QLatin1String(nazwa)));
     return k && KlikNaSrodku(k);
+}
+
+bool WybierzDzien(QWidget* okno, const QDate& dzien) {
+    if (QTest::currentTestFailed()) return false;
+    auto* kalendarz = okno->findChild<QCalendarWidget*>();
+    auto* dni = kalendarz ? kalendarz->findChild<QTableView*>() : nullptr;
+    if (!dni || !dni->model()) {
+        nieudane(QStringLiteral("Okno %1 nie ma kalendarza").arg(opis(okno)));
+        return false;
+    }
+    if (kalendarz->yearShown() != dzien.year() || kalendarz->monthShown() != dzien.month()) {
+        nieudane(QStringLiteral("Kalendarz pokazuje %1.%2, nie miesiąc dnia %3")
+                     .arg(kalendarz->monthShown())
+                     .arg(kalendarz->yearShown())
+                     .arg(dzien.toString(Qt::ISODate)));
+        return false;
+    }
+    // The grid opens with the previous month's last days and closes with the next month's
+    // first ones: an early day is its first cell of that number, a late day its last.
+    const QAbstractItemModel* m = dni->model();
+    const QString numer = QString::number(dzien.day());
+    QModelIndex komorka;
+    for (int w = 0; w < m->rowCount(); ++w)
+        for (int k = 0; k < m->columnCount(); ++k) {
+            const QModelIndex i = m->index(w, k);
+            if (m->data(i).toString() != numer) continue;
+            if (dzien.day() > 14 || !komorka.isValid()) komorka = i;
+        }
+    if (!komorka.isValid()) {
+        nieudane(QStringLiteral("Kalendarz nie ma dnia %1").arg(numer));
+        return false;
+    }
+    QWidget* pole = dni->viewport();
+    return klikniecie(okno, pole->mapTo(okno, dni->visualRect(komorka).center()), pole,
+                      QStringLiteral("dzień %1 kalendarza").arg(dzien.toString(Qt::ISODate)));
 }
 
 bool WybierzZMenu(QWidget* okno, const QStringList& sciezka) {
@@ -332,6 +369,19 @@ bool WOknie(const QString& okno, const std::function<void()>& otworz, const std:
     if (!otwarte && !QTest::currentTestFailed())
         nieudane(QStringLiteral("Nie otworzyło się okno %1").arg(okno));
     return otwarte && !QTest::currentTestFailed();
+}
+
+QWidget* Otwarte(const QString& okno, const std::function<void()>& otworz) {
+    if (QTest::currentTestFailed()) return nullptr;
+    otworz();
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m || !pasuje(m, okno)) {
+        if (!QTest::currentTestFailed())
+            nieudane(QStringLiteral("Nie otworzyło się okno %1 (na wierzchu: %2)").arg(okno, m ? opis(m) : QStringLiteral("nic")));
+        return nullptr;
+    }
+    aktywuj(m);
+    return m;
 }
 
 // --- The clerk ---------------------------------------------------------------------------------

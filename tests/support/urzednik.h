@@ -50,12 +50,24 @@ bool Wpisz(QWidget* okno, const char* nazwa, const QString& tekst);
 // when the list has no such entry.
 bool Wybierz(QWidget* okno, const char* nazwa, const QString& tekst);
 
+// A day picked in the calendar of the window `okno` as the clerk picks it: a click at the
+// centre of the day's cell in the month the calendar shows (the day of that month, not
+// the greyed one of a neighbouring month). False (the test failed) when the window has no
+// calendar or the month shown lacks the day.
+bool WybierzDzien(QWidget* okno, const QDate& dzien);
+
 // Runs `otworz` (the click that opens a modal window) and, while the window whose
 // objectName or class name is `okno` is up, `krok` in it: what the clerk does there. The
 // window is closed after the step when the step left it open. False (the test failed,
 // naming what happened) when the click opened no such window. Inside a step further
 // windows are reached the same way.
 bool WOknie(const QString& okno, const std::function<void()>& otworz, const std::function<void(QWidget*)>& krok);
+
+// The same for a window shown modally without a loop of its own (the click returns with
+// it up): `otworz` run, and the window whose objectName or class name is `okno`, then
+// the active modal one, returned active for the walk to drive and close by its own
+// buttons. Null (the test failed) when no such window came up.
+QWidget* Otwarte(const QString& okno, const std::function<void()>& otworz);
 
 // The end of a run of the program: its session's record closed, the windows that live for
 // the run released and forgotten, the user's date format restored.
