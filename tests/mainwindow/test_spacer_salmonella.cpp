@@ -4,8 +4,10 @@
 // saved, the year's report file written by "Wyślij", then the program ended and started
 // again, and the records still there.
 #include "spacer_wspolne.h"
+#include "platform/places.h"
 #include "support/testmain.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -59,7 +61,13 @@ private Q_SLOTS:
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT WNI FROM Ferma")).toString(), QStringLiteral("142612345"));
         QCOMPARE(Wierszy(QStringLiteral("Stado")), 1);
         QCOMPARE(Wierszy(QStringLiteral("Badanie")), 1);
-        QVERIFY2(!u.plikiEksportu().isEmpty(), "brak pliku raportu");
+        // the year's report: one file named for the register, holding the flock's farm
+        QCOMPARE(u.plikiEksportu().size(), 1);
+        const QString raport = u.plikiEksportu().first();
+        QVERIFY2(raport.contains(QStringLiteral("RAPORT - SALMONELLA - KURY NIOSKI")), qPrintable(raport));
+        QFile plik(places::local(QStringLiteral("C:\\Tavrel\\Eksport\\")) + QLatin1Char('/') + raport);
+        QVERIFY2(plik.open(QIODevice::ReadOnly), qPrintable(plik.fileName()));
+        QVERIFY(plik.readAll().contains("142612345"));
     }
 };
 TAVREL_TEST(SpacerSalmonellaTest)

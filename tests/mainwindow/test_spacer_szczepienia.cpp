@@ -70,6 +70,7 @@ private Q_SLOTS:
                        }));
         QCOMPARE(u.wydruki().size(), 2);
         QVERIFY2(QFileInfo(u.wydruki().last().plik).size() > 0, qPrintable(u.wydruki().last().plik));
+        QVERIFY2(u.wydruki().last().tekst.contains(QStringLiteral("ZWALCZANIE")), qPrintable(u.wydruki().last().tekst));
 
         // The vet's bill for the herd, from the programme's settlement.
         QVERIFY(Rachunek(u, QStringLiteral("Moduł rozliczeniowy – szczepienia"), QStringLiteral("FormModLiczSzczepStawki"),
