@@ -1,5 +1,7 @@
 #include "programmes/asf/FormProbkaASF14.h"
 
+#include <algorithm>
+
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/plik.h"
 #include "core/exchange/przebieg.h"
@@ -170,6 +172,11 @@ void FormProbkaASF14::otworz(const QString& kierunek) {
 
 QString FormProbkaASF14::tabela() const { return ui->LabKierunek->text(); }
 
+QString FormProbkaASF14::kodAsf() const {
+    const RodzajProbkiAsf* r = RodzajZTabeli(tabela());
+    return r ? r->kodAsf : ui->LabASF->text();
+}
+
 bool FormProbkaASF14::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) pierwszaAktywacja();
     return QDialog::event(e);
@@ -186,14 +193,20 @@ void FormProbkaASF14::pierwszaAktywacja() {
     ui->LabData->setText(EtykietaGlowna(QStringLiteral("LabelData")));
     ui->LabelKodPiw->setText(EtykietaGlowna(QStringLiteral("LabelKodPiw")));
     ui->ComboASF->clear();
-    const QList<const RodzajProbkiAsf*> rodzina = RodzajeRodziny(tabela());
+    // Opened on any kind's table (the family's first or another, e.g. "ASFDP"): the list
+    // holds that kind's family and the kind shown is the table's own, so that the kind code
+    // the result import and the sample file check always names the table worked on.
+    const RodzajProbkiAsf* biezacy = RodzajZTabeli(tabela());
+    const QList<const RodzajProbkiAsf*> rodzina = RodzajeRodziny(biezacy ? biezacy->rodzina : tabela());
     for (const RodzajProbkiAsf* r : rodzina) ui->ComboASF->addItem(r->pozycja);
     if (!rodzina.isEmpty()) {
-        ui->LabASF->setText(rodzina.first()->kodAsf);
-        ui->LabEwidencja->setText(rodzina.first()->tytul);
-        ui->ComboASF->setCurrentIndex(0);
-        ui->LabMiejscowosc->setText(tabela() == QLatin1String("ASFDO") ? QStringLiteral("Miejscowość /miejsce odstrzału/")
-                                                                       : QStringLiteral("Miejscowość"));
+        const int i = std::max<int>(0, rodzina.indexOf(biezacy));
+        ui->LabASF->setText(rodzina.at(i)->kodAsf);
+        ui->LabEwidencja->setText(rodzina.at(i)->tytul);
+        ui->ComboASF->setCurrentIndex(i);
+        ui->LabMiejscowosc->setText(rodzina.first()->tabela == QLatin1String("ASFDO")
+                                        ? QStringLiteral("Miejscowość /miejsce odstrzału/")
+                                        : QStringLiteral("Miejscowość"));
     }
     ui->ComboASF->setEnabled(true);
     Klawisze(true);
@@ -343,7 +356,7 @@ void FormProbkaASF14::dodaj() {
         ui->LabIDPIW->setText(kod);
         ui->ComboPIW->setCurrentText(powiat);
         if (const QString miasto = MiastoPowiatu(g().BazaStale, kod); !miasto.isEmpty()) ui->ComboPIW->setCurrentText(miasto);
-        if (ui->LabASF->text() == QLatin1String("ASF DO"))
+        if (kodAsf() == QLatin1String("ASF DO"))
             ui->ComboPobranoOd->setCurrentText(QStringLiteral("odstrzelonych/uśmierconych bez objawów choroby"));
         ui->TextLiczbaProbek->setText(QStringLiteral("1"));
         NowaProbka = true;
@@ -441,7 +454,7 @@ void FormProbkaASF14::mail() {
         const auto r = DataProbka->biezacy();
         if (!r) throw BladBrakRekordu();
         if (const auto n = SeparatorProbkiAsf(*r)) return wymiana::PokazNiedozwolonySeparator(*n);
-        const QString kod = KodRodzaju(ui->LabASF->text());
+        const QString kod = KodRodzaju(kodAsf());
         const QDate robocza = dataZTekstu(EtykietaGlowna(QStringLiteral("LabelData")));
         const QString folder = wymiana::UtworzFolderDnia(robocza.isValid() ? robocza : g().DataRobocza);
         const auto sciezka = wymiana::WybierzZapis(this, folder + NazwaPlikuProbkiAsf(*r, kod),
@@ -471,7 +484,7 @@ void FormProbkaASF14::wczytaj() {
         przebieg.pokazCzekanie();
         const QDate robocza = dataZTekstu(EtykietaGlowna(QStringLiteral("LabelData")));
         const WynikiProbekAsf w =
-            WczytajWynikiProbekAsf(g().BazaProgramu, linie, tabela(), ui->LabASF->text(),
+            WczytajWynikiProbekAsf(g().BazaProgramu, linie, tabela(), kodAsf(),
                                    EtykietaGlowna(QStringLiteral("LabelKodPiw")),
                                    (robocza.isValid() ? robocza : g().DataRobocza).toString(QStringLiteral("yyyy")));
         przebieg.ukryjCzekanie();

@@ -51,6 +51,8 @@ private:
     void material(int wiersz);
     void kalendarz(QWidget* pole);
     QString tabela() const;
+    // The kind code ("ASF DP") of the table the window works on, whatever LabASF shows.
+    QString kodAsf() const;
 
     void dodaj();
     void popraw();

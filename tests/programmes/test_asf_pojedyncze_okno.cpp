@@ -537,6 +537,51 @@ private Q_SLOTS:
         QCOMPARE(p.wiersz("ASFDP", 1)->text("WynikPCR"), QString());
     }
 
+    // The window opened straight on a kind's table (as the register's opener may do, with no
+    // kind chosen from the list): the kind shown and checked is the table's own, so a result
+    // of another kind gets the kind's box before any lookup and one of this kind is read.
+    void aResultFileOnTheTableTheWindowIsOpenedOn_data() {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("pozycja");
+        QTest::addColumn<QString>("kodAsf");
+        QTest::addColumn<QString>("identyfikator");
+        QTest::addColumn<QStringList>("komunikaty");
+        QTest::addColumn<QString>("wynik");
+        const QStringList wczytany{"Wynik został wczytany do próbki nr: 1"};
+        auto rodzaju = [](const QString& id, const QString& kod) {
+            return QStringList{"Wynik przeznaczony jest dla próbki o identyfikatorze: " + id + "\rZmień moduł na " + kod +
+                               " i wczytaj ponownie!\rPrzerywam wczytywanie!"};
+        };
+        QTest::newRow("DP, a DO line") << "ASFDP" << "PADŁY" << "ASF DP" << "14/1415/1/2015/DO"
+                                       << rodzaju("14/1415/1/2015/DO", "DO") << "";
+        QTest::newRow("DP, a DP line") << "ASFDP" << "PADŁY" << "ASF DP" << "14/1415/1/2015/DP" << wczytany << "ujemny";
+        QTest::newRow("SP, an SŻ line") << "ASFSP" << "PADŁA" << "ASF SP" << "14/1415/1/2015/SŻ"
+                                        << rodzaju("14/1415/1/2015/SŻ", "SŻ") << "";
+        QTest::newRow("DO, a DP line") << "ASFDO" << "ODSTRZELONY" << "ASF DO" << "14/1415/1/2015/DP"
+                                       << rodzaju("14/1415/1/2015/DP", "DP") << "";
+    }
+    void aResultFileOnTheTableTheWindowIsOpenedOn() {
+        QFETCH(QString, tabela);
+        QFETCH(QString, pozycja);
+        QFETCH(QString, kodAsf);
+        QFETCH(QString, identyfikator);
+        QFETCH(QStringList, komunikaty);
+        QFETCH(QString, wynik);
+        Pojedyncze p;
+        p.probka(tabela, 1);
+        p.otworz(tabela);
+        QCOMPARE(p.lab("LabKierunek")->text(), tabela);
+        QCOMPARE(p.lab("LabASF")->text(), kodAsf);
+        QCOMPARE(p.combo("ComboASF")->currentText(), pozycja);
+        const QString sciezka = p.eksport("w.txt");
+        wymiana::ZapiszLinie(sciezka, {QStringLiteral("[WynikPartiaASF]|2015-03-20|1415|||||||||20.03.2015|||SPR/7|"),
+                                       "1|1|" + identyfikator + "||||||||||||ujemny|ujemny|"});
+        p.pliki.choose(sciezka);
+        p.klik("ComWczyt");
+        QCOMPARE(p.s.fx.messages.texts(), komunikaty);
+        QCOMPARE(p.wiersz(tabela, 1)->text("WynikPCR"), wynik);
+    }
+
     // "&Mapa": the dialog's answer; the page in the working date's day folder, the samples
     // left off named, the page handed to the browser (the recorder: nothing opens).
     void theMapThroughTheWindow() {
