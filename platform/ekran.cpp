@@ -1,3 +1,4 @@
+#include "platform/filtr_aplikacji.h"
 #include "platform/ekran.h"
 
 #include <QAbstractItemView>
@@ -97,11 +98,6 @@ public:
     }
 };
 
-QPointer<Straznik>& straznik() {
-    static QPointer<Straznik> s;
-    return s;
-}
-
 }  // namespace
 
 QRect ObszarEkranu(const QWidget* okno) {
@@ -170,13 +166,7 @@ void PelneWpisyListy(QComboBox* lista) {
 }
 
 void PilnujOkienNaEkranie(bool wlacz) {
-    if (!wlacz) {
-        delete straznik();
-        return;
-    }
-    if (straznik() || !qApp) return;
-    straznik() = new Straznik(qApp);
-    qApp->installEventFilter(straznik());
+    PrzelaczFiltrAplikacji<Straznik>(wlacz);
 }
 
 }  // namespace tavrel

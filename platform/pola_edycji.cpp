@@ -1,3 +1,4 @@
+#include "platform/filtr_aplikacji.h"
 #include "platform/pola_edycji.h"
 
 #include "platform/messages.h"
@@ -57,11 +58,6 @@ protected:
     }
 };
 
-QPointer<Straznik>& straznik() {
-    static QPointer<Straznik> s;
-    return s;
-}
-
 }  // namespace
 
 int PierwszeWolneMiejsce(const QLineEdit* pole) {
@@ -84,13 +80,7 @@ QString OdmowaDlugosci(const QLineEdit* pole, int dlugosc) {
 }
 
 void PilnujPolEdycji(bool wlacz) {
-    if (!wlacz) {
-        delete straznik();
-        return;
-    }
-    if (straznik() || !qApp) return;
-    straznik() = new Straznik(qApp);
-    qApp->installEventFilter(straznik());
+    PrzelaczFiltrAplikacji<Straznik>(wlacz);
 }
 
 }  // namespace tavrel

@@ -1,3 +1,4 @@
+#include "platform/filtr_aplikacji.h"
 #include "platform/wpisywanie.h"
 
 #include <QAbstractSpinBox>
@@ -88,21 +89,10 @@ private:
     QPointer<QLineEdit> klikniete;  // took the focus by the click still under way
 };
 
-QPointer<Wpisywanie>& wpisywanie() {
-    static QPointer<Wpisywanie> w;
-    return w;
-}
-
 }  // namespace
 
 void PilnujWpisywania(bool wlacz) {
-    if (!wlacz) {
-        delete wpisywanie();
-        return;
-    }
-    if (wpisywanie() || !qApp) return;
-    wpisywanie() = new Wpisywanie(qApp);
-    qApp->installEventFilter(wpisywanie());
+    PrzelaczFiltrAplikacji<Wpisywanie>(wlacz);
 }
 
 }  // namespace tavrel
