@@ -13,7 +13,7 @@
 #include "platform/messages.h"
 #include "platform/places.h"
 #include "platform/report.h"
-#include "programmes/serology/wydruk_protokolu.h"
+#include "programmes/common/wydruk_protokolu.h"
 #include "programmes/tuberculosis/odczyty.h"
 #include "programmes/tuberculosis/wydruk_gr.h"
 

@@ -12,7 +12,7 @@
 #include "db/maszyneria.h"
 #include "platform/database.h"
 #include "platform/places.h"
-#include "programmes/serology/probki_kolczyk.h"
+#include "programmes/common/probki_kolczyk.h"
 
 #include <QApplication>
 #include <QComboBox>

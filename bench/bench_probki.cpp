@@ -11,7 +11,7 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/places.h"
-#include "programmes/serology/probki_import.h"
+#include "programmes/common/probki_import.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "db/deklaracje.h"
 #include "platform/database.h"
 #include "platform/errors.h"
-#include "programmes/serology/partia_reguly.h"
+#include "programmes/common/partia_reguly.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -12,8 +12,8 @@
 #include "platform/places.h"
 #include "programmes/common/duplikaty.h"
 #include "programmes/common/import_wynikow.h"
-#include "programmes/serology/kolektor.h"
-#include "programmes/serology/plik_partii.h"
+#include "programmes/common/kolektor.h"
+#include "programmes/common/plik_partii_serologii.h"
 #include "programmes/serology/wyniki_laboratorium.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "core/globals.h"
 #include "core/poczta.h"
 #include "platform/messages.h"
-#include "programmes/serology/plik_partii.h"
+#include "programmes/common/plik_partii_serologii.h"
 
 #include <QApplication>
 #include <QDir>

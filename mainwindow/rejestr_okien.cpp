@@ -54,7 +54,7 @@
 #include "programmes/serology/FormPartia.h"
 #include "programmes/serology/FormPartiaPliki.h"
 #include "programmes/tuberculosis/FormPartiaGrPliki.h"
-#include "programmes/serology/okna_serologii.h"
+#include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/serology/summaries/FormZestawienieSer.h"
 #include "programmes/aujeszky/summaries/FormZestawienieAuj.h"
 #include "programmes/bluetongue/summaries/FormZestawienieBTV.h"

@@ -2,7 +2,8 @@
 
 #include "programmes/aiv/FormPartiaAIV.h"
 #include "programmes/aiv/probki_aiv.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
+#include "programmes/common/siatki_partii.h"
 #include "ui_FormBadanieAIV.h"
 
 namespace tavrel::aiv {

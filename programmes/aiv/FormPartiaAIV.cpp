@@ -17,12 +17,14 @@
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/naglowek_partii.h"
 #include "programmes/common/kolumny_partii.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
+#include "programmes/common/siatki_partii.h"
+#include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/ramka_partii_fermowej.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "programmes/common/strona_plikowa.h"
-#include "programmes/serology/okna_serologii.h"
-#include "programmes/serology/partia_reguly.h"
+#include "programmes/common/okna_zewnetrzne.h"
+#include "programmes/common/partia_reguly.h"
 #include "ui_FormPartiaAIV.h"
 
 namespace tavrel::aiv {

@@ -1,7 +1,7 @@
 #include "programmes/aiv/siedziby_aiv.h"
 
 #include "programmes/common/siedziba_fermowa.h"
-#include "programmes/serology/siedziby_reguly.h"
+#include "programmes/common/siedziby_reguly.h"
 
 namespace tavrel::aiv {
 

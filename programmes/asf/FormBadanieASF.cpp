@@ -1,7 +1,7 @@
 #include "programmes/asf/FormBadanieASF.h"
 
 #include "programmes/asf/probki_asf.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/siatki_partii.h"
 
 namespace tavrel::asf {
 

@@ -3,7 +3,7 @@
 #include "platform/messages.h"
 #include "programmes/asf/FormPartiaASF14.h"
 #include "programmes/asf/probki_asf14.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/siatki_partii.h"
 #include "programmes/common/siedziba_fermowa.h"
 #include "ui_FormBadanieASF14.h"
 

@@ -6,7 +6,7 @@
 #include "programmes/asf/partia_asf.h"
 #include "programmes/asf/partia_asf14.h"
 #include "programmes/asf/wymiana_asf.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/siatki_partii.h"
 #include "programmes/common/pliki_partii_swin.h"
 
 namespace tavrel::asf {

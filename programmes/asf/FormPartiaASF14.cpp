@@ -10,10 +10,12 @@
 #include "programmes/asf/protokol_asf14.h"
 #include "programmes/asf/siedziby_asf14.h"
 #include "programmes/common/kolumny_partii.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
+#include "programmes/common/siatki_partii.h"
+#include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/ramka_partii_fermowej.h"
-#include "programmes/serology/okna_serologii.h"
-#include "programmes/serology/partia_reguly.h"
+#include "programmes/common/okna_zewnetrzne.h"
+#include "programmes/common/partia_reguly.h"
 #include "ui_FormPartiaASF14.h"
 
 namespace tavrel::asf {

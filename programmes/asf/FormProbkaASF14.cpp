@@ -18,7 +18,7 @@
 #include "programmes/asf/pojedyncze_asf14.h"
 #include "platform/desktop.h"
 #include "platform/places.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/siatki_partii.h"
 #include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormProbkaASF14.h"

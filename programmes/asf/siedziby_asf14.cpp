@@ -1,6 +1,6 @@
 #include "programmes/asf/siedziby_asf14.h"
 
-#include "programmes/serology/siedziby_reguly.h"
+#include "programmes/common/siedziby_reguly.h"
 
 namespace tavrel::asf {
 

@@ -5,7 +5,8 @@
 #include "platform/messages.h"
 #include "programmes/aujeszky/FormPartiaAuj.h"
 #include "programmes/aujeszky/probki_auj.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
+#include "programmes/common/siatki_partii.h"
 #include "programmes/common/partie.h"
 #include "ui_FormBadanieAuj.h"
 

@@ -15,11 +15,14 @@
 #include "programmes/aujeszky/siedziby_auj.h"
 #include "programmes/common/bez_lekarza.h"
 #include "programmes/common/kolumny_partii.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
+#include "programmes/common/ramka_szukania.h"
+#include "programmes/common/siatki_partii.h"
+#include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/ramka_partii.h"
 #include "programmes/common/rejestr_stad.h"
-#include "programmes/serology/okna_serologii.h"
-#include "programmes/serology/partia_reguly.h"
+#include "programmes/common/okna_zewnetrzne.h"
+#include "programmes/common/partia_reguly.h"
 #include "ui_FormPartiaAuj.h"
 
 #include <QPointer>

@@ -24,7 +24,7 @@
 #include "programmes/aujeszky/plik_partii_auj.h"
 #include "programmes/aujeszky/protokol_auj.h"
 #include "programmes/aujeszky/wyniki_auj.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
 #include "programmes/common/kontrola_wymiany.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/strona_plikowa.h"

@@ -7,7 +7,7 @@
 #include "platform/dateformat.h"
 #include "programmes/aujeszky/plik_partii_auj.h"
 #include "programmes/aujeszky/probki_auj.h"
-#include "programmes/serology/kolektor.h"
+#include "programmes/common/kolektor.h"
 
 #include <QHash>
 

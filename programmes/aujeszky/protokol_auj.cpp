@@ -1,6 +1,6 @@
 #include "programmes/aujeszky/protokol_auj.h"
 
-#include "programmes/serology/wydruk_protokolu.h"
+#include "programmes/common/wydruk_protokolu.h"
 
 namespace tavrel::aujeszky {
 

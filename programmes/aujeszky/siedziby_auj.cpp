@@ -4,7 +4,7 @@
 #include "platform/dateformat.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/siedziba_fermowa.h"
-#include "programmes/serology/siedziby_reguly.h"
+#include "programmes/common/siedziby_reguly.h"
 
 #include <cmath>
 

@@ -14,7 +14,7 @@
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "programmes/billing/wydruk_rachunku.h"
 #include "programmes/billing/wypelnij_edytor.h"
-#include "programmes/serology/okna_serologii.h"
+#include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormModLiczSGr.h"
 

@@ -18,7 +18,7 @@
 #include "programmes/billing/rozliczenie_sgr.h"
 #include "programmes/billing/wizyty_stad.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "programmes/serology/okna_serologii.h"
+#include "programmes/common/okna_zewnetrzne.h"
 #include "ui_OknoRozliczeniaSwin.h"
 
 #include <QRegularExpressionValidator>

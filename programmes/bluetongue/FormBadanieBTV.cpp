@@ -17,13 +17,14 @@
 #include "programmes/bluetongue/FormPartiaBTV.h"
 #include "programmes/bluetongue/probki_btv.h"
 #include "programmes/common/klawisze.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
+#include "programmes/common/siatki_partii.h"
 #include "programmes/common/okno_probek.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "programmes/serology/probki_import.h"
-#include "programmes/serology/probki_kolczyk.h"
-#include "programmes/serology/probki_numeracja.h"
+#include "programmes/common/probki_import.h"
+#include "programmes/common/probki_kolczyk.h"
+#include "programmes/common/probki_numeracja.h"
 #include "ui_FormBadanieBTV.h"
 
 #include <QHeaderView>

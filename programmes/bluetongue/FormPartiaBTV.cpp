@@ -10,11 +10,13 @@
 #include "programmes/bluetongue/protokol_btv.h"
 #include "programmes/bluetongue/siedziby_btv.h"
 #include "programmes/common/kolumny_partii.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
+#include "programmes/common/siatki_partii.h"
+#include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/ramka_partii.h"
-#include "programmes/serology/okna_serologii.h"
-#include "programmes/serology/partia_reguly.h"
+#include "programmes/common/okna_zewnetrzne.h"
+#include "programmes/common/partia_reguly.h"
 #include "ui_FormPartiaBTV.h"
 
 #include <QGuiApplication>

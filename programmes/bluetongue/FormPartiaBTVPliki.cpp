@@ -22,7 +22,7 @@
 #include "programmes/bluetongue/partia_btv.h"
 #include "programmes/bluetongue/wymiana_btv.h"
 #include "programmes/common/kontrola_wymiany.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/siatki_partii.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/strona_plikowa.h"
 #include "programmes/common/zrodlo_danych.h"

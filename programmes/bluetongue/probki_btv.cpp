@@ -3,7 +3,7 @@
 #include "core/tekst.h"
 #include "db/indeksy.h"
 #include "programmes/common/partie.h"
-#include "programmes/serology/probki_import.h"
+#include "programmes/common/probki_import.h"
 
 namespace tavrel::bluetongue {
 

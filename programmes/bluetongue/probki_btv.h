@@ -9,7 +9,7 @@
 #include "programmes/common/numeracja.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/probki.h"
-#include "programmes/serology/probki_import.h"
+#include "programmes/common/probki_import.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "core/tabele.h"
 #include "db/tabele_robocze.h"
 #include "plans/FormPustyProtokol.h"
-#include "programmes/serology/wydruk_protokolu.h"
+#include "programmes/common/wydruk_protokolu.h"
 
 namespace tavrel::bluetongue {
 

@@ -6,7 +6,7 @@
 #include "platform/messages.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/numeracja.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,11 +6,14 @@
 #include "core/tekst.h"
 #include "dictionaries/wybor.h"
 #include "platform/messages.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
+#include "programmes/common/ramka_szukania.h"
+#include "programmes/common/siatki_partii.h"
+#include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/ramka_partii_fermowej.h"
 #include "programmes/common/siedziba_fermowa.h"
-#include "programmes/serology/partia_reguly.h"
+#include "programmes/common/partia_reguly.h"
 
 #include <QCheckBox>
 #include <QComboBox>

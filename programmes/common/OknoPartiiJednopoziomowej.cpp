@@ -8,9 +8,10 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/common/kontrola_wymiany.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
+#include "programmes/common/siatki_partii.h"
 #include "programmes/common/partie.h"
-#include "programmes/serology/okna_serologii.h"
+#include "programmes/common/okna_zewnetrzne.h"
 
 #include <QCheckBox>
 #include <QComboBox>

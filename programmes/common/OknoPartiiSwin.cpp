@@ -5,12 +5,14 @@
 #include "core/tabele.h"
 #include "core/tekst.h"
 #include "platform/messages.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
+#include "programmes/common/siatki_partii.h"
+#include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/ramka_partii.h"
 #include "programmes/common/siedziby.h"
-#include "programmes/serology/okna_serologii.h"
-#include "programmes/serology/partia_reguly.h"
+#include "programmes/common/okna_zewnetrzne.h"
+#include "programmes/common/partia_reguly.h"
 #include "ui_OknoPartiiSwin.h"
 
 namespace tavrel::wspolne {

@@ -2,7 +2,7 @@
 
 #include "core/globals.h"
 #include "platform/messages.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
 #include "programmes/common/OknoPartiiSwin.h"
 #include "ui_OknoProbekSwin.h"
 

@@ -1,4 +1,4 @@
-#include "programmes/serology/kolektor.h"
+#include "programmes/common/kolektor.h"
 
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
@@ -10,9 +10,9 @@
 #include "programmes/common/kolejne_numery.h"
 #include "programmes/common/kolektor_partii.h"
 #include "programmes/common/rejestr_stad.h"
-#include "programmes/serology/partia_reguly.h"
-#include "programmes/serology/probki_import.h"
-#include "programmes/serology/probki_wyniki.h"
+#include "programmes/common/partia_reguly.h"
+#include "programmes/common/probki_import.h"
+#include "programmes/common/probki_wyniki.h"
 
 #include <QHash>
 

@@ -11,7 +11,7 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "programmes/common/duplikaty.h"
-#include "programmes/serology/probki_testy.h"
+#include "programmes/common/probki_testy.h"
 
 #include <QDate>
 #include <QList>

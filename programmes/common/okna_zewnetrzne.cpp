@@ -1,4 +1,4 @@
-#include "programmes/serology/okna_serologii.h"
+#include "programmes/common/okna_zewnetrzne.h"
 
 #include "core/globals.h"
 #include "core/wydruk.h"

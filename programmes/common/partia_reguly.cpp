@@ -1,4 +1,4 @@
-#include "programmes/serology/partia_reguly.h"
+#include "programmes/common/partia_reguly.h"
 
 #include "core/slowniki.h"
 #include "core/tekst.h"

@@ -1,4 +1,4 @@
-#include "programmes/serology/plik_partii.h"
+#include "programmes/common/plik_partii_serologii.h"
 
 #include "core/exchange/plik.h"
 #include "core/tekst.h"
@@ -8,7 +8,7 @@
 #include "platform/messages.h"
 #include "platform/places.h"
 #include "programmes/common/import_wynikow.h"
-#include "programmes/serology/probki_wyniki.h"
+#include "programmes/common/probki_wyniki.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QHash>

@@ -11,7 +11,7 @@
 #include "programmes/common/OknoPartiiSwin.h"
 #include "programmes/common/OknoPartiiSwinKontrolki.h"
 #include "programmes/common/kontrola_wymiany.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/siatki_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 
 namespace tavrel::wspolne {

@@ -1,9 +1,9 @@
-#include "programmes/serology/probki_gruzlica.h"
+#include "programmes/common/probki_gruzlica.h"
 
 #include "core/tekst.h"
 #include "db/maszyneria.h"
-#include "programmes/serology/probki_kontrole.h"
-#include "programmes/serology/probki_numeracja.h"
+#include "programmes/common/probki_kontrole.h"
+#include "programmes/common/probki_numeracja.h"
 
 namespace tavrel::serologia {
 

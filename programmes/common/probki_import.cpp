@@ -1,4 +1,4 @@
-#include "programmes/serology/probki_import.h"
+#include "programmes/common/probki_import.h"
 
 #include "core/slowniki.h"
 #include "core/tekst.h"

@@ -5,8 +5,8 @@
 // and the tuberculin readings (skin folds before and after, the oedema's character).
 #pragma once
 #include "platform/spreadsheet.h"
-#include "programmes/serology/probki_kontrole.h"
-#include "programmes/serology/probki_wyniki.h"
+#include "programmes/common/probki_kontrole.h"
+#include "programmes/common/probki_wyniki.h"
 
 #include <QString>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "programmes/serology/probki_kolczyk.h"
+#include "programmes/common/probki_kolczyk.h"
 
 #include "core/globals.h"
 #include "core/slowniki.h"
@@ -9,8 +9,8 @@
 #include "db/przeglad.h"
 #include "platform/messages.h"
 #include "platform/places.h"
-#include "programmes/serology/probki_numeracja.h"
-#include "programmes/serology/probki_testy.h"
+#include "programmes/common/probki_numeracja.h"
+#include "programmes/common/probki_testy.h"
 
 #include <QComboBox>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "programmes/serology/probki_kontrole.h"
+#include "programmes/common/probki_kontrole.h"
 
 #include "core/siatka.h"
 #include "core/slowniki.h"
@@ -6,8 +6,8 @@
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "programmes/common/odmowa.h"
-#include "programmes/serology/probki_kolczyk.h"
-#include "programmes/serology/probki_numeracja.h"
+#include "programmes/common/probki_kolczyk.h"
+#include "programmes/common/probki_numeracja.h"
 
 #include <QLocale>
 #include <cmath>
@@ -33,12 +33,6 @@ QString woj(const KontekstProbki& k) { return k.kodPiw.left(2); }
 // The identifier takes part in a lookup: a new sample, or a value changed by the edit.
 bool zmieniony(const KontekstProbki& k, const QString& wartosc, const QString& stara) {
     return k.nowa || wartosc.trimmed() != stara;
-}
-
-// A whole number for a query (a text that is no number goes as it is and matches nothing).
-QVariant numer(const QString& t) {
-    if (auto n = NumerCalkowity(t)) return *n;
-    return t.trimmed();
 }
 
 // Whether the name is on the dictionary's list, compared as the dictionary compares.
@@ -106,7 +100,7 @@ bool kozyOwce(const QString& g) {
 std::optional<Komunikat> k08GatunekPartii(const Probka& p, const KontekstProbki& k) {
     if (woj(k) != QLatin1String("12") && woj(k) != QLatin1String("14")) return {};
     const auto siedziba = k.baza.first(QStringLiteral("SELECT PartiaG FROM PartiaG WHERE Partia = ? ORDER BY PartiaG"),
-                                       {numer(k.partia)});
+                                       {NumerDoZapytania(k.partia)});
     if (!siedziba) return {};
     const auto pierwsza = k.baza.first(
         QStringLiteral("SELECT Gatunek FROM Badanie WHERE PartiaG = ? ORDER BY NrProbki"), {siedziba->value(0)});
@@ -288,7 +282,7 @@ std::optional<Komunikat> k22WiekBr(const Probka& p, const KontekstProbki& k) {
 std::optional<Komunikat> k23KolczykWStadzie(const Probka& p, const KontekstProbki& k) {
     if (!zmieniony(k, p.nrKolczyka, k.staryNrKolczyka)) return {};
     if (k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ? AND NrKolczyka = ?"),
-                     {numer(k.partiaG), p.nrKolczyka.trimmed()}))
+                     {NumerDoZapytania(k.partiaG), p.nrKolczyka.trimmed()}))
         return kontrola("Zwierzę o nr kolczyka: " + p.nrKolczyka + " już istnieje w edytowanej partii próbek! Popraw!",
                         "TextNrKolczyka");
     return {};
@@ -351,7 +345,7 @@ std::optional<Komunikat> k27KodWMiesiacu(const Probka& p, const KontekstProbki& 
 std::optional<Komunikat> k28NrStadoWSiedzibie(const Probka& p, const KontekstProbki& k) {
     if (!zmieniony(k, p.nrStado, k.staryNrStado)) return {};
     if (k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE PartiaG = ? AND NrStado = ?"),
-                     {numer(k.partiaG), numer(p.nrStado)}))
+                     {NumerDoZapytania(k.partiaG), NumerDoZapytania(p.nrStado)}))
         return kontrola("Nr w stadzie: " + p.nrStado + " już istnieje! Popraw!", "TextNrStado");
     return {};
 }
@@ -360,7 +354,7 @@ std::optional<Komunikat> k29NrProbkiWPartii(const Probka& p, const KontekstProbk
     if (!zmieniony(k, p.nrProbki, k.staryNrProbki)) return {};
     if (k.baza.first(QStringLiteral("SELECT 1 FROM Badanie WHERE NrProbki = ? AND PartiaG IN "
                                     "(SELECT PartiaG FROM PartiaG WHERE Partia = ?)"),
-                     {numer(p.nrProbki), numer(k.partia)}))
+                     {NumerDoZapytania(p.nrProbki), NumerDoZapytania(k.partia)}))
         return kontrola("Nr próbki: " + p.nrProbki + " w edytowanej partii już istnieje! Popraw!", "TextNrProbki");
     return {};
 }
@@ -450,6 +444,11 @@ std::optional<double> Liczba(const QString& tekst) {
     const double v = polski.toDouble(t, &ok);
     if (!ok || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+QVariant NumerDoZapytania(const QString& tekst) {
+    if (auto n = NumerCalkowity(tekst)) return *n;
+    return tekst.trimmed();
 }
 
 std::optional<qint64> NumerCalkowity(const QString& tekst) {

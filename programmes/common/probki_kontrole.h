@@ -7,7 +7,7 @@
 // refusal it makes; the sample window and the spreadsheet import both run it.
 #pragma once
 #include "platform/database.h"
-#include "programmes/serology/probki_testy.h"
+#include "programmes/common/probki_testy.h"
 
 #include <QDate>
 #include <QString>
@@ -94,6 +94,8 @@ std::optional<double> Liczba(const QString& tekst);
 // A whole number of a sample's numbering (rounded as the database rounds a number into an
 // Integer column); nothing when the text is not a number.
 std::optional<qint64> NumerCalkowity(const QString& tekst);
+// A whole number for a query (a text that is no number goes as it is and matches nothing).
+QVariant NumerDoZapytania(const QString& tekst);
 
 using Kontrola = std::function<std::optional<Komunikat>(const Probka&, const KontekstProbki&)>;
 // The 32 checks in their order (index 0 is check 1).

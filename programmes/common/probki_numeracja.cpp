@@ -1,4 +1,4 @@
-#include "programmes/serology/probki_numeracja.h"
+#include "programmes/common/probki_numeracja.h"
 
 #include "core/kolczyk.h"
 

@@ -1,4 +1,4 @@
-#include "programmes/serology/probki_testy.h"
+#include "programmes/common/probki_testy.h"
 
 namespace tavrel::serologia {
 

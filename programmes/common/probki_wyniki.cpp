@@ -1,4 +1,4 @@
-#include "programmes/serology/probki_wyniki.h"
+#include "programmes/common/probki_wyniki.h"
 
 #include "platform/errors.h"
 #include "core/globals.h"
@@ -12,11 +12,6 @@ using sql::Database;
 namespace {
 
 QString tab(const QString& tabela) { return Database::q(tabela); }
-
-QVariant numer(const QString& t) {
-    if (auto n = NumerCalkowity(t)) return *n;
-    return t.trimmed();
-}
 
 // A text for a column: an empty text stays an empty text (a null one would be stored as
 // Null).
@@ -110,8 +105,8 @@ ZapisanaProbka ZapiszProbke(const Database& baza, const Probka& p, const ZapisPr
     baza.transaction([&] {
         if (z.numery && (w.odmowa = SprawdzNumeryProbki(p, *z.numery))) return;
         QVariantMap v;
-        v[QStringLiteral("NrStado")] = numer(p.nrStado);
-        v[QStringLiteral("NrProbki")] = numer(p.nrProbki);
+        v[QStringLiteral("NrStado")] = NumerDoZapytania(p.nrStado);
+        v[QStringLiteral("NrProbki")] = NumerDoZapytania(p.nrProbki);
         v[QStringLiteral("KodKreskowy")] = t(p.kodKreskowy);
         v[QStringLiteral("Uwagi")] = t(p.uwagi);
         v[QStringLiteral("NrKolczyka")] = t(p.nrKolczyka);
@@ -132,7 +127,7 @@ ZapisanaProbka ZapiszProbke(const Database& baza, const Probka& p, const ZapisPr
             v[TestNr(i).flaga] = p.badaj[size_t(i)] ? QStringLiteral("T") : QStringLiteral("N");
 
         if (z.nowa) {
-            v[QStringLiteral("PartiaG")] = numer(z.partiaG);
+            v[QStringLiteral("PartiaG")] = NumerDoZapytania(z.partiaG);
             w.id = baza.insert(QStringLiteral("Badanie"), v);
         } else {
             if (baza.update(QStringLiteral("Badanie"), z.id, v) != 1)
@@ -159,7 +154,7 @@ ZapisanaProbka ZapiszProbke(const Database& baza, const Probka& p, const ZapisPr
             return;
         }
         if (p.nrProbki != z.staryNrProbki) {
-            const QVariant stary = numer(z.staryNrProbki);
+            const QVariant stary = NumerDoZapytania(z.staryNrProbki);
             for (int i : {EBB, Br, NZK, ZSt, Nos, Q, Par, IBRIPV, BrOK})
                 ZmienNrWyniku(baza, TestNr(i).tabela, partiaG, stary, nrProbki);
         }

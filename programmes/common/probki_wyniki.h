@@ -5,8 +5,8 @@
 // nothing.
 #pragma once
 #include "platform/database.h"
-#include "programmes/serology/probki_kontrole.h"
-#include "programmes/serology/probki_testy.h"
+#include "programmes/common/probki_kontrole.h"
+#include "programmes/common/probki_testy.h"
 
 #include <QString>
 #include <QStringList>

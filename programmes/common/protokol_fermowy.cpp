@@ -5,10 +5,10 @@
 #include "core/tabele.h"
 #include "db/tabele_robocze.h"
 #include "programmes/common/kopia_robocza.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/siatki_partii.h"
 #include "programmes/common/partia_fermowa.h"
-#include "programmes/serology/okna_serologii.h"
-#include "programmes/serology/wydruk_protokolu.h"
+#include "programmes/common/okna_zewnetrzne.h"
+#include "programmes/common/wydruk_protokolu.h"
 
 #include <QGuiApplication>
 

@@ -2,9 +2,9 @@
 
 #include "core/globals.h"
 #include "platform/database.h"
-#include "programmes/common/okno_partii.h"
-#include "programmes/serology/okna_serologii.h"
-#include "programmes/serology/wydruk_protokolu.h"
+#include "programmes/common/siatki_partii.h"
+#include "programmes/common/okna_zewnetrzne.h"
+#include "programmes/common/wydruk_protokolu.h"
 
 #include <QGuiApplication>
 

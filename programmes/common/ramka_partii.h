@@ -4,7 +4,7 @@
 // by the objectNames every such frame gives them, and an edited batch's values back into
 // them. A programme reads and fills its own boxes after.
 #pragma once
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
 #include "programmes/common/zrodlo_danych.h"
 
 #include <QAbstractButton>

@@ -5,7 +5,7 @@
 // sample numbers) itself. Templates over the window's form, whose boxes carry the shared
 // names.
 #pragma once
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
 #include "programmes/common/partia_fermowa.h"
 #include "programmes/common/ramka_partii.h"
 #include "programmes/common/zrodlo_danych.h"

@@ -1,4 +1,4 @@
-#include "programmes/serology/siedziby_reguly.h"
+#include "programmes/common/siedziby_reguly.h"
 
 #include "db/maszyneria.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 #include "programmes/common/rejestr_stad.h"
 #include "programmes/common/siedziby.h"
-#include "programmes/serology/partia_reguly.h"
+#include "programmes/common/partia_reguly.h"
 
 #include <QDate>
 #include <QString>

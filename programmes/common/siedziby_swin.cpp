@@ -1,7 +1,7 @@
 #include "programmes/common/siedziby_swin.h"
 
 #include "programmes/common/partie.h"
-#include "programmes/serology/siedziby_reguly.h"
+#include "programmes/common/siedziby_reguly.h"
 
 namespace tavrel::wspolne {
 

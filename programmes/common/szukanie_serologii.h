@@ -2,7 +2,7 @@
 // serology files and matching a sample's ear tag.
 #pragma once
 #include "programmes/common/szukanie_partii.h"
-#include "programmes/serology/partia_reguly.h"
+#include "programmes/common/partia_reguly.h"
 
 namespace tavrel::serologia {
 

@@ -1,11 +1,11 @@
-#include "programmes/serology/wydruk_protokolu.h"
+#include "programmes/common/wydruk_protokolu.h"
 
 #include "core/globals.h"
 #include "core/robocze.h"
 #include "core/tabele.h"
 #include "platform/messages.h"
 #include "programmes/common/kopia_robocza.h"
-#include "programmes/serology/tabele_robocze.h"
+#include "programmes/common/tabele_robocze.h"
 
 namespace tavrel::serologia {
 

@@ -1,6 +1,6 @@
 #include "programmes/csf/FormBadanieCSF.h"
 
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/siatki_partii.h"
 #include "programmes/csf/probki_csf.h"
 
 namespace tavrel::csf {

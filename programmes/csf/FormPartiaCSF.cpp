@@ -1,6 +1,6 @@
 #include "programmes/csf/FormPartiaCSF.h"
 
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/siatki_partii.h"
 #include "programmes/csf/FormBadanieCSF.h"
 #include "programmes/csf/FormPartiaCSFPliki.h"
 #include "programmes/csf/partia_csf.h"

@@ -10,7 +10,7 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/siatki_partii.h"
 #include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/outbreak/FormRaportPLWedycja2.h"

@@ -6,7 +6,7 @@
 #include "core/globals.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
 #include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/salmonella/FormRaportSalmonella.h"

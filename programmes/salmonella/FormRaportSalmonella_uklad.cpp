@@ -3,7 +3,7 @@
 // open frame lies at the window's foot (its content scrolling when the window is too low
 // for it) and the arithmetic lays the lists out in the room above it, so that no frame
 // hides a list.
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
 #include "programmes/salmonella/FormRaportSalmonella.h"
 #include "programmes/salmonella/uklad.h"
 #include "ui_FormRaportSalmonella.h"

@@ -8,9 +8,9 @@
 // The window is made once and only hidden when closed, so its controls keep their contents
 // from one opening to the next, except what an opening or a command sets again.
 #pragma once
-#include "programmes/serology/okna_serologii.h"
-#include "programmes/serology/probki_kolczyk.h"
-#include "programmes/serology/probki_kontrole.h"
+#include "programmes/common/okna_zewnetrzne.h"
+#include "programmes/common/probki_kolczyk.h"
+#include "programmes/common/probki_kontrole.h"
 
 #include <QColor>
 #include <QDate>

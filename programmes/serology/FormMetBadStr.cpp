@@ -3,9 +3,9 @@
 #include "core/globals.h"
 #include "db/maszyneria.h"
 #include "platform/messages.h"
-#include "programmes/serology/partia_reguly.h"
-#include "programmes/serology/tabele_robocze.h"
-#include "programmes/serology/wydruk_protokolu.h"
+#include "programmes/common/partia_reguly.h"
+#include "programmes/common/tabele_robocze.h"
+#include "programmes/common/wydruk_protokolu.h"
 #include "ui_FormMetBadStr.h"
 
 #include <QPointer>

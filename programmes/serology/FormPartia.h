@@ -13,7 +13,7 @@
 // TextWlasciciel, TextMiejscowoscPobr and TextNrPosesja, the vet register's pick its
 // practice and vet boxes, the hints window its ComboUwagi.
 #pragma once
-#include "programmes/serology/wydruk_protokolu.h"
+#include "programmes/common/wydruk_protokolu.h"
 
 #include <QDialog>
 #include <functional>

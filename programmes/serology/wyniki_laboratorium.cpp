@@ -1,6 +1,6 @@
 #include "programmes/serology/wyniki_laboratorium.h"
 
-#include "programmes/serology/probki_testy.h"
+#include "programmes/common/probki_testy.h"
 
 namespace tavrel::serologia {
 

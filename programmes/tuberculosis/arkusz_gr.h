@@ -4,7 +4,7 @@
 // date, its sex from the chromosome code and its raw readings.
 #pragma once
 #include "platform/spreadsheet.h"
-#include "programmes/serology/probki_import.h"
+#include "programmes/common/probki_import.h"
 #include "programmes/tuberculosis/probki_gr.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 #include "core/tekst.h"
 #include "platform/dateformat.h"
 #include "programmes/common/kolejne_numery.h"
-#include "programmes/serology/partia_reguly.h"
+#include "programmes/common/partia_reguly.h"
 #include "programmes/tuberculosis/odczyty.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // window's own add and save, each as an entry made from its collector line.
 #pragma once
 #include "platform/database.h"
-#include "programmes/serology/kolektor.h"
+#include "programmes/common/kolektor.h"
 #include "programmes/tuberculosis/probki_gr.h"
 
 #include <QList>

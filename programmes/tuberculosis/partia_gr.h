@@ -4,8 +4,8 @@
 // lock), the change of test kind, the deletes with animals and readings, and the ampoule
 // count of district "1415".
 #pragma once
-#include "programmes/serology/partia_reguly.h"
-#include "programmes/serology/siedziby_reguly.h"
+#include "programmes/common/partia_reguly.h"
+#include "programmes/common/siedziby_reguly.h"
 
 #include <functional>
 

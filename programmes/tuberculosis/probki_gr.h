@@ -4,7 +4,7 @@
 // refusals of the save in their fixed order, the animal written together with its reading
 // row, the reading read back for an edit, and the delete.
 #pragma once
-#include "programmes/serology/partia_reguly.h"
+#include "programmes/common/partia_reguly.h"
 
 #include <functional>
 

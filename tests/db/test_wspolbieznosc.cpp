@@ -5,7 +5,7 @@
 #include "db/serologia.h"
 #include "platform/database.h"
 #include "platform/porzucone.h"
-#include "programmes/serology/partia_reguly.h"
+#include "programmes/common/partia_reguly.h"
 #include "support/dziecko.h"
 #include "support/fixture.h"
 #include "support/serwer.h"

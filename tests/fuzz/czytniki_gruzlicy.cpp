@@ -11,7 +11,7 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "programmes/common/duplikaty.h"
-#include "programmes/serology/kolektor.h"
+#include "programmes/common/kolektor.h"
 #include "programmes/tuberculosis/kolektor_gr.h"
 #include "programmes/tuberculosis/plik_gr.h"
 #include "test_gruzlica_wspolne.h"

@@ -6,8 +6,8 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "programmes/common/import_wynikow.h"
-#include "programmes/serology/kolektor.h"
-#include "programmes/serology/plik_partii.h"
+#include "programmes/common/kolektor.h"
+#include "programmes/common/plik_partii_serologii.h"
 #include "programmes/serology/wyniki_laboratorium.h"
 #include "test_partia_wspolne.h"
 

@@ -6,7 +6,7 @@
 #include "db/programy/bazy_programow.h"
 #include "db/stado.h"
 #include "plans/wybor_planu.h"
-#include "programmes/serology/okna_serologii.h"
+#include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/asf/inspections/FormASF14Perlustracja.h"
 #include "programmes/asf/inspections/rekordy_asf14.h"
 #include "programmes/common/zrodlo_danych.h"

@@ -7,7 +7,7 @@
 #include "dictionaries/FormLekarz.h"
 #include "dictionaries/FormPIW.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "programmes/serology/partia_reguly.h"
+#include "programmes/common/partia_reguly.h"
 #include "support/testmain.h"
 #include "support/wybory.h"
 #include "test_asf_wspolne.h"

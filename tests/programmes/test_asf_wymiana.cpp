@@ -7,7 +7,7 @@
 #include "db/stado.h"
 #include "platform/places.h"
 #include "programmes/asf/wymiana_asf14.h"
-#include "programmes/serology/okna_serologii.h"
+#include "programmes/common/okna_zewnetrzne.h"
 #include "support/testmain.h"
 #include "test_asf_wymiana_wspolne.h"
 #include "test_wymiana_wspolne.h"

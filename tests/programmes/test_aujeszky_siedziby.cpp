@@ -7,7 +7,7 @@
 #include "db/stado.h"
 #include "programmes/aujeszky/FormBadanieAuj.h"
 #include "programmes/aujeszky/siedziby_auj.h"
-#include "programmes/serology/okna_serologii.h"
+#include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/test_aujeszky_wspolne.h"
 #include "support/testmain.h"
 

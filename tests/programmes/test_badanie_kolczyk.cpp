@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "db/deklaracje.h"
 #include "db/maszyneria.h"
-#include "programmes/serology/probki_kolczyk.h"
+#include "programmes/common/probki_kolczyk.h"
 #include "support/testmain.h"
 #include "test_badanie_wspolne.h"
 

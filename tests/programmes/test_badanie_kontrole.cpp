@@ -1,7 +1,7 @@
 // The save of a sample through the sample window: each of the value, duplicate and
 // register checks with its message, title and focus, the cases that pass, and the order in
 // which the checks come.
-#include "programmes/serology/probki_kontrole.h"
+#include "programmes/common/probki_kontrole.h"
 #include "support/testmain.h"
 #include "test_badanie_wspolne.h"
 

@@ -2,7 +2,7 @@
 // new sample, the aids of the entry frame, the next-sample chain with the bar code, the
 // edit of a sample with its tests changed, and the deletion of a sample.
 #include "core/siatka.h"
-#include "programmes/serology/probki_numeracja.h"
+#include "programmes/common/probki_numeracja.h"
 #include "support/testmain.h"
 #include "test_badanie_wspolne.h"
 

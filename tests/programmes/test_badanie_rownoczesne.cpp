@@ -1,8 +1,8 @@
 // Samples saved by several workstations into one herd seat at once: a number is checked and
 // taken in one step, a number taken meanwhile is refused, and a save that waits too long
 // for another workstation is told to try again.
-#include "programmes/serology/probki_numeracja.h"
-#include "programmes/serology/probki_wyniki.h"
+#include "programmes/common/probki_numeracja.h"
+#include "programmes/common/probki_wyniki.h"
 #include "support/dziecko.h"
 #include "support/testmain.h"
 #include "test_badanie_wspolne.h"

@@ -11,7 +11,7 @@
 #include "db/tabele.h"
 #include "platform/messages.h"
 #include "programmes/serology/FormBadanie.h"
-#include "programmes/serology/probki_testy.h"
+#include "programmes/common/probki_testy.h"
 #include "support/fixture.h"
 
 #include <QCheckBox>

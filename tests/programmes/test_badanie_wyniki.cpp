@@ -1,6 +1,6 @@
 // Result rows of a sample: the empty rows the imports create (WpiszDoWynik), the result
 // frame's filling, its save down the list, and the read-only view of voivodeship 14.
-#include "programmes/serology/probki_wyniki.h"
+#include "programmes/common/probki_wyniki.h"
 #include "support/testmain.h"
 #include "test_badanie_wspolne.h"
 

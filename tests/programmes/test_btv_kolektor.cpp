@@ -8,7 +8,7 @@
 #include "db/stado.h"
 #include "platform/desktop.h"
 #include "programmes/bluetongue/FormPartiaBTVPliki.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/siatki_partii.h"
 #include "programmes/common/plik_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/testmain.h"

@@ -12,7 +12,7 @@
 #include "platform/mail.h"
 #include "platform/report.h"
 #include "programmes/bluetongue/protokol_btv.h"
-#include "programmes/serology/okna_serologii.h"
+#include "programmes/common/okna_zewnetrzne.h"
 #include "support/kontrolki.h"
 #include "support/strona.h"
 #include "support/testmain.h"

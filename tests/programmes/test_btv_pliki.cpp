@@ -11,7 +11,7 @@
 #include "platform/places.h"
 #include "programmes/bluetongue/FormPartiaBTVPliki.h"
 #include "core/slowniki.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/siatki_partii.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/testmain.h"
 #include "test_btv_wspolne.h"

@@ -7,7 +7,7 @@
 #include "programmes/common/import_wynikow.h"
 #include "programmes/common/odmowa.h"
 #include "programmes/common/plik_partii.h"
-#include "programmes/serology/probki_kontrole.h"
+#include "programmes/common/probki_kontrole.h"
 #include "programmes/tuberculosis/kolektor_gr.h"
 #include "support/testmain.h"
 

@@ -2,7 +2,8 @@
 // cancelling the first open frame, Enter in the remarks boxes, the herd-seat boxes (cleared,
 // read, filled, the address copied while the switch is on), a refusal's box and focus, the
 // switch's colour mark and the working month's check.
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
+#include "programmes/common/szukanie_siedziby.h"
 #include "platform/messages.h"
 #include "support/testmain.h"
 

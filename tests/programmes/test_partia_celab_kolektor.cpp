@@ -3,7 +3,7 @@
 #include "platform/desktop.h"
 #include "programmes/common/celab.h"
 #include "programmes/serology/FormPartiaPliki.h"
-#include "programmes/serology/kolektor.h"
+#include "programmes/common/kolektor.h"
 #include "db/maszyneria.h"
 #include "db/stado.h"
 #include "support/testmain.h"

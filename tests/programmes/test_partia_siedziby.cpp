@@ -4,7 +4,7 @@
 #include "db/gruzlica.h"
 #include "db/stado.h"
 #include "dictionaries/wybor.h"
-#include "programmes/serology/siedziby_reguly.h"
+#include "programmes/common/siedziby_reguly.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
 

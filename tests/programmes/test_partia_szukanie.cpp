@@ -1,8 +1,8 @@
 // The search for batches across the months of the working year and the deletion of a
 // batch with its herd seats.
 #include "core/FormKalendarz1.h"
-#include "programmes/serology/siedziby_reguly.h"
-#include "programmes/serology/szukanie.h"
+#include "programmes/common/siedziby_reguly.h"
+#include "programmes/common/szukanie_serologii.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
 

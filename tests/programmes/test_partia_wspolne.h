@@ -8,7 +8,7 @@
 #include "db/serologia.h"
 #include "db/tabele.h"
 #include "programmes/serology/FormPartia.h"
-#include "programmes/serology/okna_serologii.h"
+#include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/fixture.h"
 #include "support/okno_glowne.h"

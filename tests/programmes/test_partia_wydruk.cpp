@@ -3,8 +3,8 @@
 // tests, the print column of the window, each protocol rendered to PDF, and the
 // report-header dialog.
 #include "programmes/serology/FormMetBadStr.h"
-#include "programmes/serology/tabele_robocze.h"
-#include "programmes/serology/wydruk_protokolu.h"
+#include "programmes/common/tabele_robocze.h"
+#include "programmes/common/wydruk_protokolu.h"
 #include "db/tabele_robocze.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"

@@ -5,7 +5,7 @@
 #include "core/FormKalendarz1.h"
 #include "dictionaries/FormLekarz.h"
 #include "programmes/common/bez_lekarza.h"
-#include "programmes/serology/partia_reguly.h"
+#include "programmes/common/partia_reguly.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
 #include "test_lekarze_wspolne.h"

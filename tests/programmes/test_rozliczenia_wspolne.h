@@ -11,7 +11,7 @@
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/stawki.h"
-#include "programmes/serology/okna_serologii.h"
+#include "programmes/common/okna_zewnetrzne.h"
 #include "support/fixture.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "core/FormKalendarz1.h"
 #include "dictionaries/gospodarstwo.h"
 #include "plans/wybor_planu.h"
-#include "programmes/serology/okna_serologii.h"
+#include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/vaccination/szczepienia.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"

@@ -12,7 +12,7 @@
 #include "dictionaries/wybor.h"
 #include "platform/report.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "programmes/serology/okna_serologii.h"
+#include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/trichinella/partia_wlosien.h"
 #include "programmes/trichinella/protokol_wlosien.h"
 #include "support/kontrolki.h"

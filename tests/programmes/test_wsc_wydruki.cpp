@@ -8,7 +8,7 @@
 #include "platform/report.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/rabies/protokol_wsc.h"
-#include "programmes/serology/okna_serologii.h"
+#include "programmes/common/okna_zewnetrzne.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 #include "katalog_zrodel.h"

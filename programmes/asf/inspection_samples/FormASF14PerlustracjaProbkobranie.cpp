@@ -7,7 +7,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/asf/inspections/FormASF14Perlustracja.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
 #include "ui_FormASF14PerlustracjaProbkobranie.h"
 
 namespace tavrel::asf {

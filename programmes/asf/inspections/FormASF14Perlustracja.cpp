@@ -8,10 +8,12 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/asf/inspection_samples/FormASF14PerlustracjaProbkobranie.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
+#include "programmes/common/siatki_partii.h"
+#include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "programmes/serology/okna_serologii.h"
+#include "programmes/common/okna_zewnetrzne.h"
 #include "ui_FormASF14Perlustracja.h"
 
 #include <QKeyEvent>

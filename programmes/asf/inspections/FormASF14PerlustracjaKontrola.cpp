@@ -8,7 +8,7 @@
 #include "platform/places.h"
 #include "programmes/asf/inspections/kontrole_asf14.h"
 #include "programmes/asf/inspections/rekordy_asf14.h"
-#include "programmes/common/okno_partii.h"
+#include "programmes/common/ramki_okna.h"
 #include "programmes/common/plik_pdf.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "ui_FormASF14PerlustracjaKontrola.h"

@@ -12,7 +12,7 @@
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "programmes/billing/wypelnij_edytor.h"
 #include "programmes/common/zrodlo_danych.h"
-#include "programmes/serology/okna_serologii.h"
+#include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepL123.h"
 #include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
 #include "programmes/vaccination/billing/rachunek_szczep.h"

@@ -1,0 +1,101 @@
+#include "programmes/common/szukanie_siedziby.h"
+#include "programmes/common/siatki_partii.h"
+
+#include "core/globals.h"
+#include "db/maszyneria.h"
+#include "dictionaries/wybor.h"
+#include "platform/desktop.h"
+#include "programmes/common/klawisze.h"
+#include "core/siatka.h"
+#include "core/tabele.h"
+#include "platform/ekran.h"
+#include "platform/messages.h"
+#include "programmes/common/zrodlo_danych.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace tavrel::wspolne {
+
+void WpiszSiedzibe(const PolaSiedziby& p, const QString& nrGospod, const QString& wlasciciel,
+                   const QString& miejscowosc, const QString& nrPosesja) {
+    p.nrGospod->setText(nrGospod);
+    p.wlasciciel->setText(wlasciciel);
+    p.miejscowosc->setText(miejscowosc);
+    p.nrPosesja->setText(nrPosesja);
+}
+
+void SzukajNumeruSiedziby(const PolaSiedziby& p, const std::function<bool(const QString&)>& znajdz) {
+    const QString nr = p.nrGospod->text();
+    if (nr.isEmpty()) return;
+    if (g().KodWywolania == QLatin1String("Popraw")) {
+        g().KodWywolania.clear();
+        return;
+    }
+    try {
+        if (!znajdz(nr)) return;
+        p.uwagi->setFocus();
+    } catch (const Blad&) {
+        const Blad b = biezacyBlad();
+        PokazInfo(QStringLiteral("Błąd pobierania danych o siedzibie stada z modułu gruźlicy! ") + QString::number(b.numer) + b.opis,
+                  QStringLiteral("POBIERANIE DANYCH"));
+    }
+}
+
+void FokusPoPobraniu(const PolaSiedziby& p) {
+    if (!p.wlasciciel->text().isEmpty()) p.uwagi->setFocus();
+    else p.wlasciciel->setFocus();
+}
+
+void SzukajNrGospod(const PolaSiedzibySwin& p, const QString& tabela, ZnalezionaSiedziba (*zWiersza)(const sql::Row&)) {
+    const QString nr = p.nrGospod->text();
+    if (nr.isEmpty()) return;
+    if (g().KodWywolania == QLatin1String("Popraw")) {
+        g().KodWywolania.clear();
+        return;
+    }
+    try {
+        const auto s = SzukajSiedziby(g().BazaStale, nr, KodAktywny(), DataRobocza(), tabela, zWiersza);
+        if (!s) return;
+        {
+            // Writing the number back is no departure from its box.
+            const QSignalBlocker cisza(p.nrGospod);
+            p.nrGospod->setText(s->nrGospod);
+        }
+        p.wlasciciel->setText(s->wlasciciel);
+        if (p.gmina) p.gmina->setText(s->gmina);
+        p.miejscowosc->setText(s->miejscowosc);
+        p.nrPosesja->setText(s->nrPosesja);
+        p.dalej->setFocus();
+    } catch (const Blad& b) {
+        msg::ask({QStringLiteral("POBIERANIE DANYCH"),
+                  QStringLiteral("Błąd pobierania danych o siedzibie stada! ") + QString::number(b.numer) + b.opis,
+                  msg::Icon::Information});
+    }
+}
+
+void PobierzSiedzibe(const PolaSiedzibySwin& p, bool zPlanu, const QString& kod, const QString& kodMonitoringu,
+                     const QString& tabela, const std::function<void()>& plan) {
+    QString k = kod;
+    if (!kodMonitoringu.isEmpty()) {
+        qint64 ile = 0;
+        try {
+            const QString plik = db::SciezkaRoku(QStringLiteral("StadoM"), KodAktywny(), DataRobocza().year());
+            if (db::PlikIstnieje(plik))
+                ile = db::OtworzBaze(plik).scalar(QStringLiteral("SELECT count(*) FROM ") + sql::Database::q(tabela)).toLongLong();
+        } catch (const Blad&) {
+            ile = 0;  // an unreadable monitoring plan is an empty one
+        }
+        if (ile > 0) k = kodMonitoringu;
+        else
+            PokazInfo(QStringLiteral("Brak siedzib stad w oddzielnym planie na monitoring ChA.\nPrzełączam na ogólny plan badań!"),
+                      QStringLiteral("INFORMACJA"));
+    }
+    g().KodWywolania = k;
+    g().InicjujOkno = true;
+    if (zPlanu && plan) plan();
+    else slowniki::WybierzSiedzibeStada(k);
+    (p.wlasciciel->text().isEmpty() ? static_cast<QWidget*>(p.wlasciciel) : p.dalej)->setFocus();
+}
+
+}  // namespace tavrel::wspolne

@@ -1,0 +1,50 @@
+// The herd number of a herd-seat frame looked up: in the registers when its box is left, or
+// picked from the sampling plan or the herd-seat register ("&Pobierz"), the herd seat found
+// written into the frame's boxes.
+#pragma once
+#include "programmes/common/ramki_okna.h"
+#include "programmes/common/rejestr_stad.h"
+
+#include <QString>
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+namespace tavrel::wspolne {
+
+// A herd seat found (register or lookup) into its four boxes.
+void WpiszSiedzibe(const PolaSiedziby& p, const QString& nrGospod, const QString& wlasciciel,
+                   const QString& miejscowosc, const QString& nrPosesja);
+// Leaving the herd-number box: the number looked up (`znajdz` fills the boxes and says
+// whether it found it), the remarks next; not after an edit loaded it, and not when empty.
+void SzukajNumeruSiedziby(const PolaSiedziby& p, const std::function<bool(const QString&)>& znajdz);
+// After the register's or the plan's pick: the remarks when an owner came, else the owner.
+void FokusPoPobraniu(const PolaSiedziby& p);
+
+// The pig programmes' herd-seat frame (herd number, owner, commune and address boxes, the
+// pig count next): leaving the herd number looks it up in the year's herd register
+// (species table `tabela`, its row read by `zWiersza`), then in the constants' register; a
+// number found fills the boxes (a frame without a commune box passes none) and the focus
+// goes to `dalej`. Not after an edit loaded it
+// (the "Popraw" caller code, consumed), not when empty; an error is said
+// ("POBIERANIE DANYCH") with what was written before it kept.
+struct PolaSiedzibySwin {
+    QLineEdit* nrGospod;
+    QLineEdit* wlasciciel;
+    QLineEdit* gmina;
+    QLineEdit* miejscowosc;
+    QLineEdit* nrPosesja;
+    QWidget* dalej;
+};
+void SzukajNrGospod(const PolaSiedzibySwin& p, const QString& tabela,
+                    ZnalezionaSiedziba (*zWiersza)(const sql::Row&) = ZWierszaStada);
+// "&Pobierz" of such a frame: the sampling plan (`zPlanu`; `plan` shows it) or the
+// herd-seat register, their pick written under the caller code `kod`. A monitoring round
+// (`kodMonitoringu` not empty) uses the year's separate monitoring plan StadoM under that
+// code when its species table `tabela` holds herd seats, else says the general plan is
+// used. The focus then goes to the owner when it stayed empty, else to `dalej`.
+void PobierzSiedzibe(const PolaSiedzibySwin& p, bool zPlanu, const QString& kod, const QString& kodMonitoringu,
+                     const QString& tabela, const std::function<void()>& plan);
+
+}  // namespace tavrel::wspolne
