@@ -16,7 +16,6 @@
 #include "programmes/common/bez_lekarza.h"
 #include "programmes/common/kolumny_partii.h"
 #include "programmes/common/ramki_okna.h"
-#include "programmes/common/ramka_szukania.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/ramka_partii.h"

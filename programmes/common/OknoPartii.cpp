@@ -7,7 +7,6 @@
 #include "dictionaries/wybor.h"
 #include "platform/messages.h"
 #include "programmes/common/ramki_okna.h"
-#include "programmes/common/ramka_szukania.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/partie.h"

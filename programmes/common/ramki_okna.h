@@ -1,8 +1,8 @@
 // The batch windows' frames: the entry frames shown one at a time under the lists (laid out,
 // guarded against dropped changes, cancelled by Escape), their popup menus and switches,
-// and the boxes of the batch frame and the herd-seat frame that every programme's batch
-// window fills and reads the same way. Plain functions over the controls the window passes;
-// the window keeps its own rules and texts.
+// and the boxes of the batch frame, the herd-seat frame and the search frame that every
+// programme's batch window fills and reads the same way. Plain functions over the controls
+// the window passes; the window keeps its own rules and texts.
 #pragma once
 #include "programmes/common/odmowa.h"
 
@@ -15,6 +15,7 @@
 #include <optional>
 #include <utility>
 
+class QAbstractButton;
 class QCheckBox;
 class QColor;
 class QComboBox;
@@ -32,6 +33,7 @@ class QWidget;
 namespace tavrel::wspolne {
 
 class ZrodloDanych;
+struct KryteriaSzukania;
 
 // ------------------------------------------------------------------ frames and controls
 
@@ -233,6 +235,35 @@ QList<PoleSiedziby> AdresSiedzibySwin(const Ui& ui) {
 // building.
 template <class Ui, class Dane>
 void CzytajSiedzibeSwin(const Ui& ui, Dane& d);
+
+// ------------------------------------------------------------------ the search frame
+
+struct PolaSzukania {
+    QWidget* ramka;
+    QLineEdit* nrGosp;
+    QLineEdit* wlasciciel;
+    QLineEdit* kolczyk;
+    QLabel* data;
+};
+void WyczyscSzukanie(const PolaSzukania& p);
+KryteriaSzukania CzytajKryteria(const PolaSzukania& p);
+// The sampling date picked in the calendar centred over the window (starting from the
+// working date `labData` when none is picked yet); an ear tag is not sought with it.
+void DataSzukania(QWidget* okno, const PolaSzukania& p, const QLabel* labData);
+// The criteria joined as the pig batch windows join them: the date button `przyciskDaty`
+// empties the sample criterion and picks the date (DataSzukania); the sample criterion,
+// typed or written, empties the herd number, the owner and the date, and either of those
+// empties it (a box emptied so empties nothing in turn).
+void PolaczSzukanie(QDialog* okno, const PolaSzukania& p, QAbstractButton* przyciskDaty, const QLabel* labData);
+
+// The kit's controls read from a window's form by the names the batch windows share
+
+// The search frame's boxes of a window's form by the names the batch windows share
+// (FrameSzukaj, TextNrGosp, ...).
+template <class Ui>
+PolaSzukania PolaSzukaniaZ(const Ui& ui) {
+    return {ui.FrameSzukaj, ui.TextNrGosp, ui.TextWlascicielS, ui.TextNrKolczykaS, ui.LabelDataPobrFrS};
+}
 
 // The boxes of a window's form by the names the batch windows share (TextNrPartii,
 // TextNrGospodarstwa, ...).

@@ -12,7 +12,6 @@
 #include "programmes/common/bez_lekarza.h"
 #include "programmes/common/klawisze.h"
 #include "programmes/common/ramki_okna.h"
-#include "programmes/common/ramka_szukania.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/szukanie_siedziby.h"
 #include "programmes/common/zrodlo_danych.h"
