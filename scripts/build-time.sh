@@ -59,6 +59,31 @@ report() {  # $1: name, $2: file of "wall cpu load..." lines
   done <"$2"
   printf '%-10s median: %5s s wall, %5s s CPU\n' "$1" "$(cut -d' ' -f1 "$2" | median)" "$(cut -d' ' -f2 "$2" | median)"
 }
+# Where a build's time went, from ninja's log in its build folder ($1): the steps' own
+# times (each step's wall time; with JOBS steps at once they add up to about JOBS times
+# the build's wall time) summed by kind, and the ten longest steps.
+breakdown() {
+  [ -f "$1/.ninja_log" ] || return 0
+  awk 'NR > 1 && !seen[$1 " " $2 " " $5]++ {
+         t = ($2 - $1) / 1000; o = $4
+         if (o ~ /\.gch$/) k = "precompiled headers"
+         else if (o ~ /mocs_compilation[^\/]*\.o$/) k = "moc output compiled"
+         else if (o ~ /\/[Uu]nity\/.*\.o$/) k = "batches"
+         else if (o ~ /\.o$/) k = "files compiled alone"
+         else if (o ~ /autogen/) k = "moc and uic"
+         else if (o ~ /\.a$/ || o !~ /\//) k = "linking"
+         else k = "other"
+         sum[k] += t; n[k]++; all += t; steps++
+         printf "%9.1f  %s\n", t, o > "/dev/stderr"
+       }
+       END {
+         for (k in sum) printf "  %7.0f s %5d steps  %s\n", sum[k], n[k], k | "sort -rn"
+         close("sort -rn")
+         printf "  %7.0f s %5d steps  all\n", all, steps
+       }' "$1/.ninja_log" 2>"$work/steps"
+  echo "  longest steps:"
+  sort -rn "$work/steps" | head -n 10
+}
 echo "Commit $(git rev-parse --short HEAD), cores $cores, JOBS=$jobs, $(load)"
 
 if wants cold-test || wants warm || wants clone; then
@@ -70,7 +95,10 @@ if wants cold-test || wants warm || wants clone; then
     l=$(load)
     echo "$(timed "$work/cache" "$work/t" scripts/test.sh) $l" >>"$work/cold-test"
   done
-  wants cold-test && report "cold test" "$work/cold-test"
+  if wants cold-test; then
+    report "cold test" "$work/cold-test"
+    breakdown "$work/t/build"
+  fi
   if wants warm; then
     # A real change of code (a touch alone, or a comment, would come from the cache).
     f=$(cd "$work/t" && git ls-files 'programmes/*.cpp' | head -n 1)
@@ -132,5 +160,6 @@ if wants cold-run; then
     echo "$(awk -v a="$start" -v b="$end" 'BEGIN {printf "%.0f", b - a}') ${cpu:-0} $l" >>"$work/cold-run"
   done
   report "cold run" "$work/cold-run"
+  breakdown "$work/r/build"
 fi
 echo "Done, $(load)"

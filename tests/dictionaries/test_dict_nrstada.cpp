@@ -4,6 +4,7 @@
 #include "dict_fixture.h"
 #include "platform/report.h"
 #include "support/dziecko.h"
+#include "support/strona.h"
 #include "support/testmain.h"
 
 #include <QDateTime>
@@ -20,16 +21,6 @@ using namespace tavrel::slowniki;
 
 namespace {
 
-// The program's reports folder in the source tree.
-QString raporty() {
-    QDir d(QFileInfo(QStringLiteral(__FILE__)).absolutePath());
-    for (int up = 0; up < 6; ++up) {
-        if (QFileInfo::exists(d.filePath(QStringLiteral("reports/AujWynikBrak.rpt")))) return d.filePath(QStringLiteral("reports"));
-        if (!d.cdUp()) break;
-    }
-    return {};
-}
-
 // The labels of the main window the walks read.
 struct OknoGlowne : QWidget {
     explicit OknoGlowne(const QString& kod = "1401") {
@@ -43,7 +34,7 @@ struct OknoGlowne : QWidget {
 
 struct Nr : Slowniki {
     OknoGlowne glowne;
-    Nr() { g().KatalogRaporty = raporty(); }
+    Nr() { g().KatalogRaporty = RaportyZrodla(); }
 
     // A month file of a programme with its herd-seat (or vaccination) table and batches.
     sql::Database plik(const QString& prefiks, int rok, int miesiac, const QString& kod = "1401") {

@@ -738,7 +738,7 @@ private Q_SLOTS:
                     S::probkaAsf(mar, id, i, QString::fromUtf8(wyniki[(id + i) % 6]), "T", QString::fromUtf8(wyniki[(id + 2 * i) % 6]), "T");
             }
         }
-        g().KatalogRaporty = raporty();
+        g().KatalogRaporty = RaportyZrodla();
         s.fx.messages.clear();
         const auto w = wykonaj("OptIloscStad", s.zadanieAsf(Sty, Gru));
         QVERIFY(w.raport);

@@ -648,7 +648,7 @@ private Q_SLOTS:
     // folder TAVREL_DOKUMENTY names, when set, for the documentation's page images).
     void countsCollectiveAndHistoryRenderToPdf() {
         ZestawieniaAuj s;
-        g().KatalogRaporty = raporty();
+        g().KatalogRaporty = RaportyZrodla();
         const char* rundy[] = {"1", "2", "M", "1"};
         const char* wyniki[] = {"ujemny", "ujemny", "dodatni", "wątpliwy", "ujemny"};
         for (int m = 1; m <= 4; ++m) {

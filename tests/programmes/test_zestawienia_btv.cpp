@@ -401,7 +401,7 @@ private Q_SLOTS:
     // TAVREL_DOKUMENTY names, when set).
     void collectiveRendersToPdf() {
         S s;
-        g().KatalogRaporty = raporty();
+        g().KatalogRaporty = RaportyZrodla();
         const char* rundy[] = {"1", "2", "3", "M"};
         for (int m = 1; m <= 3; ++m) {
             auto b = s.btv(2024, m);

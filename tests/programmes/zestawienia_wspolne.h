@@ -9,6 +9,7 @@
 #include "platform/report.h"
 #include "programmes/summaries/OknoZestawienia.h"
 #include "programmes/summaries/warunki.h"
+#include "support/strona.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -148,22 +149,12 @@ struct Zestawienia : Slowniki {
     static int ile(const QString& tabela) { return g().BazaRobot.scalar("SELECT count(*) FROM " + tabela).toInt(); }
 };
 
-// The program's report templates in the source tree, above this folder.
-inline QString raporty() {
-    QDir d(QFileInfo(QStringLiteral(__FILE__)).absolutePath());
-    for (int up = 0; up < 6; ++up) {
-        if (QFileInfo::exists(d.filePath("reports/SerZbiorczy.rpt"))) return d.filePath("reports");
-        if (!d.cdUp()) break;
-    }
-    return {};
-}
-
 // The summary windows over these files: the diseases of the test list, and the printouts
 // they hand over kept instead of printed.
 struct Okna : Zestawienia {
     QList<report::Report> wydruki;
     Okna() {
-        g().KatalogRaporty = raporty();
+        g().KatalogRaporty = RaportyZrodla();
         dodaj("CHOROBA", {{"KodChoroba", "EBB"}, {"Wynik", "WynikOgolny"}});
         dodaj("CHOROBA", {{"KodChoroba", "Br"}, {"Wynik", "WynikOgolny"}});
         dodaj("CHOROBA", {{"KodChoroba", "Q"}, {"Wynik", "OWDmiano"}});
@@ -224,7 +215,7 @@ struct OknoZestawien : Baza {
         this->glowne.kod->setText(kod);
         this->glowne.data->setText(data);
         g().DataRobocza = QDate::fromString(data, "dd.MM.yyyy");
-        g().KatalogRaporty = raporty();
+        g().KatalogRaporty = RaportyZrodla();
         zestawienia::OknoZestawienia::UstawDrukarke([this](const report::Report& r) { wydruki << r; });
         w = std::make_unique<Formularz>();
         otworz();

@@ -8,6 +8,8 @@
 
 namespace tavrel::test {
 
+QString RaportyZrodla() { return QStringLiteral(TAVREL_SOURCE_REPORTS); }
+
 QImage ObrazStrony(report::Printout& wydruk) {
     const QSizeF strona = wydruk.document()->pageSize();
     QImage obraz(strona.toSize(), QImage::Format_RGB32);

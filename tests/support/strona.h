@@ -9,6 +9,10 @@
 #include <QString>
 
 namespace tavrel::test {
+// The program's report templates in the source tree this build came from (the one place
+// that knows the checkout's path, so that the tests' other objects do not).
+QString RaportyZrodla();
+
 QImage ObrazStrony(report::Printout& wydruk);
 
 // The report `r` over the work tables of `robot` written as the PDF `nazwa`.pdf into
