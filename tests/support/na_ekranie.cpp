@@ -271,8 +271,11 @@ void ZapiszObraz(QWidget* okno, const QString& nazwa) {
     // Under a window system that draws frames the picture is the screen's, frame and title
     // bar included, as the clerk sees it; offscreen the window's own.
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        QThread::msleep(150);  // the window manager's frame drawn
-        QApplication::processEvents();
+        // the window manager's frame, and the window at its new size, drawn
+        for (int i = 0; i < 4; ++i) {
+            QThread::msleep(100);
+            QApplication::processEvents();
+        }
         if (QScreen* s = okno->screen()) {
             s->grabWindow(0).save(plik);
             return;
