@@ -132,17 +132,16 @@ void DopasujDoEkranu(QWidget* okno) {
         // what still lies beyond its edge is reached by scrolling.
         if (!okno->layout() && dzieciPozaOknem(okno)) PrzewijajZawartosc(okno);
     }
-    // The window placed so that the frame around it lies in the area. `move` places the
-    // frame: one the platform knows (perhaps thinner than the reserve) is placed so that the
-    // inside lies where the reserve puts it; one not known yet is placed by the window
-    // manager where asked, and being no wider than the reserve it lies in the area.
+    // The window placed so that the frame around it lies in the area: its inside where the
+    // reserve puts it, so that a frame the platform knows (perhaps thinner than the reserve)
+    // and one not known yet alike lie in the area. (A window manager asked to place a frame
+    // not yet made puts the inside where the frame was asked, its title bar above the
+    // screen.)
     const QRect z = ZasiegOkna(okno);
     const int x = std::clamp(z.x(), obszar.left(), std::max(obszar.left(), obszar.right() + 1 - z.width()));
     const int y = std::clamp(z.y(), obszar.top(), std::max(obszar.top(), obszar.bottom() + 1 - z.height()));
     if (x == z.x() && y == z.y()) return;
-    const bool ramkaZnana = okno->frameGeometry() != okno->geometry();
-    const QPoint wnetrze(x + obrzeze.left(), y + obrzeze.top());
-    okno->move(ramkaZnana ? wnetrze - (okno->geometry().topLeft() - okno->pos()) : QPoint(x, y));
+    okno->setGeometry(QRect(QPoint(x + obrzeze.left(), y + obrzeze.top()), okno->size()));
 }
 
 void PokazKontrolke(QWidget* w) {

@@ -47,9 +47,7 @@ void UlozCzekajIWydruk(QWidget* okno, QWidget* czekaj, QWidget* wydruk, QWidget*
     const QSize s = czekaj->sizeHint().boundedTo(okno->size());
     czekaj->resize(s);
     czekaj->move(std::max(0, (okno->width() - s.width()) / 2), std::max(0, (okno->height() - s.height()) / 2));
-    wydruk->resize(wydruk->sizeHint());
-    const QRect d = drukuj->geometry();
-    wydruk->move(std::max(0, d.left() - wydruk->width()), std::max(0, d.bottom() - wydruk->height()));
+    UlozWyborWydruku(wydruk, drukuj);
 }
 
 namespace {
@@ -193,9 +191,15 @@ bool ZawinWiersze(QWidget* ramka, int szerokosc) {
     siatkiUkladu(l, siatki);
     // the room a grid has is the frame's less its margins
     const QMargins m = l->contentsMargins();
+    // Split again while still too wide (a row of three wide columns needs three rows).
     bool zmiana = false;
-    for (QGridLayout* g : siatki) zmiana |= zawinSiatke(g, szerokosc - m.left() - m.right());
-    if (zmiana) l->activate();
+    for (int raz = 0; raz < 3 && ramka->minimumSizeHint().width() > szerokosc; ++raz) {
+        bool teraz = false;
+        for (QGridLayout* g : siatki) teraz |= zawinSiatke(g, szerokosc - m.left() - m.right());
+        if (!teraz) break;
+        l->activate();
+        zmiana = true;
+    }
     return zmiana;
 }
 
@@ -235,6 +239,11 @@ void RamkiPodListami::uloz() {
         QSize naturalny = otwarta->property("RozmiarNaturalny").toSize();
         if (!naturalny.isValid())
             naturalny = otwarta->layout() ? otwarta->sizeHint().expandedTo(otwarta->minimumSizeHint()) : otwarta->size();
+        // Narrower than its own width, its wrapping captions need more height: the height its
+        // layout needs at the width it gets, lest its rows be squeezed below their boxes.
+        naturalny = naturalny.boundedTo(okno_->size());
+        if (QLayout* fl = otwarta->layout(); fl && fl->hasHeightForWidth())
+            naturalny.setHeight(std::max(naturalny.height(), fl->totalHeightForWidth(naturalny.width())));
         otwarta->resize(naturalny.boundedTo(okno_->size()));
         // The content's least height above the frame, the window grown (within the screen) when
         // it is lower.
@@ -352,6 +361,7 @@ private:
 
 void ZamykajRamkeWyboru(QWidget* ramka, QWidget* przycisk, std::function<void()> zamknij) {
     auto* z = new ZamykanieWyboru(ramka, przycisk, std::move(zamknij));
+    UkladajWyborWydruku(ramka, przycisk);
     // Queued: the choice's own action runs first, over the frame as it stood.
     for (QPushButton* b : ramka->findChildren<QPushButton*>())
         QObject::connect(b, &QAbstractButton::clicked, z, [z] { z->zamknij(); }, Qt::QueuedConnection);

@@ -93,8 +93,8 @@ private:
     bool trwa_ = false;
 };
 
-// The waiting frame centred over the window and the print choice at the left of the print
-// button, level with its bottom (after the window was laid out or resized).
+// The waiting frame centred over the window and the print choice beside the print button
+// (UlozWyborWydruku; after the window was laid out or resized).
 void UlozCzekajIWydruk(QWidget* okno, QWidget* czekaj, QWidget* wydruk, QWidget* drukuj);
 
 // A frame shown over the lists (an entry frame with the title of what it does now).

@@ -1,5 +1,6 @@
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/ramki_okna.h"
+#include "programmes/common/ramka_wyboru.h"
 
 #include "core/globals.h"
 #include "core/pickers.h"
@@ -310,9 +311,7 @@ void UlozOknoPartii(QWidget* okno, RamkiPodListami* ramki, QWidget* czekaj, QWid
     const QSize s = czekaj->sizeHint().boundedTo(okno->size());
     czekaj->resize(s);
     czekaj->move(std::max(0, (okno->width() - s.width()) / 2), std::max(0, (okno->height() - s.height()) / 2));
-    wynik->resize(wynik->sizeHint());
-    const QRect d = drukuj->geometry().translated(drukuj->parentWidget()->mapTo(okno, QPoint()));
-    wynik->move(std::max(0, d.left() - wynik->width()), std::max(0, d.bottom() - wynik->height()));
+    UlozWyborWydruku(wynik, drukuj);
 }
 
 bool PartiaMaSiedziby(ZrodloDanych* partie) {

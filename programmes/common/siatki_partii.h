@@ -137,7 +137,7 @@ void DalejPoProbce(bool nowaProbka, QCheckBox* nastepna, ZrodloDanych* probki, c
 // at the end of the remarks.
 void WstawPodpowiedz(QComboBox* podpowiedzi, QPlainTextEdit* uwagi);
 // A one-level window's frames laid out: the entry frames under the lists, the waiting
-// frame centred, the print choice at the left of "D&rukuj", level with its bottom.
+// frame centred, the print choice beside "D&rukuj" (UlozWyborWydruku).
 void UlozOknoPartii(QWidget* okno, RamkiPodListami* ramki, QWidget* czekaj, QWidget* wynik, QWidget* drukuj);
 // After the current batch was deleted: the batches read again; none left, no herd seats
 // and no current batch number.

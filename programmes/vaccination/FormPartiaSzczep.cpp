@@ -290,10 +290,7 @@ void FormPartiaSzczep::resizeEvent(QResizeEvent* e) {
     }
     ui->FrameCzekaj->move(std::max(0, (width() - ui->FrameCzekaj->width()) / 2), std::max(0, (height() - ui->FrameCzekaj->height()) / 2));
     ui->FrameDoDAD->move(ui->FrameCzekaj->x(), ui->FrameCzekaj->y() + ui->FrameCzekaj->height());
-    // The print choice at the left of "D&rukuj", level with its bottom.
-    ui->FrameWynik->resize(ui->FrameWynik->sizeHint());
-    const QPoint dr = ui->ComDrukuj->mapTo(this, QPoint(0, ui->ComDrukuj->height()));
-    ui->FrameWynik->move(std::max(0, dr.x() - ui->FrameWynik->width()), std::max(0, dr.y() - ui->FrameWynik->height()));
+    wspolne::UlozWyborWydruku(ui->FrameWynik, ui->ComDrukuj);
 }
 
 // The first activation after an opening: the first category, the vaccine lists.

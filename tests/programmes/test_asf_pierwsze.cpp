@@ -19,6 +19,7 @@
 #include "programmes/asf/probki_asf.h"
 #include "programmes/asf/wymiana_asf.h"
 #include "programmes/common/partie.h"
+#include "support/na_ekranie.h"
 #include "support/kontrolki.h"
 #include "support/strona.h"
 #include "support/testmain.h"
@@ -216,6 +217,9 @@ private Q_SLOTS:
         QVERIFY(s.c<QPushButton>("ComDodajPr")->isEnabled());
         QVERIFY(s.komunikaty().entries.isEmpty());
         QCOMPARE(s.c<QPushButton>("ComDrASF")->text(), QStringLiteral("ASF"));
+        // opened beside the print button, it leaves the lists' scroll bars and every control free
+        const QStringList zakryte = WyborWydrukuZakrywa(s.okno);
+        QVERIFY2(zakryte.isEmpty(), qPrintable(zakryte.join('\n')));
     }
 
     void aNewBatchIn30ProposesTheMarkingAndThePurpose() {

@@ -10,6 +10,7 @@
 #include "db/programy/bazy_programow.h"
 #include "db/stale_aktualizacja.h"
 #include "support/fixture.h"
+#include "support/na_ekranie.h"
 #include "support/okno_glowne.h"
 
 #include <QAbstractButton>
@@ -219,6 +220,9 @@ void WyborWydruku(const Okna& s) {
     QVERIFY(!s.template c<QPushButton>("ComZamk")->isEnabled());
     s.klik("ComDrukuj");
     QVERIFY(s.template c<QFrame>("FrameWynik")->isHidden());
+    // opened beside the print button, it leaves the lists' scroll bars and every control free
+    const QStringList zakryte = WyborWydrukuZakrywa(s.okno);
+    QVERIFY2(zakryte.isEmpty(), qPrintable(zakryte.join('\n')));
 }
 
 }  // namespace tavrel::test

@@ -1,7 +1,9 @@
 // The batch windows' entry panels as a clerk opens them on a desktop: the avian influenza
 // "NOWA SIEDZIBA STADA" at 1280×800, the rabies "NOWA PARTIA" at 1280×800 and the ASF
 // batch panel at 1024×768 lie inside their window, scroll nowhere sideways and show every
-// box and label whole; the rabies district name is a box showing the district's office.
+// box and label whole; the rabies district name is a box showing the district's office. The
+// Salmonella flock panel at both desktop sizes, its plan dates whole. Every date box of the
+// panels is as wide as a whole date.
 // With TAVREL_ZRZUTY set the pictures are saved there.
 #include "programmes/common/partie.h"
 #include "support/kontrolki.h"
@@ -9,6 +11,7 @@
 #include "support/testmain.h"
 #include "test_aiv_okna_wspolne.h"
 #include "test_asf_wspolne.h"
+#include "test_salmonella_wspolne.h"
 #include "test_wsc_wspolne.h"
 
 #include <QApplication>
@@ -76,6 +79,30 @@ private Q_SLOTS:
         s.klik("ComDodajPr");
         const QStringList w = wadyPanelu(s.okno, "FramePartia", QStringLiteral("FormPartiaASF14_partia"));
         QVERIFY2(w.isEmpty(), qPrintable(w.join('\n')));
+    }
+
+    void salmonellaFlockPanel_data() {
+        QTest::addColumn<QSize>("ekran");
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+    void salmonellaFlockPanel() {
+        QFETCH(QSize, ekran);
+        OknoSalmonelli o;
+        o.ferma(1, QStringLiteral("111"));
+        const Pulpit pulpit(ekran);
+        o.otworz();
+        // maximised, as the register opens: the screen less the frame a window manager adds
+        o.okno->resize(ekran - QSize(16, 40));
+        QApplication::processEvents();
+        o.klik("ComDodajS");
+        const QStringList w = wadyPanelu(o.okno, "FrameS",
+                                         QStringLiteral("FormRaportSalmonella_stado_%1x%2").arg(ekran.width()).arg(ekran.height()));
+        QVERIFY2(w.isEmpty(), qPrintable(w.join('\n')));
+        for (const char* n : {"TextDataPlanBad1", "TextDataPlanBad2", "TextDataPlanBad3"}) {
+            QVERIFY(PoleDaty(o.e(n)));
+            QVERIFY2(o.e(n)->isVisible(), n);
+        }
     }
 };
 TAVREL_TEST(PaneleNaPulpicieTest)

@@ -10,6 +10,7 @@
 #include "programmes/aujeszky/celab_auj.h"
 #include "programmes/aujeszky/protokol_auj.h"
 #include "programmes/common/terminy.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_celab_wspolne.h"
 #include "test_partia_auj_wspolne.h"
@@ -351,6 +352,9 @@ private Q_SLOTS:
         w.s.klik("ComDrAuj");
         QCOMPARE(w.s.fx.messages.texts(), QStringList{});
         QVERIFY(!w.s.widoczny("FrameWynik"));
+        // opened beside the print button, it leaves the lists' scroll bars and every control free
+        const QStringList zakryte = WyborWydrukuZakrywa(w.s.okno);
+        QVERIFY2(zakryte.isEmpty(), qPrintable(zakryte.join('\n')));
         QCOMPARE(robot.wydruki.size(), 1);
         QCOMPARE(robot.wydruki[0].templateName, QString("ProtokolAuj"));
         QCOMPARE(robot.wydruki[0].title,

@@ -6,6 +6,7 @@
 #include "programmes/common/tabele_robocze.h"
 #include "programmes/common/wydruk_protokolu.h"
 #include "db/tabele_robocze.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
 
@@ -302,6 +303,9 @@ private Q_SLOTS:
         s.klik("ComDrukuj");
         QVERIFY(!s.w("FrameWynik")->isVisible());
         QVERIFY(s.w("ComZamk")->isEnabled());
+        // opened beside the print button, it leaves the lists' scroll bars and every control free
+        const QStringList zakryte = WyborWydrukuZakrywa(s.okno);
+        QVERIFY2(zakryte.isEmpty(), qPrintable(zakryte.join('\n')));
         // Batch 5, the leukosis protocol.
         s.zrodlo("DataPartia")->ustawPozycje(1);
         s.klik("ComDrukuj");

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "platform/report.h"
 #include "programmes/vaccination/protokol_szczep.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_szczepienia_wspolne.h"
 #include "test_wymiana_wspolne.h"
@@ -71,6 +72,9 @@ private Q_SLOTS:
         s.klik("ComDrukuj");
         QVERIFY(!s.c<QWidget>("FrameWynik")->isVisible());
         QVERIFY(s.c<QWidget>("ComDodajPr")->isEnabled());
+        // opened beside the print button, it leaves the lists' scroll bars and every control free
+        const QStringList zakryte = WyborWydrukuZakrywa(s.okno);
+        QVERIFY2(zakryte.isEmpty(), qPrintable(zakryte.join('\n')));
     }
 };
 

@@ -15,6 +15,7 @@
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/trichinella/partia_wlosien.h"
 #include "programmes/trichinella/protokol_wlosien.h"
+#include "support/na_ekranie.h"
 #include "support/kontrolki.h"
 #include "support/strona.h"
 #include "support/testmain.h"
@@ -518,6 +519,9 @@ private Q_SLOTS:
         s.klik(qPrintable(przycisk));
         serologia::UstawWyjscieRaportow({});
         QVERIFY(s.c<QWidget>("FrameWynik")->isHidden());
+        // opened beside the print button, it leaves the lists' scroll bars and every control free
+        const QStringList zakryte = WyborWydrukuZakrywa(s.okno);
+        QVERIFY2(zakryte.isEmpty(), qPrintable(zakryte.join('\n')));
         QVERIFY(s.c<QPushButton>("ComZamk")->isEnabled());
         QCOMPARE(uruchomione.size(), 1);
         const report::Report& r = uruchomione[0];

@@ -472,8 +472,8 @@ private Q_SLOTS:
         QVERIFY(s.c<QPushButton>("ComDodajPr")->isEnabled());
     }
 
-    // The print choice opens at the left of "D&rukuj", level with its bottom, also after a
-    // frame under the lists was open and moved the button.
+    // The print choice opens at the left of "D&rukuj", as low as the list's scroll bar lets
+    // it, also after a frame under the lists was open and moved the button.
     void thePrintChoiceSitsByThePrintButtonAfterAFrameClosed() {
         Wsc s;
         otworzZProbka(s);
@@ -487,7 +487,8 @@ private Q_SLOTS:
         const QRect d(drukuj->mapTo(s.okno, QPoint()), drukuj->size());
         const QRect w(wynik->mapTo(s.okno, QPoint()), wynik->size());
         QCOMPARE(w.right() + 1, d.left());
-        QCOMPARE(w.bottom() + 1, d.bottom());
+        QVERIFY(w.bottom() <= d.bottom());
+        QVERIFY(w.bottom() >= d.top() - w.height());
     }
 };
 TAVREL_TEST(WscOknoTest)

@@ -9,6 +9,7 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/rabies/protokol_wsc.h"
 #include "programmes/common/okna_zewnetrzne.h"
+#include "support/na_ekranie.h"
 #include "support/strona.h"
 #include "support/testmain.h"
 #include "katalog_zrodel.h"
@@ -76,6 +77,9 @@ private Q_SLOTS:
         QVERIFY(w.s.c<QWidget>("FrameWynik")->isHidden());
         QVERIFY(w.s.c<QPushButton>("ComZamk")->isEnabled());
         QVERIFY(w.s.fx.messages.entries.isEmpty());
+        // opened beside the print button, it leaves the lists' scroll bars and every control free
+        const QStringList zakryte = WyborWydrukuZakrywa(w.s.okno);
+        QVERIFY2(zakryte.isEmpty(), qPrintable(zakryte.join('\n')));
         QCOMPARE(w.uruchomione.size(), 1);
         const report::Report& r = w.uruchomione[0];
         QCOMPARE(r.title, QStringLiteral("PROTOKÓŁ POBRANIA PRÓBEK"));

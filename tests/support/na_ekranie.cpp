@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QScreen>
+#include <QThread>
 
 #include <algorithm>
 
@@ -53,14 +55,14 @@ QString opis(const QWidget* w) {
     return QStringLiteral("%1 \"%2\"").arg(w->objectName(), t.left(40));
 }
 
-// The width a line box needs to show its whole text.
-int szerokoscTekstu(const QLineEdit* e) {
+// The width a line box needs to show its whole text (or `tekst`).
+int szerokoscTekstu(const QLineEdit* e, const QString& tekst = {}) {
     QStyleOptionFrame o;
     o.initFrom(e);
     o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
     const QMargins m = e->textMargins();
-    const int tekst = e->fontMetrics().horizontalAdvance(e->displayText()) + m.left() + m.right() + 4;
-    return e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(tekst, e->fontMetrics().height()), e).width();
+    const int szer = e->fontMetrics().horizontalAdvance(tekst.isEmpty() ? e->displayText() : tekst) + m.left() + m.right() + 4;
+    return e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(szer, e->fontMetrics().height()), e).width();
 }
 
 // What the control needs to show itself whole; an empty size when it shows anything.
@@ -70,6 +72,8 @@ QSize potrzeba(const QWidget* w) {
         return l->minimumSizeHint();
     }
     if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+        // A date box shows a whole date even while empty.
+        if (PoleDaty(e)) return QSize(szerokoscTekstu(e, QStringLiteral("28.08.2026")), e->minimumSizeHint().height());
         if (e->text().isEmpty()) return QSize(0, e->minimumSizeHint().height());
         return QSize(szerokoscTekstu(e), e->minimumSizeHint().height());
     }
@@ -80,6 +84,10 @@ QSize potrzeba(const QWidget* w) {
 }
 
 }  // namespace
+
+bool PoleDaty(const QLineEdit* e) {
+    return e->objectName().startsWith(QLatin1String("TextData")) || e->inputMask().startsWith(QLatin1String("99.99.9999"));
+}
 
 QStringList PozaEkranem(QWidget* okno, const QString& nazwa) {
     QStringList w;
@@ -183,6 +191,62 @@ QStringList Zakryte(QWidget* okno, QWidget* w) {
     return l;
 }
 
+QStringList WyborWydrukuZakrywa(QWidget* okno) {
+    auto* drukuj = okno->findChild<QAbstractButton*>(QStringLiteral("ComDrukuj"));
+    auto* wybor = okno->findChild<QWidget*>(QStringLiteral("FrameWynik"));
+    if (!drukuj || !wybor) return {QStringLiteral("no print choice")};
+    for (QAbstractItemView* s : okno->findChildren<QAbstractItemView*>())
+        if (!wybor->isAncestorOf(s) && !qobject_cast<QHeaderView*>(s)) s->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const QSize rozmiar = okno->size();
+    QStringList wady;
+    for (const QSize& r : {rozmiar, QSize(1280 - 16, 800 - 40), QSize(1024 - 16, 768 - 40)}) {
+        if (wybor->isVisible()) drukuj->click();
+        okno->resize(r);
+        QApplication::processEvents();
+        drukuj->click();
+        QApplication::processEvents();
+        const QString przy = QStringLiteral("%1×%2").arg(okno->width()).arg(okno->height());
+        if (!wybor->isVisible()) {
+            wady << QStringLiteral("%1: the print choice not open").arg(przy);
+            continue;
+        }
+        const QRect miejsce(wybor->mapTo(okno, QPoint(0, 0)), wybor->size());
+        if (!okno->rect().contains(miejsce))
+            wady << QStringLiteral("%1: the print choice at %2,%3 %4×%5 beyond the window")
+                        .arg(przy)
+                        .arg(miejsce.x())
+                        .arg(miejsce.y())
+                        .arg(miejsce.width())
+                        .arg(miejsce.height());
+        for (QWidget* k : okno->findChildren<QWidget*>()) {
+            if (!k->isVisible() || k == wybor || wybor->isAncestorOf(k) || k->isAncestorOf(wybor)) continue;
+            if (qobject_cast<QComboBox*>(k->parentWidget())) continue;
+            if (!qobject_cast<QScrollBar*>(k) && !qobject_cast<QAbstractButton*>(k) && !qobject_cast<QLabel*>(k) &&
+                !qobject_cast<QLineEdit*>(k) && !qobject_cast<QComboBox*>(k) && !qobject_cast<QHeaderView*>(k))
+                continue;
+            if (auto* l = qobject_cast<QLabel*>(k); l && l->text().trimmed().isEmpty()) continue;
+            const QRect r(k->mapTo(okno, QPoint(0, 0)), k->size());
+            if (r.intersects(miejsce))
+                wady << QStringLiteral("%1: the print choice at %2,%3 %4×%5 covers %6 at %7,%8 %9×%10")
+                            .arg(przy)
+                            .arg(miejsce.x())
+                            .arg(miejsce.y())
+                            .arg(miejsce.width())
+                            .arg(miejsce.height())
+                            .arg(k->objectName().isEmpty() ? QString::fromLatin1(k->metaObject()->className()) : opis(k))
+                            .arg(r.x())
+                            .arg(r.y())
+                            .arg(r.width())
+                            .arg(r.height());
+        }
+        ZapiszObraz(okno, okno->objectName() + QStringLiteral("_wydruk_") + przy);
+    }
+    if (wybor->isVisible()) drukuj->click();
+    okno->resize(rozmiar);
+    QApplication::processEvents();
+    return wady;
+}
+
 QStringList NapisyWezszeNizTekst(QWidget* w) {
     QStringList l;
     QList<QLabel*> napisy = w->findChildren<QLabel*>();
@@ -203,7 +267,21 @@ void ZapiszObraz(QWidget* okno, const QString& nazwa) {
     const QString katalog = qEnvironmentVariable("TAVREL_ZRZUTY");
     if (katalog.isEmpty()) return;
     QApplication::processEvents();
-    okno->grab().save(QDir(katalog).filePath(nazwa + QStringLiteral(".png")));
+    const QString plik = QDir(katalog).filePath(nazwa + QStringLiteral(".png"));
+    // Under a window system that draws frames the picture is the screen's, frame and title
+    // bar included, as the clerk sees it; offscreen the window's own.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // the window manager's frame, and the window at its new size, drawn
+        for (int i = 0; i < 4; ++i) {
+            QThread::msleep(100);
+            QApplication::processEvents();
+        }
+        if (QScreen* s = okno->screen()) {
+            s->grabWindow(0).save(plik);
+            return;
+        }
+    }
+    okno->grab().save(plik);
 }
 
 }  // namespace tavrel::test

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QStringList>
 
+class QLineEdit;
 class QWidget;
 
 namespace tavrel::test {
@@ -33,9 +34,20 @@ QStringList PozaEkranem(QWidget* okno, const QString& nazwa);
 // may be scrolled to, so what lies beyond its viewport counts as shown.
 QStringList NieczytelneKontrolki(QWidget* okno);
 
+// Whether the line box holds a date ("dd.mm.rrrr"): named TextData… or masked as a date. A
+// date box counts as unreadable (NieczytelneKontrolki) while narrower than a whole date.
+bool PoleDaty(const QLineEdit* e);
+
 // Each visible column heading of the window's lists (objectName `siatki`, all when empty)
 // narrower than its text; one line each.
 QStringList UcieteNaglowki(QWidget* okno, const QStringList& siatki = {});
+
+// The window's print choice (`FrameWynik`, opened by its "Drukuj" `ComDrukuj`) where it covers
+// a scroll bar (every list made to show its vertical one) or another control of the window,
+// or lies beyond it: looked at in the window as it is and in the window made as large as a
+// desktop of 1280×800 and of 1024×768 holds it; one line each. The choice is closed again
+// and the window given back its size.
+QStringList WyborWydrukuZakrywa(QWidget* okno);
 
 // Each visible caption, heading, button or list of the window that `w` lies over (in part);
 // one line each.
@@ -45,7 +57,8 @@ QStringList Zakryte(QWidget* okno, QWidget* w);
 // narrower or lower than its text on one line; one line each.
 QStringList NapisyWezszeNizTekst(QWidget* w);
 
-// The window's picture saved as `nazwa`.png in the folder TAVREL_ZRZUTY names (if set).
+// The window's picture saved as `nazwa`.png in the folder TAVREL_ZRZUTY names (if set); under
+// a window system with frames (xcb) the whole screen's.
 void ZapiszObraz(QWidget* okno, const QString& nazwa);
 
 }  // namespace tavrel::test
