@@ -18,6 +18,7 @@
 #include "programmes/tuberculosis/wydruk_gr.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include "bench/uruchom.h"
@@ -163,6 +164,12 @@ void naPdf(benchmark::State& s, const report::Report& r, int stron) {
     const int n = raporty.render(r, g().BazaRobot)->pageCount();
     if (stron > 0 && n != stron) s.SkipWithError(qPrintable(QStringLiteral("pages: %1").arg(n)));
     for (auto _ : s) raporty.toPdf(r, g().BazaRobot, pdf);
+    // The printout kept for a comparison of two builds (scripts/porownaj_wydruki.sh).
+    if (const QString zachowaj = qEnvironmentVariable("TAVREL_DRUK_KATALOG"); !zachowaj.isEmpty()) {
+        const QString cel = QDir(zachowaj).filePath(r.templateName + QStringLiteral(".pdf"));
+        QFile::remove(cel);
+        QFile::copy(pdf, cel);
+    }
     s.counters["stron"] = n;
     s.counters["KB"] = double(QFileInfo(pdf).size()) / 1024;
 }
