@@ -42,9 +42,10 @@ sql::Database miesiac(const QString& prefiks) {
     return sql::Database::create(plik);
 }
 
-// Batch 1 with 40 herd seats of 50 samples, each with its leukosis result.
-sql::Database serologia() {
-    const sql::Database b = miesiac(QStringLiteral("Ser"));
+// Batch 1 with 40 herd seats of 50 samples, each with its leukosis result; the species
+// as given (a long one takes two lines in its column, so every row of the protocol does).
+sql::Database serologia(const QString& prefiks = QStringLiteral("Ser"), const QString& gatunek = QStringLiteral("Bydło")) {
+    const sql::Database b = miesiac(prefiks);
     b.createTable({QStringLiteral("Partia"), db::KolumnyPartiaSer(Kod)});
     b.createTable({QStringLiteral("PartiaG"), db::KolumnyPartiaGSer()});
     b.createTable({QStringLiteral("Badanie"), db::KolumnyBadanieSer()});
@@ -56,7 +57,7 @@ sql::Database serologia() {
                                                  {"Wlasciciel", "Kowalski Jan"}, {"MiejscowoscPobr", "Zgierz"}});
             for (int i = 1; i <= NaSiedzibe; ++i) {
                 b.insert(QStringLiteral("Badanie"), {{"PartiaG", h}, {"NrProbki", i}, {"NrKolczyka", kolczyk(h * 100 + i)},
-                                                     {"Gatunek", "Bydło"}, {"Plec", "Krowa"}, {"Wiek", 3}, {"WiekTyp", "lat"}});
+                                                     {"Gatunek", gatunek}, {"Plec", "Krowa"}, {"Wiek", 3}, {"WiekTyp", "lat"}});
                 b.insert(QStringLiteral("EBB"), {{"Partia", h}, {"NrProbki", i}, {"Elisa", i % 10 ? "ujemny" : "dodatni"}});
             }
         }
@@ -97,7 +98,7 @@ struct Zestaw {
     QTemporaryDir katalog;
     QWidget glowne;
     msg::Recorder komunikaty;
-    sql::Database ser, gr;
+    sql::Database ser, ser2, gr;
     Zestaw() {
         places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
         (new QLabel(Kod, &glowne))->setObjectName(QStringLiteral("LabelKodPiw"));
@@ -111,6 +112,7 @@ struct Zestaw {
         g().BazaStale.createTable({QStringLiteral("PIW"), {{"IDPIW", sql::Typ::Text, 4}, {"W", sql::Typ::Text, 50}}});
         g().BazaStale.insert(QStringLiteral("PIW"), {{"IDPIW", Kod}, {"W", QStringLiteral("Łodzi")}});
         ser = serologia();
+        ser2 = serologia(QStringLiteral("SerDlugi"), QStringLiteral("Bydło domowe"));
         gr = gruzlica();
     }
     ~Zestaw() { g().OknoGlowne = nullptr; }
@@ -158,7 +160,7 @@ QString szablony() {
     return {};
 }
 
-void naPdf(benchmark::State& s, const report::Report& r, int stron) {
+void naPdf(benchmark::State& s, const report::Report& r, int stron, const QString& zachowajJako = {}) {
     const report::Reports raporty(szablony());
     const QString pdf = places::local(QStringLiteral("C:\\Tavrel\\wydruk.pdf"));
     const int n = raporty.render(r, g().BazaRobot)->pageCount();
@@ -166,7 +168,7 @@ void naPdf(benchmark::State& s, const report::Report& r, int stron) {
     for (auto _ : s) raporty.toPdf(r, g().BazaRobot, pdf);
     // The printout kept for a comparison of two builds (scripts/porownaj_wydruki.sh).
     if (const QString zachowaj = qEnvironmentVariable("TAVREL_DRUK_KATALOG"); !zachowaj.isEmpty()) {
-        const QString cel = QDir(zachowaj).filePath(r.templateName + QStringLiteral(".pdf"));
+        const QString cel = QDir(zachowaj).filePath((zachowajJako.isEmpty() ? r.templateName : zachowajJako) + QStringLiteral(".pdf"));
         QFile::remove(cel);
         QFile::copy(pdf, cel);
     }
@@ -182,6 +184,15 @@ void BM_ProtokolSerologiiPdf(benchmark::State& s) {
     naPdf(s, *r, 0);
 }
 BENCHMARK(BM_ProtokolSerologiiPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The protocol whose every row has two lines: rows that do not fit on a page move to the next.
+void BM_ProtokolSerologiiDwuwierszowyPdf(benchmark::State& s) {
+    g().BazaProgramu = zestaw->ser2;
+    const auto r = serologia::PrzygotujProtokol(serologia::Test::EBB, {QStringLiteral("1"), Kod, QStringLiteral("N")}, Kod);
+    if (!r) return s.SkipWithError("staging failed");
+    naPdf(s, *r, 0, QStringLiteral("ProtokolEBB_dwuwierszowy"));
+}
+BENCHMARK(BM_ProtokolSerologiiDwuwierszowyPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same protocol laid out only (no PDF): what of the time above is the layout's.
 void BM_ProtokolSerologiiUklad(benchmark::State& s) {

@@ -144,6 +144,7 @@ private:
 constexpr double SmallestHeadingPoints = 6.0;
 constexpr double HeadingShrink = 0.9;  // each step of a heading that does not fit
 constexpr int MaxPasses = 24;          // re-layouts of one printout, whatever its rows
+constexpr int RowMoveBudget = 40000;   // blocks laid out again for moved rows
 
 void tablesIn(QTextFrame* frame, QList<QTextTable*>& out) {
     for (QTextFrame* child : frame->childFrames()) {
@@ -180,6 +181,8 @@ void fitHeadings(QTextDocument& doc, double pageWidth) {
             // The first step as far as the excess asks, the next ones a little at a time.
             const double factor = pass == 0 ? std::min(HeadingShrink, pageWidth / width) : HeadingShrink;
             bool shrunk = false;
+            QTextCursor edit(&doc);
+            edit.beginEditBlock();
             const int rows = std::min(t->rows(), std::max(1, t->format().headerRowCount()));
             for (int r = 0; r < rows; ++r) {
                 for (int c = 0; c < t->columns(); ++c) {
@@ -203,6 +206,7 @@ void fitHeadings(QTextDocument& doc, double pageWidth) {
                     });
                 }
             }
+            edit.endEditBlock();
             if (!shrunk) break;
         }
     }
@@ -216,7 +220,11 @@ void fitHeadings(QTextDocument& doc, double pageWidth) {
 // not looked at, so that a long printout of one-line rows costs nothing here.
 void keepRowsWhole(QTextDocument& doc, double pageHeight) {
     QAbstractTextDocumentLayout* layout = doc.documentLayout();
-    for (int pass = 0; pass < MaxPasses; ++pass) {
+    // Each move lays the printout out again: a long printout gets fewer of them, so that
+    // moving rows never costs more than about two layouts of the whole (its later rows
+    // may then still break).
+    const int passes = std::clamp(RowMoveBudget / std::max(1, doc.blockCount()), 1, MaxPasses);
+    for (int pass = 0; pass < passes; ++pass) {
         // The rows to look at, found from their blocks of several lines.
         QList<QPair<QTextTable*, int>> candidates;
         for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
@@ -267,6 +275,9 @@ void keepRowsWhole(QTextDocument& doc, double pageHeight) {
             const double rowTop = top - topPadding - t->format().border();
             const double grow = (first + 1) * pageHeight + 0.5 - rowTop;
             if (grow <= 0) continue;
+            // The cells change as one edit: the printout is laid out again once, not a cell at a time.
+            QTextCursor edit(&doc);
+            edit.beginEditBlock();
             for (int c = 0; c < t->columns(); ++c) {
                 QTextTableCell above = t->cellAt(r - 1, c);
                 if (above.row() + above.rowSpan() != r || above.column() != c) continue;
@@ -275,6 +286,7 @@ void keepRowsWhole(QTextDocument& doc, double pageHeight) {
                 f.setBottomPadding(bottom + grow);
                 above.setFormat(f);
             }
+            edit.endEditBlock();
             // One move a pass: what follows a moved row stands elsewhere now.
             moved = true;
             break;
