@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include "bench/uruchom.h"
 
@@ -203,6 +204,38 @@ void BM_ProtokolSerologiiUklad(benchmark::State& s) {
     for (auto _ : s) benchmark::DoNotOptimize(raporty.render(*r, g().BazaRobot)->pageCount());
 }
 BENCHMARK(BM_ProtokolSerologiiUklad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The sample table of the protocol alone (2,000 rows, its columns and heading), straight
+// into a printout and a PDF, with its cells' borders collapsed as the templates have them
+// (argument 1) and without (0): what of the protocol's time the collapsed borders take.
+void BM_TabelaRamki(benchmark::State& s) {
+    QString html = QStringLiteral(
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"%1><thead><tr><th width=\"5%\">Lp.</th>"
+        "<th width=\"10%\">Id<br/>siedziby</th><th width=\"9%\">Lp.<br/>w stadzie</th><th width=\"8%\">Nr<br/>próbki</th>"
+        "<th width=\"18%\">Nr kolczyka</th><th width=\"10%\">Gatunek</th><th width=\"8%\">Płeć</th><th width=\"9%\">Wiek</th>"
+        "<th width=\"7%\">Ciąża</th><th width=\"16%\">Wynik</th></tr></thead>")
+                       .arg(s.range(0) ? QStringLiteral(" style=\"border-collapse:collapse\"") : QString());
+    for (int i = 1; i <= Siedzib * NaSiedzibe; ++i)
+        html += QStringLiteral("<tr><td align=\"right\">%1</td><td align=\"right\">%2</td><td align=\"right\">%3</td>"
+                               "<td align=\"right\">%3</td><td>%4</td><td>Bydło</td><td>Krowa</td><td align=\"right\">3 lat</td>"
+                               "<td></td><td>ujemny</td></tr>")
+                    .arg(i)
+                    .arg((i - 1) / NaSiedzibe + 1)
+                    .arg((i - 1) % NaSiedzibe + 1)
+                    .arg(kolczyk(i));
+    html += QStringLiteral("</table>");
+    const QString pdf = places::local(QStringLiteral("C:\\Tavrel\\tabela.pdf"));
+    int stron = 0;
+    for (auto _ : s) {
+        report::Printout p(html, QPageLayout::Portrait, 9);
+        QPdfWriter w(pdf);
+        w.setResolution(1200);
+        p.paint(&w);
+        stron = p.pageCount();
+    }
+    s.counters["stron"] = stron;
+}
+BENCHMARK(BM_TabelaRamki)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The bills of a month, every field filled: 19 pages.
 constexpr int Rachunkow = 21;
