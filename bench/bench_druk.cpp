@@ -18,7 +18,9 @@
 #include "programmes/tuberculosis/wydruk_gr.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include "bench/uruchom.h"
 
@@ -41,9 +43,10 @@ sql::Database miesiac(const QString& prefiks) {
     return sql::Database::create(plik);
 }
 
-// Batch 1 with 40 herd seats of 50 samples, each with its leukosis result.
-sql::Database serologia() {
-    const sql::Database b = miesiac(QStringLiteral("Ser"));
+// Batch 1 with 40 herd seats of 50 samples, each with its leukosis result; the species
+// as given (a long one takes two lines in its column, so every row of the protocol does).
+sql::Database serologia(const QString& prefiks = QStringLiteral("Ser"), const QString& gatunek = QStringLiteral("Bydło")) {
+    const sql::Database b = miesiac(prefiks);
     b.createTable({QStringLiteral("Partia"), db::KolumnyPartiaSer(Kod)});
     b.createTable({QStringLiteral("PartiaG"), db::KolumnyPartiaGSer()});
     b.createTable({QStringLiteral("Badanie"), db::KolumnyBadanieSer()});
@@ -55,7 +58,7 @@ sql::Database serologia() {
                                                  {"Wlasciciel", "Kowalski Jan"}, {"MiejscowoscPobr", "Zgierz"}});
             for (int i = 1; i <= NaSiedzibe; ++i) {
                 b.insert(QStringLiteral("Badanie"), {{"PartiaG", h}, {"NrProbki", i}, {"NrKolczyka", kolczyk(h * 100 + i)},
-                                                     {"Gatunek", "Bydło"}, {"Plec", "Krowa"}, {"Wiek", 3}, {"WiekTyp", "lat"}});
+                                                     {"Gatunek", gatunek}, {"Plec", "Krowa"}, {"Wiek", 3}, {"WiekTyp", "lat"}});
                 b.insert(QStringLiteral("EBB"), {{"Partia", h}, {"NrProbki", i}, {"Elisa", i % 10 ? "ujemny" : "dodatni"}});
             }
         }
@@ -96,7 +99,7 @@ struct Zestaw {
     QTemporaryDir katalog;
     QWidget glowne;
     msg::Recorder komunikaty;
-    sql::Database ser, gr;
+    sql::Database ser, ser2, gr;
     Zestaw() {
         places::setRoots(katalog.path() + QStringLiteral("/Tavrel"), katalog.path() + QStringLiteral("/R"));
         (new QLabel(Kod, &glowne))->setObjectName(QStringLiteral("LabelKodPiw"));
@@ -110,6 +113,7 @@ struct Zestaw {
         g().BazaStale.createTable({QStringLiteral("PIW"), {{"IDPIW", sql::Typ::Text, 4}, {"W", sql::Typ::Text, 50}}});
         g().BazaStale.insert(QStringLiteral("PIW"), {{"IDPIW", Kod}, {"W", QStringLiteral("Łodzi")}});
         ser = serologia();
+        ser2 = serologia(QStringLiteral("SerDlugi"), QStringLiteral("Bydło domowe"));
         gr = gruzlica();
     }
     ~Zestaw() { g().OknoGlowne = nullptr; }
@@ -157,12 +161,18 @@ QString szablony() {
     return {};
 }
 
-void naPdf(benchmark::State& s, const report::Report& r, int stron) {
+void naPdf(benchmark::State& s, const report::Report& r, int stron, const QString& zachowajJako = {}) {
     const report::Reports raporty(szablony());
     const QString pdf = places::local(QStringLiteral("C:\\Tavrel\\wydruk.pdf"));
     const int n = raporty.render(r, g().BazaRobot)->pageCount();
     if (stron > 0 && n != stron) s.SkipWithError(qPrintable(QStringLiteral("pages: %1").arg(n)));
     for (auto _ : s) raporty.toPdf(r, g().BazaRobot, pdf);
+    // The printout kept for a comparison of two builds (scripts/porownaj_wydruki.sh).
+    if (const QString zachowaj = qEnvironmentVariable("TAVREL_DRUK_KATALOG"); !zachowaj.isEmpty()) {
+        const QString cel = QDir(zachowaj).filePath((zachowajJako.isEmpty() ? r.templateName : zachowajJako) + QStringLiteral(".pdf"));
+        QFile::remove(cel);
+        QFile::copy(pdf, cel);
+    }
     s.counters["stron"] = n;
     s.counters["KB"] = double(QFileInfo(pdf).size()) / 1024;
 }
@@ -176,6 +186,15 @@ void BM_ProtokolSerologiiPdf(benchmark::State& s) {
 }
 BENCHMARK(BM_ProtokolSerologiiPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The protocol whose every row has two lines: rows that do not fit on a page move to the next.
+void BM_ProtokolSerologiiDwuwierszowyPdf(benchmark::State& s) {
+    g().BazaProgramu = zestaw->ser2;
+    const auto r = serologia::PrzygotujProtokol(serologia::Test::EBB, {QStringLiteral("1"), Kod, QStringLiteral("N")}, Kod);
+    if (!r) return s.SkipWithError("staging failed");
+    naPdf(s, *r, 0, QStringLiteral("ProtokolEBB_dwuwierszowy"));
+}
+BENCHMARK(BM_ProtokolSerologiiDwuwierszowyPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // The same protocol laid out only (no PDF): what of the time above is the layout's.
 void BM_ProtokolSerologiiUklad(benchmark::State& s) {
     g().BazaProgramu = zestaw->ser;
@@ -185,6 +204,38 @@ void BM_ProtokolSerologiiUklad(benchmark::State& s) {
     for (auto _ : s) benchmark::DoNotOptimize(raporty.render(*r, g().BazaRobot)->pageCount());
 }
 BENCHMARK(BM_ProtokolSerologiiUklad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The sample table of the protocol alone (2,000 rows, its columns and heading), straight
+// into a printout and a PDF, with its cells' borders collapsed as the templates have them
+// (argument 1) and without (0): what of the protocol's time the collapsed borders take.
+void BM_TabelaRamki(benchmark::State& s) {
+    QString html = QStringLiteral(
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"%1><thead><tr><th width=\"5%\">Lp.</th>"
+        "<th width=\"10%\">Id<br/>siedziby</th><th width=\"9%\">Lp.<br/>w stadzie</th><th width=\"8%\">Nr<br/>próbki</th>"
+        "<th width=\"18%\">Nr kolczyka</th><th width=\"10%\">Gatunek</th><th width=\"8%\">Płeć</th><th width=\"9%\">Wiek</th>"
+        "<th width=\"7%\">Ciąża</th><th width=\"16%\">Wynik</th></tr></thead>")
+                       .arg(s.range(0) ? QStringLiteral(" style=\"border-collapse:collapse\"") : QString());
+    for (int i = 1; i <= Siedzib * NaSiedzibe; ++i)
+        html += QStringLiteral("<tr><td align=\"right\">%1</td><td align=\"right\">%2</td><td align=\"right\">%3</td>"
+                               "<td align=\"right\">%3</td><td>%4</td><td>Bydło</td><td>Krowa</td><td align=\"right\">3 lat</td>"
+                               "<td></td><td>ujemny</td></tr>")
+                    .arg(i)
+                    .arg((i - 1) / NaSiedzibe + 1)
+                    .arg((i - 1) % NaSiedzibe + 1)
+                    .arg(kolczyk(i));
+    html += QStringLiteral("</table>");
+    const QString pdf = places::local(QStringLiteral("C:\\Tavrel\\tabela.pdf"));
+    int stron = 0;
+    for (auto _ : s) {
+        report::Printout p(html, QPageLayout::Portrait, 9);
+        QPdfWriter w(pdf);
+        w.setResolution(1200);
+        p.paint(&w);
+        stron = p.pageCount();
+    }
+    s.counters["stron"] = stron;
+}
+BENCHMARK(BM_TabelaRamki)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The bills of a month, every field filled: 19 pages.
 constexpr int Rachunkow = 21;

@@ -20,9 +20,14 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTextLayout>
 #include <charconv>
 #include <algorithm>
+#include <climits>
+#include <limits>
 
 namespace tavrel::report {
 namespace {
@@ -133,6 +138,162 @@ private:
     mutable OnePageEngine engine;
     QPaintDevice* under;
 };
+
+// ------------------------------------------------------------------ tables on pages
+
+constexpr double SmallestHeadingPoints = 6.0;
+constexpr double HeadingShrink = 0.9;  // each step of a heading that does not fit
+constexpr int MaxPasses = 24;          // re-layouts of one printout, whatever its rows
+constexpr int RowMoveBudget = 40000;   // blocks laid out again for moved rows
+
+void tablesIn(QTextFrame* frame, QList<QTextTable*>& out) {
+    for (QTextFrame* child : frame->childFrames()) {
+        if (auto* t = qobject_cast<QTextTable*>(child)) out << t;
+        tablesIn(child, out);
+    }
+}
+
+// The blocks of a table cell, in order.
+template <class F>
+void forBlocksOf(const QTextTableCell& cell, F&& f) {
+    const int end = cell.lastPosition();
+    for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid() && b.position() <= end; b = b.next()) f(b);
+}
+
+// A heading cell (<th>) carries the bold weight in the cell's own format; a data cell
+// whose text is bold carries it in the text.
+bool isHeading(const QTextTableCell& cell) { return cell.format().hasProperty(QTextFormat::FontWeight); }
+
+// A table wider than the page because a heading's longest word needs more than its column
+// is given: the headings of that table print smaller, a step at a time, until the table
+// fits or they reach the smallest size. A value that is wider keeps its size: the column
+// widens for it, as it does for every word (which is never broken).
+void fitHeadings(QTextDocument& doc, double pageWidth) {
+    QList<QTextTable*> tables;
+    tablesIn(doc.rootFrame(), tables);
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    const double basePoints = doc.defaultFont().pointSizeF();
+    for (QTextTable* t : tables) {
+        // A table as wide as the page may come out a pixel wider (rounding).
+        for (int pass = 0; pass < MaxPasses; ++pass) {
+            const double width = layout->frameBoundingRect(t).width();
+            if (width <= pageWidth + 2) break;
+            // The first step as far as the excess asks, the next ones a little at a time.
+            const double factor = pass == 0 ? std::min(HeadingShrink, pageWidth / width) : HeadingShrink;
+            bool shrunk = false;
+            QTextCursor edit(&doc);
+            edit.beginEditBlock();
+            const int rows = std::min(t->rows(), std::max(1, t->format().headerRowCount()));
+            for (int r = 0; r < rows; ++r) {
+                for (int c = 0; c < t->columns(); ++c) {
+                    const QTextTableCell cell = t->cellAt(r, c);
+                    if (cell.row() != r || cell.column() != c || !isHeading(cell)) continue;
+                    forBlocksOf(cell, [&](const QTextBlock& b) {
+                        for (auto it = b.begin(); !it.atEnd(); ++it) {
+                            const QTextFragment f = it.fragment();
+                            const QTextCharFormat now = f.charFormat();
+                            const double pt = now.hasProperty(QTextFormat::FontPointSize) ? now.fontPointSize() : basePoints;
+                            const double smaller = std::max(SmallestHeadingPoints, pt * factor);
+                            if (smaller >= pt) continue;
+                            QTextCursor cur(&doc);
+                            cur.setPosition(f.position());
+                            cur.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+                            QTextCharFormat size;
+                            size.setFontPointSize(smaller);
+                            cur.mergeCharFormat(size);
+                            shrunk = true;
+                        }
+                    });
+                }
+            }
+            edit.endEditBlock();
+            if (!shrunk) break;
+        }
+    }
+}
+
+// The rows of tables that the layout broke across a page: a row that does not fit in what
+// is left of its page starts on the next one, as the layout itself does with a row none of
+// whose text fits. The row above it reaches down to the foot of the page (its cells'
+// bottom padding grows), which is how the layout moves a row. A row taller than a page
+// is left to break. Only rows with a cell of more than one line can break; the others are
+// not looked at, so that a long printout of one-line rows costs nothing here.
+void keepRowsWhole(QTextDocument& doc, double pageHeight) {
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    // Each move lays the printout out again: a long printout gets fewer of them, so that
+    // moving rows never costs more than about two layouts of the whole (its later rows
+    // may then still break).
+    const int passes = std::clamp(RowMoveBudget / std::max(1, doc.blockCount()), 1, MaxPasses);
+    for (int pass = 0; pass < passes; ++pass) {
+        // The rows to look at, found from their blocks of several lines.
+        QList<QPair<QTextTable*, int>> candidates;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            if (!b.layout() || b.layout()->lineCount() < 2) continue;
+            QTextCursor cur(b);
+            if (QTextTable* t = cur.currentTable()) {
+                const QPair<QTextTable*, int> row{t, t->cellAt(cur).row()};
+                if (candidates.isEmpty() || candidates.last() != row) candidates << row;
+            }
+        }
+        bool moved = false;
+        for (const auto& [t, r] : candidates) {
+            int first = INT_MAX, last = -1;
+            double top = std::numeric_limits<double>::max(), topPadding = 0, tallest = 0;
+            for (int c = 0; c < t->columns(); ++c) {
+                const QTextTableCell cell = t->cellAt(r, c);
+                if (cell.row() != r || cell.column() != c) continue;
+                double height = 0;
+                forBlocksOf(cell, [&](const QTextBlock& b) {
+                    const QRectF rect = layout->blockBoundingRect(b);
+                    const QTextLayout* tl = b.layout();
+                    for (int i = 0; i < tl->lineCount(); ++i) {
+                        const QTextLine line = tl->lineAt(i);
+                        const double lineTop = rect.top() + line.y();
+                        const int page = int((lineTop + line.height() / 2) / pageHeight);
+                        first = std::min(first, page);
+                        last = std::max(last, page);
+                        if (lineTop < top) {
+                            top = lineTop;
+                            const QTextTableCellFormat f = cell.format().toTableCellFormat();
+                            topPadding = f.hasProperty(QTextFormat::TableCellTopPadding) ? f.topPadding() : t->format().cellPadding();
+                        }
+                        height += line.height();
+                    }
+                });
+                tallest = std::max(tallest, height);
+            }
+            if (last <= first || tallest >= pageHeight * 0.9) continue;
+            if (r == 0) {
+                // The table's first row: the table starts on the next page.
+                QTextTableFormat f = t->format();
+                if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
+                f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+                t->setFormat(f);
+                moved = true;
+                break;
+            }
+            const double rowTop = top - topPadding - t->format().border();
+            const double grow = (first + 1) * pageHeight + 0.5 - rowTop;
+            if (grow <= 0) continue;
+            // The cells change as one edit: the printout is laid out again once, not a cell at a time.
+            QTextCursor edit(&doc);
+            edit.beginEditBlock();
+            for (int c = 0; c < t->columns(); ++c) {
+                QTextTableCell above = t->cellAt(r - 1, c);
+                if (above.row() + above.rowSpan() != r || above.column() != c) continue;
+                QTextTableCellFormat f = above.format().toTableCellFormat();
+                const double bottom = f.hasProperty(QTextFormat::TableCellBottomPadding) ? f.bottomPadding() : t->format().cellPadding();
+                f.setBottomPadding(bottom + grow);
+                above.setFormat(f);
+            }
+            edit.endEditBlock();
+            // One move a pass: what follows a moved row stands elsewhere now.
+            moved = true;
+            break;
+        }
+        if (!moved) return;
+    }
+}
 
 // ------------------------------------------------------------------ template
 
@@ -480,7 +641,10 @@ Printout::Printout(const QString& html, QPageLayout::Orientation orientation, do
     QTextOption tekst = doc.defaultTextOption();
     tekst.setWrapMode(QTextOption::WordWrap);
     doc.setDefaultTextOption(tekst);
+    doc.setUndoRedoEnabled(false);
     doc.setHtml(html);
+    fitHeadings(doc, body.width());
+    keepRowsWhole(doc, body.height());
 }
 
 int Printout::pageCount() const { return std::max(1, doc.pageCount()); }

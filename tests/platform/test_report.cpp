@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTextTable>
+#include <QTextFrame>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
@@ -350,6 +352,119 @@ private Q_SLOTS:
             ++sprawdzone;
         }
         QCOMPARE(sprawdzone, 2);  // table cells' blocks come in the document's order
+    }
+
+    // A table row never breaks across a page: a row of three lines that does not fit in what
+    // is left of a page starts on the next one, whether it is one of many rows, the first row
+    // under a repeated heading or the first row of a table low on its page.
+    void rowsNeverSplitAcrossPages_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("many rows") << QString() << QString() << 70;
+        QTest::newRow("under a heading") << QString() << QStringLiteral("<thead><tr><th>Nr</th><th>Opis</th></tr></thead>") << 70;
+        for (int lines : {46, 47, 48, 49})  // a paragraph that leaves little of the first page
+            QTest::newRow(qPrintable(QStringLiteral("first row after %1 lines").arg(lines)))
+                << QStringLiteral("<p>") + QStringLiteral("Akapit<br/>").repeated(lines) + QStringLiteral("</p>") << QString() << 3;
+    }
+    void rowsNeverSplitAcrossPages() {
+        QFETCH(QString, before);
+        QFETCH(QString, heading);
+        QFETCH(int, rows);
+        sql::Database d = freshRobot();
+        d.transaction([&] {
+            for (int i = 1; i <= rows; ++i)
+                d.insert(QStringLiteral("Lista"), {{QStringLiteral("Kolumna1"), QStringLiteral("W%1").arg(i, 3, 10, QChar('0'))},
+                                                   {QStringLiteral("Kolumna2"), QStringLiteral("pierwsza %1\ndruga %1\ntrzecia %1").arg(i)}});
+        });
+        const QString name = writeTemplate(
+            QStringLiteral("Wiersze3"), QStringLiteral("@font 12\n") + before +
+                                            QStringLiteral("<table border=\"1\" cellpadding=\"2\" width=\"100%\">") + heading +
+                                            QStringLiteral("{{#rows Lista}}<tr><td>{{Kolumna1}}</td><td>{{Kolumna2}}</td></tr>\n{{/rows}}</table>"));
+        const auto p = own().render({name, {}, {}, {}}, d);
+        const QStringList pages = p->pagesText();
+        auto pageOf = [&](const QString& s) {
+            int found = -1;
+            for (int k = 0; k < pages.size(); ++k)
+                if (pages[k].contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(s))))) {
+                    if (found >= 0) return -2;  // on two pages
+                    found = k;
+                }
+            return found;
+        };
+        for (int i = 1; i <= rows; ++i) {
+            const int page = pageOf(QStringLiteral("W%1").arg(i, 3, 10, QChar('0')));
+            QVERIFY2(page >= 0, qPrintable(QString::number(i)));
+            for (const char* line : {"pierwsza", "druga", "trzecia"})
+                QVERIFY2(pageOf(QStringLiteral("%1 %2").arg(QLatin1String(line)).arg(i)) == page,
+                         qPrintable(QStringLiteral("wiersz %1 (%2) nie na stronie %3").arg(i).arg(QLatin1String(line)).arg(page + 1)));
+        }
+        // The repeated heading stands once on every page of the PDF.
+        if (heading.isEmpty()) return;
+        own().toPdf({name, {}, {}, {}}, d, QStringLiteral("C:\\Tavrel\\wiersze3.pdf"));
+        const QStringList pdf = pdfPages(fx.program() + QStringLiteral("/wiersze3.pdf"));
+        if (pdf.isEmpty()) QSKIP("pdftotext is not installed");
+        QCOMPARE(pdf.size(), pages.size());
+        for (const QString& s : pdf) QCOMPARE(s.count(QStringLiteral("Opis")), 1);
+    }
+
+    // A row taller than a page is the one row that breaks; it prints whole, over the pages.
+    void rowTallerThanAPageBreaks() {
+        sql::Database d = freshRobot();
+        QStringList lines;
+        for (int i = 1; i <= 120; ++i) lines << QStringLiteral("linia %1").arg(i);
+        d.createTable({QStringLiteral("Dlugie"), {{QStringLiteral("Nazwa"), sql::Typ::Text, 50}, {QStringLiteral("Tekst"), sql::Typ::Memo}}});
+        d.insert(QStringLiteral("Dlugie"), {{QStringLiteral("Nazwa"), QStringLiteral("Krótki")}, {QStringLiteral("Tekst"), lines.join(u'\n')}});
+        d.insert(QStringLiteral("Dlugie"), {{QStringLiteral("Nazwa"), QStringLiteral("Drugi")}, {QStringLiteral("Tekst"), QStringLiteral("x")}});
+        const QString name = writeTemplate(QStringLiteral("Wysoki"),
+                                           QStringLiteral("@font 12\n<p>Wstęp</p><table border=\"1\" width=\"100%\">{{#rows Dlugie}}<tr><td>{{Nazwa}}</td>"
+                                                          "<td>{{Tekst}}</td></tr>{{/rows}}</table>"));
+        const auto p = own().render({name, {}, {}, {}}, d);
+        QVERIFY(p->pageCount() >= 2);
+        const QString all = p->pagesText().join(u'\n');
+        for (const QString& l : lines) QCOMPARE(all.count(QRegularExpression(QStringLiteral("\\b%1\\b").arg(l))), 1);
+        QVERIFY(p->pagesText().first().contains(QStringLiteral("Wstęp")));
+    }
+
+    // Headings whose longest words do not fit the page together print smaller (not below
+    // 6 pt) instead of widening the table past the page; each word stays whole. A table that
+    // fits keeps its headings' size.
+    void headingsShrinkToFitThePage_data() {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("too wide") << 9 << true;
+        QTest::newRow("fits") << 3 << false;
+    }
+    void headingsShrinkToFitThePage() {
+        QFETCH(int, columns);
+        QFETCH(bool, shrinks);
+        sql::Database d = freshRobot();
+        const QStringList words{QStringLiteral("Zaszczepionych"), QStringLiteral("Przebadanych"), QStringLiteral("Gospodarstwach"),
+                                QStringLiteral("Niezbadanych"), QStringLiteral("Wątpliwych"), QStringLiteral("Przekazanych"),
+                                QStringLiteral("Uzupełnionych"), QStringLiteral("Zniszczonych"), QStringLiteral("Odnotowanych")};
+        QString html = QStringLiteral("@font 12\n<table border=\"1\" cellpadding=\"3\" width=\"100%\"><thead><tr>");
+        for (int c = 0; c < columns; ++c) html += QStringLiteral("<th width=\"%1%\">%2</th>").arg(100 / columns).arg(words[c]);
+        html += QStringLiteral("</tr></thead><tr>");
+        for (int c = 0; c < columns; ++c) html += QStringLiteral("<td>%1</td>").arg(c + 1);
+        html += QStringLiteral("</tr></table>");
+        const auto p = own().render({writeTemplate(QStringLiteral("Naglowki"), html), {}, {}, {}}, d);
+        QTextDocument* doc = p->document();
+        auto* table = qobject_cast<QTextTable*>(doc->rootFrame()->childFrames().value(0));
+        QVERIFY(table);
+        const double width = doc->documentLayout()->frameBoundingRect(table).width();
+        QVERIFY2(width <= doc->pageSize().width() + 2, qPrintable(QStringLiteral("%1 > %2").arg(width).arg(doc->pageSize().width())));
+        for (int c = 0; c < columns; ++c) {
+            const QTextBlock b = table->cellAt(0, c).firstCursorPosition().block();
+            QCOMPARE(b.text(), words[c]);
+            QCOMPARE(b.layout()->lineCount(), 1);
+            const QTextCharFormat f = b.begin().fragment().charFormat();
+            const double pt = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : 12.0;
+            QVERIFY2(pt >= 6.0, qPrintable(QString::number(pt)));
+            QCOMPARE(pt < 12.0, shrinks);
+            // The data keep their size.
+            const QTextCharFormat v = table->cellAt(1, c).firstCursorPosition().block().begin().fragment().charFormat();
+            QVERIFY(!v.hasProperty(QTextFormat::FontPointSize) || v.fontPointSize() == 12.0);
+        }
     }
 
     void templateFaultsAreClearErrors_data() {
