@@ -24,6 +24,7 @@
 #include "db/stale_aktualizacja.h"
 #include "dictionaries/gospodarstwo.h"
 #include "mainwindow/FormOpcje.h"
+#include "mainwindow/FormPracuja.h"
 #include "mainwindow/FormUzytkownik.h"
 #include "mainwindow/otwieranie.h"
 #include "mainwindow/pierwszystart.h"
@@ -88,6 +89,16 @@ void ZamknijBazy() {
     g().BazaStale.close();
     g().BazaProgramu.close();
     g().BazaRobot.close();
+}
+
+void ZwolnijOknaProgramu() {
+    glowne::ZakonczSesje();
+    FormUzytkownik::zwolnij();
+    FormOpcje::zwolnij();
+    FormPracuja::zwolnij();
+    frmLoginLab::zwolnij();
+    glowne::WyczyscOkna();
+    resetFormatDaty();
 }
 
 bool ActivatePrevInstance(SingleInstance& kopia) {

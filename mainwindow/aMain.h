@@ -45,6 +45,11 @@ void ZamknijBazy();
 // cannot be reached, in which case this one starts as a second copy.
 bool ActivatePrevInstance(SingleInstance& kopia);
 
+// The windows that live for the program's run released, the session's record ended and
+// the user's date format restored, as the end of the program leaves them (the tests and the
+// timing programs run several starts in one process).
+void ZwolnijOknaProgramu();
+
 }  // namespace tavrel
 
 class aMain : public QMainWindow {
