@@ -76,6 +76,13 @@ int main(int argc, char** argv) {
 
     int wynik = 0;
     try {
+        // The login comes up before the main window is built (the window is not shown
+        // before the login anyway); the rest of the start follows in the window's loading.
+        const bool zalogowany = aMain::Zaloguj();
+        if (app.konczy) {
+            ZamknijBazy();
+            return 0;
+        }
         aMain okno;
         QObject::connect(&kopia, &SingleInstance::raiseRequested, &okno, [&okno] {
             if (okno.isMinimized()) okno.showNormal();
@@ -91,7 +98,7 @@ int main(int argc, char** argv) {
             okno.showMaximized();
         };
         okno.PoZalogowaniu = pokaz;
-        okno.Laduj();
+        if (zalogowany) okno.Laduj();
         if (app.konczy) {
             ZamknijBazy();
             return 0;

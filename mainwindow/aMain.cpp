@@ -59,6 +59,8 @@ namespace {
 constexpr int ZlaWartoscWlasciwosci = 380;  // invalid property value (a date the format refuses)
 constexpr int PrzerwanieAktualizacji = 38000;  // the structure update stopped without a message
 const QString TytulLadowania = QStringLiteral("ŁADOWANIE PROGRAMU");
+// Set by aMain::Zaloguj: the next Laduj starts after the login.
+bool zalogowanyPrzedOknem = false;
 
 // The voivodeships whose current month database is the ASF farm one.
 bool wojewodztwoAsf(const QString& kod) {
@@ -276,28 +278,45 @@ void aMain::polacz() {
 void aMain::Laduj() {
     g().OknoGlowne = this;
     try {
+        if (!zalogowanyPrzedOknem) krokiLogowania(this);
+        zalogowanyPrzedOknem = false;
         ladujKroki();
     } catch (const Blad& b) {
         unsetCursor();
-        if (b.numer == ZlaWartoscWlasciwosci) {
-            PokazAlarm(QStringLiteral("Ustaw poprawny format daty w ustawieniach regionalnych WINDOWS!"),
-                       QStringLiteral("dd.mm.rrrr"), 15, true);
-            ZakonczProgram();
-        }
-        if (b.numer == nr::BrakElementu) {
-            msg::ask({QStringLiteral("Serologia - ") + ui->LabelVer->text(),
-                      QStringLiteral("Brak pola bazy danych w tabeli PODATNIK!\n"
-                                     "Prawdopodobnie posiadasz starą nieaktualną wersję programu!\n"
-                                     "Skontaktuj się z programistą. Przerywam działanie programu!"),
-                      msg::Icon::Critical});
-            ZakonczProgram();
-        }
-        PokazBlad(TytulLadowania);
+        bladLadowania(b, ui->LabelVer->text());
     }
     unsetCursor();
 }
 
-void aMain::ladujKroki() {
+bool aMain::Zaloguj() {
+    try {
+        krokiLogowania(nullptr);
+        zalogowanyPrzedOknem = true;
+        return true;
+    } catch (const Blad& b) {
+        bladLadowania(b, TekstWersji());
+        return false;
+    }
+}
+
+void aMain::bladLadowania(const Blad& b, const QString& wersja) {
+    if (b.numer == ZlaWartoscWlasciwosci) {
+        PokazAlarm(QStringLiteral("Ustaw poprawny format daty w ustawieniach regionalnych WINDOWS!"),
+                   QStringLiteral("dd.mm.rrrr"), 15, true);
+        ZakonczProgram();
+    }
+    if (b.numer == nr::BrakElementu) {
+        msg::ask({QStringLiteral("Serologia - ") + wersja,
+                  QStringLiteral("Brak pola bazy danych w tabeli PODATNIK!\n"
+                                 "Prawdopodobnie posiadasz starą nieaktualną wersję programu!\n"
+                                 "Skontaktuj się z programistą. Przerywam działanie programu!"),
+                  msg::Icon::Critical});
+        ZakonczProgram();
+    }
+    PokazBlad(TytulLadowania);
+}
+
+void aMain::krokiLogowania(QWidget* rodzic) {
     // The single running copy is settled by the program's entry before this window loads.
     PierwszyStart();
     WczytajParametry();
@@ -319,7 +338,7 @@ void aMain::ladujKroki() {
 
     // A new installation has no operator yet: nobody could log in before the first
     // administrator is made.
-    if (BrakOperatorow() && !UtworzPierwszegoAdministratora(this)) ZakonczProgram();
+    if (BrakOperatorow() && !UtworzPierwszegoAdministratora(rodzic)) ZakonczProgram();
     frmLoginLab* login = frmLoginLab::instance();
     if (!login->zaloguj(QStringLiteral("aMain")) && login->anulowano()) ZakonczProgram();
     if (!g().Zalogowany) {
@@ -327,6 +346,9 @@ void aMain::ladujKroki() {
                    false);
         ZakonczProgram();
     }
+}
+
+void aMain::ladujKroki() {
     ZglosPowtorzoneLoginy(g().BazaStale);
     glowne::RozpocznijSesje();
     pulsSesji->start();
