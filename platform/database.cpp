@@ -31,6 +31,17 @@
 
 namespace tavrel::sql {
 
+namespace {
+// The engine's count of the memory it holds takes one lock shared by every connection on
+// each allocation, so that connections reading side by side in threads wait on each
+// other; nothing here reads that count. Set before the engine first starts (the program's
+// static initialisation, before any connection).
+const bool bezLicznikaPamieci = [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+}();
+}  // namespace
+
 // ---------------------------------------------------------------- Polish comparison
 
 namespace {
