@@ -62,6 +62,16 @@ const QString TytulLadowania = QStringLiteral("ŁADOWANIE PROGRAMU");
 // Set by aMain::Zaloguj: the next Laduj starts after the login.
 bool zalogowanyPrzedOknem = false;
 
+// The tables and columns a newer version reads, added to an open database; a database that
+// cannot take them (locked, read-only) is reported where used.
+void uzupelnijTabele(const sql::Database& baza, const std::function<void(const sql::Database&)>& uzupelnij) {
+    if (!baza.isOpen()) return;
+    try {
+        uzupelnij(baza);
+    } catch (const Blad&) {
+    }
+}
+
 // The voivodeships whose current month database is the ASF farm one.
 bool wojewodztwoAsf(const QString& kod) {
     const QString woj = kod.left(2);
@@ -320,18 +330,10 @@ void aMain::krokiLogowania(QWidget* rodzic) {
     // The single running copy is settled by the program's entry before this window loads.
     PierwszyStart();
     WczytajParametry();
-    // Tables that a newer version reads (dictionaries, work tables) are added to existing
-    // databases; what is stored is never touched.
-    for (auto [baza, tabele] : {std::pair{&g().BazaStale, &db::tabeleStale()},
-                                std::pair{&g().BazaRobot, &db::tabeleRobot()}}) {
-        if (!baza->isOpen()) continue;
-        try {
-            if (baza == &g().BazaRobot) db::uzupelnijKolumny(*baza, *tabele);
-            else db::utworzBrakujaceTabele(*baza, *tabele);
-        } catch (const Blad&) {
-            // A database that cannot take them (locked, read-only) is reported where used.
-        }
-    }
+    // Tables that a newer version reads (dictionaries, the operators) are added to an
+    // existing constants database; what is stored is never touched. The work tables follow
+    // after the login, which does not read them.
+    uzupelnijTabele(g().BazaStale, [](const sql::Database& b) { db::utworzBrakujaceTabele(b, db::tabeleStale()); });
     // Logins unique as the login compares them, before anyone logs in; logins that
     // already repeat are reported to the administrator after his login.
     if (g().BazaStale.isOpen()) db::IndeksLoginow(g().BazaStale);
@@ -349,6 +351,7 @@ void aMain::krokiLogowania(QWidget* rodzic) {
 }
 
 void aMain::ladujKroki() {
+    uzupelnijTabele(g().BazaRobot, [](const sql::Database& b) { db::uzupelnijKolumny(b, db::tabeleRobot()); });
     ZglosPowtorzoneLoginy(g().BazaStale);
     glowne::RozpocznijSesje();
     pulsSesji->start();
