@@ -1,4 +1,5 @@
 #include "core/FormAlarm.h"
+#include "core/frmLoginLab.h"
 #include "core/globals.h"
 #include "db/przeniesienie.h"
 #include "mainwindow/aMain.h"
@@ -13,8 +14,10 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 using namespace tavrel;
 
@@ -41,6 +44,29 @@ public:
         }
     }
     bool konczy = false;
+};
+
+// Builds the main window once the login window has been painted on the screen, while the
+// operator types: the login window does not wait for the main window, nor does the main
+// window wait to be built after the login.
+class BudowaPrzyLogowaniu : public QObject {
+public:
+    explicit BudowaPrzyLogowaniu(std::unique_ptr<aMain>& okno) : okno(okno) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && qobject_cast<frmLoginLab*>(o)) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { zbuduj(); });
+        }
+        return false;
+    }
+    aMain& zbuduj() {
+        qApp->removeEventFilter(this);
+        if (!okno) okno = std::make_unique<aMain>();
+        return *okno;
+    }
+
+private:
+    std::unique_ptr<aMain>& okno;
 };
 
 }  // namespace
@@ -76,7 +102,16 @@ int main(int argc, char** argv) {
 
     int wynik = 0;
     try {
-        aMain okno;
+        // The login comes up before the main window is built (the window is not shown
+        // before the login anyway); the rest of the start follows in the window's loading.
+        std::unique_ptr<aMain> glowne;
+        BudowaPrzyLogowaniu budowa(glowne);
+        const bool zalogowany = aMain::Zaloguj();
+        if (app.konczy) {
+            ZamknijBazy();
+            return 0;
+        }
+        aMain& okno = budowa.zbuduj();
         QObject::connect(&kopia, &SingleInstance::raiseRequested, &okno, [&okno] {
             if (okno.isMinimized()) okno.showNormal();
             okno.raise();
@@ -91,7 +126,7 @@ int main(int argc, char** argv) {
             okno.showMaximized();
         };
         okno.PoZalogowaniu = pokaz;
-        okno.Laduj();
+        if (zalogowany) okno.Laduj();
         if (app.konczy) {
             ZamknijBazy();
             return 0;

@@ -42,7 +42,7 @@ QList<Tworca> TabeleMiesiacaGr(const QString& kod, bool zSiedzibami) {
 
 bool TworzBazeGr(const QString& sciezka, const Okres& okres) {
     const QString kod = okres.kodPiw;
-    const bool pelna = TworzBazeZTabel(sciezka, TabeleMiesiacaGr(kod, true));
+    const bool pelna = TworzBazeZTabel(sciezka, TabeleMiesiacaGr(kod, true), IndeksyMiesiacaGr);
     if (pelna)
         PokazInfo(QStringLiteral("Tworzenie nowej bazy danych w module gruźlicy, dla powiatu: ") + kod +
                       QStringLiteral(", na m-c ") + NazwaMiesiaca(okres.data.toString(QStringLiteral("MM"))) + QStringLiteral(", w katalogu: ") +
@@ -117,7 +117,6 @@ bool TworzBazyGr(const Okres& okres) {
                   QStringLiteral("INFORMACJA"));
         if (!TworzBazeGr(sciezka, okres)) return false;
         g().BazaProgramu = OtworzBaze(sciezka);
-        IndeksyNaOtwarcie(g().BazaProgramu, IndeksyMiesiacaGr);
         return true;
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Tworzenie nowej bazy!"));

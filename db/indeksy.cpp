@@ -14,16 +14,43 @@ bool jest(const sql::Database& baza, const QString& nazwa) {
 }  // namespace
 
 namespace {
+
+// The tables of the database being made, while a TabeleNowejBazy of this thread lives.
+thread_local const QList<sql::Table>* tabeleNowej = nullptr;
+
+// Whether the declared table has every column of the list (names without letter case).
+bool maKolumny(const QString& tabela, const QStringList& kolumny) {
+    for (const sql::Table& t : *tabeleNowej) {
+        if (t.name.compare(tabela, Qt::CaseInsensitive) != 0) continue;
+        for (const QString& k : kolumny) {
+            bool jest = false;
+            for (const sql::Column& c : t.columns) jest = jest || c.name.compare(k, Qt::CaseInsensitive) == 0;
+            if (!jest) return false;
+        }
+        return true;
+    }
+    return false;
+}
+
 void indeks(const sql::Database& baza, const QString& tabela, const QString& kolumny, bool unikalny) {
     QString nazwa = (unikalny ? QStringLiteral("ux_") : QStringLiteral("ix_")) + tabela.toLower();
-    for (const QString& k : kolumny.split(u',')) nazwa += u'_' + k.trimmed().toLower();
-    if (jest(baza, nazwa) || !baza.hasTable(tabela)) return;
-    for (const QString& k : kolumny.split(u','))
-        if (!baza.column(tabela, k.trimmed())) return;  // an old layout without the column
+    QStringList lista;
+    for (const QString& k : kolumny.split(u',')) lista << k.trimmed();
+    for (const QString& k : lista) nazwa += u'_' + k.toLower();
+    if (tabeleNowej) {
+        if (!maKolumny(tabela, lista)) return;
+    } else {
+        if (jest(baza, nazwa) || !baza.hasTable(tabela)) return;
+        for (const QString& k : lista)
+            if (!baza.column(tabela, k)) return;  // an old layout without the column
+    }
     baza.exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
                   .arg(unikalny ? QStringLiteral("UNIQUE ") : QString(), sql::Database::q(nazwa), sql::Database::q(tabela), kolumny));
 }
 }  // namespace
+
+TabeleNowejBazy::TabeleNowejBazy(const QList<sql::Table>& tabele) : poprzednie(tabeleNowej) { tabeleNowej = &tabele; }
+TabeleNowejBazy::~TabeleNowejBazy() { tabeleNowej = poprzednie; }
 
 void Indeks(const sql::Database& baza, const QString& tabela, const QString& kolumny) { indeks(baza, tabela, kolumny, false); }
 

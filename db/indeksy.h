@@ -34,4 +34,18 @@ void IndeksyMiesiacaGr(const sql::Database& baza);
 // passed over.
 void IndeksyNaOtwarcie(const sql::Database& baza, const std::function<void(const sql::Database&)>& indeksy);
 
+// While it lives, the index makers of this thread work on a database being made with the
+// tables `tabele` and nothing else: they take its tables and columns from these
+// declarations instead of reading them back from the file, table after table.
+class TabeleNowejBazy {
+public:
+    explicit TabeleNowejBazy(const QList<sql::Table>& tabele);
+    ~TabeleNowejBazy();
+    TabeleNowejBazy(const TabeleNowejBazy&) = delete;
+    TabeleNowejBazy& operator=(const TabeleNowejBazy&) = delete;
+
+private:
+    const QList<sql::Table>* poprzednie;
+};
+
 }  // namespace tavrel::db

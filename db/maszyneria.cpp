@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/slowniki.h"
+#include "db/indeksy.h"
 #include "platform/messages.h"
 #include "platform/places.h"
 
@@ -124,7 +125,8 @@ bool UtworzTabele(const QString& sciezka, const QString& nazTab,
     }
 }
 
-bool TworzBazeZTabel(const QString& sciezka, const QList<Tworca>& tabele) {
+bool TworzBazeZTabel(const QString& sciezka, const QList<Tworca>& tabele,
+                     const std::function<void(const sql::Database&)>& indeksy) {
     const QString lokalna = places::local(sciezka);
     auto nieUdalo = [&] {
         Komunikat(QStringLiteral("Tworzenie nowej bazy ") + lokalna +
@@ -151,6 +153,10 @@ bool TworzBazeZTabel(const QString& sciezka, const QList<Tworca>& tabele) {
         // way leaves nothing that later openings would refuse.
         sql::Database::createWith(lokalna, [&](const sql::Database& b) {
             for (const sql::Table& t : gotowe) b.createTable(t);
+            if (indeksy) {
+                const TabeleNowejBazy znane(gotowe);
+                indeksy(b);
+            }
         });
         return true;
     } catch (const Blad& b) {

@@ -78,10 +78,12 @@ struct Tworca {
     QString nazwa;
     std::function<QList<sql::Column>()> kolumny;
 };
-// The database creator: the database with all the tables, in order, as one step. An
-// existing database: "<path> już istnieje! ..." and false. A table whose declaration
-// fails, or an engine error: its boxes, no database at all, and false.
-bool TworzBazeZTabel(const QString& sciezka, const QList<Tworca>& tabele);
+// The database creator: the database with all the tables, in order, and the indexes
+// `indeksy` makes on them, as one step. An existing database: "<path> już istnieje! ..."
+// and false. A table whose declaration fails, or an engine error: its boxes, no database
+// at all, and false.
+bool TworzBazeZTabel(const QString& sciezka, const QList<Tworca>& tabele,
+                     const std::function<void(const sql::Database&)>& indeksy = {});
 // Adds the tables of the layout that an existing database lacks (a file made by an older
 // version, or one whose creation an older version left half way), all in one step.
 // False, after the error's box, when one cannot be made.

@@ -90,7 +90,7 @@ QList<Tworca> TabeleMiesiacaSer(const QString& kod) {
 
 bool TworzBaze(const QString& sciezka, const Okres& okres) {
     const QString kod = okres.kodPiw;
-    const bool pelna = TworzBazeZTabel(sciezka, TabeleMiesiacaSer(kod));
+    const bool pelna = TworzBazeZTabel(sciezka, TabeleMiesiacaSer(kod), IndeksyMiesiacaSer);
     if (pelna)
         PokazInfo(QStringLiteral("Tworzenie nowej bazy danych dla powiatu: ") + kod + QStringLiteral(", na m-c ") +
                       okres.miesiac + QStringLiteral(", w katalogu: ") + places::local(sciezka) + QStringLiteral(" zakończone powodzeniem!"),
@@ -110,7 +110,6 @@ bool ComTworzBazy(const Okres& okres) {
                       QStringLiteral("INFORMACJA"));
             if (!TworzBaze(sciezka, okres)) return false;
             g().BazaProgramu = OtworzBaze(sciezka);
-            IndeksyNaOtwarcie(g().BazaProgramu, IndeksyMiesiacaSer);
             return true;
         }
         const sql::Database baza = OtworzBaze(sciezka);

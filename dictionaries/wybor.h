@@ -12,6 +12,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -24,6 +25,9 @@ public:
     // name takes the place of the earlier one.
     static void zarejestruj(const QString& nazwa, QWidget* okno);
     static void zarejestruj(QWidget* okno) { zarejestruj(QString(), okno); }
+    // Registers a window not made yet: `tworz` makes it when it is first asked for, and it
+    // stands registered from then on as if registered itself.
+    static void zarejestruj(const QString& nazwa, const std::function<QWidget*()>& tworz);
     static void wyrejestruj(QWidget* okno);
     // The window registered under the name, nullptr when none is (or it is gone).
     static QWidget* okno(const QString& nazwa);

@@ -24,6 +24,7 @@
 #include "db/stale_aktualizacja.h"
 #include "dictionaries/gospodarstwo.h"
 #include "mainwindow/FormOpcje.h"
+#include "mainwindow/FormPracuja.h"
 #include "mainwindow/FormUzytkownik.h"
 #include "mainwindow/otwieranie.h"
 #include "mainwindow/pierwszystart.h"
@@ -58,6 +59,18 @@ namespace {
 constexpr int ZlaWartoscWlasciwosci = 380;  // invalid property value (a date the format refuses)
 constexpr int PrzerwanieAktualizacji = 38000;  // the structure update stopped without a message
 const QString TytulLadowania = QStringLiteral("ŁADOWANIE PROGRAMU");
+// Set by aMain::Zaloguj: the next Laduj starts after the login.
+bool zalogowanyPrzedOknem = false;
+
+// The tables and columns a newer version reads, added to an open database; a database that
+// cannot take them (locked, read-only) is reported where used.
+void uzupelnijTabele(const sql::Database& baza, const std::function<void(const sql::Database&)>& uzupelnij) {
+    if (!baza.isOpen()) return;
+    try {
+        uzupelnij(baza);
+    } catch (const Blad&) {
+    }
+}
 
 // The voivodeships whose current month database is the ASF farm one.
 bool wojewodztwoAsf(const QString& kod) {
@@ -88,6 +101,16 @@ void ZamknijBazy() {
     g().BazaStale.close();
     g().BazaProgramu.close();
     g().BazaRobot.close();
+}
+
+void ZwolnijOknaProgramu() {
+    glowne::ZakonczSesje();
+    FormUzytkownik::zwolnij();
+    FormOpcje::zwolnij();
+    FormPracuja::zwolnij();
+    frmLoginLab::zwolnij();
+    glowne::WyczyscOkna();
+    resetFormatDaty();
 }
 
 bool ActivatePrevInstance(SingleInstance& kopia) {
@@ -265,50 +288,59 @@ void aMain::polacz() {
 void aMain::Laduj() {
     g().OknoGlowne = this;
     try {
+        if (!zalogowanyPrzedOknem) krokiLogowania(this);
+        zalogowanyPrzedOknem = false;
         ladujKroki();
     } catch (const Blad& b) {
         unsetCursor();
-        if (b.numer == ZlaWartoscWlasciwosci) {
-            PokazAlarm(QStringLiteral("Ustaw poprawny format daty w ustawieniach regionalnych WINDOWS!"),
-                       QStringLiteral("dd.mm.rrrr"), 15, true);
-            ZakonczProgram();
-        }
-        if (b.numer == nr::BrakElementu) {
-            msg::ask({QStringLiteral("Serologia - ") + ui->LabelVer->text(),
-                      QStringLiteral("Brak pola bazy danych w tabeli PODATNIK!\n"
-                                     "Prawdopodobnie posiadasz starą nieaktualną wersję programu!\n"
-                                     "Skontaktuj się z programistą. Przerywam działanie programu!"),
-                      msg::Icon::Critical});
-            ZakonczProgram();
-        }
-        PokazBlad(TytulLadowania);
+        bladLadowania(b, ui->LabelVer->text());
     }
     unsetCursor();
 }
 
-void aMain::ladujKroki() {
+bool aMain::Zaloguj() {
+    try {
+        krokiLogowania(nullptr);
+        zalogowanyPrzedOknem = true;
+        return true;
+    } catch (const Blad& b) {
+        bladLadowania(b, TekstWersji());
+        return false;
+    }
+}
+
+void aMain::bladLadowania(const Blad& b, const QString& wersja) {
+    if (b.numer == ZlaWartoscWlasciwosci) {
+        PokazAlarm(QStringLiteral("Ustaw poprawny format daty w ustawieniach regionalnych WINDOWS!"),
+                   QStringLiteral("dd.mm.rrrr"), 15, true);
+        ZakonczProgram();
+    }
+    if (b.numer == nr::BrakElementu) {
+        msg::ask({QStringLiteral("Serologia - ") + wersja,
+                  QStringLiteral("Brak pola bazy danych w tabeli PODATNIK!\n"
+                                 "Prawdopodobnie posiadasz starą nieaktualną wersję programu!\n"
+                                 "Skontaktuj się z programistą. Przerywam działanie programu!"),
+                  msg::Icon::Critical});
+        ZakonczProgram();
+    }
+    PokazBlad(TytulLadowania);
+}
+
+void aMain::krokiLogowania(QWidget* rodzic) {
     // The single running copy is settled by the program's entry before this window loads.
     PierwszyStart();
     WczytajParametry();
-    // Tables that a newer version reads (dictionaries, work tables) are added to existing
-    // databases; what is stored is never touched.
-    for (auto [baza, tabele] : {std::pair{&g().BazaStale, &db::tabeleStale()},
-                                std::pair{&g().BazaRobot, &db::tabeleRobot()}}) {
-        if (!baza->isOpen()) continue;
-        try {
-            if (baza == &g().BazaRobot) db::uzupelnijKolumny(*baza, *tabele);
-            else db::utworzBrakujaceTabele(*baza, *tabele);
-        } catch (const Blad&) {
-            // A database that cannot take them (locked, read-only) is reported where used.
-        }
-    }
+    // Tables that a newer version reads (dictionaries, the operators) are added to an
+    // existing constants database; what is stored is never touched. The work tables follow
+    // after the login, which does not read them.
+    uzupelnijTabele(g().BazaStale, [](const sql::Database& b) { db::utworzBrakujaceTabele(b, db::tabeleStale()); });
     // Logins unique as the login compares them, before anyone logs in; logins that
     // already repeat are reported to the administrator after his login.
     if (g().BazaStale.isOpen()) db::IndeksLoginow(g().BazaStale);
 
     // A new installation has no operator yet: nobody could log in before the first
     // administrator is made.
-    if (BrakOperatorow() && !UtworzPierwszegoAdministratora(this)) ZakonczProgram();
+    if (BrakOperatorow() && !UtworzPierwszegoAdministratora(rodzic)) ZakonczProgram();
     frmLoginLab* login = frmLoginLab::instance();
     if (!login->zaloguj(QStringLiteral("aMain")) && login->anulowano()) ZakonczProgram();
     if (!g().Zalogowany) {
@@ -316,6 +348,10 @@ void aMain::ladujKroki() {
                    false);
         ZakonczProgram();
     }
+}
+
+void aMain::ladujKroki() {
+    uzupelnijTabele(g().BazaRobot, [](const sql::Database& b) { db::uzupelnijKolumny(b, db::tabeleRobot()); });
     ZglosPowtorzoneLoginy(g().BazaStale);
     glowne::RozpocznijSesje();
     pulsSesji->start();

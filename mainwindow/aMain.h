@@ -11,6 +11,8 @@
 // (LabelMailLab, LabelMailDAD). Setting the code runs the regional rules; setting the date
 // opens the month's databases.
 #pragma once
+#include "platform/errors.h"
+
 #include <QDate>
 #include <QMainWindow>
 #include <QString>
@@ -45,6 +47,11 @@ void ZamknijBazy();
 // cannot be reached, in which case this one starts as a second copy.
 bool ActivatePrevInstance(SingleInstance& kopia);
 
+// The windows that live for the program's run released, the session's record ended and
+// the user's date format restored, as the end of the program leaves them (the tests and the
+// timing programs run several starts in one process).
+void ZwolnijOknaProgramu();
+
 }  // namespace tavrel
 
 class aMain : public QMainWindow {
@@ -58,6 +65,12 @@ public:
     // Any other failure is reported under "ŁADOWANIE PROGRAMU" and the loading stops
     // there, the window staying with what was loaded so far.
     void Laduj();
+    // The start-up's part up to the login (installation checks, parameters, the login
+    // itself), with Laduj's handling of its failures. The program's entry runs it before
+    // it makes the main window, so that the login window comes up without waiting for
+    // the main window to be built; the next Laduj then goes on after the login. False when
+    // the part stopped on a failure it reported (the window then loads nothing more).
+    static bool Zaloguj();
     // Called by the start-up right after a successful login, before the databases of the
     // district are opened: the program shows its window there, so that the boxes those
     // openings may show (a new month's file, the year's herd register) stand over it.
@@ -118,7 +131,10 @@ protected:
 
 private:
     void polacz();
+    static void krokiLogowania(QWidget* rodzic);
     void ladujKroki();
+    // Laduj's handling of a failure of the start-up (see there).
+    static void bladLadowania(const tavrel::Blad& b, const QString& wersja);
     void wczytajPodatnika();
     void LabelData_Change();
     void LabelKodPiw_Change();

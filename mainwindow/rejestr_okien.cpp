@@ -177,13 +177,15 @@ void ZarejestrujOkna() {
         [] { return static_cast<QWidget*>(serologia::FormPartia::instancja()); });
     // The batch window opens its sample window through the opener this registers; the
     // main window knows the instance only to fill its remark hints at start.
-    serologia::PrzygotujOknoProbek();
+    serologia::PodlaczOknoProbek();
     serologia::PodlaczWymianePlikow();
     gruzlica::PodlaczWymianePlikowGr();
     bluetongue::PodlaczWymianePlikowBtv();
     // Closing the hints window refills the hint list of every batch and sample window it
     // finds among the windows that take picks; the serology sample window is one of them.
-    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormBadanie"), FormBadanie::instancja());
+    // The sample windows are made when first asked for (at the latest by the start after
+    // the login), not before the login window.
+    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormBadanie"), [] { return static_cast<QWidget*>(FormBadanie::instancja()); });
     UstawOkno(
         QStringLiteral("FormBadanie"),
         [](const UstawieniaOkna&) {
@@ -479,7 +481,8 @@ void ZarejestrujOkna() {
     UstawOkno(
         QStringLiteral("FormPartiaGr"), [](const UstawieniaOkna&) { gruzlica::FormPartiaGr::otworz(ustawieniaPartiiGr); },
         [] { return static_cast<QWidget*>(gruzlica::FormPartiaGr::instancja()); });
-    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormBadanieGr"), gruzlica::FormBadanieGr::instancja());
+    slowniki::RejestrWyboru::zarejestruj(QStringLiteral("FormBadanieGr"),
+                                         [] { return static_cast<QWidget*>(gruzlica::FormBadanieGr::instancja()); });
     UstawOkno(
         QStringLiteral("FormBadanieGr"),
         [](const UstawieniaOkna&) {

@@ -23,12 +23,24 @@
 #include <QTimer>
 #include <QUuid>
 #include <atomic>
+#include <exception>
 #include <fcntl.h>
 #include <unistd.h>
 #include <mutex>
 #include <sqlite3.h>
 
 namespace tavrel::sql {
+
+namespace {
+// The engine's count of the memory it holds takes one lock shared by every connection on
+// each allocation, so that connections reading side by side in threads wait on each
+// other; nothing here reads that count. Set before the engine first starts (the program's
+// static initialisation, before any connection).
+const bool bezLicznikaPamieci = [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+}();
+}  // namespace
 
 // ---------------------------------------------------------------- Polish comparison
 
@@ -435,6 +447,9 @@ constexpr int WielkoscPuli = 8;
 
 QString nowaNazwa() { return QStringLiteral("tavrel_%1").arg(++connectionCounter); }
 
+// Set while createWith makes its working file (see there).
+thread_local bool tworzonyRoboczy = false;
+
 }  // namespace
 
 Database::Conn::~Conn() {
@@ -669,6 +684,9 @@ Database Database::create(const QString& path) {
     QSqlDatabase db = openConnection(d.c->name, d.c->path);
     if (!db.open()) throw mapError(db.lastError(), path);
     przygotujPolaczenie(db, d.c->czekanie);
+    // Nobody sees the working file of createWith, and a failure removes it: its writes
+    // need no sync each; createWith syncs it once before it takes its name.
+    if (tworzonyRoboczy) d.exec(QStringLiteral("PRAGMA synchronous = OFF"));
     d.exec(QStringLiteral("PRAGMA user_version = 1"));  // writes the file's header now
     return d;
 }
@@ -678,6 +696,14 @@ namespace {
 void usunPlik(const QString& p) {
     for (const QString& s : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
         QFile::remove(p + s);
+}
+
+// The file's contents on the disk (not only in the system's cache).
+void zapiszNaDysk(const QString& p) {
+    const int fd = ::open(QFile::encodeName(p).constData(), O_RDWR | O_CLOEXEC);
+    const bool zapisany = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!zapisany) throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(p));
 }
 
 }  // namespace
@@ -698,14 +724,19 @@ Database Database::createWith(const QString& path, const std::function<void(cons
     const QString roboczy = fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".") +
                             QUuid::createUuid().toString(QUuid::Id128).left(12);
     try {
+        tworzonyRoboczy = true;
         Database d = create(roboczy);
+        tworzonyRoboczy = false;
         if (fill) d.transaction([&] { fill(d); });
         d.close();
+        zapiszNaDysk(roboczy);
     } catch (Blad& b) {
+        tworzonyRoboczy = false;
         usunPlik(roboczy);
         b.opis.replace(roboczy, path);
         throw;
     } catch (...) {
+        tworzonyRoboczy = false;
         usunPlik(roboczy);
         throw;
     }
@@ -1628,7 +1659,19 @@ void Database::compactInto(const QString& path) const {
         throw Blad(nr::Inny, QStringLiteral("Bazę danych na serwerze porządkuje serwer."));
     QString p = path;
     p.replace('\'', QLatin1String("''"));
-    exec(QStringLiteral("VACUUM INTO '%1'").arg(p));
+    // The copy is written as this connection writes, so without a sync page by page; it is
+    // synced once when complete (before anyone renames it into place).
+    const int synchronizacja = scalar(QStringLiteral("PRAGMA synchronous")).toInt();
+    exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    std::exception_ptr blad;
+    try {
+        exec(QStringLiteral("VACUUM INTO '%1'").arg(p));
+    } catch (...) {
+        blad = std::current_exception();
+    }
+    exec(QStringLiteral("PRAGMA synchronous = %1").arg(synchronizacja));
+    if (blad) std::rethrow_exception(blad);
+    zapiszNaDysk(path);
 }
 
 }  // namespace tavrel::sql

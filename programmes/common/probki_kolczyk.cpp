@@ -6,6 +6,7 @@
 #include "core/tekst.h"
 #include "core/wiek.h"
 #include "db/maszyneria.h"
+#include "db/pliki_obok.h"
 #include "db/przeglad.h"
 #include "platform/messages.h"
 #include "platform/places.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
+#include <vector>
 
 namespace tavrel::serologia {
 
@@ -37,13 +39,6 @@ public:
 private:
     QWidget* okno;
 };
-
-// The month's file, open for reading, or nothing when there is no file.
-std::optional<sql::Database> otworzMiesiac(const QString& prefiks, const QString& kodPiw, int rok, int miesiac) {
-    const QString sciezka = db::SciezkaMiesiaca(prefiks, kodPiw, QDate(rok, miesiac, 1));
-    if (!db::PlikIstnieje(sciezka)) return std::nullopt;
-    return db::OtworzBaze(sciezka);
-}
 
 void ustawTekst(QWidget* f, const QString& nazwa, const QString& wartosc) {
     if (auto* c = f->findChild<QComboBox*>(nazwa)) {
@@ -89,17 +84,15 @@ std::optional<OpisZwierzecia> SzukajOpisu(const QString& nrKolczyka, const QStri
         if (razem->isEmpty()) return std::nullopt;
         return opis(razem->first().wiersz);
     }
-    for (int r = rok; r >= rok - 3; --r) {
-        for (int m = 12; m >= 1; --m) {
-            auto baza = otworzMiesiac(prefiks, kodPiw, r, m);
-            if (!baza) continue;
-            const auto wiersz = baza->first(
-                QStringLiteral("SELECT * FROM Badanie WHERE NrKolczyka = ? ORDER BY NrKolczyka"), {nrKolczyka});
-            if (!wiersz) continue;
-            return opis(*wiersz);
-        }
-    }
-    return std::nullopt;
+    // The month files read side by side; the most recent month holding the ear tag answers.
+    const QList<QDate> miesiace = db::MiesiaceOdNajnowszego(rok - 3, rok);
+    std::vector<std::optional<sql::Row>> wiersze(miesiace.size());
+    const int i = db::PierwszyMiesiac(prefiks, kodPiw, miesiace, [&](int i, const sql::Database& baza) {
+        wiersze[i] = baza.first(QStringLiteral("SELECT * FROM Badanie WHERE NrKolczyka = ? ORDER BY NrKolczyka"), {nrKolczyka});
+        return wiersze[i].has_value();
+    });
+    if (i < 0) return std::nullopt;
+    return opis(*wiersze[i]);
 }
 
 QString SzukajWRoku(const QString& nrKolczyka, const QString& prefiks, const QString& kodPiw, int rok,
@@ -158,19 +151,20 @@ QString SzukajWRoku(const QString& nrKolczyka, const QString& prefiks, const QSt
         return QString();
     }
 
-    for (int m = 12; m >= 1; --m) {
-        auto baza = otworzMiesiac(prefiks, kodPiw, rok, m);
-        if (!baza) continue;
-        const auto wiersz = baza->first(zapytanie, {nrKolczyka});
-        if (!wiersz) continue;
+    const QList<QDate> miesiace = db::MiesiaceOdNajnowszego(rok, rok);
+    std::vector<std::optional<sql::Row>> wiersze(miesiace.size());
+    const int i = db::PierwszyMiesiac(prefiks, kodPiw, miesiace, [&](int i, const sql::Database& baza) {
+        auto wiersz = baza.first(zapytanie, {nrKolczyka});
+        if (!wiersz) return false;
         if (!polePartiaG.isEmpty()) {
-            const auto siedziba = baza->first(QStringLiteral("SELECT NrGospod FROM PartiaG WHERE PartiaG = ?"),
-                                              {wiersz->value(polePartiaG)});
-            if (siedziba && siedziba->text(QStringLiteral("NrGospod")) != nrGospod) continue;
+            const auto siedziba = baza.first(QStringLiteral("SELECT NrGospod FROM PartiaG WHERE PartiaG = ?"),
+                                             {wiersz->value(polePartiaG)});
+            if (siedziba && siedziba->text(QStringLiteral("NrGospod")) != nrGospod) return false;
         }
-        return odpowiedz(m, *wiersz);
-    }
-    return QString();
+        wiersze[i] = std::move(wiersz);
+        return true;
+    });
+    return i < 0 ? QString() : odpowiedz(miesiace.at(i).month(), *wiersze[i]);
 }
 
 void ZnajdzKolczyk(QWidget* f, const QString& nrKolczyka, const QString& serGr, bool& sprDalej) {

@@ -137,9 +137,13 @@ OtwarcieProbek OtwarcieDlaSiedziby(qint64 partiaG) {
     return o;
 }
 
+void PodlaczOknoProbek() {
+    UstawOknoProbek([](const UstawieniaProbek& u) { FormBadanie::otworz(u); });
+}
+
 void PrzygotujOknoProbek() {
     WypelnijPodpowiedzi(FormBadanie::instancja(), QStringLiteral("UwagiProbka"));
-    UstawOknoProbek([](const UstawieniaProbek& u) { FormBadanie::otworz(u); });
+    PodlaczOknoProbek();
 }
 
 }  // namespace tavrel::serologia

@@ -55,6 +55,9 @@ OtwarcieProbek OtwarcieDlaSiedziby(qint64 partiaG);
 // its remark hints filled (UwagiProbka), and it becomes the window that the batch window's
 // "&Próbki" and double click open (PokazOknoProbek).
 void PrzygotujOknoProbek();
+// Only the latter: the batch window's opening of this window, the window made when it is
+// first opened or asked for.
+void PodlaczOknoProbek();
 
 }  // namespace tavrel::serologia
 

@@ -156,6 +156,52 @@ private Q_SLOTS:
         QVERIFY(o.w.cursor().shape() != Qt::WaitCursor);
     }
 
+    // Over four years of month files (all of them there, so every one is read), the answer
+    // is the one the walk from the most recent month down gives: the newest month holding
+    // the ear tag, its first row; a file that is no database only when it comes before
+    // that month.
+    void manyMonthsAnswerInTheWalkOrder_data() {
+        QTest::addColumn<QStringList>("trafienia");  // "yyyy-mm:species", in the order written
+        QTest::addColumn<QString>("zepsuty");        // "yyyy-mm" of a file that is no database
+        QTest::addColumn<QString>("gatunek");        // found; "" nothing, "!" the error shown
+        QTest::newRow("newest of several") << QStringList{"2022-05:Owce", "2024-01:Kozy", "2023-12:Bydło"} << ""
+                                           << "Kozy";
+        QTest::newRow("first row of the month") << QStringList{"2023-07:Owce", "2023-07:Kozy", "2021-02:Bydło"}
+                                                << "" << "Owce";
+        QTest::newRow("oldest month only") << QStringList{"2021-01:Konie"} << "" << "Konie";
+        QTest::newRow("December before January") << QStringList{"2022-01:Owce", "2022-12:Kozy"} << "" << "Kozy";
+        QTest::newRow("broken file after the answer") << QStringList{"2024-03:Kozy"} << "2022-02" << "Kozy";
+        QTest::newRow("broken file before the answer") << QStringList{"2022-03:Kozy"} << "2023-08" << "!";
+        QTest::newRow("nowhere") << QStringList{} << "" << "";
+    }
+    void manyMonthsAnswerInTheWalkOrder() {
+        QFETCH(QStringList, trafienia);
+        QFETCH(QString, zepsuty);
+        QFETCH(QString, gatunek);
+        Instalacja i;
+        for (int rok = 2021; rok <= 2024; ++rok)
+            for (int m = 1; m <= 12; ++m) {
+                auto b = miesiac("Ser", rok, m);
+                for (int n = 1; n <= 3; ++n) zwierze(b, true, 1, Kolczyk(100 + n), "Świnie");
+            }
+        for (const QString& t : trafienia) {
+            const QDate d = QDate::fromString(t.section(':', 0, 0), "yyyy-MM");
+            zwierze(miesiac("Ser", d.year(), d.month()), true, 1, Kolczyk(5), t.section(':', 1));
+        }
+        if (!zepsuty.isEmpty())
+            i.fx.write(db::SciezkaMiesiaca("Ser", "0805", QDate::fromString(zepsuty, "yyyy-MM")), "to nie jest baza");
+        Okno o("FormInne");
+        bool dalej = false;
+        ZnajdzKolczyk(&o.w, Kolczyk(5), "Ser", dalej);
+        if (gatunek == "!") {
+            QCOMPARE(i.fx.messages.titles(), QStringList{"Powiadom programistę!"});
+            QCOMPARE(o.t("ComboGatunek"), "");
+        } else {
+            QVERIFY(i.fx.messages.entries.isEmpty());
+            QCOMPARE(o.t("ComboGatunek"), gatunek);
+        }
+    }
+
     void yearCheck_data() {
         QTest::addColumn<QString>("stan");
         QTest::addColumn<QStringList>("flagi");

@@ -313,15 +313,7 @@ bool Wybierz(QWidget* okno, const char* nazwa, const QString& tekst) {
     return true;
 }
 
-void ZwolnijOknaPrzebiegu() {
-    glowne::ZakonczSesje();
-    FormUzytkownik::zwolnij();
-    FormOpcje::zwolnij();
-    FormPracuja::zwolnij();
-    frmLoginLab::zwolnij();
-    glowne::WyczyscOkna();
-    resetFormatDaty();
-}
+void ZwolnijOknaPrzebiegu() { ZwolnijOknaProgramu(); }
 
 namespace {
 

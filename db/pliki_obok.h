@@ -1,0 +1,32 @@
+// Reading many database files side by side: each file on a read-only connection of its
+// own, opened, read and closed in one thread of a small pool (as many threads as the
+// machine has cores), so that a look-up over years of month files is not one file after
+// another. The answer is the one a walk of the files in their order would give.
+#pragma once
+#include "platform/database.h"
+
+#include <QDate>
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+namespace tavrel::db {
+
+// What is asked of one file: true when the file answers (the walk in order would stop
+// there). It runs in a thread of the pool, on the file's own connection; it writes only
+// to what belongs to file `i` (a slot of the caller's list) and shows nothing.
+using CzytajPlik = std::function<bool(int i, const sql::Database& baza)>;
+
+// Asks the files of `sciezki` (local paths; a missing file is passed over) and returns the
+// index of the first one, in the list's order, that answered, or -1. An error of a file
+// before that one (opening it or reading it) is raised as the walk in order would raise
+// it; errors of later files are not. Files after one that has answered may be left
+// unread. Paths on the server are asked one after another in the calling thread (its
+// connections belong to this thread).
+int PierwszyZPlikow(const QStringList& sciezki, const CzytajPlik& czytaj);
+
+// The same over the month files "<prefiks><kodPiw>PIW<yyyymm>" of `miesiace` (R:\Dane\<yyyy>\...),
+// `i` being the month's index in `miesiace`.
+int PierwszyMiesiac(const QString& prefiks, const QString& kodPiw, const QList<QDate>& miesiace, const CzytajPlik& czytaj);
+
+}  // namespace tavrel::db
