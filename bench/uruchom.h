@@ -2,6 +2,8 @@
 // application (offscreen), the benchmark library, the set made once (how long that took is
 // printed, not timed), every benchmark, and the set dropped at the end.
 #pragma once
+#include "core/globals.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
@@ -16,12 +18,17 @@ int UruchomZZestawem(int argc, char** argv, Zestaw*& zestaw, const char* opis) {
     benchmark::Initialize(&argc, argv);
     QElapsedTimer t;
     t.start();
-    Zestaw z;
-    zestaw = &z;
-    std::fprintf(stderr, "%s made in %lld ms\n", opis, qint64(t.elapsed()));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    zestaw = nullptr;
+    {
+        Zestaw z;
+        zestaw = &z;
+        std::fprintf(stderr, "%s made in %lld ms\n", opis, qint64(t.elapsed()));
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        zestaw = nullptr;
+    }
+    // The databases the set left in the globals close while the application (and its
+    // database drivers) still stand, not at exit after them.
+    resetGlobals();
     return 0;
 }
 

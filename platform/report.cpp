@@ -25,6 +25,7 @@
 #include <QTextTable>
 #include <QTextLayout>
 #include <charconv>
+#include <cmath>
 #include <algorithm>
 #include <climits>
 #include <limits>
@@ -212,6 +213,66 @@ void fitHeadings(QTextDocument& doc, double pageWidth) {
     }
 }
 
+// ------------------------------------------------------------------ ruled tables
+
+// A table whose cells' borders collapse into one thin line (border="1" with
+// "border-collapse:collapse", as every ruled table of the templates) is laid out as a plain
+// table without borders, and its lines are painted over it (paintRules): for a collapsed
+// table the layout looks up each cell's neighbours for every edge it measures or paints,
+// which took most of a long printout's time. Every cell keeps its place: its padding takes
+// the half line the collapsed border gave it, the table's margins the outer border
+// (half a line, rounded to the layout's pixel, and the table's border, rounded likewise).
+constexpr int RuledLine = QTextFormat::UserProperty + 1;  // the line's width, 96-dpi pixels
+
+// A table's border as the layout saw it before it was ruled by us.
+double borderOf(const QTextTableFormat& f) {
+    return f.hasProperty(RuledLine) ? f.border() + f.doubleProperty(RuledLine) / 2 : f.border();
+}
+
+QList<QTextTable*> ruleTables(QTextDocument& doc, double scale) {
+    QList<QTextTable*> tables, ruled;
+    tablesIn(doc.rootFrame(), tables);
+    // One edit: the printout is laid out again once, not once a table.
+    QTextCursor edit(&doc);
+    edit.beginEditBlock();
+    for (QTextTable* t : tables) {
+        QTextTableFormat f = t->format();
+        // The thin grid only: a wider border draws the table's outer edges wider.
+        if (!f.borderCollapse() || f.border() != 1.0) continue;
+        const double line = f.border();
+        const double outer = (std::round(scale * line / 2) + std::round(scale * line)) / scale;
+        // Paddings a cell sets itself take the half line as well.
+        for (int r = 0; r < t->rows(); ++r) {
+            for (int c = 0; c < t->columns(); ++c) {
+                QTextTableCell cell = t->cellAt(r, c);
+                if (cell.row() != r || cell.column() != c) continue;
+                QTextTableCellFormat cf = cell.format().toTableCellFormat();
+                bool own = false;
+                for (const int side : {QTextFormat::TableCellTopPadding, QTextFormat::TableCellBottomPadding,
+                                       QTextFormat::TableCellLeftPadding, QTextFormat::TableCellRightPadding}) {
+                    if (!cf.hasProperty(side)) continue;
+                    cf.setProperty(side, cf.doubleProperty(side) + line / 2);
+                    own = true;
+                }
+                if (own) cell.setFormat(cf);
+            }
+        }
+        f.setProperty(RuledLine, line);
+        f.setBorderCollapse(false);
+        f.setBorder(0);
+        f.setCellSpacing(0);
+        f.setCellPadding(f.cellPadding() + line / 2);
+        f.setLeftMargin(f.leftMargin() + outer);
+        f.setRightMargin(f.rightMargin() + outer);
+        f.setTopMargin(f.topMargin() + outer);
+        f.setBottomMargin(f.bottomMargin() + outer);
+        t->setFormat(f);
+        ruled << t;
+    }
+    edit.endEditBlock();
+    return ruled;
+}
+
 // The rows of tables that the layout broke across a page: a row that does not fit in what
 // is left of its page starts on the next one, as the layout itself does with a row none of
 // whose text fits. The row above it reaches down to the foot of the page (its cells'
@@ -272,7 +333,7 @@ void keepRowsWhole(QTextDocument& doc, double pageHeight) {
                 moved = true;
                 break;
             }
-            const double rowTop = top - topPadding - t->format().border();
+            const double rowTop = top - topPadding - borderOf(t->format());
             const double grow = (first + 1) * pageHeight + 0.5 - rowTop;
             if (grow <= 0) continue;
             // The cells change as one edit: the printout is laid out again once, not a cell at a time.
@@ -292,6 +353,94 @@ void keepRowsWhole(QTextDocument& doc, double pageHeight) {
             break;
         }
         if (!moved) return;
+    }
+}
+
+// The lines of a ruled table as it is laid out: the cells' edges, from the cells' first
+// blocks less their paddings.
+Printout::Rules rulesOf(QTextTable* t, QAbstractTextDocumentLayout* layout, double scale, double pageHeight) {
+    Printout::Rules g;
+    const QTextTableFormat f = t->format();
+    g.brush = f.borderBrush().style() == Qt::NoBrush ? QBrush(Qt::black) : f.borderBrush();
+    g.line = f.doubleProperty(RuledLine) * scale;
+    const int rows = t->rows(), columns = t->columns();
+    constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
+    g.columns = QList<double>(columns + 1, unknown);
+    g.tops = QList<double>(rows, std::numeric_limits<double>::max());
+    auto padding = [&](const QTextTableCellFormat& cf, QTextFormat::Property side) {
+        return (cf.hasProperty(side) ? cf.doubleProperty(side) : f.cellPadding()) * scale;
+    };
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const QTextTableCell cell = t->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c) continue;
+            g.cells << Printout::Rules::Cell{r, c, cell.rowSpan(), cell.columnSpan()};
+            const QTextTableCellFormat cf = cell.format().toTableCellFormat();
+            const QRectF first = layout->blockBoundingRect(cell.firstCursorPosition().block());
+            g.tops[r] = std::min(g.tops[r], first.top() - padding(cf, QTextFormat::TableCellTopPadding));
+            if (std::isnan(g.columns[c])) g.columns[c] = first.left() - padding(cf, QTextFormat::TableCellLeftPadding);
+        }
+    }
+    // The table's own rectangle: the layout gives it from the first cell's text, which
+    // stands the table's margin and the cell's padding inside it.
+    const QSizeF size = layout->frameBoundingRect(t).size();
+    const double left = g.columns[0] - std::round(scale * f.leftMargin());
+    g.top = g.tops[0] - std::round(scale * f.topMargin());
+    g.bottom = g.top + size.height();
+    g.columns[columns] = left + size.width() - std::round(scale * f.rightMargin());
+    g.headerRows = std::clamp(f.headerRowCount(), 0, rows - 1);
+    // A row ends where the next begins, unless the next was moved to a later page: then the
+    // row reaches down to the foot of its page, with no line below it.
+    const double firstRow = g.tops.value(0) - g.top;
+    const double inset = std::round(scale * f.bottomMargin());
+    g.bottoms = QList<double>(rows, g.bottom - inset);
+    for (int r = 0; r + 1 < rows; ++r) {
+        const double next = g.tops[r + 1];
+        const int page = int(next / pageHeight);
+        const double continued = page * pageHeight + firstRow + (r + 1 >= g.headerRows && g.headerRows > 0
+                                                                     ? g.tops[g.headerRows] - g.tops[0] : 0);
+        const bool moved = page > int(g.tops[r] / pageHeight) && std::abs(next - continued) < 1;
+        g.bottoms[r] = moved ? page * pageHeight - inset : next;
+    }
+    return g;
+}
+
+// Paints the lines of a ruled table that stand on the page (0-based), in layout pixels.
+// A table continued from an earlier page repeats its heading rows at the page's top.
+void paintRules(QPainter& p, const Printout::Rules& g, int page, double pageHeight) {
+    const double pageTop = page * pageHeight, pageBottom = pageTop + pageHeight;
+    if (g.bottom < pageTop || g.top >= pageBottom || g.tops.isEmpty()) return;
+    const double half = g.line / 2;
+    const double firstRow = g.tops[0] - g.top;
+    const int firstPage = int(g.top / pageHeight);
+    const bool repeats = g.headerRows > 0 && page > firstPage;
+    const double heading = g.headerRows > 0 ? g.tops[g.headerRows] - g.tops[0] : 0;
+    const double continued = pageTop + firstRow + (g.headerRows > 0 ? heading : 0);
+    auto horizontal = [&](double x0, double x1, double y) { p.fillRect(QRectF(x0 - half, y - half, x1 - x0 + g.line, g.line), g.brush); };
+    auto vertical = [&](double x, double y0, double y1) {
+        if (y1 > y0) p.fillRect(QRectF(x - half, y0 - half, g.line, y1 - y0 + g.line), g.brush);
+    };
+    const int rows = int(g.tops.size());
+    for (const Printout::Rules::Cell& c : g.cells) {
+        const double x0 = g.columns[c.column], x1 = g.columns[c.column + c.columns];
+        if (std::isnan(x0) || std::isnan(x1)) continue;
+        const int last = c.row + c.rows - 1;
+        double y0 = g.tops[c.row], y1 = g.bottoms[last];
+        const bool closed = last == rows - 1 || last == g.headerRows - 1;
+        if (repeats && c.row < g.headerRows) {
+            // The heading as the layout repeats it on this page.
+            const double dy = pageTop + firstRow - g.tops[0];
+            y0 += dy;
+            y1 += dy;
+        } else if (y1 < pageTop || y0 >= pageBottom) {
+            continue;
+        }
+        const bool starts = y0 >= pageTop;
+        if (starts) horizontal(x0, x1, y0);
+        if (closed && y1 < pageBottom) horizontal(x0, x1, y1);
+        const double from = starts ? y0 : continued, to = std::min(y1, pageBottom);
+        vertical(x0, from, to);
+        vertical(x1, from, to);
     }
 }
 
@@ -643,8 +792,14 @@ Printout::Printout(const QString& html, QPageLayout::Orientation orientation, do
     doc.setDefaultTextOption(tekst);
     doc.setUndoRedoEnabled(false);
     doc.setHtml(html);
+    const double scale = LayoutDpi / 96.0;
+    const QList<QTextTable*> ruled = ruleTables(doc, scale);
+    // Laid out afresh: the layout started on the tables as they were read, and laying out
+    // again only what the new formats changed leaves blocks below them without lines.
+    if (!ruled.isEmpty()) doc.setPageSize(body);
     fitHeadings(doc, body.width());
     keepRowsWhole(doc, body.height());
+    for (QTextTable* t : ruled) rules << rulesOf(t, doc.documentLayout(), scale, body.height());
 }
 
 int Printout::pageCount() const { return std::max(1, doc.pageCount()); }
@@ -701,6 +856,7 @@ void Printout::paint(QPagedPaintDevice* out, int from, int to) const {
             ctx.clip = QRectF(0, (page - 1) * body.height(), body.width(), body.height());
             ctx.palette.setColor(QPalette::Text, Qt::black);
             doc.documentLayout()->draw(&q, ctx);
+            for (const Rules& g : rules) paintRules(q, g, page - 1, body.height());
         }
         p.restore();
         // The footer in the device's own units, so that its font has its true size.

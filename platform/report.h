@@ -46,6 +46,7 @@
 #pragma once
 #include "platform/database.h"
 
+#include <QBrush>
 #include <QImage>
 #include <QPageLayout>
 #include <QString>
@@ -91,12 +92,29 @@ public:
     // writer or a printer) whose page layout is this printout's.
     void paint(QPagedPaintDevice* device, int from = 1, int to = 0) const;
 
+    // The lines of a ruled table, laid out: painted over the table page by page.
+    struct Rules {
+        QBrush brush;
+        double line = 0;         // the line's width
+        QList<double> columns;   // the edges between and around the columns
+        QList<double> tops;      // each row's top and bottom
+        QList<double> bottoms;
+        struct Cell {
+            int row, column, rows, columns;
+        };
+        QList<Cell> cells;
+        int headerRows = 0;      // the rows repeated on every page the table continues on
+        double top = 0;          // the table's top and bottom
+        double bottom = 0;
+    };
+
 private:
     QImage device;  // the layout's resolution (fixed, so pages break the same everywhere)
     QTextDocument doc;
     QPageLayout layout;
     QSizeF body;          // one page's text area, in layout pixels
     double footerHeight;  // in layout pixels
+    QList<Rules> rules;
 };
 
 class Reports {

@@ -10,11 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTextTable>
 #include <QTextFrame>
 #include <QPrintPreviewWidget>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -406,6 +409,88 @@ private Q_SLOTS:
         if (pdf.isEmpty()) QSKIP("pdftotext is not installed");
         QCOMPARE(pdf.size(), pages.size());
         for (const QString& s : pdf) QCOMPARE(s.count(QStringLiteral("Opis")), 1);
+    }
+
+    // Ruled tables (cells' borders collapsed into one line) over several pages: every line
+    // of text stands once, on the page it is laid out on, the text between two tables too,
+    // and the lines are painted on every page the table reaches.
+    void ruledTablesOverPages() {
+        const QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
+                                             "style=\"border-collapse:collapse\"><thead><tr><th width=\"20%\">Lp.</th>"
+                                             "<th>Nazwa</th></tr></thead>");
+        QString html = QStringLiteral("<p>Wstęp</p>") + table;
+        for (int i = 1; i <= 60; ++i) html += QStringLiteral("<tr><td>A%1</td><td>pierwsza</td></tr>").arg(i);
+        html += QStringLiteral("</table><p><b>Zwierzęta, od których pobrano próby</b></p>") + table;
+        for (int i = 1; i <= 60; ++i) html += QStringLiteral("<tr><td>B%1</td><td>druga</td></tr>").arg(i);
+        html += QStringLiteral("</table>");
+        Printout p(html, QPageLayout::Portrait, 10);
+        const QStringList pages = p.pagesText();
+        QVERIFY(pages.size() >= 3);
+        const QString all = pages.join(u'\n');
+        QCOMPARE(all.count(QStringLiteral("Zwierzęta, od których pobrano próby")), 1);
+        for (int i = 1; i <= 60; ++i) {
+            QCOMPARE(all.count(QRegularExpression(QStringLiteral("\\bA%1\\b").arg(i))), 1);
+            QCOMPARE(all.count(QRegularExpression(QStringLiteral("\\bB%1\\b").arg(i))), 1);
+        }
+        const QString pdf = fx.program() + QStringLiteral("/ruled.pdf");
+        {
+            QPdfWriter w(pdf);
+            w.setResolution(1200);
+            p.paint(&w);
+        }
+        const QStringList printed = pdfPages(pdf);
+        if (printed.isEmpty()) QSKIP("pdftotext is not installed");
+        QCOMPARE(printed.size(), pages.size());
+        for (int k = 0; k < pages.size(); ++k) {
+            for (const QString& line : pages[k].split(u'\n', Qt::SkipEmptyParts))
+                QVERIFY2(printed[k].simplified().contains(line.simplified()), qPrintable(QStringLiteral("%1 (strona %2)").arg(line).arg(k + 1)));
+        }
+    }
+
+    // A ruled table is laid out without collapsed borders (the costly part of a long
+    // printout), yet every line of its text stands where the collapsed layout puts it: on
+    // the table's first page to the fraction, on the pages it continues on at most a layout
+    // pixel (1/300 in) higher, with the same lines and the same pages.
+    void ruledTablesKeepTheirPlaces() {
+        QString html = QStringLiteral("<p>Wstęp</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
+                                      "style=\"border-collapse:collapse\"><thead><tr><th width=\"10%\">Lp.</th>"
+                                      "<th width=\"30%\">Nazwa</th><th>Uwagi</th></tr></thead>");
+        for (int i = 1; i <= 150; ++i)
+            html += QStringLiteral("<tr><td align=\"right\">%1</td><td>Żółć %1</td><td>%2</td></tr>")
+                        .arg(i)
+                        .arg(i % 7 ? QStringLiteral("krótko") : QStringLiteral("dłuższa uwaga, która zajmuje w kolumnie dwa wiersze albo i trzy"));
+        html += QStringLiteral("</table><p>Koniec</p>");
+        Printout p(html, QPageLayout::Portrait, 10);
+        QTextDocument* doc = p.document();
+        // The same document as the collapsed borders lay it out.
+        QImage device(1, 1, QImage::Format_RGB32);
+        device.setDotsPerMeterX(qRound(300 / 0.0254));
+        device.setDotsPerMeterY(qRound(300 / 0.0254));
+        QTextDocument collapsed;
+        collapsed.documentLayout()->setPaintDevice(&device);
+        collapsed.setDefaultFont(doc->defaultFont());
+        collapsed.setDocumentMargin(0);
+        collapsed.setPageSize(doc->pageSize());
+        collapsed.setDefaultTextOption(doc->defaultTextOption());
+        collapsed.setHtml(html);
+        QList<QTextTable*> tables;
+        for (QTextFrame* f : doc->rootFrame()->childFrames())
+            if (auto* t = qobject_cast<QTextTable*>(f)) tables << t;
+        QCOMPARE(tables.size(), 1);
+        QVERIFY(!tables.first()->format().borderCollapse());
+        QCOMPARE(doc->blockCount(), collapsed.blockCount());
+        QCOMPARE(p.pageCount(), collapsed.pageCount());
+        int lines = 0;
+        for (QTextBlock a = doc->begin(), b = collapsed.begin(); a.isValid(); a = a.next(), b = b.next()) {
+            QCOMPARE(a.layout()->lineCount(), b.layout()->lineCount());
+            const QRectF ra = doc->documentLayout()->blockBoundingRect(a), rb = collapsed.documentLayout()->blockBoundingRect(b);
+            const double rise = rb.top() < doc->pageSize().height() ? 0 : 1;
+            QVERIFY2(std::abs(ra.left() - rb.left()) < 0.01 && std::abs(ra.top() + rise - rb.top()) < 0.01 && std::abs(ra.width() - rb.width()) < 0.01,
+                     qPrintable(QStringLiteral("%1: %2,%3 %4 instead of %5,%6 %7").arg(a.text()).arg(ra.left()).arg(ra.top()).arg(ra.width())
+                                    .arg(rb.left()).arg(rb.top()).arg(rb.width())));
+            lines += a.layout()->lineCount();
+        }
+        QVERIFY(lines > 450);
     }
 
     // A row taller than a page is the one row that breaks; it prints whole, over the pages.
