@@ -82,7 +82,7 @@ breakdown() {
          printf "  %7.0f s %5d steps  all\n", all, steps
        }' "$1/.ninja_log" 2>"$work/steps"
   echo "  longest steps:"
-  sort -rn "$work/steps" | head -n 10
+  sort -rn "$work/steps" | sed -n 1,10p
 }
 echo "Commit $(git rev-parse --short HEAD), cores $cores, JOBS=$jobs, $(load)"
 
