@@ -101,7 +101,7 @@ if wants cold-test || wants warm || wants clone; then
   fi
   if wants warm; then
     # A real change of code (a touch alone, or a comment, would come from the cache).
-    f=$(cd "$work/t" && git ls-files 'programmes/*.cpp' | head -n 1)
+    f=$(cd "$work/t" && git ls-files 'programmes/*.cpp' | sed -n 1p)
     for i in $(seq "$runs"); do
       printf '\n[[maybe_unused]] static const int tavrelZmianaProbna%s = %s;\n' "$i$RANDOM" "$RANDOM" >>"$work/t/$f"
       l=$(load)
