@@ -97,4 +97,7 @@ set(tavrel_unity_alone
   tests/programmes/test_zestawienia_gr.cpp
   tests/programmes/test_zestawienia_ser.cpp
   tests/mainwindow/test_amain_przyciski.cpp
+  # The tests' main, in an object of its own in the support library: a program with a main
+  # of its own (the fuzz driver) then takes the support's other code without it.
+  tests/support/testmain.cpp
 )

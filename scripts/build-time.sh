@@ -82,7 +82,7 @@ breakdown() {
          printf "  %7.0f s %5d steps  all\n", all, steps
        }' "$1/.ninja_log" 2>"$work/steps"
   echo "  longest steps:"
-  sort -rn "$work/steps" | head -n 10
+  sort -rn "$work/steps" | sed -n 1,10p
 }
 echo "Commit $(git rev-parse --short HEAD), cores $cores, JOBS=$jobs, $(load)"
 
@@ -101,7 +101,7 @@ if wants cold-test || wants warm || wants clone; then
   fi
   if wants warm; then
     # A real change of code (a touch alone, or a comment, would come from the cache).
-    f=$(cd "$work/t" && git ls-files 'programmes/*.cpp' | head -n 1)
+    f=$(cd "$work/t" && git ls-files 'programmes/*.cpp' | sed -n 1p)
     for i in $(seq "$runs"); do
       printf '\n[[maybe_unused]] static const int tavrelZmianaProbna%s = %s;\n' "$i$RANDOM" "$RANDOM" >>"$work/t/$f"
       l=$(load)
