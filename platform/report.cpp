@@ -145,7 +145,6 @@ private:
 constexpr double SmallestHeadingPoints = 6.0;
 constexpr double HeadingShrink = 0.9;  // each step of a heading that does not fit
 constexpr int MaxPasses = 24;          // re-layouts of one printout, whatever its rows
-constexpr int RowMoveBudget = 40000;   // blocks laid out again for moved rows
 
 void tablesIn(QTextFrame* frame, QList<QTextTable*>& out) {
     for (QTextFrame* child : frame->childFrames()) {
@@ -224,11 +223,6 @@ void fitHeadings(QTextDocument& doc, double pageWidth) {
 // (half a line, rounded to the layout's pixel, and the table's border, rounded likewise).
 constexpr int RuledLine = QTextFormat::UserProperty + 1;  // the line's width, 96-dpi pixels
 
-// A table's border as the layout saw it before it was ruled by us.
-double borderOf(const QTextTableFormat& f) {
-    return f.hasProperty(RuledLine) ? f.border() + f.doubleProperty(RuledLine) / 2 : f.border();
-}
-
 QList<QTextTable*> ruleTables(QTextDocument& doc, double scale) {
     QList<QTextTable*> tables, ruled;
     tablesIn(doc.rootFrame(), tables);
@@ -274,85 +268,168 @@ QList<QTextTable*> ruleTables(QTextDocument& doc, double scale) {
 }
 
 // The rows of tables that the layout broke across a page: a row that does not fit in what
-// is left of its page starts on the next one, as the layout itself does with a row none of
-// whose text fits. The row above it reaches down to the foot of the page (its cells'
-// bottom padding grows), which is how the layout moves a row. A row taller than a page
-// is left to break. Only rows with a cell of more than one line can break; the others are
-// not looked at, so that a long printout of one-line rows costs nothing here.
-void keepRowsWhole(QTextDocument& doc, double pageHeight) {
-    QAbstractTextDocumentLayout* layout = doc.documentLayout();
-    // Each move lays the printout out again: a long printout gets fewer of them, so that
-    // moving rows never costs more than about two layouts of the whole (its later rows
-    // may then still break).
-    const int passes = std::clamp(RowMoveBudget / std::max(1, doc.blockCount()), 1, MaxPasses);
-    for (int pass = 0; pass < passes; ++pass) {
-        // The rows to look at, found from their blocks of several lines.
-        QList<QPair<QTextTable*, int>> candidates;
-        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-            if (!b.layout() || b.layout()->lineCount() < 2) continue;
-            QTextCursor cur(b);
-            if (QTextTable* t = cur.currentTable()) {
-                const QPair<QTextTable*, int> row{t, t->cellAt(cur).row()};
-                if (candidates.isEmpty() || candidates.last() != row) candidates << row;
-            }
+// is left of its page starts on the next one, under the table's repeated heading rows. The
+// row above it reaches down to just above the foot of the page (its cells' bottom padding
+// grows; the layout keeps a cell's padding on its page, so no further), no text of the row
+// fits there then, and the layout carries the row over itself, as it does with any row
+// none of whose text fits. A row taller than a page is left to break; a broken first row
+// moves the table.
+// All moves of a table are found from one layout: its rows are walked top to bottom as
+// they would stand without page breaks, each row that would cross a page's foot moved to
+// the next page, and every padding set in one edit. The next layout is looked at again, as
+// a row's height is known only to the layout's rounding.
+constexpr int RowMovePadding = QTextFormat::UserProperty + 2;  // what keepRowsWhole added below a cell
+constexpr int RowPasses = 4;  // layouts looked at for one table's moves
+
+struct RowShape {
+    double start = std::numeric_limits<double>::max();  // top edge, layout pixels
+    double natural = 0;  // from its text and paddings
+    double added = 0;    // room added below it to move the next row, format units
+    bool split = false;
+};
+
+// Moves the rows of one table that cross a page's foot; false when none does (or the
+// table has rows spanning rows, which are left as laid out).
+bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHeight, double scale) {
+    const int rows = t->rows(), columns = t->columns();
+    const QTextTableFormat tf = t->format();
+    auto pageOf = [&](double y) { return int(std::floor(y / pageHeight)); };
+    QList<RowShape> shape(rows);
+    bool anySplit = false;
+    for (int r = 0; r < rows; ++r) {
+        RowShape& row = shape[r];
+        int first = INT_MAX, last = -1;
+        double tallest = 0;
+        for (int c = 0; c < columns; ++c) {
+            const QTextTableCell cell = t->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c) continue;
+            if (cell.rowSpan() > 1) return false;
+            const QTextTableCellFormat cf = cell.format().toTableCellFormat();
+            auto padding = [&](QTextFormat::Property side) { return cf.hasProperty(side) ? cf.doubleProperty(side) : tf.cellPadding(); };
+            row.added = std::max(row.added, cf.doubleProperty(RowMovePadding));
+            row.start = std::min(row.start, layout->blockBoundingRect(cell.firstCursorPosition().block()).top() -
+                                                padding(QTextFormat::TableCellTopPadding) * scale);
+            // The cell's text from its first line to its last, less the gaps where the layout
+            // carried a line over to the next page.
+            double top = 0, bottom = 0, gaps = 0;
+            bool any = false;
+            forBlocksOf(cell, [&](const QTextBlock& b) {
+                const QRectF rect = layout->blockBoundingRect(b);
+                const QTextLayout* tl = b.layout();
+                for (int i = 0; tl && i < tl->lineCount(); ++i) {
+                    const QTextLine line = tl->lineAt(i);
+                    const double lineTop = rect.top() + line.y(), lineBottom = lineTop + line.height();
+                    const int page = pageOf(lineTop + line.height() / 2);
+                    first = std::min(first, page);
+                    last = std::max(last, page);
+                    if (!any) top = lineTop;
+                    else if (page != pageOf(bottom - 0.01)) gaps += std::max(0.0, lineTop - bottom);
+                    bottom = lineBottom;
+                    any = true;
+                }
+            });
+            const double text = any ? bottom - top - gaps : 0;
+            tallest = std::max(tallest, text);
+            row.natural = std::max(row.natural, text + (padding(QTextFormat::TableCellTopPadding) + padding(QTextFormat::TableCellBottomPadding) -
+                                                        cf.doubleProperty(RowMovePadding)) * scale);
         }
-        bool moved = false;
-        for (const auto& [t, r] : candidates) {
-            int first = INT_MAX, last = -1;
-            double top = std::numeric_limits<double>::max(), topPadding = 0, tallest = 0;
-            for (int c = 0; c < t->columns(); ++c) {
-                const QTextTableCell cell = t->cellAt(r, c);
-                if (cell.row() != r || cell.column() != c) continue;
-                double height = 0;
-                forBlocksOf(cell, [&](const QTextBlock& b) {
-                    const QRectF rect = layout->blockBoundingRect(b);
-                    const QTextLayout* tl = b.layout();
-                    for (int i = 0; i < tl->lineCount(); ++i) {
-                        const QTextLine line = tl->lineAt(i);
-                        const double lineTop = rect.top() + line.y();
-                        const int page = int((lineTop + line.height() / 2) / pageHeight);
-                        first = std::min(first, page);
-                        last = std::max(last, page);
-                        if (lineTop < top) {
-                            top = lineTop;
-                            const QTextTableCellFormat f = cell.format().toTableCellFormat();
-                            topPadding = f.hasProperty(QTextFormat::TableCellTopPadding) ? f.topPadding() : t->format().cellPadding();
-                        }
-                        height += line.height();
-                    }
-                });
-                tallest = std::max(tallest, height);
-            }
-            if (last <= first || tallest >= pageHeight * 0.9) continue;
-            if (r == 0) {
-                // The table's first row: the table starts on the next page.
-                QTextTableFormat f = t->format();
-                if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
-                f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
-                t->setFormat(f);
-                moved = true;
-                break;
-            }
-            const double rowTop = top - topPadding - borderOf(t->format());
-            const double grow = (first + 1) * pageHeight + 0.5 - rowTop;
-            if (grow <= 0) continue;
-            // The cells change as one edit: the printout is laid out again once, not a cell at a time.
-            QTextCursor edit(&doc);
-            edit.beginEditBlock();
-            for (int c = 0; c < t->columns(); ++c) {
-                QTextTableCell above = t->cellAt(r - 1, c);
-                if (above.row() + above.rowSpan() != r || above.column() != c) continue;
-                QTextTableCellFormat f = above.format().toTableCellFormat();
-                const double bottom = f.hasProperty(QTextFormat::TableCellBottomPadding) ? f.bottomPadding() : t->format().cellPadding();
-                f.setBottomPadding(bottom + grow);
-                above.setFormat(f);
-            }
-            edit.endEditBlock();
-            // One move a pass: what follows a moved row stands elsewhere now.
-            moved = true;
+        row.split = last > first && tallest < pageHeight * 0.9;
+        anySplit = anySplit || row.split;
+    }
+    if (!anySplit || rows == 0) return false;
+    // A row's height: from its top to the next row's where both stand on one page, unbroken;
+    // else from its text and paddings and what the table's unbroken rows add to that.
+    QList<double> pitch(rows, -1);
+    double extra = std::numeric_limits<double>::max();
+    for (int r = 0; r + 1 < rows; ++r) {
+        if (shape[r].split || pageOf(shape[r].start) != pageOf(shape[r + 1].start)) continue;
+        pitch[r] = shape[r + 1].start - shape[r].start - shape[r].added * scale;
+        extra = std::min(extra, pitch[r] - shape[r].natural);
+    }
+    if (extra == std::numeric_limits<double>::max()) extra = 0;
+    for (int r = 0; r < rows; ++r)
+        if (pitch[r] < 0) pitch[r] = shape[r].natural + extra;
+    // Where a row stands on a page the table continues on: below the table's top edge and
+    // its repeated heading rows (the layout puts a row there that would start above it).
+    // Where a moved row stands already, that place is taken; else it is reckoned from the
+    // table's margin, border and spacing.
+    const int header = std::clamp(tf.headerRowCount(), 0, rows - 1);
+    const double heading = header > 0 ? shape[header].start - shape[0].start : 0;
+    double continued = (tf.topMargin() + 2 * tf.border() + tf.padding() + tf.cellSpacing()) * scale + heading;
+    for (int r = header + 1; r < rows; ++r)
+        if (shape[r - 1].added > 0 && pageOf(shape[r].start) > pageOf(shape[r - 1].start)) {
+            continued = shape[r].start - pageOf(shape[r].start) * pageHeight;
             break;
         }
-        if (!moved) return;
+    // The row above a moved one reaches down to just above the foot of the page's rows:
+    // no text of the moved row fits there then, and the layout carries it over.
+    const double foot = (tf.bottomMargin() + 2 * tf.border() + tf.padding() + tf.cellSpacing()) * scale + 2;
+    QList<double> want(rows, 0);  // padding below each row, layout pixels
+    double y = shape[0].start, after = -1;
+    int planned = rows;
+    bool moved = false;
+    for (int r = 0; r < rows; ++r) {
+        if (r > 0) {
+            y = after >= 0 ? after : y + pitch[r - 1] + want[r - 1];
+            if (r > header && y - pageOf(y) * pageHeight < continued) y = pageOf(y) * pageHeight + continued;
+        }
+        after = -1;
+        if (pitch[r] >= pageHeight * 0.9) {
+            // A row taller than a page breaks: where the next one stands is known only from
+            // a layout, the present one if nothing above has moved.
+            if (moved) {
+                planned = r;
+                break;
+            }
+            if (r + 1 < rows) after = shape[r + 1].start - shape[r].added * scale;
+            continue;
+        }
+        const int page = pageOf(y);
+        if (y + pitch[r] <= (page + 1) * pageHeight + 0.01) continue;
+        if (r == 0) {
+            // The table's first row: the table starts on the next page.
+            QTextTableFormat f = tf;
+            if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return false;
+            f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+            t->setFormat(f);
+            return true;
+        }
+        if (r <= header) continue;
+        want[r - 1] = std::max(0.0, (page + 1) * pageHeight - foot - y);
+        y = (page + 1) * pageHeight + continued;
+        moved = true;
+    }
+    bool changed = false;
+    for (int r = 0; r + 1 < planned; ++r) {
+        const double added = want[r] / scale;
+        if (std::abs(added - shape[r].added) < 1e-6) continue;
+        for (int c = 0; c < columns; ++c) {
+            QTextTableCell cell = t->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c) continue;
+            QTextTableCellFormat f = cell.format().toTableCellFormat();
+            const double bottom = f.hasProperty(QTextFormat::TableCellBottomPadding) ? f.bottomPadding() : tf.cellPadding();
+            f.setBottomPadding(bottom - f.doubleProperty(RowMovePadding) + added);
+            f.setProperty(RowMovePadding, added);
+            cell.setFormat(f);
+        }
+        changed = true;
+    }
+    return changed;
+}
+
+void keepRowsWhole(QTextDocument& doc, double pageHeight, double scale) {
+    QList<QTextTable*> tables;
+    tablesIn(doc.rootFrame(), tables);
+    for (int pass = 0; pass < RowPasses * std::max<qsizetype>(1, tables.size()); ++pass) {
+        bool changed = false;
+        // The cells change as one edit: the printout is laid out again once, not a cell at a time.
+        QTextCursor edit(&doc);
+        edit.beginEditBlock();
+        // The tables below a changed one stand elsewhere: they wait for the next layout.
+        for (QTextTable* t : tables)
+            if ((changed = planRows(t, doc.documentLayout(), pageHeight, scale))) break;
+        edit.endEditBlock();
+        if (!changed) return;
     }
 }
 
@@ -798,7 +875,7 @@ Printout::Printout(const QString& html, QPageLayout::Orientation orientation, do
     // again only what the new formats changed leaves blocks below them without lines.
     if (!ruled.isEmpty()) doc.setPageSize(body);
     fitHeadings(doc, body.width());
-    keepRowsWhole(doc, body.height());
+    keepRowsWhole(doc, body.height(), scale);
     for (QTextTable* t : ruled) rules << rulesOf(t, doc.documentLayout(), scale, body.height());
 }
 

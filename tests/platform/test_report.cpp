@@ -366,6 +366,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("rows");
         QTest::newRow("many rows") << QString() << QString() << 70;
         QTest::newRow("under a heading") << QString() << QStringLiteral("<thead><tr><th>Nr</th><th>Opis</th></tr></thead>") << 70;
+        // Many pages: every row that would cross a page's foot moves, however far down.
+        QTest::newRow("a long table") << QString() << QStringLiteral("<thead><tr><th>Nr</th><th>Opis</th></tr></thead>") << 900;
         for (int lines : {46, 47, 48, 49})  // a paragraph that leaves little of the first page
             QTest::newRow(qPrintable(QStringLiteral("first row after %1 lines").arg(lines)))
                 << QStringLiteral("<p>") + QStringLiteral("Akapit<br/>").repeated(lines) + QStringLiteral("</p>") << QString() << 3;
