@@ -182,7 +182,7 @@ private Q_SLOTS:
         for (int rok = 2021; rok <= 2024; ++rok)
             for (int m = 1; m <= 12; ++m) {
                 auto b = miesiac("Ser", rok, m);
-                for (int n = 1; n <= 3; ++n) zwierze(b, true, 1, Kolczyk(100 + n), "Świnie");
+                for (int n = 1; n <= 3; ++n) zwierze(b, true, 1, QStringLiteral("PL00000000090%1").arg(n), "Świnie");
             }
         for (const QString& t : trafienia) {
             const QDate d = QDate::fromString(t.section(':', 0, 0), "yyyy-MM");
