@@ -93,7 +93,8 @@ if wants cold-test || wants warm || wants clone; then
     fresh_clone "$work/t"
     mkdir "$work/cache"
     l=$(load)
-    echo "$(timed "$work/cache" "$work/t" scripts/test.sh) $l" >>"$work/cold-test"
+    r=$(timed "$work/cache" "$work/t" scripts/test.sh) || { KEEP=1; exit 1; }
+    echo "$r $l" >>"$work/cold-test"
   done
   if wants cold-test; then
     report "cold test" "$work/cold-test"
@@ -105,7 +106,8 @@ if wants cold-test || wants warm || wants clone; then
     for i in $(seq "$runs"); do
       printf '\n[[maybe_unused]] static const int tavrelZmianaProbna%s = %s;\n' "$i$RANDOM" "$RANDOM" >>"$work/t/$f"
       l=$(load)
-      echo "$(timed "$work/cache" "$work/t" scripts/build.sh) $l" >>"$work/warm"
+      r=$(timed "$work/cache" "$work/t" scripts/build.sh) || { KEEP=1; exit 1; }
+      echo "$r $l" >>"$work/warm"
       git -C "$work/t" checkout -q -- "$f"
     done
     echo "(warm: changed $f)"
@@ -114,7 +116,8 @@ if wants cold-test || wants warm || wants clone; then
   if wants clone; then
     fresh_clone "$work/c"
     l=$(load)
-    echo "$(timed "$work/cache" "$work/c" scripts/build.sh) $l" >>"$work/clone"
+    r=$(timed "$work/cache" "$work/c" scripts/build.sh) || { KEEP=1; exit 1; }
+    echo "$r $l" >>"$work/clone"
     report "clone" "$work/clone"
     rm -rf "$work/c"
   fi
