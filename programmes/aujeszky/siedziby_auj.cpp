@@ -62,15 +62,7 @@ QStringList Szczepienia() { return {QStringLiteral("brak danych"), QStringLitera
 
 QString NiedozwolonyZnakSiedzibyAuj(const DaneSiedzibyAuj& d, const QString& znak) {
     // The same texts, in the same order, as every programme's herd-seat frame searches.
-    serologia::DaneSiedziby s;
-    s.nrGospod = d.nrGospod;
-    s.wlasciciel = d.wlasciciel;
-    s.miejscowosc = d.miejscowosc;
-    s.nrPosesja = d.nrPosesja;
-    s.miejscowosc1 = d.miejscowosc1;
-    s.nrPosesja1 = d.nrPosesja1;
-    s.uwagi = d.uwagi;
-    return serologia::NiedozwolonyZnakSiedziby(s, znak);
+    return serologia::NiedozwolonyZnakSiedziby(serologia::TekstySiedziby(d), znak);
 }
 
 std::optional<Odmowa> SprawdzSiedzibeAuj(const DaneSiedzibyAuj& d, const QString& kodAktywny, const QString& badanieNr,

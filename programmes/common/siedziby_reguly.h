@@ -32,11 +32,9 @@ struct DaneSiedziby {
 // remarks are examined only for "|". A line break is sought as "\r" or "\n". Empty: none.
 QString NiedozwolonyZnakSiedziby(const DaneSiedziby& d, const QString& znak);
 msg::Box OstrzezenieZnakuSiedziby(const QString& pole, const QString& znak);
-// The same two searches ("|", then the line break) over any programme's herd-seat frame
-// with these seven texts: the warning as a refusal numbered `numer` ("|") and `numer` +
-// `krok` (the line break); nothing when neither is found.
+// The seven texts the character searches read, taken from any programme's herd-seat frame.
 template <class Dane>
-std::optional<Odmowa> ZnakWSiedzibie(const Dane& d, int numer, int krok) {
+DaneSiedziby TekstySiedziby(const Dane& d) {
     DaneSiedziby s;
     s.nrGospod = d.nrGospod;
     s.wlasciciel = d.wlasciciel;
@@ -45,6 +43,14 @@ std::optional<Odmowa> ZnakWSiedzibie(const Dane& d, int numer, int krok) {
     s.miejscowosc1 = d.miejscowosc1;
     s.nrPosesja1 = d.nrPosesja1;
     s.uwagi = d.uwagi;
+    return s;
+}
+// The same two searches ("|", then the line break) over any programme's herd-seat frame
+// with these seven texts: the warning as a refusal numbered `numer` ("|") and `numer` +
+// `krok` (the line break); nothing when neither is found.
+template <class Dane>
+std::optional<Odmowa> ZnakWSiedzibie(const Dane& d, int numer, int krok) {
+    const DaneSiedziby s = TekstySiedziby(d);
     for (const QString& znak : {QStringLiteral("|"), QStringLiteral("\r")}) {
         if (const QString podpis = NiedozwolonyZnakSiedziby(s, znak); !podpis.isEmpty())
             return Odmowa{numer, OstrzezenieZnakuSiedziby(podpis, znak), {}, false};
