@@ -1,10 +1,6 @@
 # Sources (relative to the source tree) compiled alone rather than in a batch with their
 # folder's other files: their file-local names clash with a neighbour's.
 set(tavrel_unity_alone
-  core/FormKalendarz.cpp
-  core/FormKalendarz1.cpp
-  core/FormZegar.cpp
-  core/FrmInfo.cpp
   db/serologia.cpp
   db/stado.cpp
   dictionaries/FormLabor.cpp

@@ -9,7 +9,7 @@
 namespace tavrel {
 
 namespace {
-QPointer<FormKalendarz>& okno() {
+QPointer<FormKalendarz>& oknoKalendarza() {
     static QPointer<FormKalendarz> w;
     return w;
 }
@@ -31,11 +31,11 @@ FormKalendarz::FormKalendarz(QWidget* parent)
 FormKalendarz::~FormKalendarz() = default;
 
 FormKalendarz* FormKalendarz::instancja() {
-    if (!okno()) okno() = new FormKalendarz;
-    return okno();
+    if (!oknoKalendarza()) oknoKalendarza() = new FormKalendarz;
+    return oknoKalendarza();
 }
 
-bool FormKalendarz::zaladowany() { return !okno().isNull(); }
+bool FormKalendarz::zaladowany() { return !oknoKalendarza().isNull(); }
 
 QCalendarWidget* FormKalendarz::kalendarz() const { return ui->Kalendarz; }
 

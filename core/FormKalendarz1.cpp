@@ -8,7 +8,7 @@
 namespace tavrel {
 
 namespace {
-QPointer<FormKalendarz1>& okno() {
+QPointer<FormKalendarz1>& oknoKalendarza1() {
     static QPointer<FormKalendarz1> w;
     return w;
 }
@@ -26,11 +26,11 @@ FormKalendarz1::FormKalendarz1(QWidget* parent)
 FormKalendarz1::~FormKalendarz1() = default;
 
 FormKalendarz1* FormKalendarz1::instancja() {
-    if (!okno()) okno() = new FormKalendarz1;
-    return okno();
+    if (!oknoKalendarza1()) oknoKalendarza1() = new FormKalendarz1;
+    return oknoKalendarza1();
 }
 
-bool FormKalendarz1::zaladowany() { return !okno().isNull(); }
+bool FormKalendarz1::zaladowany() { return !oknoKalendarza1().isNull(); }
 
 QCalendarWidget* FormKalendarz1::kalendarz() const { return ui->Kalendarz1; }
 

@@ -10,7 +10,7 @@
 namespace tavrel {
 
 namespace {
-QPointer<FormZegar>& okno() {
+QPointer<FormZegar>& oknoZegara() {
     static QPointer<FormZegar> w;
     return w;
 }
@@ -28,11 +28,11 @@ FormZegar::FormZegar(QWidget* parent) : OknoWyboru(parent), ui(std::make_unique<
 FormZegar::~FormZegar() = default;
 
 FormZegar* FormZegar::instancja() {
-    if (!okno()) okno() = new FormZegar;
-    return okno();
+    if (!oknoZegara()) oknoZegara() = new FormZegar;
+    return oknoZegara();
 }
 
-bool FormZegar::zaladowany() { return !okno().isNull(); }
+bool FormZegar::zaladowany() { return !oknoZegara().isNull(); }
 
 QListWidget* FormZegar::listaGodzin() const { return ui->ListGodz; }
 QListWidget* FormZegar::listaMinut() const { return ui->ListMin; }

@@ -8,7 +8,7 @@
 namespace tavrel {
 
 namespace {
-QPointer<FrmInfo>& okno() {
+QPointer<FrmInfo>& oknoInformacji() {
     static QPointer<FrmInfo> w;
     return w;
 }
@@ -24,11 +24,11 @@ FrmInfo::FrmInfo(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Frm
 FrmInfo::~FrmInfo() = default;
 
 FrmInfo* FrmInfo::instancja() {
-    if (!okno()) okno() = new FrmInfo;
-    return okno();
+    if (!oknoInformacji()) oknoInformacji() = new FrmInfo;
+    return oknoInformacji();
 }
 
-bool FrmInfo::zaladowany() { return !okno().isNull(); }
+bool FrmInfo::zaladowany() { return !oknoInformacji().isNull(); }
 
 void FrmInfo::klawisz() {
     wyladuj_ = true;
