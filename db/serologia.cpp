@@ -45,14 +45,14 @@ bool CreateTableNosiQiZST(const QString& sciezka, const QString& nazTab) {
 namespace {
 
 // The columns later versions added, each probed at every opening of an existing month.
-struct Dodana {
+struct KolumnaDodanaSerologii {
     const char* tabela;
     const char* kolumna;
     Typ typ;
     int rozmiar;
     bool zerDlDozw;
 };
-const Dodana dodane[] = {
+const KolumnaDodanaSerologii kolumnyDodaneSerologii[] = {
     {"Partia", "NaUzdrowieniu", Typ::Text, 1, true},   {"PartiaG", "Wlasciciel", Typ::Text, 30, true},
     {"PartiaG", "NrPosesja", Typ::Text, 20, true},     {"Badanie", "DataUr", Typ::Text, 10, true},
     {"Badanie", "NieBadaj", Typ::Text, 1, true},       {"PartiaG", "MiejscowoscPobr1", Typ::Text, 30, true},
@@ -128,7 +128,7 @@ bool ComTworzBazy(const Okres& okres) {
                 ZmienDlugPola(baza, QString::fromLatin1(p[0]), QString::fromLatin1(p[1]), Typ::Text, true, 8);
             return true;
         }
-        for (const Dodana& d : dodane)
+        for (const KolumnaDodanaSerologii& d : kolumnyDodaneSerologii)
             SprBrakKol(baza, QString::fromLatin1(d.tabela), QString::fromLatin1(d.kolumna), d.typ, d.zerDlDozw, d.rozmiar);
         return true;
     } catch (const Blad&) {

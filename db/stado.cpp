@@ -13,16 +13,16 @@ using sql::Typ;
 
 namespace {
 
-const char* const gatunki[] = {"BYDLO", "KOZY", "OWCE", "SWINIE"};
+const char* const tabeleGatunkow[] = {"BYDLO", "KOZY", "OWCE", "SWINIE"};
 
-struct Dodana {
+struct KolumnaDodanaStada {
     const char* kolumna;
     Typ typ;
     int rozmiar;
     bool zerDlDozw;
 };
 // The columns later versions added to the four tables, in the order they are added.
-const Dodana dodane[] = {
+const KolumnaDodanaStada kolumnyDodaneStada[] = {
     {"NaUzdrowieniu", Typ::Text, 1, true},  {"Puste", Typ::Text, 1, true},
     {"MlodeEBB", Typ::Text, 1, true},       {"MlodeBr", Typ::Text, 1, true},
     {"Uwagi", Typ::Memo, 0, true},          {"MlodeAuj", Typ::Text, 1, true},
@@ -38,8 +38,8 @@ const Dodana dodane[] = {
 };
 
 void dodajKolumny(const sql::Database& baza) {
-    for (const Dodana& d : dodane)
-        for (const char* t : gatunki)
+    for (const KolumnaDodanaStada& d : kolumnyDodaneStada)
+        for (const char* t : tabeleGatunkow)
             SprBrakKol(baza, QString::fromLatin1(t), QString::fromLatin1(d.kolumna), d.typ, d.zerDlDozw, d.rozmiar);
 }
 
@@ -73,7 +73,7 @@ bool lancuch(const Okres& okres, bool monitoring) {
         sonda(baza, QStringLiteral("SELECT count(*) FROM BYDLO WHERE Lekarz IS NULL"));
 
         if (!monitoring) {
-            for (const char* t : gatunki)
+            for (const char* t : tabeleGatunkow)
                 for (const char* k : {"BadanieNr", "BadanieNrX"})
                     SprBrakKol(baza, QString::fromLatin1(t), QString::fromLatin1(k), Typ::Text, true, 2);
             auto rozmiar = [&](const QString& kolumna) {
@@ -85,7 +85,7 @@ bool lancuch(const Okres& okres, bool monitoring) {
             };
             if (rozmiar(QStringLiteral("LICZBA")) != 4)
                 for (const char* k : {"LICZBA", "LICZBAz"})
-                    for (const char* t : gatunki)
+                    for (const char* t : tabeleGatunkow)
                         ZmienDlugPola(g().BazaStado, QString::fromLatin1(t), QString::fromLatin1(k), Typ::Long, false, 4);
         }
 
@@ -111,13 +111,13 @@ bool CreateTableStado(const QString& sciezka, const QString& nazTab) {
 
 bool TworzBazeStado(const QString& sciezka) {
     QList<Tworca> tabele;
-    for (const char* t : gatunki) tabele << Tworca{QString::fromLatin1(t), [] { return KolumnyStado(); }};
+    for (const char* t : tabeleGatunkow) tabele << Tworca{QString::fromLatin1(t), [] { return KolumnyStado(); }};
     return TworzBazeZTabel(sciezka, tabele);
 }
 
 void PoprawPolaBadaj() {
     for (const char* k : {"BadajBTV", "BadajFMD", "BadajQ", "BadajIBRIPV", "BadajCSF"})
-        for (const char* t : gatunki)
+        for (const char* t : tabeleGatunkow)
             ZmienDlugPola(g().BazaStado, QString::fromLatin1(t), QString::fromLatin1(k), Typ::Text, true, 1);
 }
 
