@@ -1,8 +1,6 @@
 # Sources (relative to the source tree) compiled alone rather than in a batch with their
 # folder's other files: their file-local names clash with a neighbour's.
 set(tavrel_unity_alone
-  dictionaries/FormLabor.cpp
-  dictionaries/FormLekarz.cpp
   exports/sprawozdania/OknoStatusow.cpp
   exports/sprawozdania/sprawozdania.cpp
   mainwindow/FormPracuja.cpp

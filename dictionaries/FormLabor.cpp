@@ -14,7 +14,7 @@ using namespace tavrel;
 using namespace tavrel::slowniki;
 
 namespace {
-const QString Tabela = QStringLiteral("LABORATORIUM");
+const QString TabelaLaboratoriow = QStringLiteral("LABORATORIUM");
 }
 
 FormLabor::FormLabor(QWidget* parent) : OknoRejestru(parent), ui(std::make_unique<Ui::FormLabor>()) {
@@ -41,7 +41,7 @@ FormLabor::FormLabor(QWidget* parent) : OknoRejestru(parent), ui(std::make_uniqu
 
 FormLabor::~FormLabor() = default;
 
-void FormLabor::otworz() { DataLabor->otworz(g().BazaStale, Tabela, {}, QStringLiteral("IDLabor")); }
+void FormLabor::otworz() { DataLabor->otworz(g().BazaStale, TabelaLaboratoriow, {}, QStringLiteral("IDLabor")); }
 
 void FormLabor::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
@@ -51,7 +51,7 @@ void FormLabor::resizeEvent(QResizeEvent* e) {
 
 void FormLabor::dodaj() {
     try {
-        ui->TextID->setText(QString::number(ramka_.numerNowego(Tabela, QStringLiteral("IDLabor"))));
+        ui->TextID->setText(QString::number(ramka_.numerNowego(TabelaLaboratoriow, QStringLiteral("IDLabor"))));
     } catch (const Blad&) {
         PokazBlad(windowTitle());
         return;
@@ -73,7 +73,7 @@ void FormLabor::popraw() {
 }
 
 void FormLabor::zapisz() {
-    if (ramka_.dodawanie() && SprCzyIst(g().BazaStale, Tabela, QStringLiteral("Nazwa"), NieNull(ui->TextNazwa->text()))) {
+    if (ramka_.dodawanie() && SprCzyIst(g().BazaStale, TabelaLaboratoriow, QStringLiteral("Nazwa"), NieNull(ui->TextNazwa->text()))) {
         PokazInfo(QStringLiteral("Laboratorium: ") + ui->TextNazwa->text() + QStringLiteral(" już istnieje. Popraw!"),
                   QStringLiteral("INFORMACJA"));
         ui->TextNazwa->setFocus();
@@ -87,7 +87,7 @@ void FormLabor::zapisz() {
     pola.insert(QStringLiteral("Email"), Lewe(ui->TextMail->text(), 30));
     pola.insert(QStringLiteral("UWAGI"), Obetnij(ui->TextUwagi->toPlainText()));
     // On an error nothing is stored; the frame stays open.
-    ramka_.zapisz(Tabela, pola, QStringLiteral("Zapis laboratorium"));
+    ramka_.zapisz(TabelaLaboratoriow, pola, QStringLiteral("Zapis laboratorium"));
 }
 
 void FormLabor::usun() {

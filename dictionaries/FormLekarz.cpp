@@ -18,7 +18,7 @@ using namespace tavrel::slowniki;
 
 namespace {
 
-const QString Tabela = QStringLiteral("Lekarz");
+const QString TabelaLekarzy = QStringLiteral("Lekarz");
 // A clinic item of the batch windows: name, locality and street joined by an em dash
 // between blanks.
 const QString Separator = QStringLiteral(" \u2014 ");
@@ -68,7 +68,7 @@ FormLekarz* FormLekarz::instancja() {
     return okno;
 }
 
-void FormLekarz::ustawListe(const QString& kolejnosc) { DataLekarz->otworz(g().BazaStale, Tabela, {}, kolejnosc); }
+void FormLekarz::ustawListe(const QString& kolejnosc) { DataLekarz->otworz(g().BazaStale, TabelaLekarzy, {}, kolejnosc); }
 
 void FormLekarz::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
@@ -93,7 +93,7 @@ void FormLekarz::kolorujRodzaj() {
 
 void FormLekarz::dodaj() {
     try {
-        ui->TextID->setText(QString::number(ramka_.numerNowego(Tabela, QStringLiteral("IDLekarz"))));
+        ui->TextID->setText(QString::number(ramka_.numerNowego(TabelaLekarzy, QStringLiteral("IDLekarz"))));
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Lekarz"));
         return;
@@ -117,7 +117,7 @@ void FormLekarz::kopiuj() {
     qint64 numer = 0;
     try {
         r = DataLekarz->wiersz();
-        numer = NastepnyNumer(g().BazaStale, Tabela, QStringLiteral("IDLekarz"));
+        numer = NastepnyNumer(g().BazaStale, TabelaLekarzy, QStringLiteral("IDLekarz"));
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Lekarz"));
         return;
@@ -183,7 +183,7 @@ void FormLekarz::zapisz() {
     if (ui->OptionLekarz->isChecked()) pola.insert(QStringLiteral("Rodzaj"), Lekarz);
     else if (ui->OptionZaklad->isChecked()) pola.insert(QStringLiteral("Rodzaj"), Zaklad);
     // On an error the row is not stored; the frame stays open for a correction or a cancel.
-    ramka_.zapisz(Tabela, pola, QStringLiteral("Zapis lekarza"));
+    ramka_.zapisz(TabelaLekarzy, pola, QStringLiteral("Zapis lekarza"));
 }
 
 void FormLekarz::usun() {
@@ -209,14 +209,14 @@ void FormLekarz::wybierz() {
         const QString ulica = r.text(QStringLiteral("Ulica"));
         const QString powiat = NieNull(TekstKontrolki(t->findChild<QWidget*>(QStringLiteral("TextPowiat"))));
         if (auto* lecznica = t->findChild<QComboBox*>(QStringLiteral("ComboLecznica"))) {
-            WypelnijComboUnikalne(lecznica, g().BazaStale, Tabela, {QStringLiteral("KodPIW = ?"), {powiat}},
+            WypelnijComboUnikalne(lecznica, g().BazaStale, TabelaLekarzy, {QStringLiteral("KodPIW = ?"), {powiat}},
                                   QStringLiteral("Nazwa"), QStringLiteral("Miasto"), QStringLiteral("Ulica"), Separator);
         }
         WpiszDoPola(t, QStringLiteral("ComboLecznica"), nazwa + Separator + miasto + Separator + ulica);
         WpiszDoPola(t, QStringLiteral("LabNazwa"), nazwa);
         WpiszDoPola(t, QStringLiteral("LabMiasto"), miasto);
         if (auto* lekarz = t->findChild<QComboBox*>(QStringLiteral("ComboLekarz"))) {
-            WypelnijComboPola(lekarz, g().BazaStale, Tabela, {QStringLiteral("Nazwa = ? AND Miasto = ?"), {nazwa, miasto}},
+            WypelnijComboPola(lekarz, g().BazaStale, TabelaLekarzy, {QStringLiteral("Nazwa = ? AND Miasto = ?"), {nazwa, miasto}},
                               QStringLiteral("Imie"), QStringLiteral("Nazwisko"), QStringLiteral(" "), QString());
         }
         WpiszDoPola(t, QStringLiteral("ComboLekarz"), r.text(QStringLiteral("Imie")) + u' ' + r.text(QStringLiteral("Nazwisko")));
