@@ -5,11 +5,6 @@ set(tavrel_unity_alone
   exports/sprawozdania/sprawozdania.cpp
   mainwindow/FormPracuja.cpp
   mainwindow/FormUzytkownik.cpp
-  plans/FormPlanPIW.cpp
-  plans/FormPrzygPlanChA.cpp
-  plans/import_planu.cpp
-  plans/wykonanie_podlaczenie.cpp
-  plans/wykonanie_przydzial.cpp
   programmes/asf/FormPartiaASF.cpp
   programmes/asf/inspections/FormASF14PerlustracjaKontrola.cpp
   programmes/asf/inspections/kontrole_asf14.cpp

@@ -20,6 +20,7 @@
 #include "plans/import_planu.h"
 #include "plans/plan.h"
 #include "plans/wybor_planu.h"
+#include "plans/wykonanie.h"
 #include "platform/codepage.h"
 #include "platform/messages.h"
 #include "ui_FormPlanPIW.h"
@@ -37,7 +38,6 @@ namespace tavrel::plany {
 namespace {
 
 const QString Powiadom = QStringLiteral("Powiadom programistę!");
-const QString Wszystkie = QStringLiteral("wszystkie");
 
 std::function<QDialog*()>& oknoPrzydzialu() {
     static std::function<QDialog*()> f;
@@ -45,10 +45,6 @@ std::function<QDialog*()>& oknoPrzydzialu() {
 }
 
 QString kodPiw() { return EtykietaGlowna(QStringLiteral("LabelKodPiw")).trimmed(); }
-QDate dataRobocza() {
-    const QDate d = QDate::fromString(EtykietaGlowna(QStringLiteral("LabelData")).trimmed(), QStringLiteral("dd.MM.yyyy"));
-    return d.isValid() ? d : g().DataRobocza;
-}
 
 void odswiezOkno() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
@@ -217,7 +213,7 @@ void FormPlanPIW::ustawienieOtwarcia() {
         ui->TextSzuk->clear();
     }
     const QString kod = kodPiw();
-    const int rok = dataRobocza().year();
+    const int rok = DataRoboczaGlowna().year();
     if (const auto u = UstawienieWywolania(g().KodWywolania)) {
         try {
             g().BazaStado = db::OtworzBaze(PlikPlanu(u->monitoring, kod, rok));
@@ -834,7 +830,7 @@ void FormPlanPIW::zapiszArkusz() {
     const QString folder = QDir::currentPath();
     const int pozycja = lista->pozycja();
     try {
-        const QDate data = dataRobocza();
+        const QDate data = DataRoboczaGlowna();
         const QString dzien = wymiana::UtworzFolderDnia(data);
         const QString nazwa = QStringLiteral("Plan") + ui->ComboStado->currentText() + data.toString(QStringLiteral("yyyyMMdd"));
         const auto plik = wymiana::WybierzZapis(this, dzien + nazwa, wymiana::FiltrArkusza());

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/slowniki.h"
 #include "db/maszyneria.h"
+#include "plans/plan.h"
 #include "platform/codepage.h"
 #include "platform/messages.h"
 #include "platform/places.h"
@@ -17,11 +18,6 @@
 namespace tavrel::plany {
 
 namespace {
-
-QDate dataRobocza() {
-    const QDate d = QDate::fromString(EtykietaGlowna(QStringLiteral("LabelData")).trimmed(), QStringLiteral("dd.MM.yyyy"));
-    return d.isValid() ? d : g().DataRobocza;
-}
 
 // The day folder of the computer's clock (not the working date): its last level made.
 QString folderDnia() {
@@ -62,7 +58,7 @@ OknoPrzygPlanuChA::OknoPrzygPlanuChA(PlanChA p, QWidget* parent) : QDialog(paren
     } else {
         setObjectName(QStringLiteral("FormPrzygPlanChA"));
     }
-    ui->LabelRok->setText(QString::number(dataRobocza().year()));
+    ui->LabelRok->setText(QString::number(DataRoboczaGlowna().year()));
     connect(ui->ComOk, &QPushButton::clicked, this, &OknoPrzygPlanuChA::ComOk_Click);
     connect(ui->ComAnulujFr, &QPushButton::clicked, this, &QDialog::hide);
 }
@@ -107,7 +103,7 @@ void OknoPrzygPlanuChA::ComOk_Click() {
         ui->ProgressBar1->setRange(0, 12);
         ui->ProgressBar1->setValue(0);
         try {
-            ZbierzStada(plan, EtykietaGlowna(QStringLiteral("LabelKodPiw")).trimmed(), dataRobocza().year(), [this](int m) {
+            ZbierzStada(plan, EtykietaGlowna(QStringLiteral("LabelKodPiw")).trimmed(), DataRoboczaGlowna().year(), [this](int m) {
                 ui->LabTab->setText(NazwaMiesiaca(QString::number(m)));
                 ui->ProgressBar1->setValue(13 - m);
                 QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -5,11 +5,6 @@
 
 namespace tavrel::plany {
 
-namespace {
-// The empty text as a value (a field left empty, the remarks with nothing left).
-QVariant tekstPola(const QString& t) { return t.isEmpty() ? QVariant(QString(0, QChar())) : QVariant(t); }
-}  // namespace
-
 const QStringList& KolumnySiedziby() {
     static const QStringList k{"NR_STADA", "IMIELUBNAZWASKROCONA", "NAZWISKOLUBNAZWA", "POWIAT", "GMINA", "MIEJSCOWOSC",
                                "ULICA",    "POSESJA",              "LOKAL",            "KOD_POCZTOWY", "POCZTA"};
@@ -39,7 +34,7 @@ std::optional<Odmowa> SprawdzSiedzibe(const sql::Database& stado, const QString&
 
 qint64 ZapiszSiedzibe(const sql::Database& stado, const QString& tabela, const DaneSiedziby& d, std::optional<qint64> id) {
     QVariantMap v;
-    for (int i = 0; i < KolumnySiedziby().size(); ++i) v.insert(KolumnySiedziby()[i], tekstPola(d.pola.value(i)));
+    for (int i = 0; i < KolumnySiedziby().size(); ++i) v.insert(KolumnySiedziby()[i], WartoscPolaTekstowego(d.pola.value(i)));
     if (d.dataDodania.isEmpty()) {
         v.insert(QStringLiteral("DataDodania"), QVariant());
     } else {
@@ -90,7 +85,7 @@ void ZapiszInformacje(const sql::Database& stado, const QString& tabela, qint64 
                       {QStringLiteral("MlodeEBB"), tak(i.mlodeEBB)},
                       {QStringLiteral("MlodeBr"), tak(i.mlodeBr)},
                       {QStringLiteral("MlodeAuj"), tak(i.mlodeAuj)},
-                      {QStringLiteral("Uwagi"), tekstPola(i.uwagi.trimmed())}}) == 0)
+                      {QStringLiteral("Uwagi"), WartoscPolaTekstowego(i.uwagi.trimmed())}}) == 0)
         throw BladBrakRekordu();
 }
 

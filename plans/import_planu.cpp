@@ -43,9 +43,6 @@ int sumaWieku(const QStringList& wieki) {
     return s;
 }
 
-// A text column always written: an empty field writes the empty text, not a missing value.
-QVariant tekstPola(const QString& t) { return t.isEmpty() ? QVariant(QString(0, QChar())) : QVariant(t); }
-
 // The key under which the database takes two herd numbers for the same one.
 QString klucz(const QString& nr) { return nr.toCaseFolded(); }
 
@@ -162,7 +159,7 @@ WynikImportu ImportujLinie(const Database& stado, const QString& tabela, const Q
                     const KolumnaPlanu& c = tabelaKolumn[k];
                     const QString v = wartosc(k);
                     switch (c.zapis) {
-                    case Zapis::Tekst: zapis.insert(c.kolumna, tekstPola(c.dlugosc > 0 ? v.left(c.dlugosc) : v)); break;
+                    case Zapis::Tekst: zapis.insert(c.kolumna, WartoscPolaTekstowego(c.dlugosc > 0 ? v.left(c.dlugosc) : v)); break;
                     case Zapis::Liczba:
                         if (const auto n = Calkowita(v)) {
                             zapis.insert(c.kolumna, *n);
@@ -294,7 +291,7 @@ WynikArkusza ImportujArkusz(const Database& stado, const QString& tabela, const 
                 for (int k = 0; k < tabelaKolumn.size(); ++k) {
                     const KolumnaPlanu& c = tabelaKolumn[k];
                     switch (c.zapis) {
-                    case Zapis::Tekst: zapis.insert(c.kolumna, tekstPola(c.dlugosc > 0 ? v[k].left(c.dlugosc) : v[k])); break;
+                    case Zapis::Tekst: zapis.insert(c.kolumna, WartoscPolaTekstowego(c.dlugosc > 0 ? v[k].left(c.dlugosc) : v[k])); break;
                     case Zapis::Flaga:
                         if (v[k] == QLatin1String("T")) zapis.insert(c.kolumna, QStringLiteral("T"));
                         break;

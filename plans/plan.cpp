@@ -168,4 +168,11 @@ int IleSiedzib(const Database& stado, const QString& tabela) {
 
 void UsunWszystkieSiedziby(const Database& stado, const QString& tabela) { CzyscTabele(stado, tabela, true); }
 
+QVariant WartoscPolaTekstowego(const QString& t) { return t.isEmpty() ? QVariant(QString(0, QChar())) : QVariant(t); }
+
+QDate DataRoboczaGlowna() {
+    const QDate d = QDate::fromString(EtykietaGlowna(QStringLiteral("LabelData")).trimmed(), QStringLiteral("dd.MM.yyyy"));
+    return d.isValid() ? d : g().DataRobocza;
+}
+
 }  // namespace tavrel::plany

@@ -10,9 +10,11 @@
 #pragma once
 #include "platform/database.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 namespace tavrel::plany {
@@ -80,5 +82,10 @@ int IleSiedzib(const sql::Database& stado, const QString& tabela);
 // Deletes every row of the species table; with rows left afterwards the message of
 // CzyscTabele follows.
 void UsunWszystkieSiedziby(const sql::Database& stado, const QString& tabela);
+
+// A text column always written: an empty field writes the empty text, not a missing value.
+QVariant WartoscPolaTekstowego(const QString& t);
+// The working date the main window shows (LabelData), else the program's working date.
+QDate DataRoboczaGlowna();
 
 }  // namespace tavrel::plany

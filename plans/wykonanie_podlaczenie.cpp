@@ -18,7 +18,7 @@ namespace tavrel::plany {
 
 namespace {
 
-const QString Info = QStringLiteral("INFORMACJA");
+const QString TytulInformacji = QStringLiteral("INFORMACJA");
 
 // What the execution operations see of the window now.
 OknoPlanu Stan(FormPlanPIW* w) {
@@ -68,7 +68,7 @@ void OtworzProtokol(FormPlanPIW* w) {
     if (puste) ui->CheckDrStado->setChecked(false);
     ui->CheckDrStado->setEnabled(!puste);
     if (ui->FrameProtokol->isVisible()) {
-        PokazInfo(QStringLiteral("Jesteś w trakcie tworzenia pustego protokołu ChA!\nKliknij OK lub Anuluj"), Info);
+        PokazInfo(QStringLiteral("Jesteś w trakcie tworzenia pustego protokołu ChA!\nKliknij OK lub Anuluj"), TytulInformacji);
         return;
     }
     w->Klawisze(false);

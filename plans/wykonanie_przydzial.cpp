@@ -8,8 +8,8 @@ namespace tavrel::plany {
 
 namespace {
 
-QString q(const QString& n) { return sql::Database::q(n); }
-const QString T = QStringLiteral("T");
+QString nazwaWZapytaniu(const QString& n) { return sql::Database::q(n); }
+const QString ZnacznikBadania = QStringLiteral("T");
 
 Lekarz ZWiersza(const sql::Row& w) {
     return {w.text(QStringLiteral("IDLekarz")), w.text(QStringLiteral("Nazwisko")).trimmed(),
@@ -75,8 +75,8 @@ void PrzypiszStado(const sql::Database& stado, const QString& tabela, qint64 id,
     QVariantMap m{{QStringLiteral("IDLekarz"), p.lekarz.id},
                   {QStringLiteral("Lekarz"), p.lekarz.wpis()},
                   {QStringLiteral("DataBad"), p.dataBad},
-                  {QStringLiteral("NaUzdrowieniu"), p.naUzdrowieniu ? QVariant(T) : QVariant()}};
-    for (int i = 0; i < KolumnyBadan().size(); ++i) m.insert(KolumnyBadan()[i], p.testy.value(i) ? QVariant(T) : QVariant());
+                  {QStringLiteral("NaUzdrowieniu"), p.naUzdrowieniu ? QVariant(ZnacznikBadania) : QVariant()}};
+    for (int i = 0; i < KolumnyBadan().size(); ++i) m.insert(KolumnyBadan()[i], p.testy.value(i) ? QVariant(ZnacznikBadania) : QVariant());
     if (stado.update(tabela, id, m) == 0) throw BladBrakRekordu();
 }
 
@@ -86,14 +86,14 @@ QString PrzypiszMiejscowosc(const sql::Database& stado, const QString& tabela, c
     const QString gdzie = WarunekMiejscowosci(miejscowosc, par);
     const QList<sql::Row> wiersze =
         stado.select(QStringLiteral("SELECT %1, NR_STADA FROM %2 WHERE %3 AND DataBad IS NULL ORDER BY %4")
-                         .arg(stado.idSelect(), q(tabela), gdzie, stado.id()),
+                         .arg(stado.idSelect(), nazwaWZapytaniu(tabela), gdzie, stado.id()),
                      par);
     QVariantMap m{{QStringLiteral("IDLekarz"), p.lekarz.id},
                   {QStringLiteral("Lekarz"), p.lekarz.wpis()},
                   {QStringLiteral("DataBad"), p.dataBad}};
     for (int i = 0; i < KolumnyBadan().size(); ++i)
-        if (p.testy.value(i)) m.insert(KolumnyBadan()[i], T);
-    if (p.naUzdrowieniu) m.insert(QStringLiteral("NaUzdrowieniu"), T);
+        if (p.testy.value(i)) m.insert(KolumnyBadan()[i], ZnacznikBadania);
+    if (p.naUzdrowieniu) m.insert(QStringLiteral("NaUzdrowieniu"), ZnacznikBadania);
     QString ostatni;
     stado.transaction([&] {
         for (const sql::Row& w : wiersze) {
@@ -114,10 +114,10 @@ int OdpiszMiejscowosc(const sql::Database& stado, const QString& tabela, const Q
     QString gdzie = WarunekMiejscowosci(miejscowosc, par);
     gdzie += QStringLiteral(" AND ") + WarunekPrzypisanych(idLekarz, par);
     QStringList ustaw;
-    for (const QString& k : Wyczyszczone().keys()) ustaw << q(k) + QStringLiteral(" = NULL");
+    for (const QString& k : Wyczyszczone().keys()) ustaw << nazwaWZapytaniu(k) + QStringLiteral(" = NULL");
     int n = 0;
     stado.transaction([&] {
-        n = stado.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(q(tabela), ustaw.join(QStringLiteral(", ")), gdzie), par);
+        n = stado.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(nazwaWZapytaniu(tabela), ustaw.join(QStringLiteral(", ")), gdzie), par);
     });
     return n;
 }
@@ -139,7 +139,7 @@ int IleWMiejscowosci(const sql::Database& stado, const QString& tabela, const QV
     QVariantList par;
     QString gdzie = WarunekMiejscowosci(miejscowosc, par) + QStringLiteral(" AND ");
     gdzie += przypisane ? WarunekPrzypisanych(idLekarz, par) : QStringLiteral("IDLekarz IS NULL");
-    return stado.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(q(tabela), gdzie), par).toInt();
+    return stado.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(nazwaWZapytaniu(tabela), gdzie), par).toInt();
 }
 
 QString NazwaListy(const Lekarz& l, const QString& tabela, const QDate& robocza) {
@@ -156,7 +156,7 @@ report::Report DrukujLekarza(const sql::Database& stado, const sql::Database& ro
     OproznijStado(robot);
     KopiujDoStado(robot, stado.select(QStringLiteral("SELECT * FROM %1 WHERE IDLekarz = ? ORDER BY MIEJSCOWOSC, "
                                                      "NAZWISKOLUBNAZWA, IMIELUBNAZWASKROCONA, %2")
-                                          .arg(q(tabela), stado.id()),
+                                          .arg(nazwaWZapytaniu(tabela), stado.id()),
                                       {idLekarz}));
     return {QStringLiteral("PlanPIW"), QStringLiteral("PLAN BADAŃ - LEKARZ: ") + wpis, {}, {}};
 }
@@ -169,7 +169,7 @@ QList<QStringList> LinieListy(const sql::Database& stado, const QString& tabela,
     QStringList naglowek = kolumny;
     naglowek[18] = QStringLiteral("BadajBR");
     naglowek[19] = QStringLiteral("BadajGR");
-    return LiniePlanu(stado.select(QStringLiteral("SELECT * FROM %1 WHERE IDLekarz = ? ORDER BY %2").arg(q(tabela), stado.id()),
+    return LiniePlanu(stado.select(QStringLiteral("SELECT * FROM %1 WHERE IDLekarz = ? ORDER BY %2").arg(nazwaWZapytaniu(tabela), stado.id()),
                                    {idLekarz}),
                       kolumny, naglowek, tabela);
 }
