@@ -5,44 +5,6 @@ set(tavrel_unity_alone
   exports/sprawozdania/sprawozdania.cpp
   mainwindow/FormPracuja.cpp
   mainwindow/FormUzytkownik.cpp
-  programmes/asf/FormPartiaASF.cpp
-  programmes/asf/inspections/FormASF14PerlustracjaKontrola.cpp
-  programmes/asf/inspections/kontrole_asf14.cpp
-  programmes/asf/inspections/rekordy_asf14.cpp
-  programmes/asf/pojedyncze_asf14.cpp
-  programmes/asf/probki_asf.cpp
-  programmes/aujeszky/FormPartiaAuj.cpp
-  programmes/aujeszky/kolektor_auj.cpp
-  programmes/billing/FormModLiczSGrFaktura.cpp
-  programmes/billing/FormModLiczSGrL123.cpp
-  programmes/billing/OknoEdytoraSwin.cpp
-  programmes/billing/dane_sgr.cpp
-  programmes/billing/edytor_rachunku.cpp
-  programmes/billing/lista_rozliczenia.cpp
-  programmes/billing/rachunki_zapisane.cpp
-  programmes/billing/ramka_rachunku.cpp
-  programmes/billing/ramka_swin.cpp
-  programmes/billing/wizyty_stad.cpp
-  programmes/bluetongue/FormPartiaBTV.cpp
-  programmes/bluetongue/partia_btv.cpp
-  programmes/bluetongue/siedziby_btv.cpp
-  programmes/common/OknoPartii.cpp
-  programmes/common/OknoPartiiJednopoziomowej.cpp
-  programmes/common/OknoPartiiSwin.cpp
-  programmes/common/probki_opisowe.cpp
-  programmes/common/wyniki_w_probkach.cpp
-  programmes/csf/FormPartiaCSF.cpp
-  programmes/csf/wymiana_csf.cpp
-  programmes/rabies/billing/FormModLiczWscStawki.cpp
-  programmes/salmonella/ferma.cpp
-  programmes/salmonella/stado.cpp
-  programmes/summaries/OknoZestawieniaRoczne.cpp
-  programmes/tuberculosis/FormPartiaGr.cpp
-  programmes/tuberculosis/FormPartiaGrPliki.cpp
-  programmes/tuberculosis/probki_gr.cpp
-  programmes/tuberculosis/wydruki_okien.cpp
-  programmes/vaccination/billing/FormModLiczSzczepFaktura.cpp
-  programmes/vaccination/billing/rozliczenie_szczep.cpp
   tests/db/test_programy_lancuchy.cpp
   tests/db/test_serologia.cpp
   tests/db/test_stado.cpp

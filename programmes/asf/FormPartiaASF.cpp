@@ -13,7 +13,7 @@ namespace tavrel::asf {
 
 namespace {
 
-wspolne::OpisOknaPartiiSwin deklaracja() {
+wspolne::OpisOknaPartiiSwin deklaracjaPartii() {
     wspolne::OpisOknaPartiiSwin o;
     o.nazwa = QStringLiteral("FormPartiaASF");
     o.kod = QStringLiteral("ASF");
@@ -82,7 +82,7 @@ wspolne::OpisOknaPartiiSwin deklaracja() {
 
 }  // namespace
 
-FormPartiaASF::FormPartiaASF(QWidget* rodzic) : OknoPartiiSwin(deklaracja(), rodzic) {
+FormPartiaASF::FormPartiaASF(QWidget* rodzic) : OknoPartiiSwin(deklaracjaPartii(), rodzic) {
     wspolne::ZaladowaneOkno<FormPartiaASF>() = this;
 }
 

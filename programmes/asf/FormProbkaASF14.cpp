@@ -392,7 +392,7 @@ void FormProbkaASF14::kopiuj() {
     dodaj();
     if (ui->FrameProbka->isHidden()) return;
     // The source row is read again: another workstation may have deleted it meanwhile.
-    const auto r = ProbkaAsf(g().BazaProgramu, tabela(), zrodlo);
+    const auto r = WierszProbkiAsf(g().BazaProgramu, tabela(), zrodlo);
     if (!r) {
         PokazInfo(QStringLiteral("Zaznaczona próbka została usunięta. Uzupełnij nową próbkę ręcznie."),
                   QStringLiteral("INFORMACJA"));

@@ -21,7 +21,7 @@ using wspolne::ZamianaWPliku;
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+const QString CRProbki = QStringLiteral("\r");
 
 QString s(const QVariantMap& w, const char* k) {
     const QVariant v = w.value(QString::fromLatin1(k));
@@ -207,7 +207,7 @@ QString KodPowiatu(const sql::Database& stale, const QString& miasto) {
     return r ? r->text(QStringLiteral("IDPIW")) : QString();
 }
 
-std::optional<sql::Row> ProbkaAsf(const sql::Database& baza, const QString& tabela, qint64 id) {
+std::optional<sql::Row> WierszProbkiAsf(const sql::Database& baza, const QString& tabela, qint64 id) {
     return baza.first(QStringLiteral("SELECT * FROM ") + sql::Database::q(tabela) + QStringLiteral(" WHERE ") + baza.id() +
                           QStringLiteral(" = ?"),
                       {id});
@@ -241,7 +241,7 @@ std::optional<OdmowaProbki> SprawdzProbke(const std::function<QString(const QStr
         nrDobry = false;
     }
     if (!nrDobry)
-        return info(QStringLiteral("Nieprawidłowy nr próbki!") + CR + QStringLiteral("Wpisz cyfrę jako kolejny nr próbki!"),
+        return info(QStringLiteral("Nieprawidłowy nr próbki!") + CRProbki + QStringLiteral("Wpisz cyfrę jako kolejny nr próbki!"),
                     "TextNrProbki");
     const QString strefa = t("ComboStrefaProgramu");
     if (!strefa.isEmpty() && !StrefyProbkiPojedynczej().contains(strefa))
@@ -255,9 +255,9 @@ std::optional<OdmowaProbki> SprawdzProbke(const std::function<QString(const QStr
         return info(QStringLiteral("Błędna liczba badań ELISA! Popraw!"), "TextLiczbaBadanELISA");
     if (zle("TextLiczbaBadanINNE")) return info(QStringLiteral("Błędna liczba badań INNE! Popraw!"), "TextLiczbaBadanINNE");
     if (t("TextUwagi").contains(u';'))
-        return info(QStringLiteral("W polu uwagi nie może znajdować się średnik!") + CR + QStringLiteral("Popraw!"), "TextUwagi");
+        return info(QStringLiteral("W polu uwagi nie może znajdować się średnik!") + CRProbki + QStringLiteral("Popraw!"), "TextUwagi");
     if (t("TextDanePlatnika").contains(u';'))
-        return info(QStringLiteral("W polu 'Dane płatnika' nie może znajdować się średnik!") + CR + QStringLiteral("Popraw!"),
+        return info(QStringLiteral("W polu 'Dane płatnika' nie może znajdować się średnik!") + CRProbki + QStringLiteral("Popraw!"),
                     "TextDanePlatnika");
     if (t("TextGmina").isEmpty()) return zwykly(QStringLiteral("Wpisz gminę!"), "TextGmina");
     if (t("TextPodmiot").isEmpty())
@@ -265,7 +265,7 @@ std::optional<OdmowaProbki> SprawdzProbke(const std::function<QString(const QStr
                       "TextPodmiot");
     if (t("ComboRodzajBadania").isEmpty()) return zwykly(QStringLiteral("Wybierz rodzaj badania!"), "ComboRodzajBadania");
     if (t("ComboStopienRozkladu").isEmpty())
-        return zwykly(QStringLiteral("Wybierz stopień rozkładu zwierzęcia!") + CR +
+        return zwykly(QStringLiteral("Wybierz stopień rozkładu zwierzęcia!") + CRProbki +
                           QStringLiteral("Opcję 'nie dotyczy' wybieramy w przypadku pobrania próbki od zwierzęcia żywego!"),
                       "ComboStopienRozkladu");
     return std::nullopt;
@@ -291,7 +291,7 @@ ZapisProbkiAsf ZapiszProbkeAsf(const sql::Database& baza, const QString& tabela,
                                                   QStringLiteral(" WHERE NrKolczykaTatuazu = ?") + inny +
                                                   QStringLiteral(" ORDER BY NrProbki"),
                                               QVariantList{kolczyk} + ja))
-                    z.ostrzezenie = QStringLiteral("Wartość pola 'Nr Kolczyka/tatuażu/plomby': ") + kolczyk + CR +
+                    z.ostrzezenie = QStringLiteral("Wartość pola 'Nr Kolczyka/tatuażu/plomby': ") + kolczyk + CRProbki +
                                     QStringLiteral("już istnieje w próbce nr: ") + r->text(QStringLiteral("NrProbki"));
             }
             if (baza.first(QStringLiteral("SELECT NrProbki FROM ") + t + QStringLiteral(" WHERE NrProbki = ?") + inny,
@@ -353,15 +353,15 @@ QString AdresatProbkiAsf(const QString& adres, const QString& kodPiw) {
     if (!a.isEmpty()) return a;
     QSettings ust(QStringLiteral("Tavrel"), QStringLiteral("tavrel"));
     if (kodPiw.left(2) == QLatin1String("14")) {
-        PokazKomunikat(QStringLiteral("Brak zdefiniowanego adresu e-mail dotyczącego ASF!") + CR +
-                            QStringLiteral("Zmień adres email ręcznie przed wysłaniem wiadomości") + CR +
+        PokazKomunikat(QStringLiteral("Brak zdefiniowanego adresu e-mail dotyczącego ASF!") + CRProbki +
+                            QStringLiteral("Zmień adres email ręcznie przed wysłaniem wiadomości") + CRProbki +
                             QStringLiteral("lub jednorazowo w oknie głównym programu kliknij Użytkownik i uzupełnij adres "
                                            "Laboratorium/PIW ASF!"));
         const QString lab14 = ust.value(QStringLiteral("asf/mail_lab_14")).toString().trimmed();
         return lab14.isEmpty() ? wymiana::AdresZastepczy : lab14;
     }
-    PokazKomunikat(QStringLiteral("Brak zdefiniowanego adresu e-mail!") + CR +
-                        QStringLiteral("Wpisz adres email ręcznie przed wysłaniem wiadomości") + CR +
+    PokazKomunikat(QStringLiteral("Brak zdefiniowanego adresu e-mail!") + CRProbki +
+                        QStringLiteral("Wpisz adres email ręcznie przed wysłaniem wiadomości") + CRProbki +
                         QStringLiteral("lub w oknie użytkownik uzupełnij adres Laboratorium/PIW ASF!"));
     return wymiana::AdresZastepczy;
 }
@@ -388,30 +388,30 @@ void PokazWynikiProbekAsf(const WynikiProbekAsf& w) {
     switch (w.koniec) {
     case WynikiProbekAsf::Wczytano: return;
     case WynikiProbekAsf::InnyPowiat:
-        PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki przeznaczone dla powiatu: ") + w.wartosc + CR +
+        PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki przeznaczone dla powiatu: ") + w.wartosc + CRProbki +
                              QStringLiteral("Przerywam wczytywanie pliku!"),
                          QStringLiteral("OSTRZEŻENIE"));
         return;
     case WynikiProbekAsf::InnyRok:
-        PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki z roku: ") + w.wartosc + CR +
+        PokazOstrzezenie(QStringLiteral("Wczytywany plik zawiera wyniki z roku: ") + w.wartosc + CRProbki +
                              QStringLiteral("W oknie głównym programu zmień datę na odpowiedni rok i wczytaj ponownie!"),
                          QStringLiteral("OSTRZEŻENIE"));
         return;
     case WynikiProbekAsf::PustePola:
-        wczyt(QStringLiteral("Znaleziono pustą linię w pliku, który został zmieniony przez ") + CR +
-              QStringLiteral("ręczną ingerencję lub program antywirusowy!") + CR + QStringLiteral("Przerywam dalsze wczytywanie!"));
+        wczyt(QStringLiteral("Znaleziono pustą linię w pliku, który został zmieniony przez ") + CRProbki +
+              QStringLiteral("ręczną ingerencję lub program antywirusowy!") + CRProbki + QStringLiteral("Przerywam dalsze wczytywanie!"));
         return;
     case WynikiProbekAsf::InnyRodzaj:
-        wczyt(QStringLiteral("Wynik przeznaczony jest dla próbki o identyfikatorze: ") + w.wartosc + CR +
-              QStringLiteral("Zmień moduł na ") + w.kodRodzaju + QStringLiteral(" i wczytaj ponownie!") + CR +
+        wczyt(QStringLiteral("Wynik przeznaczony jest dla próbki o identyfikatorze: ") + w.wartosc + CRProbki +
+              QStringLiteral("Zmień moduł na ") + w.kodRodzaju + QStringLiteral(" i wczytaj ponownie!") + CRProbki +
               QStringLiteral("Przerywam wczytywanie!"));
         return;
     case WynikiProbekAsf::Brak:
-        wczyt(QStringLiteral("Wynik przeznaczony jest dla próbki nr ") + w.wartosc + CR +
-              QStringLiteral("Nie znaleziono takiego numeru w programie!") + CR + QStringLiteral("Przerywam wczytywanie!"));
+        wczyt(QStringLiteral("Wynik przeznaczony jest dla próbki nr ") + w.wartosc + CRProbki +
+              QStringLiteral("Nie znaleziono takiego numeru w programie!") + CRProbki + QStringLiteral("Przerywam wczytywanie!"));
         return;
     case WynikiProbekAsf::BezNaglowka:
-        wczyt(QStringLiteral("Niepoprawny format wczytywanego pliku!") + CR + QStringLiteral("Sprawdź plik i wczytaj ponownie!"));
+        wczyt(QStringLiteral("Niepoprawny format wczytywanego pliku!") + CRProbki + QStringLiteral("Sprawdź plik i wczytaj ponownie!"));
         return;
     }
 }
@@ -428,8 +428,8 @@ QVariantMap TekstyProtokoluAsf(const QVariantMap& w, const QString& tabela, cons
                                                QStringLiteral(", do badań w kierunku afrykańskiego pomoru świń"));
     QString m = s(w, "MaterialPobrany1A");
     const QList<std::pair<const char*, QString>> dalej{
-        {"MaterialPobrany1B", ", "}, {"MaterialPobrany1C", ", "}, {"MaterialPobrany2A", CR}, {"MaterialPobrany2B", ", "},
-        {"MaterialPobrany2C", ", "}, {"MaterialPobrany3A", CR},  {"MaterialPobrany3B", ", "}, {"MaterialPobrany3C", ", "}};
+        {"MaterialPobrany1B", ", "}, {"MaterialPobrany1C", ", "}, {"MaterialPobrany2A", CRProbki}, {"MaterialPobrany2B", ", "},
+        {"MaterialPobrany2C", ", "}, {"MaterialPobrany3A", CRProbki},  {"MaterialPobrany3B", ", "}, {"MaterialPobrany3C", ", "}};
     for (const auto& [k, sep] : dalej)
         if (!s(w, k).isEmpty()) m += sep + s(w, k);
     t.insert(QStringLiteral("Tekst2"), m);
@@ -457,10 +457,10 @@ QVariantMap TekstyPismaAsf(const QVariantMap& w, const QString& tabela, const st
     QVariantMap t;
     if (piw)
         t.insert(QStringLiteral("Tekst1"),
-                 QStringLiteral("Powiatowy Lekarz Weterynarii w ") + piw->text(QStringLiteral("W")) + CR +
+                 QStringLiteral("Powiatowy Lekarz Weterynarii w ") + piw->text(QStringLiteral("W")) + CRProbki +
                      QStringLiteral("Adres: ") + piw->text(QStringLiteral("Ulica")) + QStringLiteral(", ") +
-                     piw->text(QStringLiteral("KodPocztowy")) + u' ' + piw->text(QStringLiteral("Miasto")) + CR +
-                     QStringLiteral("Numer telefonu/Numer faksu: ") + piw->text(QStringLiteral("Telefon")) + CR +
+                     piw->text(QStringLiteral("KodPocztowy")) + u' ' + piw->text(QStringLiteral("Miasto")) + CRProbki +
+                     QStringLiteral("Numer telefonu/Numer faksu: ") + piw->text(QStringLiteral("Telefon")) + CRProbki +
                      QStringLiteral("Email: ") + piw->text(QStringLiteral("Email")));
     static const QList<wspolne::RegulaMaterialu> kategorie{
         {QStringLiteral("narządy wewnętrzne"), QStringLiteral("NarzadyWewnetrzne")},
@@ -474,32 +474,32 @@ QVariantMap TekstyPismaAsf(const QVariantMap& w, const QString& tabela, const st
     QString gatunek, p1, p2, p3, p4, p5;
     if (tabela == QLatin1String("ASFDO")) {
         gatunek = QStringLiteral("dzik odstrzelony");
-        p1 = gatunek + CR + wiek + CR + s(w, "Plec");
+        p1 = gatunek + CRProbki + wiek + CRProbki + s(w, "Plec");
         p2 = QStringLiteral("3. Wywiad lekarski /data odstrzału/");
         p3 = dataS(w, "DataPadniecia");
         p4 = QStringLiteral("4. Objawy kliniczne");
         p5 = QStringLiteral("NIE DOTYCZY");
     } else if (tabela == QLatin1String("ASFDP")) {
         gatunek = QStringLiteral("dzik padły");
-        p1 = gatunek + CR + wiek + CR + s(w, "Plec");
+        p1 = gatunek + CRProbki + wiek + CRProbki + s(w, "Plec");
         p2 = QStringLiteral("3. Wywiad lekarski /data znalezienia padłego dzika/");
         p3 = dataS(w, "DataPadniecia");
         p4 = QStringLiteral("4. Objawy kliniczne /zmiany anatomopatologiczne/");
         p5 = s(w, "ZmianySekcyjne");
     } else if (tabela == QLatin1String("ASFSZ")) {
         gatunek = QStringLiteral("świnia przyżyciowo");
-        p1 = gatunek + CR + s(w, "NrKolczykaTatuazu") + CR + wiek + CR + s(w, "Plec");
+        p1 = gatunek + CRProbki + s(w, "NrKolczykaTatuazu") + CRProbki + wiek + CRProbki + s(w, "Plec");
         p2 = QStringLiteral("3. Wywiad lekarski");
         p3 = QStringLiteral("Badania monitoringowe");
         p4 = QStringLiteral("4. Objawy kliniczne");
         p5 = s(w, "StanObjawy");
     } else if (tabela == QLatin1String("ASFSP")) {
         gatunek = QStringLiteral("świnia padła");
-        p1 = gatunek + CR + s(w, "NrKolczykaTatuazu") + CR + wiek + CR + s(w, "Plec");
+        p1 = gatunek + CRProbki + s(w, "NrKolczykaTatuazu") + CRProbki + wiek + CRProbki + s(w, "Plec");
         p2 = QStringLiteral("3. Wywiad lekarski /data padnięcia/");
         p3 = dataS(w, "DataPadniecia");
         p4 = QStringLiteral("4. Objawy kliniczne /zmiany anatomopatologiczne/");
-        p5 = s(w, "StanObjawy") + CR + s(w, "ZmianyAnatomopatologiczne");
+        p5 = s(w, "StanObjawy") + CRProbki + s(w, "ZmianyAnatomopatologiczne");
     }
     t.insert(QStringLiteral("Gatunek"), gatunek);
     t.insert(QStringLiteral("TekstPismo1"), p1);

@@ -57,7 +57,7 @@ QList<wspolne::PolePojedynczej> PolaRamkiAsf(const QString& tabela);
 QStringList MiastaPowiatow(const sql::Database& stale);
 QString MiastoPowiatu(const sql::Database& stale, const QString& kodPiw);
 QString KodPowiatu(const sql::Database& stale, const QString& miasto);
-std::optional<sql::Row> ProbkaAsf(const sql::Database& baza, const QString& tabela, qint64 id);
+std::optional<sql::Row> WierszProbkiAsf(const sql::Database& baza, const QString& tabela, qint64 id);
 QString MailLaboratoriumAsf(const sql::Database& stale);
 
 // A failed test of the frame: its message, the control to focus and the box (information

@@ -37,7 +37,7 @@ std::function<void(FormPartiaAuj&)>& oknoProbek() {
     return f;
 }
 
-const QString Powiadom = QStringLiteral("Powiadom programistę!");
+const QString PowiadomProgramiste = QStringLiteral("Powiadom programistę!");
 const QString Usuwanie = QStringLiteral("USUWANIE!");
 const QColor Czerwony(255, 0, 0);
 
@@ -175,7 +175,7 @@ void FormPartiaAuj::ladowanie() {
             ui->CheckPobierzPlan->setChecked(false);
         }
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomProgramiste);
     }
     ui->ComboRok->clear();
     for (int rok = dataRobocza().year(); rok >= 2008; --rok) ui->ComboRok->addItem(QString::number(rok));
@@ -194,7 +194,7 @@ void FormPartiaAuj::przyOtwarciu() {
         WypelnijCombo(ui->ComboTkanka, g().BazaStale, QStringLiteral("TKANKA"), QStringLiteral("NazTkanka"), QString(),
                       QString(), QString());
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomProgramiste);
     }
     const bool w14 = woj == QLatin1String("14"), w30 = woj == QLatin1String("30"), w16 = woj == QLatin1String("16");
     for (QWidget* w : {static_cast<QWidget*>(ui->CheckPowtorne), static_cast<QWidget*>(ui->LabStatusPowod),
@@ -215,7 +215,7 @@ void FormPartiaAuj::przyOtwarciu() {
         try {
             DataPartia->odswiez(DataPartia->pusty() ? std::nullopt : std::optional<qint64>(DataPartia->id()));
         } catch (const Blad&) {
-            PokazBlad(Powiadom);
+            PokazBlad(PowiadomProgramiste);
         }
         if (tak) {
             const QDate robocza = dataRobocza();
@@ -359,7 +359,7 @@ void FormPartiaAuj::poZapisiePartii(qint64 id) {
 void FormPartiaAuj::bladZapisuPartii() {
     TrybEdycji.clear();
     TrybWczytania.clear();
-    PokazBlad(Powiadom);
+    PokazBlad(PowiadomProgramiste);
 }
 
 void FormPartiaAuj::dataPobrania() { wybierzDate(ui->TextDataPobr, ui->ComDataPobr, ui->FramePartia, true); }
@@ -514,7 +514,7 @@ void FormPartiaAuj::usunPartie() {
         if (UsunPartieAuj(g().BazaProgramu, DataPartia->id(), DataPartia->pole(QStringLiteral("Partia")).toLongLong()))
             wspolne::PoUsunieciuPartii(wspolne::SiatkiZ(*ui, DataPartia, DataPartiaG), ui->LabPartia);
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomProgramiste);
     }
 }
 
@@ -529,7 +529,7 @@ bool FormPartiaAuj::usunSiedzibe(std::optional<qint64>) {
         UstawNaglowekStad();
         return true;
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomProgramiste);
         return false;
     }
 }

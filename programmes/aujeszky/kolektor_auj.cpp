@@ -17,7 +17,7 @@ namespace {
 
 using wymiana::Pole;
 
-const QString Informacja = QStringLiteral("INFORMACJA");
+const QString TytulInformacji = QStringLiteral("INFORMACJA");
 
 }  // namespace
 
@@ -62,7 +62,7 @@ namespace {
 wspolne::NowaPartiaZKolektora partiaZNaglowka(const QString& l, int wiersz, const QString& kodAktywny,
                                                const QDate& robocza, const sql::Database& stale,
                                                QList<msg::Box>& komunikaty) {
-    auto info = [&](const QString& t) { komunikaty << msg::Box{Informacja, t, msg::Icon::Information}; };
+    auto info = [&](const QString& t) { komunikaty << msg::Box{TytulInformacji, t, msg::Icon::Information}; };
     const QString powiat = Pole(l, 1);
     const auto lekarz = wspolne::LekarzZKolektora(stale, Pole(l, 2)).value_or(wspolne::LekarzKolektora{});
     const auto etap = EtapZKodu(Pole(l, 4));

@@ -13,7 +13,7 @@ namespace tavrel::rozliczenia {
 
 namespace {
 
-QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
+QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatkiFaktury() {
     static const std::pair<const char*, const char*> k[] = {
         {"LabNRGOSPOD", ""},        {"LabMIEJSCOWOSCPOBR", ""},        {"LabLekarz", ""},
         {"LabDataPobr", ""},        {"LabDataBadania", ""},            {"LabDataOdczytu", ""},
@@ -44,7 +44,7 @@ QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
 
 OpisRachunkowZapisanych opis() {
     return {QStringLiteral("Rachunek"),
-            kolumnySiatki(),
+            kolumnySiatkiFaktury(),
             QStringLiteral("RachunekL1L2L3"),
             WierszWydrukuRachunku,
             QStringLiteral("ZestawRach"),

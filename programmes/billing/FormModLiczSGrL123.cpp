@@ -22,7 +22,7 @@ namespace tavrel::rozliczenia {
 
 namespace {
 
-const QString Tabela = QStringLiteral("Rachunek");
+const QString TabelaRachunkow = QStringLiteral("Rachunek");
 
 // The boxes that cannot take the focus in voivodeship "14": they are filled by the openers
 // or computed.
@@ -168,8 +168,8 @@ void FormModLiczSGrL123::zapisz() {
             PokazOdmowe(NumerZajety(model_->tekst(QStringLiteral("TextRachNr"))), this);
         };
         if (nowy) {
-            if (NumerIstnieje(baza, Tabela, numer)) return zajety();
-            if (const auto inny = TaSamaPraca(baza, Tabela, *model_, {QStringLiteral("LiczbaZ1"), QStringLiteral("LiczbaZ2"), QStringLiteral("LiczbaZ3")},
+            if (NumerIstnieje(baza, TabelaRachunkow, numer)) return zajety();
+            if (const auto inny = TaSamaPraca(baza, TabelaRachunkow, *model_, {QStringLiteral("LiczbaZ1"), QStringLiteral("LiczbaZ2"), QStringLiteral("LiczbaZ3")},
                                                       {QStringLiteral("LabDataPobr"), QStringLiteral("LabDataBadania")}))
                 if (!Pytanie(QStringLiteral("Dane zostały już zapisane wcześniej w rachunku nr ") + QString::number(*inny) +
                                  QStringLiteral("\rCzy zapisać pomimo to?"),
@@ -178,7 +178,7 @@ void FormModLiczSGrL123::zapisz() {
         }
         // The number is checked once more inside the write: another workstation may have
         // taken it since.
-        if (!ZapiszRachunek(baza, Tabela, *model_, KolumnyZapisuSGr(), nowy)) return zajety();
+        if (!ZapiszRachunek(baza, TabelaRachunkow, *model_, KolumnyZapisuSGr(), nowy)) return zajety();
         if (ui->CheckDrukuj->isChecked()) {
             if (nowy) rejestr->powiaz();
             if (nowy || !ui->CheckNast->isChecked()) rejestr->ustawBiezacy(numer);

@@ -19,10 +19,10 @@ namespace tavrel::rozliczenia {
 
 namespace {
 
-QString kodPiw() { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
+QString kodPiwEdytora() { return EtykietaGlowna(QStringLiteral("LabelKodPiw")); }
 
 // The boxes that cannot take the focus in voivodeship "14": filled by the openers or computed.
-QStringList pomijane() {
+QStringList pomijaneW14() {
     QStringList p{"Text1sztL1",        "Text2sztL1",        "Text6sztL1",         "TextKwota1L1",      "TextKwota2L1",
                   "TextKwota6L1",      "TextIloscStad",     "TextLiczbaZ1",       "TextRazemUslugiL1", "TextRazemUslugi",
                   "TextWartPomoc",     "TextCenaStadoPuste", "TextWartStadoPuste", "TextDataStadoPuste"};
@@ -52,7 +52,7 @@ OknoEdytoraSwin::OknoEdytoraSwin(const OpisRozliczeniaSwin& o, QWidget* rodzic)
     const auto* godzina = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}:?\\d{0,2}")), this);
     ui->MaskEdBoxGodzOdL1->setValidator(godzina);
     ui->MaskEdBoxGodzDoL1->setValidator(godzina);
-    for (const QString& p : pomijane())
+    for (const QString& p : pomijaneW14())
         if (QWidget* w = findChild<QWidget*>(p)) w->installEventFilter(this);
     ui->TextDojazdKm->installEventFilter(this);
     ui->TextUwagi->installEventFilter(this);
@@ -72,7 +72,7 @@ OknoEdytoraSwin::OknoEdytoraSwin(const OpisRozliczeniaSwin& o, QWidget* rodzic)
         model_->ustawWidoczne(QString::fromLatin1(p), false);
     slowniki::RejestrWyboru::zarejestruj(opis.oknoEdytora, this);
 
-    connect(ui->ComboSilnik, &QComboBox::activated, this, [this] { PytajOStawkeSilnika(this, *model_, kodPiw()); });
+    connect(ui->ComboSilnik, &QComboBox::activated, this, [this] { PytajOStawkeSilnika(this, *model_, kodPiwEdytora()); });
     connect(ui->ComboWwe, &QComboBox::activated, this, [this] { focusNextChild(); });
     connect(ui->ComboGatunek, &QComboBox::activated, this, [this] { focusNextChild(); });
     // The sampling heading follows the species as the printed bill does.
@@ -104,7 +104,7 @@ void OknoEdytoraSwin::aktywacja() {
     }
     ui->CheckNast->setChecked(false);
     ui->CheckNast->hide();
-    if (kodPiw().left(2) != QLatin1String("14")) return;
+    if (kodPiwEdytora().left(2) != QLatin1String("14")) return;
     // Voivodeship "14" names no consumables of lines 4 to 6 from the list.
     for (QComboBox* c : {ui->ComboNazZuzLek4, ui->ComboNazZuzLek5, ui->ComboNazZuzLek6}) {
         c->clear();
@@ -113,7 +113,7 @@ void OknoEdytoraSwin::aktywacja() {
 }
 
 bool OknoEdytoraSwin::eventFilter(QObject* o, QEvent* e) {
-    if (ZdarzenieEdytora(this, o, e, kodPiw())) return true;
+    if (ZdarzenieEdytora(this, o, e, kodPiwEdytora())) return true;
     return QDialog::eventFilter(o, e);
 }
 
@@ -133,7 +133,7 @@ void OknoEdytoraSwin::planStad() {
 
 void OknoEdytoraSwin::zapisz() {
     ZapisEdytora z{opis.tabela, &KolumnyZapisu(opis),
-                   [this](bool nowy) { return SprawdzZapisSwin(*model_, kodPiw(), g().BazaRachunek, opis.tabela, nowy, opis.sprawdzGatunek); },
+                   [this](bool nowy) { return SprawdzZapisSwin(*model_, kodPiwEdytora(), g().BazaRachunek, opis.tabela, nowy, opis.sprawdzGatunek); },
                    [this] { return SprawdzWizyte(*model_); }};
     ZapiszZEdytora(this, *model_, *opis.rachunki(), z, ui->CheckDrukuj->isChecked(), ui->CheckNast->isChecked());
 }

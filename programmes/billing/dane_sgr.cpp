@@ -11,9 +11,9 @@ namespace tavrel::rozliczenia {
 
 namespace {
 
-const QString Informacja = QStringLiteral("INFORMACJA");
-const QString Programista = QStringLiteral("Powiadom programistę!");
-const QString Tabela = QStringLiteral("WyliczeniowySGr");
+const QString InformacjaSgr = QStringLiteral("INFORMACJA");
+const QString PowiadomProgramisteSgr = QStringLiteral("Powiadom programistę!");
+const QString TabelaWyliczenSgr = QStringLiteral("WyliczeniowySGr");
 
 QString sciezka(const QString& prefiks, const db::Okres& o) { return db::SciezkaMiesiaca(prefiks, o.kodPiw, o.data); }
 
@@ -80,7 +80,7 @@ QString klucz(const QString& a, const QString& b) { return a.toUpper() + QChar(0
 void komunikatZablokowania() {
     PokazInfo(QStringLiteral("Przygotowanie danych do wydruku nie powiodło się.\rJedna z baz danych jest zablokowana! \r"
                              "Zamknij a następnie uruchom program i spróbuj ponownie!"),
-              Informacja);
+              InformacjaSgr);
 }
 
 // The ear tags of the month's tuberculin-tested animals: for a herd number and an ear tag,
@@ -126,7 +126,7 @@ bool PrzygotujDaneGr(const sql::Database& robot, const OkresRozliczenia& p) {
             PokazInfo(db::KomunikatBrakuBazy(QStringLiteral("gruźlicy"), QStringLiteral("G"), p.okres,
                                              QStringLiteral("Wprowadź dane do modułu gruźlicy i spróbuj ponownie lub "
                                                             "wykonaj raport tylko dla modułu serologii!")),
-                      Informacja);
+                      InformacjaSgr);
             robot.exec(QStringLiteral("DELETE FROM WyliczeniowySGr"));
             return true;
         }
@@ -158,7 +158,7 @@ bool PrzygotujDaneGr(const sql::Database& robot, const OkresRozliczenia& p) {
                     const QVariant v = w.value(QString::fromLatin1(k));
                     return v.isNull() || v.toString().isEmpty() ? QVariant(0) : v;
                 };
-                robot.insert(Tabela, {{QStringLiteral("PartiaGr"), w.value(QStringLiteral("Partia"))},
+                robot.insert(TabelaWyliczenSgr, {{QStringLiteral("PartiaGr"), w.value(QStringLiteral("Partia"))},
                                       {QStringLiteral("DataPobr"), w.value(QStringLiteral("DataBadania"))},
                                       {QStringLiteral("DataBadania"), w.value(QStringLiteral("DataBadania"))},
                                       {QStringLiteral("DataOdczytu"), w.value(QStringLiteral("DataOdczytu"))},
@@ -177,7 +177,7 @@ bool PrzygotujDaneGr(const sql::Database& robot, const OkresRozliczenia& p) {
         });
         return true;
     } catch (const Blad&) {
-        PokazBlad(Programista);
+        PokazBlad(PowiadomProgramisteSgr);
         return false;
     }
 }
@@ -215,7 +215,7 @@ bool PrzygotujDaneSer(const sql::Database& robot, const OkresRozliczenia& p) {
         if (!db::PlikIstnieje(plik)) {
             PokazInfo(db::KomunikatBrakuBazy(QStringLiteral("serologii"), QStringLiteral("Ser"), p.okres,
                                              QStringLiteral("Wprowadź dane do modułu serologii i spróbuj ponownie!")),
-                      Informacja);
+                      InformacjaSgr);
             return true;
         }
         g().BazaProgramu = db::OtworzBaze(plik);
@@ -331,13 +331,13 @@ bool PrzygotujDaneSer(const sql::Database& robot, const OkresRozliczenia& p) {
                 v.insert(QStringLiteral("OgolemS"), l.ogolemS);
                 for (int t = 0; t < 5; ++t) v.insert(QString::fromLatin1(Ilosci[t]), l.ilosci[t]);
                 v.insert(QStringLiteral("Kolczyki"), l.kolczyki);
-                if (l.id) robot.update(Tabela, *l.id, v);
-                else robot.insert(Tabela, v);
+                if (l.id) robot.update(TabelaWyliczenSgr, *l.id, v);
+                else robot.insert(TabelaWyliczenSgr, v);
             }
         });
         return true;
     } catch (const Blad&) {
-        PokazBlad(Programista);
+        PokazBlad(PowiadomProgramisteSgr);
         return false;
     }
 }
@@ -348,7 +348,7 @@ void PrzygotujLekarzy(const sql::Database& robot, const db::Okres& o, const QStr
         if (robot.scalar(QStringLiteral("SELECT count(*) FROM LekarzTMP")).toInt() > 0) {
             PokazInfo(QStringLiteral("Przygotowanie tabeli Partia-Lekarz nie powiodło się.\r"
                                      "Zamknij a następnie uruchom program i spróbuj ponownie!"),
-                      Informacja);
+                      InformacjaSgr);
             return;
         }
         QSet<QString> sa;
@@ -371,7 +371,7 @@ void PrzygotujLekarzy(const sql::Database& robot, const db::Okres& o, const QStr
                 robot.insert(QStringLiteral("LekarzTMP"), {{QStringLiteral("Lekarz"), n.isEmpty() ? QStringLiteral("") : n}});
         });
     } catch (const Blad&) {
-        PokazBlad(Programista);
+        PokazBlad(PowiadomProgramisteSgr);
     }
 }
 

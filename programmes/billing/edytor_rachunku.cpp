@@ -15,7 +15,7 @@
 namespace tavrel::rozliczenia {
 
 namespace {
-const QString Informacja = QStringLiteral("INFORMACJA");
+const QString InformacjaEdytora = QStringLiteral("INFORMACJA");
 const QString Uslugi = QStringLiteral("TextUslugi");
 const QString RazemSekcji = QStringLiteral("TextRazemUslugi");
 const QString RazemUslug = QStringLiteral("TextRazemUslugi");
@@ -114,7 +114,7 @@ void ModelRachunku::sumujKwoty() {
     for (const SekcjaRachunku& s : sekcje_) {
         for (int i = 0; i < s.kwoty.size(); ++i)
             if (!Kwota::czytajPusteJakoZero(tekst(s.kwoty[i]))) {
-                PokazInfo(QStringLiteral("Błędna kwota %1. Popraw!").arg(i + 1), Informacja);
+                PokazInfo(QStringLiteral("Błędna kwota %1. Popraw!").arg(i + 1), InformacjaEdytora);
                 Q_EMIT fokus(s.kwoty[i]);
             }
     }
@@ -180,7 +180,7 @@ void ModelRachunku::liczWartosc(int linia) {
 void ModelRachunku::sumujZuzyte() {
     for (int n = 1; n <= linie_; ++n)
         if (!Kwota::czytajPusteJakoZero(tekst(wartosc(n)))) {
-            PokazInfo(QStringLiteral("Błędna wartość %1. Popraw!").arg(n), Informacja);
+            PokazInfo(QStringLiteral("Błędna wartość %1. Popraw!").arg(n), InformacjaEdytora);
             Q_EMIT fokus(wartosc(n));
         }
     Kwota suma;
@@ -235,7 +235,7 @@ void ModelRachunku::liczRazem() {
 void ModelRachunku::przeliczTermin() {
     const QString dni = tekst(QStringLiteral("ComboTerminDni"));
     if (!Kwota::czyLiczba(dni)) {
-        PokazInfo(QStringLiteral("Wybierz ilość dni"), Informacja);
+        PokazInfo(QStringLiteral("Wybierz ilość dni"), InformacjaEdytora);
         Q_EMIT fokus(QStringLiteral("ComboTerminDni"));
         return;
     }

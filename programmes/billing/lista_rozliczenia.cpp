@@ -20,12 +20,12 @@
 namespace tavrel::rozliczenia {
 
 namespace {
-const QString Tabela = QStringLiteral("WyliczeniowySGr");
+const QString TabelaListyWyliczen = QStringLiteral("WyliczeniowySGr");
 }
 
 void WypelnijMiejscowosci(QComboBox* miejscowosci) {
     const sql::Database& robot = g().BazaRobot;
-    SztucznyRuch(robot, Tabela);
+    SztucznyRuch(robot, TabelaListyWyliczen);
     PrzygotujMiejscowosci(robot);
     SztucznyRuch(robot, QStringLiteral("MiejscowoscTMP"));
     miejscowosci->clear();
@@ -38,8 +38,8 @@ void WypelnijMiejscowosci(QComboBox* miejscowosci) {
 void PokazMiejscowosc(wspolne::ZrodloDanych& dane, const QString& miejscowosc, const QString& kolejnosc) {
     try {
         const sql::Database& robot = g().BazaRobot;
-        if (miejscowosc == WszystkieMiejscowosci) dane.powiaz(robot, Tabela, {}, {}, kolejnosc);
-        else dane.powiaz(robot, Tabela, QStringLiteral("MIEJSCOWOSCPOBR = ?"), {miejscowosc}, kolejnosc);
+        if (miejscowosc == WszystkieMiejscowosci) dane.powiaz(robot, TabelaListyWyliczen, {}, {}, kolejnosc);
+        else dane.powiaz(robot, TabelaListyWyliczen, QStringLiteral("MIEJSCOWOSCPOBR = ?"), {miejscowosc}, kolejnosc);
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Miejscowość"));
     }
@@ -52,7 +52,7 @@ QList<sql::Row> WierszeMiejscowosci(const QString& miejscowosc) {
 
 void ZwolnijListe(wspolne::ZrodloDanych& dane) {
     try {
-        dane.powiaz(g().BazaRobot, Tabela, QStringLiteral("1 = 0"), {}, {});
+        dane.powiaz(g().BazaRobot, TabelaListyWyliczen, QStringLiteral("1 = 0"), {}, {});
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Zamknij"));
     }

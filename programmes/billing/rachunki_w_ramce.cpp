@@ -10,9 +10,6 @@ namespace tavrel::rozliczenia {
 
 namespace {
 
-const QString Kwoty[3] = {QStringLiteral("TextKwota1"), QStringLiteral("TextKwota2"), QStringLiteral("TextKwota6")};
-const QString Linie[3] = {QStringLiteral("Text1szt"), QStringLiteral("Text2szt"), QStringLiteral("Text6szt")};
-
 // A column as the boxes show it: a number in its plain decimal form, a date as dd.MM.yyyy,
 // anything else as text; Null as "".
 QString tekst(const sql::Row& w, const QString& k) {
@@ -48,8 +45,8 @@ void PoczatekRamki(RamkaRachunku& r, const KontekstRamki& k, const QString& miej
 }
 
 void WyczyscLinieRamki(RamkaRachunku& r) {
-    for (const QString& p : Linie) r.ustaw(p, QString());
-    for (const QString& p : Kwoty) r.ustaw(p, QString());
+    for (const QString& p : PolaSztuk) r.ustaw(p, QString());
+    for (const QString& p : PolaKwot) r.ustaw(p, QString());
     for (int i = 1; i <= 3; ++i) r.ustaw(QStringLiteral("TextIlZuzLek%1").arg(i), QString());
     for (int i = 1; i <= 3; ++i) r.ustaw(QStringLiteral("TextWartZuzLek%1").arg(i), QString());
     r.ustaw(QStringLiteral("TextRazemZuzyte"), QString());
@@ -98,7 +95,7 @@ void ampulki(RamkaRachunku& r, const KontekstRamki& k, Kwota bovi, Kwota avi) {
 }
 
 void kwotyWFormacie(RamkaRachunku& r) {
-    for (const QString& p : Kwoty)
+    for (const QString& p : PolaKwot)
         if (const auto k = Kwota::czytaj(r.tekst(p))) r.ustaw(p, k->format());
 }
 
@@ -165,8 +162,8 @@ void WypelnijRamkeStado(RamkaRachunku& r, const QString& rodzaj, const sql::Row&
         r.ustaw(QStringLiteral("TextSztuk"), QStringLiteral("na gruźlicę ") + tekst(w, QStringLiteral("OgolemGr")) + QStringLiteral(" szt."));
         const char* znaki[3] = {"M1sztGr", "M2sztGr", "M6sztGr"};
         const char* kwoty[3] = {"Za1sztGr", "Za2sztGr", "Za6sztGr"};
-        for (int i = 0; i < 3; ++i) r.ustaw(Linie[i], znak(w, QString::fromLatin1(znaki[i])));
-        for (int i = 0; i < 3; ++i) r.ustaw(Kwoty[i], tekst(w, QString::fromLatin1(kwoty[i])));
+        for (int i = 0; i < 3; ++i) r.ustaw(PolaSztuk[i], znak(w, QString::fromLatin1(znaki[i])));
+        for (int i = 0; i < 3; ++i) r.ustaw(PolaKwot[i], tekst(w, QString::fromLatin1(kwoty[i])));
         r.ustaw(QStringLiteral("TextRazemUslugi"), tekst(w, QStringLiteral("RazemGr")));
         ampulki(r, k, kwota(w, QStringLiteral("IlAmpulekB")), kwota(w, QStringLiteral("IlAmpulekA")));
     } else {
@@ -177,24 +174,24 @@ void WypelnijRamkeStado(RamkaRachunku& r, const QString& rodzaj, const sql::Row&
         // A visit that was also tuberculin-tested had its first head paid by that bill.
         const bool pierwszaPrzyGruzlicy = !tekst(w, QStringLiteral("OgolemGr")).isEmpty();
         if (pierwszaPrzyGruzlicy) {
-            r.ustaw(Linie[0], QString());
-            r.ustaw(Kwoty[0], QString());
+            r.ustaw(PolaSztuk[0], QString());
+            r.ustaw(PolaKwot[0], QString());
         } else {
-            r.ustaw(Linie[0], znak(w, QStringLiteral("M1sztS")));
-            r.ustaw(Kwoty[0], tekst(w, QStringLiteral("Za1sztS")));
+            r.ustaw(PolaSztuk[0], znak(w, QStringLiteral("M1sztS")));
+            r.ustaw(PolaKwot[0], tekst(w, QStringLiteral("Za1sztS")));
         }
-        r.ustaw(Linie[1], znak(w, QStringLiteral("M2sztS")));
-        r.ustaw(Linie[2], znak(w, QStringLiteral("M6sztS")));
-        r.ustaw(Kwoty[1], tekst(w, QStringLiteral("Za2sztS")));
-        r.ustaw(Kwoty[2], tekst(w, QStringLiteral("Za6sztS")));
+        r.ustaw(PolaSztuk[1], znak(w, QStringLiteral("M2sztS")));
+        r.ustaw(PolaSztuk[2], znak(w, QStringLiteral("M6sztS")));
+        r.ustaw(PolaKwot[1], tekst(w, QStringLiteral("Za2sztS")));
+        r.ustaw(PolaKwot[2], tekst(w, QStringLiteral("Za6sztS")));
         r.ustaw(QStringLiteral("TextRazemUslugi"),
                 pierwszaPrzyGruzlicy ? (kwota(w, QStringLiteral("Za2sztS")) + kwota(w, QStringLiteral("Za6sztS"))).tekst()
                                      : tekst(w, QStringLiteral("RazemS")));
     }
     kwotyWFormacie(r);
     dojazdZero(r);
-    if (!l1 && r.tekst(Linie[0]).isEmpty() && r.tekst(Kwoty[0]).isEmpty() && !r.tekst(Linie[1]).isEmpty() &&
-        !r.tekst(Kwoty[1]).isEmpty())
+    if (!l1 && r.tekst(PolaSztuk[0]).isEmpty() && r.tekst(PolaKwot[0]).isEmpty() && !r.tekst(PolaSztuk[1]).isEmpty() &&
+        !r.tekst(PolaKwot[1]).isEmpty())
         r.ustaw(QStringLiteral("Lab1PrRoz"), QStringLiteral("Pierwsza szt. rozliczona przy gruźlicy!"));
 }
 
@@ -237,13 +234,13 @@ void WypelnijRamkeMiejs(RamkaRachunku& r, const QString& rodzaj, const QString& 
             t += QStringLiteral(", na białaczkę ") + QString::number(liczba2) + QStringLiteral(" szt.");
         r.ustaw(QStringLiteral("TextSztuk"), t);
     }
-    for (int i = 0; i < 3; ++i) r.ustaw(Linie[i], QString::number(sztuk[i]));
-    for (int i = 0; i < 3; ++i) r.ustaw(Kwoty[i], kwoty[i].tekst());
+    for (int i = 0; i < 3; ++i) r.ustaw(PolaSztuk[i], QString::number(sztuk[i]));
+    for (int i = 0; i < 3; ++i) r.ustaw(PolaKwot[i], kwoty[i].tekst());
     r.ustaw(QStringLiteral("TextRazemUslugi"), uslugi.tekst());
     if (l1) ampulki(r, k, bovi, avi);
     for (int i = 0; i < 3; ++i)
-        if (sztuk[i] == 0) r.ustaw(Linie[i], QString());
-    for (const QString& p : Kwoty) {
+        if (sztuk[i] == 0) r.ustaw(PolaSztuk[i], QString());
+    for (const QString& p : PolaKwot) {
         const auto kw = Kwota::czytaj(r.tekst(p));
         if (!kw) continue;
         r.ustaw(p, kw->format());
@@ -260,8 +257,8 @@ void WypelnijRamkeDojazd(RamkaRachunku& r, const QString& rodzaj, const sql::Row
     r.ustaw(QStringLiteral("TextDniaData"), k.dzis.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" r."));
     r.ustaw(QStringLiteral("Lab1PrRoz"), QString());
     PoczatekRamki(r, k, k.ustawienia ? k.ustawienia->miejscowosc : QString());
-    for (const QString& p : Linie) r.ustaw(p, QString());
-    for (const QString& p : Kwoty) r.ustaw(p, QString());
+    for (const QString& p : PolaSztuk) r.ustaw(p, QString());
+    for (const QString& p : PolaKwot) r.ustaw(p, QString());
     r.ustaw(QStringLiteral("TextNazZuzLek2"), QString());
     r.ustaw(QStringLiteral("TextNazZuzLek3"), QString());
     for (int i = 1; i <= 3; ++i) r.ustaw(QStringLiteral("TextIlZuzLek%1").arg(i), QString());

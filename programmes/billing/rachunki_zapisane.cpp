@@ -26,7 +26,7 @@ sql::Typ typKolumny(const QString& kolumna) {
 }
 
 QVariant wartosc(const sql::Row& r, const QString& kolumna) { return r.has(kolumna) ? r.value(kolumna) : QVariant(); }
-QString tekst(const sql::Row& r, const QString& kolumna) { return TekstRachunku(r, kolumna); }
+QString tekstZapisany(const sql::Row& r, const QString& kolumna) { return TekstRachunku(r, kolumna); }
 qint64 liczba(const sql::Row& r, const QString& kolumna) { return wartosc(r, kolumna).toLongLong(); }
 
 }  // namespace
@@ -75,14 +75,14 @@ QVariantMap WartosciRachunku(const sql::Row& rachunek) {
 }
 
 QString KwotaZestawienia(const sql::Row& rachunek, const QString& kolumna) {
-    const QString s = tekst(rachunek, kolumna);
+    const QString s = tekstZapisany(rachunek, kolumna);
     return s.isEmpty() ? QStringLiteral("0") : QString(s).replace(u'.', u',');
 }
 
 QVariantMap WierszWydrukuRachunku(const sql::Row& rachunek) {
     QVariantMap w = WartosciRachunku(rachunek);
     w.insert(QStringLiteral("DoBadanWkierunku"), DoBadanWkierunku(rachunek));
-    auto t = [&](const char* k) { return tekst(rachunek, QString::fromLatin1(k)); };
+    auto t = [&](const char* k) { return tekstZapisany(rachunek, QString::fromLatin1(k)); };
     w.insert(QStringLiteral("DrukWykonaneDniaL1"), DrukWykonaneDniaL1(t("WykonaneDniaL1"), t("GodzOdL1"), t("GodzDoL1"),
                                                                       t("WykonaneDniaL1odczyt"), t("GodzOdL1odczyt"),
                                                                       t("GodzDoL1odczyt")));
@@ -91,7 +91,7 @@ QVariantMap WierszWydrukuRachunku(const sql::Row& rachunek) {
 
 QVariantMap WierszZestawieniaRachunkow(const sql::Row& rachunek) {
     QVariantMap w;
-    auto t = [&](const QString& k) { return tekst(rachunek, k); };
+    auto t = [&](const QString& k) { return tekstZapisany(rachunek, k); };
     auto kwota = [&](const QString& k) { return KwotaZestawienia(rachunek, k); };
     // The number stays a number (missing when it is), the texts an empty text for none.
     if (!wartosc(rachunek, QStringLiteral("RachNr")).isNull()) w.insert(QStringLiteral("RachNr"), liczba(rachunek, QStringLiteral("RachNr")));
@@ -142,7 +142,7 @@ QStringList LiniePlikuRachunkow(const OpisPlikuRachunkow& opis, const QList<sql:
     for (const sql::Row& r : rachunki) {
         QString linia;
         for (const QString& k : opis.kolumny) {
-            QString t = tekst(r, k);
+            QString t = tekstZapisany(r, k);
             if (k == QLatin1String("Uwagi")) t.replace(u'\r', u' ');
             linia += t + u'|';
         }
@@ -257,8 +257,8 @@ std::optional<QString> KreskaWRachunkach(const OpisPlikuRachunkow& opis, const Q
                                          const std::function<QString(const QString&)>& etykieta) {
     for (const sql::Row& r : rachunki)
         for (const QString& k : opis.kolumny)
-            if (!k.isEmpty() && tekst(r, k).contains(u'|'))
-                return QStringLiteral("Rachunek nr ") + tekst(r, QStringLiteral("RachNr")) + QStringLiteral(": pole \"") + etykieta(k) +
+            if (!k.isEmpty() && tekstZapisany(r, k).contains(u'|'))
+                return QStringLiteral("Rachunek nr ") + tekstZapisany(r, QStringLiteral("RachNr")) + QStringLiteral(": pole \"") + etykieta(k) +
                        QStringLiteral("\" zawiera znak \"|\", którego plik rachunków nie przyjmuje.\rPopraw rachunek i spróbuj ponownie!");
     return std::nullopt;
 }

@@ -13,7 +13,6 @@ namespace tavrel::rozliczenia {
 
 namespace {
 const QString Informacja = QStringLiteral("INFORMACJA");
-const QString Kwoty[3] = {QStringLiteral("TextKwota1"), QStringLiteral("TextKwota2"), QStringLiteral("TextKwota6")};
 const QString Wartosci[3] = {QStringLiteral("TextWartZuzLek1"), QStringLiteral("TextWartZuzLek2"),
                              QStringLiteral("TextWartZuzLek3")};
 QString ilosc(int n) { return QStringLiteral("TextIlZuzLek%1").arg(n); }
@@ -23,7 +22,7 @@ QString cena(int n) { return QStringLiteral("TextCenaZuzLek%1").arg(n); }
 RamkaRachunku::RamkaRachunku(QObject* rodzic) : PolaRachunku(rodzic) {}
 
 void RamkaRachunku::poZmianie(const QString& pole) {
-    if (pole == Kwoty[0] || pole == Kwoty[1] || pole == Kwoty[2]) return sumujUslugi();
+    if (pole == PolaKwot[0] || pole == PolaKwot[1] || pole == PolaKwot[2]) return sumujUslugi();
     for (int n = 1; n <= 3; ++n)
         if (pole == ilosc(n) || pole == cena(n)) return liczWartLek(n);
     if (pole == Wartosci[0] || pole == Wartosci[1] || pole == Wartosci[2]) return sumujLeki();
@@ -48,7 +47,7 @@ void RamkaRachunku::sumuj(const QString (&pola)[3], const QString& komunikat, co
 }
 
 void RamkaRachunku::sumujUslugi() {
-    sumuj(Kwoty, QStringLiteral("Błędna kwota %1. Popraw!"), QStringLiteral("TextRazemUslugi"));
+    sumuj(PolaKwot, QStringLiteral("Błędna kwota %1. Popraw!"), QStringLiteral("TextRazemUslugi"));
 }
 
 void RamkaRachunku::sumujLeki() {

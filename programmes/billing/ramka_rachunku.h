@@ -19,6 +19,10 @@ class QWidget;
 
 namespace tavrel::rozliczenia {
 
+// The tier amount boxes and the tier quantity boxes, in tier order (1, 2, 6 units).
+inline const QString PolaKwot[3] = {QStringLiteral("TextKwota1"), QStringLiteral("TextKwota2"), QStringLiteral("TextKwota6")};
+inline const QString PolaSztuk[3] = {QStringLiteral("Text1szt"), QStringLiteral("Text2szt"), QStringLiteral("Text6szt")};
+
 class RamkaRachunku : public PolaRachunku {
     Q_OBJECT
 public:

@@ -7,12 +7,10 @@ namespace tavrel::rozliczenia {
 
 namespace {
 
-const QString Kwoty[3] = {QStringLiteral("TextKwota1"), QStringLiteral("TextKwota2"), QStringLiteral("TextKwota6")};
-const QString Linie[3] = {QStringLiteral("Text1szt"), QStringLiteral("Text2szt"), QStringLiteral("Text6szt")};
 const char* Znaki[3] = {"M1sztS", "M2sztS", "M6sztS"};
 const char* ZaSzt[3] = {"Za1sztS", "Za2sztS", "Za6sztS"};
 
-QString tekst(const sql::Row& w, const char* k) {
+QString tekstRamkiSwin(const sql::Row& w, const char* k) {
     const QVariant v = w.value(QString::fromLatin1(k));
     if (v.isNull()) return {};
     return v.typeId() == QMetaType::Double ? Kwota::zWartosci(v).tekst() : v.toString();
@@ -40,23 +38,23 @@ void koniec(RamkaRachunku& r) {
 }  // namespace
 
 void WypelnijRamkeSwin(RamkaRachunku& r, const sql::Row& w, const KontekstRamki& k, const OpisRozliczeniaSwin& o) {
-    poczatek(r, k, k.ustawienia ? k.ustawienia->miejscowosc : QString(), tekst(w, "IloscEBB"), o);
+    poczatek(r, k, k.ustawienia ? k.ustawienia->miejscowosc : QString(), tekstRamkiSwin(w, "IloscEBB"), o);
     if (!k.opcje.pozostawDate) {
         const QDate d = DataZPola(w.value(QStringLiteral("DataPobr")));
         r.ustaw(QStringLiteral("TextWykonaneDnia"), d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString());
     }
     GodzinyRamki(r, k);
     r.ustaw(QStringLiteral("TextUwagi"), QString());
-    const QString adres = QStringLiteral(",  ") + tekst(w, "MIEJSCOWOSCPOBR") + u' ' + tekst(w, "NrPosesja");
-    r.ustaw(QStringLiteral("TextWlasciciel"), k.opcje.nrGosp ? tekst(w, "Wlasciciel") + QStringLiteral("  (") + tekst(w, "NRGOSPOD") +
+    const QString adres = QStringLiteral(",  ") + tekstRamkiSwin(w, "MIEJSCOWOSCPOBR") + u' ' + tekstRamkiSwin(w, "NrPosesja");
+    r.ustaw(QStringLiteral("TextWlasciciel"), k.opcje.nrGosp ? tekstRamkiSwin(w, "Wlasciciel") + QStringLiteral("  (") + tekstRamkiSwin(w, "NRGOSPOD") +
                                                                    u')' + adres
-                                                             : tekst(w, "Wlasciciel") + adres);
+                                                             : tekstRamkiSwin(w, "Wlasciciel") + adres);
     r.ustaw(QStringLiteral("TextSztuk"), QStringLiteral("w kierunku ") + o.program + QStringLiteral(", ") + r.tekst(QStringLiteral("TextLiczbaZ1")) +
                                              QStringLiteral(" szt."));
-    for (int i = 0; i < 3; ++i) r.ustaw(Linie[i], tekst(w, Znaki[i]).replace(u'*', QStringLiteral(" x ")));
-    for (int i = 0; i < 3; ++i) r.ustaw(Kwoty[i], tekst(w, ZaSzt[i]));
-    r.ustaw(QStringLiteral("TextRazemUslugi"), tekst(w, "RazemS"));
-    for (const QString& p : Kwoty)
+    for (int i = 0; i < 3; ++i) r.ustaw(PolaSztuk[i], tekstRamkiSwin(w, Znaki[i]).replace(u'*', QStringLiteral(" x ")));
+    for (int i = 0; i < 3; ++i) r.ustaw(PolaKwot[i], tekstRamkiSwin(w, ZaSzt[i]));
+    r.ustaw(QStringLiteral("TextRazemUslugi"), tekstRamkiSwin(w, "RazemS"));
+    for (const QString& p : PolaKwot)
         if (const auto v = Kwota::czytaj(r.tekst(p))) r.ustaw(p, v->format());
     koniec(r);
 }
@@ -66,11 +64,11 @@ void WypelnijRamkeMiejsSwin(RamkaRachunku& r, const QString& miejscowosc, const 
     qint64 probek = 0, sztuk[3] = {0, 0, 0};
     Kwota kwoty[3], uslugi;
     for (const sql::Row& w : wiersze) {
-        probek += tekst(w, "IloscEBB").toLongLong();
+        probek += tekstRamkiSwin(w, "IloscEBB").toLongLong();
         for (int i = 0; i < 3; ++i) {
             kwoty[i] += kwota(w, ZaSzt[i]);
             // The heads of a tier mark ("4*7,02"): its first character, above 5 all before "*".
-            const QString z = tekst(w, Znaki[i]);
+            const QString z = tekstRamkiSwin(w, Znaki[i]);
             const qsizetype gw = z.indexOf(u'*');
             if (gw >= 0) sztuk[i] += (i == 2 ? z.left(gw) : z.left(1)).trimmed().toLongLong();
         }
@@ -82,10 +80,10 @@ void WypelnijRamkeMiejsSwin(RamkaRachunku& r, const QString& miejscowosc, const 
     r.ustaw(QStringLiteral("TextUwagi"), QString());
     r.ustaw(QStringLiteral("TextWlasciciel"), miejscowosc);
     r.ustaw(QStringLiteral("TextSztuk"), QStringLiteral("w kierunku ") + o.program + u' ' + QString::number(probek) + QStringLiteral(" szt."));
-    for (int i = 0; i < 3; ++i) r.ustaw(Linie[i], sztuk[i] ? QString::number(sztuk[i]) : QString());
-    for (int i = 0; i < 3; ++i) r.ustaw(Kwoty[i], kwoty[i].tekst());
+    for (int i = 0; i < 3; ++i) r.ustaw(PolaSztuk[i], sztuk[i] ? QString::number(sztuk[i]) : QString());
+    for (int i = 0; i < 3; ++i) r.ustaw(PolaKwot[i], kwoty[i].tekst());
     r.ustaw(QStringLiteral("TextRazemUslugi"), uslugi.tekst());
-    for (const QString& p : Kwoty) {
+    for (const QString& p : PolaKwot) {
         const auto v = Kwota::czytaj(r.tekst(p));
         if (!v) continue;
         r.ustaw(p, v->format());

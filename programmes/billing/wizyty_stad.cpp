@@ -10,7 +10,7 @@ namespace tavrel::rozliczenia {
 
 namespace {
 
-const QString Tabela = QStringLiteral("WyliczeniowySGr");
+const QString TabelaWizytWyliczen = QStringLiteral("WyliczeniowySGr");
 
 // One settlement line being gathered.
 struct Linia {
@@ -88,7 +88,7 @@ bool PrzygotujWizytyStad(const sql::Database& robot, const OkresRozliczenia& p, 
             l.pola.insert(QStringLiteral("IloscEBB"), l.probki);
             wiersze.append(l.pola);
         }
-        robot.transaction([&] { robot.insertAll(Tabela, wiersze); });
+        robot.transaction([&] { robot.insertAll(TabelaWizytWyliczen, wiersze); });
         return true;
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Powiadom programistę!"));

@@ -27,12 +27,11 @@ namespace tavrel::bluetongue {
 
 namespace {
 
-const QString Powiadom = QStringLiteral("Powiadom programistę!");
+const QString PowiadomProgramiste = QStringLiteral("Powiadom programistę!");
 const QString Drukowanie = QStringLiteral("Drukowanie");
 const QColor Czerwony(255, 0, 0);
 
 QString wData(const QVariant& v) { return wspolne::TekstWartosci(v, sql::Typ::Date); }
-bool w30(const QString& kod) { return wspolne::Wojewodztwo(kod) == QLatin1String("30"); }
 
 std::function<void(const OtwarcieProbekBtv&)>& oknoProbek() {
     static std::function<void(const OtwarcieProbekBtv&)> f;
@@ -132,7 +131,7 @@ void FormPartiaBTV::ladowanie() {
     try {
         wspolne::UstawCheck(ui->CheckPobierzPlan, QStringLiteral("PobPlan"));
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomProgramiste);
     }
     WypelnijPodpowiedzi(this, QStringLiteral("UwagiPartia"));
 }
@@ -148,9 +147,9 @@ void FormPartiaBTV::przyOtwarciu() {
         WypelnijComboPola(ui->ComboLekarzProtokol, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Imie"),
                           QStringLiteral("Nazwisko"), QStringLiteral(" "), QString());
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomProgramiste);
     }
-    const bool trzydziesci = w30(kodAktywny());
+    const bool trzydziesci = CzyWojewodztwo30(kodAktywny());
     for (QWidget* w : {static_cast<QWidget*>(ui->LabCelBadania), static_cast<QWidget*>(ui->ComboCelBadania),
                        static_cast<QWidget*>(ui->LabProbkePobrano), static_cast<QWidget*>(ui->ComboProbkePobrano)})
         w->setVisible(trzydziesci);
@@ -237,7 +236,7 @@ void FormPartiaBTV::wypelnijNowaPartie() {
         o->setAutoExclusive(true);
     }
     kolorOpcji();
-    if (w30(kod)) {
+    if (CzyWojewodztwo30(kod)) {
         ui->ComboCelBadania->setCurrentText(wspolne::CeleBadania().first());
         ui->ComboProbkePobrano->setCurrentIndex(-1);
         ui->ComboProbkePobrano->setEditText(QString());
@@ -252,7 +251,7 @@ void FormPartiaBTV::wczytajPartie() {
     const QString runda = p("BadanieNr");
     for (const ProbkobranieBtv& o : ProbkobraniaBtv)
         if (runda == QLatin1String(o.kod)) findChild<QRadioButton*>(QString::fromLatin1(o.opcja))->setChecked(true);
-    if (w30(kodAktywny())) {
+    if (CzyWojewodztwo30(kodAktywny())) {
         ui->ComboCelBadania->setEditText(p("CelBadania"));
         ui->ComboProbkePobrano->setEditText(p("ProbkePobrano"));
     }

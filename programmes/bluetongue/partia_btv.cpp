@@ -7,9 +7,9 @@ namespace tavrel::bluetongue {
 using wspolne::DataPola;
 using wspolne::Wojewodztwo;
 
-namespace {
+bool CzyWojewodztwo30(const QString& kod) { return Wojewodztwo(kod) == QLatin1String("30"); }
 
-bool w30(const QString& kod) { return Wojewodztwo(kod) == QLatin1String("30"); }
+namespace {
 
 QVariant dataLubNull(const QString& tekst) {
     const auto d = DataPola(tekst);
@@ -19,7 +19,7 @@ QVariant dataLubNull(const QString& tekst) {
 }  // namespace
 
 QString TkankaNowejPartii(const QString& kodAktywny) {
-    return w30(kodAktywny) ? QStringLiteral("surowica krwi bydła") : QStringLiteral("krew");
+    return CzyWojewodztwo30(kodAktywny) ? QStringLiteral("surowica krwi bydła") : QStringLiteral("krew");
 }
 
 QString NiedozwolonyZnakPartiiBtv(const DanePartiiBtv& d) {
@@ -40,7 +40,7 @@ std::optional<Odmowa> SprawdzPartieBtv(const DanePartiiBtv& d, bool nowy, const 
     if (auto o = wspolne::LekarzMaterialDaty(kodAktywny, d.lecznica, d.lekarz, d.tkanka, d.dataPobr, d.wyniki,
                                              d.dataWyniki, 10))
         return o;
-    if (w30(kodAktywny) && d.probkePobrano.isEmpty())
+    if (CzyWojewodztwo30(kodAktywny) && d.probkePobrano.isEmpty())
         return wspolne::OdmowaOstrzezenie(15, QStringLiteral("Wybierz wartość dla pola: Próbkę pobrano!"),
                                           QStringLiteral("ComboProbkePobrano"));
     if (!nowy) return std::nullopt;
@@ -66,7 +66,7 @@ WynikPartiiBtv ZapiszPartieBtv(const sql::Database& program, const DanePartiiBtv
                   {QStringLiteral("DataWyniki"), dataLubNull(d.dataWyniki)},
                   {QStringLiteral("Uwagi"), d.uwagi},
                   {QStringLiteral("BadanieNr"), d.badanieNr}};
-    if (w30(kodAktywny)) {
+    if (CzyWojewodztwo30(kodAktywny)) {
         w.insert(QStringLiteral("CelBadania"), d.celBadania);
         w.insert(QStringLiteral("ProbkePobrano"), d.probkePobrano);
     }

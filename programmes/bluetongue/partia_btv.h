@@ -15,6 +15,9 @@ namespace tavrel::bluetongue {
 
 using wspolne::Odmowa;
 
+// Whether the county code `kod` lies in voivodeship "30" (its batches have rules of their own).
+bool CzyWojewodztwo30(const QString& kod);
+
 // The search of the bluetongue batches: the month files "BTV", a sample by its bar code; a
 // month file that cannot be read is passed over.
 inline const wspolne::RodzajSzukania SzukanieBTV{QStringLiteral("BTV"), QStringLiteral("KodKreskowy"),

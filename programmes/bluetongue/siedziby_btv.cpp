@@ -11,7 +11,7 @@ namespace {
 
 constexpr qint64 MaxDlugi = 2147483647;
 constexpr qint64 MaxCalk = 32767;
-const QString Popraw = QStringLiteral("\nPopraw!");
+const QString NaKoniecPopraw = QStringLiteral("\nPopraw!");
 
 }  // namespace
 
@@ -41,7 +41,7 @@ std::optional<Odmowa> SprawdzSiedzibeBtv(const DaneSiedzibyBtv& d, const QString
     // An empty observed count stands for 0 here; one that is no number waits for step 11.
     if (const auto obs = WartoscLiczby(d.obserwowane.trimmed(), MaxDlugi); obs && *obs > *ogolem)
         return OdmowaOstrzezenie(
-            9, QStringLiteral("Liczba zwierząt obserwowanych nie może być większa od liczby zwierząt w stadzie ogółem!") + Popraw,
+            9, QStringLiteral("Liczba zwierząt obserwowanych nie może być większa od liczby zwierząt w stadzie ogółem!") + NaKoniecPopraw,
             QStringLiteral("TextObserwowane"));
     if (!d.wBudynku.trimmed().isEmpty()) {
         const auto wb = WartoscLiczby(d.wBudynku.trimmed(), MaxDlugi);
@@ -51,7 +51,7 @@ std::optional<Odmowa> SprawdzSiedzibeBtv(const DaneSiedzibyBtv& d, const QString
         if (*wb > *ogolem)
             return OdmowaOstrzezenie(
                 10, QStringLiteral("Liczba zwierząt w badanym budynku nie może być większa od liczby zwierząt w stadzie ogółem!") +
-                        Popraw,
+                        NaKoniecPopraw,
                 QStringLiteral("TextWBudynku"));
     }
     if (d.obserwowane.trimmed().isEmpty() || !WartoscLiczby(d.obserwowane.trimmed(), MaxDlugi))

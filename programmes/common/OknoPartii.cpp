@@ -29,7 +29,7 @@ namespace tavrel::wspolne {
 
 namespace {
 
-const QString Powiadom = QStringLiteral("Powiadom programistę!");
+const QString PowiadomOPartii = QStringLiteral("Powiadom programistę!");
 const QString Uzdrowienie = QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU");
 const QString BrakDanych = QStringLiteral("Brak danych do wydruku!");
 const QColor Niebieski(0, 0, 255);
@@ -242,7 +242,7 @@ void OknoPartii::OdswiezStada() {
                                  ? Uzdrowienie
                                  : QString());
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomOPartii);
     }
 }
 
@@ -250,7 +250,7 @@ void OknoPartii::sortuj(bool siatkaPartii, int kolumna) {
     try {
         SortujListe(siatki(), Sortowanie, siatkaPartii, kolumna);
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomOPartii);
     }
 }
 
@@ -339,7 +339,7 @@ void OknoPartii::otworzProbki() {
     try {
         otworzOknoProbek();
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomOPartii);
     }
 }
 
@@ -362,7 +362,7 @@ void OknoPartii::nowaPartia() {
     } catch (const Blad&) {
         Klawisze(true, true);
         if (CheckNast) CheckNast->setEnabled(true);
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomOPartii);
     }
 }
 
@@ -380,7 +380,7 @@ void OknoPartii::edycjaPartii() {
         ComZapiszFr->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomOPartii);
     }
 }
 
@@ -407,7 +407,7 @@ void OknoPartii::bladZapisuPartii() {
     Klawisze(true, true);
     TrybEdycji.clear();
     TrybWczytania.clear();
-    PokazBlad(Powiadom);
+    PokazBlad(PowiadomOPartii);
 }
 
 // "&Anuluj": nothing saved; a pending automatic reading of a header-imported file is
@@ -478,7 +478,7 @@ void OknoPartii::nowaSiedziba() {
         TextNrGospodarstwa->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomOPartii);
     }
 }
 
@@ -491,7 +491,7 @@ void OknoPartii::duplikujSiedzibe() {
         if (PoKopiiSiedziby) PoKopiiSiedziby->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomOPartii);
     }
 }
 
@@ -508,7 +508,7 @@ void OknoPartii::edycjaSiedziby() {
         if (PoEdycjiSiedziby) PoEdycjiSiedziby->setFocus();
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomOPartii);
     }
 }
 
@@ -525,7 +525,7 @@ void OknoPartii::zapiszSiedzibe() {
         Klawisze(true, true);
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomOPartii);
     }
 }
 

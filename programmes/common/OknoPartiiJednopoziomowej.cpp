@@ -28,7 +28,7 @@ namespace tavrel::wspolne {
 
 namespace {
 
-const QString Powiadom = QStringLiteral("Powiadom programistę!");
+const QString PowiadomOPartiiJednopoziomowej = QStringLiteral("Powiadom programistę!");
 
 void BrakDanychDoWydruku() {
     PokazKomunikat(QStringLiteral("Brak danych do wydruku!"), QStringLiteral("DRUKOWANIE"), msg::Icon::Warning);
@@ -200,7 +200,7 @@ void OknoPartiiJednopoziomowej::usunPartie() { UsunPartieZProbkami(siatki(), k.L
 // ================================================================== batch frame
 
 void OknoPartiiJednopoziomowej::nowaPartia() {
-    wRamce(Powiadom, [this] {
+    wRamce(PowiadomOPartiiJednopoziomowej, [this] {
         Klawisze(false, false);
         PokazRamke(k.FramePartia, QStringLiteral("NOWA PARTIA"));
         uklad();
@@ -217,7 +217,7 @@ void OknoPartiiJednopoziomowej::nowaPartia() {
 
 void OknoPartiiJednopoziomowej::edycjaPartii() {
     if (DataPartia->pusty()) return;
-    wRamce(Powiadom, [this] {
+    wRamce(PowiadomOPartiiJednopoziomowej, [this] {
         TrybEdycji = QStringLiteral("Popraw");
         if (opis.staryNrZamkniety) k.TextNrPartii->setEnabled(false);
         Klawisze(false, false);
@@ -248,7 +248,7 @@ void OknoPartiiJednopoziomowej::zapiszPartie() {
     } catch (const Blad&) {
         TrybEdycji.clear();
         Klawisze(true, true);
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomOPartiiJednopoziomowej);
     }
 }
 
@@ -272,7 +272,7 @@ void OknoPartiiJednopoziomowej::wybierzDate(QLineEdit* pole, QPushButton* przyci
 // The proposals are made before the frame is shown, so that one that fails leaves it closed.
 void OknoPartiiJednopoziomowej::nowaProbka() {
     if (DataPartia->pusty()) return;
-    wRamce(Powiadom, [this] {
+    wRamce(PowiadomOPartiiJednopoziomowej, [this] {
         TrybEdycji = QStringLiteral("Dodaj");
         Klawisze(false, false);
         proponujProbke();
@@ -288,7 +288,7 @@ void OknoPartiiJednopoziomowej::nowaProbka() {
 
 void OknoPartiiJednopoziomowej::edycjaProbki() {
     if (DataPartiaG->pusty()) return;
-    wRamce(Powiadom, [this] {
+    wRamce(PowiadomOPartiiJednopoziomowej, [this] {
         TrybEdycji = QStringLiteral("Popraw");
         Klawisze(false, false);
         NowyWpis = false;
@@ -305,7 +305,7 @@ void OknoPartiiJednopoziomowej::edycjaProbki() {
 }
 
 void OknoPartiiJednopoziomowej::zapiszProbke() {
-    wRamce(Powiadom, [this] {
+    wRamce(PowiadomOPartiiJednopoziomowej, [this] {
         const std::optional<qint64> id = zapiszDaneProbki();
         if (!id) return;
         DataPartiaG->odswiez(*id);

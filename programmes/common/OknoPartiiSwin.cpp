@@ -19,7 +19,7 @@ namespace tavrel::wspolne {
 
 namespace {
 
-const QString Powiadom = QStringLiteral("Powiadom programistę!");
+const QString PowiadomOPartiiSwin = QStringLiteral("Powiadom programistę!");
 
 // The first year of the sampling plans the herd-seat frame offers.
 constexpr int PierwszyRokPlanu = 2008;
@@ -97,7 +97,7 @@ void OknoPartiiSwin::ladowanie() {
     try {
         UstawCheck(ui->CheckPobierzPlan, QStringLiteral("PobPlan"));
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomOPartiiSwin);
     }
     ui->ComboRok->clear();
     for (int rok = DataRobocza().year(); rok >= PierwszyRokPlanu; --rok) ui->ComboRok->addItem(QString::number(rok));
@@ -119,7 +119,7 @@ void OknoPartiiSwin::przyOtwarciu() {
             ui->ComboTkanka->addItems(materialy);
         }
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomOPartiiSwin);
     }
     const bool cel = poleCelu();
     for (QWidget* w : {static_cast<QWidget*>(ui->LabCelBadania), static_cast<QWidget*>(ui->ComboCelBadania),
@@ -209,7 +209,7 @@ void OknoPartiiSwin::poZapisiePartii(qint64 id) {
 void OknoPartiiSwin::bladZapisuPartii() {
     Klawisze(true, true);
     TrybWczytania.clear();
-    PokazBlad(Powiadom);
+    PokazBlad(PowiadomOPartiiSwin);
 }
 
 // ================================================================== herd-seat frame

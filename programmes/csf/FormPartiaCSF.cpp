@@ -10,7 +10,7 @@ namespace tavrel::csf {
 
 namespace {
 
-wspolne::OpisOknaPartiiSwin deklaracja() {
+wspolne::OpisOknaPartiiSwin deklaracjaPartii() {
     wspolne::OpisOknaPartiiSwin o;
     o.nazwa = QStringLiteral("FormPartiaCSF");
     o.kod = QStringLiteral("CSF");
@@ -38,7 +38,7 @@ wspolne::OpisOknaPartiiSwin deklaracja() {
 
 }  // namespace
 
-FormPartiaCSF::FormPartiaCSF(QWidget* rodzic) : OknoPartiiSwin(deklaracja(), rodzic) {
+FormPartiaCSF::FormPartiaCSF(QWidget* rodzic) : OknoPartiiSwin(deklaracjaPartii(), rodzic) {
     wspolne::ZaladowaneOkno<FormPartiaCSF>() = this;
 }
 

@@ -12,7 +12,7 @@ namespace tavrel::csf {
 
 namespace {
 using R = wspolne::RegulaPola;
-const QString Program = QStringLiteral("CSF");
+const QString NazwaProgramu = QStringLiteral("CSF");
 }  // namespace
 
 const QList<PoleUkladu>& UkladNaglowkaCsf() {
@@ -39,10 +39,10 @@ std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartiiCsf(co
 }
 
 QString NazwaPlikuPartiiCsf(const QString& powiat, const QDate& robocza, const QString& partia, const QString& wersja) {
-    return wspolne::NazwaPlikuPartii(Program, powiat, robocza, partia, wersja);
+    return wspolne::NazwaPlikuPartii(NazwaProgramu, powiat, robocza, partia, wersja);
 }
 
-QString TematPlikuPartiiCsf(const sql::Row& partia) { return wspolne::TematPlikuPartii(Program, partia); }
+QString TematPlikuPartiiCsf(const sql::Row& partia) { return wspolne::TematPlikuPartii(NazwaProgramu, partia); }
 
 int NaglowekPlikuCsf(const QStringList& linie) { return wspolne::NaglowekPliku(linie, ZnacznikPartiiCsf); }
 

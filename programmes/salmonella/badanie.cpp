@@ -25,8 +25,6 @@ const QString WLASCICIELSKA = QStringLiteral("właścicielska");
 const QString TAK = QStringLiteral("tak");
 const QString Z_KALENDARZA = QStringLiteral("Wybierz prawidłową datę z kalendarza!");
 
-QString linie(const QStringList& l) { return l.join(u'\r'); }
-
 const QStringList& listy() {
     static const QStringList l{"EtapProdukcji",
                                "TypUtrzymania",
@@ -229,7 +227,7 @@ std::optional<Odmowa> SprawdzBadanie(const Kategoria& k, const PolaBadania& p, c
         if (auto o = SprPoleLiczbowe(p.value(kol), KontrolkaBadania(kol))) return o;
     if (v("PtakowWStadzieWDniuWstawienia").isEmpty())
         return wspolne::OdmowaInformacja(
-            4, linie({"Uzupełnij pole:", "Liczba ptaków w stadzie w dniu wstawienia zgodnie z fakturą"}),
+            4, WierszeKomunikatu({"Uzupełnij pole:", "Liczba ptaków w stadzie w dniu wstawienia zgodnie z fakturą"}),
             pole("PtakowWStadzieWDniuWstawienia"));
     if (v("Laboratorium").isEmpty())
         return wspolne::OdmowaInformacja(5, QStringLiteral("Wybierz z listy rozwijanej laboratorium!"), pole("Laboratorium"));
@@ -238,7 +236,7 @@ std::optional<Odmowa> SprawdzBadanie(const Kategoria& k, const PolaBadania& p, c
     if (v("Wynik") == QLatin1String("dodatni") && v("StwierdzonySerotyp").isEmpty() && v("InnySerotyp").isEmpty() &&
         v("InnyWynik").isEmpty())
         return wspolne::OdmowaInformacja(7,
-                                         linie({"Przynajmniej jedno z poniższych pól musi być uzupełnione:",
+                                         WierszeKomunikatu({"Przynajmniej jedno z poniższych pól musi być uzupełnione:",
                                                 "Stwierdzony serotyp Salmonella!",
                                                 "W przypadku uzyskania innego serotypu, wpisać jego nazwę!",
                                                 "Inny wynik niż izolacja serotypu Salmonella!"}),
@@ -251,7 +249,7 @@ std::optional<Odmowa> SprawdzBadanie(const Kategoria& k, const PolaBadania& p, c
     const auto zakBad = data(p, "DataZakBad");
     if (pobrania && doLab && *doLab < *pobrania)
         return wspolne::OdmowaInformacja(
-            9, linie({"Data przyjęcia do laboratorium nie może być wcześniejsza od daty pobrania próbki!", Z_KALENDARZA}),
+            9, WierszeKomunikatu({"Data przyjęcia do laboratorium nie może być wcześniejsza od daty pobrania próbki!", Z_KALENDARZA}),
             QStringLiteral("ComDataPobrania"));
     if (pobrania && doLab && *doLab == *pobrania) {
         const auto g1 = godzina(p, "GodzPobrania");
@@ -259,14 +257,14 @@ std::optional<Odmowa> SprawdzBadanie(const Kategoria& k, const PolaBadania& p, c
         if (g1 && g2 && *g2 < *g1)
             return wspolne::OdmowaInformacja(
                 9,
-                linie({"Godzina przyjęcia do laboratorium nie może być wcześniejsza od godziny pobrania próbki!",
+                WierszeKomunikatu({"Godzina przyjęcia do laboratorium nie może być wcześniejsza od godziny pobrania próbki!",
                        "Wprowadź prawidłową godzinę!"}),
                 pole("GodzDoLab"));
     }
     if (doLab && zakBad && *zakBad < *doLab)
         return wspolne::OdmowaInformacja(
             9,
-            linie({"Data zakończenia badania nie może być wcześniejsza od daty przyjęcia do laboratorium!", Z_KALENDARZA}),
+            WierszeKomunikatu({"Data zakończenia badania nie może być wcześniejsza od daty przyjęcia do laboratorium!", Z_KALENDARZA}),
             QStringLiteral("ComDataDoLab"));
     if (typ != WLASCICIELSKA) {
         const std::tuple<const std::optional<QDate>&, const char*, const char*> lata[]{
@@ -275,7 +273,7 @@ std::optional<Odmowa> SprawdzBadanie(const Kategoria& k, const PolaBadania& p, c
             {zakBad, "Rok daty zakończenia badania nie może być różny roku w oknie głównym programie!", "ComDataZakBad"}};
         for (const auto& [d, tekst, przycisk] : lata)
             if (d && d->year() != dataRobocza.year())
-                return wspolne::OdmowaInformacja(10, linie({QString::fromUtf8(tekst), Z_KALENDARZA}),
+                return wspolne::OdmowaInformacja(10, WierszeKomunikatu({QString::fromUtf8(tekst), Z_KALENDARZA}),
                                                  QString::fromLatin1(przycisk));
     }
     if (k.kod == QLatin1String("KB")) {
@@ -285,7 +283,7 @@ std::optional<Odmowa> SprawdzBadanie(const Kategoria& k, const PolaBadania& p, c
         for (const auto& [kol, podpis] : jaja)
             if (!v(kol).isEmpty())
                 return wspolne::OdmowaInformacja(11,
-                                                 linie({QStringLiteral("W przypadku kur brojlerów pole '") +
+                                                 WierszeKomunikatu({QStringLiteral("W przypadku kur brojlerów pole '") +
                                                             QString::fromUtf8(podpis) + QStringLiteral("' musi być puste!"),
                                                         "Usuń zawartość tego pola!"}),
                                                  pole(kol));

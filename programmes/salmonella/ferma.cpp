@@ -25,9 +25,9 @@ const QStringList& kolumnyTekstowe() {
     return k;
 }
 
-QString linie(const QStringList& l) { return l.join(u'\r'); }
-
 }  // namespace
+
+QString WierszeKomunikatu(const QStringList& l) { return l.join(u'\r'); }
 
 QList<Wskaznik> Wskazniki(const Kategoria& k) {
     return {
@@ -59,7 +59,7 @@ QString KontrolkaFermy(const QString& kolumna) {
 
 std::optional<Odmowa> SprPoleLiczbowe(const QString& tekst, const QString& pole) {
     if (tekst.isEmpty() || wspolne::CzyLiczba(tekst)) return std::nullopt;
-    return wspolne::OdmowaZwykla(5, linie({QStringLiteral("Nieprawidłowa wartość liczbowa!"), QStringLiteral("Popraw!")}),
+    return wspolne::OdmowaZwykla(5, WierszeKomunikatu({QStringLiteral("Nieprawidłowa wartość liczbowa!"), QStringLiteral("Popraw!")}),
                                  pole);
 }
 
@@ -69,14 +69,14 @@ std::optional<Odmowa> SprawdzFerme(const Kategoria& k, const PolaFermy& p) {
     if (k.hodowlana && !wni.startsWith(QLatin1String("PL ")))
         return wspolne::OdmowaInformacja(
             1,
-            linie({QStringLiteral("Dla pozycji: indyki hodowlane oraz kury hodowlane"),
+            WierszeKomunikatu({QStringLiteral("Dla pozycji: indyki hodowlane oraz kury hodowlane"),
                    QStringLiteral("w polu Weterynaryjny Numer Identyfikacyjny pierwsze 3 znaki "),
                    QStringLiteral("powinny składać się z PL(spacja) np. PL 12345678"), QStringLiteral("Popraw!")}),
             wniPole);
     if (!k.hodowlana && wni.startsWith(QLatin1String("PL")))
         return wspolne::OdmowaInformacja(
             1,
-            linie({QStringLiteral("Dla pozycji : indyki rzeźne, kury nioski oraz kury brojlery"),
+            WierszeKomunikatu({QStringLiteral("Dla pozycji : indyki rzeźne, kury nioski oraz kury brojlery"),
                    QStringLiteral("do pola Weterynaryjny Numer Identyfikacyjny wprowadź tylko cyfry"),
                    QStringLiteral(" (bez PL) np. 12345678"), QStringLiteral("Popraw!")}),
             wniPole);
@@ -84,7 +84,7 @@ std::optional<Odmowa> SprawdzFerme(const Kategoria& k, const PolaFermy& p) {
     const QString rodzajPole = QStringLiteral("ComboRodzajStada");
     if (k.rodzajeStada.isEmpty() && !rodzaj.isEmpty())
         return wspolne::OdmowaInformacja(2,
-                                         linie({QStringLiteral("Wartość listy Rodzaj stada dla kur niosek powinna być pusta!"),
+                                         WierszeKomunikatu({QStringLiteral("Wartość listy Rodzaj stada dla kur niosek powinna być pusta!"),
                                                 QStringLiteral("Usuń zawartość listy: Rodzaj stada!")}),
                                          rodzajPole);
     if (!k.rodzajeStada.isEmpty() && rodzaj.isEmpty())
@@ -96,7 +96,7 @@ std::optional<Odmowa> SprawdzFerme(const Kategoria& k, const PolaFermy& p) {
     if (!k.hodowlana && !linia.isEmpty())
         return wspolne::OdmowaInformacja(
             3,
-            linie({QStringLiteral("Linię produkcyjną należy uzupełnić tylko dla kur hodowlanych!"),
+            WierszeKomunikatu({QStringLiteral("Linię produkcyjną należy uzupełnić tylko dla kur hodowlanych!"),
                    QStringLiteral("Dla pozostałych wartości pola powinna być pusta!"),
                    QStringLiteral("Usuń zawartość listy: Linia produkcyjna!")}),
             liniaPole);
@@ -109,7 +109,7 @@ std::optional<Odmowa> SprawdzFerme(const Kategoria& k, const PolaFermy& p) {
             if (!p.value(kol).isEmpty())
                 return wspolne::OdmowaInformacja(
                     4,
-                    linie({QStringLiteral("W przypadku kur brojlerów pole '") + podpis +
+                    WierszeKomunikatu({QStringLiteral("W przypadku kur brojlerów pole '") + podpis +
                                QStringLiteral("' musi być puste!"),
                            QStringLiteral("Usuń zawartość tego pola!")}),
                     KontrolkaFermy(kol));

@@ -17,6 +17,9 @@
 
 namespace tavrel::salmonella {
 
+// The lines of a message box text, each after the last on a line of its own.
+QString WierszeKomunikatu(const QStringList& l);
+
 using PolaFermy = QMap<QString, QString>;
 
 // The nine flock figures of a farm in the order of its figure table: the farm column, the

@@ -10,9 +10,9 @@ using wspolne::Odmowa;
 namespace {
 
 const QString CR = QStringLiteral("\r");
-const QString TAK = QStringLiteral("tak");
+const QString TAK_STADA = QStringLiteral("tak");
 
-bool zaznaczone(const PolaStada& p, const QString& kol) { return p.value(kol) == TAK; }
+bool zaznaczone(const PolaStada& p, const QString& kol) { return p.value(kol) == TAK_STADA; }
 bool liczba(const QString& t) { return !t.isEmpty() && wspolne::CzyLiczba(t); }
 
 // A whole-number box of a 16-bit column: empty, or a number the column holds.
@@ -198,7 +198,7 @@ std::optional<qint64> ZapiszStado(const sql::Database& b, const Kategoria& k, qi
         w.insert(QLatin1String(kol), wspolne::LiczbaLubNull(p.value(QLatin1String(kol))));
     QStringList flagi = flagiWspolne();
     flagi.prepend(k.kolumnaStadaObjetego());
-    for (const QString& f : flagi) w.insert(f, zaznaczone(p, f) ? QVariant(TAK) : QVariant());
+    for (const QString& f : flagi) w.insert(f, zaznaczone(p, f) ? QVariant(TAK_STADA) : QVariant());
     for (const PoleDaty& d : polaDat()) {
         const auto data = wspolne::DataPola(p.value(d.kolumna).trimmed());
         w.insert(d.kolumna, data ? QVariant(*data) : QVariant());

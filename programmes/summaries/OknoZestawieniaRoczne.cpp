@@ -20,7 +20,7 @@ namespace tavrel::zestawienia {
 
 namespace {
 
-OknoZestawieniaRoczne::Drukarka& drukarka() {
+OknoZestawieniaRoczne::Drukarka& drukarkaRoczna() {
     static OknoZestawieniaRoczne::Drukarka d;
     return d;
 }
@@ -43,7 +43,7 @@ struct Czekanie {
 
 OknoZestawieniaRoczne::OknoZestawieniaRoczne(QWidget* rodzic) : QDialog(rodzic) {}
 
-void OknoZestawieniaRoczne::UstawDrukarke(Drukarka d) { drukarka() = std::move(d); }
+void OknoZestawieniaRoczne::UstawDrukarke(Drukarka d) { drukarkaRoczna() = std::move(d); }
 
 void OknoZestawieniaRoczne::polacz(const Kontrolki& kontrolki) {
     k = kontrolki;
@@ -125,9 +125,9 @@ void OknoZestawieniaRoczne::drukuj() {
             Czekanie c(k.FrameCzekaj);
             r = przygotujDruk(o->first, o->second);
             if (!r) return;
-            if (drukarka()) drukarka()(*r);
+            if (drukarkaRoczna()) drukarkaRoczna()(*r);
         }
-        if (!drukarka()) report::Reports(g().KatalogRaporty).preview(*r, g().BazaRobot, this);
+        if (!drukarkaRoczna()) report::Reports(g().KatalogRaporty).preview(*r, g().BazaRobot, this);
     } catch (const Blad& b) {
         k.FrameCzekaj->hide();
         if (b.numer == BrakDanychWydruku)

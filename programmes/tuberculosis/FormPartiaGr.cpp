@@ -33,7 +33,7 @@ namespace {
 QPointer<FormPartiaGr>& zaladowane() { return wspolne::ZaladowaneOkno<FormPartiaGr>(); }
 std::function<void(FormPartiaGr&)>& stronaPlikowa() { return wspolne::StronaPlikowaOkna<FormPartiaGr>(); }
 
-const QString Powiadom = QStringLiteral("Powiadom programistę!");
+const QString PowiadomProgramiste = QStringLiteral("Powiadom programistę!");
 const QString Uzdrowienie = QStringLiteral("UWAGA: BADANIE STAD NA UZDROWIENIU");
 
 using wspolne::TekstDoPola;
@@ -386,7 +386,7 @@ void FormPartiaGr::nowaPartia() {
     } catch (const Blad&) {
         ui->CheckNast->setEnabled(true);
         Klawisze(true, true);
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomProgramiste);
     }
 }
 
@@ -431,7 +431,7 @@ void FormPartiaGr::edycjaPartii() {
         uklad();
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomProgramiste);
     }
 }
 
@@ -512,7 +512,7 @@ void FormPartiaGr::zapiszPartie() {
         }
     } catch (const Blad&) {
         Akcja.clear();
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomProgramiste);
     }
 }
 
@@ -579,7 +579,7 @@ void FormPartiaGr::nowaSiedziba() {
         uklad();
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomProgramiste);
     }
 }
 
@@ -604,7 +604,7 @@ void FormPartiaGr::edycjaSiedziby() {
         uklad();
     } catch (const Blad&) {
         Klawisze(true, true);
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomProgramiste);
     }
 }
 
@@ -642,7 +642,7 @@ void FormPartiaGr::zapiszSiedzibe() {
         ui->FramePartiaG->hide();
         Klawisze(true, true);
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomProgramiste);
     }
 }
 
@@ -743,7 +743,7 @@ void FormPartiaGr::usunPartie() {
         UsunPartieGr(g().BazaProgramu, DataPartia->id());
         wspolne::PoUsunieciuPartii(siatki(), ui->LabPartia);
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomProgramiste);
     }
 }
 

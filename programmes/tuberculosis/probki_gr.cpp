@@ -13,13 +13,13 @@ using serologia::CzyLiczba;
 
 namespace {
 
-const QString Informacja = QStringLiteral("INFORMACJA");
+const QString TytulInformacji = QStringLiteral("INFORMACJA");
 const QString Kontrola = QStringLiteral("KONTROLA POPRAWNOŚCI");
 
 Odmowa info(int numer, const QString& tekst, const QString& pole) {
-    return {numer, Box{Informacja, tekst, Icon::Information}, pole, false};
+    return {numer, Box{TytulInformacji, tekst, Icon::Information}, pole, false};
 }
-Odmowa zwykla(int numer, const QString& tekst, const QString& pole) {
+Odmowa odmowaZwykla(int numer, const QString& tekst, const QString& pole) {
     return {numer, Box{QString(), tekst, Icon::None}, pole, false};
 }
 
@@ -77,7 +77,7 @@ std::optional<Odmowa> SprawdzZwierze(const DaneZwierzecia& d, const QString& bad
         if (!etykieta.isEmpty()) return Odmowa{4, serologia::OstrzezenieZnakuPartii(etykieta), {}, false};
     }
     if (d.gatunek == QStringLiteral("Bydło") && d.nrKolczyka.trimmed().size() < 14)
-        return zwykla(5, QStringLiteral("Wprowadź pełny nr kolczyka o długości 14 znaków. Popraw!"), QStringLiteral("TextNrKolczyka"));
+        return odmowaZwykla(5, QStringLiteral("Wprowadź pełny nr kolczyka o długości 14 znaków. Popraw!"), QStringLiteral("TextNrKolczyka"));
     const auto ciaza = Liczba(d.ciaza);
     const QString ciazaPole = QStringLiteral("ComboCiaza");
     if (!ciaza)
@@ -94,11 +94,11 @@ std::optional<Odmowa> SprawdzZwierze(const DaneZwierzecia& d, const QString& bad
         return info(8, QStringLiteral("Blokada wpisu okresu ciąży powyżej 0, dla płci: ") + d.plec + QStringLiteral("!\rPopraw!"),
                     ciazaPole);
     if (d.ciaza.size() >= 4)
-        return zwykla(9, QStringLiteral("Maksymalna dopuszczalna długość ciąży to 3 znaki. Popraw!"), ciazaPole);
+        return odmowaZwykla(9, QStringLiteral("Maksymalna dopuszczalna długość ciąży to 3 znaki. Popraw!"), ciazaPole);
     if (d.rasa.size() >= 13)
-        return zwykla(10, QStringLiteral("Maksymalna dopuszczalna długość kodu rasy to 12 znaków. Popraw!"), QStringLiteral("ComboRasa"));
+        return odmowaZwykla(10, QStringLiteral("Maksymalna dopuszczalna długość kodu rasy to 12 znaków. Popraw!"), QStringLiteral("ComboRasa"));
     if (d.masc.size() >= 22)
-        return zwykla(11, QStringLiteral("Maksymalna dopuszczalna długość rodzaju maści to 21 znaków. Popraw!"),
+        return odmowaZwykla(11, QStringLiteral("Maksymalna dopuszczalna długość rodzaju maści to 21 znaków. Popraw!"),
                       QStringLiteral("ComboMasc"));
     // The column holds a 16-bit number.
     if (!CzyLiczba(d.nrProbki) || !serologia::NaCalkowita16(d.nrProbki))
@@ -123,7 +123,7 @@ std::optional<Odmowa> SprawdzZwierze(const DaneZwierzecia& d, const QString& bad
     // The reading of the kind: the oedema's length, then every filled numeric field (the
     // writer would otherwise drop a field that is not a number without a word).
     if (o.obrzek.size() > 40)
-        return zwykla(14, QStringLiteral("Maksymalna dopuszczalna długość obrzęku to 40 znaków. Popraw!"),
+        return odmowaZwykla(14, QStringLiteral("Maksymalna dopuszczalna długość obrzęku to 40 znaków. Popraw!"),
                       QStringLiteral("ComboObrzek") + badaj);
     for (const PoleOdczytu& p : PolaLiczbowe) {
         if (p.porownawcze && !porownawcze(badaj)) continue;

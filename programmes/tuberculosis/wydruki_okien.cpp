@@ -17,7 +17,7 @@ namespace tavrel::gruzlica {
 
 namespace {
 
-const QString Powiadom = QStringLiteral("Powiadom programistę!");
+const QString PowiadomOWydruku = QStringLiteral("Powiadom programistę!");
 
 // The hourglass while a print is prepared and started.
 struct Klepsydra {
@@ -41,7 +41,7 @@ void KartaBadania(QWidget* okno, QWidget* ramka, std::optional<qint64> partia, c
     } catch (const Blad&) {
         klawisze(true);
         ramka->hide();
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomOWydruku);
         return;
     }
     klawisze(false);
@@ -50,7 +50,7 @@ void KartaBadania(QWidget* okno, QWidget* ramka, std::optional<qint64> partia, c
     try {
         UruchomWydruk(RaportKarty(), okno);
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomOWydruku);
     }
 }
 
@@ -79,7 +79,7 @@ void FormPartiaGr::drukujArkusz(const QString& tylkoWynik) {
     } catch (const Blad&) {
         Klawisze(true, false);
         ui->FrameSpr->hide();
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomOWydruku);
     }
 }
 
@@ -115,7 +115,7 @@ void FormBadanieGr::drukujSprawozdanie() {
         if (gotowe) UruchomWydruk(RaportSprawozdania(partia), this);
     } catch (const Blad&) {
         ui->FrameSpr->hide();
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomOWydruku);
     }
     Klawisze(true, true);
 }

@@ -23,8 +23,8 @@ using wspolne::ZrodloDanych;
 
 namespace {
 
-const QString Powiadom = QStringLiteral("Powiadom programistę!");
-const QString Tak = QStringLiteral("Tak");
+const QString PowiadomProgramiste = QStringLiteral("Powiadom programistę!");
+const QString OdpowiedzTak = QStringLiteral("Tak");
 
 // The save of either frame: the number box's refusal said, else the row written by `zapisz`
 // (a number another row holds is said, the focus on the box). Its id; nothing when refused.
@@ -43,7 +43,7 @@ std::optional<qint64> zapiszWpis(QWidget* okno, RodzajWpisu r, QLineEdit* pole,
     return id;
 }
 
-QPointer<FormASF14PerlustracjaKontrola>& zaladowane() {
+QPointer<FormASF14PerlustracjaKontrola>& zaladowanaKontrola() {
     static QPointer<FormASF14PerlustracjaKontrola> okno;
     return okno;
 }
@@ -120,7 +120,7 @@ FormASF14PerlustracjaKontrola::FormASF14PerlustracjaKontrola(QWidget* rodzic)
 FormASF14PerlustracjaKontrola::~FormASF14PerlustracjaKontrola() = default;
 
 FormASF14PerlustracjaKontrola* FormASF14PerlustracjaKontrola::instancja(QWidget* rodzic) {
-    QPointer<FormASF14PerlustracjaKontrola>& o = zaladowane();
+    QPointer<FormASF14PerlustracjaKontrola>& o = zaladowanaKontrola();
     if (!o) o = new FormASF14PerlustracjaKontrola(rodzic);
     return o;
 }
@@ -171,7 +171,7 @@ void FormASF14PerlustracjaKontrola::naKontroli() {
         ZaznaczWiersz(ui->DBGridU);
         podpiszUchybienia();
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomProgramiste);
     }
 }
 
@@ -210,7 +210,7 @@ void FormASF14PerlustracjaKontrola::poprawK() {
     idK = DataK->id();
     wspolne::PokazRamke(ui->FrameK, QStringLiteral("EDYCJA"));
     ui->TextNrKontroli->setText(r->text(QStringLiteral("NrKontroli")));
-    ui->CheckUchybienia->setChecked(r->text(QStringLiteral("Uchybienia")) == Tak);
+    ui->CheckUchybienia->setChecked(r->text(QStringLiteral("Uchybienia")) == OdpowiedzTak);
     ui->TextPlikSkanProtokoluASF->setText(r->text(QStringLiteral("PlikSkanProtokoluASF")));
     ui->TextPlikWszczeciePostepowania->setText(r->text(QStringLiteral("PlikWszczeciePostepowania")));
     ui->ComboDecyzja->setEditText(r->text(QStringLiteral("Decyzja")));
@@ -221,7 +221,7 @@ void FormASF14PerlustracjaKontrola::poprawK() {
 
 void FormASF14PerlustracjaKontrola::zapiszK() {
     try {
-        const QVariantMap w{{QStringLiteral("Uchybienia"), ui->CheckUchybienia->isChecked() ? Tak : QString()},
+        const QVariantMap w{{QStringLiteral("Uchybienia"), ui->CheckUchybienia->isChecked() ? OdpowiedzTak : QString()},
                             {QStringLiteral("PlikSkanProtokoluASF"), ui->TextPlikSkanProtokoluASF->text()},
                             {QStringLiteral("PlikWszczeciePostepowania"), ui->TextPlikWszczeciePostepowania->text()},
                             {QStringLiteral("Decyzja"), ui->ComboDecyzja->currentText()},
@@ -235,7 +235,7 @@ void FormASF14PerlustracjaKontrola::zapiszK() {
         ramkaOtwarta(false);
         DataK->odswiez(*id);
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomProgramiste);
     }
 }
 
@@ -251,7 +251,7 @@ void FormASF14PerlustracjaKontrola::usunK() {
         UsunKontrole(baza_, DataK->id());
         DataK->odswiez();
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomProgramiste);
     }
 }
 
@@ -308,7 +308,7 @@ void FormASF14PerlustracjaKontrola::zapiszU() {
         ZaznaczWiersz(ui->DBGridU);
         podpiszUchybienia();
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomProgramiste);
     }
 }
 
@@ -325,7 +325,7 @@ void FormASF14PerlustracjaKontrola::usunU() {
         DataU->odswiez();
         podpiszUchybienia();
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomProgramiste);
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 const QString Kontrole = QStringLiteral("PerlustracjaKontrola");
 const QString Uchybienia = QStringLiteral("PerlustracjaUchybienia");
-const QString CR = QStringLiteral("\r");
+const QString CRKontroli = QStringLiteral("\r");
 
 QString slowo(RodzajWpisu r) { return r == RodzajWpisu::Kontrola ? QStringLiteral("kontroli") : QStringLiteral("uchybienia"); }
 
@@ -39,7 +39,7 @@ qint64 nastepny(const sql::Database& baza, const Miejsce& m) {
 
 // Checked against the parent's other rows and written in one transaction; `poZmianie` runs
 // inside it when an edited row's number changed (old number, new number).
-std::optional<qint64> zapisz(const sql::Database& baza, const Miejsce& m, QVariantMap wartosci, qint64 nr, qint64 id,
+std::optional<qint64> zapiszKontrole(const sql::Database& baza, const Miejsce& m, QVariantMap wartosci, qint64 nr, qint64 id,
                              const std::function<void(const QVariant&, qint64)>& poZmianie = {}) {
     std::optional<qint64> wynik;
     baza.transaction([&] {
@@ -115,7 +115,7 @@ qint64 NastepnyNrUchybienia(const sql::Database& baza, qint64 nrPerlustracji, qi
 
 std::optional<qint64> ZapiszKontrole(const sql::Database& baza, qint64 nrPerlustracji, QVariantMap wartosci, qint64 nr,
                                      qint64 id) {
-    return zapisz(baza, kontrole(nrPerlustracji), std::move(wartosci), nr, id, [&](const QVariant& stary, qint64 nowy) {
+    return zapiszKontrole(baza, kontrole(nrPerlustracji), std::move(wartosci), nr, id, [&](const QVariant& stary, qint64 nowy) {
         // The control's shortcomings follow it to its new number.
         baza.exec(QStringLiteral("UPDATE ") + Uchybienia +
                       QStringLiteral(" SET NrKontroli = ? WHERE NrPerlustracji = ? AND NrKontroli = ?"),
@@ -125,7 +125,7 @@ std::optional<qint64> ZapiszKontrole(const sql::Database& baza, qint64 nrPerlust
 
 std::optional<qint64> ZapiszUchybienie(const sql::Database& baza, qint64 nrPerlustracji, qint64 nrKontroli,
                                        QVariantMap wartosci, qint64 nr, qint64 id) {
-    return zapisz(baza, uchybienia(nrPerlustracji, nrKontroli), std::move(wartosci), nr, id);
+    return zapiszKontrole(baza, uchybienia(nrPerlustracji, nrKontroli), std::move(wartosci), nr, id);
 }
 
 void UsunKontrole(const sql::Database& baza, qint64 id) {
@@ -178,7 +178,7 @@ QString PlikUchybien() { return places::programSubWin(places::Import) + QStringL
 
 msg::Box KomunikatImportuUchybien(const Blad& b) {
     return msg::Box{QStringLiteral("IMPORT"),
-                    QStringLiteral("Błąd wczytania!") + CR + QStringLiteral("Dane niekompletne!") + CR +
+                    QStringLiteral("Błąd wczytania!") + CRKontroli + QStringLiteral("Dane niekompletne!") + CRKontroli +
                         QStringLiteral("Poinformuj dostawcę programu!") + QString::number(b.numer) + b.opis,
                     msg::Icon::Information};
 }

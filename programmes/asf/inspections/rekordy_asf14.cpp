@@ -9,7 +9,7 @@ namespace tavrel::asf {
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+const QString CRRekordu = QStringLiteral("\r");
 
 RodzajRekordu perlustracja() {
     RodzajRekordu r;
@@ -167,7 +167,7 @@ std::optional<int> LiczDoPobrania(qint64 ogolem, const QString& tryb) {
 std::optional<wspolne::Odmowa> SprawdzRekord(const RodzajRekordu& r, const QString& uwagi, const QString& data,
                                              const QString& nr) {
     if (uwagi.contains(u';'))
-        return wspolne::OdmowaInformacja(1, QStringLiteral("W polu uwagi nie może znajdować się średnik!") + CR +
+        return wspolne::OdmowaInformacja(1, QStringLiteral("W polu uwagi nie może znajdować się średnik!") + CRRekordu +
                                                 QStringLiteral("Popraw!"),
                                          QStringLiteral("TextUwagi"));
     if (!dataZTekstu(data).isValid())

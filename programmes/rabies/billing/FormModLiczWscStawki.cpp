@@ -20,7 +20,7 @@ namespace {
 
 const QString Tytul = QStringLiteral("Moduł rozliczeniowy");
 
-QPointer<FormModLiczWscStawki>& okno() {
+QPointer<FormModLiczWscStawki>& oknoStawek() {
     static QPointer<FormModLiczWscStawki> o;
     return o;
 }
@@ -44,8 +44,8 @@ FormModLiczWscStawki::FormModLiczWscStawki(QWidget* rodzic)
 FormModLiczWscStawki::~FormModLiczWscStawki() = default;
 
 FormModLiczWscStawki* FormModLiczWscStawki::instancja() {
-    if (!okno()) okno() = new FormModLiczWscStawki(g().OknoGlowne);
-    return okno();
+    if (!oknoStawek()) oknoStawek() = new FormModLiczWscStawki(g().OknoGlowne);
+    return oknoStawek();
 }
 
 Stawki FormModLiczWscStawki::stawki() const {

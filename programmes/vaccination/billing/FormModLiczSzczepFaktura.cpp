@@ -23,7 +23,7 @@ QPointer<FormModLiczSzczepFaktura>& okno() {
     return o;
 }
 
-QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatki() {
+QList<wspolne::ZrodloDanych::Kolumna> kolumnySiatkiFaktury() {
     return KolumnyRachunkow({
         {"LabNRGOSPOD", ""},        {"LabMIEJSCOWOSCPOBR", ""},  {"LabLekarz", ""},       {"LabDataPobr", "Data szczepienia"},
         {"RachNr", ""},             {"LekarzNr", ""},            {"Mc", ""},              {"Rok", ""},
@@ -48,7 +48,7 @@ QVariantMap wierszWydruku(const sql::Row& r) {
 
 OpisRachunkowZapisanych opis() {
     OpisRachunkowZapisanych o{TabelaRachunkowSzczep,
-                              kolumnySiatki(),
+                              kolumnySiatkiFaktury(),
                               QStringLiteral("RachunekL1L2L3Szczep"),
                               wierszWydruku,
                               QStringLiteral("ZestawRachSzczep"),

@@ -9,7 +9,7 @@
 namespace tavrel::rozliczenia::szczep {
 
 namespace {
-const QString Tabela = QStringLiteral("WyliczeniowySGr");
+const QString TabelaWyliczen = QStringLiteral("WyliczeniowySGr");
 }  // namespace
 
 bool PrzygotujDaneSzczep(const sql::Database& robot, const OkresRozliczenia& p) {
@@ -59,7 +59,7 @@ bool PrzygotujDaneSzczep(const sql::Database& robot, const OkresRozliczenia& p) 
             linie[i].insert(QStringLiteral("OgolemS"), sztuk[i]);
             linie[i].insert(QStringLiteral("IloscEBB"), sztuk[i]);
         }
-        robot.transaction([&] { robot.insertAll(Tabela, linie); });
+        robot.transaction([&] { robot.insertAll(TabelaWyliczen, linie); });
         return true;
     } catch (const Blad&) {
         PokazBlad(QStringLiteral("Powiadom programistę!"));
@@ -82,7 +82,7 @@ void LiczKwoty(const sql::Database& robot, const Stawka& stawka) {
             }
             v.insert(QStringLiteral("RazemS"), razem.naDouble());
             v.insert(QStringLiteral("Razem"), razem.naDouble());
-            robot.update(Tabela, w.value(sql::Wiersz).toLongLong(), v);
+            robot.update(TabelaWyliczen, w.value(sql::Wiersz).toLongLong(), v);
         }
     });
 }
