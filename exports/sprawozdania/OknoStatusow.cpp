@@ -19,8 +19,8 @@ namespace tavrel::sprawozdania {
 
 namespace {
 
-const QString Informacja = QStringLiteral("INFORMACJA");
-const QString Powiadom = QStringLiteral("Powiadom programistę!");
+const QString TytulInformacji = QStringLiteral("INFORMACJA");
+const QString PowiadomProgramiste = QStringLiteral("Powiadom programistę!");
 
 QList<wspolne::ZrodloDanych::Kolumna> pierwszeKolumny(bool monitoring) {
     QList<wspolne::ZrodloDanych::Kolumna> k{{"KodPIW", "KodPIW"}, {"Powiat", "NazPowiat"}};
@@ -135,7 +135,7 @@ void OknoStatusow::bladWczytania(const Blad& b) {
         // both windows with the blank before "i" (one of them once ran the words together)
         PokazInfo(QStringLiteral("Niepełny zestaw tabel!\nW oknie głównym programu zmień m-c na ") + nazwaMiesiaca() +
                       QStringLiteral(" i uruchom moduł szczepień!\nZostaną automatycznie uzupełnione wymagane pola!"),
-                  Informacja);
+                  TytulInformacji);
         hide();
         return;
     }
@@ -236,7 +236,7 @@ void OknoStatusow::zbadane() {
         findChild<QLineEdit*>(QStringLiteral("TextZbadaneLiSt"))->setText(QString::number(z.stada));
         findChild<QLineEdit*>(QStringLiteral("TextZbadaneLiZw"))->setText(QString::number(z.zwierzeta));
     } catch (const Blad&) {
-        PokazBlad(Powiadom);
+        PokazBlad(PowiadomProgramiste);
     }
 }
 

@@ -14,7 +14,7 @@ namespace tavrel::sprawozdania {
 
 namespace {
 
-const QStringList Naglowek{QStringLiteral("Typ"), QStringLiteral("MC"), QStringLiteral("KodPIW"),
+const QStringList PolaNaglowkaPliku{QStringLiteral("Typ"), QStringLiteral("MC"), QStringLiteral("KodPIW"),
                            QStringLiteral("NazPowiat")};
 
 QStringList pola(const QList<Liczba>& l) {
@@ -54,7 +54,7 @@ Raport badanieZwalczanie() {
         {"UbitoZabitoLiZwZabitych", "", "liczba zwierząt zabitych", "Ubito/Zabito liczba zwierząt zabitych", "16"},
     };
     r.kopiowane = 3;
-    r.polaPliku = Naglowek + QStringList{r.klucz} + pola(r.liczby);
+    r.polaPliku = PolaNaglowkaPliku + QStringList{r.klucz} + pola(r.liczby);
     return r;
 }
 
@@ -72,7 +72,7 @@ Raport sprawozdanie() {
         {"WszystkieSzczepione", "H", "ILOŚĆ WSZYSTKICH STAD SZCZEPIONYCH W POWIECIE (E+STADA POWIĄZANE)", "Ilość wszystkich stad szczepionych w powiecie"},
     };
     // the office's file carries the six figures without the count of all vaccinated herds
-    r.polaPliku = Naglowek + QStringList{"IloscStad", "Zakazonych", "ProcentZakazenia", "Szczepieniem",
+    r.polaPliku = PolaNaglowkaPliku + QStringList{"IloscStad", "Zakazonych", "ProcentZakazenia", "Szczepieniem",
                                          "NiezwlocznyUboj", "OdroczonyUboj"};
     return r;
 }
@@ -98,7 +98,7 @@ Raport statusy() {
         {"PonownieWynikDodOgLiZw", "", "ogólna liczba zwierząt", ponownie + QStringLiteral(" ogólna liczba zw."), "12"},
     };
     r.kopiowane = 2;
-    r.polaPliku = Naglowek + pola(r.liczby);
+    r.polaPliku = PolaNaglowkaPliku + pola(r.liczby);
     return r;
 }
 
@@ -124,7 +124,7 @@ Raport stalyMonitoring() {
     };
     r.kopiowane = 5;
     // the count of empty herds came later and goes after the others, the examination last
-    r.polaPliku = Naglowek + QStringList{"OgolnaLiSt",          "OgolnaLiZw",           "DoZbadaniaLiSt",
+    r.polaPliku = PolaNaglowkaPliku + QStringList{"OgolnaLiSt",          "OgolnaLiZw",           "DoZbadaniaLiSt",
                                          "DoZbadaniaLiZw",      "ZbadaneLiSt",          "ZbadaneLiZw",
                                          "StatusWolnyLiSt",     "StatusWolnyOgLiZw",    "StatusZawieszonyLiSt",
                                          "StatusZawieszonyOgLiZw", "OgolnaLiStPustych", "BadanieNrX"};
