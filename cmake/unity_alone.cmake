@@ -1,8 +1,6 @@
 # Sources (relative to the source tree) compiled alone rather than in a batch with their
 # folder's other files: their file-local names clash with a neighbour's.
 set(tavrel_unity_alone
-  mainwindow/FormPracuja.cpp
-  mainwindow/FormUzytkownik.cpp
   tests/db/test_programy_lancuchy.cpp
   tests/db/test_serologia.cpp
   tests/db/test_stado.cpp

@@ -11,7 +11,7 @@
 using namespace tavrel;
 
 namespace {
-QPointer<FormPracuja>& okno() {
+QPointer<FormPracuja>& oknoPracuja() {
     static QPointer<FormPracuja> w;
     return w;
 }
@@ -26,11 +26,11 @@ FormPracuja::FormPracuja(QWidget* parent) : QDialog(parent), ui(std::make_unique
 FormPracuja::~FormPracuja() = default;
 
 FormPracuja* FormPracuja::instancja() {
-    if (!okno()) okno() = new FormPracuja(g().OknoGlowne);
-    return okno();
+    if (!oknoPracuja()) oknoPracuja() = new FormPracuja(g().OknoGlowne);
+    return oknoPracuja();
 }
 
-void FormPracuja::zwolnij() { delete okno().data(); }
+void FormPracuja::zwolnij() { delete oknoPracuja().data(); }
 
 void FormPracuja::Aktywuj() {
     if (!g().InicjujOkno) return;

@@ -43,12 +43,12 @@ bool tavrel::DopiszPowiatZInstytucji(const sql::Database& baza, const QString& k
 
 namespace {
 
-QPointer<FormUzytkownik>& okno() {
+QPointer<FormUzytkownik>& oknoUzytkownika() {
     static QPointer<FormUzytkownik> w;
     return w;
 }
 
-const QString Informacja = QStringLiteral("INFORMACJA");
+const QString TytulInformacji = QStringLiteral("INFORMACJA");
 
 std::optional<sql::Row> podatnik() {
     return g().BazaStale.first(QStringLiteral("SELECT %1, * FROM PODATNIK").arg(g().BazaStale.idSelect()));
@@ -81,13 +81,13 @@ FormUzytkownik::FormUzytkownik(QWidget* parent) : QDialog(parent), ui(std::make_
 FormUzytkownik::~FormUzytkownik() = default;
 
 FormUzytkownik* FormUzytkownik::instancja() {
-    if (!okno()) okno() = new FormUzytkownik(g().OknoGlowne);
-    return okno();
+    if (!oknoUzytkownika()) oknoUzytkownika() = new FormUzytkownik(g().OknoGlowne);
+    return oknoUzytkownika();
 }
 
-bool FormUzytkownik::zaladowane() { return !okno().isNull(); }
+bool FormUzytkownik::zaladowane() { return !oknoUzytkownika().isNull(); }
 
-void FormUzytkownik::zwolnij() { delete okno().data(); }
+void FormUzytkownik::zwolnij() { delete oknoUzytkownika().data(); }
 
 QStringList FormUzytkownik::SkrzynkiLaboratorium() {
     QSettings s(QStringLiteral("Tavrel"), QStringLiteral("tavrel"));
@@ -156,7 +156,7 @@ void FormUzytkownik::Aktywuj() {
 
 bool FormUzytkownik::sprawdzKod() {
     if (ui->OptionPIW1->isChecked() && ui->TextKodPIW1->text().isEmpty()) {
-        PokazInfo(QStringLiteral("Wprowadź 4 cyfrowy kod powiatu!"), Informacja);
+        PokazInfo(QStringLiteral("Wprowadź 4 cyfrowy kod powiatu!"), TytulInformacji);
         ui->TextKodPIW1->setFocus();
         return false;
     }
@@ -164,7 +164,7 @@ bool FormUzytkownik::sprawdzKod() {
         PokazInfo(QStringLiteral("Aby wprowadzić kod powiatu nr 2, należy wcześniej uzupełnić podstawowy kod powiatu nr 1!\r"
                                  "Kod powiatu nr 2 jest alternatywny i może pozostać pusty!\r"
                                  "Uzupełnij kod powiatu nr 1!"),
-                  Informacja);
+                  TytulInformacji);
         ui->OptionPIW1->setChecked(true);
         ui->TextKodPIW1->setFocus();
         return false;
@@ -172,7 +172,7 @@ bool FormUzytkownik::sprawdzKod() {
     if (ui->OptionPIW2->isChecked() && ui->TextKodPIW2->text().isEmpty()) {
         PokazInfo(QStringLiteral("Jako aktywny został zaznaczony kod powiatu nr 2, który jest pusty.\r"
                                  "Uzupełnij kod powiatu nr 2 lub uaktywnij kod powiatu nr 1"),
-                  Informacja);
+                  TytulInformacji);
         ui->TextKodPIW2->setFocus();
         return false;
     }
