@@ -25,29 +25,41 @@ bool wszystkieProczRoboczej(const QString& p) {
     return !nazwa.startsWith(QLatin1String("Robot"), Qt::CaseInsensitive);
 }
 
-// A connection to the server's maintenance database, for making and dropping this
-// process's own database.
+// A connection to a database of the server, for making and dropping this process's own
+// database (on the maintenance database) and for clearing it between fixtures. The one to
+// this process's database stays open: a fixture's fresh start is one round trip then, not a
+// new server process.
+QString nazwaPolaczenia(const QString& baza) { return QStringLiteral("tavrel_test_admin_") + baza; }
+
+void zamknijPolaczenie(const QString& baza) {
+    const QString nazwa = nazwaPolaczenia(baza);
+    if (!QSqlDatabase::contains(nazwa)) return;
+    QSqlDatabase::database(nazwa, false).close();
+    QSqlDatabase::removeDatabase(nazwa);
+}
+
 template <typename F>
-bool naSerwerzeGlownym(const QString& baza, F&& f) {
-    const QString nazwa = QStringLiteral("tavrel_test_admin");
+bool naSerwerzeGlownym(const QString& baza, F&& f, bool zostaw = false) {
+    const QString nazwa = nazwaPolaczenia(baza);
     bool ok = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nazwa);
+        QSqlDatabase db = QSqlDatabase::contains(nazwa) ? QSqlDatabase::database(nazwa, false)
+                                                        : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nazwa);
         db.setHostName(qEnvironmentVariable("TAVREL_TEST_PG_HOST"));
         db.setPort(qEnvironmentVariableIntValue("TAVREL_TEST_PG_PORT"));
         db.setDatabaseName(baza);
         db.setUserName(qEnvironmentVariable("TAVREL_TEST_PG_USER", QStringLiteral("tavrel")));
-        if (db.open()) {
+        const bool otwarta = db.isOpen();
+        if (otwarta || db.open()) {
             QSqlQuery q(db);
-            q.exec(QStringLiteral("SET client_min_messages = warning"));
+            if (!otwarta) q.exec(QStringLiteral("SET client_min_messages = warning"));
             ok = f(q);
             if (!ok) std::fprintf(stderr, "server: %s\n", qPrintable(q.lastError().text()));
         } else {
             std::fprintf(stderr, "server: %s\n", qPrintable(db.lastError().text()));
         }
-        db.close();
     }
-    QSqlDatabase::removeDatabase(nazwa);
+    if (!zostaw || !ok) zamknijPolaczenie(baza);
     return ok;
 }
 
@@ -87,6 +99,7 @@ void zakonczSerwer() {
     if (!wlaczony) return;
     sql::ustawSerwer(std::nullopt);
     wlaczony = false;
+    zamknijPolaczenie(bazaTestu);
     if (!wlasna) return;
     // Pooled connections still use the database: the server is asked to end them.
     naSerwerzeGlownym(QStringLiteral("postgres"), [](QSqlQuery& q) {
@@ -112,16 +125,18 @@ void bezSerwera(const std::function<void()>& f) {
 
 void wyczyscSerwer() {
     if (!wlaczony) return;
-    naSerwerzeGlownym(bazaTestu, [](QSqlQuery& q) {
-        QStringList schematy;
-        if (!q.exec(QStringLiteral("SELECT nspname FROM pg_namespace WHERE nspname NOT LIKE 'pg\\_%' "
-                                   "AND nspname NOT IN ('public', 'information_schema')")))
-            return false;
-        while (q.next()) schematy << q.value(0).toString();
-        for (const QString& s : schematy)
-            if (!q.exec(QStringLiteral("DROP SCHEMA \"%1\" CASCADE").arg(s))) return false;
-        return true;
-    });
+    // Every schema of the database in one statement (one round trip, one transaction).
+    naSerwerzeGlownym(
+        bazaTestu,
+        [](QSqlQuery& q) {
+            if (!q.exec(QStringLiteral("SELECT string_agg(quote_ident(nspname), ', ') FROM pg_namespace "
+                                       "WHERE nspname NOT LIKE 'pg\\_%' AND nspname NOT IN ('public', 'information_schema')")) ||
+                !q.next())
+                return false;
+            const QString schematy = q.value(0).toString();
+            return schematy.isEmpty() || q.exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(schematy));
+        },
+        true);
 }
 
 }  // namespace tavrel::test
