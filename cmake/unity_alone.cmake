@@ -56,10 +56,6 @@ set(tavrel_unity_alone
   programmes/tuberculosis/wydruki_okien.cpp
   programmes/vaccination/billing/FormModLiczSzczepFaktura.cpp
   programmes/vaccination/billing/rozliczenie_szczep.cpp
-  tests/db/test_programy_lancuchy.cpp
-  tests/db/test_serologia.cpp
-  tests/db/test_stado.cpp
-  tests/db/test_stale.cpp
   tests/dictionaries/test_dict_import.cpp
   tests/dictionaries/test_dict_lekarz.cpp
   tests/dictionaries/test_dict_nrstada.cpp
