@@ -56,11 +56,6 @@ set(tavrel_unity_alone
   programmes/tuberculosis/wydruki_okien.cpp
   programmes/vaccination/billing/FormModLiczSzczepFaktura.cpp
   programmes/vaccination/billing/rozliczenie_szczep.cpp
-  tests/dictionaries/test_dict_import.cpp
-  tests/dictionaries/test_dict_lekarz.cpp
-  tests/dictionaries/test_dict_nrstada.cpp
-  tests/dictionaries/test_dict_podp.cpp
-  tests/dictionaries/test_dict_zaklad.cpp
   tests/exports/test_konserwacja.cpp
   tests/mainwindow/test_amain_menu.cpp
   tests/mainwindow/test_amain_okna.cpp
