@@ -61,8 +61,6 @@ set(tavrel_unity_alone
   tests/mainwindow/test_amain_okna.cpp
   tests/mainwindow/test_amain_przyciski.cpp
   tests/mainwindow/test_amain_wpisy.cpp
-  tests/plans/test_plan_import.cpp
-  tests/plans/test_plan_lekarz.cpp
   tests/programmes/test_asf_pojedyncze.cpp
   tests/programmes/test_asf_pojedyncze_okno.cpp
   tests/programmes/test_asf_reguly.cpp
