@@ -56,7 +56,6 @@ set(tavrel_unity_alone
   programmes/tuberculosis/wydruki_okien.cpp
   programmes/vaccination/billing/FormModLiczSzczepFaktura.cpp
   programmes/vaccination/billing/rozliczenie_szczep.cpp
-  tests/exports/test_konserwacja.cpp
   tests/mainwindow/test_amain_menu.cpp
   tests/mainwindow/test_amain_okna.cpp
   tests/mainwindow/test_amain_przyciski.cpp
