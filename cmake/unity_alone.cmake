@@ -56,10 +56,6 @@ set(tavrel_unity_alone
   programmes/tuberculosis/wydruki_okien.cpp
   programmes/vaccination/billing/FormModLiczSzczepFaktura.cpp
   programmes/vaccination/billing/rozliczenie_szczep.cpp
-  tests/mainwindow/test_amain_menu.cpp
-  tests/mainwindow/test_amain_okna.cpp
-  tests/mainwindow/test_amain_przyciski.cpp
-  tests/mainwindow/test_amain_wpisy.cpp
   tests/programmes/test_asf_pojedyncze.cpp
   tests/programmes/test_asf_pojedyncze_okno.cpp
   tests/programmes/test_asf_reguly.cpp
@@ -84,7 +80,6 @@ set(tavrel_unity_alone
   tests/programmes/test_zestawienia_auj.cpp
   tests/programmes/test_zestawienia_gr.cpp
   tests/programmes/test_zestawienia_ser.cpp
-  tests/mainwindow/test_amain_przyciski.cpp
   # The tests' main, in an object of its own in the support library: a program with a main
   # of its own (the fuzz driver) then takes the support's other code without it.
   tests/support/testmain.cpp
