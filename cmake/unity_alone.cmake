@@ -59,24 +59,6 @@ set(tavrel_unity_alone
   tests/programmes/test_asf_pojedyncze.cpp
   tests/programmes/test_asf_pojedyncze_okno.cpp
   tests/programmes/test_asf_reguly.cpp
-  tests/programmes/test_asf_wyniki.cpp
-  tests/programmes/test_asf_zapis.cpp
-  tests/programmes/test_badanie_gruzlica.cpp
-  tests/programmes/test_badanie_import.cpp
-  tests/programmes/test_badanie_kolczyk.cpp
-  tests/programmes/test_csf_okna.cpp
-  tests/programmes/test_csf_partia.cpp
-  tests/programmes/test_csf_pliki.cpp
-  tests/programmes/test_csf_probki.cpp
-  tests/programmes/test_csf_wymiana.cpp
-  tests/programmes/test_partia_auj_wymiana.cpp
-  tests/programmes/test_rachunki_model.cpp
-  tests/programmes/test_salmonella_okno.cpp
-  tests/programmes/test_salmonella_ramki.cpp
-  tests/programmes/test_salmonella_raport.cpp
-  tests/programmes/test_szczepienia_okno.cpp
-  tests/programmes/test_szczepienia_pliki.cpp
-  tests/programmes/test_wlosnie_plik.cpp
   tests/programmes/test_zestawienia_auj.cpp
   tests/programmes/test_zestawienia_gr.cpp
   tests/programmes/test_zestawienia_ser.cpp
