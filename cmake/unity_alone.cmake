@@ -58,10 +58,6 @@ set(tavrel_unity_alone
   programmes/vaccination/billing/rozliczenie_szczep.cpp
   tests/programmes/test_asf_pojedyncze.cpp
   tests/programmes/test_asf_pojedyncze_okno.cpp
-  tests/programmes/test_asf_reguly.cpp
-  tests/programmes/test_zestawienia_auj.cpp
-  tests/programmes/test_zestawienia_gr.cpp
-  tests/programmes/test_zestawienia_ser.cpp
   # The tests' main, in an object of its own in the support library: a program with a main
   # of its own (the fuzz driver) then takes the support's other code without it.
   tests/support/testmain.cpp

@@ -18,6 +18,7 @@
 #include "support/okno_glowne.h"
 #include "support/sheetwriter.h"
 #include "support/testmain.h"
+#include "test_btv_wspolne.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,8 +41,6 @@ using bluetongue::KontekstProbkiBTV;
 using bluetongue::ProbkaBTV;
 
 namespace {
-
-const QDate MarzecBtv(2024, 3, 15);
 
 // The constants with the dictionaries, the month's bluetongue file with batch 7 and its
 // two herd seats (101, 102) and batch 8 with herd seat 201, the main window's labels.
