@@ -1,5 +1,6 @@
 #include "db/programy/bazy_programow.h"
 #include "db/programy/tabele_programow.h"
+#include "programy_wspolne.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
 #include "support/stare_bazy.h"
@@ -17,9 +18,9 @@ using sql::Typ;
 
 namespace {
 
-const Okres Pazdziernik{QDate(2023, 10, 15), QStringLiteral("1401"), QStringLiteral("PAŹDZIERNIK")};
+using test::Pazdziernik;
 
-Column txt(const char* n, int s) { return {QString::fromUtf8(n), Typ::Text, s, true}; }
+using test::txt;
 
 sql::Table zmieniona(const sql::Table& t, const QList<Column>& zmien, const QStringList& usun = {}) {
     return test::StaraTabela(t, usun, zmien);

@@ -1,5 +1,6 @@
 #include "db/programy/bazy_programow.h"
 #include "db/programy/tabele_programow.h"
+#include "programy_wspolne.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
 #include "support/stare_bazy.h"
@@ -19,7 +20,7 @@ namespace {
 
 using test::zrzut;
 
-const Okres Pazdziernik{QDate(2023, 10, 15), QStringLiteral("1401"), QStringLiteral("PAŹDZIERNIK")};
+using test::Pazdziernik;
 const QString Po = QStringLiteral("\nPo kliknięciu OK, utworzę nową bazę!");
 
 QStringList miesieczne(const QString& s) {
@@ -54,7 +55,7 @@ sql::Table bez(const sql::Table& t, const QStringList& usun, const QList<Column>
     return test::StaraTabela(t, usun, zmien);
 }
 
-Column txt(const char* n, int s) { return {QString::fromUtf8(n), Typ::Text, s, true}; }
+using test::txt;
 
 QList<Przypadek> przypadki() {
     const QString kod = Pazdziernik.kodPiw;

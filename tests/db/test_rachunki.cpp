@@ -15,10 +15,10 @@ using sql::Typ;
 
 namespace {
 
-const QString Sciezka = QStringLiteral(R"(R:\Dane\2024\Rachunek0805PIW2024.mdb)");
-Okres rok2024() { return {QDate(2024, 3, 15), QStringLiteral("0805"), QStringLiteral("MARZEC")}; }
+const QString SciezkaRachunku = QStringLiteral(R"(R:\Dane\2024\Rachunek0805PIW2024.mdb)");
+Okres rokRachunku2024() { return {QDate(2024, 3, 15), QStringLiteral("0805"), QStringLiteral("MARZEC")}; }
 
-QString zrzut(const sql::Database& b) {
+QString ukladIWiersze(const sql::Database& b) {
     QString s;
     for (const QString& t : b.tables()) {
         s += t + ':';
@@ -38,7 +38,7 @@ QStringList nazwy(const QList<Column>& k) {
 sql::Database staryPlik(const QStringList& tabele, const QMap<QString, QStringList>& bez = {},
                         const QList<std::pair<QString, Column>>& inne = {}) {
     QDir().mkpath(places::local(R"(R:\Dane\2024)"));
-    auto b = sql::Database::create(places::local(Sciezka));
+    auto b = sql::Database::create(places::local(SciezkaRachunku));
     const QMap<QString, QList<Column>> wszystkie{{"Rachunek", KolumnyFaktura()},       {"RachunekAuj", KolumnyFakturaAuj()},
                                                  {"RachunekBTV", KolumnyFakturaBTV()}, {"RachunekSzczep", KolumnyFakturaSzczep()},
                                                  {"RachunekWsc", KolumnyFakturaWsc()}, {"RachunekASF", KolumnyFakturaAsf()}};
@@ -78,8 +78,8 @@ private Q_SLOTS:
         QFETCH(QString, tabela);
         QFETCH(int, kolumn);
         test::Fixture fx;
-        QVERIFY(ComRachunek(rok2024()));
-        auto b = OtworzBaze(Sciezka);
+        QVERIFY(ComRachunek(rokRachunku2024()));
+        auto b = OtworzBaze(SciezkaRachunku);
         QCOMPARE(b.tables().size(), 6);
         const auto k = b.columns(tabela);
         QCOMPARE(k.size(), kolumn);
@@ -107,8 +107,8 @@ private Q_SLOTS:
 
     void billValuesAsTheEditorStoresThem() {
         test::Fixture fx;
-        QVERIFY(ComRachunek(rok2024()));
-        auto b = OtworzBaze(Sciezka);
+        QVERIFY(ComRachunek(rokRachunku2024()));
+        auto b = OtworzBaze(SciezkaRachunku);
         // columns whose names begin with a digit
         b.insert("Rachunek", {{"RachNr", 1}, {"1sztL1", "3"}, {"Kwota1L1", "15,25"}, {"6sztL2L3", ""}});
         QCOMPARE(b.scalar("SELECT " + sql::Database::q("1sztL1") + " FROM Rachunek").toString(), QStringLiteral("3"));
@@ -128,24 +128,24 @@ private Q_SLOTS:
         if (test::naSerwerze()) QSKIP("renames a local file");
         test::Fixture fx;
         staryPlik({"Rachunek"});  // another year's file stands in as the open one
-        QFile::rename(fx.local(Sciezka), fx.local(R"(R:\Dane\2024\inny.mdb)"));
+        QFile::rename(fx.local(SciezkaRachunku), fx.local(R"(R:\Dane\2024\inny.mdb)"));
         g().BazaRachunek = OtworzBaze(R"(R:\Dane\2024\inny.mdb)");
-        QVERIFY(ComRachunek(rok2024()));
+        QVERIFY(ComRachunek(rokRachunku2024()));
         QVERIFY(fx.messages.entries.isEmpty());
-        QCOMPARE(OtworzBaze(Sciezka).tables(), (QStringList{"Rachunek", "RachunekASF", "RachunekAuj", "RachunekBTV",
+        QCOMPARE(OtworzBaze(SciezkaRachunku).tables(), (QStringList{"Rachunek", "RachunekASF", "RachunekAuj", "RachunekBTV",
                                                             "RachunekSzczep", "RachunekWsc"}));
         QCOMPARE(g().BazaRachunek.path(), fx.local(R"(R:\Dane\2024\inny.mdb)"));
     }
 
     void currentFileIsOpenedAndNothingChanges() {
         test::Fixture fx;
-        QVERIFY(ComRachunek(rok2024()));
-        OtworzBaze(Sciezka).insert("Rachunek", {{"RachNr", 7}, {"IlZuzLek1", "15,25"}});
-        const QString przed = zrzut(OtworzBaze(Sciezka));
-        QVERIFY(ComRachunek(rok2024()));
+        QVERIFY(ComRachunek(rokRachunku2024()));
+        OtworzBaze(SciezkaRachunku).insert("Rachunek", {{"RachNr", 7}, {"IlZuzLek1", "15,25"}});
+        const QString przed = ukladIWiersze(OtworzBaze(SciezkaRachunku));
+        QVERIFY(ComRachunek(rokRachunku2024()));
         QVERIFY(fx.messages.entries.isEmpty());
-        QCOMPARE(g().BazaRachunek.path(), fx.local(Sciezka));
-        QCOMPARE(zrzut(g().BazaRachunek), przed);
+        QCOMPARE(g().BazaRachunek.path(), fx.local(SciezkaRachunku));
+        QCOMPARE(ukladIWiersze(g().BazaRachunek), przed);
     }
 
     void olderFileGetsItsColumnsAndKeepsTheBills() {
@@ -154,7 +154,7 @@ private Q_SLOTS:
                                    {"RachunekBTV", {"Gatunek", "NizszeNiz"}},
                                    {"RachunekASF", {"UslugiPlus20"}}});
         b.insert("Rachunek", {{"RachNr", 12}, {"Razem", "120,50"}, {"Slownie", "sto dwadzieścia złotych"}});
-        QVERIFY(ComRachunek(rok2024()));
+        QVERIFY(ComRachunek(rokRachunku2024()));
         QVERIFY(fx.messages.entries.isEmpty());
         const auto& r = g().BazaRachunek;
         QCOMPARE(r.column("Rachunek", "DataKosztu")->type, Typ::Date);
@@ -172,25 +172,25 @@ private Q_SLOTS:
     void missingTablesComeOnePerCall() {
         test::Fixture fx;
         staryPlik({"Rachunek", "RachunekSzczep", "RachunekWsc", "RachunekASF"}, {{"Rachunek", {"UslugiL1"}}});
-        QVERIFY(ComRachunek(rok2024()));
+        QVERIFY(ComRachunek(rokRachunku2024()));
         auto& b = g().BazaRachunek;
         QVERIFY(b.hasTable("RachunekAuj"));
         QVERIFY(!b.hasTable("RachunekBTV"));
         QVERIFY(!b.column("Rachunek", "UslugiL1"));  // no column check in that call
-        QVERIFY(ComRachunek(rok2024()));
+        QVERIFY(ComRachunek(rokRachunku2024()));
         QVERIFY(b.hasTable("RachunekBTV"));
         QVERIFY(b.column("Rachunek", "UslugiL1"));
         QCOMPARE(g().BazaRachunek.columns("RachunekBTV").size(), 74);
-        const QString przed = zrzut(g().BazaRachunek);
-        QVERIFY(ComRachunek(rok2024()));
-        QCOMPARE(zrzut(g().BazaRachunek), przed);
+        const QString przed = ukladIWiersze(g().BazaRachunek);
+        QVERIFY(ComRachunek(rokRachunku2024()));
+        QCOMPARE(ukladIWiersze(g().BazaRachunek), przed);
         QVERIFY(fx.messages.entries.isEmpty());
     }
 
     void missingLateTableAfterTheColumnChecks() {
         test::Fixture fx;
         staryPlik({"Rachunek", "RachunekAuj", "RachunekBTV", "RachunekWsc", "RachunekASF"}, {{"RachunekBTV", {"Gatunek"}}});
-        QVERIFY(ComRachunek(rok2024()));
+        QVERIFY(ComRachunek(rokRachunku2024()));
         QVERIFY(g().BazaRachunek.hasTable("RachunekSzczep"));
         QVERIFY(g().BazaRachunek.column("RachunekBTV", "Gatunek"));
     }
@@ -199,7 +199,7 @@ private Q_SLOTS:
         test::Fixture fx;
         staryPlik(Szesc, {{"RachunekSzczep", {"IlPomoc", "CenaPomoc", "WartPomoc"}}})
             .insert("RachunekSzczep", {{"RachNr", 3}, {"Razem", "12,00"}});
-        QVERIFY(ComRachunek(rok2024()));
+        QVERIFY(ComRachunek(rokRachunku2024()));
         const auto k = g().BazaRachunek.columns("RachunekSzczep");
         QCOMPARE(k.size(), 48);
         QCOMPARE(k.last(), kol::Tekst("WartPomoc", 9));
@@ -219,17 +219,17 @@ private Q_SLOTS:
         QFETCH(int, ilZuzLek1);
         test::Fixture fx;
         auto b = staryPlik(tabele, {{"Rachunek", {"DataKosztu"}}}, {{"Rachunek", kol::Tekst("IlZuzLek1", ilZuzLek1)}});
-        const QString przed = zrzut(b);
-        QVERIFY(ComRachunek(rok2024()));
+        const QString przed = ukladIWiersze(b);
+        QVERIFY(ComRachunek(rokRachunku2024()));
         QVERIFY(fx.messages.entries.isEmpty());
-        QCOMPARE(zrzut(g().BazaRachunek), przed);
+        QCOMPARE(ukladIWiersze(g().BazaRachunek), przed);
     }
 
     void damagedFileIsReported() {
         if (test::naSerwerze()) QSKIP("a damaged file");
         test::Fixture fx;
-        fx.write(Sciezka, "to nie są rachunki");
-        QVERIFY(!ComRachunek(rok2024()));
+        fx.write(SciezkaRachunku, "to nie są rachunki");
+        QVERIFY(!ComRachunek(rokRachunku2024()));
         QCOMPARE(fx.messages.titles(), QStringList{"Tworzenie nowej bazy na rok 2024"});
         QVERIFY(!g().BazaRachunek.isOpen());
     }

@@ -17,8 +17,8 @@ using namespace tavrel::slowniki;
 
 namespace {
 
-struct OknoGlowne : QWidget {
-    explicit OknoGlowne(const QString& data) {
+struct OknoGlowneZData : QWidget {
+    explicit OknoGlowneZData(const QString& data) {
         auto* l = new QLabel("1401", this);
         l->setObjectName("LabelKodPiw");
         auto* d = new QLabel(data, this);
@@ -28,7 +28,7 @@ struct OknoGlowne : QWidget {
 };
 
 struct Import : Slowniki {
-    OknoGlowne glowne;
+    OknoGlowneZData glowne;
     desktop::Recorder pliki;
     explicit Import(const QString& data = "15.03.2024") : glowne(data) {}
 
@@ -56,9 +56,9 @@ struct Import : Slowniki {
     }
 };
 
-struct Okno {
+struct OknoGospodarstwa {
     FormGospodarstwo w;
-    Okno() {
+    OknoGospodarstwa() {
         g().InicjujOkno = true;
         w.show();
     }
@@ -108,7 +108,7 @@ private Q_SLOTS:
         auto g02 = s.plik("G", "202402", 2024, bezUlicy);
         Import::gosp(g02, "140100006-001", "Bez ulicy");
 
-        Okno o;
+        OknoGospodarstwa o;
         s.komunikaty().answer(msg::Answer::No);
         klik(&o.w, "ComUzupelnij");
         QCOMPARE(s.komunikaty().texts(),
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
         f.close();
-        Okno o;
+        OknoGospodarstwa o;
         s.komunikaty().answer(msg::Answer::Yes);
         klik(&o.w, "ComUzupelnij");
         QCOMPARE(s.komunikaty().titles().last(), QString("Automatyczne uzupełnianie siedzib stad"));
@@ -166,7 +166,7 @@ private Q_SLOTS:
                    {"Bez numeru", "", "Sowa", "Ewa", "", "", "", "", ""},
                    {},
                    {"Za pustym", "", "Nie", "Czytany", "", "", "", "", "140100009-001"}});
-        Okno o;
+        OknoGospodarstwa o;
         s.pliki.choose(p);
         klik(&o.w, "ComWczytaj");
         QCOMPARE(s.pliki.dialogs.size(), 1);
@@ -227,7 +227,7 @@ private Q_SLOTS:
                                                          "Wola", "Polna", QString::number(i), ""});
         const QString p = s.sciezka("dlugi" + rozszerzenie);
         zapisz(p, wiersze);
-        Okno o;
+        OknoGospodarstwa o;
         s.pliki.choose(p);
         klik(&o.w, "ComWczytaj");
         QCOMPARE(s.komunikaty().texts(), komunikat.isEmpty() ? QStringList{} : QStringList{komunikat});
@@ -261,7 +261,7 @@ private Q_SLOTS:
         }
         const QString p = s.sciezka("zle" + rozszerzenie);
         zapisz(p, {naglowek, {"140100002-001", "Nowak", "Jan", "Wola", "Polna", "1", "2"}});
-        Okno o;
+        OknoGospodarstwa o;
         s.pliki.choose(p);
         klik(&o.w, "ComWczytaj");
         QCOMPARE(s.komunikaty().titles(), QStringList{"WCZYTYWANIE"});
@@ -285,7 +285,7 @@ private Q_SLOTS:
                    {"140100002-001", "Nowak", "Jan", "Wola", "Polna", "1", "2"},
                    {"1401000030-0011", "Za długi", "", "", "", "", ""},
                    {"140100004-001", "Lis", "", "", "", "", ""}});
-        Okno o;
+        OknoGospodarstwa o;
         s.pliki.choose(p);
         klik(&o.w, "ComWczytaj");
         QCOMPARE(s.komunikaty().titles(), QStringList{"IMPORT"});
@@ -305,7 +305,7 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("NR_STADA;NAZWISKOLUBNAZWA\n");
         f.close();
-        Okno o;
+        OknoGospodarstwa o;
         s.pliki.choose(p);
         klik(&o.w, "ComWczytaj");
         QCOMPARE(s.komunikaty().titles(), QStringList{"IMPORT"});

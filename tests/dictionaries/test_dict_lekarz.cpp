@@ -50,9 +50,9 @@ struct OknoPartii : QWidget {
     }
 };
 
-struct Okno {
+struct OknoLekarzy {
     FormLekarz w;
-    explicit Okno(const QString& kolejnosc = "Nazwisko, Imie") {
+    explicit OknoLekarzy(const QString& kolejnosc = "Nazwisko, Imie") {
         w.ustawListe(kolejnosc);
         w.show();
     }
@@ -76,7 +76,7 @@ class LekarzTest : public QObject {
 private Q_SLOTS:
     void emptyRegister() {
         Slowniki s;
-        Okno o;
+        OknoLekarzy o;
         klik(&o.w, "ComLaborKor");
         klik(&o.w, "ComKopiuj");
         QCOMPARE(s.komunikaty().beeps, 2);
@@ -116,7 +116,7 @@ private Q_SLOTS:
         s.stale().exec("DELETE FROM Lekarz WHERE " + s.stale().id() + " = ?", {skasowany});
         s.stale().exec("UPDATE Lekarz SET KodPocztowy = '25-001', Telefon = '41 1', Email = 'a@b.pl', Uwagi = 'u' "
                        "WHERE IDLekarz = 41");
-        Okno o;
+        OknoLekarzy o;
         QCOMPARE(o.w.lista().tekst("Nazwisko"), QString("Adamska"));
         // Copy: same clinic, a new person; the list stays where it was.
         wpisz(&o.w, "TextLekarzNr", "");
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QFETCH(QString, komunikat);
         QFETCH(QString, fokus);
         Slowniki s;
-        Okno o;
+        OknoLekarzy o;
         o.w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&o.w));
         klik(&o.w, "ComLaborDod");
@@ -202,7 +202,7 @@ private Q_SLOTS:
 
     void storedForms() {
         Slowniki s;
-        Okno o;
+        OknoLekarzy o;
         klik(&o.w, "ComLaborDod");
         o.wypelnij(" 7 ", " Lecznica", "Jan", "Nowak", QString(" ") + QString(60, 'a') + " ");
         wpisz(&o.w, "TextAdres", "  " + QString(60, 'u'));
@@ -232,7 +232,7 @@ private Q_SLOTS:
         const qint64 b = lekarz(s, 2, "B", "Jan", "Babacki", "M");
         s.stale().update("Lekarz", a, {{"Rodzaj", "inny"}});
         s.stale().update("Lekarz", b, {{"Rodzaj", "Lekarz"}, {"LekarzNr", "5"}});
-        Okno o;
+        OknoLekarzy o;
         wpisz(&o.w, "TextLekarzNr", "9");
         klik(&o.w, "ComLaborKor");
         QCOMPARE(kontrolka<QGroupBox>(&o.w, "FrameLabor")->title(), QString("KOREKTA LEKARZA"));
@@ -257,7 +257,7 @@ private Q_SLOTS:
         Slowniki s;
         lekarz(s, 1, "A", "Jan", "Abacki", "M");
         lekarz(s, 2, "B", "Jan", "Babacki", "M");
-        Okno o;
+        OknoLekarzy o;
         o.w.lista().ostatni();
         s.komunikaty().answer(msg::Answer::No);
         klik(&o.w, "ComLaborKas");
@@ -276,7 +276,7 @@ private Q_SLOTS:
         Slowniki s;
         lekarz(s, 1, "A", "Jan", "Abacki", "M");
         OknoPartii p;
-        Okno o;
+        OknoLekarzy o;
         o.w.ustawWywolujacego(&p);
         podwojnieKliknij(o.siatka(), 0);
         QVERIFY(o.w.isVisible());

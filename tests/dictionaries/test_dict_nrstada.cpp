@@ -22,8 +22,8 @@ using namespace tavrel::slowniki;
 namespace {
 
 // The labels of the main window the walks read.
-struct OknoGlowne : QWidget {
-    explicit OknoGlowne(const QString& kod = "1401") {
+struct OknoGlowneZKodem : QWidget {
+    explicit OknoGlowneZKodem(const QString& kod = "1401") {
         auto* l = new QLabel(kod, this);
         l->setObjectName("LabelKodPiw");
         auto* d = new QLabel("15.03.2024", this);
@@ -33,7 +33,7 @@ struct OknoGlowne : QWidget {
 };
 
 struct Nr : Slowniki {
-    OknoGlowne glowne;
+    OknoGlowneZKodem glowne;
     Nr() { g().KatalogRaporty = RaportyZrodla(); }
 
     // A month file of a programme with its herd-seat (or vaccination) table and batches.
@@ -100,7 +100,7 @@ int zamianaZabita(const QStringList& a) {
     msg::Recorder komunikaty;
     g().BazaStale = sql::Database::open(places::local("R:\\Dane\\Stale.mdb"));
     g().BazaRobot = sql::Database::open(places::local("C:\\Tavrel\\Dane\\Robot.mdb"));
-    OknoGlowne glowne;
+    OknoGlowneZKodem glowne;
     const qint64 rejestr = a.value(2).toLongLong();
     const int zabij = a.value(3).toInt();
     int miesiac = 0;

@@ -28,9 +28,9 @@ struct OknoZUwagami : QWidget {
     }
 };
 
-struct Okno {
+struct OknoPodp {
     FormPodp w;
-    explicit Okno(const QString& tabela = "UwagiPartia") {
+    explicit OknoPodp(const QString& tabela = "UwagiPartia") {
         w.otworz("Uwagi do partii", tabela);
         w.show();
     }
@@ -43,7 +43,7 @@ class PodpowiedziTest : public QObject {
 private Q_SLOTS:
     void emptyTable() {
         Slowniki s;
-        Okno o;
+        OknoPodp o;
         klik(&o.w, "ComPopraw");
         klik(&o.w, "ComUsun");
         QVERIFY(s.komunikaty().entries.isEmpty());
@@ -65,7 +65,7 @@ private Q_SLOTS:
         for (int n : {1, 2, 5}) s.dodaj("UwagiPartia", {{"IDPODP", n}, {"PODPOWIEDZ", QString("h%1").arg(n)}});
         s.dodaj("UwagiPartia", {{"IDPODP", 4}, {"PODPOWIEDZ", "h4"}});
         s.stale().exec("DELETE FROM UwagiPartia WHERE IDPODP = 4");
-        Okno o;
+        OknoPodp o;
         klik(&o.w, "ComDodaj");
         QCOMPARE(kontrolka<QLineEdit>(&o.w, "TxtNr")->text(), QString("4"));
         kontrolka<QPlainTextEdit>(&o.w, "TxtMet")->setPlainText("  próbka hemolizowana ");
@@ -91,7 +91,7 @@ private Q_SLOTS:
         Slowniki s;
         const qint64 a = s.dodaj("UwagiProbka", {{"IDPODP", 1}, {"PODPOWIEDZ", "pierwsza"}});
         const qint64 b = s.dodaj("UwagiProbka", {{"IDPODP", 2}, {"PODPOWIEDZ", "druga"}});
-        Okno o("UwagiProbka");
+        OknoPodp o("UwagiProbka");
         klik(&o.w, "ComPopraw");
         QCOMPARE(kontrolka<QGroupBox>(&o.w, "FrmEdycja")->title(), QString("Edycja"));
         QCOMPARE(kontrolka<QLineEdit>(&o.w, "TxtNr")->text(), QString("1"));
@@ -111,7 +111,7 @@ private Q_SLOTS:
 
     void hintStaysOneLineOf150() {
         Slowniki s;
-        Okno o;
+        OknoPodp o;
         klik(&o.w, "ComDodaj");
         auto* tresc = kontrolka<QPlainTextEdit>(&o.w, "TxtMet");
         QTest::keyClicks(tresc, "abc");

@@ -25,9 +25,9 @@ qint64 klient(Slowniki& s, const QString& wni, const QString& nazwa, const QVari
     return s.dodaj("ZAKLAD", m);
 }
 
-struct Okno {
+struct OknoZaklad {
     FormZaklad w;
-    Okno() {
+    OknoZaklad() {
         g().InicjujOkno = true;
         w.show();
     }
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QFETCH(QString, fokus);
         Slowniki s;
         klient(s, "PL14010009", "Stary");
-        Okno o;
+        OknoZaklad o;
         o.w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&o.w));
         klik(&o.w, "ComLaborDod");
@@ -120,7 +120,7 @@ private Q_SLOTS:
 
     void storedClient() {
         Slowniki s;
-        Okno o;
+        OknoZaklad o;
         klik(&o.w, "ComLaborDod");
         QCOMPARE(kontrolka<QComboBox>(&o.w, "ComboTypWNI")->currentText(), QString("zakład ubojowy"));
         o.wypelnij(" PL1 ", "", " Ubojnia ", " Wola ", "1", " Radom ", " 48 1 ");
@@ -158,7 +158,7 @@ private Q_SLOTS:
         Slowniki s;
         const qint64 a = klient(s, "PL1", "Alfa");
         klient(s, "PL2", "Beta");
-        Okno o;
+        OknoZaklad o;
         klik(&o.w, "ComLaborKor");
         QCOMPARE(kontrolka<QLineEdit>(&o.w, "TextIDKlient")->text(), QString("PL1"));
         wpisz(&o.w, "TextNazwa", "Alfa 2");
@@ -189,7 +189,7 @@ private Q_SLOTS:
         klient(s, "PL1", "ubojnia 100% mięsa");
         klient(s, "PL2", "Masarnia", "124");
         klient(s, "PL4", "Zakład_U", QVariant(""));
-        Okno o;
+        OknoZaklad o;
         QVERIFY(kontrolka<QRadioButton>(&o.w, "OptionN")->isChecked());
         QCOMPARE(kontrolka<QComboBox>(&o.w, "ComboSzukajWg")->currentText(), QString("Nazwa"));
         QCOMPARE(kontrolka<QComboBox>(&o.w, "ComboSzukajWg")->itemData(1).toString(), QString("NIP"));

@@ -22,6 +22,11 @@
 namespace tavrel::test {
 
 inline const QDate Marzec2024 = QDate(2024, 3, 15);
+// The district's month of March 2024, the month file the runs read.
+inline const db::Okres OkresMarzec2024{Marzec2024, QStringLiteral("1401"), QStringLiteral("MARZEC")};
+
+// A row put into the open month file.
+inline void wstaw(const QString& tabela, const QVariantMap& w) { g().BazaProgramu.insert(tabela, w); }
 
 struct Glowne {
     explicit Glowne(const QString& kodPiw = QStringLiteral("1401"), const QDate& data = Marzec2024) {

@@ -16,15 +16,11 @@ using eksport::Eksportuj;
 
 namespace {
 
-const db::Okres Okres{Marzec2024, QStringLiteral("1401"), QStringLiteral("MARZEC")};
-
-void wstaw(const QString& tabela, const QVariantMap& w) { g().BazaProgramu.insert(tabela, w); }
-
 // The serology month: batch 5 (remarks over two lines) with herd seat 11 and its two
 // samples, results of both in EBB and of the first in Br and BrOK, none in the other
 // tables; a herd seat 99 whose batch is gone goes out all the same.
 void miesiacSerologii() {
-    db::ComTworzBazy(Okres);
+    db::ComTworzBazy(OkresMarzec2024);
     wstaw("Partia", {{"Partia", 5}, {"Powiat", 1401}, {"IlProbek", "2"}, {"Oznaczenie", "A1"}, {"Lecznica", "Vet-Med"},
                      {"Lekarz", "Jan Kos"}, {"KODKRAJ", "PL"}, {"NazTkanka", "surowica"}, {"DataPobr", Marzec2024},
                      {"NaUzdrowieniu", "N"}, {"Uwagi", "pilne\r\nważne"}, {"DataWyniki", QDate(2024, 3, 20)}});
@@ -238,7 +234,7 @@ private Q_SLOTS:
         Glowne m;
         // The current database is another programme's, with batches; the serology month's
         // file cannot be opened (a folder stands in its place).
-        db::programy::ComTworzBazyAuj(Okres);
+        db::programy::ComTworzBazyAuj(OkresMarzec2024);
         wstaw("Partia", {{"Partia", 1}});
         QDir().mkpath(m.fx.local(db::SciezkaMiesiaca("Ser", "1401", Marzec2024)));
         m.tak = {"Czy wysłać dane"};
@@ -257,7 +253,7 @@ class EksportAujBtvTest : public QObject {
 private Q_SLOTS:
     void aujeszkyFileIsWholeTables() {
         Glowne m;
-        db::programy::ComTworzBazyAuj(Okres);
+        db::programy::ComTworzBazyAuj(OkresMarzec2024);
         wstaw("Partia", {{"Partia", 3}, {"Powiat", 1401}, {"IlProbek", "1"}, {"NazTkanka", "surowica"},
                          {"DataPobr", Marzec2024}, {"BadanieNr", "1"}, {"BadanieNrX", "2"}, {"Uwagi", "x\r\ny"}});
         wstaw("PartiaG", {{"PartiaG", 7}, {"Partia", 3}, {"NrGospod", "123456789-001"}, {"MiejscowoscPobr", "Zgierz"},
@@ -297,7 +293,7 @@ private Q_SLOTS:
     void aujeszkyWithoutATownAndBatchesOnly() {
         Glowne m;
         g().BazaStale.exec("DELETE FROM PIW");
-        db::programy::ComTworzBazyAuj(Okres);
+        db::programy::ComTworzBazyAuj(OkresMarzec2024);
         wstaw("Partia", {{"Partia", 1}});
         m.tak = {"Czy wysłać dane"};
         const QString cel = m.dzien() + "/auj";
@@ -310,7 +306,7 @@ private Q_SLOTS:
 
     void bluetongueGroupsAndLeavesOrphansOut() {
         Glowne m;
-        db::programy::ComTworzBazyBTV(Okres);
+        db::programy::ComTworzBazyBTV(OkresMarzec2024);
         for (int p : {2, 1, 3}) wstaw("Partia", {{"Partia", p}, {"Powiat", 1401}, {"DataWyniki", QDate(2024, 3, p)}});
         auto siedziba = [](int id, int partia) {
             wstaw("PartiaG", {{"PartiaG", id}, {"Partia", partia}, {"NrGospod", "nr" + QString::number(id)},
@@ -369,7 +365,7 @@ private Q_SLOTS:
         if (!Glowne::jest7za()) QSKIP("7za is not installed");
         Glowne m;
         m.szyfrowanie();
-        db::programy::ComTworzBazyBTV(Okres);
+        db::programy::ComTworzBazyBTV(OkresMarzec2024);
         wstaw("Partia", {{"Partia", 1}});
         m.tak = {"Plik przygotowano"};
         const QString cel = m.dzien() + "/btv";

@@ -11,10 +11,6 @@ using namespace tavrel::test;
 
 namespace {
 
-const db::Okres Okres{Marzec2024, QStringLiteral("1401"), QStringLiteral("MARZEC")};
-
-void wstaw(const QString& tabela, const QVariantMap& w) { g().BazaProgramu.insert(tabela, w); }
-
 void zapisz(const QString& sciezka, const QByteArray& tresc = {}) {
     QFile f(sciezka);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -36,7 +32,7 @@ private Q_SLOTS:
     void archiveHoldsCopiesThatOpen() {
         if (naSerwerze()) QSKIP("files of the local engine");
         Glowne m;
-        db::ComTworzBazy(Okres);
+        db::ComTworzBazy(OkresMarzec2024);
         wstaw("Partia", {{"Partia", 5}});
         const QString rok = m.fx.local(R"(R:\Dane\2024)");
         zapisz(rok + "/notatka.txt", "abc");
@@ -68,7 +64,7 @@ private Q_SLOTS:
 
     void entryAsksAndNamesTheFolder() {
         Glowne m;
-        db::ComTworzBazy(Okres);
+        db::ComTworzBazy(OkresMarzec2024);
         m.tak = {"Czy na pewno wykonać archiwum"};
         m.fx.messages.clear();
         eksport::ComArchiwizacja();
@@ -114,7 +110,7 @@ class CzyszczenieTest : public QObject {
 private Q_SLOTS:
     void onlyOrphanResultsGo() {
         Glowne m;
-        db::ComTworzBazy(Okres);
+        db::ComTworzBazy(OkresMarzec2024);
         wstaw("Partia", {{"Partia", 5}});
         wstaw("Partia", {{"Partia", 6}});  // no samples: stays
         wstaw("PartiaG", {{"PartiaG", 11}, {"Partia", 5}});

@@ -36,11 +36,11 @@ const QStringList OknaMenu{
     "FormChoroba",          "FormPodp",              "FormGospodarstwo",         "FormZaklad",
     "FormOpcje",            "FormRoboczy",           "FormZestawienieASF14dziki"};
 
-struct Glowne {
+struct GlowneZMenu {
     test::Przebieg p;
     std::unique_ptr<aMain> w;
     std::unique_ptr<test::Okna> okna;
-    Glowne(const QString& kod, const QDate& data) {
+    GlowneZMenu(const QString& kod, const QDate& data) {
         test::Instalacja(p.fx, {{"KodPIW1", kod}, {"MailLab", "lab@piw.pl"}});
         test::PoZalogowaniu();
         w = std::make_unique<aMain>();
@@ -130,7 +130,7 @@ private Q_SLOTS:
     }
 
     void subButtonsShowOnAsfAndHideOnABackgroundClick() {
-        Glowne m("0201", QDate(2023, 10, 15));
+        GlowneZMenu m("0201", QDate(2023, 10, 15));
         auto* dziki = m.w->findChild<QPushButton*>("ComAsfDziki");
         auto* swinie = m.w->findChild<QPushButton*>("ComAsfSwinie");
         m.kliknij("ComASF");  // outside voivodeship "30": the two sub-buttons, nothing opened
@@ -176,7 +176,7 @@ private Q_SLOTS:
     }
 
     void operationEntriesRunTheirOperations() {
-        Glowne m("0201", QDate(2023, 10, 15));
+        GlowneZMenu m("0201", QDate(2023, 10, 15));
         // Each entry asks its first question (answered No) before it touches anything.
         const QList<QPair<const char*, QString>> pytania{
             {"menEksportDADSer", "Czy wysłać dane (Serologia PAŹDZIERNIK 2023) do DAD?"},
@@ -212,7 +212,7 @@ private Q_SLOTS:
     }
 
     void wildBoarSummariesMakeTheRegisterCurrentInVoivodeship14() {
-        Glowne m("1426", QDate(2023, 10, 15));
+        GlowneZMenu m("1426", QDate(2023, 10, 15));
         // The register is made current, then the window opens on it.
         QVERIFY(!db::PlikIstnieje(db::SciezkaRoku("ASF", "1426", 2023)));
         m.kliknij("ASFdzikiZestaw");
@@ -241,7 +241,7 @@ private Q_SLOTS:
         QFETCH(QString, modul);
         QFETCH(QString, okno);
         QFETCH(QString, opcja);
-        Glowne m("0201", QDate(2023, 10, 15));
+        GlowneZMenu m("0201", QDate(2023, 10, 15));
         g().BazaProgramu = sql::Database::open(m.p.fx.local("C:\\Tavrel\\Dane\\Robot.mdb"));
         m.kliknij(pozycja);
         QCOMPARE(m.p.fx.messages.texts(),
@@ -284,7 +284,7 @@ private Q_SLOTS:
         QFETCH(QString, plik);
         QFETCH(QString, okno);
         QFETCH(QString, opcja);
-        Glowne m("0201", QDate(2023, 10, 15));
+        GlowneZMenu m("0201", QDate(2023, 10, 15));
         m.kliknij(pozycja);
         QCOMPARE(m.pliki(2023), QStringList{plik});
         QCOMPARE(m.okna->nazwy(), QStringList{okno});
@@ -295,7 +295,7 @@ private Q_SLOTS:
     }
 
     void rabiesWithoutADistrictDoesNothing() {
-        Glowne m("", QDate(2023, 10, 15));
+        GlowneZMenu m("", QDate(2023, 10, 15));
         m.kliknij("menWscZestawienia");
         QCOMPARE(m.p.fx.messages.entries.size(), 0);
         QVERIFY(m.okna->otwarte.isEmpty());
@@ -315,7 +315,7 @@ private Q_SLOTS:
         QFETCH(QString, pozycja);
         QFETCH(QString, okno);
         QFETCH(QString, sql);
-        Glowne m("0201", QDate(2023, 10, 15));
+        GlowneZMenu m("0201", QDate(2023, 10, 15));
         m.kliknij(pozycja);
         m.kliknij(pozycja);  // the second time on the same file
         QCOMPARE(m.okna->nazwy(), (QStringList{okno, okno}));
@@ -329,7 +329,7 @@ private Q_SLOTS:
     }
 
     void monthlyReportOnAnUnreadableFile() {
-        Glowne m("0201", QDate(2023, 10, 15));
+        GlowneZMenu m("0201", QDate(2023, 10, 15));
         m.p.fx.write("R:\\Dane\\2023\\Szczep0201PIW202310.mdb", "to nie jest baza danych");
         m.kliknij("menSpr");
         QVERIFY(m.okna->otwarte.isEmpty());
@@ -357,7 +357,7 @@ private Q_SLOTS:
     }
 
     void reportZwiazekGoesToThePreview() {
-        Glowne m("0201", QDate(2023, 10, 15));
+        GlowneZMenu m("0201", QDate(2023, 10, 15));
         g().KatalogRaporty = "C:\\Tavrel\\Raporty\\";
         m.kliknij("MenZwiazek");  // no template in this installation: reported, the program goes on
         QCOMPARE(m.p.fx.messages.titles(), QStringList{"Związek"});
@@ -394,7 +394,7 @@ private Q_SLOTS:
         QFETCH(QString, stado);
         QFETCH(QString, tytul);
         QFETCH(QString, kod);
-        Glowne m("0201", QDate(2024, 7, 1));
+        GlowneZMenu m("0201", QDate(2024, 7, 1));
         g().KodWywolania = "poprzedni";
         m.kliknij(pozycja);
         QVERIFY(m.pliki(2024).contains(plik));
@@ -416,7 +416,7 @@ private Q_SLOTS:
     }
 
     void planWindowsWithNothingSet() {
-        Glowne m("0201", QDate(2024, 7, 1));
+        GlowneZMenu m("0201", QDate(2024, 7, 1));
         for (const char* n : {"menPrzygPlanMonChA", "menPrzygPlanChA", "menPustyProtokol"}) m.kliknij(n);
         QCOMPARE(m.okna->nazwy(), (QStringList{"FormPrzygPlanMonChA", "FormPrzygPlanChA", "FormPustyProtokol"}));
         for (const auto& o : m.okna->otwarte) {
@@ -439,7 +439,7 @@ private Q_SLOTS:
         QFETCH(QString, pozycja);
         QFETCH(QString, tabela);
         QFETCH(QString, okno);
-        Glowne m("0201", QDate(2024, 7, 1));
+        GlowneZMenu m("0201", QDate(2024, 7, 1));
         m.kliknij(pozycja);
         QCOMPARE(m.pliki(2024), QStringList{"Rachunek0201PIW2024.mdb"});
         const auto& o = m.ostatnie();
@@ -453,7 +453,7 @@ private Q_SLOTS:
     }
 
     void rabiesRatesWindow() {
-        Glowne m("", QDate(2024, 7, 1));  // every district code, also none
+        GlowneZMenu m("", QDate(2024, 7, 1));  // every district code, also none
         m.kliknij("menRachWsc");
         QCOMPARE(m.okna->nazwy(), QStringList{"FormModLiczWscStawki"});
         QVERIFY(m.ostatnie().inicjuj);
@@ -473,7 +473,7 @@ private Q_SLOTS:
         QFETCH(QString, pozycja);
         QFETCH(QString, plik);
         QFETCH(QString, okno);
-        Glowne m("0201", QDate(2024, 7, 1));
+        GlowneZMenu m("0201", QDate(2024, 7, 1));
         m.kliknij(pozycja);
         QStringList oczekiwane{plik, "Rachunek0201PIW2024.mdb"};
         oczekiwane.sort();
@@ -488,7 +488,7 @@ private Q_SLOTS:
     }
 
     void billingWithoutADistrict() {
-        Glowne m("", QDate(2024, 7, 1));
+        GlowneZMenu m("", QDate(2024, 7, 1));
         m.kliknij("ModLiczAuj");
         // the databases are opened first, named for no district; then the refusal
         QCOMPARE(m.pliki(2024), (QStringList{"AujPIW202407.mdb", "RachunekPIW2024.mdb"}));
@@ -500,7 +500,7 @@ private Q_SLOTS:
     }
 
     void billingWhenTheMonthCannotBeMade() {
-        Glowne m("0201", QDate(2024, 7, 1));
+        GlowneZMenu m("0201", QDate(2024, 7, 1));
         // a folder in the way of the month's file: the chain fails, the file is missing
         QDir().mkpath(m.p.fx.local("R:\\Dane\\2024\\BTV0201PIW202407.mdb"));
         m.kliknij("ModLiczBTV");
@@ -512,7 +512,7 @@ private Q_SLOTS:
     }
 
     void serologyAndTuberculosisBilling() {
-        Glowne m("0201", QDate(2024, 7, 1));
+        GlowneZMenu m("0201", QDate(2024, 7, 1));
         m.kliknij("ModLiczSGr");
         // the serology chain makes its month; no tuberculosis month: said, and the window
         // opens on serology
@@ -585,7 +585,7 @@ private Q_SLOTS:
         QFETCH(bool, inicjuj);
         QFETCH(QString, pole);
         QFETCH(QString, wartosc);
-        Glowne m("0201", QDate(2024, 7, 1));
+        GlowneZMenu m("0201", QDate(2024, 7, 1));
         g().KodWywolania = "PartiaLekarz";
         m.kliknij(pozycja);
         QCOMPARE(m.okna->nazwy(), QStringList{okno});
@@ -612,7 +612,7 @@ private Q_SLOTS:
     }
 
     void closingTheHintsWindowRefillsTheSampleWindowsHints() {
-        Glowne m("0201", QDate(2024, 7, 1));
+        GlowneZMenu m("0201", QDate(2024, 7, 1));
         g().BazaStale.insert("UwagiProbka", {{"IDPODP", 1}, {"PODPOWIEDZ", "hemoliza"}});
         OdswiezPodpowiedzi();  // what closing the hints window runs
         auto* uwagi = FormBadanie::instancja()->findChild<QComboBox*>("ComboUwagi");
@@ -622,7 +622,7 @@ private Q_SLOTS:
     }
 
     void dictionaryWindowNotYetAvailable() {
-        Glowne m("0201", QDate(2024, 7, 1));
+        GlowneZMenu m("0201", QDate(2024, 7, 1));
         glowne::WyczyscOkna();
         m.kliknij("gatunek");
         QCOMPARE(m.p.fx.messages.texts(),

@@ -17,10 +17,10 @@ using namespace tavrel;
 namespace {
 
 // The main window after a login on district "1426", without its start-up.
-struct Glowne {
+struct GlowneZPodatnikiem {
     test::Przebieg p;
     std::unique_ptr<aMain> w;
-    explicit Glowne(const QVariantMap& podatnik = {{"KodPIW1", "1426"}}, bool wiersz = true) {
+    explicit GlowneZPodatnikiem(const QVariantMap& podatnik = {{"KodPIW1", "1426"}}, bool wiersz = true) {
         test::Instalacja(p.fx, podatnik);
         if (!wiersz) p.stale().exec("DELETE FROM PODATNIK");
         test::PoZalogowaniu();
@@ -46,7 +46,7 @@ class FormUzytkownikTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void activationLoadsTheRecord() {
-        Glowne m({{"KodPIW1", "1426"}, {"KodPIW2", "1434"}, {"TX2", "PIW w Radomiu"}, {"MailDAD", "wiw@wiw.pl"},
+        GlowneZPodatnikiem m({{"KodPIW1", "1426"}, {"KodPIW2", "1434"}, {"TX2", "PIW w Radomiu"}, {"MailDAD", "wiw@wiw.pl"},
                   {"MailLab", "lab@piw.pl"}, {"MailLabBTV", "btv@lab.pl"}, {"MailLabAIV", "aiv@lab.pl"},
                   {"Uzytkownik", "PIW"}, {"ZhwWlosien", "ZHW"}, {"MailLabWlosien", QVariant()}});
         FormUzytkownik* u = FormUzytkownik::instancja();
@@ -89,7 +89,7 @@ private Q_SLOTS:
         QFETCH(QString, kod2);
         QFETCH(QString, aktywny);
         QFETCH(QString, opcja);
-        Glowne m({{"KodPIW1", kod1}, {"KodPIW2", kod2}});
+        GlowneZPodatnikiem m({{"KodPIW1", kod1}, {"KodPIW2", kod2}});
         m.w->UstawKodPowiatu(aktywny);
         FormUzytkownik* u = FormUzytkownik::instancja();
         u->show();
@@ -121,7 +121,7 @@ private Q_SLOTS:
         QFETCH(bool, opcja2);
         QFETCH(QString, tekst);
         QFETCH(bool, naOpcji1);
-        Glowne m({{"KodPIW1", "1426"}, {"TX2", "stary"}});
+        GlowneZPodatnikiem m({{"KodPIW1", "1426"}, {"TX2", "stary"}});
         FormUzytkownik* u = FormUzytkownik::instancja();
         u->show();
         pole<QLineEdit>(u, "Text2")->setText("nowy");
@@ -140,7 +140,7 @@ private Q_SLOTS:
     }
 
     void saveStoresTheRecordAndTheLabels() {
-        Glowne m;
+        GlowneZPodatnikiem m;
         FormUzytkownik* u = FormUzytkownik::instancja();
         u->show();
         pole<QLineEdit>(u, "Text2")->setText("  Powiatowy Inspektorat  ");
@@ -170,7 +170,7 @@ private Q_SLOTS:
     }
 
     void cancelKeepsTypedAddressesUntilTheNextActivation() {
-        Glowne m({{"KodPIW1", "1426"}, {"MailLabAuj", "auj@lab.pl"}, {"TX2", "nagłówek"}});
+        GlowneZPodatnikiem m({{"KodPIW1", "1426"}, {"MailLabAuj", "auj@lab.pl"}, {"TX2", "nagłówek"}});
         FormUzytkownik* u = FormUzytkownik::instancja();
         u->show();
         pole<QLineEdit>(u, "TextMailLabAuj")->setText("inny@lab.pl");
@@ -189,7 +189,7 @@ private Q_SLOTS:
 
     // The Salmonella report's recipient, beside the laboratory addresses.
     void salmonellaRecipientLoadedAndStored() {
-        Glowne m({{"KodPIW1", "1426"}, {"MailRaportSalmonella", "salm@wiw.pl"}});
+        GlowneZPodatnikiem m({{"KodPIW1", "1426"}, {"MailRaportSalmonella", "salm@wiw.pl"}});
         FormUzytkownik* u = FormUzytkownik::instancja();
         u->show();
         QCOMPARE(pole<QLineEdit>(u, "TextMailRaportSalmonella")->text(), QStringLiteral("salm@wiw.pl"));
@@ -200,7 +200,7 @@ private Q_SLOTS:
     }
 
     void withoutARowNothingIsStored() {
-        Glowne m({{"KodPIW1", "1426"}}, false);
+        GlowneZPodatnikiem m({{"KodPIW1", "1426"}}, false);
         FormUzytkownik* u = FormUzytkownik::instancja();
         u->show();
         QCOMPARE(pole<QLineEdit>(u, "TextKodPIW1")->text(), QString());
@@ -226,7 +226,7 @@ class FormOpcjeTest : public QObject {
 
 private Q_SLOTS:
     void firstActivationMakesTheOptionRows() {
-        Glowne m({{"KodPIW1", "2401"}});
+        GlowneZPodatnikiem m({{"KodPIW1", "2401"}});
         FormOpcje* o = FormOpcje::instancja();
         auto* szyfr = pole<QCheckBox>(o, "CheckSzyfr7z");
         auto* plan = pole<QCheckBox>(o, "CheckPobierzPlan");
@@ -260,7 +260,7 @@ private Q_SLOTS:
     void encryptionFrameByVoivodeship() {
         QFETCH(QString, kod);
         QFETCH(bool, widoczna);
-        Glowne m({{"KodPIW1", kod}});
+        GlowneZPodatnikiem m({{"KodPIW1", kod}});
         FormOpcje::instancja()->Aktywuj();
         QCOMPARE(!pole<QGroupBox>(FormOpcje::instancja(), "FrameSzyfr7z")->isHidden(), widoczna);
     }
@@ -276,7 +276,7 @@ private Q_SLOTS:
     void protocolTypeIsSelectedAndColoured() {
         QFETCH(QString, typ);
         QFETCH(QString, opcja);
-        Glowne m({{"KodPIW1", "1426"}, {"DrukSzerokiAuj", typ}});
+        GlowneZPodatnikiem m({{"KodPIW1", "1426"}, {"DrukSzerokiAuj", typ}});
         FormOpcje* o = FormOpcje::instancja();
         o->Aktywuj();
         for (const char* n : {"OptionSzer1", "OptionSzer2", "OptionSzer3"}) {
@@ -287,7 +287,7 @@ private Q_SLOTS:
     }
 
     void saveStoresFlagsAndType() {
-        Glowne m({{"KodPIW1", "2401"}, {"DrukSzerokiAuj", "1"}});
+        GlowneZPodatnikiem m({{"KodPIW1", "2401"}, {"DrukSzerokiAuj", "1"}});
         FormOpcje* o = FormOpcje::instancja();
         o->show();
         o->Aktywuj();  // the rows exist: every box usable
@@ -313,7 +313,7 @@ private Q_SLOTS:
     }
 
     void noOptionSelectedLeavesTheTypeAlone() {
-        Glowne m({{"KodPIW1", "1426"}, {"DrukSzerokiAuj", "2"}});
+        GlowneZPodatnikiem m({{"KodPIW1", "1426"}, {"DrukSzerokiAuj", "2"}});
         FormOpcje* o = FormOpcje::instancja();
         o->show();
         for (const char* n : {"OptionSzer1", "OptionSzer2", "OptionSzer3"}) {
@@ -326,7 +326,7 @@ private Q_SLOTS:
     }
 
     void cancelKeepsTheBoxUntilTheNextActivation() {
-        Glowne m({{"KodPIW1", "2401"}});
+        GlowneZPodatnikiem m({{"KodPIW1", "2401"}});
         FormOpcje* o = FormOpcje::instancja();
         o->Aktywuj();
         o->show();
@@ -344,7 +344,7 @@ private Q_SLOTS:
     }
 
     void tabsShowAndHideTheSettings() {
-        Glowne m;
+        GlowneZPodatnikiem m;
         FormOpcje* o = FormOpcje::instancja();
         o->show();
         auto* tab = pole<QTabBar>(o, "TabStrip1");
@@ -359,7 +359,7 @@ private Q_SLOTS:
     }
 
     void ustawCheckLoadsAStoredFlag() {
-        Glowne m;
+        GlowneZPodatnikiem m;
         g().BazaStale.exec("DELETE FROM PARAMETRY");
         g().BazaStale.insert("PARAMETRY", {{"KLUCZ", "PobPlan"}, {"PARAM3", true}});
         g().BazaStale.insert("PARAMETRY", {{"KLUCZ", "Pusty"}, {"PARAM3", QVariant()}});
@@ -404,7 +404,7 @@ class PracujaTest : public QObject {
 
 private Q_SLOTS:
     void listsTheFreshSessions() {
-        Glowne m;
+        GlowneZPodatnikiem m;
         const QDateTime teraz = QDateTime::currentDateTimeUtc();
         glowne::RozpocznijSesje(teraz);
         {
@@ -436,7 +436,7 @@ private Q_SLOTS:
     }
 
     void heartbeatKeepsTheSession() {
-        Glowne m;
+        GlowneZPodatnikiem m;
         const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-3600);
         glowne::RozpocznijSesje(start);
         QCOMPARE(glowne::AktywneSesje().size(), 0);  // no heartbeat for an hour
@@ -449,7 +449,7 @@ private Q_SLOTS:
     }
 
     void flagDownLeavesTheList() {
-        Glowne m;
+        GlowneZPodatnikiem m;
         FormPracuja* o = FormPracuja::instancja();
         o->findChild<QPlainTextEdit*>("TextPracuja")->setPlainText("poprzednia");
         g().InicjujOkno = false;
@@ -458,7 +458,7 @@ private Q_SLOTS:
     }
 
     void anUnreadableRecordIsExplained() {
-        Glowne m;
+        GlowneZPodatnikiem m;
         m.p.fx.write("R:\\Dane\\Pracuja.db", "to nie jest baza");
         const QString t = lista(*m.w);
         QVERIFY(t.startsWith("Nie można odczytać listy pracujących: "));

@@ -17,12 +17,12 @@ namespace {
 
 // The main window shown at a screen size, after a login on a district with the
 // laboratory's address; the ASF windows recorded by stand-ins.
-struct Glowne {
+struct GlowneZPrzyciskami {
     test::Przebieg p;
     std::unique_ptr<aMain> w;
     QStringList otwarte;        // the windows opened, in order
     QStringList bazy;           // BazaProgramu's file when each opened
-    Glowne(const QString& kod, const QSize& rozmiar) {
+    GlowneZPrzyciskami(const QString& kod, const QSize& rozmiar) {
         test::Instalacja(p.fx, {{"KodPIW1", kod}, {"MailLab", "lab@piw.pl"}});
         test::PoZalogowaniu();
         w = std::make_unique<aMain>();
@@ -40,7 +40,7 @@ struct Glowne {
         if (!QTest::qWaitForWindowExposed(w.get())) qFatal("the main window is not shown");
         p.fx.messages.clear();
     }
-    ~Glowne() {
+    ~GlowneZPrzyciskami() {
         for (const auto& o : okna()) prog::UstawOknoProgramu(o.first, {});
     }
     static QList<QPair<prog::OknoProgramu, QString>> okna() {
@@ -105,7 +105,7 @@ private Q_SLOTS:
     void noControlLiesUnderAnother_data() { sizes_data(); }
     void noControlLiesUnderAnother() {
         QFETCH(QSize, rozmiar);
-        Glowne m("0201", rozmiar);
+        GlowneZPrzyciskami m("0201", rozmiar);
         QCOMPARE(m.w->size(), rozmiar);  // the window fits the screen's working area
         QCOMPARE(przykryte(*m.w), QStringList{});
         m.kliknij("ComASF");
@@ -125,7 +125,7 @@ private Q_SLOTS:
     void asfDzikiOpens_data() { sizes_data(); }
     void asfDzikiOpens() {
         QFETCH(QSize, rozmiar);
-        Glowne m("0201", rozmiar);
+        GlowneZPrzyciskami m("0201", rozmiar);
         m.kliknij("ComASF");
         m.kliknij("ComAsfDziki");
         QCOMPARE(m.otwarte, QStringList{"FormProbkaASF14"});
@@ -157,7 +157,7 @@ private Q_SLOTS:
         QFETCH(QString, przycisk);
         QFETCH(QString, okno);
         QFETCH(QString, plik);
-        Glowne m(kod, rozmiar);
+        GlowneZPrzyciskami m(kod, rozmiar);
         m.kliknij("ComASF");
         // "Próbkobranie inne" has no window: it stays hidden.
         QCOMPARE(m.widoczne(PodprzyciskiAsf),

@@ -28,11 +28,11 @@ const QStringList OknaProgramow{"FormPartia",    "FormPartiaGr", "FormPartiaAuj"
 
 // The main window after a login, on a working date, a district and a laboratory address;
 // the programme windows recorded.
-struct Glowne {
+struct GlowneZWpisami {
     test::Przebieg p;
     std::unique_ptr<aMain> w;
     std::unique_ptr<Okna> okna;
-    Glowne(const QString& kod, const QString& mail, const QDate& data, const QStringList& prawa = test::WszystkiePrawa()) {
+    GlowneZWpisami(const QString& kod, const QString& mail, const QDate& data, const QStringList& prawa = test::WszystkiePrawa()) {
         test::Instalacja(p.fx, {{"KodPIW1", kod}, {"MailLab", mail}}, prawa);
         test::PoZalogowaniu();
         w = std::make_unique<aMain>();
@@ -104,7 +104,7 @@ private Q_SLOTS:
         {  // Every right but this one: refused with the module's words, nothing opened.
             QStringList prawa = test::WszystkiePrawa();
             prawa.removeAll(prawo);
-            Glowne m("0201", "lab@piw.pl", data, prawa);
+            GlowneZWpisami m("0201", "lab@piw.pl", data, prawa);
             test::Kliknij(*m.w, obiekt);
             QCOMPARE(m.p.fx.messages.titles(), QStringList{"INFORMACJA"});
             QCOMPARE(m.p.fx.messages.texts().first(), "Brak uprawnień do modułu" + modul + "!" + Odmowa);
@@ -115,7 +115,7 @@ private Q_SLOTS:
         for (const auto& [kod, mail] : QList<QPair<QString, QString>>{{"", "lab@piw.pl"}, {"0201", ""}}) {
             // The right, but no district code or no laboratory address: the notice and the
             // institution window, nothing else.
-            Glowne m(kod, mail, data);
+            GlowneZWpisami m(kod, mail, data);
             test::Kliknij(*m.w, obiekt);
             QCOMPARE(m.p.fx.messages.texts(), QStringList{brzmienie});
             QCOMPARE(m.okna->nazwy(), QStringList{"FormUzytkownik"});
@@ -125,7 +125,7 @@ private Q_SLOTS:
         }
         {  // Everything in place: the period file is created after its notice and the window
             // opens on it with the working date.
-            Glowne m("0201", "lab@piw.pl", data);
+            GlowneZWpisami m("0201", "lab@piw.pl", data);
             test::Kliknij(*m.w, obiekt);
             QVERIFY(m.plikiRoku(2023).contains(plik));
             QCOMPARE(m.okna->nazwy(), QStringList{okno});
@@ -144,7 +144,7 @@ private Q_SLOTS:
     }
 
     void operatorWithoutRowIsRefusedSilently() {
-        Glowne m("0201", "lab@piw.pl", QDate(2023, 10, 15));
+        GlowneZWpisami m("0201", "lab@piw.pl", QDate(2023, 10, 15));
         g().OperatorLogin = "nikt";
         test::Kliknij(*m.w, "Command1");
         QCOMPARE(m.p.fx.messages.entries.size(), 0);
@@ -160,7 +160,7 @@ private Q_SLOTS:
     }
     void rightOtherThanTIsRefused() {
         QFETCH(QVariant, wartosc);
-        Glowne m("0201", "lab@piw.pl", QDate(2023, 10, 15));
+        GlowneZWpisami m("0201", "lab@piw.pl", QDate(2023, 10, 15));
         m.p.stale().exec("UPDATE OPERATORZY SET UprChA = ?", {wartosc});
         test::Kliknij(*m.w, "ComAuj");
         QCOMPARE(m.p.fx.messages.texts(), QStringList{"Brak uprawnień do modułu choroby Aujeszky'ego!" + Odmowa});
@@ -168,7 +168,7 @@ private Q_SLOTS:
     }
 
     void serologyBindsTheNewestBatch() {
-        Glowne m("0201", "lab@piw.pl", QDate(2023, 10, 15));
+        GlowneZWpisami m("0201", "lab@piw.pl", QDate(2023, 10, 15));
         // an empty month: empty lists, the information line keeps its text
         test::Kliknij(*m.w, "Command1");
         auto o = m.okna->otwarte.takeFirst();
@@ -195,7 +195,7 @@ private Q_SLOTS:
     }
 
     void batchWindowsTakeHeadingAndEmptyHerdList() {
-        Glowne m("0201", "lab@piw.pl", QDate(2023, 10, 15));
+        GlowneZWpisami m("0201", "lab@piw.pl", QDate(2023, 10, 15));
         test::Kliknij(*m.w, "ComAuj");
         const auto o = m.okna->otwarte.takeFirst();
         QCOMPARE(o.u.pole("Label9"), QStringLiteral("REDAGOWANIE ZLECENIA AUJESZKY"));
@@ -226,7 +226,7 @@ private Q_SLOTS:
         QFETCH(QString, plik);
         QFETCH(QString, ewidencja);
         QFETCH(QString, kod);
-        Glowne m("1412", "lab@piw.pl", QDate(2023, 10, 15));
+        GlowneZWpisami m("1412", "lab@piw.pl", QDate(2023, 10, 15));
         if (dziki) m.p.fx.messages.answer(msg::Answer::Yes);
         test::Kliknij(*m.w, "menCSF");
         const auto& pytanie = m.p.fx.messages.entries.first().box;
@@ -255,7 +255,7 @@ private Q_SLOTS:
     }
     void swineFeverElsewhereOpensTheMonth() {
         QFETCH(QString, kod);
-        Glowne m(kod, "lab@piw.pl", QDate(2023, 10, 15));
+        GlowneZWpisami m(kod, "lab@piw.pl", QDate(2023, 10, 15));
         test::Kliknij(*m.w, "ComCSF");
         QCOMPARE(m.okna->nazwy(), QStringList{"FormPartiaCSF"});
         QCOMPARE(m.okna->otwarte.first().bazaProgramu, "CSF" + kod + "PIW202310.mdb");
@@ -263,7 +263,7 @@ private Q_SLOTS:
     }
 
     void registersOfFootAndMouthAndVesicularDisease() {
-        Glowne m("0201", "lab@piw.pl", QDate(2023, 10, 15));
+        GlowneZWpisami m("0201", "lab@piw.pl", QDate(2023, 10, 15));
         test::Kliknij(*m.w, "menFMD");
         test::Kliknij(*m.w, "menSVD");
         QCOMPARE(m.okna->otwarte[0].u.pola.mid(0, 4),
@@ -277,14 +277,14 @@ private Q_SLOTS:
     }
 
     void aNewYearCreatesTheYearFiles() {
-        Glowne m("0201", "lab@piw.pl", QDate(2024, 1, 3));
+        GlowneZWpisami m("0201", "lab@piw.pl", QDate(2024, 1, 3));
         test::Kliknij(*m.w, "ComWscieklizna");
         test::Kliknij(*m.w, "menFMD");
         QCOMPARE(m.plikiRoku(2024), (QStringList{"FMD0201PIW2024.mdb", "Wscieklizna0201PIW2024.mdb"}));
     }
 
     void aWindowNotYetAvailableIsSaidPlainly() {
-        Glowne m("0201", "lab@piw.pl", QDate(2023, 10, 15));
+        GlowneZWpisami m("0201", "lab@piw.pl", QDate(2023, 10, 15));
         glowne::WyczyscOkna();
         test::Kliknij(*m.w, "ComAuj");
         // the checks have run, the chain has not: no month file is made for a window that
@@ -296,7 +296,7 @@ private Q_SLOTS:
     }
 
     void aFailingChainOpensNoWindow() {
-        Glowne m("0201", "lab@piw.pl", QDate(2023, 10, 15));
+        GlowneZWpisami m("0201", "lab@piw.pl", QDate(2023, 10, 15));
         // the month's file is not a database
         m.p.fx.write("R:\\Dane\\2023\\Ser0201PIW202310.mdb", "to nie jest baza danych");
         test::Kliknij(*m.w, "Command1");
@@ -306,7 +306,7 @@ private Q_SLOTS:
     }
 
     void institutionAndPigMovementEntriesHaveNoChecks() {
-        Glowne m("", "", QDate(2023, 10, 15), {});
+        GlowneZWpisami m("", "", QDate(2023, 10, 15), {});
         test::Kliknij(*m.w, "ComWczytaj");
         test::Kliknij(*m.w, "Men2Uzytkownik");
         QCOMPARE(m.okna->nazwy(), (QStringList{"FormUzytkownik", "FormUzytkownik"}));
@@ -340,13 +340,13 @@ private Q_SLOTS:
         if (!prawo.isEmpty()) {
             QStringList prawa = test::WszystkiePrawa();
             prawa.removeAll(prawo);
-            Glowne m("0201", "lab@piw.pl", data, prawa);
+            GlowneZWpisami m("0201", "lab@piw.pl", data, prawa);
             test::Kliknij(*m.w, obiekt);
             QCOMPARE(m.p.fx.messages.texts(), QStringList{"Brak uprawnień do modułu" + modul + "!" + Odmowa});
             QCOMPARE(m.plikiRoku(2023), QStringList{});
         }
         {
-            Glowne m("", "lab@piw.pl", data);
+            GlowneZWpisami m("", "lab@piw.pl", data);
             test::Kliknij(*m.w, obiekt);
             QVERIFY(m.p.fx.messages.texts().first().endsWith("Uzupełnij dane użytkownika!"));
             QCOMPARE(m.okna->nazwy(), QStringList{"FormUzytkownik"});
@@ -354,7 +354,7 @@ private Q_SLOTS:
         }
         if (okno >= 0) {
             // Its window not there yet: said, and no file made for it.
-            Glowne m("0201", "lab@piw.pl", data);
+            GlowneZWpisami m("0201", "lab@piw.pl", data);
             db::programy::UstawOknoProgramu(db::programy::OknoProgramu(okno), {});
             test::Kliknij(*m.w, obiekt);
             QVERIFY(m.p.fx.messages.texts().last().endsWith(" nie jest jeszcze dostępne w tej wersji programu."));
@@ -362,7 +362,7 @@ private Q_SLOTS:
             QVERIFY(!m.plikiRoku(2023).contains(plik));
         }
         {
-            Glowne m("0201", "lab@piw.pl", data);
+            GlowneZWpisami m("0201", "lab@piw.pl", data);
             if (okno >= 0)
                 db::programy::UstawOknoProgramu(db::programy::OknoProgramu(okno), [](const db::programy::UstawieniaOkna&) {});
             test::Kliknij(*m.w, obiekt);

@@ -7,7 +7,7 @@
 
 using namespace tavrel;
 using namespace tavrel::plany;
-using K = WynikImportu::Koniec;
+using KoniecImportuPlanu = WynikImportu::Koniec;
 
 namespace {
 const QString Naglowek = QStringLiteral("NR_STADA;IMIELUBNAZWASKROCONA;NAZWISKOLUBNAZWA;MIEJSCOWOSC");
@@ -21,19 +21,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("koniec");
         QTest::addColumn<int>("wiersze");
         QTest::addColumn<int>("pustaLinia");  // the empty line above data that were not read
-        QTest::newRow("required only") << QStringList{Naglowek, "PL1-001;Jan;Kowalski;Lipno"} << int(K::Sukces) << 1 << 0;
-        QTest::newRow("lower case header") << QStringList{Naglowek.toLower(), "PL1-001;Jan;Kowalski;Lipno"} << int(K::Sukces) << 1 << 0;
+        QTest::newRow("required only") << QStringList{Naglowek, "PL1-001;Jan;Kowalski;Lipno"} << int(KoniecImportuPlanu::Sukces) << 1 << 0;
+        QTest::newRow("lower case header") << QStringList{Naglowek.toLower(), "PL1-001;Jan;Kowalski;Lipno"} << int(KoniecImportuPlanu::Sukces) << 1 << 0;
         QTest::newRow("no locality") << QStringList{"NR_STADA;IMIELUBNAZWASKROCONA;NAZWISKOLUBNAZWA", "A;B;C"}
-                                     << int(K::BrakKolumn) << 0 << 0;
+                                     << int(KoniecImportuPlanu::BrakKolumn) << 0 << 0;
         QTest::newRow("blank before a name") << QStringList{"NR_STADA;IMIELUBNAZWASKROCONA;NAZWISKOLUBNAZWA; MIEJSCOWOSC", "A;B;C;D"}
-                                             << int(K::BrakKolumn) << 0 << 0;
-        QTest::newRow("header only") << QStringList{Naglowek} << int(K::Sukces) << 0 << 0;
-        QTest::newRow("empty file") << QStringList{} << int(K::PustyPlik) << 0 << 0;
-        QTest::newRow("blank line stops") << QStringList{Naglowek, "A1;J;K;L", "   ", "A2;J;K;L"} << int(K::PustaLinia) << 1 << 3;
-        QTest::newRow("blank lines at the end") << QStringList{Naglowek, "A1;J;K;L", "", "  "} << int(K::PustaLinia) << 1 << 0;
-        QTest::newRow("empty required stops") << QStringList{Naglowek, "A1;J;K;L", " ; ; ;", "A2;J;K;L"} << int(K::NiepelnaLinia) << 1 << 0;
-        QTest::newRow("some required empty loads") << QStringList{Naglowek, "A1;;K;"} << int(K::Sukces) << 1 << 0;
-        QTest::newRow("repeated number one row") << QStringList{Naglowek, "A1;J;K;L", "a1;Jan;Nowak;M"} << int(K::Sukces) << 1 << 0;
+                                             << int(KoniecImportuPlanu::BrakKolumn) << 0 << 0;
+        QTest::newRow("header only") << QStringList{Naglowek} << int(KoniecImportuPlanu::Sukces) << 0 << 0;
+        QTest::newRow("empty file") << QStringList{} << int(KoniecImportuPlanu::PustyPlik) << 0 << 0;
+        QTest::newRow("blank line stops") << QStringList{Naglowek, "A1;J;K;L", "   ", "A2;J;K;L"} << int(KoniecImportuPlanu::PustaLinia) << 1 << 3;
+        QTest::newRow("blank lines at the end") << QStringList{Naglowek, "A1;J;K;L", "", "  "} << int(KoniecImportuPlanu::PustaLinia) << 1 << 0;
+        QTest::newRow("empty required stops") << QStringList{Naglowek, "A1;J;K;L", " ; ; ;", "A2;J;K;L"} << int(KoniecImportuPlanu::NiepelnaLinia) << 1 << 0;
+        QTest::newRow("some required empty loads") << QStringList{Naglowek, "A1;;K;"} << int(KoniecImportuPlanu::Sukces) << 1 << 0;
+        QTest::newRow("repeated number one row") << QStringList{Naglowek, "A1;J;K;L", "a1;Jan;Nowak;M"} << int(KoniecImportuPlanu::Sukces) << 1 << 0;
     }
     void endsAndRefusals() {
         QFETCH(QStringList, linie);
@@ -58,7 +58,7 @@ private Q_SLOTS:
             " PL1-001 ;Jan;  Kowalski ;Lipno;;N;T;87-600xx;01.02.2024",
             "PL1-002;" + QString(60, 'x') + ";Nowa;Lipno;12;;;;2024-13-40"};
         const WynikImportu w = ImportujLinie(p.stado, "BYDLO", linie);
-        QCOMPARE(int(w.koniec), int(K::Sukces));
+        QCOMPARE(int(w.koniec), int(KoniecImportuPlanu::Sukces));
         QCOMPARE(w.zapisane, 2);
         const sql::Row a = *p.stado.first("SELECT * FROM BYDLO WHERE NR_STADA = 'PL1-001'");
         QCOMPARE(a.text("NAZWISKOLUBNAZWA"), QStringLiteral("Kowalski"));

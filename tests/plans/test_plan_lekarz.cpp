@@ -21,12 +21,12 @@ using msg::Answer;
 
 namespace {
 
-struct Przydzial : Wykonanie {
+struct PrzydzialLekarzy : Wykonanie {
     std::unique_ptr<FormPlanLekarz> okno;
     QList<report::Report> wydruki;
     QList<mail::Wiadomosc> poczta;
     desktop::Recorder pulpit;
-    explicit Przydzial(const QString& tabela = "BYDLO", const QString& kod = "0201") {
+    explicit PrzydzialLekarzy(const QString& tabela = "BYDLO", const QString& kod = "0201") {
         glowne.kod->setText(kod);
         kodPiw = kod;
         dodaj("Lekarz", {{"IDLekarz", 2}, {"Nazwisko", "Nowak"}, {"Imie", "Jan"}, {"Email", "jan@x.pl"}});
@@ -49,7 +49,7 @@ struct Przydzial : Wykonanie {
         okno->show();
         fx.messages.clear();
     }
-    ~Przydzial() {
+    ~PrzydzialLekarzy() {
         tavrel::UstawWyjscieWydrukow({});
         mail::setNadawca({});
     }
@@ -73,7 +73,7 @@ class PlanLekarzTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void activationFillsTheListsAndCounters() {
-        Przydzial p;
+        PrzydzialLekarzy p;
         auto* c = kontrolka<QComboBox>(p.okno.get(), "ComboLekarz");
         QCOMPARE(c->count(), 4);
         QCOMPARE(c->itemText(0), "wszyscy");
@@ -90,7 +90,7 @@ private Q_SLOTS:
     }
 
     void assignmentChecksInOrderThenWritesTheChosenVetsId() {
-        Przydzial p;
+        PrzydzialLekarzy p;
         klik(p.okno.get(), "ComPrzypisz");
         QCOMPARE(p.fx.messages.texts(), QStringList{"Ustaw datę badania!"});
         wpisz(p.okno.get(), "TextDataBad", "30.06.2024");
@@ -128,7 +128,7 @@ private Q_SLOTS:
     }
 
     void voivodeship14AssignsCattleWithoutATest() {
-        Przydzial p("BYDLO", "1401");
+        PrzydzialLekarzy p("BYDLO", "1401");
         wpisz(p.okno.get(), "TextDataBad", "30.06.2024");
         p.lekarz(1);
         klik(p.okno.get(), "ComPrzypisz");
@@ -137,7 +137,7 @@ private Q_SLOTS:
     }
 
     void printoutAndHerdLists() {
-        Przydzial p;
+        PrzydzialLekarzy p;
         klik(p.okno.get(), "ComDrukuj");
         QCOMPARE(p.fx.messages.texts(), QStringList{"Wybierz lekarza dla którego chcesz utworzyć wydruk!"});
         p.lekarz(1);
@@ -174,7 +174,7 @@ private Q_SLOTS:
     }
 
     void theOpenerSetsTheTestBoxesBySpecies() {
-        Przydzial p("SWINIE");
+        PrzydzialLekarzy p("SWINIE");
         QVERIFY(kontrolka<QCheckBox>(p.okno.get(), "CheckBadAuj")->isChecked());
         QVERIFY(!kontrolka<QCheckBox>(p.okno.get(), "CheckBadEBB")->isEnabled());
         auto* prawa = kontrolka<QTableView>(p.okno.get(), "DBGridStadoLekarz");

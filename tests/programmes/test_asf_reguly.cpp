@@ -53,7 +53,7 @@ DaneSiedzibyAsf14 dobraFerma() {
     return d;
 }
 
-ProbkaAsf14 dobraProbka() {
+ProbkaAsf14 dobraProbkaAsf14() {
     ProbkaAsf14 p;
     p.nrStado = QStringLiteral("1");
     p.nrProbki = QStringLiteral("1");
@@ -466,7 +466,7 @@ private Q_SLOTS:
         Asf::probka(b, 40, 1, 9, QStringLiteral("AB0000009"));
         Asf::probka(b, 70, 2, 2, QStringLiteral("AB0000002"));
         Asf::probka(b, 71, 1, 5, QStringLiteral("AB0000005"));
-        ProbkaAsf14 p = dobraProbka();
+        ProbkaAsf14 p = dobraProbkaAsf14();
         auto jest = [&](const char* x) { return wady.contains(QString::fromLatin1(x)); };
         if (jest("znak")) p.gatunek = QStringLiteral("Świ|nia"), p.uwagi = QStringLiteral("|");
         if (jest("nr-stado")) p.nrStado = QStringLiteral("x");
@@ -511,7 +511,7 @@ private Q_SLOTS:
         Asf::probka(b, 70, 1, 1, QStringLiteral("12345678901234567890"));
         auto tak = [](const msg::Box&) { return true; };
         wspolne::KontekstProbki k{b, 7, 70, true, {}, {}, {}};
-        ProbkaAsf14 p = dobraProbka();
+        ProbkaAsf14 p = dobraProbkaAsf14();
         p.nrStado = QStringLiteral("2");
         p.nrProbki = QStringLiteral("2");
         for (const auto& [wiek, typ] : QList<std::pair<QString, QString>>{

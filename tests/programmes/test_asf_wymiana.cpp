@@ -11,6 +11,7 @@
 #include "support/testmain.h"
 #include "test_asf_wymiana_wspolne.h"
 #include "test_wymiana_wspolne.h"
+#include "test_wyniki_wspolne.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -25,17 +26,15 @@ using namespace tavrel::test;
 namespace {
 
 const QString Oczekiwany = Dane("zamowienie_partii_asf14.txt");
-const QString PytanieMail = QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?");
 const QString ZlyFormat = QStringLiteral("Niepoprawny format wczytywanego pliku!\nSprawdź plik i wczytaj ponownie!");
 const QString Wycofane = QStringLiteral("\nŻadne dane z wczytywanego pliku nie zostały zapisane!");
 
-QString linia(const QStringList& pola) { return pola.join(u'|') + u'|'; }
 // A header line: the district, the count, ..., the sampling date, as the writer lays them out.
 QString naglowek(const QString& powiat = QStringLiteral("1401"), const QString& data = QStringLiteral("15.03.2024")) {
     QStringList p{"[PartiaASF]", powiat, "2", "ASF", "Vet-Med — Łódź, Polna 1", "Jan Kos", "PL", data, ""};
     while (p.size() < 28) p << "";
     p << "z pliku" << "" << "" << "";
-    return linia(p);
+    return LiniaPliku(p);
 }
 QString ferma(const QString& nr, const QString& ogolem = QStringLiteral("10"), const QString& doPobrania = QStringLiteral("2")) {
     QStringList p{"[PartiaG]", nr, "Wola", "", "Lis Jan"};
@@ -44,10 +43,10 @@ QString ferma(const QString& nr, const QString& ogolem = QStringLiteral("10"), c
     while (p.size() < 21) p << "";
     p << doPobrania;
     while (p.size() < 31) p << "";
-    return linia(p);
+    return LiniaPliku(p);
 }
 QString probka(int nrStado, int nr, const QString& kod, const QString& wiek = QStringLiteral("2,5")) {
-    return linia({"", QString::number(nrStado), QString::number(nr), kod, "PL" + kod, "", "świnia", "locha", wiek, "lat", "",
+    return LiniaPliku({"", QString::number(nrStado), QString::number(nr), kod, "PL" + kod, "", "świnia", "locha", wiek, "lat", "",
                   "T", "N", "", "", "", ""});
 }
 
@@ -119,13 +118,13 @@ private Q_SLOTS:
         const QString puste = PytanieIlosciPustej(4);
         const QString inna = PytanieIlosciInnej(4);
         const QString stop = PrzerwanieIlosci;
-        QTest::newRow("agree") << QVariant("4") << nie << QStringList{PytanieMail} << "4" << true;
-        QTest::newRow("empty, yes") << QVariant("") << tak << QStringList{puste, PytanieMail} << "4" << true;
+        QTest::newRow("agree") << QVariant("4") << nie << QStringList{PytanieOWysylke} << "4" << true;
+        QTest::newRow("empty, yes") << QVariant("") << tak << QStringList{puste, PytanieOWysylke} << "4" << true;
         QTest::newRow("empty, no")
             << QVariant("") << nie << QStringList{puste, "Brak ilości próbek!\nUzupełnij przed wysłaniem pliku!"} << "" << false;
         QTest::newRow("other, no") << QVariant("10") << nie << QStringList{inna, stop} << "10" << false;
         // Text that is no whole number from 0 to 32767 differs like any other count.
-        QTest::newRow("not a number differs") << QVariant("dwa") << tak << QStringList{inna, PytanieMail} << "4" << true;
+        QTest::newRow("not a number differs") << QVariant("dwa") << tak << QStringList{inna, PytanieOWysylke} << "4" << true;
         QTest::newRow("beyond 32767 differs") << QVariant("40000") << nie << QStringList{inna, stop} << "40000" << false;
         QTest::newRow("negative differs") << QVariant("-4") << nie << QStringList{inna, stop} << "-4" << false;
     }

@@ -19,7 +19,7 @@ using namespace tavrel::test;
 
 namespace {
 
-QString naglowek(const QString& kod, const QString& data = QStringLiteral("15.03.2024"), const QString& dataWynikow = {},
+QString naglowekWynikowAsf(const QString& kod, const QString& data = QStringLiteral("15.03.2024"), const QString& dataWynikow = {},
                  const QString& pcr = QStringLiteral("4"), const QString& elisa = QStringLiteral("2")) {
     return LiniaPliku({"[WynikPartiaASF]", "", kod, "", "", "", "", "", data, "", "16.03.2024", "18.03.2024", "", "",
                        dataWynikow, pcr, elisa});
@@ -33,12 +33,12 @@ QString wynik(int nrStado, int nr, const QString& pcr, const QString& elisa = {}
 }
 // The results of the whole fixture batch (farm 11: samples 1-3, farm 13: its sample 4).
 QStringList wszystkie(const QString& kod) {
-    return {naglowek(kod),          stado("123456789-001"), wynik(1, 1, "ujemny", "", "z pliku"), wynik(2, 2, "", "ujemny"),
+    return {naglowekWynikowAsf(kod),          stado("123456789-001"), wynik(1, 1, "ujemny", "", "z pliku"), wynik(2, 2, "", "ujemny"),
             wynik(3, 3, "dodatni", "dodatni", "z pliku"), stado("123456789-003"), wynik(1, 4, "ujemny", "ujemny")};
 }
 // The file for the shared rows: the fixture has 2 samples with a PCR result, the whole batch 3.
 PlikWynikowTestu plikWynikow() {
-    return {[](auto... a) { return naglowek(a...); }, wszystkie, [](auto... a) { return stado(a...); },
+    return {[](auto... a) { return naglowekWynikowAsf(a...); }, wszystkie, [](auto... a) { return stado(a...); },
             [](auto... a) { return wynik(a...); }, 2, 3};
 }
 
@@ -51,10 +51,10 @@ private Q_SLOTS:
     void resultFile_data() {
         WierszeWynikow(plikWynikow());
         QTest::newRow("a sample with neither result is missing")
-            << "1401" << QStringList{naglowek("1401"), stado("123456789-001"), wynik(3, 3, "", ""), wynik(1, 1, "ujemny")}
+            << "1401" << QStringList{naglowekWynikowAsf("1401"), stado("123456789-001"), wynik(3, 3, "", ""), wynik(1, 1, "ujemny")}
             << QStringList{NiekompletWynikow(5)} << "" << 3;
         QTest::newRow("same month of another year")
-            << "1401" << (QStringList{naglowek("1401", "15.03.2023")} + wszystkie("1401").mid(1))
+            << "1401" << (QStringList{naglowekWynikowAsf("1401", "15.03.2023")} + wszystkie("1401").mid(1))
             << QStringList{"Wczytywany plik zawiera wyniki z miesiąca: 03\nW oknie głównym programu zmień datę na odpowiedni "
                            "miesiąc i wczytaj ponownie!"}
             << "" << 2;
@@ -115,7 +115,7 @@ private Q_SLOTS:
         Asf::probka(b, 21, 1, 1, "L1");
         Asf::probka(b, 21, 2, 2, "L2");
         w.otworz();
-        w.pliki.choose(w.plik("wyniki.txt", {naglowek("1401"), stado("123456789-001", data), wynik(1, 1, "dodatni")}));
+        w.pliki.choose(w.plik("wyniki.txt", {naglowekWynikowAsf("1401"), stado("123456789-001", data), wynik(1, 1, "dodatni")}));
         w.s.klik("ComWczytWynik");
         QCOMPARE(w.s.fx.messages.texts(), teksty);
         QCOMPARE(b.scalar("SELECT PartiaG FROM Badanie WHERE PCR = 'dodatni'").toInt(), farma);
@@ -129,7 +129,7 @@ private Q_SLOTS:
         Asf::partia(b, 6, QDate(2024, 3, 20));
         Asf::ferma(b, 21, 6, "123456789-001");
         w.otworz();
-        w.pliki.choose(w.plik("wyniki.txt", {naglowek("1401"), stado("123456789-003", "wczoraj"), wynik(1, 4, "dodatni"),
+        w.pliki.choose(w.plik("wyniki.txt", {naglowekWynikowAsf("1401"), stado("123456789-003", "wczoraj"), wynik(1, 4, "dodatni"),
                                              stado("123456789-001", "wczoraj"), wynik(1, 1, "dodatni")}));
         w.s.klik("ComWczytWynik");
         QCOMPARE(w.s.fx.messages.texts(),
@@ -148,7 +148,7 @@ private Q_SLOTS:
         Asf::probka(b, 21, 1, 1, "L1", {{"PCR", "ujemny"}});
         w.otworz();
         // Batch 5's results are cleared by the file, batch 6 gets the last one it lacked.
-        w.pliki.choose(w.plik("wyniki.txt", {naglowek("1401"), stado("123456789-001"), wynik(1, 1, "", ""),
+        w.pliki.choose(w.plik("wyniki.txt", {naglowekWynikowAsf("1401"), stado("123456789-001"), wynik(1, 1, "", ""),
                                              stado("123456789-021"), wynik(1, 1, "ujemny", "ujemny")}));
         w.s.klik("ComWczytWynik");
         QCOMPARE(w.s.fx.messages.texts(), (QStringList{NiekompletWynikow(5), KompletWynikow(6)}));
@@ -181,7 +181,7 @@ private Q_SLOTS:
         WymianaAsf w(QStringLiteral("2401"));
         g().BazaProgramu.exec("UPDATE Partia SET DataWyniki = ?", {QDate(2024, 3, 1)});
         w.otworz();
-        w.pliki.choose(w.plik("wyniki.txt", QStringList{naglowek("2401", "15.03.2024", "wkrótce", "dużo", "")} +
+        w.pliki.choose(w.plik("wyniki.txt", QStringList{naglowekWynikowAsf("2401", "15.03.2024", "wkrótce", "dużo", "")} +
                                                 wszystkie("2401").mid(1)));
         w.s.klik("ComWczytWynik");
         QCOMPARE(w.s.fx.messages.texts(), QStringList{KompletWynikow(5)});

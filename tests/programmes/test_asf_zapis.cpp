@@ -30,7 +30,7 @@ DanePartiiAsf14 partia(const QString& nr) {
     return d;
 }
 
-DaneSiedzibyAsf14 ferma(const QString& nr, const QString& budynek) {
+DaneSiedzibyAsf14 daneFermy(const QString& nr, const QString& budynek) {
     DaneSiedzibyAsf14 d;
     d.nrGospod = nr;
     d.wlasciciel = QStringLiteral(" Kowalski Jan ");
@@ -90,7 +90,7 @@ private Q_SLOTS:
         Asf::partia(b, 3);
         Asf::partia(b, 4);
         Asf::ferma(b, 7, 4, QStringLiteral("PL000"));  // the month's highest farm number, in another batch
-        const WynikSiedziby w1 = ZapiszSiedzibeAsf14(b, g().BazaStale, ferma("123456789-001", "1"), 3, 8, std::nullopt, true);
+        const WynikSiedziby w1 = ZapiszSiedzibeAsf14(b, g().BazaStale, daneFermy("123456789-001", "1"), 3, 8, std::nullopt, true);
         QVERIFY(!w1.odmowa);
         QCOMPARE(w1.partiaG, 8);
         const auto r = b.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = 8"));
@@ -99,11 +99,11 @@ private Q_SLOTS:
         QVERIFY(r->value("WBudynku").isNull());
         QCOMPARE(Asf::ile(g().BazaStale, "Gospodarstwo"), 1);
         // the number shown was taken meanwhile: the next one; the register row is not added twice
-        const WynikSiedziby w2 = ZapiszSiedzibeAsf14(b, g().BazaStale, ferma("123456789-001", "2"), 3, 8, std::nullopt, true);
+        const WynikSiedziby w2 = ZapiszSiedzibeAsf14(b, g().BazaStale, daneFermy("123456789-001", "2"), 3, 8, std::nullopt, true);
         QCOMPARE(w2.partiaG, 9);
         QCOMPARE(Asf::ile(g().BazaStale, "Gospodarstwo"), 1);
         // the same herd number and building in the batch: refused inside the write, nothing written
-        const WynikSiedziby w3 = ZapiszSiedzibeAsf14(b, g().BazaStale, ferma("123456789-001", "2"), 3, 10, std::nullopt, true);
+        const WynikSiedziby w3 = ZapiszSiedzibeAsf14(b, g().BazaStale, daneFermy("123456789-001", "2"), 3, 10, std::nullopt, true);
         QVERIFY(w3.odmowa);
         QCOMPARE(w3.odmowa->numer, 30);
         QCOMPARE(w3.odmowa->okno.title, QStringLiteral("KONTROLA POPRAWNOŚCI"));
@@ -112,9 +112,9 @@ private Q_SLOTS:
         QCOMPARE(w3.odmowa->pole, QStringLiteral("TextBudynekNr"));
         QCOMPARE(Asf::ile(b, "PartiaG"), 3);
         // another batch may hold the same building
-        QVERIFY(!ZapiszSiedzibeAsf14(b, g().BazaStale, ferma("123456789-001", "2"), 4, 10, std::nullopt, true).odmowa);
+        QVERIFY(!ZapiszSiedzibeAsf14(b, g().BazaStale, daneFermy("123456789-001", "2"), 4, 10, std::nullopt, true).odmowa);
         // an edit keeping its herd number is not compared (its building moved onto another's)
-        QVERIFY(!ZapiszSiedzibeAsf14(b, g().BazaStale, ferma("123456789-001", "1"), 3, 0, w2.id, false).odmowa);
+        QVERIFY(!ZapiszSiedzibeAsf14(b, g().BazaStale, daneFermy("123456789-001", "1"), 3, 0, w2.id, false).odmowa);
     }
 
     void aSampleNumberTakenMeanwhileIsRefusedInsideTheWrite() {

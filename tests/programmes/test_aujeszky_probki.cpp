@@ -21,8 +21,8 @@ using namespace tavrel::test;
 namespace {
 
 // A batch 7 with herd seat 1 (and herd seat 2 of an older batch, 6) and the species dictionary.
-struct Probki {
-    explicit Probki(const QString& kod = QStringLiteral("1601"), const QVariantMap& siedziba = {}) : s(kod) {
+struct ProbkiAuj {
+    explicit ProbkiAuj(const QString& kod = QStringLiteral("1601"), const QVariantMap& siedziba = {}) : s(kod) {
         g().BazaStale.insert(QStringLiteral("GATUNEK"), {{"IDGatunek", 4}, {"NazGatunek", "Świnie"}});
         g().BazaStale.insert(QStringLiteral("GATUNEK"), {{"IDGatunek", 1}, {"NazGatunek", "Bydło"}});
         for (const char* p : {"żeńska", "męska"}) g().BazaStale.insert(QStringLiteral("PLEC"), {{"IDGatunek", 4}, {"NazPlec", p}});
@@ -143,7 +143,7 @@ private Q_SLOTS:
         QFETCH(QString, tytul);
         QFETCH(QString, tekst);
         QFETCH(QString, fokus);
-        Probki t;
+        ProbkiAuj t;
         t.probka(1, 1, 1);
         t.probka(1, 2, 3);
         t.probka(2, 1, 9, QStringLiteral("555"));
@@ -194,7 +194,7 @@ private Q_SLOTS:
     }
 
     void acceptedSamples() {
-        Probki t;
+        ProbkiAuj t;
         t.probka(1, 1, 1, QStringLiteral("777"));
         KontekstProbkiAuj k{g().BazaProgramu, g().BazaStale, 7, 1, true, {}, {}, {}};
         ProbkaAuj p = dobra();
@@ -237,7 +237,7 @@ private Q_SLOTS:
     }
 
     void openingAndRegionalRules() {
-        Probki t(QStringLiteral("1601"));
+        ProbkiAuj t(QStringLiteral("1601"));
         g().OperatorRodzaj = QStringLiteral(" operator");
         t.otworz();
         QCOMPARE(t.c<QLabel>("LabPartia")->text(), QStringLiteral("7"));
@@ -253,7 +253,7 @@ private Q_SLOTS:
     }
 
     void addSaveAndSeries() {
-        Probki t;
+        ProbkiAuj t;
         t.probka(1, 1, 1);
         t.probka(2, 1, 15);  // another batch: no part of this batch's numbers
         t.otworz();
@@ -289,7 +289,7 @@ private Q_SLOTS:
 
     void seriesStopsAtTheLimits() {
         // District 14: the herd seat's maximum (not a repeat test), then its herd size.
-        Probki t(QStringLiteral("1401"), {{"Ogolem", 30}, {"Prosiat", 26}});
+        ProbkiAuj t(QStringLiteral("1401"), {{"Ogolem", 30}, {"Prosiat", 26}});
         t.probka(1, 1, 1);
         t.probka(1, 2, 2);
         t.otworz();
@@ -307,7 +307,7 @@ private Q_SLOTS:
     }
 
     void herdSizeLimitAndRepeatTest() {
-        Probki t(QStringLiteral("0201"), {{"Ogolem", 2}, {"Powtorne", "T"}});
+        ProbkiAuj t(QStringLiteral("0201"), {{"Ogolem", 2}, {"Powtorne", "T"}});
         t.probka(1, 1, 1);
         t.probka(1, 2, 2);
         t.otworz();
@@ -319,7 +319,7 @@ private Q_SLOTS:
     }
 
     void editSeriesAsAReaderSavesThem() {
-        Probki t;
+        ProbkiAuj t;
         for (int i = 1; i <= 3; ++i) t.probka(1, i, i);
         t.otworz();
         t.klik("ComPopraw");
@@ -339,7 +339,7 @@ private Q_SLOTS:
     }
 
     void flaggedSampleAndDelete() {
-        Probki t;
+        ProbkiAuj t;
         t.probka(1, 1, 1);
         g().BazaProgramu.exec(QStringLiteral("UPDATE Badanie SET NieBadaj = 'T', Elisa = 'dodatni'"));
         t.otworz();
@@ -363,7 +363,7 @@ private Q_SLOTS:
     }
 
     void renumberingFromTheSelectedSample() {
-        Probki t;
+        ProbkiAuj t;
         const QList<std::pair<int, int>> n{{1, 11}, {2, 12}, {7, 17}, {9, 19}, {12, 22}};
         for (auto [a, b] : n) t.probka(1, a, b);
         t.otworz();
@@ -379,7 +379,7 @@ private Q_SLOTS:
     }
 
     void earTagAndNextBarCode() {
-        Probki t(QStringLiteral("1201"));
+        ProbkiAuj t(QStringLiteral("1201"));
         t.probka(2, 1, 1, QStringLiteral("PL0000099"));
         t.otworz();
         QVERIFY(!t.c<QWidget>("ComUtworzKodKr")->isHidden());
@@ -400,7 +400,7 @@ private Q_SLOTS:
     // Header clicks: ascending, descending, ascending again; after a descending sort any
     // column ascending; the order lasts to the next opening's first click.
     void headerSorting() {
-        Probki t;
+        ProbkiAuj t;
         t.probka(1, 1, 3);
         t.probka(1, 2, 1);
         t.probka(1, 3, 2);

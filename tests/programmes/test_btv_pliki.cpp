@@ -16,6 +16,7 @@
 #include "support/testmain.h"
 #include "test_btv_wspolne.h"
 #include "test_wymiana_wspolne.h"
+#include "test_wyniki_wspolne.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -25,10 +26,6 @@ using namespace tavrel;
 using namespace tavrel::test;
 
 namespace {
-
-const QString PytanieMail = QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?");
-
-QString linia(const QStringList& pola) { return pola.join(u'|') + u'|'; }
 
 struct PlikiBtv : PlikiPartii<Btv> {
     explicit PlikiBtv(const QString& kod = QStringLiteral("1401")) : PlikiPartii(kod) { bluetongue::PodlaczWymianePlikowBtv(); }
@@ -58,14 +55,14 @@ struct PlikiBtv : PlikiPartii<Btv> {
 QStringList wyniki(const QStringList& dalej, const QString& powiat = QStringLiteral("1401"),
                    const QString& data = QStringLiteral("15.03.2024"), const QString& dataWynikow = {}) {
     return QStringList{QStringLiteral("Wyniki badań"),
-                       linia({"[WynikPartiaBTV]", "", powiat, "", "", "", "", "", data, "", "", "", "", "", dataWynikow})} +
+                       LiniaPliku({"[WynikPartiaBTV]", "", powiat, "", "", "", "", "", data, "", "", "", "", "", dataWynikow})} +
            dalej;
 }
 QString stado(const QString& nr, const QString& budynek = QStringLiteral("1"), const QString& wBudynku = QStringLiteral("20")) {
-    return linia({"[PartiaG]", nr, "", "", "", "", "", "", "", "", budynek, wBudynku, ""});
+    return LiniaPliku({"[PartiaG]", nr, "", "", "", "", "", "", "", "", budynek, wBudynku, ""});
 }
 QString probka(const QString& nrStado, const QString& nrProbki, const QString& elisa, const QString& wynik) {
-    return linia({nrStado, nrProbki, "", "", "", "", "", "", "", "", "", elisa, wynik, ""});
+    return LiniaPliku({nrStado, nrProbki, "", "", "", "", "", "", "", "", "", elisa, wynik, ""});
 }
 
 }  // namespace
@@ -86,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(w.pliki.dialogs.size(), 1);
         QCOMPARE(w.pliki.dialogs[0].dir,
                  w.c.s.fx.local(R"(C:\Tavrel\Eksport\20240315\BTV_1401_20240315-3)") + WersjaPliku());
-        QCOMPARE(w.c.komunikaty().texts(), QStringList{PytanieMail});
+        QCOMPARE(w.c.komunikaty().texts(), QStringList{PytanieOWysylke});
         const QByteArray bajty = czytaj(cel);
         QCOMPARE(bajty, czytaj(Dane("zamowienie_partii_btv.txt")));
         QVERIFY(SeparatoryLinii(bajty, {{"[PartiaBTV]", 18}, {"[PartiaG]", 13}}, 14));
@@ -214,16 +211,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cel");
         const QStringList p{"[PartiaBTV]", "1401", "2", "Vet", "Jan Kos", "PL", "krew", "15.03.2024", "uwagi", "T", "M",
                             "BTV2", "", "cel z pliku", "w oborze", "", "", ""};
-        const QString caly = linia(p);
+        const QString caly = LiniaPliku(p);
         QTest::newRow("whole") << "1401" << caly << QStringList{} << true << "BTV2" << "";
-        QTest::newRow("whole, voivodeship 30") << "3001" << linia(QStringList(p).replaceInStrings("1401", "3001"))
+        QTest::newRow("whole, voivodeship 30") << "3001" << LiniaPliku(QStringList(p).replaceInStrings("1401", "3001"))
                                                << QStringList{} << true << "BTV2" << "cel z pliku";
         QTest::newRow("another district") << "1465" << caly << QStringList{"INFORMACJA"} << true << "BTV2" << "";
-        QTest::newRow("older, ends after the remarks") << "1401" << linia(p.mid(0, 9)) << QStringList{"INFORMACJA"} << true
+        QTest::newRow("older, ends after the remarks") << "1401" << LiniaPliku(p.mid(0, 9)) << QStringList{"INFORMACJA"} << true
                                                        << "BTV" << "";
         QTest::newRow("cut after the vet") << "1401" << p.mid(0, 5).join(u'|') << QStringList{"IMPORT"} << true << "BTV"
                                            << "";
-        QTest::newRow("another month") << "1401" << linia(QStringList(p).replaceInStrings("15.03.2024", "15.04.2024"))
+        QTest::newRow("another month") << "1401" << LiniaPliku(QStringList(p).replaceInStrings("15.03.2024", "15.04.2024"))
                                        << QStringList{"INFORMACJA"} << false << "" << "";
         QTest::newRow("lower-case marker") << "1401" << caly.toLower() << QStringList{"WCZYTYWANIE"} << false << "" << "";
     }
@@ -284,7 +281,7 @@ private Q_SLOTS:
                                                  "ingerencję lub program antywirusowy!\nPrzerywam dalsze wczytywanie!\n"
                                                  "Sprawdź czy każda siedziba stada w partii nr: 3 ma wczytane wyniki!";
         QTest::newRow("a letter for a number") << wyniki({s1, p1, probka("x", "2", "0,1", "ujemny")}) << "IMPORT" << "";
-        QTest::newRow("a second header") << wyniki({s1, p1, linia({"[WynikPartiaBTV]", "", "1401"})}) << "IMPORT" << "";
+        QTest::newRow("a second header") << wyniki({s1, p1, LiniaPliku({"[WynikPartiaBTV]", "", "1401"})}) << "IMPORT" << "";
     }
     void theResultFileRefusesAndKeepsNothing() {
         QFETCH(QStringList, plik);

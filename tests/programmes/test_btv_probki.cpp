@@ -18,6 +18,7 @@
 #include "support/okno_glowne.h"
 #include "support/sheetwriter.h"
 #include "support/testmain.h"
+#include "test_btv_wspolne.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,8 +42,6 @@ using bluetongue::ProbkaBTV;
 
 namespace {
 
-const QDate Marzec(2024, 3, 15);
-
 // The constants with the dictionaries, the month's bluetongue file with batch 7 and its
 // two herd seats (101, 102) and batch 8 with herd seat 201, the main window's labels.
 struct ProbkiBTV {
@@ -52,8 +51,8 @@ struct ProbkiBTV {
     FormBadanieBTV* okno = nullptr;
 
     explicit ProbkiBTV(const QString& kodPiw = QStringLiteral("1401")) {
-        kod = UstawOknoGlowne(glowne, kodPiw, Marzec).kod;
-        g().DataRobocza = Marzec;
+        kod = UstawOknoGlowne(glowne, kodPiw, MarzecBtv).kod;
+        g().DataRobocza = MarzecBtv;
         g().FormatDaty = QStringLiteral("dd.MM.yyyy");
         QDir().mkpath(fx.local(R"(R:\Dane\2024)"));
         g().BazaStale = sql::Database::create(fx.local(R"(R:\Dane\Stale.mdb)"));
@@ -70,8 +69,8 @@ struct ProbkiBTV {
         for (const char* p : {"Sztuka chora", "Zwierzę agresywne"})
             g().BazaStale.insert("UwagiProbka", {{"PODPOWIEDZ", QString::fromUtf8(p)}});
 
-        const db::Okres o{Marzec, kodPiw, QStringLiteral("MARZEC")};
-        const QString sciezka = db::SciezkaMiesiaca("BTV", kodPiw, Marzec);
+        const db::Okres o{MarzecBtv, kodPiw, QStringLiteral("MARZEC")};
+        const QString sciezka = db::SciezkaMiesiaca("BTV", kodPiw, MarzecBtv);
         db::programy::TworzBazyBTV(sciezka, o);
         g().BazaProgramu = db::OtworzBaze(sciezka);
         baza().insert("Partia", {{"Partia", 7}, {"POWIAT", kodPiw}, {"DataPobr", QDate(2024, 3, 10)}});

@@ -14,6 +14,7 @@
 #include "support/testmain.h"
 #include "test_csf_wspolne.h"
 #include "test_wymiana_wspolne.h"
+#include "test_wyniki_wspolne.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -25,8 +26,6 @@ using namespace tavrel;
 using namespace tavrel::test;
 
 namespace {
-
-const QString PytanieMail = QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?");
 
 struct PlikiCsf : PlikiPartii<CsfOkna> {
     PlikiCsf() {
@@ -40,11 +39,10 @@ struct PlikiCsf : PlikiPartii<CsfOkna> {
     QList<mail::Wiadomosc> wyslane;
 };
 
-QString linia(const QStringList& pola) { return pola.join(u'|') + u'|'; }
 QString naglowek(const QString& data = QStringLiteral("15.03.2024"), int pol = 17) {
     QStringList p{"[PartiaCSF]", "1401", "2", "Vet", "Jan Kos", "PL", "krew", data, "z pliku", "T", "", "PD", "T", "dzików",
                   "", "", ""};
-    return linia(p.mid(0, pol));
+    return LiniaPliku(p.mid(0, pol));
 }
 
 }  // namespace
@@ -64,7 +62,7 @@ private Q_SLOTS:
         QCOMPARE(w.pliki.dialogs.size(), 1);
         QCOMPARE(w.pliki.dialogs[0].dir,
                  w.c.s.fx.local(R"(C:\Tavrel\Eksport\20240315\CSF_1401_20240315-3)") + WersjaPliku());
-        QCOMPARE(w.c.komunikaty().texts(), QStringList{PytanieMail});
+        QCOMPARE(w.c.komunikaty().texts(), QStringList{PytanieOWysylke});
         QCOMPARE(czytaj(cel), czytaj(Dane("zamowienie_partii_csf.txt")));
         QCOMPARE(w.wyslane.size(), 1);
         QCOMPARE(w.wyslane[0].adresat, QStringLiteral("csf@piwet.pl"));
@@ -156,12 +154,12 @@ private Q_SLOTS:
         w.c.partiaTrzy();
         w.c.otworz();
         const QStringList wyniki{
-            linia({"[WynikPartiaCSF]", "", "1401", "", "", "", "", "", "15.03.2024", "16.03.2024", "17.03.2024", ""}),
-            linia({"[PartiaG]", "123456789-001", "", "", "", "", "", ""}),
-            linia({"1", "1", "", "", "", "", "", "", "0,12", "ujemny", "", "", ""}),
-            linia({"2", "2", "", "", "", "", "", "", "0,10", "ujemny", "", "", ""}),
-            linia({"[PartiaG]", "123456789-003", "", "", "", "", "", ""}),
-            linia({"1", "3", "", "", "", "", "", "", "0,11", "ujemny", "", "", ""})};
+            LiniaPliku({"[WynikPartiaCSF]", "", "1401", "", "", "", "", "", "15.03.2024", "16.03.2024", "17.03.2024", ""}),
+            LiniaPliku({"[PartiaG]", "123456789-001", "", "", "", "", "", ""}),
+            LiniaPliku({"1", "1", "", "", "", "", "", "", "0,12", "ujemny", "", "", ""}),
+            LiniaPliku({"2", "2", "", "", "", "", "", "", "0,10", "ujemny", "", "", ""}),
+            LiniaPliku({"[PartiaG]", "123456789-003", "", "", "", "", "", ""}),
+            LiniaPliku({"1", "3", "", "", "", "", "", "", "0,11", "ujemny", "", "", ""})};
         w.pliki.choose(w.plik(QStringLiteral("wyniki.txt"), wyniki));
         w.c.klik("ComWczytWynik");
         QCOMPARE(w.c.komunikaty().titles().last(), QStringLiteral("INFORMACJA"));

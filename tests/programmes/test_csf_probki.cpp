@@ -14,7 +14,7 @@ using namespace tavrel::test;
 
 namespace {
 
-ProbkaCsf dobra() {
+ProbkaCsf dobraProbkaCsf() {
     ProbkaCsf p;
     p.nrStado = QStringLiteral("5");
     p.nrProbki = QStringLiteral("9");
@@ -26,24 +26,24 @@ ProbkaCsf dobra() {
     return p;
 }
 
-using Zmiana = std::function<void(ProbkaCsf&, KontekstProbkiCsf&)>;
+using ZmianaProbkiCsf = std::function<void(ProbkaCsf&, KontekstProbkiCsf&)>;
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Zmiana)
+Q_DECLARE_METATYPE(ZmianaProbkiCsf)
 
 class CsfProbkiTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void refusalsInOrder_data() {
-        QTest::addColumn<Zmiana>("zmiana");
+        QTest::addColumn<ZmianaProbkiCsf>("zmiana");
         QTest::addColumn<QStringList>("odpowiedzi");  // "T"/"N" for the questions in turn
         QTest::addColumn<int>("numer");               // 0: saved
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<int>("pytan");
         const QString lata = "Wiek poniżej 2 lat zapisuj w miesiącach (1-23 m-c)\rWiększe wartości zapisuj jako lata!";
-        auto z = [](auto f) { return Zmiana(f); };
+        auto z = [](auto f) { return ZmianaProbkiCsf(f); };
         QTest::newRow("valid") << z([](auto&, auto&) {}) << QStringList{} << 0 << "" << 0;
         QTest::newRow("| in sex and remarks names the remarks")
             << z([](auto& p, auto&) { p.plec = "a|"; p.uwagi = "|"; }) << QStringList{} << 1
@@ -115,11 +115,11 @@ private Q_SLOTS:
         }) << QStringList{} << 0 << "" << 0;
     }
     void refusalsInOrder() {
-        QFETCH(Zmiana, zmiana);
+        QFETCH(ZmianaProbkiCsf, zmiana);
         QFETCH(QStringList, odpowiedzi);
         Csf s;
         s.partiaTrzy();
-        ProbkaCsf p = dobra();
+        ProbkaCsf p = dobraProbkaCsf();
         KontekstProbkiCsf k;
         k.baza = s.b();
         k.partia = 3;
@@ -153,7 +153,7 @@ private Q_SLOTS:
         k.partia = 3;
         k.partiaG = 22;
         k.zwierzeta = QStringLiteral("świń");
-        ProbkaCsf p = dobra();
+        ProbkaCsf p = dobraProbkaCsf();
         p.elisa = QStringLiteral("ujemny");
         p.nieBadaj = true;
         p.opisOkolicznosci = QStringLiteral("przy drodze");
@@ -171,7 +171,7 @@ private Q_SLOTS:
         k.nowa = false;
         k.partiaG = 21;
         k.edytowany = id;
-        p = dobra();
+        p = dobraProbkaCsf();
         p.kodKreskowy = QStringLiteral("K1");
         p.nrStado = p.nrProbki = QStringLiteral("1");
         QVERIFY(!ZapiszProbkeCsf(p, k, id).odmowa);

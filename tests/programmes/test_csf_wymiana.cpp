@@ -12,6 +12,7 @@
 #include "support/testmain.h"
 #include "test_csf_wspolne.h"
 #include "test_wymiana_wspolne.h"
+#include "test_wyniki_wspolne.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,18 +23,17 @@ using namespace tavrel::test;
 namespace {
 
 const QString Oczekiwany = Dane("zamowienie_partii_csf.txt");
-QString linia(const QStringList& pola) { return pola.join(u'|') + u'|'; }
-QString naglowek(const QString& kod = QStringLiteral("1401"), const QString& data = QStringLiteral("15.03.2024")) {
-    return linia({"[WynikPartiaCSF]", "", kod, "", "", "", "", "", data, "16.03.2024", "17.03.2024", "nie data"});
+QString naglowekWymiany(const QString& kod = QStringLiteral("1401"), const QString& data = QStringLiteral("15.03.2024")) {
+    return LiniaPliku({"[WynikPartiaCSF]", "", kod, "", "", "", "", "", data, "16.03.2024", "17.03.2024", "nie data"});
 }
-QString stado(const QString& nr) { return linia({"[PartiaG]", nr, "", "", "", "", "", ""}); }
+QString stadoWymiany(const QString& nr) { return LiniaPliku({"[PartiaG]", nr, "", "", "", "", "", ""}); }
 QString wynik(int nrStado, int nr, const QString& w, const QString& nieBadaj = {}, const QString& uwagi = {}) {
-    return linia({QString::number(nrStado), QString::number(nr), nieBadaj, "", "", "", "", "", "0,12", w, uwagi, "", ""});
+    return LiniaPliku({QString::number(nrStado), QString::number(nr), nieBadaj, "", "", "", "", "", "0,12", w, uwagi, "", ""});
 }
 // Every sample of batch 3.
 QStringList wszystkie(const QString& kod = QStringLiteral("1401")) {
-    return {naglowek(kod), stado("123456789-001"), wynik(1, 1, "ujemny", "", "z pliku"), wynik(2, 2, "dodatni", "T", "z pliku"),
-            stado("123456789-003"), wynik(1, 3, "ujemny", "t")};
+    return {naglowekWymiany(kod), stadoWymiany("123456789-001"), wynik(1, 1, "ujemny", "", "z pliku"), wynik(2, 2, "dodatni", "T", "z pliku"),
+            stadoWymiany("123456789-003"), wynik(1, 3, "ujemny", "t")};
 }
 const QString Komplet = QStringLiteral("Wyniki zostały wczytane do partii nr: 3\nPartia zawiera komplet wyników!\n"
                                        "Ustawiam znacznik 'Wyniki' na Tak!");
@@ -136,25 +136,25 @@ private Q_SLOTS:
         const QString brak = "Brak siedziby stada!\nPrzerywam wczytywanie pliku!";
         QTest::newRow("complete") << "1401" << wszystkie() << QStringList{Komplet} << "T" << 3;
         QTest::newRow("an empty line ends the data with the completeness step")
-            << "1401" << (wszystkie() << "" << stado("x") << wynik(9, 9, "x")) << QStringList{Komplet} << "T" << 3;
+            << "1401" << (wszystkie() << "" << stadoWymiany("x") << wynik(9, 9, "x")) << QStringList{Komplet} << "T" << 3;
         QTest::newRow("lines before the header, an unknown sample skipped")
             << "1401" << (QStringList{"cokolwiek"} + wszystkie() << wynik(9, 9, "ujemny")) << QStringList{Komplet} << "T"
             << 3;
         QTest::newRow("an empty result clears the stored one")
-            << "1401" << QStringList{naglowek(), stado("123456789-001"), wynik(2, 2, ""), wynik(1, 1, "ujemny")}
+            << "1401" << QStringList{naglowekWymiany(), stadoWymiany("123456789-001"), wynik(2, 2, ""), wynik(1, 1, "ujemny")}
             << QStringList{Niekomplet} << "" << 1;
         QTest::newRow("other district")
             << "1401" << wszystkie("1402")
             << QStringList{"Wczytywany plik zawiera wyniki przeznaczone dla powiatu: 1402\nPrzerywam wczytywanie pliku!"} << ""
             << 1;
         QTest::newRow("other month")
-            << "1401" << (QStringList{naglowek("1401", "15.04.2024")} + wszystkie().mid(1))
+            << "1401" << (QStringList{naglowekWymiany("1401", "15.04.2024")} + wszystkie().mid(1))
             << QStringList{"Wczytywany plik zawiera wyniki z miesiąca: 04\nW oknie głównym programu zmień datę na odpowiedni "
                            "miesiąc i wczytaj ponownie!"}
             << "" << 1;
         QTest::newRow("no header") << "1401" << wszystkie().mid(1) << QStringList{ZlyFormat} << "" << 1;
         QTest::newRow("sample before a herd seat found changes nothing")
-            << "1401" << (wszystkie() << stado("999999999-001") << wynik(1, 1, "x")) << QStringList{brak} << "" << 1;
+            << "1401" << (wszystkie() << stadoWymiany("999999999-001") << wynik(1, 1, "x")) << QStringList{brak} << "" << 1;
         QTest::newRow("a line of separators changes nothing")
             << "1401" << (wszystkie() << "|||")
             << QStringList{"Znaleziono pustą linię w pliku, który został zmieniony przez \nręczną ingerencję lub program "
@@ -164,16 +164,16 @@ private Q_SLOTS:
         // Voivodeship "16": blocks closed by empty lines, a sample found by its herd number alone.
         QTest::newRow("16: two blocks, no closing message")
             << "1601"
-            << QStringList{naglowek("1601"), stado("123456789-001"), wynik(1, 99, "ujemny"), "", "przerwa",
-                           naglowek("1601"), stado("123456789-001"), wynik(2, 0, "ujemny"), stado("123456789-003"),
+            << QStringList{naglowekWymiany("1601"), stadoWymiany("123456789-001"), wynik(1, 99, "ujemny"), "", "przerwa",
+                           naglowekWymiany("1601"), stadoWymiany("123456789-001"), wynik(2, 0, "ujemny"), stadoWymiany("123456789-003"),
                            wynik(1, 0, "ujemny")}
             << QStringList{} << "T" << 3;
         QTest::newRow("16: a refused second header changes nothing")
-            << "1601" << QStringList{naglowek("1601"), stado("123456789-001"), wynik(1, 1, "ujemny"), "", naglowek("1602")}
+            << "1601" << QStringList{naglowekWymiany("1601"), stadoWymiany("123456789-001"), wynik(1, 1, "ujemny"), "", naglowekWymiany("1602")}
             << QStringList{"Wczytywany plik zawiera wyniki przeznaczone dla powiatu: 1602\nPrzerywam wczytywanie pliku!"} << ""
             << 1;
         QTest::newRow("16: unknown herd names it")
-            << "1601" << QStringList{naglowek("1601"), stado("999"), wynik(1, 1, "ujemny")}
+            << "1601" << QStringList{naglowekWymiany("1601"), stadoWymiany("999"), wynik(1, 1, "ujemny")}
             << QStringList{"Wczytywany plik zawiera wyniki dla stada nr: 999\nW systemie brak informacji o badaniu wykonanym "
                            "w stadzie o takim numerze!\nPrzerywam wczytywanie pliku!"}
             << "" << 1;
@@ -231,7 +231,7 @@ private Q_SLOTS:
         c.partia(4);
         c.siedziba(30, 4, "123456789-003");
         c.probka(30, 1, 9, "K9");
-        csf::WczytajWynikiCsf(c.b(), {naglowek(), stado("123456789-003"), wynik(1, 3, "ujemny"), wynik(1, 9, "ujemny")},
+        csf::WczytajWynikiCsf(c.b(), {naglowekWymiany(), stadoWymiany("123456789-003"), wynik(1, 3, "ujemny"), wynik(1, 9, "ujemny")},
                               "1401", Marzec, wybrana, QDate(2024, 3, 20));
         QCOMPARE(c.pole("SELECT Wynik FROM Badanie WHERE NrProbki = 3"), wynik3);
         QCOMPARE(c.pole("SELECT Wynik FROM Badanie WHERE NrProbki = 9"), wynik9);
@@ -241,8 +241,8 @@ private Q_SLOTS:
         Csf c;
         c.partiaTrzy();
         QStringList l = wszystkie();
-        l << linia({"1", "1", "", "", "", "", "", "", "", "dziewięćx9", ""});  // longer than the column
-        l[2] = linia({"1", "1", "", "", "", "", "", "", "", "123456789", ""});
+        l << LiniaPliku({"1", "1", "", "", "", "", "", "", "", "dziewięćx9", ""});  // longer than the column
+        l[2] = LiniaPliku({"1", "1", "", "", "", "", "", "", "", "123456789", ""});
         QVERIFY_THROWS_EXCEPTION(Blad, csf::WczytajWynikiCsf(c.b(), l, "1401", Marzec, 3, QDate(2024, 3, 20)));
         QCOMPARE(c.b().scalar("SELECT count(*) FROM Badanie WHERE Wynik IS NOT NULL AND Wynik <> ''").toInt(), 1);
         QVERIFY(c.b().scalar("SELECT Wyniki FROM Partia").isNull());

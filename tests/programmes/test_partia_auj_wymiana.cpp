@@ -29,7 +29,6 @@ using aujeszky::KomunikatStarejWersji;
 namespace {
 
 const QString Oczekiwany = Dane("zamowienie_partii_auj.txt");
-const QString PytanieMail = QStringLiteral("Plik przygotowany do wysłania!\nCzy wysłać teraz?");
 
 const QString Naglowek = QStringLiteral("[PartiaAuj]|1401|2|Vet-Med|Jan Kos|PL|krew|15.03.2024|uwagi|N|1|ChA||||||||");
 const QString Siedziba = QStringLiteral("[PartiaG]|123456789-009|Wola||Lis Jan|||||tuczne|10|1|1||10|||||||||Zgierz|");
@@ -74,14 +73,14 @@ private Q_SLOTS:
         const auto& puste = PytanieIlosciPustej;
         const QString inna = PytanieIlosciInnej(4);
         const QString brak = BrakIlosci;
-        QTest::newRow("empty, yes") << QVariant("") << false << tak << QStringList{puste(4), PytanieMail} << "4" << true;
+        QTest::newRow("empty, yes") << QVariant("") << false << tak << QStringList{puste(4), PytanieOWysylke} << "4" << true;
         QTest::newRow("empty, no") << QVariant("") << false << nie << QStringList{puste(4), brak} << "" << false;
-        QTest::newRow("other, yes") << QVariant("10") << false << tak << QStringList{inna, PytanieMail} << "4" << true;
+        QTest::newRow("other, yes") << QVariant("10") << false << tak << QStringList{inna, PytanieOWysylke} << "4" << true;
         QTest::newRow("other, no")
             << QVariant("10") << false << nie
             << QStringList{inna, PrzerwanieIlosci}
             << "10" << false;
-        QTest::newRow("leading zero asks nothing") << QVariant("004") << false << nie << QStringList{PytanieMail} << "004" << true;
+        QTest::newRow("leading zero asks nothing") << QVariant("004") << false << nie << QStringList{PytanieOWysylke} << "004" << true;
         QTest::newRow("not a number") << QVariant("dwa") << false << tak
                                       << QStringList{"Nieprawidłowa ilość próbek. Popraw!"} << "dwa" << false;
         QTest::newRow("no samples, yes stores 0") << QVariant("") << true << tak << QStringList{puste(0), brak} << "0" << false;

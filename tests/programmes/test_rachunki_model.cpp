@@ -21,7 +21,7 @@ namespace {
 
 using Zapisy = QList<QPair<QString, QString>>;
 
-std::unique_ptr<ModelRachunku> model() { return std::make_unique<ModelRachunku>(QStringList{"L1", "L2L3"}, 6); }
+std::unique_ptr<ModelRachunku> modelDwochPozycji() { return std::make_unique<ModelRachunku>(QStringList{"L1", "L2L3"}, 6); }
 
 }  // namespace
 
@@ -71,13 +71,13 @@ private Q_SLOTS:
         QFETCH(Zapisy, zapisy);
         QFETCH(Zapisy, oczekiwane);
         msg::Recorder rec;
-        auto m = model();
+        auto m = modelDwochPozycji();
         for (const auto& [pole, tekst] : zapisy) m->ustaw(pole, tekst);
         for (const auto& [pole, tekst] : oczekiwane) QCOMPARE(m->tekst(pole), tekst);
     }
 
     void surchargesExcludeEachOtherWithinASection() {
-        auto m = model();
+        auto m = modelDwochPozycji();
         DoplatyWykluczajaSie(*m, "TextUslugiL1", "L1", "TextRazemUslugiL1");
         QCOMPARE(m->tekst("TextRazem"), QStringLiteral("120,00"));
         // The other section's surcharges are independent.
@@ -100,7 +100,7 @@ private Q_SLOTS:
     }
 
     void aSurchargeOnNoServicesIsTakenBack() {
-        auto m = model();
+        auto m = modelDwochPozycji();
         m->ustaw("TextRazemUslugiL2L3", "7,00");
         QSignalSpy zmiany(m.get(), &ModelRachunku::zaznaczenieZmienione);
         m->zaznacz("CheckPlus15L2L3", true);
@@ -112,7 +112,7 @@ private Q_SLOTS:
 
     void badAmountsAndValuesAreNamedInOrder() {
         msg::Recorder rec;
-        auto m = model();
+        auto m = modelDwochPozycji();
         QSignalSpy fokus(m.get(), &ModelRachunku::fokus);
         m->ustaw("TextKwota1L1", "10");
         m->ustaw("TextKwota6L2L3", "x");
@@ -146,7 +146,7 @@ private Q_SLOTS:
 
     void theTermMustBeANumber() {
         msg::Recorder rec;
-        auto m = model();
+        auto m = modelDwochPozycji();
         m->ustaw("TextDniaData", "31.01.2024");
         m->ustaw("TextDataKosztu", "x");
         m->przeliczTermin();
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QFETCH(Zapisy, godziny);
         QFETCH(bool, zIniekcja);
         QFETCH(QString, pole);
-        auto m = model();
+        auto m = modelDwochPozycji();
         for (const auto& [p, t] : godziny) m->ustaw(p, t);
         const auto b = SprawdzGodziny(*m, zIniekcja);
         QCOMPARE(b ? b->pole : QString(), pole);
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QFETCH(QString, kod);
         QFETCH(QString, pole);
         msg::Recorder rec;
-        auto m = model();
+        auto m = modelDwochPozycji();
         for (const auto& [p, t] : zapisy) m->ustaw(p, t);
         const auto o = SprawdzRachunek(*m, kod);
         QCOMPARE(o ? o->pole : QString(), pole);
@@ -238,7 +238,7 @@ private Q_SLOTS:
     void theSaveWritesNinetyColumnsByTheirRules() {
         QCOMPARE(KolumnyZapisuSGr().size(), 90);
         msg::Recorder rec;
-        auto m = model();
+        auto m = modelDwochPozycji();
         m->ustaw("TextRachNr", " 17 ");
         m->ustaw("LabDataPobr", "06.05.2024");
         m->ustaw("TextIloscStad", "");

@@ -28,9 +28,9 @@ using namespace tavrel::salmonella;
 
 namespace {
 
-class Okno : public OknoPodTestem<FormRaportSalmonella> {
+class OknoRaportuSalmonelli : public OknoPodTestem<FormRaportSalmonella> {
 public:
-    explicit Okno(const QString& kod = QStringLiteral("KN")) : kod_(kod) { s.plikSalmonelli(kod); }
+    explicit OknoRaportuSalmonelli(const QString& kod = QStringLiteral("KN")) : kod_(kod) { s.plikSalmonelli(kod); }
     // Opened on the file's category, or on another one over the same file.
     FormRaportSalmonella* otworz(const QString& kod = {}) {
         const Kategoria& k = *KategoriaKodu(kod.isEmpty() ? kod_ : kod);
@@ -121,7 +121,7 @@ private Q_SLOTS:
     void theWindowsReadWholeOnADesktop() {
         QFETCH(QSize, ekran);
         const QString rozmiar = QStringLiteral("_%1x%2").arg(ekran.width()).arg(ekran.height());
-        Okno o;
+        OknoRaportuSalmonelli o;
         o.dane();
         const Pulpit pulpit(ekran);
         o.otworz();
@@ -148,7 +148,7 @@ private Q_SLOTS:
     void theRegisterShowsTheSwitchAndThePlanDatesWhole_data() { theWindowsReadWholeOnADesktop_data(); }
     void theRegisterShowsTheSwitchAndThePlanDatesWhole() {
         QFETCH(QSize, ekran);
-        Okno o;
+        OknoRaportuSalmonelli o;
         o.dane();
         const Pulpit pulpit(ekran);
         o.otworz();
@@ -177,7 +177,7 @@ private Q_SLOTS:
     }
 
     void aNewTestNeedsAFlockThatLives() {
-        Okno o;
+        OknoRaportuSalmonelli o;
         o.s.b().insert(QStringLiteral("Ferma"), {{"IdFerma", 1}, {"WNI", "123456789"}});
         o.otworz();
         o.klik("ComDodajB");
@@ -201,7 +201,7 @@ private Q_SLOTS:
     }
 
     void aNewTestIsFilledFromItsFlockAndFarmAndSaved() {
-        Okno o;
+        OknoRaportuSalmonelli o;
         o.dane();
         o.otworz();
         QCOMPARE(o.okno->DataB->ile(), 1);
@@ -280,7 +280,7 @@ private Q_SLOTS:
     }
 
     void aCorrectionKeepsItsRowAndANewTestAfterItStartsEmpty() {
-        Okno o;
+        OknoRaportuSalmonelli o;
         o.dane();
         o.otworz();
         o.klik("ComPoprawB");
@@ -326,7 +326,7 @@ private Q_SLOTS:
     }
 
     void everyColumnIsWrittenAndReadBack() {
-        Okno o;
+        OknoRaportuSalmonelli o;
         o.dane();
         o.otworz();
         o.klik("ComPoprawB");
@@ -375,7 +375,7 @@ private Q_SLOTS:
     }
 
     void theFlagGoesToTheTestsOwnFlock() {
-        Okno o;
+        OknoRaportuSalmonelli o;
         o.dane();
         o.s.b().insert(QStringLiteral("Stado"),
                        {{"IdStado", 11}, {"IdFerma", 1}, {"Kurnik", 4}, {"KolejneStado", 1}, {"Rok", "2024"}});
@@ -420,7 +420,7 @@ private Q_SLOTS:
         QFETCH(QString, kontrolka);
         QFETCH(QString, tekst);
         QFETCH(QString, komunikat);
-        Okno o;
+        OknoRaportuSalmonelli o;
         o.dane();
         o.otworz();
         o.klik("ComDodajB");
@@ -436,7 +436,7 @@ private Q_SLOTS:
     }
 
     void aFailedWriteIsReportedAndTheWindowStays() {
-        Okno o;
+        OknoRaportuSalmonelli o;
         o.dane();
         o.otworz();
         o.klik("ComPoprawB");
@@ -452,7 +452,7 @@ private Q_SLOTS:
     }
 
     void theCancelWritesNothingAndTheDeleteAsks() {
-        Okno o;
+        OknoRaportuSalmonelli o;
         o.dane();
         o.otworz();
         o.klik("ComDodajB");
@@ -513,7 +513,7 @@ private Q_SLOTS:
         QFETCH(bool, utrzymanie);
         QFETCH(QString, ramka);
         QFETCH(int, typow);
-        Okno o(kod);
+        OknoRaportuSalmonelli o(kod);
         o.otworz(przed);
         o.otworz();
         for (const char* n : {"ComboEtapProdukcji", "LabEtapProdukcji", "FrameKzO", "FrameKbezO", "FramePzO", "FrameBSO"})
@@ -545,7 +545,7 @@ private Q_SLOTS:
     }
 
     void theDateButtonsAndTheAppendingList() {
-        Okno o;
+        OknoRaportuSalmonelli o;
         o.dane();
         o.otworz();
         o.klik("ComPoprawB");
@@ -577,7 +577,7 @@ private Q_SLOTS:
     }
 
     void thePanelKeepsWhatWasTyped() {
-        Okno o;
+        OknoRaportuSalmonelli o;
         o.dane();
         o.otworz();
         o.klik("ComPoprawB");
@@ -598,7 +598,7 @@ private Q_SLOTS:
     }
 
     void nothingOpensOverAnOpenFrame() {
-        Okno o;
+        OknoRaportuSalmonelli o;
         o.dane();
         o.otworz();
         auto* siatka = o.c<QTableView>("DBGridBadanie");

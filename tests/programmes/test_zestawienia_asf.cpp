@@ -19,8 +19,6 @@ using S = ZestawieniaAsf;
 
 namespace {
 
-const QDate Sty(2024, 1, 1), Gru(2024, 12, 31);
-
 void iloscStad(const Zadanie& z) {
     CzyscTabeleIloscStad();
     PrzedDrIloscStad(z);

@@ -16,16 +16,14 @@ using zestawienia::Zadanie;
 
 namespace {
 
-const QDate Sty(2024, 1, 1), Gru(2024, 12, 31);
-
-void iloscStad(const Zadanie& z) {
-    CzyscTabeleIloscStad();
-    PrzedDrIloscStad(z);
+void iloscStadAuj(const Zadanie& z) {
+    aujeszky::CzyscTabeleIloscStad();
+    aujeszky::PrzedDrIloscStad(z);
 }
 
-void zbiorczy(const Zadanie& z) {
-    CzyscTabeleZbiorczy();
-    PrzedDrZbiorczy(z);
+void zbiorczyAuj(const Zadanie& z) {
+    aujeszky::CzyscTabeleZbiorczy();
+    aujeszky::PrzedDrZbiorczy(z);
 }
 
 }  // namespace
@@ -53,7 +51,7 @@ private Q_SLOTS:
         ZestawieniaAuj::partiaAuj(sty, 1, QDate(2024, 1, 5), "1");
         ZestawieniaAuj::siedzibaAuj(sty, 1, 1, "pl1", {{"Ogolem", 999}});  // the same herd, older month
         ZestawieniaAuj::probkaAuj(sty, 1, 1, "ujemny");
-        iloscStad(s.zadanieAuj(Sty, Gru));
+        iloscStadAuj(s.zadanieAuj(Sty, Gru));
         QCOMPARE(ZestawieniaAuj::ile("GRIloscStad"), 1);
         const auto w = ZestawieniaAuj::wiersze("GRIloscStad").first();
         const QList<std::pair<const char*, int>> oczekiwane{
@@ -86,14 +84,14 @@ private Q_SLOTS:
         ZestawieniaAuj::partiaAuj(lut, 7, QDate(2024, 2, 29), runda);
         ZestawieniaAuj::siedzibaAuj(lut, 70, 7, "PL9", {{"Ogolem", 3}});
         if (probka) ZestawieniaAuj::probkaAuj(lut, 70, 1, "dodatni");
-        iloscStad(s.zadanieAuj(QDate(2024, 2, 1), QDate(2024, 2, 29)));
+        iloscStadAuj(s.zadanieAuj(QDate(2024, 2, 1), QDate(2024, 2, 29)));
         QCOMPARE(s.fx.messages.texts(), QStringList{komunikat});
         QCOMPARE(ZestawieniaAuj::liczba("GRIloscStad", "IloscStadAll"), 1);
         QCOMPARE(ZestawieniaAuj::liczba("GRIloscStad", "IloscZwierzat"), probka ? 1 : 0);
         QCOMPARE(ZestawieniaAuj::liczba("GRIloscStad", "Kl1Dod") + ZestawieniaAuj::liczba("GRIloscStad", "Kl4Dod"), 0);
         // a period a day after the batch: one row of zeros, no message
         s.fx.messages.clear();
-        iloscStad(s.zadanieAuj(QDate(2024, 3, 1), QDate(2024, 3, 31)));
+        iloscStadAuj(s.zadanieAuj(QDate(2024, 3, 1), QDate(2024, 3, 31)));
         QCOMPARE(ZestawieniaAuj::ile("GRIloscStad"), 1);
         QCOMPARE(ZestawieniaAuj::liczba("GRIloscStad", "IloscStadAll"), 0);
         QVERIFY(s.fx.messages.entries.isEmpty());
@@ -131,7 +129,7 @@ private Q_SLOTS:
             zestawienia::FiltrySwin f;
             p.ustaw(f);
             z.warunki = zestawienia::ZbudujWarunkiSwin(f);
-            iloscStad(z);
+            iloscStadAuj(z);
             QVERIFY2(ZestawieniaAuj::liczba("GRIloscStad", "IloscZwierzat") == p.probek, qPrintable(QString::number(i) + z.warunki.siedziba.warunek + z.warunki.partia.warunek));
         }
     }
@@ -149,9 +147,9 @@ private Q_SLOTS:
         zestawienia::FiltrySwin f;
         f.platne = "płatne";
         z.warunki = zestawienia::ZbudujWarunkiSwin(f);
-        CzyscTabeleIloscStad();
+        aujeszky::CzyscTabeleIloscStad();
         s.fx.messages.clear();
-        PrzedDrIloscStad(z);
+        aujeszky::PrzedDrIloscStad(z);
         QCOMPARE(s.fx.messages.texts(), QStringList{zestawienia::RoznaStruktura});
         QCOMPARE(s.fx.messages.titles(), QStringList{"INFORMACJA"});
         QCOMPARE(ZestawieniaAuj::ile("GRIloscStad"), 0);  // no totals from a walk cut short
@@ -166,9 +164,9 @@ private Q_SLOTS:
         ZestawieniaAuj::probkaAuj(mar, 10, 1, "", {{"Wiek", 11}, {"WiekTyp", "m-c"}});
         ZestawieniaAuj::probkaAuj(mar, 10, 2, "", {{"Wiek", 2}, {"WiekTyp", "lat"}});
         ZestawieniaAuj::probkaAuj(mar, 10, 3, "", {{"Wiek", 24}, {"WiekTyp", "m-c"}});
-        CzyscTabeleWiek();
+        aujeszky::CzyscTabeleWiek();
         QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Gatunek"), QStringList{"Inne"});
-        PrzedDrIloscWiek(s.zadanieAuj(Sty, Gru));
+        aujeszky::PrzedDrIloscWiek(s.zadanieAuj(Sty, Gru));
         QVERIFY(s.fx.messages.entries.isEmpty());
         const auto w = ZestawieniaAuj::wiersze("ZbadanoWiek").first();
         QCOMPARE(w.value("Przedzial1").toInt(), 1);
@@ -186,8 +184,8 @@ private Q_SLOTS:
         ZestawieniaAuj::probkaAuj(mar, 10, 2, "", {{"Wiek", 3}, {"WiekTyp", "tyg"}, {"Gatunek", "Dziki"}});
         ZestawieniaAuj::siedzibaAuj(mar, 11, 1, "PL1");
         ZestawieniaAuj::probkaAuj(mar, 11, 1, "", {{"WiekTyp", "tyg"}, {"Gatunek", ""}});
-        CzyscTabeleWiek();
-        PrzedDrIloscWiek(s.zadanieAuj(Sty, Gru));
+        aujeszky::CzyscTabeleWiek();
+        aujeszky::PrzedDrIloscWiek(s.zadanieAuj(Sty, Gru));
         QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Gatunek"), (QStringList{"Świnie", "Inne"}));
         QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Przedzial2"), (QStringList{"1", "0"}));
         QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Przedzial1"), (QStringList{"0", "2"}));
@@ -214,7 +212,7 @@ private Q_SLOTS:
         ZestawieniaAuj::probkaAuj(sty, 10, 2, "ujemny", {{"NrKolczyka", "pl005000000001"}});  // the same animal
         ZestawieniaAuj::probkaAuj(sty, 10, 3, "ujemny", {{"NrKolczyka", "PL005000000000"}});
         ZestawieniaAuj::probkaAuj(sty, 10, 4, "ujemny", {{"NrKolczyka", "PL00500000001"}});  // 13 characters
-        zbiorczy(s.zadanieAuj(Sty, Gru));
+        zbiorczyAuj(s.zadanieAuj(Sty, Gru));
         const auto w = ZestawieniaAuj::wiersze("IloscStadZwBadan");
         QCOMPARE(w.size(), 2);
         QCOMPARE(w[0].text("PIW"), "1401");
@@ -237,7 +235,7 @@ private Q_SLOTS:
         ZestawieniaAuj::partiaAuj(mar, 1, QDate(2024, 3, 10), "U1");
         ZestawieniaAuj::siedzibaAuj(mar, 10, 1, "PL1");
         ZestawieniaAuj::probkaAuj(mar, 10, 1, "ujemny");
-        zbiorczy(s.zadanieAuj(Sty, Gru));
+        zbiorczyAuj(s.zadanieAuj(Sty, Gru));
         QCOMPARE(ZestawieniaAuj::ile("IloscStadZwBadan"), 0);
     }
 
@@ -261,7 +259,7 @@ private Q_SLOTS:
         ZestawieniaAuj::probkaAuj(sty, 20, 1, "wątpliwy");
         auto z = s.zadanieAuj(Sty, QDate(2024, 3, 31));
         zestawienia::CzyscTabeleRaportu();
-        PrzedDrSzczegolDodWat(z);
+        aujeszky::PrzedDrSzczegolDodWat(z);
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NRGOSPOD"), (QStringList{"PL1", "PL1", "PL3", "PL4"}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "UwagiPartia"), (QStringList{"monitoring", "monitoring", "U1", ""}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "Wynik"), (QStringList{"Dodatni", "wątpliwy", "dodatni", "wątpliwy"}));
@@ -275,7 +273,7 @@ private Q_SLOTS:
         f.f.gatunek = "świnie";
         z.warunki = zestawienia::ZbudujWarunkiSwin(f);
         zestawienia::CzyscTabeleRaportu();
-        PrzedDrSzczegolDodWat(z);
+        aujeszky::PrzedDrSzczegolDodWat(z);
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NrKolczyka"), (QStringList{"T1", "", ""}));
     }
 
@@ -292,7 +290,7 @@ private Q_SLOTS:
         ZestawieniaAuj::probkaAuj(mar, 11, 1, "", {{"Plec", "knur"}});
         ZestawieniaAuj::siedzibaAuj(mar, 12, 1, "PL2", {{"Ogolem", 7}});  // no samples: no herd
         zestawienia::CzyscTabeleWiekBez();
-        PrzedDrIloscPlec(s.zadanieAuj(Sty, Gru));
+        aujeszky::PrzedDrIloscPlec(s.zadanieAuj(Sty, Gru));
         QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Gatunek"), (QStringList{"loszka", "knur", ""}));
         QCOMPARE(ZestawieniaAuj::kolumna("ZbadanoWiek", "Przedzial1"), (QStringList{"4", "2", "1"}));
         QCOMPARE(ZestawieniaAuj::liczba("GRIloscStad", "IloscStad"), 1);
@@ -362,7 +360,7 @@ private Q_SLOTS:
         f.runda = "2";
         z.warunki = zestawienia::ZbudujWarunkiSwin(f);
         zestawienia::CzyscTabeleRaportu();
-        PrzedDrWynikBrak(z);
+        aujeszky::PrzedDrWynikBrak(z);
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "Partia"), (QStringList{"1", "1"}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "W1"), (QStringList{"03", "01"}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "IlProbek"), (QStringList{"5", ""}));
@@ -386,7 +384,7 @@ private Q_SLOTS:
         f.f.gatunek = "Świnie";
         z.warunki = zestawienia::ZbudujWarunkiSwin(f);
         zestawienia::CzyscTabeleRaportu();
-        PrzedDrStatusSiedziba(z);
+        aujeszky::PrzedDrStatusSiedziba(z);
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NRGOSPOD"), (QStringList{"PL1", "PL2", "PL1"}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NrProbki"), (QStringList{"2", "", ""}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "UwagiPartia"), (QStringList{"drugie", "drugie", ""}));
@@ -410,7 +408,7 @@ private Q_SLOTS:
         ZestawieniaAuj::partiaAuj(mar, 2, QDate(2025, 1, 1), "1");  // outside the period
         ZestawieniaAuj::siedzibaAuj(mar, 20, 2, "PL2");
         zestawienia::CzyscTabeleRaportu();
-        PrzedDrStadoWielokrotnie(s.zadanieAuj(Sty, Gru));
+        aujeszky::PrzedDrStadoWielokrotnie(s.zadanieAuj(Sty, Gru));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NRGOSPOD"), (QStringList{"PL1", "pl1", "PL3", "PL3"}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NaUzdrowieniu"), (QStringList{"2", "1", "2", "2"}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "UwagiPartiaG"), (QStringList{"brama", "", "", ""}));
@@ -488,7 +486,7 @@ private Q_SLOTS:
         auto z = s.zadanieAuj(Sty, Gru);
         z.swinie.f.powiat = kod;
         zestawienia::CzyscTabeleRaportu();
-        PrzedDrStatusDataWyniku(z);
+        aujeszky::PrzedDrStatusDataWyniku(z);
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NazPIW"), naglowki);
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "MIEJSCOWOSCPOBR"), (QStringList{"Opinogóra", "", "Glinojeck", ""}));
         const auto w = ZestawieniaAuj::wiersze("SerWynik");
@@ -499,7 +497,7 @@ private Q_SLOTS:
         sql::Database::remove(s.fx.local(db::SciezkaRoku("Stado", kod, 2024)));  // the file, or the schema on the server
         zestawienia::CzyscTabeleRaportu();
         s.fx.messages.clear();
-        PrzedDrStatusDataWyniku(z);
+        aujeszky::PrzedDrStatusDataWyniku(z);
         QCOMPARE(s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
         QCOMPARE(ZestawieniaAuj::ile("SerWynik"), 0);
     }
@@ -526,7 +524,7 @@ private Q_SLOTS:
         auto z = s.zadanieAuj(QDate(2024, 3, 1), QDate(2024, 5, 31));
         z.rokTekst = "2023";
         zestawienia::CzyscTabeleRaportu();
-        PrzedDrHistoriaSiedziba(z);
+        aujeszky::PrzedDrHistoriaSiedziba(z);
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NrGospod"), (QStringList{"PL1", "PL7"}));
         const auto w = ZestawieniaAuj::wiersze("SerWynik");
         QCOMPARE(w[0].text("Wlasciciel"), "Nowak");
@@ -545,13 +543,13 @@ private Q_SLOTS:
         s.fx.messages.clear();
         z.rokOdTekst = "2023";
         z.rokDoTekst = "2024";
-        PrzedDrHistoriaSiedzibaAll(z);
+        aujeszky::PrzedDrHistoriaSiedzibaAll(z);
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NrGospod"), (QStringList{"PL1", "PL7", "PL9"}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "DataPobr11"), (QStringList{"05.12.2023", "", "05.12.2023"}));
         QVERIFY(s.fx.messages.entries.isEmpty());
         zestawienia::CzyscTabeleRaportu();
         z.rokOdTekst = "2025";
-        PrzedDrHistoriaSiedzibaAll(z);
+        aujeszky::PrzedDrHistoriaSiedzibaAll(z);
         QCOMPARE(ZestawieniaAuj::ile("SerWynik"), 0);
     }
 
@@ -611,12 +609,12 @@ private Q_SLOTS:
         auto z = s.zadanieAuj(Sty, Gru);
         z.swinie.f.powiat = "1401";
         zestawienia::CzyscTabeleRaportu();
-        PrzedDrGminaMiejscowosc(z);
+        aujeszky::PrzedDrGminaMiejscowosc(z);
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "GMINA"), (QStringList{"Opinogóra", "", "Glinojeck", "opinogóra", "Opinogóra"}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "Loch"), (QStringList{"4", "", "", "", ""}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "Partia"), (QStringList{"1", "1", "1", "1", "2"}));
         zestawienia::CzyscTabeleRaportu();
-        PrzedDrGminaRodzajStada(z);
+        aujeszky::PrzedDrGminaRodzajStada(z);
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "GMINA"), (QStringList{"Opinogóra", "", "Glinojeck"}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "NazPIW"), (QStringList{"1401-Ciechanów", "1401-Ciechanów", "1401-Ciechanów"}));
         QCOMPARE(ZestawieniaAuj::kolumna("SerWynik", "ZarodoweStad"), (QStringList{"2", "0", "0"}));
@@ -630,7 +628,7 @@ private Q_SLOTS:
         lut.dropColumn("PARTIAG", "Gmina");
         zestawienia::CzyscTabeleRaportu();
         s.fx.messages.clear();
-        PrzedDrGminaMiejscowosc(z);
+        aujeszky::PrzedDrGminaMiejscowosc(z);
         QCOMPARE(s.fx.messages.titles(), QStringList{"OSTRZEŻENIE"});
         QVERIFY(s.fx.messages.texts().first().startsWith("Posiadasz zdezaktualizowaną bazę danych!\rRaport jest niepełny!"));
         QCOMPARE(ZestawieniaAuj::ile("SerWynik"), 5);
@@ -638,7 +636,7 @@ private Q_SLOTS:
         sql::Database::remove(s.fx.local(db::SciezkaRoku("Stado", "1401", 2024)));
         zestawienia::CzyscTabeleRaportu();
         s.fx.messages.clear();
-        PrzedDrGminaRodzajStada(z);
+        aujeszky::PrzedDrGminaRodzajStada(z);
         QVERIFY(s.fx.messages.texts().first().startsWith("Błąd! Raport jest niepełny!30"));
         QCOMPARE(s.fx.messages.titles(), QStringList{""});
         QCOMPARE(ZestawieniaAuj::ile("SerWynik"), 0);

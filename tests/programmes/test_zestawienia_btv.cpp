@@ -17,8 +17,6 @@ using zestawienia::Zadanie;
 
 namespace {
 
-const QDate Sty(2024, 1, 1), Gru(2024, 12, 31);
-
 zestawienia::Wynik wykonaj(const char* opcja, const Zadanie& z) {
     return zestawienia::Wykonaj(*zestawienia::Znajdz(OpcjeZestawieniaBTV(), opcja), z);
 }

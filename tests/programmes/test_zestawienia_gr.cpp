@@ -11,9 +11,6 @@ using zestawienia::Zadanie;
 
 namespace {
 
-const QString Tag1 = "PL005000000001";
-const QString Tag2 = "PL005000000002";
-
 void odczyt(const sql::Database& b, int rodzaj, int siedziba, int nr, const QVariant& wynik) {
     b.insert(QString("Klucz%1").arg(rodzaj), {{"Partia", siedziba}, {"NrProbki", nr}, {"Wynik", wynik}});
 }
@@ -59,8 +56,8 @@ private Q_SLOTS:
         Zestawienia::probka(sty, 1, 1, "PL005000000000");
         Zestawienia::probka(sty, 2, 1, Tag2);
         odczyt(sty, 3, 2, 1, "ujemny");
-        CzyscTabeleIloscStad();
-        PrzedDrIloscStad(s.zadanie(QDate(2024, 1, 1), QDate(2024, 3, 31)));
+        gruzlica::CzyscTabeleIloscStad();
+        gruzlica::PrzedDrIloscStad(s.zadanie(QDate(2024, 1, 1), QDate(2024, 3, 31)));
         QCOMPARE(Zestawienia::ile("GRIloscStad"), 1);
         const QList<std::pair<const char*, int>> oczekiwane{
             {"IloscMiejscowosci", 2}, {"IloscStad", 3}, {"IloscStad1", 1}, {"IloscStad2", 2}, {"IloscStad3", 0},
@@ -68,8 +65,8 @@ private Q_SLOTS:
             {"Kl1Ujem", 0}, {"Kl2DodUjem", 1}, {"Kl3Ujem", 1}};
         for (const auto& [n, v] : oczekiwane) QCOMPARE(std::pair(QString(n), pole("GRIloscStad", 0, n)), std::pair(QString(n), v));
         // no file at all: one row of zeros
-        CzyscTabeleIloscStad();
-        PrzedDrIloscStad(s.zadanie(QDate(2020, 1, 1), QDate(2020, 3, 31)));
+        gruzlica::CzyscTabeleIloscStad();
+        gruzlica::PrzedDrIloscStad(s.zadanie(QDate(2020, 1, 1), QDate(2020, 3, 31)));
         QCOMPARE(pole("GRIloscStad", 0, "IloscStad"), 0);
     }
 
@@ -89,9 +86,9 @@ private Q_SLOTS:
         Zestawienia::partia(b, 3, QDate(2024, 5, 21), {{"Badaj", "3"}});
         Zestawienia::siedziba(b, 3, 3, "H1");
         Zestawienia::probka(b, 3, 1, "PL005000000102");
-        CzyscTabeleZbiorczy();
+        gruzlica::CzyscTabeleZbiorczy();
         const auto z = s.zadanie(QDate(2024, 5, 1), QDate(2024, 5, 31));
-        for (const char* r : {"1", "2", "3"}) PrzedDrZbiorczy(r, z);
+        for (const char* r : {"1", "2", "3"}) gruzlica::PrzedDrZbiorczy(r, z);
         QVERIFY2(s.fx.messages.entries.isEmpty(), qPrintable(s.fx.messages.texts().join("|")));
         QCOMPARE(Zestawienia::kolumna("IloscStadZwBadan", "PIW"), (QStringList{"1401", "1402"}));
         QCOMPARE(pole("IloscStadZwBadan", 0, "IlProbek"), 2);
@@ -112,8 +109,8 @@ private Q_SLOTS:
         const QStringList tabele{"IloscStadZwBadan", "StadoTMP", "Stado2TMP", "Stado3TMP", "ZwierzeTMP", "Zwierze2TMP", "Zwierze3TMP"};
         QList<QList<QVariantList>> przed;
         for (const QString& t : tabele) przed << wartosci(t);
-        CzyscTabeleZbiorczy();
-        PrzedDrZbiorczyRodzaje(z);
+        gruzlica::CzyscTabeleZbiorczy();
+        gruzlica::PrzedDrZbiorczyRodzaje(z);
         QVERIFY2(s.fx.messages.entries.isEmpty(), qPrintable(s.fx.messages.texts().join("|")));
         for (int i = 0; i < tabele.size(); ++i) QVERIFY2(wartosci(tabele[i]) == przed[i], qPrintable(tabele[i]));
     }
@@ -125,8 +122,8 @@ private Q_SLOTS:
         Zestawienia::siedziba(b, 1, 1, "H1");
         Zestawienia::probka(b, 1, 1, "", {{"Gatunek", "Konie"}, {"Wiek", 2}, {"WiekTyp", "lat"}});
         Zestawienia::probka(b, 1, 2, "", {{"Gatunek", "owce"}, {"Wiek", 5}, {"WiekTyp", "tyg"}});
-        CzyscTabeleWiek();
-        PrzedDrIloscWiek(s.zadanie(QDate(2024, 2, 1), QDate(2024, 2, 29)));
+        gruzlica::CzyscTabeleWiek();
+        gruzlica::PrzedDrIloscWiek(s.zadanie(QDate(2024, 2, 1), QDate(2024, 2, 29)));
         QCOMPARE(Zestawienia::kolumna("ZbadanoWiek", "Gatunek"), (QStringList{"Bydło", "Owce", "Kozy", "Inne"}));
         QCOMPARE(pole("ZbadanoWiek", 1, "Przedzial1"), 1);
         QCOMPARE(pole("ZbadanoWiek", 3, "Przedzial3"), 1);
@@ -151,7 +148,7 @@ private Q_SLOTS:
         f.rodzajBadania = "1";
         z.warunki = zestawienia::ZbudujWarunki(f);
         zestawienia::CzyscTabeleRaportu();
-        for (const char* r : {"1", "2", "3"}) PrzedDrSzczegolDodWat(r, z);
+        for (const char* r : {"1", "2", "3"}) gruzlica::PrzedDrSzczegolDodWat(r, z);
         QCOMPARE(Zestawienia::kolumna("SerWynik", "UwagiPartia"), (QStringList{"pojedyncze", "porównawcze"}));
         QCOMPARE(Zestawienia::kolumna("SerWynik", "Wynik"), (QStringList{"dodatni", "wątpliwy"}));
         const auto w = Zestawienia::wiersze("SerWynik").first();
@@ -171,11 +168,11 @@ private Q_SLOTS:
         Zestawienia::probka(b, 1, 5, QVariant());
         Zestawienia::probka(b, 9, 1, "DE0001");  // herd seat gone: counts, no line
         zestawienia::CzyscTabeleRaportu();
-        PrzedDrPowtKolczyki(s.zadanie(QDate(2024, 1, 1), QDate(2024, 1, 1)));
+        gruzlica::PrzedDrPowtKolczyki(s.zadanie(QDate(2024, 1, 1), QDate(2024, 1, 1)));
         QCOMPARE(Zestawienia::kolumna("SerWynik", "NrKolczyka"), (QStringList{"DE0001", "de0001"}));
         QCOMPARE(Zestawienia::kolumna("SerWynik", "UwagiPartia"), (QStringList{"U", "U"}));
         zestawienia::CzyscTabeleRaportu();
-        PrzedDrSztukiZagraniczne(s.zadanie(QDate(2024, 6, 1), QDate(2024, 6, 30)));
+        gruzlica::PrzedDrSztukiZagraniczne(s.zadanie(QDate(2024, 6, 1), QDate(2024, 6, 30)));
         QCOMPARE(Zestawienia::kolumna("SerWynik", "NrKolczyka"), (QStringList{"DE0001", "de0001", ""}));
         QCOMPARE(Zestawienia::kolumna("SerWynik", "NrPosesja").first(), "stado na uzdrowieniu");
         QCOMPARE(Zestawienia::kolumna("SerWynik", "UwagiBadanie").first(), "BADANIE PORÓWNAWCZE");
@@ -194,7 +191,7 @@ private Q_SLOTS:
         auto z = s.zadanie(QDate(2024, 1, 1), QDate(2024, 1, 1));
         z.rokOdTekst = z.rokDoTekst = "2012";
         zestawienia::CzyscTabeleRaportu();
-        PrzedDrHistoriaSiedzibaAll(z);
+        gruzlica::PrzedDrHistoriaSiedzibaAll(z);
         QCOMPARE(Zestawienia::kolumna("SerWynik", "NrGospod"), (QStringList{"H1", "H2"}));
         QCOMPARE(Zestawienia::kolumna("SerWynik", "DataPobr11"), (QStringList{"20.11.2012\r14.03.2012", ""}));
         QCOMPARE(Zestawienia::kolumna("SerWynik", "DataPobr22"), (QStringList{"", ""}));
@@ -228,7 +225,7 @@ private Q_SLOTS:
         stado.insert("BYDLO", {{"MIEJSCOWOSC", "Las"}, {"Lekarz", "Lek"}, {"Puste", "T"}, {"PusteData", QDate(2024, 3, 9)}});
         stado.insert("BYDLO", {{"MIEJSCOWOSC", "Las"}, {"Lekarz", "Lek"}, {"Puste", "N"}, {"PusteData", QDate(2024, 3, 9)}});
         zestawienia::Oproznij({{"IloscBoviAvi"}});
-        PrzedDrIloscBoviAvi(s.zadanie(QDate(2024, 3, 1), QDate(2024, 3, 31)));
+        gruzlica::PrzedDrIloscBoviAvi(s.zadanie(QDate(2024, 3, 1), QDate(2024, 3, 31)));
         QVERIFY2(s.fx.messages.entries.isEmpty(), qPrintable(s.fx.messages.texts().join("|")));
         QCOMPARE(Zestawienia::kolumna("IloscBoviAvi", "MIEJSCOWOSCPOBR"), (QStringList{"Wola", "Inna", "Las"}));
         const auto w = Zestawienia::wiersze("IloscBoviAvi");
@@ -254,7 +251,7 @@ private Q_SLOTS:
         Zestawienia::probka(b, 1, 1, "", {{"Gatunek", "Konie"}});
         Zestawienia::probka(b, 1, 2, "", {{"Gatunek", "Kozy"}});
         zestawienia::CzyscTabeleRaportu();
-        PrzedDrStadoWielokrotnie(s.zadanie(QDate(2024, 1, 1), QDate(2024, 12, 31)));
+        gruzlica::PrzedDrStadoWielokrotnie(s.zadanie(QDate(2024, 1, 1), QDate(2024, 12, 31)));
         QCOMPARE(Zestawienia::kolumna("SerWynik", "UwagiPartiaG"),
                  (QStringList{"Lek, \rGruźlica, \rOwce i kozy: 1 szt.", ", \r\r"}));
     }

@@ -13,15 +13,12 @@ using zestawienia::Zadanie;
 
 namespace {
 
-const QString Tag1 = "PL005000000001";  // identifying
-const QString Tag2 = "PL005000000002";
-
 // Collective report over the period with the EBB condition, after emptying.
 void zbiorczy(const Zadanie& z0) {
     Zadanie z = z0;
     zestawienia::DodajWarunekBadania(z.warunki, "EBB");
-    CzyscTabeleZbiorczy();
-    PrzedDrZbiorczy(z);
+    serologia::CzyscTabeleZbiorczy();
+    serologia::PrzedDrZbiorczy(z);
 }
 
 }  // namespace
@@ -134,8 +131,8 @@ private Q_SLOTS:
         Zestawienia::partia(sty, 2, QDate(2022, 1, 5));
         Zestawienia::siedziba(sty, 2, 2, "1");
         Zestawienia::probka(sty, 2, 1, Tag1, {{"Gatunek", "Owce"}});
-        PrzygotujZbadano();
-        PrzedDrIloscGatunek(s.zadanie(QDate(2022, 1, 1), QDate(2022, 12, 31)));
+        serologia::PrzygotujZbadano();
+        serologia::PrzedDrIloscGatunek(s.zadanie(QDate(2022, 1, 1), QDate(2022, 12, 31)));
         const auto w = Zestawienia::wiersze("Zbadano");
         QCOMPARE(Zestawienia::kolumna("Zbadano", "GATUNEK"), (QStringList{"Bydło", "Owce", "Kozy", "Inne"}));
         QCOMPARE(w[0].value("IlProbek").toInt(), 1);
@@ -206,7 +203,7 @@ private Q_SLOTS:
             z.zwierzeta = zw;
             zestawienia::DodajWarunekBadania(z.warunki, "EBB");
             zestawienia::CzyscTabeleWiekBez();
-            PrzedDrIloscWiek(z);
+            serologia::PrzedDrIloscWiek(z);
             QCOMPARE(Zestawienia::kolumna("ZbadanoWiek", "Gatunek"), QStringList{"Bydło"});
             const auto w = Zestawienia::wiersze("ZbadanoWiek").first();
             QCOMPARE(w.value("Przedzial1").toInt(), zw ? 0 : 1);
@@ -237,7 +234,7 @@ private Q_SLOTS:
         z.kolumnaWyniku = "WynikOgolny";
         zestawienia::DodajWarunekBadania(z.warunki, "EBB");
         CzyscTabeleRaportu();
-        PrzedDrSzczegolDodWat(z);
+        serologia::PrzedDrSzczegolDodWat(z);
         QCOMPARE(Zestawienia::kolumna("SerWynik", "Wynik"), (QStringList{"Dodatni", "wątpliwy", "dodatni"}));
         QCOMPARE(Zestawienia::kolumna("SerWynik", "NrKolczyka"), (QStringList{Tag1, Tag2, Tag2}));
         const auto w = Zestawienia::wiersze("SerWynik").first();
@@ -248,7 +245,7 @@ private Q_SLOTS:
         // a test the dictionary does not know stops the builder with its box
         s.fx.messages.clear();
         z.kolumnaWyniku = "brak";
-        PrzedDrSzczegolDodWat(z);
+        serologia::PrzedDrSzczegolDodWat(z);
         QCOMPARE(s.fx.messages.titles(), QStringList{"Powiadom programistę!"});
     }
 
@@ -269,7 +266,7 @@ private Q_SLOTS:
         Zestawienia::probka(sty, 2, 2, Tag2);
         Zestawienia::probka(sty, 2, 3, Tag2);
         CzyscTabeleRaportu();
-        PrzedDrPowtKolczyki(s.zadanie(QDate(2023, 3, 15), QDate(2023, 3, 20)));
+        serologia::PrzedDrPowtKolczyki(s.zadanie(QDate(2023, 3, 15), QDate(2023, 3, 20)));
         QCOMPARE(Zestawienia::kolumna("SerWynik", "NrKolczyka"),
                  (QStringList{Tag2, Tag2, Tag2, Tag1, Tag1.toLower()}));
         QCOMPARE(Zestawienia::kolumna("SerWynik", "Partia"), (QStringList{"1", "2", "2", "1", "2"}));
@@ -298,7 +295,7 @@ private Q_SLOTS:
         z.kodBadania = "br";
         z.kolumnaWyniku = "WynikOgolny";
         CzyscTabeleRaportu();
-        PrzedDrWynikBrak(z);
+        serologia::PrzedDrWynikBrak(z);
         QCOMPARE(Zestawienia::kolumna("SerWynik", "Partia"), (QStringList{"2", "1"}));
         QCOMPARE(Zestawienia::kolumna("SerWynik", "W1"), (QStringList{"03", "01"}));
         QCOMPARE(Zestawienia::kolumna("SerWynik", "IlProbek"), (QStringList{"", "5"}));
@@ -328,7 +325,7 @@ private Q_SLOTS:
         z.rokOdTekst = "2010";
         z.rokDoTekst = "2010";
         CzyscTabeleRaportu();
-        PrzedDrHistoriaSiedzibaAll(z);
+        serologia::PrzedDrHistoriaSiedzibaAll(z);
         const auto w = Zestawienia::wiersze("SerWynik");
         QCOMPARE(w.size(), 2);
         QCOMPARE(w[0].text("NrGospod"), "H1");
@@ -349,7 +346,7 @@ private Q_SLOTS:
         // a first year later than the last visits nothing
         CzyscTabeleRaportu();
         z.rokOdTekst = "2011";
-        PrzedDrHistoriaSiedzibaAll(z);
+        serologia::PrzedDrHistoriaSiedzibaAll(z);
         QCOMPARE(Zestawienia::ile("SerWynik"), 0);
     }
 
@@ -367,7 +364,7 @@ private Q_SLOTS:
         Zestawienia::probka(sty, 2, 1, "", {{"Gatunek", "Konie"}, {"BadajQ", "T"}});
         auto z = s.zadanie(QDate(2023, 12, 15), QDate(2024, 1, 31));
         CzyscTabeleRaportu();
-        PrzedDrStadoWielokrotnie(z);
+        serologia::PrzedDrStadoWielokrotnie(z);
         const auto w = Zestawienia::wiersze("SerWynik");
         QCOMPARE(w.size(), 2);
         QCOMPARE(w[0].text("UwagiPartiaG"), "Lek, na uzdrowieniu, \rEBB, Br, \rBydło: 12 szt.");

@@ -22,6 +22,11 @@
 
 namespace tavrel::test {
 
+// The year the summaries are asked for, and the ear tags of two animals sampled in it.
+inline const QDate Sty(2024, 1, 1), Gru(2024, 12, 31);
+inline const QString Tag1 = QStringLiteral("PL005000000001");
+inline const QString Tag2 = QStringLiteral("PL005000000002");
+
 struct GlowneEtykiety : QWidget {
     QLabel* kod;
     QLabel* data;
