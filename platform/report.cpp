@@ -160,6 +160,64 @@ void forBlocksOf(const QTextTableCell& cell, F&& f) {
     for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid() && b.position() <= end; b = b.next()) f(b);
 }
 
+// A table's cells read once, as a grid. Qt's QTextTableCell::row(), column(), format(),
+// lastPosition() and the spans search the table's list of cells again on every call (and
+// a cursor registers itself with the document): a long table's walks spent most of their
+// time there. Here each place of the grid is looked up once, and a cell's span, format and
+// blocks come from the grid.
+class Cells {
+public:
+    explicit Cells(QTextTable* t) : t(t), rows(t->rows()), columns(t->columns()), at(qsizetype(rows) * columns) {
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) at[index(r, c)] = t->cellAt(r, c);
+        // The cells in the document's order (as the table keeps them): where one ends.
+        QList<int> firsts;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                if (origin(r, c)) firsts << at[index(r, c)].firstPosition();
+        std::sort(firsts.begin(), firsts.end());
+        for (qsizetype i = 0; i < firsts.size(); ++i)
+            ends.insert(firsts[i], i + 1 < firsts.size() ? firsts[i + 1] - 1 : t->lastPosition());
+    }
+    // Whether (r, c) is where its cell starts (not a place a cell above or left spans).
+    bool origin(int r, int c) const {
+        const QTextTableCell& cell = at[index(r, c)];
+        return !(c > 0 && at[index(r, c - 1)] == cell) && !(r > 0 && at[index(r - 1, c)] == cell);
+    }
+    int rowSpan(int r, int c) const {
+        int n = 1;
+        while (r + n < rows && at[index(r + n, c)] == at[index(r, c)]) ++n;
+        return n;
+    }
+    int columnSpan(int r, int c) const {
+        int n = 1;
+        while (c + n < columns && at[index(r, c + n)] == at[index(r, c)]) ++n;
+        return n;
+    }
+    // The cell's own format (its paddings and marks); formats are read from the document once.
+    QTextTableCellFormat format(int r, int c) {
+        if (formats.isEmpty()) formats = t->document()->allFormats();
+        return formats.value(at[index(r, c)].tableCellFormatIndex()).toTableCellFormat();
+    }
+    QTextTableCell cell(int r, int c) const { return at[index(r, c)]; }
+    QTextBlock firstBlock(int r, int c) const { return t->document()->findBlock(at[index(r, c)].firstPosition()); }
+    // The cell's blocks, in order.
+    template <class F>
+    void forBlocks(int r, int c, F&& f) const {
+        const int first = at[index(r, c)].firstPosition();
+        const int end = ends.value(first, first);
+        for (QTextBlock b = t->document()->findBlock(first); b.isValid() && b.position() <= end; b = b.next()) f(b);
+    }
+
+private:
+    qsizetype index(int r, int c) const { return qsizetype(r) * columns + c; }
+    QTextTable* t;
+    int rows, columns;
+    QList<QTextTableCell> at;
+    QHash<int, int> ends;  // a cell's first position: its last
+    QList<QTextFormat> formats;
+};
+
 // A heading cell (<th>) carries the bold weight in the cell's own format; a data cell
 // whose text is bold carries it in the text.
 bool isHeading(const QTextTableCell& cell) { return cell.format().hasProperty(QTextFormat::FontWeight); }
@@ -236,11 +294,11 @@ QList<QTextTable*> ruleTables(QTextDocument& doc, double scale) {
         const double line = f.border();
         const double outer = (std::round(scale * line / 2) + std::round(scale * line)) / scale;
         // Paddings a cell sets itself take the half line as well.
+        Cells cells(t);
         for (int r = 0; r < t->rows(); ++r) {
             for (int c = 0; c < t->columns(); ++c) {
-                QTextTableCell cell = t->cellAt(r, c);
-                if (cell.row() != r || cell.column() != c) continue;
-                QTextTableCellFormat cf = cell.format().toTableCellFormat();
+                if (!cells.origin(r, c)) continue;
+                QTextTableCellFormat cf = cells.format(r, c);
                 bool own = false;
                 for (const int side : {QTextFormat::TableCellTopPadding, QTextFormat::TableCellBottomPadding,
                                        QTextFormat::TableCellLeftPadding, QTextFormat::TableCellRightPadding}) {
@@ -248,7 +306,7 @@ QList<QTextTable*> ruleTables(QTextDocument& doc, double scale) {
                     cf.setProperty(side, cf.doubleProperty(side) + line / 2);
                     own = true;
                 }
-                if (own) cell.setFormat(cf);
+                if (own) cells.cell(r, c).setFormat(cf);
             }
         }
         f.setProperty(RuledLine, line);
@@ -296,25 +354,26 @@ bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHei
     auto pageOf = [&](double y) { return int(std::floor(y / pageHeight)); };
     QList<RowShape> shape(rows);
     bool anySplit = false;
+    Cells cells(t);
     for (int r = 0; r < rows; ++r) {
         RowShape& row = shape[r];
         int first = INT_MAX, last = -1;
         double tallest = 0;
         for (int c = 0; c < columns; ++c) {
-            const QTextTableCell cell = t->cellAt(r, c);
-            if (cell.row() != r || cell.column() != c) continue;
-            if (cell.rowSpan() > 1) return false;
-            const QTextTableCellFormat cf = cell.format().toTableCellFormat();
+            if (!cells.origin(r, c)) continue;
+            if (cells.rowSpan(r, c) > 1) return false;
+            const QTextTableCellFormat cf = cells.format(r, c);
             auto padding = [&](QTextFormat::Property side) { return cf.hasProperty(side) ? cf.doubleProperty(side) : tf.cellPadding(); };
             row.added = std::max(row.added, cf.doubleProperty(RowMovePadding));
-            row.start = std::min(row.start, layout->blockBoundingRect(cell.firstCursorPosition().block()).top() -
-                                                padding(QTextFormat::TableCellTopPadding) * scale);
             // The cell's text from its first line to its last, less the gaps where the layout
             // carried a line over to the next page.
             double top = 0, bottom = 0, gaps = 0;
-            bool any = false;
-            forBlocksOf(cell, [&](const QTextBlock& b) {
+            bool any = false, firstBlock = true;
+            cells.forBlocks(r, c, [&](const QTextBlock& b) {
                 const QRectF rect = layout->blockBoundingRect(b);
+                if (firstBlock)
+                    row.start = std::min(row.start, rect.top() - padding(QTextFormat::TableCellTopPadding) * scale);
+                firstBlock = false;
                 const QTextLayout* tl = b.layout();
                 for (int i = 0; tl && i < tl->lineCount(); ++i) {
                     const QTextLine line = tl->lineAt(i);
@@ -404,9 +463,9 @@ bool planRows(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageHei
         const double added = want[r] / scale;
         if (std::abs(added - shape[r].added) < 1e-6) continue;
         for (int c = 0; c < columns; ++c) {
-            QTextTableCell cell = t->cellAt(r, c);
-            if (cell.row() != r || cell.column() != c) continue;
-            QTextTableCellFormat f = cell.format().toTableCellFormat();
+            if (!cells.origin(r, c)) continue;
+            QTextTableCell cell = cells.cell(r, c);
+            QTextTableCellFormat f = cells.format(r, c);
             const double bottom = f.hasProperty(QTextFormat::TableCellBottomPadding) ? f.bottomPadding() : tf.cellPadding();
             f.setBottomPadding(bottom - f.doubleProperty(RowMovePadding) + added);
             f.setProperty(RowMovePadding, added);
@@ -447,13 +506,13 @@ Printout::Rules rulesOf(QTextTable* t, QAbstractTextDocumentLayout* layout, doub
     auto padding = [&](const QTextTableCellFormat& cf, QTextFormat::Property side) {
         return (cf.hasProperty(side) ? cf.doubleProperty(side) : f.cellPadding()) * scale;
     };
+    Cells cells(t);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            const QTextTableCell cell = t->cellAt(r, c);
-            if (cell.row() != r || cell.column() != c) continue;
-            g.cells << Printout::Rules::Cell{r, c, cell.rowSpan(), cell.columnSpan()};
-            const QTextTableCellFormat cf = cell.format().toTableCellFormat();
-            const QRectF first = layout->blockBoundingRect(cell.firstCursorPosition().block());
+            if (!cells.origin(r, c)) continue;
+            g.cells << Printout::Rules::Cell{r, c, cells.rowSpan(r, c), cells.columnSpan(r, c)};
+            const QTextTableCellFormat cf = cells.format(r, c);
+            const QRectF first = layout->blockBoundingRect(cells.firstBlock(r, c));
             g.tops[r] = std::min(g.tops[r], first.top() - padding(cf, QTextFormat::TableCellTopPadding));
             if (std::isnan(g.columns[c])) g.columns[c] = first.left() - padding(cf, QTextFormat::TableCellLeftPadding);
         }
@@ -861,7 +920,8 @@ Printout::Printout(const QString& html, QPageLayout::Orientation orientation, do
     const QRectF paint = layout.paintRect(QPageLayout::Millimeter);
     footerHeight = mmToLayout(FooterMm);
     body = QSizeF(mmToLayout(paint.width()), mmToLayout(paint.height()) - footerHeight);
-    doc.setPageSize(body);
+    // No page size yet: a document without one is not laid out (see below).
+    doc.setPageSize(QSizeF(0, 0));
     // A word never breaks inside: a table column is at least as wide as its longest word or
     // number ("1100" under "Lp.", "Próbek" in a heading), the other columns give way.
     QTextOption tekst = doc.defaultTextOption();
@@ -871,9 +931,9 @@ Printout::Printout(const QString& html, QPageLayout::Orientation orientation, do
     doc.setHtml(html);
     const double scale = LayoutDpi / 96.0;
     const QList<QTextTable*> ruled = ruleTables(doc, scale);
-    // Laid out afresh: the layout started on the tables as they were read, and laying out
-    // again only what the new formats changed leaves blocks below them without lines.
-    if (!ruled.isEmpty()) doc.setPageSize(body);
+    // The first layout, of the text as read with the tables' new formats: laid out as read
+    // and again for the new formats, a long table took three layouts here.
+    doc.setPageSize(body);
     fitHeadings(doc, body.width());
     keepRowsWhole(doc, body.height(), scale);
     for (QTextTable* t : ruled) rules << rulesOf(t, doc.documentLayout(), scale, body.height());
