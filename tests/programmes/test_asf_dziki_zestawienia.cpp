@@ -12,6 +12,7 @@
 #include "platform/desktop.h"
 #include "platform/spreadsheet.h"
 #include "support/testmain.h"
+#include "support/strona.h"
 #include "test_asf_pojedyncze_wspolne.h"
 
 #include <QFileInfo>
@@ -272,7 +273,7 @@ private Q_SLOTS:
         o.d.probka(2021, "ASFDO", 2, QDate(2021, 1, 3), {{"Kolo", "Darz Bór"}, {"Obwod", "12"}, {"WiekLat", "2"}});
         o.klik("ComDrukuj");
         QCOMPARE(o.druki.size(), 1);
-        report::Reports raporty(QFileInfo(QFINDTESTDATA("../../reports/ASF14DO.rpt")).absolutePath());
+        report::Reports raporty(test::RaportyZrodla());
         const auto druk = raporty.render(o.druki[0], g().BazaRobot);
         const QString tekst = druk->pagesText().join('\n');
         QVERIFY(tekst.contains("DZIKI ODSTRZELONE PRZEZ DANE KOŁO"));

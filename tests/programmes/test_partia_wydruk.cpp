@@ -7,6 +7,7 @@
 #include "programmes/common/wydruk_protokolu.h"
 #include "db/tabele_robocze.h"
 #include "support/na_ekranie.h"
+#include "support/strona.h"
 #include "support/testmain.h"
 #include "test_partia_wspolne.h"
 
@@ -48,7 +49,7 @@ serologia::Partia nr5(const QString& powiat = QStringLiteral("1401")) {
     return {QStringLiteral("5"), powiat, QStringLiteral("T")};
 }
 
-QString szablony() { return QFileInfo(QFINDTESTDATA("../../reports/ProtokolEBB.rpt")).absolutePath(); }
+QString szablony() { return test::RaportyZrodla(); }
 
 }  // namespace
 

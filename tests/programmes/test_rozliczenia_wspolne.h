@@ -13,6 +13,7 @@
 #include "programmes/billing/stawki.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "support/fixture.h"
+#include "support/strona.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,10 +31,8 @@ namespace tavrel::test {
 
 inline const QDate Maj = QDate(2024, 5, 15);
 
-// The folder of the program's report templates, found by the template `szablon` in it.
-inline QString Szablony(const QString& szablon) {
-    return QFileInfo(QFINDTESTDATA(QStringLiteral("../../reports/") + szablon)).absolutePath();
-}
+// The folder of the program's report templates (the one the template `szablon` is in).
+inline QString Szablony(const QString&) { return tavrel::test::RaportyZrodla(); }
 
 class Rozliczenia {
 public:

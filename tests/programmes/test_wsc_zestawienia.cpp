@@ -315,7 +315,7 @@ private Q_SLOTS:
         Okno o;
         o.klik("ComDrukuj");
         QCOMPARE(o.druki.size(), 1);
-        report::Reports raporty(QFileInfo(QFINDTESTDATA("../../reports/WscGPS.rpt")).absolutePath());
+        report::Reports raporty(test::RaportyZrodla());
         const auto druk = raporty.render(o.druki[0], g().BazaRobot);
         const QString tekst = druk->pagesText().join('\n');
         QVERIFY(tekst.contains(NaglowekWscGPS));
