@@ -1,4 +1,4 @@
-#include "katalog_zrodel.h"
+#include "support/strona.h"
 #include "pisownia.h"
 #include "support/testmain.h"
 
@@ -15,7 +15,7 @@ namespace {
 const QStringList Katalogi = {"app",   "core",       "db",       "dictionaries", "exports",
                               "mainwindow", "plans", "platform", "programmes"};
 
-QString ListaSlow() { return QStringLiteral(TAVREL_SOURCE_DIR "/tests/core/pisownia_slowa.txt"); }
+QString ListaSlow() { return (tavrel::test::KatalogZrodel() + QStringLiteral("/tests/core/pisownia_slowa.txt")); }
 
 void Zapisz(const QString& sciezka, const QString& tekst) {
     QDir().mkpath(QFileInfo(sciezka).path());
@@ -43,7 +43,7 @@ private Q_SLOTS:
 
     // Every text of the program a user reads is known to the dictionary or the word list.
     void tekstyProgramu() {
-        const QStringList bledy = Sprawdz(QStringLiteral(TAVREL_SOURCE_DIR), Katalogi, ListaSlow());
+        const QStringList bledy = Sprawdz(tavrel::test::KatalogZrodel(), Katalogi, ListaSlow());
         QVERIFY2(bledy.isEmpty(), qPrintable(QStringLiteral("\nWords not known (%1):\n").arg(bledy.size()) +
                                              bledy.join(u'\n')));
     }

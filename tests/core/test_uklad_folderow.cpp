@@ -1,6 +1,6 @@
 // The programmes' folders stand on the kits: the kit folders (common, billing, summaries)
 // include no programme's folder, and no programme includes another programme's folder.
-#include "katalog_zrodel.h"
+#include "support/strona.h"
 #include "support/testmain.h"
 
 #include <QDir>
@@ -76,7 +76,7 @@ class UkladFolderowTest : public QObject {
 private Q_SLOTS:
     // The program's own tree keeps the order.
     void drzewoProgramu() {
-        const QStringList zle = ZleWlaczenia(QStringLiteral(TAVREL_SOURCE_DIR));
+        const QStringList zle = ZleWlaczenia(tavrel::test::KatalogZrodel());
         QVERIFY2(zle.isEmpty(), qPrintable(QStringLiteral("\nIncludes across the programmes' folders (%1):\n")
                                                .arg(zle.size()) + zle.join(u'\n')));
     }

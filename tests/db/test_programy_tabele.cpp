@@ -1,5 +1,5 @@
 #include "db/programy/tabele_programow.h"
-#include "katalog_zrodel.h"
+#include "support/strona.h"
 #include "support/testmain.h"
 
 #include <QDir>
@@ -143,7 +143,7 @@ private Q_SLOTS:
     // their order, types, sizes and flags): a schema changes only together with that file.
     // After a meant change, copy the dump this test writes on failure over the expected one.
     void declarationsMatchTheCheckedInDump() {
-        QFile plik(QStringLiteral(TAVREL_SOURCE_REPORTS "/../tests/db/dane/schemat_programow.txt"));
+        QFile plik((tavrel::test::RaportyZrodla() + QStringLiteral("/../tests/db/dane/schemat_programow.txt")));
         QVERIFY2(plik.open(QIODevice::ReadOnly), qPrintable(plik.fileName()));
         const QStringList oczekiwane = QString::fromUtf8(plik.readAll()).split(QLatin1Char('\n'));
         const QString zrzut = zrzutDeklaracji();

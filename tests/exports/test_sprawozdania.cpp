@@ -13,9 +13,8 @@
 #include "exports/sprawozdania/sprawozdania.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "core/wydruk.h"
-#include "katalog_zrodel.h"
-#include "support/serwer.h"
 #include "support/strona.h"
+#include "support/serwer.h"
 #include "support/testmain.h"
 
 #include "core/exchange/linie.h"
@@ -990,7 +989,7 @@ class SprawozdaniaWydrukiTest : public QObject {
 
     // The report rendered from the source templates, written as PDF, its pages' text.
     static QString tekst(const report::Report& r, const QString& pdf) {
-        const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
+        const report::Reports szablony(tavrel::test::RaportyZrodla());
         szablony.toPdf(r, g().BazaRobot, pdf);
         QFile f(pdf);
         if (!f.open(QIODevice::ReadOnly) || !f.read(4).startsWith("%PDF")) return {};
@@ -1033,7 +1032,7 @@ private Q_SLOTS:
         const QString t = tekst(wydruki.last(), pdf);
         QVERIFY2(t.contains("CHOROBA AUJESZKYEGO BADANIE/ZWALCZANIE") && t.contains("Zbadano"), qPrintable(t));
         if (const QString docs = qEnvironmentVariable("TAVREL_DOCS"); !docs.isEmpty()) {
-            report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
+            report::Reports szablony(tavrel::test::RaportyZrodla());
             QVERIFY(test::ObrazStrony(*szablony.render(wydruki.last(), g().BazaRobot)).save(docs + "/sprawozdanie_badanie_zwalczanie.png"));
         }
         // a month whose rows are another district's: nothing to print

@@ -1,9 +1,8 @@
-#include "katalog_zrodel.h"
+#include "support/strona.h"
 #include "dictionaries/dict_fixture.h"
 #include "plan_wspolne.h"
 #include "plans/FormPustyProtokol.h"
 #include "core/wydruk.h"
-#include "support/strona.h"
 #include "support/testmain.h"
 
 #include <QCheckBox>
@@ -79,7 +78,7 @@ private Q_SLOTS:
 
         // The blank Aujeszky protocol prints from its template (a picture of its page for the
         // documentation when TAVREL_DOCS names a folder).
-        g().KatalogRaporty = QStringLiteral(TAVREL_SOURCE_REPORTS);
+        g().KatalogRaporty = tavrel::test::RaportyZrodla();
         const QString pdf = p.fx.local("C:\\Tavrel\\protokol_aujeszky.pdf");
         report::Reports(g().KatalogRaporty).toPdf(raporty[1], g().BazaRobot, pdf);
         QVERIFY(QFileInfo(pdf).size() > 1000);

@@ -1,4 +1,4 @@
-#include "katalog_zrodel.h"
+#include "support/strona.h"
 #include "core/wydruk.h"
 #include "dictionaries/dict_fixture.h"
 #include "plan_wspolne.h"
@@ -108,7 +108,7 @@ private Q_SLOTS:
                  "Stan pogłowia w stadzie ogółem wg agencji: 40");
         // the page kept with the documentation
         const QString pdf = qEnvironmentVariable("TAVREL_PDF_DIR", o.p.fx.program()) + "/pusty_protokol_auj.pdf";
-        report::Reports(TAVREL_SOURCE_REPORTS).toPdf(o.wydruki.last(), g().BazaRobot, pdf);
+        report::Reports(tavrel::test::RaportyZrodla()).toPdf(o.wydruki.last(), g().BazaRobot, pdf);
     }
 
     void assignmentOpensTheVetWindowOnThePlanShown() {

@@ -1,4 +1,4 @@
-#include "katalog_zrodel.h"
+#include "support/strona.h"
 #include "wykonanie_wspolne.h"
 #include "plans/wykonanie.h"
 #include "support/testmain.h"
@@ -17,7 +17,7 @@ QStringList kolumna(const QList<sql::Row>& w, const QString& k) {
 }
 // The printout renders from what it left in the working database.
 QStringList strony(const Wykonanie& p, const report::Report& r) {
-    return report::Reports(TAVREL_SOURCE_REPORTS).render(r, g().BazaRobot)->pagesText();
+    return report::Reports(tavrel::test::RaportyZrodla()).render(r, g().BazaRobot)->pagesText();
 }
 }  // namespace
 
@@ -43,7 +43,7 @@ private Q_SLOTS:
         QVERIFY(strony(p, *r).join("\n").contains("Abramów"));
         // the page kept with the documentation (written when asked for)
         const QString pdf = qEnvironmentVariable("TAVREL_PDF_DIR", p.fx.program()) + "/plan_badan_niezbadane.pdf";
-        report::Reports(TAVREL_SOURCE_REPORTS).toPdf(*r, g().BazaRobot, pdf);
+        report::Reports(tavrel::test::RaportyZrodla()).toPdf(*r, g().BazaRobot, pdf);
         QVERIFY(QFileInfo(pdf).size() > 0);
         QVERIFY(CzyStadoZbadane("Ser", "1", p.kodPiw, 2024));
         QVERIFY(!CzyStadoZbadane("G", "1", p.kodPiw, 2024));

@@ -22,7 +22,6 @@
 #include "programmes/aiv/protokol_aiv.h"
 #include "platform/report.h"
 #include "support/strona.h"
-#include "katalog_zrodel.h"
 #include "support/testmain.h"
 #include "test_aiv_okna_wspolne.h"
 #include "test_wymiana_wspolne.h"

@@ -14,7 +14,6 @@
 #include "support/kontrolki.h"
 #include "support/strona.h"
 #include "support/testmain.h"
-#include "katalog_zrodel.h"
 #include "test_asf_wspolne.h"
 
 #include <QCheckBox>

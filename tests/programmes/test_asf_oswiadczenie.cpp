@@ -2,10 +2,9 @@
 // inspection's statement and the movement's cover letter as the rows they write into the
 // work table and as PDFs, the movement's print frame, the refusals of an empty list, and
 // the statement's PDF path chosen and opened.
-#include "katalog_zrodel.h"
+#include "support/strona.h"
 #include "perlustracja_wspolne.h"
 #include "programmes/asf/inspections/druki_asf14.h"
-#include "support/strona.h"
 #include "support/testmain.h"
 
 #include <QFile>
@@ -32,7 +31,7 @@ sql::Row wierszRoboczy() {
 // The printout rendered to a PDF (and, when TAVREL_DOCS names a folder, its first page as a
 // picture there); the text of its pages.
 QString wPdf(const OknoPerlustracji& t, const report::Report& r, const QString& plik) {
-    const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
+    const report::Reports szablony(tavrel::test::RaportyZrodla());
     const QString pdf = qEnvironmentVariable("TAVREL_PDF_DIR", t.s.fx.program()) + u'/' + plik + QStringLiteral(".pdf");
     szablony.toPdf(r, g().BazaRobot, pdf);
     QFile f(pdf);

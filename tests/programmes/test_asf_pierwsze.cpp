@@ -23,7 +23,6 @@
 #include "support/kontrolki.h"
 #include "support/strona.h"
 #include "support/testmain.h"
-#include "katalog_zrodel.h"
 #include "test_asf_wspolne.h"
 #include "test_csf_wspolne.h"
 #include "test_wymiana_wspolne.h"
@@ -818,7 +817,7 @@ private Q_SLOTS:
                  QStringLiteral("spełnienie wymagań prawnych"));
         QCOMPARE(robot.scalar(QStringLiteral("SELECT NrIdentProbki FROM Badanie")).toString(), QStringLiteral("ID-1"));
         QCOMPARE(robot.scalar(QStringLiteral("SELECT PCR FROM Badanie")).toString(), QStringLiteral("ujemny"));
-        const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
+        const report::Reports szablony(tavrel::test::RaportyZrodla());
         const QString plik = qEnvironmentVariable("TAVREL_PDF_DIR", s.s.fx.program()) + QStringLiteral("/protokol_asf.pdf");
         szablony.toPdf(*r, robot, plik);
         QFile f(plik);

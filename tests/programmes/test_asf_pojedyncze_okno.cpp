@@ -656,7 +656,7 @@ private Q_SLOTS:
         p.klik("ComDrukuj");
         QVERIFY(!widoczny(p.w("FrameDrukuj")));
         const report::Report r = asf::PrzygotujDrukProbkiAsf(p.b(), g().BazaRobot, g().BazaStale, tabela, 27, pismo);
-        const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
+        const report::Reports szablony(tavrel::test::RaportyZrodla());
         const QString pdf = qEnvironmentVariable("TAVREL_PDF_DIR", p.s.fx.program()) + u'/' + plik + QStringLiteral(".pdf");
         szablony.toPdf(r, g().BazaRobot, pdf);
         QFile f(pdf);

@@ -16,7 +16,6 @@
 #include "support/kontrolki.h"
 #include "support/strona.h"
 #include "support/testmain.h"
-#include "katalog_zrodel.h"
 #include "test_btv_wspolne.h"
 
 #include <QFile>
@@ -650,7 +649,7 @@ private Q_SLOTS:
         QCOMPARE(robot.scalar(QStringLiteral("SELECT NrPosesja1 FROM PartiaG")).toString(), QStringLiteral("...   "));
         QVERIFY(robot.scalar(QStringLiteral("SELECT Ogolem FROM PartiaG")).isNull());
         QCOMPARE(robot.scalar(QStringLiteral("SELECT count(*) FROM Badanie WHERE NrProbki IS NULL")).toInt(), 25);
-        const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
+        const report::Reports szablony(tavrel::test::RaportyZrodla());
         const QString plik = qEnvironmentVariable("TAVREL_PDF_DIR", s.s.fx.program()) + QStringLiteral("/pusty_protokol_btv.pdf");
         szablony.toPdf(r, robot, plik);
         QFile f(plik);

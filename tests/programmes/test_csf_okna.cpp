@@ -15,7 +15,6 @@
 #include "programmes/csf/protokol_csf.h"
 #include "support/strona.h"
 #include "support/testmain.h"
-#include "katalog_zrodel.h"
 #include "test_csf_wspolne.h"
 
 #include <QCheckBox>

@@ -2,12 +2,11 @@
 // limited to one result) with its counts, the template and title of each sheet, the print
 // frame of the batch window, the examination card from both windows, the test report of
 // the sample window, and the sheets and the card rendered to PDF.
-#include "katalog_zrodel.h"
+#include "support/strona.h"
 #include "core/wydruk.h"
 #include "programmes/tuberculosis/odczyty.h"
 #include "programmes/tuberculosis/partia_gr.h"
 #include "programmes/tuberculosis/wydruk_gr.h"
-#include "support/strona.h"
 #include "support/testmain.h"
 #include "test_gruzlica_wspolne.h"
 
@@ -82,7 +81,7 @@ QStringList odczyty() {
     return r;
 }
 
-report::Reports szablony() { return report::Reports(QStringLiteral(TAVREL_SOURCE_REPORTS)); }
+report::Reports szablony() { return report::Reports(tavrel::test::RaportyZrodla()); }
 
 // The report rendered, written as PDF (kept under TAVREL_PDF_DIR when it is set) and its
 // pages' text returned.

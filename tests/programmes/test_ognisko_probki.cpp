@@ -2,7 +2,6 @@
 // controls (also on the server): the set-up per direction, the number proposals, the
 // save's refusals and conversions, correction, deletion, the protocol's print copy and
 // its printout.
-#include "katalog_zrodel.h"
 #include "db/programy/tabele_programow.h"
 #include "db/tabele_robocze.h"
 #include "platform/report.h"

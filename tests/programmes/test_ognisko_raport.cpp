@@ -2,7 +2,6 @@
 // proposals and defaults of a new report, the disease lists and their look-up, the
 // refusals, every column round-tripped through both pages, the numbering under two
 // connections, deletion and the print copy with its measures text and report number.
-#include "katalog_zrodel.h"
 #include "db/programy/tabele_programow.h"
 #include "db/tabele_robocze.h"
 #include "platform/report.h"

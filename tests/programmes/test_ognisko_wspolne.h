@@ -3,7 +3,7 @@
 // the list of notifiable diseases) and the working database, the year's register or report
 // file made the programme database, and the windows' controls found by objectName.
 #pragma once
-#include "katalog_zrodel.h"
+#include "support/strona.h"
 #include "core/FormKalendarz1.h"
 #include "core/globals.h"
 #include "core/wydruk.h"
@@ -14,7 +14,6 @@
 #include "support/fixture.h"
 #include "support/kontrolki.h"
 #include "support/okno_glowne.h"
-#include "support/strona.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -78,7 +77,7 @@ public:
     // The printout as a PDF (in TAVREL_PDF_DIR, else the program folder; "" when it is not
     // one) and, with TAVREL_DOCS set, its first page as a picture there; its pages' text.
     QString wydruk(const report::Report& r, const QString& plik) const {
-        const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
+        const report::Reports szablony(tavrel::test::RaportyZrodla());
         const QString pdf = qEnvironmentVariable("TAVREL_PDF_DIR", fx.program()) + u'/' + plik + QStringLiteral(".pdf");
         QDir().mkpath(QFileInfo(pdf).path());
         szablony.toPdf(r, g().BazaRobot, pdf);

@@ -326,7 +326,7 @@ private Q_SLOTS:
         WpiszNaglowki("1", "2", {}, {}, {}, {}, {}, {});
         report::Report r{"SprStadoAuj", wspolne::TytulTerminu(wspolne::TerminAuj2(), "01.01.2024", "31.01.2024"), {}, {}};
         r.sortFields = {"Wlasciciel"};
-        const report::Reports raporty(QStringLiteral(TAVREL_SOURCE_REPORTS));
+        const report::Reports raporty(tavrel::test::RaportyZrodla());
         const auto wydruk = raporty.render(r, g().BazaRobot);
         const QString tekst = wydruk->pagesText().join('\n');
         QVERIFY(tekst.contains("DRUGIE PRÓBKOBRANIE"));
@@ -370,7 +370,7 @@ private Q_SLOTS:
         QCOMPARE(r.scalar("SELECT Szczepienie FROM PartiaG WHERE PartiaG = 13").toString(), QString("tak"));
         QCOMPARE(g().BazaProgramu.scalar("SELECT IlProbek FROM Partia").toString(), QString("10"));
         // The protocol renders.
-        const report::Reports raporty(QStringLiteral(TAVREL_SOURCE_REPORTS));
+        const report::Reports raporty(tavrel::test::RaportyZrodla());
         const auto wydruk = raporty.render(robot.wydruki[0], r);
         const QString tekst = wydruk->pagesText().join('\n');
         QVERIFY(tekst.contains("123456789-003"));

@@ -42,7 +42,7 @@ private Q_SLOTS:
         QCOMPARE(robot.scalar("SELECT count(*) FROM Badanie").toInt(), 3);
 
         const QString plik = qEnvironmentVariable("TAVREL_PDF_DIR", s.fx.program()) + "/protokol_szczepienia.pdf";
-        const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
+        const report::Reports szablony(tavrel::test::RaportyZrodla());
         szablony.toPdf(r, robot, plik);
         QVERIFY(czytaj(plik).startsWith("%PDF"));
         const QString tekst = szablony.render(r, robot)->pagesText().join('\n');

@@ -20,7 +20,6 @@
 #include "support/strona.h"
 #include "support/testmain.h"
 #include "support/wybory.h"
-#include "katalog_zrodel.h"
 #include "test_wlosnie_wspolne.h"
 
 #include <QCheckBox>
@@ -546,7 +545,7 @@ private Q_SLOTS:
             QCOMPARE(partia->text("NazwaZakladu"), QStringLiteral("Rzeźnia Kowalski, 95-100 Zgierz"));
             QCOMPARE(partia->text("MiastoDnia"), QString());
         }
-        const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
+        const report::Reports szablony(tavrel::test::RaportyZrodla());
         const QString pdf = qEnvironmentVariable("TAVREL_PDF_DIR", s.fx.program()) + u'/' + plik + QStringLiteral(".pdf");
         szablony.toPdf(r, robot, pdf);
         QFile f(pdf);

@@ -19,7 +19,6 @@
 #include "programmes/rabies/billing/rachunki_wsc.h"
 #include "support/kontrolki.h"
 #include "support/strona.h"
-#include "katalog_zrodel.h"
 #include "platform/codepage.h"
 #include "support/testmain.h"
 #include "test_wsc_wspolne.h"
@@ -509,7 +508,7 @@ private Q_SLOTS:
         const auto p = g().BazaRobot.first(QStringLiteral("SELECT * FROM RachunekL1L2L3"));
         QCOMPARE(p->text("Stawka1"), QStringLiteral("400,00"));
         QCOMPARE(p->text("Ilosc1"), QStringLiteral("1"));
-        const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
+        const report::Reports szablony(tavrel::test::RaportyZrodla());
         const QString pdf = qEnvironmentVariable("TAVREL_PDF_DIR", w.s.fx.program()) + QStringLiteral("/RachunekL1L2L3Wsc.pdf");
         szablony.toPdf(druki[0].first, g().BazaRobot, pdf);
         QVERIFY(QFile::exists(pdf));

@@ -12,7 +12,6 @@
 #include "support/na_ekranie.h"
 #include "support/strona.h"
 #include "support/testmain.h"
-#include "katalog_zrodel.h"
 #include "test_wsc_wspolne.h"
 
 #include <QFile>
@@ -44,7 +43,7 @@ struct WydrukWsc {
     }
     ~WydrukWsc() { serologia::UstawWyjscieRaportow({}); }
     void pdf(const report::Report& r, const QString& plik, const QString& oczekiwany) {
-        const report::Reports szablony(QStringLiteral(TAVREL_SOURCE_REPORTS));
+        const report::Reports szablony(tavrel::test::RaportyZrodla());
         const QString sciezka = qEnvironmentVariable("TAVREL_PDF_DIR", s.fx.program()) + u'/' + plik + QStringLiteral(".pdf");
         szablony.toPdf(r, g().BazaRobot, sciezka);
         QFile f(sciezka);

@@ -4,7 +4,7 @@
 // file meets alike (the save dialog, the mail to the laboratory, the refusals that write no
 // file, the header import with its pending load, the bar-code pre-scan).
 #pragma once
-#include "katalog_zrodel.h"
+#include "support/strona.h"
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
 #include "core/slowniki.h"
@@ -71,7 +71,7 @@ inline bool SeparatoryLinii(const QByteArray& bajty, const QList<std::pair<QByte
 
 // A checked-in file of the tests (tests/programmes/dane), found from the source tree.
 inline QString Dane(const QString& nazwa) {
-    return QStringLiteral(TAVREL_SOURCE_REPORTS) + QStringLiteral("/../tests/programmes/dane/") + nazwa;
+    return tavrel::test::RaportyZrodla() + QStringLiteral("/../tests/programmes/dane/") + nazwa;
 }
 
 // Every mail handed to the mail program while it lives, recorded instead of sent.

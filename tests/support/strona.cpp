@@ -8,6 +8,7 @@
 
 namespace tavrel::test {
 
+QString KatalogZrodel() { return QStringLiteral(TAVREL_SOURCE_DIR); }
 QString RaportyZrodla() { return QStringLiteral(TAVREL_SOURCE_REPORTS); }
 
 QImage ObrazStrony(report::Printout& wydruk) {

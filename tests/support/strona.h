@@ -9,8 +9,10 @@
 #include <QString>
 
 namespace tavrel::test {
-// The program's report templates in the source tree this build came from (the one place
-// that knows the checkout's path, so that the tests' other objects do not).
+// The source tree this build came from and its report templates (the one place that knows
+// the checkout's path, so that the tests' other objects do not and a second checkout takes
+// them from the compiler cache).
+QString KatalogZrodel();
 QString RaportyZrodla();
 
 QImage ObrazStrony(report::Printout& wydruk);
