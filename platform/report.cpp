@@ -153,13 +153,6 @@ void tablesIn(QTextFrame* frame, QList<QTextTable*>& out) {
     }
 }
 
-// The blocks of a table cell, in order.
-template <class F>
-void forBlocksOf(const QTextTableCell& cell, F&& f) {
-    const int end = cell.lastPosition();
-    for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid() && b.position() <= end; b = b.next()) f(b);
-}
-
 // A table's cells read once, as a grid. Qt's QTextTableCell::row(), column(), format(),
 // lastPosition() and the spans search the table's list of cells again on every call (and
 // a cursor registers itself with the document): a long table's walks spent most of their
@@ -218,10 +211,6 @@ private:
     QList<QTextFormat> formats;
 };
 
-// A heading cell (<th>) carries the bold weight in the cell's own format; a data cell
-// whose text is bold carries it in the text.
-bool isHeading(const QTextTableCell& cell) { return cell.format().hasProperty(QTextFormat::FontWeight); }
-
 // A table wider than the page because a heading's longest word needs more than its column
 // is given: the headings of that table print smaller, a step at a time, until the table
 // fits or they reach the smallest size. A value that is wider keeps its size: the column
@@ -242,11 +231,13 @@ void fitHeadings(QTextDocument& doc, double pageWidth) {
             QTextCursor edit(&doc);
             edit.beginEditBlock();
             const int rows = std::min(t->rows(), std::max(1, t->format().headerRowCount()));
+            Cells cells(t);
             for (int r = 0; r < rows; ++r) {
                 for (int c = 0; c < t->columns(); ++c) {
-                    const QTextTableCell cell = t->cellAt(r, c);
-                    if (cell.row() != r || cell.column() != c || !isHeading(cell)) continue;
-                    forBlocksOf(cell, [&](const QTextBlock& b) {
+                    // A heading cell (<th>) carries the bold weight in the cell's own format; a
+                    // data cell whose text is bold carries it in the text.
+                    if (!cells.origin(r, c) || !cells.format(r, c).hasProperty(QTextFormat::FontWeight)) continue;
+                    cells.forBlocks(r, c, [&](const QTextBlock& b) {
                         for (auto it = b.begin(); !it.atEnd(); ++it) {
                             const QTextFragment f = it.fragment();
                             const QTextCharFormat now = f.charFormat();
