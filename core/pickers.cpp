@@ -7,7 +7,13 @@
 #include "core/tekst.h"
 
 #include <QCalendarWidget>
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QTime>
 
 namespace tavrel {
@@ -39,6 +45,61 @@ QDate pokazKalendarz(QString& dataTekst, const QString& tytul) {
 }
 
 }  // namespace
+
+namespace {
+
+const char* const ZKalendarza = "PoleZKalendarza";
+
+// The box's clicks and typing keys turned into the button's click.
+class OtwieranieKalendarza : public QObject {
+public:
+    OtwieranieKalendarza(QLineEdit* pole, QAbstractButton* przycisk) : QObject(pole), przycisk_(przycisk) {
+        pole->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease) {
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) otworz();
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const Qt::KeyboardModifiers mod = k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        const bool pisze = mod == Qt::NoModifier && !k->text().isEmpty() && k->text().at(0).isPrint();
+        const bool kasuje = mod == Qt::NoModifier && (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete);
+        const bool lista = (mod == Qt::NoModifier && k->key() == Qt::Key_F4) ||
+                           (mod == Qt::AltModifier && k->key() == Qt::Key_Down);
+        if (!pisze && !kasuje && !lista) return false;
+        otworz();
+        return true;
+    }
+
+private:
+    // Queued: the calendar is modal, and the event that opens it ends first.
+    void otworz() {
+        if (przycisk_ && przycisk_->isEnabled()) QTimer::singleShot(0, przycisk_, [b = przycisk_] { b->click(); });
+    }
+
+    QPointer<QAbstractButton> przycisk_;
+};
+
+}  // namespace
+
+void PoleZKalendarza(QLineEdit* pole, QAbstractButton* przycisk) {
+    if (JestPolemZKalendarza(pole)) return;
+    pole->setReadOnly(true);
+    pole->setProperty(ZKalendarza, true);
+    QPalette p = pole->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(g, QPalette::Base, p.color(g, QPalette::Window));
+    pole->setPalette(p);
+    pole->setCursor(Qt::PointingHandCursor);
+    if (pole->toolTip().isEmpty()) pole->setToolTip(przycisk->toolTip());
+    new OtwieranieKalendarza(pole, przycisk);
+}
+
+bool JestPolemZKalendarza(const QLineEdit* pole) { return pole->property(ZKalendarza).toBool(); }
 
 void OknoWyboru::closeEvent(QCloseEvent* e) {
     zamkniete_ = true;

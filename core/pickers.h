@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <QString>
 
+class QAbstractButton;
+class QLineEdit;
+
 namespace tavrel {
 
 // The date picker the data windows place beside their date field (move it through
@@ -22,6 +25,14 @@ QDate PokazKalendarz(QString& dataTekst, const QString& tytul);
 // no colon, written back into the text) and returns "hh:mm" from the two lists (an
 // unselected list gives the empty text).
 QString WybierzGodzine(QString& czasTekst);
+
+// A date box that only the calendar button beside it fills: it reads as display-only (no
+// caret, the window's colour behind its text) and a click in it, or a key that would type
+// or erase, opens the calendar as the button does (once the click or key is over). Tab,
+// Enter, Escape and the arrows go on as in any box.
+void PoleZKalendarza(QLineEdit* pole, QAbstractButton* przycisk);
+// Whether the box was made so.
+bool JestPolemZKalendarza(const QLineEdit* pole);
 
 // What the picker windows share: closing through the window system marks the window to be
 // unloaded once its modal display has ended.

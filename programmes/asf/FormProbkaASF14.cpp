@@ -18,6 +18,7 @@
 #include "programmes/asf/pojedyncze_asf14.h"
 #include "platform/desktop.h"
 #include "platform/places.h"
+#include "programmes/common/ramki_okna.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -88,6 +89,8 @@ FormProbkaASF14::FormProbkaASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
     ui->LabKierunek->hide();
     ui->LabIDPIW->hide();
     WlaczEnterJakoTab(ui->FrameProbka, {ui->TextUwagi, ui->TextDanePlatnika});
+    // Escape and the window's close ask before a typed sample is dropped.
+    wspolne::PilnujZmian({ui->FrameProbka});
 
     // The district offices' towns; the laboratory list with the regional laboratory's two
     // field offices of the installation's settings.
@@ -321,8 +324,7 @@ void FormProbkaASF14::otworzRamke(const QString& tytul) {
     ui->ComboASF->setEnabled(false);  // a sample is saved into the kind it was opened for
     UstawRamkeProbki();
     Klawisze(false);
-    ui->FrameProbka->setTitle(tytul);
-    ui->FrameProbka->show();
+    wspolne::PokazRamke(ui->FrameProbka, tytul);
 }
 
 void FormProbkaASF14::anuluj() {

@@ -33,6 +33,9 @@
 #include <QMouseEvent>
 #include <QLayout>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QStyle>
 #include <QPushButton>
 #include <QPlainTextEdit>
@@ -304,9 +307,25 @@ void RamkiPodListami::uloz() {
 }
 
 void PokazRamke(QWidget* ramka) {
+    const bool otwierana = ramka->isHidden();
     ZapomnijZmiany(ramka);
     ramka->show();
     ramka->raise();
+    if (otwierana) RamkaOdPoczatku(ramka);
+}
+
+void RamkaOdPoczatku(QWidget* ramka) {
+    // Whatever the last record left scrolled, the new one is entered from the frame's top.
+    for (QScrollArea* s : ramka->findChildren<QScrollArea*>()) {
+        s->horizontalScrollBar()->setValue(s->horizontalScrollBar()->minimum());
+        s->verticalScrollBar()->setValue(s->verticalScrollBar()->minimum());
+    }
+    // The window gives the focus after the frame is shown and filled: the box it chose is
+    // brought into view once that is done (a focus given by a call does not scroll).
+    QTimer::singleShot(0, ramka, [ramka] {
+        QWidget* fokus = ramka->window()->focusWidget();
+        if (ramka->isVisible() && fokus && ramka->isAncestorOf(fokus)) PokazKontrolke(fokus);
+    });
 }
 
 void PokazRamke(QGroupBox* ramka, const QString& tytul) {
@@ -458,11 +477,70 @@ private:
     std::optional<StanRamki> poczatek_;
 };
 
+bool pytanieOPorzucenie() {
+    return msg::ask({QStringLiteral("PORZUCENIE ZMIAN"), QStringLiteral("Czy porzucić wprowadzone zmiany?"), msg::Icon::Question,
+                     msg::Buttons::YesNo, msg::Answer::No}) == msg::Answer::Yes;
+}
+
+// What closes a window with a guarded frame open: Escape that reaches the window itself
+// (no control took it) and the window's close. Either asks before what the frame holds is
+// dropped: Nie keeps the window, the frame and its typing; Tak lets the window go on as it
+// would (cancelling the frame or closing), without a second question. One filter on the
+// application, so that it runs before the windows' own handlers of the same events.
+class StrazPorzucenia : public QObject {
+public:
+    static void pilnuj(QWidget* ramka) {
+        static StrazPorzucenia* straz = nullptr;
+        if (!straz) {
+            straz = new StrazPorzucenia(qApp);
+            qApp->installEventFilter(straz);
+        }
+        straz->ramki_ << ramka;
+        QObject::connect(ramka, &QObject::destroyed, straz, [r = ramka] { straz->ramki_.removeAll(r); });
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const QEvent::Type typ = e->type();
+        if (typ != QEvent::KeyPress && typ != QEvent::Close) return false;
+        if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow()) return false;
+        auto* okno = static_cast<QWidget*>(o);
+        QList<QWidget*> otwarte;
+        for (QWidget* r : std::as_const(ramki_))
+            if (r->window() == okno && r->isVisible()) otwarte << r;
+        if (otwarte.isEmpty()) return false;
+        if (typ == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier) return false;
+        }
+        bool zmiany = false;
+        for (QWidget* r : std::as_const(otwarte)) zmiany |= RamkaZmieniona(r);
+        if (!zmiany) return false;
+        if (pytanieOPorzucenie()) {
+            // A window whose Escape cancels a frame cancels the first open one; one that
+            // closes drops them all (and forgets them as they are hidden).
+            if (typ == QEvent::KeyPress) otwarte = otwarte.mid(0, 1);
+            for (QWidget* r : std::as_const(otwarte)) ZapomnijZmiany(r);
+            return false;
+        }
+        e->ignore();
+        if (typ == QEvent::KeyPress) e->accept();
+        return true;
+    }
+
+private:
+    using QObject::QObject;
+    QList<QWidget*> ramki_;
+};
+
 }  // namespace
 
 void PilnujZmian(std::initializer_list<QWidget*> ramki) {
     for (QWidget* r : ramki)
-        if (!StrazZmian::z(r)) new StrazZmian(r);
+        if (!StrazZmian::z(r)) {
+            new StrazZmian(r);
+            StrazPorzucenia::pilnuj(r);
+        }
 }
 
 void ZapomnijZmiany(QWidget* ramka) {
@@ -475,9 +553,7 @@ bool RamkaZmieniona(QWidget* ramka) {
 }
 
 bool PorzucicZmiany(QWidget* ramka) {
-    if (!RamkaZmieniona(ramka)) return true;
-    return msg::ask({QStringLiteral("PORZUCENIE ZMIAN"), QStringLiteral("Czy porzucić wprowadzone zmiany?"), msg::Icon::Question,
-                     msg::Buttons::YesNo, msg::Answer::No}) == msg::Answer::Yes;
+    return !RamkaZmieniona(ramka) || pytanieOPorzucenie();
 }
 
 bool EscapeAnulujeRamke(QKeyEvent* e, std::initializer_list<std::pair<QWidget*, std::function<void()>>> ramki) {

@@ -97,9 +97,15 @@ private:
 // (UlozWyborWydruku; after the window was laid out or resized).
 void UlozCzekajIWydruk(QWidget* okno, QWidget* czekaj, QWidget* wydruk, QWidget* drukuj);
 
-// A frame shown over the lists (an entry frame with the title of what it does now).
+// A frame shown over the lists (an entry frame with the title of what it does now). A
+// frame that opens (it was hidden) starts at its top (RamkaOdPoczatku); one already open
+// (the next entry of a series) stays where the user is.
 void PokazRamke(QWidget* ramka);
 void PokazRamke(QGroupBox* ramka, const QString& tytul);
+// The frame's scrolling content back at its top left, whatever the last record left
+// scrolled; the box the window focuses once the frame is filled (after the events now
+// pending) is then brought into view.
+void RamkaOdPoczatku(QWidget* ramka);
 // A frame toggled (the print choices): shown and raised when hidden; whether it is shown now.
 bool PrzelaczRamke(QWidget* ramka);
 // The refusal shown (a box without a text is not shown) and its control focused, its whole
@@ -113,7 +119,11 @@ void KolorCheck(QWidget* c, bool zaznaczony, const QColor& kolor);
 
 // Entry frames whose typed changes are guarded: what a frame holds when the user first
 // touches it (a key or a click inside it) after it opened is kept, so that its cancel by
-// Escape can tell typed changes from the values the window proposed.
+// Escape can tell typed changes from the values the window proposed. Nothing typed is
+// dropped without the question of PorzucicZmiany: neither by an Escape that reaches the
+// window (a window whose Escape closes it, or cancels the frame) nor by closing the window
+// while a guarded frame with changes is open. Nie keeps the window, the frame and what it
+// holds; Tak lets the window close or cancel as it does, without asking again.
 void PilnujZmian(std::initializer_list<QWidget*> ramki);
 // The frame filled anew while it stays open (the next entry of a series): what it held
 // before is forgotten.

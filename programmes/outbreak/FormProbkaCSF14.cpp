@@ -9,6 +9,7 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "programmes/common/ramki_okna.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -47,6 +48,7 @@ FormProbkaCSF14::FormProbkaCSF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
     DataProbka = new ZrodloDanych(QStringLiteral("DataProbka"), KolumnyProbek, this);
     wspolne::UstawOknoRejestru(this, DataProbka, ui->DBGridProbka);
     ui->FrameProbka->hide();
+    wspolne::PilnujZmian({ui->FrameProbka});
     // The letter, the laboratory and the disease are the window's own: never shown.
     for (QWidget* w : std::initializer_list<QWidget*>{ui->LabKierunek, ui->TextPismoZDnia, ui->LabPismoZDnia, ui->TextPismoNr,
                                                       ui->LabPismoNr, ui->ComboLaboratorium, ui->LabLaboratorium,
@@ -131,8 +133,7 @@ void FormProbkaCSF14::Klawisze(bool Funk) {
 void FormProbkaCSF14::dodaj() {
     wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
         Klawisze(false);
-        ui->FrameProbka->setTitle(QStringLiteral("NOWA PRÓBKA"));
-        ui->FrameProbka->show();
+        wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("NOWA PRÓBKA"));
         StaryNrProbki.clear();
         wierszPoprawiany = -1;
         if (!DataProbka->pusty()) powiaz();
@@ -161,8 +162,7 @@ void FormProbkaCSF14::popraw() {
     wspolne::WRamce([this](bool w) { Klawisze(w); }, QStringLiteral("Powiadom programistę!"), [&] {
         Klawisze(false);
         NowaProbka = false;
-        ui->FrameProbka->setTitle(QStringLiteral("KOREKTA PRÓBKI"));
-        ui->FrameProbka->show();
+        wspolne::PokazRamke(ui->FrameProbka, QStringLiteral("KOREKTA PRÓBKI"));
         StaryNrProbki = r->text(QStringLiteral("NrProbki"));
         wierszPoprawiany = DataProbka->id();
         wspolne::WypelnijRamke(PolaProbkiCSF14(), ui->FrameProbka, *r);

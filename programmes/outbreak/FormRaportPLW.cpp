@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "programmes/common/siatki_partii.h"
+#include "programmes/common/ramki_okna.h"
 #include "programmes/common/rejestr_roczny.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/outbreak/FormRaportPLWedycja2.h"
@@ -58,6 +59,7 @@ FormRaportPLW::FormRaportPLW(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
     wspolne::UstawOknoRejestru(this, DataRaport, ui->DBGridRaport);
     ui->DBGridRaport->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->FrameRaport->hide();
+    wspolne::PilnujZmian({ui->FrameRaport});
     // Neither the letter boxes nor the ID are the operator's, and the file/mail button has no use here.
     for (QWidget* w : std::initializer_list<QWidget*>{ui->ComMail, ui->TextID, ui->TextPismoNr, ui->LabPismoNr,
                                                       ui->TextPismoZDnia, ui->LabPismoZDnia})
@@ -223,7 +225,8 @@ void FormRaportPLW::anuluj() {
 
 // The frame lies over the list: while it is open the list (disabled anyway) gives it its room.
 void FormRaportPLW::pokazRamke(bool pokaz) {
-    ui->FrameRaport->setVisible(pokaz);
+    if (pokaz) wspolne::PokazRamke(ui->FrameRaport);
+    else ui->FrameRaport->hide();
     ui->DBGridRaport->setVisible(!pokaz);
 }
 

@@ -121,6 +121,8 @@ FormRaportSalmonella::FormRaportSalmonella(QWidget* rodzic)
     ui->LabPodklasa->hide();
     ui->FrameF->hide();
     ui->FrameSzukaj->hide();
+    // Escape and the window's close ask before a typed farm, henhouse or flock is dropped.
+    wspolne::PilnujZmian({ui->FrameK, ui->FrameF, ui->FrameS});
     ui->ComboLiniaProdukcyjna->addItems(LinieProdukcyjne());
     polaczRamki();
 
@@ -295,7 +297,7 @@ void FormRaportSalmonella::dodajFerme() {
         pokazOdchow(*k);
         pokazKurniki();
         ui->FrameK->hide();
-        ui->FrameF->show();
+        wspolne::PokazRamke(ui->FrameF);
         ui->TextWNI->setText(k->hodowlana ? QStringLiteral("PL ") : QString());
         ui->TextWNI->setFocus();
         ui->TextWNI->end(false);
@@ -314,7 +316,7 @@ void FormRaportSalmonella::poprawFerme() {
         pokazOdchow(*k);
         pokazKurniki();
         ui->FrameK->hide();
-        ui->FrameF->show();
+        wspolne::PokazRamke(ui->FrameF);
         ui->ComZapiszFr->setFocus();
     });
 }

@@ -38,6 +38,8 @@ FormRaportSalmonellaB::FormRaportSalmonellaB(FormRaportSalmonella* rejestr)
     // The wrapped captions need height for the width they get, which the window's least size
     // does not know: the content lies on a page that scrolls rather than squeezing frames.
     PrzewijajZawartosc(this);
+    // What was typed into the test is not dropped by Escape or the window's close unasked.
+    wspolne::PilnujZmian({ui->FrameB});
     connect(ui->ComZapiszFrB, &QPushButton::clicked, this, &FormRaportSalmonellaB::zapisz);
     connect(ui->ComAnulujFrB, &QPushButton::clicked, this, &FormRaportSalmonellaB::anuluj);
     connect(ui->ComRozwin, &QPushButton::clicked, this, &FormRaportSalmonellaB::rozwin);
@@ -50,6 +52,11 @@ FormRaportSalmonellaB::FormRaportSalmonellaB(FormRaportSalmonella* rejestr)
         {ui->ComDataZakBadNaSkutecznoscDezynfekcji, ui->TextDataZakBadNaSkutecznoscDezynfekcji, true}};
     for (const auto& [przycisk, pole, nad] : daty)
         connect(przycisk, &QPushButton::clicked, this, [this, p = przycisk, e = pole, n = nad] { kalendarz(e, p, n); });
+    // The sampling, receipt and end dates come only from their calendars.
+    for (const auto& [przycisk, pole] : {std::pair{ui->ComDataPobrania, ui->TextDataPobrania},
+                                         std::pair{ui->ComDataDoLab, ui->TextDataDoLab},
+                                         std::pair{ui->ComDataZakBad, ui->TextDataZakBad}})
+        PoleZKalendarza(pole, przycisk);
     connect(ui->ComDatyKolejnychProbNaSkutecznoscDezynfekcji, &QPushButton::clicked, this,
             &FormRaportSalmonellaB::dopiszDate);
 }
@@ -112,6 +119,8 @@ void FormRaportSalmonellaB::pokaz() {
     show();
     raise();
     activateWindow();
+    // Each test is entered from the top, wherever the last one was left scrolled.
+    wspolne::RamkaOdPoczatku(this);
     ui->TextB_HalaProdukcyjna->setFocus();
 }
 

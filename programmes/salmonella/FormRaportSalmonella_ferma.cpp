@@ -245,7 +245,7 @@ void FormRaportSalmonella::dodajKurnik() {
         ui->TextIdKurnik->setText(wspolne::ProponowanyNumer(b, QStringLiteral("Kurnik"), QStringLiteral("IdKurnik")));
         ui->TextKurnik->setText(QString::number(ProponowanyKurnik(b, *fermaPoprawiana)));
         klawiszeKurnikow(false);
-        ui->FrameK->show();
+        wspolne::PokazRamke(ui->FrameK);
         ui->TextNazwa->setFocus();
     });
 }
@@ -259,7 +259,7 @@ void FormRaportSalmonella::poprawKurnik() {
     ui->TextNazwa->setText(DataK->tekst(QStringLiteral("Nazwa")));
     ui->TextMaksymalnaObsada->setText(DataK->tekst(QStringLiteral("MaksymalnaObsada")));
     klawiszeKurnikow(false);
-    ui->FrameK->show();
+    wspolne::PokazRamke(ui->FrameK);
 }
 
 void FormRaportSalmonella::zapiszKurnik() {

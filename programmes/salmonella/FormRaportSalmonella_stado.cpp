@@ -49,7 +49,7 @@ void FormRaportSalmonella::dodajStado() {
         // What the flock will be numbered unless another workstation stores one first.
         ui->TextIDStado->setText(wspolne::ProponowanyNumer(g().BazaProgramu, QStringLiteral("Stado"), QStringLiteral("IdStado")));
         pokazOdchow(*k);
-        ui->FrameS->show();
+        wspolne::PokazRamke(ui->FrameS);
         ui->TextS_Kurnik->setFocus();
     });
 }
@@ -65,7 +65,7 @@ void FormRaportSalmonella::poprawStado() {
         ui->TextS_WNI->setText(DataF->tekst(QStringLiteral("WNI")));
         urzedowePrzyOtwarciu = ui->CheckStadoZbadaneWRamachBadanUrzedowych->isChecked();
         pokazOdchow(*k);
-        ui->FrameS->show();
+        wspolne::PokazRamke(ui->FrameS);
         ui->TextS_Kurnik->setFocus();
     });
 }

@@ -111,6 +111,8 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
     WlaczEnterJakoTab(ui->FramePartia, {ui->TextDataSzczep, ui->TextWlasciciel, ui->TextGmina, ui->TextNazPowiat,
                                         ui->ComboLecznica});
     WlaczEnterJakoTab(ui->FramePartiaG, {ui->TextLp});
+    // Escape and the window's close ask before a typed record is dropped.
+    wspolne::PilnujZmian({ui->FramePartiaG, ui->FramePartia});
     ui->TextUwagi->installEventFilter(this);
     menu1 = wspolne::MenuRamkiPartii(this, wspolne::PolaMenuPartiiZ(*ui), [] { slowniki::WybierzPIW(); },
                                      [this] { slowniki::WybierzLekarza(this); });

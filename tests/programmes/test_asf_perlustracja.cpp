@@ -132,7 +132,8 @@ private Q_SLOTS:
             t.s.fx.messages.clear();
             t.klik("ComDodajPr");
             QVERIFY(t.ramka());
-            QCOMPARE(t.c<QGroupBox>("FrameProbka")->title(), t.r.tytulNowy);
+            QCOMPARE(t.c<QGroupBox>("FrameProbka")->title(),
+                     wywoz ? QStringLiteral("NOWY WYWÓZ") : QStringLiteral("NOWA PERLUSTRACJA"));
             QCOMPARE(t.e(t.r.poleNr)->text(), propozycja);
             QCOMPARE(t.e(t.r.poleData)->text(), QStringLiteral("10.06.2015"));
             QVERIFY(!t.c<QPushButton>("ComDodajPr")->isEnabled());
@@ -142,6 +143,42 @@ private Q_SLOTS:
             QCOMPARE(t.s.fx.messages.entries.size(), info ? 1 : 0);
             if (info) QVERIFY(t.s.fx.messages.entries[0].text().startsWith("Ostatni nr perlustracji: "));
         }
+    }
+
+    // Both kinds ask before a typed record is dropped, by Escape (which closes the window)
+    // or by the window's close: Nie keeps the window, the frame and the typing, Tak closes.
+    void aTypedRecordIsNotDroppedUnasked_data() {
+        QTest::addColumn<bool>("wywoz");
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<int>("odpowiedz");
+        for (const bool wywoz : {false, true})
+            for (const bool escape : {true, false})
+                for (const msg::Answer a : {msg::Answer::No, msg::Answer::Yes})
+                    QTest::addRow("%s, %s, %s", wywoz ? "movement" : "inspection", escape ? "Escape" : "close",
+                                  a == msg::Answer::Yes ? "Tak" : "Nie")
+                        << wywoz << escape << int(a);
+    }
+    void aTypedRecordIsNotDroppedUnasked() {
+        QFETCH(bool, wywoz);
+        QFETCH(bool, escape);
+        QFETCH(int, odpowiedz);
+        Rekordy t(wywoz);
+        t.otworz();
+        t.klik("ComDodajPr");
+        QLineEdit* nr = t.e("TextNrGospod");
+        nr->setFocus();
+        QTest::keyClicks(nr, QStringLiteral("PL777"));
+        t.s.fx.messages.answer(msg::Answer(odpowiedz));
+        if (escape) QTest::keyClick(nr, Qt::Key_Escape);
+        else t.okno->close();
+        QCOMPARE(t.s.fx.messages.texts(), QStringList{"Czy porzucić wprowadzone zmiany?"});
+        const bool zostaje = msg::Answer(odpowiedz) == msg::Answer::No;
+        QCOMPARE(t.okno->isVisible(), zostaje);
+        if (zostaje) {
+            QVERIFY(t.ramka());
+            QCOMPARE(nr->text(), QStringLiteral("PL777"));
+        }
+        QCOMPARE(t.ile(t.r.tabela), 0);
     }
 
     void theSaveRefusesInOrder_data() {

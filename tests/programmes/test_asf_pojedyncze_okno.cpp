@@ -20,6 +20,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTest>
 
@@ -246,6 +248,67 @@ private Q_SLOTS:
         QCOMPARE(p.e("TextNrProbki")->text(), QStringLiteral("1"));
         QCOMPARE(p.lab("LabelAsfDPDO")->text(), QStringLiteral("DP"));
         QCOMPARE(p.combo("ComboPobranoOd")->currentText(), QString());
+    }
+
+    // A new sample's frame starts at its top, its first box focused and in view, wherever
+    // the correction before it was left scrolled.
+    void aNewSampleStartsAtTheFramesTop() {
+        Pojedyncze p;
+        p.b().insert("ASFDO", WierszProbkiSz());
+        p.otworz();
+        p.okno->resize(1024, 600);
+        p.klik("ComPopraw");
+        QApplication::processEvents();
+        auto* przewijanie = p.c<QScrollArea>("PrzewijanieRamki");
+        QScrollBar* pasek = przewijanie->verticalScrollBar();
+        QVERIFY(pasek->maximum() > 0);
+        pasek->setValue(pasek->maximum());
+        p.klik("ComAnulujFr");
+        p.klik("ComDodajPr");
+        QApplication::processEvents();
+        QCOMPARE(pasek->value(), 0);
+        QWidget* strefa = p.w("ComboStrefaProgramu");
+        QWidget* fokus = p.okno->focusWidget();
+        QVERIFY(fokus == strefa || strefa->isAncestorOf(fokus));
+        const QRect widac(QPoint(0, 0), przewijanie->viewport()->size());
+        QVERIFY(widac.contains(QRect(strefa->mapTo(przewijanie->viewport(), QPoint(0, 0)), strefa->size())));
+    }
+
+    // Escape (which closes the window) and the window's close drop a typed sample only after
+    // the question: Nie keeps the window, the frame and the typing, Tak closes; a frame
+    // nothing was typed into goes at once, as before.
+    void aTypedSampleIsNotDroppedUnasked_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<bool>("wpis");
+        QTest::addColumn<int>("odpowiedz");
+        for (const bool escape : {true, false}) {
+            const char* jak = escape ? "Escape" : "close";
+            QTest::addRow("%s, nothing typed", jak) << escape << false << int(msg::Answer::No);
+            QTest::addRow("%s, Nie", jak) << escape << true << int(msg::Answer::No);
+            QTest::addRow("%s, Tak", jak) << escape << true << int(msg::Answer::Yes);
+        }
+    }
+    void aTypedSampleIsNotDroppedUnasked() {
+        QFETCH(bool, escape);
+        QFETCH(bool, wpis);
+        QFETCH(int, odpowiedz);
+        Pojedyncze p;
+        p.otworz();
+        p.klik("ComDodajPr");
+        QLineEdit* gmina = p.e("TextGmina");
+        gmina->setFocus();
+        if (wpis) QTest::keyClicks(gmina, QStringLiteral("Dobra"));
+        p.s.fx.messages.answer(msg::Answer(odpowiedz));
+        if (escape) QTest::keyClick(gmina, Qt::Key_Escape);
+        else p.okno->close();
+        QCOMPARE(p.s.fx.messages.texts(), wpis ? QStringList{"Czy porzucić wprowadzone zmiany?"} : QStringList{});
+        const bool zostaje = wpis && msg::Answer(odpowiedz) == msg::Answer::No;
+        QCOMPARE(p.okno->isVisible(), zostaje);
+        if (zostaje) {
+            QVERIFY(p.w("FrameProbka")->isVisible());
+            QCOMPARE(gmina->text(), QStringLiteral("Dobra"));
+        }
+        QCOMPARE(p.ile("ASFDO"), 0);
     }
 
     // What each kind of control stores.

@@ -299,8 +299,8 @@ private Q_SLOTS:
 
     // The sample window's keys and closing: Escape cancels the frame (asking first once
     // something was typed; "Nie" keeps it) and never leaves the window; Enter in the
-    // remarks breaks no line and puts the caret at their end; the title bar's close drops
-    // the frame and the list's commands come back.
+    // remarks breaks no line and puts the caret at their end; the title bar's close asks
+    // about what was typed, then drops the frame and the list's commands come back.
     void theSampleWindowsKeysAndClosing() {
         Asf s;
         Asf::partia(g().BazaProgramu, 5);
@@ -333,6 +333,14 @@ private Q_SLOTS:
         QCOMPARE(uwagi->toPlainText(), QStringLiteral("bez zmian"));
         QCOMPARE(uwagi->textCursor().position(), 9);
 
+        // the close asks about what was typed as Escape does: Nie keeps the window
+        s.fx.messages.clear();
+        s.fx.messages.answer(msg::Answer::No);
+        s.probki->close();
+        QCOMPARE(s.fx.messages.texts(), QStringList{QStringLiteral("Czy porzucić wprowadzone zmiany?")});
+        QVERIFY(s.probki->isVisible());
+        QVERIFY(ramka->isVisible());
+        s.fx.messages.answer(msg::Answer::Yes);
         s.probki->close();
         QVERIFY(ramka->isHidden());
         QVERIFY(dodaj->isEnabled());

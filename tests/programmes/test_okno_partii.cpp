@@ -1,5 +1,6 @@
 // The batch windows' common machinery on bare controls: the toggled print frame, Escape
-// cancelling the first open frame, Enter in the remarks boxes, the herd-seat boxes (cleared,
+// cancelling the first open frame, the question before typing is dropped by Escape or the
+// window's close, an opening frame scrolled to its top, Enter in the remarks boxes, the herd-seat boxes (cleared,
 // read, filled, the address copied while the switch is on), a refusal's box and focus, the
 // switch's colour mark and the working month's check.
 #include "programmes/common/ramki_okna.h"
@@ -8,12 +9,15 @@
 #include "support/testmain.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace tavrel;
@@ -142,6 +146,119 @@ private Q_SLOTS:
         PokazRamke(ramka, QStringLiteral("NOWA PRÓBKA"));
         pole->setText(QStringLiteral("PL005"));
         QVERIFY(!RamkaZmieniona(ramka));
+    }
+
+    // The guard on the window: an Escape that reaches the window (which closes it, or cancels
+    // the frame) and the window's close ask before typed changes go; Nie keeps the window,
+    // the frame and what was typed, Tak lets the window go on, asking no second time.
+    void closingTheWindowAsksBeforeDroppingTyping_data() {
+        QTest::addColumn<bool>("escape");         // Escape, else the window's close
+        QTest::addColumn<bool>("ramkaAnuluje");   // the window's Escape cancels the frame
+        QTest::addColumn<bool>("wpis");           // something typed
+        QTest::addColumn<int>("odpowiedz");
+        QTest::addColumn<bool>("pytanie");
+        QTest::addColumn<bool>("oknoZostaje");
+        QTest::addColumn<bool>("ramkaZostaje");
+        const int tak = int(msg::Answer::Yes), nie = int(msg::Answer::No);
+        QTest::newRow("Escape closing, nothing typed") << true << false << false << nie << false << false << true;
+        QTest::newRow("Escape closing, Nie") << true << false << true << nie << true << true << true;
+        QTest::newRow("Escape closing, Tak") << true << false << true << tak << true << false << true;
+        QTest::newRow("Escape cancelling, Nie") << true << true << true << nie << true << true << true;
+        QTest::newRow("Escape cancelling, Tak") << true << true << true << tak << true << true << false;
+        QTest::newRow("close, nothing typed") << false << false << false << nie << false << false << true;
+        QTest::newRow("close, Nie") << false << false << true << nie << true << true << true;
+        QTest::newRow("close, Tak") << false << false << true << tak << true << false << true;
+    }
+    void closingTheWindowAsksBeforeDroppingTyping() {
+        QFETCH(bool, escape);
+        QFETCH(bool, ramkaAnuluje);
+        QFETCH(bool, wpis);
+        QFETCH(int, odpowiedz);
+        QFETCH(bool, pytanie);
+        QFETCH(bool, oknoZostaje);
+        QFETCH(bool, ramkaZostaje);
+        msg::Recorder r;
+        r.answer(msg::Answer(odpowiedz));
+        // A window whose Escape cancels its frame, as the batch windows' do, or closes it.
+        struct OknoZRamka : QDialog {
+            QGroupBox* ramka = new QGroupBox(this);
+            bool anuluje = false;
+            void keyPressEvent(QKeyEvent* e) override {
+                if (!anuluje || !EscapeAnulujeRamke(e, {{ramka, [this] { ramka->hide(); }}})) QDialog::keyPressEvent(e);
+            }
+        } w;
+        w.anuluje = ramkaAnuluje;
+        auto* pole = new QLineEdit(w.ramka);
+        pole->setObjectName(QStringLiteral("TextGmina"));
+        w.ramka->hide();
+        PilnujZmian({w.ramka});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        PokazRamke(w.ramka, QStringLiteral("NOWA PRÓBKA"));
+        pole->setFocus();
+        if (wpis) QTest::keyClicks(pole, QStringLiteral("Dobra"));
+        if (escape) QTest::keyClick(pole, Qt::Key_Escape);
+        else w.close();
+        QCOMPARE(r.texts(), pytanie ? QStringList{"Czy porzucić wprowadzone zmiany?"} : QStringList{});
+        QCOMPARE(w.isVisible(), oknoZostaje);
+        QCOMPARE(!w.ramka->isHidden(), ramkaZostaje);
+        if (oknoZostaje && ramkaZostaje) {
+            QCOMPARE(pole->text(), QStringLiteral("Dobra"));
+            // still guarded: the next try asks again
+            r.clear();
+            QTest::keyClick(pole, Qt::Key_Escape);
+            QCOMPARE(r.texts(), QStringList{"Czy porzucić wprowadzone zmiany?"});
+        }
+    }
+
+    // A frame that opens starts at the top of its scrolling content, wherever the last
+    // record left it, and the box the window focuses is brought into view; a frame already
+    // open (the next entry of a series) keeps its place.
+    void anOpeningFrameStartsAtItsTop_data() {
+        QTest::addColumn<QString>("fokus");  // the box focused after the opening
+        QTest::addColumn<bool>("otwarta");   // the frame was open already
+        QTest::addColumn<bool>("naGorze");
+        QTest::newRow("focus at the top") << "TextNr" << false << true;
+        QTest::newRow("focus at the foot") << "TextUwagi" << false << false;
+        QTest::newRow("shown again while open") << "" << true << false;
+    }
+    void anOpeningFrameStartsAtItsTop() {
+        QFETCH(QString, fokus);
+        QFETCH(bool, otwarta);
+        QFETCH(bool, naGorze);
+        QDialog w;
+        w.resize(300, 200);
+        auto* ramka = new QGroupBox(&w);
+        ramka->setGeometry(0, 0, 300, 200);
+        auto* przewijanie = new QScrollArea(ramka);
+        przewijanie->setGeometry(0, 20, 300, 180);
+        auto* strona = new QWidget;
+        strona->resize(600, 1000);
+        auto* nr = new QLineEdit(strona);
+        nr->setObjectName(QStringLiteral("TextNr"));
+        nr->setGeometry(5, 5, 100, 24);
+        auto* uwagi = new QLineEdit(strona);
+        uwagi->setObjectName(QStringLiteral("TextUwagi"));
+        uwagi->setGeometry(150, 950, 100, 24);
+        przewijanie->setWidget(strona);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // the last record was left at the foot of the frame, at its right
+        for (QScrollBar* b : {przewijanie->verticalScrollBar(), przewijanie->horizontalScrollBar()})
+            b->setValue(b->maximum());
+        QVERIFY(przewijanie->verticalScrollBar()->value() > 0);
+        QVERIFY(przewijanie->horizontalScrollBar()->value() > 0);
+        if (!otwarta) ramka->hide();
+        PokazRamke(ramka, QStringLiteral("NOWA PRÓBKA"));
+        if (!fokus.isEmpty()) w.findChild<QWidget*>(fokus)->setFocus();
+        QApplication::processEvents();
+        const int v = przewijanie->verticalScrollBar()->value();
+        QCOMPARE(v == 0 && przewijanie->horizontalScrollBar()->value() == 0, naGorze);
+        if (fokus.isEmpty()) return;
+        QWidget* f = w.findChild<QWidget*>(fokus);
+        QCOMPARE(w.focusWidget(), f);
+        const QRect widac(QPoint(0, 0), przewijanie->viewport()->size());
+        QVERIFY(widac.contains(QRect(f->mapTo(przewijanie->viewport(), QPoint(0, 0)), f->size())));
     }
 
     void enterInRemarks_data() {

@@ -4,6 +4,8 @@
 // correction, the reminder, a typed date that is no date named, the cancel, the deletion,
 // the category's set-up, the date buttons with the appending list, the continuation panel,
 // and nothing opened over an open frame.
+#include "core/FormKalendarz1.h"
+#include "core/pickers.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/salmonella/FormRaportSalmonella.h"
 #include "programmes/salmonella/FormRaportSalmonellaB.h"
@@ -573,6 +575,49 @@ private Q_SLOTS:
         QCOMPARE(o.s.fx.messages.titles(), QStringList{"INFORMACJA"});
         QCOMPARE(lista->text().size(), 94);
         QVERIFY(lista->text().endsWith(QLatin1String("08.06.2024")));
+        o.klik("ComAnulujFrB");
+    }
+
+    // The dates only their calendars fill read as display-only, and a click or a typing key
+    // in one opens its calendar (the key itself typing nothing); Tab passes through. The
+    // vaccination date, typed as well, keeps the look of a box to type in.
+    void theCalendarOnlyDatesOpenTheirCalendar_data() {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<int>("klawisz");  // 0: a click
+        QTest::addColumn<bool>("kalendarz");
+        for (const char* pole : {"TextDataPobrania", "TextDataDoLab", "TextDataZakBad"}) {
+            QTest::addRow("%s click", pole) << pole << 0 << true;
+            QTest::addRow("%s digit", pole) << pole << int(Qt::Key_1) << true;
+            QTest::addRow("%s Delete", pole) << pole << int(Qt::Key_Delete) << true;
+            QTest::addRow("%s Tab", pole) << pole << int(Qt::Key_Tab) << false;
+        }
+    }
+    void theCalendarOnlyDatesOpenTheirCalendar() {
+        QFETCH(QString, pole);
+        QFETCH(int, klawisz);
+        QFETCH(bool, kalendarz);
+        OknoRaportuSalmonelli o;
+        o.dane();
+        o.otworz();
+        o.klik("ComPoprawB");
+        QLineEdit* e = o.e(qPrintable(pole));
+        QVERIFY(e->isReadOnly());
+        QVERIFY(JestPolemZKalendarza(e));
+        QCOMPARE(e->palette().color(QPalette::Base), e->palette().color(QPalette::Window));
+        QLineEdit* wpisywana = o.e("TextDataOstatniegoSzczepienia");
+        QVERIFY(!wpisywana->isReadOnly());
+        QVERIFY(!JestPolemZKalendarza(wpisywana));
+        QVERIFY(wpisywana->palette().color(QPalette::Base) != wpisywana->palette().color(QPalette::Window));
+        const QString przed = e->text();
+        e->setFocus();
+        if (klawisz) QTest::keyClick(e, Qt::Key(klawisz));
+        else QTest::mouseClick(e, Qt::LeftButton);
+        // picked once the calendar is up (after the click or key is over)
+        WybierzDate(QDate(2024, 5, 7));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QCOMPARE(e->text(), kalendarz ? QStringLiteral("07.05.2024") : przed);
+        QVERIFY(!FormKalendarz1::instancja()->isVisible());
         o.klik("ComAnulujFrB");
     }
 

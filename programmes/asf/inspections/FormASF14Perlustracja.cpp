@@ -99,6 +99,7 @@ FormASF14Perlustracja::FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidge
         b->setDefault(false);
     }
     WlaczEnterJakoTab(ui->FrameProbka, {ui->TextUwagi});
+    wspolne::PilnujZmian({ui->FrameProbka});
     ui->TextUwagi->installEventFilter(this);
     for (QComboBox* c : {ui->ComboDecyzjaKomisji, ui->ComboRozporzadzenia}) {
         c->setCurrentIndex(-1);
@@ -236,8 +237,7 @@ QString FormASF14Perlustracja::tryb() const {
 void FormASF14Perlustracja::dodaj() {
     try {
         Klawisze(false);
-        ui->FrameProbka->setTitle(rodzaj_.tytulNowy);
-        ui->FrameProbka->show();
+        wspolne::PokazRamke(ui->FrameProbka, rodzaj_.tytulNowy);
         ZapamietanyNr.clear();
         idPoprawianego = -1;
         QLineEdit* nr = ui->TextNrPerlustracji;
@@ -288,8 +288,7 @@ void FormASF14Perlustracja::popraw() {
         Dodawanie = false;
         ZapamietanyNr = r->text(rodzaj_.kolumnaNr);
         idPoprawianego = DataProbka->id();
-        ui->FrameProbka->setTitle(rodzaj_.tytulKorekta);
-        ui->FrameProbka->show();
+        wspolne::PokazRamke(ui->FrameProbka, rodzaj_.tytulKorekta);
         auto t = [&](const QString& k) { return r->text(k); };
         ui->TextNrPerlustracji->setText(ZapamietanyNr);
         ui->TextNrGospod->setText(t(QStringLiteral("NRGOSPOD")));

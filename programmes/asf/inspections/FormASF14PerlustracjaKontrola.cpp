@@ -83,6 +83,7 @@ FormASF14PerlustracjaKontrola::FormASF14PerlustracjaKontrola(QWidget* rodzic)
     for (QComboBox* c : {ui->ComboDecyzja, ui->ComboUchybienia}) c->setInsertPolicy(QComboBox::NoInsert);
     ui->FrameK->hide();
     ui->FrameU->hide();
+    wspolne::PilnujZmian({ui->FrameK, ui->FrameU});
 
     // The typical shortcomings, read once while the window is made.
     const ListaUchybien lista = CzytajUchybienia(places::local(PlikUchybien()));

@@ -46,7 +46,7 @@ RodzajRekordu wywoz() {
     r.przyciskData = QStringLiteral("ComDataWywoz");
     r.podpisNr = QStringLiteral("Numer ");
     r.podpisData = QStringLiteral("Data");
-    r.tytulNowy = QStringLiteral("NOWA WYWÓZ");
+    r.tytulNowy = QStringLiteral("NOWY WYWÓZ");
     r.tytulKorekta = QStringLiteral("EDYCJA");
     r.podpisDataListy = QStringLiteral("Data");
     r.podpisProbkobrania = QStringLiteral("Próbki");
