@@ -22,10 +22,18 @@
 
 namespace tavrel::test {
 
+// A control of the window itself comes before one of the same name in a window made over
+// it (a sample window over its register), whatever order raising frames left them in.
 template <typename T>
 T* Kontrolka(const QObject* okno, const char* nazwa) {
-    T* w = okno->findChild<T*>(QString::fromLatin1(nazwa));
+    const QString n = QString::fromLatin1(nazwa);
+    T* w = okno->findChild<T*>(n);
     if (!w) qFatal("Brak kontrolki %s", nazwa);
+    const auto* o = qobject_cast<const QWidget*>(okno);
+    const auto* k = qobject_cast<const QWidget*>(w);
+    if (o && o->isWindow() && k && k->window() != o)
+        for (T* inny : okno->findChildren<T*>(n))
+            if (const auto* ki = qobject_cast<const QWidget*>(inny); ki && ki->window() == o) return inny;
     return w;
 }
 
