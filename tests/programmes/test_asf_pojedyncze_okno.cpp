@@ -278,22 +278,25 @@ private Q_SLOTS:
     // the question: Nie keeps the window, the frame and the typing, Tak closes; a frame
     // nothing was typed into goes at once, as before.
     void aTypedSampleIsNotDroppedUnasked_data() {
+        QTest::addColumn<QString>("kierunek");  // the family: wild boar, pigs
         QTest::addColumn<bool>("escape");
         QTest::addColumn<bool>("wpis");
         QTest::addColumn<int>("odpowiedz");
-        for (const bool escape : {true, false}) {
-            const char* jak = escape ? "Escape" : "close";
-            QTest::addRow("%s, nothing typed", jak) << escape << false << int(msg::Answer::No);
-            QTest::addRow("%s, Nie", jak) << escape << true << int(msg::Answer::No);
-            QTest::addRow("%s, Tak", jak) << escape << true << int(msg::Answer::Yes);
-        }
+        for (const char* kierunek : {"ASFDO", "ASFSZ"})
+            for (const bool escape : {true, false}) {
+                const char* jak = escape ? "Escape" : "close";
+                QTest::addRow("%s, %s, nothing typed", kierunek, jak) << kierunek << escape << false << int(msg::Answer::No);
+                QTest::addRow("%s, %s, Nie", kierunek, jak) << kierunek << escape << true << int(msg::Answer::No);
+                QTest::addRow("%s, %s, Tak", kierunek, jak) << kierunek << escape << true << int(msg::Answer::Yes);
+            }
     }
     void aTypedSampleIsNotDroppedUnasked() {
+        QFETCH(QString, kierunek);
         QFETCH(bool, escape);
         QFETCH(bool, wpis);
         QFETCH(int, odpowiedz);
         Pojedyncze p;
-        p.otworz();
+        p.otworz(kierunek);
         p.klik("ComDodajPr");
         QLineEdit* gmina = p.e("TextGmina");
         gmina->setFocus();
@@ -308,7 +311,7 @@ private Q_SLOTS:
             QVERIFY(p.w("FrameProbka")->isVisible());
             QCOMPARE(gmina->text(), QStringLiteral("Dobra"));
         }
-        QCOMPARE(p.ile("ASFDO"), 0);
+        QCOMPARE(p.ile(kierunek), 0);
     }
 
     // What each kind of control stores.

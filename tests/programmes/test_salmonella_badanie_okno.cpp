@@ -19,6 +19,8 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -619,6 +621,68 @@ private Q_SLOTS:
         QCOMPARE(e->text(), kalendarz ? QStringLiteral("07.05.2024") : przed);
         QVERIFY(!FormKalendarz1::instancja()->isVisible());
         o.klik("ComAnulujFrB");
+    }
+
+    // A new test starts at the top of the window's page with the hall box focused and in
+    // view, wherever the correction before it was left scrolled.
+    void aNewTestStartsAtTheTop() {
+        OknoRaportuSalmonelli o;
+        o.dane();
+        o.otworz();
+        o.klik("ComPoprawB");
+        o.b()->resize(o.b()->width(), 400);
+        QApplication::processEvents();
+        auto* przewijanie = Kontrolka<QScrollArea>(o.b(), "PrzewijanieOkna");
+        QScrollBar* pasek = przewijanie->verticalScrollBar();
+        QVERIFY(pasek->maximum() > 0);
+        pasek->setValue(pasek->maximum());
+        o.klik("ComAnulujFrB");
+        o.klik("ComDodajB");
+        QCOMPARE(o.tytul(), QStringLiteral("NOWE BADANIE"));
+        QApplication::processEvents();
+        QCOMPARE(pasek->value(), 0);
+        QLineEdit* hala = o.e("TextB_HalaProdukcyjna");
+        QCOMPARE(o.b()->focusWidget(), hala);
+        const QRect widac(QPoint(0, 0), przewijanie->viewport()->size());
+        QVERIFY(widac.contains(QRect(hala->mapTo(przewijanie->viewport(), QPoint(0, 0)), hala->size())));
+        o.klik("ComAnulujFrB");
+    }
+
+    // What was typed into the test window or the register's farm frame goes by Escape or the
+    // window's close only after the question: Nie keeps the window and the typing, Tak
+    // closes without a word more and stores nothing.
+    void typingIsNotDroppedUnasked_data() {
+        QTest::addColumn<bool>("test");  // the test window, else the farm frame
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<int>("odpowiedz");
+        for (const bool test : {true, false})
+            for (const bool escape : {true, false})
+                for (const msg::Answer a : {msg::Answer::No, msg::Answer::Yes})
+                    QTest::addRow("%s, %s, %s", test ? "test" : "farm", escape ? "Escape" : "close",
+                                  a == msg::Answer::Yes ? "Tak" : "Nie")
+                        << test << escape << int(a);
+    }
+    void typingIsNotDroppedUnasked() {
+        QFETCH(bool, test);
+        QFETCH(bool, escape);
+        QFETCH(int, odpowiedz);
+        OknoRaportuSalmonelli o;
+        o.dane();
+        o.otworz();
+        o.klik(test ? "ComPoprawB" : "ComPopraw");
+        QWidget* okno = test ? static_cast<QWidget*>(o.b()) : static_cast<QWidget*>(o.okno);
+        QLineEdit* pole = test ? o.e("TextWiekTyg") : o.c<QLineEdit>("TextPoczta");
+        pole->setFocus();
+        QTest::keyClicks(pole, QStringLiteral("12"));
+        o.s.fx.messages.clear();
+        o.s.fx.messages.answer(msg::Answer(odpowiedz));
+        if (escape) QTest::keyClick(pole, Qt::Key_Escape);
+        else okno->close();
+        QCOMPARE(o.s.fx.messages.texts(), QStringList{"Czy porzucić wprowadzone zmiany?"});
+        const bool zostaje = msg::Answer(odpowiedz) == msg::Answer::No;
+        QCOMPARE(okno->isVisible(), zostaje);
+        if (zostaje) QCOMPARE(pole->text(), QStringLiteral("12"));
+        QCOMPARE(o.pole("WiekTyg", 5).toString(), QString());
     }
 
     void thePanelKeepsWhatWasTyped() {
