@@ -60,7 +60,7 @@ struct CzynnosciOknaProbek {
 // bar code). Then, by the events of the window and its controls:
 // - the window shown or activated runs `aktywacja`, shown it lays the open frame;
 // - the window resized lays the open frame again; closed through its title bar, it cancels
-//   the open frame first;
+//   the open frame first (typed changes only after the question of PilnujZmian);
 // - Escape cancels the open frame (asking first when it holds typed changes) and never
 //   leaves the window, which is left through "&Zamknij";
 // - Enter in the bar code moves on while a new sample is entered; for an edit it saves

@@ -440,8 +440,9 @@ void FormBadanie::keyPressEvent(QKeyEvent* e) {
 }
 
 void FormBadanie::closeEvent(QCloseEvent* e) {
-    // Closed through its title bar, the window drops what an open frame holds: the next
-    // opening is for another herd seat, and a frame left open would save into it.
+    // Closed through its title bar (typed changes only after the frames' guard has asked),
+    // the window drops what an open frame holds: the next opening is for another herd
+    // seat, and a frame left open would save into it.
     if (!ui->FrameProbka->isHidden()) anuluj();
     if (!ui->FrameProbkaW->isHidden()) zamknijWynik();
     QDialog::closeEvent(e);

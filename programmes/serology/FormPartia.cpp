@@ -431,7 +431,8 @@ void FormPartia::uklad() {
 }
 
 void FormPartia::closeEvent(QCloseEvent* e) {
-    // Closing through the title bar unloads the window with whatever an open frame holds.
+    // Closing through the title bar unloads the window with whatever an open frame holds
+    // (typed changes only after the frames' guard has asked).
     e->accept();
     if (zaladowane() == this) zaladowane() = nullptr;
     QDialog::done(QDialog::Rejected);

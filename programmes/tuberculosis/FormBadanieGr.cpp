@@ -237,8 +237,9 @@ void FormBadanieGr::keyPressEvent(QKeyEvent* e) {
 }
 
 void FormBadanieGr::closeEvent(QCloseEvent* e) {
-    // Closed through its title bar, the window drops what its frame holds: the next opening
-    // and the next "&Dodaj" start from nothing typed.
+    // Closed through its title bar (typed changes only after the frames' guard has asked),
+    // the window drops what its frame holds: the next opening and the next "&Dodaj" start
+    // from nothing typed.
     if (!ui->FrameProbka->isHidden()) zamknijRamke();
     if (!ui->FrameSpr->isHidden()) {
         ui->FrameSpr->hide();
