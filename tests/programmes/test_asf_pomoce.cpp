@@ -6,6 +6,7 @@
 #include "core/FormKalendarz1.h"
 #include "dictionaries/FormLekarz.h"
 #include "dictionaries/FormPIW.h"
+#include "platform/ekran.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/common/partia_reguly.h"
 #include "support/testmain.h"
@@ -20,6 +21,9 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -345,6 +349,37 @@ private Q_SLOTS:
         QVERIFY(ramka->isHidden());
         QVERIFY(dodaj->isEnabled());
         QCOMPARE(Asf::ile(g().BazaProgramu, QStringLiteral("Badanie")), 0);
+    }
+
+    // In a window too low for it the sample frame scrolls: a new sample starts at the
+    // frame's top with its first box in view, wherever the correction before it was left.
+    void aNewSampleStartsAtTheFramesTop() {
+        Asf s;
+        Asf::partia(g().BazaProgramu, 5);
+        Asf::ferma(g().BazaProgramu, 1, 5, QStringLiteral("PL1"));
+        Asf::probka(g().BazaProgramu, 1, 1, 1, QStringLiteral("10"));
+        UstawObszarEkranu(QRect(0, 0, 1024, 440));
+        const auto koniec = qScopeGuard([] { UstawObszarEkranu(QRect()); });
+        s.otworz();
+        QVERIFY(s.otworzProbki());
+        s.probki->resize(1000, 400);
+        s.p<QPushButton>("ComPopraw")->click();
+        QApplication::processEvents();
+        auto* ramka = s.p<QWidget>("FrameProbka");
+        auto* przewijanie = ramka->findChild<QScrollArea*>();
+        QVERIFY(przewijanie);
+        QScrollBar* pasek = przewijanie->verticalScrollBar();
+        QVERIFY(pasek->maximum() > 0);
+        pasek->setValue(pasek->maximum());
+        s.klikP("ComAnulujFr");
+        s.klikP("ComDodajPr");
+        QCOMPARE(ramka->property("title").toString(), QStringLiteral("NOWA PRÓBKA"));
+        QApplication::processEvents();
+        QCOMPARE(pasek->value(), 0);
+        QWidget* fokus = s.probki->focusWidget();
+        QVERIFY(fokus && ramka->isAncestorOf(fokus));
+        const QRect widac(QPoint(0, 0), przewijanie->viewport()->size());
+        QVERIFY(widac.contains(QRect(fokus->mapTo(przewijanie->viewport(), QPoint(0, 0)), fokus->size())));
     }
 
     // A header click orders the farm's samples by its column, ascending, then descending
