@@ -5,6 +5,7 @@
 #include "core/tabele.h"
 #include "dictionaries/pomocnicze.h"
 #include "platform/messages.h"
+#include "platform/zmiany_ramek.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -91,6 +92,8 @@ void RamkaRejestru::przygotuj(Lista* lista, QGroupBox* ramka, QList<QWidget*> kl
     klawisze_ = std::move(klawisze);
     zLista_ = zLista;
     ramka_->hide();
+    // Escape (which closes the window) and the window's close ask before typing goes.
+    PilnujZmian({ramka_});
 }
 
 void RamkaRejestru::Klawisze(bool wlacz) const {
@@ -130,9 +133,12 @@ void RamkaRejestru::korekta() {
 }
 
 void RamkaRejestru::pokaz(const QString& tytul, QWidget* fokus, bool wylacz) const {
+    const bool otwierana = ramka_->isHidden();
+    ZapomnijZmiany(ramka_);
     ramka_->setTitle(tytul);
     ramka_->show();
     ramka_->raise();
+    if (otwierana) RamkaOdPoczatku(ramka_);
     fokus->setFocus();
     if (wylacz) Klawisze(false);
 }

@@ -4,6 +4,7 @@
 // programme's batch window fills and reads the same way. Plain functions over the controls
 // the window passes; the window keeps its own rules and texts.
 #pragma once
+#include "platform/zmiany_ramek.h"
 #include "programmes/common/odmowa.h"
 
 #include <QList>
@@ -102,10 +103,6 @@ void UlozCzekajIWydruk(QWidget* okno, QWidget* czekaj, QWidget* wydruk, QWidget*
 // (the next entry of a series) stays where the user is.
 void PokazRamke(QWidget* ramka);
 void PokazRamke(QGroupBox* ramka, const QString& tytul);
-// The frame's scrolling content back at its top left, whatever the last record left
-// scrolled; the box the window focuses once the frame is filled (after the events now
-// pending) is then brought into view.
-void RamkaOdPoczatku(QWidget* ramka);
 // A frame toggled (the print choices): shown and raised when hidden; whether it is shown now.
 bool PrzelaczRamke(QWidget* ramka);
 // The refusal shown (a box without a text is not shown) and its control focused, its whole
@@ -117,22 +114,13 @@ void UstawCheck(QCheckBox* check, const QString& klucz);
 // A switch's (or an option's) text in `kolor` while it is on, black while off.
 void KolorCheck(QWidget* c, bool zaznaczony, const QColor& kolor);
 
-// Entry frames whose typed changes are guarded: what a frame holds when the user first
-// touches it (a key or a click inside it) after it opened is kept, so that its cancel by
-// Escape can tell typed changes from the values the window proposed. Nothing typed is
-// dropped without the question of PorzucicZmiany: neither by an Escape that reaches the
-// window (a window whose Escape closes it, or cancels the frame) nor by closing the window
-// while a guarded frame with changes is open. Nie keeps the window, the frame and what it
-// holds; Tak lets the window close or cancel as it does, without asking again.
-void PilnujZmian(std::initializer_list<QWidget*> ramki);
-// The frame filled anew while it stays open (the next entry of a series): what it held
-// before is forgotten.
-void ZapomnijZmiany(QWidget* ramka);
-// Whether a guarded frame holds changes made since the user first touched it.
-bool RamkaZmieniona(QWidget* ramka);
-// Whether the frame's content may be dropped: a guarded frame with changes asks "Czy
-// porzucić wprowadzone zmiany?" (Nie the default); any other frame may.
-bool PorzucicZmiany(QWidget* ramka);
+// The guarded frames and the frame's top (platform/zmiany_ramek.h), as the windows' kit
+// names them.
+using tavrel::PilnujZmian;
+using tavrel::PorzucicZmiany;
+using tavrel::RamkaOdPoczatku;
+using tavrel::RamkaZmieniona;
+using tavrel::ZapomnijZmiany;
 
 // Escape cancels the first open frame of the pairs (frame, its cancel), once the user agrees
 // to drop its typed changes; the window is not closed by it. Whether the key was Escape.

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTest>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -118,6 +119,44 @@ private Q_SLOTS:
         QVERIFY(w->lista().pusta());
         klik(w.get(), "ComDodaj");
         QCOMPARE(kontrolka<QLineEdit>(w.get(), "TextID")->text(), QString("1"));
+    }
+
+    // Escape (which closes the window) and the window's close ask before a typed entry
+    // goes: Nie keeps the window and the frame with the typing, Tak closes storing nothing.
+    void typingIsNotDroppedUnasked_data() {
+        QTest::addColumn<QString>("ktory");
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<int>("odpowiedz");
+        for (const char* ktory : {"Gatunek", "Choroba"})
+            for (const bool escape : {true, false})
+                for (const msg::Answer a : {msg::Answer::No, msg::Answer::Yes})
+                    QTest::addRow("%s, %s, %s", ktory, escape ? "Escape" : "close", a == msg::Answer::Yes ? "Tak" : "Nie")
+                        << ktory << escape << int(a);
+    }
+    void typingIsNotDroppedUnasked() {
+        QFETCH(QString, ktory);
+        QFETCH(bool, escape);
+        QFETCH(int, odpowiedz);
+        Slowniki s;
+        const Czlonek c = czlonek(ktory);
+        std::unique_ptr<OknoSlownika> w(c.nowe());
+        w->otworz();
+        w->show();
+        klik(w.get(), "ComDodaj");
+        auto* nazwa = kontrolka<QLineEdit>(w.get(), "TextNazwa");
+        nazwa->setFocus();
+        QTest::keyClicks(nazwa, QStringLiteral("Nosowka"));
+        s.komunikaty().answer(msg::Answer(odpowiedz));
+        if (escape) QTest::keyClick(nazwa, Qt::Key_Escape);
+        else w->close();
+        QCOMPARE(s.komunikaty().texts(), QStringList{"Czy porzucić wprowadzone zmiany?"});
+        const bool zostaje = msg::Answer(odpowiedz) == msg::Answer::No;
+        QCOMPARE(w->isVisible(), zostaje);
+        if (zostaje) {
+            QVERIFY(nazwa->isVisible());
+            QCOMPARE(nazwa->text(), QStringLiteral("Nosowka"));
+        }
+        QCOMPARE(s.ile(c.tabela), 0);
     }
 
     void correctStoresTheRemarks() {

@@ -1,0 +1,35 @@
+// Entry frames whose typing is guarded, and frames that open at their top. A frame (an entry
+// frame over a list, a window's whole form) keeps what it holds when the user first
+// touches it after it opened, so that what would drop it (its cancel by Escape, an Escape
+// that closes the window, the window's close) can tell typed changes from the values the
+// window proposed and ask before they go.
+#pragma once
+#include <initializer_list>
+
+class QWidget;
+
+namespace tavrel {
+
+// Entry frames whose typed changes are guarded: what a frame holds when the user first
+// touches it (a key or a click inside it) after it opened is kept, so that its cancel by
+// Escape can tell typed changes from the values the window proposed. Nothing typed is
+// dropped without the question of PorzucicZmiany: neither by an Escape that reaches the
+// window (a window whose Escape closes it, or cancels the frame) nor by closing the window
+// while a guarded frame with changes is open. Nie keeps the window, the frame and what it
+// holds; Tak lets the window close or cancel as it does, without asking again.
+void PilnujZmian(std::initializer_list<QWidget*> ramki);
+// The frame filled anew while it stays open (the next entry of a series): what it held
+// before is forgotten.
+void ZapomnijZmiany(QWidget* ramka);
+// Whether a guarded frame holds changes made since the user first touched it.
+bool RamkaZmieniona(QWidget* ramka);
+// Whether the frame's content may be dropped: a guarded frame with changes asks "Czy
+// porzucić wprowadzone zmiany?" (Nie the default); any other frame may.
+bool PorzucicZmiany(QWidget* ramka);
+
+// The frame's scrolling content back at its top left, whatever the last record left
+// scrolled; the box the window focuses once the frame is filled (after the events now
+// pending) is then brought into view.
+void RamkaOdPoczatku(QWidget* ramka);
+
+}  // namespace tavrel
