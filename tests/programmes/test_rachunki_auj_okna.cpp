@@ -17,6 +17,7 @@
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/testmain.h"
+#include "support/na_ekranie.h"
 #include "test_rachunki_wspolne.h"
 
 #include <QCheckBox>
@@ -73,6 +74,29 @@ class RachunkiAujOknaTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The editor drafted from the settlement on a desktop, its empty-herd frame open too: on
+    // the screen without sideways scrolling, every box and caption whole ("do" beside its
+    // hour), the materials' headings over their columns, the number on one line. With
+    // TAVREL_ZRZUTY set the pictures are saved there.
+    void theEditorFitsADesktop_data() {
+        QTest::addColumn<QSize>("ekran");
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+    void theEditorFitsADesktop() {
+        QFETCH(QSize, ekran);
+        RachunkiAuj r;
+        const Pulpit pulpit(ekran);
+        auto* w = r.nowy(1);
+        QVERIFY(w->isVisible());
+        if (ekran.width() == 1280) ZapiszObraz(w, QStringLiteral("FormModLiczAujL123"));
+        QStringList wady = rachunki::WadyEdytora(w, QStringLiteral("FormModLiczAujL123"), ekran);
+        for (const char* p : {"FrameStadoPuste", "LabelDataStadoPuste", "TextDataStadoPuste", "ComDataStadoPuste"})
+            w->model()->ustawWidoczne(QString::fromLatin1(p), true);
+        wady << rachunki::WadyEdytora(w, QStringLiteral("FormModLiczAujL123_puste"), ekran);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
     void aBillIsDraftedAndSavedPastEveryRefusal() {
         RachunkiAuj r;
         msg::Recorder& rec = r.fx.messages;

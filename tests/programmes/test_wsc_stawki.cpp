@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include "programmes/rabies/billing/rachunki_wsc.h"
 #include "support/kontrolki.h"
+#include "support/na_ekranie.h"
+#include "test_rachunki_wspolne.h"
 #include "support/strona.h"
 #include "platform/codepage.h"
 #include "support/testmain.h"
@@ -269,6 +271,36 @@ private Q_SLOTS:
         QCOMPARE(PlikRachunkowWsc().kolumny.size(), 44);
         QCOMPARE(NazwaPlikuRachunkow("06", QStringLiteral("Jan Nowak"), QDate(2023, 7, 3), ProgramPlikuRachunkowWsc),
                  QStringLiteral("Rachunki_Wscieklizna_Mc06_Jan Nowak_2023-07-03.txt"));
+    }
+
+    // The editor drafted by "&Dodaj" on a desktop: on the screen without sideways scrolling,
+    // every box and caption whole, the headings over their columns, the number on one line
+    // with its "/".
+    void theEditorFitsADesktop_data() {
+        QTest::addColumn<QSize>("ekran");
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+    void theEditorFitsADesktop() {
+        QFETCH(QSize, ekran);
+        OknoStawek w;
+        Wsc::rachunekStale();
+        auto* st = FormModLiczWscStawki::instancja();
+        g().InicjujOkno = true;
+        st->show();
+        Kontrolka<QComboBox>(st, "ComboLekarz")->setCurrentIndex(1);
+        const Pulpit pulpit(ekran);
+        auto* r = FormModLiczWscFaktura::instancja();
+        r->powiaz();
+        r->show();
+        Kontrolka<QPushButton>(r, "ComDodaj")->click();
+        auto* e = FormModLiczWscL123::instancja();
+        e->show();
+        const QStringList wady = rachunki::WadyEdytora(e, QStringLiteral("FormModLiczWscL123"), ekran);
+        e->hide();
+        r->hide();
+        st->hide();
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 
     // The editor driven through its boxes: "&Dodaj" drafts bill 5 from the rates and the
