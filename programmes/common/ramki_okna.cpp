@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -149,6 +150,8 @@ bool zawinSiatke(QGridLayout* siatka, int szerokosc) {
                 // an item torn, or a caption parted from the box after it
                 if (p.kolumna < k && p.kolumna + p.kolumn > k) cale = false;
                 if (p.kolumna + p.kolumn == k && qobject_cast<QLabel*>(p.element->widget())) cale = false;
+                // nor a button (a date's picker) parted from the box before it
+                if (p.kolumna == k && qobject_cast<QPushButton*>(p.element->widget())) cale = false;
                 (p.kolumna < k ? lewa : prawa) += p.element->minimumSize().width();
             }
             if (cale && lewa > 0 && prawa > 0 && std::abs(lewa - prawa) < roznica) {
@@ -327,6 +330,16 @@ void RamkiPodListami::uloz() {
         otwarta->move(std::max(0, (okno_->width() - otwarta->width()) / 2),
                       std::max(0, okno_->height() - dol_ - otwarta->height()));
         otwarta->raise();
+    }
+}
+
+void LinieZaKontrolkami(std::initializer_list<QWidget*> linie) {
+    for (QWidget* l : linie) l->lower();
+    for (QWidget* l : linie) {
+        const QRect r = l->geometry();
+        for (QWidget* w : l->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!w->isWindow() && std::find(linie.begin(), linie.end(), w) == linie.end() && w->geometry().intersects(r))
+                w->setAutoFillBackground(true);
     }
 }
 
