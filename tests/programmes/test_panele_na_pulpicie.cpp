@@ -130,8 +130,9 @@ private Q_SLOTS:
             ramka = Kontrolka<QWidget>(w, "FrameS");
         }
         QStringList wady;
-        for (const int szerokosc : {ekran.width() - 16, 900, 760}) {
-            w->resize(szerokosc, ekran.height() - 40);
+        // as the window opens, then as wide as the desktop holds and narrower
+        for (const int szerokosc : {0, ekran.width() - 16, 900, 760}) {
+            if (szerokosc) w->resize(szerokosc, ekran.height() - 40);
             QApplication::processEvents();
             const QString przy = QStringLiteral("%1 %2×%3: ").arg(okno).arg(w->width()).arg(w->height());
             QVERIFY(ramka->isVisible());
