@@ -288,7 +288,7 @@ void podpisyPrzyPolach(QWidget* tresc) {
     QList<QLayout*> uklady;
     ukladyZ(tresc->layout(), uklady);
     for (QLayout* l : uklady) {
-        if (auto* rzad = qobject_cast<QBoxLayout*>(l); rzad && rzad->direction() == QBoxLayout::LeftToRight) {
+        if (auto* rzad = qobject_cast<QBoxLayout*>(l); rzad && rzad->direction() == QBoxLayout::LeftToRight && rzad->count() > 1) {
             bool reszta = false;
             for (int i = 0; i < rzad->count(); ++i) {
                 QLayoutItem* it = rzad->itemAt(i);
@@ -298,7 +298,7 @@ void podpisyPrzyPolach(QWidget* tresc) {
                 else if (auto* n2 = qobject_cast<QLabel*>(it->widget()); n2 && n2->wordWrap())
                     reszta = true;
             }
-            if (!reszta && rzad->count() > 1) rzad->addStretch(1);
+            if (!reszta) rzad->addStretch(1);
         } else if (auto* siatka = qobject_cast<QGridLayout*>(l)) {
             for (int i = 0; i < siatka->count(); ++i) {
                 auto* n = qobject_cast<QLabel*>(siatka->itemAt(i)->widget());

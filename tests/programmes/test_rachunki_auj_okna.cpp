@@ -89,8 +89,14 @@ private Q_SLOTS:
         const Pulpit pulpit(ekran);
         auto* w = r.nowy(1);
         QVERIFY(w->isVisible());
-        if (ekran.width() == 1280) ZapiszObraz(w, QStringLiteral("FormModLiczAujL123"));
         QStringList wady = rachunki::WadyEdytora(w, QStringLiteral("FormModLiczAujL123"), ekran);
+        if (ekran.width() == 1280) {
+            // the picture of the documentation: the editor as large as the desktop holds
+            const QSize rozmiar = w->size();
+            w->resize(ekran - QSize(16, 40));
+            ZapiszObraz(w, QStringLiteral("FormModLiczAujL123"));
+            w->resize(rozmiar);
+        }
         for (const char* p : {"FrameStadoPuste", "LabelDataStadoPuste", "TextDataStadoPuste", "ComDataStadoPuste"})
             w->model()->ustawWidoczne(QString::fromLatin1(p), true);
         wady << rachunki::WadyEdytora(w, QStringLiteral("FormModLiczAujL123_puste"), ekran);
