@@ -50,6 +50,15 @@ QStringList wadyPanelu(QWidget* okno, const char* ramka, const QString& nazwa) {
     return w;
 }
 
+// Rows of each window named on each of the two desktops.
+void oknaNaPulpitach(std::initializer_list<const char*> okna) {
+    QTest::addColumn<QString>("okno");
+    QTest::addColumn<QSize>("ekran");
+    for (const char* o : okna)
+        for (const QSize& e : {QSize(1280, 800), QSize(1024, 768)})
+            QTest::addRow("%s %dx%d", o, e.width(), e.height()) << QString::fromLatin1(o) << e;
+}
+
 }  // namespace
 
 class PaneleNaPulpicieTest : public QObject {
@@ -92,14 +101,7 @@ private Q_SLOTS:
     // window takes on the desktop, down to a narrow one; the rabies district's office whole
     // (wrapped where the frame is narrow); the Salmonella farm list above "NOWE STADO" keeps
     // its rows.
-    void dateBoxesShowAWholeDate_data() {
-        QTest::addColumn<QString>("okno");
-        QTest::addColumn<QSize>("ekran");
-        for (const char* o : {"wscieklizna", "salmonella"}) {
-            QTest::addRow("%s 1280x800", o) << QString::fromLatin1(o) << QSize(1280, 800);
-            QTest::addRow("%s 1024x768", o) << QString::fromLatin1(o) << QSize(1024, 768);
-        }
-    }
+    void dateBoxesShowAWholeDate_data() { oknaNaPulpitach({"wscieklizna", "salmonella"}); }
     void dateBoxesShowAWholeDate() {
         QFETCH(QString, okno);
         QFETCH(QSize, ekran);
@@ -165,14 +167,7 @@ private Q_SLOTS:
     // window places them (one across under the top buttons, one upright at two thirds of
     // the width), lie beneath every grid, caption, switch and button they cross: lower in
     // the stacking order and covered by what they cross.
-    void dividersLieBeneathTheControls_data() {
-        QTest::addColumn<QString>("okno");
-        QTest::addColumn<QSize>("ekran");
-        for (const char* o : {"salmonella", "serologia"}) {
-            QTest::addRow("%s 1280x800", o) << QString::fromLatin1(o) << QSize(1280, 800);
-            QTest::addRow("%s 1024x768", o) << QString::fromLatin1(o) << QSize(1024, 768);
-        }
-    }
+    void dividersLieBeneathTheControls_data() { oknaNaPulpitach({"salmonella", "serologia"}); }
     void dividersLieBeneathTheControls() {
         QFETCH(QString, okno);
         QFETCH(QSize, ekran);

@@ -94,21 +94,14 @@ private Q_SLOTS:
     // The editor drafted from the settlement on a desktop, its empty-herd frame open too:
     // on the screen without sideways scrolling, every box and caption whole, the headings
     // over their columns, the number on one line with its "/".
-    void theEditorFitsADesktop_data() {
-        QTest::addColumn<QSize>("ekran");
-        QTest::newRow("1280x800") << QSize(1280, 800);
-        QTest::newRow("1024x768") << QSize(1024, 768);
-    }
+    void theEditorFitsADesktop_data() { rachunki::DwaPulpity(); }
     void theEditorFitsADesktop() {
         QFETCH(QSize, ekran);
         RachunkiAsf r;
         const Pulpit pulpit(ekran);
         auto* w = r.nowy(1);
         QVERIFY(w->isVisible());
-        QStringList wady = rachunki::WadyEdytora(w, QStringLiteral("FormModLiczAsfL123"), ekran);
-        for (const char* p : {"FrameStadoPuste", "LabelDataStadoPuste", "TextDataStadoPuste", "ComDataStadoPuste"})
-            w->model()->ustawWidoczne(QString::fromLatin1(p), true);
-        wady << rachunki::WadyEdytora(w, QStringLiteral("FormModLiczAsfL123_puste"), ekran);
+        const QStringList wady = rachunki::WadyEdytoraSwin(w, QStringLiteral("FormModLiczAsfL123"), ekran);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 

@@ -78,18 +78,13 @@ private Q_SLOTS:
     // the screen without sideways scrolling, every box and caption whole ("do" beside its
     // hour), the materials' headings over their columns, the number on one line. With
     // TAVREL_ZRZUTY set the pictures are saved there.
-    void theEditorFitsADesktop_data() {
-        QTest::addColumn<QSize>("ekran");
-        QTest::newRow("1280x800") << QSize(1280, 800);
-        QTest::newRow("1024x768") << QSize(1024, 768);
-    }
+    void theEditorFitsADesktop_data() { rachunki::DwaPulpity(); }
     void theEditorFitsADesktop() {
         QFETCH(QSize, ekran);
         RachunkiAuj r;
         const Pulpit pulpit(ekran);
         auto* w = r.nowy(1);
         QVERIFY(w->isVisible());
-        QStringList wady = rachunki::WadyEdytora(w, QStringLiteral("FormModLiczAujL123"), ekran);
         if (ekran.width() == 1280) {
             // the picture of the documentation: the editor as large as the desktop holds
             const QSize rozmiar = w->size();
@@ -97,9 +92,7 @@ private Q_SLOTS:
             ZapiszObraz(w, QStringLiteral("FormModLiczAujL123"));
             w->resize(rozmiar);
         }
-        for (const char* p : {"FrameStadoPuste", "LabelDataStadoPuste", "TextDataStadoPuste", "ComDataStadoPuste"})
-            w->model()->ustawWidoczne(QString::fromLatin1(p), true);
-        wady << rachunki::WadyEdytora(w, QStringLiteral("FormModLiczAujL123_puste"), ekran);
+        const QStringList wady = rachunki::WadyEdytoraSwin(w, QStringLiteral("FormModLiczAujL123"), ekran);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 

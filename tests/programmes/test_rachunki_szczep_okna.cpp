@@ -112,11 +112,7 @@ private Q_SLOTS:
     // The editor drafted from the settlement on a desktop: on the screen without sideways
     // scrolling, every box and caption whole, the headings over their columns, the number
     // on one line with its "/".
-    void theEditorFitsADesktop_data() {
-        QTest::addColumn<QSize>("ekran");
-        QTest::newRow("1280x800") << QSize(1280, 800);
-        QTest::newRow("1024x768") << QSize(1024, 768);
-    }
+    void theEditorFitsADesktop_data() { rachunki::DwaPulpity(); }
     void theEditorFitsADesktop() {
         QFETCH(QSize, ekran);
         RachunkiSzczep r;

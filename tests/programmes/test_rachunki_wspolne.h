@@ -152,6 +152,17 @@ namespace rachunki {
 
 // The rectangle of `w` in `okno`.
 inline QRect Miejsce(QWidget* okno, QWidget* w) { return QRect(w->mapTo(okno, QPoint(0, 0)), w->size()); }
+// A control named with its place ("TextRok at 10,20 60×22").
+inline QString Gdzie(const QString& nazwa, const QRect& r) {
+    return QStringLiteral("%1 at %2,%3 %4×%5").arg(nazwa).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The two desktops a window is tried on (a `_data` function's rows).
+inline void DwaPulpity() {
+    QTest::addColumn<QSize>("ekran");
+    QTest::newRow("1280x800") << QSize(1280, 800);
+    QTest::newRow("1024x768") << QSize(1024, 768);
+}
 
 // A caption and the box it names, as the bill editors pair them (those the editor has).
 inline const QList<std::pair<const char*, const char*>>& PodpisyEdytora() {
@@ -193,17 +204,7 @@ inline QStringList PodpisyNieObok(QWidget* okno) {
                                                  l->fontMetrics().horizontalAdvance(l->text())));
         const int y = rp.center().y();
         if (rp.right() >= rb.left() || rb.left() - rp.right() > 40 || y < rb.top() || y > rb.bottom())
-            w << QStringLiteral("caption %1 at %2,%3 %4×%5 not beside %6 at %7,%8 %9×%10")
-                     .arg(p)
-                     .arg(rp.x())
-                     .arg(rp.y())
-                     .arg(rp.width())
-                     .arg(rp.height())
-                     .arg(b)
-                     .arg(rb.x())
-                     .arg(rb.y())
-                     .arg(rb.width())
-                     .arg(rb.height());
+            w << QStringLiteral("caption %1 not beside %2").arg(Gdzie(QString::fromLatin1(p), rp), Gdzie(QString::fromLatin1(b), rb));
     }
     return w;
 }
@@ -225,15 +226,7 @@ inline QStringList NaglowkiNieNadKolumnami(QWidget* okno) {
         const QRect rn = Miejsce(okno, naglowek), rb = Miejsce(okno, pole);
         const int x = rn.center().x();
         if (x < rb.left() || x > rb.right() || rn.bottom() > rb.top())
-            w << QStringLiteral("heading %1 at %2,%3 %4 px wide not over %5 at %6,%7 %8 px wide")
-                     .arg(n)
-                     .arg(rn.x())
-                     .arg(rn.y())
-                     .arg(rn.width())
-                     .arg(b)
-                     .arg(rb.x())
-                     .arg(rb.y())
-                     .arg(rb.width());
+            w << QStringLiteral("heading %1 not over %2").arg(Gdzie(QString::fromLatin1(n), rn), Gdzie(QString::fromLatin1(b), rb));
     }
     return w;
 }
@@ -252,13 +245,8 @@ inline QStringList NumerRozbity(QWidget* okno) {
     for (qsizetype i = 1; i < czesci.size(); ++i) {
         const QRect a = Miejsce(okno, czesci[i - 1]), b = Miejsce(okno, czesci[i]);
         if (std::abs(a.center().y() - b.center().y()) > 3 || a.right() >= b.left()) {
-            w << QStringLiteral("%1 at %2,%3 and %4 at %5,%6 not one after the other on a line")
-                     .arg(czesci[i - 1]->objectName())
-                     .arg(a.x())
-                     .arg(a.y())
-                     .arg(czesci[i]->objectName())
-                     .arg(b.x())
-                     .arg(b.y());
+            w << QStringLiteral("%1 and %2 not one after the other on a line")
+                     .arg(Gdzie(czesci[i - 1]->objectName(), a), Gdzie(czesci[i]->objectName(), b));
             continue;
         }
         bool kreska = false;
@@ -294,6 +282,15 @@ inline QStringList WadyEdytora(QWidget* okno, const QString& nazwa, const QSize&
     QApplication::processEvents();
     for (const QString& t : w) qWarning("%s", qPrintable(t));
     return w;
+}
+
+// The same for a pig programme's editor, then once more with its empty-herd frame open.
+template <class Edytor>
+QStringList WadyEdytoraSwin(Edytor* okno, const QString& nazwa, const QSize& ekran) {
+    QStringList w = WadyEdytora(okno, nazwa, ekran);
+    for (const char* p : {"FrameStadoPuste", "LabelDataStadoPuste", "TextDataStadoPuste", "ComDataStadoPuste"})
+        okno->model()->ustawWidoczne(QString::fromLatin1(p), true);
+    return w << WadyEdytora(okno, nazwa + QStringLiteral("_puste"), ekran);
 }
 
 }  // namespace rachunki
