@@ -86,10 +86,16 @@ void PrzewijajZawartosc(QWidget* okno) {
 
 namespace {
 
+// The date box made as wide as a whole date (PelneDaty).
+void pelnaData(QLineEdit* pole);
+
 class Straznik : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
+        // A date box shown within a window shown before (in a frame opened since).
+        if (e->type() == QEvent::Show && o->isWidgetType())
+            if (auto* pole = qobject_cast<QLineEdit*>(o); pole && PoleNaDate(pole)) pelnaData(pole);
         // After the show, when a dialog has taken its place beside its parent.
         if (e->type() == QEvent::ShowToParent && o->isWidgetType()) {
             auto* w = static_cast<QWidget*>(o);
@@ -183,13 +189,19 @@ int SzerokoscDaty(const QLineEdit* pole) {
     return pole->style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(tekst, pole->fontMetrics().height()), pole).width();
 }
 
+namespace {
+
+void pelnaData(QLineEdit* pole) {
+    const int szer = SzerokoscDaty(pole);
+    if (pole->minimumWidth() < szer && pole->maximumWidth() >= szer) pole->setMinimumWidth(szer);
+    else if (pole->maximumWidth() < szer) pole->setFixedWidth(szer);
+}
+
+}  // namespace
+
 void PelneDaty(QWidget* w) {
     for (QLineEdit* pole : w->findChildren<QLineEdit*>())
-        if (PoleNaDate(pole)) {
-            const int szer = SzerokoscDaty(pole);
-            if (pole->minimumWidth() < szer && pole->maximumWidth() >= szer) pole->setMinimumWidth(szer);
-            else if (pole->maximumWidth() < szer) pole->setFixedWidth(szer);
-        }
+        if (PoleNaDate(pole)) pelnaData(pole);
 }
 
 void PilnujOkienNaEkranie(bool wlacz) {

@@ -159,6 +159,21 @@ void ulozTabele(QWidget* okno, const QStringList& naglowki, const QList<QStringL
         wyjmij(glowka[k]);
         siatka->addWidget(glowka[k], 0, int(k), Qt::AlignBottom);
     }
+    // what else stood among the headings (a mark of a remembered value) goes with the first
+    QList<QWidget*> reszta;
+    for (int i = 0; i < rzadNaglowkow->count(); ++i)
+        if (QWidget* w = rzadNaglowkow->itemAt(i)->widget()) reszta << w;
+    if (!reszta.isEmpty()) {
+        siatka->removeWidget(glowka.first());
+        auto* pierwsza = new QHBoxLayout;
+        pierwsza->addWidget(glowka.first());
+        for (QWidget* w : reszta) {
+            wyjmij(w);
+            pierwsza->addWidget(w);
+        }
+        pierwsza->addStretch(1);
+        siatka->addLayout(pierwsza, 0, 0, Qt::AlignBottom);
+    }
     int r = 1;
     for (const QStringList& wiersz : wiersze) {
         QList<QWidget*> pola;
@@ -187,9 +202,13 @@ bool moznaPrzed(QBoxLayout* rzad, int i) {
     if (i <= 0 || i >= rzad->count()) return false;
     QWidget* przed = rzad->itemAt(i - 1)->widget();
     QWidget* po = rzad->itemAt(i)->widget();
-    if (qobject_cast<QLabel*>(przed) || qobject_cast<QCheckBox*>(przed)) return false;
+    const bool przycisk = qobject_cast<QAbstractButton*>(po) != nullptr;
+    if (qobject_cast<QLabel*>(przed)) return false;
+    // a tick box names the box after it, not the next tick box or button
+    if (qobject_cast<QCheckBox*>(przed) && !przycisk) return false;
     if (auto* l = qobject_cast<QLabel*>(po); l && l->text().trimmed().size() <= 2) return false;
-    if (qobject_cast<QPushButton*>(po)) return false;
+    // a button serves the box before it; a row of buttons and tick boxes splits among them
+    if (qobject_cast<QPushButton*>(po) && !qobject_cast<QAbstractButton*>(przed)) return false;
     return true;
 }
 
@@ -342,16 +361,40 @@ bool ZawinRzedy(QWidget* tresc, int szerokosc) {
     return zmiana;
 }
 
-void UlozEdytor(QWidget* okno) {
-    if (okno->property("UlozonyEdytor").toBool()) return;
-    okno->setProperty("UlozonyEdytor", true);
-    ulozNumer(okno);
+namespace {
+
+void ulozMaterialy(QWidget* okno) {
     QList<QStringList> materialy;
     for (int i = 1; i <= 6; ++i)
         materialy << QStringList{QStringLiteral("TextNazZuzLek%1|ComboNazZuzLek%1").arg(i), QStringLiteral("TextIlZuzLek%1").arg(i),
                                  QStringLiteral("TextCenaZuzLek%1").arg(i), QStringLiteral("TextWartZuzLek%1").arg(i)};
     ulozTabele(okno, {QStringLiteral("LabNazZuz"), QStringLiteral("LabIlZuz"), QStringLiteral("LabCenaZuz"), QStringLiteral("LabWartZuz")},
                materialy);
+}
+
+}  // namespace
+
+void UlozRamkeRachunku(QWidget* ramka) {
+    if (ramka->property("UlozonyEdytor").toBool() || !ramka->layout()) return;
+    ramka->setProperty("UlozonyEdytor", true);
+    ulozMaterialy(ramka);
+    // a frame beside the settlement's list: half the smallest desktop's width
+    ZawinRzedy(ramka, SzerokoscTresciEdytora(ramka->window()) / 2 + 60);
+    podpisyPrzyPolach(ramka);
+    PrzewijajZawartosc(ramka);
+    // as wide as its content and its scroll bar: it scrolls down, never sideways
+    if (auto* s = ramka->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly); s && s->widget()) {
+        const QMargins m = ramka->contentsMargins();
+        ramka->setMinimumWidth(s->widget()->minimumSizeHint().width() + s->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                               2 * s->frameWidth() + m.left() + m.right() + 6);
+    }
+}
+
+void UlozEdytor(QWidget* okno) {
+    if (okno->property("UlozonyEdytor").toBool()) return;
+    okno->setProperty("UlozonyEdytor", true);
+    ulozNumer(okno);
+    ulozMaterialy(okno);
     QList<QStringList> uslugi;
     for (int i = 1; i <= 3; ++i)
         uslugi << QStringList{QStringLiteral("LabUsluga%1").arg(i), QStringLiteral("TextStawka%1").arg(i), QStringLiteral("TextIlosc%1").arg(i),

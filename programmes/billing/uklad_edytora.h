@@ -20,6 +20,11 @@ int SzerokoscTresciEdytora(const QWidget* okno);
 // materials' table, the notes wrapped and the rows split (ZawinRzedy).
 void UlozEdytor(QWidget* okno);
 
+// A settlement window's own bill frame laid out alike, once: the materials' table, each
+// caption beside its box, and its content scrolling within the frame, so that the window
+// holding it stays on the screen.
+void UlozRamkeRachunku(QWidget* ramka);
+
 // Each row (a horizontal box) within `tresc` whose least width with its margins exceeds
 // `szerokosc` split into two rows where the halves come out the most even, again while too
 // wide; a caption, a tick box or a sign ("x", "=", "*") kept with the box it names and a

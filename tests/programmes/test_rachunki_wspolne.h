@@ -181,7 +181,7 @@ inline const QList<std::pair<const char*, const char*>>& PodpisyEdytora() {
         {"LabMiejscowoscPobr", "TextMiejscowoscPobr"}, {"LabLekarzSP", "ComboLekarz"},
         {"LabMinut", "ComboMinutStadoPuste"}, {"LabCenaSP", "TextCenaStadoPuste"},
         {"LabWartSP", "TextWartStadoPuste"},  {"LabelDataStadoPuste", "TextDataStadoPuste"},
-        {"LabRazemL1", "TextRazemUslugiL1"}};
+        {"LabRazemL1", "TextRazemUslugiL1"},  {"LabGodzDo", "MaskEdBoxGodzDo"}};
     return p;
 }
 
@@ -238,6 +238,8 @@ inline QStringList NumerRozbity(QWidget* okno) {
     for (const char* n : {"TextRachNr", "TextLekarzNr", "TextMc", "TextRok", "TextChA"})
         if (QWidget* c = okno->findChild<QWidget*>(QString::fromLatin1(n)); c && c->isVisibleTo(okno)) czesci << c;
     QStringList w;
+    // a settlement window's own bill frame takes the number typed after its caption
+    if (czesci.size() == 1 && !okno->findChild<QWidget*>(QStringLiteral("TextLekarzNr"))) return {};
     if (czesci.size() < 4) return {QStringLiteral("the number has %1 parts").arg(czesci.size())};
     QList<QLabel*> kreski;
     for (QLabel* l : okno->findChildren<QLabel*>())
