@@ -181,7 +181,8 @@ inline const QList<std::pair<const char*, const char*>>& PodpisyEdytora() {
         {"LabMiejscowoscPobr", "TextMiejscowoscPobr"}, {"LabLekarzSP", "ComboLekarz"},
         {"LabMinut", "ComboMinutStadoPuste"}, {"LabCenaSP", "TextCenaStadoPuste"},
         {"LabWartSP", "TextWartStadoPuste"},  {"LabelDataStadoPuste", "TextDataStadoPuste"},
-        {"LabRazemL1", "TextRazemUslugiL1"},  {"LabGodzDo", "MaskEdBoxGodzDo"}};
+        {"LabRazemL1", "TextRazemUslugiL1"},  {"LabGodzDo", "MaskEdBoxGodzDo"},
+        {"LabGodz", "MaskEdBoxGodzOd"}};
     return p;
 }
 
