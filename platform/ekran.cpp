@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -84,15 +86,24 @@ void PrzewijajZawartosc(QWidget* okno) {
 
 namespace {
 
+// The date box made as wide as a whole date (PelneDaty).
+void pelnaData(QLineEdit* pole);
+
 class Straznik : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
+        // A date box shown within a window shown before (in a frame opened since).
+        if (e->type() == QEvent::Show && o->isWidgetType())
+            if (auto* pole = qobject_cast<QLineEdit*>(o); pole && PoleNaDate(pole)) pelnaData(pole);
         // After the show, when a dialog has taken its place beside its parent.
         if (e->type() == QEvent::ShowToParent && o->isWidgetType()) {
             auto* w = static_cast<QWidget*>(o);
             const Qt::WindowType typ = w->windowType();
-            if (w->isWindow() && (typ == Qt::Window || typ == Qt::Dialog)) DopasujDoEkranu(w);
+            if (w->isWindow() && (typ == Qt::Window || typ == Qt::Dialog)) {
+                PelneDaty(w);
+                DopasujDoEkranu(w);
+            }
         }
         return false;
     }
@@ -162,6 +173,35 @@ void PelneWpisyListy(QComboBox* lista) {
     const int pasek = lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista);
     lista->view()->setMinimumWidth(najszerszy + pasek + 24);
     lista->view()->setTextElideMode(Qt::ElideNone);
+}
+
+bool PoleNaDate(const QLineEdit* pole) {
+    return pole->objectName().startsWith(QLatin1String("TextData")) || pole->inputMask().startsWith(QLatin1String("99.99.9999"));
+}
+
+int SzerokoscDaty(const QLineEdit* pole) {
+    QStyleOptionFrame o;
+    o.initFrom(pole);
+    o.lineWidth = pole->hasFrame() ? pole->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, pole) : 0;
+    const QMargins m = pole->textMargins();
+    // the text with the box's inner margins (as the box lays its text out)
+    const int tekst = pole->fontMetrics().horizontalAdvance(QStringLiteral("28.08.2026")) + m.left() + m.right() + 4;
+    return pole->style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(tekst, pole->fontMetrics().height()), pole).width();
+}
+
+namespace {
+
+void pelnaData(QLineEdit* pole) {
+    const int szer = SzerokoscDaty(pole);
+    if (pole->minimumWidth() < szer && pole->maximumWidth() >= szer) pole->setMinimumWidth(szer);
+    else if (pole->maximumWidth() < szer) pole->setFixedWidth(szer);
+}
+
+}  // namespace
+
+void PelneDaty(QWidget* w) {
+    for (QLineEdit* pole : w->findChildren<QLineEdit*>())
+        if (PoleNaDate(pole)) pelnaData(pole);
 }
 
 void PilnujOkienNaEkranie(bool wlacz) {

@@ -8,6 +8,7 @@
 #include <QRect>
 
 class QComboBox;
+class QLineEdit;
 class QWidget;
 
 namespace tavrel {
@@ -45,8 +46,17 @@ void PokazKontrolke(QWidget* w);
 // Called again after the entries change.
 void PelneWpisyListy(QComboBox* lista);
 
-// Every top-level window of the application fitted as it is shown (once; later calls do
-// nothing). `wlacz` false removes it again (tests).
+// Whether the line box takes a date ("dd.mm.rrrr"): named TextData… or masked as a date.
+bool PoleNaDate(const QLineEdit* pole);
+// The width the box needs to show a whole date ("28.08.2026") with its frame and margins.
+int SzerokoscDaty(const QLineEdit* pole);
+// Each date box among the widget's children (PoleNaDate) never narrower than a whole date,
+// so that a layout short of room wraps or scrolls rather than cut a date to "026". Done for
+// every window by the guard below as the window is shown.
+void PelneDaty(QWidget* w);
+
+// Every top-level window of the application fitted as it is shown, its date boxes made
+// wide enough first (PelneDaty) (once; later calls do nothing). `wlacz` false removes it again (tests).
 void PilnujOkienNaEkranie(bool wlacz = true);
 
 }  // namespace tavrel

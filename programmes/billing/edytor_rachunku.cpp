@@ -3,6 +3,7 @@
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "programmes/billing/kwota.h"
+#include "programmes/billing/uklad_edytora.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -291,6 +292,7 @@ bool CzyPoleKwoty(const QString& pole) {
 }
 
 void PowiazEdytor(QWidget* okno, ModelRachunku* model) {
+    UlozEdytor(okno);
     // The widest amount a bill holds, with the box's frame and margins.
     const int kwota = okno->fontMetrics().horizontalAdvance(QStringLiteral("99 999,99")) + 16;
     for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {

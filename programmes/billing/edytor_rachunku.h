@@ -140,7 +140,8 @@ std::optional<BladGodzin> SprawdzGodziny(const ModelRachunku& m, bool zIniekcja)
 // services and their surcharges, the lowest fee, a price, a value or a total.
 bool CzyPoleKwoty(const QString& pole);
 
-// Binds a window's controls to the model by objectName: line edits, plain-text boxes and
+// Lays the editor's bill out (UlozEdytor) and binds its controls to the model by
+// objectName: line edits, plain-text boxes and
 // editable combo boxes both ways, labels and group-box captions from the model, check
 // boxes both ways (a click runs the model's click step), and each control's visibility.
 // Each amount box (CzyPoleKwoty) is made wide enough for its whole value.

@@ -1,5 +1,7 @@
 #include "programmes/billing/ramka_rachunku.h"
 
+#include "programmes/billing/uklad_edytora.h"
+
 #include "platform/messages.h"
 #include "programmes/billing/kwota.h"
 
@@ -103,6 +105,7 @@ public:
 }  // namespace
 
 void PowiazRamke(QWidget* ramka, RamkaRachunku* model) {
+    UlozRamkeRachunku(ramka);
     auto* zaznacz = new ZaznaczCalosc(ramka);
     for (QLineEdit* pole : ramka->findChildren<QLineEdit*>()) {
         const QString nazwa = pole->objectName();

@@ -67,6 +67,9 @@ void OknoPartiiJednopoziomowej::zbuduj(const KontrolkiJednopoziomowe& kontrolki,
     // it never reads as a caption without its box.
     if (auto* nazwa = qobject_cast<QLabel*>(k.LabelNazPowiat); nazwa && k.TextPowiat) {
         nazwa->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        // an office's name, address and street longer than the room the frame gives it
+        // breaks into lines rather than lose its end
+        nazwa->setWordWrap(true);
         nazwa->setText(QString());
         connect(k.TextPowiat, &QLineEdit::textChanged, nazwa, [nazwa](const QString& kod) {
             try {
@@ -74,6 +77,7 @@ void OknoPartiiJednopoziomowej::zbuduj(const KontrolkiJednopoziomowe& kontrolki,
             } catch (const Blad&) {
                 nazwa->clear();
             }
+            nazwa->setToolTip(nazwa->text());
         });
     }
 

@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -30,6 +31,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QMouseEvent>
 #include <QLayout>
 #include <QScopeGuard>
@@ -148,6 +150,8 @@ bool zawinSiatke(QGridLayout* siatka, int szerokosc) {
                 // an item torn, or a caption parted from the box after it
                 if (p.kolumna < k && p.kolumna + p.kolumn > k) cale = false;
                 if (p.kolumna + p.kolumn == k && qobject_cast<QLabel*>(p.element->widget())) cale = false;
+                // nor a button (a date's picker) parted from the box before it
+                if (p.kolumna == k && qobject_cast<QPushButton*>(p.element->widget())) cale = false;
                 (p.kolumna < k ? lewa : prawa) += p.element->minimumSize().width();
             }
             if (cale && lewa > 0 && prawa > 0 && std::abs(lewa - prawa) < roznica) {
@@ -212,11 +216,26 @@ RamkiPodListami::RamkiPodListami(QWidget* okno, QList<QWidget*> ramki, std::func
     for (QWidget* r : ramki_) {
         r->setAutoFillBackground(true);
         r->installEventFilter(this);
+        // A panel the frame opens inside itself (a register within the record frame) needs
+        // the frame laid out again: its room is the frame's.
+        for (QGroupBox* panel : r->findChildren<QGroupBox*>())
+            if (panel->isHidden()) panel->installEventFilter(this);
     }
 }
 
 bool RamkiPodListami::eventFilter(QObject* o, QEvent* e) {
     if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && ramki_.contains(o) && okno_->isVisible()) uloz();
+    else if ((e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent) && !ramki_.contains(o) && okno_->isVisible()) {
+        uloz();
+        // the panel opened brought into view in a frame that scrolls
+        auto* panel = static_cast<QWidget*>(o);
+        for (QWidget* r : ramki_)
+            if (auto* s = r->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly);
+                s && s->widget() && s->widget()->isAncestorOf(panel) && e->type() == QEvent::ShowToParent) {
+                s->widget()->layout()->activate();
+                s->ensureWidgetVisible(panel, 0, 0);
+            }
+    }
     return QObject::eventFilter(o, e);
 }
 
@@ -237,6 +256,17 @@ void RamkiPodListami::uloz() {
         // Wider than the window: its rows wrapped before anything is cut or scrolls sideways.
         if (!otwarta->property("RozmiarNaturalny").isValid()) ZawinWiersze(otwarta, okno_->width());
         QSize naturalny = otwarta->property("RozmiarNaturalny").toSize();
+        // A laid-out frame whose content scrolls: the size its content asks for now (a panel
+        // opened inside it since), its page let grow to it.
+        if (auto* s = otwarta->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly);
+            s && s->widget() && s->widget()->layout()) {
+            QLayout* tresc = s->widget()->layout();
+            tresc->invalidate();
+            s->widget()->setMinimumSize(tresc->totalMinimumSize());
+            const QMargins m = otwarta->contentsMargins();
+            naturalny = tresc->totalSizeHint().expandedTo(tresc->totalMinimumSize()) +
+                        QSize(m.left() + m.right(), m.top() + m.bottom());
+        }
         if (!naturalny.isValid())
             naturalny = otwarta->layout() ? otwarta->sizeHint().expandedTo(otwarta->minimumSizeHint()) : otwarta->size();
         // Narrower than its own width, its wrapping captions need more height: the height its
@@ -300,6 +330,16 @@ void RamkiPodListami::uloz() {
         otwarta->move(std::max(0, (okno_->width() - otwarta->width()) / 2),
                       std::max(0, okno_->height() - dol_ - otwarta->height()));
         otwarta->raise();
+    }
+}
+
+void LinieZaKontrolkami(std::initializer_list<QWidget*> linie) {
+    for (QWidget* l : linie) l->lower();
+    for (QWidget* l : linie) {
+        const QRect r = l->geometry();
+        for (QWidget* w : l->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!w->isWindow() && std::find(linie.begin(), linie.end(), w) == linie.end() && w->geometry().intersects(r))
+                w->setAutoFillBackground(true);
     }
 }
 

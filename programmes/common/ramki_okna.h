@@ -94,6 +94,12 @@ private:
     bool trwa_ = false;
 };
 
+// The window's dividers (lines placed among its controls) beneath every control beside them:
+// lowest in the stacking order, and each control they cross filling its background, so
+// that a line shows between the grids, captions and buttons and never through them. Run
+// after each placing of the dividers.
+void LinieZaKontrolkami(std::initializer_list<QWidget*> linie);
+
 // The waiting frame centred over the window and the print choice beside the print button
 // (UlozWyborWydruku; after the window was laid out or resized).
 void UlozCzekajIWydruk(QWidget* okno, QWidget* czekaj, QWidget* wydruk, QWidget* drukuj);

@@ -14,11 +14,15 @@
 #include "programmes/salmonella/ferma.h"
 #include "programmes/salmonella/kurnik.h"
 #include "programmes/salmonella/ramki.h"
+#include "programmes/salmonella/uklad.h"
 #include "ui_FormRaportSalmonella.h"
 
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QHeaderView>
+#include <QStyle>
+#include <cmath>
 #include <optional>
 
 namespace tavrel::salmonella {
@@ -93,8 +97,13 @@ void FormRaportSalmonella::polaczRamki() {
     ui->DBGridK->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->FrameK->hide();
     ui->FrameS->hide();
-    // The lists keep at least this much of a low window while a frame is open.
-    ramki = new wspolne::RamkiPodListami(this, {ui->FrameF, ui->FrameS, ui->FrameSzukaj}, [this] { uklad(); }, 300);
+    // The lists keep at least so much of a low window while a frame is open that the farm
+    // grid shows its headings, a row and its scroll bar.
+    const QTableView* fermy = ui->DBGridFerma;
+    const int siatka = fermy->horizontalHeader()->sizeHint().height() + fermy->verticalHeader()->defaultSectionSize() +
+                       fermy->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * fermy->frameWidth();
+    ramki = new wspolne::RamkiPodListami(this, {ui->FrameF, ui->FrameS, ui->FrameSzukaj}, [this] { uklad(); },
+                                         int(std::ceil(NajnizszeOkno(siatka * 15.0) / 15)));
     ui->TextIDStado->hide();
     ui->LabIDStado->hide();
     ui->TextUwagi->installEventFilter(new EnterWUwagach(ui->TextUwagi));

@@ -50,9 +50,8 @@ void FormRaportSalmonella::uklad() {
         w->setGeometry(piksele(z.lewo), piksele(z.gora), std::max(1, piksele(z.szerokosc)),
                        std::max(1, piksele(z.wysokosc)));
     }
-    // The dividers behind everything they cross.
-    ui->Line1->lower();
-    ui->Line2->lower();
+    // The dividers behind everything they cross (placed again below, once the titles and
+    // the switch have their places).
     // The titles over their grids, the register's heading at the top.
     const int wysokoscTytulu = ui->LabDBGridFerma->sizeHint().height();
     const std::pair<QLabel*, QWidget*> tytuly[]{{ui->LabDBGridFerma, ui->DBGridFerma},
@@ -75,6 +74,7 @@ void FormRaportSalmonella::uklad() {
         ui->DBGridBadanie->resize(siatka.width(), wysokosc);
         wszystkie->setGeometry(siatka.x(), siatka.y() + wysokosc + 2, std::min(s.width(), siatka.width()), s.height());
     }
+    wspolne::LinieZaKontrolkami({ui->Line1, ui->Line2});
 }
 
 }  // namespace tavrel::salmonella

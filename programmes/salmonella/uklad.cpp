@@ -72,4 +72,10 @@ QMap<QString, Miejsce> UkladOkna(double W, double H, const RozmiaryOkna& r) {
     return m;
 }
 
+double NajnizszeOkno(double siatka, const RozmiaryOkna& r) {
+    // The farm grid ends 2.4 button heights above its command row, which stands 2.6 button
+    // heights above the middle of the window (UkladOkna).
+    return 2 * (r.siatkaGora + siatka + 5 * r.wysokoscPrzycisku);
+}
+
 }  // namespace tavrel::salmonella

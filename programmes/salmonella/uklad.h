@@ -34,4 +34,8 @@ struct RozmiaryOkna {
 // empty slot of the farm row is `PustePole`, and `FrameK` lies in `FrameF`'s coordinates.
 QMap<QString, Miejsce> UkladOkna(double szer, double wys, const RozmiaryOkna& r = {});
 
+// The least window height (twips) at which the farm grid is `siatka` twips high: the room a
+// frame open at the foot leaves the lists at the least.
+double NajnizszeOkno(double siatka, const RozmiaryOkna& r = {});
+
 }  // namespace tavrel::salmonella

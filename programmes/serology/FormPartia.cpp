@@ -426,8 +426,7 @@ void FormPartia::uklad() {
     const int linia = int(ui->ComDodajPr->geometry().bottom() + 1 + 0.5 * h);
     ui->Linia1->setGeometry(0, linia, W, 3);
     ui->Linia2->setGeometry(int(W / 1.5), linia, 3, H - linia);
-    ui->Linia1->lower();
-    ui->Linia2->lower();
+    wspolne::LinieZaKontrolkami({ui->Linia1, ui->Linia2});
 }
 
 void FormPartia::closeEvent(QCloseEvent* e) {

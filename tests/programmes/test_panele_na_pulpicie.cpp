@@ -5,17 +5,24 @@
 // Salmonella flock panel at both desktop sizes, its plan dates whole. Every date box of the
 // panels is as wide as a whole date.
 // With TAVREL_ZRZUTY set the pictures are saved there.
+#include "platform/ekran.h"
 #include "programmes/common/partie.h"
 #include "support/kontrolki.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_aiv_okna_wspolne.h"
 #include "test_asf_wspolne.h"
+#include "test_partia_wspolne.h"
 #include "test_salmonella_wspolne.h"
 #include "test_wsc_wspolne.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <memory>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -41,6 +48,15 @@ QStringList wadyPanelu(QWidget* okno, const char* ramka, const QString& nazwa) {
     for (const QString& k : NieczytelneKontrolki(panel)) w << nazwa + QStringLiteral(": ") + k;
     ZapiszObraz(okno, nazwa);
     return w;
+}
+
+// Rows of each window named on each of the two desktops.
+void oknaNaPulpitach(std::initializer_list<const char*> okna) {
+    QTest::addColumn<QString>("okno");
+    QTest::addColumn<QSize>("ekran");
+    for (const char* o : okna)
+        for (const QSize& e : {QSize(1280, 800), QSize(1024, 768)})
+            QTest::addRow("%s %dx%d", o, e.width(), e.height()) << QString::fromLatin1(o) << e;
 }
 
 }  // namespace
@@ -79,6 +95,127 @@ private Q_SLOTS:
         s.klik("ComDodajPr");
         const QStringList w = wadyPanelu(s.okno, "FramePartia", QStringLiteral("FormPartiaASF14_partia"));
         QVERIFY2(w.isEmpty(), qPrintable(w.join('\n')));
+    }
+
+    // Every date box of the open frame shows a whole date ("28.08.2026") at each width the
+    // window takes on the desktop, down to a narrow one; the rabies district's office whole
+    // (wrapped where the frame is narrow); the Salmonella farm list above "NOWE STADO" keeps
+    // its rows.
+    void dateBoxesShowAWholeDate_data() { oknaNaPulpitach({"wscieklizna", "salmonella"}); }
+    void dateBoxesShowAWholeDate() {
+        QFETCH(QString, okno);
+        QFETCH(QSize, ekran);
+        std::unique_ptr<Wsc> wsc;
+        std::unique_ptr<OknoSalmonelli> sal;
+        QWidget* w = nullptr;
+        QWidget* ramka = nullptr;
+        if (okno == QLatin1String("wscieklizna")) {
+            wsc = std::make_unique<Wsc>();
+            g().BazaStale.exec(QStringLiteral("DELETE FROM PIW WHERE IDPIW = '1401'"));
+            g().BazaStale.insert("PIW", {{"IDPIW", "1401"}, {"Nazwa", "Powiatowy Inspektorat Weterynarii w Zgierzu"},
+                                         {"KodPocztowy", "95-100"}, {"Miasto", "Zgierz"}, {"Ulica", "ul. Łęczycka 24"}});
+        } else {
+            sal = std::make_unique<OknoSalmonelli>();
+            for (int i = 1; i <= 4; ++i) sal->ferma(i, QStringLiteral("11%1").arg(i));
+        }
+        const Pulpit pulpit(ekran);
+        if (wsc) {
+            wsc->otworz();
+            wsc->klik("ComDodajPr");
+            w = wsc->okno;
+            ramka = Kontrolka<QWidget>(w, "FramePartia");
+            Kontrolka<QLineEdit>(w, "TextPowiat")->setText(QStringLiteral("1401"));
+        } else {
+            sal->otworz();
+            sal->klik("ComDodajS");
+            w = sal->okno;
+            ramka = Kontrolka<QWidget>(w, "FrameS");
+        }
+        QStringList wady;
+        // as the window opens, then as wide as the desktop holds and narrower
+        for (const int szerokosc : {0, ekran.width() - 16, 900, 760}) {
+            if (szerokosc) w->resize(szerokosc, ekran.height() - 40);
+            QApplication::processEvents();
+            const QString przy = QStringLiteral("%1 %2×%3: ").arg(okno).arg(w->width()).arg(w->height());
+            QVERIFY(ramka->isVisible());
+            int dat = 0;
+            for (QLineEdit* e : ramka->findChildren<QLineEdit*>()) {
+                if (!PoleDaty(e) || !e->isVisibleTo(ramka)) continue;
+                ++dat;
+                if (e->width() < SzerokoscDaty(e)) wady << przy + QStringLiteral("%1 %2 px of %3").arg(e->objectName()).arg(e->width()).arg(SzerokoscDaty(e));
+            }
+            if (dat == 0) wady << przy + QStringLiteral("no date box");
+            if (wsc) {
+                // the office's name whole, on as many lines as the frame's room asks
+                auto* nazwa = Kontrolka<QLabel>(w, "LabelNazPowiat");
+                if (nazwa->contentsRect().height() < nazwa->heightForWidth(nazwa->width()) - nazwa->frameWidth() * 2 ||
+                    nazwa->text().isEmpty())
+                    wady << przy + QStringLiteral("LabelNazPowiat \"%1\" %2×%3").arg(nazwa->text()).arg(nazwa->width()).arg(nazwa->height());
+            }
+            if (sal) {
+                auto* fermy = Kontrolka<QTableView>(w, "DBGridFerma");
+                if (fermy->viewport()->height() < fermy->verticalHeader()->defaultSectionSize())
+                    wady << przy + QStringLiteral("DBGridFerma %1 px high").arg(fermy->viewport()->height());
+            }
+            ZapiszObraz(w, QStringLiteral("daty_%1_%2").arg(okno).arg(szerokosc));
+        }
+        for (const QString& t : wady) qWarning("%s", qPrintable(t));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
+    // The two dividers of the Salmonella register and of the serology batch window, where the
+    // window places them (one across under the top buttons, one upright at two thirds of
+    // the width), lie beneath every grid, caption, switch and button they cross: lower in
+    // the stacking order and covered by what they cross.
+    void dividersLieBeneathTheControls_data() { oknaNaPulpitach({"salmonella", "serologia"}); }
+    void dividersLieBeneathTheControls() {
+        QFETCH(QString, okno);
+        QFETCH(QSize, ekran);
+        std::unique_ptr<OknoSalmonelli> sal;
+        std::unique_ptr<Srodowisko> ser;
+        QWidget* w = nullptr;
+        QStringList linie;
+        if (okno == QLatin1String("salmonella")) {
+            sal = std::make_unique<OknoSalmonelli>();
+            sal->ferma(1, QStringLiteral("111"));
+        } else {
+            ser = std::make_unique<Srodowisko>(QStringLiteral("1426"));
+            Srodowisko::partia(g().BazaProgramu, 1, {{"POWIAT", 1426}, {"LEKARZ", "Jan Kowalski"}});
+        }
+        const Pulpit pulpit(ekran);
+        if (sal) {
+            w = sal->otworz();
+            linie = QStringList{QStringLiteral("Line1"), QStringLiteral("Line2")};
+        } else {
+            w = ser->otworz();
+            linie = QStringList{QStringLiteral("Linia1"), QStringLiteral("Linia2")};
+        }
+        w->resize(ekran - QSize(16, 40));
+        QApplication::processEvents();
+        QStringList wady;
+        int krzyzuje = 0;
+        for (const QString& n : linie) {
+            auto* linia = Kontrolka<QWidget>(w, qPrintable(n));
+            QVERIFY(linia->isVisible());
+            QWidget* rodzic = linia->parentWidget();
+            const QObjectList kolejnosc = rodzic->children();
+            const QRect r = linia->geometry();
+            int skrzyzowane = 0;
+            for (QObject* o : kolejnosc) {
+                auto* k = qobject_cast<QWidget*>(o);
+                if (!k || k == linia || k->isWindow() || !k->isVisible() || linie.contains(k->objectName()) || !k->geometry().intersects(r))
+                    continue;
+                ++skrzyzowane;
+                if (kolejnosc.indexOf(k) < kolejnosc.indexOf(linia))
+                    wady << QStringLiteral("%1 over %2").arg(n, k->objectName());
+                else if (!k->autoFillBackground() && !qobject_cast<QAbstractScrollArea*>(k))
+                    wady << QStringLiteral("%1 shows through %2").arg(n, k->objectName());
+            }
+            krzyzuje += skrzyzowane;
+        }
+        if (krzyzuje == 0) wady << QStringLiteral("the dividers cross nothing");
+        ZapiszObraz(w, QStringLiteral("linie_%1_%2x%3").arg(okno).arg(ekran.width()).arg(ekran.height()));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 
     void salmonellaFlockPanel_data() {

@@ -91,6 +91,20 @@ class RachunkiAsfOknaTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The editor drafted from the settlement on a desktop, its empty-herd frame open too:
+    // on the screen without sideways scrolling, every box and caption whole, the headings
+    // over their columns, the number on one line with its "/".
+    void theEditorFitsADesktop_data() { rachunki::DwaPulpity(); }
+    void theEditorFitsADesktop() {
+        QFETCH(QSize, ekran);
+        RachunkiAsf r;
+        const Pulpit pulpit(ekran);
+        auto* w = r.nowy(1);
+        QVERIFY(w->isVisible());
+        const QStringList wady = rachunki::WadyEdytoraSwin(w, QStringLiteral("FormModLiczAsfL123"), ekran);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
     // "&OK" shows the settlement window with the ASF caption, period, columns and tiers.
     void theSettlementWindowIsTheAsfOne() {
         RachunkiAsf r;

@@ -17,6 +17,7 @@
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/testmain.h"
+#include "support/na_ekranie.h"
 #include "test_rachunki_wspolne.h"
 
 #include <QCheckBox>
@@ -73,6 +74,28 @@ class RachunkiAujOknaTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The editor drafted from the settlement on a desktop, its empty-herd frame open too: on
+    // the screen without sideways scrolling, every box and caption whole ("do" beside its
+    // hour), the materials' headings over their columns, the number on one line. With
+    // TAVREL_ZRZUTY set the pictures are saved there.
+    void theEditorFitsADesktop_data() { rachunki::DwaPulpity(); }
+    void theEditorFitsADesktop() {
+        QFETCH(QSize, ekran);
+        RachunkiAuj r;
+        const Pulpit pulpit(ekran);
+        auto* w = r.nowy(1);
+        QVERIFY(w->isVisible());
+        if (ekran.width() == 1280) {
+            // the picture of the documentation: the editor as large as the desktop holds
+            const QSize rozmiar = w->size();
+            w->resize(ekran - QSize(16, 40));
+            ZapiszObraz(w, QStringLiteral("FormModLiczAujL123"));
+            w->resize(rozmiar);
+        }
+        const QStringList wady = rachunki::WadyEdytoraSwin(w, QStringLiteral("FormModLiczAujL123"), ekran);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
     void aBillIsDraftedAndSavedPastEveryRefusal() {
         RachunkiAuj r;
         msg::Recorder& rec = r.fx.messages;

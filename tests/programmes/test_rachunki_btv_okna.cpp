@@ -15,6 +15,7 @@
 #include "programmes/bluetongue/billing/rozliczenie_btv.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/testmain.h"
+#include "support/na_ekranie.h"
 #include "test_rachunki_wspolne.h"
 
 #include <QCheckBox>
@@ -75,6 +76,20 @@ class RachunkiBTVOknaTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The editor drafted from the settlement on a desktop, its empty-herd frame open too:
+    // on the screen without sideways scrolling, every box and caption whole ("do" beside its
+    // hour), the headings over their columns, the number on one line with its "/".
+    void theEditorFitsADesktop_data() { rachunki::DwaPulpity(); }
+    void theEditorFitsADesktop() {
+        QFETCH(QSize, ekran);
+        RachunkiBTV r;
+        const Pulpit pulpit(ekran);
+        auto* w = r.nowy(1);
+        QVERIFY(w->isVisible());
+        const QStringList wady = rachunki::WadyEdytoraSwin(w, QStringLiteral("FormModLiczBTVL123"), ekran);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
     // "&OK" shows the settlement window with the bluetongue caption, columns and buttons.
     void theSettlementWindowIsTheBluetongueOne() {
         RachunkiBTV r;

@@ -14,6 +14,7 @@
 #include "programmes/billing/zapis_rachunku.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/testmain.h"
+#include "support/na_ekranie.h"
 #include "test_rachunki_wspolne.h"
 
 #include <QCheckBox>
@@ -97,6 +98,21 @@ class RachunkiOknaTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The editor of a herd visit's bill on a desktop: on the screen without sideways
+    // scrolling, every box and caption whole, the headings over their columns, the number
+    // on one line with its "/".
+    void theEditorFitsADesktop_data() { rachunki::DwaPulpity(); }
+    void theEditorFitsADesktop() {
+        QFETCH(QSize, ekran);
+        Rachunki r;
+        const Pulpit pulpit(ekran);
+        auto* w = r.nowy();
+        QVERIFY(w->isVisible());
+        const QStringList wady = rachunki::WadyEdytora(w, QStringLiteral("FormModLiczSGrL123"), ekran);
+        w->hide();
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
     void aNewBillIsFilledAndSavedPastEveryRefusal() {
         Rachunki r;
         msg::Recorder rec;

@@ -15,6 +15,7 @@
 #include "programmes/vaccination/billing/FormModLiczSzczepStawki.h"
 #include "programmes/vaccination/billing/rachunek_szczep.h"
 #include "support/testmain.h"
+#include "support/na_ekranie.h"
 #include "test_rachunki_wspolne.h"
 
 #include <QApplication>
@@ -108,6 +109,23 @@ class RachunkiSzczepOknaTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The editor drafted from the settlement on a desktop: on the screen without sideways
+    // scrolling, every box and caption whole, the headings over their columns, the number
+    // on one line with its "/".
+    void theEditorFitsADesktop_data() { rachunki::DwaPulpity(); }
+    void theEditorFitsADesktop() {
+        QFETCH(QSize, ekran);
+        RachunkiSzczep r;
+        r.zapis(1, 6, "PL001", 10);
+        const Pulpit pulpit(ekran);
+        r.lista();
+        auto* w = r.draft("Com2Rachunek");
+        w->show();
+        QVERIFY(w->isVisible());
+        const QStringList wady = rachunki::WadyEdytora(w, QStringLiteral("FormModLiczSzczepL123"), ekran);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
     void theDraftsFillTheEditor_data() {
         QTest::addColumn<QString>("przycisk");
         QTest::addColumn<Pola>("pola");

@@ -3,7 +3,8 @@
 // register shown over the year's bills, the mail of the month's bill file recorded, the
 // sampling plan's pick as the plan hands it over, and the checks each programme's bills
 // pass alike (one number never saved twice by two connections, deleting asks with No the
-// default, a bill printout rendered to PDF, the windows fitting a 1024x768 screen).
+// default, a bill printout rendered to PDF, the windows fitting a 1024x768 screen, a bill
+// editor on a desktop seen and read whole).
 #pragma once
 #include "platform/mail.h"
 #include "platform/messages.h"
@@ -11,9 +12,11 @@
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/zapis_rachunku.h"
 #include "db/naglowki.h"
+#include "support/na_ekranie.h"
 #include "support/strona.h"
 #include "test_rozliczenia_wspolne.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -144,5 +147,155 @@ inline void NaglowkiIRozmiary(QWidget* rejestr, int kolumn, std::initializer_lis
     }
     Rozliczenia::mieszczaSie(okna);
 }
+
+namespace rachunki {
+
+// The rectangle of `w` in `okno`.
+inline QRect Miejsce(QWidget* okno, QWidget* w) { return QRect(w->mapTo(okno, QPoint(0, 0)), w->size()); }
+// A control named with its place ("TextRok at 10,20 60×22").
+inline QString Gdzie(const QString& nazwa, const QRect& r) {
+    return QStringLiteral("%1 at %2,%3 %4×%5").arg(nazwa).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The two desktops a window is tried on (a `_data` function's rows).
+inline void DwaPulpity() {
+    QTest::addColumn<QSize>("ekran");
+    QTest::newRow("1280x800") << QSize(1280, 800);
+    QTest::newRow("1024x768") << QSize(1024, 768);
+}
+
+// A caption and the box it names, as the bill editors pair them (those the editor has).
+inline const QList<std::pair<const char*, const char*>>& PodpisyEdytora() {
+    static const QList<std::pair<const char*, const char*>> p{
+        {"LabRachNr", "TextRachNr"},          {"LabDniaM", "TextDniaM"},
+        {"LabDnia", "TextDniaData"},          {"LabGodzOdL1", "MaskEdBoxGodzOdL1"},
+        {"LabGodzDoL1", "MaskEdBoxGodzDoL1"}, {"LabGodzOdL1odczyt", "MaskEdBoxGodzOdL1odczyt"},
+        {"LabGodzDoL1odczyt", "MaskEdBoxGodzDoL1odczyt"}, {"LabGodzOdL2L3", "MaskEdBoxGodzOdL2L3"},
+        {"LabGodzDoL2L3", "MaskEdBoxGodzDoL2L3"}, {"LabIloscStad", "TextIloscStad"},
+        {"LabLiczbaZ1", "TextLiczbaZ1"},      {"LabUslugi", "TextRazemUslugiL1"},
+        {"LabNizszeNiz", "TextNizszeNiz"},    {"LabRazemUslugi", "TextRazemUslugi"},
+        {"LabRazemZuzyte", "TextRazemZuzyte"}, {"LabDojazd", "TextDojazdKm"},
+        {"LabSilnik", "ComboSilnik"},         {"LabRazem", "TextRazem"},
+        {"LabSlownie", "TextSlownie"},        {"LabUwagi", "TextUwagi"},
+        {"LabTermin", "ComboTerminDni"},      {"LabNrGospod", "TextNrGospod"},
+        {"LabMiejscowoscPobr", "TextMiejscowoscPobr"}, {"LabLekarzSP", "ComboLekarz"},
+        {"LabMinut", "ComboMinutStadoPuste"}, {"LabCenaSP", "TextCenaStadoPuste"},
+        {"LabWartSP", "TextWartStadoPuste"},  {"LabelDataStadoPuste", "TextDataStadoPuste"},
+        {"LabRazemL1", "TextRazemUslugiL1"},  {"LabGodzDo", "MaskEdBoxGodzDo"},
+        {"LabGodz", "MaskEdBoxGodzOd"}};
+    return p;
+}
+
+// Each shown box of the pairs whose caption is hidden or not just left of it on its row.
+inline QStringList PodpisyNieObok(QWidget* okno) {
+    QStringList w;
+    for (const auto& [p, b] : PodpisyEdytora()) {
+        QWidget* podpis = okno->findChild<QWidget*>(QString::fromLatin1(p));
+        QWidget* pole = okno->findChild<QWidget*>(QString::fromLatin1(b));
+        if (!podpis || !pole || !pole->isVisibleTo(okno)) continue;
+        if (!podpis->isVisibleTo(okno)) {
+            w << QStringLiteral("%1 shown without its caption %2").arg(b, p);
+            continue;
+        }
+        QRect rp = Miejsce(okno, podpis);
+        const QRect rb = Miejsce(okno, pole);
+        // where a caption's text ends, not its label (which may be wider)
+        if (auto* l = qobject_cast<QLabel*>(podpis); l && !(l->alignment() & Qt::AlignRight))
+            rp.setRight(std::min(rp.right(), rp.left() + l->contentsMargins().left() + std::max(0, l->indent()) +
+                                                 l->fontMetrics().horizontalAdvance(l->text())));
+        const int y = rp.center().y();
+        if (rp.right() >= rb.left() || rb.left() - rp.right() > 40 || y < rb.top() || y > rb.bottom())
+            w << QStringLiteral("caption %1 not beside %2").arg(Gdzie(QString::fromLatin1(p), rp), Gdzie(QString::fromLatin1(b), rb));
+    }
+    return w;
+}
+
+// Each heading of the materials' table not standing over its column (the first line's box).
+inline QStringList NaglowkiNieNadKolumnami(QWidget* okno) {
+    static const std::pair<const char*, const char*> kolumny[] = {{"LabNazZuz", "TextNazZuzLek1"},
+                                                                  {"LabIlZuz", "TextIlZuzLek1"},
+                                                                  {"LabCenaZuz", "TextCenaZuzLek1"},
+                                                                  {"LabWartZuz", "TextWartZuzLek1"}};
+    QStringList w;
+    for (const auto& [n, b] : kolumny) {
+        QWidget* naglowek = okno->findChild<QWidget*>(QString::fromLatin1(n));
+        QWidget* pole = okno->findChild<QWidget*>(QString::fromLatin1(b));
+        if (!naglowek || !pole) {
+            w << QStringLiteral("no heading %1 or box %2").arg(n, b);
+            continue;
+        }
+        const QRect rn = Miejsce(okno, naglowek), rb = Miejsce(okno, pole);
+        const int x = rn.center().x();
+        if (x < rb.left() || x > rb.right() || rn.bottom() > rb.top())
+            w << QStringLiteral("heading %1 not over %2").arg(Gdzie(QString::fromLatin1(n), rn), Gdzie(QString::fromLatin1(b), rb));
+    }
+    return w;
+}
+
+// The bill number read as one: its parts (number, vet, month, year and the programme's
+// symbol where the editor has one) on one line in this order, a "/" between each two.
+inline QStringList NumerRozbity(QWidget* okno) {
+    QList<QWidget*> czesci;
+    for (const char* n : {"TextRachNr", "TextLekarzNr", "TextMc", "TextRok", "TextChA"})
+        if (QWidget* c = okno->findChild<QWidget*>(QString::fromLatin1(n)); c && c->isVisibleTo(okno)) czesci << c;
+    QStringList w;
+    // a settlement window's own bill frame takes the number typed after its caption
+    if (czesci.size() == 1 && !okno->findChild<QWidget*>(QStringLiteral("TextLekarzNr"))) return {};
+    if (czesci.size() < 4) return {QStringLiteral("the number has %1 parts").arg(czesci.size())};
+    QList<QLabel*> kreski;
+    for (QLabel* l : okno->findChildren<QLabel*>())
+        if (l->isVisibleTo(okno) && l->text().trimmed() == QLatin1String("/")) kreski << l;
+    for (qsizetype i = 1; i < czesci.size(); ++i) {
+        const QRect a = Miejsce(okno, czesci[i - 1]), b = Miejsce(okno, czesci[i]);
+        if (std::abs(a.center().y() - b.center().y()) > 3 || a.right() >= b.left()) {
+            w << QStringLiteral("%1 and %2 not one after the other on a line")
+                     .arg(Gdzie(czesci[i - 1]->objectName(), a), Gdzie(czesci[i]->objectName(), b));
+            continue;
+        }
+        bool kreska = false;
+        for (QLabel* l : kreski) {
+            const QRect r = Miejsce(okno, l);
+            kreska |= r.left() >= a.right() && r.right() <= b.left() && r.center().y() >= b.top() && r.center().y() <= b.bottom();
+        }
+        if (!kreska) w << QStringLiteral("no \"/\" between %1 and %2").arg(czesci[i - 1]->objectName(), czesci[i]->objectName());
+    }
+    return w;
+}
+
+// What of the bill editor, shown on the desktop the test stands in, a clerk cannot see or
+// read: the editor beyond the screen or scrolling sideways, a control cut or narrower than
+// its text, a caption not beside its box, a heading of the materials not over its column,
+// the number not read as one; then the same with the editor made as large as the desktop
+// holds (as maximised). The editor is given back its size.
+inline QStringList WadyEdytora(QWidget* okno, const QString& nazwa, const QSize& ekran) {
+    QApplication::processEvents();
+    QStringList w = PozaEkranem(okno, nazwa);
+    const QSize rozmiar = okno->size();
+    for (int raz = 0; raz < 2; ++raz) {
+        if (raz == 1) {
+            okno->resize(ekran - QSize(16, 40));
+            QApplication::processEvents();
+        }
+        const QString przy = QStringLiteral("%1 %2×%3: ").arg(nazwa).arg(okno->width()).arg(okno->height());
+        for (const QString& t : NieczytelneKontrolki(okno) + PodpisyNieObok(okno) + NaglowkiNieNadKolumnami(okno) + NumerRozbity(okno))
+            w << przy + t;
+        ZapiszObraz(okno, QStringLiteral("%1_%2x%3%4").arg(nazwa).arg(ekran.width()).arg(ekran.height()).arg(raz ? "_duzy" : ""));
+    }
+    okno->resize(rozmiar);
+    QApplication::processEvents();
+    for (const QString& t : w) qWarning("%s", qPrintable(t));
+    return w;
+}
+
+// The same for a pig programme's editor, then once more with its empty-herd frame open.
+template <class Edytor>
+QStringList WadyEdytoraSwin(Edytor* okno, const QString& nazwa, const QSize& ekran) {
+    QStringList w = WadyEdytora(okno, nazwa, ekran);
+    for (const char* p : {"FrameStadoPuste", "LabelDataStadoPuste", "TextDataStadoPuste", "ComDataStadoPuste"})
+        okno->model()->ustawWidoczne(QString::fromLatin1(p), true);
+    return w << WadyEdytora(okno, nazwa + QStringLiteral("_puste"), ekran);
+}
+
+}  // namespace rachunki
 
 }  // namespace tavrel::test

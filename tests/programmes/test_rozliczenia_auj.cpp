@@ -9,7 +9,9 @@
 #include "programmes/aujeszky/billing/FormModLiczAujStawki.h"
 #include "programmes/aujeszky/billing/rozliczenie_auj.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
+#include "test_rachunki_wspolne.h"
 #include "test_rozliczenia_wspolne.h"
 
 #include <QCheckBox>
@@ -413,6 +415,27 @@ private Q_SLOTS:
 
     // The window's own bill frame: a herd visit's bill, a locality's, printed with the
     // Aujeszky wording; the notice of the voivodeships "14" and "02".
+    // "&Rachunek" → "Rachunek Aujeszky": the settlement window with its bill frame open on
+    // a desktop keeps on the screen without scrolling sideways, every box and caption of
+    // the bill whole and beside its box, the materials' headings over their columns.
+    void theInWindowBillFitsADesktop_data() { rachunki::DwaPulpity(); }
+    void theInWindowBillFitsADesktop() {
+        QFETCH(QSize, ekran);
+        ModulAuj m(QStringLiteral("1001"));
+        m.partia(1, 6);
+        m.siedziba(1, 1, "A", 1, {{"Wlasciciel", "Adamski"}, {"NrPosesja", "Polna 2"}});
+        const Pulpit pulpit(ekran);
+        auto* l = m.lista();
+        ModulAuj::b(l, "ComRachunek")->click();
+        ModulAuj::b(l, "ComL1")->click();
+        QVERIFY(Rozliczenia::c<QGroupBox>(l, "FramePrzedDr")->isVisible());
+        const QStringList wady = rachunki::WadyEdytora(l, QStringLiteral("FormModLiczAuj_rachunek"), ekran);
+        // the one window of the run left as the next test finds it
+        ModulAuj::b(l, "ComAnuluj")->click();
+        l->hide();
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
     void inWindowBills_data() {
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("komunikat");

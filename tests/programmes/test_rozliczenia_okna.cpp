@@ -12,8 +12,11 @@
 #include "programmes/common/zrodlo_danych.h"
 #include "support/strona.h"
 #include "support/testmain.h"
+#include "support/na_ekranie.h"
+#include "test_rachunki_wspolne.h"
 #include "test_rozliczenia_wspolne.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -268,6 +271,26 @@ private Q_SLOTS:
         for (const char* n : {"ComFaktura", "ComRachunek", "ComDrukuj"}) Modul::b(l, n)->click();
         QCOMPARE(m.fx.messages.texts(), QStringList(3, "Brak danych do rachunku!"));
         QCOMPARE(m.fx.messages.titles(), QStringList(3, "DRUKOWANIE"));
+    }
+
+    // "&Rachunek" → "Rachunek L1  /1": the settlement window with its bill frame open on a
+    // desktop keeps on the screen without scrolling sideways, every box and caption of the
+    // bill whole and beside its box, the materials' headings over their columns.
+    void theInWindowBillFitsADesktop_data() { rachunki::DwaPulpity(); }
+    void theInWindowBillFitsADesktop() {
+        QFETCH(QSize, ekran);
+        Modul m;
+        noweStawki();
+        const Pulpit pulpit(ekran);
+        auto* l = m.lista();
+        Modul::b(l, "ComRachunek")->click();
+        Modul::b(l, "ComL1")->click();
+        QVERIFY(Modul::c<QGroupBox>(l, "FramePrzedDr")->isVisible());
+        const QStringList wady = rachunki::WadyEdytora(l, QStringLiteral("FormModLiczSGr_rachunek"), ekran);
+        // the one window of the run left as the next test finds it
+        Modul::b(l, "ComAnuluj")->click();
+        l->hide();
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 
     void theIssuerWindowLeavesTheListAsItWas() {

@@ -17,7 +17,10 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -46,6 +49,33 @@ void wypelnijCzystopis(const Szczep& s) {
     s.wpisz("TextSzczepionkaZuzyto", "80");
     s.c<QRadioButton>("OptionTak")->setChecked(true);
 }
+// What of the open record frame a clerk cannot see or read: the window beyond the screen
+// or scrolling sideways, a control cut or narrower than its text, the "Czystopis" choice or
+// the remarks squashed, a vaccine list narrower than its value, a control beyond the frame.
+QStringList czytelnyRekord(Szczep& s, const QString& nazwa) {
+    QApplication::processEvents();
+    QWidget* ramka = s.c<QWidget>("FramePartia");
+    QStringList w = test::PozaEkranem(s.okno, nazwa) + test::NieczytelneKontrolki(s.okno);
+    const QRect r(ramka->mapTo(s.okno, QPoint(0, 0)), ramka->size());
+    if (!s.okno->rect().contains(r))
+        w << QStringLiteral("%1: the frame at %2,%3 %4×%5 beyond the window").arg(nazwa).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    auto* uwagi = s.c<QPlainTextEdit>("TextUwagi");
+    if (uwagi->viewport()->height() < 2 * uwagi->fontMetrics().lineSpacing())
+        w << QStringLiteral("%1: TextUwagi %2 px high").arg(nazwa).arg(uwagi->height());
+    for (const char* n : {"ComboSzczepionkaNazwa", "ComboSzczepionkaData"}) {
+        QComboBox* c = s.combo(n);
+        const int trzeba = c->fontMetrics().horizontalAdvance(c->currentText()) +
+                           c->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, c) + 8;
+        if (c->width() < trzeba) w << QStringLiteral("%1: %2 \"%3\" %4 px of %5").arg(nazwa, n, c->currentText()).arg(c->width()).arg(trzeba);
+    }
+    auto* siatka = s.c<QTableView>("DBGridSz");
+    if (siatka->viewport()->height() < siatka->verticalHeader()->defaultSectionSize())
+        w << QStringLiteral("%1: DBGridSz %2 px high").arg(nazwa).arg(siatka->height());
+    test::ZapiszObraz(s.okno, nazwa);
+    for (const QString& t : w) qWarning("%s", qPrintable(t));
+    return w;
+}
+
 }  // namespace
 
 class SzczepieniaOknoTest : public QObject {
@@ -81,6 +111,38 @@ private Q_SLOTS:
         QApplication::processEvents();
         wady << test::PozaEkranem(s.okno, "FramePartia") << test::NieczytelneKontrolki(s.okno);
         test::ZapiszObraz(s.okno, "FormPartiaSzczep_nowe" + rozmiar);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
+    // The vaccine register opened by "Edytuj" inside the record frame, and its entry frame
+    // by "&Popraw", on a desktop: the record frame grows or scrolls so that every control
+    // keeps its size ("Czystopis" Tak/Nie whole, two lines of "Uwagi do protokołu", the
+    // vaccine's name and expiry date whole in their lists, the register's grid rows shown),
+    // nothing beyond the window or scrolling sideways. With TAVREL_ZRZUTY set the pictures
+    // are saved there.
+    void theVaccineRegisterKeepsTheRecordReadable_data() {
+        QTest::addColumn<QSize>("ekran");
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+    }
+    void theVaccineRegisterKeepsTheRecordReadable() {
+        QFETCH(QSize, ekran);
+        const QString rozmiar = QStringLiteral("_%1x%2").arg(ekran.width()).arg(ekran.height());
+        Szczep s;
+        Szczep::rekord(1);
+        g().BazaStale.insert("Szczepionka", {{"Nazwa", "Akipor 6.3 liofilizat"}, {"Seria", "S1"}, {"DataWaznosci", "30.06.2027"}});
+        const test::Pulpit pulpit(ekran);
+        s.otworz();
+        s.klik("ComPopraw");
+        s.combo("ComboSzczepionkaNazwa")->setCurrentIndex(0);
+        s.combo("ComboSzczepionkaData")->setEditText(QStringLiteral("30.06.2027"));
+        s.klik("ComSzczepionka");
+        QVERIFY(s.c<QWidget>("FrameSz")->isVisible());
+        QStringList wady = czytelnyRekord(s, "FormPartiaSzczep_szczepionka" + rozmiar);
+        s.c<QTableView>("DBGridSz")->selectRow(0);
+        s.klik("ComPoprawSz");
+        QVERIFY(s.c<QWidget>("FrameSzEdycja")->isVisible());
+        wady << czytelnyRekord(s, "FormPartiaSzczep_szczepionka_edycja" + rozmiar);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 

@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include "programmes/rabies/billing/rachunki_wsc.h"
 #include "support/kontrolki.h"
+#include "support/na_ekranie.h"
+#include "test_rachunki_wspolne.h"
 #include "support/strona.h"
 #include "platform/codepage.h"
 #include "support/testmain.h"
@@ -74,6 +76,23 @@ struct OknoStawek {
         e("TextStawka3")->setText(t[2]);
     }
     QStringList pola() const { return {e("TextStawka1")->text(), e("TextStawka2")->text(), e("TextStawka3")->text()}; }
+    // The one rates window of the run (whose rates and vet the editor reads) shown with
+    // the first vet chosen.
+    static FormModLiczWscStawki* stawkiZLekarzem() {
+        auto* st = FormModLiczWscStawki::instancja();
+        g().InicjujOkno = true;
+        st->show();
+        Kontrolka<QComboBox>(st, "ComboLekarz")->setCurrentIndex(1);
+        return st;
+    }
+    // "&Dodaj" of the register of saved bills, shown over the year's bills.
+    static FormModLiczWscFaktura* dodajZRejestru() {
+        auto* r = FormModLiczWscFaktura::instancja();
+        r->powiaz();
+        r->show();
+        Kontrolka<QPushButton>(r, "ComDodaj")->click();
+        return r;
+    }
     static QStringList wiersz() {
         const auto r = g().BazaStale.first(QStringLiteral("SELECT * FROM PARAMETRY WHERE KLUCZ = 'StawkiWsc'"));
         return r ? QStringList{r->text("PARAM1"), r->text("PARAM2"), r->text("KOMENT")} : QStringList{};
@@ -271,6 +290,26 @@ private Q_SLOTS:
                  QStringLiteral("Rachunki_Wscieklizna_Mc06_Jan Nowak_2023-07-03.txt"));
     }
 
+    // The editor drafted by "&Dodaj" on a desktop: on the screen without sideways scrolling,
+    // every box and caption whole, the headings over their columns, the number on one line
+    // with its "/".
+    void theEditorFitsADesktop_data() { rachunki::DwaPulpity(); }
+    void theEditorFitsADesktop() {
+        QFETCH(QSize, ekran);
+        OknoStawek w;
+        Wsc::rachunekStale();
+        auto* st = OknoStawek::stawkiZLekarzem();
+        const Pulpit pulpit(ekran);
+        auto* r = OknoStawek::dodajZRejestru();
+        auto* e = FormModLiczWscL123::instancja();
+        e->show();
+        const QStringList wady = rachunki::WadyEdytora(e, QStringLiteral("FormModLiczWscL123"), ekran);
+        e->hide();
+        r->hide();
+        st->hide();
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
     // The editor driven through its boxes: "&Dodaj" drafts bill 5 from the rates and the
     // vet, the amounts follow the count, the save refuses a missing vet number and then
     // stores the bill, the register reloaded on it; "&Edytuj" loads bill 4 with its own preposition and heading, which a
@@ -279,19 +318,13 @@ private Q_SLOTS:
         OknoStawek w;
         Wsc::rachunekStale();
         // the editor reads the rates and the vet of the one rates window of the run
-        auto* st = FormModLiczWscStawki::instancja();
-        g().InicjujOkno = true;
-        st->show();
-        Kontrolka<QComboBox>(st, "ComboLekarz")->setCurrentIndex(1);
+        auto* st = OknoStawek::stawkiZLekarzem();
         const sql::Database& b = g().BazaRachunek;
         b.insert(TabelaRachunkowWsc, {{"RachNr", 4}, {"Mc", "02"}, {"Rok", "2024"}, {"LekarzNr", "3"}, {"DniaData", "28.02.2024"},
                                       {"Dla", "we"}, {"BadanieWKierunku", "Inny nagłówek"}, {"LabLekarz", "Anna Lis"},
                                       {"Stawka1", "250,00"}, {"Ilosc1", "1"}, {"Kwota1", "250,00"}, {"RazemUslugiL1", "250,00"},
                                       {"RazemUslugi", "250,00"}, {"Razem", "250,00"}, {"Slownie", "dwieście pięćdziesiąt  00/100  PLN"}});
-        auto* r = FormModLiczWscFaktura::instancja();
-        r->powiaz();
-        r->show();
-        Kontrolka<QPushButton>(r, "ComDodaj")->click();
+        auto* r = OknoStawek::dodajZRejestru();
         auto* e = FormModLiczWscL123::instancja();
         QVERIFY(!w.pokazane.isEmpty());
         QCOMPARE(w.pokazane.last(), QStringLiteral("FormModLiczWscL123"));
