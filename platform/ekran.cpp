@@ -6,10 +6,17 @@
 #include <QComboBox>
 #include <QStyle>
 #include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
+#include <QHelpEvent>
+#include <QLineEdit>
 #include <QScrollArea>
+#include <QSet>
+#include <QStyleOptionComboBox>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -50,8 +57,10 @@ void PrzewijajZawartosc(QWidget* okno) {
     auto* strona = new QWidget;
     strona->setObjectName(QStringLiteral("StronaOkna"));
     if (QLayout* l = okno->layout()) {
+        // The page as small as the window was made to be at the least, else as its layout
+        // needs now and later (a frame opened on it grows the page rather than squeezing it).
         strona->setLayout(l);
-        strona->setMinimumSize(okno->minimumSize().expandedTo(l->minimumSize()));
+        strona->setMinimumSize(okno->minimumSize());
     } else {
         QRect zasieg = okno->rect();
         const QList<QWidget*> dzieci = okno->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -84,18 +93,67 @@ void PrzewijajZawartosc(QWidget* okno) {
 
 namespace {
 
+// A frame placed at its coordinates (no layout of its parent places it) whose content needs
+// more room than its drawing gave it: grown to its content's least size, moved back inside
+// its parent as far as the parent allows.
+void RamkaNaTresc(QWidget* w) {
+    QLayout* tresc = w->layout();
+    QWidget* rodzic = w->parentWidget();
+    if (!tresc || !rodzic || !(qobject_cast<QFrame*>(w) || qobject_cast<QGroupBox*>(w))) return;
+    if (rodzic->layout() && rodzic->layout()->indexOf(w) >= 0) return;
+    const QSize trzeba = tresc->minimumSize();
+    if (w->width() >= trzeba.width() && w->height() >= trzeba.height()) return;
+    QRect r(w->pos(), w->size().expandedTo(trzeba));
+    if (r.right() >= rodzic->width()) r.moveLeft(std::max(0, rodzic->width() - r.width()));
+    if (r.bottom() >= rodzic->height()) r.moveTop(std::max(0, rodzic->height() - r.height()));
+    w->setGeometry(r);
+}
+
+bool oknoStrzezone(const QWidget* w) {
+    const Qt::WindowType typ = w->windowType();
+    return w->isWindow() && (typ == Qt::Window || typ == Qt::Dialog);
+}
+
 class Straznik : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
-        // After the show, when a dialog has taken its place beside its parent.
-        if (e->type() == QEvent::ShowToParent && o->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(o);
-            const Qt::WindowType typ = w->windowType();
-            if (w->isWindow() && (typ == Qt::Window || typ == Qt::Dialog)) DopasujDoEkranu(w);
+        if (!o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        switch (e->type()) {
+        case QEvent::ShowToParent:
+            // After the show, when a dialog has taken its place beside its parent.
+            if (oknoStrzezone(w)) DopasujDoEkranu(w);
+            break;
+        case QEvent::Show:
+            if (auto* c = qobject_cast<QComboBox*>(w)) PoczatekWartosci(c);
+            else if (!w->isWindow()) RamkaNaTresc(w);
+            break;
+        case QEvent::Resize:
+            // A shown window grown for a frame or a panel it opened: fitted again once it
+            // reaches beyond the screen (the fit's own resize finds it inside).
+            if (oknoStrzezone(w) && w->isVisible() && !dopasowywane.contains(w) && !ObszarEkranu(w).contains(ZasiegOkna(w))) {
+                dopasowywane.insert(w);
+                DopasujDoEkranu(w);
+                dopasowywane.remove(w);
+            }
+            break;
+        case QEvent::ToolTip:
+            if (auto* c = qobject_cast<QComboBox*>(w); c && c->toolTip().isEmpty()) {
+                const QString t = PodpowiedzListy(c);
+                if (t.isEmpty()) break;
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), t, c);
+                return true;
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
+
+private:
+    QSet<QWidget*> dopasowywane;
 };
 
 }  // namespace
@@ -162,6 +220,36 @@ void PelneWpisyListy(QComboBox* lista) {
     const int pasek = lista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista);
     lista->view()->setMinimumWidth(najszerszy + pasek + 24);
     lista->view()->setTextElideMode(Qt::ElideNone);
+}
+
+QString PodpowiedzListy(const QComboBox* lista) {
+    const QString t = lista->currentText();
+    if (t.isEmpty()) return {};
+    int pole = 0;
+    if (const QLineEdit* e = lista->lineEdit()) {
+        const QMargins m = e->textMargins();
+        pole = e->contentsRect().width() - m.left() - m.right() - 4;
+    } else {
+        QStyleOptionComboBox o;
+        o.initFrom(lista);
+        o.currentText = t;
+        pole = lista->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, lista).width();
+    }
+    return lista->fontMetrics().horizontalAdvance(t) > pole ? t : QString();
+}
+
+void PoczatekWartosci(QComboBox* lista) {
+    QLineEdit* e = lista->lineEdit();
+    if (!e) return;
+    if (!e->hasFocus()) e->setCursorPosition(0);
+    if (lista->property("tavrel_poczatek").toBool()) return;
+    lista->setProperty("tavrel_poczatek", true);
+    QObject::connect(lista, &QComboBox::currentTextChanged, lista, [lista] {
+        if (QLineEdit* l = lista->lineEdit(); l && !l->hasFocus()) l->setCursorPosition(0);
+    });
+    QObject::connect(qApp, &QApplication::focusChanged, lista, [lista](QWidget* stary, QWidget*) {
+        if (QLineEdit* l = lista->lineEdit(); l && stary == l) l->setCursorPosition(0);
+    });
 }
 
 void PilnujOkienNaEkranie(bool wlacz) {

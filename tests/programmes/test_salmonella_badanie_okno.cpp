@@ -613,6 +613,22 @@ private Q_SLOTS:
         QCOMPARE(o.tytul(), QStringLiteral("EDYCJA BADANIA"));
         o.klik("ComAnulujFrB");
     }
+
+    // The register with a farm, its flock and its test, maximised on either desktop, in each
+    // state its buttons reach (the farm, flock, henhouse and test frames for a new and the
+    // chosen record, the test window): on the screen, nothing scrolling sideways, every
+    // caption, button, box and list whole (a closed list its value, or its value as a tooltip).
+    void everyStateReadsWholeOnADesktop_data() { Pulpity(); }
+    void everyStateReadsWholeOnADesktop() {
+        QFETCH(QSize, ekran);
+        OknoRaportuSalmonelli o;
+        o.dane();
+        const Pulpit pulpit(ekran);
+        o.otworz();
+        o.naPulpicie();
+        const QStringList wady = WadyWStanach(o.okno, QStringLiteral("FormRaportSalmonella"), ekran, 2);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
 };
 TAVREL_TEST(SalmonellaBadanieOknoTest)
 
