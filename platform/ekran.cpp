@@ -101,7 +101,7 @@ void RamkaNaTresc(QWidget* w) {
     QWidget* rodzic = w->parentWidget();
     if (!tresc || !rodzic || !(qobject_cast<QFrame*>(w) || qobject_cast<QGroupBox*>(w))) return;
     if (rodzic->layout() && rodzic->layout()->indexOf(w) >= 0) return;
-    const QSize trzeba = tresc->minimumSize();
+    const QSize trzeba = w->minimumSizeHint();
     if (w->width() >= trzeba.width() && w->height() >= trzeba.height()) return;
     QRect r(w->pos(), w->size().expandedTo(trzeba));
     if (r.right() >= rodzic->width()) r.moveLeft(std::max(0, rodzic->width() - r.width()));

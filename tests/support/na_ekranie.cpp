@@ -325,7 +325,8 @@ QString PodpowiedzNaLiscie(QComboBox* lista) {
     const QPoint srodek = lista->rect().center();
     QHelpEvent e(QEvent::ToolTip, srodek, lista->mapToGlobal(srodek));
     QApplication::sendEvent(lista, &e);
-    const QString t = QToolTip::isVisible() ? QToolTip::text() : QString();
+    // a widget without a tooltip ignores the event
+    const QString t = e.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
     QToolTip::hideText();
     return t;
 }
