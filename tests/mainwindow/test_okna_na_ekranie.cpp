@@ -19,7 +19,6 @@ namespace {
 // The registered windows from the `od`-th on, every `co`-th: the walk split among the test
 // classes below so that they run side by side.
 void oknaNaEkranie(QSize ekran, int od, int co) {
-    const QString rozmiar = QStringLiteral("@%1x%2").arg(ekran.width()).arg(ekran.height());
     test::Przebieg p;
     test::Instalacja(p.fx, {{"KodPIW1", "1426"}});
     test::PoZalogowaniu();
@@ -28,11 +27,7 @@ void oknaNaEkranie(QSize ekran, int od, int co) {
     const test::Pulpit pulpit(ekran);
     const QStringList nazwy = glowne::ZarejestrowaneOkna();
     QVERIFY(nazwy.size() > 20);
-    QStringList wady, obejrzane;
-    const test::Ogladaj ogladaj = [&](QWidget* w, const QString& stan) {
-        obejrzane << stan + rozmiar;
-        wady << test::WadyStanu(w, stan + rozmiar);
-    };
+    QStringList wady;
     int sprawdzone = 0;
     for (qsizetype i = od; i < nazwy.size(); i += co) {
         const QString& nazwa = nazwy[i];
@@ -40,8 +35,7 @@ void oknaNaEkranie(QSize ekran, int od, int co) {
         if (QWidget* w = glowne::InstancjaOkna(nazwa)) {
             w->show();
             QApplication::processEvents();
-            ogladaj(w, nazwa);
-            test::ObejdzStany(w, nazwa, ogladaj);
+            wady << test::WadyWStanach(w, nazwa, ekran);
             w->hide();
             ++sprawdzone;
             continue;
@@ -54,8 +48,7 @@ void oknaNaEkranie(QSize ekran, int od, int co) {
             if (!m) return;
             czujka.stop();
             QPointer<QWidget> okno = m;
-            ogladaj(m, nazwa);
-            test::ObejdzStany(m, nazwa, ogladaj);
+            wady << test::WadyWStanach(m, nazwa, ekran);
             ++sprawdzone;
             if (okno) okno->close();
         });
@@ -65,8 +58,6 @@ void oknaNaEkranie(QSize ekran, int od, int co) {
         glowne::OtworzOkno(u);
         czujka.stop();
     }
-    if (qEnvironmentVariableIsSet("TAVREL_STANY")) qInfo("%s", qPrintable(obejrzane.join(QLatin1Char('\n'))));
-    wady = test::BezNaprawianych(wady, obejrzane);
     QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     QVERIFY(sprawdzone > 20 / co);
 }

@@ -404,10 +404,7 @@ private Q_SLOTS:
     void theEditorFitsTheDesktop_data() { Pulpity(); }
     void theEditorFitsTheDesktop() {
         QFETCH(QSize, ekran);
-        RachunkiAuj r;
-        const Pulpit pulpit(ekran);
-        auto* w = r.nowy(4);
-        const QStringList wady = WadyWStanach(w, QStringLiteral("FormModLiczAuj/Com2Rachunek/FormModLiczAujL123"), ekran, 1);
+        const QStringList wady = WadyEdytoraZRozliczenia<RachunkiAuj>(ekran, QStringLiteral("FormModLiczAuj/Com2Rachunek/FormModLiczAujL123"));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 };

@@ -338,10 +338,7 @@ private Q_SLOTS:
     void theEditorFitsTheDesktop_data() { Pulpity(); }
     void theEditorFitsTheDesktop() {
         QFETCH(QSize, ekran);
-        RachunkiBTV r;
-        const Pulpit pulpit(ekran);
-        auto* w = r.nowy(4);
-        const QStringList wady = WadyWStanach(w, QStringLiteral("FormModLiczBTV/Com2Rachunek/FormModLiczBTVL123"), ekran, 1);
+        const QStringList wady = WadyEdytoraZRozliczenia<RachunkiBTV>(ekran, QStringLiteral("FormModLiczBTV/Com2Rachunek/FormModLiczBTVL123"));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 };

@@ -144,7 +144,10 @@ private Q_SLOTS:
 
     // On a desktop of either size the switch of the test list covers no caption, heading or
     // button of the register (with the list's title naming the farm when ticked, or the flock),
-    // the titles read whole, and the dates of the flock frame's test planning read whole.
+    // the titles read whole, and the dates of the flock frame's test planning read whole. Each
+    // state the register's buttons reach (the farm, flock, henhouse and test frames for a new
+    // and the chosen record, the test window) on the screen, nothing scrolling sideways, every
+    // caption, button, box and list whole (a closed list its value, or its value as a tooltip).
     void theRegisterShowsTheSwitchAndThePlanDatesWhole_data() { theWindowsReadWholeOnADesktop_data(); }
     void theRegisterShowsTheSwitchAndThePlanDatesWhole() {
         QFETCH(QSize, ekran);
@@ -164,6 +167,7 @@ private Q_SLOTS:
                 wady << NapisyWezszeNizTekst(o.c<QWidget>(n));
         }
         ZapiszObraz(o.okno, QStringLiteral("FormRaportSalmonella_%1x%2").arg(ekran.width()).arg(ekran.height()));
+        wady << WadyWStanach(o.okno, QStringLiteral("FormRaportSalmonella"), ekran, 2);
         o.klik("ComPoprawS");
         QApplication::processEvents();
         QVERIFY(o.c<QWidget>("FrameS")->isVisible());
@@ -614,21 +618,6 @@ private Q_SLOTS:
         o.klik("ComAnulujFrB");
     }
 
-    // The register with a farm, its flock and its test, maximised on either desktop, in each
-    // state its buttons reach (the farm, flock, henhouse and test frames for a new and the
-    // chosen record, the test window): on the screen, nothing scrolling sideways, every
-    // caption, button, box and list whole (a closed list its value, or its value as a tooltip).
-    void everyStateReadsWholeOnADesktop_data() { Pulpity(); }
-    void everyStateReadsWholeOnADesktop() {
-        QFETCH(QSize, ekran);
-        OknoRaportuSalmonelli o;
-        o.dane();
-        const Pulpit pulpit(ekran);
-        o.otworz();
-        o.naPulpicie();
-        const QStringList wady = WadyWStanach(o.okno, QStringLiteral("FormRaportSalmonella"), ekran, 2);
-        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
-    }
 };
 TAVREL_TEST(SalmonellaBadanieOknoTest)
 

@@ -102,6 +102,16 @@ void Pulpity();
 // (BezNaprawianych).
 QStringList WadyWStanach(QWidget* okno, const QString& nazwa, QSize ekran, int glebokosc = 2);
 
+// The bill editor a settlement opens (the fixture's `nowy`, "Utwórz Rachunek" over a herd
+// with four samples), on the desktop `ekran`, with the states its buttons reach
+// (WadyWStanach, named `nazwa`).
+template <class Rozliczenie>
+QStringList WadyEdytoraZRozliczenia(QSize ekran, const QString& nazwa) {
+    Rozliczenie r;
+    const Pulpit pulpit(ekran);
+    return WadyWStanach(r.nowy(4), nazwa, ekran, 1);
+}
+
 // The window's picture saved as `nazwa`.png in the folder TAVREL_ZRZUTY names (if set); under
 // a window system with frames (xcb) the whole screen's.
 void ZapiszObraz(QWidget* okno, const QString& nazwa);
