@@ -137,7 +137,10 @@ QString wadaListy(QComboBox* c) {
 }  // namespace
 
 bool PoleDaty(const QLineEdit* e) {
-    return e->objectName().startsWith(QLatin1String("TextData")) || e->inputMask().startsWith(QLatin1String("99.99.9999"));
+    // named TextData…, or Text…Data as the vaccine's or the plan's date (not an ID given on a day)
+    static const QRegularExpression nazwa(QStringLiteral("^TextData|^Text(?!ID)\\w*Data$"));
+    return nazwa.match(e->objectName()).hasMatch() || e->inputMask().startsWith(QLatin1String("99.99.9999")) ||
+           e->placeholderText() == QLatin1String("dd.mm.rrrr");
 }
 
 QStringList PozaEkranem(QWidget* okno, const QString& nazwa) {
@@ -502,8 +505,7 @@ void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, in
 namespace {
 
 // KNOWN FAILURES, being mended on their own: the states that fail the fit only in the bill
-// editors' layout, the vaccine register panel, the rabies batch frame and the Salmonella
-// flock frame's plan dates. Each is a state's name as WadyStanu heads its lines (without
+// editors' layout, the rabies batch frame and the Salmonella flock frame's plan dates. Each is a state's name as WadyStanu heads its lines (without
 // "@size": on every desktop), with what it fails on. Each entry goes once its part is
 // mended; the list is empty then.
 const QList<QPair<QString, QString>> Naprawiane{
@@ -516,8 +518,6 @@ const QList<QPair<QString, QString>> Naprawiane{
      QStringLiteral("bluetongue bill: the headings Ilość and Cena stand over the name box")},
     {QStringLiteral("FormModLiczBTVL123"), QStringLiteral("bluetongue bill: the headings Ilość and Cena stand over the name box")},
     {QStringLiteral("FormModLiczAsfL123"), QStringLiteral("ASF bill: the headings Ilość and Cena stand over the name box")},
-    {QStringLiteral("FormPartiaSzczep/ComPopraw/ComSzczepionka"),
-     QStringLiteral("the vaccine register squashes the record frame: the pig counts' boxes and buttons 15 px high")},
     {QStringLiteral("FormPartiaWscieklizna/ComDodajPr@1024x768"), QStringLiteral("the rabies batch frame scrolls sideways")},
     {QStringLiteral("FormPartiaWscieklizna/ComPopraw@1024x768"), QStringLiteral("the rabies batch frame scrolls sideways")},
     {QStringLiteral("FormRaportSalmonella/ComDodajS@1280x800"), QStringLiteral("the flock frame's plan dates 49 px wide")},

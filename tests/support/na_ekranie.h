@@ -36,7 +36,8 @@ QStringList PozaEkranem(QWidget* okno, const QString& nazwa);
 // may be scrolled to, so what lies beyond its viewport counts as shown.
 QStringList NieczytelneKontrolki(QWidget* okno);
 
-// Whether the line box holds a date ("dd.mm.rrrr"): named TextData… or masked as a date. A
+// Whether the line box holds a date ("dd.mm.rrrr"): named TextData… or Text…Data, masked as
+// a date or showing "dd.mm.rrrr" while empty. A
 // date box counts as unreadable (NieczytelneKontrolki) while narrower than a whole date.
 bool PoleDaty(const QLineEdit* e);
 
