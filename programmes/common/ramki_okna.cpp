@@ -186,6 +186,10 @@ bool ZawinWiersze(QWidget* ramka, int szerokosc) {
         if (c->minimumSizeHint().width() > szerokosc / 2) {
             c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             c->setMinimumContentsLength(20);
+            // A list keeps the least size it worked out before (its longest entry's) until
+            // its style changes: told so, it works it out again for twenty characters.
+            QEvent styl(QEvent::StyleChange);
+            QApplication::sendEvent(c, &styl);
             PelneWpisyListy(c);
         }
     QList<QGridLayout*> siatki;

@@ -505,7 +505,7 @@ void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, in
 namespace {
 
 // KNOWN FAILURES, being mended on their own: the states that fail the fit only in the bill
-// editors' layout, the rabies batch frame and the Salmonella flock frame's plan dates. Each is a state's name as WadyStanu heads its lines (without
+// editors' layout and the Salmonella flock frame's plan dates. Each is a state's name as WadyStanu heads its lines (without
 // "@size": on every desktop), with what it fails on. Each entry goes once its part is
 // mended; the list is empty then.
 const QList<QPair<QString, QString>> Naprawiane{
@@ -518,8 +518,6 @@ const QList<QPair<QString, QString>> Naprawiane{
      QStringLiteral("bluetongue bill: the headings Ilość and Cena stand over the name box")},
     {QStringLiteral("FormModLiczBTVL123"), QStringLiteral("bluetongue bill: the headings Ilość and Cena stand over the name box")},
     {QStringLiteral("FormModLiczAsfL123"), QStringLiteral("ASF bill: the headings Ilość and Cena stand over the name box")},
-    {QStringLiteral("FormPartiaWscieklizna/ComDodajPr@1024x768"), QStringLiteral("the rabies batch frame scrolls sideways")},
-    {QStringLiteral("FormPartiaWscieklizna/ComPopraw@1024x768"), QStringLiteral("the rabies batch frame scrolls sideways")},
     {QStringLiteral("FormRaportSalmonella/ComDodajS@1280x800"), QStringLiteral("the flock frame's plan dates 49 px wide")},
     {QStringLiteral("FormRaportSalmonella/ComPoprawS@1280x800"), QStringLiteral("the flock frame's plan dates 49 px wide")},
 };
