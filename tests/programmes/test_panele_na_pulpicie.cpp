@@ -15,6 +15,7 @@
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_aiv_okna_wspolne.h"
+#include "test_asf_pojedyncze_wspolne.h"
 #include "test_asf_wspolne.h"
 #include "test_salmonella_wspolne.h"
 #include "test_szczepienia_wspolne.h"
@@ -115,7 +116,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("okno");
         QTest::addColumn<QSize>("ekran");
         for (const char* o : {"FormPartiaSzczep", "FormPartiaWscieklizna", "FormPartiaASF14", "FormPartiaAIV",
-                              "FormASF14Perlustracja"})
+                              "FormASF14Perlustracja", "FormProbkaASF14"})
             for (const QSize& e : {QSize(1280, 800), QSize(1024, 768)})
                 QTest::newRow(qPrintable(QStringLiteral("%1@%2x%3").arg(QLatin1String(o)).arg(e.width()).arg(e.height())))
                     << QString::fromLatin1(o) << e;
@@ -151,6 +152,12 @@ private Q_SLOTS:
             const Pulpit pulpit(ekran);
             s.otworz();
             w = WadyWStanach(s.okno, okno, ekran);
+        } else if (okno == QLatin1String("FormProbkaASF14")) {
+            Pojedyncze p;
+            p.probka(QStringLiteral("ASFDO"), 1);
+            const Pulpit pulpit(ekran);
+            p.otworz();
+            w = WadyWStanach(p.okno, okno, ekran);
         } else {
             OknoPerlustracji p;
             p.rekord(1);
