@@ -90,12 +90,16 @@ Lista::Lista(QTableView* siatka, QWidget* nawigator, const QString& podpis, QLis
         przycisk(QStringLiteral("Pierwszy"), QStringLiteral("|<"), [this] { pierwszy(); });
         przycisk(QStringLiteral("Poprzedni"), QStringLiteral("<"), [this] { ustawPozycje(std::max(0, pozycja() - 1)); });
         podpis_ = new QLabel(podpis, nawigator_);
+        podpis_->setObjectName(nawigator_->objectName() + QStringLiteral("Podpis"));
         podpis_->setAlignment(Qt::AlignCenter);
         podpis_->setFrameShape(QFrame::Panel);
         podpis_->setFrameShadow(QFrame::Sunken);
         uklad->addWidget(podpis_, 1);
         przycisk(QStringLiteral("Nastepny"), QStringLiteral(">"), [this] { ustawPozycje(std::min(ile() - 1, pozycja() + 1)); });
         przycisk(QStringLiteral("Ostatni"), QStringLiteral(">|"), [this] { ostatni(); });
+        // The caption read whole: the navigator placed at a width of its window's drawing
+        // grows to hold the buttons and the caption.
+        if (nawigator_->width() < uklad->minimumSize().width()) nawigator_->resize(uklad->minimumSize().width(), nawigator_->height());
     }
 }
 

@@ -7,11 +7,17 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QHelpEvent>
 #include <QScrollArea>
+#include <QSet>
+#include <QStyleOptionComboBox>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -52,8 +58,10 @@ void PrzewijajZawartosc(QWidget* okno) {
     auto* strona = new QWidget;
     strona->setObjectName(QStringLiteral("StronaOkna"));
     if (QLayout* l = okno->layout()) {
+        // The page as small as the window was made to be at the least, else as its layout
+        // needs now and later (a frame opened on it grows the page rather than squeezing it).
         strona->setLayout(l);
-        strona->setMinimumSize(okno->minimumSize().expandedTo(l->minimumSize()));
+        strona->setMinimumSize(okno->minimumSize());
     } else {
         QRect zasieg = okno->rect();
         const QList<QWidget*> dzieci = okno->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -88,25 +96,73 @@ namespace {
 
 // The date box made as wide as a whole date (PelneDaty).
 void pelnaData(QLineEdit* pole);
+// A frame placed at its coordinates (no layout of its parent places it) whose content needs
+// more room than its drawing gave it: grown to its content's least size, moved back inside
+// its parent as far as the parent allows.
+void RamkaNaTresc(QWidget* w) {
+    QLayout* tresc = w->layout();
+    QWidget* rodzic = w->parentWidget();
+    if (!tresc || !rodzic || !(qobject_cast<QFrame*>(w) || qobject_cast<QGroupBox*>(w))) return;
+    if (rodzic->layout() && rodzic->layout()->indexOf(w) >= 0) return;
+    const QSize trzeba = w->minimumSizeHint();
+    if (w->width() >= trzeba.width() && w->height() >= trzeba.height()) return;
+    QRect r(w->pos(), w->size().expandedTo(trzeba));
+    if (r.right() >= rodzic->width()) r.moveLeft(std::max(0, rodzic->width() - r.width()));
+    if (r.bottom() >= rodzic->height()) r.moveTop(std::max(0, rodzic->height() - r.height()));
+    w->setGeometry(r);
+}
+
+bool oknoStrzezone(const QWidget* w) {
+    const Qt::WindowType typ = w->windowType();
+    return w->isWindow() && (typ == Qt::Window || typ == Qt::Dialog);
+}
 
 class Straznik : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
-        // A date box shown within a window shown before (in a frame opened since).
-        if (e->type() == QEvent::Show && o->isWidgetType())
-            if (auto* pole = qobject_cast<QLineEdit*>(o); pole && PoleNaDate(pole)) pelnaData(pole);
-        // After the show, when a dialog has taken its place beside its parent.
-        if (e->type() == QEvent::ShowToParent && o->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(o);
-            const Qt::WindowType typ = w->windowType();
-            if (w->isWindow() && (typ == Qt::Window || typ == Qt::Dialog)) {
+        if (!o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        switch (e->type()) {
+        case QEvent::ShowToParent:
+            // After the show, when a dialog has taken its place beside its parent; its date
+            // boxes made wide enough first.
+            if (oknoStrzezone(w)) {
                 PelneDaty(w);
                 DopasujDoEkranu(w);
             }
+            break;
+        case QEvent::Show:
+            // A date box shown within a window shown before (in a frame opened since).
+            if (auto* pole = qobject_cast<QLineEdit*>(w); pole && PoleNaDate(pole)) pelnaData(pole);
+            else if (auto* c = qobject_cast<QComboBox*>(w)) PoczatekWartosci(c);
+            else if (!w->isWindow()) RamkaNaTresc(w);
+            break;
+        case QEvent::Resize:
+            // A shown window grown for a frame or a panel it opened: fitted again once it
+            // reaches beyond the screen (the fit's own resize finds it inside).
+            if (oknoStrzezone(w) && w->isVisible() && !dopasowywane.contains(w) && !ObszarEkranu(w).contains(ZasiegOkna(w))) {
+                dopasowywane.insert(w);
+                DopasujDoEkranu(w);
+                dopasowywane.remove(w);
+            }
+            break;
+        case QEvent::ToolTip:
+            if (auto* c = qobject_cast<QComboBox*>(w); c && c->toolTip().isEmpty()) {
+                const QString t = PodpowiedzListy(c);
+                if (t.isEmpty()) break;
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), t, c);
+                return true;
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
+
+private:
+    QSet<QWidget*> dopasowywane;
 };
 
 }  // namespace
@@ -202,6 +258,36 @@ void pelnaData(QLineEdit* pole) {
 void PelneDaty(QWidget* w) {
     for (QLineEdit* pole : w->findChildren<QLineEdit*>())
         if (PoleNaDate(pole)) pelnaData(pole);
+}
+
+QString PodpowiedzListy(const QComboBox* lista) {
+    const QString t = lista->currentText();
+    if (t.isEmpty()) return {};
+    int pole = 0;
+    if (const QLineEdit* e = lista->lineEdit()) {
+        const QMargins m = e->textMargins();
+        pole = e->contentsRect().width() - m.left() - m.right() - 4;
+    } else {
+        QStyleOptionComboBox o;
+        o.initFrom(lista);
+        o.currentText = t;
+        pole = lista->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, lista).width();
+    }
+    return lista->fontMetrics().horizontalAdvance(t) > pole ? t : QString();
+}
+
+void PoczatekWartosci(QComboBox* lista) {
+    QLineEdit* e = lista->lineEdit();
+    if (!e) return;
+    if (!e->hasFocus()) e->setCursorPosition(0);
+    if (lista->property("tavrel_poczatek").toBool()) return;
+    lista->setProperty("tavrel_poczatek", true);
+    QObject::connect(lista, &QComboBox::currentTextChanged, lista, [lista] {
+        if (QLineEdit* l = lista->lineEdit(); l && !l->hasFocus()) l->setCursorPosition(0);
+    });
+    QObject::connect(qApp, &QApplication::focusChanged, lista, [lista](QWidget* stary, QWidget*) {
+        if (QLineEdit* l = lista->lineEdit(); l && stary == l) l->setCursorPosition(0);
+    });
 }
 
 void PilnujOkienNaEkranie(bool wlacz) {

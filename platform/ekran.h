@@ -55,8 +55,21 @@ int SzerokoscDaty(const QLineEdit* pole);
 // every window by the guard below as the window is shown.
 void PelneDaty(QWidget* w);
 
-// Every top-level window of the application fitted as it is shown, its date boxes made
-// wide enough first (PelneDaty) (once; later calls do nothing). `wlacz` false removes it again (tests).
+// The tooltip a closed list shows: its chosen value when the list is too narrow to show it
+// whole (empty when it shows it whole). The guard below shows it for every list without a
+// tooltip of its own.
+QString PodpowiedzListy(const QComboBox* lista);
+
+// A list the clerk types into shows the start of its value while she is elsewhere (a box
+// scrolls to its cursor, at the end of a value put in by the program): now, after each
+// change of the value, and when the clerk leaves it. Once per list; the guard below does it
+// for every list as it is shown.
+void PoczatekWartosci(QComboBox* lista);
+
+// Every top-level window of the application fitted as it is shown, its date boxes made wide
+// enough first (PelneDaty), and again when it grows beyond the screen (a frame or panel
+// opened in it); every closed list's value shown whole or as its tooltip and from its start
+// (once; later calls do nothing). `wlacz` false removes it again (tests).
 void PilnujOkienNaEkranie(bool wlacz = true);
 
 }  // namespace tavrel

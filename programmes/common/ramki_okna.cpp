@@ -35,6 +35,7 @@
 #include <QMouseEvent>
 #include <QLayout>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QStyle>
 #include <QPushButton>
 #include <QPlainTextEdit>
@@ -189,6 +190,10 @@ bool ZawinWiersze(QWidget* ramka, int szerokosc) {
         if (c->minimumSizeHint().width() > szerokosc / 2) {
             c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             c->setMinimumContentsLength(20);
+            // A list keeps the least size it worked out before (its longest entry's) until
+            // its style changes: told so, it works it out again for twenty characters.
+            QEvent styl(QEvent::StyleChange);
+            QApplication::sendEvent(c, &styl);
             PelneWpisyListy(c);
         }
     QList<QGridLayout*> siatki;
@@ -235,6 +240,22 @@ bool RamkiPodListami::eventFilter(QObject* o, QEvent* e) {
                 s->widget()->layout()->activate();
                 s->ensureWidgetVisible(panel, 0, 0);
             }
+    }
+    // A scrolling frame's page grown wider than the frame (a panel opened on it): its rows
+    // wrapped again rather than scrolled sideways.
+    if (e->type() == QEvent::LayoutRequest && o->objectName() == QLatin1String("StronaOkna")) {
+        auto* strona = static_cast<QWidget*>(o);
+        if (auto* s = qobject_cast<QScrollArea*>(strona->parentWidget() ? strona->parentWidget()->parentWidget() : nullptr);
+            s && s->isVisible() && strona->minimumSizeHint().width() > s->viewport()->width())
+            ZawinWiersze(strona, s->viewport()->width());
+    }
+    // The open frame's content grown after it was placed (a part of it shown for the record
+    // it edits): placed again, lest its rows be squeezed.
+    if (e->type() == QEvent::LayoutRequest && ramki_.contains(o) && okno_->isVisible()) {
+        auto* r = static_cast<QWidget*>(o);
+        const QSize trzeba = r->minimumSizeHint();
+        if (r->isVisible() && !r->property("RozmiarNaturalny").isValid() && (r->width() < trzeba.width() || r->height() < trzeba.height()))
+            uloz();
     }
     return QObject::eventFilter(o, e);
 }
@@ -312,6 +333,7 @@ void RamkiPodListami::uloz() {
         if (otwarta->height() > miejsce) {
             otwarta->setProperty("RozmiarNaturalny", naturalny);
             PrzewijajZawartosc(otwarta);
+            if (auto* strona = otwarta->findChild<QWidget*>(QStringLiteral("StronaOkna"))) strona->installEventFilter(this);
             // wider by the scroll bar, so that no line of the content scrolls sideways
             otwarta->resize(std::min(okno_->width(), naturalny.width() + pasek), miejsce);
         }

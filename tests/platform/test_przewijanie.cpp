@@ -1,8 +1,18 @@
-// A window's content moved onto a scrolling page keeps the tab order the window gave it.
+// A window's content moved onto a scrolling page keeps the tab order the window gave it, and
+// its page grows with what is opened on it later. The windows' guard: a window that grows
+// for a frame is fitted onto the screen again; a closed list too narrow for its value shows
+// it as its tooltip, a typed list shows its value from the start; a frame placed at its
+// coordinates grows to hold its content.
 #include "platform/ekran.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -27,6 +37,96 @@ private Q_SLOTS:
         QVERIFY(pola[0]->parentWidget() != &okno);
         QCOMPARE(pola[1]->nextInFocusChain(), pola[0]);
         QCOMPARE(pola[0]->nextInFocusChain(), pola[2]);
+    }
+
+    void thePageGrowsWithWhatOpensOnIt() {
+        QWidget okno;
+        auto* uklad = new QVBoxLayout(&okno);
+        uklad->addWidget(new QLineEdit(&okno));
+        auto* ramka = new QWidget(&okno);
+        ramka->setMinimumWidth(900);
+        ramka->hide();
+        uklad->addWidget(ramka);
+        okno.resize(400, 200);
+        PrzewijajZawartosc(&okno);
+        okno.show();
+        ramka->show();
+        QApplication::processEvents();
+        auto* s = okno.findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"));
+        QVERIFY(s);
+        QVERIFY2(s->widget()->width() >= 900, qPrintable(QString::number(s->widget()->width())));
+        QVERIFY(ramka->width() >= 900);
+    }
+
+    void aWindowGrownForAFrameIsFittedAgain() {
+        const test::Pulpit pulpit(QSize(1280, 800));
+        QWidget okno;
+        auto* uklad = new QVBoxLayout(&okno);
+        uklad->addWidget(new QLineEdit(&okno));
+        auto* ramka = new QWidget(&okno);
+        ramka->setMinimumHeight(700);
+        ramka->hide();
+        uklad->addWidget(ramka);
+        okno.setGeometry(100, 300, 400, 200);
+        okno.show();
+        QApplication::processEvents();
+        QVERIFY(ObszarEkranu(&okno).contains(ZasiegOkna(&okno)));
+        ramka->show();
+        QApplication::processEvents();
+        QVERIFY(okno.height() >= 700);
+        QVERIFY2(ObszarEkranu(&okno).contains(ZasiegOkna(&okno)), qPrintable(QStringLiteral("%1,%2 %3×%4")
+                                                                              .arg(ZasiegOkna(&okno).x())
+                                                                              .arg(ZasiegOkna(&okno).y())
+                                                                              .arg(ZasiegOkna(&okno).width())
+                                                                              .arg(ZasiegOkna(&okno).height())));
+    }
+
+    void aCutListShowsItsValueAsItsTooltip() {
+        const test::Pulpit pulpit(QSize(1280, 800));
+        QWidget okno;
+        const QString wartosc = QStringLiteral("kał ze zgarniaków i ściółka z kurnika");
+        auto* lista = new QComboBox(&okno);
+        lista->addItems({QStringLiteral("krew"), wartosc});
+        lista->setCurrentIndex(1);
+        lista->setGeometry(10, 10, 70, 24);
+        auto* wpisywana = new QComboBox(&okno);
+        wpisywana->setEditable(true);
+        wpisywana->setGeometry(10, 40, 70, 24);
+        okno.resize(300, 100);
+        okno.show();
+        QApplication::processEvents();
+        QCOMPARE(PodpowiedzListy(lista), wartosc);
+        QCOMPARE(test::PodpowiedzNaLiscie(lista), wartosc);
+        // a typed list given its value by the program shows its start, and says the rest
+        wpisywana->setCurrentText(wartosc);
+        QCOMPARE(wpisywana->lineEdit()->cursorPosition(), 0);
+        QCOMPARE(test::PodpowiedzNaLiscie(wpisywana), wartosc);
+        // wide enough: no tooltip, and one of its own stays
+        lista->resize(400, 24);
+        QCOMPARE(PodpowiedzListy(lista), QString());
+        QCOMPARE(test::PodpowiedzNaLiscie(lista), QString());
+        lista->resize(70, 24);
+        lista->setToolTip(QStringLiteral("Rodzaj próbki"));
+        QCOMPARE(test::PodpowiedzNaLiscie(lista), QStringLiteral("Rodzaj próbki"));
+    }
+
+    void aPlacedFrameGrowsToItsContent() {
+        const test::Pulpit pulpit(QSize(1280, 800));
+        QWidget okno;
+        okno.resize(600, 300);
+        auto* ramka = new QGroupBox(QStringLiteral("NOWA PRÓBKA"), &okno);
+        auto* uklad = new QVBoxLayout(ramka);
+        auto* napis = new QLabel(QStringLiteral("Kopiuj gatunek, rasę, maść do następnej próbki"), ramka);
+        uklad->addWidget(napis);
+        ramka->setGeometry(500, 10, 60, 40);
+        ramka->hide();
+        okno.show();
+        ramka->show();
+        QApplication::processEvents();
+        QVERIFY(ramka->width() >= uklad->minimumSize().width());
+        QVERIFY(napis->width() >= napis->minimumSizeHint().width());
+        // moved back inside the window
+        QVERIFY(okno.rect().contains(ramka->geometry()));
     }
 };
 

@@ -4,16 +4,23 @@
 // box and label whole; the rabies district name is a box showing the district's office. The
 // Salmonella flock panel at both desktop sizes, its plan dates whole. Every date box of the
 // panels is as wide as a whole date.
+// Then each programme window with a record in it, on both desktops, in each state its own
+// buttons reach (the frame for a new and for the edited record, the inline panels and
+// registers opened from the frame): nothing beyond the screen or the window, nothing
+// scrolling sideways, every control's text whole.
 // With TAVREL_ZRZUTY set the pictures are saved there.
 #include "platform/ekran.h"
+#include "perlustracja_wspolne.h"
 #include "programmes/common/partie.h"
 #include "support/kontrolki.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_aiv_okna_wspolne.h"
+#include "test_asf_pojedyncze_wspolne.h"
 #include "test_asf_wspolne.h"
 #include "test_partia_wspolne.h"
 #include "test_salmonella_wspolne.h"
+#include "test_szczepienia_wspolne.h"
 #include "test_wsc_wspolne.h"
 
 #include <QAbstractScrollArea>
@@ -240,6 +247,62 @@ private Q_SLOTS:
             QVERIFY(PoleDaty(o.e(n)));
             QVERIFY2(o.e(n)->isVisible(), n);
         }
+    }
+
+    void everyStateOfAProgrammeWindow_data() {
+        QTest::addColumn<QString>("okno");
+        QTest::addColumn<QSize>("ekran");
+        for (const char* o : {"FormPartiaSzczep", "FormPartiaWscieklizna", "FormPartiaASF14", "FormPartiaAIV",
+                              "FormASF14Perlustracja", "FormProbkaASF14"})
+            for (const QSize& e : {QSize(1280, 800), QSize(1024, 768)})
+                QTest::newRow(qPrintable(QStringLiteral("%1@%2x%3").arg(QLatin1String(o)).arg(e.width()).arg(e.height())))
+                    << QString::fromLatin1(o) << e;
+    }
+    void everyStateOfAProgrammeWindow() {
+        QFETCH(QString, okno);
+        QFETCH(QSize, ekran);
+        QStringList w;
+        if (okno == QLatin1String("FormPartiaSzczep")) {
+            Szczep s;
+            Szczep::rekord(1);
+            const Pulpit pulpit(ekran);
+            s.otworz();
+            w = WadyWStanach(s.okno, okno, ekran);
+        } else if (okno == QLatin1String("FormPartiaWscieklizna")) {
+            Wsc s;
+            Wsc::partia(g().BazaProgramu, 1);
+            Wsc::probka(g().BazaProgramu, 1, 1);
+            const Pulpit pulpit(ekran);
+            s.otworz();
+            w = WadyWStanach(s.okno, okno, ekran);
+        } else if (okno == QLatin1String("FormPartiaASF14")) {
+            Asf s;
+            Asf::partia(g().BazaProgramu, 1);
+            Asf::ferma(g().BazaProgramu, 1, 1, QStringLiteral("PL111"));
+            const Pulpit pulpit(ekran);
+            s.otworz();
+            w = WadyWStanach(s.okno, okno, ekran);
+        } else if (okno == QLatin1String("FormPartiaAIV")) {
+            AivOkna s;
+            AivOkna::partia(5);
+            AivOkna::ferma(1, 5, QStringLiteral("PL111"));
+            const Pulpit pulpit(ekran);
+            s.otworz();
+            w = WadyWStanach(s.okno, okno, ekran);
+        } else if (okno == QLatin1String("FormProbkaASF14")) {
+            Pojedyncze p;
+            p.probka(QStringLiteral("ASFDO"), 1);
+            const Pulpit pulpit(ekran);
+            p.otworz();
+            w = WadyWStanach(p.okno, okno, ekran);
+        } else {
+            OknoPerlustracji p;
+            p.rekord(1);
+            const Pulpit pulpit(ekran);
+            p.otworz();
+            w = WadyWStanach(p.okno, okno, ekran);
+        }
+        QVERIFY2(w.isEmpty(), qPrintable(w.join('\n')));
     }
 };
 TAVREL_TEST(PaneleNaPulpicieTest)

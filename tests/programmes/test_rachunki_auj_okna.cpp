@@ -16,6 +16,7 @@
 #include "programmes/aujeszky/billing/rachunek_auj.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "support/na_ekranie.h"
 #include "test_rachunki_wspolne.h"
@@ -419,6 +420,15 @@ private Q_SLOTS:
         QVERIFY(!r.druki[0].naDrukarke);
         QCOMPARE(r.druki[0].raport.templateName, QStringLiteral("RachunekL1L2L3Auj"));
         WydrukRachunku(r, r.druki[0], {"RACHUNEK AUJESZKY (ChA) nr 12/05/2024", QStringLiteral("siedemdziesiąt pięć  62/100  PLN")});
+    }
+
+    // The editor as its settlement opens it ("Utwórz Rachunek"), on both desktops, and each
+    // state its buttons reach: on the screen, nothing scrolling sideways, every caption whole.
+    void theEditorFitsTheDesktop_data() { Pulpity(); }
+    void theEditorFitsTheDesktop() {
+        QFETCH(QSize, ekran);
+        const QStringList wady = WadyEdytoraZRozliczenia<RachunkiAuj>(ekran, QStringLiteral("FormModLiczAuj/Com2Rachunek/FormModLiczAujL123"));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 };
 

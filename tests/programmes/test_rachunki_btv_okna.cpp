@@ -14,6 +14,7 @@
 #include "programmes/bluetongue/billing/FormModLiczBTVStawki.h"
 #include "programmes/bluetongue/billing/rozliczenie_btv.h"
 #include "programmes/common/zrodlo_danych.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "support/na_ekranie.h"
 #include "test_rachunki_wspolne.h"
@@ -345,6 +346,15 @@ private Q_SLOTS:
         m->ustaw("ComboGatunek", "Owce-monitoring");
         JedenNumerDwaPolaczenia(r, TabelaRachunkowBTV, *m, KolumnyZapisuBTV());
         QCOMPARE(g().BazaRachunek.scalar("SELECT Gatunek FROM RachunekBTV").toString(), QStringLiteral("Owce-monitoring"));
+    }
+
+    // The editor as its settlement opens it ("Utwórz Rachunek"), on both desktops, and each
+    // state its buttons reach: on the screen, nothing scrolling sideways, every caption whole.
+    void theEditorFitsTheDesktop_data() { Pulpity(); }
+    void theEditorFitsTheDesktop() {
+        QFETCH(QSize, ekran);
+        const QStringList wady = WadyEdytoraZRozliczenia<RachunkiBTV>(ekran, QStringLiteral("FormModLiczBTV/Com2Rachunek/FormModLiczBTVL123"));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "programmes/billing/wydruk_rachunku.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/strona.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "support/na_ekranie.h"
 #include "test_rachunki_wspolne.h"
@@ -625,6 +626,22 @@ private:
     static void obraz(QWidget* w, const char* nazwa) {
         const QString docs = qEnvironmentVariable("TAVREL_DOCS");
         if (!docs.isEmpty()) w->grab().save(docs + "/" + QString::fromLatin1(nazwa) + ".png");
+    }
+
+private Q_SLOTS:
+    // The settlement list of serology and tuberculosis on both desktops, and each state its
+    // buttons reach: the bill frames ("Rachunek" → "Rachunek L1 /1" …), the invoice frame and
+    // the editor it opens. On the screen, nothing scrolling sideways, every caption whole.
+    void everyBillFrameFitsTheDesktop_data() { Pulpity(); }
+    void everyBillFrameFitsTheDesktop() {
+        QFETCH(QSize, ekran);
+        Modul m;
+        noweStawki();
+        ZapamietajUstawieniaRachunku(g().BazaStale, "Zgierz", "Zgierzu", "0,8358", {QStringLiteral("Igłoprobówki"), "Lek 2", "Lek 3"});
+        const Pulpit pulpit(ekran);
+        auto* l = m.lista();
+        const QStringList wady = WadyWStanach(l, QStringLiteral("FormModLiczSGr"), ekran, 2);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 };
 

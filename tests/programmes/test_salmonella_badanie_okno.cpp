@@ -148,7 +148,10 @@ private Q_SLOTS:
 
     // On a desktop of either size the switch of the test list covers no caption, heading or
     // button of the register (with the list's title naming the farm when ticked, or the flock),
-    // the titles read whole, and the dates of the flock frame's test planning read whole.
+    // the titles read whole, and the dates of the flock frame's test planning read whole. Each
+    // state the register's buttons reach (the farm, flock, henhouse and test frames for a new
+    // and the chosen record, the test window) on the screen, nothing scrolling sideways, every
+    // caption, button, box and list whole (a closed list its value, or its value as a tooltip).
     void theRegisterShowsTheSwitchAndThePlanDatesWhole_data() { theWindowsReadWholeOnADesktop_data(); }
     void theRegisterShowsTheSwitchAndThePlanDatesWhole() {
         QFETCH(QSize, ekran);
@@ -168,6 +171,7 @@ private Q_SLOTS:
                 wady << NapisyWezszeNizTekst(o.c<QWidget>(n));
         }
         ZapiszObraz(o.okno, QStringLiteral("FormRaportSalmonella_%1x%2").arg(ekran.width()).arg(ekran.height()));
+        wady << WadyWStanach(o.okno, QStringLiteral("FormRaportSalmonella"), ekran, 2);
         o.klik("ComPoprawS");
         QApplication::processEvents();
         QVERIFY(o.c<QWidget>("FrameS")->isVisible());
@@ -722,6 +726,7 @@ private Q_SLOTS:
         QCOMPARE(o.tytul(), QStringLiteral("EDYCJA BADANIA"));
         o.klik("ComAnulujFrB");
     }
+
 };
 TAVREL_TEST(SalmonellaBadanieOknoTest)
 

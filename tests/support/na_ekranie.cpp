@@ -1,6 +1,7 @@
 #include "support/na_ekranie.h"
 
 #include "platform/ekran.h"
+#include "platform/messages.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -13,14 +14,27 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
+#include <QStyleOptionButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QHelpEvent>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
+#include <QStyleOptionComboBox>
+#include <QTest>
 #include <QThread>
+#include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 namespace tavrel::test {
 
@@ -77,16 +91,56 @@ QSize potrzeba(const QWidget* w) {
         if (e->text().isEmpty()) return QSize(0, e->minimumSizeHint().height());
         return QSize(szerokoscTekstu(e), e->minimumSizeHint().height());
     }
+    if (auto* b = qobject_cast<const QAbstractButton*>(w); b && (qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w))) {
+        // The caption with the button's margins and frame (not the style's wish for a
+        // dialog button 80 px wide: a narrower button still shows its whole caption).
+        if (b->text().isEmpty()) return {};
+        QStyleOptionButton o;
+        o.initFrom(b);
+        const int ramka = 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, b);
+        const int margines = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &o, b);
+        const QString tekst = QString(b->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        const QFontMetrics fm = b->fontMetrics();
+        return QSize(fm.horizontalAdvance(tekst) + margines + ramka, fm.height() + ramka);
+    }
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text().isEmpty() ? QSize() : b->minimumSizeHint();
     if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->minimumSizeHint();
     if (qobject_cast<const QComboBox*>(w)) return QSize(0, w->minimumSizeHint().height());
     return {};
 }
 
+// Whether the closed list shows its chosen value whole: in the field its style gives the
+// value (a typed list's box, scrolled to its start unless the clerk is in it).
+bool wartoscCala(QComboBox* c) {
+    const QString t = c->currentText();
+    if (t.isEmpty()) return true;
+    if (QLineEdit* e = c->lineEdit()) return e->width() >= szerokoscTekstu(e, t);
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    o.editable = false;
+    o.currentText = t;
+    const QRect pole = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+    return pole.width() >= c->fontMetrics().horizontalAdvance(t);
+}
+
+// What is wrong with the closed list's value as the clerk sees it: cut without the whole
+// value as its tooltip, or a typed list showing its value's end instead of its start.
+QString wadaListy(QComboBox* c) {
+    if (wartoscCala(c)) return {};
+    const QString t = c->currentText();
+    if (QLineEdit* e = c->lineEdit(); e && !e->hasFocus() && e->cursorPosition() != 0)
+        return QStringLiteral("%1 shows the end of \"%2\"").arg(c->objectName(), t);
+    if (PodpowiedzNaLiscie(c) != t) return QStringLiteral("%1 %2 px cuts \"%3\" without a tooltip").arg(c->objectName()).arg(c->width()).arg(t);
+    return {};
+}
+
 }  // namespace
 
 bool PoleDaty(const QLineEdit* e) {
-    return e->objectName().startsWith(QLatin1String("TextData")) || e->inputMask().startsWith(QLatin1String("99.99.9999"));
+    // named TextData…, or Text…Data as the vaccine's or the plan's date (not an ID given on a day)
+    static const QRegularExpression nazwa(QStringLiteral("^TextData|^Text(?!ID)\\w*Data$"));
+    return nazwa.match(e->objectName()).hasMatch() || e->inputMask().startsWith(QLatin1String("99.99.9999")) ||
+           e->placeholderText() == QLatin1String("dd.mm.rrrr");
 }
 
 QStringList PozaEkranem(QWidget* okno, const QString& nazwa) {
@@ -145,6 +199,12 @@ QStringList NieczytelneKontrolki(QWidget* okno) {
                      .arg(k->width())
                      .arg(k->height());
             continue;
+        }
+        if (auto* c = qobject_cast<QComboBox*>(k)) {
+            if (const QString wada = wadaListy(c); !wada.isEmpty()) {
+                w << wada;
+                continue;
+            }
         }
         const QSize trzeba = potrzeba(k).boundedTo(k->maximumSize());
         if (k->width() < trzeba.width() || k->height() < trzeba.height())
@@ -261,6 +321,242 @@ QStringList NapisyWezszeNizTekst(QWidget* w) {
             l << QStringLiteral("%1 %2×%3 needs %4×%5").arg(opis(n)).arg(ma.width()).arg(ma.height()).arg(trzeba.width()).arg(trzeba.height());
     }
     return l;
+}
+
+QString PodpowiedzNaLiscie(QComboBox* lista) {
+    QToolTip::hideText();
+    const QPoint srodek = lista->rect().center();
+    QHelpEvent e(QEvent::ToolTip, srodek, lista->mapToGlobal(srodek));
+    QApplication::sendEvent(lista, &e);
+    // a widget without a tooltip ignores the event
+    const QString t = e.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return t;
+}
+
+QStringList NaglowkiNadKolumnami(QWidget* okno) {
+    struct Miejsce {
+        QWidget* k;
+        QWidget* strona;
+        QRect r;
+    };
+    QList<Miejsce> napisy, pola, inne;
+    for (QWidget* k : okno->findChildren<QWidget*>()) {
+        if (!k->isVisibleTo(okno) || qobject_cast<QComboBox*>(k->parentWidget())) continue;
+        QWidget* strona = stronaKontrolki(k, okno);
+        const Miejsce m{k, strona, QRect(k->mapTo(strona, QPoint(0, 0)), k->size())};
+        if (auto* l = qobject_cast<QLabel*>(k)) {
+            if (!l->text().trimmed().isEmpty() && l->pixmap().isNull() && !l->wordWrap()) napisy << m;
+        } else if (qobject_cast<QLineEdit*>(k) || qobject_cast<QComboBox*>(k)) {
+            pola << m;
+        } else if (qobject_cast<QAbstractButton*>(k)) {
+            inne << m;
+        }
+    }
+    QStringList w;
+    QSet<QWidget*> obejrzane;
+    for (const Miejsce& n : napisy) {
+        if (obejrzane.contains(n.k)) continue;
+        // the captions of one line of the same page
+        QList<Miejsce> rzad;
+        for (const Miejsce& m : napisy)
+            if (m.strona == n.strona && std::abs(m.r.top() - n.r.top()) <= 2) rzad << m;
+        for (const Miejsce& m : rzad) obejrzane.insert(m.k);
+        if (rzad.size() < 3) continue;
+        const int gora = n.r.top(), dol = n.r.bottom();
+        // a line of captions beside their boxes is no heading
+        bool zBoxami = false;
+        for (const QList<Miejsce>* l : {&pola, &inne})
+            for (const Miejsce& m : *l)
+                zBoxami |= m.strona == n.strona && m.r.center().y() >= gora && m.r.center().y() <= dol;
+        if (zBoxami) continue;
+        // the boxes of the line right below
+        int najblizej = INT_MAX;
+        for (const Miejsce& m : pola)
+            if (m.strona == n.strona && m.r.top() > dol && m.r.top() <= dol + 30) najblizej = std::min(najblizej, m.r.top());
+        if (najblizej == INT_MAX) continue;
+        QHash<QWidget*, QStringList> nad;
+        for (const Miejsce& m : rzad) {
+            auto* l = static_cast<QLabel*>(m.k);
+            const int tekst = l->fontMetrics().horizontalAdvance(l->text());
+            const QRect wnetrze = l->contentsRect().translated(m.r.topLeft());
+            int srodek = wnetrze.left() + tekst / 2;
+            if (l->alignment() & Qt::AlignRight) srodek = wnetrze.right() - tekst / 2;
+            else if (l->alignment() & Qt::AlignHCenter) srodek = wnetrze.center().x();
+            for (const Miejsce& p : pola)
+                if (p.strona == n.strona && std::abs(p.r.top() - najblizej) <= 4 && srodek >= p.r.left() && srodek <= p.r.right())
+                    nad[p.k] << l->text().trimmed();
+        }
+        for (auto it = nad.cbegin(); it != nad.cend(); ++it)
+            if (it.value().size() > 1)
+                w << QStringLiteral("headings \"%1\" all over the column of %2").arg(it.value().join(QStringLiteral("\", \"")), it.key()->objectName());
+    }
+    return w;
+}
+
+QStringList WadyStanu(QWidget* okno, const QString& stan) {
+    QApplication::processEvents();
+    QStringList w = PozaEkranem(okno, QStringLiteral("the window")) + NieczytelneKontrolki(okno) + NaglowkiNadKolumnami(okno);
+    for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
+    ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
+    return w;
+}
+
+namespace {
+
+// The buttons that open a state of their window (a frame, a panel, a register, an editor),
+// and those that leave a frame again.
+const QRegularExpression Otwierajace(QStringLiteral("^Com(Dodaj|Popraw|Edytuj|Pob|Rachunek|2Rachunek|L1|Szczepionka|Faktura)"));
+const QRegularExpression Zamykajace(QStringLiteral("^Com(Anuluj|ZamknijFr|ZamkFr|ZamkSz)"));
+
+QSet<QWidget*> widoczne(QWidget* okno) {
+    QSet<QWidget*> s;
+    for (QWidget* k : okno->findChildren<QWidget*>())
+        if (k->isVisibleTo(okno)) s.insert(k);
+    return s;
+}
+
+QList<QWidget*> oknaNaEkranie() {
+    QList<QWidget*> l;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType t = w->windowType();
+        if (w->isVisible() && (t == Qt::Window || t == Qt::Dialog)) l << w;
+    }
+    return l;
+}
+
+void zamknij(QWidget* w) {
+    msg::Recorder tak;
+    tak.onBox = [](const msg::Box&) { return std::optional<msg::Answer>(msg::Answer::Yes); };
+    w->close();
+    if (w->isVisible()) w->hide();
+}
+
+// `klikniete`: the buttons of this window clicked so far in the walk, each clicked once.
+void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc, QSet<QString>& klikniete) {
+    if (glebokosc <= 0) return;
+    for (;;) {
+        QPointer<QAbstractButton> przycisk;
+        for (QAbstractButton* b : okno->findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(okno) && b->isEnabled() && Otwierajace.match(b->objectName()).hasMatch() &&
+                !klikniete.contains(b->objectName())) {
+                przycisk = b;
+                break;
+            }
+        if (!przycisk || !okno->isVisible()) return;
+        klikniete.insert(przycisk->objectName());
+        if (qEnvironmentVariableIsSet("TAVREL_STANY")) qInfo("click %s in %s", qPrintable(przycisk->objectName()), qPrintable(nazwa));
+        const QString tu = nazwa + QLatin1Char('/') + przycisk->objectName();
+        const QSet<QWidget*> przed = widoczne(okno);
+        const QList<QWidget*> oknaPrzed = oknaNaEkranie();
+        // a window the click shows modally: looked at and walked while it is up
+        QTimer czujka;
+        czujka.setInterval(5);
+        QObject::connect(&czujka, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || m == okno || oknaPrzed.contains(m)) return;
+            czujka.stop();
+            QPointer<QWidget> w = m;
+            ogladaj(m, tu + QLatin1Char('/') + m->objectName());
+            QSet<QString> wNim;
+            if (w) obejdz(m, tu + QLatin1Char('/') + m->objectName(), ogladaj, glebokosc - 1, wNim);
+            if (w && w->isVisible()) zamknij(w);
+        });
+        czujka.start();
+        przycisk->click();
+        czujka.stop();
+        QApplication::processEvents();
+        // a window the click showed beside this one
+        for (QWidget* w : oknaNaEkranie()) {
+            if (w == okno || oknaPrzed.contains(w) || w->isAncestorOf(okno)) continue;
+            QPointer<QWidget> p = w;
+            ogladaj(w, tu + QLatin1Char('/') + w->objectName());
+            QSet<QString> wNim;
+            if (p) obejdz(w, tu + QLatin1Char('/') + w->objectName(), ogladaj, glebokosc - 1, wNim);
+            if (p && p->isVisible()) zamknij(p);
+        }
+        if (!okno->isVisible() || widoczne(okno) == przed) continue;
+        // a frame or panel the click opened in the window: looked at, walked, left
+        ogladaj(okno, tu);
+        obejdz(okno, tu, ogladaj, glebokosc - 1, klikniete);
+        msg::Recorder tak;
+        tak.onBox = [](const msg::Box&) { return std::optional<msg::Answer>(msg::Answer::Yes); };
+        for (QAbstractButton* b : okno->findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(okno) && b->isEnabled() && !przed.contains(b) && Zamykajace.match(b->objectName()).hasMatch()) {
+                b->click();
+                QApplication::processEvents();
+                break;
+            }
+        // a panel its button opens and closes again
+        if (widoczne(okno) != przed && przycisk && przycisk->isVisible() && przycisk->isEnabled()) {
+            przycisk->click();
+            QApplication::processEvents();
+        }
+    }
+}
+
+}  // namespace
+
+void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc) {
+    QSet<QString> klikniete;
+    obejdz(okno, nazwa, ogladaj, glebokosc, klikniete);
+}
+
+namespace {
+
+// KNOWN FAILURES, being mended on their own: the states that fail the fit only in the bill
+// editors' layout and the Salmonella flock frame's plan dates. Each is a state's name as WadyStanu heads its lines (without
+// "@size": on every desktop), with what it fails on. Each entry goes once its part is
+// mended; the list is empty then.
+const QList<QPair<QString, QString>> Naprawiane{
+};
+
+// The state `stan` (with its desktop) is the entry's or one reached from it.
+bool naprawiany(const QString& stan, const QString& wpis) {
+    const QString bez = stan.section(QLatin1Char('@'), 0, 0);
+    return stan == wpis || bez == wpis || bez.startsWith(wpis + QLatin1Char('/'));
+}
+
+}  // namespace
+
+QStringList BezNaprawianych(const QStringList& wady, const QStringList& obejrzane) {
+    QStringList zostaje;
+    QSet<QString> zWadami;
+    for (const QString& l : wady) {
+        const QString stan = l.section(QStringLiteral(": "), 0, 0);
+        bool znany = false;
+        for (const auto& [n, co] : Naprawiane) znany |= naprawiany(stan, n);
+        if (!znany) {
+            zostaje << l;
+            continue;
+        }
+        zWadami.insert(stan);
+        qInfo("expected while its parts are mended: %s", qPrintable(l));
+    }
+    for (const QString& stan : obejrzane)
+        for (const auto& [n, co] : Naprawiane)
+            if (naprawiany(stan, n) && !zWadami.contains(stan))
+                qWarning("%s fits now: take it off the list of states being mended", qPrintable(stan));
+    return zostaje;
+}
+
+void Pulpity() {
+    QTest::addColumn<QSize>("ekran");
+    QTest::newRow("1280x800") << QSize(1280, 800);
+    QTest::newRow("1024x768") << QSize(1024, 768);
+}
+
+QStringList WadyWStanach(QWidget* okno, const QString& nazwa, QSize ekran, int glebokosc) {
+    const QString rozmiar = QStringLiteral("@%1x%2").arg(ekran.width()).arg(ekran.height());
+    QStringList wady, obejrzane;
+    const Ogladaj ogladaj = [&](QWidget* w, const QString& stan) {
+        obejrzane << stan + rozmiar;
+        wady << WadyStanu(w, stan + rozmiar);
+    };
+    ogladaj(okno, nazwa);
+    ObejdzStany(okno, nazwa, ogladaj, glebokosc);
+    if (qEnvironmentVariableIsSet("TAVREL_STANY")) qInfo("%s", qPrintable(obejrzane.join(QLatin1Char('\n'))));
+    return BezNaprawianych(wady, obejrzane);
 }
 
 void ZapiszObraz(QWidget* okno, const QString& nazwa) {

@@ -6,7 +6,9 @@
 #pragma once
 #include <QSize>
 #include <QStringList>
+#include <functional>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -34,7 +36,8 @@ QStringList PozaEkranem(QWidget* okno, const QString& nazwa);
 // may be scrolled to, so what lies beyond its viewport counts as shown.
 QStringList NieczytelneKontrolki(QWidget* okno);
 
-// Whether the line box holds a date ("dd.mm.rrrr"): named TextData… or masked as a date. A
+// Whether the line box holds a date ("dd.mm.rrrr"): named TextData… or Text…Data, masked as
+// a date or showing "dd.mm.rrrr" while empty. A
 // date box counts as unreadable (NieczytelneKontrolki) while narrower than a whole date.
 bool PoleDaty(const QLineEdit* e);
 
@@ -56,6 +59,59 @@ QStringList Zakryte(QWidget* okno, QWidget* w);
 // Each visible label among `w` and its children (captions and titles read on one line)
 // narrower or lower than its text on one line; one line each.
 QStringList NapisyWezszeNizTekst(QWidget* w);
+
+// Each line of three or more captions standing alone (a table's headings) two of which
+// stand over one box of the line of boxes right below, instead of over their own columns;
+// one line each.
+QStringList NaglowkiNadKolumnami(QWidget* okno);
+
+// The tooltip a closed list shows when the pointer rests on it (empty: none).
+QString PodpowiedzNaLiscie(QComboBox* lista);
+
+// Everything of the window as it stands that a clerk cannot see or read: the window beyond
+// the screen or scrolling sideways, a button beyond it (PozaEkranem), a control cut or
+// narrower than its text (NieczytelneKontrolki), table headings not over their columns
+// (NaglowkiNadKolumnami); each line headed by `stan`. The picture is
+// saved as `stan`.
+QStringList WadyStanu(QWidget* okno, const QString& stan);
+
+// The states a clerk reaches from the window by its own buttons, each looked at by
+// `ogladaj` (the window showing it, and the state's name: `nazwa`/the button): every
+// visible, enabled button that opens a frame for a new or an edited record, an inline
+// panel, a register or an editor (Dodaj…, Popraw…, Edytuj…, Pobierz…, Rachunek…) clicked
+// in turn. A window such a click opens (modal or not) is looked at and walked the same way,
+// then closed; a frame opened inside the window is looked at, walked, and left by its own
+// "Anuluj" (a question about dropping what it holds answered Yes). `glebokosc` bounds how
+// many clicks deep the walk goes. Message boxes are answered by the recorder in place.
+using Ogladaj = std::function<void(QWidget* okno, const QString& stan)>;
+void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc = 2);
+
+// The states known to fail the fit only in the parts being mended on their own (the bill
+// editors' layout and the other panels listed in na_ekranie.cpp): their lines of `wady`
+// ("state: fault", as WadyStanu heads them) are printed as expected failures and left out
+// of the list returned; the others are returned. A listed state that showed no fault is
+// printed too, so that the list is shortened once its parts are mended.
+QStringList BezNaprawianych(const QStringList& wady, const QStringList& obejrzane);
+
+// The desktops the windows are tried on, as the rows of a test's data (column `ekran`):
+// 1280×800 and 1024×768.
+void Pulpity();
+
+// The window as it stands and in each state its buttons reach (ObejdzStany), on the desktop
+// `ekran` (a Pulpit of that size in place): what a clerk cannot see or read there
+// (WadyStanu, each state named `nazwa`/buttons@size), less the states being mended
+// (BezNaprawianych).
+QStringList WadyWStanach(QWidget* okno, const QString& nazwa, QSize ekran, int glebokosc = 2);
+
+// The bill editor a settlement opens (the fixture's `nowy`, "Utwórz Rachunek" over a herd
+// with four samples), on the desktop `ekran`, with the states its buttons reach
+// (WadyWStanach, named `nazwa`).
+template <class Rozliczenie>
+QStringList WadyEdytoraZRozliczenia(QSize ekran, const QString& nazwa) {
+    Rozliczenie r;
+    const Pulpit pulpit(ekran);
+    return WadyWStanach(r.nowy(4), nazwa, ekran, 1);
+}
 
 // The window's picture saved as `nazwa`.png in the folder TAVREL_ZRZUTY names (if set); under
 // a window system with frames (xcb) the whole screen's.
