@@ -260,13 +260,16 @@ bool shrinkTable(QTextDocument& doc, QTextTable* t, double factor, bool headings
     return shrunk;
 }
 
-// Where a table ends on the right. The layout gives a table's rectangle from its first
-// cell's text, which stands the table's margin, border and spacing and the cell's padding
-// inside the table, with the table's whole width: the table itself starts where the text
-// around it starts (the block before it, in the page or in the cell that holds the table).
+// Where a table starts and ends across the page. The layout gives a table's rectangle from
+// its first cell's text, which stands the table's margin, border and spacing and the cell's
+// padding inside the table, with the table's whole width: the table itself starts where the
+// blocks around it do (the block before it, in the page or in the cell that holds the table;
+// a block's own margin moves its lines, not the block).
+double leftEdge(QTextTable* t, QAbstractTextDocumentLayout* layout) {
+    return layout->blockBoundingRect(t->document()->findBlock(t->firstPosition() - 1)).left();
+}
 double rightEdge(QTextTable* t, QAbstractTextDocumentLayout* layout) {
-    const QTextBlock before = t->document()->findBlock(t->firstPosition() - 1);
-    return layout->blockBoundingRect(before).left() + layout->frameBoundingRect(t).width();
+    return leftEdge(t, layout) + layout->frameBoundingRect(t).width();
 }
 
 // A table as wide as the page may come out a pixel wider (rounding).
@@ -274,19 +277,31 @@ bool tooWide(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageWidt
     return rightEdge(t, layout) > pageWidth + 2;
 }
 
+// A table given a share of the page's width may come out a few pixels wider than the page
+// (the layout rounds each column's width up): its share is trimmed by as much. A table
+// wider by more than that is wider for its words; its share stays.
+bool trimShare(QTextTable* t, QAbstractTextDocumentLayout* layout, double pageWidth) {
+    QTextTableFormat f = t->format();
+    const double excess = rightEdge(t, layout) - pageWidth;
+    if (f.width().type() != QTextLength::PercentageLength || excess <= 0 || excess > 2 + t->columns() / 2.0) return false;
+    const double width = layout->frameBoundingRect(t).width();
+    f.setWidth(QTextLength(QTextLength::PercentageLength, f.width().rawValue() * (width - excess - 1) / width));
+    t->setFormat(f);
+    return true;
+}
+
 // A table that is wider than the page because its longest words need more than the page
 // gives: first its headings print smaller, a step at a time, then (when that is not enough)
 // the whole table's text, until the table fits or its text reaches the smallest size. A
 // word is never broken: a column is as wide as its longest word.
-void shrinkWideTables(QTextDocument& doc, const QList<QTextTable*>& tables, double pageWidth) {
+void shrinkWideTable(QTextDocument& doc, QTextTable* t, double pageWidth) {
     QAbstractTextDocumentLayout* layout = doc.documentLayout();
-    for (QTextTable* t : tables)
-        for (const bool headingsOnly : {true, false})
-            for (int pass = 0; pass < MaxPasses && tooWide(t, layout, pageWidth); ++pass) {
-                // The first step as far as the excess asks, the next ones a little at a time.
-                const double factor = pass == 0 ? std::min(Shrink, pageWidth / rightEdge(t, layout)) : Shrink;
-                if (!shrinkTable(doc, t, factor, headingsOnly)) break;
-            }
+    for (const bool headingsOnly : {true, false})
+        for (int pass = 0; pass < MaxPasses && tooWide(t, layout, pageWidth); ++pass) {
+            // The first step as far as the excess asks, the next ones a little at a time.
+            const double factor = pass == 0 ? std::min(Shrink, pageWidth / rightEdge(t, layout)) : Shrink;
+            if (!shrinkTable(doc, t, factor, headingsOnly)) break;
+        }
 }
 
 // A table still wider than the page with its text at the smallest size is printed in
@@ -312,7 +327,7 @@ bool splitWideTable(QTextDocument& doc, QTextTable* t, double pageWidth) {
         if (edges[c] == std::numeric_limits<double>::max()) edges[c] = edges[c + 1];
     auto width = [&](int from, int to) { return edges[to] - edges[from]; };
     // The table's margin, border and spacing and its first cell's padding.
-    const double outside = edges[0] - layout->blockBoundingRect(t->document()->findBlock(t->firstPosition() - 1)).left();
+    const double outside = edges[0] - leftEdge(t, layout);
     const int headings = std::clamp(t->format().headerRowCount(), 1, rows);
     // Where no heading spans from the column before to this one: a part may end there.
     auto groupEnds = [&](int c) {
@@ -399,20 +414,21 @@ bool splitWideTable(QTextDocument& doc, QTextTable* t, double pageWidth) {
     return true;
 }
 
-// Every table within the page's width: its text smaller, and when that is not enough, its
-// columns in parts.
+// Every table within the page's width: its share of the page trimmed, its text smaller,
+// and when that is not enough, its columns in parts.
 void fitTables(QTextDocument& doc, double pageWidth) {
-    QList<QTextTable*> tables;
-    tablesIn(doc.rootFrame(), tables);
-    shrinkWideTables(doc, tables, pageWidth);
     QAbstractTextDocumentLayout* layout = doc.documentLayout();
     // A split table's parts are new tables: the tables are looked at again after each split.
     for (int pass = 0; pass < MaxPasses; ++pass) {
-        tables.clear();
+        QList<QTextTable*> tables;
         tablesIn(doc.rootFrame(), tables);
         bool split = false;
-        for (QTextTable* t : tables)
-            if (tooWide(t, layout, pageWidth) && (split = splitWideTable(doc, t, pageWidth))) break;
+        for (QTextTable* t : tables) {
+            if (!tooWide(t, layout, pageWidth)) continue;
+            if (trimShare(t, layout, pageWidth) && !tooWide(t, layout, pageWidth)) continue;
+            shrinkWideTable(doc, t, pageWidth);
+            if ((split = tooWide(t, layout, pageWidth) && splitWideTable(doc, t, pageWidth))) break;
+        }
         if (!split) return;
     }
 }

@@ -108,7 +108,7 @@ QStringList TabelePozaStrona(report::Printout& wydruk) {
     for (int i = 0; i < tabele.size(); ++i) {
         QTextTable* t = tabele[i];
         // The layout gives the table's whole width, but its place from its first cell's
-        // text: the table starts where the text around it does (the block before it).
+        // text: the table starts where the blocks around it do (the block before it).
         const double lewa = uklad->blockBoundingRect(doc->findBlock(t->firstPosition() - 1)).left();
         const double prawa = lewa + uklad->frameBoundingRect(t).width();
         const QString poczatek = doc->findBlock(t->firstPosition()).text().left(30);
