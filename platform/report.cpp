@@ -376,6 +376,8 @@ bool splitWideTable(QTextDocument& doc, QTextTable* t, double pageWidth) {
         for (qsizetype i = 0; i < kept.size(); ++i) place[kept[i]] = int(i);
         QTextTableFormat f = tf;
         if (!constraints.isEmpty()) {
+            // Each column keeps its share of the table's width; the layout spreads what the
+            // other parts' columns had over the part's.
             QList<QTextLength> own;
             for (int c : kept) own << constraints.value(c);
             f.setColumnWidthConstraints(own);

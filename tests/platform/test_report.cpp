@@ -589,11 +589,14 @@ private Q_SLOTS:
     // holds every row.
     void tooWideATablePrintsInParts_data() {
         QTest::addColumn<bool>("grouped");
-        QTest::newRow("groups under two row headings") << true;
-        QTest::newRow("one heading row") << false;
+        QTest::addColumn<bool>("shares");  // the columns given shares of the table's width
+        QTest::newRow("groups under two row headings") << true << false;
+        QTest::newRow("one heading row") << false << false;
+        QTest::newRow("columns with shares") << true << true;
     }
     void tooWideATablePrintsInParts() {
         QFETCH(bool, grouped);
+        QFETCH(bool, shares);
         constexpr int Groups = 5, InGroup = 8, Rows = 4;
         const QStringList words{QStringLiteral("Próbek"), QStringLiteral("Stad"), QStringLiteral("Zwierząt"), QStringLiteral("Dodatnich"),
                                 QStringLiteral("Wątpliwych"), QStringLiteral("Ujemnych"), QStringLiteral("Innych"), QStringLiteral("Razem")};
@@ -607,7 +610,8 @@ private Q_SLOTS:
             html += QStringLiteral("<th>Lp.</th><th>Powiat</th>");
         }
         for (int g = 0; g < Groups; ++g)
-            for (int c = 0; c < InGroup; ++c) html += QStringLiteral("<th>%1%2</th>").arg(words[c]).arg(g + 1);
+            for (int c = 0; c < InGroup; ++c)
+                html += QStringLiteral("<th%1>%2%3</th>").arg(shares ? QStringLiteral(" width=\"2%\"") : QString()).arg(words[c]).arg(g + 1);
         html += QStringLiteral("</tr></thead>");
         for (int r = 0; r < Rows; ++r) {
             html += QStringLiteral("<tr><td>%1</td><td>Kędzierzyńsko-kozielski</td>").arg(1401 + r);
@@ -647,6 +651,10 @@ private Q_SLOTS:
                     QVERIFY2(v.startsWith(QStringLiteral("W%1.").arg(r)) || v == QStringLiteral("Kędzierzyńsko-kozielski"), qPrintable(v));
                 }
             }
+            // Each part as wide as the table was (the page): its columns fill it.
+            const QTextBlock last = doc->findBlock(t->cellAt(headingRows, t->columns() - 1).firstPosition());
+            QVERIFY2(doc->documentLayout()->blockBoundingRect(last).right() > 0.95 * doc->pageSize().width(),
+                     qPrintable(QString::number(doc->documentLayout()->blockBoundingRect(last).right())));
             // Each part from a new page.
             const int starts = int(doc->documentLayout()->blockBoundingRect(doc->findBlock(t->firstPosition())).top() / doc->pageSize().height());
             QVERIFY(starts > page);
