@@ -310,8 +310,10 @@ void shrinkWideTable(QTextDocument& doc, QTextTable* t, double pageWidth) {
 // next columns, and so on. A part ends where a heading over several columns ends, when one
 // ends within it. The row headings are the columns before the first heading that spans
 // several columns (PIW and district before the groups of counts), else the first column
-// (the ordinal number); never more than half the page. Every part is a whole copy of the
-// table less the other parts' columns: its heading rows, spans and formats stay as they are.
+// (the ordinal number); never more than half the page. Every part is a new table of the
+// table's format, its repeated heading rows with it, and each cell keeps its format, text
+// and spans over the columns the part holds (a group's caption stands over its columns in
+// each part that holds some of them).
 bool splitWideTable(QTextDocument& doc, QTextTable* t, double pageWidth) {
     QAbstractTextDocumentLayout* layout = doc.documentLayout();
     const int rows = t->rows(), columns = t->columns();
