@@ -35,6 +35,11 @@
 // Currency with two decimals, Single and Double with a decimal comma, Boolean "Tak"/"Nie",
 // a missing value (Null) empty. The report's selection, a condition written by the code
 // with its values as "?" parameters, limits the rows of every section.
+// Every table lies within the page's width with all its columns: a table too wide prints
+// its headings smaller, then all its text (not below 6 pt), and when that is not enough it
+// prints in parts, each from a new page: the columns heading its rows (those before the
+// first heading over several columns, else the first column) with as many of the other
+// columns as the page holds, a part ending where a group of columns ends.
 // Every page ends with the footer "Strona N z M". The text is set in DejaVu Sans, which
 // has the Polish letters, and the PDF carries the font. The PDF's text is the text
 // printed: no ligature glyphs stand for letters, and each page holds only its own lines.

@@ -2,6 +2,7 @@
 #include "platform/errors.h"
 #include "platform/report.h"
 #include "support/fixture.h"
+#include "support/strona.h"
 #include "support/testmain.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -552,6 +553,134 @@ private Q_SLOTS:
             const QTextCharFormat v = table->cellAt(1, c).firstCursorPosition().block().begin().fragment().charFormat();
             QVERIFY(!v.hasProperty(QTextFormat::FontPointSize) || v.fontPointSize() == 12.0);
         }
+    }
+
+    // A table whose values are too wide as well, once its headings are at the smallest size:
+    // the whole table's text prints smaller (not below 6 pt), and the table, still one, fits.
+    void valuesShrinkWhenHeadingsAreNotEnough() {
+        QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\" "
+                                      "style=\"border-collapse:collapse\"><thead><tr>");
+        constexpr int Columns = 16;
+        for (int c = 0; c < Columns; ++c) html += QStringLiteral("<th>K%1</th>").arg(c);
+        html += QStringLiteral("</tr></thead><tr>");
+        for (int c = 0; c < Columns; ++c) html += QStringLiteral("<td align=\"right\">%1</td>").arg(1234567 + c);
+        html += QStringLiteral("</tr></table>");
+        Printout p(html, QPageLayout::Portrait, 10);
+        QTextDocument* doc = p.document();
+        QList<QTextTable*> tables;
+        for (QTextFrame* f : doc->rootFrame()->childFrames())
+            if (auto* t = qobject_cast<QTextTable*>(f)) tables << t;
+        QCOMPARE(tables.size(), 1);
+        QVERIFY2(test::TabelePozaStrona(p).isEmpty(), qPrintable(test::TabelePozaStrona(p).join(u';')));
+        for (int c = 0; c < Columns; ++c) {
+            const QTextBlock b = tables[0]->cellAt(1, c).firstCursorPosition().block();
+            QCOMPARE(b.text(), QString::number(1234567 + c));
+            QCOMPARE(b.layout()->lineCount(), 1);
+            const QTextCharFormat f = b.begin().fragment().charFormat();
+            QVERIFY(f.hasProperty(QTextFormat::FontPointSize));
+            QVERIFY2(f.fontPointSize() < 10 && f.fontPointSize() >= 6, qPrintable(QString::number(f.fontPointSize())));
+        }
+    }
+
+    // A table too wide even at 6 pt prints in parts, none wider than the page: the columns
+    // heading the rows (those before the grouped headings, or the first) and as many groups
+    // of columns as fit, then from a new page the row headings again with the next groups.
+    // No column, heading or value is lost, each group stays in one part and each part
+    // holds every row.
+    void tooWideATablePrintsInParts_data() {
+        QTest::addColumn<bool>("grouped");
+        QTest::addColumn<bool>("shares");  // the columns given shares of the table's width
+        QTest::newRow("groups under two row headings") << true << false;
+        QTest::newRow("one heading row") << false << false;
+        QTest::newRow("columns with shares") << true << true;
+    }
+    void tooWideATablePrintsInParts() {
+        QFETCH(bool, grouped);
+        QFETCH(bool, shares);
+        constexpr int Groups = 5, InGroup = 8, Rows = 4;
+        const QStringList words{QStringLiteral("Próbek"), QStringLiteral("Stad"), QStringLiteral("Zwierząt"), QStringLiteral("Dodatnich"),
+                                QStringLiteral("Wątpliwych"), QStringLiteral("Ujemnych"), QStringLiteral("Innych"), QStringLiteral("Razem")};
+        QString html = QStringLiteral("<p>Wstęp</p><table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\" "
+                                      "style=\"border-collapse:collapse\"><thead><tr>");
+        if (grouped) {
+            html += QStringLiteral("<th rowspan=\"2\">PIW</th><th rowspan=\"2\">Powiat</th>");
+            for (int g = 0; g < Groups; ++g) html += QStringLiteral("<th colspan=\"%1\">Grupa%2</th>").arg(InGroup).arg(g + 1);
+            html += QStringLiteral("</tr><tr>");
+        } else {
+            html += QStringLiteral("<th>Lp.</th><th>Powiat</th>");
+        }
+        for (int g = 0; g < Groups; ++g)
+            for (int c = 0; c < InGroup; ++c)
+                html += QStringLiteral("<th%1>%2%3</th>").arg(shares ? QStringLiteral(" width=\"2%\"") : QString()).arg(words[c]).arg(g + 1);
+        html += QStringLiteral("</tr></thead>");
+        for (int r = 0; r < Rows; ++r) {
+            html += QStringLiteral("<tr><td>%1</td><td>Kędzierzyńsko-kozielski</td>").arg(1401 + r);
+            for (int g = 0; g < Groups; ++g)
+                for (int c = 0; c < InGroup; ++c) html += QStringLiteral("<td align=\"right\">W%1.%2.%3</td>").arg(r).arg(g).arg(c);
+            html += QStringLiteral("</tr>");
+        }
+        html += QStringLiteral("</table><p>Koniec</p>");
+        Printout p(html, QPageLayout::Portrait, 10);
+        QVERIFY2(test::TabelePozaStrona(p).isEmpty(), qPrintable(test::TabelePozaStrona(p).join(u';')));
+        QTextDocument* doc = p.document();
+        QList<QTextTable*> parts;
+        for (QTextFrame* f : doc->rootFrame()->childFrames())
+            if (auto* t = qobject_cast<QTextTable*>(f)) parts << t;
+        QVERIFY2(parts.size() >= 2, qPrintable(QString::number(parts.size())));
+        auto text = [&](QTextTable* t, int r, int c) {
+            QTextCursor k(doc);
+            k.setPosition(t->cellAt(r, c).firstPosition());
+            k.setPosition(t->cellAt(r, c).lastPosition(), QTextCursor::KeepAnchor);
+            return k.selectedText();
+        };
+        const int headingRows = grouped ? 2 : 1;
+        // The row headings: PIW and district before the groups, else the first column.
+        const QStringList rowHeadings = grouped ? QStringList{QStringLiteral("PIW"), QStringLiteral("Powiat")} : QStringList{QStringLiteral("Lp.")};
+        const int heads = int(rowHeadings.size());
+        QStringList headings;  // the column headings of the parts, in order, the row headings left out
+        int page = -1;
+        for (QTextTable* t : parts) {
+            QCOMPARE(t->rows(), headingRows + Rows);
+            QCOMPARE(t->format().headerRowCount(), headingRows);
+            for (int c = 0; c < heads; ++c) QCOMPARE(text(t, 0, c), rowHeadings[c]);
+            for (int r = 0; r < Rows; ++r) QCOMPARE(text(t, headingRows + r, 0), QString::number(1401 + r));
+            for (int c = heads; c < t->columns(); ++c) {
+                headings << text(t, headingRows - 1, c);
+                for (int r = 0; r < Rows; ++r) {
+                    const QString v = text(t, headingRows + r, c);
+                    QVERIFY2(v.startsWith(QStringLiteral("W%1.").arg(r)) || v == QStringLiteral("Kędzierzyńsko-kozielski"), qPrintable(v));
+                }
+            }
+            // Each part as wide as the table was (the page): its columns fill it.
+            const QTextBlock last = doc->findBlock(t->cellAt(headingRows, t->columns() - 1).firstPosition());
+            QVERIFY2(doc->documentLayout()->blockBoundingRect(last).right() > 0.95 * doc->pageSize().width(),
+                     qPrintable(QString::number(doc->documentLayout()->blockBoundingRect(last).right())));
+            // Each part from a new page.
+            const int starts = int(doc->documentLayout()->blockBoundingRect(doc->findBlock(t->firstPosition())).top() / doc->pageSize().height());
+            QVERIFY(starts > page);
+            page = starts;
+            if (grouped) {
+                // Whole groups: the caption over all its columns.
+                for (int c = heads; c < t->columns(); c += InGroup) {
+                    QCOMPARE(t->cellAt(0, c).columnSpan(), InGroup);
+                    QCOMPARE(text(t, 0, c), QStringLiteral("Grupa") + text(t, 1, c).right(1));
+                }
+            }
+        }
+        QStringList all;
+        if (!grouped) all << QStringLiteral("Powiat");
+        for (int g = 0; g < Groups; ++g)
+            for (int c = 0; c < InGroup; ++c) all << words[c] + QString::number(g + 1);
+        QCOMPARE(headings, all);
+        // The text before and after the table, once; the footers count the parts' pages.
+        const QString printed = p.pagesText().join(u'\n');
+        QCOMPARE(printed.count(QStringLiteral("Wstęp")), 1);
+        QCOMPARE(printed.count(QStringLiteral("Koniec")), 1);
+        QVERIFY(p.pagesText().first().contains(QStringLiteral("Wstęp")));
+        QVERIFY(p.pagesText().last().contains(QStringLiteral("Koniec")));
+        for (int r = 0; r < Rows; ++r)
+            for (int g = 0; g < Groups; ++g)
+                for (int c = 0; c < InGroup; ++c) QCOMPARE(printed.count(QStringLiteral("W%1.%2.%3").arg(r).arg(g).arg(c)), 1);
     }
 
     void templateFaultsAreClearErrors_data() {

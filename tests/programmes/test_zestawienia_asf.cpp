@@ -6,6 +6,7 @@
 #include "programmes/summaries/dyspozytor.h"
 #include "programmes/summaries/stada_swin.h"
 #include "programmes/summaries/wspolne.h"
+#include "support/strona.h"
 #include "support/testmain.h"
 
 #include <QTemporaryDir>
@@ -468,6 +469,17 @@ private Q_SLOTS:
                               licz("IlInne2")[1]}),
                  wartosci);
         QCOMPARE(licz("IlProbek2"), (QStringList{"0", "3"}));
+        // Every zone's group prints whole within the page, the free area's (the last) on a
+        // page of its own under the district columns again, "Dod." to "Inne".
+        g().KatalogRaporty = RaportyZrodla();
+        QTemporaryDir pdfy;
+        const QString pdf = pdfy.filePath("zbiorczy.pdf");
+        report::Reports(g().KatalogRaporty).toPdf(*w.raport, g().BazaRobot, pdf);
+        const auto strony = SlowaNaSzerokosciStrony(pdf, report::Reports(g().KatalogRaporty).render(*w.raport, g().BazaRobot)->pageLayout());
+        if (!strony) QSKIP("pdftotext is not installed");
+        QCOMPARE(strony->size(), 2);
+        for (const char* t : {"Powiat", "Gostynin", "(biały)", "Dod.", "Wątpl.", "Ujem.", "Inne"})
+            QVERIFY2(strony->last().contains(QString::fromUtf8(t)), qPrintable(strony->last().join(' ')));
         QCOMPARE(licz("IlZwierzat2"), (QStringList{"0", "3"}));
         QCOMPARE(licz("IlStad2w1"), (QStringList{"0", "3"}));  // every sample of a herd of zone I
         QCOMPARE(licz("IlStad3"), (QStringList{"1", "0"}));

@@ -671,7 +671,13 @@ private Q_SLOTS:
             const auto w = zestawienia::Wykonaj(*zestawienia::Znajdz(OpcjeZestawieniaAuj(), opcja), z);
             QVERIFY2(w.raport, opcja);
             const auto druk = report::Reports(g().KatalogRaporty).render(*w.raport, g().BazaRobot);
-            QCOMPARE(druk->pageCount(), 1);
+            // The collective report's four groups of counts are wider than the page even at the
+            // smallest text: the monitoring group follows on the second page, whole.
+            const bool zbiorczy = QString(opcja) == "OptZbiorczy";
+            QCOMPARE(druk->pageCount(), zbiorczy ? 2 : 1);
+            if (zbiorczy)
+                for (const char* s : {"Powiat", "Gostynin", "Próbek", "Wątpl.", "Ujem.", "Inne"})
+                    QVERIFY2(druk->pagesText().last().contains(QString::fromUtf8(s)), qPrintable(druk->pagesText().last()));
             const QString tekst = druk->pagesText().join("\n");
             QVERIFY2(tekst.contains(QString(opcja) == "OptZbiorczy" ? "Gostynin" : QString(opcja) == "OptIloscStad" ? "Monitoring" : "Rolnik"),
                      qPrintable(tekst));

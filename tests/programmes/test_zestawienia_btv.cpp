@@ -412,9 +412,14 @@ private Q_SLOTS:
         const auto w = wykonaj("OptZbiorczy", s.zadanieBTV(Sty, QDate(2024, 3, 31)));
         QVERIFY(w.raport);
         const auto druk = report::Reports(g().KatalogRaporty).render(*w.raport, g().BazaRobot);
-        QCOMPARE(druk->pageCount(), 1);
+        // Four groups of counts are wider than the page even at the smallest text: the
+        // monitoring group follows on the second page, under the district columns again.
+        QCOMPARE(druk->pageCount(), 2);
         const QString tekst = druk->pagesText().join("\n");
         QVERIFY2(tekst.contains("Gostynin") && tekst.contains("W KIERUNKU BTV"), qPrintable(tekst));
+        const QString druga = druk->pagesText().last();
+        for (const char* s : {"PIW", "Powiat", "Gostynin", "MONITORING", "Próbek", "Wątpl.", "Ujem.", "Inne"})
+            QVERIFY2(druga.contains(QString::fromUtf8(s)), qPrintable(druga));
         QTemporaryDir tmp;
         const QString folder = qEnvironmentVariableIsSet("TAVREL_DOKUMENTY") ? qEnvironmentVariable("TAVREL_DOKUMENTY") : tmp.path();
         const QString pdf = QDir(folder).filePath("ZbiorczyBTV.pdf");

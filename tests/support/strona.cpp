@@ -2,9 +2,18 @@
 
 #include "katalog_zrodel.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
 
 namespace tavrel::test {
 
@@ -42,6 +51,83 @@ QString TekstWydrukuPdf(const report::Report& r, const sql::Database& robot, con
         ObrazStrony(*wydruk).save(docs + u'/' + nazwa + QStringLiteral(".png"));
     }
     return wydruk->pagesText().join(u'\n');
+}
+
+std::optional<QList<QStringList>> SlowaNaSzerokosciStrony(const QString& pdf, const QPageLayout& uklad) {
+    const QString narzedzie = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (narzedzie.isEmpty()) return std::nullopt;
+    QProcess p;
+    p.start(narzedzie, {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QList<QStringList>{};
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    // The text area in the PDF's points, the page's sides measured from its left edge.
+    const QRectF mm = uklad.paintRect(QPageLayout::Millimeter);
+    const QRectF obszar(mm.topLeft() * 72 / 25.4, mm.size() * 72 / 25.4);
+    // The PDF sets the text area's corner at whole points, and its glyphs at its own
+    // resolution: a line may end a little past where the layout put it, less than a point.
+    constexpr double Luz = 1.0;
+    static const QRegularExpression znacznik(
+        QStringLiteral("<page |<word xMin=\"([-\\d.]+)\" yMin=\"[-\\d.]+\" xMax=\"([-\\d.]+)\"[^>]*>([^<]*)</word>"));
+    QList<QStringList> strony;
+    for (auto it = znacznik.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0) == QLatin1String("<page ")) {
+            strony.append(QStringList{});
+            continue;
+        }
+        if (strony.isEmpty()) continue;
+        const double od = m.captured(1).toDouble(), doo = m.captured(2).toDouble();
+        if (od < obszar.left() - Luz || doo > obszar.right() + Luz) continue;
+        QString slowo = m.captured(3);
+        slowo.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"));
+        slowo.replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&apos;"), QLatin1String("'"));
+        slowo.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        strony.last() << slowo;
+    }
+    return strony;
+}
+
+namespace {
+void tabeleW(QTextFrame* ramka, QList<QTextTable*>& tabele) {
+    for (QTextFrame* f : ramka->childFrames()) {
+        if (auto* t = qobject_cast<QTextTable*>(f)) tabele << t;
+        tabeleW(f, tabele);
+    }
+}
+}  // namespace
+
+QStringList TabelePozaStrona(report::Printout& wydruk) {
+    QTextDocument* doc = wydruk.document();
+    QAbstractTextDocumentLayout* uklad = doc->documentLayout();
+    const double szerokosc = doc->pageSize().width();
+    // A table as wide as the page may come out a layout pixel wider (rounding).
+    constexpr double Luz = 2;
+    QList<QTextTable*> tabele;
+    tabeleW(doc->rootFrame(), tabele);
+    QStringList poza;
+    for (int i = 0; i < tabele.size(); ++i) {
+        QTextTable* t = tabele[i];
+        // The layout gives the table's whole width, but its place from its first cell's
+        // text: the table starts where the blocks around it do (the block before it).
+        const double lewa = uklad->blockBoundingRect(doc->findBlock(t->firstPosition() - 1)).left();
+        const double prawa = lewa + uklad->frameBoundingRect(t).width();
+        const QString poczatek = doc->findBlock(t->firstPosition()).text().left(30);
+        if (lewa < -Luz || prawa > szerokosc + Luz)
+            poza << QStringLiteral("tabela %1 (\"%2\"): od %3 do %4 przy szerokości %5").arg(i + 1).arg(poczatek).arg(lewa).arg(prawa).arg(szerokosc);
+        for (QTextBlock b = doc->findBlock(t->firstPosition()); b.isValid() && b.position() <= t->lastPosition(); b = b.next()) {
+            const QRectF blok = uklad->blockBoundingRect(b);
+            const QTextLayout* l = b.layout();
+            for (int n = 0; l && n < l->lineCount(); ++n) {
+                const QTextLine linia = l->lineAt(n);
+                // Where the line's text stands, its alignment in the cell counted.
+                const double lewa = blok.left() + linia.cursorToX(linia.textStart());
+                const double prawa = lewa + linia.naturalTextWidth();
+                if (lewa < -Luz || prawa > szerokosc + Luz)
+                    poza << QStringLiteral("tabela %1: \"%2\" do %3 przy szerokości %4").arg(i + 1).arg(b.text().mid(linia.textStart(), linia.textLength())).arg(prawa).arg(szerokosc);
+            }
+        }
+    }
+    return poza;
 }
 
 }  // namespace tavrel::test

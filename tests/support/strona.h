@@ -7,6 +7,8 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace tavrel::test {
 // The source tree this build came from and its report templates (the one place that knows
@@ -24,4 +26,13 @@ QImage ObrazStrony(report::Printout& wydruk);
 // the PDF too.
 QString TekstWydrukuPdf(const report::Report& r, const sql::Database& robot, const QString& katalog,
                         const QString& nazwa, bool pdfDoDokumentacji = false);
+
+// The words of a PDF file (pdftotext -bbox) that stand whole within the printable width of
+// the page layout `uklad` (its paint rectangle), one list a page; nullopt when pdftotext is
+// missing. A word that runs past a side of the text area is left out.
+std::optional<QList<QStringList>> SlowaNaSzerokosciStrony(const QString& pdf, const QPageLayout& uklad);
+
+// The tables of a rendered printout (nested ones too) whose laid-out right edge, or the
+// text of one of whose lines, lies beyond the page's text width: one description each.
+QStringList TabelePozaStrona(report::Printout& wydruk);
 }
