@@ -385,6 +385,8 @@ private Q_SLOTS:
         for (const QString& t : jest) QVERIFY2(tekst.contains(t), qPrintable(t + QStringLiteral("\n\n") + tekst));
         for (const QString& t : brak) QVERIFY2(!tekst.contains(t), qPrintable(t + QStringLiteral("\n\n") + tekst));
         QVERIFY2(tekst.contains(QStringLiteral("Razem do zapłaty: 12,50 zł")), qPrintable(tekst));
+        // no date of issue: its "dnia" neither
+        QVERIFY2(!tekst.contains(QStringLiteral(", dnia")), qPrintable(tekst));
     }
 
     // The editor's six hour boxes take only "hh:mm".
