@@ -14,7 +14,6 @@
 #include "test_asf_pojedyncze_wspolne.h"
 #include "test_wymiana_wspolne.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace tavrel;
@@ -497,9 +496,7 @@ private Q_SLOTS:
         const report::Report r = PrzygotujDrukProbkiAsf(p.b(), g().BazaRobot, g().BazaStale, "ASFDO", 8, false);
         QCOMPARE(r.templateName, QStringLiteral("ProtokolASF14"));
         const QString strony = test::TekstWydrukuPdf(r, g().BazaRobot, p.s.fx.program(), QStringLiteral("protokol_asf_pary"));
-        // The page's lines, a line break inside a cell (U+2028) as well.
-        QStringList wiersze;
-        for (const QString& l : strony.split(QRegularExpression(QStringLiteral("[\\n\\x{2028}]")))) wiersze << l.trimmed();
+        const QStringList wiersze = test::WierszeWydruku(strony);
         for (const QString& l : linie) QVERIFY2(wiersze.contains(l), qPrintable(l + QStringLiteral("\n\n") + strony));
         for (const QString& b : brak) QVERIFY2(!strony.contains(b), qPrintable(b + QStringLiteral("\n\n") + strony));
         for (const QString& pusta : {QStringLiteral("/"), QStringLiteral("/ /"), QStringLiteral("()")})

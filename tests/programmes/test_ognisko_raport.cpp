@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace tavrel;
@@ -537,9 +536,7 @@ private Q_SLOTS:
         QVERIFY(!strony.isEmpty());
         QVERIFY2(!strony.contains(QStringLiteral("°")) || !polozenie.isEmpty(), qPrintable(strony));
         if (!polozenie.isEmpty()) QVERIFY2(strony.contains(polozenie), qPrintable(strony));
-        // The page's lines, a line break inside a cell (U+2028) as well.
-        QStringList wiersze;
-        for (const QString& l : strony.split(QRegularExpression(QStringLiteral("[\\n\\x{2028}]")))) wiersze << l.trimmed();
+        const QStringList wiersze = test::WierszeWydruku(strony);
         for (const QString& l : linie) QVERIFY2(wiersze.contains(l), qPrintable(l + QStringLiteral("\n\n") + strony));
         for (const QString& b : brak) QVERIFY2(!strony.contains(b), qPrintable(b + QStringLiteral("\n\n") + strony));
         // A pair without either value leaves no separator behind.

@@ -11,6 +11,7 @@
 #include "programmes/aujeszky/protokol_auj.h"
 #include "programmes/common/terminy.h"
 #include "support/na_ekranie.h"
+#include "support/strona.h"
 #include "support/testmain.h"
 #include "test_celab_wspolne.h"
 #include "test_partia_auj_wspolne.h"
@@ -380,8 +381,7 @@ private Q_SLOTS:
             r.exec("UPDATE PartiaG SET Rodzaj = NULL, Status = NULL, Ogolem = NULL, Budynkow = NULL");
             r.exec("UPDATE PartiaG SET Rodzaj = 'o pełnym cyklu produkcji', Status = 'status nieznany' WHERE PartiaG = 13");
             r.exec("UPDATE PartiaG SET Status = 'status nieznany', Ogolem = 40 WHERE PartiaG <> 13");
-            QStringList wiersze;
-            for (const QString& l : raporty.render(robot.wydruki[0], r)->pagesText().join('\n').split('\n')) wiersze << l.trimmed();
+            const QStringList wiersze = WierszeWydruku(raporty.render(robot.wydruki[0], r)->pagesText().join('\n'));
             QVERIFY2(wiersze.contains("o pełnym cyklu produkcji / status nieznany"), qPrintable(wiersze.join('\n')));
             QVERIFY2(wiersze.contains("/ status nieznany") && wiersze.contains("40 /"), qPrintable(wiersze.join('\n')));
             QVERIFY2(!wiersze.contains("/"), qPrintable(wiersze.join('\n')));

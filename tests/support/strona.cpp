@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace tavrel::test {
@@ -42,6 +43,12 @@ QString TekstWydrukuPdf(const report::Report& r, const sql::Database& robot, con
         ObrazStrony(*wydruk).save(docs + u'/' + nazwa + QStringLiteral(".png"));
     }
     return wydruk->pagesText().join(u'\n');
+}
+
+QStringList WierszeWydruku(const QString& tekst) {
+    QStringList wiersze;
+    for (const QString& l : tekst.split(QRegularExpression(QStringLiteral("[\\n\\x{2028}]")))) wiersze << l.trimmed();
+    return wiersze;
 }
 
 }  // namespace tavrel::test

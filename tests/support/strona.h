@@ -24,4 +24,7 @@ QImage ObrazStrony(report::Printout& wydruk);
 // the PDF too.
 QString TekstWydrukuPdf(const report::Report& r, const sql::Database& robot, const QString& katalog,
                         const QString& nazwa, bool pdfDoDokumentacji = false);
+// The lines of a printout's text (pagesText), each trimmed; a line break inside a table cell
+// (U+2028) parts lines too.
+QStringList WierszeWydruku(const QString& tekst);
 }
