@@ -748,11 +748,11 @@ void paintRules(QPainter& p, const Printout::Rules& g, int page, double pageHeig
 // ------------------------------------------------------------------ template
 
 struct Part {
-    enum Kind { Text, Field, Title, Ordinal, Section } kind = Text;
+    enum Kind { Text, Field, Title, Ordinal, Section, Group } kind = Text;
     QString text;            // Text: the rich text; Field: the column
     QString table;           // Section
-    QStringList order;       // Section
-    QList<Part> parts;       // Section
+    QStringList order;       // Section: the order's columns; Group: the columns it is printed for
+    QList<Part> parts;       // Section, Group
     int line = 0;            // where it stands in the template
     bool money = false;      // Field: an amount of money ("{{Razem:kwota}}"), two decimals
 };
@@ -816,15 +816,20 @@ private:
     QList<Part> body(qsizetype from) {
         static const QRegularExpression field(QStringLiteral("\\{\\{(.*?)\\}\\}"), QRegularExpression::DotMatchesEverythingOption);
         QList<Part> top;
-        QList<Part>* out = &top;
-        Part section;
-        bool inSection = false;
+        // The sections and groups open at this place, the outermost first.
+        QList<Part> open;
+        auto out = [&]() -> QList<Part>& { return open.isEmpty() ? top : open.last().parts; };
+        auto inSection = [&] { return !open.isEmpty() && open.first().kind == Part::Section; };
+        auto close = [&] {
+            Part done = open.takeLast();
+            out().append(done);
+        };
         qsizetype pos = from;
         auto text = [&](qsizetype a, qsizetype b) {
             const QString s = src.mid(a, b - a);
-            const qsizetype open = s.indexOf(QLatin1String("{{"));
-            if (open >= 0) fail(lineAt(a + open), QStringLiteral("niezamknięte pole \"{{\""));
-            if (!s.isEmpty()) out->append(Part{Part::Text, s, {}, {}, {}, 0});
+            const qsizetype brace = s.indexOf(QLatin1String("{{"));
+            if (brace >= 0) fail(lineAt(a + brace), QStringLiteral("niezamknięte pole \"{{\""));
+            if (!s.isEmpty()) out().append(Part{Part::Text, s, {}, {}, {}, 0});
         };
         auto it = field.globalMatch(src, from);
         while (it.hasNext()) {
@@ -834,33 +839,54 @@ private:
             const int line = lineAt(m.capturedStart());
             const QString inner = m.captured(1).trimmed();
             if (inner.startsWith(QLatin1String("#rows"))) {
-                if (inSection) fail(line, QStringLiteral("sekcja {{#rows}} wewnątrz innej sekcji"));
-                section = sectionHead(inner, line);
-                inSection = true;
-                out = &section.parts;
+                if (inSection()) fail(line, QStringLiteral("sekcja {{#rows}} wewnątrz innej sekcji"));
+                if (!open.isEmpty()) fail(line, QStringLiteral("sekcja {{#rows}} wewnątrz grupy {{#if}}"));
+                open.append(sectionHead(inner, line));
             } else if (inner == QLatin1String("/rows")) {
-                if (!inSection) fail(line, QStringLiteral("{{/rows}} bez początku sekcji"));
-                inSection = false;
-                out = &top;
-                top.append(section);
+                if (!inSection()) fail(line, QStringLiteral("{{/rows}} bez początku sekcji"));
+                if (open.last().kind != Part::Section)
+                    fail(open.last().line, QStringLiteral("grupa {{#if}} nie jest zamknięta {{/if}} przed {{/rows}}"));
+                close();
+            } else if (inner == QLatin1String("#if") || inner.startsWith(QLatin1String("#if "))) {
+                open.append(groupHead(inner, line));
+            } else if (inner == QLatin1String("/if")) {
+                if (open.isEmpty() || open.last().kind != Part::Group) fail(line, QStringLiteral("{{/if}} bez początku grupy"));
+                close();
             } else if (inner == QLatin1String("@title")) {
-                out->append(Part{Part::Title, {}, {}, {}, {}, line});
+                out().append(Part{Part::Title, {}, {}, {}, {}, line});
             } else if (inner == QLatin1String("@lp")) {
-                if (!inSection) fail(line, QStringLiteral("pole {{@lp}} poza sekcją {{#rows}}"));
-                out->append(Part{Part::Ordinal, {}, {}, {}, {}, line});
+                if (!inSection()) fail(line, QStringLiteral("pole {{@lp}} poza sekcją {{#rows}}"));
+                out().append(Part{Part::Ordinal, {}, {}, {}, {}, line});
             } else if (identifier().match(inner).hasMatch()) {
-                out->append(Part{Part::Field, inner, {}, {}, {}, line});
+                out().append(Part{Part::Field, inner, {}, {}, {}, line});
             } else if (inner.endsWith(QLatin1String(":kwota")) && identifier().match(inner.chopped(6)).hasMatch()) {
                 // "{{COLUMN:kwota}}": an amount of money, two decimals after the decimal comma
                 // ("23,40"), also from a text column holding a number.
-                out->append(Part{Part::Field, inner.chopped(6), {}, {}, {}, line, true});
+                out().append(Part{Part::Field, inner.chopped(6), {}, {}, {}, line, true});
             } else {
                 fail(line, QStringLiteral("nieznane pole \"{{%1}}\"").arg(m.captured(1)));
             }
         }
         text(pos, src.size());
-        if (inSection) fail(section.line, QStringLiteral("sekcja {{#rows %1}} nie jest zamknięta {{/rows}}").arg(section.table));
+        if (!open.isEmpty()) {
+            const Part& p = open.last();
+            if (p.kind == Part::Group) fail(p.line, QStringLiteral("grupa {{#if}} nie jest zamknięta {{/if}}"));
+            fail(p.line, QStringLiteral("sekcja {{#rows %1}} nie jest zamknięta {{/rows}}").arg(p.table));
+        }
         return top;
+    }
+
+    Part groupHead(const QString& inner, int line) {
+        // "#if" or "#if A, B"
+        Part p{Part::Group, {}, {}, {}, {}, line};
+        const QString names = inner.mid(3).trimmed();
+        if (names.isEmpty()) return p;
+        for (const QString& c : names.split(u',')) {
+            const QString name = c.trimmed();
+            if (!identifier().match(name).hasMatch()) fail(line, QStringLiteral("nieprawidłowa kolumna grupy \"%1\"").arg(name));
+            p.order << name;
+        }
+        return p;
     }
 
     Part sectionHead(const QString& inner, int line) {
@@ -963,19 +989,78 @@ public:
 
     QString run(const QList<Part>& parts) {
         QString out;
-        for (const Part& p : parts) {
-            switch (p.kind) {
-            case Part::Text: out += p.text; break;
-            case Part::Title: out += html(report.title); break;
-            case Part::Field: out += html(header(p)); break;
-            case Part::Ordinal: break;  // only inside sections (the parser sees to it)
-            case Part::Section: out += section(p); break;
-            }
-        }
+        bool any = false;
+        fill(parts, nullptr, out, any);
         return out;
     }
 
 private:
+    // The row a section is filling: its values, its table's columns and its ordinal number.
+    struct RowAt {
+        const sql::Row& row;
+        const Columns& cols;
+        int lp;
+    };
+
+    // A field's text: a column of the section's row, else of the header row.
+    QString fieldText(const Part& p, const RowAt* at) {
+        if (at)
+            if (const auto col = at->cols.find(p.text)) return valueText(at->row.value(col->name), col->type, p.money);
+        return header(p);
+    }
+
+    static bool filled(const QString& text) { return !text.trimmed().isEmpty(); }
+
+    // Appends the parts filled in to `out`; `any` is raised when one of the values printed
+    // is not empty. A group prints only when a value of its own is not empty (one of the
+    // columns it names, else any value it holds), so that a label, a unit or a separator
+    // never stands without its values.
+    void fill(const QList<Part>& parts, const RowAt* at, QString& out, bool& any) {
+        for (const Part& p : parts) {
+            switch (p.kind) {
+            case Part::Text: out += p.text; break;
+            case Part::Title:
+                out += html(report.title);
+                any = any || filled(report.title);
+                break;
+            case Part::Ordinal:  // only inside sections (the parser sees to it)
+                if (at) out += QString::number(at->lp), any = true;
+                break;
+            case Part::Field: {
+                const QString v = fieldText(p, at);
+                out += html(v);
+                any = any || filled(v);
+                break;
+            }
+            case Part::Section: out += section(p); break;  // only outside sections and groups
+            case Part::Group: {
+                QString inner;
+                bool own = false;
+                fill(p.parts, at, inner, own);
+                if (!p.order.isEmpty()) {
+                    own = false;
+                    for (const QString& c : p.order) own = own || filled(fieldText(Part{Part::Field, c, {}, {}, {}, p.line}, at));
+                }
+                if (own) out += inner, any = true;
+                break;
+            }
+            }
+        }
+    }
+
+    // The fields of a section's parts and of its groups: columns of its table or of OGOLNE.
+    void checkFields(const QList<Part>& parts, const Columns& cols, const QString& table) {
+        auto check = [&](const Part& p) {
+            if (!cols.find(p.text) && !ogolneColumn(p.text)) missingField(p, QStringLiteral("tabela %1 ani OGOLNE").arg(table));
+        };
+        for (const Part& p : parts) {
+            if (p.kind == Part::Field) check(p);
+            if (p.kind != Part::Group) continue;
+            for (const QString& c : p.order) check(Part{Part::Field, c, {}, {}, {}, p.line});
+            checkFields(p.parts, cols, table);
+        }
+    }
+
     [[noreturn]] void missingField(const Part& p, const QString& where) const {
         throw Blad(nr::BrakElementu, QStringLiteral("Element nie został odnaleziony w tej kolekcji: %1 (%2; szablon wydruku %3, wiersz %4)")
                                          .arg(p.text, where, file)
@@ -1018,10 +1103,7 @@ private:
         requireTable(s.table, s.line);
         const Columns cols = columnsOf(db, s.table);
         // Every field is checked before any row is read, so that a fault shows at once.
-        for (const Part& p : s.parts) {
-            if (p.kind == Part::Field && !cols.find(p.text) && !ogolneColumn(p.text))
-                missingField(p, QStringLiteral("tabela %1 ani OGOLNE").arg(s.table));
-        }
+        checkFields(s.parts, cols, s.table);
         QStringList order;
         bool sortable = !report.sortFields.isEmpty();
         for (const QString& f : report.sortFields) sortable = sortable && cols.find(f);
@@ -1038,19 +1120,9 @@ private:
         QString out;
         int lp = 0;
         for (const sql::Row& row : rows) {
-            ++lp;
-            for (const Part& p : s.parts) {
-                switch (p.kind) {
-                case Part::Text: out += p.text; break;
-                case Part::Title: out += html(report.title); break;
-                case Part::Ordinal: out += QString::number(lp); break;
-                case Part::Field:
-                    if (const auto col = cols.find(p.text)) out += html(valueText(row.value(col->name), col->type, p.money));
-                    else out += html(header(p));
-                    break;
-                case Part::Section: break;  // sections do not nest (the parser sees to it)
-                }
-            }
+            const RowAt at{row, cols, ++lp};
+            bool any = false;
+            fill(s.parts, &at, out, any);
         }
         return out;
     }

@@ -29,6 +29,13 @@
 //                                 that table lacks is looked up in OGOLNE); a column name
 //                                 may begin with a digit ("1szt")
 //     {{@lp}}                     inside a section: the row's ordinal number, 1, 2, ...
+//     {{#if}} ... {{/if}}         a group: the text between, printed only when one of the
+//                                 values in it is not empty (all empty or blank: nothing
+//                                 of it, its labels, units and separators neither)
+//     {{#if A, B}} ... {{/if}}    printed only when one of the columns named is not empty
+//                                 (a line printed whole or not at all: "{{#if RazemDojazd}}")
+//                                 Groups nest, inside and outside sections; a section is
+//                                 never inside a group.
 //
 // Values are written as text (HTML-escaped; a line break in a value breaks the line), by
 // the column's kind: Date in the program's date format (and HH:mm:ss when it has a time),

@@ -19,7 +19,7 @@
 #include "ui_FormModLiczSGr.h"
 
 #include <QPointer>
-#include <QRegularExpressionValidator>
+#include "programmes/billing/godziny_rachunku.h"
 
 namespace tavrel::rozliczenia {
 
@@ -40,7 +40,7 @@ FormModLiczSGr::FormModLiczSGr(QWidget* rodzic)
     ui->setupUi(this);
     dane_ = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumnySiatki(), this);
     dane_->ustawSiatke(ui->DBGridPlan);
-    UstawPolaGodzin(this, ui->MaskEdBoxGodzOd, ui->MaskEdBoxGodzDo);
+    UstawPolaGodzin(this, {ui->MaskEdBoxGodzOd, ui->MaskEdBoxGodzDo});
     PowiazRamke(ui->FramePrzedDr, ramka_);
 
     connect(ui->ComFaktura, &QPushButton::clicked, this, [this] { przelacz(ui->ComFaktura, ui->FrameSpr2); });

@@ -15,7 +15,7 @@
 
 #include <QKeyEvent>
 #include <QPointer>
-#include <QRegularExpressionValidator>
+#include "programmes/billing/godziny_rachunku.h"
 #include <QTimer>
 
 namespace tavrel::rozliczenia {
@@ -79,9 +79,10 @@ FormModLiczSGrL123::FormModLiczSGrL123(QWidget* rodzic)
     ui->ComboSilnik->setEditText(QStringLiteral("powyżej 900 cm3"));
     for (QComboBox* c : {ui->ComboNazZuzLek4, ui->ComboNazZuzLek5, ui->ComboNazZuzLek6}) c->setEditText(QString());
     ui->ComboTerminDni->setEditText(QString());
-    const auto* godzina = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}:?\\d{0,2}")), this);
+    QList<QLineEdit*> godziny;
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e->objectName().startsWith(QLatin1String("MaskEdBoxGodz"))) e->setValidator(godzina);
+        if (e->objectName().startsWith(QLatin1String("MaskEdBoxGodz"))) godziny << e;
+    UstawPolaGodzin(this, godziny);
     for (const QString& p : pomijane())
         if (QWidget* w = findChild<QWidget*>(p)) w->installEventFilter(this);
     ui->TextDojazdKm->installEventFilter(this);

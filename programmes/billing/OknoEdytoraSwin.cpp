@@ -13,7 +13,7 @@
 #include "programmes/billing/rachunek_swin.h"
 #include "ui_OknoEdytoraSwin.h"
 
-#include <QRegularExpressionValidator>
+#include "programmes/billing/godziny_rachunku.h"
 
 namespace tavrel::rozliczenia {
 
@@ -49,9 +49,7 @@ OknoEdytoraSwin::OknoEdytoraSwin(const OpisRozliczeniaSwin& o, QWidget* rodzic)
     WypelnijComboPola(ui->ComboLekarz, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Imie"), QStringLiteral("Nazwisko"),
                       QStringLiteral(" "), QString());
     ui->ComboLekarz->setEditText(QString());
-    const auto* godzina = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}:?\\d{0,2}")), this);
-    ui->MaskEdBoxGodzOdL1->setValidator(godzina);
-    ui->MaskEdBoxGodzDoL1->setValidator(godzina);
+    UstawPolaGodzin(this, {ui->MaskEdBoxGodzOdL1, ui->MaskEdBoxGodzDoL1});
     for (const QString& p : pomijaneW14())
         if (QWidget* w = findChild<QWidget*>(p)) w->installEventFilter(this);
     ui->TextDojazdKm->installEventFilter(this);

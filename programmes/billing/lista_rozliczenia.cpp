@@ -15,7 +15,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 namespace tavrel::rozliczenia {
 
@@ -87,12 +86,6 @@ void PrzelaczRamke(QAbstractButton* przycisk, QWidget* ramka, bool brakDanych, c
 void PokazBladSzkicuRachunku() {
     const Blad b = biezacyBlad();
     PokazInfo(QStringLiteral("Rachunek! ") + QString::number(b.numer) + b.opis, QStringLiteral("EKSPORT DO PLIKU"));
-}
-
-void UstawPolaGodzin(QWidget* okno, QLineEdit* od, QLineEdit* do_) {
-    const auto* godzina = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}:?\\d{0,2}")), okno);
-    od->setValidator(godzina);
-    do_->setValidator(godzina);
 }
 
 void DrukujRachunekRamki(const RamkaRachunku& ramka, const OpisWydruku& opis, QWidget* rodzic) {

@@ -53,8 +53,6 @@ void PrzelaczRamke(QAbstractButton* przycisk, QWidget* ramka, bool brakDanych, c
 // ("Rachunek! …"); the editor is then not shown half filled.
 void PokazBladSzkicuRachunku();
 
-// The hour boxes of a bill frame take "hh:mm" as it is typed.
-void UstawPolaGodzin(QWidget* okno, QLineEdit* od, QLineEdit* do_);
 // "&Zapisz" of a bill frame: the bill prepared and printed with its kind's template; an
 // error gets its box under "Drukowanie rachunku".
 void DrukujRachunekRamki(const RamkaRachunku& ramka, const OpisWydruku& opis, QWidget* rodzic);

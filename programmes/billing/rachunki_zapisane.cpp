@@ -4,6 +4,7 @@
 #include "core/tekst.h"
 #include "db/deklaracje.h"
 #include "platform/dateformat.h"
+#include "programmes/billing/godziny_rachunku.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/common/zrodlo_danych.h"
 
@@ -69,7 +70,10 @@ QVariantMap WartosciRachunku(const sql::Row& rachunek) {
     for (int i = 0; i < rachunek.count(); ++i) {
         const QString nazwa = rachunek.record().fieldName(i);
         if (nazwa == sql::Wiersz || rachunek.value(i).isNull()) continue;
-        w.insert(nazwa, rachunek.value(i));
+        if (nazwa.startsWith(QLatin1String("Godz"), Qt::CaseInsensitive))
+            w.insert(nazwa, GodzinaRachunku(rachunek.value(i).toString()));
+        else
+            w.insert(nazwa, rachunek.value(i));
     }
     return w;
 }
@@ -83,9 +87,10 @@ QVariantMap WierszWydrukuRachunku(const sql::Row& rachunek) {
     QVariantMap w = WartosciRachunku(rachunek);
     w.insert(QStringLiteral("DoBadanWkierunku"), DoBadanWkierunku(rachunek));
     auto t = [&](const char* k) { return tekstZapisany(rachunek, QString::fromLatin1(k)); };
-    w.insert(QStringLiteral("DrukWykonaneDniaL1"), DrukWykonaneDniaL1(t("WykonaneDniaL1"), t("GodzOdL1"), t("GodzDoL1"),
-                                                                      t("WykonaneDniaL1odczyt"), t("GodzOdL1odczyt"),
-                                                                      t("GodzDoL1odczyt")));
+    auto g = [&](const char* k) { return GodzinaRachunku(t(k)); };
+    w.insert(QStringLiteral("DrukWykonaneDniaL1"), DrukWykonaneDniaL1(t("WykonaneDniaL1"), g("GodzOdL1"), g("GodzDoL1"),
+                                                                      t("WykonaneDniaL1odczyt"), g("GodzOdL1odczyt"),
+                                                                      g("GodzDoL1odczyt")));
     return w;
 }
 

@@ -25,7 +25,8 @@ QString DoBadanWkierunku(const sql::Row& rachunek);
 QString DrukWykonaneDniaL1(const QString& dniaL1, const QString& odL1, const QString& doL1, const QString& dniaOdczyt,
                            const QString& odOdczyt, const QString& doOdczyt);
 
-// The values of a stored bill that are not Null, under their column names.
+// The values of a stored bill that are not Null, under their column names; the hours as
+// "hh:mm" (GodzinaRachunku), whatever form they were stored in.
 QVariantMap WartosciRachunku(const sql::Row& rachunek);
 // The print row of one bill: its values that are not Null, under their column names, and
 // DoBadanWkierunku and DrukWykonaneDniaL1.

@@ -2,10 +2,10 @@
 
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "programmes/billing/godziny_rachunku.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 
-#include <QRegularExpression>
 
 namespace tavrel::rozliczenia {
 
@@ -36,8 +36,6 @@ qint64 liczbaZadan(const QString& t) {
     if (!ok) throw Blad(nr::NiezgodnoscTypow, QStringLiteral("Liczba zadań \"%1\" nie jest liczbą całkowitą.").arg(t));
     return n;
 }
-// An hour box's text; one holding no digit is empty.
-QString godzina(const QString& t) { return t.contains(QRegularExpression(QStringLiteral("\\d"))) ? t : QString(); }
 }  // namespace
 
 bool OproznijTabeleWydruku(const sql::Database& robot, const QString& tabela) {
@@ -64,8 +62,8 @@ bool PrzygotujWydrukRachunku(const sql::Database& robot, const sql::Database& st
                   {QStringLiteral("RachNr"), t("TextRachNr")},
                   {QStringLiteral("W"), t("TextW")},
                   {QStringLiteral("WykonaneDnia"), t("TextWykonaneDnia")},
-                  {QStringLiteral("GodzOd"), godzina(t("MaskEdBoxGodzOd"))},
-                  {QStringLiteral("GodzDo"), godzina(t("MaskEdBoxGodzDo"))},
+                  {QStringLiteral("GodzOd"), GodzinaRachunku(t("MaskEdBoxGodzOd"))},
+                  {QStringLiteral("GodzDo"), GodzinaRachunku(t("MaskEdBoxGodzDo"))},
                   {QStringLiteral("Wlasciciel"), t("TextWlasciciel")},
                   {QStringLiteral("Sztuk"), t("TextSztuk")},
                   {QStringLiteral("1szt"), t("Text1szt")},

@@ -224,7 +224,16 @@ QString PolozenieOgniska(const QVariantMap& w) {
         puste = puste && t[i].isEmpty();
     }
     if (puste) return {};
-    return QStringLiteral("N %1° %2' %3\", E %4° %5' %6\"").arg(t[0], t[1], t[2], t[3], t[4], t[5]);
+    // Each part with its unit, left out with it when empty; a side with no part leaves its
+    // letter out but keeps the comma, so that the reader can tell which one is given.
+    auto strona = [&](int i, QChar litera) {
+        QStringList czesci;
+        const QChar jednostki[3] = {u'°', u'\'', u'"'};
+        for (int j = 0; j < 3; ++j)
+            if (!t[i + j].isEmpty()) czesci << t[i + j] + jednostki[j];
+        return czesci.isEmpty() ? QString() : QString(litera) + u' ' + czesci.join(u' ');
+    };
+    return strona(0, u'N') + QStringLiteral(", ") + strona(3, u'E');
 }
 
 bool PustaGodzina(const QString& tekst) {

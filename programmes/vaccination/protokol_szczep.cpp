@@ -34,7 +34,7 @@ report::Report PrzygotujProtokolSzczep(qint64 partia) {
 
     report::Report r;
     r.templateName = QStringLiteral("ProtokolSzczep");
-    r.title = QStringLiteral("PROTOKÓŁ SZCZEPIENIA ŚWIŃ PRZECIWKO CHOROBIE AUJESZKY'EGO");
+    r.title = QStringLiteral("PROTOKÓŁ SZCZEPIENIA ŚWIŃ PRZECIWKO CHOROBIE AUJESZKYEGO");
     r.selection = QStringLiteral("Partia = ?");
     r.params = {partia};
     return r;

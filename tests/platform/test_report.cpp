@@ -318,6 +318,55 @@ private Q_SLOTS:
         QCOMPARE(l.value(2), QStringLiteral("druga linia|Drugi"));
     }
 
+    // A group prints only with a value: a label, a unit or a separator never stands alone, a
+    // pair with one value keeps its separator, and a group naming its columns prints whole or
+    // not at all by them. Blank values count as empty; "Nie" and 0 are values.
+    void groupsLeaveOutEmptyValues_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QVariantList>("values");  // Kolumna1..Kolumna4 of one row, then Naglowek1
+        QTest::addColumn<QString>("printed");
+        const QString para = QStringLiteral("[{{#if}}{{Kolumna1}} / {{Kolumna2}}{{/if}}]");
+        QTest::newRow("pair, both") << para << QVariantList{"a", "b"} << "[a / b]";
+        QTest::newRow("pair, first") << para << QVariantList{"a", {}} << "[a / ]";
+        QTest::newRow("pair, second") << para << QVariantList{{}, "b"} << "[ / b]";
+        QTest::newRow("pair, none") << para << QVariantList{{}, {}} << "[]";
+        QTest::newRow("pair, blanks") << para << QVariantList{" ", ""} << "[]";
+        const QString etykiety = QStringLiteral("[{{#if}}tel. {{Kolumna1}}{{/if}}{{#if}} faks {{Kolumna2}}{{/if}}]");
+        QTest::newRow("labels, both") << etykiety << QVariantList{"1", "2"} << "[tel. 1 faks 2]";
+        QTest::newRow("labels, one") << etykiety << QVariantList{{}, "2"} << "[ faks 2]";
+        QTest::newRow("labels, none") << etykiety << QVariantList{{}, {}} << "[]";
+        const QString stopnie = QStringLiteral(
+            "[{{#if}}({{#if}}{{#if}}{{Kolumna1}}°{{/if}}{{#if}} {{Kolumna2}}'{{/if}} N{{/if}}, "
+            "{{#if}}{{#if}}{{Kolumna3}}°{{/if}}{{#if}} {{Kolumna4}}'{{/if}} E{{/if}}){{/if}}]");
+        QTest::newRow("nested, all") << stopnie << QVariantList{"52", "10", "21", "5"} << "[(52° 10' N, 21° 5' E)]";
+        QTest::newRow("nested, some") << stopnie << QVariantList{"52", {}, {}, "5"} << "[(52° N, 5' E)]";
+        QTest::newRow("nested, none") << stopnie << QVariantList{{}, {}, {}, {}} << "[]";
+        const QString linia = QStringLiteral("[{{#if Kolumna3}}{{Kolumna1}} km ({{Kolumna2}}) = {{Kolumna3}}{{/if}}]");
+        QTest::newRow("named, with its value") << linia << QVariantList{"0", {}, "12,00"} << "[0 km () = 12,00]";
+        QTest::newRow("named, without it") << linia << QVariantList{"0", "x", {}} << "[]";
+        QTest::newRow("named, a header line") << QStringLiteral("[{{#if Naglowek1}}n: {{Naglowek1}}{{/if}}]")
+                                              << QVariantList{{}, {}, {}, {}, "PIW"} << "[n: PIW]";
+        QTest::newRow("ordinal is a value") << QStringLiteral("[{{#if}}{{@lp}}.{{/if}}]") << QVariantList{} << "[1.]";
+    }
+    void groupsLeaveOutEmptyValues() {
+        QFETCH(QString, body);
+        QFETCH(QVariantList, values);
+        QFETCH(QString, printed);
+        sql::Database d = freshRobot();
+        headers(d, {values.value(4).toString()});
+        QVariantMap row;
+        for (int i = 0; i < 4; ++i) row.insert(QStringLiteral("Kolumna%1").arg(i + 1), values.value(i));
+        d.insert(QStringLiteral("Lista"), row);
+        const QString name =
+            writeTemplate(QStringLiteral("Grupy"), QStringLiteral("{{#rows Lista}}<p>") + body + QStringLiteral("</p>{{/rows}}"));
+        QCOMPARE(own().render({name, {}, {}, {}}, d)->document()->toPlainText().trimmed(), printed);
+        // Outside a section, over the header line.
+        if (body.contains(QLatin1String("Naglowek1"))) {
+            writeTemplate(name, QStringLiteral("<p>") + body + QStringLiteral("</p>"));
+            QCOMPARE(own().render({name, {}, {}, {}}, d)->document()->toPlainText().trimmed(), printed);
+        }
+    }
+
     // A field marked as money prints two decimals, from a number or from a text holding one;
     // a text that is no number and a rate printed unmarked stay as they are.
     void moneyFieldsHaveTwoDecimals() {
@@ -700,6 +749,13 @@ private Q_SLOTS:
         QTest::newRow("unknown order column") << "{{#rows Lista order Brak}}{{/rows}}" << int(nr::BrakElementu) << "Brak";
         QTest::newRow("unknown header") << "{{Naglowek9}}" << int(nr::BrakElementu) << "Naglowek9";
         QTest::newRow("missing table") << "\n\n{{#rows Zniknela}}{{/rows}}" << int(nr::BrakTabeli) << "wiersz 3";
+        QTest::newRow("unclosed group") << "<p>\n{{#if}}{{Naglowek1}}</p>" << int(nr::Inny) << "wiersz 2";
+        QTest::newRow("stray group end") << "{{Naglowek1}}{{/if}}" << int(nr::Inny) << "{{/if}}";
+        QTest::newRow("group open at section end") << "{{#rows Lista}}{{#if}}{{Kolumna1}}{{/rows}}{{/if}}" << int(nr::Inny) << "{{/rows}}";
+        QTest::newRow("section inside a group") << "{{#if}}{{#rows Lista}}{{/rows}}{{/if}}" << int(nr::Inny) << "grupy";
+        QTest::newRow("bad group column") << "{{#if Kolumna1 Kolumna2}}{{/if}}" << int(nr::Inny) << "Kolumna1 Kolumna2";
+        QTest::newRow("unknown group column") << "{{#rows Lista}}{{#if Kolumna9}}{{Kolumna1}}{{/if}}{{/rows}}" << int(nr::BrakElementu) << "Kolumna9";
+        QTest::newRow("unknown field in a group") << "{{#rows Lista}}{{#if}}{{#if}}{{Kolumna9}}{{/if}}{{/if}}{{/rows}}" << int(nr::BrakElementu) << "Kolumna9";
     }
     void templateFaultsAreClearErrors() {
         QFETCH(QString, text);

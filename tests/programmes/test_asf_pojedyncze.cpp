@@ -469,6 +469,40 @@ private Q_SLOTS:
         QCOMPARE(NazwaMapy(QDate(2015, 6, 10), QTime(9, 5, 7)), QStringLiteral("Mapa-20150610-090507.html"));
     }
 
+    // The wild boar's protocol: the units of the coordinates print only with their values, the
+    // two values of "Obwód / koło" and the like with " / " between them (one value keeps it).
+    void theProtocolsPairsAndCoordinates_data() {
+        QTest::addColumn<QVariantMap>("pola");
+        QTest::addColumn<QStringList>("linie");  // lines of the page, whole
+        QTest::addColumn<QStringList>("brak");   // texts nowhere on the page
+        QTest::newRow("nothing given") << QVariantMap{} << QStringList{"Współrzędne geograficzne (N, E)"}
+                                       << QStringList{"°", "\" N", "\" E", "( "};
+        QTest::newRow("every value")
+            << QVariantMap{{"GPSszerokosc", "52,5"}, {"GPSdlugosc", "19"}, {"NStopnie", "52"}, {"NMinuty", "30"},
+                           {"NSekundy", "0"}, {"EStopnie", "19"}, {"EMinuty", "0"}, {"ESekundy", "0"}, {"Obwod", "123"},
+                           {"Kolo", "Koło Łowieckie Darz Bór"}, {"ZmianySekcyjne", "brak"}, {"ZmianyAnatomopatologiczne", "obrzęk"}}
+            << QStringList{"52,5, 19 (52° 30' 0\" N, 19° 0' 0\" E)", "123 / Koło Łowieckie Darz Bór", "brak / obrzęk"}
+            << QStringList{};
+        QTest::newRow("one value of each")
+            << QVariantMap{{"NStopnie", "52"}, {"ESekundy", "12,5"}, {"Kolo", "Koło Łowieckie Darz Bór"}, {"ZmianySekcyjne", "brak"}}
+            << QStringList{"(52° N, 12,5\" E)", "/ Koło Łowieckie Darz Bór", "brak /"} << QStringList{"°  ", "' \""};
+    }
+    void theProtocolsPairsAndCoordinates() {
+        QFETCH(QVariantMap, pola);
+        QFETCH(QStringList, linie);
+        QFETCH(QStringList, brak);
+        Pojedyncze p;
+        p.probka("ASFDO", 8, pola);
+        const report::Report r = PrzygotujDrukProbkiAsf(p.b(), g().BazaRobot, g().BazaStale, "ASFDO", 8, false);
+        QCOMPARE(r.templateName, QStringLiteral("ProtokolASF14"));
+        const QString strony = test::TekstWydrukuPdf(r, g().BazaRobot, p.s.fx.program(), QStringLiteral("protokol_asf_pary"));
+        const QStringList wiersze = test::WierszeWydruku(strony);
+        for (const QString& l : linie) QVERIFY2(wiersze.contains(l), qPrintable(l + QStringLiteral("\n\n") + strony));
+        for (const QString& b : brak) QVERIFY2(!strony.contains(b), qPrintable(b + QStringLiteral("\n\n") + strony));
+        for (const QString& pusta : {QStringLiteral("/"), QStringLiteral("/ /"), QStringLiteral("()")})
+            QVERIFY2(!wiersze.contains(pusta), qPrintable(strony));
+    }
+
     void theLettersTextsPerKind_data() {
         QTest::addColumn<QString>("tabela");
         QTest::addColumn<QString>("pismo1");

@@ -9,6 +9,7 @@
 #include "programmes/asf/protokol_asf14.h"
 #include "programmes/asf/siedziby_asf14.h"
 #include "programmes/common/siedziby.h"
+#include "support/strona.h"
 #include "support/testmain.h"
 #include "test_asf_wspolne.h"
 
@@ -213,6 +214,36 @@ private Q_SLOTS:
         QCOMPARE(Asf::ile(robot, "Badanie"), 7);
         // the batch in the month keeps its count
         QCOMPARE(b.first(QStringLiteral("SELECT IlProbek FROM Partia"))->text("IlProbek"), QStringLiteral("10"));
+    }
+
+    // "Obszar zagrożenia / obszar w rozumieniu decyzji 2021/605/UE": the answer and the zone
+    // with " / " between them, one alone with it, none without it.
+    void theProtocolsAreaPrintsAsTwoValues_data() {
+        QTest::addColumn<QString>("tn");
+        QTest::addColumn<QString>("strefa");
+        QTest::addColumn<QString>("linia");  // the value's line, empty for none
+        QTest::newRow("both") << "Nie" << "obszar wolny od ASF (biały)" << "Nie / obszar wolny od ASF (biały)";
+        QTest::newRow("the answer alone") << "Tak" << "" << "Tak /";
+        QTest::newRow("the zone alone") << "" << "wolny" << "/ wolny";
+        QTest::newRow("none") << "" << "" << "";
+    }
+    void theProtocolsAreaPrintsAsTwoValues() {
+        QFETCH(QString, tn);
+        QFETCH(QString, strefa);
+        QFETCH(QString, linia);
+        Asf s(QStringLiteral("0201"));
+        const sql::Database& b = g().BazaProgramu;
+        Asf::partia(b, 12, MarzecAsf, {{"POWIAT", "0201"}, {"ObszarZagrozeniaTN", tn}, {"StrefaProgramu", strefa}});
+        Asf::ferma(b, 1, 12, QStringLiteral("123456789-001"), {{"BudynekNr", "3"}});
+        Asf::probka(b, 1, 1, 7, QStringLiteral("K7"), {{"NrKolczyka", "PL1"}});
+        g().BazaStale.exec(QStringLiteral("UPDATE PIW SET IDPIW = '0201'"));
+        const auto r = PrzygotujProtokolAsf14(12, QStringLiteral("0201"), QStringLiteral("0201"));
+        QVERIFY(r.has_value());
+        const QStringList wiersze = TekstWydrukuPdf(*r, g().BazaRobot, s.fx.program(), QStringLiteral("protokol_asf_obszar")).split(u'\n');
+        const qsizetype naglowek = wiersze.indexOf(QStringLiteral("Obszar zagrożenia / obszar w rozumieniu decyzji 2021/605/UE"));
+        QVERIFY2(naglowek >= 0, qPrintable(wiersze.join(u'\n')));
+        // The value's cell follows its heading's; an empty one leaves an empty line.
+        QCOMPARE(wiersze.value(naglowek + 1).trimmed(), linia);
     }
 };
 

@@ -487,22 +487,44 @@ private Q_SLOTS:
     }
 
     // An empty hour (also one stored as "__:__" before) and an empty position print nothing;
-    // a given position prints whole.
+    // a given position prints whole. A label ("tel.", "faks", "godz.") or a unit prints only
+    // with its value, a pair of empty values prints nothing, a pair with one value keeps its
+    // " / " so that the reader can tell which one is given.
     void emptyPrintsAsEmpty_data() {
         QTest::addColumn<QVariantMap>("pola");
         QTest::addColumn<QString>("godzina");
         QTest::addColumn<QString>("polozenie");
-        QTest::newRow("nothing given") << QVariantMap{} << "" << "";
-        QTest::newRow("an old empty hour") << QVariantMap{{"GodzPrzekazania", "__:__"}} << "" << "";
+        QTest::addColumn<QStringList>("linie");  // lines of the page, whole
+        QTest::addColumn<QStringList>("brak");   // texts nowhere on the page
+        QTest::newRow("nothing given") << QVariantMap{} << "" << ""
+                                       << QStringList{"Data przekazania:", "Powiatowy Lekarz Weterynarii w"}
+                                       << QStringList{"godz.", "faks", "tel.", "°"};
+        QTest::newRow("an old empty hour") << QVariantMap{{"GodzPrzekazania", "__:__"}} << "" << "" << QStringList{"Data przekazania:"}
+                                           << QStringList{"godz.", "__:__"};
         QTest::newRow("hour and position")
             << QVariantMap{{"GodzPrzekazania", "10:30"}, {"NStopnie", "52"}, {"NMinuty", "10"}, {"NSekundy", "3"},
                            {"EStopnie", "21"}, {"EMinuty", "5"}, {"ESekundy", "12,5"}}
-            << "10:30" << "N 52° 10' 3\", E 21° 5' 12,5\"";
+            << "10:30" << "N 52° 10' 3\", E 21° 5' 12,5\"" << QStringList{"Data przekazania: godz. 10:30"} << QStringList{"faks"};
+        QTest::newRow("part of the position") << QVariantMap{{"NStopnie", "52"}, {"EMinuty", "5"}} << "" << "N 52°, E 5'"
+                                              << QStringList{"N 52°, E 5'"} << QStringList{"' \"", "°  "};
+        QTest::newRow("one value of each pair")
+            << QVariantMap{{"Telefon", "42 111"}, {"NrOgniska", 1}, {"DataStwierdzenia", QDate(2024, 3, 4)},
+                           {"OgolnaLiczbaTuczniki", 50}, {"DataPrzekazania", QDate(2024, 3, 4)}}
+            << "" << "" << QStringList{"tel. 42 111", "1 /", "/ 04.03.2024", "/ 50 /", "Data przekazania: 04.03.2024"}
+            << QStringList{"faks", "godz."};
+        QTest::newRow("every value")
+            << QVariantMap{{"Telefon", "42 111"}, {"Faks", "42 112"}, {"NrOgniska", 1}, {"RodzajOgniska", "pierwotne"},
+                           {"OgolnaLiczbaMacioryLoszkiKnury", 3}, {"OgolnaLiczbaTuczniki", 50}, {"OgolnaLiczbaProsieta", 7},
+                           {"DataPrzekazania", QDate(2024, 3, 4)}, {"GodzPrzekazania", "10:30"}}
+            << "10:30" << "" << QStringList{"tel. 42 111 faks 42 112", "1 / pierwotne", "3 / 50 / 7", "Data przekazania: 04.03.2024 godz. 10:30"}
+            << QStringList{};
     }
     void emptyPrintsAsEmpty() {
         QFETCH(QVariantMap, pola);
         QFETCH(QString, godzina);
         QFETCH(QString, polozenie);
+        QFETCH(QStringList, linie);
+        QFETCH(QStringList, brak);
         Raporty p;
         p.raport(1, 5, pola);
         const report::Report r = ognisko::PrzygotujDrukRaportuPLW(p.s.b(), g().BazaRobot, 1);
@@ -512,9 +534,13 @@ private Q_SLOTS:
         QCOMPARE(w[0].text("PolozenieOgniska"), polozenie);
         const QString strony = p.s.wydruk(r, QStringLiteral("raport_plw_puste"));
         QVERIFY(!strony.isEmpty());
-        QVERIFY2(!strony.contains(QStringLiteral("__:__")), qPrintable(strony));
         QVERIFY2(!strony.contains(QStringLiteral("°")) || !polozenie.isEmpty(), qPrintable(strony));
         if (!polozenie.isEmpty()) QVERIFY2(strony.contains(polozenie), qPrintable(strony));
+        const QStringList wiersze = test::WierszeWydruku(strony);
+        for (const QString& l : linie) QVERIFY2(wiersze.contains(l), qPrintable(l + QStringLiteral("\n\n") + strony));
+        for (const QString& b : brak) QVERIFY2(!strony.contains(b), qPrintable(b + QStringLiteral("\n\n") + strony));
+        // A pair without either value leaves no separator behind.
+        for (const QString& pusta : {QStringLiteral("/"), QStringLiteral("/ /")}) QVERIFY2(!wiersze.contains(pusta), qPrintable(strony));
         QVERIFY(ognisko::PustaGodzina("__:__") && ognisko::PustaGodzina(":") && !ognisko::PustaGodzina("10:30"));
     }
 

@@ -11,6 +11,7 @@
 #include "programmes/aujeszky/protokol_auj.h"
 #include "programmes/common/terminy.h"
 #include "support/na_ekranie.h"
+#include "support/strona.h"
 #include "support/testmain.h"
 #include "test_celab_wspolne.h"
 #include "test_partia_auj_wspolne.h"
@@ -375,6 +376,16 @@ private Q_SLOTS:
         const QString tekst = wydruk->pagesText().join('\n');
         QVERIFY(tekst.contains("123456789-003"));
         QVERIFY(tekst.contains("1401/M/2024/ChA"));
+        {
+            // "Rodzaj stada / status": two values with " / " between them, one with it, none without it.
+            r.exec("UPDATE PartiaG SET Rodzaj = NULL, Status = NULL, Ogolem = NULL, Budynkow = NULL");
+            r.exec("UPDATE PartiaG SET Rodzaj = 'o pełnym cyklu produkcji', Status = 'status nieznany' WHERE PartiaG = 13");
+            r.exec("UPDATE PartiaG SET Status = 'status nieznany', Ogolem = 40 WHERE PartiaG <> 13");
+            const QStringList wiersze = WierszeWydruku(raporty.render(robot.wydruki[0], r)->pagesText().join('\n'));
+            QVERIFY2(wiersze.contains("o pełnym cyklu produkcji / status nieznany"), qPrintable(wiersze.join('\n')));
+            QVERIFY2(wiersze.contains("/ status nieznany") && wiersze.contains("40 /"), qPrintable(wiersze.join('\n')));
+            QVERIFY2(!wiersze.contains("/"), qPrintable(wiersze.join('\n')));
+        }
         const QString pdf = w.s.fx.local(R"(C:\Tavrel\ProtokolAuj.pdf)");
         raporty.toPdf(robot.wydruki[0], r, pdf);
         QVERIFY(czytaj(pdf).startsWith("%PDF"));

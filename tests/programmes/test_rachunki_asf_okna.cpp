@@ -144,6 +144,7 @@ private Q_SLOTS:
         QVERIFY(rej->isVisible());
         QCOMPARE(RachunkiAsf::c<QLabel>(rej, "LabOpis")->text(), QStringLiteral("ASF - RACHUNKI ZAPISANE PRZEZ UŻYTKOWNIKA"));
         Rozliczenia::mieszczaSie({l, rej, FormModLiczAsfL123::instancja()});
+        PolaGodzinJakMaska({l, FormModLiczAsfL123::instancja()}, 4);
         // the seventeen columns; a caption that would only repeat a field's name shows its heading
         QCOMPARE(Rozliczenia::naglowki(rej), (QStringList{"Nr rachunku", "Nr lekarza", "Miesiąc", "Ilość stad", "Ilość próbek", "Miejsce badania", "Dnia",
                                         "Godz. od", "Godz. do", "Razem usługi", "Personel techniczny", "Materiały zużyte", "Dojazd km",

@@ -307,6 +307,7 @@ private Q_SLOTS:
         RachunkiAuj r;
         auto* rej = r.rejestr();
         NaglowkiIRozmiary(rej, 49, {FormModLiczAujL123::instancja(), FormModLiczAujStawki::instancja(), FormModLiczAuj::instancja(), rej});
+        PolaGodzinJakMaska({FormModLiczAujL123::instancja(), FormModLiczAuj::instancja()}, 4);
     }
 
     void deletingAsksWithNoAsTheDefault() {

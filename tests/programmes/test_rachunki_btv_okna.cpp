@@ -119,6 +119,7 @@ private Q_SLOTS:
         QCOMPARE(RachunkiBTV::c<QLabel>(rej, "LabOpis")->text(), QStringLiteral("BTV - RACHUNKI ZAPISANE PRZEZ UŻYTKOWNIKA"));
         const QStringList naglowki = Rozliczenia::naglowki(rej);
         Rozliczenia::mieszczaSie({l, rej, FormModLiczBTVL123::instancja()});
+        PolaGodzinJakMaska({l, FormModLiczBTVL123::instancja()}, 4);
         QCOMPARE(naglowki.size(), 50);
         QCOMPARE(naglowki.mid(19, 4), (QStringList{"Godz. od", "Godz. do", "Gatunek", "Sztuk"}));
         QCOMPARE(naglowki.last(), QStringLiteral("Uwagi"));

@@ -351,6 +351,67 @@ private Q_SLOTS:
         QVERIFY(!Rachunki::c<QGroupBox>(rej, "FrameDruk")->isVisible());
     }
 
+    // A saved bill prints its travel line whole with its amount or not at all, an hour stored
+    // without its colon as "hh:mm", and no label without its value.
+    void aStoredBillPrintsWhole_data() {
+        QTest::addColumn<QVariantMap>("pola");
+        QTest::addColumn<QStringList>("jest");
+        QTest::addColumn<QStringList>("brak");
+        const QVariantMap l2l3{{"LiczbaZ2", 4}, {"WykonaneDniaL2L3", "03.05.2024"}};
+        auto z = [&](QVariantMap w) {
+            for (auto it = l2l3.begin(); it != l2l3.end(); ++it) w.insert(it.key(), it.value());
+            return w;
+        };
+        QTest::newRow("no travel, hours without their colon")
+            << z({{"DojazdKm", "0"}, {"DojazdStawka", "0,8358"}, {"GodzOdL2L3", "0800"}, {"GodzDoL2L3", "1000"},
+                  {"WykonaneDniaL1", "02.05.2024"}, {"GodzOdL1", "700"}, {"GodzDoL1", "9:30"}})
+            << QStringList{"w dniu 03.05.2024 w godz. od 08:00 do 10:00", "02.05.2024 w godz. od 07:00 do 09:30"}
+            << QStringList{"Dojazd", "0800", "()", "km"};
+        QTest::newRow("travel")
+            << z({{"DojazdKm", "12"}, {"DojazdStawka", "0,8358"}, {"RazemDojazd", "10,03"}, {"Silnik", "powyżej 900 cm3"}})
+            << QStringList{"Dojazd: 12 km x 0,8358 zł (powyżej 900 cm3) = 10,03"} << QStringList{"godz."};
+        QTest::newRow("travel without the engine")
+            << z({{"DojazdKm", "12"}, {"DojazdStawka", "0,8358"}, {"RazemDojazd", "10,03"}})
+            << QStringList{"Dojazd: 12 km x 0,8358 zł = 10,03"} << QStringList{"()"};
+        QTest::newRow("the first hour alone") << z({{"GodzOdL2L3", "08:00"}}) << QStringList{"w dniu 03.05.2024 w godz. od 08:00"}
+                                              << QStringList{"08:00 do", "Dojazd"};
+        QTest::newRow("the last hour alone") << z({{"GodzDoL2L3", "0930"}}) << QStringList{"w dniu 03.05.2024 w godz. do 09:30"}
+                                             << QStringList{"od 09:30", "godz. od"};
+        QTest::newRow("surcharges and the lowest fee")
+            << z({{"NizszeNizL1", "34,00"}, {"UslugiPlus20L1", "6,80"}})
+            << QStringList{"Usługi (nie niższe niż 34,00)", "+20%: 6,80", "Usługi"} << QStringList{"+15%", "niższe niż )"};
+    }
+    void aStoredBillPrintsWhole() {
+        QFETCH(QVariantMap, pola);
+        QFETCH(QStringList, jest);
+        QFETCH(QStringList, brak);
+        Rachunki r;
+        msg::Recorder rec;
+        QVariantMap w{{"RachNr", 1}, {"Mc", "05"}, {"LabLekarz", "Kos Jan"}, {"Razem", "12,50"}};
+        for (auto it = pola.begin(); it != pola.end(); ++it) w.insert(it.key(), it.value());
+        Rachunki::rachunek(w);
+        auto* rej = r.rejestr();
+        rej->powiaz();
+        rej->ustawBiezacy(1);
+        Rachunki::b(rej, "ComDrukuj")->click();
+        Rachunki::b(rej, "ComDrRachunek")->click();
+        QCOMPARE(r.druki.size(), 1);
+        const QString tekst =
+            TekstWydrukuPdf(r.druki[0].raport, g().BazaRobot, r.fx.program(), QStringLiteral("rachunek_sgr_pusty"));
+        for (const QString& t : jest) QVERIFY2(tekst.contains(t), qPrintable(t + QStringLiteral("\n\n") + tekst));
+        for (const QString& t : brak) QVERIFY2(!tekst.contains(t), qPrintable(t + QStringLiteral("\n\n") + tekst));
+        QVERIFY2(tekst.contains(QStringLiteral("Razem do zapłaty: 12,50 zł")), qPrintable(tekst));
+        // no date of issue: its "dnia" neither
+        QVERIFY2(!tekst.contains(QStringLiteral(", dnia")), qPrintable(tekst));
+    }
+
+    // The editor's six hour boxes take only "hh:mm".
+    void theEditorsHoursKeepToTheirMask() {
+        Rachunki r;
+        msg::Recorder rec;
+        PolaGodzinJakMaska({r.nowy()}, 6);
+    }
+
     void theMonthsBillFileIsWrittenAndMailed() {
         Rachunki r;
         msg::Recorder rec;

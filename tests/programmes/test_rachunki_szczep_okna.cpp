@@ -783,6 +783,7 @@ private Q_SLOTS:
         RachunkiSzczep r;
         auto* rej = r.rejestr();
         NaglowkiIRozmiary(rej, 41, {FormModLiczSzczepL123::instancja(), rej});
+        PolaGodzinJakMaska({FormModLiczSzczepL123::instancja()}, 2);
         // the register's own heading of the drugs and materials, not the shared one
         const QStringList naglowki = RachunkiSzczep::naglowki(rej);
         QVERIFY(naglowki.contains(QStringLiteral("Materiały zużyte")));

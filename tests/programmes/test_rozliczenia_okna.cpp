@@ -13,7 +13,6 @@
 #include "support/strona.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
-#include "support/na_ekranie.h"
 #include "test_rachunki_wspolne.h"
 #include "test_rozliczenia_wspolne.h"
 
@@ -488,6 +487,9 @@ private Q_SLOTS:
         QCOMPARE(r[0].text("W7"), QStringLiteral("7"));
         QCOMPARE(r[0].text("Wlasciciel"), QStringLiteral("Zgierz"));
         pdf(m, m.raporty.last(), "rachunek_miejscowosc");
+        // no travel, no hours: neither their line nor their labels
+        const QString miejscowosc = tekstWydruku(m.raporty.last());
+        for (const char* brak : {"Dojazd", "km x", "godz.", " od  do"}) QVERIFY2(!miejscowosc.contains(brak), qPrintable(miejscowosc));
         Modul::b(l, "ComAnuluj")->click();
 
         // the travel bill of the serology-only visit's locality
@@ -504,6 +506,9 @@ private Q_SLOTS:
         QCOMPARE(Modul::t(l, "TextRazemUslugi"), QString());
         QCOMPARE(Modul::t(l, "TextNazZuzLek1"), QStringLiteral("A"));
         QCOMPARE(Modul::t(l, "TextNazZuzLek2"), QString());
+        // the frame's hour boxes take only "hh:mm"; one typed without its colon gets it
+        PolaGodzinJakMaska({l}, 2);
+        QTest::keyClicks(Modul::e(l, "MaskEdBoxGodzOd"), "0800");
         auto* km = Modul::e(l, "TextDojazdKm");
         km->selectAll();
         QTest::keyClicks(km, "12");
@@ -518,6 +523,10 @@ private Q_SLOTS:
         QCOMPARE(d[0].text("RazemDojazd"), QStringLiteral("10,03"));
         QCOMPARE(d[0].text("BadanieNa"), QString());
         pdf(m, m.raporty.last(), "rachunek_dojazd");
+        const QString dojazd = tekstWydruku(m.raporty.last());
+        for (const char* jest : {"Dojazd 12 km x 0,8358 zł 10,03", "w godz. od 08:00"})
+            QVERIFY2(dojazd.contains(QString::fromUtf8(jest)), qPrintable(dojazd));
+        QVERIFY2(!dojazd.contains("08:00 do"), qPrintable(dojazd));
         // the next per-herd bill shows the owner line again
         Modul::b(l, "ComAnuluj")->click();
         Modul::b(l, "ComRachunek")->click();
@@ -614,6 +623,10 @@ private Q_SLOTS:
 private:
     // The printout written as PDF (and, with `doDokumentacji` when TAVREL_DOCS names a
     // folder, its first page as a picture there).
+    // The printout's text, its lines joined by blanks.
+    static QString tekstWydruku(const report::Report& r) {
+        return report::Reports(g().KatalogRaporty).render(r, g().BazaRobot)->pagesText().join(u'\n').replace(u'\n', u' ');
+    }
     static void pdf(Rozliczenia& m, const report::Report& r, const char* nazwa, bool doDokumentacji = false) {
         const QString plik = m.fx.local(R"(C:\Tavrel\)") + QString::fromLatin1(nazwa) + ".pdf";
         report::Reports(g().KatalogRaporty).toPdf(r, g().BazaRobot, plik);

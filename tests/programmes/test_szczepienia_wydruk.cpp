@@ -46,7 +46,8 @@ private Q_SLOTS:
         szablony.toPdf(r, robot, plik);
         QVERIFY(czytaj(plik).startsWith("%PDF"));
         const QString tekst = szablony.render(r, robot)->pagesText().join('\n');
-        QVERIFY(tekst.contains("PROTOKÓŁ SZCZEPIENIA ŚWIŃ PRZECIWKO CHOROBIE AUJESZKY'EGO"));
+        QVERIFY(tekst.contains("PROTOKÓŁ SZCZEPIENIA ŚWIŃ PRZECIWKO CHOROBIE AUJESZKYEGO"));
+        QVERIFY(!tekst.contains("AUJESZKY'EGO"));
         QVERIFY(tekst.contains("22, 15, 12"));
         QVERIFY(tekst.contains("Kowalski Jan"));
 

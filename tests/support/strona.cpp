@@ -130,4 +130,10 @@ QStringList TabelePozaStrona(report::Printout& wydruk) {
     return poza;
 }
 
+QStringList WierszeWydruku(const QString& tekst) {
+    QStringList wiersze;
+    for (const QString& l : tekst.split(QRegularExpression(QStringLiteral("[\\n\\x{2028}]")))) wiersze << l.trimmed();
+    return wiersze;
+}
+
 }  // namespace tavrel::test

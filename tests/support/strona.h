@@ -35,4 +35,8 @@ std::optional<QList<QStringList>> SlowaNaSzerokosciStrony(const QString& pdf, co
 // The tables of a rendered printout (nested ones too) whose laid-out right edge, or the
 // text of one of whose lines, lies beyond the page's text width: one description each.
 QStringList TabelePozaStrona(report::Printout& wydruk);
+// The lines of a printout's text (pagesText), each trimmed; a line break inside a table cell
+// (U+2028) parts lines too.
+QStringList WierszeWydruku(const QString& tekst);
+
 }

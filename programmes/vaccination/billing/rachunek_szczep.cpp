@@ -2,6 +2,7 @@
 
 #include "db/deklaracje.h"
 #include "platform/dateformat.h"
+#include "programmes/billing/godziny_rachunku.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/wypelnij_edytor.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -246,8 +247,9 @@ void WczytajRachunekSzczep(ModelRachunku& m, const sql::Row& r) {
     if (dla == QLatin1String("w") || dla == QLatin1String("we")) m.ustaw(QStringLiteral("ComboWwe"), dla);
     doPola(QStringLiteral("LabWlasciciel"), QStringLiteral("LabWlasciciel"));
     teksty({"Wlasciciel", "WykonaneDniaL1"});
-    doPola(QStringLiteral("MaskEdBoxGodzOdL1"), QStringLiteral("GodzOdL1"));
-    doPola(QStringLiteral("MaskEdBoxGodzDoL1"), QStringLiteral("GodzDoL1"));
+    // An hour stored in another form shows as the box takes it.
+    for (const char* k : {"GodzOdL1", "GodzDoL1"})
+        m.ustaw(QStringLiteral("MaskEdBox") + QString::fromLatin1(k), GodzinaRachunku(TekstRachunku(r, QString::fromLatin1(k))));
     teksty({"Sztuk", "1sztL1", "Kwota1L1", "RazemUslugiL1", "RazemUslugi"});
     for (const char* k : {"NazZuzLek", "IlZuzLek", "CenaZuzLek", "WartZuzLek"})
         for (int i = 1; i <= 3; ++i) teksty({QString::fromLatin1(k) + QString::number(i)});
