@@ -15,8 +15,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextStream>
 #include <QScreen>
+#include <QTextStream>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
