@@ -13,7 +13,10 @@
 #include "platform/wpisywanie.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QTextStream>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -69,6 +72,55 @@ private:
     std::unique_ptr<aMain>& okno;
 };
 
+// Tests drive a started program through its standard input, only when the test
+// environment is set (TAVREL_TESTING=1) and the program is started with --wejscie-testowe:
+// the first line is the login and the second the password, typed into the login window when
+// it shows before its OK is pressed; the third tells how the main window is ended once it
+// is up: "ComEnd" presses its "Koniec", anything else closes it as the title bar's × does.
+// Nothing is built in: what the lines do not give is not typed.
+class WejscieTestowe : public QObject {
+public:
+    static std::unique_ptr<WejscieTestowe> zArgumentow(int argc, char** argv) {
+        if (qEnvironmentVariable("TAVREL_TESTING") != QLatin1String("1")) return nullptr;
+        bool jest = false;
+        for (int i = 1; i < argc; ++i) jest = jest || std::strcmp(argv[i], "--wejscie-testowe") == 0;
+        if (!jest) return nullptr;
+        auto w = std::unique_ptr<WejscieTestowe>(new WejscieTestowe);
+        QTextStream we(stdin);
+        w->login = we.readLine();
+        w->haslo = we.readLine();
+        w->koniec = we.readLine();
+        qApp->installEventFilter(w.get());
+        return w;
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && qobject_cast<frmLoginLab*>(o))
+            QTimer::singleShot(0, this, [this] {
+                frmLoginLab* okno = frmLoginLab::instance();
+                okno->findChild<QLineEdit*>(QStringLiteral("TextLogin"))->setText(login);
+                okno->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(haslo);
+                okno->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+            });
+        return false;
+    }
+    void zakoncz(aMain& okno) {
+        QTimer::singleShot(0, &okno, [this, &okno] {
+            if (koniec == QLatin1String("ComEnd")) okno.findChild<QPushButton*>(QStringLiteral("ComEnd"))->click();
+            else okno.close();
+        });
+    }
+
+private:
+    WejscieTestowe() = default;
+    QString login, haslo, koniec;
+};
+
+// Whatever way the program ends, the program-wide state goes while the application object
+// still stands (declared after it, this goes before it).
+struct KoniecStanu {
+    ~KoniecStanu() { ZwolnijStanProgramu(); }
+};
+
 }  // namespace
 
 // "tavrel --przenies-na-serwer": moves this installation's shared database files onto the
@@ -86,6 +138,7 @@ int przeniesNaSerwer(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--przenies-na-serwer") == 0) return przeniesNaSerwer(argc, argv);
     Aplikacja app(argc, argv);
+    const KoniecStanu koniecStanu;
     sql::wczytajUstawieniaSerwera();
     QApplication::setApplicationName(QStringLiteral("Tavrel"));
     QApplication::setApplicationVersion(QStringLiteral(TAVREL_VERSION));
@@ -99,6 +152,7 @@ int main(int argc, char** argv) {
     // (when the running copy cannot be reached, this one starts as a second copy).
     SingleInstance kopia;
     if (ActivatePrevInstance(kopia)) return 0;
+    const auto wejscie = WejscieTestowe::zArgumentow(argc, argv);
 
     int wynik = 0;
     try {
@@ -132,6 +186,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         pokaz();
+        if (wejscie) wejscie->zakoncz(okno);
         wynik = QApplication::exec();
     } catch (const KoniecProgramu&) {
         wynik = 0;

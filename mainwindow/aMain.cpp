@@ -113,6 +113,12 @@ void ZwolnijOknaProgramu() {
     resetFormatDaty();
 }
 
+void ZwolnijStanProgramu() {
+    ZamknijBazy();
+    ZwolnijOknaProgramu();
+    resetGlobals();
+}
+
 bool ActivatePrevInstance(SingleInstance& kopia) {
     if (kopia.tryBecomePrimary()) return false;
     // The running copy listens when it is up: it has been asked to come to the front.

@@ -52,6 +52,13 @@ bool ActivatePrevInstance(SingleInstance& kopia);
 // timing programs run several starts in one process).
 void ZwolnijOknaProgramu();
 
+// The last step of every way out of the program (the main window closed, a start-up
+// refused, a second copy turned away): every database of the program-wide state closed
+// (the bills and herd databases too), the windows released and the state cleared, while
+// the application object still stands. The database drivers go with that object, so a
+// connection left to the process's exit handlers would be closed after them.
+void ZwolnijStanProgramu();
+
 }  // namespace tavrel
 
 class aMain : public QMainWindow {

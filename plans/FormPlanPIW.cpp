@@ -3,6 +3,7 @@
 
 #include "core/FormKalendarz1.h"
 #include "core/exchange/komunikaty.h"
+#include "core/exchange/linie.h"
 #include "core/exchange/arkusz.h"
 #include "core/exchange/plik.h"
 #include "core/globals.h"
@@ -846,7 +847,7 @@ void FormPlanPIW::zapiszArkusz() {
                 for (const sql::Column& c : kolumny) pola << TekstWartosci(w.value(c.name), c.type);
                 wiersze << pola;
             }
-            cp1250::writeLines(*plik, LinieArkusza(naglowek, wiersze));
+            wymiana::ZapiszLinie(*plik, LinieArkusza(naglowek, wiersze), wymiana::UkladArkusza);
             PokazInfo(QStringLiteral("Zapis do pliku zakończony powodzeniem!"), QStringLiteral("EKSPORT DO PLIKU"));
         }
     } catch (const Blad& b) {

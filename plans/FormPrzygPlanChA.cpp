@@ -1,6 +1,8 @@
 #include "plans/FormPrzygPlanChA.h"
 
 #include "core/exchange/arkusz.h"
+#include "core/exchange/komunikaty.h"
+#include "core/exchange/linie.h"
 #include "core/exchange/plik.h"
 #include "core/globals.h"
 #include "core/slowniki.h"
@@ -121,13 +123,13 @@ void OknoPrzygPlanuChA::ComOk_Click() {
         if (!plik) throw Blad(32755, QStringLiteral("Anulowano wybór pliku."));
         const QStringList linie = LinieArkuszaChA(plan);
         if (linie.size() < 2) {
-            cp1250::writeLines(*plik, linie);
+            wymiana::ZapiszLinie(*plik, linie, wymiana::UkladArkusza);
             PokazInfo(QStringLiteral("Brak danych spełniających powyższe kryteria!"), QStringLiteral("EKSPORT"));
             return;
         }
         {
             db::Klepsydra k;
-            cp1250::writeLines(*plik, linie);
+            wymiana::ZapiszLinie(*plik, linie, wymiana::UkladArkusza);
         }
         const QString sciezka = places::local(*plik);
         PokazInfo(plan == PlanChA::Monitoring
@@ -136,6 +138,8 @@ void OknoPrzygPlanuChA::ComOk_Click() {
                       : QStringLiteral("Raport siedzib stad został zapisany do pliku: \n") + sciezka + QStringLiteral("."),
                   QStringLiteral("INFORMACJA"));
     } catch (const Blad& b) {
+        // The operator chose to correct a value the file cannot carry: nothing to report.
+        if (b.numer == wymiana::BezKomunikatu) return;
         PokazKomunikat(QStringLiteral("Problemy z przetwarzaniem! Skontaktuj się z programistą!\n") + QString::number(b.numer) +
                        QLatin1Char(' ') + b.opis);
     }

@@ -221,8 +221,9 @@ WynikArkusza ImportujArkusz(const Database& stado, const QString& tabela, const 
         w.koniec = WynikArkusza::Koniec::BrakNaglowka;
         return w;
     }
-    auto komorka = [&](int r, int c) {
-        QString t = arkusz.text(r, c).trimmed();
+    // A date column's cell holding a date with an hour reads as its day.
+    auto komorka = [&](int r, int c, bool data = false) {
+        QString t = (data ? arkusz.dateText(r, c) : arkusz.text(r, c)).trimmed();
         if (t.startsWith(QLatin1Char('\''))) t.remove(0, 1);
         return t;
     };
@@ -254,7 +255,7 @@ WynikArkusza ImportujArkusz(const Database& stado, const QString& tabela, const 
             if (postep) postep(r - 1);
             QStringList v(tabelaKolumn.size());
             for (int k = 0; k < tabelaKolumn.size(); ++k)
-                if (kolumna[k] > 0) v[k] = komorka(r, kolumna[k]);
+                if (kolumna[k] > 0) v[k] = komorka(r, kolumna[k], tabelaKolumn[k].zapis == Zapis::Data);
             if (v[kNr].isEmpty() && v[kImie].isEmpty() && v[kNazwisko].isEmpty() && v[kMiejscowosc].isEmpty()) {
                 w.koniec = WynikArkusza::Koniec::KoniecDanych;
                 if (r < arkusz.rowCount()) w.zatrzymanyWiersz = r;

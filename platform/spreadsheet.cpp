@@ -224,6 +224,15 @@ QString Sheet::text(int row, int col) const {
     return dt.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 }
 
+QString Sheet::dateText(int row, int col) const {
+    const Cell c = at(row, col);
+    if (c.type == CellType::Number && (c.format == NumberFormat::Date || c.format == NumberFormat::DateTime) &&
+        c.number >= 1)
+        if (const QDateTime dt = excelDateTime(c.number); dt.isValid())
+            return dt.date().toString(QStringLiteral("dd.MM.yyyy"));
+    return text(row, col);
+}
+
 SheetBuilder::SheetBuilder(const QString& name, const QString& file) {
     s.name_ = name;
     s.file_ = file;

@@ -89,6 +89,10 @@ public:
     // dd.MM.yyyy (with " HH:mm:ss" when it has a time of day; a time alone HH:mm:ss), a
     // boolean "Prawda" or "Fałsz". An error value cannot be text: raises Blad 13.
     QString text(int row, int col) const;
+    // The cell read where a date is expected (a plan's test dates, a list's birth dates): a
+    // date-formatted number with a time of day gives its day alone, dd.MM.yyyy, so that the
+    // date readers take it; every other cell reads as text() reads it.
+    QString dateText(int row, int col) const;
 
 private:
     friend class SheetBuilder;

@@ -40,7 +40,7 @@ std::optional<QString> ZapiszArkusz(QWidget* okno, const Arkusz& a, const QDate&
         if (!plik) return std::nullopt;
         {
             Klepsydra k;
-            ZapiszLinie(*plik, LinieArkusza(a.naglowek, a.wiersze ? a.wiersze() : QList<QStringList>{}));
+            ZapiszLinie(*plik, LinieArkusza(a.naglowek, a.wiersze ? a.wiersze() : QList<QStringList>{}), UkladArkusza);
         }
         PokazInfo(QStringLiteral("Zapis do pliku zakończony powodzeniem:\r") + *plik, QStringLiteral("INFORMACJA"));
         return *plik;

@@ -1,5 +1,6 @@
 #include "core/exchange/linie.h"
 
+#include "core/exchange/komunikaty.h"
 #include "core/tekst.h"
 #include "platform/codepage.h"
 #include "platform/messages.h"
@@ -74,14 +75,63 @@ void PokazNiedozwolonySeparator(const NiedozwolonySeparator& n) {
                    QStringLiteral("EKSPORT DO PLIKU"), msg::Icon::Information);
 }
 
-void ZapiszLinie(const QString& sciezka, const QStringList& linie) { cp1250::writeLines(sciezka, linie); }
+QList<ZnakSpozaStrony> ZnakiSpozaStrony(const QStringList& linie, const UkladLinii& u) {
+    QList<ZnakSpozaStrony> z;
+    QStringList nazwy;
+    for (qsizetype i = 0; i < linie.size(); ++i) {
+        if (i + 1 == u.wierszNazw) nazwy = linie[i].split(u.sep);
+        if (cp1250::representable(linie[i])) continue;
+        // Only a line holding such a character is split into its fields.
+        const QStringList pola = linie[i].split(u.sep);
+        for (qsizetype p = 0; p < pola.size(); ++p) {
+            const QString& v = pola[p];
+            QStringList znaki;
+            for (qsizetype k = 0; k < v.size(); ++k) {
+                // A character outside the basic plane is one character of two halves.
+                const qsizetype n = v[k].isHighSurrogate() && k + 1 < v.size() && v[k + 1].isLowSurrogate() ? 2 : 1;
+                const QString znak = v.mid(k, n);
+                k += n - 1;
+                if (!cp1250::representable(znak) && !znaki.contains(znak)) znaki << znak;
+            }
+            if (znaki.isEmpty()) continue;
+            const QString nazwa = i >= u.wierszNazw && p < nazwy.size() && !nazwy[p].trimmed().isEmpty() ? nazwy[p].trimmed()
+                                                                                               : QString::number(p + 1);
+            z.append({v, QStringLiteral("wiersz %1, pole %2").arg(i + 1).arg(nazwa), znaki});
+        }
+    }
+    return z;
+}
+
+bool ZapisacZnakiJakoPytajnik(const QList<ZnakSpozaStrony>& znaki) {
+    constexpr int Pokazane = 10;
+    QString t = QStringLiteral("Tych znaków nie można zapisać w pliku (strona kodowa Windows-1250):");
+    for (qsizetype i = 0; i < znaki.size() && i < Pokazane; ++i)
+        t += QStringLiteral("\n") + znaki[i].miejsce + QStringLiteral(": \"") + znaki[i].wartosc +
+             QStringLiteral("\" (znak: ") + znaki[i].znaki.join(u' ') + u')';
+    if (znaki.size() > Pokazane) t += QStringLiteral("\nPozostałych takich wartości: %1.").arg(znaki.size() - Pokazane);
+    t += QStringLiteral("\nCzy zapisać plik ze znakiem \"?\" w ich miejscu?\n"
+                        "Nie: plik nie zostanie zapisany; popraw dane i wykonaj eksport ponownie.");
+    return msg::ask({QStringLiteral("EKSPORT DO PLIKU"), t, msg::Icon::Question, msg::Buttons::YesNo, msg::Answer::No}) ==
+           msg::Answer::Yes;
+}
+
+void PotwierdzStroneKodowa(const QStringList& linie, const UkladLinii& u) {
+    const QList<ZnakSpozaStrony> z = ZnakiSpozaStrony(linie, u);
+    if (!z.isEmpty() && !ZapisacZnakiJakoPytajnik(z))
+        throw Blad(BezKomunikatu, QStringLiteral("Zapis pliku zaniechany: wartości ze znakami spoza strony kodowej."));
+}
+
+void ZapiszLinie(const QString& sciezka, const QStringList& linie, const UkladLinii& u) {
+    PotwierdzStroneKodowa(linie, u);
+    cp1250::writeLines(sciezka, linie);
+}
 
 std::optional<NiedozwolonySeparator> ZapiszPola(const QString& sciezka, const QList<QStringList>& linie, QChar sep) {
     if (auto n = ZnajdzSeparator(linie, sep)) return n;
     QStringList tekst;
     tekst.reserve(linie.size());
     for (const QStringList& l : linie) tekst << ZlozLinie(l, sep);
-    ZapiszLinie(sciezka, tekst);
+    ZapiszLinie(sciezka, tekst, {sep, 0});
     return std::nullopt;
 }
 

@@ -72,11 +72,39 @@ std::optional<NiedozwolonySeparator> ZnajdzSeparator(const QList<QStringList>& l
 // The refusal's box under "EKSPORT DO PLIKU", naming the value (and its place).
 void PokazNiedozwolonySeparator(const NiedozwolonySeparator& n);
 
+// A value holding characters the files' code page (Windows-1250) has no byte for: written,
+// each would become "?".
+struct ZnakSpozaStrony {
+    QString wartosc;
+    QString miejsce;  // its line and field: "wiersz 2, pole NAZWISKO" (a sheet's column), "wiersz 2, pole 5"
+    QStringList znaki;  // those characters, each once
+};
+// How a file's lines split into fields, for naming a value's place: the separator, and the
+// line (from 1) whose fields name the fields below it (a tab sheet's header; 0: none, the
+// fields are numbered).
+struct UkladLinii {
+    QChar sep = Separator;
+    int wierszNazw = 0;
+};
+inline constexpr UkladLinii UkladArkusza{u'\t', 1};
+// Every such value of the lines, in the file's order.
+QList<ZnakSpozaStrony> ZnakiSpozaStrony(const QStringList& linie, const UkladLinii& u = {});
+// The question under "EKSPORT DO PLIKU" naming the values (the first ten, then how many
+// more) and their characters: write the file with "?" in their place (Yes), or write
+// nothing so that the data can be corrected (No, the default). True for Yes.
+bool ZapisacZnakiJakoPytajnik(const QList<ZnakSpozaStrony>& znaki);
+// Before a file is written: when a value holds such characters, the question; answered
+// No, raises the silent error (BezKomunikatu: the export ends without a further box, and
+// nothing has been written).
+void PotwierdzStroneKodowa(const QStringList& linie, const UkladLinii& u = {});
+
 // Writes the lines, each ended by CR LF, replacing the file; the file appears only
-// complete (Blad 75 naming it when it cannot be written).
-void ZapiszLinie(const QString& sciezka, const QStringList& linie);
+// complete (Blad 75 naming it when it cannot be written). A value the code page cannot
+// carry is first put to the operator (PotwierdzStroneKodowa): declined, nothing is written.
+void ZapiszLinie(const QString& sciezka, const QStringList& linie, const UkladLinii& u = {});
 // Writes lines of fields joined by `sep` (ZlozLinie), or, when a value holds the separator,
-// writes nothing and returns that value (for PokazNiedozwolonySeparator).
+// writes nothing and returns that value (for PokazNiedozwolonySeparator). Values the code
+// page cannot carry as ZapiszLinie.
 std::optional<NiedozwolonySeparator> ZapiszPola(const QString& sciezka, const QList<QStringList>& linie,
                                                 QChar sep = Separator);
 

@@ -1,6 +1,7 @@
 #include "programmes/common/celab.h"
 
 #include "core/tekst.h"
+#include "platform/codepage.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "programmes/common/plik_partii.h"
@@ -65,6 +66,21 @@ QString JednostkaCLab(const QString& jednostka) {
     if (jednostka == QLatin1String("lat")) return QStringLiteral("723001");
     return {};
 }
+
+QString OdwolaniaZnakowCelab(const QString& tekst) {
+    if (cp1250::representable(tekst)) return tekst;
+    QString w;
+    w.reserve(tekst.size());
+    for (qsizetype k = 0; k < tekst.size(); ++k) {
+        const qsizetype n = tekst[k].isHighSurrogate() && k + 1 < tekst.size() && tekst[k + 1].isLowSurrogate() ? 2 : 1;
+        const QString znak = tekst.mid(k, n);
+        k += n - 1;
+        w += cp1250::representable(znak) ? znak : QStringLiteral("&#%1;").arg(znak.toUcs4().value(0));
+    }
+    return w;
+}
+
+void ZapiszPlikCelab(const QString& sciezka, const QString& tekst) { cp1250::writeText(sciezka, OdwolaniaZnakowCelab(tekst)); }
 
 QString XmlTekst(const QString& t) {
     QString w = t;

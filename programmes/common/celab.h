@@ -59,6 +59,12 @@ QString NipDoCelab(const sql::Database& stale, const QString& powiat);
 // The declaration, the root's start tag and the vet's elements.
 QString NaglowekCelab(const UstawieniaCelab& u, const LekarzCelab& l);
 inline QString KoniecCelab() { return QStringLiteral("</celab_teren>\r\n"); }
+// The file's text with every character Windows-1250 has no byte for as a character
+// reference ("ø" as "&#248;"): the file declares that code page, so its reader gets the
+// character back and no letter becomes "?".
+QString OdwolaniaZnakowCelab(const QString& tekst);
+// Writes the file (OdwolaniaZnakowCelab, then as cp1250::writeText: whole or nothing).
+void ZapiszPlikCelab(const QString& sciezka, const QString& tekst);
 
 // The column-settings text of a group (escaped mark-up, 1,936 characters).
 QString UstawieniaKolumnCelab();

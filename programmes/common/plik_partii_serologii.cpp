@@ -1,9 +1,11 @@
 #include "programmes/common/plik_partii_serologii.h"
 
+#include "core/exchange/linie.h"
 #include "core/exchange/plik.h"
 #include "core/tekst.h"
 #include "db/indeksy.h"
 #include "db/maszyneria.h"
+#include "platform/codepage.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
 #include "platform/places.h"
@@ -75,11 +77,13 @@ std::variant<LiniePartii, wymiana::NiedozwolonySeparator> LiniePlikuPartii(const
 }
 
 void ZapiszPlikPartii(const sql::Database& baza, const QString& sciezka, const LiniePartii& l) {
+    // Asked before anything is stored: declined, neither the remarks nor the file change.
+    wymiana::PotwierdzStroneKodowa(l.linie);
     baza.transaction([&] {
         for (const auto& [id, uwagi] : l.uwagiSiedzib)
             baza.exec(QStringLiteral("UPDATE PartiaG SET Uwagi = ? WHERE PartiaG = ?"), {uwagi, id});
     });
-    wymiana::ZapiszLinie(sciezka, l.linie);
+    cp1250::writeLines(sciezka, l.linie);
 }
 
 WczytanaPartia WczytajPlikPartii(const sql::Database& baza, const QStringList& linie, qint64 partia, const QDate& dataPobr,

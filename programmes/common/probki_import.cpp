@@ -17,9 +17,10 @@ namespace tavrel::serologia {
 
 namespace {
 
-QString komorka(const spreadsheet::Sheet& a, int wiersz, int kolumna) {
+// A date column's cell holding a date with an hour reads as its day.
+QString komorka(const spreadsheet::Sheet& a, int wiersz, int kolumna, bool data = false) {
     if (kolumna <= 0) return QString();
-    return UsunPierwszyZnak(a.text(wiersz, kolumna).trimmed(), QStringLiteral("'"));
+    return UsunPierwszyZnak((data ? a.dateText(wiersz, kolumna) : a.text(wiersz, kolumna)).trimmed(), QStringLiteral("'"));
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ WierszArkusza CzytajWiersz(const spreadsheet::Sheet& a, int w, const KolumnyArku
     r.nrProbki = komorka(a, w, k.nrProbki);
     r.kodKreskowy = komorka(a, w, k.kodKreskowy);
     r.nrKolczyka = komorka(a, w, k.nrKolczyka);
-    r.dataUr = komorka(a, w, k.dataUr);
+    r.dataUr = komorka(a, w, k.dataUr, true);
     r.plec = komorka(a, w, k.plec);
     r.ciaza = komorka(a, w, k.ciaza);
     r.bruc = komorka(a, w, k.bruc);

@@ -6,7 +6,6 @@
 #include "core/globals.h"
 #include "core/siatka.h"
 #include "core/tekst.h"
-#include "platform/codepage.h"
 #include "platform/dateformat.h"
 #include "platform/desktop.h"
 #include "platform/messages.h"
@@ -161,7 +160,7 @@ void EksportujCelabPartii(const OknoWymiany& o, const QDate& robocza, const Grup
             tekst += GrupaCelabTekst(grupa(*partia, s, probki, nip, u.sha1));
         }
         tekst += KoniecCelab();
-        cp1250::writeText(*sciezka, tekst);
+        ZapiszPlikCelab(*sciezka, tekst);
         kursor.reset();
         G->ustawPozycje(G->ile() - 1);
         ZaznaczWiersz(o.siatkaSiedzib);

@@ -119,7 +119,8 @@ void EksportujArkuszGIW(QWidget* okno, int wierszyFerm, const sql::Database& b, 
                       {[&](const QDateTime& t) { return NazwaArkusza(klasa, podklasa, t); },
                        QStringLiteral("All Files (*.*)|*.*|Plik Excel (*.xls)|*.xls"),
                        [&](const QString& sciezka) -> std::optional<wymiana::NiedozwolonySeparator> {
-                           wymiana::ZapiszLinie(sciezka, LinieArkuszaGIW(b, {MiastoPIW(n.kodPiw.trimmed()), klasa, podklasa}));
+                           wymiana::ZapiszLinie(sciezka, LinieArkuszaGIW(b, {MiastoPIW(n.kodPiw.trimmed()), klasa, podklasa}),
+                                                {u'\t', 2});  // the column names under the groups' line
                            return std::nullopt;
                        },
                        QStringLiteral(" Raport GIW")});

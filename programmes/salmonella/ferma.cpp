@@ -97,7 +97,7 @@ std::optional<Odmowa> SprawdzFerme(const Kategoria& k, const PolaFermy& p) {
         return wspolne::OdmowaInformacja(
             3,
             WierszeKomunikatu({QStringLiteral("Linię produkcyjną należy uzupełnić tylko dla kur hodowlanych!"),
-                   QStringLiteral("Dla pozostałych wartości pola powinna być pusta!"),
+                   QStringLiteral("Dla pozostałych wartość pola powinna być pusta!"),
                    QStringLiteral("Usuń zawartość listy: Linia produkcyjna!")}),
             liniaPole);
     if (k.kod == QLatin1String("KB")) {

@@ -9,7 +9,6 @@
 #include "platform/dateformat.h"
 #include "core/siatka.h"
 #include "core/slowniki.h"
-#include "platform/codepage.h"
 #include "platform/desktop.h"
 #include "platform/places.h"
 #include "platform/messages.h"
@@ -463,7 +462,7 @@ public:
                           QStringLiteral("INFORMACJA"));
             }
             tekst += wspolne::KoniecCelab();
-            cp1250::writeText(*sciezka, tekst);
+            wspolne::ZapiszPlikCelab(*sciezka, tekst);
             kursor.reset();
             G->ustawPozycje(G->ile() - 1);
             ZaznaczWiersz(ui.DBGridPartiaG);

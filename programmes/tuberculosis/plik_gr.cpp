@@ -1,7 +1,9 @@
 #include "programmes/tuberculosis/plik_gr.h"
 
+#include "core/exchange/linie.h"
 #include "core/slowniki.h"
 #include "core/tekst.h"
+#include "platform/codepage.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -200,12 +202,14 @@ WynikLinii LiniePartiiGr(const sql::Database& baza, const sql::Row& partia, cons
 }
 
 void ZapiszPlikGr(const sql::Database& baza, const QString& sciezka, const LiniePlikuGr& l) {
+    // Asked before anything is stored: declined, neither the remarks nor the file change.
+    wymiana::PotwierdzStroneKodowa(l.linie);
     if (!l.uwagiSiedzib.isEmpty())
         baza.transaction([&] {
             for (const auto& [id, uwagi] : l.uwagiSiedzib)
                 baza.exec(QStringLiteral("UPDATE PartiaG SET Uwagi = ? WHERE PartiaG = ?"), {uwagi, id});
         });
-    wymiana::ZapiszLinie(sciezka, l.linie);
+    cp1250::writeLines(sciezka, l.linie);
 }
 
 WynikLinii LinieMiesiacaGr(const sql::Database& baza, const QDate& robocza, const PostepMiesiaca& postep) {

@@ -2,6 +2,7 @@
 // empty fields once padded, a written value loses its line breaks, a value holding the
 // separator refuses its file, the day folder and the single-precision numbers as the files
 // carry them.
+#include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
 #include "core/exchange/plik.h"
 #include "platform/codepage.h"
@@ -100,6 +101,69 @@ private Q_SLOTS:
         QDir().mkpath(fx.local(R"(C:\Tavrel\Eksport)"));
         QCOMPARE(wymiana::UtworzFolderDnia(d), wymiana::FolderDnia(d));
         QVERIFY(QDir(fx.local(wymiana::FolderDnia(d))).exists());
+    }
+
+    // A value the code page has no byte for is named by its line and field (a sheet's field by
+    // its column's name), each such character once; the Polish letters are none of them.
+    void charactersTheCodePageLacks() {
+        const auto z = wymiana::ZnakiSpozaStrony({"[P]|Łódź|", "1|Søren Jørgensen|ø|", "2|żółw \U0001F600|"});
+        QCOMPARE(z.size(), 3);
+        QCOMPARE(z[0].miejsce, QString("wiersz 2, pole 2"));
+        QCOMPARE(z[0].wartosc, QString("Søren Jørgensen"));
+        QCOMPARE(z[0].znaki, QStringList{"ø"});
+        QCOMPARE(z[1].miejsce, QString("wiersz 2, pole 3"));
+        QCOMPARE(z[2].znaki, QStringList{"\U0001F600"});  // one character, not its two halves
+        const auto a = wymiana::ZnakiSpozaStrony({"NR\tNAZWISKO\t", "PL1\tJørgensen\t"}, wymiana::UkladArkusza);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a[0].miejsce, QString("wiersz 2, pole NAZWISKO"));
+        QVERIFY(wymiana::ZnakiSpozaStrony({"Zażółć gęślą jaźń|ZAŻÓŁĆ GĘŚLĄ JAŹŃ|"}).isEmpty());
+    }
+
+    // The exchange files' writer asks before it writes: Yes writes "?" in the letter's place,
+    // No writes nothing (a file already there stays as it was) and ends the export without a
+    // further box.
+    void exchangeFileAsksAboutALetter_data() {
+        QTest::addColumn<bool>("tak");
+        QTest::newRow("written with ?") << true;
+        QTest::newRow("left to correct") << false;
+    }
+    void exchangeFileAsksAboutALetter() {
+        QFETCH(bool, tak);
+        test::Fixture fx;
+        const QString plik = fx.local(R"(C:\Tavrel\plik.txt)");
+        fx.write(R"(C:\Tavrel\plik.txt)", "stary");
+        fx.messages.answer(tak ? msg::Answer::Yes : msg::Answer::No);
+        const QList<QStringList> linie{{"[Partia]", "1"}, {"Jan", "Søren Jørgensen"}};
+        bool cicho = false;
+        try {
+            QVERIFY(!wymiana::ZapiszPola(plik, linie));
+        } catch (const Blad& b) {
+            cicho = wymiana::Cichy(b);
+        }
+        QCOMPARE(cicho, !tak);
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), tak ? QByteArray("[Partia]|1|\r\nJan|S?ren J?rgensen|\r\n") : QByteArray("stary"));
+        QCOMPARE(fx.messages.entries.size(), 1);
+        const msg::Box& p = fx.messages.entries[0].box;
+        QCOMPARE(p.title, QString("EKSPORT DO PLIKU"));
+        QCOMPARE(p.buttons, msg::Buttons::YesNo);
+        QCOMPARE(p.defaultAnswer, msg::Answer::No);
+        QCOMPARE(p.text, QString("Tych znaków nie można zapisać w pliku (strona kodowa Windows-1250):\n"
+                                 "wiersz 2, pole 2: \"Søren Jørgensen\" (znak: ø)\n"
+                                 "Czy zapisać plik ze znakiem \"?\" w ich miejscu?\n"
+                                 "Nie: plik nie zostanie zapisany; popraw dane i wykonaj eksport ponownie."));
+    }
+
+    // Many such values: the first ten named, the others counted.
+    void manyValuesAreCounted() {
+        test::Fixture fx;
+        QStringList linie;
+        for (int i = 0; i < 12; ++i) linie << QString("Jørgen %1|").arg(i);
+        QVERIFY(!wymiana::ZapisacZnakiJakoPytajnik(wymiana::ZnakiSpozaStrony(linie)));
+        const QString t = fx.messages.texts().value(0);
+        QVERIFY2(t.contains("wiersz 10, pole 1: \"Jørgen 9\"") && !t.contains("Jørgen 10"), qPrintable(t));
+        QVERIFY2(t.contains("\nPozostałych takich wartości: 2.\n"), qPrintable(t));
     }
 
     void writerLeavesNoHalfFile() {

@@ -15,7 +15,7 @@ using namespace tavrel;
 using namespace tavrel::test;
 
 namespace {
-const QStringList Wpis{QStringLiteral("Operacje dnia"), QStringLiteral("Raport Salmonella"), QStringLiteral("Kury nioski")};
+const QStringList WpisSalmonelli{QStringLiteral("Operacje dnia"), QStringLiteral("Raport Salmonella"), QStringLiteral("Kury nioski")};
 }
 
 class SpacerSalmonellaTest : public QObject {
@@ -26,7 +26,7 @@ private Q_SLOTS:
         u.pierwszyDzien();
         QVERIFY(!QTest::currentTestFailed());
 
-        const bool rejestr = WOknie(QStringLiteral("FormRaportSalmonella"), [&] { WybierzZMenu(&u.glowne(), Wpis); }, [&](QWidget* r) {
+        const bool rejestr = WOknie(QStringLiteral("FormRaportSalmonella"), [&] { WybierzZMenu(&u.glowne(), WpisSalmonelli); }, [&](QWidget* r) {
             KlikNaSrodku(r, "ComDodaj");
             Wpisz(r, "TextWNI", QStringLiteral("142612345"));
             KlikNaSrodku(r, "ComZapiszFr");
@@ -56,7 +56,7 @@ private Q_SLOTS:
         QVERIFY(rejestr);
 
         u.restart();
-        QVERIFY(WOknie(QStringLiteral("FormRaportSalmonella"), [&] { WybierzZMenu(&u.glowne(), Wpis); },
+        QVERIFY(WOknie(QStringLiteral("FormRaportSalmonella"), [&] { WybierzZMenu(&u.glowne(), WpisSalmonelli); },
                        [](QWidget* r) { KlikNaSrodku(r, "ComZamk"); }));
         QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT WNI FROM Ferma")).toString(), QStringLiteral("142612345"));
         QCOMPARE(Wierszy(QStringLiteral("Stado")), 1);

@@ -20,11 +20,15 @@ using K = WynikArkusza::Koniec;
 
 namespace {
 
-// Loads the rows (row 1 the header) as a workbook's first sheet.
-WynikArkusza zaladuj(const test::Plan& p, const QList<QVariantList>& wiersze, bool sumuj, const QString& tabela = "BYDLO") {
-    const QString plik = p.fx.local("C:\\Tavrel\\Import\\plan.xlsx");
+// Loads the rows (row 1 the header) as a workbook's first sheet (.xlsx, or .xls when told).
+WynikArkusza zaladuj(const test::Plan& p, const QList<QVariantList>& wiersze, bool sumuj, const QString& tabela = "BYDLO",
+                     const QString& rodzaj = "xlsx") {
+    const QString plik = p.fx.local("C:\\Tavrel\\Import\\plan." + rodzaj);
     QDir().mkpath(QFileInfo(plik).absolutePath());
-    test::writeXlsx(plik, {test::TestSheet{"Arkusz1", wiersze}});
+    if (rodzaj == "xls")
+        test::writeXls(plik, {test::TestSheet{"Arkusz1", wiersze}});
+    else
+        test::writeXlsx(plik, {test::TestSheet{"Arkusz1", wiersze}});
     const int n = LiczWierszeXLS(plik);
     return ImportujArkusz(p.stado, tabela, spreadsheet::Workbook::open(plik).sheet(1), n, sumuj);
 }
@@ -105,6 +109,27 @@ private Q_SLOTS:
         QCOMPARE(b.text("Uwagi"), QStringLiteral("nowa"));
         QCOMPARE(b.value("DataBad").toDate(), QDate(2024, 4, 1));
         QVERIFY(!p.stado.first("SELECT 1 FROM BYDLO WHERE NR_STADA = 'PL4'"));
+    }
+
+    // A test date holding an hour is the date of its day, in either kind of workbook, and
+    // replaces the date the plan held.
+    void dateWithAnHourIsItsDay_data() {
+        QTest::addColumn<QString>("rodzaj");
+        QTest::newRow("xlsx") << "xlsx";
+        QTest::newRow("xls") << "xls";
+    }
+    void dateWithAnHourIsItsDay() {
+        QFETCH(QString, rodzaj);
+        test::Plan p;
+        p.dodaj("BYDLO", "PL5", "Stary", "Lipno", {{"DataBad", QDate(2023, 1, 2)}});
+        const QVariantList n{"NR_STADA", "IMIE", "NAZWISKO", "MIEJSCOWOSC", "DATABAD"};
+        const WynikArkusza w = zaladuj(p, {n, {"PL5", "Jan", "Nowy", "Lipno", QDateTime(QDate(2024, 4, 5), QTime(10, 30))},
+                                              {"PL6", "Ewa", "Nowa", "Lipno", QDateTime(QDate(2024, 4, 6), QTime(23, 59, 59))}},
+                                       false, "BYDLO", rodzaj);
+        QCOMPARE(int(w.koniec), int(K::Sukces));
+        QCOMPARE(w.zapisane, 2);
+        QCOMPARE(siedziba(p, "PL5").value("DataBad").toDate(), QDate(2024, 4, 5));
+        QCOMPARE(siedziba(p, "PL6").value("DataBad").toDate(), QDate(2024, 4, 6));
     }
 
     void refusals_data() {

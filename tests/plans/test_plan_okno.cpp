@@ -52,6 +52,16 @@ struct Okno {
         return -1;
     }
     void stan(const QString& nr) { siatka()->setCurrentIndex(siatka()->model()->index(wiersz(nr), 0)); }
+    // The sheet of the rows of Lipno saved through "ComZapisz" into the file the dialog is
+    // given (its local path).
+    QString zapiszArkusz(desktop::Recorder& pliki) {
+        otworz(QString(), false);
+        wybierz("ComboMiejscowosc", "Lipno");
+        const QString plik = p.fx.local("C:\\Tavrel\\Eksport\\20240315\\arkusz");
+        pliki.choose(plik);
+        klik(w, "ComZapisz");
+        return plik;
+    }
 };
 
 }  // namespace
@@ -388,12 +398,8 @@ private Q_SLOTS:
         Okno o;
         o.p.dodaj("BYDLO", "PL-1", "Żak\tZ", "Lipno", {{"LICZBA", 5}, {"DataBad", QDate(2024, 5, 6)}});
         o.p.dodaj("BYDLO", "PL-2", "Inny", "Inna");
-        o.otworz(QString(), false);
-        o.wybierz("ComboMiejscowosc", "Lipno");
         desktop::Recorder pliki;
-        const QString plik = o.p.fx.local("C:\\Tavrel\\Eksport\\20240315\\arkusz");
-        pliki.choose(plik);
-        klik(o.w, "ComZapisz");
+        const QString plik = o.zapiszArkusz(pliki);
         QCOMPARE(pliki.dialogs.size(), 1);
         QVERIFY(pliki.dialogs[0].dir.endsWith("Eksport/20240315/PlanBydło20240315"));
         QCOMPARE(o.p.komunikaty().titles(), QStringList{"EKSPORT DO PLIKU"});
@@ -407,6 +413,35 @@ private Q_SLOTS:
         QCOMPARE(linie[1].count('\t'), 48);
         QVERIFY(linie[1].startsWith("PL-1\t5\t\t\t" + cp1250::encode("Żak Z") + "\t"));
         QVERIFY(linie[1].contains("\t06.05.2024\t"));
+    }
+
+    // A letter the sheet's code page lacks is put to the operator before the sheet is
+    // written: Yes writes it as "?", No writes nothing.
+    void sheetWithALetterTheCodePageLacks_data() {
+        QTest::addColumn<bool>("tak");
+        QTest::newRow("written with ?") << true;
+        QTest::newRow("left to correct") << false;
+    }
+    void sheetWithALetterTheCodePageLacks() {
+        QFETCH(bool, tak);
+        Okno o;
+        o.p.dodaj("BYDLO", "PL-1", "Søren Jørgensen", "Lipno");
+        o.p.komunikaty().answer(tak ? msg::Answer::Yes : msg::Answer::No);
+        desktop::Recorder pliki;
+        const QString plik = o.zapiszArkusz(pliki);
+        const QStringList teksty = o.p.komunikaty().texts();
+        QCOMPARE(o.p.komunikaty().titles().value(0), QStringLiteral("EKSPORT DO PLIKU"));
+        QVERIFY2(teksty.value(0).contains("wiersz 2, pole NAZWISKOLUBNAZWA: \"Søren Jørgensen\" (znak: ø)"),
+                 qPrintable(teksty.value(0)));
+        QCOMPARE(QFile::exists(plik), tak);
+        if (!tak) {
+            QCOMPARE(teksty.size(), 1);
+            return;
+        }
+        QCOMPARE(teksty, (QStringList{teksty[0], "Zapis do pliku zakończony powodzeniem!"}));
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("\tS?ren J?rgensen\t"));
     }
 };
 

@@ -678,6 +678,41 @@ private Q_SLOTS:
         QCOMPARE(unsafeCell(zapisana), wartosc);
     }
 
+    // Where a date is read, a date cell's hour is dropped; every other cell reads as text.
+    void readsACellAsADate_data() {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<double>("liczba");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("data");
+        const int N = int(CellType::Number), T = int(CellType::Text);
+        QTest::newRow("date and time") << N << int(NumberFormat::DateTime) << 45387.4375 << "" << "05.04.2024";
+        QTest::newRow("date format, with an hour") << N << int(NumberFormat::Date) << 45387.5 << "" << "05.04.2024";
+        QTest::newRow("date") << N << int(NumberFormat::Date) << 45387.0 << "" << "05.04.2024";
+        QTest::newRow("time alone") << N << int(NumberFormat::Time) << 0.4375 << "" << "10:30:00";
+        QTest::newRow("hours past a day") << N << int(NumberFormat::Time) << 1.5 << "" << "01.01.1900 12:00:00";
+        QTest::newRow("plain number") << N << int(NumberFormat::General) << 45387.5 << "" << "45387,5";
+        QTest::newRow("text with an hour") << T << int(NumberFormat::General) << 0.0 << "05.04.2024 10:30" << "05.04.2024 10:30";
+        QTest::newRow("past the last day") << N << int(NumberFormat::DateTime) << 2958466.5 << "" << "2958466,5";
+    }
+    void readsACellAsADate() {
+        QFETCH(int, typ);
+        QFETCH(int, format);
+        QFETCH(double, liczba);
+        QFETCH(QString, tekst);
+        QFETCH(QString, data);
+        SheetBuilder b("Arkusz1", "daty.xlsx");
+        Cell c;
+        c.type = CellType(typ);
+        c.format = NumberFormat(format);
+        c.number = liczba;
+        c.text = tekst;
+        b.set(1, 1, c);
+        const Sheet s = b.take();
+        QCOMPARE(s.dateText(1, 1), data);
+        QCOMPARE(s.dateText(2, 1), QString());
+    }
+
     void convertsSerialDates_data() {
         QTest::addColumn<double>("serial");
         QTest::addColumn<QDateTime>("expected");

@@ -57,7 +57,8 @@ private Q_SLOTS:
         p.zapisz({{"Protokół pobrania próbek"},
                   {"Gospodarstwo 123456789-001"},
                   Naglowek,
-                  {1, 1, "K001", Kolczyk(0), QDate(2021, 3, 1), "XX", _, "x", "x", _, "Bydło"},
+                  // a birth date with an hour reads as its day
+                  {1, 1, "K001", Kolczyk(0), QDateTime(QDate(2021, 3, 1), QTime(10, 30)), "XX", _, "x", "x", _, "Bydło"},
                   {2, 2, _, Kolczyk(1), "10.09.2022", "XX", "0", "T", _, _, "Bydło"},
                   {3, 3, _, Kolczyk(3), _, _, _, _, _, "x", _},  // tuberculin only: passed over
                   {4, 3, _, "'" + Kolczyk(2), QDate(2020, 1, 1), "XY", _, _, "x", "x", "Bydło"},

@@ -95,6 +95,16 @@ private Q_SLOTS:
         QCOMPARE(pliki.urls, QList<QUrl>{QUrl("https://lab.example:8443/serwis/importCelab.jsp")});
     }
 
+    // A letter the file's code page lacks goes in as a character reference, not as "?".
+    void xmlLetterOutsideTheCodePage() {
+        QCOMPARE(wspolne::OdwolaniaZnakowCelab("<nazwa>Jørgensen \U0001F600 Łódź &amp;</nazwa>"),
+                 QString("<nazwa>J&#248;rgensen &#128512; Łódź &amp;</nazwa>"));
+        QXmlStreamReader r(cp1250::decode(cp1250::encode(wspolne::OdwolaniaZnakowCelab("<a>Jørgensen</a>"))));
+        while (!r.atEnd() && r.readNext() != QXmlStreamReader::Characters) {
+        }
+        QCOMPARE(r.text().toString(), QString("Jørgensen"));
+    }
+
     void xmlOfAOneWordVetWritesNothing() {
         Srodowisko s("1601");
         PodlaczWymianePlikow();

@@ -97,7 +97,9 @@ private Q_SLOTS:
         QTest::newRow("IH bez linii") << "IH" << "LiniaProdukcyjna" << " " << 3 << "Wybierz linię produkcyjną!"
                                       << "ComboLiniaProdukcyjna";
         QTest::newRow("IR z linią") << "IR" << "LiniaProdukcyjna" << "mięsna" << 3
-                                    << "Linię produkcyjną należy uzupełnić tylko dla kur hodowlanych!"
+                                    << "Linię produkcyjną należy uzupełnić tylko dla kur hodowlanych!\r"
+                                       "Dla pozostałych wartość pola powinna być pusta!\r"
+                                       "Usuń zawartość listy: Linia produkcyjna!"
                                     << "ComboLiniaProdukcyjna";
         QTest::newRow("KB odchów stad") << "KB" << "StadWOdchowieObjetychProgramem" << "1" << 4
                                         << "W przypadku kur brojlerów pole 'Liczba stad w odchowie objętych programem'"

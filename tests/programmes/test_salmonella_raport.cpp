@@ -309,6 +309,38 @@ private Q_SLOTS:
         QCOMPARE(r.poczta.wyslane[0].adresat, wymiana::AdresZastepczy);
     }
 
+    // A letter the sheet's code page lacks is put to the operator before the sheet for the
+    // chief inspectorate is written: Yes writes it as "?" and goes on to the mail, No writes
+    // and sends nothing.
+    void arkuszGIWZLiteraSpozaStrony_data() {
+        QTest::addColumn<bool>("tak");
+        QTest::newRow("written with ?") << true;
+        QTest::newRow("left to correct") << false;
+    }
+    void arkuszGIWZLiteraSpozaStrony() {
+        QFETCH(bool, tak);
+        Rok r;
+        r.rokWzorcowy();
+        r.b().exec(QStringLiteral("UPDATE Ferma SET Nazwisko = 'Jørgensen' WHERE IdFerma = 1"));
+        r.otworz();
+        const QString cel = r.folderDnia() + QStringLiteral("/giw");
+        r.pliki.choose(cel);
+        r.s.fx.messages.answer(tak ? msg::Answer::Yes : msg::Answer::No);
+        r.s.fx.messages.answer(msg::Answer::No);  // not mailed now
+        r.klik("ComXlsGIW");
+        const QStringList teksty = r.s.fx.messages.texts();
+        QCOMPARE(r.s.fx.messages.titles().value(0), QStringLiteral("EKSPORT DO PLIKU"));
+        QVERIFY2(teksty.value(0).contains(QStringLiteral("wiersz 3, pole Imię i nazwisko: \"Jan Jørgensen\" (znak: ø)")),
+                 qPrintable(teksty.value(0)));
+        QCOMPARE(QFile::exists(cel), tak);
+        QCOMPARE(teksty.size(), tak ? 2 : 1);
+        if (tak) {
+            QCOMPARE(teksty[1], PytanieMail);
+            QVERIFY(Rok::czytaj(cel).contains("\tJan J?rgensen\t"));
+        }
+        QVERIFY(r.poczta.wyslane.isEmpty());
+    }
+
     // "Pobierz": farms with open flocks and those flocks, numbers kept; twice farm 7.
     void pobierzRok() {
         Rok r;
