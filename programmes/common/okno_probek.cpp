@@ -73,8 +73,10 @@ protected:
             return true;
         }
         if (EnterNaKoniecUwag(w, e, o_.uwagi)) return true;
-        if ((w == o_.siatka || w == o_.siatka->viewport()) &&
-            (typ == QEvent::KeyPress || typ == QEvent::MouseButtonPress || typ == QEvent::MouseMove))
+        // The event's kind first: a list being destroyed still sends events, and is then no
+        // scroll area to ask for its viewport.
+        if ((typ == QEvent::KeyPress || typ == QEvent::MouseButtonPress || typ == QEvent::MouseMove) &&
+            (w == o_.siatka || w == o_.siatka->viewport()))
             o_.siatka->lower();
         return false;
     }
