@@ -246,8 +246,10 @@ bool RamkiPodListami::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::LayoutRequest && o->objectName() == QLatin1String("StronaOkna")) {
         auto* strona = static_cast<QWidget*>(o);
         if (auto* s = qobject_cast<QScrollArea*>(strona->parentWidget() ? strona->parentWidget()->parentWidget() : nullptr);
-            s && s->isVisible() && strona->minimumSizeHint().width() > s->viewport()->width())
-            ZawinWiersze(strona, s->viewport()->width());
+            s && s->isVisible() && strona->minimumSizeHint().width() > s->viewport()->width() &&
+            ZawinWiersze(strona, s->viewport()->width()) && strona->minimumWidth() > s->viewport()->width())
+            // the least width the page was held to (its rows before wrapping) given up too
+            strona->setMinimumWidth(std::max(strona->minimumSizeHint().width(), s->viewport()->width()));
     }
     // The open frame's content grown after it was placed (a part of it shown for the record
     // it edits): placed again, lest its rows be squeezed.
@@ -282,6 +284,8 @@ void RamkiPodListami::uloz() {
         if (auto* s = otwarta->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly);
             s && s->widget() && s->widget()->layout()) {
             QLayout* tresc = s->widget()->layout();
+            // its rows wrapped to the frame's width before the page is held to their least size
+            if (s->isVisible()) ZawinWiersze(s->widget(), s->viewport()->width());
             tresc->invalidate();
             s->widget()->setMinimumSize(tresc->totalMinimumSize());
             const QMargins m = otwarta->contentsMargins();
