@@ -255,7 +255,11 @@ bool RamkiPodListami::eventFilter(QObject* o, QEvent* e) {
     // it edits): placed again, lest its rows be squeezed.
     if (e->type() == QEvent::LayoutRequest && ramki_.contains(o) && okno_->isVisible()) {
         auto* r = static_cast<QWidget*>(o);
-        const QSize trzeba = r->minimumSizeHint();
+        QSize trzeba = r->minimumSizeHint();
+        // a caption wrapping onto more lines at the frame's width (a longer text set in it)
+        // needs the height its lines take, which the least size does not count
+        if (QLayout* fl = r->layout(); fl && fl->hasHeightForWidth())
+            trzeba.setHeight(std::max(trzeba.height(), fl->totalHeightForWidth(r->width())));
         if (r->isVisible() && !r->property("RozmiarNaturalny").isValid() && (r->width() < trzeba.width() || r->height() < trzeba.height()))
             uloz();
     }
