@@ -38,6 +38,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTextCursor>
@@ -238,6 +239,12 @@ bool RamkiPodListami::eventFilter(QObject* o, QEvent* e) {
             if (auto* s = r->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly);
                 s && s->widget() && s->widget()->isAncestorOf(panel) && e->type() == QEvent::ShowToParent) {
                 s->widget()->layout()->activate();
+                // the frame's own "Zapisz"/"Anuluj" under the panel in view with it where the
+                // room holds both (else the panel's top), never left half under the edge
+                static const QRegularExpression konczace(QStringLiteral("^Com(Zapisz|Anuluj)"));
+                for (QPushButton* b : s->widget()->findChildren<QPushButton*>())
+                    if (!panel->isAncestorOf(b) && b->isVisibleTo(s->widget()) && konczace.match(b->objectName()).hasMatch())
+                        s->ensureWidgetVisible(b, 0, 0);
                 s->ensureWidgetVisible(panel, 0, 0);
             }
     }

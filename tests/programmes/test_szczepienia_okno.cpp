@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
@@ -67,6 +68,21 @@ QStringList czytelnyRekord(Szczep& s, const QString& nazwa) {
         const int trzeba = c->fontMetrics().horizontalAdvance(c->currentText()) +
                            c->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, c) + 8;
         if (c->width() < trzeba) w << QStringLiteral("%1: %2 \"%3\" %4 px of %5").arg(nazwa, n, c->currentText()).arg(c->width()).arg(trzeba);
+    }
+    // the record's "Zapisz", "Zapisz i zamknij" and "Anuluj" whole in the frame's scrolled part
+    if (auto* przewijanie = ramka->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"))) {
+        QWidget* widok = przewijanie->viewport();
+        for (const char* n : {"ComZapiszOnly", "ComZapiszFr", "ComAnulujFr"}) {
+            auto* b = s.c<QWidget>(n);
+            const QRect rb(b->mapTo(widok, QPoint(0, 0)), b->size());
+            if (!widok->rect().contains(rb))
+                w << QStringLiteral("%1: %2 at %3,%4 cut by the frame's scrolled part %5×%6")
+                         .arg(nazwa, n)
+                         .arg(rb.x())
+                         .arg(rb.y())
+                         .arg(widok->width())
+                         .arg(widok->height());
+        }
     }
     auto* siatka = s.c<QTableView>("DBGridSz");
     if (siatka->viewport()->height() < siatka->verticalHeader()->defaultSectionSize())
