@@ -143,6 +143,10 @@ bool PoleDaty(const QLineEdit* e) {
            e->placeholderText() == QLatin1String("dd.mm.rrrr");
 }
 
+namespace {
+const QRegularExpression Konczace(QStringLiteral("^Com(Zapisz|Anuluj)"));
+}  // namespace
+
 QStringList PozaEkranem(QWidget* okno, const QString& nazwa) {
     QStringList w;
     const QRect ekran = ObszarEkranu(okno);
@@ -165,6 +169,22 @@ QStringList PozaEkranem(QWidget* okno, const QString& nazwa) {
                      .arg(r.y())
                      .arg(strona->width())
                      .arg(strona->height());
+        // On the scrolling page of a frame (not the window's own), the buttons that finish
+        // or drop the record ("Zapisz", "Anuluj") left half under the edge of the scrolled
+        // part: neither read nor pressed as they stand. (Measured against the page alone,
+        // they count as reached by scrolling, as any control of a scrolled page is.)
+        else if (strona != okno && strona->parentWidget()->parentWidget()->parentWidget() != okno &&
+                 Konczace.match(b->objectName()).hasMatch()) {
+            QWidget* widok = strona->parentWidget();
+            const QRect rw(b->mapTo(widok, QPoint(0, 0)), b->size());
+            if (widok->rect().intersects(rw) && !widok->rect().contains(rw))
+                w << QStringLiteral("%1: %2 \"%3\" at %4,%5 cut by the edge of its scrolled part %6×%7")
+                         .arg(nazwa, b->objectName(), b->text())
+                         .arg(rw.x())
+                         .arg(rw.y())
+                         .arg(widok->width())
+                         .arg(widok->height());
+        }
     }
     return w;
 }
@@ -504,11 +524,15 @@ void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, in
 
 namespace {
 
-// KNOWN FAILURES, being mended on their own: the states that fail the fit only in the bill
-// editors' layout and the Salmonella flock frame's plan dates. Each is a state's name as WadyStanu heads its lines (without
-// "@size": on every desktop), with what it fails on. Each entry goes once its part is
-// mended; the list is empty then.
+// KNOWN FAILURES, being mended on their own: the new-record frames whose "Zapisz" and
+// "Anuluj" the frame's top, as it opens, leaves half under its scrolled part's edge. Each is
+// a state's name as WadyStanu heads its lines (without "@size": on every desktop), with the
+// text of the fault it shows (only that fault is let pass). Each entry goes once its part
+// is mended; the list is empty then.
 const QList<QPair<QString, QString>> Naprawiane{
+    {QStringLiteral("FormPartia/ComDodajPr"), QStringLiteral("cut by the edge of its scrolled part")},
+    {QStringLiteral("FormPartiaGr/ComDodajPr"), QStringLiteral("cut by the edge of its scrolled part")},
+    {QStringLiteral("FormRaportSalmonella/ComPopraw/ComDodajK"), QStringLiteral("cut by the edge of its scrolled part")},
 };
 
 // The state `stan` (with its desktop) is the entry's or one reached from it.
@@ -525,7 +549,7 @@ QStringList BezNaprawianych(const QStringList& wady, const QStringList& obejrzan
     for (const QString& l : wady) {
         const QString stan = l.section(QStringLiteral(": "), 0, 0);
         bool znany = false;
-        for (const auto& [n, co] : Naprawiane) znany |= naprawiany(stan, n);
+        for (const auto& [n, co] : Naprawiane) znany |= naprawiany(stan, n) && l.contains(co);
         if (!znany) {
             zostaje << l;
             continue;

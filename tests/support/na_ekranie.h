@@ -86,10 +86,10 @@ QStringList WadyStanu(QWidget* okno, const QString& stan);
 using Ogladaj = std::function<void(QWidget* okno, const QString& stan)>;
 void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc = 2);
 
-// The states known to fail the fit only in the parts being mended on their own (the bill
-// editors' layout and the other panels listed in na_ekranie.cpp): their lines of `wady`
-// ("state: fault", as WadyStanu heads them) are printed as expected failures and left out
-// of the list returned; the others are returned. A listed state that showed no fault is
+// The states known to fail the fit in a part being mended on their own (listed in
+// na_ekranie.cpp with the fault each shows): their lines of `wady` ("state: fault", as
+// WadyStanu heads them) showing that fault are printed as expected failures and left out of
+// the list returned; the others are returned. A listed state that showed no fault is
 // printed too, so that the list is shortened once its parts are mended.
 QStringList BezNaprawianych(const QStringList& wady, const QStringList& obejrzane);
 
