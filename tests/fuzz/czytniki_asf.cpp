@@ -27,11 +27,12 @@ Czytnik czytnik(const QString& nazwa, std::function<bool(const QString&)> czytaj
 }  // namespace
 
 QList<Czytnik> CzytnikiAsf() {
-    return {
+    return ZeZiarnami({
         czytnik("ASF: plik zamówienia",
                 [](const QString& plik) {
                     return Odmowa([&] {
-                        asf::WczytajPlikPartiiAsf14(g().BazaProgramu, wymiana::CzytajLinie(plik), 7);
+                        const auto w = asf::WczytajPlikPartiiAsf14(g().BazaProgramu, wymiana::CzytajLinie(plik), 7);
+                        Zapisano({int(w.siedziby.size()), KluczeSiedzib(g().BazaProgramu, 7), TekstPliku(plik)});
                         return false;
                     });
                 }),
@@ -46,7 +47,7 @@ QList<Czytnik> CzytnikiAsf() {
                         return w.koniec != wspolne::WynikiWProbkach::KoniecDanych;
                     });
                 }),
-    };
+    }, {{{"zamowienie_partii_asf14.txt", {}}}, {{"wyniki_asf.txt", {}}}});
 }
 
 void ZapiszZiarnaAsf(const QString& folder) {

@@ -83,7 +83,7 @@ bool odmowaSprawdzenia(const QStringList& linie, QChar rodzaj) {
 
 QList<Czytnik> CzytnikiGruzlicy() {
     using namespace gruzlica;
-    return {
+    return ZeZiarnami({
         czytnik("gruźlica: plik partii",
                 [](Gruzlica&, const QString& plik) {
                     return Odmowa([&] {
@@ -121,7 +121,8 @@ QList<Czytnik> CzytnikiGruzlicy() {
                         return false;
                     });
                 }),
-    };
+    }, {{{"gruzlica_partia", {}}, {"gruzlica_partia.txt", {}}}, {{"gruzlica_miesiac", {}}, {"gruzlica_miesiac.txt", {}}},
+        {{"gruzlica_kolektor.SER", {}}}});
 }
 
 void ZapiszZiarnaGruzlicy(const QString& folder) {

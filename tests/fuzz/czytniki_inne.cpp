@@ -46,7 +46,7 @@ bool arkusz(const sql::Database& stado, const QString& plik, const QString& rozs
 }  // namespace
 
 QList<Czytnik> CzytnikiInne() {
-    return {
+    return ZeZiarnami({
         // The trichinella order file: its header, then its samples into batch 1.
         NaFixture<test::Wlosnie>(
             QStringLiteral("włośnie: plik zlecenia"),
@@ -75,7 +75,7 @@ QList<Czytnik> CzytnikiInne() {
                       return false;
                   });
               }),
-    };
+    }, {{{"zlecenie_wlosnie", {}}}, {{"plan.txt", {}}}, {{"plan_xlsx", {}}}, {{"plan_xls", {}}}, {{"zaklady.txt", {}}}});
 }
 
 void ZapiszZiarnaInne(const QString& folder) {
