@@ -3,10 +3,14 @@
 // database, an accepted file that wrote other than it should (tests/fuzz/przebieg.cpp), and
 // a read that runs over the time limit (a hang).
 //
-//   tavrel_fuzz_czytniki [--limit SECONDS] PLIK...   reads the files; exit 1 at the first fault
-//   tavrel_fuzz_czytniki --ziarna DIR                writes the seed files into DIR
-//   tavrel_fuzz_czytniki --lista                     names the readers, one a line
-// After the files, one line per reader: "licznik<TAB>NAME<TAB>tried<TAB>past the opening
+//   tavrel_fuzz_czytniki [--limit SECONDS] [--celowane] PLIK...
+//                                    reads the files; exit 1 at the first fault. With
+//                                    --celowane a file named "NNN_SEED" (a mutant of the
+//                                    seed SEED) is read only by the readers of that seed.
+//   tavrel_fuzz_czytniki --ziarna DIR   writes the seed files into DIR
+//   tavrel_fuzz_czytniki --lista        names the readers, one a line, each with its seeds
+//                                       (tab between)
+// After the files (or at a fault), one line per reader: "licznik<TAB>NAME<TAB>tried<TAB>past the opening
 // check" (the runner adds them up). With TAVREL_FUZZ_DEBUG set, every refusal is named on
 // stderr (which reader refused what).
 #include "czytniki.h"
@@ -16,6 +20,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
@@ -69,7 +75,8 @@ int main(int argc, char** argv) {
     }
     const QList<fuzz::Czytnik> czytniki = fuzz::WszystkieCzytniki();
     if (args.value(0) == QLatin1String("--lista")) {
-        for (const fuzz::Czytnik& c : czytniki) std::printf("%s\n", qPrintable(c.nazwa));
+        for (const fuzz::Czytnik& c : czytniki)
+            std::printf("%s\t%s\n", qPrintable(c.nazwa), qPrintable(c.ziarna.keys().join(u'\t')));
         return 0;
     }
     int limit = 30;
@@ -77,20 +84,36 @@ int main(int argc, char** argv) {
         limit = qMax(1, args.value(1).toInt());
         args = args.mid(2);
     }
+    bool celowane = false;
+    if (args.value(0) == QLatin1String("--celowane")) {
+        celowane = true;
+        args = args.mid(1);
+    }
     straznik(limit);
     QList<int> proby(czytniki.size()), przyjete(czytniki.size());
+    const auto liczniki = [&] {
+        for (qsizetype i = 0; i < czytniki.size(); ++i)
+            std::printf("licznik\t%s\t%d\t%d\n", qPrintable(czytniki[i].nazwa), proby[i], przyjete[i]);
+        std::fflush(stdout);
+    };
     int odmowy = 0, przebiegi = 0;
     for (const QString& plik : args) {
         for (qsizetype i = 0; i < czytniki.size(); ++i) {
             const fuzz::Czytnik& c = czytniki[i];
+            if (celowane && !c.ziarna.contains(QFileInfo(plik).fileName().section(u'_', 1))) continue;
             std::snprintf(opis, sizeof opis, "%s reading %s", qPrintable(c.nazwa), qPrintable(plik));
             poczatek = teraz();
+            QElapsedTimer zegar;
+            zegar.start();
             const fuzz::Odczyt o = fuzz::Czytaj(c, plik);
             poczatek = 0;
+            if (qEnvironmentVariableIsSet("TAVREL_FUZZ_DEBUG"))
+                std::fprintf(stderr, "%lld ms: %s\n", static_cast<long long>(zegar.elapsed()), qPrintable(c.nazwa));
             ++przebiegi;
             ++proby[i];
             if (!o.blad.isEmpty()) {
                 std::fprintf(stderr, "FAULT: %s on %s: %s\n", qPrintable(c.nazwa), qPrintable(plik), qPrintable(o.blad));
+                liczniki();
                 return 1;
             }
             if (!o.odmowa) {
@@ -101,8 +124,7 @@ int main(int argc, char** argv) {
             if (qEnvironmentVariableIsSet("TAVREL_FUZZ_DEBUG")) std::fprintf(stderr, "refused: %s\n", qPrintable(c.nazwa));
         }
     }
-    for (qsizetype i = 0; i < czytniki.size(); ++i)
-        std::printf("licznik\t%s\t%d\t%d\n", qPrintable(czytniki[i].nazwa), proby[i], przyjete[i]);
+    liczniki();
     std::printf("%lld files, %d reads, %d refusals, no fault\n", static_cast<long long>(args.size()), przebiegi, odmowy);
     return 0;
 }
