@@ -5,6 +5,7 @@
 #pragma once
 #include "platform/database.h"
 #include "platform/errors.h"
+#include "programmes/common/duplikaty.h"
 
 #include <QList>
 #include <QMap>
@@ -41,6 +42,10 @@ inline QList<Czytnik> ZeZiarnami(QList<Czytnik> c, const QList<QMap<QString, QSt
     for (qsizetype i = 0; i < c.size() && i < ziarna.size(); ++i) c[i].ziarna = ziarna[i];
     return c;
 }
+
+// The ear-tag duplicate scan the windows run before an import, every duplicate answered
+// "go on": true when the scan refuses the file.
+bool OdmowaSkanu(const QStringList& linie, const wspolne::UkladDuplikatow& u);
 
 // What an accepted read wrote, told by the reader's run right after it: the rows the reader
 // reported (-1: it reports none), the keys of the rows found written, and the text of the
@@ -104,6 +109,7 @@ QList<Czytnik> CzytnikiAsfPojedyncze();
 QList<Czytnik> CzytnikiSzczepien();
 QList<Czytnik> CzytnikiArkuszy();
 QList<Czytnik> CzytnikiPlikow();
+QList<Czytnik> CzytnikiOkien();
 
 // Writes seed files made by the program's own writers on the fixtures into the folder.
 void ZapiszZiarnaSerologii(const QString& folder);

@@ -42,7 +42,9 @@ QList<Czytnik> CzytnikiAiv() {
         [](AivFermy&) { return QList<const sql::Database*>{&g().BazaProgramu, &g().BazaStale}; },
         [](AivFermy&, const QString& plik) {
             return Odmowa([&] {
-                const auto w = aiv::WczytajPlikPartiiAiv(g().BazaProgramu, wymiana::CzytajLinie(plik), 7);
+                const QStringList linie = wymiana::CzytajLinie(plik);
+                        if (OdmowaSkanu(linie, aiv::UkladDuplikatowAiv())) return true;
+                        const auto w = aiv::WczytajPlikPartiiAiv(g().BazaProgramu, linie, 7);
                 Zapisano({int(w.siedziby.size()), KluczeSiedzib(g().BazaProgramu, 7), TekstPliku(plik)});
                 return false;
             });

@@ -31,7 +31,9 @@ QList<Czytnik> CzytnikiAsf() {
         czytnik("ASF: plik zamówienia",
                 [](const QString& plik) {
                     return Odmowa([&] {
-                        const auto w = asf::WczytajPlikPartiiAsf14(g().BazaProgramu, wymiana::CzytajLinie(plik), 7);
+                        const QStringList linie = wymiana::CzytajLinie(plik);
+                        if (OdmowaSkanu(linie, asf::UkladDuplikatowAsf14())) return true;
+                        const auto w = asf::WczytajPlikPartiiAsf14(g().BazaProgramu, linie, 7);
                         Zapisano({int(w.siedziby.size()), KluczeSiedzib(g().BazaProgramu, 7), TekstPliku(plik)});
                         return false;
                     });

@@ -53,7 +53,9 @@ QList<Czytnik> CzytnikiAsfPierwsze() {
     return {ZZiarnami(czytnik<3014>(QStringLiteral("ASF (pierwszy rejestr): plik zamówienia"),
                     [](const QString& plik) {
                         return Odmowa([&] {
-                            const auto w = asf::WczytajPlikPartiiAsf(g().BazaProgramu, wymiana::CzytajLinie(plik), 7);
+                            const QStringList linie = wymiana::CzytajLinie(plik);
+                        if (OdmowaSkanu(linie, asf::UkladDuplikatowAsf())) return true;
+                        const auto w = asf::WczytajPlikPartiiAsf(g().BazaProgramu, linie, 7);
                             Zapisano({int(w.siedziby.size()), KluczeSiedzib(g().BazaProgramu, 7), TekstPliku(plik)});
                             return false;
                         });

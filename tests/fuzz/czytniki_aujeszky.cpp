@@ -76,7 +76,9 @@ QList<Czytnik> CzytnikiAujeszky() {
         ZZiarnami(czytnik("Aujeszky: plik zamówienia",
                           [](Aujeszky&, const QString& plik) {
                               return Odmowa([&] {
-                                  const auto w = aujeszky::WczytajPlikPartiiAuj(g().BazaProgramu, wymiana::CzytajLinie(plik), 6,
+                                  const QStringList linie = wymiana::CzytajLinie(plik);
+                                  if (OdmowaSkanu(linie, aujeszky::UkladDuplikatowAuj())) return true;
+                                  const auto w = aujeszky::WczytajPlikPartiiAuj(g().BazaProgramu, linie, 6,
                                                                                 test::Marzec, QStringLiteral("1401"), test::Marzec);
                                   Zapisano({int(w.siedziby.size()), KluczeSiedzib(g().BazaProgramu, 6), TekstPliku(plik)});
                                   return false;

@@ -54,7 +54,9 @@ QList<Czytnik> CzytnikiBtv() {
         czytnik("BTV: plik zamówienia",
                 [](const QString& plik) {
                     return Odmowa([&] {
-                        const auto w = bluetongue::WczytajPlikPartiiBtv(g().BazaProgramu, wymiana::CzytajLinie(plik), 7);
+                        const QStringList linie = wymiana::CzytajLinie(plik);
+                        if (OdmowaSkanu(linie, bluetongue::UkladDuplikatowBtv())) return true;
+                        const auto w = bluetongue::WczytajPlikPartiiBtv(g().BazaProgramu, linie, 7);
                         Zapisano({int(w.siedziby.size()), KluczeSiedzib(g().BazaProgramu, 7), TekstPliku(plik)});
                         return false;
                     });

@@ -43,7 +43,9 @@ QList<Czytnik> CzytnikiCsf() {
         czytnik("CSF: plik zamówienia",
                 [](const QString& plik) {
                     return Odmowa([&] {
-                        const auto w = csf::WczytajPlikPartiiCsf(g().BazaProgramu, wymiana::CzytajLinie(plik), 7);
+                        const QStringList linie = wymiana::CzytajLinie(plik);
+                        if (OdmowaSkanu(linie, csf::UkladDuplikatowCsf())) return true;
+                        const auto w = csf::WczytajPlikPartiiCsf(g().BazaProgramu, linie, 7);
                         Zapisano({int(w.siedziby.size()), KluczeSiedzib(g().BazaProgramu, 7), TekstPliku(plik)});
                         return false;
                     });

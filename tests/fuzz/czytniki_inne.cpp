@@ -84,8 +84,16 @@ void ZapiszZiarnaInne(const QString& folder) {
         test::Wlosnie::partia(g().BazaProgramu, 5);
         for (int nr : {1, 2}) test::Wlosnie::probka(g().BazaProgramu, 5, nr, {{"Uwagi", "a\r\nb"}});
         const auto partia = g().BazaProgramu.first(QStringLiteral("SELECT * FROM Partia"));
-        wlosnie::ZapiszPlikWlosien(folder + QStringLiteral("/zlecenie_wlosnie"),
-                                   wlosnie::LiniePlikuWlosien(g().BazaProgramu, g().BazaStale, *partia));
+        const auto linie = wlosnie::LiniePlikuWlosien(g().BazaProgramu, g().BazaStale, *partia);
+        wlosnie::ZapiszPlikWlosien(folder + QStringLiteral("/zlecenie_wlosnie"), linie);
+        // The same order from a client the register lacks.
+        if (const auto* l = std::get_if<QStringList>(&linie)) {
+            QStringList klient = *l;
+            QStringList naglowek = klient.value(0).split(u'|');
+            if (naglowek.size() > wlosnie::PoleKlienta) naglowek[wlosnie::PoleKlienta] = QStringLiteral("PL14019999");
+            klient[0] = naglowek.join(u'|');
+            wlosnie::ZapiszPlikWlosien(folder + QStringLiteral("/zlecenie_wlosnie_klient"), klient);
+        }
     }
     cp1250::writeLines(folder + QStringLiteral("/plan.txt"),
                        {QStringLiteral("NR_STADA;IMIELUBNAZWASKROCONA;NAZWISKOLUBNAZWA;MIEJSCOWOSC;LICZBA;WIEK_6T_12M;"

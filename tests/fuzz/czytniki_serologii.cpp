@@ -77,7 +77,9 @@ QList<Czytnik> CzytnikiSerologii() {
         ZZiarnami(czytnik("serologia: plik zamówienia",
                 [](const QString& plik) {
                     return Odmowa([&] {
-                        const auto w = serologia::WczytajPlikPartii(g().BazaProgramu, wymiana::CzytajLinie(plik), 6, test::Marzec,
+                        const QStringList linie = wymiana::CzytajLinie(plik);
+                        if (OdmowaSkanu(linie, wspolne::UkladDuplikatow{})) return true;
+                        const auto w = serologia::WczytajPlikPartii(g().BazaProgramu, linie, 6, test::Marzec,
                                                      QStringLiteral("1401"), test::Marzec);
                         Zapisano({int(w.siedziby.size()), KluczeSiedzib(g().BazaProgramu, 6), TekstPliku(plik)});
                         return false;
@@ -101,7 +103,9 @@ QList<Czytnik> CzytnikiSerologii() {
                       [](Serologia&) { return QList<const sql::Database*>{&g().BazaProgramu, &g().BazaStale, &g().BazaRobot}; },
                       [](Serologia& f, const QString& plik) {
                           return Odmowa([&] {
-                              const auto plan = serologia::PlanujKolektor(wymiana::CzytajLinie(plik), QStringLiteral("1401"),
+                              const QStringList linie = wymiana::CzytajLinie(plik);
+                              if (OdmowaSkanu(linie, serologia::UkladDuplikatowKolektora())) return true;
+                              const auto plan = serologia::PlanujKolektor(linie, QStringLiteral("1401"),
                                                                           test::Marzec, g().BazaStale, f.rejestr);
                               if (!plan.przeczytane || plan.odmowa != serologia::PlanKolektora::Brak) return true;
                               serologia::ZapiszKolektor(g().BazaProgramu, plan);

@@ -5,6 +5,7 @@
 #include "czytniki.h"
 
 #include "core/exchange/linie.h"
+#include "core/globals.h"
 #include "support/strona.h"
 #include "support/zrzut.h"
 
@@ -66,6 +67,11 @@ bool Odmowa(const std::function<bool()>& czytaj) {
     }
 }
 
+bool OdmowaSkanu(const QStringList& linie, const wspolne::UkladDuplikatow& u) {
+    return wspolne::SzukajDuplikatow(g().BazaProgramu, linie, u, [](const wspolne::Duplikat&) { return true; }) !=
+           wspolne::WynikSkanu::Dalej;
+}
+
 void Zapisano(const Zapis& z) { biezacyZapis() = z; }
 
 QStringList Klucze(const sql::Database& baza, const QString& zapytanie, const QVariantList& parametry) {
@@ -123,6 +129,7 @@ QList<Czytnik> WszystkieCzytniki() {
     c += CzytnikiSzczepien();
     c += CzytnikiArkuszy();
     c += CzytnikiPlikow();
+    c += CzytnikiOkien();
     return c;
 }
 
