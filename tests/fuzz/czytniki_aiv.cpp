@@ -48,7 +48,7 @@ QList<Czytnik> CzytnikiAiv() {
                 Zapisano({int(w.siedziby.size()), KluczeSiedzib(g().BazaProgramu, 7), TekstPliku(plik)});
                 return false;
             });
-        }), {{"zamowienie_partii_aiv.txt", {}}}),
+        }), {{"zamowienie_partii_aiv.txt", {"123456789-001", "987654321-002"}}}),
         ZZiarnami(NaFixture<AivFermy>(
             QStringLiteral("AIV: plik wyników"),
             [](AivFermy&) { return QList<const sql::Database*>{&g().BazaProgramu, &g().BazaStale}; },

@@ -49,7 +49,7 @@ QList<Czytnik> CzytnikiAsf() {
                         return w.koniec != wspolne::WynikiWProbkach::KoniecDanych;
                     });
                 }),
-    }, {{{"zamowienie_partii_asf14.txt", {}}}, {{"wyniki_asf.txt", {}}}});
+    }, {{{"zamowienie_partii_asf14.txt", {"123456789-001", "123456789-002", "123456789-003"}}}, {{"wyniki_asf.txt", {}}}});
 }
 
 void ZapiszZiarnaAsf(const QString& folder) {

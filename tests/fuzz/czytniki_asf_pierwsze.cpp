@@ -59,7 +59,7 @@ QList<Czytnik> CzytnikiAsfPierwsze() {
                             Zapisano({int(w.siedziby.size()), KluczeSiedzib(g().BazaProgramu, 7), TekstPliku(plik)});
                             return false;
                         });
-                    }), {{"zamowienie_partii_asf.txt", {}}}),
+                    }), {{"zamowienie_partii_asf.txt", {"123456789-001", "PL22"}}}),
             ZZiarnami(wyniki<3014>(QStringLiteral("ASF (pierwszy rejestr): plik wyników")), {{"wyniki_asf_pierwsze_3014.txt", {}}}),
             ZZiarnami(wyniki<1601>(QStringLiteral("ASF (pierwszy rejestr): plik wyników (16)")),
                       {{"wyniki_asf_pierwsze_1601.txt", {}}})};

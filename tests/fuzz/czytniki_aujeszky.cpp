@@ -84,7 +84,7 @@ QList<Czytnik> CzytnikiAujeszky() {
                                   return false;
                               });
                           }),
-                  {{"zamowienie_partii_auj.txt", {}}}),
+                  {{"zamowienie_partii_auj.txt", {"123456789-001", "123456789-002", "123456789-003"}}}),
         ZZiarnami(wyniki("Aujeszky: plik wyników", DopasowanieWynikow::PoBudynku), {{"wyniki_auj.txt", {}}}),
         ZZiarnami(wyniki("Aujeszky: plik wyników (16, po stadzie)", DopasowanieWynikow::PoStadzie),
                   {{"wyniki_auj_16.txt", {}}, {"wyniki_auj.txt", {}}}),

@@ -89,7 +89,7 @@ QList<Czytnik> CzytnikiBtv() {
                             .isEmpty();
                     });
                 }),
-    }, {{{"zamowienie_btv.txt", {"123456789-009"}}, {"zamowienie_partii_btv.txt", {}}}, {{"zamowienie_btv.txt", {}}},
+    }, {{{"zamowienie_btv.txt", {"123456789-009"}}, {"zamowienie_partii_btv.txt", {"123456789-001", "123456789-002", "123456789-003"}}}, {{"zamowienie_btv.txt", {}}},
         {{"kolektor.BTV", {}}}, {{"wyniki_btv.txt", {}}}});
 }
 

@@ -62,7 +62,7 @@ QList<Czytnik> CzytnikiCsf() {
                 }),
         wyniki("CSF: plik wyników", QStringLiteral("1401")),
         wyniki("CSF: plik wyników (16)", QStringLiteral("1601")),
-    }, {{{"zamowienie_partii_csf.txt", {}}}, {{"zamowienie_partii_csf.txt", {}}}, {{"wyniki_csf_1401.txt", {}}},
+    }, {{{"zamowienie_partii_csf.txt", {"123456789-001", "123456789-002", "123456789-003"}}}, {{"zamowienie_partii_csf.txt", {}}}, {{"wyniki_csf_1401.txt", {}}},
         {{"wyniki_csf_1601.txt", {}}}});
 }
 

@@ -20,6 +20,7 @@
 #include "test_wlosnie_wspolne.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <cstdio>
@@ -27,6 +28,16 @@
 namespace tavrel::fuzz {
 
 namespace {
+
+// Notes that the watched widget was shown.
+class Pokazany : public QObject {
+public:
+    bool pokazany = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show) pokazany = true;
+        return false;
+    }
+};
 
 // A window fixture F with its window open (opening writes what a first opening writes, so
 // it comes before the databases are read) and the open dialog answering with the file.
@@ -36,24 +47,38 @@ struct ZOknem {
     QWidget* okno = Otworz(f);
     desktop::Recorder pliki;
     msg::Recorder komunikaty;  // the boxes of the reading (their default answers)
+    Pokazany ramka;
 };
 
-// Reads the file's header through the window.
+// Reads the file's header through the window: past the opening check when the new batch
+// frame opened, even when a check of the header (its month) then dropped it again. Keys:
+// the clients the header added to the plants' register.
 template <class F, QWidget* (*Otworz)(F&)>
 Czytnik naglowek(const QString& nazwa) {
     using Z = ZOknem<F, Otworz>;
     return NaFixture<Z>(
         nazwa, [](Z&) { return QList<const sql::Database*>{&g().BazaProgramu, &g().BazaStale}; },
         [](Z& z, const QString& plik) {
+            const QString klienci = QStringLiteral("SELECT IdRzezni FROM ZAKLAD");
+            const bool zaklady = g().BazaStale.tables().contains(QStringLiteral("ZAKLAD"), Qt::CaseInsensitive);
+            const QStringList przed = zaklady ? Klucze(g().BazaStale, klienci) : QStringList();
             // The pending load of the rest of the file is set too (it is never saved here).
             if (auto* wczyt = z.okno->template findChild<QCheckBox*>(QStringLiteral("CheckWczyt"))) wczyt->setChecked(true);
+            auto* ramka = z.okno->template findChild<QWidget*>(QStringLiteral("FramePartia"));
+            if (!ramka) return true;
+            ramka->installEventFilter(&z.ramka);
             z.pliki.choose(plik);
             z.okno->template findChild<QPushButton*>(QStringLiteral("ComWczytPart"))->click();
-            const auto* ramka = z.okno->template findChild<QWidget*>(QStringLiteral("FramePartia"));
-            const bool odmowa = !ramka || !ramka->isVisible();
-            if (odmowa && qEnvironmentVariableIsSet("TAVREL_FUZZ_DEBUG"))
-                std::fprintf(stderr, "boxes: %s\n", qPrintable(z.komunikaty.texts().join(u'/')));
-            return odmowa;
+            ramka->removeEventFilter(&z.ramka);
+            if (!z.ramka.pokazany) {
+                if (qEnvironmentVariableIsSet("TAVREL_FUZZ_DEBUG"))
+                    std::fprintf(stderr, "boxes: %s\n", qPrintable(z.komunikaty.texts().join(u'/')));
+                return true;
+            }
+            QStringList nowi = zaklady ? Klucze(g().BazaStale, klienci) : QStringList();
+            for (const QString& k : przed) nowi.removeOne(k);
+            Zapisano({-1, nowi, TekstPliku(plik)});
+            return false;
         });
 }
 
@@ -92,7 +117,7 @@ QList<Czytnik> CzytnikiOkien() {
          {{"zamowienie_btv.txt", {}}},
          {{"zamowienie_partii_aiv.txt", {}}},
          {{"zamowienie_partii_asf14.txt", {}}},
-         {{"zlecenie_wlosnie", {}}, {"zlecenie_wlosnie_klient", {}}}});
+         {{"zlecenie_wlosnie", {}}, {"zlecenie_wlosnie_klient", {"PL14019999"}}}});
 }
 
 }  // namespace tavrel::fuzz

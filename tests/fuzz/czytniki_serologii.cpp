@@ -85,7 +85,7 @@ QList<Czytnik> CzytnikiSerologii() {
                         return false;
                     });
                 }),
-                  {{"zamowienie_serologia", {"123456789-001"}}, {"zamowienie_partii.txt", {}}}),
+                  {{"zamowienie_serologia", {"123456789-001"}}, {"zamowienie_partii.txt", {"123456789-001", "123456789-002"}}}),
         ZZiarnami(czytnik("serologia: plik wyników",
                 [](const QString& plik) {
                     return Odmowa([&] {
