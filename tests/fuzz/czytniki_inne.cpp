@@ -93,6 +93,11 @@ void ZapiszZiarnaInne(const QString& folder) {
             if (naglowek.size() > wlosnie::PoleKlienta) naglowek[wlosnie::PoleKlienta] = QStringLiteral("PL14019999");
             klient[0] = naglowek.join(u'|');
             wlosnie::ZapiszPlikWlosien(folder + QStringLiteral("/zlecenie_wlosnie_klient"), klient);
+            // And of another month: the window adds the client, then drops the new batch.
+            if (naglowek.size() > wlosnie::PoleKlienta) naglowek[wlosnie::PoleKlienta] = QStringLiteral("PL14018888");
+            naglowek[8] = QStringLiteral("20.01.2024");
+            klient[0] = naglowek.join(u'|');
+            wlosnie::ZapiszPlikWlosien(folder + QStringLiteral("/zlecenie_wlosnie_inny_miesiac"), klient);
         }
     }
     cp1250::writeLines(folder + QStringLiteral("/plan.txt"),

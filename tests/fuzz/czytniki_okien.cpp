@@ -117,7 +117,7 @@ QList<Czytnik> CzytnikiOkien() {
          {{"zamowienie_btv.txt", {}}},
          {{"zamowienie_partii_aiv.txt", {}}},
          {{"zamowienie_partii_asf14.txt", {}}},
-         {{"zlecenie_wlosnie", {}}, {"zlecenie_wlosnie_klient", {"PL14019999"}}}});
+         {{"zlecenie_wlosnie", {}}, {"zlecenie_wlosnie_klient", {"PL14019999"}}, {"zlecenie_wlosnie_inny_miesiac", {"PL14018888"}}}});
 }
 
 }  // namespace tavrel::fuzz

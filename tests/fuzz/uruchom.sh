@@ -7,8 +7,8 @@
 #
 # -j  drivers run side by side (default: the number of cores), each on its own batches
 # -s  the seed of the mutations (default: the time); printed, so a run can be repeated
-# -t  the most seconds one read of one input may take (default 60): a read that runs over
-#     is a hang, reported as a fault
+# -t  the most seconds one read of one input may take (default 120, above the archiver's own
+#     bound): a read that runs over is a hang, reported as a fault
 # The build folder (build-fuzz by default) is configured with -DTAVREL_FUZZ=ON. Inputs that
 # end in a fault are kept in BUILD_FOLDER/fuzz-znaleziska with the driver's report. At the
 # end one line per reader: "NAME: tried N, past the opening check M".
@@ -16,7 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 procesy="$(nproc)"
 ziarno="$(date +%s)"
-limit=60
+limit=120
 while getopts "j:s:t:" o; do
   case "$o" in
     j) procesy="$OPTARG" ;;
