@@ -275,6 +275,11 @@ WczytanaPartia WczytajPlikPartii(const sql::Database& baza, const QStringList& l
                 for (int k = 0; k < opis.siedziba.size(); ++k)
                     if (const auto v = WartoscZPola(wymiana::Pole(l, k + 1), opis.siedziba[k]))
                         wiersz.insert(opis.siedziba[k].kolumna, *v);
+                // A herd seat is known by its herd number: a line without one is damaged, and
+                // a herd seat stored without it could never be matched again (results, duplicates).
+                if (wiersz.value(QStringLiteral("NrGospod")).toString().trimmed().isEmpty())
+                    throw Blad(nr::ZleWywolanie,
+                               QStringLiteral("Wiersz siedziby stada bez numeru siedziby stada: ") + linie[i].trimmed());
                 baza.insert(QStringLiteral("PartiaG"), wiersz);
                 w.siedziby << partiaG;
                 nrGospod = wiersz.value(QStringLiteral("NrGospod")).toString();

@@ -27,11 +27,14 @@ Czytnik czytnik(const QString& nazwa, std::function<bool(const QString&)> czytaj
 }  // namespace
 
 QList<Czytnik> CzytnikiAsf() {
-    return {
+    return ZeZiarnami({
         czytnik("ASF: plik zamówienia",
                 [](const QString& plik) {
                     return Odmowa([&] {
-                        asf::WczytajPlikPartiiAsf14(g().BazaProgramu, wymiana::CzytajLinie(plik), 7);
+                        const QStringList linie = wymiana::CzytajLinie(plik);
+                        if (OdmowaSkanu(linie, asf::UkladDuplikatowAsf14())) return true;
+                        const auto w = asf::WczytajPlikPartiiAsf14(g().BazaProgramu, linie, 7);
+                        Zapisano({int(w.siedziby.size()), KluczeSiedzib(g().BazaProgramu, 7), TekstPliku(plik)});
                         return false;
                     });
                 }),
@@ -46,7 +49,7 @@ QList<Czytnik> CzytnikiAsf() {
                         return w.koniec != wspolne::WynikiWProbkach::KoniecDanych;
                     });
                 }),
-    };
+    }, {{{"zamowienie_partii_asf14.txt", {"123456789-001", "123456789-002", "123456789-003"}}}, {{"wyniki_asf.txt", {}}}});
 }
 
 void ZapiszZiarnaAsf(const QString& folder) {

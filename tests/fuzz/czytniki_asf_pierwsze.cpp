@@ -4,6 +4,7 @@
 #include "czytniki.h"
 
 #include "core/exchange/linie.h"
+#include "platform/codepage.h"
 #include "platform/errors.h"
 #include "programmes/asf/wymiana_asf.h"
 #include "test_asf_wspolne.h"
@@ -12,27 +13,32 @@ namespace tavrel::fuzz {
 
 namespace {
 
-// Batch 3 with a herd seat and two samples, and batch 7 empty, of a district of
-// voivodeship "30".
+// Batch 3 with a herd seat and two samples, and batch 7 empty, of district `Kod`.
+template <int Kod>
 struct AsfPierwszePartie {
-    test::Asf a{QStringLiteral("3014")};
+    QString kod = QString::number(Kod);
+    test::Asf a{kod};
     AsfPierwszePartie() {
-        test::Asf::partia(g().BazaProgramu, 3, test::MarzecAsf, {{"POWIAT", "3014"}});
+        test::Asf::partia(g().BazaProgramu, 3, test::MarzecAsf, {{"POWIAT", kod}});
         g().BazaProgramu.insert(QStringLiteral("PartiaG"), {{"PartiaG", 21}, {"Partia", 3}, {"NrGospod", "123456789-001"}});
         test::Asf::probka(g().BazaProgramu, 21, 1, 1, QStringLiteral("K1"));
         test::Asf::probka(g().BazaProgramu, 21, 2, 2, QStringLiteral("K2"));
-        test::Asf::partia(g().BazaProgramu, 7, test::MarzecAsf, {{"POWIAT", "3014"}});
+        test::Asf::partia(g().BazaProgramu, 7, test::MarzecAsf, {{"POWIAT", kod}});
     }
 };
 
+template <int Kod>
 Czytnik czytnik(const QString& nazwa, std::function<bool(const QString&)> czytaj) {
-    return NaFixture<AsfPierwszePartie>(
-        nazwa, [](AsfPierwszePartie&) { return QList<const sql::Database*>{&g().BazaProgramu, &g().BazaStale}; },
-        [czytaj](AsfPierwszePartie&, const QString& plik) { return czytaj(plik); });
+    using F = AsfPierwszePartie<Kod>;
+    return NaFixture<F>(
+        nazwa, [](F&) { return QList<const sql::Database*>{&g().BazaProgramu, &g().BazaStale}; },
+        [czytaj](F&, const QString& plik) { return czytaj(plik); });
 }
 
-Czytnik wyniki(const QString& nazwa, const QString& kod) {
-    return czytnik(nazwa, [kod](const QString& plik) {
+template <int Kod>
+Czytnik wyniki(const QString& nazwa) {
+    const QString kod = QString::number(Kod);
+    return czytnik<Kod>(nazwa, [kod](const QString& plik) {
         return Odmowa([&] {
             return wspolne::WczytajWynikiSwin(asf::OpisWynikowAsf(), g().BazaProgramu, wymiana::CzytajLinie(plik), kod,
                                               test::MarzecAsf, 3, QDate(2024, 3, 20))
@@ -44,15 +50,35 @@ Czytnik wyniki(const QString& nazwa, const QString& kod) {
 }  // namespace
 
 QList<Czytnik> CzytnikiAsfPierwsze() {
-    return {czytnik(QStringLiteral("ASF (pierwszy rejestr): plik zamówienia"),
+    return {ZZiarnami(czytnik<3014>(QStringLiteral("ASF (pierwszy rejestr): plik zamówienia"),
                     [](const QString& plik) {
                         return Odmowa([&] {
-                            asf::WczytajPlikPartiiAsf(g().BazaProgramu, wymiana::CzytajLinie(plik), 7);
+                            const QStringList linie = wymiana::CzytajLinie(plik);
+                        if (OdmowaSkanu(linie, asf::UkladDuplikatowAsf())) return true;
+                        const auto w = asf::WczytajPlikPartiiAsf(g().BazaProgramu, linie, 7);
+                            Zapisano({int(w.siedziby.size()), KluczeSiedzib(g().BazaProgramu, 7), TekstPliku(plik)});
                             return false;
                         });
-                    }),
-            wyniki(QStringLiteral("ASF (pierwszy rejestr): plik wyników"), QStringLiteral("3014")),
-            wyniki(QStringLiteral("ASF (pierwszy rejestr): plik wyników (16)"), QStringLiteral("1601"))};
+                    }), {{"zamowienie_partii_asf.txt", {"123456789-001", "PL22"}}}),
+            ZZiarnami(wyniki<3014>(QStringLiteral("ASF (pierwszy rejestr): plik wyników")), {{"wyniki_asf_pierwsze_3014.txt", {}}}),
+            ZZiarnami(wyniki<1601>(QStringLiteral("ASF (pierwszy rejestr): plik wyników (16)")),
+                      {{"wyniki_asf_pierwsze_1601.txt", {}}})};
+}
+
+void ZapiszZiarnaAsfPierwsze(const QString& folder) {
+    const auto l = [](const QStringList& p) { return p.join(u'|') + u'|'; };
+    const auto nagl = [&](const QString& kod) {
+        return l({"[WynikPartiaASF]", "", kod, "", "", "", "", "", "15.03.2024", "16.03.2024", "17.03.2024", "18.03.2024"});
+    };
+    const auto probka = [&](int nrStado, int nr, const QString& wynik, const QString& pcr) {
+        return l({QString::number(nrStado), QString::number(nr), "", "", "", "", "", "", "0,1", wynik, "z pliku", "", "", pcr});
+    };
+    cp1250::writeLines(folder + QStringLiteral("/wyniki_asf_pierwsze_3014.txt"),
+                       {nagl("3014"), l({"[PartiaG]", "123456789-001"}), probka(1, 1, "ujemny", "dodatni"),
+                        probka(2, 2, "ujemny", "ujemny")});
+    cp1250::writeLines(folder + QStringLiteral("/wyniki_asf_pierwsze_1601.txt"),
+                       {nagl("1601"), l({"[PartiaG]", "123456789-001"}), probka(1, 1, "ujemny", "dodatni"), QString(), nagl("1601"),
+                        l({"[PartiaG]", "123456789-001"}), probka(2, 0, "ujemny", "")});
 }
 
 }  // namespace tavrel::fuzz

@@ -3,6 +3,7 @@
 #include "czytniki.h"
 
 #include "core/exchange/linie.h"
+#include "platform/codepage.h"
 #include "programmes/asf/pojedyncze_asf14.h"
 #include "test_asf_pojedyncze_wspolne.h"
 
@@ -22,7 +23,7 @@ struct Pojedyncze {
 }  // namespace
 
 QList<Czytnik> CzytnikiAsfPojedyncze() {
-    return {NaFixture<Pojedyncze>(
+    return {ZZiarnami(NaFixture<Pojedyncze>(
         QStringLiteral("ASF: wyniki próbek pojedynczych"),
         [](Pojedyncze&) { return QList<const sql::Database*>{&g().BazaProgramu}; },
         [](Pojedyncze&, const QString& plik) {
@@ -32,7 +33,17 @@ QList<Czytnik> CzytnikiAsfPojedyncze() {
                                                            QStringLiteral("1415"), QStringLiteral("2015"));
                 return w.koniec != asf::WynikiProbekAsf::Wczytano;
             });
-        })};
+        }), {{"wyniki_asf_pojedyncze.txt", {}}})};
+}
+
+void ZapiszZiarnaAsfPojedyncze(const QString& folder) {
+    const auto linia = [](const QString& ident, const QString& pcr, const QString& elisa) {
+        return QStringLiteral("1|1|%1||||||||||||%2|%3").arg(ident, pcr, elisa);
+    };
+    cp1250::writeLines(folder + QStringLiteral("/wyniki_asf_pojedyncze.txt"),
+                       {QStringLiteral("naglowek programu"), QStringLiteral("[WynikPartiaASF]|2015-03-20|1415|||||||||20.03.2015|||SPR/7|"),
+                        QStringLiteral("[PartiaG]|cokolwiek|"), linia("14/1415/2/2015/DO", "ujemny", "ujemny"),
+                        linia("14/1415/3/2015/DO", "dodatni", "")});
 }
 
 }  // namespace tavrel::fuzz

@@ -50,11 +50,14 @@ Czytnik czytnik(const QString& nazwa, std::function<bool(const QString&)> czytaj
 }  // namespace
 
 QList<Czytnik> CzytnikiBtv() {
-    return {
+    return ZeZiarnami({
         czytnik("BTV: plik zamówienia",
                 [](const QString& plik) {
                     return Odmowa([&] {
-                        bluetongue::WczytajPlikPartiiBtv(g().BazaProgramu, wymiana::CzytajLinie(plik), 7);
+                        const QStringList linie = wymiana::CzytajLinie(plik);
+                        if (OdmowaSkanu(linie, bluetongue::UkladDuplikatowBtv())) return true;
+                        const auto w = bluetongue::WczytajPlikPartiiBtv(g().BazaProgramu, linie, 7);
+                        Zapisano({int(w.siedziby.size()), KluczeSiedzib(g().BazaProgramu, 7), TekstPliku(plik)});
                         return false;
                     });
                 }),
@@ -86,7 +89,8 @@ QList<Czytnik> CzytnikiBtv() {
                             .isEmpty();
                     });
                 }),
-    };
+    }, {{{"zamowienie_btv.txt", {"123456789-009"}}, {"zamowienie_partii_btv.txt", {"123456789-001", "123456789-002", "123456789-003"}}}, {{"zamowienie_btv.txt", {}}},
+        {{"kolektor.BTV", {}}}, {{"wyniki_btv.txt", {}}}});
 }
 
 void ZapiszZiarnaBtv(const QString& folder) {

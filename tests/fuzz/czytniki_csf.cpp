@@ -39,11 +39,14 @@ Czytnik wyniki(const QString& nazwa, const QString& kod) {
 }  // namespace
 
 QList<Czytnik> CzytnikiCsf() {
-    return {
+    return ZeZiarnami({
         czytnik("CSF: plik zamówienia",
                 [](const QString& plik) {
                     return Odmowa([&] {
-                        csf::WczytajPlikPartiiCsf(g().BazaProgramu, wymiana::CzytajLinie(plik), 7);
+                        const QStringList linie = wymiana::CzytajLinie(plik);
+                        if (OdmowaSkanu(linie, csf::UkladDuplikatowCsf())) return true;
+                        const auto w = csf::WczytajPlikPartiiCsf(g().BazaProgramu, linie, 7);
+                        Zapisano({int(w.siedziby.size()), KluczeSiedzib(g().BazaProgramu, 7), TekstPliku(plik)});
                         return false;
                     });
                 }),
@@ -59,7 +62,8 @@ QList<Czytnik> CzytnikiCsf() {
                 }),
         wyniki("CSF: plik wyników", QStringLiteral("1401")),
         wyniki("CSF: plik wyników (16)", QStringLiteral("1601")),
-    };
+    }, {{{"zamowienie_partii_csf.txt", {"123456789-001", "123456789-002", "123456789-003"}}}, {{"zamowienie_partii_csf.txt", {}}}, {{"wyniki_csf_1401.txt", {}}},
+        {{"wyniki_csf_1601.txt", {}}}});
 }
 
 void ZapiszZiarnaCsf(const QString& folder) {

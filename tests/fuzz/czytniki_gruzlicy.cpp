@@ -67,23 +67,16 @@ Czytnik czytnik(const QString& nazwa, std::function<bool(Gruzlica&, const QStrin
         [czytaj](Gruzlica& f, const QString& plik) { return czytaj(f, plik); });
 }
 
-// The duplicate scan before an import, every duplicate answered "go on": true when the
-// scan refuses the file.
-bool odmowaSkanu(const QStringList& linie, const wspolne::UkladDuplikatow& u) {
-    return wspolne::SzukajDuplikatow(g().BazaProgramu, linie, u, [](const wspolne::Duplikat&) { return true; }) !=
-           wspolne::WynikSkanu::Dalej;
-}
-
 // The kind check and the duplicate scan of a batch ('P') or month ('M') file.
 bool odmowaSprawdzenia(const QStringList& linie, QChar rodzaj) {
-    return gruzlica::OdmowaRodzaju(linie, rodzaj).has_value() || odmowaSkanu(linie, gruzlica::UkladDuplikatowGr(rodzaj));
+    return gruzlica::OdmowaRodzaju(linie, rodzaj).has_value() || OdmowaSkanu(linie, gruzlica::UkladDuplikatowGr(rodzaj));
 }
 
 }  // namespace
 
 QList<Czytnik> CzytnikiGruzlicy() {
     using namespace gruzlica;
-    return {
+    return ZeZiarnami({
         czytnik("gruźlica: plik partii",
                 [](Gruzlica&, const QString& plik) {
                     return Odmowa([&] {
@@ -108,7 +101,7 @@ QList<Czytnik> CzytnikiGruzlicy() {
                         wspolne::UkladDuplikatow u = serologia::UkladDuplikatowKolektora(serologia::RodzajKolektora::Gruzlica);
                         u.naglowek = NaglowekKolektora;
                         u.pustePomijane = true;
-                        if (odmowaSkanu(linie, u)) return true;
+                        if (OdmowaSkanu(linie, u)) return true;
                         const auto plan = serologia::PlanujKolektor(linie, QStringLiteral("1401"), Marzec, g().BazaStale,
                                                                     f.rejestr, serologia::RodzajKolektora::Gruzlica);
                         if (!plan.przeczytane || plan.odmowa != serologia::PlanKolektora::Brak) return true;
@@ -121,7 +114,8 @@ QList<Czytnik> CzytnikiGruzlicy() {
                         return false;
                     });
                 }),
-    };
+    }, {{{"gruzlica_partia", {}}, {"gruzlica_partia.txt", {}}}, {{"gruzlica_miesiac", {}}, {"gruzlica_miesiac.txt", {}}},
+        {{"gruzlica_kolektor.SER", {}}}});
 }
 
 void ZapiszZiarnaGruzlicy(const QString& folder) {

@@ -46,7 +46,7 @@ bool arkusz(const sql::Database& stado, const QString& plik, const QString& rozs
 }  // namespace
 
 QList<Czytnik> CzytnikiInne() {
-    return {
+    return ZeZiarnami({
         // The trichinella order file: its header, then its samples into batch 1.
         NaFixture<test::Wlosnie>(
             QStringLiteral("włośnie: plik zlecenia"),
@@ -75,7 +75,7 @@ QList<Czytnik> CzytnikiInne() {
                       return false;
                   });
               }),
-    };
+    }, {{{"zlecenie_wlosnie", {}}}, {{"plan.txt", {}}}, {{"plan_xlsx", {}}}, {{"plan_xls", {}}}, {{"zaklady.txt", {}}}});
 }
 
 void ZapiszZiarnaInne(const QString& folder) {
@@ -84,8 +84,21 @@ void ZapiszZiarnaInne(const QString& folder) {
         test::Wlosnie::partia(g().BazaProgramu, 5);
         for (int nr : {1, 2}) test::Wlosnie::probka(g().BazaProgramu, 5, nr, {{"Uwagi", "a\r\nb"}});
         const auto partia = g().BazaProgramu.first(QStringLiteral("SELECT * FROM Partia"));
-        wlosnie::ZapiszPlikWlosien(folder + QStringLiteral("/zlecenie_wlosnie"),
-                                   wlosnie::LiniePlikuWlosien(g().BazaProgramu, g().BazaStale, *partia));
+        const auto linie = wlosnie::LiniePlikuWlosien(g().BazaProgramu, g().BazaStale, *partia);
+        wlosnie::ZapiszPlikWlosien(folder + QStringLiteral("/zlecenie_wlosnie"), linie);
+        // The same order from a client the register lacks.
+        if (const auto* l = std::get_if<QStringList>(&linie)) {
+            QStringList klient = *l;
+            QStringList naglowek = klient.value(0).split(u'|');
+            if (naglowek.size() > wlosnie::PoleKlienta) naglowek[wlosnie::PoleKlienta] = QStringLiteral("PL14019999");
+            klient[0] = naglowek.join(u'|');
+            wlosnie::ZapiszPlikWlosien(folder + QStringLiteral("/zlecenie_wlosnie_klient"), klient);
+            // And of another month: the window adds the client, then drops the new batch.
+            if (naglowek.size() > wlosnie::PoleKlienta) naglowek[wlosnie::PoleKlienta] = QStringLiteral("PL14018888");
+            naglowek[8] = QStringLiteral("20.01.2024");
+            klient[0] = naglowek.join(u'|');
+            wlosnie::ZapiszPlikWlosien(folder + QStringLiteral("/zlecenie_wlosnie_inny_miesiac"), klient);
+        }
     }
     cp1250::writeLines(folder + QStringLiteral("/plan.txt"),
                        {QStringLiteral("NR_STADA;IMIELUBNAZWASKROCONA;NAZWISKOLUBNAZWA;MIEJSCOWOSC;LICZBA;WIEK_6T_12M;"

@@ -24,12 +24,12 @@ struct Miesiac {
 }  // namespace
 
 QList<Czytnik> CzytnikiSprawozdan() {
-    return {NaFixture<Miesiac>(
+    return ZeZiarnami({NaFixture<Miesiac>(
         QStringLiteral("Sprawozdania: plik rozliczenia"),
         [](Miesiac&) { return QList<const sql::Database*>{&g().BazaProgramu}; },
         [](Miesiac&, const QString& plik) {
             return Odmowa([&] { return !sprawozdania::WczytajRozliczenie(g().BazaProgramu, wymiana::CzytajLinie(plik)); });
-        })};
+        })}, {{{"rozliczenie.txt", {}}}});
 }
 
 void ZapiszZiarnaSprawozdan(const QString& folder) {

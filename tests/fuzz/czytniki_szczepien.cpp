@@ -36,7 +36,7 @@ struct RachunkiSzczep {
 }  // namespace
 
 QList<Czytnik> CzytnikiSzczepien() {
-    return {NaFixture<test::Szczep>(
+    return ZeZiarnami({NaFixture<test::Szczep>(
         QStringLiteral("szczepienia: plik partii, dnia, miesiąca"),
         [](test::Szczep&) { return QList<const sql::Database*>{&g().BazaProgramu, &g().BazaStale}; },
         [](test::Szczep&, const QString& plik) {
@@ -61,7 +61,7 @@ QList<Czytnik> CzytnikiSzczepien() {
                                                       [](const QString&) { return true; }, [](const QVariantMap&) {}, stan);
                     return stan.koniec != rozliczenia::WczytanieRachunkow::Wczytano;
                 });
-            })};
+            })}, {{{"szczepienia_miesiac.txt", {}}}, {{"szczepienia_rachunki.txt", {}}}});
 }
 
 void ZapiszZiarnaSzczepien(const QString& folder) {

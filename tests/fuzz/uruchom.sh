@@ -1,85 +1,98 @@
 #!/usr/bin/env bash
-# Runs the reader fuzz driver for a given time over mutations of the exchange files the
-# program's writers make (and the files the tests keep in tests/programmes/dane).
+# Runs the reader fuzz driver for a given time over mutations (tests/fuzz/mutuj.py) of its
+# seeds: the files the program's writers make, those kept in tests/programmes/dane, the
+# workbooks, the archive and Tavrel.ini.
 #
-#   tests/fuzz/uruchom.sh [SECONDS] [BUILD_FOLDER]
+#   tests/fuzz/uruchom.sh [-j PROCESSES] [-s SEED] [-t LIMIT] [SECONDS] [BUILD_FOLDER]
 #
+# -j  drivers run side by side (default: the number of cores), each on its own batches
+# -s  the seed of the mutations (default: the time); printed, so a run can be repeated
+# -t  the most seconds one read of one input may take (default 120, above the archiver's own
+#     bound): a read that runs over is a hang, reported as a fault
 # The build folder (build-fuzz by default) is configured with -DTAVREL_FUZZ=ON. Inputs that
-# end in a fault are kept in BUILD_FOLDER/fuzz-znaleziska with the driver's report.
+# end in a fault are kept in BUILD_FOLDER/fuzz-znaleziska with the driver's report. At the
+# end one line per reader: "NAME: tried N, past the opening check M".
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+procesy="$(nproc)"
+ziarno="$(date +%s)"
+limit=120
+while getopts "j:s:t:" o; do
+  case "$o" in
+    j) procesy="$OPTARG" ;;
+    s) ziarno="$OPTARG" ;;
+    t) limit="$OPTARG" ;;
+    *) exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
 czas="${1:-600}"
 build="${2:-build-fuzz}"
 driver="$build/tests/fuzz/tavrel_fuzz_czytniki"
-[ -x "$driver" ] || { echo "build it first: cmake -S . -B $build -DTAVREL_FUZZ=ON -DTAVREL_PCH=OFF -DCMAKE_BUILD_TYPE=Debug && cmake --build $build --target tavrel_fuzz_czytniki"; exit 2; }
-praca="$(mktemp -d)"
-trap 'rm -rf "$praca"' EXIT
+[ -x "$driver" ] || { echo "build it first: cmake -S . -B $build -G Ninja -DTAVREL_FUZZ=ON -DTAVREL_PCH=OFF -DCMAKE_BUILD_TYPE=Debug && cmake --build $build --target tavrel_fuzz_czytniki"; exit 2; }
+driver="$(realpath "$driver")"
+# The fixtures' databases are many small files: on a memory file system when there is one.
+tmp="${TMPDIR:-/tmp}"
+[ -d /dev/shm ] && [ -w /dev/shm ] && tmp=/dev/shm
+praca="$(mktemp -d "$tmp/tavrel_fuzz.XXXXXX")"
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$praca"' EXIT
+export TMPDIR="$praca"
 znaleziska="$build/fuzz-znaleziska"
 mkdir -p "$praca/ziarna" "$znaleziska"
-"$driver" --ziarna "$praca/ziarna" >/dev/null
-cp tests/programmes/dane/*.txt "$praca/ziarna/"
+export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+"$driver" --ziarna "$praca/ziarna" >/dev/null 2>&1
+"$driver" --lista >"$praca/czytniki" 2>/dev/null
+echo "seed: $ziarno (repeat with: tests/fuzz/uruchom.sh -j $procesy -s $ziarno $czas $build)"
+mutuj="$(dirname "$0")/mutuj.py"
 koniec=$((SECONDS + czas))
-partia=0
-wejscia=0
-odczyty=0
-bledy=0
-while [ "$SECONDS" -lt "$koniec" ]; do
-  partia=$((partia + 1))
-  rm -rf "$praca/mutanty" && mkdir "$praca/mutanty"
-  python3 - "$praca/ziarna" "$praca/mutanty" "$partia" <<'PY'
-import os, random, sys
-ziarna, cel, nr = sys.argv[1], sys.argv[2], int(sys.argv[3])
-rnd = random.Random(nr)
-pliki = sorted(os.listdir(ziarna))
-# Tokens the readers meet in their fields: numbers that are none, separators, line ends,
-# markers, long runs, bytes outside the code page.
-tokeny = [b"NaN", b"inf", b"-inf", b"1e19", b"-1e400", b"|", b";", b"\t", b"\r\n", b"\n", b"\r", b"", b"0", b"-1",
-          b"32768", b"99999999999", b"31.02.2024", b"[Partia]", b"[PartiaG]", b"[PartiaAuj]", b"[WynikPartiaAuj]",
-          b"[PartiaGruzlica]", b"[PartiaASF]", b"[WynikPartiaASF]", b"P123", b"T", b"N", b"=HYPERLINK(\"x\")", b"\x00", b"\xff\xfe", b"x" * 5000,
-          b"<!DOCTYPE a [<!ENTITY b \"c\">]>", b"&b;", b"1401", b"15.03.2024"]
-for i in range(20):
-    dane = bytearray(open(os.path.join(ziarna, rnd.choice(pliki)), "rb").read())
-    for _ in range(rnd.randint(1, 8)):
-        r = rnd.random()
-        p = rnd.randint(0, len(dane)) if dane else 0
-        if r < 0.25 and dane:
-            dane[rnd.randrange(len(dane))] = rnd.randrange(256)
-        elif r < 0.45:
-            dane[p:p] = rnd.choice(tokeny)
-        elif r < 0.6 and dane:
-            k = rnd.randint(1, 64)
-            del dane[p:p + k]
-        elif r < 0.75:
-            # A field replaced by a token: between two separators.
-            s = [j for j, b in enumerate(dane) if b in b"|;\t"]
-            if len(s) > 1:
-                j = rnd.randrange(len(s) - 1)
-                dane[s[j] + 1:s[j + 1]] = rnd.choice(tokeny)
-        elif r < 0.9 and dane:
-            # A line repeated, or two lines swapped.
-            linie = bytes(dane).split(b"\r\n")
-            a, b = rnd.randrange(len(linie)), rnd.randrange(len(linie))
-            if rnd.random() < 0.5:
-                linie.insert(a, linie[b])
-            else:
-                linie[a], linie[b] = linie[b], linie[a]
-            dane = bytearray(b"\r\n".join(linie))
-        else:
-            dane = dane[: rnd.randint(0, len(dane))]
-    open(os.path.join(cel, "m%05d_%02d" % (nr, i)), "wb").write(dane)
-PY
-  n=$(ls "$praca/mutanty" | wc -l)
-  wejscia=$((wejscia + n))
-  if "$driver" "$praca/mutanty"/* >"$praca/raport" 2>&1; then
-    odczyty=$((odczyty + $(sed -n 's/.* \([0-9]*\) reads,.*/\1/p' "$praca/raport" | tail -1)))
-  else
-    bledy=$((bledy + 1))
-    mkdir -p "$znaleziska/partia$partia"
-    cp "$praca/mutanty"/* "$praca/raport" "$znaleziska/partia$partia/"
-    echo "fault in batch $partia: $(grep -m1 -E 'FAULT|ERROR|runtime error' "$praca/raport" || tail -1 "$praca/raport")"
-  fi
+naPartie=10
+
+# One driver's loop: batch after batch of mutants (their randomness from the seed, the
+# driver's number and the batch's), until the time is up. Three batches of four are aimed:
+# a mutant of each reader's seeds in turn, read by the readers of its seed; every fourth is
+# read by every reader (a file meant for one reader fed to all). Counts go to licznik.W,
+# faults to bledy.W.
+pracuj() {
+  local w="$1" partia=0 katalog="$praca/w$1"
+  mkdir -p "$katalog"
+  : >"$praca/licznik.$w"
+  : >"$praca/bledy.$w"
+  while [ "$SECONDS" -lt "$koniec" ]; do
+    partia=$((partia + 1))
+    rm -rf "$katalog/mutanty" && mkdir "$katalog/mutanty"
+    local tryb=(--celowane) ile=$((naPartie * 4)) lista="$praca/czytniki"
+    if [ $((partia % 4)) -eq 0 ]; then tryb=(); ile=$naPartie; lista=""; fi
+    python3 "$mutuj" "$praca/ziarna" "$katalog/mutanty" "$ziarno-$w-$partia" "$ile" $lista || continue
+    local rc=0
+    # The driver's own watchdog names a hang; this bound only catches a driver that is stuck
+    # where its watchdog cannot fire.
+    timeout -s KILL $((limit * 50 * naPartie)) "$driver" --limit "$limit" "${tryb[@]}" "$katalog/mutanty"/* >"$katalog/raport" 2>&1 || rc=$?
+    grep $'^licznik\t' "$katalog/raport" >>"$praca/licznik.$w" || true
+    if [ "$rc" -ne 0 ]; then
+      local cel="$znaleziska/s${ziarno}_w${w}_p${partia}"
+      mkdir -p "$cel"
+      cp "$katalog/mutanty"/* "$katalog/raport" "$cel/"
+      local opis
+      opis="$(grep -m1 -E 'FAULT|ERROR|runtime error' "$katalog/raport" || tail -1 "$katalog/raport")"
+      echo "fault in driver $w, batch $partia (exit $rc): $opis (kept in $cel)" | tee -a "$praca/bledy.$w"
+      # The inputs after the faulty one were not read (a hang or a sanitizer's report loses
+      # the batch's counts).
+    fi
+  done
+}
+
+for w in $(seq 1 "$procesy"); do
+  pracuj "$w" &
 done
-echo "inputs: $wejscia, reads (of batches without a fault): $odczyty, time: ${czas}s, batches with a fault: $bledy (kept in $znaleziska)"
+wait
+
+bledy=$(cat "$praca"/bledy.* | wc -l)
+# Per reader, in the driver's order: inputs tried and those past its opening check.
+cut -f1 "$praca/czytniki" | while IFS= read -r nazwa; do
+  awk -F'\t' -v n="$nazwa" '$2 == n { t += $3; m += $4 } END { printf "%s: tried %d, past the opening check %d\n", n, t, m }' \
+    "$praca"/licznik.*
+done
+echo "time: ${czas}s, processes: $procesy, seed: $ziarno, faults: $bledy (kept in $znaleziska)"
 [ "$bledy" -eq 0 ]

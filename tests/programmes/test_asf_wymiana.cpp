@@ -337,6 +337,11 @@ private Q_SLOTS:
         QTest::newRow("a count to take that is no number loses nothing")
             << QStringList{naglowek(), ferma("123456789-008"), probka(1, 1, "A1"), ferma("123456789-009", "10", "x")}
             << "Błąd wczytania! Poinformuj dostawcę programu! 13 " << 0;
+        // An order file whose herd-seat line lost its herd number writes nothing.
+        QTest::newRow("a farm without its herd number")
+            << QStringList{naglowek(), ferma("123456789-008"), probka(1, 1, "A1"), ferma(" "), probka(1, 2, "A2")}
+            << "Błąd wczytania! Poinformuj dostawcę programu! 5 Wiersz siedziby stada bez numeru siedziby stada: [PartiaG]| |"
+            << 0;
         QTest::newRow("a sample number that is empty")
             << QStringList{naglowek(), ferma("123456789-008"), "||1|A1|" } << "Błąd wczytania! Poinformuj dostawcę programu! 13 "
             << 0;
