@@ -686,7 +686,7 @@ private Q_SLOTS:
         const bool zostaje = msg::Answer(odpowiedz) == msg::Answer::No;
         QCOMPARE(okno->isVisible(), zostaje);
         if (zostaje) QCOMPARE(pole->text(), QStringLiteral("12"));
-        QCOMPARE(o.pole("WiekTyg", 5).toString(), QString());
+        QVERIFY(o.pole("WiekTyg", 5).isNull());
     }
 
     void thePanelKeepsWhatWasTyped() {
