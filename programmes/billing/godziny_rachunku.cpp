@@ -31,6 +31,17 @@ QValidator::State WalidatorGodziny::validate(QString& tekst, int& pozycja) const
         tekst.insert(2, u':');
         if (pozycja > 2) ++pozycja;
     }
+    // A one-digit hour: "9" can begin no other hour, and "1:" has ended its hour, so the
+    // leading zero goes in rather than the digit being lost or read as "13:…".
+    static const QRegularExpression jednaCyfra(QStringLiteral("^([3-9]|\\d:\\d{0,2})$"));
+    if (jednaCyfra.match(tekst).hasMatch()) {
+        tekst.prepend(u'0');
+        ++pozycja;
+        if (tekst.size() == 2) {
+            tekst += u':';
+            ++pozycja;
+        }
+    }
     if (!poczatekGodziny(tekst)) return Invalid;
     return tekst.size() == 5 ? Acceptable : Intermediate;
 }

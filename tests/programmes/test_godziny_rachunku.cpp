@@ -20,6 +20,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("poEnterze");  // and after Enter (an hour begun completed)
         QTest::newRow("digits only: the colon in its place") << "0800" << "08:00" << "08:00";
         QTest::newRow("with the colon") << "12:45" << "12:45" << "12:45";
+        QTest::newRow("a one-digit hour") << "9:30" << "09:30" << "09:30";
+        QTest::newRow("a one-digit hour ended by its colon") << "1:30" << "01:30" << "01:30";
         QTest::newRow("the last minute of the day") << "2359" << "23:59" << "23:59";
         QTest::newRow("letters, a stray colon") << "ab:" << "" << "";
         QTest::newRow("no 25th hour") << "25" << "2" << "02:00";
