@@ -1,0 +1,134 @@
+#include "support/serwer_wlasny.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTcpServer>
+#include <QThread>
+#include <algorithm>
+#include <unistd.h>
+
+namespace tavrel::test {
+
+namespace {
+
+bool jakoRoot() { return ::geteuid() == 0; }
+
+// A port nobody listens on now (the kernel's choice for a moment's listener).
+int wolnyPort() {
+    QTcpServer s;
+    if (!s.listen(QHostAddress::LocalHost, 0)) return 0;
+    return s.serverPort();
+}
+
+}  // namespace
+
+QString WlasnySerwer::katalogProgramow() {
+    QDir d(QStringLiteral("/usr/lib/postgresql"));
+    QStringList wersje = d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    std::sort(wersje.begin(), wersje.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    for (auto it = wersje.crbegin(); it != wersje.crend(); ++it) {
+        const QString bin = d.filePath(*it + QStringLiteral("/bin"));
+        if (QFileInfo(bin + QStringLiteral("/initdb")).isExecutable()) return bin;
+    }
+    return {};
+}
+
+WlasnySerwer::WlasnySerwer() {
+    if (katalogProgramow().isEmpty()) {
+        blad_ = QStringLiteral("PostgreSQL's server programs are not installed");
+        return;
+    }
+    katalog_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tavrel-pgw.XXXXXX"));
+    if (!katalog_->isValid()) {
+        blad_ = QStringLiteral("no temporary folder");
+        return;
+    }
+    if (jakoRoot()) {
+        // The server's account must own its folder and reach it.
+        QFile::setPermissions(katalog_->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                    QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                    QFileDevice::ReadOther | QFileDevice::ExeOther);
+        if (QProcess::execute(QStringLiteral("chown"), {QStringLiteral("postgres"), katalog_->path()}) != 0) {
+            blad_ = QStringLiteral("the postgres account cannot own the server's folder");
+            return;
+        }
+    }
+    port_ = wolnyPort();
+    QString wyjscie;
+    if (jakoSerwer(katalogProgramow() + QStringLiteral("/initdb"),
+                   {QStringLiteral("-D"), dane(), QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-U"),
+                    superuzytkownik(), QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8")},
+                   &wyjscie) != 0) {
+        blad_ = QStringLiteral("initdb: ") + wyjscie;
+        return;
+    }
+    ok_ = true;
+}
+
+WlasnySerwer::~WlasnySerwer() {
+    if (ok_ && dziala()) zatrzymaj();
+    // As root the cluster's files are the postgres account's; the temporary folder removes them.
+}
+
+QString WlasnySerwer::dane() const { return katalog_ ? katalog_->path() + QStringLiteral("/data") : QString(); }
+QString WlasnySerwer::gniazdo() const { return katalog_ ? katalog_->path() : QString(); }
+
+int WlasnySerwer::jakoSerwer(const QString& program, const QStringList& argumenty, QString* wyjscie) const {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    if (jakoRoot())
+        p.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), program} + argumenty);
+    else
+        p.start(program, argumenty);
+    if (!p.waitForStarted(10000)) {
+        if (wyjscie) *wyjscie = p.errorString();
+        return -1;
+    }
+    p.closeWriteChannel();
+    p.waitForFinished(120000);
+    if (wyjscie) *wyjscie = QString::fromLocal8Bit(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+bool WlasnySerwer::uruchom(const QStringList& opcje) {
+    if (!ok_) return false;
+    if (!opcje.isEmpty()) opcje_ = opcje;
+    QString o = QStringLiteral("-k %1 -p %2 -c listen_addresses='' -c fsync=off").arg(gniazdo()).arg(port_);
+    for (const QString& c : opcje_) o += QStringLiteral(" -c ") + c;
+    QString wyjscie;
+    if (jakoSerwer(katalogProgramow() + QStringLiteral("/pg_ctl"),
+                   {QStringLiteral("-D"), dane(), QStringLiteral("-l"), katalog_->path() + QStringLiteral("/server.log"),
+                    QStringLiteral("-w"), QStringLiteral("-o"), o, QStringLiteral("start")},
+                   &wyjscie) != 0) {
+        QFile log(katalog_->path() + QStringLiteral("/server.log"));
+        if (log.open(QIODevice::ReadOnly)) wyjscie += QString::fromLocal8Bit(log.readAll().right(2000));
+        blad_ = QStringLiteral("pg_ctl start: ") + wyjscie;
+        return false;
+    }
+    return true;
+}
+
+bool WlasnySerwer::zatrzymaj() {
+    if (!ok_) return false;
+    return jakoSerwer(katalogProgramow() + QStringLiteral("/pg_ctl"),
+                      {QStringLiteral("-D"), dane(), QStringLiteral("-m"), QStringLiteral("immediate"), QStringLiteral("-w"),
+                       QStringLiteral("stop")}) == 0;
+}
+
+bool WlasnySerwer::dziala() const {
+    if (!ok_) return false;
+    return jakoSerwer(katalogProgramow() + QStringLiteral("/pg_ctl"), {QStringLiteral("-D"), dane(), QStringLiteral("status")}) == 0;
+}
+
+bool WlasnySerwer::sql(const QString& polecenie, QString* wyjscie, const QString& baza) const {
+    return jakoSerwer(QStringLiteral("psql"),
+                      {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-At"), QStringLiteral("-v"),
+                       QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), gniazdo(), QStringLiteral("-p"),
+                       QString::number(port_), QStringLiteral("-U"), superuzytkownik(), QStringLiteral("-d"), baza,
+                       QStringLiteral("-c"), polecenie},
+                      wyjscie) == 0;
+}
+
+}  // namespace tavrel::test

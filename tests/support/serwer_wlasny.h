@@ -1,0 +1,55 @@
+// A PostgreSQL server of one test's own, in a temporary folder, for what the run's shared
+// server must not see: stopping and starting it under an open workstation, a server set up
+// from nothing by the office's script, a link over TCP with encryption. It needs the server's
+// programs (Debian's postgresql); as root it runs as the postgres account, as the server
+// refuses root.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace tavrel::test {
+
+class WlasnySerwer {
+public:
+    // Makes the cluster (initdb, trust for the local socket) in a new temporary folder and
+    // picks a free port; nothing runs yet. ok() says whether it worked, blad() why not.
+    WlasnySerwer();
+    ~WlasnySerwer();
+    WlasnySerwer(const WlasnySerwer&) = delete;
+    WlasnySerwer& operator=(const WlasnySerwer&) = delete;
+
+    bool ok() const { return ok_; }
+    QString blad() const { return blad_; }
+    // Where the server's programs are ("" when not installed).
+    static QString katalogProgramow();
+
+    // The cluster's data folder, the folder of its socket (its "host" for a local link) and port.
+    QString dane() const;
+    QString gniazdo() const;
+    int port() const { return port_; }
+
+    // Starts the server and waits until it answers; `opcje` are more `-c name=value` settings
+    // (e.g. listen_addresses='127.0.0.1' for a TCP link). False, with blad(), when it did not start.
+    bool uruchom(const QStringList& opcje = {});
+    // Stops it at once (as a crash or a power cut would: the clients' links are cut).
+    bool zatrzymaj();
+    bool dziala() const;
+    // Runs a program of the server's (psql, createdb, …) or any command as the account the
+    // server runs as; returns its exit code, its output in `wyjscie`.
+    int jakoSerwer(const QString& program, const QStringList& argumenty, QString* wyjscie = nullptr) const;
+    // Runs an SQL statement through psql on the maintenance database as the superuser.
+    bool sql(const QString& polecenie, QString* wyjscie = nullptr, const QString& baza = QStringLiteral("postgres")) const;
+    // The superuser's name (the one the cluster was made with).
+    static QString superuzytkownik() { return QStringLiteral("tavrel"); }
+
+private:
+    std::unique_ptr<QTemporaryDir> katalog_;
+    int port_ = 0;
+    bool ok_ = false;
+    QString blad_;
+    QStringList opcje_;
+};
+
+}  // namespace tavrel::test
