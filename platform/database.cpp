@@ -307,6 +307,7 @@ bool pod(const QString& folder, const QString& path) {
 
 namespace {
 void oproznijPule();
+void zapomnijLacze(const QString& name);
 }
 
 void ustawSerwer(std::optional<Serwer> s, std::function<bool(const QString&)> wspolna) {
@@ -474,6 +475,7 @@ Database::Conn::~Conn() {
         if (db.isValid()) db.close();
     }
     QSqlDatabase::removeDatabase(name);
+    if (silnik == Silnik::PostgreSQL) zapomnijLacze(name);
 }
 
 namespace {
@@ -530,6 +532,160 @@ void utworzKolacje(QSqlDatabase& db) {
     throw Database::mapError(q.lastError(), QStringLiteral("tavrel_pl"));
 }
 
+// ---------------------------------------------------------------- a lost link
+//
+// A link to the server that breaks under an open workstation (the server restarted, the
+// network went away) is not given up for good: the connection is marked, and the next
+// statement run outside a transaction opens it again under the same name, set up as
+// before, so that every copy of the database (the constants, the month, the sessions
+// record) goes on over the new link and the program need not be restarted. Inside a
+// transaction nothing is reopened: what the transaction wrote went with the link, and its
+// statements fail until it ends. A commit whose reply was lost is looked up on the new link
+// by the transaction's number before the caller hears of it.
+
+struct Lacze {
+    QString schemat;
+    bool tylkoOdczyt = false;
+    bool zerwane = false;
+    bool wTransakcji = false;
+    bool odczyt = false;  // the transaction only reads (a snapshot)
+};
+
+std::mutex laczaMutex;
+QHash<QString, Lacze>& lacza() {
+    static QHash<QString, Lacze> l;
+    return l;
+}
+
+template <typename F>
+auto zLaczem(const QString& name, F&& f) {
+    std::lock_guard<std::mutex> l(laczaMutex);
+    return f(lacza()[name]);
+}
+
+void zapamietajLacze(const QString& name, const QString& schemat) {
+    zLaczem(name, [&](Lacze& l) { l = Lacze{schemat}; });
+}
+
+void zapomnijLacze(const QString& name) {
+    std::lock_guard<std::mutex> l(laczaMutex);
+    lacza().remove(name);
+}
+
+bool zerwane(const QString& name) {
+    return zLaczem(name, [](Lacze& l) { return l.zerwane; });
+}
+void oznaczZerwane(const QString& name) {
+    zLaczem(name, [](Lacze& l) { l.zerwane = true; });
+}
+bool wTransakcji(const QString& name) {
+    return zLaczem(name, [](Lacze& l) { return l.wTransakcji; });
+}
+void ustawTransakcje(const QString& name, bool trwa, bool odczyt = false) {
+    zLaczem(name, [&](Lacze& l) {
+        l.wTransakcji = trwa;
+        l.odczyt = trwa && odczyt;
+    });
+}
+bool odczytWTransakcji(const QString& name) {
+    return zLaczem(name, [](Lacze& l) { return l.odczyt; });
+}
+
+// Whether a failure means that the link itself is gone (the server ended the connection,
+// the socket closed, the server is shutting down), not that the statement was refused.
+bool utraconeLacze(const QSqlError& e) {
+    const QString stan = e.nativeErrorCode();
+    if (stan.startsWith(QLatin1String("08")) || stan == QLatin1String("57P01") || stan == QLatin1String("57P02") ||
+        stan == QLatin1String("57P03"))
+        return true;
+    if (e.type() == QSqlError::ConnectionError) return true;
+    static const QStringList teksty{QStringLiteral("server closed the connection"), QStringLiteral("no connection to the server"),
+                                    QStringLiteral("terminating connection"), QStringLiteral("could not send data to server"),
+                                    QStringLiteral("could not receive data from server"), QStringLiteral("connection to server was lost")};
+    const QString t = e.text();
+    for (const QString& w : teksty)
+        if (t.contains(w, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+enum class Utracone { Niezapisane, NicDoZapisu, NieWiadomo };
+
+// What the clerk reads when an action met a lost link: what happened to the work, and that
+// the same action may be repeated (the link is reopened by it) once the server answers.
+Blad bladUtraty(Utracone co) {
+    const auto s = serwer();
+    const QString gdzie = s ? QStringLiteral(" (%1:%2, baza %3)").arg(s->host).arg(s->port).arg(s->baza) : QString();
+    QString skutek;
+    switch (co) {
+    case Utracone::Niezapisane:
+        skutek = QStringLiteral("Zmiany nie zostały zapisane. Wpisane dane zostały zachowane: można zapisać je ponownie, "
+                                "gdy serwer znów odpowie.");
+        break;
+    case Utracone::NicDoZapisu:
+        skutek = QStringLiteral("Niczego nie zapisano. Można powtórzyć tę czynność, gdy serwer znów odpowie.");
+        break;
+    case Utracone::NieWiadomo:
+        skutek = QStringLiteral("Serwer nie odpowiada, więc nie wiadomo, czy zmiany zostały zapisane. Gdy serwer znów "
+                                "odpowie, sprawdź je, zanim zapiszesz je ponownie.");
+        break;
+    }
+    return Blad(nr::PlikZajety, QStringLiteral("Utracono połączenie z serwerem bazy danych%1. %2").arg(gdzie, skutek));
+}
+
+// Opens a marked link again under its name, set up as it was; false (the link stays marked)
+// while the server does not answer.
+bool otworzPonownie(const QString& name) {
+    const Lacze stan = zLaczem(name, [](Lacze& l) { return l; });
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (!db.isValid()) return false;
+    db.close();
+    if (!db.open()) return false;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SET standard_conforming_strings = on; SET client_min_messages = warning; "
+                               "SET search_path TO %1; SET lock_timeout = %2; SET default_transaction_read_only = %3")
+                    .arg(Database::q(stan.schemat))
+                    .arg(czekanieMs.load())
+                    .arg(stan.tylkoOdczyt ? QStringLiteral("on") : QStringLiteral("off")))) {
+        db.close();
+        return false;
+    }
+    zLaczem(name, [](Lacze& l) {
+        l.zerwane = false;
+        l.wTransakcji = false;
+    });
+    return true;
+}
+
+// Before a statement on a server connection: a marked link (or one the driver has closed)
+// is reopened, outside a transaction; inside one, or while the server does not answer,
+// the statement fails with the lost link's message.
+void przywrocLacze(const Database& d, Utracone co) {
+    const QString name = d.connectionName();
+    if (name.isEmpty() || d.silnik() != Silnik::PostgreSQL) return;
+    if (!zerwane(name) && d.isOpen()) return;
+    if (wTransakcji(name)) throw bladUtraty(odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
+    oznaczZerwane(name);
+    if (!otworzPonownie(name)) throw bladUtraty(co);
+}
+
+// A statement that may be sent again on a reopened link when the link was found lost as it
+// was sent: it reads, or begins a transaction, so running it twice changes nothing.
+bool ponowialne(const QString& sql) {
+    static const QRegularExpression czyta(QStringLiteral("^\\s*(SELECT|BEGIN|SET|SHOW)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return czyta.match(sql).hasMatch();
+}
+
+// What a statement refused on a lost link has not done: a read (or the start of a snapshot)
+// saved nothing; anything else, the start of a transaction too, left changes unsaved.
+Utracone coUtracone(const QString& sql) {
+    static const QRegularExpression czyta(QStringLiteral("^\\s*(SELECT|SET|SHOW)\\b|^\\s*BEGIN\\b.*\\bREAD ONLY\\s*$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return czyta.match(sql).hasMatch() ? Utracone::NicDoZapisu : Utracone::Niezapisane;
+}
+
+std::function<void(const Database&)> przedZatwierdzeniem, poZatwierdzeniu;
+
 // A server connection, from the pool or new, set to the schema.
 QString polaczSerwer(const QString& schema) {
     const auto s = serwer();
@@ -545,10 +701,13 @@ QString polaczSerwer(const QString& schema) {
         if (db.isOpen() && q.exec(QStringLiteral("SET search_path TO %1; SET lock_timeout = %2; "
                                                  "SET default_transaction_read_only = off")
                                        .arg(Database::q(schema))
-                                       .arg(czekanieMs.load())))
+                                       .arg(czekanieMs.load()))) {
+            zapamietajLacze(name, schema);
             return name;
+        }
         db.close();
         QSqlDatabase::removeDatabase(name);
+        zapomnijLacze(name);
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
         throw bladSerwera(QStringLiteral("brak sterownika PostgreSQL (pakiet libqt6sql6-psql)"));
@@ -596,6 +755,7 @@ QString polaczSerwer(const QString& schema) {
             throw;
         }
     }
+    zapamietajLacze(name, schema);
     return name;
 }
 
@@ -609,6 +769,11 @@ bool schematIstnieje(const QString& name, const QString& schema) {
 }
 
 }  // namespace
+
+void ustawPunktyZatwierdzenia(std::function<void(const Database&)> przed, std::function<void(const Database&)> po) {
+    przedZatwierdzeniem = std::move(przed);
+    poZatwierdzeniu = std::move(po);
+}
 
 // A server connection for the database at `path`, its search path set to `schemat`.
 Database Database::naSerwerzeDla(const QString& path, const QString& schemat) {
@@ -626,7 +791,10 @@ Database Database::open(const QString& path, bool readOnly) {
         Database d = naSerwerzeDla(path, nazwaSchematu(path));
         if (!schematIstnieje(d.c->name, d.c->schema))
             throw Blad(nr::BrakPliku, QStringLiteral("Nie można odnaleźć pliku '%1'.").arg(path));
-        if (readOnly) d.exec(QStringLiteral("SET default_transaction_read_only = on"));
+        if (readOnly) {
+            d.exec(QStringLiteral("SET default_transaction_read_only = on"));
+            zLaczem(d.c->name, [](Lacze& l) { l.tylkoOdczyt = true; });
+        }
         return d;
     }
     return openLocal(path, readOnly);
@@ -1007,8 +1175,23 @@ int miejsceIdentyfikatora(const QSqlRecord& r) {
     return i >= 0 && r.fieldName(i) == IdSerwera ? i : -1;
 }
 
+// Runs a statement on the server. A link found lost as the statement went is marked; a
+// statement that may be sent again goes once more on the reopened link, outside a
+// transaction.
 void wykonajNaSerwerze(QSqlQuery& q, const Database& d, const QString& tekst) {
-    if (!q.exec(tekst)) throw Database::mapError(q.lastError(), d.path());
+    if (q.exec(tekst)) return;
+    if (!utraconeLacze(q.lastError())) throw Database::mapError(q.lastError(), d.path());
+    const QString name = d.connectionName();
+    oznaczZerwane(name);
+    if (wTransakcji(name)) throw bladUtraty(odczytWTransakcji(name) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
+    if (!ponowialne(tekst)) throw bladUtraty(Utracone::Niezapisane);
+    if (otworzPonownie(name)) {
+        q = QSqlQuery(d.qt());
+        if (q.exec(tekst)) return;
+        if (!utraconeLacze(q.lastError())) throw Database::mapError(q.lastError(), d.path());
+        oznaczZerwane(name);
+    }
+    throw bladUtraty(coUtracone(tekst));
 }
 
 // A statement's run. A statement kept for reuse is reset when its run is done with, so it
@@ -1038,6 +1221,7 @@ using Przygotowane = QHash<QString, std::shared_ptr<QSqlQuery>>;
 // prepared once and run again with new values by the next call of the same text.
 Wykonanie run(const Database& d, const QString& sql, const QVariantList& params, int depth,
               Przygotowane* przygotowane = nullptr) {
+    przywrocLacze(d, coUtracone(sql));
     if (!d.isOpen()) throw Blad(nr::Inny, QStringLiteral("Baza danych nie jest otwarta."));
     QSqlDatabase db = d.qt();
     const bool serwer = d.silnik() == Silnik::PostgreSQL;
@@ -1074,6 +1258,10 @@ Wykonanie run(const Database& d, const QString& sql, const QVariantList& params,
         wykonajNaSerwerze(sp, d, QStringLiteral("SAVEPOINT tavrel_st"));
         if (!q->exec(tekst)) {
             const QSqlError blad = q->lastError();
+            if (utraconeLacze(blad)) {
+                oznaczZerwane(d.connectionName());
+                throw bladUtraty(odczytWTransakcji(d.connectionName()) ? Utracone::NicDoZapisu : Utracone::Niezapisane);
+            }
             QSqlQuery cofnij(db);
             cofnij.exec(QStringLiteral("ROLLBACK TO SAVEPOINT tavrel_st; RELEASE SAVEPOINT tavrel_st"));
             throw Database::mapError(blad, d.path());
@@ -1258,11 +1446,72 @@ void wycofaj(const Database& d) {
         sterowanie(d, QStringLiteral("ROLLBACK"));
     } catch (...) {
     }
+    if (d.silnik() == Silnik::PostgreSQL) ustawTransakcje(d.connectionName(), false);
+}
+
+// The outermost commit on the server. When the link goes as the commit is sent or its
+// reply is awaited, the transaction's number, read before, tells on the reopened link
+// whether the server committed it: a committed transaction is a success (saving it again
+// would save it twice), one that was not is reported as not saved (nothing of it is on the
+// server). While the server does not answer for a few seconds, the clerk is told that it
+// is not known.
+void zatwierdzNaSerwerze(const Database& d) {
+    const QString name = d.connectionName();
+    QString xid;
+    try {
+        Wykonanie w = run(d, QStringLiteral("SELECT pg_current_xact_id_if_assigned()::text"), {}, 0);
+        if (w.q->next()) xid = w.q->value(0).toString();
+    } catch (...) {
+        wycofaj(d);
+        throw;
+    }
+    bool zatwierdzone = false;
+    try {
+        if (przedZatwierdzeniem) przedZatwierdzeniem(d);
+        sterowanie(d, QStringLiteral("COMMIT"));
+        zatwierdzone = true;
+        if (poZatwierdzeniu) poZatwierdzeniu(d);
+        ustawTransakcje(name, false);
+        return;
+    } catch (...) {
+        if (!zatwierdzone && !zerwane(name)) {
+            wycofaj(d);
+            throw;
+        }
+        // A throw after the commit stands for its lost reply.
+        oznaczZerwane(name);
+    }
+    ustawTransakcje(name, false);
+    bool liczba = false;
+    xid.toULongLong(&liczba);
+    if (!liczba) return;  // the transaction wrote nothing: nothing is lost
+    QString stan;
+    QElapsedTimer czas;
+    czas.start();
+    for (;;) {
+        if (otworzPonownie(name)) {
+            QSqlQuery q(d.qt());
+            if (q.exec(QStringLiteral("SELECT pg_xact_status('%1'::xid8)").arg(xid)) && q.next()) {
+                stan = q.value(0).toString();
+                if (stan != QLatin1String("in progress")) break;
+            } else if (utraconeLacze(q.lastError())) {
+                oznaczZerwane(name);
+            } else {
+                break;
+            }
+        }
+        if (czas.elapsed() > 5000) break;
+        QThread::msleep(200);
+    }
+    if (stan == QLatin1String("committed")) return;
+    if (stan == QLatin1String("aborted")) throw bladUtraty(Utracone::Niezapisane);
+    throw bladUtraty(Utracone::NieWiadomo);
 }
 
 }  // namespace
 
 void Database::transaction(const std::function<void()>& work) const {
+    przywrocLacze(*this, Utracone::Niezapisane);
     if (!isOpen()) throw Blad(nr::Inny, QStringLiteral("Baza danych nie jest otwarta."));
     const int level = c->depth;
     const QString sp = QStringLiteral("tavrel_sp%1").arg(level);
@@ -1286,6 +1535,7 @@ void Database::transaction(const std::function<void()>& work) const {
             // workstation's transaction on the same schema waits (up to the lock timeout,
             // set again here as the limit now stands), the hourglass showing meanwhile.
             sterowanie(*this, QStringLiteral("BEGIN"));
+            ustawTransakcje(c->name, true);
             try {
                 if (!scalar(QStringLiteral("SELECT pg_try_advisory_xact_lock(hashtext(?))"), {c->schema}).toBool()) {
                     klepsydraCzekania();
@@ -1320,7 +1570,9 @@ void Database::transaction(const std::function<void()>& work) const {
         throw;
     }
     --c->depth;
-    if (level == 0) {
+    if (level == 0 && serwer) {
+        zatwierdzNaSerwerze(*this);
+    } else if (level == 0) {
         try {
             sterowanie(*this, QStringLiteral("COMMIT"));
         } catch (...) {
@@ -1333,6 +1585,7 @@ void Database::transaction(const std::function<void()>& work) const {
 }
 
 void Database::snapshot(const std::function<void()>& work) const {
+    przywrocLacze(*this, Utracone::NicDoZapisu);
     if (!isOpen()) throw Blad(nr::Inny, QStringLiteral("Baza danych nie jest otwarta."));
     if (c->depth > 0) {
         work();
@@ -1343,6 +1596,7 @@ void Database::snapshot(const std::function<void()>& work) const {
     sterowanie(*this, c->silnik == Silnik::PostgreSQL
                           ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
                           : QStringLiteral("BEGIN"));
+    if (c->silnik == Silnik::PostgreSQL) ustawTransakcje(c->name, true, true);
     const std::shared_ptr<Conn> polaczenie = c;
     const auto koniec = qScopeGuard([&] { polaczenie->przygotowane.clear(); });
     ++c->depth;
@@ -1360,6 +1614,7 @@ void Database::snapshot(const std::function<void()>& work) const {
         wycofaj(*this);
         throw;
     }
+    if (c->silnik == Silnik::PostgreSQL) ustawTransakcje(c->name, false);
 }
 
 namespace {

@@ -234,6 +234,11 @@ private:
     std::shared_ptr<Conn> c;
 };
 
+// For the tests of a link cut at a commit: `przed` runs just before the outermost COMMIT of
+// a transaction on the server, `po` just after the server acknowledged it (a throw from
+// `po` stands for the acknowledgement that never came). Empty functions: none.
+void ustawPunktyZatwierdzenia(std::function<void(const Database&)> przed, std::function<void(const Database&)> po);
+
 // Registers the Polish case-insensitive collation and functions on a Qt connection
 // (done by Database itself; exposed for connections opened elsewhere).
 void registerFunctions(QSqlDatabase& db);
