@@ -130,8 +130,8 @@ int przeniesNaSerwer(int argc, char** argv) {
     sql::wczytajUstawieniaSerwera();
     const QString dane = places::local(places::daneWin());
     const auto w = db::PrzeniesNaSerwer(dane, [](const QString& linia) { std::printf("%s\n", qPrintable(linia)); });
-    std::printf("Przeniesiono plików: %d (wierszy: %lld), już na serwerze: %d, błędów: %d.\n", w.przeniesione,
-                static_cast<long long>(w.wiersze), w.wczesniej, w.bledy);
+    std::printf("Przeniesiono plików: %d, uzupełniono: %d (wierszy razem: %lld), już na serwerze: %d, błędów: %d.\n",
+                w.przeniesione, w.uzupelnione, static_cast<long long>(w.wiersze), w.wczesniej, w.bledy);
     return w.bledy == 0 ? 0 : 1;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/database.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace tavrel::db {
 
@@ -40,5 +41,18 @@ QList<sql::Column> KolumnyFakturaWsc();     // RachunekWsc
 // creators make them (the start-up's column probes add the rest).
 QList<sql::Column> KolumnyGospodarstwo();
 QList<sql::Column> KolumnyRachunekStale();
+
+// The columns that name a row of a core table: a batch by its number, a herd seat by its
+// identity, a sample and a result row by its herd seat (or batch) and sample number, an
+// operator by login. A table may be listed more than once (the months' sample tables name
+// their herd seat differently); the first entry whose columns the table has holds. A table
+// not listed (dictionaries, work tables) has its rows named by all their values.
+struct KluczWiersza {
+    QString tabela;
+    QStringList kolumny;
+};
+const QList<KluczWiersza>& KluczeWierszy();
+// The key of that table with those columns (names ignore letter case); empty when none.
+QStringList KluczTabeli(const QString& tabela, const QList<sql::Column>& kolumny);
 
 }  // namespace tavrel::db

@@ -1,5 +1,7 @@
 #include "db/przeniesienie.h"
 
+#include "db/deklaracje.h"
+
 #include "platform/database.h"
 #include "platform/errors.h"
 
@@ -8,6 +10,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
+#include <algorithm>
 
 namespace tavrel::db {
 
@@ -19,6 +23,9 @@ constexpr int WierszyNaZapytanie = 200;
 bool bazaDoPrzeniesienia(const QFileInfo& fi) {
     const QString n = fi.fileName();
     if (n.startsWith('.') || n.startsWith(QLatin1String("Robot"), Qt::CaseInsensitive)) return false;
+    // The record of who is working is each workstation's own while it runs: on the server
+    // it is made by the first workstation that logs in there.
+    if (n.compare(QLatin1String("Pracuja.db"), Qt::CaseInsensitive) == 0) return false;
     return n.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive) || n.endsWith(QLatin1String(".db"), Qt::CaseInsensitive);
 }
 
@@ -89,19 +96,159 @@ Przeniesiona przenies(const sql::Database& zrodlo, const QString& sciezka) {
     return w;
 }
 
-// Whether the server's schema holds what the file holds (tables and their row counts).
-bool takaSama(const sql::Database& zrodlo, const sql::Database& cel) {
-    QStringList a = zrodlo.tables(), b = cel.tables();
-    if (a.size() != b.size()) return false;
-    for (const QString& t : a) {
-        if (!cel.hasTable(t)) return false;
-        const auto ile = [&](const sql::Database& d) {
-            return d.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(sql::Database::q(t))).toLongLong();
-        };
-        if (ile(zrodlo) != ile(cel)) return false;
+// A value as it compares between the file and the server: by its column's kind, so that a
+// date kept as text in the file and as a time on the server, or a number read as an integer
+// on one side and as a real on the other, are the same value; no value is not the empty text.
+QString porownywalna(const QVariant& v, const sql::Column& k, const QString& tabela) {
+    static const QString Brak = QStringLiteral("\x01");
+    if (!v.isValid() || v.isNull()) return Brak;
+    switch (k.type) {
+    case sql::Typ::Date: {
+        const QVariant d = dataNaSerwer(v, tabela, k.name);
+        return d.isNull() ? Brak : d.toDateTime().toString(Qt::ISODate);
     }
-    return true;
+    case sql::Typ::Boolean: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case sql::Typ::Byte:
+    case sql::Typ::Integer:
+    case sql::Typ::Long: return QString::number(v.toLongLong());
+    case sql::Typ::Single: return QString::number(v.toDouble(), 'g', 6);
+    case sql::Typ::Currency:
+    case sql::Typ::Double: return QString::number(v.toDouble(), 'g', 15);
+    case sql::Typ::LongBinary: return QString::fromLatin1(v.toByteArray().toHex());
+    default: return v.toString();
+    }
 }
+
+// The rows of a file that the server's schema lacks, and the rows it holds under their key
+// with other values.
+struct Roznica {
+    struct Tabela {
+        QString nazwa;
+        QList<sql::Column> kolumny;
+        bool nowa = false;  // the server's schema has no such table
+        QList<QVariantList> wiersze;  // to be written, in the file's order
+    };
+    QList<Tabela> tabele;
+    QStringList kolizje;
+    qint64 brakujace = 0;
+    bool zmiany() const {
+        return brakujace > 0 || std::any_of(tabele.begin(), tabele.end(), [](const Tabela& t) { return t.nowa; });
+    }
+};
+
+// One comparison for every table: rows are grouped by the table's key (db/deklaracje.h),
+// or by all their values where it has none. A group the server lacks is written; one the
+// server holds as the file does (it may hold more rows beside) is there already; any other
+// is a clash, named by its key.
+Roznica porownaj(const sql::Database& zrodlo, const sql::Database& cel) {
+    Roznica r;
+    const QChar Rozdzielnik(0x1f);
+    for (const QString& tabela : zrodlo.tables()) {
+        Roznica::Tabela t{tabela, zrodlo.columns(tabela)};
+        QStringList nazwy;
+        for (const sql::Column& k : t.kolumny) nazwy << sql::Database::q(k.name);
+        const QString wybor = nazwy.join(',');
+        const auto wiersze = zrodlo.select(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(wybor, sql::Database::q(tabela), zrodlo.id()));
+        const auto doWpisu = [&](const sql::Row& w) {
+            QVariantList v;
+            for (int i = 0; i < t.kolumny.size(); ++i)
+                v << (t.kolumny[i].type == sql::Typ::Date ? dataNaSerwer(w.value(i), tabela, t.kolumny[i].name) : w.value(i));
+            return v;
+        };
+        if (!cel.hasTable(tabela)) {
+            t.nowa = true;
+            for (const sql::Row& w : wiersze) t.wiersze << doWpisu(w);
+            r.brakujace += t.wiersze.size();
+            r.tabele << t;
+            continue;
+        }
+        bool kolumnyJest = true;
+        for (const sql::Column& k : t.kolumny)
+            if (!cel.column(tabela, k.name)) {
+                r.kolizje << QStringLiteral("tabela %1: na serwerze brak kolumny %2").arg(tabela, k.name);
+                kolumnyJest = false;
+            }
+        if (!kolumnyJest) continue;
+        const QStringList klucz = KluczTabeli(tabela, t.kolumny);
+        QList<int> wKluczu;
+        for (const QString& n : klucz)
+            for (int i = 0; i < t.kolumny.size(); ++i)
+                if (t.kolumny[i].name.compare(n, Qt::CaseInsensitive) == 0) wKluczu << i;
+        const auto opis = [&](const sql::Row& w, QString* kluczTekst) {
+            QStringList wartosci, kl;
+            for (int i = 0; i < t.kolumny.size(); ++i) wartosci << porownywalna(w.value(i), t.kolumny[i], tabela);
+            for (int i : wKluczu) kl << wartosci[i];
+            const QString calosc = wartosci.join(Rozdzielnik);
+            *kluczTekst = klucz.isEmpty() ? calosc : kl.join(Rozdzielnik);
+            return calosc;
+        };
+        QHash<QString, QHash<QString, int>> naSerwerze;  // key -> the rows under it, counted
+        for (const sql::Row& w : cel.select(QStringLiteral("SELECT %1 FROM %2").arg(wybor, sql::Database::q(tabela)))) {
+            QString k;
+            const QString calosc = opis(w, &k);
+            ++naSerwerze[k][calosc];
+        }
+        QStringList kolejnosc;
+        QHash<QString, QList<int>> wPliku;  // key -> the file's rows under it
+        QList<QString> calosci;
+        for (int i = 0; i < wiersze.size(); ++i) {
+            QString k;
+            calosci << opis(wiersze[i], &k);
+            if (!wPliku.contains(k)) kolejnosc << k;
+            wPliku[k] << i;
+        }
+        QList<int> doDopisania;
+        for (const QString& k : kolejnosc) {
+            const QList<int>& pliku = wPliku[k];
+            QHash<QString, int> serwera = naSerwerze.value(k);
+            if (serwera.isEmpty()) {
+                doDopisania += pliku;
+                continue;
+            }
+            QList<int> brak;
+            for (int i : pliku) {
+                int& ile = serwera[calosci[i]];
+                if (ile > 0) --ile;
+                else brak << i;
+            }
+            if (brak.isEmpty()) continue;
+            if (klucz.isEmpty()) {
+                doDopisania += brak;  // more copies of a row than the server holds
+                continue;
+            }
+            QStringList nazwany;
+            const sql::Row& w = wiersze[brak.first()];
+            for (int i : wKluczu) nazwany << QStringLiteral("%1 = %2").arg(t.kolumny[i].name, w.value(i).toString());
+            r.kolizje << QStringLiteral("tabela %1, wiersz %2: na serwerze ma inne wartości").arg(tabela, nazwany.join(QStringLiteral(", ")));
+        }
+        std::sort(doDopisania.begin(), doDopisania.end());
+        for (int i : doDopisania) t.wiersze << doWpisu(wiersze[i]);
+        r.brakujace += t.wiersze.size();
+        if (!t.wiersze.isEmpty()) r.tabele << t;
+    }
+    return r;
+}
+
+// Writes what the server's schema lacks, as one transaction.
+void dopisz(const sql::Database& cel, const Roznica& r) {
+    cel.transaction([&] {
+        for (const Roznica::Tabela& t : r.tabele) {
+            if (t.nowa) cel.createTable({t.nazwa, t.kolumny});
+            QStringList kolumny;
+            for (const sql::Column& k : t.kolumny) kolumny << k.name;
+            cel.insertAll(t.nazwa, kolumny, t.wiersze);
+        }
+    });
+}
+
+QString opisDopisanych(const Roznica& r) {
+    QStringList czesci;
+    for (const Roznica::Tabela& t : r.tabele) czesci << QStringLiteral("%1: %2").arg(t.nazwa).arg(t.wiersze.size());
+    return czesci.join(QStringLiteral(", "));
+}
+
+// How many clashes a file's report names; the rest are counted.
+constexpr int NazwanychKolizji = 10;
 
 }  // namespace
 
@@ -128,13 +275,33 @@ WynikPrzeniesienia PrzeniesNaSerwer(const QString& folderDanych, const std::func
         try {
             const sql::Database zrodlo = sql::Database::openLocal(plik);
             if (sql::Database::exists(plik)) {
-                if (takaSama(zrodlo, sql::Database::open(plik))) {
+                const sql::Database cel = sql::Database::open(plik);
+                Roznica r;
+                // Compared and written under the schema's write lock, so that no workstation
+                // saves in between.
+                cel.transaction([&] {
+                    r = porownaj(zrodlo, cel);
+                    if (r.kolizje.isEmpty() && r.zmiany()) dopisz(cel, r);
+                });
+                if (!r.kolizje.isEmpty()) {
+                    ++wynik.bledy;
+                    QStringList nazwane = r.kolizje.mid(0, NazwanychKolizji);
+                    if (r.kolizje.size() > NazwanychKolizji)
+                        nazwane << QStringLiteral("i %1 innych").arg(r.kolizje.size() - NazwanychKolizji);
+                    raport(QStringLiteral("%1: nie przeniesiono, na serwerze nic nie zmieniono: schemat %2 ma pod tymi samymi "
+                                          "kluczami inne wiersze (%3). Popraw te wiersze w pliku albo na serwerze i uruchom "
+                                          "przenoszenie ponownie.")
+                               .arg(plik, schemat, nazwane.join(QStringLiteral("; "))));
+                } else if (!r.zmiany()) {
                     ++wynik.wczesniej;
                     raport(QStringLiteral("%1: już na serwerze (schemat %2), bez zmian.").arg(plik, schemat));
                 } else {
-                    ++wynik.bledy;
-                    raport(QStringLiteral("%1: schemat %2 istnieje na serwerze i różni się od pliku; plik pominięto.")
-                               .arg(plik, schemat));
+                    ++wynik.uzupelnione;
+                    wynik.wiersze += r.brakujace;
+                    raport(QStringLiteral("%1: schemat %2 był już na serwerze; dopisano brakujące wiersze: %3 (%4).")
+                               .arg(plik, schemat)
+                               .arg(r.brakujace)
+                               .arg(opisDopisanych(r)));
                 }
                 continue;
             }

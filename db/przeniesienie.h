@@ -4,10 +4,12 @@
 // its schema on the server with the same tables, columns and rows, in the same order.
 //
 // Each file moves as one step: a failure half way leaves its schema as it was (absent),
-// and the other files go on. A file whose schema already exists is not touched: when the
-// schema holds the same tables and row counts the file counts as moved before, otherwise
-// it is reported as a conflict for the administrator to settle. So a second run changes
-// nothing.
+// and the other files go on. A file whose schema already exists (the office's server holds
+// the month from other workstations) is compared row by row, each table's rows by their key
+// (db/deklaracje.h): the rows the server lacks are written, as one transaction, and a row
+// whose key the server holds with other values is named as a clash, and then nothing of
+// that file is written, for the administrator to mend and run the move again. So a second
+// run changes nothing. The record of who is working (Pracuja.db) does not move.
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -17,9 +19,10 @@ namespace tavrel::db {
 
 struct WynikPrzeniesienia {
     int przeniesione = 0;  // files moved by this run
-    int wczesniej = 0;     // files found on the server already
+    int wczesniej = 0;     // files found on the server already, row for row
+    int uzupelnione = 0;   // files whose schema was there and got the rows it lacked
     int bledy = 0;         // files that failed or conflict
-    qint64 wiersze = 0;    // rows moved by this run
+    qint64 wiersze = 0;    // rows written by this run
 };
 
 // Moves the files found under `folderDanych` (the local Dane folder). The server must be

@@ -599,11 +599,13 @@ bool utraconeLacze(const QSqlError& e) {
         stan == QLatin1String("57P03"))
         return true;
     if (e.type() == QSqlError::ConnectionError) return true;
-    static const QStringList teksty{QStringLiteral("server closed the connection"), QStringLiteral("no connection to the server"),
-                                    QStringLiteral("terminating connection"), QStringLiteral("could not send data to server"),
-                                    QStringLiteral("could not receive data from server"), QStringLiteral("connection to server was lost")};
+    // The client library's own words for a link that went.
+    static const QLatin1String teksty[]{QLatin1String("server closed the connection"), QLatin1String("no connection to the server"),
+                                        QLatin1String("terminating connection"), QLatin1String("could not send data to server"),
+                                        QLatin1String("could not receive data from server"),
+                                        QLatin1String("connection to server was lost")};
     const QString t = e.text();
-    for (const QString& w : teksty)
+    for (const QLatin1String w : teksty)
         if (t.contains(w, Qt::CaseInsensitive)) return true;
     return false;
 }

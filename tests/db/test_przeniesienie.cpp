@@ -1,3 +1,4 @@
+#include "db/deklaracje.h"
 #include "db/przeniesienie.h"
 #include "platform/database.h"
 #include "support/fixture.h"
@@ -98,14 +99,105 @@ private Q_SLOTS:
         QCOMPARE(m.tables(), (QStringList{"Badanie", "Partia"}));
         QCOMPARE(wiersze(m, "SELECT Partia, Uwagi FROM Partia ORDER BY " + m.id()), (QStringList{"2|druga", "1|pierwsza"}));
 
-        // Again: the month is found as it was; the constants now differ (a row was added
-        // there) and are left alone.
+        // Again: the month is found as it was; the constants hold a row more on the server
+        // (added there), and every row of the file: nothing is written either.
         raport.clear();
         w = db::PrzeniesNaSerwer(dane(fx), [&](const QString& l) { raport << l; });
         QCOMPARE(w.przeniesione, 0);
-        QCOMPARE(w.wczesniej, 1);
-        QCOMPARE(w.bledy, 1);
+        QCOMPARE(w.uzupelnione, 0);
+        QCOMPARE(w.wczesniej, 2);
+        QCOMPARE(w.bledy, 0);
         QCOMPARE(s.scalar("SELECT count(*) FROM Lekarz").toInt(), 449);
+        for (const QString& l : raport) QVERIFY2(l.endsWith("bez zmian."), qPrintable(l));
+    }
+
+    // The office's server holds the month with its own batches: the installation's new
+    // batch arrives with its herd seat, samples and result, and its new operator; a batch
+    // whose number the server holds with other values stops its file, named; a second run
+    // changes nothing.
+    void theRowsTheServerLacksArriveAndAClashStopsItsFile() {
+        if (!test::naSerwerze()) QSKIP("needs the test run's database server");
+        test::Fixture fx;
+        QDir().mkpath(dane(fx) + "/2026");
+        const QString stale = dane(fx) + "/Stale.mdb", grudzien = dane(fx) + "/2026/Ser1426PIW202612.mdb",
+                      listopad = dane(fx) + "/2026/Ser1426PIW202611.mdb";
+        const auto stalych = [&](const QString& plik, const QStringList& loginy) {
+            Database d = Database::create(plik);
+            d.createTable({"OPERATORZY", {{"OP_LOGIN", Typ::Text, 20}, {"OP_NAZWISKO", Typ::Text, 50}}});
+            for (const QString& l : loginy) d.insert("OPERATORZY", {{"OP_LOGIN", l}, {"OP_NAZWISKO", l.toUpper()}});
+        };
+        // A month of batches, each with one herd seat (its identity given) and its samples.
+        struct Partia {
+            int numer, partiaG, probek;
+            QString oznaczenie;
+        };
+        const auto miesiac = [&](const QString& plik, const QList<Partia>& partie) {
+            Database d = Database::create(plik);
+            d.createTable({"Partia", db::KolumnyPartiaSer("1426")});
+            d.createTable({"PartiaG", db::KolumnyPartiaGSer()});
+            d.createTable({"Badanie", db::KolumnyBadanieSer()});
+            d.createTable({"EBB", db::KolumnyEBB()});
+            for (const Partia& p : partie) {
+                d.insert("Partia", {{"Partia", p.numer}, {"Oznaczenie", p.oznaczenie}, {"DataPobr", QDate(2026, 12, p.numer)}});
+                d.insert("PartiaG", {{"PartiaG", p.partiaG}, {"Partia", p.numer}, {"NrGospod", "PL0123456789" + QString::number(p.numer)}});
+                for (int n = 1; n <= p.probek; ++n) {
+                    d.insert("Badanie", {{"PartiaG", p.partiaG}, {"NrStado", 1}, {"NrProbki", n}, {"NrKolczyka", QStringLiteral("PL%1").arg(p.numer * 100 + n)}});
+                    d.insert("EBB", {{"Partia", p.partiaG}, {"NrProbki", n}, {"WynikOgolny", "ujemny"}});
+                }
+            }
+        };
+        // The server: the constants with one operator, December with batch 1, November with batch 5.
+        stalych(stale, {"adam"});
+        miesiac(grudzien, {{1, 1, 2, "biuro"}});
+        miesiac(listopad, {{5, 1, 1, "biuro"}});
+        // The installation: batch 1 as the server has it and a new batch 2; batch 5 of November
+        // typed otherwise, and a batch 6; a new operator; its sessions record.
+        test::bezSerwera([&] {
+            stalych(stale, {"adam", "ewa"});
+            miesiac(grudzien, {{1, 1, 2, "biuro"}, {2, 2, 3, "stanowisko"}});
+            miesiac(listopad, {{5, 1, 1, "inaczej"}, {6, 2, 1, "stanowisko"}});
+            Database::create(dane(fx) + "/Pracuja.db").createTable({"SESJE", {{"Id", Typ::Text, 40}}});
+        });
+        QStringList raport;
+        auto w = db::PrzeniesNaSerwer(dane(fx), [&](const QString& l) { raport << l; });
+        const QString r = raport.join('\n');
+        QCOMPARE(w.przeniesione, 0);
+        QCOMPARE(w.uzupelnione, 2);
+        QCOMPARE(w.bledy, 1);
+        QCOMPARE(w.wiersze, 1 + 1 + 1 + 3 + 3);
+        QVERIFY2(!r.contains("Pracuja"), qPrintable(r));
+        QVERIFY2(r.contains("Ser1426PIW202611.mdb: nie przeniesiono") && r.contains("tabela Partia, wiersz Partia = 5"), qPrintable(r));
+        QVERIFY2(r.contains("Ser1426PIW202612.mdb: schemat ser1426piw202612 był już na serwerze; dopisano brakujące wiersze: 8"),
+                 qPrintable(r));
+
+        const Database s = Database::open(stale), g = Database::open(grudzien), l = Database::open(listopad);
+        QCOMPARE(wiersze(s, "SELECT OP_LOGIN, OP_NAZWISKO FROM OPERATORZY ORDER BY " + s.id()), (QStringList{"adam|ADAM", "ewa|EWA"}));
+        QCOMPARE(wiersze(g, "SELECT Partia, Oznaczenie, DataPobr FROM Partia ORDER BY " + g.id()),
+                 (QStringList{"1|biuro|2026-12-01T00:00:00.000", "2|stanowisko|2026-12-02T00:00:00.000"}));
+        QCOMPARE(wiersze(g, "SELECT PartiaG, Partia FROM PartiaG ORDER BY " + g.id()), (QStringList{"1|1", "2|2"}));
+        QCOMPARE(wiersze(g, "SELECT PartiaG, NrProbki, NrKolczyka FROM Badanie WHERE PartiaG = 2 ORDER BY " + g.id()),
+                 (QStringList{"2|1|PL201", "2|2|PL202", "2|3|PL203"}));
+        QCOMPARE(g.scalar("SELECT count(*) FROM Badanie").toInt(), 5);
+        QCOMPARE(g.scalar("SELECT count(*) FROM EBB WHERE Partia = 2").toInt(), 3);
+        // Nothing of the clashing file: its batch 6 waits for the clash to be mended.
+        QCOMPARE(wiersze(l, "SELECT Partia, Oznaczenie FROM Partia"), (QStringList{"5|biuro"}));
+        QCOMPARE(l.scalar("SELECT count(*) FROM Badanie").toInt(), 1);
+
+        raport.clear();
+        w = db::PrzeniesNaSerwer(dane(fx), [&](const QString& l) { raport << l; });
+        QCOMPARE(w.uzupelnione, 0);
+        QCOMPARE(w.wczesniej, 2);
+        QCOMPARE(w.bledy, 1);
+        QCOMPARE(w.wiersze, 0);
+        QVERIFY2(raport.filter("bez zmian.").size() == 2, qPrintable(raport.join('\n')));
+        QCOMPARE(g.scalar("SELECT count(*) FROM Badanie").toInt(), 5);
+
+        // Mended in the file, the clashing month's new rows arrive.
+        test::bezSerwera([&] { Database::open(listopad).exec("UPDATE Partia SET Oznaczenie = 'biuro' WHERE Partia = 5"); });
+        w = db::PrzeniesNaSerwer(dane(fx), [&](const QString&) {});
+        QCOMPARE(w.bledy, 0);
+        QCOMPARE(w.uzupelnione, 1);
+        QCOMPARE(wiersze(l, "SELECT Partia, Oznaczenie FROM Partia ORDER BY " + l.id()), (QStringList{"5|biuro", "6|stanowisko"}));
     }
 
     void aFileThatFailsHalfWayLeavesNoSchema() {
