@@ -631,7 +631,7 @@ Blad bladUtraty(Utracone co) {
                                 "odpowie, sprawdź je, zanim zapiszesz je ponownie.");
         break;
     }
-    return Blad(nr::PlikZajety, QStringLiteral("Utracono połączenie z serwerem bazy danych%1. %2").arg(gdzie, skutek));
+    return Blad(nr::UtraconeLacze, QStringLiteral("Utracono połączenie z serwerem bazy danych%1. %2").arg(gdzie, skutek));
 }
 
 // Opens a marked link again under its name, set up as it was; false (the link stays marked)

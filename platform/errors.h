@@ -32,6 +32,7 @@ constexpr int BrakUprawnien = 3033;      // the user lacks the permission the ch
 constexpr int TabelaIstnieje = 3010;
 constexpr int ZlaSciezka = 3044;         // not a valid path
 constexpr int PlikZajety = 3051;         // cannot open, read-only or in use
+constexpr int UtraconeLacze = 3151;      // the link to the database server was lost (the next action reopens it)
 constexpr int BrakKolumny = 3061;        // a query names a missing column
 constexpr int Skladnia = 3075;           // syntax error in a statement
 constexpr int BrakTabeli = 3078;         // missing table

@@ -143,7 +143,10 @@ void PokazOstrzezenie(const QString& prompt, const QString& title) {
     msg::ask({title, prompt, msg::Icon::Warning});
 }
 void PokazBlad(const QString& title) {
-    msg::ask({title, biezacyBlad().opis, msg::Icon::Warning});
+    const Blad b = biezacyBlad();
+    // A lost link to the server is no fault for the programmer: the title names it, the
+    // text says what was not saved and that the action may be repeated.
+    msg::ask({b.numer == nr::UtraconeLacze ? QStringLiteral("BRAK POŁĄCZENIA Z SERWEREM") : title, b.opis, msg::Icon::Warning});
 }
 void PokazAlarm(const QString& text, const QString& caption, int seconds, bool closeButton) {
     msg::service().alarm({text, caption, seconds, closeButton});

@@ -46,8 +46,8 @@ private Q_SLOTS:
         S::partiaBTV(maj, 2, QDate(2024, 5, 4), "U");  // no round of this programme
         S::siedziba(maj, 2, 2, "PL3", {{"Ogolem", 7}, {"MiejscowoscPobr", "Ostrów"}});
         S::probkaBTV(maj, 2, 1, "dodatni");
-        CzyscTabeleIloscStad();
-        PrzedDrIloscStad(s.zadanieBTV(Sty, Gru));
+        bluetongue::CzyscTabeleIloscStad();
+        bluetongue::PrzedDrIloscStad(s.zadanieBTV(Sty, Gru));
         QCOMPARE(s.fx.messages.texts(), QStringList{"Uwaga!\rW partii nr 2 brak numeru próbkobrania!"});
         const auto w = S::wiersze("GRIloscStad").first();
         const QList<std::pair<const char*, int>> oczekiwane{
