@@ -125,6 +125,10 @@ private Q_SLOTS:
             Database d = Database::create(plik);
             d.createTable({"OPERATORZY", {{"OP_LOGIN", Typ::Text, 20}, {"OP_NAZWISKO", Typ::Text, 50}}});
             for (const QString& l : loginy) d.insert("OPERATORZY", {{"OP_LOGIN", l}, {"OP_NAZWISKO", l.toUpper()}});
+            // A dictionary without a key: its rows are named by all their values.
+            d.createTable({"TKANKA", {{"NazTkanka", Typ::Text, 30}}});
+            for (const QString& t : loginy.size() > 1 ? QStringList{"krew", "narządy"} : QStringList{"krew"})
+                d.insert("TKANKA", {{"NazTkanka", t}});
         };
         // A month of batches, each with one herd seat (its identity given) and its samples.
         struct Partia {
@@ -164,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(w.przeniesione, 0);
         QCOMPARE(w.uzupelnione, 2);
         QCOMPARE(w.bledy, 1);
-        QCOMPARE(w.wiersze, 1 + 1 + 1 + 3 + 3);
+        QCOMPARE(w.wiersze, 1 + 1 + 1 + 1 + 3 + 3);
         QVERIFY2(!r.contains("Pracuja"), qPrintable(r));
         QVERIFY2(r.contains("Ser1426PIW202611.mdb: nie przeniesiono") && r.contains("tabela Partia, wiersz Partia = 5"), qPrintable(r));
         QVERIFY2(r.contains("Ser1426PIW202612.mdb: schemat ser1426piw202612 był już na serwerze; dopisano brakujące wiersze: 8"),
@@ -172,6 +176,7 @@ private Q_SLOTS:
 
         const Database s = Database::open(stale), g = Database::open(grudzien), l = Database::open(listopad);
         QCOMPARE(wiersze(s, "SELECT OP_LOGIN, OP_NAZWISKO FROM OPERATORZY ORDER BY " + s.id()), (QStringList{"adam|ADAM", "ewa|EWA"}));
+        QCOMPARE(wiersze(s, "SELECT NazTkanka FROM TKANKA ORDER BY " + s.id()), (QStringList{"krew", "narządy"}));
         QCOMPARE(wiersze(g, "SELECT Partia, Oznaczenie, DataPobr FROM Partia ORDER BY " + g.id()),
                  (QStringList{"1|biuro|2026-12-01T00:00:00.000", "2|stanowisko|2026-12-02T00:00:00.000"}));
         QCOMPARE(wiersze(g, "SELECT PartiaG, Partia FROM PartiaG ORDER BY " + g.id()), (QStringList{"1|1", "2|2"}));
