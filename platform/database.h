@@ -8,7 +8,11 @@
 // string where none is allowed are refused), compare text without regard to letter case
 // with the Polish letters included (collation PL on SQLite, an ICU collation on the
 // server), and turn their failures into the error numbers the program's handlers test
-// (see platform/errors.h). Engine-specific SQL lives here and in db/ only.
+// (see platform/errors.h). A link to the server that breaks under an open database (the
+// server restarted) is opened again by the next statement outside a transaction; the
+// action that met it fails with nr::UtraconeLacze, saying what was not saved, and a commit
+// whose reply was lost is looked up on the server before the caller is told. Engine-specific
+// SQL lives here and in db/ only.
 #pragma once
 #include "platform/errors.h"
 
