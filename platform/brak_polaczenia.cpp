@@ -81,7 +81,12 @@ QString opisBrakuPolaczenia(const Serwer& s, const QString& tekst, const QString
         przyczyna = QStringLiteral("Serwer nie szyfruje połączeń, a to stanowisko wymaga szyfrowania (ustawienie "
                                    "baza/sslmode = %1): włącz szyfrowanie na serwerze (ssl = on).")
                         .arg(s.sslmode);
-    else if (zawieraKtorys(t, {QLatin1String("no pg_hba.conf entry")}))
+    else if (zawieraKtorys(t, {QLatin1String("no pg_hba.conf entry"), QLatin1String("pg_hba.conf rejects connection")}) &&
+             t.endsWith(QLatin1String("no encryption")))
+        przyczyna = QStringLiteral("Serwer przyjmuje tylko połączenia szyfrowane, a to stanowisko łączy się bez szyfrowania "
+                                   "(ustawienie baza/sslmode = %1): ustaw verify-full lub require.")
+                        .arg(s.sslmode);
+    else if (zawieraKtorys(t, {QLatin1String("no pg_hba.conf entry"), QLatin1String("pg_hba.conf rejects connection")}))
         przyczyna = QStringLiteral("Serwer nie wpuszcza tego komputera, tego użytkownika lub tej bazy (brak wpisu w pliku "
                                    "pg_hba.conf serwera).");
     else if (kod == QLatin1String("57P03") ||

@@ -128,8 +128,13 @@ private Q_SLOTS:
             << "" << "600"
             << "Serwer nie szyfruje połączeń, a to stanowisko wymaga szyfrowania (ustawienie baza/sslmode = verify-full): "
                "włącz szyfrowanie na serwerze (ssl = on).";
+        QTest::newRow("unencrypted link refused")
+            << "FATAL:  pg_hba.conf rejects connection for host \"10.0.0.7\", user \"piw\", database \"tavrel\", no encryption"
+            << "28000" << "600"
+            << "Serwer przyjmuje tylko połączenia szyfrowane, a to stanowisko łączy się bez szyfrowania (ustawienie "
+               "baza/sslmode = verify-full): ustaw verify-full lub require.";
         QTest::newRow("computer not let in")
-            << "FATAL:  no pg_hba.conf entry for host \"10.0.0.7\", user \"piw\", database \"tavrel\", no encryption"
+            << "FATAL:  no pg_hba.conf entry for host \"10.0.0.7\", user \"piw\", database \"tavrel\", SSL encryption"
             << "28000" << "600"
             << "Serwer nie wpuszcza tego komputera, tego użytkownika lub tej bazy (brak wpisu w pliku pg_hba.conf "
                "serwera).";
