@@ -82,7 +82,7 @@ QString opisBrakuPolaczenia(const Serwer& s, const QString& tekst, const QString
                                    "baza/sslmode = %1): włącz szyfrowanie na serwerze (ssl = on).")
                         .arg(s.sslmode);
     else if (zawieraKtorys(t, {QLatin1String("no pg_hba.conf entry"), QLatin1String("pg_hba.conf rejects connection")}) &&
-             t.endsWith(QLatin1String("no encryption")))
+             t.contains(QLatin1String(", no encryption")))
         przyczyna = QStringLiteral("Serwer przyjmuje tylko połączenia szyfrowane, a to stanowisko łączy się bez szyfrowania "
                                    "(ustawienie baza/sslmode = %1): ustaw verify-full lub require.")
                         .arg(s.sslmode);
