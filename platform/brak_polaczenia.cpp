@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <locale.h>
 
 namespace tavrel::sql {
 
@@ -101,6 +102,19 @@ QString opisBrakuPolaczenia(const Serwer& s, const QString& tekst, const QString
     else
         przyczyna = QStringLiteral("Odpowiedź serwera: %1").arg(t);
     return naglowek + u'\n' + przyczyna;
+}
+
+KomunikatyBibliotekiBezTlumaczenia::KomunikatyBibliotekiBezTlumaczenia() {
+    locale_t l = newlocale(LC_MESSAGES_MASK, "C", locale_t(nullptr));
+    if (!l) return;
+    c = l;
+    poprzedni = uselocale(l);
+}
+
+KomunikatyBibliotekiBezTlumaczenia::~KomunikatyBibliotekiBezTlumaczenia() {
+    if (!c) return;
+    uselocale(static_cast<locale_t>(poprzedni));
+    freelocale(static_cast<locale_t>(c));
 }
 
 }  // namespace tavrel::sql

@@ -27,4 +27,19 @@ QString plikUrzedu(const Serwer& s);
 // gives the library's text `tekst`. `kod` is the server's SQLSTATE when the server answered.
 QString opisBrakuPolaczenia(const Serwer& s, const QString& tekst, const QString& kod, const QString& hasla);
 
+// While it lives, this thread's messages of the C library and the client library are the
+// untranslated ones (its LC_MESSAGES is the C locale), so that opisBrakuPolaczenia tells the
+// causes apart on a workstation whose language has the library's translations installed.
+class KomunikatyBibliotekiBezTlumaczenia {
+public:
+    KomunikatyBibliotekiBezTlumaczenia();
+    ~KomunikatyBibliotekiBezTlumaczenia();
+    KomunikatyBibliotekiBezTlumaczenia(const KomunikatyBibliotekiBezTlumaczenia&) = delete;
+    KomunikatyBibliotekiBezTlumaczenia& operator=(const KomunikatyBibliotekiBezTlumaczenia&) = delete;
+
+private:
+    void* c = nullptr;
+    void* poprzedni = nullptr;
+};
+
 }  // namespace tavrel::sql

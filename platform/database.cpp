@@ -577,7 +577,12 @@ QString polaczSerwer(const QString& schema) {
             QSqlDatabase::removeDatabase(name);
             throw;
         }
-        if (!db.open()) {
+        bool otwarta = false;
+        {
+            const KomunikatyBibliotekiBezTlumaczenia angielskie;
+            otwarta = db.open();
+        }
+        if (!otwarta) {
             const QSqlError e = db.lastError();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);

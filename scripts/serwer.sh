@@ -12,6 +12,7 @@
 #   kept when already there) signs a certificate naming HOST, which goes into the data
 #   folder with its key, owned by the server's account; ssl is turned on, and pg_hba lets
 #   the role reach the database over the network only encrypted and with its password;
+# - a Debian cluster that is not running is started (pg_ctlcluster);
 # - the server's configuration is reloaded (pg_reload_conf(), no systemd needed); when the
 #   server does not yet listen on the network (listen_addresses, TAVREL_ADRESY, default
 #   '*'), it is restarted (pg_ctlcluster on Debian, pg_ctl elsewhere).
@@ -45,7 +46,18 @@ psql_su() {
   jako_serwer psql -X -q -At -v ON_ERROR_STOP=1 -h "$gniazdo" -p "$port" -U "$super" "$@"
 }
 
+# Debian's cluster of that data folder ("15 main"), when it is one.
+klaster=""
+if command -v pg_lsclusters >/dev/null; then
+  klaster=$(pg_lsclusters -h | awk -v d="$(readlink -f "$dane")" '$6 == d { print $1 " " $2 }')
+fi
+
 jako_serwer test -w "$dane" || { echo "The server's account ($wlasciciel) cannot write $dane" >&2; exit 1; }
+# Where systemd does not run, the installed cluster may not have been started.
+if ! psql_su -d postgres -c "SELECT 1" >/dev/null 2>&1 && [ -n "$klaster" ]; then
+  # shellcheck disable=SC2086
+  pg_ctlcluster $klaster start
+fi
 psql_su -d postgres -c "SELECT 1" >/dev/null || { echo "The server does not answer on $gniazdo, port $port" >&2; exit 1; }
 
 # The role and its password (passed to psql as a variable, which psql quotes).
@@ -117,10 +129,6 @@ psql_su -d postgres -c "SELECT pg_reload_conf()" >/dev/null
 # listen_addresses takes a restart.
 teraz=$(psql_su -d postgres -c "SHOW listen_addresses")
 if [ "$teraz" != "$adresy" ]; then
-  klaster=""
-  if command -v pg_lsclusters >/dev/null; then
-    klaster=$(pg_lsclusters -h | awk -v d="$(readlink -f "$dane")" '$6 == d { print $1 " " $2 }')
-  fi
   if [ -n "$klaster" ]; then
     # shellcheck disable=SC2086
     pg_ctlcluster $klaster restart
