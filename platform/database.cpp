@@ -387,7 +387,8 @@ bool naSerwerze(const QString& path) {
 }
 
 bool bazaRobocza(const QString& path) {
-    QStringView nazwa = QFileInfo(path).fileName();
+    const QString plik = QFileInfo(path).fileName();
+    QStringView nazwa = plik;
     while (nazwa.startsWith(u'.')) nazwa = nazwa.mid(1);
     return nazwa.startsWith(QLatin1String("Robot"), Qt::CaseInsensitive);
 }
