@@ -179,6 +179,21 @@ class StanowiskaSerweraTest : public QObject {
         s.sslrootcert = ca();
         return s;
     }
+    // A new workstation's environment: this server over TCP with verify-full, the password
+    // in `hasla`, neither the test run's server nor a data drive of the test's.
+    QProcessEnvironment srodowiskoStanowiska(const QString& hasla) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* z : {"TAVREL_TEST_SERWER", "TAVREL_TEST_PG_BAZA", "TAVREL_DATA_DRIVE"}) env.remove(z);
+        env.insert("TAVREL_DB_ENGINE", "postgresql");
+        env.insert("TAVREL_DB_HOST", "localhost");
+        env.insert("TAVREL_DB_PORT", QString::number(serwer->port()));
+        env.insert("TAVREL_DB_NAME", BazaBiura);
+        env.insert("TAVREL_DB_USER", RolaBiura);
+        env.insert("TAVREL_DB_SSLMODE", "verify-full");
+        env.insert("TAVREL_DB_SSLROOTCERT", ca());
+        env.insert("PGPASSFILE", hasla);
+        return env;
+    }
     // The office's script against the server; its exit code, its output in `wyjscie`.
     int skrypt(QString* wyjscie) const {
         QProcess p;
@@ -369,18 +384,9 @@ private Q_SLOTS:
         for (int i = 0; i < 2; ++i) {
             const QString folder = biuro.filePath(QStringLiteral("stanowisko%1").arg(i + 1));
             QDir().mkpath(folder + "/ustawienia");
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            for (const char* z : {"TAVREL_TEST_SERWER", "TAVREL_TEST_PG_BAZA"}) env.remove(z);
+            QProcessEnvironment env = srodowiskoStanowiska(hasla);
             env.insert("TAVREL_TEST_USTAWIENIA", folder + "/ustawienia");
             env.insert("XDG_CONFIG_HOME", folder + "/ustawienia");
-            env.insert("TAVREL_DB_ENGINE", "postgresql");
-            env.insert("TAVREL_DB_HOST", "localhost");
-            env.insert("TAVREL_DB_PORT", QString::number(serwer->port()));
-            env.insert("TAVREL_DB_NAME", BazaBiura);
-            env.insert("TAVREL_DB_USER", RolaBiura);
-            env.insert("TAVREL_DB_SSLMODE", "verify-full");
-            env.insert("TAVREL_DB_SSLROOTCERT", ca());
-            env.insert("PGPASSFILE", hasla);
             auto* p = new QProcess(this);
             p->setProcessEnvironment(env);
             p->setProcessChannelMode(QProcess::MergedChannels);
@@ -418,6 +424,52 @@ private Q_SLOTS:
         QVERIFY(serwer->sql(QStringLiteral("SELECT string_agg(partia::text, ',' ORDER BY partia) FROM ser1401piw202403.partia"),
                             &w, BazaBiura));
         QCOMPARE(w.trimmed(), QStringLiteral("1,2"));
+    }
+
+    // The program itself started twice, as two new workstations on the emptied server
+    // database: the first start asks for the first administrator, the second logs in with
+    // that administrator; each goes through to its main window and ends with status 0, no
+    // box speaking of a failure (each box is written on standard error), and each keeps its
+    // working database local.
+    void theProgramStartsTwiceOnAnEmptyServer() {
+        const QString program = qEnvironmentVariable("TAVREL_TEST_PROGRAM");
+        if (!QFileInfo(program).isExecutable()) QSKIP("the program is not built beside the tests");
+        const QString s = schematy();
+        if (!s.isEmpty()) QVERIFY(serwer->sql(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(s), nullptr, BazaBiura));
+        QCOMPARE(schematy(), QString());
+        QTemporaryDir biuro;
+        const QString hasla = plikHasel("dobre", HasloBiura);
+        for (int i = 1; i <= 2; ++i) {
+            const QString folder = biuro.filePath(QStringLiteral("stanowisko%1").arg(i));
+            QDir().mkpath(folder + "/wlasne");
+            QFile::setPermissions(folder + "/wlasne", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QProcessEnvironment env = srodowiskoStanowiska(hasla);
+            env.insert("TAVREL_TESTING", "1");
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+            for (const char* z : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "TMPDIR"}) env.insert(z, folder + "/wlasne");
+            env.insert("TAVREL_PROGRAM_DIR", folder + "/Tavrel");
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(program, {"--wejscie-testowe"});
+            QVERIFY(p.waitForStarted());
+            p.write(QStringLiteral("admin\nKot-Plot7\nComEnd\nKowalski Jan\n").toUtf8());
+            p.closeWriteChannel();
+            const bool skonczyl = p.waitForFinished(180000);
+            if (!skonczyl) p.kill(), p.waitForFinished();
+            const QString wyjscie = QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
+            QVERIFY2(skonczyl && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+                     qPrintable(QStringLiteral("workstation %1, exit %2:\n%3").arg(i).arg(p.exitCode()).arg(wyjscie)));
+            for (const char* zle : {"Nie można", "Brak tymczasowej bazy roboczej", "utworzyć"})
+                QVERIFY2(!wyjscie.contains(QString::fromUtf8(zle)), qPrintable(wyjscie));
+            QVERIFY2(QFileInfo(folder + "/Tavrel/Dane/Robot.mdb").isFile(), qPrintable(wyjscie));
+            // The one administrator, made by the first.
+            QString w;
+            QVERIFY(serwer->sql(QStringLiteral("SELECT count(*) FROM stale.operatorzy"), &w, BazaBiura));
+            QCOMPARE(w.trimmed(), QStringLiteral("1"));
+        }
+        const QString po = schematy();
+        QVERIFY2(!po.contains(QStringLiteral("robot"), Qt::CaseInsensitive), qPrintable(po));
+        QVERIFY2(po.split(',').contains(QStringLiteral("stale")), qPrintable(po));
     }
 };
 TAVREL_TEST(StanowiskaSerweraTest)
