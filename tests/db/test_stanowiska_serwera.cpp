@@ -434,8 +434,11 @@ private Q_SLOTS:
     void theProgramStartsTwiceOnAnEmptyServer() {
         const QString program = qEnvironmentVariable("TAVREL_TEST_PROGRAM");
         if (!QFileInfo(program).isExecutable()) QSKIP("the program is not built beside the tests");
-        const QString s = schematy();
-        if (!s.isEmpty()) QVERIFY(serwer->sql(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(s), nullptr, BazaBiura));
+        QVERIFY(serwer->sql(QStringLiteral("SET client_min_messages = warning; DO $$DECLARE n text; BEGIN FOR n IN SELECT "
+                                           "nspname FROM pg_namespace WHERE nspname NOT LIKE 'pg\\_%' AND nspname NOT IN "
+                                           "('public', 'information_schema') LOOP EXECUTE format('DROP SCHEMA %I CASCADE', n); "
+                                           "END LOOP; END$$"),
+                            nullptr, BazaBiura));
         QCOMPARE(schematy(), QString());
         QTemporaryDir biuro;
         const QString hasla = plikHasel("dobre", HasloBiura);
