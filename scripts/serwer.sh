@@ -12,6 +12,7 @@
 #   kept when already there) signs a certificate naming HOST, which goes into the data
 #   folder with its key, owned by the server's account; ssl is turned on, and pg_hba lets
 #   the role reach the database over the network only encrypted and with its password;
+# - a working database's schema an older version left on the server is dropped;
 # - a Debian cluster that is not running is started (pg_ctlcluster);
 # - the server's configuration is reloaded (pg_reload_conf(), no systemd needed); when the
 #   server does not yet listen on the network (listen_addresses, TAVREL_ADRESY, default
@@ -84,6 +85,13 @@ psql_su -d postgres -v r="$rola" -v b="$baza" <<'SQL'
 SELECT format('CREATE DATABASE %I OWNER %I ENCODING ''UTF8'' LOCALE_PROVIDER icu ICU_LOCALE ''pl-PL'' '
               'LOCALE ''C.UTF-8'' TEMPLATE template0', :'b', :'r')
  WHERE NOT EXISTS (SELECT 1 FROM pg_database WHERE datname = :'b') \gexec
+SQL
+
+# A working database an older version put on the server (schema ".robot.mdb"): each
+# workstation keeps its own, and a shared one mixes the workstations' printouts.
+psql_su -d "$baza" <<'SQL' >/dev/null
+SET client_min_messages = warning;
+SELECT format('DROP SCHEMA %I CASCADE', nspname) FROM pg_namespace WHERE ltrim(lower(nspname), '.') LIKE 'robot%' \gexec
 SQL
 
 # The office authority, made once; its key never leaves this folder.

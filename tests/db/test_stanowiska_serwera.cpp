@@ -273,8 +273,12 @@ private Q_SLOTS:
         QCOMPARE(w.trimmed(), QStringLiteral("on"));
         QVERIFY(QFileInfo(ca()).isFile());
         QVERIFY(!(QFileInfo(urzad.filePath("ca.key")).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup)));
+        // A working schema an older version left (its printouts shared) goes with the next run.
+        QVERIFY(serwer->sql(QStringLiteral("CREATE SCHEMA \".robot.mdb\"; CREATE TABLE \".robot.mdb\".partia (a int)"),
+                            nullptr, BazaBiura));
         QString znowu;
         QCOMPARE(skrypt(&znowu), 0);
+        QVERIFY2(!schematy().contains(QStringLiteral("robot")), qPrintable(schematy()));
         QVERIFY(serwer->sql(QStringLiteral("SHOW hba_file"), &w));
         QString hba;
         QVERIFY(serwer->jakoSerwer("cat", {w.trimmed()}, &hba) == 0);
