@@ -1,4 +1,5 @@
 #include "core/FormAlarm.h"
+#include "core/FormPierwszyAdministrator.h"
 #include "core/frmLoginLab.h"
 #include "core/globals.h"
 #include "db/przeniesienie.h"
@@ -14,6 +15,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextStream>
@@ -77,7 +80,12 @@ private:
 // the first line is the login and the second the password, typed into the login window when
 // it shows before its OK is pressed; the third tells how the main window is ended once it
 // is up: "ComEnd" presses its "Koniec", anything else closes it as the title bar's × does.
-// Nothing is built in: what the lines do not give is not typed.
+// The fourth, when given, is the name of the first administrator of a new installation: the
+// first-administrator window, when it shows, gets that name with the login and the password
+// (twice) before its "Zapisz" is pressed. A message box is written on standard error
+// ("komunikat: <title>: <text>") and answered with its default button, so that a test sees
+// every box rather than waiting on one. Nothing is built in: what the lines do not give is
+// not typed.
 class WejscieTestowe : public QObject {
 public:
     static std::unique_ptr<WejscieTestowe> zArgumentow(int argc, char** argv) {
@@ -90,6 +98,7 @@ public:
         w->login = we.readLine();
         w->haslo = we.readLine();
         w->koniec = we.readLine();
+        w->administrator = we.readLine();
         qApp->installEventFilter(w.get());
         return w;
     }
@@ -101,6 +110,29 @@ public:
                 okno->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(haslo);
                 okno->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
             });
+        if (e->type() == QEvent::Show && qobject_cast<FormPierwszyAdministrator*>(o) && !administrator.isEmpty()) {
+            QPointer<QWidget> okno = static_cast<QWidget*>(o);
+            QTimer::singleShot(0, this, [this, okno] {
+                if (!okno) return;
+                const auto wpisz = [&](const char* nazwa, const QString& tekst) {
+                    okno->findChild<QLineEdit*>(QLatin1String(nazwa))->setText(tekst);
+                };
+                wpisz("TextNazw", administrator);
+                wpisz("TextLogin", login);
+                wpisz("TextPass1", haslo);
+                wpisz("TextPass2", haslo);
+                okno->findChild<QPushButton*>(QStringLiteral("ComZapisz"))->click();
+            });
+        }
+        if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(o)) {
+            QPointer<QMessageBox> pudlo = static_cast<QMessageBox*>(o);
+            std::fprintf(stderr, "komunikat: %s: %s\n", qPrintable(pudlo->windowTitle()), qPrintable(pudlo->text()));
+            QTimer::singleShot(0, this, [pudlo] {
+                if (!pudlo) return;
+                if (QPushButton* b = pudlo->defaultButton()) b->click();
+                else pudlo->accept();
+            });
+        }
         return false;
     }
     void zakoncz(aMain& okno) {
@@ -112,7 +144,7 @@ public:
 
 private:
     WejscieTestowe() = default;
-    QString login, haslo, koniec;
+    QString login, haslo, koniec, administrator;
 };
 
 // Whatever way the program ends, the program-wide state goes while the application object

@@ -185,6 +185,11 @@ void UtworzBazeDanych(const QString& winPath, const QList<sql::Table>& tabele,
         });
     } catch (const Blad& b) {
         if (b.numer == 3204) return;
+        // Nothing was to be made on this computer: the message names the server and the cause.
+        if (b.numer == nr::BrakPolaczenia) {
+            PokazKomunikat(b.opis + QStringLiteral("\nProgram kończy pracę."), Tytul, msg::Icon::Critical);
+            ZakonczProgram();
+        }
         niePowiodloSie(QStringLiteral("bazy danych"), winPath, b.opis);
     }
 }

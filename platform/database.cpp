@@ -1,6 +1,7 @@
 #include "platform/database.h"
 
 #include "platform/bazy_razem.h"
+#include "platform/brak_polaczenia.h"
 #include "platform/klepsydra.h"
 #include "platform/porzucone.h"
 #include "platform/places.h"
@@ -383,11 +384,22 @@ bool naSerwerze(const QString& path) {
         regula = regulaWspolnych;
     }
     if (regula) return regula(QFileInfo(path).absoluteFilePath());
-    const QString dane = places::local(places::daneWin());
+    return wspolnaWFolderze(path, places::local(places::daneWin()));
+}
+
+bool bazaRobocza(const QString& path) {
+    const QString plik = QFileInfo(path).fileName();
+    QStringView nazwa = plik;
+    while (nazwa.startsWith(u'.')) nazwa = nazwa.mid(1);
+    return nazwa.startsWith(QLatin1String("Robot"), Qt::CaseInsensitive);
+}
+
+bool wspolnaWFolderze(const QString& path, const QString& wspolny) {
     const QString abs = QFileInfo(path).absoluteFilePath();
-    if (!pod(dane, abs)) return false;
+    const QString folder = QDir::cleanPath(QFileInfo(wspolny).absoluteFilePath());
+    if (folder != QDir::rootPath() && !pod(folder, abs)) return false;
     // The working database and its spare or temporary copies stay on this workstation.
-    return !QFileInfo(abs).fileName().startsWith(QLatin1String("Robot"), Qt::CaseInsensitive);
+    return !bazaRobocza(abs);
 }
 
 QString nazwaSchematu(const QString& path) {
@@ -727,11 +739,17 @@ QString polaczSerwer(const QString& schema) {
             QSqlDatabase::removeDatabase(name);
             throw;
         }
-        if (!db.open()) {
-            const QString tekst = db.lastError().text();
+        bool otwarta = false;
+        {
+            const KomunikatyBibliotekiBezTlumaczenia angielskie;
+            otwarta = db.open();
+        }
+        if (!otwarta) {
+            const QSqlError e = db.lastError();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
-            throw bladSerwera(tekst);
+            throw Blad(nr::BrakPolaczenia, opisBrakuPolaczenia(*s, e.databaseText() + u'\n' + e.driverText(),
+                                                               e.nativeErrorCode(), plikHasel()));
         }
         try {
             static std::once_flag kolacja;
@@ -832,7 +850,8 @@ Database Database::openLocal(const QString& path, bool readOnly) {
 }
 
 Database Database::create(const QString& path) {
-    if (naSerwerze(path)) {
+    // The working file of a local database createWith makes is local whatever its name.
+    if (!tworzonyRoboczy && naSerwerze(path)) {
         Database d = naSerwerzeDla(path, nazwaSchematu(path));
         if (schematIstnieje(d.c->name, d.c->schema))
             throw Blad(3204, QStringLiteral("Baza danych już istnieje: %1").arg(path));

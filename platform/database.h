@@ -67,8 +67,15 @@ std::optional<Serwer> serwer();
 // TAVREL_DB_USER, TAVREL_DB_SSLMODE, TAVREL_DB_SSLROOTCERT win).
 void wczytajUstawieniaSerwera();
 // Whether the database at that local path is held by the server: a server is set and
-// the path lies under the data drive's Dane folder, except the working database.
+// wspolnaWFolderze(path, the data drive's Dane folder), unless ustawSerwer was given a rule.
 bool naSerwerze(const QString& path);
+// Whether a file is the working database or one of its copies and temporary files
+// ("Robot.mdb", "Robot.mdb.nowy", ".Robot.mdb.<id>", "Robot.mdb-journal", …): its name,
+// leading dots aside, begins with "Robot" in any letter case. These stay on the workstation.
+bool bazaRobocza(const QString& path);
+// The rule of which databases are shared: those in the folder `wspolny` or below it (a
+// local folder; "/" takes in every folder), except the working database and its copies.
+bool wspolnaWFolderze(const QString& path, const QString& wspolny);
 // The server schema of a database file: its name without the extension, in lower case.
 QString nazwaSchematu(const QString& path);
 

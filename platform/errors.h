@@ -26,6 +26,7 @@ Blad biezacyBlad();
 namespace nr {
 constexpr int DostepDoPliku = 75;        // path or file access error
 constexpr int Przepelnienie = 6;         // overflow
+constexpr int BrakPolaczenia = 3151;    // the database server cannot be reached (see sql::opisBrakuPolaczenia)
 constexpr int DuplikatKlucza = 3022;     // a unique index refuses a value another row holds
 constexpr int BrakPliku = 3024;          // file not found
 constexpr int BrakUprawnien = 3033;      // the user lacks the permission the change needs

@@ -539,7 +539,7 @@ private Q_SLOTS:
         s.sslmode = QStringLiteral("verify-full");
         s.sslrootcert = fx.program() + QStringLiteral("/brak.crt");
         test::bezSerwera([&] {
-            ustawSerwer(s, [](const QString& p) { return !QFileInfo(p).fileName().startsWith("Robot"); });
+            ustawSerwer(s, [](const QString& p) { return wspolnaWFolderze(p, QDir::rootPath()); });
             Database d = Database::create(fx.program() + QStringLiteral("/Szyfr.mdb"));
             QCOMPARE(d.silnik(), Silnik::PostgreSQL);
             QCOMPARE(d.scalar("SELECT 1").toInt(), 1);

@@ -3,6 +3,7 @@
 #include "platform/database.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -17,13 +18,10 @@ bool wlaczony = false;
 bool wlasna = false;
 QString bazaTestu;
 
-// The working database stays local, and so does the copy its creation is made in beside it
-// (".Robot.mdb.<id>", renamed when complete).
-bool wszystkieProczRoboczej(const QString& p) {
-    QString nazwa = QFileInfo(p).fileName();
-    if (nazwa.startsWith(u'.')) nazwa.remove(0, 1);
-    return !nazwa.startsWith(QLatin1String("Robot"), Qt::CaseInsensitive);
-}
+// The program's own rule of what is shared, with the tests' shared folder the whole disk:
+// fixtures make shared databases in folders of their own, and the working database and its
+// copies stay local by the program's decision.
+bool wspolnaWTestach(const QString& p) { return sql::wspolnaWFolderze(p, QDir::rootPath()); }
 
 // A connection to a database of the server, for making and dropping this process's own
 // database (on the maintenance database) and for clearing it between fixtures. The one to
@@ -88,7 +86,7 @@ bool przygotujSerwer(bool& pominiete) {
     s.baza = bazaTestu;
     s.uzytkownik = qEnvironmentVariable("TAVREL_TEST_PG_USER", QStringLiteral("tavrel"));
     // Every database but the working one, wherever a test makes it.
-    sql::ustawSerwer(s, wszystkieProczRoboczej);
+    sql::ustawSerwer(s, wspolnaWTestach);
     // Child processes of a test inherit the database.
     qputenv("TAVREL_TEST_PG_BAZA", bazaTestu.toUtf8());
     wlaczony = true;
@@ -117,10 +115,10 @@ void bezSerwera(const std::function<void()>& f) {
     try {
         f();
     } catch (...) {
-        if (wlaczony) sql::ustawSerwer(s, wszystkieProczRoboczej);
+        if (wlaczony) sql::ustawSerwer(s, wspolnaWTestach);
         throw;
     }
-    if (wlaczony) sql::ustawSerwer(s, wszystkieProczRoboczej);
+    if (wlaczony) sql::ustawSerwer(s, wspolnaWTestach);
 }
 
 void wyczyscSerwer() {
