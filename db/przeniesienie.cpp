@@ -22,7 +22,7 @@ constexpr int WierszyNaZapytanie = 200;
 
 bool bazaDoPrzeniesienia(const QFileInfo& fi) {
     const QString n = fi.fileName();
-    if (n.startsWith('.') || n.startsWith(QLatin1String("Robot"), Qt::CaseInsensitive)) return false;
+    if (n.startsWith(u'.') || sql::bazaRobocza(fi.filePath())) return false;
     // The record of who is working is each workstation's own while it runs: on the server
     // it is made by the first workstation that logs in there.
     if (n.compare(QLatin1String("Pracuja.db"), Qt::CaseInsensitive) == 0) return false;
