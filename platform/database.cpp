@@ -885,6 +885,7 @@ Blad Database::mapError(const QSqlError& e, const QString& context) {
             return with(nr::KonwersjaTypu, QStringLiteral("Błąd konwersji typu danych (%1).").arg(col));
         return with(nr::PustyTekst, QStringLiteral("Pole '%1' nie może być ciągiem o zerowej długości.").arg(col));
     }
+    if (auto pelny = BladPelnegoDysku(stan, context)) return *pelny;
     const QString gdzie = context.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(context);
     // The server names its failures by SQLSTATE.
     if (stan.size() == 5) {  // SQLite's own codes have at most four digits

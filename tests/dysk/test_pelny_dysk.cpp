@@ -1,0 +1,302 @@
+// A full disk under the batch window's order file, a sheet and a PDF (only the export or
+// print folder on a small filesystem), and under the month's database itself (the whole
+// installation on one): nothing is reported as done, the earlier file stays as it was, no
+// empty or partial file is left, the clerk reads in Polish which file or database could
+// not be written and why; once space is freed the same action succeeds.
+#include "core/exchange/arkusz.h"
+#include "platform/codepage.h"
+#include "platform/desktop.h"
+#include "platform/mail.h"
+#include "platform/report.h"
+#include "programmes/serology/FormPartiaPliki.h"
+#include "support/maly_dysk.h"
+#include "support/testmain.h"
+#include "programmes/test_partia_wspolne.h"
+#include "programmes/test_wymiana_wspolne.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+using namespace tavrel;
+using namespace tavrel::test;
+
+namespace {
+
+const char* const BrakMiejsca = "brak miejsca na dysku";
+
+// The files of a folder, hidden ones too, but the filler of the small filesystem.
+QStringList pliki(const QString& folder) {
+    QStringList l = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    l.removeAll(QStringLiteral("wypelnienie.bin"));
+    return l;
+}
+
+// Whether one recorded message names the file and the full disk, in Polish.
+bool mowiOPelnymDysku(const QStringList& teksty, const QString& plik) {
+    for (const QString& t : teksty)
+        if (t.contains(plik) && t.contains(QLatin1String(BrakMiejsca)) && !t.contains(QLatin1String("No space")) &&
+            !t.contains(QLatin1String("disk is full")))
+            return true;
+    return false;
+}
+
+bool zawiera(const QStringList& teksty, const QString& fragment) {
+    for (const QString& t : teksty)
+        if (t.contains(fragment)) return true;
+    return false;
+}
+
+const QByteArray Wczesniejszy = "wcześniejszy, dobry plik\r\n";
+
+void wpisz(const QString& plik, const QByteArray& bajty) {
+    QFile f(plik);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bajty), bajty.size());
+}
+
+// The earlier, good file of the name on the small filesystem, its folder made.
+void wczesniejszyPlik(const MalyDysk& dysk, const QString& plik) {
+    QVERIFY(dysk.zamontowany());
+    QDir().mkpath(QFileInfo(plik).absolutePath());
+    wpisz(plik, Wczesniejszy);
+}
+
+// The serology month of the batch window with batch 5 and one sample to order.
+struct PartiaNaDysku {
+    PartiaNaDysku() {
+        serologia::PodlaczWymianePlikow();
+        QDir().mkpath(s.fx.local(R"(C:\Tavrel\Eksport)"));
+        const sql::Database& b = g().BazaProgramu;
+        Srodowisko::partia(b, 5, {{"IlProbek", "1"}, {"LECZNICA", "Vet-Med"}, {"LEKARZ", "Jan Kos"}});
+        Srodowisko::siedziba(b, 11, 5, "123456789-001");
+        Srodowisko::probka(b, 11, 1, "PL123456789012", {{"BadajEBB", "T"}});
+        Srodowisko::wynik(b, "EBB", 11, 1);
+        mail::setNadawca([](const mail::Wiadomosc&) { return mail::Wynik{}; });
+    }
+    ~PartiaNaDysku() { mail::setNadawca({}); }
+    Srodowisko s;
+    desktop::Recorder wybor;
+};
+
+const QString Przygotowany = QStringLiteral("Plik przygotowany do wysłania!");
+
+}  // namespace
+
+// Run in a child of its own, where the small filesystems are mounted.
+class PelnyDyskPlikow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void orderFile() {
+        PartiaNaDysku p;
+        MalyDysk dysk(p.s.fx.local(R"(C:\Tavrel\Eksport)"), 256);
+        const QString folder = dysk.folder() + QStringLiteral("/20240315");
+        const QString cel = folder + QStringLiteral("/zamowienie");
+        wczesniejszyPlik(dysk, cel);
+        QCOMPARE(pliki(folder), QStringList{"zamowienie"});
+        p.s.otworz();
+        dysk.zapelnij();
+        QCOMPARE(dysk.wolne(), 0);
+        p.wybor.choose(cel);
+        p.s.klik("ComMail");
+        const QStringList teksty = p.s.fx.messages.texts();
+        QVERIFY2(!zawiera(teksty, Przygotowany), qPrintable(teksty.join(" | ")));
+        QVERIFY2(mowiOPelnymDysku(teksty, cel), qPrintable(teksty.join(" | ")));
+        QCOMPARE(czytaj(cel), Wczesniejszy);
+        for (const QString& n : pliki(folder))
+            QVERIFY2(n == "zamowienie" || (n == "BlednaProbka.txt" && czytaj(folder + "/" + n).isEmpty()), qPrintable(n));
+
+        // Space freed: the same click writes the file.
+        dysk.zwolnij();
+        p.s.fx.messages.clear();
+        p.wybor.choose(cel);
+        p.s.klik("ComMail");
+        QVERIFY2(zawiera(p.s.fx.messages.texts(), Przygotowany), qPrintable(p.s.fx.messages.texts().join(" | ")));
+        QVERIFY(czytaj(cel).startsWith("[Partia]"));
+        QVERIFY(czytaj(cel).contains("PL123456789012"));
+    }
+
+    void sheet() {
+        PartiaNaDysku p;
+        MalyDysk dysk(p.s.fx.local(R"(C:\Tavrel\Eksport)"), 256);
+        const QString folder = dysk.folder() + QStringLiteral("/20240315");
+        const QString cel = folder + QStringLiteral("/zestawienie.xls");
+        wczesniejszyPlik(dysk, cel);
+        const wymiana::Arkusz a{QStringLiteral("zestawienie.xls"), {QStringLiteral("Nr"), QStringLiteral("Właściciel")}, [] {
+                                    QList<QStringList> w;
+                                    for (int i = 1; i <= 200; ++i) w << QStringList{QString::number(i), QStringLiteral("Kowalski Jan")};
+                                    return w;
+                                }};
+        dysk.zapelnij();
+        p.wybor.choose(cel);
+        QVERIFY(!wymiana::ZapiszArkusz(nullptr, a, Marzec));
+        const QStringList teksty = p.s.fx.messages.texts();
+        QVERIFY2(!zawiera(teksty, QStringLiteral("powodzeniem")), qPrintable(teksty.join(" | ")));
+        QVERIFY2(mowiOPelnymDysku(teksty, cel), qPrintable(teksty.join(" | ")));
+        QCOMPARE(czytaj(cel), Wczesniejszy);
+        QCOMPARE(pliki(folder), QStringList{"zestawienie.xls"});
+
+        dysk.zwolnij();
+        p.s.fx.messages.clear();
+        p.wybor.choose(cel);
+        QCOMPARE(wymiana::ZapiszArkusz(nullptr, a, Marzec), std::optional<QString>(cel));
+        QVERIFY(zawiera(p.s.fx.messages.texts(), QStringLiteral("Zapis do pliku zakończony powodzeniem")));
+        QVERIFY(czytaj(cel).contains("Kowalski Jan"));
+        QCOMPARE(czytaj(cel).count("\r\n"), 201);
+    }
+
+    // The PDF as the program writes it (toPdf) and as the preview's printer does.
+    void pdf_data() {
+        QTest::addColumn<bool>("zPodgladu");
+        QTest::newRow("toPdf") << false;
+        QTest::newRow("printer") << true;
+    }
+    void pdf() {
+        QFETCH(bool, zPodgladu);
+        test::Fixture fx;
+        g().BazaRobot = sql::Database::create(fx.local(R"(C:\Tavrel\Robot.mdb)"));
+        QString tresc;
+        for (int i = 0; i < 300; ++i) tresc += QStringLiteral("<p>Protokół pobrania próbek, wiersz %1</p>\n").arg(i);
+        fx.write(R"(C:\Tavrel\Raporty\Protokol.rpt)", tresc.toUtf8());
+        const report::Reports raporty(QStringLiteral("C:\\Tavrel\\Raporty"));
+        const report::Report r{QStringLiteral("Protokol"), QStringLiteral("Protokół"), {}, {}};
+        MalyDysk dysk(fx.program() + QStringLiteral("/Wydruki"), 128);
+        QVERIFY(dysk.zamontowany());
+        const QString cel = dysk.folder() + QStringLiteral("/protokol.pdf");
+        wpisz(cel, Wczesniejszy);
+        const auto drukuj = [&] {
+            if (!zPodgladu) return raporty.toPdf(r, g().BazaRobot, cel);
+            const auto wydruk = raporty.render(r, g().BazaRobot);
+            QPrinter drukarka(QPrinter::HighResolution);
+            drukarka.setOutputFormat(QPrinter::PdfFormat);
+            drukarka.setOutputFileName(cel);
+            report::drukuj(*wydruk, &drukarka);
+        };
+        dysk.zapelnij();
+        QString opis;
+        try {
+            drukuj();
+        } catch (const Blad& b) {
+            QCOMPARE(b.numer, nr::DostepDoPliku);
+            opis = b.opis;
+        }
+        QVERIFY2(mowiOPelnymDysku({opis}, cel), qPrintable(opis));
+        QCOMPARE(czytaj(cel), Wczesniejszy);
+        QCOMPARE(pliki(dysk.folder()), QStringList{"protokol.pdf"});
+
+        dysk.zwolnij();
+        drukuj();
+        QVERIFY(czytaj(cel).startsWith("%PDF"));
+        QVERIFY(czytaj(cel).contains("%%EOF"));
+        QCOMPARE(pliki(dysk.folder()), QStringList{"protokol.pdf"});
+        g().BazaRobot = {};
+    }
+};
+TAVREL_W_MALYM_DYSKU(PelnyDyskPlikow)
+
+// The whole installation on a small filesystem, the month's database filling it.
+class PelnaBaza : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> punkt;
+    std::unique_ptr<MalyDysk> dysk;
+    QByteArray tmp;
+
+private Q_SLOTS:
+    void init() {
+        punkt = std::make_unique<QTemporaryDir>();
+        dysk = std::make_unique<MalyDysk>(punkt->path(), 16 * 1024);
+        QVERIFY(dysk->zamontowany());
+        // The fixture's installation is made in the temporary folder: on the small filesystem.
+        tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(dysk->folder()));
+    }
+    void cleanup() {
+        qputenv("TMPDIR", tmp);
+        dysk.reset();
+        punkt.reset();
+    }
+
+    void saveOfABatch() {
+        Srodowisko s;
+        Srodowisko::partia(g().BazaProgramu, 4);
+        s.otworz();
+        s.klik("ComDodajPr");
+        s.combo("ComboTkanka")->setCurrentText(QStringLiteral("surowica"));
+        dysk->zapelnij();
+        s.klik("ComZapiszFr");
+        const QStringList teksty = s.fx.messages.texts();
+        const QString baza = g().BazaProgramu.path();
+        QVERIFY2(zawiera(teksty, baza) && zawiera(teksty, QLatin1String(BrakMiejsca)), qPrintable(teksty.join(" | ")));
+        QVERIFY2(!zawiera(teksty, QStringLiteral("disk is full")), qPrintable(teksty.join(" | ")));
+        QCOMPARE(g().BazaProgramu.scalar("PRAGMA integrity_check").toString(), QString("ok"));
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia"), 1);
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia", "Partia = 4"), 1);
+
+        dysk->zwolnij();
+        s.fx.messages.clear();
+        s.klik("ComZapiszFr");
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia"), 2);
+        QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia", "Partia = 4"), 1);
+    }
+
+    void resultImport() {
+        Srodowisko s;
+        serologia::PodlaczWymianePlikow();
+        desktop::Recorder wybor;
+        const sql::Database& b = g().BazaProgramu;
+        Srodowisko::partia(b, 5);
+        Srodowisko::siedziba(b, 11, 5, "123456789-001");
+        Srodowisko::probka(b, 11, 1, "PL1", {{"BadajEBB", "T"}});
+        Srodowisko::wynik(b, "EBB", 11, 1, {{"WynikOgolny", "dodatni"}});
+        QStringList naglowek(15), linia(44);
+        naglowek[0] = "[WynikPartia]";
+        naglowek[2] = "1401";
+        naglowek[8] = "01.03.2024";
+        naglowek[14] = "20.03.2024";
+        linia[0] = linia[1] = "1";
+        linia[3] = "PL1";
+        linia[4] = "bydło";
+        for (int i = 12; i < 21; ++i) linia[i] = i == 12 ? "T" : "N";
+        linia[23] = "ujemny";
+        const QString plik = s.fx.local(R"(C:\Tavrel\Import\wynik.txt)");
+        QDir().mkpath(QFileInfo(plik).absolutePath());
+        cp1250::writeLines(plik, {naglowek.join('|') + '|', "[PartiaG]|123456789-001|", linia.join('|') + '|'});
+        s.otworz();
+        const auto wynik = [] {
+            return g().BazaProgramu.scalar("SELECT WynikOgolny FROM EBB WHERE Partia = 11 AND NrProbki = 1").toString();
+        };
+        dysk->zapelnij();
+        wybor.choose(plik);
+        s.klik("ComWczytWynik");
+        const QStringList teksty = s.fx.messages.texts();
+        QVERIFY2(zawiera(teksty, b.path()) && zawiera(teksty, QLatin1String(BrakMiejsca)), qPrintable(teksty.join(" | ")));
+        QVERIFY2(!zawiera(teksty, QStringLiteral("disk is full")), qPrintable(teksty.join(" | ")));
+        QVERIFY2(!zawiera(teksty, QStringLiteral("Wyniki zostały wczytane")), qPrintable(teksty.join(" | ")));
+        QCOMPARE(b.scalar("PRAGMA integrity_check").toString(), QString("ok"));
+        QCOMPARE(wynik(), QString("dodatni"));
+        QCOMPARE(Srodowisko::ile(b, "Partia"), 1);
+
+        dysk->zwolnij();
+        s.fx.messages.clear();
+        wybor.choose(plik);
+        s.klik("ComWczytWynik");
+        QVERIFY2(zawiera(s.fx.messages.texts(), QStringLiteral("Wyniki zostały wczytane")), qPrintable(s.fx.messages.texts().join(" | ")));
+        QCOMPARE(wynik(), QString("ujemny"));
+    }
+};
+TAVREL_W_MALYM_DYSKU(PelnaBaza)
+
+class PelnyDyskTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void filesOnAFullDisk() { UruchomWMalymDysku("PelnyDyskPlikow"); }
+    void databaseOnAFullDisk() { UruchomWMalymDysku("PelnaBaza"); }
+};
+TAVREL_TEST(PelnyDyskTest)
+
+#include "test_pelny_dysk.moc"
