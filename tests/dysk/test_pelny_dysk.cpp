@@ -9,6 +9,7 @@
 #include "platform/mail.h"
 #include "platform/report.h"
 #include "programmes/serology/FormPartiaPliki.h"
+#include "pelny_dysk_wspolne.h"
 #include "support/maly_dysk.h"
 #include "support/testmain.h"
 #include "programmes/test_partia_wspolne.h"
@@ -25,45 +26,6 @@ using namespace tavrel;
 using namespace tavrel::test;
 
 namespace {
-
-const char* const BrakMiejsca = "brak miejsca na dysku";
-
-// The files of a folder, hidden ones too, but the filler of the small filesystem.
-QStringList pliki(const QString& folder) {
-    QStringList l = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    l.removeAll(QStringLiteral("wypelnienie.bin"));
-    return l;
-}
-
-// Whether one recorded message names the file and the full disk, in Polish.
-bool mowiOPelnymDysku(const QStringList& teksty, const QString& plik) {
-    for (const QString& t : teksty)
-        if (t.contains(plik) && t.contains(QLatin1String(BrakMiejsca)) && !t.contains(QLatin1String("No space")) &&
-            !t.contains(QLatin1String("disk is full")))
-            return true;
-    return false;
-}
-
-bool zawiera(const QStringList& teksty, const QString& fragment) {
-    for (const QString& t : teksty)
-        if (t.contains(fragment)) return true;
-    return false;
-}
-
-const QByteArray Wczesniejszy = "wcześniejszy, dobry plik\r\n";
-
-void wpisz(const QString& plik, const QByteArray& bajty) {
-    QFile f(plik);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bajty), bajty.size());
-}
-
-// The earlier, good file of the name on the small filesystem, its folder made.
-void wczesniejszyPlik(const MalyDysk& dysk, const QString& plik) {
-    QVERIFY(dysk.zamontowany());
-    QDir().mkpath(QFileInfo(plik).absolutePath());
-    wpisz(plik, Wczesniejszy);
-}
 
 // The serology month of the batch window with batch 5 and one sample to order.
 struct PartiaNaDysku {
@@ -97,17 +59,17 @@ private Q_SLOTS:
         const QString folder = dysk.folder() + QStringLiteral("/20240315");
         const QString cel = folder + QStringLiteral("/zamowienie");
         wczesniejszyPlik(dysk, cel);
-        QCOMPARE(pliki(folder), QStringList{"zamowienie"});
+        QCOMPARE(plikiFolderu(folder), QStringList{"zamowienie"});
         p.s.otworz();
         dysk.zapelnij();
         QCOMPARE(dysk.wolne(), 0);
         p.wybor.choose(cel);
         p.s.klik("ComMail");
         const QStringList teksty = p.s.fx.messages.texts();
-        QVERIFY2(!zawiera(teksty, Przygotowany), qPrintable(teksty.join(" | ")));
+        QVERIFY2(!ktorysZawiera(teksty, Przygotowany), qPrintable(teksty.join(" | ")));
         QVERIFY2(mowiOPelnymDysku(teksty, cel), qPrintable(teksty.join(" | ")));
         QCOMPARE(czytaj(cel), Wczesniejszy);
-        for (const QString& n : pliki(folder))
+        for (const QString& n : plikiFolderu(folder))
             QVERIFY2(n == "zamowienie" || (n == "BlednaProbka.txt" && czytaj(folder + "/" + n).isEmpty()), qPrintable(n));
 
         // Space freed: the same click writes the file.
@@ -115,7 +77,7 @@ private Q_SLOTS:
         p.s.fx.messages.clear();
         p.wybor.choose(cel);
         p.s.klik("ComMail");
-        QVERIFY2(zawiera(p.s.fx.messages.texts(), Przygotowany), qPrintable(p.s.fx.messages.texts().join(" | ")));
+        QVERIFY2(ktorysZawiera(p.s.fx.messages.texts(), Przygotowany), qPrintable(p.s.fx.messages.texts().join(" | ")));
         QVERIFY(czytaj(cel).startsWith("[Partia]"));
         QVERIFY(czytaj(cel).contains("PL123456789012"));
     }
@@ -135,16 +97,16 @@ private Q_SLOTS:
         p.wybor.choose(cel);
         QVERIFY(!wymiana::ZapiszArkusz(nullptr, a, Marzec));
         const QStringList teksty = p.s.fx.messages.texts();
-        QVERIFY2(!zawiera(teksty, QStringLiteral("powodzeniem")), qPrintable(teksty.join(" | ")));
+        QVERIFY2(!ktorysZawiera(teksty, QStringLiteral("powodzeniem")), qPrintable(teksty.join(" | ")));
         QVERIFY2(mowiOPelnymDysku(teksty, cel), qPrintable(teksty.join(" | ")));
         QCOMPARE(czytaj(cel), Wczesniejszy);
-        QCOMPARE(pliki(folder), QStringList{"zestawienie.xls"});
+        QCOMPARE(plikiFolderu(folder), QStringList{"zestawienie.xls"});
 
         dysk.zwolnij();
         p.s.fx.messages.clear();
         p.wybor.choose(cel);
         QCOMPARE(wymiana::ZapiszArkusz(nullptr, a, Marzec), std::optional<QString>(cel));
-        QVERIFY(zawiera(p.s.fx.messages.texts(), QStringLiteral("Zapis do pliku zakończony powodzeniem")));
+        QVERIFY(ktorysZawiera(p.s.fx.messages.texts(), QStringLiteral("Zapis do pliku zakończony powodzeniem")));
         QVERIFY(czytaj(cel).contains("Kowalski Jan"));
         QCOMPARE(czytaj(cel).count("\r\n"), 201);
     }
@@ -186,13 +148,13 @@ private Q_SLOTS:
         }
         QVERIFY2(mowiOPelnymDysku({opis}, cel), qPrintable(opis));
         QCOMPARE(czytaj(cel), Wczesniejszy);
-        QCOMPARE(pliki(dysk.folder()), QStringList{"protokol.pdf"});
+        QCOMPARE(plikiFolderu(dysk.folder()), QStringList{"protokol.pdf"});
 
         dysk.zwolnij();
         drukuj();
         QVERIFY(czytaj(cel).startsWith("%PDF"));
         QVERIFY(czytaj(cel).contains("%%EOF"));
-        QCOMPARE(pliki(dysk.folder()), QStringList{"protokol.pdf"});
+        QCOMPARE(plikiFolderu(dysk.folder()), QStringList{"protokol.pdf"});
         g().BazaRobot = {};
     }
 };
@@ -231,8 +193,8 @@ private Q_SLOTS:
         s.klik("ComZapiszFr");
         const QStringList teksty = s.fx.messages.texts();
         const QString baza = g().BazaProgramu.path();
-        QVERIFY2(zawiera(teksty, baza) && zawiera(teksty, QLatin1String(BrakMiejsca)), qPrintable(teksty.join(" | ")));
-        QVERIFY2(!zawiera(teksty, QStringLiteral("disk is full")), qPrintable(teksty.join(" | ")));
+        QVERIFY2(ktorysZawiera(teksty, baza) && ktorysZawiera(teksty, QLatin1String(BrakMiejsca)), qPrintable(teksty.join(" | ")));
+        QVERIFY2(!ktorysZawiera(teksty, QStringLiteral("disk is full")), qPrintable(teksty.join(" | ")));
         QCOMPARE(g().BazaProgramu.scalar("PRAGMA integrity_check").toString(), QString("ok"));
         QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia"), 1);
         QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia", "Partia = 4"), 1);
@@ -274,9 +236,9 @@ private Q_SLOTS:
         wybor.choose(plik);
         s.klik("ComWczytWynik");
         const QStringList teksty = s.fx.messages.texts();
-        QVERIFY2(zawiera(teksty, b.path()) && zawiera(teksty, QLatin1String(BrakMiejsca)), qPrintable(teksty.join(" | ")));
-        QVERIFY2(!zawiera(teksty, QStringLiteral("disk is full")), qPrintable(teksty.join(" | ")));
-        QVERIFY2(!zawiera(teksty, QStringLiteral("Wyniki zostały wczytane")), qPrintable(teksty.join(" | ")));
+        QVERIFY2(ktorysZawiera(teksty, b.path()) && ktorysZawiera(teksty, QLatin1String(BrakMiejsca)), qPrintable(teksty.join(" | ")));
+        QVERIFY2(!ktorysZawiera(teksty, QStringLiteral("disk is full")), qPrintable(teksty.join(" | ")));
+        QVERIFY2(!ktorysZawiera(teksty, QStringLiteral("Wyniki zostały wczytane")), qPrintable(teksty.join(" | ")));
         QCOMPARE(b.scalar("PRAGMA integrity_check").toString(), QString("ok"));
         QCOMPARE(wynik(), QString("dodatni"));
         QCOMPARE(Srodowisko::ile(b, "Partia"), 1);
@@ -285,7 +247,7 @@ private Q_SLOTS:
         s.fx.messages.clear();
         wybor.choose(plik);
         s.klik("ComWczytWynik");
-        QVERIFY2(zawiera(s.fx.messages.texts(), QStringLiteral("Wyniki zostały wczytane")), qPrintable(s.fx.messages.texts().join(" | ")));
+        QVERIFY2(ktorysZawiera(s.fx.messages.texts(), QStringLiteral("Wyniki zostały wczytane")), qPrintable(s.fx.messages.texts().join(" | ")));
         QCOMPARE(wynik(), QString("ujemny"));
     }
 };
