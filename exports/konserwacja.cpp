@@ -38,15 +38,9 @@ bool plikDziennika(const QString& nazwa) {
     return false;
 }
 
-// A database written into the archive as a compacted copy of itself. The engine's full disk
-// is the copy's, not the database's: the message names the copy.
+// A database written into the archive as a compacted copy of itself.
 void kopiaBazy(const sql::Database& baza, const QString& cel) {
-    try {
-        baza.compactInto(cel);
-    } catch (const Blad& b) {
-        if (b.numer == nr::BrakMiejsca) throw zapis::BladZapisu(cel, ENOSPC);
-        throw;
-    }
+    baza.compactInto(cel);
     if (!QFileInfo(cel).isFile() || QFileInfo(cel).size() == 0) throw zapis::BladZapisu(cel, ENOSPC);
 }
 
@@ -89,13 +83,13 @@ std::optional<QString> Archiwizuj(const QDate& robocza, const QTime& teraz) {
     const QString korzen = places::local(places::programSubWin(places::Archiwum));
     if (!QDir().mkpath(korzen)) throw Blad(nr::DostepDoPliku, QStringLiteral("Nie można utworzyć katalogu ") + korzen);
     const QString nazwa = QFileInfo(places::local(win)).fileName();
-    const QString folder = korzen + u'/' + nazwa;
+    const QString folder = QDir::cleanPath(korzen + u'/' + nazwa);
     if (QFileInfo::exists(folder))
         throw Blad(58, QStringLiteral("Katalog już istnieje lub nie można go utworzyć: ") + folder);
     // The archive is made in a hidden folder beside, which takes the archive's name only
     // when every copy in it is whole on the disk: a failed archive leaves nothing that could
     // be taken for one (it is removed whole).
-    const QString roboczy = korzen + QStringLiteral("/.") + nazwa + QStringLiteral(".tworzone");
+    const QString roboczy = QDir::cleanPath(korzen + QStringLiteral("/.") + nazwa + QStringLiteral(".tworzone"));
     if (QFileInfo::exists(roboczy)) QDir(roboczy).removeRecursively();
     if (!QDir().mkdir(roboczy))
         throw Blad(58, QStringLiteral("Katalog już istnieje lub nie można go utworzyć: ") + folder);
