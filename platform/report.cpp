@@ -1281,6 +1281,18 @@ std::unique_ptr<Printout> Reports::render(const Report& report, const sql::Datab
     return std::make_unique<Printout>(html, t.orientation, t.fontPoints);
 }
 
+namespace {
+
+// A PDF cut short by a failed write lacks its end marker in its last bytes.
+bool calyPdf(const QString& sciezka) {
+    QFile f(sciezka);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 8) return false;
+    f.seek(qMax<qint64>(0, f.size() - 1024));
+    return f.readAll().contains("%%EOF");
+}
+
+}  // namespace
+
 void Reports::toPdf(const Report& report, const sql::Database& db, const QString& pdfPath) const {
     const auto printout = render(report, db);
     // The printer writes a hidden file beside the PDF, which takes the PDF's name only once
@@ -1295,7 +1307,7 @@ void Reports::toPdf(const Report& report, const sql::Database& db, const QString
         w.setCreator(QStringLiteral("Tavrel"));
         printout->paint(&w);
     }
-    plik.zatwierdz();
+    plik.zatwierdz(calyPdf);
 }
 
 void drukuj(const Printout& printout, QPrinter* printer, int from, int to) {
@@ -1313,7 +1325,7 @@ void drukuj(const Printout& printout, QPrinter* printer, int from, int to) {
     printout.paint(printer, from, to);
     // The file is closed when the printer is given its next output file.
     printer->setOutputFileName(QString());
-    plik.zatwierdz();
+    plik.zatwierdz(calyPdf);
 }
 
 QString tytulOkna(const QString& title) {

@@ -117,15 +117,21 @@ qint64 WolneMiejsce(const QString& localPath) {
     return qint64(s.f_bavail) * qint64(s.f_frsize);
 }
 
-void NaDysk(const QString& localPath) {
+namespace {
+
+// 0 when the file's contents are on the disk, the system's error number otherwise.
+int naDysk(const QString& localPath) {
     const int fd = ::open(nazwa(localPath).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw BladZapisu(localPath, errno);
-    if (::fsync(fd) != 0 && errno != EINVAL) {
-        const int e = errno;
-        ::close(fd);
-        throw BladZapisu(localPath, e);
-    }
+    if (fd < 0) return errno;
+    const int e = ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;
     ::close(fd);
+    return e;
+}
+
+}  // namespace
+
+void NaDysk(const QString& localPath) {
+    if (const int e = naDysk(localPath)) throw BladZapisu(localPath, e);
 }
 
 namespace {
@@ -211,14 +217,17 @@ void PlikZBiblioteki::utworz() {
     ::close(fd);
 }
 
-void PlikZBiblioteki::zatwierdz(int errnoGdyPusty) {
+void PlikZBiblioteki::zatwierdz(const std::function<bool(const QString&)>& caly, int errnoGdyPusty) {
     const QFileInfo fi(robocza_);
     const auto porzuc = [&](int e) {
         QFile::remove(robocza_);
         return BladZapisu(cel_, e);
     };
-    if (!fi.isFile() || fi.size() == 0) throw porzuc(errnoGdyPusty ? errnoGdyPusty : przyczynaPustego(cel_));
-    NaDysk(robocza_);
+    // Judged before the file goes (its room is then free again).
+    const auto dlaczego = [&] { return errnoGdyPusty ? errnoGdyPusty : przyczynaPustego(cel_); };
+    if (!fi.isFile() || fi.size() == 0 || (caly && !caly(robocza_)))
+        throw porzuc(dlaczego());
+    if (const int e = naDysk(robocza_)) throw porzuc(e);
     if (::rename(nazwa(robocza_).constData(), nazwa(docelowy_).constData()) != 0) throw porzuc(errno);
     zatwierdzony_ = true;
     folderNaDysk(docelowy_);

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace tavrel::zapis {
 
@@ -45,7 +46,9 @@ public:
     // Raises BladZapisu when the library's file is missing, empty, or cannot be made to
     // reach the disk; the reason, when the caller knows it better (the library's own error
     // number), is the one given.
-    void zatwierdz(int errnoGdyPusty = 0);
+    // `caly`, when given, tells whether what the library left is whole (a library that
+    // loses a failed write leaves a file cut short, not empty).
+    void zatwierdz(const std::function<bool(const QString& sciezka)>& caly = {}, int errnoGdyPusty = 0);
 
 private:
     QString cel_;

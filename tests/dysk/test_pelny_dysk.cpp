@@ -3,6 +3,7 @@
 // installation on one): nothing is reported as done, the earlier file stays as it was, no
 // empty or partial file is left, the clerk reads in Polish which file or database could
 // not be written and why; once space is freed the same action succeeds.
+#include "core/archiwum.h"
 #include "core/exchange/arkusz.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
@@ -20,6 +21,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QStandardPaths>
+#include <QSqlError>
 #include <QTemporaryDir>
 
 using namespace tavrel;
@@ -111,14 +114,48 @@ private Q_SLOTS:
         QCOMPARE(czytaj(cel).count("\r\n"), 201);
     }
 
+    // The archive the archiver packs a file into before it is mailed.
+    void packedFile() {
+        if (QStandardPaths::findExecutable(QStringLiteral("7za")).isEmpty()) QSKIP("7za is not installed");
+        PartiaNaDysku p;
+        MalyDysk dysk(p.s.fx.local(R"(C:\Tavrel\Eksport)"), 256);
+        QVERIFY(dysk.zamontowany());
+        const QString plik = dysk.folder() + QStringLiteral("/zamowienie");
+        QByteArray losowe(48 * 1024, Qt::Uninitialized);
+        quint32 x = 12345;
+        for (char& c : losowe) c = char((x = x * 1664525u + 1013904223u) >> 24);
+        wpisz(plik, losowe);
+        dysk.zapelnij();
+        bool odmowa = false;
+        try {
+            SzyfrujPlik(plik);
+        } catch (const Blad&) {
+            odmowa = true;
+        }
+        QVERIFY(odmowa);
+        const QStringList teksty = p.s.fx.messages.texts();
+        QVERIFY2(mowiOPelnymDysku(teksty, plik + QStringLiteral(".7z")), qPrintable(teksty.join(" | ")));
+        QCOMPARE(plikiFolderu(dysk.folder()), QStringList{"zamowienie"});
+
+        dysk.zwolnij();
+        p.s.fx.messages.clear();
+        QCOMPARE(SzyfrujPlik(plik), plik + QStringLiteral(".7z"));
+        QVERIFY(QFileInfo(plik + QStringLiteral(".7z")).size() > 0);
+        QCOMPARE(plikiFolderu(dysk.folder()), (QStringList{"zamowienie", "zamowienie.7z"}));
+    }
+
     // The PDF as the program writes it (toPdf) and as the preview's printer does.
     void pdf_data() {
         QTest::addColumn<bool>("zPodgladu");
-        QTest::newRow("toPdf") << false;
-        QTest::newRow("printer") << true;
+        QTest::addColumn<int>("zostaw");  // the bytes left free: room for part of the PDF
+        QTest::newRow("toPdf") << false << 0;
+        QTest::newRow("toPdf, room for part") << false << 8192;
+        QTest::newRow("printer") << true << 0;
+        QTest::newRow("printer, room for part") << true << 8192;
     }
     void pdf() {
         QFETCH(bool, zPodgladu);
+        QFETCH(int, zostaw);
         test::Fixture fx;
         g().BazaRobot = sql::Database::create(fx.local(R"(C:\Tavrel\Robot.mdb)"));
         QString tresc;
@@ -138,7 +175,7 @@ private Q_SLOTS:
             drukarka.setOutputFileName(cel);
             report::drukuj(*wydruk, &drukarka);
         };
-        dysk.zapelnij();
+        dysk.zapelnij(zostaw);
         QString opis;
         try {
             drukuj();
@@ -252,6 +289,43 @@ private Q_SLOTS:
     }
 };
 TAVREL_W_MALYM_DYSKU(PelnaBaza)
+
+// The engines' disk-full failures as the clerk reads them: in Polish, naming the database,
+// under their own number; other failures are not taken for one.
+class BladPelnegoDyskuTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void engineCodes_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("powod");  // empty: no full disk
+        QTest::newRow("SQLITE_FULL") << "13" << "database or disk is full" << "brak miejsca na dysku";
+        QTest::newRow("SQLITE_IOERR_WRITE") << "778" << "disk I/O error" << "błąd odczytu lub zapisu dysku";
+        QTest::newRow("disk_full") << "53100" << "could not extend file \"base/1/2\": No space left on device"
+                                   << "brak miejsca na dysku serwera";
+        QTest::newRow("insufficient_resources") << "53000" << "insufficient resources" << "serwer nie ma wolnych zasobów";
+        QTest::newRow("io_error") << "58030" << "could not write to file" << "błąd odczytu lub zapisu dysku serwera";
+        QTest::newRow("unique") << "23505" << "duplicate key value violates unique constraint \"x\"" << "";
+        QTest::newRow("SQLITE_CONSTRAINT") << "19" << "UNIQUE constraint failed: T.x" << "";
+        QTest::newRow("none") << "" << "some failure" << "";
+    }
+    void engineCodes() {
+        QFETCH(QString, kod);
+        QFETCH(QString, tekst);
+        QFETCH(QString, powod);
+        const QString baza = QStringLiteral("/tmp/R/Dane/2024/Ser1401PIW202403.mdb");
+        const Blad b = sql::Database::mapError(QSqlError(tekst, tekst, QSqlError::StatementError, kod), baza);
+        if (powod.isEmpty()) {
+            QVERIFY(b.numer != nr::BrakMiejsca);
+            QVERIFY(!BladPelnegoDysku(kod, baza));
+            return;
+        }
+        QCOMPARE(b.numer, nr::BrakMiejsca);
+        QVERIFY2(b.opis.contains(baza) && b.opis.contains(powod), qPrintable(b.opis));
+        QVERIFY2(!b.opis.contains(tekst), qPrintable(b.opis));
+    }
+};
+TAVREL_TEST(BladPelnegoDyskuTest)
 
 class PelnyDyskTest : public QObject {
     Q_OBJECT

@@ -93,7 +93,7 @@ MalyDysk::~MalyDysk() {
     if (zamontowany_) ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
 }
 
-void MalyDysk::zapelnij() {
+void MalyDysk::zapelnij(qint64 zostaw) {
     QFile f(folder_ + QLatin1String(Wypelnienie));
     if (!f.open(QIODevice::Append | QIODevice::Unbuffered)) return;
     const QByteArray blok(4096, 'x');
@@ -101,6 +101,7 @@ void MalyDysk::zapelnij() {
     }
     while (f.write("x", 1) == 1) {
     }
+    if (zostaw > 0) f.resize(qMax<qint64>(0, f.size() - zostaw));
 }
 
 void MalyDysk::zwolnij() { QFile::remove(folder_ + QLatin1String(Wypelnienie)); }

@@ -42,8 +42,9 @@ public:
     MalyDysk& operator=(const MalyDysk&) = delete;
     const QString& folder() const { return folder_; }
     bool zamontowany() const { return zamontowany_; }
-    // Fills the filesystem to its last byte with a file of its own; zwolnij() removes it.
-    void zapelnij();
+    // Fills the filesystem to its last byte with a file of its own, or to `zostaw` bytes
+    // short of it; zwolnij() removes it.
+    void zapelnij(qint64 zostaw = 0);
     void zwolnij();
     qint64 wolne() const;
 
