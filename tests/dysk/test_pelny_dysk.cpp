@@ -191,6 +191,8 @@ private Q_SLOTS:
         drukuj();
         QVERIFY(czytaj(cel).startsWith("%PDF"));
         QVERIFY(czytaj(cel).contains("%%EOF"));
+        // Larger than the room a row left: part of it was written into that room.
+        QVERIFY(czytaj(cel).size() > 2 * zostaw);
         QCOMPARE(plikiFolderu(dysk.folder()), QStringList{"protokol.pdf"});
         g().BazaRobot = {};
     }
