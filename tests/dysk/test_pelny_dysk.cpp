@@ -5,6 +5,7 @@
 // not be written and why; once space is freed the same action succeeds.
 #include "core/archiwum.h"
 #include "core/exchange/arkusz.h"
+#include "db/serologia.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
 #include "platform/mail.h"
@@ -243,6 +244,26 @@ private Q_SLOTS:
         s.klik("ComZapiszFr");
         QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia"), 2);
         QCOMPARE(Srodowisko::ile(g().BazaProgramu, "Partia", "Partia = 4"), 1);
+    }
+
+    void creationOfAMonthFile() {
+        Srodowisko s;
+        const db::Okres kwiecien{QDate(2024, 4, 1), QStringLiteral("1401"), QStringLiteral("KWIECIEŃ")};
+        const QString sciezka = places::local(db::SciezkaMiesiaca(QStringLiteral("Ser"), kwiecien.kodPiw, kwiecien.data));
+        const QStringList wczesniej = plikiFolderu(QFileInfo(sciezka).absolutePath());
+        dysk->zapelnij();
+        s.fx.messages.clear();
+        QVERIFY(!db::ComTworzBazy(kwiecien));
+        const QStringList teksty = s.fx.messages.texts();
+        QVERIFY2(ktorysZawiera(teksty, sciezka) && ktorysZawiera(teksty, QLatin1String(BrakMiejsca)), qPrintable(teksty.join(" | ")));
+        QVERIFY2(!ktorysZawiera(teksty, QStringLiteral("disk is full")), qPrintable(teksty.join(" | ")));
+        QCOMPARE(plikiFolderu(QFileInfo(sciezka).absolutePath()), wczesniej);
+
+        dysk->zwolnij();
+        s.fx.messages.clear();
+        QVERIFY(db::ComTworzBazy(kwiecien));
+        QVERIFY(QFileInfo(sciezka).size() > 0);
+        QVERIFY(ktorysZawiera(s.fx.messages.texts(), QStringLiteral("zakończone powodzeniem")));
     }
 
     void resultImport() {
