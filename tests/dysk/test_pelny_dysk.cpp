@@ -143,6 +143,23 @@ private Q_SLOTS:
         QCOMPARE(SzyfrujPlik(plik), plik + QStringLiteral(".7z"));
         QVERIFY(QFileInfo(plik + QStringLiteral(".7z")).size() > 0);
         QCOMPARE(plikiFolderu(dysk.folder()), (QStringList{"zamowienie", "zamowienie.7z"}));
+
+        // Unpacked into a full folder: refused for want of room, nothing left.
+        QVERIFY(QFile::remove(plik));
+        dysk.zapelnij();
+        odmowa = false;
+        try {
+            OdszyfrujPlik(plik + QStringLiteral(".7z"));
+        } catch (const Blad&) {
+            odmowa = true;
+        }
+        QVERIFY(odmowa);
+        QVERIFY2(ktorysZawiera(p.s.fx.messages.texts(), QLatin1String(BrakMiejsca)), qPrintable(p.s.fx.messages.texts().join(" | ")));
+        QCOMPARE(plikiFolderu(dysk.folder()), QStringList{"zamowienie.7z"});
+        QCOMPARE(QDir(dysk.folder()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        dysk.zwolnij();
+        QCOMPARE(OdszyfrujPlik(plik + QStringLiteral(".7z")), plik);
+        QCOMPARE(czytaj(plik), losowe);
     }
 
     // The PDF as the program writes it (toPdf) and as the preview's printer does.
