@@ -1313,8 +1313,10 @@ void Reports::toPdf(const Report& report, const sql::Database& db, const QString
 void drukuj(const Printout& printout, QPrinter* printer, int from, int to) {
     // A printer printing to a PDF file writes it as toPdf does: under a hidden name, then
     // checked, then named.
+    // Only a printer whose painting goes to its PDF file (not the preview's pages).
     const QString pdf = printer->outputFileName();
-    if (printer->outputFormat() != QPrinter::PdfFormat || pdf.isEmpty()) {
+    const QPaintEngine* silnik = printer->paintEngine();
+    if (printer->outputFormat() != QPrinter::PdfFormat || pdf.isEmpty() || !silnik || silnik->type() != QPaintEngine::Pdf) {
         printout.paint(printer, from, to);
         return;
     }
@@ -1322,9 +1324,8 @@ void drukuj(const Printout& printout, QPrinter* printer, int from, int to) {
     plik.utworz();
     printer->setOutputFileName(plik.sciezkaRobocza());
     const auto przywroc = qScopeGuard([&] { printer->setOutputFileName(pdf); });
+    // The painting's end closes the file.
     printout.paint(printer, from, to);
-    // The file is closed when the printer is given its next output file.
-    printer->setOutputFileName(QString());
     plik.zatwierdz(calyPdf);
 }
 

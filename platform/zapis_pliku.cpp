@@ -102,8 +102,6 @@ QString Przyczyna(int e) {
     }
 }
 
-bool PelnyDysk(int e) { return e == ENOSPC || e == EDQUOT || e == EFBIG; }
-
 Blad BladZapisu(const QString& localPath, int e) {
     return Blad(nr::DostepDoPliku, QStringLiteral("Nie można zapisać pliku %1: %2.").arg(localPath, Przyczyna(e)));
 }

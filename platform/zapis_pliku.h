@@ -19,8 +19,6 @@ namespace tavrel::zapis {
 QString Przyczyna(int errnoValue);
 // Blad 75: "Nie można zapisać pliku <path>: <reason>." The path is the local one.
 Blad BladZapisu(const QString& localPath, int errnoValue);
-// Whether a system error number means the disk (or the user's quota) is full.
-bool PelnyDysk(int errnoValue);
 
 // Writes (replacing) the file with exactly the bytes. The path is a local path.
 void ZapiszPlik(const QString& localPath, const QByteArray& bytes);
@@ -28,8 +26,8 @@ void ZapiszPlik(const QString& localPath, const QByteArray& bytes);
 // Copies a file whole (replacing the target) under the same guarantees.
 void KopiujPlik(const QString& zrodlo, const QString& cel);
 
-// A file another library writes (the PDF printer, the archiver, the database engine's
-// copy): it writes to sciezkaRobocza(), a hidden name in the target's folder; zatwierdz()
+// A file another library writes (the PDF printer, which never tells a failed write): it
+// writes to sciezkaRobocza(), a hidden name in the target's folder; zatwierdz()
 // checks what it left (there, not empty, on the disk) and gives it the final name. A file
 // not confirmed is removed, whatever the library left of it.
 class PlikZBiblioteki {
