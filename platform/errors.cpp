@@ -33,10 +33,12 @@ std::optional<Blad> BladPelnegoDysku(const QString& kod, const QString& baza) {
     bool liczba = false;
     const int n = kod.toInt(&liczba);
     if (!liczba) return std::nullopt;
-    // The primary code is the low byte of SQLite's extended codes.
-    constexpr int Full = 13, IoErr = 10;
+    // The primary code is the low byte of SQLite's extended codes; of the I/O errors the
+    // reads (SQLITE_IOERR_READ, _SHORT_READ) are no failed write.
+    constexpr int Full = 13, IoErr = 10, IoErrRead = 266, IoErrShortRead = 522;
     if ((n & 0xff) == Full) return blad(QStringLiteral("brak miejsca na dysku"));
-    if ((n & 0xff) == IoErr) return blad(QStringLiteral("błąd odczytu lub zapisu dysku (brak miejsca albo uszkodzony dysk)"));
+    if ((n & 0xff) == IoErr && n != IoErrRead && n != IoErrShortRead)
+        return blad(QStringLiteral("błąd odczytu lub zapisu dysku (brak miejsca albo uszkodzony dysk)"));
     return std::nullopt;
 }
 

@@ -345,6 +345,7 @@ private Q_SLOTS:
                                    << "brak miejsca na dysku serwera";
         QTest::newRow("insufficient_resources") << "53000" << "insufficient resources" << "serwer nie ma wolnych zasobów";
         QTest::newRow("io_error") << "58030" << "could not write to file" << "błąd odczytu lub zapisu dysku serwera";
+        QTest::newRow("SQLITE_IOERR_SHORT_READ") << "522" << "disk I/O error" << "";
         QTest::newRow("unique") << "23505" << "duplicate key value violates unique constraint \"x\"" << "";
         QTest::newRow("SQLITE_CONSTRAINT") << "19" << "UNIQUE constraint failed: T.x" << "";
         QTest::newRow("none") << "" << "some failure" << "";
