@@ -5,9 +5,12 @@
 #include "platform/messages.h"
 #include "platform/places.h"
 #include "platform/sevenzip.h"
+#include "platform/zapis_pliku.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace tavrel {
 
@@ -85,9 +88,23 @@ QString szyfruj(const QString& sciezka) {
     const QString archiwumLokalnie = QDir(p.folder).filePath(archiwum);
     const bool bylo = QFileInfo::exists(archiwumLokalnie);
     const sevenzip::Wynik w = sevenzip::spakuj(p.folder, archiwum, p.nazwa, haslo());
-    if (w.ok() && QFileInfo::exists(archiwumLokalnie)) return sciezka + RozszerzenieArchiwum;
+    // The archive counts once it is on the disk (the archiver itself reports a write it
+    // could not finish).
+    bool naDysku = w.ok() && QFileInfo(archiwumLokalnie).isFile();
+    if (naDysku) {
+        try {
+            zapis::NaDysk(archiwumLokalnie);
+        } catch (const Blad&) {
+            naDysku = false;
+        }
+    }
+    if (naDysku) return sciezka + RozszerzenieArchiwum;
+    // Judged before the failed archive goes (its room is then free again).
+    const qint64 wolne = zapis::WolneMiejsce(archiwumLokalnie);
+    const bool pelny = sevenzip::brakMiejsca(w, p.folder) || (w.ok() && wolne >= 0 && wolne < 64 * 1024);
     // An archive begun by this failed call holds nothing worth sending.
     if (!bylo) QFile::remove(archiwumLokalnie);
+    if (pelny) throw zapis::BladZapisu(archiwumLokalnie, ENOSPC);
     bladArchiwizatora(w, archiwum);
 }
 

@@ -6,12 +6,16 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/places.h"
+#include "platform/zapis_pliku.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace tavrel {
 
@@ -76,9 +80,13 @@ void przenies(const QString& zWin, const QString& doWin) {
     const QString doL = places::local(doWin);
     if (QFileInfo::exists(doL)) throw Blad(PlikIstnieje, QStringLiteral("Plik już istnieje"));
     if (!QFileInfo::exists(z)) throw Blad(BrakPlikuWe, QStringLiteral("Nie znaleziono pliku"));
-    QFile f(z);
-    if (!f.rename(doL))
-        throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku (%1)").arg(f.errorString()));
+    if (::rename(QFile::encodeName(z).constData(), QFile::encodeName(doL).constData()) == 0) return;
+    const int e = errno;
+    if (e != EXDEV) throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku (%1)").arg(zapis::Przyczyna(e)));
+    // Onto another disk the file is copied whole (a full disk leaves no part of it there),
+    // and only then removed here.
+    zapis::KopiujPlik(z, doL);
+    if (!QFile::remove(z)) throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(z));
 }
 
 // PokazBlad reads the error being handled: shows a given one under a title.

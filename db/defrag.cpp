@@ -5,9 +5,13 @@
 #include "db/maszyneria.h"
 #include "platform/messages.h"
 #include "platform/places.h"
+#include "platform/zapis_pliku.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace tavrel::db {
 
@@ -36,9 +40,12 @@ void kompaktuj(const QString& zrodlo, const QString& cel) {
         QFile::remove(tymczasowy);
         throw;
     }
-    usun(cel);
-    if (!QFile::rename(tymczasowy, cel))
-        throw Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(cel));
+    // The copy takes the name in one step: the database is never without its file.
+    if (::rename(QFile::encodeName(tymczasowy).constData(), QFile::encodeName(cel).constData()) != 0) {
+        const int e = errno;
+        QFile::remove(tymczasowy);
+        throw zapis::BladZapisu(cel, e);
+    }
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include "core/globals.h"
 #include "platform/database.h"
 #include "platform/errors.h"
+#include "platform/zapis_pliku.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 #include <QProcess>
 
 namespace tavrel::db {
@@ -36,9 +40,15 @@ void ZrzucSchematy(const QStringList& schematy, const QString& plik) {
     if (!p.waitForFinished(30 * 60 * 1000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         p.kill();
         p.waitForFinished(5000);
-        throw Blad(3146, QStringLiteral("pg_dump: ") + QString::fromLocal8Bit(p.readAllStandardError()).simplified());
+        const QString bledy = QString::fromLocal8Bit(p.readAllStandardError()).simplified();
+        // What pg_dump wrote before it failed is no dump: it goes, and a full disk is said so.
+        QFile::remove(plik);
+        if (bledy.contains(QLatin1String("No space left")) || bledy.contains(QLatin1String("Disk quota")))
+            throw zapis::BladZapisu(plik, ENOSPC);
+        throw Blad(3146, QStringLiteral("pg_dump: ") + bledy);
     }
     if (!QFileInfo(plik).isFile()) throw Blad(nr::DostepDoPliku, QStringLiteral("Nie zapisano pliku ") + plik);
+    zapis::NaDysk(plik);
 }
 
 QString InstrukcjaOdtworzenia(const QString& plikZrzutu, const QStringList& schematy) {

@@ -11,11 +11,16 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/places.h"
+#include "platform/zapis_pliku.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace tavrel::eksport {
 
@@ -36,7 +41,7 @@ bool plikDziennika(const QString& nazwa) {
 // A database written into the archive as a compacted copy of itself.
 void kopiaBazy(const sql::Database& baza, const QString& cel) {
     baza.compactInto(cel);
-    if (!QFileInfo(cel).isFile()) throw Blad(nr::DostepDoPliku, QStringLiteral("Nie zapisano pliku ") + cel);
+    if (!QFileInfo(cel).isFile() || QFileInfo(cel).size() == 0) throw zapis::BladZapisu(cel, ENOSPC);
 }
 
 void kopiaPliku(const QString& zrodlo, const QString& cel) {
@@ -44,7 +49,7 @@ void kopiaPliku(const QString& zrodlo, const QString& cel) {
         kopiaBazy(sql::Database::openLocal(zrodlo, true), cel);
         return;
     }
-    if (!QFile::copy(zrodlo, cel)) throw Blad(nr::DostepDoPliku, QStringLiteral("Nie można skopiować pliku ") + zrodlo);
+    zapis::KopiujPlik(zrodlo, cel);
 }
 
 // The constants database: the open one, or its file when it is not open.
@@ -77,21 +82,44 @@ std::optional<QString> Archiwizuj(const QDate& robocza, const QTime& teraz) {
     const QString win = FolderArchiwum(robocza, teraz);
     const QString korzen = places::local(places::programSubWin(places::Archiwum));
     if (!QDir().mkpath(korzen)) throw Blad(nr::DostepDoPliku, QStringLiteral("Nie można utworzyć katalogu ") + korzen);
-    const QString folder = korzen + u'/' + QFileInfo(places::local(win)).fileName();
-    if (QFileInfo::exists(folder) || !QDir().mkdir(folder))
+    const QString nazwa = QFileInfo(places::local(win)).fileName();
+    const QString folder = QDir::cleanPath(korzen + u'/' + nazwa);
+    if (QFileInfo::exists(folder))
         throw Blad(58, QStringLiteral("Katalog już istnieje lub nie można go utworzyć: ") + folder);
-
-    if (serwer) {
-        const QString zrzut = QStringLiteral("Dane") + QString::number(robocza.year()) + QStringLiteral(".sql");
-        db::ZrzucSchematy(schematy, folder + u'/' + zrzut);
-        cp1250::writeText(folder + QStringLiteral("/README.txt"), db::InstrukcjaOdtworzenia(zrzut, schematy));
-    } else {
-        kopiaBazy(stale, folder + QStringLiteral("/Stale.mdb"));
+    // The archive is made in a hidden folder beside, which takes the archive's name only
+    // when every copy in it is whole on the disk: a failed archive leaves nothing that could
+    // be taken for one (it is removed whole).
+    const QString roboczy = QDir::cleanPath(korzen + QStringLiteral("/.") + nazwa + QStringLiteral(".tworzone"));
+    if (QFileInfo::exists(roboczy)) QDir(roboczy).removeRecursively();
+    if (!QDir().mkdir(roboczy))
+        throw Blad(58, QStringLiteral("Katalog już istnieje lub nie można go utworzyć: ") + folder);
+    auto sprzatnij = qScopeGuard([&] { QDir(roboczy).removeRecursively(); });
+    const auto wRoboczym = [&](const QString& plik) { return roboczy + u'/' + plik; };
+    const auto bladWArchiwum = [&](Blad& b) {
+        // The message names the file by the place it was to have.
+        b.opis.replace(roboczy, folder);
+    };
+    try {
+        if (serwer) {
+            const QString zrzut = QStringLiteral("Dane") + QString::number(robocza.year()) + QStringLiteral(".sql");
+            db::ZrzucSchematy(schematy, wRoboczym(zrzut));
+            cp1250::writeText(wRoboczym(QStringLiteral("README.txt")), db::InstrukcjaOdtworzenia(zrzut, schematy));
+        } else {
+            kopiaBazy(stale, wRoboczym(QStringLiteral("Stale.mdb")));
+        }
+        for (const QString& n : pliki) {
+            kopiaPliku(rok + u'/' + n, wRoboczym(n));
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        zapis::NaDysk(roboczy);
+    } catch (Blad& b) {
+        bladWArchiwum(b);
+        throw;
     }
-    for (const QString& n : pliki) {
-        kopiaPliku(rok + u'/' + n, folder + u'/' + n);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
+    if (QFileInfo::exists(folder) || ::rename(QFile::encodeName(roboczy).constData(), QFile::encodeName(folder).constData()) != 0)
+        throw Blad(58, QStringLiteral("Katalog już istnieje lub nie można go utworzyć: ") + folder);
+    sprzatnij.dismiss();
+    zapis::NaDysk(korzen);
     return win;
 }
 

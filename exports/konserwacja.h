@@ -20,7 +20,8 @@ QString FolderArchiwum(const QDate& robocza, const QTime& teraz);
 // own journal files left out). With the shared data on the server its schemas of the year
 // and the constants database go as one dump (Dane<yyyy>.sql) with a README.txt saying how
 // to restore it. The open databases stay open all along. Blad when the folder exists
-// already (two archives in one second) or a copy fails; what was copied stays.
+// already (two archives in one second) or a copy fails (a full disk named as such, with
+// the file); a failed archive leaves no folder behind.
 std::optional<QString> Archiwizuj(const QDate& robocza, const QTime& teraz);
 
 // The entries: the question, the work and its boxes.

@@ -12,12 +12,16 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 #include "platform/places.h"
+#include "platform/zapis_pliku.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace tavrel {
 
@@ -65,12 +69,24 @@ void nadajNazwe(const QString& roboczy, const QString& local, const QString& win
         usunRoboczy(roboczy);
         return;
     }
-    QFile f(roboczy);
-    if (!f.rename(local)) {
-        const QString powod = f.errorString();
+    if (::rename(QFile::encodeName(roboczy).constData(), QFile::encodeName(local).constData()) != 0) {
+        const QString powod = zapis::BladZapisu(local, errno).opis;
         usunRoboczy(roboczy);
         niePowiodloSie(co, winPath, powod);
     }
+}
+
+// What a failed write of an earlier start left under Tavrel.ini's name: nothing, or only
+// zero bytes. Such a file is taken for missing and written again; any other content is the
+// user's and stays.
+bool pustyPoBledzie(const QString& local) {
+    QFile f(local);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray poczatek = f.read(4096);
+    if (f.size() > poczatek.size()) return false;
+    for (const char c : poczatek)
+        if (c != '\0') return false;
+    return true;
 }
 
 bool dyskDanychNaszy() {
@@ -82,7 +98,10 @@ bool dyskDanychNaszy() {
 }
 
 void plikIni() {
-    if (QFileInfo::exists(places::local(PlikIni))) return;
+    const QString local = places::local(PlikIni);
+    // An empty file is what a start that found no room on the disk left (earlier versions
+    // left it so): it names no folder, and is written again.
+    if (QFileInfo::exists(local) && !pustyPoBledzie(local)) return;
     try {
         cp1250::writeLines(PlikIni, {QStringLiteral("STALE=") + places::daneWin(),
                                      QStringLiteral("ROBOT=") + places::programSubWin(places::Dane),
@@ -102,11 +121,11 @@ void kopiujWzorce(const QString& zrodlo) {
         if (QFileInfo::exists(docelowy)) continue;
         const QString roboczy = nazwaRobocza(docelowy);
         const QString win = KatalogRaportowWin + n;
-        QFile zr(zrodlo + QStringLiteral("/") + n);
-        if (!zr.copy(roboczy)) {
-            const QString powod = zr.errorString();
+        try {
+            zapis::KopiujPlik(zrodlo + QStringLiteral("/") + n, roboczy);
+        } catch (Blad& b) {
             usunRoboczy(roboczy);
-            niePowiodloSie(QStringLiteral("pliku"), win, powod);
+            niePowiodloSie(QStringLiteral("pliku"), win, b.opis.replace(roboczy, docelowy));
         }
         nadajNazwe(roboczy, docelowy, win, QStringLiteral("pliku"));
     }
@@ -176,6 +195,8 @@ void UtworzBazeDanych(const QString& winPath, const QList<sql::Table>& tabele,
         if (sql::naSerwerze(local)) {
             if (sql::Database::exists(local)) return;
         } else if (QFileInfo::exists(local) || !QFileInfo(QFileInfo(local).absolutePath()).isDir()) {
+            // An existing file stays, an empty one too: the start-up reports it as damaged
+            // (it may be the shared one other workstations were using).
             return;
         }
         // Made whole or not at all; when another workstation made it meanwhile, that one stays.

@@ -2,7 +2,8 @@
 // folders, the data folder R:\Dane\, Tavrel.ini, the constants and working databases with
 // their tables and the report templates. Each is made only when it is missing, so an
 // empty program folder becomes a working installation and a partly made one is completed;
-// nothing that exists is ever overwritten. What a creation killed half way left behind (its
+// nothing that exists is ever overwritten, save a Tavrel.ini holding not a byte (what a
+// start on a full disk left), which is written again. What a creation killed half way left behind (its
 // hidden working files, see sql::usunPorzuconeRobocze) is removed from the data and working
 // folders.
 #pragma once

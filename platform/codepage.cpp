@@ -2,11 +2,11 @@
 
 #include "platform/errors.h"
 #include "platform/places.h"
+#include "platform/zapis_pliku.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <fcntl.h>
@@ -151,12 +151,7 @@ bool writeText(const QString& path, const QString& text) {
     const QString p = places::local(path);
     bool replaced = false;
     const QByteArray bytes = encode(text, &replaced);
-    QSaveFile f(p);
-    if (!f.open(QIODevice::WriteOnly)) throw fileError(p);
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
-        f.cancelWriting();
-        throw fileError(p);
-    }
+    zapis::ZapiszPlik(p, bytes);
     return replaced;
 }
 

@@ -41,7 +41,8 @@ QByteArray readFile(const QString& path);
 QStringList readLines(const QString& path, LoneLf lf = LoneLf::EndsLine);
 // Writes (replacing) a file of lines, each, the last one included, ended by CR LF.
 // Returns true when some character had to be written as "?". A file that cannot be
-// written raises Blad 75 naming the file; the file is then not left half written.
+// written whole (a full disk among others) raises Blad 75 naming the file and why; the
+// earlier file of that name then stays as it was (zapis::ZapiszPlik).
 bool writeLines(const QString& path, const QStringList& lines);
 // Writes (replacing) a file holding exactly the text, line ends included, under the same
 // guarantees.

@@ -25,6 +25,7 @@
 #include <QUuid>
 #include <atomic>
 #include <exception>
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 #include <mutex>
@@ -1074,6 +1075,7 @@ Blad Database::mapError(const QSqlError& e, const QString& context) {
             return with(nr::KonwersjaTypu, QStringLiteral("Błąd konwersji typu danych (%1).").arg(col));
         return with(nr::PustyTekst, QStringLiteral("Pole '%1' nie może być ciągiem o zerowej długości.").arg(col));
     }
+    if (auto pelny = BladPelnegoDysku(stan, context)) return *pelny;
     const QString gdzie = context.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(context);
     // The server names its failures by SQLSTATE.
     if (stan.size() == 5) {  // SQLite's own codes have at most four digits
@@ -1931,6 +1933,22 @@ void Database::renameTable(const QString& from, const QString& to) const {
     exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(q(from), qDokladnie(to)));
 }
 
+namespace {
+
+// A copy the engine could not finish for want of room: what it wrote of it is no copy and
+// goes, and the message names the copy (the engine's own names the database copied).
+[[noreturn]] void rzucBladKopii(const std::exception_ptr& blad, const QString& kopia) {
+    try {
+        std::rethrow_exception(blad);
+    } catch (const Blad& b) {
+        if (b.numer != nr::BrakMiejsca) throw;
+        QFile::remove(kopia);
+        throw zapis::BladZapisu(kopia, ENOSPC);
+    }
+}
+
+}  // namespace
+
 void Database::compactInto(const QString& path) const {
     if (silnik() == Silnik::PostgreSQL)
         throw Blad(nr::Inny, QStringLiteral("Bazę danych na serwerze porządkuje serwer."));
@@ -1947,7 +1965,7 @@ void Database::compactInto(const QString& path) const {
         blad = std::current_exception();
     }
     exec(QStringLiteral("PRAGMA synchronous = %1").arg(synchronizacja));
-    if (blad) std::rethrow_exception(blad);
+    if (blad) rzucBladKopii(blad, path);
     zapiszNaDysk(path);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <QString>
 #include <exception>
+#include <optional>
 
 namespace tavrel {
 
@@ -21,6 +22,13 @@ private:
 // Description and number of the exception being handled; for use inside a catch block,
 // where the program's handlers read "the current error".
 Blad biezacyBlad();
+
+// A database engine's failure to write for want of room (SQLite's SQLITE_FULL, a write or
+// sync failing in the filesystem; the server's disk_full and the like), as the clerk reads
+// it: Blad BrakMiejsca in Polish naming the database, never the engine's English. `kod` is
+// the engine's error code (SQLite's number, the server's SQLSTATE); nothing for any other
+// failure.
+std::optional<Blad> BladPelnegoDysku(const QString& kod, const QString& baza);
 
 // Error numbers the program reacts to.
 namespace nr {
@@ -46,6 +54,7 @@ constexpr int NieznanyFormat = 3343;     // not a database
 constexpr int PrzepelnieniePola = 3349;  // numeric field overflow
 constexpr int BrakKolumnySchematu = 3381;  // schema change names a missing column
 constexpr int KonwersjaTypu = 3421;      // data type conversion error
+constexpr int BrakMiejsca = 3026;        // not enough space on the disk
 constexpr int Inny = 3000;
 // Run-time errors the helpers raise as the callers' handlers expect them.
 constexpr int ZleWywolanie = 5;        // invalid procedure call or argument

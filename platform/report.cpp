@@ -4,6 +4,7 @@
 #include "platform/kwoty.h"
 #include "platform/errors.h"
 #include "platform/places.h"
+#include "platform/zapis_pliku.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -1279,25 +1281,52 @@ std::unique_ptr<Printout> Reports::render(const Report& report, const sql::Datab
     return std::make_unique<Printout>(html, t.orientation, t.fontPoints);
 }
 
+namespace {
+
+// A PDF cut short by a failed write lacks its end marker in its last bytes.
+bool calyPdf(const QString& sciezka) {
+    QFile f(sciezka);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 8) return false;
+    f.seek(qMax<qint64>(0, f.size() - 1024));
+    return f.readAll().contains("%%EOF");
+}
+
+}  // namespace
+
 void Reports::toPdf(const Report& report, const sql::Database& db, const QString& pdfPath) const {
     const auto printout = render(report, db);
-    const QString local = places::local(pdfPath);
-    auto failed = [&] {
-        return Blad(nr::DostepDoPliku, QStringLiteral("Błąd dostępu do ścieżki/pliku: %1").arg(local));
-    };
-    // QPdfWriter does not tell when its file cannot be made; the file is tried first.
+    // The printer writes a hidden file beside the PDF, which takes the PDF's name only once
+    // it is whole on the disk: an earlier PDF of the name stays until then, and no empty or
+    // cut-off PDF is left behind (QPdfWriter itself never tells a failed write).
+    zapis::PlikZBiblioteki plik(places::local(pdfPath));
+    plik.utworz();
     {
-        QFile probe(local);
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw failed();
-    }
-    {
-        QPdfWriter w(local);
+        QPdfWriter w(plik.sciezkaRobocza());
         w.setResolution(1200);
         w.setTitle(tytulOkna(report.title));
         w.setCreator(QStringLiteral("Tavrel"));
         printout->paint(&w);
     }
-    if (QFileInfo(local).size() == 0) throw failed();
+    plik.zatwierdz(calyPdf);
+}
+
+void drukuj(const Printout& printout, QPrinter* printer, int from, int to) {
+    // A printer printing to a PDF file writes it as toPdf does: under a hidden name, then
+    // checked, then named.
+    // Only a printer whose painting goes to its PDF file (not the preview's pages).
+    const QString pdf = printer->outputFileName();
+    const QPaintEngine* silnik = printer->paintEngine();
+    if (printer->outputFormat() != QPrinter::PdfFormat || pdf.isEmpty() || !silnik || silnik->type() != QPaintEngine::Pdf) {
+        printout.paint(printer, from, to);
+        return;
+    }
+    zapis::PlikZBiblioteki plik(pdf);
+    plik.utworz();
+    printer->setOutputFileName(plik.sciezkaRobocza());
+    const auto przywroc = qScopeGuard([&] { printer->setOutputFileName(pdf); });
+    // The painting's end closes the file.
+    printout.paint(printer, from, to);
+    plik.zatwierdz(calyPdf);
 }
 
 QString tytulOkna(const QString& title) {
@@ -1321,7 +1350,7 @@ void Reports::preview(const Report& report, const sql::Database& db, QWidget* pa
     std::optional<Blad> error;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* p) {
         try {
-            printout->paint(p);
+            drukuj(*printout, p);
         } catch (...) {
             if (!error) error = biezacyBlad();
             dialog.reject();
@@ -1339,7 +1368,7 @@ bool Reports::print(const Report& report, const sql::Database& db, QWidget* pare
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, printout->pageCount());
     if (dialog.exec() != QDialog::Accepted) return false;
-    printout->paint(&printer, printer.fromPage(), printer.toPage());
+    drukuj(*printout, &printer, printer.fromPage(), printer.toPage());
     return true;
 }
 

@@ -67,6 +67,8 @@
 #include <QVariantList>
 #include <memory>
 
+class QPrinter;
+
 class QPagedPaintDevice;
 class QWidget;
 
@@ -129,6 +131,10 @@ private:
     QList<Rules> rules;
 };
 
+// Paints the printout's pages from..to on the printer; a printer printing to a PDF file
+// (the preview's and the print dialog's "to file") gets it whole or not at all, as toPdf.
+void drukuj(const Printout& printout, QPrinter* printer, int from = 1, int to = 0);
+
 class Reports {
 public:
     // The reports folder, in Windows form ("C:\Tavrel\Raporty") or as a local path.
@@ -139,8 +145,8 @@ public:
 
     // Renders the report over the working database.
     std::unique_ptr<Printout> render(const Report& report, const sql::Database& db) const;
-    // Writes the report as a PDF file (Windows-form or local path); error 75 when the file
-    // cannot be written.
+    // Writes the report as a PDF file (Windows-form or local path); error 75 naming the file
+    // and why when it cannot be written whole; an earlier file of the name is then kept.
     void toPdf(const Report& report, const sql::Database& db, const QString& pdfPath) const;
     // The print preview window (modal).
     void preview(const Report& report, const sql::Database& db, QWidget* parent = nullptr) const;

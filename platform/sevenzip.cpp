@@ -1,5 +1,7 @@
 #include "platform/sevenzip.h"
 
+#include "platform/zapis_pliku.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -205,6 +207,21 @@ std::optional<QList<Pozycja>> lista(const QString& folder, const QString& archiw
     return czytajListe(wyjscie);
 }
 
+bool brakMiejsca(const Wynik& w, const QString& folder) {
+    if (w.ok()) return false;
+    if (w.bledy.contains(QLatin1String("No space left"), Qt::CaseInsensitive) ||
+        w.bledy.contains(QLatin1String("not enough space"), Qt::CaseInsensitive) ||
+        w.bledy.contains(QLatin1String("Disk quota"), Qt::CaseInsensitive))
+        return true;
+    // What the archiver names itself is the cause, whatever room is left.
+    for (const QLatin1String inny : {QLatin1String("Wrong password"), QLatin1String("Data Error"),
+                                     QLatin1String("Can not open"), QLatin1String("Cannot open"),
+                                     QLatin1String("Unsupported")})
+        if (w.bledy.contains(inny, Qt::CaseInsensitive)) return false;
+    const qint64 wolne = zapis::WolneMiejsce(folder);
+    return wolne >= 0 && wolne < 64 * 1024;
+}
+
 Wynik rozpakujPlik(const QString& folder, const QString& archiwum, const QString& plik, const QString& haslo,
                    int limitMs) {
     Wynik w;
@@ -248,6 +265,8 @@ Wynik rozpakujPlik(const QString& folder, const QString& archiwum, const QString
     if (zaDuzo || (w.ok() && zajete(cel) > NajwiekszeArchiwum))
         return odmowa(QStringLiteral("zawartość archiwum ma ponad %1 MB, więcej niż każdy plik wymiany")
                           .arg(mb(NajwiekszeArchiwum)));
+    const QString miejsce = QStringLiteral("brak miejsca na dysku");
+    if (brakMiejsca(w, folder)) return odmowa(miejsce);
     if (!w.ok()) return w;
 
     const QString nazwa = ostatniaCzesc(oczekiwana.sciezka);
@@ -257,6 +276,11 @@ Wynik rozpakujPlik(const QString& folder, const QString& archiwum, const QString
     if (wypakowany.size() > NajwiekszyPlik)
         return odmowa(QStringLiteral("plik %1 w archiwum ma ponad %2 MB, więcej niż każdy plik wymiany")
                           .arg(plik, mb(NajwiekszyPlik)));
+    try {
+        zapis::NaDysk(wypakowany.filePath());
+    } catch (const Blad&) {
+        return odmowa(miejsce);
+    }
     // The modes the archive gave (set-id bits, writable by all) are not the partner's to give.
     QFile::setPermissions(wypakowany.filePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
                                                      QFile::ReadGroup | QFile::ReadOther);

@@ -54,6 +54,9 @@ Wynik uruchom(const QString& folder, const QStringList& argumenty, const QByteAr
 // archiver then stops, asked for one it does not get.
 Wynik spakuj(const QString& folder, const QString& archiwum, const QString& plik, const QString& haslo,
              int limitMs = DomyslnyLimitMs);
+// Whether a failed run failed for want of room in the folder: the archiver says so, or the
+// folder's filesystem has (next to) nothing left.
+bool brakMiejsca(const Wynik& w, const QString& folder);
 // One entry of an archive's listing.
 struct Pozycja {
     QString sciezka;     // as stored, folders included
@@ -70,7 +73,8 @@ std::optional<QList<Pozycja>> lista(const QString& folder, const QString& archiw
 // NajwiekszeArchiwum in all, that holds no file of that name (the entry's last part, an
 // exact match, else the only one matching without regard to letter case) or more than
 // one, or whose entry turns out to be no regular file (a link). A failed unpacking leaves
-// nothing behind either.
+// nothing behind either; one that ran out of room (or whose file cannot be flushed to the
+// disk) is refused as "brak miejsca na dysku".
 Wynik rozpakujPlik(const QString& folder, const QString& archiwum, const QString& plik, const QString& haslo,
                    int limitMs = DomyslnyLimitMs);
 

@@ -18,6 +18,7 @@
 #include "programmes/asf/pojedyncze_asf14.h"
 #include "platform/desktop.h"
 #include "platform/places.h"
+#include "platform/zapis_pliku.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/rejestr_roczny.h"
@@ -25,7 +26,6 @@
 #include "ui_FormProbkaASF14.h"
 
 #include <QKeyEvent>
-#include <QSaveFile>
 #include <QUrl>
 #include <QSettings>
 #include <QTextCursor>
@@ -572,9 +572,7 @@ void FormProbkaASF14::TworzMape() {
             TworzStroneMapy(wiersze, oknoMapy()->promien1(), oknoMapy()->promien2(), UstawieniaMapyZPlikuUstawien());
         // Written whole or not at all: a page cut short would draw half the samples.
         const QString sciezka = places::local(folder + NazwaMapy(robocza, QTime::currentTime()));
-        QSaveFile f(sciezka);
-        if (!f.open(QIODevice::WriteOnly) || f.write(strona.html) != strona.html.size() || !f.commit())
-            throw Blad(75, QStringLiteral("Błąd ścieżki/pliku: ") + sciezka);
+        zapis::ZapiszPlik(sciezka, strona.html);
         kursor.reset();
         if (!strona.pominiete.isEmpty()) PokazInfo(KomunikatPominietych(strona.pominiete), QStringLiteral("INFORMACJA"));
         desktop::openUrl(QUrl::fromLocalFile(sciezka));

@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
+#include <csignal>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -122,6 +124,63 @@ private Q_SLOTS:
         } catch (const Blad& b) {
             QCOMPARE(b.numer, nr::DostepDoPliku);
             QVERIFY2(b.opis.contains(places::local(QStringLiteral("C:\\Tavrel\\NieMa\\plik.txt"))), qPrintable(b.opis));
+        }
+    }
+
+    // A write that cannot be finished leaves the earlier file of the name as it was and
+    // nothing beside it, and says why. The file-size limit stands in for a full disk.
+    void failedWriteKeepsTheEarlierFile() {
+        const QString win = QStringLiteral("C:\\Tavrel\\zamowienie.txt");
+        const QString local = fx.local(win);
+        QVERIFY(!cp1250::writeLines(win, {QStringLiteral("wcześniejszy")}));
+        const QByteArray wczesniej = readRaw(win);
+        const auto przed = QDir(fx.program()).entryList(QDir::Files | QDir::Hidden);
+        struct rlimit stary {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &stary), 0);
+        const auto sygnal = ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit maly = stary;
+        maly.rlim_cur = 8;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &maly), 0);
+        std::optional<Blad> blad;
+        try {
+            cp1250::writeLines(win, {QStringLiteral("nowy, dłuższy niż osiem bajtów")});
+        } catch (const Blad& b) {
+            blad = b;
+        }
+        ::setrlimit(RLIMIT_FSIZE, &stary);
+        ::signal(SIGXFSZ, sygnal);
+        QVERIFY(blad);
+        QCOMPARE(blad->numer, nr::DostepDoPliku);
+        QVERIFY2(blad->opis.startsWith(QStringLiteral("Nie można zapisać pliku ") + local + QStringLiteral(": brak miejsca")),
+                 qPrintable(blad->opis));
+        QCOMPARE(readRaw(win), wczesniej);
+        QCOMPARE(QDir(fx.program()).entryList(QDir::Files | QDir::Hidden), przed);
+        // With the limit gone the same write succeeds.
+        cp1250::writeLines(win, {QStringLiteral("nowy, dłuższy niż osiem bajtów")});
+        QCOMPARE(cp1250::readLines(win), QStringList{QStringLiteral("nowy, dłuższy niż osiem bajtów")});
+    }
+
+    // A file replaced keeps its rights, and a link is written through to its file.
+    void replacedFileKeepsItsRightsAndLinks() {
+        const QString plik = fx.local(QStringLiteral("C:\\Tavrel\\prawa.txt"));
+        cp1250::writeText(plik, QStringLiteral("a"));
+        QVERIFY(QFile::setPermissions(plik, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        cp1250::writeText(plik, QStringLiteral("b"));
+        const QFileDevice::Permissions wszystkie = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                   QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                   QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(plik) & wszystkie, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        const QString lacze = fx.local(QStringLiteral("C:\\Tavrel\\lacze.txt"));
+        QVERIFY(QFile::link(plik, lacze));
+        cp1250::writeText(lacze, QStringLiteral("c"));
+        QVERIFY(QFileInfo(lacze).isSymLink());
+        QCOMPARE(readRaw(QStringLiteral("C:\\Tavrel\\prawa.txt")), QByteArray("c"));
+        // A missing folder is said in words.
+        try {
+            cp1250::writeText(fx.local(QStringLiteral("C:\\Tavrel\\NieMa\\x.txt")), QStringLiteral("x"));
+            QFAIL("no error");
+        } catch (const Blad& b) {
+            QVERIFY2(b.opis.endsWith(QStringLiteral(": folder nie istnieje.")), qPrintable(b.opis));
         }
     }
 
