@@ -1,0 +1,63 @@
+// Every window the main window opens by name, under a real window manager (openbox on a
+// virtual display of 1280×800 and of 1024×768), in each state its own buttons reach on a
+// fresh installation: the whole frame the manager draws (title bar and close button
+// included) lies inside the working area, no box with an input mask is narrower than its
+// mask, no box shows the end of its value instead of its start, nothing scrolls sideways,
+// and a message box the window shows opens centred over it. The windows are opened by a
+// child process of this program on the display; without Xvfb or openbox the test says so
+// and fails.
+#include "kazde_okno.h"
+#include "platform/ekran.h"
+#include "support/dziecko.h"
+#include "support/na_ekranie.h"
+#include "support/pod_menedzerem.h"
+#include "support/testmain.h"
+
+#include <QTest>
+
+using namespace tavrel;
+
+namespace {
+
+// Each registered window walked on the display the child runs on.
+int oknaPodMenedzerem(const QStringList&) {
+    if (!test::MenedzerDziecka()) return 0;
+    PilnujOkienNaEkranie();
+    QStringList wady;
+    const int okien = test::KazdeOkno(0, 1, [&](QWidget* w, const QString& nazwa) {
+        wady << test::KomunikatNieNadOknem(w, nazwa);
+        const test::Ogladaj ogladaj = [&](QWidget* okno, const QString& stan) { wady << test::WadyPodMenedzerem(okno, stan); };
+        ogladaj(w, nazwa);
+        test::ObejdzStany(w, nazwa, ogladaj);
+    });
+    return test::ZglosPodMenedzerem(wady, okien);
+}
+TAVREL_CHILD(OknaPodMenedzerem, oknaPodMenedzerem)
+
+void podMenedzerem(QSize rozmiar) {
+    int okien = 0;
+    const QStringList wady = test::WadyWDzieckuPodMenedzerem(rozmiar, QStringLiteral("OknaPodMenedzerem"), okien);
+    QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    QVERIFY(okien > 20);
+}
+
+}  // namespace
+
+class OknaPodMenedzeremTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyWindowsFrameLiesOnTheScreenUnder1280x800() { podMenedzerem(QSize(1280, 800)); }
+};
+TAVREL_TEST(OknaPodMenedzeremTest)
+
+// The smaller desktop, beside the other.
+class OknaPodMenedzeremMniejszyTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyWindowsFrameLiesOnTheScreenUnder1024x768() { podMenedzerem(QSize(1024, 768)); }
+};
+TAVREL_TEST(OknaPodMenedzeremMniejszyTest)
+
+#include "test_okna_pod_menedzerem.moc"
