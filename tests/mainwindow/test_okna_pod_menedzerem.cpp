@@ -7,9 +7,7 @@
 // child process of this program on the display; without Xvfb or openbox the test says so
 // and fails.
 #include "kazde_okno.h"
-#include "platform/ekran.h"
 #include "support/dziecko.h"
-#include "support/na_ekranie.h"
 #include "support/pod_menedzerem.h"
 #include "support/testmain.h"
 
@@ -22,24 +20,13 @@ namespace {
 // Each registered window walked on the display the child runs on.
 int oknaPodMenedzerem(const QStringList&) {
     if (!test::MenedzerDziecka()) return 0;
-    PilnujOkienNaEkranie();
-    QStringList wady;
-    const int okien = test::KazdeOkno(0, 1, [&](QWidget* w, const QString& nazwa) {
-        wady << test::KomunikatNieNadOknem(w, nazwa);
-        const test::Ogladaj ogladaj = [&](QWidget* okno, const QString& stan) { wady << test::WadyPodMenedzerem(okno, stan); };
-        ogladaj(w, nazwa);
-        test::ObejdzStany(w, nazwa, ogladaj);
-    });
-    return test::ZglosPodMenedzerem(wady, okien);
+    QStringList wady, stany;
+    const int okien = test::KazdeOkno(0, 1, [&](QWidget* w, const QString& nazwa) { test::ObejrzyjPodMenedzerem(w, nazwa, wady, stany); });
+    return test::ZglosPodMenedzerem(wady, okien, stany);
 }
 TAVREL_CHILD(OknaPodMenedzerem, oknaPodMenedzerem)
 
-void podMenedzerem(QSize rozmiar) {
-    int okien = 0;
-    const QStringList wady = test::WadyWDzieckuPodMenedzerem(rozmiar, QStringLiteral("OknaPodMenedzerem"), okien);
-    QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
-    QVERIFY(okien > 20);
-}
+void podMenedzerem(QSize rozmiar) { test::SprawdzPodMenedzerem(rozmiar, QStringLiteral("OknaPodMenedzerem"), 21); }
 
 }  // namespace
 

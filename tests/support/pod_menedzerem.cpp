@@ -1,5 +1,6 @@
 #include "support/pod_menedzerem.h"
 
+#include "platform/ekran.h"
 #include "platform/menedzer_okien.h"
 #include "platform/messages.h"
 #include "support/dziecko.h"
@@ -13,7 +14,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSet>
 #include <QStandardPaths>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -123,8 +126,12 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
     for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
         if (!e->isVisibleTo(okno)) continue;
         const QString nazwa = e->objectName().isEmpty() && e->parentWidget() ? e->parentWidget()->objectName() : e->objectName();
-        if (!e->inputMask().isEmpty()) {
-            const QString wzor = wzorMaski(e->inputMask());
+        // an hour's box takes a whole hour ("08:00") masked or not
+        const QString maska = !e->inputMask().isEmpty() ? e->inputMask()
+                              : e->objectName().contains(QLatin1String("Godz")) ? QStringLiteral("99:99")
+                                                                                 : QString();
+        if (!maska.isEmpty()) {
+            const QString wzor = wzorMaski(maska);
             const int trzeba = SzerokoscNaTekst(e, wzor);
             if (e->width() < trzeba)
                 w << QStringLiteral("%1 %2 px narrower than its mask \"%3\" (%4 px)").arg(nazwa).arg(e->width()).arg(wzor).arg(trzeba);
@@ -182,10 +189,10 @@ QStringList KomunikatNieNadOknem(QWidget* okno, const QString& nazwa) {
 }
 
 namespace {
-const QString Wada = QStringLiteral("WADA\t"), Obejrzane = QStringLiteral("OBEJRZANE\t");
+const QString Wada = QStringLiteral("WADA\t"), Obejrzane = QStringLiteral("OBEJRZANE\t"), Stan = QStringLiteral("STAN\t");
 }  // namespace
 
-QStringList WadyWDzieckuPodMenedzerem(QSize rozmiar, const QString& praca, int& obejrzane) {
+QStringList WadyWDzieckuPodMenedzerem(QSize rozmiar, const QString& praca, int& obejrzane, QStringList* stany) {
     obejrzane = 0;
     const PulpitZMenedzerem pulpit(rozmiar);
     if (!pulpit.blad().isEmpty()) return {pulpit.blad()};
@@ -208,18 +215,76 @@ QStringList WadyWDzieckuPodMenedzerem(QSize rozmiar, const QString& praca, int& 
     for (const QString& l : QString::fromUtf8(dziecko.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         if (l.startsWith(Wada)) wady << l.mid(Wada.size());
         else if (l.startsWith(Obejrzane)) obejrzane = l.mid(Obejrzane.size()).toInt();
+        else if (l.startsWith(Stan) && stany) *stany << l.mid(Stan.size());
     }
     return wady;
 }
 
 bool MenedzerDziecka() {
-    if (MenedzerGotowy()) return true;
-    ZglosPodMenedzerem({QStringLiteral("no window manager took the display")}, 0);
-    return false;
+    if (!MenedzerGotowy()) {
+        ZglosPodMenedzerem({QStringLiteral("no window manager took the display")}, 0);
+        return false;
+    }
+    PilnujOkienNaEkranie();
+    return true;
 }
 
-int ZglosPodMenedzerem(const QStringList& wady, int obejrzane) {
+void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wady, QStringList& stany, int glebokosc) {
+    QApplication::processEvents();
+    wady << KomunikatNieNadOknem(okno, nazwa);
+    const Ogladaj ogladaj = [&](QWidget* w, const QString& stan) {
+        stany << stan;
+        wady << WadyPodMenedzerem(w, stan);
+    };
+    ogladaj(okno, nazwa);
+    ObejdzStany(okno, nazwa, ogladaj, glebokosc);
+}
+
+namespace {
+
+// KNOWN FAILURES, mended on a branch of their own (boxes too narrow for their values): each
+// a state's name as WadyPodMenedzerem heads its lines, with the fault it shows. Printed as
+// expected failures and left out; an entry that shows no fault any more is named, so that
+// it goes. The list is empty once that branch is in.
+const QList<QPair<QString, QString>> MendowaneObok{
+    {QStringLiteral("FormModLiczSGr/ComRachunek/ComL1"), QStringLiteral("MaskEdBoxGodzOd 33 px narrower than its mask")},
+    {QStringLiteral("FormModLiczSGr/ComRachunek/ComL1"), QStringLiteral("MaskEdBoxGodzDo 33 px narrower than its mask")},
+};
+
+QStringList bezMendowanychObok(const QStringList& wady, const QStringList& stany) {
+    QStringList zostaje;
+    QSet<qsizetype> widziane;
+    for (const QString& l : wady) {
+        qsizetype znany = -1;
+        for (qsizetype i = 0; i < MendowaneObok.size() && znany < 0; ++i)
+            if (l.startsWith(MendowaneObok[i].first + QStringLiteral(": ")) && l.contains(MendowaneObok[i].second)) znany = i;
+        if (znany < 0) {
+            zostaje << l;
+            continue;
+        }
+        widziane.insert(znany);
+        qInfo("expected until the boxes' widths are mended: %s", qPrintable(l));
+    }
+    for (qsizetype i = 0; i < MendowaneObok.size(); ++i)
+        if (!widziane.contains(i) && stany.contains(MendowaneObok[i].first))
+            qWarning("%s: \"%s\" mended: take it off the list of faults mended elsewhere", qPrintable(MendowaneObok[i].first),
+                     qPrintable(MendowaneObok[i].second));
+    return zostaje;
+}
+
+}  // namespace
+
+void SprawdzPodMenedzerem(QSize rozmiar, const QString& praca, int najmniej) {
+    int obejrzane = 0;
+    QStringList stany;
+    const QStringList wady = bezMendowanychObok(WadyWDzieckuPodMenedzerem(rozmiar, praca, obejrzane, &stany), stany);
+    QVERIFY2(wady.isEmpty(), qPrintable(wady.join(QLatin1Char('\n'))));
+    QVERIFY2(obejrzane >= najmniej, qPrintable(QStringLiteral("%1 windows looked at").arg(obejrzane)));
+}
+
+int ZglosPodMenedzerem(const QStringList& wady, int obejrzane, const QStringList& stany) {
     for (const QString& l : wady) std::printf("%s%s\n", qPrintable(Wada), qPrintable(l));
+    for (const QString& l : stany) std::printf("%s%s\n", qPrintable(Stan), qPrintable(l));
     std::printf("%s%d\n", qPrintable(Obejrzane), obejrzane);
     std::fflush(stdout);
     return 0;

@@ -39,7 +39,8 @@ QRect RamkaNaEkranie(QWidget* okno);
 bool MenedzerGotowy();
 
 // What of the window as it stands the clerk cannot reach or read under the manager: its
-// frame beyond the working area, a box with an input mask narrower than its whole mask, a
+// frame beyond the working area, a box with an input mask (or for an hour, named …Godz…)
+// narrower than its whole mask, a
 // box not holding the focus that shows the end of a value too long for it instead of its
 // start, the window or a frame of it scrolling sideways; each line headed by `stan`.
 QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan);
@@ -51,12 +52,26 @@ QStringList KomunikatNieNadOknem(QWidget* okno, const QString& nazwa);
 
 // The child work `praca` (TAVREL_CHILD) of this test program run on a display of `rozmiar`
 // under the window manager (a PulpitZMenedzerem of its own): the faults the child reported
-// (ZglosPodMenedzerem), `obejrzane` set to how many windows it looked at; or the one line
-// saying why it could not run (no manager, a crash, no end within four minutes).
-QStringList WadyWDzieckuPodMenedzerem(QSize rozmiar, const QString& praca, int& obejrzane);
+// (ZglosPodMenedzerem), `obejrzane` set to how many windows it looked at and `stany` (when
+// given) to the states; or the one line saying why it could not run (no manager, a crash, no
+// end within four minutes).
+QStringList WadyWDzieckuPodMenedzerem(QSize rozmiar, const QString& praca, int& obejrzane, QStringList* stany = nullptr);
 // In that child: whether the display's manager is up (MenedzerGotowy; a fault reported when
-// not), and the faults found and the count of windows looked at, reported to the parent.
+// not), and the faults found, the count of windows and the states looked at, reported to
+// the parent.
+// The program's guard fitting the windows is installed then, as the program installs it.
 bool MenedzerDziecka();
-int ZglosPodMenedzerem(const QStringList& wady, int obejrzane);
+int ZglosPodMenedzerem(const QStringList& wady, int obejrzane, const QStringList& stany = {});
+
+// In that child: the window shown by the test, as it stands and in each state its buttons
+// reach (ObejdzStany), looked at (WadyPodMenedzerem, and KomunikatNieNadOknem as it stands):
+// the faults added to `wady`, the states to `stany`, for ZglosPodMenedzerem.
+void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wady, QStringList& stany, int glebokosc = 2);
+
+// In the test: the child work `praca` run on the desktop (WadyWDzieckuPodMenedzerem), the
+// test failed with the faults it reports (less those of boxes too narrow for their values
+// being mended on their own, listed in pod_menedzerem.cpp), or when it looked at fewer than
+// `najmniej` windows.
+void SprawdzPodMenedzerem(QSize rozmiar, const QString& praca, int najmniej = 1);
 
 }  // namespace tavrel::test
