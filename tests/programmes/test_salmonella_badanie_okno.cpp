@@ -13,7 +13,9 @@
 #include "programmes/salmonella/badanie.h"
 #include "programmes/salmonella/kategorie.h"
 #include "platform/ekran.h"
+#include "support/dziecko.h"
 #include "support/na_ekranie.h"
+#include "support/pod_menedzerem.h"
 #include "support/tabulatorem.h"
 #include "support/testmain.h"
 #include "test_ognisko_wspolne.h"
@@ -209,6 +211,15 @@ private Q_SLOTS:
         }
         const QStringList wady = TabulatoremWStanach(o.okno, QStringLiteral("FormRaportSalmonella"));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
+    // The register maximised as the program opens it, under a window manager on each
+    // desktop: each state on the screen and readable (as the programme windows are), and
+    // every field of each state left by Tab with the window settling.
+    void theRegisterUnderAWindowManager_data() { Pulpity(); }
+    void theRegisterUnderAWindowManager() {
+        QFETCH(QSize, ekran);
+        SprawdzPodMenedzerem(ekran, QStringLiteral("RejestrSalmonellaPodMenedzerem"));
     }
 
     void aNewTestNeedsAFlockThatLives() {
@@ -756,5 +767,19 @@ private Q_SLOTS:
 
 };
 TAVREL_TEST(SalmonellaBadanieOknoTest)
+
+namespace {
+int rejestrSalmonellaPodMenedzerem(const QStringList&) {
+    if (!MenedzerDziecka()) return 0;
+    OknoRaportuSalmonelli o;
+    o.dane();
+    o.otworz();
+    o.okno->setWindowState(o.okno->windowState() | Qt::WindowMaximized);
+    QStringList wady = TabulatoremWStanach(o.okno, QStringLiteral("FormRaportSalmonella")), stany;
+    ObejrzyjPodMenedzerem(o.okno, QStringLiteral("FormRaportSalmonella"), wady, stany);
+    return ZglosPodMenedzerem(wady, 1, stany);
+}
+}  // namespace
+TAVREL_CHILD(RejestrSalmonellaPodMenedzerem, rejestrSalmonellaPodMenedzerem)
 
 #include "test_salmonella_badanie_okno.moc"
