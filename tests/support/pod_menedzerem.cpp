@@ -97,7 +97,7 @@ QRect RamkaNaEkranie(QWidget* okno) {
     QElapsedTimer czas;
     czas.start();
     int stoi = 0;
-    while (czas.elapsed() < 2000 && okno->isVisible()) {
+    while (czas.elapsed() < 5000 && okno->isVisible()) {
         QApplication::processEvents();
         const QRect r = RamkaZMenedzera(okno).ramka;
         stoi = !r.isEmpty() && r == bylo ? stoi + 1 : 0;

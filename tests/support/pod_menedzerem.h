@@ -32,7 +32,7 @@ private:
 
 // In a program on the X display (the xcb platform): the window's whole frame as the manager
 // draws it (RamkaZMenedzera), once the manager has framed it and it stands still; an empty
-// rectangle when it was not framed within two seconds.
+// rectangle when it was not framed within five seconds.
 QRect RamkaNaEkranie(QWidget* okno);
 // Whether the display's window manager has taken the screen (its working area known),
 // waited for up to five seconds.
