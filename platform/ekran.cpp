@@ -1,5 +1,6 @@
 #include "platform/filtr_aplikacji.h"
 #include "platform/ekran.h"
+#include "platform/menedzer_okien.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QStyleOptionComboBox>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -130,7 +132,13 @@ public:
             if (oknoStrzezone(w)) {
                 PelneDaty(w);
                 DopasujDoEkranu(w);
+                sprawdzPozniej(w);
             }
+            break;
+        case QEvent::Move:
+            // Placed by the window manager, which frames it only now: looked at again with
+            // the frame it drew.
+            if (oknoStrzezone(w) && w->isVisible()) sprawdzPozniej(w);
             break;
         case QEvent::Show:
             // A date box shown within a window shown before (in a frame opened since).
@@ -162,7 +170,21 @@ public:
     }
 
 private:
-    QSet<QWidget*> dopasowywane;
+    // The window fitted again a moment later, when the manager has framed and placed it
+    // (once however many moves ask for it meanwhile).
+    void sprawdzPozniej(QWidget* w) {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || sprawdzane.contains(w)) return;
+        sprawdzane.insert(w);
+        QTimer::singleShot(50, this, [this, w, p = QPointer<QWidget>(w)] {
+            sprawdzane.remove(w);
+            if (p && p->isVisible() && !dopasowywane.contains(p) && !ObszarEkranu(p).contains(ZasiegOkna(p))) {
+                dopasowywane.insert(p);
+                DopasujDoEkranu(p);
+                dopasowywane.remove(p);
+            }
+        });
+    }
+    QSet<QWidget*> dopasowywane, sprawdzane;
 };
 
 }  // namespace
@@ -175,7 +197,18 @@ QRect ObszarEkranu(const QWidget* okno) {
 
 void UstawObszarEkranu(const QRect& obszar) { obszarTestowy() = obszar; }
 
+namespace {
+
+QMargins obrzeze(const RamkaMenedzera& r) {
+    return QMargins(r.wnetrze.left() - r.ramka.left(), r.wnetrze.top() - r.ramka.top(), r.ramka.right() - r.wnetrze.right(),
+                    r.ramka.bottom() - r.wnetrze.bottom());
+}
+
+}  // namespace
+
 QMargins RamkaOkna(const QWidget* okno) {
+    // The frame the window manager drew, once it has.
+    if (const RamkaMenedzera r = RamkaZMenedzera(okno); r.znana()) return obrzeze(r);
     // What a window manager adds at the least: a title bar and thin edges.
     constexpr int Pasek = 32, Brzeg = 8;
     const QRect ramka = okno->frameGeometry();
@@ -184,11 +217,18 @@ QMargins RamkaOkna(const QWidget* okno) {
                     std::max(Brzeg, ramka.right() - wnetrze.right()), std::max(Brzeg, ramka.bottom() - wnetrze.bottom()));
 }
 
-QRect ZasiegOkna(const QWidget* okno) { return okno->geometry().marginsAdded(RamkaOkna(okno)); }
+QRect ZasiegOkna(const QWidget* okno) {
+    // Where the manager has the frame (the toolkit's picture of a framed window's place may
+    // be off by the frame), at the window's size now.
+    if (const RamkaMenedzera r = RamkaZMenedzera(okno); r.znana())
+        return QRect(r.ramka.topLeft(), okno->size().grownBy(obrzeze(r)));
+    return okno->geometry().marginsAdded(RamkaOkna(okno));
+}
 
 void DopasujDoEkranu(QWidget* okno) {
     const QRect obszar = ObszarEkranu(okno);
     if (obszar.isEmpty() || (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    const RamkaMenedzera ramka = RamkaZMenedzera(okno);
     const QMargins obrzeze = RamkaOkna(okno);
     const QSize najwiecej = obszar.marginsRemoved(obrzeze).size();
     const QSize najmniej = okno->minimumSize().expandedTo(okno->layout() ? okno->layout()->minimumSize() : QSize());
@@ -199,16 +239,29 @@ void DopasujDoEkranu(QWidget* okno) {
         // what still lies beyond its edge is reached by scrolling.
         if (!okno->layout() && dzieciPozaOknem(okno)) PrzewijajZawartosc(okno);
     }
-    // The window placed so that the frame around it lies in the area: its inside where the
-    // reserve puts it, so that a frame the platform knows (perhaps thinner than the reserve)
-    // and one not known yet alike lie in the area. (A window manager asked to place a frame
-    // not yet made puts the inside where the frame was asked, its title bar above the
-    // screen.)
+    // The window placed so that the frame around it lies in the area. Before the manager has
+    // framed it: its inside where the reserve puts it, so that a frame thinner than the
+    // reserve lies in the area too. (A window manager asked to place a frame not yet made
+    // puts the inside where the frame was asked, its title bar above the screen.) Once
+    // framed: its inside moved from where the manager has it by as much as the frame must
+    // move (the manager reports a framed window's place as its frame's, which the toolkit
+    // takes for its inside's).
     const QRect z = ZasiegOkna(okno);
     const int x = std::clamp(z.x(), obszar.left(), std::max(obszar.left(), obszar.right() + 1 - z.width()));
     const int y = std::clamp(z.y(), obszar.top(), std::max(obszar.top(), obszar.bottom() + 1 - z.height()));
     if (x == z.x() && y == z.y()) return;
-    okno->setGeometry(QRect(QPoint(x + obrzeze.left(), y + obrzeze.top()), okno->size()));
+    const QPoint wnetrze = ramka.znana() ? ramka.wnetrze.topLeft() + QPoint(x - z.x(), y - z.y())
+                                         : QPoint(x + obrzeze.left(), y + obrzeze.top());
+    okno->setGeometry(QRect(wnetrze, okno->size()));
+}
+
+bool WysrodkujNad(QWidget* okno, const QWidget* nad) {
+    const RamkaMenedzera r = RamkaZMenedzera(okno), n = RamkaZMenedzera(nad);
+    if (!r.znana() || !n.znana()) return false;
+    const QPoint o = n.ramka.center() - r.ramka.center();
+    if (o.manhattanLength() > 2) okno->setGeometry(QRect(r.wnetrze.topLeft() + o, okno->size()));
+    DopasujDoEkranu(okno);
+    return true;
 }
 
 void PokazKontrolke(QWidget* w) {

@@ -37,6 +37,11 @@ void DopasujDoEkranu(QWidget* okno);
 // once per widget. Used for a window, and for a panel that must fit a low window.
 void PrzewijajZawartosc(QWidget* w);
 
+// The window (a message box) centred over `nad` as the window manager drew both frames, then
+// kept inside the working area. False while the manager has not framed both yet (or the
+// platform reports no frames: the toolkit's own placing over the parent stands then).
+bool WysrodkujNad(QWidget* okno, const QWidget* nad);
+
 // The control given the focus and brought into view: each scroll area holding it scrolled so
 // that it shows (a refusal names its box this way).
 void PokazKontrolke(QWidget* w);

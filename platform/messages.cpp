@@ -1,11 +1,13 @@
 #include "platform/messages.h"
 #include "platform/nadzor_komunikatow.h"
 
+#include "platform/ekran.h"
 #include "platform/errors.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QTimer>
 #include <optional>
 
 namespace tavrel::msg {
@@ -32,10 +34,30 @@ void szerokoscNaTytul(QMessageBox& m) {
                     siatka->columnCount());
 }
 
+// The window that asks: the one the clerk works in (the active one), else the modal one up,
+// else the one holding the focus, else a dialog shown (over the main window), else a window
+// shown. The box is its child, so that it
+// opens centred over it (and the window manager keeps it there, above it) rather than
+// where the manager puts a window of its own, at the screen's corner: a window shown a
+// moment before is not active yet until the manager has made it so.
+QWidget* oknoPytajace() {
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    if (QWidget* f = QApplication::focusWidget(); f && f->window()->isVisible()) return f->window();
+    QWidget* okno = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType t = w->windowType();
+        if (!w->isVisible() || w->isMinimized() || (t != Qt::Window && t != Qt::Dialog)) continue;
+        if (t == Qt::Dialog) return w;
+        okno = w;
+    }
+    return okno;
+}
+
 class ScreenService : public Service {
 public:
     Answer box(const Box& b) override {
-        QMessageBox m(QApplication::activeWindow());
+        QMessageBox m(oknoPytajace());
         m.setWindowTitle(b.title.isEmpty() ? QStringLiteral("Tavrel") : b.title);
         // The program's texts break lines with a carriage return, which a Qt label does
         // not show as a new line.
@@ -60,6 +82,18 @@ public:
         m.setStandardButtons(bs);
         m.setDefaultButton(toQt(b.defaultAnswer));
         szerokoscNaTytul(m);
+        // Once the window manager has framed the box and its window: centred over the
+        // window as the manager drew both (the toolkit's own placing, by its picture of the
+        // frames, may stand a title bar or two off).
+        QTimer nad;
+        nad.setInterval(20);
+        int prob = 0;
+        QObject::connect(&nad, &QTimer::timeout, &m, [&] {
+            if (!m.isVisible()) return;
+            QWidget* okno = m.parentWidget() ? m.parentWidget()->window() : nullptr;
+            if (!okno || WysrodkujNad(&m, okno) || ++prob > 50) nad.stop();
+        });
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) nad.start();
         switch (m.exec()) {
         case QMessageBox::Cancel: return Answer::Cancel;
         case QMessageBox::Yes: return Answer::Yes;

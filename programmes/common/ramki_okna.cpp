@@ -163,11 +163,23 @@ bool zawinSiatke(QGridLayout* siatka, int szerokosc) {
         }
         podzial.insert(w, najlepszy);
     }
+    // No row that splits: the grid is left as it stands. (Moved row by row onto rows of
+    // their own all the same, it changed with nothing gained, and the layout request of its
+    // change asked for the wrap again, without end.)
+    bool dzielony = false;
+    for (int w = 0; w < siatka->rowCount(); ++w) dzielony |= podzial.value(w, kolumn) < kolumn;
+    if (!dzielony) return false;
+    // Each row's first line in the new grid: a split row takes two.
+    QHash<int, int> nowy;
+    for (int w = 0, n = 0; w < siatka->rowCount(); ++w) {
+        nowy.insert(w, n);
+        n += podzial.value(w, kolumn) < kolumn ? 2 : 1;
+    }
     for (const Pozycja& p : pozycje) siatka->removeItem(p.element);
     for (const Pozycja& p : pozycje) {
         const int k = podzial.value(p.wiersz, kolumn);
-        if (p.kolumna < k) siatka->addItem(p.element, 2 * p.wiersz, p.kolumna, 1, p.kolumn);
-        else siatka->addItem(p.element, 2 * p.wiersz + 1, p.kolumna - k, 1, p.kolumn);
+        if (p.kolumna < k) siatka->addItem(p.element, nowy.value(p.wiersz), p.kolumna, 1, p.kolumn);
+        else siatka->addItem(p.element, nowy.value(p.wiersz) + 1, p.kolumna - k, 1, p.kolumn);
     }
     for (int c = 0; c < siatka->columnCount(); ++c) siatka->setColumnStretch(c, 0);
     siatka->invalidate();

@@ -7,10 +7,11 @@
 // scrolls sideways, and every caption, button, box and list shows its text whole (a date
 // box a whole date; a closed list its value, or its value as a tooltip). With TAVREL_ZRZUTY
 // set each state's picture is saved there.
-#include "mainwindow/otwieranie.h"
+#include "kazde_okno.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
-#include "test_amain_pomoc.h"
+
+#include <QTest>
 
 using namespace tavrel;
 
@@ -19,45 +20,11 @@ namespace {
 // The registered windows from the `od`-th on, every `co`-th: the walk split among the test
 // classes below so that they run side by side.
 void oknaNaEkranie(QSize ekran, int od, int co) {
-    test::Przebieg p;
-    test::Instalacja(p.fx, {{"KodPIW1", "1426"}});
-    test::PoZalogowaniu();
-    aMain glowne;
-    glowne.UstawKodPowiatu(QStringLiteral("1426"));
-    const test::Pulpit pulpit(ekran);
-    const QStringList nazwy = glowne::ZarejestrowaneOkna();
-    QVERIFY(nazwy.size() > 20);
     QStringList wady;
-    int sprawdzone = 0;
-    for (qsizetype i = od; i < nazwy.size(); i += co) {
-        const QString& nazwa = nazwy[i];
-        p.fx.messages.clear();
-        if (QWidget* w = glowne::InstancjaOkna(nazwa)) {
-            w->show();
-            QApplication::processEvents();
-            wady << test::WadyWStanach(w, nazwa, ekran);
-            w->hide();
-            ++sprawdzone;
-            continue;
-        }
-        // A window its opener shows modally: looked at and walked while it is up.
-        QTimer czujka;
-        czujka.setInterval(0);
-        QObject::connect(&czujka, &QTimer::timeout, [&] {
-            QWidget* m = QApplication::activeModalWidget();
-            if (!m) return;
-            czujka.stop();
-            QPointer<QWidget> okno = m;
-            wady << test::WadyWStanach(m, nazwa, ekran);
-            ++sprawdzone;
-            if (okno) okno->close();
-        });
-        czujka.start();
-        glowne::UstawieniaOkna u;
-        u.okno = nazwa;
-        glowne::OtworzOkno(u);
-        czujka.stop();
-    }
+    const test::Pulpit pulpit(ekran);
+    const int sprawdzone = test::KazdeOkno(od, co, [&](QWidget* w, const QString& nazwa) {
+        wady << test::WadyWStanach(w, nazwa, ekran);
+    });
     QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     QVERIFY(sprawdzone > 20 / co);
 }

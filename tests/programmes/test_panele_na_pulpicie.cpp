@@ -13,7 +13,9 @@
 #include "perlustracja_wspolne.h"
 #include "programmes/common/partie.h"
 #include "support/kontrolki.h"
+#include "support/dziecko.h"
 #include "support/na_ekranie.h"
+#include "support/pod_menedzerem.h"
 #include "support/testmain.h"
 #include "test_aiv_okna_wspolne.h"
 #include "test_asf_pojedyncze_wspolne.h"
@@ -304,7 +306,73 @@ private Q_SLOTS:
         }
         QVERIFY2(w.isEmpty(), qPrintable(w.join('\n')));
     }
+
+    // The same windows under a window manager on each desktop (the vaccination records'
+    // "SZCZEPIENIA" among them): frames with their title bars on the screen, masked boxes as
+    // wide as their masks, boxes showing the start of their values, nothing scrolling
+    // sideways, message boxes over the window.
+    void everyStateOfAProgrammeWindowUnderAWindowManager_data() { Pulpity(); }
+    void everyStateOfAProgrammeWindowUnderAWindowManager() {
+        QFETCH(QSize, ekran);
+        SprawdzPodMenedzerem(ekran, QStringLiteral("OknaProgramowPodMenedzerem"), 6);
+    }
 };
 TAVREL_TEST(PaneleNaPulpicieTest)
+
+namespace {
+
+// Each of the windows above with its record, looked at on the display the child runs on.
+int oknaProgramowPodMenedzerem(const QStringList&) {
+    if (!MenedzerDziecka()) return 0;
+    QStringList wady, stany;
+    int okien = 0;
+    const auto obejrzyj = [&](QWidget* okno, const char* nazwa) {
+        ObejrzyjPodMenedzerem(okno, QString::fromLatin1(nazwa), wady, stany);
+        ++okien;
+    };
+    {
+        Szczep s;
+        Szczep::rekord(1);
+        s.otworz();
+        obejrzyj(s.okno, "FormPartiaSzczep");
+    }
+    {
+        Wsc s;
+        Wsc::partia(g().BazaProgramu, 1);
+        Wsc::probka(g().BazaProgramu, 1, 1);
+        s.otworz();
+        obejrzyj(s.okno, "FormPartiaWscieklizna");
+    }
+    {
+        Asf s;
+        Asf::partia(g().BazaProgramu, 1);
+        Asf::ferma(g().BazaProgramu, 1, 1, QStringLiteral("PL111"));
+        s.otworz();
+        obejrzyj(s.okno, "FormPartiaASF14");
+    }
+    {
+        AivOkna s;
+        AivOkna::partia(5);
+        AivOkna::ferma(1, 5, QStringLiteral("PL111"));
+        s.otworz();
+        obejrzyj(s.okno, "FormPartiaAIV");
+    }
+    {
+        Pojedyncze p;
+        p.probka(QStringLiteral("ASFDO"), 1);
+        p.otworz();
+        obejrzyj(p.okno, "FormProbkaASF14");
+    }
+    {
+        OknoPerlustracji p;
+        p.rekord(1);
+        p.otworz();
+        obejrzyj(p.okno, "FormASF14Perlustracja");
+    }
+    return ZglosPodMenedzerem(wady, okien, stany);
+}
+
+}  // namespace
+TAVREL_CHILD(OknaProgramowPodMenedzerem, oknaProgramowPodMenedzerem)
 
 #include "test_panele_na_pulpicie.moc"

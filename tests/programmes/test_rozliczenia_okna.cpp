@@ -11,7 +11,9 @@
 #include "programmes/billing/wydruk_rachunku.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "support/strona.h"
+#include "support/dziecko.h"
 #include "support/na_ekranie.h"
+#include "support/pod_menedzerem.h"
 #include "support/testmain.h"
 #include "test_rachunki_wspolne.h"
 #include "test_rozliczenia_wspolne.h"
@@ -656,7 +658,29 @@ private Q_SLOTS:
         const QStringList wady = WadyWStanach(l, QStringLiteral("FormModLiczSGr"), ekran, 2);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
+
+    // The same list and states under a window manager: frames with their title bars on the
+    // screen, masked boxes (the bill's hours) as wide as their masks, boxes showing the start
+    // of their values, nothing scrolling sideways, message boxes over the window.
+    void everyBillFrameUnderAWindowManager_data() { Pulpity(); }
+    void everyBillFrameUnderAWindowManager() {
+        QFETCH(QSize, ekran);
+        SprawdzPodMenedzerem(ekran, QStringLiteral("RozliczeniePodMenedzerem"));
+    }
 };
+
+namespace {
+int rozliczeniePodMenedzerem(const QStringList&) {
+    if (!MenedzerDziecka()) return 0;
+    Modul m;
+    noweStawki();
+    ZapamietajUstawieniaRachunku(g().BazaStale, "Zgierz", "Zgierzu", "0,8358", {QStringLiteral("Igłoprobówki"), "Lek 2", "Lek 3"});
+    QStringList wady, stany;
+    ObejrzyjPodMenedzerem(m.lista(), QStringLiteral("FormModLiczSGr"), wady, stany);
+    return ZglosPodMenedzerem(wady, 1, stany);
+}
+}  // namespace
+TAVREL_CHILD(RozliczeniePodMenedzerem, rozliczeniePodMenedzerem)
 
 TAVREL_TEST(RozliczeniaOknaTest)
 #include "test_rozliczenia_okna.moc"

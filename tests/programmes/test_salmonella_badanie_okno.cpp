@@ -3,7 +3,7 @@
 // owner completed from the selected test) and saved with its flock question, the
 // correction, the reminder, a typed date that is no date named, the cancel, the deletion,
 // the category's set-up, the date buttons with the appending list, the continuation panel,
-// and nothing opened over an open frame.
+// nothing opened over an open frame, and every field left by Tab with the window settling.
 #include "core/FormKalendarz1.h"
 #include "core/pickers.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -13,7 +13,10 @@
 #include "programmes/salmonella/badanie.h"
 #include "programmes/salmonella/kategorie.h"
 #include "platform/ekran.h"
+#include "support/dziecko.h"
 #include "support/na_ekranie.h"
+#include "support/pod_menedzerem.h"
+#include "support/tabulatorem.h"
 #include "support/testmain.h"
 #include "test_ognisko_wspolne.h"
 
@@ -182,6 +185,41 @@ private Q_SLOTS:
         }
         ZapiszObraz(o.okno, QStringLiteral("FormRaportSalmonella_stado_%1x%2").arg(ekran.width()).arg(ekran.height()));
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
+    // Every field of the register, in each state its buttons reach (the farm and flock frames
+    // among them), left by Tab on both desktops and in a window the clerk made small (its
+    // frames' rows wrapped as far as they go): the window answers and settles after each move.
+    void everyFieldIsLeftByTabAndTheWindowSettles_data() {
+        QTest::addColumn<QSize>("ekran");
+        QTest::addColumn<QSize>("okno");
+        QTest::newRow("1280x800") << QSize(1280, 800) << QSize();
+        QTest::newRow("1024x768") << QSize(1024, 768) << QSize();
+        QTest::newRow("1024x768, the window 700x500") << QSize(1024, 768) << QSize(700, 500);
+    }
+    void everyFieldIsLeftByTabAndTheWindowSettles() {
+        QFETCH(QSize, ekran);
+        QFETCH(QSize, okno);
+        OknoRaportuSalmonelli o;
+        o.dane();
+        const Pulpit pulpit(ekran);
+        o.otworz();
+        o.naPulpicie();
+        if (!okno.isEmpty()) {
+            o.okno->resize(okno);
+            QApplication::processEvents();
+        }
+        const QStringList wady = TabulatoremWStanach(o.okno, QStringLiteral("FormRaportSalmonella"));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
+    // The register maximised as the program opens it, under a window manager on each
+    // desktop: each state on the screen and readable (as the programme windows are), and
+    // every field of each state left by Tab with the window settling.
+    void theRegisterUnderAWindowManager_data() { Pulpity(); }
+    void theRegisterUnderAWindowManager() {
+        QFETCH(QSize, ekran);
+        SprawdzPodMenedzerem(ekran, QStringLiteral("RejestrSalmonellaPodMenedzerem"));
     }
 
     void aNewTestNeedsAFlockThatLives() {
@@ -729,5 +767,19 @@ private Q_SLOTS:
 
 };
 TAVREL_TEST(SalmonellaBadanieOknoTest)
+
+namespace {
+int rejestrSalmonellaPodMenedzerem(const QStringList&) {
+    if (!MenedzerDziecka()) return 0;
+    OknoRaportuSalmonelli o;
+    o.dane();
+    o.otworz();
+    o.okno->setWindowState(o.okno->windowState() | Qt::WindowMaximized);
+    QStringList wady = TabulatoremWStanach(o.okno, QStringLiteral("FormRaportSalmonella")), stany;
+    ObejrzyjPodMenedzerem(o.okno, QStringLiteral("FormRaportSalmonella"), wady, stany);
+    return ZglosPodMenedzerem(wady, 1, stany);
+}
+}  // namespace
+TAVREL_CHILD(RejestrSalmonellaPodMenedzerem, rejestrSalmonellaPodMenedzerem)
 
 #include "test_salmonella_badanie_okno.moc"

@@ -136,6 +136,8 @@ QString wadaListy(QComboBox* c) {
 
 }  // namespace
 
+int SzerokoscNaTekst(const QLineEdit* e, const QString& tekst) { return szerokoscTekstu(e, tekst); }
+
 bool PoleDaty(const QLineEdit* e) {
     // named TextData…, or Text…Data as the vaccine's or the plan's date (not an ID given on a day)
     static const QRegularExpression nazwa(QStringLiteral("^TextData|^Text(?!ID)\\w*Data$"));
@@ -189,7 +191,7 @@ QStringList PozaEkranem(QWidget* okno, const QString& nazwa) {
     return w;
 }
 
-QStringList NieczytelneKontrolki(QWidget* okno) {
+QStringList PrzewijaneWBok(QWidget* okno) {
     QStringList w;
     for (QScrollArea* s : okno->findChildren<QScrollArea*>())
         if (s->isVisibleTo(okno) && s->horizontalScrollBar()->isVisible())
@@ -197,6 +199,11 @@ QStringList NieczytelneKontrolki(QWidget* okno) {
                      .arg(s->objectName())
                      .arg(s->viewport()->width())
                      .arg(s->widget() ? s->widget()->width() : 0);
+    return w;
+}
+
+QStringList NieczytelneKontrolki(QWidget* okno) {
+    QStringList w = PrzewijaneWBok(okno);
     for (QWidget* k : okno->findChildren<QWidget*>()) {
         if (!k->isVisibleTo(okno) || k->objectName().startsWith(QLatin1String("qt_"))) continue;
         if (!qobject_cast<QAbstractButton*>(k) && !qobject_cast<QLabel*>(k) && !qobject_cast<QLineEdit*>(k) &&

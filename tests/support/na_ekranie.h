@@ -36,10 +36,16 @@ QStringList PozaEkranem(QWidget* okno, const QString& nazwa);
 // may be scrolled to, so what lies beyond its viewport counts as shown.
 QStringList NieczytelneKontrolki(QWidget* okno);
 
+// Each scroll area of the window (its own, a frame's) scrolling sideways; one line each.
+QStringList PrzewijaneWBok(QWidget* okno);
+
 // Whether the line box holds a date ("dd.mm.rrrr"): named TextData… or Text…Data, masked as
 // a date or showing "dd.mm.rrrr" while empty. A
 // date box counts as unreadable (NieczytelneKontrolki) while narrower than a whole date.
 bool PoleDaty(const QLineEdit* e);
+
+// The width the line box needs to show `tekst` whole, with its frame and margins.
+int SzerokoscNaTekst(const QLineEdit* e, const QString& tekst);
 
 // Each visible column heading of the window's lists (objectName `siatki`, all when empty)
 // narrower than its text; one line each.

@@ -1,0 +1,17 @@
+// Every window the main window opens by name, each opened in turn on a fresh installation as
+// the main window opens it, for a test to look at while it is up.
+#pragma once
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace tavrel::test {
+
+// The registered windows from the `od`-th on, every `co`-th (a walk split among test classes
+// running side by side): each opened on a fresh installation (district "1426"), shown or
+// shown modally by its opener, handed to `ogladaj` with its name while it is up, then
+// closed. Returns how many were looked at.
+int KazdeOkno(int od, int co, const std::function<void(QWidget* okno, const QString& nazwa)>& ogladaj);
+
+}  // namespace tavrel::test

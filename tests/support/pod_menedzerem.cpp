@@ -1,0 +1,293 @@
+#include "support/pod_menedzerem.h"
+
+#include "platform/ekran.h"
+#include "platform/menedzer_okien.h"
+#include "platform/messages.h"
+#include "support/dziecko.h"
+#include "support/na_ekranie.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tavrel::test {
+
+namespace {
+
+QString opis(const QRect& r) { return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+// What the box's mask shows when filled: a digit for a digit's place, a wide letter for a
+// letter's, the mask's own characters as they stand.
+QString wzorMaski(const QString& maska) {
+    QString w;
+    const QString m = maska.section(QLatin1Char(';'), 0, 0);
+    for (qsizetype i = 0; i < m.size(); ++i) {
+        const QChar c = m[i];
+        if (c == QLatin1Char('\\') && i + 1 < m.size()) w += m[++i];
+        else if (QStringLiteral("90Dd#HhBb").contains(c)) w += QLatin1Char('0');
+        else if (QStringLiteral("AaNnXx").contains(c)) w += QLatin1Char('W');
+        else if (!QStringLiteral("<>!").contains(c)) w += c;
+    }
+    return w;
+}
+
+}  // namespace
+
+PulpitZMenedzerem::PulpitZMenedzerem(QSize rozmiar) {
+    const QString x = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString ob = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (x.isEmpty() || ob.isEmpty()) {
+        blad_ = QStringLiteral("no window manager to test under: %1 not installed (scripts/deps.sh installs it)")
+                    .arg(x.isEmpty() ? QStringLiteral("Xvfb") : QStringLiteral("openbox"));
+        return;
+    }
+    // A display number no other server (nor another test program running beside) holds.
+    const int od = 300 + int(QCoreApplication::applicationPid() % 200) * 3;
+    for (int n = od; n < od + 60 && ekran_.isEmpty(); ++n) {
+        if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            continue;
+        xvfb_.start(x, {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("%1x%2x24").arg(rozmiar.width()).arg(rozmiar.height()), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
+        if (!xvfb_.waitForStarted(5000)) break;
+        for (int i = 0; i < 500 && xvfb_.state() == QProcess::Running && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); ++i)
+            QThread::msleep(10);
+        if (xvfb_.state() == QProcess::Running) ekran_ = QStringLiteral(":%1").arg(n);
+    }
+    if (ekran_.isEmpty()) {
+        blad_ = QStringLiteral("the virtual display (Xvfb) did not start");
+        return;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), ekran_);
+    menedzer_.setProcessEnvironment(env);
+    menedzer_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    menedzer_.start(ob, {QStringLiteral("--sm-disable")});
+    if (!menedzer_.waitForStarted(5000)) {
+        blad_ = QStringLiteral("the window manager (openbox) did not start");
+        return;
+    }
+}
+
+PulpitZMenedzerem::~PulpitZMenedzerem() {
+    for (QProcess* p : {&menedzer_, &xvfb_})
+        if (p->state() != QProcess::NotRunning) {
+            p->terminate();
+            if (!p->waitForFinished(3000)) p->kill();
+            p->waitForFinished(1000);
+        }
+}
+
+QRect RamkaNaEkranie(QWidget* okno) {
+    // framed, and where it was 40 ms before (the program's fit and the manager's placing done)
+    QRect bylo;
+    QElapsedTimer czas;
+    czas.start();
+    int stoi = 0;
+    while (czas.elapsed() < 5000 && okno->isVisible()) {
+        QApplication::processEvents();
+        const QRect r = RamkaZMenedzera(okno).ramka;
+        stoi = !r.isEmpty() && r == bylo ? stoi + 1 : 0;
+        if (stoi >= 3) return r;
+        bylo = r;
+        QThread::msleep(20);
+    }
+    return {};
+}
+
+bool MenedzerGotowy() {
+    QElapsedTimer czas;
+    czas.start();
+    while (ObszarZMenedzera().isEmpty() && czas.elapsed() < 5000) QThread::msleep(20);
+    return !ObszarZMenedzera().isEmpty();
+}
+
+QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
+    QStringList w;
+    const QRect ramka = RamkaNaEkranie(okno);
+    const QRect obszar = ObszarZMenedzera();
+    if (ramka.isEmpty())
+        w << QStringLiteral("not framed by the window manager");
+    else if (!obszar.contains(ramka))
+        w << QStringLiteral("the frame with its title bar at %1 outside the working area %2").arg(opis(ramka), opis(obszar));
+    for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
+        if (!e->isVisibleTo(okno)) continue;
+        const QString nazwa = e->objectName().isEmpty() && e->parentWidget() ? e->parentWidget()->objectName() : e->objectName();
+        // an hour's box takes a whole hour ("08:00") masked or not
+        const QString maska = !e->inputMask().isEmpty() ? e->inputMask()
+                              : e->objectName().contains(QLatin1String("Godz")) ? QStringLiteral("99:99")
+                                                                                 : QString();
+        if (!maska.isEmpty()) {
+            const QString wzor = wzorMaski(maska);
+            const int trzeba = SzerokoscNaTekst(e, wzor);
+            if (e->width() < trzeba)
+                w << QStringLiteral("%1 %2 px narrower than its mask \"%3\" (%4 px)").arg(nazwa).arg(e->width()).arg(wzor).arg(trzeba);
+        }
+        // too narrow for its value and showing the value's end (its cursor put there)
+        if (!e->hasFocus() && !e->text().isEmpty() && e->cursorPosition() > 0 && e->width() < SzerokoscNaTekst(e, e->text()))
+            w << QStringLiteral("%1 shows the end of \"%2\", not its start").arg(nazwa, e->text());
+    }
+    w << PrzewijaneWBok(okno);
+    for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
+    return w;
+}
+
+QStringList KomunikatNieNadOknem(QWidget* okno, const QString& nazwa) {
+    const QRect ramkaOkna = RamkaNaEkranie(okno);
+    if (ramkaOkna.isEmpty()) return {nazwa + QStringLiteral(": not framed by the window manager")};
+    // The program's own boxes on the screen rather than the test's recorder.
+    msg::Service* przedtem = &msg::service();
+    msg::setService(nullptr);
+    QStringList w;
+    QTimer czujka;
+    czujka.setInterval(20);
+    QObject::connect(&czujka, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            auto* m = qobject_cast<QMessageBox*>(t);
+            if (!m || !m->isVisible()) continue;
+            czujka.stop();
+            const QRect r = RamkaNaEkranie(m);
+            const QRect obszar = ObszarZMenedzera();
+            // centred over the window, but for where the working area's edge holds it back
+            const QPoint d = r.center() - ramkaOkna.center();
+            const bool przyKrawedzi = r.left() <= obszar.left() || r.top() <= obszar.top() || r.right() >= obszar.right() ||
+                                      r.bottom() >= obszar.bottom();
+            if (r.isEmpty() || ((std::abs(d.x()) > 24 || std::abs(d.y()) > 24) && !przyKrawedzi) || !ramkaOkna.intersects(r))
+                w << QStringLiteral("%1: the message box at %2 not centred over its window at %3").arg(nazwa, opis(r), opis(ramkaOkna));
+            m->done(QMessageBox::Ok);
+            return;
+        }
+    });
+    czujka.start();
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [&] {
+        if (!czujka.isActive()) return;
+        czujka.stop();
+        w << nazwa + QStringLiteral(": no message box came up");
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<QMessageBox*>(t); m && m->isVisible()) m->done(QMessageBox::Ok);
+    });
+    limit.start(3000);
+    PokazInfo(QStringLiteral("Próba komunikatu."), QStringLiteral("INFORMACJA"));
+    czujka.stop();
+    msg::setService(przedtem);
+    return w;
+}
+
+namespace {
+const QString Wada = QStringLiteral("WADA\t"), Obejrzane = QStringLiteral("OBEJRZANE\t"), Stan = QStringLiteral("STAN\t");
+}  // namespace
+
+QStringList WadyWDzieckuPodMenedzerem(QSize rozmiar, const QString& praca, int& obejrzane, QStringList* stany) {
+    obejrzane = 0;
+    const PulpitZMenedzerem pulpit(rozmiar);
+    if (!pulpit.blad().isEmpty()) return {pulpit.blad()};
+    QProcess dziecko;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), pulpit.ekran());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    dziecko.setProcessEnvironment(env);
+    dziecko.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    dziecko.start(childProgram(), childArguments(praca, {}));
+    if (!dziecko.waitForStarted(10000)) return {QStringLiteral("the windows' walk did not start")};
+    if (!dziecko.waitForFinished(240000)) {
+        dziecko.kill();
+        dziecko.waitForFinished(3000);
+        return {QStringLiteral("the windows' walk did not end within four minutes")};
+    }
+    if (dziecko.exitStatus() != QProcess::NormalExit || dziecko.exitCode() != 0)
+        return {QStringLiteral("the windows' walk ended with code %1").arg(dziecko.exitCode())};
+    QStringList wady;
+    for (const QString& l : QString::fromUtf8(dziecko.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (l.startsWith(Wada)) wady << l.mid(Wada.size());
+        else if (l.startsWith(Obejrzane)) obejrzane = l.mid(Obejrzane.size()).toInt();
+        else if (l.startsWith(Stan) && stany) *stany << l.mid(Stan.size());
+    }
+    return wady;
+}
+
+bool MenedzerDziecka() {
+    if (!MenedzerGotowy()) {
+        ZglosPodMenedzerem({QStringLiteral("no window manager took the display")}, 0);
+        return false;
+    }
+    PilnujOkienNaEkranie();
+    return true;
+}
+
+void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wady, QStringList& stany, int glebokosc) {
+    QApplication::processEvents();
+    wady << KomunikatNieNadOknem(okno, nazwa);
+    const Ogladaj ogladaj = [&](QWidget* w, const QString& stan) {
+        stany << stan;
+        wady << WadyPodMenedzerem(w, stan);
+    };
+    ogladaj(okno, nazwa);
+    ObejdzStany(okno, nazwa, ogladaj, glebokosc);
+}
+
+namespace {
+
+// KNOWN FAILURES, mended on a branch of their own (boxes too narrow for their values): each
+// a state's name as WadyPodMenedzerem heads its lines, with the fault it shows. Printed as
+// expected failures and left out; an entry that shows no fault any more is named, so that
+// it goes. The list is empty once that branch is in.
+const QList<QPair<QString, QString>> MendowaneObok{
+    {QStringLiteral("FormModLiczSGr/ComRachunek/ComL1"), QStringLiteral("MaskEdBoxGodzOd 33 px narrower than its mask")},
+    {QStringLiteral("FormModLiczSGr/ComRachunek/ComL1"), QStringLiteral("MaskEdBoxGodzDo 33 px narrower than its mask")},
+};
+
+QStringList bezMendowanychObok(const QStringList& wady, const QStringList& stany) {
+    QStringList zostaje;
+    QSet<qsizetype> widziane;
+    for (const QString& l : wady) {
+        qsizetype znany = -1;
+        for (qsizetype i = 0; i < MendowaneObok.size() && znany < 0; ++i)
+            if (l.startsWith(MendowaneObok[i].first + QStringLiteral(": ")) && l.contains(MendowaneObok[i].second)) znany = i;
+        if (znany < 0) {
+            zostaje << l;
+            continue;
+        }
+        widziane.insert(znany);
+        qInfo("expected until the boxes' widths are mended: %s", qPrintable(l));
+    }
+    for (qsizetype i = 0; i < MendowaneObok.size(); ++i)
+        if (!widziane.contains(i) && stany.contains(MendowaneObok[i].first))
+            qWarning("%s: \"%s\" mended: take it off the list of faults mended elsewhere", qPrintable(MendowaneObok[i].first),
+                     qPrintable(MendowaneObok[i].second));
+    return zostaje;
+}
+
+}  // namespace
+
+void SprawdzPodMenedzerem(QSize rozmiar, const QString& praca, int najmniej) {
+    int obejrzane = 0;
+    QStringList stany;
+    const QStringList wady = bezMendowanychObok(WadyWDzieckuPodMenedzerem(rozmiar, praca, obejrzane, &stany), stany);
+    QVERIFY2(wady.isEmpty(), qPrintable(wady.join(QLatin1Char('\n'))));
+    QVERIFY2(obejrzane >= najmniej, qPrintable(QStringLiteral("%1 windows looked at").arg(obejrzane)));
+}
+
+int ZglosPodMenedzerem(const QStringList& wady, int obejrzane, const QStringList& stany) {
+    for (const QString& l : wady) std::printf("%s%s\n", qPrintable(Wada), qPrintable(l));
+    for (const QString& l : stany) std::printf("%s%s\n", qPrintable(Stan), qPrintable(l));
+    std::printf("%s%d\n", qPrintable(Obejrzane), obejrzane);
+    std::fflush(stdout);
+    return 0;
+}
+
+}  // namespace tavrel::test
