@@ -10,6 +10,7 @@
 #include "programmes/common/klawisze.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/siedziby.h"
+#include "programmes/common/stopka_ramki.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "platform/dateformat.h"
@@ -246,6 +247,9 @@ bool RamkiPodListami::eventFilter(QObject* o, QEvent* e) {
                     if (!panel->isAncestorOf(b) && b->isVisibleTo(s->widget()) && konczace.match(b->objectName()).hasMatch())
                         s->ensureWidgetVisible(b, 0, 0);
                 s->ensureWidgetVisible(panel, 0, 0);
+                // and the panel's own, its top kept in view as far as the room allows
+                for (QPushButton* b : panel->findChildren<QPushButton*>())
+                    if (b->isVisibleTo(panel) && konczace.match(b->objectName()).hasMatch()) s->ensureWidgetVisible(b, 0, 0);
             }
     }
     // A scrolling frame's page grown wider than the frame (a panel opened on it): its rows
@@ -301,7 +305,7 @@ void RamkiPodListami::uloz() {
             s->widget()->setMinimumSize(tresc->totalMinimumSize());
             const QMargins m = otwarta->contentsMargins();
             naturalny = tresc->totalSizeHint().expandedTo(tresc->totalMinimumSize()) +
-                        QSize(m.left() + m.right(), m.top() + m.bottom());
+                        QSize(m.left() + m.right(), m.top() + m.bottom() + WysokoscStopki(otwarta));
         }
         if (!naturalny.isValid())
             naturalny = otwarta->layout() ? otwarta->sizeHint().expandedTo(otwarta->minimumSizeHint()) : otwarta->size();
@@ -348,6 +352,7 @@ void RamkiPodListami::uloz() {
         if (otwarta->height() > miejsce) {
             otwarta->setProperty("RozmiarNaturalny", naturalny);
             PrzewijajZawartosc(otwarta);
+            PrzyciskiPodPrzewijaniem(otwarta);
             if (auto* strona = otwarta->findChild<QWidget*>(QStringLiteral("StronaOkna"))) strona->installEventFilter(this);
             // wider by the scroll bar, so that no line of the content scrolls sideways
             otwarta->resize(std::min(okno_->width(), naturalny.width() + pasek), miejsce);

@@ -8,6 +8,7 @@
 #include "support/testmain.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +104,50 @@ private Q_SLOTS:
         QVERIFY(!wlasciciel->hasFocus());
         QCOMPARE(wlasciciel->cursorPosition(), 0);
         QCOMPARE(wlasciciel->text(), wpisany);
+    }
+
+    // A list the clerk may type into shows the start of its value however the program put
+    // it in, and a closed list too narrow for its value gives it whole as its tooltip.
+    void aListShowsTheStartOfItsValue_data() {
+        QTest::addColumn<int>("jak");
+        QTest::newRow("chosen entry") << 0;
+        QTest::newRow("edit text") << 1;
+        QTest::newRow("its box's text") << 2;
+        QTest::newRow("made editable after it was shown") << 3;
+        QTest::newRow("entries filled after it was shown") << 4;
+        QTest::newRow("read-only box") << 5;
+        QTest::newRow("disabled") << 6;
+    }
+    void aListShowsTheStartOfItsValue() {
+        QFETCH(int, jak);
+        QWidget okno;
+        auto* siatka = new QGridLayout(&okno);
+        auto* lista = new QComboBox(&okno);
+        lista->setEditable(jak != 3);
+        lista->setFixedWidth(90);
+        auto* inne = new QLineEdit(&okno);
+        siatka->addWidget(lista, 0, 0);
+        siatka->addWidget(inne, 0, 1);
+        const QString dlugi = QStringLiteral("urzędowa na skuteczność dezynfekcji");
+        if (jak != 4) lista->addItems({QStringLiteral("urzędowa rutynowa"), dlugi});
+        okno.show();
+        QApplication::setActiveWindow(&okno);
+        inne->setFocus();
+        QApplication::processEvents();
+        switch (jak) {
+        case 0: lista->setCurrentIndex(1); break;
+        case 1: lista->setEditText(dlugi); break;
+        case 2: lista->lineEdit()->setText(dlugi); break;
+        case 3: lista->setCurrentIndex(1); lista->setEditable(true); break;
+        case 4: lista->addItems({QStringLiteral("urzędowa rutynowa"), dlugi}); lista->setCurrentIndex(1); break;
+        case 5: lista->lineEdit()->setReadOnly(true); lista->setCurrentIndex(1); break;
+        case 6: lista->setEnabled(false); lista->setCurrentIndex(1); break;
+        }
+        QApplication::processEvents();
+        QCOMPARE(lista->currentText(), dlugi);
+        QVERIFY(lista->lineEdit());
+        QCOMPARE(lista->lineEdit()->cursorPosition(), 0);
+        QCOMPARE(PodpowiedzListy(lista), dlugi);
     }
 };
 

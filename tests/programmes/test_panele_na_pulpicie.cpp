@@ -8,6 +8,8 @@
 // buttons reach (the frame for a new and for the edited record, the inline panels and
 // registers opened from the frame): nothing beyond the screen or the window, nothing
 // scrolling sideways, every control's text whole.
+// A scrolling entry frame's "Zapisz" and "Anuluj" fixed at its foot, after its fields in its
+// tab order.
 // With TAVREL_ZRZUTY set the pictures are saved there.
 #include "platform/ekran.h"
 #include "perlustracja_wspolne.h"
@@ -28,6 +30,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <memory>
 
@@ -303,6 +307,52 @@ private Q_SLOTS:
             w = WadyWStanach(p.okno, okno, ekran);
         }
         QVERIFY2(w.isEmpty(), qPrintable(w.join('\n')));
+    }
+
+    // A scrolling entry frame keeps its "Zapisz" and "Anuluj" in a fixed row at its foot: the
+    // serology "NOWA PARTIA" frame, too low for the desktop, scrolls its fields while its
+    // buttons lie under the scrolled part, inside the frame, in one place whichever part of
+    // the record is in view, and after every field of the frame in its tab order.
+    void theFrameKeepsItsButtonsAtItsFoot_data() { Pulpity(); }
+    void theFrameKeepsItsButtonsAtItsFoot() {
+        QFETCH(QSize, ekran);
+        Srodowisko s;
+        const Pulpit pulpit(ekran);
+        s.otworz();
+        QApplication::processEvents();
+        s.klik("ComDodajPr");
+        QApplication::processEvents();
+        QWidget* ramka = s.w("FramePartia");
+        QVERIFY(ramka->isVisible());
+        auto* przewijanie = ramka->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly);
+        QVERIFY2(przewijanie, "the frame does not scroll on this desktop");
+        QWidget* strona = przewijanie->widget();
+        QScrollBar* pasek = przewijanie->verticalScrollBar();
+        QVERIFY(pasek->maximum() > 0);
+        for (const char* n : {"ComZapiszFr", "ComAnulujFr"}) {
+            QPushButton* b = s.b(n);
+            QVERIFY2(ramka->isAncestorOf(b) && !strona->isAncestorOf(b), n);
+            QVERIFY(b->isVisible());
+            QList<QPoint> miejsca;
+            for (int poz : {pasek->minimum(), pasek->maximum(), pasek->minimum()}) {
+                pasek->setValue(poz);
+                QApplication::processEvents();
+                miejsca << b->mapTo(ramka, QPoint(0, 0));
+            }
+            QCOMPARE(miejsca[1], miejsca[0]);
+            QVERIFY2(ramka->rect().contains(QRect(miejsca[0], b->size())), n);
+            QVERIFY(miejsca[0].y() >= przewijanie->geometry().bottom());
+        }
+        // the frame's tab order: every field on the page, then its buttons
+        QList<QWidget*> porzadek;
+        for (QWidget* w = ramka->nextInFocusChain(); w && w != ramka; w = w->nextInFocusChain())
+            if (ramka->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(ramka)) porzadek << w;
+        const qsizetype zapisz = porzadek.indexOf(s.b("ComZapiszFr"));
+        const qsizetype anuluj = porzadek.indexOf(s.b("ComAnulujFr"));
+        QVERIFY(zapisz > 0 && anuluj > 0);
+        for (qsizetype i = 0; i < porzadek.size(); ++i)
+            if (strona->isAncestorOf(porzadek[i]))
+                QVERIFY2(i < std::min(zapisz, anuluj), qPrintable(porzadek[i]->objectName()));
     }
 };
 TAVREL_TEST(PaneleNaPulpicieTest)

@@ -585,16 +585,10 @@ void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, in
 
 namespace {
 
-// KNOWN FAILURES, being mended on their own: the new-record frames whose "Zapisz" and
-// "Anuluj" the frame's top, as it opens, leaves half under its scrolled part's edge. Each is
-// a state's name as WadyStanu heads its lines (without "@size": on every desktop), with the
-// text of the fault it shows (only that fault is let pass). Each entry goes once its part
-// is mended; the list is empty then.
-const QList<QPair<QString, QString>> Naprawiane{
-    {QStringLiteral("FormPartia/ComDodajPr"), QStringLiteral("cut by the edge of its scrolled part")},
-    {QStringLiteral("FormPartiaGr/ComDodajPr"), QStringLiteral("cut by the edge of its scrolled part")},
-    {QStringLiteral("FormRaportSalmonella/ComPopraw/ComDodajK"), QStringLiteral("cut by the edge of its scrolled part")},
-};
+// KNOWN FAILURES, being mended on their own (none now). Each is a state's name as WadyStanu
+// heads its lines (without "@size": on every desktop), with the text of the fault it shows
+// (only that fault is let pass). Each entry goes once its part is mended.
+const QList<QPair<QString, QString>> Naprawiane{};
 
 // The state `stan` (with its desktop) is the entry's or one reached from it.
 bool naprawiany(const QString& stan, const QString& wpis) {
