@@ -347,8 +347,15 @@ void RamkiPodListami::uloz() {
                 if (okno_->isVisible()) DopasujDoEkranu(okno_);
             }
         }
-        // Still too low for both: the frame lower, its content scrolling.
+        // Still too low for both: a frame of one column of rows with the window's width beside
+        // it takes that width (its rows side by side) before it scrolls; else the frame lower,
+        // its content scrolling.
         const int miejsce = std::max(NajnizszaRamka, okno_->height() - zawartosc - odstep);
+        if (otwarta->height() > miejsce && !otwarta->property("RozmiarNaturalny").isValid() &&
+            RzedyObok(otwarta, okno_->width() - pasek)) {
+            naturalny = otwarta->sizeHint().expandedTo(otwarta->minimumSizeHint()).boundedTo(okno_->size());
+            otwarta->resize(naturalny);
+        }
         if (otwarta->height() > miejsce) {
             otwarta->setProperty("RozmiarNaturalny", naturalny);
             PrzewijajZawartosc(otwarta);
