@@ -9,11 +9,13 @@
 // registers opened from the frame): nothing beyond the screen or the window, nothing
 // scrolling sideways, every control's text whole.
 // A scrolling entry frame's "Zapisz" and "Anuluj" fixed at its foot, after its fields in its
-// tab order.
+// tab order; a narrow frame of one column of rows folded into two beside each other before
+// it scrolls.
 // With TAVREL_ZRZUTY set the pictures are saved there.
 #include "platform/ekran.h"
 #include "perlustracja_wspolne.h"
 #include "programmes/common/partie.h"
+#include "programmes/common/stopka_ramki.h"
 #include "support/kontrolki.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
@@ -27,6 +29,8 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -353,6 +357,53 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < porzadek.size(); ++i)
             if (strona->isAncestorOf(porzadek[i]))
                 QVERIFY2(i < std::min(zapisz, anuluj), qPrintable(porzadek[i]->objectName()));
+    }
+
+    // A frame of one column of rows too low for the window, with room beside it, puts its
+    // lower rows beside the upper ones before it scrolls; its tab order stays. A frame with
+    // no room for two columns is left as it is.
+    void aNarrowFrameTakesTheRoomBesideIt_data() {
+        // the room beside the frame, in hundredths of its width
+        QTest::addColumn<int>("miejsce");
+        QTest::addColumn<bool>("obok");
+        QTest::newRow("room for two columns") << 250 << true;
+        QTest::newRow("no room") << 150 << false;
+    }
+    void aNarrowFrameTakesTheRoomBesideIt() {
+        QFETCH(int, miejsce);
+        QFETCH(bool, obok);
+        QGroupBox ramka;
+        auto* siatka = new QGridLayout(&ramka);
+        QList<QLineEdit*> pola;
+        for (int r = 0; r < 20; ++r) {
+            siatka->addWidget(new QLabel(QStringLiteral("Pole %1:").arg(r + 1), &ramka), r, 0);
+            pola << new QLineEdit(&ramka);
+            siatka->addWidget(pola.last(), r, 1);
+        }
+        for (qsizetype i = 1; i < pola.size(); ++i) QWidget::setTabOrder(pola[i - 1], pola[i]);
+        ramka.show();
+        QApplication::processEvents();
+        const int wysokosc = ramka.minimumSizeHint().height();
+        const int szerokosc = ramka.minimumSizeHint().width() * miejsce / 100;
+        QCOMPARE(wspolne::RzedyObok(&ramka, szerokosc), obok);
+        ramka.adjustSize();
+        QApplication::processEvents();
+        if (obok) {
+            QVERIFY(ramka.minimumSizeHint().height() < wysokosc * 2 / 3);
+            // the eleventh row beside the first
+            QCOMPARE(pola[10]->y(), pola[0]->y());
+            QVERIFY(pola[10]->x() > pola[0]->x() + pola[0]->width());
+        } else {
+            QCOMPARE(ramka.minimumSizeHint().height(), wysokosc);
+        }
+        const auto nastepne = [](QWidget* w) {
+            do w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus));
+            return w;
+        };
+        for (qsizetype i = 1; i < pola.size(); ++i) QCOMPARE(nastepne(pola[i - 1]), pola[i]);
+        // once per frame
+        QVERIFY(!wspolne::RzedyObok(&ramka, szerokosc));
     }
 };
 TAVREL_TEST(PaneleNaPulpicieTest)
