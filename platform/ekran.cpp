@@ -1,6 +1,7 @@
 #include "platform/filtr_aplikacji.h"
 #include "platform/ekran.h"
 #include "platform/menedzer_okien.h"
+#include "platform/pola_wartosci.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLayout>
@@ -131,6 +133,7 @@ public:
             // boxes made wide enough first.
             if (oknoStrzezone(w)) {
                 PelneDaty(w);
+                PelneMaski(w);
                 DopasujDoEkranu(w);
                 sprawdzPozniej(w);
             }
@@ -142,8 +145,11 @@ public:
             break;
         case QEvent::Show:
             // A date box shown within a window shown before (in a frame opened since).
-            if (auto* pole = qobject_cast<QLineEdit*>(w); pole && PoleNaDate(pole)) pelnaData(pole);
-            else if (auto* c = qobject_cast<QComboBox*>(w)) PoczatekWartosci(c);
+            if (auto* pole = qobject_cast<QLineEdit*>(w)) {
+                if (PoleNaDate(pole)) pelnaData(pole);
+                PelnaMaska(pole);
+                PoczatekPola(pole);
+            } else if (auto* c = qobject_cast<QComboBox*>(w)) PoczatekWartosci(c);
             else if (!w->isWindow()) RamkaNaTresc(w);
             break;
         case QEvent::Resize:
@@ -153,6 +159,14 @@ public:
                 dopasowywane.insert(w);
                 DopasujDoEkranu(w);
                 dopasowywane.remove(w);
+            }
+            break;
+        case QEvent::FocusOut:
+            // The clerk gone from a box: its value shown from its start again (not for a
+            // menu or a completion list opened over it, nor another window she turned to).
+            if (auto* pole = qobject_cast<QLineEdit*>(w)) {
+                const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
+                if (powod != Qt::PopupFocusReason && powod != Qt::ActiveWindowFocusReason) pole->setCursorPosition(0);
             }
             break;
         case QEvent::ToolTip:
@@ -288,15 +302,7 @@ bool PoleNaDate(const QLineEdit* pole) {
     return pole->objectName().startsWith(QLatin1String("TextData")) || pole->inputMask().startsWith(QLatin1String("99.99.9999"));
 }
 
-int SzerokoscDaty(const QLineEdit* pole) {
-    QStyleOptionFrame o;
-    o.initFrom(pole);
-    o.lineWidth = pole->hasFrame() ? pole->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, pole) : 0;
-    const QMargins m = pole->textMargins();
-    // the text with the box's inner margins (as the box lays its text out)
-    const int tekst = pole->fontMetrics().horizontalAdvance(QStringLiteral("28.08.2026")) + m.left() + m.right() + 4;
-    return pole->style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(tekst, pole->fontMetrics().height()), pole).width();
-}
+int SzerokoscDaty(const QLineEdit* pole) { return SzerokoscTekstuPola(pole, QStringLiteral("28.08.2026")); }
 
 namespace {
 

@@ -71,10 +71,12 @@ QString PodpowiedzListy(const QComboBox* lista);
 // for every list as it is shown.
 void PoczatekWartosci(QComboBox* lista);
 
-// Every top-level window of the application fitted as it is shown, its date boxes made wide
-// enough first (PelneDaty), and again when it grows beyond the screen (a frame or panel
-// opened in it); every closed list's value shown whole or as its tooltip and from its start
-// (once; later calls do nothing). `wlacz` false removes it again (tests).
+// Every top-level window of the application fitted as it is shown, its date boxes and its
+// masked and hour boxes made wide enough first (PelneDaty, PelneMaski), and again when it
+// grows beyond the screen (a frame or panel opened in it); every closed list's value shown
+// whole or as its tooltip and from its start, and every line box's long value from its start
+// while the clerk is elsewhere (PoczatekPola; once; later calls do nothing). `wlacz` false
+// removes it again (tests).
 void PilnujOkienNaEkranie(bool wlacz = true);
 
 }  // namespace tavrel

@@ -1,9 +1,11 @@
 #include "programmes/billing/uklad_edytora.h"
 
 #include "platform/ekran.h"
+#include "platform/pola_wartosci.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -374,6 +376,37 @@ void ulozMaterialy(QWidget* okno) {
 
 }  // namespace
 
+namespace {
+
+// The frame as wide as its scrolled content's least width and its scroll bar.
+void szerokoscRamki(QWidget* ramka, QScrollArea* s) {
+    const QMargins m = ramka->contentsMargins();
+    ramka->setMinimumWidth(s->widget()->minimumSizeHint().width() + s->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                           2 * s->frameWidth() + m.left() + m.right() + 6);
+}
+
+// Keeps the frame as wide as its content as the content's layout changes or the content is
+// shown again, changed while hidden (the frame's width does not change the content's least
+// width, so this settles at once).
+class SzerokoscRamki : public QObject {
+public:
+    SzerokoscRamki(QWidget* ramka, QScrollArea* s) : QObject(ramka), ramka(ramka), s(s) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::LayoutRequest && e->type() != QEvent::Show) return false;
+        const int przed = ramka->minimumWidth();
+        szerokoscRamki(ramka, s);
+        // laid out at once, not a moment later with its content scrolling sideways meanwhile
+        if (QWidget* p = ramka->parentWidget(); p && p->layout() && ramka->minimumWidth() != przed) p->layout()->activate();
+        return false;
+    }
+
+private:
+    QWidget* ramka;
+    QScrollArea* s;
+};
+
+}  // namespace
+
 void UlozRamkeRachunku(QWidget* ramka) {
     if (ramka->property("UlozonyEdytor").toBool() || !ramka->layout()) return;
     ramka->setProperty("UlozonyEdytor", true);
@@ -382,11 +415,15 @@ void UlozRamkeRachunku(QWidget* ramka) {
     ZawinRzedy(ramka, SzerokoscTresciEdytora(ramka->window()) / 2 + 60);
     podpisyPrzyPolach(ramka);
     PrzewijajZawartosc(ramka);
-    // as wide as its content and its scroll bar: it scrolls down, never sideways
+    // its dates and hours as wide as the windows' guard makes them once shown, so that the
+    // width measured here holds them
+    PelneDaty(ramka);
+    PelneMaski(ramka);
+    // as wide as its content and its scroll bar: it scrolls down, never sideways (again
+    // whenever its content's layout changes, a caption given a longer text)
     if (auto* s = ramka->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly); s && s->widget()) {
-        const QMargins m = ramka->contentsMargins();
-        ramka->setMinimumWidth(s->widget()->minimumSizeHint().width() + s->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                               2 * s->frameWidth() + m.left() + m.right() + 6);
+        szerokoscRamki(ramka, s);
+        s->widget()->installEventFilter(new SzerokoscRamki(ramka, s));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "programmes/common/klawisze.h"
 #include "programmes/common/partie.h"
 #include "programmes/common/siedziby.h"
+#include "programmes/common/stopka_ramki.h"
 #include "core/siatka.h"
 #include "core/tabele.h"
 #include "platform/dateformat.h"
@@ -258,6 +259,9 @@ bool RamkiPodListami::eventFilter(QObject* o, QEvent* e) {
                     if (!panel->isAncestorOf(b) && b->isVisibleTo(s->widget()) && konczace.match(b->objectName()).hasMatch())
                         s->ensureWidgetVisible(b, 0, 0);
                 s->ensureWidgetVisible(panel, 0, 0);
+                // and the panel's own, its top kept in view as far as the room allows
+                for (QPushButton* b : panel->findChildren<QPushButton*>())
+                    if (b->isVisibleTo(panel) && konczace.match(b->objectName()).hasMatch()) s->ensureWidgetVisible(b, 0, 0);
             }
     }
     // A scrolling frame's page grown wider than the frame (a panel opened on it): its rows
@@ -313,7 +317,7 @@ void RamkiPodListami::uloz() {
             s->widget()->setMinimumSize(tresc->totalMinimumSize());
             const QMargins m = otwarta->contentsMargins();
             naturalny = tresc->totalSizeHint().expandedTo(tresc->totalMinimumSize()) +
-                        QSize(m.left() + m.right(), m.top() + m.bottom());
+                        QSize(m.left() + m.right(), m.top() + m.bottom() + WysokoscStopki(otwarta));
         }
         if (!naturalny.isValid())
             naturalny = otwarta->layout() ? otwarta->sizeHint().expandedTo(otwarta->minimumSizeHint()) : otwarta->size();
@@ -355,11 +359,19 @@ void RamkiPodListami::uloz() {
                 if (okno_->isVisible()) DopasujDoEkranu(okno_);
             }
         }
-        // Still too low for both: the frame lower, its content scrolling.
+        // Still too low for both: a frame of one column of rows with the window's width beside
+        // it takes that width (its rows side by side) before it scrolls; else the frame lower,
+        // its content scrolling.
         const int miejsce = std::max(NajnizszaRamka, okno_->height() - zawartosc - odstep);
+        if (otwarta->height() > miejsce && !otwarta->property("RozmiarNaturalny").isValid() &&
+            RzedyObok(otwarta, okno_->width() - pasek)) {
+            naturalny = otwarta->sizeHint().expandedTo(otwarta->minimumSizeHint()).boundedTo(okno_->size());
+            otwarta->resize(naturalny);
+        }
         if (otwarta->height() > miejsce) {
             otwarta->setProperty("RozmiarNaturalny", naturalny);
             PrzewijajZawartosc(otwarta);
+            PrzyciskiPodPrzewijaniem(otwarta);
             if (auto* strona = otwarta->findChild<QWidget*>(QStringLiteral("StronaOkna"))) strona->installEventFilter(this);
             // wider by the scroll bar, so that no line of the content scrolls sideways
             otwarta->resize(std::min(okno_->width(), naturalny.width() + pasek), miejsce);

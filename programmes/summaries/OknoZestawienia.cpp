@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/messages.h"
 
+#include <QLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -102,6 +103,7 @@ void OknoZestawienia::odswiezMiejscowosci() {
                  QStringLiteral("Wysyłanie!"), false))
         return;
     db::Klepsydra klepsydra;
+    const QSize rozmiar = size();
     k.FrameCzekaj->show();
     QApplication::processEvents();
     try {
@@ -114,7 +116,14 @@ void OknoZestawienia::odswiezMiejscowosci() {
         PokazBlad(QStringLiteral("Powiadom programistę!"));
     }
     k.ComboMiejscowosc->setEditText(QStringLiteral("wszystkie"));
+    koniecCzekania(rozmiar);
+}
+
+void OknoZestawienia::koniecCzekania(QSize rozmiar) {
     k.FrameCzekaj->hide();
+    // the window as it was before the waiting line grew it, "Drukuj" where it was
+    if (QLayout* l = layout()) l->activate();
+    if (size() != rozmiar) resize(rozmiar);
 }
 
 void OknoZestawienia::drukuj() {
@@ -125,12 +134,13 @@ void OknoZestawienia::drukuj() {
     wynik = {};
     const struct Koniec {
         OknoZestawienia* o;
+        QSize rozmiar;
         ~Koniec() {
-            o->k.FrameCzekaj->hide();
             o->k.ComDrukuj->setEnabled(true);
             o->budowa = false;
+            o->koniecCzekania(rozmiar);
         }
-    } koniec{this};
+    } koniec{this, size()};
     try {
         const auto od = CzytajDate(k.MebOd->text());
         const auto do_ = CzytajDate(k.MebDo->text());

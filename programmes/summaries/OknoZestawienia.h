@@ -70,6 +70,8 @@ private:
     void data(QLineEdit* pole, QPushButton* przycisk);
     void odswiezMiejscowosci();
     void drukuj();
+    // The waiting line hidden and the window given back the size it had before it showed.
+    void koniecCzekania(QSize rozmiar);
     QString prefiks;
     bool budowa = false;
     Wynik wynik;

@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "platform/desktop.h"
 #include "platform/mail.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 
 #include <QCheckBox>
@@ -72,6 +73,16 @@ struct PrzydzialLekarzy : Wykonanie {
 class PlanLekarzTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // On a desktop of 1024×768 the window fits without scrolling sideways: its lists, the
+    // locality list, the counters and "Zamknij" whole on the screen.
+    void theWindowFitsASmallDesktop() {
+        const Pulpit pulpit(QSize(1024, 768));
+        PrzydzialLekarzy p;
+        QApplication::processEvents();
+        const QStringList wady = WadyStanu(p.okno.get(), QStringLiteral("FormPlanLekarz@1024x768"));
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
     void activationFillsTheListsAndCounters() {
         PrzydzialLekarzy p;
         auto* c = kontrolka<QComboBox>(p.okno.get(), "ComboLekarz");

@@ -8,10 +8,14 @@
 // buttons reach (the frame for a new and for the edited record, the inline panels and
 // registers opened from the frame): nothing beyond the screen or the window, nothing
 // scrolling sideways, every control's text whole.
+// A scrolling entry frame's "Zapisz" and "Anuluj" fixed at its foot, after its fields in its
+// tab order; a narrow frame of one column of rows folded into two beside each other before
+// it scrolls.
 // With TAVREL_ZRZUTY set the pictures are saved there.
 #include "platform/ekran.h"
 #include "perlustracja_wspolne.h"
 #include "programmes/common/partie.h"
+#include "programmes/common/stopka_ramki.h"
 #include "support/kontrolki.h"
 #include "support/dziecko.h"
 #include "support/na_ekranie.h"
@@ -27,9 +31,13 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <memory>
 
@@ -315,6 +323,99 @@ private Q_SLOTS:
     void everyStateOfAProgrammeWindowUnderAWindowManager() {
         QFETCH(QSize, ekran);
         SprawdzPodMenedzerem(ekran, QStringLiteral("OknaProgramowPodMenedzerem"), 6);
+    }
+
+    // A scrolling entry frame keeps its "Zapisz" and "Anuluj" in a fixed row at its foot: the
+    // serology "NOWA PARTIA" frame, too low for the desktop, scrolls its fields while its
+    // buttons lie under the scrolled part, inside the frame, in one place whichever part of
+    // the record is in view, and after every field of the frame in its tab order.
+    void theFrameKeepsItsButtonsAtItsFoot_data() { Pulpity(); }
+    void theFrameKeepsItsButtonsAtItsFoot() {
+        QFETCH(QSize, ekran);
+        Srodowisko s;
+        const Pulpit pulpit(ekran);
+        s.otworz();
+        QApplication::processEvents();
+        s.klik("ComDodajPr");
+        QApplication::processEvents();
+        QWidget* ramka = s.w("FramePartia");
+        QVERIFY(ramka->isVisible());
+        auto* przewijanie = ramka->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly);
+        QVERIFY2(przewijanie, "the frame does not scroll on this desktop");
+        QWidget* strona = przewijanie->widget();
+        QScrollBar* pasek = przewijanie->verticalScrollBar();
+        QVERIFY(pasek->maximum() > 0);
+        for (const char* n : {"ComZapiszFr", "ComAnulujFr"}) {
+            QPushButton* b = s.b(n);
+            QVERIFY2(ramka->isAncestorOf(b) && !strona->isAncestorOf(b), n);
+            QVERIFY(b->isVisible());
+            QList<QPoint> miejsca;
+            for (int poz : {pasek->minimum(), pasek->maximum(), pasek->minimum()}) {
+                pasek->setValue(poz);
+                QApplication::processEvents();
+                miejsca << b->mapTo(ramka, QPoint(0, 0));
+            }
+            QCOMPARE(miejsca[1], miejsca[0]);
+            QVERIFY2(ramka->rect().contains(QRect(miejsca[0], b->size())), n);
+            QVERIFY(miejsca[0].y() >= przewijanie->geometry().bottom());
+        }
+        // the frame's tab order: every field on the page, then its buttons
+        QList<QWidget*> porzadek;
+        for (QWidget* w = ramka->nextInFocusChain(); w && w != ramka; w = w->nextInFocusChain())
+            if (ramka->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(ramka)) porzadek << w;
+        const qsizetype zapisz = porzadek.indexOf(s.b("ComZapiszFr"));
+        const qsizetype anuluj = porzadek.indexOf(s.b("ComAnulujFr"));
+        QVERIFY(zapisz > 0 && anuluj > 0);
+        for (qsizetype i = 0; i < porzadek.size(); ++i)
+            if (strona->isAncestorOf(porzadek[i]))
+                QVERIFY2(i < std::min(zapisz, anuluj), qPrintable(porzadek[i]->objectName()));
+    }
+
+    // A frame of one column of rows too low for the window, with room beside it, puts its
+    // lower rows beside the upper ones before it scrolls; its tab order stays. A frame with
+    // no room for two columns is left as it is.
+    void aNarrowFrameTakesTheRoomBesideIt_data() {
+        // the room beside the frame, in hundredths of its width
+        QTest::addColumn<int>("miejsce");
+        QTest::addColumn<bool>("obok");
+        QTest::newRow("room for two columns") << 250 << true;
+        QTest::newRow("no room") << 150 << false;
+    }
+    void aNarrowFrameTakesTheRoomBesideIt() {
+        QFETCH(int, miejsce);
+        QFETCH(bool, obok);
+        QGroupBox ramka;
+        auto* siatka = new QGridLayout(&ramka);
+        QList<QLineEdit*> pola;
+        for (int r = 0; r < 20; ++r) {
+            siatka->addWidget(new QLabel(QStringLiteral("Pole %1:").arg(r + 1), &ramka), r, 0);
+            pola << new QLineEdit(&ramka);
+            siatka->addWidget(pola.last(), r, 1);
+        }
+        for (qsizetype i = 1; i < pola.size(); ++i) QWidget::setTabOrder(pola[i - 1], pola[i]);
+        ramka.show();
+        QApplication::processEvents();
+        const int wysokosc = ramka.minimumSizeHint().height();
+        const int szerokosc = ramka.minimumSizeHint().width() * miejsce / 100;
+        QCOMPARE(wspolne::RzedyObok(&ramka, szerokosc), obok);
+        ramka.adjustSize();
+        QApplication::processEvents();
+        if (obok) {
+            QVERIFY(ramka.minimumSizeHint().height() < wysokosc * 2 / 3);
+            // the eleventh row beside the first
+            QCOMPARE(pola[10]->y(), pola[0]->y());
+            QVERIFY(pola[10]->x() > pola[0]->x() + pola[0]->width());
+        } else {
+            QCOMPARE(ramka.minimumSizeHint().height(), wysokosc);
+        }
+        const auto nastepne = [](QWidget* w) {
+            do w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus));
+            return w;
+        };
+        for (qsizetype i = 1; i < pola.size(); ++i) QCOMPARE(nastepne(pola[i - 1]), pola[i]);
+        // once per frame
+        QVERIFY(!wspolne::RzedyObok(&ramka, szerokosc));
     }
 };
 TAVREL_TEST(PaneleNaPulpicieTest)

@@ -277,7 +277,8 @@ private Q_SLOTS:
 
     // "&Rachunek" → "Rachunek L1  /1": the settlement window with its bill frame open on a
     // desktop keeps on the screen without scrolling sideways, every box and caption of the
-    // bill whole and beside its box, the materials' headings over their columns.
+    // bill whole and beside its box (the hours "08:00" and "10:30" whole, an owner longer
+    // than its line from its start), the materials' headings over their columns.
     void theInWindowBillFitsADesktop_data() { rachunki::DwaPulpity(); }
     void theInWindowBillFitsADesktop() {
         QFETCH(QSize, ekran);
@@ -288,6 +289,12 @@ private Q_SLOTS:
         Modul::b(l, "ComRachunek")->click();
         Modul::b(l, "ComL1")->click();
         QVERIFY(Modul::c<QGroupBox>(l, "FramePrzedDr")->isVisible());
+        // the hours whole, and an owner longer than the line shown from its start
+        Modul::e(l, "MaskEdBoxGodzOd")->setText("08:00");
+        Modul::e(l, "MaskEdBoxGodzDo")->setText("10:30");
+        Modul::e(l, "TextWlasciciel")
+            ->setText(QStringLiteral("Gospodarstwo Rolne Spółka Cywilna Przybyszewska-Wojciechowska i Wspólnicy, "
+                                     "reprezentowana przez Pełnomocnika Kowalską-Zadrożną Małgorzatę (987654321-002)"));
         const QStringList wady = rachunki::WadyEdytora(l, QStringLiteral("FormModLiczSGr_rachunek"), ekran);
         // the one window of the run left as the next test finds it
         Modul::b(l, "ComAnuluj")->click();

@@ -69,11 +69,18 @@ QStringList czytelnyRekord(Szczep& s, const QString& nazwa) {
                            c->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, c) + 8;
         if (c->width() < trzeba) w << QStringLiteral("%1: %2 \"%3\" %4 px of %5").arg(nazwa, n, c->currentText()).arg(c->width()).arg(trzeba);
     }
-    // the record's "Zapisz", "Zapisz i zamknij" and "Anuluj" whole in the frame's scrolled part
+    // the record's "Zapisz", "Zapisz i zamknij" and "Anuluj" whole in the frame's fixed row
+    // under its scrolled part
     if (auto* przewijanie = ramka->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"))) {
         QWidget* widok = przewijanie->viewport();
         for (const char* n : {"ComZapiszOnly", "ComZapiszFr", "ComAnulujFr"}) {
             auto* b = s.c<QWidget>(n);
+            if (!widok->isAncestorOf(b)) {
+                const QRect rr(b->mapTo(ramka, QPoint(0, 0)), b->size());
+                if (!ramka->rect().contains(rr) || rr.top() < przewijanie->geometry().bottom())
+                    w << QStringLiteral("%1: %2 at %3,%4 not in the frame's row under its scrolled part").arg(nazwa, n).arg(rr.x()).arg(rr.y());
+                continue;
+            }
             const QRect rb(b->mapTo(widok, QPoint(0, 0)), b->size());
             if (!widok->rect().contains(rb))
                 w << QStringLiteral("%1: %2 at %3,%4 cut by the frame's scrolled part %5×%6")

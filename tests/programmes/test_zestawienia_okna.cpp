@@ -5,11 +5,13 @@
 #include "programmes/summaries/dyspozytor.h"
 #include "programmes/tuberculosis/summaries/FormZestawienieGr.h"
 #include "programmes/tuberculosis/summaries/zestawienia_gr.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "zestawienia_wspolne.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -181,6 +183,35 @@ private Q_SLOTS:
         // the district box shows a typed code's town
         kontrolka<QLineEdit>(&w, "TextKodPIW")->setText("1402");
         QCOMPARE(kontrolka<QLabel>(&w, "LabelNazPowiat")->text(), "Gostynin");
+    }
+
+    // A printout (its preview) leaves the window as it was: the waiting line shown while the
+    // report is made does not leave the window taller, "Drukuj" and "Anuluj" moved down.
+    void theWindowKeepsItsSizeAfterAPrintout() {
+        Okna s;
+        auto b = s.ser(2024, 3);
+        Zestawienia::partia(b, 1, QDate(2024, 3, 15), {{"IlProbek", "3"}});
+        Zestawienia::siedziba(b, 1, 1, "H1");
+        Zestawienia::probka(b, 1, 1, "", {{"BadajEBB", "T"}});
+        const Pulpit pulpit(QSize(1280, 800));
+        int wydruki = 0;
+        zestawienia::OknoZestawienia::UstawDrukarke([&](const report::Report&) { ++wydruki; });
+        serologia::FormZestawienieSer w;
+        otworz(w, "OptZbiorczy");
+        QApplication::processEvents();
+        // as low as it may be
+        w.resize(w.width(), 1);
+        QApplication::processEvents();
+        const QSize przed = w.size();
+        const QPoint drukuj = kontrolka<QPushButton>(&w, "ComDrukuj")->mapTo(&w, QPoint(0, 0));
+        for (int raz = 0; raz < 2; ++raz) {
+            kontrolka<QPushButton>(&w, "ComDrukuj")->click();
+            QApplication::processEvents();
+            QCOMPARE(w.size(), przed);
+            QCOMPARE(kontrolka<QPushButton>(&w, "ComDrukuj")->mapTo(&w, QPoint(0, 0)), drukuj);
+        }
+        zestawienia::OknoZestawienia::UstawDrukarke({});
+        QCOMPARE(wydruki, 2);
     }
 
     void serologyOptionsShowTheirFilters() {

@@ -2,6 +2,7 @@
 
 #include "platform/ekran.h"
 #include "platform/messages.h"
+#include "platform/pola_wartosci.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -71,12 +73,7 @@ QString opis(const QWidget* w) {
 
 // The width a line box needs to show its whole text (or `tekst`).
 int szerokoscTekstu(const QLineEdit* e, const QString& tekst = {}) {
-    QStyleOptionFrame o;
-    o.initFrom(e);
-    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
-    const QMargins m = e->textMargins();
-    const int szer = e->fontMetrics().horizontalAdvance(tekst.isEmpty() ? e->displayText() : tekst) + m.left() + m.right() + 4;
-    return e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(szer, e->fontMetrics().height()), e).width();
+    return SzerokoscTekstuPola(e, tekst.isEmpty() ? e->displayText() : tekst);
 }
 
 // What the control needs to show itself whole; an empty size when it shows anything.
@@ -88,8 +85,8 @@ QSize potrzeba(const QWidget* w) {
     if (auto* e = qobject_cast<const QLineEdit*>(w)) {
         // A date box shows a whole date even while empty.
         if (PoleDaty(e)) return QSize(szerokoscTekstu(e, QStringLiteral("28.08.2026")), e->minimumSizeHint().height());
-        if (e->text().isEmpty()) return QSize(0, e->minimumSizeHint().height());
-        return QSize(szerokoscTekstu(e), e->minimumSizeHint().height());
+        // A value's width is UcieteMieszczace's and PolaNieOdPoczatku's.
+        return QSize(0, e->minimumSizeHint().height());
     }
     if (auto* b = qobject_cast<const QAbstractButton*>(w); b && (qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w))) {
         // The caption with the button's margins and frame (not the style's wish for a
@@ -136,7 +133,6 @@ QString wadaListy(QComboBox* c) {
 
 }  // namespace
 
-int SzerokoscNaTekst(const QLineEdit* e, const QString& tekst) { return szerokoscTekstu(e, tekst); }
 
 bool PoleDaty(const QLineEdit* e) {
     // named TextData…, or Text…Data as the vaccine's or the plan's date (not an ID given on a day)
@@ -236,6 +232,70 @@ QStringList NieczytelneKontrolki(QWidget* okno) {
         const QSize trzeba = potrzeba(k).boundedTo(k->maximumSize());
         if (k->width() < trzeba.width() || k->height() < trzeba.height())
             w << QStringLiteral("%1 %2×%3 needs %4×%5").arg(opis(k)).arg(k->width()).arg(k->height()).arg(trzeba.width()).arg(trzeba.height());
+    }
+    return w + MaskiWezszeNizWzor(okno) + UcieteMieszczace(okno) + PolaNieOdPoczatku(okno);
+}
+
+namespace {
+
+// The window's visible line boxes of its own (not a list's or a spin box's).
+QList<QLineEdit*> polaOkna(QWidget* okno) {
+    QList<QLineEdit*> l;
+    for (QLineEdit* e : okno->findChildren<QLineEdit*>())
+        if (e->isVisibleTo(okno) && e->parentWidget() && !qobject_cast<QComboBox*>(e->parentWidget()) &&
+            !e->parentWidget()->inherits("QAbstractSpinBox"))
+            l << e;
+    return l;
+}
+
+// The room the box's line of its panel leaves it: the panel's inside less its layout's
+// margins and every other control beside the box (a spacing each).
+int miejsceWLinii(const QLineEdit* e) {
+    const QWidget* p = e->parentWidget();
+    QRect wnetrze = p->contentsRect();
+    int odstep = 6;
+    if (const QLayout* l = p->layout()) {
+        wnetrze = wnetrze.marginsRemoved(l->contentsMargins());
+        odstep = std::max(0, l->spacing());
+    }
+    int miejsce = wnetrze.width();
+    const QRect r = e->geometry();
+    for (const QWidget* s : p->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (s != e && !s->isWindow() && s->isVisibleTo(p) && s->geometry().top() < r.bottom() && s->geometry().bottom() > r.top())
+            miejsce -= s->width() + odstep;
+    return miejsce;
+}
+
+}  // namespace
+
+QStringList MaskiWezszeNizWzor(QWidget* okno) {
+    QStringList w;
+    for (QLineEdit* e : polaOkna(okno)) {
+        const QString wzor = WzorPola(e);
+        if (wzor.isEmpty()) continue;
+        const int trzeba = SzerokoscTekstuPola(e, wzor);
+        if (e->width() < trzeba) w << QStringLiteral("%1 %2 px is narrower than its mask \"%3\" (%4 px)").arg(opis(e)).arg(e->width()).arg(wzor).arg(trzeba);
+    }
+    return w;
+}
+
+QStringList PolaNieOdPoczatku(QWidget* okno) {
+    QStringList w;
+    for (QLineEdit* e : polaOkna(okno))
+        if (!e->hasFocus() && !e->displayText().isEmpty() && e->cursorPosition() != 0 && e->width() < szerokoscTekstu(e))
+            w << QStringLiteral("%1 shows its value from place %2, not from its start").arg(opis(e)).arg(e->cursorPosition());
+    return w;
+}
+
+QStringList UcieteMieszczace(QWidget* okno) {
+    QStringList w;
+    for (QLineEdit* e : polaOkna(okno)) {
+        if (e->displayText().isEmpty() || !WzorPola(e).isEmpty()) continue;
+        const int trzeba = szerokoscTekstu(e);
+        if (e->width() >= trzeba) continue;
+        const int miejsce = miejsceWLinii(e);
+        if (trzeba <= miejsce)
+            w << QStringLiteral("%1 %2 px cuts its value (%3 px) in a line with room for %4 px").arg(opis(e)).arg(e->width()).arg(trzeba).arg(miejsce);
     }
     return w;
 }
@@ -531,16 +591,10 @@ void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, in
 
 namespace {
 
-// KNOWN FAILURES, being mended on their own: the new-record frames whose "Zapisz" and
-// "Anuluj" the frame's top, as it opens, leaves half under its scrolled part's edge. Each is
-// a state's name as WadyStanu heads its lines (without "@size": on every desktop), with the
-// text of the fault it shows (only that fault is let pass). Each entry goes once its part
-// is mended; the list is empty then.
-const QList<QPair<QString, QString>> Naprawiane{
-    {QStringLiteral("FormPartia/ComDodajPr"), QStringLiteral("cut by the edge of its scrolled part")},
-    {QStringLiteral("FormPartiaGr/ComDodajPr"), QStringLiteral("cut by the edge of its scrolled part")},
-    {QStringLiteral("FormRaportSalmonella/ComPopraw/ComDodajK"), QStringLiteral("cut by the edge of its scrolled part")},
-};
+// KNOWN FAILURES, being mended on their own (none now). Each is a state's name as WadyStanu
+// heads its lines (without "@size": on every desktop), with the text of the fault it shows
+// (only that fault is let pass). Each entry goes once its part is mended.
+const QList<QPair<QString, QString>> Naprawiane{};
 
 // The state `stan` (with its desktop) is the entry's or one reached from it.
 bool naprawiany(const QString& stan, const QString& wpis) {

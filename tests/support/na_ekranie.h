@@ -31,9 +31,11 @@ struct Pulpit {
 QStringList PozaEkranem(QWidget* okno, const QString& nazwa);
 
 // Every visible control of `okno` (a button, label, box or list) that a clerk cannot read
-// whole: hidden in part by the panel holding it, narrower or lower than its text needs, and
-// every scroll area of the window scrolling sideways; one line each. A scroll area's page
-// may be scrolled to, so what lies beyond its viewport counts as shown.
+// whole: hidden in part by the panel holding it, narrower or lower than its text needs (a
+// line box: narrower than its mask, cutting a value its line has room for, or a long value
+// not shown from its start), and every scroll area of the window scrolling sideways; one line
+// each. A scroll area's page may be scrolled to, so what lies beyond its viewport counts as
+// shown.
 QStringList NieczytelneKontrolki(QWidget* okno);
 
 // Each scroll area of the window (its own, a frame's) scrolling sideways; one line each.
@@ -44,8 +46,18 @@ QStringList PrzewijaneWBok(QWidget* okno);
 // date box counts as unreadable (NieczytelneKontrolki) while narrower than a whole date.
 bool PoleDaty(const QLineEdit* e);
 
-// The width the line box needs to show `tekst` whole, with its frame and margins.
-int SzerokoscNaTekst(const QLineEdit* e, const QString& tekst);
+// Each visible masked box of the window (an hour, a date) narrower than its whole mask filled
+// in ("00:00"; WzorPola); one line each.
+QStringList MaskiWezszeNizWzor(QWidget* okno);
+
+// Each visible line box of the window the clerk is not in whose value is longer than the box
+// shows and which is not scrolled to the value's start (its cursor elsewhere); one line each.
+QStringList PolaNieOdPoczatku(QWidget* okno);
+
+// Each visible line box of the window narrower than its value although its line of the panel
+// holding it has room for the value whole (the box could show it, and cuts it); one line
+// each. A value longer than that room may be cut (PolaNieOdPoczatku: from its start).
+QStringList UcieteMieszczace(QWidget* okno);
 
 // Each visible column heading of the window's lists (objectName `siatki`, all when empty)
 // narrower than its text; one line each.

@@ -29,21 +29,6 @@ namespace {
 
 QString opis(const QRect& r) { return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
-// What the box's mask shows when filled: a digit for a digit's place, a wide letter for a
-// letter's, the mask's own characters as they stand.
-QString wzorMaski(const QString& maska) {
-    QString w;
-    const QString m = maska.section(QLatin1Char(';'), 0, 0);
-    for (qsizetype i = 0; i < m.size(); ++i) {
-        const QChar c = m[i];
-        if (c == QLatin1Char('\\') && i + 1 < m.size()) w += m[++i];
-        else if (QStringLiteral("90Dd#HhBb").contains(c)) w += QLatin1Char('0');
-        else if (QStringLiteral("AaNnXx").contains(c)) w += QLatin1Char('W');
-        else if (!QStringLiteral("<>!").contains(c)) w += c;
-    }
-    return w;
-}
-
 }  // namespace
 
 PulpitZMenedzerem::PulpitZMenedzerem(QSize rozmiar) {
@@ -123,23 +108,8 @@ QStringList WadyPodMenedzerem(QWidget* okno, const QString& stan) {
         w << QStringLiteral("not framed by the window manager");
     else if (!obszar.contains(ramka))
         w << QStringLiteral("the frame with its title bar at %1 outside the working area %2").arg(opis(ramka), opis(obszar));
-    for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
-        if (!e->isVisibleTo(okno)) continue;
-        const QString nazwa = e->objectName().isEmpty() && e->parentWidget() ? e->parentWidget()->objectName() : e->objectName();
-        // an hour's box takes a whole hour ("08:00") masked or not
-        const QString maska = !e->inputMask().isEmpty() ? e->inputMask()
-                              : e->objectName().contains(QLatin1String("Godz")) ? QStringLiteral("99:99")
-                                                                                 : QString();
-        if (!maska.isEmpty()) {
-            const QString wzor = wzorMaski(maska);
-            const int trzeba = SzerokoscNaTekst(e, wzor);
-            if (e->width() < trzeba)
-                w << QStringLiteral("%1 %2 px narrower than its mask \"%3\" (%4 px)").arg(nazwa).arg(e->width()).arg(wzor).arg(trzeba);
-        }
-        // too narrow for its value and showing the value's end (its cursor put there)
-        if (!e->hasFocus() && !e->text().isEmpty() && e->cursorPosition() > 0 && e->width() < SzerokoscNaTekst(e, e->text()))
-            w << QStringLiteral("%1 shows the end of \"%2\", not its start").arg(nazwa, e->text());
-    }
+    // masked boxes (hours, dates) whole, long values shown from their start
+    w << MaskiWezszeNizWzor(okno) << PolaNieOdPoczatku(okno);
     w << PrzewijaneWBok(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     return w;
@@ -240,44 +210,10 @@ void ObejrzyjPodMenedzerem(QWidget* okno, const QString& nazwa, QStringList& wad
     ObejdzStany(okno, nazwa, ogladaj, glebokosc);
 }
 
-namespace {
-
-// KNOWN FAILURES, mended on a branch of their own (boxes too narrow for their values): each
-// a state's name as WadyPodMenedzerem heads its lines, with the fault it shows. Printed as
-// expected failures and left out; an entry that shows no fault any more is named, so that
-// it goes. The list is empty once that branch is in.
-const QList<QPair<QString, QString>> MendowaneObok{
-    {QStringLiteral("FormModLiczSGr/ComRachunek/ComL1"), QStringLiteral("MaskEdBoxGodzOd 33 px narrower than its mask")},
-    {QStringLiteral("FormModLiczSGr/ComRachunek/ComL1"), QStringLiteral("MaskEdBoxGodzDo 33 px narrower than its mask")},
-};
-
-QStringList bezMendowanychObok(const QStringList& wady, const QStringList& stany) {
-    QStringList zostaje;
-    QSet<qsizetype> widziane;
-    for (const QString& l : wady) {
-        qsizetype znany = -1;
-        for (qsizetype i = 0; i < MendowaneObok.size() && znany < 0; ++i)
-            if (l.startsWith(MendowaneObok[i].first + QStringLiteral(": ")) && l.contains(MendowaneObok[i].second)) znany = i;
-        if (znany < 0) {
-            zostaje << l;
-            continue;
-        }
-        widziane.insert(znany);
-        qInfo("expected until the boxes' widths are mended: %s", qPrintable(l));
-    }
-    for (qsizetype i = 0; i < MendowaneObok.size(); ++i)
-        if (!widziane.contains(i) && stany.contains(MendowaneObok[i].first))
-            qWarning("%s: \"%s\" mended: take it off the list of faults mended elsewhere", qPrintable(MendowaneObok[i].first),
-                     qPrintable(MendowaneObok[i].second));
-    return zostaje;
-}
-
-}  // namespace
-
 void SprawdzPodMenedzerem(QSize rozmiar, const QString& praca, int najmniej) {
     int obejrzane = 0;
     QStringList stany;
-    const QStringList wady = bezMendowanychObok(WadyWDzieckuPodMenedzerem(rozmiar, praca, obejrzane, &stany), stany);
+    const QStringList wady = WadyWDzieckuPodMenedzerem(rozmiar, praca, obejrzane, &stany);
     QVERIFY2(wady.isEmpty(), qPrintable(wady.join(QLatin1Char('\n'))));
     QVERIFY2(obejrzane >= najmniej, qPrintable(QStringLiteral("%1 windows looked at").arg(obejrzane)));
 }

@@ -1,0 +1,39 @@
+// Boxes that show their values: a masked box (an hour, a date) never narrower than its whole
+// mask, and a line box whose value is longer than it can show showing the value's start while
+// the clerk is elsewhere (a box scrolls to its cursor, which a value put in by the program
+// leaves at the end). Done for every window by the windows' guard (PilnujOkienNaEkranie).
+#pragma once
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+namespace tavrel {
+
+// The text a masked box shows when every place of its mask is filled ("00:00" for "99:99",
+// "00.00.0000" for a date): its literals, each place by a wide sample of what it takes.
+// Empty for a box without a mask.
+QString WzorMaski(const QString& maska);
+
+// The text the box shows with its whole value of a fixed form: its mask's (WzorMaski), else
+// for an hour box (named MaskEdBoxGodz…, taking "hh:mm" through a rule of its own) "00:00".
+// Empty for a box of free text.
+QString WzorPola(const QLineEdit* pole);
+
+// The width the box needs to show `tekst` whole with its frame and inner margins, as the
+// box lays its text out.
+int SzerokoscTekstuPola(const QLineEdit* pole, const QString& tekst);
+
+// The box made at least as wide as its whole form (WzorPola), its largest width raised to it
+// where it was smaller; a box of free text is left as it is.
+void PelnaMaska(QLineEdit* pole);
+
+// Each box of a fixed form among the widget's children made as wide as it (PelnaMaska).
+void PelneMaski(QWidget* w);
+
+// The box shows the start of its value while it has not the focus: now, after each change of
+// the value, and when the clerk leaves it. Once per box (later calls only scroll it to its
+// start again).
+void PoczatekPola(QLineEdit* pole);
+
+}  // namespace tavrel

@@ -1,0 +1,155 @@
+// Boxes show their values: the windows' guard makes a box of a fixed form (a mask, an hour
+// box) as wide as its whole form, even where the window's design made it narrower, and a
+// box whose value is longer than it shows the value's start while the clerk is elsewhere
+// (after the program puts a value in, and once she leaves the box), her own place in the
+// box kept while she is in it.
+#include "platform/ekran.h"
+#include "platform/pola_wartosci.h"
+#include "support/testmain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace tavrel;
+
+class PolaWartosciTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { PilnujOkienNaEkranie(); }
+    void cleanup() { PilnujOkienNaEkranie(false); }
+
+    void aFormIsReadFromTheMaskOrTheName_data() {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QString>("maska");
+        QTest::addColumn<QString>("wzor");
+        QTest::newRow("hour mask") << QStringLiteral("MaskEdBox1") << QStringLiteral("99:99;_") << QStringLiteral("00:00");
+        QTest::newRow("date mask") << QStringLiteral("MaskEdBox2") << QStringLiteral("99.99.9999") << QStringLiteral("00.00.0000");
+        QTest::newRow("letters, case, escaped literal") << QString() << QStringLiteral(">AA\\-9999;#") << QStringLiteral("WW-0000");
+        QTest::newRow("hour box by its name") << QStringLiteral("MaskEdBoxGodzOd") << QString() << QStringLiteral("00:00");
+        QTest::newRow("free text") << QStringLiteral("TextWlasciciel") << QString() << QString();
+    }
+    void aFormIsReadFromTheMaskOrTheName() {
+        QFETCH(QString, nazwa);
+        QFETCH(QString, maska);
+        QFETCH(QString, wzor);
+        QLineEdit pole;
+        pole.setObjectName(nazwa);
+        pole.setInputMask(maska);
+        QCOMPARE(WzorPola(&pole), wzor);
+    }
+
+    // A box designed narrower than its form ("8:00" shown of 08:00) is widened as shown.
+    void aBoxOfAFixedFormShowsItWhole_data() {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QString>("maska");
+        QTest::addColumn<QString>("wartosc");
+        QTest::newRow("hour box") << QStringLiteral("MaskEdBoxGodzOd") << QString() << QStringLiteral("08:00");
+        QTest::newRow("masked hour") << QStringLiteral("MaskEdBox1") << QStringLiteral("99:99;_") << QStringLiteral("10:30");
+        QTest::newRow("masked date") << QStringLiteral("MaskEdBox2") << QStringLiteral("99.99.9999;_") << QStringLiteral("31.12.2026");
+    }
+    void aBoxOfAFixedFormShowsItWhole() {
+        QFETCH(QString, nazwa);
+        QFETCH(QString, maska);
+        QFETCH(QString, wartosc);
+        QWidget okno;
+        auto* siatka = new QGridLayout(&okno);
+        auto* pole = new QLineEdit(&okno);
+        pole->setObjectName(nazwa);
+        pole->setInputMask(maska);
+        pole->setMaximumWidth(20);
+        pole->setText(wartosc);
+        siatka->addWidget(new QLabel(QStringLiteral("w godz. od"), &okno), 0, 0);
+        siatka->addWidget(pole, 0, 1);
+        okno.show();
+        QApplication::processEvents();
+        const int trzeba = SzerokoscTekstuPola(pole, WzorPola(pole));
+        QVERIFY2(pole->width() >= trzeba, qPrintable(QStringLiteral("%1 of %2").arg(pole->width()).arg(trzeba)));
+        QVERIFY(pole->width() >= SzerokoscTekstuPola(pole, wartosc));
+        // a box of free text keeps the width it was given
+        QLineEdit wolne;
+        wolne.setMaximumWidth(20);
+        PelnaMaska(&wolne);
+        QCOMPARE(wolne.maximumWidth(), 20);
+    }
+
+    void aLongValueShowsItsStartWhileTheClerkIsElsewhere() {
+        QWidget okno;
+        auto* siatka = new QGridLayout(&okno);
+        auto* wlasciciel = new QLineEdit(&okno);
+        auto* inne = new QLineEdit(&okno);
+        wlasciciel->setFixedWidth(80);
+        siatka->addWidget(wlasciciel, 0, 0);
+        siatka->addWidget(inne, 0, 1);
+        okno.show();
+        QApplication::setActiveWindow(&okno);
+        inne->setFocus();
+        QApplication::processEvents();
+        const QString dlugi = QStringLiteral("Przybyszewska-Wojciechowska Małgorzata (987654321-002)");
+        // put in by the program
+        wlasciciel->setText(dlugi);
+        QCOMPARE(wlasciciel->cursorPosition(), 0);
+        // typed by the clerk: her place kept while she is in the box, the start shown once
+        // she leaves it
+        wlasciciel->setFocus();
+        QVERIFY(wlasciciel->hasFocus());
+        wlasciciel->clear();
+        const QString wpisany = QStringLiteral("Kowalska-Zadrozna Anna, ul. Polna 12, Zgierz");
+        QTest::keyClicks(wlasciciel, wpisany);
+        QCOMPARE(wlasciciel->cursorPosition(), wpisany.size());
+        QTest::keyClick(wlasciciel, Qt::Key_Tab);
+        QVERIFY(!wlasciciel->hasFocus());
+        QCOMPARE(wlasciciel->cursorPosition(), 0);
+        QCOMPARE(wlasciciel->text(), wpisany);
+    }
+
+    // A list the clerk may type into shows the start of its value however the program put
+    // it in, and a closed list too narrow for its value gives it whole as its tooltip.
+    void aListShowsTheStartOfItsValue_data() {
+        QTest::addColumn<int>("jak");
+        QTest::newRow("chosen entry") << 0;
+        QTest::newRow("edit text") << 1;
+        QTest::newRow("its box's text") << 2;
+        QTest::newRow("made editable after it was shown") << 3;
+        QTest::newRow("entries filled after it was shown") << 4;
+        QTest::newRow("read-only box") << 5;
+        QTest::newRow("disabled") << 6;
+    }
+    void aListShowsTheStartOfItsValue() {
+        QFETCH(int, jak);
+        QWidget okno;
+        auto* siatka = new QGridLayout(&okno);
+        auto* lista = new QComboBox(&okno);
+        lista->setEditable(jak != 3);
+        lista->setFixedWidth(90);
+        auto* inne = new QLineEdit(&okno);
+        siatka->addWidget(lista, 0, 0);
+        siatka->addWidget(inne, 0, 1);
+        const QString dlugi = QStringLiteral("urzędowa na skuteczność dezynfekcji");
+        if (jak != 4) lista->addItems({QStringLiteral("urzędowa rutynowa"), dlugi});
+        okno.show();
+        QApplication::setActiveWindow(&okno);
+        inne->setFocus();
+        QApplication::processEvents();
+        switch (jak) {
+        case 0: lista->setCurrentIndex(1); break;
+        case 1: lista->setEditText(dlugi); break;
+        case 2: lista->lineEdit()->setText(dlugi); break;
+        case 3: lista->setCurrentIndex(1); lista->setEditable(true); break;
+        case 4: lista->addItems({QStringLiteral("urzędowa rutynowa"), dlugi}); lista->setCurrentIndex(1); break;
+        case 5: lista->lineEdit()->setReadOnly(true); lista->setCurrentIndex(1); break;
+        case 6: lista->setEnabled(false); lista->setCurrentIndex(1); break;
+        }
+        QApplication::processEvents();
+        QCOMPARE(lista->currentText(), dlugi);
+        QVERIFY(lista->lineEdit());
+        QCOMPARE(lista->lineEdit()->cursorPosition(), 0);
+        QCOMPARE(PodpowiedzListy(lista), dlugi);
+    }
+};
+
+TAVREL_TEST(PolaWartosciTest)
+#include "test_pola_wartosci.moc"
