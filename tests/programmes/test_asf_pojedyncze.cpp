@@ -470,7 +470,7 @@ private Q_SLOTS:
     }
 
     // The wild boar's protocol: the units of the coordinates print only with their values, the
-    // two values of "Obwód / koło" and the like with " / " between them (one value keeps it).
+    // two values of "Obwód / koło" and the like with " / " between them (one value alone without it).
     void theProtocolsPairsAndCoordinates_data() {
         QTest::addColumn<QVariantMap>("pola");
         QTest::addColumn<QStringList>("linie");  // lines of the page, whole
@@ -485,7 +485,7 @@ private Q_SLOTS:
             << QStringList{};
         QTest::newRow("one value of each")
             << QVariantMap{{"NStopnie", "52"}, {"ESekundy", "12,5"}, {"Kolo", "Koło Łowieckie Darz Bór"}, {"ZmianySekcyjne", "brak"}}
-            << QStringList{"(52° N, 12,5\" E)", "/ Koło Łowieckie Darz Bór", "brak /"} << QStringList{"°  ", "' \""};
+            << QStringList{"(52° N, 12,5\" E)", "Koło Łowieckie Darz Bór", "brak"} << QStringList{"°  ", "' \""};
     }
     void theProtocolsPairsAndCoordinates() {
         QFETCH(QVariantMap, pola);
