@@ -92,13 +92,9 @@ bool pozycyjna(const QString& podpis) {
 // A separator of a template standing where no value is beside it.
 QString zlySeparator(const QString& tekst) {
     QString t = tekst.trimmed();
-    // A number made of its parts by position ("nr 12/03/2026", "próbki nr 30/3064/7/2026")
-    // and a label left without its value ("Data uboju: , data pobrania: 7"): the label
-    // names what is missing.
+    // A number made of its parts by position ("nr 12/03/2026", "próbki nr 30/3064/7/2026").
     static const QRegularExpression numer(QStringLiteral("\\bnr [^ ]*/[^ ]*"));
-    static const QRegularExpression etykieta(QStringLiteral(":\\s*(,|$)"));
-    t.replace(numer, QStringLiteral("nr")).replace(etykieta, QStringLiteral(":"));
-    t = t.trimmed();
+    t = t.replace(numer, QStringLiteral("nr")).trimmed();
     if (t.isEmpty()) return {};
     static const QRegularExpression podwojny(QStringLiteral("(/\\s*/|,\\s*,|\\s,\\s| - +- )"));
     static const QRegularExpression brzeg(QStringLiteral("(^(/|,|- )|(\\s/|,|\\s-)$)"));

@@ -503,6 +503,35 @@ private Q_SLOTS:
             QVERIFY2(!wiersze.contains(pusta), qPrintable(strony));
     }
 
+    // The shot wild boar's protocol of one sample as a clerk fills it: each value in the row
+    // its window caption names (the place of shooting is the locality), no row without its
+    // caption, the age without the months' comma, the pooled count alone, and the
+    // signatures on the page of the table.
+    void theWildBoarProtocolReadsAsFilled() {
+        Pojedyncze p;
+        p.probka("ASFDO", 9,
+                 {{"Miejscowosc", "Borki"}, {"MiejscePobrania", "punkt skupu dziczyzny"}, {"WiekLat", "2"}, {"Plec", "samiec"},
+                  {"Waga", "65"}, {"LiczbaProbek", "1"}, {"GodzPobrania", "__:__"}, {"DataPobr", QDate(2026, 12, 18)}});
+        const report::Report r = PrzygotujDrukProbkiAsf(p.b(), g().BazaRobot, g().BazaStale, "ASFDO", 9, false);
+        const QString strony = test::TekstWydrukuPdf(r, g().BazaRobot, p.s.fx.program(), QStringLiteral("protokol_asf_dzik"));
+        const QStringList wiersze = test::WierszeWydruku(strony);
+        auto po = [&](const QString& podpis) { return wiersze.value(wiersze.indexOf(podpis) + 1); };
+        QCOMPARE(po(QStringLiteral("Miejscowość /miejsce odstrzału/")), QStringLiteral("Borki"));
+        QCOMPARE(po(QStringLiteral("Miejsce pobrania")), QStringLiteral("punkt skupu dziczyzny"));
+        QCOMPARE(po(QStringLiteral("Wiek (lat, m-cy) / płeć / waga [kg]")), QStringLiteral("2 / samiec / 65"));
+        QCOMPARE(po(QStringLiteral("Liczba próbek / próbki pulowane")), QStringLiteral("1"));
+        QCOMPARE(po(QStringLiteral("Data/godzina pobrania próbki")), QStringLiteral("18.12.2026"));
+        QVERIFY2(wiersze.contains(QStringLiteral("Objawy kliniczne /zmiany anatomopatologiczne")), qPrintable(strony));
+        // the rows of boxes the window hides for a shot wild boar
+        for (const char* ukryty : {"Numer siedziby stada / stan pogłowia", "Przyczyna padnięcia / padnięcie na terenie powiatu"})
+            QVERIFY2(!wiersze.contains(QString::fromUtf8(ukryty)), ukryty);
+        QVERIFY2(!strony.contains(QStringLiteral("__:__")), qPrintable(strony));
+        // the signatures stand on the last page with the end of the table
+        const QStringList kartki = strony.split(QRegularExpression(QStringLiteral("Strona \\d+ z \\d+\n")), Qt::SkipEmptyParts);
+        QVERIFY2(kartki.last().contains(QStringLiteral("Uwagi")) && kartki.last().contains(QStringLiteral("Podpis osoby pobierającej")),
+                 qPrintable(strony));
+    }
+
     void theLettersTextsPerKind_data() {
         QTest::addColumn<QString>("tabela");
         QTest::addColumn<QString>("pismo1");
