@@ -152,7 +152,8 @@ const QList<sql::Table>& tabeleRoboczeProtokolu() {
                   << Tekst("TekstMPobrania", 50) << Tekst("TekstStanObjawy", 50) << Memo("NarzadyWewnetrzne")
                   << Memo("Kosc") << Memo("WezlyChlonne") << Memo("Inne") << Memo("TekstPismo1")
                   << Tekst("TekstPismo2", 100) << Tekst("TekstPismo3", 50) << Tekst("TekstPismo4", 100)
-                  << Memo("TekstPismo5") << Tekst("LabKierunek", 5);
+                  << Memo("TekstPismo5") << Tekst("LabKierunek", 5) << Tekst("TekstMiejscowosc", 50)
+                  << Tekst("TekstMiejscePobrania", 50) << Tekst("TekstObjawy", 60);
         // The farm inspection's statement and the pig movement's cover letter: the owner as
         // first name, a blank and surname (30 + 1 + 50), the record's number (a 32-bit
         // number there), the pig counts and what the letter says of the samples.

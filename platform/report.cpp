@@ -659,6 +659,89 @@ void keepRowsWhole(QTextDocument& doc, double pageHeight, double scale) {
     }
 }
 
+// A block marked to stand with the table before it (the signatures under a protocol):
+// when it would start a page that the table's last row does not reach, the table's last
+// row goes over to that page with it (the row above it reaches down to the page's foot, as
+// keepRowsWhole moves a row), and a table of a single row starts on that page itself. The
+// table is the last one that ends before the block.
+constexpr int KeepWithTable = QTextFormat::UserProperty + 3;
+
+bool keepOne(QTextDocument& doc, const QTextBlock& mark, const QList<QTextTable*>& tables, double pageHeight, double scale) {
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    auto pageOf = [&](double y) { return int(std::floor(y / pageHeight)); };
+    QTextTable* t = nullptr;
+    for (QTextTable* c : tables)
+        if (c->lastPosition() < mark.position() && (!t || c->lastPosition() > t->lastPosition())) t = c;
+    // (A table inside the mark's own table is not the one before it.)
+    if (!t || t->rows() == 0) return false;
+    // The block's page is where it ends: a signature whose lines the page's foot parts
+    // (its table, when it stands in one) stands alone on the next page all the same.
+    QTextBlock end = mark;
+    QTextTable* own = QTextCursor(mark).currentTable();
+    if (own) end = doc.findBlock(own->lastPosition() - 1);
+    const int markPage = pageOf(layout->blockBoundingRect(end).bottom() - 1);
+    const QTextTableFormat tf = t->format();
+    Cells cells(t);
+    const int last = t->rows() - 1;
+    auto rowTop = [&](int r) {
+        double top = std::numeric_limits<double>::max();
+        for (int c = 0; c < t->columns(); ++c)
+            if (cells.origin(r, c)) {
+                const QTextTableCellFormat cf = cells.format(r, c);
+                const double padding = cf.hasProperty(QTextFormat::TableCellTopPadding) ? cf.topPadding() : tf.cellPadding();
+                top = std::min(top, layout->blockBoundingRect(cells.firstBlock(r, c)).top() - padding * scale);
+            }
+        return top;
+    };
+    const double lastTop = rowTop(last);
+    const int lastPage = pageOf(lastTop);
+    if (lastPage >= markPage) return false;
+    const int header = std::clamp(tf.headerRowCount(), 0, last);
+    if (last <= header) {
+        if (tf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return false;
+        QTextTableFormat f = tf;
+        f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        t->setFormat(f);
+        return true;
+    }
+    for (int c = 0; c < t->columns(); ++c)
+        if (!cells.origin(last - 1, c) || cells.rowSpan(last - 1, c) > 1) return false;
+    const double foot = (tf.bottomMargin() + 2 * tf.border() + tf.padding() + tf.cellSpacing()) * scale + 2;
+    const double added = std::max(0.0, (lastPage + 1) * pageHeight - foot - lastTop) / scale;
+    // A signature table that keepRowsWhole sent to a new page of its own follows the row now.
+    if (own && (own->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
+        QTextTableFormat f = own->format();
+        f.setPageBreakPolicy(f.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+        own->setFormat(f);
+    }
+    for (int c = 0; c < t->columns(); ++c) {
+        QTextTableCell cell = cells.cell(last - 1, c);
+        QTextTableCellFormat f = cells.format(last - 1, c);
+        const double bottom = f.hasProperty(QTextFormat::TableCellBottomPadding) ? f.bottomPadding() : tf.cellPadding();
+        const double before = f.doubleProperty(RowMovePadding);
+        f.setBottomPadding(bottom + added);
+        f.setProperty(RowMovePadding, before + added);
+        cell.setFormat(f);
+    }
+    return true;
+}
+
+void keepWithTable(QTextDocument& doc, double pageHeight, double scale) {
+    QList<int> marks;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().boolProperty(KeepWithTable)) marks << b.position();
+    if (marks.isEmpty()) return;
+    QList<QTextTable*> tables;
+    tablesIn(doc.rootFrame(), tables);
+    // Each move shifts what follows: the marks are looked at again, top to bottom, after it.
+    for (int pass = 0; pass < 2 * marks.size() + 2; ++pass) {
+        bool changed = false;
+        for (const int at : marks)
+            if ((changed = keepOne(doc, doc.findBlock(at), tables, pageHeight, scale))) break;
+        if (!changed) return;
+    }
+}
+
 // The lines of a ruled table as it is laid out: the cells' edges, from the cells' first
 // blocks less their paddings.
 Printout::Rules rulesOf(QTextTable* t, QAbstractTextDocumentLayout* layout, double scale, double pageHeight) {
@@ -749,12 +832,16 @@ void paintRules(QPainter& p, const Printout::Rules& g, int page, double pageHeig
 
 // ------------------------------------------------------------------ template
 
+// Where "{{@keep}}" stood: a character of the private use area that the printout takes out
+// again, marking its block (keepWithTable).
+const QChar KeepMark(0xE01B);
+
 struct Part {
-    enum Kind { Text, Field, Title, Ordinal, Section, Group } kind = Text;
-    QString text;            // Text: the rich text; Field: the column
-    QString table;           // Section
+    enum Kind { Text, Field, Title, Ordinal, Section, Group, Join, Keep } kind = Text;
+    QString text;            // Text: the rich text; Field: the column; Join: the separator
+    QString table;           // Section; Join: "once" when repeated words print once
     QStringList order;       // Section: the order's columns; Group: the columns it is printed for
-    QList<Part> parts;       // Section, Group
+    QList<Part> parts;       // Section, Group, Join
     int line = 0;            // where it stands in the template
     bool money = false;      // Field: an amount of money ("{{Razem:kwota}}"), two decimals
 };
@@ -847,13 +934,25 @@ private:
             } else if (inner == QLatin1String("/rows")) {
                 if (!inSection()) fail(line, QStringLiteral("{{/rows}} bez początku sekcji"));
                 if (open.last().kind != Part::Section)
-                    fail(open.last().line, QStringLiteral("grupa {{#if}} nie jest zamknięta {{/if}} przed {{/rows}}"));
+                    fail(open.last().line, open.last().kind == Part::Join
+                                               ? QStringLiteral("złączenie {{#join}} nie jest zamknięte {{/join}} przed {{/rows}}")
+                                               : QStringLiteral("grupa {{#if}} nie jest zamknięta {{/if}} przed {{/rows}}"));
                 close();
             } else if (inner == QLatin1String("#if") || inner.startsWith(QLatin1String("#if "))) {
                 open.append(groupHead(inner, line));
             } else if (inner == QLatin1String("/if")) {
                 if (open.isEmpty() || open.last().kind != Part::Group) fail(line, QStringLiteral("{{/if}} bez początku grupy"));
                 close();
+            } else if (inner == QLatin1String("#join") || inner.startsWith(QLatin1String("#join "))) {
+                open.append(joinHead(inner, line));
+            } else if (inner == QLatin1String("/join")) {
+                if (open.isEmpty() || open.last().kind != Part::Join) fail(line, QStringLiteral("{{/join}} bez początku złączenia"));
+                for (const Part& p : open.last().parts)
+                    if (p.kind == Part::Text && !p.text.trimmed().isEmpty())
+                        fail(p.line ? p.line : line, QStringLiteral("tekst \"%1\" w złączeniu {{#join}} poza polem i grupą").arg(p.text.trimmed()));
+                close();
+            } else if (inner == QLatin1String("@keep")) {
+                out().append(Part{Part::Keep, {}, {}, {}, {}, line});
             } else if (inner == QLatin1String("@title")) {
                 out().append(Part{Part::Title, {}, {}, {}, {}, line});
             } else if (inner == QLatin1String("@lp")) {
@@ -873,6 +972,7 @@ private:
         if (!open.isEmpty()) {
             const Part& p = open.last();
             if (p.kind == Part::Group) fail(p.line, QStringLiteral("grupa {{#if}} nie jest zamknięta {{/if}}"));
+            if (p.kind == Part::Join) fail(p.line, QStringLiteral("złączenie {{#join}} nie jest zamknięte {{/join}}"));
             fail(p.line, QStringLiteral("sekcja {{#rows %1}} nie jest zamknięta {{/rows}}").arg(p.table));
         }
         return top;
@@ -888,6 +988,16 @@ private:
             if (!identifier().match(name).hasMatch()) fail(line, QStringLiteral("nieprawidłowa kolumna grupy \"%1\"").arg(name));
             p.order << name;
         }
+        return p;
+    }
+
+    Part joinHead(const QString& inner, int line) {
+        // "#join" (the separator ", "), "#join "SEP"", either with "once" after it
+        static const QRegularExpression head(QStringLiteral("^#join(?:\\s+\"([^\"]*)\")?(\\s+once)?$"));
+        const auto m = head.match(inner);
+        if (!m.hasMatch()) fail(line, QStringLiteral("nieprawidłowy początek złączenia \"{{%1}}\"").arg(inner));
+        Part p{Part::Join, m.hasCaptured(1) ? m.captured(1) : QStringLiteral(", "), {}, {}, {}, line};
+        if (m.hasCaptured(2)) p.table = QStringLiteral("once");
         return p;
     }
 
@@ -1007,8 +1117,46 @@ private:
     // A field's text: a column of the section's row, else of the header row.
     QString fieldText(const Part& p, const RowAt* at) {
         if (at)
-            if (const auto col = at->cols.find(p.text)) return valueText(at->row.value(col->name), col->type, p.money);
-        return header(p);
+            if (const auto col = at->cols.find(p.text)) return unmasked(valueText(at->row.value(col->name), col->type, p.money));
+        return unmasked(header(p));
+    }
+
+    // Two values of one line that both carry the same words, joined so that the words stand
+    // once: the value after loses its words up to where the words that end the text before
+    // it stand in it ("na brucelozę" after "... na brucelozę", "4" in "w kierunku ChA 4 szt."
+    // after "4"), or else its first word when the text begins with it ("Badanie na ..."
+    // after "Badanie bydła"). A value that begins with a sign (": 3 szt.") follows without
+    // the separator.
+    static QString joinOnce(const QString& before, const QString& value, const QString& separator) {
+        static const QRegularExpression sign(QStringLiteral("^[:;,.]\\s*"));
+        const QString lead = sign.match(value).captured(0);
+        const QStringList a = before.split(u' ', Qt::SkipEmptyParts);
+        QStringList b = value.mid(lead.size()).split(u' ', Qt::SkipEmptyParts);
+        auto word = [](const QString& w) {
+            QString s = w.toLower();
+            while (!s.isEmpty() && QStringLiteral(":;,.").contains(s.back()) && s != QLatin1String("szt.")) s.chop(1);
+            return s;
+        };
+        qsizetype drop = 0;
+        for (qsizetype k = std::min(a.size(), b.size()); k > 0 && drop == 0; --k)
+            for (qsizetype i = 0; i + k <= b.size() && drop == 0; ++i) {
+                bool same = true;
+                for (qsizetype j = 0; j < k && same; ++j) same = word(a[a.size() - k + j]) == word(b[i + j]);
+                if (same) drop = i + k;
+            }
+        if (drop == 0 && !a.isEmpty() && !b.isEmpty() && word(a.first()) == word(b.first())) drop = 1;
+        b = b.mid(drop);
+        if (b.isEmpty()) return before;
+        return before + (lead.isEmpty() ? separator : lead) + b.join(u' ');
+    }
+
+    // A masked box left empty is stored as its mask's prompts ("__:__", "__-___"): on paper
+    // it is an empty value.
+    static QString unmasked(const QString& v) {
+        if (!v.contains(u'_')) return v;
+        for (const QChar c : v)
+            if (c != u'_' && c != u':' && c != u'-' && c != u'.' && c != u'/' && c != u',' && !c.isSpace()) return v;
+        return {};
     }
 
     static bool filled(const QString& text) { return !text.trimmed().isEmpty(); }
@@ -1035,6 +1183,29 @@ private:
                 break;
             }
             case Part::Section: out += section(p); break;  // only outside sections and groups
+            case Part::Keep: out += KeepMark; break;
+            case Part::Join: {
+                // Each field or group of the join that prints something, the separator
+                // only between two of them.
+                QStringList items;
+                for (const Part& item : p.parts) {
+                    if (item.kind == Part::Text) continue;
+                    QString one;
+                    bool own = false;
+                    fill({item}, at, one, own);
+                    if (own) items << one;
+                }
+                if (items.isEmpty()) break;
+                any = true;
+                if (!p.table.isEmpty()) {  // "once"
+                    QString line = items.first();
+                    for (qsizetype i = 1; i < items.size(); ++i) line = joinOnce(line, items[i], p.text);
+                    out += line;
+                } else {
+                    out += items.join(p.text);
+                }
+                break;
+            }
             case Part::Group: {
                 QString inner;
                 bool own = false;
@@ -1057,7 +1228,7 @@ private:
         };
         for (const Part& p : parts) {
             if (p.kind == Part::Field) check(p);
-            if (p.kind != Part::Group) continue;
+            if (p.kind != Part::Group && p.kind != Part::Join) continue;
             for (const QString& c : p.order) check(Part{Part::Field, c, {}, {}, {}, p.line});
             checkFields(p.parts, cols, table);
         }
@@ -1168,6 +1339,13 @@ Printout::Printout(const QString& html, QPageLayout::Orientation orientation, do
     doc.setDefaultTextOption(tekst);
     doc.setUndoRedoEnabled(false);
     doc.setHtml(html);
+    // The marks of "{{@keep}}" out of the text, their blocks marked instead.
+    for (QTextCursor mark = doc.find(QString(KeepMark)); !mark.isNull(); mark = doc.find(QString(KeepMark), mark)) {
+        mark.removeSelectedText();
+        QTextBlockFormat keep;
+        keep.setProperty(KeepWithTable, true);
+        mark.mergeBlockFormat(keep);
+    }
     const double scale = LayoutDpi / 96.0;
     ruleTables(doc, scale);
     // The first layout, of the text as read with the tables' new formats: laid out as read
@@ -1175,6 +1353,7 @@ Printout::Printout(const QString& html, QPageLayout::Orientation orientation, do
     doc.setPageSize(body);
     fitTables(doc, body.width());
     keepRowsWhole(doc, body.height(), scale);
+    keepWithTable(doc, body.height(), scale);
     // The ruled tables as they stand now: a table too wide for the page gave way to its parts.
     QList<QTextTable*> tables;
     tablesIn(doc.rootFrame(), tables);

@@ -36,11 +36,30 @@
 //                                 (a line printed whole or not at all: "{{#if RazemDojazd}}")
 //                                 Groups nest, inside and outside sections; a section is
 //                                 never inside a group.
+//     {{#join " / "}} ... {{/join}}
+//                                 the fields and groups between (only those: other text
+//                                 in it is a fault of the template), each that prints a
+//                                 value, with the separator (", " when none is given)
+//                                 only between two of them: no value, no separator
+//                                 ("{{#join " / "}}{{Odp}}{{Strefa}}{{/join}}" prints
+//                                 "Nie" for an empty zone). A cell that names its values
+//                                 by position ("Tuczniki / lochy / ...") writes its
+//                                 separators as text instead, so each keeps its place.
+//     {{#join " " once}} ... {{/join}}
+//                                 as above, and a value that repeats words of the text
+//                                 before it prints without them ("Badanie bydła",
+//                                 "Badanie na brucelozę", ": na brucelozę 3 szt." print
+//                                 "Badanie bydła na brucelozę: 3 szt."); a value that
+//                                 begins with a sign (":") follows without the separator
+//     {{@keep}}                   the block it stands in (the signatures under a table)
+//                                 prints on a page with the table before it: when it
+//                                 would begin a page, the table's last row goes there too.
 //
 // Values are written as text (HTML-escaped; a line break in a value breaks the line), by
 // the column's kind: Date in the program's date format (and HH:mm:ss when it has a time),
 // Currency with two decimals, Single and Double with a decimal comma, Boolean "Tak"/"Nie",
-// a missing value (Null) empty. The report's selection, a condition written by the code
+// a missing value (Null) empty, and a masked box left empty (only its prompts "_" and the
+// mask's signs, "__:__") empty too. The report's selection, a condition written by the code
 // with its values as "?" parameters, limits the rows of every section.
 // Every table lies within the page's width with all its columns: a table too wide prints
 // its headings smaller, then all its text (not below 6 pt), and when that is not enough it

@@ -433,14 +433,22 @@ QVariantMap TekstyProtokoluAsf(const QVariantMap& w, const QString& tabela, cons
     for (const auto& [k, sep] : dalej)
         if (!s(w, k).isEmpty()) m += sep + s(w, k);
     t.insert(QStringLiteral("Tekst2"), m);
+    // The rows' captions of the place and the signs are those the window gives their boxes
+    // for the kind, so that each value prints under the caption it was typed under: the
+    // shot wild boar's place of shooting is its locality, the place of sampling a box of
+    // its own (none for pigs).
     struct Teksty {
-        const char *tabela, *gatunek, *pochodzenie, *mPobrania, *stanObjawy;
+        const char *tabela, *gatunek, *pochodzenie, *mPobrania, *stanObjawy, *miejscowosc, *miejscePobrania, *objawy;
     };
     static const Teksty rodzaje[] = {
-        {"ASFDO", "dzik odstrzelony", "Pochodzenie próbki", "Miejscowość /miejsce odstrzału/", nullptr},
-        {"ASFDP", "dzik padły", "Pochodzenie dzika", "Miejsce pobrania próbki", nullptr},
-        {"ASFSZ", "świnia przyżyciowo", "Pochodzenie świni", nullptr, "Objawy kliniczne"},
-        {"ASFSP", "świnia padła", "Pochodzenie świni", nullptr, "Objawy kliniczne"},
+        {"ASFDO", "dzik odstrzelony", "Pochodzenie próbki", "Miejscowość /miejsce odstrzału/", nullptr,
+         "Miejscowość /miejsce odstrzału/", "Miejsce pobrania", "Objawy kliniczne /zmiany anatomopatologiczne"},
+        {"ASFDP", "dzik padły", "Pochodzenie dzika", "Miejsce pobrania próbki", nullptr, "Miejscowość /miejsce znalezienia/",
+         "Miejsce pobrania próbki", "Objawy kliniczne /zmiany anatomopatologiczne"},
+        {"ASFSZ", "świnia przyżyciowo", "Pochodzenie świni", nullptr, "Objawy kliniczne", "Miejscowość", nullptr,
+         "Stan kliniczny/ objawy chorobowe"},
+        {"ASFSP", "świnia padła", "Pochodzenie świni", nullptr, "Objawy kliniczne", "Miejscowość", nullptr,
+         "Stan kliniczny/ objawy chorobowe pozostałych sztuk"},
     };
     for (const Teksty& r : rodzaje) {
         if (tabela != QLatin1String(r.tabela)) continue;
@@ -448,6 +456,9 @@ QVariantMap TekstyProtokoluAsf(const QVariantMap& w, const QString& tabela, cons
         t.insert(QStringLiteral("TekstPochodzenie"), QString::fromUtf8(r.pochodzenie));
         if (r.mPobrania) t.insert(QStringLiteral("TekstMPobrania"), QString::fromUtf8(r.mPobrania));
         if (r.stanObjawy) t.insert(QStringLiteral("TekstStanObjawy"), QString::fromUtf8(r.stanObjawy));
+        t.insert(QStringLiteral("TekstMiejscowosc"), QString::fromUtf8(r.miejscowosc));
+        if (r.miejscePobrania) t.insert(QStringLiteral("TekstMiejscePobrania"), QString::fromUtf8(r.miejscePobrania));
+        t.insert(QStringLiteral("TekstObjawy"), QString::fromUtf8(r.objawy));
     }
     t.insert(QStringLiteral("LabKierunek"), tabela);
     return t;

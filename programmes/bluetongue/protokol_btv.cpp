@@ -1,4 +1,5 @@
 #include "programmes/bluetongue/protokol_btv.h"
+#include "programmes/bluetongue/partia_btv.h"
 
 #include "core/globals.h"
 #include "core/tabele.h"
@@ -53,6 +54,11 @@ void UstawDrukLpIPieczatki(bool lp, bool pieczatka) {
 
 std::optional<report::Report> PrzygotujProtokolBtv(const PartiaProtokoluBtv& p, const QString& kodAktywny) {
     if (!serologia::PrzygotujPartieSwin(p.numer, p.powiat, kodAktywny, NrPismaPrzewodniegoBtv(p))) return std::nullopt;
+    // The aim and the manner of sampling are boxes the batch window shows only in the
+    // voivodeship that keeps them: elsewhere the protocol has no row for them, whatever an
+    // older batch holds (the month's database keeps it).
+    if (!CzyWojewodztwo30(kodAktywny))
+        g().BazaRobot.exec(QStringLiteral("UPDATE Partia SET CelBadania = NULL, ProbkePobrano = NULL"));
     // The sampling protocol always prints the ordinal numbers and the stamp.
     UstawDrukLpIPieczatki(true, true);
     return raport(TytulProtokoluBtv(p.naUzdrowieniu, p.badanieNr), p.numer.toLongLong());

@@ -319,8 +319,11 @@ private Q_SLOTS:
     }
 
     // A group prints only with a value: a label, a unit or a separator never stands alone, a
-    // pair with one value keeps its separator, and a group naming its columns prints whole or
-    // not at all by them. Blank values count as empty; "Nie" and 0 are values.
+    // pair with one value keeps its separator (values by position), and a group naming its
+    // columns prints whole or not at all by them. A join prints its separator only between
+    // two values that are there, and with "once" a value's words that the text before it
+    // already carries once. A masked box left empty prints empty. Blank values count as
+    // empty; "Nie" and 0 are values.
     void groupsLeaveOutEmptyValues_data() {
         QTest::addColumn<QString>("body");
         QTest::addColumn<QVariantList>("values");  // Kolumna1..Kolumna4 of one row, then Naglowek1
@@ -347,6 +350,37 @@ private Q_SLOTS:
         QTest::newRow("named, a header line") << QStringLiteral("[{{#if Naglowek1}}n: {{Naglowek1}}{{/if}}]")
                                               << QVariantList{{}, {}, {}, {}, "PIW"} << "[n: PIW]";
         QTest::newRow("ordinal is a value") << QStringLiteral("[{{#if}}{{@lp}}.{{/if}}]") << QVariantList{} << "[1.]";
+        const QString laczenie = QStringLiteral("[{{#join \" / \"}}{{Kolumna1}}{{Kolumna2}}{{/join}}]");
+        QTest::newRow("join, both") << laczenie << QVariantList{"Nie", "strefa"} << "[Nie / strefa]";
+        QTest::newRow("join, first") << laczenie << QVariantList{"Nie", {}} << "[Nie]";
+        QTest::newRow("join, second") << laczenie << QVariantList{{}, "strefa"} << "[strefa]";
+        QTest::newRow("join, none") << laczenie << QVariantList{{}, {}} << "[]";
+        QTest::newRow("join, blanks") << laczenie << QVariantList{" ", ""} << "[]";
+        QTest::newRow("join, the default separator") << QStringLiteral("[{{#join}}{{Kolumna1}}{{Kolumna2}}{{Kolumna3}}{{/join}}]")
+                                                     << QVariantList{"a", {}, "c"} << "[a, c]";
+        const QString zGrupa = QStringLiteral("[{{#join \", \"}}{{Kolumna1}}{{#if}}gmina {{Kolumna2}}{{/if}}{{/join}}]");
+        QTest::newRow("join of a group, both") << zGrupa << QVariantList{"Borki", "Zgierz"} << "[Borki, gmina Zgierz]";
+        QTest::newRow("join of a group, the group") << zGrupa << QVariantList{{}, "Zgierz"} << "[gmina Zgierz]";
+        QTest::newRow("join of a group, the field") << zGrupa << QVariantList{"Borki", {}} << "[Borki]";
+        const QString wiek = QStringLiteral("[{{#join \" / \"}}{{#join \",\"}}{{Kolumna1}}{{Kolumna2}}{{/join}}{{Kolumna3}}{{/join}}]");
+        QTest::newRow("joins nested, years and months") << wiek << QVariantList{"2", "6", "samiec"} << "[2,6 / samiec]";
+        QTest::newRow("joins nested, no months") << wiek << QVariantList{"2", {}, "samiec"} << "[2 / samiec]";
+        QTest::newRow("joins nested, no age") << wiek << QVariantList{{}, {}, "samiec"} << "[samiec]";
+        const QString raz = QStringLiteral("[{{#join \" \" once}}{{Kolumna1}}{{Kolumna2}}{{#if}}: {{Kolumna3}}{{/if}}{{/join}}]");
+        QTest::newRow("once, words of both fields") << raz << QVariantList{"Badanie bydła", "Badanie na brucelozę", "na brucelozę 3 szt."}
+                                                    << "[Badanie bydła na brucelozę: 3 szt.]";
+        QTest::newRow("once, a count in the text") << raz << QVariantList{"4", " w kierunku ChA 4 szt."} << "[4 szt.]";
+        QTest::newRow("once, another count stays") << raz << QVariantList{"4", " w kierunku ChA 5 szt."}
+                                                   << "[4 w kierunku ChA 5 szt.]";
+        QTest::newRow("once, different words stay") << raz << QVariantList{"Badanie świń", "na ChA", "2 szt."}
+                                                    << "[Badanie świń na ChA: 2 szt.]";
+        QTest::newRow("once, the text after a sign") << raz << QVariantList{"Badanie bydła", {}, "na gruźlicę 5 szt."}
+                                                     << "[Badanie bydła: na gruźlicę 5 szt.]";
+        const QString godzina = QStringLiteral("[{{Kolumna1}}{{#if}} godz. {{Kolumna2}}{{/if}}]");
+        QTest::newRow("mask left empty") << godzina << QVariantList{"18.12.2026", "__:__"} << "[18.12.2026]";
+        QTest::newRow("mask of a code left empty") << QStringLiteral("[{{Kolumna1}}]") << QVariantList{"__-___"} << "[]";
+        QTest::newRow("hour typed") << godzina << QVariantList{"18.12.2026", "09:30"} << "[18.12.2026 godz. 09:30]";
+        QTest::newRow("underscore in a text") << QStringLiteral("[{{Kolumna1}}]") << QVariantList{"nr_1"} << "[nr_1]";
     }
     void groupsLeaveOutEmptyValues() {
         QFETCH(QString, body);
@@ -461,6 +495,37 @@ private Q_SLOTS:
         if (pdf.isEmpty()) QSKIP("pdftotext is not installed");
         QCOMPARE(pdf.size(), pages.size());
         for (const QString& s : pdf) QCOMPARE(s.count(QStringLiteral("Opis")), 1);
+    }
+
+    // The signatures marked "{{@keep}}" under a table never stand alone on a page: however
+    // many rows the table has, the page that holds the signatures (both their lines) holds
+    // the table's last row too.
+    void signaturesKeepWithTheTable() {
+        for (int rows = 30; rows <= 44; ++rows) {
+            sql::Database d = freshRobot();
+            d.transaction([&] {
+                for (int i = 1; i <= rows; ++i)
+                    d.insert(QStringLiteral("Lista"), {{QStringLiteral("Kolumna1"), QStringLiteral("W%1").arg(i, 3, 10, QChar('0'))},
+                                                       {QStringLiteral("Kolumna2"), QStringLiteral("opis")}});
+            });
+            const QString name = writeTemplate(
+                QStringLiteral("Podpisy"),
+                QStringLiteral("@font 12\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" style=\"border-collapse:collapse\">"
+                               "{{#rows Lista}}<tr><td>{{Kolumna1}}</td><td>{{Kolumna2}}</td></tr>\n{{/rows}}</table>\n<p>&nbsp;</p>\n"
+                               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"50%\">{{@keep}}Podpis osoby"
+                               "<br/><br/>.........</td><td width=\"50%\">Pieczęć lekarza<br/><br/>:::::::::</td></tr></table>"));
+            const QStringList pages = own().render({name, {}, {}, {}}, d)->pagesText();
+            const QString last = QStringLiteral("W%1").arg(rows, 3, 10, QChar('0'));
+            int podpis = -1;
+            for (int k = 0; k < pages.size(); ++k)
+                if (pages[k].contains(QLatin1String("Podpis osoby"))) podpis = k;
+            QVERIFY2(podpis >= 0, qPrintable(QString::number(rows)));
+            QVERIFY2(pages[podpis].contains(last) && pages[podpis].contains(QLatin1String(".........")) &&
+                         pages[podpis].contains(QLatin1String(":::::::::")),
+                     qPrintable(QStringLiteral("%1 wierszy: %2").arg(rows).arg(pages[podpis])));
+            // every row printed once
+            QCOMPARE(pages.join(u'\n').count(QRegularExpression(QStringLiteral("\\bW\\d{3}\\b"))), rows);
+        }
     }
 
     // Ruled tables (cells' borders collapsed into one line) over several pages: every line
@@ -756,6 +821,13 @@ private Q_SLOTS:
         QTest::newRow("bad group column") << "{{#if Kolumna1 Kolumna2}}{{/if}}" << int(nr::Inny) << "Kolumna1 Kolumna2";
         QTest::newRow("unknown group column") << "{{#rows Lista}}{{#if Kolumna9}}{{Kolumna1}}{{/if}}{{/rows}}" << int(nr::BrakElementu) << "Kolumna9";
         QTest::newRow("unknown field in a group") << "{{#rows Lista}}{{#if}}{{#if}}{{Kolumna9}}{{/if}}{{/if}}{{/rows}}" << int(nr::BrakElementu) << "Kolumna9";
+        QTest::newRow("unclosed join") << "<p>\n{{#join}}{{Naglowek1}}</p>" << int(nr::Inny) << "{{/join}}";
+        QTest::newRow("stray join end") << "{{Naglowek1}}{{/join}}" << int(nr::Inny) << "{{/join}}";
+        QTest::newRow("join closed as a group") << "{{#join}}{{Naglowek1}}{{/if}}" << int(nr::Inny) << "{{/if}}";
+        QTest::newRow("text in a join") << "{{#rows Lista}}{{#join}}{{Kolumna1}} / {{Kolumna2}}{{/join}}{{/rows}}" << int(nr::Inny) << "\"/\"";
+        QTest::newRow("bad join separator") << "{{#join ,}}{{Naglowek1}}{{/join}}" << int(nr::Inny) << "#join ,";
+        QTest::newRow("join open at section end") << "{{#rows Lista}}{{#join}}{{Kolumna1}}{{/rows}}{{/join}}" << int(nr::Inny) << "{{/rows}}";
+        QTest::newRow("unknown field in a join") << "{{#rows Lista}}{{#join}}{{Kolumna9}}{{/join}}{{/rows}}" << int(nr::BrakElementu) << "Kolumna9";
     }
     void templateFaultsAreClearErrors() {
         QFETCH(QString, text);

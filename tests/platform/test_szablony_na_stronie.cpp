@@ -55,8 +55,6 @@ void wstawNajszersze(const sql::Database& robot, const QString& tabela, const QL
 // Every work table of the working database, the printouts' staging tables with them, with
 // a row of the widest values.
 void wypelnijRobocze(const sql::Database& robot) {
-    db::utworzBrakujaceTabele(robot, db::tabeleRobot());
-    db::UtworzTabeleRobocze(robot);
     robot.transaction([&] {
         for (const QString& tabela : robot.tables()) {
             wstawNajszersze(robot, tabela, robot.columns(tabela));
@@ -142,34 +140,9 @@ private:
     test::Fixture fx;
     std::optional<sql::Database> robot;
 
-    // A table that a template's section reads and the working database does not declare
-    // (the plain list of the printing's own tests): made with the columns the section
-    // prints, each a text as wide as the widest.
-    void dolozTabele(const QString& szablon) {
-        QFile f(szablon);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QString tekst = QString::fromUtf8(f.readAll());
-        static const QRegularExpression sekcja(QStringLiteral("\\{\\{#rows\\s+(\\w+)[^}]*\\}\\}(.*?)\\{\\{/rows\\}\\}"),
-                                               QRegularExpression::DotMatchesEverythingOption);
-        static const QRegularExpression pole(QStringLiteral("\\{\\{(\\w+)\\}\\}"));
-        for (auto it = sekcja.globalMatch(tekst); it.hasNext();) {
-            const auto m = it.next();
-            if (robot->hasTable(m.captured(1))) continue;
-            sql::Table t{m.captured(1), {}};
-            for (auto p = pole.globalMatch(m.captured(2)); p.hasNext();) {
-                const QString nazwa = p.next().captured(1);
-                if (std::none_of(t.columns.begin(), t.columns.end(), [&](const sql::Column& k) { return k.name == nazwa; }))
-                    t.columns << sql::Column{nazwa, sql::Typ::Text, 100};
-            }
-            robot->createTable(t);
-            wstawNajszersze(*robot, t.name, t.columns);
-        }
-    }
-
 private Q_SLOTS:
     void initTestCase() {
-        QDir().mkpath(fx.program() + QStringLiteral("/Dane"));
-        robot = sql::Database::create(fx.program() + QStringLiteral("/Dane/Robot.mdb"));
+        robot = test::BazaRoboczaSzablonow(fx.program());
         wypelnijRobocze(*robot);
     }
 
@@ -189,7 +162,8 @@ private Q_SLOTS:
         QFETCH(QString, szablon);
         const report::Reports szablony(test::RaportyZrodla());
         const report::Report r{szablon, QStringLiteral("Zestawienie za okres od 01.01.2026 do 31.12.2026 – ") + NajdluzszyPowiat, {}, {}};
-        dolozTabele(szablony.templateLocal(szablon));
+        QVERIFY(test::DolozTabeleSzablonu(*robot, szablony.templateLocal(szablon),
+                                          [](const sql::Column& k, int) { return najszerszaWartosc(k); }));
         const auto wydruk = szablony.render(r, *robot);
         const QStringList poza = test::TabelePozaStrona(*wydruk);
         QVERIFY2(poza.isEmpty(), qPrintable(poza.join(QStringLiteral("; "))));

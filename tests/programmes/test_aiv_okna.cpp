@@ -574,7 +574,7 @@ private Q_SLOTS:
         AivOkna::partia(12, {{"LECZNICA", "Lecznica Weterynaryjna Vet-Med"}, {"LEKARZ", "Jan Kos"}, {"IlProbek", "40"},
                              {"MaterialPobrany1A", "narządy"}, {"MaterialPobrany1B", "mózg"},
                              {"MaterialPobrany2A", "wymaz z kloaki"}, {"Laboratorium", "PIW PIB Puławy"},
-                             {"NrProbkiPIW", "PIW-7/24"}});
+                             {"NrProbkiPIW", "PIW-7/24"}, {"ObszarZagrozeniaTN", "Nie"}});
         AivOkna::ferma(1, 12, QStringLiteral("123456789-001"), {{"Uzytkowosc", "rzeźny"}, {"GPSszerokosc", "51,75"}});
         AivOkna::ferma(2, 12, QStringLiteral("123456789-002"), {{"Wlasciciel", "Nowak Ewa"}});
         for (int i = 1; i <= 3; ++i) AivOkna::probka(1, i, i, QStringLiteral("AV%1").arg(i, 7, 10, QChar('0')));
@@ -603,6 +603,11 @@ private Q_SLOTS:
         QVERIFY(tekst.contains(QStringLiteral("PIW-7/24")));
         QVERIFY(tekst.contains(QStringLiteral("rzeźny")));
         QVERIFY(tekst.contains(QStringLiteral("Łodzi")));
+        // The zone's answer with no zone prints alone, without the pair's separator.
+        const QStringList wiersze = WierszeWydruku(tekst);
+        const qsizetype obszar = wiersze.indexOf(QStringLiteral("Obszar zagrożenia / obszar w rozumieniu decyzji 2021/605/UE"));
+        QVERIFY2(obszar >= 0, qPrintable(tekst));
+        QCOMPARE(wiersze.value(obszar + 1), QStringLiteral("Nie"));
     }
 
     // The materials print whole however long the list's entries are: the first of the

@@ -470,7 +470,7 @@ private Q_SLOTS:
     }
 
     // The wild boar's protocol: the units of the coordinates print only with their values, the
-    // two values of "Obwód / koło" and the like with " / " between them (one value keeps it).
+    // two values of "Obwód / koło" and the like with " / " between them (one value alone without it).
     void theProtocolsPairsAndCoordinates_data() {
         QTest::addColumn<QVariantMap>("pola");
         QTest::addColumn<QStringList>("linie");  // lines of the page, whole
@@ -485,7 +485,7 @@ private Q_SLOTS:
             << QStringList{};
         QTest::newRow("one value of each")
             << QVariantMap{{"NStopnie", "52"}, {"ESekundy", "12,5"}, {"Kolo", "Koło Łowieckie Darz Bór"}, {"ZmianySekcyjne", "brak"}}
-            << QStringList{"(52° N, 12,5\" E)", "/ Koło Łowieckie Darz Bór", "brak /"} << QStringList{"°  ", "' \""};
+            << QStringList{"(52° N, 12,5\" E)", "Koło Łowieckie Darz Bór", "brak"} << QStringList{"°  ", "' \""};
     }
     void theProtocolsPairsAndCoordinates() {
         QFETCH(QVariantMap, pola);
@@ -501,6 +501,35 @@ private Q_SLOTS:
         for (const QString& b : brak) QVERIFY2(!strony.contains(b), qPrintable(b + QStringLiteral("\n\n") + strony));
         for (const QString& pusta : {QStringLiteral("/"), QStringLiteral("/ /"), QStringLiteral("()")})
             QVERIFY2(!wiersze.contains(pusta), qPrintable(strony));
+    }
+
+    // The shot wild boar's protocol of one sample as a clerk fills it: each value in the row
+    // its window caption names (the place of shooting is the locality), no row without its
+    // caption, the age without the months' comma, the pooled count alone, and the
+    // signatures on the page of the table.
+    void theWildBoarProtocolReadsAsFilled() {
+        Pojedyncze p;
+        p.probka("ASFDO", 9,
+                 {{"Miejscowosc", "Borki"}, {"MiejscePobrania", "punkt skupu dziczyzny"}, {"WiekLat", "2"}, {"Plec", "samiec"},
+                  {"Waga", "65"}, {"LiczbaProbek", "1"}, {"GodzPobrania", "__:__"}, {"DataPobr", QDate(2026, 12, 18)}});
+        const report::Report r = PrzygotujDrukProbkiAsf(p.b(), g().BazaRobot, g().BazaStale, "ASFDO", 9, false);
+        const QString strony = test::TekstWydrukuPdf(r, g().BazaRobot, p.s.fx.program(), QStringLiteral("protokol_asf_dzik"));
+        const QStringList wiersze = test::WierszeWydruku(strony);
+        auto po = [&](const QString& podpis) { return wiersze.value(wiersze.indexOf(podpis) + 1); };
+        QCOMPARE(po(QStringLiteral("Miejscowość /miejsce odstrzału/")), QStringLiteral("Borki"));
+        QCOMPARE(po(QStringLiteral("Miejsce pobrania")), QStringLiteral("punkt skupu dziczyzny"));
+        QCOMPARE(po(QStringLiteral("Wiek (lat, m-cy) / płeć / waga [kg]")), QStringLiteral("2 / samiec / 65"));
+        QCOMPARE(po(QStringLiteral("Liczba próbek / próbki pulowane")), QStringLiteral("1"));
+        QCOMPARE(po(QStringLiteral("Data/godzina pobrania próbki")), QStringLiteral("18.12.2026"));
+        QVERIFY2(wiersze.contains(QStringLiteral("Objawy kliniczne /zmiany anatomopatologiczne")), qPrintable(strony));
+        // the rows of boxes the window hides for a shot wild boar
+        for (const char* ukryty : {"Numer siedziby stada / stan pogłowia", "Przyczyna padnięcia / padnięcie na terenie powiatu"})
+            QVERIFY2(!wiersze.contains(QString::fromUtf8(ukryty)), ukryty);
+        QVERIFY2(!strony.contains(QStringLiteral("__:__")), qPrintable(strony));
+        // the signatures stand on the last page with the end of the table
+        const QStringList kartki = strony.split(QRegularExpression(QStringLiteral("Strona \\d+ z \\d+\n")), Qt::SkipEmptyParts);
+        QVERIFY2(kartki.last().contains(QStringLiteral("Uwagi")) && kartki.last().contains(QStringLiteral("Podpis osoby pobierającej")),
+                 qPrintable(strony));
     }
 
     void theLettersTextsPerKind_data() {

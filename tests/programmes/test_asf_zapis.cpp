@@ -217,14 +217,14 @@ private Q_SLOTS:
     }
 
     // "Obszar zagrożenia / obszar w rozumieniu decyzji 2021/605/UE": the answer and the zone
-    // with " / " between them, one alone with it, none without it.
+    // with " / " between them, one alone without it (no separator beside an empty value).
     void theProtocolsAreaPrintsAsTwoValues_data() {
         QTest::addColumn<QString>("tn");
         QTest::addColumn<QString>("strefa");
         QTest::addColumn<QString>("linia");  // the value's line, empty for none
         QTest::newRow("both") << "Nie" << "obszar wolny od ASF (biały)" << "Nie / obszar wolny od ASF (biały)";
-        QTest::newRow("the answer alone") << "Tak" << "" << "Tak /";
-        QTest::newRow("the zone alone") << "" << "wolny" << "/ wolny";
+        QTest::newRow("the answer alone") << "Tak" << "" << "Tak";
+        QTest::newRow("the zone alone") << "" << "wolny" << "wolny";
         QTest::newRow("none") << "" << "" << "";
     }
     void theProtocolsAreaPrintsAsTwoValues() {

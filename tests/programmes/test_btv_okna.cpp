@@ -571,7 +571,8 @@ private Q_SLOTS:
     void theProtocolRendersToPdf() {
         Btv s;
         s.partia(3, {{"BadanieNr", "1"}, {"DataPobr", QDate(2023, 11, 20)}, {"IlProbek", "40"},
-                     {"LECZNICA", "Vet-Med — Łódź — Polna 1"}, {"LEKARZ", "Jan Kos"}});
+                     {"LECZNICA", "Vet-Med — Łódź — Polna 1"}, {"LEKARZ", "Jan Kos"}, {"CelBadania", "monitoring"},
+                     {"ProbkePobrano", "w gospodarstwie"}});
         s.siedziba(31, 3, QStringLiteral("123456789-001"), {{"Obserwowane", 4}});
         for (int i = 1; i <= 4; ++i) s.probka(31, i, QStringLiteral("BT%1").arg(i));
         s.siedziba(32, 3, QStringLiteral("123456789-002"));
@@ -601,6 +602,17 @@ private Q_SLOTS:
         QVERIFY(tekst.contains(QStringLiteral("123456789-003")));
         QVERIFY(tekst.contains(QStringLiteral("BT6")));
         QVERIFY(tekst.contains(QStringLiteral("Pieczęć i podpis lekarza weterynarii")));
+        // The aim and manner of sampling: boxes the window hides outside voivodeship 30 have
+        // no row there (the batch keeps what it holds); in 30 the row prints them.
+        QVERIFY2(!tekst.contains(QStringLiteral("Cel badania")) && !tekst.contains(QStringLiteral("monitoring")), qPrintable(tekst));
+        QCOMPARE(g().BazaProgramu.scalar(QStringLiteral("SELECT CelBadania FROM Partia")).toString(), QStringLiteral("monitoring"));
+        const auto w30 = bluetongue::PrzygotujProtokolBtv(p, QStringLiteral("3064"));
+        QVERIFY(w30.has_value());
+        const QStringList wiersze30 =
+            WierszeWydruku(TekstWydrukuPdf(*w30, robot, s.s.fx.program(), QStringLiteral("protokol_btv_30")));
+        QVERIFY2(wiersze30.contains(QStringLiteral("Cel badania / próbkę pobrano")) &&
+                     wiersze30.contains(QStringLiteral("monitoring / w gospodarstwie")),
+                 qPrintable(wiersze30.join(u'\n')));
         // through the window: the print choice closes after the print
         s.klik("ComDrukuj");
         s.s.fx.messages.clear();

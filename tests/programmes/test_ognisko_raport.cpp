@@ -488,8 +488,10 @@ private Q_SLOTS:
 
     // An empty hour (also one stored as "__:__" before) and an empty position print nothing;
     // a given position prints whole. A label ("tel.", "faks", "godz.") or a unit prints only
-    // with its value, a pair of empty values prints nothing, a pair with one value keeps its
-    // " / " so that the reader can tell which one is given.
+    // with its value, a pair of empty values prints nothing; a pair of values of one kind
+    // (two dates, the counts of the kinds of pigs) with one value keeps its " / " so that the
+    // reader can tell which one is given, a pair of different kinds (the outbreak's number
+    // and its kind) prints the one value alone.
     void emptyPrintsAsEmpty_data() {
         QTest::addColumn<QVariantMap>("pola");
         QTest::addColumn<QString>("godzina");
@@ -510,7 +512,7 @@ private Q_SLOTS:
         QTest::newRow("one value of each pair")
             << QVariantMap{{"Telefon", "42 111"}, {"NrOgniska", 1}, {"DataStwierdzenia", QDate(2024, 3, 4)},
                            {"OgolnaLiczbaTuczniki", 50}, {"DataPrzekazania", QDate(2024, 3, 4)}}
-            << "" << "" << QStringList{"tel. 42 111", "1 /", "/ 04.03.2024", "/ 50 /", "Data przekazania: 04.03.2024"}
+            << "" << "" << QStringList{"tel. 42 111", "1", "/ 04.03.2024", "/ 50 /", "Data przekazania: 04.03.2024"}
             << QStringList{"faks", "godz."};
         QTest::newRow("every value")
             << QVariantMap{{"Telefon", "42 111"}, {"Faks", "42 112"}, {"NrOgniska", 1}, {"RodzajOgniska", "pierwotne"},

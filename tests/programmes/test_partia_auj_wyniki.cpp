@@ -377,13 +377,14 @@ private Q_SLOTS:
         QVERIFY(tekst.contains("123456789-003"));
         QVERIFY(tekst.contains("1401/M/2024/ChA"));
         {
-            // "Rodzaj stada / status": two values with " / " between them, one with it, none without it.
+            // "Rodzaj stada / status": two values with " / " between them, one alone without it;
+            // "Świń ogółem / budynków" names its values by position: one keeps its " / ".
             r.exec("UPDATE PartiaG SET Rodzaj = NULL, Status = NULL, Ogolem = NULL, Budynkow = NULL");
             r.exec("UPDATE PartiaG SET Rodzaj = 'o pełnym cyklu produkcji', Status = 'status nieznany' WHERE PartiaG = 13");
             r.exec("UPDATE PartiaG SET Status = 'status nieznany', Ogolem = 40 WHERE PartiaG <> 13");
             const QStringList wiersze = WierszeWydruku(raporty.render(robot.wydruki[0], r)->pagesText().join('\n'));
             QVERIFY2(wiersze.contains("o pełnym cyklu produkcji / status nieznany"), qPrintable(wiersze.join('\n')));
-            QVERIFY2(wiersze.contains("/ status nieznany") && wiersze.contains("40 /"), qPrintable(wiersze.join('\n')));
+            QVERIFY2(wiersze.contains("status nieznany") && wiersze.contains("40 /"), qPrintable(wiersze.join('\n')));
             QVERIFY2(!wiersze.contains("/"), qPrintable(wiersze.join('\n')));
         }
         const QString pdf = w.s.fx.local(R"(C:\Tavrel\ProtokolAuj.pdf)");

@@ -621,7 +621,7 @@ private Q_SLOTS:
         const QString tekst = wydruk->pagesText().join('\n');
         QVERIFY(tekst.contains("RACHUNEK Nr 12/2024"));
         QVERIFY(tekst.contains("lek. wet. Jan Kos"));
-        QVERIFY(tekst.contains("Badanie na gruźlicę"));
+        QVERIFY(tekst.contains("Badanie bydła na gruźlicę"));
         QVERIFY(tekst.contains("08:00"));
         // services 98,28, travel 14 x 0,8358 = 11,70, drugs 3 x 2,10 = 6,30
         QVERIFY(tekst.contains(QStringLiteral("sto szesnaście  28/100  PLN")));

@@ -1,6 +1,10 @@
 #include "support/strona.h"
 
 #include "katalog_zrodel.h"
+#include "db/tabele.h"
+#include "db/tabele_robocze.h"
+
+#include <QDir>
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -134,6 +138,40 @@ QStringList WierszeWydruku(const QString& tekst) {
     QStringList wiersze;
     for (const QString& l : tekst.split(QRegularExpression(QStringLiteral("[\\n\\x{2028}]")))) wiersze << l.trimmed();
     return wiersze;
+}
+
+sql::Database BazaRoboczaSzablonow(const QString& program) {
+    QDir().mkpath(program + QStringLiteral("/Dane"));
+    sql::Database robot = sql::Database::create(program + QStringLiteral("/Dane/Robot.mdb"));
+    db::utworzBrakujaceTabele(robot, db::tabeleRobot());
+    db::UtworzTabeleRobocze(robot);
+    return robot;
+}
+
+bool DolozTabeleSzablonu(const sql::Database& robot, const QString& szablon,
+                         const std::function<QVariant(const sql::Column&, int)>& wartosc) {
+    QFile f(szablon);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QString tekst = QString::fromUtf8(f.readAll());
+    static const QRegularExpression sekcja(QStringLiteral("\\{\\{#rows\\s+(\\w+)[^}]*\\}\\}(.*?)\\{\\{/rows\\}\\}"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression pole(QStringLiteral("\\{\\{(\\w+)\\}\\}"));
+    for (auto it = sekcja.globalMatch(tekst); it.hasNext();) {
+        const auto m = it.next();
+        if (robot.hasTable(m.captured(1))) continue;
+        sql::Table t{m.captured(1), {}};
+        for (auto p = pole.globalMatch(m.captured(2)); p.hasNext();) {
+            const QString nazwa = p.next().captured(1);
+            if (std::none_of(t.columns.begin(), t.columns.end(), [&](const sql::Column& k) { return k.name == nazwa; }))
+                t.columns << sql::Column{nazwa, sql::Typ::Text, 100};
+        }
+        robot.createTable(t);
+        QVariantMap w;
+        for (int i = 0; i < t.columns.size(); ++i)
+            if (const QVariant v = wartosc(t.columns[i], i + 1); v.isValid()) w.insert(t.columns[i].name, v);
+        robot.insert(t.name, w);
+    }
+    return true;
 }
 
 }  // namespace tavrel::test

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace tavrel::test {
@@ -38,5 +39,17 @@ QStringList TabelePozaStrona(report::Printout& wydruk);
 // The lines of a printout's text (pagesText), each trimmed; a line break inside a table cell
 // (U+2028) parts lines too.
 QStringList WierszeWydruku(const QString& tekst);
+
+// A new working database "<program>/Dane/Robot.mdb" with every work table of the program and
+// the printouts' staging tables, all empty: what the templates print from.
+sql::Database BazaRoboczaSzablonow(const QString& program);
+
+// The tables that a template's sections read and the working database does not declare
+// (the plain list of the printing's own tests): each made with the columns its section
+// prints, as texts of 100, with one row of the values `wartosc` gives (by the column and its
+// number from 1; an invalid value leaves the column empty). False when the template cannot
+// be read.
+bool DolozTabeleSzablonu(const sql::Database& robot, const QString& szablon,
+                         const std::function<QVariant(const sql::Column&, int)>& wartosc);
 
 }

@@ -1,0 +1,301 @@
+// Every report template of the program printed over work tables filled four ways: every
+// field empty (a masked hour box left empty stored as its prompts "__:__"), every field
+// filled, and every other field filled (both halves). The PDF's text shows no mask, no
+// signature block alone on a page; the printout's cells and lines show no separator of a
+// template at the start or end of a value or doubled, and a two-column table of captions
+// and values filled to the last field has no caption without its value and no value
+// without its caption. Cells that name their values by position ("Tuczniki / lochy / ...")
+// keep every position and are left out.
+// Then lines that read as the clerk filled them, through the printout's text: a bill's
+// disease line that two fields both carry prints its words once, the circumstances of
+// sampling print one under another as the sample window lists them, and the bluetongue
+// protocol's row of aim and manner of sampling is left out when nothing could be filled
+// in it (the window hides those fields outside the voivodeship that keeps them).
+#include "db/tabele.h"
+#include "db/tabele_robocze.h"
+#include "platform/report.h"
+#include "support/fixture.h"
+#include "support/strona.h"
+#include "support/testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+using namespace tavrel;
+
+namespace {
+
+enum class Wypelnienie { Puste, Pelne, Nieparzyste, Parzyste };
+
+// A value without any separator a template writes: a column's own word.
+QVariant wartosc(const sql::Column& k, int nr) {
+    switch (k.type) {
+    case sql::Typ::Text:
+    case sql::Typ::Memo: {
+        const QString slowo = QStringLiteral("w") + QString::number(nr);
+        return k.size > 0 && k.size < slowo.size() ? QStringLiteral("wxyz").left(k.size) : slowo;
+    }
+    case sql::Typ::Boolean: return true;
+    case sql::Typ::Date: return QDate(2026, 12, 18);
+    case sql::Typ::LongBinary: return QVariant();
+    default: return 7;
+    }
+}
+
+// An hour box of a window keeps its mask's prompts when it is left empty.
+bool godzina(const sql::Column& k) {
+    return (k.type == sql::Typ::Text && k.name.startsWith(QLatin1String("Godz"), Qt::CaseInsensitive));
+}
+
+void wypelnij(const sql::Database& robot, Wypelnienie jak) {
+    robot.transaction([&] {
+        for (const QString& tabela : robot.tables()) {
+            robot.exec(QStringLiteral("DELETE FROM ") + sql::Database::q(tabela));
+            QVariantMap w;
+            int nr = 0;
+            for (const sql::Column& k : robot.columns(tabela)) {
+                ++nr;
+                const bool pelna = jak == Wypelnienie::Pelne || (jak == Wypelnienie::Nieparzyste && nr % 2 == 1) ||
+                                   (jak == Wypelnienie::Parzyste && nr % 2 == 0);
+                if (pelna) w.insert(k.name, wartosc(k, nr));
+                else if (godzina(k)) w.insert(k.name, QStringLiteral("__:__"));
+            }
+            robot.insert(tabela, w);
+        }
+    });
+}
+
+// Captions of cells whose values stand by position: the separators stay between empty ones.
+bool pozycyjna(const QString& podpis) {
+    static const QStringList pozycyjne{
+        QStringLiteral("Wiek (lat, m-cy) / płeć / waga"), QStringLiteral("Województwo / powiat / gmina"),
+        QStringLiteral("w tym: lochy / knury"), QStringLiteral("Lochy i knury / tuczniki"), QStringLiteral("Nazwa / nr serii"),
+        QStringLiteral("Ogólna liczba świń"), QStringLiteral("Świnie z objawami"), QStringLiteral("Świń ogółem"),
+        QStringLiteral("Ptaków ogółem"), QStringLiteral("Stan pogłowia świń ogółem"), QStringLiteral("Szczepienie po pobraniu"),
+        QStringLiteral("Data podejrzenia"), QStringLiteral("Przewidywana data"), QStringLiteral("Data wygaszenia"),
+        QStringLiteral("Tuczniki / lochy"), QStringLiteral("Identyfikator próbki"), QStringLiteral("Wiek (lata/mc)"),
+        QStringLiteral("Miejscowość, gmina, powiat")};
+    for (const QString& p : pozycyjne)
+        if (podpis.contains(p, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+// A separator of a template standing where no value is beside it.
+QString zlySeparator(const QString& tekst) {
+    QString t = tekst.trimmed();
+    // A number made of its parts by position ("nr 12/03/2026", "próbki nr 30/3064/7/2026").
+    static const QRegularExpression numer(QStringLiteral("\\bnr [^ ]*/[^ ]*"));
+    t = t.replace(numer, QStringLiteral("nr")).trimmed();
+    if (t.isEmpty()) return {};
+    static const QRegularExpression podwojny(QStringLiteral("(/\\s*/|,\\s*,|\\s,\\s| - +- )"));
+    static const QRegularExpression brzeg(QStringLiteral("(^(/|,|- )|(\\s/|,|\\s-)$)"));
+    if (const auto m = podwojny.match(t); m.hasMatch()) return QStringLiteral("podwójny separator \"%1\"").arg(m.captured(0));
+    if (const auto m = brzeg.match(t); m.hasMatch()) return QStringLiteral("separator na brzegu \"%1\"").arg(m.captured(0));
+    return {};
+}
+
+QString tekstKomorki(QTextDocument* doc, const QTextTableCell& k) {
+    QTextCursor c(doc);
+    c.setPosition(k.firstPosition());
+    c.setPosition(k.lastPosition(), QTextCursor::KeepAnchor);
+    return c.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+}
+
+void tabeleW(QTextFrame* ramka, QList<QTextTable*>& tabele) {
+    for (QTextFrame* f : ramka->childFrames()) {
+        if (auto* t = qobject_cast<QTextTable*>(f)) tabele << t;
+        tabeleW(f, tabele);
+    }
+}
+
+// What reads wrong in a rendered printout's cells and lines.
+QStringList usterki(report::Printout& wydruk, bool pelne) {
+    QTextDocument* doc = wydruk.document();
+    QStringList u;
+    QList<QTextTable*> tabele;
+    tabeleW(doc->rootFrame(), tabele);
+    for (QTextTable* t : tabele) {
+        for (int r = 0; r < t->rows(); ++r) {
+            QString podpis;
+            for (int c = 0; c < t->columns(); ++c) {
+                const QTextTableCell k = t->cellAt(r, c);
+                if (k.row() != r || k.column() != c) continue;
+                const QString tekst = tekstKomorki(doc, k);
+                const QString naglowek = tekstKomorki(doc, t->cellAt(0, c));
+                if (c == 0) podpis = tekst;
+                if (c > 0 && (pozycyjna(podpis) || pozycyjna(naglowek))) continue;
+                for (const QString& linia : tekst.split(u'\n'))
+                    if (const QString z = zlySeparator(linia); !z.isEmpty())
+                        u << QStringLiteral("%1 w \"%2\" (wiersz \"%3\")").arg(z, linia, podpis.left(60));
+            }
+            // A caption and its value: both or neither, when every field is filled (a blank
+            // the template leaves for the pen and the signatures aside).
+            static const QRegularExpression podpisy(QStringLiteral("(podpis|pieczęć|\\.{5})"), QRegularExpression::CaseInsensitiveOption);
+            const QString surowa = t->columns() == 2 ? tekstKomorki(doc, t->cellAt(r, 1)) : QString();
+            if (pelne && t->columns() == 2 && t->cellAt(r, 0).columnSpan() == 1 && !surowa.contains(QChar(0xA0)) &&
+                !podpisy.match(podpis + surowa).hasMatch()) {
+                const QString wartosc = surowa.trimmed();
+                if (!podpis.trimmed().isEmpty() && wartosc.isEmpty())
+                    u << QStringLiteral("wiersz \"%1\" bez wartości").arg(podpis.trimmed());
+                if (podpis.trimmed().isEmpty() && !wartosc.isEmpty())
+                    u << QStringLiteral("wartość \"%1\" w wierszu bez podpisu").arg(wartosc);
+            }
+        }
+    }
+    // The lines outside tables.
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (QTextCursor(b).currentTable()) continue;
+        for (const QString& linia : b.text().split(QChar::LineSeparator))
+            if (const QString z = zlySeparator(linia); !z.isEmpty()) u << QStringLiteral("%1 w \"%2\"").arg(z, linia);
+    }
+    return u;
+}
+
+// The text of each page of a PDF (pdftotext); nullopt without pdftotext.
+std::optional<QStringList> stronyPdf(const QString& pdf) {
+    const QString narzedzie = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (narzedzie.isEmpty()) return std::nullopt;
+    QProcess p;
+    p.start(narzedzie, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QStringList{};
+    QStringList strony = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    if (!strony.isEmpty() && strony.last().trimmed().isEmpty()) strony.removeLast();
+    return strony;
+}
+
+// A page that holds nothing but signatures (and its footer).
+bool samePodpisy(const QString& strona) {
+    static const QRegularExpression stopka(QStringLiteral("^Strona \\d+ z \\d+$"));
+    static const QRegularExpression podpis(QStringLiteral("(podpis|pieczęć|zatwierdzono|^\\.+$)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    bool jakis = false;
+    for (const QString& l : strona.split(u'\n')) {
+        const QString linia = l.trimmed();
+        if (linia.isEmpty() || stopka.match(linia).hasMatch()) continue;
+        if (!podpis.match(linia).hasMatch()) return false;
+        jakis = true;
+    }
+    return jakis;
+}
+
+}  // namespace
+
+class WydrukiCzytelne : public QObject {
+    Q_OBJECT
+    test::Fixture fx;
+    std::optional<sql::Database> robot;
+
+private Q_SLOTS:
+    void initTestCase() {
+        robot = test::BazaRoboczaSzablonow(fx.program());
+    }
+
+    void kazdySzablon_data() {
+        QTest::addColumn<QString>("szablon");
+        QTest::addColumn<int>("jak");
+        const QStringList nazwy{QStringLiteral("puste"), QStringLiteral("pełne"), QStringLiteral("nieparzyste"),
+                                QStringLiteral("parzyste")};
+        for (const QString& plik : QDir(test::RaportyZrodla()).entryList({QStringLiteral("*.rpt")}, QDir::Files, QDir::Name))
+            for (int jak = 0; jak < nazwy.size(); ++jak)
+                QTest::newRow(qPrintable(plik + u' ' + nazwy[jak])) << plik.chopped(4) << jak;
+    }
+
+    void kazdySzablon() {
+        QFETCH(QString, szablon);
+        QFETCH(int, jak);
+        const auto wypelnienie = Wypelnienie(jak);
+        wypelnij(*robot, wypelnienie);
+        const report::Reports szablony(test::RaportyZrodla());
+        const report::Report r{szablon, QStringLiteral("Wydruk"), {}, {}};
+        QVERIFY(test::DolozTabeleSzablonu(*robot, szablony.templateLocal(szablon), [&](const sql::Column& k, int nr) {
+            const bool pelna = wypelnienie == Wypelnienie::Pelne || (wypelnienie == Wypelnienie::Nieparzyste && nr % 2 == 1) ||
+                               (wypelnienie == Wypelnienie::Parzyste && nr % 2 == 0);
+            return pelna ? wartosc(k, nr) : QVariant();
+        }));
+        const auto wydruk = szablony.render(r, *robot);
+        const QStringList u = usterki(*wydruk, wypelnienie == Wypelnienie::Pelne);
+        QVERIFY2(u.isEmpty(), qPrintable(u.join(QStringLiteral("; "))));
+
+        const QString pdf = fx.program() + u'/' + szablon + QString::number(jak) + QStringLiteral(".pdf");
+        szablony.toPdf(r, *robot, pdf);
+        const auto strony = stronyPdf(pdf);
+        if (!strony) QSKIP("pdftotext is not installed");
+        QCOMPARE(strony->size(), wydruk->pageCount());
+        for (int i = 0; i < strony->size(); ++i) {
+            QVERIFY2(!strony->at(i).contains(QLatin1String("__:__")), qPrintable(QStringLiteral("maska na stronie %1").arg(i + 1)));
+            QVERIFY2(!samePodpisy(strony->at(i)), qPrintable(QStringLiteral("same podpisy na stronie %1").arg(i + 1)));
+        }
+    }
+
+    void linia_data() {
+        QTest::addColumn<QString>("szablon");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QVariantMap>("wiersz");
+        QTest::addColumn<QStringList>("sa");
+        QTest::addColumn<QStringList>("brak");
+        QTest::newRow("rachunek: bruceloza")
+            << "RachunekL123" << "Rachunek"
+            << QVariantMap{{"BadanieGatunek", "Badanie bydła"}, {"BadanieNa", "Badanie na brucelozę"}, {"Sztuk", "na brucelozę 3 szt."}}
+            << QStringList{"Badanie bydła na brucelozę: 3 szt."} << QStringList{"Badanie bydła Badanie"};
+        QTest::newRow("rachunek: gruźlica i białaczka")
+            << "RachunekL123" << "Rachunek"
+            << QVariantMap{{"BadanieGatunek", "Badanie bydła"}, {"BadanieNa", "Badanie na brucelozę"},
+                           {"Sztuk", "na brucelozę 3 szt., na białaczkę 2 szt."}}
+            << QStringList{"Badanie bydła na brucelozę: 3 szt., na białaczkę 2 szt."} << QStringList{};
+        QTest::newRow("rachunek: bez rodzaju badania")
+            << "RachunekL123" << "Rachunek" << QVariantMap{{"BadanieGatunek", "Badanie bydła"}, {"Sztuk", "na gruźlicę 5 szt."}}
+            << QStringList{"Badanie bydła: na gruźlicę 5 szt."} << QStringList{};
+        QTest::newRow("rachunek ChA")
+            << "RachunekL1L2L3Auj" << "RachunekL1L2L3" << QVariantMap{{"IloscStad", "1"}, {"LiczbaZ1", "4"}, {"Sztuk", " w kierunku ChA 4 szt."}}
+            << QStringList{"Ilość stad: 1, ilość pobranych prób ChA: 4 szt."} << QStringList{"ChA: 4 w kierunku"};
+        QTest::newRow("rachunek ChA: inna liczba")
+            << "RachunekL1L2L3Auj" << "RachunekL1L2L3" << QVariantMap{{"IloscStad", "1"}, {"LiczbaZ1", "4"}, {"Sztuk", " w kierunku ChA 5 szt."}}
+            << QStringList{"Ilość stad: 1, ilość pobranych prób ChA: 4 w kierunku ChA 5 szt."} << QStringList{};
+        QTest::newRow("okoliczności pobrania")
+            << "ProtokolCSF" << "Badanie"
+            << QVariantMap{{"NrProbki", 1}, {"Stwierdzono", "martwego"}, {"Zgospodarstwa", "położonego przy kompleksie leśnym"},
+                           {"Znalezione", "zabite, zranione w wypadku drogowym"}}
+            << QStringList{"martwego", "położonego przy kompleksie leśnym", "zabite, zranione w wypadku drogowym"}
+            << QStringList{"martwego położonego"};
+        QTest::newRow("BTV: cel ukryty") << "ProtokolBTV" << "Partia" << QVariantMap{{"Partia", 5}} << QStringList{}
+                                        << QStringList{"Cel badania / próbkę pobrano"};
+        QTest::newRow("BTV: cel wpisany")
+            << "ProtokolBTV" << "Partia" << QVariantMap{{"Partia", 5}, {"CelBadania", "monitoring"}}
+            << QStringList{"Cel badania / próbkę pobrano monitoring"} << QStringList{"monitoring /"};
+    }
+
+    void linia() {
+        QFETCH(QString, szablon);
+        QFETCH(QString, tabela);
+        QFETCH(QVariantMap, wiersz);
+        QFETCH(QStringList, sa);
+        QFETCH(QStringList, brak);
+        robot->transaction([&] {
+            for (const QString& t : robot->tables()) robot->exec(QStringLiteral("DELETE FROM ") + sql::Database::q(t));
+            robot->insert(tabela, wiersz);
+        });
+        const QString tekst = test::TekstWydrukuPdf(report::Report{szablon, QStringLiteral("Wydruk"), {}, {}}, *robot,
+                                                    fx.program(), szablon);
+        const QStringList wiersze = test::WierszeWydruku(tekst);
+        const QString jednym = wiersze.join(u' ');
+        for (const QString& s : sa) QVERIFY2(wiersze.contains(s) || jednym.contains(s), qPrintable(s + QStringLiteral(" | ") + tekst));
+        for (const QString& b : brak)
+            for (const QString& w : wiersze) QVERIFY2(!w.contains(b), qPrintable(b + QStringLiteral(" | ") + tekst));
+        // The circumstances stand each on its own line.
+        if (szablon == QLatin1String("ProtokolCSF"))
+            for (const QString& s : sa) QVERIFY2(wiersze.contains(s), qPrintable(s + QStringLiteral(" | ") + tekst));
+    }
+};
+
+TAVREL_TEST(WydrukiCzytelne)
+
+#include "test_wydruki_czytelne.moc"
