@@ -55,7 +55,9 @@ std::variant<LiniePartii, wymiana::NiedozwolonySeparator> LiniePlikuPartii(const
                                                                           const QList<qint64>& siedziby) {
     LiniePartii wynik;
     QList<QStringList> linie;
+    QList<wymiana::OpisLinii> opisy;  // what each line stands for, as the clerk knows it
     linie << (QStringList{ZnacznikPartii} + WartosciUkladu(partia, UkladNaglowka()) + TrzyPuste);
+    opisy << wspolne::OpisWedlugUkladu(QStringLiteral("partia ") + partia.text(QStringLiteral("Partia")), UkladNaglowka(), true);
     for (qint64 id : siedziby) {
         const auto s = baza.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = ?"), {id});
         if (!s) continue;
@@ -67,12 +69,18 @@ std::variant<LiniePartii, wymiana::NiedozwolonySeparator> LiniePlikuPartii(const
             w[2] = uwagi;
         }
         linie << (QStringList{ZnacznikSiedziby} + w + TrzyPuste);
+        const QString stado = QStringLiteral("siedziba stada ") + s->text(QStringLiteral("NrGospod"));
+        opisy << wspolne::OpisWedlugUkladu(stado, UkladSiedziby(), true);
         const auto probki =
             baza.select(QStringLiteral("SELECT * FROM Badanie WHERE PartiaG = ? ORDER BY ") + baza.id(), {id});
-        for (const sql::Row& p : probki) linie << WartosciUkladu(p, UkladProbki());
+        for (const sql::Row& p : probki) {
+            linie << WartosciUkladu(p, UkladProbki());
+            opisy << wspolne::OpisWedlugUkladu(stado + QStringLiteral(", próbka nr ") + p.text(QStringLiteral("NrProbki")),
+                                               UkladProbki(), false);
+        }
     }
     if (const auto n = wymiana::ZnajdzSeparator(linie)) return *n;
-    for (const QStringList& l : linie) wynik.linie << wymiana::ZlozLinie(l);
+    for (qsizetype i = 0; i < linie.size(); ++i) wynik.linie.dopisz(wymiana::ZlozLinie(linie[i]), opisy[i]);
     return wynik;
 }
 
