@@ -156,6 +156,22 @@ std::optional<wymiana::NiedozwolonySeparator> DopiszLinieZlecenia(wymiana::Linie
     return std::nullopt;
 }
 
+void WierszePliku::dodaj(const QString& znacznik, const QStringList& wartosci, const QList<PoleUkladu>& uklad,
+                         const QString& wiersz, int puste) {
+    QStringList l = znacznik.isEmpty() ? wartosci : QStringList{znacznik} + wartosci;
+    for (int i = 0; i < puste; ++i) l << QString();
+    pola << l;
+    opisy << OpisWedlugUkladu(wiersz, uklad, !znacznik.isEmpty());
+}
+
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> WierszePliku::zloz() const {
+    if (const auto n = wymiana::ZnajdzSeparator(pola)) return *n;
+    wymiana::Linie l;
+    l.reserve(pola.size());
+    for (qsizetype i = 0; i < pola.size(); ++i) l.dopisz(wymiana::ZlozLinie(pola[i]), opisy[i]);
+    return l;
+}
+
 wymiana::OpisLinii OpisWedlugUkladu(const QString& wiersz, const QList<PoleUkladu>& uklad, bool zeZnacznikiem) {
     wymiana::OpisLinii opis{wiersz, {}};
     if (zeZnacznikiem) opis.pola << QString();

@@ -75,6 +75,17 @@ struct UkladPlikuPartii {
 // What a line of `uklad`'s values stands for: the row `wiersz` names, each field by the
 // heading of its column (the marker's field, when the line opens with one, by none).
 wymiana::OpisLinii OpisWedlugUkladu(const QString& wiersz, const QList<PoleUkladu>& uklad, bool zeZnacznikiem);
+// The fields of a file's lines as they are gathered, each line with what it stands for
+// (OpisWedlugUkladu), joined once every value is known to be free of the separator.
+struct WierszePliku {
+    QList<QStringList> pola;
+    QList<wymiana::OpisLinii> opisy;
+    // A line: the marker (when given), then the values under `uklad`, then `puste` empty fields.
+    void dodaj(const QString& znacznik, const QStringList& wartosci, const QList<PoleUkladu>& uklad, const QString& wiersz,
+               int puste = 0);
+    // The lines joined (ZlozLinie), or the first value holding the separator.
+    std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> zloz() const;
+};
 // One line of an order file appended to `linie`: the marker (when given), the values under
 // their layout and `puste` empty fields. Every order file splits values by one rule: a
 // carriage return inside a value becomes a blank, a lone line feed stays (its readers end a
