@@ -42,9 +42,9 @@ struct Zestaw {
         }
         // The order file of batch 1 (500 farms, 2,000 samples): its bar codes are the
         // month's, under other herd numbers, so the scan compares every one and asks nothing.
-        zamowienie = inneStada(std::get<QStringList>(
+        zamowienie = inneStada(std::get<wymiana::Linie>(
             asf::LiniePlikuPartiiAsf14(marzec, *marzec.first("SELECT * FROM Partia WHERE Partia = 1"), siedzibyPartii(marzec, 1))));
-        zamowienieAiv = inneStada(std::get<QStringList>(
+        zamowienieAiv = inneStada(std::get<wymiana::Linie>(
             aiv::LiniePlikuPartiiAiv(grypa, *grypa.first("SELECT * FROM Partia WHERE Partia = 1"), siedzibyPartii(grypa, 1))));
         cel = katalog.path() + QStringLiteral("/wynik");
     }
@@ -116,7 +116,7 @@ void BM_ZapisZamowienia2000(benchmark::State& s) {
     const QList<qint64> siedziby = Zestaw::siedzibyPartii(zestaw->marzec, 1);
     for (auto _ : s) {
         const auto linie = asf::LiniePlikuPartiiAsf14(zestaw->marzec, partia, siedziby);
-        wymiana::ZapiszLinie(zestaw->cel, std::get<QStringList>(linie));
+        wymiana::ZapiszLinie(zestaw->cel, std::get<wymiana::Linie>(linie));
     }
 }
 BENCHMARK(BM_ZapisZamowienia2000)->Unit(benchmark::kMillisecond);
@@ -141,7 +141,7 @@ void BM_ZapisZamowieniaAiv2000(benchmark::State& s) {
     const QList<qint64> siedziby = Zestaw::siedzibyPartii(zestaw->grypa, 1);
     for (auto _ : s) {
         const auto linie = aiv::LiniePlikuPartiiAiv(zestaw->grypa, partia, siedziby);
-        wymiana::ZapiszLinie(zestaw->cel, std::get<QStringList>(linie));
+        wymiana::ZapiszLinie(zestaw->cel, std::get<wymiana::Linie>(linie));
     }
 }
 BENCHMARK(BM_ZapisZamowieniaAiv2000)->Unit(benchmark::kMillisecond);

@@ -187,12 +187,12 @@ void BM_ZapisZamowienia2000(benchmark::State& s) {
     const QList<qint64> siedziby = siedzibyPartii(zestaw->wymiana, 501);
     for (auto _ : s) {
         const auto linie = bluetongue::LiniePlikuPartiiBtv(zestaw->wymiana, partia, siedziby);
-        if (!std::holds_alternative<QStringList>(linie)) {
+        if (!std::holds_alternative<wymiana::Linie>(linie)) {
             s.SkipWithError("a separator in a value");
             break;
         }
-        wymiana::ZapiszLinie(zestaw->zamowienie, std::get<QStringList>(linie));
-        s.counters["linii"] = double(std::get<QStringList>(linie).size());
+        wymiana::ZapiszLinie(zestaw->zamowienie, std::get<wymiana::Linie>(linie));
+        s.counters["linii"] = double(std::get<wymiana::Linie>(linie).size());
     }
 }
 BENCHMARK(BM_ZapisZamowienia2000)->Unit(benchmark::kMillisecond);
@@ -203,7 +203,7 @@ BENCHMARK(BM_ZapisZamowienia2000)->Unit(benchmark::kMillisecond);
 void BM_WczytanieZamowienia2000(benchmark::State& s) {
     if (!QFileInfo::exists(zestaw->zamowienie)) {
         const sql::Row partia = *zestaw->wymiana.first(QStringLiteral("SELECT * FROM Partia WHERE Partia = 501"));
-        wymiana::ZapiszLinie(zestaw->zamowienie, std::get<QStringList>(bluetongue::LiniePlikuPartiiBtv(
+        wymiana::ZapiszLinie(zestaw->zamowienie, std::get<wymiana::Linie>(bluetongue::LiniePlikuPartiiBtv(
                                                      zestaw->wymiana, partia, siedzibyPartii(zestaw->wymiana, 501))));
     }
     int pytan = 0;

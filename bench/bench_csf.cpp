@@ -51,7 +51,7 @@ struct Rejestr {
     QString kolumnaZwierzat;
     const wspolne::RodzajSzukania& szukanie;
     const wspolne::OpisWynikowSwin& (*opisWynikow)();
-    std::variant<QStringList, wymiana::NiedozwolonySeparator> (*linie)(const sql::Database&, const sql::Row&,
+    std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> (*linie)(const sql::Database&, const sql::Row&,
                                                                      const QList<qint64>&);
     const wspolne::UkladDuplikatow& (*duplikaty)();
     wspolne::WczytanaPartia (*wczytaj)(const sql::Database&, const QStringList&, qint64);
@@ -117,7 +117,7 @@ struct Dane {
                 wyniki << QStringLiteral("%1|%2||||||||ujemny|ujemny|||").arg(p).arg((s - 1) * 5 + p);
         }
         const sql::Row partia = *marzec.first(QStringLiteral("SELECT * FROM Partia WHERE Partia = 1"));
-        zamowienie = std::get<QStringList>(r.linie(marzec, partia, siedzibyPartii(1)));
+        zamowienie = std::get<wymiana::Linie>(r.linie(marzec, partia, siedzibyPartii(1)));
     }
     QList<qint64> siedzibyPartii(int partia) const {
         QList<qint64> l;
@@ -220,7 +220,7 @@ void BM_ZapisZamowienia2000(benchmark::State& s, const Rejestr& r) {
     const QList<qint64> siedziby = d.siedzibyPartii(1);
     for (auto _ : s) {
         const auto linie = r.linie(d.marzec, partia, siedziby);
-        wymiana::ZapiszLinie(zestaw->cel, std::get<QStringList>(linie));
+        wymiana::ZapiszLinie(zestaw->cel, std::get<wymiana::Linie>(linie));
     }
 }
 DLA_REJESTROW(BM_ZapisZamowienia2000, kMillisecond);

@@ -53,7 +53,7 @@ struct Zestaw {
         miesiac(zrodlo, 0);
         miesiac(wzor, 100000);
         const sql::Database b = sql::Database::openLocal(zrodlo);
-        linie = std::get<QStringList>(
+        linie = std::get<wymiana::Linie>(
             szczepienia::LinieSzczepien(szczepienia::CzytajSzczepienia(b), szczepienia::ZnacznikMiesiaca(Marzec)));
         wymiana::ZapiszLinie(plik, linie);
     }
@@ -64,7 +64,7 @@ void BM_ZapisMiesiaca(benchmark::State& s) {
     const sql::Database b = sql::Database::openLocal(zestaw->wzor);
     for (auto _ : s) {
         const auto w = szczepienia::LinieSzczepien(szczepienia::CzytajSzczepienia(b), szczepienia::ZnacznikMiesiaca(Marzec));
-        const auto* l = std::get_if<QStringList>(&w);
+        const auto* l = std::get_if<wymiana::Linie>(&w);
         if (!l || l->size() != 10000) s.SkipWithError("not every line");
         else wymiana::ZapiszLinie(zestaw->cel + QStringLiteral(".txt"), *l);
     }

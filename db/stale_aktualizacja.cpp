@@ -72,6 +72,12 @@ static_assert(std::size(sondy) == 47);
 
 void AktualizujStale() {
     const sql::Database& baza = g().BazaStale;
+    // A missing bill-defaults table is made before the probes, by a probe of a column it is
+    // made with: the first probe (CenaZuzLek1) would otherwise create it without its own
+    // column, and the bill editors, which write that column from the first session, would
+    // fail until the next start.
+    if (baza.isOpen() && !baza.hasTable(QStringLiteral("Rachunek")))
+        SprBrakKol(baza, QStringLiteral("Rachunek"), QStringLiteral("Miejscowosc"), Tx, true, 30);
     for (const Sonda& s : sondy)
         SprBrakKol(baza, QString::fromLatin1(s.tabela), QString::fromLatin1(s.kolumna), s.typ, true, s.rozmiar);
 }

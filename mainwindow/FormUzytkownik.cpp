@@ -41,6 +41,11 @@ bool tavrel::DopiszPowiatZInstytucji(const sql::Database& baza, const QString& k
     return dopisany;
 }
 
+bool tavrel::KodPowiatuCyfrowy(const QString& kod) {
+    static const QRegularExpression cztery(QStringLiteral("^[0-9]{4}$"));
+    return cztery.match(kod).hasMatch();
+}
+
 namespace {
 
 QPointer<FormUzytkownik>& oknoUzytkownika() {
@@ -174,6 +179,14 @@ bool FormUzytkownik::sprawdzKod() {
                                  "Uzupełnij kod powiatu nr 2 lub uaktywnij kod powiatu nr 1"),
                   TytulInformacji);
         ui->TextKodPIW2->setFocus();
+        return false;
+    }
+    // The code becomes part of file and folder names: a given code is four digits or is
+    // refused (the second may stay empty).
+    for (QLineEdit* t : {ui->TextKodPIW1, ui->TextKodPIW2}) {
+        if ((t == ui->TextKodPIW2 && t->text().isEmpty()) || KodPowiatuCyfrowy(t->text())) continue;
+        PokazInfo(QStringLiteral("Wprowadź 4 cyfrowy kod powiatu!"), TytulInformacji);
+        t->setFocus();
         return false;
     }
     return true;

@@ -28,6 +28,9 @@ namespace tavrel {
 // ("w Warszawie"). A batch of the district can then be saved without a visit to
 // "Definicje → PIW". An existing row is never changed. True when a row was added.
 bool DopiszPowiatZInstytucji(const sql::Database& baza, const QString& kod);
+// Whether a district code is one: exactly four digits 0-9, nothing around them. The code
+// names the district's database files and folders ("Ser1426PIW202405.mdb").
+bool KodPowiatuCyfrowy(const QString& kod);
 }  // namespace tavrel
 
 class FormUzytkownik : public QDialog {
@@ -60,7 +63,8 @@ private:
     explicit FormUzytkownik(QWidget* parent);
     void ComZapisz_Click();
     void ComZamk_Click();
-    // The save's checks of the active code; false after the refusal's box.
+    // The save's checks of the codes: the active one given, each one given four digits;
+    // false after the refusal's box, the focus in the box to mend.
     bool sprawdzKod();
 
     std::unique_ptr<Ui::FormUzytkownik> ui;

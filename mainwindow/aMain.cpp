@@ -81,9 +81,7 @@ bool wojewodztwoAsf(const QString& kod) {
 
 QString TekstWersji() { return QStringLiteral("Wersja ") + QStringLiteral(TAVREL_VERSION); }
 
-QString KodPowiatuStartu(const QString& kodPIW1) {
-    return kodPIW1.size() >= 1 && kodPIW1.size() <= 3 ? QString() : kodPIW1;
-}
+QString KodPowiatuStartu(const QString& kodPIW1) { return KodPowiatuCyfrowy(kodPIW1) ? kodPIW1 : QString(); }
 
 QString DrukSzerokiStartu(const QString& wartosc, const QString& kodPowiatu) {
     if (wartosc == QLatin1String("T")) {

@@ -32,7 +32,8 @@ class SingleInstance;
 // "Wersja " followed by the program's version.
 QString TekstWersji();
 
-// The district code start-up takes from KodPIW1: one to three characters are no code.
+// The district code start-up takes from KodPIW1: anything but four digits is no code (the
+// code names the district's files and folders), and the program goes on as for an empty one.
 QString KodPowiatuStartu(const QString& kodPIW1);
 // The protocol type after start-up's conversion of older values: "T" becomes "3" in the
 // voivodeships "02" and "24" and "2" elsewhere; empty and "N" become "1"; others stay.

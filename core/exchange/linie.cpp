@@ -75,7 +75,17 @@ void PokazNiedozwolonySeparator(const NiedozwolonySeparator& n) {
                    QStringLiteral("EKSPORT DO PLIKU"), msg::Icon::Information);
 }
 
-QList<ZnakSpozaStrony> ZnakiSpozaStrony(const QStringList& linie, const UkladLinii& u) {
+void Linie::dopisz(const QString& linia, const OpisLinii& opis) {
+    append(linia);
+    opisy.insert(linia, opis);
+}
+
+const OpisLinii* Linie::opis(const QString& linia) const {
+    const auto i = opisy.constFind(linia);
+    return i == opisy.constEnd() ? nullptr : &*i;
+}
+
+QList<ZnakSpozaStrony> ZnakiSpozaStrony(const Linie& linie, const UkladLinii& u) {
     QList<ZnakSpozaStrony> z;
     QStringList nazwy;
     for (qsizetype i = 0; i < linie.size(); ++i) {
@@ -94,9 +104,18 @@ QList<ZnakSpozaStrony> ZnakiSpozaStrony(const QStringList& linie, const UkladLin
                 if (!cp1250::representable(znak) && !znaki.contains(znak)) znaki << znak;
             }
             if (znaki.isEmpty()) continue;
+            // The record and the field's name in its window where the writer described the
+            // line; else the line's number and the field's (a sheet's by its column's name).
+            const OpisLinii* opis = linie.opis(linie[i]);
+            const QString wOknie = opis && p < opis->pola.size() ? opis->pola[p].trimmed() : QString();
+            if (opis && !opis->rekord.isEmpty() && !wOknie.isEmpty()) {
+                z.append({v, opis->rekord + QStringLiteral(" – ") + wOknie, znaki});
+                continue;
+            }
             const QString nazwa = i >= u.wierszNazw && p < nazwy.size() && !nazwy[p].trimmed().isEmpty() ? nazwy[p].trimmed()
                                                                                                : QString::number(p + 1);
-            z.append({v, QStringLiteral("wiersz %1, pole %2").arg(i + 1).arg(nazwa), znaki});
+            const QString rekord = opis && !opis->rekord.isEmpty() ? opis->rekord : QStringLiteral("wiersz %1").arg(i + 1);
+            z.append({v, rekord + QStringLiteral(", pole %1").arg(nazwa), znaki});
         }
     }
     return z;
@@ -115,13 +134,13 @@ bool ZapisacZnakiJakoPytajnik(const QList<ZnakSpozaStrony>& znaki) {
            msg::Answer::Yes;
 }
 
-void PotwierdzStroneKodowa(const QStringList& linie, const UkladLinii& u) {
+void PotwierdzStroneKodowa(const Linie& linie, const UkladLinii& u) {
     const QList<ZnakSpozaStrony> z = ZnakiSpozaStrony(linie, u);
     if (!z.isEmpty() && !ZapisacZnakiJakoPytajnik(z))
         throw Blad(BezKomunikatu, QStringLiteral("Zapis pliku zaniechany: wartości ze znakami spoza strony kodowej."));
 }
 
-void ZapiszLinie(const QString& sciezka, const QStringList& linie, const UkladLinii& u) {
+void ZapiszLinie(const QString& sciezka, const Linie& linie, const UkladLinii& u) {
     PotwierdzStroneKodowa(linie, u);
     cp1250::writeLines(sciezka, linie);
 }

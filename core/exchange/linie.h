@@ -14,6 +14,7 @@
 #pragma once
 #include "platform/errors.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -72,11 +73,38 @@ std::optional<NiedozwolonySeparator> ZnajdzSeparator(const QList<QStringList>& l
 // The refusal's box under "EKSPORT DO PLIKU", naming the value (and its place).
 void PokazNiedozwolonySeparator(const NiedozwolonySeparator& n);
 
+// What one line of a file stands for, as the clerk knows it: the record ("siedziba stada
+// PL123456789-001, próbka nr 3") and the name its window shows for each field of the line,
+// in the line's order (empty where the line's writer knows none, as for a marker).
+struct OpisLinii {
+    QString rekord;
+    QStringList pola;
+};
+// The lines of a file with what each stands for, kept by the line's text (lines may be put
+// in between or reordered; two equal lines hold equal values). A list of lines without
+// descriptions converts to it: its values are named by line and field number.
+class Linie : public QStringList {
+public:
+    using QStringList::QStringList;
+    Linie() = default;
+    Linie(const QStringList& l) : QStringList(l) {}  // NOLINT: every list of lines is one
+    // Appends a line with its description.
+    void dopisz(const QString& linia, const OpisLinii& opis);
+    // The line's description, or nullptr.
+    const OpisLinii* opis(const QString& linia) const;
+
+private:
+    QHash<QString, OpisLinii> opisy;
+};
+
 // A value holding characters the files' code page (Windows-1250) has no byte for: written,
 // each would become "?".
 struct ZnakSpozaStrony {
     QString wartosc;
-    QString miejsce;  // its line and field: "wiersz 2, pole NAZWISKO" (a sheet's column), "wiersz 2, pole 5"
+    // Where it stands, as the question names it: the record and the field's name in its
+    // window ("partia 7 – Właściciel") where the writer described the line, else the line and
+    // field: "wiersz 2, pole NAZWISKO" (a sheet's column), "wiersz 2, pole 5".
+    QString miejsce;
     QStringList znaki;  // those characters, each once
 };
 // How a file's lines split into fields, for naming a value's place: the separator, and the
@@ -88,7 +116,7 @@ struct UkladLinii {
 };
 inline constexpr UkladLinii UkladArkusza{u'\t', 1};
 // Every such value of the lines, in the file's order.
-QList<ZnakSpozaStrony> ZnakiSpozaStrony(const QStringList& linie, const UkladLinii& u = {});
+QList<ZnakSpozaStrony> ZnakiSpozaStrony(const Linie& linie, const UkladLinii& u = {});
 // The question under "EKSPORT DO PLIKU" naming the values (the first ten, then how many
 // more) and their characters: write the file with "?" in their place (Yes), or write
 // nothing so that the data can be corrected (No, the default). True for Yes.
@@ -96,12 +124,12 @@ bool ZapisacZnakiJakoPytajnik(const QList<ZnakSpozaStrony>& znaki);
 // Before a file is written: when a value holds such characters, the question; answered
 // No, raises the silent error (BezKomunikatu: the export ends without a further box, and
 // nothing has been written).
-void PotwierdzStroneKodowa(const QStringList& linie, const UkladLinii& u = {});
+void PotwierdzStroneKodowa(const Linie& linie, const UkladLinii& u = {});
 
 // Writes the lines, each ended by CR LF, replacing the file; the file appears only
 // complete (Blad 75 naming it when it cannot be written). A value the code page cannot
 // carry is first put to the operator (PotwierdzStroneKodowa): declined, nothing is written.
-void ZapiszLinie(const QString& sciezka, const QStringList& linie, const UkladLinii& u = {});
+void ZapiszLinie(const QString& sciezka, const Linie& linie, const UkladLinii& u = {});
 // Writes lines of fields joined by `sep` (ZlozLinie), or, when a value holds the separator,
 // writes nothing and returns that value (for PokazNiedozwolonySeparator). Values the code
 // page cannot carry as ZapiszLinie.

@@ -40,7 +40,7 @@ const QList<PoleUkladu>& UkladProbkiAiv() {
     return u;
 }
 
-std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartiiAiv(const sql::Database& baza,
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> LiniePlikuPartiiAiv(const sql::Database& baza,
                                                                              const sql::Row& partia,
                                                                              const QList<qint64>& siedziby) {
     static const wspolne::UkladPlikuPartii u{ZnacznikPartiiAiv, UkladNaglowkaAiv(), UkladSiedzibyAiv(), UkladProbkiAiv(),

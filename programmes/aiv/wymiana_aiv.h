@@ -37,7 +37,7 @@ const QList<PoleUkladu>& UkladProbkiAiv();
 
 // The lines of the batch (its Partia row) with its farms in the given order, each followed
 // by its samples by NrProbki. A value holding "|" refuses the file, naming row and column.
-std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartiiAiv(const sql::Database& baza,
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> LiniePlikuPartiiAiv(const sql::Database& baza,
                                                                              const sql::Row& partia,
                                                                              const QList<qint64>& siedziby);
 // The proposed name: "AIV_", the district, "_", the working date yyyyMMdd, "-", the batch

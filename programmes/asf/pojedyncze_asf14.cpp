@@ -330,10 +330,12 @@ QString NazwaPlikuProbkiAsf(const sql::Row& r, const QString& kod) {
            r.text(QStringLiteral("KodRok")).trimmed() + u'-' + kod + u'-' + r.text(QStringLiteral("NrProbki")).trimmed();
 }
 
-QStringList LiniePlikuProbkiAsf(const sql::Row& r, const QString& kod) {
+wymiana::Linie LiniePlikuProbkiAsf(const sql::Row& r, const QString& kod) {
     QString druga;
     for (const QString& p : wspolne::PolaPlikuPojedynczej(PolaProbkiAsf(), r)) druga += p + wymiana::Separator;
-    return {QStringLiteral("[ASF][PROBKA][DZIK]|") + kod + u'|', druga};
+    wymiana::Linie l{QStringLiteral("[ASF][PROBKA][DZIK]|") + kod + u'|'};
+    l.dopisz(druga, wspolne::OpisPlikuPojedynczej(PolaProbkiAsf(), QStringLiteral("próbka nr ") + r.text(QStringLiteral("NrProbki"))));
+    return l;
 }
 
 std::optional<wymiana::NiedozwolonySeparator> SeparatorProbkiAsf(const sql::Row& r) {

@@ -90,7 +90,7 @@ void PokazOstrzezenieKolczyka(const QString& tekst);
 // The sample file: "ASF-<KodPIW>-<KodRok>-<kind code>-<NrProbki>" (no extension).
 QString NazwaPlikuProbkiAsf(const sql::Row& r, const QString& kod);
 // Its two lines: "[ASF][PROBKA][DZIK]|<kind code>|" and the 82 fields each followed by "|".
-QStringList LiniePlikuProbkiAsf(const sql::Row& r, const QString& kod);
+wymiana::Linie LiniePlikuProbkiAsf(const sql::Row& r, const QString& kod);
 // The first value holding "|", named by the sample and its column; such a file is refused.
 std::optional<wymiana::NiedozwolonySeparator> SeparatorProbkiAsf(const sql::Row& r);
 // "ASF-DZIKI, Powiat: <Powiat>, data pobrania: <DataPobr>, nr próbki: <NrProbki>".

@@ -26,7 +26,7 @@ const QList<PoleUkladu>& UkladProbkiAsf() {
     return u;
 }
 
-std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartiiAsf(const sql::Database& baza,
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> LiniePlikuPartiiAsf(const sql::Database& baza,
                                                                              const sql::Row& partia,
                                                                              const QList<qint64>& siedziby) {
     static const wspolne::UkladPlikuPartii u{ZnacznikPartiiAsf, UkladNaglowkaAsf(), wspolne::UkladSiedzibySwin(),

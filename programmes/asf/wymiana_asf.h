@@ -33,7 +33,7 @@ const QList<PoleUkladu>& UkladProbkiAsf();
 // The lines of the batch (its Partia row) with its herd seats in the given order, each
 // followed by its samples by NrProbki. A value holding "|" refuses the file, naming the
 // row and the column.
-std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartiiAsf(const sql::Database& baza,
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> LiniePlikuPartiiAsf(const sql::Database& baza,
                                                                              const sql::Row& partia,
                                                                              const QList<qint64>& siedziby);
 // The proposed name: "ASF_", the district, "_", the working date yyyyMMdd, "-", the batch

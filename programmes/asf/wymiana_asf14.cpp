@@ -39,7 +39,7 @@ const QList<PoleUkladu>& UkladProbkiAsf14() {
     return u;
 }
 
-std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartiiAsf14(const sql::Database& baza,
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> LiniePlikuPartiiAsf14(const sql::Database& baza,
                                                                                const sql::Row& partia,
                                                                                const QList<qint64>& siedziby) {
     static const wspolne::UkladPlikuPartii u{ZnacznikPartiiAsf14, UkladNaglowkaAsf14(), UkladSiedzibyAsf14(),

@@ -32,7 +32,7 @@ const QList<PoleUkladu>& UkladProbkiAuj() {
     return u;
 }
 
-std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartiiAuj(const sql::Database& baza,
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> LiniePlikuPartiiAuj(const sql::Database& baza,
                                                                              const sql::Row& partia,
                                                                              const QList<qint64>& siedziby) {
     static const wspolne::UkladPlikuPartii u{ZnacznikPartiiAuj, UkladNaglowkaAuj(), UkladSiedzibyAuj(), UkladProbkiAuj(), 3};

@@ -33,7 +33,7 @@ const QList<PoleUkladu>& UkladProbkiAuj();
 // The lines of the batch (its Partia row) with its herd seats in the given order (their
 // PartiaG ids), each followed by its samples by NrProbki. A value holding "|" refuses the
 // file, naming the row and the column.
-std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartiiAuj(const sql::Database& baza,
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> LiniePlikuPartiiAuj(const sql::Database& baza,
                                                                              const sql::Row& partia,
                                                                              const QList<qint64>& siedziby);
 

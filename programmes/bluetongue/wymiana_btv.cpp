@@ -55,7 +55,7 @@ const QList<PoleUkladu>& UkladProbkiBtv() {
     return u;
 }
 
-std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartiiBtv(const sql::Database& baza,
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> LiniePlikuPartiiBtv(const sql::Database& baza,
                                                                              const sql::Row& partia,
                                                                              const QList<qint64>& siedziby) {
     static const wspolne::UkladPlikuPartii u{ZnacznikPartiiBtv, UkladNaglowkaBtv(), UkladSiedzibyBtv(), UkladProbkiBtv(),

@@ -2,6 +2,7 @@
 
 #include "core/tekst.h"
 #include "db/maszyneria.h"
+#include "db/naglowki.h"
 #include "platform/dateformat.h"
 #include "programmes/common/import_wynikow.h"
 #include "programmes/common/kolejne_numery.h"
@@ -144,22 +145,46 @@ std::optional<wymiana::NiedozwolonySeparator> SeparatorWUkladzie(const QStringLi
     return std::nullopt;
 }
 
-std::optional<wymiana::NiedozwolonySeparator> DopiszLinieZlecenia(QStringList& linie, const QString& znacznik,
+std::optional<wymiana::NiedozwolonySeparator> DopiszLinieZlecenia(wymiana::Linie& linie, const QString& znacznik,
                                                                    QStringList wartosci, const QList<PoleUkladu>& uklad,
                                                                    const QString& wiersz, int puste) {
     if (auto n = SeparatorWUkladzie(wartosci, uklad, wiersz)) return n;
     if (!znacznik.isEmpty()) wartosci.prepend(znacznik);
     for (int i = 0; i < puste; ++i) wartosci << QString();
-    linie << wymiana::ZlozLinie(wartosci, wymiana::Separator, wymiana::PodzialWartosci::TylkoCr);
+    linie.dopisz(wymiana::ZlozLinie(wartosci, wymiana::Separator, wymiana::PodzialWartosci::TylkoCr),
+                 OpisWedlugUkladu(wiersz, uklad, !znacznik.isEmpty()));
     return std::nullopt;
 }
 
-std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuProbek(const sql::Database& baza, const sql::Row& partia,
+void WierszePliku::dodaj(const QString& znacznik, const QStringList& wartosci, const QList<PoleUkladu>& uklad,
+                         const QString& wiersz, int puste) {
+    QStringList l = znacznik.isEmpty() ? wartosci : QStringList{znacznik} + wartosci;
+    for (int i = 0; i < puste; ++i) l << QString();
+    pola << l;
+    opisy << OpisWedlugUkladu(wiersz, uklad, !znacznik.isEmpty());
+}
+
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> WierszePliku::zloz() const {
+    if (const auto n = wymiana::ZnajdzSeparator(pola)) return *n;
+    wymiana::Linie l;
+    l.reserve(pola.size());
+    for (qsizetype i = 0; i < pola.size(); ++i) l.dopisz(wymiana::ZlozLinie(pola[i]), opisy[i]);
+    return l;
+}
+
+wymiana::OpisLinii OpisWedlugUkladu(const QString& wiersz, const QList<PoleUkladu>& uklad, bool zeZnacznikiem) {
+    wymiana::OpisLinii opis{wiersz, {}};
+    if (zeZnacznikiem) opis.pola << QString();
+    for (const PoleUkladu& p : uklad) opis.pola << (p.kolumna.isEmpty() ? QString() : db::NaglowekPola(p.kolumna));
+    return opis;
+}
+
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> LiniePlikuProbek(const sql::Database& baza, const sql::Row& partia,
                                                                           const QString& znacznik,
                                                                           const QStringList& naglowek,
                                                                           const QList<PoleUkladu>& ukladNaglowka,
                                                                           const QList<PoleUkladu>& probka) {
-    QStringList linie;
+    wymiana::Linie linie;
     if (auto n = DopiszLinieZlecenia(linie, znacznik, naglowek, ukladNaglowka,
                                      QStringLiteral("partia ") + partia.text(QStringLiteral("Partia"))))
         return *n;
@@ -172,16 +197,16 @@ std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuProbek(const
 }
 
 std::optional<wymiana::NiedozwolonySeparator> ZapiszPlikZlecenia(
-    const QString& sciezka, const std::variant<QStringList, wymiana::NiedozwolonySeparator>& linie) {
+    const QString& sciezka, const std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator>& linie) {
     if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&linie)) return *n;
-    wymiana::ZapiszLinie(sciezka, std::get<QStringList>(linie));
+    wymiana::ZapiszLinie(sciezka, std::get<wymiana::Linie>(linie));
     return std::nullopt;
 }
 
-std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartii(const sql::Database& baza, const sql::Row& partia,
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> LiniePlikuPartii(const sql::Database& baza, const sql::Row& partia,
                                                                           const QList<qint64>& siedziby,
                                                                           const UkladPlikuPartii& u) {
-    QStringList linie;
+    wymiana::Linie linie;
     if (auto n = DopiszLinieZlecenia(linie, u.znacznikPartii, WartosciUkladu(partia, u.naglowek), u.naglowek,
                                      QStringLiteral("partia ") + partia.text(QStringLiteral("Partia")), u.pusteNaglowka))
         return *n;

@@ -72,29 +72,44 @@ struct UkladPlikuPartii {
     int pusteSiedziby = 0;
     QString znacznikSiedziby = QStringLiteral("[PartiaG]");
 };
+// What a line of `uklad`'s values stands for: the row `wiersz` names, each field by the
+// heading of its column (the marker's field, when the line opens with one, by none).
+wymiana::OpisLinii OpisWedlugUkladu(const QString& wiersz, const QList<PoleUkladu>& uklad, bool zeZnacznikiem);
+// The fields of a file's lines as they are gathered, each line with what it stands for
+// (OpisWedlugUkladu), joined once every value is known to be free of the separator.
+struct WierszePliku {
+    QList<QStringList> pola;
+    QList<wymiana::OpisLinii> opisy;
+    // A line: the marker (when given), then the values under `uklad`, then `puste` empty fields.
+    void dodaj(const QString& znacznik, const QStringList& wartosci, const QList<PoleUkladu>& uklad, const QString& wiersz,
+               int puste = 0);
+    // The lines joined (ZlozLinie), or the first value holding the separator.
+    std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> zloz() const;
+};
 // One line of an order file appended to `linie`: the marker (when given), the values under
 // their layout and `puste` empty fields. Every order file splits values by one rule: a
 // carriage return inside a value becomes a blank, a lone line feed stays (its readers end a
 // line only at CR). A value holding "|" refuses the line, named by `wiersz` and the field's
-// column, and nothing is appended.
-std::optional<wymiana::NiedozwolonySeparator> DopiszLinieZlecenia(QStringList& linie, const QString& znacznik,
+// column, and nothing is appended. The line keeps what it stands for (`wiersz`, each field by
+// its heading), so that a value the code page cannot carry is named as the clerk knows it.
+std::optional<wymiana::NiedozwolonySeparator> DopiszLinieZlecenia(wymiana::Linie& linie, const QString& znacznik,
                                                                    QStringList wartosci, const QList<PoleUkladu>& uklad,
                                                                    const QString& wiersz, int puste = 0);
 // The lines of a single-level order file: the header line (the marker, then `naglowek`
 // under its layout), then one line per sample of the batch (the Badanie rows of its
 // Partia, in the order stored) under `probka`. A refusal names "partia N" or "próbka nr N".
-std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuProbek(const sql::Database& baza, const sql::Row& partia,
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> LiniePlikuProbek(const sql::Database& baza, const sql::Row& partia,
                                                                           const QString& znacznik,
                                                                           const QStringList& naglowek,
                                                                           const QList<PoleUkladu>& ukladNaglowka,
                                                                           const QList<PoleUkladu>& probka);
 // Writes an order file's lines; a refusal writes nothing and is returned.
 std::optional<wymiana::NiedozwolonySeparator> ZapiszPlikZlecenia(
-    const QString& sciezka, const std::variant<QStringList, wymiana::NiedozwolonySeparator>& linie);
+    const QString& sciezka, const std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator>& linie);
 
 // The lines of the batch (its Partia row) with its herd seats in the given order (their
 // PartiaG ids), each followed by its samples by NrProbki (DopiszLinieZlecenia).
-std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartii(const sql::Database& baza, const sql::Row& partia,
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> LiniePlikuPartii(const sql::Database& baza, const sql::Row& partia,
                                                                           const QList<qint64>& siedziby,
                                                                           const UkladPlikuPartii& u);
 

@@ -23,7 +23,7 @@ using R = RegulaPola;
 using wspolne::PolaTekstowe;
 using wspolne::WartosciUkladu;
 
-const QStringList TrzyPuste{QString(), QString(), QString()};
+constexpr int TrzyPuste = 3;  // the empty fields closing the header and herd-seat lines
 
 }  // namespace
 
@@ -54,8 +54,9 @@ std::variant<LiniePartii, wymiana::NiedozwolonySeparator> LiniePlikuPartii(const
                                                                           const sql::Row& partia,
                                                                           const QList<qint64>& siedziby) {
     LiniePartii wynik;
-    QList<QStringList> linie;
-    linie << (QStringList{ZnacznikPartii} + WartosciUkladu(partia, UkladNaglowka()) + TrzyPuste);
+    wspolne::WierszePliku linie;
+    linie.dodaj(ZnacznikPartii, WartosciUkladu(partia, UkladNaglowka()), UkladNaglowka(),
+                QStringLiteral("partia ") + partia.text(QStringLiteral("Partia")), TrzyPuste);
     for (qint64 id : siedziby) {
         const auto s = baza.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = ?"), {id});
         if (!s) continue;
@@ -66,13 +67,17 @@ std::variant<LiniePartii, wymiana::NiedozwolonySeparator> LiniePlikuPartii(const
             wynik.uwagiSiedzib.append({id, uwagi});
             w[2] = uwagi;
         }
-        linie << (QStringList{ZnacznikSiedziby} + w + TrzyPuste);
+        const QString stado = QStringLiteral("siedziba stada ") + s->text(QStringLiteral("NrGospod"));
+        linie.dodaj(ZnacznikSiedziby, w, UkladSiedziby(), stado, TrzyPuste);
         const auto probki =
             baza.select(QStringLiteral("SELECT * FROM Badanie WHERE PartiaG = ? ORDER BY ") + baza.id(), {id});
-        for (const sql::Row& p : probki) linie << WartosciUkladu(p, UkladProbki());
+        for (const sql::Row& p : probki)
+            linie.dodaj({}, WartosciUkladu(p, UkladProbki()), UkladProbki(),
+                        stado + QStringLiteral(", próbka nr ") + p.text(QStringLiteral("NrProbki")));
     }
-    if (const auto n = wymiana::ZnajdzSeparator(linie)) return *n;
-    for (const QStringList& l : linie) wynik.linie << wymiana::ZlozLinie(l);
+    auto l = linie.zloz();
+    if (auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&l)) return *n;
+    wynik.linie = std::get<wymiana::Linie>(std::move(l));
     return wynik;
 }
 

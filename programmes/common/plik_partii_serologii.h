@@ -42,7 +42,7 @@ constexpr int PoleKolczyka = 3;
 // characters become empty, longer ones have each CR a blank and are trimmed): the writer
 // stores them. A value holding "|" refuses the file.
 struct LiniePartii {
-    QStringList linie;
+    wymiana::Linie linie;  // each with the row it stands for
     QList<std::pair<qint64, QString>> uwagiSiedzib;
 };
 std::variant<LiniePartii, wymiana::NiedozwolonySeparator> LiniePlikuPartii(const sql::Database& baza,

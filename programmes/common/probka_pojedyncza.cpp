@@ -1,5 +1,6 @@
 #include "programmes/common/probka_pojedyncza.h"
 
+#include "db/naglowki.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
@@ -201,13 +202,29 @@ QWidget* KontrolkaPola(const QList<PolePojedynczej>& pola, const QWidget* ramka,
     return nullptr;
 }
 
-QStringList PolaPlikuPojedynczej(const QList<PolePojedynczej>& pola, const sql::Row& r) {
+namespace {
+
+// The fields written to the file, by their positions.
+QList<const PolePojedynczej*> polaWPliku(const QList<PolePojedynczej>& pola) {
     QList<const PolePojedynczej*> wPliku;
     for (const PolePojedynczej& p : pola)
         if (p.wPliku > 0) wPliku << &p;
     std::sort(wPliku.begin(), wPliku.end(), [](auto* a, auto* b) { return a->wPliku < b->wPliku; });
+    return wPliku;
+}
+
+}  // namespace
+
+wymiana::OpisLinii OpisPlikuPojedynczej(const QList<PolePojedynczej>& pola, const QString& probka) {
+    wymiana::OpisLinii opis{probka, {}};
+    for (const PolePojedynczej* p : polaWPliku(pola))
+        opis.pola << (p->podpis.isEmpty() ? db::NaglowekPola(p->kolumna) : p->podpis);
+    return opis;
+}
+
+QStringList PolaPlikuPojedynczej(const QList<PolePojedynczej>& pola, const sql::Row& r) {
     QStringList l;
-    for (const PolePojedynczej* p : wPliku) {
+    for (const PolePojedynczej* p : polaWPliku(pola)) {
         QString t = TekstWedlugUkladu(r, PoleUkladu{p->kolumna, p->regula});
         switch (p->zamiana) {
         case ZamianaWPliku::Brak: break;

@@ -94,6 +94,9 @@ QWidget* KontrolkaPola(const QList<PolePojedynczej>& pola, const QWidget* ramka,
 
 // The sample line's fields by their file positions, each replaced as its field says.
 QStringList PolaPlikuPojedynczej(const QList<PolePojedynczej>& pola, const sql::Row& r);
+// What the sample line stands for: `probka`, each field by its caption (or, without one,
+// its column's heading), in the line's order.
+wymiana::OpisLinii OpisPlikuPojedynczej(const QList<PolePojedynczej>& pola, const QString& probka);
 // The first field of the line that holds the separator, named by `probka` and the column.
 std::optional<wymiana::NiedozwolonySeparator> SeparatorPojedynczej(const QList<PolePojedynczej>& pola,
                                                                    const QStringList& wartosci, const QString& probka);

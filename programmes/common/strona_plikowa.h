@@ -105,7 +105,7 @@ struct PlikPartiiDoWyslania {
     std::function<QString(const sql::Row& partia, const QDate& robocza)> nazwa;
     // The file's lines for the batch and its herd seats in the list's order (or the value
     // that refuses it).
-    std::function<std::variant<QStringList, wymiana::NiedozwolonySeparator>(const sql::Row& partia,
+    std::function<std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator>(const sql::Row& partia,
                                                                            const QList<qint64>& siedziby)>
         linie;
     std::function<QString(const sql::Row& partia)> temat;

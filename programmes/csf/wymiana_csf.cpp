@@ -30,7 +30,7 @@ const QList<PoleUkladu>& UkladSiedzibyCsf() { return wspolne::UkladSiedzibySwin(
 
 const QList<PoleUkladu>& UkladProbkiCsf() { return wspolne::UkladProbkiSwin(); }
 
-std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuPartiiCsf(const sql::Database& baza,
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> LiniePlikuPartiiCsf(const sql::Database& baza,
                                                                              const sql::Row& partia,
                                                                              const QList<qint64>& siedziby) {
     static const wspolne::UkladPlikuPartii u{ZnacznikPartiiCsf, UkladNaglowkaCsf(), UkladSiedzibyCsf(), UkladProbkiCsf(),

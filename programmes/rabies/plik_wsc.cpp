@@ -35,7 +35,7 @@ QString TematPlikuWsc(const sql::Row& p) {
            QStringLiteral(", ilość próbek: ") + p.text(QStringLiteral("IlProbek"));
 }
 
-std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuWsc(const sql::Database& program,
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> LiniePlikuWsc(const sql::Database& program,
                                                                        const sql::Row& partia) {
     return wspolne::LiniePlikuProbek(program, partia, ZnacznikWsc, wspolne::WartosciUkladu(partia, UkladPartiiWsc()),
                                      UkladPartiiWsc(), UkladProbkiWsc());

@@ -33,7 +33,7 @@ QString TematPlikuWsc(const sql::Row& partia);
 
 // The file's lines: the header of the batch row, then its samples as stored. A value
 // holding "|" refuses the file, naming its row and field.
-std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuWsc(const sql::Database& program,
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> LiniePlikuWsc(const sql::Database& program,
                                                                        const sql::Row& partia);
 
 }  // namespace tavrel::wscieklizna

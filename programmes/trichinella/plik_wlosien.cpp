@@ -60,7 +60,7 @@ namespace {
 QList<PoleUkladu> puste(int n) { return QList<PoleUkladu>(n); }
 }  // namespace
 
-std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuWlosien(const sql::Database& program,
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> LiniePlikuWlosien(const sql::Database& program,
                                                                            const sql::Database& stale,
                                                                            const sql::Row& partia) {
     // The header's values and the layout naming each of them: the batch, empty fields, the
@@ -80,7 +80,7 @@ std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuWlosien(cons
 }
 
 std::optional<wymiana::NiedozwolonySeparator> ZapiszPlikWlosien(
-    const QString& sciezka, const std::variant<QStringList, wymiana::NiedozwolonySeparator>& linie) {
+    const QString& sciezka, const std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator>& linie) {
     return wspolne::ZapiszPlikZlecenia(sciezka, linie);
 }
 

@@ -40,12 +40,12 @@ QString TematPlikuWlosien(const sql::Row& partia);
 // The file's lines: the header of the batch row `partia` (its client looked up in `stale`
 // by equality; none: fields 21 to 30 empty), then its samples in the order stored. A value
 // holding "|" refuses the file, naming its row and field.
-std::variant<QStringList, wymiana::NiedozwolonySeparator> LiniePlikuWlosien(const sql::Database& program,
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> LiniePlikuWlosien(const sql::Database& program,
                                                                            const sql::Database& stale,
                                                                            const sql::Row& partia);
 // Writes the file whole; a refusal writes nothing and is returned.
 std::optional<wymiana::NiedozwolonySeparator> ZapiszPlikWlosien(
-    const QString& sciezka, const std::variant<QStringList, wymiana::NiedozwolonySeparator>& linie);
+    const QString& sciezka, const std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator>& linie);
 
 // The header's 35 fields: the first line whose first 15 characters (after trimming) are the
 // marker, its fields taken after five separators are appended; nothing without one.

@@ -28,7 +28,7 @@ QStringList wartosci(const sql::Row& r, const QList<PoleUkladu>& uklad) {
     return l;
 }
 
-const QStringList TrzyPuste{QString(), QString(), QString()};
+constexpr int TrzyPuste = 3;  // the empty fields closing a header line
 const QStringList Odczyty{QStringLiteral("Klucz1"), QStringLiteral("Klucz2"), QStringLiteral("Klucz3")};
 
 // The rows of a table by the herd seat they belong to (Partia), each herd seat's rows in
@@ -44,24 +44,29 @@ Grupy grupuj(const sql::Database& baza, const QString& tabela, std::optional<qin
     return g;
 }
 
-// The animal and reading lines of one herd seat: its animals, then its readings of the
-// three kinds in turn.
-void linieZwierzat(QList<QStringList>& linie, qint64 id, const Grupy& zwierzeta, const std::array<Grupy, 3>& odczyty,
-                   int* licznik = nullptr, const std::function<void()>& poZwierzeciu = {}) {
+// The animal and reading lines of one herd seat (`stado` names it): its animals, then its
+// readings of the three kinds in turn.
+void linieZwierzat(wspolne::WierszePliku& linie, qint64 id, const QString& stado, const Grupy& zwierzeta,
+                   const std::array<Grupy, 3>& odczyty, int* licznik = nullptr) {
+    const auto nr = [&](const sql::Row& r) { return stado + QStringLiteral(", zwierzę nr ") + r.text(QStringLiteral("NrProbki")); };
     for (const sql::Row& z : zwierzeta.value(id)) {
-        linie << (QStringList{ZnacznikZwierzecia} + wartosci(z, UkladZwierzeciaGr()));
+        linie.dodaj(ZnacznikZwierzecia, wartosci(z, UkladZwierzeciaGr()), UkladZwierzeciaGr(), nr(z));
         if (licznik) ++*licznik;
-        if (poZwierzeciu) poZwierzeciu();
     }
     for (int k = 0; k < 3; ++k)
         for (const sql::Row& o : odczyty[size_t(k)].value(id))
-            linie << (QStringList{QStringLiteral("K") + QString::number(k + 1)} + wartosci(o, UkladOdczytuGr(k + 1)));
+            linie.dodaj(QStringLiteral("K") + QString::number(k + 1), wartosci(o, UkladOdczytuGr(k + 1)), UkladOdczytuGr(k + 1),
+                        nr(o) + QStringLiteral(", odczyt"));
 }
 
-WynikLinii zloz(const QList<QStringList>& linie, LiniePlikuGr wynik = {}) {
-    if (const auto n = wymiana::ZnajdzSeparator(linie)) return *n;
-    wynik.linie.reserve(linie.size());
-    for (const QStringList& l : linie) wynik.linie << wymiana::ZlozLinie(l);
+// A herd seat as the lines name it.
+QString stadoLinii(const sql::Row& s) { return QStringLiteral("siedziba stada ") + s.text(QStringLiteral("NrGospod")); }
+QString partiaLinii(const sql::Row& p) { return QStringLiteral("partia ") + p.text(QStringLiteral("Partia")); }
+
+WynikLinii zloz(const wspolne::WierszePliku& linie, LiniePlikuGr wynik = {}) {
+    auto l = linie.zloz();
+    if (auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&l)) return *n;
+    wynik.linie = std::get<wymiana::Linie>(std::move(l));
     return wynik;
 }
 
@@ -182,8 +187,9 @@ const QList<PoleUkladu>& UkladOdczytuGr(int rodzaj) {
 WynikLinii LiniePartiiGr(const sql::Database& baza, const sql::Row& partia, const QList<qint64>& siedziby,
                          const QDate& robocza) {
     LiniePlikuGr wynik;
-    QList<QStringList> linie;
-    linie << (QStringList{ZnacznikNaglowka(u'P', robocza)} + wartosci(partia, UkladPartiiGr()) + TrzyPuste);
+    wspolne::WierszePliku linie;
+    linie.dodaj(ZnacznikNaglowka(u'P', robocza), wartosci(partia, UkladPartiiGr()), UkladPartiiGr(), partiaLinii(partia),
+                TrzyPuste);
     for (qint64 id : siedziby) {
         const auto s = baza.first(QStringLiteral("SELECT * FROM PartiaG WHERE PartiaG = ?"), {id});
         if (!s) continue;
@@ -193,10 +199,10 @@ WynikLinii LiniePartiiGr(const sql::Database& baza, const sql::Row& partia, cons
             uwagi = uwagi.size() <= 2 ? QString() : QString(uwagi).replace(u'\r', u' ').trimmed();
             wynik.uwagiSiedzib.append({id, uwagi});
         }
-        linie << (QStringList{ZnacznikSiedzibyGr} + w);
+        linie.dodaj(ZnacznikSiedzibyGr, w, UkladSiedzibyGr(), stadoLinii(*s));
         const std::array<Grupy, 3> odczyty{grupuj(baza, Odczyty[0], id), grupuj(baza, Odczyty[1], id),
                                            grupuj(baza, Odczyty[2], id)};
-        linieZwierzat(linie, id, grupuj(baza, QStringLiteral("Badanie"), id), odczyty);
+        linieZwierzat(linie, id, stadoLinii(*s), grupuj(baza, QStringLiteral("Badanie"), id), odczyty);
     }
     return zloz(linie, std::move(wynik));
 }
@@ -223,15 +229,16 @@ WynikLinii LinieMiesiacaGr(const sql::Database& baza, const QDate& robocza, cons
     const Grupy zwierzeta = grupuj(baza, QStringLiteral("Badanie"));
     const std::array<Grupy, 3> odczyty{grupuj(baza, Odczyty[0]), grupuj(baza, Odczyty[1]), grupuj(baza, Odczyty[2])};
     const QString znacznik = ZnacznikNaglowka(u'M', robocza);
-    QList<QStringList> linie;
+    wspolne::WierszePliku linie;
     int zwierzat = 0;
     for (int i = 0; i < partie.size(); ++i) {
         const sql::Row& p = partie[i];
         if (postep) postep(i + 1, int(partie.size()), zwierzat);
-        linie << (QStringList{znacznik} + wartosci(p, UkladPartiiGr()) + TrzyPuste);
+        linie.dodaj(znacznik, wartosci(p, UkladPartiiGr()), UkladPartiiGr(), partiaLinii(p), TrzyPuste);
         for (const sql::Row& s : siedziby.value(p.value(QStringLiteral("Partia")).toLongLong())) {
-            linie << (QStringList{ZnacznikSiedzibyGr} + wartosci(s, UkladSiedzibyGr()));
-            linieZwierzat(linie, s.value(QStringLiteral("PartiaG")).toLongLong(), zwierzeta, odczyty, &zwierzat);
+            linie.dodaj(ZnacznikSiedzibyGr, wartosci(s, UkladSiedzibyGr()), UkladSiedzibyGr(), stadoLinii(s));
+            linieZwierzat(linie, s.value(QStringLiteral("PartiaG")).toLongLong(), stadoLinii(s), zwierzeta, odczyty,
+                          &zwierzat);
         }
     }
     if (postep) postep(int(partie.size()), int(partie.size()), zwierzat);

@@ -53,7 +53,7 @@ constexpr int PoleKolczykaGr = 2;
 // the writer stores them. A line break in any value is written as a blank; a value holding
 // "|" refuses the file.
 struct LiniePlikuGr {
-    QStringList linie;
+    wymiana::Linie linie;  // each with the row it stands for
     QList<std::pair<qint64, QString>> uwagiSiedzib;
 };
 using WynikLinii = std::variant<LiniePlikuGr, wymiana::NiedozwolonySeparator>;

@@ -810,12 +810,12 @@ QString adresatAuj() {
 }
 
 // Writes the lines; a value holding "|" refuses the file, named.
-bool zapiszLinie(const QString& sciezka, const std::variant<QStringList, wymiana::NiedozwolonySeparator>& linie) {
+bool zapiszLinie(const QString& sciezka, const std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator>& linie) {
     if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&linie)) {
         wymiana::PokazNiedozwolonySeparator(*n);
         return false;
     }
-    wymiana::ZapiszLinie(sciezka, std::get<QStringList>(linie));
+    wymiana::ZapiszLinie(sciezka, std::get<wymiana::Linie>(linie));
     return true;
 }
 

@@ -64,9 +64,9 @@ const QList<PoleUkladu>& UkladNumeru() {
     return u;
 }
 
-std::variant<QStringList, wymiana::NiedozwolonySeparator> LinieSzczepien(const QList<Szczepienie>& rekordy,
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> LinieSzczepien(const QList<Szczepienie>& rekordy,
                                                                          const QString& znacznik) {
-    QStringList linie;
+    wymiana::Linie linie;
     linie.reserve(rekordy.size() * 5);
     for (const Szczepienie& s : rekordy) {
         const QString wiersz = QStringLiteral("partia nr ") + s.partia.text(QStringLiteral("Partia"));

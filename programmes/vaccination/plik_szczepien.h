@@ -28,7 +28,7 @@ const QList<wspolne::PoleUkladu>& UkladNumeru();
 // The lines of the records' blocks, each header opened by `znacznik`: a carriage return in
 // a value becomes a blank (a line feed stays, as the readers end lines only at CR). A value
 // holding "|" writes nothing and names the record and the field.
-std::variant<QStringList, wymiana::NiedozwolonySeparator> LinieSzczepien(const QList<Szczepienie>& rekordy,
+std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> LinieSzczepien(const QList<Szczepienie>& rekordy,
                                                                          const QString& znacznik);
 
 // The proposed names: "Szczepienia_Partia<n>_<yyyymmdd>_PIW<district><version>",

@@ -155,6 +155,46 @@ private Q_SLOTS:
                                  "Nie: plik nie zostanie zapisany; popraw dane i wykonaj eksport ponownie."));
     }
 
+    // A line its writer described names the value by the record it stands for and the
+    // field by its name in the window; what the writer left undescribed keeps its number.
+    void theQuestionNamesTheRecordAndTheField_data() {
+        QTest::addColumn<QString>("linia");
+        QTest::addColumn<QString>("rekord");
+        QTest::addColumn<QStringList>("pola");
+        QTest::addColumn<QString>("miejsce");
+        QTest::newRow("record and field") << "PL1|Søren Jørgensen|" << "siedziba stada PL1"
+                                          << QStringList{"Nr siedziby stada", "Właściciel"}
+                                          << "siedziba stada PL1 – Właściciel";
+        QTest::newRow("a field without its name") << "7|Jørgen|" << "partia 7" << QStringList{"Numer partii"}
+                                                  << "partia 7, pole 2";
+        QTest::newRow("no description") << "7|Jørgen|" << "" << QStringList{} << "wiersz 2, pole 2";
+    }
+    void theQuestionNamesTheRecordAndTheField() {
+        QFETCH(QString, linia);
+        QFETCH(QString, rekord);
+        QFETCH(QStringList, pola);
+        QFETCH(QString, miejsce);
+        test::Fixture fx;
+        wymiana::Linie l;
+        l.dopisz("[Partia]|Łódź|", {"partia 7", {"", "Miejscowość"}});
+        if (rekord.isEmpty()) l << linia;
+        else l.dopisz(linia, {rekord, pola});
+        const auto z = wymiana::ZnakiSpozaStrony(l);
+        QCOMPARE(z.size(), 1);
+        QCOMPARE(z[0].miejsce, miejsce);
+        QVERIFY(!wymiana::ZapisacZnakiJakoPytajnik(z));
+        QCOMPARE(fx.messages.texts(),
+                 QStringList{"Tych znaków nie można zapisać w pliku (strona kodowa Windows-1250):\n" + miejsce + ": \"" +
+                             linia.section('|', 1, 1) + "\" (znak: ø)\nCzy zapisać plik ze znakiem \"?\" w ich miejscu?\n"
+                             "Nie: plik nie zostanie zapisany; popraw dane i wykonaj eksport ponownie."});
+        // the descriptions follow their lines into the writer
+        fx.messages.clear();
+        const QString plik = fx.local(R"(C:\Tavrel\plik.txt)");
+        QVERIFY_THROWS_EXCEPTION(Blad, wymiana::ZapiszLinie(plik, l));
+        QVERIFY(fx.messages.texts().value(0).contains(miejsce + ": "));
+        QVERIFY(!QFile::exists(plik));
+    }
+
     // Many such values: the first ten named, the others counted.
     void manyValuesAreCounted() {
         test::Fixture fx;

@@ -71,8 +71,8 @@ private Q_SLOTS:
         QVERIFY(fx.messages.entries.isEmpty());
         QCOMPARE(kolumny(b, "Rachunek"),
                  (QStringList{"Miejscowosc", "Dla", "W", "UwagiSamochod", "DojazdStawka", "NazZuzLek1", "NazZuzLek2",
-                              "NazZuzLek3", "NrRachunku", "Silnik", "CenaZuzLek2", "CenaZuzLek3", "LekarzNr", "Uwagi",
-                              "W1", "W2", "W3", "W4", "W5", "W6", "W7"}));
+                              "NazZuzLek3", "NrRachunku", "Silnik", "CenaZuzLek1", "CenaZuzLek2", "CenaZuzLek3",
+                              "LekarzNr", "Uwagi", "W1", "W2", "W3", "W4", "W5", "W6", "W7"}));
         QCOMPARE(b.scalar("SELECT count(*) FROM Rachunek").toInt(), 1);
         QCOMPARE(kolumny(b, "Gospodarstwo"), (QStringList{"NRGOSPOD", "Wlasciciel", "MiejscowoscPobr", "NrPosesja",
                                                           "MiejscowoscPobr1", "NrPosesja1", "Gmina"}));
@@ -81,10 +81,12 @@ private Q_SLOTS:
         QCOMPARE(*b.column("Lekarz", "Rodzaj"), kol::Tekst("Rodzaj", 30));
         QCOMPARE(*b.column("CHOROBA", "Wynik"), kol::Tekst("Wynik", 20));
         QVERIFY(b.column("PIW", "NIP"));
-        // the second start adds CenaZuzLek1; the late upgrades widen W and fill the pigs' sexes
+        // the bills' first session can write every column: the second start adds nothing
+        QCOMPARE(*b.column("Rachunek", "CenaZuzLek1"), kol::Tekst("CenaZuzLek1", 7));
         AktualizujStale();
         QCOMPARE(b.columns("Rachunek").size(), 22);
-        QVERIFY(b.column("Rachunek", "CenaZuzLek1"));
+        QCOMPARE(b.scalar("SELECT count(*) FROM Rachunek").toInt(), 1);
+        // the late upgrades widen W and fill the pigs' sexes
         AktualizujStalePozne();
         QCOMPARE(b.column("Rachunek", "W")->size, 100);
         QCOMPARE(b.scalar("SELECT count(*) FROM PLEC WHERE IDGatunek = 4").toInt(), 7);

@@ -87,7 +87,7 @@ void ZapiszZiarnaInne(const QString& folder) {
         const auto linie = wlosnie::LiniePlikuWlosien(g().BazaProgramu, g().BazaStale, *partia);
         wlosnie::ZapiszPlikWlosien(folder + QStringLiteral("/zlecenie_wlosnie"), linie);
         // The same order from a client the register lacks.
-        if (const auto* l = std::get_if<QStringList>(&linie)) {
+        if (const auto* l = std::get_if<wymiana::Linie>(&linie)) {
             QStringList klient = *l;
             QStringList naglowek = klient.value(0).split(u'|');
             if (naglowek.size() > wlosnie::PoleKlienta) naglowek[wlosnie::PoleKlienta] = QStringLiteral("PL14019999");

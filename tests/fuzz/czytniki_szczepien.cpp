@@ -71,7 +71,7 @@ void ZapiszZiarnaSzczepien(const QString& folder) {
     test::Szczep::rekord(2);
     const auto w = szczepienia::LinieSzczepien(szczepienia::CzytajSzczepienia(g().BazaProgramu),
                                                szczepienia::ZnacznikMiesiaca(test::MarzecSzcz));
-    if (const auto* l = std::get_if<QStringList>(&w)) cp1250::writeLines(folder + QStringLiteral("/szczepienia_miesiac.txt"), *l);
+    if (const auto* l = std::get_if<wymiana::Linie>(&w)) cp1250::writeLines(folder + QStringLiteral("/szczepienia_miesiac.txt"), *l);
     RachunkiSzczep r;
     cp1250::writeLines(folder + QStringLiteral("/szczepienia_rachunki.txt"),
                        rozliczenia::LiniePlikuRachunkow(rozliczenia::szczep::PlikRachunkowSzczep(),

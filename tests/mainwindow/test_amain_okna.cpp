@@ -139,6 +139,58 @@ private Q_SLOTS:
         u->hide();
     }
 
+    // Each code box at the save: four digits are a code; anything else is refused under
+    // "INFORMACJA" with the focus in its box, and nothing is stored and no file made (the code
+    // names the district's files and folders). The second code may stay empty.
+    void districtCodesAtTheSave_data() {
+        QTest::addColumn<QString>("kod1");
+        QTest::addColumn<QString>("kod2");
+        QTest::addColumn<QString>("odmowa");  // the box refused; empty: saved
+        QTest::newRow("1412 saved") << "1412" << "" << "";
+        QTest::newRow("1412 saved as the second code") << "1426" << "1412" << "";
+        QTest::newRow("letters") << "14ab" << "" << "TextKodPIW1";
+        QTest::newRow("three digits") << "141" << "" << "TextKodPIW1";
+        QTest::newRow("a slash") << "14/2" << "" << "TextKodPIW1";
+        QTest::newRow("a blank before") << " 141" << "" << "TextKodPIW1";
+        QTest::newRow("a blank after") << "141 " << "" << "TextKodPIW1";
+        QTest::newRow("the second: letters") << "1426" << "14ab" << "TextKodPIW2";
+        QTest::newRow("the second: a slash") << "1426" << "14/2" << "TextKodPIW2";
+        QTest::newRow("the second: a blank before") << "1426" << " 141" << "TextKodPIW2";
+    }
+    void districtCodesAtTheSave() {
+        QFETCH(QString, kod1);
+        QFETCH(QString, kod2);
+        QFETCH(QString, odmowa);
+        GlowneZPodatnikiem m({{"KodPIW1", ""}, {"TX2", "stary"}});
+        const QStringList przed = m.p.fx.under(R"(R:\Dane)");
+        FormUzytkownik* u = FormUzytkownik::instancja();
+        u->show();
+        pole<QLineEdit>(u, "Text2")->setText("nowy");
+        pole<QLineEdit>(u, "TextKodPIW1")->setText(kod1);
+        pole<QLineEdit>(u, "TextKodPIW2")->setText(kod2);
+        pole<QPushButton>(u, "ComZapisz")->click();
+        if (odmowa.isEmpty()) {
+            QVERIFY(!u->isVisible());
+            QVERIFY(!m.p.fx.messages.titles().contains("INFORMACJA"));
+            QCOMPARE(m.podatnik("KodPIW1").toString(), kod1);
+            QCOMPARE(m.podatnik("KodPIW2").toString(), kod2);
+            QCOMPARE(m.podatnik("TX2").toString(), QStringLiteral("nowy"));
+            QCOMPARE(test::Etykieta(*m.w, "LabelKodPiw"), kod1);
+            return;
+        }
+        QCOMPARE(m.p.fx.messages.titles(), QStringList{"INFORMACJA"});
+        QCOMPARE(m.p.fx.messages.texts(), QStringList{"Wprowadź 4 cyfrowy kod powiatu!"});
+        QVERIFY(u->isVisible());
+        QCOMPARE(u->focusWidget(), pole<QLineEdit>(u, odmowa.toLatin1().constData()));
+        QCOMPARE(m.podatnik("TX2").toString(), QStringLiteral("stary"));
+        QCOMPARE(m.podatnik("KodPIW1").toString(), QString());
+        QCOMPARE(m.podatnik("KodPIW2").toString(), QString());
+        QCOMPARE(test::Etykieta(*m.w, "LabelKodPiw"), QString());
+        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM PIW").toInt(), 0);
+        QCOMPARE(m.p.fx.under(R"(R:\Dane)"), przed);
+        u->hide();
+    }
+
     void saveStoresTheRecordAndTheLabels() {
         GlowneZPodatnikiem m;
         FormUzytkownik* u = FormUzytkownik::instancja();
@@ -147,21 +199,21 @@ private Q_SLOTS:
         pole<QLineEdit>(u, "TextMailDAD")->setText(" wiw@wiw.pl ");
         pole<QLineEdit>(u, "TextMailLab")->setText("lab@piw.pl");
         pole<QComboBox>(u, "ComboMailLabASF")->setEditText("asf@lab.pl");
-        pole<QLineEdit>(u, "TextKodPIW1")->setText("142");  // stored and made active as typed
+        pole<QLineEdit>(u, "TextKodPIW1")->setText("1420");  // stored and made active as typed
         pole<QRadioButton>(u, "OptionUzytkLek")->setChecked(true);
         pole<QPushButton>(u, "ComZapisz")->click();
         QVERIFY(!u->isVisible());
         QCOMPARE(m.podatnik("TX2").toString(), QStringLiteral("Powiatowy Inspektorat"));
         QCOMPARE(m.podatnik("MailDAD").toString(), QStringLiteral(" wiw@wiw.pl "));
         QCOMPARE(m.podatnik("MailLabASF").toString(), QStringLiteral("asf@lab.pl"));
-        QCOMPARE(m.podatnik("KodPIW1").toString(), QStringLiteral("142"));
-        QCOMPARE(m.podatnik("KodPIW").toString(), QStringLiteral("142"));
+        QCOMPARE(m.podatnik("KodPIW1").toString(), QStringLiteral("1420"));
+        QCOMPARE(m.podatnik("KodPIW").toString(), QStringLiteral("1420"));
         QCOMPARE(m.podatnik("Uzytkownik").toString(), QStringLiteral("LEKARZ"));
-        QCOMPARE(test::Etykieta(*m.w, "LabelKodPiw"), QStringLiteral("142"));
+        QCOMPARE(test::Etykieta(*m.w, "LabelKodPiw"), QStringLiteral("1420"));
         QCOMPARE(test::Etykieta(*m.w, "LabelMailDAD"), QStringLiteral(" wiw@wiw.pl "));
         QCOMPARE(test::Etykieta(*m.w, "LabelMailLab"), QStringLiteral("lab@piw.pl"));
-        // the next start takes a code of three characters for none
-        QCOMPARE(KodPowiatuStartu(m.podatnik("KodPIW1").toString()), QString());
+        // the next start takes the code
+        QCOMPARE(KodPowiatuStartu(m.podatnik("KodPIW1").toString()), QStringLiteral("1420"));
         // a "PIW" institution
         u->show();
         pole<QRadioButton>(u, "OptionUzytkPIW")->setChecked(true);

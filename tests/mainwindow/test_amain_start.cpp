@@ -196,6 +196,37 @@ private Q_SLOTS:
         QCOMPARE(FormOpcje::instancja()->parent(), &w);
     }
 
+    // A stored district code that is not four digits is taken for none, as an empty one:
+    // nothing is made for it at start, and the first programme entry asks for the code and
+    // opens "Użytkownik".
+    void aStoredCodeOfOtherThanFourDigitsIsAskedFor_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::newRow("empty") << "";
+        QTest::newRow("letters") << "14ab";
+        QTest::newRow("a slash") << "14/2";
+        QTest::newRow("three digits") << "141";
+    }
+    void aStoredCodeOfOtherThanFourDigitsIsAskedFor() {
+        QFETCH(QString, kod);
+        test::Przebieg p;
+        test::Instalacja(p.fx, {{"KodPIW1", kod}, {"KodPIW", kod}, {"MailLab", "lab@piw.pl"}});
+        test::PrzyLogowaniu();
+        aMain w;
+        test::Okna okna({QStringLiteral("FormUzytkownik")});
+        w.Laduj();
+        QCOMPARE(test::Etykieta(w, "LabelKodPiw"), QString());
+        if (!kod.isEmpty())
+            for (const QString& f : p.fx.under(R"(R:\Dane)")) QVERIFY2(!f.contains(kod), qPrintable(f));
+        p.fx.messages.clear();
+        test::Kliknij(w, QStringLiteral("Command1"));
+        QCOMPARE(p.fx.messages.titles(), QStringList{"INFORMACJA"});
+        QVERIFY(p.fx.messages.texts().first().endsWith("Uzupełnij dane użytkownika!"));
+        QCOMPARE(okna.nazwy(), QStringList{"FormUzytkownik"});
+        w.close();
+        FormUzytkownik::zwolnij();
+        frmLoginLab::zwolnij();
+    }
+
     void anEmptyUserKindIsAFieldVet() {
         test::Przebieg p;
         test::Instalacja(p.fx, {{"Uzytkownik", ""}});

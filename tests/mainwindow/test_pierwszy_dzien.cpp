@@ -4,6 +4,7 @@
 #include "db/maszyneria.h"
 #include "db/serologia.h"
 #include "platform/database.h"
+#include "programmes/billing/FormModLiczSGrL123.h"
 #include "programmes/common/bez_lekarza.h"
 #include "programmes/serology/FormBadanie.h"
 #include "programmes/serology/FormPartia.h"
@@ -121,6 +122,35 @@ private Q_SLOTS:
         FormUzytkownik::zwolnij();
         frmLoginLab::zwolnij();
         resetFormatDaty();
+    }
+
+    // The bill editor's "Zapamiętaj aktualnie ustawione dane" in the first session of a new
+    // installation: the defaults, the price of the first consumable among them, are stored.
+    void theBillDefaultsAreRememberedInTheFirstSession() {
+        test::Fixture fx;
+        test::Instalacja(fx, {});
+        test::PrzyLogowaniu();
+        aMain glowne;
+        glowne.Laduj();
+        fx.messages.clear();
+        auto* e = rozliczenia::FormModLiczSGrL123::instancja();
+        e->show();
+        wpisz(*e, "TextDniaM", QStringLiteral("Lipno"));
+        wpisz(*e, "TextW", QStringLiteral("Lipnie"));
+        wpisz(*e, "TextCenaZuzLek1", QStringLiteral("2,50"));
+        wpisz(*e, "TextCenaZuzLek2", QStringLiteral("1,20"));
+        klik(*e, "ComZapamietaj");
+        QVERIFY2(fx.messages.entries.isEmpty(), qPrintable(fx.messages.texts().join(" / ")));
+        const auto r = g().BazaStale.first("SELECT * FROM Rachunek");
+        QVERIFY(r);
+        QCOMPARE(r->text("Miejscowosc"), QStringLiteral("Lipno"));
+        QCOMPARE(r->text("W"), QStringLiteral("Lipnie"));
+        QCOMPARE(r->text("CenaZuzLek1"), QStringLiteral("2,50"));
+        QCOMPARE(r->text("CenaZuzLek2"), QStringLiteral("1,20"));
+        QCOMPARE(g().BazaStale.scalar("SELECT count(*) FROM Rachunek").toInt(), 1);
+        e->hide();
+        FormUzytkownik::zwolnij();
+        frmLoginLab::zwolnij();
     }
 
     // The dictionaries a new constants database starts with, made in the tables' own

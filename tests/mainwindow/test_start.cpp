@@ -406,7 +406,11 @@ private Q_SLOTS:
         QTest::newRow("three characters are no code") << "142" << "";
         QTest::newRow("one character") << "1" << "";
         QTest::newRow("four") << "1426" << "1426";
-        QTest::newRow("five, unchanged") << "14265" << "14265";
+        // anything but four digits is no code: it would name files and folders
+        QTest::newRow("five digits") << "14265" << "";
+        QTest::newRow("letters") << "14ab" << "";
+        QTest::newRow("a slash") << "14/2" << "";
+        QTest::newRow("a blank before") << " 141" << "";
         QTest::newRow("empty") << "" << "";
     }
     void districtCode() {
@@ -419,6 +423,9 @@ private Q_SLOTS:
         aMain w;
         w.Laduj();
         QCOMPARE(w.findChild<QLabel*>("LabelKodPiw")->text(), etykieta);
+        // no file or folder of the district is named for what is no code
+        if (etykieta.isEmpty() && !kodPIW1.trimmed().isEmpty())
+            for (const QString& f : p.fx.under(R"(R:\Dane)")) QVERIFY2(!f.contains(kodPIW1.trimmed()), qPrintable(f));
     }
 
     void protocolType_data() {

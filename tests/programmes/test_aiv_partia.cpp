@@ -210,10 +210,10 @@ private Q_SLOTS:
                       {"Uwagi", nr == 3 ? "ab\r\ncd" : ""}});
         const auto r = b.first(QStringLiteral("SELECT * FROM Partia WHERE %1 = ?").arg(b.id()), {idPartii});
         const auto linie = LiniePlikuPartiiAiv(b, *r, {11, 12});
-        QVERIFY(std::holds_alternative<QStringList>(linie));
+        QVERIFY(std::holds_alternative<wymiana::Linie>(linie));
         const QString cel = s.fx.local(R"(C:\Tavrel\Eksport\zamowienie)");
         QDir().mkpath(QFileInfo(cel).path());
-        wymiana::ZapiszLinie(cel, std::get<QStringList>(linie));
+        wymiana::ZapiszLinie(cel, std::get<wymiana::Linie>(linie));
         const QByteArray bajty = czytaj(cel);
         const QString oczekiwany = Dane(QStringLiteral("zamowienie_partii_aiv.txt"));
         if (qEnvironmentVariableIsSet("TAVREL_NOWE_WZORCE")) {
@@ -259,10 +259,10 @@ private Q_SLOTS:
                  QString("wolne"));
         const auto r = b.first(QStringLiteral("SELECT * FROM Partia WHERE %1 = ?").arg(b.id()), {id});
         const auto znowu = LiniePlikuPartiiAiv(b, *r, wynik.siedziby);
-        QVERIFY(std::holds_alternative<QStringList>(znowu));
+        QVERIFY(std::holds_alternative<wymiana::Linie>(znowu));
         const QString cel = s.fx.local(R"(C:\Tavrel\Eksport\znowu)");
         QDir().mkpath(QFileInfo(cel).path());
-        wymiana::ZapiszLinie(cel, std::get<QStringList>(znowu));
+        wymiana::ZapiszLinie(cel, std::get<wymiana::Linie>(znowu));
         QCOMPARE(czytaj(cel), bajty);
     }
 

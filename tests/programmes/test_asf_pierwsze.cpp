@@ -107,7 +107,7 @@ struct AsfPierwsze : KontrolkiOkien<asf::FormPartiaASF, asf::FormBadanieASF> {
         b().insert(QStringLiteral("PartiaG"), {{"PartiaG", 22}, {"Partia", 3}, {"NrGospod", "PL22"},
                                                {"Wlasciciel", "Nowak"}, {"MiejscowoscPobr", "Borki"}});
     }
-    std::variant<QStringList, wymiana::NiedozwolonySeparator> linie(int nr) const {
+    std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> linie(int nr) const {
         const auto p = b().first(QStringLiteral("SELECT * FROM Partia WHERE Partia = ?"), {nr});
         return asf::LiniePlikuPartiiAsf(b(), *p, SiedzibyPartii(b(), nr));
     }
@@ -518,11 +518,11 @@ private Q_SLOTS:
         AsfPierwsze s;
         s.partiaTrzy();
         const auto l = s.linie(3);
-        QVERIFY(std::holds_alternative<QStringList>(l));
+        QVERIFY(std::holds_alternative<wymiana::Linie>(l));
         QTemporaryDir d;
         const QString cel = d.filePath(asf::NazwaPlikuPartiiAsf("3014", MarzecAsf, "3", QString()));
         QVERIFY(cel.endsWith("ASF_3014_20240315-3"));
-        cp1250::writeLines(cel, std::get<QStringList>(l));
+        cp1250::writeLines(cel, std::get<wymiana::Linie>(l));
         const QByteArray bajty = czytaj(cel);
         const QString oczekiwany = Dane("zamowienie_partii_asf.txt");
         if (qEnvironmentVariableIsSet("TAVREL_NOWE_WZORCE")) {
@@ -549,7 +549,7 @@ private Q_SLOTS:
         QCOMPARE(s.b().scalar(QStringLiteral("SELECT NrIdentProbki FROM Badanie WHERE NrProbki = 1")).toString(),
                  QStringLiteral("ID-1"));
         const auto znow = s.linie(3);
-        cp1250::writeLines(d.filePath("x"), std::get<QStringList>(znow));
+        cp1250::writeLines(d.filePath("x"), std::get<wymiana::Linie>(znow));
         QCOMPARE(czytaj(d.filePath("x")), bajty);
     }
 

@@ -247,6 +247,18 @@ private Q_SLOTS:
         QCOMPARE(n->miejsce, QStringLiteral("próbka nr 27, pole Uwagi"));
     }
 
+    // A letter the code page lacks: the question names the sample and the field's caption.
+    void aLetterOutsideTheCodePageNamesSampleAndField() {
+        Pojedyncze p;
+        QVariantMap w = WierszProbkiSz();
+        w["Uwagi"] = "Søren";
+        p.b().insert("ASFSZ", w);
+        const auto z = wymiana::ZnakiSpozaStrony(LiniePlikuProbkiAsf(*p.wiersz("ASFSZ", 27), "SŻ"));
+        QCOMPARE(z.size(), 1);
+        QCOMPARE(z[0].wartosc, QStringLiteral("Søren"));
+        QCOMPARE(z[0].miejsce, QStringLiteral("próbka nr 27 – Uwagi"));
+    }
+
     void theRecipientFallsBackByDistrict_data() {
         QTest::addColumn<QString>("adres");
         QTest::addColumn<QString>("kod");

@@ -66,7 +66,7 @@ struct Csf {
         siedziba(23, 3, "123456789-003");
         probka(23, 1, 3, "K3", {{"Wiek", 3.0}, {"WiekTyp", "tyg"}});
     }
-    std::variant<QStringList, wymiana::NiedozwolonySeparator> linie(int nr) const {
+    std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator> linie(int nr) const {
         const auto p = b().first(QStringLiteral("SELECT * FROM Partia WHERE Partia = ?"), {nr});
         return csf::LiniePlikuPartiiCsf(b(), *p, SiedzibyPartii(b(), nr));
     }

@@ -50,10 +50,10 @@ private Q_SLOTS:
         Csf c;
         c.partiaTrzy();
         const auto l = c.linie(3);
-        QVERIFY(std::holds_alternative<QStringList>(l));
+        QVERIFY(std::holds_alternative<wymiana::Linie>(l));
         QTemporaryDir d;
         const QString cel = d.filePath(csf::NazwaPlikuPartiiCsf("1401", Marzec, "3", QString()));
-        cp1250::writeLines(cel, std::get<QStringList>(l));
+        cp1250::writeLines(cel, std::get<wymiana::Linie>(l));
         const QByteArray bajty = czytaj(cel);
         if (qEnvironmentVariableIsSet("TAVREL_NOWE_WZORCE")) {
             QFile f(Oczekiwany);
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(c.ile("Badanie"), 3);
         const auto l = c.linie(3);
         QTemporaryDir d;
-        cp1250::writeLines(d.filePath("x"), std::get<QStringList>(l));
+        cp1250::writeLines(d.filePath("x"), std::get<wymiana::Linie>(l));
         QCOMPARE(czytaj(d.filePath("x")), czytaj(Oczekiwany));
     }
 

@@ -2,6 +2,7 @@
 // "##:##" shows it) and how an hour stored in another form reads on a bill.
 #include "programmes/billing/godziny_rachunku.h"
 #include "support/testmain.h"
+#include "test_godziny_wspolne.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -14,39 +15,49 @@ class GodzinyRachunkuTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void typingKeepsToTheMask_data() {
-        QTest::addColumn<QString>("wpisane");
-        QTest::addColumn<QString>("pole");      // the box's text after typing
-        QTest::addColumn<QString>("poEnterze");  // and after Enter (an hour begun completed)
-        QTest::newRow("digits only: the colon in its place") << "0800" << "08:00" << "08:00";
-        QTest::newRow("with the colon") << "12:45" << "12:45" << "12:45";
-        QTest::newRow("a one-digit hour") << "9:30" << "09:30" << "09:30";
-        QTest::newRow("a one-digit hour ended by its colon") << "1:30" << "01:30" << "01:30";
-        QTest::newRow("the last minute of the day") << "2359" << "23:59" << "23:59";
-        QTest::newRow("letters, a stray colon") << "ab:" << "" << "";
-        QTest::newRow("no 25th hour") << "25" << "2" << "02:00";
-        QTest::newRow("no 61st minute") << "0761" << "07:1" << "07:10";
-        QTest::newRow("an hour alone") << "09" << "09" << "09:00";
-        QTest::newRow("nothing past the minutes") << "10:305" << "10:30" << "10:30";
-    }
+    // Key by key: each box of a window has its own rule and mark.
     void typingKeepsToTheMask() {
-        QFETCH(QString, wpisane);
-        QFETCH(QString, pole);
-        QFETCH(QString, poEnterze);
         QWidget okno;
         auto* od = new QLineEdit(&okno);
         auto* do_ = new QLineEdit(&okno);
+        do_->setToolTip(QStringLiteral("Godzina zakończenia"));
         UstawPolaGodzin(&okno, {od, do_});
-        QCOMPARE(od->validator(), do_->validator());
-        QTest::keyClicks(od, wpisane);
-        QCOMPARE(od->text(), pole);
-        QVERIFY(od->text() != QStringLiteral("0800"));
-        QTest::keyClick(od, Qt::Key_Return);
-        QCOMPARE(od->text(), poEnterze);
-        // Digits pasted over the colon's place get it too.
+        okno.show();
+        QVERIFY(RegulaGodziny(od) && RegulaGodziny(do_) && RegulaGodziny(od) != RegulaGodziny(do_));
+        test::SprawdzTypowanieGodzin(od);
+        test::SprawdzTypowanieGodzin(do_);
+        // one box marked, the other not; the marked one keeps its text when left
+        QTest::keyClicks(od, QStringLiteral("25"));
+        QVERIFY(RegulaGodziny(od)->oznaczone() && !RegulaGodziny(do_)->oznaczone());
         do_->setFocus();
+        QCOMPARE(od->text(), QStringLiteral("2"));
+        // digits pasted over the colon's place get it too
         do_->insert(QStringLiteral("1030"));
         QCOMPARE(do_->text(), QStringLiteral("10:30"));
+        // a text the program puts in takes the mark off
+        od->setText(QStringLiteral("08:00"));
+        QVERIFY(!RegulaGodziny(od)->oznaczone());
+        QCOMPARE(od->toolTip(), QString());
+    }
+
+    // The reason the mark shows, for the text a refused key would have left.
+    void theMarkSaysWhy_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("powod");
+        const QString wzor = QStringLiteral(" Godzinę wpisuje się jako godziny i minuty, np. 08:30.");
+        QTest::newRow("hour 25") << "25" << "Nie ma godziny 25: godziny są od 00 do 23.";
+        QTest::newRow("hour 24 with minutes") << "2400" << "Nie ma godziny 24: godziny są od 00 do 23.";
+        QTest::newRow("minutes from 6") << "12:6" << "Minuty są od 00 do 59: nie zaczynają się od 6.";
+        QTest::newRow("a letter") << "1a" << QString("Znak \"a\" nie należy do godziny." + wzor);
+        QTest::newRow("a colon first") << ":" << QString("Dwukropek stoi po dwóch cyfrach godziny." + wzor);
+        QTest::newRow("past the minutes") << "10:305" << QString("Godzina jest już wpisana w całości." + wzor);
+        QTest::newRow("an hour begun: no reason") << "1" << "";
+        QTest::newRow("a whole hour: no reason") << "0800" << "";
+    }
+    void theMarkSaysWhy() {
+        QFETCH(QString, tekst);
+        QFETCH(QString, powod);
+        QCOMPARE(PowodOdmowyGodziny(tekst), powod);
     }
 
     void aStoredHourReadsAsAnHour_data() {

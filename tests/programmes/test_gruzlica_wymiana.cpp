@@ -163,6 +163,23 @@ private Q_SLOTS:
         QVERIFY(w.s.fx.messages.texts()[0].startsWith("Wartość: H|O\n"));
     }
 
+    // A letter the code page lacks names the herd seat and animal holding it and the field's
+    // name; declined, no file is written.
+    void batchFileQuestionNamesTheAnimal() {
+        WymianaGr w;
+        w.s.gr.exec("UPDATE Badanie SET Rasa = 'HØ' WHERE Partia = 1 AND NrProbki = 2");
+        const QString stado = w.s.gr.scalar("SELECT NrGospod FROM PartiaG WHERE PartiaG = 1").toString();
+        w.otworz(1);
+        const QString cel = w.eksport("partia");
+        w.pliki.choose(cel);
+        w.s.fx.messages.answer(msg::Answer::No);
+        w.s.klikGr("ComMail");
+        QVERIFY(!QFile::exists(cel));
+        QCOMPARE(w.s.fx.messages.titles(), QStringList{"EKSPORT DO PLIKU"});
+        const QString t = w.s.fx.messages.texts().value(0);
+        QVERIFY2(t.contains("\nsiedziba stada " + stado + ", zwierzę nr 2 – Rasa: \"HØ\" (znak: Ø)\n"), qPrintable(t));
+    }
+
     void monthFileEqualsTheCheckedInFile() {
         WymianaGr w;
         w.otworz();

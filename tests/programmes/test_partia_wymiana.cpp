@@ -218,6 +218,27 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(w.eksport("zamowienie")));
     }
 
+    // Letters the code page lacks: the question names each value by the herd seat and sample
+    // it belongs to and the field by its name in the window; declined, no file is written.
+    void theCodePageQuestionNamesTheRecords() {
+        Wymiana w;
+        g().BazaProgramu.exec("UPDATE PartiaG SET Wlasciciel = 'Nowak Søren' WHERE PartiaG = 12");
+        g().BazaProgramu.exec("UPDATE Badanie SET NrKolczyka = 'PLØ0000000002' WHERE NrProbki = 2");
+        w.s.otworz();
+        w.partiaPiec();
+        w.pliki.choose(w.eksport("zamowienie"));
+        w.s.fx.messages.answer(msg::Answer::No);
+        w.s.klik("ComMail");
+        QCOMPARE(w.s.fx.messages.titles().value(0), QStringLiteral("EKSPORT DO PLIKU"));
+        QCOMPARE(w.s.fx.messages.texts().value(0),
+                 QStringLiteral("Tych znaków nie można zapisać w pliku (strona kodowa Windows-1250):\n"
+                                "siedziba stada 123456789-001, próbka nr 2 – Numer kolczyka: \"PLØ0000000002\" (znak: Ø)\n"
+                                "siedziba stada 123456789-002 – Właściciel: \"Nowak Søren\" (znak: ø)\n"
+                                "Czy zapisać plik ze znakiem \"?\" w ich miejscu?\n"
+                                "Nie: plik nie zostanie zapisany; popraw dane i wykonaj eksport ponownie."));
+        QVERIFY(!QFile::exists(w.eksport("zamowienie")));
+    }
+
     void faultySampleListNamesItsBatch() {
         Wymiana w;
         Srodowisko::partia(g().BazaProgramu, 6);

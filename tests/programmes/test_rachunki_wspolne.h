@@ -14,6 +14,7 @@
 #include "db/naglowki.h"
 #include "support/na_ekranie.h"
 #include "support/strona.h"
+#include "test_godziny_wspolne.h"
 #include "test_rozliczenia_wspolne.h"
 
 #include <QApplication>
@@ -300,21 +301,16 @@ QStringList WadyEdytoraSwin(Edytor* okno, const QString& nazwa, const QSize& ekr
 }  // namespace rachunki
 
 // Every hour box of the windows (MaskEdBoxGodz…), `pol` in all, takes only "hh:mm" as its
-// mask "##:##" shows it: "0800" typed gives "08:00", a letter or a 25th hour nothing. Each
-// box keeps its text.
+// mask "##:##" shows it, key by key as the hour table gives it: "0800" typed gives "08:00",
+// a refused key ("25", a letter) beeps and marks the box. Each box keeps its text.
 inline void PolaGodzinJakMaska(std::initializer_list<QWidget*> okna, int pol) {
     int n = 0;
     for (QWidget* o : okna) {
         for (QLineEdit* p : o->findChildren<QLineEdit*>()) {
             if (!p->objectName().startsWith(QLatin1String("MaskEdBoxGodz"))) continue;
             ++n;
-            const QString bylo = p->text();
-            for (const auto& [wpisane, jest] : {std::pair{"0800", "08:00"}, std::pair{"x25", "2"}}) {
-                p->clear();
-                QTest::keyClicks(p, QString::fromLatin1(wpisane));
-                QVERIFY2(p->text() == QLatin1String(jest), qPrintable(p->objectName() + QStringLiteral(": ") + p->text()));
-            }
-            p->setText(bylo);
+            SprawdzTypowanieGodzin(p, false);
+            if (QTest::currentTestFailed()) return;
         }
     }
     QCOMPARE(n, pol);

@@ -21,9 +21,9 @@ using namespace tavrel::test;
 
 namespace {
 
-QStringList linie(const std::variant<QStringList, wymiana::NiedozwolonySeparator>& w) {
+QStringList linie(const std::variant<wymiana::Linie, wymiana::NiedozwolonySeparator>& w) {
     if (const auto* n = std::get_if<wymiana::NiedozwolonySeparator>(&w)) qFatal("separator: %s", qPrintable(n->miejsce));
-    return std::get<QStringList>(w);
+    return std::get<wymiana::Linie>(w);
 }
 
 // Records 1 to 3 of 15 March: 3, none and 1 numbered sows.

@@ -3,6 +3,7 @@
 #include "support/serwer.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -28,6 +29,15 @@ void Fixture::write(const QString& win, const QByteArray& content) const {
     QFile f(p);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write(content);
+}
+
+QStringList Fixture::under(const QString& win) const {
+    const QDir d(places::local(win));
+    QStringList l;
+    for (QDirIterator i(d.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories); i.hasNext();)
+        l << d.relativeFilePath(i.next());
+    l.sort();
+    return l;
 }
 
 }  // namespace tavrel::test

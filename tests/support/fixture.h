@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/places.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace tavrel::test {
@@ -19,6 +20,8 @@ public:
     QString local(const QString& win) const { return places::local(win); }
     // Writes a text file (UTF-8) at a Windows-form path, making its folders.
     void write(const QString& win, const QByteArray& content) const;
+    // Every file and folder under a Windows-form folder, as paths relative to it, sorted.
+    QStringList under(const QString& win) const;
     msg::Recorder messages;
 
 private:
