@@ -133,8 +133,8 @@ private Q_SLOTS:
     }
 
     void enterActsAsTab() {
+        // installed on the whole program, no window asking for it
         Okno o;
-        WlaczEnterJakoTab(&o.okno);
         o.a->setFocus();
         QTest::keyClick(o.a, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), o.b);
