@@ -112,7 +112,15 @@ public:
             pole_ = nullptr;
             if (enter && !inne) {
                 // An open drop-down list takes Enter as the choice of its item.
-                if (auto* c = qobject_cast<QComboBox*>(w); c && c->view() && c->view()->isVisible()) return false;
+                auto* c = qobject_cast<QComboBox*>(w);
+                if (!c && qobject_cast<QLineEdit*>(w)) c = qobject_cast<QComboBox*>(w->parentWidget());
+                if (c && c->view() && c->view()->isVisible()) return false;
+                // A typed list would take Enter as the choice of what is typed (running what
+                // a choice runs): it moves on at once instead.
+                if (c && c->isEditable()) {
+                    NastepnePole();
+                    return true;
+                }
                 pole_ = w;
                 fokus_ = QApplication::focusWidget();
                 return false;
@@ -140,6 +148,13 @@ private:
 void NastepnePole() {
     QWidget* pole = QApplication::focusWidget();
     if (!pole) return;
+    // A date box takes Tab for its next part (the month after the day): the box's parent
+    // passes the focus on instead, as from any field.
+    for (QWidget* w = pole; w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<QAbstractSpinBox*>(w)) {
+            pole = w->parentWidget();
+            break;
+        }
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
     QApplication::sendEvent(pole, &tab);
 }

@@ -32,31 +32,12 @@ void oknaNaEkranie(QSize ekran, int od, int co) {
     for (qsizetype i = od; i < nazwy.size(); i += co) {
         const QString& nazwa = nazwy[i];
         p.fx.messages.clear();
-        if (QWidget* w = glowne::InstancjaOkna(nazwa)) {
-            w->show();
-            QApplication::processEvents();
+        sprawdzone += test::PrzyOknieZarejestrowanym(nazwa, [&](QWidget* w, bool modalnie) {
+            QPointer<QWidget> okno = w;
             wady << test::WadyWStanach(w, nazwa, ekran);
-            w->hide();
-            ++sprawdzone;
-            continue;
-        }
-        // A window its opener shows modally: looked at and walked while it is up.
-        QTimer czujka;
-        czujka.setInterval(0);
-        QObject::connect(&czujka, &QTimer::timeout, [&] {
-            QWidget* m = QApplication::activeModalWidget();
-            if (!m) return;
-            czujka.stop();
-            QPointer<QWidget> okno = m;
-            wady << test::WadyWStanach(m, nazwa, ekran);
-            ++sprawdzone;
-            if (okno) okno->close();
-        });
-        czujka.start();
-        glowne::UstawieniaOkna u;
-        u.okno = nazwa;
-        glowne::OtworzOkno(u);
-        czujka.stop();
+            if (okno && modalnie) okno->close();
+            else if (okno) okno->hide();
+        }) ? 1 : 0;
     }
     QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     QVERIFY(sprawdzone > 20 / co);
