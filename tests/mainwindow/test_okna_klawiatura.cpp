@@ -51,11 +51,7 @@ QStringList wStanach(const test::Ogladaj& ogladaj, const Zamykaj& zamykaj, int o
 void pilnowanieZmian(int od, int co) {
     QStringList wady;
     int sprawdzone = 0;
-    const auto dopisz = [&](const QStringList& l) {
-        if (qEnvironmentVariableIsSet("TAVREL_STANY"))
-            for (const QString& w : l) qInfo("%s", qPrintable(w));
-        wady << l;
-    };
+    const auto dopisz = [&](const QStringList& l) { wady << l; };
     int zPolem = 0;
     wady << wStanach(
         [&](QWidget* w, const QString& stan) {
@@ -64,6 +60,8 @@ void pilnowanieZmian(int od, int co) {
         },
                      [&](QWidget* w, const QString& stan, bool zostaw) { dopisz(test::WadyZamknieciaZmian(w, stan, zostaw)); }, od,
                      co, sprawdzone);
+    // every fault in full (the failure's own message is cut short)
+    for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
     QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     QVERIFY(sprawdzone > 20 / co);
     qInfo("%d windows, %d states typed into", sprawdzone, zPolem);
@@ -75,6 +73,8 @@ void enterWStanach(int od, int co) {
     int sprawdzone = 0, przejscia = 0;
     wady << wStanach([&](QWidget* w, const QString& stan) { wady << test::WadyEntera(w, stan, &przejscia); },
                      [](QWidget*, const QString&, bool) {}, od, co, sprawdzone);
+    // every fault in full (the failure's own message is cut short)
+    for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
     QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     QVERIFY(sprawdzone > 20 / co);
     qInfo("%d windows, %d Enters", sprawdzone, przejscia);
