@@ -336,6 +336,20 @@ private Q_SLOTS:
         QVERIFY(!l->isVisible());
     }
 
+    // Every state of the settlement window (its panels, its bill frame, the bill editor) tried
+    // from the keyboard: typing asked about before Escape or the title bar's close drops it,
+    // Enter moving on from field to field.
+    void theSettlementFromTheKeyboard() {
+        Modul m;
+        noweStawki();
+        auto* l = m.lista();
+        int stany = 0;
+        const QStringList wady = WadyKlawiatury(l, QStringLiteral("FormModLiczSGr"), 2, &stany);
+        if (l->isVisible()) l->hide();
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        QVERIFY(stany >= 4);
+    }
+
     void theIssuerWindowLeavesTheListAsItWas() {
         Modul m;
         noweStawki();

@@ -770,6 +770,18 @@ QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia) {
     return wady;
 }
 
+QStringList WadyKlawiatury(QWidget* okno, const QString& nazwa, int glebokosc, int* stany) {
+    QStringList wady;
+    const Ogladaj ogladaj = [&](QWidget* w, const QString& stan) {
+        if (stany) ++*stany;
+        wady << WadyPilnowaniaZmian(w, stan) << WadyEntera(w, stan);
+    };
+    ogladaj(okno, nazwa);
+    ObejdzStany(okno, nazwa, ogladaj, glebokosc, [&](QWidget* w, const QString& stan) { wady << WadyZamknieciaZmian(w, stan); });
+    for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
+    return wady;
+}
+
 namespace {
 
 // KNOWN FAILURES, being mended on their own: the new-record frames whose "Zapisz" and

@@ -117,6 +117,12 @@ QStringList WadyZamknieciaZmian(QWidget* okno, const QString& stan, bool zostaw 
 // `przejscia` counts the Enters pressed.
 QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia = nullptr);
 
+// The window as it stands and in each state its buttons reach (ObejdzStany, `glebokosc`
+// clicks deep) tried from the keyboard: WadyPilnowaniaZmian and WadyEntera in every state,
+// WadyZamknieciaZmian in every window the walk opened before it is closed. `stany` counts
+// the states tried.
+QStringList WadyKlawiatury(QWidget* okno, const QString& nazwa, int glebokosc = 2, int* stany = nullptr);
+
 // The states known to fail the fit in a part being mended on their own (listed in
 // na_ekranie.cpp with the fault each shows): their lines of `wady` ("state: fault", as
 // WadyStanu heads them) showing that fault are printed as expected failures and left out of
