@@ -81,6 +81,16 @@ void enterWStanach(int od, int co) {
     QVERIFY(przejscia > 100 / co);
 }
 
+void kolejnoscRamek(int od, int co) {
+    QStringList wady;
+    int sprawdzone = 0;
+    wady << wStanach([&](QWidget* w, const QString& stan) { wady << test::WadyKolejnosciRamki(w, stan); },
+                     [](QWidget*, const QString&, bool) {}, od, co, sprawdzone);
+    for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
+    QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    QVERIFY(sprawdzone > 20 / co);
+}
+
 }  // namespace
 
 class KlawiaturaWOknachTest : public QObject {
@@ -89,6 +99,7 @@ class KlawiaturaWOknachTest : public QObject {
 private Q_SLOTS:
     void typingIsNeverDroppedWithoutAQuestion() { pilnowanieZmian(0, 2); }
     void enterMovesOnInEveryState() { enterWStanach(0, 2); }
+    void tabRunsThroughAnOpenFrameFirst() { kolejnoscRamek(0, 2); }
 };
 TAVREL_TEST(KlawiaturaWOknachTest)
 
@@ -99,6 +110,7 @@ class KlawiaturaWOknachDrugieTest : public QObject {
 private Q_SLOTS:
     void typingIsNeverDroppedWithoutAQuestion() { pilnowanieZmian(1, 2); }
     void enterMovesOnInEveryState() { enterWStanach(1, 2); }
+    void tabRunsThroughAnOpenFrameFirst() { kolejnoscRamek(1, 2); }
 };
 TAVREL_TEST(KlawiaturaWOknachDrugieTest)
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QTableView>
@@ -770,11 +771,44 @@ QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia) {
     return wady;
 }
 
+QStringList WadyKolejnosciRamki(QWidget* okno, const QString& stan) {
+    QWidget* pole = PierwszePoleDoWpisania(okno);
+    if (!pole) return {};
+    // the innermost group around the box holding its own "Zapisz" and "Anuluj"
+    QWidget* ramka = nullptr;
+    QList<QAbstractButton*> konczace;
+    for (QWidget* p = pole->parentWidget(); p && p != okno && !ramka; p = p->parentWidget()) {
+        if (!qobject_cast<QGroupBox*>(p) && !qobject_cast<QFrame*>(p)) continue;
+        konczace.clear();
+        for (QAbstractButton* b : p->findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(okno) && b->isEnabled() && Konczace.match(b->objectName()).hasMatch()) konczace << b;
+        if (!konczace.isEmpty()) ramka = p;
+    }
+    if (!ramka) return {};
+    QStringList wady;
+    QSet<QWidget*> minione;
+    QStringList droga;
+    QWidget* w = pole;
+    while (w && !minione.contains(w) && !konczace.isEmpty()) {
+        minione.insert(w);
+        droga << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+        if (!ramka->isAncestorOf(w)) {
+            wady << QStringLiteral("%1: Tab through %2 reaches %3 outside %4 before %5")
+                        .arg(stan, droga.mid(0, droga.size() - 1).join(QStringLiteral(", ")), droga.last(), ramka->objectName(),
+                             konczace.first()->objectName());
+            break;
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) konczace.removeAll(b);
+        w = nastepnyWKolejnosci(w, okno);
+    }
+    return wady;
+}
+
 QStringList WadyKlawiatury(QWidget* okno, const QString& nazwa, int glebokosc, int* stany) {
     QStringList wady;
     const Ogladaj ogladaj = [&](QWidget* w, const QString& stan) {
         if (stany) ++*stany;
-        wady << WadyPilnowaniaZmian(w, stan) << WadyEntera(w, stan);
+        wady << WadyPilnowaniaZmian(w, stan) << WadyEntera(w, stan) << WadyKolejnosciRamki(w, stan);
     };
     ogladaj(okno, nazwa);
     ObejdzStany(okno, nazwa, ogladaj, glebokosc, [&](QWidget* w, const QString& stan) { wady << WadyZamknieciaZmian(w, stan); });

@@ -117,6 +117,11 @@ QStringList WadyZamknieciaZmian(QWidget* okno, const QString& stan, bool zostaw 
 // `przejscia` counts the Enters pressed.
 QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia = nullptr);
 
+// The tab order of the frame open in the state (the group holding the first box to type
+// into and its "Zapisz" and "Anuluj" buttons, Com(Zapisz|Anuluj)…): from its first box Tab
+// reaches both buttons before any control outside the frame. One line per fault.
+QStringList WadyKolejnosciRamki(QWidget* okno, const QString& stan);
+
 // The window as it stands and in each state its buttons reach (ObejdzStany, `glebokosc`
 // clicks deep) tried from the keyboard: WadyPilnowaniaZmian and WadyEntera in every state,
 // WadyZamknieciaZmian in every window the walk opened before it is closed. `stany` counts
