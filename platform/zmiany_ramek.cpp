@@ -158,6 +158,15 @@ public:
         for (auto it = poczatek_.begin(); it != poczatek_.end();)
             it = !ramka || ramka == it.key() || ramka->isAncestorOf(it.key()) ? poczatek_.erase(it) : std::next(it);
     }
+    // The fields no longer shown, or gone, are forgotten.
+    void odrzucUkryte() {
+        if (poczatek_.isEmpty()) return;
+        QSet<const QWidget*> zywe;
+        for (const QWidget* w : okno_->findChildren<QWidget*>())
+            if (w->isVisibleTo(okno_)) zywe.insert(w);
+        for (auto it = poczatek_.begin(); it != poczatek_.end();)
+            it = zywe.contains(it.key()) ? std::next(it) : poczatek_.erase(it);
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -166,14 +175,6 @@ protected:
     }
 
 private:
-    // The fields no longer shown, or gone, are forgotten.
-    void odrzucUkryte() {
-        QSet<const QWidget*> zywe;
-        for (const QWidget* w : okno_->findChildren<QWidget*>())
-            if (w->isVisibleTo(okno_)) zywe.insert(w);
-        for (auto it = poczatek_.begin(); it != poczatek_.end();)
-            it = zywe.contains(it.key()) ? std::next(it) : poczatek_.erase(it);
-    }
     QWidget* okno_;
     QHash<const QWidget*, QVariant> poczatek_;
 };
@@ -208,8 +209,12 @@ protected:
         const QEvent::Type typ = e->type();
         if (!o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
-        if (wOknach && (typ == QEvent::KeyPress || typ == QEvent::ShortcutOverride || typ == QEvent::MouseButtonPress))
+        // Any key or click in the window (a shortcut, a button) first forgets the fields hidden
+        // since, so that a frame it opens again starts clean.
+        if (wOknach && (typ == QEvent::KeyPress || typ == QEvent::ShortcutOverride || typ == QEvent::MouseButtonPress)) {
             if (QWidget* pole = pilnowanePole(w)) PolaOkna::z(pole->window(), true)->dotkniete(pole);
+            else if (PolaOkna* p = PolaOkna::z(w->window(), false)) p->odrzucUkryte();
+        }
         if (typ != QEvent::KeyPress && typ != QEvent::Close) return false;
         if (!w->isWindow()) return false;
         auto* okno = w;
