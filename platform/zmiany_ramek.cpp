@@ -29,19 +29,31 @@ namespace {
 // The values of a frame's boxes, lists and switches, each by its control.
 using StanRamki = QHash<const QWidget*, QVariant>;
 
+// The value of a box, a list, a number box or a switch; nothing for any other control
+// (nor for the text of a list, which is the list's). `zapisywalne`: a box that cannot be
+// typed into counts for nothing either.
+std::optional<QVariant> wartoscKontrolki(const QWidget* w, bool zapisywalne) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+        if ((zapisywalne && e->isReadOnly()) || qobject_cast<const QComboBox*>(e->parentWidget())) return std::nullopt;
+        return e->text();
+    }
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    if (auto* n = qobject_cast<const QAbstractSpinBox*>(w)) {
+        if (zapisywalne && n->isReadOnly()) return std::nullopt;
+        return n->text();
+    }
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) {
+        if (zapisywalne && t->isReadOnly()) return std::nullopt;
+        return t->toPlainText();
+    }
+    if (auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable()) return b->isChecked();
+    return std::nullopt;
+}
+
 StanRamki stanRamki(const QWidget* ramka) {
     StanRamki s;
-    for (const QWidget* w : ramka->findChildren<QWidget*>()) {
-        if (auto* e = qobject_cast<const QLineEdit*>(w)) {
-            if (!qobject_cast<const QComboBox*>(e->parentWidget())) s.insert(w, e->text());
-        } else if (auto* c = qobject_cast<const QComboBox*>(w)) {
-            s.insert(w, c->currentText());
-        } else if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) {
-            s.insert(w, t->toPlainText());
-        } else if (auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable()) {
-            s.insert(w, b->isChecked());
-        }
-    }
+    for (const QWidget* w : ramka->findChildren<QWidget*>())
+        if (const auto v = wartoscKontrolki(w, false)) s.insert(w, *v);
     return s;
 }
 
@@ -91,23 +103,7 @@ bool pytanieOPorzucenie() {
 constexpr char BezPilnowania[] = "tavrelBezPilnowaniaZmian";
 
 // The value of a field the clerk types into or chooses in; nothing for any other control.
-std::optional<QVariant> wartoscPola(const QWidget* w) {
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) {
-        if (e->isReadOnly() || qobject_cast<const QComboBox*>(e->parentWidget())) return std::nullopt;
-        return e->text();
-    }
-    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
-    if (auto* n = qobject_cast<const QAbstractSpinBox*>(w)) {
-        if (n->isReadOnly()) return std::nullopt;
-        return n->text();
-    }
-    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) {
-        if (t->isReadOnly()) return std::nullopt;
-        return t->toPlainText();
-    }
-    if (auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable()) return b->isChecked();
-    return std::nullopt;
-}
+std::optional<QVariant> wartoscPola(const QWidget* w) { return wartoscKontrolki(w, true); }
 
 // The field a key or a click on `w` goes to (the text of a list or of a number box is the
 // list's or the box's), if the window's typing is guarded there.

@@ -18,12 +18,15 @@ using namespace tavrel;
 
 namespace {
 
-// What `ogladaj` finds in every state of the registered windows from the `od`-th on, every
-// `co`-th, and `zamykaj` in each window before it is closed.
 // `zamykaj` is told whether it may close the window (opened by the walk) or must leave it
 // open (one of the windows tried, which are shown again for the next).
-using Zamykaj = std::function<void(QWidget*, const QString&, bool zostaw)>;
-QStringList wStanach(const test::Ogladaj& ogladaj, const Zamykaj& zamykaj, int od, int co, int& sprawdzone) {
+using Zamykaj = std::function<QStringList(QWidget*, const QString&, bool zostaw)>;
+using Ogladaj = std::function<QStringList(QWidget*, const QString&)>;
+
+// Every state of the registered windows from the `od`-th on, every `co`-th, looked at by
+// `ogladaj`, and each window by `zamykaj` before it is closed: no fault found (each printed
+// in full, as the failure's own message is cut short), and enough windows tried.
+void wStanach(const Ogladaj& ogladaj, const Zamykaj& zamykaj, int od, int co) {
     test::Przebieg p;
     test::Instalacja(p.fx, {{"KodPIW1", "1426"}});
     test::PoZalogowaniu();
@@ -31,65 +34,49 @@ QStringList wStanach(const test::Ogladaj& ogladaj, const Zamykaj& zamykaj, int o
     glowne.UstawKodPowiatu(QStringLiteral("1426"));
     const test::Pulpit pulpit(QSize(1280, 800));
     const QStringList nazwy = glowne::ZarejestrowaneOkna();
-    if (nazwy.size() <= 20) return {QStringLiteral("only %1 registered windows").arg(nazwy.size())};
+    QVERIFY(nazwy.size() > 20);
     QStringList wady;
+    int sprawdzone = 0;
+    const test::Ogladaj stan = [&](QWidget* w, const QString& s) { wady << ogladaj(w, s); };
     for (qsizetype i = od; i < nazwy.size(); i += co) {
         const QString& nazwa = nazwy[i];
         p.fx.messages.clear();
         test::PrzyOknieZarejestrowanym(nazwa, [&](QWidget* w, bool) {
             QPointer<QWidget> okno = w;
-            ogladaj(w, nazwa);
-            test::ObejdzStany(w, nazwa, ogladaj, 2, [&](QWidget* o, const QString& stan) { zamykaj(o, stan, false); });
-            if (okno && okno->isVisible()) zamykaj(okno, nazwa, true);
+            stan(w, nazwa);
+            test::ObejdzStany(w, nazwa, stan, 2, [&](QWidget* o, const QString& s) { wady << zamykaj(o, s, false); });
+            if (okno && okno->isVisible()) wady << zamykaj(okno, nazwa, true);
             if (okno && okno->isVisible()) okno->hide();
             ++sprawdzone;
         });
     }
-    return wady;
-}
-
-void pilnowanieZmian(int od, int co) {
-    QStringList wady;
-    int sprawdzone = 0;
-    const auto dopisz = [&](const QStringList& l) { wady << l; };
-    int zPolem = 0;
-    wady << wStanach(
-        [&](QWidget* w, const QString& stan) {
-            zPolem += test::PierwszePoleDoWpisania(w) ? 1 : 0;
-            dopisz(test::WadyPilnowaniaZmian(w, stan));
-        },
-                     [&](QWidget* w, const QString& stan, bool zostaw) { dopisz(test::WadyZamknieciaZmian(w, stan, zostaw)); }, od,
-                     co, sprawdzone);
-    // every fault in full (the failure's own message is cut short)
     for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
     QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     QVERIFY(sprawdzone > 20 / co);
-    qInfo("%d windows, %d states typed into", sprawdzone, zPolem);
+}
+
+const Zamykaj Zostaw = [](QWidget*, const QString&, bool) { return QStringList(); };
+
+void pilnowanieZmian(int od, int co) {
+    int zPolem = 0;
+    wStanach(
+        [&](QWidget* w, const QString& stan) {
+            zPolem += test::PierwszePoleDoWpisania(w) ? 1 : 0;
+            return test::WadyPilnowaniaZmian(w, stan);
+        },
+        [](QWidget* w, const QString& stan, bool zostaw) { return test::WadyZamknieciaZmian(w, stan, zostaw); }, od, co);
+    qInfo("%d states typed into", zPolem);
     QVERIFY(zPolem > 40 / co);
 }
 
 void enterWStanach(int od, int co) {
-    QStringList wady;
-    int sprawdzone = 0, przejscia = 0;
-    wady << wStanach([&](QWidget* w, const QString& stan) { wady << test::WadyEntera(w, stan, &przejscia); },
-                     [](QWidget*, const QString&, bool) {}, od, co, sprawdzone);
-    // every fault in full (the failure's own message is cut short)
-    for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
-    QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
-    QVERIFY(sprawdzone > 20 / co);
-    qInfo("%d windows, %d Enters", sprawdzone, przejscia);
+    int przejscia = 0;
+    wStanach([&](QWidget* w, const QString& stan) { return test::WadyEntera(w, stan, &przejscia); }, Zostaw, od, co);
+    qInfo("%d Enters", przejscia);
     QVERIFY(przejscia > 100 / co);
 }
 
-void kolejnoscRamek(int od, int co) {
-    QStringList wady;
-    int sprawdzone = 0;
-    wady << wStanach([&](QWidget* w, const QString& stan) { wady << test::WadyKolejnosciRamki(w, stan); },
-                     [](QWidget*, const QString&, bool) {}, od, co, sprawdzone);
-    for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
-    QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
-    QVERIFY(sprawdzone > 20 / co);
-}
+void kolejnoscRamek(int od, int co) { wStanach(test::WadyKolejnosciRamki, Zostaw, od, co); }
 
 }  // namespace
 
