@@ -12,6 +12,7 @@
 #include "platform/places.h"
 #include "platform/singleinstance.h"
 #include "platform/wpisywanie.h"
+#include "platform/zmiany_ramek.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -179,6 +180,7 @@ int main(int argc, char** argv) {
     PilnujOkienNaEkranie();
     PilnujWpisywania();
     PilnujPolEdycji();
+    PilnujZmianWOknach();
 
     // One running copy: a later one brings the running copy's window to the front and ends
     // (when the running copy cannot be reached, this one starts as a second copy).

@@ -4,6 +4,7 @@
 #include "core/operatorzy.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/wpisywanie.h"
 #include "ui_FormPierwszyAdministrator.h"
 
 using namespace tavrel;
@@ -17,6 +18,8 @@ FormPierwszyAdministrator::FormPierwszyAdministrator(QWidget* parent)
     connect(ui->ComZapisz, &QPushButton::clicked, this, &FormPierwszyAdministrator::zapisz);
     connect(ui->ComAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     ui->TextNazw->setFocus();
+    // As in the login, Enter in the password (its repetition here) ends the dialog: it saves.
+    ZachowajEnter({ui->TextPass2});
 }
 
 FormPierwszyAdministrator::~FormPierwszyAdministrator() = default;

@@ -5,6 +5,7 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/wpisywanie.h"
 #include "ui_frmLoginLab.h"
 
 #include <QFocusEvent>
@@ -45,6 +46,9 @@ frmLoginLab::frmLoginLab(QWidget* parent) : QDialog(parent), ui(std::make_unique
     connect(ui->cmdCancel, &QPushButton::clicked, this, &frmLoginLab::anuluj);
     connect(ui->TextLogin, &QLineEdit::textChanged, this, [](const QString& t) { g().OperatorLogin = t; });
     ui->TextLogin->installEventFilter(this);
+    // The login's Enter is its own: in the login it empties the password and moves there, in
+    // the password it logs in (the default button).
+    ZachowajEnter({this});
 }
 
 frmLoginLab::~frmLoginLab() = default;

@@ -79,44 +79,6 @@ void WypelnijPodpowiedzi(QWidget* okno, const QString& tabelaPodpowiedzi) {
     }
 }
 
-void NastepnePole() {
-    QWidget* pole = QApplication::focusWidget();
-    if (!pole) return;
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-    QApplication::sendEvent(pole, &tab);
-}
-
-bool EnterJakoTab::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-    if (zdarzenie->type() == QEvent::KeyPress) {
-        auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
-        const bool enter = klawisz->key() == Qt::Key_Return || klawisz->key() == Qt::Key_Enter;
-        const auto inne = klawisz->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-        if (enter && !inne) {
-            // An open drop-down list takes Enter as the choice of its item.
-            if (auto* combo = qobject_cast<QComboBox*>(obiekt); combo && combo->view() && combo->view()->isVisible())
-                return false;
-            NastepnePole();
-            return true;
-        }
-        // Alt alone (AltGr, which types the Polish letters, is not Alt).
-        const auto alt = klawisz->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-        if (alt == Qt::AltModifier && !klawisz->text().isEmpty() && klawisz->text().at(0).isPrint()) return true;
-    }
-    return QObject::eventFilter(obiekt, zdarzenie);
-}
-
-void WlaczEnterJakoTab(QWidget* okno, const QList<QWidget*>& bez) {
-    if (!okno) return;
-    auto* filtr = new EnterJakoTab(okno);
-    for (QWidget* w : okno->findChildren<QWidget*>()) {
-        if (bez.contains(w) || (w->parentWidget() && bez.contains(w->parentWidget()))) continue;
-        const bool pole = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-                          qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QCheckBox*>(w) ||
-                          qobject_cast<QRadioButton*>(w);
-        if (pole) w->installEventFilter(filtr);
-    }
-}
-
 bool SprCzyIstStale(const QString& tabela, const QString& kolumna, const QString& wartosc) {
     try {
         return g().BazaStale

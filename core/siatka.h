@@ -1,10 +1,12 @@
 // Behaviour shared by the windows' lists and fields: the marked row of a list follows its
-// current row, the remarks hint list, Enter acting as Tab, and the check that a typed
+// current row, the remarks hint list, and the check that a typed
 // value exists in a dictionary of the constants database.
 #pragma once
 #include <QList>
 #include <QObject>
 #include <QString>
+
+#include "platform/wpisywanie.h"
 
 class QAbstractItemView;
 class QTableView;
@@ -26,24 +28,6 @@ void DopasujKolumny(QTableView* lista);
 // ("UwagiPartia", "UwagiProbka") in alphabetical order. Any error ends it silently,
 // keeping what was added.
 void WypelnijPodpowiedzi(QWidget* okno, const QString& tabelaPodpowiedzi);
-
-// Moves the focus on from the focused field exactly as a Tab keystroke would (the last
-// field of a window passes it to the first).
-void NastepnePole();
-
-// Event filter that turns Enter (Return or the keypad's Enter, without Ctrl, Alt or Shift)
-// in a watched field into NastepnePole(). An Alt letter that no enabled button took (its
-// button is off while a frame is open) is dropped rather than typed into the field.
-class EnterJakoTab : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
-};
-// Installs one EnterJakoTab (owned by the window) on every field of the window: line
-// edits, combo boxes, spin and date boxes, check boxes and radio buttons. Multi-line
-// editors, lists and push buttons keep their own Enter, and so do the fields of `bez` (a list
-// whose Enter chooses its item for the window).
-void WlaczEnterJakoTab(QWidget* okno, const QList<QWidget*>& bez = {});
 
 // Whether BazaStale holds a row of `tabela` whose `kolumna` equals `wartosc` (letter
 // case ignored); false on any error, without a message.

@@ -44,7 +44,6 @@ FormLekarz::FormLekarz(QWidget* parent) : OknoRejestru(parent), ui(std::make_uni
     ui->TextID->hide();
     ramka_.przygotuj(DataLekarz, ui->FrameLabor, {ui->ComLaborZamk, ui->ComLaborKor, ui->ComLaborKas, ui->ComLaborDod});
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
-    WlaczEnterJakoTab(ui->FrameLabor);
 
     connect(ui->ComLaborDod, &QPushButton::clicked, this, &FormLekarz::dodaj);
     connect(ui->ComKopiuj, &QPushButton::clicked, this, &FormLekarz::kopiuj);

@@ -77,6 +77,7 @@ void OknoUrzedu::przygotuj(OpisUrzedu opis) {
     connect(szukaj_, &QPushButton::clicked, this, &OknoUrzedu::szukaj);
     connect(szuk_, &QLineEdit::textChanged, this, &OknoUrzedu::znajdz);
     connect(szuk_, &QLineEdit::returnPressed, this, &OknoUrzedu::koniecSzukania);
+    ZachowajEnter({szuk_});  // Enter ends the search: "OK"'s
     connect(ok_, &QPushButton::clicked, this, &OknoUrzedu::koniecSzukania);
     connect(dodaj_, &QPushButton::clicked, this, &OknoUrzedu::dodaj);
     connect(popraw_, &QPushButton::clicked, this, &OknoUrzedu::popraw);
@@ -85,7 +86,6 @@ void OknoUrzedu::przygotuj(OpisUrzedu opis) {
     connect(findChild<QPushButton*>(QStringLiteral("ComZapisz")), &QPushButton::clicked, this, &OknoUrzedu::zapisz);
     connect(findChild<QPushButton*>(QStringLiteral("ComAnuluj")), &QPushButton::clicked, this, [this] { ramka_.zamknij(); });
     connect(lista_, &Lista::podwojneKlikniecie, this, &OknoUrzedu::podwojneKlikniecie);
-    WlaczEnterJakoTab(findChild<QGroupBox*>(QStringLiteral("FrameEdycja")));
     zamknij_->installEventFilter(this);
 }
 

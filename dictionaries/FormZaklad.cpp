@@ -38,7 +38,6 @@ FormZaklad::FormZaklad(QWidget* parent) : OknoRejestru(parent), ui(std::make_uni
     ui->LabelWPZ->hide();
     ui->ComboTypWNI->setCurrentIndex(0);
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
-    WlaczEnterJakoTab(ui->FrameEdycja);
     WypelnijSzukajWg(ui->ComboSzukajWg, {QStringLiteral("Nazwa"), QStringLiteral("NIP")});
 
     connect(ui->OptionN, &QRadioButton::clicked, this, &FormZaklad::sortuj);

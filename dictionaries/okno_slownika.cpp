@@ -24,8 +24,10 @@ QPushButton* przycisk(QWidget* okno, const char* nazwa) {
     return b;
 }
 
-void enterJakoTab(QWidget* okno, QWidget* pole) {
-    if (pole) pole->installEventFilter(new EnterJakoTab(okno));
+// Enter moves on from the name as from every field; the code keeps its own Enter (it does
+// nothing there).
+void enterWKodzie(QWidget* okno) {
+    if (QWidget* kod = okno->findChild<QWidget*>(QStringLiteral("TextKod"))) ZachowajEnter({kod});
 }
 
 QString pytanieIstnieje(const QString& nazwa) {
@@ -203,7 +205,7 @@ void OknoSlownika::przygotuj(OpisSlownika opis) {
     numer_->setEnabled(false);
     polaczPrzyciski(this, ramka_, lista_, findChild<QGroupBox*>(opis_.ramka), true,
                     {[this] { dodaj(); }, [this] { popraw(); }, [this] { usun(); }, [this] { zapisz(); }});
-    enterJakoTab(this, pole(opis_.poleNazwy));
+    enterWKodzie(this);
 }
 
 QWidget* OknoSlownika::pole(const QString& nazwa) const { return findChild<QWidget*>(nazwa); }
@@ -269,7 +271,7 @@ void OknoSlownikaGatunku::przygotuj(OpisSlownikaGatunku opis) {
     polaczPrzyciski(this, ramka_, wpisy_, findChild<QGroupBox*>(QStringLiteral("FrameGatunek")), false,
                     {[this] { dodaj(); }, [this] { popraw(); }, [this] { usun(); }, [this] { zapisz(); }});
     connect(gatunki_, &Lista::zmianaWiersza, this, &OknoSlownikaGatunku::zaGatunkiem);
-    enterJakoTab(this, pole(QStringLiteral("TextNazwa")));
+    enterWKodzie(this);
 }
 
 QWidget* OknoSlownikaGatunku::pole(const QString& nazwa) const { return findChild<QWidget*>(nazwa); }

@@ -143,7 +143,7 @@ FormPlanPIW::FormPlanPIW(QWidget* parent) : QDialog(parent), ui(new ::Ui::FormPl
     connect(ui->ComboSzukajWg, &QComboBox::activated, this, [this] { ui->TextSzuk->setFocus(); });
     connect(ui->ComZapisz, &QPushButton::clicked, this, &FormPlanPIW::zapiszArkusz);
     ui->TextUwagi->installEventFilter(this);
-    WlaczEnterJakoTab(this, {ui->DBGridPlan});
+    ZachowajEnter({ui->DBGridPlan});
 
     // The vet list of the blank-protocol frame: a blank first, then "<surname> <first name>".
     WypelnijComboPola(ui->ComboLekarz, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Nazwisko"),

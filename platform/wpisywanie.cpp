@@ -1,13 +1,17 @@
 #include "platform/filtr_aplikacji.h"
 #include "platform/wpisywanie.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QPointer>
 #include <QRegularExpression>
 
@@ -89,10 +93,101 @@ private:
     QPointer<QLineEdit> klikniete;  // took the focus by the click still under way
 };
 
+// The property of a field (or of a frame or window holding it) whose Enter is its own.
+constexpr char WlasnyEnter[] = "tavrelWlasnyEnter";
+
+// Enter as Tab: the key goes to the field first; when the field leaves it (it reaches the
+// field's parent, the focus still on the field), it moves the focus on instead of going to
+// the window, whose default button or closing it would otherwise be.
+class EnterJakoTab : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        auto* w = static_cast<QWidget*>(o);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        const auto inne = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        if (EnterPrzechodzi(w)) {
+            pole_ = nullptr;
+            if (enter && !inne) {
+                // An open drop-down list takes Enter as the choice of its item.
+                auto* c = qobject_cast<QComboBox*>(w);
+                if (!c && qobject_cast<QLineEdit*>(w)) c = qobject_cast<QComboBox*>(w->parentWidget());
+                if (c && c->view() && c->view()->isVisible()) return false;
+                // A typed list would take Enter as the choice of what is typed (running what
+                // a choice runs): it moves on at once instead.
+                if (c && c->isEditable()) {
+                    NastepnePole();
+                    return true;
+                }
+                pole_ = w;
+                fokus_ = QApplication::focusWidget();
+                return false;
+            }
+            // Alt alone (AltGr, which types the Polish letters, is not Alt).
+            const auto alt = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+            return alt == Qt::AltModifier && !k->text().isEmpty() && k->text().at(0).isPrint();
+        }
+        if (!enter || inne || !pole_ || !w->isAncestorOf(pole_)) return false;
+        const bool tenSam = QApplication::focusWidget() == fokus_;
+        pole_ = nullptr;
+        if (!tenSam) return false;  // the field's own Enter moved the focus already
+        NastepnePole();
+        e->accept();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> pole_;   // took the Enter now going up to its parents
+    QPointer<QWidget> fokus_;  // had the focus when it did
+};
+
 }  // namespace
+
+void NastepnePole() {
+    QWidget* pole = QApplication::focusWidget();
+    if (!pole) return;
+    // A date box takes Tab for its next part (the month after the day): the box's parent
+    // passes the focus on instead, as from any field.
+    for (QWidget* w = pole; w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<QAbstractSpinBox*>(w)) {
+            pole = w->parentWidget();
+            break;
+        }
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QApplication::sendEvent(pole, &tab);
+}
+
+void ZachowajEnter(const QList<QWidget*>& pola) {
+    for (QWidget* w : pola)
+        if (w) w->setProperty(WlasnyEnter, true);
+}
+
+bool EnterPrzechodzi(const QWidget* pole) {
+    if (!pole) return false;
+    // the text of a list or a number box is the list's or the box's
+    if (qobject_cast<const QLineEdit*>(pole) &&
+        (qobject_cast<const QComboBox*>(pole->parentWidget()) || qobject_cast<const QAbstractSpinBox*>(pole->parentWidget())))
+        pole = pole->parentWidget();
+    const bool rodzaj = qobject_cast<const QLineEdit*>(pole) || qobject_cast<const QComboBox*>(pole) ||
+                        qobject_cast<const QAbstractSpinBox*>(pole) || qobject_cast<const QCheckBox*>(pole) ||
+                        qobject_cast<const QRadioButton*>(pole);
+    if (!rodzaj) return false;
+    // the standard dialogs' boxes (a file name) end the dialog by Enter
+    const QWidget* okno = pole->window();
+    if (okno->inherits("QFileDialog") || okno->inherits("QInputDialog")) return false;
+    for (const QWidget* w = pole; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (w->property(WlasnyEnter).toBool()) return false;
+        // a cell's editor in a list of rows: Enter ends the editing
+        if (w != pole && qobject_cast<const QAbstractItemView*>(w)) return false;
+    }
+    return true;
+}
 
 void PilnujWpisywania(bool wlacz) {
     PrzelaczFiltrAplikacji<Wpisywanie>(wlacz);
+    PrzelaczFiltrAplikacji<EnterJakoTab>(wlacz);
 }
 
 }  // namespace tavrel

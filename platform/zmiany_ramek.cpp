@@ -4,14 +4,18 @@
 #include "platform/messages.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -25,19 +29,31 @@ namespace {
 // The values of a frame's boxes, lists and switches, each by its control.
 using StanRamki = QHash<const QWidget*, QVariant>;
 
+// The value of a box, a list, a number box or a switch; nothing for any other control
+// (nor for the text of a list, which is the list's). `zapisywalne`: a box that cannot be
+// typed into counts for nothing either.
+std::optional<QVariant> wartoscKontrolki(const QWidget* w, bool zapisywalne) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+        if ((zapisywalne && e->isReadOnly()) || qobject_cast<const QComboBox*>(e->parentWidget())) return std::nullopt;
+        return e->text();
+    }
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    if (auto* n = qobject_cast<const QAbstractSpinBox*>(w)) {
+        if (zapisywalne && n->isReadOnly()) return std::nullopt;
+        return n->text();
+    }
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) {
+        if (zapisywalne && t->isReadOnly()) return std::nullopt;
+        return t->toPlainText();
+    }
+    if (auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable()) return b->isChecked();
+    return std::nullopt;
+}
+
 StanRamki stanRamki(const QWidget* ramka) {
     StanRamki s;
-    for (const QWidget* w : ramka->findChildren<QWidget*>()) {
-        if (auto* e = qobject_cast<const QLineEdit*>(w)) {
-            if (!qobject_cast<const QComboBox*>(e->parentWidget())) s.insert(w, e->text());
-        } else if (auto* c = qobject_cast<const QComboBox*>(w)) {
-            s.insert(w, c->currentText());
-        } else if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) {
-            s.insert(w, t->toPlainText());
-        } else if (auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable()) {
-            s.insert(w, b->isChecked());
-        }
-    }
+    for (const QWidget* w : ramka->findChildren<QWidget*>())
+        if (const auto v = wartoscKontrolki(w, false)) s.insert(w, *v);
     return s;
 }
 
@@ -83,45 +99,139 @@ bool pytanieOPorzucenie() {
                      msg::Buttons::YesNo, msg::Answer::No}) == msg::Answer::Yes;
 }
 
-// What closes a window with a guarded frame open: Escape that reaches the window itself
-// (no control took it) and the window's close. Either asks before what the frame holds is
-// dropped: Nie keeps the window, the frame and its typing; Tak lets the window go on as it
-// would (cancelling the frame or closing), without a second question. One filter on the
-// application, so that it runs before the windows' own handlers of the same events.
-class StrazPorzucenia : public QObject {
+// The property of a window (or of a field or frame) whose typing is not guarded.
+constexpr char BezPilnowania[] = "tavrelBezPilnowaniaZmian";
+
+// The value of a field the clerk types into or chooses in; nothing for any other control.
+std::optional<QVariant> wartoscPola(const QWidget* w) { return wartoscKontrolki(w, true); }
+
+// The field a key or a click on `w` goes to (the text of a list or of a number box is the
+// list's or the box's), if the window's typing is guarded there.
+QWidget* pilnowanePole(QWidget* w) {
+    if (!w || w->isWindow()) return nullptr;
+    if (qobject_cast<QLineEdit*>(w) && w->parentWidget() && !w->parentWidget()->isWindow() &&
+        (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+        w = w->parentWidget();
+    if (!wartoscPola(w)) return nullptr;
+    for (QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget()) {
+        if (p->property(BezPilnowania).toBool()) return nullptr;
+        if (p != w && qobject_cast<QAbstractItemView*>(p)) return nullptr;  // a cell's editor
+    }
+    const QWidget* okno = w->window();
+    if (okno->windowType() != Qt::Window && okno->windowType() != Qt::Dialog) return nullptr;
+    if (qobject_cast<const QMessageBox*>(okno) || okno->inherits("QFileDialog") || okno->inherits("QInputDialog"))
+        return nullptr;
+    return w;
+}
+
+// What the fields of one window held when the clerk first touched each (a key or a click
+// on it) since it was last shown: a field still shown with another value now holds a typed
+// change. A field hidden again (its frame closed) is forgotten, so that the frame opened
+// anew and filled by the window starts clean; so is the whole window as it is shown or
+// hidden. The values the window itself puts into fields the clerk has not touched (a
+// record shown as its row is chosen) are never counted.
+class PolaOkna : public QObject {
 public:
-    static void pilnuj(QWidget* ramka) {
-        static StrazPorzucenia* straz = nullptr;
-        if (!straz) {
-            straz = new StrazPorzucenia(qApp);
-            qApp->installEventFilter(straz);
-        }
-        straz->ramki_ << ramka;
-        QObject::connect(ramka, &QObject::destroyed, straz, [r = ramka] { straz->ramki_.removeAll(r); });
+    explicit PolaOkna(QWidget* okno) : QObject(okno), okno_(okno) {
+        setObjectName(QStringLiteral("PolaOkna"));
+        okno->installEventFilter(this);
+    }
+    static PolaOkna* z(QWidget* okno, bool utworz) {
+        auto* p = okno->findChild<PolaOkna*>(QStringLiteral("PolaOkna"), Qt::FindDirectChildrenOnly);
+        return p || !utworz ? p : new PolaOkna(okno);
+    }
+    void dotkniete(QWidget* pole) {
+        odrzucUkryte();
+        if (!poczatek_.contains(pole)) poczatek_.insert(pole, *wartoscPola(pole));
+    }
+    bool zmienione() {
+        odrzucUkryte();
+        for (auto it = poczatek_.cbegin(); it != poczatek_.cend(); ++it)
+            if (wartoscPola(it.key()) != it.value()) return true;
+        return false;
+    }
+    void zapomnij(const QWidget* ramka = nullptr) {
+        for (auto it = poczatek_.begin(); it != poczatek_.end();)
+            it = !ramka || ramka == it.key() || ramka->isAncestorOf(it.key()) ? poczatek_.erase(it) : std::next(it);
+    }
+    // The fields no longer shown, or gone, are forgotten.
+    void odrzucUkryte() {
+        if (poczatek_.isEmpty()) return;
+        QSet<const QWidget*> zywe;
+        for (const QWidget* w : okno_->findChildren<QWidget*>())
+            if (w->isVisibleTo(okno_)) zywe.insert(w);
+        for (auto it = poczatek_.begin(); it != poczatek_.end();)
+            it = zywe.contains(it.key()) ? std::next(it) : poczatek_.erase(it);
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == okno_ && (e->type() == QEvent::Show || e->type() == QEvent::Hide)) zapomnij();
+        return false;
+    }
+
+private:
+    QWidget* okno_;
+    QHash<const QWidget*, QVariant> poczatek_;
+};
+
+// What closes a window or drops what it holds: Escape that reaches the window itself (no
+// control took it), and the window's close. Either asks before typed changes are dropped:
+// those of a guarded frame open in the window (on any close), and, while every window is
+// guarded, those of the window's fields (on the close by the title bar's × or Alt+F4, the
+// window system's close; the window's own close after a save or by its "Zamknij" goes on).
+// Nie keeps the window, the frame and its typing; Tak lets the window go on as it would
+// (cancelling the frame or closing), without a second question. One filter on the
+// application, so that it runs before the windows' own handlers of the same events.
+class StrazPorzucenia : public QObject {
+public:
+    static StrazPorzucenia* straz() {
+        static StrazPorzucenia* s = nullptr;
+        if (!s) {
+            s = new StrazPorzucenia(qApp);
+            qApp->installEventFilter(s);
+        }
+        return s;
+    }
+    static void pilnuj(QWidget* ramka) {
+        StrazPorzucenia* s = straz();
+        s->ramki_ << ramka;
+        QObject::connect(ramka, &QObject::destroyed, s, [s, r = ramka] { s->ramki_.removeAll(r); });
+    }
+    bool wOknach = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
         const QEvent::Type typ = e->type();
+        if (!o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        // Any key or click in the window (a shortcut, a button) first forgets the fields hidden
+        // since, so that a frame it opens again starts clean.
+        if (wOknach && (typ == QEvent::KeyPress || typ == QEvent::ShortcutOverride || typ == QEvent::MouseButtonPress)) {
+            if (QWidget* pole = pilnowanePole(w)) PolaOkna::z(pole->window(), true)->dotkniete(pole);
+            else if (PolaOkna* p = PolaOkna::z(w->window(), false)) p->odrzucUkryte();
+        }
         if (typ != QEvent::KeyPress && typ != QEvent::Close) return false;
-        if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow()) return false;
-        auto* okno = static_cast<QWidget*>(o);
-        QList<QWidget*> otwarte;
-        for (QWidget* r : std::as_const(ramki_))
-            if (r->window() == okno && r->isVisible()) otwarte << r;
-        if (otwarte.isEmpty()) return false;
+        if (!w->isWindow()) return false;
+        auto* okno = w;
         if (typ == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier) return false;
         }
+        QList<QWidget*> otwarte;
+        for (QWidget* r : std::as_const(ramki_))
+            if (r->window() == okno && r->isVisible()) otwarte << r;
         bool zmiany = false;
         for (QWidget* r : std::as_const(otwarte)) zmiany |= RamkaZmieniona(r);
-        if (!zmiany) return false;
+        PolaOkna* pola = wOknach ? PolaOkna::z(okno, false) : nullptr;
+        const bool zOkna = typ == QEvent::KeyPress || e->spontaneous();
+        if (!zmiany && !(pola && zOkna && pola->zmienione())) return false;
         if (pytanieOPorzucenie()) {
             // A window whose Escape cancels a frame cancels the first open one; one that
             // closes drops them all (and forgets them as they are hidden).
             if (typ == QEvent::KeyPress) otwarte = otwarte.mid(0, 1);
             for (QWidget* r : std::as_const(otwarte)) ZapomnijZmiany(r);
+            if (pola) pola->zapomnij();
             return false;
         }
         e->ignore();
@@ -146,6 +256,20 @@ void PilnujZmian(std::initializer_list<QWidget*> ramki) {
 
 void ZapomnijZmiany(QWidget* ramka) {
     if (StrazZmian* s = StrazZmian::z(ramka)) s->zapomnij();
+    if (PolaOkna* p = ramka ? PolaOkna::z(ramka->window(), false) : nullptr) p->zapomnij(ramka);
+}
+
+void PilnujZmianWOknach(bool wlacz) {
+    StrazPorzucenia::straz()->wOknach = wlacz;
+}
+
+void BezPilnowaniaZmian(QWidget* w) {
+    if (w) w->setProperty(BezPilnowania, true);
+}
+
+bool OknoZmienione(QWidget* okno) {
+    PolaOkna* p = okno ? PolaOkna::z(okno->window(), false) : nullptr;
+    return p && p->zmienione();
 }
 
 bool RamkaZmieniona(QWidget* ramka) {

@@ -27,6 +27,19 @@ bool RamkaZmieniona(QWidget* ramka);
 // porzucić wprowadzone zmiany?" (Nie the default); any other frame may.
 bool PorzucicZmiany(QWidget* ramka);
 
+// Every window in which the clerk types guarded alike, with no window asking for it (once
+// for the program; false switches it off again): the first key or click on a field (a line,
+// masked or date box, a list, a check box, a multi-line box) keeps what the field held, and
+// Escape that reaches the window and the window system's close (the title bar's ×, Alt+F4)
+// ask PorzucicZmiany's question while a field still shown holds another value. A field the
+// clerk never touched, or one hidden again (its frame closed), counts for nothing; a window
+// holding no typed change closes at once.
+void PilnujZmianWOknach(bool wlacz = true);
+// The window (or a frame, a field) whose typing is its own business: it is not guarded.
+void BezPilnowaniaZmian(QWidget* w);
+// Whether a field of the window still shown holds a value typed since the clerk touched it.
+bool OknoZmienione(QWidget* okno);
+
 // The frame's scrolling content back at its top left, whatever the last record left
 // scrolled; the box the window focuses once the frame is filled (after the events now
 // pending) is then brought into view.

@@ -132,8 +132,7 @@ FormPartiaAIV::FormPartiaAIV(QWidget* rodzic) : OknoPartii(rodzic), ui(std::make
     ui->ComboCelBadania->addItems(CeleBadaniaAiv());
     ui->ComboUzytkowosc->addItems(UzytkowosciAiv());
     // Enter moves on in the herd and count boxes; the owner, commune and GPS keep theirs.
-    WlaczEnterJakoTab(ui->FramePartiaG, {ui->TextBudynkow, ui->TextWlasciciel, ui->TextGmina, ui->TextGPSszerokosc,
-                                         ui->TextGPSdlugosc});
+    ZachowajEnter({ui->TextBudynkow, ui->TextWlasciciel, ui->TextGmina, ui->TextGPSszerokosc, ui->TextGPSdlugosc});
 
     // Loading: the year list of the Salmonella lookup; the two buttons without an action
     // here stay hidden until a background double click.

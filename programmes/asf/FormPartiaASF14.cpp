@@ -110,7 +110,7 @@ FormPartiaASF14::FormPartiaASF14(QWidget* rodzic) : OknoPartii(rodzic), ui(std::
     ui->ComboObszarOdOgniskaTN->addItems(ObszaryOdOgniskaTN());
     ui->ComboObszarOdOgniska->addItems(ObszaryOdOgniska());
     // Enter moves on in the frame's boxes; the owner and the commune keep theirs.
-    WlaczEnterJakoTab(ui->FramePartiaG, {ui->TextBudynkow, ui->TextWlasciciel, ui->TextGmina});
+    ZachowajEnter({ui->TextBudynkow, ui->TextWlasciciel, ui->TextGmina});
     ladowanie();
 }
 

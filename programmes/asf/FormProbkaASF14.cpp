@@ -88,7 +88,7 @@ FormProbkaASF14::FormProbkaASF14(QWidget* rodzic) : QDialog(rodzic), ui(std::mak
     ui->FrameDrukuj->hide();
     ui->LabKierunek->hide();
     ui->LabIDPIW->hide();
-    WlaczEnterJakoTab(ui->FrameProbka, {ui->TextUwagi, ui->TextDanePlatnika});
+    ZachowajEnter({ui->TextUwagi, ui->TextDanePlatnika});
     // Escape and the window's close ask before a typed sample is dropped.
     wspolne::PilnujZmian({ui->FrameProbka});
 

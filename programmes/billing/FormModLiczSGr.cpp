@@ -99,6 +99,8 @@ void FormModLiczSGr::inicjuj() {
         PokazBlad(QStringLiteral("Powiadom programistę!"));
     }
     g().InicjujOkno = false;
+    ZamknijRamkiRozliczenia({ui->FramePrzedDr, ui->FrameSpr, ui->FrameSpr2, ui->FrameDruk});
+    Klawisze(true);
     ui->CheckNrGosp->setChecked(true);
     ui->CheckAmpBoviAvi->setChecked(true);
     ui->CheckD->setChecked(false);

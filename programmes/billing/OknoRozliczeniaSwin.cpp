@@ -174,6 +174,8 @@ void OknoRozliczeniaSwin::inicjuj() {
     WypelnijMiejscowosci(ui->ComboMiejs);
     OdswiezListe();
     g().InicjujOkno = false;
+    ZamknijRamkiRozliczenia({ui->FramePrzedDr, ui->FrameSpr, ui->FrameSpr2, ui->FrameDruk});
+    Klawisze(true);
     ui->CheckNrGosp->setChecked(true);
     ui->CheckD->setChecked(false);
     ui->CheckG->setChecked(false);

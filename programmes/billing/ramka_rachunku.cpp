@@ -104,6 +104,10 @@ public:
 
 }  // namespace
 
+void ZamknijRamkiRozliczenia(std::initializer_list<QWidget*> ramki) {
+    for (QWidget* r : ramki) r->hide();
+}
+
 void PowiazRamke(QWidget* ramka, RamkaRachunku* model) {
     UlozRamkeRachunku(ramka);
     auto* zaznacz = new ZaznaczCalosc(ramka);

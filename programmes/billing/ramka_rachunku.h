@@ -11,6 +11,7 @@
 // their total TextRazemZuzyte; travel TextDojazdKm × TextDojazdStawka = TextRazemDojazd;
 // the grand total TextRazem and its words TextSlownie.
 #pragma once
+#include <initializer_list>
 #include "programmes/billing/pola_rachunku.h"
 
 #include <QString>
@@ -42,6 +43,9 @@ private:
     void sumujRachunek();
 };
 
+// A settlement window opened anew starts on its list: the bill frame and the panels of its
+// last opening closed (with what they held, a typing dropped by its question included).
+void ZamknijRamkiRozliczenia(std::initializer_list<QWidget*> ramki);
 // Binds the frame's controls to the model by objectName: line edits both ways (typing
 // writes the model, the model's writes show in the box), labels and the frame's own caption
 // (under the frame's objectName) from the model, and each control's visibility. The

@@ -88,7 +88,7 @@ FormPartiaBTV::FormPartiaBTV(QWidget* rodzic) : OknoPartii(rodzic), ui(std::make
 
     // Enter moves on in the herd-seat boxes (the buildings box tries its one-building fill
     // first); the material's double click shows the vet dictionary.
-    WlaczEnterJakoTab(ui->FramePartiaG, {ui->TextBudynkow});
+    ZachowajEnter({ui->TextBudynkow});
     ui->ComboTkanka->lineEdit()->installEventFilter(this);
 
     // Window buttons.

@@ -112,8 +112,7 @@ void OknoPartii::zbuduj(OpisOknaPartii opis) {
     // Enter moves on; in the clinic and hint lists it chooses, in the remarks it breaks no line.
     QList<QWidget*> bezEntera{ComboLecznica, ComboUwagi};
     for (const QString& n : Deklaracja.enterWRamcePartii) bezEntera << findChild<QWidget*>(n);
-    WlaczEnterJakoTab(FramePartia, bezEntera);
-    WlaczEnterJakoTab(FrameSzukaj);
+    ZachowajEnter(bezEntera);
     for (QWidget* w : {static_cast<QWidget*>(TextUwagi), findChild<QWidget*>(QStringLiteral("TextUwagiG")),
                        static_cast<QWidget*>(TextNrGospodarstwa), static_cast<QWidget*>(TextBudynkow)})
         if (w) w->installEventFilter(this);

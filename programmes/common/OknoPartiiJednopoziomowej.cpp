@@ -55,8 +55,8 @@ void OknoPartiiJednopoziomowej::zbuduj(const KontrolkiJednopoziomowe& kontrolki,
     k.DBGridPartia->viewport()->installEventFilter(this);
     k.DBGridPartia->installEventFilter(this);
 
-    WlaczEnterJakoTab(k.FramePartia, {k.ComboUwagi});
-    WlaczEnterJakoTab(k.FramePartiaG, {k.ComboUwagiG});
+    ZachowajEnter({k.ComboUwagi});
+    ZachowajEnter({k.ComboUwagiG});
     k.TextUwagi->installEventFilter(this);
     k.TextUwagiG->installEventFilter(this);
     ramki = new RamkiPodListami(this, {k.FramePartia, k.FramePartiaG});

@@ -69,7 +69,7 @@ OknoPartiiSwin::OknoPartiiSwin(OpisOknaPartiiSwin opis, QWidget* rodzic)
     zbuduj(okno);
     PoEdycjiSiedziby = ui->TextNrGospodarstwa;
     PoKopiiSiedziby = ui->ComZapiszFrNaPIW;
-    WlaczEnterJakoTab(ui->FramePartiaG, {ui->TextWlasciciel});
+    ZachowajEnter({ui->TextWlasciciel});
 
     connect(ui->ComDrProgramu, &QPushButton::clicked, this, &OknoPartiiSwin::protokol);
     // The file side: the order file, the imports and the results.

@@ -202,8 +202,7 @@ FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique
     // Enter moves on in every box of the entry and result frames; the lists whose Enter
     // chooses (species, breed, hint) and the window's own handling of a box (installed
     // after, so asked first) keep theirs.
-    WlaczEnterJakoTab(ui->FrameProbka, {ui->ComboGatunek, ui->ComboRasa, ui->ComboUwagi});
-    WlaczEnterJakoTab(ui->FrameProbkaW);
+    ZachowajEnter({ui->ComboGatunek, ui->ComboRasa, ui->ComboUwagi});
     // The frames are solid, and the list makes room for the one that opens.
     for (QWidget* f : std::initializer_list<QWidget*>{ui->FrameProbka, ui->FrameProbkaW, ui->FrameCzekaj}) {
         f->setAutoFillBackground(true);
@@ -218,10 +217,6 @@ FormBadanie::FormBadanie(QWidget* parent) : QDialog(parent), ui(std::make_unique
     for (QWidget* w : std::initializer_list<QWidget*>{ui->TextDataUr, ui->TextNrKolczyka, ui->TextKodKreskowy,
                                                       ui->TextUwagi})
         w->installEventFilter(this);
-    // Enter moves on from the sex, the age unit and the ear tag.
-    auto* enter = new EnterJakoTab(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->ComboPlec, ui->ComboWiek, ui->TextNrKolczyka})
-        w->installEventFilter(enter);
 
     // Result frame.
     connect(ui->ComZapiszFrW, &QPushButton::clicked, this, &FormBadanie::zapiszWyniki);

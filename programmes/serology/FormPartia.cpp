@@ -100,8 +100,8 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
 
     // Enter as Tab in every box of the entry frames (the window's own filters, installed
     // after, are asked first); in the remarks Enter breaks no line.
-    WlaczEnterJakoTab(ui->FramePartia, {ui->ComboLecznica, ui->ComboUwagi});
-    WlaczEnterJakoTab(ui->FramePartiaG, {ui->ComboStatus});
+    ZachowajEnter({ui->ComboLecznica, ui->ComboUwagi});
+    ZachowajEnter({ui->ComboStatus});
     // The entry and search frames open under the lists, which then end above them; the
     // frames are solid, so nothing behind them shows through.
     ramki = new wspolne::RamkiPodListami(this, {ui->FramePartia, ui->FramePartiaG, ui->FrameSzukaj}, [this] { uklad(); },
@@ -117,11 +117,6 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
                                     ui->ComAnulujFrNaPIW,   ui->CheckWstawG,    ui->CheckPobierzPlan,
                                     ui->ComPobGosp};
     for (qsizetype i = 1; i < kolejnosc.size(); ++i) QWidget::setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
-    auto* enter = new EnterJakoTab(this);
-    for (QWidget* w : {static_cast<QWidget*>(ui->TextNrPartii), static_cast<QWidget*>(ui->TextPowiat),
-                       static_cast<QWidget*>(ui->TextNrGospodarstwa), static_cast<QWidget*>(ui->TextWlasciciel),
-                       static_cast<QWidget*>(ui->TextMiejscowoscPobr), static_cast<QWidget*>(ui->TextNrPosesja)})
-        w->installEventFilter(enter);
     ui->TextUwagi->installEventFilter(this);
     ui->TextUwagiG->installEventFilter(this);
     ui->TextNrGospodarstwa->installEventFilter(this);

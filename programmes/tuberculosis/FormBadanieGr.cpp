@@ -69,7 +69,7 @@ FormBadanieGr::FormBadanieGr(QWidget* rodzic) : QDialog(rodzic), ui(std::make_un
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    WlaczEnterJakoTab(ui->FrameProbka, {ui->ComboUwagi});
+    ZachowajEnter({ui->ComboUwagi, ui->TextUwagi});  // Enter in the remarks does nothing
     ramki = new wspolne::RamkiPodListami(this, {ui->FrameProbka});
     wspolne::PilnujZmian({ui->FrameProbka});
     ui->TextUwagi->installEventFilter(this);

@@ -108,9 +108,8 @@ FormPartiaSzczep::FormPartiaSzczep(QWidget* rodzic) : QDialog(rodzic), ui(std::m
 
     // Enter moves on in the frame's boxes; the date, owner, commune and district name keep
     // theirs, and the remarks break no line.
-    WlaczEnterJakoTab(ui->FramePartia, {ui->TextDataSzczep, ui->TextWlasciciel, ui->TextGmina, ui->TextNazPowiat,
-                                        ui->ComboLecznica});
-    WlaczEnterJakoTab(ui->FramePartiaG, {ui->TextLp});
+    ZachowajEnter({ui->TextDataSzczep, ui->TextWlasciciel, ui->TextGmina, ui->TextNazPowiat, ui->ComboLecznica});
+    ZachowajEnter({ui->TextLp});
     // Escape and the window's close ask before a typed record is dropped.
     wspolne::PilnujZmian({ui->FramePartiaG, ui->FramePartia});
     ui->TextUwagi->installEventFilter(this);

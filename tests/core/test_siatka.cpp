@@ -4,6 +4,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
@@ -133,8 +136,8 @@ private Q_SLOTS:
     }
 
     void enterActsAsTab() {
+        // installed on the whole program, no window asking for it
         Okno o;
-        WlaczEnterJakoTab(&o.okno);
         o.a->setFocus();
         QTest::keyClick(o.a, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), o.b);
@@ -147,6 +150,38 @@ private Q_SLOTS:
         QTest::keyClick(o.uwagi, Qt::Key_Return);  // a new line in the remarks
         QCOMPARE(QApplication::focusWidget(), o.uwagi);
         QCOMPARE(o.uwagi->toPlainText(), QStringLiteral("\n"));
+    }
+
+    // In a dialog Enter in a field moves on and never presses the default button; a field
+    // kept by ZachowajEnter, or one whose own Enter moves the focus, keeps it.
+    void enterInADialogNeverPressesItsDefaultButton() {
+        QDialog d;
+        auto* l = new QVBoxLayout(&d);
+        auto* pole = new QLineEdit(&d);
+        auto* lista = new QComboBox(&d);
+        lista->addItems({QStringLiteral("a"), QStringLiteral("b")});
+        auto* znacznik = new QCheckBox(&d);
+        auto* data = new QDateEdit(&d);
+        auto* wlasny = new QLineEdit(&d);
+        auto* przycisk = new QPushButton(QStringLiteral("Kalendarz"), &d);
+        for (QWidget* w : std::initializer_list<QWidget*>{pole, lista, znacznik, data, wlasny, przycisk}) l->addWidget(w);
+        przycisk->setDefault(true);
+        int wcisniete = 0;
+        connect(przycisk, &QPushButton::clicked, [&] { ++wcisniete; });
+        ZachowajEnter({wlasny});
+        d.show();
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        pole->setFocus();
+        for (QWidget* nastepny : std::initializer_list<QWidget*>{lista, znacznik, data, wlasny}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget() == data ? static_cast<QWidget*>(data) : QApplication::focusWidget(), nastepny);
+        }
+        QCOMPARE(wcisniete, 0);
+        QVERIFY(d.isVisible());
+        QVERIFY(!EnterPrzechodzi(wlasny));
+        QTest::keyClick(wlasny, Qt::Key_Return);  // its own: the dialog's default button
+        QCOMPARE(wcisniete, 1);
     }
 
     void sprCzyIstStale_data() {

@@ -16,31 +16,12 @@ int KazdeOkno(int od, int co, const std::function<void(QWidget*, const QString&)
     for (qsizetype i = od; i < nazwy.size(); i += co) {
         const QString& nazwa = nazwy[i];
         p.fx.messages.clear();
-        if (QWidget* w = glowne::InstancjaOkna(nazwa)) {
-            w->show();
-            QApplication::processEvents();
+        sprawdzone += PrzyOknieZarejestrowanym(nazwa, [&](QWidget* w, bool modalnie) {
+            QPointer<QWidget> okno = w;
             ogladaj(w, nazwa);
-            w->hide();
-            ++sprawdzone;
-            continue;
-        }
-        // A window its opener shows modally: looked at while it is up.
-        QTimer czujka;
-        czujka.setInterval(0);
-        QObject::connect(&czujka, &QTimer::timeout, [&] {
-            QWidget* m = QApplication::activeModalWidget();
-            if (!m) return;
-            czujka.stop();
-            QPointer<QWidget> okno = m;
-            ogladaj(m, nazwa);
-            ++sprawdzone;
-            if (okno) okno->close();
-        });
-        czujka.start();
-        glowne::UstawieniaOkna u;
-        u.okno = nazwa;
-        glowne::OtworzOkno(u);
-        czujka.stop();
+            if (okno && modalnie) okno->close();
+            else if (okno) okno->hide();
+        }) ? 1 : 0;
     }
     return sprawdzone;
 }

@@ -20,6 +20,7 @@
 #include "support/urzednik.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -124,5 +125,33 @@ struct Okna {
 };
 
 inline QString Plik(const sql::Database& b) { return b.isOpen() ? QFileInfo(b.path()).fileName() : QString(); }
+
+// The registered window `nazwa` as the main window opens it, given to `co` while it is up:
+// a window living for the run shown (and left to `co` to hide), one its opener shows
+// modally while it is up (`modalnie`). Whether the window came up.
+inline bool PrzyOknieZarejestrowanym(const QString& nazwa, const std::function<void(QWidget*, bool modalnie)>& co) {
+    if (QWidget* w = glowne::InstancjaOkna(nazwa)) {
+        w->show();
+        QApplication::processEvents();
+        co(w, false);
+        return true;
+    }
+    bool bylo = false;
+    QTimer czujka;
+    czujka.setInterval(0);
+    QObject::connect(&czujka, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m) return;
+        czujka.stop();
+        bylo = true;
+        co(m, true);
+    });
+    czujka.start();
+    glowne::UstawieniaOkna u;
+    u.okno = nazwa;
+    glowne::OtworzOkno(u);
+    czujka.stop();
+    return bylo;
+}
 
 }  // namespace tavrel::test

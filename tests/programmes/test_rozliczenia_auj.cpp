@@ -418,6 +418,21 @@ private Q_SLOTS:
     // "&Rachunek" → "Rachunek Aujeszky": the settlement window with its bill frame open on
     // a desktop keeps on the screen without scrolling sideways, every box and caption of
     // the bill whole and beside its box, the materials' headings over their columns.
+    // Every state of the settlement window (its panels, its bill frame, the bill editor) tried
+    // from the keyboard: typing asked about before Escape or the title bar's close drops it,
+    // Enter moving on from field to field.
+    void theSettlementFromTheKeyboard() {
+        ModulAuj m(QStringLiteral("1001"));
+        m.partia(1, 6);
+        m.siedziba(1, 1, "A", 1, {{"Wlasciciel", "Adamski"}, {"NrPosesja", "Polna 2"}});
+        auto* l = m.lista();
+        int stany = 0;
+        const QStringList wady = WadyKlawiatury(l, QStringLiteral("FormModLiczAuj"), 2, &stany);
+        if (l->isVisible()) l->hide();
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        QVERIFY(stany >= 4);
+    }
+
     void theInWindowBillFitsADesktop_data() { rachunki::DwaPulpity(); }
     void theInWindowBillFitsADesktop() {
         QFETCH(QSize, ekran);

@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace tavrel;
@@ -300,6 +301,62 @@ private Q_SLOTS:
         Modul::b(l, "ComAnuluj")->click();
         l->hide();
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    }
+
+    // A bill frame typed into and dropped by Escape (its question answered Tak) closes the
+    // window; opened again by the rates window's "&OK" it starts on its list as at its first
+    // opening: no frame or panel open, the same row chosen, every button as then.
+    void aSettlementReopenedAfterItsDroppedBillStartsAsAtFirst() {
+        Modul m;
+        noweStawki();
+        auto* l = m.lista();
+        const auto stan = [l] {
+            QStringList s;
+            for (QPushButton* b : l->findChildren<QPushButton*>())
+                s << QStringLiteral("%1 %2 %3").arg(b->objectName()).arg(b->isVisibleTo(l)).arg(b->isEnabled());
+            for (QGroupBox* f : l->findChildren<QGroupBox*>()) s << QStringLiteral("%1 %2").arg(f->objectName()).arg(f->isVisibleTo(l));
+            s << QStringLiteral("row %1").arg(l->findChild<QTableView*>(QStringLiteral("DBGridPlan"))->currentIndex().row());
+            return s;
+        };
+        const QStringList pierwsze = stan();
+        auto* lista = l->findChild<QTableView*>(QStringLiteral("DBGridPlan"));
+        QVERIFY(lista->model()->rowCount() > 1);
+        lista->setCurrentIndex(lista->model()->index(1, 0));
+        Modul::b(l, "ComRachunek")->click();
+        Modul::b(l, "ComL2L3")->click();
+        auto* ramka = Modul::c<QGroupBox>(l, "FramePrzedDr");
+        QVERIFY(ramka->isVisible());
+        QWidget* pole = PierwszePoleDoWpisania(l);
+        QVERIFY(pole && ramka->isAncestorOf(pole));
+        QTest::keyClicks(pole, QStringLiteral("1"));
+        m.fx.messages.clear();
+        m.fx.messages.answer(msg::Answer::Yes);
+        QTest::keyClick(pole, Qt::Key_Escape);
+        QCOMPARE(m.fx.messages.texts(), QStringList{QStringLiteral("Czy porzucić wprowadzone zmiany?")});
+        QVERIFY(!l->isVisible());
+        QCOMPARE(m.lista(), l);
+        QVERIFY(l->isVisible());
+        QVERIFY(!ramka->isVisible());
+        QCOMPARE(stan(), pierwsze);
+        // nothing typed is left to be asked about
+        m.fx.messages.clear();
+        QTest::keyClick(l, Qt::Key_Escape);
+        QCOMPARE(m.fx.messages.texts(), QStringList{});
+        QVERIFY(!l->isVisible());
+    }
+
+    // Every state of the settlement window (its panels, its bill frame, the bill editor) tried
+    // from the keyboard: typing asked about before Escape or the title bar's close drops it,
+    // Enter moving on from field to field.
+    void theSettlementFromTheKeyboard() {
+        Modul m;
+        noweStawki();
+        auto* l = m.lista();
+        int stany = 0;
+        const QStringList wady = WadyKlawiatury(l, QStringLiteral("FormModLiczSGr"), 2, &stany);
+        if (l->isVisible()) l->hide();
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        QVERIFY(stany >= 4);
     }
 
     void theIssuerWindowLeavesTheListAsItWas() {

@@ -3,12 +3,14 @@
 #include "platform/ekran.h"
 #include "platform/messages.h"
 #include "platform/pola_wartosci.h"
+#include "platform/wpisywanie.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QTableView>
@@ -16,6 +18,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QWindow>
 #include <QPushButton>
 #include <QToolButton>
 #include <QStyleOptionButton>
@@ -30,6 +34,8 @@
 #include <QSet>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QCloseEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <QThread>
 #include <QTimer>
 #include <QToolTip>
@@ -520,7 +526,8 @@ void zamknij(QWidget* w) {
 }
 
 // `klikniete`: the buttons of this window clicked so far in the walk, each clicked once.
-void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc, QSet<QString>& klikniete) {
+void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc, QSet<QString>& klikniete,
+            const Ogladaj& zamykaj) {
     if (glebokosc <= 0) return;
     for (;;) {
         QPointer<QAbstractButton> przycisk;
@@ -546,7 +553,8 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
             QPointer<QWidget> w = m;
             ogladaj(m, tu + QLatin1Char('/') + m->objectName());
             QSet<QString> wNim;
-            if (w) obejdz(m, tu + QLatin1Char('/') + m->objectName(), ogladaj, glebokosc - 1, wNim);
+            if (w) obejdz(m, tu + QLatin1Char('/') + m->objectName(), ogladaj, glebokosc - 1, wNim, zamykaj);
+            if (w && w->isVisible() && zamykaj) zamykaj(w, tu + QLatin1Char('/') + m->objectName());
             if (w && w->isVisible()) zamknij(w);
         });
         czujka.start();
@@ -559,13 +567,14 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
             QPointer<QWidget> p = w;
             ogladaj(w, tu + QLatin1Char('/') + w->objectName());
             QSet<QString> wNim;
-            if (p) obejdz(w, tu + QLatin1Char('/') + w->objectName(), ogladaj, glebokosc - 1, wNim);
+            if (p) obejdz(w, tu + QLatin1Char('/') + w->objectName(), ogladaj, glebokosc - 1, wNim, zamykaj);
+            if (p && p->isVisible() && zamykaj) zamykaj(p, tu + QLatin1Char('/') + w->objectName());
             if (p && p->isVisible()) zamknij(p);
         }
         if (!okno->isVisible() || widoczne(okno) == przed) continue;
         // a frame or panel the click opened in the window: looked at, walked, left
         ogladaj(okno, tu);
-        obejdz(okno, tu, ogladaj, glebokosc - 1, klikniete);
+        obejdz(okno, tu, ogladaj, glebokosc - 1, klikniete, zamykaj);
         msg::Recorder tak;
         tak.onBox = [](const msg::Box&) { return std::optional<msg::Answer>(msg::Answer::Yes); };
         for (QAbstractButton* b : okno->findChildren<QAbstractButton*>())
@@ -584,9 +593,294 @@ void obejdz(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int gle
 
 }  // namespace
 
-void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc) {
+void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc, const Ogladaj& zamykaj) {
     QSet<QString> klikniete;
-    obejdz(okno, nazwa, ogladaj, glebokosc, klikniete);
+    obejdz(okno, nazwa, ogladaj, glebokosc, klikniete, zamykaj);
+}
+
+namespace {
+
+const QString PytanieOPorzucenie = QStringLiteral("Czy porzucić wprowadzone zmiany?");
+
+bool doWpisania(QWidget* w, QWidget* okno) {
+    if (!w->isVisibleTo(okno) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) return false;
+    for (QWidget* p = w->parentWidget(); p && p != okno; p = p->parentWidget())
+        if (qobject_cast<QAbstractItemView*>(p)) return false;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return !e->isReadOnly();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->isEditable() && c->lineEdit() && !c->lineEdit()->isReadOnly();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return !t->isReadOnly();
+    return false;
+}
+
+// The control the tab order reaches from `w` next (as Tab would move the focus), in `okno`.
+QWidget* nastepnyWKolejnosci(QWidget* w, QWidget* okno) {
+    for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain()) {
+        if (n->window() != okno || n->focusProxy()) continue;
+        if (n->isVisibleTo(okno) && n->isEnabled() && (n->focusPolicy() & Qt::TabFocus)) return n;
+    }
+    return nullptr;
+}
+
+QString tekstPola(QWidget* w) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();
+    return {};
+}
+
+void ustawTekst(QWidget* w, const QString& t) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(t);
+    else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(t);
+    else if (auto* t2 = qobject_cast<QPlainTextEdit*>(w)) t2->setPlainText(t);
+}
+
+// A character typed at the end of the box (a digit, else a letter; a box refusing both is
+// left as it was); whether the text changed.
+bool wpisz(QWidget* pole) {
+    pole->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QString przed = tekstPola(pole);
+    msg::Recorder cicho;
+    for (const char* znak : {"1", "a"}) {
+        QWidget* cel = pole;
+        if (auto* c = qobject_cast<QComboBox*>(pole)) cel = c->lineEdit();
+        if (auto* e = qobject_cast<QLineEdit*>(cel)) e->end(false);
+        if (auto* t = qobject_cast<QPlainTextEdit*>(cel)) t->moveCursor(QTextCursor::End);
+        QTest::keyClicks(cel, QString::fromLatin1(znak));
+        QApplication::processEvents();
+        if (tekstPola(pole) != przed) return true;
+    }
+    return false;
+}
+
+// The questions about dropping typed changes asked while `co` runs, each answered `odp`,
+// and the other messages shown.
+struct Pytania {
+    int pytania = 0;
+    QStringList inne;
+};
+Pytania zPytaniem(msg::Answer odp, const std::function<void()>& co) {
+    Pytania p;
+    msg::Recorder r;
+    r.onBox = [&](const msg::Box& b) {
+        if (b.text == PytanieOPorzucenie) {
+            ++p.pytania;
+            return std::optional<msg::Answer>(odp);
+        }
+        p.inne << b.text;
+        return std::optional<msg::Answer>();
+    };
+    co();
+    QApplication::processEvents();
+    return p;
+}
+
+}  // namespace
+
+QWidget* PierwszePoleDoWpisania(QWidget* okno) {
+    QApplication::processEvents();
+    QWidget* f = okno->focusWidget();
+    if (f && f->focusProxy()) f = f->focusProxy();
+    if (!f || !okno->isAncestorOf(f)) f = nastepnyWKolejnosci(okno, okno);
+    QSet<QWidget*> minione;
+    for (QWidget* w = f; w && !minione.contains(w); w = nastepnyWKolejnosci(w, okno)) {
+        if (doWpisania(w, okno)) return w;
+        minione.insert(w);
+    }
+    return nullptr;
+}
+
+void ZamknijZPaskaTytulu(QWidget* okno) {
+    // as the window system sends it: a close the window did not ask for
+    QCloseEvent e;
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    if (QWindow* w = okno->windowHandle()) QApplication::sendEvent(w, &e);
+    QApplication::processEvents();
+}
+
+QStringList WadyPilnowaniaZmian(QWidget* okno, const QString& stan) {
+    QStringList wady;
+    QWidget* pole = PierwszePoleDoWpisania(okno);
+    if (!pole || !wpisz(pole)) return wady;
+    const QString nazwa = pole->objectName();
+    const QString wpisane = tekstPola(pole);
+    const QSet<QWidget*> przed = widoczne(okno);
+    QPointer<QWidget> p = pole;
+    const auto sprawdz = [&](const QString& co, const Pytania& odp) {
+        if (odp.pytania != 1)
+            wady << QStringLiteral("%1: %2 after typing into %3 asked %4 times").arg(stan, co, nazwa).arg(odp.pytania);
+        if (!odp.inne.isEmpty()) wady << QStringLiteral("%1: %2 showed \"%3\"").arg(stan, co, odp.inne.join(QStringLiteral("\", \"")));
+        if (!okno->isVisible()) wady << QStringLiteral("%1: %2 answered Nie closed the window").arg(stan, co);
+        else if (widoczne(okno) != przed) wady << QStringLiteral("%1: %2 answered Nie changed what the window shows").arg(stan, co);
+        if (!p || tekstPola(p) != wpisane) wady << QStringLiteral("%1: %2 answered Nie lost the typing of %3").arg(stan, co, nazwa);
+    };
+    sprawdz(QStringLiteral("Escape"), zPytaniem(msg::Answer::No, [&] { QTest::keyClick(pole, Qt::Key_Escape); }));
+    if (okno->isVisible() && p)
+        sprawdz(QStringLiteral("the title bar's close"), zPytaniem(msg::Answer::No, [&] { ZamknijZPaskaTytulu(okno); }));
+    // the typing taken back: the state holds nothing typed again
+    if (p && okno->isVisible()) {
+        QString t = tekstPola(p);
+        t.chop(1);
+        ustawTekst(p, t);
+    }
+    return wady;
+}
+
+namespace {
+
+// Takes the close the guard let through to the window, leaving the window open.
+class ZatrzymanieZamkniecia : public QObject {
+public:
+    using QObject::QObject;
+    bool doszlo = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::Close) return false;
+        doszlo = true;
+        e->ignore();
+        return true;
+    }
+};
+
+}  // namespace
+
+QStringList WadyZamknieciaZmian(QWidget* okno, const QString& stan, bool zostaw) {
+    QStringList wady;
+    QWidget* pole = PierwszePoleDoWpisania(okno);
+    const bool wpisane = pole && wpisz(pole);
+    ZatrzymanieZamkniecia zatrzymanie;
+    if (zostaw) okno->installEventFilter(&zatrzymanie);
+    const Pytania odp = zPytaniem(msg::Answer::Yes, [&] { ZamknijZPaskaTytulu(okno); });
+    if (zostaw) okno->removeEventFilter(&zatrzymanie);
+    if (odp.pytania != (wpisane ? 1 : 0))
+        wady << QStringLiteral("%1: the title bar's close %2 asked %3 times")
+                    .arg(stan, wpisane ? QStringLiteral("after typing into ") + pole->objectName() : QStringLiteral("with nothing typed"))
+                    .arg(odp.pytania);
+    if (zostaw ? !zatrzymanie.doszlo : okno->isVisible())
+        wady << QStringLiteral("%1: the title bar's close answered Tak did not close the window").arg(stan);
+    if (zostaw && pole && wpisane) {
+        QString t = tekstPola(pole);
+        t.chop(1);
+        ustawTekst(pole, t);
+    }
+    return wady;
+}
+
+QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia) {
+    QStringList wady;
+    // the window the clerk works in is the active one
+    okno->activateWindow();
+    QApplication::setActiveWindow(okno);
+    QApplication::processEvents();
+    QWidget* f = PierwszePoleDoWpisania(okno);
+    if (!f) f = okno->focusWidget() ? okno->focusWidget() : nastepnyWKolejnosci(okno, okno);
+    if (!f) return wady;
+    f->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    int wcisniete = 0;
+    QList<QMetaObject::Connection> polaczenia;
+    for (QAbstractButton* b : okno->findChildren<QAbstractButton*>())
+        if (!b->isCheckable()) polaczenia << QObject::connect(b, &QAbstractButton::clicked, [&wcisniete] { ++wcisniete; });
+    QSet<QWidget*> minione;
+    for (int krok = 0; krok < 120 && f && !minione.contains(f) && okno->isVisible(); ++krok) {
+        minione.insert(f);
+        if (!EnterPrzechodzi(f)) {
+            f = nastepnyWKolejnosci(f, okno);
+            if (f) f->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            continue;
+        }
+        const QString nazwa = f->objectName();
+        const QSet<QWidget*> przed = widoczne(okno);
+        const QList<QWidget*> oknaPrzed = oknaNaEkranie();
+        const int wcisnietePrzed = wcisniete;
+        QStringList komunikaty;
+        int otwarteModalnie = 0;
+        {
+            msg::Recorder r;
+            r.onBox = [&](const msg::Box& b) {
+                komunikaty << b.text;
+                return std::optional<msg::Answer>();
+            };
+            // a window Enter would show modally is counted and closed again
+            QTimer czujka;
+            czujka.setInterval(5);
+            QObject::connect(&czujka, &QTimer::timeout, [&] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (!m || m == okno || oknaPrzed.contains(m)) return;
+                ++otwarteModalnie;
+                m->close();
+            });
+            czujka.start();
+            QTest::keyClick(f, Qt::Key_Return);
+            QApplication::processEvents();
+        }
+        if (przejscia) ++*przejscia;
+        QWidget* teraz = QApplication::focusWidget();
+        if (!okno->isVisible()) {
+            wady << QStringLiteral("%1: Enter in %2 closed the window").arg(stan, nazwa);
+            break;
+        }
+        if (wcisniete != wcisnietePrzed) wady << QStringLiteral("%1: Enter in %2 pressed a button").arg(stan, nazwa);
+        if (!komunikaty.isEmpty()) wady << QStringLiteral("%1: Enter in %2 showed \"%3\"").arg(stan, nazwa, komunikaty.join(QStringLiteral("\", \"")));
+        if (otwarteModalnie || oknaNaEkranie() != oknaPrzed) wady << QStringLiteral("%1: Enter in %2 opened or closed a window").arg(stan, nazwa);
+        if (widoczne(okno) != przed) wady << QStringLiteral("%1: Enter in %2 opened or closed a frame").arg(stan, nazwa);
+        if (!teraz || teraz == f || (f->focusProxy() == nullptr && f->isAncestorOf(teraz))) {
+            wady << QStringLiteral("%1: Enter in %2 left the focus there").arg(stan, nazwa);
+            f = nastepnyWKolejnosci(f, okno);
+            if (f) f->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            continue;
+        }
+        f = teraz->window() == okno ? teraz : nullptr;
+        if (f && f->focusProxy()) f = f->focusProxy();
+    }
+    for (const auto& c : std::as_const(polaczenia)) QObject::disconnect(c);
+    return wady;
+}
+
+QStringList WadyKolejnosciRamki(QWidget* okno, const QString& stan) {
+    QWidget* pole = PierwszePoleDoWpisania(okno);
+    if (!pole) return {};
+    // the innermost group around the box holding its own "Zapisz" and "Anuluj"
+    QWidget* ramka = nullptr;
+    QList<QAbstractButton*> konczace;
+    for (QWidget* p = pole->parentWidget(); p && p != okno && !ramka; p = p->parentWidget()) {
+        if (!qobject_cast<QGroupBox*>(p) && !qobject_cast<QFrame*>(p)) continue;
+        konczace.clear();
+        for (QAbstractButton* b : p->findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(okno) && b->isEnabled() && Konczace.match(b->objectName()).hasMatch()) konczace << b;
+        if (!konczace.isEmpty()) ramka = p;
+    }
+    if (!ramka) return {};
+    QStringList wady;
+    QSet<QWidget*> minione;
+    QStringList droga;
+    QWidget* w = pole;
+    while (w && !minione.contains(w) && !konczace.isEmpty()) {
+        minione.insert(w);
+        droga << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+        if (!ramka->isAncestorOf(w)) {
+            wady << QStringLiteral("%1: Tab through %2 reaches %3 outside %4 before %5")
+                        .arg(stan, droga.mid(0, droga.size() - 1).join(QStringLiteral(", ")), droga.last(), ramka->objectName(),
+                             konczace.first()->objectName());
+            break;
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) konczace.removeAll(b);
+        w = nastepnyWKolejnosci(w, okno);
+    }
+    return wady;
+}
+
+QStringList WadyKlawiatury(QWidget* okno, const QString& nazwa, int glebokosc, int* stany) {
+    QStringList wady;
+    const Ogladaj ogladaj = [&](QWidget* w, const QString& stan) {
+        if (stany) ++*stany;
+        wady << WadyPilnowaniaZmian(w, stan) << WadyEntera(w, stan) << WadyKolejnosciRamki(w, stan);
+    };
+    ogladaj(okno, nazwa);
+    ObejdzStany(okno, nazwa, ogladaj, glebokosc, [&](QWidget* w, const QString& stan) { wady << WadyZamknieciaZmian(w, stan); });
+    for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
+    return wady;
 }
 
 namespace {

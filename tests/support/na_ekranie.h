@@ -101,8 +101,50 @@ QStringList WadyStanu(QWidget* okno, const QString& stan);
 // then closed; a frame opened inside the window is looked at, walked, and left by its own
 // "Anuluj" (a question about dropping what it holds answered Yes). `glebokosc` bounds how
 // many clicks deep the walk goes. Message boxes are answered by the recorder in place.
+// `zamykaj`, when given, is called with each window the walk opened before the walk closes
+// it (what is left open then is closed as before).
 using Ogladaj = std::function<void(QWidget* okno, const QString& stan)>;
-void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc = 2);
+void ObejdzStany(QWidget* okno, const QString& nazwa, const Ogladaj& ogladaj, int glebokosc = 2,
+                 const Ogladaj& zamykaj = {});
+
+// The box a clerk types into first in the state the window stands in: the focused box, else
+// the first editable line or multi-line box following it in the window's tab order; none in
+// a window holding nothing to type into.
+QWidget* PierwszePoleDoWpisania(QWidget* okno);
+
+// The title bar's × (or Alt+F4): the window system's request to close the window.
+void ZamknijZPaskaTytulu(QWidget* okno);
+
+// The typing guard in the state the window stands in: a character typed into its first box
+// (PierwszePoleDoWpisania), then Escape and the title bar's × each answered Nie, must each
+// ask "Czy porzucić wprowadzone zmiany?" once and leave the window, what it shows and the
+// typed text as they were; the typing is then taken back. A state without a box to type
+// into is left alone. One line per fault, headed by `stan`.
+QStringList WadyPilnowaniaZmian(QWidget* okno, const QString& stan);
+// The window's last step: typed into, then closed by the title bar's × answered Tak, it
+// must ask once and close. A window without a box to type into must close at once. With
+// `zostaw` the close the question let through is taken before it reaches the window, which
+// stays open as it was (a window whose own close ends more than itself, its database).
+QStringList WadyZamknieciaZmian(QWidget* okno, const QString& stan, bool zostaw = false);
+
+// Enter pressed from the first field of the state (PierwszePoleDoWpisania, else the focused
+// control) on through the window's tab order until the focus comes back to a field already
+// passed: in every field whose Enter moves on (EnterPrzechodzi) the focus must move to
+// another control, and no button be pressed, no window or frame open or close, no message
+// appear; the others are passed by the tab order. One line per fault, headed by `stan`;
+// `przejscia` counts the Enters pressed.
+QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia = nullptr);
+
+// The tab order of the frame open in the state (the group holding the first box to type
+// into and its "Zapisz" and "Anuluj" buttons, Com(Zapisz|Anuluj)…): from its first box Tab
+// reaches both buttons before any control outside the frame. One line per fault.
+QStringList WadyKolejnosciRamki(QWidget* okno, const QString& stan);
+
+// The window as it stands and in each state its buttons reach (ObejdzStany, `glebokosc`
+// clicks deep) tried from the keyboard: WadyPilnowaniaZmian and WadyEntera in every state,
+// WadyZamknieciaZmian in every window the walk opened before it is closed. `stany` counts
+// the states tried.
+QStringList WadyKlawiatury(QWidget* okno, const QString& nazwa, int glebokosc = 2, int* stany = nullptr);
 
 // The states known to fail the fit in a part being mended on their own (listed in
 // na_ekranie.cpp with the fault each shows): their lines of `wady` ("state: fault", as

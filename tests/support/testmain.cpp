@@ -6,6 +6,7 @@
 #include "platform/jezyk.h"
 #include "platform/nadzor_komunikatow.h"
 #include "platform/wpisywanie.h"
+#include "platform/zmiany_ramek.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -35,8 +36,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Qt's own texts in Polish, as the program shows them.
     tavrel::UstawJezykPolski();
-    // The entry boxes behave as in the program: the windows under test are the program's.
+    // The entry boxes and the typing guard behave as in the program: the windows under test
+    // are the program's.
     tavrel::PilnujWpisywania();
+    tavrel::PilnujZmianWOknach();
     bool pominiete = false;
     if (!tavrel::test::przygotujSerwer(pominiete)) return pominiete ? 77 : 2;
     if (const auto wynik = tavrel::test::runChild(app.arguments())) return *wynik;

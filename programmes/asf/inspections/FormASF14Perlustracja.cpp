@@ -98,7 +98,7 @@ FormASF14Perlustracja::FormASF14Perlustracja(const RodzajRekordu& rodzaj, QWidge
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    WlaczEnterJakoTab(ui->FrameProbka, {ui->TextUwagi});
+    ZachowajEnter({ui->TextUwagi});
     wspolne::PilnujZmian({ui->FrameProbka});
     ui->TextUwagi->installEventFilter(this);
     for (QComboBox* c : {ui->ComboDecyzjaKomisji, ui->ComboRozporzadzenia}) {

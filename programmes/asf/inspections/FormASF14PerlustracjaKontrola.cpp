@@ -76,7 +76,6 @@ FormASF14PerlustracjaKontrola::FormASF14PerlustracjaKontrola(QWidget* rodzic)
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    WlaczEnterJakoTab(this);
     ui->TextUwagi->installEventFilter(this);
     ui->ComboDecyzja->lineEdit()->setMaxLength(50);
     ui->ComboDecyzja->setCurrentIndex(-1);

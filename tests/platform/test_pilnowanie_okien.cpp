@@ -1,0 +1,115 @@
+// The typing guard every window has without asking for it: what the clerk typed is asked
+// about before Escape or the title bar's close drops it, and nothing else is.
+#include "platform/messages.h"
+#include "platform/zmiany_ramek.h"
+#include "support/fixture.h"
+#include "support/testmain.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
+
+using namespace tavrel;
+
+namespace {
+
+const QString PytanieOZmianach = QStringLiteral("Czy porzucić wprowadzone zmiany?");
+
+// A dialog with a box of its own and a frame with a box the dialog fills.
+struct OknoZRamka {
+    QDialog d;
+    QLineEdit* pole = new QLineEdit(&d);
+    QGroupBox* ramka = new QGroupBox(&d);
+    QLineEdit* wRamce = new QLineEdit(ramka);
+    OknoZRamka() {
+        auto* l = new QVBoxLayout(&d);
+        l->addWidget(pole);
+        l->addWidget(ramka);
+        (new QVBoxLayout(ramka))->addWidget(wRamce);
+        d.show();
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+    }
+    // the title bar's × as the window system sends it
+    void zPaskaTytulu() {
+        QCloseEvent e;
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        QApplication::sendEvent(d.windowHandle(), &e);
+    }
+};
+
+}  // namespace
+
+class PilnowanieOkienTest : public QObject {
+    Q_OBJECT
+    test::Fixture fx;
+
+private Q_SLOTS:
+    void init() { fx.messages.clear(); }
+
+    void typedTextIsAskedAboutBeforeEscapeOrTheTitleBarDropsIt_data() {
+        QTest::addColumn<bool>("paskiem");
+        QTest::addColumn<bool>("tak");
+        QTest::newRow("Escape, Nie") << false << false;
+        QTest::newRow("Escape, Tak") << false << true;
+        QTest::newRow("title bar, Nie") << true << false;
+        QTest::newRow("title bar, Tak") << true << true;
+    }
+    void typedTextIsAskedAboutBeforeEscapeOrTheTitleBarDropsIt() {
+        QFETCH(bool, paskiem);
+        QFETCH(bool, tak);
+        OknoZRamka o;
+        o.pole->setText(QStringLiteral("proponowane"));
+        QTest::keyClicks(o.pole, QStringLiteral("x"));
+        fx.messages.answer(tak ? msg::Answer::Yes : msg::Answer::No);
+        if (paskiem) o.zPaskaTytulu();
+        else QTest::keyClick(o.pole, Qt::Key_Escape);
+        QCOMPARE(fx.messages.texts(), QStringList{PytanieOZmianach});
+        QCOMPARE(o.d.isVisible(), !tak);
+        QCOMPARE(o.pole->text(), QStringLiteral("proponowanex"));
+    }
+
+    // What the window itself puts into boxes, and what a frame closed since held, is no
+    // typing: the window closes at once; so it does when the window closes itself.
+    void nothingButTypingIsAskedAbout_data() {
+        QTest::addColumn<int>("przypadek");
+        QTest::newRow("nothing typed") << 0;
+        QTest::newRow("filled by the window") << 1;
+        QTest::newRow("typed into a frame closed since") << 2;
+        QTest::newRow("a frame opened anew and filled") << 3;
+        QTest::newRow("typed back as it was") << 4;
+        QTest::newRow("the window's own close") << 5;
+        QTest::newRow("a window left unguarded") << 6;
+    }
+    void nothingButTypingIsAskedAbout() {
+        QFETCH(int, przypadek);
+        OknoZRamka o;
+        if (przypadek == 6) BezPilnowaniaZmian(&o.d);
+        QTest::mouseClick(o.pole, Qt::LeftButton);
+        if (przypadek == 1) o.wRamce->setText(QStringLiteral("z listy"));  // a box not touched
+        if (przypadek == 2 || przypadek == 3) {
+            QTest::keyClicks(o.wRamce, QStringLiteral("12"));
+            o.ramka->hide();
+            QTest::mouseClick(o.pole, Qt::LeftButton);  // the next record's button
+            o.wRamce->setText(QStringLiteral("nowy"));
+            if (przypadek == 3) o.ramka->show();
+        }
+        if (przypadek == 4) {
+            QTest::keyClicks(o.pole, QStringLiteral("a"));
+            QTest::keyClick(o.pole, Qt::Key_Backspace);
+        }
+        if (przypadek == 5 || przypadek == 6) QTest::keyClicks(o.pole, QStringLiteral("a"));
+        if (przypadek == 5) o.d.close();
+        else QTest::keyClick(o.pole, Qt::Key_Escape);
+        QCOMPARE(fx.messages.texts(), QStringList{});
+        QVERIFY(!o.d.isVisible());
+    }
+};
+TAVREL_TEST(PilnowanieOkienTest)
+
+#include "test_pilnowanie_okien.moc"
