@@ -162,6 +162,37 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(m.dzien()));
     }
 
+    // A value the code page cannot carry is named by its batch, herd seat or sample and the
+    // field's heading; answered No, nothing is written.
+    void theCodePageQuestionNamesTheRecord_data() {
+        QTest::addColumn<QString>("zmiana");
+        QTest::addColumn<QString>("wartosc");
+        QTest::addColumn<QString>("miejsce");
+        QTest::newRow("batch") << "UPDATE Partia SET Lekarz = ? WHERE Partia = 5" << "Jan Køs" << "partia 5 – Lekarz";
+        QTest::newRow("herd seat") << "UPDATE PartiaG SET Wlasciciel = ? WHERE PartiaG = 11" << "Søren"
+                                   << "siedziba stada 123456789-001 – Właściciel";
+        QTest::newRow("sample") << "UPDATE Badanie SET Masc = ? WHERE NrProbki = 2" << "czarnø"
+                                << "siedziba stada 123456789-001, próbka nr 2 – Maść";
+    }
+    void theCodePageQuestionNamesTheRecord() {
+        QFETCH(QString, zmiana);
+        QFETCH(QString, wartosc);
+        QFETCH(QString, miejsce);
+        Glowne m;
+        miesiacSerologii();
+        QCOMPARE(g().BazaProgramu.exec(zmiana, {wartosc}), 1);
+        m.tak = {"Czy wysłać dane"};
+        const QString cel = m.dzien() + "/PIW1401-Łódź_Serologia_Miesiac_03-2024";
+        m.pliki.choose(cel);
+        m.fx.messages.clear();
+        Eksportuj(eksport::Serologia());
+        const QStringList t = m.fx.messages.texts();
+        QCOMPARE(m.fx.messages.titles().last(), QString("EKSPORT DO PLIKU"));
+        QVERIFY2(t.last().contains("\n" + miejsce + ": \"" + wartosc + "\" (znak: ø)\n"), qPrintable(t.last()));
+        QVERIFY(!QFileInfo::exists(cel));
+        QVERIFY(m.wyslane.isEmpty());
+    }
+
     void cancelledDialogEndsSilently() {
         Glowne m;
         miesiacSerologii();
