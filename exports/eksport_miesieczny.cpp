@@ -74,7 +74,12 @@ QList<sql::Row> wiersze(const sql::Database& baza, const QString& tabela) {
 void sekcja(wymiana::Linie& out, const QString& otwarcie, const QString& tabela, const QList<const sql::Row*>& rows,
             const QStringList& pola, const Postep& p, const Siedziby& siedziby) {
     if (rows.isEmpty()) return;
-    out << otwarcie;
+    // The file's first line stands for the district, its town as the district register has it.
+    if (out.isEmpty() && tabela == QLatin1String("Partia"))
+        out.dopisz(otwarcie, {QStringLiteral("powiat ") + otwarcie.section(wymiana::Separator, 1, 1),
+                              {QString(), QString(), db::NaglowekPola(QStringLiteral("Miasto"))}});
+    else
+        out << otwarcie;
     if (p.tabela) p.tabela(tabela, int(rows.size()));
     const QStringList nazwy = db::NaglowkiPol(pola);
     int n = 0;

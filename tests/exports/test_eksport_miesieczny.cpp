@@ -170,6 +170,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("wartosc");
         QTest::addColumn<bool>("bledna");
         QTest::addColumn<QString>("miejsce");
+        QTest::newRow("district's town") << "UPDATE PIW SET Miasto = ? WHERE IDPIW = '1401'" << "Łødź" << false
+                                         << "powiat 1401 – Miasto";
         QTest::newRow("batch") << "UPDATE Partia SET Lekarz = ? WHERE Partia = 5" << "Jan Køs" << false << "partia 5 – Lekarz";
         QTest::newRow("herd seat") << "UPDATE PartiaG SET Wlasciciel = ? WHERE PartiaG = 11" << "Søren" << false
                                    << "siedziba stada 123456789-001 – Właściciel";
@@ -185,7 +187,7 @@ private Q_SLOTS:
         QFETCH(QString, miejsce);
         Glowne m;
         miesiacSerologii();
-        QCOMPARE(g().BazaProgramu.exec(zmiana, {wartosc}), 1);
+        QCOMPARE((zmiana.contains(" PIW ") ? g().BazaStale : g().BazaProgramu).exec(zmiana, {wartosc}), 1);
         if (bledna) wstaw("Badanie", {{"PartiaG", 11}, {"NrStado", 3}, {"NrProbki", 3}, {"BadajEBB", ""}});
         m.tak = {"Czy wysłać dane"};
         const QString cel = m.dzien() + "/PIW1401-Łódź_Serologia_Miesiac_03-2024";
