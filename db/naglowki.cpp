@@ -379,6 +379,13 @@ bool JestNazwaPola(const QString& tekst) {
     return !n.isEmpty() && n.compare(t, Qt::CaseInsensitive) != 0;
 }
 
+QStringList NaglowkiPol(const QStringList& pola) {
+    QStringList n;
+    n.reserve(pola.size());
+    for (const QString& p : pola) n << (p.isEmpty() ? QString() : NaglowekKolumny(QString(), p));
+    return n;
+}
+
 QString NaglowekKolumny(const QString& podpis, const QString& pole) {
     if (podpis.trimmed().isEmpty()) {
         const QString n = NaglowekPola(pole);

@@ -24,6 +24,9 @@ QString NaglowekPola(const QString& pole);
 // a field with no declared heading keeps its name.
 QString NaglowekKolumny(const QString& podpis, const QString& pole);
 
+// The headings of fields in order (NaglowekKolumny without captions; an empty field none).
+QStringList NaglowkiPol(const QStringList& pola);
+
 // Whether a text shown as a heading or a caption is a field name a person should not read:
 // a declared field whose heading differs from its name (a trailing colon and the letter
 // case are ignored, so "PartiaG:" and "NazGatunek" are, "Uwagi" and "Partia" are not).

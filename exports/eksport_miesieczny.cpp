@@ -6,6 +6,7 @@
 #include "core/exchange/plik.h"
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
+#include "db/naglowki.h"
 #include "core/poczta.h"
 #include "platform/messages.h"
 #include "programmes/common/plik_partii_serologii.h"
@@ -46,21 +47,45 @@ QString linia(const sql::Row& r, const QStringList& pola) {
 
 QString znacznik(const QString& tabela) { return u'[' + tabela + u']'; }
 
+// The herd numbers of the month's herd seats by their PartiaG, to name a sample by its herd.
+using Siedziby = QHash<QString, QString>;
+
+// What a row of a section stands for, as the clerk knows it: a sample by its number (after
+// its herd seat's, when its line holds the seat), a herd seat by its number, a batch by its own.
+QString rekord(const sql::Row& r, const Siedziby& siedziby) {
+    const auto t = [&r](const char* k) { return r.has(QLatin1String(k)) ? r.text(QLatin1String(k)).trimmed() : QString(); };
+    if (!t("NrProbki").isEmpty()) {
+        const QString nrGospod = siedziby.value(t("PartiaG"));
+        return (nrGospod.isEmpty() ? QString() : QStringLiteral("siedziba stada ") + nrGospod + QStringLiteral(", ")) +
+               QStringLiteral("próbka nr ") + t("NrProbki");
+    }
+    if (!t("NrGospod").isEmpty()) return QStringLiteral("siedziba stada ") + t("NrGospod");
+    if (!t("Partia").isEmpty()) return QStringLiteral("partia ") + t("Partia");
+    return {};
+}
+
+
 QList<sql::Row> wiersze(const sql::Database& baza, const QString& tabela) {
     return baza.select(QStringLiteral("SELECT * FROM ") + sql::Database::q(tabela) + QStringLiteral(" ORDER BY ") +
                        baza.id());
 }
 
 // The lines of a section: its opening line (given) and one line per row, the progress told.
-void sekcja(QStringList& out, const QString& otwarcie, const QString& tabela, const QList<const sql::Row*>& rows,
-            const QStringList& pola, const Postep& p) {
+void sekcja(wymiana::Linie& out, const QString& otwarcie, const QString& tabela, const QList<const sql::Row*>& rows,
+            const QStringList& pola, const Postep& p, const Siedziby& siedziby) {
     if (rows.isEmpty()) return;
-    out << otwarcie;
+    // The file's first line stands for the district, its town as the district register has it.
+    if (out.isEmpty() && tabela == QLatin1String("Partia"))
+        out.dopisz(otwarcie, {QStringLiteral("powiat ") + otwarcie.section(wymiana::Separator, 1, 1),
+                              {QString(), QString(), db::NaglowekPola(QStringLiteral("Miasto"))}});
+    else
+        out << otwarcie;
     if (p.tabela) p.tabela(tabela, int(rows.size()));
+    const QStringList nazwy = db::NaglowkiPol(pola);
     int n = 0;
     for (const sql::Row* r : rows) {
         if (p.wiersz) p.wiersz(++n);
-        out << linia(*r, pola);
+        out.dopisz(linia(*r, pola), {rekord(*r, siedziby), nazwy});
     }
 }
 
@@ -84,8 +109,8 @@ void rosnaco(QList<const sql::Row*>& rows, const QString& kolumna) {
     });
 }
 
-void grupowany(QStringList& out, const sql::Database& baza, const Deklaracja& d, const QString& naglowek,
-               const Postep& p) {
+void grupowany(wymiana::Linie& out, const sql::Database& baza, const Deklaracja& d, const QString& naglowek,
+               const Postep& p, const Siedziby& numery) {
     const Sekcja& sp = d.sekcje.at(0);
     const Sekcja& sg = d.sekcje.at(1);
     const Sekcja& sb = d.sekcje.at(2);
@@ -94,7 +119,7 @@ void grupowany(QStringList& out, const sql::Database& baza, const Deklaracja& d,
     const QList<sql::Row> probki = wiersze(baza, sb.tabela);
 
     if (p.tabela) p.tabela(sp.tabela, -1);
-    sekcja(out, naglowek, sp.tabela, wskazniki(partie), sp.pola, p);
+    sekcja(out, naglowek, sp.tabela, wskazniki(partie), sp.pola, p, numery);
 
     QHash<qint64, QList<const sql::Row*>> siedzibyPartii;
     for (const sql::Row& s : siedziby)
@@ -106,7 +131,7 @@ void grupowany(QStringList& out, const sql::Database& baza, const Deklaracja& d,
     if (p.tabela) p.tabela(sg.tabela, -1);
     for (const sql::Row& partia : partie)
         if (const auto k = klucz(partia, QStringLiteral("Partia")))
-            sekcja(out, znacznik(sg.tabela), sg.tabela, siedzibyPartii.value(*k), sg.pola, p);
+            sekcja(out, znacznik(sg.tabela), sg.tabela, siedzibyPartii.value(*k), sg.pola, p, numery);
 
     if (p.tabela) p.tabela(sb.tabela, -1);
     for (const sql::Row& partia : partie) {
@@ -119,7 +144,7 @@ void grupowany(QStringList& out, const sql::Database& baza, const Deklaracja& d,
             if (!id) continue;
             QList<const sql::Row*> swoje = probkiSiedziby.value(*id);
             rosnaco(swoje, QStringLiteral("NrProbki"));
-            sekcja(out, znacznik(sb.tabela), sb.tabela, swoje, sb.pola, p);
+            sekcja(out, znacznik(sb.tabela), sb.tabela, swoje, sb.pola, p, numery);
         }
     }
 }
@@ -220,21 +245,25 @@ QString Temat(const Deklaracja& d, const QDate& robocza) {
     return d.temat + QStringLiteral(" - Dane za okres ") + yyyy(robocza) + u'-' + mm(robocza);
 }
 
-QStringList Linie(const sql::Database& baza, const Deklaracja& d, const QString& kodPiw, const QString& miasto,
-                  const QDate& robocza, const Postep& postep) {
+wymiana::Linie Linie(const sql::Database& baza, const Deklaracja& d, const QString& kodPiw, const QString& miasto,
+                     const QDate& robocza, const Postep& postep) {
     const QString naglowek = QStringLiteral("[Partia]|") + kodPiw + u'|' + miasto + u'|' + mm(robocza) + u'|' +
                              d.znacznik + u'|';
-    QStringList out;
+    wymiana::Linie out;
     baza.snapshot([&] {
+        Siedziby numery;
+        if (std::any_of(d.sekcje.cbegin(), d.sekcje.cend(), [](const Sekcja& s) { return s.tabela == QLatin1String("PartiaG"); }))
+            for (const sql::Row& r : baza.select(QStringLiteral("SELECT PartiaG, NrGospod FROM PartiaG")))
+                numery.insert(r.text(QStringLiteral("PartiaG")), r.text(QStringLiteral("NrGospod")).trimmed());
         if (d.uklad == Uklad::Grupowany) {
-            grupowany(out, baza, d, naglowek, postep);
+            grupowany(out, baza, d, naglowek, postep, numery);
             return;
         }
         for (const Sekcja& s : d.sekcje) {
             if (postep.tabela) postep.tabela(s.tabela, -1);
             const QList<sql::Row> rows = wiersze(baza, s.tabela);
             sekcja(out, out.isEmpty() && s.tabela == QLatin1String("Partia") ? naglowek : znacznik(s.tabela), s.tabela,
-                   wskazniki(rows), s.pola, postep);
+                   wskazniki(rows), s.pola, postep, numery);
         }
     });
     return out;
@@ -289,7 +318,7 @@ void Eksportuj(const Deklaracja& d) {
         QString plik = *sciezka;
         {
             Ramki ramki;
-            const QStringList linie = Linie(baza, d, o.kodPiw, miasto, o.data, ramki.postep());
+            const wymiana::Linie linie = Linie(baza, d, o.kodPiw, miasto, o.data, ramki.postep());
             wymiana::ZapiszLinie(plik, linie);
             Ramki::odswiez();
             if (pakuj && !d.pakujPoRamkach) {

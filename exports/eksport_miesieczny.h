@@ -13,6 +13,7 @@
 // else anywhere is changed (a line feed or a "|" in a value is written as it stands: the
 // office's software reads the file so).
 #pragma once
+#include "core/exchange/linie.h"
 #include "db/maszyneria.h"
 #include "platform/database.h"
 
@@ -68,8 +69,8 @@ QString NazwaPliku(const Deklaracja& d, const QString& kodPiw, const QString& mi
 // "<temat> - Dane za okres <yyyy>-<mm>": the year first.
 QString Temat(const Deklaracja& d, const QDate& robocza);
 // The whole file's lines, read from one state of the database.
-QStringList Linie(const sql::Database& baza, const Deklaracja& d, const QString& kodPiw, const QString& miasto,
-                  const QDate& robocza, const Postep& postep = {});
+wymiana::Linie Linie(const sql::Database& baza, const Deklaracja& d, const QString& kodPiw, const QString& miasto,
+                     const QDate& robocza, const Postep& postep = {});
 
 // The recipient put in the mail when the office's address is empty.
 inline const QString AdresZastepczy = QStringLiteral("WPISZ-ADRES-DAD@wpisz.adres");

@@ -395,7 +395,7 @@ void FormPlanLekarz::mail() {
             }
             {
                 RamkiPostepu p(ui.get(), QStringLiteral("Lekarz: ") + l.nazwisko + u' ' + l.imie, int(linie.size()) - 1);
-                if (const auto n = wymiana::ZapiszPola(sciezka, linie, u';')) {
+                if (const auto n = wymiana::ZapiszPola(sciezka, linie, u';', StadaPlanu(linie.first()))) {
                     wymiana::PokazNiedozwolonySeparator(*n);
                     blad = true;
                     break;

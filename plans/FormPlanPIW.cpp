@@ -847,7 +847,11 @@ void FormPlanPIW::zapiszArkusz() {
                 for (const sql::Column& c : kolumny) pola << TekstWartosci(w.value(c.name), c.type);
                 wiersze << pola;
             }
-            wymiana::ZapiszLinie(*plik, LinieArkusza(naglowek, wiersze), wymiana::UkladArkusza);
+            wymiana::ZapiszLinie(*plik,
+                                 LinieArkusza(naglowek, wiersze,
+                                              {QStringLiteral("siedziba stada "),
+                                               int(naglowek.indexOf(QStringLiteral("NR_STADA")))}),
+                                 wymiana::UkladArkusza);
             PokazInfo(QStringLiteral("Zapis do pliku zakończony powodzeniem!"), QStringLiteral("EKSPORT DO PLIKU"));
         }
     } catch (const Blad& b) {

@@ -121,7 +121,7 @@ void OknoPrzygPlanuChA::ComOk_Click() {
         const auto plik =
             wymiana::WybierzZapis(this, proponowana, wymiana::FiltrArkusza());
         if (!plik) throw Blad(32755, QStringLiteral("Anulowano wybór pliku."));
-        const QStringList linie = LinieArkuszaChA(plan);
+        const wymiana::Linie linie = LinieArkuszaChA(plan);
         if (linie.size() < 2) {
             wymiana::ZapiszLinie(*plik, linie, wymiana::UkladArkusza);
             PokazInfo(QStringLiteral("Brak danych spełniających powyższe kryteria!"), QStringLiteral("EKSPORT"));

@@ -146,7 +146,7 @@ QStringList NaglowekArkuszaChA(PlanChA plan) {
     return n;
 }
 
-QStringList LinieArkuszaChA(PlanChA plan) {
+wymiana::Linie LinieArkuszaChA(PlanChA plan) {
     QStringList kolumny = NaglowekArkuszaChA(plan);
     kolumny.replaceInStrings(QStringLiteral("NrBadaniaM"), QStringLiteral("BadanieNrX"));
     kolumny.replaceInStrings(QStringLiteral("Data badania"), QStringLiteral("DataPobr"));
@@ -160,7 +160,7 @@ QStringList LinieArkuszaChA(PlanChA plan) {
         for (int i = 0; i < kolumny.size(); ++i) pola << TekstWartosci(r.value(kolumny[i]), typy[i]);
         wiersze << pola;
     }
-    return LinieArkusza(NaglowekArkuszaChA(plan), wiersze);
+    return LinieArkusza(NaglowekArkuszaChA(plan), wiersze, {QStringLiteral("siedziba stada "), 0});
 }
 
 QString NazwaArkuszaChA(PlanChA plan, const QDate& dzien) {

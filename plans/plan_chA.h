@@ -8,6 +8,7 @@
 // latest admitting batch; the addresses come from the pig table of the year's plan (the
 // general one for the sampling plan, the monitoring one for the monitoring plan).
 #pragma once
+#include "core/exchange/linie.h"
 #include "platform/database.h"
 
 #include <QDate>
@@ -38,7 +39,7 @@ void ZbierzStada(PlanChA plan, const QString& kodPiw, int rok, const std::functi
 // The sheet's header names (16 for the sampling plan, 17 with "NrBadaniaM" for the
 // monitoring plan) and the lines of the whole sheet from the work table.
 QStringList NaglowekArkuszaChA(PlanChA plan);
-QStringList LinieArkuszaChA(PlanChA plan);
+wymiana::Linie LinieArkuszaChA(PlanChA plan);
 // "Plan_ChA_<yyyymmdd>" or "Plan_Monitoring_ChA_<yyyymmdd>".
 QString NazwaArkuszaChA(PlanChA plan, const QDate& dzien);
 

@@ -5,6 +5,7 @@
 #include "core/slowniki.h"
 #include "core/tekst.h"
 #include "db/maszyneria.h"
+#include "db/naglowki.h"
 #include "db/przeglad.h"
 
 #include <limits>
@@ -448,11 +449,20 @@ QString NazwaPlikuWykonania(const QString& kodPiw, const QDate& robocza, const Q
            u'_' + tabela;
 }
 
+const QStringList& KolumnyWykonania() {
+    static const QStringList k{QStringLiteral("NR_STADA"), QStringLiteral("Puste"),    QStringLiteral("MlodeEBB"),
+                               QStringLiteral("MlodeBr"),  QStringLiteral("Uwagi"),    QStringLiteral("MlodeAuj"),
+                               QStringLiteral("PusteData")};
+    return k;
+}
+
+wymiana::RekordyLinii StadaPlanu(const QStringList& kolumny) {
+    return {QStringLiteral("siedziba stada "), 0, db::NaglowkiPol(kolumny)};
+}
+
 QList<QStringList> LinieWykonania(const sql::Database& stado, const QString& tabela, const QString& kodPiw) {
     QList<QStringList> r{{QStringLiteral("[WykonaniePlanuBadan];PIW") + kodPiw, tabela}};
-    const QStringList kolumny{QStringLiteral("NR_STADA"), QStringLiteral("Puste"),    QStringLiteral("MlodeEBB"),
-                              QStringLiteral("MlodeBr"),  QStringLiteral("Uwagi"),    QStringLiteral("MlodeAuj"),
-                              QStringLiteral("PusteData")};
+    const QStringList& kolumny = KolumnyWykonania();
     for (const sql::Row& w : stado.select(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
                                               .arg(kolumny.join(QStringLiteral(", ")), q(tabela), stado.id()))) {
         QStringList l;

@@ -6,6 +6,7 @@
 // OWCE or SWINIE of BazaStado) and the working database; the plan window shows their
 // messages and progress.
 #pragma once
+#include "core/exchange/linie.h"
 #include "core/exchange/przebieg.h"
 #include "platform/database.h"
 #include "platform/report.h"
@@ -135,6 +136,11 @@ QString NazwaPlikuWykonania(const QString& kodPiw, const QDate& robocza, const Q
 // then every herd seat of the table (whatever the grid shows) with its marks, in the
 // table's order. A line break in a remark becomes a blank.
 QList<QStringList> LinieWykonania(const sql::Database& stado, const QString& tabela, const QString& kodPiw);
+// The columns of its herd lines, in order.
+const QStringList& KolumnyWykonania();
+// What the lines below a plan file's header stand for: the herd seat whose number opens
+// the line (NR_STADA), its fields `kolumny` by their headings.
+wymiana::RekordyLinii StadaPlanu(const QStringList& kolumny);
 
 struct WynikWczytania {
     enum Stan { Wczytano, ZlyFormat, Pusty } stan = Wczytano;

@@ -172,7 +172,8 @@ void ComWykWyslij(const OknoPlanu& o) {
         const auto sciezka =
             wymiana::WybierzZapis(o.okno, folder + NazwaPlikuWykonania(okres.kodPiw, okres.data, o.tabela), FiltrTxt);
         if (!sciezka) return koniec();
-        if (const auto n = wymiana::ZapiszPola(*sciezka, LinieWykonania(o.stado, o.tabela, okres.kodPiw))) {
+        if (const auto n = wymiana::ZapiszPola(*sciezka, LinieWykonania(o.stado, o.tabela, okres.kodPiw),
+                                                 wymiana::Separator, StadaPlanu(KolumnyWykonania()))) {
             wymiana::PokazNiedozwolonySeparator(*n);
             return koniec();
         }
@@ -253,7 +254,8 @@ void ComWykWyslijDoDAD(const OknoPlanu& o) {
         if (!sciezka) return koniec();
         pokazPostep(o, QStringLiteral("Stado: ") + o.tabela, QStringLiteral("Zapisano:"),
                     QStringLiteral("Przetwarzanie danych. Proszę czekać ..."));
-        if (const auto n = wymiana::ZapiszPola(*sciezka, LinieDAD(o.stado, o.tabela), u';')) {
+        const QList<QStringList> linie = LinieDAD(o.stado, o.tabela);
+        if (const auto n = wymiana::ZapiszPola(*sciezka, linie, u';', StadaPlanu(linie.value(0)))) {
             koniec();
             wymiana::PokazNiedozwolonySeparator(*n);
             return;

@@ -10,7 +10,7 @@
 
 namespace tavrel::wymiana {
 
-QStringList LinieArkusza(const QStringList& naglowek, const QList<QStringList>& wiersze) {
+Linie LinieArkusza(const QStringList& naglowek, const QList<QStringList>& wiersze, const RekordyLinii& rekordy) {
     auto linia = [](const QStringList& pola) {
         QString l;
         for (QString p : pola) {
@@ -20,9 +20,9 @@ QStringList LinieArkusza(const QStringList& naglowek, const QList<QStringList>& 
         }
         return l;
     };
-    QStringList r{linia(naglowek)};
+    Linie r{linia(naglowek)};
     r.reserve(wiersze.size() + 1);
-    for (const QStringList& w : wiersze) r << linia(w);
+    for (qsizetype i = 0; i < wiersze.size(); ++i) r.dopisz(linia(wiersze[i]), OpiszLinie(rekordy, i + 1, wiersze[i]));
     return r;
 }
 
@@ -40,7 +40,7 @@ std::optional<QString> ZapiszArkusz(QWidget* okno, const Arkusz& a, const QDate&
         if (!plik) return std::nullopt;
         {
             Klepsydra k;
-            ZapiszLinie(*plik, LinieArkusza(a.naglowek, a.wiersze ? a.wiersze() : QList<QStringList>{}), UkladArkusza);
+            ZapiszLinie(*plik, LinieArkusza(a.naglowek, a.wiersze ? a.wiersze() : QList<QStringList>{}, a.rekordy), UkladArkusza);
         }
         PokazInfo(QStringLiteral("Zapis do pliku zakończony powodzeniem:\r") + *plik, QStringLiteral("INFORMACJA"));
         return *plik;

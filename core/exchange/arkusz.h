@@ -8,6 +8,7 @@
 // read only once a file is chosen, the file written whole or not at all, then the success
 // box; a failure gets the export's box by its number and leaves no file behind.
 #pragma once
+#include "core/exchange/linie.h"
 #include "core/exchange/plik.h"
 
 #include <QList>
@@ -23,7 +24,9 @@ namespace tavrel::wymiana {
 // last included) followed by a tab; a tab or line break inside a value becomes a blank,
 // and a value a spreadsheet would run as a formula goes after an apostrophe
 // (spreadsheet::safeCell; the program's own sheet reader takes it off again).
-QStringList LinieArkusza(const QStringList& naglowek, const QList<QStringList>& wiersze);
+// Each row is described by `rekordy` (OpiszLinie; the header is line 0), its fields named
+// by their column headings.
+Linie LinieArkusza(const QStringList& naglowek, const QList<QStringList>& wiersze, const RekordyLinii& rekordy = {});
 
 // "All Files (*.*)|*.*|Plik Excel (*.xls)|*.xls", the second entry preselected.
 Filtr FiltrArkusza();
@@ -34,6 +37,7 @@ struct Arkusz {
     QString nazwa;
     QStringList naglowek;
     std::function<QList<QStringList>()> wiersze;
+    RekordyLinii rekordy = {};  // what its rows stand for
 };
 
 // The save sequence of a sheet over `okno`: the day folder of `dzien` (today by default)

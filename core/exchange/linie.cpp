@@ -107,13 +107,14 @@ QList<ZnakSpozaStrony> ZnakiSpozaStrony(const Linie& linie, const UkladLinii& u)
             // The record and the field's name in its window where the writer described the
             // line; else the line's number and the field's (a sheet's by its column's name).
             const OpisLinii* opis = linie.opis(linie[i]);
-            const QString wOknie = opis && p < opis->pola.size() ? opis->pola[p].trimmed() : QString();
+            const QString zNazw = i >= u.wierszNazw && p < nazwy.size() ? nazwy[p].trimmed() : QString();
+            QString wOknie = opis && p < opis->pola.size() ? opis->pola[p].trimmed() : QString();
+            if (wOknie.isEmpty()) wOknie = zNazw;
             if (opis && !opis->rekord.isEmpty() && !wOknie.isEmpty()) {
                 z.append({v, opis->rekord + QStringLiteral(" – ") + wOknie, znaki});
                 continue;
             }
-            const QString nazwa = i >= u.wierszNazw && p < nazwy.size() && !nazwy[p].trimmed().isEmpty() ? nazwy[p].trimmed()
-                                                                                               : QString::number(p + 1);
+            const QString nazwa = zNazw.isEmpty() ? QString::number(p + 1) : zNazw;
             const QString rekord = opis && !opis->rekord.isEmpty() ? opis->rekord : QStringLiteral("wiersz %1").arg(i + 1);
             z.append({v, rekord + QStringLiteral(", pole %1").arg(nazwa), znaki});
         }
@@ -145,11 +146,26 @@ void ZapiszLinie(const QString& sciezka, const Linie& linie, const UkladLinii& u
     cp1250::writeLines(sciezka, linie);
 }
 
-std::optional<NiedozwolonySeparator> ZapiszPola(const QString& sciezka, const QList<QStringList>& linie, QChar sep) {
+OpisLinii OpiszLinie(const RekordyLinii& r, qsizetype i, const QStringList& pola) {
+    const QString numer = pola.value(r.pole).trimmed();
+    if (i < r.od || r.slowo.isEmpty() || numer.isEmpty()) return {};
+    return {r.slowo + numer, r.nazwy};
+}
+
+std::optional<NiedozwolonySeparator> ZapiszPola(const QString& sciezka, const QList<QStringList>& linie, QChar sep,
+                                                const RekordyLinii& rekordy) {
+    QList<OpisLinii> opisy;
+    opisy.reserve(linie.size());
+    for (qsizetype i = 0; i < linie.size(); ++i) opisy << OpiszLinie(rekordy, i, linie[i]);
+    return ZapiszPola(sciezka, linie, sep, opisy);
+}
+
+std::optional<NiedozwolonySeparator> ZapiszPola(const QString& sciezka, const QList<QStringList>& linie, QChar sep,
+                                                const QList<OpisLinii>& opisy) {
     if (auto n = ZnajdzSeparator(linie, sep)) return n;
-    QStringList tekst;
+    Linie tekst;
     tekst.reserve(linie.size());
-    for (const QStringList& l : linie) tekst << ZlozLinie(l, sep);
+    for (qsizetype i = 0; i < linie.size(); ++i) tekst.dopisz(ZlozLinie(linie[i], sep), opisy.value(i));
     ZapiszLinie(sciezka, tekst, {sep, 0});
     return std::nullopt;
 }

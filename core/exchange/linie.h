@@ -97,12 +97,27 @@ private:
     QHash<QString, OpisLinii> opisy;
 };
 
+// What the lines of fields of a file stand for where every line from `od` (from 0; the
+// lines above are its header) is one record of a kind: the record's words and the field
+// (from 0) holding its number ("siedziba stada " and the herd number's field), and each
+// field's name in its window (none given: a names line of the layout names them).
+struct RekordyLinii {
+    QString slowo;
+    int pole = 0;
+    QStringList nazwy = {};
+    int od = 1;
+};
+// The description of line `i` of fields `pola` (no record before `od`, or with no words or
+// no number).
+OpisLinii OpiszLinie(const RekordyLinii& r, qsizetype i, const QStringList& pola);
+
 // A value holding characters the files' code page (Windows-1250) has no byte for: written,
 // each would become "?".
 struct ZnakSpozaStrony {
     QString wartosc;
     // Where it stands, as the question names it: the record and the field's name in its
-    // window ("partia 7 – Właściciel") where the writer described the line, else the line and
+    // window ("partia 7 – Właściciel") where the writer described the line (the name a
+    // sheet's column heading, when the description names no field), else the line and
     // field: "wiersz 2, pole NAZWISKO" (a sheet's column), "wiersz 2, pole 5".
     QString miejsce;
     QStringList znaki;  // those characters, each once
@@ -133,7 +148,11 @@ void ZapiszLinie(const QString& sciezka, const Linie& linie, const UkladLinii& u
 // Writes lines of fields joined by `sep` (ZlozLinie), or, when a value holds the separator,
 // writes nothing and returns that value (for PokazNiedozwolonySeparator). Values the code
 // page cannot carry as ZapiszLinie.
+// Each line is described by `rekordy` (OpiszLinie), or by its own of `opisy` (in the lines'
+// order; a line beyond them undescribed).
 std::optional<NiedozwolonySeparator> ZapiszPola(const QString& sciezka, const QList<QStringList>& linie,
-                                                QChar sep = Separator);
+                                                QChar sep = Separator, const RekordyLinii& rekordy = {});
+std::optional<NiedozwolonySeparator> ZapiszPola(const QString& sciezka, const QList<QStringList>& linie, QChar sep,
+                                                const QList<OpisLinii>& opisy);
 
 }  // namespace tavrel::wymiana

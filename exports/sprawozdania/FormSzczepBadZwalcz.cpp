@@ -279,7 +279,8 @@ void FormSzczepBadZwalcz::wyslij() {
     if (plik.isEmpty() || !SprPrzedWyslij(plik, nazwaMc)) return;
     const db::Okres o = db::OkresRoboczy();
     wyslijPlik(DataDane, NazwaPliku(o.kodPiw, nazwaMc, o.data.year(), WersjaPliku()),
-               [&] { return LiniePliku(g().BazaStado, o.kodPiw, miesiac()); }, TematPoczty(o.kodPiw, nazwaMc));
+               [&] { return LiniePliku(g().BazaStado, o.kodPiw, miesiac()); }, TematPoczty(o.kodPiw, nazwaMc),
+               &OpisyLiniiPliku);
 }
 
 }  // namespace tavrel::sprawozdania

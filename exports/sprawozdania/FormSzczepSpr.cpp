@@ -92,7 +92,7 @@ FormSzczepSpr::FormSzczepSpr(QWidget* rodzic)
         const QString nazwaMc = nazwaMiesiaca();
         wyslijPlik(DataDane, NazwaPlikuSzczepien(o.kodPiw, nazwaMc, o.data.year()),
                    [&] { return LiniePlikuSzczepien(g().BazaStado, o.kodPiw, nazwaMc); },
-                   TematPocztySzczepien(o.kodPiw, nazwaMc));
+                   TematPocztySzczepien(o.kodPiw, nazwaMc), &OpisyLiniiSzczepien);
     });
     connect(ui->ComDrukuj, &QPushButton::clicked, this, [this] {
         drukuj({{DataDane, QStringLiteral("SprSzczep")}}, QStringLiteral("SzczepSpr"),

@@ -213,7 +213,8 @@ void OknoMiesiaca::drukuj(const QList<QPair<wspolne::ZrodloDanych*, QString>>& k
 }
 
 void OknoMiesiaca::wyslijPlik(wspolne::ZrodloDanych* z, const QString& nazwa,
-                              const std::function<QList<QStringList>()>& linie, const QString& temat) {
+                              const std::function<QList<QStringList>()>& linie, const QString& temat,
+                              const std::function<QList<wymiana::OpisLinii>(const QList<QStringList>&)>& opisy) {
     const QString folderBiezacy = QDir::currentPath();
     const qint64 biezacy = z->id();
     auto przywroc = [&] {
@@ -234,7 +235,9 @@ void OknoMiesiaca::wyslijPlik(wspolne::ZrodloDanych* z, const QString& nazwa,
             przywroc();
             return;
         }
-        if (const auto separator = wymiana::ZapiszPola(*cel, linie())) {
+        const QList<QStringList> l = linie();
+        if (const auto separator =
+                wymiana::ZapiszPola(*cel, l, wymiana::Separator, opisy ? opisy(l) : QList<wymiana::OpisLinii>{})) {
             przywroc();
             wymiana::PokazNiedozwolonySeparator(*separator);
             return;

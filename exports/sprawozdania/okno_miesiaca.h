@@ -136,9 +136,11 @@ protected:
     // Eksportu!"; else the Save dialog on the working date's day folder and `nazwa`, the
     // lines written whole (a "|" in a value refuses them, naming it), the question
     // "Plik przygotowany do wysłania!" and the mail to LabelMailDAD. The current folder and
-    // the grid's row are put back; errors are shown under "EKSPORT DO PLIKU".
+    // the grid's row are put back; errors are shown under "EKSPORT DO PLIKU". `opisy` tells
+    // what each line stands for (for the code-page question).
     void wyslijPlik(wspolne::ZrodloDanych* z, const QString& nazwa, const std::function<QList<QStringList>()>& linie,
-                    const QString& temat);
+                    const QString& temat,
+                    const std::function<QList<wymiana::OpisLinii>(const QList<QStringList>&)>& opisy = {});
 
     // The cost tables behind the hidden controls: the settlement file read into them (the
     // district of the file shown afterwards), a district's rows deleted, and the four cost

@@ -3,9 +3,11 @@
 #include "core/exchange/linie.h"
 #include "db/kolumny.h"
 #include "db/maszyneria.h"
+#include "db/naglowki.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -408,6 +410,30 @@ std::optional<QString> Luka(const sql::Database& baza, const QString& nazwaMc) {
     return std::nullopt;
 }
 
+namespace {
+
+// The names of a report line's fields: a count by its box's caption, any other field by
+// its heading.
+QStringList nazwyPolPliku(const Raport& r, const QStringList& pola) {
+    QStringList n = db::NaglowkiPol(pola);
+    for (qsizetype i = 0; i < pola.size(); ++i)
+        for (const Liczba& l : r.liczby)
+            if (!pola[i].isEmpty() && l.pole == pola[i]) {
+                const QString p = l.podpis.trimmed().isEmpty() ? l.grupa : l.podpis;
+                if (!p.trimmed().isEmpty()) n[i] = p.trimmed();
+            }
+    return n;
+}
+
+// The fields of a vaccination report line, in order.
+QStringList polaSzczepien() {
+    QStringList pola{QStringLiteral("MC"), QStringLiteral("KodPIW"), QStringLiteral("NazPowiat")};
+    for (const Liczba& l : Sprawozdanie().liczby) pola << l.pole;
+    return pola;
+}
+
+}  // namespace
+
 QList<QStringList> LiniePliku(const sql::Database& baza, const QString& kodPiw, int miesiac) {
     QList<QStringList> linie{{QStringLiteral("SPRAWOZDANIACHA"), QStringLiteral("PIW"), kodPiw, QStringLiteral("MC"),
                               QString::number(miesiac)}};
@@ -423,14 +449,42 @@ QList<QStringList> LiniePliku(const sql::Database& baza, const QString& kodPiw, 
 QList<QStringList> LiniePlikuSzczepien(const sql::Database& baza, const QString& kodPiw, const QString& nazwaMc) {
     // the first line's fields are joined by ";" and closed by "|"
     QList<QStringList> linie{{QStringLiteral("SPRAWOZDANIE;PIW;") + kodPiw + QStringLiteral(";MC;") + nazwaMc}};
-    QStringList pola{QStringLiteral("MC"), QStringLiteral("KodPIW"), QStringLiteral("NazPowiat")};
-    for (const Liczba& l : Sprawozdanie().liczby) pola << l.pole;
+    const QStringList pola = polaSzczepien();
     for (const sql::Row& w : baza.select(QStringLiteral("SELECT * FROM Sprawozdanie"))) {
         QStringList l;
         for (const QString& p : pola) l << wymiana::TekstWartosci(w.value(p));
         linie << l;
     }
     return linie;
+}
+
+QList<wymiana::OpisLinii> OpisyLiniiPliku(const QList<QStringList>& linie) {
+    QList<wymiana::OpisLinii> o;
+    const QList<const Raport*> raporty = Raporty();
+    for (const QStringList& l : linie) {
+        const auto r = std::find_if(raporty.cbegin(), raporty.cend(), [&l](const Raport* r) { return r->znacznik == l.value(0); });
+        if (r == raporty.cend()) {
+            o << wymiana::OpisLinii{};
+            continue;
+        }
+        // the marker, then the report's fields: its kind first, its key after the heading's four
+        const qsizetype k = (*r)->klucz.isEmpty() ? -1 : (*r)->polaPliku.indexOf((*r)->klucz);
+        const QString klucz = k < 0 ? QString() : l.value(k + 1).trimmed();
+        o << wymiana::OpisLinii{QStringLiteral("sprawozdanie ") + (*r)->nazwa + QStringLiteral(", ") + l.value(1) +
+                                    (klucz.isEmpty() ? QString() : u' ' + klucz),
+                                QStringList{QString()} + nazwyPolPliku(**r, (*r)->polaPliku)};
+    }
+    return o;
+}
+
+QList<wymiana::OpisLinii> OpisyLiniiSzczepien(const QList<QStringList>& linie) {
+    const QStringList nazwy = nazwyPolPliku(Sprawozdanie(), polaSzczepien());
+    QList<wymiana::OpisLinii> o{wymiana::OpisLinii{}};
+    for (qsizetype i = 1; i < linie.size(); ++i)
+        o << wymiana::OpisLinii{QStringLiteral("sprawozdanie ") + Sprawozdanie().nazwa + QStringLiteral(", m-c ") +
+                                    linie[i].value(0),
+                                nazwy};
+    return o;
 }
 
 QString NazwaPlikuSzczepien(const QString& kodPiw, const QString& nazwaMc, int rok) {

@@ -11,6 +11,7 @@
 // sampling round of the eradication report, the examination of the monitoring report, or
 // nothing).
 #pragma once
+#include "core/exchange/linie.h"
 #include "platform/database.h"
 #include "platform/errors.h"
 
@@ -161,6 +162,12 @@ QString NazwaPliku(const QString& kodPiw, const QString& nazwaMc, int rok, const
 // The vaccination report's own file: "SPRAWOZDANIE;PIW;<district>;MC;<month as listed>|",
 // then every row of Sprawozdanie without its kind: MC, KodPIW, NazPowiat and B to H.
 QList<QStringList> LiniePlikuSzczepien(const sql::Database& baza, const QString& kodPiw, const QString& nazwaMc);
+// What each line of those files stands for, for the code-page question: its report and
+// the row the line was made of ("sprawozdanie Badanie/Zwalczanie, MC 1"; the vaccination
+// file's "…, m-c 3"), each field by its box's caption in the report's window (a field
+// without a box by its heading); a line of no report (the file's first) undescribed.
+QList<wymiana::OpisLinii> OpisyLiniiPliku(const QList<QStringList>& linie);
+QList<wymiana::OpisLinii> OpisyLiniiSzczepien(const QList<QStringList>& linie);
 // Sprawozdanie_PIW<district>_<month as listed><yyyy>.txt
 QString NazwaPlikuSzczepien(const QString& kodPiw, const QString& nazwaMc, int rok);
 // "Szczepienia-BadanieZwalczanie_Powiat: <district>, m-c: <month as listed>"

@@ -237,7 +237,7 @@ void OknoRachunkowZapisanych::wyslij() {
                 return;
             }
         wymiana::ZapiszLinie(*plik, LiniePlikuRachunkow(*opis_.plik, rachunki, robocza.toString(QStringLiteral("yyyy")), mc,
-                                                        EtykietaGlowna(QStringLiteral("LabelVer"))));
+                                                        EtykietaGlowna(QStringLiteral("LabelVer")), opis_.etykietaPola));
         if (!Pytanie(QStringLiteral("Plik przygotowany do wysłania!\rCzy wysłać jako załącznik e-mail teraz?"), QStringLiteral("Wysyłanie!")))
             return;
         QString adresat;

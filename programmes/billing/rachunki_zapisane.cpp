@@ -3,6 +3,7 @@
 #include "core/exchange/linie.h"
 #include "core/tekst.h"
 #include "db/deklaracje.h"
+#include "db/naglowki.h"
 #include "platform/dateformat.h"
 #include "programmes/billing/godziny_rachunku.h"
 #include "programmes/billing/kwota.h"
@@ -140,9 +141,14 @@ const OpisPlikuRachunkow& PlikRachunkowSGr() {
     return o;
 }
 
-QStringList LiniePlikuRachunkow(const OpisPlikuRachunkow& opis, const QList<sql::Row>& rachunki, const QString& rok,
-                                const QString& mc, const QString& wersja) {
-    QStringList linie{opis.znacznik + QStringLiteral(";ROK;") + rok + QStringLiteral(";MC;") + mc + u'|' + wersja +
+wymiana::Linie LiniePlikuRachunkow(const OpisPlikuRachunkow& opis, const QList<sql::Row>& rachunki, const QString& rok,
+                                   const QString& mc, const QString& wersja,
+                                   const std::function<QString(const QString&)>& etykieta) {
+    QStringList nazwy = db::NaglowkiPol(opis.kolumny);
+    if (etykieta)
+        for (qsizetype i = 0; i < nazwy.size(); ++i)
+            if (!opis.kolumny[i].isEmpty()) nazwy[i] = etykieta(opis.kolumny[i]);
+    wymiana::Linie linie{opis.znacznik + QStringLiteral(";ROK;") + rok + QStringLiteral(";MC;") + mc + u'|' + wersja +
                       QStringLiteral("||||")};
     for (const sql::Row& r : rachunki) {
         QString linia;
@@ -152,7 +158,7 @@ QStringList LiniePlikuRachunkow(const OpisPlikuRachunkow& opis, const QList<sql:
             linia += t + u'|';
         }
         linia += QString(opis.pustePola, u'|');
-        linie << linia;
+        linie.dopisz(linia, {QStringLiteral("rachunek nr ") + tekstZapisany(r, QStringLiteral("RachNr")), nazwy});
     }
     return linie;
 }

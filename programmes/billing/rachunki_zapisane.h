@@ -4,6 +4,7 @@
 // vet, and the month's bill file (a header, then one line per bill of the month with the
 // columns in the file's own order, each followed by "|", and trailing empty fields).
 #pragma once
+#include "core/exchange/linie.h"
 #include "platform/database.h"
 
 #include <QDate>
@@ -53,9 +54,12 @@ OpisPlikuRachunkow PlikRachunkowSwin(const QString& znacznik);
 
 // The lines of the month's file: "<znacznik>;ROK;<yyyy>;MC;<mm>|<wersja>||||", then one line
 // per bill. A value is written as stored (integers as digits, dates dd.MM.yyyy); carriage
-// returns of the remarks become blanks; nothing else is changed or escaped.
-QStringList LiniePlikuRachunkow(const OpisPlikuRachunkow& opis, const QList<sql::Row>& rachunki, const QString& rok,
-                                const QString& mc, const QString& wersja);
+// returns of the remarks become blanks; nothing else is changed or escaped. Each bill line
+// stands for "rachunek nr <RachNr>", its fields named by `etykieta` (as the bill window
+// labels them) or, without one, by their declared headings.
+wymiana::Linie LiniePlikuRachunkow(const OpisPlikuRachunkow& opis, const QList<sql::Row>& rachunki, const QString& rok,
+                                   const QString& mc, const QString& wersja,
+                                   const std::function<QString(const QString&)>& etykieta = {});
 
 // The refusal of a bill file whose value holds "|", the file's separator: the first such
 // value's bill number and its field as the bill window labels it; nothing when none does.

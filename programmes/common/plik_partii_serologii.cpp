@@ -5,6 +5,7 @@
 #include "core/tekst.h"
 #include "db/indeksy.h"
 #include "db/maszyneria.h"
+#include "db/naglowki.h"
 #include "platform/codepage.h"
 #include "platform/dateformat.h"
 #include "platform/messages.h"
@@ -114,23 +115,27 @@ QString NazwaPlikuPartii(const QString& powiat, const QDate& robocza, const QStr
     return powiat + u'-' + robocza.toString(QStringLiteral("yyyyMMdd")) + u'-' + partia + wersja;
 }
 
-QStringList BledneProbki(const sql::Database& baza) {
+wymiana::Linie BledneProbki(const sql::Database& baza) {
     const auto wiersze = baza.select(
         QStringLiteral("SELECT b.NrProbki, g.Partia, g.Wlasciciel FROM Badanie b JOIN PartiaG g ON g.PartiaG = b.PartiaG "
                        "WHERE (b.BadajEBB IS NULL OR b.BadajEBB = '') "
                        "AND EXISTS (SELECT 1 FROM Partia p WHERE p.Partia = g.Partia) ORDER BY b.") +
         baza.id());
-    QStringList l;
+    wymiana::Linie l;
+    const QStringList pole{db::NaglowekKolumny(QString(), QStringLiteral("Wlasciciel"))};
     for (const sql::Row& r : wiersze)
-        l << QStringLiteral("Partia: ") + r.text(QStringLiteral("Partia")) + QStringLiteral(", Właściciel: ") +
-                 r.text(QStringLiteral("Wlasciciel")) + QStringLiteral(", Próbka nr: ") + r.text(QStringLiteral("NrProbki"));
+        l.dopisz(QStringLiteral("Partia: ") + r.text(QStringLiteral("Partia")) + QStringLiteral(", Właściciel: ") +
+                     r.text(QStringLiteral("Wlasciciel")) + QStringLiteral(", Próbka nr: ") + r.text(QStringLiteral("NrProbki")),
+                 {QStringLiteral("partia ") + r.text(QStringLiteral("Partia")) + QStringLiteral(", próbka nr ") +
+                      r.text(QStringLiteral("NrProbki")),
+                  pole});
     return l;
 }
 
 QString PlikBlednychProbek() { return wymiana::PlikEksportu(QStringLiteral("BlednaProbka.txt")); }
 
 bool SprawdzBledneProbki(const sql::Database& baza) {
-    const QStringList bledne = BledneProbki(baza);
+    const wymiana::Linie bledne = BledneProbki(baza);
     wymiana::ZapiszLinie(PlikBlednychProbek(), bledne);
     if (bledne.isEmpty()) return true;
     PokazKomunikat(QStringLiteral("Przerywam eksport danych z powodu błędnych próbek!\n"

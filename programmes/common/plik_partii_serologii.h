@@ -69,8 +69,9 @@ WczytanaPartia WczytajPlikPartii(const sql::Database& baza, const QStringList& l
 QString NazwaPlikuPartii(const QString& powiat, const QDate& robocza, const QString& partia, const QString& wersja);
 
 // The faulty samples of the month (BadajEBB empty, their herd seat and batch present), one
-// line each ("Partia: <n>, Właściciel: <owner>, Próbka nr: <n>"), in stored order.
-QStringList BledneProbki(const sql::Database& baza);
+// line each ("Partia: <n>, Właściciel: <owner>, Próbka nr: <n>"), in stored order; a line
+// stands for its sample, its one field by the owner it names.
+wymiana::Linie BledneProbki(const sql::Database& baza);
 // The list file C:\Tavrel\Eksport\BlednaProbka.txt.
 QString PlikBlednychProbek();
 // The check before a file of the month leaves: the faulty samples listed anew in the list

@@ -102,10 +102,11 @@ QList<QStringList> ArkuszGIW(const sql::Database& b, const DaneArkusza& d) {
     return linie;
 }
 
-QStringList LinieArkuszaGIW(const sql::Database& b, const DaneArkusza& d) {
+wymiana::Linie LinieArkuszaGIW(const sql::Database& b, const DaneArkusza& d) {
     QList<QStringList> l = ArkuszGIW(b, d);
     const QStringList grupy = l.takeFirst();
-    return wymiana::LinieArkusza(grupy, l);
+    // A farm row (below the groups' and the column names' lines) is known by its WNI.
+    return wymiana::LinieArkusza(grupy, l, {QStringLiteral("ferma WNI "), 9, {}, 2});
 }
 
 QString NazwaArkusza(const QString& klasa, const QString& podklasa, const QDateTime& teraz) {

@@ -6,6 +6,7 @@
 // highest henhouse number of the year, however high. Written through the shared tab
 // sheet writer: a text a spreadsheet would take for a formula goes after an apostrophe.
 #pragma once
+#include "core/exchange/linie.h"
 #include "platform/database.h"
 
 #include <QDateTime>
@@ -30,7 +31,7 @@ struct DaneArkusza {
 QList<QStringList> ArkuszGIW(const sql::Database& b, const DaneArkusza& d);
 // The lines as written, through the sheet writer the program's tab sheets share (a tab
 // or line break in a value a blank, a formula after an apostrophe).
-QStringList LinieArkuszaGIW(const sql::Database& b, const DaneArkusza& d);
+wymiana::Linie LinieArkuszaGIW(const sql::Database& b, const DaneArkusza& d);
 
 // "GIW <class>-<subclass> <yyyy-mm-dd>g<hhmm>".
 QString NazwaArkusza(const QString& klasa, const QString& podklasa, const QDateTime& teraz);

@@ -113,6 +113,7 @@ LinieRaportu RaportSalmonelli(const sql::Database& b, const NaglowekRaportu& n) 
     LinieRaportu w;
     w.linie.append({QStringLiteral("[RaportSalmonellaFerma]"), n.kodPiw, QString::number(n.robocza.year()), n.tytul,
                     n.robocza.toString(QStringLiteral("dd.MM.yyyy")), QString(), QString(), QString()});
+    w.opisy.append(wymiana::OpisLinii{});
     const QList<Sekcja> sekcje{
         {QStringLiteral("Ferma"), QStringLiteral("IdFerma"), &PolaRaportuFermy(), QStringLiteral("FERMA")},
         {QStringLiteral("Stado"), QStringLiteral("IdStado"), &PolaRaportuStada(), QStringLiteral("STADO")},
@@ -122,8 +123,10 @@ LinieRaportu RaportSalmonelli(const sql::Database& b, const NaglowekRaportu& n) 
     QHash<qint64, QString> wniFermy;
     b.snapshot([&] {
         for (const Sekcja& s : sekcje) {
-            if (s.tabela != QLatin1String("Ferma"))
+            if (s.tabela != QLatin1String("Ferma")) {
                 w.linie.append({QStringLiteral("[RaportSalmonella") + s.tabela + u']', QString(), QString()});
+                w.opisy.append(wymiana::OpisLinii{});
+            }
             const bool zFermy = s.tabela == QLatin1String("Stado") || s.tabela == QLatin1String("Badanie");
             QSet<QString> daty;
             for (const sql::Column& c : b.columns(s.tabela))
@@ -152,6 +155,8 @@ LinieRaportu RaportSalmonelli(const sql::Database& b, const NaglowekRaportu& n) 
                                  i});
                 }
             }
+            QStringList nazwy;
+            for (const QString& p : *s.pola) nazwy << (p.isEmpty() ? QString() : nazwaPola(p));
             const int idFermy = wiersze.isEmpty() ? -1 : wiersze.first().record().indexOf(QStringLiteral("IdFerma"));
             for (const sql::Row& r : wiersze) {
                 const QVariant id = r.value(idFermy);
@@ -184,6 +189,7 @@ LinieRaportu RaportSalmonelli(const sql::Database& b, const NaglowekRaportu& n) 
                     l << v;
                 }
                 w.linie.append(std::move(l));
+                w.opisy.append({rekord(s.naglowek, r, s.tabela), nazwy});
             }
         }
     });
@@ -280,7 +286,7 @@ void EksportujRaport(QWidget* okno, int wierszyFerm, const sql::Database& b, con
                        [&](const QString& sciezka) -> std::optional<wymiana::NiedozwolonySeparator> {
                            const LinieRaportu l = RaportSalmonelli(b, n);
                            if (l.separator) return l.separator;
-                           wymiana::ZapiszPola(sciezka, l.linie);
+                           wymiana::ZapiszPola(sciezka, l.linie, wymiana::Separator, l.opisy);
                            return std::nullopt;
                        },
                        QStringLiteral(" ")});

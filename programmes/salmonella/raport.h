@@ -42,6 +42,7 @@ struct NaglowekRaportu {
 // The report's lines as fields, or the first value holding "|" with its place.
 struct LinieRaportu {
     QList<QStringList> linie;
+    QList<wymiana::OpisLinii> opisy;  // what each line stands for, in their order
     std::optional<wymiana::NiedozwolonySeparator> separator;
 };
 LinieRaportu RaportSalmonelli(const sql::Database& b, const NaglowekRaportu& n);

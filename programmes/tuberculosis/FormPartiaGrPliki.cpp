@@ -5,6 +5,7 @@
 #include "core/exchange/plik.h"
 #include "core/exchange/przebieg.h"
 #include "core/globals.h"
+#include "db/naglowki.h"
 #include "core/poczta.h"
 #include "core/siatka.h"
 #include "core/slowniki.h"
@@ -196,7 +197,10 @@ private:
             &o, folder + NazwaPlikuMiesiacaGr(robocza(), o.kodAktywny(), WersjaPliku()) + QStringLiteral("__NIE_BADANO"),
             FiltrZapisu);
         if (!sciezka) return;
-        wymiana::ZapiszLinie(*sciezka, {LiniaNieBadano(robocza(), kod)});
+        wymiana::Linie l;
+        l.dopisz(LiniaNieBadano(robocza(), kod),
+                 {QStringLiteral("informacja o braku badań, m-c ") + miesiac, {QString(), db::NaglowekPola(QStringLiteral("KodPIW"))}});
+        wymiana::ZapiszLinie(*sciezka, l);
         if (!Pytanie(pytanieMaila(QStringLiteral("Plik z informacją o braku badań został zapisany w katalogu: "), *sciezka),
                      Wysylanie))
             return;

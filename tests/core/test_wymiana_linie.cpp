@@ -2,6 +2,7 @@
 // empty fields once padded, a written value loses its line breaks, a value holding the
 // separator refuses its file, the day folder and the single-precision numbers as the files
 // carry them.
+#include "core/exchange/arkusz.h"
 #include "core/exchange/komunikaty.h"
 #include "core/exchange/linie.h"
 #include "core/exchange/plik.h"
@@ -192,6 +193,55 @@ private Q_SLOTS:
         const QString plik = fx.local(R"(C:\Tavrel\plik.txt)");
         QVERIFY_THROWS_EXCEPTION(Blad, wymiana::ZapiszLinie(plik, l));
         QVERIFY(fx.messages.texts().value(0).contains(miejsce + ": "));
+        QVERIFY(!QFile::exists(plik));
+    }
+
+    // The shapes the writers build their lines in: fields described by the record their
+    // number names (a plan list, a plan sheet, a Salmonella sheet under its groups' line),
+    // lines each with its own description (the Salmonella report). The question names the
+    // record and the field as its window or its column heading does.
+    void everyShapeNamesTheRecord_data() {
+        QTest::addColumn<int>("ksztalt");
+        QTest::addColumn<QString>("miejsce");
+        QTest::newRow("plan list") << 0 << "siedziba stada PL-1 – Nazwisko lub nazwa";
+        QTest::newRow("plan sheet") << 1 << "siedziba stada PL-1 – NAZWISKOLUBNAZWA";
+        QTest::newRow("sheet under a groups' line") << 2 << "ferma WNI W-7 – Nazwa podmiotu";
+        QTest::newRow("sheet row without its number") << 3 << "wiersz 2, pole NAZWISKOLUBNAZWA";
+        QTest::newRow("report line by line") << 4 << "STADO fermy nr 3 – Właściciel";
+    }
+    void everyShapeNamesTheRecord() {
+        QFETCH(int, ksztalt);
+        QFETCH(QString, miejsce);
+        test::Fixture fx;
+        const QString plik = fx.local(R"(C:\Tavrel\plik.txt)");
+        const QList<QStringList> lista{{"NR_STADA", "NAZWISKOLUBNAZWA"}, {"PL-1", "Søren"}};
+        switch (ksztalt) {
+        case 0:
+            QVERIFY_THROWS_EXCEPTION(Blad, wymiana::ZapiszPola(plik, lista, u';',
+                                                              {"siedziba stada ", 0, {"Nr siedziby stada", "Nazwisko lub nazwa"}}));
+            break;
+        case 1:
+            QVERIFY_THROWS_EXCEPTION(Blad, wymiana::ZapiszLinie(plik, wymiana::LinieArkusza(lista[0], {lista[1]},
+                                                                                           {"siedziba stada ", 0}),
+                                                               wymiana::UkladArkusza));
+            break;
+        case 2:
+            QVERIFY_THROWS_EXCEPTION(Blad, wymiana::ZapiszLinie(plik, wymiana::LinieArkusza({"Podmiot"}, {{"Lp.", "WNI", "Nazwa podmiotu"}, {"1", "W-7", "Søren"}},
+                                                                                           {"ferma WNI ", 1, {}, 2}),
+                                                               {u'\t', 2}));
+            break;
+        case 3:
+            QVERIFY_THROWS_EXCEPTION(Blad, wymiana::ZapiszLinie(plik, wymiana::LinieArkusza(lista[0], {{"", "Søren"}},
+                                                                                           {"siedziba stada ", 0}),
+                                                               wymiana::UkladArkusza));
+            break;
+        default:
+            QVERIFY_THROWS_EXCEPTION(Blad, wymiana::ZapiszPola(plik, {{"[Raport]", "3"}, {"3", "Søren"}}, u'|',
+                                                              QList<wymiana::OpisLinii>{{}, {"STADO fermy nr 3", {"Nr fermy", "Właściciel"}}}));
+        }
+        QCOMPARE(fx.messages.titles(), QStringList{"EKSPORT DO PLIKU"});
+        QVERIFY2(fx.messages.texts().value(0).contains("\n" + miejsce + ": \"Søren\" (znak: ø)"),
+                 qPrintable(fx.messages.texts().value(0)));
         QVERIFY(!QFile::exists(plik));
     }
 

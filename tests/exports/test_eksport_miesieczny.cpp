@@ -162,6 +162,46 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(m.dzien()));
     }
 
+    // A value the code page cannot carry is named by its batch, herd seat or sample and the
+    // field's heading (in the list of faulty samples written first, by the sample and the
+    // owner the line names); answered No, nothing is written.
+    void theCodePageQuestionNamesTheRecord_data() {
+        QTest::addColumn<QString>("zmiana");
+        QTest::addColumn<QString>("wartosc");
+        QTest::addColumn<bool>("bledna");
+        QTest::addColumn<QString>("miejsce");
+        QTest::newRow("district's town") << "UPDATE PIW SET Miasto = ? WHERE IDPIW = '1401'" << "Łødź" << false
+                                         << "powiat 1401 – Miasto";
+        QTest::newRow("batch") << "UPDATE Partia SET Lekarz = ? WHERE Partia = 5" << "Jan Køs" << false << "partia 5 – Lekarz";
+        QTest::newRow("herd seat") << "UPDATE PartiaG SET Wlasciciel = ? WHERE PartiaG = 11" << "Søren" << false
+                                   << "siedziba stada 123456789-001 – Właściciel";
+        QTest::newRow("sample") << "UPDATE Badanie SET Masc = ? WHERE NrProbki = 2" << "czarnø" << false
+                                << "siedziba stada 123456789-001, próbka nr 2 – Maść";
+        QTest::newRow("faulty sample") << "UPDATE PartiaG SET Wlasciciel = ? WHERE PartiaG = 11" << "Søren" << true
+                                       << "partia 5, próbka nr 3 – Właściciel";
+    }
+    void theCodePageQuestionNamesTheRecord() {
+        QFETCH(QString, zmiana);
+        QFETCH(QString, wartosc);
+        QFETCH(bool, bledna);
+        QFETCH(QString, miejsce);
+        Glowne m;
+        miesiacSerologii();
+        QCOMPARE((zmiana.contains(" PIW ") ? g().BazaStale : g().BazaProgramu).exec(zmiana, {wartosc}), 1);
+        if (bledna) wstaw("Badanie", {{"PartiaG", 11}, {"NrStado", 3}, {"NrProbki", 3}, {"BadajEBB", ""}});
+        m.tak = {"Czy wysłać dane"};
+        const QString cel = m.dzien() + "/PIW1401-Łódź_Serologia_Miesiac_03-2024";
+        m.pliki.choose(cel);
+        m.fx.messages.clear();
+        Eksportuj(eksport::Serologia());
+        const QStringList t = m.fx.messages.texts();
+        QCOMPARE(m.fx.messages.titles().last(), QString("EKSPORT DO PLIKU"));
+        const QString w = bledna ? "Partia: 5, Właściciel: " + wartosc + ", Próbka nr: 3" : wartosc;
+        QVERIFY2(t.last().contains("\n" + miejsce + ": \"" + w + "\" (znak: ø)\n"), qPrintable(t.last()));
+        QVERIFY(!QFileInfo::exists(cel));
+        QVERIFY(m.wyslane.isEmpty());
+    }
+
     void cancelledDialogEndsSilently() {
         Glowne m;
         miesiacSerologii();

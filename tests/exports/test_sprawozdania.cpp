@@ -211,6 +211,38 @@ private Q_SLOTS:
         QVERIFY(Glowne::czytaj(plik).contains("Wsch"));  // the file written before is left whole
     }
 
+    // The code-page question names a report line's value by its report and row, the field
+    // by its box's caption (a count) or heading; answered No, nothing is written.
+    void reportLinesNameTheirReport_data() {
+        QTest::addColumn<QString>("zmiana");
+        QTest::addColumn<QString>("miejsce");
+        QTest::newRow("eradication round") << "UPDATE BadanieZwalczanie SET NazPowiat = ? WHERE Typ = 'MC'"
+                                           << "sprawozdanie Badanie/Zwalczanie, MC 1 – Powiat";
+        QTest::newRow("statuses") << "UPDATE Statusy SET NazPowiat = ? WHERE Typ = 'MC'" << "sprawozdanie Statusy, MC – Powiat";
+    }
+    void reportLinesNameTheirReport() {
+        QFETCH(QString, zmiana);
+        QFETCH(QString, miejsce);
+        Glowne m;
+        const sql::Database b = miesiac(2024, 3);
+        pelnyMiesiac(b);
+        QCOMPARE(b.exec(zmiana, {"Łødź"}), 1);
+        const QList<QStringList> linie = LiniePliku(b, Kod, 3);
+        const QList<wymiana::OpisLinii> opisy = OpisyLiniiPliku(linie);
+        QCOMPARE(opisy.size(), linie.size());
+        QVERIFY(opisy[0].rekord.isEmpty());
+        // a count by its box's caption
+        const Raport& r = BadanieZwalczanie();
+        const Liczba& l = r.liczby.first();
+        QCOMPARE(opisy[1].pola.value(r.polaPliku.indexOf(l.pole) + 1), l.podpis.trimmed().isEmpty() ? l.grupa : l.podpis.trimmed());
+        const QString plik = m.fx.local(R"(C:\Tavrel\Eksport\spr.txt)");
+        m.fx.messages.clear();
+        QVERIFY_THROWS_EXCEPTION(Blad, wymiana::ZapiszPola(plik, linie, wymiana::Separator, opisy));
+        QVERIFY2(m.fx.messages.texts().value(0).contains("\n" + miejsce + ": \"Łødź\" (znak: ø)\n"),
+                 qPrintable(m.fx.messages.texts().value(0)));
+        QVERIFY(!QFile::exists(plik));
+    }
+
     void completenessCheck_data() {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("komunikat");

@@ -431,7 +431,7 @@ private Q_SLOTS:
         const QString plik = o.zapiszArkusz(pliki);
         const QStringList teksty = o.p.komunikaty().texts();
         QCOMPARE(o.p.komunikaty().titles().value(0), QStringLiteral("EKSPORT DO PLIKU"));
-        QVERIFY2(teksty.value(0).contains("wiersz 2, pole NAZWISKOLUBNAZWA: \"Søren Jørgensen\" (znak: ø)"),
+        QVERIFY2(teksty.value(0).contains("siedziba stada PL-1 – NAZWISKOLUBNAZWA: \"Søren Jørgensen\" (znak: ø)"),
                  qPrintable(teksty.value(0)));
         QCOMPARE(QFile::exists(plik), tak);
         if (!tak) {

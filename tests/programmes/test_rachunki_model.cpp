@@ -2,6 +2,7 @@
 // boxes, the surcharges, consumables, travel, words and due date, the engine-rate question
 // and the hour check; the save's refusals and the values it writes; the composed print
 // lines, the summary row and the month's bill file.
+#include "core/exchange/linie.h"
 #include "platform/messages.h"
 #include "programmes/billing/edytor_rachunku.h"
 #include "programmes/billing/rachunki_zapisane.h"
@@ -357,6 +358,26 @@ private Q_SLOTS:
         QCOMPARE(pola.at(62), QStringLiteral("pierwsza \ndruga"));
         QCOMPARE(pola.at(63), QStringLiteral("3"));
         QCOMPARE(pola.at(64), QStringLiteral("T"));
+    }
+
+    // The code-page question names a bill line's value by its bill's number and the field
+    // as the bill window labels it (or, without its labels, by the field's heading).
+    void billFileNamesTheBillAndItsField_data() {
+        QTest::addColumn<bool>("etykiety");
+        QTest::addColumn<QString>("miejsce");
+        QTest::newRow("labels of the bill window") << true << "rachunek nr 12 – Pole Wlasciciel";
+        QTest::newRow("declared headings") << false << "rachunek nr 12 – Właściciel";
+    }
+    void billFileNamesTheBillAndItsField() {
+        QFETCH(bool, etykiety);
+        QFETCH(QString, miejsce);
+        test::Fixture fx;
+        const sql::Row r = WierszRachunku({{"RachNr", 12}, {"Mc", "03"}, {"Wlasciciel", "Søren"}});
+        const auto etykieta = [](const QString& k) { return "Pole " + k; };
+        const auto z = wymiana::ZnakiSpozaStrony(LiniePlikuRachunkow(PlikRachunkowSGr(), {r}, "2024", "03", "Wersja 1",
+                                                                     etykiety ? etykieta : std::function<QString(const QString&)>{}));
+        QCOMPARE(z.size(), 1);
+        QCOMPARE(z[0].miejsce, miejsce);
     }
 
     void billFileNameHoldsNoPathCharacters() {

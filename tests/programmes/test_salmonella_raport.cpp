@@ -309,16 +309,26 @@ private Q_SLOTS:
         QCOMPARE(r.poczta.wyslane[0].adresat, wymiana::AdresZastepczy);
     }
 
-    // A letter the sheet's code page lacks is put to the operator before the sheet for the
-    // chief inspectorate is written: Yes writes it as "?" and goes on to the mail, No writes
-    // and sends nothing.
+    // A letter the files' code page lacks is put to the operator before the sheet for the
+    // chief inspectorate or the report is written, naming the farm and the field: Yes writes
+    // it as "?" and goes on to the mail, No writes and sends nothing.
     void arkuszGIWZLiteraSpozaStrony_data() {
+        QTest::addColumn<QString>("przycisk");
         QTest::addColumn<bool>("tak");
-        QTest::newRow("written with ?") << true;
-        QTest::newRow("left to correct") << false;
+        QTest::addColumn<QString>("miejsce");
+        QTest::addColumn<QByteArray>("zapisane");
+        const QString arkusz = QStringLiteral("ferma WNI 141234567 – Imię i nazwisko: \"Jan Jørgensen\"");
+        const QString raport = QStringLiteral("FERMA nr 1 – Nazwisko: \"Jørgensen\"");
+        QTest::newRow("sheet written with ?") << "ComXlsGIW" << true << arkusz << QByteArray("\tJan J?rgensen\t");
+        QTest::newRow("sheet left to correct") << "ComXlsGIW" << false << arkusz << QByteArray();
+        QTest::newRow("report written with ?") << "ComWyslij" << true << raport << QByteArray("|J?rgensen|Jan|");
+        QTest::newRow("report left to correct") << "ComWyslij" << false << raport << QByteArray();
     }
     void arkuszGIWZLiteraSpozaStrony() {
+        QFETCH(QString, przycisk);
         QFETCH(bool, tak);
+        QFETCH(QString, miejsce);
+        QFETCH(QByteArray, zapisane);
         Rok r;
         r.rokWzorcowy();
         r.b().exec(QStringLiteral("UPDATE Ferma SET Nazwisko = 'Jørgensen' WHERE IdFerma = 1"));
@@ -327,16 +337,15 @@ private Q_SLOTS:
         r.pliki.choose(cel);
         r.s.fx.messages.answer(tak ? msg::Answer::Yes : msg::Answer::No);
         r.s.fx.messages.answer(msg::Answer::No);  // not mailed now
-        r.klik("ComXlsGIW");
+        r.klik(przycisk.toLatin1().constData());
         const QStringList teksty = r.s.fx.messages.texts();
         QCOMPARE(r.s.fx.messages.titles().value(0), QStringLiteral("EKSPORT DO PLIKU"));
-        QVERIFY2(teksty.value(0).contains(QStringLiteral("wiersz 3, pole Imię i nazwisko: \"Jan Jørgensen\" (znak: ø)")),
-                 qPrintable(teksty.value(0)));
+        QVERIFY2(teksty.value(0).contains(miejsce + QStringLiteral(" (znak: ø)")), qPrintable(teksty.value(0)));
         QCOMPARE(QFile::exists(cel), tak);
         QCOMPARE(teksty.size(), tak ? 2 : 1);
         if (tak) {
             QCOMPARE(teksty[1], PytanieMail);
-            QVERIFY(Rok::czytaj(cel).contains("\tJan J?rgensen\t"));
+            QVERIFY(Rok::czytaj(cel).contains(zapisane));
         }
         QVERIFY(r.poczta.wyslane.isEmpty());
     }

@@ -240,7 +240,8 @@ QList<QStringList> WierszeArkuszaDzikow(const sql::Database& robot) {
 
 wymiana::Arkusz ArkuszDzikow(const sql::Database& robot, const QDate& dzien) {
     return {QStringLiteral("DzikiOdstrzelone_") + dzien.toString(QStringLiteral("yyyy-MM-dd")), NaglowekArkuszaDzikow(),
-            [&robot] { return WierszeArkuszaDzikow(robot); }};
+            [&robot] { return WierszeArkuszaDzikow(robot); },
+            {QStringLiteral("próba nr "), 1}};
 }
 
 }  // namespace tavrel::asf

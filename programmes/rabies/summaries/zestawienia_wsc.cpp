@@ -72,7 +72,8 @@ QList<QStringList> WierszeArkuszaWsc(const sql::Database& robot) {
 
 wymiana::Arkusz ArkuszWsc(const sql::Database& robot, const QDate& dzien) {
     return {QStringLiteral("Wscieklizna_MiejsceOdstrzału_") + dzien.toString(QStringLiteral("yyyy-MM-dd")), NaglowekArkuszaWsc(),
-            [&robot] { return WierszeArkuszaWsc(robot); }};
+            [&robot] { return WierszeArkuszaWsc(robot); },
+            {QStringLiteral("lis lp. "), 0}};
 }
 
 }  // namespace tavrel::wscieklizna
