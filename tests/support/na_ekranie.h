@@ -40,6 +40,9 @@ QStringList NieczytelneKontrolki(QWidget* okno);
 
 // Each scroll area of the window (its own, a frame's) scrolling sideways; one line each.
 QStringList PrzewijaneWBok(QWidget* okno);
+// Each list (table) of the window scrolling sideways or with a column cut at its right edge;
+// one line each. Only for the windows whose lists must fit their room.
+QStringList ListyPrzewijaneWBok(QWidget* okno);
 
 // Whether the line box holds a date ("dd.mm.rrrr"): named TextData… or Text…Data, masked as
 // a date or showing "dd.mm.rrrr" while empty. A
