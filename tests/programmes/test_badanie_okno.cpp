@@ -337,14 +337,8 @@ private Q_SLOTS:
         p.dobraProbka(Kolczyk(0));
         p.ustaw("CheckNast", "1");
         QApplication::processEvents();
-        // the scroll area holding the frame's "Zapisz" (the frame's own, or the window's)
-        QScrollArea* przewijanie = nullptr;
-        for (QWidget* w = p.c<QPushButton>("ComZapiszFr"); w && !przewijanie; w = w->parentWidget())
-            przewijanie = qobject_cast<QScrollArea*>(w);
-        QVERIFY2(przewijanie, "the frame scrolls on a low screen");
-        QScrollBar* pasek = przewijanie->verticalScrollBar();
-        QVERIFY(pasek->maximum() > 0);
-        pasek->setValue(pasek->maximum());
+        QScrollBar* pasek = PrzewinietaNaDol(p.c<QPushButton>("ComZapiszFr"));
+        QVERIFY2(pasek, "the frame scrolls on a low screen");
         const int bylo = pasek->value();
         p.klik("ComZapiszFr");
         QApplication::processEvents();
@@ -352,6 +346,8 @@ private Q_SLOTS:
         QCOMPARE(p.tekst("TextNrProbki"), "2");
         QCOMPARE(pasek->value(), bylo);
         QWidget* zapisz = p.c<QPushButton>("ComZapiszFr");
+        auto* przewijanie = qobject_cast<QScrollArea*>(pasek->parentWidget()->parentWidget());
+        QVERIFY(przewijanie);
         const QRect widac(QPoint(0, 0), przewijanie->viewport()->size());
         QVERIFY(widac.contains(QRect(zapisz->mapTo(przewijanie->viewport(), QPoint(0, 0)), zapisz->size())));
     }

@@ -198,6 +198,17 @@ QStringList PrzewijaneWBok(QWidget* okno) {
     return w;
 }
 
+QScrollBar* PrzewinietaNaDol(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (auto* s = qobject_cast<QScrollArea*>(p)) {
+            QScrollBar* pasek = s->verticalScrollBar();
+            if (pasek->maximum() <= 0) return nullptr;
+            pasek->setValue(pasek->maximum());
+            return pasek;
+        }
+    return nullptr;
+}
+
 QStringList ListyPrzewijaneWBok(QWidget* okno) {
     QStringList w;
     for (QTableView* t : okno->findChildren<QTableView*>()) {
