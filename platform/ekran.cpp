@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QHelpEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyleOptionComboBox>
 #include <QTimer>
@@ -46,6 +47,37 @@ bool dzieciPozaOknem(QWidget* okno) {
         if (!c->isWindow() && c->isVisibleTo(okno) && !wnetrze.contains(c->geometry())) return true;
     return false;
 }
+
+}  // namespace
+
+namespace {
+
+// A page laid out again (a control shown or hidden, a list refreshed, the frame filled for
+// the next record) can shrink for a moment and grow back within the same pass of events: the
+// scroll bar's range drops below the place the user scrolled to, clamping it. The place is
+// given back when the range returns in that pass; a page that stays shorter keeps the clamp.
+class MiejscePrzewijania : public QObject {
+public:
+    explicit MiejscePrzewijania(QScrollBar* pasek) : QObject(pasek), pasek_(pasek) {
+        connect(pasek, &QScrollBar::valueChanged, this, [this](int v) {
+            if (!przyciete_) miejsce_ = v;
+        });
+        connect(pasek, &QScrollBar::rangeChanged, this, [this](int, int najwiecej) {
+            if (najwiecej < miejsce_) {
+                if (!przyciete_) QTimer::singleShot(0, this, [this] { przyciete_ = false, miejsce_ = pasek_->value(); });
+                przyciete_ = true;
+            } else if (przyciete_) {
+                przyciete_ = false;
+                pasek_->setValue(miejsce_);
+            }
+        });
+    }
+
+private:
+    QScrollBar* pasek_;
+    int miejsce_ = 0;
+    bool przyciete_ = false;
+};
 
 }  // namespace
 
@@ -84,6 +116,7 @@ void PrzewijajZawartosc(QWidget* okno) {
     }
     auto* przewijanie = new QScrollArea(okno);
     przewijanie->setObjectName(QLatin1String(NazwaPrzewijania));
+    new MiejscePrzewijania(przewijanie->verticalScrollBar());
     przewijanie->setFrameShape(QFrame::NoFrame);
     przewijanie->setWidgetResizable(true);
     przewijanie->setWidget(strona);

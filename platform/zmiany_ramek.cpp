@@ -283,13 +283,18 @@ bool PorzucicZmiany(QWidget* ramka) {
 
 void RamkaOdPoczatku(QWidget* ramka) {
     // Whatever the last record left scrolled, the new one is entered from the frame's top.
-    for (QScrollArea* s : ramka->findChildren<QScrollArea*>()) {
-        s->horizontalScrollBar()->setValue(s->horizontalScrollBar()->minimum());
-        s->verticalScrollBar()->setValue(s->verticalScrollBar()->minimum());
-    }
+    const auto naGore = [ramka] {
+        for (QScrollArea* s : ramka->findChildren<QScrollArea*>()) {
+            s->horizontalScrollBar()->setValue(s->horizontalScrollBar()->minimum());
+            s->verticalScrollBar()->setValue(s->verticalScrollBar()->minimum());
+        }
+    };
+    naGore();
     // The window gives the focus after the frame is shown and filled: the box it chose is
-    // brought into view once that is done (a focus given by a call does not scroll).
-    QTimer::singleShot(0, ramka, [ramka] {
+    // brought into view once that is done (a focus given by a call does not scroll). The
+    // top again first, whatever place a layout of the opening gave back to the page.
+    QTimer::singleShot(0, ramka, [ramka, naGore] {
+        naGore();
         QWidget* fokus = ramka->window()->focusWidget();
         if (ramka->isVisible() && fokus && ramka->isAncestorOf(fokus)) PokazKontrolke(fokus);
     });

@@ -4,11 +4,13 @@
 
 #include "platform/messages.h"
 #include "programmes/billing/kwota.h"
+#include "programmes/common/ramki_okna.h"
 
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTimer>
 
 namespace tavrel::rozliczenia {
@@ -110,6 +112,9 @@ void ZamknijRamkiRozliczenia(std::initializer_list<QWidget*> ramki) {
 
 void PowiazRamke(QWidget* ramka, RamkaRachunku* model) {
     UlozRamkeRachunku(ramka);
+    // the settlement's list beside the frame
+    if (QWidget* okno = ramka->parentWidget())
+        for (QTableView* siatka : okno->findChildren<QTableView*>(Qt::FindDirectChildrenOnly)) wspolne::KolumnyObokRamki(siatka, ramka);
     auto* zaznacz = new ZaznaczCalosc(ramka);
     for (QLineEdit* pole : ramka->findChildren<QLineEdit*>()) {
         const QString nazwa = pole->objectName();

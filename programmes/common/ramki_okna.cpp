@@ -29,6 +29,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
+#include <QScrollBar>
+#include <QPointer>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -403,6 +406,71 @@ void LinieZaKontrolkami(std::initializer_list<QWidget*> linie) {
                 w->setAutoFillBackground(true);
     }
 }
+
+namespace {
+
+class KolumnyWZasiegu : public QObject {
+public:
+    KolumnyWZasiegu(QTableView* siatka, QWidget* ramka) : QObject(siatka), siatka_(siatka), ramka_(ramka) {
+        ramka->installEventFilter(this);
+        siatka->viewport()->installEventFilter(this);
+        QHeaderView* h = siatka->horizontalHeader();
+        connect(h, &QHeaderView::sectionCountChanged, this, [this] { dopasuj(); });
+        // new rows measure the columns anew (their widths, not the frame's, are the cause)
+        if (QAbstractItemModel* m = siatka->model()) {
+            connect(m, &QAbstractItemModel::modelReset, this, [this] { dopasuj(); }, Qt::QueuedConnection);
+            connect(m, &QAbstractItemModel::rowsInserted, this, [this] { dopasuj(); }, Qt::QueuedConnection);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if ((o == ramka_ && (e->type() == QEvent::Show || e->type() == QEvent::Hide)) ||
+            (o == siatka_->viewport() && e->type() == QEvent::Resize))
+            dopasuj();
+        return false;
+    }
+
+private:
+    void dopasuj() {
+        if (trwa_ || !ramka_) return;
+        trwa_ = true;
+        const auto koniec = qScopeGuard([this] { trwa_ = false; });
+        QHeaderView* h = siatka_->horizontalHeader();
+        // The columns hidden here come back before each count, at the width they had.
+        for (auto i = ukryte_.cbegin(); i != ukryte_.cend(); ++i) {
+            if (i.key() >= h->count()) continue;
+            h->setSectionHidden(i.key(), false);
+            h->resizeSection(i.key(), i.value());
+        }
+        ukryte_.clear();
+        if (ramka_->isHidden()) return;
+        const int miejsce = siatka_->viewport()->width();
+        int zajete = 0;
+        bool pierwsza = true;
+        for (int v = 0; v < h->count(); ++v) {
+            const int k = h->logicalIndex(v);
+            if (h->isSectionHidden(k)) continue;
+            zajete += h->sectionSize(k);
+            if (pierwsza || zajete <= miejsce) {
+                pierwsza = false;
+                continue;
+            }
+            ukryte_.insert(k, h->sectionSize(k));
+            h->setSectionHidden(k, true);
+        }
+        siatka_->horizontalScrollBar()->setValue(0);
+    }
+
+    QTableView* siatka_;
+    QPointer<QWidget> ramka_;
+    QHash<int, int> ukryte_;  // column → its width
+    bool trwa_ = false;
+};
+
+}  // namespace
+
+void KolumnyObokRamki(QTableView* siatka, QWidget* ramka) { new KolumnyWZasiegu(siatka, ramka); }
 
 void PokazRamke(QWidget* ramka) {
     const bool otwierana = ramka->isHidden();

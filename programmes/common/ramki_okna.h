@@ -94,6 +94,12 @@ private:
     bool trwa_ = false;
 };
 
+// A grid beside a frame that narrows it: while the frame is shown the grid shows only its
+// leading columns that fit its room whole, so that it never scrolls sideways and no heading
+// is cut at its edge; the frame hidden, every column is back. The first column stays even
+// when it alone is wider than the room.
+void KolumnyObokRamki(QTableView* siatka, QWidget* ramka);
+
 // The window's dividers (lines placed among its controls) beneath every control beside them:
 // lowest in the stacking order, and each control they cross filling its background, so
 // that a line shows between the grids, captions and buttons and never through them. Run

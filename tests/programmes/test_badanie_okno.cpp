@@ -3,11 +3,14 @@
 // edit of a sample with its tests changed, and the deletion of a sample.
 #include "core/siatka.h"
 #include "programmes/common/probki_numeracja.h"
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_badanie_wspolne.h"
 
 #include <QHeaderView>
 #include <QTimer>
+#include <QScrollBar>
+#include <QScrollArea>
 
 using namespace tavrel;
 using namespace tavrel::test;
@@ -323,6 +326,30 @@ private Q_SLOTS:
         QVERIFY(!p.ramkaOtwarta());
         QCOMPARE(p.ile("SELECT count(*) FROM Badanie WHERE NrStado = 2 AND NrProbki = 2 AND Gatunek = 'Owce'"), 1);
         QCOMPARE(p.ile("SELECT count(*) FROM Br"), 2);
+    }
+
+    // The frame filled again for the next sample of a series stays where the clerk left it
+    // (at "Zapisz"), rather than going back to its top, so no sample needs a scroll.
+    void theNextSampleKeepsTheFramesScroll() {
+        const Pulpit pulpit(QSize(1024, 480));
+        Probki p;
+        p.otworz();
+        p.dobraProbka(Kolczyk(0));
+        p.ustaw("CheckNast", "1");
+        QApplication::processEvents();
+        QScrollBar* pasek = PrzewinietaNaDol(p.c<QPushButton>("ComZapiszFr"));
+        QVERIFY2(pasek, "the frame scrolls on a low screen");
+        const int bylo = pasek->value();
+        p.klik("ComZapiszFr");
+        QApplication::processEvents();
+        QVERIFY(p.ramkaOtwarta());
+        QCOMPARE(p.tekst("TextNrProbki"), "2");
+        QCOMPARE(pasek->value(), bylo);
+        QWidget* zapisz = p.c<QPushButton>("ComZapiszFr");
+        auto* przewijanie = qobject_cast<QScrollArea*>(pasek->parentWidget()->parentWidget());
+        QVERIFY(przewijanie);
+        const QRect widac(QPoint(0, 0), przewijanie->viewport()->size());
+        QVERIFY(widac.contains(QRect(zapisz->mapTo(przewijanie->viewport(), QPoint(0, 0)), zapisz->size())));
     }
 
     void newSampleWithoutNextClosesTheFrame() {

@@ -2,7 +2,10 @@
 // fields (point to comma, differences and results), an edit that shows the stored values,
 // the save refusals in their order, the animal and its reading saved together, series,
 // the delete, the ampoule count of district "1415" and the take-over from serology.
+#include "support/na_ekranie.h"
 #include "support/testmain.h"
+#include <QScrollArea>
+#include <QScrollBar>
 #include "test_gruzlica_wspolne.h"
 
 using namespace tavrel;
@@ -321,6 +324,25 @@ private Q_SLOTS:
         s.klikB("ComAnulujFr");
         QVERIFY(!s.w<QWidget>(SrodowiskoGr::FormBadanieGrOkno(), "FrameProbka")->isVisible());
         QCOMPARE(SrodowiskoGr::ile(s.gr, "Badanie"), 2);
+    }
+
+    // The frame filled again for the next animal of a series stays where the clerk left it
+    // (at "Zapisz"), rather than going back to its top, so no animal needs a scroll.
+    void theNextAnimalKeepsTheFramesScroll() {
+        const Pulpit pulpit(QSize(1024, 768));
+        SrodowiskoGr s;
+        nowe(s, "3");
+        s.w<QCheckBox>(SrodowiskoGr::FormBadanieGrOkno(), "CheckNast")->click();
+        wpiszZwierze(s);
+        QApplication::processEvents();
+        QScrollBar* pasek = PrzewinietaNaDol(s.pb("TextNrKolczyka"));
+        QVERIFY2(pasek, "the frame scrolls on this screen");
+        const int bylo = pasek->value();
+        s.klikB("ComZapiszFr");
+        QApplication::processEvents();
+        QCOMPARE(s.pb("TextNrProbki")->text(), QStringLiteral("2"));
+        QCOMPARE(pasek->value(), bylo);
+        s.klikB("ComAnulujFr");
     }
 
     void editShowsStoredValues() {

@@ -265,7 +265,7 @@ inline QStringList NumerRozbity(QWidget* okno) {
 }
 
 // What of the bill editor, shown on the desktop the test stands in, a clerk cannot see or
-// read: the editor beyond the screen or scrolling sideways, a control cut or narrower than
+// read: the editor beyond the screen or scrolling sideways (a list beside it too), a control cut or narrower than
 // its text, a caption not beside its box, a heading of the materials not over its column,
 // the number not read as one; then the same with the editor made as large as the desktop
 // holds (as maximised). The editor is given back its size.
@@ -279,7 +279,7 @@ inline QStringList WadyEdytora(QWidget* okno, const QString& nazwa, const QSize&
             QApplication::processEvents();
         }
         const QString przy = QStringLiteral("%1 %2×%3: ").arg(nazwa).arg(okno->width()).arg(okno->height());
-        for (const QString& t : NieczytelneKontrolki(okno) + PodpisyNieObok(okno) + NaglowkiNieNadKolumnami(okno) + NumerRozbity(okno))
+        for (const QString& t : NieczytelneKontrolki(okno) + ListyPrzewijaneWBok(okno) + PodpisyNieObok(okno) + NaglowkiNieNadKolumnami(okno) + NumerRozbity(okno))
             w << przy + t;
         ZapiszObraz(okno, QStringLiteral("%1_%2x%3%4").arg(nazwa).arg(ekran.width()).arg(ekran.height()).arg(raz ? "_duzy" : ""));
     }

@@ -204,6 +204,29 @@ QStringList PrzewijaneWBok(QWidget* okno) {
     return w;
 }
 
+QScrollBar* PrzewinietaNaDol(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (auto* s = qobject_cast<QScrollArea*>(p)) {
+            QScrollBar* pasek = s->verticalScrollBar();
+            if (pasek->maximum() <= 0) return nullptr;
+            pasek->setValue(pasek->maximum());
+            return pasek;
+        }
+    return nullptr;
+}
+
+QStringList ListyPrzewijaneWBok(QWidget* okno) {
+    QStringList w;
+    for (QTableView* t : okno->findChildren<QTableView*>()) {
+        if (!t->isVisibleTo(okno)) continue;
+        QHeaderView* h = t->horizontalHeader();
+        const int prawa = h->length() - h->offset();
+        if (t->horizontalScrollBar()->isVisible() || prawa > t->viewport()->width())
+            w << QStringLiteral("%1 scrolls sideways (%2 of %3 px)").arg(t->objectName()).arg(t->viewport()->width()).arg(h->length());
+    }
+    return w;
+}
+
 QStringList NieczytelneKontrolki(QWidget* okno) {
     QStringList w = PrzewijaneWBok(okno);
     for (QWidget* k : okno->findChildren<QWidget*>()) {

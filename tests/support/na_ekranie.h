@@ -12,6 +12,8 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
+class QScrollBar;
+
 namespace tavrel::test {
 
 // The desktop's working area set to `rozmiar` at (0, 0) and the windows' guard installed,
@@ -40,6 +42,13 @@ QStringList NieczytelneKontrolki(QWidget* okno);
 
 // Each scroll area of the window (its own, a frame's) scrolling sideways; one line each.
 QStringList PrzewijaneWBok(QWidget* okno);
+// The vertical scroll bar of the nearest scroll area holding `w` (a frame's own or its
+// window's), scrolled to its end; null when none holds it or it does not scroll.
+QScrollBar* PrzewinietaNaDol(QWidget* w);
+
+// Each list (table) of the window scrolling sideways or with a column cut at its right edge;
+// one line each. Only for the windows whose lists must fit their room.
+QStringList ListyPrzewijaneWBok(QWidget* okno);
 
 // Whether the line box holds a date ("dd.mm.rrrr"): named TextData… or Text…Data, masked as
 // a date or showing "dd.mm.rrrr" while empty. A
