@@ -77,12 +77,13 @@ PulpitZMenedzerem::~PulpitZMenedzerem() {
 }
 
 QRect RamkaNaEkranie(QWidget* okno) {
-    // framed, and where it was 40 ms before (the program's fit and the manager's placing done)
+    // framed, and where it was 40 ms before (the program's fit and the manager's placing done);
+    // a machine busy with the rest of the suite may take seconds to frame a window
     QRect bylo;
     QElapsedTimer czas;
     czas.start();
     int stoi = 0;
-    while (czas.elapsed() < 5000 && okno->isVisible()) {
+    while (czas.elapsed() < 15000 && okno->isVisible()) {
         QApplication::processEvents();
         const QRect r = RamkaZMenedzera(okno).ramka;
         stoi = !r.isEmpty() && r == bylo ? stoi + 1 : 0;
@@ -96,7 +97,7 @@ QRect RamkaNaEkranie(QWidget* okno) {
 bool MenedzerGotowy() {
     QElapsedTimer czas;
     czas.start();
-    while (ObszarZMenedzera().isEmpty() && czas.elapsed() < 5000) QThread::msleep(20);
+    while (ObszarZMenedzera().isEmpty() && czas.elapsed() < 15000) QThread::msleep(20);
     return !ObszarZMenedzera().isEmpty();
 }
 
