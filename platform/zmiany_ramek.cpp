@@ -1,6 +1,7 @@
 #include "platform/zmiany_ramek.h"
 
 #include "platform/ekran.h"
+#include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
 
 #include <QAbstractButton>
@@ -205,6 +206,15 @@ protected:
         const QEvent::Type typ = e->type();
         if (!o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
+        // An entry frame opened is gone through by Tab as it is read, its "Zapisz" and
+        // "Anuluj" last: as it shows, and again once the layouts it asked for are done (a
+        // scrolled page is laid out after).
+        if (wOknach && typ == QEvent::Show && RamkaWpisu(w)) {
+            UlozKolejnoscRamki(w);
+            QTimer::singleShot(0, w, [w] {
+                if (w->isVisible()) UlozKolejnoscRamki(w);
+            });
+        }
         // Any key or click in the window (a shortcut, a button) first forgets the fields hidden
         // since, so that a frame it opens again starts clean.
         if (wOknach && (typ == QEvent::KeyPress || typ == QEvent::ShortcutOverride || typ == QEvent::MouseButtonPress)) {
