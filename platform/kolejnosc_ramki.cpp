@@ -29,8 +29,8 @@ bool ramkaLubGrupa(const QWidget* w) {
 }
 
 // The innermost frame or group around `w` holding finishing buttons of its own.
-const QWidget* ramkaZ(const QWidget* w) {
-    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+QWidget* ramkaZ(const QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
         if (RamkaWpisu(p)) return p;
     return nullptr;
 }
@@ -105,6 +105,10 @@ void UlozKolejnoscRamki(QWidget* ramka) {
     if (MaKolejnoscWlasna(ramka)) return;
     const QList<QWidget*> porzadek = PolaWKolejnosciCzytania(ramka);
     for (qsizetype i = 1; i < porzadek.size(); ++i) QWidget::setTabOrder(porzadek[i - 1], porzadek[i]);
+}
+
+void UlozKolejnoscWokol(QWidget* pole) {
+    if (QWidget* r = pole ? ramkaZ(pole) : nullptr) UlozKolejnoscRamki(r);
 }
 
 void KolejnoscWlasna(QWidget* w) {

@@ -19,6 +19,10 @@ QList<QWidget*> PolaWKolejnosciCzytania(const QWidget* ramka);
 // whose order is its own (KolejnoscWlasna).
 void UlozKolejnoscRamki(QWidget* ramka);
 
+// The order of the innermost entry frame around `pole` set anew (what it shows may have
+// moved since it opened: a panel shown in it, its rows laid out again).
+void UlozKolejnoscWokol(QWidget* pole);
+
 // Whether `w` is an entry frame (a plain frame or a group holding its own "Zapisz" or
 // "Anuluj") whose order UlozKolejnoscRamki sets as it is shown.
 bool RamkaWpisu(const QWidget* w);

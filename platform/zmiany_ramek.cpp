@@ -221,6 +221,11 @@ protected:
             if (QWidget* pole = pilnowanePole(w)) PolaOkna::z(pole->window(), true)->dotkniete(pole);
             else if (PolaOkna* p = PolaOkna::z(w->window(), false)) p->odrzucUkryte();
         }
+        // Tab (or the Enter that acts as it) goes on as the frame reads now.
+        if (wOknach && typ == QEvent::KeyPress && !w->isWindow()) {
+            const int klawisz = static_cast<QKeyEvent*>(e)->key();
+            if (klawisz == Qt::Key_Tab || klawisz == Qt::Key_Backtab) UlozKolejnoscWokol(w);
+        }
         if (typ != QEvent::KeyPress && typ != QEvent::Close) return false;
         if (!w->isWindow()) return false;
         auto* okno = w;

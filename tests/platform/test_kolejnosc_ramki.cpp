@@ -23,6 +23,7 @@ struct Kontrolka {
     const char* nazwa;
     QRect miejsce;
     int kolumna = 0;
+    QRect potem;  // where it stands once the frame is laid out again after it opened
 };
 
 QWidget* utworz(const Kontrolka& k, QWidget* ramka) {
@@ -73,6 +74,12 @@ private Q_SLOTS:
                                 {'b', "ComZapisz", {10, 80, 90, 26}},     {'e', "TextC", {200, 10, 100, 22}, 1},
                                 {'b', "ComAnuluj", {110, 80, 90, 26}},    {'e', "TextA", {10, 10, 100, 22}}}
             << false << czytane;
+        QTest::newRow("a box moved after the frame opened")
+            << QList<Kontrolka>{{'e', "TextA", {10, 10, 100, 22}},     {'l', "ComboB", {120, 10, 100, 22}},
+                                {'c', "CheckD", {10, 40, 80, 22}, 0, {124, 40, 80, 22}},
+                                {'e', "TextC", {10, 70, 100, 22}, 0, {10, 40, 100, 22}},
+                                {'b', "ComZapisz", {10, 80, 90, 26}}, {'b', "ComAnuluj", {110, 80, 90, 26}}}
+            << false << czytane;
         QTest::newRow("an order of its own kept")
             << QList<Kontrolka>{{'e', "TextC", {10, 40, 100, 22}},    {'e', "TextA", {10, 10, 100, 22}},
                                 {'b', "ComAnuluj", {110, 80, 90, 26}}, {'b', "ComZapisz", {10, 80, 90, 26}}}
@@ -101,6 +108,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         // the frame opens as a record is added
         ramka->show();
+        QApplication::processEvents();
+        for (qsizetype i = 0; i < kontrolki.size(); ++i)
+            if (kontrolki[i].potem.isValid()) utworzone[i]->setGeometry(kontrolki[i].potem);
         QWidget* pierwszy = okno.findChild<QWidget*>(tab.first());
         pierwszy->setFocus(Qt::TabFocusReason);
         QStringList droga{nazwaPola(QApplication::focusWidget())};
