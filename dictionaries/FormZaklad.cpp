@@ -7,6 +7,7 @@
 #include "dictionaries/menu_slownikow.h"
 #include "dictionaries/pomocnicze.h"
 #include "dictionaries/wybor.h"
+#include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
 #include "ui_FormZaklad.h"
 
@@ -21,6 +22,8 @@ const QString Tabela = QStringLiteral("ZAKLAD");
 
 FormZaklad::FormZaklad(QWidget* parent) : OknoRejestru(parent), ui(std::make_unique<Ui::FormZaklad>()) {
     ui->setupUi(this);
+    // The edit frame's order of fields is laid down for it: kept as set.
+    KolejnoscWlasna(ui->FrameEdycja);
     DataDane = new Lista(ui->DBGridLekarz, ui->DataDane, QStringLiteral("Klienci"),
                          {{QStringLiteral("WNI"), QStringLiteral("IdRzezni")},
                           {QStringLiteral("Kod PIW"), QStringLiteral("KodPIW")},

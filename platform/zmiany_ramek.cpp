@@ -1,6 +1,7 @@
 #include "platform/zmiany_ramek.h"
 
 #include "platform/ekran.h"
+#include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
 
 #include <QAbstractButton>
@@ -205,11 +206,25 @@ protected:
         const QEvent::Type typ = e->type();
         if (!o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
+        // An entry frame opened is gone through by Tab as it is read, its "Zapisz" and
+        // "Anuluj" last: as it shows, and again once the layouts it asked for are done (a
+        // scrolled page is laid out after).
+        if (wOknach && typ == QEvent::Show && RamkaWpisu(w)) {
+            UlozKolejnoscRamki(w);
+            QTimer::singleShot(0, w, [w] {
+                if (w->isVisible()) UlozKolejnoscRamki(w);
+            });
+        }
         // Any key or click in the window (a shortcut, a button) first forgets the fields hidden
         // since, so that a frame it opens again starts clean.
         if (wOknach && (typ == QEvent::KeyPress || typ == QEvent::ShortcutOverride || typ == QEvent::MouseButtonPress)) {
             if (QWidget* pole = pilnowanePole(w)) PolaOkna::z(pole->window(), true)->dotkniete(pole);
             else if (PolaOkna* p = PolaOkna::z(w->window(), false)) p->odrzucUkryte();
+        }
+        // Tab (or the Enter that acts as it) goes on as the frame reads now.
+        if (wOknach && typ == QEvent::KeyPress && !w->isWindow()) {
+            const int klawisz = static_cast<QKeyEvent*>(e)->key();
+            if (klawisz == Qt::Key_Tab || klawisz == Qt::Key_Backtab) UlozKolejnoscWokol(w);
         }
         if (typ != QEvent::KeyPress && typ != QEvent::Close) return false;
         if (!w->isWindow()) return false;

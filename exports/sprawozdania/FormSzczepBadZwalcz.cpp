@@ -73,19 +73,8 @@ FormSzczepBadZwalcz::FormSzczepBadZwalcz(QWidget* rodzic)
         b->setObjectName(QString::fromLatin1(p.nazwa));
         siatka->addWidget(b, 4, p.od, 1, p.ile);
     }
-    // tab order: the boxes, then save, cancel, clear, the fill buttons and the summing
-    QWidget* poprzedni = pola.first();
-    auto dalej = [&](QWidget* w) {
-        setTabOrder(poprzedni, w);
-        poprzedni = w;
-    };
-    for (int i = 1; i < pola.size(); ++i) dalej(pola[i]);
-    for (QWidget* w : {static_cast<QWidget*>(ui->ComZapiszFrZ), static_cast<QWidget*>(ui->ComAnulujFrZ),
-                       static_cast<QWidget*>(ui->ComZeruj)})
-        dalej(w);
-    for (const char* n : {"ComPrzewidziano", "ComZbadano", "ComDodatni", "ComZaszczepiono", "ComUbitoZabito"})
-        dalej(findChild<QPushButton*>(QString::fromLatin1(n)));
-    dalej(ui->ComNarastajaco);
+    // Tab goes through the frame as every entry frame's does, as it is read: the boxes, the
+    // fill buttons under them, the summing, the clearing, then "Anuluj" and "Zapisz".
 
     connect(ui->ComboPIW, &QComboBox::activated, this, [this] { wyborPowiatu(); });
     connect(ui->ComboProbobranie, &QComboBox::activated, this, [this] {

@@ -1,5 +1,6 @@
 #include "programmes/aiv/FormBadanieAIV.h"
 
+#include "platform/kolejnosc_ramki.h"
 #include "programmes/aiv/FormPartiaAIV.h"
 #include "programmes/aiv/probki_aiv.h"
 #include "programmes/common/ramki_okna.h"
@@ -10,6 +11,8 @@ namespace tavrel::aiv {
 
 FormBadanieAIV::FormBadanieAIV(QWidget* rodzic) : BazaOknaProbek(rodzic), ui(std::make_unique<Ui::FormBadanieAIV>()) {
     ui->setupUi(this);
+    // The sample frame's order (its buttons first) is laid down for this window: kept as set.
+    KolejnoscWlasna(this);
     wspolne::ZaladowaneOkno<FormBadanieAIV>() = this;
     wspolne::OpisBazyOknaProbek o;
     o.nazwa = QStringLiteral("FormBadanieAIV");

@@ -7,6 +7,7 @@
 #include "core/siatka.h"
 #include "core/slowniki.h"
 #include "core/tekst.h"
+#include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
 #include "programmes/aiv/FormBadanieAIV.h"
 #include "programmes/aiv/partia_aiv.h"
@@ -57,6 +58,8 @@ const QStringList PowiatyKolektora{"3001", "3002", "3005", "3006", "3007", "3008
 
 FormPartiaAIV::FormPartiaAIV(QWidget* rodzic) : OknoPartii(rodzic), ui(std::make_unique<Ui::FormPartiaAIV>()) {
     ui->setupUi(this);
+    // The order of its frames' fields is laid down for this window: kept as set.
+    KolejnoscWlasna(this);
     wspolne::ZaladowaneOkno<FormPartiaAIV>() = this;
     wspolne::OpisOknaPartii opis;
     opis.nazwa = QStringLiteral("FormPartiaAIV");

@@ -1,5 +1,7 @@
 #include "programmes/common/stopka_ramki.h"
 
+#include "platform/kolejnosc_ramki.h"
+
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -51,6 +53,14 @@ QList<QWidget*> porzadekRamki(QWidget* ramka) {
     for (QWidget* w = ramka->nextInFocusChain(); w && w != ramka; w = w->nextInFocusChain())
         if (ramka->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) porzadek << w;
     return porzadek;
+}
+
+// The controls of the item (a control, or every one of a layout's) marked as standing in
+// the frame's `kolumna`-th column of rows.
+void naKolumnie(QLayoutItem* it, int kolumna) {
+    if (QWidget* w = it->widget()) KolumnaCzytania(w, kolumna);
+    if (QLayout* l = it->layout())
+        for (int i = 0; i < l->count(); ++i) naKolumnie(l->itemAt(i), kolumna);
 }
 
 void przywrocPorzadek(const QList<QWidget*>& porzadek) {
@@ -169,12 +179,15 @@ bool RzedyObok(QWidget* ramka, int szerokosc) {
         if (m.r >= podzial) {
             siatka->removeItem(m.it);
             obok->addItem(m.it, m.r - podzial, m.c, m.rs, m.cs);
+            naKolumnie(m.it, 1);
         }
     obok->setRowStretch(wiersze - podzial, 1);
     siatka->setRowStretch(podzial, 1);
     siatka->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), podzial, 0);
     siatka->addLayout(obok, 0, kolumny, podzial + 1, 1);
     ramka->layout()->activate();
+    // read down the first column, then down the second
+    UlozKolejnoscRamki(ramka);
     return true;
 }
 

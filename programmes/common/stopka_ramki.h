@@ -17,8 +17,8 @@ void PrzyciskiPodPrzewijaniem(QWidget* ramka);
 
 // A frame of one column of rows (a caption and its box each) too low for the window but
 // narrow beside it: its grid's lower rows moved beside the upper ones, two columns of rows
-// side by side, when the frame so folded is no wider than `szerokosc`. The tab order stays
-// (down the first column, then down the second). Whether it was folded; once per frame.
+// side by side, when the frame so folded is no wider than `szerokosc`. The tab order then runs
+// as it is read: down the first column, then down the second. Whether it was folded; once per frame.
 bool RzedyObok(QWidget* ramka, int szerokosc);
 
 // The height the frame's fixed row takes under its scrolled page, with the spacing above it

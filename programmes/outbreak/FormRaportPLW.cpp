@@ -9,6 +9,7 @@
 #include "db/programy/tabele_programow.h"
 #include "platform/dateformat.h"
 #include "platform/errors.h"
+#include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
 #include "programmes/common/siatki_partii.h"
 #include "programmes/common/ramki_okna.h"
@@ -51,6 +52,9 @@ void wypelnij(QComboBox* c, const QStringList& pozycje) {
 
 FormRaportPLW::FormRaportPLW(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<Ui::FormRaportPLW>()) {
     ui->setupUi(this);
+    // The report's order of entry (a column, then the next, page by page) is laid down for
+    // it: kept as set.
+    KolejnoscWlasna(this);
     wspolne::ZaladowaneOkno<FormRaportPLW>() = this;
     edycja2_ = new FormRaportPLWedycja2(this);
     edycja2_->setObjectName(QStringLiteral("FormRaportPLWedycja2"));

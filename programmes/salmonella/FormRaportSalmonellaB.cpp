@@ -7,6 +7,7 @@
 #include "db/programy/tabele_programow.h"
 #include "platform/dateformat.h"
 #include "platform/ekran.h"
+#include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
 #include "programmes/common/ramki_okna.h"
 #include "programmes/common/siatki_partii.h"
@@ -28,6 +29,8 @@ FormRaportSalmonellaB::FormRaportSalmonellaB(FormRaportSalmonella* rejestr)
       ui(std::make_unique<Ui::FormRaportSalmonellaB>()),
       rejestr_(rejestr) {
     ui->setupUi(this);
+    // The test's order of entry is laid down for this window: kept as set.
+    KolejnoscWlasna(this);
     setModal(true);
     cd_ = new FormRaportSalmonellaCd(this);
     wspolne::OgraniczDlugosci(PolaBadaniaOkna(), this, db::programy::SalmonellaBadanie());

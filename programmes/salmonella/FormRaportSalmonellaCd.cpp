@@ -1,5 +1,6 @@
 #include "programmes/salmonella/FormRaportSalmonellaCd.h"
 
+#include "platform/kolejnosc_ramki.h"
 #include "ui_FormRaportSalmonellaCd.h"
 
 namespace tavrel::salmonella {
@@ -7,6 +8,8 @@ namespace tavrel::salmonella {
 FormRaportSalmonellaCd::FormRaportSalmonellaCd(QWidget* rodzic)
     : QDialog(rodzic, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), ui(std::make_unique<Ui::FormRaportSalmonellaCd>()) {
     ui->setupUi(this);
+    // The panel's order of entry is laid down for it: kept as set.
+    KolejnoscWlasna(this);
     setModal(true);
     connect(ui->ComZwin, &QPushButton::clicked, this, &QDialog::hide);
     connect(ui->ComZwin2, &QPushButton::clicked, this, &QDialog::hide);

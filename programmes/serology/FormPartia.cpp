@@ -7,6 +7,7 @@
 #include "core/tekst.h"
 #include "dictionaries/FormLekarz.h"
 #include "dictionaries/wybor.h"
+#include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
 #include "programmes/common/okna_zewnetrzne.h"
 #include "programmes/common/partia_reguly.h"
@@ -117,6 +118,7 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
                                     ui->ComAnulujFrNaPIW,   ui->CheckWstawG,    ui->CheckPobierzPlan,
                                     ui->ComPobGosp};
     for (qsizetype i = 1; i < kolejnosc.size(); ++i) QWidget::setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
+    KolejnoscWlasna(ui->FramePartiaG);
     ui->TextUwagi->installEventFilter(this);
     ui->TextUwagiG->installEventFilter(this);
     ui->TextNrGospodarstwa->installEventFilter(this);

@@ -372,8 +372,9 @@ private Q_SLOTS:
     }
 
     // A frame of one column of rows too low for the window, with room beside it, puts its
-    // lower rows beside the upper ones before it scrolls; its tab order stays. A frame with
-    // no room for two columns is left as it is.
+    // lower rows beside the upper ones before it scrolls, and is tabbed through as it is then
+    // read, down the first column, then down the second (whatever its order before). A frame
+    // with no room for two columns is left as it is, its order too.
     void aNarrowFrameTakesTheRoomBesideIt_data() {
         // the room beside the frame, in hundredths of its width
         QTest::addColumn<int>("miejsce");
@@ -392,7 +393,8 @@ private Q_SLOTS:
             pola << new QLineEdit(&ramka);
             siatka->addWidget(pola.last(), r, 1);
         }
-        for (qsizetype i = 1; i < pola.size(); ++i) QWidget::setTabOrder(pola[i - 1], pola[i]);
+        // made last row first
+        for (qsizetype i = pola.size() - 1; i > 0; --i) QWidget::setTabOrder(pola[i], pola[i - 1]);
         ramka.show();
         QApplication::processEvents();
         const int wysokosc = ramka.minimumSizeHint().height();
@@ -413,7 +415,9 @@ private Q_SLOTS:
             while (!(w->focusPolicy() & Qt::TabFocus));
             return w;
         };
-        for (qsizetype i = 1; i < pola.size(); ++i) QCOMPARE(nastepne(pola[i - 1]), pola[i]);
+        for (qsizetype i = 1; i < pola.size(); ++i)
+            if (obok) QCOMPARE(nastepne(pola[i - 1]), pola[i]);
+            else QCOMPARE(nastepne(pola[i]), pola[i - 1]);
         // once per frame
         QVERIFY(!wspolne::RzedyObok(&ramka, szerokosc));
     }

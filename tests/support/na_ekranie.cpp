@@ -1,12 +1,14 @@
 #include "support/na_ekranie.h"
 
 #include "platform/ekran.h"
+#include "platform/kolejnosc_ramki.h"
 #include "platform/messages.h"
 #include "platform/pola_wartosci.h"
 #include "platform/wpisywanie.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -861,6 +863,19 @@ QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia) {
     return wady;
 }
 
+namespace {
+
+// The field a control the tab order reaches belongs to within `ramka` (the box of a list or
+// of a number box is the list's or the box's).
+QWidget* poleZ(QWidget* w, const QWidget* ramka) {
+    QWidget* pole = w;
+    for (QWidget* p = w->parentWidget(); p && p != ramka; p = p->parentWidget())
+        if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p)) pole = p;
+    return pole;
+}
+
+}  // namespace
+
 QStringList WadyKolejnosciRamki(QWidget* okno, const QString& stan) {
     QWidget* pole = PierwszePoleDoWpisania(okno);
     if (!pole) return {};
@@ -875,18 +890,38 @@ QStringList WadyKolejnosciRamki(QWidget* okno, const QString& stan) {
         if (!konczace.isEmpty()) ramka = p;
     }
     if (!ramka) return {};
+    // the frame's fields as they are read, its "Zapisz" and "Anuluj" last (none for a frame
+    // whose order is its own), those Tab stops at
+    QList<QWidget*> czytane;
+    if (!MaKolejnoscWlasna(ramka))
+        for (QWidget* w : PolaWKolejnosciCzytania(ramka))
+            if (w->isVisibleTo(okno) && w->isEnabled()) czytane << w;
+    qsizetype nastepne = czytane.indexOf(poleZ(pole, ramka));
+    const auto nazwa = [](QWidget* w) {
+        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    };
     QStringList wady;
     QSet<QWidget*> minione;
     QStringList droga;
     QWidget* w = pole;
     while (w && !minione.contains(w) && !konczace.isEmpty()) {
         minione.insert(w);
-        droga << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+        droga << nazwa(w);
         if (!ramka->isAncestorOf(w)) {
             wady << QStringLiteral("%1: Tab through %2 reaches %3 outside %4 before %5")
                         .arg(stan, droga.mid(0, droga.size() - 1).join(QStringLiteral(", ")), droga.last(), ramka->objectName(),
                              konczace.first()->objectName());
             break;
+        }
+        if (nastepne >= 0 && nastepne < czytane.size()) {
+            QWidget* teraz = poleZ(w, ramka);
+            if (teraz == czytane[nastepne]) ++nastepne;
+            else if (nastepne == 0 || teraz != czytane[nastepne - 1]) {
+                wady << QStringLiteral("%1: Tab through %2 reaches %3 where %4 is read next in %5")
+                            .arg(stan, droga.mid(0, droga.size() - 1).join(QStringLiteral(", ")), droga.last(),
+                                 nazwa(czytane[nastepne]), ramka->objectName());
+                nastepne = -1;
+            }
         }
         if (auto* b = qobject_cast<QAbstractButton*>(w)) konczace.removeAll(b);
         w = nastepnyWKolejnosci(w, okno);

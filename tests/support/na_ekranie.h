@@ -146,7 +146,9 @@ QStringList WadyEntera(QWidget* okno, const QString& stan, int* przejscia = null
 
 // The tab order of the frame open in the state (the group holding the first box to type
 // into and its "Zapisz" and "Anuluj" buttons, Com(Zapisz|Anuluj)…): from its first box Tab
-// reaches both buttons before any control outside the frame. One line per fault.
+// reaches both buttons before any control outside the frame, and goes through the frame's
+// fields as they are read (PolaWKolejnosciCzytania; not in a frame whose order is its own,
+// KolejnoscWlasna). One line per fault.
 QStringList WadyKolejnosciRamki(QWidget* okno, const QString& stan);
 
 // The window as it stands and in each state its buttons reach (ObejdzStany, `glebokosc`

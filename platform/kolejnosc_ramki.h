@@ -1,0 +1,38 @@
+// The Tab order of an entry frame as the clerk reads it: its fields top to bottom, row by
+// row (the boxes of one row may differ a little in height and place), each row left to
+// right, a frame folded into columns down the first column, then the next; and last the
+// frame's own buttons that finish or drop the record ("Zapisz", "Anuluj"), so that the
+// frame is gone through before anything outside it.
+#pragma once
+#include <QList>
+
+class QWidget;
+
+namespace tavrel {
+
+// The frame's controls reached by Tab (those inside a list, a number box or a list of rows
+// are theirs) in the order they are read, its own finishing buttons last, left to right.
+QList<QWidget*> PolaWKolejnosciCzytania(const QWidget* ramka);
+
+// The frame's Tab order set to PolaWKolejnosciCzytania: the controls outside the frame keep
+// their places before its first field and after its last button. Nothing for a frame
+// whose order is its own (KolejnoscWlasna).
+void UlozKolejnoscRamki(QWidget* ramka);
+
+// The order of the innermost entry frame around `pole` set anew (what it shows may have
+// moved since it opened: a panel shown in it, its rows laid out again).
+void UlozKolejnoscWokol(QWidget* pole);
+
+// Whether `w` is an entry frame (a plain frame or a group holding its own "Zapisz" or
+// "Anuluj") whose order UlozKolejnoscRamki sets as it is shown.
+bool RamkaWpisu(const QWidget* w);
+
+// The frame (or the whole window) whose Tab order is set on purpose and kept as it is.
+void KolejnoscWlasna(QWidget* w);
+bool MaKolejnoscWlasna(const QWidget* w);
+
+// The control stands in the frame's `kolumna`-th column of rows (from 0), read after the
+// columns before it: a frame whose rows were folded beside each other.
+void KolumnaCzytania(QWidget* w, int kolumna);
+
+}  // namespace tavrel

@@ -1,0 +1,146 @@
+// The Tab order of an entry frame as it opens: its fields as they are read, row by row (the
+// boxes of a row a little apart in height and place), left to right, a folded frame column
+// by column, then its "Zapisz" and "Anuluj", before anything outside it; an order set on
+// purpose is kept.
+#include "platform/kolejnosc_ramki.h"
+#include "support/testmain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tavrel;
+
+namespace {
+
+// A control of the frame: its kind, name and place (the frame's coordinates).
+struct Kontrolka {
+    char rodzaj;  // 'e' a line box, 'l' a list, 'c' a check box, 'b' a button
+    const char* nazwa;
+    QRect miejsce;
+    int kolumna = 0;
+    QRect potem;  // where it stands once the frame is laid out again after it opened
+};
+
+QWidget* utworz(const Kontrolka& k, QWidget* ramka) {
+    QWidget* w = nullptr;
+    switch (k.rodzaj) {
+    case 'e': w = new QLineEdit(ramka); break;
+    case 'l': {
+        auto* c = new QComboBox(ramka);
+        c->setEditable(true);
+        w = c;
+        break;
+    }
+    case 'c': w = new QCheckBox(QStringLiteral("x"), ramka); break;
+    default: w = new QPushButton(QString::fromLatin1(k.nazwa), ramka); break;
+    }
+    w->setObjectName(QString::fromLatin1(k.nazwa));
+    w->setGeometry(k.miejsce);
+    if (k.kolumna) KolumnaCzytania(w, k.kolumna);
+    return w;
+}
+
+// The field Tab reached (the box of a list is the list's).
+QString nazwaPola(QWidget* w) {
+    if (w && w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget())) w = w->parentWidget();
+    return w ? w->objectName() : QString();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Kontrolka)
+
+class KolejnoscRamkiTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void anOpenedFrameIsTabbedThroughAsItIsRead_data() {
+        QTest::addColumn<QList<Kontrolka>>("kontrolki");  // in the order they were made
+        QTest::addColumn<bool>("wlasna");
+        QTest::addColumn<QStringList>("tab");  // from the frame's first field on
+        const QStringList czytane{"TextA", "ComboB", "TextC", "CheckD", "ComZapisz", "ComAnuluj", "TextPoza"};
+        QTest::newRow("rows of boxes a little apart in height")
+            << QList<Kontrolka>{{'c', "CheckD", {124, 44, 80, 18}}, {'b', "ComAnuluj", {110, 80, 90, 26}},
+                                {'l', "ComboB", {120, 12, 100, 20}}, {'b', "ComZapisz", {10, 80, 90, 26}},
+                                {'e', "TextC", {10, 40, 100, 24}},   {'e', "TextA", {10, 10, 100, 22}}}
+            << false << czytane;
+        QTest::newRow("folded into two columns: the first read down, then the second")
+            << QList<Kontrolka>{{'l', "ComboB", {10, 40, 100, 22}},       {'c', "CheckD", {200, 40, 80, 22}, 1},
+                                {'b', "ComZapisz", {10, 80, 90, 26}},     {'e', "TextC", {200, 10, 100, 22}, 1},
+                                {'b', "ComAnuluj", {110, 80, 90, 26}},    {'e', "TextA", {10, 10, 100, 22}}}
+            << false << czytane;
+        QTest::newRow("a box moved after the frame opened")
+            << QList<Kontrolka>{{'e', "TextA", {10, 10, 100, 22}},     {'l', "ComboB", {120, 10, 100, 22}},
+                                {'c', "CheckD", {10, 40, 80, 22}, 0, {124, 40, 80, 22}},
+                                {'e', "TextC", {10, 70, 100, 22}, 0, {10, 40, 100, 22}},
+                                {'b', "ComZapisz", {10, 80, 90, 26}}, {'b', "ComAnuluj", {110, 80, 90, 26}}}
+            << false << czytane;
+        QTest::newRow("an order of its own kept")
+            << QList<Kontrolka>{{'e', "TextC", {10, 40, 100, 22}},    {'e', "TextA", {10, 10, 100, 22}},
+                                {'b', "ComAnuluj", {110, 80, 90, 26}}, {'b', "ComZapisz", {10, 80, 90, 26}}}
+            << true << QStringList{"TextC", "TextA", "ComAnuluj", "ComZapisz", "TextPoza"};
+    }
+    void anOpenedFrameIsTabbedThroughAsItIsRead() {
+        QFETCH(QList<Kontrolka>, kontrolki);
+        QFETCH(bool, wlasna);
+        QFETCH(QStringList, tab);
+        QDialog okno;
+        okno.resize(400, 200);
+        auto* ramka = new QGroupBox(&okno);
+        ramka->setObjectName(QStringLiteral("FrameWpis"));
+        ramka->setGeometry(0, 0, 300, 120);
+        QList<QWidget*> utworzone;
+        for (const Kontrolka& k : kontrolki) utworzone << utworz(k, ramka);
+        auto* poza = new QLineEdit(&okno);
+        poza->setObjectName(QStringLiteral("TextPoza"));
+        poza->setGeometry(10, 150, 100, 22);
+        // the frame's own order as it was made, the box outside after it
+        for (qsizetype i = 1; i < utworzone.size(); ++i) QWidget::setTabOrder(utworzone[i - 1], utworzone[i]);
+        QWidget::setTabOrder(utworzone.last(), poza);
+        if (wlasna) KolejnoscWlasna(ramka);
+        ramka->hide();
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        // the frame opens as a record is added
+        ramka->show();
+        QApplication::processEvents();
+        for (qsizetype i = 0; i < kontrolki.size(); ++i)
+            if (kontrolki[i].potem.isValid()) utworzone[i]->setGeometry(kontrolki[i].potem);
+        QWidget* pierwszy = okno.findChild<QWidget*>(tab.first());
+        pierwszy->setFocus(Qt::TabFocusReason);
+        QStringList droga{nazwaPola(QApplication::focusWidget())};
+        while (droga.size() < tab.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            droga << nazwaPola(QApplication::focusWidget());
+        }
+        QCOMPARE(droga, tab);
+    }
+
+    // Whether a control is an entry frame: a plain frame or a group holding its own
+    // "Zapisz" or "Anuluj"; not the window, a frame without them, nor a list.
+    void onlyEntryFramesAreSorted() {
+        QDialog okno;
+        auto* grupa = new QGroupBox(&okno);
+        auto* ramka = new QFrame(&okno);
+        auto* bez = new QFrame(&okno);
+        auto* lista = new QComboBox(&okno);
+        new QPushButton(QStringLiteral("Zapisz"), grupa);
+        grupa->findChild<QPushButton*>()->setObjectName(QStringLiteral("ComZapiszFr"));
+        (new QPushButton(QStringLiteral("Anuluj"), ramka))->setObjectName(QStringLiteral("ComAnuluj"));
+        (new QPushButton(QStringLiteral("OK"), bez))->setObjectName(QStringLiteral("ComOk"));
+        (new QPushButton(QStringLiteral("Zapisz"), &okno))->setObjectName(QStringLiteral("ComZapisz"));
+        QVERIFY(RamkaWpisu(grupa));
+        QVERIFY(RamkaWpisu(ramka));
+        QVERIFY(!RamkaWpisu(bez));
+        QVERIFY(!RamkaWpisu(lista));
+        QVERIFY(!RamkaWpisu(&okno));
+    }
+};
+TAVREL_TEST(KolejnoscRamkiTest)
+
+#include "test_kolejnosc_ramki.moc"
