@@ -24,6 +24,7 @@
 #include "test_aiv_okna_wspolne.h"
 #include "test_asf_pojedyncze_wspolne.h"
 #include "test_asf_wspolne.h"
+#include "test_aujeszky_wspolne.h"
 #include "test_partia_wspolne.h"
 #include "test_salmonella_wspolne.h"
 #include "test_szczepienia_wspolne.h"
@@ -420,6 +421,95 @@ private Q_SLOTS:
             else QCOMPARE(nastepne(pola[i]), pola[i - 1]);
         // once per frame
         QVERIFY(!wspolne::RzedyObok(&ramka, szerokosc));
+    }
+
+    // An entry frame as large as the window's free room allows before it scrolls: a new
+    // batch's frame and a new herd seat's frame of the Aujeszky, ASF, avian influenza and
+    // serology batch windows reach their content's height, or, where they still scroll, the
+    // lists above them have given up their height down to a few rows.
+    void anEntryFrameTakesTheFreeRoom_data() {
+        QTest::addColumn<QString>("okno");
+        QTest::addColumn<QString>("przycisk");
+        QTest::addColumn<QString>("ramka");
+        QTest::addColumn<QSize>("ekran");
+        for (const char* o : {"FormPartiaAuj", "FormPartiaASF14", "FormPartiaAIV", "FormPartia"})
+            for (const auto& [przycisk, ramka] : {std::pair{"ComDodajPr", "FramePartia"}, std::pair{"ComDodajG", "FramePartiaG"}})
+                for (const QSize& e : {QSize(1280, 800), QSize(1024, 768)})
+                    // the serology fixture holds no batch for a herd seat
+                    if (qstrcmp(o, "FormPartia") != 0 || qstrcmp(ramka, "FramePartia") == 0)
+                        QTest::addRow("%s %s %dx%d", o, ramka, e.width(), e.height())
+                            << QString::fromLatin1(o) << QString::fromLatin1(przycisk) << QString::fromLatin1(ramka) << e;
+    }
+    void anEntryFrameTakesTheFreeRoom() {
+        QFETCH(QString, okno);
+        QFETCH(QString, przycisk);
+        QFETCH(QString, ramka);
+        QFETCH(QSize, ekran);
+        std::unique_ptr<Auj> auj;
+        std::unique_ptr<Asf> asf;
+        std::unique_ptr<AivOkna> aiv;
+        std::unique_ptr<Srodowisko> sero;
+        QWidget* w = nullptr;
+        const Pulpit pulpit(ekran);
+        if (okno == QLatin1String("FormPartiaAuj")) {
+            auj = std::make_unique<Auj>();
+            Auj::partia(g().BazaProgramu, 1);
+            w = auj->otworzZ();
+        } else if (okno == QLatin1String("FormPartiaASF14")) {
+            asf = std::make_unique<Asf>();
+            Asf::partia(g().BazaProgramu, 1);
+            w = asf->otworzZ();
+        } else if (okno == QLatin1String("FormPartiaAIV")) {
+            aiv = std::make_unique<AivOkna>();
+            AivOkna::partia(5);
+            aiv->otworz();
+            w = aiv->okno;
+        } else {
+            sero = std::make_unique<Srodowisko>();
+            w = sero->otworz();
+        }
+        QApplication::processEvents();
+        auto* dodaj = w->findChild<QAbstractButton*>(przycisk);
+        QVERIFY(dodaj);
+        if (!dodaj->isEnabled()) QSKIP("no record to add to");
+        dodaj->click();
+        QApplication::processEvents();
+        auto* r = w->findChild<QWidget*>(ramka);
+        QVERIFY(r && r->isVisible());
+        auto* przewijanie = r->findChild<QScrollArea*>(QStringLiteral("PrzewijanieOkna"), Qt::FindDirectChildrenOnly);
+        const bool przewija = przewijanie && przewijanie->verticalScrollBar()->maximum() > 0;
+        const int gora = r->mapTo(w, QPoint(0, 0)).y();
+        QStringList listy;
+        QStringList wady;
+        for (QTableView* t : w->findChildren<QTableView*>()) {
+            if (!t->isVisible() || r->isAncestorOf(t) || t->mapTo(w, QPoint(0, 0)).y() >= gora) continue;
+            const int wiersz = t->verticalHeader()->defaultSectionSize();
+            // the rows in view above the frame (the frame lies over the list's foot)
+            const int gornaKrawedz = t->viewport()->mapTo(w, QPoint(0, 0)).y();
+            const int wiersze = (std::min(gornaKrawedz + t->viewport()->height(), gora) - gornaKrawedz) / std::max(1, wiersz);
+            listy << QStringLiteral("%1 %2 rows").arg(t->objectName()).arg(wiersze);
+            // a list above a frame that scrolls keeps no more than a few rows
+            if (przewija && wiersze > 5) wady << QStringLiteral("%1 keeps %2 rows over a scrolling frame").arg(t->objectName()).arg(wiersze);
+        }
+        qInfo().noquote() << QStringLiteral("%1 %2 %3x%4: window %5×%6, frame at y %7, %8×%9, scrolls %10 (page %11); %12")
+                                 .arg(okno, ramka)
+                                 .arg(ekran.width())
+                                 .arg(ekran.height())
+                                 .arg(w->width())
+                                 .arg(w->height())
+                                 .arg(gora)
+                                 .arg(r->width())
+                                 .arg(r->height())
+                                 .arg(przewija)
+                                 .arg(przewijanie && przewijanie->widget() ? przewijanie->widget()->height() : 0)
+                                 .arg(listy.join(QStringLiteral(", ")));
+        ZapiszObraz(w, QStringLiteral("wolne_%1_%2_%3x%4").arg(okno, ramka).arg(ekran.width()).arg(ekran.height()));
+        // Known, being mended: in the farm batch windows the column of buttons beside the herd
+        // seat list holds the list at its height (about 7 rows), so the frame below it gets
+        // about 300 px and scrolls. Once mended this turns into an unexpected pass: drop it.
+        if (okno != QLatin1String("FormPartia"))
+            QEXPECT_FAIL("", "the lists above the frame keep the height the buttons beside them need", Continue);
+        QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
     }
 };
 TAVREL_TEST(PaneleNaPulpicieTest)
