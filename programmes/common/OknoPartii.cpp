@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +121,9 @@ void OknoPartii::zbuduj(OpisOknaPartii opis) {
     QList<QWidget*> podListami{FramePartia, FramePartiaG, FrameSzukaj};
     for (const QString& n : Deklaracja.ramki) podListami << findChild<QWidget*>(n);
     ramki = new RamkiPodListami(this, podListami);
+    // the window's buttons beside the herd-seat list, idle while a frame is open
+    if (QBoxLayout* kolumna = UkladKontrolki(layout(), findChild<QWidget*>(QStringLiteral("ComZamk"))))
+        ramki->skladajKolumne(kolumna);
     PilnujZmian({FramePartia, FramePartiaG});
     menu1 = MenuRamkiPartii(this, {FramePartia, TextPowiat, LabelNazPowiat, ComboLecznica}, [this] { rejestrPowiatow(); },
                             [this] { rejestrLekarzy(); });

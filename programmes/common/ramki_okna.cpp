@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
@@ -332,10 +333,24 @@ void RamkiPodListami::uloz() {
         otwarta->resize(naturalny.boundedTo(okno_->size()));
         // The content's least height above the frame, the window grown (within the screen) when
         // it is lower.
-        int zawartosc = najmniejszaZawartosc_;
-        if (l) {
-            const QMargins m = l->contentsMargins();
-            zawartosc = l->minimumSize().height() - m.bottom() + dol_;
+        const auto najmniejsza = [&] {
+            if (!l) return najmniejszaZawartosc_;
+            l->invalidate();
+            return l->minimumSize().height() - l->contentsMargins().bottom() + dol_;
+        };
+        int zawartosc = najmniejsza();
+        // Higher than the screen lets the window grow: the idle column of buttons folded
+        // before the frame is made to scroll.
+        if (kolumna_ && zlozone_.isEmpty()) {
+            const QRect obszar = ObszarEkranu(okno_);
+            const QMargins obrzeze = RamkaOkna(okno_);
+            const int najwyzej =
+                obszar.isEmpty() ? okno_->height()
+                                 : std::max(okno_->height(), obszar.height() - obrzeze.top() - obrzeze.bottom());
+            if (zawartosc + otwarta->height() + odstep > najwyzej) {
+                zloz();
+                zawartosc = najmniejsza();
+            }
         }
         const int potrzeba = zawartosc + otwarta->height() + odstep;
         if (okno_->height() < potrzeba) {
@@ -382,6 +397,7 @@ void RamkiPodListami::uloz() {
         zapas_ = otwarta->height() + odstep;
     } else {
         zapas_ = 0;
+        rozloz();
     }
     if (l) {
         QMargins m = l->contentsMargins();
@@ -395,6 +411,85 @@ void RamkiPodListami::uloz() {
                       std::max(0, okno_->height() - dol_ - otwarta->height()));
         otwarta->raise();
     }
+}
+
+QBoxLayout* UkladKontrolki(QLayout* uklad, const QWidget* kontrolka) {
+    if (!uklad || !kontrolka) return nullptr;
+    for (int i = 0; i < uklad->count(); ++i) {
+        QLayoutItem* e = uklad->itemAt(i);
+        if (e->widget() == kontrolka) return qobject_cast<QBoxLayout*>(uklad);
+        if (QBoxLayout* w = UkladKontrolki(e->layout(), kontrolka)) return w;
+    }
+    return nullptr;
+}
+
+namespace {
+// The most buttons a folded column lays side by side.
+constexpr int NajwiecejObok = 3;
+}  // namespace
+
+void RamkiPodListami::zloz() {
+    const int szerokosc = std::max(kolumna_->geometry().width(), kolumna_->sizeHint().width());
+    const int odstep = std::max(0, kolumna_->spacing());
+    // The runs of buttons shown one under another: their first index and their buttons.
+    QList<std::pair<int, QList<QPushButton*>>> ciagi;
+    QList<QPushButton*> ciag;
+    int poczatek = 0;
+    const auto zamknij = [&] {
+        int widocznych = 0;
+        for (QPushButton* b : ciag) widocznych += b->isVisibleTo(okno_);
+        if (widocznych > 1) ciagi << std::pair{poczatek, ciag};
+        ciag.clear();
+    };
+    for (int i = 0; i < kolumna_->count(); ++i) {
+        auto* b = qobject_cast<QPushButton*>(kolumna_->itemAt(i)->widget());
+        if (!b) {
+            zamknij();
+            continue;
+        }
+        if (ciag.isEmpty()) poczatek = i;
+        ciag << b;
+    }
+    zamknij();
+    // From the last run, so that the earlier runs' indexes still hold.
+    for (auto c = ciagi.crbegin(); c != ciagi.crend(); ++c) {
+        const auto& [od, przyciski] = *c;
+        int najszerszy = 1;
+        for (QPushButton* b : przyciski) najszerszy = std::max(najszerszy, b->minimumSizeHint().width());
+        const int obok = std::clamp((szerokosc + odstep) / (najszerszy + odstep), 1, NajwiecejObok);
+        if (obok < 2) continue;
+        auto* siatka = new QGridLayout;
+        siatka->setObjectName(kolumna_->objectName() + QStringLiteral("Obok"));
+        siatka->setContentsMargins(0, 0, 0, 0);
+        siatka->setSpacing(odstep);
+        for (int k = 0; k < obok; ++k) siatka->setColumnStretch(k, 1);
+        for (int k = 0; k < przyciski.size(); ++k) delete kolumna_->takeAt(od);
+        int miejsce = 0;
+        for (QPushButton* b : przyciski) {
+            siatka->addWidget(b, miejsce / obok, miejsce % obok);
+            // a button hidden takes no cell
+            if (b->isVisibleTo(okno_)) ++miejsce;
+        }
+        kolumna_->insertLayout(od, siatka);
+        zlozone_.prepend(siatka);
+    }
+}
+
+void RamkiPodListami::rozloz() {
+    for (QGridLayout* siatka : std::as_const(zlozone_)) {
+        const int od = kolumna_->indexOf(siatka);
+        // the grid holds its buttons in the column's order
+        QList<QWidget*> przyciski;
+        while (siatka->count() > 0) {
+            QLayoutItem* e = siatka->takeAt(0);
+            przyciski << e->widget();
+            delete e;
+        }
+        kolumna_->removeItem(siatka);
+        delete siatka;
+        for (int k = 0; k < przyciski.size(); ++k) kolumna_->insertWidget(od + k, przyciski[k]);
+    }
+    zlozone_.clear();
 }
 
 void LinieZaKontrolkami(std::initializer_list<QWidget*> linie) {

@@ -17,11 +17,13 @@
 #include <utility>
 
 class QAbstractButton;
+class QBoxLayout;
 class QCheckBox;
 class QColor;
 class QComboBox;
 class QDialog;
 class QEvent;
+class QGridLayout;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -67,8 +69,8 @@ bool ZawinWiersze(QWidget* ramka, int szerokosc);
 // Entry frames under the lists: while one of `ramki` is open it lies centred at the foot of
 // the window and the window's content (its lists and buttons) takes the room above it, so
 // that no row, caption or scroll bar of a list lies under the frame. A window too low for
-// the frame and its content's least height grows within the screen. A window that places
-// A frame wider than the window wraps its rows first (ZawinWiersze). A window that places
+// the frame and its content's least height grows within the screen. A frame wider than the
+// window wraps its rows first (ZawinWiersze). A window that places
 // its own controls (no layout) gives `ulozZawartosc`, which lays them out above `zapas()`,
 // and the least height of its content.
 class RamkiPodListami : public QObject {
@@ -80,6 +82,11 @@ public:
     // The open frame placed and the content given the room above it; run when the window
     // changes its size (a frame shown or hidden runs it by itself).
     void uloz();
+    // The window's column of buttons beside its lists, idle while a frame is open: while the
+    // open frame would scroll for want of height, each run of its buttons one under another
+    // lies side by side in up to three columns, so that the column holds the lists beside it
+    // no higher than they need; the frame closed, the column is back as it was.
+    void skladajKolumne(QBoxLayout* kolumna) { kolumna_ = kolumna; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -89,10 +96,17 @@ private:
     QList<QWidget*> ramki_;
     std::function<void()> ulozZawartosc_;
     int najmniejszaZawartosc_;
+    QBoxLayout* kolumna_ = nullptr;
+    QList<QGridLayout*> zlozone_;  // the runs of the column laid side by side
+    void zloz();
+    void rozloz();
     int dol_ = 0;  // the layout's own lower margin
     int zapas_ = 0;
     bool trwa_ = false;
 };
+
+// The box layout within `uklad` that holds `kontrolka` itself (null when none does).
+QBoxLayout* UkladKontrolki(QLayout* uklad, const QWidget* kontrolka);
 
 // A grid beside a frame that narrows it: while the frame is shown the grid shows only its
 // leading columns that fit its room whole, so that it never scrolls sideways and no heading

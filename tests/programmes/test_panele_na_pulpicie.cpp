@@ -504,12 +504,24 @@ private Q_SLOTS:
                                  .arg(przewijanie && przewijanie->widget() ? przewijanie->widget()->height() : 0)
                                  .arg(listy.join(QStringLiteral(", ")));
         ZapiszObraz(w, QStringLiteral("wolne_%1_%2_%3x%4").arg(okno, ramka).arg(ekran.width()).arg(ekran.height()));
-        // Known, being mended: in the farm batch windows the column of buttons beside the herd
-        // seat list holds the list at its height (about 7 rows), so the frame below it gets
-        // about 300 px and scrolls. Once mended this turns into an unexpected pass: drop it.
-        if (okno != QLatin1String("FormPartia"))
-            QEXPECT_FAIL("", "the lists above the frame keep the height the buttons beside them need", Continue);
         QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+        // The farm windows' buttons, folded side by side while the frame was open, lie one
+        // under another again once it is left by Escape.
+        if (okno == QLatin1String("FormPartia")) return;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(!r->isVisible());
+        QWidget* poprzedni = nullptr;
+        for (const char* n : {"ComEdytuj", "ComPlik", "ComMail", "ComSzukaj", "ComWczytWynik", "ComDrukuj", "ComZamk"}) {
+            auto* b = w->findChild<QWidget*>(QString::fromLatin1(n));
+            if (!b || !b->isVisible()) continue;
+            if (poprzedni) {
+                QCOMPARE(b->x(), poprzedni->x());
+                QVERIFY2(b->y() >= poprzedni->geometry().bottom(), n);
+            }
+            QVERIFY2(b->isEnabled(), n);
+            poprzedni = b;
+        }
     }
 };
 TAVREL_TEST(PaneleNaPulpicieTest)
