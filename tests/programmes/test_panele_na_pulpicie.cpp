@@ -480,17 +480,15 @@ private Q_SLOTS:
         const bool przewija = przewijanie && przewijanie->verticalScrollBar()->maximum() > 0;
         const int gora = r->mapTo(w, QPoint(0, 0)).y();
         QStringList listy;
-        QStringList wady;
         for (QTableView* t : w->findChildren<QTableView*>()) {
             if (!t->isVisible() || r->isAncestorOf(t) || t->mapTo(w, QPoint(0, 0)).y() >= gora) continue;
             const int wiersz = t->verticalHeader()->defaultSectionSize();
-            // the rows in view above the frame (the frame lies over the list's foot)
             const int gornaKrawedz = t->viewport()->mapTo(w, QPoint(0, 0)).y();
             const int wiersze = (std::min(gornaKrawedz + t->viewport()->height(), gora) - gornaKrawedz) / std::max(1, wiersz);
             listy << QStringLiteral("%1 %2 rows").arg(t->objectName()).arg(wiersze);
-            // a list above a frame that scrolls keeps no more than a few rows
-            if (przewija && wiersze > 5) wady << QStringLiteral("%1 keeps %2 rows over a scrolling frame").arg(t->objectName()).arg(wiersze);
         }
+        // a list above a frame that scrolls keeps no more than a few rows
+        const QStringList wady = RamkaPodWysokimiListami(w);
         qInfo().noquote() << QStringLiteral("%1 %2 %3x%4: window %5×%6, frame at y %7, %8×%9, scrolls %10 (page %11); %12")
                                  .arg(okno, ramka)
                                  .arg(ekran.width())

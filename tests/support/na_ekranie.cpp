@@ -512,9 +512,29 @@ QStringList NaglowkiNadKolumnami(QWidget* okno) {
     return w;
 }
 
+QStringList RamkaPodWysokimiListami(QWidget* okno) {
+    QStringList wady;
+    for (auto* s : okno->findChildren<QScrollArea*>(QStringLiteral("PrzewijanieOkna"))) {
+        QWidget* r = s->parentWidget();
+        if (!r || !s->isVisible() || s->verticalScrollBar()->maximum() <= 0) continue;
+        const int gora = r->mapTo(okno, QPoint(0, 0)).y();
+        for (QTableView* t : okno->findChildren<QTableView*>()) {
+            if (!t->isVisible() || r->isAncestorOf(t) || t->window() != okno || t->mapTo(okno, QPoint(0, 0)).y() >= gora) continue;
+            const int wiersz = std::max(1, t->verticalHeader()->defaultSectionSize());
+            // the rows in view above the frame (a frame lying over the list's foot hides the rest)
+            const int gornaKrawedz = t->viewport()->mapTo(okno, QPoint(0, 0)).y();
+            const int wiersze = (std::min(gornaKrawedz + t->viewport()->height(), gora) - gornaKrawedz) / wiersz;
+            if (wiersze > 5)
+                wady << QStringLiteral("%1 keeps %2 rows over the scrolling frame %3").arg(t->objectName()).arg(wiersze).arg(r->objectName());
+        }
+    }
+    return wady;
+}
+
 QStringList WadyStanu(QWidget* okno, const QString& stan) {
     QApplication::processEvents();
-    QStringList w = PozaEkranem(okno, QStringLiteral("the window")) + NieczytelneKontrolki(okno) + NaglowkiNadKolumnami(okno);
+    QStringList w = PozaEkranem(okno, QStringLiteral("the window")) + NieczytelneKontrolki(okno) + NaglowkiNadKolumnami(okno) +
+                    RamkaPodWysokimiListami(okno);
     for (QString& l : w) l.prepend(stan + QStringLiteral(": "));
     ZapiszObraz(okno, QString(stan).replace('/', '_').replace(' ', '_'));
     return w;

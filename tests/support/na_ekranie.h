@@ -92,13 +92,18 @@ QStringList NapisyWezszeNizTekst(QWidget* w);
 // one line each.
 QStringList NaglowkiNadKolumnami(QWidget* okno);
 
+// An entry frame that scrolls while a list above it keeps more than a few rows in view: the
+// frame could have had that room. One line per such list.
+QStringList RamkaPodWysokimiListami(QWidget* okno);
+
 // The tooltip a closed list shows when the pointer rests on it (empty: none).
 QString PodpowiedzNaLiscie(QComboBox* lista);
 
 // Everything of the window as it stands that a clerk cannot see or read: the window beyond
 // the screen or scrolling sideways, a button beyond it (PozaEkranem), a control cut or
 // narrower than its text (NieczytelneKontrolki), table headings not over their columns
-// (NaglowkiNadKolumnami); each line headed by `stan`. The picture is
+// (NaglowkiNadKolumnami), a scrolling frame under lists that could give it room
+// (RamkaPodWysokimiListami); each line headed by `stan`. The picture is
 // saved as `stan`.
 QStringList WadyStanu(QWidget* okno, const QString& stan);
 
