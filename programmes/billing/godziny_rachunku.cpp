@@ -1,6 +1,7 @@
 #include "programmes/billing/godziny_rachunku.h"
 
 #include "platform/messages.h"
+#include "platform/oznaczenie_pola.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -103,21 +104,15 @@ bool WalidatorGodziny::odmow(const QString& wstawiane) {
 }
 
 void WalidatorGodziny::oznacz(const QString& powod) {
-    if (!oznaczone_) {
-        podpowiedz_ = pole_->toolTip();
-        styl_ = pole_->styleSheet();
-    }
     oznaczone_ = true;
     powod_ = powod;
-    pole_->setToolTip(powod);
-    pole_->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid red; }"));
+    OznaczPole(pole_, powod);
 }
 
 void WalidatorGodziny::zdejmijZnak() {
     oznaczone_ = false;
     powod_.clear();
-    pole_->setToolTip(podpowiedz_);
-    pole_->setStyleSheet(styl_);
+    ZdejmijOznaczenie(pole_);
 }
 
 QString PowodOdmowyGodziny(const QString& wpisany) {

@@ -44,8 +44,6 @@ private:
     QLineEdit* pole_;
     bool oznaczone_ = false;
     QString powod_;
-    QString podpowiedz_;  // the box's own tooltip and style, given back with the mark off
-    QString styl_;
 };
 
 // Why an hour box refuses the text a key would leave in it ("25", "12:6", "1a"): the
