@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -229,6 +230,11 @@ class StanowiskaSerweraTest : public QObject {
         qunsetenv("PGPASSFILE");
         return wynik;
     }
+    // The server reads its changed settings (pg_hba.conf, ssl) again; new links take them.
+    void przeladujSerwer() const {
+        serwer->sql(QStringLiteral("SELECT pg_reload_conf()"));
+        QThread::msleep(700);
+    }
     QString schematy() const {
         QString w;
         serwer->sql(QStringLiteral("SELECT string_agg(nspname, ',' ORDER BY nspname) FROM pg_namespace WHERE nspname NOT "
@@ -307,6 +313,12 @@ private Q_SLOTS:
             << "inny" << "Certyfikat serwera nie jest podpisany przez urząd certyfikacji z pliku %I";
         QTest::newRow("authority file missing") << "brak" << "Brak pliku certyfikatu urzędu certyfikacji %B";
         QTest::newRow("an unencrypted link") << "disable" << "Serwer przyjmuje tylko połączenia szyfrowane";
+        QTest::newRow("local socket refused by the peer rule")
+            << "peer" << "Przez gniazdo lokalne %G (ustawienie baza/host) serwer wpuszcza użytkownika bazy \"piw\" tylko z "
+                         "konta systemu o tej samej nazwie (reguła peer w pliku pg_hba.conf serwera)";
+        QTest::newRow("server without encryption under prefer")
+            << "prefer" << "Serwer nie szyfruje połączeń (ma wyłączone szyfrowanie: ssl = off), a przyjmuje tylko połączenia "
+                           "szyfrowane; ustawienie baza/sslmode = prefer szyfrowania nie wymusi";
     }
     void connectionFailuresSayTheCause() {
         QFETCH(QString, zmiana);
@@ -332,12 +344,34 @@ private Q_SLOTS:
         }
         if (zmiana == "brak") s.sslrootcert = brak;
         if (zmiana == "disable") s.sslmode = QStringLiteral("disable");
+        // The server's own settings for one case, given back after it.
+        QString hba, bylo;
+        QVERIFY(serwer->sql(QStringLiteral("SHOW hba_file"), &hba));
+        hba = hba.trimmed();
+        QVERIFY(serwer->jakoSerwer("cat", {hba}, &bylo) == 0);
+        const auto przywroc = qScopeGuard([&] {
+            if (zmiana == "peer") serwer->jakoSerwer("sh", {"-c", "printf '%s' \"$1\" > \"$2\"", "sh", bylo, hba});
+            if (zmiana == "prefer") serwer->sql(QStringLiteral("ALTER SYSTEM SET ssl = on"));
+            przeladujSerwer();
+        });
+        if (zmiana == "peer") {
+            // Debian's rule for the local socket: a role only for the system account of its name.
+            QVERIFY(serwer->jakoSerwer("sh", {"-c", "printf 'local tavrel piw peer\\n%s' \"$1\" > \"$2\"", "sh", bylo, hba}) == 0);
+            przeladujSerwer();
+            s.host = serwer->gniazdo();
+        }
+        if (zmiana == "prefer") {
+            QVERIFY(serwer->sql(QStringLiteral("ALTER SYSTEM SET ssl = off")));
+            przeladujSerwer();
+            s.sslmode = QStringLiteral("prefer");
+            s.sslrootcert.clear();
+        }
         const QString w = polacz(s, hasla);
         const QString naglowek = QStringLiteral("3151 Nie można połączyć się z serwerem bazy danych %1, port %2, baza %3.\n")
                                      .arg(s.host)
                                      .arg(s.port)
                                      .arg(s.baza);
-        QVERIFY2(w.startsWith(naglowek + przyczyna.replace("%P", hasla).replace("%I", inny).replace("%B", brak)),
+        QVERIFY2(w.startsWith(naglowek + przyczyna.replace("%P", hasla).replace("%I", inny).replace("%B", brak).replace("%G", s.host)),
                  qPrintable(w));
         QVERIFY(!w.contains(QStringLiteral("utworzyć")));
     }
