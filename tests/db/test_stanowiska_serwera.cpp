@@ -1,5 +1,5 @@
 // The office's server as the README sets it up, on a throw-away server of this test's own:
-// the set-up script run against it, a server without encryption refused, each common cause
+// the set-up script run against it (run again, it keeps the server's certificate), a server without encryption refused, each common cause
 // of a failed connection said in Polish, and two new workstations starting on the empty
 // server database over an encrypted, verified link: each first start works, each keeps its
 // own local working database (none goes to the server), and protocols printed at the same
@@ -196,7 +196,7 @@ class StanowiskaSerweraTest : public QObject {
         return env;
     }
     // The office's script against the server; its exit code, its output in `wyjscie`.
-    int skrypt(QString* wyjscie) const {
+    int skrypt(QString* wyjscie, const QString& host = QStringLiteral("localhost")) const {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PGHOST", serwer->gniazdo());
@@ -207,7 +207,7 @@ class StanowiskaSerweraTest : public QObject {
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start("bash", {test::KatalogZrodel() + "/scripts/serwer.sh", serwer->dane(), QString::number(serwer->port()),
-                         "localhost", RolaBiura, BazaBiura});
+                         host, RolaBiura, BazaBiura});
         p.closeWriteChannel();
         if (!p.waitForFinished(120000)) p.kill(), p.waitForFinished();
         *wyjscie = QString::fromLocal8Bit(p.readAll());
@@ -229,6 +229,12 @@ class StanowiskaSerweraTest : public QObject {
         });
         qunsetenv("PGPASSFILE");
         return wynik;
+    }
+    // The server's certificate and key as the data folder holds them.
+    QString certyfikatSerwera() const {
+        QString w;
+        serwer->jakoSerwer("cat", {serwer->dane() + "/tavrel_server.crt", serwer->dane() + "/tavrel_server.key"}, &w);
+        return w;
     }
     // The server reads its changed settings (pg_hba.conf, ssl) again; new links take them.
     void przeladujSerwer() const {
@@ -282,9 +288,19 @@ private Q_SLOTS:
         // A working schema an older version left (its printouts shared) goes with the next run.
         QVERIFY(serwer->sql(QStringLiteral("CREATE SCHEMA \".robot.mdb\"; CREATE TABLE \".robot.mdb\".partia (a int)"),
                             nullptr, BazaBiura));
+        const QString certyfikat = certyfikatSerwera();
+        QVERIFY(certyfikat.contains("BEGIN CERTIFICATE"));
         QString znowu;
         QCOMPARE(skrypt(&znowu), 0);
         QVERIFY2(!schematy().contains(QStringLiteral("robot")), qPrintable(schematy()));
+        // The certificate still valid for the name is kept, with its key.
+        QVERIFY2(znowu.contains("Kept: the server's certificate for localhost"), qPrintable(znowu));
+        QCOMPARE(certyfikatSerwera(), certyfikat);
+        // For another name the server gets a new one; back under its name, another again.
+        QCOMPARE(skrypt(&znowu, QStringLiteral("127.0.0.1")), 0);
+        QVERIFY2(!znowu.contains("Kept:") && certyfikatSerwera() != certyfikat, qPrintable(znowu));
+        QCOMPARE(skrypt(&znowu), 0);
+        QVERIFY2(!znowu.contains("Kept:"), qPrintable(znowu));
         QVERIFY(serwer->sql(QStringLiteral("SHOW hba_file"), &w));
         QString hba;
         QVERIFY(serwer->jakoSerwer("cat", {w.trimmed()}, &hba) == 0);
