@@ -492,12 +492,13 @@ WynikPrzeniesienia PrzeniesNaSerwer(const QString& folderDanych, const std::func
     }
     for (const QString& plik : PlikiDoPrzeniesienia(folderDanych)) {
         const QString schemat = sql::nazwaSchematu(plik);
+        // The batches given new numbers in the file, told even when the server's write fails.
+        QStringList przenumerowane;
         try {
             const sql::Database zrodlo = sql::Database::openLocal(plik);
             if (sql::Database::exists(plik)) {
                 const sql::Database cel = sql::Database::open(plik);
                 Roznica r;
-                QStringList przenumerowane;
                 bool partieKolidujace = false;
                 // Compared and written under the schema's write lock, so that no workstation
                 // saves in between.
@@ -556,7 +557,10 @@ WynikPrzeniesienia PrzeniesNaSerwer(const QString& folderDanych, const std::func
                        .arg(p.wiersze));
         } catch (const Blad& b) {
             ++wynik.bledy;
-            raport(QStringLiteral("%1: nie przeniesiono, na serwerze nic nie zmieniono (%2 %3).").arg(plik).arg(b.numer).arg(b.opis));
+            QString linia = QStringLiteral("%1: nie przeniesiono, na serwerze nic nie zmieniono (%2 %3).").arg(plik).arg(b.numer).arg(b.opis);
+            if (!przenumerowane.isEmpty())
+                linia += QStringLiteral(" W pliku partie mają już nowe numery: %1.").arg(przenumerowane.join(QStringLiteral(", ")));
+            raport(linia);
         }
     }
     return wynik;
