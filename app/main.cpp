@@ -157,12 +157,23 @@ struct KoniecStanu {
 }  // namespace
 
 // "tavrel --przenies-na-serwer": moves this installation's shared database files onto the
-// server named by the settings, reporting each file; no window is shown.
+// server named by the settings, reporting each file; no window is shown. With
+// "--nowe-numery-partii" the file's batches whose numbers the server's month holds for other
+// batches get the next free numbers.
 int przeniesNaSerwer(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     sql::wczytajUstawieniaSerwera();
+    db::OpcjePrzeniesienia opcje;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--nowe-numery-partii") == 0) {
+            opcje.noweNumeryPartii = true;
+        } else {
+            std::printf("Nieznana opcja: %s (jest tylko --nowe-numery-partii).\n", argv[i]);
+            return 2;
+        }
+    }
     const QString dane = places::local(places::daneWin());
-    const auto w = db::PrzeniesNaSerwer(dane, [](const QString& linia) { std::printf("%s\n", qPrintable(linia)); });
+    const auto w = db::PrzeniesNaSerwer(dane, [](const QString& linia) { std::printf("%s\n", qPrintable(linia)); }, opcje);
     std::printf("Przeniesiono plików: %d, uzupełniono: %d (wierszy razem: %lld), już na serwerze: %d, błędów: %d.\n",
                 w.przeniesione, w.uzupelnione, static_cast<long long>(w.wiersze), w.wczesniej, w.bledy);
     return w.bledy == 0 ? 0 : 1;

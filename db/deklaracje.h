@@ -42,17 +42,44 @@ QList<sql::Column> KolumnyFakturaWsc();     // RachunekWsc
 QList<sql::Column> KolumnyGospodarstwo();
 QList<sql::Column> KolumnyRachunekStale();
 
-// The columns that name a row of a core table: a batch by its number, a herd seat by its
-// identity, a sample and a result row by its herd seat (or batch) and sample number, an
-// operator by login. A table may be listed more than once (the months' sample tables name
-// their herd seat differently); the first entry whose columns the table has holds. A table
-// not listed (dictionaries, work tables) has its rows named by all their values.
+// How a row of a stored table is the same row in another copy of its file (the move of an
+// installation onto the office's server, db/przeniesienie.h): by what the clerk knows it by,
+// never by a number the program counts by itself. One declaration per table layout:
+// - `kolumny`: the key (a batch by its number, a herd seat by its batch and herd-seat number,
+//   a sample by its herd seat or batch and sample number, a result by its sample, a bill by
+//   its number, an operator by login, a dictionary row by its code or name); empty: the row
+//   is named by all its values but `numer`;
+// - `numer`: the row's own internal number, which other rows hold to point at it (PartiaG,
+//   a dictionary's ID); a row the other copy lacks gets that copy's next free number
+//   (`wlasny`: keeps its own while it is free there, as an operator's number), and is
+//   compared without it;
+// - `odwolania`: the columns holding another table's number (`tabela`.`cel`): they follow
+//   when that row gets another number, and they are compared by that row;
+// - `jedenWiersz`: a table of one record (the institution record): never doubled;
+// - `nowyNumer`: the key is a number the clerk gives (the batch number), which the move
+//   may replace by a free one when the same number stands for another row;
+// - `rozpoznanie`: more columns the table must have for the declaration to hold.
+// A table may be declared more than once (the months' sample tables name their herd seat
+// differently): the first declaration whose columns the table has, and whose referenced
+// tables the file has, holds. A table not declared has its rows named by all their values.
+struct Odwolanie {
+    QString kolumna;
+    QString tabela;
+    QString cel;
+};
 struct KluczWiersza {
     QString tabela;
     QStringList kolumny;
+    QString numer = {};
+    bool wlasny = false;
+    QList<Odwolanie> odwolania = {};
+    bool jedenWiersz = false;
+    bool nowyNumer = false;
+    QStringList rozpoznanie = {};
 };
 const QList<KluczWiersza>& KluczeWierszy();
-// The key of that table with those columns (names ignore letter case); empty when none.
-QStringList KluczTabeli(const QString& tabela, const QList<sql::Column>& kolumny);
+// The declaration that holds for that table with those columns in a file holding the tables
+// `tabele` (names ignore letter case); nullptr when none.
+const KluczWiersza* KluczTabeli(const QString& tabela, const QList<sql::Column>& kolumny, const QStringList& tabele);
 
 }  // namespace tavrel::db

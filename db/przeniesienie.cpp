@@ -11,7 +11,9 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
+#include <optional>
 
 namespace tavrel::db {
 
@@ -98,14 +100,14 @@ Przeniesiona przenies(const sql::Database& zrodlo, const QString& sciezka) {
 
 // A value as it compares between the file and the server: by its column's kind, so that a
 // date kept as text in the file and as a time on the server, or a number read as an integer
-// on one side and as a real on the other, are the same value; no value is not the empty text.
+// on one side and as a real on the other, are the same value; no value and the empty text
+// are one value, as the program reads them.
 QString porownywalna(const QVariant& v, const sql::Column& k, const QString& tabela) {
-    static const QString Brak = QStringLiteral("\x01");
-    if (!v.isValid() || v.isNull()) return Brak;
+    if (!v.isValid() || v.isNull()) return QString();
     switch (k.type) {
     case sql::Typ::Date: {
         const QVariant d = dataNaSerwer(v, tabela, k.name);
-        return d.isNull() ? Brak : d.toDateTime().toString(Qt::ISODate);
+        return d.isNull() ? QString() : d.toDateTime().toString(Qt::ISODate);
     }
     case sql::Typ::Boolean: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     case sql::Typ::Byte:
@@ -119,8 +121,72 @@ QString porownywalna(const QVariant& v, const sql::Column& k, const QString& tab
     }
 }
 
-// The rows of a file that the server's schema lacks, and the rows it holds under their key
-// with other values.
+// A number as a reference holds it, whether kept as a number or as digits ("001" is 1).
+QString numerTekst(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return QString();
+    bool ok = false;
+    const qlonglong n = v.toString().trimmed().toLongLong(&ok);
+    return ok ? QString::number(n) : v.toString().trimmed();
+}
+
+QString nazwaKolumny(const QString& tabela, const QString& kolumna) { return (tabela + u'.' + kolumna).toLower(); }
+
+int indeks(const QList<sql::Column>& kolumny, const QString& nazwa) {
+    for (int i = 0; i < kolumny.size(); ++i)
+        if (kolumny[i].name.compare(nazwa, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+// A file's table as read: its columns, its declaration and its rows (the file's values).
+struct TabelaPliku {
+    QString nazwa;
+    QList<sql::Column> kolumny;
+    const KluczWiersza* klucz = nullptr;
+    QList<QVariantList> wiersze;
+};
+
+// The tables of a file, those whose numbers others hold before those that hold them.
+QList<TabelaPliku> czytajPlik(const sql::Database& zrodlo) {
+    const QStringList nazwy = zrodlo.tables();
+    QList<TabelaPliku> wszystkie;
+    for (const QString& tabela : nazwy) {
+        TabelaPliku t{tabela, zrodlo.columns(tabela), nullptr, {}};
+        t.klucz = KluczTabeli(tabela, t.kolumny, nazwy);
+        QStringList wybor;
+        for (const sql::Column& k : t.kolumny) wybor << sql::Database::q(k.name);
+        for (const sql::Row& w :
+             zrodlo.select(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(wybor.join(','), sql::Database::q(tabela), zrodlo.id()))) {
+            QVariantList v;
+            for (int i = 0; i < t.kolumny.size(); ++i) v << w.value(i);
+            t.wiersze << v;
+        }
+        wszystkie << t;
+    }
+    QList<TabelaPliku> kolejne;
+    QStringList gotowe;
+    while (!wszystkie.isEmpty()) {
+        const auto wolna = std::find_if(wszystkie.begin(), wszystkie.end(), [&](const TabelaPliku& t) {
+            if (!t.klucz) return true;
+            return std::all_of(t.klucz->odwolania.begin(), t.klucz->odwolania.end(), [&](const Odwolanie& o) {
+                return o.tabela.compare(t.nazwa, Qt::CaseInsensitive) == 0 || gotowe.contains(o.tabela, Qt::CaseInsensitive);
+            });
+        });
+        const auto i = wolna == wszystkie.end() ? wszystkie.begin() : wolna;
+        gotowe << i->nazwa;
+        kolejne << *i;
+        wszystkie.erase(i);
+    }
+    return kolejne;
+}
+
+// A row of the file whose key the server holds with other values.
+struct Kolizja {
+    QString tabela;
+    int wiersz;
+};
+
+// What a file adds to its schema on the server: the rows the server lacks (their numbers
+// the server's, their references following), the clashes, and what the report tells besides.
 struct Roznica {
     struct Tabela {
         QString nazwa;
@@ -130,103 +196,256 @@ struct Roznica {
     };
     QList<Tabela> tabele;
     QStringList kolizje;
+    QList<Kolizja> miejscaKolizji;
+    QStringList uwagi;
     qint64 brakujace = 0;
     bool zmiany() const {
         return brakujace > 0 || std::any_of(tabele.begin(), tabele.end(), [](const Tabela& t) { return t.nowa; });
     }
 };
 
-// One comparison for every table: rows are grouped by the table's key (db/deklaracje.h),
-// or by all their values where it has none. A group the server lacks is written; one the
-// server holds as the file does (it may hold more rows beside) is there already; any other
-// is a clash, named by its key.
-Roznica porownaj(const sql::Database& zrodlo, const sql::Database& cel) {
+// One comparison for every table, in the order of czytajPlik: a row is looked up on the
+// server by its key (db/deklaracje.h), its references read as the numbers the server gives
+// the rows they point at; a row found with the same values is there already (its number on
+// the server is what references to it become), a row not found arrives with the server's
+// next free number, and a row found with other values is a clash, named by its key. A
+// table without a key has its rows named by all their values.
+Roznica porownaj(const QList<TabelaPliku>& plik, const sql::Database& cel) {
     Roznica r;
     const QChar Rozdzielnik(0x1f);
-    for (const QString& tabela : zrodlo.tables()) {
-        Roznica::Tabela t{tabela, zrodlo.columns(tabela)};
-        QStringList nazwy;
-        for (const sql::Column& k : t.kolumny) nazwy << sql::Database::q(k.name);
-        const QString wybor = nazwy.join(',');
-        const auto wiersze = zrodlo.select(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(wybor, sql::Database::q(tabela), zrodlo.id()));
-        const auto doWpisu = [&](const sql::Row& w) {
+    // The numbers of the tables compared so far: the file's number (as numerTekst) -> the
+    // number on the server; and the next free number on the server.
+    QHash<QString, QHash<QString, QVariant>> numery;
+    QHash<QString, qlonglong> wolne;
+    for (const TabelaPliku& tp : plik) {
+        const QString& tabela = tp.nazwa;
+        const KluczWiersza* k = tp.klucz;
+        Roznica::Tabela t{tabela, tp.kolumny, false, {}};
+        const int nNumer = k && !k->numer.isEmpty() ? indeks(tp.kolumny, k->numer) : -1;
+        const QString kluczNumeru = nNumer >= 0 ? nazwaKolumny(tabela, k->numer) : QString();
+        // The file's values as the server takes them, references following.
+        QList<QVariantList> wiersze;
+        for (const QVariantList& w : tp.wiersze) {
             QVariantList v;
-            for (int i = 0; i < t.kolumny.size(); ++i)
-                v << (t.kolumny[i].type == sql::Typ::Date ? dataNaSerwer(w.value(i), tabela, t.kolumny[i].name) : w.value(i));
-            return v;
-        };
+            for (int i = 0; i < tp.kolumny.size(); ++i)
+                v << (tp.kolumny[i].type == sql::Typ::Date ? dataNaSerwer(w.value(i), tabela, tp.kolumny[i].name) : w.value(i));
+            if (k)
+                for (const Odwolanie& o : k->odwolania) {
+                    const QString cel_ = nazwaKolumny(o.tabela, o.cel);
+                    const int i = indeks(tp.kolumny, o.kolumna);
+                    if (!numery.contains(cel_) || v[i].isNull()) continue;
+                    const QString n = numerTekst(v[i]);
+                    QHash<QString, QVariant>& mapa = numery[cel_];
+                    // A row pointing at none of the file's rows keeps pointing at nothing:
+                    // at a number nobody holds on the server.
+                    if (!mapa.contains(n)) mapa.insert(n, wolne[cel_]++);
+                    v[i] = mapa.value(n);
+                }
+            wiersze << v;
+        }
         if (!cel.hasTable(tabela)) {
             t.nowa = true;
-            for (const sql::Row& w : wiersze) t.wiersze << doWpisu(w);
+            t.wiersze = wiersze;
+            if (nNumer >= 0) {
+                qlonglong max = 0;
+                for (const QVariantList& v : wiersze) {
+                    numery[kluczNumeru].insert(numerTekst(v[nNumer]), v[nNumer]);
+                    max = std::max(max, numerTekst(v[nNumer]).toLongLong());
+                }
+                wolne[kluczNumeru] = max + 1;
+            }
             r.brakujace += t.wiersze.size();
             r.tabele << t;
             continue;
         }
         bool kolumnyJest = true;
-        for (const sql::Column& k : t.kolumny)
-            if (!cel.column(tabela, k.name)) {
-                r.kolizje << QStringLiteral("tabela %1: na serwerze brak kolumny %2").arg(tabela, k.name);
+        for (const sql::Column& kol : t.kolumny)
+            if (!cel.column(tabela, kol.name)) {
+                r.kolizje << QStringLiteral("tabela %1: na serwerze brak kolumny %2").arg(tabela, kol.name);
                 kolumnyJest = false;
             }
         if (!kolumnyJest) continue;
-        const QStringList klucz = KluczTabeli(tabela, t.kolumny);
-        QList<int> wKluczu;
-        for (const QString& n : klucz)
-            for (int i = 0; i < t.kolumny.size(); ++i)
-                if (t.kolumny[i].name.compare(n, Qt::CaseInsensitive) == 0) wKluczu << i;
-        const auto opis = [&](const sql::Row& w, QString* kluczTekst) {
-            QStringList wartosci, kl;
-            for (int i = 0; i < t.kolumny.size(); ++i) wartosci << porownywalna(w.value(i), t.kolumny[i], tabela);
-            for (int i : wKluczu) kl << wartosci[i];
-            const QString calosc = wartosci.join(Rozdzielnik);
-            *kluczTekst = klucz.isEmpty() ? calosc : kl.join(Rozdzielnik);
-            return calosc;
-        };
-        QHash<QString, QHash<QString, int>> naSerwerze;  // key -> the rows under it, counted
-        for (const sql::Row& w : cel.select(QStringLiteral("SELECT %1 FROM %2").arg(wybor, sql::Database::q(tabela)))) {
-            QString k;
-            const QString calosc = opis(w, &k);
-            ++naSerwerze[k][calosc];
-        }
-        QStringList kolejnosc;
-        QHash<QString, QList<int>> wPliku;  // key -> the file's rows under it
-        QList<QString> calosci;
-        for (int i = 0; i < wiersze.size(); ++i) {
-            QString k;
-            calosci << opis(wiersze[i], &k);
-            if (!wPliku.contains(k)) kolejnosc << k;
-            wPliku[k] << i;
-        }
-        QList<int> doDopisania;
-        for (const QString& k : kolejnosc) {
-            const QList<int>& pliku = wPliku[k];
-            QHash<QString, int> serwera = naSerwerze.value(k);
+        QStringList wybor;
+        for (const sql::Column& kol : t.kolumny) wybor << sql::Database::q(kol.name);
+        const QList<sql::Row> serwera =
+            cel.select(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(wybor.join(','), sql::Database::q(tabela), cel.id()));
+        const auto tekst = [&](const auto& wartosc, int i) { return porownywalna(wartosc(i), t.kolumny[i], tabela); };
+
+        if (k && k->jedenWiersz) {
+            // One record: the server's stays; what it leaves empty and the file fills is named.
             if (serwera.isEmpty()) {
-                doDopisania += pliku;
-                continue;
+                t.wiersze = wiersze;
+            } else if (!wiersze.isEmpty()) {
+                QStringList puste, inne;
+                for (int i = 0; i < t.kolumny.size(); ++i) {
+                    const QString p = tekst([&](int j) { return wiersze.first().value(j); }, i);
+                    const QString sv = tekst([&](int j) { return serwera.first().value(j); }, i);
+                    if (p.trimmed().isEmpty() || p == sv) continue;
+                    (sv.trimmed().isEmpty() ? puste : inne) << QStringLiteral("%1 („%2”)").arg(t.kolumny[i].name, p);
+                }
+                if (!puste.isEmpty())
+                    r.uwagi << QStringLiteral("w rekordzie %1 na serwerze puste, w pliku wypełnione: %2").arg(tabela, puste.join(QStringLiteral(", ")));
+                if (!inne.isEmpty())
+                    r.uwagi << QStringLiteral("w rekordzie %1 zostają wartości serwera zamiast z pliku: %2").arg(tabela, inne.join(QStringLiteral(", ")));
             }
-            QList<int> brak;
-            for (int i : pliku) {
-                int& ile = serwera[calosci[i]];
-                if (ile > 0) --ile;
-                else brak << i;
-            }
-            if (brak.isEmpty()) continue;
-            if (klucz.isEmpty()) {
-                doDopisania += brak;  // more copies of a row than the server holds
-                continue;
-            }
-            QStringList nazwany;
-            const sql::Row& w = wiersze[brak.first()];
-            for (int i : wKluczu) nazwany << QStringLiteral("%1 = %2").arg(t.kolumny[i].name, w.value(i).toString());
-            r.kolizje << QStringLiteral("tabela %1, wiersz %2: na serwerze ma inne wartości").arg(tabela, nazwany.join(QStringLiteral(", ")));
+            r.brakujace += t.wiersze.size();
+            if (!t.wiersze.isEmpty()) r.tabele << t;
+            continue;
         }
-        std::sort(doDopisania.begin(), doDopisania.end());
-        for (int i : doDopisania) t.wiersze << doWpisu(wiersze[i]);
+
+        QList<int> wKluczu, wCalosci;
+        for (int i = 0; i < t.kolumny.size(); ++i)
+            if (i != nNumer) wCalosci << i;
+        if (k)
+            for (const QString& n : k->kolumny) wKluczu << indeks(t.kolumny, n);
+        const auto opis = [&](const auto& wartosc, QString* kluczTekst) {
+            QStringList calosc, kl;
+            for (int i : wCalosci) calosc << tekst(wartosc, i);
+            for (int i : wKluczu) kl << tekst(wartosc, i);
+            const QString c = calosc.join(Rozdzielnik);
+            *kluczTekst = wKluczu.isEmpty() ? c : kl.join(Rozdzielnik);
+            return c;
+        };
+        struct NaSerwerze {
+            QString calosc;
+            QVariant numer;
+            bool uzyty = false;
+        };
+        QHash<QString, QList<NaSerwerze>> naSerwerze;  // key -> the server's rows under it
+        QSet<QString> zajete;                           // the numbers held on the server or given
+        qlonglong max = 0;
+        for (const sql::Row& w : serwera) {
+            QString kl;
+            const QString c = opis([&](int i) { return w.value(i); }, &kl);
+            naSerwerze[kl] << NaSerwerze{c, nNumer >= 0 ? w.value(nNumer) : QVariant()};
+            if (nNumer >= 0) {
+                zajete << numerTekst(w.value(nNumer));
+                max = std::max(max, numerTekst(w.value(nNumer)).toLongLong());
+            }
+        }
+        qlonglong& nastepny = wolne[kluczNumeru];
+        nastepny = max + 1;
+        for (int wi = 0; wi < wiersze.size(); ++wi) {
+            QVariantList& v = wiersze[wi];
+            QString kl;
+            const QString c = opis([&](int i) { return v.value(i); }, &kl);
+            QList<NaSerwerze>& pod = naSerwerze[kl];
+            const auto ten = std::find_if(pod.begin(), pod.end(), [&](const NaSerwerze& n) { return !n.uzyty && n.calosc == c; });
+            if (ten != pod.end()) {
+                ten->uzyty = true;
+                if (nNumer >= 0) numery[kluczNumeru].insert(numerTekst(v[nNumer]), ten->numer);
+                continue;
+            }
+            if (!pod.isEmpty() && !wKluczu.isEmpty()) {
+                QStringList nazwany;
+                for (int i : wKluczu) nazwany << QStringLiteral("%1 = %2").arg(t.kolumny[i].name, tp.wiersze[wi].value(i).toString());
+                r.kolizje << QStringLiteral("tabela %1, wiersz %2: na serwerze ma inne wartości").arg(tabela, nazwany.join(QStringLiteral(", ")));
+                r.miejscaKolizji << Kolizja{tabela, wi};
+                continue;
+            }
+            if (nNumer >= 0) {
+                const QVariant wPliku = v[nNumer];
+                const QString n = numerTekst(wPliku);
+                QVariant nowy;
+                if (k->wlasny && !n.isEmpty() && !zajete.contains(n)) {
+                    nowy = wPliku;
+                } else {
+                    while (zajete.contains(QString::number(nastepny))) ++nastepny;
+                    const qlonglong numer = nastepny++;
+                    // A number kept as digits keeps its width ("001").
+                    nowy = t.kolumny[nNumer].type == sql::Typ::Text || t.kolumny[nNumer].type == sql::Typ::Memo
+                               ? QVariant(QStringLiteral("%1").arg(numer, int(wPliku.toString().size()), 10, QLatin1Char('0')))
+                               : QVariant(numer);
+                    if (k->wlasny) {
+                        QStringList kto;
+                        for (int i : wKluczu) kto << v.value(i).toString();
+                        r.uwagi << QStringLiteral("%1 %2: numer %3 jest już zajęty na serwerze, nadano numer %4")
+                                       .arg(tabela, kto.join(u' '), wPliku.toString(), nowy.toString());
+                    }
+                }
+                zajete << numerTekst(nowy);
+                nastepny = std::max(nastepny, numerTekst(nowy).toLongLong() + 1);
+                numery[kluczNumeru].insert(n, nowy);
+                v[nNumer] = nowy;
+            }
+            t.wiersze << v;
+        }
         r.brakujace += t.wiersze.size();
         if (!t.wiersze.isEmpty()) r.tabele << t;
     }
     return r;
+}
+
+// The batches (rows of a table whose key the clerk gives, db/deklaracje.h nowyNumer) the
+// clashes belong to: a clashing row itself, or the row its references lead to. Empty when a
+// clash belongs to none (a dictionary's, an operator's).
+struct PartiaKolizji {
+    QString tabela, kolumna;
+    QVariant numer;
+};
+std::optional<QList<PartiaKolizji>> partieKolizji(const QList<TabelaPliku>& plik, const QList<Kolizja>& kolizje) {
+    const auto tabela = [&](const QString& n) -> const TabelaPliku* {
+        for (const TabelaPliku& t : plik)
+            if (t.nazwa.compare(n, Qt::CaseInsensitive) == 0) return &t;
+        return nullptr;
+    };
+    QList<PartiaKolizji> partie;
+    for (const Kolizja& kol : kolizje) {
+        const TabelaPliku* t = tabela(kol.tabela);
+        QVariantList w = t->wiersze.value(kol.wiersz);
+        bool znaleziona = false;
+        for (int krok = 0; t && t->klucz && krok < 10; ++krok) {
+            if (t->klucz->nowyNumer && t->klucz->kolumny.size() == 1) {
+                const PartiaKolizji p{t->nazwa, t->klucz->kolumny.first(), w.value(indeks(t->kolumny, t->klucz->kolumny.first()))};
+                if (std::none_of(partie.begin(), partie.end(), [&](const PartiaKolizji& q) {
+                        return q.tabela == p.tabela && numerTekst(q.numer) == numerTekst(p.numer);
+                    }))
+                    partie << p;
+                znaleziona = true;
+                break;
+            }
+            if (t->klucz->odwolania.isEmpty()) break;
+            const Odwolanie& o = t->klucz->odwolania.first();
+            const QString wartosc = numerTekst(w.value(indeks(t->kolumny, o.kolumna)));
+            const TabelaPliku* u = tabela(o.tabela);
+            if (!u) break;
+            const int c = indeks(u->kolumny, o.cel);
+            const auto rodzic = std::find_if(u->wiersze.begin(), u->wiersze.end(),
+                                             [&](const QVariantList& r) { return numerTekst(r.value(c)) == wartosc; });
+            if (rodzic == u->wiersze.end()) break;
+            t = u;
+            w = *rodzic;
+        }
+        if (!znaleziona) return std::nullopt;
+    }
+    return partie;
+}
+
+// Gives the batches their next free numbers in the installation's file, every reference to
+// them following, as one transaction; returns the lines "old → new".
+QStringList noweNumeryPartii(const sql::Database& zrodlo, const sql::Database& cel, const QList<TabelaPliku>& plik,
+                             const QList<PartiaKolizji>& partie) {
+    QStringList zmiany;
+    zrodlo.transaction([&] {
+        QHash<QString, qlonglong> wolne;
+        for (const PartiaKolizji& p : partie) {
+            const QString klucz = nazwaKolumny(p.tabela, p.kolumna);
+            if (!wolne.contains(klucz)) {
+                const QString max = QStringLiteral("SELECT max(%1) FROM %2").arg(sql::Database::q(p.kolumna), sql::Database::q(p.tabela));
+                wolne[klucz] = std::max(zrodlo.scalar(max).toLongLong(), cel.scalar(max).toLongLong()) + 1;
+            }
+            const qlonglong nowy = wolne[klucz]++;
+            const QString zmien = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?");
+            zrodlo.exec(zmien.arg(sql::Database::q(p.tabela), sql::Database::q(p.kolumna)), {nowy, p.numer});
+            for (const TabelaPliku& t : plik)
+                if (t.klucz)
+                    for (const Odwolanie& o : t.klucz->odwolania)
+                        if (o.tabela.compare(p.tabela, Qt::CaseInsensitive) == 0 && o.cel.compare(p.kolumna, Qt::CaseInsensitive) == 0)
+                            zrodlo.exec(zmien.arg(sql::Database::q(t.nazwa), sql::Database::q(o.kolumna)), {nowy, p.numer});
+            zmiany << QStringLiteral("%1 → %2").arg(p.numer.toString()).arg(nowy);
+        }
+    });
+    return zmiany;
 }
 
 // Writes what the server's schema lacks, as one transaction.
@@ -263,7 +482,8 @@ QStringList PlikiDoPrzeniesienia(const QString& folderDanych) {
     return pliki;
 }
 
-WynikPrzeniesienia PrzeniesNaSerwer(const QString& folderDanych, const std::function<void(const QString&)>& raport) {
+WynikPrzeniesienia PrzeniesNaSerwer(const QString& folderDanych, const std::function<void(const QString&)>& raport,
+                                    const OpcjePrzeniesienia& opcje) {
     WynikPrzeniesienia wynik;
     if (!sql::serwer()) {
         raport(QStringLiteral("Nie wskazano serwera bazy danych (ustawienie baza/silnik = postgresql)."));
@@ -272,36 +492,59 @@ WynikPrzeniesienia PrzeniesNaSerwer(const QString& folderDanych, const std::func
     }
     for (const QString& plik : PlikiDoPrzeniesienia(folderDanych)) {
         const QString schemat = sql::nazwaSchematu(plik);
+        // The batches given new numbers in the file, told even when the server's write fails.
+        QStringList przenumerowane;
         try {
             const sql::Database zrodlo = sql::Database::openLocal(plik);
             if (sql::Database::exists(plik)) {
                 const sql::Database cel = sql::Database::open(plik);
                 Roznica r;
+                bool partieKolidujace = false;
                 // Compared and written under the schema's write lock, so that no workstation
                 // saves in between.
                 cel.transaction([&] {
-                    r = porownaj(zrodlo, cel);
+                    QList<TabelaPliku> tabele = czytajPlik(zrodlo);
+                    r = porownaj(tabele, cel);
+                    if (!r.kolizje.isEmpty()) {
+                        const auto partie = partieKolizji(tabele, r.miejscaKolizji);
+                        partieKolidujace = partie && !partie->isEmpty();
+                        if (opcje.noweNumeryPartii && partieKolidujace) {
+                            przenumerowane = noweNumeryPartii(zrodlo, cel, tabele, *partie);
+                            tabele = czytajPlik(zrodlo);
+                            r = porownaj(tabele, cel);
+                        }
+                    }
                     if (r.kolizje.isEmpty() && r.zmiany()) dopisz(cel, r);
                 });
+                QString uwagi;
+                if (!przenumerowane.isEmpty())
+                    uwagi += QStringLiteral(" Partie, których numery na serwerze oznaczają inne partie, dostały w pliku i na "
+                                            "serwerze następne wolne numery: %1.")
+                                 .arg(przenumerowane.join(QStringLiteral(", ")));
+                if (!r.uwagi.isEmpty()) uwagi += QStringLiteral(" Uwagi: ") + r.uwagi.join(QStringLiteral("; ")) + u'.';
                 if (!r.kolizje.isEmpty()) {
                     ++wynik.bledy;
                     QStringList nazwane = r.kolizje.mid(0, NazwanychKolizji);
                     if (r.kolizje.size() > NazwanychKolizji)
                         nazwane << QStringLiteral("i %1 innych").arg(r.kolizje.size() - NazwanychKolizji);
+                    const QString rada =
+                        partieKolidujace && !opcje.noweNumeryPartii
+                            ? QStringLiteral("To partie wpisane osobno pod tymi samymi numerami: uruchom przenoszenie z opcją "
+                                             "--nowe-numery-partii, a partie z pliku dostaną następne wolne numery.")
+                            : QStringLiteral("Popraw te wiersze w pliku albo na serwerze i uruchom przenoszenie ponownie.");
                     raport(QStringLiteral("%1: nie przeniesiono, na serwerze nic nie zmieniono: schemat %2 ma pod tymi samymi "
-                                          "kluczami inne wiersze (%3). Popraw te wiersze w pliku albo na serwerze i uruchom "
-                                          "przenoszenie ponownie.")
-                               .arg(plik, schemat, nazwane.join(QStringLiteral("; "))));
+                                          "kluczami inne wiersze (%3). %4")
+                               .arg(plik, schemat, nazwane.join(QStringLiteral("; ")), rada));
                 } else if (!r.zmiany()) {
                     ++wynik.wczesniej;
-                    raport(QStringLiteral("%1: już na serwerze (schemat %2), bez zmian.").arg(plik, schemat));
+                    raport(QStringLiteral("%1: już na serwerze (schemat %2), bez zmian.%3").arg(plik, schemat, uwagi));
                 } else {
                     ++wynik.uzupelnione;
                     wynik.wiersze += r.brakujace;
-                    raport(QStringLiteral("%1: schemat %2 był już na serwerze; dopisano brakujące wiersze: %3 (%4).")
+                    raport(QStringLiteral("%1: schemat %2 był już na serwerze; dopisano brakujące wiersze: %3 (%4).%5")
                                .arg(plik, schemat)
                                .arg(r.brakujace)
-                               .arg(opisDopisanych(r)));
+                               .arg(opisDopisanych(r), uwagi));
                 }
                 continue;
             }
@@ -314,7 +557,10 @@ WynikPrzeniesienia PrzeniesNaSerwer(const QString& folderDanych, const std::func
                        .arg(p.wiersze));
         } catch (const Blad& b) {
             ++wynik.bledy;
-            raport(QStringLiteral("%1: nie przeniesiono, na serwerze nic nie zmieniono (%2 %3).").arg(plik).arg(b.numer).arg(b.opis));
+            QString linia = QStringLiteral("%1: nie przeniesiono, na serwerze nic nie zmieniono (%2 %3).").arg(plik).arg(b.numer).arg(b.opis);
+            if (!przenumerowane.isEmpty())
+                linia += QStringLiteral(" W pliku partie mają już nowe numery: %1.").arg(przenumerowane.join(QStringLiteral(", ")));
+            raport(linia);
         }
     }
     return wynik;

@@ -25,9 +25,18 @@ struct WynikPrzeniesienia {
     qint64 wiersze = 0;    // rows written by this run
 };
 
+struct OpcjePrzeniesienia {
+    // A batch of the file whose number the server's month holds for another batch (the
+    // same number typed at two installations) gets, in the file and on the server, the
+    // next free number of the month (with its herd seats, samples and results), and the
+    // report lists each old and new number. Without it such a file clashes.
+    bool noweNumeryPartii = false;
+};
+
 // Moves the files found under `folderDanych` (the local Dane folder). The server must be
 // set (sql::ustawSerwer). `raport` receives one line per file, in Polish.
-WynikPrzeniesienia PrzeniesNaSerwer(const QString& folderDanych, const std::function<void(const QString&)>& raport);
+WynikPrzeniesienia PrzeniesNaSerwer(const QString& folderDanych, const std::function<void(const QString&)>& raport,
+                                    const OpcjePrzeniesienia& opcje = {});
 
 // The files that would move, in the order they move.
 QStringList PlikiDoPrzeniesienia(const QString& folderDanych);

@@ -48,6 +48,12 @@ QString przyczynaBezHasla(const Serwer& s, const QString& hasla) {
         .arg(hasla, wiersz);
 }
 
+// Whether the link may go unencrypted (the client library then tries encryption first,
+// or only after a refusal).
+bool zezwalaBezSzyfrowania(const QString& sslmode) {
+    return sslmode == QLatin1String("prefer") || sslmode == QLatin1String("allow");
+}
+
 }  // namespace
 
 QString opisBrakuPolaczenia(const Serwer& s, const QString& tekst, const QString& kod, const QString& hasla) {
@@ -59,6 +65,13 @@ QString opisBrakuPolaczenia(const Serwer& s, const QString& tekst, const QString
     if (kod == QLatin1String("28P01") || zawieraKtorys(t, {QLatin1String("password authentication failed")}))
         przyczyna = QStringLiteral("Serwer nie przyjął hasła użytkownika \"%1\": hasło w pliku %2 jest błędne.")
                         .arg(s.uzytkownik, hasla);
+    else if (zawieraKtorys(t, {QLatin1String("Peer authentication failed"), QLatin1String("Ident authentication failed")}))
+        przyczyna = QStringLiteral("Przez gniazdo lokalne %1 (ustawienie baza/host) serwer wpuszcza użytkownika bazy \"%2\" "
+                                   "tylko z konta systemu o tej samej nazwie (reguła peer w pliku pg_hba.conf serwera), a "
+                                   "program działa z innego konta. Ustaw w baza/host nazwę serwera (np. localhost): "
+                                   "połączenie pójdzie przez sieć z hasłem z pliku %3; albo uruchamiaj program z konta "
+                                   "systemu \"%2\".")
+                        .arg(host, s.uzytkownik, hasla);
     else if (zawieraKtorys(t, {QLatin1String("no password supplied")}))
         przyczyna = przyczynaBezHasla(s, hasla);
     else if (kod == QLatin1String("3D000") || (zawieraKtorys(t, {QLatin1String("database \"")}) && zawieraKtorys(t, {QLatin1String("does not exist")})))
@@ -81,6 +94,15 @@ QString opisBrakuPolaczenia(const Serwer& s, const QString& tekst, const QString
     else if (zawieraKtorys(t, {QLatin1String("server does not support SSL")}))
         przyczyna = QStringLiteral("Serwer nie szyfruje połączeń, a to stanowisko wymaga szyfrowania (ustawienie "
                                    "baza/sslmode = %1): włącz szyfrowanie na serwerze (ssl = on).")
+                        .arg(s.sslmode);
+    else if (zawieraKtorys(t, {QLatin1String("no pg_hba.conf entry"), QLatin1String("pg_hba.conf rejects connection")}) &&
+             t.contains(QLatin1String(", no encryption")) && zezwalaBezSzyfrowania(s.sslmode))
+        // The client library tried encryption first and the server declined it: the
+        // server does not encrypt at all, which no setting of this workstation mends.
+        przyczyna = QStringLiteral("Serwer nie szyfruje połączeń (ma wyłączone szyfrowanie: ssl = off), a przyjmuje tylko "
+                                   "połączenia szyfrowane; ustawienie baza/sslmode = %1 szyfrowania nie wymusi. Włącz "
+                                   "szyfrowanie na serwerze (ssl = on, jak robi to skrypt serwer.sh), a na stanowisku "
+                                   "ustaw verify-full.")
                         .arg(s.sslmode);
     else if (zawieraKtorys(t, {QLatin1String("no pg_hba.conf entry"), QLatin1String("pg_hba.conf rejects connection")}) &&
              t.contains(QLatin1String(", no encryption")))

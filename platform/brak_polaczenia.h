@@ -21,9 +21,12 @@ QString plikUrzedu(const Serwer& s);
 // The message of a failed connection to `s`: "Nie można połączyć się z serwerem bazy danych
 // <host>, port <port>, baza <baza>." and on the next line the cause: a wrong password; no
 // password, or the password file `hasla` readable by others (named, with the mode 600); no
-// such database or role; the server not running or not reachable; a certificate for another
-// host or not signed by the authority; the authority's file missing; a server without
-// encryption where it is required; a server refusing this computer. Any other failure
+// such database or role; a local socket refused by the server's peer rule (the role only for
+// the system account of its name: set a host name instead); the server not running or not
+// reachable; a certificate for another host or not signed by the authority; the authority's
+// file missing; a server without encryption where it is required, or refusing an
+// unencrypted link (under prefer or allow: the server's own ssl is off); a server refusing
+// this computer. Any other failure
 // gives the library's text `tekst`. `kod` is the server's SQLSTATE when the server answered.
 QString opisBrakuPolaczenia(const Serwer& s, const QString& tekst, const QString& kod, const QString& hasla);
 

@@ -10,7 +10,8 @@
 #   collation of the server's ICU library (no generated system locale is needed);
 # - encryption: an office authority (ca.crt, ca.key in TAVREL_URZAD, default /etc/tavrel;
 #   kept when already there) signs a certificate naming HOST, which goes into the data
-#   folder with its key, owned by the server's account; ssl is turned on, and pg_hba lets
+#   folder with its key, owned by the server's account (one there already is kept while it
+#   is this authority's, names HOST and holds for a month more); ssl is turned on, and pg_hba lets
 #   the role reach the database over the network only encrypted and with its password;
 # - a working database's schema an older version left on the server is dropped;
 # - a Debian cluster that is not running is started (pg_ctlcluster);
@@ -102,19 +103,35 @@ if [ ! -f "$urzad/ca.key" ] || [ ! -f "$urzad/ca.crt" ]; then
   chmod 644 "$urzad/ca.crt"
 fi
 
-# The server's certificate for HOST, signed by the authority, in the data folder.
-if [[ $host =~ ^[0-9.]+$|: ]]; then san="IP:$host"; else san="DNS:$host"; fi
+# The server's certificate for HOST, signed by the authority, in the data folder. One already
+# there is kept while it comes from this authority, names HOST, holds for a month more and
+# fits its key: the workstations see the same server as before.
+if [[ $host =~ ^[0-9.]+$|: ]]; then san="IP:$host"; sprawdz=-checkip; else san="DNS:$host"; sprawdz=-checkhost; fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-(umask 077
- openssl req -new -nodes -subj "/CN=$host" -keyout "$tmp/server.key" -out "$tmp/server.csr" 2>/dev/null
- openssl x509 -req -in "$tmp/server.csr" -days 825 -CA "$urzad/ca.crt" -CAkey "$urzad/ca.key" \
-   -CAcreateserial -CAserial "$tmp/ca.srl" -extfile <(printf 'subjectAltName=%s\n' "$san") \
-   -out "$tmp/server.crt" 2>/dev/null)
-# Passed through a pipe: the key is never readable by others on the way.
-for f in server.crt server.key; do
-  jako_serwer sh -c 'umask 077; cat > "$1"' sh "$dane/tavrel_$f" < "$tmp/$f"
-done
+certyfikat_wazny() {
+  jako_serwer test -f "$dane/tavrel_server.crt" && jako_serwer test -f "$dane/tavrel_server.key" || return 1
+  jako_serwer cat "$dane/tavrel_server.crt" > "$tmp/obecny.crt" || return 1
+  openssl verify -CAfile "$urzad/ca.crt" "$tmp/obecny.crt" >/dev/null 2>&1 || return 1
+  openssl x509 -in "$tmp/obecny.crt" -noout -checkend $((30 * 24 * 3600)) >/dev/null 2>&1 || return 1
+  openssl x509 -in "$tmp/obecny.crt" -noout "$sprawdz" "$host" 2>/dev/null | grep -q " does match " || return 1
+  # The key is read through a pipe only, as it is written.
+  [ "$(openssl x509 -in "$tmp/obecny.crt" -noout -pubkey 2>/dev/null)" = \
+    "$(jako_serwer cat "$dane/tavrel_server.key" | openssl pkey -pubout 2>/dev/null)" ]
+}
+if certyfikat_wazny; then
+  echo "Kept: the server's certificate for $host, still valid."
+else
+  (umask 077
+   openssl req -new -nodes -subj "/CN=$host" -keyout "$tmp/server.key" -out "$tmp/server.csr" 2>/dev/null
+   openssl x509 -req -in "$tmp/server.csr" -days 825 -CA "$urzad/ca.crt" -CAkey "$urzad/ca.key" \
+     -CAcreateserial -CAserial "$tmp/ca.srl" -extfile <(printf 'subjectAltName=%s\n' "$san") \
+     -out "$tmp/server.crt" 2>/dev/null)
+  # Passed through a pipe: the key is never readable by others on the way.
+  for f in server.crt server.key; do
+    jako_serwer sh -c 'umask 077; cat > "$1"' sh "$dane/tavrel_$f" < "$tmp/$f"
+  done
+fi
 
 # Encryption on, and the role let in over the network only encrypted, with its password.
 psql_su -d postgres -v d="$dane" -v a="$adresy" <<'SQL' >/dev/null

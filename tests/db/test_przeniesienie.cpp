@@ -1,11 +1,22 @@
+#include "core/globals.h"
 #include "db/deklaracje.h"
+#include "db/maszyneria.h"
 #include "db/przeniesienie.h"
+#include "db/rachunki.h"
+#include "db/serologia.h"
+#include "db/tabele.h"
 #include "platform/database.h"
+#include "platform/places.h"
+#include "platform/report.h"
+#include "programmes/common/wydruk_protokolu.h"
 #include "support/fixture.h"
 #include "support/serwer.h"
+#include "support/strona.h"
 #include "support/testmain.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 
 using namespace tavrel;
@@ -45,6 +56,172 @@ class PrzeniesienieTest : public QObject {
             r << pola.join('|');
         }
         return r;
+    }
+
+    // --- An installation as the program makes it, for the merge of a lone one -------------
+
+    static constexpr int Rok = 2026;
+    static const QDate& Grudzien() {
+        static const QDate d(Rok, 12, 1);
+        return d;
+    }
+    static QString kod() { return QStringLiteral("1426"); }
+    static QString stalePlik(const test::Fixture& fx) { return dane(fx) + "/Stale.mdb"; }
+    static QString miesiacPlik() { return places::local(db::SciezkaMiesiaca(QStringLiteral("Ser"), kod(), Grudzien())); }
+    static QString rachunkiPlik() { return places::local(db::SciezkaRoku(QStringLiteral("Rachunek"), kod(), Rok)); }
+
+    // The herd seat `partiaG` of batch `partia`, its samples (each with a Br result `wynik`),
+    // as the batch and sample windows write them.
+    struct Siedziba {
+        int partia, partiaG;
+        QString nrGospod, wlasciciel;
+        QList<int> probki;
+    };
+    static QString kolczyk(const QString& przedrostek, const Siedziba& s, int nr) {
+        return QStringLiteral("PL%1%2%3").arg(przedrostek).arg(s.partiaG).arg(nr, 3, 10, QChar('0'));
+    }
+    // The constants, December and the year's bills of one installation: its operators (login,
+    // number), species and sexes (number, name), its institution record, bill defaults and bill.
+    struct Instalacja {
+        QList<std::pair<QString, QString>> operatorzy;
+        QList<std::pair<int, QString>> gatunki;
+        QList<std::pair<int, QString>> plcie;  // the species' number, the sex
+        QVariantMap podatnik, piw, rachunekStaly;
+        int nrRachunku;
+        QList<Siedziba> siedziby;
+        QString przedrostek, wynik, oznaczenie;  // the ear tags', the results' and the batches' mark
+    };
+    static void zbuduj(const test::Fixture& fx, const Instalacja& i) {
+        QDir().mkpath(QFileInfo(miesiacPlik()).path());
+        Database s = Database::create(stalePlik(fx));
+        db::utworzBrakujaceTabele(s, db::tabeleStale());
+        s.addColumn("PIW", {"W", Typ::Text, 50, true});
+        s.createTable({"Rachunek", db::KolumnyRachunekStale()});
+        s.createTable({"Gospodarstwo", db::KolumnyGospodarstwo()});
+        for (const auto& [login, numer] : i.operatorzy)
+            s.insert("OPERATORZY", {{"OP_LOGIN", login}, {"OP_NUMER", numer}, {"OP_NAZWISKO", login.toUpper()}});
+        for (const auto& [id, nazwa] : i.gatunki) s.insert("GATUNEK", {{"IDGatunek", id}, {"NazGatunek", nazwa}});
+        for (const auto& [id, nazwa] : i.plcie) s.insert("PLEC", {{"IDGatunek", id}, {"NazPlec", nazwa}});
+        s.insert("TKANKA", {{"IDTkanka", 1}, {"NazTkanka", "surowica"}});
+        s.insert("PODATNIK", i.podatnik);
+        s.insert("PIW", i.piw);
+        s.insert("Rachunek", i.rachunekStaly);
+        g().BazaStale = s;
+        QVERIFY(db::ComTworzBazy({Grudzien(), kod(), db::MiesiacWielkimi(12)}));
+        const Database& m = g().BazaProgramu;
+        QSet<int> partie;
+        for (const Siedziba& z : i.siedziby) {
+            if (!partie.contains(z.partia))
+                m.insert("Partia", {{"Partia", z.partia}, {"POWIAT", kod().toInt()}, {"IlProbek", "3"}, {"Oznaczenie", i.oznaczenie},
+                                    {"LECZNICA", ""}, {"LEKARZ", ""}, {"KODKRAJ", "PL"}, {"NazTkanka", "surowica"},
+                                    {"DataPobr", Grudzien().addDays(z.partia % 20)}, {"NaUzdrowieniu", "N"}, {"Uwagi", ""}});
+            partie << z.partia;
+            m.insert("PartiaG", {{"PartiaG", z.partiaG}, {"Partia", z.partia}, {"NrGospod", z.nrGospod}, {"Wlasciciel", z.wlasciciel},
+                                 {"MiejscowoscPobr", "Zgierz"}, {"NrPosesja", "Polna 1"}, {"MiejscowoscPobr1", ""},
+                                 {"NrPosesja1", ""}, {"Uwagi", ""}, {"Status", ""}});
+            for (int n : z.probki) {
+                m.insert("Badanie", {{"PartiaG", z.partiaG}, {"NrStado", n}, {"NrProbki", n}, {"NrKolczyka", kolczyk(i.przedrostek, z, n)},
+                                     {"Gatunek", "bydło"}, {"Plec", "krowa"}, {"Wiek", 36}, {"WiekTyp", "m-c"}});
+                m.insert("Br", {{"Partia", z.partiaG}, {"NrProbki", n}, {"OKAP", i.wynik}});
+            }
+        }
+        QVERIFY(db::TworzBazeRachunek(rachunkiPlik()));
+        Database::open(rachunkiPlik()).insert("Rachunek", {{"RachNr", i.nrRachunku}, {"Mc", "12"}, {"Rok", "2026"},
+                                                             {"Wlasciciel", i.siedziby.first().wlasciciel}});
+        g().BazaProgramu = Database();
+        g().BazaStale = Database();
+    }
+    // Every row of every table of a database, with its identity: "table|identity|values".
+    static QStringList stan(const Database& d) {
+        QStringList r;
+        for (const QString& t : d.tables())
+            for (const QString& w : wiersze(d, "SELECT " + d.idSelect() + ", * FROM " + Database::q(t) + " ORDER BY " + d.id()))
+                r << t + '|' + w;
+        return r;
+    }
+    // The samples of the server's month with their batch, herd seat, owner and Br result.
+    static QStringList probkiMiesiaca(const Database& m) {
+        QStringList r = wiersze(m, "SELECT p.Partia, p.NrGospod, p.Wlasciciel, b.NrProbki, b.NrKolczyka, w.OKAP FROM Badanie b "
+                                   "JOIN PartiaG p ON p.PartiaG = b.PartiaG "
+                                   "LEFT JOIN Br w ON w.Partia = b.PartiaG AND w.NrProbki = b.NrProbki");
+        r.sort();
+        return r;
+    }
+    static QStringList oczekiwane(const Instalacja& i) {
+        QStringList r;
+        for (const Siedziba& z : i.siedziby)
+            for (int n : z.probki)
+                r << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(z.partia).arg(z.nrGospod, z.wlasciciel).arg(n).arg(kolczyk(i.przedrostek, z, n), i.wynik);
+        return r;
+    }
+    // The office's server: operator adam, species with their own numbers, the institution
+    // record with empty texts, December typed at two workstations, a bill.
+    static Instalacja serwerBiura() {
+        return {{{"adam", "001"}},
+                {{1, QStringLiteral("bydło")}, {2, QStringLiteral("kozy")}},
+                {{1, QStringLiteral("krowa")}, {2, QStringLiteral("kozioł")}},
+                {{"TX2", "Powiatowy Lekarz Weterynarii"}, {"TX3", ""}, {"KodPIW", kod()}, {"MailLab", ""}, {"Miejsc", ""}},
+                {{"IDPIW", kod()}, {"NAZWA", "Powiatowy Inspektorat Weterynarii"}, {"Miasto", "Łódź"}, {"W", "Łodzi"}, {"Email", ""}},
+                {{"Miejscowosc", "Łódź"}, {"Dla", ""}, {"NrRachunku", 9}},
+                3,
+                {{101, 1, "444444444-001", QStringLiteral("Kos Maria"), {1, 2}},
+                 {101, 2, "555555555-001", QStringLiteral("Dudek Adam"), {3}},
+                 {102, 3, "666666666-001", QStringLiteral("Zięba Ola"), {1, 2}}},
+                "1",
+                "dodatni",
+                "biuro"};
+    }
+    // The lone installation: two batches, three herd seats numbered from 1 as the server's
+    // are, two operators (one with adam's number), a species the server lacks with its sex,
+    // the institution record with no values where the server has empty texts.
+    static Instalacja samotna() {
+        return {{{"ewa", "001"}, {"jan", "002"}},
+                {{1, QStringLiteral("bydło")}, {2, QStringLiteral("owce")}},
+                {{1, QStringLiteral("krowa")}, {2, QStringLiteral("tryk")}},
+                {{"TX2", "Powiatowy Lekarz Weterynarii"}, {"KodPIW", kod()}, {"MailLab", "lab@piw.lodz.pl"}},
+                {{"IDPIW", kod()}, {"NAZWA", "Powiatowy Inspektorat Weterynarii"}, {"Miasto", "Łódź"}, {"W", "Łodzi"}},
+                {{"Miejscowosc", "Łódź"}, {"NrRachunku", 5}},
+                7,
+                {{301, 1, "111111111-001", QStringLiteral("Lis Anna"), {1, 2}},
+                 {301, 2, "222222222-001", QStringLiteral("Sowa Piotr"), {3}},
+                 {302, 3, "333333333-001", QStringLiteral("Wilk Jan"), {1}}},
+                "9",
+                "ujemny",
+                "stanowisko"};
+    }
+    // What a server workstation prints as batch `nr`'s Br protocol.
+    static QString protokol(const test::Fixture& fx, int nr) {
+        g().BazaStale = Database::open(stalePlik(fx));
+        g().BazaProgramu = Database::open(miesiacPlik());
+        QDir().mkpath(fx.local(R"(C:\\Tavrel\\Dane)"));
+        g().BazaRobot = Database::create(fx.local(R"(C:\\Tavrel\\Dane\\Robot.mdb)"));
+        const auto r = serologia::PrzygotujProtokol(serologia::Test::Br, {QString::number(nr), kod(), "N"}, kod());
+        if (!r) return QStringLiteral("(no protocol)");
+        const QString tekst = report::Reports(test::RaportyZrodla()).render(*r, g().BazaRobot)->pagesText().join('\n');
+        g().BazaProgramu = Database();
+        g().BazaStale = Database();
+        g().BazaRobot = Database();
+        return tekst;
+    }
+    // The program's own move, as the administrator starts it ("tavrel --przenies-na-serwer"),
+    // against this run's server; empty when the program is not built beside the tests.
+    static std::optional<std::pair<int, QString>> program(const test::Fixture& fx, const QStringList& opcje = {}) {
+        const QString program = qEnvironmentVariable("TAVREL_TEST_PROGRAM");
+        if (!QFileInfo(program).isExecutable()) return std::nullopt;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TAVREL_PROGRAM_DIR", fx.program());
+        env.insert("TAVREL_DATA_DRIVE", fx.data());
+        env.insert("TAVREL_DB_ENGINE", "postgresql");
+        env.insert("TAVREL_DB_HOST", qEnvironmentVariable("TAVREL_TEST_PG_HOST"));
+        env.insert("TAVREL_DB_PORT", qEnvironmentVariable("TAVREL_TEST_PG_PORT"));
+        env.insert("TAVREL_DB_NAME", test::bazaSerwera());
+        env.insert("TAVREL_DB_USER", qEnvironmentVariable("TAVREL_TEST_PG_USER", "tavrel"));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, QStringList{"--przenies-na-serwer"} + opcje);
+        if (!p.waitForFinished(120000)) p.kill(), p.waitForFinished();
+        return std::pair{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
     }
 
 private Q_SLOTS:
@@ -203,6 +380,148 @@ private Q_SLOTS:
         QCOMPARE(w.bledy, 0);
         QCOMPARE(w.uzupelnione, 1);
         QCOMPARE(wiersze(l, "SELECT Partia, Oznaczenie FROM Partia ORDER BY " + l.id()), (QStringList{"5|biuro", "6|stanowisko"}));
+    }
+
+    // A lone installation onto the office's server holding the same month: every lone row
+    // arrives with the server's next free numbers and its references intact, the server's
+    // rows stay as they were, one institution record, distinct operators' numbers; a second
+    // run changes nothing and says so.
+    void aLoneInstallationMergesIntoTheServersMonth() {
+        if (!test::naSerwerze()) QSKIP("needs the test run's database server");
+        test::Fixture fx;
+        const Instalacja biuro = serwerBiura(), sama = samotna();
+        zbuduj(fx, biuro);
+        test::bezSerwera([&] { zbuduj(fx, sama); });
+        if (QTest::currentTestFailed()) return;
+        const Database s = Database::open(stalePlik(fx)), m = Database::open(miesiacPlik()), r = Database::open(rachunkiPlik());
+        QCOMPARE(m.silnik(), Silnik::PostgreSQL);
+        const QStringList przedS = stan(s), przedM = stan(m), przedR = stan(r);
+
+        QStringList raport;
+        auto w = db::PrzeniesNaSerwer(dane(fx), [&](const QString& l) { raport << l; });
+        const QString tekst = raport.join('\n');
+        QCOMPARE(w.bledy, 0);
+        QCOMPARE(w.uzupelnione, 3);
+        // Every server row as it was, under its own identity.
+        for (const auto& [przed, baza] : {std::pair{przedS, s}, std::pair{przedM, m}, std::pair{przedR, r}}) {
+            const QStringList po = stan(baza);
+            for (const QString& l : przed) QVERIFY2(po.contains(l), qPrintable(l));
+        }
+        // Each sample under its own herd seat, each result on its own sample.
+        QStringList wszystkie = oczekiwane(biuro) + oczekiwane(sama);
+        wszystkie.sort();
+        QCOMPARE(probkiMiesiaca(m), wszystkie);
+        // The lone herd seats took the numbers after the server's.
+        QCOMPARE(wiersze(m, "SELECT PartiaG, Partia, NrGospod FROM PartiaG ORDER BY PartiaG"),
+                 (QStringList{"1|101|444444444-001", "2|101|555555555-001", "3|102|666666666-001", "4|301|111111111-001",
+                              "5|301|222222222-001", "6|302|333333333-001"}));
+        QCOMPARE(wiersze(m, "SELECT Partia FROM Partia ORDER BY Partia"), (QStringList{"101", "102", "301", "302"}));
+        // One institution record, one set of bill defaults: the server's; the field it left
+        // empty and the file fills is named.
+        QCOMPARE(s.scalar("SELECT count(*) FROM PODATNIK").toInt(), 1);
+        QCOMPARE(s.scalar("SELECT MailLab FROM PODATNIK").toString(), QString());
+        QCOMPARE(s.scalar("SELECT count(*) FROM Rachunek").toInt(), 1);
+        QCOMPARE(s.scalar("SELECT NrRachunku FROM Rachunek").toInt(), 9);
+        QCOMPARE(s.scalar("SELECT count(*) FROM PIW").toInt(), 1);
+        QVERIFY2(tekst.contains(QStringLiteral("w rekordzie PODATNIK na serwerze puste, w pliku wypełnione: MailLab („lab@piw.lodz.pl”)")),
+                 qPrintable(tekst));
+        QVERIFY2(tekst.contains(QStringLiteral("w rekordzie Rachunek zostają wartości serwera zamiast z pliku: NrRachunku („5”)")),
+                 qPrintable(tekst));
+        // No two operators with one number: ewa's was adam's, and jan's then ewa's.
+        QCOMPARE(wiersze(s, "SELECT OP_LOGIN, OP_NUMER FROM OPERATORZY ORDER BY OP_NUMER"),
+                 (QStringList{"adam|001", "ewa|002", "jan|003"}));
+        QVERIFY2(tekst.contains(QStringLiteral("OPERATORZY ewa: numer 001 jest już zajęty na serwerze, nadano numer 002")), qPrintable(tekst));
+        QVERIFY2(tekst.contains(QStringLiteral("OPERATORZY jan: numer 002 jest już zajęty na serwerze, nadano numer 003")), qPrintable(tekst));
+        // The species the server lacked took its next number, and its sex follows it.
+        QCOMPARE(wiersze(s, "SELECT g.IDGatunek, g.NazGatunek, p.NazPlec FROM PLEC p JOIN GATUNEK g ON g.IDGatunek = p.IDGatunek "
+                            "ORDER BY g.IDGatunek"),
+                 (QStringList{"1|bydło|krowa", "2|kozy|kozioł", "3|owce|tryk"}));
+        QCOMPARE(s.scalar("SELECT count(*) FROM TKANKA").toInt(), 1);
+        QCOMPARE(wiersze(r, "SELECT RachNr, Wlasciciel FROM Rachunek ORDER BY RachNr"),
+                 (QStringList{"3|Kos Maria", "7|Lis Anna"}));
+
+        // A server workstation prints a moved batch with its own herds and samples.
+        const QString druk = protokol(fx, 301);
+        for (const QString& jest : {QStringLiteral("Lis Anna"), QStringLiteral("Sowa Piotr"), kolczyk("9", sama.siedziby[0], 2),
+                                    kolczyk("9", sama.siedziby[1], 3)})
+            QVERIFY2(druk.contains(jest), qPrintable(jest + "\n" + druk));
+        for (const QString& obcy : {QStringLiteral("Kos Maria"), QStringLiteral("Dudek Adam"), QStringLiteral("Wilk Jan")})
+            QVERIFY2(!druk.contains(obcy), qPrintable(obcy + "\n" + druk));
+
+        // Again, as the administrator runs it: nothing changes, and each file says so.
+        const QStringList poS = stan(s), poM = stan(m), poR = stan(r);
+        const auto p = program(fx);
+        QStringList drugi;
+        if (p) {
+            QCOMPARE(p->first, 0);
+            drugi = p->second.split('\n', Qt::SkipEmptyParts);
+            QVERIFY2(drugi.last().startsWith(QStringLiteral("Przeniesiono plików: 0, uzupełniono: 0 (wierszy razem: 0), już na serwerze: 3, błędów: 0.")),
+                     qPrintable(p->second));
+            drugi.removeLast();
+        } else {
+            w = db::PrzeniesNaSerwer(dane(fx), [&](const QString& l) { drugi << l; });
+            QCOMPARE(w.bledy, 0);
+            QCOMPARE(w.wiersze, 0);
+        }
+        QCOMPARE(drugi.size(), 3);
+        for (const QString& l : drugi) QVERIFY2(l.contains(QStringLiteral(", bez zmian.")), qPrintable(l));
+        QCOMPARE(stan(s), poS);
+        QCOMPARE(stan(m), poM);
+        QCOMPARE(stan(r), poR);
+    }
+
+    // The same batch number typed at the lone installation and on the server: named, nothing
+    // of that file written; moved with new numbers for the lone batches as the README says,
+    // listed old and new; then found, with no change.
+    void aBatchNumberTypedAtBothIsNamedThenGivenTheNextFreeNumber() {
+        if (!test::naSerwerze()) QSKIP("needs the test run's database server");
+        test::Fixture fx;
+        Instalacja biuro = serwerBiura(), sama = samotna();
+        sama.siedziby = {{101, 1, "111111111-001", QStringLiteral("Lis Anna"), {1, 2}},
+                         {102, 2, "222222222-001", QStringLiteral("Sowa Piotr"), {1}},
+                         {303, 3, "333333333-001", QStringLiteral("Wilk Jan"), {1}}};
+        zbuduj(fx, biuro);
+        test::bezSerwera([&] { zbuduj(fx, sama); });
+        if (QTest::currentTestFailed()) return;
+        const Database m = Database::open(miesiacPlik());
+        const QStringList przed = stan(m);
+        QStringList raport;
+        auto w = db::PrzeniesNaSerwer(dane(fx), [&](const QString& l) { raport << l; });
+        QCOMPARE(w.bledy, 1);
+        const QString linia = raport.filter(QFileInfo(miesiacPlik()).fileName()).value(0);
+        QVERIFY2(linia.contains("nie przeniesiono, na serwerze nic nie zmieniono") && linia.contains("tabela Partia, wiersz Partia = 101") &&
+                     linia.contains("--nowe-numery-partii"),
+                 qPrintable(linia));
+        QCOMPARE(stan(m), przed);
+
+        // As the README says: the move with new numbers for the batches typed at both.
+        const auto p = program(fx, {"--nowe-numery-partii"});
+        if (p) {
+            QCOMPARE(p->first, 0);
+            raport = p->second.split('\n');
+        } else {
+            raport.clear();
+            w = db::PrzeniesNaSerwer(dane(fx), [&](const QString& l) { raport << l; }, {true});
+            QCOMPARE(w.bledy, 0);
+        }
+        const QString nowa = raport.filter(QFileInfo(miesiacPlik()).fileName()).value(0);
+        QVERIFY2(nowa.contains(QStringLiteral("następne wolne numery: 101 → 304, 102 → 305.")), qPrintable(nowa));
+        for (const QString& l : przed) QVERIFY2(stan(m).contains(l), qPrintable(l));
+        sama.siedziby[0].partia = 304;
+        sama.siedziby[1].partia = 305;
+        QStringList wszystkie = oczekiwane(biuro) + oczekiwane(sama);
+        wszystkie.sort();
+        QCOMPARE(probkiMiesiaca(m), wszystkie);
+        // The file holds the new numbers too: the next run finds every row.
+        test::bezSerwera([&] {
+            QCOMPARE(wiersze(Database::open(miesiacPlik()), "SELECT Partia FROM Partia ORDER BY Partia"),
+                     (QStringList{"303", "304", "305"}));
+        });
+        raport.clear();
+        w = db::PrzeniesNaSerwer(dane(fx), [&](const QString& l) { raport << l; });
+        QCOMPARE(w.bledy, 0);
+        QCOMPARE(w.wiersze, 0);
+        QCOMPARE(w.wczesniej, 3);
     }
 
     void aFileThatFailsHalfWayLeavesNoSchema() {

@@ -1,5 +1,5 @@
 // The office's server as the README sets it up, on a throw-away server of this test's own:
-// the set-up script run against it, a server without encryption refused, each common cause
+// the set-up script run against it (run again, it keeps the server's certificate), a server without encryption refused, each common cause
 // of a failed connection said in Polish, and two new workstations starting on the empty
 // server database over an encrypted, verified link: each first start works, each keeps its
 // own local working database (none goes to the server), and protocols printed at the same
@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -195,7 +196,7 @@ class StanowiskaSerweraTest : public QObject {
         return env;
     }
     // The office's script against the server; its exit code, its output in `wyjscie`.
-    int skrypt(QString* wyjscie) const {
+    int skrypt(QString* wyjscie, const QString& host = QStringLiteral("localhost")) const {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PGHOST", serwer->gniazdo());
@@ -206,7 +207,7 @@ class StanowiskaSerweraTest : public QObject {
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start("bash", {test::KatalogZrodel() + "/scripts/serwer.sh", serwer->dane(), QString::number(serwer->port()),
-                         "localhost", RolaBiura, BazaBiura});
+                         host, RolaBiura, BazaBiura});
         p.closeWriteChannel();
         if (!p.waitForFinished(120000)) p.kill(), p.waitForFinished();
         *wyjscie = QString::fromLocal8Bit(p.readAll());
@@ -228,6 +229,17 @@ class StanowiskaSerweraTest : public QObject {
         });
         qunsetenv("PGPASSFILE");
         return wynik;
+    }
+    // The server's certificate and key as the data folder holds them.
+    QString certyfikatSerwera() const {
+        QString w;
+        serwer->jakoSerwer("cat", {serwer->dane() + "/tavrel_server.crt", serwer->dane() + "/tavrel_server.key"}, &w);
+        return w;
+    }
+    // The server reads its changed settings (pg_hba.conf, ssl) again; new links take them.
+    void przeladujSerwer() const {
+        serwer->sql(QStringLiteral("SELECT pg_reload_conf()"));
+        QThread::msleep(700);
     }
     QString schematy() const {
         QString w;
@@ -276,9 +288,19 @@ private Q_SLOTS:
         // A working schema an older version left (its printouts shared) goes with the next run.
         QVERIFY(serwer->sql(QStringLiteral("CREATE SCHEMA \".robot.mdb\"; CREATE TABLE \".robot.mdb\".partia (a int)"),
                             nullptr, BazaBiura));
+        const QString certyfikat = certyfikatSerwera();
+        QVERIFY(certyfikat.contains("BEGIN CERTIFICATE"));
         QString znowu;
         QCOMPARE(skrypt(&znowu), 0);
         QVERIFY2(!schematy().contains(QStringLiteral("robot")), qPrintable(schematy()));
+        // The certificate still valid for the name is kept, with its key.
+        QVERIFY2(znowu.contains("Kept: the server's certificate for localhost"), qPrintable(znowu));
+        QCOMPARE(certyfikatSerwera(), certyfikat);
+        // For another name the server gets a new one; back under its name, another again.
+        QCOMPARE(skrypt(&znowu, QStringLiteral("127.0.0.1")), 0);
+        QVERIFY2(!znowu.contains("Kept:") && certyfikatSerwera() != certyfikat, qPrintable(znowu));
+        QCOMPARE(skrypt(&znowu), 0);
+        QVERIFY2(!znowu.contains("Kept:"), qPrintable(znowu));
         QVERIFY(serwer->sql(QStringLiteral("SHOW hba_file"), &w));
         QString hba;
         QVERIFY(serwer->jakoSerwer("cat", {w.trimmed()}, &hba) == 0);
@@ -307,6 +329,12 @@ private Q_SLOTS:
             << "inny" << "Certyfikat serwera nie jest podpisany przez urząd certyfikacji z pliku %I";
         QTest::newRow("authority file missing") << "brak" << "Brak pliku certyfikatu urzędu certyfikacji %B";
         QTest::newRow("an unencrypted link") << "disable" << "Serwer przyjmuje tylko połączenia szyfrowane";
+        QTest::newRow("local socket refused by the peer rule")
+            << "peer" << "Przez gniazdo lokalne %G (ustawienie baza/host) serwer wpuszcza użytkownika bazy \"piw\" tylko z "
+                         "konta systemu o tej samej nazwie (reguła peer w pliku pg_hba.conf serwera)";
+        QTest::newRow("server without encryption under prefer")
+            << "prefer" << "Serwer nie szyfruje połączeń (ma wyłączone szyfrowanie: ssl = off), a przyjmuje tylko połączenia "
+                           "szyfrowane; ustawienie baza/sslmode = prefer szyfrowania nie wymusi";
     }
     void connectionFailuresSayTheCause() {
         QFETCH(QString, zmiana);
@@ -332,12 +360,34 @@ private Q_SLOTS:
         }
         if (zmiana == "brak") s.sslrootcert = brak;
         if (zmiana == "disable") s.sslmode = QStringLiteral("disable");
+        // The server's own settings for one case, given back after it.
+        QString hba, bylo;
+        QVERIFY(serwer->sql(QStringLiteral("SHOW hba_file"), &hba));
+        hba = hba.trimmed();
+        QVERIFY(serwer->jakoSerwer("cat", {hba}, &bylo) == 0);
+        const auto przywroc = qScopeGuard([&] {
+            if (zmiana == "peer") serwer->jakoSerwer("sh", {"-c", "printf '%s' \"$1\" > \"$2\"", "sh", bylo, hba});
+            if (zmiana == "prefer") serwer->sql(QStringLiteral("ALTER SYSTEM SET ssl = on"));
+            przeladujSerwer();
+        });
+        if (zmiana == "peer") {
+            // Debian's rule for the local socket: a role only for the system account of its name.
+            QVERIFY(serwer->jakoSerwer("sh", {"-c", "printf 'local tavrel piw peer\\n%s' \"$1\" > \"$2\"", "sh", bylo, hba}) == 0);
+            przeladujSerwer();
+            s.host = serwer->gniazdo();
+        }
+        if (zmiana == "prefer") {
+            QVERIFY(serwer->sql(QStringLiteral("ALTER SYSTEM SET ssl = off")));
+            przeladujSerwer();
+            s.sslmode = QStringLiteral("prefer");
+            s.sslrootcert.clear();
+        }
         const QString w = polacz(s, hasla);
         const QString naglowek = QStringLiteral("3151 Nie można połączyć się z serwerem bazy danych %1, port %2, baza %3.\n")
                                      .arg(s.host)
                                      .arg(s.port)
                                      .arg(s.baza);
-        QVERIFY2(w.startsWith(naglowek + przyczyna.replace("%P", hasla).replace("%I", inny).replace("%B", brak)),
+        QVERIFY2(w.startsWith(naglowek + przyczyna.replace("%P", hasla).replace("%I", inny).replace("%B", brak).replace("%G", s.host)),
                  qPrintable(w));
         QVERIFY(!w.contains(QStringLiteral("utworzyć")));
     }

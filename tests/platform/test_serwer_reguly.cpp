@@ -78,74 +78,93 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("hasla");  // the password file's state: none, 600, 644
         QTest::addColumn<QString>("przyczyna");
+        QTest::addColumn<QString>("ustawienie");  // the workstation's other setting: "" or name=value
         QTest::newRow("wrong password") << "FATAL:  password authentication failed for user \"piw\"\nQPSQL: Unable to connect"
                                         << "28P01" << "600"
-                                        << "Serwer nie przyjął hasła użytkownika \"piw\": hasło w pliku %H jest błędne.";
+                                        << "Serwer nie przyjął hasła użytkownika \"piw\": hasło w pliku %H jest błędne." << "";
         QTest::newRow("password file readable by others")
             << "fe_sendauth: no password supplied\n" << "" << "644"
             << "Plik haseł %H mogą czytać inni użytkownicy, więc hasło z niego nie zostało użyte. Nadaj mu prawa 600 "
-               "(chmod 600 %H).";
+               "(chmod 600 %H)." << "";
         QTest::newRow("no password file")
             << "fe_sendauth: no password supplied\n" << "" << "none"
             << "Nie podano hasła: brak pliku haseł %H. Zapisz w nim wiersz serwer.piw:5433:tavrel:piw:hasło i nadaj "
-               "plikowi prawa 600 (chmod 600 %H).";
+               "plikowi prawa 600 (chmod 600 %H)." << "";
         QTest::newRow("no line for this server")
             << "fe_sendauth: no password supplied\n" << "" << "600"
             << "Plik haseł %H nie zawiera hasła dla tego serwera, portu, bazy i użytkownika (oczekiwano wiersza "
-               "serwer.piw:5433:tavrel:piw:hasło).";
+               "serwer.piw:5433:tavrel:piw:hasło)." << "";
         QTest::newRow("no such database") << "FATAL:  database \"tavrel\" does not exist" << "3D000" << "600"
-                                          << "Na serwerze nie ma bazy danych \"tavrel\" (ustawienie baza/nazwa).";
+                                          << "Na serwerze nie ma bazy danych \"tavrel\" (ustawienie baza/nazwa)." << "";
         QTest::newRow("no such role") << "FATAL:  role \"piw\" does not exist" << "28000" << "600"
-                                      << "Na serwerze nie ma użytkownika \"piw\" (ustawienie baza/uzytkownik).";
+                                      << "Na serwerze nie ma użytkownika \"piw\" (ustawienie baza/uzytkownik)." << "";
         const QString nieDziala = "Serwer nie działa lub jest nieosiągalny z tego komputera: sprawdź nazwę serwera "
                                   "(serwer.piw) i port (5433), sieć i zaporę sieciową.";
         QTest::newRow("not running") << "connection to server at \"serwer.piw\" (10.0.0.5), port 5433 failed: Connection "
                                         "refused\n\tIs the server running on that host and accepting TCP/IP connections?"
-                                     << "" << "600" << nieDziala;
+                                     << "" << "600" << nieDziala << "";
         QTest::newRow("unknown host") << "could not translate host name \"serwer.piw\" to address: Name or service not known"
-                                      << "" << "600" << nieDziala;
+                                      << "" << "600" << nieDziala << "";
         QTest::newRow("no answer") << "connection to server at \"serwer.piw\" (10.0.0.5), port 5433 failed: timeout expired"
-                                   << "" << "600" << nieDziala;
+                                   << "" << "600" << nieDziala << "";
         QTest::newRow("certificate for another host")
             << "server certificate for \"inny.piw\" does not match host name \"serwer.piw\"" << "" << "600"
             << "Certyfikat serwera wystawiono dla innej nazwy komputera niż \"serwer.piw\": połącz się pod nazwą z "
-               "certyfikatu albo wystaw serwerowi certyfikat na tę nazwę.";
+               "certyfikatu albo wystaw serwerowi certyfikat na tę nazwę." << "";
         QTest::newRow("not signed by the authority")
             << "connection to server at \"serwer.piw\" (10.0.0.5), port 5433 failed: SSL error: certificate verify failed"
             << "" << "600"
             << "Certyfikat serwera nie jest podpisany przez urząd certyfikacji z pliku /etc/tavrel/ca.crt (ustawienie "
-               "baza/sslrootcert).";
+               "baza/sslrootcert)." << "";
         QTest::newRow("authority file missing")
             << "connection to server at \"serwer.piw\" (10.0.0.5), port 5433 failed: root certificate file "
                "\"/etc/tavrel/ca.crt\" does not exist\nEither provide the file or change sslmode to disable server "
                "certificate verification."
             << "" << "600"
             << "Brak pliku certyfikatu urzędu certyfikacji /etc/tavrel/ca.crt (ustawienie baza/sslrootcert): skopiuj tam "
-               "plik ca.crt urzędu.";
+               "plik ca.crt urzędu." << "";
         QTest::newRow("server without encryption")
             << "connection to server at \"serwer.piw\" (10.0.0.5), port 5433 failed: server does not support SSL, but SSL "
                "was required"
             << "" << "600"
             << "Serwer nie szyfruje połączeń, a to stanowisko wymaga szyfrowania (ustawienie baza/sslmode = verify-full): "
-               "włącz szyfrowanie na serwerze (ssl = on).";
+               "włącz szyfrowanie na serwerze (ssl = on)." << "";
         QTest::newRow("unencrypted link refused")
             << "FATAL:  pg_hba.conf rejects connection for host \"10.0.0.7\", user \"piw\", database \"tavrel\", no encryption"
             << "28000" << "600"
             << "Serwer przyjmuje tylko połączenia szyfrowane, a to stanowisko łączy się bez szyfrowania (ustawienie "
-               "baza/sslmode = verify-full): ustaw verify-full lub require.";
+               "baza/sslmode = verify-full): ustaw verify-full lub require." << "";
         QTest::newRow("computer not let in")
             << "FATAL:  no pg_hba.conf entry for host \"10.0.0.7\", user \"piw\", database \"tavrel\", SSL encryption"
             << "28000" << "600"
             << "Serwer nie wpuszcza tego komputera, tego użytkownika lub tej bazy (brak wpisu w pliku pg_hba.conf "
-               "serwera).";
+               "serwera)." << "";
         QTest::newRow("any other") << "FATAL:  sorry, too many clients already" << "53300" << "600"
-                                   << "Odpowiedź serwera: FATAL:  sorry, too many clients already";
+                                   << "Odpowiedź serwera: FATAL:  sorry, too many clients already" << "";
+        QTest::newRow("local socket refused by the peer rule")
+            << "connection to server on socket \"/run/postgresql/.s.PGSQL.5433\" failed: FATAL:  Peer authentication failed "
+               "for user \"piw\""
+            << "28000" << "600"
+            << "Przez gniazdo lokalne /run/postgresql (ustawienie baza/host) serwer wpuszcza użytkownika bazy \"piw\" tylko "
+               "z konta systemu o tej samej nazwie (reguła peer w pliku pg_hba.conf serwera), a program działa z innego "
+               "konta. Ustaw w baza/host nazwę serwera (np. localhost): połączenie pójdzie przez sieć z hasłem z pliku %H; "
+               "albo uruchamiaj program z konta systemu \"piw\"."
+            << "host=/run/postgresql";
+        QTest::newRow("server without encryption under prefer")
+            << "FATAL:  pg_hba.conf rejects connection for host \"10.0.0.7\", user \"piw\", database \"tavrel\", no encryption"
+            << "28000" << "600"
+            << "Serwer nie szyfruje połączeń (ma wyłączone szyfrowanie: ssl = off), a przyjmuje tylko połączenia "
+               "szyfrowane; ustawienie baza/sslmode = prefer szyfrowania nie wymusi. Włącz szyfrowanie na serwerze (ssl = "
+               "on, jak robi to skrypt serwer.sh), a na stanowisku ustaw verify-full."
+            << "sslmode=prefer";
     }
+
     void connectionFailureMessages() {
         QFETCH(QString, tekst);
         QFETCH(QString, kod);
         QFETCH(QString, hasla);
         QFETCH(QString, przyczyna);
+        QFETCH(QString, ustawienie);
         QTemporaryDir dom;
         const QString plik = dom.filePath(".pgpass");
         if (hasla != "none") {
@@ -164,8 +183,10 @@ private Q_SLOTS:
         s.uzytkownik = "piw";
         s.sslmode = "verify-full";
         s.sslrootcert = "/etc/tavrel/ca.crt";
+        if (ustawienie.startsWith("host=")) s.host = ustawienie.mid(5);
+        if (ustawienie.startsWith("sslmode=")) s.sslmode = ustawienie.mid(8);
         const QString opis = opisBrakuPolaczenia(s, tekst, kod, plik);
-        QCOMPARE(opis, "Nie można połączyć się z serwerem bazy danych serwer.piw, port 5433, baza tavrel.\n" +
+        QCOMPARE(opis, "Nie można połączyć się z serwerem bazy danych " + s.host + ", port 5433, baza tavrel.\n" +
                            QString(przyczyna).replace("%H", plik));
         QVERIFY(!opis.contains("utworzyć"));
     }
