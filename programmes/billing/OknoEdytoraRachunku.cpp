@@ -1,4 +1,5 @@
 #include "programmes/billing/OknoEdytoraRachunku.h"
+#include "platform/pole_godziny.h"
 
 #include "core/tabele.h"
 #include "platform/errors.h"
@@ -70,6 +71,7 @@ bool OknoEdytoraRachunku::eventFilter(QObject* o, QEvent* e) {
 }
 
 void OknoEdytoraRachunku::zapisz() {
+    if (!GodzinyDoZapisu(this)) return;
     const ZapisEdytora z{opis.tabela, &opis.kolumny(),
                          [this](bool nowy) { return opis.sprawdz(*model_, g().BazaRachunek, nowy); }, {}, wiersz_,
                          opis.taSamaPraca, opis.rejestrPoNowym};

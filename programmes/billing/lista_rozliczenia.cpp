@@ -1,4 +1,5 @@
 #include "programmes/billing/lista_rozliczenia.h"
+#include "platform/pole_godziny.h"
 
 #include "core/globals.h"
 #include "core/tabele.h"
@@ -89,6 +90,7 @@ void PokazBladSzkicuRachunku() {
 }
 
 void DrukujRachunekRamki(const RamkaRachunku& ramka, const OpisWydruku& opis, QWidget* rodzic) {
+    if (!GodzinyDoZapisu(rodzic)) return;
     try {
         if (!PrzygotujWydrukRachunku(g().BazaRobot, g().BazaStale, ramka, opis)) return;
         SztucznyRuch(g().BazaRobot, QStringLiteral("Rachunek"));
