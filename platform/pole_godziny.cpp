@@ -178,6 +178,15 @@ bool maskaGodziny(const QString& maska) {
     return !maska.isEmpty() && WzorMaski(maska) == QLatin1String("00:00");
 }
 
+// The property keeping what an hour box's mask showed while empty.
+constexpr char PustaMaska[] = "tavrel_pusta_maska";
+
+QString pustaMaska(const QString& maska) {
+    QLineEdit pole;
+    pole.setInputMask(maska);
+    return pole.displayText();
+}
+
 }  // namespace
 
 bool PoleGodziny(const QLineEdit* pole) {
@@ -190,21 +199,31 @@ bool PoleGodziny(const QLineEdit* pole) {
 }
 
 void UstawPoleGodziny(QLineEdit* pole) {
-    if (!pole || RegulaGodziny(pole)) return;
+    if (!pole || (RegulaGodziny(pole) && pole->inputMask().isEmpty())) return;
     const QString tekst = pole->text();
     if (!pole->inputMask().isEmpty()) {
+        // the empty mask stays what the box shows and what it is read as when empty
+        const QString pusta = pustaMaska(pole->inputMask());
+        pole->setProperty(PustaMaska, pusta);
+        if (!pusta.trimmed().remove(u':').isEmpty() && pole->placeholderText().isEmpty()) pole->setPlaceholderText(pusta);
         pole->setInputMask(QString());
         // the rule holds the box to five characters: no limit of the mask's stays to
         // answer a sixth key with another message
         pole->setMaxLength(32767);
     }
-    pole->setValidator(new WalidatorGodziny(pole));
+    if (!RegulaGodziny(pole)) pole->setValidator(new WalidatorGodziny(pole));
     // through the rule: an empty mask's prompts are nothing, "0800" is "08:00"
     pole->setText(tekst);
 }
 
 void UstawPolaGodzin(const QList<QLineEdit*>& pola) {
     for (QLineEdit* p : pola) UstawPoleGodziny(p);
+}
+
+QString TekstJakMaska(const QLineEdit* pole) {
+    if (!pole->inputMask().isEmpty()) return pole->displayText();
+    if (const QString pusta = pole->property(PustaMaska).toString(); !pusta.isEmpty() && pole->text().isEmpty()) return pusta;
+    return pole->text();
 }
 
 bool PelnaGodzina(const QString& tekst) {
@@ -304,7 +323,9 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Polish) {
+        // before the box is first shown, and again whenever it is shown (a mask given to it
+        // after it was polished is taken over too)
+        if (e->type() == QEvent::Polish || e->type() == QEvent::Show) {
             if (auto* pole = qobject_cast<QLineEdit*>(o)) {
                 if (PoleGodziny(pole)) UstawPoleGodziny(pole);
                 else if (PoleNaDate(pole)) UstawPoleDaty(pole);

@@ -64,9 +64,15 @@ const WalidatorGodziny* RegulaGodziny(const QLineEdit* pole);
 bool PoleGodziny(const QLineEdit* pole);
 
 // The box made the one hour box: its mask (if any) taken off, at most 5 characters, the
-// rule installed; what it held stays, an empty mask's prompts as nothing. Once per box.
+// rule installed; what it held stays, an empty mask's prompts as nothing. A box with the rule
+// given a mask again loses it again.
 void UstawPoleGodziny(QLineEdit* pole);
 void UstawPolaGodzin(const QList<QLineEdit*>& pola);
+
+// The box's text as its mask shows it, as the records that keep a masked box's text as
+// shown store it: a masked box's shown text; an hour box whose mask the hour rule took
+// over, when empty, the empty mask ("__:__" of "00:00;_"), else its text.
+QString TekstJakMaska(const QLineEdit* pole);
 
 // Whether a text is a whole hour "hh:mm" (00:00 to 23:59).
 bool PelnaGodzina(const QString& tekst);

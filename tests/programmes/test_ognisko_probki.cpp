@@ -4,6 +4,7 @@
 // its printout.
 #include "db/programy/tabele_programow.h"
 #include "db/tabele_robocze.h"
+#include "platform/pole_godziny.h"
 #include "platform/report.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/outbreak/FormProbkaCSF14.h"
@@ -138,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(p.e("TextPismoNr")->text(), QStringLiteral("Roz. MR i RW"));
         QCOMPARE(p.e("TextPismoZDnia")->text(), QStringLiteral("17 grudnia 2004"));
         QCOMPARE(p.e("TextDataPobr")->text(), QStringLiteral("14.05.2024"));
-        QCOMPARE(p.e("MaskEdBoxGodz")->displayText(), QStringLiteral("__:__"));
+        QCOMPARE(TekstJakMaska(p.e("MaskEdBoxGodz")), QStringLiteral("__:__"));
         QCOMPARE(p.e("MEBKodPocztowy")->displayText(), QStringLiteral("__-___"));
         QVERIFY(p.e("TextPismoNr")->isHidden());
         QVERIFY(p.combo("ComboLaboratorium")->isHidden());
@@ -327,7 +328,7 @@ private Q_SLOTS:
         QVERIFY(!r->value("Wiek").isNull());
         // and come back as empty masks
         p.klik("ComPopraw");
-        QCOMPARE(p.e("MaskEdBoxGodz")->displayText(), QStringLiteral("__:__"));
+        QCOMPARE(TekstJakMaska(p.e("MaskEdBoxGodz")), QStringLiteral("__:__"));
         QCOMPARE(p.e("MEBKodPocztowy")->displayText(), QStringLiteral("__-___"));
     }
 

@@ -352,7 +352,8 @@ private Q_SLOTS:
     }
 
     // A saved bill prints its travel line whole with its amount or not at all, an hour stored
-    // without its colon as "hh:mm", and no label without its value.
+    // without its colon as "hh:mm" and any other hour as stored, and no label without its
+    // value.
     void aStoredBillPrintsWhole_data() {
         QTest::addColumn<QVariantMap>("pola");
         QTest::addColumn<QStringList>("jest");
@@ -365,8 +366,15 @@ private Q_SLOTS:
         QTest::newRow("no travel, hours without their colon")
             << z({{"DojazdKm", "0"}, {"DojazdStawka", "0,8358"}, {"GodzOdL2L3", "0800"}, {"GodzDoL2L3", "1000"},
                   {"WykonaneDniaL1", "02.05.2024"}, {"GodzOdL1", "700"}, {"GodzDoL1", "9:30"}})
-            << QStringList{"w dniu 03.05.2024 w godz. od 08:00 do 10:00", "02.05.2024 w godz. od 07:00 do 09:30"}
-            << QStringList{"Dojazd", "0800", "()", "km"};
+            << QStringList{"w dniu 03.05.2024 w godz. od 08:00 do 10:00", "02.05.2024 w godz. od 700 do 09:30"}
+            << QStringList{"Dojazd", "0800", "()", "km", "07:00"};
+        // what is not a whole hour (a refused "25" left as "2", a refused "0761" as "07")
+        // prints as it was stored, never completed into another hour
+        QTest::newRow("parts of hours as stored")
+            << z({{"GodzOdL2L3", "2"}, {"GodzDoL2L3", "07"}, {"WykonaneDniaL1", "02.05.2024"}, {"GodzOdL1", "07"},
+                  {"GodzDoL1", "2"}})
+            << QStringList{"w dniu 03.05.2024 w godz. od 2 do 07", "02.05.2024 w godz. od 07 do 2"}
+            << QStringList{"02:00", "07:00"};
         QTest::newRow("travel")
             << z({{"DojazdKm", "12"}, {"DojazdStawka", "0,8358"}, {"RazemDojazd", "10,03"}, {"Silnik", "powyżej 900 cm3"}})
             << QStringList{"Dojazd: 12 km x 0,8358 zł (powyżej 900 cm3) = 10,03"} << QStringList{"godz."};
