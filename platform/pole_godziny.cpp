@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QVariant>
@@ -317,6 +318,11 @@ bool naciska(const QEvent* e) {
     }
 }
 
+void ustaw(QLineEdit* pole) {
+    if (PoleGodziny(pole)) UstawPoleGodziny(pole);
+    else if (PoleNaDate(pole)) UstawPoleDaty(pole);
+}
+
 class StrazGodzinIDat : public QObject {
 public:
     using QObject::QObject;
@@ -327,8 +333,11 @@ protected:
         // after it was polished is taken over too)
         if (e->type() == QEvent::Polish || e->type() == QEvent::Show) {
             if (auto* pole = qobject_cast<QLineEdit*>(o)) {
-                if (PoleGodziny(pole)) UstawPoleGodziny(pole);
-                else if (PoleNaDate(pole)) UstawPoleDaty(pole);
+                ustaw(pole);
+                // a box polished as it is made, before its form gave it its mask, is looked
+                // at again once the form is made
+                if (e->type() == QEvent::Polish)
+                    QMetaObject::invokeMethod(pole, [pole] { ustaw(pole); }, Qt::QueuedConnection);
             }
             return false;
         }

@@ -1,5 +1,5 @@
-// Every hour box and every date box of every window the main window opens by name, in each
-// state its own buttons reach (ObejdzStany), found by what makes a box an hour or a date
+// Every hour box and every date box of every window the main window opens by name and of
+// the programmes' windows, in each state its own buttons reach (ObejdzStany), found by what makes a box an hour or a date
 // (its mask, its name), typed key by key as a clerk types:
 // - an hour box is the program's one hour box: "25:00", "24:00", "07:61" and "0761" are
 //   refused where they stop being an hour (the box keeps what was left, marked), "7" left by
@@ -8,6 +8,7 @@
 // - a date box refuses "31.02.2026", "00.01.2026" and "29.02.2025" where the day or month
 //   stops existing, and takes "29.02.2024" whole.
 #include "kazde_okno.h"
+#include "spacer_wspolne.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 
@@ -104,7 +105,7 @@ QStringList wadyGodzinIDat(QWidget* okno, const QString& stan, Liczniki& n) {
     for (QLineEdit* p : okno->findChildren<QLineEdit*>()) {
         if (RegulaGodziny(p)) n.wszystkie.insert(okno->objectName() + QStringLiteral(" / ") + p->objectName());
         if (WzorMaski(p->inputMask()) == QLatin1String("00:00") || (PoleGodziny(p) && !RegulaGodziny(p)))
-            wady << stan + QStringLiteral(" / ") + p->objectName() + QStringLiteral(": an hour box without the program's hour rule");
+            wady << stan + QStringLiteral(" / ") + p->objectName() + QStringLiteral(": an hour box without the program's hour rule (mask \"%1\"%2)").arg(p->inputMask(), RegulaGodziny(p) ? ", the rule given" : "");
     }
     for (QLineEdit* p : okno->findChildren<QLineEdit*>()) {
         if (!doWpisania(p, okno) || !p->inputMask().isEmpty() && WzorMaski(p->inputMask()) == QLatin1String("00:00")) continue;
@@ -159,6 +160,13 @@ QStringList wadyGodzinIDat(QWidget* okno, const QString& stan, Liczniki& n) {
     return wady;
 }
 
+void podsumuj(const QStringList& wady, const Liczniki& n) {
+    for (const QString& w : wady) qInfo("%s", qPrintable(w));
+    qInfo("%d hour boxes typed into, %d date boxes, %d saves refused; hour boxes seen: %s", n.godzin, n.dat, n.zapisow,
+          qPrintable(QStringList(n.wszystkie.begin(), n.wszystkie.end()).join(QStringLiteral(", "))));
+    QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+}
+
 void godzinyIDaty(int od, int co) {
     const test::Pulpit pulpit(QSize(1280, 800));
     QStringList wady;
@@ -168,10 +176,7 @@ void godzinyIDaty(int od, int co) {
         stan(w, nazwa);
         test::ObejdzStany(w, nazwa, stan, 2);
     });
-    for (const QString& w : std::as_const(wady)) qInfo("%s", qPrintable(w));
-    qInfo("%d hour boxes typed into, %d date boxes, %d saves refused; hour boxes seen: %s", n.godzin, n.dat, n.zapisow,
-          qPrintable(QStringList(n.wszystkie.begin(), n.wszystkie.end()).join(QStringLiteral(", "))));
-    QVERIFY2(wady.isEmpty(), qPrintable(wady.join('\n')));
+    podsumuj(wady, n);
     QVERIFY(sprawdzone > 20 / co);
     QVERIFY(n.godzin > 4 / co);
     QVERIFY(n.dat > 20 / co);
@@ -195,5 +200,49 @@ private Q_SLOTS:
     void everyHourAndDateBoxIsTheProgramsOne() { godzinyIDaty(1, 2); }
 };
 TAVREL_TEST(GodzinyIDatyWOknachDrugieTest)
+
+// The programmes' own windows, which their entries open over the programme's database
+// (the batch windows with their sending and loading hours, the single-sample registers,
+// the reports), each reached as a clerk reaches it and walked the same way.
+class GodzinyWOknachProgramowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyHourAndDateBoxIsTheProgramsOne() {
+        test::Urzednik u;
+        u.pierwszyDzien();
+        QVERIFY(!QTest::currentTestFailed());
+        QStringList wady;
+        Liczniki n;
+        const test::Ogladaj stan = [&](QWidget* w, const QString& s) { wady << wadyGodzinIDat(w, s, n); };
+        auto obejdz = [&](const QString& nazwa) {
+            return [&, nazwa](QWidget* w) {
+                stan(w, nazwa);
+                test::ObejdzStany(w, nazwa, stan, 2);
+            };
+        };
+        struct Wejscie {
+            QList<const char*> przyciski;
+            const char* okno;
+        };
+        const Wejscie wejscia[] = {{{"ComASF", "ComAsfSwinie"}, "FormPartiaASF14"},
+                                   {{"ComASF", "ComAsfDziki"}, "FormProbkaASF14"},
+                                   {{"ComAIV"}, "FormPartiaAIV"},
+                                   {{"ComWlosien"}, "FormPartiaWlosien"},
+                                   {{"ComCSF"}, "FormProbkaCSF14"}};
+        for (const Wejscie& w : wejscia)
+            QVERIFY2(test::Wejdz(u, w.przyciski, QString::fromLatin1(w.okno), obejdz(QString::fromLatin1(w.okno))), w.okno);
+        const QList<std::pair<QStringList, QString>> menu{
+            {{QStringLiteral("Operacje dnia"), QStringLiteral("Raport PLW o chorobie podlegającej notyfikacji")},
+             QStringLiteral("FormRaportPLW")},
+            {{QStringLiteral("Operacje dnia"), QStringLiteral("Raport Salmonella"), QStringLiteral("Kury nioski")},
+             QStringLiteral("FormRaportSalmonella")}};
+        for (const auto& [sciezka, okno] : menu)
+            QVERIFY2(test::WOknie(okno, [&] { test::WybierzZMenu(&u.glowne(), sciezka); }, obejdz(okno)), qPrintable(okno));
+        podsumuj(wady, n);
+        QVERIFY(n.godzin >= 8);
+    }
+};
+TAVREL_TEST(GodzinyWOknachProgramowTest)
 
 #include "test_okna_godziny.moc"
