@@ -7,8 +7,10 @@
 #include "db/deklaracje.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
+#include "platform/pole_godziny.h"
 #include "programmes/billing/FormModLiczSGrFaktura.h"
 #include "programmes/billing/FormModLiczSGrL123.h"
+#include "programmes/billing/rachunki_zapisane.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "programmes/billing/wypelnij_edytor.h"
 #include "programmes/billing/zapis_rachunku.h"
@@ -411,6 +413,56 @@ private Q_SLOTS:
         QVERIFY2(tekst.contains(QStringLiteral("Razem do zapłaty: 12,50 zł")), qPrintable(tekst));
         // no date of issue: its "dnia" neither
         QVERIFY2(!tekst.contains(QStringLiteral(", dnia")), qPrintable(tekst));
+    }
+
+    // An hour box of the editor key by key: what it shows, what "Zapisz" (pressed as a clerk
+    // presses it) does, what the bill stores and what its printout says.
+    void anHourKeyByKeyThroughTheSave_data() {
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<QString>("widac");
+        QTest::addColumn<QString>("zapisane");  // empty: the save refused
+        QTest::newRow("25:00") << "25:00" << "2" << "";
+        QTest::newRow("24:00") << "24:00" << "2" << "";
+        QTest::newRow("07:61") << "07:61" << "07:" << "";
+        QTest::newRow("0761") << "0761" << "07" << "";
+        QTest::newRow("7, left by Enter") << "7\n" << "07:00" << "07:00";
+        QTest::newRow("0800") << "0800" << "08:00" << "08:00";
+        QTest::newRow("23:59") << "23:59" << "23:59" << "23:59";
+        QTest::newRow("00:00") << "00:00" << "00:00" << "00:00";
+    }
+    void anHourKeyByKeyThroughTheSave() {
+        QFETCH(QString, klawisze);
+        QFETCH(QString, widac);
+        QFETCH(QString, zapisane);
+        Rachunki r;
+        msg::Recorder rec;
+        auto* w = r.nowy();
+        Rachunki::e(w, "TextDniaData")->setText("20.05.2024");
+        Rachunki::e(w, "TextLekarzNr")->setText("77");
+        QLineEdit* od = Rachunki::e(w, "MaskEdBoxGodzOdL2L3");
+        od->setFocus();
+        for (const QChar k : klawisze) {
+            if (k == u'\n') QTest::keyClick(od, Qt::Key_Return);
+            else QTest::keyClicks(od, QString(k));
+        }
+        QCOMPARE(od->text(), widac);
+        const int przed = int(rec.entries.size());
+        QTest::mouseClick(Rachunki::b(w, "ComZapisz"), Qt::LeftButton);
+        if (zapisane.isEmpty()) {
+            QCOMPARE(rec.texts().mid(przed), QStringList{"Godzina '" + PodpisPola(od) +
+                                                         "' jest niepełna: wpisz godzinę i minuty, np. 07:30, albo zostaw "
+                                                         "pole puste."});
+            QCOMPARE(w->focusWidget(), od);
+            QVERIFY(w->isVisible());
+            QVERIFY(Rachunki::zapisane().isEmpty());
+            // what the program's own save call is told is the same
+            QVERIFY(!GodzinyDoZapisu(w));
+            return;
+        }
+        const QList<sql::Row> z = Rachunki::zapisane();
+        QCOMPARE(z.size(), 1);
+        QCOMPARE(z.last().text("GodzOdL2L3"), zapisane);
+        QCOMPARE(WierszWydrukuRachunku(z.last()).value("GodzOdL2L3").toString(), zapisane);
     }
 
     // The editor's six hour boxes take only "hh:mm".
