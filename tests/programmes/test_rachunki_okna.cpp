@@ -462,7 +462,12 @@ private Q_SLOTS:
         const QList<sql::Row> z = Rachunki::zapisane();
         QCOMPARE(z.size(), 1);
         QCOMPARE(z.last().text("GodzOdL2L3"), zapisane);
-        QCOMPARE(WierszWydrukuRachunku(z.last()).value("GodzOdL2L3").toString(), zapisane);
+        // (the print row names the columns as the engine spells them)
+        const QVariantMap druk = WierszWydrukuRachunku(z.last());
+        QString wydrukowana;
+        for (auto it = druk.begin(); it != druk.end(); ++it)
+            if (it.key().compare(QLatin1String("GodzOdL2L3"), Qt::CaseInsensitive) == 0) wydrukowana = it.value().toString();
+        QCOMPARE(wydrukowana, zapisane);
     }
 
     // The editor's six hour boxes take only "hh:mm".
