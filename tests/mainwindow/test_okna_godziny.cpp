@@ -108,7 +108,7 @@ QStringList wadyGodzinIDat(QWidget* okno, const QString& stan, Liczniki& n) {
             wady << stan + QStringLiteral(" / ") + p->objectName() + QStringLiteral(": an hour box without the program's hour rule (mask \"%1\"%2)").arg(p->inputMask(), RegulaGodziny(p) ? ", the rule given" : "");
     }
     for (QLineEdit* p : okno->findChildren<QLineEdit*>()) {
-        if (!doWpisania(p, okno) || !p->inputMask().isEmpty() && WzorMaski(p->inputMask()) == QLatin1String("00:00")) continue;
+        if (!doWpisania(p, okno) || WzorMaski(p->inputMask()) == QLatin1String("00:00")) continue;
         const QString gdzie = stan + QStringLiteral(" / ") + p->objectName();
         const QString bylo = p->text();
         if (RegulaGodziny(p)) {
@@ -182,6 +182,42 @@ void godzinyIDaty(int od, int co) {
     QVERIFY(n.dat > 20 / co);
 }
 
+// The programmes' windows reached from the main window as a clerk reaches them, walked.
+void godzinyWProgramach() {
+    test::Urzednik u;
+    u.pierwszyDzien();
+    QVERIFY(!QTest::currentTestFailed());
+    QStringList wady;
+    Liczniki n;
+    const test::Ogladaj stan = [&](QWidget* w, const QString& s) { wady << wadyGodzinIDat(w, s, n); };
+    auto obejdz = [&](const QString& nazwa) {
+        return [&, nazwa](QWidget* w) {
+            stan(w, nazwa);
+            test::ObejdzStany(w, nazwa, stan, 2);
+        };
+    };
+    struct Wejscie {
+        QList<const char*> przyciski;
+        const char* okno;
+    };
+    const Wejscie wejscia[] = {{{"ComASF", "ComAsfSwinie"}, "FormPartiaASF14"},
+                               {{"ComASF", "ComAsfDziki"}, "FormProbkaASF14"},
+                               {{"ComAIV"}, "FormPartiaAIV"},
+                               {{"ComWlosien"}, "FormPartiaWlosien"},
+                               {{"ComCSF"}, "FormProbkaCSF14"}};
+    for (const Wejscie& w : wejscia)
+        QVERIFY2(test::Wejdz(u, w.przyciski, QString::fromLatin1(w.okno), obejdz(QString::fromLatin1(w.okno))), w.okno);
+    const QList<std::pair<QStringList, QString>> menu{
+        {{QStringLiteral("Operacje dnia"), QStringLiteral("Raport PLW o chorobie podlegającej notyfikacji")},
+         QStringLiteral("FormRaportPLW")},
+        {{QStringLiteral("Operacje dnia"), QStringLiteral("Raport Salmonella"), QStringLiteral("Kury nioski")},
+         QStringLiteral("FormRaportSalmonella")}};
+    for (const auto& [sciezka, okno] : menu)
+        QVERIFY2(test::WOknie(okno, [&] { test::WybierzZMenu(&u.glowne(), sciezka); }, obejdz(okno)), qPrintable(okno));
+    podsumuj(wady, n);
+    QVERIFY(n.godzin >= 8);
+}
+
 }  // namespace
 
 class GodzinyIDatyWOknachTest : public QObject {
@@ -208,40 +244,7 @@ class GodzinyWOknachProgramowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void everyHourAndDateBoxIsTheProgramsOne() {
-        test::Urzednik u;
-        u.pierwszyDzien();
-        QVERIFY(!QTest::currentTestFailed());
-        QStringList wady;
-        Liczniki n;
-        const test::Ogladaj stan = [&](QWidget* w, const QString& s) { wady << wadyGodzinIDat(w, s, n); };
-        auto obejdz = [&](const QString& nazwa) {
-            return [&, nazwa](QWidget* w) {
-                stan(w, nazwa);
-                test::ObejdzStany(w, nazwa, stan, 2);
-            };
-        };
-        struct Wejscie {
-            QList<const char*> przyciski;
-            const char* okno;
-        };
-        const Wejscie wejscia[] = {{{"ComASF", "ComAsfSwinie"}, "FormPartiaASF14"},
-                                   {{"ComASF", "ComAsfDziki"}, "FormProbkaASF14"},
-                                   {{"ComAIV"}, "FormPartiaAIV"},
-                                   {{"ComWlosien"}, "FormPartiaWlosien"},
-                                   {{"ComCSF"}, "FormProbkaCSF14"}};
-        for (const Wejscie& w : wejscia)
-            QVERIFY2(test::Wejdz(u, w.przyciski, QString::fromLatin1(w.okno), obejdz(QString::fromLatin1(w.okno))), w.okno);
-        const QList<std::pair<QStringList, QString>> menu{
-            {{QStringLiteral("Operacje dnia"), QStringLiteral("Raport PLW o chorobie podlegającej notyfikacji")},
-             QStringLiteral("FormRaportPLW")},
-            {{QStringLiteral("Operacje dnia"), QStringLiteral("Raport Salmonella"), QStringLiteral("Kury nioski")},
-             QStringLiteral("FormRaportSalmonella")}};
-        for (const auto& [sciezka, okno] : menu)
-            QVERIFY2(test::WOknie(okno, [&] { test::WybierzZMenu(&u.glowne(), sciezka); }, obejdz(okno)), qPrintable(okno));
-        podsumuj(wady, n);
-        QVERIFY(n.godzin >= 8);
-    }
+    void everyHourAndDateBoxIsTheProgramsOne() { godzinyWProgramach(); }
 };
 TAVREL_TEST(GodzinyWOknachProgramowTest)
 
