@@ -19,7 +19,6 @@
 #include "ui_FormModLiczSGr.h"
 
 #include <QPointer>
-#include "platform/pole_godziny.h"
 
 namespace tavrel::rozliczenia {
 

@@ -1,8 +1,8 @@
 #include "programmes/billing/OknoEdytoraRachunku.h"
-#include "platform/pole_godziny.h"
 
 #include "core/tabele.h"
 #include "platform/errors.h"
+#include "platform/pole_godziny.h"
 #include "platform/messages.h"
 #include "programmes/billing/okno_edytora.h"
 #include "programmes/billing/rachunek_swin.h"

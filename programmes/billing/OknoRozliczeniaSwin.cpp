@@ -21,7 +21,6 @@
 #include "programmes/common/okna_zewnetrzne.h"
 #include "ui_OknoRozliczeniaSwin.h"
 
-#include "platform/pole_godziny.h"
 #include <QTableView>
 
 namespace tavrel::rozliczenia {

@@ -1,10 +1,10 @@
 #include "programmes/billing/lista_rozliczenia.h"
-#include "platform/pole_godziny.h"
 
 #include "core/globals.h"
 #include "core/tabele.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/pole_godziny.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/ramka_rachunku.h"
 #include "programmes/billing/rozliczenie_sgr.h"

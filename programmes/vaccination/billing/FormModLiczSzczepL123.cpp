@@ -4,7 +4,6 @@
 #include "programmes/vaccination/billing/rachunek_szczep.h"
 #include "ui_FormModLiczSzczepL123.h"
 
-#include "platform/pole_godziny.h"
 
 namespace tavrel::rozliczenia::szczep {
 
