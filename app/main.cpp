@@ -7,6 +7,7 @@
 #include "platform/database.h"
 #include "platform/ekran.h"
 #include "platform/pola_edycji.h"
+#include "platform/pole_godziny.h"
 #include "platform/jezyk.h"
 #include "platform/messages.h"
 #include "platform/places.h"
@@ -191,6 +192,7 @@ int main(int argc, char** argv) {
     PilnujOkienNaEkranie();
     PilnujWpisywania();
     PilnujPolEdycji();
+    PilnujGodzinIDat();
     PilnujZmianWOknach();
 
     // One running copy: a later one brings the running copy's window to the front and ends

@@ -1,5 +1,7 @@
 #include "platform/pola_wartosci.h"
 
+#include "platform/pole_godziny.h"
+
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -49,7 +51,7 @@ QString WzorMaski(const QString& maska) {
 
 QString WzorPola(const QLineEdit* pole) {
     if (const QString m = WzorMaski(pole->inputMask()); !m.isEmpty()) return m;
-    if (pole->objectName().startsWith(QLatin1String("MaskEdBoxGodz"))) return QStringLiteral("00:00");
+    if (PoleGodziny(pole)) return QStringLiteral("00:00");
     return {};
 }
 

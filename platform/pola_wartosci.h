@@ -16,7 +16,7 @@ namespace tavrel {
 QString WzorMaski(const QString& maska);
 
 // The text the box shows with its whole value of a fixed form: its mask's (WzorMaski), else
-// for an hour box (named MaskEdBoxGodz…, taking "hh:mm" through a rule of its own) "00:00".
+// for an hour box (PoleGodziny, taking "hh:mm" through the program's hour rule) "00:00".
 // Empty for a box of free text.
 QString WzorPola(const QLineEdit* pole);
 

@@ -19,7 +19,6 @@
 #include "ui_FormModLiczSGr.h"
 
 #include <QPointer>
-#include "programmes/billing/godziny_rachunku.h"
 
 namespace tavrel::rozliczenia {
 
@@ -40,7 +39,6 @@ FormModLiczSGr::FormModLiczSGr(QWidget* rodzic)
     ui->setupUi(this);
     dane_ = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumnySiatki(), this);
     dane_->ustawSiatke(ui->DBGridPlan);
-    UstawPolaGodzin(this, {ui->MaskEdBoxGodzOd, ui->MaskEdBoxGodzDo});
     PowiazRamke(ui->FramePrzedDr, ramka_);
 
     connect(ui->ComFaktura, &QPushButton::clicked, this, [this] { przelacz(ui->ComFaktura, ui->FrameSpr2); });

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "platform/errors.h"
 #include "programmes/billing/FormModLiczSGrL123.h"
-#include "programmes/billing/godziny_rachunku.h"
+#include "platform/pole_godziny.h"
 #include "programmes/billing/okna_rozliczen.h"
 #include "programmes/billing/rachunki_zapisane.h"
 #include "ui_FormModLiczSGrFaktura.h"
@@ -91,7 +91,7 @@ void FormModLiczSGrFaktura::ComEdytuj_Click() {
         teksty({"Wlasciciel", "WykonaneDniaL1"});
         auto godziny = [&](const QString& s, bool tylkoNiepuste) {
             for (const QString& k : {QStringLiteral("GodzOd") + s, QStringLiteral("GodzDo") + s})
-                if (!tylkoNiepuste || !t(k).isEmpty()) m.ustaw(QStringLiteral("MaskEdBox") + k, GodzinaRachunku(t(k)));
+                if (!tylkoNiepuste || !t(k).isEmpty()) m.ustaw(QStringLiteral("MaskEdBox") + k, GodzinaDoDruku(t(k)));
         };
         godziny(QStringLiteral("L1"), false);
         teksty({"WykonaneDniaL1odczyt"});

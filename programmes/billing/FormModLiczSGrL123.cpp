@@ -15,7 +15,7 @@
 
 #include <QKeyEvent>
 #include <QPointer>
-#include "programmes/billing/godziny_rachunku.h"
+#include "platform/pole_godziny.h"
 #include <QTimer>
 
 namespace tavrel::rozliczenia {
@@ -79,10 +79,6 @@ FormModLiczSGrL123::FormModLiczSGrL123(QWidget* rodzic)
     ui->ComboSilnik->setEditText(QStringLiteral("powyżej 900 cm3"));
     for (QComboBox* c : {ui->ComboNazZuzLek4, ui->ComboNazZuzLek5, ui->ComboNazZuzLek6}) c->setEditText(QString());
     ui->ComboTerminDni->setEditText(QString());
-    QList<QLineEdit*> godziny;
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (e->objectName().startsWith(QLatin1String("MaskEdBoxGodz"))) godziny << e;
-    UstawPolaGodzin(this, godziny);
     for (const QString& p : pomijane())
         if (QWidget* w = findChild<QWidget*>(p)) w->installEventFilter(this);
     ui->TextDojazdKm->installEventFilter(this);
@@ -155,6 +151,7 @@ void FormModLiczSGrL123::czas() {
 }
 
 void FormModLiczSGrL123::zapisz() {
+    if (!GodzinyDoZapisu(this)) return;
     const bool nowy = g().NowyRekord;
     if (const auto o = SprawdzRachunek(*model_, KodPiw())) {
         PokazOdmowe(*o, this);

@@ -2,6 +2,7 @@
 
 #include "core/tabele.h"
 #include "platform/errors.h"
+#include "platform/pole_godziny.h"
 #include "platform/messages.h"
 #include "programmes/billing/okno_edytora.h"
 #include "programmes/billing/rachunek_swin.h"
@@ -70,6 +71,7 @@ bool OknoEdytoraRachunku::eventFilter(QObject* o, QEvent* e) {
 }
 
 void OknoEdytoraRachunku::zapisz() {
+    if (!GodzinyDoZapisu(this)) return;
     const ZapisEdytora z{opis.tabela, &opis.kolumny(),
                          [this](bool nowy) { return opis.sprawdz(*model_, g().BazaRachunek, nowy); }, {}, wiersz_,
                          opis.taSamaPraca, opis.rejestrPoNowym};

@@ -13,7 +13,7 @@
 #include "programmes/billing/rachunek_swin.h"
 #include "ui_OknoEdytoraSwin.h"
 
-#include "programmes/billing/godziny_rachunku.h"
+#include "platform/pole_godziny.h"
 
 namespace tavrel::rozliczenia {
 
@@ -49,7 +49,6 @@ OknoEdytoraSwin::OknoEdytoraSwin(const OpisRozliczeniaSwin& o, QWidget* rodzic)
     WypelnijComboPola(ui->ComboLekarz, g().BazaStale, QStringLiteral("Lekarz"), QStringLiteral("Imie"), QStringLiteral("Nazwisko"),
                       QStringLiteral(" "), QString());
     ui->ComboLekarz->setEditText(QString());
-    UstawPolaGodzin(this, {ui->MaskEdBoxGodzOdL1, ui->MaskEdBoxGodzDoL1});
     for (const QString& p : pomijaneW14())
         if (QWidget* w = findChild<QWidget*>(p)) w->installEventFilter(this);
     ui->TextDojazdKm->installEventFilter(this);
@@ -130,6 +129,7 @@ void OknoEdytoraSwin::planStad() {
 }
 
 void OknoEdytoraSwin::zapisz() {
+    if (!GodzinyDoZapisu(this)) return;
     ZapisEdytora z{opis.tabela, &KolumnyZapisu(opis),
                    [this](bool nowy) { return SprawdzZapisSwin(*model_, kodPiwEdytora(), g().BazaRachunek, opis.tabela, nowy, opis.sprawdzGatunek); },
                    [this] { return SprawdzWizyte(*model_); }};

@@ -21,7 +21,6 @@
 #include "programmes/common/okna_zewnetrzne.h"
 #include "ui_OknoRozliczeniaSwin.h"
 
-#include "programmes/billing/godziny_rachunku.h"
 #include <QTableView>
 
 namespace tavrel::rozliczenia {
@@ -80,7 +79,6 @@ OknoRozliczeniaSwin::OknoRozliczeniaSwin(const OpisRozliczeniaSwin& o, QWidget* 
     ui->ComFaktura->setText(QStringLiteral("&Rachunek ") + opis.program);
     ui->ComL1->setText(QStringLiteral("Rachunek ") + opis.program);
     ui->ComMiejsL1->setToolTip(QStringLiteral("Rozliczenie %1 z całej miejscowości").arg(opis.program));
-    UstawPolaGodzin(this, {ui->MaskEdBoxGodzOd, ui->MaskEdBoxGodzDo});
     PowiazRamke(ui->FramePrzedDr, ramka_);
     dane_ = new wspolne::ZrodloDanych(QStringLiteral("DataDane"), kolumnySiatki(opis), this);
     dane_->ustawSiatke(ui->DBGridPlan);

@@ -4,6 +4,7 @@
 #include "core/tabele.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/pole_godziny.h"
 #include "programmes/billing/dane_sgr.h"
 #include "programmes/billing/ramka_rachunku.h"
 #include "programmes/billing/rozliczenie_sgr.h"
@@ -89,6 +90,7 @@ void PokazBladSzkicuRachunku() {
 }
 
 void DrukujRachunekRamki(const RamkaRachunku& ramka, const OpisWydruku& opis, QWidget* rodzic) {
+    if (!GodzinyDoZapisu(rodzic)) return;
     try {
         if (!PrzygotujWydrukRachunku(g().BazaRobot, g().BazaStale, ramka, opis)) return;
         SztucznyRuch(g().BazaRobot, QStringLiteral("Rachunek"));

@@ -2,7 +2,7 @@
 
 #include "platform/dateformat.h"
 #include "programmes/billing/dane_sgr.h"
-#include "programmes/billing/godziny_rachunku.h"
+#include "platform/pole_godziny.h"
 #include "programmes/billing/rachunki_zapisane.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/ustawienia_rachunku.h"
@@ -388,7 +388,7 @@ void WczytajRachunekSwin(ModelRachunku& m, const sql::Row& r) {
     teksty({"Wlasciciel", "WykonaneDniaL1"});
     // An hour stored in another form shows as the box takes it.
     for (const char* k : {"GodzOdL1", "GodzDoL1"})
-        m.ustaw(QStringLiteral("MaskEdBox") + QString::fromLatin1(k), GodzinaRachunku(t(QString::fromLatin1(k))));
+        m.ustaw(QStringLiteral("MaskEdBox") + QString::fromLatin1(k), GodzinaDoDruku(t(QString::fromLatin1(k))));
     teksty({"Sztuk", "1sztL1", "Kwota1L1", "2sztL1", "Kwota2L1", "6sztL1", "Kwota6L1", "RazemUslugiL1", "RazemUslugi", "NizszeNiz"});
     m.zaznacz(QStringLiteral("CheckPlus15"), false);
     m.zaznacz(QStringLiteral("CheckPlus20"), false);

@@ -5,7 +5,7 @@
 #include "db/deklaracje.h"
 #include "db/naglowki.h"
 #include "platform/dateformat.h"
-#include "programmes/billing/godziny_rachunku.h"
+#include "platform/pole_godziny.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/common/zrodlo_danych.h"
 
@@ -72,7 +72,7 @@ QVariantMap WartosciRachunku(const sql::Row& rachunek) {
         const QString nazwa = rachunek.record().fieldName(i);
         if (nazwa == sql::Wiersz || rachunek.value(i).isNull()) continue;
         if (nazwa.startsWith(QLatin1String("Godz"), Qt::CaseInsensitive))
-            w.insert(nazwa, GodzinaRachunku(rachunek.value(i).toString()));
+            w.insert(nazwa, GodzinaDoDruku(rachunek.value(i).toString()));
         else
             w.insert(nazwa, rachunek.value(i));
     }
@@ -88,7 +88,7 @@ QVariantMap WierszWydrukuRachunku(const sql::Row& rachunek) {
     QVariantMap w = WartosciRachunku(rachunek);
     w.insert(QStringLiteral("DoBadanWkierunku"), DoBadanWkierunku(rachunek));
     auto t = [&](const char* k) { return tekstZapisany(rachunek, QString::fromLatin1(k)); };
-    auto g = [&](const char* k) { return GodzinaRachunku(t(k)); };
+    auto g = [&](const char* k) { return GodzinaDoDruku(t(k)); };
     w.insert(QStringLiteral("DrukWykonaneDniaL1"), DrukWykonaneDniaL1(t("WykonaneDniaL1"), g("GodzOdL1"), g("GodzDoL1"),
                                                                       t("WykonaneDniaL1odczyt"), g("GodzOdL1odczyt"),
                                                                       g("GodzDoL1odczyt")));

@@ -27,7 +27,7 @@ QString DrukWykonaneDniaL1(const QString& dniaL1, const QString& odL1, const QSt
                            const QString& odOdczyt, const QString& doOdczyt);
 
 // The values of a stored bill that are not Null, under their column names; the hours as
-// "hh:mm" (GodzinaRachunku), whatever form they were stored in.
+// "hh:mm" when they are whole hours, any other text as it was stored (GodzinaDoDruku).
 QVariantMap WartosciRachunku(const sql::Row& rachunek);
 // The print row of one bill: its values that are not Null, under their column names, and
 // DoBadanWkierunku and DrukWykonaneDniaL1.

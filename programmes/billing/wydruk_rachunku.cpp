@@ -2,7 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/messages.h"
-#include "programmes/billing/godziny_rachunku.h"
+#include "platform/pole_godziny.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 
@@ -62,8 +62,8 @@ bool PrzygotujWydrukRachunku(const sql::Database& robot, const sql::Database& st
                   {QStringLiteral("RachNr"), t("TextRachNr")},
                   {QStringLiteral("W"), t("TextW")},
                   {QStringLiteral("WykonaneDnia"), t("TextWykonaneDnia")},
-                  {QStringLiteral("GodzOd"), GodzinaRachunku(t("MaskEdBoxGodzOd"))},
-                  {QStringLiteral("GodzDo"), GodzinaRachunku(t("MaskEdBoxGodzDo"))},
+                  {QStringLiteral("GodzOd"), GodzinaDoDruku(t("MaskEdBoxGodzOd"))},
+                  {QStringLiteral("GodzDo"), GodzinaDoDruku(t("MaskEdBoxGodzDo"))},
                   {QStringLiteral("Wlasciciel"), t("TextWlasciciel")},
                   {QStringLiteral("Sztuk"), t("TextSztuk")},
                   {QStringLiteral("1szt"), t("Text1szt")},

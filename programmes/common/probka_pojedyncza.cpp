@@ -4,6 +4,7 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/pole_godziny.h"
 #include "programmes/common/import_wynikow.h"
 
 #include <QCheckBox>
@@ -122,7 +123,7 @@ QVariantMap OdczytajRamke(const QList<PolePojedynczej>& pola, const QWidget* ram
         }
         case OdczytPola::Tak: v = t == QLatin1String("TAK") ? QVariant(QStringLiteral("TAK")) : QVariant(); break;
         case OdczytPola::Maska:
-            if (const auto* e = qobject_cast<const QLineEdit*>(w)) v = e->displayText();
+            if (const auto* e = qobject_cast<const QLineEdit*>(w)) v = TekstJakMaska(e);
             else v = t;
             break;
         case OdczytPola::Dlugi:

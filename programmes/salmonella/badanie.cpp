@@ -5,6 +5,7 @@
 #include "platform/dateformat.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/pole_godziny.h"
 #include "programmes/salmonella/ferma.h"
 #include "programmes/salmonella/stado.h"
 
@@ -132,7 +133,7 @@ PolaBadania TekstyBadania(const QWidget* okno) {
         const QWidget* w = f.kontrolka.isEmpty() ? nullptr : okno->findChild<QWidget*>(f.kontrolka);
         if (!w) continue;
         const auto* e = qobject_cast<const QLineEdit*>(w);
-        p.insert(f.kolumna, e && !e->inputMask().isEmpty() ? e->displayText() : wspolne::TekstKontrolki(w));
+        p.insert(f.kolumna, e && TekstJakMaska(e) != e->text() ? TekstJakMaska(e) : wspolne::TekstKontrolki(w));
     }
     return p;
 }

@@ -1,6 +1,7 @@
 #include "programmes/salmonella/ramki.h"
 
 #include "db/programy/tabele_programow.h"
+#include "platform/pole_godziny.h"
 #include "programmes/common/probka_pojedyncza.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/salmonella/ferma.h"
@@ -40,7 +41,7 @@ QList<PoleRamki> PolaRamkiStada(const Kategoria& k) {
 
 QString TekstRamki(const QWidget* w) {
     if (const auto* c = qobject_cast<const QCheckBox*>(w)) return c->isChecked() ? TAK : QString();
-    if (const auto* e = qobject_cast<const QLineEdit*>(w); e && !e->inputMask().isEmpty()) return e->displayText();
+    if (const auto* e = qobject_cast<const QLineEdit*>(w); e && TekstJakMaska(e) != e->text()) return TekstJakMaska(e);
     return wspolne::TekstKontrolki(w);
 }
 

@@ -27,7 +27,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("widac");
         QTest::newRow("postal code, empty") << "00-000;_" << "" << "96320" << "96-320";
         QTest::newRow("postal code, two typed") << "00-000;_" << "96" << "320" << "96-320";
-        QTest::newRow("hour, empty") << "00:00;_" << "" << "0945" << "09:45";
+        // (an hour box has no mask: the program's hour rule takes its place)
+        QTest::newRow("date, empty") << "99.99.9999;_" << "" << "31122026" << "31.12.2026";
     }
     void aMaskedBoxStartsAtItsFirstEmptyPlace() {
         QFETCH(QString, maska);

@@ -4,6 +4,7 @@
 // its printout.
 #include "db/programy/tabele_programow.h"
 #include "db/tabele_robocze.h"
+#include "platform/pole_godziny.h"
 #include "platform/report.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/outbreak/FormProbkaCSF14.h"
@@ -138,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(p.e("TextPismoNr")->text(), QStringLiteral("Roz. MR i RW"));
         QCOMPARE(p.e("TextPismoZDnia")->text(), QStringLiteral("17 grudnia 2004"));
         QCOMPARE(p.e("TextDataPobr")->text(), QStringLiteral("14.05.2024"));
-        QCOMPARE(p.e("MaskEdBoxGodz")->displayText(), QStringLiteral("__:__"));
+        QCOMPARE(TekstJakMaska(p.e("MaskEdBoxGodz")), QStringLiteral("__:__"));
         QCOMPARE(p.e("MEBKodPocztowy")->displayText(), QStringLiteral("__-___"));
         QVERIFY(p.e("TextPismoNr")->isHidden());
         QVERIFY(p.combo("ComboLaboratorium")->isHidden());
@@ -327,7 +328,7 @@ private Q_SLOTS:
         QVERIFY(!r->value("Wiek").isNull());
         // and come back as empty masks
         p.klik("ComPopraw");
-        QCOMPARE(p.e("MaskEdBoxGodz")->displayText(), QStringLiteral("__:__"));
+        QCOMPARE(TekstJakMaska(p.e("MaskEdBoxGodz")), QStringLiteral("__:__"));
         QCOMPARE(p.e("MEBKodPocztowy")->displayText(), QStringLiteral("__-___"));
     }
 
@@ -512,6 +513,71 @@ private Q_SLOTS:
         QCOMPARE(p.s.fx.messages.titles(), QStringList{"Drukowanie"});
         QVERIFY(p.s.wydruki.isEmpty());
         QVERIFY(p.wlaczone());
+    }
+
+    // The sampling hour "godz." key by key: what the box shows, what "Zapisz" (pressed as a
+    // clerk presses it) does, what is stored and what the protocol prints.
+    void theSamplingHourKeyByKey_data() {
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<QString>("widac");
+        QTest::addColumn<QString>("zapisane");  // empty: the save refused
+        QTest::newRow("25:00") << "25:00" << "2" << "";
+        QTest::newRow("24:00") << "24:00" << "2" << "";
+        QTest::newRow("07:61") << "07:61" << "07:" << "";
+        QTest::newRow("0761") << "0761" << "07" << "";
+        QTest::newRow("7, left by Enter") << "7\n" << "07:00" << "07:00";
+        QTest::newRow("0800") << "0800" << "08:00" << "08:00";
+        QTest::newRow("23:59") << "23:59" << "23:59" << "23:59";
+        QTest::newRow("00:00") << "00:00" << "00:00" << "00:00";
+    }
+    void theSamplingHourKeyByKey() {
+        QFETCH(QString, klawisze);
+        QFETCH(QString, widac);
+        QFETCH(QString, zapisane);
+        Probki p;
+        p.otworz();
+        p.klik("ComDodajPr");
+        QLineEdit* godz = p.e("MaskEdBoxGodz");
+        QVERIFY(RegulaGodziny(godz));
+        QCOMPARE(godz->placeholderText(), QStringLiteral("__:__"));
+        godz->setFocus();
+        for (const QChar k : klawisze) {
+            if (k == u'\n') QTest::keyClick(godz, Qt::Key_Return);
+            else QTest::keyClicks(godz, QString(k));
+        }
+        QCOMPARE(godz->text(), widac);
+        p.s.fx.messages.clear();
+        QTest::mouseClick(p.c<QPushButton>("ComZapiszFr"), Qt::LeftButton);
+        const auto r = p.wiersz(1);
+        if (zapisane.isEmpty()) {
+            QCOMPARE(p.s.fx.messages.texts(),
+                     QStringList{"Godzina 'godz.' jest niepełna: wpisz godzinę i minuty, np. 07:30, albo zostaw pole puste."});
+            QCOMPARE(godz->window()->focusWidget(), godz);
+            QVERIFY(!r);
+            QVERIFY(!p.c<QWidget>("FrameProbka")->isHidden());
+            return;
+        }
+        QCOMPARE(p.s.fx.messages.texts(), QStringList{});
+        QVERIFY(r);
+        QCOMPARE(r->text("GodzPobr"), zapisane);
+        const report::Report druk = ognisko::PrzygotujDrukProbkiCSF14(p.s.b(), g().BazaRobot, g().BazaStale, 1,
+                                                                      "klasyczny pomór świń u świń", "CSF");
+        const QString strony = p.s.wydruk(druk, QStringLiteral("protokol_csf14_godz"));
+        QVERIFY2(strony.contains(QStringLiteral("godz. ") + zapisane), qPrintable(strony));
+    }
+
+    // A stored sampling hour that is no whole hour (an earlier version's, an import's)
+    // prints as stored, never completed into another hour.
+    void aStoredPartOfAnHourPrintsAsStored() {
+        Probki p;
+        for (const auto& [nr, godz] : {std::pair{7, "2"}, std::pair{8, "07"}}) {
+            p.probka(nr, {{"GodzPobr", godz}, {"Laboratorium", "PIW-PIB w Puławach"}});
+            const report::Report r = ognisko::PrzygotujDrukProbkiCSF14(p.s.b(), g().BazaRobot, g().BazaStale, nr,
+                                                                       "klasyczny pomór świń u świń", "CSF");
+            const QString strony = p.s.wydruk(r, QStringLiteral("protokol_csf14_czesc"));
+            QVERIFY2(strony.contains(QStringLiteral("godz. ") + QLatin1String(godz)), qPrintable(strony));
+            QVERIFY2(!strony.contains(QStringLiteral("02:00")) && !strony.contains(QStringLiteral("07:00")), qPrintable(strony));
+        }
     }
 
     void theProtocolAsPdf() {

@@ -4,6 +4,7 @@
 // connections, deletion and the print copy with its measures text and report number.
 #include "db/programy/tabele_programow.h"
 #include "db/tabele_robocze.h"
+#include "platform/pole_godziny.h"
 #include "platform/report.h"
 #include "programmes/common/zrodlo_danych.h"
 #include "programmes/outbreak/FormRaportPLW.h"
@@ -113,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(p.e("TextMc")->text(), QStringLiteral("5"));
         QCOMPARE(p.e("TextRok")->text(), QStringLiteral("2024"));
         QCOMPARE(p.e("TextDataPrzekazania")->text(), QStringLiteral("14.05.2024"));
-        QCOMPARE(p.e("MaskEdBoxGodzPrzekazania")->displayText(), QStringLiteral("__:__"));
+        QCOMPARE(TekstJakMaska(p.e("MaskEdBoxGodzPrzekazania")), QStringLiteral("__:__"));
         QCOMPARE(p.combo("ComboNazwa")->currentText(), QString());
         QCOMPARE(p.combo("ComboJednostkaChorobowa")->currentText(), QString());
         QVERIFY(p.c<QWidget>("ComMail")->isHidden());

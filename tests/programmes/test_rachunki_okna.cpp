@@ -7,8 +7,10 @@
 #include "db/deklaracje.h"
 #include "platform/codepage.h"
 #include "platform/desktop.h"
+#include "platform/pole_godziny.h"
 #include "programmes/billing/FormModLiczSGrFaktura.h"
 #include "programmes/billing/FormModLiczSGrL123.h"
+#include "programmes/billing/rachunki_zapisane.h"
 #include "programmes/billing/ustawienia_rachunku.h"
 #include "programmes/billing/wypelnij_edytor.h"
 #include "programmes/billing/zapis_rachunku.h"
@@ -352,7 +354,8 @@ private Q_SLOTS:
     }
 
     // A saved bill prints its travel line whole with its amount or not at all, an hour stored
-    // without its colon as "hh:mm", and no label without its value.
+    // without its colon as "hh:mm" and any other hour as stored, and no label without its
+    // value.
     void aStoredBillPrintsWhole_data() {
         QTest::addColumn<QVariantMap>("pola");
         QTest::addColumn<QStringList>("jest");
@@ -365,8 +368,15 @@ private Q_SLOTS:
         QTest::newRow("no travel, hours without their colon")
             << z({{"DojazdKm", "0"}, {"DojazdStawka", "0,8358"}, {"GodzOdL2L3", "0800"}, {"GodzDoL2L3", "1000"},
                   {"WykonaneDniaL1", "02.05.2024"}, {"GodzOdL1", "700"}, {"GodzDoL1", "9:30"}})
-            << QStringList{"w dniu 03.05.2024 w godz. od 08:00 do 10:00", "02.05.2024 w godz. od 07:00 do 09:30"}
-            << QStringList{"Dojazd", "0800", "()", "km"};
+            << QStringList{"w dniu 03.05.2024 w godz. od 08:00 do 10:00", "02.05.2024 w godz. od 700 do 09:30"}
+            << QStringList{"Dojazd", "0800", "()", "km", "07:00"};
+        // what is not a whole hour (a refused "25" left as "2", a refused "0761" as "07")
+        // prints as it was stored, never completed into another hour
+        QTest::newRow("parts of hours as stored")
+            << z({{"GodzOdL2L3", "2"}, {"GodzDoL2L3", "07"}, {"WykonaneDniaL1", "02.05.2024"}, {"GodzOdL1", "07"},
+                  {"GodzDoL1", "2"}})
+            << QStringList{"w dniu 03.05.2024 w godz. od 2 do 07", "02.05.2024 w godz. od 07 do 2"}
+            << QStringList{"02:00", "07:00"};
         QTest::newRow("travel")
             << z({{"DojazdKm", "12"}, {"DojazdStawka", "0,8358"}, {"RazemDojazd", "10,03"}, {"Silnik", "powyżej 900 cm3"}})
             << QStringList{"Dojazd: 12 km x 0,8358 zł (powyżej 900 cm3) = 10,03"} << QStringList{"godz."};
@@ -403,6 +413,61 @@ private Q_SLOTS:
         QVERIFY2(tekst.contains(QStringLiteral("Razem do zapłaty: 12,50 zł")), qPrintable(tekst));
         // no date of issue: its "dnia" neither
         QVERIFY2(!tekst.contains(QStringLiteral(", dnia")), qPrintable(tekst));
+    }
+
+    // An hour box of the editor key by key: what it shows, what "Zapisz" (pressed as a clerk
+    // presses it) does, what the bill stores and what its printout says.
+    void anHourKeyByKeyThroughTheSave_data() {
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<QString>("widac");
+        QTest::addColumn<QString>("zapisane");  // empty: the save refused
+        QTest::newRow("25:00") << "25:00" << "2" << "";
+        QTest::newRow("24:00") << "24:00" << "2" << "";
+        QTest::newRow("07:61") << "07:61" << "07:" << "";
+        QTest::newRow("0761") << "0761" << "07" << "";
+        QTest::newRow("7, left by Enter") << "7\n" << "07:00" << "07:00";
+        QTest::newRow("0800") << "0800" << "08:00" << "08:00";
+        QTest::newRow("23:59") << "23:59" << "23:59" << "23:59";
+        QTest::newRow("00:00") << "00:00" << "00:00" << "00:00";
+    }
+    void anHourKeyByKeyThroughTheSave() {
+        QFETCH(QString, klawisze);
+        QFETCH(QString, widac);
+        QFETCH(QString, zapisane);
+        Rachunki r;
+        msg::Recorder rec;
+        auto* w = r.nowy();
+        Rachunki::e(w, "TextDniaData")->setText("20.05.2024");
+        Rachunki::e(w, "TextLekarzNr")->setText("77");
+        QLineEdit* od = Rachunki::e(w, "MaskEdBoxGodzOdL2L3");
+        od->setFocus();
+        for (const QChar k : klawisze) {
+            if (k == u'\n') QTest::keyClick(od, Qt::Key_Return);
+            else QTest::keyClicks(od, QString(k));
+        }
+        QCOMPARE(od->text(), widac);
+        const int przed = int(rec.entries.size());
+        QTest::mouseClick(Rachunki::b(w, "ComZapisz"), Qt::LeftButton);
+        if (zapisane.isEmpty()) {
+            QCOMPARE(rec.texts().mid(przed), QStringList{"Godzina '" + PodpisPola(od) +
+                                                         "' jest niepełna: wpisz godzinę i minuty, np. 07:30, albo zostaw "
+                                                         "pole puste."});
+            QCOMPARE(w->focusWidget(), od);
+            QVERIFY(w->isVisible());
+            QVERIFY(Rachunki::zapisane().isEmpty());
+            // what the program's own save call is told is the same
+            QVERIFY(!GodzinyDoZapisu(w));
+            return;
+        }
+        const QList<sql::Row> z = Rachunki::zapisane();
+        QCOMPARE(z.size(), 1);
+        QCOMPARE(z.last().text("GodzOdL2L3"), zapisane);
+        // (the print row names the columns as the engine spells them)
+        const QVariantMap druk = WierszWydrukuRachunku(z.last());
+        QString wydrukowana;
+        for (auto it = druk.begin(); it != druk.end(); ++it)
+            if (it.key().compare(QLatin1String("GodzOdL2L3"), Qt::CaseInsensitive) == 0) wydrukowana = it.value().toString();
+        QCOMPARE(wydrukowana, zapisane);
     }
 
     // The editor's six hour boxes take only "hh:mm".

@@ -14,7 +14,7 @@
 #include "db/naglowki.h"
 #include "support/na_ekranie.h"
 #include "support/strona.h"
-#include "test_godziny_wspolne.h"
+#include "support/godziny_wspolne.h"
 #include "test_rozliczenia_wspolne.h"
 
 #include <QApplication>

@@ -12,6 +12,7 @@
 #include "programmes/salmonella/FormRaportSalmonellaCd.h"
 #include "programmes/salmonella/badanie.h"
 #include "programmes/salmonella/kategorie.h"
+#include "platform/pole_godziny.h"
 #include "platform/ekran.h"
 #include "support/dziecko.h"
 #include "support/na_ekranie.h"
@@ -271,7 +272,7 @@ private Q_SLOTS:
         QCOMPARE(o.e("TextMiejscowosc")->text(), QStringLiteral("Łowicz"));
         QCOMPARE(o.e("MEBKodPoczt")->displayText(), QStringLiteral("99-400"));
         QCOMPARE(o.e("TextNazwaSzczepionki")->text(), QString());
-        QCOMPARE(o.e("MaskEdBoxGodzPobrania")->displayText(), QStringLiteral("__:__"));
+        QCOMPARE(TekstJakMaska(o.e("MaskEdBoxGodzPobrania")), QStringLiteral("__:__"));
         QCOMPARE(o.combo("ComboWynik")->currentText(), QString());
 
         o.klik("ComZapiszFrB");

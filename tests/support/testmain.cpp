@@ -5,6 +5,7 @@
 #include "support/serwer.h"
 #include "platform/jezyk.h"
 #include "platform/nadzor_komunikatow.h"
+#include "platform/pole_godziny.h"
 #include "platform/wpisywanie.h"
 #include "platform/zmiany_ramek.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     // are the program's.
     tavrel::PilnujWpisywania();
     tavrel::PilnujZmianWOknach();
+    tavrel::PilnujGodzinIDat();
     bool pominiete = false;
     if (!tavrel::test::przygotujSerwer(pominiete)) return pominiete ? 77 : 2;
     if (const auto wynik = tavrel::test::runChild(app.arguments())) return *wynik;

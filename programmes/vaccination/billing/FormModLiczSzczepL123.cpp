@@ -4,7 +4,6 @@
 #include "programmes/vaccination/billing/rachunek_szczep.h"
 #include "ui_FormModLiczSzczepL123.h"
 
-#include "programmes/billing/godziny_rachunku.h"
 
 namespace tavrel::rozliczenia::szczep {
 
@@ -18,7 +17,6 @@ FormModLiczSzczepL123::FormModLiczSzczepL123(QWidget* rodzic)
                           rodzic),
       ui(std::make_unique<Ui::FormModLiczSzczepL123>()) {
     ui->setupUi(this);
-    UstawPolaGodzin(this, {ui->MaskEdBoxGodzOdL1, ui->MaskEdBoxGodzDoL1});
     // The remarks take Enter as a new line: no rule of their own here.
     // The keys of the drafted settlement row travel with the bill but are not shown.
     for (QLabel* l : {ui->LabNRGOSPOD, ui->LabMIEJSCOWOSCPOBR, ui->LabDataPobr, ui->LabLekarz, ui->LabDataBadania, ui->LabDataOdczytu})

@@ -2,7 +2,7 @@
 
 #include "db/deklaracje.h"
 #include "platform/dateformat.h"
-#include "programmes/billing/godziny_rachunku.h"
+#include "platform/pole_godziny.h"
 #include "programmes/billing/kwota.h"
 #include "programmes/billing/wypelnij_edytor.h"
 #include "programmes/common/zrodlo_danych.h"
@@ -249,7 +249,7 @@ void WczytajRachunekSzczep(ModelRachunku& m, const sql::Row& r) {
     teksty({"Wlasciciel", "WykonaneDniaL1"});
     // An hour stored in another form shows as the box takes it.
     for (const char* k : {"GodzOdL1", "GodzDoL1"})
-        m.ustaw(QStringLiteral("MaskEdBox") + QString::fromLatin1(k), GodzinaRachunku(TekstRachunku(r, QString::fromLatin1(k))));
+        m.ustaw(QStringLiteral("MaskEdBox") + QString::fromLatin1(k), GodzinaDoDruku(TekstRachunku(r, QString::fromLatin1(k))));
     teksty({"Sztuk", "1sztL1", "Kwota1L1", "RazemUslugiL1", "RazemUslugi"});
     for (const char* k : {"NazZuzLek", "IlZuzLek", "CenaZuzLek", "WartZuzLek"})
         for (int i = 1; i <= 3; ++i) teksty({QString::fromLatin1(k) + QString::number(i)});

@@ -1,9 +1,9 @@
-// The typing of a bill's hour box, key by key: what each key leaves in the box and whether
-// it marks the box (refused: a beep, a red frame, the reason as tooltip). One table for the
-// bare rule, the editors' and the settlement frames' boxes.
+// The typing of an hour box, key by key: what each key leaves in the box and whether it
+// marks the box (refused: a beep, a red frame, the reason as tooltip). One table for the
+// bare rule and every hour box of the windows.
 #pragma once
 #include "platform/messages.h"
-#include "programmes/billing/godziny_rachunku.h"
+#include "platform/pole_godziny.h"
 
 #include <QLineEdit>
 #include <QList>
@@ -46,7 +46,7 @@ inline const QList<TypowanieGodziny>& TypowaniaGodzin() {
 // the sequence and the key. Enter is pressed only with `zEnterem` (in a window it may also
 // act on the window). The box keeps its text.
 inline void SprawdzTypowanieGodzin(QLineEdit* p, bool zEnterem = true) {
-    const auto* regula = rozliczenia::RegulaGodziny(p);
+    const auto* regula = RegulaGodziny(p);
     QVERIFY2(regula, qPrintable(p->objectName()));
     const QString bylo = p->text();
     const QString podpowiedz = p->toolTip();

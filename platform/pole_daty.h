@@ -1,0 +1,23 @@
+// The program's one date box: every box that holds a date (a line box named TextData… or
+// masked as a date, PoleNaDate) refuses a key that would make a day or a month that does not
+// exist (31.02, 00.01, 13 as a month, 29.02 of a year that is not a leap year): the box keeps
+// what it held, beeps and is marked (a red frame, the reason as its tooltip) until it is
+// edited again. Whether a date typed whole is a date the saves check as before.
+#pragma once
+#include <QString>
+
+class QLineEdit;
+
+namespace tavrel {
+
+// Why a date box refuses the text a key would leave in it (as the box holds it, a mask's
+// blanks included: "31.02.____"): the reason its mark shows; empty for a date, the beginning
+// of one, or a text the rule does not read (a date format other than "dd.MM.yyyy").
+QString PowodOdmowyDaty(const QString& tekst);
+
+// The date rule installed on the box (once; a box with a rule of its own keeps it).
+void UstawPoleDaty(QLineEdit* pole);
+// Whether the box has the date rule.
+bool MaRegulaDaty(const QLineEdit* pole);
+
+}  // namespace tavrel

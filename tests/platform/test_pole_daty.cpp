@@ -1,0 +1,103 @@
+// The program's date box: a key that would make a day or a month that does not exist is
+// refused (the box keeps what it held, beeps, and is marked), in a box of free text and in a
+// masked one alike; a date that exists goes in whole.
+#include "platform/oznaczenie_pola.h"
+#include "platform/pole_daty.h"
+#include "support/testmain.h"
+
+#include "platform/messages.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+using namespace tavrel;
+
+class PoleDatyTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theRuleSaysWhy_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("powod");
+        QTest::newRow("31 February") << "31.02" << "Nie ma dnia 31.02: ten miesiąc ma najwyżej 29 dni.";
+        QTest::newRow("31 February, masked") << "31.02.____" << "Nie ma dnia 31.02: ten miesiąc ma najwyżej 29 dni.";
+        QTest::newRow("31 April") << "31.04.2026" << "Nie ma dnia 31.04: ten miesiąc ma najwyżej 30 dni.";
+        QTest::newRow("day 00") << "00" << "Nie ma dnia 00: dni miesiąca są od 01 do 31.";
+        QTest::newRow("day 32") << "32" << "Nie ma dnia 32: dni miesiąca są od 01 do 31.";
+        QTest::newRow("month 00") << "01.00" << "Nie ma miesiąca 00: miesiące są od 01 do 12.";
+        QTest::newRow("month 13") << "12.13.2024" << "Nie ma miesiąca 13: miesiące są od 01 do 12.";
+        QTest::newRow("29 February 2025")
+            << "29.02.2025" << "Nie ma dnia 29.02.2025: rok 2025 nie jest przestępny, luty ma 28 dni.";
+        QTest::newRow("29 February 2024") << "29.02.2024" << "";
+        QTest::newRow("29 February, year begun") << "29.02.202" << "";
+        QTest::newRow("a day begun") << "3" << "";
+        QTest::newRow("a whole date") << "28.12.2026" << "";
+        QTest::newRow("an empty mask") << "__.__.____" << "";
+        QTest::newRow("nothing") << "" << "";
+    }
+    void theRuleSaysWhy() {
+        QFETCH(QString, tekst);
+        QFETCH(QString, powod);
+        QCOMPARE(PowodOdmowyDaty(tekst), powod);
+    }
+
+    // Key by key, in a box of free text and in a box masked as a date: what the box shows
+    // and whether it is marked ("!").
+    void typingRefusesADayThatDoesNotExist_data() {
+        QTest::addColumn<QString>("maska");
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<QString>("widac");
+        for (const char* maska : {"", "99.99.9999;_"}) {
+            const QString m = QString::fromLatin1(maska);
+            const QString opis = m.isEmpty() ? QStringLiteral("free text") : QStringLiteral("masked");
+            auto wiersz = [&](const char* nazwa, const char* klawisze, const char* wolny, const char* maskowany) {
+                QTest::newRow(qPrintable(opis + QStringLiteral(": ") + QString::fromLatin1(nazwa)))
+                    << m << QString::fromLatin1(klawisze) << QString::fromUtf8(m.isEmpty() ? wolny : maskowany);
+            };
+            wiersz("31.02.2026", "31.02.2026", "31.0!", "31.0_.____!");
+            wiersz("00.01.2026", "00.01.2026", "0!", "0_.__.____!");
+            wiersz("29.02.2025", "29.02.2025", "29.02.202!", "29.02.202_!");
+            wiersz("29.02.2024", "29.02.2024", "29.02.2024", "29.02.2024");
+            wiersz("mended by deleting", "31.02\b03.2026", "31.03.2026", "31.03.2026");
+        }
+    }
+    void typingRefusesADayThatDoesNotExist() {
+        QFETCH(QString, maska);
+        QFETCH(QString, klawisze);
+        QFETCH(QString, widac);
+        QWidget okno;
+        auto* p = new QLineEdit(&okno);
+        p->setObjectName(QStringLiteral("TextDataPobr"));
+        p->setInputMask(maska);
+        okno.show();
+        QVERIFY(MaRegulaDaty(p));
+        p->setFocus();
+        p->setCursorPosition(0);
+        msg::Recorder rec;
+        for (const QChar k : klawisze) {
+            if (k == u'\b') QTest::keyClick(p, Qt::Key_Backspace);
+            else if (k == u'.' && !maska.isEmpty()) continue;  // the mask's dots stand in their places
+            else QTest::keyClicks(p, QString(k));
+        }
+        QCOMPARE(p->displayText() + (PoleOznaczone(p) ? QStringLiteral("!") : QString()), widac);
+        if (PoleOznaczone(p)) QVERIFY(rec.beeps > 0);
+        if (PoleOznaczone(p)) QVERIFY(p->toolTip().startsWith(QStringLiteral("Nie ma")));
+    }
+
+    // A date the program puts in is shown as it is, and no box is marked by it.
+    void aDatePutInIsShownAsItIs() {
+        QWidget okno;
+        auto* p = new QLineEdit(&okno);
+        p->setObjectName(QStringLiteral("TextDataPobr"));
+        okno.show();
+        msg::Recorder rec;
+        p->setText(QStringLiteral("31.02.2026"));
+        QCOMPARE(p->text(), QStringLiteral("31.02.2026"));
+        QVERIFY(!PoleOznaczone(p));
+        QCOMPARE(rec.beeps, 0);
+    }
+};
+
+TAVREL_TEST(PoleDatyTest)
+#include "test_pole_daty.moc"
