@@ -99,10 +99,6 @@ FormPartia::FormPartia(QWidget* rodzic) : QDialog(rodzic), ui(std::make_unique<U
     ui->DBGridPartia->viewport()->installEventFilter(this);
     ui->DBGridPartia->installEventFilter(this);
 
-    // Enter as Tab in every box of the entry frames (the window's own filters, installed
-    // after, are asked first); in the remarks Enter breaks no line.
-    ZachowajEnter({ui->ComboLecznica, ui->ComboUwagi});
-    ZachowajEnter({ui->ComboStatus});
     // The entry and search frames open under the lists, which then end above them; the
     // frames are solid, so nothing behind them shows through.
     ramki = new wspolne::RamkiPodListami(this, {ui->FramePartia, ui->FramePartiaG, ui->FrameSzukaj}, [this] { uklad(); },

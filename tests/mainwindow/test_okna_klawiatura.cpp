@@ -6,6 +6,9 @@
 //   "Czy porzucić wprowadzone zmiany?", Nie keeps the window, its frame and the typing, and
 //   each window, typed into and closed by the × answered Tak, closes (at once when it holds
 //   nothing to type into);
+// - "Anuluj" of a frame or an editor, typed into, asks the same question (WadyAnulowania);
+// - Tab and Shift+Tab walk an open frame by the keys themselves, through its fields to its
+//   buttons and back, changing nothing (WadyKlawiszyTab);
 // - Enter moves on: pressed from the first field of each state to the last, the focus moves
 //   forward every time, and no button is pressed, no window or frame opens or closes, no
 //   message appears.
@@ -48,7 +51,7 @@ void pilnowanieZmian(int od, int co) {
     wStanach(
         [&](QWidget* w, const QString& stan) {
             zPolem += test::PierwszePoleDoWpisania(w) ? 1 : 0;
-            return test::WadyPilnowaniaZmian(w, stan);
+            return test::WadyPilnowaniaZmian(w, stan) + test::WadyAnulowania(w, stan);
         },
         [](QWidget* w, const QString& stan, bool zostaw) { return test::WadyZamknieciaZmian(w, stan, zostaw); }, od, co);
     qInfo("%d states typed into", zPolem);
@@ -64,6 +67,8 @@ void enterWStanach(int od, int co) {
 
 void kolejnoscRamek(int od, int co) { wStanach(test::WadyKolejnosciRamki, Zostaw, od, co); }
 
+void klawiszeTab(int od, int co) { wStanach(test::WadyKlawiszyTab, Zostaw, od, co); }
+
 }  // namespace
 
 class KlawiaturaWOknachTest : public QObject {
@@ -73,6 +78,7 @@ private Q_SLOTS:
     void typingIsNeverDroppedWithoutAQuestion() { pilnowanieZmian(0, 2); }
     void enterMovesOnInEveryState() { enterWStanach(0, 2); }
     void tabRunsThroughAnOpenFrameFirst() { kolejnoscRamek(0, 2); }
+    void tabAndShiftTabWalkAnOpenFrameByTheKeys() { klawiszeTab(0, 2); }
 };
 TAVREL_TEST(KlawiaturaWOknachTest)
 
@@ -84,6 +90,7 @@ private Q_SLOTS:
     void typingIsNeverDroppedWithoutAQuestion() { pilnowanieZmian(1, 2); }
     void enterMovesOnInEveryState() { enterWStanach(1, 2); }
     void tabRunsThroughAnOpenFrameFirst() { kolejnoscRamek(1, 2); }
+    void tabAndShiftTabWalkAnOpenFrameByTheKeys() { klawiszeTab(1, 2); }
 };
 TAVREL_TEST(KlawiaturaWOknachDrugieTest)
 
