@@ -103,11 +103,12 @@ public:
                 return true;
             }
             break;
-        case QEvent::FocusIn:
-            if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) {
+        case QEvent::FocusIn: {
+            const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
+            if (powod == Qt::MouseFocusReason) {
                 QLineEdit* pole = poleTekstu(o);
                 if (LiczbaProponowana(pole)) klikniete = pole;
-            } else if (o->isWidgetType()) {
+            } else if (o->isWidgetType() && (powod == Qt::TabFocusReason || powod == Qt::BacktabFocusReason)) {
                 // Reached by the keyboard: shown whole with its caption, once the scroll
                 // area has done its own (which shows an edge of it only).
                 QWidget* pole = static_cast<QWidget*>(o);
@@ -118,6 +119,7 @@ public:
                 });
             }
             break;
+        }
         case QEvent::FocusOut:
             if (o == klikniete || poleTekstu(o) == klikniete) klikniete = nullptr;
             break;

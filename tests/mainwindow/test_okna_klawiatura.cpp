@@ -13,9 +13,15 @@
 //   forward every time, and no button is pressed, no window or frame opens or closes, no
 //   message appears.
 #include "kazde_okno.h"
+#include "platform/oznaczenie_pola.h"
+#include "platform/pola_edycji.h"
 #include "support/na_ekranie.h"
 #include "support/testmain.h"
 #include "test_amain_pomoc.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QScopeGuard>
 
 using namespace tavrel;
 
@@ -93,5 +99,71 @@ private Q_SLOTS:
     void tabAndShiftTabWalkAnOpenFrameByTheKeys() { klawiszeTab(1, 2); }
 };
 TAVREL_TEST(KlawiaturaWOknachDrugieTest)
+
+// A box of a window typed key by key past its length and on (Enter, the next field): the
+// keys past the length refused alone, the box marked, no box on screen, and what is typed
+// after the Enter lands in the next field.
+class OdmowaKlawiszaWOknachTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { PilnujPolEdycji(); }
+    void cleanup() { PilnujPolEdycji(false); }
+
+    void aKeyPastTheLengthIsRefusedAlone_data() {
+        QTest::addColumn<QString>("okno");
+        QTest::addColumn<QString>("przycisk");  // opens the frame
+        QTest::newRow("Aujeszky batch") << "FormPartiaAuj" << "ComDodajPr";
+        QTest::newRow("CSF batch") << "FormPartiaCSF" << "ComDodajPr";
+        QTest::newRow("Aujeszky sample") << "FormBadanieAuj" << "ComDodajPr";
+    }
+    void aKeyPastTheLengthIsRefusedAlone() {
+        QFETCH(QString, okno);
+        QFETCH(QString, przycisk);
+        test::Przebieg p;
+        test::Instalacja(p.fx, {{"KodPIW1", "1426"}});
+        test::PoZalogowaniu();
+        aMain glowne;
+        glowne.UstawKodPowiatu(QStringLiteral("1426"));
+        bool sprawdzone = false;
+        QVERIFY(test::PrzyOknieZarejestrowanym(okno, [&](QWidget* w, bool modalnie) {
+            const auto zamknij = qScopeGuard([&] {
+                if (modalnie) w->close();
+                else w->hide();
+            });
+            auto* b = w->findChild<QPushButton*>(przycisk);
+            QVERIFY(b);
+            b->click();
+            QApplication::processEvents();
+            // the frame's first box of a few characters that the clerk types into
+            QLineEdit* e = nullptr;
+            for (QLineEdit* k : w->findChildren<QLineEdit*>())
+                if (!e && k->isVisible() && k->isEnabled() && !k->isReadOnly() && k->inputMask().isEmpty() && k->maxLength() < 20 &&
+                    !qobject_cast<QComboBox*>(k->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(k->parentWidget()))
+                    e = k;
+            QVERIFY(e);
+            w->activateWindow();
+            QApplication::setActiveWindow(w);
+            e->setFocus(Qt::TabFocusReason);
+            e->clear();
+            msg::Recorder r;
+            const QString miesci = QString(e->maxLength(), u'7');
+            for (const QChar k : miesci + QStringLiteral("89")) {
+                QTest::keyClicks(e, QString(k));
+                QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == w);
+            }
+            QVERIFY2(e->text() == miesci, qPrintable(e->objectName() + QStringLiteral(": ") + e->text()));
+            QVERIFY(PoleOznaczone(e));
+            QTest::keyClick(e, Qt::Key_Return);
+            QWidget* dalej = QApplication::focusWidget();
+            QVERIFY(dalej && dalej != e);
+            QCOMPARE(e->text(), miesci);
+            for (const QString& t : r.texts()) QVERIFY2(!t.contains(QStringLiteral("za długa")), qPrintable(t));
+            sprawdzone = true;
+        }));
+        QVERIFY(sprawdzone);
+    }
+};
+TAVREL_TEST(OdmowaKlawiszaWOknachTest)
 
 #include "test_okna_klawiatura.moc"
